@@ -1,0 +1,69 @@
+# Helpers that keep each module's CMakeLists.txt to a line or two.
+#
+# qm_module(<target> [SHARED] [LINKS <targets...>])
+#   One library from the .cpp files directly in the current folder (main.cpp excluded);
+#   its tests are tests/*_test.cpp beside it, one test program for the module.
+function(qm_module target)
+  cmake_parse_arguments(ARG "SHARED" "" "LINKS;TEST_LINKS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  if(ARG_SHARED)
+    add_library(${target} SHARED ${sources} ${headers})
+    set_target_properties(${target} PROPERTIES CXX_VISIBILITY_PRESET default
+                                               VISIBILITY_INLINES_HIDDEN OFF)
+  elseif(sources)
+    add_library(${target} STATIC ${sources} ${headers})
+  else()
+    add_library(${target} INTERFACE)
+  endif()
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "INTERFACE_LIBRARY")
+    target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${target} INTERFACE ${ARG_LINKS})
+  else()
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+    # Modules see the modules below them through their headers; PUBLIC keeps the chain
+    # transitive for the programs and tests on top.
+    target_link_libraries(${target} PUBLIC ${ARG_LINKS})
+  endif()
+  qm_module_tests(${target} LINKS ${ARG_TEST_LINKS})
+endfunction()
+
+# The GoogleTest suites of a module: every tests/*_test.cpp becomes part of one program.
+function(qm_module_tests target)
+  cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*_test.cpp)
+  if(NOT tests)
+    return()
+  endif()
+  file(GLOB helpers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
+  list(FILTER helpers EXCLUDE REGEX "_test\\.cpp$")
+  set(test_target ${target}_tests)
+  add_executable(${test_target} ${tests} ${helpers})
+  target_link_libraries(${test_target} PRIVATE ${target} ${ARG_LINKS} qm_testmain GTest::gtest GTest::gmock)
+  target_compile_definitions(${test_target} PRIVATE
+    QM_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
+    QM_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    QM_TEST_BIN_DIR="${QM_BIN_DIR}")
+  set_target_properties(${test_target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  gtest_discover_tests(${test_target}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 300)
+endfunction()
+
+# qm_resources(<target> <module-name> <folder>)
+#   Compiles every file below <folder> into <target> as numeric resources of <module-name>:
+#   <folder>/rcdata/<id>[.ext] are RCDATA by id, <folder>/strings.tsv the string table
+#   ("<id><TAB><text>" lines). See platform/os/resources.h.
+function(qm_resources target module folder)
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS ${folder}/*)
+  set(out ${CMAKE_CURRENT_BINARY_DIR}/${target}_resources.cpp)
+  add_custom_command(OUTPUT ${out}
+    COMMAND ${CMAKE_COMMAND} -DMODULE=${module} -DFOLDER=${folder} -DOUT=${out}
+            -P ${PROJECT_SOURCE_DIR}/cmake/EmbedResources.cmake
+    DEPENDS ${files} ${PROJECT_SOURCE_DIR}/cmake/EmbedResources.cmake
+    COMMENT "Embedding ${module} resources")
+  target_sources(${target} PRIVATE ${out})
+endfunction()

@@ -1,0 +1,169 @@
+#include "platform/os/files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace Platform {
+namespace {
+
+std::function<bool(qint64, qint64)>& WriteHook()
+{
+    static std::function<bool(qint64, qint64)> hook;
+    return hook;
+}
+
+QString ErrnoText()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+} // namespace
+
+QString TempFolder()
+{
+    return QDir::tempPath();
+}
+
+QString CreatePrivateTempFile(const QString& folder, const QString& prefix, const QString& suffix)
+{
+    const QString dir = folder.isEmpty() ? TempFolder() : folder;
+    QByteArray pattern = QFile::encodeName(QDir(dir).filePath(prefix + QStringLiteral("XXXXXX") + suffix));
+    const int fd = ::mkstemps(pattern.data(), int(QFile::encodeName(suffix).size()));
+    if (fd < 0)
+        return QString();
+    ::fchmod(fd, 0600);
+    ::close(fd);
+    return QFile::decodeName(pattern);
+}
+
+AtomicFileWriter::AtomicFileWriter(const QString& target)
+    : FTarget(QFileInfo(target).absoluteFilePath())
+{
+}
+
+AtomicFileWriter::~AtomicFileWriter()
+{
+    Cancel();
+}
+
+bool AtomicFileWriter::Fail(const QString& what)
+{
+    if (!FFailed) {
+        FFailed = true;
+        FError = what;
+    }
+    return false;
+}
+
+bool AtomicFileWriter::Open()
+{
+    Cancel();
+    FFailed = false;
+    FError.clear();
+    FWritten = 0;
+    const QFileInfo info(FTarget);
+    FTempPath = CreatePrivateTempFile(info.absolutePath(), QStringLiteral(".") + info.fileName() + QStringLiteral("."),
+                                      QStringLiteral(".tmp"));
+    if (FTempPath.isEmpty())
+        return Fail(QStringLiteral("Cannot create a temporary file in %1: %2").arg(info.absolutePath(), ErrnoText()));
+    FFd = ::open(QFile::encodeName(FTempPath).constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (FFd < 0)
+        return Fail(QStringLiteral("Cannot open %1: %2").arg(FTempPath, ErrnoText()));
+    return true;
+}
+
+bool AtomicFileWriter::Write(const char* data, qint64 length)
+{
+    if (FFailed)
+        return false;
+    if (FFd < 0)
+        return Fail(QStringLiteral("The file %1 is not open for writing").arg(FTarget));
+    if (WriteHook() && !WriteHook()(FWritten, length))
+        return Fail(QStringLiteral("Cannot write %1: write refused").arg(FTarget));
+    qint64 done = 0;
+    while (done < length) {
+        const ssize_t n = ::write(FFd, data + done, size_t(length - done));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return Fail(QStringLiteral("Cannot write %1: %2").arg(FTarget, ErrnoText()));
+        }
+        done += n;
+    }
+    FWritten += done;
+    return true;
+}
+
+bool AtomicFileWriter::Commit()
+{
+    if (FFd < 0 && !FFailed)
+        return Fail(QStringLiteral("The file %1 is not open for writing").arg(FTarget));
+    if (FFailed) {
+        Cancel();
+        return false;
+    }
+    // Keep the rights of the file being replaced (a private file stays private).
+    struct stat st {};
+    if (::stat(QFile::encodeName(FTarget).constData(), &st) == 0)
+        ::fchmod(FFd, st.st_mode & 07777);
+    bool ok = ::fsync(FFd) == 0;
+    if (!ok)
+        Fail(QStringLiteral("Cannot flush %1: %2").arg(FTarget, ErrnoText()));
+    if (::close(FFd) != 0 && ok) {
+        ok = false;
+        Fail(QStringLiteral("Cannot close %1: %2").arg(FTarget, ErrnoText()));
+    }
+    FFd = -1;
+    if (ok && ::rename(QFile::encodeName(FTempPath).constData(), QFile::encodeName(FTarget).constData()) != 0) {
+        ok = false;
+        Fail(QStringLiteral("Cannot replace %1: %2").arg(FTarget, ErrnoText()));
+    }
+    if (!ok) {
+        Cancel();
+        return false;
+    }
+    FTempPath.clear();
+    // Make the rename itself durable.
+    const int dirFd = ::open(QFile::encodeName(QFileInfo(FTarget).absolutePath()).constData(), O_RDONLY | O_DIRECTORY);
+    if (dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
+    }
+    return true;
+}
+
+void AtomicFileWriter::Cancel()
+{
+    if (FFd >= 0) {
+        ::close(FFd);
+        FFd = -1;
+    }
+    if (!FTempPath.isEmpty()) {
+        ::unlink(QFile::encodeName(FTempPath).constData());
+        FTempPath.clear();
+    }
+}
+
+bool WriteFileAtomic(const QString& target, const QByteArray& content, QString* error)
+{
+    AtomicFileWriter writer(target);
+    const bool ok = writer.Open() && writer.Write(content) && writer.Commit();
+    if (!ok && error)
+        *error = writer.Error();
+    return ok;
+}
+
+void SetAtomicWriteHook(std::function<bool(qint64, qint64)> hook)
+{
+    WriteHook() = std::move(hook);
+}
+
+} // namespace Platform

@@ -1,0 +1,19 @@
+#pragma once
+#include <QString>
+
+namespace Platform {
+
+// The folder of the running executable (from /proc/self/exe), without a trailing slash.
+// The program folder is read-only once installed: data never goes there.
+QString ProgramFolder();
+// Tests point the program folder at the build's deliverables folder.
+void SetProgramFolder(const QString& folder);
+
+// The root of all writable data: $QM_DATA_HOME when set, else $XDG_DATA_HOME/qm
+// (usually ~/.local/share/qm). Created with mode 0700 on first use.
+QString DataRoot();
+
+// Creates the folder (and its parents) with mode 0700; an existing folder is kept as it is.
+bool CreatePrivateFolder(const QString& folder);
+
+} // namespace Platform

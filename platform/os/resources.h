@@ -1,0 +1,39 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+#include <cstddef>
+
+namespace Platform {
+
+// Numeric and named resources compiled into a deliverable, as the original kept them in its
+// executable: RCDATA by id ("10302") or name ("IDB_ABOUT_LOGO"), and a string table by id.
+// The build embeds the files of resources/<module>/ (see cmake/EmbedResources.cmake).
+enum class ResourceKind { RcData, StringTable, File };
+
+struct EmbeddedResource {
+    ResourceKind kind;
+    const char* key;
+    const char* data;
+    std::size_t size;
+};
+
+// One module's resources; the handle the original passed around as its resource module.
+class ResourceModule;
+
+// Registers a module's table (terminated by an entry whose key is null) at static
+// initialisation; the table must outlive the process.
+struct ResourceRegistrar {
+    ResourceRegistrar(const char* module, const EmbeddedResource* table);
+};
+
+// The module registered under that name ("qm", "glossa", "billvault"), or nullptr.
+const ResourceModule* FindResourceModule(const QString& name);
+QString ResourceModuleName(const ResourceModule* module);
+
+// The bytes of an RCDATA resource; `found` (when given) tells an empty one from a missing one.
+QByteArray RcData(const ResourceModule* module, const QString& key, bool* found = nullptr);
+// A text of the module's string table ("<id><TAB><text>" lines, UTF-8); empty when missing.
+QString LoadStringResource(const ResourceModule* module, int id);
+
+} // namespace Platform

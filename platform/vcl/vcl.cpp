@@ -1,0 +1,17 @@
+#include "platform/vcl/vcl.h"
+
+#include <QApplication>
+
+namespace Vcl {
+
+void EnsureApplication()
+{
+    if (QApplication::instance())
+        return;
+    static int argc = 1;
+    static char name[] = "qm";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv); // lives as long as the process, as the VCL's Application
+}
+
+} // namespace Vcl
