@@ -53,15 +53,22 @@ function(qm_module_tests target)
     PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 300)
 endfunction()
 
-# qm_resources(<target> <module-name> <folder>)
-#   Compiles every file below <folder> into <target> as numeric resources of <module-name>:
-#   <folder>/rcdata/<id>[.ext] are RCDATA by id, <folder>/strings.tsv the string table
-#   ("<id><TAB><text>" lines). See platform/os/resources.h.
-function(qm_resources target module folder)
-  file(GLOB_RECURSE files CONFIGURE_DEPENDS ${folder}/*)
+# qm_resources(<target> <module-name> <folder>...)
+#   Compiles every file below the folders into <target> as numeric resources of <module-name>:
+#   rcdata/<id-or-name>[.ext] and top-level <number>[.ext] files are RCDATA, strings.tsv the
+#   string table ("<id><TAB><text>" lines, UTF-8). See platform/os/resources.h.
+function(qm_resources target module)
+  set(folders ${ARGN})
+  set(files)
+  foreach(folder IN LISTS folders)
+    file(GLOB_RECURSE more CONFIGURE_DEPENDS ${folder}/*)
+    list(APPEND files ${more})
+  endforeach()
+  list(JOIN folders "," folder_arg)
   set(out ${CMAKE_CURRENT_BINARY_DIR}/${target}_resources.cpp)
   add_custom_command(OUTPUT ${out}
-    COMMAND ${CMAKE_COMMAND} -DMODULE=${module} -DFOLDER=${folder} -DOUT=${out}
+    COMMAND ${CMAKE_COMMAND} -DMODULE=${module} -DFOLDERS=${folder_arg} -DOUT=${out}
+    VERBATIM
             -P ${PROJECT_SOURCE_DIR}/cmake/EmbedResources.cmake
     DEPENDS ${files} ${PROJECT_SOURCE_DIR}/cmake/EmbedResources.cmake
     COMMENT "Embedding ${module} resources")
