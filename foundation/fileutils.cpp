@@ -59,7 +59,8 @@ struct Entry {
 
 QString MakeTempFileName(const QString& prefix, unsigned unique)
 {
-    const QString stem = prefix.left(3);
+    // The prefix names the file, it never leads into another folder.
+    const QString stem = prefix.left(3).replace(u'/', u'_');
     if (unique == 0)
         return Platform::CreatePrivateTempFile(QString(), stem, QStringLiteral(".tmp"));
     // The name alone, from the low 16 bits of the number, as the system formed it.

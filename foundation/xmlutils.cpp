@@ -1,5 +1,6 @@
 #include "foundation/xmlutils.h"
 
+#include <libxml/entities.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
@@ -33,14 +34,37 @@ QByteArray XmlContentText(const _xmlNode* element, int index)
 {
     if (!element || index < 0)
         return QByteArray();
-    int n = 0;
+    // A text content is the run of text between two child elements (or comments): plain
+    // text, CDATA and entity references together.
+    int n = -1;
+    bool inRun = false;
+    QByteArray text;
     for (const xmlNode* child = element->children; child; child = child->next) {
-        if (child->type != XML_TEXT_NODE && child->type != XML_CDATA_SECTION_NODE)
+        const bool isText = child->type == XML_TEXT_NODE || child->type == XML_CDATA_SECTION_NODE ||
+                            child->type == XML_ENTITY_REF_NODE;
+        if (!isText) {
+            if (inRun && n == index)
+                return text;
+            inRun = false;
             continue;
-        if (n++ == index)
-            return child->content ? QByteArray(reinterpret_cast<const char*>(child->content)) : QByteArray();
+        }
+        if (!inRun) {
+            inRun = true;
+            ++n;
+        }
+        if (n != index)
+            continue;
+        if (child->type != XML_ENTITY_REF_NODE) {
+            text.append(reinterpret_cast<const char*>(child->content));
+            continue;
+        }
+        // Only an entity the document defines for itself, one level deep and never loaded
+        // from outside: a reply cannot make the reader fetch a file or expand without end.
+        const xmlEntity* entity = xmlGetDocEntity(element->doc, child->name);
+        if (entity && entity->etype == XML_INTERNAL_GENERAL_ENTITY && entity->content)
+            text.append(reinterpret_cast<const char*>(entity->content));
     }
-    return QByteArray();
+    return n == index ? text : QByteArray();
 }
 
 QByteArray XmlVariableValue(const _xmlAttr* attribute, bool raw)

@@ -12,8 +12,8 @@ struct _xmlAttr;
 
 // The element's name as written, with its namespace prefix when it has one.
 QByteArray XmlElementName(const _xmlNode* element);
-// The text content number `index` (0-based; text and CDATA pieces between the child
-// elements) with entities decoded; empty when the element has no such text.
+// The text content number `index` (0-based: the runs of text, CDATA and entity references
+// between child elements) with entities decoded; empty when the element has no such text.
 QByteArray XmlContentText(const _xmlNode* element, int index = 0);
 // The attribute's value, entities decoded; with `raw` the five XML special characters are
 // given back in their entity form (a&amp;b stays a&amp;b), as blob hex texts were written.

@@ -66,6 +66,7 @@ TEST(Fileutils, MakeTempFileNameWithANumberOnlyFormsTheName)
     const QString name = MakeTempFileName(QStringLiteral("abcd"), 0x1234A);
     EXPECT_EQ(QFileInfo(name).fileName(), QStringLiteral("abc234A.tmp"));
     EXPECT_FALSE(QFileInfo::exists(name));
+    EXPECT_EQ(QFileInfo(MakeTempFileName(QStringLiteral("../x"), 1)).fileName(), QStringLiteral(".._0001.tmp"));
 }
 
 TEST(Fileutils, MakeSafeFileName)

@@ -52,8 +52,8 @@ TEST_F(XmlReply, ReadsTextContents)
     EXPECT_EQ(XmlContentText(Child(root, "empty"), 0), QByteArray());
     xmlNode* mixed = Child(root, "mixed");
     EXPECT_EQ(XmlContentText(mixed, 0), QByteArray("one"));
-    EXPECT_EQ(XmlContentText(mixed, 1), QByteArray("two"));
-    EXPECT_EQ(XmlContentText(mixed, 2), QByteArray("<three>"));
+    EXPECT_EQ(XmlContentText(mixed, 1), QByteArray("two<three>")); // text and CDATA are one run
+    EXPECT_EQ(XmlContentText(mixed, 2), QByteArray());
     EXPECT_EQ(XmlContentText(nullptr, 0), QByteArray());
 }
 
@@ -76,8 +76,8 @@ TEST_F(XmlReply, ReadsAttributesDecodedOrRaw)
 TEST_F(XmlReply, ExternalEntitiesStayOutside)
 {
     xmlNode* leak = Child(root, "leak");
-    EXPECT_EQ(XmlContentText(leak, 0), QByteArray("["));
-    EXPECT_EQ(XmlContentText(leak, 1), QByteArray("]"));
+    EXPECT_EQ(XmlContentText(leak, 0), QByteArray("[]"));
+    EXPECT_EQ(XmlContentText(leak, 1), QByteArray());
     QFile hostname(QStringLiteral("/etc/hostname"));
     if (hostname.open(QIODevice::ReadOnly)) {
         const QByteArray secret = hostname.readAll().trimmed();
@@ -89,6 +89,7 @@ TEST_F(XmlReply, ExternalEntitiesStayOutside)
         }
     }
     // An entity the document defines itself is still read.
+    EXPECT_EQ(XmlContentText(Child(root, "own"), 0), QByteArray("Firma Zażółć sp."));
     EXPECT_EQ(XmlVariableValue(xmlHasProp(Child(root, "named"), BAD_CAST "name")), QByteArray("Zażółć"));
 }
 
@@ -102,6 +103,16 @@ TEST(Xmlutils, LongValuesComeBackWhole)
     EXPECT_EQ(decoded.size(), 40001);
     EXPECT_EQ(XmlVariableValue(xmlHasProp(v, BAD_CAST "blob"), true), hex);
     EXPECT_EQ(XmlContentText(v, 0), QByteArray(10240, 'x'));
+}
+
+TEST(Xmlutils, NestedEntitiesDoNotMultiply)
+{
+    // Either the parser refuses the document or the reader expands one level only.
+    XmlDocument doc = XmlParseText("<!DOCTYPE b [<!ENTITY a \"xxxxxxxxxx\"><!ENTITY b \"&a;&a;&a;&a;&a;\">"
+                                   "<!ENTITY c \"&b;&b;&b;&b;&b;\">]><b>&c;</b>");
+    if (doc) {
+        EXPECT_EQ(XmlContentText(xmlDocGetRootElement(doc.get()), 0), QByteArray("&b;&b;&b;&b;&b;"));
+    }
 }
 
 TEST(Xmlutils, MalformedTextGivesNoDocument)
