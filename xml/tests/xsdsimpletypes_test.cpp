@@ -1,0 +1,283 @@
+#include "xml/tests/xsdtestbinding.h"
+
+#include "xml/xsdexceptions.h"
+#include "xml/xsdnumericaltypes.h"
+#include "xml/xsdstringtypes.h"
+#include "xml/xsdtext.h"
+
+#include "platform/os/clock.h"
+#include "platform/os/regionalsettings.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using Xsd::TMultiVar;
+
+namespace {
+
+enum class Outcome { Stored, Invalid, OutOfRange };
+
+// Sets a text and says what became of it; `written` receives the value's text afterwards.
+Outcome SetTextOf(TXsdValue& value, const QString& text, QString* written = nullptr)
+{
+    Outcome outcome = Outcome::Stored;
+    try {
+        value.SetText(text);
+    } catch (const EXsdInvalidValueFormat&) {
+        outcome = Outcome::Invalid;
+    } catch (const EXsdValueOutOfRange&) {
+        outcome = Outcome::OutOfRange;
+    }
+    if (written)
+        *written = value.GetText();
+    return outcome;
+}
+
+Outcome SetValueOf(TXsdValue& value, const TMultiVar& v, QString* written = nullptr)
+{
+    Outcome outcome = Outcome::Stored;
+    try {
+        value.SetValue(v);
+    } catch (const EXsdInvalidValueFormat&) {
+        outcome = Outcome::Invalid;
+    } catch (const EXsdValueOutOfRange&) {
+        outcome = Outcome::OutOfRange;
+    }
+    if (written)
+        *written = value.GetText();
+    return outcome;
+}
+
+TEST(XsdDecimal, TextsAgainstDigitFacets)
+{
+    struct Case {
+        const char* name;
+        int total, fraction;
+        bool autoCorrect;
+        const char* text;
+        Outcome outcome;
+        const char* written; // for stored texts
+    } cases[] = {
+        {"rounds to fraction digits", -1, 2, true, "12.345", Outcome::Stored, "12.35"},
+        {"rounds half away from zero", -1, 2, true, "-12.345", Outcome::Stored, "-12.35"},
+        {"too many fraction digits", -1, 2, false, "12.345", Outcome::Invalid, nullptr},
+        {"six digits over five", 5, 2, true, "1234.56", Outcome::Invalid, nullptr},
+        {"five digits", 5, 2, true, "123.45", Outcome::Stored, "123.45"},
+        {"zero before the point counts", 2, -1, true, "0.55", Outcome::Invalid, nullptr},
+        {"no facets", -1, -1, true, "3.14159", Outcome::Stored, "3.14159"},
+        {"writes fixed decimals", -1, 2, true, "7", Outcome::Stored, "7.00"},
+        {"leading plus and spaces", -1, 2, true, " +1.5 ", Outcome::Stored, "1.50"},
+        {"comma is not a point", -1, -1, true, "12,5", Outcome::Invalid, nullptr},
+        {"grouping is not a number", -1, 2, true, "1 234.00", Outcome::Invalid, nullptr},
+        {"letters", -1, 2, true, "abc", Outcome::Invalid, nullptr},
+        {"empty", -1, 2, true, "", Outcome::Invalid, nullptr},
+        {"exponent", -1, -1, true, "1e5", Outcome::Invalid, nullptr},
+        {"sixteen-digit amount keeps its grosze", 16, 2, true, "12345678901234.56", Outcome::Stored,
+         "12345678901234.56"},
+        {"seventeen digits", 16, 2, true, "123456789012345.67", Outcome::Invalid, nullptr},
+    };
+    for (const Case& c : cases) {
+        TXsdDecimal value(nullptr);
+        value.FTotalDigits = c.total;
+        value.FFractionDigits = c.fraction;
+        value.FAutoCorrect = c.autoCorrect;
+        value.SetValue(TMultiVar(42.0));
+        const QString before = value.GetText();
+        QString written;
+        EXPECT_EQ(SetTextOf(value, QString::fromUtf8(c.text), &written), c.outcome) << c.name;
+        EXPECT_EQ(written, c.written ? QString::fromUtf8(c.written) : before) << c.name;
+    }
+}
+
+TEST(XsdDecimal, ValuesSkipTheTotalDigitsButNotTheBounds)
+{
+    TXsdDecimal value(nullptr);
+    value.FTotalDigits = 5;
+    value.FFractionDigits = 2;
+    QString written;
+    EXPECT_EQ(SetValueOf(value, TMultiVar(1234.56), &written), Outcome::Stored);
+    EXPECT_EQ(written, QStringLiteral("1234.56"));
+    value.FBounds = 3;
+    value.FMinValue = 0.0;
+    value.FMaxValue = 100.0;
+    EXPECT_EQ(SetValueOf(value, TMultiVar(150.0), &written), Outcome::Stored);
+    EXPECT_EQ(written, QStringLiteral("100.00"));
+    value.FAutoCorrect = false;
+    EXPECT_EQ(SetValueOf(value, TMultiVar(-1.0)), Outcome::OutOfRange);
+    EXPECT_EQ(SetValueOf(value, TMultiVar::FromCurrencyRaw(123456)), Outcome::Invalid); // 12.3456
+    EXPECT_EQ(SetValueOf(value, TMultiVar::FromCurrencyRaw(123400), &written), Outcome::Stored);
+    EXPECT_EQ(written, QStringLiteral("12.34"));
+}
+
+TEST(XsdDecimal, NeverWritesAnExponent)
+{
+    TXsdDecimal value(nullptr);
+    value.SetValue(TMultiVar(1e20));
+    EXPECT_EQ(value.GetText(), QStringLiteral("100000000000000000000"));
+    value.SetValue(TMultiVar(0.000001));
+    EXPECT_EQ(value.GetText(), QStringLiteral("0.000001"));
+    value.SetValue(TMultiVar(0.1 + 0.2));
+    EXPECT_EQ(value.GetText(), QStringLiteral("0.3"));
+}
+
+TEST(XsdInteger, TextsAtTheBounds)
+{
+    struct Case {
+        const char* name;
+        int type; // 6 integer, 7 nonNegativeInteger, 8 byte
+        const char* text;
+        Outcome outcome;
+        const char* written;
+    } cases[] = {
+        {"plain", 6, "-42", Outcome::Stored, "-42"},
+        {"beyond 32 bits", 6, "2147483648", Outcome::Stored, "2147483648"},
+        {"largest 64-bit", 6, "9223372036854775807", Outcome::Stored, "9223372036854775807"},
+        {"beyond 64 bits", 6, "9223372036854775808", Outcome::OutOfRange, nullptr},
+        {"letters", 6, "abc", Outcome::Invalid, nullptr},
+        {"digits among letters", 6, "1a2", Outcome::Invalid, nullptr},
+        {"grouped", 6, "1 000", Outcome::Invalid, nullptr},
+        {"fraction", 6, "1.5", Outcome::Invalid, nullptr},
+        {"empty", 6, "", Outcome::Invalid, nullptr},
+        {"non-negative -1", 7, "-1", Outcome::OutOfRange, nullptr},
+        {"non-negative 0", 7, "0", Outcome::Stored, "0"},
+        {"byte 0", 8, "0", Outcome::Stored, "0"},
+        {"byte 255", 8, "255", Outcome::Stored, "255"},
+        {"byte 256", 8, "256", Outcome::OutOfRange, nullptr},
+        {"byte 300", 8, "300", Outcome::OutOfRange, nullptr},
+    };
+    for (const Case& c : cases) {
+        TXsdValueFactory factory;
+        std::unique_ptr<TXsdValue> value(factory.CreateValue(c.type, nullptr));
+        value->SetText(QStringLiteral("7"));
+        QString written;
+        EXPECT_EQ(SetTextOf(*value, QString::fromUtf8(c.text), &written), c.outcome) << c.name;
+        EXPECT_EQ(written, QString::fromUtf8(c.written ? c.written : "7")) << c.name;
+    }
+}
+
+TEST(XsdInteger, TotalDigitsOnValues)
+{
+    TXsdInteger value(nullptr);
+    value.FTotalDigits = 14;
+    EXPECT_EQ(SetValueOf(value, TMultiVar::FromInt64(100000000000000LL)), Outcome::OutOfRange);
+    EXPECT_EQ(SetValueOf(value, TMultiVar::FromInt64(99999999999999LL)), Outcome::Stored);
+    EXPECT_EQ(SetValueOf(value, TMultiVar::FromInt64(-100000000000000LL)), Outcome::Stored);
+}
+
+TEST(XsdInteger, TextValueIsHeldToTheLexicalForm)
+{
+    TXsdInteger value(nullptr);
+    QString written;
+    EXPECT_EQ(SetValueOf(value, TMultiVar(QStringLiteral("12")), &written), Outcome::Stored);
+    EXPECT_EQ(written, QStringLiteral("12"));
+    EXPECT_EQ(SetValueOf(value, TMultiVar(QStringLiteral("1 2")), &written), Outcome::Invalid);
+    EXPECT_EQ(written, QStringLiteral("12"));
+}
+
+TEST(XsdInteger, SuppressedRejectionStoresNothing)
+{
+    TTestStructure binding;
+    binding.CollectRejections();
+    TXsdValue* value = binding.NewValue(6);
+    value->SetText(QStringLiteral("5"));
+    value->SetText(QStringLiteral("x5"));
+    value->SetText(QStringLiteral("99999999999999999999"));
+    EXPECT_EQ(value->GetText(), QStringLiteral("5"));
+    EXPECT_EQ(binding.Rejected, (QStringList{QStringLiteral("x5"), QStringLiteral("99999999999999999999")}));
+}
+
+TEST(XsdDate, TextsOfDatesAndDateTimes)
+{
+    struct Case {
+        int type; // 4 date, 5 dateTime
+        const char* text;
+        Outcome outcome;
+    } cases[] = {
+        {4, "2019-02-28", Outcome::Stored},        {4, "2019-02-29", Outcome::Invalid},
+        {4, "2020-02-29", Outcome::Stored},        {4, "2019-2-28", Outcome::Invalid},
+        {4, "2019-13-01", Outcome::Invalid},       {4, "0000-01-01", Outcome::Invalid},
+        {4, "2019-02-28Z", Outcome::Invalid},      {4, "", Outcome::Invalid},
+        {5, "2019-02-28T23:59:59", Outcome::Stored}, {5, "2019-02-28T24:00:00", Outcome::Invalid},
+        {5, "2019-02-28t23:59:59", Outcome::Invalid}, {5, "2019-02-28T23:59:59.5", Outcome::Invalid},
+        {5, "2019-02-28T23:60:00", Outcome::Invalid},
+    };
+    for (const Case& c : cases) {
+        TXsdValueFactory factory;
+        std::unique_ptr<TXsdValue> value(factory.CreateValue(c.type, nullptr));
+        const QString before = value->GetText();
+        QString written;
+        EXPECT_EQ(SetTextOf(*value, QString::fromUtf8(c.text), &written), c.outcome) << c.text;
+        EXPECT_EQ(written, c.outcome == Outcome::Stored ? QString::fromUtf8(c.text) : before) << c.text;
+    }
+}
+
+TEST(XsdDate, BoundsAndTheEmptyDate)
+{
+    TXsdDate value(nullptr);
+    double low = 0, high = 0;
+    Xsd::TryEncodeDateTime(1900, 1, 1, 0, 0, 0, low);
+    Xsd::TryEncodeDateTime(2030, 12, 31, 0, 0, 0, high);
+    value.FBounds = 3;
+    value.FMinValue = TMultiVar::FromDateTime(low);
+    value.FMaxValue = TMultiVar::FromDateTime(high);
+    EXPECT_EQ(SetTextOf(value, QStringLiteral("2030-12-31")), Outcome::Stored);
+    EXPECT_EQ(SetTextOf(value, QStringLiteral("2031-01-01")), Outcome::OutOfRange);
+    EXPECT_EQ(SetTextOf(value, QStringLiteral("1899-12-31")), Outcome::OutOfRange);
+    value.FBounds = 0;
+    value.SetValue(TMultiVar::FromDateTime(0));
+    EXPECT_EQ(value.GetText(), QString());
+}
+
+TEST(XsdDate, NewValueHoldsToday)
+{
+    Platform::SetFixedDateTime(QDateTime(QDate(2021, 3, 4), QTime(15, 16, 17)));
+    TXsdDate date(nullptr);
+    TXsdDateTime dateTime(nullptr);
+    Platform::ResetClock();
+    EXPECT_EQ(date.GetText(), QStringLiteral("2021-03-04"));
+    EXPECT_EQ(dateTime.GetText(), QStringLiteral("2021-03-04T00:00:00"));
+}
+
+TEST(XsdDate, TimeIsAlwaysWrittenWithColons)
+{
+    Platform::RegionalSettings regional = Platform::RegionalSettings::Polish();
+    regional.TimeSeparator = u'.';
+    Platform::SetRegionalSettings(regional);
+    TXsdDateTime value(nullptr);
+    value.SetText(QStringLiteral("2019-02-28T07:08:09"));
+    Platform::ResetRegionalSettings();
+    EXPECT_EQ(value.GetText(), QStringLiteral("2019-02-28T07:08:09"));
+}
+
+TEST(XsdBoolean, TextsInAnyCase)
+{
+    struct Case {
+        const char* text;
+        Outcome outcome;
+        const char* written;
+    } cases[] = {
+        {"TRUE", Outcome::Stored, "true"}, {"False", Outcome::Stored, "false"}, {"true", Outcome::Stored, "true"},
+        {"1", Outcome::Invalid, "true"},   {" true", Outcome::Invalid, "true"},  {"", Outcome::Invalid, "true"},
+    };
+    for (const Case& c : cases) {
+        TXsdBoolean value(nullptr);
+        EXPECT_EQ(value.GetText(), QStringLiteral("false"));
+        value.SetText(QStringLiteral("true"));
+        QString written;
+        EXPECT_EQ(SetTextOf(value, QString::fromUtf8(c.text), &written), c.outcome) << c.text;
+        EXPECT_EQ(written, QString::fromUtf8(c.written)) << c.text;
+    }
+}
+
+TEST(XsdText, RoundingWorksOnDecimalDigits)
+{
+    EXPECT_EQ(Xsd::FloatToDBStr(12.345L, 2), QStringLiteral("12.35"));
+    EXPECT_EQ(Xsd::FloatToDBStr(0.005L, 2), QStringLiteral("0.01"));
+    EXPECT_EQ(Xsd::FloatToDBStr(-0.004L, 2), QStringLiteral("0.00"));
+    EXPECT_EQ(Xsd::FloatToDBStr(99.995L, 2), QStringLiteral("100.00"));
+    EXPECT_EQ(Xsd::FloatToDBStr(1234567.0L, 0), QStringLiteral("1234567"));
+    EXPECT_EQ(Xsd::RoundToDecimals(2.675L, 2), 2.68L);
+}
+
+} // namespace

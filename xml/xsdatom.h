@@ -1,0 +1,45 @@
+#pragma once
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+class TXsdStructure;
+class TXsdValue;
+
+// A node of a typed XML document. A node owns its simple value and every node constructed
+// with it as parent; the tree is destroyed from its root.
+class TXsdAtom {
+public:
+    // The structure is the given one or, when none is given, the parent's. The simple value
+    // comes from the structure's factory chain by the type code, before the node joins its
+    // parent.
+    TXsdAtom(TXsdAtom* parent, const QString& name, int typeCode, TXsdStructure* structure);
+    virtual ~TXsdAtom();
+    TXsdAtom(const TXsdAtom&) = delete;
+    TXsdAtom& operator=(const TXsdAtom&) = delete;
+
+    virtual void AddChild(TXsdAtom* node);
+    virtual int IndexOfChild(const TXsdAtom* node) const;
+    virtual int GetKind() const = 0; // 1 element, 2 attribute, 3 repeated element
+    virtual int GetElementChildCount() const;
+    virtual int GetChildCount() const;
+    // The child at a 0-based index; none for an index out of range.
+    virtual TXsdAtom* GetChild(int index) const;
+    // Appends this node's lines (UTF-8) to `lines`; never touches lines already there.
+    virtual void WriteXml(QList<QByteArray>& lines) const = 0;
+    virtual bool IsElement() const;
+
+    QString FName;
+    TXsdAtom* FParent;
+    TXsdStructure* FStructure;
+    TXsdValue* FSimpleValue = nullptr; // owned; none when the type code gives no value
+    bool FAbsent = false;
+
+protected:
+    // Takes a node out of the children without destroying it.
+    void RemoveChild(TXsdAtom* node);
+    friend class TXsdElementsList;
+
+private:
+    QList<TXsdAtom*> FChildren;
+};

@@ -1,0 +1,26 @@
+#include "xml/xsdattribute.h"
+
+#include "xml/xsdelement.h"
+#include "xml/xsdtext.h"
+#include "xml/xsdvalue.h"
+
+TXsdAttribute::TXsdAttribute(TXsdElement* element, const QString& name, int typeCode, TXsdStructure* structure)
+    : TXsdAtom(element, name, typeCode, structure)
+{
+}
+
+void TXsdAttribute::WriteXml(QList<QByteArray>& lines) const
+{
+    const QByteArray text = GetXmlText();
+    if (!text.isEmpty())
+        lines.append(text);
+}
+
+QByteArray TXsdAttribute::GetXmlText() const
+{
+    if (FAbsent && !FRequired)
+        return QByteArray();
+    // An attribute without a value is written empty rather than failing the whole file.
+    const QString value = FSimpleValue ? FSimpleValue->GetText() : QString();
+    return FName.toUtf8() + "=\"" + Xsd::XmlValueUtf8(value) + '"';
+}

@@ -1,0 +1,19 @@
+#pragma once
+#include "xml/xsdatom.h"
+
+class TXsdElement;
+
+// An attribute of an element. Only attributes made through TXsdElement::AddAttribute are
+// listed on their element and written.
+class TXsdAttribute : public TXsdAtom {
+public:
+    TXsdAttribute(TXsdElement* element, const QString& name, int typeCode, TXsdStructure* structure = nullptr);
+
+    int GetKind() const override { return 2; }
+    // The attribute alone on a line of its own, unless it is left out.
+    void WriteXml(QList<QByteArray>& lines) const override;
+    // name="value" for a start tag, or empty when an optional attribute is absent.
+    virtual QByteArray GetXmlText() const;
+
+    bool FRequired = false;
+};

@@ -1,0 +1,19 @@
+#pragma once
+#include "xml/xsdelement.h"
+
+#include <QStringList>
+
+// The root element of a typed document; writes the whole tree as lines of UTF-8 XML.
+class TXsdDocument : public TXsdElement {
+public:
+    TXsdDocument(const QString& rootName, TXsdStructure* structure);
+    ~TXsdDocument() override;
+
+    // The declaration, the root start tag (spread over lines when there are root attribute
+    // lines), every child element and the root end tag. Xsd::XmlFileBytes makes the file.
+    void WriteXml(QList<QByteArray>& lines) const override;
+
+    // Complete attribute declarations of the root (name="value"), one a line, written as
+    // they stand: the binding's namespace declarations.
+    QStringList FRootAttributes;
+};

@@ -1,0 +1,223 @@
+#include "xml/xsdmultivar.h"
+
+#include "xml/xsdtext.h"
+
+#include "platform/os/ansicodec.h"
+#include "platform/os/regionalsettings.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace Xsd {
+
+namespace {
+
+qint64 SaturatedInt64(long double value)
+{
+    if (!std::isfinite(value))
+        return 0;
+    const long double rounded = std::round(value);
+    if (rounded >= 9223372036854775807.0L)
+        return std::numeric_limits<qint64>::max();
+    if (rounded <= -9223372036854775808.0L)
+        return std::numeric_limits<qint64>::min();
+    return qint64(rounded);
+}
+
+QString RegionalNumber(QString text)
+{
+    return text.replace(u'.', Platform::Regional().DecimalSeparator);
+}
+
+// Number texts as the user or a stored form may give them: either separator is a point.
+long double TextFloat(const QString& text)
+{
+    long double value = 0;
+    QString normal = text.trimmed();
+    normal.replace(Platform::Regional().DecimalSeparator, u'.');
+    return ReadDecimal(normal, value) ? value : 0;
+}
+
+qint64 TextInt64(const QString& text)
+{
+    qint64 value = 0;
+    return ReadInteger(text, value) == TIntegerReading::Ok ? value : 0;
+}
+
+// The stored form "yyyy-mm-dd hh:nn:ss" (or its date alone).
+double TextDateTime(const QString& text)
+{
+    QStringList groups;
+    if (!PatternMatches(QStringLiteral("(\\d{4})-(\\d{2})-(\\d{2})( (\\d{2}):(\\d{2}):(\\d{2}))?"), text.trimmed(),
+                        &groups))
+        return 0;
+    double result = 0;
+    const bool time = groups.size() > 4 && !groups[4].isEmpty();
+    TryEncodeDateTime(groups[1].toInt(), groups[2].toInt(), groups[3].toInt(), time ? groups[5].toInt() : 0,
+                      time ? groups[6].toInt() : 0, time ? groups[7].toInt() : 0, result);
+    return result;
+}
+
+} // namespace
+
+TMultiVar::TMultiVar(const char* value) : FKind(vkString)
+{
+    FText = value ? Platform::AnsiToString(QByteArray(value)) : QString();
+}
+
+TMultiVar TMultiVar::FromInt64(qint64 value)
+{
+    TMultiVar v;
+    v.FKind = vkInt64;
+    v.FInt = value;
+    return v;
+}
+
+TMultiVar TMultiVar::FromUInt64(quint64 value)
+{
+    TMultiVar v;
+    v.FKind = vkUInt64;
+    v.FInt = qint64(value);
+    return v;
+}
+
+TMultiVar TMultiVar::FromBool(bool value)
+{
+    TMultiVar v;
+    v.FKind = vkBool;
+    v.FBool = value;
+    return v;
+}
+
+TMultiVar TMultiVar::FromDateTime(double value)
+{
+    TMultiVar v;
+    v.FKind = vkDateTime;
+    v.FFloat = value;
+    return v;
+}
+
+TMultiVar TMultiVar::FromCurrencyRaw(qint64 amountTimes10000)
+{
+    TMultiVar v;
+    v.FKind = vkCurrency;
+    v.FInt = amountTimes10000;
+    return v;
+}
+
+QString TMultiVar::GetString() const
+{
+    switch (FKind) {
+    case vkEmpty: return QString();
+    case vkInt64: return QString::number(FInt);
+    case vkUInt64: return QString::number(quint64(FInt));
+    case vkFloat: return RegionalNumber(FloatToDBStr(FFloat, -1));
+    case vkString: return FText;
+    case vkBool: return FBool ? QStringLiteral("true") : QStringLiteral("false");
+    case vkCurrency: return RegionalNumber(FloatToDBStr(FInt / 10000.0L, 4));
+    case vkDateTime: return DateTimeToDisplayStr(double(FFloat));
+    }
+    return QString();
+}
+
+long double TMultiVar::GetFloat() const
+{
+    switch (FKind) {
+    case vkInt64: return FInt;
+    case vkUInt64: return quint64(FInt);
+    case vkFloat:
+    case vkDateTime: return FFloat;
+    case vkString: return TextFloat(FText);
+    case vkBool: return FBool ? 1 : 0;
+    case vkCurrency: return FInt / 10000.0L;
+    default: return 0;
+    }
+}
+
+qint64 TMultiVar::GetInt64() const
+{
+    switch (FKind) {
+    case vkInt64:
+    case vkUInt64: return FInt;
+    case vkFloat:
+    case vkDateTime: return SaturatedInt64(FFloat);
+    case vkString: return TextInt64(FText);
+    case vkBool: return FBool ? 1 : 0;
+    case vkCurrency: return SaturatedInt64(FInt / 10000.0L);
+    default: return 0;
+    }
+}
+
+bool TMultiVar::GetBool() const
+{
+    switch (FKind) {
+    case vkString:
+        return FText.compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0 || TextFloat(FText) != 0;
+    case vkBool: return FBool;
+    case vkEmpty: return false;
+    default: return GetFloat() != 0;
+    }
+}
+
+double TMultiVar::GetDateTime() const
+{
+    switch (FKind) {
+    case vkString: return TextDateTime(FText);
+    case vkEmpty: return 0;
+    default: return double(GetFloat());
+    }
+}
+
+qint64 TMultiVar::GetCurrencyRaw() const
+{
+    if (FKind == vkCurrency)
+        return FInt;
+    return SaturatedInt64(GetFloat() * 10000.0L);
+}
+
+bool TMultiVar::operator==(const TMultiVar& other) const
+{
+    if (IsEmpty() || other.IsEmpty())
+        return false;
+    switch (FKind) {
+    case vkInt64:
+    case vkUInt64: return FInt == other.GetInt64();
+    case vkFloat: return FFloat == other.GetFloat();
+    case vkString: return FText == other.GetString();
+    case vkBool: return FBool == other.GetBool();
+    case vkCurrency: return FInt == other.GetCurrencyRaw();
+    case vkDateTime: return double(FFloat) == other.GetDateTime();
+    default: return false;
+    }
+}
+
+bool TMultiVar::operator<(const TMultiVar& other) const
+{
+    if (IsEmpty() || other.IsEmpty())
+        return false;
+    switch (FKind) {
+    case vkInt64: return FInt < other.GetInt64();
+    case vkUInt64: return quint64(FInt) < quint64(other.GetInt64());
+    case vkFloat: return FFloat < other.GetFloat();
+    case vkCurrency: return FInt < other.GetCurrencyRaw();
+    case vkDateTime: return double(FFloat) < other.GetDateTime();
+    default: return false;
+    }
+}
+
+bool TMultiVar::operator>(const TMultiVar& other) const
+{
+    if (IsEmpty() || other.IsEmpty())
+        return false;
+    switch (FKind) {
+    case vkInt64: return FInt > other.GetInt64();
+    case vkUInt64: return quint64(FInt) > quint64(other.GetInt64());
+    case vkFloat: return FFloat > other.GetFloat();
+    case vkCurrency: return FInt > other.GetCurrencyRaw();
+    case vkDateTime: return double(FFloat) > other.GetDateTime();
+    default: return false;
+    }
+}
+
+} // namespace Xsd

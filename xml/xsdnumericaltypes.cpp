@@ -1,0 +1,216 @@
+#include "xml/xsdnumericaltypes.h"
+
+#include "xml/xsdtext.h"
+
+#include <cmath>
+
+using Xsd::TMultiVar;
+
+namespace {
+
+// Digits of a number written in its shortest form, the zero before the point included.
+int DigitCount(const QString& text)
+{
+    int count = 0;
+    for (QChar c : text)
+        if (c.isDigit())
+            ++count;
+    return count;
+}
+
+int FractionLength(const QString& text)
+{
+    const qsizetype point = text.indexOf(u'.');
+    return point < 0 ? 0 : int(text.size() - point - 1);
+}
+
+} // namespace
+
+void TXsdNumericalBase::CheckRange(TMultiVar& value)
+{
+    if ((FBounds == 1 || FBounds == 3) && value < FMinValue) {
+        if (FAutoCorrect)
+            value = FMinValue;
+        else
+            RaiseOutOfRange(value.GetString());
+    }
+    if ((FBounds == 2 || FBounds == 3) && value > FMaxValue) {
+        if (FAutoCorrect)
+            value = FMaxValue;
+        else
+            RaiseOutOfRange(value.GetString());
+    }
+}
+
+TXsdDecimal::TXsdDecimal(TXsdAtom* owner) : TXsdNumericalBase(owner)
+{
+    FValue = 0.0;
+    FMinValue = 0.0;
+    FMaxValue = 0.0;
+}
+
+void TXsdDecimal::ParseText(const QString& text)
+{
+    long double number = 0;
+    if (!Xsd::ReadDecimal(text, number)) {
+        // Not a decimal number: reading it as 0, or without its separators, would put a
+        // different amount into the file than the one handed over.
+        RaiseInvalidFormat(text);
+        return;
+    }
+    // Digits as read from the text (17 significant digits keep every digit of a text).
+    const QString shortest = Xsd::FloatToDBStr(number, -1, 17);
+    if (FTotalDigits >= 0 && DigitCount(shortest) > FTotalDigits)
+        RaiseInvalidFormat(shortest);
+    if (FFractionDigits >= 0 && !FAutoCorrect && FractionLength(shortest) > FFractionDigits)
+        RaiseInvalidFormat(shortest);
+    StoreValue(TMultiVar(number));
+}
+
+QString TXsdDecimal::FormatValue(const TMultiVar& value) const
+{
+    return Xsd::FloatToDBStr(value.GetFloat(), FFractionDigits);
+}
+
+void TXsdDecimal::StoreValue(TMultiVar value)
+{
+    if (value.Kind() == TMultiVar::vkString) {
+        ParseText(value.GetString());
+        return;
+    }
+    if (FFractionDigits >= 0) {
+        if (FAutoCorrect) {
+            value = TMultiVar(Xsd::RoundToDecimals(value.GetFloat(), FFractionDigits));
+        } else {
+            const QString shortest = Xsd::FloatToDBStr(value.GetFloat(), -1);
+            if (FractionLength(shortest) > FFractionDigits)
+                RaiseInvalidFormat(shortest);
+        }
+    }
+    CheckRange(value);
+    CheckEnumeration(value);
+    FValue = value;
+}
+
+TXsdInteger::TXsdInteger(TXsdAtom* owner) : TXsdNumericalBase(owner)
+{
+    FAutoCorrect = false;
+    FValue = 0;
+    FMinValue = 0;
+    FMaxValue = 0;
+}
+
+void TXsdInteger::ParseText(const QString& text)
+{
+    qint64 number = 0;
+    switch (Xsd::ReadInteger(text, number)) {
+    case Xsd::TIntegerReading::InvalidFormat:
+        RaiseInvalidFormat(text);
+        return;
+    case Xsd::TIntegerReading::OutOfRange:
+        RaiseOutOfRange(text);
+        return;
+    case Xsd::TIntegerReading::Ok:
+        break;
+    }
+    StoreValue(TMultiVar::FromInt64(number));
+}
+
+QString TXsdInteger::FormatValue(const TMultiVar& value) const
+{
+    return QString::number(value.GetInt64());
+}
+
+void TXsdInteger::StoreValue(TMultiVar value)
+{
+    if (value.Kind() == TMultiVar::vkString) {
+        // A text is held to the integer's lexical form, never read digit by digit.
+        ParseText(value.GetString());
+        return;
+    }
+    if (FTotalDigits >= 0 && value.GetFloat() >= std::pow(10.0L, FTotalDigits))
+        RaiseOutOfRange(value.GetString());
+    CheckRange(value);
+    CheckEnumeration(value);
+    FValue = value;
+}
+
+TXsdNonNegativeInteger::TXsdNonNegativeInteger(TXsdAtom* owner) : TXsdInteger(owner)
+{
+    FBounds = 1;
+    FMinValue = 0;
+}
+
+TXsdByte::TXsdByte(TXsdAtom* owner) : TXsdInteger(owner)
+{
+    FBounds = 3;
+    FMinValue = 0;
+    FMaxValue = 255;
+    FTotalDigits = 3;
+}
+
+TXsdDateTimeBase::TXsdDateTimeBase(TXsdAtom* owner) : TXsdNumericalBase(owner)
+{
+    FAutoCorrect = false;
+    FValue = TMultiVar::FromDateTime(Xsd::TodayDateTime());
+}
+
+QString TXsdDateTimeBase::FormatValue(const TMultiVar& value) const
+{
+    const double dateTime = value.GetDateTime();
+    return dateTime == 0 ? QString() : Xsd::FormatDateTime(FFormat, dateTime);
+}
+
+void TXsdDateTimeBase::StoreValue(TMultiVar value)
+{
+    if (value.Kind() == TMultiVar::vkString) {
+        ParseText(value.GetString());
+        return;
+    }
+    CheckRange(value);
+    CheckEnumeration(value);
+    FValue = value;
+}
+
+void TXsdDateTimeBase::ParseDateTime(const QString& text, bool withTime)
+{
+    QStringList groups;
+    if (!Xsd::PatternMatches(FPattern, text, &groups)) {
+        RaiseInvalidFormat(text);
+        return;
+    }
+    const int needed = withTime ? 6 : 3;
+    if (groups.size() < needed + 1)
+        return;
+    double dateTime = 0;
+    const bool valid = Xsd::TryEncodeDateTime(groups[1].toInt(), groups[2].toInt(), groups[3].toInt(),
+                                              withTime ? groups[4].toInt() : 0, withTime ? groups[5].toInt() : 0,
+                                              withTime ? groups[6].toInt() : 0, dateTime);
+    if (!valid) {
+        RaiseInvalidFormat(text);
+        return;
+    }
+    StoreValue(TMultiVar::FromDateTime(dateTime));
+}
+
+TXsdDate::TXsdDate(TXsdAtom* owner) : TXsdDateTimeBase(owner)
+{
+    FPattern = QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})$");
+    FFormat = QStringLiteral("yyyy-mm-dd");
+}
+
+void TXsdDate::ParseText(const QString& text)
+{
+    ParseDateTime(text, false);
+}
+
+TXsdDateTime::TXsdDateTime(TXsdAtom* owner) : TXsdDateTimeBase(owner)
+{
+    FPattern = QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})T(\\d{2}):(\\d{2}):(\\d{2})$");
+    FFormat = QStringLiteral("yyyy-mm-dd'T'hh:nn:ss");
+}
+
+void TXsdDateTime::ParseText(const QString& text)
+{
+    ParseDateTime(text, true);
+}

@@ -1,0 +1,69 @@
+#pragma once
+#include "xml/xsdvalue.h"
+
+// The ordered types of XML Schema: decimal, the integers and the date types, with inclusive
+// bounds and digit limits.
+
+class TXsdNumericalBase : public TXsdValue {
+public:
+    explicit TXsdNumericalBase(TXsdAtom* owner) : TXsdValue(owner) {}
+    // Moves a value beyond a bound onto it (with auto-correct) or reports it.
+    virtual void CheckRange(Xsd::TMultiVar& value);
+
+    quint8 FBounds = 0; // 0 none, 1 lower only, 2 upper only, 3 both
+    Xsd::TMultiVar FMinValue;
+    Xsd::TMultiVar FMaxValue;
+    int FTotalDigits = -1;
+    int FFractionDigits = -1;
+};
+
+class TXsdDecimal : public TXsdNumericalBase {
+public:
+    explicit TXsdDecimal(TXsdAtom* owner);
+    void ParseText(const QString& text) override;
+    QString FormatValue(const Xsd::TMultiVar& value) const override;
+    void StoreValue(Xsd::TMultiVar value) override;
+};
+
+class TXsdInteger : public TXsdNumericalBase {
+public:
+    explicit TXsdInteger(TXsdAtom* owner);
+    void ParseText(const QString& text) override;
+    QString FormatValue(const Xsd::TMultiVar& value) const override;
+    void StoreValue(Xsd::TMultiVar value) override;
+};
+
+class TXsdNonNegativeInteger : public TXsdInteger {
+public:
+    explicit TXsdNonNegativeInteger(TXsdAtom* owner);
+};
+
+// 0 to 255, as the statutory schemas use it for small codes.
+class TXsdByte : public TXsdInteger {
+public:
+    explicit TXsdByte(TXsdAtom* owner);
+};
+
+class TXsdDateTimeBase : public TXsdNumericalBase {
+public:
+    explicit TXsdDateTimeBase(TXsdAtom* owner);
+    QString FormatValue(const Xsd::TMultiVar& value) const override;
+    void StoreValue(Xsd::TMultiVar value) override;
+
+    QString FFormat;
+
+protected:
+    void ParseDateTime(const QString& text, bool withTime);
+};
+
+class TXsdDate : public TXsdDateTimeBase {
+public:
+    explicit TXsdDate(TXsdAtom* owner);
+    void ParseText(const QString& text) override;
+};
+
+class TXsdDateTime : public TXsdDateTimeBase {
+public:
+    explicit TXsdDateTime(TXsdAtom* owner);
+    void ParseText(const QString& text) override;
+};

@@ -1,0 +1,375 @@
+#include "xml/xsdtext.h"
+
+#include "platform/os/clock.h"
+#include "platform/os/regionalsettings.h"
+
+#include <QDate>
+#include <QHash>
+
+#define PCRE2_CODE_UNIT_WIDTH 16
+#include <pcre2.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace Xsd {
+
+namespace {
+
+// Compiled patterns by their text. The generated types share a handful of patterns and a
+// 10,000-row file checks them on every row; compiling once per pattern keeps that cheap.
+class TPatternCache {
+public:
+    ~TPatternCache()
+    {
+        for (pcre2_code* code : std::as_const(FCodes))
+            pcre2_code_free(code);
+    }
+    pcre2_code* Get(const QString& pattern)
+    {
+        auto it = FCodes.constFind(pattern);
+        if (it != FCodes.constEnd())
+            return it.value();
+        // XML Schema patterns are implicitly anchored at both ends and case-sensitive.
+        const QString anchored = QStringLiteral("\\A(?:") + pattern + QStringLiteral(")\\z");
+        int error = 0;
+        PCRE2_SIZE offset = 0;
+        pcre2_code* code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(anchored.utf16()), anchored.size(),
+                                         PCRE2_UTF, &error, &offset, nullptr);
+        FCodes.insert(pattern, code); // a pattern that does not compile is remembered as null
+        return code;
+    }
+
+private:
+    QHash<QString, pcre2_code*> FCodes;
+};
+
+TPatternCache& PatternCache()
+{
+    static TPatternCache cache;
+    return cache;
+}
+
+bool IsXmlSpace(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
+}
+
+QString TrimXmlSpace(const QString& text)
+{
+    qsizetype from = 0, to = text.size();
+    while (from < to && IsXmlSpace(text[from]))
+        ++from;
+    while (to > from && IsXmlSpace(text[to - 1]))
+        --to;
+    return text.mid(from, to - from);
+}
+
+// The decimal digits of a number's magnitude with `significant` significant digits, and the
+// position of the point relative to their start.
+struct TDigits {
+    bool Negative = false;
+    std::string Digits; // at least one digit
+    int Point = 1;      // digits before the point; may be <= 0 or beyond the digits
+};
+
+TDigits DigitsOf(long double value, int significant)
+{
+    TDigits d;
+    if (!std::isfinite(value)) {
+        d.Digits = "0";
+        return d;
+    }
+    d.Negative = std::signbit(value);
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*Le", significant - 1, std::fabs(value));
+    std::string text(buffer);
+    const auto e = text.find('e');
+    std::string mantissa = text.substr(0, e);
+    const int exponent = std::stoi(text.substr(e + 1));
+    for (char c : mantissa)
+        if (c >= '0' && c <= '9')
+            d.Digits += c;
+    d.Point = exponent + 1;
+    return d;
+}
+
+// The integer and fraction digits of a magnitude in fixed notation.
+void FixedParts(const TDigits& d, std::string& integer, std::string& fraction)
+{
+    const int length = static_cast<int>(d.Digits.size());
+    if (d.Point <= 0) {
+        integer = "0";
+        fraction = std::string(-d.Point, '0') + d.Digits;
+    } else if (d.Point >= length) {
+        integer = d.Digits + std::string(d.Point - length, '0');
+        fraction.clear();
+    } else {
+        integer = d.Digits.substr(0, d.Point);
+        fraction = d.Digits.substr(d.Point);
+    }
+}
+
+QString Compose(bool negative, std::string integer, const std::string& fraction)
+{
+    const auto first = integer.find_first_not_of('0');
+    integer = first == std::string::npos ? "0" : integer.substr(first);
+    const bool zero = integer == "0" && fraction.find_first_not_of('0') == std::string::npos;
+    std::string text = (negative && !zero) ? "-" : "";
+    text += integer;
+    if (!fraction.empty())
+        text += "." + fraction;
+    return QString::fromLatin1(text.c_str());
+}
+
+int DaysInMonth(int year, int month)
+{
+    return QDate(year, month, 1).daysInMonth();
+}
+
+constexpr qint64 KDayZeroJulian = 2415019; // QDate(1899, 12, 30).toJulianDay()
+
+} // namespace
+
+bool PatternMatches(const QString& pattern, const QString& text, QStringList* groups)
+{
+    pcre2_code* code = PatternCache().Get(pattern);
+    if (!code)
+        return false;
+    pcre2_match_data* match = pcre2_match_data_create_from_pattern(code, nullptr);
+    const int rc = pcre2_match(code, reinterpret_cast<PCRE2_SPTR>(text.utf16()), text.size(), 0, 0, match, nullptr);
+    if (rc > 0 && groups) {
+        const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(match);
+        for (int i = 0; i < rc; ++i) {
+            const PCRE2_SIZE from = ovector[2 * i], to = ovector[2 * i + 1];
+            groups->append(from == PCRE2_UNSET ? QString() : text.mid(qsizetype(from), qsizetype(to - from)));
+        }
+    }
+    pcre2_match_data_free(match);
+    return rc > 0;
+}
+
+QString ReplaceLineBreaks(const QString& text, const QString& replacement)
+{
+    QString result = text;
+    qsizetype at = result.indexOf(QStringLiteral("\r\n"));
+    while (at >= 0) {
+        result.replace(at, 2, replacement);
+        at = result.indexOf(QStringLiteral("\r\n"));
+    }
+    return result;
+}
+
+QString FloatToDBStr(long double value, int decimals, int significant)
+{
+    if (decimals < 0) {
+        TDigits d = DigitsOf(value, significant);
+        std::string integer, fraction;
+        FixedParts(d, integer, fraction);
+        while (!fraction.empty() && fraction.back() == '0')
+            fraction.pop_back();
+        return Compose(d.Negative, integer, fraction);
+    }
+    // 17 significant digits read back what a double carried and every digit of an amount
+    // of the statutory files (16 digits), so rounding never costs a grosz.
+    TDigits d = DigitsOf(value, 17);
+    std::string integer, fraction;
+    FixedParts(d, integer, fraction);
+    bool roundUp = false;
+    if (static_cast<int>(fraction.size()) > decimals) {
+        roundUp = fraction[decimals] >= '5';
+        fraction.resize(decimals);
+    } else {
+        fraction.append(decimals - fraction.size(), '0');
+    }
+    if (roundUp) {
+        std::string all = integer + fraction;
+        int i = static_cast<int>(all.size()) - 1;
+        while (i >= 0 && all[i] == '9')
+            all[i--] = '0';
+        if (i >= 0)
+            ++all[i];
+        else
+            all.insert(all.begin(), '1');
+        integer = all.substr(0, all.size() - fraction.size());
+        fraction = all.substr(all.size() - fraction.size());
+    }
+    return Compose(d.Negative, integer, fraction);
+}
+
+long double RoundToDecimals(long double value, int decimals)
+{
+    const QByteArray text = FloatToDBStr(value, decimals).toLatin1();
+    long double result = 0;
+    std::from_chars(text.constData(), text.constData() + text.size(), result);
+    return result;
+}
+
+bool ReadDecimal(const QString& text, long double& value)
+{
+    const QString trimmed = TrimXmlSpace(text);
+    if (!PatternMatches(QStringLiteral("[+-]?([0-9]+(\\.[0-9]*)?|\\.[0-9]+)"), trimmed))
+        return false;
+    QByteArray bytes = trimmed.toLatin1();
+    if (bytes.startsWith('+'))
+        bytes.remove(0, 1);
+    long double result = 0;
+    const auto [end, ec] = std::from_chars(bytes.constData(), bytes.constData() + bytes.size(), result);
+    if (ec != std::errc() || end != bytes.constData() + bytes.size())
+        return false;
+    value = result;
+    return true;
+}
+
+TIntegerReading ReadInteger(const QString& text, qint64& value)
+{
+    const QString trimmed = TrimXmlSpace(text);
+    if (!PatternMatches(QStringLiteral("[+-]?[0-9]+"), trimmed))
+        return TIntegerReading::InvalidFormat;
+    QByteArray bytes = trimmed.toLatin1();
+    if (bytes.startsWith('+'))
+        bytes.remove(0, 1);
+    qint64 result = 0;
+    const auto [end, ec] = std::from_chars(bytes.constData(), bytes.constData() + bytes.size(), result);
+    if (ec == std::errc::result_out_of_range)
+        return TIntegerReading::OutOfRange;
+    if (ec != std::errc() || end != bytes.constData() + bytes.size())
+        return TIntegerReading::InvalidFormat;
+    value = result;
+    return TIntegerReading::Ok;
+}
+
+bool TryEncodeDateTime(int year, int month, int day, int hour, int minute, int second, double& result)
+{
+    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month))
+        return false;
+    if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59)
+        return false;
+    const qint64 days = QDate(year, month, day).toJulianDay() - KDayZeroJulian;
+    const double time = (hour * 3600.0 + minute * 60.0 + second) / 86400.0;
+    // Before day zero the time of day still counts forward from midnight.
+    result = days >= 0 ? double(days) + time : double(days) - time;
+    return true;
+}
+
+void DecodeDateTime(double value, int& year, int& month, int& day, int& hour, int& minute, int& second)
+{
+    const double whole = std::trunc(value);
+    qint64 seconds = std::llround(std::fabs(value - whole) * 86400.0);
+    qint64 days = qint64(whole);
+    if (seconds >= 86400) { // rounding reached the next midnight
+        seconds -= 86400;
+        days += value < 0 ? -1 : 1;
+    }
+    const QDate date = QDate::fromJulianDay(days + KDayZeroJulian);
+    year = date.year();
+    month = date.month();
+    day = date.day();
+    hour = int(seconds / 3600);
+    minute = int(seconds / 60 % 60);
+    second = int(seconds % 60);
+}
+
+double TodayDateTime()
+{
+    return double(Platform::CurrentDate().toJulianDay() - KDayZeroJulian);
+}
+
+QString FormatDateTime(const QString& format, double value)
+{
+    int year, month, day, hour, minute, second;
+    DecodeDateTime(value, year, month, day, hour, minute, second);
+    auto two = [](int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
+    QString result;
+    qsizetype i = 0;
+    while (i < format.size()) {
+        const QStringView rest = QStringView(format).mid(i);
+        if (rest.startsWith(u"yyyy")) {
+            result += QStringLiteral("%1").arg(year, 4, 10, QLatin1Char('0'));
+            i += 4;
+        } else if (rest.startsWith(u"mm")) {
+            result += two(month);
+            i += 2;
+        } else if (rest.startsWith(u"dd")) {
+            result += two(day);
+            i += 2;
+        } else if (rest.startsWith(u"hh")) {
+            result += two(hour);
+            i += 2;
+        } else if (rest.startsWith(u"nn")) {
+            result += two(minute);
+            i += 2;
+        } else if (rest.startsWith(u"ss")) {
+            result += two(second);
+            i += 2;
+        } else if (format[i] == u'\'') {
+            const qsizetype close = format.indexOf(u'\'', i + 1);
+            const qsizetype end = close < 0 ? format.size() : close;
+            result += format.mid(i + 1, end - i - 1);
+            i = end + 1;
+        } else {
+            result += format[i++];
+        }
+    }
+    return result;
+}
+
+QString DateTimeToDisplayStr(double value)
+{
+    int year, month, day, hour, minute, second;
+    DecodeDateTime(value, year, month, day, hour, minute, second);
+    const auto& regional = Platform::Regional();
+    QString text = QDate(year, month, day).toString(regional.ShortDateFormat);
+    if (hour || minute || second)
+        text += u' ' + QTime(hour, minute, second).toString(regional.LongTimeFormat);
+    return text;
+}
+
+QByteArray XmlValueUtf8(const QString& text)
+{
+    QString escaped;
+    escaped.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        switch (c.unicode()) {
+        case u'&': escaped += QStringLiteral("&amp;"); break;
+        case u'<': escaped += QStringLiteral("&lt;"); break;
+        case u'>': escaped += QStringLiteral("&gt;"); break;
+        case u'"': escaped += QStringLiteral("&quot;"); break;
+        case u'\'': escaped += QStringLiteral("&apos;"); break;
+        // A raw line break would split the one-construct line and be normalised away by
+        // readers; a reference keeps the character and the line.
+        case u'\r': escaped += QStringLiteral("&#13;"); break;
+        case u'\n': escaped += QStringLiteral("&#10;"); break;
+        case u'\t': escaped += QStringLiteral("&#9;"); break;
+        default:
+            if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+                escaped += c;
+                escaped += text[++i];
+            } else if (c.unicode() < 0x20 || c.isSurrogate() || c.unicode() == 0xFFFE || c.unicode() == 0xFFFF) {
+                // Characters XML 1.0 cannot carry at all, not even as references.
+            } else {
+                escaped += c;
+            }
+        }
+    }
+    return escaped.toUtf8();
+}
+
+QByteArray XmlFileBytes(const QList<QByteArray>& lines)
+{
+    QByteArray bytes;
+    qsizetype size = 0;
+    for (const QByteArray& line : lines)
+        size += line.size() + 2;
+    bytes.reserve(size);
+    for (const QByteArray& line : lines) {
+        bytes += line;
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+} // namespace Xsd

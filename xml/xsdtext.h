@@ -1,0 +1,59 @@
+#pragma once
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+// Text, number and date forms of the binding runtime. They follow the lexical rules of XML
+// Schema, which the statutory files are checked against, and are kept here until the
+// foundation's text and date functions take their place.
+namespace Xsd {
+
+// True when the whole text matches the pattern as XML Schema matches it: case-sensitive and
+// anchored at both ends (a "^" or "$" the pattern carries is harmless). On a match `groups`
+// receives the whole match and then each capturing group. A pattern that does not compile
+// matches nothing.
+bool PatternMatches(const QString& pattern, const QString& text, QStringList* groups = nullptr);
+
+// Every CR LF pair replaced by `replacement`, repeated until none is left; lone CRs and LFs
+// stay.
+QString ReplaceLineBreaks(const QString& text, const QString& replacement);
+
+// A number in the culture-independent form: "." as the point, a "-" for negatives, no
+// grouping and never an exponent. With decimals >= 0 exactly that many decimals, rounded half
+// away from zero; otherwise the shortest form with at most `significant` significant digits.
+QString FloatToDBStr(long double value, int decimals, int significant = 15);
+
+// The number rounded half away from zero to `decimals` places. Rounding works on the decimal
+// digits of the number, so 12.345 goes to 12.35 although its binary form lies just below.
+long double RoundToDecimals(long double value, int decimals);
+
+// Reads the lexical form of xsd:decimal (optional sign, digits with at most one point,
+// surrounding white space allowed). False for anything else.
+bool ReadDecimal(const QString& text, long double& value);
+
+enum class TIntegerReading { Ok, InvalidFormat, OutOfRange };
+// Reads the lexical form of xsd:integer (optional sign and digits) into 64 bits.
+TIntegerReading ReadInteger(const QString& text, qint64& value);
+
+// Day-count date-times: 0 is 1899-12-30, the fraction is the time of day.
+bool TryEncodeDateTime(int year, int month, int day, int hour, int minute, int second, double& result);
+void DecodeDateTime(double value, int& year, int& month, int& day, int& hour, int& minute, int& second);
+double TodayDateTime();
+
+// Writes a date-time after a format of "yyyy", "mm", "dd", "hh", "nn", "ss", quoted literals
+// and other characters as they stand; ":" is always a colon, as XML Schema demands.
+QString FormatDateTime(const QString& format, double value);
+// The date-time as the user reads it (regional short date, and the time when there is one).
+QString DateTimeToDisplayStr(double value);
+
+// A value's text as it goes into a line of XML: markup characters as entity references, line
+// breaks and tabs as character references, characters XML cannot carry dropped, in UTF-8.
+QByteArray XmlValueUtf8(const QString& text);
+
+// The bytes of an XML file made of written lines: UTF-8 without a byte-order mark, every line
+// followed by CR LF, the last one too.
+QByteArray XmlFileBytes(const QList<QByteArray>& lines);
+
+} // namespace Xsd

@@ -1,0 +1,111 @@
+#include "xml/xsdvalue.h"
+
+#include "xml/xsdatom.h"
+#include "xml/xsdexceptions.h"
+#include "xml/xsdstructure.h"
+#include "xml/xsdtext.h"
+
+TXsdValue::TXsdValue(TXsdAtom* owner) : FOwner(owner) {}
+
+TXsdValue::~TXsdValue() = default;
+
+void TXsdValue::CheckLength(QString& text)
+{
+    if (text.size() < FMinLength)
+        RaiseInvalidFormat(text); // too short cannot be repaired
+    if (FMaxLength > 0 && text.size() > FMaxLength) {
+        if (FAutoCorrect)
+            text.truncate(FMaxLength);
+        else
+            RaiseInvalidFormat(text);
+    }
+}
+
+void TXsdValue::CheckWhiteSpace(QString& text)
+{
+    if (!text.contains(u'\r') && !text.contains(u'\n'))
+        return;
+    if (!FAutoCorrect)
+        RaiseInvalidFormat(text);
+    text = Xsd::ReplaceLineBreaks(text, QStringLiteral(" "));
+}
+
+void TXsdValue::CheckPattern(const QString& text)
+{
+    if (!FPattern.isEmpty() && !Xsd::PatternMatches(FPattern, text))
+        RaiseInvalidFormat(text);
+}
+
+void TXsdValue::CheckEnumeration(const Xsd::TMultiVar& value)
+{
+    if (FEnumeration.empty())
+        return;
+    for (const auto& item : FEnumeration)
+        if (value == item->FValue)
+            return;
+    RaiseOutOfRange(value.GetString());
+}
+
+bool TXsdValue::Report(const QString& text)
+{
+    bool raise = true;
+    TXsdStructure* structure = FOwner ? FOwner->FStructure : nullptr;
+    if (structure && structure->OnInvalidValue)
+        structure->OnInvalidValue(this, text, raise);
+    return raise;
+}
+
+void TXsdValue::RaiseInvalidFormat(const QString& text)
+{
+    if (Report(text))
+        throw EXsdInvalidValueFormat();
+}
+
+void TXsdValue::RaiseOutOfRange(const QString& text)
+{
+    if (Report(text))
+        throw EXsdValueOutOfRange();
+}
+
+unsigned TXsdValue::GetEnumerationCount() const
+{
+    return unsigned(FEnumeration.size());
+}
+
+TXsdEnumeratedItem* TXsdValue::GetEnumerationItem(unsigned index) const
+{
+    return index < FEnumeration.size() ? FEnumeration[index].get() : nullptr;
+}
+
+bool TXsdValue::SetText(const QString& text)
+{
+    if (FFixed)
+        return false;
+    ParseText(text);
+    return true;
+}
+
+QString TXsdValue::GetText() const
+{
+    return FormatValue(FValue);
+}
+
+bool TXsdValue::SetValue(const Xsd::TMultiVar& value)
+{
+    if (FFixed)
+        return false;
+    StoreValue(value);
+    return true;
+}
+
+bool TXsdValue::Assign(const Xsd::TMultiVar& value)
+{
+    if (FFixed)
+        return false;
+    return SetValue(value);
+}
+
+void TXsdValue::AddEnumeration(const Xsd::TMultiVar& value, const QString& caption)
+{
+    FEnumeration.push_back(std::make_unique<TXsdEnumeratedItem>(this, value, caption));
+}

@@ -1,0 +1,74 @@
+#pragma once
+#include "xml/xsdmultivar.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class TXsdAtom;
+class TXsdValue;
+
+// The handler a binding offers before a value is rejected: clearing `raise` lets the
+// operation go on as though the check had passed.
+using TXsdInvalidValueEvent = std::function<void(TXsdValue* value, const QString& text, bool& raise)>;
+
+// One permitted value of a simple type, with its caption for display.
+class TXsdEnumeratedItem {
+public:
+    TXsdEnumeratedItem(TXsdValue* owner, const Xsd::TMultiVar& value, const QString& caption)
+        : FOwner(owner), FValue(value), FCaption(caption) {}
+
+    TXsdValue* FOwner; // the value whose list holds the entry, for its lexical form
+    Xsd::TMultiVar FValue;
+    QString FCaption;
+};
+
+// The simple value of an element or attribute: the current value, the facets of its schema
+// type and the checks that hold a new text or value against them.
+class TXsdValue {
+public:
+    explicit TXsdValue(TXsdAtom* owner);
+    virtual ~TXsdValue();
+    TXsdValue(const TXsdValue&) = delete;
+    TXsdValue& operator=(const TXsdValue&) = delete;
+
+    virtual void CheckLength(QString& text);
+    virtual void CheckWhiteSpace(QString& text);
+    virtual void CheckPattern(const QString& text);
+    virtual void CheckEnumeration(const Xsd::TMultiVar& value);
+    virtual void RaiseInvalidFormat(const QString& text);
+    virtual void RaiseOutOfRange(const QString& text);
+    virtual void ParseText(const QString& text) = 0;
+    virtual QString FormatValue(const Xsd::TMultiVar& value) const = 0;
+    virtual void StoreValue(Xsd::TMultiVar value) = 0;
+    virtual unsigned GetEnumerationCount() const;
+    // The entry at a 0-based index; none for an index at or beyond the count.
+    virtual TXsdEnumeratedItem* GetEnumerationItem(unsigned index) const;
+
+    // False, with nothing changed, on a fixed value; otherwise true, also when a report was
+    // suppressed by the handler.
+    virtual bool SetText(const QString& text);
+    virtual QString GetText() const;
+    virtual bool SetValue(const Xsd::TMultiVar& value);
+    virtual bool Assign(const Xsd::TMultiVar& value);
+    virtual void AddEnumeration(const Xsd::TMultiVar& value, const QString& caption);
+
+    const Xsd::TMultiVar& Value() const { return FValue; }
+    TXsdAtom* Owner() const { return FOwner; }
+
+    // Facets: the generated types set them in their constructors.
+    TXsdAtom* FOwner;
+    int FMinLength = 0;
+    int FMaxLength = -1;
+    QString FPattern;
+    bool FAutoCorrect = true;
+    Xsd::TMultiVar FValue;
+    bool FFixed = false;
+    quint8 FWhiteSpace = 0; // 0 preserve, 1 replace, 2 collapse; recorded, read by no check
+    std::vector<std::unique_ptr<TXsdEnumeratedItem>> FEnumeration;
+
+private:
+    bool Report(const QString& text);
+};
