@@ -1,14 +1,14 @@
 #pragma once
-#include <stdexcept>
+#include "platform/os/exception.h"
 
 // The two reports of a rejected simple value. They carry neither the text nor the value:
 // those go only to the binding's OnInvalidValue handler.
-class EXsdInvalidValueFormat : public std::runtime_error {
+class EXsdInvalidValueFormat : public Exception {
 public:
-    EXsdInvalidValueFormat() : std::runtime_error("Invalid value format") {}
+    EXsdInvalidValueFormat() : Exception(QStringLiteral("Invalid value format")) {}
 };
 
-class EXsdValueOutOfRange : public std::runtime_error {
+class EXsdValueOutOfRange : public Exception {
 public:
-    EXsdValueOutOfRange() : std::runtime_error("Value out of range") {}
+    EXsdValueOutOfRange() : Exception(QStringLiteral("Value out of range")) {}
 };
