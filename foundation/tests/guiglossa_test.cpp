@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -61,6 +62,17 @@ int FakeMissing(const char*, const char*, const char**, int, char* out, int size
     return 0;
 }
 
+int FakeGetStringRes(int id, const char** args, int count, char* out, int size)
+{
+    g_seen = Seen();
+    g_seen.count = count;
+    g_seen.bufSize = size;
+    for (int i = 0; args && i < count; ++i)
+        g_seen.args.push_back(args[i] ? QByteArray(args[i]) : QByteArray("<null>"));
+    std::snprintf(out, size_t(size), "id %d", id);
+    return 1;
+}
+
 int FakeSectionName(int, char* out, int)
 {
     std::strcpy(out, " \tNUMBERS \r\n");
@@ -75,6 +87,7 @@ protected:
         Glossa().QDX_GetString = FakeGetString;
         Glossa().QDX_GetStringW = FakeGetStringW;
         Glossa().QDX_GetSectionName = FakeSectionName;
+        Glossa().QDX_GetStringRes = FakeGetStringRes;
     }
     void TearDown() override { FreeGUIGlossa(); }
 };
@@ -101,6 +114,18 @@ TEST_F(FakeEntries, ArrayFormPassesTheSharedListWhateverAddress)
     QDX_LngStr("S", "K", other, 3);
     EXPECT_EQ(g_seen.argsAddress, static_cast<const void*>(list));
     EXPECT_EQ(g_seen.args, std::vector<QByteArray>({"a", "<null>", "c"}));
+}
+
+TEST_F(FakeEntries, TextIdFormsPassTheirArguments)
+{
+    EXPECT_EQ(QDX_LngStr(10006), QByteArray("id 10006"));
+    EXPECT_EQ(g_seen.count, 0);
+    QDX_LngStr(-5, QByteArray("arg"));
+    EXPECT_EQ(g_seen.count, 1);
+    EXPECT_EQ(g_seen.args, std::vector<QByteArray>({"arg"}));
+    QDX_StrArgsA("p", "q", "r");
+    EXPECT_EQ(QDX_LngStr(7, nullptr, 3), QByteArray("id 7"));
+    EXPECT_EQ(g_seen.args, std::vector<QByteArray>({"p", "q", "r"}));
 }
 
 TEST_F(FakeEntries, NoArgumentFormPassesNothing)
