@@ -116,8 +116,9 @@ Picture Read(QIODevice* device, std::uint32_t type)
     QImageReader reader(device, type == Pictura_TypeAny ? QByteArray() : QByteArray(FormatName(type)));
     reader.setAutoTransform(true);
     Picture p;
-    p.image = reader.read();
+    // The reader names the format it found only before it has read the image.
     p.type = type != Pictura_TypeAny ? type : TypeOfFormat(reader.format());
+    p.image = reader.read();
     return p;
 }
 
