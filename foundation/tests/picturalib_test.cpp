@@ -1,0 +1,106 @@
+#include "foundation/picturalib.h"
+#include "platform/os/filenames.h"
+#include "platform/os/programfolder.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Pictura;
+
+namespace {
+
+class PicturaLib : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        Platform::SetProgramFolder(QStringLiteral(QM_TEST_BIN_DIR));
+        InitPictura(Platform::ProgramFile(QStringLiteral("pictura.dll")));
+    }
+};
+
+TEST_F(PicturaLib, PreviewPaintsOnAContextBitmapAndScalesItIntoThePage)
+{
+    // The print preview's road: a 24-bit bitmap, cleared to white, painted through its DC,
+    // then drawn scaled into the page image and destroyed.
+    const std::uint32_t bitmap = Pictura_ContextBitmap_Create(nullptr, 200, 100, 24);
+    ASSERT_GE(static_cast<std::int32_t>(bitmap), 0);
+    Pictura_ContextBitmap_Clear(bitmap, 0x00FFFFFF);
+    auto* dc = static_cast<QPainter*>(Pictura_ContextBitmap_GetDC(bitmap));
+    ASSERT_NE(dc, nullptr);
+    dc->fillRect(QRect(0, 0, 100, 100), QColor(255, 0, 0));
+
+    QImage page(100, 50, QImage::Format_RGB32);
+    page.fill(Qt::black);
+    {
+        QPainter painter(&page);
+        Pictura_ContextBitmap_Draw(bitmap, &painter, 0, 0, 100, 50);
+    }
+    EXPECT_EQ(page.pixelColor(10, 25), QColor(255, 0, 0));
+    EXPECT_EQ(page.pixelColor(90, 25), QColor(255, 255, 255));
+    EXPECT_EQ(Pictura_ContextBitmap_Destroy(bitmap), 1u);
+    EXPECT_EQ(Pictura_ContextBitmap_Destroy(bitmap), 0u);
+    EXPECT_EQ(Pictura_ContextBitmap_GetDC(bitmap), nullptr);
+}
+
+TEST_F(PicturaLib, ARefusedBitmapIsNegative)
+{
+    EXPECT_LT(static_cast<std::int32_t>(Pictura_ContextBitmap_Create(nullptr, 0, 10, 24)), 0);
+}
+
+TEST_F(PicturaLib, ColourFunctions)
+{
+    const RGBQUAD c{100, 50, 200, 7};  // blue, green, red, reserved
+    const RGBQUAD dark = Pictura_DarkenColor(c, 50);
+    EXPECT_EQ(dark.rgbBlue, 50);
+    EXPECT_EQ(dark.rgbGreen, 25);
+    EXPECT_EQ(dark.rgbRed, 100);
+    EXPECT_EQ(dark.rgbReserved, 7);
+    const RGBQUAD light = Pictura_LightenColor(c, 100);
+    EXPECT_EQ(light.rgbBlue, 255);
+    EXPECT_EQ(light.rgbRed, 255);
+    const RGBQUAD same = Pictura_DarkenColor(c, 0);
+    EXPECT_EQ(same.rgbRed, 200);
+    const RGBQUAD gray = Pictura_GrayColor(c);
+    EXPECT_EQ(gray.rgbRed, gray.rgbGreen);
+    EXPECT_EQ(gray.rgbGreen, gray.rgbBlue);
+    EXPECT_EQ(gray.rgbRed, (299 * 200 + 587 * 50 + 114 * 100 + 500) / 1000);
+    const RGBQUAD dim = Pictura_DimColor(RGBQUAD{0, 255, 128, 0}, 100);
+    EXPECT_EQ(dim.rgbBlue, 128);
+    EXPECT_EQ(dim.rgbGreen, 128);
+}
+
+TEST_F(PicturaLib, ImagesEncodeSaveAndReadBack)
+{
+    const std::uint32_t image = Pictura_Create(30, 20, 24, 3);
+    ASSERT_NE(image, 0u);
+    EXPECT_EQ(Pictura_GetWidth(image), 30);
+    EXPECT_EQ(Pictura_RotateRight(image), 1);
+    EXPECT_EQ(Pictura_GetWidth(image), 20);
+    std::uint8_t* buffer = nullptr;
+    std::uint32_t size = 0;
+    ASSERT_EQ(Pictura_EncodeToBuffer(image, &buffer, &size, 3), 1);
+    const std::uint32_t copy = Pictura_CreateFromBuffer(buffer, size, 0);
+    Pictura_FreeMemory(buffer);
+    EXPECT_EQ(Pictura_GetType(copy), 3u);
+    EXPECT_EQ(Pictura_GetHeight(copy), 30);
+
+    void* dib = Pictura_CopyToHandle(copy);
+    ASSERT_NE(dib, nullptr);
+    const std::uint32_t fromDib = Pictura_CreateFromHANDLE(dib);
+    Pictura_FreeMemory(dib);
+    EXPECT_EQ(Pictura_GetWidth(fromDib), 20);
+
+    QTemporaryDir dir;
+    const QByteArray file = (dir.path() + QStringLiteral("/obraz ż.png")).toUtf8();
+    EXPECT_NE(Pictura_Save(copy, file.constData(), 3), 0);
+    const std::uint32_t read = Pictura_CreateFromFile(file.constData(), 0);
+    EXPECT_EQ(Pictura_GetHeight(read), 30);
+    EXPECT_EQ(Pictura_CreateFromFile("/nonexistent/file.png", 0), 0u);
+    for (std::uint32_t i : {image, copy, fromDib, read})
+        EXPECT_EQ(Pictura_Destroy(i), 1u);
+}
+
+} // namespace
