@@ -1,6 +1,6 @@
 #include "foundation/librarybinding.h"
 
-#include "foundation/exceptions.h"
+#include "platform/os/exception.h"
 #include "platform/os/dynlib.h"
 
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "foundation/textmorphlib.h"
 
-#include "foundation/exceptions.h"
+#include "platform/os/exception.h"
 #include "foundation/librarybinding.h"
 #include "platform/os/ansicodec.h"
 #include "platform/os/filenames.h"

@@ -1,7 +1,7 @@
 // The four outside libraries as the bindings meet them: what each exports, and how a missing
 // file or a missing entry is refused.
 #include "foundation/billvaultlib.h"
-#include "foundation/exceptions.h"
+#include "platform/os/exception.h"
 #include "foundation/picturalib.h"
 #include "foundation/polyformlib.h"
 #include "foundation/textmorphlib.h"
