@@ -85,7 +85,7 @@ QString NonFinite(double value)
 }
 
 // The general form: up to 15 significant digits, no trailing zeros, no grouping, and the
-// scientific form for values below 0.0001's tenth or of more than 15 integer digits.
+// scientific form for values below 0.00001 or of more than 15 integer digits.
 QString GeneralForm(double value, QChar decimalSeparator)
 {
     if (!std::isfinite(value))
@@ -98,7 +98,7 @@ QString GeneralForm(double value, QChar decimalSeparator)
     if (d.negative)
         out += u'-';
     const int length = static_cast<int>(d.digits.size());
-    if (d.exponent > Precision || d.exponent < -3) {
+    if (d.exponent > Precision || d.exponent < -4) {
         out += QChar::fromLatin1(d.digits[0]);
         if (length > 1) {
             out += decimalSeparator;
