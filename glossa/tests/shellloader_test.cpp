@@ -1,0 +1,198 @@
+#include "glossa/langheaders.h"
+#include "glossa/languageshell.h"
+#include "glossa/shelleditor.h"
+#include "glossa/shellloader.h"
+#include "glossa/shelltable.h"
+#include "glossa/textlookup.h"
+#include "platform/os/resources.h"
+#include "platform/vcl/memorystream.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Guiglossa;
+
+namespace {
+
+const QByteArray kData = QByteArray(QM_TEST_DATA_DIR);
+
+QByteArray Part(const char* name)
+{
+    return kData + "/multipart/" + name;
+}
+
+QString Text(LanguageShell& shell, const char* section, const char* key, const QStringList& args = {})
+{
+    return GetShellText(shell, section, key, args);
+}
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+struct LoaderTest : ::testing::Test {
+    void SetUp() override { SetResourceModule(Platform::FindResourceModule(QStringLiteral("glossatest"))); }
+    void TearDown() override { SetStreamDecoder(nullptr); }
+    LanguageShell shell;
+};
+
+} // namespace
+
+TEST_F(LoaderTest, ThreePartTextLoadsAndFindsKeysOfEveryPart)
+{
+    const QByteArray parts[] = {Part("part1.lng"), Part("part2.lng"), Part("part3.lng")};
+    const char* names[] = {parts[0].constData(), parts[1].constData(), parts[2].constData()};
+    ASSERT_TRUE(LoadShellFromFiles(shell, names, 3));
+    EXPECT_EQ(shell.Header.Symbol, "PL");
+    EXPECT_EQ(shell.Header.Name, "Polski");
+    EXPECT_EQ(shell.Header.FileName, parts[0]);
+    EXPECT_EQ(Text(shell, "NUMBERS", "TaxExempt"), "zw.");
+    EXPECT_EQ(Text(shell, "EditCompanyWnd", "LNAME"), "Nazwa firmy (lub inny jej opis):");
+    // Values are stored decoded.
+    EXPECT_EQ(Text(shell, "NUMBERS", "Percent"), "50% # of");
+    EXPECT_EQ(Text(shell, "NUMBERS", "Lines"), "one\r\ntwo\tthree");
+    // [GENERAL] stands in two parts: its lines are merged, not lost.
+    EXPECT_EQ(Text(shell, "GENERAL", "Yes"), "Tak");
+    EXPECT_EQ(Text(shell, "GENERAL", "No"), "Nie");
+}
+
+TEST_F(LoaderTest, MissingSecondPartIsSkipped)
+{
+    const QByteArray parts[] = {Part("part1.lng"), Part("missing.lng"), Part("part3.lng")};
+    const char* names[] = {parts[0].constData(), parts[1].constData(), parts[2].constData()};
+    ASSERT_TRUE(LoadShellFromFiles(shell, names, 3));
+    EXPECT_EQ(Text(shell, "NUMBERS", "TaxExempt"), "zw.");
+    EXPECT_EQ(FindSection(shell.Sections, "EDITCOMPANYWND"), nullptr);
+}
+
+TEST_F(LoaderTest, FailedLoadsKeepThePreviousTexts)
+{
+    ASSERT_TRUE(LoadShellFromFile(shell, Part("old.lng")));
+    const QByteArray parts[] = {Part("missing.lng"), Part("part2.lng"), Part("part3.lng")};
+    const char* names[] = {parts[0].constData(), parts[1].constData(), parts[2].constData()};
+    EXPECT_FALSE(LoadShellFromFiles(shell, names, 3));
+    EXPECT_FALSE(LoadShellFromFiles(shell, names, 0));
+    EXPECT_FALSE(LoadShellFromFile(shell, kData + "/langs/nohead.lng"));
+    Vcl::TMemoryStream binary(QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\xff\xfe", 18));
+    EXPECT_FALSE(LoadShellFromStream(shell, &binary));
+    EXPECT_EQ(shell.Header.Symbol, "EN");
+    EXPECT_EQ(Text(shell, "GENERAL", "Yes"), "Yes");
+}
+
+TEST_F(LoaderTest, UnreadablePartFailsTheLoadCleanly)
+{
+    // A part that exists but cannot be read (here a folder of that name).
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir("part2.lng"));
+    ASSERT_TRUE(LoadShellFromFile(shell, Part("old.lng")));
+    const QByteArray parts[] = {Part("part1.lng"), QFile::encodeName(dir.filePath("part2.lng"))};
+    const char* names[] = {parts[0].constData(), parts[1].constData()};
+    EXPECT_FALSE(LoadShellFromFiles(shell, names, 2));
+    EXPECT_EQ(shell.Header.Symbol, "EN");
+}
+
+TEST_F(LoaderTest, StreamsAndResources)
+{
+    Vcl::TMemoryStream one(ReadFile(QString::fromUtf8(Part("part1.lng"))));
+    Vcl::TMemoryStream two(ReadFile(QString::fromUtf8(Part("part2.lng"))));
+    Vcl::TMemoryStream empty;
+    Vcl::TMemoryStream* streams[] = {&one, &empty, &two};
+    ASSERT_TRUE(LoadShellFromStreams(shell, streams, 3));
+    EXPECT_TRUE(shell.Header.FileName.isEmpty());
+    EXPECT_EQ(Text(shell, "EDITCOMPANYWND", "EditCompanyWnd"), "Firma");
+
+    const int ids[] = {20001, 20999, 20002};
+    ASSERT_TRUE(LoadShellFromResources(shell, ids, 3));
+    EXPECT_EQ(Text(shell, "R", "One"), "jeden");
+    EXPECT_EQ(Text(shell, "R2", "Two"), "dwa");
+    EXPECT_FALSE(LoadShellFromResource(shell, 20002)); // no [HEAD]
+    ASSERT_TRUE(LoadShellFromResource(shell, 20001));
+    EXPECT_EQ(FindSection(shell.Sections, "R2"), nullptr);
+}
+
+TEST_F(LoaderTest, DecoderRunsOnceOnTheCallersStream)
+{
+    // Upper-cases every byte: applied twice it would still pass, so count the calls instead.
+    static int calls = 0;
+    calls = 0;
+    SetStreamDecoder([](Vcl::TMemoryStream*) {
+        ++calls;
+        return true;
+    });
+    Vcl::TMemoryStream stream(ReadFile(QString::fromUtf8(Part("old.lng"))));
+    ASSERT_TRUE(LoadShellFromStream(shell, &stream));
+    EXPECT_EQ(calls, 2); // the header's copy and the caller's stream
+    SetStreamDecoder([](Vcl::TMemoryStream*) { return false; });
+    EXPECT_FALSE(LoadShellFromStream(shell, &stream));
+}
+
+TEST_F(LoaderTest, AfterLoadStepRunsOnSuccessOnly)
+{
+    static int runs = 0;
+    runs = 0;
+    const AfterLoadStep old = SetAfterLoadStep([](LanguageShell&) { ++runs; });
+    EXPECT_TRUE(LoadShellFromFile(shell, Part("old.lng")));
+    EXPECT_FALSE(LoadShellFromFile(shell, Part("missing.lng")));
+    SetAfterLoadStep(old);
+    EXPECT_EQ(runs, 1);
+}
+
+TEST_F(LoaderTest, ValueNamesTrimmedAndEmptyNamesDropped)
+{
+    Vcl::TMemoryStream stream(QByteArray("[HEAD]\r\nSymbol=PL\r\nName=P\r\n[S]\r\n=x\r\nKey=1\r\nkey=2\r\n"));
+    ASSERT_TRUE(LoadShellFromStream(shell, &stream));
+    LanguageShell::Section* s = FindSection(shell.Sections, "S");
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->Count(), 1u);
+    EXPECT_EQ((*s)[0]->Value, "2");
+}
+
+TEST(LangHeaders, HeaderReaders)
+{
+    LangHeader h;
+    EXPECT_TRUE(ReadHeaderFromFile(kData + "/langs/pl.lng", h));
+    EXPECT_EQ(h.Symbol, "PL");
+    EXPECT_EQ(h.Name, "Polski");
+    EXPECT_EQ(h.FileName, kData + "/langs/pl.lng");
+
+    LangHeader e{"keep", "keep", "keep"};
+    EXPECT_FALSE(ReadHeaderFromFile(kData + "/langs/emptysymbol.lng", e));
+    EXPECT_EQ(e.Name, "X");
+    EXPECT_EQ(e.Symbol, "");
+
+    LangHeader n{"keep", "keep", "keep"};
+    EXPECT_FALSE(ReadHeaderFromFile(kData + "/langs/nohead.lng", n));
+    EXPECT_EQ(n.Symbol, "keep");
+    EXPECT_EQ(n.FileName, kData + "/langs/nohead.lng");
+
+    SetResourceModule(Platform::FindResourceModule(QStringLiteral("glossatest")));
+    LangHeader r{"keep", "keep", "keep"};
+    EXPECT_FALSE(ReadHeaderFromResource(4242, r));
+    EXPECT_EQ(r.FileName, "");
+    EXPECT_TRUE(ReadHeaderFromResource(20001, r));
+}
+
+TEST(LangHeaders, AvailableHeadersFromAMask)
+{
+    const QByteArray folder = kData + "/langs";
+    EXPECT_EQ(LoadAvailableHeaders(folder + "/*.lng"), 2); // pl.lng and en.LNG; not the folder
+    EXPECT_EQ(AvailableHeaderCount(), 2);
+    ASSERT_NE(AvailableHeaderOfFile(folder + "/PL.LNG"), nullptr);
+    EXPECT_EQ(AvailableHeaderOfFile(folder + "/PL.LNG")->Symbol, "PL");
+    EXPECT_EQ(AvailableHeaderAt(2), nullptr);
+    EXPECT_EQ(AvailableHeaderAt(-1), nullptr);
+    EXPECT_EQ(LoadAvailableHeaders(folder + "/*.*"), 2);
+    EXPECT_EQ(LoadAvailableHeaders(folder + "/*.none"), 0);
+
+    // Without a folder part the current folder is searched and names stay relative.
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(QString::fromUtf8(folder)));
+    EXPECT_EQ(LoadAvailableHeaders("*.lng"), 2);
+    EXPECT_NE(AvailableHeaderOfFile("pl.lng"), nullptr);
+    QDir::setCurrent(previous);
+}

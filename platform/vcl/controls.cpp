@@ -1,0 +1,195 @@
+#include "platform/vcl/comctrls.h"
+#include "platform/vcl/dialogs.h"
+#include "platform/vcl/form.h"
+#include "platform/vcl/menus.h"
+#include "platform/vcl/shellloadhooks.h"
+#include "platform/vcl/stdctrls.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace Vcl {
+namespace {
+
+// Intermediate classes of the class library that have no C++ class here.
+const TClass* Named(const char* name, const TClass* parent)
+{
+    return NamedClass(name, parent);
+}
+
+const TClass* ScrollingWinControl()
+{
+    return Named("TScrollingWinControl", TWinControl::StaticClass());
+}
+
+const TClass* CustomControl()
+{
+    return Named("TCustomControl", TWinControl::StaticClass());
+}
+
+const TClass* CustomListControl()
+{
+    return Named("TCustomListControl", TWinControl::StaticClass());
+}
+
+} // namespace
+
+ShellLoadHooks::~ShellLoadHooks() = default;
+
+VCL_DEFINE_CLASS(TControl, TComponent::StaticClass())
+VCL_DEFINE_CLASS(TWinControl, TControl::StaticClass())
+VCL_DEFINE_CLASS(TGraphicControl, TControl::StaticClass())
+VCL_DEFINE_CLASS(TForm, Named("TCustomForm", ScrollingWinControl()))
+VCL_DEFINE_CLASS(TFrame, Named("TCustomFrame", ScrollingWinControl()))
+VCL_DEFINE_CLASS(TLabel, Named("TCustomLabel", TGraphicControl::StaticClass()))
+VCL_DEFINE_CLASS(TButton, Named("TButtonControl", TWinControl::StaticClass()))
+VCL_DEFINE_CLASS(TGroupBox, Named("TCustomGroupBox", CustomControl()))
+VCL_DEFINE_CLASS(TSpeedButton, TGraphicControl::StaticClass())
+VCL_DEFINE_CLASS(TToolButton, TGraphicControl::StaticClass())
+VCL_DEFINE_CLASS(TEdit, Named("TCustomEdit", TWinControl::StaticClass()))
+VCL_DEFINE_CLASS(TComboBox, Named("TCustomComboBox", CustomListControl()))
+VCL_DEFINE_CLASS(TListView, Named("TCustomListView", Named("TCustomMultiSelectListControl", CustomListControl())))
+VCL_DEFINE_CLASS(TPageControl, Named("TCustomTabControl", TWinControl::StaticClass()))
+VCL_DEFINE_CLASS(TTabSheet, TWinControl::StaticClass())
+VCL_DEFINE_CLASS(TMenuItem, TComponent::StaticClass())
+VCL_DEFINE_CLASS(TMenu, TComponent::StaticClass())
+VCL_DEFINE_CLASS(TPopupMenu, TMenu::StaticClass())
+VCL_DEFINE_CLASS(TMainMenu, TMenu::StaticClass())
+VCL_DEFINE_CLASS(TOpenDialog, Named("TCommonDialog", TComponent::StaticClass()))
+VCL_DEFINE_CLASS(TSaveDialog, TOpenDialog::StaticClass())
+
+QWidget* WidgetOf(TComponent* component)
+{
+    auto* control = dynamic_cast<TControl*>(component);
+    return control ? control->Widget() : nullptr;
+}
+
+namespace {
+
+QWidget* ParentFor(TComponent* owner, QWidget* parent)
+{
+    return parent ? parent : WidgetOf(owner);
+}
+
+} // namespace
+
+QString TControl::Hint()
+{
+    return Widget()->toolTip();
+}
+
+void TControl::SetHint(const QString& hint)
+{
+    Widget()->setToolTip(hint);
+}
+
+QString TWinControl::WindowText()
+{
+    return Widget()->windowTitle();
+}
+
+void TWinControl::SetWindowText(const QString& text)
+{
+    Widget()->setWindowTitle(text);
+}
+
+TForm::TForm(TComponent* owner, QWidget* parent) : QWidget(parent), TWinControl(owner)
+{
+    FNameFromClass = true;
+}
+
+TFrame::TFrame(TComponent* owner, QWidget* parent) : QWidget(ParentFor(owner, parent)), TWinControl(owner) {}
+
+TLabel::TLabel(TComponent* owner, QWidget* parent) : QLabel(ParentFor(owner, parent)), TGraphicControl(owner) {}
+
+TButton::TButton(TComponent* owner, QWidget* parent) : QPushButton(ParentFor(owner, parent)), TWinControl(owner) {}
+
+TGroupBox::TGroupBox(TComponent* owner, QWidget* parent) : QGroupBox(ParentFor(owner, parent)), TWinControl(owner) {}
+
+TSpeedButton::TSpeedButton(TComponent* owner, QWidget* parent)
+    : QToolButton(ParentFor(owner, parent)), TGraphicControl(owner)
+{
+}
+
+TToolButton::TToolButton(TComponent* owner, QWidget* parent)
+    : QToolButton(ParentFor(owner, parent)), TGraphicControl(owner)
+{
+}
+
+TEdit::TEdit(TComponent* owner, QWidget* parent) : QLineEdit(ParentFor(owner, parent)), TWinControl(owner) {}
+
+TComboBox::TComboBox(TComponent* owner, QWidget* parent) : QComboBox(ParentFor(owner, parent)), TWinControl(owner) {}
+
+TListView::TListView(TComponent* owner, QWidget* parent) : QTreeWidget(ParentFor(owner, parent)), TWinControl(owner)
+{
+    setRootIsDecorated(false);
+}
+
+QString TListView::ColumnCaption(int index) const
+{
+    return headerItem()->text(index);
+}
+
+void TListView::SetColumnCaption(int index, const QString& caption)
+{
+    headerItem()->setText(index, caption);
+}
+
+void TListView::SetColumns(const QStringList& captions)
+{
+    setColumnCount(int(captions.size()));
+    setHeaderLabels(captions);
+}
+
+TPageControl::TPageControl(TComponent* owner, QWidget* parent)
+    : QTabWidget(ParentFor(owner, parent)), TWinControl(owner)
+{
+}
+
+TTabSheet::TTabSheet(TComponent* owner, TPageControl* pageControl) : QWidget(nullptr), TWinControl(owner),
+                                                                     FPageControl(pageControl)
+{
+    if (FPageControl)
+        FPageControl->addTab(this, QString());
+}
+
+QString TTabSheet::Caption() const
+{
+    return FPageControl ? FPageControl->tabText(FPageControl->indexOf(const_cast<TTabSheet*>(this))) : QString();
+}
+
+void TTabSheet::SetCaption(const QString& caption)
+{
+    if (FPageControl)
+        FPageControl->setTabText(FPageControl->indexOf(this), caption);
+}
+
+TMenuItem::TMenuItem(TComponent* owner, TMenu* menu) : TComponent(owner), FAction(new QAction)
+{
+    if (menu)
+        menu->Menu()->addAction(FAction);
+}
+
+TMenuItem::~TMenuItem()
+{
+    delete FAction;
+}
+
+QString TMenuItem::Caption() const
+{
+    return FAction->text();
+}
+
+void TMenuItem::SetCaption(const QString& caption)
+{
+    FAction->setText(caption);
+}
+
+TMenu::TMenu(TComponent* owner) : TComponent(owner), FMenu(new QMenu) {}
+
+TMenu::~TMenu()
+{
+    delete FMenu;
+}
+
+} // namespace Vcl

@@ -1,0 +1,81 @@
+#pragma once
+// The standard controls whose texts window translation sets.
+#include "platform/vcl/control.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace Vcl {
+
+class VCL_EXPORT TLabel : public QLabel, public TGraphicControl {
+    VCL_CLASS(TLabel)
+public:
+    explicit TLabel(TComponent* owner = nullptr, QWidget* parent = nullptr);
+    QWidget* Widget() override { return this; }
+    QString Caption() const { return text(); }
+    void SetCaption(const QString& caption) { setText(caption); }
+};
+
+class VCL_EXPORT TButton : public QPushButton, public TWinControl {
+    VCL_CLASS(TButton)
+public:
+    explicit TButton(TComponent* owner = nullptr, QWidget* parent = nullptr);
+    QWidget* Widget() override { return this; }
+    QString Caption() const { return text(); }
+    void SetCaption(const QString& caption) { setText(caption); }
+};
+
+class VCL_EXPORT TGroupBox : public QGroupBox, public TWinControl {
+    VCL_CLASS(TGroupBox)
+public:
+    explicit TGroupBox(TComponent* owner = nullptr, QWidget* parent = nullptr);
+    QWidget* Widget() override { return this; }
+    QString Caption() const { return title(); }
+    void SetCaption(const QString& caption) { setTitle(caption); }
+};
+
+class VCL_EXPORT TSpeedButton : public QToolButton, public TGraphicControl {
+    VCL_CLASS(TSpeedButton)
+public:
+    explicit TSpeedButton(TComponent* owner = nullptr, QWidget* parent = nullptr);
+    QWidget* Widget() override { return this; }
+    QString Caption() const { return text(); }
+    void SetCaption(const QString& caption) { setText(caption); }
+};
+
+// A toolbar button: neither windowed nor one of the captioned controls.
+class VCL_EXPORT TToolButton : public QToolButton, public TGraphicControl {
+    VCL_CLASS(TToolButton)
+public:
+    explicit TToolButton(TComponent* owner = nullptr, QWidget* parent = nullptr);
+    QWidget* Widget() override { return this; }
+};
+
+class VCL_EXPORT TEdit : public QLineEdit, public TWinControl {
+    VCL_CLASS(TEdit)
+public:
+    explicit TEdit(TComponent* owner = nullptr, QWidget* parent = nullptr);
+    QWidget* Widget() override { return this; }
+    QString WindowText() override { return text(); }
+    void SetWindowText(const QString& text) override { setText(text); }
+};
+
+class VCL_EXPORT TComboBox : public QComboBox, public TWinControl {
+    VCL_CLASS(TComboBox)
+public:
+    explicit TComboBox(TComponent* owner = nullptr, QWidget* parent = nullptr);
+    QWidget* Widget() override { return this; }
+    int ItemCount() const { return count(); }
+    QString Item(int index) const { return itemText(index); }
+    void SetItem(int index, const QString& text) { setItemText(index, text); }
+    int ItemIndex() const { return currentIndex(); }
+    void SetItemIndex(int index) { setCurrentIndex(index); }
+    QString WindowText() override { return currentText(); }
+    void SetWindowText(const QString& text) override { setEditText(text); }
+};
+
+} // namespace Vcl
