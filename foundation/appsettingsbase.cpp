@@ -1,7 +1,9 @@
 #include "foundation/appsettingsbase.h"
 
+#include "foundation/datetime.h"
 #include "foundation/dbsafememinifile.h"
 #include "foundation/folioviewscrambler.h"
+#include "foundation/numbers.h"
 #include "platform/os/ansicodec.h"
 #include "platform/os/clock.h"
 #include "platform/os/exception.h"
@@ -228,5 +230,5 @@ QString TAppSettingsBase::MakeTempFilePath()
 void TAppSettingsBase::DoWriteHeader(TCustomIniFile& ini)
 {
     ini.WriteString(QStringLiteral("HEAD"), QStringLiteral("CreationDateTime"),
-                    Platform::CurrentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+                    DateTimeToDBStr(QDateTimeToDateTime(Platform::CurrentDateTime())));
 }
