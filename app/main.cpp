@@ -1,24 +1,31 @@
 // qm: the revenue-and-expense book. The start-up sequence grows with the application shell;
-// until then the program shows what is built so far and ends with 0 when closed.
+// until then the program binds glossa with its Polish texts and shows what is built so far.
+#include "app/startupmessagebox.h"
+#include "foundation/glossastartup.h"
+#include "foundation/myapplication.h"
 #include "platform/os/programfolder.h"
+#include "platform/os/resources.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
-#include <QVBoxLayout>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("qm"));
 
+    TStartupMessageBox messages;
+    // The application object of the VCL-shaped layer is handed over once that layer has one.
+    Guiglossa::StartGUIGlossaOrExit(messages, Platform::FindResourceModule(QStringLiteral("qm")), nullptr);
+
     QMainWindow window;
-    window.setWindowTitle(QStringLiteral("qm"));
+    window.setWindowTitle(MyApp()->FullName());
     auto* label = new QLabel(&window);
     label->setTextFormat(Qt::PlainText);
     label->setMargin(16);
-    label->setText(QStringLiteral("qm\n\nProgram folder: %1\nData folder: %2")
-                       .arg(Platform::ProgramFolder(), Platform::DataRoot()));
+    label->setText(QStringLiteral("%1\n\nProgram folder: %2\nData folder: %3")
+                       .arg(MyApp()->FullName(), MyApp()->GetDirectory(), Platform::DataRoot()));
     window.setCentralWidget(label);
     window.resize(480, 200);
     window.show();

@@ -1,12 +1,53 @@
 #include "foundation/guiglossa.h"
 
+#include "platform/os/dynlib.h"
+#include "platform/os/exception.h"
+
+#include <QFileInfo>
+
 #include <array>
 #include <vector>
+
+// Every entry of glossa's C interface, in the order the client resolves them.
+#define QM_GLOSSA_ENTRIES(X) \
+    X(QDX_SetAppObject) X(QDX_SetResourceModule) X(QDX_SetStreamDecoder) \
+    X(QDX_LoadShellHdr) X(QDX_LoadShellHdrRes) X(QDX_LoadShellHdrMem) \
+    X(QDX_LoadShell) X(QDX_LoadShellRes) X(QDX_LoadShellMem) \
+    X(QDX_LoadMultiPartShell) X(QDX_LoadMultiPartShellRes) X(QDX_LoadMultiPartShellMem) \
+    X(QDX_SaveShell) X(QDX_SaveShellMem) X(QDX_SaveShell_2) \
+    X(QDX_SaveShellMem_2) X(QDX_BackupShell) X(QDX_RestoreShell) \
+    X(QDX_BackupShell_2) X(QDX_RestoreShell_2) X(QDX_UpdateMe) \
+    X(QDX_UpdateMeRes) X(QDX_UpdateAll) X(QDX_GetStringW) \
+    X(QDX_GetString) X(QDX_GetStringResW) X(QDX_GetStringRes) \
+    X(QDX_GetListItemCount) X(QDX_GetListItemW) X(QDX_GetListItem) \
+    X(QDX_GetListItemIndexW) X(QDX_GetListItemIndex) X(QDX_GetStringW_2) \
+    X(QDX_GetString_2) X(QDX_GetStringResW_2) X(QDX_GetStringRes_2) \
+    X(QDX_GetListItemCount_2) X(QDX_GetListItemW_2) X(QDX_GetListItem_2) \
+    X(QDX_GetListItemIndexW_2) X(QDX_GetListItemIndex_2) X(QDX_GetLangHeader) \
+    X(QDX_GetDefaultFileName) X(QDX_GetAvailableShellsCount) X(QDX_GetAvailableShellHdr_Indx) \
+    X(QDX_GetAvailableShellHdr_File) X(QDX_LoadAvailableShellsHdrs) X(QDX_RestoreDefaultLngFile) \
+    X(QDX_RestoreLngFile) X(QDX_CreateNewShell) X(QDX_GetShellCount) \
+    X(QDX_ActivateShell) X(QDX_GetActiveShell) X(QDX_GetShellHdr) \
+    X(QDX_FreeShell) X(QDX_FreeAllShells) X(QDX_AddSection) \
+    X(QDX_DeleteSection) X(QDX_GetSectionCount) X(QDX_GetSectionName) \
+    X(QDX_SetSectionName) X(QDX_GetSectionIndex) X(QDX_SetSectionIndex) \
+    X(QDX_AddValue) X(QDX_DeleteValue) X(QDX_GetValueCount) \
+    X(QDX_GetValueName) X(QDX_SetValueName) X(QDX_GetValueIndex) \
+    X(QDX_SetValueIndex) X(QDX_GetValue) X(QDX_GetValueW) \
+    X(QDX_SetValue) X(QDX_SetValueW) X(QDX_SetValueFromRaw) \
+    X(QDX_SetValueFromRawW)
 
 namespace Guiglossa {
 namespace {
 
 constexpr int kSlots = 9;
+
+constexpr const char* kEntryNames[] = {
+#define QM_ENTRY_NAME(name) #name,
+    QM_GLOSSA_ENTRIES(QM_ENTRY_NAME)
+#undef QM_ENTRY_NAME
+};
+static_assert(std::size(kEntryNames) == EntryCount, "glossa exports 76 entries");
 
 struct ArgListA {
     std::array<QByteArray, kSlots> texts;
@@ -30,54 +71,102 @@ ArgListW& ListW()
     return list;
 }
 
-QByteArray CutA(const std::vector<char>& buffer)
+Platform::DynamicLibrary& Library()
 {
-    return QByteArray(buffer.data()); // up to the first zero
+    static Platform::DynamicLibrary library;
+    return library;
 }
 
-QString CutW(const std::vector<char16_t>& buffer)
+// The text-returning entries all follow one pattern: a buffer of TextBufferSize units,
+// zeroed so that an entry which writes nothing leaves the empty text, then cut at the first
+// zero. The last unit is forced to zero, so no more than 8191 units ever come back.
+template <typename Call>
+QByteArray FetchA(Call call)
 {
-    return QString::fromUtf16(buffer.data()); // up to the first zero
+    std::vector<char> buffer(TextBufferSize, '\0');
+    call(buffer.data(), TextBufferSize);
+    buffer.back() = '\0';
+    return QByteArray(buffer.data());
+}
+
+template <typename Call>
+QString FetchW(Call call)
+{
+    std::vector<char16_t> buffer(TextBufferSize, u'\0');
+    call(buffer.data(), TextBufferSize);
+    buffer.back() = u'\0';
+    return QString::fromUtf16(buffer.data());
+}
+
+// Names of sections and lines come back without surrounding blanks and control characters.
+QByteArray TrimName(const QByteArray& name)
+{
+    qsizetype first = 0;
+    qsizetype last = name.size();
+    while (first < last && static_cast<unsigned char>(name[first]) <= 32)
+        ++first;
+    while (last > first && static_cast<unsigned char>(name[last - 1]) <= 32)
+        --last;
+    return name.mid(first, last - first);
 }
 
 QByteArray LookUpA(const char* section, const char* key, const char** args, int count)
 {
     if (!Glossa().QDX_GetString)
         return QByteArray();
-    std::vector<char> buffer(TextBufferSize, '\0');
-    Glossa().QDX_GetString(section, key, args, count, buffer.data(), TextBufferSize);
-    buffer.back() = '\0';
-    return CutA(buffer);
+    return FetchA([&](char* buf, int size) { Glossa().QDX_GetString(section, key, args, count, buf, size); });
 }
 
 QByteArray LookUpA(int id, const char** args, int count)
 {
     if (!Glossa().QDX_GetStringRes)
         return QByteArray();
-    std::vector<char> buffer(TextBufferSize, '\0');
-    Glossa().QDX_GetStringRes(id, args, count, buffer.data(), TextBufferSize);
-    buffer.back() = '\0';
-    return CutA(buffer);
+    return FetchA([&](char* buf, int size) { Glossa().QDX_GetStringRes(id, args, count, buf, size); });
 }
 
 QString LookUpW(const char* section, const char* key, const char16_t** args, int count)
 {
     if (!Glossa().QDX_GetStringW)
         return QString();
-    std::vector<char16_t> buffer(TextBufferSize, u'\0');
-    Glossa().QDX_GetStringW(section, key, args, count, buffer.data(), TextBufferSize);
-    buffer.back() = u'\0';
-    return CutW(buffer);
+    return FetchW([&](char16_t* buf, int size) { Glossa().QDX_GetStringW(section, key, args, count, buf, size); });
 }
 
 QString LookUpW(int id, const char16_t** args, int count)
 {
     if (!Glossa().QDX_GetStringResW)
         return QString();
-    std::vector<char16_t> buffer(TextBufferSize, u'\0');
-    Glossa().QDX_GetStringResW(id, args, count, buffer.data(), TextBufferSize);
-    buffer.back() = u'\0';
-    return CutW(buffer);
+    return FetchW([&](char16_t* buf, int size) { Glossa().QDX_GetStringResW(id, args, count, buf, size); });
+}
+
+QByteArray LookUpA2(unsigned shell, const char* section, const char* key, const char** args, int count)
+{
+    if (!Glossa().QDX_GetString_2)
+        return QByteArray();
+    return FetchA(
+        [&](char* buf, int size) { Glossa().QDX_GetString_2(int(shell), section, key, args, count, buf, size); });
+}
+
+QByteArray LookUpA2(unsigned shell, int id, const char** args, int count)
+{
+    if (!Glossa().QDX_GetStringRes_2)
+        return QByteArray();
+    return FetchA([&](char* buf, int size) { Glossa().QDX_GetStringRes_2(int(shell), id, args, count, buf, size); });
+}
+
+QString LookUpW2(unsigned shell, const char* section, const char* key, const char16_t** args, int count)
+{
+    if (!Glossa().QDX_GetStringW_2)
+        return QString();
+    return FetchW(
+        [&](char16_t* buf, int size) { Glossa().QDX_GetStringW_2(int(shell), section, key, args, count, buf, size); });
+}
+
+QString LookUpW2(unsigned shell, int id, const char16_t** args, int count)
+{
+    if (!Glossa().QDX_GetStringResW_2)
+        return QString();
+    return FetchW(
+        [&](char16_t* buf, int size) { Glossa().QDX_GetStringResW_2(int(shell), id, args, count, buf, size); });
 }
 
 } // namespace
@@ -86,6 +175,47 @@ Entries& Glossa()
 {
     static Entries entries;
     return entries;
+}
+
+const char* EntryName(int index)
+{
+    return index >= 0 && index < EntryCount ? kEntryNames[index] : nullptr;
+}
+
+void InitGUIGlossa(const QString& path)
+{
+    // The message names the file actually looked for, so that a user or a maintainer can
+    // tell which one is missing or out of date.
+    const Exception failure(QStringLiteral("Cannot initialize %1.").arg(QFileInfo(path).fileName()));
+    FreeGUIGlossa();
+    Platform::DynamicLibrary& library = Library();
+    if (!library.Load(path))
+        throw failure;
+    // Resolve every name first and judge afterwards: one missing entry refuses the whole
+    // library, whichever it is.
+    Entries resolved;
+    bool complete = true;
+#define QM_RESOLVE(name)                                                                                  \
+    resolved.name = reinterpret_cast<decltype(resolved.name)>(library.Symbol(#name));                     \
+    complete = complete && resolved.name != nullptr;
+    QM_GLOSSA_ENTRIES(QM_RESOLVE)
+#undef QM_RESOLVE
+    if (!complete) {
+        library.Unload();
+        throw failure;
+    }
+    Glossa() = resolved;
+}
+
+void FreeGUIGlossa()
+{
+    Glossa() = Entries();
+    Library().Unload();
+}
+
+bool IsGUIGlossaLoaded()
+{
+    return Library().IsLoaded();
 }
 
 const char** QDX_StrArgsA(const QByteArray& a1, const QByteArray& a2, const QByteArray& a3, const QByteArray& a4,
@@ -141,3 +271,101 @@ QString QDX_LngStrW(const char* section, const char* key, const char16_t**, unsi
 QString QDX_LngStrW(int id) { return LookUpW(id, nullptr, 0); }
 QString QDX_LngStrW(int id, const QString& arg) { return LookUpW(id, QDX_StrArgsW(arg), 1); }
 QString QDX_LngStrW(int id, const char16_t**, unsigned count) { return LookUpW(id, ListW().pointers.data(), int(count)); }
+
+QByteArray QDX_LngStr_2(unsigned shell, const char* section, const char* key)
+{
+    return LookUpA2(shell, section, key, nullptr, 0);
+}
+QByteArray QDX_LngStr_2(unsigned shell, const char* section, const char* key, const QByteArray& arg)
+{
+    return LookUpA2(shell, section, key, QDX_StrArgsA(arg), 1);
+}
+QByteArray QDX_LngStr_2(unsigned shell, const char* section, const char* key, const char**, unsigned count)
+{
+    return LookUpA2(shell, section, key, ListA().pointers.data(), int(count));
+}
+QByteArray QDX_LngStr_2(unsigned shell, int id) { return LookUpA2(shell, id, nullptr, 0); }
+QByteArray QDX_LngStr_2(unsigned shell, int id, const QByteArray& arg)
+{
+    return LookUpA2(shell, id, QDX_StrArgsA(arg), 1);
+}
+QByteArray QDX_LngStr_2(unsigned shell, int id, const char**, unsigned count)
+{
+    return LookUpA2(shell, id, ListA().pointers.data(), int(count));
+}
+
+QString QDX_LngStrW_2(unsigned shell, const char* section, const char* key)
+{
+    return LookUpW2(shell, section, key, nullptr, 0);
+}
+QString QDX_LngStrW_2(unsigned shell, const char* section, const char* key, const QString& arg)
+{
+    return LookUpW2(shell, section, key, QDX_StrArgsW(arg), 1);
+}
+QString QDX_LngStrW_2(unsigned shell, const char* section, const char* key, const char16_t**, unsigned count)
+{
+    return LookUpW2(shell, section, key, ListW().pointers.data(), int(count));
+}
+QString QDX_LngStrW_2(unsigned shell, int id) { return LookUpW2(shell, id, nullptr, 0); }
+QString QDX_LngStrW_2(unsigned shell, int id, const QString& arg) { return LookUpW2(shell, id, QDX_StrArgsW(arg), 1); }
+QString QDX_LngStrW_2(unsigned shell, int id, const char16_t**, unsigned count)
+{
+    return LookUpW2(shell, id, ListW().pointers.data(), int(count));
+}
+
+QByteArray QDX_GetSectionName2(int section)
+{
+    if (!Glossa().QDX_GetSectionName)
+        return QByteArray();
+    return TrimName(FetchA([&](char* buf, int size) { Glossa().QDX_GetSectionName(section, buf, size); }));
+}
+
+QByteArray QDX_GetValueName2(int section, int line)
+{
+    if (!Glossa().QDX_GetValueName)
+        return QByteArray();
+    return TrimName(FetchA([&](char* buf, int size) { Glossa().QDX_GetValueName(section, line, buf, size); }));
+}
+
+QByteArray QDX_GetValue2(int section, int line)
+{
+    if (!Glossa().QDX_GetValue)
+        return QByteArray();
+    return FetchA([&](char* buf, int size) { Glossa().QDX_GetValue(section, line, buf, size); });
+}
+
+QString QDX_GetValueW2(int section, int line)
+{
+    if (!Glossa().QDX_GetValueW)
+        return QString();
+    return FetchW([&](char16_t* buf, int size) { Glossa().QDX_GetValueW(section, line, buf, size); });
+}
+
+QByteArray QDX_GetListItem2(const char* section, const char* key, int item)
+{
+    if (!Glossa().QDX_GetListItem)
+        return QByteArray();
+    return FetchA([&](char* buf, int size) { Glossa().QDX_GetListItem(section, key, item, buf, size); });
+}
+
+QByteArray QDX_GetListItem2(unsigned shell, const char* section, const char* key, int item)
+{
+    if (!Glossa().QDX_GetListItem_2)
+        return QByteArray();
+    return FetchA([&](char* buf, int size) { Glossa().QDX_GetListItem_2(int(shell), section, key, item, buf, size); });
+}
+
+QString QDX_GetListItemW2(const char* section, const char* key, int item)
+{
+    if (!Glossa().QDX_GetListItemW)
+        return QString();
+    return FetchW([&](char16_t* buf, int size) { Glossa().QDX_GetListItemW(section, key, item, buf, size); });
+}
+
+QString QDX_GetListItemW2(unsigned shell, const char* section, const char* key, int item)
+{
+    if (!Glossa().QDX_GetListItemW_2)
+        return QString();
+    return FetchW(
+        [&](char16_t* buf, int size) { Glossa().QDX_GetListItemW_2(int(shell), section, key, item, buf, size); });
+}

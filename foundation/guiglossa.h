@@ -1,10 +1,31 @@
 #pragma once
 // qm's client of the user-interface text library glossa: the library's entries, resolved by
 // name when it is loaded, and the wrappers through which every text of qm is looked up.
+//
+// On Linux the library's UTF-16 texts are char16_t, its calling convention is the plain C
+// one, and the class-library objects that cross it (application, forms, streams) travel as
+// opaque pointers. A module handle is the resource module of platform/os.
 #include <QByteArray>
 #include <QString>
 
+namespace Platform {
+class ResourceModule;
+}
+
 namespace Guiglossa {
+
+// glossa's header record of a language (its LangHeader). The caller owns it and the strings
+// in it; glossa assigns the three fields. Both sides share Qt's allocator, so a string the
+// library assigns is released here.
+struct TLangHeader {
+    QByteArray Symbol;   // the language code of the HEAD section ("PL")
+    QString Name;        // the language's own name ("Polski")
+    QByteArray FileName; // the file the header was read from; empty for a resource
+};
+using PLangHeader = TLangHeader*;
+
+// A decoder glossa applies to a language text before parsing it; false refuses the text.
+using FnStreamDecoder = bool (*)(void* stream);
 
 using GetStringWFn = int (*)(const char* section, const char* key, const char16_t** args, int argCount,
                              char16_t* outBuf, int bufSize);
@@ -13,14 +34,109 @@ using GetStringFn = int (*)(const char* section, const char* key, const char** a
 using GetStringResWFn = int (*)(int textId, const char16_t** args, int argCount, char16_t* outBuf, int bufSize);
 using GetStringResFn = int (*)(int textId, const char** args, int argCount, char* outBuf, int bufSize);
 
-// The resolved entries (null while glossa is not loaded). Tests put fakes here.
+// The resolved entries (null while glossa is not loaded), in the order they are resolved.
+// Tests put fakes here. Every result is glossa's 32-bit int; where it stands for a Boolean
+// only its low byte counts (see IsTrue).
 struct Entries {
+    void* (*QDX_SetAppObject)(void* app) = nullptr;
+    const Platform::ResourceModule* (*QDX_SetResourceModule)(const Platform::ResourceModule* module) = nullptr;
+    FnStreamDecoder (*QDX_SetStreamDecoder)(FnStreamDecoder decoder) = nullptr;
+    int (*QDX_LoadShellHdr)(const char* fileName, TLangHeader* header) = nullptr;
+    int (*QDX_LoadShellHdrRes)(int resId, TLangHeader* header) = nullptr;
+    int (*QDX_LoadShellHdrMem)(void* stream, TLangHeader* header) = nullptr;
+    int (*QDX_LoadShell)(const char* fileName) = nullptr;
+    int (*QDX_LoadShellRes)(int resId) = nullptr;
+    int (*QDX_LoadShellMem)(void* stream) = nullptr;
+    int (*QDX_LoadMultiPartShell)(const char** fileNames, int count) = nullptr;
+    int (*QDX_LoadMultiPartShellRes)(const int* resIds, int count) = nullptr;
+    int (*QDX_LoadMultiPartShellMem)(void** streams, int count) = nullptr;
+    int (*QDX_SaveShell)(const char* fileName) = nullptr;
+    int (*QDX_SaveShellMem)(void* stream) = nullptr;
+    int (*QDX_SaveShell_2)(int shell, const char* fileName) = nullptr;
+    int (*QDX_SaveShellMem_2)(int shell, void* stream) = nullptr;
+    int (*QDX_BackupShell)() = nullptr;
+    int (*QDX_RestoreShell)() = nullptr;
+    int (*QDX_BackupShell_2)(int shell) = nullptr;
+    int (*QDX_RestoreShell_2)(int shell) = nullptr;
+    int (*QDX_UpdateMe)(void* form) = nullptr;
+    int (*QDX_UpdateMeRes)(void* component) = nullptr;
+    int (*QDX_UpdateAll)() = nullptr;
     GetStringWFn QDX_GetStringW = nullptr;
     GetStringFn QDX_GetString = nullptr;
     GetStringResWFn QDX_GetStringResW = nullptr;
     GetStringResFn QDX_GetStringRes = nullptr;
+    int (*QDX_GetListItemCount)(int section, const char* key) = nullptr;
+    int (*QDX_GetListItemW)(const char* section, const char* key, int item, char16_t* outBuf, int bufSize) = nullptr;
+    int (*QDX_GetListItem)(const char* section, const char* key, int item, char* outBuf, int bufSize) = nullptr;
+    int (*QDX_GetListItemIndexW)(const char* section, const char* key, const char16_t* item) = nullptr;
+    int (*QDX_GetListItemIndex)(const char* section, const char* key, const char* item) = nullptr;
+    int (*QDX_GetStringW_2)(int shell, const char* section, const char* key, const char16_t** args, int argCount,
+                            char16_t* outBuf, int bufSize) = nullptr;
+    int (*QDX_GetString_2)(int shell, const char* section, const char* key, const char** args, int argCount,
+                           char* outBuf, int bufSize) = nullptr;
+    int (*QDX_GetStringResW_2)(int shell, int textId, const char16_t** args, int argCount, char16_t* outBuf,
+                               int bufSize) = nullptr;
+    int (*QDX_GetStringRes_2)(int shell, int textId, const char** args, int argCount, char* outBuf,
+                              int bufSize) = nullptr;
+    int (*QDX_GetListItemCount_2)(int shell, int section, const char* key) = nullptr;
+    int (*QDX_GetListItemW_2)(int shell, const char* section, const char* key, int item, char16_t* outBuf,
+                              int bufSize) = nullptr;
+    int (*QDX_GetListItem_2)(int shell, const char* section, const char* key, int item, char* outBuf,
+                             int bufSize) = nullptr;
+    int (*QDX_GetListItemIndexW_2)(int shell, const char* section, const char* key, const char16_t* item) = nullptr;
+    int (*QDX_GetListItemIndex_2)(int shell, const char* section, const char* key, const char* item) = nullptr;
+    int (*QDX_GetLangHeader)(TLangHeader* header) = nullptr;
+    int (*QDX_GetDefaultFileName)(char* outBuf, int bufSize) = nullptr;
+    int (*QDX_GetAvailableShellsCount)() = nullptr;
+    int (*QDX_GetAvailableShellHdr_Indx)(int index, TLangHeader* header) = nullptr;
+    int (*QDX_GetAvailableShellHdr_File)(const char* fileName, TLangHeader* header) = nullptr;
+    int (*QDX_LoadAvailableShellsHdrs)(const char* fileMask) = nullptr;
+    int (*QDX_RestoreDefaultLngFile)(const char* directory) = nullptr;
+    int (*QDX_RestoreLngFile)(const char* path, int resId) = nullptr;
+    int (*QDX_CreateNewShell)() = nullptr;
+    int (*QDX_GetShellCount)() = nullptr;
+    int (*QDX_ActivateShell)(int shell) = nullptr;
+    int (*QDX_GetActiveShell)() = nullptr;
+    int (*QDX_GetShellHdr)(int shell, TLangHeader* header) = nullptr;
+    int (*QDX_FreeShell)(int shell) = nullptr;
+    int (*QDX_FreeAllShells)() = nullptr;
+    int (*QDX_AddSection)(const char* name) = nullptr;
+    int (*QDX_DeleteSection)(int section) = nullptr;
+    int (*QDX_GetSectionCount)() = nullptr;
+    int (*QDX_GetSectionName)(int section, char* outBuf, int bufSize) = nullptr;
+    int (*QDX_SetSectionName)(int section, const char* name) = nullptr;
+    int (*QDX_GetSectionIndex)(const char* name) = nullptr;
+    int (*QDX_SetSectionIndex)(int from, int to) = nullptr;
+    int (*QDX_AddValue)(int section, const char* name, const char16_t* text) = nullptr;
+    int (*QDX_DeleteValue)(int section, int line) = nullptr;
+    int (*QDX_GetValueCount)(int section) = nullptr;
+    int (*QDX_GetValueName)(int section, int line, char* outBuf, int bufSize) = nullptr;
+    int (*QDX_SetValueName)(int section, int line, const char* name) = nullptr;
+    int (*QDX_GetValueIndex)(int section, const char* name) = nullptr;
+    int (*QDX_SetValueIndex)(int section, int from, int to) = nullptr;
+    int (*QDX_GetValue)(int section, int line, char* outBuf, int bufSize) = nullptr;
+    int (*QDX_GetValueW)(int section, int line, char16_t* outBuf, int bufSize) = nullptr;
+    int (*QDX_SetValue)(int section, int line, const char* text) = nullptr;
+    int (*QDX_SetValueW)(int section, int line, const char16_t* text) = nullptr;
+    int (*QDX_SetValueFromRaw)(int section, int line, const char* text) = nullptr;
+    int (*QDX_SetValueFromRawW)(int section, int line, const char16_t* text) = nullptr;
 };
 Entries& Glossa();
+
+// The number of entries glossa must export, and their names in the order they are resolved.
+constexpr int EntryCount = 76;
+const char* EntryName(int index);
+
+// A Boolean result of glossa: only the low byte counts.
+inline bool IsTrue(int result) { return (result & 0xFF) != 0; }
+
+// Loads glossa from the path and resolves all its entries. Raises Exception with
+// "Cannot initialize <file name>." when the library does not load or lacks any entry; the
+// library is then unloaded and every entry is null again.
+void InitGUIGlossa(const QString& path);
+// Unloads glossa and clears every entry. The program never calls it; tests do.
+void FreeGUIGlossa();
+bool IsGUIGlossaLoaded();
 
 // The size of the buffer every text-returning wrapper hands to glossa.
 constexpr int TextBufferSize = 8192;
@@ -36,8 +152,9 @@ const char16_t** QDX_StrArgsW(const QString& a1 = {}, const QString& a2 = {}, co
 
 } // namespace Guiglossa
 
-// Texts by section and key (8-bit names) or by text id. The 8-bit forms give text in the
-// ANSI code page; the W forms give UTF-16. A missing text gives the empty string.
+// Texts by section and key (8-bit names) or by text id, from the active shell. The 8-bit
+// forms give text in the ANSI code page; the W forms give UTF-16. A missing text gives the
+// empty string.
 QByteArray QDX_LngStr(const char* section, const char* key);
 QByteArray QDX_LngStr(const char* section, const char* key, const QByteArray& arg);
 QByteArray QDX_LngStr(const char* section, const char* key, const char** args, unsigned count);
@@ -50,3 +167,30 @@ QString QDX_LngStrW(const char* section, const char* key, const char16_t** args,
 QString QDX_LngStrW(int id);
 QString QDX_LngStrW(int id, const QString& arg);
 QString QDX_LngStrW(int id, const char16_t** args, unsigned count);
+
+// The same from the glossa shell with the given index.
+QByteArray QDX_LngStr_2(unsigned shell, const char* section, const char* key);
+QByteArray QDX_LngStr_2(unsigned shell, const char* section, const char* key, const QByteArray& arg);
+QByteArray QDX_LngStr_2(unsigned shell, const char* section, const char* key, const char** args, unsigned count);
+QByteArray QDX_LngStr_2(unsigned shell, int id);
+QByteArray QDX_LngStr_2(unsigned shell, int id, const QByteArray& arg);
+QByteArray QDX_LngStr_2(unsigned shell, int id, const char** args, unsigned count);
+QString QDX_LngStrW_2(unsigned shell, const char* section, const char* key);
+QString QDX_LngStrW_2(unsigned shell, const char* section, const char* key, const QString& arg);
+QString QDX_LngStrW_2(unsigned shell, const char* section, const char* key, const char16_t** args, unsigned count);
+QString QDX_LngStrW_2(unsigned shell, int id);
+QString QDX_LngStrW_2(unsigned shell, int id, const QString& arg);
+QString QDX_LngStrW_2(unsigned shell, int id, const char16_t** args, unsigned count);
+
+// The contents of the active shell by position. Section and line names come back without
+// leading and trailing blanks and control characters; values in their file form.
+QByteArray QDX_GetSectionName2(int section);
+QByteArray QDX_GetValueName2(int section, int line);
+QByteArray QDX_GetValue2(int section, int line);
+QString QDX_GetValueW2(int section, int line);
+
+// One item (from 0) of a value holding a ";"-separated list.
+QByteArray QDX_GetListItem2(const char* section, const char* key, int item);
+QByteArray QDX_GetListItem2(unsigned shell, const char* section, const char* key, int item);
+QString QDX_GetListItemW2(const char* section, const char* key, int item);
+QString QDX_GetListItemW2(unsigned shell, const char* section, const char* key, int item);

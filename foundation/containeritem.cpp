@@ -1,0 +1,3 @@
+#include "foundation/containeritem.h"
+
+TContainerItem::~TContainerItem() = default;

@@ -1,0 +1,3 @@
+#include "foundation/messagesink.h"
+
+TMessageSink::~TMessageSink() = default;
