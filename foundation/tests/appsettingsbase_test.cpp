@@ -1,5 +1,6 @@
 #include "foundation/appsettingsbase.h"
 #include "foundation/dbsafememinifile.h"
+#include "foundation/guiglossa.h"
 #include "platform/os/ansicodec.h"
 #include "platform/os/clock.h"
 #include "platform/os/exception.h"
@@ -16,6 +17,7 @@
 
 #include <clocale>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -392,6 +394,65 @@ TEST_F(Scrambler, TheKeyIsASettingThatRefusesBadKeys)
     EXPECT_NE(TAppSettingsBase::EncodeString("value"), encoded);
     ASSERT_TRUE(TAppSettingsBase::SetScramblerKey(original));
     EXPECT_EQ(TAppSettingsBase::DecodeString(encoded), QByteArray("value"));
+}
+
+// The binding is tried in a fresh process each time, so no earlier load hides the failure.
+void EncodeWithProgramFolder(const QString& folder)
+{
+    Platform::SetProgramFolder(folder);
+    try {
+        TAppSettingsBase::EncodeString("abc");
+    } catch (const Exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        std::exit(3);
+    }
+    std::exit(0);
+}
+
+TEST(ScramblerBinding, ReportsAMissingLibraryAndAMissingEntry)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    QTemporaryDir empty;
+    EXPECT_EXIT(EncodeWithProgramFolder(empty.path()), ::testing::ExitedWithCode(3),
+                "Cannot initialize libfolioview\\.so\n");
+
+    // A library that loads but has none of the entries.
+    QTemporaryDir wrong;
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QM_TEST_BIN_DIR "/libplatform_os.so"),
+                            wrong.filePath(QStringLiteral("libfolioview.so"))));
+    EXPECT_EXIT(EncodeWithProgramFolder(wrong.path()), ::testing::ExitedWithCode(3),
+                "Cannot initialize libfolioview\\.so\\.\n");
+}
+
+int FakeGetStringW(const char* section, const char* key, const char16_t** args, int count, char16_t* out, int size)
+{
+    QString text = QString::fromLatin1(section) + u'/' + QString::fromLatin1(key);
+    if (count > 0 && args && args[0])
+        text += u' ' + QString::fromUtf16(args[0]);
+    const qsizetype n = std::min<qsizetype>(text.size(), size - 1);
+    std::memcpy(out, text.utf16(), size_t(n) * sizeof(char16_t));
+    out[n] = u'\0';
+    return int(n);
+}
+
+TEST_F(AppSettingsBaseTest, FileErrorsTakeTheirMessageFromTheInterfaceTexts)
+{
+    const Guiglossa::Entries saved = Guiglossa::Glossa();
+    Guiglossa::Glossa().QDX_GetStringW = FakeGetStringW;
+    Platform::SetAtomicWriteHook([](qint64, qint64) { return false; });
+    TSampleSettings settings;
+    QString message;
+    try {
+        settings.SaveToFile(Path("qm.ini"));
+    } catch (const Exception& e) {
+        message = e.Message();
+    }
+    Guiglossa::Glossa() = saved;
+    EXPECT_EQ(message, QStringLiteral("INIFILE/ErrorWrite ") + Path("qm.ini"));
+
+    // A folder in place of the file cannot be read as one.
+    ASSERT_TRUE(QDir(FDir.path()).mkdir(QStringLiteral("folder.ini")));
+    EXPECT_THROW(settings.LoadFromFile(Path("folder.ini")), Exception);
 }
 
 } // namespace
