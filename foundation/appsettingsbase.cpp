@@ -1,0 +1,234 @@
+#include "foundation/appsettingsbase.h"
+
+#include "foundation/datetime.h"
+#include "foundation/dbsafememinifile.h"
+#include "foundation/folioviewscrambler.h"
+#include "foundation/numbers.h"
+#include "platform/os/ansicodec.h"
+#include "platform/os/clock.h"
+#include "platform/os/exception.h"
+#include "platform/os/files.h"
+
+#include <QFile>
+
+namespace {
+
+constexpr char16_t kPlain[] = {u'\n', u'\r', u' ', u'"'};
+constexpr char16_t kStored[] = {0x00FA, 0x0171, 0x00F7, 0x016F};
+
+QString Replace(const QString& text, const char16_t* from, const char16_t* to)
+{
+    QString result = text;
+    for (QChar& c : result) {
+        for (int i = 0; i < 4; ++i) {
+            if (c.unicode() == from[i]) {
+                c = QChar(to[i]);
+                break;
+            }
+        }
+    }
+    return result;
+}
+
+// The key the scrambled values of earlier installations were written with; the setting
+// starts from it so that they stay readable.
+QByteArray& KeySetting()
+{
+    static QByteArray key("Qm&Bv#51");
+    return key;
+}
+
+bool IsValidKey(const QByteArray& key)
+{
+    if (key.size() != 8)
+        return false;
+    for (char c : key) {
+        if (c < 0x21 || c > 0x7E)
+            return false;
+    }
+    return true;
+}
+
+QByteArray TrimBlanksAndControls(const QByteArray& bytes)
+{
+    qsizetype begin = 0, end = bytes.size();
+    while (begin < end && static_cast<unsigned char>(bytes[begin]) <= ' ')
+        ++begin;
+    while (end > begin && static_cast<unsigned char>(bytes[end - 1]) <= ' ')
+        --end;
+    return bytes.mid(begin, end - begin);
+}
+
+int HexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return 0;
+}
+
+} // namespace
+
+TAppSettingsBase::TAppSettingsBase() = default;
+TAppSettingsBase::~TAppSettingsBase() = default;
+
+void TAppSettingsBase::LoadFromFile(const QString& path)
+{
+    if (!QFile::exists(path))
+        return;
+    TDBSafeMemIniFile ini(path);
+    DoLoad(ini);
+}
+
+void TAppSettingsBase::SaveToFile(const QString& path)
+{
+    TDBSafeMemIniFile ini(path);
+    if (FIncludeHeader)
+        DoWriteHeader(ini);
+    DoSave(ini);
+    ini.UpdateFile();
+}
+
+// The stream forms are what SaveToFile would write into a new empty file, and what
+// LoadFromFile would read from a file holding the stream; they never touch the disk, so no
+// other process can read or change the settings on their way.
+void TAppSettingsBase::SaveToStream(QByteArray& stream)
+{
+    TDBSafeMemIniFile ini{QString()};
+    if (FIncludeHeader)
+        DoWriteHeader(ini);
+    DoSave(ini);
+    stream = ini.ToBytes();
+}
+
+void TAppSettingsBase::LoadFromStream(const QByteArray& stream)
+{
+    TDBSafeMemIniFile ini{QString()};
+    ini.SetBytes(stream);
+    DoLoad(ini);
+}
+
+QStringList TAppSettingsBase::AsStrings()
+{
+    QByteArray stream;
+    SaveToStream(stream);
+    QString text = Platform::AnsiToString(stream);
+    if (text.endsWith(QLatin1String("\r\n")))
+        text.chop(2);
+    return text.split(QStringLiteral("\r\n"));
+}
+
+void TAppSettingsBase::FromStrings(const QStringList& lines)
+{
+    QString text;
+    for (const QString& line : lines)
+        text += line + QStringLiteral("\r\n");
+    LoadFromStream(Platform::StringToAnsi(text));
+}
+
+QString TAppSettingsBase::AsString()
+{
+    QString text;
+    for (const QString& line : AsStrings())
+        text += line + QStringLiteral("\r\n");
+    return text;
+}
+
+void TAppSettingsBase::FromString(const QString& text)
+{
+    FromStrings(QStringList{text});
+}
+
+QString TAppSettingsBase::EncodeSpecialChars(const QString& text)
+{
+    return Replace(text, kPlain, kStored);
+}
+
+QString TAppSettingsBase::DecodeSpecialChars(const QString& text)
+{
+    return Replace(text, kStored, kPlain);
+}
+
+void TAppSettingsBase::EnsureIntegralRange(qint32& value, qint32 minimum, qint32 maximum)
+{
+    if (value < minimum || value > maximum)
+        value = minimum;
+}
+
+void TAppSettingsBase::EnsureIntegralRange(quint32& value, quint32 minimum, quint32 maximum)
+{
+    if (value < minimum || value > maximum)
+        value = minimum;
+}
+
+void TAppSettingsBase::EnsureIntegralExponentialRange(qint32& value, qint32 minimum, qint32 maximum)
+{
+    if (value < minimum || value > maximum || value % 2 != 0)
+        value = minimum;
+}
+
+void TAppSettingsBase::EnsureIntegralExponentialRange(quint32& value, quint32 minimum, quint32 maximum)
+{
+    if (value < minimum || value > maximum || value % 2 != 0)
+        value = minimum;
+}
+
+QByteArray TAppSettingsBase::ScramblerKey()
+{
+    return KeySetting();
+}
+
+bool TAppSettingsBase::SetScramblerKey(const QByteArray& key)
+{
+    if (!IsValidKey(key))
+        return false;
+    KeySetting() = key;
+    return true;
+}
+
+QByteArray TAppSettingsBase::EncodeString(const QByteArray& text)
+{
+    if (text.isEmpty())
+        return QByteArray();
+    // Always at least one zero byte of padding: the decoder ends the text at the first zero.
+    const qsizetype length = (text.size() / 8 + 1) * 8;
+    QByteArray plain = text;
+    plain.append(length - text.size(), '\0');
+    QByteArray scrambled(length, '\0');
+    const Folioviewscrambler::Entries& lib = Folioviewscrambler::ScramblerEntries();
+    const QByteArray key = ScramblerKey();
+    lib.Folioview_SetKey(key.constData(), int(key.size()));
+    lib.Folioview_Encode(plain.constData(), scrambled.data(), int(length));
+    return scrambled.toHex().toUpper();
+}
+
+QByteArray TAppSettingsBase::DecodeString(const QByteArray& text)
+{
+    const QByteArray digits = text.toLower();
+    if (digits.isEmpty() || digits.size() % 16 != 0)
+        return QByteArray();
+    QByteArray scrambled(digits.size() / 2, '\0');
+    for (qsizetype i = 0; i < scrambled.size(); ++i)
+        scrambled[i] = char(HexValue(digits[2 * i]) * 16 + HexValue(digits[2 * i + 1]));
+    QByteArray plain(scrambled.size(), '\0');
+    const Folioviewscrambler::Entries& lib = Folioviewscrambler::ScramblerEntries();
+    const QByteArray key = ScramblerKey();
+    lib.Folioview_SetKey(key.constData(), int(key.size()));
+    lib.Folioview_Decode(scrambled.constData(), plain.data(), int(plain.size()));
+    const qsizetype zero = plain.indexOf('\0');
+    if (zero >= 0)
+        plain.truncate(zero);
+    return TrimBlanksAndControls(plain);
+}
+
+QString TAppSettingsBase::MakeTempFilePath()
+{
+    return Platform::CreatePrivateTempFile(QString(), QString());
+}
+
+void TAppSettingsBase::DoWriteHeader(TCustomIniFile& ini)
+{
+    ini.WriteString(QStringLiteral("HEAD"), QStringLiteral("CreationDateTime"),
+                    DateTimeToDBStr(QDateTimeToDateTime(Platform::CurrentDateTime())));
+}
