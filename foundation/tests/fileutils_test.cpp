@@ -1,0 +1,239 @@
+#include "foundation/fileutils.h"
+
+#include "foundation/folderchooser.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QKeyEvent>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+mode_t ModeOf(const QString& path)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? (st.st_mode & 07777) : mode_t(-1);
+}
+
+// Key presses as the keyboard delivers them to the focused control.
+void Press(QWidget* target, Qt::Key key, const QString& text = QString())
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &press);
+    QApplication::sendEvent(target, &release);
+}
+
+void Type(QWidget* target, const QString& text)
+{
+    for (const QChar ch : text)
+        Press(target, Qt::Key(ch.toUpper().unicode()), QString(ch));
+}
+
+void Touch(const QString& path)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
+}
+
+TEST(Fileutils, MakeTempFileNameCreatesAPrivateFile)
+{
+    const QString a = MakeTempFileName(QStringLiteral("qmexport"));
+    const QString b = MakeTempFileName(QString());
+    ASSERT_FALSE(a.isEmpty());
+    ASSERT_FALSE(b.isEmpty());
+    EXPECT_NE(a, b);
+    EXPECT_TRUE(QFileInfo(a).isAbsolute());
+    EXPECT_TRUE(QFileInfo(a).fileName().startsWith(QStringLiteral("qme")));
+    EXPECT_FALSE(QFileInfo(a).fileName().startsWith(QStringLiteral("qmex")));
+    EXPECT_EQ(QFileInfo(a).size(), 0);
+    EXPECT_EQ(ModeOf(a), mode_t(0600));
+    QFile::remove(a);
+    QFile::remove(b);
+}
+
+TEST(Fileutils, MakeTempFileNameWithANumberOnlyFormsTheName)
+{
+    const QString name = MakeTempFileName(QStringLiteral("abcd"), 0x1234A);
+    EXPECT_EQ(QFileInfo(name).fileName(), QStringLiteral("abc234A.tmp"));
+    EXPECT_FALSE(QFileInfo::exists(name));
+    EXPECT_EQ(QFileInfo(MakeTempFileName(QStringLiteral("../x"), 1)).fileName(), QStringLiteral(".._0001.tmp"));
+}
+
+TEST(Fileutils, MakeSafeFileName)
+{
+    const struct {
+        QString in, out;
+    } cases[] = {
+        {QStringLiteral("a<b>c:d|e?f*g/h\\i\"j"), QStringLiteral("a_b_c_d_e_f_g_h_i_j")},
+        {QStringLiteral("Firma Zażółć - baza danych"), QStringLiteral("Firma Zażółć - baza danych")},
+        {QStringLiteral("."), QStringLiteral("_")},
+        {QStringLiteral(".."), QStringLiteral("_")},
+        {QStringLiteral("../../etc/passwd"), QStringLiteral("_.._etc_passwd")},
+        {QStringLiteral(" .hidden. "), QStringLiteral("hidden")},
+        {QStringLiteral("a\tb\nc") + QChar(0x7F), QStringLiteral("a_b_c_")},
+        {QString(), QStringLiteral("_")},
+        {QStringLiteral("Sp. z o.o"), QStringLiteral("Sp. z o.o")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MakeSafeFileName(c.in), c.out) << c.in.toStdString();
+}
+
+TEST(Fileutils, CreatesPrivateDataFolders)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("Firma"));
+    const mode_t old = ::umask(0);
+    const bool created = CreateDirectoryForEveryone(folder, true);
+    ::umask(old);
+    ASSERT_TRUE(created);
+    EXPECT_EQ(ModeOf(folder), mode_t(0700)) << "never writable by everyone, even with an open umask";
+
+    // An existing folder answers false and is left as it is.
+    Touch(folder + QStringLiteral("/keep"));
+    EXPECT_FALSE(CreateDirectoryForEveryone(folder, true));
+    EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/keep")));
+    EXPECT_EQ(ModeOf(folder), mode_t(0700));
+
+    // No parent folder is made on the way.
+    EXPECT_FALSE(CreateDirectoryForEveryone(dir.filePath(QStringLiteral("missing/child")), true));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("missing"))));
+    EXPECT_FALSE(CreateDirectoryForEveryone(QString(), true));
+}
+
+class ListFilesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Firma B")));
+        ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("firma a")));
+        ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral(".ukryty")));
+        for (const char* name : {"pl.lng", "EN.LNG", "readme", "x.lng.bak", "a.b.c", ".hidden.lng", "Łódź.lng"})
+            Touch(dir.filePath(QString::fromUtf8(name)));
+    }
+    QStringList List(const QString& mask, int attributes)
+    {
+        QStringList list{QStringLiteral("stale")};
+        ListFiles(list, dir.path() + u'/' + mask, attributes);
+        return list;
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(ListFilesTest, FolderBitListsOnlyFoldersWithDots)
+{
+    EXPECT_EQ(List(QStringLiteral("*.*"), faDirectory),
+              (QStringList{".", "..", "firma a", "Firma B"}));
+    // Any shared bit lists an entry: the hidden bit brings hidden files along too.
+    EXPECT_EQ(List(QStringLiteral("*"), faDirectory | faHidden),
+              (QStringList{".", "..", ".hidden.lng", ".ukryty", "firma a", "Firma B"}));
+}
+
+TEST_F(ListFilesTest, MasksMatchLikeWindows)
+{
+    const struct {
+        const char* mask;
+        int attributes;
+        QStringList expected;
+    } cases[] = {
+        {"*.lng", faArchive, {"EN.LNG", "pl.lng", "Łódź.lng"}},
+        {"*.lng", faAnyFile, {".hidden.lng", "EN.LNG", "pl.lng", "Łódź.lng"}},
+        {"??.lng", faArchive, {"EN.LNG", "pl.lng"}},
+        {"*.*", faArchive, {"a.b.c", "EN.LNG", "pl.lng", "readme", "x.lng.bak", "Łódź.lng"}},
+        {"read*", faAnyFile, {"readme"}},
+        {"*.bak", faDirectory, {}},
+        {"nothing*", faAnyFile, {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(List(QString::fromUtf8(c.mask), c.attributes), c.expected) << c.mask;
+}
+
+TEST_F(ListFilesTest, MissingFolderGivesAnEmptyList)
+{
+    EXPECT_TRUE(List(QStringLiteral("nowhere/*.*"), faAnyFile).isEmpty());
+}
+
+TEST_F(ListFilesTest, ReadOnlyBitMarksFilesTheUserCannotWrite)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root may write every file";
+    ASSERT_TRUE(QFile::setPermissions(dir.filePath(QStringLiteral("readme")), QFile::ReadOwner));
+    EXPECT_EQ(List(QStringLiteral("*"), faReadOnly), QStringList{"readme"});
+}
+
+// A chooser that answers like a user would, without a window.
+class FakeChooser final : public TFolderChooser {
+public:
+    bool ChooseFolder(QWidget*, const QString& title, const QString& startFolder, QString& path) override
+    {
+        askedTitle = title;
+        askedStart = startFolder;
+        if (answer.isEmpty())
+            return false;
+        path = answer;
+        return true;
+    }
+    QString answer, askedTitle, askedStart;
+};
+
+TEST(Fileutils, BrowseForFolderAsksTheInstalledChooser)
+{
+    FakeChooser fake;
+    SetFolderChooser(&fake);
+    QString path = QStringLiteral("unchanged");
+    EXPECT_FALSE(BrowseForFolder(nullptr, QStringLiteral("Zaimportuj z katalogu:"), QStringLiteral("/srv"), path));
+    EXPECT_EQ(path, QStringLiteral("unchanged"));
+    EXPECT_EQ(fake.askedTitle, QStringLiteral("Zaimportuj z katalogu:"));
+    EXPECT_EQ(fake.askedStart, QStringLiteral("/srv"));
+    fake.answer = QStringLiteral("/home/ksiegowa/firma");
+    EXPECT_TRUE(BrowseForFolder(nullptr, QString(), QString(), path));
+    EXPECT_EQ(path, QStringLiteral("/home/ksiegowa/firma"));
+    SetFolderChooser(nullptr);
+}
+
+// The real dialog, driven as a user would: type a folder name and press Enter, or Escape.
+TEST(Fileutils, FolderDialogReturnsTheFolderTheUserPicks)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Dane")));
+    const QString expected = QDir(dir.filePath(QStringLiteral("Dane"))).canonicalPath();
+
+    QString shownTitle;
+    bool pressed = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        shownTitle = dialog->windowTitle();
+        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(edit, nullptr);
+        edit->setFocus();
+        Type(edit, QStringLiteral("Dane"));
+        Press(edit, Qt::Key_Return);
+        pressed = true;
+    });
+    QString path;
+    EXPECT_TRUE(BrowseForFolder(nullptr, QStringLiteral("Folder programu"), dir.path(), path));
+    EXPECT_TRUE(pressed);
+    EXPECT_EQ(shownTitle, QStringLiteral("Folder programu"));
+    EXPECT_EQ(QDir(path).canonicalPath(), expected);
+
+    QTimer::singleShot(0, [] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        Press(dialog, Qt::Key_Escape);
+    });
+    path = QStringLiteral("unchanged");
+    EXPECT_FALSE(BrowseForFolder(nullptr, QStringLiteral("Folder programu"), dir.path(), path));
+    EXPECT_EQ(path, QStringLiteral("unchanged"));
+}
+
+} // namespace

@@ -1,0 +1,29 @@
+#pragma once
+// Readers of names, texts and attribute values of a parsed XML document (object XML,
+// select-query XML, saved filters, server replies). The results are the UTF-8 bytes the
+// parser gives; callers convert. A null node reads as the empty text.
+#include <QByteArray>
+
+#include <memory>
+
+struct _xmlDoc;
+struct _xmlNode;
+struct _xmlAttr;
+
+// The element's name as written, with its namespace prefix when it has one.
+QByteArray XmlElementName(const _xmlNode* element);
+// The text content number `index` (0-based: the runs of text, CDATA and entity references
+// between child elements) with entities decoded; empty when the element has no such text.
+QByteArray XmlContentText(const _xmlNode* element, int index = 0);
+// The attribute's value, entities decoded; with `raw` the five XML special characters are
+// given back in their entity form (a&amp;b stays a&amp;b), as blob hex texts were written.
+QByteArray XmlVariableValue(const _xmlAttr* attribute, bool raw = false);
+
+// Parses an XML text for these readers: no network access, and entities of a DTD are
+// neither loaded nor substituted, so a document cannot reach outside itself. Null when the
+// text is not well-formed.
+struct XmlDocFree {
+    void operator()(_xmlDoc* doc) const;
+};
+using XmlDocument = std::unique_ptr<_xmlDoc, XmlDocFree>;
+XmlDocument XmlParseText(const QByteArray& text);
