@@ -4,6 +4,7 @@
 #include "datacore/textproperty.h"
 #include "datacore/varcharproperty.h"
 #include "datacore/xmlentities_p.h"
+#include "foundation/multivar.h"
 #include "foundation/strutils.h"
 #include "platform/os/ansicodec.h"
 #include "platform/os/exception.h"
@@ -128,6 +129,11 @@ QByteArray TStringProperty::GetAnsiValue() const
 TStringProperty::operator QVariant() const
 {
     return QVariant(AsString());
+}
+
+TStringProperty::operator TMultiVar() const
+{
+    return TMultiVar(AsString());
 }
 
 bool TStringProperty::operator==(const QString& text) const

@@ -2,6 +2,7 @@
 #include "datacore/objectproperty.h"
 
 class QVariant;
+class TMultiVar;
 
 // The text properties keep their value as UTF-8 bytes, which is how they are stored. The text
 // setters cut a value to the class's byte limit; the initial text and a copy from another text
@@ -30,6 +31,8 @@ public:
     // The text in the system's 8-bit code page.
     QByteArray GetAnsiValue() const;
     operator QVariant() const;
+    // A text value.
+    operator TMultiVar() const;
     // Compared as UTF-8 bytes: exact and case-sensitive.
     bool operator==(const QString& text) const;
     bool operator!=(const QString& text) const { return !(*this == text); }

@@ -2,6 +2,7 @@
 #include "datacore/objectpropertiesindex.h"
 #include "datacore/retrievecolsrange.h"
 #include "datacore/smartcolsrange.h"
+#include "platform/os/exception.h"
 
 #include <gtest/gtest.h>
 
@@ -109,4 +110,5 @@ TEST(ColumnMetadata, RegistrationKeepsTheFirstRecord)
     EXPECT_NE(index->Register(4096, 1, "", ""), nullptr);
     EXPECT_NE(index->Register(0, 1, "", ""), nullptr);
     EXPECT_EQ(index->GetMeta(4097), nullptr);
+    EXPECT_THROW(index->Register(4097, 1, "", ""), Exception);
 }
