@@ -47,14 +47,16 @@ void Touch(const QString& path)
 
 TEST(Fileutils, MakeTempFileNameCreatesAPrivateFile)
 {
-    const QString a = MakeTempFileName(QStringLiteral("qmexport"));
+    // The fourth character of the prefix is one mkstemp never produces, so the test can tell
+    // that only three characters of it were used.
+    const QString a = MakeTempFileName(QStringLiteral("qm_-export"));
     const QString b = MakeTempFileName(QString());
     ASSERT_FALSE(a.isEmpty());
     ASSERT_FALSE(b.isEmpty());
     EXPECT_NE(a, b);
     EXPECT_TRUE(QFileInfo(a).isAbsolute());
-    EXPECT_TRUE(QFileInfo(a).fileName().startsWith(QStringLiteral("qme")));
-    EXPECT_FALSE(QFileInfo(a).fileName().startsWith(QStringLiteral("qmex")));
+    EXPECT_TRUE(QFileInfo(a).fileName().startsWith(QStringLiteral("qm_")));
+    EXPECT_FALSE(QFileInfo(a).fileName().startsWith(QStringLiteral("qm_-")));
     EXPECT_EQ(QFileInfo(a).size(), 0);
     EXPECT_EQ(ModeOf(a), mode_t(0600));
     QFile::remove(a);
