@@ -16,9 +16,9 @@
 namespace Guiglossa {
 namespace {
 
-QString FileNameOf(const QByteArray& ansiName)
+QString FileNameOf(const QByteArray& name)
 {
-    return Platform::AnsiToString(ansiName);
+    return QFile::decodeName(name); // file names are the operating system's bytes (UTF-8)
 }
 
 // The lines of a decoded text: a NUL ends the text, and CR LF, LF and CR each end a line.

@@ -31,9 +31,11 @@ bool Decode(Vcl::TMemoryStream* stream)
     return !decoder || decoder(stream);
 }
 
-QString OsPath(const QByteArray& ansiPath)
+// File names cross the interface as the operating system's bytes (UTF-8), not in the ANSI
+// code page: a folder with Polish letters must still be found.
+QString OsPath(const QByteArray& path)
 {
-    return Platform::AnsiToString(ansiPath);
+    return QFile::decodeName(path);
 }
 
 CommonContainer<LangHeader>& Available()

@@ -9,6 +9,8 @@
 #include "platform/os/resources.h"
 #include "platform/vcl/stream.h"
 
+#include <QFile>
+
 namespace Guiglossa {
 namespace {
 
@@ -136,7 +138,7 @@ QByteArray WriteShellText(LanguageShell& shell)
 
 bool SaveShell(LanguageShell& shell, const QByteArray& fileName)
 {
-    return Platform::WriteFileAtomic(Platform::AnsiToString(fileName), WriteShellText(shell));
+    return Platform::WriteFileAtomic(QFile::decodeName(fileName), WriteShellText(shell));
 }
 
 bool SaveShellMem(LanguageShell& shell, Vcl::TStream* stream)
@@ -176,7 +178,7 @@ bool RestoreLngFile(const QByteArray& path, int id)
     const QByteArray bytes = Platform::RcData(ResourceModule(), QString::number(id & 0xFFFF), &found);
     if (!found)
         return false;
-    return Platform::WriteFileAtomic(Platform::AnsiToString(path), bytes);
+    return Platform::WriteFileAtomic(QFile::decodeName(path), bytes);
 }
 
 bool RestoreDefaultLngFile(const QByteArray& directory)
