@@ -5,6 +5,7 @@
 #include "foundation/myapplication.h"
 #include "platform/os/programfolder.h"
 #include "platform/os/resources.h"
+#include "platform/vcl/application.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -16,8 +17,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("qm"));
 
     TStartupMessageBox messages;
-    // The application object of the VCL-shaped layer is handed over once that layer has one.
-    Guiglossa::StartGUIGlossaOrExit(messages, Platform::FindResourceModule(QStringLiteral("qm")), nullptr);
+    Guiglossa::StartGUIGlossaOrExit(messages, Platform::FindResourceModule(QStringLiteral("qm")), Vcl::Application());
 
     QMainWindow window;
     window.setWindowTitle(MyApp()->FullName());
