@@ -58,7 +58,7 @@ public:
     };
 
     LanguageShell() = default;
-    ~LanguageShell();
+    virtual ~LanguageShell();
     LanguageShell(const LanguageShell&) = delete;
     LanguageShell& operator=(const LanguageShell&) = delete;
 
