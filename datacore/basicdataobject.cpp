@@ -1,0 +1,355 @@
+#include "datacore/basicdataobject.h"
+
+#include "datacore/binaryio.h"
+#include "datacore/dataobjectfactory.h"
+#include "datacore/objectproperty.h"
+
+#include <memory>
+
+TBasicDataObject::TBasicDataObject(uint16_t typeId, TBasicDataObject* parent, uint16_t linkColumn, bool referential)
+    : FParent(parent), FTypeId(typeId), FReferential(referential)
+{
+    // Properties are members of the derived classes; the list only points at them.
+    FProperties.SetOwnsItems(false);
+    if (parent && linkColumn != 0) {
+        parent->AddSubObject(this);
+        FLinkColumn = linkColumn;
+    }
+}
+
+TBasicDataObject::~TBasicDataObject() = default;
+
+void TBasicDataObject::GetFields(TDBFields& fields) const
+{
+    for (unsigned i = 0; i < FProperties.Count(); ++i)
+        fields.emplace_back(FProperties[i]->GetColumn(), FProperties[i]->AsString());
+}
+
+void TBasicDataObject::SetFields(const TDBFields& fields)
+{
+    for (unsigned i = 0; i < FProperties.Count(); ++i) {
+        TObjectProperty* property = FProperties[i];
+        for (const TDBField& field : fields) {
+            if (field.Column == property->GetColumn()) {
+                property->SetAsString(field.Value);
+                break;
+            }
+        }
+    }
+}
+
+unsigned TBasicDataObject::GetPropertyCount() const
+{
+    return FProperties.Count();
+}
+
+TObjectProperty* TBasicDataObject::GetProperty(unsigned index) const
+{
+    return FProperties[index];
+}
+
+void TBasicDataObject::WritePropertiesBinary(QIODevice& stream) const
+{
+    for (unsigned i = 0; i < FProperties.Count(); ++i)
+        FProperties[i]->WriteBinary(stream);
+}
+
+void TBasicDataObject::ReadPropertiesBinary(QIODevice& stream, const QByteArray& storedSign)
+{
+    for (unsigned i = 0; i < FProperties.Count(); ++i)
+        FProperties[i]->ReadBinary(stream, storedSign);
+}
+
+void TBasicDataObject::SetParent(TBasicDataObject* parent)
+{
+    if (parent == FParent)
+        return;
+    if (FParent)
+        FParent->RemoveSubObject(this);
+    FParent = parent;
+    if (parent)
+        parent->AddSubObject(this);
+}
+
+void TBasicDataObject::AddSubObject(TBasicDataObject* object)
+{
+    FSubObjects.Add(object);
+}
+
+void TBasicDataObject::RemoveSubObject(TBasicDataObject* object)
+{
+    FSubObjects.Extract(object);
+}
+
+void TBasicDataObject::SetSendColumns(const TSmartColsRange& range)
+{
+    FSendColumns = range;
+    // A referential sub-object is stored on its own: saving the parent never sends its columns.
+    for (unsigned i = 0; i < FSubObjects.Count(); ++i)
+        if (!FSubObjects[i]->FReferential)
+            FSubObjects[i]->SetSendColumns(TSmartColsRange(range));
+}
+
+TSmartColsRange TBasicDataObject::GetSendColumns() const
+{
+    TSmartColsRange columns(FSendColumns);
+    for (unsigned i = 0; i < FSubObjects.Count(); ++i)
+        if (!FSubObjects[i]->IsObjectList())
+            columns.Union(FSubObjects[i]->GetSendColumns());
+    return columns;
+}
+
+void TBasicDataObject::SetSkipColumns(const TSmartColsRange& range)
+{
+    FSkipColumns = range;
+    for (unsigned i = 0; i < FSubObjects.Count(); ++i)
+        FSubObjects[i]->SetSkipColumns(TSmartColsRange(range));
+}
+
+void TBasicDataObject::SetRetrieveColumns(const TRetrieveColsRange& range)
+{
+    FRetrieveColumns = range;
+    for (unsigned i = 0; i < FSubObjects.Count(); ++i)
+        FSubObjects[i]->SetRetrieveColumns(TRetrieveColsRange(range));
+}
+
+void TBasicDataObject::SetRetrieveSkipColumns(const TSmartColsRange& range)
+{
+    FRetrieveSkipColumns = range;
+    for (unsigned i = 0; i < FSubObjects.Count(); ++i)
+        FSubObjects[i]->SetRetrieveSkipColumns(TSmartColsRange(range));
+}
+
+unsigned TBasicDataObject::GetSubObjectCount() const
+{
+    return FSubObjects.Count();
+}
+
+TBasicDataObject* TBasicDataObject::GetSubObject(unsigned index) const
+{
+    return FSubObjects[index];
+}
+
+bool TBasicDataObject::SkipsColumn(const TBasicDataObject& other, unsigned column, bool onlyRanges,
+                                   bool withLinkColumns) const
+{
+    // Owned sub-objects keep their own ids in the parent's link columns; a referential link
+    // names an outside object and is copied like any value.
+    if (!withLinkColumns && IsLinkColumn(column) && !IsReferentialLinkColumn(column))
+        return true;
+    if (onlyRanges) {
+        if (!other.FSendColumns.Contains(column) && !other.FSendColumns.Contains(0))
+            return true;
+        if (other.FSkipColumns.Contains(column))
+            return true;
+    }
+    return false;
+}
+
+bool TBasicDataObject::AssignValues(const TBasicDataObject& other, bool onlyRanges, bool withLinkColumns)
+{
+    if (other.FTypeId != FTypeId)
+        return false;
+    for (unsigned i = 0; i < FProperties.Count() && i < other.FProperties.Count(); ++i) {
+        TObjectProperty* property = FProperties[i];
+        if (SkipsColumn(other, property->GetColumn(), onlyRanges, withLinkColumns))
+            continue;
+        property->Assign(*other.FProperties[i]);
+    }
+    if (FSubObjects.Count() != other.FSubObjects.Count())
+        return true;
+    for (unsigned j = 0; j < FSubObjects.Count(); ++j)
+        FSubObjects[j]->AssignValues(*other.FSubObjects[j], onlyRanges, withLinkColumns);
+    return true;
+}
+
+bool TBasicDataObject::Assign(const TBasicDataObject& other, bool onlyRanges)
+{
+    if (other.FTypeId != FTypeId)
+        return false;
+    FId = other.FId;
+    FInserted = other.FInserted;
+    FDeleted = other.FDeleted;
+    FSendColumns = other.FSendColumns;
+    FSkipColumns = other.FSkipColumns;
+    FRetrieveColumns = other.FRetrieveColumns;
+    FRetrieveSkipColumns = other.FRetrieveSkipColumns;
+    FReadOnly = other.FReadOnly;
+    FReferential = other.FReferential;
+    if (FSubObjects.Count() == other.FSubObjects.Count())
+        for (unsigned j = 0; j < FSubObjects.Count(); ++j)
+            FSubObjects[j]->Assign(*other.FSubObjects[j], onlyRanges);
+    return AssignValues(other, onlyRanges, true);
+}
+
+bool TBasicDataObject::AssignAsNew(const TBasicDataObject& other, bool onlyRanges)
+{
+    if (other.FTypeId != FTypeId)
+        return false;
+    FId = 0;
+    FInserted = false;
+    FDeleted = false;
+    FSendColumns.Clear();
+    FSkipColumns.Clear();
+    FRetrieveSkipColumns.Clear();
+    FRetrieveColumns.Reset();
+    FReadOnly = false;
+    FReferential = other.FReferential;
+    if (FSubObjects.Count() == other.FSubObjects.Count())
+        for (unsigned j = 0; j < FSubObjects.Count(); ++j)
+            FSubObjects[j]->AssignAsNew(*other.FSubObjects[j], onlyRanges);
+    return AssignValues(other, onlyRanges, true);
+}
+
+bool TBasicDataObject::AssignContents(const TBasicDataObject& other, bool onlyRanges)
+{
+    if (other.FTypeId != FTypeId)
+        return false;
+    if (FSubObjects.Count() == other.FSubObjects.Count())
+        for (unsigned j = 0; j < FSubObjects.Count(); ++j)
+            FSubObjects[j]->AssignContents(*other.FSubObjects[j], onlyRanges);
+    return AssignValues(other, onlyRanges, false);
+}
+
+TBasicDataObject* TBasicDataObject::Clone() const
+{
+    std::unique_ptr<TBasicDataObject> copy(TDataObjectFactory::CreateKnownType(FTypeId, false));
+    copy->Assign(*this, false);
+    return copy.release();
+}
+
+bool TBasicDataObject::IsLinkColumn(unsigned column) const
+{
+    for (unsigned i = 0; i < FSubObjects.Count(); ++i) {
+        const TBasicDataObject* sub = FSubObjects[i];
+        if (!sub->IsObjectList() && sub->FLinkColumn == column)
+            return true;
+    }
+    // A list item's link to the owner of its list.
+    return FParent && FParent->IsObjectList() && FParent->FLinkColumn == column;
+}
+
+bool TBasicDataObject::IsReferentialLinkColumn(unsigned column) const
+{
+    for (unsigned i = 0; i < FSubObjects.Count(); ++i) {
+        const TBasicDataObject* sub = FSubObjects[i];
+        if (!sub->IsObjectList() && sub->FLinkColumn == column && sub->FReferential)
+            return true;
+    }
+    return false;
+}
+
+bool TBasicDataObject::HasSubObjects() const
+{
+    return FSubObjects.Count() != 0;
+}
+
+bool TBasicDataObject::IsDuplicateOf(const TBasicDataObject&) const
+{
+    return false;
+}
+
+int TBasicDataObject::Compare(const TBasicDataObject&, int) const
+{
+    return 0;
+}
+
+void TBasicDataObject::ClearFlags(unsigned flags)
+{
+    if (flags & sfInserted)
+        FInserted = false;
+    if (flags & sfDeleted)
+        FDeleted = false;
+    if (flags & sfModified)
+        FModified = false;
+    for (unsigned i = 0; i < FSubObjects.Count(); ++i)
+        FSubObjects[i]->ClearFlags(flags);
+}
+
+void TBasicDataObject::ClearStateFlags()
+{
+    ClearFlags(sfInserted | sfDeleted | sfModified);
+}
+
+void TBasicDataObject::WriteBinary(QIODevice& stream) const
+{
+    Datacore::WriteLE<uint32_t>(stream, FId);
+    WritePropertiesBinary(stream);
+}
+
+void TBasicDataObject::ReadBinary(QIODevice& stream, const QByteArray& storedSign)
+{
+    FId = Datacore::ReadLE<uint32_t>(stream);
+    ReadPropertiesBinary(stream, storedSign);
+}
+
+void TBasicDataObject::AddProperty(TObjectProperty* property)
+{
+    if (FProperties.IndexOf(property) < 0)
+        FProperties.Add(property);
+}
+
+TObjectProperty* TBasicDataObject::GetPropertyByColumn(unsigned column) const
+{
+    int index = GetPropertyIndex(column);
+    return index < 0 ? nullptr : FProperties[unsigned(index)];
+}
+
+int TBasicDataObject::GetPropertyIndex(unsigned column) const
+{
+    for (unsigned i = 0; i < FProperties.Count(); ++i)
+        if (FProperties[i]->GetColumn() == column)
+            return int(i);
+    return -1;
+}
+
+void TBasicDataObject::ClearValues()
+{
+    // The ids that tie the tree together survive; referential links are cleared.
+    for (unsigned i = 0; i < FProperties.Count(); ++i) {
+        unsigned column = FProperties[i]->GetColumn();
+        if (!IsLinkColumn(column) || IsReferentialLinkColumn(column))
+            FProperties[i]->Clear();
+    }
+    for (unsigned i = 0; i < FSubObjects.Count(); ++i)
+        FSubObjects[i]->ClearValues();
+}
+
+TBasicDataObject* TBasicDataObject::FindSubObjectOfType(uint16_t typeId, unsigned n, bool deep) const
+{
+    unsigned matches = 0;
+    for (unsigned i = 0; i < FSubObjects.Count(); ++i) {
+        TBasicDataObject* sub = FSubObjects[i];
+        if (sub->FTypeId == typeId) {
+            if (matches == n)
+                return sub;
+            ++matches;
+        }
+        if (deep)
+            if (TBasicDataObject* found = sub->FindSubObjectOfType(typeId, n, true))
+                return found;
+    }
+    return nullptr;
+}
+
+void TBasicDataObject::CollectObjectsOfType(uint16_t typeId, std::vector<TBasicDataObject*>& objects) const
+{
+    for (unsigned i = 0; i < FSubObjects.Count(); ++i) {
+        TBasicDataObject* sub = FSubObjects[i];
+        if (sub->IsObjectList()) {
+            // Items marked for deletion are gone as far as the model is concerned.
+            for (unsigned k = 0; k < sub->GetListedCount(); ++k) {
+                TBasicDataObject* item = sub->GetListedItem(k);
+                if (!item || item->FDeleted)
+                    continue;
+                if (item->FTypeId == typeId)
+                    objects.push_back(item);
+                item->CollectObjectsOfType(typeId, objects);
+            }
+        } else {
+            if (sub->FTypeId == typeId)
+                objects.push_back(sub);
+            sub->CollectObjectsOfType(typeId, objects);
+        }
+    }
+}

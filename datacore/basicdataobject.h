@@ -1,0 +1,143 @@
+#pragma once
+// The base of every stored record: a 16-bit type id, a 32-bit object id (0 until the store
+// assigns one), typed property values keyed by column number, a tree of sub-objects tied to
+// their parent by link columns, state flags and the column ranges that restrict saving and
+// loading.
+#include "datacore/commoncontainer.h"
+#include "datacore/retrievecolsrange.h"
+#include "datacore/smartcolsrange.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+class QIODevice;
+class TObjectProperty;
+
+// The empty values of the date, date-time and time properties (day-count doubles).
+inline constexpr double EmptyDate = 0.0;
+inline constexpr double EmptyDateTime = 0.0;
+inline constexpr double EmptyTime = 0.0;
+
+class TBasicDataObject {
+public:
+    // One record of the field list form: a column and its property's text form.
+    struct TDBField {
+        TDBField(uint32_t column, const QString& value) : Column(column), Value(value) {}
+        uint32_t Column = 0;
+        QString Value;
+        uint32_t Type = 0; // property type code; 0 in records made by GetFields
+    };
+    using TDBFields = std::vector<TDBField>;
+
+    // The flags ClearFlags can clear.
+    enum TStateFlag : unsigned { sfInserted = 1, sfDeleted = 2, sfModified = 4 };
+
+    // With a parent and a non-zero link column the object becomes the parent's sub-object; with
+    // link column 0 it only knows its parent.
+    TBasicDataObject(uint16_t typeId, TBasicDataObject* parent, uint16_t linkColumn, bool referential);
+    TBasicDataObject(const TBasicDataObject&) = delete;
+    TBasicDataObject& operator=(const TBasicDataObject&) = delete;
+
+    virtual void GetFields(TDBFields& fields) const;
+    virtual void SetFields(const TDBFields& fields);
+    virtual unsigned GetPropertyCount() const;
+    virtual TObjectProperty* GetProperty(unsigned index) const;
+    virtual void WritePropertiesBinary(QIODevice& stream) const;
+    virtual void ReadPropertiesBinary(QIODevice& stream, const QByteArray& storedSign);
+    virtual void SetParent(TBasicDataObject* parent);
+    virtual void AddSubObject(TBasicDataObject* object);
+    virtual void RemoveSubObject(TBasicDataObject* object);
+    virtual void SetSendColumns(const TSmartColsRange& range);
+    virtual TSmartColsRange GetSendColumns() const;
+    virtual void SetSkipColumns(const TSmartColsRange& range);
+    virtual void SetRetrieveColumns(const TRetrieveColsRange& range);
+    virtual void SetRetrieveSkipColumns(const TSmartColsRange& range);
+    virtual unsigned GetSubObjectCount() const;
+    virtual TBasicDataObject* GetSubObject(unsigned index) const;
+    virtual ~TBasicDataObject();
+
+    // The copy family refuses an object of another type id (false, nothing changed) and
+    // matches properties by position: objects of one type share their property order.
+    virtual bool Assign(const TBasicDataObject& other, bool onlyRanges);
+    virtual bool AssignValues(const TBasicDataObject& other, bool onlyRanges, bool withLinkColumns);
+    virtual bool AssignAsNew(const TBasicDataObject& other, bool onlyRanges);
+    virtual bool AssignContents(const TBasicDataObject& other, bool onlyRanges);
+    // A complete copy made by the current factory, owned by the caller; EUnknownObjectType
+    // when the current factory does not make this type.
+    virtual TBasicDataObject* Clone() const;
+    virtual bool IsLinkColumn(unsigned column) const;
+    virtual bool IsReferentialLinkColumn(unsigned column) const;
+    virtual bool HasSubObjects() const;
+    virtual bool IsDuplicateOf(const TBasicDataObject& other) const;
+    virtual int Compare(const TBasicDataObject& other, int sortKey) const;
+    virtual void ClearFlags(unsigned flags);
+    virtual void ClearStateFlags();
+    // The object's record in a container file: 4 bytes of id, then every property's binary
+    // form in registration order. Sub-objects live in their own containers.
+    virtual void WriteBinary(QIODevice& stream) const;
+    virtual void ReadBinary(QIODevice& stream, const QByteArray& storedSign);
+    virtual void AddProperty(TObjectProperty* property);
+    virtual TObjectProperty* GetPropertyByColumn(unsigned column) const;
+    virtual int GetPropertyIndex(unsigned column) const;
+    virtual void ClearValues();
+    virtual TBasicDataObject* FindSubObjectOfType(uint16_t typeId, unsigned n, bool deep) const;
+    virtual void CollectObjectsOfType(uint16_t typeId, std::vector<TBasicDataObject*>& objects) const;
+    virtual bool IsNotDeleted() const { return !FDeleted; }
+
+    // The object list's side of the tree: a sub-list is a data object whose items are listed in
+    // its own order; these are the list's answers, the base has none.
+    virtual bool IsObjectList() const { return false; }
+    virtual unsigned GetListedCount() const { return 0; }
+    virtual TBasicDataObject* GetListedItem(unsigned) const { return nullptr; }
+
+    uint32_t GetId() const { return FId; }
+    void SetId(uint32_t id) { FId = id; }
+    uint16_t GetTypeId() const { return FTypeId; }
+    TBasicDataObject* GetParent() const { return FParent; }
+    uint16_t GetLinkColumn() const { return FLinkColumn; }
+    void SetLinkColumn(uint16_t column) { FLinkColumn = column; }
+    bool IsReadOnly() const { return FReadOnly; }
+    void SetReadOnly(bool value) { FReadOnly = value; }
+    bool IsInserted() const { return FInserted; }
+    void SetInserted(bool value) { FInserted = value; }
+    bool IsDeleted() const { return FDeleted; }
+    void SetDeleted(bool value) { FDeleted = value; }
+    bool IsModified() const { return FModified; }
+    bool IsReferential() const { return FReferential; }
+    bool IsSelected() const { return FSelected; }
+    void SetSelected(bool value) { FSelected = value; }
+    uint32_t GetOrdinal() const { return FOrdinal; }
+    void SetOrdinal(uint32_t value) { FOrdinal = value; }
+    const TSmartColsRange& SendColumns() const { return FSendColumns; }
+    const TSmartColsRange& SkipColumns() const { return FSkipColumns; }
+    const TRetrieveColsRange& RetrieveColumns() const { return FRetrieveColumns; }
+    const TSmartColsRange& RetrieveSkipColumns() const { return FRetrieveSkipColumns; }
+
+protected:
+    // The object XML reader makes its own properties and then owns them.
+    void SetPropertiesOwned(bool owned) { FProperties.SetOwnsItems(owned); }
+
+    CommonContainer<TObjectProperty> FProperties;
+    CommonContainer<TBasicDataObject> FSubObjects;
+    TBasicDataObject* FParent;
+    uint32_t FId = 0;
+    uint16_t FTypeId;
+    bool FReadOnly = false;
+    TSmartColsRange FSendColumns;
+    TSmartColsRange FSkipColumns;
+    TRetrieveColsRange FRetrieveColumns;
+    TSmartColsRange FRetrieveSkipColumns;
+    bool FInserted = false;
+    bool FDeleted = false;
+    bool FModified = true;
+    uint16_t FLinkColumn = 0;
+    bool FReferential;
+    bool FSelected = false;
+    uint32_t FOrdinal = 0;
+
+private:
+    bool SkipsColumn(const TBasicDataObject& other, unsigned column, bool onlyRanges, bool withLinkColumns) const;
+};

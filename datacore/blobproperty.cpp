@@ -1,0 +1,104 @@
+#include "datacore/blobproperty.h"
+
+#include "datacore/basicdataobject.h"
+#include "datacore/binaryio.h"
+#include "foundation/numbers.h"
+#include "platform/os/exception.h"
+#include "platform/os/files.h"
+
+#include <QBuffer>
+#include <QFile>
+
+TBlobProperty::TBlobProperty(TBasicDataObject* owner, const QByteArray&, uint16_t column,
+                             const QByteArray& versionSign, const QByteArray& caption)
+    : TPlainTextProperty(column, 11, versionSign, caption)
+{
+    AttachTo(owner);
+}
+
+QString TBlobProperty::AsString() const
+{
+    QByteArray bytes = FData;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return StreamToHexStr(buffer);
+}
+
+void TBlobProperty::SetAsString(const QString& text)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadWrite);
+    HexStrToStream(text, buffer);
+    buffer.close();
+    FData = bytes;
+}
+
+void TBlobProperty::WriteBinary(QIODevice& stream) const
+{
+    Datacore::WriteLE<uint32_t>(stream, uint32_t(FData.size()));
+    Datacore::WriteRaw(stream, FData.constData(), FData.size());
+}
+
+void TBlobProperty::ReadBinary(QIODevice& stream, const QByteArray& storedSign)
+{
+    if (!IsStoredIn(storedSign))
+        return;
+    const uint32_t size = Datacore::ReadLE<uint32_t>(stream);
+    FData = Datacore::ReadBytes(stream, qint64(size));
+}
+
+void TBlobProperty::Assign(const TObjectProperty& other)
+{
+    if (auto same = dynamic_cast<const TBlobProperty*>(&other))
+        FData = same->FData;
+    else
+        TObjectProperty::Assign(other);
+}
+
+void TBlobProperty::Clear()
+{
+    FData.clear();
+}
+
+qint64 TBlobProperty::GetSize() const
+{
+    return FData.size();
+}
+
+void TBlobProperty::SetFromBase64(const QByteArray& text)
+{
+    FData = QByteArray::fromBase64(text);
+}
+
+QByteArray TBlobProperty::AsBase64() const
+{
+    return FData.toBase64();
+}
+
+void TBlobProperty::SaveToStream(QIODevice& stream) const
+{
+    Datacore::WriteRaw(stream, FData.constData(), FData.size());
+}
+
+void TBlobProperty::LoadFromStream(QIODevice& stream)
+{
+    if (!stream.isSequential())
+        stream.seek(0);
+    FData = stream.readAll();
+}
+
+void TBlobProperty::SaveToFile(const QString& fileName) const
+{
+    QString error;
+    if (!Platform::WriteFileAtomic(fileName, FData, &error))
+        throw Exception(error);
+}
+
+void TBlobProperty::LoadFromFile(const QString& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Exception(file.errorString());
+    FData = file.readAll();
+}

@@ -1,0 +1,33 @@
+#pragma once
+#include "datacore/objectproperty.h"
+
+#include <functional>
+
+class QVariant;
+
+// Type code 1. Keeps the stored byte as read, so a byte 2 from a damaged record prints as 2.
+class TBooleanProperty : public TPlainTextProperty {
+public:
+    TBooleanProperty(TBasicDataObject* owner, bool initial, uint16_t column, const QByteArray& versionSign = {},
+                     const QByteArray& caption = {});
+
+    QString AsString() const override;
+    void SetAsString(const QString& text) override;
+    void WriteBinary(QIODevice& stream) const override;
+    void ReadBinary(QIODevice& stream, const QByteArray& storedSign) override;
+    void Assign(const TObjectProperty& other) override;
+    void Clear() override;
+
+    bool GetValue() const { return FValue != 0; }
+    // Runs OnSet with the new value, which the handler may change, then stores it.
+    TBooleanProperty& SetValue(bool value);
+    TBooleanProperty& operator=(bool value) { return SetValue(value); }
+    operator QVariant() const;
+    bool operator!=(bool value) const { return GetValue() != value; }
+    bool operator!() const { return !GetValue(); }
+
+    std::function<void(bool*)> OnSet;
+
+private:
+    uint8_t FValue;
+};

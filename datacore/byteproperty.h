@@ -1,0 +1,22 @@
+#pragma once
+#include "datacore/objectproperty.h"
+
+// Type code 13: an unsigned 8-bit value.
+class TByteProperty : public TPlainTextProperty {
+public:
+    TByteProperty(TBasicDataObject* owner, uint8_t initial, uint16_t column, const QByteArray& versionSign = {},
+                  const QByteArray& caption = {});
+
+    QString AsString() const override;
+    void SetAsString(const QString& text) override;
+    void WriteBinary(QIODevice& stream) const override;
+    void ReadBinary(QIODevice& stream, const QByteArray& storedSign) override;
+    void Assign(const TObjectProperty& other) override;
+    void Clear() override;
+
+    uint8_t GetValue() const { return FValue; }
+    void SetValue(uint8_t value) { FValue = value; }
+
+private:
+    uint8_t FValue;
+};

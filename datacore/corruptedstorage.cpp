@@ -1,0 +1,7 @@
+#include "datacore/corruptedstorage.h"
+
+namespace Dbstorage {
+
+ECorruptedStorage::~ECorruptedStorage() = default;
+
+} // namespace Dbstorage

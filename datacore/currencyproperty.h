@@ -1,0 +1,50 @@
+#pragma once
+#include "datacore/objectproperty.h"
+#include "foundation/currency.h"
+
+#include <functional>
+
+class TMultiVar;
+
+// Type code 5: money, the signed 64-bit count of 1/10,000 units. Its text is the amount printed
+// with "%f", so a value assigned from another class passes through six decimals.
+class TCurrencyProperty : public TPlainTextProperty {
+public:
+    TCurrencyProperty(TBasicDataObject* owner, Currency initial, uint16_t column, const QByteArray& versionSign = {},
+                      const QByteArray& caption = {});
+
+    QString AsString() const override;
+    void SetAsString(const QString& text) override;
+    void WriteBinary(QIODevice& stream) const override;
+    void ReadBinary(QIODevice& stream, const QByteArray& storedSign) override;
+    void Assign(const TObjectProperty& other) override;
+    void Clear() override;
+    // The amount rounded half away from zero to the decimals (RoundToDecimals); stored directly.
+    virtual TCurrencyProperty& Round(unsigned decimals);
+    virtual TCurrencyProperty& Increase(Currency amount);
+    virtual TCurrencyProperty& Decrease(Currency amount);
+
+    Currency GetValue() const { return FValue; }
+    // Runs OnSet with the new value, which the handler may change, then stores it.
+    TCurrencyProperty& SetValue(Currency value);
+    TCurrencyProperty& operator=(Currency value) { return SetValue(value); }
+    TCurrencyProperty& operator=(const TCurrencyProperty& other) { return SetValue(other.FValue); }
+    TCurrencyProperty& operator=(int value);
+    // Times 10,000, rounded to the nearest count, an exact half to the even count.
+    TCurrencyProperty& operator=(double value);
+    TCurrencyProperty& operator+=(Currency amount) { return Increase(amount); }
+    TCurrencyProperty& operator-=(Currency amount) { return Decrease(amount); }
+    Currency operator+(Currency amount) const { return FValue + amount; }
+    Currency operator-(Currency amount) const { return FValue - amount; }
+    Currency operator-() const { return -FValue; }
+    operator TMultiVar() const;
+    bool operator==(Currency value) const { return FValue == value; }
+    bool operator!=(Currency value) const { return FValue != value; }
+    bool operator>(Currency value) const { return FValue > value; }
+    bool operator<(Currency value) const { return FValue < value; }
+
+    std::function<void(Currency*)> OnSet;
+
+private:
+    Currency FValue;
+};

@@ -1,0 +1,336 @@
+// The date-time, date and time properties. All three hold day-count doubles; the date and the
+// time property keep only their part of the value.
+#include "datacore/basicdataobject.h"
+#include "datacore/binaryio.h"
+#include "datacore/corruptedstorage.h"
+#include "datacore/dateproperty.h"
+#include "datacore/datetimeproperty.h"
+#include "datacore/timeproperty.h"
+#include "foundation/multivar.h"
+#include "foundation/numbers.h"
+#include "platform/os/ansicodec.h"
+#include "platform/os/regionalsettings.h"
+
+#include <QDate>
+#include <QDateTime>
+
+#include <cmath>
+
+using Datacore::ReadLE;
+using Datacore::WriteLE;
+
+namespace {
+
+// Day counts of 0001-01-01 and of the day after 9999-12-31: the calendar the date type covers.
+constexpr double FirstDay = -693593.0;
+constexpr double EndDay = 2958466.0;
+
+bool InCalendar(double value)
+{
+    return std::isfinite(value) && value > FirstDay - 1 && value < EndDay;
+}
+
+// A stored date-time outside the calendar (or not a number at all) is a damaged record.
+double ReadDayCount(QIODevice& stream)
+{
+    const double value = ReadLE<double>(stream);
+    if (!InCalendar(value))
+        throw Dbstorage::ECorruptedStorage();
+    return value;
+}
+
+QString Pad(int value, int width)
+{
+    return QStringLiteral("%1").arg(value, width, 10, QChar(u'0'));
+}
+
+// The platform's date-time format patterns: d dd ddd dddd ddddd dddddd, m mm mmm mmmm (minutes
+// right after an hour), yy yyyy, h hh, n nn, s ss, z zzz, c, "/" and ":" as the regional
+// separators, and literal text in single or double quotes.
+QString FormatDateTimePattern(const QString& format, TDateTime value)
+{
+    const Platform::RegionalSettings& regional = Platform::Regional();
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, msec = 0;
+    DecodeDate(value, year, month, day);
+    DecodeTime(value, hour, minute, second, msec);
+    const QDate date = DateTimeToQDate(value);
+    QString out;
+    bool afterHour = false;
+    for (qsizetype i = 0; i < format.size();) {
+        const QChar c = format[i];
+        const QChar lower = c.toLower();
+        qsizetype run = 1;
+        while (i + run < format.size() && format[i + run].toLower() == lower)
+            ++run;
+        if (c == u'"' || c == u'\'') {
+            qsizetype end = format.indexOf(c, i + 1);
+            if (end < 0)
+                end = format.size();
+            out += format.mid(i + 1, end - i - 1);
+            i = end + 1;
+            continue;
+        }
+        if (lower == u'y') {
+            out += run <= 2 ? Pad(year % 100, 2) : Pad(year, 4);
+        } else if (lower == u'm') {
+            if (afterHour && run <= 2)
+                out += run == 1 ? QString::number(minute) : Pad(minute, 2);
+            else if (run == 1)
+                out += QString::number(month);
+            else if (run == 2)
+                out += Pad(month, 2);
+            else {
+                const QStringList& names = run == 3 ? regional.ShortMonthNames : regional.LongMonthNames;
+                out += month >= 1 && month <= names.size() ? names[month - 1] : QString();
+            }
+            afterHour = false;
+            i += run;
+            continue;
+        } else if (lower == u'd') {
+            if (run == 1)
+                out += QString::number(day);
+            else if (run == 2)
+                out += Pad(day, 2);
+            else if (run <= 4) {
+                const QStringList& names = run == 3 ? regional.ShortDayNames : regional.LongDayNames;
+                const int dow = date.isValid() ? date.dayOfWeek() % 7 : 0; // Sunday first
+                out += dow < names.size() ? names[dow] : QString();
+            } else if (date.isValid()) {
+                out += date.toString(run == 5 ? regional.ShortDateFormat : regional.LongDateFormat);
+            }
+        } else if (lower == u'h') {
+            out += run == 1 ? QString::number(hour) : Pad(hour, 2);
+            afterHour = true;
+            i += run;
+            continue;
+        } else if (lower == u'n') {
+            out += run == 1 ? QString::number(minute) : Pad(minute, 2);
+        } else if (lower == u's') {
+            out += run == 1 ? QString::number(second) : Pad(second, 2);
+        } else if (lower == u'z') {
+            out += run < 3 ? QString::number(msec) : Pad(msec, 3);
+        } else if (lower == u'c') {
+            out += DateTimeToStr(value);
+        } else if (c == u'/') {
+            out += QString(run, regional.DateSeparator);
+        } else if (c == u':') {
+            out += QString(run, regional.TimeSeparator);
+        } else {
+            out += QString(run, c);
+            i += run;
+            continue; // other characters do not end the hour-minute link
+        }
+        afterHour = false;
+        i += run;
+    }
+    return out;
+}
+
+QByteArray FormatValue(const QByteArray& format, TDateTime value)
+{
+    if (!InCalendar(value))
+        value = EmptyDateTime;
+    return Platform::StringToAnsi(FormatDateTimePattern(Platform::AnsiToString(format), value));
+}
+
+TDateTime DatePart(TDateTime value)
+{
+    if (!InCalendar(value))
+        return EmptyDate;
+    int year = 0, month = 0, day = 0;
+    DecodeDate(value, year, month, day);
+    return EncodeDate(year, month, day);
+}
+
+TDateTime TimePart(TDateTime value)
+{
+    if (!InCalendar(value))
+        return EmptyTime;
+    int hour = 0, minute = 0, second = 0, msec = 0;
+    DecodeTime(value, hour, minute, second, msec);
+    return EncodeTime(hour, minute, second, msec);
+}
+
+} // namespace
+
+// ---- TDateTimeProperty
+
+TDateTimeProperty::TDateTimeProperty(TBasicDataObject* owner, TDateTime initial, uint16_t column,
+                                     const QByteArray& versionSign, const QByteArray& caption)
+    : TPlainTextProperty(column, 7, versionSign, caption), FValue(initial)
+{
+    AttachTo(owner);
+}
+
+QString TDateTimeProperty::AsString() const
+{
+    return DateTimeToDBStr(FValue);
+}
+
+void TDateTimeProperty::SetAsString(const QString& text)
+{
+    FValue = DBStrToDateTime(text);
+}
+
+void TDateTimeProperty::WriteBinary(QIODevice& stream) const
+{
+    WriteLE<double>(stream, FValue);
+}
+
+void TDateTimeProperty::ReadBinary(QIODevice& stream, const QByteArray& storedSign)
+{
+    if (IsStoredIn(storedSign))
+        FValue = ReadDayCount(stream);
+}
+
+void TDateTimeProperty::Assign(const TObjectProperty& other)
+{
+    if (auto same = dynamic_cast<const TDateTimeProperty*>(&other))
+        FValue = same->FValue;
+    else
+        TObjectProperty::Assign(other);
+}
+
+void TDateTimeProperty::Clear()
+{
+    FValue = EmptyDateTime;
+}
+
+QByteArray TDateTimeProperty::Format(const QByteArray& format) const
+{
+    return FormatValue(format, FValue);
+}
+
+// ---- TDateProperty
+
+TDateProperty::TDateProperty(TBasicDataObject* owner, TDateTime initial, uint16_t column,
+                             const QByteArray& versionSign, const QByteArray& caption)
+    : TPlainTextProperty(column, 8, versionSign, caption), FValue(DatePart(initial))
+{
+    AttachTo(owner);
+}
+
+QString TDateProperty::AsString() const
+{
+    return DateToDBStr(FValue);
+}
+
+void TDateProperty::SetAsString(const QString& text)
+{
+    FValue = DBStrToDate(text);
+    Normalize(FValue);
+}
+
+void TDateProperty::WriteBinary(QIODevice& stream) const
+{
+    WriteLE<double>(stream, FValue);
+}
+
+void TDateProperty::ReadBinary(QIODevice& stream, const QByteArray& storedSign)
+{
+    if (!IsStoredIn(storedSign))
+        return;
+    FValue = ReadDayCount(stream);
+    Normalize(FValue);
+}
+
+void TDateProperty::Assign(const TObjectProperty& other)
+{
+    if (auto same = dynamic_cast<const TDateProperty*>(&other))
+        FValue = same->FValue;
+    else
+        TObjectProperty::Assign(other);
+}
+
+void TDateProperty::Clear()
+{
+    FValue = EmptyDate;
+}
+
+void TDateProperty::Normalize(TDateTime& value) const
+{
+    value = Truncate(value);
+}
+
+TDateTime TDateProperty::Truncate(TDateTime value) const
+{
+    return DatePart(value);
+}
+
+QByteArray TDateProperty::Format(const QByteArray& format) const
+{
+    return FormatValue(format, FValue);
+}
+
+TDateProperty::operator TMultiVar() const
+{
+    return TMultiVar(FValue);
+}
+
+TDateProperty& TDateProperty::SetValue(TDateTime value)
+{
+    Normalize(value);
+    FValue = value;
+    return *this;
+}
+
+// ---- TTimeProperty
+
+TTimeProperty::TTimeProperty(TBasicDataObject* owner, TDateTime initial, uint16_t column,
+                             const QByteArray& versionSign, const QByteArray& caption)
+    : TPlainTextProperty(column, 9, versionSign, caption), FValue(TimePart(initial))
+{
+    AttachTo(owner);
+}
+
+QString TTimeProperty::AsString() const
+{
+    return TimeToDBStr(FValue);
+}
+
+void TTimeProperty::SetAsString(const QString& text)
+{
+    FValue = DBStrToTime(text);
+    Normalize(FValue);
+}
+
+void TTimeProperty::WriteBinary(QIODevice& stream) const
+{
+    WriteLE<double>(stream, FValue);
+}
+
+void TTimeProperty::ReadBinary(QIODevice& stream, const QByteArray& storedSign)
+{
+    if (!IsStoredIn(storedSign))
+        return;
+    FValue = ReadDayCount(stream);
+    Normalize(FValue);
+}
+
+void TTimeProperty::Assign(const TObjectProperty& other)
+{
+    if (auto same = dynamic_cast<const TTimeProperty*>(&other))
+        FValue = same->FValue;
+    else
+        TObjectProperty::Assign(other);
+}
+
+void TTimeProperty::Clear()
+{
+    FValue = EmptyTime;
+}
+
+void TTimeProperty::Normalize(TDateTime& value) const
+{
+    value = Truncate(value);
+}
+
+TDateTime TTimeProperty::Truncate(TDateTime value) const
+{
+    return TimePart(value);
+}
+
+QByteArray TTimeProperty::Format(const QByteArray& format) const
+{
+    return FormatValue(format, FValue);
+}

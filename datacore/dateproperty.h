@@ -1,0 +1,39 @@
+#pragma once
+#include "datacore/objectproperty.h"
+#include "foundation/datetime.h"
+
+class TMultiVar;
+
+// Type code 8: a date without time of day, "yyyy-mm-dd". Every value is normalised to its date
+// part when it is stored.
+class TDateProperty : public TPlainTextProperty {
+public:
+    TDateProperty(TBasicDataObject* owner, TDateTime initial, uint16_t column, const QByteArray& versionSign = {},
+                  const QByteArray& caption = {});
+
+    QString AsString() const override;
+    void SetAsString(const QString& text) override;
+    void WriteBinary(QIODevice& stream) const override;
+    void ReadBinary(QIODevice& stream, const QByteArray& storedSign) override;
+    void Assign(const TObjectProperty& other) override;
+    void Clear() override;
+    virtual void Normalize(TDateTime& value) const;
+    virtual TDateTime Truncate(TDateTime value) const;
+    virtual QByteArray Format(const QByteArray& format) const;
+
+    TDateTime GetValue() const { return FValue; }
+    TDateProperty& SetValue(TDateTime value);
+    operator TMultiVar() const;
+    // Days added or taken away; the result is not normalised.
+    TDateTime operator+(double days) const { return FValue + days; }
+    TDateTime operator-(double days) const { return FValue - days; }
+    // Compared with the date part of the argument.
+    bool operator==(TDateTime value) const { return double(FValue) == double(Truncate(value)); }
+    bool operator>(TDateTime value) const { return double(FValue) > double(Truncate(value)); }
+    bool operator<(TDateTime value) const { return double(FValue) < double(Truncate(value)); }
+    bool operator>=(TDateTime value) const { return double(FValue) >= double(Truncate(value)); }
+    bool operator<=(TDateTime value) const { return double(FValue) <= double(Truncate(value)); }
+
+private:
+    TDateTime FValue;
+};

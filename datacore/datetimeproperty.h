@@ -1,0 +1,25 @@
+#pragma once
+#include "datacore/objectproperty.h"
+#include "foundation/datetime.h"
+
+// Type code 7: a date and time of day, "yyyy-mm-dd hh:nn:ss".
+class TDateTimeProperty : public TPlainTextProperty {
+public:
+    TDateTimeProperty(TBasicDataObject* owner, TDateTime initial, uint16_t column,
+                      const QByteArray& versionSign = {}, const QByteArray& caption = {});
+
+    QString AsString() const override;
+    void SetAsString(const QString& text) override;
+    void WriteBinary(QIODevice& stream) const override;
+    void ReadBinary(QIODevice& stream, const QByteArray& storedSign) override;
+    void Assign(const TObjectProperty& other) override;
+    void Clear() override;
+    // The value in the platform's date-time format patterns, as 8-bit text in the code page.
+    virtual QByteArray Format(const QByteArray& format) const;
+
+    TDateTime GetValue() const { return FValue; }
+    void SetValue(TDateTime value) { FValue = value; }
+
+private:
+    TDateTime FValue;
+};

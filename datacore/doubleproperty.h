@@ -1,0 +1,44 @@
+#pragma once
+#include "datacore/objectproperty.h"
+
+#include <functional>
+
+class QVariant;
+
+// Type code 4: an IEEE double, printed with "%f" (six decimals, a point, no grouping).
+class TDoubleProperty : public TPlainTextProperty {
+public:
+    TDoubleProperty(TBasicDataObject* owner, double initial, uint16_t column, const QByteArray& versionSign = {},
+                    const QByteArray& caption = {});
+
+    QString AsString() const override;
+    void SetAsString(const QString& text) override;
+    void WriteBinary(QIODevice& stream) const override;
+    void ReadBinary(QIODevice& stream, const QByteArray& storedSign) override;
+    void Assign(const TObjectProperty& other) override;
+    void Clear() override;
+    // Half away from zero on the binary value (RoundToDecimals); stored directly.
+    virtual TDoubleProperty& Round(unsigned decimals);
+    virtual TDoubleProperty& Increase(double value);
+    virtual TDoubleProperty& Decrease(double value);
+
+    double GetValue() const { return FValue; }
+    // Runs OnSet with the new value, which the handler may change, then stores it.
+    TDoubleProperty& SetValue(double value);
+    operator QVariant() const;
+    TDoubleProperty& operator+=(double value) { return Increase(value); }
+    TDoubleProperty& operator-=(double value) { return Decrease(value); }
+    double operator+(double value) const { return FValue + value; }
+    double operator-(double value) const { return FValue - value; }
+    double operator-() const { return -FValue; }
+    double operator*(double value) const { return FValue * value; }
+    bool operator==(double value) const { return FValue == value; }
+    bool operator!=(double value) const { return FValue != value; }
+    bool operator>(double value) const { return FValue > value; }
+    bool operator<(double value) const { return FValue < value; }
+
+    std::function<void(double*)> OnSet;
+
+private:
+    double FValue;
+};

@@ -1,0 +1,37 @@
+#pragma once
+#include "datacore/objectproperty.h"
+
+class QVariant;
+class TMultiVar;
+
+// Type code 2: a signed 32-bit value.
+class TIntegerProperty : public TPlainTextProperty {
+public:
+    TIntegerProperty(TBasicDataObject* owner, int32_t initial, uint16_t column, const QByteArray& versionSign = {},
+                     const QByteArray& caption = {});
+
+    QString AsString() const override;
+    void SetAsString(const QString& text) override;
+    void WriteBinary(QIODevice& stream) const override;
+    void ReadBinary(QIODevice& stream, const QByteArray& storedSign) override;
+    void Assign(const TObjectProperty& other) override;
+    void Clear() override;
+    virtual TIntegerProperty& Increase(int32_t value);
+    virtual TIntegerProperty& Decrease(int32_t value);
+
+    int32_t GetValue() const { return FValue; }
+    void SetValue(int32_t value) { FValue = value; }
+    operator QVariant() const;
+    operator TMultiVar() const;
+    bool operator==(int32_t value) const { return FValue == value; }
+    bool operator!=(int32_t value) const { return FValue != value; }
+    bool operator>(int32_t value) const { return FValue > value; }
+    bool operator<(int32_t value) const { return FValue < value; }
+    bool operator>=(int32_t value) const { return FValue >= value; }
+    bool operator<=(int32_t value) const { return FValue <= value; }
+    int32_t operator+(int32_t value) const { return FValue + value; }
+    int32_t operator-(int32_t value) const { return FValue - value; }
+
+private:
+    int32_t FValue;
+};

@@ -1,0 +1,450 @@
+// The fixed-width number properties: Boolean, Integer, UnsignedInteger, Byte, Word, Double and
+// Currency.
+#include "datacore/basicdataobject.h"
+#include "datacore/binaryio.h"
+#include "datacore/booleanproperty.h"
+#include "datacore/byteproperty.h"
+#include "datacore/currencyproperty.h"
+#include "datacore/doubleproperty.h"
+#include "datacore/integerproperty.h"
+#include "datacore/unsignedintegerproperty.h"
+#include "datacore/wordproperty.h"
+#include "foundation/multivar.h"
+#include "foundation/numbers.h"
+
+#include <QVariant>
+
+using Datacore::ReadLE;
+using Datacore::WriteLE;
+
+namespace {
+
+// Every number of the store's text forms is read this way: the digits and a minus sign met
+// before the first digit, the result cut to its low 32 bits (4294967295 reads as -1).
+int32_t StoreTextToInt(const QString& text)
+{
+    return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(TextToInt64(text))));
+}
+
+} // namespace
+
+// ---- TBooleanProperty
+
+TBooleanProperty::TBooleanProperty(TBasicDataObject* owner, bool initial, uint16_t column,
+                                   const QByteArray& versionSign, const QByteArray& caption)
+    : TPlainTextProperty(column, 1, versionSign, caption), FValue(initial ? 1 : 0)
+{
+    AttachTo(owner);
+}
+
+QString TBooleanProperty::AsString() const
+{
+    return QString::number(FValue);
+}
+
+void TBooleanProperty::SetAsString(const QString& text)
+{
+    SetValue(StoreTextToInt(text) != 0);
+}
+
+void TBooleanProperty::WriteBinary(QIODevice& stream) const
+{
+    WriteLE<uint8_t>(stream, FValue);
+}
+
+void TBooleanProperty::ReadBinary(QIODevice& stream, const QByteArray& storedSign)
+{
+    if (IsStoredIn(storedSign))
+        FValue = ReadLE<uint8_t>(stream);
+}
+
+void TBooleanProperty::Assign(const TObjectProperty& other)
+{
+    if (auto same = dynamic_cast<const TBooleanProperty*>(&other))
+        FValue = same->FValue;
+    else
+        TObjectProperty::Assign(other);
+}
+
+void TBooleanProperty::Clear()
+{
+    FValue = 0;
+}
+
+TBooleanProperty& TBooleanProperty::SetValue(bool value)
+{
+    if (OnSet)
+        OnSet(&value);
+    FValue = value ? 1 : 0;
+    return *this;
+}
+
+TBooleanProperty::operator QVariant() const
+{
+    return QVariant(GetValue());
+}
+
+// ---- TIntegerProperty
+
+TIntegerProperty::TIntegerProperty(TBasicDataObject* owner, int32_t initial, uint16_t column,
+                                   const QByteArray& versionSign, const QByteArray& caption)
+    : TPlainTextProperty(column, 2, versionSign, caption), FValue(initial)
+{
+    AttachTo(owner);
+}
+
+QString TIntegerProperty::AsString() const
+{
+    return QString::number(FValue);
+}
+
+void TIntegerProperty::SetAsString(const QString& text)
+{
+    FValue = StoreTextToInt(text);
+}
+
+void TIntegerProperty::WriteBinary(QIODevice& stream) const
+{
+    WriteLE<int32_t>(stream, FValue);
+}
+
+void TIntegerProperty::ReadBinary(QIODevice& stream, const QByteArray& storedSign)
+{
+    if (IsStoredIn(storedSign))
+        FValue = ReadLE<int32_t>(stream);
+}
+
+void TIntegerProperty::Assign(const TObjectProperty& other)
+{
+    if (auto same = dynamic_cast<const TIntegerProperty*>(&other))
+        FValue = same->FValue;
+    else
+        TObjectProperty::Assign(other);
+}
+
+void TIntegerProperty::Clear()
+{
+    FValue = 0;
+}
+
+TIntegerProperty& TIntegerProperty::Increase(int32_t value)
+{
+    FValue = static_cast<int32_t>(static_cast<uint32_t>(FValue) + static_cast<uint32_t>(value));
+    return *this;
+}
+
+TIntegerProperty& TIntegerProperty::Decrease(int32_t value)
+{
+    FValue = static_cast<int32_t>(static_cast<uint32_t>(FValue) - static_cast<uint32_t>(value));
+    return *this;
+}
+
+TIntegerProperty::operator QVariant() const
+{
+    return QVariant(FValue);
+}
+
+TIntegerProperty::operator TMultiVar() const
+{
+    return TMultiVar(int(FValue));
+}
+
+// ---- TUnsignedIntegerProperty
+
+TUnsignedIntegerProperty::TUnsignedIntegerProperty(TBasicDataObject* owner, uint32_t initial, uint16_t column,
+                                                   const QByteArray& versionSign, const QByteArray& caption)
+    : TPlainTextProperty(column, 3, versionSign, caption), FValue(initial)
+{
+    AttachTo(owner);
+}
+
+QString TUnsignedIntegerProperty::AsString() const
+{
+    return QString::number(FValue);
+}
+
+void TUnsignedIntegerProperty::SetAsString(const QString& text)
+{
+    SetValue(static_cast<uint32_t>(StoreTextToInt(text)));
+}
+
+void TUnsignedIntegerProperty::WriteBinary(QIODevice& stream) const
+{
+    WriteLE<uint32_t>(stream, FValue);
+}
+
+void TUnsignedIntegerProperty::ReadBinary(QIODevice& stream, const QByteArray& storedSign)
+{
+    if (IsStoredIn(storedSign))
+        FValue = ReadLE<uint32_t>(stream);
+}
+
+void TUnsignedIntegerProperty::Assign(const TObjectProperty& other)
+{
+    if (auto same = dynamic_cast<const TUnsignedIntegerProperty*>(&other))
+        FValue = same->FValue;
+    else
+        TObjectProperty::Assign(other);
+}
+
+void TUnsignedIntegerProperty::Clear()
+{
+    FValue = 0;
+}
+
+TUnsignedIntegerProperty& TUnsignedIntegerProperty::SetValue(uint32_t value)
+{
+    if (OnSet)
+        OnSet(&value);
+    FValue = value;
+    return *this;
+}
+
+TUnsignedIntegerProperty::operator QVariant() const
+{
+    return QVariant(FValue);
+}
+
+// ---- TByteProperty
+
+TByteProperty::TByteProperty(TBasicDataObject* owner, uint8_t initial, uint16_t column,
+                             const QByteArray& versionSign, const QByteArray& caption)
+    : TPlainTextProperty(column, 13, versionSign, caption), FValue(initial)
+{
+    AttachTo(owner);
+}
+
+QString TByteProperty::AsString() const
+{
+    return QString::number(FValue);
+}
+
+void TByteProperty::SetAsString(const QString& text)
+{
+    FValue = static_cast<uint8_t>(StoreTextToInt(text));
+}
+
+void TByteProperty::WriteBinary(QIODevice& stream) const
+{
+    WriteLE<uint8_t>(stream, FValue);
+}
+
+void TByteProperty::ReadBinary(QIODevice& stream, const QByteArray& storedSign)
+{
+    if (IsStoredIn(storedSign))
+        FValue = ReadLE<uint8_t>(stream);
+}
+
+void TByteProperty::Assign(const TObjectProperty& other)
+{
+    if (auto same = dynamic_cast<const TByteProperty*>(&other))
+        FValue = same->FValue;
+    else
+        TObjectProperty::Assign(other);
+}
+
+void TByteProperty::Clear()
+{
+    FValue = 0;
+}
+
+// ---- TWordProperty
+
+TWordProperty::TWordProperty(TBasicDataObject* owner, uint16_t initial, uint16_t column,
+                             const QByteArray& versionSign, const QByteArray& caption)
+    : TPlainTextProperty(column, 14, versionSign, caption), FValue(initial)
+{
+    AttachTo(owner);
+}
+
+QString TWordProperty::AsString() const
+{
+    return QString::number(FValue);
+}
+
+void TWordProperty::SetAsString(const QString& text)
+{
+    FValue = static_cast<uint16_t>(StoreTextToInt(text));
+}
+
+void TWordProperty::WriteBinary(QIODevice& stream) const
+{
+    WriteLE<uint16_t>(stream, FValue);
+}
+
+void TWordProperty::ReadBinary(QIODevice& stream, const QByteArray& storedSign)
+{
+    if (IsStoredIn(storedSign))
+        FValue = ReadLE<uint16_t>(stream);
+}
+
+void TWordProperty::Assign(const TObjectProperty& other)
+{
+    if (auto same = dynamic_cast<const TWordProperty*>(&other))
+        FValue = same->FValue;
+    else
+        TObjectProperty::Assign(other);
+}
+
+void TWordProperty::Clear()
+{
+    FValue = 0;
+}
+
+// ---- TDoubleProperty
+
+TDoubleProperty::TDoubleProperty(TBasicDataObject* owner, double initial, uint16_t column,
+                                 const QByteArray& versionSign, const QByteArray& caption)
+    : TPlainTextProperty(column, 4, versionSign, caption), FValue(initial)
+{
+    AttachTo(owner);
+}
+
+QString TDoubleProperty::AsString() const
+{
+    return FloatToFixedStr(FValue, -1);
+}
+
+void TDoubleProperty::SetAsString(const QString& text)
+{
+    SetValue(ParseDBFloat(text));
+}
+
+void TDoubleProperty::WriteBinary(QIODevice& stream) const
+{
+    WriteLE<double>(stream, FValue);
+}
+
+void TDoubleProperty::ReadBinary(QIODevice& stream, const QByteArray& storedSign)
+{
+    if (IsStoredIn(storedSign))
+        FValue = ReadLE<double>(stream);
+}
+
+void TDoubleProperty::Assign(const TObjectProperty& other)
+{
+    if (auto same = dynamic_cast<const TDoubleProperty*>(&other))
+        FValue = same->FValue;
+    else
+        TObjectProperty::Assign(other);
+}
+
+void TDoubleProperty::Clear()
+{
+    FValue = 0.0;
+}
+
+TDoubleProperty& TDoubleProperty::Round(unsigned decimals)
+{
+    FValue = RoundToDecimals(FValue, decimals);
+    return *this;
+}
+
+TDoubleProperty& TDoubleProperty::Increase(double value)
+{
+    FValue += value;
+    return *this;
+}
+
+TDoubleProperty& TDoubleProperty::Decrease(double value)
+{
+    FValue -= value;
+    return *this;
+}
+
+TDoubleProperty& TDoubleProperty::SetValue(double value)
+{
+    if (OnSet)
+        OnSet(&value);
+    FValue = value;
+    return *this;
+}
+
+TDoubleProperty::operator QVariant() const
+{
+    return QVariant(FValue);
+}
+
+// ---- TCurrencyProperty
+
+TCurrencyProperty::TCurrencyProperty(TBasicDataObject* owner, Currency initial, uint16_t column,
+                                     const QByteArray& versionSign, const QByteArray& caption)
+    : TPlainTextProperty(column, 5, versionSign, caption), FValue(initial)
+{
+    AttachTo(owner);
+}
+
+QString TCurrencyProperty::AsString() const
+{
+    return FloatToFixedStr(static_cast<double>(FValue.Val) / 10000.0, -1);
+}
+
+void TCurrencyProperty::SetAsString(const QString& text)
+{
+    SetValue(Currency::FromReal(ParseDBFloat(text)));
+}
+
+void TCurrencyProperty::WriteBinary(QIODevice& stream) const
+{
+    WriteLE<int64_t>(stream, FValue.Val);
+}
+
+void TCurrencyProperty::ReadBinary(QIODevice& stream, const QByteArray& storedSign)
+{
+    if (IsStoredIn(storedSign))
+        FValue = Currency::FromRaw(ReadLE<int64_t>(stream));
+}
+
+void TCurrencyProperty::Assign(const TObjectProperty& other)
+{
+    if (auto same = dynamic_cast<const TCurrencyProperty*>(&other))
+        FValue = same->FValue;
+    else
+        TObjectProperty::Assign(other);
+}
+
+void TCurrencyProperty::Clear()
+{
+    FValue = Currency();
+}
+
+TCurrencyProperty& TCurrencyProperty::Round(unsigned decimals)
+{
+    FValue = Currency::FromReal(RoundToDecimals(static_cast<double>(FValue.Val) / 10000.0, decimals));
+    return *this;
+}
+
+TCurrencyProperty& TCurrencyProperty::Increase(Currency amount)
+{
+    FValue += amount;
+    return *this;
+}
+
+TCurrencyProperty& TCurrencyProperty::Decrease(Currency amount)
+{
+    FValue -= amount;
+    return *this;
+}
+
+TCurrencyProperty& TCurrencyProperty::SetValue(Currency value)
+{
+    if (OnSet)
+        OnSet(&value);
+    FValue = value;
+    return *this;
+}
+
+TCurrencyProperty::operator TMultiVar() const
+{
+    return TMultiVar(FValue);
+}
+
+TCurrencyProperty& TCurrencyProperty::operator=(int value)
+{
+    return SetValue(Currency::FromRaw(static_cast<int64_t>(value) * 10000));
+}
+
+TCurrencyProperty& TCurrencyProperty::operator=(double value)
+{
+    return SetValue(Currency::FromReal(value));
+}

@@ -1,0 +1,113 @@
+#include "datacore/objectproperty.h"
+
+#include "datacore/basicdataobject.h"
+#include "datacore/dataobjectfactory.h"
+#include "datacore/objectmetaproperty.h"
+#include "datacore/objectpropertiesindex.h"
+#include "datacore/xmlentities_p.h"
+#include "platform/os/ansicodec.h"
+
+namespace {
+
+const TObjectMetaProperty* Meta(uint16_t column)
+{
+    // Every property registers its column when constructed, so the record exists.
+    return TObjectPropertiesIndex::Instance()->GetMeta(column);
+}
+
+// The characters XML reserves, replaced by their entities; everything else passes unchanged,
+// so UTF-8 bytes survive.
+QByteArray EscapeXml(const QByteArray& text)
+{
+    QByteArray out;
+    out.reserve(text.size());
+    for (char c : text) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        case '\'': out += "&apos;"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+namespace Datacore {
+QByteArray FilterXmlEntities(const QByteArray& text)
+{
+    return EscapeXml(text);
+}
+} // namespace Datacore
+
+TObjectProperty::TObjectProperty(uint16_t column, int typeCode, const QByteArray& versionSign,
+                                 const QByteArray& caption)
+    : FColumn(column)
+{
+    TObjectPropertiesIndex::Instance()->Register(column, typeCode, versionSign, caption);
+}
+
+TObjectProperty::~TObjectProperty() = default;
+
+void TObjectProperty::AttachTo(TBasicDataObject* owner)
+{
+    owner->AddProperty(this);
+}
+
+bool TObjectProperty::IsStoredIn(const QByteArray& storedSign) const
+{
+    return TDataObjectFactory::ColumnStored(GetVersionSign(), storedSign);
+}
+
+int TObjectProperty::GetTypeCode() const
+{
+    return Meta(FColumn)->GetTypeCode();
+}
+
+QByteArray TObjectProperty::GetVersionSign() const
+{
+    return Meta(FColumn)->GetVersionSign();
+}
+
+QByteArray TObjectProperty::GetColumnCaption() const
+{
+    return Meta(FColumn)->GetCaption();
+}
+
+QByteArray TObjectProperty::AsUtf8String() const
+{
+    return AsString().toUtf8();
+}
+
+QByteArray TObjectProperty::AsXmlValue() const
+{
+    return EscapeXml(AsString().toUtf8());
+}
+
+void TObjectProperty::SetAsUtf8String(const QByteArray& text)
+{
+    SetAsString(QString::fromUtf8(text));
+}
+
+void TObjectProperty::Assign(const TObjectProperty& other)
+{
+    SetAsString(other.AsString());
+}
+
+QByteArray TPlainTextProperty::AsUtf8String() const
+{
+    return Platform::StringToAnsi(AsString());
+}
+
+QByteArray TPlainTextProperty::AsXmlValue() const
+{
+    return Platform::StringToAnsi(AsString());
+}
+
+void TPlainTextProperty::SetAsUtf8String(const QByteArray& text)
+{
+    SetAsString(Platform::AnsiToString(text));
+}

@@ -1,0 +1,60 @@
+#pragma once
+// One stored value of one column of a data object. The property knows only its column number;
+// type code, version sign and caption live in the process-wide column metadata, fixed by the
+// first property ever constructed for the column.
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+
+class QIODevice;
+class TBasicDataObject;
+
+class TObjectProperty {
+public:
+    TObjectProperty(const TObjectProperty&) = delete;
+    TObjectProperty& operator=(const TObjectProperty&) = delete;
+    virtual ~TObjectProperty();
+
+    uint16_t GetColumn() const { return FColumn; }
+
+    virtual int GetTypeCode() const;
+    virtual QByteArray GetVersionSign() const;
+    virtual QByteArray GetColumnCaption() const;
+    // The culture-independent text form.
+    virtual QString AsString() const = 0;
+    virtual QByteArray AsUtf8String() const;
+    // The UTF-8 form made safe for an XML attribute value.
+    virtual QByteArray AsXmlValue() const;
+    virtual void SetAsString(const QString& text) = 0;
+    virtual void SetAsUtf8String(const QByteArray& text);
+    // The binary form of the store's container files (little-endian).
+    virtual void WriteBinary(QIODevice& stream) const = 0;
+    // Reads the binary form written under the stored data sign; a column that the stored
+    // version did not have is not in the stream, so nothing is read and the value stays.
+    virtual void ReadBinary(QIODevice& stream, const QByteArray& storedSign) = 0;
+    virtual void Assign(const TObjectProperty& other);
+    virtual void Clear() = 0;
+
+protected:
+    // Registers the column's metadata; the concrete classes then attach to their owner.
+    TObjectProperty(uint16_t column, int typeCode, const QByteArray& versionSign, const QByteArray& caption);
+    void AttachTo(TBasicDataObject* owner);
+    // Whether data stored under this sign holds the column (the current factory's answer).
+    bool IsStoredIn(const QByteArray& storedSign) const;
+
+private:
+    uint16_t FColumn;
+};
+
+// The properties whose text form is plain ASCII (numbers, dates, hexadecimal): their 8-bit
+// forms are the text in the system's code page, with nothing to escape.
+class TPlainTextProperty : public TObjectProperty {
+public:
+    QByteArray AsUtf8String() const override;
+    QByteArray AsXmlValue() const override;
+    void SetAsUtf8String(const QByteArray& text) override;
+
+protected:
+    using TObjectProperty::TObjectProperty;
+};

@@ -1,0 +1,184 @@
+// The text properties: the UTF-8 base and its one-line and long forms.
+#include "datacore/basicdataobject.h"
+#include "datacore/binaryio.h"
+#include "datacore/textproperty.h"
+#include "datacore/varcharproperty.h"
+#include "datacore/xmlentities_p.h"
+#include "foundation/multivar.h"
+#include "foundation/strutils.h"
+#include "platform/os/ansicodec.h"
+#include "platform/os/exception.h"
+
+#include <QVariant>
+
+using Datacore::ReadLE;
+using Datacore::WriteLE;
+
+namespace {
+
+bool IsBlankOrControl(QChar c)
+{
+    return c.unicode() <= 0x20;
+}
+
+} // namespace
+
+// ---- TStringProperty
+
+TStringProperty::TStringProperty(const QString& initial, uint16_t column, int typeCode,
+                                 const QByteArray& versionSign, const QByteArray& caption)
+    : TObjectProperty(column, typeCode, versionSign, caption), FValue(initial.toUtf8())
+{
+}
+
+QString TStringProperty::AsString() const
+{
+    return QString::fromUtf8(FValue);
+}
+
+QByteArray TStringProperty::AsUtf8String() const
+{
+    return FValue;
+}
+
+QByteArray TStringProperty::AsXmlValue() const
+{
+    return Datacore::FilterXmlEntities(FValue);
+}
+
+void TStringProperty::WriteBinary(QIODevice& stream) const
+{
+    const unsigned size = qMin<unsigned>(unsigned(FValue.size()), MaxBytes());
+    if (MaxBytes() <= 255)
+        WriteLE<uint8_t>(stream, uint8_t(size));
+    else
+        WriteLE<uint16_t>(stream, uint16_t(size));
+    Datacore::WriteRaw(stream, FValue.constData(), size);
+}
+
+void TStringProperty::ReadBinary(QIODevice& stream, const QByteArray& storedSign)
+{
+    if (!IsStoredIn(storedSign))
+        return;
+    const unsigned size = MaxBytes() <= 255 ? ReadLE<uint8_t>(stream) : ReadLE<uint16_t>(stream);
+    FValue = Datacore::ReadBytes(stream, size);
+}
+
+void TStringProperty::Assign(const TObjectProperty& other)
+{
+    if (auto text = dynamic_cast<const TStringProperty*>(&other))
+        FValue = text->FValue;
+    else
+        TObjectProperty::Assign(other);
+}
+
+void TStringProperty::Clear()
+{
+    FValue.clear();
+}
+
+QString TStringProperty::AsLowerCase() const
+{
+    return AsString().toLower();
+}
+
+QString TStringProperty::AsUpperCase() const
+{
+    return AsString().toUpper();
+}
+
+QString TStringProperty::AsTrimmed() const
+{
+    const QString text = AsString();
+    qsizetype first = 0, last = text.size();
+    while (first < last && IsBlankOrControl(text[first]))
+        ++first;
+    while (last > first && IsBlankOrControl(text[last - 1]))
+        --last;
+    return text.mid(first, last - first);
+}
+
+bool TStringProperty::IsEmpty() const
+{
+    return FValue.isEmpty();
+}
+
+bool TStringProperty::IsBlank() const
+{
+    return AsTrimmed().isEmpty();
+}
+
+int TStringProperty::GetLength() const
+{
+    return int(AsString().size());
+}
+
+QChar TStringProperty::GetChar(int index) const
+{
+    const QString text = AsString();
+    if (index < 1 || index > text.size())
+        throw Exception(QStringLiteral("Range check error"));
+    return text[index - 1];
+}
+
+QByteArray TStringProperty::GetAnsiValue() const
+{
+    return Platform::StringToAnsi(AsString());
+}
+
+TStringProperty::operator QVariant() const
+{
+    return QVariant(AsString());
+}
+
+TStringProperty::operator TMultiVar() const
+{
+    return TMultiVar(AsString());
+}
+
+bool TStringProperty::operator==(const QString& text) const
+{
+    return FValue == text.toUtf8();
+}
+
+// ---- TVarcharProperty
+
+TVarcharProperty::TVarcharProperty(TBasicDataObject* owner, const QString& initial, uint16_t column,
+                                   const QByteArray& versionSign, const QByteArray& caption)
+    : TStringProperty(ReplaceLineBreaks(initial, QStringLiteral(" ")), column, 6, versionSign, caption)
+{
+    AttachTo(owner);
+}
+
+void TVarcharProperty::SetAsString(const QString& text)
+{
+    FValue = ReplaceLineBreaks(text, QStringLiteral(" ")).toUtf8();
+    TruncateText(FValue, MaxBytes());
+}
+
+void TVarcharProperty::SetAsUtf8String(const QByteArray& text)
+{
+    FValue = ReplaceLineBreaks(text, QByteArray(" "));
+    TruncateText(FValue, MaxBytes());
+}
+
+// ---- TTextProperty
+
+TTextProperty::TTextProperty(TBasicDataObject* owner, const QString& initial, uint16_t column,
+                             const QByteArray& versionSign, const QByteArray& caption)
+    : TStringProperty(initial, column, 10, versionSign, caption)
+{
+    AttachTo(owner);
+}
+
+void TTextProperty::SetAsString(const QString& text)
+{
+    FValue = text.toUtf8();
+    TruncateText(FValue, MaxBytes());
+}
+
+void TTextProperty::SetAsUtf8String(const QByteArray& text)
+{
+    FValue = text;
+    TruncateText(FValue, MaxBytes());
+}

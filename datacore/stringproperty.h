@@ -1,0 +1,48 @@
+#pragma once
+#include "datacore/objectproperty.h"
+
+class QVariant;
+class TMultiVar;
+
+// The text properties keep their value as UTF-8 bytes, which is how they are stored. The text
+// setters cut a value to the class's byte limit; the initial text and a copy from another text
+// property are not cut, and the binary form then carries only the first limit bytes.
+class TStringProperty : public TObjectProperty {
+public:
+    QString AsString() const override;
+    QByteArray AsUtf8String() const override;
+    QByteArray AsXmlValue() const override;
+    void WriteBinary(QIODevice& stream) const override;
+    void ReadBinary(QIODevice& stream, const QByteArray& storedSign) override;
+    // From any text property the bytes are copied unchanged.
+    void Assign(const TObjectProperty& other) override;
+    void Clear() override;
+    virtual QString AsLowerCase() const;
+    virtual QString AsUpperCase() const;
+    virtual QString AsTrimmed() const;
+    virtual bool IsEmpty() const;
+    virtual bool IsBlank() const;
+    // UTF-16 code units of the text.
+    virtual int GetLength() const;
+    // The code unit at a 1-based index; outside 1..GetLength raises Exception (range check).
+    virtual QChar GetChar(int index) const;
+
+    QString GetValue() const { return AsString(); }
+    // The text in the system's 8-bit code page.
+    QByteArray GetAnsiValue() const;
+    operator QVariant() const;
+    // A text value.
+    operator TMultiVar() const;
+    // Compared as UTF-8 bytes: exact and case-sensitive.
+    bool operator==(const QString& text) const;
+    bool operator!=(const QString& text) const { return !(*this == text); }
+
+protected:
+    // The initial text is stored as UTF-8 without the class's cut.
+    TStringProperty(const QString& initial, uint16_t column, int typeCode, const QByteArray& versionSign,
+                    const QByteArray& caption);
+    // The byte limit of the binary form: 255 (one length byte) or 65535 (two).
+    virtual unsigned MaxBytes() const = 0;
+
+    QByteArray FValue;
+};

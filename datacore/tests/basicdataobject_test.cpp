@@ -1,0 +1,331 @@
+#include "testmodel.h"
+
+#include "datacore/corruptedstorage.h"
+
+#include <QBuffer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace Testmodel;
+
+namespace {
+
+class DataObject : public ::testing::Test {
+protected:
+    void SetUp() override { UseTestFactory(); }
+};
+
+QByteArray Write(const TBasicDataObject& object)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    object.WriteBinary(buffer);
+    return bytes;
+}
+
+void Read(TBasicDataObject& object, QByteArray bytes, const QByteArray& sign)
+{
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    object.ReadBinary(buffer, sign);
+    EXPECT_TRUE(buffer.atEnd());
+}
+
+TTestPart* PartOf(TTestRecord& record)
+{
+    return static_cast<TTestPart*>(record.GetSubObject(0));
+}
+
+} // namespace
+
+TEST_F(DataObject, BinaryFormIsTheIdThenEveryPropertyInOrder)
+{
+    TTestRecord record;
+    record.SetId(0x01020304);
+    record.Name.SetAsString(QStringLiteral("ab"));
+    record.Notes.SetAsString(QStringLiteral("x\r\ny"));
+    record.Count.SetValue(-1);
+    record.PartId.SetValue(9);
+    const QByteArray expected = QByteArray::fromHex("04030201"   // id
+                                                    "026162"     // Varchar "ab"
+                                                    "0400" "780d0a79" // Text with CR LF
+                                                    "00"         // empty Varchar
+                                                    "ffffffff"   // Count -1
+                                                    "09000000"   // PartId
+                                                    "00000000"); // RefId
+    EXPECT_EQ(Write(record).toHex(), expected.toHex());
+
+    TTestRecord copy;
+    Read(copy, expected, "TST300");
+    EXPECT_EQ(copy.GetId(), 0x01020304u);
+    EXPECT_EQ(copy.Name.AsString(), QStringLiteral("ab"));
+    EXPECT_EQ(copy.Notes.AsString(), QStringLiteral("x\r\ny"));
+    EXPECT_TRUE(copy.Empty.IsEmpty());
+    EXPECT_EQ(copy.Count.GetValue(), -1);
+    EXPECT_EQ(copy.PartId.GetValue(), 9u);
+}
+
+TEST_F(DataObject, OlderDataSkipsTheNewerColumnAndReadsOnInStep)
+{
+    // Written before Count existed: no bytes for it.
+    const QByteArray older = QByteArray::fromHex("05000000" "0178" "0000" "00" "09000000" "00000000");
+    TTestRecord record;
+    Read(record, older, "TST100");
+    EXPECT_EQ(record.GetId(), 5u);
+    EXPECT_EQ(record.Name.AsString(), QStringLiteral("x"));
+    EXPECT_EQ(record.Count.GetValue(), 7); // the constructor's value stays
+    EXPECT_EQ(record.PartId.GetValue(), 9u);
+}
+
+TEST_F(DataObject, TruncatedRecordIsCorruptedStorage)
+{
+    TTestRecord record;
+    QByteArray bytes = Write(record);
+    bytes.chop(1);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    EXPECT_THROW(record.ReadBinary(buffer, "TST300"), Dbstorage::ECorruptedStorage);
+}
+
+TEST_F(DataObject, ObjectWithoutPropertiesWritesOnlyItsId)
+{
+    TBasicDataObject bare(OtherType, nullptr, 0, false);
+    bare.SetId(3);
+    EXPECT_EQ(Write(bare).toHex(), QByteArray("03000000"));
+}
+
+TEST_F(DataObject, ConstructionTiesSubObjectsOnlyWithALinkColumn)
+{
+    TTestRecord parent(nullptr, 0, true);
+    auto* linked = new TTestPart(&parent, 3005);
+    TTestPart loose(&parent, 0);
+    EXPECT_EQ(parent.GetSubObjectCount(), 1u);
+    EXPECT_EQ(parent.GetSubObject(0), linked);
+    EXPECT_EQ(loose.GetParent(), &parent);
+    loose.SetParent(&parent); // the same parent: nothing changes
+    EXPECT_EQ(parent.GetSubObjectCount(), 1u);
+    EXPECT_TRUE(parent.IsModified());
+    EXPECT_FALSE(parent.IsInserted());
+}
+
+TEST_F(DataObject, SetParentMovesTheObjectBetweenParents)
+{
+    TTestRecord a(nullptr, 0, true), b(nullptr, 0, true);
+    auto* part = new TTestPart(&a, 3005);
+    part->SetParent(&b);
+    EXPECT_EQ(a.GetSubObjectCount(), 0u);
+    ASSERT_EQ(b.GetSubObjectCount(), 1u);
+    EXPECT_EQ(part->GetLinkColumn(), 3005);
+}
+
+TEST_F(DataObject, AssignCopiesStateButNotModifiedSelectedLinkOrOrdinal)
+{
+    TTestRecord source, target;
+    source.SetId(11);
+    source.SetInserted(true);
+    source.SetSelected(true);
+    source.SetOrdinal(4);
+    source.SetReadOnly(true);
+    source.ClearFlags(TBasicDataObject::sfModified);
+    source.Name.SetAsString(QStringLiteral("n"));
+    PartOf(source)->Label.SetAsString(QStringLiteral("p"));
+    ASSERT_TRUE(target.Assign(source, false));
+    EXPECT_EQ(target.GetId(), 11u);
+    EXPECT_TRUE(target.IsInserted());
+    EXPECT_TRUE(target.IsReadOnly());
+    EXPECT_TRUE(target.IsModified());
+    EXPECT_FALSE(target.IsSelected());
+    EXPECT_EQ(target.GetOrdinal(), 0u);
+    EXPECT_EQ(target.Name.AsString(), QStringLiteral("n"));
+    EXPECT_EQ(PartOf(target)->Label.AsString(), QStringLiteral("p"));
+
+    TTestPart other;
+    EXPECT_FALSE(target.Assign(other, false));
+    EXPECT_FALSE(target.AssignValues(other, false, true));
+}
+
+TEST_F(DataObject, AssignAsNewClearsIdentityAndRanges)
+{
+    TTestRecord source, target;
+    source.SetId(3);
+    target.SetId(8);
+    target.SetDeleted(true);
+    target.SetSelected(true);
+    target.SetSendColumns(TSmartColsRange().Include(3001));
+    target.SetRetrieveColumns(TRetrieveColsRange());
+    TRetrieveColsRange retrieve;
+    retrieve.Exclude(0).Include(3001);
+    target.SetRetrieveColumns(retrieve);
+    source.Name.SetAsString(QStringLiteral("n"));
+    ASSERT_TRUE(target.AssignAsNew(source, false));
+    EXPECT_EQ(target.GetId(), 0u);
+    EXPECT_FALSE(target.IsDeleted());
+    EXPECT_TRUE(target.IsSelected());
+    EXPECT_TRUE(target.SendColumns().IsEmpty());
+    std::vector<uint32_t> columns;
+    target.RetrieveColumns().GetColumns(columns);
+    EXPECT_EQ(columns, std::vector<uint32_t>{0});
+    EXPECT_EQ(target.Name.AsString(), QStringLiteral("n"));
+}
+
+TEST_F(DataObject, AssignValuesWithOnlyRangesFollowsTheOthersSendAndSkipColumns)
+{
+    TTestRecord source, target;
+    source.Name.SetAsString(QStringLiteral("n"));
+    source.Notes.SetAsString(QStringLiteral("t"));
+    target.AssignValues(source, true, true); // empty send range: nothing copied
+    EXPECT_TRUE(target.Name.IsEmpty());
+
+    source.SetSendColumns(TSmartColsRange().Include(0));
+    source.SetSkipColumns(TSmartColsRange().Include(3002));
+    target.AssignValues(source, true, true);
+    EXPECT_EQ(target.Name.AsString(), QStringLiteral("n"));
+    EXPECT_TRUE(target.Notes.IsEmpty());
+}
+
+TEST_F(DataObject, AssignValuesLeavesSubObjectsWhenTheirCountsDiffer)
+{
+    TTestRecord source, target(nullptr, 0, true);
+    PartOf(source)->Label.SetAsString(QStringLiteral("p"));
+    source.Name.SetAsString(QStringLiteral("n"));
+    EXPECT_TRUE(target.AssignValues(source, false, true));
+    EXPECT_EQ(target.Name.AsString(), QStringLiteral("n"));
+    EXPECT_EQ(target.GetSubObjectCount(), 0u);
+}
+
+TEST_F(DataObject, AssignContentsKeepsOwnedLinksButCopiesReferentialOnes)
+{
+    TTestRecord source(nullptr, 0, true), target(nullptr, 0, true);
+    new TTestPart(&source, 3005);
+    new TTestPart(&source, 3006, true);
+    new TTestPart(&target, 3005);
+    new TTestPart(&target, 3006, true);
+    source.PartId.SetValue(1);
+    source.RefId.SetValue(2);
+    target.PartId.SetValue(10);
+    ASSERT_TRUE(target.AssignContents(source, false));
+    EXPECT_EQ(target.PartId.GetValue(), 10u);
+    EXPECT_EQ(target.RefId.GetValue(), 2u);
+}
+
+TEST_F(DataObject, ClearValuesKeepsTheTreeTogether)
+{
+    TTestRecord record(nullptr, 0, true);
+    new TTestPart(&record, 3005);
+    new TTestPart(&record, 3006, true);
+    auto* list = new TTestList(&record, 3102);
+    TTestPart* item = list->AddItem();
+    record.PartId.SetValue(1);
+    record.RefId.SetValue(2);
+    record.Name.SetAsString(QStringLiteral("n"));
+    item->OwnerId.SetValue(3);
+    item->Label.SetAsString(QStringLiteral("l"));
+    record.ClearValues();
+    EXPECT_EQ(record.PartId.GetValue(), 1u);
+    EXPECT_EQ(record.RefId.GetValue(), 0u);
+    EXPECT_TRUE(record.Name.IsEmpty());
+    EXPECT_EQ(item->OwnerId.GetValue(), 3u); // the item's link to the list's owner
+    EXPECT_TRUE(item->Label.IsEmpty());
+}
+
+TEST_F(DataObject, FindSubObjectOfTypeCountsMatchesAndDescendsFirst)
+{
+    TBasicDataObject root(OtherType, nullptr, 0, false);
+    auto* a = new TTestRecord(&root, 1, true); // another type, holding B
+    auto* b = new TTestPart(a, 3005);
+    auto* c = new TTestPart(&root, 2);
+    auto* d = new TTestPart(&root, 3);
+    EXPECT_EQ(root.FindSubObjectOfType(PartType, 0, false), c);
+    EXPECT_EQ(root.FindSubObjectOfType(PartType, 1, false), d);
+    EXPECT_EQ(root.FindSubObjectOfType(PartType, 2, false), nullptr);
+    EXPECT_EQ(root.FindSubObjectOfType(PartType, 0, true), b);
+}
+
+TEST_F(DataObject, CollectObjectsOfTypeSkipsDeletedListItemsOnly)
+{
+    TTestRecord record(nullptr, 0, true);
+    auto* plain = new TTestPart(&record, 3005);
+    plain->SetDeleted(true);
+    auto* list = new TTestList(&record, 3102);
+    TTestPart* kept = list->AddItem();
+    list->AddItem()->SetDeleted(true);
+    std::vector<TBasicDataObject*> found;
+    record.CollectObjectsOfType(PartType, found);
+    EXPECT_EQ(found, (std::vector<TBasicDataObject*>{plain, kept}));
+}
+
+TEST_F(DataObject, ClearFlagsWalksTheTree)
+{
+    TTestRecord record;
+    record.SetInserted(true);
+    PartOf(record)->SetDeleted(true);
+    record.ClearFlags(TBasicDataObject::sfDeleted);
+    EXPECT_TRUE(record.IsInserted());
+    EXPECT_FALSE(PartOf(record)->IsDeleted());
+    record.ClearStateFlags();
+    EXPECT_FALSE(record.IsInserted());
+    EXPECT_FALSE(record.IsModified());
+}
+
+TEST_F(DataObject, RangesReachSubObjects)
+{
+    TTestRecord record(nullptr, 0, true);
+    auto* owned = new TTestPart(&record, 3005);
+    auto* referential = new TTestPart(&record, 3006, true);
+    record.SetSendColumns(TSmartColsRange().Include(3001));
+    EXPECT_TRUE(owned->SendColumns().Contains(3001));
+    EXPECT_FALSE(referential->SendColumns().Contains(3001));
+    owned->SetSendColumns(TSmartColsRange().Include(3101));
+    std::vector<uint32_t> columns;
+    record.GetSendColumns().GetColumns(columns);
+    EXPECT_EQ(columns, (std::vector<uint32_t>{3001, 3101}));
+    record.SetSkipColumns(TSmartColsRange().Include(3002));
+    EXPECT_TRUE(referential->SkipColumns().Contains(3002));
+}
+
+TEST_F(DataObject, FieldListFormRoundTrips)
+{
+    TTestRecord record;
+    record.Name.SetAsString(QStringLiteral("n"));
+    TBasicDataObject::TDBFields fields;
+    record.GetFields(fields);
+    ASSERT_EQ(fields.size(), 6u);
+    EXPECT_EQ(fields[0].Column, 3001u);
+    EXPECT_EQ(fields[0].Value, QStringLiteral("n"));
+    EXPECT_EQ(fields[0].Type, 0u);
+
+    TTestRecord other;
+    other.SetFields({{3004, QStringLiteral("42")}, {9999, QStringLiteral("x")}, {3004, QStringLiteral("1")}});
+    EXPECT_EQ(other.Count.GetValue(), 42);
+    EXPECT_EQ(other.GetPropertyByColumn(3004), &other.Count);
+    EXPECT_EQ(other.GetPropertyIndex(3006), 5);
+    EXPECT_EQ(other.GetPropertyIndex(1), -1);
+}
+
+TEST_F(DataObject, CloneMakesACompleteCopyThroughTheFactory)
+{
+    TTestRecord record;
+    record.SetId(5);
+    record.Name.SetAsString(QStringLiteral("n"));
+    PartOf(record)->Label.SetAsString(QStringLiteral("p"));
+    std::unique_ptr<TBasicDataObject> copy(record.Clone());
+    auto* clone = dynamic_cast<TTestRecord*>(copy.get());
+    ASSERT_NE(clone, nullptr);
+    EXPECT_EQ(clone->GetId(), 5u);
+    EXPECT_EQ(clone->Name.AsString(), QStringLiteral("n"));
+    EXPECT_EQ(PartOf(*clone)->Label.AsString(), QStringLiteral("p"));
+}
+
+TEST_F(DataObject, CloneOfATypeTheFactoryDoesNotMakeIsAnError)
+{
+    TBasicDataObject stranger(OtherType, nullptr, 0, false);
+    try {
+        delete stranger.Clone();
+        FAIL() << "no error";
+    } catch (const EUnknownObjectType& e) {
+        EXPECT_EQ(e.GetTypeId(), OtherType);
+    }
+}

@@ -1,0 +1,21 @@
+#pragma once
+#include "datacore/stringproperty.h"
+
+// Type code 10: a long text of at most 65,535 UTF-8 bytes; line breaks stay.
+class TTextProperty : public TStringProperty {
+public:
+    TTextProperty(TBasicDataObject* owner, const QString& initial, uint16_t column,
+                  const QByteArray& versionSign = {}, const QByteArray& caption = {});
+
+    void SetAsString(const QString& text) override;
+    void SetAsUtf8String(const QByteArray& text) override;
+
+    TTextProperty& SetValue(const QString& text)
+    {
+        SetAsString(text);
+        return *this;
+    }
+
+protected:
+    unsigned MaxBytes() const override { return 65535; }
+};

@@ -1,0 +1,37 @@
+#pragma once
+#include "datacore/objectproperty.h"
+
+#include <functional>
+
+class QVariant;
+
+// Type code 3: an unsigned 32-bit value (ids, link columns, codes).
+class TUnsignedIntegerProperty : public TPlainTextProperty {
+public:
+    TUnsignedIntegerProperty(TBasicDataObject* owner, uint32_t initial, uint16_t column,
+                             const QByteArray& versionSign = {}, const QByteArray& caption = {});
+
+    QString AsString() const override;
+    void SetAsString(const QString& text) override;
+    void WriteBinary(QIODevice& stream) const override;
+    void ReadBinary(QIODevice& stream, const QByteArray& storedSign) override;
+    void Assign(const TObjectProperty& other) override;
+    void Clear() override;
+
+    uint32_t GetValue() const { return FValue; }
+    // Runs OnSet with the new value, which the handler may change, then stores it.
+    TUnsignedIntegerProperty& SetValue(uint32_t value);
+    TUnsignedIntegerProperty& operator=(uint32_t value) { return SetValue(value); }
+    operator QVariant() const;
+    bool operator==(uint32_t value) const { return FValue == value; }
+    bool operator!=(uint32_t value) const { return FValue != value; }
+    bool operator>(uint32_t value) const { return FValue > value; }
+    bool operator<(uint32_t value) const { return FValue < value; }
+    bool operator>=(uint32_t value) const { return FValue >= value; }
+    bool operator<=(uint32_t value) const { return FValue <= value; }
+
+    std::function<void(uint32_t*)> OnSet;
+
+private:
+    uint32_t FValue;
+};

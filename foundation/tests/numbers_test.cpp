@@ -1,0 +1,379 @@
+#include "foundation/numbers.h"
+
+#include "numberstexts.h"
+
+#include <QBuffer>
+#include <gtest/gtest.h>
+
+namespace {
+
+class Numbers : public ::testing::Test {
+protected:
+    NumbersTexts::Scope texts;
+};
+
+TEST(NumbersRounding, RoundsHalfAwayFromZeroOnTheDouble)
+{
+    struct Case {
+        double value;
+        unsigned decimals;
+        double result;
+    } const cases[] = {
+        {2.675, 2, 2.68},   // 2.675 x 100 is 267.5 as a double
+        {1.005, 2, 1.00},   // 1.005 x 100 is 100.49999999999999
+        {0.285, 2, 0.28},   // 28.499999999999996
+        {1.115, 2, 1.12},   // 111.5
+        {-1.115, 2, -1.12},
+        {-0.125, 2, -0.13},
+        {2.5, 0, 3},
+        {-2.5, 0, -3},
+        {1.23456, 4, 1.2346},
+        {0, 2, 0},
+        {123.0, 400, 123.0}, // far more decimals than a double has
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(RoundToDecimals(c.value, c.decimals), c.result);
+    }
+}
+
+TEST(NumbersRounding, AbsAndMax)
+{
+    EXPECT_EQ(FloatAbs(-2.5), 2.5);
+    EXPECT_EQ(MaxOfValues({}), 0);
+    EXPECT_EQ(MaxOfValues({-3, -1, -2}), -1);
+    EXPECT_EQ(MaxOfValues({1, 5, 2}), 5);
+}
+
+TEST(NumbersDates, FirstAndLastDayOfMonth)
+{
+    EXPECT_EQ(FirstDayOfMonth(EncodeDate(2024, 2, 15) + 0.5), EncodeDate(2024, 2, 1));
+    EXPECT_EQ(LastDayOfMonth(EncodeDate(2024, 2, 15) + 0.5), EncodeDate(2024, 2, 29));
+    EXPECT_EQ(LastDayOfMonth(EncodeDate(2023, 2, 10)), EncodeDate(2023, 2, 28));
+    EXPECT_EQ(LastDayOfMonth(EncodeDate(2023, 12, 31)), EncodeDate(2023, 12, 31));
+    EXPECT_EQ(LastDayOfMonth(EncodeDate(1900, 2, 1)), EncodeDate(1900, 2, 28));
+}
+
+TEST_F(Numbers, StoreFormsOfDatesAndTimes)
+{
+    const TDateTime moment = EncodeDate(2024, 5, 7) + EncodeTime(9, 5, 3);
+    EXPECT_EQ(DateToDBStr(moment), QStringLiteral("2024-05-07"));
+    EXPECT_EQ(TimeToDBStr(moment), QStringLiteral("09:05:03"));
+    EXPECT_EQ(DateTimeToDBStr(moment), QStringLiteral("2024-05-07 09:05:03"));
+    EXPECT_EQ(DateToDBStr(EncodeDate(987, 1, 2)), QStringLiteral("0987-01-02"));
+    EXPECT_EQ(DateTimeToDBStr(0), QStringLiteral("1899-12-30 00:00:00"));
+
+    Platform::RegionalSettings dotted = Platform::RegionalSettings::Polish();
+    dotted.TimeSeparator = u'.';
+    Platform::SetRegionalSettings(dotted);
+    EXPECT_EQ(TimeToDBStr(moment), QStringLiteral("09.05.03"));
+    // The readers ignore the separator characters.
+    EXPECT_EQ(DBStrToDateTime(DateTimeToDBStr(moment)), moment);
+}
+
+TEST(NumbersDates, DateReader)
+{
+    struct Case {
+        const char* text;
+        TDateTime date;
+    } const cases[] = {
+        {" 2024-02-29 ", EncodeDate(2024, 2, 29)},
+        {"\t2024-02-29\r\n", EncodeDate(2024, 2, 29)},
+        {"2023-02-29", 0},
+        {"2024-13-01", 0},
+        {"2024-00-10", 0},
+        {"2024-04-31", 0},
+        {"2024-05-07 12:30:00", EncodeDate(2024, 5, 7)},
+        {"2024/05/07", EncodeDate(2024, 5, 7)},
+        {"24-5-7", 0},
+        {"", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(DBStrToDate(QString::fromUtf8(c.text)), c.date);
+    }
+}
+
+TEST(NumbersDates, TimeReader)
+{
+    struct Case {
+        const char* text;
+        TDateTime time;
+    } const cases[] = {
+        {"12:30", EncodeTime(12, 30, 0)},
+        {"12:30:45", EncodeTime(12, 30, 45)},
+        {"00:00:00", 0},
+        {"7:30", 0},
+        {"25:00:00", 0},
+        {"12:60", 0},
+        {"12:30:", 0},
+        {" 12:30", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(DBStrToTime(QString::fromUtf8(c.text)), c.time);
+    }
+}
+
+TEST(NumbersDates, DateTimeReader)
+{
+    struct Case {
+        const char* text;
+        TDateTime moment;
+    } const cases[] = {
+        {"2024-05-07 12:30", EncodeDate(2024, 5, 7) + EncodeTime(12, 30, 0)},
+        {"2024-05-07 12:30:15", EncodeDate(2024, 5, 7) + EncodeTime(12, 30, 15)},
+        {"2024-05-07T12:30:15", EncodeDate(2024, 5, 7) + EncodeTime(12, 30, 15)},
+        {"2024-05-07", EncodeDate(2024, 5, 7)},
+        {"2024-05-07 ", 0}, // 11 characters
+        {"2024-02-29 23:59:59", EncodeDate(2024, 2, 29) + EncodeTime(23, 59, 59)},
+        // No real date, or no real time: nothing is read, not a part of it.
+        {"2023-02-29 10:00", 0},
+        {"2024-05-07 25:00", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(DBStrToDateTime(QString::fromUtf8(c.text)), c.moment);
+    }
+}
+
+TEST_F(Numbers, FloatStoreFormIgnoresTheSettings)
+{
+    struct Case {
+        double value;
+        int decimals;
+        const char* text;
+    } const cases[] = {
+        {1234.5, 2, "1234.50"},
+        {-0.25, -1, "-0.25"},
+        {0.000001, -1, "1e-6"},
+        {0.00001, -1, "1e-5"},
+        {0.0001, -1, "0.0001"},
+        {-3, -1, "-3"},
+        {1e20, -1, "1e20"},
+        {1234567.891, 2, "1234567.89"},
+        {0.1 + 0.2, -1, "0.3"},
+        {123456789012345678.0, -1, "1.23456789012346e17"},
+        {999999999999999.0, -1, "999999999999999"},
+        {2.5, 0, "3"},
+        {0.125, 2, "0.13"},
+        {-0.001, 2, "0.00"},
+        {0, -1, "0"},
+        {0, 3, "0.000"},
+    };
+    Platform::RegionalSettings german = Platform::RegionalSettings::Polish();
+    german.DecimalSeparator = u',';
+    german.ThousandSeparator = u'.';
+    for (bool settings : {false, true}) {
+        if (settings)
+            Platform::SetRegionalSettings(german);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.text);
+            EXPECT_EQ(FloatToDBStr(c.value, c.decimals), QString::fromLatin1(c.text));
+        }
+    }
+}
+
+TEST(NumbersFloats, FixedForm)
+{
+    EXPECT_EQ(FloatToFixedStr(1.5, -1), QStringLiteral("1.500000"));
+    EXPECT_EQ(FloatToFixedStr(2.675, 2), QStringLiteral("2.67")); // the double lies below the half
+    EXPECT_EQ(FloatToFixedStr(-1, 0), QStringLiteral("-1"));
+    EXPECT_EQ(FloatToFixedStr(1234.5, 1), QStringLiteral("1234.5"));
+}
+
+TEST(NumbersFloats, StoreFormReader)
+{
+    struct Case {
+        const char* text;
+        double value;
+    } const cases[] = {
+        {"-12.5", -12.5}, {"1.5e3", 1500}, {"1.5E3", 1500}, {"", 0}, {"-", 0}, {"1e-5", 0.00001},
+        {"0.1", 0.1}, {"1234.5678", 1234.5678}, {"1.05", 1.05}, {"42", 42}, {"abc", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ParseDBFloat(QString::fromLatin1(c.text)), c.value);
+        EXPECT_EQ(DBStrToFloat(QString::fromLatin1(c.text)), c.value);
+    }
+    for (double value : {0.1, 1234.5678, 0.000001, -98765.4321, 1e20}) {
+        SCOPED_TRACE(value);
+        EXPECT_EQ(ParseDBFloat(FloatToDBStr(value, -1)), value);
+    }
+}
+
+TEST(NumbersCompare, ByColumnType)
+{
+    struct Case {
+        const char* a;
+        const char* b;
+        int type;
+        int sign;
+    } const cases[] = {
+        {"9", "10", 2, -1},
+        {"9", "10", 6, 1}, // text order
+        {"9223372036854775807", "-9223372036854775808", 2, 1},
+        {"-9223372036854775808", "9223372036854775807", 3, -1},
+        {"5", "5", 1, 0},
+        {"1.5", "1.25", 4, 1},
+        {"-1.5", "1.25", 5, -1},
+        {"abc", "abd", 10, -1},
+        {"a", "A", 12, 1}, // case-sensitive
+        {"2024-05-07 12:00", "2024-05-07 13:00", 7, -1},
+        {"2024-05-07", "2024-05-08", 8, -1},
+        {"12:00", "11:00", 9, 1},
+        {"1", "2", 11, 0},
+        {"1", "2", 13, 0},
+        {"1", "2", 14, 0},
+        {"1", "2", 99, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.a) + " " + c.b + " " + std::to_string(c.type));
+        const int result = CompareDBStrs(QString::fromLatin1(c.a), QString::fromLatin1(c.b), c.type);
+        EXPECT_EQ((result > 0) - (result < 0), c.sign);
+    }
+}
+
+TEST(NumbersCompare, DateTexts)
+{
+    EXPECT_EQ(CompareDateDBStrs(QString(), QString()), 0);
+    EXPECT_EQ(CompareDateDBStrs(QString(), QStringLiteral("2024-01-01")), -1);
+    EXPECT_EQ(CompareDateDBStrs(QStringLiteral("2024-01-01"), QString()), 1);
+    EXPECT_EQ(CompareDateDBStrs(QStringLiteral("2024-01"), QStringLiteral("2024-01-01")), 0);
+    EXPECT_EQ(CompareDateDBStrs(QStringLiteral("2024-01-02"), QStringLiteral("2024-01-01")), 1);
+    EXPECT_EQ(CompareDateDBStrs(QStringLiteral("2023-12-31"), QStringLiteral("2024-01-01")), -1);
+}
+
+TEST(NumbersHex, StreamsAndHexTexts)
+{
+    QBuffer stream;
+    stream.open(QIODevice::ReadWrite);
+    EXPECT_EQ(StreamToHexStr(stream), QString());
+    stream.write(QByteArray("\x00\xAB\x0F", 3));
+    EXPECT_EQ(StreamToHexStr(stream), QStringLiteral("00AB0F"));
+    EXPECT_TRUE(stream.atEnd());
+
+    for (const char* text : {"00ab0f", "00AB0F"}) {
+        stream.write("old content");
+        HexStrToStream(QString::fromLatin1(text), stream);
+        EXPECT_EQ(stream.data(), QByteArray("\x00\xAB\x0F", 3)) << text;
+        EXPECT_TRUE(stream.atEnd());
+    }
+    HexStrToStream(QStringLiteral("ABC"), stream);
+    EXPECT_TRUE(stream.data().isEmpty());
+    HexStrToStream(QStringLiteral("zz"), stream);
+    EXPECT_EQ(stream.data(), QByteArray(1, '\0'));
+}
+
+TEST_F(Numbers, DateDisplayForms)
+{
+    EXPECT_EQ(DateToDisplayStr(0, false), QString());
+    EXPECT_EQ(DateToDisplayStr(0, true), QString());
+    EXPECT_EQ(DateToDisplayStr(EncodeDate(2024, 5, 7) + 0.75, false), QStringLiteral("07-05-2024"));
+    EXPECT_EQ(DateToDisplayStr(EncodeDate(2024, 1, 15), true), QStringLiteral("styczeń 2024"));
+    EXPECT_EQ(DateToDisplayStr(EncodeDate(2023, 10, 1), true), QStringLiteral("październik 2023"));
+    EXPECT_EQ(DateToDisplayStr(EncodeDate(2024, 12, 31), true), QStringLiteral("grudzień 2024"));
+}
+
+TEST_F(Numbers, NumberDisplayForms)
+{
+    struct Case {
+        double value;
+        int decimals;
+        bool regional;
+        bool plus;
+        QString text;
+    } const cases[] = {
+        {1234567.891, 2, false, false, QStringLiteral("1 234 567,89")},
+        {1234567.891, 2, true, false, QStringLiteral("1\u00A0234\u00A0567,89")},
+        {-1234.5, 2, false, false, QStringLiteral("-1 234,50")},
+        {999.995, 2, false, false, QStringLiteral("1 000,00")},
+        {0.125, 2, false, false, QStringLiteral("0,13")},
+        {-0.5, -1, false, false, QStringLiteral("-0,5")},
+        {1234567.5, -1, false, false, QStringLiteral("1234567,5")}, // no grouping in the shortest form
+        {0.000001, -1, false, false, QStringLiteral("1E-6")},
+        {5, 0, false, true, QStringLiteral("+5")},
+        {0, 0, false, true, QStringLiteral("0")},
+        {-5, 0, false, true, QStringLiteral("-5")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        EXPECT_EQ(FloatToDisplayStr(c.value, c.decimals, c.regional, c.plus), c.text);
+    }
+    EXPECT_EQ(CurrToDisplayStr(Currency::FromRaw(12345000), 2, false, false), QStringLiteral("1 234,50"));
+    EXPECT_EQ(CurrToDisplayStr(Currency::FromRaw(12345678), 4, false, true), QStringLiteral("+1 234,5678"));
+}
+
+TEST_F(Numbers, BooleanDisplayForm)
+{
+    EXPECT_EQ(BoolToDisplayStr(true), QStringLiteral("tak"));
+    EXPECT_EQ(BoolToDisplayStr(false), QStringLiteral("nie"));
+}
+
+TEST(NumbersWithoutTexts, FallBackWhereTheFormsSay)
+{
+    NumbersTexts::Scope texts(false);
+    EXPECT_EQ(BoolToDisplayStr(true), QStringLiteral("TAK"));
+    EXPECT_EQ(BoolToDisplayStr(false), QStringLiteral("NIE"));
+    // Missing separator texts stand for a space.
+    EXPECT_EQ(FloatToDisplayStr(1234.5, 2, false, false), QStringLiteral("1 234 50"));
+}
+
+TEST_F(Numbers, TypedNumbers)
+{
+    EXPECT_EQ(KeepNumberChars(QStringLiteral("1 234,50 zł")), QStringLiteral("1234,50"));
+    EXPECT_EQ(KeepNumberChars(QStringLiteral("12.5")), QStringLiteral("125"));
+    EXPECT_EQ(ExtractDigits(QStringLiteral("--5")), QStringLiteral("-5"));
+    EXPECT_EQ(ExtractDigits(QStringLiteral("5-3")), QStringLiteral("53"));
+    EXPECT_EQ(ExtractDigits(QStringLiteral("x-7y")), QStringLiteral("-7"));
+
+    struct FloatCase {
+        const char* text;
+        double value;
+    } const floats[] = {
+        {"12,5", 12.5}, {"12.5", 125}, {"1 234,50 zł", 1234.5}, {"-12,25", -12.25}, {",5", 0.5}, {"7,", 7},
+        {"", 0}, {"abc", 0}, {"1,2,3", 0}, {"5-3", 0}, {"-", 0}, {",", 0},
+    };
+    for (const FloatCase& c : floats) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(TextToFloat(QString::fromUtf8(c.text)), c.value);
+    }
+
+    struct CurrCase {
+        const char* text;
+        int64_t raw;
+    } const amounts[] = {
+        {"1 234,5678", 12345678}, {"-1,5", -15000}, {"0,00005", 0}, {"0,00015", 2}, {"0,000051", 1},
+        {"0,00025", 2}, {"922337203685477,5807", INT64_MAX}, {"922337203685478", 0}, {"abc", 0}, {"1,2,3", 0},
+    };
+    for (const CurrCase& c : amounts) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(TextToCurr(QString::fromUtf8(c.text)).Val, c.raw);
+    }
+
+    struct IntCase {
+        const char* text;
+        int64_t value64;
+        int value32;
+    } const ints[] = {
+        {"", 0, 0}, {"abc", 0, 0}, {"-", 0, 0}, {"12 345", 12345, 12345}, {"x-7y", -7, -7},
+        {"5260001234", 5260001234, 0}, {"9223372036854775807", INT64_MAX, 0}, {"99999999999999999999", 0, 0},
+        {"-2147483648", INT32_MIN, INT32_MIN},
+    };
+    for (const IntCase& c : ints) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(TextToInt64(QString::fromUtf8(c.text)), c.value64);
+        EXPECT_EQ(TextToInt(QString::fromUtf8(c.text)), c.value32);
+    }
+}
+
+TEST(NumbersTrim, TrailingZeros)
+{
+    EXPECT_EQ(TrimTrailingZeros(QStringLiteral("2.500000")), QStringLiteral("2.5"));
+    EXPECT_EQ(TrimTrailingZeros(QStringLiteral("2.000000")), QStringLiteral("2"));
+    EXPECT_EQ(TrimTrailingZeros(QStringLiteral("0,000")), QStringLiteral("0"));
+    EXPECT_EQ(TrimTrailingZeros(QStringLiteral("10.0")), QStringLiteral("10"));
+    EXPECT_EQ(TrimTrailingZeros(QStringLiteral(".000")), QStringLiteral("0"));
+}
+
+} // namespace

@@ -1,0 +1,102 @@
+#pragma once
+// A stand-in for the text library in the number tests: it answers the [NUMBERS] texts from
+// the Polish language file qm ships, so the tests also check that file word for word.
+#include "foundation/guiglossa.h"
+#include "platform/os/ansicodec.h"
+#include "platform/os/regionalsettings.h"
+
+#include <QFile>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <algorithm>
+#include <cstring>
+
+namespace NumbersTexts {
+
+inline QHash<QString, QString>& Table()
+{
+    static QHash<QString, QString> table;
+    return table;
+}
+
+inline QString TableKey(const char* section, const char* key)
+{
+    return QString::fromUtf8(section).toLower() + u'/' + QString::fromUtf8(key).toLower();
+}
+
+// The [NUMBERS] section of the shipped Polish texts (UTF-8 with BOM, CR LF lines).
+inline QHash<QString, QString> ShippedNumbersSection()
+{
+    QHash<QString, QString> table;
+    QFile file(QStringLiteral(QM_SOURCE_DIR "/resources/lang/pl/10302.lng"));
+    if (!file.open(QIODevice::ReadOnly))
+        return table;
+    QString text = QString::fromUtf8(file.readAll());
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    bool inNumbers = false;
+    for (const QString& line : text.split(QStringLiteral("\r\n"))) {
+        if (line.startsWith(u'[')) {
+            inNumbers = line.compare(QStringLiteral("[NUMBERS]"), Qt::CaseInsensitive) == 0;
+            continue;
+        }
+        const qsizetype eq = line.indexOf(u'=');
+        if (inNumbers && eq > 0)
+            table.insert(QStringLiteral("numbers/") + line.left(eq).trimmed().toLower(), line.mid(eq + 1));
+    }
+    return table;
+}
+
+inline int FakeGetStringW(const char* section, const char* key, const char16_t**, int, char16_t* out, int size)
+{
+    const auto it = Table().constFind(TableKey(section, key));
+    if (it == Table().constEnd() || size <= 0) {
+        if (size > 0)
+            out[0] = 0;
+        return 0;
+    }
+    const int n = std::min<int>(it->size(), size - 1);
+    std::memcpy(out, it->utf16(), n * sizeof(char16_t));
+    out[n] = 0;
+    return 1;
+}
+
+inline int FakeGetString(const char* section, const char* key, const char**, int, char* out, int size)
+{
+    const auto it = Table().constFind(TableKey(section, key));
+    if (it == Table().constEnd() || size <= 0) {
+        if (size > 0)
+            out[0] = 0;
+        return 0;
+    }
+    const QByteArray ansi = Platform::StringToAnsi(*it);
+    const int n = std::min<int>(ansi.size(), size - 1);
+    std::memcpy(out, ansi.constData(), n);
+    out[n] = 0;
+    return 1;
+}
+
+// Installs the fake with the shipped texts for the lifetime of the object; the regional
+// settings are the Polish defaults throughout.
+class Scope {
+public:
+    explicit Scope(bool withTexts = true) : saved(Guiglossa::Glossa())
+    {
+        Table() = withTexts ? ShippedNumbersSection() : QHash<QString, QString>();
+        Guiglossa::Glossa().QDX_GetStringW = &FakeGetStringW;
+        Guiglossa::Glossa().QDX_GetString = &FakeGetString;
+        Platform::ResetRegionalSettings();
+    }
+    ~Scope()
+    {
+        Guiglossa::Glossa() = saved;
+        Table().clear();
+        Platform::ResetRegionalSettings();
+    }
+
+private:
+    Guiglossa::Entries saved;
+};
+
+} // namespace NumbersTexts

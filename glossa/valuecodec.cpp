@@ -1,0 +1,52 @@
+#include "glossa/valuecodec.h"
+
+namespace Guiglossa {
+
+void DoubleLonePercents(QString& text)
+{
+    qsizetype i = 0;
+    while (i < text.size()) {
+        if (text[i] != u'%') {
+            ++i;
+            continue;
+        }
+        if (i + 1 >= text.size()) {
+            text.insert(i, u'%');
+            return;
+        }
+        const QChar next = text[i + 1];
+        if (next == u'%' || next == u's') {
+            i += 2;
+            continue;
+        }
+        text.insert(i, u'%');
+        i += 2;
+    }
+}
+
+void DecodeValue(QString& text)
+{
+    // Comments: "##" keeps one '#', a single '#' cuts the rest.
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != u'#')
+            continue;
+        if (i + 1 < text.size() && text[i + 1] == u'#') {
+            text.remove(i, 1); // the scan goes on after the remaining '#'
+        } else {
+            text.truncate(i);
+            break;
+        }
+    }
+    text.replace(QStringLiteral("||"), QStringLiteral("\r\n"));
+    text.replace(QStringLiteral("\\t"), QStringLiteral("\t"));
+    DoubleLonePercents(text);
+}
+
+void EncodeValue(QString& text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("||"));
+    text.replace(QStringLiteral("\t"), QStringLiteral("\\t"));
+    text.replace(QStringLiteral("#"), QStringLiteral("##"));
+}
+
+} // namespace Guiglossa
