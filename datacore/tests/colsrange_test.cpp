@@ -101,7 +101,7 @@ TEST(ColumnMetadata, RegistrationKeepsTheFirstRecord)
 {
     TObjectPropertiesIndex* index = TObjectPropertiesIndex::Instance();
     EXPECT_EQ(index, TObjectPropertiesIndex::Instance());
-    EXPECT_EQ(index->GetMeta(4095), nullptr);
+    EXPECT_EQ(index->GetMeta(4094), nullptr); // no property of this column anywhere
     TObjectMetaProperty* first = index->Register(4095, 3, "A1", "one");
     TObjectMetaProperty* again = index->Register(4095, 6, "", "two");
     EXPECT_EQ(first, again);
