@@ -5,6 +5,9 @@
 #include "storemodel.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -172,6 +175,61 @@ TEST_F(GlobalContainerTest, ColumnIndexesFollowInsertsAndRemovals)
     // A table refuses an object of another type.
     TCustomer stranger;
     EXPECT_EQ(items->Insert(&stranger), -1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GlobalContainerTest, SeedsFromAResourceWithIds)
+{
+    AddCustomer(QStringLiteral("replaced"));
+    Customers()->LoadFromResource(900, false);
+    ASSERT_EQ(Customers()->Count(), 3u);
+    EXPECT_EQ(static_cast<TCustomer*>(Customers()->FindById(2))->Name.AsString(), QStringLiteral("Kowalski, Jan"));
+    // A quoted value spans lines; values beyond the properties are ignored.
+    TCustomer expected;
+    expected.Name.SetAsString(QStringLiteral("Wiele\r\nlinii"));
+    EXPECT_EQ(static_cast<TCustomer*>(Customers()->FindById(9))->Name.AsString(), expected.Name.AsString());
+    EXPECT_EQ(Customers()->FindById(1), nullptr);
+    EXPECT_EQ(Customers()->GetLastId(), 9u);
+    EXPECT_EQ(AddCustomer(QStringLiteral("next")), 10u);
+}
+
+TEST_F(GlobalContainerTest, SeedsFromAResourceWithNewIds)
+{
+    Customers()->LoadFromResource(901, true);
+    ASSERT_EQ(Customers()->Count(), 2u);
+    EXPECT_EQ(static_cast<TCustomer*>(Customers()->FindById(1))->Name.AsString(), QStringLiteral("Nowak"));
+    EXPECT_EQ(static_cast<TCustomer*>(Customers()->FindById(2))->Name.AsString(), QStringLiteral("Kowalski"));
+}
+
+TEST_F(GlobalContainerTest, MissingOrShortResourceLeavesTheTable)
+{
+    AddCustomer(QStringLiteral("kept"));
+    Customers()->LoadFromResource(902, false); // 2 bytes
+    Customers()->LoadFromResource(999, false); // none
+    EXPECT_EQ(Customers()->Count(), 1u);
+}
+
+TEST_F(GlobalContainerTest, TableFileRoundTrip)
+{
+    QTemporaryDir dir;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    AddCustomer(QStringLiteral("Nowak"));
+    Customers()->SaveToFile();
+    EXPECT_TRUE(QFileInfo::exists(QStringLiteral("Data/customers.dat")));
+    TTestStore other;
+    other.FindContainer(CustomerType)->LoadFromFile();
+    EXPECT_EQ(other.ObjectCount(CustomerType), 1u);
+    // A table that only later archives carry does not read its file alone.
+    TLater later;
+    Store.InsertObject(later);
+    Store.FindContainer(LaterType)->SaveToFile();
+    other.FindContainer(LaterType)->LoadFromFile();
+    EXPECT_EQ(other.ObjectCount(LaterType), 0u);
+    QDir::setCurrent(previous);
 }
 
 } // namespace
