@@ -1,0 +1,525 @@
+#include "storage/dbstoragecore.h"
+
+#include "datacore/basicdataobject.h"
+#include "datacore/dataobjectfactory.h"
+#include "datacore/objectproperty.h"
+#include "datacore/unsignedintegerproperty.h"
+#include "foundation/numbers.h"
+#include "storage/duplicationinfo.h"
+#include "storage/globalcontainer.h"
+#include "storage/objectlistaccess.h"
+#include "storage/querydata.h"
+#include "storage/storeerror.h"
+
+#include <memory>
+
+namespace Dbstorage {
+
+namespace {
+
+TObjectListAccess* GObjectListAccess = nullptr;
+
+const TObjectListAccess& ListAccess()
+{
+    if (!GObjectListAccess)
+        throw Exception(QStringLiteral("The store cannot handle object lists: no list access is installed."));
+    return *GObjectListAccess;
+}
+
+// The value of an object's property as an id (its text read as a number), 0 without one.
+uint32_t IdAt(const TBasicDataObject& object, uint32_t column)
+{
+    const TObjectProperty* property = object.GetPropertyByColumn(column);
+    return property ? uint32_t(TextToInt(property->AsString())) : 0;
+}
+
+void SetIdAt(TBasicDataObject& object, uint32_t column, uint32_t id)
+{
+    if (TObjectProperty* property = object.GetPropertyByColumn(column))
+        property->SetAsString(QString::number(id));
+}
+
+// The XML escaping of the data server's replies: the five characters XML reserves.
+QByteArray EscapeXml(const QByteArray& text)
+{
+    QByteArray out;
+    out.reserve(text.size());
+    for (char c : text) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        case '\'': out += "&apos;"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+TObjectListAccess::~TObjectListAccess() = default;
+
+TObjectListAccess* ObjectListAccess()
+{
+    return GObjectListAccess;
+}
+
+void SetObjectListAccess(TObjectListAccess* access)
+{
+    GObjectListAccess = access;
+}
+
+TDBStorageCore::TDBStorageCore()
+{
+    FContainers.SetOwnsItems(true);
+}
+
+TDBStorageCore::~TDBStorageCore() = default;
+
+unsigned TDBStorageCore::ContainerCount() const
+{
+    return FContainers.Count();
+}
+
+TGlobalContainer* TDBStorageCore::GetContainer(unsigned position) const
+{
+    return position < FContainers.Count() ? FContainers[position] : nullptr;
+}
+
+unsigned TDBStorageCore::FilterEntitiesInStrings(QList<QByteArray>& strings) const
+{
+    for (QByteArray& s : strings)
+        s = EscapeXml(s);
+    return unsigned(strings.size());
+}
+
+TGlobalContainer* TDBStorageCore::RegisterContainer(int typeId, const QByteArray& sinceArchiveSign,
+                                                    const QString& fileName, bool addsToDirectory, int directoryType,
+                                                    const TColsRange* uniqueColumns)
+{
+    if (TGlobalContainer* existing = FindContainer(typeId))
+        return existing;
+    auto table = std::make_unique<TGlobalContainer>(typeId, this, sinceArchiveSign);
+    table->SetFileName(fileName);
+    table->SetAddsToDirectory(addsToDirectory);
+    table->SetDirectoryType(directoryType);
+    if (uniqueColumns)
+        table->SetUniqueColumns(*uniqueColumns);
+    FContainerIndex.Add(uint32_t(typeId), table.get());
+    FContainers.Add(table.get());
+    return table.release();
+}
+
+TGlobalContainer* TDBStorageCore::FindContainer(int typeId) const
+{
+    return typeId < 0 ? nullptr : FContainerIndex.Find(uint32_t(typeId));
+}
+
+TGlobalContainer& TDBStorageCore::TableOf(int typeId) const
+{
+    TGlobalContainer* table = FindContainer(typeId);
+    if (!table)
+        RaiseStoreError(ErrorNoTable);
+    return *table;
+}
+
+void TDBStorageCore::AddResultColumn(TQueryData& query, uint32_t column, int typeCode, const QString& caption) const
+{
+    query.ColumnNumbers.append(QByteArray::number(column));
+    query.ColumnTypes.append(QByteArray::number(typeCode));
+    query.ColumnCaptions.append(caption.toUtf8());
+}
+
+void TDBStorageCore::InsertObject(TBasicDataObject& object)
+{
+    TGlobalContainer& table = TableOf(object.GetTypeId());
+    std::unique_ptr<TBasicDataObject> copy(TDataObjectFactory::CreateByType(object.GetTypeId(), true));
+    if (!copy)
+        RaiseStoreError(ErrorNoTable);
+    copy->AssignValues(object, false, true);
+    table.Insert(copy.get());
+    object.SetId(copy.release()->GetId());
+}
+
+void TDBStorageCore::LoadObject(TBasicDataObject& object)
+{
+    TGlobalContainer& table = TableOf(object.GetTypeId());
+    TBasicDataObject* stored = table.FindById(object.GetId());
+    if (!stored) {
+        if (object.IsReferential())
+            return;
+        RaiseStoreError(ErrorObjectNotStored);
+    }
+    object.AssignValues(*stored, false, true);
+}
+
+void TDBStorageCore::OverwriteStored(TGlobalContainer& table, TBasicDataObject& stored, const TBasicDataObject& object)
+{
+    // The stored copy is withdrawn from the column indexes while its values change; should the
+    // new values not fit an index, the old ones come back, so the table stays consistent.
+    std::unique_ptr<TBasicDataObject> before(TDataObjectFactory::CreateByType(stored.GetTypeId(), true));
+    if (before)
+        before->AssignValues(stored, false, true);
+    table.RemoveFromIndexes(&stored);
+    stored.AssignValues(object, true, true);
+    try {
+        table.AddToIndexes(&stored);
+    } catch (...) {
+        if (before)
+            stored.AssignValues(*before, false, true);
+        table.AddToIndexes(&stored);
+        throw;
+    }
+}
+
+TBasicDataObject* TDBStorageCore::UpdateObject(const TBasicDataObject& object)
+{
+    TGlobalContainer& table = TableOf(object.GetTypeId());
+    TBasicDataObject* stored = table.FindById(object.GetId());
+    if (!stored)
+        RaiseStoreError(ErrorObjectNotStored);
+    OverwriteStored(table, *stored, object);
+    return stored;
+}
+
+void TDBStorageCore::SetLinkValues(TBasicDataObject& list, TBasicDataObject& item, const TBasicDataObject& parent) const
+{
+    if (list.GetLinkColumn() != 0)
+        SetIdAt(item, list.GetLinkColumn(), parent.GetId());
+    if (const uint32_t typeColumn = ListAccess().ParentTypeColumn(list))
+        SetIdAt(item, typeColumn, parent.GetTypeId());
+}
+
+void TDBStorageCore::InsertObjectTree(TBasicDataObject& object)
+{
+    if (object.IsReferential())
+        return;
+    for (unsigned i = 0; i < object.GetSubObjectCount(); ++i) {
+        TBasicDataObject* sub = object.GetSubObject(i);
+        if (sub->IsObjectList())
+            continue;
+        InsertObjectTree(*sub);
+        SetIdAt(object, sub->GetLinkColumn(), sub->GetId());
+    }
+    InsertObject(object);
+    for (unsigned i = 0; i < object.GetSubObjectCount(); ++i) {
+        TBasicDataObject* list = object.GetSubObject(i);
+        if (!list->IsObjectList())
+            continue;
+        for (unsigned k = 0; k < list->GetListedCount(); ++k) {
+            TBasicDataObject* item = list->GetListedItem(k);
+            SetLinkValues(*list, *item, object);
+            InsertObjectTree(*item);
+        }
+    }
+}
+
+void TDBStorageCore::UpdateObjectTree(TBasicDataObject& object)
+{
+    if (object.IsReferential())
+        return;
+    UpdateObject(object);
+    for (unsigned i = 0; i < object.GetSubObjectCount(); ++i) {
+        TBasicDataObject* sub = object.GetSubObject(i);
+        if (!sub->IsObjectList()) {
+            sub->SetId(IdAt(object, sub->GetLinkColumn()));
+            UpdateObjectTree(*sub);
+            continue;
+        }
+        for (unsigned k = 0; k < sub->GetListedCount(); ++k) {
+            TBasicDataObject* item = sub->GetListedItem(k);
+            if (item->IsInserted()) {
+                SetLinkValues(*sub, *item, object);
+                InsertObjectTree(*item);
+            } else if (item->IsDeleted()) {
+                DeleteSubObject(item->GetTypeId(), item->GetId());
+            } else if (item->IsModified()) {
+                UpdateObjectTree(*item);
+            }
+        }
+    }
+}
+
+void TDBStorageCore::RetrieveObjectTree(TBasicDataObject& object)
+{
+    TGlobalContainer* table = FindContainer(object.GetTypeId());
+    TBasicDataObject* stored = table ? table->FindById(object.GetId()) : nullptr;
+    if (!stored)
+        return;
+    object.AssignValues(*stored, false, true);
+    for (unsigned i = 0; i < object.GetSubObjectCount(); ++i) {
+        TBasicDataObject* sub = object.GetSubObject(i);
+        if (!sub->IsObjectList()) {
+            sub->SetId(IdAt(object, sub->GetLinkColumn()));
+            RetrieveObjectTree(*sub);
+            continue;
+        }
+        const TObjectListAccess& access = ListAccess();
+        access.ClearItems(*sub);
+        TGlobalContainer* items = FindContainer(sub->GetTypeId());
+        if (!items)
+            continue;
+        const uint32_t link = sub->GetLinkColumn();
+        const uint32_t typeColumn = access.ParentTypeColumn(*sub);
+        std::vector<uint32_t> ids;
+        if (TDataObjectsMultiIndex* index = items->FindIndex(link)) {
+            // With an index on the parent-type column too, an item must also carry the
+            // parent's type there (the value that index lists it under).
+            const bool typeIndexed = typeColumn != 0 && items->FindIndex(typeColumn);
+            for (std::size_t k = 0; k < index->Count(object.GetId()); ++k) {
+                TBasicDataObject* candidate = index->Get(object.GetId(), k);
+                if (typeIndexed) {
+                    const auto* p = dynamic_cast<const TUnsignedIntegerProperty*>(candidate->GetPropertyByColumn(typeColumn));
+                    if (!p || p->GetValue() != object.GetTypeId())
+                        continue;
+                }
+                ids.push_back(candidate->GetId());
+            }
+        } else {
+            for (unsigned k = 0; k < items->Count(); ++k) {
+                TBasicDataObject* candidate = items->GetObject(k);
+                const auto* p = dynamic_cast<const TUnsignedIntegerProperty*>(candidate->GetPropertyByColumn(link));
+                if (p && p->GetValue() == object.GetId())
+                    ids.push_back(candidate->GetId());
+            }
+        }
+        for (uint32_t id : ids) {
+            TBasicDataObject* item = access.AddNewItem(*sub);
+            item->SetId(id);
+            RetrieveObjectTree(*item);
+        }
+    }
+}
+
+void TDBStorageCore::RemoveObjectTree(TBasicDataObject& object)
+{
+    if (object.IsReferential())
+        return;
+    for (unsigned i = 0; i < object.GetSubObjectCount(); ++i) {
+        TBasicDataObject* sub = object.GetSubObject(i);
+        if (!sub->IsObjectList()) {
+            RemoveObjectTree(*sub);
+            continue;
+        }
+        for (unsigned k = 0; k < sub->GetListedCount(); ++k)
+            RemoveObjectTree(*sub->GetListedItem(k));
+    }
+    TGlobalContainer& table = TableOf(object.GetTypeId());
+    if (TBasicDataObject* stored = table.FindById(object.GetId()))
+        table.Remove(stored);
+}
+
+void TDBStorageCore::DeleteObject(int typeId, uint32_t id)
+{
+    TGlobalContainer& table = TableOf(typeId);
+    if (!table.FindById(id))
+        return;
+    std::unique_ptr<TBasicDataObject> tree(TDataObjectFactory::CreateByType(uint16_t(typeId), false));
+    if (!tree)
+        RaiseStoreError(ErrorNoTable);
+    tree->SetId(id);
+    RetrieveObjectTree(*tree);
+    RemoveObjectTree(*tree);
+}
+
+void TDBStorageCore::DeleteSubObject(int typeId, uint32_t id)
+{
+    DeleteObject(typeId, id);
+}
+
+void TDBStorageCore::FindDuplicates(const TBasicDataObject& object, const TDuplicationInfo& info,
+                                    std::vector<uint32_t>& ids)
+{
+    TGlobalContainer* table = FindContainer(object.GetTypeId());
+    if (!table)
+        return;
+    auto consider = [&](TBasicDataObject* candidate) {
+        if (!candidate || candidate->GetId() == object.GetId())
+            return;
+        if (!object.IsDuplicateOf(*candidate))
+            return;
+        if (info.Duplicates == TDuplicationInfo::RefuseDuplicates)
+            RaiseStoreError(ErrorDuplicatedObject);
+        ids.push_back(candidate->GetId());
+    };
+    TGlobalContainer* directory = nullptr;
+    if (info.DuplicationParam == 1 && table->GetDirectoryType() != 0)
+        directory = FindContainer(table->GetDirectoryType());
+    if (directory) {
+        for (unsigned i = 0; i < directory->Count(); ++i) {
+            const TBasicDataObject* item = directory->GetObject(i);
+            if (item->GetPropertyCount() == 0)
+                continue;
+            consider(table->FindById(uint32_t(TextToInt(item->GetProperty(0)->AsString()))));
+        }
+        return;
+    }
+    for (unsigned i = 0; i < table->Count(); ++i)
+        consider(table->GetObject(i));
+}
+
+uint32_t TDBStorageCore::ResolveDuplicates(const TBasicDataObject& object, const TDuplicationInfo* info)
+{
+    if (!info || info->Duplicates == TDuplicationInfo::AllowDuplicates)
+        return 0;
+    TGlobalContainer* table = FindContainer(object.GetTypeId());
+    if (!table)
+        return 0;
+    std::vector<uint32_t> ids;
+    FindDuplicates(object, *info, ids);
+
+    if (info->Duplicates == TDuplicationInfo::DeleteDuplicates) {
+        // A duplicate goes with its whole tree and the directory items that list it, so no
+        // sub-object or directory entry is left pointing at nothing.
+        TGlobalContainer* directory = table->GetDirectoryType() ? FindContainer(table->GetDirectoryType()) : nullptr;
+        for (uint32_t id : ids) {
+            DeleteObject(object.GetTypeId(), id);
+            if (!directory)
+                continue;
+            for (unsigned i = directory->Count(); i-- > 0;) {
+                const TBasicDataObject* item = directory->GetObject(i);
+                if (item->GetPropertyCount() > 0 && uint32_t(TextToInt(item->GetProperty(0)->AsString())) == id)
+                    directory->DeleteAt(i);
+            }
+        }
+        return 0;
+    }
+    if (info->Duplicates == TDuplicationInfo::OverwriteDuplicates) {
+        // The stored duplicate keeps its tree: the columns that tie it to its own single
+        // sub-objects are not taken from the incoming flat object, which has no such ties.
+        std::unique_ptr<TBasicDataObject> shape(TDataObjectFactory::CreateByType(object.GetTypeId(), false));
+        for (uint32_t id : ids) {
+            TBasicDataObject* stored = table->FindById(id);
+            if (!stored)
+                continue;
+            std::vector<std::pair<uint32_t, QString>> kept;
+            if (shape) {
+                for (unsigned i = 0; i < shape->GetSubObjectCount(); ++i) {
+                    const TBasicDataObject* sub = shape->GetSubObject(i);
+                    if (sub->IsObjectList() || sub->IsReferential() || sub->GetLinkColumn() == 0)
+                        continue;
+                    if (const TObjectProperty* p = stored->GetPropertyByColumn(sub->GetLinkColumn()))
+                        kept.emplace_back(sub->GetLinkColumn(), p->AsString());
+                }
+            }
+            table->RemoveFromIndexes(stored);
+            std::unique_ptr<TBasicDataObject> before(TDataObjectFactory::CreateByType(object.GetTypeId(), true));
+            if (before)
+                before->AssignValues(*stored, false, true);
+            stored->AssignValues(object, true, true);
+            for (const auto& [column, value] : kept)
+                stored->GetPropertyByColumn(column)->SetAsString(value);
+            try {
+                table->AddToIndexes(stored);
+            } catch (...) {
+                if (before)
+                    stored->AssignValues(*before, false, true);
+                table->AddToIndexes(stored);
+                throw;
+            }
+        }
+        return ids.empty() ? 0 : ids.front();
+    }
+    return 0;
+}
+
+void TDBStorageCore::AddToDirectory(const TBasicDataObject& object, const void* saveInformation)
+{
+    if (!saveInformation)
+        return;
+    TGlobalContainer* table = FindContainer(object.GetTypeId());
+    if (!table || !table->GetAddsToDirectory() || table->GetDirectoryType() == 0)
+        return;
+    TGlobalContainer* directory = FindContainer(table->GetDirectoryType());
+    if (!directory)
+        return;
+    std::unique_ptr<TBasicDataObject> item(TDataObjectFactory::CreateByType(uint16_t(directory->GetTypeId()), true));
+    if (!item || item->GetPropertyCount() == 0)
+        return;
+    item->GetProperty(0)->SetAsString(QString::number(object.GetId()));
+    if (directory->Insert(item.get()) >= 0)
+        item.release();
+}
+
+void TDBStorageCore::ClearContainer(int typeId)
+{
+    TableOf(typeId).Clear();
+}
+
+void TDBStorageCore::ClearAll()
+{
+    for (unsigned i = 0; i < FContainers.Count(); ++i)
+        FContainers[i]->Clear();
+}
+
+void TDBStorageCore::ClearDirectory(int typeId)
+{
+    TGlobalContainer& table = TableOf(typeId);
+    if (table.GetDirectoryType() == 0) {
+        table.Clear();
+        return;
+    }
+    TGlobalContainer& directory = TableOf(table.GetDirectoryType());
+    for (unsigned i = 0; i < directory.Count();) {
+        const TBasicDataObject* item = directory.GetObject(i);
+        const uint32_t id = item->GetPropertyCount() ? uint32_t(TextToInt(item->GetProperty(0)->AsString())) : 0;
+        if (TBasicDataObject* stored = table.FindById(id)) {
+            table.Remove(stored);
+            directory.DeleteAt(i);
+        } else {
+            ++i;
+        }
+    }
+}
+
+bool TDBStorageCore::ObjectExists(int typeId, uint32_t id) const
+{
+    return TableOf(typeId).FindById(id) != nullptr;
+}
+
+unsigned TDBStorageCore::ObjectCount(int typeId) const
+{
+    return TableOf(typeId).Count();
+}
+
+unsigned TDBStorageCore::FilteredObjectCount(int typeId, const QString&) const
+{
+    return ObjectCount(typeId);
+}
+
+void TDBStorageCore::SelectLinkedIds(TQueryData& query, int typeId, uint32_t resultColumn, uint32_t indexColumn)
+{
+    if (query.Parameters.isEmpty())
+        RaiseStoreError(ErrorInvalidRequest);
+    AddResultColumn(query, resultColumn, 3, GetColumnAlias(resultColumn));
+    TGlobalContainer& table = TableOf(typeId);
+    const uint32_t key = uint32_t(TextToInt(query.Parameters.first()));
+    TDataObjectsMultiIndex* index = table.FindIndex(indexColumn);
+    if (!index)
+        return;
+    for (std::size_t k = 0; k < index->Count(key); ++k)
+        query.Rows.append(QByteArray::number(index->Get(key, k)->GetId()));
+}
+
+void TDBStorageCore::AfterLoad(const TArchiveInformation&) {}
+
+void TDBStorageCore::AfterContainerRead(TGlobalContainer&) {}
+
+QString TDBStorageCore::GetTableAlias(int) const
+{
+    return QString();
+}
+
+QString TDBStorageCore::GetQueryAlias(int) const
+{
+    return QString();
+}
+
+QString TDBStorageCore::GetColumnAlias(uint32_t) const
+{
+    return QString();
+}
+
+} // namespace Dbstorage

@@ -1,0 +1,430 @@
+#include "storage/globalcontainer.h"
+
+#include "datacore/basicdataobject.h"
+#include "datacore/binaryio.h"
+#include "datacore/corruptedstorage.h"
+#include "datacore/dataobjectfactory.h"
+#include "datacore/objectproperty.h"
+#include "datacore/unsignedintegerproperty.h"
+#include "foundation/numbers.h"
+#include "platform/os/exception.h"
+#include "platform/os/files.h"
+#include "platform/os/resources.h"
+#include "storage/dbstoragecore.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <memory>
+#include <vector>
+
+namespace Dbstorage {
+
+namespace {
+
+constexpr qint64 SectionHeaderSize = 18;
+constexpr qint64 DataSignSize = 10;
+
+// The key of an object in a column index: its unsigned value in that column. Indexes are only
+// put on unsigned-integer columns; an object without the column is not listed.
+bool IndexKey(const TBasicDataObject& object, uint32_t column, uint32_t& key)
+{
+    const auto* property = dynamic_cast<const TUnsignedIntegerProperty*>(object.GetPropertyByColumn(column));
+    if (!property)
+        return false;
+    key = property->GetValue();
+    return true;
+}
+
+// Splits comma-separated values as the table resources are written: values separated by
+// commas, a value in double quotes may hold commas, line breaks and doubled quotes. One
+// record may span lines; `line` is advanced to the last line the record used.
+QStringList DecodeCsvRecord(const QStringList& lines, int& line)
+{
+    QStringList values;
+    QString value;
+    bool quoted = false;
+    bool any = false;
+    for (; line < lines.size(); ++line) {
+        const QString& text = lines[line];
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QChar c = text[i];
+            any = true;
+            if (quoted) {
+                if (c == u'"') {
+                    if (i + 1 < text.size() && text[i + 1] == u'"') {
+                        value += u'"';
+                        ++i;
+                    } else {
+                        quoted = false;
+                    }
+                } else {
+                    value += c;
+                }
+            } else if (c == u'"') {
+                quoted = true;
+            } else if (c == u',') {
+                values.append(value);
+                value.clear();
+            } else {
+                value += c;
+            }
+        }
+        if (!quoted)
+            break;
+        value += QStringLiteral("\r\n");
+    }
+    if (any)
+        values.append(value);
+    return values;
+}
+
+} // namespace
+
+TGlobalContainer::TGlobalContainer(int typeId, TDBStorageCore* store, const QByteArray& sinceArchiveSign)
+    : FStore(store), FTypeId(typeId), FSinceArchiveSign(sinceArchiveSign)
+{
+    FObjects.SetOwnsItems(true);
+    FIndexes.SetOwnsItems(true);
+}
+
+TGlobalContainer::~TGlobalContainer()
+{
+    ClearContent();
+}
+
+unsigned TGlobalContainer::Count() const
+{
+    return FObjects.Count();
+}
+
+void TGlobalContainer::WriteHeader(QIODevice& stream) const
+{
+    const QByteArray& sign = FStore->GetDataSign();
+    Datacore::WriteRaw(stream, sign.constData(), sign.size());
+    Datacore::WriteLE<uint32_t>(stream, Count());
+    Datacore::WriteLE<uint32_t>(stream, FLastId);
+}
+
+void TGlobalContainer::WriteObjects(QIODevice& stream) const
+{
+    for (unsigned i = 0; i < FObjects.Count(); ++i)
+        FObjects[i]->WriteBinary(stream);
+}
+
+void TGlobalContainer::WriteToStream(QIODevice& stream) const
+{
+    WriteHeader(stream);
+    WriteObjects(stream);
+}
+
+bool TGlobalContainer::ReadHeader(QIODevice& stream, const QByteArray&, TContainerInformation& information)
+{
+    // An empty stream is "no data yet", not damage.
+    if (stream.size() == 0)
+        return false;
+    if (stream.size() < SectionHeaderSize)
+        throw ECorruptedStorage();
+    const QByteArray sign = Datacore::ReadBytes(stream, DataSignSize);
+    if (!TDataObjectFactory::SignatureKnown(sign))
+        throw ECorruptedStorage();
+    const uint32_t count = Datacore::ReadLE<uint32_t>(stream);
+    const uint32_t lastId = Datacore::ReadLE<uint32_t>(stream);
+    if (lastId > MaxIndexSize)
+        throw ECorruptedStorage();
+    // Every record holds at least its 4-byte id: a count the remaining bytes cannot hold is
+    // damage, and must not size anything.
+    if (qint64(count) > Datacore::BytesLeft(stream) / 4)
+        throw ECorruptedStorage();
+    information.Sign = sign;
+    information.Count = count;
+    information.LastId = lastId;
+    return true;
+}
+
+void TGlobalContainer::ReadObjects(QIODevice& stream, const QByteArray&, const TContainerInformation& information)
+{
+    // The records are read aside with their own indexes; the table's content is replaced
+    // only after the last one proved sound, so a damaged section never leaves it half-read.
+    std::vector<std::unique_ptr<TBasicDataObject>> objects;
+    objects.reserve(information.Count);
+    TSimpleIndex<TBasicDataObject> idIndex;
+    // Sized once to the last id, but never beyond what the remaining bytes could describe.
+    const qint64 bound = Datacore::BytesLeft(stream) / 4 + 1000;
+    idIndex.Resize(std::size_t(std::min<qint64>(qint64(information.LastId) + 1, bound)));
+    std::vector<std::unique_ptr<TDataObjectsMultiIndex>> indexes;
+    for (unsigned i = 0; i < FIndexes.Count(); ++i)
+        indexes.push_back(std::make_unique<TDataObjectsMultiIndex>(FIndexes[i]->GetColumn()));
+
+    for (uint32_t n = 0; n < information.Count; ++n) {
+        std::unique_ptr<TBasicDataObject> object(CreateBare());
+        object->ReadBinary(stream, information.Sign);
+        const uint32_t id = object->GetId();
+        if (id == 0 || id > information.LastId)
+            throw ECorruptedStorage();
+        // A repeated id would leave one of the two records unreachable by id.
+        if (idIndex.Find(id))
+            throw ECorruptedStorage();
+        try {
+            idIndex.Add(id, object.get());
+            for (auto& index : indexes) {
+                uint32_t key;
+                if (IndexKey(*object, index->GetColumn(), key))
+                    index->Add(key, object.get());
+            }
+        } catch (const EMaxIndexSizeExceeded&) {
+            throw ECorruptedStorage();
+        }
+        objects.push_back(std::move(object));
+    }
+
+    ClearContent();
+    FLastId = information.LastId;
+    FInformation = information;
+    FIdIndex.Swap(idIndex);
+    for (unsigned i = 0; i < FIndexes.Count(); ++i)
+        FIndexes[i]->Swap(*indexes[i]);
+    for (auto& object : objects)
+        FObjects.Add(object.release());
+}
+
+void TGlobalContainer::ReadFromStream(QIODevice& stream, const QByteArray& archiveSign)
+{
+    if (!FStore->IsArchiveSignNotOlder(FSinceArchiveSign, archiveSign))
+        return;
+    TContainerInformation information;
+    if (!ReadHeader(stream, archiveSign, information))
+        return;
+    ReadObjects(stream, archiveSign, information);
+}
+
+TDataObjectsMultiIndex* TGlobalContainer::GetIndex(unsigned position) const
+{
+    return position < FIndexes.Count() ? FIndexes[position] : nullptr;
+}
+
+unsigned TGlobalContainer::IndexCount() const
+{
+    return FIndexes.Count();
+}
+
+void TGlobalContainer::AddToIndexes(TBasicDataObject* object)
+{
+    // All or nothing: a key the index refuses withdraws the entries already made.
+    unsigned done = 0;
+    try {
+        for (; done < FIndexes.Count(); ++done) {
+            uint32_t key;
+            if (IndexKey(*object, FIndexes[done]->GetColumn(), key))
+                FIndexes[done]->Add(key, object);
+        }
+    } catch (...) {
+        for (unsigned i = 0; i < done; ++i) {
+            uint32_t key;
+            if (IndexKey(*object, FIndexes[i]->GetColumn(), key))
+                FIndexes[i]->Remove(key, object);
+        }
+        throw;
+    }
+}
+
+void TGlobalContainer::RemoveFromIndexes(TBasicDataObject* object)
+{
+    for (unsigned i = 0; i < FIndexes.Count(); ++i) {
+        uint32_t key;
+        if (IndexKey(*object, FIndexes[i]->GetColumn(), key))
+            FIndexes[i]->Remove(key, object);
+    }
+}
+
+const TSimpleIndex<TBasicDataObject>& TGlobalContainer::GetIdIndex() const
+{
+    return FIdIndex;
+}
+
+const TContainerInformation& TGlobalContainer::GetContainerInformation() const
+{
+    return FInformation;
+}
+
+void TGlobalContainer::LoadFromResource(int resourceId, bool newIds)
+{
+    const Platform::ResourceModule* module = Platform::FindResourceModule(QStringLiteral("qm"));
+    if (!module)
+        return;
+    bool found = false;
+    const QByteArray data = Platform::RcData(module, QString::number(resourceId), &found);
+    if (!found || data.size() < 3)
+        return;
+
+    ClearContent();
+    FLastId = 0;
+    // The first 3 bytes are the UTF-8 byte-order mark.
+    const QString text = QString::fromUtf8(data.mid(3));
+    QStringList lines = text.split(QStringLiteral("\r\n"));
+    for (QString& line : lines) {
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+    }
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+
+    for (int line = 0; line < lines.size(); ++line) {
+        const QStringList values = DecodeCsvRecord(lines, line);
+        if (values.isEmpty())
+            continue;
+        std::unique_ptr<TBasicDataObject> object(CreateBare());
+        qsizetype v = 0;
+        if (!newIds)
+            object->SetId(uint32_t(TextToInt(values[v++])));
+        for (unsigned p = 0; p < object->GetPropertyCount() && v < values.size(); ++p, ++v)
+            object->GetProperty(p)->SetAsString(values[v]);
+        if (newIds) {
+            if (Insert(object.get()) >= 0)
+                object.release();
+            continue;
+        }
+        TBasicDataObject* raw = object.get();
+        FIdIndex.Add(raw->GetId(), raw);
+        try {
+            AddToIndexes(raw);
+        } catch (...) {
+            FIdIndex.Remove(raw->GetId());
+            throw;
+        }
+        FObjects.Add(object.release());
+        if (raw->GetId() > FLastId)
+            FLastId = raw->GetId();
+    }
+}
+
+QString TGlobalContainer::FilePath() const
+{
+    // The registered names are Windows-style relative paths ("Data\customers.dat"), taken
+    // relative to the working folder as they always were.
+    QString name = FFileName;
+    name.replace(u'\\', u'/');
+    return name;
+}
+
+void TGlobalContainer::SaveToFile() const
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    WriteToStream(buffer);
+    const QString path = FilePath();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QString error;
+    if (!Platform::WriteFileAtomic(path, buffer.data(), &error))
+        throw Exception(error);
+}
+
+void TGlobalContainer::LoadFromFile()
+{
+    const QString path = FilePath();
+    if (!QFileInfo::exists(path))
+        return;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Exception(file.errorString());
+    QByteArray content = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw Exception(file.errorString());
+    QBuffer buffer(&content);
+    buffer.open(QIODevice::ReadOnly);
+    ReadFromStream(buffer, QByteArray());
+}
+
+uint32_t TGlobalContainer::NextId() const
+{
+    return FLastId + 1;
+}
+
+void TGlobalContainer::DeleteAt(unsigned position)
+{
+    if (position >= FObjects.Count())
+        return;
+    TBasicDataObject* object = FObjects[position];
+    if (FIdIndex.Find(object->GetId()) == object)
+        FIdIndex.Remove(object->GetId());
+    RemoveFromIndexes(object);
+    FObjects.Delete(position);
+}
+
+void TGlobalContainer::Remove(TBasicDataObject* object)
+{
+    const int position = FObjects.IndexOf(object);
+    if (position >= 0)
+        DeleteAt(unsigned(position));
+}
+
+int TGlobalContainer::Insert(TBasicDataObject* object)
+{
+    if (!object || object->GetTypeId() != FTypeId)
+        return -1;
+    const uint32_t id = NextId();
+    // Raises EMaxIndexSizeExceeded before anything changed.
+    FIdIndex.Add(id, object);
+    const uint32_t previousId = object->GetId();
+    object->SetId(id);
+    try {
+        AddToIndexes(object);
+    } catch (...) {
+        FIdIndex.Remove(id);
+        object->SetId(previousId);
+        throw;
+    }
+    FLastId = id;
+    return FObjects.Add(object);
+}
+
+TBasicDataObject* TGlobalContainer::FindById(uint32_t id) const
+{
+    return FIdIndex.Find(id);
+}
+
+void TGlobalContainer::Clear()
+{
+    ClearContent();
+}
+
+void TGlobalContainer::ClearContent()
+{
+    // Same effect as deleting from position 0 until empty, without the quadratic shifting.
+    FIdIndex.Clear();
+    for (unsigned i = 0; i < FIndexes.Count(); ++i)
+        FIndexes[i]->Clear();
+    FObjects.Clear();
+}
+
+void TGlobalContainer::AddIndex(uint32_t column)
+{
+    if (!FindIndex(column))
+        FIndexes.Add(new TDataObjectsMultiIndex(column));
+}
+
+TDataObjectsMultiIndex* TGlobalContainer::FindIndex(uint32_t column) const
+{
+    for (unsigned i = 0; i < FIndexes.Count(); ++i) {
+        if (FIndexes[i]->GetColumn() == column)
+            return FIndexes[i];
+    }
+    return nullptr;
+}
+
+TBasicDataObject* TGlobalContainer::GetObject(unsigned position) const
+{
+    return position < FObjects.Count() ? FObjects[position] : nullptr;
+}
+
+TBasicDataObject* TGlobalContainer::CreateBare() const
+{
+    TBasicDataObject* object = TDataObjectFactory::CreateByType(uint16_t(FTypeId), true);
+    if (!object)
+        throw ECorruptedStorage();
+    return object;
+}
+
+} // namespace Dbstorage

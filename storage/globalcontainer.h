@@ -1,0 +1,106 @@
+#pragma once
+// One table of the in-memory store: every stored object of one type, kept flat (sub-objects
+// live in their own tables, tied by link columns), with an index by id and column indexes.
+// A table writes itself as a table section:
+//   10 bytes data sign | u32 object count | u32 last id | one record per object
+// (little-endian, no padding); an archive is a header followed by the sections of every
+// persisted table, and a table file is one section alone.
+#include "datacore/commoncontainer.h"
+#include "datacore/largeset.h"
+#include "storage/containerinformation.h"
+#include "storage/multiindex.h"
+#include "storage/simpleindex.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+
+class QIODevice;
+class TBasicDataObject;
+
+namespace Dbstorage {
+
+class TDBStorageCore;
+
+class TGlobalContainer {
+public:
+    TGlobalContainer(int typeId, TDBStorageCore* store, const QByteArray& sinceArchiveSign);
+    TGlobalContainer(const TGlobalContainer&) = delete;
+    TGlobalContainer& operator=(const TGlobalContainer&) = delete;
+
+    virtual unsigned Count() const;
+    virtual void WriteHeader(QIODevice& stream) const;
+    virtual void WriteObjects(QIODevice& stream) const;
+    // Checks a section header and fills `information`; the table is not touched yet.
+    virtual bool ReadHeader(QIODevice& stream, const QByteArray& archiveSign, TContainerInformation& information);
+    // Reads the records the header announced and, only when all of them are sound, replaces
+    // the table's content by them.
+    virtual void ReadObjects(QIODevice& stream, const QByteArray& archiveSign, const TContainerInformation& information);
+    virtual TDataObjectsMultiIndex* GetIndex(unsigned position) const;
+    virtual unsigned IndexCount() const;
+    virtual void AddToIndexes(TBasicDataObject* object);
+    virtual void RemoveFromIndexes(TBasicDataObject* object);
+    virtual const TSimpleIndex<TBasicDataObject>& GetIdIndex() const;
+    virtual const TContainerInformation& GetContainerInformation() const;
+    virtual ~TGlobalContainer();
+    virtual void WriteToStream(QIODevice& stream) const;
+    // Reads this table's section when an archive of that sign contains the table; otherwise
+    // reads nothing and leaves the table as it is. A damaged section raises ECorruptedStorage
+    // and leaves the table as it was.
+    virtual void ReadFromStream(QIODevice& stream, const QByteArray& archiveSign);
+    // Seeds the table from a comma-separated RCDATA resource of the program (UTF-8 with a
+    // byte-order mark, no header line). Without new-id mode the first value of a record is
+    // the object's id.
+    virtual void LoadFromResource(int resourceId, bool newIds);
+    virtual void SaveToFile() const;
+    virtual void LoadFromFile();
+    virtual uint32_t NextId() const;
+    virtual void DeleteAt(unsigned position);
+    virtual void Remove(TBasicDataObject* object);
+    // Stores a new object (the table takes it) under the next id and returns its position;
+    // -1 and nothing changed for an object of another type. EMaxIndexSizeExceeded leaves the
+    // table as it was, the object not taken and the last id unchanged.
+    virtual int Insert(TBasicDataObject* object);
+    virtual TBasicDataObject* FindById(uint32_t id) const;
+    // Empties the table; the last id stays, so ids are never handed out twice.
+    virtual void Clear();
+    virtual void AddIndex(uint32_t column);
+    virtual TDataObjectsMultiIndex* FindIndex(uint32_t column) const;
+
+    TBasicDataObject* GetObject(unsigned position) const;
+
+    int GetTypeId() const { return FTypeId; }
+    const QString& GetFileName() const { return FFileName; }
+    void SetFileName(const QString& name) { FFileName = name; }
+    const QByteArray& GetSinceArchiveSign() const { return FSinceArchiveSign; }
+    uint32_t GetLastId() const { return FLastId; }
+    bool GetAddsToDirectory() const { return FAddsToDirectory; }
+    void SetAddsToDirectory(bool value) { FAddsToDirectory = value; }
+    int GetDirectoryType() const { return FDirectoryType; }
+    void SetDirectoryType(int type) { FDirectoryType = type; }
+    const TColsRange& GetUniqueColumns() const { return FUniqueColumns; }
+    void SetUniqueColumns(const TColsRange& columns) { FUniqueColumns = columns; }
+    TDBStorageCore* GetStore() const { return FStore; }
+
+private:
+    QString FilePath() const;
+    // Creates a bare object of the table's type; ECorruptedStorage when the model has none.
+    TBasicDataObject* CreateBare() const;
+    void ClearContent();
+
+    TDBStorageCore* FStore;
+    int FTypeId;
+    QString FFileName;
+    QByteArray FSinceArchiveSign;
+    TContainerInformation FInformation;
+    uint32_t FLastId = 0;
+    bool FAddsToDirectory = false;
+    int FDirectoryType = 0;
+    TColsRange FUniqueColumns;
+    CommonContainer<TBasicDataObject> FObjects;
+    CommonContainer<TDataObjectsMultiIndex> FIndexes;
+    TSimpleIndex<TBasicDataObject> FIdIndex;
+};
+
+} // namespace Dbstorage

@@ -1,0 +1,23 @@
+#pragma once
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <cstdint>
+
+namespace Dbstorage {
+
+// One select query on its way to the store's query engine and its result on the way back.
+struct TQueryData {
+    uint32_t QueryId = 0;
+    bool Ascending = true;
+    uint32_t RowOffset = 0;
+    uint32_t RowCount = 0;
+    QList<QString> Parameters;
+    QList<QByteArray> ColumnNumbers; // decimal
+    QList<QByteArray> ColumnCaptions; // UTF-8
+    QList<QByteArray> ColumnTypes; // property type codes, decimal
+    QList<QByteArray> Rows; // one value per result column, row after row (UTF-8)
+};
+
+} // namespace Dbstorage

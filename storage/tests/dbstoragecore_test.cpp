@@ -1,0 +1,283 @@
+#include "storage/dbstoragecore.h"
+
+#include "storage/duplicationinfo.h"
+#include "storage/globalcontainer.h"
+#include "storage/querydata.h"
+#include "storage/storeerror.h"
+#include "storemodel.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using namespace Storemodel;
+using Dbstorage::TDuplicationInfo;
+
+// Send columns {0}: every column.
+TSmartColsRange AllColumns()
+{
+    TSmartColsRange all;
+    all.Include(0);
+    return all;
+}
+
+// The code a store operation raised, 0 when none.
+template <class F>
+uint32_t CodeOf(F f)
+{
+    try {
+        f();
+    } catch (uint32_t code) {
+        return code;
+    }
+    return 0;
+}
+
+class StoreCoreTest : public ::testing::Test {
+protected:
+    void SetUp() override { UseStoreModel(); }
+
+    // A parent with one customer and two items, stored as a tree.
+    uint32_t StoreTree()
+    {
+        TEntry entry;
+        entry.Name.SetAsString(QStringLiteral("FV 1/2024"));
+        entry.Customer->Name.SetAsString(QStringLiteral("Nowak"));
+        entry.Items->AddItem(QStringLiteral("first"));
+        entry.Items->AddItem(QStringLiteral("second"));
+        Store.InsertObjectTree(entry);
+        return entry.GetId();
+    }
+    unsigned Count(int type) { return Store.ObjectCount(type); }
+    template <class T>
+    T* Stored(int type, uint32_t id)
+    {
+        return static_cast<T*>(Store.FindContainer(type)->FindById(id));
+    }
+    uint32_t AddCustomer(const QString& name)
+    {
+        TCustomer customer;
+        customer.Name.SetAsString(name);
+        Store.InsertObject(customer);
+        return customer.GetId();
+    }
+
+    TTestStore Store;
+};
+
+TEST_F(StoreCoreTest, TreeIsStoredFlatWithLinkColumns)
+{
+    const uint32_t id = StoreTree();
+    EXPECT_EQ(Count(EntryType) + Count(CustomerType) + Count(ItemType), 4u);
+    auto* entry = Stored<TEntry>(EntryType, id);
+    ASSERT_NE(entry, nullptr);
+    auto* customer = Stored<TCustomer>(CustomerType, entry->CustomerId.GetValue());
+    ASSERT_NE(customer, nullptr);
+    EXPECT_EQ(customer->Name.AsString(), QStringLiteral("Nowak"));
+    for (uint32_t itemId : {1u, 2u}) {
+        auto* item = Stored<TItem>(ItemType, itemId);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->EntryId.GetValue(), id);
+        EXPECT_EQ(item->ParentType.GetValue(), uint32_t(EntryType));
+    }
+
+    TEntry back;
+    back.SetId(id);
+    Store.RetrieveObjectTree(back);
+    EXPECT_EQ(back.Name.AsString(), QStringLiteral("FV 1/2024"));
+    EXPECT_EQ(back.Customer->Name.AsString(), QStringLiteral("Nowak"));
+    ASSERT_EQ(back.Items->Items.size(), 2u);
+    EXPECT_EQ(static_cast<TItem*>(back.Items->Items[1])->Label.AsString(), QStringLiteral("second"));
+
+    Store.DeleteObject(EntryType, id);
+    EXPECT_EQ(Count(EntryType) + Count(CustomerType) + Count(ItemType), 0u);
+    Store.DeleteObject(EntryType, id); // no longer stored: nothing happens
+}
+
+TEST_F(StoreCoreTest, UpdateTreeAppliesItemFlags)
+{
+    const uint32_t id = StoreTree();
+    TEntry entry;
+    entry.SetId(id);
+    Store.RetrieveObjectTree(entry);
+    for (TBasicDataObject* item : entry.Items->Items)
+        item->ClearStateFlags();
+    entry.Items->Items[0]->SetDeleted(true);
+    entry.Items->AddItem(QStringLiteral("third"))->SetInserted(true);
+    entry.Customer->Name.SetAsString(QStringLiteral("Nowak-Kowalska"));
+    entry.SetSendColumns(AllColumns());
+    entry.Customer->SetSendColumns(AllColumns());
+    Store.UpdateObjectTree(entry);
+
+    EXPECT_EQ(Count(ItemType), 2u);
+    EXPECT_EQ(Stored<TItem>(ItemType, 1), nullptr);
+    ASSERT_NE(Stored<TItem>(ItemType, 2), nullptr); // unflagged: left alone
+    auto* third = Stored<TItem>(ItemType, 3);
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(third->EntryId.GetValue(), id);
+    EXPECT_EQ(Stored<TCustomer>(CustomerType, 1)->Name.AsString(), QStringLiteral("Nowak-Kowalska"));
+}
+
+TEST_F(StoreCoreTest, ErrorCodes)
+{
+    TCustomer customer;
+    customer.SetId(99);
+    EXPECT_EQ(CodeOf([&] { Store.LoadObject(customer); }), Dbstorage::ErrorObjectNotStored);
+    EXPECT_EQ(CodeOf([&] { Store.UpdateObject(customer); }), Dbstorage::ErrorObjectNotStored);
+    TCustomer referential(nullptr, 0, true);
+    referential.SetId(99);
+    EXPECT_EQ(CodeOf([&] { Store.LoadObject(referential); }), 0u);
+    EXPECT_EQ(CodeOf([&] { Store.ObjectCount(77); }), Dbstorage::ErrorNoTable);
+    EXPECT_EQ(CodeOf([&] { Store.ClearContainer(77); }), Dbstorage::ErrorNoTable);
+
+    Dbstorage::TQueryData query;
+    EXPECT_EQ(CodeOf([&] { Store.SelectLinkedIds(query, 77, 1, 2); }), Dbstorage::ErrorInvalidRequest);
+    query.Parameters.append(QStringLiteral("1"));
+    EXPECT_EQ(CodeOf([&] { Store.SelectLinkedIds(query, 77, 1, 2); }), Dbstorage::ErrorNoTable);
+    EXPECT_TRUE(Store.GetTableAlias(1).isEmpty());
+    EXPECT_TRUE(Store.GetQueryAlias(1).isEmpty());
+    EXPECT_TRUE(Store.GetColumnAlias(1).isEmpty());
+}
+
+TEST_F(StoreCoreTest, SelectLinkedIdsListsIndexedChildren)
+{
+    const uint32_t id = StoreTree();
+    Dbstorage::TQueryData query;
+    query.Parameters.append(QString::number(id));
+    Store.SelectLinkedIds(query, ItemType, 2100, 2102);
+    EXPECT_EQ(query.ColumnNumbers, QList<QByteArray>{"2100"});
+    EXPECT_EQ(query.ColumnTypes, QList<QByteArray>{"3"});
+    EXPECT_EQ(query.Rows, (QList<QByteArray>{"1", "2"}));
+}
+
+TEST_F(StoreCoreTest, UpdateChangesOnlyTheSentColumns)
+{
+    const uint32_t id = StoreTree();
+    TEntry change(true);
+    change.SetId(id);
+    change.Name.SetAsString(QStringLiteral("renamed"));
+    change.Note.SetAsString(QStringLiteral("not sent"));
+    TSmartColsRange send;
+    send.Include(2001);
+    change.SetSendColumns(send);
+    Store.UpdateObject(change);
+    auto* stored = Stored<TEntry>(EntryType, id);
+    EXPECT_EQ(stored->Name.AsString(), QStringLiteral("renamed"));
+    EXPECT_TRUE(stored->Note.AsString().isEmpty());
+    EXPECT_EQ(stored->CustomerId.GetValue(), 1u);
+}
+
+TEST_F(StoreCoreTest, ClearKeepsTheLastId)
+{
+    AddCustomer(QStringLiteral("a"));
+    AddCustomer(QStringLiteral("b"));
+    Store.ClearContainer(CustomerType);
+    EXPECT_EQ(AddCustomer(QStringLiteral("c")), 3u);
+    Store.ClearAll();
+    EXPECT_EQ(AddCustomer(QStringLiteral("d")), 4u);
+}
+
+TEST_F(StoreCoreTest, DuplicatesInTheFourModes)
+{
+    const uint32_t first = AddCustomer(QStringLiteral("Nowak"));
+    const uint32_t second = AddCustomer(QStringLiteral("Nowak"));
+    AddCustomer(QStringLiteral("Kowalski"));
+    TCustomer incoming;
+    incoming.Name.SetAsString(QStringLiteral("Nowak"));
+
+    TDuplicationInfo info;
+    std::vector<uint32_t> ids;
+    Store.FindDuplicates(incoming, info, ids);
+    EXPECT_EQ(ids, (std::vector<uint32_t>{first, second}));
+    // Never the object itself.
+    TCustomer self;
+    self.SetId(first);
+    self.Name.SetAsString(QStringLiteral("Nowak"));
+    ids.clear();
+    Store.FindDuplicates(self, info, ids);
+    EXPECT_EQ(ids, std::vector<uint32_t>{second});
+
+    EXPECT_EQ(Store.ResolveDuplicates(incoming, &info), 0u);
+    EXPECT_EQ(Store.ResolveDuplicates(incoming, nullptr), 0u);
+    info.Duplicates = TDuplicationInfo::RefuseDuplicates;
+    ids.clear();
+    EXPECT_EQ(CodeOf([&] { Store.FindDuplicates(incoming, info, ids); }), Dbstorage::ErrorDuplicatedObject);
+    EXPECT_TRUE(ids.empty());
+
+    info.Duplicates = TDuplicationInfo::OverwriteDuplicates;
+    TCustomer overwrite;
+    overwrite.Name.SetAsString(QStringLiteral("Nowak"));
+    EXPECT_EQ(Store.ResolveDuplicates(overwrite, &info), first);
+    EXPECT_EQ(Count(CustomerType), 3u);
+
+    info.Duplicates = TDuplicationInfo::DeleteDuplicates;
+    EXPECT_EQ(Store.ResolveDuplicates(incoming, &info), 0u);
+    EXPECT_EQ(Count(CustomerType), 1u);
+}
+
+TEST_F(StoreCoreTest, DeletingDuplicatesTakesTheirTreesAndDirectoryItems)
+{
+    // Entries are duplicates of nothing in the model; customers carry the directory. A
+    // customer listed twice in the directory goes with both directory items.
+    const uint32_t id = AddCustomer(QStringLiteral("Nowak"));
+    TCustomer saved;
+    saved.SetId(id);
+    int info = 1;
+    Store.AddToDirectory(saved, &info);
+    Store.AddToDirectory(saved, &info);
+    Store.AddToDirectory(saved, nullptr); // no save information: nothing
+    EXPECT_EQ(Count(DirItemType), 2u);
+
+    TCustomer incoming;
+    incoming.Name.SetAsString(QStringLiteral("Nowak"));
+    TDuplicationInfo mode{TDuplicationInfo::DeleteDuplicates, 1};
+    Store.ResolveDuplicates(incoming, &mode);
+    EXPECT_EQ(Count(CustomerType), 0u);
+    EXPECT_EQ(Count(DirItemType), 0u);
+}
+
+TEST_F(StoreCoreTest, DuplicateTreesAreReusedOrRemovedWhole)
+{
+    // Entries with the same name are duplicates. The incoming entry is flat, as the data
+    // server builds it: it holds no tie to a customer.
+    const uint32_t id = StoreTree();
+    const uint32_t customerId = Stored<TEntry>(EntryType, id)->CustomerId.GetValue();
+    TEntry incoming(true);
+    incoming.Name.SetAsString(QStringLiteral("FV 1/2024"));
+    incoming.Note.SetAsString(QStringLiteral("overwritten"));
+    incoming.SetSendColumns(AllColumns());
+
+    TDuplicationInfo mode{TDuplicationInfo::OverwriteDuplicates, 0};
+    EXPECT_EQ(Store.ResolveDuplicates(incoming, &mode), id);
+    EXPECT_EQ(Stored<TEntry>(EntryType, id)->Note.AsString(), QStringLiteral("overwritten"));
+    EXPECT_EQ(Stored<TEntry>(EntryType, id)->CustomerId.GetValue(), customerId);
+    TEntry back;
+    back.SetId(id);
+    Store.RetrieveObjectTree(back);
+    EXPECT_EQ(back.Customer->Name.AsString(), QStringLiteral("Nowak"));
+    EXPECT_EQ(back.Items->Items.size(), 2u);
+
+    mode.Duplicates = TDuplicationInfo::DeleteDuplicates;
+    EXPECT_EQ(Store.ResolveDuplicates(incoming, &mode), 0u);
+    EXPECT_EQ(Count(EntryType) + Count(CustomerType) + Count(ItemType), 0u);
+}
+
+TEST_F(StoreCoreTest, ClearDirectoryRemovesListedObjects)
+{
+    const uint32_t listed = AddCustomer(QStringLiteral("listed"));
+    AddCustomer(QStringLiteral("unlisted"));
+    TCustomer saved;
+    saved.SetId(listed);
+    int info = 1;
+    Store.AddToDirectory(saved, &info);
+    TCustomer ghost;
+    ghost.SetId(42);
+    Store.AddToDirectory(ghost, &info); // lists an id that is not stored: stays
+    Store.ClearDirectory(CustomerType);
+    EXPECT_EQ(Count(CustomerType), 1u);
+    EXPECT_EQ(Count(DirItemType), 1u);
+}
+
+} // namespace

@@ -1,0 +1,177 @@
+#include "storage/globalcontainer.h"
+
+#include "datacore/corruptedstorage.h"
+#include "storage/maxindexsizeexceeded.h"
+#include "storemodel.h"
+
+#include <QBuffer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Storemodel;
+using Dbstorage::ECorruptedStorage;
+using Dbstorage::TGlobalContainer;
+
+QByteArray U32(uint32_t v)
+{
+    return QByteArray(reinterpret_cast<const char*>(&v), 4);
+}
+
+// A customer record: 4-byte id, then the name as a 1-byte length and its bytes.
+QByteArray CustomerRecord(uint32_t id, const QByteArray& name)
+{
+    return U32(id) + char(name.size()) + name;
+}
+
+QByteArray Section(const char* sign, uint32_t count, uint32_t lastId, const QByteArray& records)
+{
+    return QByteArray(sign) + U32(count) + U32(lastId) + records;
+}
+
+class GlobalContainerTest : public ::testing::Test {
+protected:
+    void SetUp() override { UseStoreModel(); }
+
+    // Reads the bytes as the customers table's section.
+    void Read(const QByteArray& bytes, const QByteArray& archiveSign = "QM120MOR13_BCK")
+    {
+        QByteArray copy = bytes;
+        QBuffer buffer(&copy);
+        buffer.open(QIODevice::ReadOnly);
+        Customers()->ReadFromStream(buffer, archiveSign);
+    }
+    QByteArray Write(TGlobalContainer* table)
+    {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        table->WriteToStream(buffer);
+        return buffer.data();
+    }
+    TGlobalContainer* Customers() { return Store.FindContainer(CustomerType); }
+    uint32_t AddCustomer(const QString& name)
+    {
+        TCustomer customer;
+        customer.Name.SetAsString(name);
+        Store.InsertObject(customer);
+        return customer.GetId();
+    }
+
+    TTestStore Store;
+};
+
+TEST_F(GlobalContainerTest, EmptyTableWritesEighteenBytes)
+{
+    for (int i = 0; i < 7; ++i)
+        AddCustomer(QStringLiteral("c%1").arg(i));
+    Customers()->Clear();
+    const QByteArray expected("QM510MOR18\x00\x00\x00\x00\x07\x00\x00\x00", 18);
+    EXPECT_EQ(Write(Customers()), expected);
+    // Ids are never handed out twice, not even after a clear.
+    EXPECT_EQ(AddCustomer(QStringLiteral("next")), 8u);
+}
+
+TEST_F(GlobalContainerTest, SectionRoundTrip)
+{
+    AddCustomer(QStringLiteral("Kowalski"));
+    AddCustomer(QStringLiteral("Żółć sp. z o.o."));
+    const QByteArray bytes = Write(Customers());
+    Customers()->Clear();
+    Read(bytes);
+    ASSERT_EQ(Customers()->Count(), 2u);
+    EXPECT_EQ(Customers()->GetLastId(), 2u);
+    EXPECT_EQ(static_cast<TCustomer*>(Customers()->FindById(2))->Name.AsString(), QStringLiteral("Żółć sp. z o.o."));
+    EXPECT_EQ(Customers()->GetContainerInformation().Sign, QByteArray("QM510MOR18"));
+    EXPECT_EQ(Customers()->GetContainerInformation().Count, 2u);
+}
+
+TEST_F(GlobalContainerTest, DamagedSectionsRaiseAndLeaveTheTableAsItWas)
+{
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+    };
+    const QByteArray good = CustomerRecord(1, "a") + CustomerRecord(2, "b");
+    const Case cases[] = {
+        {"shorter than a header", QByteArray("QM510MOR18\x01\x00", 12)},
+        {"unknown data sign", Section("QM999MOR99", 2, 2, good)},
+        {"archive sign as data sign", Section("QM120MOR13", 0, 0, QByteArray()).replace("QM120MOR13", "QM12_BCK__")},
+        {"last id above the limit", Section("QM510MOR18", 0, 52428801, QByteArray())},
+        {"object id 0", Section("QM510MOR18", 1, 5, CustomerRecord(0, "a"))},
+        {"object id above the last id", Section("QM510MOR18", 2, 1, good)},
+        {"repeated object id", Section("QM510MOR18", 2, 2, CustomerRecord(1, "a") + CustomerRecord(1, "b"))},
+        {"cut inside a record", Section("QM510MOR18", 2, 2, good.left(good.size() - 1))},
+        {"count beyond the bytes", Section("QM510MOR18", 0x40000000, 2, good)},
+        {"name length beyond the bytes", Section("QM510MOR18", 1, 1, U32(1) + char(200) + "x")},
+    };
+    AddCustomer(QStringLiteral("kept"));
+    const QByteArray before = Write(Customers());
+    for (const Case& c : cases) {
+        EXPECT_THROW(Read(c.bytes), ECorruptedStorage) << c.name;
+        EXPECT_EQ(Write(Customers()), before) << c.name;
+        EXPECT_EQ(Customers()->FindById(1)->GetId(), 1u) << c.name;
+    }
+}
+
+TEST_F(GlobalContainerTest, AcceptsTheLargestLastId)
+{
+    Read(Section("QM510MOR18", 1, 52428800, CustomerRecord(52428800, "x")));
+    EXPECT_EQ(Customers()->GetLastId(), 52428800u);
+    ASSERT_NE(Customers()->FindById(52428800), nullptr);
+
+    // The next id does not fit the index: nothing is stored and the last id stays.
+    TCustomer customer;
+    EXPECT_THROW(Store.InsertObject(customer), Dbstorage::EMaxIndexSizeExceeded);
+    EXPECT_EQ(Customers()->GetLastId(), 52428800u);
+    EXPECT_EQ(Customers()->Count(), 1u);
+    EXPECT_EQ(customer.GetId(), 0u);
+}
+
+TEST_F(GlobalContainerTest, EmptyStreamReadsNothing)
+{
+    AddCustomer(QStringLiteral("kept"));
+    Read(QByteArray());
+    EXPECT_EQ(Customers()->Count(), 1u);
+}
+
+TEST_F(GlobalContainerTest, OlderDataSignKeepsDefaultsOfNewerColumns)
+{
+    // An entry record under QM500MOR18 has no stock-taking flag (added in QM510MOR18): id,
+    // name, customer id and note only.
+    const QByteArray record = U32(3) + char(2) + "ab" + U32(9) + QByteArray("\x03\x00", 2) + "xyz";
+    QByteArray bytes = Section("QM500MOR18", 1, 3, record);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    TGlobalContainer* entries = Store.FindContainer(EntryType);
+    entries->ReadFromStream(buffer, "QM120MOR13_BCK");
+    auto* entry = static_cast<TEntry*>(entries->FindById(3));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->Name.AsString(), QStringLiteral("ab"));
+    EXPECT_EQ(entry->CustomerId.GetValue(), 9u);
+    EXPECT_EQ(entry->Note.AsString(), QStringLiteral("xyz"));
+    EXPECT_EQ(entry->Stocktaking.AsString(), TEntry(true).Stocktaking.AsString());
+}
+
+TEST_F(GlobalContainerTest, ColumnIndexesFollowInsertsAndRemovals)
+{
+    TGlobalContainer* items = Store.FindContainer(ItemType);
+    auto* a = new TItem();
+    a->EntryId.SetValue(4);
+    auto* b = new TItem();
+    b->EntryId.SetValue(4);
+    items->Insert(a);
+    items->Insert(b);
+    Dbstorage::TDataObjectsMultiIndex* index = items->FindIndex(2102);
+    ASSERT_NE(index, nullptr);
+    EXPECT_EQ(index->Count(4), 2u);
+    items->Remove(a);
+    EXPECT_EQ(index->Count(4), 1u);
+    EXPECT_EQ(index->Get(4, 0), b);
+    EXPECT_EQ(items->FindById(1), nullptr);
+    // A table refuses an object of another type.
+    TCustomer stranger;
+    EXPECT_EQ(items->Insert(&stranger), -1);
+}
+
+} // namespace

@@ -1,0 +1,33 @@
+#pragma once
+// One-entry ZIP archives in memory: the store packs its archives with them on request and
+// unpacks any archive file that arrives packed; the data-access client unpacks packed replies.
+// The container and its deflate compression are the published formats, written and read with
+// minizip and zlib.
+#include <QByteArray>
+
+class QBuffer;
+class QIODevice;
+
+namespace Zipex {
+
+// True when the stream holds at least 4 bytes and begins with the ZIP local-file-header
+// signature "PK" 3 4. The stream's position is restored.
+bool IsZipStream(QIODevice& stream);
+bool IsZipData(const QByteArray& data);
+
+// Replaces the destination's content by a ZIP archive holding the whole source (read from
+// its start, whatever its position) as its only entry, deflated, named by the MD5 digest of
+// the current local time. The destination is left at position 0.
+void ZipStream(QIODevice& source, QBuffer& destination);
+void ZipStreamInPlace(QBuffer& stream);
+QByteArray ZipData(const QByteArray& content);
+
+// Replaces a ZIP archive in the stream by the content of its first entry and sets the
+// position to 0. A stream that is no readable ZIP archive, an entry that fails to inflate,
+// one whose size or CRC does not match its header, or one claiming more than its compressed
+// bytes can hold, raises Dbstorage::ECorruptedStorage and leaves the stream empty: a damaged
+// backup is never read as if it were whole.
+void UnzipStreamInPlace(QBuffer& stream);
+QByteArray UnzipData(const QByteArray& zip);
+
+} // namespace Zipex
