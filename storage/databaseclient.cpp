@@ -6,6 +6,7 @@
 #include "storage/databaseerror.h"
 #include "storage/dbservercore.h"
 #include "storage/request.h"
+#include "storage/zipex.h"
 
 #include <QBuffer>
 #include <libxml/tree.h>
@@ -49,7 +50,18 @@ QByteArray JoinLines(const QList<QByteArray>& lines, qsizetype from, qsizetype t
 
 QByteArray LowerTrimmed(const QByteArray& line) { return TrimControls(line).toLower(); }
 
-QByteArray UnpackReply(const QByteArray& data) { return data; }
+// A packed reply is the content of the archive's first entry; a damaged archive is a damaged
+// reply.
+QByteArray UnpackReply(const QByteArray& data)
+{
+    if (!Zipex::IsZipData(data))
+        return data;
+    try {
+        return Zipex::UnzipData(data);
+    } catch (const Exception&) {
+        RaiseInvalidServerReply(data);
+    }
+}
 
 } // namespace
 

@@ -1,0 +1,45 @@
+#pragma once
+// A data object's requests to the data server, for the object and its sub-object tree. Objects
+// with properties load, insert and update themselves directly through the registered data
+// server; deletions, releases, the in-use and existence tests and the saves of objects
+// without properties travel as request lines through the data-access client. Owned single
+// sub-objects are inserted before their parent, which keeps their new ids in its link
+// columns; sub-lists are saved after it; referential sub-objects are never saved or deleted
+// by their parent.
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+class TBasicDataObject;
+
+namespace Dbstorage {
+struct TDuplicationInfo;
+}
+
+namespace Network {
+
+class TDataObjectRequests {
+public:
+    static bool IsBatchEnabled();
+    static void Load(TBasicDataObject& object, unsigned mode);
+    // The object's id afterwards (with duplication information possibly a stored duplicate's).
+    static uint32_t Insert(TBasicDataObject& object, const Dbstorage::TDuplicationInfo* duplication,
+                           const uint32_t* dictSaveParam);
+    static void Update(TBasicDataObject& object, bool dismiss, const Dbstorage::TDuplicationInfo* duplication);
+    static void Delete(TBasicDataObject& object);
+    static void Release(TBasicDataObject& object);
+    static bool IsInUse(const TBasicDataObject& object);
+    static bool Exists(const TBasicDataObject& object);
+
+    static void DeleteObjects(uint16_t typeId, const std::vector<uint32_t>& ids);
+    static bool ObjectExists(uint16_t typeId, uint32_t id);
+
+    // Fill the client's current request without sending it.
+    static void PrepareInsertRequest(const TBasicDataObject& object, const Dbstorage::TDuplicationInfo* duplication,
+                                     const uint32_t* dictSaveParam);
+    static void PrepareUpdateRequest(const TBasicDataObject& object, bool dismiss,
+                                     const Dbstorage::TDuplicationInfo* duplication);
+};
+
+} // namespace Network
