@@ -3,7 +3,7 @@
 #include "foundation/datetime.h"
 #include "foundation/numbers.h"
 #include "foundation/textmorphlib.h"
-#include "platform/os/regionalsettings.h"
+#include "platform/os/ansicodec.h"
 #include "storage/csvexchangeutility.h"
 #include "storage/networkclient.h"
 #include "storage/querydata.h"
@@ -127,7 +127,7 @@ QByteArray TCsvExchangeItem::FloatToCsvText(double value, char separator) const
 void TCsvExchangeItem::ApplyDecimalSeparator(QString& text) const
 {
     if (FOwner->DecimalSeparator() != '.')
-        text.replace(QLatin1Char('.'), QChar(uchar(FOwner->DecimalSeparator())));
+        text.replace(QLatin1Char('.'), Platform::AnsiToString(QByteArray(1, FOwner->DecimalSeparator())));
 }
 
 void TCsvExchangeItem::ExportCsv(QList<QByteArray>& lines) const
@@ -230,8 +230,9 @@ int32_t TCsvExchangeItem::ImportCsv(const QList<QByteArray>& lines) const
         if (column != 0 && !columns.contains(QString::number(column)))
             columns.append(QString::number(column));
     request.Add("columns", columns.join(QLatin1Char(';')));
-    request.Add("csvfieldseparator", QString(QChar(uchar(FOwner->FieldSeparator()))));
-    request.Add("csvdecimalseparator", QString(QChar(uchar(FOwner->DecimalSeparator()))));
+    // The separators are characters of the ANSI code page.
+    request.Add("csvfieldseparator", Platform::AnsiToString(QByteArray(1, FOwner->FieldSeparator())));
+    request.Add("csvdecimalseparator", Platform::AnsiToString(QByteArray(1, FOwner->DecimalSeparator())));
     request.Add("csvdateformat", QString::fromLatin1(FOwner->DateFormat()));
     request.Add("csvimportmode", QString::number(FOwner->ImportMode()));
     if (FOwner->IncludesHeaders())

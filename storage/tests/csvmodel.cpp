@@ -1,6 +1,7 @@
 #include "csvmodel.h"
 
 #include "storage/globalcontainer.h"
+#include "storage/querydata.h"
 
 #include <memory>
 
@@ -44,6 +45,23 @@ TCsvStore::TCsvStore()
     RegisterContainer(CustomerType, "", QStringLiteral("customers.dat"), true, DirItemType, &unique);
     RegisterContainer(DirItemType, "", QStringLiteral("customersdir.dat"), false, 0, nullptr);
     RegisterContainer(PlainType, "", QStringLiteral("plain.dat"), false, 0, nullptr);
+}
+
+void TCsvStore::ExecuteQuery(Dbstorage::TQueryData& query)
+{
+    if (query.QueryId != 24)
+        Dbstorage::RaiseStoreError(5);
+    query.ColumnNumbers = {"1", "2301", "2302", "2303"};
+    query.ColumnCaptions = {"Id", "Imię/nazwisko/nazwa", "Adres", "NIP"};
+    query.ColumnTypes = {"3", "6", "10", "6"};
+    Dbstorage::TGlobalContainer* directory = FindContainer(DirItemType);
+    for (unsigned i = 0; i < directory->Count(); ++i) {
+        TCustomer customer;
+        customer.SetId(directory->GetObject(i)->GetProperty(0)->AsString().toUInt());
+        RetrieveObjectTree(customer);
+        query.Rows << QByteArray::number(customer.GetId()) << customer.Name.AsString().toUtf8()
+                   << customer.Address.AsString().toUtf8() << customer.VatId.AsString().toUtf8();
+    }
 }
 
 uint32_t TCsvStore::AddListed(const QString& name, const QString& vatId)

@@ -58,7 +58,8 @@ public:
 class TCsvStore : public Dbstorage::TDBStorageCore {
 public:
     TCsvStore();
-    void ExecuteQuery(Dbstorage::TQueryData&) override { Dbstorage::RaiseStoreError(5); }
+    // Query 24: the listed customers' id, name, address and VAT id.
+    void ExecuteQuery(Dbstorage::TQueryData& query) override;
     bool IsKnownArchiveSign(const QByteArray&) const override { return true; }
     bool IsArchiveSignNotOlder(const QByteArray&, const QByteArray&) const override { return true; }
 
