@@ -312,9 +312,16 @@ void TDBServerCore::DoClearTable()
     WriteOk();
 }
 
-// The CSV import is built with the CSV exchange; until then the action is refused plainly
-// rather than answered as if data had been stored.
-void TDBServerCore::DoCsvImport() { WriteError(34); }
+// The import's hooks are the server's own (TCsvImportHooks), so a concrete server can adjust
+// values as the records go in.
+void TDBServerCore::DoCsvImport()
+{
+    try {
+        WriteResult(QString::number(Network::DoCsvImport(FPostArray, FStorage, *this)), true);
+    } catch (uint32_t code) {
+        WriteError(int(code));
+    }
+}
 
 void TDBServerCore::LocalExecuteQuery(Dbstorage::TQueryData& query)
 {

@@ -10,6 +10,7 @@
 // answers it with a failure reply; a direct operation stores it as the data-access client's
 // last error code and raises EDatabaseError. Any other exception passes through unchanged
 // and then no reply is written.
+#include "storage/csvimport.h"
 #include "storage/postarray.h"
 
 #include <QByteArray>
@@ -30,7 +31,7 @@ struct TQueryData;
 
 namespace Network {
 
-class TDBServerCore {
+class TDBServerCore : public TCsvImportHooks {
 public:
     // The server works on `storage`, which must outlive it.
     explicit TDBServerCore(Dbstorage::TDBStorageCore& storage);
@@ -65,10 +66,6 @@ public:
     virtual void DoObjectExists();
     virtual void DoObjectCount();
     virtual void DoReleaseObject();
-    virtual void OnCsvImportValue() {}
-    virtual void OnCsvImportRecordStart() {}
-    virtual void OnCsvImportValueSet() {}
-    virtual void OnCsvImportRecordEnd() {}
     virtual void DoCsvImport();
     virtual void DoGetUniqueColumns();
     virtual void DoExtendedAction() = 0;

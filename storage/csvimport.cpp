@@ -1,0 +1,235 @@
+#include "storage/csvimport.h"
+
+#include "datacore/basicdataobject.h"
+#include "datacore/dataobjectfactory.h"
+#include "datacore/objectproperty.h"
+#include "foundation/strutils.h"
+#include "foundation/textmorphlib.h"
+#include "platform/os/ansicodec.h"
+#include "storage/dbstoragecore.h"
+#include "storage/globalcontainer.h"
+#include "storage/postarray.h"
+
+#include <memory>
+
+namespace Network {
+
+namespace {
+
+enum : uint32_t {
+    ErrorNoTable = 5,
+    ErrorInvalidRequest = 7,
+    ErrorOperationForbidden = 15,
+    ErrorCsvLacksRequiredColumns = 24,
+    ErrorCsvInvalidColumnCount = 25,
+    ErrorCsvTooManyImportLines = 27,
+    ErrorInvalidRequestParam = 35,
+};
+
+enum : int { TypeDouble = 4, TypeCurrency = 5, TypeDate = 8, TypeUnsignedInteger = 3 };
+
+[[noreturn]] void Fail(uint32_t code) { throw code; }
+
+// The first byte of the value's ANSI form, or the default when the value is empty.
+char SeparatorOf(const TPostArray& request, const char* name)
+{
+    const QByteArray ansi = Platform::StringToAnsi(request.GetText(name));
+    return ansi.isEmpty() ? ',' : ansi[0];
+}
+
+using TObjectPtr = std::unique_ptr<TBasicDataObject>;
+
+TObjectPtr CreateObject(uint16_t type, bool flat)
+{
+    TObjectPtr object(TDataObjectFactory::CreateByType(type, flat));
+    if (!object)
+        Fail(ErrorNoTable);
+    return object;
+}
+
+// The date text of the file rearranged into the store form "yyyy-mm-dd".
+QString RearrangeDate(const QString& value, const TCsvImportSettings& settings)
+{
+    auto part = [&](int pos, int length) { return value.mid(std::max(pos, 1) - 1, length); };
+    return part(settings.YearPos, settings.YearLength) + QLatin1Char('-') + part(settings.MonthPos, 2) +
+           QLatin1Char('-') + part(settings.DayPos, 2);
+}
+
+// The ids of the directory-listed objects that `object` duplicates. The walk covers the
+// first `listedCount` directory items: objects inserted by this import are never compared.
+std::vector<uint32_t> FindListedDuplicates(const TBasicDataObject& object, Dbstorage::TDBStorageCore& storage,
+                                           Dbstorage::TGlobalContainer& table,
+                                           const Dbstorage::TGlobalContainer* directory, unsigned listedCount)
+{
+    std::vector<uint32_t> ids;
+    if (!directory)
+        return ids;
+    for (unsigned i = 0; i < listedCount && i < directory->Count(); ++i) {
+        const TBasicDataObject* item = directory->GetObject(i);
+        if (!item || item->GetPropertyCount() == 0 || item->GetProperty(0)->GetTypeCode() != TypeUnsignedInteger)
+            break;
+        const uint32_t id = uint32_t(item->GetProperty(0)->AsString().toULongLong());
+        if (!table.FindById(id))
+            continue;
+        TObjectPtr stored = CreateObject(object.GetTypeId(), false);
+        stored->SetId(id);
+        storage.RetrieveObjectTree(*stored);
+        if (object.IsDuplicateOf(*stored))
+            ids.push_back(id);
+    }
+    return ids;
+}
+
+} // namespace
+
+TCsvImportHooks::~TCsvImportHooks() = default;
+void TCsvImportHooks::OnCsvImportRecordStart(TBasicDataObject&, const std::vector<int>&, const QStringList&,
+                                             const TCsvImportSettings&)
+{
+}
+void TCsvImportHooks::OnCsvImportValue(TBasicDataObject&, unsigned, QString&, const TCsvImportSettings&, bool&) {}
+void TCsvImportHooks::OnCsvImportValueSet(TBasicDataObject&, unsigned) {}
+void TCsvImportHooks::OnCsvImportRecordEnd(TBasicDataObject&, const std::vector<int>&) {}
+
+TCsvImportSettings CsvImportSettingsOf(const TPostArray& request)
+{
+    TCsvImportSettings settings;
+    settings.FieldSeparator = SeparatorOf(request, "csvfieldseparator");
+    settings.DecimalSeparator = SeparatorOf(request, "csvdecimalseparator");
+    settings.IncludesHeaders = request.HasField("csvincludesheaders");
+    QString format = request.GetText("csvdateformat").toUpper();
+    if (format.isEmpty())
+        format = QStringLiteral("YYYY-MM-DD");
+    settings.YearPos = int32_t(format.indexOf(QLatin1String("YY")) + 1);
+    settings.MonthPos = int32_t(format.indexOf(QLatin1String("MM")) + 1);
+    settings.DayPos = int32_t(format.indexOf(QLatin1String("DD")) + 1);
+    settings.YearLength = format.contains(QLatin1String("YYYY")) ? 4 : 2;
+    return settings;
+}
+
+uint32_t DoCsvImport(const TPostArray& request, Dbstorage::TDBStorageCore& storage, TCsvImportHooks& hooks)
+{
+    if (!request.HasField("csvdata") || !request.HasField("columns") || !request.HasField("objecttype"))
+        Fail(ErrorInvalidRequest);
+    const TCsvImportSettings settings = CsvImportSettingsOf(request);
+    const uint32_t mode = request.HasField("csvimportmode") ? request.GetUInt("csvimportmode") : 1;
+    const uint16_t type = uint16_t(request.GetInt("objecttype"));
+
+    Dbstorage::TGlobalContainer* table = storage.FindContainer(type);
+    if (!table)
+        Fail(ErrorNoTable);
+    if (!table->GetAddsToDirectory())
+        Fail(ErrorOperationForbidden);
+
+    std::vector<int> cols;
+    SplitTextToInts(QLatin1Char(';'), request.GetText("columns"), cols);
+    for (unsigned column = 1; column <= 4096; ++column) {
+        if (table->GetUniqueColumns().Contains(column) &&
+            std::find(cols.begin(), cols.end(), int(column)) == cols.end())
+            Fail(ErrorCsvLacksRequiredColumns);
+    }
+
+    const QStringList pieces = request.GetText("csvdata").split(QStringLiteral("\r\n"));
+    if (pieces.size() > CsvImportMaxLines + 1)
+        Fail(ErrorCsvTooManyImportLines);
+
+    const TObjectPtr model = CreateObject(type, true);
+    std::vector<int> idx(cols.size(), -1);
+    for (std::size_t j = 0; j < cols.size(); ++j) {
+        idx[j] = cols[j] < 0 ? -1 : model->GetPropertyIndex(unsigned(cols[j]));
+        if (idx[j] >= 0 && settings.YearLength == 2 &&
+            model->GetProperty(unsigned(idx[j]))->GetTypeCode() == TypeDate)
+            Fail(ErrorInvalidRequestParam);
+    }
+
+    // Only the separator's one byte counts, widened with its sign: a byte outside ASCII
+    // matches no character of the decoded text.
+    const char16_t separator = char16_t(int16_t(static_cast<signed char>(settings.FieldSeparator)));
+    const QString decimalSeparator = Platform::AnsiToString(QByteArray(1, settings.DecimalSeparator));
+    std::vector<TObjectPtr> collected;
+    bool first = true;
+    for (int p = 0; p < pieces.size(); ++p) {
+        QStringList values;
+        Textmorph::CSVDecodeValues(pieces, p, values, separator);
+        if (first && settings.IncludesHeaders) {
+            first = false;
+            continue;
+        }
+        if (values.isEmpty())
+            continue;
+        if (std::size_t(values.size()) != cols.size())
+            Fail(ErrorCsvInvalidColumnCount);
+
+        TObjectPtr object = CreateObject(type, false);
+        hooks.OnCsvImportRecordStart(*object, cols, values, settings);
+        for (std::size_t j = 0; j < cols.size(); ++j) {
+            QString value = values[qsizetype(j)];
+            bool handled = false;
+            hooks.OnCsvImportValue(*object, unsigned(cols[j]), value, settings, handled);
+            if (handled || idx[j] < 0)
+                continue;
+            TObjectProperty* property = object->GetProperty(unsigned(idx[j]));
+            switch (property->GetTypeCode()) {
+            case TypeDate:
+                value = RearrangeDate(value, settings);
+                break;
+            case TypeDouble:
+            case TypeCurrency:
+                value.replace(decimalSeparator, QLatin1String("."));
+                break;
+            default:
+                break;
+            }
+            property->SetAsString(value);
+            hooks.OnCsvImportValueSet(*object, unsigned(cols[j]));
+        }
+        hooks.OnCsvImportRecordEnd(*object, cols);
+
+        bool duplicate = false;
+        for (const TObjectPtr& earlier : collected)
+            if (earlier->IsDuplicateOf(*object)) {
+                duplicate = true;
+                break;
+            }
+        if (!duplicate)
+            collected.push_back(std::move(object));
+    }
+
+    uint32_t stored = 0;
+    if (mode < 1 || mode > 4)
+        return stored;
+    if (mode == 1)
+        storage.ClearDirectory(type);
+    const Dbstorage::TGlobalContainer* directory = storage.FindContainer(table->GetDirectoryType());
+    const unsigned listedCount = directory ? directory->Count() : 0;
+    const uint32_t noDictionarySave = 0;
+    for (const TObjectPtr& object : collected) {
+        if (mode == 1) {
+            storage.InsertObjectTree(*object);
+            storage.AddToDirectory(*object, &noDictionarySave);
+            ++stored;
+            continue;
+        }
+        const std::vector<uint32_t> ids = FindListedDuplicates(*object, storage, *table, directory, listedCount);
+        if (!ids.empty() && (mode == 3 || mode == 4)) {
+            for (uint32_t id : ids) {
+                TObjectPtr target = CreateObject(type, false);
+                target->SetId(id);
+                storage.RetrieveObjectTree(*target);
+                target->AssignContents(*object, false);
+                TSmartColsRange every;
+                every.Include(0);
+                target->SetSendColumns(every);
+                storage.UpdateObjectTree(*target);
+                ++stored;
+            }
+        } else if (ids.empty() && (mode == 2 || mode == 4)) {
+            storage.InsertObjectTree(*object);
+            storage.AddToDirectory(*object, &noDictionarySave);
+            ++stored;
+        }
+    }
+    return stored;
+}
+
+} // namespace Network
