@@ -324,9 +324,8 @@ void TBasicObjectList::Load(unsigned mode)
             item->SetId(first ? uint32_t(first->AsInteger()) : 0);
         }
     }
-    TDataServerLink& link = RequireDataServerLink();
     for (unsigned i = 0; i < FItems.Count(); ++i)
-        link.LoadObject(*FItems[i], mode);
+        RequireDataServerLink().LoadObject(*FItems[i], mode);
 }
 
 void TBasicObjectList::PrepareItemInsert(TBasicDataObject& item) const
@@ -343,13 +342,12 @@ void TBasicObjectList::PrepareItemInsert(TBasicDataObject& item) const
 
 uint32_t TBasicObjectList::Insert(const Dbstorage::TDuplicationInfo* duplication, const uint32_t* dictSaveParam)
 {
-    TDataServerLink& link = RequireDataServerLink();
     for (unsigned i = 0; i < FItems.Count(); ++i) {
         TBasicDataObject* item = FItems[i];
         if (!item->IsInserted())
             continue;
         PrepareItemInsert(*item);
-        link.InsertObject(*item, duplication, dictSaveParam);
+        RequireDataServerLink().InsertObject(*item, duplication, dictSaveParam);
         item->SetInserted(false);
     }
     return FId;
@@ -357,9 +355,9 @@ uint32_t TBasicObjectList::Insert(const Dbstorage::TDuplicationInfo* duplication
 
 void TBasicObjectList::Update(bool dismiss, const Dbstorage::TDuplicationInfo* duplication)
 {
-    TDataServerLink& link = RequireDataServerLink();
     for (unsigned i = 0; i < FItems.Count(); ++i) {
         TBasicDataObject* item = FItems[i];
+        TDataServerLink& link = RequireDataServerLink();
         if (item->IsInserted()) {
             PrepareItemInsert(*item);
             link.InsertObject(*item, duplication, nullptr);
@@ -387,11 +385,8 @@ void TBasicObjectList::Delete()
 
 void TBasicObjectList::Release()
 {
-    if (FItems.Count() == 0)
-        return;
-    TDataServerLink& link = RequireDataServerLink();
     for (unsigned i = 0; i < FItems.Count(); ++i)
-        link.ReleaseObject(*FItems[i]);
+        RequireDataServerLink().ReleaseObject(*FItems[i]);
 }
 
 bool TBasicObjectList::IsInUse()
