@@ -3,6 +3,7 @@
 #include "datacore/basicobjectlist.h"
 #include "datacore/dataserverlink.h"
 #include "datacore/objectproperty.h"
+#include "datacore/textproperty.h"
 #include "datacore/xmlnodes_p.h"
 #include "foundation/xmlutils.h"
 
@@ -272,4 +273,17 @@ TEST_F(ObjectXml, EntitiesAreDecodedAndReadOnlyComesFromTheAccessMode)
     TBasicDataObject generic(0, nullptr, 0, false);
     ASSERT_TRUE(generic.ReadXmlText("<object><record type=\"5\" id=\"1\" /></object>"));
     EXPECT_TRUE(generic.IsReadOnly());
+}
+
+TEST_F(ObjectXml, MultiLineTextsAndTabsReadBackUnchanged)
+{
+    const QString text = QStringLiteral("pierwsza\r\ndruga\tz tabulatorem\nkoniec");
+    TBasicDataObject object(PartType, nullptr, 0, false);
+    TTextProperty notes(&object, text, 12);
+    TBasicDataObject generic(0, nullptr, 0, false);
+    ASSERT_TRUE(generic.ReadXmlText(WriteText(object, false, true)));
+    EXPECT_EQ(generic.GetPropertyByColumn(12)->AsString(), text);
+    notes.SetValue(QString());
+    ASSERT_TRUE(object.ApplyReplyText(WriteText(generic, false, false), false));
+    EXPECT_EQ(notes.GetValue(), text);
 }
