@@ -1,5 +1,7 @@
 #include "ledger/model/taxscale.h"
 
+#include "foundation/numbers.h"
+
 #include <cmath>
 
 namespace Qmdataspace {
@@ -34,15 +36,8 @@ const Currency EmployeeMinimumAmount = Money(2100, 0);
 
 Currency RoundCurrency(Currency amount, unsigned decimals)
 {
-    // foundation's RoundToDecimals scales and adds the half in double arithmetic, which
-    // rounds 0.045 (stored as 0.04499999...) up; the money rule asks for extended precision.
-    const double value = static_cast<double>(amount.Val) / 10000.0;
-    long double scale = 1;
-    for (unsigned i = 0; i < decimals; ++i)
-        scale *= 10;
-    const long double rounded = std::floor(std::fabs(static_cast<long double>(value)) * scale + 0.5L) / scale;
-    const double result = static_cast<double>(value < 0 ? -rounded : rounded);
-    return Currency::FromReal(result);
+    // The one money rounding of the system: half away from zero on the double value.
+    return Currency::FromReal(RoundToDecimals(amount.ToDouble(), decimals));
 }
 
 Currency CalcScaleTax(Currency base, unsigned year, bool applyReducingAmount)

@@ -24,7 +24,7 @@ const ScaleCase ScaleCases[] = {
     {"ReductionAboveLowerTax", "3000.00", 2018, true, "0.00"},
     {"LowerRateWithoutReduction", "3000.00", 2018, false, "540.00"},
     {"LowerRateRoundsToCents", "1234.57", 2019, false, "222.22"},
-    {"ExtendedHalfRoundsDown", "0.25", 2019, false, "0.04"},
+    {"HalfAGroszRoundsUp", "0.25", 2019, false, "0.05"},
     {"ExtendedHalfRoundsUp", "0.75", 2019, false, "0.14"},
     {"NegativeBaseFlat2017", "-0.01", 2017, true, "0.00"},
 };
@@ -80,10 +80,12 @@ TEST(FlatTax, NineteenPercentRoundedToCents)
     EXPECT_EQ(CalcFlatTax(Money("1.50")), Money("0.28"));
 }
 
-TEST(RoundCurrency, HalfAwayFromZeroInExtendedPrecision)
+// The system's one money rounding: half away from zero on the double value of the amount.
+TEST(RoundCurrency, HalfAwayFromZeroOnTheDoubleValue)
 {
-    EXPECT_EQ(RoundCurrency(Money("0.045"), 2), Money("0.04"));
-    EXPECT_EQ(RoundCurrency(Money("-0.045"), 2), Money("-0.04"));
+    EXPECT_EQ(RoundCurrency(Money("0.045"), 2), Money("0.05")); // 0.045 x 100 is 4.5 in double
+    EXPECT_EQ(RoundCurrency(Money("-0.045"), 2), Money("-0.05"));
+    EXPECT_EQ(RoundCurrency(Money("1.005"), 2), Money("1.00")); // 1.005 x 100 is just below 100.5
     EXPECT_EQ(RoundCurrency(Money("0.125"), 2), Money("0.13")); // an exact binary half
     EXPECT_EQ(RoundCurrency(Money("-0.125"), 2), Money("-0.13"));
     EXPECT_EQ(RoundCurrency(Money("763.98"), 0), Money("764.00"));
