@@ -17,6 +17,8 @@
 #include <QClipboard>
 #include <QDate>
 #include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QScreen>
 #include <QTest>
@@ -56,6 +58,19 @@ TEST(BaseForm, CentresOnTheDesktopAndNeverPastItsTopLeft)
     large.resize(desktop.width() + 400, desktop.height() + 300);
     large.CenterOnDesktop();
     EXPECT_EQ(large.pos(), desktop.topLeft());
+}
+
+TEST(BaseForm, AnMdiChildCentresInItsMainWindowsClientArea)
+{
+    QMdiArea area;
+    area.resize(800, 600);
+    area.show();
+    auto* child = new TBaseForm;
+    QMdiSubWindow* sub = area.addSubWindow(child);
+    sub->resize(301, 201);
+    child->CenterOnDesktop();
+    const QSize client = area.viewport()->size();
+    EXPECT_EQ(sub->pos(), QPoint((client.width() - 301) / 2, (client.height() - 201) / 2));
 }
 
 TEST(BaseForm, KeepsItsIdentityForTheTextLibrary)

@@ -12,6 +12,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -162,6 +164,13 @@ TEST_F(HintsTest, AMissingPageStillCountsAsShown)
     QFile::remove(FFolder.filePath(QStringLiteral("Hints/backup.html")));
     EXPECT_TRUE(ShowBackupHint(FTip, FSettings));
     EXPECT_TRUE(FSettings.ShowBackupHint());
+}
+
+TEST_F(HintsTest, TheWindowKeepsItsWidthAtEveryDisplayScale)
+{
+    FTip.ScaleWidthToScreen();
+    const int dpi = int(QGuiApplication::primaryScreen()->logicalDotsPerInch());
+    EXPECT_EQ(FTip.width(), 917 * dpi / 120);
 }
 
 TEST_F(HintsTest, LinksLeavingThePageOpenOutsideOnlyForWebAndMail)

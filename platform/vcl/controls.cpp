@@ -13,6 +13,7 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPointer>
 
 namespace Vcl {
 namespace {
@@ -126,8 +127,12 @@ int TForm::ExecModal()
     show();
     raise();
     activateWindow();
+    // A window destroyed while it runs (its owner went away) ends the loop as cancelled.
+    const QPointer<QWidget> alive(this);
     if (FModalResult == mrNone)
         loop.exec(QEventLoop::DialogExec);
+    if (!alive)
+        return mrCancel;
     FModalLoop = nullptr;
     hide();
     setWindowModality(Qt::NonModal);

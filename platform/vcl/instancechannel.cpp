@@ -37,8 +37,10 @@ QByteArray Ask(const QString& windowClass, const QByteArray& request)
 QString InstanceSocketName(const QString& windowClass)
 {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    // Never a folder that others can write into (a shared /tmp would let anyone take the
+    // name): without a runtime folder the sockets live in the private data root.
     if (folder.isEmpty())
-        folder = QDir::tempPath();
+        folder = QDir(Platform::DataRoot()).filePath(QStringLiteral("run"));
     return QDir(folder).filePath(QStringLiteral("qm-%1-%2").arg(windowClass).arg(getuid()));
 }
 

@@ -124,3 +124,14 @@ TEST(FormTest, PageViewAsksBeforeFollowingALink)
 }
 
 } // namespace
+
+namespace {
+
+TEST(FormTest, AWindowDestroyedWhileModalEndsAsCancelled)
+{
+    auto* form = new Vcl::TForm;
+    QTimer::singleShot(0, [form] { delete form; });
+    EXPECT_EQ(form->ExecModal(), Vcl::mrCancel);
+}
+
+} // namespace
