@@ -1,5 +1,10 @@
 #include "gui/framework/progresswnd.h"
 
+#include "foundation/glossastartup.h"
+#include "foundation/guiglossa.h"
+#include "foundation/messagesink.h"
+#include "platform/os/programfolder.h"
+#include "platform/os/resources.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/progressbar.h"
 #include "platform/vcl/stdctrls.h"
@@ -90,6 +95,26 @@ TEST(ProgressWnd, ResetGoesThroughTheDerivedSetters)
     wnd.Reset();
     EXPECT_EQ(wnd.Messages, 1);
     EXPECT_EQ(wnd.Positions, 1);
+}
+
+class NoMessages : public TMessageSink {
+public:
+    void ErrorMsg(const QString& text) override { ADD_FAILURE() << text.toStdString(); }
+};
+
+TEST(ProgressWnd, TakesItsTextsFromTheLanguage)
+{
+    Platform::SetProgramFolder(QStringLiteral(QM_TEST_BIN_DIR));
+    NoMessages sink;
+    ASSERT_TRUE(Guiglossa::StartGUIGlossa(sink, Platform::FindResourceModule(QStringLiteral("qmlangtest")),
+                                          Vcl::Application()));
+    TProgressWnd wnd;
+    wnd.SetCaption(QString());
+    wnd.BAbort->SetCaption(QString());
+    EXPECT_EQ(Guiglossa::Glossa().QDX_UpdateMe(static_cast<Vcl::TComponent*>(&wnd)), 1);
+    EXPECT_EQ(wnd.Caption(), QStringLiteral("Postęp operacji"));
+    EXPECT_EQ(wnd.BAbort->Caption(), QStringLiteral("Anuluj"));
+    Platform::SetProgramFolder(QString());
 }
 
 TEST(ProgressWnd, OneSharedWindowOwnedByTheApplication)
