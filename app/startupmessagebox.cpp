@@ -1,12 +1,8 @@
 #include "app/startupmessagebox.h"
 
-#include "foundation/myapplication.h"
-
-#include <QMessageBox>
+#include "foundation/messageboxes.h"
 
 void TStartupMessageBox::ErrorMsg(const QString& text)
 {
-    QMessageBox box(QMessageBox::Critical, MyApp()->Title(), text, QMessageBox::Ok);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    ::ErrorMsg(text);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The start-up's messages shown as error boxes, before the program's own message boxes and
-// texts exist. The caption is the application title.
+// The start-up's messages, shown as the program's error boxes (caption: the application
+// title) before glossa's texts exist.
 #include "foundation/messagesink.h"
 
 class TStartupMessageBox : public TMessageSink {

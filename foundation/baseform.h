@@ -1,6 +1,7 @@
 #pragma once
 // The base window of qm. The text library recognises qm's windows by this class name in their
-// class chain and calls the two hooks around setting their texts.
+// class chain and calls the two hooks around setting their texts; the window framework calls
+// the other two around a change of the program's window mode.
 #include "platform/vcl/form.h"
 #include "platform/vcl/shellloadhooks.h"
 
@@ -13,4 +14,14 @@ public:
     void OnBeforeShellLoad() override;
     // Right after the last one; a window that builds texts of its own refreshes them here.
     void OnShellLoaded() override;
+    virtual void OnBeforeXDIChange();
+    virtual void OnXDIChanged();
+    // Restores the window when it is minimised and brings it to the front.
+    virtual void MakeActive();
+    // Moves the window, keeping its size, to the middle of the desktop of all screens (an
+    // MDI child: of its main window's client area), never past the desktop's left and top.
+    virtual void CenterOnDesktop();
+    // The nearest form (base form) among the control's parents; never the control itself.
+    virtual Vcl::TForm* FindParentForm(QWidget* control);
+    virtual TBaseForm* FindParentBaseForm(QWidget* control);
 };

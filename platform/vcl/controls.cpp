@@ -5,8 +5,15 @@
 #include "platform/vcl/shellloadhooks.h"
 #include "platform/vcl/stdctrls.h"
 
+#include "platform/vcl/dialogservice.h"
+
+#include <QAbstractButton>
 #include <QAction>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
 #include <QMenu>
+#include <QPointer>
 
 namespace Vcl {
 namespace {
@@ -96,6 +103,74 @@ void TWinControl::SetWindowText(const QString& text)
 TForm::TForm(TComponent* owner, QWidget* parent) : QWidget(parent), TWinControl(owner)
 {
     FNameFromClass = true;
+}
+
+TForm::~TForm()
+{
+    if (FModalLoop)
+        FModalLoop->exit(mrCancel);
+}
+
+int TForm::ShowModal()
+{
+    return DialogService().ShowModal(*this);
+}
+
+int TForm::ExecModal()
+{
+    if (FModalLoop)
+        return mrNone;
+    FModalResult = mrNone;
+    setWindowModality(Qt::ApplicationModal);
+    QEventLoop loop;
+    FModalLoop = &loop;
+    show();
+    raise();
+    activateWindow();
+    // A window destroyed while it runs (its owner went away) ends the loop as cancelled.
+    const QPointer<QWidget> alive(this);
+    if (FModalResult == mrNone)
+        loop.exec(QEventLoop::DialogExec);
+    if (!alive)
+        return mrCancel;
+    FModalLoop = nullptr;
+    hide();
+    setWindowModality(Qt::NonModal);
+    return FModalResult;
+}
+
+void TForm::SetModalResult(int result)
+{
+    FModalResult = result;
+    if (result != mrNone && FModalLoop)
+        FModalLoop->quit();
+}
+
+void TForm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        DoShow();
+}
+
+void TForm::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    if (event->isAccepted() && FModalLoop) {
+        if (FModalResult == mrNone)
+            FModalResult = mrCancel;
+        FModalLoop->quit();
+    }
+}
+
+void TForm::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && FCancelButton &&
+        FCancelButton->isEnabled()) {
+        FCancelButton->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 TFrame::TFrame(TComponent* owner, QWidget* parent) : QWidget(ParentFor(owner, parent)), TWinControl(owner) {}

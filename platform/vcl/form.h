@@ -3,6 +3,9 @@
 
 #include <QWidget>
 
+class QAbstractButton;
+class QEventLoop;
+
 namespace Vcl {
 
 // A window. Owned by the application object (or another component); named after its class
@@ -11,8 +14,36 @@ class VCL_EXPORT TForm : public QWidget, public TWinControl {
     VCL_CLASS(TForm)
 public:
     explicit TForm(TComponent* owner = nullptr, QWidget* parent = nullptr);
+    ~TForm() override;
     QWidget* Widget() override { return this; }
     QString Caption() { return WindowText(); }
+    void SetCaption(const QString& caption) { SetWindowText(caption); }
+
+    // Shows the window modally through the dialog service and returns its modal result.
+    int ShowModal();
+    // Runs the modal loop itself: what the standard dialog service does for ShowModal.
+    int ExecModal();
+    bool IsModalRunning() const { return FModalLoop != nullptr; }
+    int ModalResult() const { return FModalResult; }
+    // A result other than mrNone ends a running modal loop, as the platform's forms do.
+    void SetModalResult(int result);
+    // The button that Esc presses.
+    void SetCancelButton(QAbstractButton* button) { FCancelButton = button; }
+    // The client area's size; the window's frame is the window manager's.
+    void SetClientSize(int width, int height) { resize(width, height); }
+
+protected:
+    // Called each time the window is shown (the form's OnShow).
+    virtual void DoShow() {}
+    void showEvent(QShowEvent* event) override;
+    // Closing a modal window without a result gives mrCancel.
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    int FModalResult = 0;
+    QEventLoop* FModalLoop = nullptr;
+    QAbstractButton* FCancelButton = nullptr;
 };
 
 // A frame: a reusable group of controls placed on a window.

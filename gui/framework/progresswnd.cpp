@@ -1,0 +1,73 @@
+#include "gui/framework/progresswnd.h"
+
+#include "platform/vcl/application.h"
+#include "platform/vcl/progressbar.h"
+#include "platform/vcl/stdctrls.h"
+
+VCL_DEFINE_CLASS(TProgressWnd, TBaseForm::StaticClass())
+
+TProgressWnd::TProgressWnd(Vcl::TComponent* owner, QWidget* parent) : TBaseForm(owner, parent)
+{
+    // A tool window with minimise and maximise boxes but no system menu.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint);
+    SetCaption(QStringLiteral("Postęp operacji"));
+    setFixedSize(419, 111);
+
+    LStatus = new Vcl::TLabel(this);
+    LStatus->SetName(QStringLiteral("LStatus"));
+    LStatus->setTextFormat(Qt::PlainText);
+    LStatus->setGeometry(8, 12, 401, 26);
+    PBProgress = new Vcl::TProgressBar(this);
+    PBProgress->SetName(QStringLiteral("PBProgress"));
+    PBProgress->setGeometry(8, 40, 401, 17);
+    BAbort = new Vcl::TButton(this);
+    BAbort->SetName(QStringLiteral("BAbort"));
+    BAbort->SetCaption(QStringLiteral("Anuluj"));
+    BAbort->setGeometry(312, 72, 97, 25);
+    connect(BAbort, &QPushButton::clicked, this, [this] { BAbortClick(); });
+}
+
+void TProgressWnd::SetMessage(const QString& message)
+{
+    LStatus->SetCaption(message);
+    repaint();
+}
+
+void TProgressWnd::SetPosition(int position)
+{
+    PBProgress->SetPosition(position);
+    repaint();
+}
+
+int TProgressWnd::GetPosition()
+{
+    return PBProgress->Position();
+}
+
+QString TProgressWnd::GetMessage()
+{
+    return LStatus->Caption();
+}
+
+void TProgressWnd::Reset()
+{
+    FAborted = false;
+    SetPosition(0);
+    SetMessage(QString());
+}
+
+void TProgressWnd::DoShow()
+{
+    PBProgress->SetPosition(0);
+}
+
+void TProgressWnd::BAbortClick()
+{
+    FAborted = true;
+}
+
+TProgressWnd* ProgressWnd()
+{
+    static TProgressWnd* window = new TProgressWnd(Vcl::Application());
+    return window;
+}

@@ -1,0 +1,126 @@
+#include "gui/framework/progresswnd.h"
+
+#include "foundation/glossastartup.h"
+#include "foundation/guiglossa.h"
+#include "foundation/messagesink.h"
+#include "platform/os/programfolder.h"
+#include "platform/os/resources.h"
+#include "platform/vcl/application.h"
+#include "platform/vcl/progressbar.h"
+#include "platform/vcl/stdctrls.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ProgressWnd, ItsFormAsDesigned)
+{
+    TProgressWnd wnd;
+    EXPECT_EQ(wnd.size(), QSize(419, 111));
+    EXPECT_EQ(wnd.Caption(), QStringLiteral("Postęp operacji"));
+    EXPECT_EQ(wnd.LStatus->geometry(), QRect(8, 12, 401, 26));
+    EXPECT_EQ(wnd.PBProgress->geometry(), QRect(8, 40, 401, 17));
+    EXPECT_EQ(wnd.BAbort->geometry(), QRect(312, 72, 97, 25));
+    EXPECT_EQ(wnd.BAbort->Caption(), QStringLiteral("Anuluj"));
+    EXPECT_TRUE(wnd.InheritsFrom("TBaseForm"));
+    EXPECT_FALSE(wnd.Aborted());
+}
+
+TEST(ProgressWnd, AbortStaysSetUntilResetWhileTheWorkerGoesOn)
+{
+    TProgressWnd wnd;
+    wnd.Reset();
+    wnd.show();
+    int processed = 0;
+    for (int step = 1; step <= 10; ++step) {
+        wnd.SetMessage(QStringLiteral("Eksport pozycji %1").arg(step));
+        wnd.SetPosition(step * 10);
+        if (step == 4)
+            QTest::mouseClick(wnd.BAbort, Qt::LeftButton); // the user, while the loop runs
+        QApplication::processEvents();
+        if (wnd.Aborted())
+            break;
+        ++processed;
+    }
+    EXPECT_EQ(processed, 3);
+    EXPECT_TRUE(wnd.isVisible()); // the window never hides on its own
+    wnd.SetMessage(QStringLiteral("dalej"));
+    wnd.SetPosition(70);
+    EXPECT_TRUE(wnd.Aborted());
+    EXPECT_EQ(wnd.GetMessage(), QStringLiteral("dalej"));
+    EXPECT_EQ(wnd.GetPosition(), 70);
+    wnd.Reset();
+    EXPECT_FALSE(wnd.Aborted());
+    EXPECT_EQ(wnd.GetPosition(), 0);
+    EXPECT_EQ(wnd.GetMessage(), QString());
+}
+
+TEST(ProgressWnd, ShowingAgainZeroesTheBarButKeepsMessageAndFlag)
+{
+    TProgressWnd wnd;
+    wnd.show();
+    QTest::mouseClick(wnd.BAbort, Qt::LeftButton);
+    wnd.SetMessage(QStringLiteral("Drukowanie"));
+    wnd.SetPosition(55);
+    wnd.hide();
+    wnd.show();
+    EXPECT_EQ(wnd.GetPosition(), 0);
+    EXPECT_EQ(wnd.GetMessage(), QStringLiteral("Drukowanie"));
+    EXPECT_TRUE(wnd.Aborted());
+}
+
+// A derived window's setters run when the base resets it.
+class CountingProgressWnd : public TProgressWnd {
+public:
+    void SetMessage(const QString& message) override
+    {
+        ++Messages;
+        TProgressWnd::SetMessage(message);
+    }
+    void SetPosition(int position) override
+    {
+        ++Positions;
+        TProgressWnd::SetPosition(position);
+    }
+    int Messages = 0;
+    int Positions = 0;
+};
+
+TEST(ProgressWnd, ResetGoesThroughTheDerivedSetters)
+{
+    CountingProgressWnd wnd;
+    wnd.Reset();
+    EXPECT_EQ(wnd.Messages, 1);
+    EXPECT_EQ(wnd.Positions, 1);
+}
+
+class NoMessages : public TMessageSink {
+public:
+    void ErrorMsg(const QString& text) override { ADD_FAILURE() << text.toStdString(); }
+};
+
+TEST(ProgressWnd, TakesItsTextsFromTheLanguage)
+{
+    Platform::SetProgramFolder(QStringLiteral(QM_TEST_BIN_DIR));
+    NoMessages sink;
+    ASSERT_TRUE(Guiglossa::StartGUIGlossa(sink, Platform::FindResourceModule(QStringLiteral("qmlangtest")),
+                                          Vcl::Application()));
+    TProgressWnd wnd;
+    wnd.SetCaption(QString());
+    wnd.BAbort->SetCaption(QString());
+    EXPECT_EQ(Guiglossa::Glossa().QDX_UpdateMe(static_cast<Vcl::TComponent*>(&wnd)), 1);
+    EXPECT_EQ(wnd.Caption(), QStringLiteral("Postęp operacji"));
+    EXPECT_EQ(wnd.BAbort->Caption(), QStringLiteral("Anuluj"));
+    Platform::SetProgramFolder(QString());
+}
+
+TEST(ProgressWnd, OneSharedWindowOwnedByTheApplication)
+{
+    EXPECT_EQ(ProgressWnd(), ProgressWnd());
+    EXPECT_EQ(ProgressWnd()->Owner(), static_cast<Vcl::TComponent*>(Vcl::Application()));
+}
+
+} // namespace

@@ -1,0 +1,148 @@
+#include "platform/vcl/dialogservice.h"
+
+#include "platform/vcl/form.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace Vcl {
+namespace {
+
+struct ButtonSpec {
+    QMessageBox::StandardButton button;
+    int id;
+};
+
+QList<ButtonSpec> ButtonsOf(unsigned flags)
+{
+    switch (flags & MB_TYPEMASK) {
+    case MB_OKCANCEL:
+        return {{QMessageBox::Ok, IDOK}, {QMessageBox::Cancel, IDCANCEL}};
+    case MB_ABORTRETRYIGNORE:
+        return {{QMessageBox::Abort, IDABORT}, {QMessageBox::Retry, IDRETRY}, {QMessageBox::Ignore, IDIGNORE}};
+    case MB_YESNOCANCEL:
+        return {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}, {QMessageBox::Cancel, IDCANCEL}};
+    case MB_YESNO:
+        return {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}};
+    case MB_RETRYCANCEL:
+        return {{QMessageBox::Retry, IDRETRY}, {QMessageBox::Cancel, IDCANCEL}};
+    default:
+        return {{QMessageBox::Ok, IDOK}};
+    }
+}
+
+QMessageBox::Icon IconOf(unsigned flags)
+{
+    switch (flags & MB_ICONMASK) {
+    case MB_ICONERROR:
+        return QMessageBox::Critical;
+    case MB_ICONQUESTION:
+        return QMessageBox::Question;
+    case MB_ICONWARNING:
+        return QMessageBox::Warning;
+    case MB_ICONINFORMATION:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+// "Text (*.a;*.b)|*.a;*.b|..." as Qt's ";;"-separated name filters.
+QString QtFilter(const QString& filter)
+{
+    const QStringList parts = filter.split(u'|');
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts[i + 1];
+        patterns.replace(u';', u' ');
+        filters << QStringLiteral("%1 (%2)").arg(parts[i].section(u'(', 0, 0).trimmed(), patterns);
+    }
+    return filters.join(QStringLiteral(";;"));
+}
+
+class TQtDialogService : public TDialogService {
+public:
+    int MessageBox(const QString& text, const QString& caption, unsigned flags) override
+    {
+        QMessageBox box(IconOf(flags), caption, text);
+        // Texts from data are shown as they are, never as markup.
+        box.setTextFormat(Qt::PlainText);
+        const QList<ButtonSpec> specs = ButtonsOf(flags);
+        QList<QPair<QAbstractButton*, int>> buttons;
+        for (const ButtonSpec& spec : specs)
+            buttons.append({box.addButton(spec.button), spec.id});
+        const int defaultIndex = int((flags & MB_DEFMASK) >> 8);
+        if (defaultIndex < buttons.size())
+            box.setDefaultButton(static_cast<QPushButton*>(buttons[defaultIndex].first));
+        box.exec();
+        for (const auto& [button, id] : buttons) {
+            if (box.clickedButton() == button)
+                return id;
+        }
+        for (const auto& [button, id] : buttons) {
+            if (id == IDCANCEL)
+                return id;
+        }
+        return 0;
+    }
+
+    TModalResult ShowModal(TForm& form) override { return form.ExecModal(); }
+
+    bool ChooseOpenFile(TFileChoice& choice) override
+    {
+        const QString file = QFileDialog::getOpenFileName(nullptr, choice.Title, StartPath(choice),
+                                                          QtFilter(choice.Filter));
+        if (file.isEmpty())
+            return false;
+        choice.FileName = file;
+        return true;
+    }
+
+    bool ChooseSaveFile(TFileChoice& choice) override
+    {
+        QFileDialog dialog(nullptr, choice.Title, StartPath(choice), QtFilter(choice.Filter));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(choice.DefaultExt);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return false;
+        choice.FileName = dialog.selectedFiles().constFirst();
+        return true;
+    }
+
+private:
+    static QString StartPath(const TFileChoice& choice)
+    {
+        if (choice.InitialDir.isEmpty())
+            return choice.FileName;
+        return choice.FileName.isEmpty() ? choice.InitialDir
+                                         : choice.InitialDir + u'/' + QFileInfo(choice.FileName).fileName();
+    }
+};
+
+TQtDialogService& QtService()
+{
+    static TQtDialogService service;
+    return service;
+}
+
+TDialogService* gService = nullptr;
+
+} // namespace
+
+TDialogService::~TDialogService() = default;
+
+TDialogService& DialogService()
+{
+    return gService ? *gService : QtService();
+}
+
+TDialogService* SetDialogService(TDialogService* service)
+{
+    TDialogService* previous = &DialogService();
+    gService = service;
+    return previous;
+}
+
+} // namespace Vcl

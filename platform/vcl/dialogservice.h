@@ -1,0 +1,67 @@
+#pragma once
+// Message boxes, modal windows and file choosers go through one replaceable service, so a
+// workflow that asks the user runs headless in tests: a test installs its own service and
+// answers in place of the user.
+#include "platform/vcl/vclexport.h"
+
+#include <QString>
+
+namespace Vcl {
+
+class TForm;
+
+// The message box flags and button ids of the platform's message box, with their values.
+enum : unsigned {
+    MB_OK = 0x00,
+    MB_OKCANCEL = 0x01,
+    MB_ABORTRETRYIGNORE = 0x02,
+    MB_YESNOCANCEL = 0x03,
+    MB_YESNO = 0x04,
+    MB_RETRYCANCEL = 0x05,
+    MB_TYPEMASK = 0x0F,
+    MB_ICONERROR = 0x10,
+    MB_ICONQUESTION = 0x20,
+    MB_ICONWARNING = 0x30,
+    MB_ICONINFORMATION = 0x40,
+    MB_ICONMASK = 0xF0,
+    MB_DEFBUTTON2 = 0x100,
+    MB_DEFBUTTON3 = 0x200,
+    MB_DEFMASK = 0xF00,
+};
+
+enum : int { IDOK = 1, IDCANCEL = 2, IDABORT = 3, IDRETRY = 4, IDIGNORE = 5, IDYES = 6, IDNO = 7 };
+
+// A modal window's result; the values match the button ids.
+using TModalResult = int;
+enum : int { mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5, mrYes = 6, mrNo = 7 };
+
+// What a file chooser shows and, after a choice, the chosen file.
+struct TFileChoice {
+    QString Title;
+    // The platform's filter form: "Pliki PDF (*.pdf)|*.pdf|Wszystkie pliki (*.*)|*.*".
+    QString Filter;
+    QString DefaultExt;
+    QString InitialDir;
+    QString FileName;
+};
+
+class VCL_EXPORT TDialogService {
+public:
+    virtual ~TDialogService();
+    // Shows a message box; the result is the id of the button pressed. A box closed without
+    // a button gives the id of its Cancel button, or 0 when it has none.
+    virtual int MessageBox(const QString& text, const QString& caption, unsigned flags) = 0;
+    // Runs the window modally and returns its modal result.
+    virtual TModalResult ShowModal(TForm& form) = 0;
+    // False when the user cancels; otherwise the choice's FileName is the chosen file.
+    virtual bool ChooseOpenFile(TFileChoice& choice) = 0;
+    virtual bool ChooseSaveFile(TFileChoice& choice) = 0;
+};
+
+// The service in force: the Qt widgets one unless another was installed.
+VCL_EXPORT TDialogService& DialogService();
+// Installs a service (not owned) and returns the one it replaces; nullptr puts the Qt
+// widgets service back.
+VCL_EXPORT TDialogService* SetDialogService(TDialogService* service);
+
+} // namespace Vcl

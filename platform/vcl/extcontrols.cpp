@@ -1,0 +1,155 @@
+// The panels, pictures, check boxes, memos, bars, calendars and page views of the layer.
+#include "platform/vcl/bevel.h"
+#include "platform/vcl/checkbox.h"
+#include "platform/vcl/image.h"
+#include "platform/vcl/memo.h"
+#include "platform/vcl/monthcalendar.h"
+#include "platform/vcl/panel.h"
+#include "platform/vcl/progressbar.h"
+#include "platform/vcl/webbrowser.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QTextDocument>
+#include <QUrl>
+
+namespace Vcl {
+namespace {
+
+QWidget* ParentFor(TComponent* owner, QWidget* parent)
+{
+    return parent ? parent : WidgetOf(owner);
+}
+
+const TClass* CustomControl()
+{
+    return NamedClass("TCustomControl", TWinControl::StaticClass());
+}
+
+} // namespace
+
+VCL_DEFINE_CLASS(TPanel, NamedClass("TCustomPanel", CustomControl()))
+VCL_DEFINE_CLASS(TBevel, TGraphicControl::StaticClass())
+VCL_DEFINE_CLASS(TImage, TGraphicControl::StaticClass())
+VCL_DEFINE_CLASS(TCheckBox,
+                 NamedClass("TCustomCheckBox", NamedClass("TButtonControl", TWinControl::StaticClass())))
+VCL_DEFINE_CLASS(TMemo, NamedClass("TCustomMemo", NamedClass("TCustomEdit", TWinControl::StaticClass())))
+VCL_DEFINE_CLASS(TProgressBar, TWinControl::StaticClass())
+VCL_DEFINE_CLASS(TMonthCalendar, NamedClass("TCommonCalendar", TWinControl::StaticClass()))
+VCL_DEFINE_CLASS(TWebBrowser, NamedClass("TOleControl", TWinControl::StaticClass()))
+
+TPanel::TPanel(TComponent* owner, QWidget* parent) : QFrame(ParentFor(owner, parent)), TWinControl(owner)
+{
+    SetBevelOuter(bvRaised);
+}
+
+void TPanel::SetCaption(const QString& caption)
+{
+    FCaption = caption;
+    update();
+}
+
+void TPanel::SetBevelOuter(TBevelCut bevel)
+{
+    switch (bevel) {
+    case bvNone:
+        setFrameStyle(QFrame::NoFrame);
+        break;
+    case bvLowered:
+        setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        break;
+    case bvRaised:
+        setFrameStyle(QFrame::Panel | QFrame::Raised);
+        break;
+    }
+}
+
+void TPanel::paintEvent(QPaintEvent* event)
+{
+    QFrame::paintEvent(event);
+    if (FCaption.isEmpty())
+        return;
+    QPainter painter(this);
+    painter.setPen(palette().color(foregroundRole()));
+    painter.drawText(contentsRect(), Qt::AlignCenter, FCaption);
+}
+
+TBevel::TBevel(TComponent* owner, QWidget* parent) : QFrame(ParentFor(owner, parent)), TGraphicControl(owner)
+{
+    setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    setFixedHeight(2);
+}
+
+TImage::TImage(TComponent* owner, QWidget* parent) : QLabel(ParentFor(owner, parent)), TGraphicControl(owner) {}
+
+void TImage::SetPicture(const QPixmap& picture)
+{
+    setPixmap(picture);
+    if (FAutoSize && !picture.isNull())
+        resize(picture.size());
+}
+
+TCheckBox::TCheckBox(TComponent* owner, QWidget* parent) : QCheckBox(ParentFor(owner, parent)), TWinControl(owner)
+{
+}
+
+TMemo::TMemo(TComponent* owner, QWidget* parent) : QPlainTextEdit(ParentFor(owner, parent)), TWinControl(owner)
+{
+}
+
+QStringList TMemo::Lines() const
+{
+    return toPlainText().split(u'\n');
+}
+
+void TMemo::SetLines(const QStringList& lines)
+{
+    setPlainText(lines.join(u'\n'));
+}
+
+TProgressBar::TProgressBar(TComponent* owner, QWidget* parent)
+    : QProgressBar(ParentFor(owner, parent)), TWinControl(owner)
+{
+    setRange(0, 100);
+    setValue(0);
+}
+
+TMonthCalendar::TMonthCalendar(TComponent* owner, QWidget* parent)
+    : QCalendarWidget(ParentFor(owner, parent)), TWinControl(owner)
+{
+}
+
+TWebBrowser::TWebBrowser(TComponent* owner, QWidget* parent)
+    : QTextBrowser(ParentFor(owner, parent)), TWinControl(owner)
+{
+    // Links are never followed by the view on its own: FollowLink asks the window first.
+    setOpenLinks(false);
+    setOpenExternalLinks(false);
+    connect(this, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) { FollowLink(url); });
+}
+
+void TWebBrowser::Navigate(const QString& url)
+{
+    FLocation = url;
+    const QUrl target(url);
+    if (target.isLocalFile()) {
+        // The page's pictures and style sheets are looked up beside it.
+        document()->setMetaInformation(QTextDocument::DocumentUrl, target.adjusted(QUrl::RemoveFragment).toString());
+        setSource(target.adjusted(QUrl::RemoveFragment), QTextDocument::HtmlResource);
+        if (!target.fragment().isEmpty())
+            scrollToAnchor(target.fragment());
+    } else {
+        clear();
+    }
+}
+
+void TWebBrowser::FollowLink(const QUrl& url)
+{
+    const QUrl target = url.isRelative() ? QUrl(FLocation).resolved(url) : url;
+    const QString address = target.toString();
+    if (FBeforeNavigate && FBeforeNavigate(address))
+        return;
+    Navigate(address);
+}
+
+} // namespace Vcl

@@ -1,0 +1,44 @@
+#include "platform/vcl/screen.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+
+namespace Vcl {
+namespace {
+
+Qt::CursorShape ShapeOf(TCursor cursor)
+{
+    switch (cursor) {
+    case crHourGlass:
+        return Qt::WaitCursor;
+    case crIBeam:
+        return Qt::IBeamCursor;
+    default:
+        return Qt::ArrowCursor;
+    }
+}
+
+} // namespace
+
+void TScreen::SetCursor(TCursor cursor)
+{
+    if (cursor == FCursor)
+        return;
+    // The screen holds at most one override of its own on Qt's stack, so overrides that
+    // others push (drag and drop) stay balanced.
+    if (FCursor != crDefault && cursor != crDefault)
+        QGuiApplication::changeOverrideCursor(QCursor(ShapeOf(cursor)));
+    else if (cursor != crDefault)
+        QGuiApplication::setOverrideCursor(QCursor(ShapeOf(cursor)));
+    else
+        QGuiApplication::restoreOverrideCursor();
+    FCursor = cursor;
+}
+
+TScreen* Screen()
+{
+    static TScreen screen;
+    return &screen;
+}
+
+} // namespace Vcl

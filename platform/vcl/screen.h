@@ -1,0 +1,25 @@
+#pragma once
+// The screen object's cursor: one cursor for the whole program, which the hourglass scopes
+// and the message boxes set and restore.
+#include "platform/vcl/vclexport.h"
+
+#include <QtGlobal>
+
+namespace Vcl {
+
+using TCursor = qint16;
+enum : TCursor { crDefault = 0, crArrow = -2, crIBeam = -4, crHourGlass = -11 };
+
+class VCL_EXPORT TScreen {
+public:
+    TCursor Cursor() const { return FCursor; }
+    // Any cursor but crDefault is shown over every window of the program.
+    void SetCursor(TCursor cursor);
+
+private:
+    TCursor FCursor = crDefault;
+};
+
+VCL_EXPORT TScreen* Screen();
+
+} // namespace Vcl

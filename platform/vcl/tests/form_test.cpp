@@ -1,0 +1,137 @@
+#include "platform/vcl/checkbox.h"
+#include "platform/vcl/dialogservice.h"
+#include "platform/vcl/form.h"
+#include "platform/vcl/panel.h"
+#include "platform/vcl/screen.h"
+#include "platform/vcl/stdctrls.h"
+#include "platform/vcl/webbrowser.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(FormTest, ModalLoopEndsWithTheResultAButtonSets)
+{
+    Vcl::TForm form;
+    auto* ok = new Vcl::TButton(&form);
+    QObject::connect(ok, &QPushButton::clicked, &form, [&form] { form.SetModalResult(Vcl::mrOk); });
+    QTimer::singleShot(0, ok, [ok] { QTest::mouseClick(ok, Qt::LeftButton); });
+    EXPECT_EQ(form.ShowModal(), Vcl::mrOk);
+    EXPECT_FALSE(form.isVisible());
+}
+
+TEST(FormTest, ClosingOrEscapeWithoutAResultGivesCancel)
+{
+    Vcl::TForm form;
+    QTimer::singleShot(0, &form, [&form] { form.close(); });
+    EXPECT_EQ(form.ShowModal(), Vcl::mrCancel);
+
+    auto* cancel = new Vcl::TButton(&form);
+    QObject::connect(cancel, &QPushButton::clicked, &form, [&form] { form.SetModalResult(Vcl::mrCancel); });
+    form.SetCancelButton(cancel);
+    QTimer::singleShot(0, &form, [&form] { QTest::keyClick(&form, Qt::Key_Escape); });
+    EXPECT_EQ(form.ShowModal(), Vcl::mrCancel);
+}
+
+class AnsweringService : public Vcl::TDialogService {
+public:
+    int MessageBox(const QString& text, const QString& caption, unsigned flags) override
+    {
+        Texts << text;
+        Captions << caption;
+        Flags << flags;
+        return Answer;
+    }
+    Vcl::TModalResult ShowModal(Vcl::TForm& form) override
+    {
+        Shown << form.Name();
+        return Vcl::mrOk;
+    }
+    bool ChooseOpenFile(Vcl::TFileChoice&) override { return false; }
+    bool ChooseSaveFile(Vcl::TFileChoice&) override { return false; }
+
+    QStringList Texts, Captions, Shown;
+    QList<unsigned> Flags;
+    int Answer = Vcl::IDOK;
+};
+
+TEST(FormTest, AnInstalledServiceAnswersInPlaceOfTheUser)
+{
+    AnsweringService service;
+    Vcl::TDialogService* previous = Vcl::SetDialogService(&service);
+    Vcl::TForm form;
+    form.SetName(QStringLiteral("Probe"));
+    EXPECT_EQ(form.ShowModal(), Vcl::mrOk);
+    EXPECT_EQ(service.Shown, QStringList{QStringLiteral("Probe")});
+    service.Answer = Vcl::IDNO;
+    EXPECT_EQ(Vcl::DialogService().MessageBox(QStringLiteral("Tekst"), QStringLiteral("Tytuł"), Vcl::MB_YESNO),
+              Vcl::IDNO);
+    Vcl::SetDialogService(previous);
+    EXPECT_NE(&Vcl::DialogService(), &service);
+}
+
+TEST(FormTest, ScreenCursorIsShownOverThePogramAndRestored)
+{
+    Vcl::Screen()->SetCursor(Vcl::crHourGlass);
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    Vcl::Screen()->SetCursor(Vcl::crArrow);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::ArrowCursor);
+    Vcl::Screen()->SetCursor(Vcl::crDefault);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST(FormTest, CaptionedContainersTakeTheirTextAsWindowText)
+{
+    Vcl::TForm form;
+    auto* panel = new Vcl::TPanel(&form);
+    auto* box = new Vcl::TCheckBox(&form);
+    static_cast<Vcl::TWinControl*>(panel)->SetWindowText(QStringLiteral("Firma"));
+    static_cast<Vcl::TWinControl*>(box)->SetWindowText(QStringLiteral("Nie pokazuj"));
+    EXPECT_EQ(panel->Caption(), QStringLiteral("Firma"));
+    EXPECT_EQ(box->text(), QStringLiteral("Nie pokazuj"));
+    EXPECT_TRUE(box->InheritsFrom("TButtonControl"));
+    EXPECT_TRUE(panel->InheritsFrom("TCustomControl"));
+}
+
+TEST(FormTest, PageViewAsksBeforeFollowingALink)
+{
+    QTemporaryDir dir;
+    QFile page(dir.filePath(QStringLiteral("a.html")));
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.write("<html><body><p>Strona</p><a href=\"b.html\">dalej</a></body></html>");
+    page.close();
+    Vcl::TWebBrowser browser;
+    QStringList asked;
+    bool cancel = true;
+    browser.SetBeforeNavigate([&](const QString& url) { return asked << url, cancel; });
+    const QString start = QUrl::fromLocalFile(page.fileName()).toString();
+    browser.Navigate(start);
+    EXPECT_TRUE(browser.toPlainText().contains(QStringLiteral("Strona")));
+    browser.FollowLink(QUrl(QStringLiteral("b.html")));
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked[0], QUrl::fromLocalFile(dir.filePath(QStringLiteral("b.html"))).toString());
+    EXPECT_EQ(browser.LocationURL(), start);
+    cancel = false;
+    browser.FollowLink(QUrl(QStringLiteral("b.html")));
+    EXPECT_EQ(browser.LocationURL(), asked[1]);
+}
+
+} // namespace
+
+namespace {
+
+TEST(FormTest, AWindowDestroyedWhileModalEndsAsCancelled)
+{
+    auto* form = new Vcl::TForm;
+    QTimer::singleShot(0, [form] { delete form; });
+    EXPECT_EQ(form->ExecModal(), Vcl::mrCancel);
+}
+
+} // namespace
