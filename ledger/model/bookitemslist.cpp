@@ -1,0 +1,100 @@
+#include "ledger/model/bookitemslist.h"
+
+#include "ledger/model/book.h"
+#include "ledger/model/bookmonth.h"
+#include "ledger/model/bookmonthslist.h"
+
+namespace Qmdataspace {
+
+TBookItemsList::TBookItemsList(TBasicDataObject* parent, uint16_t linkColumn, uint32_t parentTypeColumn)
+    : TItemsListBase(parent, linkColumn, parentTypeColumn)
+{
+}
+
+Currency TBookItemsList::GetKindSum(unsigned kind) const
+{
+    Currency sum;
+    for (unsigned i = 0; i < GetCount(); ++i) {
+        const TBookItem* item = Item(i);
+        if (item && !item->IsDeleted() && item->IsCounted())
+            sum += item->GetKindAmount(kind);
+    }
+    return sum;
+}
+
+Currency TBookItemsList::GetSalesSum() const { return GetKindSum(akSales); }
+Currency TBookItemsList::GetOtherRevenuesSum() const { return GetKindSum(akOtherRevenues); }
+Currency TBookItemsList::GetTotalRevenuesSum() const { return GetSalesSum() + GetOtherRevenuesSum(); }
+Currency TBookItemsList::GetGoodsPurchasesSum() const { return GetKindSum(akGoodsPurchases); }
+Currency TBookItemsList::GetSideCostsSum() const { return GetKindSum(akSideCosts); }
+Currency TBookItemsList::GetWagesSum() const { return GetKindSum(akWages); }
+Currency TBookItemsList::GetOtherExpensesSum() const { return GetKindSum(akOtherExpenses); }
+Currency TBookItemsList::GetTotalExpensesSum() const { return GetWagesSum() + GetOtherExpensesSum(); }
+Currency TBookItemsList::GetResearchCostsSum() const { return GetKindSum(akResearchCosts); }
+
+TBookMonth* TBookItemsList::GetMonth() const
+{
+    return dynamic_cast<TBookMonth*>(GetParent());
+}
+
+unsigned TBookItemsList::GetNumberedCount() const
+{
+    unsigned count = 0;
+    for (unsigned i = 0; i < GetCount(); ++i) {
+        const TBookItem* item = Item(i);
+        if (item && !item->IsDeleted() && item->IsNumbered())
+            ++count;
+    }
+    return count;
+}
+
+void TBookItemsList::AddCopiesOf(const TBookItemsList& other)
+{
+    for (unsigned i = 0; i < other.GetCount(); ++i) {
+        const TBookItem* source = other.Item(i);
+        if (!source || source->IsDeleted())
+            continue;
+        TBookItem* copy = NewItem();
+        if (!copy)
+            break;
+        copy->AssignAsNew(*source, false);
+        copy->SetInserted(true);
+    }
+    if (TBookMonth* month = GetMonth())
+        if (TBook* book = month->GetBook())
+            if (TBookMonthsList* months = book->GetMonths())
+                months->RenumberAllPositions();
+}
+
+void TBookItemsList::RenumberPositions()
+{
+    TBookMonth* ownMonth = GetMonth();
+    TBook* book = ownMonth ? ownMonth->GetBook() : nullptr;
+    if (!book)
+        return;
+    int32_t start = book->HasExternalPredecessor.GetValue() ? int32_t(book->FirstPosition.GetValue()) : 1;
+    if (TBookMonthsList* months = book->GetMonths())
+        for (unsigned i = 0; i < months->GetCount(); ++i) {
+            TBookMonth* month = months->Item(i);
+            if (!month || month->IsDeleted())
+                continue;
+            if (month == ownMonth)
+                break;
+            if (month->Status.GetValue() == msNotApplicable)
+                continue;
+            if (month->GetItems())
+                start += int32_t(month->GetItems()->GetNumberedCount());
+        }
+    int32_t k = 0;
+    for (unsigned i = 0; i < GetCount(); ++i) {
+        TBookItem* item = Item(i);
+        if (!item || item->IsDeleted())
+            continue;
+        if (item->IsNumbered())
+            item->Position.SetValue(start + k++);
+        else
+            item->Position.SetValue(0);
+    }
+}
+
+} // namespace Qmdataspace

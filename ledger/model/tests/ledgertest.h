@@ -1,0 +1,45 @@
+#pragma once
+// What every ledger model test needs: the ledger's factory current and a frozen clock.
+#include "datacore/basicdataobject.h"
+#include "foundation/currency.h"
+#include "ledger/model/qmdataobjectfactory.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+namespace Ledgertest {
+
+class LedgerTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // Freezes the clock at noon of the day.
+    static void SetToday(int year, int month, int day);
+};
+
+inline Currency Money(const char* text)
+{
+    // "123.45" or "-5.00" into Currency, exactly.
+    QByteArray t(text);
+    const bool negative = t.startsWith('-');
+    if (negative)
+        t = t.mid(1);
+    const qsizetype dot = t.indexOf('.');
+    QByteArray units = dot < 0 ? t : t.left(dot);
+    QByteArray fraction = dot < 0 ? QByteArray() : t.mid(dot + 1);
+    while (fraction.size() < 4)
+        fraction += '0';
+    const int64_t raw = units.toLongLong() * 10000 + fraction.toLongLong();
+    return Currency::FromRaw(negative ? -raw : raw);
+}
+
+// The binary record written under the newest sign, or with only the columns that data of the
+// stored sign holds.
+QByteArray BinaryOf(const TBasicDataObject& object, const QByteArray& storedSign = {});
+// Every property's text form, in order, with the id in front.
+QStringList ValuesOf(const TBasicDataObject& object);
+
+} // namespace Ledgertest
