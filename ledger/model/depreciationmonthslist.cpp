@@ -6,7 +6,7 @@ namespace Qmdataspace {
 
 TDepreciationMonthsList::TDepreciationMonthsList(TBasicDataObject* parent, uint16_t linkColumn,
                                                  uint32_t parentTypeColumn)
-    : TLedgerItemsList(parent, linkColumn, parentTypeColumn)
+    : TItemsListBase(parent, linkColumn, parentTypeColumn)
 {
     CreateMonths();
 }

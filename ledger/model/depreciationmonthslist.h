@@ -1,6 +1,6 @@
 #pragma once
 #include "ledger/model/depreciationmonth.h"
-#include "ledger/model/ledgerobjectlist.h"
+#include "ledger/model/itemslistseam.h"
 
 namespace Qmdataspace {
 
@@ -8,7 +8,7 @@ class TDepreciationYear;
 
 // The twelve months of a depreciation year. Every list holds months 1 to 12 from its
 // construction on: the plan relies on finding each of them.
-class TDepreciationMonthsList : public TLedgerItemsList<TDepreciationMonth, 42, 40> {
+class TDepreciationMonthsList : public TItemsListBase<TDepreciationMonth, 42, 40> {
 public:
     TDepreciationMonthsList(TBasicDataObject* parent, uint16_t linkColumn, uint32_t parentTypeColumn = 0);
 

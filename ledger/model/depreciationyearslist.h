@@ -1,12 +1,12 @@
 #pragma once
 #include "ledger/model/depreciationyear.h"
-#include "ledger/model/ledgerobjectlist.h"
+#include "ledger/model/itemslistseam.h"
 
 namespace Qmdataspace {
 
-class TDepreciationYearsList : public TLedgerItemsList<TDepreciationYear, 41, 39> {
+class TDepreciationYearsList : public TItemsListBase<TDepreciationYear, 41, 39> {
 public:
-    using TLedgerItemsList::TLedgerItemsList;
+    using TItemsListBase::TItemsListBase;
 
     // True when every year's months are fully booked (also for no years).
     bool AreAllYearsBooked() const;

@@ -2,16 +2,11 @@
 
 #include "ledger/model/depreciationmonthslist.h"
 #include "ledger/model/depreciationyearslist.h"
-#include "platform/os/clock.h"
+#include "ledger/model/clock_p.h"
 
 namespace Qmdataspace {
 
 namespace {
-
-TDateTime Today()
-{
-    return QDateToDateTime(Platform::CurrentDate());
-}
 
 // The last day of the month; 0 for a month outside 1-12.
 TDateTime LastDayOf(unsigned year, unsigned month)
@@ -35,9 +30,9 @@ Currency BookedInYears(const TDepreciationYearsList* years)
 
 TFixedAsset::TFixedAsset(TBasicDataObject* parent, uint16_t linkColumn, bool flat, bool referential)
     : TBasicDataObject(TypeId, parent, linkColumn, referential),
-      AcquisitionDate(this, Today(), 822),
-      UseDate(this, Today(), 823),
-      RegisterDate(this, Today(), 836),
+      AcquisitionDate(this, ClockToday(), 822),
+      UseDate(this, ClockToday(), 823),
+      RegisterDate(this, ClockToday(), 836),
       FYears(flat ? nullptr : new TDepreciationYearsList(this, 853))
 {
     StartDate.SetValue(GetDepreciationStartDate());

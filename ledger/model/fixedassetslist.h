@@ -1,12 +1,12 @@
 #pragma once
 #include "ledger/model/fixedasset.h"
-#include "ledger/model/ledgerobjectlist.h"
+#include "ledger/model/itemslistseam.h"
 
 namespace Qmdataspace {
 
-class TFixedAssetsList : public TLedgerItemsList<TFixedAsset, 40, 38> {
+class TFixedAssetsList : public TItemsListBase<TFixedAsset, 40, 38> {
 public:
-    using TLedgerItemsList::TLedgerItemsList;
+    using TItemsListBase::TItemsListBase;
 };
 
 } // namespace Qmdataspace

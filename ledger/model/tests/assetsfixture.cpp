@@ -11,22 +11,9 @@ namespace Assetstest {
 
 TBasicDataObject* TAssetsFactory::CreateObject(uint16_t typeId, bool flat)
 {
-    return CreateFixedAssetsObject(typeId, flat);
-}
-
-Currency Pln(const char* text)
-{
-    QString amount = QString::fromLatin1(text).remove(' ');
-    const bool negative = amount.startsWith('-');
-    if (negative)
-        amount.remove(0, 1);
-    if (!amount.contains('.'))
-        amount += ".00";
-    const int point = amount.indexOf('.');
-    const qint64 whole = amount.left(point).toLongLong();
-    const qint64 grosze = amount.mid(point + 1).leftJustified(2, '0').toLongLong();
-    const qint64 raw = (whole * 100 + grosze) * 100;
-    return Currency::FromRaw(negative ? -raw : raw);
+    if (TBasicDataObject* object = CreateFixedAssetsObject(typeId, flat))
+        return object;
+    return GetQmDataObjectFactory()->CreateObject(typeId, flat);
 }
 
 TPlan Plan(std::initializer_list<const char*> amounts)
@@ -34,7 +21,7 @@ TPlan Plan(std::initializer_list<const char*> amounts)
     TPlan plan{};
     unsigned i = 0;
     for (const char* amount : amounts)
-        plan[i++] = Pln(amount);
+        plan[i++] = Money(amount);
     return plan;
 }
 
@@ -66,7 +53,7 @@ std::unique_ptr<TFixedAsset> Assets::MakeAsset(const char* value, double rate, d
                                                TDateTime start, uint32_t frequency)
 {
     auto asset = std::make_unique<TFixedAsset>();
-    asset->InitialValue = Pln(value);
+    asset->InitialValue = Money(value);
     asset->Rate.SetValue(rate);
     asset->Multiplier.SetValue(multiplier);
     asset->Method = method;

@@ -6,6 +6,7 @@
 #include "ledger/model/depreciationmonthslist.h"
 #include "ledger/model/depreciationyearslist.h"
 #include "ledger/model/fixedasset.h"
+#include "ledgertest.h"
 
 #include <gtest/gtest.h>
 
@@ -14,19 +15,22 @@
 
 namespace Assetstest {
 
-// The register's types through the creation hook the ledger factory calls for them.
+// The ledger's factory with the register's types added through their creation hook, as the
+// ledger's factory is to make them.
 class TAssetsFactory : public TDataObjectFactory {
 public:
     TBasicDataObject* CreateObject(uint16_t typeId, bool flat) override;
-    bool ColumnExistsInVersion(const QByteArray& columnSign, const QByteArray&) override
+    bool ColumnExistsInVersion(const QByteArray& columnSign, const QByteArray& storedSign) override
     {
-        return columnSign.isEmpty();
+        return Qmdataspace::GetQmDataObjectFactory()->ColumnExistsInVersion(columnSign, storedSign);
     }
-    bool IsKnownSignature(const QByteArray&) override { return true; }
+    bool IsKnownSignature(const QByteArray& sign) override
+    {
+        return Qmdataspace::GetQmDataObjectFactory()->IsKnownSignature(sign);
+    }
 };
 
-// Amounts written as the bookkeeper writes them: "1800.00".
-Currency Pln(const char* text);
+using Ledgertest::Money;
 
 using TPlan = std::array<Currency, 12>;
 TPlan Plan(std::initializer_list<const char*> amounts); // months 1, 2, ... ; the rest 0.00

@@ -44,7 +44,7 @@ TEST_F(Assets, LinearFirstYearStartsAtTheFirstWriteOffMonth)
     auto asset = MakeAsset("12000.00", 0.2, 1.0, dmLinear, April2019);
     TDepreciationYear* year = AddYear(*asset, 2019);
     ExpectPlan(*year, Plan({"0", "0", "0", "200", "200", "200", "200", "200", "200", "200", "200", "200"}));
-    EXPECT_EQ(year->Months()->GetPlannedSum(), Pln("1800.00"));
+    EXPECT_EQ(year->Months()->GetPlannedSum(), Money("1800.00"));
 }
 
 TEST_F(Assets, LinearLaterYearTakesTheWholeAnnualAmount)
@@ -52,7 +52,7 @@ TEST_F(Assets, LinearLaterYearTakesTheWholeAnnualAmount)
     auto asset = MakeAsset("12000.00", 0.2, 1.0, dmLinear, April2019);
     AddYear(*asset, 2019);
     BookYear(*asset, 2019);
-    EXPECT_EQ(asset->GetPendingDepreciation(), Pln("10200.00"));
+    EXPECT_EQ(asset->GetPendingDepreciation(), Money("10200.00"));
     TDepreciationYear* year = AddYear(*asset, 2020);
     ExpectPlan(*year, Plan({"200", "200", "200", "200", "200", "200", "200", "200", "200", "200", "200", "200"}));
 }
@@ -72,7 +72,7 @@ TEST_F(Assets, FinalYearCountsTheMonthsTheRemainderNeeds)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto asset = MakeAsset("12000.00", 0.2, 1.0, dmLinear, April2019);
-        asset->PriorDepreciation = Pln(c.prior);
+        asset->PriorDepreciation = Money(c.prior);
         ExpectPlan(*AddYear(*asset, 2022), c.plan);
     }
 }
@@ -82,16 +82,16 @@ TEST_F(Assets, DegressiveFirstYearMultipliesTheRate)
     auto asset = MakeAsset("10000.00", 0.2, 2.0, dmDegressive, EncodeDate(2019, 1, 31));
     TDepreciationYear* year = AddYear(*asset, 2019);
     TPlan expected;
-    expected.fill(Pln("333.33"));
-    expected[11] = Pln("333.37");
+    expected.fill(Money("333.33"));
+    expected[11] = Money("333.37");
     ExpectPlan(*year, expected);
-    EXPECT_EQ(year->Months()->GetPlannedSum(), Pln("4000.00"));
+    EXPECT_EQ(year->Months()->GetPlannedSum(), Money("4000.00"));
 }
 
 TEST_F(Assets, DegressiveTurnsLinearWhenThePendingAmountFallsBelowTheLinearAmount)
 {
     auto asset = MakeAsset("10000.00", 0.2, 2.0, dmDegressive, EncodeDate(2019, 1, 31));
-    asset->PriorDepreciation = Pln("8500.00"); // 1 500.00 left, linear amount 2 000.00
+    asset->PriorDepreciation = Money("8500.00"); // 1 500.00 left, linear amount 2 000.00
     TDepreciationYear* year = AddYear(*asset, 2022);
     ExpectPlan(*year, Plan({"166.67", "166.67", "166.67", "166.67", "166.67", "166.67", "166.67", "166.67", "166.64"}));
 }
@@ -118,7 +118,7 @@ TEST_F(Assets, QuarterlyAndYearlyGatherTheMonthsIntoOneWriteOff)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto asset = MakeAsset("12000.00", 0.2, 1.0, dmLinear, April2019, c.frequency);
-        asset->PriorDepreciation = Pln(c.prior);
+        asset->PriorDepreciation = Money(c.prior);
         ExpectPlan(*AddYear(*asset, c.year), c.plan);
     }
 }
@@ -146,21 +146,21 @@ TEST_F(Assets, ProratedFirstYearEndsOnAWholeGrosz)
     auto asset = MakeAsset("10000.00", 0.1, 1.0, dmLinear, EncodeDate(2019, 8, 31));
     TDepreciationYear* year = AddYear(*asset, 2019);
     ExpectPlan(*year, Plan({"0", "0", "0", "0", "0", "0", "0", "83.33", "83.33", "83.33", "83.33", "83.35"}));
-    EXPECT_EQ(year->Months()->GetPlannedSum(), Pln("416.67"));
+    EXPECT_EQ(year->Months()->GetPlannedSum(), Money("416.67"));
 }
 
 TEST_F(Assets, FinalYearWithAMonthlyAmountOfNothingHoldsTheRemainderInOneMonth)
 {
     // 100.00 at 0.04 %: the annual amount is 0.04, its twelfth rounds to 0.00.
     auto asset = MakeAsset("100.00", 0.0004, 1.0, dmLinear, April2019);
-    asset->PriorDepreciation = Pln("99.97");
+    asset->PriorDepreciation = Money("99.97");
     ExpectPlan(*AddYear(*asset, 2021), Plan({"0.03"}));
 }
 
 TEST_F(Assets, NothingPendingPlansNothing)
 {
     auto asset = MakeAsset("12000.00", 0.2, 1.0, dmLinear, April2019);
-    asset->PriorDepreciation = Pln("12000.00");
+    asset->PriorDepreciation = Money("12000.00");
     ExpectPlan(*AddYear(*asset, 2021), Plan({}));
     auto liquidated = MakeAsset("12000.00", 0.2, 1.0, dmLinear, April2019);
     liquidated->Liquidated = true;
@@ -176,7 +176,7 @@ TEST_F(Assets, RecalculationIsRefusedWhereItWouldTouchBookedOrUnsettledMonths)
     BookYear(*asset, 2019);
     TDepreciationYear* year = AddYear(*asset, 2020);
     asset->MarkMonthDepreciationBooked(2020, 9);
-    asset->ImprovementValue = Pln("1200.00");
+    asset->ImprovementValue = Money("1200.00");
     const TPlan before = PlanOf(*year);
 
     year->CalculateMonths(true, 7); // month 9 is booked
@@ -188,7 +188,7 @@ TEST_F(Assets, RecalculationIsRefusedWhereItWouldTouchBookedOrUnsettledMonths)
     auto other = MakeAsset("12000.00", 0.2, 1.0, dmLinear, April2019);
     AddYear(*other, 2019);
     TDepreciationYear* last = AddYear(*other, 2020);
-    other->ImprovementValue = Pln("1200.00");
+    other->ImprovementValue = Money("1200.00");
     const TPlan lastBefore = PlanOf(*last);
     last->CalculateMonths(true, 1);
     EXPECT_EQ(PlanOf(*last), lastBefore);
@@ -215,7 +215,7 @@ TEST_F(Assets, RecalculationKeepsUnbookedEarlierMonthsAndPlansTheRestAnew)
     TDepreciationYear* year = AddYear(*asset, 2020);
     for (unsigned m = 1; m <= 5; ++m)
         asset->MarkMonthDepreciationBooked(2020, m);
-    asset->ImprovementValue = Pln("1200.00"); // base 13 200.00: 2 640.00 a year, 220.00 a month
+    asset->ImprovementValue = Money("1200.00"); // base 13 200.00: 2 640.00 a year, 220.00 a month
     year->CalculateMonths(true, 7);           // June stays planned at 200.00, not booked
     ExpectPlan(*year, Plan({"200", "200", "200", "200", "200", "200", "220", "220", "220", "220", "220", "220"}));
 }
@@ -230,12 +230,12 @@ TEST_F(Assets, DegressivePlanOverTheWholeLifeSwitchesToLinearAndAddsUpToTheValue
     } years[] = {{2019, "4000.00"}, {2020, "2400.00"}, {2021, "1440.00"}, {2022, "864.00"}, {2023, "1296.00"}};
     EXPECT_EQ(asset->Years()->GetActiveCount(), 5u);
     for (const auto& y : years)
-        EXPECT_EQ(asset->Years()->FindYear(y.year)->Months()->GetPlannedSum(), Pln(y.planned)) << y.year;
+        EXPECT_EQ(asset->Years()->FindYear(y.year)->Months()->GetPlannedSum(), Money(y.planned)) << y.year;
     // 2023 is the switch year: 1 296.00 is below the linear 2 000.00.
     ExpectPlan(*asset->Years()->FindYear(2023),
                Plan({"166.67", "166.67", "166.67", "166.67", "166.67", "166.67", "166.67", "129.31"}));
-    EXPECT_EQ(PlannedTotal(*asset), Pln("10000.00"));
-    EXPECT_EQ(asset->GetTotalBookedDepreciation(), Pln("10000.00"));
+    EXPECT_EQ(PlannedTotal(*asset), Money("10000.00"));
+    EXPECT_EQ(asset->GetTotalBookedDepreciation(), Money("10000.00"));
     EXPECT_TRUE(AllWholeGrosze(*asset));
 }
 
@@ -261,7 +261,7 @@ TEST_F(Assets, PlansOfEveryMethodAndFrequencyAddUpToTheValueInWholeGrosze)
         auto asset = MakeAsset(c.value, c.rate, c.multiplier, c.method, c.start, c.frequency);
         DepreciateToTheEnd(*asset, 2019);
         EXPECT_EQ(asset->GetPendingDepreciation(), Currency());
-        EXPECT_EQ(PlannedTotal(*asset), Pln(c.value));
+        EXPECT_EQ(PlannedTotal(*asset), Money(c.value));
         EXPECT_TRUE(AllWholeGrosze(*asset));
     }
 }
@@ -274,13 +274,13 @@ TEST_F(Assets, RecalculationAfterAnIncreaseInValueStillAddsUpToTheNewValue)
     TDepreciationYear* year = AddYear(*asset, 2020);
     for (unsigned m = 1; m <= 6; ++m)
         asset->MarkMonthDepreciationBooked(2020, m);
-    asset->ImprovementValue = Pln("1200.00");
+    asset->ImprovementValue = Money("1200.00");
     year->CalculateMonths(true, 7);
     ExpectPlan(*year, Plan({"200", "200", "200", "200", "200", "200", "220", "220", "220", "220", "220", "220"}));
     BookYear(*asset, 2020);
     DepreciateToTheEnd(*asset, 2021);
     ExpectPlan(*asset->Years()->FindYear(2024), Plan({"220", "220", "220", "220", "80"}));
-    EXPECT_EQ(PlannedTotal(*asset), Pln("13200.00"));
+    EXPECT_EQ(PlannedTotal(*asset), Money("13200.00"));
     EXPECT_EQ(asset->GetTotalBookedDepreciation(), asset->GetDepreciationBase());
     EXPECT_TRUE(AllWholeGrosze(*asset));
 }
@@ -294,21 +294,21 @@ TEST_F(Assets, LiquidationMidYearStopsTheWriteOffsAfterItsDate)
     // The same asset, never liquidated, would have written off its whole value.
     auto twin = MakeAsset("12000.00", 0.2, 1.0, dmLinear, April2019);
     DepreciateToTheEnd(*twin, 2019);
-    EXPECT_EQ(PlannedTotal(*twin), Pln("12000.00"));
+    EXPECT_EQ(PlannedTotal(*twin), Money("12000.00"));
 
     asset->Liquidated = true;
     asset->LiquidationDate.SetValue(EncodeDate(2020, 7, 15));
-    Currency booked = Pln("1800.00");
+    Currency booked = Money("1800.00");
     for (unsigned m = 1; m <= 12; ++m) {
         booked += asset->GetMonthDepreciation(2020, m);
         asset->MarkMonthDepreciationBooked(2020, m);
     }
-    EXPECT_EQ(asset->GetMonthDepreciation(2020, 6), Pln("200.00")); // ends 30 June
+    EXPECT_EQ(asset->GetMonthDepreciation(2020, 6), Money("200.00")); // ends 30 June
     EXPECT_EQ(asset->GetMonthDepreciation(2020, 7), Currency());    // ends after 15 July
     EXPECT_EQ(asset->GetMonthDepreciation(2021, 1), Currency());
     EXPECT_TRUE(year->Months()->FindByMonth(6)->Booked.GetValue());
     EXPECT_FALSE(year->Months()->FindByMonth(7)->Booked.GetValue());
-    EXPECT_EQ(booked, Pln("3000.00"));
+    EXPECT_EQ(booked, Money("3000.00"));
     EXPECT_EQ(asset->GetTotalBookedDepreciation(), booked);
     EXPECT_EQ(asset->GetPendingDepreciation(), Currency());
 
@@ -319,7 +319,7 @@ TEST_F(Assets, LiquidationMidYearStopsTheWriteOffsAfterItsDate)
             if (TDepreciationMonth* month = y->Months()->FindByMonth(m); !month->Booked.GetValue())
                 cutOff += month->Amount.GetValue();
     EXPECT_EQ(booked + cutOff, year->GetCumulativeDepreciation());
-    EXPECT_EQ(cutOff, Pln("1200.00"));
+    EXPECT_EQ(cutOff, Money("1200.00"));
 
     const TPlan before = PlanOf(*year);
     year->CalculateMonths(true, 8);

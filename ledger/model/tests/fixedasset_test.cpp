@@ -41,42 +41,42 @@ TEST_F(Assets, NewAssetStartsWritingOffAtTheEndOfTheMonthAfterEntry)
 TEST_F(Assets, DepreciationBaseIsTheUpdatedOrInitialValuePlusImprovements)
 {
     TFixedAsset asset;
-    asset.InitialValue = Pln("5000.00");
-    asset.ImprovementValue = Pln("1000.00");
-    EXPECT_EQ(asset.GetDepreciationBase(), Pln("6000.00"));
-    asset.UpdatedValue = Pln("7000.00");
-    EXPECT_EQ(asset.GetDepreciationBase(), Pln("8000.00"));
+    asset.InitialValue = Money("5000.00");
+    asset.ImprovementValue = Money("1000.00");
+    EXPECT_EQ(asset.GetDepreciationBase(), Money("6000.00"));
+    asset.UpdatedValue = Money("7000.00");
+    EXPECT_EQ(asset.GetDepreciationBase(), Money("8000.00"));
 }
 
 TEST_F(Assets, PendingAndBookedSumsCountOnlyBookedMonthsAndEarlierWriteOffs)
 {
     auto asset = MakeAsset("12000.00", 0.2, 1.0, dmLinear, EncodeDate(2019, 4, 30));
-    asset->PriorDepreciation = Pln("500.00");
+    asset->PriorDepreciation = Money("500.00");
     TDepreciationYear* year = AddYear(*asset, 2019);
-    EXPECT_EQ(asset->GetPendingDepreciation(), Pln("11500.00"));
+    EXPECT_EQ(asset->GetPendingDepreciation(), Money("11500.00"));
     asset->MarkMonthDepreciationBooked(2019, 4);
     asset->MarkMonthDepreciationBooked(2019, 5);
     asset->MarkMonthDepreciationBooked(2019, 1); // nothing planned: stays unbooked
     EXPECT_FALSE(year->Months()->FindByMonth(1)->Booked.GetValue());
-    EXPECT_EQ(year->Months()->GetBookedSum(), Pln("400.00"));
-    EXPECT_EQ(asset->GetPendingDepreciation(), Pln("11100.00"));
-    EXPECT_EQ(asset->GetTotalBookedDepreciation(), Pln("900.00"));
+    EXPECT_EQ(year->Months()->GetBookedSum(), Money("400.00"));
+    EXPECT_EQ(asset->GetPendingDepreciation(), Money("11100.00"));
+    EXPECT_EQ(asset->GetTotalBookedDepreciation(), Money("900.00"));
     EXPECT_FALSE(year->Months()->IsFullyBooked());
     EXPECT_FALSE(asset->Years()->AreAllYearsBooked());
     asset->Liquidated = true;
     EXPECT_EQ(asset->GetPendingDepreciation(), Currency());
-    EXPECT_EQ(asset->GetTotalBookedDepreciation(), Pln("900.00"));
+    EXPECT_EQ(asset->GetTotalBookedDepreciation(), Money("900.00"));
 }
 
 TEST_F(Assets, CumulativeDepreciationAddsThePlansUpToTheYear)
 {
     auto asset = MakeAsset("12000.00", 0.2, 1.0, dmLinear, EncodeDate(2019, 4, 30));
-    asset->PriorDepreciation = Pln("100.00");
+    asset->PriorDepreciation = Money("100.00");
     TDepreciationYear* first = AddYear(*asset, 2019);
     BookYear(*asset, 2019);
     TDepreciationYear* second = AddYear(*asset, 2020);
-    EXPECT_EQ(first->GetCumulativeDepreciation(), Pln("1900.00"));
-    EXPECT_EQ(second->GetCumulativeDepreciation(), Pln("4300.00"));
+    EXPECT_EQ(first->GetCumulativeDepreciation(), Money("1900.00"));
+    EXPECT_EQ(second->GetCumulativeDepreciation(), Money("4300.00"));
     EXPECT_EQ(second->GetFixedAsset(), asset.get());
     EXPECT_EQ(second->Months()->GetDepreciationYear(), second);
 }
@@ -152,18 +152,18 @@ TEST_F(Assets, RegisterSumsAndBooksTheMonthOfEveryAsset)
     ASSERT_TRUE(linear && oneOff);
     for (auto [asset, value, rate, method] : {std::tuple{linear, "12000.00", 0.2, dmLinear},
                                                std::tuple{oneOff, "3000.00", 1.0, dmOneOff}}) {
-        asset->InitialValue = Pln(value);
+        asset->InitialValue = Money(value);
         asset->Rate.SetValue(rate);
         asset->Method = method;
         asset->StartDate.SetValue(EncodeDate(2019, 4, 30));
         AddYear(*asset, 2019);
     }
-    EXPECT_EQ(record.GetMonthDepreciation(2019, 4), Pln("3200.00"));
-    EXPECT_EQ(record.GetMonthDepreciation(2019, 5), Pln("200.00"));
+    EXPECT_EQ(record.GetMonthDepreciation(2019, 4), Money("3200.00"));
+    EXPECT_EQ(record.GetMonthDepreciation(2019, 5), Money("200.00"));
     EXPECT_EQ(record.GetMonthDepreciation(2019, 3), Currency());
     EXPECT_EQ(record.GetMonthDepreciation(2020, 4), Currency());
     record.MarkMonthDepreciationBooked(2019, 4);
-    EXPECT_EQ(linear->GetTotalBookedDepreciation(), Pln("200.00"));
+    EXPECT_EQ(linear->GetTotalBookedDepreciation(), Money("200.00"));
     EXPECT_EQ(oneOff->GetPendingDepreciation(), Currency());
     EXPECT_TRUE(oneOff->Years()->AreAllYearsBooked());
     EXPECT_FALSE(linear->Years()->AreAllYearsBooked());
