@@ -7,6 +7,7 @@
 #include "ledger/model/fixedassetsobjects.h"
 #include "ledger/model/fixedassetsrecord.h"
 #include "ledger/model/objectrequests.h"
+#include "datacore/objectproperty.h"
 
 using namespace Qmdataspace;
 
@@ -207,6 +208,55 @@ TEST_F(Assets, ListsMakeNothingWithoutAFactoryForTheirType)
     TFixedAsset asset;
     EXPECT_EQ(asset.Years()->NewItem(), nullptr);
     EXPECT_EQ(asset.Years()->GetCount(), 0u);
+}
+
+} // namespace Assetstest
+
+namespace Assetstest {
+
+TEST_F(Assets, ColumnsAreStoredInTheirRegistrationOrder)
+{
+    const auto columnsOf = [](const TBasicDataObject& object) {
+        std::vector<unsigned> columns;
+        for (unsigned i = 0; i < object.GetPropertyCount(); ++i)
+            columns.push_back(object.GetProperty(i)->GetColumn());
+        return columns;
+    };
+    std::vector<unsigned> assetColumns;
+    for (unsigned column = 822; column <= 840; ++column)
+        assetColumns.push_back(column);
+    EXPECT_EQ(columnsOf(TFixedAsset()), assetColumns);
+    EXPECT_EQ(columnsOf(TDepreciationYear()), (std::vector<unsigned>{852, 853}));
+    EXPECT_EQ(columnsOf(TDepreciationMonth()), (std::vector<unsigned>{872, 873, 874, 875}));
+    EXPECT_EQ(columnsOf(TFixedAssetsRecord()), std::vector<unsigned>{});
+    EXPECT_EQ(TFixedAsset().Years()->GetLinkColumn(), 853);
+    EXPECT_EQ(TDepreciationYear().Months()->GetLinkColumn(), 875);
+    EXPECT_EQ(TFixedAssetsRecord().Assets()->GetLinkColumn(), 840);
+    EXPECT_EQ(TFixedAssetsRecord().Assets()->GetQueryId(), 38);
+    EXPECT_EQ(TFixedAsset().Years()->GetQueryId(), 39);
+    EXPECT_EQ(TDepreciationYear().Months()->GetQueryId(), 40);
+}
+
+TEST_F(Assets, AMonthEndingOnTheLiquidationDateIsStillWrittenOff)
+{
+    auto asset = MakeAsset("12000.00", 0.2, 1.0, dmLinear, EncodeDate(2019, 4, 30));
+    AddYear(*asset, 2020);
+    asset->Liquidated = true;
+    const struct {
+        TDateTime liquidated;
+        unsigned month;
+        const char* answer;
+    } cases[] = {
+        {EncodeDate(2020, 6, 30), 6, "200.00"},
+        {EncodeDate(2020, 6, 29), 6, "0.00"},
+        {EncodeDate(2020, 6, 30), 7, "0.00"},
+        {TDateTime(), 1, "0.00"}, // liquidated without a date: nothing more
+    };
+    for (const auto& c : cases) {
+        asset->LiquidationDate.SetValue(c.liquidated);
+        EXPECT_EQ(asset->GetMonthDepreciation(2020, c.month), Money(c.answer))
+            << DateToDBStr(c.liquidated).toStdString() << " month " << c.month;
+    }
 }
 
 } // namespace Assetstest
