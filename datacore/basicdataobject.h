@@ -8,6 +8,7 @@
 #include "datacore/smartcolsrange.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <cstdint>
@@ -15,6 +16,9 @@
 
 class QIODevice;
 class TObjectProperty;
+class TUndoAction;
+class TDBAppProject;
+struct _xmlNode;
 
 // The empty values of the date, date-time and time properties (day-count doubles).
 inline constexpr double EmptyDate = 0.0;
@@ -86,6 +90,24 @@ public:
     virtual TBasicDataObject* FindSubObjectOfType(uint16_t typeId, unsigned n, bool deep) const;
     virtual void CollectObjectsOfType(uint16_t typeId, std::vector<TBasicDataObject*>& objects) const;
     virtual bool IsNotDeleted() const { return !FDeleted; }
+
+    // Undo hooks: the snapshot in an action and its restoring, recorded in the project the
+    // object lies under (the nearest TDBAppProject ancestor).
+    virtual TDBAppProject* GetProject() const;
+    virtual void Undo(TUndoAction& action);
+    virtual void SaveUndoState(TUndoAction& action);
+    virtual void RestoreUndoState(TUndoAction& action);
+    virtual void RecordUndo();
+    virtual void RecordUndoGroup(uint32_t tag);
+
+    // Object XML. The lines are UTF-8 text, joined with CR LF by whoever makes one document of
+    // them (JoinXmlLines). The readers raise the invalid-reply error
+    // (Datacore::RaiseInvalidServerReply); the text forms answer false instead.
+    virtual void WriteXml(QList<QByteArray>& lines, bool standalone, bool full) const;
+    virtual void ApplyReplyXml(const _xmlNode* element, bool shallowWhenNew, bool inPlace);
+    virtual bool ApplyReplyText(const QByteArray& text, bool inPlace);
+    virtual bool ReadXmlText(const QByteArray& text);
+    virtual void ReadXml(const _xmlNode* element);
 
     // The object list's side of the tree: a sub-list is a data object whose items are listed in
     // its own order; these are the list's answers, the base has none.

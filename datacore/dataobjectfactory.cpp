@@ -1,6 +1,8 @@
 #include "datacore/dataobjectfactory.h"
 
 #include "datacore/commoncontainer.h"
+#include "datacore/dictionary.h"
+#include "datacore/memodictitem.h"
 
 namespace {
 
@@ -28,9 +30,11 @@ TDataObjectFactory& RequireCurrent()
 TDataObjectFactory::~TDataObjectFactory() = default;
 EUnknownObjectType::~EUnknownObjectType() = default;
 
-TBasicDataObject* TDataObjectFactory::CreateFrameworkObject(uint16_t, bool)
+TBasicDataObject* TDataObjectFactory::CreateFrameworkObject(uint16_t typeId, bool)
 {
-    // Type 11, the memo dictionary entry, is made here once the dictionaries exist.
+    // Type 11, the memo dictionary entry, is the framework's own, whatever the model.
+    if (typeId == TDictionary::MemoType)
+        return new TMemoDictItem;
     return nullptr;
 }
 

@@ -15,8 +15,10 @@ const TObjectMetaProperty* Meta(uint16_t column)
     return TObjectPropertiesIndex::Instance()->GetMeta(column);
 }
 
-// The characters XML reserves, replaced by their entities; everything else passes unchanged,
-// so UTF-8 bytes survive.
+// The characters XML reserves, replaced by their entities, as the text-conversion library's
+// filter does; tabs and line breaks become character references too, since a parser turns
+// them into blanks inside an attribute value and a multi-line text would not read back.
+// Everything else passes unchanged, so UTF-8 bytes survive.
 QByteArray EscapeXml(const QByteArray& text)
 {
     QByteArray out;
@@ -28,6 +30,9 @@ QByteArray EscapeXml(const QByteArray& text)
         case '>': out += "&gt;"; break;
         case '"': out += "&quot;"; break;
         case '\'': out += "&apos;"; break;
+        case '\t': out += "&#9;"; break;
+        case '\n': out += "&#10;"; break;
+        case '\r': out += "&#13;"; break;
         default: out += c;
         }
     }

@@ -39,8 +39,11 @@ TBook::TBook(TBasicDataObject* parent, uint16_t linkColumn, bool flat, bool refe
       LongText(this, QString(), 316)
 {
     if (!flat) {
-        FMonths = new TBookMonthsList(this, 282);
+        // The company is attached before the months list: the object XML readers give the
+        // first records to plain sub-objects and the later ones to sub-lists, so a book whose
+        // list came first would not read back from its own XML.
         FCompany = new TCompany(this, 305);
+        FMonths = new TBookMonthsList(this, 282);
     }
 }
 

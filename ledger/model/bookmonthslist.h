@@ -1,6 +1,6 @@
 #pragma once
 #include "ledger/model/bookmonth.h"
-#include "ledger/model/itemslistseam.h"
+#include "datacore/itemslistbase.h"
 
 namespace Qmdataspace {
 

@@ -30,8 +30,10 @@ TCompany::TCompany(TBasicDataObject* parent, uint16_t linkColumn, bool flat, boo
       Email(this, QString(), 351, "QM500MOR18")
 {
     if (!flat) {
-        FPartners = new TPartnersList(this, 402);
+        // Contributions before the partners list, so that the company reads back from its own
+        // object XML (the readers give the first records to plain sub-objects).
         FContributions = new TContributions(this, 350);
+        FPartners = new TPartnersList(this, 402);
     }
 }
 

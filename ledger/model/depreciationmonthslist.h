@@ -1,6 +1,6 @@
 #pragma once
 #include "ledger/model/depreciationmonth.h"
-#include "ledger/model/itemslistseam.h"
+#include "datacore/itemslistbase.h"
 
 namespace Qmdataspace {
 
@@ -10,7 +10,7 @@ class TDepreciationYear;
 // construction on: the plan relies on finding each of them.
 class TDepreciationMonthsList : public TItemsListBase<TDepreciationMonth, 42, 40> {
 public:
-    TDepreciationMonthsList(TBasicDataObject* parent, uint16_t linkColumn, uint32_t parentTypeColumn = 0);
+    explicit TDepreciationMonthsList(TBasicDataObject* parent, uint16_t linkColumn = 875, uint32_t parentTypeColumn = 0);
 
     // Drops the months there are (stored ones only flagged deleted) and makes months 1 to 12
     // anew, flagged inserted.

@@ -1,12 +1,15 @@
 #pragma once
 #include "ledger/model/depreciationyear.h"
-#include "ledger/model/itemslistseam.h"
+#include "datacore/itemslistbase.h"
 
 namespace Qmdataspace {
 
 class TDepreciationYearsList : public TItemsListBase<TDepreciationYear, 41, 39> {
 public:
-    using TItemsListBase::TItemsListBase;
+    explicit TDepreciationYearsList(TBasicDataObject* parent, uint16_t linkColumn = 853, uint32_t parentTypeColumn = 0)
+        : TItemsListBase(parent, linkColumn, parentTypeColumn)
+    {
+    }
 
     // True when every year's months are fully booked (also for no years).
     bool AreAllYearsBooked() const;

@@ -1,5 +1,5 @@
 #pragma once
-#include "ledger/model/itemslistseam.h"
+#include "datacore/itemslistbase.h"
 #include "ledger/model/vatitem.h"
 
 namespace Qmdataspace {

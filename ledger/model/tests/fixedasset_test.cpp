@@ -8,6 +8,7 @@
 #include "ledger/model/fixedassetsrecord.h"
 #include "ledger/model/objectrequests.h"
 #include "datacore/objectproperty.h"
+#include "datacore/selectquery.h"
 
 using namespace Qmdataspace;
 
@@ -232,9 +233,9 @@ TEST_F(Assets, ColumnsAreStoredInTheirRegistrationOrder)
     EXPECT_EQ(TFixedAsset().Years()->GetLinkColumn(), 853);
     EXPECT_EQ(TDepreciationYear().Months()->GetLinkColumn(), 875);
     EXPECT_EQ(TFixedAssetsRecord().Assets()->GetLinkColumn(), 840);
-    EXPECT_EQ(TFixedAssetsRecord().Assets()->GetQueryId(), 38);
-    EXPECT_EQ(TFixedAsset().Years()->GetQueryId(), 39);
-    EXPECT_EQ(TDepreciationYear().Months()->GetQueryId(), 40);
+    EXPECT_EQ(TFixedAssetsRecord().Assets()->GetQuery()->GetQueryId(), 38);
+    EXPECT_EQ(TFixedAsset().Years()->GetQuery()->GetQueryId(), 39);
+    EXPECT_EQ(TDepreciationYear().Months()->GetQuery()->GetQueryId(), 40);
 }
 
 TEST_F(Assets, AMonthEndingOnTheLiquidationDateIsStillWrittenOff)

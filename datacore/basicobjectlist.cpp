@@ -1,0 +1,825 @@
+#include "datacore/basicobjectlist.h"
+
+#include "datacore/dataobjectfactory.h"
+#include "datacore/dataserverlink.h"
+#include "datacore/dbappproject.h"
+#include "datacore/objectproperty.h"
+#include "datacore/selectquery.h"
+#include "datacore/selectresult.h"
+#include "datacore/undoaction.h"
+#include "datacore/xmlnodes_p.h"
+#include "foundation/numbers.h"
+
+#include <algorithm>
+
+using namespace Datacore;
+
+namespace {
+
+const QByteArray XmlDeclaration = QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+
+int AttributeInt(const _xmlNode* element, const char* name)
+{
+    return TextToInt(QString::fromUtf8(AttributeValue(element, name)));
+}
+
+// Without the bytes 0x00 to 0x20 at both ends, upper-cased.
+QByteArray TrimmedUpper(const QByteArray& text)
+{
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && uchar(text[start]) <= 0x20)
+        ++start;
+    while (end > start && uchar(text[end - 1]) <= 0x20)
+        --end;
+    return text.mid(start, end - start).toUpper();
+}
+
+bool Wanted(const TSmartColsRange& include, const TSmartColsRange& skip, unsigned column)
+{
+    return (include.IsEmpty() || include.Contains(column)) && (skip.IsEmpty() || !skip.Contains(column));
+}
+
+// The data object's column collection: its own columns that the ranges let through, then
+// every sub-object's, each type once.
+void CollectObjectColumns(TBasicDataObject& object, std::vector<uint32_t>& columns, std::vector<uint32_t>& types,
+                          bool retrieve)
+{
+    if (auto* list = dynamic_cast<TBasicObjectList*>(&object)) {
+        if (retrieve)
+            list->CollectRetrieveColumns(columns, types);
+        else
+            list->CollectSendColumns(columns, types);
+        return;
+    }
+    if (std::find(types.begin(), types.end(), object.GetTypeId()) != types.end())
+        return;
+    types.push_back(object.GetTypeId());
+    const TSmartColsRange& include = retrieve ? object.RetrieveColumns() : object.SendColumns();
+    const TSmartColsRange& skip = retrieve ? object.RetrieveSkipColumns() : object.SkipColumns();
+    for (unsigned i = 0; i < object.GetPropertyCount(); ++i) {
+        const unsigned column = object.GetProperty(i)->GetColumn();
+        if (Wanted(include, skip, column))
+            columns.push_back(column);
+    }
+    for (unsigned i = 0; i < object.GetSubObjectCount(); ++i)
+        CollectObjectColumns(*object.GetSubObject(i), columns, types, retrieve);
+}
+
+} // namespace
+
+TBasicObjectList::TBasicObjectList(uint16_t typeId, TBasicDataObject* parent, uint16_t linkColumn,
+                                   uint32_t parentTypeColumn)
+    : TBasicDataObject(typeId, parent, linkColumn, false),
+      FParentTypeColumn(parentTypeColumn),
+      FQuery(std::make_unique<TSelectQuery>())
+{
+    FItems.SetOwnsItems(false);
+}
+
+TBasicObjectList::~TBasicObjectList() = default;
+
+void TBasicObjectList::GetFields(TDBFields&) const {}
+
+void TBasicObjectList::SetFields(const TDBFields&) {}
+
+void TBasicObjectList::SetSendColumns(const TSmartColsRange& range)
+{
+    FSendColumns = range;
+    for (unsigned i = 0; i < FItems.Count(); ++i)
+        FItems[i]->SetSendColumns(TSmartColsRange(range));
+}
+
+void TBasicObjectList::SetSkipColumns(const TSmartColsRange& range)
+{
+    FSkipColumns = range;
+    for (unsigned i = 0; i < FItems.Count(); ++i)
+        FItems[i]->SetSkipColumns(TSmartColsRange(range));
+}
+
+void TBasicObjectList::SetRetrieveColumns(const TRetrieveColsRange& range)
+{
+    FRetrieveColumns = range;
+    for (unsigned i = 0; i < FItems.Count(); ++i)
+        FItems[i]->SetRetrieveColumns(TRetrieveColsRange(range));
+}
+
+void TBasicObjectList::SetRetrieveSkipColumns(const TSmartColsRange& range)
+{
+    FRetrieveSkipColumns = range;
+    for (unsigned i = 0; i < FItems.Count(); ++i)
+        FItems[i]->SetRetrieveSkipColumns(TSmartColsRange(range));
+}
+
+TBasicDataObject* TBasicObjectList::CreateItem() const
+{
+    return TDataObjectFactory::CreateByType(FTypeId, false);
+}
+
+TBasicDataObject* TBasicObjectList::CreateKnownItem() const
+{
+    return TDataObjectFactory::CreateKnownType(FTypeId, false);
+}
+
+bool TBasicObjectList::Assign(const TBasicDataObject& other, bool onlyRanges)
+{
+    const auto* list = dynamic_cast<const TBasicObjectList*>(&other);
+    if (!list || list->FTypeId != FTypeId)
+        return false;
+    Clear();
+    for (unsigned i = 0; i < list->GetCount(); ++i) {
+        const TBasicDataObject* item = list->GetItem(i);
+        if (item->IsDeleted())
+            continue;
+        TBasicDataObject* copy = TDataObjectFactory::CreateByType(IsMixed() ? item->GetTypeId() : FTypeId, false);
+        if (!copy)
+            break;
+        copy->Assign(*item, onlyRanges);
+        if (!Add(copy))
+            delete copy;
+    }
+    return true;
+}
+
+bool TBasicObjectList::AssignValues(const TBasicDataObject& other, bool, bool)
+{
+    if (other.GetTypeId() != FTypeId)
+        return false;
+    for (unsigned i = 0; i < FProperties.Count() && i < other.GetPropertyCount(); ++i)
+        FProperties[i]->Assign(*other.GetProperty(i));
+    return true;
+}
+
+bool TBasicObjectList::AssignAsNew(const TBasicDataObject& other, bool onlyRanges)
+{
+    const auto* list = dynamic_cast<const TBasicObjectList*>(&other);
+    if (!list || list->FTypeId != FTypeId)
+        return false;
+    Clear();
+    for (unsigned i = 0; i < list->GetCount(); ++i) {
+        const TBasicDataObject* item = list->GetItem(i);
+        if (item->IsDeleted())
+            continue;
+        TBasicDataObject* copy = TDataObjectFactory::CreateByType(IsMixed() ? item->GetTypeId() : FTypeId, false);
+        if (!copy)
+            break;
+        copy->AssignAsNew(*item, onlyRanges);
+        copy->SetInserted(true);
+        // The copy belongs to no stored owner yet.
+        if (list->FLinkColumn != 0)
+            if (TObjectProperty* link = copy->GetPropertyByColumn(list->FLinkColumn))
+                link->SetAsString(QStringLiteral("0"));
+        if (!Add(copy))
+            delete copy;
+    }
+    return true;
+}
+
+bool TBasicObjectList::AssignContents(const TBasicDataObject& other, bool onlyRanges)
+{
+    const auto* list = dynamic_cast<const TBasicObjectList*>(&other);
+    if (!list || list->FTypeId != FTypeId)
+        return false;
+    MarkAllDeleted();
+    for (unsigned i = 0; i < list->GetCount(); ++i) {
+        const TBasicDataObject* item = list->GetItem(i);
+        if (item->IsDeleted())
+            continue;
+        TBasicDataObject* copy = TDataObjectFactory::CreateByType(IsMixed() ? item->GetTypeId() : FTypeId, false);
+        if (!copy)
+            break;
+        copy->AssignContents(*item, onlyRanges);
+        copy->SetInserted(true);
+        if (!Add(copy))
+            delete copy;
+    }
+    return true;
+}
+
+void TBasicObjectList::ApplyReplyXml(const _xmlNode* element, bool shallowWhenNew, bool inPlace)
+{
+    const std::vector<const _xmlNode*> children = ChildElements(element);
+    if (inPlace) {
+        if (children.size() != GetCount())
+            return;
+        for (std::size_t i = 0; i < children.size(); ++i)
+            if (IsElementNamed(children[i], "record"))
+                GetItem(unsigned(i))->ApplyReplyXml(children[i], shallowWhenNew, inPlace);
+        return;
+    }
+    // A typed list whose items the factory cannot make keeps its items.
+    if (!IsMixed())
+        delete CreateKnownItem();
+    Clear();
+    for (const _xmlNode* child : children) {
+        if (!IsElementNamed(child, "record"))
+            continue;
+        TBasicDataObject* item = nullptr;
+        if (IsMixed()) {
+            if (!HasAttribute(child, "type"))
+                RaiseInvalidServerReply();
+            item = TDataObjectFactory::CreateByType(uint16_t(AttributeInt(child, "type")), false);
+            if (!item)
+                RaiseInvalidServerReply();
+            Add(item);
+        } else {
+            item = AddNew();
+            if (!item)
+                RaiseInvalidServerReply();
+        }
+        item->ApplyReplyXml(child, shallowWhenNew, inPlace);
+    }
+}
+
+void TBasicObjectList::ClearFlags(unsigned flags)
+{
+    if (flags & sfInserted)
+        FInserted = false;
+    if (flags & sfDeleted)
+        FDeleted = false;
+    if (flags & sfModified)
+        FModified = false;
+    for (unsigned i = 0; i < FItems.Count(); ++i)
+        FItems[i]->ClearFlags(flags);
+}
+
+void TBasicObjectList::ClearStateFlags()
+{
+    ClearFlags(sfInserted | sfDeleted | sfModified);
+}
+
+void TBasicObjectList::Undo(TUndoAction& action)
+{
+    if (!action.FObject)
+        return;
+    if (action.FKind == TUndoAction::akItemRemoved) {
+        if (FItems.IndexOf(action.FObject) < 0)
+            FItems.Insert(action.FObject, action.FIndex);
+    } else if (action.FKind == TUndoAction::akItemAdded) {
+        FItems.Extract(action.FObject);
+    }
+}
+
+void TBasicObjectList::ClearValues()
+{
+    for (unsigned i = 0; i < FItems.Count(); ++i)
+        FItems[i]->ClearValues();
+}
+
+void TBasicObjectList::WriteXml(QList<QByteArray>& lines, bool standalone, bool full) const
+{
+    const bool wrapped = !FParent || standalone;
+    if (wrapped) {
+        lines << XmlDeclaration;
+        lines << QByteArrayLiteral("<object>");
+    }
+    QByteArray record = "<record listcount=\"" + QByteArray::number(GetCount()) + "\"";
+    if (full)
+        record += " type=\"" + QByteArray::number(FTypeId) + "\" linkcolumn=\"" + QByteArray::number(FLinkColumn)
+            + "\" parenttypecolumn=\"" + QByteArray::number(FParentTypeColumn) + "\"";
+    record += " >";
+    lines << record;
+    for (unsigned i = 0; i < FItems.Count(); ++i)
+        FItems[i]->WriteXml(lines, false, full);
+    lines << QByteArrayLiteral("</record>");
+    if (wrapped)
+        lines << QByteArrayLiteral("</object>");
+}
+
+void TBasicObjectList::ReadXml(const _xmlNode* element)
+{
+    if (!HasAttribute(element, "type"))
+        RaiseInvalidServerReply();
+    FTypeId = uint16_t(AttributeInt(element, "type"));
+    if (HasAttribute(element, "linkcolumn"))
+        FLinkColumn = uint16_t(AttributeInt(element, "linkcolumn"));
+    if (HasAttribute(element, "parenttypecolumn"))
+        FParentTypeColumn = uint32_t(AttributeInt(element, "parenttypecolumn"));
+    for (const _xmlNode* child : ChildElements(element)) {
+        if (!IsElementNamed(child, "record"))
+            continue;
+        auto* item = new TBasicDataObject(0, nullptr, 0, false);
+        Attach(item, GetCount());
+        item->ReadXml(child);
+    }
+}
+
+// ---- requests
+
+void TBasicObjectList::Load(unsigned mode)
+{
+    if (FParent) {
+        const QStringList parameters{QString::number(FParent->GetId()), QString::number(FParent->GetTypeId())};
+        FQuery->SetParameters(&parameters);
+    }
+    if (FQuery->GetQueryId() != 0) {
+        // Reported before the query runs and before the list is emptied.
+        delete CreateKnownItem();
+        FQuery->Run();
+        Clear();
+        const TSelectResult* result = FQuery->GetResult();
+        for (unsigned r = 0; r < result->GetRecordCount(); ++r) {
+            TBasicDataObject* item = AddNew();
+            const TSelectField* first = result->GetRecord(r)->GetField(0);
+            item->SetId(first ? uint32_t(first->AsInteger()) : 0);
+        }
+    }
+    for (unsigned i = 0; i < FItems.Count(); ++i)
+        RequireDataServerLink().LoadObject(*FItems[i], mode);
+}
+
+void TBasicObjectList::PrepareItemInsert(TBasicDataObject& item) const
+{
+    if (!FParent)
+        return;
+    if (FLinkColumn != 0)
+        if (TObjectProperty* link = item.GetPropertyByColumn(FLinkColumn))
+            link->SetAsString(QString::number(FParent->GetId()));
+    if (FParentTypeColumn != 0)
+        if (TObjectProperty* type = item.GetPropertyByColumn(FParentTypeColumn))
+            type->SetAsString(QString::number(FParent->GetTypeId()));
+}
+
+uint32_t TBasicObjectList::Insert(const Dbstorage::TDuplicationInfo* duplication, const uint32_t* dictSaveParam)
+{
+    for (unsigned i = 0; i < FItems.Count(); ++i) {
+        TBasicDataObject* item = FItems[i];
+        if (!item->IsInserted())
+            continue;
+        PrepareItemInsert(*item);
+        RequireDataServerLink().InsertObject(*item, duplication, dictSaveParam);
+        item->SetInserted(false);
+    }
+    return FId;
+}
+
+void TBasicObjectList::Update(bool dismiss, const Dbstorage::TDuplicationInfo* duplication)
+{
+    for (unsigned i = 0; i < FItems.Count(); ++i) {
+        TBasicDataObject* item = FItems[i];
+        TDataServerLink& link = RequireDataServerLink();
+        if (item->IsInserted()) {
+            PrepareItemInsert(*item);
+            link.InsertObject(*item, duplication, nullptr);
+            item->SetInserted(false);
+        } else if (item->IsDeleted()) {
+            link.DeleteObject(*item);
+        } else {
+            // Every stored item is sent, not only those still marked modified: nothing marks
+            // an item modified again when it is edited after a save, and skipping it would
+            // lose that edit.
+            link.UpdateObject(*item, dismiss, duplication);
+        }
+    }
+}
+
+void TBasicObjectList::Delete()
+{
+    std::vector<uint32_t> ids;
+    for (unsigned i = 0; i < FItems.Count(); ++i)
+        if (!FItems[i]->IsReferential())
+            ids.push_back(FItems[i]->GetId());
+    if (!ids.empty())
+        RequireDataServerLink().DeleteObjects(FTypeId, ids);
+}
+
+void TBasicObjectList::Release()
+{
+    for (unsigned i = 0; i < FItems.Count(); ++i)
+        RequireDataServerLink().ReleaseObject(*FItems[i]);
+}
+
+bool TBasicObjectList::IsInUse()
+{
+    std::vector<uint32_t> ids;
+    for (unsigned i = 0; i < FItems.Count(); ++i)
+        ids.push_back(FItems[i]->GetId());
+    return TrimmedUpper(RequireDataServerLink().IsInUseReply(FTypeId, ids)) != "NO";
+}
+
+void TBasicObjectList::CollectRetrieveColumns(std::vector<uint32_t>& columns, std::vector<uint32_t>& types)
+{
+    if (std::find(types.begin(), types.end(), FTypeId) != types.end())
+        return;
+    std::unique_ptr<TBasicDataObject> prototype(CreateKnownItem());
+    types.push_back(FTypeId);
+    for (unsigned i = 0; i < prototype->GetPropertyCount(); ++i) {
+        const unsigned column = prototype->GetProperty(i)->GetColumn();
+        if (Wanted(FRetrieveColumns, FRetrieveSkipColumns, column))
+            columns.push_back(column);
+    }
+    if (!FRetrieveColumns.IsEmpty())
+        prototype->SetRetrieveColumns(FRetrieveColumns);
+    if (!FRetrieveSkipColumns.IsEmpty())
+        prototype->SetRetrieveSkipColumns(FRetrieveSkipColumns);
+    for (unsigned i = 0; i < prototype->GetSubObjectCount(); ++i)
+        CollectObjectColumns(*prototype->GetSubObject(i), columns, types, true);
+}
+
+void TBasicObjectList::CollectSendColumns(std::vector<uint32_t>& columns, std::vector<uint32_t>& types)
+{
+    std::unique_ptr<TBasicDataObject> prototype(CreateKnownItem());
+    prototype->SetSendColumns(FSendColumns);
+    CollectObjectColumns(*prototype, columns, types, false);
+}
+
+// ---- the item order
+
+unsigned TBasicObjectList::GetCount() const
+{
+    return FItems.Count();
+}
+
+unsigned TBasicObjectList::GetActiveCount() const
+{
+    unsigned n = 0;
+    for (unsigned i = 0; i < FItems.Count(); ++i)
+        n += !FItems[i]->IsDeleted();
+    return n;
+}
+
+TSelectQuery* TBasicObjectList::GetQuery() const
+{
+    return FQuery.get();
+}
+
+TBasicDataObject* TBasicObjectList::GetItem(unsigned index) const
+{
+    return index < FItems.Count() ? FItems[index] : nullptr;
+}
+
+TBasicDataObject* TBasicObjectList::GetActiveItem(unsigned n) const
+{
+    for (unsigned i = 0; i < FItems.Count(); ++i) {
+        if (FItems[i]->IsDeleted())
+            continue;
+        if (n == 0)
+            return FItems[i];
+        --n;
+    }
+    return nullptr;
+}
+
+unsigned TBasicObjectList::GetInsertedCount() const
+{
+    unsigned n = 0;
+    for (unsigned i = 0; i < FItems.Count(); ++i)
+        n += FItems[i]->IsInserted();
+    return n;
+}
+
+unsigned TBasicObjectList::GetDeletedCount() const
+{
+    unsigned n = 0;
+    for (unsigned i = 0; i < FItems.Count(); ++i)
+        n += FItems[i]->IsDeleted();
+    return n;
+}
+
+unsigned TBasicObjectList::GetChangedCount() const
+{
+    unsigned n = 0;
+    for (unsigned i = 0; i < FItems.Count(); ++i) {
+        const TBasicDataObject* item = FItems[i];
+        n += item->IsDeleted() || item->IsInserted() || item->IsModified();
+    }
+    return n;
+}
+
+bool TBasicObjectList::GetOwnsItems() const
+{
+    return FOwnsItemsFlag;
+}
+
+void TBasicObjectList::SetOwnsItems(bool owns)
+{
+    FOwnsItemsFlag = owns;
+}
+
+void TBasicObjectList::SortRange(int lo, int hi, int sortKey)
+{
+    if (lo < 0 || hi >= int(FItems.Count()) || lo >= hi)
+        return;
+    const int mid = (lo + hi) / 2;
+    std::unique_ptr<TBasicDataObject> pivot(CreateItem());
+    if (!pivot)
+        return;
+    pivot->AssignAsNew(*FItems[unsigned(mid)], false);
+    int i = lo;
+    int j = hi;
+    while (i <= j) {
+        // The bounds only guard against a Compare that is not a consistent order.
+        while (i < hi && FItems[unsigned(i)]->Compare(*pivot, sortKey) < 0)
+            ++i;
+        while (j > lo && pivot->Compare(*FItems[unsigned(j)], sortKey) < 0)
+            --j;
+        if (i <= j) {
+            if (i != j)
+                FItems.Exchange(FItems[unsigned(i)], FItems[unsigned(j)]);
+            ++i;
+            --j;
+        }
+    }
+    pivot.reset();
+    if (lo < j)
+        SortRange(lo, j, sortKey);
+    if (i < hi)
+        SortRange(i, hi, sortKey);
+}
+
+unsigned TBasicObjectList::GetSelectedCount() const
+{
+    unsigned n = 0;
+    for (unsigned i = 0; i < FItems.Count(); ++i)
+        n += FItems[i]->IsSelected();
+    return n;
+}
+
+unsigned TBasicObjectList::GetSelectedActiveCount() const
+{
+    unsigned n = 0;
+    for (unsigned i = 0; i < FItems.Count(); ++i)
+        n += FItems[i]->IsSelected() && !FItems[i]->IsDeleted();
+    return n;
+}
+
+void TBasicObjectList::Attach(TBasicDataObject* item, unsigned index)
+{
+    item->SetParent(this);
+    FItems.Insert(item, index);
+}
+
+TBasicDataObject* TBasicObjectList::AddNew()
+{
+    TBasicDataObject* item = CreateItem();
+    if (item)
+        Attach(item, FItems.Count());
+    return item;
+}
+
+bool TBasicObjectList::Add(TBasicDataObject* item)
+{
+    if (!item || (!IsMixed() && item->GetTypeId() != FTypeId))
+        return false;
+    Attach(item, FItems.Count());
+    return true;
+}
+
+void TBasicObjectList::RecordItemAction(uint8_t kind, TBasicDataObject* item, uint32_t index)
+{
+    TDBAppProject* project = GetProject();
+    if (!project)
+        return;
+    if (TUndoAction* action = project->NewUndoAction()) {
+        action->FKind = kind;
+        action->FTarget = this;
+        action->FObject = item;
+        action->FIndex = index;
+    }
+}
+
+TBasicDataObject* TBasicObjectList::AddNewUndoable()
+{
+    TBasicDataObject* item = AddNew();
+    if (item)
+        RecordItemAction(TUndoAction::akItemAdded, item, uint32_t(IndexOf(item)));
+    return item;
+}
+
+TBasicDataObject* TBasicObjectList::AddNewInUndoGroup(uint32_t tag)
+{
+    TDBAppProject* project = GetProject();
+    if (project)
+        project->BeginUndoGroup(tag);
+    TBasicDataObject* item = AddNewUndoable();
+    if (project) {
+        if (item)
+            project->EndUndoGroup();
+        else
+            project->CancelUndoGroup();
+    }
+    return item;
+}
+
+TBasicDataObject* TBasicObjectList::InsertNew(unsigned index)
+{
+    TBasicDataObject* item = CreateItem();
+    if (item)
+        Attach(item, index);
+    return item;
+}
+
+TBasicDataObject* TBasicObjectList::InsertNewUndoable(unsigned index)
+{
+    TBasicDataObject* item = InsertNew(index);
+    if (item)
+        RecordItemAction(TUndoAction::akItemAdded, item, uint32_t(IndexOf(item)));
+    return item;
+}
+
+TBasicDataObject* TBasicObjectList::InsertNewInUndoGroup(uint32_t tag, unsigned index)
+{
+    TDBAppProject* project = GetProject();
+    if (project)
+        project->BeginUndoGroup(tag);
+    TBasicDataObject* item = InsertNewUndoable(index);
+    if (project) {
+        if (item)
+            project->EndUndoGroup();
+        else
+            project->CancelUndoGroup();
+    }
+    return item;
+}
+
+bool TBasicObjectList::InsertItem(TBasicDataObject* item, unsigned index)
+{
+    if (!item || (!IsMixed() && item->GetTypeId() != FTypeId))
+        return false;
+    Attach(item, index);
+    return true;
+}
+
+bool TBasicObjectList::Remove(TBasicDataObject* item)
+{
+    if (!FItems.Extract(item))
+        return false;
+    RemoveSubObject(item);
+    delete item;
+    return true;
+}
+
+bool TBasicObjectList::DeleteAt(unsigned index)
+{
+    TBasicDataObject* item = GetItem(index);
+    return item && Remove(item);
+}
+
+bool TBasicObjectList::RemoveUndoable(TBasicDataObject* item)
+{
+    const int index = FItems.IndexOf(item);
+    if (index < 0)
+        return false;
+    // The item stays attached so that Undo can put it back; the undo machinery detaches it
+    // before it frees it.
+    FItems.ExtractAt(unsigned(index));
+    RecordItemAction(TUndoAction::akItemRemoved, item, uint32_t(index));
+    return true;
+}
+
+bool TBasicObjectList::RemoveInUndoGroup(uint32_t tag, TBasicDataObject* item)
+{
+    TDBAppProject* project = GetProject();
+    if (project)
+        project->BeginUndoGroup(tag);
+    const bool removed = RemoveUndoable(item);
+    if (project) {
+        if (removed)
+            project->EndUndoGroup();
+        else
+            project->CancelUndoGroup();
+    }
+    return removed;
+}
+
+void TBasicObjectList::MarkDeleted(TBasicDataObject* item)
+{
+    if (!item || FItems.IndexOf(item) < 0)
+        return;
+    if (item->IsInserted())
+        Remove(item);
+    else
+        item->SetDeleted(true);
+}
+
+void TBasicObjectList::Clear()
+{
+    FItems.Clear();
+}
+
+void TBasicObjectList::MarkAllDeleted()
+{
+    unsigned i = 0;
+    while (i < FItems.Count()) {
+        TBasicDataObject* item = FItems[i];
+        if (item->IsInserted()) {
+            Remove(item);
+        } else {
+            item->SetDeleted(true);
+            ++i;
+        }
+    }
+}
+
+bool TBasicObjectList::ExchangeValues(TBasicDataObject* a, TBasicDataObject* b)
+{
+    if (!a || !b)
+        return false;
+    std::unique_ptr<TBasicDataObject> temporary(CreateKnownItem());
+    temporary->AssignContents(*a, false);
+    a->AssignContents(*b, false);
+    b->AssignContents(*temporary, false);
+    return true;
+}
+
+bool TBasicObjectList::Exchange(TBasicDataObject* a, TBasicDataObject* b)
+{
+    return FItems.Exchange(a, b);
+}
+
+bool TBasicObjectList::ExchangeRanges(unsigned start1, unsigned count1, unsigned start2, unsigned count2)
+{
+    const unsigned count = FItems.Count();
+    if (count == 0 || count1 == 0 || count2 == 0)
+        return false;
+    if (uint64_t(start1) + count1 > count || uint64_t(start2) + count2 > count)
+        return false;
+    if (start2 < start1) {
+        std::swap(start1, start2);
+        std::swap(count1, count2);
+    }
+    if (start2 < start1 + count1)
+        return false;
+    // Reported before any content moves.
+    delete CreateKnownItem();
+    const unsigned end = start2 + count2;
+    std::vector<std::unique_ptr<TBasicDataObject>> copies;
+    for (unsigned k = 0; k < count1; ++k) {
+        copies.emplace_back(CreateKnownItem());
+        copies.back()->AssignContents(*FItems[start1 + k], false);
+    }
+    for (unsigned i = start1 + count1; i < end; ++i)
+        FItems[i - count1]->AssignContents(*FItems[i], false);
+    for (unsigned k = 0; k < count1; ++k)
+        FItems[end - count1 + k]->AssignContents(*copies[k], false);
+    return true;
+}
+
+void TBasicObjectList::Sort(int sortKey)
+{
+    if (FItems.Count() != 0)
+        SortRange(0, int(FItems.Count()) - 1, sortKey);
+}
+
+int TBasicObjectList::IndexOf(TBasicDataObject* item) const
+{
+    for (unsigned i = 0; i < FItems.Count(); ++i)
+        if (FItems[i] == item)
+            return int(i);
+    return -1;
+}
+
+int TBasicObjectList::GetActiveIndex(TBasicDataObject* item) const
+{
+    int active = 0;
+    for (unsigned i = 0; i < FItems.Count(); ++i) {
+        if (FItems[i]->IsDeleted())
+            continue;
+        if (FItems[i] == item)
+            return active;
+        ++active;
+    }
+    return -1;
+}
+
+TBasicDataObject* TBasicObjectList::FindById(uint32_t id) const
+{
+    for (unsigned i = 0; i < FItems.Count(); ++i)
+        if (FItems[i]->GetId() == id)
+            return FItems[i];
+    return nullptr;
+}
+
+TBasicDataObject* TBasicObjectList::FindByOrdinal(uint32_t ordinal) const
+{
+    for (unsigned i = 0; i < FItems.Count(); ++i)
+        if (FItems[i]->GetOrdinal() == ordinal)
+            return FItems[i];
+    return nullptr;
+}
+
+uint32_t TBasicObjectList::GetNextOrdinal() const
+{
+    uint32_t highest = 0;
+    for (unsigned i = 0; i < FItems.Count(); ++i)
+        highest = std::max(highest, FItems[i]->GetOrdinal());
+    return highest + 1;
+}
+
+void TBasicObjectList::RenumberOrdinals()
+{
+    for (unsigned i = 0; i < FItems.Count(); ++i)
+        FItems[i]->SetOrdinal(i + 1);
+}
+
+void TBasicObjectList::SelectAll()
+{
+    for (unsigned i = 0; i < FItems.Count(); ++i)
+        FItems[i]->SetSelected(true);
+}
+
+void TBasicObjectList::UnselectAll()
+{
+    for (unsigned i = 0; i < FItems.Count(); ++i)
+        FItems[i]->SetSelected(false);
+}

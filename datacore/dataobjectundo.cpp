@@ -1,0 +1,67 @@
+// The undo hooks of TBasicDataObject.
+#include "datacore/basicdataobject.h"
+
+#include "datacore/dataobjectfactory.h"
+#include "datacore/dbappproject.h"
+#include "datacore/undoaction.h"
+
+#include <memory>
+
+TDBAppProject* TBasicDataObject::GetProject() const
+{
+    for (TBasicDataObject* object = FParent; object; object = object->FParent)
+        if (auto* project = dynamic_cast<TDBAppProject*>(object))
+            return project;
+    return nullptr;
+}
+
+void TBasicDataObject::Undo(TUndoAction& action)
+{
+    if (action.FKind == TUndoAction::akValues)
+        RestoreUndoState(action);
+}
+
+void TBasicDataObject::SaveUndoState(TUndoAction& action)
+{
+    if (action.FObject)
+        action.FObject->AssignValues(*this, false, true);
+}
+
+void TBasicDataObject::RestoreUndoState(TUndoAction& action)
+{
+    if (action.FObject)
+        AssignValues(*action.FObject, false, true);
+}
+
+void TBasicDataObject::RecordUndo()
+{
+    // Outside a project nothing records undo.
+    TDBAppProject* project = GetProject();
+    if (!project)
+        return;
+    // The snapshot is made first: a type the factory does not make is reported before an
+    // empty step could enter the group.
+    std::unique_ptr<TBasicDataObject> snapshot(TDataObjectFactory::CreateKnownType(FTypeId, true));
+    TUndoAction* action = project->NewUndoAction();
+    if (!action)
+        return;
+    action->FKind = TUndoAction::akValues;
+    action->FTarget = this;
+    action->FObject = snapshot.release();
+    SaveUndoState(*action);
+}
+
+void TBasicDataObject::RecordUndoGroup(uint32_t tag)
+{
+    TDBAppProject* project = GetProject();
+    if (!project)
+        return;
+    project->BeginUndoGroup(tag);
+    try {
+        RecordUndo();
+    } catch (...) {
+        project->CancelUndoGroup();
+        throw;
+    }
+    project->EndUndoGroup();
+}

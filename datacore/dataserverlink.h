@@ -1,0 +1,72 @@
+#pragma once
+// What the data-object framework needs of the data server and the data-access client, which
+// live above it (storage/). The framework calls through this interface and the layer that
+// owns the server installs the real one at start-up; until then every call fails instead
+// of pretending that something was stored.
+#include <QByteArray>
+#include <QList>
+#include <QStringList>
+
+#include <cstdint>
+#include <vector>
+
+class TBasicDataObject;
+
+namespace Dbstorage {
+struct TDuplicationInfo;
+}
+
+namespace Datacore {
+
+// The four lists the store's query engine fills: column numbers (decimal), aliases (UTF-8),
+// type codes (decimal) and the values, row after row (UTF-8).
+struct TServerLists {
+    QList<QByteArray> ColumnNumbers;
+    QList<QByteArray> Aliases;
+    QList<QByteArray> Types;
+    QList<QByteArray> Values;
+};
+
+class TDataServerLink {
+public:
+    virtual ~TDataServerLink();
+
+    // The server's direct select (LocalExecuteQuery): runs query `queryId` with the parameters
+    // and fills the lists; a store failure raises EDatabaseError.
+    virtual void ExecuteQuery(uint32_t queryId, bool ascending, uint32_t rowOffset, uint32_t rowCount,
+                              const QStringList& parameters, TServerLists& lists) = 0;
+
+    // One object's own requests, as the object itself makes them (load, insert, update,
+    // delete, release); the insert answers the id the store gave.
+    virtual void LoadObject(TBasicDataObject& object, unsigned mode) = 0;
+    virtual uint32_t InsertObject(TBasicDataObject& object, const Dbstorage::TDuplicationInfo* duplication,
+                                  const uint32_t* dictSaveParam) = 0;
+    virtual void UpdateObject(TBasicDataObject& object, bool dismiss,
+                              const Dbstorage::TDuplicationInfo* duplication) = 0;
+    virtual void DeleteObject(TBasicDataObject& object) = 0;
+    virtual void ReleaseObject(TBasicDataObject& object) = 0;
+
+    // Request lines through the data-access client: action 8 with the ids joined by ";", and
+    // action 10 whose reply lines come back joined.
+    virtual void DeleteObjects(uint16_t typeId, const std::vector<uint32_t>& ids) = 0;
+    virtual QByteArray IsInUseReply(uint16_t typeId, const std::vector<uint32_t>& ids) = 0;
+
+    // Raises the data-access layer's EDatabaseError "Nieprawidłowa odpowiedź serwera.".
+    [[noreturn]] virtual void RaiseInvalidServerReply() = 0;
+};
+
+// The installed link; null until one is installed (the caller keeps ownership).
+TDataServerLink* DataServerLink();
+void SetDataServerLink(TDataServerLink* link);
+// The installed link, or an Exception when there is none.
+TDataServerLink& RequireDataServerLink();
+
+// The invalid-reply failure of every reader of server replies, object XML and <select>
+// documents: the link's EDatabaseError, or, before a link is installed, the base Exception
+// with the same text.
+[[noreturn]] void RaiseInvalidServerReply();
+
+// The lines of an XML document joined with CR LF, as documents cross between deliverables.
+QByteArray JoinXmlLines(const QList<QByteArray>& lines);
+
+} // namespace Datacore

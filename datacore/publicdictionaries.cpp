@@ -1,0 +1,240 @@
+// The public dictionaries and lists with their class-wide registries.
+#include "datacore/publicdictionary.h"
+#include "datacore/publiclist.h"
+
+#include "datacore/basicobjectlist.h"
+#include "datacore/commoncontainer.h"
+#include "datacore/dictionary.h"
+#include "datacore/dictionaryitem.h"
+#include "datacore/selectresult.h"
+
+namespace {
+
+// Each object leaves its registry when it is freed, so the registries only point at them.
+CommonContainer<TPublicDictionary>& Dictionaries()
+{
+    static CommonContainer<TPublicDictionary> registry;
+    registry.SetOwnsItems(false);
+    return registry;
+}
+
+CommonContainer<TPublicList>& Lists()
+{
+    static CommonContainer<TPublicList> registry;
+    registry.SetOwnsItems(false);
+    return registry;
+}
+
+struct TLanguages {
+    std::vector<TPublicDictionary::TLanguage> List;
+    int Current = -1;
+};
+
+TLanguages& Languages()
+{
+    static TLanguages languages;
+    return languages;
+}
+
+TPublicList::TListMaker& ListMaker()
+{
+    static TPublicList::TListMaker maker;
+    return maker;
+}
+
+} // namespace
+
+// ---- TPublicDictionary
+
+TPublicDictionary::TPublicDictionary(uint32_t queryId, uint32_t idColumn, uint32_t textColumn, uint32_t valueColumn,
+                                     uint32_t dictionaryType)
+    : FQueryId(queryId),
+      FIdColumn(idColumn),
+      FTextColumn(textColumn),
+      FValueColumn(valueColumn),
+      FDictionaryType(dictionaryType)
+{
+    Dictionaries().Add(this);
+}
+
+TPublicDictionary::~TPublicDictionary()
+{
+    Dictionaries().Extract(this);
+}
+
+void TPublicDictionary::Load()
+{
+    // Built aside: a failing query leaves nothing cached, so the next use asks again.
+    auto dictionary = std::make_unique<TDictionary>(uint16_t(FDictionaryType));
+    FQuery.SetQueryId(FQueryId);
+    FQuery.Run();
+    const TSelectResult* result = FQuery.GetResult();
+    for (unsigned r = 0; r < result->GetRecordCount(); ++r) {
+        const TSelectRecord* row = result->GetRecord(r);
+        auto* item = static_cast<TDictionaryItem*>(dictionary->AddNew());
+        if (const TSelectField* id = row->FieldBySymbol(FIdColumn))
+            item->SetId(uint32_t(id->AsInteger()));
+        if (const TSelectField* text = row->FieldBySymbol(FTextColumn))
+            item->SetText(text->GetValue());
+        if (FValueColumn != 0)
+            if (const TSelectField* value = row->FieldBySymbol(FValueColumn))
+                item->SetValue(uint32_t(value->AsInteger()));
+    }
+    FDictionary = std::move(dictionary);
+    if (const TLanguage* language = GetCurrentLanguage())
+        ApplyLanguage(language->Id);
+}
+
+TDictionary* TPublicDictionary::GetDictionary()
+{
+    if (!FDictionary)
+        Load();
+    return FDictionary.get();
+}
+
+void TPublicDictionary::ApplyLanguage(uint32_t languageId)
+{
+    const TLanguage* language = FindLanguage(languageId);
+    const TSelectResult* result = FQuery.GetResult();
+    if (!FDictionary || !language || language->Column >= result->GetColumnCount() || result->GetColumnCount() <= 2
+        || result->GetRecordCount() == 0 || FDictionary->GetCount() != result->GetRecordCount())
+        return;
+    for (unsigned i = 0; i < FDictionary->GetCount(); ++i) {
+        const TSelectField* text = result->GetRecord(i)->GetField(language->Column);
+        if (TDictionaryItem* item = FDictionary->GetDictionaryItem(i); item && text)
+            item->SetText(text->GetValue());
+    }
+}
+
+bool TPublicDictionary::IsMultilingual() const
+{
+    const unsigned languages = GetLanguageCount();
+    return languages != 0 && FQuery.GetResult()->GetColumnCount() == languages + 2;
+}
+
+void TPublicDictionary::SetOrderByColumn(uint32_t column)
+{
+    FQuery.SetOrderByColumn(column);
+}
+
+void TPublicDictionary::SetAscending(bool ascending)
+{
+    FQuery.SetAscending(ascending);
+}
+
+void TPublicDictionary::Reload()
+{
+    Free();
+    Load();
+}
+
+void TPublicDictionary::Free()
+{
+    FDictionary.reset();
+}
+
+void TPublicDictionary::FreeAll()
+{
+    CommonContainer<TPublicDictionary>& registry = Dictionaries();
+    for (unsigned i = 0; i < registry.Count(); ++i)
+        registry[i]->Free();
+}
+
+unsigned TPublicDictionary::GetLanguageCount()
+{
+    return unsigned(Languages().List.size());
+}
+
+const TPublicDictionary::TLanguage& TPublicDictionary::GetLanguage(unsigned index)
+{
+    return Languages().List.at(index);
+}
+
+const TPublicDictionary::TLanguage* TPublicDictionary::FindLanguage(uint32_t id)
+{
+    for (const TLanguage& language : Languages().List)
+        if (language.Id == id)
+            return &language;
+    return nullptr;
+}
+
+void TPublicDictionary::RegisterLanguage(uint32_t id, uint32_t column)
+{
+    if (FindLanguage(id))
+        return;
+    Languages().List.push_back({id, column});
+}
+
+void TPublicDictionary::SetCurrentLanguage(const uint32_t* id)
+{
+    TLanguages& languages = Languages();
+    languages.Current = -1;
+    if (!id)
+        return;
+    for (std::size_t i = 0; i < languages.List.size(); ++i)
+        if (languages.List[i].Id == *id)
+            languages.Current = int(i);
+}
+
+const TPublicDictionary::TLanguage* TPublicDictionary::GetCurrentLanguage()
+{
+    const TLanguages& languages = Languages();
+    return languages.Current < 0 ? nullptr : &languages.List[std::size_t(languages.Current)];
+}
+
+void TPublicDictionary::ClearLanguages()
+{
+    Languages().List.clear();
+    Languages().Current = -1;
+}
+
+// ---- TPublicList
+
+TPublicList::TPublicList(uint32_t listId) : FListId(listId)
+{
+    Lists().Add(this);
+}
+
+TPublicList::~TPublicList()
+{
+    Lists().Extract(this);
+}
+
+TBasicObjectList* TPublicList::GetList()
+{
+    if (!FList)
+        Load();
+    return FList.get();
+}
+
+void TPublicList::Load()
+{
+    // A number the model has no list for stays unloaded; the next use asks again.
+    const TListMaker& maker = ListMaker();
+    FList.reset(maker ? maker(FListId) : nullptr);
+    if (FList)
+        FList->Load(0);
+}
+
+void TPublicList::Reload()
+{
+    Free();
+    Load();
+}
+
+void TPublicList::Free()
+{
+    FList.reset();
+}
+
+void TPublicList::FreeAll()
+{
+    CommonContainer<TPublicList>& registry = Lists();
+    for (unsigned i = 0; i < registry.Count(); ++i)
+        registry[i]->Free();
+}
+
+void TPublicList::SetListMaker(TListMaker maker)
+{
+    ListMaker() = std::move(maker);
+}

@@ -1,0 +1,285 @@
+#include "examplemodel.h"
+
+#include "datacore/basicobjectlist.h"
+#include "datacore/selectquery.h"
+#include "datacore/xmlnodes_p.h"
+#include "foundation/xmlutils.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace Examplemodel;
+
+namespace {
+
+class ObjectList : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        UseExampleFactory();
+        // Query 55 lists the ids given by the test, whatever the parent.
+        Server.Queries[ItemsQuery] = [this](const QStringList&, Datacore::TServerLists& lists) {
+            FillLists(lists, {"1", "31"}, {"id", "text"}, {"3", "6"}, Rows);
+        };
+    }
+
+    QList<QByteArray> Rows;
+    TFakeServer Server;
+};
+
+QStringList Texts(TExampleItems& items)
+{
+    QStringList texts;
+    for (unsigned i = 0; i < items.GetCount(); ++i)
+        texts << items.Item(i)->Text.GetValue();
+    return texts;
+}
+
+} // namespace
+
+TEST_F(ObjectList, MarkDeletedFreesNewItemsAndMarksStoredOnes)
+{
+    TExampleItems items(nullptr, 0, 0);
+    TExampleItem* fresh = items.NewItem();
+    fresh->SetInserted(true);
+    TExampleItem* stored = items.NewItem();
+    stored->SetId(8);
+    items.MarkDeleted(fresh);
+    EXPECT_EQ(items.GetCount(), 1u);
+    items.MarkDeleted(stored);
+    EXPECT_EQ(items.GetCount(), 1u);
+    EXPECT_EQ(items.GetActiveCount(), 0u);
+    EXPECT_EQ(items.GetDeletedCount(), 1u);
+    EXPECT_EQ(items.GetActiveIndex(stored), -1);
+    EXPECT_EQ(items.GetActiveItem(0), nullptr);
+}
+
+TEST_F(ObjectList, OrdinalsAndActivePositions)
+{
+    TExampleItems items(nullptr, 0, 0);
+    EXPECT_EQ(items.GetNextOrdinal(), 1u);
+    TExampleItem* a = items.NewItem();
+    TExampleItem* b = items.NewItem();
+    TExampleItem* c = items.NewItem();
+    EXPECT_EQ(items.GetNextOrdinal(), 1u);
+    items.RenumberOrdinals();
+    EXPECT_EQ(items.GetNextOrdinal(), 4u);
+    EXPECT_EQ(items.FindByOrdinal(2), b);
+    a->SetDeleted(true);
+    EXPECT_EQ(items.GetActiveIndex(c), 1);
+    EXPECT_EQ(items.GetActiveItem(1), c);
+    TExampleItems other(nullptr, 0, 0);
+    EXPECT_EQ(other.GetActiveIndex(b), -1);
+    items.SelectAll();
+    EXPECT_EQ(items.GetSelectedCount(), 3u);
+    EXPECT_EQ(items.GetSelectedActiveCount(), 2u);
+    items.UnselectAll();
+    EXPECT_EQ(items.GetSelectedCount(), 0u);
+}
+
+TEST_F(ObjectList, TypedListsRefuseOtherTypesAndMixedListsTakeAll)
+{
+    TExampleItems typed(nullptr, 0, 0);
+    auto part = std::make_unique<TExamplePart>();
+    EXPECT_FALSE(typed.Add(part.get()));
+    EXPECT_EQ(typed.GetCount(), 0u);
+    TBasicObjectList mixed(TBasicObjectList::MixedType, nullptr, 0, 0);
+    EXPECT_TRUE(mixed.Add(part.release()));
+    EXPECT_TRUE(mixed.Add(new TExampleItem));
+    EXPECT_EQ(mixed.GetCount(), 2u);
+    EXPECT_EQ(mixed.AddNew(), nullptr); // the factory makes no mixed item
+}
+
+TEST_F(ObjectList, SubListLoadsByItsQueryWithTheParentsIdAndType)
+{
+    TExampleObject object;
+    object.SetId(12);
+    Rows = {"40", "", "41", ""};
+    Server.Stored[{ItemType, 40}] = {{31, QStringLiteral("forty")}};
+    Server.Stored[{ItemType, 41}] = {{31, QStringLiteral("forty-one")}};
+    object.Items->Load(0);
+    ASSERT_EQ(Server.QueryRuns.size(), 1u);
+    EXPECT_EQ(Server.QueryRuns[0], QStringList({"12", "5"}));
+    ASSERT_EQ(object.Items->GetCount(), 2u);
+    EXPECT_EQ(object.Items->Item(0)->GetId(), 40u);
+    EXPECT_EQ(Texts(*object.Items), QStringList({"forty", "forty-one"}));
+}
+
+TEST_F(ObjectList, ListWithoutQueryLoadsOnlyItsOwnItems)
+{
+    TBasicObjectList list(ItemType, nullptr, 0, 0);
+    list.AddNew()->SetId(3);
+    list.Load(0);
+    EXPECT_TRUE(Server.QueryRuns.empty());
+    ASSERT_EQ(Server.Calls.size(), 1u);
+    EXPECT_EQ(Server.Calls[0].Action, QStringLiteral("load"));
+    EXPECT_EQ(Server.Calls[0].Id, 3u);
+}
+
+TEST_F(ObjectList, ListOfAnUnknownTypeReportsAndKeepsItsItems)
+{
+    TBasicObjectList list(UnknownType, nullptr, 0, 0);
+    list.GetQuery()->SetQueryId(ItemsQuery);
+    list.Add(new TBasicDataObject(UnknownType, nullptr, 0, false));
+    EXPECT_THROW(list.Load(0), EUnknownObjectType);
+    EXPECT_TRUE(Server.QueryRuns.empty());
+    EXPECT_EQ(list.GetCount(), 1u);
+    std::vector<uint32_t> columns, types;
+    EXPECT_THROW(list.CollectRetrieveColumns(columns, types), EUnknownObjectType);
+    EXPECT_THROW(list.ExchangeValues(list.GetItem(0), list.GetItem(0)), EUnknownObjectType);
+    EXPECT_NO_THROW(list.Sort(0)); // sorting needs a pivot item; without one nothing moves
+}
+
+TEST_F(ObjectList, SavingInsertsNewItemsWithTheParentsIdAndUpdatesEditedOnes)
+{
+    TExampleObject object;
+    object.SetId(12);
+    TExampleItem* fresh = object.Items->NewItem();
+    fresh->SetInserted(true);
+    fresh->Text.SetValue(QStringLiteral("new"));
+    TExampleItem* stored = object.Items->NewItem();
+    stored->SetId(7);
+    TExampleItem* gone = object.Items->NewItem();
+    gone->SetId(8);
+    gone->SetDeleted(true);
+
+    object.Items->Update(false, nullptr);
+    EXPECT_EQ(fresh->OwnerId.GetValue(), 12u);
+    EXPECT_FALSE(fresh->IsInserted());
+    ASSERT_EQ(Server.Calls.size(), 3u);
+    EXPECT_EQ(Server.Calls[0].Action, QStringLiteral("insert"));
+    EXPECT_EQ(Server.Calls[1].Action, QStringLiteral("update"));
+    EXPECT_EQ(Server.Calls[2].Action, QStringLiteral("delete"));
+    EXPECT_EQ(object.Items->GetCount(), 3u); // deleted items stay listed
+
+    // An item edited after the save and ClearFlags is still sent.
+    object.ClearStateFlags();
+    object.Items->ClearStateFlags();
+    Server.Calls.clear();
+    stored->Text.SetValue(QStringLiteral("edited later"));
+    object.Items->Update(false, nullptr);
+    bool sent = false;
+    for (const TCall& call : Server.Calls)
+        sent = sent || (call.Action == QStringLiteral("update") && call.Id == 7);
+    EXPECT_TRUE(sent);
+    EXPECT_EQ(Server.Stored[std::make_pair(uint16_t(ItemType), 7u)][1].Value, QStringLiteral("edited later"));
+}
+
+TEST_F(ObjectList, DeleteSendsOneRequestForTheNonReferentialItems)
+{
+    TExampleItems items(nullptr, 0, 0);
+    items.NewItem()->SetId(4);
+    items.NewItem()->SetId(9);
+    items.Delete();
+    ASSERT_EQ(Server.Calls.size(), 1u);
+    EXPECT_EQ(Server.Calls[0].Action, QStringLiteral("deleteobjects"));
+    EXPECT_EQ(Server.Calls[0].Ids, std::vector<uint32_t>({4, 9}));
+    TExampleItems empty(nullptr, 0, 0);
+    empty.Delete();
+    EXPECT_EQ(Server.Calls.size(), 1u);
+
+    Server.InUseReply = " no\r\n";
+    EXPECT_FALSE(items.IsInUse());
+    Server.InUseReply = "OK";
+    EXPECT_TRUE(items.IsInUse());
+}
+
+TEST_F(ObjectList, ExchangingRangesMovesContentsInEitherOrder)
+{
+    auto make = [] {
+        auto items = std::make_unique<TExampleItems>(nullptr, 0, 0);
+        for (const char* text : {"a", "b", "c", "d", "e"}) {
+            TExampleItem* item = items->NewItem();
+            item->Text.SetValue(QString::fromLatin1(text));
+        }
+        return items;
+    };
+    auto first = make();
+    EXPECT_TRUE(first->ExchangeRanges(0, 1, 3, 2));
+    EXPECT_EQ(Texts(*first), QStringList({"b", "c", "d", "e", "a"}));
+    auto second = make();
+    EXPECT_TRUE(second->ExchangeRanges(3, 2, 0, 1));
+    EXPECT_EQ(Texts(*second), Texts(*first));
+    auto adjacent = make();
+    EXPECT_TRUE(adjacent->ExchangeRanges(0, 2, 2, 1));
+    EXPECT_EQ(Texts(*adjacent), QStringList({"c", "a", "b", "d", "e"}));
+    auto overlapping = make();
+    EXPECT_FALSE(overlapping->ExchangeRanges(0, 3, 2, 2));
+    EXPECT_FALSE(overlapping->ExchangeRanges(4, 2, 0, 1));
+    EXPECT_EQ(Texts(*overlapping), QStringList({"a", "b", "c", "d", "e"}));
+
+    TExampleItem* a = overlapping->Item(0);
+    TExampleItem* e = overlapping->Item(4);
+    a->SetId(1);
+    EXPECT_TRUE(overlapping->ExchangeValues(a, e));
+    EXPECT_EQ(a->Text.GetValue(), QStringLiteral("e"));
+    EXPECT_EQ(a->GetId(), 1u);
+}
+
+TEST_F(ObjectList, SortsItemsByTheirOwnComparison)
+{
+    TExampleItems items(nullptr, 0, 0);
+    for (const char* text : {"d", "a", "c", "b", "a"})
+        items.NewItem()->Text.SetValue(QString::fromLatin1(text));
+    items.Sort(0);
+    EXPECT_EQ(Texts(items), QStringList({"a", "a", "b", "c", "d"}));
+}
+
+TEST_F(ObjectList, CopiesSkipDeletedItemsAndAssignAsNewUnlinksThem)
+{
+    TExampleObject source;
+    source.SetId(12);
+    TExampleItem* kept = source.Items->NewItem();
+    kept->SetId(3);
+    kept->OwnerId.SetValue(12);
+    kept->Text.SetValue(QStringLiteral("kept"));
+    source.Items->NewItem()->SetDeleted(true);
+
+    TExampleItems copy(nullptr, 0, 0);
+    ASSERT_TRUE(copy.AssignAsNew(*source.Items, false));
+    ASSERT_EQ(copy.GetCount(), 1u);
+    EXPECT_EQ(copy.Item(0)->GetId(), 0u);
+    EXPECT_TRUE(copy.Item(0)->IsInserted());
+    EXPECT_EQ(copy.Item(0)->OwnerId.GetValue(), 0u);
+    EXPECT_EQ(copy.Item(0)->Text.GetValue(), QStringLiteral("kept"));
+
+    TBasicObjectList other(PartType, nullptr, 0, 0);
+    EXPECT_FALSE(copy.Assign(other, false));
+}
+
+TEST_F(ObjectList, ShortListXmlCannotBeReadBack)
+{
+    TExampleItems items(nullptr, 30, 0);
+    items.NewItem()->SetId(1);
+    QList<QByteArray> lines;
+    items.WriteXml(lines, false, false);
+    EXPECT_EQ(lines.value(1), QByteArray("<object>"));
+    EXPECT_EQ(lines.value(2), QByteArray("<record listcount=\"1\" >"));
+    const auto doc = XmlParseText(Datacore::JoinXmlLines(lines));
+    TBasicObjectList read(0, nullptr, 0, 0);
+    EXPECT_THROW(read.ReadXml(Datacore::FirstRecordOfDocument(doc.get())), EFakeDatabaseError);
+
+    lines.clear();
+    items.WriteXml(lines, false, true);
+    const auto full = XmlParseText(Datacore::JoinXmlLines(lines));
+    read.ReadXml(Datacore::FirstRecordOfDocument(full.get()));
+    EXPECT_EQ(read.GetTypeId(), ItemType);
+    EXPECT_EQ(read.GetLinkColumn(), items.GetLinkColumn());
+    EXPECT_EQ(read.GetCount(), 1u);
+}
+
+TEST_F(ObjectList, MixedReplyNeedsATypeTheFactoryMakes)
+{
+    TBasicObjectList mixed(TBasicObjectList::MixedType, nullptr, 0, 0);
+    const auto good = XmlParseText("<object><record listcount=\"1\"><record type=\"7\" id=\"2\" /></record></object>");
+    mixed.ApplyReplyXml(Datacore::FirstRecordOfDocument(good.get()), false, false);
+    ASSERT_EQ(mixed.GetCount(), 1u);
+    EXPECT_EQ(mixed.GetItem(0)->GetId(), 2u);
+    for (const char* text : {"<object><record listcount=\"1\"><record id=\"2\" /></record></object>",
+                             "<object><record listcount=\"1\"><record type=\"99\" id=\"2\" /></record></object>"}) {
+        const auto bad = XmlParseText(text);
+        EXPECT_THROW(mixed.ApplyReplyXml(Datacore::FirstRecordOfDocument(bad.get()), false, false),
+                     EFakeDatabaseError);
+    }
+}

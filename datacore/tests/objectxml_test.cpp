@@ -1,0 +1,275 @@
+#include "examplemodel.h"
+
+#include "datacore/basicobjectlist.h"
+#include "datacore/dataserverlink.h"
+#include "datacore/objectproperty.h"
+#include "datacore/xmlnodes_p.h"
+#include "foundation/xmlutils.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace Examplemodel;
+
+namespace {
+
+// The worked example: object 12 ("A & B", part 3), part 3 ("x"), one item 40 of the list.
+std::unique_ptr<TExampleObject> MakeExample()
+{
+    auto object = std::make_unique<TExampleObject>();
+    object->SetId(12);
+    object->Name.SetValue(QStringLiteral("A & B"));
+    object->PartId.SetValue(3);
+    object->Part->SetId(3);
+    object->Part->Label.SetValue(QStringLiteral("x"));
+    TExampleItem* item = object->Items->NewItem();
+    item->SetId(40);
+    item->OwnerId.SetValue(12);
+    item->Text.SetValue(QStringLiteral("y"));
+    return object;
+}
+
+QByteArray WriteText(const TBasicDataObject& object, bool standalone, bool full)
+{
+    QList<QByteArray> lines;
+    object.WriteXml(lines, standalone, full);
+    return Datacore::JoinXmlLines(lines);
+}
+
+const char* const FullExample =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+    "<object type=\"5\" id=\"12\">\r\n"
+    "<record accessmode=\"1\" type=\"5\" id=\"12\" inserted=\"0\" deleted=\"0\" selected=\"0\" referential=\"0\" linkcolumn=\"0\" >\r\n"
+    "<fld column=\"10\" value=\"A &amp; B\" type=\"6\" />\r\n"
+    "<fld column=\"11\" value=\"3\" type=\"3\" />\r\n"
+    "<record accessmode=\"1\" type=\"6\" id=\"3\" inserted=\"0\" deleted=\"0\" selected=\"0\" referential=\"0\" linkcolumn=\"11\" >\r\n"
+    "<fld column=\"20\" value=\"x\" type=\"6\" />\r\n"
+    "</record>\r\n"
+    "<record listcount=\"1\" type=\"7\" linkcolumn=\"30\" parenttypecolumn=\"0\" >\r\n"
+    "<record accessmode=\"1\" type=\"7\" id=\"40\" inserted=\"0\" deleted=\"0\" selected=\"0\" referential=\"0\" linkcolumn=\"0\" >\r\n"
+    "<fld column=\"30\" value=\"12\" type=\"3\" />\r\n"
+    "<fld column=\"31\" value=\"y\" type=\"6\" />\r\n"
+    "</record>\r\n"
+    "</record>\r\n"
+    "</record>\r\n"
+    "</object>";
+
+const char* const ShortExample =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+    "<object type=\"5\" id=\"12\">\r\n"
+    "<record accessmode=\"1\" type=\"5\" id=\"12\" inserted=\"0\" deleted=\"0\" selected=\"0\" >\r\n"
+    "<fld column=\"10\" value=\"A &amp; B\" />\r\n"
+    "<fld column=\"11\" value=\"3\" />\r\n"
+    "<record accessmode=\"1\" type=\"6\" id=\"3\" inserted=\"0\" deleted=\"0\" selected=\"0\" >\r\n"
+    "<fld column=\"20\" value=\"x\" />\r\n"
+    "</record>\r\n"
+    "<record listcount=\"1\" >\r\n"
+    "<record accessmode=\"1\" type=\"7\" id=\"40\" inserted=\"0\" deleted=\"0\" selected=\"0\" >\r\n"
+    "<fld column=\"30\" value=\"12\" />\r\n"
+    "<fld column=\"31\" value=\"y\" />\r\n"
+    "</record>\r\n"
+    "</record>\r\n"
+    "</record>\r\n"
+    "</object>";
+
+class ObjectXml : public ::testing::Test {
+protected:
+    void SetUp() override { UseExampleFactory(); }
+    TFakeServer Server;
+};
+
+} // namespace
+
+TEST_F(ObjectXml, WritesTheWorkedFullExampleByteForByte)
+{
+    const QByteArray text = WriteText(*MakeExample(), false, true);
+    EXPECT_EQ(text, QByteArray(FullExample));
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("example.xml"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+    file.close();
+    const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
+    if (xmllint.isEmpty())
+        GTEST_SKIP() << "xmllint is not installed";
+    EXPECT_EQ(QProcess::execute(xmllint, {QStringLiteral("--noout"), path}), 0);
+}
+
+TEST_F(ObjectXml, WritesTheShortVariantWithoutLinkAndTypeAttributes)
+{
+    EXPECT_EQ(WriteText(*MakeExample(), false, false), QByteArray(ShortExample));
+}
+
+TEST_F(ObjectXml, SubObjectGetsItsOwnWrapperOnlyWhenStandalone)
+{
+    auto object = MakeExample();
+    const QByteArray embedded = WriteText(*object->Part, false, false);
+    EXPECT_FALSE(embedded.contains("<?xml"));
+    EXPECT_TRUE(embedded.startsWith("<record accessmode=\"1\" type=\"6\""));
+    const QByteArray standalone = WriteText(*object->Part, true, false);
+    EXPECT_TRUE(standalone.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<object type=\"6\" id=\"3\">\r\n"));
+    EXPECT_TRUE(standalone.endsWith("</record>\r\n</object>"));
+}
+
+TEST_F(ObjectXml, ReadsTheFullFormIntoAGenericTree)
+{
+    TBasicDataObject generic(0, nullptr, 0, false);
+    ASSERT_TRUE(generic.ReadXmlText(FullExample));
+    EXPECT_EQ(generic.GetTypeId(), 5);
+    EXPECT_EQ(generic.GetId(), 12u);
+    EXPECT_FALSE(generic.IsReadOnly());
+    ASSERT_EQ(generic.GetPropertyCount(), 2u);
+    EXPECT_EQ(generic.GetPropertyByColumn(10)->AsString(), QStringLiteral("A & B"));
+    EXPECT_EQ(generic.GetPropertyByColumn(10)->GetTypeCode(), 6);
+    EXPECT_EQ(generic.GetPropertyByColumn(11)->AsString(), QStringLiteral("3"));
+    ASSERT_EQ(generic.GetSubObjectCount(), 2u);
+    TBasicDataObject* part = generic.GetSubObject(0);
+    EXPECT_EQ(part->GetTypeId(), 6);
+    EXPECT_EQ(part->GetLinkColumn(), 11);
+    EXPECT_EQ(part->GetPropertyByColumn(20)->AsString(), QStringLiteral("x"));
+    auto* list = dynamic_cast<TBasicObjectList*>(generic.GetSubObject(1));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->GetTypeId(), 7);
+    EXPECT_EQ(list->GetLinkColumn(), 30);
+    ASSERT_EQ(list->GetCount(), 1u);
+    EXPECT_EQ(list->GetItem(0)->GetId(), 40u);
+    EXPECT_EQ(list->GetItem(0)->GetPropertyByColumn(31)->AsString(), QStringLiteral("y"));
+    // What was read writes back the same document.
+    EXPECT_EQ(WriteText(generic, false, true), QByteArray(FullExample));
+}
+
+TEST_F(ObjectXml, ShortFormGivesNoPropertiesToTheReader)
+{
+    TExampleObject object;
+    object.SetId(12);
+    object.Name.SetValue(QStringLiteral("n"));
+    // Without its list: a short list record has no type, which the reader needs.
+    object.RemoveSubObject(object.Items);
+    std::unique_ptr<TBasicDataObject> items(object.Items);
+    TBasicDataObject generic(0, nullptr, 0, false);
+    ASSERT_TRUE(generic.ReadXmlText(WriteText(object, false, false)));
+    EXPECT_EQ(generic.GetTypeId(), 5);
+    EXPECT_EQ(generic.GetId(), 12u);
+    EXPECT_EQ(generic.GetPropertyCount(), 0u);
+    EXPECT_FALSE(TBasicDataObject(0, nullptr, 0, false).ReadXmlText(ShortExample));
+}
+
+TEST_F(ObjectXml, ReaderTakesPlainRecordsBeforeListRecordsOnly)
+{
+    const char* plain = "<record type=\"6\" id=\"1\" linkcolumn=\"11\" ></record>";
+    const char* list = "<record listcount=\"0\" type=\"7\" linkcolumn=\"30\" ></record>";
+    struct Case {
+        const char* name;
+        QByteArray records;
+        unsigned plains;
+        unsigned lists;
+    } cases[] = {
+        {"list then plain", QByteArray(list) + plain, 0, 1},
+        {"plain, plain, list", QByteArray(plain) + plain + list, 2, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TBasicDataObject generic(0, nullptr, 0, false);
+        ASSERT_TRUE(generic.ReadXmlText("<object><record type=\"5\" id=\"1\">" + c.records + "</record></object>"));
+        unsigned plains = 0;
+        unsigned lists = 0;
+        for (unsigned i = 0; i < generic.GetSubObjectCount(); ++i)
+            (generic.GetSubObject(i)->IsObjectList() ? lists : plains)++;
+        EXPECT_EQ(plains, c.plains);
+        EXPECT_EQ(lists, c.lists);
+    }
+}
+
+TEST_F(ObjectXml, ReadingAnswersFalseForBrokenDocuments)
+{
+    const char* cases[] = {
+        "",
+        "<object><record type=\"5\" id=\"1\">",          // not well-formed
+        "<object></object>",                              // no record
+        "<object><record id=\"1\" /></object>",           // no type
+        "<object><record type=\"5\" /></object>",         // no id
+        "<object><record type=\"5\" id=\"1\"><record listcount=\"1\" linkcolumn=\"3\" /></record></object>",
+    };
+    for (const char* text : cases) {
+        SCOPED_TRACE(text);
+        TBasicDataObject generic(0, nullptr, 0, false);
+        EXPECT_FALSE(generic.ReadXmlText(text));
+        TExampleObject object;
+        EXPECT_FALSE(object.ApplyReplyText(text, false));
+    }
+}
+
+TEST_F(ObjectXml, ApplyingAReplyFillsAKnownTree)
+{
+    TExampleObject object;
+    ASSERT_TRUE(object.ApplyReplyText(ShortExample, false));
+    EXPECT_EQ(object.GetId(), 12u);
+    EXPECT_EQ(object.Name.GetValue(), QStringLiteral("A & B"));
+    EXPECT_EQ(object.PartId.GetValue(), 3u);
+    EXPECT_EQ(object.Part->GetId(), 3u);
+    EXPECT_EQ(object.Part->Label.GetValue(), QStringLiteral("x"));
+    ASSERT_EQ(object.Items->GetCount(), 1u);
+    EXPECT_EQ(object.Items->Item(0)->GetId(), 40u);
+    EXPECT_EQ(object.Items->Item(0)->Text.GetValue(), QStringLiteral("y"));
+}
+
+TEST_F(ObjectXml, ApplyingAReplyRefusesAnotherTypeAndAWrongSubRecordCount)
+{
+    {
+        TExampleObject object;
+        QByteArray text(ShortExample);
+        text.replace("<object type=\"5\" id=\"12\">\r\n<record accessmode=\"1\" type=\"5\"",
+                     "<object type=\"5\" id=\"12\">\r\n<record accessmode=\"1\" type=\"5 \"");
+        text.replace("<record listcount=\"1\" >", "<record listcount=\"1\" type=\"7\" >");
+        EXPECT_FALSE(object.ApplyReplyText(text, false));
+        // ReadXml reads the same attribute as the number.
+        TBasicDataObject generic(0, nullptr, 0, false);
+        EXPECT_TRUE(generic.ReadXmlText(text));
+        EXPECT_EQ(generic.GetTypeId(), 5);
+    }
+    {
+        TExampleObject object;
+        const QByteArray text = "<object><record type=\"5\" id=\"12\"><fld column=\"10\" value=\"kept\" />"
+                                "<record type=\"6\" id=\"3\" /></record></object>";
+        EXPECT_FALSE(object.ApplyReplyText(text, false));
+        // Own values are applied before the sub-records are counted.
+        EXPECT_EQ(object.Name.GetValue(), QStringLiteral("kept"));
+    }
+    {
+        TExampleObject object;
+        const QByteArray text = "<object><record type=\"5\" id=\"0\"><fld column=\"10\" value=\"new\" />"
+                                "<record type=\"6\" id=\"3\" /></record></object>";
+        const auto doc = XmlParseText(text);
+        // Shallow when new: an id 0 reply ignores the sub-records, whatever their number.
+        EXPECT_NO_THROW(object.ApplyReplyXml(Datacore::FirstRecordOfDocument(doc.get()), true, false));
+        EXPECT_EQ(object.Name.GetValue(), QStringLiteral("new"));
+        EXPECT_THROW(object.ApplyReplyXml(Datacore::FirstRecordOfDocument(doc.get()), false, false),
+                     EFakeDatabaseError);
+    }
+}
+
+TEST_F(ObjectXml, EntitiesAreDecodedAndReadOnlyComesFromTheAccessMode)
+{
+    TExampleObject object;
+    const QByteArray text = "<object><record accessmode=\"0\" type=\"5\" id=\"12\" inserted=\"1\">"
+                            "<fld column=\"10\" value=\"&lt;Zażółć &amp; &quot;gęślą&quot;&gt;\" />"
+                            "<record type=\"6\" id=\"3\" /><record listcount=\"0\" /></record></object>";
+    ASSERT_TRUE(object.ApplyReplyText(text, false));
+    EXPECT_EQ(object.Name.GetValue(), QStringLiteral("<Zażółć & \"gęślą\">"));
+    EXPECT_TRUE(object.IsReadOnly());
+    EXPECT_TRUE(object.IsInserted());
+    // A record without accessmode is read-only.
+    TBasicDataObject generic(0, nullptr, 0, false);
+    ASSERT_TRUE(generic.ReadXmlText("<object><record type=\"5\" id=\"1\" /></object>"));
+    EXPECT_TRUE(generic.IsReadOnly());
+}

@@ -1,0 +1,69 @@
+#include "ledger/model/customer.h"
+
+#include "ledger/model/customersdiritem.h"
+#include "ledgertest.h"
+
+using namespace Qmdataspace;
+using Ledgertest::LedgerTest;
+
+namespace {
+
+class Customers : public LedgerTest {};
+
+TCustomer* Make(TCustomer& c, const char* name, const char* vatId, const char* address = "")
+{
+    c.Name.SetValue(QString::fromUtf8(name));
+    c.VatId.SetValue(QString::fromUtf8(vatId));
+    c.Address.SetValue(QString::fromUtf8(address));
+    return &c;
+}
+
+TEST_F(Customers, DuplicatesByVatIdOrByNameWithoutOne)
+{
+    struct Case {
+        const char* name;
+        const char* nameA;
+        const char* vatA;
+        const char* nameB;
+        const char* vatB;
+        bool duplicate;
+    } cases[] = {
+        {"SameDigitsWithDashes", "Alfa", "123-456-78-90", "Beta", "1234567890", true},
+        {"SameDigitsTrimmed", "Alfa", " 1234567890 ", "Beta", "123 456 78 90", true},
+        {"DifferentVatIdsSameName", "Alfa", "1234567890", "Alfa", "1234567891", false},
+        {"NameInOtherCaseOneVatIdEmpty", "Żółw Sp. z o.o.", "", "żółw sp. z o.o.", "1234567890", true},
+        {"DifferentNamesOneVatIdEmpty", "Alfa", "", "Beta", "1234567890", false},
+        {"BlankVatIdsCompareNames", "Alfa", "   ", "ALFA", "", true},
+    };
+    for (const auto& c : cases) {
+        TCustomer a, b;
+        Make(a, c.nameA, c.vatA);
+        Make(b, c.nameB, c.vatB);
+        EXPECT_EQ(a.IsDuplicateOf(b), c.duplicate) << c.name;
+        EXPECT_EQ(b.IsDuplicateOf(a), c.duplicate) << c.name;
+    }
+}
+
+TEST_F(Customers, NotADuplicateOfAnotherType)
+{
+    TCustomer customer;
+    TCustomersDirItem item;
+    EXPECT_FALSE(customer.IsDuplicateOf(item));
+    EXPECT_EQ(item.CustomerId.GetValue(), 0u);
+    EXPECT_EQ(item.GetTypeId(), 17);
+}
+
+TEST_F(Customers, IdentifiedByVatIdOrNameAndAddress)
+{
+    TCustomer onlyVatId, nameOnly, blanks, nameAndAddress;
+    Make(onlyVatId, "", "1234567890");
+    Make(nameOnly, "Jan Nowak", "");
+    Make(blanks, "  ", " ", "  ");
+    Make(nameAndAddress, "Jan Nowak", "", "ul. Polna 5\r\n00-001 Warszawa");
+    EXPECT_TRUE(onlyVatId.IsIdentified());
+    EXPECT_FALSE(nameOnly.IsIdentified());
+    EXPECT_FALSE(blanks.IsIdentified());
+    EXPECT_TRUE(nameAndAddress.IsIdentified());
+}
+
+} // namespace
