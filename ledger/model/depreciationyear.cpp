@@ -1,0 +1,206 @@
+#include "ledger/model/depreciationyear.h"
+
+#include "foundation/numbers.h"
+#include "ledger/model/depreciationmonthslist.h"
+#include "ledger/model/depreciationyearslist.h"
+#include "ledger/model/fixedasset.h"
+
+#include <cstdlib>
+
+namespace Qmdataspace {
+
+namespace {
+
+// A twelfth of an amount: the division of counts, cut towards zero at 1/10,000.
+Currency Twelfth(Currency amount)
+{
+    return Currency::FromRaw(amount.Val / 12);
+}
+
+// An amount rounded half away from zero to whole grosze, as a double in the money rounding.
+Currency RoundedToGrosze(long double value)
+{
+    return Currency::FromReal(RoundToDecimals(double(value), 2));
+}
+
+// The part of an annual amount that falls on n of the twelve months, in whole grosze: a cut
+// at 1/10,000 would leave the last month of the year a fraction of a grosz that no book
+// entry can carry.
+Currency Prorated(Currency annual, unsigned n)
+{
+    const int64_t numerator = annual.Val * int64_t(n); // counts times n, over 12 and 100
+    int64_t grosze = numerator / 1200;
+    const int64_t rest = numerator % 1200;
+    if (std::llabs(rest) * 2 >= 1200)
+        grosze += numerator < 0 ? -1 : 1;
+    return Currency::FromRaw(grosze * 100);
+}
+
+// The smallest multiple of step not below n.
+unsigned RaisedToMultiple(unsigned n, unsigned step)
+{
+    return (n + step - 1) / step * step;
+}
+
+bool WritesInMonth(uint32_t frequency, unsigned month)
+{
+    switch (frequency) {
+    case dfQuarterly: return month % 3 == 0;
+    case dfYearly: return month == 12;
+    default: return true;
+    }
+}
+
+} // namespace
+
+TDepreciationYear::TDepreciationYear(TBasicDataObject* parent, uint16_t linkColumn, bool flat, bool referential)
+    : TBasicDataObject(TypeId, parent, linkColumn, referential),
+      FMonths(flat ? nullptr : new TDepreciationMonthsList(this, 875))
+{
+}
+
+TFixedAsset* TDepreciationYear::GetFixedAsset() const
+{
+    return GetParent() ? dynamic_cast<TFixedAsset*>(GetParent()->GetParent()) : nullptr;
+}
+
+Currency TDepreciationYear::GetCumulativeDepreciation() const
+{
+    const TFixedAsset* asset = GetFixedAsset();
+    if (!asset)
+        return Currency();
+    Currency sum = asset->PriorDepreciation.GetValue();
+    if (const TDepreciationYearsList* years = asset->Years())
+        for (unsigned i = 0; TDepreciationYear* year = years->ActiveItem(i); ++i)
+            if (year->Year.GetValue() <= Year.GetValue() && year->Months())
+                sum += year->Months()->GetPlannedSum();
+    return sum;
+}
+
+void TDepreciationYear::CalculateMonths(bool recalculate, unsigned fromMonth)
+{
+    TFixedAsset* asset = GetFixedAsset();
+    if (!asset || !FMonths)
+        return;
+    const TDepreciationYearsList* years = asset->Years();
+    Currency pending = asset->GetPendingDepreciation();
+
+    if (recalculate) {
+        // Only the last year is planned again, only once every year before it has been
+        // booked, and never over a month that has been booked.
+        if (!years || years->GetLastYear() != this || fromMonth < 1 || fromMonth > 12)
+            return;
+        for (unsigned i = 0; TDepreciationYear* year = years->ActiveItem(i); ++i)
+            if (year != this && year->Months() && !year->Months()->IsFullyBooked())
+                return;
+        for (unsigned m = fromMonth; m <= 12; ++m)
+            if (const TDepreciationMonth* month = FMonths->FindByMonth(m); month && month->Booked.GetValue())
+                return;
+        // The months before the new start that are planned but not booked keep their amounts.
+        for (unsigned m = 1; m < fromMonth; ++m)
+            if (const TDepreciationMonth* month = FMonths->FindByMonth(m); month && !month->Booked.GetValue())
+                pending -= month->Amount.GetValue();
+    }
+    if (pending <= Currency())
+        return;
+
+    int startYear = 0, startMonth = 0, startDay = 0;
+    DecodeDate(asset->StartDate.GetValue(), startYear, startMonth, startDay);
+    const bool firstYear = startYear == int(Year.GetValue());
+    const uint32_t method = asset->Method.GetValue();
+
+    if (method == dmOneOff) {
+        if (firstYear)
+            if (TDepreciationMonth* month = FMonths->FindByMonth(unsigned(startMonth)); month && !month->Booked.GetValue())
+                month->Amount = pending;
+        return;
+    }
+
+    // The linear amount; the degressive method multiplies the rate only while the degressive
+    // amount is not below it.
+    const double rate = asset->Rate.GetValue();
+    const double multipliedRate = rate * asset->Multiplier.GetValue();
+    const long double base = asset->GetDepreciationBase().ToReal();
+    const Currency linear = RoundedToGrosze(base * (method == dmLinear ? multipliedRate : rate));
+
+    Currency annual;
+    Currency monthly;
+    if (method == dmDegressive && pending >= linear) {
+        annual = RoundedToGrosze(pending.ToReal() * multipliedRate);
+        monthly = RoundedToGrosze(Twelfth(annual).ToReal());
+    } else {
+        annual = linear;
+        monthly = RoundedToGrosze(Twelfth(linear).ToReal());
+    }
+
+    unsigned first = 1;
+    unsigned count = 12;
+    if (firstYear) {
+        first = unsigned(startMonth);
+        count = 13 - first;
+        if (count != 12)
+            annual = Prorated(annual, count);
+    } else if (recalculate) {
+        first = fromMonth;
+        count = 13 - fromMonth;
+        if (count != 12)
+            annual = Prorated(annual, count);
+    } else if (pending < linear) {
+        // The final year: as many months as the monthly amount needs to reach what is left.
+        // A monthly amount of 0.00 (a tiny rate) or a remainder far below it leaves no month
+        // to count: that year holds the remainder in one month.
+        count = 0;
+        if (monthly > Currency()) {
+            const Currency quotient = RoundedToGrosze(pending.ToReal()) / monthly;
+            count = unsigned((quotient.Val + 9999) / 10000);
+        }
+        if (count < 1)
+            count = 1;
+        if (count == 1) {
+            monthly = pending;
+            annual = pending;
+        }
+    }
+
+    const uint32_t frequency = asset->Frequency.GetValue();
+    if (frequency == dfQuarterly)
+        count = RaisedToMultiple(count, 3);
+    else if (frequency == dfYearly)
+        count = RaisedToMultiple(count, 12);
+
+    if (annual > pending)
+        annual = pending;
+
+    if (recalculate)
+        for (unsigned m = fromMonth; m <= 12; ++m)
+            if (TDepreciationMonth* month = FMonths->FindByMonth(m); month && !month->Booked.GetValue())
+                month->Amount = Currency();
+
+    // The months take the monthly amount, gathered into the quarter's or the year's last
+    // month under those frequencies; the last counted month takes what is left, so the
+    // year adds up to its annual amount. A booked month is never written.
+    Currency left = annual;
+    Currency gathered;
+    unsigned counted = 0;
+    for (unsigned m = first; m <= 12; ++m) {
+        gathered += monthly;
+        if (gathered > left)
+            gathered = left;
+        TDepreciationMonth* month = FMonths->FindByMonth(m);
+        const bool writable = month && !month->Booked.GetValue();
+        if (counted + 1 == count) {
+            if (writable)
+                month->Amount = left;
+            break;
+        }
+        if (WritesInMonth(frequency, m)) {
+            if (writable)
+                month->Amount = gathered;
+            left -= gathered;
+            gathered = Currency();
+        }
+        ++counted;
+    }
+}
+
+} // namespace Qmdataspace
