@@ -1,5 +1,7 @@
 #include "ledger/model/qmdataobjectfactory.h"
 
+#include "ledger/model/fixedassetsobjects.h"
+
 #include "ledger/model/basicdocument.h"
 #include "ledger/model/basicdocumentdata.h"
 #include "ledger/model/book.h"
@@ -89,6 +91,10 @@ TBasicDataObject* TQmDataObjectFactory::CreateObject(uint16_t typeId, bool flat)
     case 36: return Make<TBookItemTemplate>(flat);
     case 37: return Make<TContributionMonth>(flat);
     case 38: return Make<TContributions>(flat);
+    case 39:
+    case 40:
+    case 41:
+    case 42: return CreateFixedAssetsObject(typeId, flat);
     case 43: return Make<TVatRecord>(flat);
     case 50: return Make<TCostUpdateReceiptData>(flat);
     case 51: return Make<TCostUpdateReceipt>(flat);

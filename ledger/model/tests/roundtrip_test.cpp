@@ -21,7 +21,7 @@ using Ledgertest::ValuesOf;
 
 namespace {
 
-const uint16_t StoredTypes[] = {16, 17, 18, 19, 20, 21, 22, 23, 32, 33, 34, 35, 36, 37, 38, 43, 50, 51};
+const uint16_t StoredTypes[] = {16, 17, 18, 19, 20, 21, 22, 23, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 50, 51};
 
 // A value for every property that differs from the defaults.
 void FillDistinctValues(TBasicDataObject& object)
