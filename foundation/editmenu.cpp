@@ -71,7 +71,7 @@ TEditMenu::TEditMenu(Vcl::TComponent* owner) : Vcl::TPopupMenu(owner)
 {
     if (IsWindows7())
         return;
-    struct ItemSpec {
+    struct ItemEntry {
         Vcl::TMenuItem** field;
         const char* caption;
         const char* name;
@@ -79,7 +79,7 @@ TEditMenu::TEditMenu(Vcl::TComponent* owner) : Vcl::TPopupMenu(owner)
         void (TEditMenu::*handler)();
     };
     Vcl::TMenuItem* separator = nullptr;
-    const ItemSpec items[] = {
+    const ItemEntry items[] = {
         {&FSelectAll, "&Zaznacz wszystko", "SelectAll", QKeySequence(QStringLiteral("Ctrl+A")),
          &TEditMenu::SelectAllClick},
         {&separator, "-", "N1", QKeySequence(), nullptr},
@@ -88,15 +88,15 @@ TEditMenu::TEditMenu(Vcl::TComponent* owner) : Vcl::TPopupMenu(owner)
         {&FPaste, "W&klej", "Paste", QKeySequence(QStringLiteral("Ctrl+V")), &TEditMenu::PasteClick},
         {&FDelete, "&Usuń", "Delete", QKeySequence(), &TEditMenu::DeleteClick},
     };
-    for (const ItemSpec& spec : items) {
+    for (const ItemEntry& entry : items) {
         auto* item = new Vcl::TMenuItem(this, this);
-        item->SetName(QString::fromLatin1(spec.name));
-        item->SetCaption(QString::fromUtf8(spec.caption));
-        item->Action()->setSeparator(!spec.handler);
-        item->Action()->setShortcut(spec.shortcut);
-        if (spec.handler)
-            QObject::connect(item->Action(), &QAction::triggered, [this, h = spec.handler] { (this->*h)(); });
-        *spec.field = item;
+        item->SetName(QString::fromLatin1(entry.name));
+        item->SetCaption(QString::fromUtf8(entry.caption));
+        item->Action()->setSeparator(!entry.handler);
+        item->Action()->setShortcut(entry.shortcut);
+        if (entry.handler)
+            QObject::connect(item->Action(), &QAction::triggered, [this, h = entry.handler] { (this->*h)(); });
+        *entry.field = item;
     }
     FAutoEnable = true;
 }

@@ -10,12 +10,12 @@
 namespace Vcl {
 namespace {
 
-struct ButtonSpec {
+struct ButtonEntry {
     QMessageBox::StandardButton button;
     int id;
 };
 
-QList<ButtonSpec> ButtonsOf(unsigned flags)
+QList<ButtonEntry> ButtonsOf(unsigned flags)
 {
     switch (flags & MB_TYPEMASK) {
     case MB_OKCANCEL:
@@ -69,10 +69,10 @@ public:
         QMessageBox box(IconOf(flags), caption, text);
         // Texts from data are shown as they are, never as markup.
         box.setTextFormat(Qt::PlainText);
-        const QList<ButtonSpec> specs = ButtonsOf(flags);
+        const QList<ButtonEntry> entries = ButtonsOf(flags);
         QList<QPair<QAbstractButton*, int>> buttons;
-        for (const ButtonSpec& spec : specs)
-            buttons.append({box.addButton(spec.button), spec.id});
+        for (const ButtonEntry& entry : entries)
+            buttons.append({box.addButton(entry.button), entry.id});
         const int defaultIndex = int((flags & MB_DEFMASK) >> 8);
         if (defaultIndex < buttons.size())
             box.setDefaultButton(static_cast<QPushButton*>(buttons[defaultIndex].first));
