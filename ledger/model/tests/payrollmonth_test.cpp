@@ -2,6 +2,7 @@
 // tax with its reduction, health insurance limited by the tax, and the derived figures.
 #include "payrollfixture.h"
 
+#include <functional>
 #include <memory>
 
 using namespace Qmdataspace;
