@@ -1,6 +1,7 @@
 #include "ledger/model/qmdataobjectfactory.h"
 
 #include "ledger/model/fixedassetsobjects.h"
+#include "ledger/model/payrollobjects.h"
 
 #include "ledger/model/basicdocument.h"
 #include "ledger/model/basicdocumentdata.h"
@@ -96,6 +97,12 @@ TBasicDataObject* TQmDataObjectFactory::CreateObject(uint16_t typeId, bool flat)
     case 41:
     case 42: return CreateFixedAssetsObject(typeId, flat);
     case 43: return Make<TVatRecord>(flat);
+    case 44:
+    case 45:
+    case 46:
+    case 47:
+    case 48:
+    case 49: return CreatePayrollObject(typeId, flat);
     case 50: return Make<TCostUpdateReceiptData>(flat);
     case 51: return Make<TCostUpdateReceipt>(flat);
     default: return nullptr;
