@@ -17,7 +17,7 @@ namespace {
 class Factory : public LedgerTest {};
 
 // The ledger types this model makes, and the class-specific sub-objects a full object has.
-const uint16_t MadeTypes[] = {16, 17, 18, 19, 20, 21, 22, 23, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 50, 51};
+const uint16_t MadeTypes[] = {16, 17, 18, 19, 20, 21, 22, 23, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51};
 
 TEST_F(Factory, MakesTypesByIdAndNothingOutsideTheLedger)
 {
@@ -29,8 +29,8 @@ TEST_F(Factory, MakesTypesByIdAndNothingOutsideTheLedger)
         std::unique_ptr<TBasicDataObject> object(factory->CreateObject(type, false));
         ASSERT_NE(object, nullptr) << type;
         EXPECT_EQ(object->GetTypeId(), type);
-        // The fixed-assets register is the one record of its table and always has id 1.
-        EXPECT_EQ(object->GetId(), type == 39 ? 1u : 0u);
+        // The fixed-assets register and the payroll are the one record of their tables: id 1.
+        EXPECT_EQ(object->GetId(), type == 39 || type == 48 ? 1u : 0u);
         EXPECT_EQ(object->GetParent(), nullptr);
         EXPECT_FALSE(object->IsReferential());
     }
