@@ -4,6 +4,7 @@
 #include "datacore/dataobjectfactory.h"
 #include "datacore/objectproperty.h"
 
+#include <algorithm>
 #include <memory>
 
 TBasicDataObject::TBasicDataObject(uint16_t typeId, TBasicDataObject* parent, uint16_t linkColumn, bool referential)
@@ -216,6 +217,43 @@ TBasicDataObject* TBasicDataObject::Clone() const
     std::unique_ptr<TBasicDataObject> copy(TDataObjectFactory::CreateKnownType(FTypeId, false));
     copy->Assign(*this, false);
     return copy.release();
+}
+
+namespace {
+
+void CollectColumns(TBasicDataObject& object, const TSmartColsRange& include, const TSmartColsRange& skip,
+                    std::vector<uint32_t>& columns, std::vector<uint32_t>& types)
+{
+    if (std::find(types.begin(), types.end(), object.GetTypeId()) != types.end())
+        return;
+    types.push_back(object.GetTypeId());
+    for (unsigned i = 0; i < object.GetPropertyCount(); ++i) {
+        const unsigned column = object.GetProperty(i)->GetColumn();
+        if ((include.IsEmpty() || include.Contains(column)) && (skip.IsEmpty() || !skip.Contains(column)))
+            columns.push_back(column);
+    }
+}
+
+} // namespace
+
+void TBasicDataObject::CollectRetrieveColumns(std::vector<uint32_t>& columns, std::vector<uint32_t>& types)
+{
+    const std::size_t known = types.size();
+    CollectColumns(*this, FRetrieveColumns, FRetrieveSkipColumns, columns, types);
+    if (types.size() == known)
+        return;
+    for (unsigned i = 0; i < FSubObjects.Count(); ++i)
+        FSubObjects[i]->CollectRetrieveColumns(columns, types);
+}
+
+void TBasicDataObject::CollectSendColumns(std::vector<uint32_t>& columns, std::vector<uint32_t>& types)
+{
+    const std::size_t known = types.size();
+    CollectColumns(*this, FSendColumns, FSkipColumns, columns, types);
+    if (types.size() == known)
+        return;
+    for (unsigned i = 0; i < FSubObjects.Count(); ++i)
+        FSubObjects[i]->CollectSendColumns(columns, types);
 }
 
 bool TBasicDataObject::IsLinkColumn(unsigned column) const

@@ -90,6 +90,11 @@ public:
     virtual TBasicDataObject* FindSubObjectOfType(uint16_t typeId, unsigned n, bool deep) const;
     virtual void CollectObjectsOfType(uint16_t typeId, std::vector<TBasicDataObject*>& objects) const;
     virtual bool IsNotDeleted() const { return !FDeleted; }
+    // The columns a load (retrieve) or a save (send) of the tree names: each object type once,
+    // its columns that the object's ranges let through, then every sub-object's. Column 0 has
+    // no special meaning here.
+    virtual void CollectRetrieveColumns(std::vector<uint32_t>& columns, std::vector<uint32_t>& types);
+    virtual void CollectSendColumns(std::vector<uint32_t>& columns, std::vector<uint32_t>& types);
 
     // Undo hooks: the snapshot in an action and its restoring, recorded in the project the
     // object lies under (the nearest TDBAppProject ancestor).

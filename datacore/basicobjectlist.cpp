@@ -40,32 +40,6 @@ bool Wanted(const TSmartColsRange& include, const TSmartColsRange& skip, unsigne
     return (include.IsEmpty() || include.Contains(column)) && (skip.IsEmpty() || !skip.Contains(column));
 }
 
-// The data object's column collection: its own columns that the ranges let through, then
-// every sub-object's, each type once.
-void CollectObjectColumns(TBasicDataObject& object, std::vector<uint32_t>& columns, std::vector<uint32_t>& types,
-                          bool retrieve)
-{
-    if (auto* list = dynamic_cast<TBasicObjectList*>(&object)) {
-        if (retrieve)
-            list->CollectRetrieveColumns(columns, types);
-        else
-            list->CollectSendColumns(columns, types);
-        return;
-    }
-    if (std::find(types.begin(), types.end(), object.GetTypeId()) != types.end())
-        return;
-    types.push_back(object.GetTypeId());
-    const TSmartColsRange& include = retrieve ? object.RetrieveColumns() : object.SendColumns();
-    const TSmartColsRange& skip = retrieve ? object.RetrieveSkipColumns() : object.SkipColumns();
-    for (unsigned i = 0; i < object.GetPropertyCount(); ++i) {
-        const unsigned column = object.GetProperty(i)->GetColumn();
-        if (Wanted(include, skip, column))
-            columns.push_back(column);
-    }
-    for (unsigned i = 0; i < object.GetSubObjectCount(); ++i)
-        CollectObjectColumns(*object.GetSubObject(i), columns, types, retrieve);
-}
-
 } // namespace
 
 TBasicObjectList::TBasicObjectList(uint16_t typeId, TBasicDataObject* parent, uint16_t linkColumn,
@@ -413,14 +387,14 @@ void TBasicObjectList::CollectRetrieveColumns(std::vector<uint32_t>& columns, st
     if (!FRetrieveSkipColumns.IsEmpty())
         prototype->SetRetrieveSkipColumns(FRetrieveSkipColumns);
     for (unsigned i = 0; i < prototype->GetSubObjectCount(); ++i)
-        CollectObjectColumns(*prototype->GetSubObject(i), columns, types, true);
+        prototype->GetSubObject(i)->CollectRetrieveColumns(columns, types);
 }
 
 void TBasicObjectList::CollectSendColumns(std::vector<uint32_t>& columns, std::vector<uint32_t>& types)
 {
     std::unique_ptr<TBasicDataObject> prototype(CreateKnownItem());
     prototype->SetSendColumns(FSendColumns);
-    CollectObjectColumns(*prototype, columns, types, false);
+    prototype->CollectSendColumns(columns, types);
 }
 
 // ---- the item order

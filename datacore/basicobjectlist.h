@@ -60,8 +60,8 @@ public:
     virtual void Delete();
     virtual void Release();
     virtual bool IsInUse();
-    virtual void CollectRetrieveColumns(std::vector<uint32_t>& columns, std::vector<uint32_t>& types);
-    virtual void CollectSendColumns(std::vector<uint32_t>& columns, std::vector<uint32_t>& types);
+    void CollectRetrieveColumns(std::vector<uint32_t>& columns, std::vector<uint32_t>& types) override;
+    void CollectSendColumns(std::vector<uint32_t>& columns, std::vector<uint32_t>& types) override;
 
     virtual unsigned GetCount() const;
     virtual unsigned GetActiveCount() const;

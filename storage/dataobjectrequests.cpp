@@ -1,14 +1,19 @@
 #include "storage/dataobjectrequests.h"
 
-#include "datacore/basicdataobject.h"
+#include "datacore/basicobjectlist.h"
+#include "datacore/blobproperty.h"
 #include "datacore/objectproperty.h"
 #include "foundation/numbers.h"
 #include "foundation/strutils.h"
+#include "foundation/xmlutils.h"
 #include "storage/databaseclient.h"
 #include "storage/databaseerror.h"
 #include "storage/dbservercore.h"
 #include "storage/duplicationinfo.h"
 #include "storage/request.h"
+
+#include <QBuffer>
+#include <libxml/tree.h>
 
 namespace Network {
 
@@ -43,20 +48,10 @@ void SetLinkValue(TBasicDataObject& object, uint16_t column, uint32_t id)
         property->SetAsString(QString::number(id));
 }
 
-// The items of a sub-list carry the owner's id in the list's link column.
-void InsertList(TBasicDataObject& list, uint32_t ownerId)
+// A sub-list saves, loads and deletes its items itself (the list forms of the requests).
+TBasicObjectList* AsList(TBasicDataObject& object)
 {
-    for (unsigned i = 0; i < list.GetListedCount(); ++i) {
-        TBasicDataObject* item = list.GetListedItem(i);
-        SetLinkValue(*item, list.GetLinkColumn(), ownerId);
-        TDataObjectRequests::Insert(*item, nullptr, nullptr);
-    }
-}
-
-void UpdateList(TBasicDataObject& list)
-{
-    for (unsigned i = 0; i < list.GetListedCount(); ++i)
-        TDataObjectRequests::Update(*list.GetListedItem(i), true, nullptr);
+    return object.IsObjectList() ? dynamic_cast<TBasicObjectList*>(&object) : nullptr;
 }
 
 void InsertOwnedSubObjects(TBasicDataObject& object)
@@ -69,17 +64,29 @@ void InsertOwnedSubObjects(TBasicDataObject& object)
     }
 }
 
+// The attribute without a namespace, or null.
+const xmlAttr* Attribute(const xmlNode* element, const char* name)
+{
+    for (const xmlAttr* attribute = element->properties; attribute; attribute = attribute->next)
+        if (!attribute->ns && qstrcmp(reinterpret_cast<const char*>(attribute->name), name) == 0)
+            return attribute;
+    return nullptr;
+}
+
 } // namespace
 
 bool TDataObjectRequests::IsBatchEnabled() { return GetDatabaseClient().IsBatchEnabled(); }
 
 void TDataObjectRequests::Load(TBasicDataObject& object, unsigned mode)
 {
-    if (object.GetPropertyCount() == 0) {
-        // Objects without properties of their own have nothing in the store's tables; their
-        // sub-objects load themselves.
-    } else
+    if (TBasicObjectList* list = AsList(object)) {
+        list->Load(mode);
+        return;
+    }
+    if (object.GetPropertyCount() > 0)
         Server().LocalLoadObject(object);
+    else if (!LoadByRequest(object, mode))
+        return;
     for (unsigned i = 0; i < object.GetSubObjectCount(); ++i) {
         TBasicDataObject* sub = object.GetSubObject(i);
         if (!sub->IsObjectList())
@@ -88,13 +95,64 @@ void TDataObjectRequests::Load(TBasicDataObject& object, unsigned mode)
     }
 }
 
+bool TDataObjectRequests::LoadByRequest(TBasicDataObject& object, unsigned mode)
+{
+    TRequest& request = NewRequest("6", object.GetTypeId());
+    request.Add("mode", QString::number(mode));
+    request.Add("id", QString::number(object.GetId()));
+    const TRetrieveColsRange& retrieve = object.RetrieveColumns();
+    if ((!retrieve.IsEmpty() && !retrieve.Contains(0)) || !object.RetrieveSkipColumns().IsEmpty()) {
+        std::vector<uint32_t> columns;
+        std::vector<uint32_t> types;
+        object.CollectRetrieveColumns(columns, types);
+        request.Add("columns", JoinDistinctInts(std::vector<int>(columns.begin(), columns.end()), u';'));
+    }
+    QBuffer reply;
+    reply.open(QIODevice::ReadWrite);
+    GetDatabaseClient().Execute(reply);
+
+    const XmlDocument document = XmlParseText(reply.data());
+    const xmlNode* root = document ? xmlDocGetRootElement(document.get()) : nullptr;
+    if (!root)
+        RaiseInvalidServerReply(reply.data());
+    if (IsBatchEnabled()) {
+        // A batch reply holds the whole tree in object XML.
+        std::vector<const xmlNode*> children;
+        for (const xmlNode* child = root->children; child; child = child->next)
+            if (child->type == XML_ELEMENT_NODE)
+                children.push_back(child);
+        if (children.size() != 1)
+            RaiseInvalidServerReply(reply.data());
+        object.ApplyReplyXml(children.front(), true, false);
+        return false;
+    }
+    // The store's reply to action 6: <record> elements of <fld column value> pairs.
+    TBasicDataObject::TDBFields fields;
+    for (const xmlNode* record = root->children; record; record = record->next) {
+        if (record->type != XML_ELEMENT_NODE || XmlElementName(record) != "record")
+            continue;
+        for (const xmlNode* field = record->children; field; field = field->next) {
+            if (field->type != XML_ELEMENT_NODE || XmlElementName(field) != "fld")
+                continue;
+            const xmlAttr* column = Attribute(field, "column");
+            const xmlAttr* value = Attribute(field, "value");
+            if (!column || !value)
+                continue;
+            const uint32_t number = uint32_t(TextToInt(QString::fromUtf8(XmlVariableValue(column))));
+            // Blob texts are hexadecimal and were written without entity decoding in mind.
+            const bool raw = dynamic_cast<const TBlobProperty*>(object.GetPropertyByColumn(number)) != nullptr;
+            fields.emplace_back(number, QString::fromUtf8(XmlVariableValue(value, raw)));
+        }
+    }
+    object.SetFields(fields);
+    return true;
+}
+
 uint32_t TDataObjectRequests::Insert(TBasicDataObject& object, const Dbstorage::TDuplicationInfo* duplication,
                                      const uint32_t* dictSaveParam)
 {
-    if (object.IsObjectList()) {
-        InsertList(object, object.GetParent() ? object.GetParent()->GetId() : 0);
-        return object.GetId();
-    }
+    if (TBasicObjectList* list = AsList(object))
+        return list->Insert(duplication, dictSaveParam);
     InsertOwnedSubObjects(object);
     if (object.GetPropertyCount() > 0)
         object.SetId(Server().LocalInsertObject(object, duplication, dictSaveParam));
@@ -108,11 +166,9 @@ uint32_t TDataObjectRequests::Insert(TBasicDataObject& object, const Dbstorage::
             RaiseInvalidServerReply(lines.value(0));
         object.SetId(id);
     }
-    for (unsigned i = 0; i < object.GetSubObjectCount(); ++i) {
-        TBasicDataObject* sub = object.GetSubObject(i);
-        if (sub->IsObjectList())
-            InsertList(*sub, object.GetId());
-    }
+    for (unsigned i = 0; i < object.GetSubObjectCount(); ++i)
+        if (TBasicObjectList* list = AsList(*object.GetSubObject(i)))
+            list->Insert(nullptr, nullptr);
     return object.GetId();
 }
 
@@ -120,8 +176,8 @@ void TDataObjectRequests::Update(TBasicDataObject& object, bool dismiss, const D
 {
     if (object.IsReferential())
         return;
-    if (object.IsObjectList()) {
-        UpdateList(object);
+    if (TBasicObjectList* list = AsList(object)) {
+        list->Update(dismiss, duplication);
         return;
     }
     if (object.GetPropertyCount() > 0)
@@ -138,11 +194,9 @@ void TDataObjectRequests::Update(TBasicDataObject& object, bool dismiss, const D
         sub->SetId(LinkValue(object, sub->GetLinkColumn()));
         Update(*sub, true, nullptr);
     }
-    for (unsigned i = 0; i < object.GetSubObjectCount(); ++i) {
-        TBasicDataObject* sub = object.GetSubObject(i);
-        if (sub->IsObjectList())
-            Update(*sub, true, nullptr);
-    }
+    for (unsigned i = 0; i < object.GetSubObjectCount(); ++i)
+        if (TBasicObjectList* list = AsList(*object.GetSubObject(i)))
+            list->Update(true, nullptr);
 }
 
 void TDataObjectRequests::PrepareInsertRequest(const TBasicDataObject& object,
@@ -196,6 +250,10 @@ void TDataObjectRequests::Delete(TBasicDataObject& object)
 {
     if (object.IsReferential())
         return;
+    if (TBasicObjectList* list = AsList(object)) {
+        list->Delete();
+        return;
+    }
     TRequest& request = NewRequest("8", object.GetTypeId());
     request.Add("id", QString::number(object.GetId()));
     GetDatabaseClient().ExecuteToText();
@@ -213,6 +271,10 @@ void TDataObjectRequests::DeleteObjects(uint16_t typeId, const std::vector<uint3
 
 void TDataObjectRequests::Release(TBasicDataObject& object)
 {
+    if (TBasicObjectList* list = AsList(object)) {
+        list->Release();
+        return;
+    }
     TRequest& request = NewRequest("7", object.GetTypeId());
     request.Add("id", QString::number(object.GetId()));
     GetDatabaseClient().ExecuteToText();
@@ -222,10 +284,12 @@ void TDataObjectRequests::Release(TBasicDataObject& object)
         Release(*object.GetSubObject(i));
 }
 
-bool TDataObjectRequests::IsInUse(const TBasicDataObject& object)
+bool TDataObjectRequests::IsInUse(TBasicDataObject& object)
 {
     if (object.IsReferential())
         return false;
+    if (TBasicObjectList* list = AsList(object))
+        return list->IsInUse();
     TRequest& request = NewRequest("10", object.GetTypeId());
     request.Add("id", QString::number(object.GetId()));
     QList<QByteArray> lines;

@@ -5,7 +5,9 @@
 // without properties travel as request lines through the data-access client. Owned single
 // sub-objects are inserted before their parent, which keeps their new ids in its link
 // columns; sub-lists are saved after it; referential sub-objects are never saved or deleted
-// by their parent.
+// by their parent. A sub-list (TBasicObjectList) makes its own requests: it inserts its new
+// items, deletes those marked deleted, updates the rest and loads its items through its
+// select query.
 #include <QString>
 
 #include <cstdint>
@@ -29,7 +31,7 @@ public:
     static void Update(TBasicDataObject& object, bool dismiss, const Dbstorage::TDuplicationInfo* duplication);
     static void Delete(TBasicDataObject& object);
     static void Release(TBasicDataObject& object);
-    static bool IsInUse(const TBasicDataObject& object);
+    static bool IsInUse(TBasicDataObject& object);
     static bool Exists(const TBasicDataObject& object);
 
     static void DeleteObjects(uint16_t typeId, const std::vector<uint32_t>& ids);
@@ -40,6 +42,11 @@ public:
                                      const uint32_t* dictSaveParam);
     static void PrepareUpdateRequest(const TBasicDataObject& object, bool dismiss,
                                      const Dbstorage::TDuplicationInfo* duplication);
+
+private:
+    // The load of an object without properties: action 6, whose reply gives the values.
+    // False when the reply already held the whole tree (a batch reply).
+    static bool LoadByRequest(TBasicDataObject& object, unsigned mode);
 };
 
 } // namespace Network

@@ -103,11 +103,13 @@ TEST_F(DataObjectRequests, RequestRoadFields)
 
 TEST_F(DataObjectRequests, ReleaseVisitsTheTree)
 {
+    // The list makes no request of its own: its items release themselves.
     TEntry entry;
     entry.SetId(1);
+    entry.Items->AddItem(QStringLiteral("item"))->SetId(5);
     TDataObjectRequests::Release(entry);
     ASSERT_EQ(server.Requests.size(), 3);
     EXPECT_EQ(server.Requests[0][1], "objecttype=100");
     EXPECT_EQ(server.Requests[1][1], "objecttype=101");
-    EXPECT_EQ(server.Requests[2][1], "objecttype=102");
+    EXPECT_EQ(server.Requests[2], (QList<QByteArray>{"action=7", "objecttype=102", "id=5"}));
 }

@@ -88,8 +88,8 @@ TEST_F(StoreCoreTest, TreeIsStoredFlatWithLinkColumns)
     Store.RetrieveObjectTree(back);
     EXPECT_EQ(back.Name.AsString(), QStringLiteral("FV 1/2024"));
     EXPECT_EQ(back.Customer->Name.AsString(), QStringLiteral("Nowak"));
-    ASSERT_EQ(back.Items->Items.size(), 2u);
-    EXPECT_EQ(static_cast<TItem*>(back.Items->Items[1])->Label.AsString(), QStringLiteral("second"));
+    ASSERT_EQ(back.Items->GetCount(), 2u);
+    EXPECT_EQ(back.Items->Item(1)->Label.AsString(), QStringLiteral("second"));
 
     Store.DeleteObject(EntryType, id);
     EXPECT_EQ(Count(EntryType) + Count(CustomerType) + Count(ItemType), 0u);
@@ -102,9 +102,8 @@ TEST_F(StoreCoreTest, UpdateTreeAppliesItemFlags)
     TEntry entry;
     entry.SetId(id);
     Store.RetrieveObjectTree(entry);
-    for (TBasicDataObject* item : entry.Items->Items)
-        item->ClearStateFlags();
-    entry.Items->Items[0]->SetDeleted(true);
+    entry.Items->ClearStateFlags();
+    entry.Items->Item(0)->SetDeleted(true);
     entry.Items->AddItem(QStringLiteral("third"))->SetInserted(true);
     entry.Customer->Name.SetAsString(QStringLiteral("Nowak-Kowalska"));
     entry.SetSendColumns(AllColumns());
@@ -257,7 +256,7 @@ TEST_F(StoreCoreTest, DuplicateTreesAreReusedOrRemovedWhole)
     back.SetId(id);
     Store.RetrieveObjectTree(back);
     EXPECT_EQ(back.Customer->Name.AsString(), QStringLiteral("Nowak"));
-    EXPECT_EQ(back.Items->Items.size(), 2u);
+    EXPECT_EQ(back.Items->GetCount(), 2u);
 
     mode.Duplicates = TDuplicationInfo::DeleteDuplicates;
     EXPECT_EQ(Store.ResolveDuplicates(incoming, &mode), 0u);

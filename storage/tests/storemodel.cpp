@@ -1,5 +1,7 @@
 #include "storemodel.h"
 
+#include "storage/localdataserverlink.h"
+#include "storage/querydata.h"
 #include "storage/storeerror.h"
 
 namespace Storemodel {
@@ -9,23 +11,6 @@ const Dbstorage::TVersionSigns DataSigns{"QM100MOR12", "QM110MOR13", "QM120MOR13
                                          "QM420MOR17", "QM500MOR18", "QM510MOR18"};
 const Dbstorage::TVersionSigns ArchiveSigns{"QM100MOR12_BCK", "QM110MOR13_BCK", "QM120MOR13_BCK"};
 
-namespace {
-
-class TItemsListAccess : public Dbstorage::TObjectListAccess {
-public:
-    uint32_t ParentTypeColumn(const TBasicDataObject& list) const override
-    {
-        return static_cast<const TItemsList&>(list).ParentTypeColumn;
-    }
-    void ClearItems(TBasicDataObject& list) const override { static_cast<TItemsList&>(list).Items.clear(); }
-    TBasicDataObject* AddNewItem(TBasicDataObject& list) const override
-    {
-        return static_cast<TItemsList&>(list).AddItem(QString());
-    }
-};
-
-} // namespace
-
 TBasicDataObject* TStoreFactory::CreateObject(uint16_t typeId, bool flat)
 {
     switch (typeId) {
@@ -34,6 +19,7 @@ TBasicDataObject* TStoreFactory::CreateObject(uint16_t typeId, bool flat)
     case ItemType: return new TItem();
     case DirItemType: return new TDirItem();
     case LaterType: return new TLater();
+    case FolderType: return new TFolder(flat);
     default: return nullptr;
     }
 }
@@ -41,10 +27,9 @@ TBasicDataObject* TStoreFactory::CreateObject(uint16_t typeId, bool flat)
 void UseStoreModel()
 {
     static TStoreFactory factory;
-    static TItemsListAccess access;
     TDataObjectFactory::Register(&factory);
     TDataObjectFactory::MakeCurrent(&factory);
-    Dbstorage::SetObjectListAccess(&access);
+    Network::InstallDataServerLink();
 }
 
 bool TCustomer::IsDuplicateOf(const TBasicDataObject& other) const
@@ -61,11 +46,16 @@ bool TEntry::IsDuplicateOf(const TBasicDataObject& other) const
 
 TItem* TItemsList::AddItem(const QString& label)
 {
-    auto* item = new TItem();
-    item->SetParent(this);
+    TItem* item = NewItem();
     item->Label.SetAsString(label);
-    Items.push_back(item);
+    item->SetInserted(true);
     return item;
+}
+
+TFolder::TFolder(bool flat) : TBasicDataObject(FolderType, nullptr, 0, false)
+{
+    if (!flat)
+        Items = new TItemsList(this, 2102, 2103);
 }
 
 TEntry::TEntry(bool flat) : TBasicDataObject(EntryType, nullptr, 0, false)
@@ -85,6 +75,36 @@ TTestStore::TTestStore()
     RegisterContainer(EntryType, "", QStringLiteral("Data\\entries.dat"), false, 0, nullptr);
     RegisterContainer(ItemType, "", QStringLiteral("Data\\items.dat"), false, 0, nullptr)->AddIndex(2102);
     RegisterContainer(LaterType, "QM110MOR13_BCK", QStringLiteral("Data\\later.dat"), false, 0, nullptr);
+}
+
+void TTestStore::ExecuteQuery(Dbstorage::TQueryData& query)
+{
+    if (query.QueryId == ItemsQuery) {
+        if (query.Parameters.size() != 2)
+            Dbstorage::RaiseStoreError(Dbstorage::ErrorInvalidQueryParameters);
+        AddResultColumn(query, 2100, 3, QString());
+        const uint32_t parentId = query.Parameters[0].toUInt();
+        const uint32_t parentType = query.Parameters[1].toUInt();
+        const Dbstorage::TGlobalContainer* items = FindContainer(ItemType);
+        for (unsigned k = 0; k < items->Count(); ++k) {
+            const auto* item = static_cast<const TItem*>(items->GetObject(k));
+            if (item->EntryId.GetValue() == parentId && item->ParentType.GetValue() == parentType)
+                query.Rows.append(QByteArray::number(item->GetId()));
+        }
+        return;
+    }
+    if (query.QueryId == EntriesQuery) {
+        AddResultColumn(query, 2000, 3, QStringLiteral("Id"));
+        AddResultColumn(query, 2001, 6, QStringLiteral("Name"));
+        const Dbstorage::TGlobalContainer* entries = FindContainer(EntryType);
+        for (unsigned k = 0; k < entries->Count(); ++k) {
+            const auto* entry = static_cast<const TEntry*>(entries->GetObject(k));
+            query.Rows.append(QByteArray::number(entry->GetId()));
+            query.Rows.append(entry->Name.AsString().toUtf8());
+        }
+        return;
+    }
+    Dbstorage::RaiseStoreError(Dbstorage::ErrorNoTable);
 }
 
 } // namespace Storemodel

@@ -1,11 +1,14 @@
 #pragma once
 // A small model for the store's tests: an entry owning a single customer (through the entry's
 // column 2004) and a list of items (linked back through the items' columns 2102 and 2103), a
-// customers directory, and a table added in a later archive version. The factory knows the
+// folder without properties of its own that holds a list of the same items, a customers
+// directory, and a table added in a later archive version. Select query 60 lists the items of
+// a parent (its id and type), query 61 the entries (id and name). The factory knows the
 // ledger's data signs through a TVersionSigns list, and the store its archive signs.
 #include "datacore/basicdataobject.h"
 #include "datacore/booleanproperty.h"
 #include "datacore/dataobjectfactory.h"
+#include "datacore/itemslistbase.h"
 #include "datacore/textproperty.h"
 #include "datacore/unsignedintegerproperty.h"
 #include "datacore/varcharproperty.h"
@@ -19,7 +22,15 @@
 
 namespace Storemodel {
 
-enum : uint16_t { EntryType = 100, CustomerType = 101, ItemType = 102, DirItemType = 103, LaterType = 104 };
+enum : uint16_t {
+    EntryType = 100,
+    CustomerType = 101,
+    ItemType = 102,
+    DirItemType = 103,
+    LaterType = 104,
+    FolderType = 105
+};
+enum : uint32_t { ItemsQuery = 60, EntriesQuery = 61 };
 
 extern const Dbstorage::TVersionSigns DataSigns;
 extern const Dbstorage::TVersionSigns ArchiveSigns;
@@ -34,7 +45,8 @@ public:
     bool IsKnownSignature(const QByteArray& sign) override { return DataSigns.IsKnown(sign); }
 };
 
-// Registers the factory and the list access (once) and makes the factory current.
+// Registers the factory (once), makes it current and installs the data layer's wiring
+// (Network::InstallDataServerLink).
 void UseStoreModel();
 
 class TCustomer : public TBasicDataObject {
@@ -58,20 +70,11 @@ public:
     TUnsignedIntegerProperty ParentType{this, 0, 2103};
 };
 
-// The smallest object list: its items are its sub-objects, listed in their own order.
-class TItemsList : public TBasicDataObject {
+class TItemsList : public TItemsListBase<TItem, ItemType, ItemsQuery> {
 public:
-    TItemsList(TBasicDataObject* parent, uint16_t linkColumn, uint32_t parentTypeColumn)
-        : TBasicDataObject(ItemType, parent, linkColumn, false), ParentTypeColumn(parentTypeColumn)
-    {
-    }
-    bool IsObjectList() const override { return true; }
-    unsigned GetListedCount() const override { return unsigned(Items.size()); }
-    TBasicDataObject* GetListedItem(unsigned index) const override { return Items[index]; }
-
+    using TItemsListBase::TItemsListBase;
+    // A new item, marked inserted as the model marks the items it adds.
     TItem* AddItem(const QString& label);
-    std::vector<TBasicDataObject*> Items;
-    uint32_t ParentTypeColumn;
 };
 
 class TEntry : public TBasicDataObject {
@@ -85,6 +88,13 @@ public:
     TBooleanProperty Stocktaking{this, false, 2005, "QM510MOR18"}; // added in the newest data version
     TTextProperty Note{this, QString(), 2006};
     TCustomer* Customer = nullptr;
+    TItemsList* Items = nullptr;
+};
+
+// Has no properties: it is loaded, inserted and updated through request lines.
+class TFolder : public TBasicDataObject {
+public:
+    explicit TFolder(bool flat = false);
     TItemsList* Items = nullptr;
 };
 
@@ -105,7 +115,8 @@ public:
 class TTestStore : public Dbstorage::TDBStorageCore {
 public:
     TTestStore();
-    void ExecuteQuery(Dbstorage::TQueryData&) override { Dbstorage::RaiseStoreError(5); }
+    // Queries 60 and 61; any other number is store error 5.
+    void ExecuteQuery(Dbstorage::TQueryData& query) override;
     bool IsKnownArchiveSign(const QByteArray& sign) const override { return ArchiveSigns.IsKnown(sign); }
     bool IsArchiveSignNotOlder(const QByteArray& since, const QByteArray& sign) const override
     {

@@ -1,0 +1,99 @@
+#include "storage/localdataserverlink.h"
+
+#include "datacore/publicdictionary.h"
+#include "datacore/publiclist.h"
+#include "storage/basicobjectlistaccess.h"
+#include "storage/databaseclient.h"
+#include "storage/dataobjectrequests.h"
+#include "storage/dbservercore.h"
+#include "storage/querydata.h"
+#include "storage/request.h"
+
+namespace Network {
+
+void TLocalDataServerLink::ExecuteQuery(uint32_t queryId, bool ascending, uint32_t rowOffset, uint32_t rowCount,
+                                        const QStringList& parameters, Datacore::TServerLists& lists)
+{
+    TDBServerCore* server = RegisteredDBServer();
+    if (!server)
+        Network::RaiseInvalidServerReply();
+    // The engine appends to the caller's lists, as it would fill lists handed to it.
+    Dbstorage::TQueryData query;
+    query.QueryId = queryId;
+    query.Ascending = ascending;
+    query.RowOffset = rowOffset;
+    query.RowCount = rowCount;
+    query.Parameters = parameters;
+    query.ColumnNumbers = lists.ColumnNumbers;
+    query.ColumnCaptions = lists.Aliases;
+    query.ColumnTypes = lists.Types;
+    query.Rows = lists.Values;
+    server->LocalExecuteQuery(query);
+    lists.ColumnNumbers = std::move(query.ColumnNumbers);
+    lists.Aliases = std::move(query.ColumnCaptions);
+    lists.Types = std::move(query.ColumnTypes);
+    lists.Values = std::move(query.Rows);
+}
+
+void TLocalDataServerLink::LoadObject(TBasicDataObject& object, unsigned mode)
+{
+    TDataObjectRequests::Load(object, mode);
+}
+
+uint32_t TLocalDataServerLink::InsertObject(TBasicDataObject& object, const Dbstorage::TDuplicationInfo* duplication,
+                                            const uint32_t* dictSaveParam)
+{
+    return TDataObjectRequests::Insert(object, duplication, dictSaveParam);
+}
+
+void TLocalDataServerLink::UpdateObject(TBasicDataObject& object, bool dismiss,
+                                        const Dbstorage::TDuplicationInfo* duplication)
+{
+    TDataObjectRequests::Update(object, dismiss, duplication);
+}
+
+void TLocalDataServerLink::DeleteObject(TBasicDataObject& object)
+{
+    TDataObjectRequests::Delete(object);
+}
+
+void TLocalDataServerLink::ReleaseObject(TBasicDataObject& object)
+{
+    TDataObjectRequests::Release(object);
+}
+
+void TLocalDataServerLink::DeleteObjects(uint16_t typeId, const std::vector<uint32_t>& ids)
+{
+    TDataObjectRequests::DeleteObjects(typeId, ids);
+}
+
+QByteArray TLocalDataServerLink::IsInUseReply(uint16_t typeId, const std::vector<uint32_t>& ids)
+{
+    QStringList texts;
+    for (uint32_t id : ids)
+        texts.append(QString::number(id));
+    TRequest& request = GetDatabaseClient().Request();
+    request.Clear();
+    request.Add("action", QStringLiteral("10"));
+    request.Add("objecttype", QString::number(typeId));
+    request.Add("id", texts.join(u';'));
+    QList<QByteArray> lines;
+    GetDatabaseClient().ExecuteToStrings(lines);
+    return LinesToText(lines);
+}
+
+void TLocalDataServerLink::RaiseInvalidServerReply()
+{
+    Network::RaiseInvalidServerReply();
+}
+
+void InstallDataServerLink()
+{
+    static TLocalDataServerLink link;
+    static Dbstorage::TBasicObjectListAccess listAccess;
+    Datacore::SetDataServerLink(&link);
+    Dbstorage::SetObjectListAccess(&listAccess);
+    TDatabaseClient::SetMetaHooks(&TPublicDictionary::FreeAll, &TPublicList::FreeAll);
+}
+
+} // namespace Network
