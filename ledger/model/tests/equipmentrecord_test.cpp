@@ -5,6 +5,9 @@
 #include "ledger/model/objectrequests.h"
 #include "datacore/objectproperty.h"
 #include "datacore/selectquery.h"
+#include "storage/dbservercore.h"
+#include "storage/dbstoragecore.h"
+#include "storage/storeerror.h"
 #include "ledgertest.h"
 #include "typedvalues.h"
 
@@ -116,6 +119,39 @@ TEST_F(Equipment, RecordIsStoredOnlyWhenMissing)
     requests.exists = true;
     CreateEquipmentRecordIfMissing(requests);
     EXPECT_EQ(requests.inserted.size(), 1u);
+}
+
+// A store with the record's table only, served in process as the program's data server.
+class TRecordStore : public Dbstorage::TDBStorageCore {
+public:
+    TRecordStore()
+    {
+        SetDataSign(CurrentContainerSign());
+        RegisterContainer(25, "", QStringLiteral("Data\\equipmentrecords.dat"), false, 0, nullptr);
+    }
+    void ExecuteQuery(Dbstorage::TQueryData&) override { Dbstorage::RaiseStoreError(5); }
+    bool IsKnownArchiveSign(const QByteArray&) const override { return true; }
+    bool IsArchiveSignNotOlder(const QByteArray&, const QByteArray&) const override { return true; }
+};
+
+class TRecordServer : public Network::TDBServerCore {
+public:
+    using TDBServerCore::TDBServerCore;
+    QString GetCustomErrorText(int) override { return QString(); }
+    void DoExtendedAction() override { WriteError(13); }
+};
+
+TEST_F(Equipment, RecordIsStoredThroughTheDataServer)
+{
+    TRecordStore store;
+    TRecordServer server(store);
+    Network::RegisterDBServer(&server);
+    CreateEquipmentRecordIfMissing();
+    EXPECT_EQ(store.ObjectCount(25), 1u);
+    EXPECT_TRUE(store.ObjectExists(25, 1));
+    CreateEquipmentRecordIfMissing();
+    EXPECT_EQ(store.ObjectCount(25), 1u);
+    Network::RegisterDBServer(nullptr);
 }
 
 // The one test of this program that makes the process-wide record.

@@ -60,6 +60,21 @@ QByteArray FullXml(const TBasicDataObject& object)
 
 class Ledger3RoundTrip : public LedgerTest {};
 
+TEST_F(Ledger3RoundTrip, FactoryMakesEachTypeWithItsOwnId)
+{
+    for (bool flat : {false, true})
+        for (uint16_t type : Types) {
+            std::unique_ptr<TBasicDataObject> object(GetQmDataObjectFactory()->CreateObject(type, flat));
+            ASSERT_NE(object, nullptr) << type;
+            EXPECT_EQ(object->GetTypeId(), type);
+            // The equipment record is the one record of its table.
+            EXPECT_EQ(object->GetId(), type == 25 ? 1u : 0u) << type;
+            EXPECT_EQ(object->GetParent(), nullptr) << type;
+            EXPECT_EQ(object->GetLinkColumn(), 0) << type;
+            EXPECT_FALSE(object->IsReferential()) << type;
+        }
+}
+
 TEST_F(Ledger3RoundTrip, ThroughFullXmlUnchanged)
 {
     for (uint16_t type : Types) {
@@ -92,6 +107,25 @@ TEST_F(Ledger3RoundTrip, ThroughBinaryUnchanged)
         EXPECT_TRUE(buffer.atEnd()) << type;
         EXPECT_EQ(Ledgertest::ValuesOf(*copy), Ledgertest::ValuesOf(*original)) << type;
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Ledger3RoundTrip, RegisterXmlCarriesItsRows)
+{
+    std::unique_ptr<TBasicDataObject> original(TDataObjectFactory::CreateByType(26, false));
+    uint32_t nextId = 100;
+    FillTree(*original, nextId);
+    const QByteArray xml = FullXml(*original);
+    std::unique_ptr<TBasicDataObject> applied(TDataObjectFactory::CreateByType(26, false));
+    ASSERT_TRUE(applied->ApplyReplyText(xml, false));
+    auto* rows = dynamic_cast<TBasicObjectList*>(applied->GetSubObject(0));
+    ASSERT_NE(rows, nullptr);
+    ASSERT_EQ(rows->GetCount(), 2u);
+    EXPECT_EQ(Ledgertest::ValuesOf(*rows->GetItem(1)),
+              Ledgertest::ValuesOf(*dynamic_cast<TBasicObjectList*>(original->GetSubObject(0))->GetItem(1)));
 }
 
 } // namespace
