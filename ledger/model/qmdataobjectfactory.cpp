@@ -16,11 +16,17 @@
 #include "ledger/model/costupdatereceiptdata.h"
 #include "ledger/model/customer.h"
 #include "ledger/model/customersdiritem.h"
+#include "ledger/model/declaration.h"
+#include "ledger/model/declarationdata.h"
+#include "ledger/model/equipmentrecord.h"
+#include "ledger/model/equipmentrecorditem.h"
 #include "ledger/model/internalreceipt.h"
 #include "ledger/model/internalreceiptdata.h"
 #include "ledger/model/partner.h"
 #include "ledger/model/vatitem.h"
 #include "ledger/model/vatrecord.h"
+#include "ledger/model/vatregister.h"
+#include "ledger/model/vatregisterrecord.h"
 
 namespace Qmdataspace {
 
@@ -85,6 +91,13 @@ TBasicDataObject* TQmDataObjectFactory::CreateObject(uint16_t typeId, bool flat)
     case 21: return Make<TBook>(flat);
     case 22: return Make<TCompany>(flat);
     case 23: return Make<TPartner>(flat);
+    case 24: return Make<TEquipmentRecordItem>(flat);
+    case 25: return Make<TEquipmentRecord>(flat);
+    // The register and its rows are built whole by the register query; they have no bare form.
+    case 26: return new TVatRegister;
+    case 27: return new TVatRegisterRecord;
+    case 28: return Make<TDeclarationData>(flat);
+    case 29: return Make<TDeclaration>(flat);
     case 32: return Make<TBasicDocumentData>(flat);
     case 33: return Make<TBasicDocument>(flat);
     case 34: return Make<TInternalReceiptData>(flat);
