@@ -19,8 +19,9 @@ public:
     // when there is none.
     virtual Currency GetLatestMidYearTotal() const;
 
-    // The name the month and year corrections know it by.
+    // The names the month and year corrections know these by.
     bool HasBeginningStockTaking() const { return HasBeginStockTaking(); }
+    Currency GetLatestMidYearValue() const { return GetLatestMidYearTotal(); }
 
 private:
     bool HasKind(unsigned kind) const;

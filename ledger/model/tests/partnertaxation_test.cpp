@@ -137,6 +137,25 @@ TEST_F(PartnerTaxation, PartnerOutsideThePartnerValuesHasNoBase)
     EXPECT_EQ(Month(1)->GetPartnerTaxBase(nullptr), Currency());
 }
 
+TEST_F(PartnerTaxation, PartnerValuesFollowTheActivePartnersInListOrder)
+{
+    TPartner* gone = AddPartner(4, 0.5, "Wiśniewski");
+    TPartner* first = AddPartner(5, 0.5, "Nowak");
+    TPartner* second = AddPartner(6, 0.5, "Kowalski");
+    gone->SetInserted(false);
+    Company().GetPartners()->MarkDeleted(gone);
+    ASSERT_TRUE(gone->IsDeleted());
+    Add(1, 1, "10000.00");
+    Refresh();
+    const auto& values = Month(1)->GetPartnerValues();
+    ASSERT_EQ(values.size(), 2u);
+    EXPECT_EQ(values[0].Partner, first);
+    EXPECT_EQ(values[1].Partner, second);
+    EXPECT_EQ(values[1].Income, Money("5000.00"));
+    EXPECT_EQ(Month(1)->GetPartnerTaxBase(gone), Currency());
+    EXPECT_EQ(Month(1)->GetPartnerTaxBase(second), Money("5000.00"));
+}
+
 TEST_F(PartnerTaxation, NaturalPersonHasNoPartnerTaxButPartnerSums)
 {
     Company().IsPartnership.SetValue(false);
