@@ -3,6 +3,7 @@
 #include "ledger/model/book.h"
 #include "ledger/model/bookmonth.h"
 #include "ledger/model/bookmonthslist.h"
+#include "ledger/model/partner.h"
 
 namespace Qmdataspace {
 
@@ -20,6 +21,63 @@ Currency TBookItemsList::GetKindSum(unsigned kind) const
             sum += item->GetKindAmount(kind);
     }
     return sum;
+}
+
+Currency TBookItemsList::GetPartnerKindSum(unsigned kind, const TPartner& partner) const
+{
+    if (kind == akTotalRevenues)
+        return GetPartnerKindSum(akSales, partner) + GetPartnerKindSum(akOtherRevenues, partner);
+    if (kind == akTotalExpenses)
+        return GetPartnerKindSum(akWages, partner) + GetPartnerKindSum(akOtherExpenses, partner);
+    Currency own;
+    Currency shared;
+    for (unsigned i = 0; i < GetCount(); ++i) {
+        const TBookItem* item = Item(i);
+        if (!item || item->IsDeleted() || !item->IsCounted())
+            continue;
+        if (!item->SelectedPartnerOnly.GetValue())
+            shared += item->GetKindAmount(kind);
+        else if (item->PartnerId.GetValue() == partner.GetId())
+            own += item->GetKindAmount(kind);
+    }
+    return partner.GetShareOf(shared) + own;
+}
+
+Currency TBookItemsList::GetPartnerSalesSum(const TPartner& partner) const
+{
+    return GetPartnerKindSum(akSales, partner);
+}
+Currency TBookItemsList::GetPartnerOtherRevenuesSum(const TPartner& partner) const
+{
+    return GetPartnerKindSum(akOtherRevenues, partner);
+}
+Currency TBookItemsList::GetPartnerTotalRevenuesSum(const TPartner& partner) const
+{
+    return GetPartnerKindSum(akTotalRevenues, partner);
+}
+Currency TBookItemsList::GetPartnerGoodsPurchasesSum(const TPartner& partner) const
+{
+    return GetPartnerKindSum(akGoodsPurchases, partner);
+}
+Currency TBookItemsList::GetPartnerSideCostsSum(const TPartner& partner) const
+{
+    return GetPartnerKindSum(akSideCosts, partner);
+}
+Currency TBookItemsList::GetPartnerWagesSum(const TPartner& partner) const
+{
+    return GetPartnerKindSum(akWages, partner);
+}
+Currency TBookItemsList::GetPartnerOtherExpensesSum(const TPartner& partner) const
+{
+    return GetPartnerKindSum(akOtherExpenses, partner);
+}
+Currency TBookItemsList::GetPartnerTotalExpensesSum(const TPartner& partner) const
+{
+    return GetPartnerKindSum(akTotalExpenses, partner);
+}
+Currency TBookItemsList::GetPartnerResearchCostsSum(const TPartner& partner) const
+{
+    return GetPartnerKindSum(akResearchCosts, partner);
 }
 
 Currency TBookItemsList::GetSalesSum() const { return GetKindSum(akSales); }

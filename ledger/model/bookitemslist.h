@@ -4,6 +4,8 @@
 
 namespace Qmdataspace {
 
+class TPartner;
+
 // The entries of one month, tied by the entries' column 232.
 class TBookItemsList : public TItemsListBase<TBookItem, 18, 20> {
 public:
@@ -27,9 +29,23 @@ public:
     // Positions run on from the book's first number across the earlier months that are not
     // n/d; investment entries get 0, deleted entries keep theirs.
     virtual void RenumberPositions();
+    // A partner's part of the month's sums: the partner's share of the entries that concern
+    // no partner alone, plus the whole of the entries that concern this partner alone.
+    virtual Currency GetPartnerSalesSum(const TPartner& partner) const;
+    virtual Currency GetPartnerOtherRevenuesSum(const TPartner& partner) const;
+    virtual Currency GetPartnerTotalRevenuesSum(const TPartner& partner) const;
+    virtual Currency GetPartnerGoodsPurchasesSum(const TPartner& partner) const;
+    virtual Currency GetPartnerSideCostsSum(const TPartner& partner) const;
+    virtual Currency GetPartnerWagesSum(const TPartner& partner) const;
+    virtual Currency GetPartnerOtherExpensesSum(const TPartner& partner) const;
+    virtual Currency GetPartnerTotalExpensesSum(const TPartner& partner) const;
+    virtual Currency GetPartnerResearchCostsSum(const TPartner& partner) const;
 
     // The month's sum of a kind (1-9).
     Currency GetKindSum(unsigned kind) const;
+    // A partner's part of the month's sum of a kind (1-9); the totals add the parts of their
+    // two kinds, each rounded on its own.
+    Currency GetPartnerKindSum(unsigned kind, const TPartner& partner) const;
 };
 
 } // namespace Qmdataspace

@@ -2,6 +2,7 @@
 
 #include "ledger/model/clock_p.h"
 #include "ledger/model/contributions.h"
+#include "ledger/model/taxscale.h"
 
 namespace Qmdataspace {
 
@@ -68,6 +69,11 @@ bool TPartner::IsSamePerson(const TPartner& other) const
 {
     return FirstName.AsUtf8String() == other.FirstName.AsUtf8String()
         && LastName.AsUtf8String() == other.LastName.AsUtf8String() && Nip.AsUtf8String() == other.Nip.AsUtf8String();
+}
+
+Currency TPartner::GetShareOf(Currency amount) const
+{
+    return RoundCurrency(Currency::FromReal(Share.GetValue()) * amount, 2);
 }
 
 } // namespace Qmdataspace

@@ -6,6 +6,7 @@
 #include "datacore/doubleproperty.h"
 #include "datacore/unsignedintegerproperty.h"
 #include "datacore/varcharproperty.h"
+#include "foundation/currency.h"
 
 namespace Qmdataspace {
 
@@ -22,6 +23,10 @@ public:
     virtual QString GetAddress() const;
     // Same first name, last name and tax number, as exact texts.
     virtual bool IsSamePerson(const TPartner& other) const;
+
+    // The partner's part of an amount: the share stored as Currency, the Currency product,
+    // then rounded to grosze half away from zero.
+    Currency GetShareOf(Currency amount) const;
 
     // None when the partner was constructed bare.
     TContributions* GetContributions() const { return FContributions; }

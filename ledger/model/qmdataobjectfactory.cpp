@@ -8,6 +8,7 @@
 #include "ledger/model/book.h"
 #include "ledger/model/bookitem.h"
 #include "ledger/model/bookitemtemplate.h"
+#include "ledger/model/booksummary.h"
 #include "ledger/model/bookmonth.h"
 #include "ledger/model/company.h"
 #include "ledger/model/contributionmonth.h"
@@ -23,6 +24,8 @@
 #include "ledger/model/internalreceipt.h"
 #include "ledger/model/internalreceiptdata.h"
 #include "ledger/model/partner.h"
+#include "ledger/model/stocktakinginfoitem.h"
+#include "ledger/model/stocktakingtable.h"
 #include "ledger/model/vatitem.h"
 #include "ledger/model/vatrecord.h"
 #include "ledger/model/vatregister.h"
@@ -118,6 +121,9 @@ TBasicDataObject* TQmDataObjectFactory::CreateObject(uint16_t typeId, bool flat)
     case 49: return CreatePayrollObject(typeId, flat);
     case 50: return Make<TCostUpdateReceiptData>(flat);
     case 51: return Make<TCostUpdateReceipt>(flat);
+    case 58: return Make<TStockTakingInfoItem>(flat);
+    case 59: return Make<TStockTakingTable>(flat);
+    case 60: return Make<TBookSummary>(flat);
     default: return nullptr;
     }
 }

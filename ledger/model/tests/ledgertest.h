@@ -10,6 +10,15 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+// Amounts in failure messages as amounts rather than bytes; here, where every ledger test
+// sees it, so that all of them print Currency alike.
+inline void PrintTo(Currency amount, std::ostream* os)
+{
+    *os << static_cast<double>(amount.ToReal());
+}
+
 namespace Ledgertest {
 
 class LedgerTest : public ::testing::Test {
