@@ -245,6 +245,25 @@ TEST_F(Vat7Data, EveryEditionHasTheColumnsAndKindsOfTheForm)
     }
 }
 
+TEST_F(Vat7Data, BoxesKeepTheirKindWhereAnotherClassSharesTheColumnNumber)
+{
+    // The stock-taking rows hold an unsigned kind in 1108 and the book summary an amount in 1151; made first,
+    // they fix the process-wide record of those numbers.
+    TBasicDataObject other(58, nullptr, 0, false);
+    TUnsignedIntegerProperty kind(&other, 0, 1108);
+    TCurrencyProperty income(&other, Currency(), 1151);
+    TVat7_v15Data data;
+    EXPECT_EQ(data.GetPropertyByColumn(1108)->GetTypeCode(), 1);
+    EXPECT_EQ(data.GetPropertyByColumn(1151)->GetTypeCode(), 1);
+    data.Boxes().Correction().SetValue(true);
+    QList<QByteArray> lines;
+    data.WriteXml(lines, true, true);
+    const QByteArray xml = Datacore::JoinXmlLines(lines);
+    TBasicDataObject generic(0, nullptr, 0, false);
+    ASSERT_TRUE(generic.ReadXmlText(xml));
+    EXPECT_EQ(generic.GetPropertyByColumn(1108)->AsString(), "1");
+}
+
 TEST_F(Vat7Data, DeclarationsOwnTheirDataByTheirLinkColumn)
 {
     for (const Edition& edition : Editions) {
