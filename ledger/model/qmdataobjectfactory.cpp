@@ -26,6 +26,14 @@
 #include "ledger/model/partner.h"
 #include "ledger/model/stocktakinginfoitem.h"
 #include "ledger/model/stocktakingtable.h"
+#include "ledger/model/vat7.h"
+#include "ledger/model/vat7_v15.h"
+#include "ledger/model/vat7_v15data.h"
+#include "ledger/model/vat7_v16.h"
+#include "ledger/model/vat7_v16data.h"
+#include "ledger/model/vat7_v17.h"
+#include "ledger/model/vat7_v17data.h"
+#include "ledger/model/vat7data.h"
 #include "ledger/model/vatitem.h"
 #include "ledger/model/vatrecord.h"
 #include "ledger/model/vatregister.h"
@@ -101,6 +109,8 @@ TBasicDataObject* TQmDataObjectFactory::CreateObject(uint16_t typeId, bool flat)
     case 27: return new TVatRegisterRecord;
     case 28: return Make<TDeclarationData>(flat);
     case 29: return Make<TDeclaration>(flat);
+    case 30: return Make<TVat7Data>(flat);
+    case 31: return Make<TVat7>(flat);
     case 32: return Make<TBasicDocumentData>(flat);
     case 33: return Make<TBasicDocument>(flat);
     case 34: return Make<TInternalReceiptData>(flat);
@@ -121,6 +131,12 @@ TBasicDataObject* TQmDataObjectFactory::CreateObject(uint16_t typeId, bool flat)
     case 49: return CreatePayrollObject(typeId, flat);
     case 50: return Make<TCostUpdateReceiptData>(flat);
     case 51: return Make<TCostUpdateReceipt>(flat);
+    case 52: return Make<TVat7_v15Data>(flat);
+    case 53: return Make<TVat7_v15>(flat);
+    case 54: return Make<TVat7_v16Data>(flat);
+    case 55: return Make<TVat7_v16>(flat);
+    case 56: return Make<TVat7_v17Data>(flat);
+    case 57: return Make<TVat7_v17>(flat);
     case 58: return Make<TStockTakingInfoItem>(flat);
     case 59: return Make<TStockTakingTable>(flat);
     case 60: return Make<TBookSummary>(flat);

@@ -17,7 +17,8 @@ namespace {
 class Factory : public LedgerTest {};
 
 // The ledger types this model makes, and the class-specific sub-objects a full object has.
-const uint16_t MadeTypes[] = {16, 17, 18, 19, 20, 21, 22, 23, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51};
+const uint16_t MadeTypes[] = {16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38,
+                              39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60};
 
 TEST_F(Factory, MakesTypesByIdAndNothingOutsideTheLedger)
 {
@@ -29,8 +30,9 @@ TEST_F(Factory, MakesTypesByIdAndNothingOutsideTheLedger)
         std::unique_ptr<TBasicDataObject> object(factory->CreateObject(type, false));
         ASSERT_NE(object, nullptr) << type;
         EXPECT_EQ(object->GetTypeId(), type);
-        // The fixed-assets register and the payroll are the one record of their tables: id 1.
-        EXPECT_EQ(object->GetId(), type == 39 || type == 48 ? 1u : 0u);
+        // The equipment record, the fixed-assets register and the payroll are the one record
+        // of their tables: id 1.
+        EXPECT_EQ(object->GetId(), type == 25 || type == 39 || type == 48 ? 1u : 0u);
         EXPECT_EQ(object->GetParent(), nullptr);
         EXPECT_FALSE(object->IsReferential());
     }
