@@ -1,5 +1,7 @@
 #include "datacore/objectproperty.h"
 
+#include "foundation/xmlutils.h"
+
 #include "datacore/basicdataobject.h"
 #include "datacore/dataobjectfactory.h"
 #include "datacore/objectmetaproperty.h"
@@ -15,36 +17,13 @@ const TObjectMetaProperty* Meta(uint16_t column)
     return TObjectPropertiesIndex::Instance()->GetMeta(column);
 }
 
-// The characters XML reserves, replaced by their entities, as the text-conversion library's
-// filter does; tabs and line breaks become character references too, since a parser turns
-// them into blanks inside an attribute value and a multi-line text would not read back.
-// Everything else passes unchanged, so UTF-8 bytes survive.
-QByteArray EscapeXml(const QByteArray& text)
-{
-    QByteArray out;
-    out.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        case '\'': out += "&apos;"; break;
-        case '\t': out += "&#9;"; break;
-        case '\n': out += "&#10;"; break;
-        case '\r': out += "&#13;"; break;
-        default: out += c;
-        }
-    }
-    return out;
-}
 
 } // namespace
 
 namespace Datacore {
 QByteArray FilterXmlEntities(const QByteArray& text)
 {
-    return EscapeXml(text);
+    return XmlEscape(text);
 }
 } // namespace Datacore
 
@@ -89,7 +68,7 @@ QByteArray TObjectProperty::AsUtf8String() const
 
 QByteArray TObjectProperty::AsXmlValue() const
 {
-    return EscapeXml(AsString().toUtf8());
+    return XmlEscape(AsString().toUtf8());
 }
 
 void TObjectProperty::SetAsUtf8String(const QByteArray& text)

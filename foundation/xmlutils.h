@@ -27,3 +27,9 @@ struct XmlDocFree {
 };
 using XmlDocument = std::unique_ptr<_xmlDoc, XmlDocFree>;
 XmlDocument XmlParseText(const QByteArray& text);
+
+// The text as it may stand in XML content or an attribute value: the five characters XML
+// reserves become their entities, and TAB, LF and CR become character references, since a
+// parser turns them into blanks inside an attribute value and a multi-line text would not
+// read back. Every other byte passes unchanged, so UTF-8 text survives.
+QByteArray XmlEscape(const QByteArray& text);

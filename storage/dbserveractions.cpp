@@ -2,6 +2,8 @@
 // operations of the data objects and select queries.
 #include "storage/dbservercore.h"
 
+#include "foundation/xmlutils.h"
+
 #include "datacore/basicdataobject.h"
 #include "datacore/dataobjectfactory.h"
 #include "datacore/largeset.h"
@@ -23,28 +25,6 @@ namespace {
 
 constexpr int ErrorUnknownObjectType = 12;
 
-// An attribute value that any XML reader gives back byte for byte: the reserved characters
-// become entities, and so do CR, LF and TAB, which a reader would otherwise fold into spaces.
-// UTF-8 bytes pass unchanged.
-QByteArray XmlAttributeValue(const QByteArray& text)
-{
-    QByteArray out;
-    out.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        case '\'': out += "&apos;"; break;
-        case '\r': out += "&#13;"; break;
-        case '\n': out += "&#10;"; break;
-        case '\t': out += "&#9;"; break;
-        default: out += c;
-        }
-    }
-    return out;
-}
 
 std::optional<Dbstorage::TDuplicationInfo> DuplicationFrom(const TPostArray& post)
 {
@@ -94,9 +74,9 @@ void TDBServerCore::DoSelectQuery()
     const qsizetype columns = query.ColumnNumbers.size();
     QByteArray xml = "<select>\r\n<columns>\r\n";
     for (qsizetype i = 0; i < columns; ++i)
-        xml += "<column symbol=\"" + XmlAttributeValue(query.ColumnNumbers.value(i)) + "\" type=\""
-               + XmlAttributeValue(query.ColumnTypes.value(i)) + "\" alias=\""
-               + XmlAttributeValue(query.ColumnCaptions.value(i)) + "\" />\r\n";
+        xml += "<column symbol=\"" + XmlEscape(query.ColumnNumbers.value(i)) + "\" type=\""
+               + XmlEscape(query.ColumnTypes.value(i)) + "\" alias=\""
+               + XmlEscape(query.ColumnCaptions.value(i)) + "\" />\r\n";
     xml += "</columns>\r\n";
     if (columns > 0) {
         for (qsizetype row = 0; row + columns <= query.Rows.size(); row += columns) {
@@ -108,7 +88,7 @@ void TDBServerCore::DoSelectQuery()
                     InsertMissingCR(value);
                     InsertMissingLF(value);
                 }
-                xml += "<fld value=\"" + XmlAttributeValue(value) + "\" />";
+                xml += "<fld value=\"" + XmlEscape(value) + "\" />";
             }
             xml += "</record>\r\n";
         }
@@ -135,7 +115,7 @@ void TDBServerCore::DoRetrieveObject()
     for (unsigned i = 0; i < object->GetPropertyCount(); ++i) {
         const TObjectProperty* property = object->GetProperty(i);
         xml += "<fld column=\"" + QByteArray::number(property->GetColumn()) + "\" value=\""
-               + XmlAttributeValue(property->AsUtf8String()) + "\" />\r\n";
+               + XmlEscape(property->AsUtf8String()) + "\" />\r\n";
     }
     xml += "</record>\r\n</object>";
     WriteXmlBytes(xml);

@@ -1,5 +1,7 @@
 #include "storage/dbstoragecore.h"
 
+#include "foundation/xmlutils.h"
+
 #include "datacore/basicdataobject.h"
 #include "datacore/dataobjectfactory.h"
 #include "datacore/objectproperty.h"
@@ -39,23 +41,6 @@ void SetIdAt(TBasicDataObject& object, uint32_t column, uint32_t id)
         property->SetAsString(QString::number(id));
 }
 
-// The XML escaping of the data server's replies: the five characters XML reserves.
-QByteArray EscapeXml(const QByteArray& text)
-{
-    QByteArray out;
-    out.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        case '\'': out += "&apos;"; break;
-        default: out += c;
-        }
-    }
-    return out;
-}
 
 } // namespace
 
@@ -91,7 +76,7 @@ TGlobalContainer* TDBStorageCore::GetContainer(unsigned position) const
 unsigned TDBStorageCore::FilterEntitiesInStrings(QList<QByteArray>& strings) const
 {
     for (QByteArray& s : strings)
-        s = EscapeXml(s);
+        s = XmlEscape(s);
     return unsigned(strings.size());
 }
 
