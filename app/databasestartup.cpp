@@ -1,0 +1,112 @@
+#include "app/databasestartup.h"
+
+#include "datacore/corruptedstorage.h"
+#include "datacore/dataobjectfactory.h"
+#include "foundation/guiglossa.h"
+#include "foundation/messageboxes.h"
+#include "foundation/myapplication.h"
+#include "ledger/model/dbstorage.h"
+#include "ledger/model/qmdataobjectfactory.h"
+#include "platform/os/exception.h"
+#include "platform/os/files.h"
+#include "platform/os/programfolder.h"
+#include "platform/vcl/dialogservice.h"
+#include "storage/localdataserverlink.h"
+#include "storage/multistorage.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QWidget>
+
+namespace {
+
+// A copy of the unreadable file beside it, replacing an older copy; a copy that fails is
+// not reported: the warning already told the user what is going on.
+void CopyAside(const QString& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray content = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return;
+    Platform::WriteFileAtomic(fileName + QStringLiteral("_bck"), content, nullptr);
+}
+
+class TSaveOnClose : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Close && !SaveDatabaseOnExit()) {
+            event->ignore();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+void PrepareDataFolders()
+{
+    Qmdataspace::TQmDataObjectFactory* factory = Qmdataspace::GetQmDataObjectFactory();
+    TDataObjectFactory::Register(factory);
+    TDataObjectFactory::MakeCurrent(factory);
+    Network::InstallDataServerLink();
+
+    Platform::CreatePrivateFolder(Platform::DataRoot());
+    TMultiStorage& folders = GetMultiStorage();
+    folders.SetDefaultFolders();
+    folders.DataFiles() = QStringList{MyApp()->DataFile(), MyApp()->IniFile(), MyApp()->LegacyDataFile()};
+    folders.DataFolders() = QStringList{QStringLiteral("Autobackup")};
+    folders.LoadSettings();
+}
+
+QString DataFileName()
+{
+    return GetMultiStorage().GetDataFolder() + MyApp()->DataFile();
+}
+
+void LoadDatabase()
+{
+    Dbstorage::TDBStorage* store = Dbstorage::GetDBStorage();
+    store->SetDataSign(MyApp()->VersionSign().toLatin1());
+    store->SetArchiveSign(MyApp()->ArchiveVersionSign().toLatin1());
+    store->ClearAll();
+    const QString fileName = DataFileName();
+    // No file yet is no error: the first save creates it.
+    if (QFileInfo::exists(fileName)) {
+        try {
+            store->LoadArchiveFile(fileName);
+        } catch (const Dbstorage::ECorruptedStorage&) {
+            WarnMsg(QDX_LngStrW("INIT", "ErrorInvalidDataFile", Guiglossa::QDX_StrArgsW(fileName, fileName), 2));
+            CopyAside(fileName);
+        } catch (const Exception& e) {
+            WarnMsg(QDX_LngStrW("INIT", "ErrorInaccessibleDataFile",
+                                Guiglossa::QDX_StrArgsW(fileName, e.Message(), fileName), 3));
+            CopyAside(fileName);
+        }
+        // Either way the tables are as ClearAll left them: an archive replaces them only
+        // when it was read whole.
+    }
+    Dbstorage::AfterStorageLoaded();
+}
+
+bool SaveDatabaseOnExit()
+{
+    const QString fileName = DataFileName();
+    try {
+        Dbstorage::GetDBStorage()->SaveArchiveFile(fileName, false);
+        return true;
+    } catch (const Exception& e) {
+        return MsgBox(QDX_LngStrW("GENERAL", "CantSaveDataPrompt", Guiglossa::QDX_StrArgsW(fileName, e.Message()), 2),
+                      Vcl::MB_ICONWARNING | Vcl::MB_YESNO) == Vcl::IDYES;
+    }
+}
+
+void SaveDatabaseOnClose(QWidget& mainWindow)
+{
+    mainWindow.installEventFilter(new TSaveOnClose(&mainWindow));
+}

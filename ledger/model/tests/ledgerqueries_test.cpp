@@ -1,0 +1,304 @@
+#include "ledger/model/dbstorage.h"
+
+#include "datacore/memodictitem.h"
+#include "ledger/model/book.h"
+#include "ledger/model/bookitem.h"
+#include "ledger/model/bookitemslist.h"
+#include "ledger/model/bookitemtemplate.h"
+#include "ledger/model/bookmonth.h"
+#include "ledger/model/bookmonthslist.h"
+#include "ledger/model/company.h"
+#include "ledger/model/customer.h"
+#include "ledger/model/customersdiritem.h"
+#include "ledger/model/vatrecord.h"
+#include "ledgertest.h"
+#include "polishtexts.h"
+#include "storage/databaseclient.h"
+#include "storage/databaseerror.h"
+#include "storage/dbservercore.h"
+#include "storage/globalcontainer.h"
+#include "storage/localdataserverlink.h"
+#include "storage/querydata.h"
+#include "storage/request.h"
+
+#include <functional>
+#include <memory>
+
+using namespace Dbstorage;
+using Ledgertest::LedgerTest;
+using Ledgertest::Money;
+
+namespace {
+
+using Columns = QList<QByteArray>;
+
+class LedgerQueries : public LedgerTest {
+protected:
+    void SetUp() override
+    {
+        LedgerTest::SetUp();
+        ASSERT_TRUE(Polishtexts::Use());
+        // The store reads sub-lists back through the framework's object lists.
+        Network::InstallDataServerLink();
+        store.SetDataSign("QM510MOR18");
+        store.SetArchiveSign("QM120MOR13_BCK");
+    }
+    void TearDown() override
+    {
+        Polishtexts::Release();
+        LedgerTest::TearDown();
+    }
+    // The query's result; any store error code fails the test.
+    TQueryData Run(uint32_t id, QList<QString> parameters = {})
+    {
+        TQueryData query;
+        query.QueryId = id;
+        query.Parameters = parameters;
+        try {
+            store.ExecuteQuery(query);
+        } catch (uint32_t code) {
+            ADD_FAILURE() << "query " << id << " failed with " << code;
+        }
+        // What every result keeps: three column lists of one length, whole rows of cells.
+        EXPECT_EQ(query.ColumnTypes.size(), query.ColumnNumbers.size());
+        EXPECT_EQ(query.ColumnCaptions.size(), query.ColumnNumbers.size());
+        if (!query.ColumnNumbers.isEmpty())
+            EXPECT_EQ(query.Rows.size() % query.ColumnNumbers.size(), 0);
+        return query;
+    }
+    // The store error code the query raises; 0 when it raises none.
+    uint32_t ErrorOf(uint32_t id, QList<QString> parameters = {})
+    {
+        TQueryData query;
+        query.QueryId = id;
+        query.Parameters = parameters;
+        try {
+            store.ExecuteQuery(query);
+        } catch (uint32_t code) {
+            return code;
+        }
+        return 0;
+    }
+    // Stores a flat object, set up before the table indexes it.
+    template <class T>
+    T* Add(const std::function<void(T&)>& setUp = {})
+    {
+        std::unique_ptr<TBasicDataObject> made(TDataObjectFactory::CreateByType(T().GetTypeId(), true));
+        T* typed = dynamic_cast<T*>(made.get());
+        if (setUp)
+            setUp(*typed);
+        EXPECT_GE(store.FindContainer(typed->GetTypeId())->Insert(typed), 0);
+        made.release();
+        return typed;
+    }
+    static QByteArray Utf8(const char* text) { return QByteArray(text); }
+
+    TDBStorage store;
+};
+
+TEST_F(LedgerQueries, TheCatalogueHoldsQuery1And20To47)
+{
+    for (uint32_t id : {0u, 2u, 19u, 48u, 100u})
+        EXPECT_EQ(ErrorOf(id, {QStringLiteral("1")}), 22u) << id;
+    for (uint32_t id = 20; id <= 47; ++id)
+        EXPECT_NE(ErrorOf(id, {QStringLiteral("1")}), 22u) << id;
+    EXPECT_EQ(ErrorOf(1), 0u);
+}
+
+TEST_F(LedgerQueries, ChildListsGiveTheIdsOfOneOwnerInIndexOrder)
+{
+    for (uint32_t owner : {7u, 8u, 7u, 9u, 7u})
+        Add<Qmdataspace::TBookItem>([owner](Qmdataspace::TBookItem& item) { item.MonthId.SetValue(owner); });
+    const TQueryData query = Run(20, {QStringLiteral("7")});
+    EXPECT_EQ(query.ColumnNumbers, Columns{"231"});
+    EXPECT_EQ(query.ColumnTypes, Columns{"3"});
+    EXPECT_EQ(query.ColumnCaptions, Columns{""});
+    EXPECT_EQ(query.Rows, (Columns{"1", "3", "5"}));
+}
+
+TEST_F(LedgerQueries, EveryChildListDeclaresItsIdColumn)
+{
+    struct {
+        uint32_t query;
+        const char* column;
+    } cases[] = {{20, "231"}, {21, "261"}, {22, "281"}, {23, "401"},  {28, "441"},  {37, "761"},  {38, "821"},
+                 {39, "851"}, {40, "871"}, {41, "971"}, {42, "1001"}, {43, "911"}, {44, "1051"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.query);
+        // An owner without children: the column and no rows.
+        const TQueryData query = Run(c.query, {QStringLiteral("12")});
+        EXPECT_EQ(query.ColumnNumbers, Columns{c.column});
+        EXPECT_EQ(query.ColumnTypes, Columns{"3"});
+        EXPECT_TRUE(query.Rows.isEmpty());
+        // Without the owner's id the request is invalid.
+        EXPECT_EQ(ErrorOf(c.query), 7u);
+    }
+}
+
+TEST_F(LedgerQueries, QueriesWhoseEnginesAreNotThereYetFailInsteadOfListingNothing)
+{
+    for (uint32_t id : {27u, 29u, 30u, 31u, 32u, 34u, 35u, 36u, 45u, 46u, 47u})
+        EXPECT_EQ(ErrorOf(id, {QStringLiteral("1")}), 5u) << id;
+}
+
+TEST_F(LedgerQueries, MemoDictionaryEntriesInTableOrder)
+{
+    auto* first = Add<TMemoDictItem>();
+    first->FDictionary.SetValue(3);
+    first->FText.SetValue(QStringLiteral("Zapłacono gotówką"));
+    auto* second = Add<TMemoDictItem>();
+    second->FDictionary.SetValue(1);
+    second->FText.SetValue(QStringLiteral("Dwie\r\nlinie"));
+    const TQueryData query = Run(1);
+    EXPECT_EQ(query.ColumnNumbers, (Columns{"171", "172", "173"}));
+    EXPECT_EQ(query.ColumnTypes, (Columns{"3", "3", "10"}));
+    EXPECT_EQ(query.Rows, (Columns{"1", "3", Utf8("Zapłacono gotówką"), "2", "1", "Dwie\r\nlinie"}));
+}
+
+TEST_F(LedgerQueries, CustomersFollowTheDirectoryAndSkipMissingCustomers)
+{
+    auto* kowalski = Add<Qmdataspace::TCustomer>();
+    kowalski->Name.SetValue(QStringLiteral("Jan Kowalski"));
+    kowalski->Address.SetValue(QStringLiteral("ul. Długa 1\r\n00-001 Warszawa"));
+    kowalski->VatId.SetValue(QStringLiteral("526-000-12-46"));
+    auto* zet = Add<Qmdataspace::TCustomer>();
+    zet->Name.SetValue(QStringLiteral("Żaneta Zet"));
+    for (uint32_t id : {2u, 99u, 1u})
+        Add<Qmdataspace::TCustomersDirItem>()->CustomerId.SetValue(id);
+
+    const TQueryData query = Run(24);
+    EXPECT_EQ(query.ColumnNumbers, (Columns{"201", "202", "203", "204"}));
+    EXPECT_EQ(query.ColumnTypes, (Columns{"3", "6", "10", "6"}));
+    EXPECT_EQ(query.ColumnCaptions[1], Utf8("Imię/nazwisko/nazwa"));
+    EXPECT_EQ(query.ColumnCaptions[2], Utf8("Adres"));
+    EXPECT_EQ(query.ColumnCaptions[3], Utf8("NIP"));
+    EXPECT_EQ(query.Rows, (Columns{"2", Utf8("Żaneta Zet"), "", "", "1", "Jan Kowalski",
+                                   Utf8("ul. Długa 1\r\n00-001 Warszawa"), "526-000-12-46"}));
+    const TQueryData other = Run(25);
+    EXPECT_EQ(other.ColumnNumbers, query.ColumnNumbers);
+    EXPECT_EQ(other.ColumnCaptions, query.ColumnCaptions);
+    EXPECT_EQ(other.Rows, query.Rows);
+}
+
+TEST_F(LedgerQueries, BooksWithTheirYearTotals)
+{
+    EXPECT_EQ(Run(26).ColumnNumbers, (Columns{"301", "305", "302", "317", "318", "319", "320", "321"}));
+    EXPECT_TRUE(Run(26).Rows.isEmpty());
+
+    Qmdataspace::TBook book;
+    book.Year.SetValue(2019);
+    book.GetCompany()->FullName.SetValue(QStringLiteral("Usługi Remontowe Sp. j."));
+    struct {
+        int month;
+        unsigned account;
+        const char* amount;
+    } entries[] = {{1, 1, "1000.50"}, {1, 3, "200.25"}, {2, 2, "10.00"}, {3, 5, "300.00"}, {3, 4, "0.01"},
+                   {4, 6, "99.99"},   {4, 9, "500.00"}};
+    for (const auto& e : entries) {
+        Qmdataspace::TBookItem* item = book.GetMonths()->FindByMonth(e.month)->GetItems()->NewItem();
+        item->Account.SetValue(e.account);
+        item->Amount.SetValue(Money(e.amount));
+    }
+    store.InsertObjectTree(book);
+    Qmdataspace::TBook nameless;
+    store.InsertObjectTree(nameless);
+
+    const TQueryData query = Run(26);
+    EXPECT_EQ(query.ColumnTypes, (Columns{"3", "6", "3", "5", "5", "5", "5", "5"}));
+    EXPECT_EQ(query.ColumnCaptions, (Columns{"", Utf8("Firma"), "Rok", Utf8("Sprzedaż"), Utf8("Pozostałe przychody"),
+                                             Utf8("Razem przychód"), "Razem koszty", Utf8("Dochód")}));
+    const QString id1 = QString::number(book.GetId()), id2 = QString::number(nameless.GetId());
+    // Costs are goods, side costs, wages and other expenses; research costs are not among them.
+    EXPECT_EQ(query.Rows, (Columns{id1.toUtf8(), Utf8("Usługi Remontowe Sp. j."), "2019", "1000.5", "10", "1010.5",
+                                   "600.25", "410.25", id2.toUtf8(), "", "2019", "0", "0", "0", "0", "0"}));
+}
+
+TEST_F(LedgerQueries, EntryTemplatesWithAccountAndVatCaptions)
+{
+    Qmdataspace::TBookItemTemplate rent;
+    rent.Name.SetValue(QStringLiteral("Czynsz"));
+    rent.GetBookItem()->Description.SetValue(QStringLiteral("Najem lokalu"));
+    rent.GetBookItem()->Account.SetValue(6);
+    rent.GetBookItem()->Amount.SetValue(Money("1500"));
+    rent.GetBookItem()->GetCustomer()->Name.SetValue(QStringLiteral("Zbigniew Łęcki"));
+    rent.GetBookItem()->GetVatRecord()->Qualification.SetValue(256);
+    store.InsertObjectTree(rent);
+    Qmdataspace::TBookItemTemplate fee;
+    fee.Name.SetValue(QStringLiteral("Opłata"));
+    fee.GetBookItem()->Account.SetValue(7); // no caption
+    fee.GetBookItem()->GetVatRecord()->OutsideVat.SetValue(true);
+    store.InsertObjectTree(fee);
+
+    const TQueryData query = Run(33);
+    EXPECT_EQ(query.ColumnNumbers, (Columns{"741", "742", "235", "238", "237", "242", "895"}));
+    EXPECT_EQ(query.ColumnTypes, (Columns{"3", "6", "6", "12", "5", "6", "12"}));
+    EXPECT_EQ(query.ColumnCaptions, (Columns{"", "Nazwa", "Opis zdarzenia", "Kolumna", "Kwota", "Kontrahent",
+                                             Utf8("Sposób rozliczenia VAT")}));
+    EXPECT_EQ(query.Rows,
+              (Columns{QByteArray::number(rent.GetId()), "Czynsz", "Najem lokalu", Utf8("pozostałe wydatki (13)"),
+                       "1500.000000", Utf8("Zbigniew Łęcki"), Utf8("nabycie środków trwałych"),
+                       QByteArray::number(fee.GetId()), Utf8("Opłata"), "", "", "0.000000", "", "n/d"}));
+}
+
+// A server over the test's store, as qm's own data server answers select queries.
+class TStoreServer : public Network::TDBServerCore {
+public:
+    using TDBServerCore::TDBServerCore;
+    QString GetCustomErrorText(int) override { return QString(); }
+    void DoExtendedAction() override { WriteError(13); }
+};
+
+TEST_F(LedgerQueries, ErrorsReachTheCallerWithTheirPolishTexts)
+{
+    TStoreServer server(store);
+    Network::RegisterDBServer(&server);
+    Network::TDatabaseClient& client = Network::GetDatabaseClient();
+    struct {
+        const char* query;
+        const char* parameter;
+        int code;
+        const char* text;
+    } cases[] = {
+        {"2", nullptr, 22, "Zażądano wykonania nieistniejącej kwerendy."},
+        {"20", nullptr, 7, "Zapytanie do serwera jest nieprawidłowe."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.query);
+        client.Request().Clear();
+        client.Request().Add("action", QStringLiteral("3"));
+        client.Request().Add("query", QString::fromLatin1(c.query));
+        if (c.parameter)
+            client.Request().Add("0", QString::fromLatin1(c.parameter));
+        try {
+            client.ExecuteToText();
+            ADD_FAILURE() << "no error";
+        } catch (const Network::EDatabaseError& e) {
+            EXPECT_EQ(e.Message(), QString::fromUtf8(c.text));
+            EXPECT_EQ(client.LastErrorCode(), c.code);
+        }
+
+        // The direct road of the select queries gives the same.
+        TQueryData query;
+        query.QueryId = uint32_t(QByteArray(c.query).toUInt());
+        try {
+            server.LocalExecuteQuery(query);
+            ADD_FAILURE() << "no error";
+        } catch (const Network::EDatabaseError& e) {
+            EXPECT_EQ(e.Message(), QString::fromUtf8(c.text));
+            EXPECT_EQ(client.LastErrorCode(), c.code);
+        }
+    }
+
+    // A sound request comes back whole through the client.
+    Add<Qmdataspace::TBookItem>([](Qmdataspace::TBookItem& item) { item.MonthId.SetValue(4); });
+    client.Request().Clear();
+    client.Request().Add("action", QStringLiteral("3"));
+    client.Request().Add("query", QStringLiteral("20"));
+    client.Request().Add("0", QStringLiteral("4"));
+    const QByteArray reply = client.ExecuteToText();
+    EXPECT_TRUE(reply.contains("<column symbol=\"231\" type=\"3\" alias=\"\" />")) << reply.constData();
+    EXPECT_TRUE(reply.contains("<record><fld value=\"1\" /></record>")) << reply.constData();
+    Network::RegisterDBServer(nullptr);
+}
+
+} // namespace

@@ -1,0 +1,59 @@
+// The typed accessors of the ledger's lists over the framework's list template.
+#include "ledger/model/book.h"
+#include "ledger/model/bookitemslist.h"
+#include "ledger/model/bookmonthslist.h"
+#include "ledger/model/bookslist.h"
+#include "ledger/model/contributionmonthslist.h"
+#include "ledger/model/depreciationmonthslist.h"
+#include "ledger/model/depreciationyearslist.h"
+#include "ledger/model/fixedassetslist.h"
+#include "ledger/model/partnerslist.h"
+#include "ledger/model/vatitemslist.h"
+#include "datacore/selectquery.h"
+#include "ledgertest.h"
+
+using namespace Qmdataspace;
+using Ledgertest::LedgerTest;
+
+namespace {
+
+class TypedLists : public LedgerTest {};
+
+// New items come from the current factory as the element class; positions past the active
+// items and unknown ids give none.
+template <class List, class Item>
+void CheckList(uint16_t typeId, uint32_t queryId)
+{
+    SCOPED_TRACE(typeId);
+    List list(nullptr);
+    EXPECT_EQ(list.GetTypeId(), typeId);
+    EXPECT_EQ(list.GetQuery()->GetQueryId(), queryId);
+    const unsigned before = list.GetActiveCount();
+    Item* added = list.NewItem();
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(list.GetActiveCount(), before + 1);
+    EXPECT_EQ(list.ActiveItem(before), added);
+    EXPECT_EQ(list.ActiveItem(before + 1), nullptr);
+    EXPECT_EQ(list.Item(list.GetCount()), nullptr);
+    added->SetId(4242);
+    EXPECT_EQ(list.ItemById(4242), added);
+    EXPECT_EQ(list.ItemById(4243), nullptr);
+    Item* inserted = list.InsertNewItem(0);
+    ASSERT_NE(inserted, nullptr);
+    EXPECT_EQ(list.Item(0), inserted);
+}
+
+TEST_F(TypedLists, EveryLedgerListKnowsItsTypeAndQuery)
+{
+    CheckList<TBookItemsList, TBookItem>(18, 20);
+    CheckList<TVatItemsList, TVatItem>(19, 21);
+    CheckList<TBookMonthsList, TBookMonth>(20, 22);
+    CheckList<TBooksList, TBook>(21, 26);
+    CheckList<TPartnersList, TPartner>(23, 23);
+    CheckList<TContributionMonthsList, TContributionMonth>(37, 37);
+    CheckList<TFixedAssetsList, TFixedAsset>(40, 38);
+    CheckList<TDepreciationYearsList, TDepreciationYear>(41, 39);
+    CheckList<TDepreciationMonthsList, TDepreciationMonth>(42, 40);
+}
+
+} // namespace
