@@ -34,29 +34,7 @@ void FillValues(TBasicDataObject& object, uint32_t id)
     }
 }
 
-void FillTree(TBasicDataObject& object, uint32_t& nextId)
-{
-    FillValues(object, nextId++);
-    for (unsigned i = 0; i < object.GetSubObjectCount(); ++i) {
-        TBasicDataObject* sub = object.GetSubObject(i);
-        auto* list = dynamic_cast<TBasicObjectList*>(sub);
-        if (!list) {
-            FillTree(*sub, nextId);
-            continue;
-        }
-        for (int k = 0; k < 2; ++k)
-            list->AddNew();
-        for (unsigned k = 0; k < list->GetCount(); ++k)
-            FillTree(*list->GetItem(k), nextId);
-    }
-}
 
-QByteArray FullXml(const TBasicDataObject& object)
-{
-    QList<QByteArray> lines;
-    object.WriteXml(lines, true, true);
-    return Datacore::JoinXmlLines(lines);
-}
 
 class Ledger3RoundTrip : public LedgerTest {};
 
@@ -81,16 +59,16 @@ TEST_F(Ledger3RoundTrip, ThroughFullXmlUnchanged)
         std::unique_ptr<TBasicDataObject> original(TDataObjectFactory::CreateByType(type, false));
         ASSERT_NE(original, nullptr) << type;
         uint32_t nextId = 100;
-        FillTree(*original, nextId);
-        const QByteArray xml = FullXml(*original);
+        Ledgertest::FillTree(*original, nextId, [](TBasicDataObject& o) { FillValues(o, 0); }, 2);
+        const QByteArray xml = Ledgertest::FullXml(*original);
 
         std::unique_ptr<TBasicDataObject> applied(TDataObjectFactory::CreateByType(type, false));
         ASSERT_TRUE(applied->ApplyReplyText(xml, false)) << type;
-        EXPECT_EQ(FullXml(*applied).toStdString(), xml.toStdString()) << type;
+        EXPECT_EQ(Ledgertest::FullXml(*applied).toStdString(), xml.toStdString()) << type;
 
         TBasicDataObject generic(0, nullptr, 0, false);
         ASSERT_TRUE(generic.ReadXmlText(xml)) << type;
-        EXPECT_EQ(FullXml(generic).toStdString(), xml.toStdString()) << type;
+        EXPECT_EQ(Ledgertest::FullXml(generic).toStdString(), xml.toStdString()) << type;
     }
 }
 
@@ -117,8 +95,8 @@ TEST_F(Ledger3RoundTrip, RegisterXmlCarriesItsRows)
 {
     std::unique_ptr<TBasicDataObject> original(TDataObjectFactory::CreateByType(26, false));
     uint32_t nextId = 100;
-    FillTree(*original, nextId);
-    const QByteArray xml = FullXml(*original);
+    Ledgertest::FillTree(*original, nextId, [](TBasicDataObject& o) { FillValues(o, 0); }, 2);
+    const QByteArray xml = Ledgertest::FullXml(*original);
     std::unique_ptr<TBasicDataObject> applied(TDataObjectFactory::CreateByType(26, false));
     ASSERT_TRUE(applied->ApplyReplyText(xml, false));
     auto* rows = dynamic_cast<TBasicObjectList*>(applied->GetSubObject(0));

@@ -1,6 +1,8 @@
 #include "ledgertest.h"
 
+#include "datacore/basicobjectlist.h"
 #include "datacore/binaryio.h"
+#include "datacore/dataserverlink.h"
 #include "datacore/objectproperty.h"
 #include "platform/os/clock.h"
 
@@ -52,6 +54,33 @@ QStringList ValuesOf(const TBasicDataObject& object)
     for (unsigned i = 0; i < object.GetPropertyCount(); ++i)
         values << QString::number(object.GetProperty(i)->GetColumn()) + "=" + object.GetProperty(i)->AsString();
     return values;
+}
+
+void FillTree(TBasicDataObject& object, uint32_t& nextId, const std::function<void(TBasicDataObject&)>& fill,
+              unsigned newItems)
+{
+    fill(object);
+    object.SetId(nextId++);
+    for (unsigned i = 0; i < object.GetSubObjectCount(); ++i) {
+        TBasicDataObject* sub = object.GetSubObject(i);
+        auto* list = dynamic_cast<TBasicObjectList*>(sub);
+        if (!list) {
+            FillTree(*sub, nextId, fill, newItems);
+            continue;
+        }
+        if (list->GetCount() == 0)
+            for (unsigned k = 0; k < newItems; ++k)
+                list->AddNew();
+        for (unsigned k = 0; k < list->GetCount(); ++k)
+            FillTree(*list->GetItem(k), nextId, fill, newItems);
+    }
+}
+
+QByteArray FullXml(const TBasicDataObject& object)
+{
+    QList<QByteArray> lines;
+    object.WriteXml(lines, true, true);
+    return Datacore::JoinXmlLines(lines);
 }
 
 } // namespace Ledgertest

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 // What every ledger model test needs: the ledger's factory current and a frozen clock.
 #include "datacore/basicdataobject.h"
 #include "foundation/currency.h"
@@ -50,5 +51,12 @@ inline Currency Money(const char* text)
 QByteArray BinaryOf(const TBasicDataObject& object, const QByteArray& storedSign = {});
 // Every property's text form, in order, with the id in front.
 QStringList ValuesOf(const TBasicDataObject& object);
+
+// Fills the object and every sub-object down the tree: `fill` sets the values, then the object
+// takes the next id; an empty sub-list first gets `newItems` new items.
+void FillTree(TBasicDataObject& object, uint32_t& nextId, const std::function<void(TBasicDataObject&)>& fill,
+              unsigned newItems = 1);
+// The object's full object XML as one text.
+QByteArray FullXml(const TBasicDataObject& object);
 
 } // namespace Ledgertest

@@ -238,30 +238,7 @@ void FillDistinctValues(TBasicDataObject& object, uint32_t id)
     }
 }
 
-// Values everywhere, and one new item in each empty sub-list, down the whole tree.
-void FillTree(TBasicDataObject& object, uint32_t& nextId)
-{
-    FillDistinctValues(object, nextId++);
-    for (unsigned i = 0; i < object.GetSubObjectCount(); ++i) {
-        TBasicDataObject* sub = object.GetSubObject(i);
-        auto* list = dynamic_cast<TBasicObjectList*>(sub);
-        if (!list) {
-            FillTree(*sub, nextId);
-            continue;
-        }
-        if (list->GetCount() == 0)
-            list->AddNew();
-        for (unsigned k = 0; k < list->GetCount(); ++k)
-            FillTree(*list->GetItem(k), nextId);
-    }
-}
 
-QByteArray FullXml(const TBasicDataObject& object)
-{
-    QList<QByteArray> lines;
-    object.WriteXml(lines, true, true);
-    return Datacore::JoinXmlLines(lines);
-}
 
 TEST_F(Payroll, EveryTypeThroughBinaryUnchanged)
 {
@@ -283,16 +260,16 @@ TEST_F(Payroll, EveryTypeThroughFullXmlUnchanged)
     for (uint16_t type : PayrollTypes) {
         std::unique_ptr<TBasicDataObject> original(TDataObjectFactory::CreateByType(type, false));
         uint32_t nextId = 100;
-        FillTree(*original, nextId);
-        const QByteArray xml = FullXml(*original);
+        Ledgertest::FillTree(*original, nextId, [](TBasicDataObject& o) { FillDistinctValues(o, 0); });
+        const QByteArray xml = Ledgertest::FullXml(*original);
 
         std::unique_ptr<TBasicDataObject> applied(TDataObjectFactory::CreateByType(type, false));
         ASSERT_TRUE(applied->ApplyReplyText(xml, false)) << type;
-        EXPECT_EQ(FullXml(*applied).toStdString(), xml.toStdString()) << type;
+        EXPECT_EQ(Ledgertest::FullXml(*applied).toStdString(), xml.toStdString()) << type;
 
         TBasicDataObject generic(0, nullptr, 0, false);
         ASSERT_TRUE(generic.ReadXmlText(xml)) << type;
-        EXPECT_EQ(FullXml(generic).toStdString(), xml.toStdString()) << type;
+        EXPECT_EQ(Ledgertest::FullXml(generic).toStdString(), xml.toStdString()) << type;
     }
 }
 
@@ -306,7 +283,7 @@ TEST_F(Payroll, WholeEmployeeTreeReadsBackFromItsObjectXml)
     Payrolltest::AddIncidental(*MonthOf(*year, 2), "12.34", true, false, true, false)->Name.SetValue("premia");
 
     TEmployee copy;
-    ASSERT_TRUE(copy.ApplyReplyText(FullXml(employee), false));
+    ASSERT_TRUE(copy.ApplyReplyText(Ledgertest::FullXml(employee), false));
     TEmployeeContributionYear* copyYear = copy.GetSalary()->GetYears()->FindYear(2019);
     ASSERT_NE(copyYear, nullptr);
     TEmployeeContributionMonth* february = MonthOf(*copyYear, 2);

@@ -55,31 +55,7 @@ std::unique_ptr<TBasicDataObject> ReadBack(uint16_t type, const QByteArray& byte
     return copy;
 }
 
-// The values, and every sub-object's, with one new item in each empty sub-list.
-void FillTree(TBasicDataObject& object, uint32_t& nextId)
-{
-    FillDistinctValues(object);
-    object.SetId(nextId++);
-    for (unsigned i = 0; i < object.GetSubObjectCount(); ++i) {
-        TBasicDataObject* sub = object.GetSubObject(i);
-        auto* list = dynamic_cast<TBasicObjectList*>(sub);
-        if (!list) {
-            FillTree(*sub, nextId);
-            continue;
-        }
-        if (list->GetCount() == 0)
-            list->AddNew();
-        for (unsigned k = 0; k < list->GetCount(); ++k)
-            FillTree(*list->GetItem(k), nextId);
-    }
-}
 
-QByteArray FullXml(const TBasicDataObject& object)
-{
-    QList<QByteArray> lines;
-    object.WriteXml(lines, true, true);
-    return Datacore::JoinXmlLines(lines);
-}
 
 class RoundTrip : public LedgerTest {};
 
@@ -88,16 +64,16 @@ TEST_F(RoundTrip, EveryTypeThroughFullXmlUnchanged)
     for (uint16_t type : StoredTypes) {
         std::unique_ptr<TBasicDataObject> original(TDataObjectFactory::CreateByType(type, false));
         uint32_t nextId = 100;
-        FillTree(*original, nextId);
-        const QByteArray xml = FullXml(*original);
+        Ledgertest::FillTree(*original, nextId, [](TBasicDataObject& o) { FillDistinctValues(o); });
+        const QByteArray xml = Ledgertest::FullXml(*original);
 
         std::unique_ptr<TBasicDataObject> applied(TDataObjectFactory::CreateByType(type, false));
         ASSERT_TRUE(applied->ApplyReplyText(xml, false)) << type;
-        EXPECT_EQ(FullXml(*applied).toStdString(), xml.toStdString()) << type;
+        EXPECT_EQ(Ledgertest::FullXml(*applied).toStdString(), xml.toStdString()) << type;
 
         TBasicDataObject generic(0, nullptr, 0, false);
         ASSERT_TRUE(generic.ReadXmlText(xml)) << type;
-        EXPECT_EQ(FullXml(generic).toStdString(), xml.toStdString()) << type;
+        EXPECT_EQ(Ledgertest::FullXml(generic).toStdString(), xml.toStdString()) << type;
     }
 }
 

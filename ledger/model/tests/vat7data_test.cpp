@@ -527,30 +527,7 @@ void FillDistinctValues(TBasicDataObject& object)
     }
 }
 
-void FillTree(TBasicDataObject& object, uint32_t& nextId)
-{
-    FillDistinctValues(object);
-    object.SetId(nextId++);
-    for (unsigned i = 0; i < object.GetSubObjectCount(); ++i) {
-        TBasicDataObject* sub = object.GetSubObject(i);
-        auto* list = dynamic_cast<TBasicObjectList*>(sub);
-        if (!list) {
-            FillTree(*sub, nextId);
-            continue;
-        }
-        if (list->GetCount() == 0)
-            list->AddNew();
-        for (unsigned k = 0; k < list->GetCount(); ++k)
-            FillTree(*list->GetItem(k), nextId);
-    }
-}
 
-QByteArray FullXml(const TBasicDataObject& object)
-{
-    QList<QByteArray> lines;
-    object.WriteXml(lines, true, true);
-    return Datacore::JoinXmlLines(lines);
-}
 
 TEST_F(Vat7Data, EveryTypeRoundTripsThroughBinaryAndFullXml)
 {
@@ -568,17 +545,17 @@ TEST_F(Vat7Data, EveryTypeRoundTripsThroughBinaryAndFullXml)
             EXPECT_EQ(ValuesOf(*copy), ValuesOf(*original));
 
             uint32_t nextId = 100;
-            FillTree(*original, nextId);
-            const QByteArray xml = FullXml(*original);
+            Ledgertest::FillTree(*original, nextId, [](TBasicDataObject& o) { FillDistinctValues(o); });
+            const QByteArray xml = Ledgertest::FullXml(*original);
             std::unique_ptr<TBasicDataObject> applied(TDataObjectFactory::CreateByType(type, false));
             ASSERT_TRUE(applied->ApplyReplyText(xml, false));
-            EXPECT_EQ(FullXml(*applied).toStdString(), xml.toStdString());
+            EXPECT_EQ(Ledgertest::FullXml(*applied).toStdString(), xml.toStdString());
             TBasicDataObject generic(0, nullptr, 0, false);
             ASSERT_TRUE(generic.ReadXmlText(xml));
-            EXPECT_EQ(FullXml(generic).toStdString(), xml.toStdString());
+            EXPECT_EQ(Ledgertest::FullXml(generic).toStdString(), xml.toStdString());
 
             std::unique_ptr<TBasicDataObject> clone(original->Clone());
-            EXPECT_EQ(FullXml(*clone).toStdString(), xml.toStdString());
+            EXPECT_EQ(Ledgertest::FullXml(*clone).toStdString(), xml.toStdString());
         }
     }
 }
