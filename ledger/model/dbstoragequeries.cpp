@@ -14,7 +14,15 @@
 #include "ledger/model/bookitemtemplate.h"
 #include "ledger/model/bookmonth.h"
 #include "ledger/model/bookmonthslist.h"
+#include "ledger/model/basicdocumentdata.h"
 #include "ledger/model/company.h"
+#include "ledger/model/costupdatereceipt.h"
+#include "ledger/model/costupdatereceiptdata.h"
+#include "ledger/model/internalreceipt.h"
+#include "ledger/model/internalreceiptdata.h"
+#include "ledger/model/taxscale.h"
+#include "foundation/seqnotemplates.h"
+#include "foundation/strutils.h"
 #include "ledger/model/customer.h"
 #include "ledger/model/customersdiritem.h"
 #include "ledger/model/enumcaptions.h"
@@ -31,6 +39,25 @@ namespace Dbstorage {
 namespace {
 
 constexpr uint32_t ErrorQueryDoesntExist = 22;
+
+constexpr uint32_t BookItemAllBits = 4294967295u;
+
+// Whether a document of the kind belongs to the receipts list of the query.
+bool KindListed(uint32_t queryId, unsigned kind)
+{
+    switch (queryId) {
+    case 34:
+        return kind == 2;
+    case 35:
+        return kind == 1;
+    case 46:
+        return kind == 4;
+    case 47:
+        return kind == 3 || kind == 5;
+    default:
+        return true;
+    }
+}
 
 // A column caption: the [DBALIASES] text of the key, as the 8-bit look-up gives it.
 QString Caption(const char* key)
@@ -128,20 +155,29 @@ void TDBStorage::ExecuteQuery(TQueryData& query)
     case 33:
         SelectBookItemTemplates(query);
         return;
+    case 30:
+        SelectNextSeqNo(query);
+        return;
+    case 32:
+        SelectSeqNosInUse(query);
+        return;
+    case 36:
+        SelectLastSeqNo(query);
+        return;
+    case 31:
+    case 34:
+    case 35:
+        SelectInternalReceipts(query);
+        return;
+    case 45:
+    case 46:
+    case 47:
+        SelectCostUpdateReceipts(query);
+        return;
     case 27: // the months table with the income-tax columns
     case 29: // VAT register rows
-    case 30: // the next free document number
-    case 31: // internal receipts of every kind
-    case 32: // the numbers of all documents
-    case 34: // internal receipts of kind 2
-    case 35: // internal receipts of kind 1
-    case 36: // the last number of a document kind
-    case 45: // cost-update receipts of every kind
-    case 46: // cost-update receipts of kind 4
-    case 47: // cost-update receipts of kinds 3 and 5
-        // Queries of the catalogue whose engines come with the months table and the VAT
-        // register and document queries. Until then they fail as a query the store cannot
-        // run, never with an empty result that would pass for "no data".
+        // Their engines are not here yet: they fail as a query the store cannot run, never
+        // with an empty result that would pass for "no data".
         RaiseStoreError(ErrorNoTable);
     default:
         RaiseStoreError(ErrorQueryDoesntExist);
@@ -292,6 +328,144 @@ void TDBStorage::SelectBookItemTemplates(TQueryData& query)
         else
             query.Rows.append(
                 record ? GetVatQualificationCaption(int(record->Qualification.GetValue())).toUtf8() : QByteArray());
+    }
+}
+
+void TDBStorage::SelectNextSeqNo(TQueryData& query)
+{
+    if (query.Parameters.size() < 5)
+        RaiseStoreError(ErrorInvalidRequest);
+    const unsigned kind = query.Parameters[0].toUInt();
+    const TDateTime date = DBStrToDate(query.Parameters[1]);
+    const int width = query.Parameters[4].toInt();
+    if (Qmdataspace::DocumentKindToObjectType(kind) == 0)
+        return;
+    // Stored numbers went through the ANSI code page; so do the templates before comparing.
+    const QString prefix = Platform::AnsiToString(
+        Platform::StringToAnsi(TSeqNoTemplates::TranslateSeqNoTemplate(query.Parameters[2], date)));
+    const QString suffix = Platform::AnsiToString(
+        Platform::StringToAnsi(TSeqNoTemplates::TranslateSeqNoTemplate(query.Parameters[3], date)));
+    TGlobalContainer* table = FindContainer(32);
+    if (!table)
+        RaiseStoreError(ErrorNoTable);
+    quint32 largest = 0;
+    for (unsigned i = 0; i < table->Count(); ++i) {
+        auto* data = dynamic_cast<Qmdataspace::TBasicDocumentData*>(table->GetObject(i));
+        if (!data || data->Number.IsBlank())
+            continue;
+        const QString number = data->Number.AsString();
+        if (!TSeqNoTemplates::SeqNoMatchesTemplate(number, prefix, suffix))
+            continue;
+        largest = std::max(largest, TSeqNoTemplates::GetSeqNoCounter(number, prefix, suffix));
+    }
+    const QString counter = QString::number(qulonglong(largest) + 1);
+    query.Rows.append(prefix.toUtf8() + QString(counter).rightJustified(width, QLatin1Char('0')).toUtf8() +
+                      suffix.toUtf8());
+}
+
+void TDBStorage::SelectSeqNosInUse(TQueryData& query)
+{
+    TGlobalContainer* table = FindContainer(32);
+    if (!table)
+        return;
+    for (unsigned i = 0; i < table->Count(); ++i) {
+        auto* data = dynamic_cast<Qmdataspace::TBasicDocumentData*>(table->GetObject(i));
+        if (!data || data->Number.IsBlank())
+            continue;
+        query.Rows.append(QByteArray::number(Qmdataspace::DocumentKindToObjectType(data->Kind.GetValue())));
+        query.Rows.append(IdCell(data->GetId()));
+        query.Rows.append(QByteArray::number(data->Kind.GetValue()));
+        query.Rows.append(data->Number.AsString().toUtf8());
+    }
+}
+
+void TDBStorage::SelectLastSeqNo(TQueryData& query)
+{
+    if (query.Parameters.isEmpty())
+        RaiseStoreError(ErrorInvalidRequest);
+    const unsigned kind = query.Parameters[0].toUInt();
+    if (Qmdataspace::DocumentKindToObjectType(kind) == 0)
+        return;
+    TGlobalContainer* table = FindContainer(32);
+    if (!table)
+        RaiseStoreError(ErrorNoTable);
+    for (unsigned i = table->Count(); i-- > 0;) {
+        auto* data = dynamic_cast<Qmdataspace::TBasicDocumentData*>(table->GetObject(i));
+        if (data && data->Kind.GetValue() == kind && !data->Number.IsBlank()) {
+            query.Rows.append(data->Number.AsString().toUtf8());
+            return;
+        }
+    }
+}
+
+void TDBStorage::SelectInternalReceipts(TQueryData& query)
+{
+    AddResultColumn(query, 721, 3, Caption("INTERNALRECEIPT_ID"));
+    AddResultColumn(query, 663, 6, Caption("BASICDOCUMENTDATA_SEQ_NO"));
+    AddResultColumn(query, 664, 8, Caption("BASICDOCUMENTDATA_ISSUE_DATE"));
+    AddResultColumn(query, 704, 8, Caption("INTERNALRECEIPTDATA_TRANSACTION_DATE"));
+    AddResultColumn(query, 703, 6, Caption("INTERNALRECEIPTDATA_TITLE"));
+    AddResultColumn(query, 702, 5, Caption("INTERNALRECEIPTDATA_AMOUNT"));
+    AddResultColumn(query, 665, 1, Caption("BASICDOCUMENTDATA_BOOK_ITEM"));
+    if (query.Parameters.size() < 2)
+        RaiseStoreError(ErrorInvalidQueryParameters);
+    TGlobalContainer* table = FindContainer(35);
+    if (!table)
+        RaiseStoreError(ErrorNoTable);
+    const TDateTime first = DBStrToDate(query.Parameters[0]);
+    const TDateTime last = DBStrToDate(query.Parameters[1]);
+    for (unsigned i = 0; i < table->Count(); ++i) {
+        const uint32_t id = table->GetObject(i)->GetId();
+        std::unique_ptr<Qmdataspace::TInternalReceipt> receipt =
+            RetrieveWhole<Qmdataspace::TInternalReceipt>(*this, 35, id);
+        const Qmdataspace::TBasicDocumentData* data = receipt ? receipt->GetDocumentData() : nullptr;
+        const Qmdataspace::TInternalReceiptData* own = receipt ? receipt->GetReceiptData() : nullptr;
+        if (!data || !own || data->IssueDate < first || data->IssueDate > last ||
+            !KindListed(query.QueryId, data->Kind.GetValue()))
+            continue;
+        query.Rows.append(IdCell(id));
+        query.Rows.append(data->Number.AsUtf8String());
+        query.Rows.append(data->IssueDate.AsUtf8String());
+        query.Rows.append(own->TransactionDate.AsUtf8String());
+        query.Rows.append(own->Title.AsUtf8String());
+        query.Rows.append(own->Amount.AsUtf8String());
+        query.Rows.append(data->BookItemId.GetValue() == BookItemAllBits ? "1" : "0");
+    }
+}
+
+void TDBStorage::SelectCostUpdateReceipts(TQueryData& query)
+{
+    AddResultColumn(query, 1091, 3, Caption("COSTUPDATERECEIPT_ID"));
+    AddResultColumn(query, 663, 6, Caption("BASICDOCUMENTDATA_SEQ_NO"));
+    AddResultColumn(query, 664, 8, Caption("BASICDOCUMENTDATA_ISSUE_DATE"));
+    AddResultColumn(query, 1072, 12, Caption("COSTUPDATERECEIPTDATA_UPDATE_MONTH"));
+    AddResultColumn(query, 1075, 6, Caption("COSTUPDATERECEIPTDATA_INVOICE"));
+    AddResultColumn(query, 1074, 5, Caption("COSTUPDATERECEIPTDATA_AMOUNT"));
+    AddResultColumn(query, 665, 1, Caption("BASICDOCUMENTDATA_BOOK_ITEM"));
+    if (query.Parameters.size() < 2)
+        RaiseStoreError(ErrorInvalidQueryParameters);
+    TGlobalContainer* table = FindContainer(51);
+    if (!table)
+        RaiseStoreError(ErrorNoTable);
+    const TDateTime first = DBStrToDate(query.Parameters[0]);
+    const TDateTime last = DBStrToDate(query.Parameters[1]);
+    for (unsigned i = 0; i < table->Count(); ++i) {
+        const uint32_t id = table->GetObject(i)->GetId();
+        std::unique_ptr<Qmdataspace::TCostUpdateReceipt> receipt =
+            RetrieveWhole<Qmdataspace::TCostUpdateReceipt>(*this, 51, id);
+        const Qmdataspace::TBasicDocumentData* data = receipt ? receipt->GetDocumentData() : nullptr;
+        const Qmdataspace::TCostUpdateReceiptData* own = receipt ? receipt->GetReceiptData() : nullptr;
+        if (!data || !own || data->IssueDate < first || data->IssueDate > last ||
+            !KindListed(query.QueryId, data->Kind.GetValue()))
+            continue;
+        query.Rows.append(IdCell(id));
+        query.Rows.append(data->Number.AsUtf8String());
+        query.Rows.append(data->IssueDate.AsUtf8String());
+        query.Rows.append(QString::number(own->UpdateMonth.GetValue()).rightJustified(2, QLatin1Char('0')).toUtf8() +
+                          "." + QByteArray::number(own->UpdateYear.GetValue()));
+        query.Rows.append(own->Invoice.AsUtf8String());
+        query.Rows.append(own->Amount.AsUtf8String());
+        query.Rows.append(data->BookItemId.GetValue() == BookItemAllBits ? "1" : "0");
     }
 }
 
