@@ -11,6 +11,7 @@
 #include "foundation/numbers.h"
 #include "ledger/model/book.h"
 #include "ledger/model/bookitem.h"
+#include "ledger/model/bookitemslist.h"
 #include "ledger/model/bookitemtemplate.h"
 #include "ledger/model/bookmonth.h"
 #include "ledger/model/bookmonthslist.h"
@@ -26,6 +27,8 @@
 #include "ledger/model/customer.h"
 #include "ledger/model/customersdiritem.h"
 #include "ledger/model/enumcaptions.h"
+#include "ledger/model/vatitem.h"
+#include "ledger/model/vatitemslist.h"
 #include "ledger/model/vatrecord.h"
 #include "platform/os/ansicodec.h"
 #include "storage/globalcontainer.h"
@@ -174,9 +177,11 @@ void TDBStorage::ExecuteQuery(TQueryData& query)
     case 47:
         SelectCostUpdateReceipts(query);
         return;
+    case 29:
+        SelectVatRegister(query);
+        return;
     case 27: // the months table with the income-tax columns
-    case 29: // VAT register rows
-        // Their engines are not here yet: they fail as a query the store cannot run, never
+        // Its engine are not here yet: they fail as a query the store cannot run, never
         // with an empty result that would pass for "no data".
         RaiseStoreError(ErrorNoTable);
     default:
@@ -466,6 +471,103 @@ void TDBStorage::SelectCostUpdateReceipts(TQueryData& query)
         query.Rows.append(own->Invoice.AsUtf8String());
         query.Rows.append(own->Amount.AsUtf8String());
         query.Rows.append(data->BookItemId.GetValue() == BookItemAllBits ? "1" : "0");
+    }
+}
+
+void TDBStorage::SelectVatRegister(TQueryData& query)
+{
+    if (query.Parameters.size() < 5)
+        RaiseStoreError(ErrorNoTable);
+    const bool sales = query.Parameters[0].toInt() == 1;
+    const bool purchaseKind2 = query.Parameters[0].toInt() == 2;
+    AddResultColumn(query, 482, 6, Caption("VATREGISTERRECORD_SERIAL_NO"));
+    if (sales) {
+        AddResultColumn(query, 483, 8, Caption("VATREGISTERRECORD_DATE_OF_ISSUE"));
+        AddResultColumn(query, 498, 8, Caption("VATREGISTERRECORD_DATE_OF_SALE"));
+    } else {
+        AddResultColumn(query, 500, 8, Caption("VATREGISTERRECORD_RECEPTION_DATE"));
+        AddResultColumn(query, 499, 8, Caption("VATREGISTERRECORD_VAT_DATE"));
+    }
+    AddResultColumn(query, 485, 6, Caption("VATREGISTERRECORD_CUSTOMER_NAME"));
+    AddResultColumn(query, 486, 6, Caption("VATREGISTERRECORD_CUSTOMER_ADDRESS"));
+    AddResultColumn(query, 487, 6, Caption("VATREGISTERRECORD_CUSTOMER_NIP"));
+    AddResultColumn(query, 492, 5, Caption("VATREGISTERRECORD_TOTAL_NET"));
+    AddResultColumn(query, 493, 5, Caption("VATREGISTERRECORD_TOTAL_TAX"));
+    AddResultColumn(query, 494, 5, Caption("VATREGISTERRECORD_TOTAL_GROSS"));
+    AddResultColumn(query, 488, 12, Caption("VATREGISTERRECORD_TAX_RATE"));
+    AddResultColumn(query, 489, 5, Caption("VATREGISTERRECORD_NET_VALUE"));
+    AddResultColumn(query, 490, 5, Caption("VATREGISTERRECORD_TAX_AMOUNT"));
+    AddResultColumn(query, 491, 5, Caption("VATREGISTERRECORD_GROSS_VALUE"));
+    if (purchaseKind2) {
+        AddResultColumn(query, 495, 3, Caption("VATREGISTERRECORD_SALES_TYPE"));
+        AddResultColumn(query, 501, 3, Caption("VATREGISTERRECORD_SALES_TYPE_VALUE"));
+    }
+    AddResultColumn(query, 496, 3, Caption("VATREGISTERRECORD_BOOK_ITEM_POS"));
+
+    const TDateTime first = DBStrToDate(query.Parameters[1]);
+    const TDateTime last = DBStrToDate(query.Parameters[2]);
+    TGlobalContainer* books = FindContainer(21);
+    if (!books)
+        RaiseStoreError(ErrorNoTable);
+    const QStringList bookIds = query.Parameters[3].split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    const uint32_t mask = query.Parameters[4].toUInt();
+    for (unsigned b = 0; b < books->Count(); ++b) {
+        const uint32_t bookId = books->GetObject(b)->GetId();
+        if (!bookIds.contains(QString::number(bookId)))
+            continue;
+        std::unique_ptr<Qmdataspace::TBook> book = RetrieveWhole<Qmdataspace::TBook>(*this, 21, bookId);
+        if (!book || !book->VatTaxable.GetValue() || !book->GetMonths())
+            continue;
+        const Qmdataspace::TBookMonthsList& months = *book->GetMonths();
+        for (unsigned m = 0; m < months.GetCount(); ++m) {
+            const Qmdataspace::TBookMonth* month = months.Item(m);
+            if (!month || !month->GetItems())
+                continue;
+            const Qmdataspace::TBookItemsList& entries = *month->GetItems();
+            for (unsigned e = 0; e < entries.GetCount(); ++e) {
+                const Qmdataspace::TBookItem* entry = entries.Item(e);
+                const Qmdataspace::TVatRecord* record = entry ? entry->GetVatRecord() : nullptr;
+                if (!record || record->OutsideVat.GetValue() || !record->GetItems() ||
+                    record->GetItems()->GetCount() == 0 || record->VatDate < first || record->VatDate > last ||
+                    (record->Qualification.GetValue() & mask) == 0)
+                    continue;
+                const Qmdataspace::TVatItemsList& items = *record->GetItems();
+                const Qmdataspace::TCustomer* customer = entry->GetCustomer();
+                for (unsigned v = 0; v < items.GetCount(); ++v) {
+                    const Qmdataspace::TVatItem* item = items.Item(v);
+                    if (!item)
+                        continue;
+                    query.Rows.append(entry->DocumentNumber.AsUtf8String());
+                    if (sales) {
+                        query.Rows.append(record->IssueDate.AsUtf8String());
+                        query.Rows.append(record->SaleDate.AsUtf8String());
+                    } else {
+                        query.Rows.append(record->ReceptionDate.AsUtf8String());
+                        query.Rows.append(record->VatDate.AsUtf8String());
+                    }
+                    query.Rows.append(customer ? customer->Name.AsUtf8String() : QByteArray());
+                    query.Rows.append(customer ? customer->Address.AsUtf8String() : QByteArray());
+                    query.Rows.append(customer ? customer->VatId.AsUtf8String() : QByteArray());
+                    query.Rows.append(AmountCell(items.GetTotalNet()));
+                    query.Rows.append(AmountCell(items.GetTotalTax()));
+                    query.Rows.append(AmountCell(items.GetTotalGross()));
+                    query.Rows.append(item->Rate.AsUtf8String());
+                    query.Rows.append(AmountCell(item->Net.GetValue()));
+                    query.Rows.append(AmountCell(item->Vat.GetValue()));
+                    query.Rows.append(AmountCell(item->Gross.GetValue()));
+                    if (purchaseKind2) {
+                        const uint32_t salesType = record->SalesType.GetValue();
+                        query.Rows.append(QByteArray::number(salesType));
+                        // A sales type outside 1-3 gets an empty text cell.
+                        query.Rows.append(salesType == 1   ? QByteArray("opodatk.")
+                                          : salesType == 2 ? QByteArray("zwoln.")
+                                          : salesType == 3 ? QByteArray("opodatk. / zwoln.")
+                                                           : QByteArray());
+                    }
+                    query.Rows.append(entry->Position.AsUtf8String());
+                }
+            }
+        }
     }
 }
 
