@@ -3,6 +3,7 @@
 #include "datacore/dataobjectfactory.h"
 #include "foundation/datetime.h"
 #include "foundation/strutils.h"
+#include "ledger/model/basicdocument.h"
 #include "ledger/model/basicdocumentdata.h"
 #include "ledger/model/bookitem.h"
 #include "ledger/model/costupdatereceipt.h"
@@ -190,6 +191,69 @@ TEST_F(LedgerServer, DetachWithIdZeroChangesNothing)
 {
     EXPECT_EQ(Run({"action=51", "exaction=7", "id=0"}), Reply("OK"));
     EXPECT_EQ(Run({"action=51", "exaction=7"}), Fail(7));
+}
+
+TEST_F(LedgerServer, ReceiptListsFilterByKindAndIssueDate)
+{
+    struct {
+        unsigned kind;
+        const char* number;
+    } documents[] = {{1, "Z/1"}, {2, "S/1"}, {3, "K/3"}, {4, "K/4"}, {5, "K/5"}};
+    for (const auto& d : documents) {
+        std::unique_ptr<TBasicDataObject> made(
+            TDataObjectFactory::CreateByType(d.kind <= 2 ? 35 : 51, false));
+        auto* document = dynamic_cast<TBasicDocument*>(made.get());
+        ASSERT_NE(document, nullptr);
+        document->GetDocumentData()->Kind.SetValue(d.kind);
+        document->GetDocumentData()->Number.SetValue(QString::fromUtf8(d.number));
+        document->GetDocumentData()->IssueDate.SetValue(EncodeDate(2015, 3, 10));
+        store.InsertObjectTree(*document);
+    }
+    auto numbers = [&](uint32_t queryId, QString last) {
+        TQueryData query;
+        query.QueryId = queryId;
+        query.Parameters = {QStringLiteral("2015-03-10"), last};
+        store.ExecuteQuery(query);
+        QList<QByteArray> result;
+        for (qsizetype i = 1; i < query.Rows.size(); i += 7)
+            result.append(query.Rows[i]);
+        return result;
+    };
+    using Numbers = QList<QByteArray>;
+    EXPECT_EQ(numbers(31, "2015-03-10"), (Numbers{"Z/1", "S/1"}));
+    EXPECT_EQ(numbers(34, "2015-03-10"), (Numbers{"S/1"}));
+    EXPECT_EQ(numbers(35, "2015-03-10"), (Numbers{"Z/1"}));
+    EXPECT_EQ(numbers(45, "2015-03-31"), (Numbers{"K/3", "K/4", "K/5"}));
+    EXPECT_EQ(numbers(46, "2015-03-31"), (Numbers{"K/4"}));
+    EXPECT_EQ(numbers(47, "2015-03-31"), (Numbers{"K/3", "K/5"}));
+    EXPECT_TRUE(numbers(31, "2015-03-09").isEmpty());
+    TQueryData one;
+    one.QueryId = 45;
+    one.Parameters = {QStringLiteral("2015-03-10")};
+    EXPECT_THROW(store.ExecuteQuery(one), uint32_t);
+}
+
+TEST_F(LedgerServer, EquipmentRecordFollowsTheBook)
+{
+    const uint32_t entry = Add<TBookItem>([](TBookItem& e) { e.Position.SetValue(9); })->GetId();
+    const uint32_t gone = Add<TEquipmentRecordItem>([](TEquipmentRecordItem& i) {
+                              i.BookItemId.SetValue(777);
+                              i.BookPosition.SetValue(3);
+                          })->GetId();
+    const uint32_t moved = Add<TEquipmentRecordItem>([&](TEquipmentRecordItem& i) {
+                               i.BookItemId.SetValue(entry);
+                               i.BookPosition.SetValue(4);
+                               i.Name.SetValue(QStringLiteral("Wiertarka"));
+                           })->GetId();
+    EXPECT_EQ(Run({"action=51", "exaction=8"}), Reply("OK"));
+    auto* first = dynamic_cast<TEquipmentRecordItem*>(store.FindContainer(24)->FindById(gone));
+    auto* second = dynamic_cast<TEquipmentRecordItem*>(store.FindContainer(24)->FindById(moved));
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->BookItemId.GetValue(), 0u);
+    EXPECT_EQ(first->BookPosition.GetValue(), 3u);
+    EXPECT_EQ(second->BookPosition.GetValue(), 9u);
+    EXPECT_EQ(second->BookItemId.GetValue(), entry);
+    EXPECT_EQ(second->Name.AsString(), QStringLiteral("Wiertarka"));
 }
 
 } // namespace
