@@ -61,6 +61,12 @@ private:
     void SelectCustomers(TQueryData& query);
     void SelectBooks(TQueryData& query);
     void SelectBookItemTemplates(TQueryData& query);
+    void SelectVatRegister(TQueryData& query);
+    void SelectNextSeqNo(TQueryData& query);
+    void SelectSeqNosInUse(TQueryData& query);
+    void SelectLastSeqNo(TQueryData& query);
+    void SelectInternalReceipts(TQueryData& query);
+    void SelectCostUpdateReceipts(TQueryData& query);
 
     bool FRepairPending = false;
 };

@@ -11,13 +11,24 @@
 #include "foundation/numbers.h"
 #include "ledger/model/book.h"
 #include "ledger/model/bookitem.h"
+#include "ledger/model/bookitemslist.h"
 #include "ledger/model/bookitemtemplate.h"
 #include "ledger/model/bookmonth.h"
 #include "ledger/model/bookmonthslist.h"
+#include "ledger/model/basicdocumentdata.h"
 #include "ledger/model/company.h"
+#include "ledger/model/costupdatereceipt.h"
+#include "ledger/model/costupdatereceiptdata.h"
+#include "ledger/model/internalreceipt.h"
+#include "ledger/model/internalreceiptdata.h"
+#include "ledger/model/taxscale.h"
+#include "foundation/seqnotemplates.h"
+#include "foundation/strutils.h"
 #include "ledger/model/customer.h"
 #include "ledger/model/customersdiritem.h"
 #include "ledger/model/enumcaptions.h"
+#include "ledger/model/vatitem.h"
+#include "ledger/model/vatitemslist.h"
 #include "ledger/model/vatrecord.h"
 #include "platform/os/ansicodec.h"
 #include "storage/globalcontainer.h"
@@ -31,6 +42,25 @@ namespace Dbstorage {
 namespace {
 
 constexpr uint32_t ErrorQueryDoesntExist = 22;
+
+constexpr uint32_t BookItemAllBits = 4294967295u;
+
+// Whether a document of the kind belongs to the receipts list of the query.
+bool KindListed(uint32_t queryId, unsigned kind)
+{
+    switch (queryId) {
+    case 34:
+        return kind == 2;
+    case 35:
+        return kind == 1;
+    case 46:
+        return kind == 4;
+    case 47:
+        return kind == 3 || kind == 5;
+    default:
+        return true;
+    }
+}
 
 // A column caption: the [DBALIASES] text of the key, as the 8-bit look-up gives it.
 QString Caption(const char* key)
@@ -128,20 +158,31 @@ void TDBStorage::ExecuteQuery(TQueryData& query)
     case 33:
         SelectBookItemTemplates(query);
         return;
+    case 30:
+        SelectNextSeqNo(query);
+        return;
+    case 32:
+        SelectSeqNosInUse(query);
+        return;
+    case 36:
+        SelectLastSeqNo(query);
+        return;
+    case 31:
+    case 34:
+    case 35:
+        SelectInternalReceipts(query);
+        return;
+    case 45:
+    case 46:
+    case 47:
+        SelectCostUpdateReceipts(query);
+        return;
+    case 29:
+        SelectVatRegister(query);
+        return;
     case 27: // the months table with the income-tax columns
-    case 29: // VAT register rows
-    case 30: // the next free document number
-    case 31: // internal receipts of every kind
-    case 32: // the numbers of all documents
-    case 34: // internal receipts of kind 2
-    case 35: // internal receipts of kind 1
-    case 36: // the last number of a document kind
-    case 45: // cost-update receipts of every kind
-    case 46: // cost-update receipts of kind 4
-    case 47: // cost-update receipts of kinds 3 and 5
-        // Queries of the catalogue whose engines come with the months table and the VAT
-        // register and document queries. Until then they fail as a query the store cannot
-        // run, never with an empty result that would pass for "no data".
+        // Its engine are not here yet: they fail as a query the store cannot run, never
+        // with an empty result that would pass for "no data".
         RaiseStoreError(ErrorNoTable);
     default:
         RaiseStoreError(ErrorQueryDoesntExist);
@@ -292,6 +333,241 @@ void TDBStorage::SelectBookItemTemplates(TQueryData& query)
         else
             query.Rows.append(
                 record ? GetVatQualificationCaption(int(record->Qualification.GetValue())).toUtf8() : QByteArray());
+    }
+}
+
+void TDBStorage::SelectNextSeqNo(TQueryData& query)
+{
+    if (query.Parameters.size() < 5)
+        RaiseStoreError(ErrorInvalidRequest);
+    const unsigned kind = query.Parameters[0].toUInt();
+    const TDateTime date = DBStrToDate(query.Parameters[1]);
+    const int width = query.Parameters[4].toInt();
+    if (Qmdataspace::DocumentKindToObjectType(kind) == 0)
+        return;
+    // Stored numbers went through the ANSI code page; so do the templates before comparing.
+    const QString prefix = Platform::AnsiToString(
+        Platform::StringToAnsi(TSeqNoTemplates::TranslateSeqNoTemplate(query.Parameters[2], date)));
+    const QString suffix = Platform::AnsiToString(
+        Platform::StringToAnsi(TSeqNoTemplates::TranslateSeqNoTemplate(query.Parameters[3], date)));
+    TGlobalContainer* table = FindContainer(32);
+    if (!table)
+        RaiseStoreError(ErrorNoTable);
+    quint32 largest = 0;
+    for (unsigned i = 0; i < table->Count(); ++i) {
+        auto* data = dynamic_cast<Qmdataspace::TBasicDocumentData*>(table->GetObject(i));
+        if (!data || data->Number.IsBlank())
+            continue;
+        const QString number = data->Number.AsString();
+        if (!TSeqNoTemplates::SeqNoMatchesTemplate(number, prefix, suffix))
+            continue;
+        largest = std::max(largest, TSeqNoTemplates::GetSeqNoCounter(number, prefix, suffix));
+    }
+    const QString counter = QString::number(qulonglong(largest) + 1);
+    query.Rows.append(prefix.toUtf8() + QString(counter).rightJustified(width, QLatin1Char('0')).toUtf8() +
+                      suffix.toUtf8());
+}
+
+void TDBStorage::SelectSeqNosInUse(TQueryData& query)
+{
+    TGlobalContainer* table = FindContainer(32);
+    if (!table)
+        return;
+    for (unsigned i = 0; i < table->Count(); ++i) {
+        auto* data = dynamic_cast<Qmdataspace::TBasicDocumentData*>(table->GetObject(i));
+        if (!data || data->Number.IsBlank())
+            continue;
+        query.Rows.append(QByteArray::number(Qmdataspace::DocumentKindToObjectType(data->Kind.GetValue())));
+        query.Rows.append(IdCell(data->GetId()));
+        query.Rows.append(QByteArray::number(data->Kind.GetValue()));
+        query.Rows.append(data->Number.AsString().toUtf8());
+    }
+}
+
+void TDBStorage::SelectLastSeqNo(TQueryData& query)
+{
+    if (query.Parameters.isEmpty())
+        RaiseStoreError(ErrorInvalidRequest);
+    const unsigned kind = query.Parameters[0].toUInt();
+    if (Qmdataspace::DocumentKindToObjectType(kind) == 0)
+        return;
+    TGlobalContainer* table = FindContainer(32);
+    if (!table)
+        RaiseStoreError(ErrorNoTable);
+    for (unsigned i = table->Count(); i-- > 0;) {
+        auto* data = dynamic_cast<Qmdataspace::TBasicDocumentData*>(table->GetObject(i));
+        if (data && data->Kind.GetValue() == kind && !data->Number.IsBlank()) {
+            query.Rows.append(data->Number.AsString().toUtf8());
+            return;
+        }
+    }
+}
+
+void TDBStorage::SelectInternalReceipts(TQueryData& query)
+{
+    AddResultColumn(query, 721, 3, Caption("INTERNALRECEIPT_ID"));
+    AddResultColumn(query, 663, 6, Caption("BASICDOCUMENTDATA_SEQ_NO"));
+    AddResultColumn(query, 664, 8, Caption("BASICDOCUMENTDATA_ISSUE_DATE"));
+    AddResultColumn(query, 704, 8, Caption("INTERNALRECEIPTDATA_TRANSACTION_DATE"));
+    AddResultColumn(query, 703, 6, Caption("INTERNALRECEIPTDATA_TITLE"));
+    AddResultColumn(query, 702, 5, Caption("INTERNALRECEIPTDATA_AMOUNT"));
+    AddResultColumn(query, 665, 1, Caption("BASICDOCUMENTDATA_BOOK_ITEM"));
+    if (query.Parameters.size() < 2)
+        RaiseStoreError(ErrorInvalidQueryParameters);
+    TGlobalContainer* table = FindContainer(35);
+    if (!table)
+        RaiseStoreError(ErrorNoTable);
+    const TDateTime first = DBStrToDate(query.Parameters[0]);
+    const TDateTime last = DBStrToDate(query.Parameters[1]);
+    for (unsigned i = 0; i < table->Count(); ++i) {
+        const uint32_t id = table->GetObject(i)->GetId();
+        std::unique_ptr<Qmdataspace::TInternalReceipt> receipt =
+            RetrieveWhole<Qmdataspace::TInternalReceipt>(*this, 35, id);
+        const Qmdataspace::TBasicDocumentData* data = receipt ? receipt->GetDocumentData() : nullptr;
+        const Qmdataspace::TInternalReceiptData* own = receipt ? receipt->GetReceiptData() : nullptr;
+        if (!data || !own || data->IssueDate < first || data->IssueDate > last ||
+            !KindListed(query.QueryId, data->Kind.GetValue()))
+            continue;
+        query.Rows.append(IdCell(id));
+        query.Rows.append(data->Number.AsUtf8String());
+        query.Rows.append(data->IssueDate.AsUtf8String());
+        query.Rows.append(own->TransactionDate.AsUtf8String());
+        query.Rows.append(own->Title.AsUtf8String());
+        query.Rows.append(own->Amount.AsUtf8String());
+        query.Rows.append(data->BookItemId.GetValue() == BookItemAllBits ? "1" : "0");
+    }
+}
+
+void TDBStorage::SelectCostUpdateReceipts(TQueryData& query)
+{
+    AddResultColumn(query, 1091, 3, Caption("COSTUPDATERECEIPT_ID"));
+    AddResultColumn(query, 663, 6, Caption("BASICDOCUMENTDATA_SEQ_NO"));
+    AddResultColumn(query, 664, 8, Caption("BASICDOCUMENTDATA_ISSUE_DATE"));
+    AddResultColumn(query, 1072, 12, Caption("COSTUPDATERECEIPTDATA_UPDATE_MONTH"));
+    AddResultColumn(query, 1075, 6, Caption("COSTUPDATERECEIPTDATA_INVOICE"));
+    AddResultColumn(query, 1074, 5, Caption("COSTUPDATERECEIPTDATA_AMOUNT"));
+    AddResultColumn(query, 665, 1, Caption("BASICDOCUMENTDATA_BOOK_ITEM"));
+    if (query.Parameters.size() < 2)
+        RaiseStoreError(ErrorInvalidQueryParameters);
+    TGlobalContainer* table = FindContainer(51);
+    if (!table)
+        RaiseStoreError(ErrorNoTable);
+    const TDateTime first = DBStrToDate(query.Parameters[0]);
+    const TDateTime last = DBStrToDate(query.Parameters[1]);
+    for (unsigned i = 0; i < table->Count(); ++i) {
+        const uint32_t id = table->GetObject(i)->GetId();
+        std::unique_ptr<Qmdataspace::TCostUpdateReceipt> receipt =
+            RetrieveWhole<Qmdataspace::TCostUpdateReceipt>(*this, 51, id);
+        const Qmdataspace::TBasicDocumentData* data = receipt ? receipt->GetDocumentData() : nullptr;
+        const Qmdataspace::TCostUpdateReceiptData* own = receipt ? receipt->GetReceiptData() : nullptr;
+        if (!data || !own || data->IssueDate < first || data->IssueDate > last ||
+            !KindListed(query.QueryId, data->Kind.GetValue()))
+            continue;
+        query.Rows.append(IdCell(id));
+        query.Rows.append(data->Number.AsUtf8String());
+        query.Rows.append(data->IssueDate.AsUtf8String());
+        query.Rows.append(QString::number(own->UpdateMonth.GetValue()).rightJustified(2, QLatin1Char('0')).toUtf8() +
+                          "." + QByteArray::number(own->UpdateYear.GetValue()));
+        query.Rows.append(own->Invoice.AsUtf8String());
+        query.Rows.append(own->Amount.AsUtf8String());
+        query.Rows.append(data->BookItemId.GetValue() == BookItemAllBits ? "1" : "0");
+    }
+}
+
+void TDBStorage::SelectVatRegister(TQueryData& query)
+{
+    if (query.Parameters.size() < 5)
+        RaiseStoreError(ErrorNoTable);
+    const bool sales = query.Parameters[0].toInt() == 1;
+    const bool purchaseKind2 = query.Parameters[0].toInt() == 2;
+    AddResultColumn(query, 482, 6, Caption("VATREGISTERRECORD_SERIAL_NO"));
+    if (sales) {
+        AddResultColumn(query, 483, 8, Caption("VATREGISTERRECORD_DATE_OF_ISSUE"));
+        AddResultColumn(query, 498, 8, Caption("VATREGISTERRECORD_DATE_OF_SALE"));
+    } else {
+        AddResultColumn(query, 500, 8, Caption("VATREGISTERRECORD_RECEPTION_DATE"));
+        AddResultColumn(query, 499, 8, Caption("VATREGISTERRECORD_VAT_DATE"));
+    }
+    AddResultColumn(query, 485, 6, Caption("VATREGISTERRECORD_CUSTOMER_NAME"));
+    AddResultColumn(query, 486, 6, Caption("VATREGISTERRECORD_CUSTOMER_ADDRESS"));
+    AddResultColumn(query, 487, 6, Caption("VATREGISTERRECORD_CUSTOMER_NIP"));
+    AddResultColumn(query, 492, 5, Caption("VATREGISTERRECORD_TOTAL_NET"));
+    AddResultColumn(query, 493, 5, Caption("VATREGISTERRECORD_TOTAL_TAX"));
+    AddResultColumn(query, 494, 5, Caption("VATREGISTERRECORD_TOTAL_GROSS"));
+    AddResultColumn(query, 488, 12, Caption("VATREGISTERRECORD_TAX_RATE"));
+    AddResultColumn(query, 489, 5, Caption("VATREGISTERRECORD_NET_VALUE"));
+    AddResultColumn(query, 490, 5, Caption("VATREGISTERRECORD_TAX_AMOUNT"));
+    AddResultColumn(query, 491, 5, Caption("VATREGISTERRECORD_GROSS_VALUE"));
+    if (purchaseKind2) {
+        AddResultColumn(query, 495, 3, Caption("VATREGISTERRECORD_SALES_TYPE"));
+        AddResultColumn(query, 501, 3, Caption("VATREGISTERRECORD_SALES_TYPE_VALUE"));
+    }
+    AddResultColumn(query, 496, 3, Caption("VATREGISTERRECORD_BOOK_ITEM_POS"));
+
+    const TDateTime first = DBStrToDate(query.Parameters[1]);
+    const TDateTime last = DBStrToDate(query.Parameters[2]);
+    TGlobalContainer* books = FindContainer(21);
+    if (!books)
+        RaiseStoreError(ErrorNoTable);
+    const QStringList bookIds = query.Parameters[3].split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    const uint32_t mask = query.Parameters[4].toUInt();
+    for (unsigned b = 0; b < books->Count(); ++b) {
+        const uint32_t bookId = books->GetObject(b)->GetId();
+        if (!bookIds.contains(QString::number(bookId)))
+            continue;
+        std::unique_ptr<Qmdataspace::TBook> book = RetrieveWhole<Qmdataspace::TBook>(*this, 21, bookId);
+        if (!book || !book->VatTaxable.GetValue() || !book->GetMonths())
+            continue;
+        const Qmdataspace::TBookMonthsList& months = *book->GetMonths();
+        for (unsigned m = 0; m < months.GetCount(); ++m) {
+            const Qmdataspace::TBookMonth* month = months.Item(m);
+            if (!month || !month->GetItems())
+                continue;
+            const Qmdataspace::TBookItemsList& entries = *month->GetItems();
+            for (unsigned e = 0; e < entries.GetCount(); ++e) {
+                const Qmdataspace::TBookItem* entry = entries.Item(e);
+                const Qmdataspace::TVatRecord* record = entry ? entry->GetVatRecord() : nullptr;
+                if (!record || record->OutsideVat.GetValue() || !record->GetItems() ||
+                    record->GetItems()->GetCount() == 0 || record->VatDate < first || record->VatDate > last ||
+                    (record->Qualification.GetValue() & mask) == 0)
+                    continue;
+                const Qmdataspace::TVatItemsList& items = *record->GetItems();
+                const Qmdataspace::TCustomer* customer = entry->GetCustomer();
+                for (unsigned v = 0; v < items.GetCount(); ++v) {
+                    const Qmdataspace::TVatItem* item = items.Item(v);
+                    if (!item)
+                        continue;
+                    query.Rows.append(entry->DocumentNumber.AsUtf8String());
+                    if (sales) {
+                        query.Rows.append(record->IssueDate.AsUtf8String());
+                        query.Rows.append(record->SaleDate.AsUtf8String());
+                    } else {
+                        query.Rows.append(record->ReceptionDate.AsUtf8String());
+                        query.Rows.append(record->VatDate.AsUtf8String());
+                    }
+                    query.Rows.append(customer ? customer->Name.AsUtf8String() : QByteArray());
+                    query.Rows.append(customer ? customer->Address.AsUtf8String() : QByteArray());
+                    query.Rows.append(customer ? customer->VatId.AsUtf8String() : QByteArray());
+                    query.Rows.append(AmountCell(items.GetTotalNet()));
+                    query.Rows.append(AmountCell(items.GetTotalTax()));
+                    query.Rows.append(AmountCell(items.GetTotalGross()));
+                    query.Rows.append(item->Rate.AsUtf8String());
+                    query.Rows.append(AmountCell(item->Net.GetValue()));
+                    query.Rows.append(AmountCell(item->Vat.GetValue()));
+                    query.Rows.append(AmountCell(item->Gross.GetValue()));
+                    if (purchaseKind2) {
+                        const uint32_t salesType = record->SalesType.GetValue();
+                        query.Rows.append(QByteArray::number(salesType));
+                        // A sales type outside 1-3 gets an empty text cell.
+                        query.Rows.append(salesType == 1   ? QByteArray("opodatk.")
+                                          : salesType == 2 ? QByteArray("zwoln.")
+                                          : salesType == 3 ? QByteArray("opodatk. / zwoln.")
+                                                           : QByteArray());
+                    }
+                    query.Rows.append(entry->Position.AsUtf8String());
+                }
+            }
+        }
     }
 }
 

@@ -137,7 +137,7 @@ TEST_F(LedgerQueries, EveryChildListDeclaresItsIdColumn)
 
 TEST_F(LedgerQueries, QueriesWhoseEnginesAreNotThereYetFailInsteadOfListingNothing)
 {
-    for (uint32_t id : {27u, 29u, 30u, 31u, 32u, 34u, 35u, 36u, 45u, 46u, 47u})
+    for (uint32_t id : {27u})
         EXPECT_EQ(ErrorOf(id, {QStringLiteral("1")}), 5u) << id;
 }
 

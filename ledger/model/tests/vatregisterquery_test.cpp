@@ -1,0 +1,120 @@
+#include "ledger/model/book.h"
+#include "ledger/model/bookitem.h"
+#include "ledger/model/bookitemslist.h"
+#include "ledger/model/bookmonth.h"
+#include "ledger/model/bookmonthslist.h"
+#include "ledger/model/customer.h"
+#include "ledger/model/dbstorage.h"
+#include "ledger/model/vatitem.h"
+#include "ledger/model/vatitemslist.h"
+#include "ledger/model/vatrecord.h"
+#include "foundation/datetime.h"
+#include "ledgertest.h"
+#include "polishtexts.h"
+#include "storage/localdataserverlink.h"
+#include "storage/querydata.h"
+
+using namespace Dbstorage;
+using namespace Qmdataspace;
+using Ledgertest::LedgerTest;
+using Ledgertest::Money;
+
+namespace {
+
+using Columns = QList<QByteArray>;
+
+class VatRegisterQuery : public LedgerTest {
+protected:
+    void SetUp() override
+    {
+        LedgerTest::SetUp();
+        ASSERT_TRUE(Polishtexts::Use());
+        Network::InstallDataServerLink();
+    }
+    void TearDown() override
+    {
+        Polishtexts::Release();
+        LedgerTest::TearDown();
+    }
+    TQueryData Run(QList<QString> parameters)
+    {
+        TQueryData query;
+        query.QueryId = 29;
+        query.Parameters = parameters;
+        store.ExecuteQuery(query);
+        return query;
+    }
+    // A VAT book with one entry in March whose VAT record has two items.
+    QString AddBook(bool vatTaxable, TDateTime vatDate, unsigned salesType = 1)
+    {
+        TBook book;
+        book.Year.SetValue(2015);
+        book.VatTaxable.SetValue(vatTaxable);
+        TBookItem* entry = book.GetMonths()->FindByMonth(3)->GetItems()->NewItem();
+        entry->DocumentNumber.SetValue(QStringLiteral("FV/7"));
+        entry->Account.SetValue(1);
+        entry->Amount.SetValue(Money("300"));
+        entry->GetCustomer()->Name.SetValue(QStringLiteral("Łąka"));
+        TVatRecord* record = entry->GetVatRecord();
+        record->VatDate.SetValue(vatDate);
+        record->IssueDate.SetValue(vatDate);
+        record->Qualification.SetValue(1);
+        record->SalesType.SetValue(salesType);
+        for (const char* net : {"100", "200"}) {
+            TVatItem* item = record->GetItems()->NewItem();
+            item->Net.SetValue(Money(net));
+            item->Vat.SetValue(Money("10"));
+            item->Gross.SetValue(Money(net) + Money("10"));
+        }
+        store.InsertObjectTree(book);
+        return QString::number(book.GetId());
+    }
+
+    TDBStorage store;
+};
+
+TEST_F(VatRegisterQuery, ColumnsOfBothRegisterKinds)
+{
+    EXPECT_EQ(Run({"1", "2015-01-01", "2015-12-31", "", "1"}).ColumnNumbers,
+              (Columns{"482", "483", "498", "485", "486", "487", "492", "493", "494", "488", "489", "490", "491",
+                       "496"}));
+    EXPECT_EQ(Run({"2", "2015-01-01", "2015-12-31", "", "1"}).ColumnNumbers,
+              (Columns{"482", "500", "499", "485", "486", "487", "492", "493", "494", "488", "489", "490", "491",
+                       "495", "501", "496"}));
+}
+
+TEST_F(VatRegisterQuery, FourParametersAreAnError)
+{
+    TQueryData query;
+    query.QueryId = 29;
+    query.Parameters = {"1", "2015-01-01", "2015-12-31", ""};
+    try {
+        store.ExecuteQuery(query);
+        ADD_FAILURE() << "no error";
+    } catch (uint32_t code) {
+        EXPECT_EQ(code, 5u);
+    }
+}
+
+TEST_F(VatRegisterQuery, TwoItemsGiveTwoRowsWithTheRecordTotalsAndTheLastDateCounts)
+{
+    const QString id = AddBook(true, EncodeDate(2015, 3, 31), 3);
+    const QString off = AddBook(false, EncodeDate(2015, 3, 31));
+    const TQueryData query = Run({"2", "2015-03-01", "2015-03-31", id + ";" + off, "1"});
+    ASSERT_EQ(query.Rows.size(), 32);
+    for (int row = 0; row < 2; ++row) {
+        EXPECT_EQ(query.Rows[row * 16], "FV/7");
+        EXPECT_EQ(query.Rows[row * 16 + 6], "300");
+        EXPECT_EQ(query.Rows[row * 16 + 7], "20");
+        EXPECT_EQ(query.Rows[row * 16 + 8], "320");
+        EXPECT_EQ(query.Rows[row * 16 + 13], "3");
+        EXPECT_EQ(query.Rows[row * 16 + 14], "opodatk. / zwoln.");
+    }
+    EXPECT_EQ(query.Rows[10], "100");
+    EXPECT_EQ(query.Rows[16 + 10], "200");
+    // Outside the range, or no shared qualification bit: nothing.
+    EXPECT_TRUE(Run({"2", "2015-03-01", "2015-03-30", id, "1"}).Rows.isEmpty());
+    EXPECT_TRUE(Run({"2", "2015-03-01", "2015-03-31", id, "2"}).Rows.isEmpty());
+}
+
+} // namespace
