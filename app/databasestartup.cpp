@@ -1,5 +1,7 @@
 #include "app/databasestartup.h"
 
+#include "ledger/model/dbserver.h"
+
 #include "datacore/corruptedstorage.h"
 #include "datacore/dataobjectfactory.h"
 #include "foundation/guiglossa.h"
@@ -54,6 +56,8 @@ void PrepareDataFolders()
     Qmdataspace::TQmDataObjectFactory* factory = Qmdataspace::GetQmDataObjectFactory();
     TDataObjectFactory::Register(factory);
     TDataObjectFactory::MakeCurrent(factory);
+    // The in-process data server answers every request of the data objects from here on.
+    Network::GetDBServer();
     Network::InstallDataServerLink();
 
     Platform::CreatePrivateFolder(Platform::DataRoot());
