@@ -122,6 +122,30 @@ constexpr TChildList LinkedIdLists[] = {
     {44, 49, 1051, 1058}, // incidental salary items of an employee contribution month
 };
 
+// The receipts of one table whose issue date lies between the query's two parameters and whose
+// kind the query lists, each handed to `row` with its id, document data and own data.
+template <class TReceipt, class TRow>
+void ForEachListedReceipt(TDBStorageCore& store, TQueryData& query, int typeId, TRow row)
+{
+    if (query.Parameters.size() < 2)
+        RaiseStoreError(ErrorInvalidQueryParameters);
+    TGlobalContainer* table = store.FindContainer(typeId);
+    if (!table)
+        RaiseStoreError(ErrorNoTable);
+    const TDateTime first = DBStrToDate(query.Parameters[0]);
+    const TDateTime last = DBStrToDate(query.Parameters[1]);
+    for (unsigned i = 0; i < table->Count(); ++i) {
+        const uint32_t id = table->GetObject(i)->GetId();
+        std::unique_ptr<TReceipt> receipt = RetrieveWhole<TReceipt>(store, typeId, id);
+        const Qmdataspace::TBasicDocumentData* data = receipt ? receipt->GetDocumentData() : nullptr;
+        const auto* own = receipt ? receipt->GetReceiptData() : nullptr;
+        if (!data || !own || data->IssueDate < first || data->IssueDate > last ||
+            !KindListed(query.QueryId, data->Kind.GetValue()))
+            continue;
+        row(id, *data, *own);
+    }
+}
+
 template <std::size_t N>
 const TChildList* FindList(const TChildList (&lists)[N], uint32_t queryId)
 {
@@ -412,30 +436,17 @@ void TDBStorage::SelectInternalReceipts(TQueryData& query)
     AddResultColumn(query, 703, 6, Caption("INTERNALRECEIPTDATA_TITLE"));
     AddResultColumn(query, 702, 5, Caption("INTERNALRECEIPTDATA_AMOUNT"));
     AddResultColumn(query, 665, 1, Caption("BASICDOCUMENTDATA_BOOK_ITEM"));
-    if (query.Parameters.size() < 2)
-        RaiseStoreError(ErrorInvalidQueryParameters);
-    TGlobalContainer* table = FindContainer(35);
-    if (!table)
-        RaiseStoreError(ErrorNoTable);
-    const TDateTime first = DBStrToDate(query.Parameters[0]);
-    const TDateTime last = DBStrToDate(query.Parameters[1]);
-    for (unsigned i = 0; i < table->Count(); ++i) {
-        const uint32_t id = table->GetObject(i)->GetId();
-        std::unique_ptr<Qmdataspace::TInternalReceipt> receipt =
-            RetrieveWhole<Qmdataspace::TInternalReceipt>(*this, 35, id);
-        const Qmdataspace::TBasicDocumentData* data = receipt ? receipt->GetDocumentData() : nullptr;
-        const Qmdataspace::TInternalReceiptData* own = receipt ? receipt->GetReceiptData() : nullptr;
-        if (!data || !own || data->IssueDate < first || data->IssueDate > last ||
-            !KindListed(query.QueryId, data->Kind.GetValue()))
-            continue;
-        query.Rows.append(IdCell(id));
-        query.Rows.append(data->Number.AsUtf8String());
-        query.Rows.append(data->IssueDate.AsUtf8String());
-        query.Rows.append(own->TransactionDate.AsUtf8String());
-        query.Rows.append(own->Title.AsUtf8String());
-        query.Rows.append(own->Amount.AsUtf8String());
-        query.Rows.append(data->BookItemId.GetValue() == BookItemAllBits ? "1" : "0");
-    }
+    ForEachListedReceipt<Qmdataspace::TInternalReceipt>(
+        *this, query, 35,
+        [&query](uint32_t id, const Qmdataspace::TBasicDocumentData& data, const Qmdataspace::TInternalReceiptData& own) {
+            query.Rows.append(IdCell(id));
+            query.Rows.append(data.Number.AsUtf8String());
+            query.Rows.append(data.IssueDate.AsUtf8String());
+            query.Rows.append(own.TransactionDate.AsUtf8String());
+            query.Rows.append(own.Title.AsUtf8String());
+            query.Rows.append(own.Amount.AsUtf8String());
+            query.Rows.append(data.BookItemId.GetValue() == BookItemAllBits ? "1" : "0");
+        });
 }
 
 void TDBStorage::SelectCostUpdateReceipts(TQueryData& query)
@@ -447,31 +458,19 @@ void TDBStorage::SelectCostUpdateReceipts(TQueryData& query)
     AddResultColumn(query, 1075, 6, Caption("COSTUPDATERECEIPTDATA_INVOICE"));
     AddResultColumn(query, 1074, 5, Caption("COSTUPDATERECEIPTDATA_AMOUNT"));
     AddResultColumn(query, 665, 1, Caption("BASICDOCUMENTDATA_BOOK_ITEM"));
-    if (query.Parameters.size() < 2)
-        RaiseStoreError(ErrorInvalidQueryParameters);
-    TGlobalContainer* table = FindContainer(51);
-    if (!table)
-        RaiseStoreError(ErrorNoTable);
-    const TDateTime first = DBStrToDate(query.Parameters[0]);
-    const TDateTime last = DBStrToDate(query.Parameters[1]);
-    for (unsigned i = 0; i < table->Count(); ++i) {
-        const uint32_t id = table->GetObject(i)->GetId();
-        std::unique_ptr<Qmdataspace::TCostUpdateReceipt> receipt =
-            RetrieveWhole<Qmdataspace::TCostUpdateReceipt>(*this, 51, id);
-        const Qmdataspace::TBasicDocumentData* data = receipt ? receipt->GetDocumentData() : nullptr;
-        const Qmdataspace::TCostUpdateReceiptData* own = receipt ? receipt->GetReceiptData() : nullptr;
-        if (!data || !own || data->IssueDate < first || data->IssueDate > last ||
-            !KindListed(query.QueryId, data->Kind.GetValue()))
-            continue;
-        query.Rows.append(IdCell(id));
-        query.Rows.append(data->Number.AsUtf8String());
-        query.Rows.append(data->IssueDate.AsUtf8String());
-        query.Rows.append(QString::number(own->UpdateMonth.GetValue()).rightJustified(2, QLatin1Char('0')).toUtf8() +
-                          "." + QByteArray::number(own->UpdateYear.GetValue()));
-        query.Rows.append(own->Invoice.AsUtf8String());
-        query.Rows.append(own->Amount.AsUtf8String());
-        query.Rows.append(data->BookItemId.GetValue() == BookItemAllBits ? "1" : "0");
-    }
+    ForEachListedReceipt<Qmdataspace::TCostUpdateReceipt>(
+        *this, query, 51,
+        [&query](uint32_t id, const Qmdataspace::TBasicDocumentData& data,
+                 const Qmdataspace::TCostUpdateReceiptData& own) {
+            query.Rows.append(IdCell(id));
+            query.Rows.append(data.Number.AsUtf8String());
+            query.Rows.append(data.IssueDate.AsUtf8String());
+            query.Rows.append(QString::number(own.UpdateMonth.GetValue()).rightJustified(2, QLatin1Char('0')).toUtf8() +
+                              "." + QByteArray::number(own.UpdateYear.GetValue()));
+            query.Rows.append(own.Invoice.AsUtf8String());
+            query.Rows.append(own.Amount.AsUtf8String());
+            query.Rows.append(data.BookItemId.GetValue() == BookItemAllBits ? "1" : "0");
+        });
 }
 
 void TDBStorage::SelectVatRegister(TQueryData& query)
