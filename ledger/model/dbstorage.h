@@ -62,6 +62,7 @@ private:
     void SelectBooks(TQueryData& query);
     void SelectBookItemTemplates(TQueryData& query);
     void SelectVatRegister(TQueryData& query);
+    void SelectMonthsTable(TQueryData& query);
     void SelectNextSeqNo(TQueryData& query);
     void SelectSeqNosInUse(TQueryData& query);
     void SelectLastSeqNo(TQueryData& query);

@@ -2,6 +2,7 @@
 // lists through which the model's typed lists load their items, and the lists of memo
 // dictionary entries, customers, books and entry templates.
 #include "ledger/model/dbstorage.h"
+#include "ledger/model/dbstoragequeries_p.h"
 
 #include "datacore/basicdataobject.h"
 #include "datacore/dataobjectfactory.h"
@@ -60,38 +61,6 @@ bool KindListed(uint32_t queryId, unsigned kind)
     default:
         return true;
     }
-}
-
-// A column caption: the [DBALIASES] text of the key, as the 8-bit look-up gives it.
-QString Caption(const char* key)
-{
-    return Platform::AnsiToString(QDX_LngStr("DBALIASES", key));
-}
-
-QByteArray IdCell(uint32_t id)
-{
-    return QByteArray::number(id);
-}
-
-// An amount the engine computed itself: point as separator, the shortest form.
-QByteArray AmountCell(Currency value)
-{
-    return FloatToDBStr(double(value.Val) / 10000.0, -1).toUtf8();
-}
-
-// A whole object tree from the store, freed with the pointer on every road.
-template <class T>
-std::unique_ptr<T> RetrieveWhole(TDBStorageCore& store, int typeId, uint32_t id)
-{
-    std::unique_ptr<TBasicDataObject> object(TDataObjectFactory::CreateByType(uint16_t(typeId), false));
-    auto* typed = dynamic_cast<T*>(object.get());
-    if (!typed)
-        return nullptr;
-    object.release();
-    std::unique_ptr<T> result(typed);
-    result->SetId(id);
-    store.RetrieveObjectTree(*result);
-    return result;
 }
 
 struct TChildList {
@@ -204,10 +173,9 @@ void TDBStorage::ExecuteQuery(TQueryData& query)
     case 29:
         SelectVatRegister(query);
         return;
-    case 27: // the months table with the income-tax columns
-        // Its engine are not here yet: they fail as a query the store cannot run, never
-        // with an empty result that would pass for "no data".
-        RaiseStoreError(ErrorNoTable);
+    case 27:
+        SelectMonthsTable(query);
+        return;
     default:
         RaiseStoreError(ErrorQueryDoesntExist);
     }

@@ -135,12 +135,6 @@ TEST_F(LedgerQueries, EveryChildListDeclaresItsIdColumn)
     }
 }
 
-TEST_F(LedgerQueries, QueriesWhoseEnginesAreNotThereYetFailInsteadOfListingNothing)
-{
-    for (uint32_t id : {27u})
-        EXPECT_EQ(ErrorOf(id, {QStringLiteral("1")}), 5u) << id;
-}
-
 TEST_F(LedgerQueries, MemoDictionaryEntriesInTableOrder)
 {
     auto* first = Add<TMemoDictItem>();
