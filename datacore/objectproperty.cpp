@@ -29,7 +29,7 @@ QByteArray FilterXmlEntities(const QByteArray& text)
 
 TObjectProperty::TObjectProperty(uint16_t column, int typeCode, const QByteArray& versionSign,
                                  const QByteArray& caption)
-    : FColumn(column)
+    : FColumn(column), FTypeCode(uint8_t(typeCode))
 {
     TObjectPropertiesIndex::Instance()->Register(column, typeCode, versionSign, caption);
 }
@@ -48,7 +48,7 @@ bool TObjectProperty::IsStoredIn(const QByteArray& storedSign) const
 
 int TObjectProperty::GetTypeCode() const
 {
-    return Meta(FColumn)->GetTypeCode();
+    return FTypeCode;
 }
 
 QByteArray TObjectProperty::GetVersionSign() const

@@ -1,7 +1,10 @@
 #pragma once
-// One stored value of one column of a data object. The property knows only its column number;
-// type code, version sign and caption live in the process-wide column metadata, fixed by the
-// first property ever constructed for the column.
+// One stored value of one column of a data object. The property knows its column number and
+// its own type code; version sign and caption live in the process-wide column metadata, fixed
+// by the first property ever constructed for the column. Column numbers are distinct within a
+// class, not across the whole model (the VAT-7 data of edition 15 and the stock-taking rows
+// share 1102 to 1108 with other types), so the type code that an object's XML states is the
+// property's own, whichever class happened to register the column first.
 #include <QByteArray>
 #include <QString>
 
@@ -45,6 +48,7 @@ protected:
 
 private:
     uint16_t FColumn;
+    uint8_t FTypeCode;
 };
 
 // The properties whose text form is plain ASCII (numbers, dates, hexadecimal): their 8-bit

@@ -360,11 +360,14 @@ TEST_F(Properties, XmlAndUtf8Forms)
     EXPECT_EQ(integer.AsXmlValue(), QByteArray("-42"));
 }
 
-TEST_F(Properties, FirstPropertyOfAColumnFixesItsMetadata)
+TEST_F(Properties, FirstPropertyOfAColumnFixesItsSignAndCaptionNotItsType)
 {
+    // Two classes may use one column number for values of different types: each property
+    // states its own type, so an object's XML does not depend on which class came first.
     TIntegerProperty first(&owner, 0, 3530, "TST300", "first");
     TVarcharProperty second(&owner, QString(), 3530, "", "second");
-    EXPECT_EQ(second.GetTypeCode(), 2);
+    EXPECT_EQ(first.GetTypeCode(), 2);
+    EXPECT_EQ(second.GetTypeCode(), 6);
     EXPECT_EQ(second.GetVersionSign(), QByteArray("TST300"));
     EXPECT_EQ(second.GetColumnCaption(), QByteArray("first"));
 }
