@@ -10,8 +10,7 @@
 #include "ledger/model/dbstorage.h"
 #include "ledger/model/equipmentrecorditem.h"
 #include "ledger/model/internalreceipt.h"
-#include "ledgertest.h"
-#include "polishtexts.h"
+#include "storetest.h"
 #include "storage/globalcontainer.h"
 #include "storage/localdataserverlink.h"
 #include "storage/networkclient.h"
@@ -24,25 +23,11 @@
 
 using namespace Dbstorage;
 using namespace Qmdataspace;
-using Ledgertest::LedgerTest;
 
 namespace {
 
-class LedgerServer : public LedgerTest {
+class LedgerServer : public Ledgertest::StoreTest {
 protected:
-    void SetUp() override
-    {
-        LedgerTest::SetUp();
-        ASSERT_TRUE(Polishtexts::Use());
-        Network::InstallDataServerLink();
-        store.SetDataSign("QM510MOR18");
-        store.SetArchiveSign("QM120MOR13_BCK");
-    }
-    void TearDown() override
-    {
-        Polishtexts::Release();
-        LedgerTest::TearDown();
-    }
     static QByteArray Reply(const QByteArray& body)
     {
         return body + "\r\n" + MD5HexString(Network::TrimControls(body));
@@ -55,17 +40,6 @@ protected:
         return reply.data();
     }
     QByteArray Fail(int code) { return Reply("FAIL\r\n" + QByteArray::number(code) + "\r\n" + server.GetErrorText(code).toUtf8()); }
-    template <class T>
-    T* Add(const std::function<void(T&)>& setUp = {})
-    {
-        std::unique_ptr<TBasicDataObject> made(TDataObjectFactory::CreateByType(T().GetTypeId(), true));
-        T* typed = dynamic_cast<T*>(made.get());
-        if (setUp)
-            setUp(*typed);
-        EXPECT_GE(store.FindContainer(typed->GetTypeId())->Insert(typed), 0);
-        made.release();
-        return typed;
-    }
     // A document-data record and, for kinds 1 and 2, its internal receipt (for 3-5 a
     // cost-update receipt) pointing at it; the receipt's id (the tables number from 1).
     uint32_t AddDocument(unsigned kind, const QString& number, TDateTime issued = TDateTime())
@@ -81,14 +55,10 @@ protected:
     }
     QByteArray Cell(uint32_t queryId, QList<QString> parameters)
     {
-        TQueryData query;
-        query.QueryId = queryId;
-        query.Parameters = parameters;
-        store.ExecuteQuery(query);
+        const TQueryData query = RunQuery(queryId, parameters);
         return query.Rows.isEmpty() ? QByteArray("<none>") : query.Rows.first();
     }
 
-    TDBStorage store;
     Network::TDBServer server{store};
 };
 

@@ -11,8 +11,7 @@
 #include "ledger/model/customer.h"
 #include "ledger/model/customersdiritem.h"
 #include "ledger/model/vatrecord.h"
-#include "ledgertest.h"
-#include "polishtexts.h"
+#include "storetest.h"
 #include "storage/databaseclient.h"
 #include "storage/databaseerror.h"
 #include "storage/dbservercore.h"
@@ -25,75 +24,28 @@
 #include <memory>
 
 using namespace Dbstorage;
-using Ledgertest::LedgerTest;
+using Ledgertest::StoreTest;
 using Ledgertest::Money;
 
 namespace {
 
 using Columns = QList<QByteArray>;
 
-class LedgerQueries : public LedgerTest {
+class LedgerQueries : public StoreTest {
 protected:
-    void SetUp() override
-    {
-        LedgerTest::SetUp();
-        ASSERT_TRUE(Polishtexts::Use());
-        // The store reads sub-lists back through the framework's object lists.
-        Network::InstallDataServerLink();
-        store.SetDataSign("QM510MOR18");
-        store.SetArchiveSign("QM120MOR13_BCK");
-    }
-    void TearDown() override
-    {
-        Polishtexts::Release();
-        LedgerTest::TearDown();
-    }
-    // The query's result; any store error code fails the test.
+    // The query's result, which every result keeps whole: three column lists of one length,
+    // rows of whole cells.
     TQueryData Run(uint32_t id, QList<QString> parameters = {})
     {
-        TQueryData query;
-        query.QueryId = id;
-        query.Parameters = parameters;
-        try {
-            store.ExecuteQuery(query);
-        } catch (uint32_t code) {
-            ADD_FAILURE() << "query " << id << " failed with " << code;
-        }
-        // What every result keeps: three column lists of one length, whole rows of cells.
+        TQueryData query = RunQuery(id, parameters);
         EXPECT_EQ(query.ColumnTypes.size(), query.ColumnNumbers.size());
         EXPECT_EQ(query.ColumnCaptions.size(), query.ColumnNumbers.size());
         if (!query.ColumnNumbers.isEmpty())
             EXPECT_EQ(query.Rows.size() % query.ColumnNumbers.size(), 0);
         return query;
     }
-    // The store error code the query raises; 0 when it raises none.
-    uint32_t ErrorOf(uint32_t id, QList<QString> parameters = {})
-    {
-        TQueryData query;
-        query.QueryId = id;
-        query.Parameters = parameters;
-        try {
-            store.ExecuteQuery(query);
-        } catch (uint32_t code) {
-            return code;
-        }
-        return 0;
-    }
-    // Stores a flat object, set up before the table indexes it.
-    template <class T>
-    T* Add(const std::function<void(T&)>& setUp = {})
-    {
-        std::unique_ptr<TBasicDataObject> made(TDataObjectFactory::CreateByType(T().GetTypeId(), true));
-        T* typed = dynamic_cast<T*>(made.get());
-        if (setUp)
-            setUp(*typed);
-        EXPECT_GE(store.FindContainer(typed->GetTypeId())->Insert(typed), 0);
-        made.release();
-        return typed;
-    }
+    uint32_t ErrorOf(uint32_t id, QList<QString> parameters = {}) { return QueryError(id, parameters); }
     static QByteArray Utf8(const char* text) { return QByteArray(text); }
-
-    TDBStorage store;
 };
 
 TEST_F(LedgerQueries, TheCatalogueHoldsQuery1And20To47)

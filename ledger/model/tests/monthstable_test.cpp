@@ -16,11 +16,7 @@
 #include "ledger/model/partner.h"
 #include "ledger/model/partnerslist.h"
 #include "ledger/model/taxscale.h"
-#include "ledgertest.h"
-#include "polishtexts.h"
-#include "storage/globalcontainer.h"
-#include "storage/localdataserverlink.h"
-#include "storage/querydata.h"
+#include "storetest.h"
 
 #include <memory>
 
@@ -49,20 +45,8 @@ QByteArray Cell(Currency amount)
     return FloatToDBStr(amount.ToDouble(), -1).toUtf8();
 }
 
-class MonthsTable : public Ledgertest::LedgerTest {
+class MonthsTable : public Ledgertest::StoreTest {
 protected:
-    void SetUp() override
-    {
-        LedgerTest::SetUp();
-        ASSERT_TRUE(Polishtexts::Use());
-        Network::InstallDataServerLink();
-    }
-    void TearDown() override
-    {
-        Polishtexts::Release();
-        LedgerTest::TearDown();
-    }
-
     // A book of the year with every month open; the caller adds entries before storing it.
     std::unique_ptr<TBook> NewBook(int year = 2018)
     {
@@ -99,20 +83,7 @@ protected:
         return QString::number(book.GetId());
     }
 
-    TQueryData Run(QList<QString> parameters)
-    {
-        TQueryData query;
-        query.QueryId = 27;
-        query.Parameters = parameters;
-        try {
-            store.ExecuteQuery(query);
-        } catch (uint32_t code) {
-            ADD_FAILURE() << "the months table failed with " << code;
-        }
-        return query;
-    }
-
-    TDBStorage store;
+    TQueryData Run(QList<QString> parameters) { return RunQuery(27, parameters); }
 };
 
 TEST_F(MonthsTable, OneBookWithoutTaxColumnsGivesTwelveMonthsAndTheYear)
@@ -310,15 +281,7 @@ TEST_F(MonthsTable, WithoutBooksTheQueryIsInvalid)
 {
     for (const QList<QString>& parameters : {QList<QString>{}, QList<QString>{QString(), "0", "1"}}) {
         TQueryData query;
-        query.QueryId = 27;
-        query.Parameters = parameters;
-        uint32_t code = 0;
-        try {
-            store.ExecuteQuery(query);
-        } catch (uint32_t raised) {
-            code = raised;
-        }
-        EXPECT_EQ(code, 28u);
+        EXPECT_EQ(QueryError(27, parameters, &query), 28u);
         EXPECT_TRUE(query.ColumnNumbers.isEmpty());
     }
     // An empty part of the list is the book 0, which is not stored.

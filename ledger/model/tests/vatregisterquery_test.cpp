@@ -9,41 +9,20 @@
 #include "ledger/model/vatitemslist.h"
 #include "ledger/model/vatrecord.h"
 #include "foundation/datetime.h"
-#include "ledgertest.h"
-#include "polishtexts.h"
-#include "storage/localdataserverlink.h"
-#include "storage/querydata.h"
+#include "storetest.h"
 
 using namespace Dbstorage;
 using namespace Qmdataspace;
-using Ledgertest::LedgerTest;
+using Ledgertest::StoreTest;
 using Ledgertest::Money;
 
 namespace {
 
 using Columns = QList<QByteArray>;
 
-class VatRegisterQuery : public LedgerTest {
+class VatRegisterQuery : public StoreTest {
 protected:
-    void SetUp() override
-    {
-        LedgerTest::SetUp();
-        ASSERT_TRUE(Polishtexts::Use());
-        Network::InstallDataServerLink();
-    }
-    void TearDown() override
-    {
-        Polishtexts::Release();
-        LedgerTest::TearDown();
-    }
-    TQueryData Run(QList<QString> parameters)
-    {
-        TQueryData query;
-        query.QueryId = 29;
-        query.Parameters = parameters;
-        store.ExecuteQuery(query);
-        return query;
-    }
+    TQueryData Run(QList<QString> parameters) { return RunQuery(29, parameters); }
     // A VAT book with one entry in March whose VAT record has two items.
     QString AddBook(bool vatTaxable, TDateTime vatDate, unsigned salesType = 1)
     {
@@ -69,8 +48,6 @@ protected:
         store.InsertObjectTree(book);
         return QString::number(book.GetId());
     }
-
-    TDBStorage store;
 };
 
 TEST_F(VatRegisterQuery, ColumnsOfBothRegisterKinds)
@@ -85,15 +62,7 @@ TEST_F(VatRegisterQuery, ColumnsOfBothRegisterKinds)
 
 TEST_F(VatRegisterQuery, FourParametersAreAnError)
 {
-    TQueryData query;
-    query.QueryId = 29;
-    query.Parameters = {"1", "2015-01-01", "2015-12-31", ""};
-    try {
-        store.ExecuteQuery(query);
-        ADD_FAILURE() << "no error";
-    } catch (uint32_t code) {
-        EXPECT_EQ(code, 5u);
-    }
+    EXPECT_EQ(QueryError(29, {"1", "2015-01-01", "2015-12-31", ""}), 5u);
 }
 
 TEST_F(VatRegisterQuery, TwoItemsGiveTwoRowsWithTheRecordTotalsAndTheLastDateCounts)
