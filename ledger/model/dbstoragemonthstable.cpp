@@ -19,6 +19,7 @@
 #include "storage/storeerror.h"
 
 #include <array>
+#include <iterator>
 #include <vector>
 
 namespace Dbstorage {
@@ -31,6 +32,28 @@ using Qmdataspace::TPartner;
 
 constexpr int BookType = 21;
 constexpr int PartnerType = 23;
+
+struct TMonthsTableColumn {
+    uint32_t Number;
+    int Type;
+    const char* Key; // [DBALIASES]; none for an empty caption
+};
+
+constexpr TMonthsTableColumn MonthsTableColumns[] = {
+    {281, 3, nullptr},
+    {322, 3, "BOOK_MONTH"},
+    {286, 5, "BOOKMONTH_SALES"},
+    {287, 5, "BOOKMONTH_OTHER_REVENUES"},
+    {288, 5, "BOOKMONTH_TOTAL_REVENUES"},
+    {289, 5, "BOOKMONTH_TOTAL_COSTS"},
+    {290, 5, "BOOKMONTH_INCOME"},
+    {291, 5, "BOOKMONTH_RETIREMENT"},
+    {292, 5, "BOOKMONTH_TAXATION_BASIS"},
+    {293, 5, "BOOKMONTH_TAX"},
+    {294, 5, "BOOKMONTH_HEALTH"},
+    {295, 5, "BOOKMONTH_TAX_DUE"},
+    {296, 5, "BOOKMONTH_INSTALLMENT"},
+};
 
 // One row's working figures; index 12 of the table holds the year.
 struct TMonthTotals {
@@ -177,20 +200,11 @@ void TDBStorage::SelectMonthsTable(TQueryData& query)
     const bool withStockTakings = flag(4);
     const bool severalBooks = bookIds.size() > 1;
 
-    AddResultColumn(query, 281, 3, QString());
-    AddResultColumn(query, 322, 3, Caption("BOOK_MONTH"));
-    AddResultColumn(query, 286, 5, Caption("BOOKMONTH_SALES"));
-    AddResultColumn(query, 287, 5, Caption("BOOKMONTH_OTHER_REVENUES"));
-    AddResultColumn(query, 288, 5, Caption("BOOKMONTH_TOTAL_REVENUES"));
-    AddResultColumn(query, 289, 5, Caption("BOOKMONTH_TOTAL_COSTS"));
-    AddResultColumn(query, 290, 5, Caption("BOOKMONTH_INCOME"));
-    if (withTax) {
-        AddResultColumn(query, 291, 5, Caption("BOOKMONTH_RETIREMENT"));
-        AddResultColumn(query, 292, 5, Caption("BOOKMONTH_TAXATION_BASIS"));
-        AddResultColumn(query, 293, 5, Caption("BOOKMONTH_TAX"));
-        AddResultColumn(query, 294, 5, Caption("BOOKMONTH_HEALTH"));
-        AddResultColumn(query, 295, 5, Caption("BOOKMONTH_TAX_DUE"));
-        AddResultColumn(query, 296, 5, Caption("BOOKMONTH_INSTALLMENT"));
+    // The first seven columns always, the six tax columns on request.
+    const std::size_t declared = withTax ? std::size(MonthsTableColumns) : 7;
+    for (std::size_t i = 0; i < declared; ++i) {
+        const TMonthsTableColumn& column = MonthsTableColumns[i];
+        AddResultColumn(query, column.Number, column.Type, column.Key ? Caption(column.Key) : QString());
     }
 
     // The person asked about; a book is taken for them through the partner of its own company
