@@ -130,6 +130,14 @@ bool TBasicObjectList::AssignAsNew(const TBasicDataObject& other, bool onlyRange
     if (!list || list->FTypeId != FTypeId)
         return false;
     Clear();
+    return AppendAsNew(other, onlyRanges);
+}
+
+bool TBasicObjectList::AppendAsNew(const TBasicDataObject& other, bool onlyRanges)
+{
+    const auto* list = dynamic_cast<const TBasicObjectList*>(&other);
+    if (!list || list->FTypeId != FTypeId)
+        return false;
     for (unsigned i = 0; i < list->GetCount(); ++i) {
         const TBasicDataObject* item = list->GetItem(i);
         if (item->IsDeleted())

@@ -39,7 +39,11 @@ public:
     bool Assign(const TBasicDataObject& other, bool onlyRanges) override;
     // The list's own values only; the items stay as they are.
     bool AssignValues(const TBasicDataObject& other, bool onlyRanges, bool withLinkColumns) override;
+    // Empties the order (see Clear) and appends copies as new of the other list's live items.
     bool AssignAsNew(const TBasicDataObject& other, bool onlyRanges) override;
+    // Appends copies as new (inserted, not tied to an owner) of the other list's live items
+    // and keeps what the list holds; false when the other is not a list of the same type.
+    bool AppendAsNew(const TBasicDataObject& other, bool onlyRanges);
     bool AssignContents(const TBasicDataObject& other, bool onlyRanges) override;
     void ApplyReplyXml(const _xmlNode* element, bool shallowWhenNew, bool inPlace) override;
     void ClearFlags(unsigned flags) override;

@@ -13,6 +13,7 @@
 #include "ledger/model/vatitemslist.h"
 #include "ledger/model/vatrecord.h"
 #include "ledgertest.h"
+#include "storetest.h"
 
 using namespace Qmdataspace;
 using Ledgertest::LedgerTest;
@@ -299,6 +300,42 @@ TEST_F(BookItems, TemplateCopiesTheBookingOnly)
     EXPECT_TRUE(item.GetVatRecord()->GetItems()->Item(0)->IsInserted());
     EXPECT_EQ(item.GetVatRecord()->GetItems()->Item(0)->Rate.GetValue(), 8.0);
     EXPECT_EQ(item.GetVatRecord()->GetItems()->GetNetSum(), Money("40.64"));
+}
+
+} // namespace
+
+namespace {
+
+class StoredEntries : public Ledgertest::StoreTest {};
+
+TEST_F(StoredEntries, ATemplateReplacesTheStoredVatItemsOfAnEntry)
+{
+    TBook book;
+    TBookItem* stored = book.GetMonths()->FindByMonth(3)->GetItems()->NewItem();
+    stored->Account.SetValue(6);
+    TVatItem* old = stored->GetVatRecord()->GetItems()->NewItem();
+    old->Net.SetValue(Money("100.00"));
+    store.InsertObjectTree(book);
+    const uint32_t id = stored->GetId();
+
+    TBookItemTemplate bookItemTemplate;
+    for (const char* net : {"40.64", "9.36"})
+        bookItemTemplate.GetBookItem()->GetVatRecord()->GetItems()->NewItem()->Net.SetValue(Money(net));
+
+    // The entry as an editor has it: read from the store, the template applied, saved.
+    TBookItem entry;
+    entry.SetId(id);
+    store.RetrieveObjectTree(entry);
+    ASSERT_EQ(entry.GetVatRecord()->GetItems()->GetActiveCount(), 1u);
+    entry.AssignFromTemplate(bookItemTemplate);
+    EXPECT_EQ(entry.GetVatRecord()->GetItems()->GetNetSum(), Money("50.00"));
+    store.UpdateObjectTree(entry);
+
+    TBookItem again;
+    again.SetId(id);
+    store.RetrieveObjectTree(again);
+    EXPECT_EQ(again.GetVatRecord()->GetItems()->GetActiveCount(), 2u);
+    EXPECT_EQ(again.GetVatRecord()->GetItems()->GetNetSum(), Money("50.00"));
 }
 
 } // namespace
