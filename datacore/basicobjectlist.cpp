@@ -133,6 +133,15 @@ bool TBasicObjectList::AssignAsNew(const TBasicDataObject& other, bool onlyRange
     return AppendAsNew(other, onlyRanges);
 }
 
+bool TBasicObjectList::ReplaceAsNew(const TBasicDataObject& other, bool onlyRanges)
+{
+    const auto* list = dynamic_cast<const TBasicObjectList*>(&other);
+    if (!list || list->FTypeId != FTypeId)
+        return false;
+    MarkAllDeleted();
+    return AppendAsNew(other, onlyRanges);
+}
+
 bool TBasicObjectList::AppendAsNew(const TBasicDataObject& other, bool onlyRanges)
 {
     const auto* list = dynamic_cast<const TBasicObjectList*>(&other);

@@ -44,6 +44,10 @@ public:
     // Appends copies as new (inserted, not tied to an owner) of the other list's live items
     // and keeps what the list holds; false when the other is not a list of the same type.
     bool AppendAsNew(const TBasicDataObject& other, bool onlyRanges);
+    // Copies as new of the other list's live items take the place of this list's items: the
+    // stored ones are marked for deletion at the save (MarkAllDeleted), so that they do not
+    // stay stored and come back with the owner on the next load.
+    bool ReplaceAsNew(const TBasicDataObject& other, bool onlyRanges);
     bool AssignContents(const TBasicDataObject& other, bool onlyRanges) override;
     void ApplyReplyXml(const _xmlNode* element, bool shallowWhenNew, bool inPlace) override;
     void ClearFlags(unsigned flags) override;

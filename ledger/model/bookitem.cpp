@@ -137,12 +137,8 @@ void TBookItem::AssignFromTemplate(const TBookItemTemplate& bookItemTemplate)
         FCustomer->AssignValues(*source->FCustomer, false, false);
     UndefinedCustomer.Assign(source->UndefinedCustomer);
     if (FVatRecord && source->FVatRecord) {
-        if (FVatRecord->GetItems() && source->FVatRecord->GetItems()) {
-            // The entry's stored items leave the store with its next save; dropped from the
-            // list unmarked they would stay stored and come back with the entry on the next load.
-            FVatRecord->GetItems()->MarkAllDeleted();
-            FVatRecord->GetItems()->AppendAsNew(*source->FVatRecord->GetItems(), false);
-        }
+        if (FVatRecord->GetItems() && source->FVatRecord->GetItems())
+            FVatRecord->GetItems()->ReplaceAsNew(*source->FVatRecord->GetItems(), false);
         FVatRecord->Qualification.Assign(source->FVatRecord->Qualification);
         FVatRecord->SpecialQualifications.Assign(source->FVatRecord->SpecialQualifications);
         FVatRecord->SalesType.Assign(source->FVatRecord->SalesType);

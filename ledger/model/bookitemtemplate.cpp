@@ -28,7 +28,7 @@ void TBookItemTemplate::AssignFromBookItem(const TBookItem& item)
     const TVatRecord* from = item.GetVatRecord();
     if (to && from) {
         if (to->GetItems() && from->GetItems())
-            to->GetItems()->AssignAsNew(*from->GetItems(), false);
+            to->GetItems()->ReplaceAsNew(*from->GetItems(), false);
         to->Qualification.Assign(from->Qualification);
         to->SpecialQualifications.Assign(from->SpecialQualifications);
         to->SalesType.Assign(from->SalesType);

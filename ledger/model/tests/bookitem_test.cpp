@@ -338,4 +338,26 @@ TEST_F(StoredEntries, ATemplateReplacesTheStoredVatItemsOfAnEntry)
     EXPECT_EQ(again.GetVatRecord()->GetItems()->GetNetSum(), Money("50.00"));
 }
 
+TEST_F(StoredEntries, AnEntryReplacesTheStoredVatItemsOfATemplate)
+{
+    TBookItemTemplate stored;
+    stored.GetBookItem()->GetVatRecord()->GetItems()->NewItem()->Net.SetValue(Money("100.00"));
+    store.InsertObjectTree(stored);
+
+    TBookItem entry;
+    for (const char* net : {"40.64", "9.36"})
+        entry.GetVatRecord()->GetItems()->NewItem()->Net.SetValue(Money(net));
+    TBookItemTemplate edited;
+    edited.SetId(stored.GetId());
+    store.RetrieveObjectTree(edited);
+    edited.AssignFromBookItem(entry);
+    store.UpdateObjectTree(edited);
+
+    TBookItemTemplate again;
+    again.SetId(stored.GetId());
+    store.RetrieveObjectTree(again);
+    EXPECT_EQ(again.GetBookItem()->GetVatRecord()->GetItems()->GetActiveCount(), 2u);
+    EXPECT_EQ(again.GetBookItem()->GetVatRecord()->GetItems()->GetNetSum(), Money("50.00"));
+}
+
 } // namespace
