@@ -170,6 +170,11 @@ TEST_F(MonthsTable, ClosedMonthsOnlyEndsTheRowsAtTheLastClosedMonth)
     EXPECT_EQ(RowAt(closed, 4).mid(1, 2), (Cells{"5", "100"}));
     // Without the option every open month counts as reported.
     EXPECT_EQ(RowCount(Run({id, "0", "1", "0"})), 12);
+    // With no month reported at all the table still shows the first month.
+    auto unused = NewBook();
+    for (int m = 1; m <= 12; ++m)
+        unused->GetMonths()->FindByMonth(m)->Status.SetValue(msEmpty);
+    EXPECT_EQ(RowCount(Run({Store(*unused), "0", "1"})), 1);
     // Without tax columns the rows are the twelve months and the year, the open months' sums
     // left out.
     const TQueryData plain = Run({id, "0", "0", "1"});
@@ -224,7 +229,7 @@ TEST_F(MonthsTable, AnIncompleteBookCountsForTheReportedMonthButGivesNoFigures)
     auto first = NewBook();
     for (int m = 5; m <= 12; ++m)
         first->GetMonths()->FindByMonth(m)->Status.SetValue(msEmpty);
-    Add(*first, 2, 1, "700.00");
+    Add(*first, 2, 1, "700.45");
     auto second = NewBook();
     Add(*second, 1, 1, "999.00");
     const QString ids = Store(*first) + ";" + Store(*second);
@@ -233,16 +238,21 @@ TEST_F(MonthsTable, AnIncompleteBookCountsForTheReportedMonthButGivesNoFigures)
 
     const TQueryData query = Run({ids, "0", "1"});
     ASSERT_EQ(RowCount(query), 11);
-    EXPECT_EQ(RowAt(query, 10).mid(1, 2), (Cells{"11", "700"}));
-    // A book that is not stored counts as a listed book all the same: its figures are none.
-    const TQueryData withMissing = Run({QString::number(first->GetId()) + ";4711", "0", "1"});
+    EXPECT_EQ(RowAt(query, 10).mid(1, 2), (Cells{"11", "700.45"}));
+    // A book that is not stored counts as a listed book all the same: its figures are none,
+    // but the tax basis is computed anew to one decimal place as for several books, where the
+    // book alone gives its months' own basis in whole units.
+    const QString firstId = QString::number(first->GetId());
+    const TQueryData withMissing = Run({firstId + ";4711", "0", "1"});
     ASSERT_EQ(RowCount(withMissing), 4);
-    EXPECT_EQ(RowAt(withMissing, 1)[2], "700");
+    EXPECT_EQ(RowAt(withMissing, 1)[2], "700.45");
+    EXPECT_EQ(RowAt(withMissing, 1)[8], "700.5");
+    EXPECT_EQ(RowAt(Run({firstId, "0", "1"}), 1)[8], "700");
     // Without tax columns both books add up month by month; the incomplete one is left out.
     const TQueryData plain = Run({ids});
     ASSERT_EQ(RowCount(plain), 13);
     EXPECT_EQ(RowAt(plain, 0)[2], "0");
-    EXPECT_EQ(RowAt(plain, 12)[2], "700");
+    EXPECT_EQ(RowAt(plain, 12)[2], "700.45");
 }
 
 TEST_F(MonthsTable, APartnerTakesTheirShareOfEveryBookOfTheSamePerson)
@@ -275,6 +285,79 @@ TEST_F(MonthsTable, APartnerTakesTheirShareOfEveryBookOfTheSamePerson)
     EXPECT_EQ(Run({id, "0"}).Rows, whole.Rows);
     EXPECT_EQ(Run({id, "4711"}).Rows, whole.Rows);
     EXPECT_EQ(Run({id, "0", "1"}).Rows, Run({id, QString(), "1"}).Rows);
+
+    // A partner who is not stored is nobody in particular: a company partner without names
+    // and NIP is the same person.
+    auto nameless = NewBook();
+    nameless->GetCompany()->GetPartners()->NewItem()->Share.SetValue(0.25);
+    nameless->GetCompany()->GetPartners()->NewItem()->Share.SetValue(0.75);
+    Add(*nameless, 1, 1, "1000.00");
+    EXPECT_EQ(RowAt(Run({Store(*nameless), "4711"}), 0)[2], "250");
+}
+
+TEST_F(MonthsTable, SeveralBooksAreTaxedOnTheScaleOfTheLastCompleteBook)
+{
+    auto flat = NewBook(2019);
+    flat->GetCompany()->GetContributions()->TaxationMethod.SetValue(tmFlat);
+    Add(*flat, 1, 1, "10000.00");
+    auto scale = NewBook(2020);
+    scale->GetCompany()->GetContributions()->TaxationMethod.SetValue(tmScale);
+    scale->GetCompany()->GetContributions()->ApplyTaxFreeAmount.SetValue(false);
+    Add(*scale, 1, 1, "20000.00");
+    // A later book without its December is left out, and so is its year.
+    auto incomplete = NewBook(2021);
+    incomplete->GetCompany()->GetContributions()->TaxationMethod.SetValue(tmFlat);
+    const QString ids = Store(*flat) + ";" + Store(*scale) + ";" + Store(*incomplete);
+    store.DeleteObject(20, incomplete->GetMonths()->FindByMonth(12)->GetId());
+
+    const TQueryData query = Run({ids, "0", "1"});
+    ASSERT_EQ(RowCount(query), 12);
+    const Currency tax = CalcScaleTax(Money("30000.00"), 2020, false);
+    EXPECT_NE(tax, CalcFlatTax(Money("30000.00")));
+    EXPECT_NE(tax, CalcScaleTax(Money("30000.00"), 2020, true));
+    EXPECT_EQ(RowAt(query, 0).mid(8, 2), (Cells{"30000", Cell(tax)}));
+}
+
+TEST_F(MonthsTable, MonthsKeptOutsideTheProgramKeepTheirEnteredInstallment)
+{
+    auto continued = NewBook();
+    continued->HasExternalPredecessor.SetValue(true);
+    continued->FirstMonth.SetValue(3);
+    for (int m = 1; m <= 2; ++m)
+        continued->GetMonths()->FindByMonth(m)->Status.SetValue(msNotApplicable);
+    continued->GetCompany()->GetContributions()->GetMonths()->FindByMonth(1)->InstallmentDue.SetValue(
+        Money("100.70"));
+    auto other = NewBook();
+    const QString ids = Store(*continued) + ";" + Store(*other);
+
+    // Several books: the amount entered stays, cut to whole units; the later months are
+    // computed anew and owe nothing on no income.
+    const TQueryData query = Run({ids, "0", "1"});
+    ASSERT_EQ(RowCount(query), 12);
+    EXPECT_EQ(RowAt(query, 0).last(), "100");
+    EXPECT_EQ(RowAt(query, 1).last(), "0");
+    EXPECT_EQ(RowAt(query, 2).last(), "0");
+    // Months kept outside the program count as reported even when only closed months do.
+    EXPECT_EQ(RowCount(Run({ids, "0", "1", "1"})), 2);
+}
+
+TEST_F(MonthsTable, StockTakingsEnterTheRunningCostsAndIncomeOfTheTaxRows)
+{
+    auto book = NewBook();
+    Add(*book, 1, 1, "9000.00");
+    Add(*book, 2, 3, "1000.00");
+    AddStockTaking(*book, 1, 1, 1, "5000.00");
+    AddStockTaking(*book, 3, 31, 2, "7000.00");
+    const QString id = Store(*book);
+
+    book->GetMonths()->UpdatePartnerTaxationValues(true);
+    const Currency correction = book->GetMonths()->FindByMonth(3)->GetStockTakingCorrection();
+    ASSERT_NE(correction, Currency());
+    const TQueryData counted = Run({id, "0", "1", "0", "1"});
+    EXPECT_EQ(RowAt(counted, 2).mid(5, 2),
+              (Cells{Cell(Money("1000.00") + correction), Cell(Money("8000.00") - correction)}));
+    // Without the option the same rows carry no correction.
+    EXPECT_EQ(RowAt(Run({id, "0", "1"}), 2).mid(5, 2), (Cells{"1000", "8000"}));
 }
 
 TEST_F(MonthsTable, WithoutBooksTheQueryIsInvalid)
