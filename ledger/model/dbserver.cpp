@@ -338,7 +338,9 @@ void TDBServer::DoRefreshEquipmentRecord()
         auto* entry = dynamic_cast<Qmdataspace::TBookItem*>(entryObject.get());
         if (!entry)
             continue;
-        const uint32_t position = uint32_t(entry->Position.GetValue());
+        // As when the item was made from the entry: a damaged negative position must not wrap.
+        const int entryPosition = entry->Position.GetValue();
+        const uint32_t position = entryPosition > 0 ? uint32_t(entryPosition) : 0;
         if (position != item->BookPosition.GetValue()) {
             item->BookPosition.SetValue(position);
             LimitSendColumns(*item, 446);

@@ -36,7 +36,9 @@
 #include "storage/querydata.h"
 #include "storage/storeerror.h"
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace Dbstorage {
 
@@ -45,6 +47,8 @@ namespace {
 constexpr uint32_t ErrorQueryDoesntExist = 22;
 
 constexpr uint32_t BookItemAllBits = 4294967295u;
+
+constexpr int MaxDocumentNumberLength = 255;
 
 // Whether a document of the kind belongs to the receipts list of the query.
 bool KindListed(uint32_t queryId, unsigned kind)
@@ -332,9 +336,11 @@ void TDBStorage::SelectNextSeqNo(TQueryData& query)
 {
     if (query.Parameters.size() < 5)
         RaiseStoreError(ErrorInvalidRequest);
-    const unsigned kind = query.Parameters[0].toUInt();
+    const unsigned kind = unsigned(TextToInt(query.Parameters[0]));
     const TDateTime date = DBStrToDate(query.Parameters[1]);
-    const int width = query.Parameters[4].toInt();
+    // A document number is a one-line text of at most 255 bytes: a wider padding (a typing
+    // slip in the settings) could never be stored and would only cost memory.
+    const int width = std::min(TextToInt(query.Parameters[4]), MaxDocumentNumberLength);
     if (Qmdataspace::DocumentKindToObjectType(kind) == 0)
         return;
     // Stored numbers went through the ANSI code page; so do the templates before comparing.
@@ -380,7 +386,7 @@ void TDBStorage::SelectLastSeqNo(TQueryData& query)
 {
     if (query.Parameters.isEmpty())
         RaiseStoreError(ErrorInvalidRequest);
-    const unsigned kind = query.Parameters[0].toUInt();
+    const unsigned kind = unsigned(TextToInt(query.Parameters[0]));
     if (Qmdataspace::DocumentKindToObjectType(kind) == 0)
         return;
     TGlobalContainer* table = FindContainer(32);
@@ -445,8 +451,9 @@ void TDBStorage::SelectVatRegister(TQueryData& query)
 {
     if (query.Parameters.size() < 5)
         RaiseStoreError(ErrorNoTable);
-    const bool sales = query.Parameters[0].toInt() == 1;
-    const bool purchaseKind2 = query.Parameters[0].toInt() == 2;
+    const int kind = TextToInt(query.Parameters[0]);
+    const bool sales = kind == 1;
+    const bool purchaseKind2 = kind == 2;
     AddResultColumn(query, 482, 6, Caption("VATREGISTERRECORD_SERIAL_NO"));
     if (sales) {
         AddResultColumn(query, 483, 8, Caption("VATREGISTERRECORD_DATE_OF_ISSUE"));
@@ -476,11 +483,12 @@ void TDBStorage::SelectVatRegister(TQueryData& query)
     TGlobalContainer* books = FindContainer(21);
     if (!books)
         RaiseStoreError(ErrorNoTable);
-    const QStringList bookIds = query.Parameters[3].split(QLatin1Char(';'), Qt::SkipEmptyParts);
-    const uint32_t mask = query.Parameters[4].toUInt();
+    std::vector<int> bookIds;
+    SplitTextToInts(QLatin1Char(';'), query.Parameters[3], bookIds);
+    const uint32_t mask = uint32_t(TextToInt(query.Parameters[4]));
     for (unsigned b = 0; b < books->Count(); ++b) {
         const uint32_t bookId = books->GetObject(b)->GetId();
-        if (!bookIds.contains(QString::number(bookId)))
+        if (std::find(bookIds.begin(), bookIds.end(), int(bookId)) == bookIds.end())
             continue;
         std::unique_ptr<Qmdataspace::TBook> book = RetrieveWhole<Qmdataspace::TBook>(*this, 21, bookId);
         if (!book || !book->VatTaxable.GetValue() || !book->GetMonths())

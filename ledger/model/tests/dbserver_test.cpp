@@ -90,6 +90,10 @@ TEST_F(LedgerServer, NextNumberFollowsTheLargestMatchingCounter)
     EXPECT_EQ(Run({"action=51", "exaction=1", "documenttype=9", "documentdate=2015-03-01", "seqnoprefix=FV/",
                    "seqnosuffix=", "seqnopadding=4"}),
               Reply("NULL"));
+    // A padding no document number could hold is cut to the longest text a number can be.
+    const QByteArray padded = Run({"action=51", "exaction=1", "documenttype=1", "documentdate=2015-03-01",
+                                   "seqnoprefix=FV/", "seqnosuffix=", "seqnopadding=2000000000"});
+    EXPECT_EQ(padded, Reply("FV/" + QByteArray(253, '0') + "13"));
 }
 
 TEST_F(LedgerServer, LastNumberOfAKindIsTheLastStored)
@@ -215,7 +219,15 @@ TEST_F(LedgerServer, EquipmentRecordFollowsTheBook)
                                i.BookPosition.SetValue(4);
                                i.Name.SetValue(QStringLiteral("Wiertarka"));
                            })->GetId();
+    // A damaged entry with a negative position puts its item at position 0, not at 4294967295.
+    const uint32_t damaged = Add<TBookItem>([](TBookItem& e) { e.Position.SetValue(-2); })->GetId();
+    const uint32_t third = Add<TEquipmentRecordItem>([&](TEquipmentRecordItem& i) {
+                               i.BookItemId.SetValue(damaged);
+                               i.BookPosition.SetValue(5);
+                           })->GetId();
     EXPECT_EQ(Run({"action=51", "exaction=8"}), Reply("OK"));
+    EXPECT_EQ(dynamic_cast<TEquipmentRecordItem*>(store.FindContainer(24)->FindById(third))->BookPosition.GetValue(),
+              0u);
     auto* first = dynamic_cast<TEquipmentRecordItem*>(store.FindContainer(24)->FindById(gone));
     auto* second = dynamic_cast<TEquipmentRecordItem*>(store.FindContainer(24)->FindById(moved));
     ASSERT_TRUE(first && second);

@@ -86,4 +86,15 @@ TEST_F(VatRegisterQuery, TwoItemsGiveTwoRowsWithTheRecordTotalsAndTheLastDateCou
     EXPECT_TRUE(Run({"2", "2015-03-01", "2015-03-31", id, "2"}).Rows.isEmpty());
 }
 
+TEST_F(VatRegisterQuery, ParametersAreReadAsNumbersWhateverSurroundsTheDigits)
+{
+    const QString id = AddBook(true, EncodeDate(2015, 3, 31));
+    // The kind, the mask and every book identifier are numbers: "1x" is the sales register,
+    // " 0<id>" is the book, "1;" the first qualification bit.
+    const TQueryData query = Run({"1x", "2015-03-01", "2015-03-31", "7; 0" + id, "1;"});
+    EXPECT_EQ(query.ColumnNumbers.size(), 14);
+    EXPECT_EQ(query.Rows.size(), 2 * 14);
+}
+
 } // namespace
+
