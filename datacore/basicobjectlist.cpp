@@ -95,23 +95,37 @@ TBasicDataObject* TBasicObjectList::CreateKnownItem() const
     return TDataObjectFactory::CreateKnownType(FTypeId, false);
 }
 
-bool TBasicObjectList::Assign(const TBasicDataObject& other, bool onlyRanges)
+const TBasicObjectList* TBasicObjectList::SameTypeList(const TBasicDataObject& other) const
 {
     const auto* list = dynamic_cast<const TBasicObjectList*>(&other);
-    if (!list || list->FTypeId != FTypeId)
-        return false;
-    Clear();
-    for (unsigned i = 0; i < list->GetCount(); ++i) {
-        const TBasicDataObject* item = list->GetItem(i);
+    return list && list->FTypeId == FTypeId ? list : nullptr;
+}
+
+void TBasicObjectList::AppendCopiesOf(
+    const TBasicObjectList& list, const std::function<void(TBasicDataObject& copy, const TBasicDataObject& item)>& fill)
+{
+    for (unsigned i = 0; i < list.GetCount(); ++i) {
+        const TBasicDataObject* item = list.GetItem(i);
         if (item->IsDeleted())
             continue;
         TBasicDataObject* copy = TDataObjectFactory::CreateByType(IsMixed() ? item->GetTypeId() : FTypeId, false);
         if (!copy)
             break;
-        copy->Assign(*item, onlyRanges);
+        fill(*copy, *item);
         if (!Add(copy))
             delete copy;
     }
+}
+
+bool TBasicObjectList::Assign(const TBasicDataObject& other, bool onlyRanges)
+{
+    const TBasicObjectList* list = SameTypeList(other);
+    if (!list)
+        return false;
+    Clear();
+    AppendCopiesOf(*list, [onlyRanges](TBasicDataObject& copy, const TBasicDataObject& item) {
+        copy.Assign(item, onlyRanges);
+    });
     return true;
 }
 
@@ -126,8 +140,7 @@ bool TBasicObjectList::AssignValues(const TBasicDataObject& other, bool, bool)
 
 bool TBasicObjectList::AssignAsNew(const TBasicDataObject& other, bool onlyRanges)
 {
-    const auto* list = dynamic_cast<const TBasicObjectList*>(&other);
-    if (!list || list->FTypeId != FTypeId)
+    if (!SameTypeList(other))
         return false;
     Clear();
     return AppendAsNew(other, onlyRanges);
@@ -135,8 +148,7 @@ bool TBasicObjectList::AssignAsNew(const TBasicDataObject& other, bool onlyRange
 
 bool TBasicObjectList::ReplaceAsNew(const TBasicDataObject& other, bool onlyRanges)
 {
-    const auto* list = dynamic_cast<const TBasicObjectList*>(&other);
-    if (!list || list->FTypeId != FTypeId)
+    if (!SameTypeList(other))
         return false;
     MarkAllDeleted();
     return AppendAsNew(other, onlyRanges);
@@ -144,46 +156,31 @@ bool TBasicObjectList::ReplaceAsNew(const TBasicDataObject& other, bool onlyRang
 
 bool TBasicObjectList::AppendAsNew(const TBasicDataObject& other, bool onlyRanges)
 {
-    const auto* list = dynamic_cast<const TBasicObjectList*>(&other);
-    if (!list || list->FTypeId != FTypeId)
+    const TBasicObjectList* list = SameTypeList(other);
+    if (!list)
         return false;
-    for (unsigned i = 0; i < list->GetCount(); ++i) {
-        const TBasicDataObject* item = list->GetItem(i);
-        if (item->IsDeleted())
-            continue;
-        TBasicDataObject* copy = TDataObjectFactory::CreateByType(IsMixed() ? item->GetTypeId() : FTypeId, false);
-        if (!copy)
-            break;
-        copy->AssignAsNew(*item, onlyRanges);
-        copy->SetInserted(true);
+    const uint32_t link = list->FLinkColumn;
+    AppendCopiesOf(*list, [onlyRanges, link](TBasicDataObject& copy, const TBasicDataObject& item) {
+        copy.AssignAsNew(item, onlyRanges);
+        copy.SetInserted(true);
         // The copy belongs to no stored owner yet.
-        if (list->FLinkColumn != 0)
-            if (TObjectProperty* link = copy->GetPropertyByColumn(list->FLinkColumn))
-                link->SetAsString(QStringLiteral("0"));
-        if (!Add(copy))
-            delete copy;
-    }
+        if (link != 0)
+            if (TObjectProperty* column = copy.GetPropertyByColumn(link))
+                column->SetAsString(QStringLiteral("0"));
+    });
     return true;
 }
 
 bool TBasicObjectList::AssignContents(const TBasicDataObject& other, bool onlyRanges)
 {
-    const auto* list = dynamic_cast<const TBasicObjectList*>(&other);
-    if (!list || list->FTypeId != FTypeId)
+    const TBasicObjectList* list = SameTypeList(other);
+    if (!list)
         return false;
     MarkAllDeleted();
-    for (unsigned i = 0; i < list->GetCount(); ++i) {
-        const TBasicDataObject* item = list->GetItem(i);
-        if (item->IsDeleted())
-            continue;
-        TBasicDataObject* copy = TDataObjectFactory::CreateByType(IsMixed() ? item->GetTypeId() : FTypeId, false);
-        if (!copy)
-            break;
-        copy->AssignContents(*item, onlyRanges);
-        copy->SetInserted(true);
-        if (!Add(copy))
-            delete copy;
-    }
+    AppendCopiesOf(*list, [onlyRanges](TBasicDataObject& copy, const TBasicDataObject& item) {
+        copy.AssignContents(item, onlyRanges);
+        copy.SetInserted(true);
+    });
     return true;
 }
 

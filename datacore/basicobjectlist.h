@@ -10,6 +10,7 @@
 // of a type the current factory does not make does nothing and raises EUnknownObjectType.
 #include "datacore/basicdataobject.h"
 
+#include <functional>
 #include <memory>
 
 class TSelectQuery;
@@ -133,6 +134,12 @@ protected:
     // The parent's id and type go into an item that is about to be inserted.
     void PrepareItemInsert(TBasicDataObject& item) const;
     void RecordItemAction(uint8_t kind, TBasicDataObject* item, uint32_t index);
+    // The other object as a list of this list's type, or none.
+    const TBasicObjectList* SameTypeList(const TBasicDataObject& other) const;
+    // Appends a copy of each live item of the list, filled by `fill`; stops at an item type
+    // the factory does not make.
+    void AppendCopiesOf(const TBasicObjectList& list,
+                        const std::function<void(TBasicDataObject& copy, const TBasicDataObject& item)>& fill);
 
     uint32_t FParentTypeColumn;
     CommonContainer<TBasicDataObject> FItems;
