@@ -7,9 +7,11 @@
 #include "ledger/model/basicdocumentdata.h"
 #include "ledger/model/bookitem.h"
 #include "ledger/model/costupdatereceipt.h"
+#include "ledger/model/costupdatereceiptdata.h"
 #include "ledger/model/dbstorage.h"
 #include "ledger/model/equipmentrecorditem.h"
 #include "ledger/model/internalreceipt.h"
+#include "ledger/model/internalreceiptdata.h"
 #include "storetest.h"
 #include "storage/globalcontainer.h"
 #include "storage/localdataserverlink.h"
@@ -32,11 +34,12 @@ protected:
     {
         return body + "\r\n" + MD5HexString(Network::TrimControls(body));
     }
-    QByteArray Run(const QList<QByteArray>& lines)
+    QByteArray Run(const QList<QByteArray>& lines) { return Run(lines, server); }
+    static QByteArray Run(const QList<QByteArray>& lines, Network::TDBServer& on)
     {
         QBuffer reply;
         reply.open(QIODevice::ReadWrite);
-        server.Execute(lines, reply);
+        on.Execute(lines, reply);
         return reply.data();
     }
     QByteArray Fail(int code) { return Reply("FAIL\r\n" + QByteArray::number(code) + "\r\n" + server.GetErrorText(code).toUtf8()); }
@@ -52,6 +55,38 @@ protected:
         if (kind <= 2)
             return Add<TInternalReceipt>([&](TInternalReceipt& r) { r.DocumentDataId.SetValue(id); })->GetId();
         return Add<TCostUpdateReceipt>([&](TCostUpdateReceipt& r) { r.DocumentDataId.SetValue(id); })->GetId();
+    }
+    // A whole receipt stored as the program stores it: its document data, its own data and
+    // itself (type 35 for kinds 1 and 2, else 51).
+    struct TStoredReceipt {
+        uint32_t Id = 0;
+        uint32_t DataId = 0;
+        int OwnDataType = 0;
+        uint32_t OwnDataId = 0;
+    };
+    TStoredReceipt AddReceipt(unsigned kind, const QString& number, TDateTime issued, uint32_t bookItem = 0)
+    {
+        std::unique_ptr<TBasicDataObject> made(TDataObjectFactory::CreateByType(kind <= 2 ? 35 : 51, false));
+        auto* document = dynamic_cast<TBasicDocument*>(made.get());
+        EXPECT_NE(document, nullptr);
+        if (!document)
+            return {};
+        TBasicDocumentData* data = document->GetDocumentData();
+        data->Kind.SetValue(kind);
+        data->Number.SetValue(number);
+        data->IssueDate.SetValue(issued);
+        data->BookItemId.SetValue(bookItem);
+        store.InsertObjectTree(*document);
+        TBasicDataObject* own = nullptr;
+        if (auto* internal = dynamic_cast<TInternalReceipt*>(document))
+            own = internal->GetReceiptData();
+        else if (auto* costUpdate = dynamic_cast<TCostUpdateReceipt*>(document))
+            own = costUpdate->GetReceiptData();
+        return {document->GetId(), data->GetId(), own ? own->GetTypeId() : 0, own ? own->GetId() : 0};
+    }
+    const TBasicDocumentData* StoredData(uint32_t dataId)
+    {
+        return dynamic_cast<TBasicDocumentData*>(store.FindContainer(32)->FindById(dataId));
     }
     QByteArray Cell(uint32_t queryId, QList<QString> parameters)
     {
@@ -167,22 +202,84 @@ TEST_F(LedgerServer, DetachWithIdZeroChangesNothing)
     EXPECT_EQ(Run({"action=51", "exaction=7"}), Fail(7));
 }
 
+TEST_F(LedgerServer, DetachClearsTheEntryOfInternalReceiptsBookedIntoIt)
+{
+    const TDateTime day = EncodeDate(2015, 3, 10);
+    const TStoredReceipt purchase = AddReceipt(1, QStringLiteral("Z/1"), day, 5);
+    const TStoredReceipt sale = AddReceipt(2, QStringLiteral("S/1"), EncodeDate(2015, 3, 11), 5);
+    const TStoredReceipt elsewhere = AddReceipt(2, QStringLiteral("S/2"), EncodeDate(2015, 3, 12), 6);
+    const TStoredReceipt costUpdate = AddReceipt(4, QStringLiteral("K/1"), EncodeDate(2015, 3, 13), 5);
+    struct {
+        TStoredReceipt receipt;
+        const char* number;
+        TDateTime issued;
+        uint32_t entryAfterDetach;
+    } cases[] = {
+        {purchase, "Z/1", day, 0},
+        {sale, "S/1", EncodeDate(2015, 3, 11), 0},
+        {elsewhere, "S/2", EncodeDate(2015, 3, 12), 6},
+        {costUpdate, "K/1", EncodeDate(2015, 3, 13), 5}, // only internal receipts are detached
+    };
+    // An id that reads as no number is 0: nothing changes.
+    EXPECT_EQ(Run({"action=51", "exaction=7", "id=abc"}), Reply("OK"));
+    EXPECT_EQ(StoredData(purchase.DataId)->BookItemId.GetValue(), 5u);
+
+    EXPECT_EQ(Run({"action=51", "exaction=7", "id=5"}), Reply("OK"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.number);
+        const TBasicDocumentData* data = StoredData(c.receipt.DataId);
+        ASSERT_NE(data, nullptr);
+        EXPECT_EQ(data->BookItemId.GetValue(), c.entryAfterDetach);
+        EXPECT_EQ(data->Number.AsString(), QString::fromUtf8(c.number));
+        EXPECT_EQ(double(data->IssueDate.GetValue()), double(c.issued));
+        EXPECT_TRUE(store.ObjectExists(c.receipt.OwnDataType, c.receipt.OwnDataId));
+    }
+}
+
+TEST_F(LedgerServer, AStoredCostUpdateReceiptAsksAndDeletesByNumber)
+{
+    const TDateTime day = EncodeDate(2015, 3, 10);
+    const TStoredReceipt internal = AddReceipt(1, QStringLiteral("X/1"), day);
+    const TStoredReceipt asking = AddReceipt(3, QStringLiteral("X/1"), day);
+    const TStoredReceipt alone = AddReceipt(5, QStringLiteral("X/2"), day);
+    auto ask = [&](const QByteArray& exaction, const TStoredReceipt& from, const QByteArray& number) {
+        return Run({"action=51", "exaction=" + exaction, "referentialseqno=" + number, "referentialobjecttype=51",
+                    "referentialdocumentid=" + QByteArray::number(from.Id)});
+    };
+    EXPECT_EQ(ask("3", asking, "X/1"), Reply("YES"));
+    EXPECT_EQ(ask("3", alone, "X/2"), Reply("NO"));
+
+    EXPECT_EQ(ask("4", asking, "X/1"), Reply("OK"));
+    // The internal receipt goes with its whole tree: its document data and its own data.
+    EXPECT_FALSE(store.ObjectExists(35, internal.Id));
+    EXPECT_FALSE(store.ObjectExists(32, internal.DataId));
+    EXPECT_FALSE(store.ObjectExists(internal.OwnDataType, internal.OwnDataId));
+    // The asking receipt stays whole.
+    EXPECT_TRUE(store.ObjectExists(51, asking.Id));
+    EXPECT_TRUE(store.ObjectExists(32, asking.DataId));
+    EXPECT_TRUE(store.ObjectExists(asking.OwnDataType, asking.OwnDataId));
+    EXPECT_EQ(ask("3", asking, "X/1"), Reply("NO"));
+}
+
+TEST_F(LedgerServer, NumberingOnAStoreWithoutDocumentDataAnswersTheStoreError)
+{
+    Ledgertest::TStoreWithout broken(32);
+    Network::TDBServer onBroken(broken);
+    EXPECT_EQ(Run({"action=51", "exaction=1", "documenttype=1", "documentdate=2015-03-01", "seqnoprefix=FV/",
+                   "seqnosuffix=", "seqnopadding=4"},
+                  onBroken),
+              Fail(5));
+    EXPECT_EQ(Run({"action=51", "exaction=6", "documenttype=1"}, onBroken), Fail(5));
+}
+
 TEST_F(LedgerServer, ReceiptListsFilterByKindAndIssueDate)
 {
     struct {
         unsigned kind;
         const char* number;
     } documents[] = {{1, "Z/1"}, {2, "S/1"}, {3, "K/3"}, {4, "K/4"}, {5, "K/5"}};
-    for (const auto& d : documents) {
-        std::unique_ptr<TBasicDataObject> made(
-            TDataObjectFactory::CreateByType(d.kind <= 2 ? 35 : 51, false));
-        auto* document = dynamic_cast<TBasicDocument*>(made.get());
-        ASSERT_NE(document, nullptr);
-        document->GetDocumentData()->Kind.SetValue(d.kind);
-        document->GetDocumentData()->Number.SetValue(QString::fromUtf8(d.number));
-        document->GetDocumentData()->IssueDate.SetValue(EncodeDate(2015, 3, 10));
-        store.InsertObjectTree(*document);
-    }
+    for (const auto& d : documents)
+        AddReceipt(d.kind, QString::fromUtf8(d.number), EncodeDate(2015, 3, 10));
     auto numbers = [&](uint32_t queryId, QString last) {
         TQueryData query;
         query.QueryId = queryId;
@@ -236,6 +333,47 @@ TEST_F(LedgerServer, EquipmentRecordFollowsTheBook)
     EXPECT_EQ(second->BookPosition.GetValue(), 9u);
     EXPECT_EQ(second->BookItemId.GetValue(), entry);
     EXPECT_EQ(second->Name.AsString(), QStringLiteral("Wiertarka"));
+}
+
+// Counts the writes that reach the stored objects.
+class TCountingStore : public TDBStorage {
+public:
+    TBasicDataObject* UpdateObject(const TBasicDataObject& object) override
+    {
+        ++Updates;
+        return TDBStorage::UpdateObject(object);
+    }
+    int Updates = 0;
+};
+
+TEST_F(LedgerServer, EquipmentRecordItemsInStepAreNotWritten)
+{
+    struct {
+        int entryPosition;
+        uint32_t itemPosition;
+        bool booked;
+        int writes;
+    } cases[] = {
+        {9, 9, true, 0},
+        {-2, 0, true, 0}, // a damaged entry already mapped to position 0
+        {3, 7, false, 0}, // an item of no entry
+        {10, 9, true, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entryPosition);
+        TCountingStore counting;
+        Network::TDBServer onCounting(counting);
+        TBookItem entry;
+        entry.Position.SetValue(c.entryPosition);
+        counting.InsertObjectTree(entry);
+        TEquipmentRecordItem item;
+        item.BookItemId.SetValue(c.booked ? entry.GetId() : 0);
+        item.BookPosition.SetValue(c.itemPosition);
+        counting.InsertObjectTree(item);
+
+        EXPECT_EQ(Run({"action=51", "exaction=8"}, onCounting), Reply("OK"));
+        EXPECT_EQ(counting.Updates, c.writes);
+    }
 }
 
 } // namespace

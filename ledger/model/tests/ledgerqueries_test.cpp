@@ -1,6 +1,9 @@
 #include "ledger/model/dbstorage.h"
 
 #include "datacore/memodictitem.h"
+#include "foundation/datetime.h"
+#include "foundation/guiglossa.h"
+#include "ledger/model/basicdocumentdata.h"
 #include "ledger/model/book.h"
 #include "ledger/model/bookitem.h"
 #include "ledger/model/bookitemslist.h"
@@ -8,9 +11,14 @@
 #include "ledger/model/bookmonth.h"
 #include "ledger/model/bookmonthslist.h"
 #include "ledger/model/company.h"
+#include "ledger/model/costupdatereceipt.h"
+#include "ledger/model/costupdatereceiptdata.h"
 #include "ledger/model/customer.h"
 #include "ledger/model/customersdiritem.h"
+#include "ledger/model/internalreceipt.h"
+#include "ledger/model/internalreceiptdata.h"
 #include "ledger/model/vatrecord.h"
+#include "platform/os/ansicodec.h"
 #include "storetest.h"
 #include "storage/databaseclient.h"
 #include "storage/databaseerror.h"
@@ -184,6 +192,165 @@ TEST_F(LedgerQueries, EntryTemplatesWithAccountAndVatCaptions)
               (Columns{QByteArray::number(rent.GetId()), "Czynsz", "Najem lokalu", Utf8("pozostałe wydatki (13)"),
                        "1500.000000", Utf8("Zbigniew Łęcki"), Utf8("nabycie środków trwałych"),
                        QByteArray::number(fee.GetId()), Utf8("Opłata"), "", "", "0.000000", "", "n/d"}));
+}
+
+// What the text client answers for a key no language text holds.
+QByteArray CaptionOf(const char* key)
+{
+    return Platform::AnsiToString(QDX_LngStr("DBALIASES", key)).toUtf8();
+}
+
+TEST_F(LedgerQueries, ReceiptListsDeclareTheirColumnsAndNeedBothDates)
+{
+    const Columns internalNumbers{"721", "663", "664", "704", "703", "702", "665"};
+    const Columns internalTypes{"3", "6", "8", "8", "6", "5", "1"};
+    const Columns internalCaptions{CaptionOf("INTERNALRECEIPT_ID"), "Nr kolejny", "Data wystawienia",
+                                   "Data operacji", Utf8("Tytułem"), "Kwota", Utf8("Zaksięgowany")};
+    const Columns costNumbers{"1091", "663", "664", "1072", "1075", "1074", "665"};
+    const Columns costTypes{"3", "6", "8", "12", "6", "5", "1"};
+    const Columns costCaptions{CaptionOf("COSTUPDATERECEIPT_ID"), "Nr kolejny", "Data wystawienia",
+                               Utf8("Miesiąc aktualizacji"), "Faktura / rachunek / umowa", "Kwota",
+                               Utf8("Zaksięgowany")};
+    struct {
+        uint32_t query;
+        const Columns& numbers;
+        const Columns& types;
+        const Columns& captions;
+    } cases[] = {
+        {31, internalNumbers, internalTypes, internalCaptions}, {34, internalNumbers, internalTypes, internalCaptions},
+        {35, internalNumbers, internalTypes, internalCaptions}, {45, costNumbers, costTypes, costCaptions},
+        {46, costNumbers, costTypes, costCaptions},             {47, costNumbers, costTypes, costCaptions},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.query);
+        const TQueryData query = Run(c.query, {QStringLiteral("2015-01-01"), QStringLiteral("2015-12-31")});
+        EXPECT_EQ(query.ColumnNumbers, c.numbers);
+        EXPECT_EQ(query.ColumnTypes, c.types);
+        EXPECT_EQ(query.ColumnCaptions, c.captions);
+        EXPECT_TRUE(query.Rows.isEmpty());
+        EXPECT_EQ(ErrorOf(c.query, {QStringLiteral("2015-01-01")}), 28u);
+        EXPECT_EQ(ErrorOf(c.query), 28u);
+    }
+}
+
+TEST_F(LedgerQueries, ReceiptRowsCarryTheDocumentAndItsOwnData)
+{
+    constexpr uint32_t AllBits = 4294967295u;
+    Qmdataspace::TInternalReceipt purchase;
+    purchase.GetDocumentData()->Kind.SetValue(1);
+    purchase.GetDocumentData()->Number.SetValue(QStringLiteral("Z/1"));
+    purchase.GetDocumentData()->IssueDate.SetValue(EncodeDate(2015, 3, 10));
+    purchase.GetDocumentData()->BookItemId.SetValue(AllBits);
+    purchase.GetReceiptData()->TransactionDate.SetValue(EncodeDate(2015, 3, 9));
+    purchase.GetReceiptData()->Title.SetValue(QStringLiteral("Zakup złomu"));
+    purchase.GetReceiptData()->Amount.SetValue(Money("123.45"));
+    store.InsertObjectTree(purchase);
+    Qmdataspace::TInternalReceipt sale;
+    sale.GetDocumentData()->Kind.SetValue(2);
+    sale.GetDocumentData()->Number.SetValue(QStringLiteral("S/1"));
+    sale.GetDocumentData()->IssueDate.SetValue(EncodeDate(2015, 3, 11));
+    sale.GetDocumentData()->BookItemId.SetValue(7);
+    sale.GetReceiptData()->TransactionDate.SetValue(EncodeDate(2015, 3, 11));
+    store.InsertObjectTree(sale);
+
+    Qmdataspace::TCostUpdateReceipt decrease;
+    decrease.GetDocumentData()->Kind.SetValue(3);
+    decrease.GetDocumentData()->Number.SetValue(QStringLiteral("K/1"));
+    decrease.GetDocumentData()->IssueDate.SetValue(EncodeDate(2015, 4, 1));
+    decrease.GetDocumentData()->BookItemId.SetValue(AllBits);
+    decrease.GetReceiptData()->UpdateMonth.SetValue(3);
+    decrease.GetReceiptData()->UpdateYear.SetValue(2015);
+    decrease.GetReceiptData()->Invoice.SetValue(QStringLiteral("FV 12/2015"));
+    decrease.GetReceiptData()->Amount.SetValue(Money("250.5"));
+    store.InsertObjectTree(decrease);
+    Qmdataspace::TCostUpdateReceipt increase;
+    increase.GetDocumentData()->Kind.SetValue(5);
+    increase.GetDocumentData()->Number.SetValue(QStringLiteral("K/2"));
+    increase.GetDocumentData()->IssueDate.SetValue(EncodeDate(2015, 4, 2));
+    increase.GetDocumentData()->BookItemId.SetValue(AllBits - 1);
+    increase.GetReceiptData()->UpdateMonth.SetValue(11);
+    increase.GetReceiptData()->UpdateYear.SetValue(2014);
+    store.InsertObjectTree(increase);
+
+    const QList<QString> year{QStringLiteral("2015-01-01"), QStringLiteral("2015-12-31")};
+    EXPECT_EQ(Run(31, year).Rows,
+              (Columns{QByteArray::number(purchase.GetId()), "Z/1", "2015-03-10", "2015-03-09", Utf8("Zakup złomu"),
+                       "123.450000", "1", QByteArray::number(sale.GetId()), "S/1", "2015-03-11", "2015-03-11", "",
+                       "0.000000", "0"}));
+    EXPECT_EQ(Run(45, year).Rows,
+              (Columns{QByteArray::number(decrease.GetId()), "K/1", "2015-04-01", "03.2015", "FV 12/2015",
+                       "250.500000", "1", QByteArray::number(increase.GetId()), "K/2", "2015-04-02", "11.2014", "",
+                       "0.000000", "0"}));
+}
+
+TEST_F(LedgerQueries, NextNumberFillsTheDateTokensOfItsTemplates)
+{
+    for (const char* number : {"FV/2015/03/0004", "FV/2015/02/0009", "0007/15", "Ł/0002"})
+        Add<Qmdataspace::TBasicDocumentData>([number](Qmdataspace::TBasicDocumentData& d) {
+            d.Kind.SetValue(1);
+            d.Number.SetValue(QString::fromUtf8(number));
+        });
+    struct {
+        const char* prefix;
+        const char* suffix;
+        const char* date;
+        const char* width;
+        const char* next;
+    } cases[] = {
+        {"FV/#RRRR#/#MM#/", "", "2015-03-01", "4", "FV/2015/03/0005"},
+        {"FV/#YYYY#/#mm#/", "", "2015-02-28", "4", "FV/2015/02/0010"},
+        {"FV/#RRRR#/#MM#/", "", "2015-04-01", "4", "FV/2015/04/0001"},
+        {"", "/#yy#", "2015-07-01", "4", "0008/15"},
+        {"#D#.#M#/", "", "2015-03-05", "1", "5.3/1"},
+        {"Ł/", "", "2015-03-05", "4", "Ł/0003"}, // a Polish letter survives the code page
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.prefix);
+        const TQueryData query = Run(30, {QStringLiteral("2"), QString::fromLatin1(c.date), QString::fromUtf8(c.prefix),
+                                          QString::fromUtf8(c.suffix), QString::fromLatin1(c.width)});
+        EXPECT_TRUE(query.ColumnNumbers.isEmpty());
+        EXPECT_EQ(query.Rows, Columns{Utf8(c.next)});
+    }
+}
+
+TEST_F(LedgerQueries, DocumentQueriesWithoutTheirParametersOrTables)
+{
+    const QList<QString> numbering{QStringLiteral("1"), QStringLiteral("2015-03-01"), QStringLiteral("FV/"),
+                                   QString(), QStringLiteral("4")};
+    const QList<QString> year{QStringLiteral("2015-01-01"), QStringLiteral("2015-12-31")};
+    struct {
+        uint32_t query;
+        QList<QString> parameters;
+        int missingTable; // 0: the whole store
+        uint32_t error;
+    } cases[] = {
+        {30, numbering.mid(0, 4), 0, 7},
+        {36, {}, 0, 7},
+        {30, numbering, 32, 5},
+        {36, {QStringLiteral("1")}, 32, 5},
+        // A kind of no document answers nothing before the table is looked for.
+        {30, QList<QString>{QStringLiteral("9")} + numbering.mid(1), 32, 0},
+        {36, {QStringLiteral("9")}, 32, 0},
+        {31, year, 35, 5},
+        {45, year, 51, 5},
+        {29, {QStringLiteral("1"), year[0], year[1], QStringLiteral("1"), QStringLiteral("1")}, 21, 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.query << " without table " << c.missingTable);
+        Ledgertest::TStoreWithout broken(c.missingTable);
+        TQueryData query;
+        query.QueryId = c.query;
+        query.Parameters = c.parameters;
+        uint32_t error = 0;
+        try {
+            broken.ExecuteQuery(query);
+        } catch (uint32_t code) {
+            error = code;
+        }
+        EXPECT_EQ(error, c.error);
+        if (c.query == 30 || c.query == 36)
+            EXPECT_TRUE(query.Rows.isEmpty());
+    }
 }
 
 // A server over the test's store, as qm's own data server answers select queries.

@@ -13,6 +13,20 @@
 
 namespace Ledgertest {
 
+// A ledger store that lacks one table, as a damaged or foreign store would: the queries and
+// actions that need that table must fail with a store error, not crash.
+class TStoreWithout : public Dbstorage::TDBStorage {
+public:
+    explicit TStoreWithout(int missingType) : FMissingType(missingType) {}
+    Dbstorage::TGlobalContainer* FindContainer(int typeId) const override
+    {
+        return typeId == FMissingType ? nullptr : TDBStorage::FindContainer(typeId);
+    }
+
+private:
+    int FMissingType;
+};
+
 class StoreTest : public LedgerTest {
 protected:
     void SetUp() override

@@ -86,6 +86,64 @@ TEST_F(VatRegisterQuery, TwoItemsGiveTwoRowsWithTheRecordTotalsAndTheLastDateCou
     EXPECT_TRUE(Run({"2", "2015-03-01", "2015-03-31", id, "2"}).Rows.isEmpty());
 }
 
+TEST_F(VatRegisterQuery, RowsTakeTheDatesOfTheirRegisterAndSkipRecordsOutsideVatOrWithoutItems)
+{
+    TBook book;
+    book.Year.SetValue(2015);
+    book.VatTaxable.SetValue(true);
+    TBookItemsList* march = book.GetMonths()->FindByMonth(3)->GetItems();
+    // Three entries dated on the first day of the range; only the first one has a row.
+    for (int e = 0; e < 3; ++e) {
+        TBookItem* entry = march->NewItem();
+        entry->Position.SetValue(4 + e);
+        entry->DocumentNumber.SetValue(QStringLiteral("FV/%1").arg(e + 1));
+        entry->GetCustomer()->Name.SetValue(QStringLiteral("Łąka"));
+        entry->GetCustomer()->Address.SetValue(QStringLiteral("ul. Polna 2"));
+        entry->GetCustomer()->VatId.SetValue(QStringLiteral("526-000-12-46"));
+        TVatRecord* record = entry->GetVatRecord();
+        record->VatDate.SetValue(EncodeDate(2015, 3, 1));
+        record->IssueDate.SetValue(EncodeDate(2015, 2, 26));
+        record->SaleDate.SetValue(EncodeDate(2015, 2, 27));
+        record->ReceptionDate.SetValue(EncodeDate(2015, 2, 28));
+        record->Qualification.SetValue(1);
+        record->OutsideVat.SetValue(e == 1);
+        if (e == 2)
+            continue; // no VAT items
+        TVatItem* item = record->GetItems()->NewItem();
+        item->Rate.SetValue(8);
+        item->Net.SetValue(Money("100"));
+        item->Vat.SetValue(Money("8"));
+        item->Gross.SetValue(Money("108"));
+    }
+    store.InsertObjectTree(book);
+    const QString id = QString::number(book.GetId());
+
+    struct {
+        const char* kind;
+        Columns columns;
+        QByteArray firstDate;
+        QByteArray secondDate;
+    } cases[] = {
+        {"1",
+         {"482", "483", "498", "485", "486", "487", "492", "493", "494", "488", "489", "490", "491", "496"},
+         "2015-02-26",
+         "2015-02-27"},
+        // Any kind but the sales register is a purchase register; only kind 2 has the sales type.
+        {"3",
+         {"482", "500", "499", "485", "486", "487", "492", "493", "494", "488", "489", "490", "491", "496"},
+         "2015-02-28",
+         "2015-03-01"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const TQueryData query = Run({c.kind, "2015-03-01", "2015-03-31", id, "1"});
+        EXPECT_EQ(query.ColumnNumbers, c.columns);
+        EXPECT_EQ(query.ColumnCaptions.size(), c.columns.size());
+        EXPECT_EQ(query.Rows, (Columns{"FV/1", c.firstDate, c.secondDate, QByteArrayLiteral("Łąka"), "ul. Polna 2",
+                                       "526-000-12-46", "100", "8", "108", "8.000000", "100", "8", "108", "4"}));
+    }
+}
+
 TEST_F(VatRegisterQuery, ParametersAreReadAsNumbersWhateverSurroundsTheDigits)
 {
     const QString id = AddBook(true, EncodeDate(2015, 3, 31));
