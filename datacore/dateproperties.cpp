@@ -30,13 +30,12 @@ bool InCalendar(double value)
     return std::isfinite(value) && value > FirstDay - 1 && value < EndDay;
 }
 
-// A stored date-time outside the calendar (or not a number at all) is a damaged record.
+// A stored date-time outside the calendar (or not a number at all) reads as the empty date:
+// the writer takes any value, and one odd date must not make the whole archive unreadable.
 double ReadDayCount(QIODevice& stream)
 {
     const double value = ReadLE<double>(stream);
-    if (!InCalendar(value))
-        throw Dbstorage::ECorruptedStorage();
-    return value;
+    return InCalendar(value) ? value : EmptyDateTime;
 }
 
 QString Pad(int value, int width)

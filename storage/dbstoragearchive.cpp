@@ -3,6 +3,7 @@
 
 #include "datacore/binaryio.h"
 #include "datacore/corruptedstorage.h"
+#include "datacore/dataobjectfactory.h"
 #include "foundation/datetime.h"
 #include "platform/os/clock.h"
 #include "platform/os/exception.h"
@@ -21,6 +22,7 @@ namespace Dbstorage {
 namespace {
 
 constexpr qint64 ArchiveSignSize = 14;
+constexpr qint64 DataSignSize = 10;
 constexpr qint64 ArchiveHeaderSize = 22;
 
 void ReopenEmpty(QBuffer& stream)
@@ -51,6 +53,14 @@ void TDBStorageCore::WriteContainers(QIODevice& stream) const
 
 void TDBStorageCore::WriteArchive(QBuffer& stream, bool pack) const
 {
+    // An archive under signs the reader refuses would be saved "successfully" over a good one
+    // and never read again.
+    if (FArchiveSign.size() != ArchiveSignSize || !IsKnownArchiveSign(FArchiveSign))
+        throw Exception(QStringLiteral("The archive sign \"%1\" is not one this store reads.")
+                            .arg(QString::fromLatin1(FArchiveSign)));
+    if (FDataSign.size() != DataSignSize || !TDataObjectFactory::SignatureKnown(FDataSign))
+        throw Exception(QStringLiteral("The data sign \"%1\" is not one the current factory knows.")
+                            .arg(QString::fromLatin1(FDataSign)));
     WriteArchiveHeader(stream);
     WriteContainers(stream);
     if (pack)

@@ -17,6 +17,8 @@
 #include "foundation/datetime.h"
 #include "foundation/multivar.h"
 
+#include <cmath>
+#include <cstring>
 #include <QBuffer>
 
 #include <gtest/gtest.h>
@@ -327,10 +329,33 @@ TEST_F(Properties, ShortOrCraftedBinaryFormsAreCorruptedStorage)
         {&varchar, QByteArray::fromHex("05616263")},
         {&blob, QByteArray::fromHex("ffffffff00")}, // 4 GB announced, one byte present
         {&blob, QByteArray::fromHex("0000")},
-        {&date, QByteArray::fromHex("000000000000f87f")}, // not a number
     };
     for (const Case& c : cases)
         EXPECT_THROW(ReadFrom(*c.property, c.bytes), Dbstorage::ECorruptedStorage) << c.bytes.toHex().constData();
+}
+
+TEST_F(Properties, AStoredDateOutsideTheCalendarReadsAsTheEmptyDate)
+{
+    // Whatever was written reads back: one odd date costs that date, not the archive.
+    TDateProperty date(&owner, 0, 3509);
+    TDateTimeProperty moment(&owner, 0, 3508);
+    TTimeProperty time(&owner, 0, 3510);
+    const struct {
+        TObjectProperty* property;
+        const char* value;
+    } cases[] = {{&date, "2019-05-10"}, {&moment, "2019-05-10 12:30:00"}, {&time, "12:30:00"}};
+    for (const auto& c : cases) {
+        for (double stored : {std::nan(""), 3000000.0, -700000.0}) {
+            QByteArray bytes(8, '\0');
+            std::memcpy(bytes.data(), &stored, 8);
+            c.property->Clear();
+            const QString empty = c.property->AsString();
+            c.property->SetAsString(QString::fromLatin1(c.value));
+            ASSERT_NE(c.property->AsString(), empty) << c.value;
+            ReadFrom(*c.property, bytes);
+            EXPECT_EQ(c.property->AsString(), empty) << c.value << " " << stored;
+        }
+    }
 }
 
 TEST_F(Properties, StringOperations)

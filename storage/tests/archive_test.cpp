@@ -253,4 +253,36 @@ TEST_F(ArchiveTest, FailedSaveKeepsThePreviousArchive)
     EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("qm.dat")});
 }
 
+TEST_F(ArchiveTest, SignsTheReaderRefusesAreNotSavedOverAGoodArchive)
+{
+    TTestStore store;
+    Fill(store);
+    const QString path = Dir.filePath(QStringLiteral("qm.dat"));
+    store.SaveArchiveFile(path, false);
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    const QByteArray saved = f.readAll();
+    f.close();
+
+    const QByteArray archiveSign = store.GetArchiveSign();
+    const QByteArray dataSign = store.GetDataSign();
+    const struct {
+        QByteArray archive;
+        QByteArray data;
+    } cases[] = {{QByteArray(), dataSign}, {archiveSign.left(10), dataSign}, {archiveSign, QByteArray()},
+                 {archiveSign, "XXX999XXX9"}};
+    for (const auto& c : cases) {
+        store.SetArchiveSign(c.archive);
+        store.SetDataSign(c.data);
+        EXPECT_THROW(store.SaveArchiveFile(path, false), Exception) << c.archive.constData() << c.data.constData();
+        f.open(QIODevice::ReadOnly);
+        EXPECT_EQ(f.readAll(), saved);
+        f.close();
+    }
+    store.SetArchiveSign(archiveSign);
+    store.SetDataSign(dataSign);
+    TTestStore reader;
+    reader.LoadArchiveFile(path);
+}
+
 } // namespace
