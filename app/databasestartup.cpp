@@ -21,19 +21,25 @@
 #include <QFileInfo>
 #include <QWidget>
 
+#include <cstdio>
+
 namespace {
 
-// A copy of the unreadable file beside it, replacing an older copy; a copy that fails is
-// not reported: the warning already told the user what is going on.
+// A copy of the unreadable file beside it, replacing an older copy. When no copy can be made
+// (the file cannot be read, or the copy cannot be written) the file itself is moved aside:
+// otherwise the next save would write the new, empty store over books that were never read.
+// A move that fails too is not reported: the warning already told the user what is going on.
 void CopyAside(const QString& fileName)
 {
+    const QString copy = fileName + QStringLiteral("_bck");
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    const QByteArray content = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return;
-    Platform::WriteFileAtomic(fileName + QStringLiteral("_bck"), content, nullptr);
+    if (file.open(QIODevice::ReadOnly)) {
+        const QByteArray content = file.readAll();
+        if (file.error() == QFileDevice::NoError && Platform::WriteFileAtomic(copy, content, nullptr))
+            return;
+    }
+    if (QFileInfo(fileName).isFile())
+        std::rename(QFile::encodeName(fileName).constData(), QFile::encodeName(copy).constData());
 }
 
 class TSaveOnClose : public QObject {

@@ -5,6 +5,7 @@
 #include "foundation/messagesink.h"
 #include "ledger/model/customer.h"
 #include "ledger/model/dbstorage.h"
+#include "platform/os/files.h"
 #include "platform/os/programfolder.h"
 #include "platform/os/resources.h"
 #include "platform/vcl/dialogservice.h"
@@ -12,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMainWindow>
 #include <QTemporaryDir>
 
@@ -122,6 +124,23 @@ TEST_F(DatabaseStartup, ACorruptDataFileIsReportedCopiedAsideAndStartUpGoesOnEmp
     // The next save writes a sound file over the damaged one.
     ASSERT_TRUE(SaveDatabaseOnExit());
     EXPECT_TRUE(Read(file).startsWith("QM120MOR13_BCK"));
+}
+
+TEST_F(DatabaseStartup, ADamagedDataFileThatCannotBeCopiedIsMovedAside)
+{
+    const QString file = DataFileName();
+    const QByteArray damaged("QM999MOR99_BCK and nothing a store could read");
+    Write(file, damaged);
+    Write(file + QStringLiteral("_bck"), "an older copy");
+    Platform::SetAtomicWriteHook([](qint64, qint64) { return false; }); // the disk is full
+    LoadDatabase();
+    Platform::SetAtomicWriteHook(nullptr);
+    EXPECT_EQ(dialogs.Texts.size(), 1);
+    // The books are kept beside, and the next save cannot write over them.
+    EXPECT_EQ(Read(file + QStringLiteral("_bck")), damaged);
+    EXPECT_FALSE(QFileInfo::exists(file));
+    ASSERT_TRUE(SaveDatabaseOnExit());
+    EXPECT_EQ(Read(file + QStringLiteral("_bck")), damaged);
 }
 
 TEST_F(DatabaseStartup, AnUnreadableDataFileIsReportedWithTheSystemsMessage)
