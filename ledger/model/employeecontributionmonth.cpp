@@ -78,10 +78,15 @@ Currency TEmployeeContributionMonth::GetEmployerGrossAmount() const
     return GetBaseAmount() + GetEmployerContributions() + IncidentalTotal();
 }
 
-Currency TEmployeeContributionMonth::GetIncome() const
+Currency TEmployeeContributionMonth::IncomeBeforeClipping() const
 {
     const Currency taxable = FIncidentalItems ? FIncidentalItems->GetTaxableTotal() : Currency();
-    return NotNegative(GetBaseAmount() + taxable - Costs.GetValue());
+    return GetBaseAmount() + taxable - Costs.GetValue();
+}
+
+Currency TEmployeeContributionMonth::GetIncome() const
+{
+    return NotNegative(IncomeBeforeClipping());
 }
 
 Currency TEmployeeContributionMonth::GetCumulativeIncome() const
@@ -101,7 +106,9 @@ Currency TEmployeeContributionMonth::GetCumulativeIncome() const
 
 Currency TEmployeeContributionMonth::GetTaxationBasis() const
 {
-    return NotNegative(RoundCurrency(GetIncome() - EmployeeSocialContributions(), 0));
+    // Clipped once, at the end: deductions above the salary make the contributions negative,
+    // and taking those off an income already clipped at 0 would tax a month that paid nothing.
+    return NotNegative(RoundCurrency(IncomeBeforeClipping() - EmployeeSocialContributions(), 0));
 }
 
 Currency TEmployeeContributionMonth::GetSocialBasis() const

@@ -74,6 +74,8 @@ private:
     Currency EmployeeSocialContributions() const;
     // The incidental sums; 0 for a bare month.
     Currency IncidentalTotal() const;
+    // Base amount + taxable incidental items - costs, before it is clipped at 0.
+    Currency IncomeBeforeClipping() const;
 
     TIncidentalSalaryItemsList* FIncidentalItems = nullptr;
 };

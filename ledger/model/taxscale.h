@@ -32,9 +32,9 @@ extern const Currency EmployeeTaxReducingAmount;
 extern const Currency EmployeeMinimumAmount;
 
 // A Currency amount taken as a double (amount / 10,000) and rounded half away from zero to
-// the decimals, the scaling and the half added in extended precision; back in Currency. The
-// extended step decides amounts that end in a binary half: 0.045 is stored just below the
-// half and gives 0.04.
+// the decimals (RoundToDecimals, the system's one money rounding); back in Currency. An
+// amount ending in a half whose double lies just below it rounds down: 1.005 gives 1.00,
+// while 0.045 (4.5 once scaled) gives 0.05.
 Currency RoundCurrency(Currency amount, unsigned decimals);
 
 // Tax on the progressive scale for the base of the year; never negative. The reducing flag

@@ -167,14 +167,34 @@ TEST_F(PayrollMonth, DeductionsAboveTheSalaryGiveNegativeContributionsButNoNegat
     EXPECT_EQ(month->Fgsp.GetValue(), Money("-0.50"));
     EXPECT_EQ(month->GetSocialBasis(), Money("-500.00"));
     EXPECT_EQ(month->GetIncome(), Currency());
-    // The basis takes the clipped income less the negative contributions: 0 + 68.55 → 69.
-    EXPECT_EQ(month->GetTaxationBasis(), Money("69.00"));
+    // The negative contributions are not taken off a clipped income: nothing is taxed.
+    EXPECT_EQ(month->GetTaxationBasis(), Currency());
     EXPECT_EQ(month->GetHealthBasis(), Currency());
     EXPECT_EQ(month->TaxAmount.GetValue(), Currency());
     EXPECT_EQ(month->TaxReduction.GetValue(), Money("46.33"));
     EXPECT_EQ(month->HealthDeductible.GetValue(), Currency());
     EXPECT_EQ(month->TaxDue.GetValue(), Currency());
     EXPECT_EQ(month->GetNetAmount(), Currency());
+}
+
+TEST_F(PayrollMonth, AMonthThatPaysNothingOwesNoTaxAdvance)
+{
+    const struct {
+        const char* gross;
+        const char* deductions;
+        bool reduction;
+    } cases[] = {{"1000.00", "1500.00", false}, {"1000.00", "3000.00", true}, {"0.00", "5000.00", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.deductions);
+        salary->ApplyTaxReduction.SetValue(c.reduction);
+        month->Amount.SetValue(Money(c.gross));
+        month->Deductions.SetValue(Money(c.deductions));
+        month->Calculate();
+        EXPECT_EQ(month->GetIncome(), Currency());
+        EXPECT_EQ(month->GetTaxationBasis(), Currency());
+        EXPECT_EQ(month->TaxDue.GetValue(), Currency());
+        EXPECT_EQ(month->GetNetAmount(), Currency());
+    }
 }
 
 TEST_F(PayrollMonth, CostsByRateTakeNothingFromANegativeBase)
