@@ -106,6 +106,10 @@ void TDepreciationYear::CalculateMonths(bool recalculate, unsigned fromMonth)
 
     int startYear = 0, startMonth = 0, startDay = 0;
     DecodeDate(asset->StartDate.GetValue(), startYear, startMonth, startDay);
+    // A year before the first write-off (an asset put into use in December is written off
+    // from January) has nothing to write off.
+    if (int(Year.GetValue()) < startYear)
+        return;
     const bool firstYear = startYear == int(Year.GetValue());
     const uint32_t method = asset->Method.GetValue();
 
@@ -135,7 +139,10 @@ void TDepreciationYear::CalculateMonths(bool recalculate, unsigned fromMonth)
 
     unsigned first = 1;
     unsigned count = 12;
-    if (firstYear) {
+    // Planning the first year again from a month after its start keeps the months before
+    // that month (they were taken off what is pending above): it starts at the chosen month
+    // like any later year.
+    if (firstYear && !(recalculate && fromMonth > unsigned(startMonth))) {
         first = unsigned(startMonth);
         count = 13 - first;
         if (count != 12)

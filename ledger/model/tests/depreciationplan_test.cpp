@@ -220,6 +220,34 @@ TEST_F(Assets, RecalculationKeepsUnbookedEarlierMonthsAndPlansTheRestAnew)
     ExpectPlan(*year, Plan({"200", "200", "200", "200", "200", "200", "220", "220", "220", "220", "220", "220"}));
 }
 
+TEST_F(Assets, RecalculatingTheFirstYearKeepsTheMonthsBeforeTheChosenMonth)
+{
+    // Nothing changed: planning again from July gives the same plan.
+    auto asset = MakeAsset("12000.00", 0.2, 1.0, dmLinear, April2019);
+    TDepreciationYear* year = AddYear(*asset, 2019);
+    const TPlan planned = PlanOf(*year);
+    year->CalculateMonths(true, 7);
+    EXPECT_EQ(PlanOf(*year), planned);
+
+    // An improvement booked in June counts from July: April to June keep 200.00.
+    auto improved = MakeAsset("12000.00", 0.2, 1.0, dmLinear, April2019);
+    TDepreciationYear* first = AddYear(*improved, 2019);
+    improved->MarkMonthDepreciationBooked(2019, 4);
+    improved->MarkMonthDepreciationBooked(2019, 5);
+    improved->ImprovementValue = Money("1200.00");
+    first->CalculateMonths(true, 7);
+    ExpectPlan(*first, Plan({"0", "0", "0", "200", "200", "200", "220", "220", "220", "220", "220", "220"}));
+}
+
+TEST_F(Assets, AYearBeforeTheFirstWriteOffPlansNothing)
+{
+    // Put into use in December 2019, written off from January 2020.
+    auto asset = MakeAsset("12000.00", 0.2, 1.0, dmLinear, EncodeDate(2020, 1, 31));
+    ExpectPlan(*AddYear(*asset, 2019), Plan({}));
+    ExpectPlan(*AddYear(*asset, 2020), Plan({"200", "200", "200", "200", "200", "200", "200", "200", "200", "200",
+                                             "200", "200"}));
+}
+
 TEST_F(Assets, DegressivePlanOverTheWholeLifeSwitchesToLinearAndAddsUpToTheValue)
 {
     auto asset = MakeAsset("10000.00", 0.2, 2.0, dmDegressive, EncodeDate(2019, 1, 31));
