@@ -83,6 +83,38 @@ std::vector<uint32_t> FindListedDuplicates(const TBasicDataObject& object, Dbsto
 } // namespace
 
 TCsvImportHooks::~TCsvImportHooks() = default;
+namespace {
+
+// Whether the data ends inside a quoted value: quotes open a value only at its start (a quote
+// inside an unquoted value is a character of it) and a doubled quote inside is one quote.
+bool EndsInsideQuotes(const QStringList& pieces, char16_t separator)
+{
+    bool quoted = false;
+    for (const QString& piece : pieces) {
+        bool valueStart = !quoted;
+        for (qsizetype i = 0; i < piece.size(); ++i) {
+            const char16_t c = piece[i].unicode();
+            if (quoted) {
+                if (c == u'"') {
+                    if (i + 1 < piece.size() && piece[i + 1] == u'"')
+                        ++i;
+                    else
+                        quoted = false;
+                }
+            } else if (c == separator) {
+                valueStart = true;
+                continue;
+            } else if (c == u'"' && valueStart) {
+                quoted = true;
+            }
+            valueStart = false;
+        }
+    }
+    return quoted;
+}
+
+} // namespace
+
 void TCsvImportHooks::OnCsvImportRecordStart(TBasicDataObject&, const std::vector<int>&, const QStringList&,
                                              const TCsvImportSettings&)
 {
@@ -145,6 +177,10 @@ uint32_t DoCsvImport(const TPostArray& request, Dbstorage::TDBStorageCore& stora
     // Only the separator's one byte counts, widened with its sign: a byte outside ASCII
     // matches no character of the decoded text.
     const char16_t separator = char16_t(int16_t(static_cast<signed char>(settings.FieldSeparator)));
+    // A quoted value still open at the end of the data would take every later line into one
+    // value: the file is malformed, and nothing is stored.
+    if (EndsInsideQuotes(pieces, separator))
+        Fail(ErrorCsvInvalidColumnCount);
     const QString decimalSeparator = Platform::AnsiToString(QByteArray(1, settings.DecimalSeparator));
     std::vector<TObjectPtr> collected;
     bool first = true;
@@ -216,7 +252,14 @@ uint32_t DoCsvImport(const TPostArray& request, Dbstorage::TDBStorageCore& stora
                 TObjectPtr target = CreateObject(type, false);
                 target->SetId(id);
                 storage.RetrieveObjectTree(*target);
-                target->AssignContents(*object, false);
+                // Only the columns the file carries: a column left out of the file keeps what
+                // is stored instead of being emptied by the record's defaults.
+                for (int column : cols) {
+                    TObjectProperty* to = column > 0 ? target->GetPropertyByColumn(unsigned(column)) : nullptr;
+                    const TObjectProperty* from = to ? object->GetPropertyByColumn(unsigned(column)) : nullptr;
+                    if (from)
+                        to->Assign(*from);
+                }
                 TSmartColsRange every;
                 every.Include(0);
                 target->SetSendColumns(every);

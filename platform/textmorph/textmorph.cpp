@@ -470,6 +470,7 @@ TEXTMORPH_API void Textmorph_CSVDecodeValues(const char16_t** lpLines, std::uint
         std::vector<u16string> values;
         u16string value;
         bool quoted = false;  // inside a quoted value
+        bool valueStart = true; // a quote opens a quoted value only as its first character
         std::size_t i = 0;
         for (;;) {
             if (i >= text.size()) {
@@ -499,11 +500,14 @@ TEXTMORPH_API void Textmorph_CSVDecodeValues(const char16_t** lpLines, std::uint
             } else if (c == separator) {
                 values.push_back(value);
                 value.clear();
-            } else if (c == u'"') {
+                valueStart = true;
+                continue;
+            } else if (c == u'"' && valueStart) {
                 quoted = true;
             } else {
                 value += c;
             }
+            valueStart = false;
         }
         auto** array = static_cast<char16_t**>(std::calloc(values.size(), sizeof(char16_t*)));
         if (!array)

@@ -146,6 +146,32 @@ TEST_F(CsvImport, QuotedValuesMaySpanLines)
     EXPECT_EQ(customer->Address.AsString(), QStringLiteral("ul. Długa 1\r\nKraków"));
 }
 
+TEST_F(CsvImport, AQuoteInsideAValueIsAQuoteAndAnUnclosedOneFailsBeforeStoring)
+{
+    EXPECT_EQ(Import(Request(QStringLiteral("PHU \"Kowal\" sp. j.;111\r\n"))), 1u);
+    EXPECT_TRUE(Store->Listed(QStringLiteral("PHU \"Kowal\" sp. j.")));
+
+    // One typo in a VAT id would otherwise swallow the rest of the file into one value.
+    Store->AddListed(QStringLiteral("Stary A"));
+    const unsigned before = StoredCount();
+    EXPECT_EQ(FailureOf(Request(QStringLiteral("Nowa;\"111\r\nDruga;222\r\nTrzecia;333\r\n"), 1)), 25u);
+    EXPECT_EQ(StoredCount(), before);
+    EXPECT_TRUE(Store->Listed(QStringLiteral("Stary A")));
+}
+
+TEST_F(CsvImport, AnUpdateKeepsTheColumnsTheFileDoesNotCarry)
+{
+    const uint32_t id = Store->AddListed(QStringLiteral("Kowalski"), QStringLiteral("1111111111"));
+    for (int mode : {3, 4}) {
+        EXPECT_EQ(Import(Request(QStringLiteral("Kowalski;ul. Nowa 5\r\n"), mode, QStringLiteral("2301;2302"))), 1u);
+        TCustomer* customer = Store->Listed(QStringLiteral("Kowalski"));
+        ASSERT_TRUE(customer);
+        EXPECT_EQ(customer->GetId(), id);
+        EXPECT_EQ(customer->Address.AsString(), QStringLiteral("ul. Nowa 5"));
+        EXPECT_EQ(customer->VatId.AsString(), QStringLiteral("1111111111")) << mode;
+    }
+}
+
 TEST_F(CsvImport, ConvertsNumbersAndDatesBySettings)
 {
     struct Case {
