@@ -101,7 +101,9 @@ QByteArray XmlEscape(const QByteArray& text)
         case '\t': out += "&#9;"; break;
         case '\n': out += "&#10;"; break;
         case '\r': out += "&#13;"; break;
-        default: out += c;
+        default:
+            if (static_cast<unsigned char>(c) >= 0x20)
+                out += c;
         }
     }
     return out;

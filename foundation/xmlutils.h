@@ -31,5 +31,8 @@ XmlDocument XmlParseText(const QByteArray& text);
 // The text as it may stand in XML content or an attribute value: the five characters XML
 // reserves become their entities, and TAB, LF and CR become character references, since a
 // parser turns them into blanks inside an attribute value and a multi-line text would not
-// read back. Every other byte passes unchanged, so UTF-8 text survives.
+// read back. The other control characters (below 0x20) cannot stand in an XML document at
+// all, not even as references: they are left out, so that one stray character pasted into a
+// text does not make the whole document unreadable. Every other byte passes unchanged, so
+// UTF-8 text survives.
 QByteArray XmlEscape(const QByteArray& text);

@@ -337,7 +337,7 @@ uint32_t TDBServerCore::LocalInsertObject(TBasicDataObject& object, const Dbstor
 {
     try {
         if (duplication) {
-            if (object.GetSendColumns().IsEmpty()) {
+            if (object.SendColumns().IsEmpty()) {
                 TSmartColsRange all;
                 all.Include(0);
                 object.SetSendColumns(all);

@@ -224,6 +224,22 @@ TEST_F(ObjectXml, ApplyingAReplyFillsAKnownTree)
     EXPECT_EQ(object.Items->Item(0)->Text.GetValue(), QStringLiteral("y"));
 }
 
+TEST_F(ObjectXml, AControlCharacterInATextDoesNotMakeTheDocumentUnreadable)
+{
+    // A form feed, a vertical tab or a unit separator cannot stand in XML: they are left out,
+    // while Polish letters, quotes, tabs and line breaks come back as they were.
+    for (const char16_t control : {u'\x01', u'\x0b', u'\x0c', u'\x1f'}) {
+        std::unique_ptr<TExampleObject> written = MakeExample();
+        written->Name.SetValue(QStringLiteral("Łąka \"A\"\t") + QChar(control) + QStringLiteral("sp.\r\nz o.o."));
+        QList<QByteArray> lines;
+        written->WriteXml(lines, true, true);
+        TExampleObject read;
+        ASSERT_TRUE(read.ApplyReplyText(Datacore::JoinXmlLines(lines), false)) << int(control);
+        // (A one-line text keeps a line break as one blank.)
+        EXPECT_EQ(read.Name.GetValue(), QStringLiteral("Łąka \"A\"\tsp. z o.o.")) << int(control);
+    }
+}
+
 TEST_F(ObjectXml, ApplyingAReplyRefusesAnotherTypeAndAWrongSubRecordCount)
 {
     {

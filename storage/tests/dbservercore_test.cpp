@@ -318,6 +318,24 @@ TEST_F(DBServerCore, DirectOperationsRaiseWithTheCodeInTheClient)
     fresh.Name.SetAsString(QStringLiteral("B"));
     EXPECT_EQ(server.LocalInsertObject(fresh, nullptr, nullptr), 2u);
 
+    // An object whose own send columns are empty overwrites its duplicate with every column,
+    // whatever a sub-object of it was given to send.
+    TEntry stored;
+    stored.Name.SetAsString(QStringLiteral("E"));
+    stored.Note.SetAsString(QStringLiteral("old"));
+    store.InsertObject(stored);
+    TEntry again;
+    again.Name.SetAsString(QStringLiteral("E"));
+    again.Note.SetAsString(QStringLiteral("new"));
+    TSmartColsRange customerName;
+    customerName.Include(2051);
+    again.Customer->SetSendColumns(customerName);
+    EXPECT_EQ(server.LocalInsertObject(again, &overwrite, nullptr), stored.GetId());
+    TEntry read(true);
+    read.SetId(stored.GetId());
+    server.LocalLoadObject(read);
+    EXPECT_EQ(read.Note.AsString(), QStringLiteral("new"));
+
     TCustomer missing;
     missing.SetId(99);
     EXPECT_THROW(server.LocalLoadObject(missing), EDatabaseError);
