@@ -166,6 +166,9 @@ uint32_t TDataObjectRequests::Insert(TBasicDataObject& object, const Dbstorage::
             RaiseInvalidServerReply(lines.value(0));
         object.SetId(id);
     }
+    // Stored from here on: should one of its sub-lists fail, the next save updates the object
+    // and inserts only what is still new, instead of storing it a second time.
+    object.SetInserted(false);
     for (unsigned i = 0; i < object.GetSubObjectCount(); ++i)
         if (TBasicObjectList* list = AsList(*object.GetSubObject(i)))
             list->Insert(nullptr, nullptr);

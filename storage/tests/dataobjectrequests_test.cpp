@@ -1,4 +1,6 @@
 #include "storage/dataobjectrequests.h"
+
+#include "datacore/basicobjectlist.h"
 #include "storage/databaseclient.h"
 #include "storage/dbservercore.h"
 #include "storage/duplicationinfo.h"
@@ -66,6 +68,49 @@ TEST_F(DataObjectRequests, InsertSavesOwnedSubObjectsFirstAndSkipsReferentialOne
     loaded.SetId(id);
     TDataObjectRequests::Load(loaded, 0);
     EXPECT_EQ(loaded.Customer->Name.AsString(), QStringLiteral("owned"));
+}
+
+namespace {
+
+// A store whose item inserts fail while asked to: a disk that fills up half way through a save.
+class TFailingStore : public TTestStore {
+public:
+    void InsertObject(TBasicDataObject& object) override
+    {
+        if (object.GetTypeId() == ItemType && FailItems)
+            throw uint32_t(5);
+        TTestStore::InsertObject(object);
+    }
+    bool FailItems = false;
+};
+
+} // namespace
+
+TEST(DataObjectRequestsRetry, AnItemStoredBeforeItsSubListFailedIsUpdatedNotInsertedAgain)
+{
+    DbserverTexts::Install();
+    UseStoreModel();
+    TFailingStore store;
+    TRecordingServer server{store};
+    RegisterDBServer(&server);
+
+    // A new entry with an item in a list being saved; the item's insert fails.
+    TBasicObjectList entries(EntryType, nullptr, 0, 0);
+    auto* entry = new TEntry;
+    entry->Name.SetAsString(QStringLiteral("entry"));
+    entry->SetInserted(true);
+    entries.Add(entry);
+    entry->Items->AddItem(QStringLiteral("item"));
+    store.FailItems = true;
+    EXPECT_ANY_THROW(entries.Insert(nullptr, nullptr));
+    EXPECT_EQ(store.ObjectCount(EntryType), 1u);
+
+    // Saved again once the disk has room: the entry is not stored a second time.
+    store.FailItems = false;
+    entries.Update(false, nullptr);
+    EXPECT_EQ(store.ObjectCount(EntryType), 1u);
+    EXPECT_EQ(store.ObjectCount(ItemType), 1u);
+    RegisterDBServer(nullptr);
 }
 
 TEST_F(DataObjectRequests, RequestRoadFields)
