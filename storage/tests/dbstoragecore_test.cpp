@@ -2,13 +2,16 @@
 
 #include "storage/duplicationinfo.h"
 #include "storage/globalcontainer.h"
+#include "storage/maxindexsizeexceeded.h"
 #include "storage/querydata.h"
 #include "storage/storeerror.h"
 #include "storemodel.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -24,6 +27,16 @@ TSmartColsRange AllColumns()
 }
 
 // The code a store operation raised, 0 when none.
+// The ids an index lists under a key, sorted: which objects it lists, and how often.
+std::vector<uint32_t> Listed(const Dbstorage::TDataObjectsMultiIndex& index, uint32_t key)
+{
+    std::vector<uint32_t> ids;
+    for (std::size_t k = 0; k < index.Count(key); ++k)
+        ids.push_back(index.Get(key, k)->GetId());
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
 template <class F>
 uint32_t CodeOf(F f)
 {
@@ -277,6 +290,101 @@ TEST_F(StoreCoreTest, ClearDirectoryRemovesListedObjects)
     Store.ClearDirectory(CustomerType);
     EXPECT_EQ(Count(CustomerType), 1u);
     EXPECT_EQ(Count(DirItemType), 1u);
+}
+
+TEST_F(StoreCoreTest, UpdateAboveTheIndexLimitLeavesTheStoredObject)
+{
+    // A second index on the parent-type column: a refused key there comes after the link
+    // index has already taken the new value, which must be withdrawn again.
+    Dbstorage::TGlobalContainer* items = Store.FindContainer(ItemType);
+    items->AddIndex(2103);
+    const uint32_t id = StoreTree();
+    struct Case {
+        const char* name;
+        uint32_t entryId;
+        uint32_t parentType;
+    };
+    const Case cases[] = {
+        {"link above the limit", 52428801, EntryType},
+        {"second index refuses after the first moved", 9, 52428801},
+        {"both above the limit", 0xFFFFFFFFu, 52428801},
+    };
+    for (const Case& c : cases) {
+        TItem change;
+        change.SetId(1);
+        change.Label.SetAsString(QStringLiteral("changed"));
+        change.EntryId.SetValue(c.entryId);
+        change.ParentType.SetValue(c.parentType);
+        change.SetSendColumns(AllColumns());
+        EXPECT_THROW(Store.UpdateObject(change), Dbstorage::EMaxIndexSizeExceeded) << c.name;
+
+        auto* stored = Stored<TItem>(ItemType, 1);
+        ASSERT_NE(stored, nullptr) << c.name;
+        EXPECT_EQ(stored->Label.AsString(), QStringLiteral("first")) << c.name;
+        EXPECT_EQ(stored->EntryId.GetValue(), id) << c.name;
+        EXPECT_EQ(stored->ParentType.GetValue(), uint32_t(EntryType)) << c.name;
+        EXPECT_EQ(Listed(*items->FindIndex(2102), id), (std::vector<uint32_t>{1, 2})) << c.name;
+        EXPECT_TRUE(Listed(*items->FindIndex(2102), 9).empty()) << c.name;
+        EXPECT_EQ(Listed(*items->FindIndex(2103), EntryType), (std::vector<uint32_t>{1, 2})) << c.name;
+
+        TEntry back;
+        back.SetId(id);
+        Store.RetrieveObjectTree(back);
+        EXPECT_EQ(back.Items->GetCount(), 2u) << c.name;
+    }
+}
+
+TEST_F(StoreCoreTest, UpdateMovesTheObjectInTheLinkIndexAndDeleteWithdrawsIt)
+{
+    const uint32_t id = StoreTree();
+    const uint32_t other = StoreTree();
+    Dbstorage::TDataObjectsMultiIndex* index = Store.FindContainer(ItemType)->FindIndex(2102);
+    ASSERT_NE(index, nullptr);
+    ASSERT_EQ(Listed(*index, id), (std::vector<uint32_t>{1, 2}));
+
+    // Item 2 moves to the other entry; only its link column is sent.
+    TItem change;
+    change.SetId(2);
+    change.EntryId.SetValue(other);
+    TSmartColsRange send;
+    send.Include(2102);
+    change.SetSendColumns(send);
+    Store.UpdateObject(change);
+    EXPECT_EQ(Listed(*index, id), std::vector<uint32_t>{1});
+    EXPECT_EQ(Listed(*index, other), (std::vector<uint32_t>{2, 3, 4}));
+    TEntry back;
+    back.SetId(other);
+    Store.RetrieveObjectTree(back);
+    EXPECT_EQ(back.Items->GetCount(), 3u);
+
+    Store.DeleteObject(ItemType, 2);
+    EXPECT_EQ(Stored<TItem>(ItemType, 2), nullptr);
+    EXPECT_EQ(Listed(*index, id), std::vector<uint32_t>{1});
+    EXPECT_EQ(Listed(*index, other), (std::vector<uint32_t>{3, 4}));
+
+    // Deleting the entry takes its remaining items out of the index as well.
+    Store.DeleteObject(EntryType, id);
+    EXPECT_TRUE(Listed(*index, id).empty());
+    EXPECT_EQ(Listed(*index, other), (std::vector<uint32_t>{3, 4}));
+}
+
+TEST_F(StoreCoreTest, TypeWithoutATableIsError5)
+{
+    // Folders are known to the factory but have no table in the store.
+    ASSERT_EQ(Store.FindContainer(FolderType), nullptr);
+    TFolder folder;
+    folder.Items->AddItem(QStringLiteral("in a folder"));
+    EXPECT_EQ(CodeOf([&] { Store.InsertObject(folder); }), Dbstorage::ErrorNoTable);
+    EXPECT_EQ(folder.GetId(), 0u);
+    // The parent fails before its items are reached: none is stored.
+    EXPECT_EQ(CodeOf([&] { Store.InsertObjectTree(folder); }), Dbstorage::ErrorNoTable);
+    EXPECT_EQ(Count(ItemType), 0u);
+
+    folder.SetId(1);
+    EXPECT_EQ(CodeOf([&] { Store.LoadObject(folder); }), Dbstorage::ErrorNoTable);
+    EXPECT_EQ(CodeOf([&] { Store.UpdateObject(folder); }), Dbstorage::ErrorNoTable);
+    EXPECT_EQ(CodeOf([&] { Store.DeleteObject(FolderType, 1); }), Dbstorage::ErrorNoTable);
+    EXPECT_EQ(CodeOf([&] { Store.ObjectExists(FolderType, 1); }), Dbstorage::ErrorNoTable);
 }
 
 } // namespace

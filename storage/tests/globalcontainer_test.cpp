@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 using namespace Storemodel;
@@ -202,6 +204,37 @@ TEST_F(GlobalContainerTest, SeedsFromAResourceWithNewIds)
     ASSERT_EQ(Customers()->Count(), 2u);
     EXPECT_EQ(static_cast<TCustomer*>(Customers()->FindById(1))->Name.AsString(), QStringLiteral("Nowak"));
     EXPECT_EQ(static_cast<TCustomer*>(Customers()->FindById(2))->Name.AsString(), QStringLiteral("Kowalski"));
+}
+
+TEST_F(GlobalContainerTest, SeedingWithNewIdsIndexesEachObjectOnce)
+{
+    TGlobalContainer* items = Store.FindContainer(ItemType);
+    items->AddIndex(2103);
+    // What the table held before is withdrawn from the indexes with it.
+    auto* old = new TItem();
+    old->EntryId.SetValue(4);
+    old->ParentType.SetValue(100);
+    items->Insert(old);
+
+    items->LoadFromResource(903, true);
+    ASSERT_EQ(items->Count(), 3u);
+    Dbstorage::TDataObjectsMultiIndex* links = items->FindIndex(2102);
+    Dbstorage::TDataObjectsMultiIndex* types = items->FindIndex(2103);
+    struct Case {
+        Dbstorage::TDataObjectsMultiIndex* index;
+        uint32_t key;
+        std::vector<uint32_t> ids;
+    };
+    const Case cases[] = {
+        {links, 4, {1, 2}}, {links, 7, {3}}, {types, 100, {1, 3}}, {types, 101, {2}},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint32_t> listed;
+        for (std::size_t k = 0; k < c.index->Count(c.key); ++k)
+            listed.push_back(c.index->Get(c.key, k)->GetId());
+        EXPECT_EQ(listed, c.ids) << c.index->GetColumn() << " " << c.key;
+    }
+    EXPECT_EQ(static_cast<TItem*>(items->FindById(3))->Label.AsString(), QStringLiteral("third"));
 }
 
 TEST_F(GlobalContainerTest, MissingOrShortResourceLeavesTheTable)
