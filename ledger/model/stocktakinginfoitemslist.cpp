@@ -31,7 +31,9 @@ void TStockTakingInfoItemsList::SortByDate()
 
 Currency TStockTakingInfoItemsList::GetLatestMidYearTotal() const
 {
-    // Dates are compared by their day; the empty date is never the latest.
+    // Dates are compared by their day, from the empty date up: items with the empty date give
+    // way to any later day, and when every mid-year item has the empty date their values are
+    // summed.
     double latest = 0;
     Currency total;
     for (unsigned i = 0; i < GetCount(); ++i) {

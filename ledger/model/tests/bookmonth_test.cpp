@@ -200,6 +200,72 @@ TEST_F(BookMonths, OpeningMonthCarriesTheMonthsKeptOutside)
     EXPECT_EQ(Month(4)->GetInstallment(), Money("2104.00"));
 }
 
+// Every kind carried over from the months kept outside lands in the opening month, on its own.
+TEST_F(BookMonths, OpeningMonthCarriesEveryKindKeptOutside)
+{
+    Book.FirstMonth.SetValue(4);
+    Book.HasExternalPredecessor.SetValue(true);
+    Book.InitialSales.SetValue(Money("30000.00"));
+    Book.InitialOtherRevenues.SetValue(Money("1200.40"));
+    Book.InitialGoodsPurchases.SetValue(Money("8000.00"));
+    Book.InitialSideCosts.SetValue(Money("450.00"));
+    Book.InitialWages.SetValue(Money("3000.00"));
+    Book.InitialOtherExpenses.SetValue(Money("700.00"));
+    Book.InitialResearchCosts.SetValue(Money("90.00"));
+    for (int m = 1; m <= 3; ++m)
+        Month(m)->Status.SetValue(msNotApplicable);
+    for (unsigned m = 1; m <= 4; ++m)
+        SetInsurance(Settings(), m, "1000.00", "300.00");
+    Add(4, 1, "4000.00");
+    Add(4, 3, "1000.00");
+    Add(5, 3, "500.00");
+    Add(5, 4, "25.00");
+    Add(5, 9, "10.00");
+    Refresh();
+    TBookMonth* opening = Month(3);
+    EXPECT_EQ(opening->GetOtherRevenues(), Money("1200.40"));
+    EXPECT_EQ(opening->GetTotalRevenues(), Money("31200.40"));
+    EXPECT_EQ(opening->GetGoodsPurchases(), Money("8000.00"));
+    EXPECT_EQ(opening->GetSideCosts(), Money("450.00"));
+    EXPECT_EQ(opening->GetOtherExpenses(), Money("700.00"));
+    EXPECT_EQ(opening->GetTotalExpenses(), Money("3700.00"));
+    EXPECT_EQ(opening->GetResearchCosts(), Money("90.00"));
+    // 31,200.40 - (3,700.00 + 8,000.00 + 450.00)
+    EXPECT_EQ(opening->GetCosts(), Money("12150.00"));
+    EXPECT_EQ(opening->GetIncome(), Money("19050.40"));
+    for (int m : {1, 2}) {
+        SCOPED_TRACE(m);
+        EXPECT_EQ(Month(m)->GetOtherRevenues(), Currency());
+        EXPECT_EQ(Month(m)->GetGoodsPurchases(), Currency());
+        EXPECT_EQ(Month(m)->GetSideCosts(), Currency());
+        EXPECT_EQ(Month(m)->GetResearchCosts(), Currency());
+        EXPECT_EQ(Month(m)->GetIncome(), Currency());
+    }
+    EXPECT_EQ(Month(5)->GetGoodsPurchasesToDate(), Money("9500.00"));
+    EXPECT_EQ(Month(5)->GetSideCostsToDate(), Money("475.00"));
+    EXPECT_EQ(Month(5)->GetResearchCostsToDate(), Money("100.00"));
+    EXPECT_EQ(Month(5)->GetCostsToDate(), Money("13675.00"));
+    // April, the first month kept in the program: 19,050.40 - 3,000.00 of the months outside,
+    // plus April's 3,000.00 - 1,000.00, to whole units.
+    EXPECT_EQ(Month(4)->GetTaxBase(), Money("18050.00"));
+}
+
+// Opening stock 5,000.00; counts during the year of 3,000.00 on 10 June and 1,000.00 on
+// 30 June, and two of the previous year. A month subtracts every count of the latest month
+// so far that holds one; the year only the counts of the latest day.
+TEST_F(BookMonths, StockTakingCorrectionOfTheMonthAndOfTheYear)
+{
+    AddStockTaking(1, 1, 1, "5000.00");
+    AddStockTaking(6, 10, 2, "3000.00");
+    AddStockTaking(6, 30, 2, "1000.00");
+    const int previous = Book.Year.GetValue() - 1;
+    AddStockTaking(1, 2, 2, "800.00")->EventDate.SetValue(EncodeDate(previous, 3, 31));
+    AddStockTaking(1, 3, 2, "700.00")->EventDate.SetValue(EncodeDate(previous, 12, 15));
+    for (int m = 1; m <= 12; ++m)
+        EXPECT_EQ(Month(m)->GetStockTakingCorrection(), Money(m < 6 ? "0" : "1000.00")) << m;
+    EXPECT_EQ(Months().GetStockTakingCorrection(), Money("4000.00"));
+}
+
 TEST_F(BookMonths, MonthsBeforeTheFirstOfABookWithoutPredecessorReportNothing)
 {
     Book.FirstMonth.SetValue(4);

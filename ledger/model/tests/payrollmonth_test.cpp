@@ -109,6 +109,31 @@ TEST_F(PayrollMonth, WorkedExamples)
          },
          {"97.60", "97.60", "15.00", "65.00", "24.50", "19.30", "24.50", "1.00", "111.25", "888.75", "752.00",
           "135.36", "0.00", "862.90", "66.87", "10.79", "68.00", "214.76", "207.40", "717.24", "1207.40"}},
+        // An employment contract always has the fixed costs, whatever kind of costs is set.
+        {"employment contract with costs by rate", "3000.00",
+         [](TSalary& s) {
+             s.CostsKind.SetValue(eckRate);
+             s.CostsRate.SetValue(0.5);
+         },
+         {"292.80", "292.80", "45.00", "195.00", "73.50", "57.90", "73.50", "3.00", "111.25", "2888.75", "2477.00",
+          "399.53", "46.33", "2588.70", "200.62", "32.36", "199.00", "644.28", "622.20", "2156.72", "3622.20"}},
+        {"employment contract with costs by rate, working away from home", "3000.00",
+         [](TSalary& s) {
+             s.CostsKind.SetValue(eckRate);
+             s.CostsRate.SetValue(0.5);
+             s.WorksAwayFromHome.SetValue(true);
+         },
+         {"292.80", "292.80", "45.00", "195.00", "73.50", "57.90", "73.50", "3.00", "139.06", "2860.94", "2450.00",
+          "394.67", "46.33", "2588.70", "200.62", "32.36", "194.00", "644.28", "622.20", "2161.72", "3622.20"}},
+        // The higher costs of working away from home belong to employment contracts only.
+        {"civil-law contract with fixed costs, working away from home", "1000.00",
+         [](TSalary& s) {
+             s.EmploymentType.SetValue(2);
+             s.ApplyTaxReduction.SetValue(false);
+             s.WorksAwayFromHome.SetValue(true);
+         },
+         {"97.60", "97.60", "15.00", "65.00", "24.50", "19.30", "24.50", "1.00", "111.25", "888.75", "752.00",
+          "135.36", "0.00", "862.90", "66.87", "10.79", "68.00", "214.76", "207.40", "717.24", "1207.40"}},
         {"nothing insured", "2000.00",
          [](TSalary& s) {
              for (TBooleanProperty* tick : {&s.RetirementInsurance, &s.DisabilityInsurance, &s.SicknessInsurance,
@@ -246,6 +271,21 @@ TEST_F(PayrollMonth, IncidentalItemsCountOnlyInTheirBases)
     EXPECT_EQ(third->DisabilityEmployer.GetValue(), Money("260.00"));
     EXPECT_EQ(third->GetHealthBasis(), Money("3573.70"));
     EXPECT_EQ(third->Sickness.GetValue(), Money("73.50"));
+}
+
+TEST_F(PayrollMonth, DeletedIncidentalItemIsLeftOut)
+{
+    month->Amount.SetValue(Money("3000.00"));
+    AddIncidental(*month, "1000.00", true, true, true, true)->SetDeleted(true);
+    month->Calculate();
+    EXPECT_EQ(month->RetirementEmployee.GetValue(), Money("292.80"));
+    EXPECT_EQ(month->DisabilityEmployer.GetValue(), Money("195.00"));
+    EXPECT_EQ(month->GetSocialBasis(), Money("3000.00"));
+    EXPECT_EQ(month->GetIncome(), Money("2888.75"));
+    EXPECT_EQ(month->GetHealthBasis(), Money("2588.70"));
+    EXPECT_EQ(month->TaxDue.GetValue(), Money("199.00"));
+    EXPECT_EQ(month->GetTotalSalary(), Money("3000.00"));
+    EXPECT_EQ(month->GetNetAmount(), Money("2156.72"));
 }
 
 TEST_F(PayrollMonth, TaxBelowTheReducingAmountBecomesZero)

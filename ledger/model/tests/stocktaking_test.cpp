@@ -104,6 +104,17 @@ TEST_F(StockTaking, ClosingStockIsTheEndCountElseTheLatestMidYearDay)
     EXPECT_EQ(Summary.ClosingStock.GetValue(), Money("50.00"));
 }
 
+TEST_F(StockTaking, MidYearCountsWithoutADateAreSummedUntilADatedOneComes)
+{
+    AddStockTaking(3, 1, 2, "200.00")->EventDate.SetValue(TDateTime(0));
+    AddStockTaking(4, 1, 2, "300.00")->EventDate.SetValue(TDateTime(0));
+    Table.BuildFromBook(Book);
+    EXPECT_EQ(Rows().GetLatestMidYearTotal(), Money("500.00"));
+    AddStockTaking(2, 1, 2, "40.00");
+    Table.BuildFromBook(Book);
+    EXPECT_EQ(Rows().GetLatestMidYearTotal(), Money("40.00"));
+}
+
 TEST_F(StockTaking, SummaryOfTheYear)
 {
     Add(1, 1, "90000.00");

@@ -381,6 +381,70 @@ TEST_F(Vat7Calculation, ExemptRelatedSalesOnlyStopAcquisitions)
     EXPECT_EQ(boxes.Box(23), Money("0"));
 }
 
+TEST_F(Vat7Calculation, ExemptRelatedSalesSkipEveryAcquisitionButNoSale)
+{
+    const struct {
+        const char* Name;
+        unsigned Qualification;
+        std::map<unsigned, int> Boxes;
+    } cases[] = {
+        {"intra-community acquisition", vqWnt, {}},
+        {"import of goods", vqImportTowarow, {}},
+        {"import of services", vqImportUslug, {}},
+        {"fixed assets", vqNabycieSt, {}},
+        {"acquisition taxed at the buyer", vqNabyciePodatnikNabywca, {}},
+        {"other acquisitions", vqNabyciePozostale, {}},
+        {"domestic sale", vqKraj, {{19, 100}, {20, 23}}},
+    };
+    for (const auto& c : cases) {
+        for (int e = 0; e < 4; ++e) {
+            SCOPED_TRACE(std::string(c.Name) + ", edition " + EditionNames[e]);
+            FBooks.Clear();
+            TBook& book = AddBook(2017);
+            AddEntry(*MonthOf(book, 2), EncodeDate(2017, 2, 2), c.Qualification, {{23, "100.00", "23.00"}}, 0, 2);
+            Declaration declaration(e);
+            declaration.Calculate(EncodeDate(2017, 2, 1), EncodeDate(2017, 2, 28), FBooks);
+            for (const auto& [box, amount] : declaration.MoneyBoxes()) {
+                const auto found = c.Boxes.find(box);
+                EXPECT_EQ(amount, Currency::FromRaw(int64_t(found == c.Boxes.end() ? 0 : found->second) * 10000))
+                    << "box " << box;
+            }
+        }
+    }
+}
+
+TEST_F(Vat7Calculation, TimesOfDayOfThePeriodEndsAreIgnored)
+{
+    TBook& book = AddBook(2017);
+    const TDateTime first = EncodeDate(2017, 3, 1);
+    const TDateTime last = EncodeDate(2017, 3, 31);
+    AddEntry(*MonthOf(book, 3), first + 0.5, vqWdt, {{0, "1.00", "0"}});
+    AddEntry(*MonthOf(book, 3), last, vqWdt, {{0, "10.00", "0"}});
+    AddEntry(*MonthOf(book, 3), last + 0.95, vqWdt, {{0, "100.00", "0"}});
+    AddEntry(*MonthOf(book, 3), last + 1, vqWdt, {{0, "1000.00", "0"}});
+    TVat7_v17 declaration;
+    declaration.CalculateFromBooks(first + 0.75, last + 0.9, FBooks);
+    EXPECT_EQ(declaration.GetVat7Data()->Boxes().Box(21), Money("111"));
+}
+
+TEST_F(Vat7Calculation, OtherWithTheRecordsDefaultSpecialQualificationGoesToBox36)
+{
+    TBook& book = AddBook(2017);
+    TBookItem* entry = MonthOf(book, 2)->GetItems()->NewItem();
+    TVatRecord& record = *entry->GetVatRecord();
+    record.VatDate.SetValue(EncodeDate(2017, 2, 2));
+    record.Qualification.SetValue(vqInne);
+    TVatItem* line = record.GetItems()->NewItem();
+    line->Rate.SetValue(23);
+    line->Net.SetValue(Money("100.00"));
+    line->Vat.SetValue(Money("23.00"));
+    ASSERT_EQ(record.SpecialQualifications.GetValue(), 48u);
+    Declaration declaration(3);
+    declaration.Calculate(EncodeDate(2017, 2, 1), EncodeDate(2017, 2, 28), FBooks);
+    for (const auto& [box, amount] : declaration.MoneyBoxes())
+        EXPECT_EQ(amount, box == 36 ? Money("23") : Currency()) << "box " << box;
+}
+
 TEST_F(Vat7Calculation, EditionSeventeenSpecialQualifications)
 {
     const struct {
