@@ -1,6 +1,7 @@
 #include "csvmodel.h"
 
 #include "foundation/textmorphlib.h"
+#include "platform/os/exception.h"
 #include "platform/os/filenames.h"
 #include "platform/os/programfolder.h"
 #include "storage/csvexchangeitem.h"
@@ -253,6 +254,28 @@ TEST_F(CsvExchange, ImportSendsTheSettingsAndReturnsTheServersCount)
     Utility.SetIncludesHeaders(false);
     EXPECT_EQ(Item->ImportCsv({"Trzecia;3"}), 1);
     EXPECT_FALSE(Client.Sent.HasField("csvincludesheaders"));
+}
+
+TEST_F(CsvExchange, AFileNotInTheChosenCodePageIsRefusedBeforeSending)
+{
+    Store.AddListed(QStringLiteral("Stara"));
+    Utility.SetFieldSeparator(';');
+    Item->ClearSelection();
+    Item->SelectColumn(2301);
+    Item->SelectColumn(2303);
+    // A file saved in windows-1250 while UTF-8 is chosen, and a zero byte in any code page.
+    const struct {
+        uint8_t charset;
+        QByteArray line;
+    } cases[] = {{12, Iconv("Łódź;2", "UTF-8", "WINDOWS-1250")}, {12, QByteArray("A\0B;2", 5)},
+                 {11, QByteArray("A\0B;2", 5)}};
+    for (const auto& c : cases) {
+        Utility.SetCharset(c.charset);
+        Client.Sent.LoadFromStrings({});
+        EXPECT_THROW(Item->ImportCsv({"Nowa;1", c.line}), Exception) << int(c.charset);
+        EXPECT_FALSE(Client.Sent.HasField("csvdata"));
+        EXPECT_EQ(Store.ListedNames(), std::vector<QString>{QStringLiteral("Stara")});
+    }
 }
 
 TEST_F(CsvExchange, ImportFailureReachesTheCallerWithItsCode)
