@@ -161,7 +161,7 @@ TMultiStorageItem* TMultiStorage::AddFolder()
 
 bool TMultiStorage::RemoveFolder(TMultiStorageItem* item)
 {
-    if (!item || FItems.IndexOf(item) < 0)
+    if (!item || item == FSelected || FItems.IndexOf(item) < 0)
         return false;
     const QString info = CompanyFolder(item->GetFolder()) + QLatin1Char('/') + kInfoFile;
     if (QFileInfo::exists(info) && !QFile::remove(info))

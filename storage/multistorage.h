@@ -41,7 +41,9 @@ public:
     // file is created here. Null when every number from 001 to 999 is taken: a four-digit
     // folder would never be listed again, so the company is refused instead.
     virtual TMultiStorageItem* AddFolder();
-    // Forgets the company and deletes its "info" file; the folder and its data stay.
+    // Forgets the company and deletes its "info" file; the folder and its data stay. The
+    // selected company is refused (false, nothing changes): the selection would point at a
+    // company that is gone.
     virtual bool RemoveFolder(TMultiStorageItem* item);
     // The first item whose description, or folder name, equals the text ignoring case.
     virtual TMultiStorageItem* FindByDescription(const QString& text) const;

@@ -10,9 +10,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <memory>
@@ -71,13 +74,37 @@ private:
     int FFd = -1;
 };
 
-// One data file on its way: the source, and the copy written under a temporary name beside
-// its target until every copy is complete.
+bool Rename(const QString& from, const QString& to)
+{
+    return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+void Unlink(const QString& path) { ::unlink(QFile::encodeName(path).constData()); }
+
+// True when something (a file, a folder, even a dangling link) stands under the name.
+bool NameTaken(const QString& path)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+}
+
+// A unique name beside `target`, reserved by an empty private file that a rename may replace.
+QString ReserveName(const QString& target, const QString& suffix)
+{
+    const QFileInfo info(target);
+    return Platform::CreatePrivateTempFile(info.absolutePath(), QStringLiteral(".") + info.fileName() + QLatin1Char('.'),
+                                           suffix);
+}
+
+// One data file on its way: the source, the complete and synced copy waiting beside its
+// target, and the old target set aside while the new files take their places.
 struct TPendingCopy {
     QString Source;
     QString Target;
     std::unique_ptr<TLockedSource> Lock;
-    std::unique_ptr<Platform::AtomicFileWriter> Writer;
+    QString Staged; // the copy, until it takes the target's name
+    QString Aside;  // the old target, until every new file is in place
+    bool Placed = false;
 };
 
 bool WriteCopy(TPendingCopy& copy)
@@ -85,9 +112,104 @@ bool WriteCopy(TPendingCopy& copy)
     QByteArray content;
     if (!copy.Lock->ReadAll(content))
         return false;
-    copy.Writer = std::make_unique<Platform::AtomicFileWriter>(copy.Target);
-    return copy.Writer->Open() && copy.Writer->Write(content);
+    copy.Staged = ReserveName(copy.Target, QStringLiteral(".new"));
+    if (copy.Staged.isEmpty() || !Platform::WriteFileAtomic(copy.Staged, content))
+        return false;
+    // The copy keeps the rights of the file it replaces (a private file stays private).
+    struct stat st {};
+    if (::stat(QFile::encodeName(copy.Target).constData(), &st) == 0)
+        ::chmod(QFile::encodeName(copy.Staged).constData(), st.st_mode & 07777);
+    return true;
 }
+
+// The data files of one copy. Whatever the way out, no waiting copy is left behind; an old
+// file set aside is removed only once it is no longer needed, so a failed restore keeps it.
+class TCopyBatch {
+public:
+    TCopyBatch() = default;
+    TCopyBatch(const TCopyBatch&) = delete;
+    TCopyBatch& operator=(const TCopyBatch&) = delete;
+    ~TCopyBatch()
+    {
+        for (TPendingCopy& copy : Copies)
+            if (!copy.Staged.isEmpty())
+                Unlink(copy.Staged);
+    }
+
+    // Every target must be a file or absent: a folder in its place would fail its rename
+    // only after other targets were replaced.
+    bool TargetsReplaceable() const
+    {
+        for (const TPendingCopy& copy : Copies) {
+            const QFileInfo target(copy.Target);
+            if (target.exists() && !target.isFile())
+                return false;
+        }
+        return true;
+    }
+
+    // Sets every old target aside and moves every copy into its place; when any step fails,
+    // the targets already handled get their old files back.
+    bool PutInPlace()
+    {
+        for (size_t i = 0; i < Copies.size(); ++i) {
+            TPendingCopy& copy = Copies[i];
+            if (NameTaken(copy.Target)) {
+                copy.Aside = ReserveName(copy.Target, QStringLiteral(".old"));
+                if (copy.Aside.isEmpty() || !Rename(copy.Target, copy.Aside)) {
+                    if (!copy.Aside.isEmpty())
+                        Unlink(copy.Aside);
+                    copy.Aside.clear();
+                    TakeBack(i);
+                    return false;
+                }
+            }
+            if (!Rename(copy.Staged, copy.Target)) {
+                TakeBack(i + 1);
+                return false;
+            }
+            copy.Staged.clear();
+            copy.Placed = true;
+        }
+        QStringList folders;
+        for (TPendingCopy& copy : Copies) {
+            if (!copy.Aside.isEmpty())
+                Unlink(copy.Aside);
+            copy.Aside.clear();
+            const QString folder = QFileInfo(copy.Target).absolutePath();
+            if (!folders.contains(folder))
+                folders << folder;
+        }
+        // Make the renames themselves durable.
+        for (const QString& folder : folders) {
+            const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (fd >= 0) {
+                ::fsync(fd);
+                ::close(fd);
+            }
+        }
+        return true;
+    }
+
+    std::vector<TPendingCopy> Copies;
+
+private:
+    // Undoes the first `count` targets, last first: a new file gives way to the old one, or
+    // is removed when the target did not exist before.
+    void TakeBack(size_t count)
+    {
+        while (count > 0) {
+            TPendingCopy& copy = Copies[--count];
+            if (!copy.Aside.isEmpty()) {
+                if (Rename(copy.Aside, copy.Target))
+                    copy.Aside.clear();
+            } else if (copy.Placed) {
+                Unlink(copy.Target);
+            }
+            copy.Placed = false;
+        }
+    }
+};
 
 // Sets a company's sub-folder aside under a time-stamped name and creates it anew, empty.
 // Both steps are best effort: a folder that cannot be renamed or created is left as it is.
@@ -145,7 +267,8 @@ bool TMultiStorageItem::CopyFiles(const QString& sourceFolder, const QString& de
 {
     if (!FOwner)
         return false;
-    std::vector<TPendingCopy> copies;
+    TCopyBatch batch;
+    std::vector<TPendingCopy>& copies = batch.Copies;
     for (const QString& name : FOwner->DataFiles()) {
         TPendingCopy copy;
         copy.Source = Join(sourceFolder, name);
@@ -157,24 +280,23 @@ bool TMultiStorageItem::CopyFiles(const QString& sourceFolder, const QString& de
         copy.Lock = std::make_unique<TLockedSource>();
         if (!copy.Lock->Open(copy.Source))
             return false;
+        copies.push_back(std::move(copy));
         if (!lockedAtOnce) {
-            const bool written = WriteCopy(copy);
-            copy.Lock.reset();
+            const bool written = WriteCopy(copies.back());
+            copies.back().Lock.reset();
             if (!written)
                 return false;
         }
-        copies.push_back(std::move(copy));
     }
     if (lockedAtOnce) {
         for (TPendingCopy& copy : copies)
             if (!WriteCopy(copy))
                 return false;
     }
-    // Every copy is complete beside its target: only now are the targets replaced. The
-    // writers that are not committed remove their temporary files.
-    for (TPendingCopy& copy : copies)
-        if (!copy.Writer->Commit())
-            return false;
+    // Every copy is complete and synced beside its target: only now are the targets
+    // replaced, all of them or, when one fails, none.
+    if (!batch.TargetsReplaceable() || !batch.PutInPlace())
+        return false;
     RenewDataFolders(FOwner->DataFolders(), destFolder);
     return true;
 }

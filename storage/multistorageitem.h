@@ -13,10 +13,12 @@ public:
     TMultiStorageItem& operator=(const TMultiStorageItem&) = delete;
 
     // Copies the owner's data files from one folder into another and renews the company's
-    // sub-folders there. Every file is first copied to a temporary name beside its target,
-    // and the targets are replaced only when every copy succeeded, so a failure never leaves
-    // a company with half of its files; a file missing in the source is skipped and its
-    // target is left as it was. Each source is held with an exclusive lock while it is read.
+    // sub-folders there. Every file is first copied and synced under a temporary name beside
+    // its target, and the targets are replaced only when every copy succeeded and every
+    // target is a file or absent; the old targets are set aside until every new file is in
+    // place and put back when one fails, so a failure never leaves a company with half of
+    // its files. A file missing in the source is skipped and its target is left as it was.
+    // Each source is held with an exclusive lock while it is read.
     virtual bool CopyDataFiles(const QString& sourceFolder, const QString& destFolder);
     // The same, failing at once when any source is locked by another program.
     virtual bool CopyDataFilesLocked(const QString& sourceFolder, const QString& destFolder);

@@ -1,6 +1,7 @@
 #include "dbservertexts.h"
 
 #include "platform/os/clock.h"
+#include "platform/os/files.h"
 #include "storage/multistorage.h"
 #include "storage/multistorageitem.h"
 
@@ -34,7 +35,11 @@ protected:
         Storage.DataFiles() = {QStringLiteral("qm.dat"), QStringLiteral("qm.ini")};
         Storage.DataFolders() = {QStringLiteral("Autobackup")};
     }
-    void TearDown() override { Platform::ResetClock(); }
+    void TearDown() override
+    {
+        Platform::ResetClock();
+        Platform::SetAtomicWriteHook(nullptr);
+    }
 
     // A company folder, with an "info" file holding the description unless it is null.
     void MakeFolder(const QString& name, const char* description = "")
@@ -54,6 +59,11 @@ protected:
     {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+    // Every file in a folder, hidden ones too: a copy must leave no temporary file behind.
+    static QStringList FilesIn(const QString& folder)
+    {
+        return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
     }
     QStringList Folders() const
     {
@@ -264,13 +274,118 @@ TEST_F(MultiStorage, AFailedCopyReplacesNoFile)
         EXPECT_FALSE(locked ? item->CopyDataFilesLocked(Single, dest) : item->CopyDataFiles(Single, dest));
         EXPECT_EQ(ReadFile(dest + QStringLiteral("/qm.dat")), QByteArray("old archive")) << locked;
         EXPECT_EQ(ReadFile(dest + QStringLiteral("/qm.ini")), QByteArray("old settings")) << locked;
-        EXPECT_EQ(QDir(dest).entryList(QDir::Files), (QStringList{QStringLiteral("info"), QStringLiteral("qm.dat"),
-                                                                   QStringLiteral("qm.ini")}))
+        EXPECT_EQ(FilesIn(dest), (QStringList{QStringLiteral("info"), QStringLiteral("qm.dat"),
+                                              QStringLiteral("qm.ini")}))
             << locked;
     }
     ::close(fd);
     EXPECT_TRUE(item->CopyDataFiles(Single, dest));
     EXPECT_EQ(ReadFile(dest + QStringLiteral("/qm.ini")), QByteArray("new settings"));
+}
+
+TEST_F(MultiStorage, AFolderInPlaceOfATargetReplacesNoFile)
+{
+    MakeFolder(QStringLiteral("001"), "A");
+    Storage.ScanFolders();
+    TMultiStorageItem* item = Storage.GetItem(0);
+    const QString dest = Root + QStringLiteral("/001");
+    WriteFile(Single + QStringLiteral("/qm.dat"), "NEW");
+    WriteFile(Single + QStringLiteral("/qm.ini"), "NEW SETTINGS");
+    WriteFile(dest + QStringLiteral("/qm.dat"), "OLD");
+    QDir().mkpath(dest + QStringLiteral("/qm.ini"));
+
+    for (bool locked : {false, true}) {
+        EXPECT_FALSE(locked ? item->CopyDataFilesLocked(Single, dest) : item->CopyDataFiles(Single, dest));
+        EXPECT_EQ(ReadFile(dest + QStringLiteral("/qm.dat")), QByteArray("OLD")) << locked;
+        EXPECT_TRUE(QFileInfo(dest + QStringLiteral("/qm.ini")).isDir()) << locked;
+        EXPECT_EQ(FilesIn(dest), (QStringList{QStringLiteral("info"), QStringLiteral("qm.dat")})) << locked;
+    }
+
+    ASSERT_TRUE(QDir().rmdir(dest + QStringLiteral("/qm.ini")));
+    ASSERT_TRUE(item->CopyDataFiles(Single, dest));
+    EXPECT_EQ(ReadFile(dest + QStringLiteral("/qm.dat")), QByteArray("NEW"));
+    EXPECT_EQ(ReadFile(dest + QStringLiteral("/qm.ini")), QByteArray("NEW SETTINGS"));
+    EXPECT_EQ(FilesIn(dest),
+              (QStringList{QStringLiteral("info"), QStringLiteral("qm.dat"), QStringLiteral("qm.ini")}));
+}
+
+TEST_F(MultiStorage, ARenameFailingHalfwayPutsTheReplacedFilesBack)
+{
+    // The second file lives in a sub-folder that vanishes once every copy is written, so its
+    // rename fails after the first target was already replaced.
+    Storage.DataFiles() = {QStringLiteral("qm.dat"), QStringLiteral("conf/qm.ini"), QStringLiteral("qm.idx")};
+    MakeFolder(QStringLiteral("001"), "A");
+    Storage.ScanFolders();
+    TMultiStorageItem* item = Storage.GetItem(0);
+    const QString dest = Root + QStringLiteral("/001");
+    QDir().mkpath(Single + QStringLiteral("/conf"));
+    WriteFile(Single + QStringLiteral("/qm.dat"), "NEW");
+    WriteFile(Single + QStringLiteral("/conf/qm.ini"), "NEW SETTINGS");
+    WriteFile(Single + QStringLiteral("/qm.idx"), "NEW INDEX");
+    WriteFile(dest + QStringLiteral("/qm.dat"), "OLD");
+    ::chmod(QFile::encodeName(dest + QStringLiteral("/qm.dat")).constData(), 0640);
+
+    for (bool locked : {false, true}) {
+        QDir(dest + QStringLiteral("/gone")).removeRecursively();
+        QDir().mkpath(dest + QStringLiteral("/conf"));
+        int writes = 0;
+        Platform::SetAtomicWriteHook([&](qint64, qint64) {
+            if (++writes == 3)
+                QDir().rename(dest + QStringLiteral("/conf"), dest + QStringLiteral("/gone"));
+            return true;
+        });
+        EXPECT_FALSE(locked ? item->CopyDataFilesLocked(Single, dest) : item->CopyDataFiles(Single, dest));
+        Platform::SetAtomicWriteHook(nullptr);
+        EXPECT_EQ(writes, 3) << locked;
+        EXPECT_EQ(ReadFile(dest + QStringLiteral("/qm.dat")), QByteArray("OLD")) << locked;
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(dest + QStringLiteral("/qm.dat")).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0640u) << locked;
+        // The third target did not exist and still does not; no copy or set-aside file stays.
+        EXPECT_EQ(FilesIn(dest), (QStringList{QStringLiteral("info"), QStringLiteral("qm.dat")})) << locked;
+    }
+
+    QDir(dest + QStringLiteral("/gone")).removeRecursively();
+    QDir().mkpath(dest + QStringLiteral("/conf"));
+    ASSERT_TRUE(item->CopyDataFiles(Single, dest));
+    EXPECT_EQ(ReadFile(dest + QStringLiteral("/qm.dat")), QByteArray("NEW"));
+    EXPECT_EQ(ReadFile(dest + QStringLiteral("/conf/qm.ini")), QByteArray("NEW SETTINGS"));
+    EXPECT_EQ(ReadFile(dest + QStringLiteral("/qm.idx")), QByteArray("NEW INDEX"));
+    // The replaced file keeps its rights; a new one is private.
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(dest + QStringLiteral("/qm.dat")).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    ASSERT_EQ(::stat(QFile::encodeName(dest + QStringLiteral("/qm.idx")).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_EQ(FilesIn(dest),
+              (QStringList{QStringLiteral("info"), QStringLiteral("qm.dat"), QStringLiteral("qm.idx")}));
+    EXPECT_EQ(FilesIn(dest + QStringLiteral("/conf")), QStringList{QStringLiteral("qm.ini")});
+}
+
+TEST_F(MultiStorage, TheSelectedCompanyIsNotRemoved)
+{
+    MakeFolder(QStringLiteral("001"), "A");
+    MakeFolder(QStringLiteral("002"), "B");
+    Storage.ScanFolders();
+    Storage.SetMode(2);
+    TMultiStorageItem* selected = Storage.GetItem(0);
+    ASSERT_TRUE(selected->Select());
+    ASSERT_TRUE(Storage.SaveSettings(false));
+    const QByteArray settings = ReadFile(Storage.GetSettingsFile());
+
+    EXPECT_FALSE(selected->Remove());
+    EXPECT_FALSE(Storage.RemoveFolder(selected));
+    EXPECT_EQ(Folders(), (QStringList{QStringLiteral("001"), QStringLiteral("002")}));
+    EXPECT_EQ(Storage.GetSelected(), selected);
+    EXPECT_EQ(selected->GetDescription(), QStringLiteral("A"));
+    EXPECT_TRUE(QFileInfo(Root + QStringLiteral("/001/info")).isFile());
+    EXPECT_EQ(Storage.GetDataFolder(), Root + QStringLiteral("/001/"));
+    EXPECT_EQ(ReadFile(Storage.GetSettingsFile()), settings);
+
+    // Any other company goes as before.
+    EXPECT_TRUE(Storage.GetItem(1)->Remove());
+    EXPECT_EQ(Folders(), QStringList{QStringLiteral("001")});
+    EXPECT_FALSE(QFileInfo::exists(Root + QStringLiteral("/002/info")));
 }
 
 TEST_F(MultiStorage, ExportCopiesTheCompanyIntoTheSingleFolder)
