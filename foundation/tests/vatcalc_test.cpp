@@ -4,6 +4,7 @@
 #include "numberstexts.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -97,6 +98,26 @@ TEST_F(VatCalc, NetPriceFromGrossPriceUsesDecimalsUnchanged)
     // (0.8 -> 1) does not check against 0, so the net is 9.
     NetPriceFromGrossPrice(net, M(10.00L), 8, 0);
     EXPECT_EQ(net, M(9));
+}
+
+TEST_F(VatCalc, ResultsBeyondTheAmountRangeRaise)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    Currency net, vat, gross, unit;
+    // 10.00 x 10^18 pieces is 10^19, beyond the largest amount of some 9.2 x 10^14.
+    EXPECT_THROW(CalcItemFromNetPrice(M(10.00L), 23, 1e18, 0, net, vat, gross, unit, 2), ECurrencyOverflow);
+    EXPECT_THROW(CalcItemFromGrossPrice(M(10.00L), 23, 1e18, 0, net, vat, gross, unit, 2), ECurrencyOverflow);
+    EXPECT_THROW(CalcItemFromNetPrice(M(10.00L), nan, 1, 0, net, vat, gross, unit, 2), ECurrencyOverflow);
+    EXPECT_THROW(ExchangeByRate(M(100.00L), 2, inf, 1), ECurrencyOverflow);
+    EXPECT_THROW(ExchangeByRate(M(100.00L), 2, nan, 1), ECurrencyOverflow);
+    EXPECT_THROW(DivideByRate(M(100.00L), nan, 2), ECurrencyOverflow);
+    EXPECT_THROW(DivideByRate(M(100.00L), 1e-300, 2), ECurrencyOverflow);
+    EXPECT_THROW(DivideByRate(M(-100.00L), 1e-13, 2), ECurrencyOverflow);
+    // Large but representable results still come out.
+    EXPECT_EQ(DivideByRate(M(100.00L), 1e-12, 2), M(100000000000000.00L));
+    CalcItemFromNetPrice(M(10.00L), 23, 1e12, 0, net, vat, gross, unit, 2);
+    EXPECT_EQ(gross, M(12300000000000.00L));
 }
 
 TEST_F(VatCalc, Discounts)
