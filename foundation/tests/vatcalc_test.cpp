@@ -100,6 +100,35 @@ TEST_F(VatCalc, NetPriceFromGrossPriceUsesDecimalsUnchanged)
     EXPECT_EQ(net, M(9));
 }
 
+TEST_F(VatCalc, NetPriceFromGrossPriceWithManyDecimals)
+{
+    // From 17 decimals on, t x 10^decimals no longer fits a 64-bit integer (123 / 1.23 x 10^17
+    // is 10^19); the price must not depend on that.
+    struct Case {
+        long double gross;
+        double rate;
+        int decimals;
+        long double net;
+    } const cases[] = {
+        {123.00L, 23, 2, 100.00L},   {123.00L, 23, 6, 100.00L},  {123.00L, 23, 16, 100.00L},
+        {123.00L, 23, 17, 100.00L},  {123.00L, 23, 20, 100.00L}, {-123.00L, 23, 17, -100.00L},
+        {10.00L, 8, 6, 9.2593L},     {10.00L, 8, 18, 9.2593L},   {10.00L, 8, 20, 9.2593L},
+        {-10.00L, 8, 20, -9.2593L},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<double>(c.gross) << " at " << c.rate << " %, "
+                                        << c.decimals << " decimals");
+        Currency net;
+        NetPriceFromGrossPrice(net, M(c.gross), c.rate, c.decimals);
+        EXPECT_EQ(net, M(c.net));
+    }
+    // The gross-price item hands its decimals on unchanged.
+    Currency net, vat, gross, netUnit;
+    CalcItemFromGrossPrice(M(123.00L), 23, 1, 0, net, vat, gross, netUnit, 17);
+    EXPECT_EQ(netUnit, M(100.00L));
+    EXPECT_EQ(net, M(100.00L));
+}
+
 TEST_F(VatCalc, ResultsBeyondTheAmountRangeRaise)
 {
     const double inf = std::numeric_limits<double>::infinity();
