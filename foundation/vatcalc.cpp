@@ -199,7 +199,9 @@ Currency VatFromGross(Currency gross, double vatRate)
 
 Currency CalculateInterest(Currency amount, double yearlyRate, TDateTime from, TDateTime to)
 {
-    if (to < from)
+    // Day 0 is the empty date, not 30 December 1899: a missing date earns no interest
+    // instead of one and a quarter centuries of it.
+    if (to < from || from == 0 || to == 0)
         return Currency();
     const int firstYear = YearOf(from);
     const int lastYear = YearOf(to);

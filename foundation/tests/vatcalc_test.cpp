@@ -213,6 +213,10 @@ TEST_F(VatCalc, InterestYearByYear)
         {"whole leap year", EncodeDate(2024, 1, 1), EncodeDate(2024, 12, 31), 80.00L},
         {"February of a leap year", EncodeDate(2024, 2, 1), EncodeDate(2024, 3, 1), 6.56L},
         {"end before start", EncodeDate(2024, 3, 2), EncodeDate(2024, 3, 1), 0},
+        // Day 0 is the empty date: no interest rather than 125 years of it.
+        {"empty start", TDateTime(0), EncodeDate(2024, 3, 1), 0},
+        {"empty end", EncodeDate(2024, 3, 1), TDateTime(0), 0},
+        {"both empty", TDateTime(0), TDateTime(0), 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
