@@ -43,6 +43,8 @@ TEST_F(VatCalc, ItemFromGrossPriceKeepsNetPlusVatEqualToGross)
         {"quantity 0 still prices the unit", 123.00L, 23, 0, 0, 0, 0, 0, 100.00L},
         {"full discount", 123.00L, 23, 5, 1, 0, 0, 0, 0},
         {"correction item", -123.00L, 23, 1, 0, -100.00L, -23.00L, -123.00L, -100.00L},
+        // The mirror of the 0.05 case: away from zero (-0.05) fails the check, -0.04 is taken.
+        {"negative first try fails the VAT check", -0.05L, 23, 1, 0, -0.04L, -0.01L, -0.05L, -0.04L},
         // Beyond 21 million the net in grosze no longer fits 32 bits.
         {"large item", 30000000.00L, 23, 1, 0, 24390243.90L, 5609756.10L, 30000000.00L, 24390243.90L},
     };
@@ -75,6 +77,10 @@ TEST_F(VatCalc, ItemFromNetPrice)
         {"quantity 0", 10.00L, 23, 0, 0, 2, 0, 0, 0, 12.30L},
         {"discount over 1", 10.00L, 23, 4, 1.5, 2, 0, 0, 0, 0},
         {"fractional quantity", 3.30L, 8, 1.5, 0, 2, 4.95L, 0.40L, 5.35L, 3.56L},
+        // A correction item: the values are the negation of the discounted three at 23 %; the
+        // unit price does not depend on the quantity.
+        {"negative quantity", 10.99L, 23, -3, 0.1, 2, -29.67L, -6.82L, -36.49L, 12.16L},
+        {"negative fractional quantity", 3.30L, 8, -1.5, 0, 2, -4.95L, -0.40L, -5.35L, 3.56L},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
