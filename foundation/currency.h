@@ -1,6 +1,17 @@
 #pragma once
+#include "platform/os/exception.h"
+
 #include <compare>
 #include <cstdint>
+
+// A real value, product or quotient that does not fit the 64-bit amount (beyond
+// ±922,337,203,685,477.5807, or not a number at all). Raised instead of storing a cut or
+// saturated amount, which would later add up to a wrong total without a word.
+class ECurrencyOverflow : public Exception {
+public:
+    ECurrencyOverflow(); // the message comes from the interface texts
+    ~ECurrencyOverflow() override;
+};
 
 // Money: a signed 64-bit integer holding the amount times 10,000 (four decimal places).
 // Amounts are added and subtracted as integers; every passage to and from real numbers is
@@ -16,7 +27,8 @@ struct Currency {
         return c;
     }
     // A real value "stored as Currency": times 10,000 in extended precision, rounded to the
-    // nearest integer with an exact half going to the even integer.
+    // nearest integer with an exact half going to the even integer. ECurrencyOverflow for
+    // NaN, an infinity or a value outside the amount's range.
     static Currency FromReal(long double value);
     // The integer times 0.0001 in extended precision.
     long double ToReal() const { return static_cast<long double>(Val) * 0.0001L; }
@@ -40,9 +52,10 @@ struct Currency {
 };
 
 // Currency times Currency: the two integers multiplied and divided by 10,000 in extended
-// precision, rounded half to even (so the product keeps four decimals).
+// precision, rounded half to even (so the product keeps four decimals). ECurrencyOverflow when
+// the product leaves the amount's range.
 Currency operator*(Currency a, Currency b);
 // Currency divided by Currency: the dividend's integer times 10,000 divided by the divisor's
 // integer, truncated toward zero (the quotient is cut, not rounded, at the fourth decimal).
-// A zero divisor gives 0.
+// A zero divisor gives 0; ECurrencyOverflow when the quotient leaves the amount's range.
 Currency operator/(Currency a, Currency b);

@@ -431,7 +431,16 @@ double ParseDBFloat(const QString& text)
     }
     const qsizetype point = s.indexOf(u'.');
     const QString integer = (point >= 0 ? s.left(point) : s).trimmed();
-    const QString fraction = point >= 0 ? s.mid(point + 1).trimmed() : QString();
+    QString fraction = point >= 0 ? s.mid(point + 1).trimmed() : QString();
+    // The fraction is read as one 64-bit integer, which holds 18 digits but not 19 or more
+    // (a text with 20 decimals would read as 0). Digits past the 18th after the leading
+    // zeros lie below what a double keeps, so they are dropped.
+    qsizetype leadingZeros = 0;
+    while (leadingZeros < fraction.size() && fraction[leadingZeros] == u'0')
+        ++leadingZeros;
+    constexpr qsizetype kFractionDigits = 18;
+    if (fraction.size() - leadingZeros > kFractionDigits)
+        fraction.truncate(leadingZeros + kFractionDigits);
 
     // Worked in extended precision and rounded to double once at the end.
     long double scale = 1;

@@ -7,7 +7,6 @@
 
 #include <QByteArrayList>
 #include <cmath>
-#include <cstdint>
 
 namespace {
 
@@ -16,30 +15,6 @@ namespace {
 Currency Stored(long double value, int decimals)
 {
     return Currency::FromReal(RoundToDecimals(static_cast<double>(value), static_cast<unsigned>(decimals)));
-}
-
-// Rounding up and down to whole units of the last decimal place. 64 bits wide, so that large
-// gross-price items (beyond 21 million in net value) are not cut off.
-int64_t ToInt64(long double value)
-{
-    constexpr long double limit = 9223372036854775807.0L;
-    if (std::isnan(value))
-        return 0;
-    if (value >= limit)
-        return INT64_MAX;
-    if (value <= -limit)
-        return INT64_MIN;
-    return static_cast<int64_t>(value);
-}
-
-int64_t Ceil(long double value)
-{
-    return ToInt64(std::ceil(value));
-}
-
-int64_t Floor(long double value)
-{
-    return ToInt64(std::floor(value));
 }
 
 double RateForComputation(double vatRate)
@@ -142,13 +117,15 @@ void CalcItemFromGrossPrice(Currency grossUnitPrice, double vatRate, double quan
         const double t = static_cast<double>(grossValue.ToReal() / (rate * 0.01L + 1));
         const double t100 = t * 100;
         // First the net rounded away from zero; if the VAT left over does not agree with the
-        // VAT due on that net, the net rounded toward zero is taken instead.
-        int64_t n = t >= 0 ? Ceil(t100) : Floor(t100);
-        netValue = Currency::FromReal(n * 0.01L);
+        // VAT due on that net, the net rounded toward zero is taken instead. Rounded up and
+        // down in the real type itself, whose whole numbers are exact at any size, so a large
+        // item is never cut to a fixed integer width.
+        const long double up = std::ceil(t100);
+        const long double down = std::floor(t100);
+        netValue = Currency::FromReal((t >= 0 ? up : down) * 0.01L);
         vatValue = grossValue - netValue;
         if (Stored(netValue.ToReal() * rate * 0.01L, 2) != vatValue) {
-            n = t >= 0 ? Floor(t100) : Ceil(t100);
-            netValue = Currency::FromReal(n * 0.01L);
+            netValue = Currency::FromReal((t >= 0 ? down : up) * 0.01L);
             vatValue = grossValue - netValue;
         }
     }
@@ -164,11 +141,13 @@ void NetPriceFromGrossPrice(Currency& netUnitPrice, Currency grossUnitPrice, dou
     for (int i = 0; i < decimals; ++i)
         p *= 10;
     const double t = static_cast<double>(grossUnitPrice.ToReal() / (rate * 0.01L + 1));
+    // t × p can exceed any integer width with many decimals (123 at 17 decimals is 1.23e19):
+    // it is rounded up or down as a real, which is exact, and only the quotient becomes money.
     const long double tp = t * p;
-    netUnitPrice = Currency::FromReal((t >= 0 ? Ceil(tp) : Floor(tp)) / p);
+    netUnitPrice = Currency::FromReal((t >= 0 ? std::ceil(tp) : std::floor(tp)) / p);
     const Currency vat = grossUnitPrice - netUnitPrice;
     if (Stored(netUnitPrice.ToReal() * rate * 0.01L, decimals) != vat)
-        netUnitPrice = Currency::FromReal((t >= 0 ? Floor(tp) : Ceil(tp)) / p);
+        netUnitPrice = Currency::FromReal((t >= 0 ? std::floor(tp) : std::ceil(tp)) / p);
 }
 
 void ExchangeAmount(Currency& amount, int decimals, double rate, int converter)
@@ -220,7 +199,9 @@ Currency VatFromGross(Currency gross, double vatRate)
 
 Currency CalculateInterest(Currency amount, double yearlyRate, TDateTime from, TDateTime to)
 {
-    if (to < from)
+    // Day 0 is the empty date, not 30 December 1899: a missing date earns no interest
+    // instead of one and a quarter centuries of it.
+    if (to < from || from == 0 || to == 0)
         return Currency();
     const int firstYear = YearOf(from);
     const int lastYear = YearOf(to);

@@ -39,7 +39,7 @@ Currency VatFromNet(Currency net, double vatRate);
 Currency VatFromGross(Currency gross, double vatRate);
 
 // Interest at a yearly factor (0.08 for 8 %), year by year with 365 or 366 days; both ends
-// count, so one day from a date to itself.
+// count, so one day from a date to itself. An empty date (0) at either end gives 0.
 Currency CalculateInterest(Currency amount, double yearlyRate, TDateTime from, TDateTime to);
 
 void EnsureFractionRange(double& value);

@@ -203,6 +203,26 @@ TEST(NumbersFloats, StoreFormReader)
     }
 }
 
+TEST(NumbersFloats, StoreFormReaderTakesLongFractions)
+{
+    // A fraction of 19 or more digits no longer fits one 64-bit integer; it must not read as 0.
+    struct Case {
+        double value;
+        int decimals;
+    } const cases[] = {
+        {0.1, 18},   {0.1, 19},    {0.1, 20},         {-0.1, 20},         {1234.5678, 25},
+        {-2.5, 19},  {1e-20, 40},  {-987654.321, 22},
+    };
+    for (const Case& c : cases) {
+        const QString text = FloatToDBStr(c.value, c.decimals);
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_EQ(ParseDBFloat(text), c.value);
+    }
+    EXPECT_EQ(ParseDBFloat(QStringLiteral("0.1000000000000000055511151231257827")), 0.1);
+    EXPECT_EQ(ParseDBFloat(QStringLiteral("-7.00000000000000000000")), -7);
+    EXPECT_EQ(ParseDBFloat(QStringLiteral("0.00000000000000000000000000012345678901234567890")), 1.2345678901234568e-28);
+}
+
 TEST(NumbersCompare, ByColumnType)
 {
     struct Case {

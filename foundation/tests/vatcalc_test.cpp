@@ -4,6 +4,7 @@
 #include "numberstexts.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -42,6 +43,8 @@ TEST_F(VatCalc, ItemFromGrossPriceKeepsNetPlusVatEqualToGross)
         {"quantity 0 still prices the unit", 123.00L, 23, 0, 0, 0, 0, 0, 100.00L},
         {"full discount", 123.00L, 23, 5, 1, 0, 0, 0, 0},
         {"correction item", -123.00L, 23, 1, 0, -100.00L, -23.00L, -123.00L, -100.00L},
+        // The mirror of the 0.05 case: away from zero (-0.05) fails the check, -0.04 is taken.
+        {"negative first try fails the VAT check", -0.05L, 23, 1, 0, -0.04L, -0.01L, -0.05L, -0.04L},
         // Beyond 21 million the net in grosze no longer fits 32 bits.
         {"large item", 30000000.00L, 23, 1, 0, 24390243.90L, 5609756.10L, 30000000.00L, 24390243.90L},
     };
@@ -74,6 +77,10 @@ TEST_F(VatCalc, ItemFromNetPrice)
         {"quantity 0", 10.00L, 23, 0, 0, 2, 0, 0, 0, 12.30L},
         {"discount over 1", 10.00L, 23, 4, 1.5, 2, 0, 0, 0, 0},
         {"fractional quantity", 3.30L, 8, 1.5, 0, 2, 4.95L, 0.40L, 5.35L, 3.56L},
+        // A correction item: the values are the negation of the discounted three at 23 %; the
+        // unit price does not depend on the quantity.
+        {"negative quantity", 10.99L, 23, -3, 0.1, 2, -29.67L, -6.82L, -36.49L, 12.16L},
+        {"negative fractional quantity", 3.30L, 8, -1.5, 0, 2, -4.95L, -0.40L, -5.35L, 3.56L},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -97,6 +104,55 @@ TEST_F(VatCalc, NetPriceFromGrossPriceUsesDecimalsUnchanged)
     // (0.8 -> 1) does not check against 0, so the net is 9.
     NetPriceFromGrossPrice(net, M(10.00L), 8, 0);
     EXPECT_EQ(net, M(9));
+}
+
+TEST_F(VatCalc, NetPriceFromGrossPriceWithManyDecimals)
+{
+    // From 17 decimals on, t x 10^decimals no longer fits a 64-bit integer (123 / 1.23 x 10^17
+    // is 10^19); the price must not depend on that.
+    struct Case {
+        long double gross;
+        double rate;
+        int decimals;
+        long double net;
+    } const cases[] = {
+        {123.00L, 23, 2, 100.00L},   {123.00L, 23, 6, 100.00L},  {123.00L, 23, 16, 100.00L},
+        {123.00L, 23, 17, 100.00L},  {123.00L, 23, 20, 100.00L}, {-123.00L, 23, 17, -100.00L},
+        {10.00L, 8, 6, 9.2593L},     {10.00L, 8, 18, 9.2593L},   {10.00L, 8, 20, 9.2593L},
+        {-10.00L, 8, 20, -9.2593L},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<double>(c.gross) << " at " << c.rate << " %, "
+                                        << c.decimals << " decimals");
+        Currency net;
+        NetPriceFromGrossPrice(net, M(c.gross), c.rate, c.decimals);
+        EXPECT_EQ(net, M(c.net));
+    }
+    // The gross-price item hands its decimals on unchanged.
+    Currency net, vat, gross, netUnit;
+    CalcItemFromGrossPrice(M(123.00L), 23, 1, 0, net, vat, gross, netUnit, 17);
+    EXPECT_EQ(netUnit, M(100.00L));
+    EXPECT_EQ(net, M(100.00L));
+}
+
+TEST_F(VatCalc, ResultsBeyondTheAmountRangeRaise)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    Currency net, vat, gross, unit;
+    // 10.00 x 10^18 pieces is 10^19, beyond the largest amount of some 9.2 x 10^14.
+    EXPECT_THROW(CalcItemFromNetPrice(M(10.00L), 23, 1e18, 0, net, vat, gross, unit, 2), ECurrencyOverflow);
+    EXPECT_THROW(CalcItemFromGrossPrice(M(10.00L), 23, 1e18, 0, net, vat, gross, unit, 2), ECurrencyOverflow);
+    EXPECT_THROW(CalcItemFromNetPrice(M(10.00L), nan, 1, 0, net, vat, gross, unit, 2), ECurrencyOverflow);
+    EXPECT_THROW(ExchangeByRate(M(100.00L), 2, inf, 1), ECurrencyOverflow);
+    EXPECT_THROW(ExchangeByRate(M(100.00L), 2, nan, 1), ECurrencyOverflow);
+    EXPECT_THROW(DivideByRate(M(100.00L), nan, 2), ECurrencyOverflow);
+    EXPECT_THROW(DivideByRate(M(100.00L), 1e-300, 2), ECurrencyOverflow);
+    EXPECT_THROW(DivideByRate(M(-100.00L), 1e-13, 2), ECurrencyOverflow);
+    // Large but representable results still come out.
+    EXPECT_EQ(DivideByRate(M(100.00L), 1e-12, 2), M(100000000000000.00L));
+    CalcItemFromNetPrice(M(10.00L), 23, 1e12, 0, net, vat, gross, unit, 2);
+    EXPECT_EQ(gross, M(12300000000000.00L));
 }
 
 TEST_F(VatCalc, Discounts)
@@ -163,6 +219,10 @@ TEST_F(VatCalc, InterestYearByYear)
         {"whole leap year", EncodeDate(2024, 1, 1), EncodeDate(2024, 12, 31), 80.00L},
         {"February of a leap year", EncodeDate(2024, 2, 1), EncodeDate(2024, 3, 1), 6.56L},
         {"end before start", EncodeDate(2024, 3, 2), EncodeDate(2024, 3, 1), 0},
+        // Day 0 is the empty date: no interest rather than 125 years of it.
+        {"empty start", TDateTime(0), EncodeDate(2024, 3, 1), 0},
+        {"empty end", EncodeDate(2024, 3, 1), TDateTime(0), 0},
+        {"both empty", TDateTime(0), TDateTime(0), 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
