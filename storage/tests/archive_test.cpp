@@ -232,24 +232,27 @@ TEST_F(ArchiveTest, SavesDifferOnlyInTheSaveTime)
     EXPECT_EQ(first.mid(22), second.mid(22));
 }
 
+// The bytes of a file, empty when it cannot be read.
+QByteArray FileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 TEST_F(ArchiveTest, FailedSaveKeepsThePreviousArchive)
 {
     TTestStore store;
     Fill(store);
     const QString path = Dir.filePath(QStringLiteral("qm.dat"));
     store.SaveArchiveFile(path, false);
-    QFile f(path);
-    f.open(QIODevice::ReadOnly);
-    const QByteArray saved = f.readAll();
-    f.close();
+    const QByteArray saved = FileBytes(path);
 
     TEntry more;
     store.InsertObjectTree(more);
     Platform::SetAtomicWriteHook([](qint64, qint64) { return false; }); // the disk fills up
     EXPECT_THROW(store.SaveArchiveFile(path, false), Exception);
     Platform::SetAtomicWriteHook(nullptr);
-    f.open(QIODevice::ReadOnly);
-    EXPECT_EQ(f.readAll(), saved);
+    EXPECT_EQ(FileBytes(path), saved);
     EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("qm.dat")});
 }
 
@@ -259,10 +262,7 @@ TEST_F(ArchiveTest, SignsTheReaderRefusesAreNotSavedOverAGoodArchive)
     Fill(store);
     const QString path = Dir.filePath(QStringLiteral("qm.dat"));
     store.SaveArchiveFile(path, false);
-    QFile f(path);
-    f.open(QIODevice::ReadOnly);
-    const QByteArray saved = f.readAll();
-    f.close();
+    const QByteArray saved = FileBytes(path);
 
     const QByteArray archiveSign = store.GetArchiveSign();
     const QByteArray dataSign = store.GetDataSign();
@@ -275,9 +275,7 @@ TEST_F(ArchiveTest, SignsTheReaderRefusesAreNotSavedOverAGoodArchive)
         store.SetArchiveSign(c.archive);
         store.SetDataSign(c.data);
         EXPECT_THROW(store.SaveArchiveFile(path, false), Exception) << c.archive.constData() << c.data.constData();
-        f.open(QIODevice::ReadOnly);
-        EXPECT_EQ(f.readAll(), saved);
-        f.close();
+        EXPECT_EQ(FileBytes(path), saved);
     }
     store.SetArchiveSign(archiveSign);
     store.SetDataSign(dataSign);
