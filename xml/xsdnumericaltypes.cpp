@@ -1,5 +1,7 @@
 #include "xml/xsdnumericaltypes.h"
 
+#include "foundation/numbers.h"
+
 #include "xml/xsdtext.h"
 
 #include <cmath>
@@ -64,7 +66,7 @@ void TXsdDecimal::ParseText(const QString& text)
         RaiseInvalidFormat(shortest);
     if (FFractionDigits >= 0 && !FAutoCorrect && FractionLength(shortest) > FFractionDigits)
         RaiseInvalidFormat(shortest);
-    StoreValue(TMultiVar(number));
+    StoreRounded(TMultiVar(number), true);
 }
 
 QString TXsdDecimal::FormatValue(const TMultiVar& value) const
@@ -78,9 +80,18 @@ void TXsdDecimal::StoreValue(TMultiVar value)
         ParseText(value.GetString());
         return;
     }
+    StoreRounded(value, value.Kind() != TMultiVar::vkFloat);
+}
+
+void TXsdDecimal::StoreRounded(TMultiVar value, bool exactDecimal)
+{
     if (FFractionDigits >= 0) {
         if (FAutoCorrect) {
-            value = TMultiVar(Xsd::RoundToDecimals(value.GetFloat(), FFractionDigits));
+            // A number read from text or an amount is rounded on its decimal digits; a binary
+            // floating value the way every amount of the system is rounded, so that the file
+            // shows the grosz the program shows (2.675 as a double gives 2.68).
+            value = exactDecimal ? TMultiVar(Xsd::RoundToDecimals(value.GetFloat(), FFractionDigits))
+                                 : TMultiVar(::RoundToDecimals(double(value.GetFloat()), unsigned(FFractionDigits)));
         } else {
             const QString shortest = Xsd::FloatToDBStr(value.GetFloat(), -1);
             if (FractionLength(shortest) > FFractionDigits)

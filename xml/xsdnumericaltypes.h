@@ -23,6 +23,12 @@ public:
     void ParseText(const QString& text) override;
     QString FormatValue(const Xsd::TMultiVar& value) const override;
     void StoreValue(Xsd::TMultiVar value) override;
+
+private:
+    // The value rounded to the fraction digits (when they correct it) and checked; an exact
+    // decimal (read from text, or an amount) is rounded on its digits, a binary one as the
+    // system rounds every amount.
+    void StoreRounded(Xsd::TMultiVar value, bool exactDecimal);
 };
 
 class TXsdInteger : public TXsdNumericalBase {

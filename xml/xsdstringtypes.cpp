@@ -1,5 +1,7 @@
 #include "xml/xsdstringtypes.h"
 
+#include "xml/xsdtext.h"
+
 TXsdToken::TXsdToken(TXsdAtom* owner) : TXsdValue(owner)
 {
     FValue = QString();
@@ -13,6 +15,10 @@ void TXsdToken::ParseText(const QString& text)
     QString value = text;
     CheckWhiteSpace(value);
     CheckLength(value);
+    // A reader collapses a token's blanks before it counts: blanks alone are no value, and a
+    // file holding them would be refused.
+    if (value.size() >= FMinLength && Xsd::TrimXmlSpace(value).size() < FMinLength)
+        RaiseInvalidFormat(text);
     CheckEnumeration(Xsd::TMultiVar(value));
     FValue = value;
 }

@@ -57,15 +57,6 @@ bool IsXmlSpace(QChar c)
     return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
 }
 
-QString TrimXmlSpace(const QString& text)
-{
-    qsizetype from = 0, to = text.size();
-    while (from < to && IsXmlSpace(text[from]))
-        ++from;
-    while (to > from && IsXmlSpace(text[to - 1]))
-        --to;
-    return text.mid(from, to - from);
-}
 
 // The decimal digits of a number's magnitude with `significant` significant digits, and the
 // position of the point relative to their start.
@@ -132,6 +123,16 @@ int DaysInMonth(int year, int month)
 constexpr qint64 KDayZeroJulian = 2415019; // QDate(1899, 12, 30).toJulianDay()
 
 } // namespace
+
+QString TrimXmlSpace(const QString& text)
+{
+    qsizetype from = 0, to = text.size();
+    while (from < to && IsXmlSpace(text[from]))
+        ++from;
+    while (to > from && IsXmlSpace(text[to - 1]))
+        --to;
+    return text.mid(from, to - from);
+}
 
 bool PatternMatches(const QString& pattern, const QString& text, QStringList* groups)
 {

@@ -32,6 +32,8 @@ long double RoundToDecimals(long double value, int decimals);
 // Reads the lexical form of xsd:decimal (optional sign, digits with at most one point,
 // surrounding white space allowed). False for anything else.
 bool ReadDecimal(const QString& text, long double& value);
+// The text without the XML blanks (space, TAB, CR, LF) at its ends.
+QString TrimXmlSpace(const QString& text);
 
 enum class TIntegerReading { Ok, InvalidFormat, OutOfRange };
 // Reads the lexical form of xsd:integer (optional sign and digits) into 64 bits.

@@ -5,6 +5,7 @@
 #include "xml/xsdstringtypes.h"
 #include "xml/xsdtext.h"
 
+#include "foundation/numbers.h"
 #include "platform/os/clock.h"
 #include "platform/os/regionalsettings.h"
 
@@ -108,6 +109,38 @@ TEST(XsdDecimal, ValuesSkipTheTotalDigitsButNotTheBounds)
     EXPECT_EQ(SetValueOf(value, TMultiVar::FromCurrencyRaw(123456)), Outcome::Invalid); // 12.3456
     EXPECT_EQ(SetValueOf(value, TMultiVar::FromCurrencyRaw(123400), &written), Outcome::Stored);
     EXPECT_EQ(written, QStringLiteral("12.34"));
+}
+
+TEST(XsdDecimal, AFloatingValueIsRoundedAsEveryAmountOfTheProgram)
+{
+    // The file shows the grosz the program shows; a text keeps its own decimal digits.
+    TXsdDecimal value(nullptr);
+    value.FTotalDigits = 16;
+    value.FFractionDigits = 2;
+    const struct {
+        double given;
+        const char* written;
+    } cases[] = {{2.675, "2.68"}, {10.235, "10.24"}, {1.005, "1.00"}, {-0.125, "-0.13"}, {1.115, "1.12"}};
+    for (const auto& c : cases) {
+        QString written;
+        EXPECT_EQ(SetValueOf(value, TMultiVar(c.given), &written), Outcome::Stored);
+        EXPECT_EQ(written, QString::fromLatin1(c.written)) << c.given;
+        EXPECT_EQ(written, Xsd::FloatToDBStr(RoundToDecimals(c.given, 2), 2)) << c.given;
+    }
+    QString written;
+    EXPECT_EQ(SetTextOf(value, QStringLiteral("1.005"), &written), Outcome::Stored);
+    EXPECT_EQ(written, QStringLiteral("1.01"));
+}
+
+TEST(XsdToken, BlanksAloneAreNoValue)
+{
+    TXsdToken value(nullptr);
+    value.FMinLength = 1;
+    EXPECT_EQ(SetTextOf(value, QStringLiteral(" ")), Outcome::Invalid);
+    EXPECT_EQ(SetTextOf(value, QStringLiteral("\t ")), Outcome::Invalid);
+    QString written;
+    EXPECT_EQ(SetTextOf(value, QStringLiteral(" 7 "), &written), Outcome::Stored);
+    EXPECT_EQ(written, QStringLiteral(" 7 "));
 }
 
 TEST(XsdDecimal, NeverWritesAnExponent)
