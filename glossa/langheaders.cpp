@@ -187,7 +187,8 @@ int LoadAvailableHeaders(const QByteArray& mask)
                       QDir::Name);
     for (const QString& entry : entries) {
         auto* header = new LangHeader;
-        if (ReadHeaderFromFile(Platform::StringToAnsi(prefix + entry), *header))
+        // File names are the system's bytes (UTF-8), as ReadHeaderFromFile opens them.
+        if (ReadHeaderFromFile(QFile::encodeName(prefix + entry), *header))
             list.Add(header);
         else
             delete header;

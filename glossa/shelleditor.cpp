@@ -122,14 +122,15 @@ QByteArray WriteShellText(LanguageShell& shell)
         LanguageShell::Section* s = shell.Sections[i];
         if (!s)
             continue;
-        out += '[' + s->Name + "]\r\n";
+        // Names are held in the ANSI code page and the file is read as UTF-8.
+        out += '[' + EncodeUtf8(Platform::AnsiToString(s->Name)) + "]\r\n";
         for (unsigned j = 0; j < s->Count(); ++j) {
             LanguageShell::Line* l = (*s)[j];
             if (!l)
                 continue;
             QString value = l->Value;
             EncodeValue(value);
-            out += l->Name + '=' + EncodeUtf8(value) + "\r\n";
+            out += EncodeUtf8(Platform::AnsiToString(l->Name)) + '=' + EncodeUtf8(value) + "\r\n";
         }
         out += "\r\n\r\n";
     }

@@ -45,6 +45,11 @@ void DecodeValue(QString& text)
 void EncodeValue(QString& text)
 {
     text.replace(QStringLiteral("\r\n"), QStringLiteral("||"));
+    // A lone CR or LF (an editor's line break) would end the line in the file and leave the
+    // rest of the value as a line of its own, or a line the reader refuses: it is written as a
+    // line break too, and reads back as CR LF.
+    text.replace(QLatin1Char('\r'), QStringLiteral("||"));
+    text.replace(QLatin1Char('\n'), QStringLiteral("||"));
     text.replace(QStringLiteral("\t"), QStringLiteral("\\t"));
     text.replace(QStringLiteral("#"), QStringLiteral("##"));
 }

@@ -45,6 +45,30 @@ TEST(ShellEditor, WriterLayout)
               QByteArray("[A]\r\nOne=a||b\\t##\xC3\xA9\xE2\x82\xAC\r\nTwo=50%%\r\n\r\n\r\n[B]\r\n\r\n\r\n"));
 }
 
+TEST(ShellEditor, LineBreaksAndPolishSectionNamesSurviveASave)
+{
+    QTemporaryDir dir;
+    LanguageShell shell;
+    AddSection(shell, "HEAD");
+    AddValue(shell, 0, "Symbol", QStringLiteral("PL"));
+    AddValue(shell, 0, "Name", QStringLiteral("Polski"));
+    const QByteArray section = Platform::StringToAnsi(QStringLiteral("ŹRÓDŁO"));
+    AddSection(shell, section);
+    AddValue(shell, 1, "A", QStringLiteral("pierwsza\nłódź"));
+    AddValue(shell, 1, "B", QStringLiteral("pierwsza\nC=wstrzyknięty"));
+    AddValue(shell, 1, "D", QStringLiteral("pierwsza\rdruga"));
+    const QByteArray file = QFile::encodeName(dir.filePath(QStringLiteral("pl.lng")));
+    ASSERT_TRUE(SaveShell(shell, file));
+
+    LanguageShell read;
+    ASSERT_TRUE(LoadShellFromFile(read, file));
+    ASSERT_EQ(GetSectionIndex(read, section), 1);
+    EXPECT_EQ(GetShellText(read, section, "A", {}), QStringLiteral("pierwsza\r\nłódź"));
+    EXPECT_EQ(GetShellText(read, section, "B", {}), QStringLiteral("pierwsza\r\nC=wstrzyknięty"));
+    EXPECT_EQ(GetShellText(read, section, "C", {}), QString()); // no line made up from a value
+    EXPECT_EQ(GetShellText(read, section, "D", {}), QStringLiteral("pierwsza\r\ndruga"));
+}
+
 TEST(ShellEditor, LoadSaveLoadSaveGivesIdenticalBytes)
 {
     QTemporaryDir dir;

@@ -177,6 +177,17 @@ TEST(LangHeaders, HeaderReaders)
     EXPECT_TRUE(ReadHeaderFromResource(20001, r));
 }
 
+TEST(LangHeaders, AFolderWithPolishLettersListsItsLanguages)
+{
+    QTemporaryDir temp;
+    const QString folder = temp.filePath(QStringLiteral("języki"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(QFile::copy(QString::fromUtf8(kData + "/langs/pl.lng"), folder + QStringLiteral("/pl.lng")));
+    const QByteArray mask = QFile::encodeName(folder + QStringLiteral("/*.lng"));
+    EXPECT_EQ(LoadAvailableHeaders(mask), 1);
+    EXPECT_NE(AvailableHeaderOfFile(QFile::encodeName(folder + QStringLiteral("/pl.lng"))), nullptr);
+}
+
 TEST(LangHeaders, AvailableHeadersFromAMask)
 {
     const QByteArray folder = kData + "/langs";

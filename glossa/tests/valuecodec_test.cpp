@@ -50,9 +50,11 @@ TEST(ValueCodec, EncodeThenDecodeGivesTextBack)
         DecodeValue(t);
         EXPECT_EQ(t, s);
     }
+    // A lone CR or LF is a line break of the file's form too (left as it is, it would split
+    // the line in the file); '%' is not touched.
     QString bare = QStringLiteral("a\rb\nc%");
     EncodeValue(bare);
-    EXPECT_EQ(bare, QStringLiteral("a\rb\nc%")); // lone CR, LF and '%' are not touched
+    EXPECT_EQ(bare, QStringLiteral("a||b||c%"));
 }
 
 TEST(Utf8, OutsideTheBmpIsOneFourByteSequence)
