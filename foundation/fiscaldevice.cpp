@@ -39,7 +39,9 @@ void TFiscalDevice::SetActiveHandler(TFiscalDeviceHandler* handler)
 
 void TFiscalDevice::RegisterHandler(TFiscalDeviceHandler* handler)
 {
-    FHandlers->Add(handler);
+    // The registry owns what it holds: a handler listed twice would be freed twice.
+    if (handler && FHandlers->getIndex(handler) < 0)
+        FHandlers->Add(handler);
 }
 
 void TFiscalDevice::WriteAllToIni(TCustomIniFile& ini)

@@ -14,6 +14,18 @@
 
 namespace {
 
+// Blanks and control characters (up to U+0020) off both ends; a no-break space is a
+// character of the value (a number template's prefix may end in one).
+QString TrimControls(const QString& text)
+{
+    qsizetype from = 0, to = text.size();
+    while (from < to && text[from].unicode() <= 0x20)
+        ++from;
+    while (to > from && text[to - 1].unicode() <= 0x20)
+        --to;
+    return text.mid(from, to - from);
+}
+
 // The message of a file that cannot be read or written, from the interface texts; the path
 // and the system's reason stay visible even before the texts are loaded.
 Exception FileError(const char* key, const QString& path, const QString& reason)
@@ -70,11 +82,11 @@ void TMemIniFile::Parse(const QString& text)
     for (QString line : lines) {
         if (line.endsWith(u'\r'))
             line.chop(1);
-        const QString trimmed = line.trimmed();
+        const QString trimmed = TrimControls(line);
         if (trimmed.isEmpty())
             continue; // the writer parts sections with one blank line of its own
         if (trimmed.startsWith(u'[') && trimmed.endsWith(u']')) {
-            FSections.push_back(Section{trimmed.mid(1, trimmed.size() - 2).trimmed(), {}});
+            FSections.push_back(Section{TrimControls(trimmed.mid(1, trimmed.size() - 2)), {}});
             continue;
         }
         const qsizetype eq = trimmed.indexOf(u'=');
@@ -82,7 +94,7 @@ void TMemIniFile::Parse(const QString& text)
         if (comment)
             FSections.back().lines.push_back(Line{QString(), trimmed});
         else
-            FSections.back().lines.push_back(Line{trimmed.left(eq).trimmed(), trimmed.mid(eq + 1).trimmed()});
+            FSections.back().lines.push_back(Line{TrimControls(trimmed.left(eq)), TrimControls(trimmed.mid(eq + 1))});
     }
 }
 

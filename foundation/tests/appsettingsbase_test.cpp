@@ -279,6 +279,18 @@ TEST_F(AppSettingsBaseTest, AFileWithAByteOrderMarkKeepsItsEncoding)
     EXPECT_TRUE(bytes.contains("Name=\xC5\x81\xC3\xB3\x64\xC5\xBA\r\n"));
 }
 
+TEST_F(AppSettingsBaseTest, ANoBreakSpaceEndingAValueIsKept)
+{
+    // A number template's prefix may end in one: trimmed away, the issued numbers would no
+    // longer match the template and the numbering would start again.
+    TSampleSettings settings;
+    settings.Name = QStringLiteral("DW\u00A0");
+    settings.SaveToFile(Path("qm.ini"));
+    TSampleSettings loaded;
+    loaded.LoadFromFile(Path("qm.ini"));
+    EXPECT_EQ(loaded.Name, QStringLiteral("DW\u00A0"));
+}
+
 TEST_F(AppSettingsBaseTest, AFailedWriteRaisesAndLeavesTheOldFile)
 {
     const QByteArray old("[MAIN]\r\nCount=1\r\n");

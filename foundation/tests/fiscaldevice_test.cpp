@@ -67,6 +67,7 @@ TEST(FiscalDevice, RegistersFindsAndActivatesDrivers)
     auto* elzab = new TTestHandler(&device, QStringLiteral("Elzab"));
     device.RegisterHandler(posnet);
     device.RegisterHandler(elzab);
+    device.RegisterHandler(posnet); // listed once: the registry frees what it holds once
     EXPECT_EQ(device.HandlerCount(), 2);
     EXPECT_EQ(device.Handlers(1), elzab);
     EXPECT_EQ(device.Handlers(2), nullptr);

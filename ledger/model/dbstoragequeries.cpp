@@ -37,6 +37,7 @@
 #include "storage/storeerror.h"
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -361,6 +362,10 @@ void TDBStorage::SelectNextSeqNo(TQueryData& query)
             continue;
         largest = std::max(largest, TSeqNoTemplates::GetSeqNoCounter(number, prefix, suffix));
     }
+    // A counter past the largest one a number can be read back with would be proposed again
+    // and again: no number is proposed.
+    if (largest == std::numeric_limits<quint32>::max())
+        return;
     const QString counter = QString::number(qulonglong(largest) + 1);
     query.Rows.append(prefix.toUtf8() + QString(counter).rightJustified(width, QLatin1Char('0')).toUtf8() +
                       suffix.toUtf8());

@@ -34,6 +34,10 @@ TEST_F(Customers, DuplicatesByVatIdOrByNameWithoutOne)
         {"NameInOtherCaseOneVatIdEmpty", "Żółw Sp. z o.o.", "", "żółw sp. z o.o.", "1234567890", true},
         {"DifferentNamesOneVatIdEmpty", "Alfa", "", "Beta", "1234567890", false},
         {"BlankVatIdsCompareNames", "Alfa", "   ", "ALFA", "", true},
+        // "-" or "brak" says there is no VAT id: strangers stay two customers.
+        {"DashesAreNoVatId", "Jan Kowalski", "-", "Anna Nowak", "-", false},
+        {"NoneWrittenOutIsNoVatId", "Alfa", "brak", "Beta", "BRAK", false},
+        {"DashAndTheSameName", "Alfa", "-", "ALFA", "", true},
     };
     for (const auto& c : cases) {
         TCustomer a, b;

@@ -129,6 +129,10 @@ TEST_F(LedgerServer, NextNumberFollowsTheLargestMatchingCounter)
     const QByteArray padded = Run({"action=51", "exaction=1", "documenttype=1", "documentdate=2015-03-01",
                                    "seqnoprefix=FV/", "seqnosuffix=", "seqnopadding=2000000000"});
     EXPECT_EQ(padded, Reply("FV/" + QByteArray(253, '0') + "13"));
+    // At the largest counter a number can be read back with, no number is proposed: the
+    // next one would read back as 0 and be proposed again.
+    AddDocument(2, "FV/4294967295");
+    EXPECT_EQ(Run(request), Reply("NULL"));
 }
 
 TEST_F(LedgerServer, LastNumberOfAKindIsTheLastStored)
