@@ -98,7 +98,7 @@ void TMemIniFile::Parse(const QString& text)
     }
 }
 
-QByteArray TMemIniFile::ToBytes() const
+QString TMemIniFile::ToText() const
 {
     QString text;
     for (const Section& section : FSections) {
@@ -114,6 +114,12 @@ QByteArray TMemIniFile::ToBytes() const
         if (&section != &FSections.front())
             text += QStringLiteral("\r\n");
     }
+    return text;
+}
+
+QByteArray TMemIniFile::ToBytes() const
+{
+    const QString text = ToText();
     switch (FEncoding) {
     case TEncoding::Utf8:
         return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
@@ -129,8 +135,17 @@ QByteArray TMemIniFile::ToBytes() const
 
 void TMemIniFile::UpdateFile()
 {
+    QByteArray bytes = ToBytes();
+    if (FEncoding == TEncoding::Ansi) {
+        // A character the ANSI code page lacks (a folder name, a foreign company name) would
+        // be written as "?": such a file is written in UTF-8 with its byte-order mark, which
+        // it then keeps.
+        const QString text = ToText();
+        if (Platform::AnsiToString(bytes) != text)
+            bytes = QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+    }
     QString error;
-    if (!Platform::WriteFileAtomic(FileName(), ToBytes(), &error))
+    if (!Platform::WriteFileAtomic(FileName(), bytes, &error))
         throw FileError("ErrorWrite", FileName(), error);
 }
 

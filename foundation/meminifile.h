@@ -37,6 +37,8 @@ public:
     QByteArray ToBytes() const;
     void SetBytes(const QByteArray& bytes);
     TEncoding Encoding() const { return FEncoding; }
+    // The file's text, lines ending in CR LF, before it is encoded.
+    QString ToText() const;
     void SetEncoding(TEncoding encoding) { FEncoding = encoding; }
 
 private:

@@ -279,6 +279,21 @@ TEST_F(AppSettingsBaseTest, AFileWithAByteOrderMarkKeepsItsEncoding)
     EXPECT_TRUE(bytes.contains("Name=\xC5\x81\xC3\xB3\x64\xC5\xBA\r\n"));
 }
 
+TEST_F(AppSettingsBaseTest, ACharacterTheCodePageLacksIsSavedInUtf8InsteadOfAsAQuestionMark)
+{
+    TSampleSettings settings;
+    settings.Name = QStringLiteral("Nguyễn Trần – Ørsted Ñ €");
+    settings.SaveToFile(Path("qm.ini"));
+    EXPECT_TRUE(ReadAll(Path("qm.ini")).startsWith("\xEF\xBB\xBF"));
+    TSampleSettings loaded;
+    loaded.LoadFromFile(Path("qm.ini"));
+    EXPECT_EQ(loaded.Name, settings.Name);
+    // Polish letters alone stay in the code page.
+    settings.Name = QStringLiteral("Łódź");
+    settings.SaveToFile(Path("pl.ini"));
+    EXPECT_FALSE(ReadAll(Path("pl.ini")).startsWith("\xEF\xBB\xBF"));
+}
+
 TEST_F(AppSettingsBaseTest, ANoBreakSpaceEndingAValueIsKept)
 {
     // A number template's prefix may end in one: trimmed away, the issued numbers would no
