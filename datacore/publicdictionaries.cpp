@@ -210,10 +210,13 @@ TBasicObjectList* TPublicList::GetList()
 void TPublicList::Load()
 {
     // A number the model has no list for stays unloaded; the next use asks again.
+    // Built aside: a load that fails caches nothing, so the next use runs the query again
+    // instead of showing an empty list as if it held no rows.
     const TListMaker& maker = ListMaker();
-    FList.reset(maker ? maker(FListId) : nullptr);
-    if (FList)
-        FList->Load(0);
+    std::unique_ptr<TBasicObjectList> list(maker ? maker(FListId) : nullptr);
+    if (list)
+        list->Load(0);
+    FList = std::move(list);
 }
 
 void TPublicList::Reload()

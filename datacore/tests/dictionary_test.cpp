@@ -191,6 +191,23 @@ TEST_F(Dictionaries, PublicDictionaryRunsItsQueryOnceUntilDropped)
     TPublicDictionary::ClearLanguages();
 }
 
+TEST_F(Dictionaries, APublicListThatFailedToLoadIsAskedForAgain)
+{
+    TPublicList list(5);
+    TPublicList::SetListMaker([](uint32_t) -> TBasicObjectList* { return new TExampleItems(nullptr, 0, 0); });
+    EXPECT_ANY_THROW(list.GetList()); // the server answers no such query yet
+    EXPECT_FALSE(list.IsLoaded());
+    int runs = 0;
+    Server.Queries[ItemsQuery] = [&runs](const QStringList&, Datacore::TServerLists& lists) {
+        ++runs;
+        FillLists(lists, {"1"}, {"id"}, {"3"}, {});
+    };
+    EXPECT_NE(list.GetList(), nullptr);
+    EXPECT_EQ(runs, 1);
+    TPublicList::FreeAll();
+    TPublicList::SetListMaker(nullptr);
+}
+
 TEST_F(Dictionaries, PublicListAsksTheModelsHook)
 {
     TPublicList list(3);

@@ -92,6 +92,11 @@ TEST_F(PolyformLib, PlainGeometry)
     Polyform_RotatePoint(&p, &origin, 90);
     EXPECT_EQ(p.x, 0);
     EXPECT_EQ(p.y, -10);  // counter-clockwise on the screen: upwards
+    // Far-apart coordinates: their difference does not fit an int.
+    TPoint far{2000000000, 0};
+    const TPoint farCentre{-2000000000, 0};
+    Polyform_RotatePoint(&far, &farCentre, 0);
+    EXPECT_EQ(far.x, 2000000000);
     const RECT r{0, 0, 10, 20};
     TRotRect rot;
     Polyform_RotateRectByMidPoint(&r, 90, &rot);

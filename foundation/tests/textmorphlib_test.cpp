@@ -135,6 +135,9 @@ TEST_F(TextmorphLib, CodePageConversionsAgreeWithIconv)
     EXPECT_EQ(ConvertFromUnicode_2(signs, 11), Platform::StringToAnsi(signs));
     // What the set cannot hold becomes '?', a character outside the BMP included.
     EXPECT_EQ(ConvertFromUnicode_2(QStringLiteral("a€ж😀b"), 2), QByteArray("a??" "?b"));
+    // UTF-8 holds every character; only a lone surrogate is a "?".
+    EXPECT_EQ(ConvertFromUnicode_2(QStringLiteral("a😀b"), 12), QStringLiteral("a😀b").toUtf8());
+    EXPECT_EQ(ConvertFromUnicode_2(QStringLiteral("a") + QChar(0xD83D) + QStringLiteral("b"), 12), QByteArray("a?b"));
     QByteArray out("old");
     EXPECT_EQ(ConvertFromUnicode(QString(), out, 11), 0);
     EXPECT_EQ(out, QByteArray());

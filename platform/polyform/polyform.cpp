@@ -71,7 +71,8 @@ PolyformPoint Rotated(PolyformPoint p, const PolyformPoint& c, double angle)
 {
     // Counter-clockwise on the screen, where y grows downwards.
     const double a = angle * kPi / 180.0;
-    const double dx = p.x - c.x, dy = p.y - c.y;
+    // In doubles: the difference of two far-apart coordinates does not fit an int.
+    const double dx = double(p.x) - c.x, dy = double(p.y) - c.y;
     const double cs = std::cos(a), sn = std::sin(a);
     return {Round(c.x + dx * cs + dy * sn), Round(c.y - dx * sn + dy * cs)};
 }

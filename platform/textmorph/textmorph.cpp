@@ -197,12 +197,18 @@ string Utf16ToCharset(const char16_t* source, std::uint8_t code)
 {
     Iconv cv(IconvNameOf(code), "UTF-16LE");
     // A character the set lacks becomes '?'; a surrogate pair is skipped whole.
+    // UTF-8 holds every character: there a whole surrogate pair is converted like any other.
+    const bool utf8 = code == 12;
     string out;
     const std::size_t n = Length(source);
     std::size_t start = 0;
     for (std::size_t i = 0; i <= n; ++i) {
         if (i < n && !(source[i] >= 0xD800 && source[i] <= 0xDFFF))
             continue;
+        if (utf8 && i + 1 < n && source[i] <= 0xDBFF && source[i + 1] >= 0xDC00 && source[i + 1] <= 0xDFFF) {
+            ++i;
+            continue;
+        }
         out += cv.Convert(reinterpret_cast<const char*>(source + start), (i - start) * 2, "?", 2);
         if (i < n) {
             out += '?';
