@@ -16,26 +16,6 @@ namespace {
 
 const uint16_t Types[] = {24, 25, 26, 27, 28, 29};
 
-void FillValues(TBasicDataObject& object, uint32_t id)
-{
-    object.SetId(id);
-    for (unsigned i = 0; i < object.GetPropertyCount(); ++i) {
-        TObjectProperty* p = object.GetProperty(i);
-        const QString n = QString::number(p->GetColumn());
-        switch (p->GetTypeCode()) {
-        case 1: p->SetAsString(p->AsString() == "1" ? "0" : "1"); break;
-        case 3: p->SetAsString(n); break;
-        case 4: p->SetAsString("-1.000000"); break;
-        case 5: p->SetAsString("-1234.5678"); break;
-        case 6: p->SetAsString(QStringLiteral("zażółć <%1> & \"gęślą\"").arg(n)); break;
-        case 8: p->SetAsString("2018-03-04"); break;
-        default: FAIL() << "unexpected type code " << p->GetTypeCode() << " in column " << p->GetColumn();
-        }
-    }
-}
-
-
-
 class Ledger3RoundTrip : public LedgerTest {};
 
 TEST_F(Ledger3RoundTrip, FactoryMakesEachTypeWithItsOwnId)
@@ -59,16 +39,10 @@ TEST_F(Ledger3RoundTrip, ThroughFullXmlUnchanged)
         std::unique_ptr<TBasicDataObject> original(TDataObjectFactory::CreateByType(type, false));
         ASSERT_NE(original, nullptr) << type;
         uint32_t nextId = 100;
-        Ledgertest::FillTree(*original, nextId, [](TBasicDataObject& o) { FillValues(o, 0); }, 2);
+        Ledgertest::FillTree(*original, nextId, [](TBasicDataObject& o) { Ledgertest::FillDistinctValues(o, 0); }, 2);
         const QByteArray xml = Ledgertest::FullXml(*original);
 
-        std::unique_ptr<TBasicDataObject> applied(TDataObjectFactory::CreateByType(type, false));
-        ASSERT_TRUE(applied->ApplyReplyText(xml, false)) << type;
-        EXPECT_EQ(Ledgertest::FullXml(*applied).toStdString(), xml.toStdString()) << type;
-
-        TBasicDataObject generic(0, nullptr, 0, false);
-        ASSERT_TRUE(generic.ReadXmlText(xml)) << type;
-        EXPECT_EQ(Ledgertest::FullXml(generic).toStdString(), xml.toStdString()) << type;
+        Ledgertest::ExpectFullXmlReadsBack(type, xml);
     }
 }
 
@@ -76,7 +50,7 @@ TEST_F(Ledger3RoundTrip, ThroughBinaryUnchanged)
 {
     for (uint16_t type : Types) {
         std::unique_ptr<TBasicDataObject> original(TDataObjectFactory::CreateByType(type, false));
-        FillValues(*original, 4711);
+        Ledgertest::FillDistinctValues(*original, 4711);
         QByteArray bytes = Ledgertest::BinaryOf(*original);
         std::unique_ptr<TBasicDataObject> copy(TDataObjectFactory::CreateByType(type, true));
         QBuffer buffer(&bytes);
@@ -95,7 +69,7 @@ TEST_F(Ledger3RoundTrip, RegisterXmlCarriesItsRows)
 {
     std::unique_ptr<TBasicDataObject> original(TDataObjectFactory::CreateByType(26, false));
     uint32_t nextId = 100;
-    Ledgertest::FillTree(*original, nextId, [](TBasicDataObject& o) { FillValues(o, 0); }, 2);
+    Ledgertest::FillTree(*original, nextId, [](TBasicDataObject& o) { Ledgertest::FillDistinctValues(o, 0); }, 2);
     const QByteArray xml = Ledgertest::FullXml(*original);
     std::unique_ptr<TBasicDataObject> applied(TDataObjectFactory::CreateByType(26, false));
     ASSERT_TRUE(applied->ApplyReplyText(xml, false));

@@ -2,6 +2,7 @@
 
 #include "datacore/basicobjectlist.h"
 #include "datacore/binaryio.h"
+#include "datacore/dataobjectfactory.h"
 #include "datacore/dataserverlink.h"
 #include "datacore/objectproperty.h"
 #include "platform/os/clock.h"
@@ -9,6 +10,10 @@
 #include <QBuffer>
 #include <QDateTime>
 #include <QTime>
+
+#include <gtest/gtest.h>
+
+#include <memory>
 
 namespace Ledgertest {
 
@@ -81,6 +86,37 @@ QByteArray FullXml(const TBasicDataObject& object)
     QList<QByteArray> lines;
     object.WriteXml(lines, true, true);
     return Datacore::JoinXmlLines(lines);
+}
+
+void FillDistinctValues(TBasicDataObject& object, uint32_t id)
+{
+    object.SetId(id);
+    for (unsigned i = 0; i < object.GetPropertyCount(); ++i) {
+        TObjectProperty* p = object.GetProperty(i);
+        const QString n = QString::number(p->GetColumn());
+        switch (p->GetTypeCode()) {
+        case 1: p->SetAsString(p->AsString() == "1" ? "0" : "1"); break;
+        case 2: p->SetAsString("-" + n); break;
+        case 3: p->SetAsString(n); break;
+        case 4: p->SetAsString("0.0245"); break;
+        case 5: p->SetAsString("-1234.5678"); break;
+        case 6: p->SetAsString(QStringLiteral("zażółć <%1> & \"gęślą\"").arg(n)); break;
+        case 8: p->SetAsString("1980-02-29"); break;
+        case 10: p->SetAsString(QStringLiteral("uwagi %1\r\n\tgęślą").arg(n)); break;
+        default: FAIL() << "unexpected type code " << p->GetTypeCode() << " in column " << p->GetColumn();
+        }
+    }
+}
+
+void ExpectFullXmlReadsBack(uint16_t type, const QByteArray& xml)
+{
+    std::unique_ptr<TBasicDataObject> applied(TDataObjectFactory::CreateByType(type, false));
+    ASSERT_TRUE(applied->ApplyReplyText(xml, false)) << type;
+    EXPECT_EQ(FullXml(*applied).toStdString(), xml.toStdString()) << type;
+
+    TBasicDataObject generic(0, nullptr, 0, false);
+    ASSERT_TRUE(generic.ReadXmlText(xml)) << type;
+    EXPECT_EQ(FullXml(generic).toStdString(), xml.toStdString()) << type;
 }
 
 } // namespace Ledgertest

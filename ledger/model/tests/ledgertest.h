@@ -58,5 +58,11 @@ void FillTree(TBasicDataObject& object, uint32_t& nextId, const std::function<vo
               unsigned newItems = 1);
 // The object's full object XML as one text.
 QByteArray FullXml(const TBasicDataObject& object);
+// The id and a value for every property that differs from the defaults (XML's reserved
+// characters and Polish letters in the texts).
+void FillDistinctValues(TBasicDataObject& object, uint32_t id = 4711);
+// The full XML of an object of the type reads back into a new object of the type and into a
+// generic object, and both write it again unchanged.
+void ExpectFullXmlReadsBack(uint16_t type, const QByteArray& xml);
 
 } // namespace Ledgertest

@@ -219,32 +219,11 @@ TEST_F(Payroll, ColumnsAreStoredInColumnOrder)
     }
 }
 
-void FillDistinctValues(TBasicDataObject& object, uint32_t id)
-{
-    object.SetId(id);
-    for (unsigned i = 0; i < object.GetPropertyCount(); ++i) {
-        TObjectProperty* p = object.GetProperty(i);
-        const QString n = QString::number(p->GetColumn());
-        switch (p->GetTypeCode()) {
-        case 1: p->SetAsString(p->AsString() == "1" ? "0" : "1"); break;
-        case 3: p->SetAsString(n); break;
-        case 4: p->SetAsString("0.0245"); break;
-        case 5: p->SetAsString("-1234.5678"); break;
-        case 6: p->SetAsString(QStringLiteral("Żółć %1").arg(n)); break;
-        case 8: p->SetAsString("1980-02-29"); break;
-        case 10: p->SetAsString(QStringLiteral("uwagi %1\r\n\tgęślą").arg(n)); break;
-        default: FAIL() << "unexpected type code " << p->GetTypeCode() << " in column " << p->GetColumn();
-        }
-    }
-}
-
-
-
 TEST_F(Payroll, EveryTypeThroughBinaryUnchanged)
 {
     for (uint16_t type : PayrollTypes) {
         std::unique_ptr<TBasicDataObject> original(TDataObjectFactory::CreateByType(type, true));
-        FillDistinctValues(*original, 4711);
+        Ledgertest::FillDistinctValues(*original, 4711);
         QByteArray bytes = Ledgertest::BinaryOf(*original);
         std::unique_ptr<TBasicDataObject> copy(TDataObjectFactory::CreateByType(type, true));
         QBuffer buffer(&bytes);
@@ -260,16 +239,10 @@ TEST_F(Payroll, EveryTypeThroughFullXmlUnchanged)
     for (uint16_t type : PayrollTypes) {
         std::unique_ptr<TBasicDataObject> original(TDataObjectFactory::CreateByType(type, false));
         uint32_t nextId = 100;
-        Ledgertest::FillTree(*original, nextId, [](TBasicDataObject& o) { FillDistinctValues(o, 0); });
+        Ledgertest::FillTree(*original, nextId, [](TBasicDataObject& o) { Ledgertest::FillDistinctValues(o, 0); });
         const QByteArray xml = Ledgertest::FullXml(*original);
 
-        std::unique_ptr<TBasicDataObject> applied(TDataObjectFactory::CreateByType(type, false));
-        ASSERT_TRUE(applied->ApplyReplyText(xml, false)) << type;
-        EXPECT_EQ(Ledgertest::FullXml(*applied).toStdString(), xml.toStdString()) << type;
-
-        TBasicDataObject generic(0, nullptr, 0, false);
-        ASSERT_TRUE(generic.ReadXmlText(xml)) << type;
-        EXPECT_EQ(Ledgertest::FullXml(generic).toStdString(), xml.toStdString()) << type;
+        Ledgertest::ExpectFullXmlReadsBack(type, xml);
     }
 }
 

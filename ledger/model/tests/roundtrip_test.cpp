@@ -23,27 +23,6 @@ namespace {
 
 const uint16_t StoredTypes[] = {16, 17, 18, 19, 20, 21, 22, 23, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 50, 51};
 
-// A value for every property that differs from the defaults.
-void FillDistinctValues(TBasicDataObject& object)
-{
-    object.SetId(4711);
-    for (unsigned i = 0; i < object.GetPropertyCount(); ++i) {
-        TObjectProperty* p = object.GetProperty(i);
-        const QString n = QString::number(p->GetColumn());
-        switch (p->GetTypeCode()) {
-        case 1: p->SetAsString(p->AsString() == "1" ? "0" : "1"); break;
-        case 2: p->SetAsString("-" + n); break;
-        case 3: p->SetAsString(n); break;
-        case 4: p->SetAsString("12.5"); break;
-        case 5: p->SetAsString("-1234.5678"); break;
-        case 6: p->SetAsString(QStringLiteral("zażółć %1").arg(n)); break;
-        case 10: p->SetAsString(QStringLiteral("wiersz %1\r\ngęślą").arg(n)); break;
-        case 8: p->SetAsString("2018-03-04"); break;
-        default: FAIL() << "unexpected type code " << p->GetTypeCode() << " in column " << p->GetColumn();
-        }
-    }
-}
-
 std::unique_ptr<TBasicDataObject> ReadBack(uint16_t type, const QByteArray& bytes, const QByteArray& sign)
 {
     std::unique_ptr<TBasicDataObject> copy(TDataObjectFactory::CreateByType(type, true));
@@ -64,16 +43,10 @@ TEST_F(RoundTrip, EveryTypeThroughFullXmlUnchanged)
     for (uint16_t type : StoredTypes) {
         std::unique_ptr<TBasicDataObject> original(TDataObjectFactory::CreateByType(type, false));
         uint32_t nextId = 100;
-        Ledgertest::FillTree(*original, nextId, [](TBasicDataObject& o) { FillDistinctValues(o); });
+        Ledgertest::FillTree(*original, nextId, [](TBasicDataObject& o) { Ledgertest::FillDistinctValues(o); });
         const QByteArray xml = Ledgertest::FullXml(*original);
 
-        std::unique_ptr<TBasicDataObject> applied(TDataObjectFactory::CreateByType(type, false));
-        ASSERT_TRUE(applied->ApplyReplyText(xml, false)) << type;
-        EXPECT_EQ(Ledgertest::FullXml(*applied).toStdString(), xml.toStdString()) << type;
-
-        TBasicDataObject generic(0, nullptr, 0, false);
-        ASSERT_TRUE(generic.ReadXmlText(xml)) << type;
-        EXPECT_EQ(Ledgertest::FullXml(generic).toStdString(), xml.toStdString()) << type;
+        Ledgertest::ExpectFullXmlReadsBack(type, xml);
     }
 }
 
@@ -81,7 +54,7 @@ TEST_F(RoundTrip, EveryTypeThroughBinaryUnchanged)
 {
     for (uint16_t type : StoredTypes) {
         std::unique_ptr<TBasicDataObject> original(TDataObjectFactory::CreateByType(type, false));
-        FillDistinctValues(*original);
+        Ledgertest::FillDistinctValues(*original);
         std::unique_ptr<TBasicDataObject> copy = ReadBack(type, BinaryOf(*original), CurrentContainerSign());
         EXPECT_EQ(ValuesOf(*copy), ValuesOf(*original)) << type;
     }

@@ -547,12 +547,7 @@ TEST_F(Vat7Data, EveryTypeRoundTripsThroughBinaryAndFullXml)
             uint32_t nextId = 100;
             Ledgertest::FillTree(*original, nextId, [](TBasicDataObject& o) { FillDistinctValues(o); });
             const QByteArray xml = Ledgertest::FullXml(*original);
-            std::unique_ptr<TBasicDataObject> applied(TDataObjectFactory::CreateByType(type, false));
-            ASSERT_TRUE(applied->ApplyReplyText(xml, false));
-            EXPECT_EQ(Ledgertest::FullXml(*applied).toStdString(), xml.toStdString());
-            TBasicDataObject generic(0, nullptr, 0, false);
-            ASSERT_TRUE(generic.ReadXmlText(xml));
-            EXPECT_EQ(Ledgertest::FullXml(generic).toStdString(), xml.toStdString());
+            Ledgertest::ExpectFullXmlReadsBack(type, xml);
 
             std::unique_ptr<TBasicDataObject> clone(original->Clone());
             EXPECT_EQ(Ledgertest::FullXml(*clone).toStdString(), xml.toStdString());
