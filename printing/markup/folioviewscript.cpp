@@ -10,14 +10,14 @@
 namespace Folioviewscript {
 namespace {
 
-bool IsXmlChar(char16_t c)
+bool RenderableXmlChar(char16_t c)
 {
     return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD);
 }
 
 // The text without the characters XML 1.0 cannot carry, even as references; a text that
 // holds none is returned as it is.
-QString XmlCharsOnly(const QString& text)
+QString RenderableXmlText(const QString& text)
 {
     const auto isKept = [&text](qsizetype i, qsizetype& width) {
         const char16_t c = text.at(i).unicode();
@@ -29,7 +29,7 @@ QString XmlCharsOnly(const QString& text)
             }
             return false;
         }
-        return IsXmlChar(c) && !QChar::isLowSurrogate(c);
+        return RenderableXmlChar(c) && !QChar::isLowSurrogate(c);
     };
     qsizetype i = 0;
     qsizetype width = 1;
@@ -45,13 +45,13 @@ QString XmlCharsOnly(const QString& text)
 }
 
 // A printer reporting no resolution has no measurable sheet.
-double PerInch(int pixels, int dpi)
+double PrinterInches(int pixels, int dpi)
 {
     return dpi > 0 ? double(pixels) / double(dpi) : 0.0;
 }
 
 // At least `longMin` x `shortMin` mm in either orientation.
-bool SheetAtLeast(double longMin, double shortMin)
+bool PrinterSheetAtLeast(double longMin, double shortMin)
 {
     double w = 0;
     double h = 0;
@@ -68,7 +68,7 @@ bool SheetAtLeast(double longMin, double shortMin)
 
 QByteArray StrForRender(const QString& text)
 {
-    return Textmorph::UnicodeToUTF8_2(Textmorph::FilterEntitiesIn_2(XmlCharsOnly(text), 0));
+    return Textmorph::UnicodeToUTF8_2(Textmorph::FilterEntitiesIn_2(RenderableXmlText(text), 0));
 }
 
 void AppendForRender(QByteArray& out, const QString& text)
@@ -131,25 +131,25 @@ void GetPrintablePageDimensionsPx(unsigned& width, unsigned& height)
 void GetPrintablePageDimensionsIn(double& width, double& height)
 {
     const Vcl::TPrinter* printer = Vcl::Printer();
-    width = std::floor(PerInch(printer->PhysicalWidth(), printer->DpiX()));
-    height = std::floor(PerInch(printer->PhysicalHeight(), printer->DpiY()));
+    width = std::floor(PrinterInches(printer->PhysicalWidth(), printer->DpiX()));
+    height = std::floor(PrinterInches(printer->PhysicalHeight(), printer->DpiY()));
 }
 
 void GetPrintablePageDimensionsMm(double& width, double& height)
 {
     const Vcl::TPrinter* printer = Vcl::Printer();
-    width = std::floor(PerInch(printer->PhysicalWidth(), printer->DpiX()) * 25.4);
-    height = std::floor(PerInch(printer->PhysicalHeight(), printer->DpiY()) * 25.4);
+    width = std::floor(PrinterInches(printer->PhysicalWidth(), printer->DpiX()) * 25.4);
+    height = std::floor(PrinterInches(printer->PhysicalHeight(), printer->DpiY()) * 25.4);
 }
 
 bool IsPaperA4()
 {
-    return SheetAtLeast(295, 208);
+    return PrinterSheetAtLeast(295, 208);
 }
 
 bool IsPaperA5()
 {
-    return SheetAtLeast(208, 146);
+    return PrinterSheetAtLeast(208, 146);
 }
 
 QByteArray FilterInserts(const QByteArray& text, const QByteArray& search, const QByteArray& replacement)

@@ -5,7 +5,7 @@
 namespace Folioviewscript {
 namespace {
 
-void AppendLineBytes(QByteArray& bytes, const QString& line)
+void AppendMarkupLineBytes(QByteArray& bytes, const QString& line)
 {
     for (const QChar ch : line)
         bytes.append(ch.unicode() < 0x80 ? char(ch.unicode()) : Platform::CharToAnsi(ch));
@@ -22,7 +22,7 @@ QByteArray MarkupLineBytes(const QString& line)
 {
     QByteArray bytes;
     bytes.reserve(line.size());
-    AppendLineBytes(bytes, line);
+    AppendMarkupLineBytes(bytes, line);
     return bytes;
 }
 
@@ -39,7 +39,7 @@ QByteArray JoinMarkupLines(const QStringList& lines)
     QByteArray document;
     document.reserve(size);
     for (const QString& line : lines) {
-        AppendLineBytes(document, line);
+        AppendMarkupLineBytes(document, line);
         document.append("\r\n", 2);
     }
     return document;

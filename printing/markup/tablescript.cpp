@@ -52,9 +52,17 @@ private:
 // The table as MakeTableScript writes it: the caller's description with its own escaped
 // texts and completed columns. The caller's texts are never changed.
 struct TableScriptJob {
+    // The description has been checked: its cells fill whole rows.
+    explicit TableScriptJob(const TTableScriptParams& params)
+        : Params(params)
+        , Cols(params.ColCount)
+        , Rows(params.Fields->size() / params.ColCount)
+    {
+    }
+
     const TTableScriptParams& Params;
-    quint32 Cols = 0;
-    qsizetype Rows = 0;
+    quint32 Cols;
+    qsizetype Rows;
     std::vector<long double> Widths;
     std::vector<QByteArray> AlignWords;
     QByteArray Title;
@@ -73,7 +81,7 @@ QByteArray TableWidthPercent(long double width)
     return QByteArray::number(qint64(std::floor(width * 100))) + '%';
 }
 
-void WriteHtml(const TableScriptJob& job, TableLineWriter& out)
+void WriteTableHtml(const TableScriptJob& job, TableLineWriter& out)
 {
     const TTableScriptParams& p = job.Params;
     out.Line(R"(<?xml version="1.0" encoding="utf-8"?>)");
@@ -129,7 +137,7 @@ void WriteTableMarginLine(TableLineWriter& out, const QString& text, const QByte
     out.End();
 }
 
-void WriteFolioview(const TableScriptJob& job, TableLineWriter& out)
+void WriteTableFolioview(const TableScriptJob& job, TableLineWriter& out)
 {
     const TTableScriptParams& p = job.Params;
     out.Line(R"(<?xml version="1.0" encoding="UTF-8"?>)");
@@ -180,7 +188,7 @@ void WriteFolioview(const TableScriptJob& job, TableLineWriter& out)
 // Excel takes at most 31 characters and none of * / : ? [ \ ] in a sheet name. The title is
 // cut before it is escaped, on a character boundary, so neither a reference nor a UTF-8
 // sequence is ever split.
-QByteArray SheetName(const QByteArray& ansiTitle)
+QByteArray TableSheetName(const QByteArray& ansiTitle)
 {
     QByteArray utf8 = Platform::AnsiToString(ansiTitle).toUtf8();
     TruncateText(utf8, 30);
@@ -203,7 +211,7 @@ QByteArray XlsCellOpening(quint32 typeCode)
     }
 }
 
-void WriteXls(const TableScriptJob& job, TableLineWriter& out)
+void WriteTableXls(const TableScriptJob& job, TableLineWriter& out)
 {
     const TTableScriptParams& p = job.Params;
     for (const char* line :
@@ -215,7 +223,7 @@ void WriteXls(const TableScriptJob& job, TableLineWriter& out)
           R"(<NumberFormat ss:Format="Long Time"/>)", "</Style>", R"(<Style ss:ID="GeneralDateStr">)",
           R"(<NumberFormat ss:Format="General Date"/>)", "</Style>", "</Styles>"})
         out.Line(line);
-    out << "<Worksheet ss:Name=\"" << SheetName(p.Title) << "\">";
+    out << "<Worksheet ss:Name=\"" << TableSheetName(p.Title) << "\">";
     out.End();
     out.Line("<Table>");
     for (quint32 col = 0; col < job.Cols; ++col) {
@@ -265,9 +273,7 @@ bool MakeTableScript(const TTableScriptParams& params)
 {
     if (!params.Fields || !params.Output || params.ColCount == 0 || params.Fields->size() % params.ColCount != 0)
         return false;
-    TableScriptJob job{params};
-    job.Cols = params.ColCount;
-    job.Rows = params.Fields->size() / params.ColCount;
+    TableScriptJob job(params);
 
     job.Widths.assign(job.Cols, 1.0L);
     if (params.ColWidths.size() >= job.Cols)
@@ -297,10 +303,10 @@ bool MakeTableScript(const TTableScriptParams& params)
     lines.reserve(job.Rows * (job.Cols + 2) + job.Cols + 40);
     TableLineWriter out(lines);
     switch (params.OutputForm) {
-    case tsHTML: WriteHtml(job, out); break;
-    case tsXLS: WriteXls(job, out); break;
+    case tsHTML: WriteTableHtml(job, out); break;
+    case tsXLS: WriteTableXls(job, out); break;
     case tsFolioview:
-    case tsPDF: WriteFolioview(job, out); break;
+    case tsPDF: WriteTableFolioview(job, out); break;
     }
     params.Output->append(std::move(lines));
     return true;

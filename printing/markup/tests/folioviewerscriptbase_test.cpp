@@ -58,6 +58,17 @@ TEST_F(FolioviewerScriptBase, PageSizeSetBeforeMakeGivesWayToThePrinter)
     EXPECT_TRUE(Folioviewscript::MarkupLineBytes(output.at(1)).contains(R"(width="297mm" height="209mm")"));
 }
 
+TEST_F(FolioviewerScriptBase, WithoutAnInstalledPrinterThePageIsA4)
+{
+    Vcl::Printer();
+    auto system = Vcl::SetPrinter(std::make_unique<Vcl::TPrinter>(Vcl::TPrinter::VirtualA4Sheet(), false));
+    ScriptBaseTestScript script;
+    script.SetMetrics();
+    Vcl::SetPrinter(std::move(system));
+    EXPECT_EQ(script.PageWidth(), 210u);
+    EXPECT_EQ(script.PageHeight(), 297u);
+}
+
 TEST_F(FolioviewerScriptBase, StyleLinesStandBetweenStyleTags)
 {
     const auto printer = Markuptest::A4At600();
