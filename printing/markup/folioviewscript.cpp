@@ -44,6 +44,15 @@ QString RenderableXmlText(const QString& text)
     return kept;
 }
 
+// The characters textmorph's entity filter replaces by references.
+bool EscapedByTextmorph(QChar ch)
+{
+    switch (ch.unicode()) {
+    case u'&': case u'<': case u'>': case u'"': case u'\'': case u'\t': case u'\n': case u'\r': return true;
+    default: return false;
+    }
+}
+
 // A printer reporting no resolution has no measurable sheet.
 double PrinterInches(int pixels, int dpi)
 {
@@ -68,14 +77,20 @@ bool PrinterSheetAtLeast(double longMin, double shortMin)
 
 QByteArray StrForRender(const QString& text)
 {
-    return Textmorph::UnicodeToUTF8_2(Textmorph::FilterEntitiesIn_2(RenderableXmlText(text), 0));
+    const QString kept = RenderableXmlText(text);
+    // textmorph's entity filter changes only the characters it escapes; a text without any
+    // is what the filter would give back. The UTF-8 of a text without unpaired surrogates or
+    // zeros is the same whoever encodes it, and Qt's encoder spares a library call per cell
+    // of a long table.
+    const bool escapes = std::any_of(kept.begin(), kept.end(), [](QChar ch) { return EscapedByTextmorph(ch); });
+    return (escapes ? Textmorph::FilterEntitiesIn_2(kept, 0) : kept).toUtf8();
 }
 
 void AppendForRender(QByteArray& out, const QString& text)
 {
     const auto isPlain = [](QChar ch) {
         const char16_t c = ch.unicode();
-        return c >= 0x20 && c < 0x7F && c != '&' && c != '<' && c != '>' && c != '"' && c != '\'';
+        return c >= 0x20 && c < 0x7F && !EscapedByTextmorph(ch);
     };
     if (!std::all_of(text.begin(), text.end(), isPlain)) {
         out.append(StrForRender(text));

@@ -20,6 +20,22 @@ TEST_F(FolioviewScript, EscapesReservedCharactersAndEncodesUtf8)
     EXPECT_EQ(StrForRenderW(QString::fromUtf8("\xF0\x9F\x98\x80")), QByteArray("\xF0\x9F\x98\x80"));
 }
 
+TEST_F(FolioviewScript, GivesTheBytesOfTextmorphsEscapingAndEncoding)
+{
+    const QString texts[] = {
+        QStringLiteral("plain 123"), QStringLiteral("Przedsiębiorstwo „Łódź” Sp. z o.o."),
+        QStringLiteral("a & b < c > d \" e ' f\tg\nh\r"), QStringLiteral("żółć & <gęś>"),
+        QString::fromUtf8("\xF0\x9F\x98\x80 \xE2\x82\xAC"), QStringLiteral("~`!@#$%^*()_+-={}[]|\\:;,./?"),
+    };
+    for (const QString& text : texts) {
+        const QByteArray textmorphs = Textmorph::UnicodeToUTF8_2(Textmorph::FilterEntitiesIn_2(text, 0));
+        EXPECT_EQ(StrForRender(text), textmorphs) << text.toStdString();
+        QByteArray appended("x");
+        AppendForRender(appended, text);
+        EXPECT_EQ(appended, "x" + textmorphs) << text.toStdString();
+    }
+}
+
 TEST_F(FolioviewScript, AnsiFormDecodesTheCodePageFirst)
 {
     // "Łódź & co" in Windows-1250.
