@@ -1,0 +1,48 @@
+#include "printing/markup/markuplines.h"
+
+#include "platform/os/ansicodec.h"
+
+namespace Folioviewscript {
+namespace {
+
+void AppendMarkupLineBytes(QByteArray& bytes, const QString& line)
+{
+    for (const QChar ch : line)
+        bytes.append(ch.unicode() < 0x80 ? char(ch.unicode()) : Platform::CharToAnsi(ch));
+}
+
+} // namespace
+
+QString MarkupLine(const QByteArray& bytes)
+{
+    return Platform::AnsiToString(bytes);
+}
+
+QByteArray MarkupLineBytes(const QString& line)
+{
+    QByteArray bytes;
+    bytes.reserve(line.size());
+    AppendMarkupLineBytes(bytes, line);
+    return bytes;
+}
+
+void AppendMarkupLine(QStringList& lines, const QByteArray& bytes)
+{
+    lines.append(MarkupLine(bytes));
+}
+
+QByteArray JoinMarkupLines(const QStringList& lines)
+{
+    qsizetype size = 0;
+    for (const QString& line : lines)
+        size += line.size() + 2;
+    QByteArray document;
+    document.reserve(size);
+    for (const QString& line : lines) {
+        AppendMarkupLineBytes(document, line);
+        document.append("\r\n", 2);
+    }
+    return document;
+}
+
+} // namespace Folioviewscript
