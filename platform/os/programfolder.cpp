@@ -61,4 +61,12 @@ QString DataRoot()
     return root;
 }
 
+QString RuntimeFolder()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (!folder.isEmpty())
+        return folder;
+    return QDir(DataRoot()).filePath(QStringLiteral("run"));
+}
+
 } // namespace Platform

@@ -13,6 +13,11 @@ void SetProgramFolder(const QString& folder);
 // (usually ~/.local/share/qm). Created with mode 0700 on first use.
 QString DataRoot();
 
+// The user's private folder for sockets and locks of running programs: $XDG_RUNTIME_DIR
+// (mode 0700, the user's own), else "run" in the data root. Never a folder others can write
+// into, where anyone could take a name first.
+QString RuntimeFolder();
+
 // Creates the folder (and its parents) with mode 0700; an existing folder is kept as it is.
 bool CreatePrivateFolder(const QString& folder);
 

@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QStandardPaths>
 
 #include <unistd.h>
 
@@ -36,12 +35,7 @@ QByteArray Ask(const QString& windowClass, const QByteArray& request)
 
 QString InstanceSocketName(const QString& windowClass)
 {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    // Never a folder that others can write into (a shared /tmp would let anyone take the
-    // name): without a runtime folder the sockets live in the private data root.
-    if (folder.isEmpty())
-        folder = QDir(Platform::DataRoot()).filePath(QStringLiteral("run"));
-    return QDir(folder).filePath(QStringLiteral("qm-%1-%2").arg(windowClass).arg(getuid()));
+    return QDir(Platform::RuntimeFolder()).filePath(QStringLiteral("qm-%1-%2").arg(windowClass).arg(getuid()));
 }
 
 TInstanceServer::TInstanceServer(const QString& windowClass, ActivateHandler onActivate, CloseHandler onClose,

@@ -1,0 +1,201 @@
+#include "app/closing.h"
+
+#include "foundation/guiglossa.h"
+#include "foundation/messageboxes.h"
+#include "foundation/myapplication.h"
+#include "foundation/mysettings.h"
+#include "foundation/openurl.h"
+#include "gui/lists/reportformat.h"
+#include "ledger/model/dbstorage.h"
+#include "platform/os/clock.h"
+#include "platform/os/exception.h"
+#include "platform/os/programfolder.h"
+#include "platform/vcl/dialogservice.h"
+#include "storage/multistorage.h"
+#include "vat/vatregisterlayout.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+std::function<void()>& ListWindowsCloser()
+{
+    static std::function<void()> closer;
+    return closer;
+}
+
+QString DataFolder()
+{
+    return GetMultiStorage().GetDataFolder();
+}
+
+QString AutoBackupFolder()
+{
+    return QDir(DataFolder()).filePath(QStringLiteral("Autobackup"));
+}
+
+bool AskYesNo(const QString& text)
+{
+    return MsgBox(text, Vcl::MB_ICONWARNING | Vcl::MB_YESNO) == Vcl::IDYES;
+}
+
+// The hourglass for as long as the close runs, however it ends.
+class TCloseCursor {
+public:
+    TCloseCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~TCloseCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+void WriteStore(const QString& fileName, bool pack)
+{
+    Dbstorage::GetDBStorage()->SaveArchiveFile(fileName, pack);
+}
+
+void CopyLayoutsIntoSettings()
+{
+    using namespace Objectlistbaseform;
+    using namespace Vatregister;
+    TMySettings& s = *Settings();
+    s.SetReportFontName(GetReportFontName());
+    s.SetReportFontSize(GetReportFontSize());
+    s.SetReportMarginLeft(GetReportMarginLeft());
+    s.SetReportMarginTop(GetReportMarginTop());
+    s.SetReportMarginRight(GetReportMarginRight());
+    s.SetReportMarginBottom(GetReportMarginBottom());
+    s.SetVatRegisterFontName(GetVatRegisterFontName());
+    s.SetVatRegisterFontSize(GetVatRegisterFontSize());
+    s.SetVatRegisterMarginLeft(GetVatRegisterMarginLeft());
+    s.SetVatRegisterMarginTop(GetVatRegisterMarginTop());
+    s.SetVatRegisterMarginRight(GetVatRegisterMarginRight());
+    s.SetVatRegisterMarginBottom(GetVatRegisterMarginBottom());
+}
+
+void CopyLayoutsFromSettings()
+{
+    using namespace Objectlistbaseform;
+    using namespace Vatregister;
+    const TMySettings& s = *Settings();
+    SetReportFontName(s.ReportFontName());
+    SetReportFontSize(s.ReportFontSize());
+    SetReportMarginLeft(int(s.ReportMarginLeft()));
+    SetReportMarginTop(int(s.ReportMarginTop()));
+    SetReportMarginRight(int(s.ReportMarginRight()));
+    SetReportMarginBottom(int(s.ReportMarginBottom()));
+    SetVatRegisterFontName(s.VatRegisterFontName());
+    SetVatRegisterFontSize(s.VatRegisterFontSize());
+    SetVatRegisterMarginLeft(int(s.VatRegisterMarginLeft()));
+    SetVatRegisterMarginTop(int(s.VatRegisterMarginTop()));
+    SetVatRegisterMarginRight(int(s.VatRegisterMarginRight()));
+    SetVatRegisterMarginBottom(int(s.VatRegisterMarginBottom()));
+}
+
+} // namespace
+
+QString DataFileName()
+{
+    return DataFolder() + MyApp()->DataFile();
+}
+
+QString SettingsFileName()
+{
+    return DataFolder() + MyApp()->IniFile();
+}
+
+QString AutoBackupFileName()
+{
+    const QString stamp = Platform::CurrentDateTime().toString(QStringLiteral("yyyy-MM-dd hh.mm"));
+    return QDir(AutoBackupFolder()).filePath(QStringLiteral("autobackup %1.bck").arg(stamp));
+}
+
+void SetListWindowsCloser(std::function<void()> closer)
+{
+    ListWindowsCloser() = std::move(closer);
+}
+
+bool CloseApplication()
+{
+    TCloseCursor cursor;
+    if (ListWindowsCloser())
+        ListWindowsCloser()();
+    return SaveSettings(false) && SaveDatabaseOnExit() && MakeAutoBackup(false);
+}
+
+bool SaveDatabaseOnExit()
+{
+    const QString fileName = DataFileName();
+    try {
+        WriteStore(fileName, false);
+        return true;
+    } catch (const Exception& e) {
+        return AskYesNo(QDX_LngStrW("GENERAL", "CantSaveDataPrompt", Guiglossa::QDX_StrArgsW(fileName, e.Message()), 2));
+    }
+}
+
+bool SaveDatabase(bool quiet)
+{
+    const QString fileName = DataFileName();
+    try {
+        WriteStore(fileName, false);
+        return true;
+    } catch (const Exception& e) {
+        if (!quiet)
+            MsgBox(QDX_LngStrW("GENERAL", "WarnCantSaveData", Guiglossa::QDX_StrArgsW(fileName, e.Message()), 2),
+                   Vcl::MB_ICONWARNING | Vcl::MB_OK);
+        return false;
+    }
+}
+
+bool SaveSettings(bool quiet)
+{
+    CopyLayoutsIntoSettings();
+    try {
+        Settings()->SaveToFile(SettingsFileName());
+        return true;
+    } catch (const Exception& e) {
+        // A quiet caller (a company switch) is told too: it must not go on as if the
+        // settings were safe.
+        if (quiet)
+            return false;
+        return AskYesNo(
+            QDX_LngStrW("ERRORS", "ErrorSaveSettings", Guiglossa::QDX_StrArgsW(MyApp()->IniFile(), e.Message()), 2));
+    }
+}
+
+bool LoadSettings()
+{
+    try {
+        Settings()->LoadFromFile(SettingsFileName());
+        CopyLayoutsFromSettings();
+        return true;
+    } catch (const Exception& e) {
+        WarnMsg(QDX_LngStrW("ERRORS", "ErrorLoadSettings", Guiglossa::QDX_StrArgsW(MyApp()->IniFile(), e.Message()), 2));
+        return false;
+    }
+}
+
+bool MakeAutoBackup(bool quiet)
+{
+    if (!Settings()->DoAutobackup())
+        return true;
+    try {
+        Platform::CreatePrivateFolder(AutoBackupFolder());
+        WriteStore(AutoBackupFileName(), Settings()->CompressAutobackup());
+        return true;
+    } catch (const Exception& e) {
+        if (quiet)
+            return false;
+        return AskYesNo(QDX_LngStrW("GENERAL", "CantAutobackupPrompt", e.Message()));
+    }
+}
+
+void OpenHelpFile(const QString& path)
+{
+    if (!QFileInfo(path).isFile()) {
+        ErrorMsg(QDX_LngStrW("GENERAL", "CannotFindHelpFile"));
+        return;
+    }
+    if (!OpenFileOutside(path))
+        ErrorMsg(QDX_LngStrW("GENERAL", "CannotOpenHelpFile"));
+}

@@ -1,0 +1,53 @@
+#include "app/runwindows.h"
+
+#include "foundation/aboutwnd.h"
+#include "foundation/calendarwnd.h"
+#include "foundation/custommessagewndbase.h"
+#include "foundation/htmltipwnd.h"
+#include "foundation/licencewnd.h"
+#include "gui/framework/progresswnd.h"
+#include "platform/vcl/application.h"
+
+namespace {
+
+template <class TWindow>
+TWindow* RunWindow()
+{
+    static TWindow* window = new TWindow(Vcl::Application());
+    return window;
+}
+
+template <auto Accessor>
+Vcl::TForm* MakeRunWindow()
+{
+    return Accessor();
+}
+
+// Windows whose issues have not landed yet join the table in their place in the order.
+const TRunWindow kRunWindows[] = {
+    {"TAboutWnd", MakeRunWindow<AboutWnd>},
+    {"THTMLTipWnd", MakeRunWindow<HTMLTipWnd>},
+    {"TLicenceWnd", MakeRunWindow<LicenceWnd>},
+    {"TCalendarWnd", MakeRunWindow<CalendarWnd>},
+    {"TProgressWnd", MakeRunWindow<ProgressWnd>},
+    {"TCustomMessageWndBase", MakeRunWindow<CustomMessageWndBase>},
+};
+
+} // namespace
+
+std::span<const TRunWindow> RunWindows()
+{
+    return kRunWindows;
+}
+
+void CreateRunWindows()
+{
+    for (const TRunWindow& window : kRunWindows)
+        window.Create();
+}
+
+TAboutWnd* AboutWnd() { return RunWindow<TAboutWnd>(); }
+THTMLTipWnd* HTMLTipWnd() { return RunWindow<THTMLTipWnd>(); }
+TLicenceWnd* LicenceWnd() { return RunWindow<TLicenceWnd>(); }
+TCalendarWnd* CalendarWnd() { return RunWindow<TCalendarWnd>(); }
+TCustomMessageWndBase* CustomMessageWndBase() { return RunWindow<TCustomMessageWndBase>(); }

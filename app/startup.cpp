@@ -1,0 +1,286 @@
+#include "app/startup.h"
+
+#include "app/closing.h"
+#include "app/startupmessagebox.h"
+#include "datacore/corruptedstorage.h"
+#include "datacore/dataobjectfactory.h"
+#include "foundation/billvaultlib.h"
+#include "foundation/folioviewscrambler.h"
+#include "foundation/glossastartup.h"
+#include "foundation/guiglossa.h"
+#include "foundation/messageboxes.h"
+#include "foundation/myapplication.h"
+#include "foundation/mysettings.h"
+#include "foundation/picturalib.h"
+#include "foundation/polyformlib.h"
+#include "foundation/splashwnd.h"
+#include "foundation/textmorphlib.h"
+#include "ledger/model/dbserver.h"
+#include "ledger/model/dbstorage.h"
+#include "ledger/model/qmdataobjectfactory.h"
+#include "platform/os/clock.h"
+#include "platform/os/exception.h"
+#include "platform/os/filenames.h"
+#include "platform/os/files.h"
+#include "platform/os/namedmutex.h"
+#include "platform/os/programfolder.h"
+#include "platform/os/resources.h"
+#include "platform/vcl/application.h"
+#include "platform/vcl/dialogservice.h"
+#include "platform/vcl/instancechannel.h"
+#include "storage/localdataserverlink.h"
+#include "storage/multistorage.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstdlib>
+#include <cstdio>
+
+namespace {
+
+std::function<void(int)>& FatalEndHandler()
+{
+    static std::function<void(int)> handler;
+    return handler;
+}
+
+TDataObjectFactory* (*FvFactoryProvider)() = nullptr;
+
+TSplashWnd* Splash = nullptr;
+
+// The main windows of every version of the program, oldest first.
+const char* const kMainWindowClasses[] = {
+    "TQM100MOR12", "TQM110MOR13", "TQM120MOR13", "TQM130MOR13", "TQM200MOR14", "TQM210MOR15", "TQM300MOR16",
+    "TQM310MOR16", "TQM400MOR17", "TQM410MOR17", "TQM420MOR17", "TQM500MOR18", "TQM510MOR18"};
+
+// The document renderer is bound, until its full binding lands, through the entries the
+// settings scrambler needs of it: the library is loaded and checked all the same.
+void InitFolioviewer(const QString&)
+{
+    Folioviewscrambler::ScramblerEntries();
+}
+
+const TOutsideLibrary kOutsideLibraries[] = {
+    {"textmorph.dll", Textmorph::InitTextmorph}, {"folioview.dll", InitFolioviewer},
+    {"polyform.dll", Polyformlib::InitPolyformLib},
+    {"pictura.dll", Pictura::InitPictura}, {"billvault.dll", Billvault::InitBillvault},
+};
+
+void SetSplashLabel(const char* key)
+{
+    if (Splash)
+        Splash->SetLabel(QDX_LngStrW("INIT", key));
+}
+
+void RegisterFactories()
+{
+    Qmdataspace::TQmDataObjectFactory* factory = Qmdataspace::GetQmDataObjectFactory();
+    TDataObjectFactory::Register(factory);
+    if (FvFactoryProvider)
+        TDataObjectFactory::Register(FvFactoryProvider());
+    TDataObjectFactory::MakeCurrent(factory);
+    // The in-process data server answers every request of the data objects from here on.
+    Network::GetDBServer();
+    Network::InstallDataServerLink();
+}
+
+} // namespace
+
+void PrepareDataFolders()
+{
+    RegisterFactories();
+    // The companies' folders live under the user's private data root, never in a folder open
+    // to every user of the computer.
+    Platform::CreatePrivateFolder(Platform::DataRoot());
+    TMultiStorage& folders = GetMultiStorage();
+    folders.SetDefaultFolders();
+    folders.DataFiles() = QStringList{MyApp()->DataFile(), MyApp()->IniFile(), MyApp()->LegacyDataFile()};
+    folders.DataFolders() = QStringList{QStringLiteral("Autobackup")};
+    folders.LoadSettings();
+}
+
+namespace {
+
+bool SameBytes(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    return file.readAll() == content && file.error() == QFileDevice::NoError;
+}
+
+// An older rescue copy is kept under a name with its time; false when the name is taken by
+// something that is not a rescue copy of ours (a folder, a link), or the move fails.
+bool KeepOlderRescueCopy(const QString& rescue)
+{
+    const QFileInfo older(rescue);
+    if (!older.exists() && !older.isSymLink())
+        return true;
+    if (older.isSymLink() || !older.isFile())
+        return false;
+    const QString stamp = older.lastModified().toString(QStringLiteral("yyyy-MM-dd hh.mm.ss"));
+    QString kept = rescue + u' ' + stamp;
+    for (int n = 2; QFileInfo::exists(kept) || QFileInfo(kept).isSymLink(); ++n)
+        kept = rescue + u' ' + stamp + QStringLiteral(" (%1)").arg(n);
+    return std::rename(QFile::encodeName(rescue).constData(), QFile::encodeName(kept).constData()) == 0;
+}
+
+// A copy of the unreadable data file beside it under its name and "_bck", checked byte for
+// byte. When the file cannot be read it is moved there instead. True only when the user's
+// data verifiably survive under the rescue name, so a save can no longer destroy them.
+bool RescueDataFile(const QString& fileName)
+{
+    const QString rescue = fileName + QStringLiteral("_bck");
+    if (!KeepOlderRescueCopy(rescue))
+        return false;
+    QFile file(fileName);
+    if (file.open(QIODevice::ReadOnly)) {
+        const QByteArray content = file.readAll();
+        if (file.error() == QFileDevice::NoError && Platform::WriteFileAtomic(rescue, content, nullptr)
+            && SameBytes(rescue, content))
+            return true;
+        file.close();
+    }
+    if (!QFileInfo(fileName).isFile() || QFileInfo(fileName).isSymLink())
+        return false;
+    if (std::rename(QFile::encodeName(fileName).constData(), QFile::encodeName(rescue).constData()) != 0)
+        return false;
+    return !QFileInfo::exists(fileName) && QFileInfo(rescue).isFile();
+}
+
+enum class TDataFileRead { Read, Rescued, TryAgain };
+
+// A read that fails is reported and rescued; when no rescue copy can be made the user tries
+// again or ends the program.
+TDataFileRead ReadDataFile(const QString& fileName)
+{
+    QString warning;
+    try {
+        Dbstorage::GetDBStorage()->LoadArchiveFile(fileName);
+        return TDataFileRead::Read;
+    } catch (const Dbstorage::ECorruptedStorage&) {
+        warning = QDX_LngStrW("INIT", "ErrorInvalidDataFile", Guiglossa::QDX_StrArgsW(fileName, fileName), 2);
+    } catch (const Exception& e) {
+        warning = QDX_LngStrW("INIT", "ErrorInaccessibleDataFile",
+                              Guiglossa::QDX_StrArgsW(fileName, e.Message(), fileName), 3);
+    }
+    WarnMsg(warning);
+    if (RescueDataFile(fileName))
+        return TDataFileRead::Rescued;
+    const QString question =
+        QDX_LngStrW("INIT", "ErrorCantRescueDataFile", Guiglossa::QDX_StrArgsW(fileName, fileName), 2);
+    if (MsgBox(question, Vcl::MB_ICONERROR | Vcl::MB_RETRYCANCEL) != Vcl::IDRETRY)
+        FatalEnd(Guiglossa::FatalStartupExitCode);
+    return TDataFileRead::TryAgain;
+}
+
+} // namespace
+
+void SetFatalEndHandler(std::function<void(int)> handler)
+{
+    FatalEndHandler() = std::move(handler);
+}
+
+void FatalEnd(int exitCode)
+{
+    if (FatalEndHandler())
+        FatalEndHandler()(exitCode);
+    std::exit(exitCode);
+}
+
+void SetFvDataObjectFactoryProvider(TDataObjectFactory* (*provider)())
+{
+    FvFactoryProvider = provider;
+}
+
+TSplashWnd* SplashWnd()
+{
+    return Splash;
+}
+
+void CloseSplashWnd()
+{
+    delete Splash;
+    Splash = nullptr;
+}
+
+std::span<const TOutsideLibrary> OutsideLibraries()
+{
+    return kOutsideLibraries;
+}
+
+void LoadOutsideLibraries(std::span<const TOutsideLibrary> libraries)
+{
+    for (const TOutsideLibrary& library : libraries) {
+        const QString name = QString::fromLatin1(library.FileName);
+        try {
+            library.Init(Platform::ProgramFile(name));
+        } catch (const Exception&) {
+            ErrorMsg(QDX_LngStrW("INIT", "ErrorCantLoadLibrary", Platform::LinuxFileName(name)));
+            CloseSplashWnd();
+            FatalEnd(Guiglossa::FatalStartupExitCode);
+        }
+    }
+}
+
+bool IsMainWindowClassPresent(const QString& className)
+{
+    return Vcl::IsInstanceRunning(className);
+}
+
+bool IsAnotherInstanceRunning()
+{
+    for (const char* className : kMainWindowClasses)
+        if (IsMainWindowClassPresent(QString::fromLatin1(className)))
+            return true;
+    return Platform::CreateNamedMutex(MyApp()->Mutex());
+}
+
+void LoadDatabase()
+{
+    Dbstorage::TDBStorage* store = Dbstorage::GetDBStorage();
+    store->SetDataSign(MyApp()->VersionSign().toLatin1());
+    store->SetArchiveSign(MyApp()->ArchiveVersionSign().toLatin1());
+    const QString fileName = DataFileName();
+    for (;;) {
+        store->ClearAll();
+        // No file yet is no error: the first save creates it.
+        const bool present = QFileInfo::exists(fileName) || QFileInfo(fileName).isSymLink();
+        if (!present || ReadDataFile(fileName) != TDataFileRead::TryAgain)
+            break;
+    }
+    // Either way the tables are as ClearAll left them unless an archive was read whole.
+    Dbstorage::AfterStorageLoaded();
+}
+
+void InitApplication(bool full)
+{
+    if (full) {
+        PrepareDataFolders();
+        TStartupMessageBox sink;
+        if (!Guiglossa::StartGUIGlossa(sink, Platform::FindResourceModule(QStringLiteral("qm")), Vcl::Application()))
+            FatalEnd(Guiglossa::FatalStartupExitCode);
+    }
+
+    const qint32 view = Settings()->View();
+    RecreateSettings();
+    Settings()->SetView(view);
+
+    if (full) {
+        Splash = new TSplashWnd();
+        Splash->show();
+        SetSplashLabel("InitializingApplication");
+        LoadOutsideLibraries(OutsideLibraries());
+        if (IsAnotherInstanceRunning()
+            && MsgBox(QDX_LngStrW("INIT", "MultipleInstancesPrompt"), Vcl::MB_ICONWARNING | Vcl::MB_YESNO) != Vcl::IDYES) {
+            CloseSplashWnd();
+            FatalEnd(Guiglossa::FatalStartupExitCode);
+        }
+        SetSplashLabel("LoadingSettings");
+    }
+    LoadSettings();
+    if (full)
+        SetSplashLabel("LoadingDatabase");
+    LoadDatabase();
+}

@@ -1,0 +1,500 @@
+// qm's start-up and closing in a data folder, runtime folder and program folder of the
+// test's own, with the real glossa, the Polish texts and the outside libraries.
+#include "app/closing.h"
+#include "app/runwindows.h"
+#include "app/startup.h"
+
+#include "app/startupmessagebox.h"
+#include "foundation/aboutwnd.h"
+#include "foundation/glossastartup.h"
+#include "foundation/mysettings.h"
+#include "foundation/openurl.h"
+#include "platform/os/resources.h"
+#include "foundation/splashwnd.h"
+#include "gui/lists/reportformat.h"
+#include "ledger/model/customer.h"
+#include "ledger/model/dbstorage.h"
+#include "platform/os/clock.h"
+#include "platform/os/exception.h"
+#include "platform/os/files.h"
+#include "platform/os/namedmutex.h"
+#include "platform/os/programfolder.h"
+#include "platform/vcl/dialogservice.h"
+#include "platform/vcl/form.h"
+#include "storage/globalcontainer.h"
+#include "vat/vatregisterlayout.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Answers the message boxes in turn with the queued answers (then with `Answer`), keeps
+// what was shown and lets a test act while a box is open.
+class TStartupDialogs : public Vcl::TDialogService {
+public:
+    int MessageBox(const QString& text, const QString&, unsigned flags) override
+    {
+        Texts << text;
+        Flags.push_back(flags);
+        if (OnBox)
+            OnBox(text);
+        if (!Answers.empty()) {
+            const int answer = Answers.front();
+            Answers.erase(Answers.begin());
+            return answer;
+        }
+        return Answer;
+    }
+    Vcl::TModalResult ShowModal(Vcl::TForm&) override { return Vcl::mrCancel; }
+    bool ChooseOpenFile(Vcl::TFileChoice&) override { return false; }
+    bool ChooseSaveFile(Vcl::TFileChoice&) override { return false; }
+    QStringList Texts;
+    std::vector<unsigned> Flags;
+    std::vector<int> Answers;
+    int Answer = Vcl::IDYES;
+    std::function<void(const QString&)> OnBox;
+};
+
+// What a start-up that cannot go on does in the tests instead of ending the process.
+struct TStartupEnded {
+    int ExitCode;
+};
+
+class StartupTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(root.isValid() && runtime.isValid());
+        ::chmod(QFile::encodeName(runtime.path()).constData(), 0700);
+        qputenv("QM_DATA_HOME", root.path().toUtf8());
+        qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+        Platform::SetProgramFolder(QStringLiteral(QM_TEST_BIN_DIR));
+        Platform::SetFixedDateTime(QDateTime(QDate(2019, 3, 7), QTime(14, 5, 12)));
+        SetFatalEndHandler([](int code) { throw TStartupEnded{code}; });
+        previous = Vcl::SetDialogService(&dialogs);
+        RecreateSettings();
+        PrepareDataFolders();
+    }
+    void TearDown() override
+    {
+        CloseSplashWnd();
+        Vcl::SetDialogService(previous);
+        SetFatalEndHandler(nullptr);
+        Platform::ResetClock();
+        Platform::SetAtomicWriteHook(nullptr);
+        Platform::SetProgramFolder(QString());
+        qunsetenv("QM_DATA_HOME");
+        qunsetenv("XDG_RUNTIME_DIR");
+    }
+
+    // The text library and the Polish texts, as the full start-up binds them.
+    void StartFully()
+    {
+        dialogs.Answer = Vcl::IDYES;
+        InitApplication(true);
+    }
+    static void Write(const QString& file, const QByteArray& bytes)
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+    }
+    static QByteArray Read(const QString& file)
+    {
+        QFile in(file);
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+    }
+    // A customer in the store, so that a load that empties it shows.
+    static void PutCustomer()
+    {
+        auto* customer = new Qmdataspace::TCustomer(nullptr, 0, true);
+        Dbstorage::GetDBStorage()->FindContainer(16)->Insert(customer);
+    }
+    static QByteArray RandomBytes(int count)
+    {
+        QByteArray bytes(count, '\0');
+        QRandomGenerator generator(42);
+        for (char& byte : bytes)
+            byte = char(generator.bounded(256));
+        return bytes;
+    }
+    QStringList Folder(const QString& path) const
+    {
+        return QDir(path).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name);
+    }
+    // Another running program that answers for the main-window class, until the test ends.
+    std::unique_ptr<QProcess> StartOther(const QString& windowClass)
+    {
+        auto other = std::make_unique<QProcess>();
+        other->start(QStringLiteral(QM_STUB_INSTANCE), {windowClass, runtime.filePath(QStringLiteral("other.log"))});
+        if (!other->waitForStarted() || !other->waitForReadyRead(10000))
+            return nullptr;
+        return other;
+    }
+    static unsigned Mode(const QString& path)
+    {
+        struct stat info {};
+        return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 0777 : 0;
+    }
+    // The number of entries in the central directory of a ZIP file.
+    static int ZipEntries(const QByteArray& zip)
+    {
+        const qsizetype end = zip.lastIndexOf(QByteArray("PK\x05\x06", 4));
+        if (end < 0 || end + 22 > zip.size())
+            return -1;
+        return uchar(zip[end + 10]) | (uchar(zip[end + 11]) << 8);
+    }
+
+    QTemporaryDir root;
+    QTemporaryDir runtime;
+    TStartupDialogs dialogs;
+    Vcl::TDialogService* previous = nullptr;
+};
+
+// With the texts bound as the full start-up binds them, for the steps run on their own.
+class StartedTest : public StartupTest {
+protected:
+    void SetUp() override
+    {
+        StartupTest::SetUp();
+        TStartupMessageBox sink;
+        ASSERT_TRUE(Guiglossa::StartGUIGlossa(sink, Platform::FindResourceModule(QStringLiteral("qm")), nullptr));
+    }
+};
+
+TEST_F(StartupTest, TheFullStartUpBindsEverythingAndLoadsAnEmptyFirstRun)
+{
+    StartFully();
+    EXPECT_TRUE(dialogs.Texts.isEmpty()) << dialogs.Texts.join(u'\n').toStdString();
+    EXPECT_EQ(DataFileName(), QDir(root.path()).filePath(QStringLiteral("qm.dat")));
+    ASSERT_NE(SplashWnd(), nullptr);
+    EXPECT_EQ(SplashWnd()->GetLabel(), QStringLiteral("Wczytywanie danych..."));
+    EXPECT_EQ(Dbstorage::GetDBStorage()->ObjectCount(16), 0u);
+    CreateRunWindows();
+    EXPECT_EQ(RunWindows().front().Create(), AboutWnd());
+}
+
+TEST_F(StartedTest, TheShortFormKeepsTheWindowModeWhenTheFolderHasNoSettings)
+{
+    Settings()->SetView(1);
+    Settings()->SetDoAutobackup(false);
+    InitApplication(false);
+    EXPECT_EQ(Settings()->View(), 1);
+    EXPECT_TRUE(Settings()->DoAutobackup()); // everything else starts from the defaults
+}
+
+TEST_F(StartupTest, AnotherRunningCopyIsAskedAboutAndNoEndsWithoutTouchingTheFiles)
+{
+    Write(QDir(root.path()).filePath(QStringLiteral("qm.ini")), "[GENERAL]\r\nView=1\r\n");
+    Write(DataFileName(), "not read");
+    const auto other = StartOther(QStringLiteral("TQM510MOR18"));
+    ASSERT_TRUE(other);
+    dialogs.Answer = Vcl::IDNO;
+    try {
+        InitApplication(true);
+        FAIL() << "the start-up went on";
+    } catch (const TStartupEnded& end) {
+        EXPECT_NE(end.ExitCode, 0);
+    }
+    ASSERT_EQ(dialogs.Texts.size(), 1);
+    EXPECT_TRUE(dialogs.Texts[0].startsWith(QStringLiteral("W systemie działa już co najmniej jedna instancja")));
+    EXPECT_EQ(dialogs.Flags[0], unsigned(Vcl::MB_ICONWARNING | Vcl::MB_YESNO));
+    EXPECT_EQ(SplashWnd(), nullptr);
+    EXPECT_EQ(Read(DataFileName()), QByteArray("not read"));
+    EXPECT_EQ(Read(QDir(root.path()).filePath(QStringLiteral("qm.ini"))), QByteArray("[GENERAL]\r\nView=1\r\n"));
+}
+
+TEST_F(StartedTest, AnOlderVersionsMainWindowCountsAsAnotherCopyWithoutTheMutex)
+{
+    EXPECT_FALSE(IsAnotherInstanceRunning());
+    const auto older = StartOther(QStringLiteral("TQM400MOR17"));
+    ASSERT_TRUE(older);
+    EXPECT_TRUE(IsMainWindowClassPresent(QStringLiteral("TQM400MOR17")));
+    EXPECT_TRUE(IsAnotherInstanceRunning());
+}
+
+TEST_F(StartedTest, TheNamedMutexIsHeldForTheLifeOfTheProcess)
+{
+    EXPECT_FALSE(Platform::CreateNamedMutex(QStringLiteral("qmtestmutex")));
+    // Another holder, here the same process opening it again as a second copy would.
+    EXPECT_TRUE(Platform::CreateNamedMutex(QStringLiteral("qmtestmutex")));
+    // The lock file is the user's own, in the runtime folder.
+    EXPECT_EQ(Mode(runtime.filePath(QStringLiteral("qmtestmutex.lock"))), 0600u);
+}
+
+TEST_F(StartedTest, AMissingOutsideLibraryEndsTheStartUpAndNoLaterOneIsOpened)
+{
+    static QStringList opened;
+    opened.clear();
+    const TOutsideLibrary libraries[] = {
+        {"textmorph.dll", [](const QString& path) { opened << path; }},
+        {"polyform.dll", [](const QString& path) { opened << path; throw Exception(QStringLiteral("Cannot initialize")); }},
+        {"pictura.dll", [](const QString& path) { opened << path; }},
+    };
+    try {
+        LoadOutsideLibraries(libraries);
+        FAIL() << "the start-up went on";
+    } catch (const TStartupEnded& end) {
+        EXPECT_NE(end.ExitCode, 0);
+    }
+    EXPECT_EQ(opened, (QStringList{QStringLiteral(QM_TEST_BIN_DIR "/libtextmorph.so"),
+                                   QStringLiteral(QM_TEST_BIN_DIR "/libpolyform.so")}));
+    ASSERT_EQ(dialogs.Texts.size(), 1);
+    EXPECT_EQ(dialogs.Texts[0], QStringLiteral("Nie można załadować biblioteki libpolyform.so lub jej wersja jest "
+                                               "nieprawidłowa. Program nie może kontynuować pracy. Ponowna instalacja "
+                                               "programu może rozwiązać problem."));
+    EXPECT_EQ(dialogs.Flags[0] & Vcl::MB_ICONMASK, unsigned(Vcl::MB_ICONERROR));
+}
+
+TEST_F(StartedTest, TheProgramsLibrariesAreBoundFromItsOwnFolder)
+{
+    // A program folder holding every deliverable but the geometry library.
+    QTemporaryDir program;
+    for (const QString& name : QDir(QStringLiteral(QM_TEST_BIN_DIR)).entryList(QDir::Files)) {
+        if (name != QStringLiteral("libpolyform.so")) {
+            ASSERT_TRUE(QFile::link(QStringLiteral(QM_TEST_BIN_DIR "/") + name, program.filePath(name)));
+        }
+    }
+    Platform::SetProgramFolder(program.path());
+    EXPECT_THROW(LoadOutsideLibraries(OutsideLibraries()), TStartupEnded);
+    ASSERT_EQ(dialogs.Texts.size(), 1);
+    EXPECT_TRUE(dialogs.Texts[0].contains(QStringLiteral("biblioteki libpolyform.so lub")));
+}
+
+TEST_F(StartedTest, AFirstRunStartsEmptyAndClosingWritesAnEmptyArchive)
+{
+    PutCustomer();
+    LoadDatabase();
+    EXPECT_TRUE(dialogs.Texts.isEmpty());
+    EXPECT_EQ(Dbstorage::GetDBStorage()->ObjectCount(16), 0u);
+    ASSERT_TRUE(SaveDatabaseOnExit());
+    const QByteArray archive = Read(DataFileName());
+    EXPECT_TRUE(archive.startsWith("QM120MOR13_BCK"));
+    EXPECT_EQ(archive.mid(22, 10), QByteArray("QM510MOR18"));
+    LoadDatabase();
+    EXPECT_TRUE(dialogs.Texts.isEmpty());
+}
+
+TEST_F(StartedTest, ARandomDataFileIsRescuedByteForByteAndAnOlderCopyIsKept)
+{
+    const QString file = DataFileName();
+    const QByteArray damaged = RandomBytes(100);
+    Write(file, damaged);
+    Write(file + QStringLiteral("_bck"), "an older copy");
+    PutCustomer();
+    LoadDatabase();
+    ASSERT_EQ(dialogs.Texts.size(), 1);
+    EXPECT_EQ(dialogs.Texts[0],
+              QStringLiteral("Plik danych %1 ma nieprawidłową strukturę i nie można odczytać z niego danych. Ponieważ w "
+                             "dalszym toku działania programu zostanie w jego miejsce utworzony nowy plik, dotychczasowy "
+                             "zostanie teraz skopiowany jako %1_bck (o ile to możliwe).")
+                  .arg(file));
+    EXPECT_EQ(dialogs.Flags[0] & Vcl::MB_ICONMASK, unsigned(Vcl::MB_ICONWARNING));
+    EXPECT_EQ(Read(file + QStringLiteral("_bck")), damaged);
+    // The older rescue copy stays, under a name with its time.
+    const QStringList kept = Folder(root.path()).filter(QStringLiteral("qm.dat_bck "));
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(Read(QDir(root.path()).filePath(kept[0])), QByteArray("an older copy"));
+    EXPECT_EQ(Dbstorage::GetDBStorage()->ObjectCount(16), 0u);
+    // Closing writes a sound file over the damaged one.
+    ASSERT_TRUE(CloseApplication());
+    EXPECT_TRUE(Read(file).startsWith("QM120MOR13_BCK"));
+    LoadDatabase();
+    EXPECT_EQ(dialogs.Texts.size(), 1);
+}
+
+TEST_F(StartedTest, ADamagedDataFileThatCannotBeCopiedIsMovedAside)
+{
+    const QString file = DataFileName();
+    const QByteArray damaged = RandomBytes(100);
+    Write(file, damaged);
+    Platform::SetAtomicWriteHook([](qint64, qint64) { return false; }); // the disk is full
+    LoadDatabase();
+    Platform::SetAtomicWriteHook(nullptr);
+    EXPECT_EQ(dialogs.Texts.size(), 1);
+    EXPECT_EQ(Read(file + QStringLiteral("_bck")), damaged);
+    EXPECT_FALSE(QFileInfo::exists(file));
+    ASSERT_TRUE(SaveDatabaseOnExit());
+    EXPECT_EQ(Read(file + QStringLiteral("_bck")), damaged);
+}
+
+TEST_F(StartedTest, ADamagedDataFileWhoseRescueNameIsTakenIsNeverOverwritten)
+{
+    const QString file = DataFileName();
+    const QByteArray damaged = RandomBytes(100);
+    Write(file, damaged);
+    ASSERT_TRUE(QDir().mkpath(file + QStringLiteral("_bck")));
+    dialogs.Answer = Vcl::IDCANCEL;
+    EXPECT_THROW(LoadDatabase(), TStartupEnded);
+    ASSERT_EQ(dialogs.Texts.size(), 2);
+    EXPECT_TRUE(dialogs.Texts[1].startsWith(
+        QStringLiteral("Nie można odczytać pliku danych %1 ani zapisać jego kopii jako %1_bck.").arg(file)));
+    EXPECT_EQ(dialogs.Flags[1], unsigned(Vcl::MB_ICONERROR | Vcl::MB_RETRYCANCEL));
+    EXPECT_EQ(Read(file), damaged);
+    EXPECT_TRUE(QFileInfo(file + QStringLiteral("_bck")).isDir());
+}
+
+TEST_F(StartedTest, TryingAgainAfterTheUserClearedTheWayRescuesTheFile)
+{
+    const QString file = DataFileName();
+    const QByteArray damaged = RandomBytes(100);
+    Write(file, damaged);
+    ASSERT_TRUE(QDir().mkpath(file + QStringLiteral("_bck")));
+    dialogs.Answers = {Vcl::IDOK, Vcl::IDRETRY};
+    dialogs.OnBox = [&](const QString& text) {
+        if (text.contains(QStringLiteral("PONÓW")))
+            QDir(file + QStringLiteral("_bck")).removeRecursively();
+    };
+    LoadDatabase();
+    EXPECT_EQ(dialogs.Texts.size(), 3); // the warning, the question, the warning of the second try
+    EXPECT_EQ(Read(file + QStringLiteral("_bck")), damaged);
+}
+
+TEST_F(StartedTest, AFolderInPlaceOfTheDataFileIsReportedAndNeverReplaced)
+{
+    const QString file = DataFileName();
+    ASSERT_TRUE(QDir().mkpath(file + QStringLiteral("/books")));
+    dialogs.Answer = Vcl::IDCANCEL;
+    EXPECT_THROW(LoadDatabase(), TStartupEnded);
+    ASSERT_EQ(dialogs.Texts.size(), 2);
+    EXPECT_TRUE(dialogs.Texts[0].startsWith(QStringLiteral("Nie można odczytać pliku danych %1. Komunikat błędu: ").arg(file)))
+        << dialogs.Texts[0].toStdString();
+    EXPECT_TRUE(QFileInfo(file + QStringLiteral("/books")).isDir());
+}
+
+TEST_F(StartedTest, AnUnreadableDataFileIsNeverOverwritten)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root reads a file of mode 000";
+    const QString file = DataFileName();
+    const QByteArray books = RandomBytes(100);
+    Write(file, books);
+    ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0), 0);
+    LoadDatabase();
+    ASSERT_TRUE(CloseApplication());
+    // The unreadable file went aside whole; the new data file took its place.
+    ::chmod(QFile::encodeName(file + QStringLiteral("_bck")).constData(), 0600);
+    EXPECT_EQ(Read(file + QStringLiteral("_bck")), books);
+}
+
+TEST_F(StartedTest, AFailedSaveOnClosingAsksAndNoKeepsTheProgramWithTheSettingsWritten)
+{
+    const QString file = DataFileName();
+    ASSERT_TRUE(QDir().mkpath(file + QStringLiteral("/blocked")));
+    dialogs.Answer = Vcl::IDNO;
+    EXPECT_FALSE(CloseApplication());
+    ASSERT_EQ(dialogs.Texts.size(), 1);
+    EXPECT_TRUE(dialogs.Texts[0].startsWith(QStringLiteral("Nie można zapisać pliku danych %1. Komunikat błędu: ").arg(file)));
+    EXPECT_TRUE(dialogs.Texts[0].endsWith(QStringLiteral("(naciśnij NIE)?")));
+    EXPECT_EQ(dialogs.Flags[0], unsigned(Vcl::MB_ICONWARNING | Vcl::MB_YESNO));
+    EXPECT_TRUE(QFileInfo(SettingsFileName()).isFile());
+    EXPECT_TRUE(Folder(QDir(root.path()).filePath(QStringLiteral("Autobackup"))).isEmpty());
+    dialogs.Answer = Vcl::IDYES;
+    EXPECT_TRUE(CloseApplication());
+}
+
+TEST_F(StartedTest, QuietSavesStaySilentButStillAnswerFailure)
+{
+    ASSERT_TRUE(QDir().mkpath(DataFileName() + QStringLiteral("/blocked")));
+    ASSERT_TRUE(QDir().mkpath(SettingsFileName() + QStringLiteral("/blocked")));
+    ASSERT_TRUE(QDir().mkpath(AutoBackupFileName() + QStringLiteral("/blocked")));
+    EXPECT_FALSE(SaveDatabase(true));
+    EXPECT_FALSE(SaveSettings(true));
+    EXPECT_FALSE(MakeAutoBackup(true));
+    EXPECT_TRUE(dialogs.Texts.isEmpty());
+
+    EXPECT_FALSE(SaveDatabase(false));
+    ASSERT_EQ(dialogs.Texts.size(), 1);
+    EXPECT_TRUE(dialogs.Texts[0].endsWith(QStringLiteral("dane wprowadzone w bieżącej sesji zostaną utracone.")));
+    EXPECT_EQ(dialogs.Flags[0], unsigned(Vcl::MB_ICONWARNING | Vcl::MB_OK));
+
+    dialogs.Answer = Vcl::IDNO;
+    EXPECT_FALSE(SaveSettings(false));
+    EXPECT_TRUE(dialogs.Texts[1].startsWith(
+        QStringLiteral("Nie można zapisać ogólnych ustawień programu w pliku qm.ini; komunikat błędu: ")));
+    EXPECT_FALSE(MakeAutoBackup(false));
+    EXPECT_TRUE(dialogs.Texts[2].startsWith(
+        QStringLiteral("Nie udało się zapisać automatycznej kopii zapasowej danych w katalogu Autobackup.")));
+    dialogs.Answer = Vcl::IDYES;
+    EXPECT_TRUE(SaveSettings(false));
+    EXPECT_TRUE(MakeAutoBackup(false));
+}
+
+TEST_F(StartedTest, APackedAutobackupHoldsOneEntryAndTwoClosesInAMinuteLeaveOneFile)
+{
+    Settings()->SetCompressAutobackup(true);
+    PutCustomer();
+    ASSERT_TRUE(CloseApplication());
+    const QString folder = QDir(root.path()).filePath(QStringLiteral("Autobackup"));
+    EXPECT_EQ(Folder(folder), QStringList{QStringLiteral("autobackup 2019-03-07 14.05.bck")});
+    const QByteArray first = Read(QDir(folder).filePath(QStringLiteral("autobackup 2019-03-07 14.05.bck")));
+    EXPECT_EQ(ZipEntries(first), 1);
+
+    Platform::SetFixedDateTime(QDateTime(QDate(2019, 3, 7), QTime(14, 5, 59)));
+    ASSERT_TRUE(CloseApplication());
+    EXPECT_EQ(Folder(folder).size(), 1);
+    EXPECT_EQ(Mode(folder), 0700u);
+}
+
+TEST_F(StartedTest, ClosingWithoutAutobackupWritesSettingsAndDataOnly)
+{
+    Settings()->SetDoAutobackup(false);
+    ASSERT_TRUE(CloseApplication());
+    EXPECT_TRUE(QFileInfo(DataFileName()).isFile());
+    EXPECT_TRUE(QFileInfo(SettingsFileName()).isFile());
+    EXPECT_FALSE(QFileInfo::exists(QDir(root.path()).filePath(QStringLiteral("Autobackup"))));
+}
+
+TEST_F(StartedTest, ThePrintLayoutsTravelThroughTheSettingsFile)
+{
+    Objectlistbaseform::SetReportFontName(QStringLiteral("DejaVu Sans"));
+    Objectlistbaseform::SetReportMarginLeft(15);
+    Vatregister::SetVatRegisterFontSize(6);
+    ASSERT_TRUE(SaveSettings(false));
+    const QByteArray ini = Read(SettingsFileName());
+    EXPECT_TRUE(ini.contains("DejaVu Sans"));
+
+    Objectlistbaseform::SetReportFontName(QStringLiteral("Arial"));
+    Objectlistbaseform::SetReportMarginLeft(20);
+    Vatregister::SetVatRegisterFontSize(8);
+    RecreateSettings();
+    ASSERT_TRUE(LoadSettings());
+    EXPECT_EQ(Objectlistbaseform::GetReportFontName(), QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(Objectlistbaseform::GetReportMarginLeft(), 15);
+    EXPECT_EQ(Vatregister::GetVatRegisterFontSize(), 6);
+    // The defaults of the format dialogs differ from the settings' own.
+    EXPECT_EQ(Vatregister::GetDefaultVatRegisterFontName(), QStringLiteral("Arial"));
+    EXPECT_EQ(Vatregister::GetDefaultVatRegisterFontSize(), 8);
+    EXPECT_EQ(Objectlistbaseform::GetDefaultReportFontSize(), 9);
+}
+
+TEST_F(StartedTest, TheHelpFileIsOpenedOrItsAbsenceToldPlainly)
+{
+    OpenHelpFile(QDir(root.path()).filePath(QStringLiteral("qm.chm")));
+    ASSERT_EQ(dialogs.Texts.size(), 1);
+    EXPECT_EQ(dialogs.Texts[0], QStringLiteral("Nie można odnaleźć pliku pomocy."));
+    EXPECT_EQ(dialogs.Flags[0] & Vcl::MB_ICONMASK, unsigned(Vcl::MB_ICONERROR));
+
+    const QString help = QDir(root.path()).filePath(QStringLiteral("qm.html"));
+    Write(help, "<html></html>");
+    static QList<QUrl> handed;
+    const TUrlOpener before = SetUrlOpener([](const QUrl& url) { handed << url; return false; });
+    OpenHelpFile(help);
+    SetUrlOpener(before);
+    EXPECT_EQ(handed, QList<QUrl>{QUrl::fromLocalFile(help)});
+    ASSERT_EQ(dialogs.Texts.size(), 2);
+    EXPECT_EQ(dialogs.Texts[1], QStringLiteral("Nie można otworzyć pliku pomocy."));
+}
+
+} // namespace
