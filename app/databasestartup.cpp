@@ -7,6 +7,7 @@
 #include "foundation/guiglossa.h"
 #include "foundation/messageboxes.h"
 #include "foundation/myapplication.h"
+#include "invoices/model/fvdataobjectfactory.h"
 #include "ledger/model/dbstorage.h"
 #include "ledger/model/qmdataobjectfactory.h"
 #include "platform/os/exception.h"
@@ -61,6 +62,9 @@ void PrepareDataFolders()
 {
     Qmdataspace::TQmDataObjectFactory* factory = Qmdataspace::GetQmDataObjectFactory();
     TDataObjectFactory::Register(factory);
+    // The Ordwell model's factory comes second: the invoice import makes it current only
+    // while it rebuilds an Ordwell document.
+    TDataObjectFactory::Register(Zoreradarod::GetFvDataObjectFactory());
     TDataObjectFactory::MakeCurrent(factory);
     // The in-process data server answers every request of the data objects from here on.
     Network::GetDBServer();
