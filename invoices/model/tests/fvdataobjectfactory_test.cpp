@@ -148,8 +148,10 @@ TEST_F(FvModelTest, EveryBuiltClassDeclaresItsColumnsInOrder)
     for (const FvLayoutCase& c : FvLayoutCases) {
         std::unique_ptr<TBasicDataObject> object(GetFvDataObjectFactory()->CreateObject(c.Type, true));
         QStringList columns;
-        for (unsigned i = 0; i < object->GetPropertyCount(); ++i)
-            columns << QStringLiteral("%1:%2").arg(object->GetProperty(i)->GetColumn()).arg(object->GetProperty(i)->GetTypeCode());
+        for (unsigned i = 0; i < object->GetPropertyCount(); ++i) {
+            const TObjectProperty* property = object->GetProperty(i);
+            columns << QStringLiteral("%1:%2").arg(property->GetColumn()).arg(property->GetTypeCode());
+        }
         EXPECT_EQ(columns.join(u' ').toStdString(), c.Columns) << c.Type;
     }
     // Columns that older data lacks name the first data sign that holds them.
