@@ -15,6 +15,7 @@
 #include "foundation/polyformlib.h"
 #include "foundation/splashwnd.h"
 #include "foundation/textmorphlib.h"
+#include "invoices/model/fvdataobjectfactory.h"
 #include "ledger/model/dbserver.h"
 #include "ledger/model/dbstorage.h"
 #include "ledger/model/qmdataobjectfactory.h"
@@ -44,8 +45,6 @@ std::function<void(int)>& FatalEndHandler()
     static std::function<void(int)> handler;
     return handler;
 }
-
-TDataObjectFactory* (*FvFactoryProvider)() = nullptr;
 
 TSplashWnd* Splash = nullptr;
 
@@ -77,8 +76,9 @@ void RegisterFactories()
 {
     Qmdataspace::TQmDataObjectFactory* factory = Qmdataspace::GetQmDataObjectFactory();
     TDataObjectFactory::Register(factory);
-    if (FvFactoryProvider)
-        TDataObjectFactory::Register(FvFactoryProvider());
+    // The invoicing model's factory comes second: the invoice import makes it current only
+    // while it rebuilds a document of that model.
+    TDataObjectFactory::Register(Zoreradarod::GetFvDataObjectFactory());
     TDataObjectFactory::MakeCurrent(factory);
     // The in-process data server answers every request of the data objects from here on.
     Network::GetDBServer();
@@ -187,11 +187,6 @@ void FatalEnd(int exitCode)
     if (FatalEndHandler())
         FatalEndHandler()(exitCode);
     std::exit(exitCode);
-}
-
-void SetFvDataObjectFactoryProvider(TDataObjectFactory* (*provider)())
-{
-    FvFactoryProvider = provider;
 }
 
 TSplashWnd* SplashWnd()

@@ -9,7 +9,6 @@
 #include <functional>
 #include <span>
 
-class TDataObjectFactory;
 class TSplashWnd;
 
 void InitApplication(bool full);
@@ -50,6 +49,3 @@ void LoadDatabase();
 void SetFatalEndHandler(std::function<void(int exitCode)> handler);
 [[noreturn]] void FatalEnd(int exitCode);
 
-// The invoicing model's object factory, registered after the ledger's (not made current).
-// Set by the program once that model is linked in; none is registered until then.
-void SetFvDataObjectFactoryProvider(TDataObjectFactory* (*provider)());

@@ -1,0 +1,80 @@
+#include "invoices/model/product.h"
+
+#include "foundation/vatcalc.h"
+
+namespace Zoreradarod {
+
+TProduct::TProduct(TBasicDataObject* parent, uint16_t linkColumn, bool, bool referential)
+    : TBasicDataObject(17, parent, linkColumn, referential)
+{
+    Discount.OnSet = [this](double* value) { OnDiscountSet(value); };
+    NetPrice.OnSet = [this](Currency* value) { OnNetPriceSet(value); };
+    GrossPrice.OnSet = [this](Currency* value) { OnGrossPriceSet(value); };
+    TaxRate.OnSet = [this](double* value) { OnVatRateSet(value); };
+}
+
+bool TProduct::IsDuplicateOf(const TBasicDataObject& other) const
+{
+    auto* product = dynamic_cast<const TProduct*>(&other);
+    if (!product)
+        return false;
+    if (Name.AsLowerCase() == product->Name.AsLowerCase())
+        return true;
+    if (FiscalName.IsBlank() || product->FiscalName.IsBlank())
+        return false;
+    return FiscalName.AsLowerCase() == product->FiscalName.AsLowerCase();
+}
+
+int TProduct::Compare(const TBasicDataObject&, int) const
+{
+    return 0;
+}
+
+void TProduct::OnDiscountSet(double* value)
+{
+    EnsureFractionRange(*value);
+}
+
+void TProduct::OnNetPriceSet(Currency*)
+{
+}
+
+void TProduct::OnGrossPriceSet(Currency*)
+{
+}
+
+void TProduct::OnVatRateSet(double* value)
+{
+    EnsureVatRateRange(*value);
+}
+
+int TProduct::GetPriceDecimals() const
+{
+    const int decimals = PriceResolution.GetValue();
+    return decimals == 0 ? 2 : decimals;
+}
+
+void TProduct::UpdatePrices()
+{
+    const double rate = TaxRate.GetValue() < 0 ? 0.0 : TaxRate.GetValue();
+    Currency net, vat, gross, unitPrice;
+    switch (CalcBy.GetValue()) {
+    case 1:
+        CalcItemFromNetPrice(NetPrice.GetValue(), rate, 1, 0, net, vat, gross, unitPrice, GetPriceDecimals());
+        GrossPrice.SetValue(unitPrice);
+        break;
+    case 2:
+        CalcItemFromGrossPrice(GrossPrice.GetValue(), rate, 1, 0, net, vat, gross, unitPrice, GetPriceDecimals());
+        NetPrice.SetValue(unitPrice);
+        break;
+    default:
+        break;
+    }
+}
+
+bool TProduct::IsComplete() const
+{
+    return !Name.IsBlank();
+}
+
+} // namespace Zoreradarod

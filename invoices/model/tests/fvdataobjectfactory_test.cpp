@@ -1,0 +1,184 @@
+#include "fvmodeltest.h"
+
+#include "invoices/model/fvdataobjectfactory.h"
+#include "invoices/model/fvsigns.h"
+
+#include "datacore/dataobjectfactory.h"
+#include "datacore/objectproperty.h"
+
+#include <QStringList>
+
+#include <memory>
+
+namespace {
+
+using Fvmodeltest::FvModelTest;
+using Zoreradarod::GetFvDataObjectFactory;
+
+struct FvSignCase {
+    const char* Name;
+    bool IsOracle; // ColumnExistsInVersion(Column, Stored) when set, else IsKnownSignature(Stored)
+    const char* Column;
+    const char* Stored;
+    bool Expected;
+};
+
+const FvSignCase FvSignCases[] = {
+    {"TemporaryNeverStored", true, "TMP", "", false},
+    {"TemporaryNotInCurrentData", true, "TMP", "FV300MOR17", false},
+    {"EmptyStoredSignHoldsAll", true, "FV260MOR13", "", true},
+    {"OlderDataLacksColumn", true, "FV260MOR13", "FV251MOR13", false},
+    {"NewerDataHoldsColumn", true, "FV260MOR13", "FV300MOR17", true},
+    {"SameSignHoldsColumn", true, "FV260MOR13", "FV260MOR13", true},
+    {"SideLine194StoresWhat240Stores", true, "FV240MOR12", "FV194MOR12", true},
+    {"Version240StoresWhat194Stores", true, "FV194MOR12", "FV240MOR12", true},
+    {"SideLine195StoresWhat250Stores", true, "FV250MOR13", "FV195MOR13", true},
+    {"Version250StoresWhat195Stores", true, "FV195MOR13", "FV250MOR13", true},
+    {"SideLine194LacksWhat250Stores", true, "FV250MOR13", "FV194MOR12", false},
+    // The side line ranks above 230 though declared before 200.
+    {"SideLine194HoldsWhat230Stores", true, "FV230MOR12", "FV194MOR12", true},
+    {"LongSignRanksBetween191And192", true, "FV1910MO11", "FV191MOR11", false},
+    {"LongSignHolds191", true, "FV191MOR11", "FV1910MO11", true},
+    {"SiblingSignIsNoDataSign", true, "FV200MOR12", "LZ110MOR16", false},
+    {"EmptyColumnSignInEveryVersion", true, "", "FV190MOR10", true},
+    {"EmptyColumnSignInUnknownData", true, "", "XX000XXX00", true},
+    {"UnknownColumnSignInUnknownData", true, "LZ100MOR14", "XX000XXX00", true},
+    {"ArchiveSignIsNoDataSign", true, "FV190MOR10", "FV271MOR16_BCK", false},
+    {"OldestSignKnown", false, "", "FV190MOR10", true},
+    {"CurrentSignKnown", false, "", "FV300MOR17", true},
+    {"SideLineSignKnown", false, "", "FV195MOR13", true},
+    {"LongSignKnown", false, "", "FV1910MO11", true},
+    {"ArchiveSignUnknown", false, "", "FV271MOR16_BCK", false},
+    {"LowerCaseSignUnknown", false, "", "fv300mor17", false},
+    {"SiblingSignUnknown", false, "", "LZ120MOR16", false},
+    {"EmptySignUnknown", false, "", "", false},
+};
+
+class FvSignTable : public ::testing::TestWithParam<FvSignCase> {};
+
+TEST_P(FvSignTable, Answers)
+{
+    const FvSignCase& c = GetParam();
+    auto* factory = GetFvDataObjectFactory();
+    const bool result = c.IsOracle ? factory->ColumnExistsInVersion(c.Column, c.Stored)
+                                   : factory->IsKnownSignature(c.Stored);
+    EXPECT_EQ(result, c.Expected) << c.Column << " / " << c.Stored;
+}
+
+INSTANTIATE_TEST_SUITE_P(Signs, FvSignTable, ::testing::ValuesIn(FvSignCases),
+                         [](const ::testing::TestParamInfo<FvSignCase>& info) { return info.param.Name; });
+
+TEST(FvSigns, TwentyOneDataSignsWithTheirRanksAndTwelveArchiveSigns)
+{
+    ASSERT_EQ(Zoreradarod::DataSigns().size(), 21);
+    EXPECT_EQ(Zoreradarod::DataSigns().first(), "FV190MOR10");
+    EXPECT_EQ(Zoreradarod::DataSigns().last(), Zoreradarod::CurrentDataSign);
+    for (const QByteArray& sign : Zoreradarod::DataSigns())
+        EXPECT_EQ(sign.size(), 10) << sign.constData();
+    EXPECT_EQ(Zoreradarod::DataSignRank("FV194MOR12"), Zoreradarod::DataSignRank("FV240MOR12"));
+    EXPECT_EQ(Zoreradarod::DataSignRank("FV195MOR13"), Zoreradarod::DataSignRank("FV250MOR13"));
+    EXPECT_EQ(Zoreradarod::DataSignRank("FV300MOR17"), 19);
+    ASSERT_EQ(Zoreradarod::ArchiveSigns().size(), 12);
+    EXPECT_EQ(Zoreradarod::ArchiveSigns().last(), "FV271MOR16_BCK");
+    for (const QByteArray& sign : Zoreradarod::ArchiveSigns())
+        EXPECT_TRUE(GetFvDataObjectFactory()->IsKnownSignature(sign.left(10))) << sign.constData();
+}
+
+// The classes built so far, by type id.
+const uint16_t FvBuiltTypes[] = {16, 17, 18, 19, 30, 31, 53, 54, 90, 91, 92};
+
+TEST_F(FvModelTest, CreatesEveryBuiltClassWithItsTypeId)
+{
+    for (uint16_t type : FvBuiltTypes) {
+        for (bool shallow : {false, true}) {
+            std::unique_ptr<TBasicDataObject> object(GetFvDataObjectFactory()->CreateObject(type, shallow));
+            ASSERT_NE(object, nullptr) << type;
+            EXPECT_EQ(object->GetTypeId(), type);
+            EXPECT_EQ(object->GetParent(), nullptr);
+            EXPECT_EQ(object->GetLinkColumn(), 0);
+            EXPECT_FALSE(object->IsReferential());
+        }
+    }
+}
+
+TEST_F(FvModelTest, MakesNothingForAbstractBasesAndUnusedIds)
+{
+    for (uint16_t type : {0, 12, 15, 21, 23, 26, 41, 68, 88, 89, 97, 0xFFFF})
+        EXPECT_EQ(GetFvDataObjectFactory()->CreateObject(type, false), nullptr) << type;
+    // The framework's own remark-dictionary item still comes through the factory.
+    std::unique_ptr<TBasicDataObject> memo(TDataObjectFactory::CreateByType(11, false));
+    ASSERT_NE(memo, nullptr);
+    EXPECT_EQ(memo->GetTypeId(), 11);
+}
+
+TEST_F(FvModelTest, ShallowObjectsLeaveOutTheirSubObjects)
+{
+    for (uint16_t type : {16, 91, 92}) {
+        std::unique_ptr<TBasicDataObject> full(GetFvDataObjectFactory()->CreateObject(type, false));
+        std::unique_ptr<TBasicDataObject> shallow(GetFvDataObjectFactory()->CreateObject(type, true));
+        EXPECT_EQ(full->GetSubObjectCount(), 1u) << type;
+        EXPECT_EQ(shallow->GetSubObjectCount(), 0u) << type;
+    }
+    // The register always has its lines.
+    std::unique_ptr<TBasicDataObject> reg(GetFvDataObjectFactory()->CreateObject(54, true));
+    EXPECT_EQ(reg->GetSubObjectCount(), 1u);
+}
+
+struct FvLayoutCase {
+    uint16_t Type;
+    const char* Columns; // column:type code, in declaration order
+};
+
+const FvLayoutCase FvLayoutCases[] = {
+    {16, "422:10 423:10 424:6 425:6 426:6 427:6 428:6 429:6 430:6 431:6 432:6 433:6 434:6 435:8 436:3 437:4 438:10"},
+    {17, "462:10 463:6 464:6 465:4 466:5 467:5 468:4 469:3 470:13 471:1 472:6"},
+    {18, "52:3"},
+    {19, "482:3"},
+    {30, "232:1 233:4 234:2"},
+    {31, "322:6 323:6 324:6 325:6 326:6 327:6 328:6 329:3 330:4 331:8"},
+    {53, "862:3 863:3 864:6 865:8 866:8 867:6 868:6 869:6 870:4 871:5 872:5 873:5 874:5 875:5 876:5 877:3"},
+    {54, ""},
+    {90, "2052:8 2053:4"},
+    {91, "2062:3 2063:3"},
+    {92, "2082:3 2083:3 2084:3 2085:1"},
+};
+
+TEST_F(FvModelTest, EveryBuiltClassDeclaresItsColumnsInOrder)
+{
+    for (const FvLayoutCase& c : FvLayoutCases) {
+        std::unique_ptr<TBasicDataObject> object(GetFvDataObjectFactory()->CreateObject(c.Type, true));
+        QStringList columns;
+        for (unsigned i = 0; i < object->GetPropertyCount(); ++i) {
+            const TObjectProperty* property = object->GetProperty(i);
+            columns << QStringLiteral("%1:%2").arg(property->GetColumn()).arg(property->GetTypeCode());
+        }
+        EXPECT_EQ(columns.join(u' ').toStdString(), c.Columns) << c.Type;
+    }
+    // Columns that older data lacks name the first data sign that holds them.
+    std::unique_ptr<TBasicDataObject> product(GetFvDataObjectFactory()->CreateObject(17, true));
+    EXPECT_EQ(product->GetPropertyByColumn(470)->GetVersionSign(), "FV191MOR11");
+    EXPECT_EQ(product->GetPropertyByColumn(471)->GetVersionSign(), "FV260MOR13");
+    EXPECT_EQ(product->GetPropertyByColumn(472)->GetVersionSign(), "FV260MOR13");
+    EXPECT_EQ(product->GetPropertyByColumn(462)->GetVersionSign(), "");
+    EXPECT_EQ(product->GetPropertyByColumn(462)->GetColumnCaption(), "PRODUCT_NAME");
+}
+
+TEST_F(FvModelTest, EveryBuiltClassSurvivesAnObjectXmlRoundTrip)
+{
+    for (uint16_t type : FvBuiltTypes) {
+        std::unique_ptr<TBasicDataObject> object(TDataObjectFactory::CreateByType(type, false));
+        uint32_t nextId = 100;
+        Fvmodeltest::FillFvTree(*object, nextId);
+        const QByteArray xml = Fvmodeltest::FvFullXml(*object);
+
+        std::unique_ptr<TBasicDataObject> applied(TDataObjectFactory::CreateByType(type, false));
+        ASSERT_TRUE(applied->ApplyReplyText(xml, false)) << type;
+        EXPECT_EQ(Fvmodeltest::FvFullXml(*applied).toStdString(), xml.toStdString()) << type;
+
+        TBasicDataObject generic(0, nullptr, 0, false);
+        ASSERT_TRUE(generic.ReadXmlText(xml)) << type;
+        EXPECT_EQ(Fvmodeltest::FvFullXml(generic).toStdString(), xml.toStdString()) << type;
+    }
+}
+
+} // namespace

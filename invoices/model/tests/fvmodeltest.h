@@ -1,0 +1,42 @@
+#pragma once
+// What the invoice model's tests share: the model's factory current, a tree filled with
+// distinct values, and its full object XML.
+#include "datacore/basicdataobject.h"
+#include "foundation/currency.h"
+
+#include <QByteArray>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+class TDataObjectFactory;
+
+inline void PrintTo(Currency amount, std::ostream* os)
+{
+    *os << static_cast<double>(amount.ToReal());
+}
+
+namespace Fvmodeltest {
+
+class FvModelTest : public ::testing::Test {
+protected:
+    // Registers the invoice model's factory and makes it current; the previous current
+    // factory comes back afterwards.
+    void SetUp() override;
+    void TearDown() override;
+
+private:
+    TDataObjectFactory* FSavedFactory = nullptr;
+};
+
+// "123.45" or "-5.00" as Currency, exactly.
+Currency FvMoney(const char* text);
+
+// Gives every property of the object and its sub-objects a value other than its default
+// (distinct per column) and every object an id; each sub-list down to `listDepth` levels gets
+// one new item first (the model's customers and their parties nest without end).
+void FillFvTree(TBasicDataObject& object, uint32_t& nextId, unsigned listDepth = 2);
+QByteArray FvFullXml(const TBasicDataObject& object);
+
+} // namespace Fvmodeltest
