@@ -1,0 +1,133 @@
+#include "gui/framework/staticdictionarylistframe.h"
+
+#include "gui/framework/dictionarycombo.h"
+#include "platform/vcl/stdctrls.h"
+
+VCL_DEFINE_CLASS(TStaticDictionaryListFrame, Vcl::TFrame::StaticClass())
+
+namespace {
+
+// Clears the reloading flag on every way out, errors included.
+class TStaticListReloadGuard {
+public:
+    explicit TStaticListReloadGuard(bool& flag) : FFlag(flag) { FFlag = true; }
+    ~TStaticListReloadGuard() { FFlag = false; }
+    TStaticListReloadGuard(const TStaticListReloadGuard&) = delete;
+    TStaticListReloadGuard& operator=(const TStaticListReloadGuard&) = delete;
+
+private:
+    bool& FFlag;
+};
+
+TStaticDictionaryListFrame::TOption* OptionOfEntry(const Vcl::TComboBox& combo, int index)
+{
+    return static_cast<TStaticDictionaryListFrame::TOption*>(Dictionaryframes::ComboEntryObject(combo, index));
+}
+
+} // namespace
+
+TStaticDictionaryListFrame::TStaticDictionaryListFrame(Vcl::TComponent* owner, QWidget* parent)
+    : Vcl::TFrame(owner, parent)
+{
+    resize(180, 40);
+    setFocusPolicy(Qt::TabFocus);
+    CBDictionary = new Vcl::TComboBox(this);
+    CBDictionary->SetName(QStringLiteral("CBDictionary"));
+    CBDictionary->setGeometry(0, 0, 180, 24);
+    Dictionaryframes::SetUpDictionaryCombo(*CBDictionary);
+    connect(CBDictionary, &QComboBox::activated, this, [this] { CBDictionarySelect(); });
+}
+
+int TStaticDictionaryListFrame::GetSelectedId()
+{
+    const int index = CBDictionary->ItemIndex();
+    if (index < 0)
+        return 0;
+    const TOption* option = OptionOfEntry(*CBDictionary, index);
+    return option ? option->Id : 0;
+}
+
+void TStaticDictionaryListFrame::SelectId(int id)
+{
+    for (int i = 0; i < CBDictionary->ItemCount(); ++i) {
+        const TOption* option = OptionOfEntry(*CBDictionary, i);
+        if (option && option->Id == id) {
+            CBDictionary->SetItemIndex(i);
+            return;
+        }
+    }
+    if (ShowDefaultEntry && CBDictionary->ItemCount() > 0)
+        CBDictionary->SetItemIndex(0);
+}
+
+void TStaticDictionaryListFrame::AddOption(int id, const QString& text)
+{
+    auto* option = new TOption{id, text};
+    FOptions.Add(option);
+    Dictionaryframes::AddComboEntry(*CBDictionary, text, option, FSorted);
+}
+
+void TStaticDictionaryListFrame::SetDefaultText(const QString& text)
+{
+    FDefaultText = text;
+    for (int i = 0; i < CBDictionary->ItemCount(); ++i) {
+        if (!OptionOfEntry(*CBDictionary, i)) {
+            CBDictionary->SetItem(i, text);
+            return;
+        }
+    }
+}
+
+void TStaticDictionaryListFrame::Reload(bool keepSelection)
+{
+    TStaticListReloadGuard guard(FReloading);
+    // The entries go before the options they point at.
+    const int selected = CBDictionary->ItemIndex();
+    CBDictionary->clear();
+    FOptions.Clear();
+    if (ShowDefaultEntry)
+        Dictionaryframes::AddComboEntry(*CBDictionary, FDefaultText, nullptr, FSorted);
+    LoadOptions();
+    CBDictionary->SetItemIndex(keepSelection && selected < CBDictionary->ItemCount() ? selected : -1);
+}
+
+void TStaticDictionaryListFrame::SetEnabled(bool enabled)
+{
+    CBDictionary->setEnabled(enabled);
+    setEnabled(enabled);
+}
+
+bool TStaticDictionaryListFrame::GetSorted() const
+{
+    return FSorted;
+}
+
+void TStaticDictionaryListFrame::SetSorted(bool sorted)
+{
+    FSorted = sorted;
+    if (sorted)
+        Dictionaryframes::SortComboEntries(*CBDictionary);
+}
+
+int TStaticDictionaryListFrame::GetDropDownCount() const
+{
+    return CBDictionary->maxVisibleItems();
+}
+
+void TStaticDictionaryListFrame::SetDropDownCount(int count)
+{
+    CBDictionary->setMaxVisibleItems(count);
+}
+
+void TStaticDictionaryListFrame::focusInEvent(QFocusEvent* event)
+{
+    Vcl::TFrame::focusInEvent(event);
+    if (CBDictionary->isEnabled() && CBDictionary->isVisible())
+        CBDictionary->setFocus();
+}
+
+void TStaticDictionaryListFrame::CBDictionarySelect()
+{
+    if (OnChange && !FReloading)
+        OnChange(this);
+}
