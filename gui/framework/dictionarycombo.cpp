@@ -9,17 +9,6 @@
 
 namespace Dictionaryframes {
 
-void SetUpDictionaryCombo(Vcl::TComboBox& combo)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(13);
-    combo.setFont(font);
-    QPalette palette = combo.palette();
-    palette.setColor(QPalette::Text, QColor(0, 0, 128));
-    palette.setColor(QPalette::ButtonText, QColor(0, 0, 128));
-    combo.setPalette(palette);
-}
-
 int AddComboEntry(Vcl::TComboBox& combo, const QString& text, void* object, bool sorted)
 {
     int index = combo.ItemCount();

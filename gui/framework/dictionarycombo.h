@@ -1,5 +1,5 @@
 #pragma once
-// What the dictionary frames share about their drop-down list: its look, entries that carry
+// What the dictionary frames share about their drop-down list: entries that carry
 // an object the frame does not own, and a Sorted mode that keeps entries in order as they
 // are added, as the class library's sorted combo boxes do.
 #include <QString>
@@ -10,8 +10,6 @@ class TComboBox;
 
 namespace Dictionaryframes {
 
-// Arial 13 pixels, navy, as the dictionary frames show their entries.
-void SetUpDictionaryCombo(Vcl::TComboBox& combo);
 // Appends the entry, or with sorted inserts it before the first entry whose text sorts
 // after it (letter case ignored); the index it got.
 int AddComboEntry(Vcl::TComboBox& combo, const QString& text, void* object, bool sorted);

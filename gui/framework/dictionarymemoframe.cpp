@@ -3,6 +3,7 @@
 #include "datacore/dictionary.h"
 #include "datacore/dictionaryitem.h"
 #include "gui/framework/dictionarycombo.h"
+#include "gui/framework/formfonts.h"
 #include "platform/vcl/anchors.h"
 #include "platform/vcl/memo.h"
 #include "platform/vcl/stdctrls.h"
@@ -55,22 +56,16 @@ QString TrimMemoText(const QString& text)
 TDictionaryMemoFrame::TDictionaryMemoFrame(Vcl::TComponent* owner, QWidget* parent) : Vcl::TFrame(owner, parent)
 {
     resize(320, 154);
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(13);
-
     MText = new Vcl::TMemo(this);
     MText->SetName(QStringLiteral("MText"));
     MText->setGeometry(0, 0, 320, 121);
-    MText->setFont(font);
+    Formfonts::UseNavyArial(*MText);
     MText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QPalette palette = MText->palette();
-    palette.setColor(QPalette::Text, QColor(0, 0, 128));
-    MText->setPalette(palette);
     Vcl::SetAnchors(MText, Vcl::akLeft | Vcl::akTop | Vcl::akRight | Vcl::akBottom);
     CBDictionary = new Vcl::TComboBox(this);
     CBDictionary->SetName(QStringLiteral("CBDictionary"));
     CBDictionary->setGeometry(0, 122, 209, 24);
-    Dictionaryframes::SetUpDictionaryCombo(*CBDictionary);
+    Formfonts::UseNavyArial(*CBDictionary);
     Vcl::SetAnchors(CBDictionary, Vcl::akLeft | Vcl::akRight | Vcl::akBottom);
     SBRevert = NewMemoFrameButton(this, "SBRevert", 211, QStyle::SP_ArrowUp);
     SBAppend = NewMemoFrameButton(this, "SBAppend", 238, QStyle::SP_FileDialogNewFolder);

@@ -1,6 +1,7 @@
 #include "gui/framework/remarkswnd.h"
 
 #include "gui/framework/dictionarymemoframe.h"
+#include "gui/framework/formfonts.h"
 #include "platform/vcl/anchors.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/dialogservice.h"
@@ -13,9 +14,7 @@ TRemarksWnd::TRemarksWnd(Vcl::TComponent* owner, QWidget* parent) : TBaseForm(ow
 {
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     SetCaption(QStringLiteral("Uwagi"));
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(13);
-    setFont(font);
+    Formfonts::UseFormFont(*this, "Tahoma");
     SetClientSize(456, 329);
     setMinimumSize(300, 250);
 

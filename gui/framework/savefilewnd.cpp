@@ -1,5 +1,6 @@
 #include "gui/framework/savefilewnd.h"
 
+#include "gui/framework/formfonts.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/bevel.h"
 #include "platform/vcl/checkbox.h"
@@ -15,20 +16,13 @@ TSaveFileWnd::TSaveFileWnd(Vcl::TComponent* owner, QWidget* parent) : TBaseForm(
 {
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     SetCaption(QStringLiteral("Zapisz plik..."));
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(13);
-    setFont(font);
+    Formfonts::UseFormFont(*this, "Tahoma");
     SetClientSize(432, 127);
 
     EPath = new Vcl::TEdit(this);
     EPath->SetName(QStringLiteral("EPath"));
     EPath->setGeometry(8, 8, 385, 24);
-    QFont pathFont(QStringLiteral("Arial"));
-    pathFont.setPixelSize(13);
-    EPath->setFont(pathFont);
-    QPalette palette = EPath->palette();
-    palette.setColor(QPalette::Text, QColor(0, 0, 128));
-    EPath->setPalette(palette);
+    Formfonts::UseNavyArial(*EPath);
     SBPath = new Vcl::TSpeedButton(this);
     SBPath->SetName(QStringLiteral("SBPath"));
     SBPath->setGeometry(400, 8, 25, 25);

@@ -1,23 +1,14 @@
 #include "gui/framework/staticdictionarylistframe.h"
 
 #include "gui/framework/dictionarycombo.h"
+#include "gui/framework/formfonts.h"
 #include "platform/vcl/stdctrls.h"
+
+#include <QScopedValueRollback>
 
 VCL_DEFINE_CLASS(TStaticDictionaryListFrame, Vcl::TFrame::StaticClass())
 
 namespace {
-
-// Clears the reloading flag on every way out, errors included.
-class TStaticListReloadGuard {
-public:
-    explicit TStaticListReloadGuard(bool& flag) : FFlag(flag) { FFlag = true; }
-    ~TStaticListReloadGuard() { FFlag = false; }
-    TStaticListReloadGuard(const TStaticListReloadGuard&) = delete;
-    TStaticListReloadGuard& operator=(const TStaticListReloadGuard&) = delete;
-
-private:
-    bool& FFlag;
-};
 
 TStaticDictionaryListFrame::TOption* OptionOfEntry(const Vcl::TComboBox& combo, int index)
 {
@@ -34,7 +25,7 @@ TStaticDictionaryListFrame::TStaticDictionaryListFrame(Vcl::TComponent* owner, Q
     CBDictionary = new Vcl::TComboBox(this);
     CBDictionary->SetName(QStringLiteral("CBDictionary"));
     CBDictionary->setGeometry(0, 0, 180, 24);
-    Dictionaryframes::SetUpDictionaryCombo(*CBDictionary);
+    Formfonts::UseNavyArial(*CBDictionary);
     connect(CBDictionary, &QComboBox::activated, this, [this] { CBDictionarySelect(); });
 }
 
@@ -80,7 +71,8 @@ void TStaticDictionaryListFrame::SetDefaultText(const QString& text)
 
 void TStaticDictionaryListFrame::Reload(bool keepSelection)
 {
-    TStaticListReloadGuard guard(FReloading);
+    // Cleared again on every way out, errors included.
+    const QScopedValueRollback<bool> reloading(FReloading, true);
     // The entries go before the options they point at.
     const int selected = CBDictionary->ItemIndex();
     CBDictionary->clear();

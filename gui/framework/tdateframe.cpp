@@ -7,23 +7,12 @@
 #include "platform/vcl/stdctrls.h"
 
 #include <QDate>
+#include <QScopedValueRollback>
 #include <QStyle>
 
 VCL_DEFINE_CLASS(TTDateFrame, Vcl::TFrame::StaticClass())
 
 namespace {
-
-// Clears the frame's own-writing flag on every way out, exceptions included.
-class TDateFrameTextGuard {
-public:
-    explicit TDateFrameTextGuard(bool& flag) : FFlag(flag) { FFlag = true; }
-    ~TDateFrameTextGuard() { FFlag = false; }
-    TDateFrameTextGuard(const TDateFrameTextGuard&) = delete;
-    TDateFrameTextGuard& operator=(const TDateFrameTextGuard&) = delete;
-
-private:
-    bool& FFlag;
-};
 
 TDateTime DateFrameNow()
 {
@@ -84,7 +73,8 @@ TTDateFrame::TTDateFrame(Vcl::TComponent* owner, QWidget* parent) : Vcl::TFrame(
 void TTDateFrame::SetDate(TDateTime date)
 {
     {
-        TDateFrameTextGuard guard(FSettingText);
+        // Cleared again on every way out, exceptions included.
+        const QScopedValueRollback<bool> settingText(FSettingText, true);
         FDate = date;
         EDate->setText(DateToStr(date));
     }
@@ -142,7 +132,7 @@ void TTDateFrame::BClearClick()
 
 void TTDateFrame::BChangeClick()
 {
-    TDateFrameTextGuard guard(FSettingText);
+    const QScopedValueRollback<bool> settingText(FSettingText, true);
     TDateTime date = double(FDate) == 0.0 ? DateFrameNow() : FDate;
     if (CalendarWnd()->PickDateToEditField(date, EDate)) {
         FDate = date;

@@ -1,5 +1,6 @@
 #include "gui/framework/valuewnd.h"
 
+#include "gui/framework/formfonts.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/dialogservice.h"
 #include "platform/vcl/stdctrls.h"
@@ -12,17 +13,13 @@ TValueWnd::TValueWnd(Vcl::TComponent* owner, QWidget* parent) : TBaseForm(owner,
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     SetCaption(QStringLiteral("Wartość"));
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(13);
-    setFont(font);
+    Formfonts::UseFormFont(*this, "Arial");
     SetClientSize(426, 72);
 
     EValue = new Vcl::TEdit(this);
     EValue->SetName(QStringLiteral("EValue"));
     EValue->setGeometry(8, 8, 409, 24);
-    QPalette palette = EValue->palette();
-    palette.setColor(QPalette::Text, QColor(0, 0, 128));
-    EValue->setPalette(palette);
+    Formfonts::UseNavyArial(*EValue);
     BOK = new Vcl::TButton(this);
     BOK->SetName(QStringLiteral("BOK"));
     BOK->SetCaption(QStringLiteral("OK"));

@@ -1,24 +1,15 @@
 #include "gui/framework/xsdenumarationcomboframe.h"
 
 #include "gui/framework/dictionarycombo.h"
+#include "gui/framework/formfonts.h"
 #include "gui/framework/xsdenumerationsource.h"
 #include "platform/vcl/stdctrls.h"
+
+#include <QScopedValueRollback>
 
 VCL_DEFINE_CLASS(TXsdEnumarationComboFrame, Vcl::TFrame::StaticClass())
 
 namespace {
-
-// Clears the filling flag on every way out, errors included.
-class TXsdComboFillGuard {
-public:
-    explicit TXsdComboFillGuard(bool& flag) : FFlag(flag) { FFlag = true; }
-    ~TXsdComboFillGuard() { FFlag = false; }
-    TXsdComboFillGuard(const TXsdComboFillGuard&) = delete;
-    TXsdComboFillGuard& operator=(const TXsdComboFillGuard&) = delete;
-
-private:
-    bool& FFlag;
-};
 
 // An entry carries its enumeration index plus one, so that the default entry carries none.
 void* XsdEntryTag(unsigned index)
@@ -36,7 +27,7 @@ TXsdEnumarationComboFrame::TXsdEnumarationComboFrame(Vcl::TComponent* owner, QWi
     CBDictionary = new Vcl::TComboBox(this);
     CBDictionary->SetName(QStringLiteral("CBDictionary"));
     CBDictionary->setGeometry(0, 0, 320, 24);
-    Dictionaryframes::SetUpDictionaryCombo(*CBDictionary);
+    Formfonts::UseNavyArial(*CBDictionary);
     connect(CBDictionary, &QComboBox::activated, this, [this] { CBDictionarySelect(); });
 }
 
@@ -117,7 +108,8 @@ void TXsdEnumarationComboFrame::SetDefaultText(const QString& text)
 
 void TXsdEnumarationComboFrame::FillItems()
 {
-    TXsdComboFillGuard guard(FFilling);
+    // Cleared again on every way out, errors included.
+    const QScopedValueRollback<bool> filling(FFilling, true);
     CBDictionary->clear();
     if (ShowDefaultEntry)
         Dictionaryframes::AddComboEntry(*CBDictionary, FDefaultText, nullptr, FSorted);

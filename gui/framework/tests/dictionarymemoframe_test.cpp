@@ -210,6 +210,27 @@ TEST_F(MemoFrame, DeletedStoredTextIsGoneAndASecondSaveSendsNothing)
               (QStringList{QStringLiteral("Faktura korygująca"), QStringLiteral("Zapłacono gotówką")}));
 }
 
+TEST_F(MemoFrame, LoadFromCopiesTheEntriesOfItsKind)
+{
+    TDictionary source(TDictionary::MemoType);
+    source.AddMemoText(kRemarksKind, QStringLiteral("Nowy tekst"));
+    source.AddMemoText(9, QStringLiteral("Obcy rodzaj"));
+    auto* stored = static_cast<TDictionaryItem*>(source.AddNew());
+    stored->SetId(12);
+    stored->SetValue(kRemarksKind);
+    stored->SetValueColumn(TDictionary::MemoNumberColumn);
+    stored->SetText(QStringLiteral("Zapisany wcześniej"));
+    stored->SetTextColumn(TDictionary::MemoTextColumn);
+    TDictionaryMemoFrame frame;
+    frame.Kind = kRemarksKind;
+    frame.LoadFrom(&source);
+    EXPECT_EQ(ComboTexts(frame), (QStringList{QStringLiteral("Nowy tekst"), QStringLiteral("Zapisany wcześniej")}));
+    ASSERT_EQ(frame.Dictionary()->GetCount(), 2u);
+    EXPECT_TRUE(frame.Dictionary()->GetDictionaryItem(0)->IsInserted());
+    EXPECT_EQ(frame.Dictionary()->GetDictionaryItem(1)->GetId(), 12u);
+    EXPECT_TRUE(frame.SBDelete->isEnabled());
+}
+
 TEST_F(MemoFrame, RevertReplacesAndAppendAddsALine)
 {
     Stored(kRemarksKind, QStringLiteral("Zapłacono gotówką"));
