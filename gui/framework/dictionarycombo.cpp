@@ -29,6 +29,16 @@ void* ComboEntryObject(const Vcl::TComboBox& combo, int index)
     return combo.itemData(index).value<void*>();
 }
 
+void SetDefaultEntryText(Vcl::TComboBox& combo, const QString& text)
+{
+    for (int i = 0; i < combo.ItemCount(); ++i) {
+        if (!ComboEntryObject(combo, i)) {
+            combo.SetItem(i, text);
+            return;
+        }
+    }
+}
+
 void SortComboEntries(Vcl::TComboBox& combo)
 {
     struct TEntry {

@@ -14,6 +14,8 @@ namespace Dictionaryframes {
 // after it (letter case ignored); the index it got.
 int AddComboEntry(Vcl::TComboBox& combo, const QString& text, void* object, bool sorted);
 void* ComboEntryObject(const Vcl::TComboBox& combo, int index);
+// Gives the text to the first entry that carries no object (the default entry), if any.
+void SetDefaultEntryText(Vcl::TComboBox& combo, const QString& text);
 // Puts the entries in order (letter case ignored), keeping the selected entry selected.
 void SortComboEntries(Vcl::TComboBox& combo);
 

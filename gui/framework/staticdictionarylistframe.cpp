@@ -10,7 +10,7 @@ VCL_DEFINE_CLASS(TStaticDictionaryListFrame, Vcl::TFrame::StaticClass())
 
 namespace {
 
-TStaticDictionaryListFrame::TOption* OptionOfEntry(const Vcl::TComboBox& combo, int index)
+TStaticDictionaryListFrame::TOption* StaticListOptionOfEntry(const Vcl::TComboBox& combo, int index)
 {
     return static_cast<TStaticDictionaryListFrame::TOption*>(Dictionaryframes::ComboEntryObject(combo, index));
 }
@@ -34,14 +34,14 @@ int TStaticDictionaryListFrame::GetSelectedId()
     const int index = CBDictionary->ItemIndex();
     if (index < 0)
         return 0;
-    const TOption* option = OptionOfEntry(*CBDictionary, index);
+    const TOption* option = StaticListOptionOfEntry(*CBDictionary, index);
     return option ? option->Id : 0;
 }
 
 void TStaticDictionaryListFrame::SelectId(int id)
 {
     for (int i = 0; i < CBDictionary->ItemCount(); ++i) {
-        const TOption* option = OptionOfEntry(*CBDictionary, i);
+        const TOption* option = StaticListOptionOfEntry(*CBDictionary, i);
         if (option && option->Id == id) {
             CBDictionary->SetItemIndex(i);
             return;
@@ -61,12 +61,7 @@ void TStaticDictionaryListFrame::AddOption(int id, const QString& text)
 void TStaticDictionaryListFrame::SetDefaultText(const QString& text)
 {
     FDefaultText = text;
-    for (int i = 0; i < CBDictionary->ItemCount(); ++i) {
-        if (!OptionOfEntry(*CBDictionary, i)) {
-            CBDictionary->SetItem(i, text);
-            return;
-        }
-    }
+    Dictionaryframes::SetDefaultEntryText(*CBDictionary, text);
 }
 
 void TStaticDictionaryListFrame::Reload(bool keepSelection)

@@ -98,12 +98,7 @@ void TXsdEnumarationComboFrame::SetDropDownCount(int count)
 void TXsdEnumarationComboFrame::SetDefaultText(const QString& text)
 {
     FDefaultText = text;
-    for (int i = 0; i < CBDictionary->ItemCount(); ++i) {
-        if (EntryIndex(i) < 0) {
-            CBDictionary->SetItem(i, text);
-            return;
-        }
-    }
+    Dictionaryframes::SetDefaultEntryText(*CBDictionary, text);
 }
 
 void TXsdEnumarationComboFrame::FillItems()

@@ -11,14 +11,14 @@ namespace Vcl {
 namespace {
 
 const char* const kAnchorsProperty = "vclAnchors";
-const char* const kKeeperName = "vclAnchorKeeper";
+const char* const kAnchorKeeperName = "vclAnchorKeeper";
 
 // Lives as a child of the parent widget and places its anchored controls after each resize.
 class TAnchorKeeper : public QObject {
 public:
     explicit TAnchorKeeper(QWidget* parent) : QObject(parent)
     {
-        setObjectName(QLatin1String(kKeeperName));
+        setObjectName(QLatin1String(kAnchorKeeperName));
         parent->installEventFilter(this);
     }
 
@@ -85,7 +85,7 @@ void SetAnchors(QWidget* control, unsigned anchors)
         return;
     // The class has no meta-object of its own, so it is found by its object name.
     auto* keeper = static_cast<TAnchorKeeper*>(
-        parent->findChild<QObject*>(QLatin1String(kKeeperName), Qt::FindDirectChildrenOnly));
+        parent->findChild<QObject*>(QLatin1String(kAnchorKeeperName), Qt::FindDirectChildrenOnly));
     if (!keeper)
         keeper = new TAnchorKeeper(parent);
     keeper->Record(control, anchors);

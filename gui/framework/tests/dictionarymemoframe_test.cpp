@@ -124,7 +124,7 @@ TEST_F(MemoFrame, LoadsTheTextsOfItsKindOnly)
     EXPECT_TRUE(frame.SBDelete->isEnabled());
 }
 
-struct StoreCase {
+struct MemoStoreCase {
     const char* name;
     const char16_t* typed;
     bool added;
@@ -136,14 +136,14 @@ TEST_F(MemoFrame, StoringAddsOnlyTextsNotThereAfterTrimming)
     frame.Kind = kRemarksKind;
     frame.Load();
     frame.show();
-    const StoreCase cases[] = {
+    const MemoStoreCase cases[] = {
         {"new text", u"Zapłacono gotówką", true},
         {"same after trimming", u"  Zapłacono gotówką\r\n\t", false},
         {"a case variant", u"zapłacono gotówką", true},
         {"two lines", u"Zwrot towaru\nz dnia 3 maja", true},
     };
     int expected = 0;
-    for (const StoreCase& c : cases) {
+    for (const MemoStoreCase& c : cases) {
         SCOPED_TRACE(c.name);
         StoreMemoText(frame, QString::fromUtf16(c.typed));
         expected += c.added ? 1 : 0;

@@ -28,7 +28,7 @@ public:
 };
 
 // The user picks the entry from the open list.
-void PickEntry(Vcl::TComboBox* combo, int index)
+void PickComboEntry(Vcl::TComboBox* combo, int index)
 {
     combo->showPopup();
     QAbstractItemView* view = combo->view();
@@ -92,7 +92,7 @@ TEST(StaticDictionaryListFrame, OnChangeFiresOnlyForTheUsersPick)
     frame->SelectId(10);
     frame->Reload(true);
     EXPECT_TRUE(picked.empty());
-    PickEntry(frame->CBDictionary, 2);
+    PickComboEntry(frame->CBDictionary, 2);
     EXPECT_EQ(picked, std::vector<int>{30});
 }
 
@@ -192,6 +192,8 @@ TEST_F(XsdEnumerationCombo, ValuesSelectAndReadBackInTheEntrysKind)
     EXPECT_EQ(frame.CBDictionary->ItemIndex(), 0);
     EXPECT_EQ(frame.GetValue().Kind(), mvString);
     EXPECT_EQ(frame.GetValue().GetString(), QString());
+    frame.SetDefaultText(QStringLiteral("(brak)"));
+    EXPECT_EQ(frame.CBDictionary->Item(0), QStringLiteral("(brak)"));
 
     frame.SetValue(TMultiVar(1471));
     EXPECT_EQ(frame.CBDictionary->ItemIndex(), 2);
@@ -218,7 +220,7 @@ TEST_F(XsdEnumerationCombo, OnChangeFiresOnlyForTheUsersPick)
     frame.FillItems();
     frame.SetValue(TMultiVar(3010));
     EXPECT_EQ(changes, 0);
-    PickEntry(frame.CBDictionary, 1);
+    PickComboEntry(frame.CBDictionary, 1);
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(frame.GetValue().GetInt64(), 1471);
 }

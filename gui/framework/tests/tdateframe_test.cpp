@@ -38,7 +38,7 @@ TEST_F(DateFrame, NewFrameHoldsNowAndIsReadOnlyWithoutClearButton)
     EXPECT_EQ(frame.EDate->text(), QString()); // owners call SetDate before showing
 }
 
-struct LayoutCase {
+struct DateFrameLayoutCase {
     const char* name;
     bool clearVisible;
     int clearLeft; // -1: hidden
@@ -48,14 +48,14 @@ struct LayoutCase {
 
 TEST_F(DateFrame, LaysOutA155PixelFrameWithAndWithoutClearButton)
 {
-    const LayoutCase cases[] = {
+    const DateFrameLayoutCase cases[] = {
         {"clear hidden", false, -1, 127, 126},
         {"clear shown", true, 127, 99, 98},
         {"hidden again", false, -1, 127, 126},
     };
     TTDateFrame frame;
     frame.show();
-    for (const LayoutCase& c : cases) {
+    for (const DateFrameLayoutCase& c : cases) {
         SCOPED_TRACE(c.name);
         frame.SetClearVisible(c.clearVisible);
         EXPECT_EQ(frame.BClear->isVisible(), c.clearVisible);
