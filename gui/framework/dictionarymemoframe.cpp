@@ -175,8 +175,8 @@ void TDictionaryMemoFrame::SaveChanges()
     if (!FDictionary || (FDictionary->GetInsertedCount() == 0 && FDictionary->GetDeletedCount() == 0))
         return;
     FDictionary->Update(true, nullptr);
-    // The deleted entries are gone from the store now: kept, they would be deleted again by
-    // the next save, which the store refuses.
+    // The deleted entries are gone from the store now: kept with their flag, every later
+    // save would send their deletion (and the whole list) again instead of nothing.
     for (unsigned i = FDictionary->GetCount(); i-- > 0;) {
         TDictionaryItem* item = FDictionary->GetDictionaryItem(i);
         if (item && item->IsDeleted())

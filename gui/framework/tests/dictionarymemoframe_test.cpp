@@ -264,6 +264,13 @@ TEST_F(MemoFrame, RestoreUndoesChangesAfterBackupAndNothingWithoutOne)
     EXPECT_EQ(ComboTexts(frame), QStringList{QStringLiteral("Zapłacono gotówką")});
     frame.SaveChanges();
     EXPECT_TRUE(server.Requests.isEmpty());
+
+    // A copy taken after a deletion does not bring the deleted text back into the list.
+    DeleteSelected(frame);
+    frame.Backup();
+    frame.Restore();
+    EXPECT_EQ(frame.CBDictionary->ItemCount(), 0);
+    EXPECT_FALSE(frame.ContainsText(QStringLiteral("Zapłacono gotówką")));
 }
 
 TEST_F(MemoFrame, LayoutFollowsTheFrameOrTheAnchors)
