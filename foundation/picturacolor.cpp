@@ -41,15 +41,6 @@ QColor SystemColor(int index)
     }
 }
 
-// VCL's ColorToRGB: a system colour becomes its current value, any other stays as it is.
-TColor ColorToRGB(TColor color)
-{
-    if (color >= 0)
-        return color;
-    const QColor c = SystemColor(color & 0xFF);
-    return TColor(c.red() | (c.green() << 8) | (c.blue() << 16));
-}
-
 int HexPair(const QString& text, int at)
 {
     bool ok = false;
@@ -62,6 +53,14 @@ int HexPair(const QString& text, int at)
 }
 
 } // namespace
+
+TColor ColorToRGB(TColor color)
+{
+    if (color >= 0)
+        return color;
+    const QColor c = SystemColor(color & 0xFF);
+    return TColor(c.red() | (c.green() << 8) | (c.blue() << 16));
+}
 
 TColor RGBQUADToColor(RGBQUAD quad)
 {

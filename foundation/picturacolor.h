@@ -15,6 +15,9 @@ using RGBQUAD = PicturaRgbQuad;
 // palette.
 using TColor = std::int32_t;
 
+// VCL's ColorToRGB: a system colour becomes its current value, any other stays as it is.
+TColor ColorToRGB(TColor color);
+
 TColor RGBQUADToColor(RGBQUAD quad);
 RGBQUAD ColorToRGBQUAD(TColor color);
 QString RGBQUADToHTMLColor(RGBQUAD quad);

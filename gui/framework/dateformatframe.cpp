@@ -1,0 +1,39 @@
+#include "gui/framework/dateformatframe.h"
+
+#include "platform/vcl/stdctrls.h"
+
+VCL_DEFINE_CLASS(TDateFormatFrame, Vcl::TFrame::StaticClass())
+
+namespace {
+
+// The layouts in the order of the list's items; each item shows its layout with the
+// Polish "R" (rok) for the year until the language texts replace it.
+constexpr const char* kDateFormatLayouts[] = {
+    "DD-MM-YYYY", "MM-DD-YYYY", "DD-MM-YY", "MM-DD-YY", "YYYY-MM-DD", "YY-MM-DD",
+    "DD/MM/YYYY", "MM/DD/YYYY", "DD/MM/YY", "MM/DD/YY", "YYYY/MM/DD", "YY/MM/DD",
+    "DD.MM.YYYY", "MM.DD.YYYY", "DD.MM.YY", "MM.DD.YY", "YYYY.MM.DD", "YY.MM.DD",
+    "DDMMYYYY",   "MMDDYYYY",   "DDMMYY",   "MMDDYY",   "YYYYMMDD",   "YYMMDD",
+};
+
+} // namespace
+
+TDateFormatFrame::TDateFormatFrame(Vcl::TComponent* owner, QWidget* parent) : Vcl::TFrame(owner, parent)
+{
+    resize(142, 38);
+    CBDateFormat = new Vcl::TComboBox(this);
+    CBDateFormat->SetName(QStringLiteral("CBDateFormat"));
+    CBDateFormat->setGeometry(0, 0, 142, 24);
+    CBDateFormat->setMaxVisibleItems(18);
+    for (const char* layout : kDateFormatLayouts) {
+        FFormats.append(QByteArray(layout));
+        CBDateFormat->addItem(QString::fromLatin1(layout).replace(u'Y', u'R'));
+    }
+    CBDateFormat->SetItemIndex(0);
+    setFocusProxy(CBDateFormat);
+}
+
+QByteArray TDateFormatFrame::GetDateFormat()
+{
+    const int index = CBDateFormat->ItemIndex();
+    return FFormats.value(index >= 0 && index < FFormats.size() ? index : 0);
+}

@@ -1,0 +1,67 @@
+#include "gui/framework/dictionarycombo.h"
+
+#include "platform/vcl/stdctrls.h"
+
+#include <QVariant>
+
+#include <algorithm>
+#include <vector>
+
+namespace Dictionaryframes {
+
+int AddComboEntry(Vcl::TComboBox& combo, const QString& text, void* object, bool sorted)
+{
+    int index = combo.ItemCount();
+    if (sorted) {
+        for (int i = 0; i < combo.ItemCount(); ++i) {
+            if (QString::compare(combo.Item(i), text, Qt::CaseInsensitive) > 0) {
+                index = i;
+                break;
+            }
+        }
+    }
+    combo.insertItem(index, text, QVariant::fromValue<void*>(object));
+    return index;
+}
+
+void* ComboEntryObject(const Vcl::TComboBox& combo, int index)
+{
+    return combo.itemData(index).value<void*>();
+}
+
+void SetDefaultEntryText(Vcl::TComboBox& combo, const QString& text)
+{
+    for (int i = 0; i < combo.ItemCount(); ++i) {
+        if (!ComboEntryObject(combo, i)) {
+            combo.SetItem(i, text);
+            return;
+        }
+    }
+}
+
+void SortComboEntries(Vcl::TComboBox& combo)
+{
+    struct TEntry {
+        QString Text;
+        void* Object;
+    };
+    std::vector<TEntry> entries;
+    for (int i = 0; i < combo.ItemCount(); ++i)
+        entries.push_back({combo.Item(i), ComboEntryObject(combo, i)});
+    const int selected = combo.ItemIndex();
+    void* selectedObject = selected >= 0 ? entries[size_t(selected)].Object : nullptr;
+    const QString selectedText = selected >= 0 ? entries[size_t(selected)].Text : QString();
+    std::stable_sort(entries.begin(), entries.end(), [](const TEntry& a, const TEntry& b) {
+        return QString::compare(a.Text, b.Text, Qt::CaseInsensitive) < 0;
+    });
+    combo.clear();
+    int newSelected = -1;
+    for (const TEntry& e : entries) {
+        combo.addItem(e.Text, QVariant::fromValue<void*>(e.Object));
+        if (selected >= 0 && newSelected < 0 && e.Object == selectedObject && e.Text == selectedText)
+            newSelected = combo.ItemCount() - 1;
+    }
+    combo.SetItemIndex(newSelected);
+}
+
+} // namespace Dictionaryframes

@@ -1,0 +1,50 @@
+#pragma once
+// The dialog that asks where to write a file: a path with a browse button and an option to
+// open the file once written. The book export dialogs derive it and add their options. It
+// neither checks nor creates the file; Save closes with mrOk, anything else with mrCancel.
+#include "foundation/baseform.h"
+
+namespace Vcl {
+class TBevel;
+class TButton;
+class TCheckBox;
+class TEdit;
+class TSpeedButton;
+} // namespace Vcl
+
+class TSaveFileWnd : public TBaseForm {
+    VCL_CLASS(TSaveFileWnd)
+public:
+    explicit TSaveFileWnd(Vcl::TComponent* owner = nullptr, QWidget* parent = nullptr);
+
+    // The path as typed, without blanks before and after it (any characters, no code page).
+    virtual QString GetPath();
+    virtual void SetPath(const QString& path);
+    virtual bool GetOpenAfterSave();
+    // Save is enabled when the path is not blank.
+    virtual void UpdateButtons();
+
+    // For the browse chooser: the extension added to a name without one, and the file types
+    // in the filter form "Description|*.ext|...". Set by the opener or a derived dialog.
+    QString DefaultExt;
+    QString Filter;
+
+    Vcl::TEdit* EPath;
+    Vcl::TSpeedButton* SBPath;
+    Vcl::TCheckBox* CBOpen;
+    Vcl::TBevel* Bevel1;
+    Vcl::TButton* BCancel;
+    Vcl::TButton* BSave;
+
+protected:
+    void DoShow() override;
+    void closeEvent(QCloseEvent* event) override;
+    void EPathChange();
+    // Browses with the save chooser, which asks before an existing file is chosen.
+    void SBPathClick();
+    void BSaveClick();
+    void BCancelClick();
+};
+
+// The program's one save-file dialog, owned by the application object, made on first use.
+TSaveFileWnd* SaveFileWnd();

@@ -1,0 +1,10 @@
+#include "gui/framework/sharedcalendar.h"
+
+#include "foundation/calendarwnd.h"
+#include "platform/vcl/application.h"
+
+TCalendarWnd* CalendarWnd()
+{
+    static TCalendarWnd* window = new TCalendarWnd(Vcl::Application());
+    return window;
+}

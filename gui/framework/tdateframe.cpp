@@ -1,0 +1,151 @@
+#include "gui/framework/tdateframe.h"
+
+#include "foundation/calendarwnd.h"
+#include "gui/framework/sharedcalendar.h"
+#include "platform/os/clock.h"
+#include "platform/os/regionalsettings.h"
+#include "platform/vcl/stdctrls.h"
+
+#include <QDate>
+#include <QScopedValueRollback>
+#include <QStyle>
+
+VCL_DEFINE_CLASS(TTDateFrame, Vcl::TFrame::StaticClass())
+
+namespace {
+
+TDateTime DateFrameNow()
+{
+    return QDateTimeToDateTime(Platform::CurrentDateTime());
+}
+
+} // namespace
+
+QString DateToStr(TDateTime date)
+{
+    if (double(date) == 0.0)
+        return QString();
+    return DateTimeToQDate(date).toString(Platform::Regional().ShortDateFormat);
+}
+
+bool TryStrToDate(const QString& text, TDateTime& date)
+{
+    const QString format = Platform::Regional().ShortDateFormat;
+    QDate read = QDate::fromString(text, format);
+    if (!read.isValid()) {
+        // A day or month typed with one digit is the same date.
+        QString lenient = format;
+        lenient.replace(QLatin1String("dd"), QLatin1String("d")).replace(QLatin1String("MM"), QLatin1String("M"));
+        read = QDate::fromString(text, lenient);
+    }
+    const TDateTime value = QDateToDateTime(read);
+    if (!read.isValid() || double(value) == 0.0)
+        return false;
+    date = value;
+    return true;
+}
+
+TTDateFrame::TTDateFrame(Vcl::TComponent* owner, QWidget* parent) : Vcl::TFrame(owner, parent), FDate(DateFrameNow())
+{
+    resize(155, 30);
+    setFocusPolicy(Qt::TabFocus);
+
+    EDate = new Vcl::TEdit(this);
+    EDate->SetName(QStringLiteral("EDate"));
+    EDate->setGeometry(0, 0, 99, 24);
+    EDate->setReadOnly(true);
+    BChange = new Vcl::TSpeedButton(this);
+    BChange->SetName(QStringLiteral("BChange"));
+    BChange->setGeometry(98, 0, 28, 28);
+    BChange->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    BClear = new Vcl::TSpeedButton(this);
+    BClear->SetName(QStringLiteral("BClear"));
+    BClear->setGeometry(127, 0, 28, 28);
+    BClear->setIcon(style()->standardIcon(QStyle::SP_LineEditClearButton));
+    setFocusProxy(EDate);
+
+    connect(EDate, &QLineEdit::textChanged, this, [this] { EDateChange(); });
+    connect(BChange, &QToolButton::clicked, this, [this] { BChangeClick(); });
+    connect(BClear, &QToolButton::clicked, this, [this] { BClearClick(); });
+    UpdateLayout();
+}
+
+void TTDateFrame::SetDate(TDateTime date)
+{
+    {
+        // Cleared again on every way out, exceptions included.
+        const QScopedValueRollback<bool> settingText(FSettingText, true);
+        FDate = date;
+        EDate->setText(DateToStr(date));
+    }
+    UpdateLayout();
+}
+
+void TTDateFrame::SetEditable(bool editable)
+{
+    if (editable == FEditable)
+        return;
+    FEditable = editable;
+    UpdateLayout();
+}
+
+void TTDateFrame::SetClearVisible(bool visible)
+{
+    FClearVisible = visible;
+    UpdateLayout();
+}
+
+void TTDateFrame::UpdateLayout()
+{
+    BClear->setVisible(FClearVisible);
+    if (FClearVisible) {
+        BClear->move(width() - BClear->width(), BClear->y());
+        BChange->move(BClear->x() - BChange->width(), BChange->y());
+    } else {
+        BChange->move(width() - BChange->width(), BChange->y());
+    }
+    EDate->resize(BChange->x() - 1, EDate->height());
+    EDate->setReadOnly(!FEditable);
+    QPalette palette = EDate->palette();
+    palette.setColor(QPalette::Base, FEditable ? QColor(Qt::white) : palette.color(QPalette::Button));
+    EDate->setPalette(palette);
+}
+
+void TTDateFrame::SetEnabled(bool enabled)
+{
+    setEnabled(enabled);
+    EDate->setEnabled(enabled);
+    BChange->setEnabled(enabled);
+    BClear->setEnabled(enabled);
+}
+
+void TTDateFrame::resizeEvent(QResizeEvent* event)
+{
+    Vcl::TFrame::resizeEvent(event);
+    UpdateLayout();
+}
+
+void TTDateFrame::BClearClick()
+{
+    SetDate(TDateTime());
+}
+
+void TTDateFrame::BChangeClick()
+{
+    const QScopedValueRollback<bool> settingText(FSettingText, true);
+    TDateTime date = double(FDate) == 0.0 ? DateFrameNow() : FDate;
+    if (CalendarWnd()->PickDateToEditField(date, EDate)) {
+        FDate = date;
+        if (OnChange)
+            OnChange(this);
+    }
+}
+
+void TTDateFrame::EDateChange()
+{
+    if (!FEditable || FSettingText)
+        return;
+    TryStrToDate(EDate->text().trimmed(), FDate);
+    if (OnChange)
+        OnChange(this);
+}

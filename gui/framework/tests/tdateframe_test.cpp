@@ -1,0 +1,213 @@
+#include "gui/framework/tdateframe.h"
+
+#include "answeringdialogs.h"
+#include "foundation/calendarwnd.h"
+#include "foundation/datetime.h"
+#include "platform/os/clock.h"
+#include "platform/vcl/monthcalendar.h"
+#include "platform/vcl/stdctrls.h"
+
+#include <QDate>
+#include <QDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class DateFrame : public ::testing::Test {
+protected:
+    void SetUp() override { Platform::SetFixedDateTime(QDateTime(QDate(2019, 6, 15), QTime(12, 0))); }
+    void TearDown() override { Platform::ResetClock(); }
+
+    // Counts OnChange.
+    int changes = 0;
+    void Count(TTDateFrame& frame)
+    {
+        frame.OnChange = [this](TTDateFrame*) { ++changes; };
+    }
+};
+
+TEST_F(DateFrame, NewFrameHoldsNowAndIsReadOnlyWithoutClearButton)
+{
+    TTDateFrame frame;
+    EXPECT_EQ(frame.size(), QSize(155, 30));
+    EXPECT_DOUBLE_EQ(double(frame.GetDate()), double(EncodeDate(2019, 6, 15) + EncodeTime(12, 0, 0)));
+    EXPECT_TRUE(frame.EDate->isReadOnly());
+    EXPECT_TRUE(frame.BClear->isHidden());
+    EXPECT_EQ(frame.EDate->text(), QString()); // owners call SetDate before showing
+}
+
+struct DateFrameLayoutCase {
+    const char* name;
+    bool clearVisible;
+    int clearLeft; // -1: hidden
+    int changeLeft;
+    int editWidth;
+};
+
+TEST_F(DateFrame, LaysOutA155PixelFrameWithAndWithoutClearButton)
+{
+    const DateFrameLayoutCase cases[] = {
+        {"clear hidden", false, -1, 127, 126},
+        {"clear shown", true, 127, 99, 98},
+        {"hidden again", false, -1, 127, 126},
+    };
+    TTDateFrame frame;
+    frame.show();
+    for (const DateFrameLayoutCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        frame.SetClearVisible(c.clearVisible);
+        EXPECT_EQ(frame.BClear->isVisible(), c.clearVisible);
+        if (c.clearLeft >= 0) {
+            EXPECT_EQ(frame.BClear->x(), c.clearLeft);
+        }
+        EXPECT_EQ(frame.BChange->x(), c.changeLeft);
+        EXPECT_EQ(frame.EDate->width(), c.editWidth);
+    }
+    // A wider frame keeps the buttons on its right edge.
+    frame.resize(255, 30);
+    QApplication::processEvents();
+    EXPECT_EQ(frame.BChange->x(), 227);
+    EXPECT_EQ(frame.EDate->width(), 226);
+}
+
+TEST_F(DateFrame, SetEditableRelaysOutOnlyOnAChange)
+{
+    TTDateFrame frame;
+    frame.show();
+    // A control moved by hand shows whether a layout ran.
+    frame.BChange->move(10, 0);
+    frame.SetEditable(false);
+    EXPECT_EQ(frame.BChange->x(), 10);
+    frame.SetEditable(true);
+    EXPECT_EQ(frame.BChange->x(), 127);
+    EXPECT_FALSE(frame.EDate->isReadOnly());
+    EXPECT_EQ(frame.EDate->palette().color(QPalette::Base), QColor(Qt::white));
+    frame.BChange->move(10, 0);
+    frame.SetClearVisible(false);
+    EXPECT_EQ(frame.BChange->x(), 127);
+}
+
+TEST_F(DateFrame, SetDateShowsTheShortDateAndTheEmptyDateAsNothingWithoutNotifying)
+{
+    TTDateFrame frame;
+    frame.SetEditable(true);
+    Count(frame);
+    frame.SetDate(EncodeDate(2024, 2, 29));
+    EXPECT_EQ(frame.EDate->text(), QStringLiteral("29.02.2024"));
+    frame.SetDate(TDateTime());
+    EXPECT_EQ(frame.EDate->text(), QString());
+    EXPECT_DOUBLE_EQ(double(frame.GetDate()), 0.0);
+    EXPECT_EQ(changes, 0);
+}
+
+TEST_F(DateFrame, TypedDatesAreStoredAndABadOneKeepsTheValueButNotifies)
+{
+    TTDateFrame frame;
+    frame.SetEditable(true);
+    frame.SetDate(EncodeDate(2020, 1, 10));
+    Count(frame);
+    frame.EDate->clear();
+    changes = 0;
+    QTest::keyClicks(frame.EDate, QStringLiteral("3.05.2021"));
+    EXPECT_EQ(changes, 9); // once per change of the text
+    EXPECT_DOUBLE_EQ(double(frame.GetDate()), double(EncodeDate(2021, 5, 3)));
+
+    changes = 0;
+    frame.EDate->setText(QStringLiteral("31.02.2021"));
+    EXPECT_EQ(changes, 1);
+    EXPECT_DOUBLE_EQ(double(frame.GetDate()), double(EncodeDate(2021, 5, 3)));
+    frame.EDate->setText(QStringLiteral(" 01.12.2022 "));
+    EXPECT_DOUBLE_EQ(double(frame.GetDate()), double(EncodeDate(2022, 12, 1)));
+}
+
+TEST_F(DateFrame, ReadOnlyFrameIgnoresTextChanges)
+{
+    TTDateFrame frame;
+    frame.SetDate(EncodeDate(2020, 1, 10));
+    Count(frame);
+    frame.EDate->setText(QStringLiteral("01.01.2000"));
+    EXPECT_EQ(changes, 0);
+    EXPECT_DOUBLE_EQ(double(frame.GetDate()), double(EncodeDate(2020, 1, 10)));
+}
+
+TEST_F(DateFrame, ClearButtonEmptiesWithoutNotifying)
+{
+    TTDateFrame frame;
+    frame.SetClearVisible(true);
+    frame.SetDate(EncodeDate(2020, 1, 10));
+    Count(frame);
+    frame.show();
+    QTest::mouseClick(frame.BClear, Qt::LeftButton);
+    EXPECT_EQ(frame.EDate->text(), QString());
+    EXPECT_DOUBLE_EQ(double(frame.GetDate()), 0.0);
+    EXPECT_EQ(changes, 0);
+}
+
+TEST_F(DateFrame, CalendarCancelChangesAndFiresNothing)
+{
+    TAnsweringDialogs dialogs;
+    TTDateFrame frame;
+    frame.SetEditable(true);
+    frame.SetDate(EncodeDate(2020, 1, 10));
+    Count(frame);
+    dialogs.OnModal = [](Vcl::TForm& form) {
+        auto& calendar = dynamic_cast<TCalendarWnd&>(form);
+        calendar.Calendar->setSelectedDate(QDate(2023, 3, 3));
+        QTest::mouseClick(calendar.BCancel, Qt::LeftButton);
+    };
+    frame.show();
+    QTest::mouseClick(frame.BChange, Qt::LeftButton);
+    EXPECT_EQ(dialogs.Modal, QStringList{QStringLiteral("CalendarWnd")});
+    EXPECT_EQ(frame.EDate->text(), QStringLiteral("10.01.2020"));
+    EXPECT_DOUBLE_EQ(double(frame.GetDate()), double(EncodeDate(2020, 1, 10)));
+    EXPECT_EQ(changes, 0);
+}
+
+TEST_F(DateFrame, CalendarOkStoresTheDateAndNotifiesOnce)
+{
+    TAnsweringDialogs dialogs;
+    TTDateFrame frame;
+    frame.SetEditable(true);
+    frame.SetDate(TDateTime());
+    Count(frame);
+    QDate opened;
+    dialogs.OnModal = [&opened](Vcl::TForm& form) {
+        auto& calendar = dynamic_cast<TCalendarWnd&>(form);
+        opened = calendar.Calendar->selectedDate();
+        calendar.Calendar->setSelectedDate(QDate(2023, 3, 3));
+        QTest::mouseClick(calendar.BOK, Qt::LeftButton);
+    };
+    frame.show();
+    QTest::mouseClick(frame.BChange, Qt::LeftButton);
+    EXPECT_EQ(opened, QDate(2019, 6, 15)); // the empty date opens on today
+    EXPECT_EQ(frame.EDate->text(), QStringLiteral("03.03.2023"));
+    EXPECT_DOUBLE_EQ(double(frame.GetDate()), double(EncodeDate(2023, 3, 3)));
+    EXPECT_EQ(changes, 1); // the calendar's own writing of the field is not a typed change
+}
+
+TEST_F(DateFrame, DisablingReachesEveryControl)
+{
+    TTDateFrame frame;
+    frame.SetEnabled(false);
+    EXPECT_FALSE(frame.EDate->isEnabled());
+    EXPECT_FALSE(frame.BChange->isEnabled());
+    EXPECT_FALSE(frame.BClear->isEnabled());
+    frame.SetEnabled(true);
+    EXPECT_TRUE(frame.BChange->isEnabled());
+}
+
+TEST_F(DateFrame, LeavesAScreenshotShowingADate)
+{
+    TTDateFrame frame;
+    frame.SetClearVisible(true);
+    frame.SetDate(EncodeDate(2019, 6, 15));
+    frame.show();
+    QApplication::processEvents();
+    const QString folder = QStringLiteral(QM_TEST_BIN_DIR "/../screenshots");
+    QDir().mkpath(folder);
+    EXPECT_TRUE(frame.grab().save(folder + QStringLiteral("/dateframe.png")));
+}
+
+} // namespace
