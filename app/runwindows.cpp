@@ -6,6 +6,10 @@
 #include "foundation/htmltipwnd.h"
 #include "foundation/licencewnd.h"
 #include "gui/framework/progresswnd.h"
+#include "gui/framework/remarkswnd.h"
+#include "gui/framework/savefilewnd.h"
+#include "gui/framework/sharedcalendar.h"
+#include "gui/framework/valuewnd.h"
 #include "platform/vcl/application.h"
 
 namespace {
@@ -29,6 +33,9 @@ const TRunWindow kRunWindows[] = {
     {"THTMLTipWnd", MakeRunWindow<HTMLTipWnd>},
     {"TLicenceWnd", MakeRunWindow<LicenceWnd>},
     {"TCalendarWnd", MakeRunWindow<CalendarWnd>},
+    {"TRemarksWnd", MakeRunWindow<RemarksWnd>},
+    {"TValueWnd", MakeRunWindow<ValueWnd>},
+    {"TSaveFileWnd", MakeRunWindow<SaveFileWnd>},
     {"TProgressWnd", MakeRunWindow<ProgressWnd>},
     {"TCustomMessageWndBase", MakeRunWindow<CustomMessageWndBase>},
 };
@@ -49,5 +56,4 @@ void CreateRunWindows()
 TAboutWnd* AboutWnd() { return RunWindow<TAboutWnd>(); }
 THTMLTipWnd* HTMLTipWnd() { return RunWindow<THTMLTipWnd>(); }
 TLicenceWnd* LicenceWnd() { return RunWindow<TLicenceWnd>(); }
-TCalendarWnd* CalendarWnd() { return RunWindow<TCalendarWnd>(); }
 TCustomMessageWndBase* CustomMessageWndBase() { return RunWindow<TCustomMessageWndBase>(); }

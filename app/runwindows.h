@@ -6,7 +6,6 @@
 #include <span>
 
 class TAboutWnd;
-class TCalendarWnd;
 class TCustomMessageWndBase;
 class THTMLTipWnd;
 class TLicenceWnd;
@@ -28,5 +27,4 @@ void CreateRunWindows();
 TAboutWnd* AboutWnd();
 THTMLTipWnd* HTMLTipWnd();
 TLicenceWnd* LicenceWnd();
-TCalendarWnd* CalendarWnd();
 TCustomMessageWndBase* CustomMessageWndBase();
