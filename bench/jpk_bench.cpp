@@ -22,6 +22,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QElapsedTimer>
+
 #include <sys/resource.h>
 
 #include <memory>
@@ -84,7 +86,10 @@ void BM_JpkVat100k(benchmark::State& state)
     company.FullName.SetValue(QStringLiteral("Hurtownia Sp. z o.o."));
     company.Nip.SetValue(QStringLiteral("5261040828"));
     qint64 bytes = 0;
+    double buildMs = 0, writeMs = 0, freeMs = 0;
     for (auto _ : state) {
+        QElapsedTimer phase;
+        phase.start();
         auto jpk = std::make_unique<JpkVat_v3_0::TJpkVat>();
         jpk->Build();
         jpk->OnInvalidValue = [](TXsdValue*, const QString&, bool& raise) { raise = false; };
@@ -96,16 +101,26 @@ void BM_JpkVat100k(benchmark::State& state)
         params.SystemName = QStringLiteral("qm");
         params.Jpk = jpk.get();
         Qmjpk::BuildJpkVat(params);
+        buildMs += phase.nsecsElapsed() / 1e6;
+        phase.restart();
         QList<QByteArray> lines;
         jpk->FDocument->WriteXml(lines);
         const QByteArray file = Xsd::XmlFileBytes(lines);
         bytes = file.size();
         benchmark::DoNotOptimize(file.data());
+        writeMs += phase.nsecsElapsed() / 1e6;
+        phase.restart();
+        lines.clear();
+        jpk.reset();
+        freeMs += phase.nsecsElapsed() / 1e6;
     }
+    state.counters["build_ms"] = buildMs / double(state.iterations());
+    state.counters["write_ms"] = writeMs / double(state.iterations());
+    state.counters["free_ms"] = freeMs / double(state.iterations());
     state.counters["file_MB"] = double(bytes) / 1e6;
     state.counters["peak_MB"] = JpkBenchPeakMegabytes();
 }
-BENCHMARK(BM_JpkVat100k)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_JpkVat100k)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_JpkPkpir100k(benchmark::State& state)
 {
@@ -120,7 +135,10 @@ void BM_JpkPkpir100k(benchmark::State& state)
             item->Remarks.SetValue(QStringLiteral("uwagi"));
     }
     qint64 bytes = 0;
+    double buildMs = 0, writeMs = 0, freeMs = 0;
     for (auto _ : state) {
+        QElapsedTimer phase;
+        phase.start();
         auto jpk = std::make_unique<JpkPkpir_v2_0::TJpkPkpir>();
         jpk->Build();
         jpk->OnInvalidValue = [](TXsdValue*, const QString&, bool& raise) { raise = false; };
@@ -134,16 +152,26 @@ void BM_JpkPkpir100k(benchmark::State& state)
         params.City = QStringLiteral("Łódź");
         params.Jpk = jpk.get();
         Qmjpk::BuildJpkPkpir(params);
+        buildMs += phase.nsecsElapsed() / 1e6;
+        phase.restart();
         QList<QByteArray> lines;
         jpk->FDocument->WriteXml(lines);
         const QByteArray file = Xsd::XmlFileBytes(lines);
         bytes = file.size();
         benchmark::DoNotOptimize(file.data());
+        writeMs += phase.nsecsElapsed() / 1e6;
+        phase.restart();
+        lines.clear();
+        jpk.reset();
+        freeMs += phase.nsecsElapsed() / 1e6;
     }
+    state.counters["build_ms"] = buildMs / double(state.iterations());
+    state.counters["write_ms"] = writeMs / double(state.iterations());
+    state.counters["free_ms"] = freeMs / double(state.iterations());
     state.counters["file_MB"] = double(bytes) / 1e6;
     state.counters["peak_MB"] = JpkBenchPeakMegabytes();
 }
-BENCHMARK(BM_JpkPkpir100k)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_JpkPkpir100k)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 
