@@ -61,6 +61,40 @@ void JpkBenchFillEntry(TBookItem& item, int month, int n)
     item.GetCustomer()->VatId.SetValue(QStringLiteral("PL 725-18-01-126"));
 }
 
+// Times one file per iteration: a new structure built and filled by `fill`, then written as
+// lines and made into file bytes, then freed. Reports the phases, the file size and the peak.
+template <class Structure, class Fill>
+void JpkBenchRun(benchmark::State& state, Fill fill)
+{
+    qint64 bytes = 0;
+    double buildMs = 0, writeMs = 0, freeMs = 0;
+    for (auto _ : state) {
+        QElapsedTimer phase;
+        phase.start();
+        auto jpk = std::make_unique<Structure>();
+        jpk->Build();
+        jpk->OnInvalidValue = [](TXsdValue*, const QString&, bool& raise) { raise = false; };
+        fill(jpk.get());
+        buildMs += phase.nsecsElapsed() / 1e6;
+        phase.restart();
+        QList<QByteArray> lines;
+        jpk->FDocument->WriteXml(lines);
+        const QByteArray file = Xsd::XmlFileBytes(lines);
+        bytes = file.size();
+        benchmark::DoNotOptimize(file.data());
+        writeMs += phase.nsecsElapsed() / 1e6;
+        phase.restart();
+        lines.clear();
+        jpk.reset();
+        freeMs += phase.nsecsElapsed() / 1e6;
+    }
+    state.counters["build_ms"] = buildMs / double(state.iterations());
+    state.counters["write_ms"] = writeMs / double(state.iterations());
+    state.counters["free_ms"] = freeMs / double(state.iterations());
+    state.counters["file_MB"] = double(bytes) / 1e6;
+    state.counters["peak_MB"] = JpkBenchPeakMegabytes();
+}
+
 void BM_JpkVat100k(benchmark::State& state)
 {
     JpkBenchFactory();
@@ -85,40 +119,16 @@ void BM_JpkVat100k(benchmark::State& state)
     company.IsPartnership.SetValue(true);
     company.FullName.SetValue(QStringLiteral("Hurtownia Sp. z o.o."));
     company.Nip.SetValue(QStringLiteral("5261040828"));
-    qint64 bytes = 0;
-    double buildMs = 0, writeMs = 0, freeMs = 0;
-    for (auto _ : state) {
-        QElapsedTimer phase;
-        phase.start();
-        auto jpk = std::make_unique<JpkVat_v3_0::TJpkVat>();
-        jpk->Build();
-        jpk->OnInvalidValue = [](TXsdValue*, const QString&, bool& raise) { raise = false; };
+    JpkBenchRun<JpkVat_v3_0::TJpkVat>(state, [&](JpkVat_v3_0::TJpkVat* jpk) {
         TJpkVatParams params;
         params.Books = &books;
         params.DateFrom = EncodeDate(2019, 6, 1);
         params.DateTo = EncodeDate(2019, 6, 30);
         params.Company = &company;
         params.SystemName = QStringLiteral("qm");
-        params.Jpk = jpk.get();
+        params.Jpk = jpk;
         Qmjpk::BuildJpkVat(params);
-        buildMs += phase.nsecsElapsed() / 1e6;
-        phase.restart();
-        QList<QByteArray> lines;
-        jpk->FDocument->WriteXml(lines);
-        const QByteArray file = Xsd::XmlFileBytes(lines);
-        bytes = file.size();
-        benchmark::DoNotOptimize(file.data());
-        writeMs += phase.nsecsElapsed() / 1e6;
-        phase.restart();
-        lines.clear();
-        jpk.reset();
-        freeMs += phase.nsecsElapsed() / 1e6;
-    }
-    state.counters["build_ms"] = buildMs / double(state.iterations());
-    state.counters["write_ms"] = writeMs / double(state.iterations());
-    state.counters["free_ms"] = freeMs / double(state.iterations());
-    state.counters["file_MB"] = double(bytes) / 1e6;
-    state.counters["peak_MB"] = JpkBenchPeakMegabytes();
+    });
 }
 BENCHMARK(BM_JpkVat100k)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -134,14 +144,7 @@ void BM_JpkPkpir100k(benchmark::State& state)
         if (n % 10 == 9)
             item->Remarks.SetValue(QStringLiteral("uwagi"));
     }
-    qint64 bytes = 0;
-    double buildMs = 0, writeMs = 0, freeMs = 0;
-    for (auto _ : state) {
-        QElapsedTimer phase;
-        phase.start();
-        auto jpk = std::make_unique<JpkPkpir_v2_0::TJpkPkpir>();
-        jpk->Build();
-        jpk->OnInvalidValue = [](TXsdValue*, const QString&, bool& raise) { raise = false; };
+    JpkBenchRun<JpkPkpir_v2_0::TJpkPkpir>(state, [&](JpkPkpir_v2_0::TJpkPkpir* jpk) {
         TJpkPkpirParams params;
         params.Book = &book;
         params.DateFrom = EncodeDate(2019, 1, 1);
@@ -150,26 +153,9 @@ void BM_JpkPkpir100k(benchmark::State& state)
         params.FullName = QStringLiteral("Hurtownia Sp. z o.o.");
         params.Nip = QStringLiteral("5261040828");
         params.City = QStringLiteral("Łódź");
-        params.Jpk = jpk.get();
+        params.Jpk = jpk;
         Qmjpk::BuildJpkPkpir(params);
-        buildMs += phase.nsecsElapsed() / 1e6;
-        phase.restart();
-        QList<QByteArray> lines;
-        jpk->FDocument->WriteXml(lines);
-        const QByteArray file = Xsd::XmlFileBytes(lines);
-        bytes = file.size();
-        benchmark::DoNotOptimize(file.data());
-        writeMs += phase.nsecsElapsed() / 1e6;
-        phase.restart();
-        lines.clear();
-        jpk.reset();
-        freeMs += phase.nsecsElapsed() / 1e6;
-    }
-    state.counters["build_ms"] = buildMs / double(state.iterations());
-    state.counters["write_ms"] = writeMs / double(state.iterations());
-    state.counters["free_ms"] = freeMs / double(state.iterations());
-    state.counters["file_MB"] = double(bytes) / 1e6;
-    state.counters["peak_MB"] = JpkBenchPeakMegabytes();
+    });
 }
 BENCHMARK(BM_JpkPkpir100k)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -1,32 +1,13 @@
 #include "jpk/jpkpkpir_v2_0.h"
 
+#include "jpk/jpkxsd.h"
+
 #include "xml/edeklaracje/edkodycechkraj_v3_0e.h"
 #include "xml/edeklaracje/edkodykraj_v4_1e.h"
 #include "xml/edeklaracje/edus_v4_0e.h"
-#include "xml/xsdattribute.h"
 #include "xml/xsdvalue.h"
 
 namespace JpkPkpir_v2_0 {
-
-namespace {
-
-TXsdElement* JpkPkpirChild(TXsdAtom* parent, const QString& name, int typeCode, bool optional = false)
-{
-    auto* element = new TXsdElement(parent, name, typeCode);
-    if (optional)
-        element->FMinOccurs = 0;
-    return element;
-}
-
-// A fixed attribute: required, so always written.
-void JpkPkpirFixedAttribute(TXsdElement* element, const QString& name, const QString& value)
-{
-    TXsdAttribute* attribute = element->AddAttribute(name, 2);
-    attribute->FRequired = true;
-    attribute->FSimpleValue->SetValue(value);
-}
-
-} // namespace
 
 TJpkPkpir_KodFormularza::TJpkPkpir_KodFormularza(TXsdAtom* owner) : TXsdString(owner)
 {
@@ -70,31 +51,31 @@ TXsdValue* TJpkPkpirValueFactory::CreateValue(int typeCode, TXsdAtom* owner)
 
 TJpkPkpir_Naglowek::TJpkPkpir_Naglowek(TXsdAtom* parent, const QString& name) : TXsdElement(parent, name, 0)
 {
-    KodFormularza = JpkPkpirChild(this, QStringLiteral("KodFormularza"), 288);
-    WariantFormularza = JpkPkpirChild(this, QStringLiteral("WariantFormularza"), 8);
-    CelZlozenia = JpkPkpirChild(this, QStringLiteral("CelZlozenia"), 289);
-    DataWytworzeniaJPK = JpkPkpirChild(this, QStringLiteral("DataWytworzeniaJPK"), 140);
-    DataOd = JpkPkpirChild(this, QStringLiteral("DataOd"), 139);
-    DataDo = JpkPkpirChild(this, QStringLiteral("DataDo"), 139);
-    DomyslnyKodWaluty = JpkPkpirChild(this, QStringLiteral("DomyslnyKodWaluty"), 226);
-    KodUrzedu = JpkPkpirChild(this, QStringLiteral("KodUrzedu"), 192);
-    JpkPkpirFixedAttribute(KodFormularza, QStringLiteral("kodSystemowy"), QStringLiteral("JPK_PKPIR (2)"));
-    JpkPkpirFixedAttribute(KodFormularza, QStringLiteral("wersjaSchemy"), QStringLiteral("1-0"));
+    KodFormularza = Qmjpk::NewJpkElement(this, QStringLiteral("KodFormularza"), 288);
+    WariantFormularza = Qmjpk::NewJpkElement(this, QStringLiteral("WariantFormularza"), 8);
+    CelZlozenia = Qmjpk::NewJpkElement(this, QStringLiteral("CelZlozenia"), 289);
+    DataWytworzeniaJPK = Qmjpk::NewJpkElement(this, QStringLiteral("DataWytworzeniaJPK"), 140);
+    DataOd = Qmjpk::NewJpkElement(this, QStringLiteral("DataOd"), 139);
+    DataDo = Qmjpk::NewJpkElement(this, QStringLiteral("DataDo"), 139);
+    DomyslnyKodWaluty = Qmjpk::NewJpkElement(this, QStringLiteral("DomyslnyKodWaluty"), 226);
+    KodUrzedu = Qmjpk::NewJpkElement(this, QStringLiteral("KodUrzedu"), 192);
+    Qmjpk::AddJpkFixedAttribute(KodFormularza, QStringLiteral("kodSystemowy"), QStringLiteral("JPK_PKPIR (2)"));
+    Qmjpk::AddJpkFixedAttribute(KodFormularza, QStringLiteral("wersjaSchemy"), QStringLiteral("1-0"));
     WariantFormularza->FSimpleValue->AddEnumeration(2, QString());
 }
 
 TJpkPkpir_AdresJPK::TJpkPkpir_AdresJPK(TXsdAtom* parent, const QString& name) : TXsdElement(parent, name, 0)
 {
-    KodKraju = JpkPkpirChild(this, QStringLiteral("KodKraju"), 160);
-    Wojewodztwo = JpkPkpirChild(this, QStringLiteral("Wojewodztwo"), 155, true);
-    Powiat = JpkPkpirChild(this, QStringLiteral("Powiat"), 155, true);
-    Gmina = JpkPkpirChild(this, QStringLiteral("Gmina"), 155, true);
-    Ulica = JpkPkpirChild(this, QStringLiteral("Ulica"), 156, true);
-    NrDomu = JpkPkpirChild(this, QStringLiteral("NrDomu"), 157, true);
-    NrLokalu = JpkPkpirChild(this, QStringLiteral("NrLokalu"), 158, true);
-    Miejscowosc = JpkPkpirChild(this, QStringLiteral("Miejscowosc"), 154);
-    KodPocztowy = JpkPkpirChild(this, QStringLiteral("KodPocztowy"), 159, true);
-    Poczta = JpkPkpirChild(this, QStringLiteral("Poczta"), 154, true);
+    KodKraju = Qmjpk::NewJpkElement(this, QStringLiteral("KodKraju"), 160);
+    Wojewodztwo = Qmjpk::NewJpkElement(this, QStringLiteral("Wojewodztwo"), 155, true);
+    Powiat = Qmjpk::NewJpkElement(this, QStringLiteral("Powiat"), 155, true);
+    Gmina = Qmjpk::NewJpkElement(this, QStringLiteral("Gmina"), 155, true);
+    Ulica = Qmjpk::NewJpkElement(this, QStringLiteral("Ulica"), 156, true);
+    NrDomu = Qmjpk::NewJpkElement(this, QStringLiteral("NrDomu"), 157, true);
+    NrLokalu = Qmjpk::NewJpkElement(this, QStringLiteral("NrLokalu"), 158, true);
+    Miejscowosc = Qmjpk::NewJpkElement(this, QStringLiteral("Miejscowosc"), 154);
+    KodPocztowy = Qmjpk::NewJpkElement(this, QStringLiteral("KodPocztowy"), 159, true);
+    Poczta = Qmjpk::NewJpkElement(this, QStringLiteral("Poczta"), 154, true);
 }
 
 TJpkPkpir_Podmiot::TJpkPkpir_Podmiot(TXsdAtom* parent, const QString& name) : TXsdElement(parent, name, 0)
@@ -106,17 +87,17 @@ TJpkPkpir_Podmiot::TJpkPkpir_Podmiot(TXsdAtom* parent, const QString& name) : TX
 
 TJpkPkpir_PKPIRInfo::TJpkPkpir_PKPIRInfo(TXsdAtom* parent, const QString& name) : TXsdElement(parent, name, 0)
 {
-    P_1 = JpkPkpirChild(this, QStringLiteral("P_1"), 290);
-    P_2 = JpkPkpirChild(this, QStringLiteral("P_2"), 290);
-    P_3 = JpkPkpirChild(this, QStringLiteral("P_3"), 290);
-    P_4 = JpkPkpirChild(this, QStringLiteral("P_4"), 290);
+    P_1 = Qmjpk::NewJpkElement(this, QStringLiteral("P_1"), 290);
+    P_2 = Qmjpk::NewJpkElement(this, QStringLiteral("P_2"), 290);
+    P_3 = Qmjpk::NewJpkElement(this, QStringLiteral("P_3"), 290);
+    P_4 = Qmjpk::NewJpkElement(this, QStringLiteral("P_4"), 290);
 }
 
 TJpkPkpir_PKPIRSpis::TJpkPkpir_PKPIRSpis(TXsdAtom* parent, const QString& name) : TXsdElement(parent, name, 0)
 {
-    JpkPkpirFixedAttribute(this, QStringLiteral("typ"), QStringLiteral("G"));
-    P_5A = JpkPkpirChild(this, QStringLiteral("P_5A"), 139, true);
-    P_5B = JpkPkpirChild(this, QStringLiteral("P_5B"), 290, true);
+    Qmjpk::AddJpkFixedAttribute(this, QStringLiteral("typ"), QStringLiteral("G"));
+    P_5A = Qmjpk::NewJpkElement(this, QStringLiteral("P_5A"), 139, true);
+    P_5B = Qmjpk::NewJpkElement(this, QStringLiteral("P_5B"), 290, true);
 }
 
 TJpkPkpir_PKPIRSpis_List::TJpkPkpir_PKPIRSpis_List(TXsdAtom* parent, const QString& name)
@@ -134,15 +115,15 @@ TJpkPkpir_PKPIRWiersz::TJpkPkpir_PKPIRWiersz(TXsdAtom* parent, const QString& na
         QStringLiteral("K_9"),  QStringLiteral("K_10"), QStringLiteral("K_11"),  QStringLiteral("K_12"),
         QStringLiteral("K_13"), QStringLiteral("K_14"), QStringLiteral("K_15"),  QStringLiteral("K_16A"),
         QStringLiteral("K_16B"), QStringLiteral("K_17")};
-    JpkPkpirFixedAttribute(this, QStringLiteral("typ"), QStringLiteral("G"));
-    K_1 = JpkPkpirChild(this, kNames[0], 291);
-    K_2 = JpkPkpirChild(this, kNames[1], 139);
-    K_3 = JpkPkpirChild(this, kNames[2], 292);
-    K_4 = JpkPkpirChild(this, kNames[3], 292);
-    K_5 = JpkPkpirChild(this, kNames[4], 292);
-    K_6 = JpkPkpirChild(this, kNames[5], 292);
+    Qmjpk::AddJpkFixedAttribute(this, QStringLiteral("typ"), QStringLiteral("G"));
+    K_1 = Qmjpk::NewJpkElement(this, kNames[0], 291);
+    K_2 = Qmjpk::NewJpkElement(this, kNames[1], 139);
+    K_3 = Qmjpk::NewJpkElement(this, kNames[2], 292);
+    K_4 = Qmjpk::NewJpkElement(this, kNames[3], 292);
+    K_5 = Qmjpk::NewJpkElement(this, kNames[4], 292);
+    K_6 = Qmjpk::NewJpkElement(this, kNames[5], 292);
     for (int k = 7; k <= 15; ++k)
-        FAmounts[k - 7] = JpkPkpirChild(this, kNames[k - 1], 290);
+        FAmounts[k - 7] = Qmjpk::NewJpkElement(this, kNames[k - 1], 290);
     K_7 = FAmounts[0];
     K_8 = FAmounts[1];
     K_9 = FAmounts[2];
@@ -152,9 +133,9 @@ TJpkPkpir_PKPIRWiersz::TJpkPkpir_PKPIRWiersz(TXsdAtom* parent, const QString& na
     K_13 = FAmounts[6];
     K_14 = FAmounts[7];
     K_15 = FAmounts[8];
-    K_16A = JpkPkpirChild(this, kNames[15], 292, true);
-    K_16B = JpkPkpirChild(this, kNames[16], 290, true);
-    K_17 = JpkPkpirChild(this, kNames[17], 292, true);
+    K_16A = Qmjpk::NewJpkElement(this, kNames[15], 292, true);
+    K_16B = Qmjpk::NewJpkElement(this, kNames[16], 290, true);
+    K_17 = Qmjpk::NewJpkElement(this, kNames[17], 292, true);
 }
 
 TJpkPkpir_PKPIRWiersz_List::TJpkPkpir_PKPIRWiersz_List(TXsdAtom* parent, const QString& name)
@@ -165,8 +146,8 @@ TJpkPkpir_PKPIRWiersz_List::TJpkPkpir_PKPIRWiersz_List(TXsdAtom* parent, const Q
 
 TJpkPkpir_PKPIRCtrl::TJpkPkpir_PKPIRCtrl(TXsdAtom* parent, const QString& name) : TXsdElement(parent, name, 0)
 {
-    LiczbaWierszy = JpkPkpirChild(this, QStringLiteral("LiczbaWierszy"), 291);
-    SumaPrzychodow = JpkPkpirChild(this, QStringLiteral("SumaPrzychodow"), 290);
+    LiczbaWierszy = Qmjpk::NewJpkElement(this, QStringLiteral("LiczbaWierszy"), 291);
+    SumaPrzychodow = Qmjpk::NewJpkElement(this, QStringLiteral("SumaPrzychodow"), 290);
 }
 
 TJpkPkpir_JPK::TJpkPkpir_JPK(const QString& rootName, TXsdStructure* structure)

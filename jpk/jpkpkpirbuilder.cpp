@@ -1,4 +1,5 @@
 #include "jpk/jpkpkpir_v2_0.h"
+#include "jpk/jpkxsd.h"
 #include "jpk/qmjpk.h"
 
 #include "ledger/model/book.h"
@@ -14,28 +15,12 @@
 
 #include <cmath>
 
-using namespace JpkPkpir_v2_0;
-using Qmdataspace::TJpkPkpirParams;
 namespace Qmjpk {
 
-using Xsd::TMultiVar;
+using namespace JpkPkpir_v2_0;
+using Qmdataspace::TJpkPkpirParams;
 
 namespace {
-
-void JpkPkpirSet(TXsdElement* element, const TMultiVar& value)
-{
-    element->FSimpleValue->SetValue(value);
-}
-
-void JpkPkpirSetAmount(TXsdElement* element, Currency amount)
-{
-    element->FSimpleValue->SetValue(TMultiVar::FromCurrencyRaw(amount.Val));
-}
-
-void JpkPkpirSetDate(TXsdElement* element, TDateTime date)
-{
-    element->FSimpleValue->SetValue(TMultiVar::FromDateTime(date));
-}
 
 // An optional text: left out when blank, otherwise stored as it stands, blanks included.
 void JpkPkpirSetOptional(TXsdElement* element, const QString& text)
@@ -55,16 +40,16 @@ void JpkPkpirSetTextOrBrak(TXsdElement* element, const QString& text)
 void JpkPkpirWriteRow(const Qmdataspace::TBookItem& item, TJpkPkpir_PKPIRWiersz& row, Currency& revenues)
 {
     using namespace Qmdataspace;
-    JpkPkpirSet(row.K_1, TMultiVar::FromInt64(item.Position.GetValue()));
-    JpkPkpirSetDate(row.K_2, item.EventDate.GetValue());
+    SetJpkNumber(row.K_1, item.Position.GetValue());
+    SetJpkDate(row.K_2, item.EventDate.GetValue());
     const TCustomer* customer = item.GetCustomer();
     JpkPkpirSetTextOrBrak(row.K_3, item.DocumentNumber.GetValue());
     JpkPkpirSetTextOrBrak(row.K_4, customer ? customer->Name.GetValue() : QString());
     JpkPkpirSetTextOrBrak(row.K_5, customer ? customer->Address.GetValue() : QString());
     JpkPkpirSetTextOrBrak(row.K_6, item.Description.GetValue());
     for (int k = 7; k <= 14; ++k)
-        JpkPkpirSetAmount(row.K(k), Currency());
-    JpkPkpirSetAmount(row.K_15, item.FreeColumn.GetValue());
+        SetJpkAmount(row.K(k), Currency());
+    SetJpkAmount(row.K_15, item.FreeColumn.GetValue());
     row.K_16A->FAbsent = true;
     row.K_16B->FAbsent = true;
     // A stock-taking is a row of the book but counts in no column sum and no revenue.
@@ -72,30 +57,30 @@ void JpkPkpirWriteRow(const Qmdataspace::TBookItem& item, TJpkPkpir_PKPIRWiersz&
         const Currency amount = item.Amount.GetValue();
         switch (item.Account.GetValue()) {
         case akSales:
-            JpkPkpirSetAmount(row.K_7, amount);
-            JpkPkpirSetAmount(row.K_9, amount);
+            SetJpkAmount(row.K_7, amount);
+            SetJpkAmount(row.K_9, amount);
             revenues += amount;
             break;
         case akOtherRevenues:
-            JpkPkpirSetAmount(row.K_8, amount);
-            JpkPkpirSetAmount(row.K_9, amount);
+            SetJpkAmount(row.K_8, amount);
+            SetJpkAmount(row.K_9, amount);
             revenues += amount;
             break;
-        case akGoodsPurchases: JpkPkpirSetAmount(row.K_10, amount); break;
-        case akSideCosts: JpkPkpirSetAmount(row.K_11, amount); break;
+        case akGoodsPurchases: SetJpkAmount(row.K_10, amount); break;
+        case akSideCosts: SetJpkAmount(row.K_11, amount); break;
         case akWages:
-            JpkPkpirSetAmount(row.K_12, amount);
-            JpkPkpirSetAmount(row.K_14, amount);
+            SetJpkAmount(row.K_12, amount);
+            SetJpkAmount(row.K_14, amount);
             break;
         case akOtherExpenses:
-            JpkPkpirSetAmount(row.K_13, amount);
-            JpkPkpirSetAmount(row.K_14, amount);
+            SetJpkAmount(row.K_13, amount);
+            SetJpkAmount(row.K_14, amount);
             break;
         case akResearchCosts:
             row.K_16A->FAbsent = false;
             row.K_16B->FAbsent = false;
-            JpkPkpirSet(row.K_16A, item.ResearchDescription.GetValue());
-            JpkPkpirSetAmount(row.K_16B, amount);
+            SetJpkValue(row.K_16A, item.ResearchDescription.GetValue());
+            SetJpkAmount(row.K_16B, amount);
             break;
         default: break;
         }
@@ -105,8 +90,8 @@ void JpkPkpirWriteRow(const Qmdataspace::TBookItem& item, TJpkPkpir_PKPIRWiersz&
 
 void JpkPkpirSetControl(TJpkPkpir_JPK& jpk, unsigned rows, Currency revenues)
 {
-    JpkPkpirSet(jpk.PKPIRCtrl->LiczbaWierszy, TMultiVar::FromInt64(rows));
-    JpkPkpirSetAmount(jpk.PKPIRCtrl->SumaPrzychodow, revenues);
+    SetJpkNumber(jpk.PKPIRCtrl->LiczbaWierszy, rows);
+    SetJpkAmount(jpk.PKPIRCtrl->SumaPrzychodow, revenues);
 }
 
 } // namespace
@@ -127,10 +112,10 @@ void FillJpkPkpir(const Qmdataspace::TBook& book, const TJpkPkpirParams& params)
     table.BuildFromBook(book);
     TBookSummary summary;
     summary.Calculate(book, table);
-    JpkPkpirSetAmount(jpk->PKPIRInfo->P_1, table.OpeningStock.GetValue());
-    JpkPkpirSetAmount(jpk->PKPIRInfo->P_2, table.ClosingStock.GetValue());
-    JpkPkpirSetAmount(jpk->PKPIRInfo->P_3, summary.TotalCosts.GetValue());
-    JpkPkpirSetAmount(jpk->PKPIRInfo->P_4, summary.Income.GetValue());
+    SetJpkAmount(jpk->PKPIRInfo->P_1, table.OpeningStock.GetValue());
+    SetJpkAmount(jpk->PKPIRInfo->P_2, table.ClosingStock.GetValue());
+    SetJpkAmount(jpk->PKPIRInfo->P_3, summary.TotalCosts.GetValue());
+    SetJpkAmount(jpk->PKPIRInfo->P_4, summary.Income.GetValue());
 
     const double from = std::floor(double(params.DateFrom));
     const double to = std::floor(double(params.DateTo));
@@ -151,8 +136,8 @@ void FillJpkPkpir(const Qmdataspace::TBook& book, const TJpkPkpirParams& params)
             // Stock-takings during the year belong to the file whatever the range.
             if (item->StockTaking.GetValue() && item->StockTakingType.GetValue() == 2) {
                 auto* spis = new TJpkPkpir_PKPIRSpis(jpk->PKPIRSpis, spisName);
-                JpkPkpirSetDate(spis->P_5A, item->EventDate.GetValue());
-                JpkPkpirSetAmount(spis->P_5B, item->Amount.GetValue() + item->FreeColumn.GetValue());
+                SetJpkDate(spis->P_5A, item->EventDate.GetValue());
+                SetJpkAmount(spis->P_5B, item->Amount.GetValue() + item->FreeColumn.GetValue());
             }
             const double day = std::floor(double(item->EventDate.GetValue()));
             if (!item->IsNumbered() || day < from || day > to)
@@ -171,29 +156,29 @@ void BuildJpkPkpir(const TJpkPkpirParams& params)
     if (!jpk)
         return;
     TJpkPkpir_Naglowek& header = *jpk->Naglowek;
-    JpkPkpirSet(header.KodFormularza, QStringLiteral("JPK_PKPIR"));
-    JpkPkpirSet(header.WariantFormularza, 2);
-    JpkPkpirSet(header.CelZlozenia, 1);
-    JpkPkpirSetDate(header.DataWytworzeniaJPK, QDateTimeToDateTime(Platform::CurrentDateTime()));
-    JpkPkpirSetDate(header.DataOd, params.DateFrom);
-    JpkPkpirSetDate(header.DataDo, params.DateTo);
-    JpkPkpirSet(header.KodUrzedu, params.TaxOfficeCode);
-    JpkPkpirSet(header.DomyslnyKodWaluty, QStringLiteral("PLN"));
+    SetJpkValue(header.KodFormularza, QStringLiteral("JPK_PKPIR"));
+    SetJpkValue(header.WariantFormularza, 2);
+    SetJpkValue(header.CelZlozenia, 1);
+    SetJpkDate(header.DataWytworzeniaJPK, QDateTimeToDateTime(Platform::CurrentDateTime()));
+    SetJpkDate(header.DataOd, params.DateFrom);
+    SetJpkDate(header.DataDo, params.DateTo);
+    SetJpkValue(header.KodUrzedu, params.TaxOfficeCode);
+    SetJpkValue(header.DomyslnyKodWaluty, QStringLiteral("PLN"));
 
     eDStruct_v4_0E::TeDIdentyfikatorOsobyNiefizycznej& id = *jpk->Podmiot1->IdentyfikatorPodmiotu;
-    JpkPkpirSet(id.PelnaNazwa, params.FullName);
-    JpkPkpirSet(id.NIP, params.Nip);
+    SetJpkValue(id.PelnaNazwa, params.FullName);
+    SetJpkValue(id.NIP, params.Nip);
     JpkPkpirSetOptional(id.REGON, params.Regon);
 
     TJpkPkpir_AdresJPK& address = *jpk->Podmiot1->AdresPodmiotu;
-    JpkPkpirSet(address.KodKraju, QStringLiteral("PL"));
+    SetJpkValue(address.KodKraju, QStringLiteral("PL"));
     JpkPkpirSetOptional(address.Wojewodztwo, params.Voivodship);
     JpkPkpirSetOptional(address.Powiat, params.County);
     JpkPkpirSetOptional(address.Gmina, params.Commune);
     JpkPkpirSetOptional(address.Ulica, params.Street);
     JpkPkpirSetOptional(address.NrDomu, params.HouseNo);
     JpkPkpirSetOptional(address.NrLokalu, params.FlatNo);
-    JpkPkpirSet(address.Miejscowosc, params.City);
+    SetJpkValue(address.Miejscowosc, params.City);
     JpkPkpirSetOptional(address.KodPocztowy, params.PostalCode);
     JpkPkpirSetOptional(address.Poczta, params.PostOffice);
 

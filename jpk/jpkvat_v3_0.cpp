@@ -1,14 +1,15 @@
 #include "jpk/jpkvat_v3_0.h"
 
+#include "jpk/jpkxsd.h"
+
 #include "xml/edeklaracje/edkodykraj_v4_1e.h"
 #include "xml/edeklaracje/edus_v4_0e.h"
-#include "xml/xsdattribute.h"
 #include "xml/xsdtext.h"
 #include "xml/xsdvalue.h"
 
-using Xsd::TMultiVar;
-
 namespace JpkVat_v3_0 {
+
+using Xsd::TMultiVar;
 
 namespace {
 
@@ -17,22 +18,6 @@ TMultiVar JpkVatMoment(int year, int month, int day, int hour = 0, int minute = 
     double result = 0;
     Xsd::TryEncodeDateTime(year, month, day, hour, minute, second, result);
     return TMultiVar::FromDateTime(result);
-}
-
-TXsdElement* JpkVatChild(TXsdAtom* parent, const QString& name, int typeCode, bool optional = false)
-{
-    auto* element = new TXsdElement(parent, name, typeCode);
-    if (optional)
-        element->FMinOccurs = 0;
-    return element;
-}
-
-// A fixed attribute of the form code: required, so always written.
-void JpkVatFixedAttribute(TXsdElement* element, const char* name, const char* value)
-{
-    TXsdAttribute* attribute = element->AddAttribute(QString::fromLatin1(name), 2);
-    attribute->FRequired = true;
-    attribute->FSimpleValue->SetValue(QString::fromLatin1(value));
 }
 
 QString JpkVatKName(int number)
@@ -130,23 +115,23 @@ TXsdValue* TJpkVatValueFactory::CreateValue(int typeCode, TXsdAtom* owner)
 
 TJpkVat_Naglowek::TJpkVat_Naglowek(TXsdAtom* parent, const QString& name) : TXsdElement(parent, name, 0)
 {
-    KodFormularza = JpkVatChild(this, QStringLiteral("KodFormularza"), 272);
-    WariantFormularza = JpkVatChild(this, QStringLiteral("WariantFormularza"), 8);
-    CelZlozenia = JpkVatChild(this, QStringLiteral("CelZlozenia"), 276);
-    DataWytworzeniaJPK = JpkVatChild(this, QStringLiteral("DataWytworzeniaJPK"), 273);
-    DataOd = JpkVatChild(this, QStringLiteral("DataOd"), 274);
-    DataDo = JpkVatChild(this, QStringLiteral("DataDo"), 274);
-    NazwaSystemu = JpkVatChild(this, QStringLiteral("NazwaSystemu"), 277);
-    JpkVatFixedAttribute(KodFormularza, "kodSystemowy", "JPK_VAT (3)");
-    JpkVatFixedAttribute(KodFormularza, "wersjaSchemy", "1-1");
+    KodFormularza = Qmjpk::NewJpkElement(this, QStringLiteral("KodFormularza"), 272);
+    WariantFormularza = Qmjpk::NewJpkElement(this, QStringLiteral("WariantFormularza"), 8);
+    CelZlozenia = Qmjpk::NewJpkElement(this, QStringLiteral("CelZlozenia"), 276);
+    DataWytworzeniaJPK = Qmjpk::NewJpkElement(this, QStringLiteral("DataWytworzeniaJPK"), 273);
+    DataOd = Qmjpk::NewJpkElement(this, QStringLiteral("DataOd"), 274);
+    DataDo = Qmjpk::NewJpkElement(this, QStringLiteral("DataDo"), 274);
+    NazwaSystemu = Qmjpk::NewJpkElement(this, QStringLiteral("NazwaSystemu"), 277);
+    Qmjpk::AddJpkFixedAttribute(KodFormularza, QStringLiteral("kodSystemowy"), QStringLiteral("JPK_VAT (3)"));
+    Qmjpk::AddJpkFixedAttribute(KodFormularza, QStringLiteral("wersjaSchemy"), QStringLiteral("1-1"));
     WariantFormularza->FSimpleValue->AddEnumeration(3, QString());
 }
 
 TJpkVat_Podmiot::TJpkVat_Podmiot(TXsdAtom* parent, const QString& name) : TXsdElement(parent, name, 0)
 {
-    NIP = JpkVatChild(this, QStringLiteral("NIP"), 145);
-    PelnaNazwa = JpkVatChild(this, QStringLiteral("PelnaNazwa"), 282);
-    Email = JpkVatChild(this, QStringLiteral("Email"), 281, true);
+    NIP = Qmjpk::NewJpkElement(this, QStringLiteral("NIP"), 145);
+    PelnaNazwa = Qmjpk::NewJpkElement(this, QStringLiteral("PelnaNazwa"), 282);
+    Email = Qmjpk::NewJpkElement(this, QStringLiteral("Email"), 281, true);
 }
 
 TJpkVat_SprzedazWiersz::TJpkVat_SprzedazWiersz(TXsdAtom* parent, const QString& name)
@@ -159,13 +144,13 @@ TJpkVat_SprzedazWiersz::TJpkVat_SprzedazWiersz(TXsdAtom* parent, const QString& 
             names[k - KFirst] = JpkVatKName(k);
         return names;
     }();
-    LpSprzedazy = JpkVatChild(this, QStringLiteral("LpSprzedazy"), 279);
-    NrKontrahenta = JpkVatChild(this, QStringLiteral("NrKontrahenta"), 150);
-    NazwaKontrahenta = JpkVatChild(this, QStringLiteral("NazwaKontrahenta"), 280);
-    AdresKontrahenta = JpkVatChild(this, QStringLiteral("AdresKontrahenta"), 280);
-    DowodSprzedazy = JpkVatChild(this, QStringLiteral("DowodSprzedazy"), 280);
-    DataWystawienia = JpkVatChild(this, QStringLiteral("DataWystawienia"), 275);
-    DataSprzedazy = JpkVatChild(this, QStringLiteral("DataSprzedazy"), 275, true);
+    LpSprzedazy = Qmjpk::NewJpkElement(this, QStringLiteral("LpSprzedazy"), 279);
+    NrKontrahenta = Qmjpk::NewJpkElement(this, QStringLiteral("NrKontrahenta"), 150);
+    NazwaKontrahenta = Qmjpk::NewJpkElement(this, QStringLiteral("NazwaKontrahenta"), 280);
+    AdresKontrahenta = Qmjpk::NewJpkElement(this, QStringLiteral("AdresKontrahenta"), 280);
+    DowodSprzedazy = Qmjpk::NewJpkElement(this, QStringLiteral("DowodSprzedazy"), 280);
+    DataWystawienia = Qmjpk::NewJpkElement(this, QStringLiteral("DataWystawienia"), 275);
+    DataSprzedazy = Qmjpk::NewJpkElement(this, QStringLiteral("DataSprzedazy"), 275, true);
     for (int k = KFirst; k <= KLast; ++k) {
         FK[k - KFirst] = new TXsdElement(this, kNames[k - KFirst], 278);
         FK[k - KFirst]->FMinOccurs = 0;
@@ -180,8 +165,8 @@ TJpkVat_SprzedazWiersz_List::TJpkVat_SprzedazWiersz_List(TXsdAtom* parent, const
 
 TJpkVat_SprzedazCtrl::TJpkVat_SprzedazCtrl(TXsdAtom* parent, const QString& name) : TXsdElement(parent, name, 0)
 {
-    LiczbaWierszySprzedazy = JpkVatChild(this, QStringLiteral("LiczbaWierszySprzedazy"), 279);
-    PodatekNalezny = JpkVatChild(this, QStringLiteral("PodatekNalezny"), 278);
+    LiczbaWierszySprzedazy = Qmjpk::NewJpkElement(this, QStringLiteral("LiczbaWierszySprzedazy"), 279);
+    PodatekNalezny = Qmjpk::NewJpkElement(this, QStringLiteral("PodatekNalezny"), 278);
 }
 
 TJpkVat_ZakupWiersz::TJpkVat_ZakupWiersz(TXsdAtom* parent, const QString& name) : TXsdElement(parent, name, 0)
@@ -193,13 +178,13 @@ TJpkVat_ZakupWiersz::TJpkVat_ZakupWiersz(TXsdAtom* parent, const QString& name) 
             names[k - KFirst] = JpkVatKName(k);
         return names;
     }();
-    LpZakupu = JpkVatChild(this, QStringLiteral("LpZakupu"), 279);
-    NrDostawcy = JpkVatChild(this, QStringLiteral("NrDostawcy"), 150);
-    NazwaDostawcy = JpkVatChild(this, QStringLiteral("NazwaDostawcy"), 280);
-    AdresDostawcy = JpkVatChild(this, QStringLiteral("AdresDostawcy"), 280);
-    DowodZakupu = JpkVatChild(this, QStringLiteral("DowodZakupu"), 280);
-    DataZakupu = JpkVatChild(this, QStringLiteral("DataZakupu"), 275);
-    DataWplywu = JpkVatChild(this, QStringLiteral("DataWplywu"), 275, true);
+    LpZakupu = Qmjpk::NewJpkElement(this, QStringLiteral("LpZakupu"), 279);
+    NrDostawcy = Qmjpk::NewJpkElement(this, QStringLiteral("NrDostawcy"), 150);
+    NazwaDostawcy = Qmjpk::NewJpkElement(this, QStringLiteral("NazwaDostawcy"), 280);
+    AdresDostawcy = Qmjpk::NewJpkElement(this, QStringLiteral("AdresDostawcy"), 280);
+    DowodZakupu = Qmjpk::NewJpkElement(this, QStringLiteral("DowodZakupu"), 280);
+    DataZakupu = Qmjpk::NewJpkElement(this, QStringLiteral("DataZakupu"), 275);
+    DataWplywu = Qmjpk::NewJpkElement(this, QStringLiteral("DataWplywu"), 275, true);
     for (int k = KFirst; k <= KLast; ++k) {
         FK[k - KFirst] = new TXsdElement(this, kNames[k - KFirst], 278);
         FK[k - KFirst]->FMinOccurs = 0;
@@ -214,8 +199,8 @@ TJpkVat_ZakupWiersz_List::TJpkVat_ZakupWiersz_List(TXsdAtom* parent, const QStri
 
 TJpkVat_ZakupCtrl::TJpkVat_ZakupCtrl(TXsdAtom* parent, const QString& name) : TXsdElement(parent, name, 0)
 {
-    LiczbaWierszyZakupow = JpkVatChild(this, QStringLiteral("LiczbaWierszyZakupow"), 279);
-    PodatekNaliczony = JpkVatChild(this, QStringLiteral("PodatekNaliczony"), 278);
+    LiczbaWierszyZakupow = Qmjpk::NewJpkElement(this, QStringLiteral("LiczbaWierszyZakupow"), 279);
+    PodatekNaliczony = Qmjpk::NewJpkElement(this, QStringLiteral("PodatekNaliczony"), 278);
 }
 
 TJpkVat_JPK::TJpkVat_JPK(const QString& rootName, TXsdStructure* structure) : TXsdDocument(rootName, structure)

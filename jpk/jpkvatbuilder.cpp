@@ -1,4 +1,5 @@
 #include "jpk/jpkvat_v3_0.h"
+#include "jpk/jpkxsd.h"
 #include "jpk/qmjpk.h"
 
 #include "foundation/strutils.h"
@@ -23,11 +24,10 @@
 #include <cmath>
 #include <vector>
 
-using namespace JpkVat_v3_0;
-using Qmdataspace::TJpkVatParams;
 namespace Qmjpk {
 
-using Xsd::TMultiVar;
+using namespace JpkVat_v3_0;
+using Qmdataspace::TJpkVatParams;
 
 namespace {
 
@@ -63,26 +63,6 @@ struct TJpkVatContractor {
     QString Adres;
     QString Dowod;
 };
-
-void JpkVatSet(TXsdElement* element, const TMultiVar& value)
-{
-    element->FSimpleValue->SetValue(value);
-}
-
-void JpkVatSetAmount(TXsdElement* element, Currency amount)
-{
-    element->FSimpleValue->SetValue(TMultiVar::FromCurrencyRaw(amount.Val));
-}
-
-void JpkVatSetDate(TXsdElement* element, TDateTime date)
-{
-    element->FSimpleValue->SetValue(TMultiVar::FromDateTime(date));
-}
-
-void JpkVatSetNumber(TXsdElement* element, uint32_t number)
-{
-    element->FSimpleValue->SetValue(TMultiVar::FromInt64(qint64(number)));
-}
 
 // A required text of the file never goes out empty.
 void JpkVatSetTextOrBrak(TXsdElement* element, const QString& text)
@@ -327,16 +307,16 @@ void JpkVatWalkBooks(const TJpkVatParams& params, TJpkVatCollector& collector)
 void JpkVatWriteHeader(const TJpkVatParams& params, TJpkVat_JPK& jpk)
 {
     TJpkVat_Naglowek& header = *jpk.Naglowek;
-    JpkVatSet(header.KodFormularza, QStringLiteral("JPK_VAT"));
-    JpkVatSet(header.WariantFormularza, 3);
+    SetJpkValue(header.KodFormularza, QStringLiteral("JPK_VAT"));
+    SetJpkValue(header.WariantFormularza, 3);
     if (params.IsCorrection)
-        JpkVatSet(header.CelZlozenia, QString::number(params.CorrectionNo));
+        SetJpkValue(header.CelZlozenia, QString::number(params.CorrectionNo));
     else
-        JpkVatSet(header.CelZlozenia, 0);
-    JpkVatSetDate(header.DataWytworzeniaJPK, QDateTimeToDateTime(Platform::CurrentDateTime()));
-    JpkVatSetDate(header.DataOd, params.DateFrom);
-    JpkVatSetDate(header.DataDo, params.DateTo);
-    JpkVatSet(header.NazwaSystemu, params.SystemName);
+        SetJpkValue(header.CelZlozenia, 0);
+    SetJpkDate(header.DataWytworzeniaJPK, QDateTimeToDateTime(Platform::CurrentDateTime()));
+    SetJpkDate(header.DataOd, params.DateFrom);
+    SetJpkDate(header.DataDo, params.DateTo);
+    SetJpkValue(header.NazwaSystemu, params.SystemName);
 }
 
 void JpkVatWriteTaxpayer(const TJpkVatParams& params, TJpkVat_JPK& jpk)
@@ -346,7 +326,7 @@ void JpkVatWriteTaxpayer(const TJpkVatParams& params, TJpkVat_JPK& jpk)
     if (!company)
         return;
     // The NIP goes as stored: a malformed one is for the user to see, not to be mended here.
-    JpkVatSet(taxpayer.NIP, company->Nip.GetValue());
+    SetJpkValue(taxpayer.NIP, company->Nip.GetValue());
     QString fullName;
     if (company->IsPartnership.GetValue()) {
         fullName = company->FullName.AsTrimmed();
@@ -357,11 +337,11 @@ void JpkVatWriteTaxpayer(const TJpkVatParams& params, TJpkVat_JPK& jpk)
                 parts << part->AsTrimmed();
         fullName = parts.join(u' ');
     }
-    JpkVatSet(taxpayer.PelnaNazwa, fullName);
+    SetJpkValue(taxpayer.PelnaNazwa, fullName);
     if (company->Email.IsBlank())
         taxpayer.Email->FAbsent = true;
     else
-        JpkVatSet(taxpayer.Email, company->Email.AsTrimmed());
+        SetJpkValue(taxpayer.Email, company->Email.AsTrimmed());
 }
 
 void JpkVatWriteSales(const TJpkVatCollector& collector, TJpkVat_JPK& jpk)
@@ -369,25 +349,25 @@ void JpkVatWriteSales(const TJpkVatCollector& collector, TJpkVat_JPK& jpk)
     const QString rowName = jpk.SprzedazWiersz->FName;
     for (const TJpkRegisterSales& record : collector.Sales) {
         auto* row = new TJpkVat_SprzedazWiersz(jpk.SprzedazWiersz, rowName);
-        JpkVatSetNumber(row->LpSprzedazy, record.LpSprzedazy);
+        SetJpkNumber(row->LpSprzedazy, record.LpSprzedazy);
         JpkVatSetTextOrBrak(row->NrKontrahenta, record.NrKontrahenta);
         JpkVatSetTextOrBrak(row->NazwaKontrahenta, record.NazwaKontrahenta);
         JpkVatSetTextOrBrak(row->AdresKontrahenta, record.AdresKontrahenta);
         JpkVatSetTextOrBrak(row->DowodSprzedazy, record.DowodSprzedazy);
-        JpkVatSetDate(row->DataWystawienia, record.DataWystawienia);
+        SetJpkDate(row->DataWystawienia, record.DataWystawienia);
         if (double(record.DataSprzedazy) == 0 || double(record.DataSprzedazy) == double(record.DataWystawienia))
             row->DataSprzedazy->FAbsent = true;
         else
-            JpkVatSetDate(row->DataSprzedazy, record.DataSprzedazy);
+            SetJpkDate(row->DataSprzedazy, record.DataSprzedazy);
         for (int k = TJpkVat_SprzedazWiersz::KFirst; k <= TJpkVat_SprzedazWiersz::KLast; ++k)
-            JpkVatSetAmount(row->K(k), record.K[k - TJpkVat_SprzedazWiersz::KFirst]);
+            SetJpkAmount(row->K(k), record.K[k - TJpkVat_SprzedazWiersz::KFirst]);
     }
     if (collector.Sales.empty()) {
         jpk.SprzedazCtrl->FAbsent = true;
         return;
     }
-    JpkVatSetNumber(jpk.SprzedazCtrl->LiczbaWierszySprzedazy, uint32_t(collector.Sales.size()));
-    JpkVatSetAmount(jpk.SprzedazCtrl->PodatekNalezny, collector.Due);
+    SetJpkNumber(jpk.SprzedazCtrl->LiczbaWierszySprzedazy, uint32_t(collector.Sales.size()));
+    SetJpkAmount(jpk.SprzedazCtrl->PodatekNalezny, collector.Due);
 }
 
 void JpkVatWritePurchases(const TJpkVatCollector& collector, TJpkVat_JPK& jpk)
@@ -395,27 +375,27 @@ void JpkVatWritePurchases(const TJpkVatCollector& collector, TJpkVat_JPK& jpk)
     const QString rowName = jpk.ZakupWiersz->FName;
     for (const TJpkRegisterPurchase& record : collector.Purchases) {
         auto* row = new TJpkVat_ZakupWiersz(jpk.ZakupWiersz, rowName);
-        JpkVatSetNumber(row->LpZakupu, record.LpZakupu);
+        SetJpkNumber(row->LpZakupu, record.LpZakupu);
         JpkVatSetTextOrBrak(row->NrDostawcy, record.NrDostawcy);
         JpkVatSetTextOrBrak(row->NazwaDostawcy, record.NazwaDostawcy);
         JpkVatSetTextOrBrak(row->AdresDostawcy, record.AdresDostawcy);
         JpkVatSetTextOrBrak(row->DowodZakupu, record.DowodZakupu);
-        JpkVatSetDate(row->DataZakupu, record.DataZakupu);
+        SetJpkDate(row->DataZakupu, record.DataZakupu);
         // Without a reception date the element is left out, as the sale date is: any date put
         // in its place would be one the document never had.
         if (double(record.DataWplywu) == 0)
             row->DataWplywu->FAbsent = true;
         else
-            JpkVatSetDate(row->DataWplywu, record.DataWplywu);
+            SetJpkDate(row->DataWplywu, record.DataWplywu);
         for (int k = TJpkVat_ZakupWiersz::KFirst; k <= TJpkVat_ZakupWiersz::KLast; ++k)
-            JpkVatSetAmount(row->K(k), record.K[k - TJpkVat_ZakupWiersz::KFirst]);
+            SetJpkAmount(row->K(k), record.K[k - TJpkVat_ZakupWiersz::KFirst]);
     }
     if (collector.Purchases.empty()) {
         jpk.ZakupCtrl->FAbsent = true;
         return;
     }
-    JpkVatSetNumber(jpk.ZakupCtrl->LiczbaWierszyZakupow, uint32_t(collector.Purchases.size()));
-    JpkVatSetAmount(jpk.ZakupCtrl->PodatekNaliczony, collector.Input);
+    SetJpkNumber(jpk.ZakupCtrl->LiczbaWierszyZakupow, uint32_t(collector.Purchases.size()));
+    SetJpkAmount(jpk.ZakupCtrl->PodatekNaliczony, collector.Input);
 }
 
 } // namespace
