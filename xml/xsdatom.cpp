@@ -9,8 +9,10 @@ TXsdAtom::TXsdAtom(TXsdAtom* parent, const QString& name, int typeCode, TXsdStru
 {
     if (FStructure && FStructure->FValueFactory)
         FSimpleValue = FStructure->FValueFactory->ResolveValue(typeCode, this);
+    // A node under construction is in no list yet: appending it without the duplicate check
+    // keeps a list of n rows linear to build instead of quadratic.
     if (FParent)
-        FParent->AddChild(this);
+        FParent->FChildren.append(this);
 }
 
 TXsdAtom::~TXsdAtom()

@@ -1,0 +1,193 @@
+#include "jpk/jpkpkpir_v2_0.h"
+
+#include "jpk/jpkxsd.h"
+
+#include "xml/edeklaracje/edkodycechkraj_v3_0e.h"
+#include "xml/edeklaracje/edkodykraj_v4_1e.h"
+#include "xml/edeklaracje/edus_v4_0e.h"
+#include "xml/xsdvalue.h"
+
+namespace JpkPkpir_v2_0 {
+
+TJpkPkpir_KodFormularza::TJpkPkpir_KodFormularza(TXsdAtom* owner) : TXsdString(owner)
+{
+    AddEnumeration(QStringLiteral("JPK_PKPIR"), QString());
+}
+
+TJpkPkpir_CelZlozenia::TJpkPkpir_CelZlozenia(TXsdAtom* owner) : TXsdByte(owner)
+{
+    AddEnumeration(1, QString());
+}
+
+TJpkPkpir_Kwotowy::TJpkPkpir_Kwotowy(TXsdAtom* owner) : TXsdDecimal(owner)
+{
+    FTotalDigits = 18;
+    FFractionDigits = 2;
+}
+
+TJpkPkpir_NaturalnyJPK::TJpkPkpir_NaturalnyJPK(TXsdAtom* owner) : TeDNaturalny(owner)
+{
+    FBounds = 1;
+    FMinValue = 1;
+}
+
+TJpkPkpir_ZnakowyJPK::TJpkPkpir_ZnakowyJPK(TXsdAtom* owner) : TXsdToken(owner)
+{
+    FMinLength = 1;
+    FMaxLength = 256;
+}
+
+TXsdValue* TJpkPkpirValueFactory::CreateValue(int typeCode, TXsdAtom* owner)
+{
+    switch (typeCode) {
+    case 288: return new TJpkPkpir_KodFormularza(owner);
+    case 289: return new TJpkPkpir_CelZlozenia(owner);
+    case 290: return new TJpkPkpir_Kwotowy(owner);
+    case 291: return new TJpkPkpir_NaturalnyJPK(owner);
+    case 292: return new TJpkPkpir_ZnakowyJPK(owner);
+    default: return nullptr;
+    }
+}
+
+TJpkPkpir_Naglowek::TJpkPkpir_Naglowek(TXsdAtom* parent, const QString& name) : TXsdElement(parent, name, 0)
+{
+    KodFormularza = Qmjpk::NewJpkElement(this, QStringLiteral("KodFormularza"), 288);
+    WariantFormularza = Qmjpk::NewJpkElement(this, QStringLiteral("WariantFormularza"), 8);
+    CelZlozenia = Qmjpk::NewJpkElement(this, QStringLiteral("CelZlozenia"), 289);
+    DataWytworzeniaJPK = Qmjpk::NewJpkElement(this, QStringLiteral("DataWytworzeniaJPK"), 140);
+    DataOd = Qmjpk::NewJpkElement(this, QStringLiteral("DataOd"), 139);
+    DataDo = Qmjpk::NewJpkElement(this, QStringLiteral("DataDo"), 139);
+    DomyslnyKodWaluty = Qmjpk::NewJpkElement(this, QStringLiteral("DomyslnyKodWaluty"), 226);
+    KodUrzedu = Qmjpk::NewJpkElement(this, QStringLiteral("KodUrzedu"), 192);
+    Qmjpk::AddJpkFixedAttribute(KodFormularza, QStringLiteral("kodSystemowy"), QStringLiteral("JPK_PKPIR (2)"));
+    Qmjpk::AddJpkFixedAttribute(KodFormularza, QStringLiteral("wersjaSchemy"), QStringLiteral("1-0"));
+    WariantFormularza->FSimpleValue->AddEnumeration(2, QString());
+}
+
+TJpkPkpir_AdresJPK::TJpkPkpir_AdresJPK(TXsdAtom* parent, const QString& name) : TXsdElement(parent, name, 0)
+{
+    KodKraju = Qmjpk::NewJpkElement(this, QStringLiteral("KodKraju"), 160);
+    Wojewodztwo = Qmjpk::NewJpkElement(this, QStringLiteral("Wojewodztwo"), 155, true);
+    Powiat = Qmjpk::NewJpkElement(this, QStringLiteral("Powiat"), 155, true);
+    Gmina = Qmjpk::NewJpkElement(this, QStringLiteral("Gmina"), 155, true);
+    Ulica = Qmjpk::NewJpkElement(this, QStringLiteral("Ulica"), 156, true);
+    NrDomu = Qmjpk::NewJpkElement(this, QStringLiteral("NrDomu"), 157, true);
+    NrLokalu = Qmjpk::NewJpkElement(this, QStringLiteral("NrLokalu"), 158, true);
+    Miejscowosc = Qmjpk::NewJpkElement(this, QStringLiteral("Miejscowosc"), 154);
+    KodPocztowy = Qmjpk::NewJpkElement(this, QStringLiteral("KodPocztowy"), 159, true);
+    Poczta = Qmjpk::NewJpkElement(this, QStringLiteral("Poczta"), 154, true);
+}
+
+TJpkPkpir_Podmiot::TJpkPkpir_Podmiot(TXsdAtom* parent, const QString& name) : TXsdElement(parent, name, 0)
+{
+    IdentyfikatorPodmiotu =
+        new eDStruct_v4_0E::TeDIdentyfikatorOsobyNiefizycznej(this, QStringLiteral("IdentyfikatorPodmiotu"));
+    AdresPodmiotu = new TJpkPkpir_AdresJPK(this, QStringLiteral("AdresPodmiotu"));
+}
+
+TJpkPkpir_PKPIRInfo::TJpkPkpir_PKPIRInfo(TXsdAtom* parent, const QString& name) : TXsdElement(parent, name, 0)
+{
+    P_1 = Qmjpk::NewJpkElement(this, QStringLiteral("P_1"), 290);
+    P_2 = Qmjpk::NewJpkElement(this, QStringLiteral("P_2"), 290);
+    P_3 = Qmjpk::NewJpkElement(this, QStringLiteral("P_3"), 290);
+    P_4 = Qmjpk::NewJpkElement(this, QStringLiteral("P_4"), 290);
+}
+
+TJpkPkpir_PKPIRSpis::TJpkPkpir_PKPIRSpis(TXsdAtom* parent, const QString& name) : TXsdElement(parent, name, 0)
+{
+    Qmjpk::AddJpkFixedAttribute(this, QStringLiteral("typ"), QStringLiteral("G"));
+    P_5A = Qmjpk::NewJpkElement(this, QStringLiteral("P_5A"), 139, true);
+    P_5B = Qmjpk::NewJpkElement(this, QStringLiteral("P_5B"), 290, true);
+}
+
+TJpkPkpir_PKPIRSpis_List::TJpkPkpir_PKPIRSpis_List(TXsdAtom* parent, const QString& name)
+    : TXsdElementsList(parent, name)
+{
+    FNoWrapper = true;
+}
+
+TJpkPkpir_PKPIRWiersz::TJpkPkpir_PKPIRWiersz(TXsdAtom* parent, const QString& name) : TXsdElement(parent, name, 0)
+{
+    // Built once: a file may hold a hundred thousand rows.
+    static const std::array<QString, 18> kNames = {
+        QStringLiteral("K_1"),  QStringLiteral("K_2"),  QStringLiteral("K_3"),   QStringLiteral("K_4"),
+        QStringLiteral("K_5"),  QStringLiteral("K_6"),  QStringLiteral("K_7"),   QStringLiteral("K_8"),
+        QStringLiteral("K_9"),  QStringLiteral("K_10"), QStringLiteral("K_11"),  QStringLiteral("K_12"),
+        QStringLiteral("K_13"), QStringLiteral("K_14"), QStringLiteral("K_15"),  QStringLiteral("K_16A"),
+        QStringLiteral("K_16B"), QStringLiteral("K_17")};
+    Qmjpk::AddJpkFixedAttribute(this, QStringLiteral("typ"), QStringLiteral("G"));
+    K_1 = Qmjpk::NewJpkElement(this, kNames[0], 291);
+    K_2 = Qmjpk::NewJpkElement(this, kNames[1], 139);
+    K_3 = Qmjpk::NewJpkElement(this, kNames[2], 292);
+    K_4 = Qmjpk::NewJpkElement(this, kNames[3], 292);
+    K_5 = Qmjpk::NewJpkElement(this, kNames[4], 292);
+    K_6 = Qmjpk::NewJpkElement(this, kNames[5], 292);
+    for (int k = 7; k <= 15; ++k)
+        FAmounts[k - 7] = Qmjpk::NewJpkElement(this, kNames[k - 1], 290);
+    K_7 = FAmounts[0];
+    K_8 = FAmounts[1];
+    K_9 = FAmounts[2];
+    K_10 = FAmounts[3];
+    K_11 = FAmounts[4];
+    K_12 = FAmounts[5];
+    K_13 = FAmounts[6];
+    K_14 = FAmounts[7];
+    K_15 = FAmounts[8];
+    K_16A = Qmjpk::NewJpkElement(this, kNames[15], 292, true);
+    K_16B = Qmjpk::NewJpkElement(this, kNames[16], 290, true);
+    K_17 = Qmjpk::NewJpkElement(this, kNames[17], 292, true);
+}
+
+TJpkPkpir_PKPIRWiersz_List::TJpkPkpir_PKPIRWiersz_List(TXsdAtom* parent, const QString& name)
+    : TXsdElementsList(parent, name)
+{
+    FNoWrapper = true;
+}
+
+TJpkPkpir_PKPIRCtrl::TJpkPkpir_PKPIRCtrl(TXsdAtom* parent, const QString& name) : TXsdElement(parent, name, 0)
+{
+    LiczbaWierszy = Qmjpk::NewJpkElement(this, QStringLiteral("LiczbaWierszy"), 291);
+    SumaPrzychodow = Qmjpk::NewJpkElement(this, QStringLiteral("SumaPrzychodow"), 290);
+}
+
+TJpkPkpir_JPK::TJpkPkpir_JPK(const QString& rootName, TXsdStructure* structure)
+    : TXsdDocument(rootName, structure)
+{
+    Naglowek = new TJpkPkpir_Naglowek(this, QStringLiteral("Naglowek"));
+    Podmiot1 = new TJpkPkpir_Podmiot(this, QStringLiteral("Podmiot1"));
+    PKPIRInfo = new TJpkPkpir_PKPIRInfo(this, QStringLiteral("PKPIRInfo"));
+    PKPIRSpis = new TJpkPkpir_PKPIRSpis_List(this, QStringLiteral("PKPIRSpis"));
+    PKPIRWiersz = new TJpkPkpir_PKPIRWiersz_List(this, QStringLiteral("PKPIRWiersz"));
+    PKPIRCtrl = new TJpkPkpir_PKPIRCtrl(this, QStringLiteral("PKPIRCtrl"));
+}
+
+TXsdValueFactory* TJpkPkpir::CreateValueFactory()
+{
+    auto* root = new TXsdValueFactory;
+    root->AddFactory(new eDElem_v4_0E::TeDElemValueFactory);
+    root->AddFactory(new eDUs_v4_0E::TeDUsValueFactory);
+    root->AddFactory(new eDKodyCechKraj_v3_0E::TeDKodyCechKrajValueFactory);
+    root->AddFactory(new eDKodyKraj_v4_1E::TeDKodyKrajValueFactory);
+    root->AddFactory(new TJpkPkpirValueFactory);
+    return root;
+}
+
+TXsdDocument* TJpkPkpir::CreateDocument()
+{
+    auto* document = new TJpkPkpir_JPK(QStringLiteral("JPK"), this);
+    // Copied from the published schemas: the form's own namespace, the e-Deklaracje type
+    // definitions and country and currency codes it imports, and XML Schema.
+    document->FRootAttributes
+        << QStringLiteral("xmlns=\"http://jpk.mf.gov.pl/wzor/2016/10/26/10262/\"")
+        << QStringLiteral("xmlns:etd=\"http://crd.gov.pl/xml/schematy/dziedzinowe/mf/2016/01/25/eD/DefinicjeTypy/\"")
+        << QStringLiteral("xmlns:kck=\"http://crd.gov.pl/xml/schematy/dziedzinowe/mf/2013/05/23/eD/KodyCECHKRAJOW/\"")
+        << QStringLiteral("xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\"");
+    return document;
+}
+
+TJpkPkpir_JPK* TJpkPkpir::GetJpk() const
+{
+    return dynamic_cast<TJpkPkpir_JPK*>(FDocument);
+}
+
+} // namespace JpkPkpir_v2_0

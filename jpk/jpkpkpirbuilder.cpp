@@ -1,0 +1,189 @@
+#include "jpk/jpkpkpir_v2_0.h"
+#include "jpk/jpkxsd.h"
+#include "jpk/qmjpk.h"
+
+#include "ledger/model/book.h"
+#include "ledger/model/bookitem.h"
+#include "ledger/model/bookitemslist.h"
+#include "ledger/model/bookmonth.h"
+#include "ledger/model/bookmonthslist.h"
+#include "ledger/model/booksummary.h"
+#include "ledger/model/customer.h"
+#include "ledger/model/stocktakingtable.h"
+#include "platform/os/clock.h"
+#include "xml/xsdvalue.h"
+
+#include <cmath>
+
+namespace Qmjpk {
+
+using namespace JpkPkpir_v2_0;
+using Qmdataspace::TJpkPkpirParams;
+
+namespace {
+
+// An optional text: left out when blank, otherwise stored as it stands, blanks included.
+void JpkPkpirSetOptional(TXsdElement* element, const QString& text)
+{
+    if (text.trimmed().isEmpty())
+        element->FAbsent = true;
+    else
+        element->FSimpleValue->SetValue(text);
+}
+
+// A required text of a row: "BRAK" when blank, otherwise as stored.
+void JpkPkpirSetTextOrBrak(TXsdElement* element, const QString& text)
+{
+    element->FSimpleValue->SetValue(text.trimmed().isEmpty() ? QStringLiteral("BRAK") : text);
+}
+
+void JpkPkpirWriteRow(const Qmdataspace::TBookItem& item, TJpkPkpir_PKPIRWiersz& row, Currency& revenues)
+{
+    using namespace Qmdataspace;
+    SetJpkNumber(row.K_1, item.Position.GetValue());
+    SetJpkDate(row.K_2, item.EventDate.GetValue());
+    const TCustomer* customer = item.GetCustomer();
+    JpkPkpirSetTextOrBrak(row.K_3, item.DocumentNumber.GetValue());
+    JpkPkpirSetTextOrBrak(row.K_4, customer ? customer->Name.GetValue() : QString());
+    JpkPkpirSetTextOrBrak(row.K_5, customer ? customer->Address.GetValue() : QString());
+    JpkPkpirSetTextOrBrak(row.K_6, item.Description.GetValue());
+    for (int k = 7; k <= 14; ++k)
+        SetJpkAmount(row.K(k), Currency());
+    SetJpkAmount(row.K_15, item.FreeColumn.GetValue());
+    row.K_16A->FAbsent = true;
+    row.K_16B->FAbsent = true;
+    // A stock-taking is a row of the book but counts in no column sum and no revenue.
+    if (item.IsCounted()) {
+        const Currency amount = item.Amount.GetValue();
+        switch (item.Account.GetValue()) {
+        case akSales:
+            SetJpkAmount(row.K_7, amount);
+            SetJpkAmount(row.K_9, amount);
+            revenues += amount;
+            break;
+        case akOtherRevenues:
+            SetJpkAmount(row.K_8, amount);
+            SetJpkAmount(row.K_9, amount);
+            revenues += amount;
+            break;
+        case akGoodsPurchases: SetJpkAmount(row.K_10, amount); break;
+        case akSideCosts: SetJpkAmount(row.K_11, amount); break;
+        case akWages:
+            SetJpkAmount(row.K_12, amount);
+            SetJpkAmount(row.K_14, amount);
+            break;
+        case akOtherExpenses:
+            SetJpkAmount(row.K_13, amount);
+            SetJpkAmount(row.K_14, amount);
+            break;
+        case akResearchCosts:
+            row.K_16A->FAbsent = false;
+            row.K_16B->FAbsent = false;
+            SetJpkValue(row.K_16A, item.ResearchDescription.GetValue());
+            SetJpkAmount(row.K_16B, amount);
+            break;
+        default: break;
+        }
+    }
+    JpkPkpirSetOptional(row.K_17, item.Remarks.GetValue());
+}
+
+void JpkPkpirSetControl(TJpkPkpir_JPK& jpk, unsigned rows, Currency revenues)
+{
+    SetJpkNumber(jpk.PKPIRCtrl->LiczbaWierszy, rows);
+    SetJpkAmount(jpk.PKPIRCtrl->SumaPrzychodow, revenues);
+}
+
+} // namespace
+
+void FillJpkPkpir(const Qmdataspace::TBook& book, const TJpkPkpirParams& params)
+{
+    using namespace Qmdataspace;
+    TJpkPkpir_JPK* jpk = params.Jpk ? params.Jpk->GetJpk() : nullptr;
+    if (!jpk)
+        return;
+    if (YearOf(params.DateFrom) != book.Year.GetValue() || YearOf(params.DateTo) != book.Year.GetValue()) {
+        // No part of this book belongs to the range. The control values are still set, so that
+        // the row count of 0 is reported instead of the file going out silently empty.
+        JpkPkpirSetControl(*jpk, 0, Currency());
+        return;
+    }
+    TStockTakingTable table;
+    table.BuildFromBook(book);
+    TBookSummary summary;
+    summary.Calculate(book, table);
+    SetJpkAmount(jpk->PKPIRInfo->P_1, table.OpeningStock.GetValue());
+    SetJpkAmount(jpk->PKPIRInfo->P_2, table.ClosingStock.GetValue());
+    SetJpkAmount(jpk->PKPIRInfo->P_3, summary.TotalCosts.GetValue());
+    SetJpkAmount(jpk->PKPIRInfo->P_4, summary.Income.GetValue());
+
+    const double from = std::floor(double(params.DateFrom));
+    const double to = std::floor(double(params.DateTo));
+    const QString spisName = jpk->PKPIRSpis->FName;
+    const QString rowName = jpk->PKPIRWiersz->FName;
+    unsigned rows = 0;
+    Currency revenues;
+    const TBookMonthsList* months = book.GetMonths();
+    for (unsigned m = 0; months && m < months->GetCount(); ++m) {
+        const TBookMonth* month = months->Item(m);
+        if (!month || month->IsDeleted() || !month->GetItems())
+            continue;
+        const TBookItemsList& items = *month->GetItems();
+        for (unsigned i = 0; i < items.GetCount(); ++i) {
+            const TBookItem* item = items.Item(i);
+            if (!item || item->IsDeleted())
+                continue;
+            // Stock-takings during the year belong to the file whatever the range.
+            if (item->StockTaking.GetValue() && item->StockTakingType.GetValue() == 2) {
+                auto* spis = new TJpkPkpir_PKPIRSpis(jpk->PKPIRSpis, spisName);
+                SetJpkDate(spis->P_5A, item->EventDate.GetValue());
+                SetJpkAmount(spis->P_5B, item->Amount.GetValue() + item->FreeColumn.GetValue());
+            }
+            const double day = std::floor(double(item->EventDate.GetValue()));
+            if (!item->IsNumbered() || day < from || day > to)
+                continue;
+            auto* row = new TJpkPkpir_PKPIRWiersz(jpk->PKPIRWiersz, rowName);
+            ++rows;
+            JpkPkpirWriteRow(*item, *row, revenues);
+        }
+    }
+    JpkPkpirSetControl(*jpk, rows, revenues);
+}
+
+void BuildJpkPkpir(const TJpkPkpirParams& params)
+{
+    TJpkPkpir_JPK* jpk = params.Jpk ? params.Jpk->GetJpk() : nullptr;
+    if (!jpk)
+        return;
+    TJpkPkpir_Naglowek& header = *jpk->Naglowek;
+    SetJpkValue(header.KodFormularza, QStringLiteral("JPK_PKPIR"));
+    SetJpkValue(header.WariantFormularza, 2);
+    SetJpkValue(header.CelZlozenia, 1);
+    SetJpkDate(header.DataWytworzeniaJPK, QDateTimeToDateTime(Platform::CurrentDateTime()));
+    SetJpkDate(header.DataOd, params.DateFrom);
+    SetJpkDate(header.DataDo, params.DateTo);
+    SetJpkValue(header.KodUrzedu, params.TaxOfficeCode);
+    SetJpkValue(header.DomyslnyKodWaluty, QStringLiteral("PLN"));
+
+    eDStruct_v4_0E::TeDIdentyfikatorOsobyNiefizycznej& id = *jpk->Podmiot1->IdentyfikatorPodmiotu;
+    SetJpkValue(id.PelnaNazwa, params.FullName);
+    SetJpkValue(id.NIP, params.Nip);
+    JpkPkpirSetOptional(id.REGON, params.Regon);
+
+    TJpkPkpir_AdresJPK& address = *jpk->Podmiot1->AdresPodmiotu;
+    SetJpkValue(address.KodKraju, QStringLiteral("PL"));
+    JpkPkpirSetOptional(address.Wojewodztwo, params.Voivodship);
+    JpkPkpirSetOptional(address.Powiat, params.County);
+    JpkPkpirSetOptional(address.Gmina, params.Commune);
+    JpkPkpirSetOptional(address.Ulica, params.Street);
+    JpkPkpirSetOptional(address.NrDomu, params.HouseNo);
+    JpkPkpirSetOptional(address.NrLokalu, params.FlatNo);
+    SetJpkValue(address.Miejscowosc, params.City);
+    JpkPkpirSetOptional(address.KodPocztowy, params.PostalCode);
+    JpkPkpirSetOptional(address.Poczta, params.PostOffice);
+
+    if (params.Book)
+        FillJpkPkpir(*params.Book, params);
+}
+
+} // namespace Qmjpk

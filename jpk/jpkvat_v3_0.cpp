@@ -1,0 +1,245 @@
+#include "jpk/jpkvat_v3_0.h"
+
+#include "jpk/jpkxsd.h"
+
+#include "xml/edeklaracje/edkodykraj_v4_1e.h"
+#include "xml/edeklaracje/edus_v4_0e.h"
+#include "xml/xsdtext.h"
+#include "xml/xsdvalue.h"
+
+namespace JpkVat_v3_0 {
+
+using Xsd::TMultiVar;
+
+namespace {
+
+TMultiVar JpkVatMoment(int year, int month, int day, int hour = 0, int minute = 0, int second = 0)
+{
+    double result = 0;
+    Xsd::TryEncodeDateTime(year, month, day, hour, minute, second, result);
+    return TMultiVar::FromDateTime(result);
+}
+
+QString JpkVatKName(int number)
+{
+    return QStringLiteral("K_") + QString::number(number);
+}
+
+} // namespace
+
+TJpkVat_KodFormularza::TJpkVat_KodFormularza(TXsdAtom* owner) : TXsdString(owner)
+{
+    AddEnumeration(QStringLiteral("JPK_VAT"), QString());
+}
+
+TJpkVat_DataCzas::TJpkVat_DataCzas(TXsdAtom* owner) : TeDDataCzas(owner)
+{
+    FBounds = 3;
+    FMinValue = JpkVatMoment(2016, 7, 1);
+    FMaxValue = JpkVatMoment(2030, 12, 31, 23, 59, 59);
+}
+
+TJpkVat_Data::TJpkVat_Data(TXsdAtom* owner) : TeDData(owner)
+{
+    FMinValue = JpkVatMoment(2016, 7, 1);
+    FMaxValue = JpkVatMoment(2030, 1, 1);
+}
+
+TJpkVat_DataT::TJpkVat_DataT(TXsdAtom* owner) : TeDData(owner)
+{
+    FMinValue = JpkVatMoment(2006, 1, 1);
+    FMaxValue = JpkVatMoment(2030, 1, 1);
+}
+
+TJpkVat_CelZlozenia::TJpkVat_CelZlozenia(TXsdAtom* owner) : TeDNaturalny(owner)
+{
+    FBounds = 3;
+    FMinValue = 0;
+    FMaxValue = 999;
+}
+
+TJpkVat_NazwaSystemu::TJpkVat_NazwaSystemu(TXsdAtom* owner) : TXsdToken(owner)
+{
+    FMinLength = 1;
+    FMaxLength = 240;
+}
+
+TJpkVat_Kwotowy::TJpkVat_Kwotowy(TXsdAtom* owner) : TXsdDecimal(owner)
+{
+    FTotalDigits = 18;
+    FFractionDigits = 2;
+}
+
+TJpkVat_NaturalnyJPK::TJpkVat_NaturalnyJPK(TXsdAtom* owner) : TeDNaturalny(owner)
+{
+    FBounds = 1;
+    FMinValue = 1;
+}
+
+TJpkVat_ZnakowyJPK::TJpkVat_ZnakowyJPK(TXsdAtom* owner) : TXsdToken(owner)
+{
+    FMinLength = 1;
+    FMaxLength = 256;
+}
+
+TJpkVat_AdresEmail::TJpkVat_AdresEmail(TXsdAtom* owner) : TXsdToken(owner)
+{
+    FMinLength = 5;
+    FMaxLength = 50;
+    FPattern = QStringLiteral("^([a-zA-Z0-9_\\-\\.]+)@([a-zA-Z0-9_\\-\\.]+)\\.([a-zA-Z]{2,5})$");
+}
+
+TJpkVat_PelnaNazwa::TJpkVat_PelnaNazwa(TXsdAtom* owner) : TXsdToken(owner)
+{
+    FMinLength = 1;
+    FMaxLength = 250;
+}
+
+TXsdValue* TJpkVatValueFactory::CreateValue(int typeCode, TXsdAtom* owner)
+{
+    switch (typeCode) {
+    case 272: return new TJpkVat_KodFormularza(owner);
+    case 273: return new TJpkVat_DataCzas(owner);
+    case 274: return new TJpkVat_Data(owner);
+    case 275: return new TJpkVat_DataT(owner);
+    case 276: return new TJpkVat_CelZlozenia(owner);
+    case 277: return new TJpkVat_NazwaSystemu(owner);
+    case 278: return new TJpkVat_Kwotowy(owner);
+    case 279: return new TJpkVat_NaturalnyJPK(owner);
+    case 280: return new TJpkVat_ZnakowyJPK(owner);
+    case 281: return new TJpkVat_AdresEmail(owner);
+    case 282: return new TJpkVat_PelnaNazwa(owner);
+    default: return nullptr;
+    }
+}
+
+TJpkVat_Naglowek::TJpkVat_Naglowek(TXsdAtom* parent, const QString& name) : TXsdElement(parent, name, 0)
+{
+    KodFormularza = Qmjpk::NewJpkElement(this, QStringLiteral("KodFormularza"), 272);
+    WariantFormularza = Qmjpk::NewJpkElement(this, QStringLiteral("WariantFormularza"), 8);
+    CelZlozenia = Qmjpk::NewJpkElement(this, QStringLiteral("CelZlozenia"), 276);
+    DataWytworzeniaJPK = Qmjpk::NewJpkElement(this, QStringLiteral("DataWytworzeniaJPK"), 273);
+    DataOd = Qmjpk::NewJpkElement(this, QStringLiteral("DataOd"), 274);
+    DataDo = Qmjpk::NewJpkElement(this, QStringLiteral("DataDo"), 274);
+    NazwaSystemu = Qmjpk::NewJpkElement(this, QStringLiteral("NazwaSystemu"), 277);
+    Qmjpk::AddJpkFixedAttribute(KodFormularza, QStringLiteral("kodSystemowy"), QStringLiteral("JPK_VAT (3)"));
+    Qmjpk::AddJpkFixedAttribute(KodFormularza, QStringLiteral("wersjaSchemy"), QStringLiteral("1-1"));
+    WariantFormularza->FSimpleValue->AddEnumeration(3, QString());
+}
+
+TJpkVat_Podmiot::TJpkVat_Podmiot(TXsdAtom* parent, const QString& name) : TXsdElement(parent, name, 0)
+{
+    NIP = Qmjpk::NewJpkElement(this, QStringLiteral("NIP"), 145);
+    PelnaNazwa = Qmjpk::NewJpkElement(this, QStringLiteral("PelnaNazwa"), 282);
+    Email = Qmjpk::NewJpkElement(this, QStringLiteral("Email"), 281, true);
+}
+
+TJpkVat_SprzedazWiersz::TJpkVat_SprzedazWiersz(TXsdAtom* parent, const QString& name)
+    : TXsdElement(parent, name, 0)
+{
+    // Built once: a file may hold a hundred thousand rows.
+    static const std::array<QString, KLast - KFirst + 1> kNames = [] {
+        std::array<QString, KLast - KFirst + 1> names;
+        for (int k = KFirst; k <= KLast; ++k)
+            names[k - KFirst] = JpkVatKName(k);
+        return names;
+    }();
+    LpSprzedazy = Qmjpk::NewJpkElement(this, QStringLiteral("LpSprzedazy"), 279);
+    NrKontrahenta = Qmjpk::NewJpkElement(this, QStringLiteral("NrKontrahenta"), 150);
+    NazwaKontrahenta = Qmjpk::NewJpkElement(this, QStringLiteral("NazwaKontrahenta"), 280);
+    AdresKontrahenta = Qmjpk::NewJpkElement(this, QStringLiteral("AdresKontrahenta"), 280);
+    DowodSprzedazy = Qmjpk::NewJpkElement(this, QStringLiteral("DowodSprzedazy"), 280);
+    DataWystawienia = Qmjpk::NewJpkElement(this, QStringLiteral("DataWystawienia"), 275);
+    DataSprzedazy = Qmjpk::NewJpkElement(this, QStringLiteral("DataSprzedazy"), 275, true);
+    for (int k = KFirst; k <= KLast; ++k) {
+        FK[k - KFirst] = new TXsdElement(this, kNames[k - KFirst], 278);
+        FK[k - KFirst]->FMinOccurs = 0;
+    }
+}
+
+TJpkVat_SprzedazWiersz_List::TJpkVat_SprzedazWiersz_List(TXsdAtom* parent, const QString& name)
+    : TXsdElementsList(parent, name)
+{
+    FNoWrapper = true;
+}
+
+TJpkVat_SprzedazCtrl::TJpkVat_SprzedazCtrl(TXsdAtom* parent, const QString& name) : TXsdElement(parent, name, 0)
+{
+    LiczbaWierszySprzedazy = Qmjpk::NewJpkElement(this, QStringLiteral("LiczbaWierszySprzedazy"), 279);
+    PodatekNalezny = Qmjpk::NewJpkElement(this, QStringLiteral("PodatekNalezny"), 278);
+}
+
+TJpkVat_ZakupWiersz::TJpkVat_ZakupWiersz(TXsdAtom* parent, const QString& name) : TXsdElement(parent, name, 0)
+{
+    // Built once: a file may hold a hundred thousand rows.
+    static const std::array<QString, KLast - KFirst + 1> kNames = [] {
+        std::array<QString, KLast - KFirst + 1> names;
+        for (int k = KFirst; k <= KLast; ++k)
+            names[k - KFirst] = JpkVatKName(k);
+        return names;
+    }();
+    LpZakupu = Qmjpk::NewJpkElement(this, QStringLiteral("LpZakupu"), 279);
+    NrDostawcy = Qmjpk::NewJpkElement(this, QStringLiteral("NrDostawcy"), 150);
+    NazwaDostawcy = Qmjpk::NewJpkElement(this, QStringLiteral("NazwaDostawcy"), 280);
+    AdresDostawcy = Qmjpk::NewJpkElement(this, QStringLiteral("AdresDostawcy"), 280);
+    DowodZakupu = Qmjpk::NewJpkElement(this, QStringLiteral("DowodZakupu"), 280);
+    DataZakupu = Qmjpk::NewJpkElement(this, QStringLiteral("DataZakupu"), 275);
+    DataWplywu = Qmjpk::NewJpkElement(this, QStringLiteral("DataWplywu"), 275, true);
+    for (int k = KFirst; k <= KLast; ++k) {
+        FK[k - KFirst] = new TXsdElement(this, kNames[k - KFirst], 278);
+        FK[k - KFirst]->FMinOccurs = 0;
+    }
+}
+
+TJpkVat_ZakupWiersz_List::TJpkVat_ZakupWiersz_List(TXsdAtom* parent, const QString& name)
+    : TXsdElementsList(parent, name)
+{
+    FNoWrapper = true;
+}
+
+TJpkVat_ZakupCtrl::TJpkVat_ZakupCtrl(TXsdAtom* parent, const QString& name) : TXsdElement(parent, name, 0)
+{
+    LiczbaWierszyZakupow = Qmjpk::NewJpkElement(this, QStringLiteral("LiczbaWierszyZakupow"), 279);
+    PodatekNaliczony = Qmjpk::NewJpkElement(this, QStringLiteral("PodatekNaliczony"), 278);
+}
+
+TJpkVat_JPK::TJpkVat_JPK(const QString& rootName, TXsdStructure* structure) : TXsdDocument(rootName, structure)
+{
+    Naglowek = new TJpkVat_Naglowek(this, QStringLiteral("Naglowek"));
+    Podmiot1 = new TJpkVat_Podmiot(this, QStringLiteral("Podmiot1"));
+    SprzedazWiersz = new TJpkVat_SprzedazWiersz_List(this, QStringLiteral("SprzedazWiersz"));
+    SprzedazCtrl = new TJpkVat_SprzedazCtrl(this, QStringLiteral("SprzedazCtrl"));
+    SprzedazCtrl->FMinOccurs = 0;
+    ZakupWiersz = new TJpkVat_ZakupWiersz_List(this, QStringLiteral("ZakupWiersz"));
+    ZakupCtrl = new TJpkVat_ZakupCtrl(this, QStringLiteral("ZakupCtrl"));
+    ZakupCtrl->FMinOccurs = 0;
+}
+
+TXsdValueFactory* TJpkVat::CreateValueFactory()
+{
+    auto* root = new TXsdValueFactory;
+    root->AddFactory(new eDElem_v4_0E::TeDElemValueFactory);
+    root->AddFactory(new eDUs_v4_0E::TeDUsValueFactory);
+    root->AddFactory(new eDKodyKraj_v4_1E::TeDKodyKrajValueFactory);
+    root->AddFactory(new TJpkVatValueFactory);
+    return root;
+}
+
+TXsdDocument* TJpkVat::CreateDocument()
+{
+    auto* document = new TJpkVat_JPK(QStringLiteral("JPK"), this);
+    // Copied from the published schemas: the form's own namespace, the e-Deklaracje type
+    // definitions it imports, and XML Schema.
+    document->FRootAttributes << QStringLiteral("xmlns=\"http://jpk.mf.gov.pl/wzor/2017/11/13/1113/\"")
+                              << QStringLiteral("xmlns:etd=\"http://crd.gov.pl/xml/schematy/dziedzinowe/mf/"
+                                                "2016/01/25/eD/DefinicjeTypy/\"")
+                              << QStringLiteral("xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\"");
+    return document;
+}
+
+TJpkVat_JPK* TJpkVat::GetJpk() const
+{
+    return dynamic_cast<TJpkVat_JPK*>(FDocument);
+}
+
+} // namespace JpkVat_v3_0

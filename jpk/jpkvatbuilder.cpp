@@ -1,0 +1,416 @@
+#include "jpk/jpkvat_v3_0.h"
+#include "jpk/jpkxsd.h"
+#include "jpk/qmjpk.h"
+
+#include "foundation/strutils.h"
+#include "foundation/vatcalc.h"
+#include "ledger/model/bookitem.h"
+#include "ledger/model/bookitemslist.h"
+#include "ledger/model/bookmonth.h"
+#include "ledger/model/bookmonthslist.h"
+#include "ledger/model/bookslist.h"
+#include "ledger/model/company.h"
+#include "ledger/model/customer.h"
+#include "ledger/model/taxscale.h"
+#include "ledger/model/vatitem.h"
+#include "ledger/model/vatitemslist.h"
+#include "ledger/model/vatrecord.h"
+#include "platform/os/clock.h"
+#include "xml/xsdvalue.h"
+
+#include <QStringList>
+
+#include <array>
+#include <cmath>
+#include <vector>
+
+namespace Qmjpk {
+
+using namespace JpkVat_v3_0;
+using Qmdataspace::TJpkVatParams;
+
+namespace {
+
+// The rows collected during the walk, written once the walk is over.
+struct TJpkRegisterSales {
+    uint32_t LpSprzedazy = 0;
+    QString NrKontrahenta;
+    QString NazwaKontrahenta;
+    QString AdresKontrahenta;
+    QString DowodSprzedazy;
+    TDateTime DataWystawienia;
+    TDateTime DataSprzedazy;
+    std::array<Currency, TJpkVat_SprzedazWiersz::KLast - TJpkVat_SprzedazWiersz::KFirst + 1> K{};
+    Currency& operator[](int number) { return K[number - TJpkVat_SprzedazWiersz::KFirst]; }
+};
+
+struct TJpkRegisterPurchase {
+    uint32_t LpZakupu = 0;
+    QString NrDostawcy;
+    QString NazwaDostawcy;
+    QString AdresDostawcy;
+    QString DowodZakupu;
+    TDateTime DataZakupu;
+    TDateTime DataWplywu;
+    std::array<Currency, TJpkVat_ZakupWiersz::KLast - TJpkVat_ZakupWiersz::KFirst + 1> K{};
+    Currency& operator[](int number) { return K[number - TJpkVat_ZakupWiersz::KFirst]; }
+};
+
+// The contractor's texts as both lists show them.
+struct TJpkVatContractor {
+    QString Nr;
+    QString Nazwa;
+    QString Adres;
+    QString Dowod;
+};
+
+// A required text of the file never goes out empty.
+void JpkVatSetTextOrBrak(TXsdElement* element, const QString& text)
+{
+    element->FSimpleValue->SetValue(text.isEmpty() ? QStringLiteral("BRAK") : text);
+}
+
+double JpkVatDay(TDateTime value)
+{
+    return std::floor(double(value));
+}
+
+TJpkVatContractor JpkVatContractorOf(const Qmdataspace::TBookItem& item)
+{
+    TJpkVatContractor contractor;
+    if (const Qmdataspace::TCustomer* customer = item.GetCustomer()) {
+        // Only letters and digits stay: a country prefix is kept, glued to the number.
+        contractor.Nr = AlphanumericOnly(customer->VatId.GetValue()).trimmed();
+        contractor.Nazwa = customer->Name.GetValue().trimmed();
+        // The address keeps every character; only its line breaks become blanks.
+        contractor.Adres = ReplaceLineBreaks(customer->Address.GetValue(), QStringLiteral(" ")).trimmed();
+    }
+    contractor.Dowod = item.DocumentNumber.GetValue().trimmed();
+    return contractor;
+}
+
+// Running state of one file: the collected rows and the two tax totals, exact in Currency.
+class TJpkVatCollector {
+public:
+    void AddEntry(const Qmdataspace::TBookItem& item, const Qmdataspace::TVatRecord& record);
+
+    std::vector<TJpkRegisterSales> Sales;
+    std::vector<TJpkRegisterPurchase> Purchases;
+    Currency Due;
+    Currency Input;
+
+private:
+    // Step of the classification for one rate line; sets the wanted marks.
+    void Classify(const Qmdataspace::TVatRecord& record, const Qmdataspace::TVatItem& vatItem,
+                  TJpkRegisterSales& sales, TJpkRegisterPurchase& purchase, bool& wantSales, bool& wantPurchase);
+};
+
+void TJpkVatCollector::Classify(const Qmdataspace::TVatRecord& record, const Qmdataspace::TVatItem& vatItem,
+                                TJpkRegisterSales& sales, TJpkRegisterPurchase& purchase, bool& wantSales,
+                                bool& wantPurchase)
+{
+    using namespace Qmdataspace;
+    const Currency n = vatItem.Net.GetValue();
+    const Currency v = vatItem.Vat.GetValue();
+    const double r = vatItem.Rate.GetValue();
+    const unsigned special = record.SpecialQualifications.GetValue();
+    // Acquisitions taxed by the buyer appear in both lists: VAT due and VAT to deduct.
+    auto reverseCharge = [&](int netK, int vatK) {
+        sales[netK] += n;
+        sales[vatK] += v;
+        purchase[45] += n;
+        purchase[46] += v;
+        Due += v;
+        Input += v;
+        wantSales = wantPurchase = true;
+    };
+    switch (record.Qualification.GetValue()) {
+    case vqKraj:
+        if (r == -1) {
+            sales[10] += n;
+        } else if (r == 0) {
+            sales[13] += n;
+            if (special & 1)
+                sales[14] += n;
+        } else if (r == 5) {
+            sales[15] += n;
+            sales[16] += v;
+            Due += v;
+        } else if (r == 7 || r == 8) {
+            sales[17] += n;
+            sales[18] += v;
+            Due += v;
+        } else if (r == 22 || r == 23) {
+            sales[19] += n;
+            sales[20] += v;
+            Due += v;
+        }
+        wantSales = true;
+        break;
+    case vqZagranica:
+        sales[11] += n;
+        if (special & 2)
+            sales[12] += n;
+        wantSales = true;
+        break;
+    case vqWdt:
+        sales[21] += n;
+        wantSales = true;
+        break;
+    case vqEksport:
+        sales[22] += n;
+        wantSales = true;
+        break;
+    case vqWnt: reverseCharge(23, 24); break;
+    case vqImportTowarow: reverseCharge(25, 26); break;
+    case vqImportUslug:
+        if (special & 4)
+            reverseCharge(29, 30);
+        else
+            reverseCharge(27, 28);
+        break;
+    case vqSprzedazPodatnikNabywca:
+        sales[31] += n;
+        wantSales = true;
+        break;
+    case vqNabycieSt:
+        purchase[43] += n;
+        purchase[44] += v;
+        Input += v;
+        wantPurchase = true;
+        break;
+    case vqNabyciePodatnikNabywca:
+        if (special & 8)
+            reverseCharge(32, 33);
+        else
+            reverseCharge(34, 35);
+        break;
+    case vqNabyciePozostale:
+        purchase[45] += n;
+        purchase[46] += v;
+        Input += v;
+        wantPurchase = true;
+        break;
+    case vqInne:
+        // Only the first set bit counts, in this order.
+        if (special & 32) {
+            sales[36] += v;
+            Due += v;
+            wantSales = true;
+        } else if (special & 64) {
+            sales[37] += v;
+            Due += v;
+            wantSales = true;
+        } else if (special & 128) {
+            sales[38] += v;
+            Due -= v;
+            wantSales = true;
+        } else if (special & 256) {
+            sales[39] += v;
+            Due -= v;
+            wantSales = true;
+        } else if (special & 512) {
+            purchase[47] += v;
+            Input += v;
+            wantPurchase = true;
+        } else if (special & 1024) {
+            purchase[48] += v;
+            Input += v;
+            wantPurchase = true;
+        } else if (special & 2048) {
+            purchase[49] += v;
+            Input += v;
+            wantPurchase = true;
+        } else if (special & 4096) {
+            purchase[50] += v;
+            Input += v;
+            wantPurchase = true;
+        }
+        break;
+    default: break;
+    }
+}
+
+void TJpkVatCollector::AddEntry(const Qmdataspace::TBookItem& item, const Qmdataspace::TVatRecord& record)
+{
+    TJpkRegisterSales sales;
+    TJpkRegisterPurchase purchase;
+    bool wantSales = false;
+    bool wantPurchase = false;
+    if (const Qmdataspace::TVatItemsList* vatItems = record.GetItems()) {
+        for (unsigned i = 0; i < vatItems->GetCount(); ++i) {
+            const Qmdataspace::TVatItem* vatItem = vatItems->Item(i);
+            if (vatItem && !vatItem->IsDeleted())
+                Classify(record, *vatItem, sales, purchase, wantSales, wantPurchase);
+        }
+    }
+    if (!wantSales && !wantPurchase)
+        return;
+    const TJpkVatContractor contractor = JpkVatContractorOf(item);
+    if (wantSales) {
+        sales.LpSprzedazy = uint32_t(Sales.size() + 1);
+        sales.NrKontrahenta = contractor.Nr;
+        sales.NazwaKontrahenta = contractor.Nazwa;
+        sales.AdresKontrahenta = contractor.Adres;
+        sales.DowodSprzedazy = contractor.Dowod;
+        sales.DataWystawienia = record.IssueDate.GetValue();
+        sales.DataSprzedazy = record.SaleDate.GetValue();
+        Sales.push_back(std::move(sales));
+    }
+    if (wantPurchase) {
+        purchase.LpZakupu = uint32_t(Purchases.size() + 1);
+        purchase.NrDostawcy = contractor.Nr;
+        purchase.NazwaDostawcy = contractor.Nazwa;
+        purchase.AdresDostawcy = contractor.Adres;
+        purchase.DowodZakupu = contractor.Dowod;
+        purchase.DataZakupu = record.IssueDate.GetValue();
+        purchase.DataWplywu = record.ReceptionDate.GetValue();
+        Purchases.push_back(std::move(purchase));
+    }
+}
+
+void JpkVatWalkBooks(const TJpkVatParams& params, TJpkVatCollector& collector)
+{
+    using namespace Qmdataspace;
+    if (!params.Books)
+        return;
+    const double from = JpkVatDay(params.DateFrom);
+    const double to = JpkVatDay(params.DateTo);
+    for (unsigned b = 0; b < params.Books->GetCount(); ++b) {
+        const TBook* book = params.Books->Item(b);
+        if (!book || book->IsDeleted() || !book->VatTaxable.GetValue() || !book->GetMonths())
+            continue;
+        const TBookMonthsList& months = *book->GetMonths();
+        for (unsigned m = 0; m < months.GetCount(); ++m) {
+            const TBookMonth* month = months.Item(m);
+            if (!month || month->IsDeleted() || month->Status.GetValue() == msNotApplicable || !month->GetItems())
+                continue;
+            const TBookItemsList& items = *month->GetItems();
+            for (unsigned i = 0; i < items.GetCount(); ++i) {
+                const TBookItem* item = items.Item(i);
+                if (!item || item->IsDeleted())
+                    continue;
+                const TVatRecord* record = item->GetVatRecord();
+                if (!record || record->OutsideVat.GetValue())
+                    continue;
+                if (IsAcquisitionQualification(record->Qualification.GetValue()) && record->SalesType.GetValue() == 2)
+                    continue;
+                const double vatDay = JpkVatDay(record->VatDate.GetValue());
+                if (vatDay < from || vatDay > to)
+                    continue;
+                collector.AddEntry(*item, *record);
+            }
+        }
+    }
+}
+
+void JpkVatWriteHeader(const TJpkVatParams& params, TJpkVat_JPK& jpk)
+{
+    TJpkVat_Naglowek& header = *jpk.Naglowek;
+    SetJpkValue(header.KodFormularza, QStringLiteral("JPK_VAT"));
+    SetJpkValue(header.WariantFormularza, 3);
+    if (params.IsCorrection)
+        SetJpkValue(header.CelZlozenia, QString::number(params.CorrectionNo));
+    else
+        SetJpkValue(header.CelZlozenia, 0);
+    SetJpkDate(header.DataWytworzeniaJPK, QDateTimeToDateTime(Platform::CurrentDateTime()));
+    SetJpkDate(header.DataOd, params.DateFrom);
+    SetJpkDate(header.DataDo, params.DateTo);
+    SetJpkValue(header.NazwaSystemu, params.SystemName);
+}
+
+void JpkVatWriteTaxpayer(const TJpkVatParams& params, TJpkVat_JPK& jpk)
+{
+    TJpkVat_Podmiot& taxpayer = *jpk.Podmiot1;
+    const Qmdataspace::TCompany* company = params.Company;
+    if (!company)
+        return;
+    // The NIP goes as stored: a malformed one is for the user to see, not to be mended here.
+    SetJpkValue(taxpayer.NIP, company->Nip.GetValue());
+    QString fullName;
+    if (company->IsPartnership.GetValue()) {
+        fullName = company->FullName.AsTrimmed();
+    } else {
+        QStringList parts;
+        for (const TVarcharProperty* part : {&company->FullName, &company->FirstName, &company->LastName})
+            if (!part->IsBlank())
+                parts << part->AsTrimmed();
+        fullName = parts.join(u' ');
+    }
+    SetJpkValue(taxpayer.PelnaNazwa, fullName);
+    if (company->Email.IsBlank())
+        taxpayer.Email->FAbsent = true;
+    else
+        SetJpkValue(taxpayer.Email, company->Email.AsTrimmed());
+}
+
+void JpkVatWriteSales(const TJpkVatCollector& collector, TJpkVat_JPK& jpk)
+{
+    const QString rowName = jpk.SprzedazWiersz->FName;
+    for (const TJpkRegisterSales& record : collector.Sales) {
+        auto* row = new TJpkVat_SprzedazWiersz(jpk.SprzedazWiersz, rowName);
+        SetJpkNumber(row->LpSprzedazy, record.LpSprzedazy);
+        JpkVatSetTextOrBrak(row->NrKontrahenta, record.NrKontrahenta);
+        JpkVatSetTextOrBrak(row->NazwaKontrahenta, record.NazwaKontrahenta);
+        JpkVatSetTextOrBrak(row->AdresKontrahenta, record.AdresKontrahenta);
+        JpkVatSetTextOrBrak(row->DowodSprzedazy, record.DowodSprzedazy);
+        SetJpkDate(row->DataWystawienia, record.DataWystawienia);
+        if (double(record.DataSprzedazy) == 0 || double(record.DataSprzedazy) == double(record.DataWystawienia))
+            row->DataSprzedazy->FAbsent = true;
+        else
+            SetJpkDate(row->DataSprzedazy, record.DataSprzedazy);
+        for (int k = TJpkVat_SprzedazWiersz::KFirst; k <= TJpkVat_SprzedazWiersz::KLast; ++k)
+            SetJpkAmount(row->K(k), record.K[k - TJpkVat_SprzedazWiersz::KFirst]);
+    }
+    if (collector.Sales.empty()) {
+        jpk.SprzedazCtrl->FAbsent = true;
+        return;
+    }
+    SetJpkNumber(jpk.SprzedazCtrl->LiczbaWierszySprzedazy, uint32_t(collector.Sales.size()));
+    SetJpkAmount(jpk.SprzedazCtrl->PodatekNalezny, collector.Due);
+}
+
+void JpkVatWritePurchases(const TJpkVatCollector& collector, TJpkVat_JPK& jpk)
+{
+    const QString rowName = jpk.ZakupWiersz->FName;
+    for (const TJpkRegisterPurchase& record : collector.Purchases) {
+        auto* row = new TJpkVat_ZakupWiersz(jpk.ZakupWiersz, rowName);
+        SetJpkNumber(row->LpZakupu, record.LpZakupu);
+        JpkVatSetTextOrBrak(row->NrDostawcy, record.NrDostawcy);
+        JpkVatSetTextOrBrak(row->NazwaDostawcy, record.NazwaDostawcy);
+        JpkVatSetTextOrBrak(row->AdresDostawcy, record.AdresDostawcy);
+        JpkVatSetTextOrBrak(row->DowodZakupu, record.DowodZakupu);
+        SetJpkDate(row->DataZakupu, record.DataZakupu);
+        // Without a reception date the element is left out, as the sale date is: any date put
+        // in its place would be one the document never had.
+        if (double(record.DataWplywu) == 0)
+            row->DataWplywu->FAbsent = true;
+        else
+            SetJpkDate(row->DataWplywu, record.DataWplywu);
+        for (int k = TJpkVat_ZakupWiersz::KFirst; k <= TJpkVat_ZakupWiersz::KLast; ++k)
+            SetJpkAmount(row->K(k), record.K[k - TJpkVat_ZakupWiersz::KFirst]);
+    }
+    if (collector.Purchases.empty()) {
+        jpk.ZakupCtrl->FAbsent = true;
+        return;
+    }
+    SetJpkNumber(jpk.ZakupCtrl->LiczbaWierszyZakupow, uint32_t(collector.Purchases.size()));
+    SetJpkAmount(jpk.ZakupCtrl->PodatekNaliczony, collector.Input);
+}
+
+} // namespace
+
+void BuildJpkVat(const TJpkVatParams& params)
+{
+    TJpkVat_JPK* jpk = params.Jpk ? params.Jpk->GetJpk() : nullptr;
+    if (!jpk)
+        return;
+    JpkVatWriteHeader(params, *jpk);
+    JpkVatWriteTaxpayer(params, *jpk);
+    TJpkVatCollector collector;
+    JpkVatWalkBooks(params, collector);
+    JpkVatWriteSales(collector, *jpk);
+    JpkVatWritePurchases(collector, *jpk);
+}
+
+} // namespace Qmjpk

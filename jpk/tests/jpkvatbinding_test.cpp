@@ -1,0 +1,185 @@
+// The JPK_VAT(3) binding on its own: facets of the simple types, the fixed header values and
+// the shape of the written file.
+#include "jpk/jpkvat_v3_0.h"
+#include "jpktestsupport.h"
+#include "xml/xsdexceptions.h"
+#include "xml/xsdvalue.h"
+
+#include <functional>
+
+using namespace JpkVat_v3_0;
+using Jpktest::LinesOf;
+using Jpktest::ValueOf;
+namespace {
+
+using Xsd::TMultiVar;
+
+class JpkVatBinding : public Jpktest::JpkTest {
+protected:
+    void SetUp() override
+    {
+        JpkTest::SetUp();
+        Jpk.Build();
+        Collect(Jpk);
+    }
+    TJpkVat_JPK& Doc() const { return *Jpk.GetJpk(); }
+    TJpkVat Jpk;
+};
+
+struct JpkVatFacetCase {
+    const char* Name;
+    std::function<TXsdElement*(TJpkVat_JPK&)> Element;
+    TMultiVar Value;
+    int Reports; // each failed check of the value is one report
+    QString Written; // the text written after the value was set
+};
+
+TMultiVar JpkVatBindingDate(int year, int month, int day)
+{
+    return TMultiVar::FromDateTime(Jpktest::Day(year, month, day));
+}
+
+TEST_F(JpkVatBinding, FacetsOfTheSimpleTypes)
+{
+    auto header = [](auto member) {
+        return [member](TJpkVat_JPK& jpk) { return jpk.Naglowek->*member; };
+    };
+    auto subject = [](auto member) {
+        return [member](TJpkVat_JPK& jpk) { return jpk.Podmiot1->*member; };
+    };
+    auto sale = [](auto member) {
+        return [member](TJpkVat_JPK& jpk) {
+            return new TJpkVat_SprzedazWiersz(jpk.SprzedazWiersz, QStringLiteral("SprzedazWiersz")) ->*member;
+        };
+    };
+    const QString email60 = QString(46, u'a') + QStringLiteral("@b.pl") + QString(9, u'c');
+    const QString matching60 = QString(52, u'a') + QStringLiteral("@bcd.pl");
+    const JpkVatFacetCase cases[] = {
+        {"form code", header(&TJpkVat_Naglowek::KodFormularza), QStringLiteral("JPK_VAT"), 0, "JPK_VAT"},
+        {"other form code", header(&TJpkVat_Naglowek::KodFormularza), QStringLiteral("JPK_KR"), 1, "JPK_KR"},
+        {"variant 3", header(&TJpkVat_Naglowek::WariantFormularza), 3, 0, "3"},
+        {"variant 2", header(&TJpkVat_Naglowek::WariantFormularza), 2, 1, "2"},
+        {"purpose 999", header(&TJpkVat_Naglowek::CelZlozenia), 999, 0, "999"},
+        {"purpose 1000", header(&TJpkVat_Naglowek::CelZlozenia), 1000, 1, "1000"},
+        {"period from 2016-07-01", header(&TJpkVat_Naglowek::DataOd), JpkVatBindingDate(2016, 7, 1), 0,
+         "2016-07-01"},
+        {"period from 2016-06-30", header(&TJpkVat_Naglowek::DataOd), JpkVatBindingDate(2016, 6, 30), 1,
+         "2016-06-30"},
+        {"period to 2030-01-02", header(&TJpkVat_Naglowek::DataDo), JpkVatBindingDate(2030, 1, 2), 1,
+         "2030-01-02"},
+        {"moment at the lower bound", header(&TJpkVat_Naglowek::DataWytworzeniaJPK), JpkVatBindingDate(2016, 7, 1),
+         0, "2016-07-01T00:00:00"},
+        {"moment before 2016-07-01", header(&TJpkVat_Naglowek::DataWytworzeniaJPK),
+         JpkVatBindingDate(2016, 6, 30), 1, "2016-06-30T00:00:00"},
+        {"system name of 241", header(&TJpkVat_Naglowek::NazwaSystemu), QString(241, u's'), 0,
+         QString(240, u's')},
+        {"empty system name", header(&TJpkVat_Naglowek::NazwaSystemu), QString(), 1, ""},
+        {"NIP with dashes", subject(&TJpkVat_Podmiot::NIP), QStringLiteral("526-104-08-28"), 1,
+         "526-104-08-28"},
+        {"NIP with a prefix", subject(&TJpkVat_Podmiot::NIP), QStringLiteral("PL5261040828"), 1,
+         "PL5261040828"},
+        {"full name of 251", subject(&TJpkVat_Podmiot::PelnaNazwa), QString(251, u'n'), 0,
+         QString(250, u'n')},
+        {"empty full name", subject(&TJpkVat_Podmiot::PelnaNazwa), QString(), 1, ""},
+        // Too short, and then too short to match the pattern.
+        // Too short, and so also no match for the pattern: two reports.
+        {"e-mail of 4", subject(&TJpkVat_Podmiot::Email), QStringLiteral("a@bc"), 2, "a@bc"},
+        {"e-mail without @", subject(&TJpkVat_Podmiot::Email), QStringLiteral("biuro.firma.pl"), 1,
+         "biuro.firma.pl"},
+        {"e-mail ending in 6 letters", subject(&TJpkVat_Podmiot::Email), QStringLiteral("a@firma.abcdef"), 1,
+         "a@firma.abcdef"},
+        {"e-mail of 60 matching", subject(&TJpkVat_Podmiot::Email), matching60, 0, matching60.left(50)},
+        {"e-mail of 60 not matching", subject(&TJpkVat_Podmiot::Email), email60, 1, email60.left(50)},
+        {"row number 0", sale(&TJpkVat_SprzedazWiersz::LpSprzedazy), 0, 1, "0"},
+        {"row number 1", sale(&TJpkVat_SprzedazWiersz::LpSprzedazy), 1, 0, "1"},
+        {"contractor name of 300", sale(&TJpkVat_SprzedazWiersz::NazwaKontrahenta), QString(300, u'k'), 0,
+         QString(256, u'k')},
+        {"empty contractor name", sale(&TJpkVat_SprzedazWiersz::NazwaKontrahenta), QString(), 1, ""},
+        {"contractor number of 31", sale(&TJpkVat_SprzedazWiersz::NrKontrahenta), QString(31, u'7'), 0,
+         QString(30, u'7')},
+        {"issue date 2006-01-01", sale(&TJpkVat_SprzedazWiersz::DataWystawienia), JpkVatBindingDate(2006, 1, 1),
+         0, "2006-01-01"},
+        {"empty issue date", sale(&TJpkVat_SprzedazWiersz::DataWystawienia), TMultiVar::FromDateTime(0), 1,
+         ""},
+        {"sale date 2030-01-01", sale(&TJpkVat_SprzedazWiersz::DataSprzedazy), JpkVatBindingDate(2030, 1, 1), 0,
+         "2030-01-01"},
+    };
+    for (const JpkVatFacetCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Rejected.clear();
+        TXsdElement* element = c.Element(Doc());
+        element->FSimpleValue->SetValue(c.Value);
+        EXPECT_EQ(Rejected.size(), c.Reports) << Rejected.join(u'|').toStdString();
+        EXPECT_EQ(element->FSimpleValue->GetText(), c.Written);
+    }
+}
+
+TEST_F(JpkVatBinding, AmountsHaveTwoDecimalsAfterAPoint)
+{
+    auto* row = new TJpkVat_SprzedazWiersz(Doc().SprzedazWiersz, QStringLiteral("SprzedazWiersz"));
+    const struct {
+        qint64 Raw;
+        const char* Written;
+    } amounts[] = {{12345000, "1234.50"}, {0, "0.00"}, {12345, "1.23"}, {12355, "1.24"}, {-12355, "-1.24"}};
+    for (const auto& a : amounts) {
+        row->K(19)->FSimpleValue->SetValue(TMultiVar::FromCurrencyRaw(a.Raw));
+        EXPECT_EQ(row->K(19)->FSimpleValue->GetText(), QString::fromLatin1(a.Written));
+    }
+    EXPECT_TRUE(Rejected.isEmpty());
+}
+
+TEST_F(JpkVatBinding, WithoutAHandlerTheRuntimeThrows)
+{
+    Jpk.OnInvalidValue = nullptr;
+    EXPECT_THROW(Doc().Naglowek->WariantFormularza->FSimpleValue->SetValue(4), EXsdValueOutOfRange);
+    EXPECT_THROW(Doc().Podmiot1->NIP->FSimpleValue->SetValue(QStringLiteral("123")), EXsdInvalidValueFormat);
+}
+
+TEST_F(JpkVatBinding, EmptyDocumentShape)
+{
+    Doc().Podmiot1->Email->FAbsent = true;
+    Doc().SprzedazCtrl->FAbsent = true;
+    Doc().ZakupCtrl->FAbsent = true;
+    const QList<QByteArray> lines = LinesOf(Jpk);
+    ASSERT_GE(lines.size(), 6);
+    EXPECT_EQ(lines[0], QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?>"));
+    EXPECT_EQ(lines[1], QByteArray("<JPK"));
+    EXPECT_EQ(lines[2], QByteArray("xmlns=\"http://jpk.mf.gov.pl/wzor/2017/11/13/1113/\""));
+    EXPECT_EQ(lines[3],
+              QByteArray("xmlns:etd=\"http://crd.gov.pl/xml/schematy/dziedzinowe/mf/2016/01/25/eD/DefinicjeTypy/\""));
+    EXPECT_EQ(lines[4], QByteArray("xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\""));
+    EXPECT_EQ(lines[5], QByteArray(">"));
+    EXPECT_EQ(lines[6], QByteArray("<Naglowek>"));
+    EXPECT_EQ(lines[7], QByteArray("<KodFormularza kodSystemowy=\"JPK_VAT (3)\" wersjaSchemy=\"1-1\"></KodFormularza>"));
+    EXPECT_EQ(lines.last(), QByteArray("</JPK>"));
+    // Required elements are written even when never set; absent optional ones and empty
+    // lists leave no line at all.
+    EXPECT_EQ(ValueOf(lines, "NIP"), QByteArray(""));
+    for (const char* absent : {"Email", "SprzedazWiersz", "SprzedazCtrl", "ZakupWiersz", "ZakupCtrl"})
+        EXPECT_TRUE(Jpktest::LinesNamed(lines, absent).isEmpty()) << absent;
+    for (const QByteArray& line : lines)
+        EXPECT_FALSE(line.startsWith(' ')) << line.constData();
+}
+
+TEST_F(JpkVatBinding, RowsFollowEachOtherWithoutWrapper)
+{
+    for (int lp = 1; lp <= 2; ++lp) {
+        auto* row = new TJpkVat_ZakupWiersz(Doc().ZakupWiersz, QStringLiteral("ZakupWiersz"));
+        row->LpZakupu->FSimpleValue->SetValue(lp);
+        row->DataWplywu->FAbsent = true;
+        for (int k = 47; k <= 50; ++k)
+            row->K(k)->FAbsent = true;
+    }
+    const QList<QByteArray> lines = LinesOf(Jpk);
+    const QList<QByteArray> rows = Jpktest::LinesNamed(lines, "ZakupWiersz");
+    ASSERT_EQ(rows.size(), 2);
+    const qsizetype first = lines.indexOf(rows[0]);
+    EXPECT_EQ(lines[first + 1], QByteArray("<LpZakupu>1</LpZakupu>"));
+    // LpZakupu, four texts, DataZakupu, K_43 to K_46 and the end tag.
+    EXPECT_EQ(lines[first + 10], QByteArray("<K_46>0.00</K_46>"));
+    EXPECT_EQ(lines[first + 11], QByteArray("</ZakupWiersz>"));
+    EXPECT_EQ(lines[first + 12], QByteArray("<ZakupWiersz>"));
+    EXPECT_EQ(lines[first + 13], QByteArray("<LpZakupu>2</LpZakupu>"));
+}
+
+} // namespace
