@@ -48,6 +48,7 @@ struct TGridBench {
     TGridBench()
     {
         Fill();
+        Query.SetOrderMode(TSelectQuery::omNone); // the rows as the query gave them
         Frame.Query = &Query;
         Frame.IdColumn = kId;
         Frame.ClientSort = true;
@@ -65,11 +66,6 @@ struct TGridBench {
                                                {"Id", "Kontrahent", "Data wystawienia", "Termin", "Netto",
                                                 "VAT", "Brutto", "Uwagi", "Ilość", "Zapłacono"},
                                                {"3", "6", "8", "8", "5", "5", "5", "10", "2", "1"}, values);
-    }
-    void Shuffle()
-    {
-        std::mt19937 random(7);
-        std::shuffle(Frame.Rows.begin(), Frame.Rows.end(), random);
     }
 
     TSelectQuery Query;
@@ -99,13 +95,10 @@ BENCHMARK(BM_GridLoadWithFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(
 void GridSortBy(benchmark::State& state, int column)
 {
     TGridBench& grid = Grid();
-    if (grid.Frame.GetRowCount() != kGridRows)
-        grid.Frame.LoadResult();
-    grid.Frame.SelectOnlyRowAt(500);
     for (auto _ : state) {
         state.PauseTiming();
-        grid.Shuffle();
-        grid.Frame.SortColumn = 0;
+        grid.Frame.LoadResult(); // the rows in the query's order, one of them selected
+        grid.Frame.SelectOnlyRowAt(500);
         state.ResumeTiming();
         grid.Frame.SortByColumn(column);
         grid.Frame.List->viewport()->repaint();

@@ -15,6 +15,7 @@
 #include "platform/vcl/timer.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QHeaderView>
 #include <QLocale>
 #include <QMenu>
@@ -33,6 +34,68 @@ const TDateTime kResultFrameEmptyDate = EncodeDate(1970, 1, 1);
 int RoundHalfUp(double value)
 {
     return int(std::floor(value + 0.5));
+}
+
+// The display form of a plain store number ("-", digits, "." and digits) that needs no rounding:
+// at most 15 significant digits and no more decimals than asked for. Written from the digits
+// themselves, it equals what the number formatting makes of the value, at a fraction of the
+// cost, which counts when a load formats the amounts of a hundred thousand rows. False for any
+// other text, which then goes the long way.
+bool FormatPlainNumber(const QString& text, int decimals, QString& out)
+{
+    const qsizetype size = text.size();
+    const bool negative = size > 0 && text[0] == u'-';
+    qsizetype i = negative ? 1 : 0;
+    const qsizetype integerStart = i;
+    while (i < size && text[i] >= u'0' && text[i] <= u'9')
+        ++i;
+    const qsizetype integerEnd = i;
+    qsizetype fractionStart = i;
+    if (i < size) {
+        if (text[i] != u'.')
+            return false;
+        fractionStart = ++i;
+        while (i < size && text[i] >= u'0' && text[i] <= u'9')
+            ++i;
+        if (i < size || i == fractionStart)
+            return false;
+    }
+    const qsizetype integerDigits = integerEnd - integerStart;
+    const qsizetype fractionDigits = size - fractionStart;
+    // A lone "0" or no leading zero; no more decimals than shown.
+    if (integerDigits == 0 || (integerDigits > 1 && text[integerStart] == u'0') || fractionDigits > decimals)
+        return false;
+    qsizetype significant = 0;
+    bool leading = true;
+    bool nonZero = false;
+    for (qsizetype k = integerStart; k < size; ++k) {
+        if (text[k] == u'.')
+            continue;
+        nonZero = nonZero || text[k] != u'0';
+        leading = leading && text[k] == u'0';
+        significant += !leading;
+    }
+    // Zero keeps no sign, which the formatting decides for itself.
+    if (significant > 15 || !nonZero)
+        return false;
+    const Platform::RegionalSettings& regional = Platform::Regional();
+    out.clear();
+    out.reserve(size + integerDigits / 3 + decimals + 2);
+    if (negative)
+        out += u'-';
+    for (qsizetype k = integerStart; k < integerEnd; ++k) {
+        if (k > integerStart && (integerEnd - k) % 3 == 0)
+            out += regional.ThousandSeparator;
+        out += text[k];
+    }
+    if (decimals > 0) {
+        out += regional.DecimalSeparator;
+        for (qsizetype k = fractionStart; k < size; ++k)
+            out += text[k];
+        for (qsizetype k = fractionDigits; k < decimals; ++k)
+            out += u'0';
+    }
+    return true;
 }
 
 } // namespace
@@ -262,14 +325,24 @@ void TSelectResultFrame::PrepareDisplayTexts()
         const size_t j = shown.size();
         shown.push_back({col, result->GetColumnType(col), formatNumbers ? Decimals[j] : 0});
     }
+    // A list holds few distinct dates among many rows: each is formatted once.
+    QHash<QString, QString> dates;
+    FNumbers.assign(result->GetColumnCount(), {});
+    std::vector<std::vector<double>*> numbers; // per shown column, null when not kept
+    for (const ShownColumn& column : shown) {
+        numbers.push_back(CachesNumbers(column.Index) ? &FNumbers[column.Index] : nullptr);
+        if (numbers.back())
+            numbers.back()->assign(result->GetRecordCount(), 0.0);
+    }
     const unsigned rows = result->GetRecordCount();
     for (unsigned r = 0; r < rows; ++r) {
         TSelectRecord* row = result->GetRecord(r);
-        for (const ShownColumn& column : shown) {
-            if (!CanFormatCell(result, int(r), int(column.Index)))
-                continue;
+        for (size_t j = 0; j < shown.size(); ++j) {
+            const ShownColumn& column = shown[j];
             TSelectField* field = row->GetField(column.Index);
-            if (!field)
+            if (field && numbers[j])
+                (*numbers[j])[r] = field->AsDouble();
+            if (!field || !CanFormatCell(result, int(r), int(column.Index)))
                 continue;
             const QString& value = field->GetValue();
             switch (column.Type) {
@@ -288,7 +361,10 @@ void TSelectResultFrame::PrepareDisplayTexts()
                     field->SetValue(QString());
                     field->DisplayText.clear();
                 } else {
-                    field->DisplayText = c.toString(DateTimeToQDate(field->AsDate()), regional.ShortDateFormat);
+                    auto known = dates.constFind(value);
+                    if (known == dates.cend())
+                        known = dates.insert(value, c.toString(DateTimeToQDate(field->AsDate()), regional.ShortDateFormat));
+                    field->DisplayText = *known;
                 }
                 break;
             case 7:
@@ -328,6 +404,9 @@ QString TSelectResultFrame::FormatNumber(const QString& text, int decimals)
         const qsizetype point = text.indexOf(u'.');
         decimals = point < 0 ? 0 : int(text.size() - point - 1);
     }
+    QString plain;
+    if (FormatPlainNumber(text, decimals, plain))
+        return plain;
     return FloatToDisplayStr(DBStrToFloat(text), decimals, true, false);
 }
 
@@ -337,6 +416,33 @@ bool TSelectResultFrame::CanFormatCell(TSelectResult* result, int row, int colum
     if (OnCanFormatCell)
         OnCanFormatCell(this, result, row, column, format);
     return format;
+}
+
+bool TSelectResultFrame::CachesNumbers(unsigned columnIndex) const
+{
+    TSelectResult* result = Result();
+    const uint32_t type = result->GetColumnType(columnIndex);
+    if (type == 4 || type == 5)
+        return true;
+    const uint32_t column = result->GetColumnSymbol(columnIndex);
+    return SumsEnabled && type <= 12 && (SummedTypes & (1u << type)) &&
+           (SummedColumns.Contains(0) || SummedColumns.Contains(column));
+}
+
+const std::vector<double>* TSelectResultFrame::CachedNumbers(int columnIndex)
+{
+    TSelectResult* result = Result();
+    if (!result || columnIndex < 0 || size_t(columnIndex) >= FNumbers.size() || FRowSlots.size() != Rows.size())
+        return nullptr;
+    const std::vector<double>& numbers = FNumbers[size_t(columnIndex)];
+    if (numbers.size() != result->GetRecordCount())
+        return nullptr;
+    // Rows may have been changed from outside: every visible row must still be the result's
+    // row that its slot names.
+    for (size_t i = 0; i < Rows.size(); ++i)
+        if (result->GetRecord(FRowSlots[i]) != Rows[i])
+            return nullptr;
+    return &numbers;
 }
 
 int TSelectResultFrame::GetVisibleColumnCount()
@@ -362,15 +468,19 @@ void TSelectResultFrame::BuildVisibleRows()
 {
     ClearItems();
     Rows.clear();
+    FRowSlots.clear();
     TSelectResult* result = Result();
     if (!result)
         return;
     const unsigned count = result->GetRecordCount();
     Rows.reserve(count);
+    FRowSlots.reserve(count);
     for (unsigned r = 0; r < count; ++r) {
         TSelectRecord* row = result->GetRecord(r);
-        if (RowPassesFilters(row))
+        if (RowPassesFilters(row)) {
             Rows.push_back(row);
+            FRowSlots.push_back(r);
+        }
     }
     // The virtual list holds a count only; one change for all the rows.
     List->SetItemCount(int(Rows.size()));
@@ -488,6 +598,9 @@ void TSelectResultFrame::DeleteRow(TSelectRecord* row)
     }
     int focused = List->FocusedItem();
     Rows.erase(Rows.begin() + index);
+    // The rows behind it move up in the result: the kept numbers no longer fit.
+    FRowSlots.clear();
+    FNumbers.clear();
     result->Remove(row);
     List->SetItemCount(int(Rows.size()));
     List->SetSelectedRuns(runs);

@@ -260,4 +260,13 @@ private:
     };
     std::vector<TSortKey> FSortKeys; // parallel to Rows while a sort runs
     int FSortType = 0;
+
+    // The numbers of the summed and the amount columns, read once per load with the display
+    // texts (by result column index, then by result row; empty for other columns), and the
+    // result row of each visible row, so that sums and sorts over many rows read numbers
+    // from arrays instead of parsing each row's text again.
+    std::vector<std::vector<double>> FNumbers;
+    std::vector<uint32_t> FRowSlots; // parallel to Rows
+    bool CachesNumbers(unsigned columnIndex) const;
+    const std::vector<double>* CachedNumbers(int columnIndex);
 };

@@ -19,6 +19,23 @@ int GridSign(T a, T b)
     return a < b ? -1 : (b < a ? 1 : 0);
 }
 
+// A store date "yyyy-mm-dd" as the number yyyymmdd, which orders as the texts do; -1 for any
+// other text, which is compared as text.
+int64_t GridPlainDateKey(const QString& text)
+{
+    if (text.size() != 10 || text[4] != u'-' || text[7] != u'-')
+        return -1;
+    int64_t key = 0;
+    for (qsizetype i = 0; i < 10; ++i) {
+        if (i == 4 || i == 7)
+            continue;
+        if (text[i] < u'0' || text[i] > u'9')
+            return -1;
+        key = key * 10 + (text[i].unicode() - u'0');
+    }
+    return key;
+}
+
 const QString& GridEmptyText()
 {
     static const QString empty;
@@ -129,7 +146,12 @@ void TSelectResultFrame::PrepareSortKeys()
         return;
     FSortType = int(result->GetColumnType(unsigned(SortIndex)));
     FSortKeys.resize(Rows.size());
+    const std::vector<double>* numbers = FSortType == 4 || FSortType == 5 ? CachedNumbers(SortIndex) : nullptr;
     for (size_t i = 0; i < Rows.size(); ++i) {
+        if (numbers) {
+            FSortKeys[i] = {&GridEmptyText(), (*numbers)[FRowSlots[i]], 0};
+            continue;
+        }
         TSelectField* field = Rows[i]->GetField(unsigned(SortIndex));
         const QString& text = field ? field->GetValue() : GridEmptyText();
         TSortKey& key = FSortKeys[i];
@@ -141,6 +163,7 @@ void TSelectResultFrame::PrepareSortKeys()
         case 4: case 5: key.Number = ParseDBFloat(text); break;
         case 7: key.Number = DBStrToDateTime(text); break;
         case 9: key.Number = DBStrToTime(text); break;
+        case 8: key.Integer = GridPlainDateKey(text); break;
         default: break;
         }
     }
@@ -160,7 +183,9 @@ int TSelectResultFrame::CompareRowsAt(int i, int j)
     case 1: case 2: case 3: result = GridSign(a.Integer, b.Integer); break;
     case 4: case 5: case 7: case 9: result = GridSign(a.Number, b.Number); break;
     case 6: case 10: case 12: result = QString::compare(*a.Text, *b.Text, Qt::CaseSensitive); break;
-    case 8: result = CompareDateDBStrs(*a.Text, *b.Text); break;
+    case 8:
+        result = a.Integer >= 0 && b.Integer >= 0 ? GridSign(a.Integer, b.Integer) : CompareDateDBStrs(*a.Text, *b.Text);
+        break;
     default: result = 0; break;
     }
     return Ascending ? result : -result;
@@ -180,6 +205,8 @@ void TSelectResultFrame::QuickSortRange(int first, int last, std::vector<char>& 
         if (left <= right) {
             if (left != right) {
                 std::swap(Rows[size_t(left)], Rows[size_t(right)]);
+                if (FRowSlots.size() == Rows.size())
+                    std::swap(FRowSlots[size_t(left)], FRowSlots[size_t(right)]);
                 if (!FSortKeys.empty())
                     std::swap(FSortKeys[size_t(left)], FSortKeys[size_t(right)]);
                 std::swap(selected[size_t(left)], selected[size_t(right)]);
@@ -400,6 +427,8 @@ void TSelectResultFrame::SwapRows(int index1, int index2)
     if (index1 < 0 || index2 < 0 || size_t(index1) >= Rows.size() || size_t(index2) >= Rows.size())
         return;
     std::swap(Rows[size_t(index1)], Rows[size_t(index2)]);
+    if (FRowSlots.size() == Rows.size())
+        std::swap(FRowSlots[size_t(index1)], FRowSlots[size_t(index2)]);
     const bool selected1 = List->IsSelected(index1);
     const bool selected2 = List->IsSelected(index2);
     if (selected1 != selected2) {

@@ -135,6 +135,21 @@ double TSelectResultFrame::SumColumn(int column, bool selectedOnly)
         if (use)
             total += field->AsDouble();
     };
+    // Without a handler that looks at each field, the numbers read at the load serve.
+    const std::vector<double>* numbers = OnSumField ? nullptr : CachedNumbers(index);
+    if (numbers) {
+        auto addSlot = [&](size_t i) { total += (*numbers)[FRowSlots[i]]; };
+        if (selectedOnly) {
+            for (const auto& run : List->SelectedRuns())
+                for (int i = run.first; i <= run.second && size_t(i) < Rows.size(); ++i)
+                    addSlot(size_t(i));
+        } else {
+            for (size_t i = 0; i < Rows.size(); ++i)
+                addSlot(i);
+        }
+        Busy = false;
+        return total;
+    }
     try {
         // The selected rows come from the selection's runs: no question per item.
         if (selectedOnly) {

@@ -117,10 +117,10 @@ public:
             QStyledItemDelegate::paint(painter, option, index);
             return;
         }
-        QStyleOptionViewItem cell = option;
-        initStyleOption(&cell, index);
+        // The owner paints from its own data: the option's rectangle and state are all it needs,
+        // and filling in the rest would ask the model for every role of every cell.
         painter->save();
-        FView->OnDrawCell(*painter, cell, index.row(), index.column());
+        FView->OnDrawCell(*painter, option, index.row(), index.column());
         painter->restore();
     }
 

@@ -56,6 +56,26 @@ TEST_F(SelectResultSumsTest, TotalsOnlyTheSelectedRows)
     EXPECT_EQ(Frame.SumColumn(999, false), 0.0);
 }
 
+TEST_F(SelectResultSumsTest, SumsFollowTheRowsThroughSortsSwapsAndDeletions)
+{
+    Frame.ClientSort = true;
+    Frame.RefreshResult(false);
+    Frame.SetSortColumn(cNet, true); // Kovalsky, Nowakowska, Kowalski
+    Frame.SelectOnlyRowAt(0);
+    EXPECT_EQ(SumText(cNet), QStringLiteral("-20,25"));
+    Frame.SwapRows(0, 2);
+    Frame.SelectOnlyRowAt(0);
+    EXPECT_EQ(SumText(cNet), QStringLiteral("1") + kSumsNbsp + QStringLiteral("234,50"));
+    std::swap(Frame.Rows[0], Frame.Rows[1]); // a window reordering the rows itself
+    Frame.RecalcSums();
+    EXPECT_EQ(SumText(cNet), QStringLiteral("0,10"));
+    Frame.DeleteRow(Frame.GetRow(1));
+    ASSERT_EQ(Frame.GetRowCount(), 2);
+    Frame.SelectAll();
+    EXPECT_EQ(SumText(cNet), QStringLiteral("-20,15"));
+    EXPECT_EQ(Query.GetResult()->GetRecordCount(), 2u);
+}
+
 TEST_F(SelectResultSumsTest, EachTypeHasItsForm)
 {
     Frame.SummedTypes = (1u << 1) | (1u << 3) | (1u << 5);
