@@ -506,20 +506,60 @@ QString TSelectResultFrame::ListData(int item, int column)
     if (Busy || item < 0 || size_t(item) >= Rows.size() || column < 0 || size_t(column) >= FFieldIndexes.size())
         return QString();
     if (OnItemFilled) {
-        if (FFilledVersion != FItemsVersion || FFilledItem.Index != item || FFilledItem.Data != Rows[size_t(item)]) {
-            FFilledItem = TListItem();
-            FFilledItem.Index = item;
-            FFilledItem.Data = Rows[size_t(item)];
-            FillItemCells(FFilledItem);
-            FFilledVersion = FItemsVersion;
-        }
-        return column == 0 ? FFilledItem.Caption : FFilledItem.SubItems.value(column - 1);
+        const TListItem& filled = FilledItem(item);
+        return column == 0 ? filled.Caption : filled.SubItems.value(column - 1);
     }
     // Without a handler that may change them, the cells come straight from the row.
     TSelectField* field = Rows[size_t(item)]->GetField(unsigned(FFieldIndexes[size_t(column)]));
     if (!field)
         return QString();
     return field->DisplayText.isEmpty() ? field->GetValue() : field->DisplayText;
+}
+
+const TSelectResultFrame::TListItem& TSelectResultFrame::FilledItem(int item)
+{
+    TSelectRecord* row = GetRow(item);
+    if (FFilledVersion != FItemsVersion || FFilledItem.Index != item || FFilledItem.Data != row) {
+        FFilledItem = TListItem();
+        FFilledItem.Index = item;
+        FFilledItem.Data = row;
+        FillItemCells(FFilledItem);
+        FFilledVersion = FItemsVersion;
+    }
+    return FFilledItem;
+}
+
+void TSelectResultFrame::SetStateImages(Vcl::TImageList* images)
+{
+    List->SetStateImages(images);
+    InvalidateItems();
+}
+
+Vcl::TImageList* TSelectResultFrame::GetStateImages()
+{
+    return List->StateImages();
+}
+
+void TSelectResultFrame::SetSmallImages(Vcl::TImageList* images)
+{
+    List->SetSmallImages(images);
+    InvalidateItems();
+}
+
+Vcl::TImageList* TSelectResultFrame::GetSmallImages()
+{
+    return List->SmallImages();
+}
+
+void TSelectResultFrame::SetLargeImages(Vcl::TImageList* images)
+{
+    List->SetLargeImages(images);
+    InvalidateItems();
+}
+
+Vcl::TImageList* TSelectResultFrame::GetLargeImages()
+{
+    return List->LargeImages();
 }
 
 void TSelectResultFrame::FillItemCells(TListItem& item)

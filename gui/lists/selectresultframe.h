@@ -25,6 +25,7 @@ class TSelectRecord;
 class TSelectResult;
 
 namespace Vcl {
+class TImageList;
 class TPanel;
 class TTimer;
 class TPopupMenu;
@@ -42,12 +43,15 @@ public:
         int Type = 0;
     };
 
-    // What a list item shows: the caption (first column) and the sub-items of the others.
+    // What a list item shows: the caption (first column) and the sub-items of the others, and
+    // the pictures of the state and small image lists in front of the caption (-1: none).
     struct TListItem {
         int Index = -1;
         TSelectRecord* Data = nullptr;
         QString Caption;
         QStringList SubItems;
+        int StateIndex = -1;
+        int ImageIndex = -1;
     };
 
     using TFrameEvent = std::function<void(TSelectResultFrame* frame)>;
@@ -167,6 +171,12 @@ public:
     virtual void DoRowsChanged();
     virtual void DoBeforeSort();
     virtual void DoAfterSort();
+    virtual void SetStateImages(Vcl::TImageList* images);
+    virtual Vcl::TImageList* GetStateImages();
+    virtual void SetSmallImages(Vcl::TImageList* images);
+    virtual Vcl::TImageList* GetSmallImages();
+    virtual void SetLargeImages(Vcl::TImageList* images);
+    virtual Vcl::TImageList* GetLargeImages();
     virtual bool CanFormatCell(TSelectResult* result, int row, int column);
     virtual void SetAllMarks(bool marked);
     virtual void DrawCheckBox(QPainter& canvas, const QRect& rect, bool marked);
@@ -247,6 +257,8 @@ private:
     unsigned FFilledVersion = ~0u;
 
     void InvalidateItems();
+    // The item as FillItemCells and OnItemFilled make it, filled at most once per change.
+    const TListItem& FilledItem(int item);
     void QuickSortRange(int first, int last, std::vector<char>& selected, int& focused);
     int CompareRowsAt(int i, int j);
     void PrepareSortKeys();

@@ -7,6 +7,7 @@
 #include "foundation/waitcursor.h"
 #include "gui/framework/progressbox.h"
 #include "gui/lists/listsearchframe.h"
+#include "platform/vcl/imagelist.h"
 
 #include <QPainter>
 #include <QStyleOptionViewItem>
@@ -543,6 +544,21 @@ void TSelectResultFrame::ListDrawItem(QPainter& canvas, const QStyleOptionViewIt
     canvas.fillRect(cell, brush);
     if (!field)
         return;
+    if (column == 0) {
+        // The state picture, then the small one, each on a window-coloured strip 2 pixels wider
+        // than the picture; the text follows them.
+        const TListItem* filled = OnItemFilled ? &FilledItem(item) : nullptr;
+        for (int which = 0; which < 2; ++which) {
+            const Vcl::TImageList* images = which == 0 ? List->StateImages() : List->SmallImages();
+            if (!images)
+                continue;
+            const QRect strip(cell.left(), cell.top(), images->Width() + 2, cell.height());
+            canvas.fillRect(strip, List->palette().color(QPalette::Base));
+            const int index = !filled ? -1 : (which == 0 ? filled->StateIndex : filled->ImageIndex);
+            images->Draw(canvas, strip.left() + 1, strip.top() + (strip.height() - images->Height()) / 2, index);
+            cell.setLeft(strip.right() + 1);
+        }
+    }
     const Vcl::TAlignment alignment = List->ColumnAlignment(column);
     QString shown = text;
     if (alignment == Vcl::taLeftJustify)

@@ -16,6 +16,7 @@ class QStyleOptionViewItem;
 
 namespace Vcl {
 
+class TImageList;
 class TVirtualListModel;
 
 enum TAlignment : unsigned char { taLeftJustify = 0, taRightJustify = 1, taCenter = 2 };
@@ -58,6 +59,13 @@ public:
     bool ColumnClick() const { return FColumnClick; }
     void SetColumnClick(bool columnClick);
     bool HideSelection() const { return false; }
+    // The image lists of the items' state and small pictures and of the large icons; not owned.
+    TImageList* StateImages() const { return FStateImages; }
+    void SetStateImages(TImageList* images) { FStateImages = images; }
+    TImageList* SmallImages() const { return FSmallImages; }
+    void SetSmallImages(TImageList* images) { FSmallImages = images; }
+    TImageList* LargeImages() const { return FLargeImages; }
+    void SetLargeImages(TImageList* images) { FLargeImages = images; }
 
     bool IsSelected(int item) const;
     void SetSelected(int item, bool selected);
@@ -111,6 +119,9 @@ private:
 
     TVirtualListModel* FModel;
     bool FColumnClick = true;
+    TImageList* FStateImages = nullptr;
+    TImageList* FSmallImages = nullptr;
+    TImageList* FLargeImages = nullptr;
 };
 
 } // namespace Vcl

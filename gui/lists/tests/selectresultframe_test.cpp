@@ -3,6 +3,7 @@
 #include "datacore/selectquery.h"
 #include "datacore/selectresult.h"
 #include "foundation/tests/windowtestfixture.h"
+#include "platform/vcl/imagelist.h"
 #include "platform/vcl/panel.h"
 #include "resultgridsample.h"
 
@@ -435,6 +436,33 @@ TEST_F(SelectResultFrameTest, DrawsSelectedRowsInSelectionColoursOnlyWhenAsked)
     Frame.List->viewport()->update();
     QApplication::processEvents();
     EXPECT_EQ(Frame.grab().toImage().pixelColor(atView), Frame.List->palette().color(QPalette::Base));
+}
+
+TEST_F(SelectResultFrameTest, AnItemHandlerChangesTextsAndPicksPictures)
+{
+    Vcl::TImageList states(nullptr, 8, 8);
+    QImage red(8, 8, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    states.Add(red);
+    Frame.SetStateImages(&states);
+    EXPECT_EQ(Frame.GetStateImages(), &states);
+    Frame.OnItemFilled = [](TSelectResultFrame*, TSelectResultFrame::TListItem& item) {
+        item.SubItems[0] = item.SubItems[0] + QStringLiteral(" r.");
+        item.StateIndex = item.Index == 1 ? 0 : -1;
+    };
+    Frame.show();
+    Frame.RefreshResult(false);
+    QApplication::processEvents();
+    EXPECT_EQ(Cell(0, 1), QStringLiteral("05.03.2026 r."));
+    EXPECT_EQ(Cell(0, 0), QStringLiteral("Kowalski Jan"));
+    const QImage shot = Frame.grab().toImage();
+    auto pictureAt = [&](int item) {
+        const QRect bounds = Frame.List->ItemRect(item);
+        const QPoint centre = bounds.topLeft() + QPoint(1 + 4, bounds.height() / 2);
+        return shot.pixelColor(Frame.List->viewport()->mapTo(&Frame, centre));
+    };
+    EXPECT_EQ(pictureAt(1), QColor(Qt::red));
+    EXPECT_NE(pictureAt(0), QColor(Qt::red));
 }
 
 TEST_F(SelectResultFrameTest, ScreenshotWithPolishLettersSumsAndMarks)
