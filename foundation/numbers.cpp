@@ -179,7 +179,7 @@ QString TrimControls(const QString& text)
 }
 
 // The digits at [from, from + count) of a text, or -1 when one of them is not a digit.
-int FixedDigits(const QString& text, qsizetype from, qsizetype count)
+int StoreDateDigits(const QString& text, qsizetype from, qsizetype count)
 {
     int value = 0;
     for (qsizetype i = from; i < from + count; ++i) {
@@ -194,9 +194,9 @@ bool TryDBStrToDate(const QString& text, TDateTime& date)
 {
     // The store's own form, read without building texts: lists read thousands of dates.
     if (text.size() >= 10 && text[0].unicode() > u' ') {
-        const int year = FixedDigits(text, 0, 4);
-        const int month = FixedDigits(text, 5, 2);
-        const int day = FixedDigits(text, 8, 2);
+        const int year = StoreDateDigits(text, 0, 4);
+        const int month = StoreDateDigits(text, 5, 2);
+        const int day = StoreDateDigits(text, 8, 2);
         if (year >= 0 && month >= 0 && day >= 0)
             return TryEncodeDate(year, month, day, date);
     }

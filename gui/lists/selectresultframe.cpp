@@ -31,7 +31,7 @@ namespace {
 // The store's initial value of date and date-time properties, which the list shows empty.
 const TDateTime kResultFrameEmptyDate = EncodeDate(1970, 1, 1);
 
-int RoundHalfUp(double value)
+int ResultFrameRoundHalfUp(double value)
 {
     return int(std::floor(value + 0.5));
 }
@@ -41,7 +41,7 @@ int RoundHalfUp(double value)
 // themselves, it equals what the number formatting makes of the value, at a fraction of the
 // cost, which counts when a load formats the amounts of a hundred thousand rows. False for any
 // other text, which then goes the long way.
-bool FormatPlainNumber(const QString& text, int decimals, QString& out)
+bool ResultFrameFormatPlainNumber(const QString& text, int decimals, QString& out)
 {
     const qsizetype size = text.size();
     const bool negative = size > 0 && text[0] == u'-';
@@ -354,40 +354,28 @@ void TSelectResultFrame::PrepareDisplayTexts()
                 if (formatNumbers)
                     field->DisplayText = FormatNumber(value, column.Decimals);
                 break;
+            case 7:
             case 8:
+            case 9: {
                 if (value.isEmpty())
                     break;
-                if (field->AsDate() == kResultFrameEmptyDate) {
+                // The store's initial date or date-time: the cell shows nothing.
+                if ((column.Type == 8 ? field->AsDate() : field->AsDateTime()) == kResultFrameEmptyDate) {
                     field->SetValue(QString());
                     field->DisplayText.clear();
-                } else {
+                } else if (column.Type == 8) {
                     auto known = dates.constFind(value);
                     if (known == dates.cend())
                         known = dates.insert(value, c.toString(DateTimeToQDate(field->AsDate()), regional.ShortDateFormat));
                     field->DisplayText = *known;
-                }
-                break;
-            case 7:
-                if (value.isEmpty())
-                    break;
-                if (field->AsDateTime() == kResultFrameEmptyDate) {
-                    field->SetValue(QString());
-                    field->DisplayText.clear();
-                } else {
+                } else if (column.Type == 7) {
                     field->DisplayText = DateTimeToStr(field->AsDateTime());
-                }
-                break;
-            case 9:
-                if (value.isEmpty())
-                    break;
-                if (field->AsDateTime() == kResultFrameEmptyDate) {
-                    field->SetValue(QString());
-                    field->DisplayText.clear();
                 } else {
                     field->DisplayText =
                         c.toString(DateTimeToQDateTime(field->AsTime()).time(), regional.LongTimeFormat);
                 }
                 break;
+            }
             case 1:
                 field->DisplayText = field->AsBoolean() ? yes : no;
                 break;
@@ -405,7 +393,7 @@ QString TSelectResultFrame::FormatNumber(const QString& text, int decimals)
         decimals = point < 0 ? 0 : int(text.size() - point - 1);
     }
     QString plain;
-    if (FormatPlainNumber(text, decimals, plain))
+    if (ResultFrameFormatPlainNumber(text, decimals, plain))
         return plain;
     return FloatToDisplayStr(DBStrToFloat(text), decimals, true, false);
 }
@@ -779,7 +767,6 @@ void TSelectResultFrame::FitColumnsToWidth()
     for (double fraction : WidthFractions)
         fractionsFit = fractionsFit && fraction != 0;
     if (count > 0 && !fractionsFit) {
-        WidthFractions.clear();
         for (int c = 0; c < count; ++c)
             List->SetColumnWidth(c, usable / count);
     } else if (count > 0) {
@@ -790,12 +777,12 @@ void TSelectResultFrame::FitColumnsToWidth()
         for (int c = 0; c < count; ++c) {
             sum += WidthFractions[size_t(c)];
             if (c < count - 1) {
-                const int width = RoundHalfUp(usable * WidthFractions[size_t(c)]);
+                const int width = ResultFrameRoundHalfUp(usable * WidthFractions[size_t(c)]);
                 List->SetColumnWidth(c, width);
                 given += width;
             }
         }
-        List->SetColumnWidth(count - 1, RoundHalfUp(usable * sum) - given);
+        List->SetColumnWidth(count - 1, ResultFrameRoundHalfUp(usable * sum) - given);
     }
     List->EndUpdate();
 }
@@ -806,7 +793,7 @@ void TSelectResultFrame::ScaleColumnWidths()
         return;
     const double ratio = double(width()) / WidthBeforeResize;
     for (int c = 0; c < List->ColumnCount(); ++c)
-        List->SetColumnWidth(c, RoundHalfUp(List->ColumnWidth(c) * ratio));
+        List->SetColumnWidth(c, ResultFrameRoundHalfUp(List->ColumnWidth(c) * ratio));
 }
 
 int TSelectResultFrame::StoreColumnAlignments()

@@ -2,6 +2,7 @@
 
 #include "datacore/selectquery.h"
 #include "datacore/selectresult.h"
+#include "foundation/numbers.h"
 #include "foundation/tests/windowtestfixture.h"
 #include "platform/vcl/imagelist.h"
 #include "platform/vcl/panel.h"
@@ -114,6 +115,15 @@ TEST_F(SelectResultFrameTest, FormatNumberTakesTheDecimalsOfTheTextWhenNoneAreGi
     };
     for (const auto& c : cases)
         EXPECT_EQ(Frame.FormatNumber(QString::fromLatin1(c.Text), c.Decimals), c.Shown) << c.Text;
+    // Whatever way a text takes, it shows as the number formatting shows its value.
+    for (const char* text : {"0", "-0.00", "0.05", "-0.5", "100", "-1000.5", "999999999999999", "1234567890123456",
+                             "007", "1.", ".5", "12.345", "99.995", "-123456.78", "1e3", " 12"}) {
+        for (int decimals : {0, 2, 4}) {
+            const QString t = QString::fromLatin1(text);
+            EXPECT_EQ(Frame.FormatNumber(t, decimals), FloatToDisplayStr(DBStrToFloat(t), decimals, true, false))
+                << text << " with " << decimals;
+        }
+    }
 }
 
 TEST_F(SelectResultFrameTest, ACellHandlerCanKeepTheValueText)
