@@ -143,6 +143,8 @@ void BM_GridScrollTopToBottom(benchmark::State& state)
     QScrollBar* bar = grid.Frame.List->verticalScrollBar();
     double slowest = 0;
     double steps = 0;
+    double slow = 0; // steps over one frame (16 ms)
+    double total = 0;
     for (auto _ : state) {
         bar->setValue(0);
         QElapsedTimer timer;
@@ -150,12 +152,17 @@ void BM_GridScrollTopToBottom(benchmark::State& state)
             timer.start();
             bar->setValue(bar->value() + bar->pageStep());
             grid.Frame.List->viewport()->repaint();
-            slowest = std::max(slowest, double(timer.nsecsElapsed()) / 1e6);
+            const double ms = double(timer.nsecsElapsed()) / 1e6;
+            slowest = std::max(slowest, ms);
+            slow += ms > 16;
+            total += ms;
             ++steps;
         }
     }
     state.counters["steps"] = steps;
     state.counters["slowest_step_ms"] = slowest;
+    state.counters["steps_over_16ms"] = slow;
+    state.counters["mean_step_ms"] = steps > 0 ? total / steps : 0;
 }
 BENCHMARK(BM_GridScrollTopToBottom)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -165,6 +165,16 @@ TEST_F(SelectResultFrameTest, ARefreshThatKeepsTheResultDoesNotAskTheServer)
     EXPECT_EQ(SelectedNames(), QStringList({"Kovalsky Łukasz"}));
 }
 
+TEST_F(SelectResultFrameTest, AnEmptiedDateStaysEmptyWhenTheSameResultIsLoadedAgain)
+{
+    // The first load empties the store's initial date; reading that empty text as a date on
+    // the next load would show 30.12.1899.
+    Frame.RefreshResult(false);
+    Frame.RefreshResult(true);
+    EXPECT_EQ(Cell(1, 1), QString());
+    EXPECT_EQ(Cell(0, 1), QStringLiteral("05.03.2026"));
+}
+
 TEST_F(SelectResultFrameTest, SelectingAnIdNotShownChangesNothing)
 {
     Frame.RefreshResult(false);
