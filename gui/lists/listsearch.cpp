@@ -7,7 +7,7 @@
 
 bool TListSearch::FindFrom(int start)
 {
-    if (ResultFrame->GetRowCount() == 0)
+    if (!ResultFrame || !SearchFrame || ResultFrame->GetRowCount() == 0)
         return false;
     TSelectResult* result = ResultFrame->GetRow(0)->GetResult();
     const int columnIndex = result ? result->IndexOfColumn(uint32_t(SearchFrame->GetSearchColumn())) : -1;
