@@ -57,6 +57,7 @@ endfunction()
 #   Compiles every file below the folders into <target> as numeric resources of <module-name>:
 #   rcdata/<id-or-name>[.ext] and top-level <number>[.ext] files are RCDATA, strings.tsv the
 #   string table ("<id><TAB><text>" lines, UTF-8). See platform/os/resources.h.
+#   A target may embed several modules, one call each.
 function(qm_resources target module)
   set(folders ${ARGN})
   set(files)
@@ -65,12 +66,14 @@ function(qm_resources target module)
     list(APPEND files ${more})
   endforeach()
   list(JOIN folders "," folder_arg)
-  set(out ${CMAKE_CURRENT_BINARY_DIR}/${target}_resources.cpp)
+  set(out ${CMAKE_CURRENT_BINARY_DIR}/${target}_${module}_resources.cpp)
   add_custom_command(OUTPUT ${out}
     COMMAND ${CMAKE_COMMAND} -DMODULE=${module} -DFOLDERS=${folder_arg} -DOUT=${out}
     VERBATIM
             -P ${PROJECT_SOURCE_DIR}/cmake/EmbedResources.cmake
     DEPENDS ${files} ${PROJECT_SOURCE_DIR}/cmake/EmbedResources.cmake
     COMMENT "Embedding ${module} resources")
+  # Each generated file defines its table in an anonymous namespace under the same names.
+  set_source_files_properties(${out} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
   target_sources(${target} PRIVATE ${out})
 endfunction()

@@ -16,7 +16,8 @@ public:
     TSelectField& operator=(const TSelectField&) = delete;
     virtual ~TSelectField();
 
-    // Unreadable or empty text reads as 0, false or the empty date.
+    // Unreadable or empty text reads as 0, false or the empty date; AsUnsigned reads the whole
+    // unsigned 32-bit range (object ids above 2,147,483,647 included), anything else as 0.
     virtual int AsInteger() const;
     virtual uint32_t AsUnsigned() const;
     virtual double AsDouble() const;
@@ -35,6 +36,10 @@ public:
     const QString& GetValue() const { return FValue; }
     void SetValue(const QString& value) { FValue = value; }
     TSelectRecord* GetRecord() const { return FRecord; }
+
+    // The value as the list frame shows it, filled once per load by the frame; empty means
+    // the value text is shown as it stands.
+    QString DisplayText;
 
 private:
     int Position() const;

@@ -23,6 +23,9 @@ public:
 
     TSelectResult* GetResult() const { return FResult; }
 
+    // The row's check-box mark in a list; only the list frame reads and writes it.
+    bool Marked = false;
+
 private:
     TSelectResult* FResult;
 };

@@ -21,7 +21,10 @@ int TSelectField::AsInteger() const
 
 uint32_t TSelectField::AsUnsigned() const
 {
-    return uint32_t(TextToInt(FValue));
+    // Through 64 bits: a 32-bit signed reading would turn ids above 2,147,483,647 into 0, and a
+    // negative text wrapped around could name another object.
+    const int64_t value = TextToInt64(FValue);
+    return value < 0 || value > int64_t(UINT32_MAX) ? 0u : uint32_t(value);
 }
 
 double TSelectField::AsDouble() const

@@ -178,8 +178,28 @@ QString TrimControls(const QString& text)
     return text.mid(start, end - start);
 }
 
+// The digits at [from, from + count) of a text, or -1 when one of them is not a digit.
+int StoreDateDigits(const QString& text, qsizetype from, qsizetype count)
+{
+    int value = 0;
+    for (qsizetype i = from; i < from + count; ++i) {
+        if (!IsAsciiDigit(text[i]))
+            return -1;
+        value = value * 10 + (text[i].unicode() - u'0');
+    }
+    return value;
+}
+
 bool TryDBStrToDate(const QString& text, TDateTime& date)
 {
+    // The store's own form, read without building texts: lists read thousands of dates.
+    if (text.size() >= 10 && text[0].unicode() > u' ') {
+        const int year = StoreDateDigits(text, 0, 4);
+        const int month = StoreDateDigits(text, 5, 2);
+        const int day = StoreDateDigits(text, 8, 2);
+        if (year >= 0 && month >= 0 && day >= 0)
+            return TryEncodeDate(year, month, day, date);
+    }
     QString s = TrimControls(text);
     if (s.size() < 10)
         return false;
@@ -412,10 +432,50 @@ double DBStrToFloat(const QString& text)
     return ParseDBFloat(text);
 }
 
+namespace {
+
+// The common store form, an optional "-", 1 to 18 digits and at most one "." followed by 1 to
+// 18 digits, read without building texts and with the same arithmetic as ParseDBFloat.
+bool TryParsePlainDBFloat(const QString& text, double& result)
+{
+    const qsizetype size = text.size();
+    qsizetype i = size > 0 && text[0] == u'-' ? 1 : 0;
+    const bool negative = i == 1;
+    int64_t integer = 0;
+    const qsizetype integerStart = i;
+    while (i < size && IsAsciiDigit(text[i]))
+        integer = integer * 10 + (text[i++].unicode() - u'0');
+    const qsizetype integerDigits = i - integerStart;
+    if (integerDigits == 0 || integerDigits > 18)
+        return false;
+    int64_t fraction = 0;
+    long double scale = 1;
+    if (i < size) {
+        if (text[i] != u'.')
+            return false;
+        const qsizetype fractionStart = ++i;
+        while (i < size && IsAsciiDigit(text[i])) {
+            fraction = fraction * 10 + (text[i++].unicode() - u'0');
+            scale *= 10;
+        }
+        if (i < size || i == fractionStart || i - fractionStart > 18)
+            return false;
+    }
+    long double value = static_cast<long double>(integer);
+    if (scale != 1)
+        value += static_cast<long double>(fraction) / scale;
+    result = static_cast<double>(negative ? -value : value);
+    return true;
+}
+
+} // namespace
+
 double ParseDBFloat(const QString& text)
 {
     if (text.isEmpty())
         return 0;
+    if (double plain; TryParsePlainDBFloat(text, plain))
+        return plain;
     QString s = text;
     const bool negative = s.startsWith(u'-');
     if (negative)
@@ -669,6 +729,17 @@ Currency TextToCurr(const QString& text)
 
 int64_t TextToInt64(const QString& text)
 {
+    // A plain number of up to 18 digits, as ids and counts are stored, reads without the
+    // texts that the general path builds.
+    const qsizetype start = !text.isEmpty() && text[0] == u'-' ? 1 : 0;
+    if (text.size() > start && text.size() - start <= 18) {
+        int64_t plain = 0;
+        qsizetype i = start;
+        while (i < text.size() && IsAsciiDigit(text[i]))
+            plain = plain * 10 + (text[i++].unicode() - u'0');
+        if (i == text.size())
+            return start ? -plain : plain;
+    }
     const std::string digits = ExtractDigits(text).toStdString();
     if (digits.empty())
         return 0;

@@ -117,6 +117,37 @@ TEST(SelectResult, RejectsMalformedDocuments)
     EXPECT_THROW(result.ReadXml("<select/>"), EFakeDatabaseError);
 }
 
+TEST(SelectResult, ReadsIdsAsUnsignedThirtyTwoBitNumbers)
+{
+    struct Case {
+        const char* Text;
+        uint32_t Id;
+    };
+    const Case cases[] = {
+        {"7", 7u},
+        {"2147483647", 2147483647u},
+        {"2147483648", 2147483648u}, // above the signed range: still its own id
+        {"4294967295", 4294967295u},
+        {"4294967296", 0u},          // outside 32 bits: no id rather than another object's
+        {"-1", 0u},                  // never wraps around to 4294967295
+        {"", 0u},
+    };
+    TSelectResult result;
+    for (const Case& c : cases) {
+        Fill(result, {c.Text, "x"});
+        EXPECT_EQ(result.GetRecord(0)->GetField(0)->AsUnsigned(), c.Id) << c.Text;
+    }
+}
+
+TEST(SelectResult, NewRowsAreUnmarkedAndFieldsHaveNoDisplayText)
+{
+    TSelectResult result;
+    Fill(result, {"1", "a"});
+    EXPECT_FALSE(result.GetRecord(0)->Marked);
+    EXPECT_TRUE(result.GetRecord(0)->GetField(1)->DisplayText.isEmpty());
+    EXPECT_FALSE(result.AddRecord()->Marked);
+}
+
 TEST(SelectResult, SortsByTheColumnsType)
 {
     const struct {

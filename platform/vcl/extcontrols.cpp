@@ -45,7 +45,18 @@ TPanel::TPanel(TComponent* owner, QWidget* parent) : QFrame(ParentFor(owner, par
 
 void TPanel::SetCaption(const QString& caption)
 {
+    if (caption == FCaption)
+        return;
     FCaption = caption;
+    update();
+}
+
+void TPanel::SetAlignment(Qt::Alignment alignment)
+{
+    alignment &= Qt::AlignHorizontal_Mask;
+    if (alignment == FAlignment)
+        return;
+    FAlignment = alignment;
     update();
 }
 
@@ -71,7 +82,7 @@ void TPanel::paintEvent(QPaintEvent* event)
         return;
     QPainter painter(this);
     painter.setPen(palette().color(foregroundRole()));
-    painter.drawText(contentsRect(), Qt::AlignCenter, FCaption);
+    painter.drawText(contentsRect(), int(FAlignment | Qt::AlignVCenter), FCaption);
 }
 
 TBevel::TBevel(TComponent* owner, QWidget* parent) : QFrame(ParentFor(owner, parent)), TGraphicControl(owner)

@@ -18,12 +18,16 @@ public:
     QString WindowText() override { return FCaption; }
     void SetWindowText(const QString& text) override { SetCaption(text); }
     void SetBevelOuter(TBevelCut bevel);
+    // Where the caption stands (horizontally; it is always centred vertically).
+    Qt::Alignment Alignment() const { return FAlignment; }
+    void SetAlignment(Qt::Alignment alignment);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QString FCaption;
+    Qt::Alignment FAlignment = Qt::AlignHCenter;
 };
 
 } // namespace Vcl

@@ -1,0 +1,867 @@
+// Loading a result: columns, display texts, visible rows, widths and the resize timer.
+#include "gui/lists/selectresultframe.h"
+
+#include "datacore/selectquery.h"
+#include "datacore/selectresult.h"
+#include "foundation/datetime.h"
+#include "foundation/numbers.h"
+#include "foundation/strutils.h"
+#include "foundation/waitcursor.h"
+#include "gui/lists/listsearch.h"
+#include "gui/lists/listsearchframe.h"
+#include "platform/os/regionalsettings.h"
+#include "platform/vcl/menus.h"
+#include "platform/vcl/panel.h"
+#include "platform/vcl/timer.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QHeaderView>
+#include <QLocale>
+#include <QMenu>
+#include <QResizeEvent>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+VCL_DEFINE_CLASS(TSelectResultFrame, Vcl::TFrame::StaticClass())
+
+namespace {
+
+// The store's initial value of date and date-time properties, which the list shows empty.
+const TDateTime kResultFrameEmptyDate = EncodeDate(1970, 1, 1);
+
+int ResultFrameRoundHalfUp(double value)
+{
+    return int(std::floor(value + 0.5));
+}
+
+// The display form of a plain store number ("-", digits, "." and digits) that needs no rounding:
+// at most 15 significant digits and no more decimals than asked for. Written from the digits
+// themselves, it equals what the number formatting makes of the value, at a fraction of the
+// cost, which counts when a load formats the amounts of a hundred thousand rows. False for any
+// other text, which then goes the long way.
+bool ResultFrameFormatPlainNumber(const QString& text, int decimals, QString& out)
+{
+    const qsizetype size = text.size();
+    const bool negative = size > 0 && text[0] == u'-';
+    qsizetype i = negative ? 1 : 0;
+    const qsizetype integerStart = i;
+    while (i < size && text[i] >= u'0' && text[i] <= u'9')
+        ++i;
+    const qsizetype integerEnd = i;
+    qsizetype fractionStart = i;
+    if (i < size) {
+        if (text[i] != u'.')
+            return false;
+        fractionStart = ++i;
+        while (i < size && text[i] >= u'0' && text[i] <= u'9')
+            ++i;
+        if (i < size || i == fractionStart)
+            return false;
+    }
+    const qsizetype integerDigits = integerEnd - integerStart;
+    const qsizetype fractionDigits = size - fractionStart;
+    // A lone "0" or no leading zero; no more decimals than shown.
+    if (integerDigits == 0 || (integerDigits > 1 && text[integerStart] == u'0') || fractionDigits > decimals)
+        return false;
+    qsizetype significant = 0;
+    bool leading = true;
+    bool nonZero = false;
+    for (qsizetype k = integerStart; k < size; ++k) {
+        if (text[k] == u'.')
+            continue;
+        nonZero = nonZero || text[k] != u'0';
+        leading = leading && text[k] == u'0';
+        significant += !leading;
+    }
+    // Zero keeps no sign, which the formatting decides for itself.
+    if (significant > 15 || !nonZero)
+        return false;
+    const Platform::RegionalSettings& regional = Platform::Regional();
+    out.clear();
+    out.reserve(size + integerDigits / 3 + decimals + 2);
+    if (negative)
+        out += u'-';
+    for (qsizetype k = integerStart; k < integerEnd; ++k) {
+        if (k > integerStart && (integerEnd - k) % 3 == 0)
+            out += regional.ThousandSeparator;
+        out += text[k];
+    }
+    if (decimals > 0) {
+        out += regional.DecimalSeparator;
+        for (qsizetype k = fractionStart; k < size; ++k)
+            out += text[k];
+        for (qsizetype k = fractionDigits; k < decimals; ++k)
+            out += u'0';
+    }
+    return true;
+}
+
+} // namespace
+
+TSelectResultFrame::TSumCell::~TSumCell()
+{
+    delete Panel;
+}
+
+TSelectResultFrame::TSelectResultFrame(Vcl::TComponent* owner, QWidget* parent)
+    : Vcl::TFrame(owner, parent), Search(new TListSearch(this))
+{
+    SetName(QStringLiteral("SelectResultFrame"));
+    resize(320, 240);
+    setFocusPolicy(Qt::TabFocus);
+    SummedColumns.Include(0);
+    SumCells.SetOwnsItems(true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    List = new Vcl::TVirtualListView(this, this);
+    List->SetName(QStringLiteral("List"));
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(13);
+    List->setFont(font);
+    List->verticalHeader()->setDefaultSectionSize(List->fontMetrics().height() + 6);
+    layout->addWidget(List, 1);
+    List->OnData = [this](int item, int column) { return ListData(item, column); };
+    List->OnDrawCell = [this](QPainter& canvas, const QStyleOptionViewItem& option, int item, int column) {
+        ListDrawItem(canvas, option, item, column);
+    };
+    List->OnColumnClick = [this](int index) { ListColumnClick(index); };
+    List->OnClick = [this](const QPoint& point) { ListClick(point); };
+    List->OnDblClick = [this] { ListDblClick(); };
+    List->OnKeyDown = [this](int key, Qt::KeyboardModifiers shift) { ListKeyDown(key, shift); };
+    List->OnKeyUp = [this](int key, Qt::KeyboardModifiers shift) { ListKeyUp(key, shift); };
+    List->OnSelectionChange = [this] { ListSelectItem(); };
+    List->OnCustomDraw = [this] { ListCustomDraw(); };
+
+    SumPanel = new Vcl::TPanel(this, this);
+    SumPanel->SetName(QStringLiteral("SumPanel"));
+    SumPanel->SetBevelOuter(Vcl::TPanel::bvLowered);
+    SumPanel->setFixedHeight(24);
+    SumPanel->hide();
+    layout->addWidget(SumPanel);
+
+    ResizeTimer = new Vcl::TTimer(this);
+    ResizeTimer->SetName(QStringLiteral("ResizeTimer"));
+    ResizeTimer->SetEnabled(false);
+    ResizeTimer->SetInterval(400);
+    ResizeTimer->OnTimer = [this](Vcl::TTimer*) { ResizeTimerTimer(); };
+}
+
+TSelectResultFrame::~TSelectResultFrame()
+{
+    StopResizeTimer();
+    List->OnData = nullptr;
+    List->OnDrawCell = nullptr;
+    List->OnSelectionChange = nullptr;
+    List->OnCustomDraw = nullptr;
+    SumCells.Clear();
+    if (SearchFrame)
+        SearchFrame->Search = nullptr;
+    delete Search;
+}
+
+TSelectResult* TSelectResultFrame::Result() const
+{
+    return Query ? Query->GetResult() : nullptr;
+}
+
+bool TSelectResultFrame::IsShownColumn(int column) const
+{
+    if (HiddenColumns.Contains(unsigned(column)))
+        return false;
+    return !(column == IdColumn && !ShowIdColumn);
+}
+
+bool TSelectResultFrame::RowPassesFilters(TSelectRecord*)
+{
+    return true;
+}
+
+void TSelectResultFrame::InvalidateItems()
+{
+    ++FItemsVersion;
+    List->InvalidateItems();
+}
+
+// ---- Loading
+
+void TSelectResultFrame::LoadResult()
+{
+    TWaitCursor wait;
+    Rows.clear();
+    TSelectResult* result = Result();
+    if (!result)
+        return;
+    PrepareDisplayTexts();
+    if (SearchAttached && SearchFrame) {
+        TColsRange excluded(HiddenColumns);
+        SearchFrame->LoadColumns(result, excluded);
+    }
+    if (AutoAlign) {
+        std::vector<Vcl::TAlignment> alignments;
+        for (unsigned c = 0; c < result->GetColumnCount(); ++c) {
+            if (!IsShownColumn(int(result->GetColumnSymbol(c))))
+                continue;
+            switch (result->GetColumnType(c)) {
+            case 1: case 2: case 3: case 4: case 7: case 8: case 9: case 12:
+                alignments.push_back(Vcl::taCenter);
+                break;
+            case 5:
+                alignments.push_back(Vcl::taRightJustify);
+                break;
+            default:
+                alignments.push_back(Vcl::taLeftJustify);
+                break;
+            }
+        }
+        Alignments = alignments;
+    }
+    Filling = true;
+    List->BeginUpdate();
+    CreateColumns();
+    BuildVisibleRows();
+    SortColumn = 0;
+    if (Query->GetOrderMode() == TSelectQuery::omIndex)
+        SortColumn = int(result->GetColumnSymbol(Query->GetOrderBy()));
+    else if (Query->GetOrderMode() == TSelectQuery::omColumn)
+        SortColumn = int(Query->GetOrderBy());
+    SortIndex = SortColumn ? result->IndexOfColumn(uint32_t(SortColumn)) : -1;
+    Ascending = Query->GetAscending();
+    Filling = false;
+    SortRows();
+    RenumberRows();
+    List->EndUpdate();
+    CreateSumPanel();
+    UpdateSums();
+    if (SearchFrame)
+        SearchFrame->ResetSearch();
+    DoRowsChanged();
+    DoSelectionChanged();
+}
+
+void TSelectResultFrame::RefreshResult(bool keepResult)
+{
+    int64_t id = -1;
+    if (IdColumn && GetSelectedCount() > 0)
+        id = RowId(GetSelectedObject(0));
+    if (!keepResult && Query)
+        Query->Run();
+    LoadResult();
+    if (id > 0) {
+        for (size_t i = 0; i < Rows.size(); ++i) {
+            if (RowId(Rows[i]) == uint32_t(id)) {
+                SelectItem(int(i), true);
+                List->SetFocused(int(i), true);
+                List->MakeVisible(int(i));
+                break;
+            }
+        }
+    }
+    UpdateSums();
+}
+
+uint32_t TSelectResultFrame::RowId(TSelectRecord* row) const
+{
+    if (!row || !IdColumn)
+        return 0;
+    TSelectField* field = row->FieldBySymbol(uint32_t(IdColumn));
+    return field ? field->AsUnsigned() : 0;
+}
+
+void TSelectResultFrame::CreateColumns()
+{
+    std::vector<int> oldWidths;
+    for (int c = 0; c < List->ColumnCount(); ++c)
+        oldWidths.push_back(List->ColumnWidth(c));
+    ClearItems();
+    List->ClearColumns();
+    ColumnNumbers.clear();
+    FFieldIndexes.clear();
+    if (TSelectResult* result = Result()) {
+        for (unsigned c = 0; c < result->GetColumnCount(); ++c) {
+            const int column = int(result->GetColumnSymbol(c));
+            if (!IsShownColumn(column))
+                continue;
+            List->AddColumn(result->GetColumnAlias(c), column);
+            ColumnNumbers.push_back(column);
+            FFieldIndexes.push_back(int(c));
+        }
+    }
+    ApplyColumnAlignments();
+    const int count = List->ColumnCount();
+    if (count == int(oldWidths.size())) {
+        for (int c = 0; c < count; ++c)
+            List->SetColumnWidth(c, oldWidths[size_t(c)]);
+    } else if (count == int(WidthFractions.size())) {
+        FitColumnsToWidth();
+    }
+}
+
+void TSelectResultFrame::PrepareDisplayTexts()
+{
+    TSelectResult* result = Result();
+    if (!result)
+        return;
+    const Platform::RegionalSettings& regional = Platform::Regional();
+    const QLocale c = QLocale::c();
+    const QString yes = BoolToDisplayStr(true);
+    const QString no = BoolToDisplayStr(false);
+    const QString lineBreak = QStringLiteral("\r\n");
+    const bool formatNumbers = int(Decimals.size()) == GetVisibleColumnCount();
+    // The shown columns with their types and their place among the shown columns.
+    struct ShownColumn {
+        unsigned Index;
+        uint32_t Type;
+        int Decimals;
+    };
+    std::vector<ShownColumn> shown;
+    for (unsigned col = 0; col < result->GetColumnCount(); ++col) {
+        if (!IsShownColumn(int(result->GetColumnSymbol(col))))
+            continue;
+        const size_t j = shown.size();
+        shown.push_back({col, result->GetColumnType(col), formatNumbers ? Decimals[j] : 0});
+    }
+    // A list holds few distinct dates among many rows: each is formatted once.
+    QHash<QString, QString> dates;
+    FNumbers.assign(result->GetColumnCount(), {});
+    std::vector<std::vector<double>*> numbers; // per shown column, null when not kept
+    for (const ShownColumn& column : shown) {
+        numbers.push_back(CachesNumbers(column.Index) ? &FNumbers[column.Index] : nullptr);
+        if (numbers.back())
+            numbers.back()->assign(result->GetRecordCount(), 0.0);
+    }
+    const unsigned rows = result->GetRecordCount();
+    for (unsigned r = 0; r < rows; ++r) {
+        TSelectRecord* row = result->GetRecord(r);
+        for (size_t j = 0; j < shown.size(); ++j) {
+            const ShownColumn& column = shown[j];
+            TSelectField* field = row->GetField(column.Index);
+            if (field && numbers[j])
+                (*numbers[j])[r] = field->AsDouble();
+            if (!field || !CanFormatCell(result, int(r), int(column.Index)))
+                continue;
+            const QString& value = field->GetValue();
+            switch (column.Type) {
+            case 10:
+                field->DisplayText = value.contains(lineBreak) ? ReplaceLineBreaks(value, QStringLiteral(" ")) : value;
+                break;
+            case 4:
+            case 5:
+                if (formatNumbers)
+                    field->DisplayText = FormatNumber(value, column.Decimals);
+                break;
+            case 7:
+            case 8:
+            case 9: {
+                if (value.isEmpty())
+                    break;
+                // The store's initial date or date-time: the cell shows nothing.
+                if ((column.Type == 8 ? field->AsDate() : field->AsDateTime()) == kResultFrameEmptyDate) {
+                    field->SetValue(QString());
+                    field->DisplayText.clear();
+                } else if (column.Type == 8) {
+                    auto known = dates.constFind(value);
+                    if (known == dates.cend())
+                        known = dates.insert(value, c.toString(DateTimeToQDate(field->AsDate()), regional.ShortDateFormat));
+                    field->DisplayText = *known;
+                } else if (column.Type == 7) {
+                    field->DisplayText = DateTimeToStr(field->AsDateTime());
+                } else {
+                    field->DisplayText =
+                        c.toString(DateTimeToQDateTime(field->AsTime()).time(), regional.LongTimeFormat);
+                }
+                break;
+            }
+            case 1:
+                field->DisplayText = field->AsBoolean() ? yes : no;
+                break;
+            default:
+                break;
+            }
+        }
+    }
+}
+
+QString TSelectResultFrame::FormatNumber(const QString& text, int decimals)
+{
+    if (decimals < 0) {
+        const qsizetype point = text.indexOf(u'.');
+        decimals = point < 0 ? 0 : int(text.size() - point - 1);
+    }
+    QString plain;
+    if (ResultFrameFormatPlainNumber(text, decimals, plain))
+        return plain;
+    return FloatToDisplayStr(DBStrToFloat(text), decimals, true, false);
+}
+
+bool TSelectResultFrame::CanFormatCell(TSelectResult* result, int row, int column)
+{
+    bool format = true;
+    if (OnCanFormatCell)
+        OnCanFormatCell(this, result, row, column, format);
+    return format;
+}
+
+bool TSelectResultFrame::CachesNumbers(unsigned columnIndex) const
+{
+    TSelectResult* result = Result();
+    const uint32_t type = result->GetColumnType(columnIndex);
+    if (type == 4 || type == 5)
+        return true;
+    const uint32_t column = result->GetColumnSymbol(columnIndex);
+    return SumsEnabled && type <= 12 && (SummedTypes & (1u << type)) &&
+           (SummedColumns.Contains(0) || SummedColumns.Contains(column));
+}
+
+const std::vector<double>* TSelectResultFrame::CachedNumbers(int columnIndex)
+{
+    TSelectResult* result = Result();
+    if (!result || columnIndex < 0 || size_t(columnIndex) >= FNumbers.size() || FRowSlots.size() != Rows.size())
+        return nullptr;
+    const std::vector<double>& numbers = FNumbers[size_t(columnIndex)];
+    if (numbers.size() != result->GetRecordCount())
+        return nullptr;
+    // Rows may have been changed from outside: every visible row must still be the result's
+    // row that its slot names.
+    for (size_t i = 0; i < Rows.size(); ++i)
+        if (result->GetRecord(FRowSlots[i]) != Rows[i])
+            return nullptr;
+    return &numbers;
+}
+
+int TSelectResultFrame::GetVisibleColumnCount()
+{
+    TSelectResult* result = Result();
+    if (!result)
+        return 0;
+    int count = 0;
+    for (unsigned c = 0; c < result->GetColumnCount(); ++c)
+        count += IsShownColumn(int(result->GetColumnSymbol(c)));
+    return count;
+}
+
+// ---- Rows and cells
+
+void TSelectResultFrame::ClearItems()
+{
+    List->SetItemCount(0);
+    InvalidateItems();
+}
+
+void TSelectResultFrame::BuildVisibleRows()
+{
+    ClearItems();
+    Rows.clear();
+    FRowSlots.clear();
+    TSelectResult* result = Result();
+    if (!result)
+        return;
+    const unsigned count = result->GetRecordCount();
+    Rows.reserve(count);
+    FRowSlots.reserve(count);
+    for (unsigned r = 0; r < count; ++r) {
+        TSelectRecord* row = result->GetRecord(r);
+        if (RowPassesFilters(row)) {
+            Rows.push_back(row);
+            FRowSlots.push_back(r);
+        }
+    }
+    // The virtual list holds a count only; one change for all the rows.
+    List->SetItemCount(int(Rows.size()));
+}
+
+void TSelectResultFrame::FillRows()
+{
+    {
+        TWaitCursor wait;
+        Filling = true;
+        List->BeginUpdate();
+        BuildVisibleRows();
+        Filling = false;
+        SortRows();
+        List->EndUpdate();
+    }
+    RenumberRows();
+    DoRowsChanged();
+}
+
+QString TSelectResultFrame::ListData(int item, int column)
+{
+    if (Busy || item < 0 || size_t(item) >= Rows.size() || column < 0 || size_t(column) >= FFieldIndexes.size())
+        return QString();
+    if (OnItemFilled) {
+        const TListItem& filled = FilledItem(item);
+        return column == 0 ? filled.Caption : filled.SubItems.value(column - 1);
+    }
+    // Without a handler that may change them, the cells come straight from the row.
+    TSelectField* field = Rows[size_t(item)]->GetField(unsigned(FFieldIndexes[size_t(column)]));
+    if (!field)
+        return QString();
+    return field->DisplayText.isEmpty() ? field->GetValue() : field->DisplayText;
+}
+
+const TSelectResultFrame::TListItem& TSelectResultFrame::FilledItem(int item)
+{
+    TSelectRecord* row = GetRow(item);
+    if (FFilledVersion != FItemsVersion || FFilledItem.Index != item || FFilledItem.Data != row) {
+        FFilledItem = TListItem();
+        FFilledItem.Index = item;
+        FFilledItem.Data = row;
+        FillItemCells(FFilledItem);
+        FFilledVersion = FItemsVersion;
+    }
+    return FFilledItem;
+}
+
+void TSelectResultFrame::SetStateImages(Vcl::TImageList* images)
+{
+    List->SetStateImages(images);
+    InvalidateItems();
+}
+
+Vcl::TImageList* TSelectResultFrame::GetStateImages()
+{
+    return List->StateImages();
+}
+
+void TSelectResultFrame::SetSmallImages(Vcl::TImageList* images)
+{
+    List->SetSmallImages(images);
+    InvalidateItems();
+}
+
+Vcl::TImageList* TSelectResultFrame::GetSmallImages()
+{
+    return List->SmallImages();
+}
+
+void TSelectResultFrame::SetLargeImages(Vcl::TImageList* images)
+{
+    List->SetLargeImages(images);
+    InvalidateItems();
+}
+
+Vcl::TImageList* TSelectResultFrame::GetLargeImages()
+{
+    return List->LargeImages();
+}
+
+void TSelectResultFrame::FillItemCells(TListItem& item)
+{
+    TSelectRecord* row = item.Data;
+    if (!row)
+        return;
+    const int columns = List->ColumnCount();
+    while (item.SubItems.size() < columns - 1)
+        item.SubItems.append(QString());
+    for (int c = 0; c < columns && size_t(c) < FFieldIndexes.size(); ++c) {
+        TSelectField* field = row->GetField(unsigned(FFieldIndexes[size_t(c)]));
+        const QString text =
+            !field ? QString() : (field->DisplayText.isEmpty() ? field->GetValue() : field->DisplayText);
+        if (c == 0)
+            item.Caption = text;
+        else
+            item.SubItems[c - 1] = text;
+    }
+    if (OnItemFilled)
+        OnItemFilled(this, item);
+}
+
+bool TSelectResultFrame::HasRowNumberColumn()
+{
+    return RowNumbers && List->ColumnCount() > 0 && IdColumn != 0 && List->ColumnTag(0) == IdColumn;
+}
+
+void TSelectResultFrame::RenumberRows()
+{
+    if (!HasRowNumberColumn() || FFieldIndexes.empty())
+        return;
+    const unsigned index = unsigned(FFieldIndexes[0]);
+    for (size_t i = 0; i < Rows.size(); ++i)
+        if (TSelectField* field = Rows[i]->GetField(index))
+            field->DisplayText = QString::number(i + 1);
+    InvalidateItems();
+}
+
+int TSelectResultFrame::GetRowCount()
+{
+    return int(Rows.size());
+}
+
+TSelectRecord* TSelectResultFrame::GetRow(int index)
+{
+    return index >= 0 && size_t(index) < Rows.size() ? Rows[size_t(index)] : nullptr;
+}
+
+int TSelectResultFrame::IndexOfRow(TSelectRecord* row)
+{
+    for (size_t i = 0; i < Rows.size(); ++i)
+        if (Rows[i] == row)
+            return int(i);
+    return -1;
+}
+
+void TSelectResultFrame::DeleteRow(TSelectRecord* row)
+{
+    const int index = IndexOfRow(row);
+    TSelectResult* result = Result();
+    if (index < 0 || !result)
+        return;
+    // The selection of the items behind the deleted one moves up with them.
+    std::vector<Vcl::TVirtualListView::TItemRun> runs;
+    for (const auto& run : List->SelectedRuns()) {
+        for (int i = run.first; i <= run.second; ++i) {
+            if (i == index)
+                continue;
+            const int at = i > index ? i - 1 : i;
+            if (!runs.empty() && runs.back().second == at - 1)
+                runs.back().second = at;
+            else
+                runs.emplace_back(at, at);
+        }
+    }
+    int focused = List->FocusedItem();
+    Rows.erase(Rows.begin() + index);
+    // The rows behind it move up in the result: the kept numbers no longer fit.
+    FRowSlots.clear();
+    FNumbers.clear();
+    result->Remove(row);
+    List->SetItemCount(int(Rows.size()));
+    List->SetSelectedRuns(runs);
+    if (focused > index)
+        --focused;
+    if (focused >= 0 && focused != index)
+        List->SetFocused(focused, true);
+    InvalidateItems();
+}
+
+int TSelectResultFrame::GetColumnId(int index)
+{
+    return index >= 0 && index < List->ColumnCount() ? int(List->ColumnTag(index)) : 0;
+}
+
+// ---- Configuration
+
+bool TSelectResultFrame::GetMultiSelect()
+{
+    return List->MultiSelect();
+}
+
+void TSelectResultFrame::SetMultiSelect(bool multiSelect)
+{
+    List->SetMultiSelect(multiSelect);
+}
+
+void TSelectResultFrame::SetPopupMenu(Vcl::TPopupMenu* menu)
+{
+    List->setContextMenuPolicy(menu ? Qt::CustomContextMenu : Qt::DefaultContextMenu);
+    QObject::disconnect(List, &QWidget::customContextMenuRequested, nullptr, nullptr);
+    if (menu)
+        QObject::connect(List, &QWidget::customContextMenuRequested, List, [this, menu](const QPoint& point) {
+            menu->Menu()->popup(List->viewport()->mapToGlobal(point));
+        });
+}
+
+QFont TSelectResultFrame::GetListFont()
+{
+    return List->font();
+}
+
+void TSelectResultFrame::SetListFontColor(const QColor& color)
+{
+    QPalette palette = List->palette();
+    palette.setColor(QPalette::Text, color);
+    List->setPalette(palette);
+}
+
+bool TSelectResultFrame::GetColumnClick()
+{
+    return List->ColumnClick();
+}
+
+void TSelectResultFrame::SetColumnClick(bool columnClick)
+{
+    List->SetColumnClick(columnClick);
+}
+
+void TSelectResultFrame::SetDrawCellHandler(TDrawCellEvent handler)
+{
+    OnDrawCell = std::move(handler);
+}
+
+void TSelectResultFrame::SetVisibleColumns(const TColsRange& visible)
+{
+    for (unsigned column = 1; column <= 4095; ++column) {
+        if (visible.Contains(column))
+            HiddenColumns.Exclude(column);
+        else
+            HiddenColumns.Include(column);
+    }
+}
+
+void TSelectResultFrame::SetColumnWidthFractions(const std::vector<double>* fractions)
+{
+    if (fractions)
+        WidthFractions = *fractions;
+}
+
+void TSelectResultFrame::SetColumnAlignments(const std::vector<Vcl::TAlignment>* alignments)
+{
+    if (alignments)
+        Alignments = *alignments;
+}
+
+void TSelectResultFrame::SetColumnDecimals(const std::vector<int>* decimals)
+{
+    if (decimals)
+        Decimals = *decimals;
+}
+
+void TSelectResultFrame::SetAllColumnDecimals(int decimals, int count)
+{
+    Decimals.assign(size_t(std::max(count, 0)), decimals);
+}
+
+void TSelectResultFrame::GetColumnWidthFractions(std::vector<double>& fractions)
+{
+    StoreColumnWidths();
+    fractions = WidthFractions;
+}
+
+void TSelectResultFrame::GetColumnAlignments(std::vector<Vcl::TAlignment>& alignments)
+{
+    StoreColumnAlignments();
+    alignments = Alignments;
+}
+
+void TSelectResultFrame::GetColumnDecimals(std::vector<int>& decimals)
+{
+    decimals = Decimals;
+}
+
+// ---- Column widths and alignments
+
+int TSelectResultFrame::StoreColumnWidths()
+{
+    const int count = List->ColumnCount();
+    if (count == 0)
+        return 0;
+    const double usable = List->UsableWidth();
+    WidthFractions.clear();
+    for (int c = 0; c < count; ++c)
+        WidthFractions.push_back(usable > 0 ? List->ColumnWidth(c) / usable : 0.0);
+    return count;
+}
+
+void TSelectResultFrame::FitColumnsToWidth()
+{
+    List->BeginUpdate();
+    StopResizeTimer();
+    const int count = List->ColumnCount();
+    const int usable = List->UsableWidth();
+    bool fractionsFit = int(WidthFractions.size()) == count;
+    for (double fraction : WidthFractions)
+        fractionsFit = fractionsFit && fraction != 0;
+    if (count > 0 && !fractionsFit) {
+        for (int c = 0; c < count; ++c)
+            List->SetColumnWidth(c, usable / count);
+    } else if (count > 0) {
+        // The last column takes what the rounding of the others left, so the columns fill
+        // the usable width exactly.
+        double sum = 0;
+        int given = 0;
+        for (int c = 0; c < count; ++c) {
+            sum += WidthFractions[size_t(c)];
+            if (c < count - 1) {
+                const int width = ResultFrameRoundHalfUp(usable * WidthFractions[size_t(c)]);
+                List->SetColumnWidth(c, width);
+                given += width;
+            }
+        }
+        List->SetColumnWidth(count - 1, ResultFrameRoundHalfUp(usable * sum) - given);
+    }
+    List->EndUpdate();
+}
+
+void TSelectResultFrame::ScaleColumnWidths()
+{
+    if (WidthBeforeResize <= 0)
+        return;
+    const double ratio = double(width()) / WidthBeforeResize;
+    for (int c = 0; c < List->ColumnCount(); ++c)
+        List->SetColumnWidth(c, ResultFrameRoundHalfUp(List->ColumnWidth(c) * ratio));
+}
+
+int TSelectResultFrame::StoreColumnAlignments()
+{
+    Alignments.clear();
+    for (int c = 0; c < List->ColumnCount(); ++c)
+        Alignments.push_back(List->ColumnAlignment(c));
+    return int(Alignments.size());
+}
+
+int TSelectResultFrame::ApplyColumnAlignments()
+{
+    const int count = List->ColumnCount();
+    if (int(Alignments.size()) != count)
+        return 0;
+    for (int c = 0; c < count; ++c)
+        List->SetColumnAlignment(c, Alignments[size_t(c)]);
+    return count;
+}
+
+void TSelectResultFrame::StopResizeTimer()
+{
+    ResizeTimer->SetEnabled(false);
+    Resizing = false;
+}
+
+void TSelectResultFrame::resizeEvent(QResizeEvent* event)
+{
+    Vcl::TFrame::resizeEvent(event);
+    // A burst of size changes rescales the columns once, 400 ms after the last change, by the
+    // ratio of the final width to the width before the first.
+    if (event->oldSize().isValid() && event->oldSize() != event->size()) {
+        if (!Resizing) {
+            WidthBeforeResize = event->oldSize().width();
+            Resizing = true;
+        }
+        ResizeTimer->SetEnabled(false);
+        ResizeTimer->SetEnabled(true);
+    }
+}
+
+void TSelectResultFrame::ResizeTimerTimer()
+{
+    StopResizeTimer();
+    List->BeginUpdate();
+    ScaleColumnWidths();
+    List->EndUpdate();
+}
+
+// ---- Search
+
+void TSelectResultFrame::AttachSearch(TListSearchFrame* searchFrame, bool attached)
+{
+    SearchFrame = searchFrame;
+    if (SearchFrame)
+        SearchFrame->Search = Search;
+    Search->SearchFrame = SearchFrame;
+    SearchAttached = attached;
+}
+
+void TSelectResultFrame::FrameEnter()
+{
+    if (hasFocus())
+        List->setFocus();
+}
+
+void TSelectResultFrame::focusInEvent(QFocusEvent* event)
+{
+    Vcl::TFrame::focusInEvent(event);
+    FrameEnter();
+}

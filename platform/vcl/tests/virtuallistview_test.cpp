@@ -1,0 +1,105 @@
+#include "platform/vcl/virtuallistview.h"
+
+#include "platform/vcl/timer.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using TRuns = std::vector<Vcl::TVirtualListView::TItemRun>;
+
+struct VirtualListViewTest : ::testing::Test {
+    VirtualListViewTest()
+    {
+        List.AddColumn(QStringLiteral("A"), 11);
+        List.AddColumn(QStringLiteral("B"), 12);
+        List.OnData = [this](int item, int column) {
+            ++Asked;
+            return QStringLiteral("%1/%2").arg(item).arg(column);
+        };
+        List.SetItemCount(1000);
+        List.resize(300, 200);
+    }
+    Vcl::TVirtualListView List;
+    int Asked = 0;
+};
+
+TEST_F(VirtualListViewTest, AsksOnlyForTheCellsItShows)
+{
+    List.show();
+    QApplication::processEvents();
+    EXPECT_GT(Asked, 0);
+    EXPECT_LT(Asked, 200); // a screenful, not a thousand items
+    EXPECT_EQ(List.model()->data(List.model()->index(999, 1)).toString(), QStringLiteral("999/1"));
+    EXPECT_EQ(List.ColumnTag(1), 12);
+    EXPECT_EQ(List.ColumnTag(5), 0);
+}
+
+TEST_F(VirtualListViewTest, SelectionComesAsMergedRuns)
+{
+    for (int item : {5, 6, 7, 3, 9, 8})
+        List.SetSelected(item, true);
+    EXPECT_EQ(List.SelectedRuns(), TRuns({{3, 3}, {5, 9}}));
+    EXPECT_EQ(List.SelectedCount(), 6);
+    List.SetSelected(7, false);
+    EXPECT_EQ(List.SelectedRuns(), TRuns({{3, 3}, {5, 6}, {8, 9}}));
+    List.SetSelectedRuns({{0, 1}, {998, 999}});
+    EXPECT_EQ(List.SelectedCount(), 4);
+    EXPECT_TRUE(List.IsSelected(999));
+    EXPECT_FALSE(List.IsSelected(2));
+    List.SelectAllItems();
+    EXPECT_EQ(List.SelectedRuns(), TRuns({{0, 999}}));
+    List.SetFocused(10, true);
+    EXPECT_EQ(List.FocusedItem(), 10);
+    // A new count drops the selection and the focus, but the columns keep their widths.
+    List.SetColumnWidth(0, 77);
+    List.SetItemCount(20);
+    EXPECT_EQ(List.SelectedCount(), 0);
+    EXPECT_EQ(List.FocusedItem(), -1);
+    EXPECT_EQ(List.ColumnWidth(0), 77);
+}
+
+TEST_F(VirtualListViewTest, ItemsAreFoundByPointAndReportHeaderClicks)
+{
+    List.show();
+    QApplication::processEvents();
+    const QRect second = List.ItemRect(1);
+    EXPECT_EQ(List.ItemAt(second.center()), 1);
+    EXPECT_EQ(List.ItemAt(QPoint(second.right() + 5, second.center().y())), -1);
+    int clicked = -1;
+    List.OnColumnClick = [&](int column) { clicked = column; };
+    QHeaderView* header = List.horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionPosition(1) + 5, 5));
+    EXPECT_EQ(clicked, 1);
+    clicked = -1;
+    List.SetColumnClick(false);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionPosition(1) + 5, 5));
+    EXPECT_EQ(clicked, -1);
+}
+
+TEST(Timer, FiresAfterItsIntervalAndRestartsWhenEnabledAgain)
+{
+    Vcl::TTimer timer;
+    timer.SetEnabled(false);
+    timer.SetInterval(150);
+    int fired = 0;
+    timer.OnTimer = [&](Vcl::TTimer* sender) {
+        EXPECT_EQ(sender, &timer);
+        ++fired;
+        sender->SetEnabled(false);
+    };
+    timer.SetEnabled(true);
+    QTest::qWait(100);
+    timer.SetEnabled(false);
+    timer.SetEnabled(true); // the interval starts anew
+    QTest::qWait(100);
+    EXPECT_EQ(fired, 0);
+    QTest::qWait(400);
+    EXPECT_EQ(fired, 1);
+}
+
+} // namespace
