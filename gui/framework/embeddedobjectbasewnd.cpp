@@ -55,15 +55,13 @@ void TEmbeddedObjectBaseWnd::Preview()
     TPrintingServices* services = PrintingServicesOrTell();
     if (!services)
         return;
-    int result = 0;
-    const bool ran = RunReportingErrors([&] {
+    const auto readAndBuild = [this](QStringList& script) {
         if (!ControlsToObject(false))
-            return;
-        QStringList script;
+            return false;
         BuildPrintScript(script);
-        result = services->PreviewDocument(script, true, nullptr, false);
-    });
-    if (ran && result == 1)
+        return true;
+    };
+    if (PreviewAsksToPrint(*services, readAndBuild, nullptr, false))
         PrintObject();
 }
 

@@ -80,15 +80,9 @@ void TObjectBaseWnd::PrintObject(bool saveFirst, bool reloadAfterSave)
     if (!services)
         return;
     RunReportingErrors([&] {
-        QStringList script;
-        if (saveFirst) {
-            if (!SaveObject())
-                return;
-            if (reloadAfterSave)
-                SetMode(1);
-        } else if (!ControlsToObject(false)) {
+        if (!SaveOrReadControls(saveFirst, reloadAfterSave))
             return;
-        }
+        QStringList script;
         BuildPrintScript(script);
         // Printed as far as the window is concerned, whatever the printing answers.
         OutputDone = true;
@@ -101,15 +95,13 @@ void TObjectBaseWnd::Preview(bool saveFirst, bool reloadAfterSave)
     TPrintingServices* services = PrintingServicesOrTell();
     if (!services)
         return;
-    int result = 0;
-    const bool ran = RunReportingErrors([&] {
+    const auto readAndBuild = [this](QStringList& script) {
         if (!ControlsToObject(false))
-            return;
-        QStringList script;
+            return false;
         BuildPrintScript(script);
-        result = services->PreviewDocument(script, true, PreviewWnd, PrecisePreview);
-    });
-    if (ran && result == 1)
+        return true;
+    };
+    if (PreviewAsksToPrint(*services, readAndBuild, PreviewWnd, PrecisePreview))
         PrintObject(saveFirst, reloadAfterSave);
 }
 
@@ -134,14 +126,8 @@ void TObjectBaseWnd::SaveToPdf(bool saveFirst, bool reloadAfterSave, bool asGrap
     QString written;
     RunReportingErrors([&] {
         TWaitCursor wait;
-        if (saveFirst) {
-            if (!SaveObject())
-                return;
-            if (reloadAfterSave)
-                SetMode(1);
-        } else if (!ControlsToObject(false)) {
+        if (!SaveOrReadControls(saveFirst, reloadAfterSave))
             return;
-        }
         TSignatureDetails details;
         if (sign) {
             if (services.ShowSignatureDialog() != Vcl::mrOk)
@@ -169,6 +155,17 @@ void TObjectBaseWnd::SaveToPdf(bool saveFirst, bool reloadAfterSave, bool asGrap
     });
     if (!written.isEmpty())
         OpenFileOutside(written);
+}
+
+bool TObjectBaseWnd::SaveOrReadControls(bool saveFirst, bool reloadAfterSave)
+{
+    if (!saveFirst)
+        return ControlsToObject(false);
+    if (!SaveObject())
+        return false;
+    if (reloadAfterSave)
+        SetMode(1);
+    return true;
 }
 
 void TObjectBaseWnd::PrinterSetup()

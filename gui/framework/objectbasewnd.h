@@ -69,6 +69,12 @@ public:
     // buttons for them while no printing services are installed.
     static bool CanPrint();
 
+protected:
+    // Before an output: saves (then, with reloadAfterSave, opens the object afresh) or reads
+    // the controls without validation. False stops the output; the user was told why.
+    bool SaveOrReadControls(bool saveFirst, bool reloadAfterSave);
+
+public:
     int8_t Mode = 0;
     // WorkingCopy in mode 1, SuppliedObject in every other mode.
     TBasicDataObject* Object = nullptr;

@@ -2,6 +2,7 @@
 
 #include "foundation/guiglossa.h"
 #include "foundation/messageboxes.h"
+#include "gui/framework/commanderrors.h"
 #include "gui/framework/rememberedcertificate.h"
 #include "platform/os/exception.h"
 #include "platform/vcl/dialogservice.h"
@@ -75,4 +76,16 @@ bool SignWrittenPdf(TPrintingServices& services, const QString& path, const TSig
     remembered.Remember(details.CertificateFile, password);
     WipeText(password);
     return true;
+}
+
+bool PreviewAsksToPrint(TPrintingServices& services, const std::function<bool(QStringList&)>& prepare,
+                        TPrintPreviewWnd* window, bool precisePreview)
+{
+    int result = 0;
+    const bool ran = RunReportingErrors([&] {
+        QStringList script;
+        if (prepare(script))
+            result = services.PreviewDocument(script, true, window, precisePreview);
+    });
+    return ran && result == 1;
 }

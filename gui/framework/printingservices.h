@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 
 class TPrintPreviewWnd;
 class TRememberedCertificate;
@@ -92,3 +93,8 @@ TPrintingServices* PrintingServicesOrTell();
 // file and its password. A cancelled prompt ends quietly; a signing error is shown to the user
 // and forgets the kept password, and the unsigned file stays as written. True when signed.
 bool SignWrittenPdf(TPrintingServices& services, const QString& path, const TSignatureDetails& details);
+
+// Shows the preview of the script that prepare builds (prepare answers false to stop before
+// the preview) and answers whether the user asked to print from it. Errors are shown.
+bool PreviewAsksToPrint(TPrintingServices& services, const std::function<bool(QStringList&)>& prepare,
+                        TPrintPreviewWnd* window, bool precisePreview);

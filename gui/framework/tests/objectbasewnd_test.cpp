@@ -4,9 +4,11 @@
 #include "editwndtestfixture.h"
 #include "gui/framework/rememberedcertificate.h"
 #include "platform/vcl/dialogservice.h"
+#include "platform/vcl/menus.h"
 
 #include <QDir>
 #include <QFile>
+#include <QMenu>
 
 namespace {
 
@@ -114,6 +116,19 @@ TEST_F(ObjectBaseWnd, DisablingControlsWalksPanelsAndLeavesThemAlone)
     wnd.SetControlsEnabled(&wnd, true);
     EXPECT_TRUE(wnd.EAddress->isEnabled());
     EXPECT_TRUE(wnd.BSave->isEnabled());
+}
+
+TEST_F(ObjectBaseWnd, PopupMenuOpensAtTheControlsOrigin)
+{
+    TCustomerTestWnd wnd;
+    wnd.move(120, 90);
+    wnd.show();
+    Vcl::TPopupMenu menu;
+    new Vcl::TMenuItem(&menu, &menu);
+    wnd.PopupMenuAtControl(wnd.EAddress, &menu);
+    EXPECT_TRUE(menu.Menu()->isVisible());
+    EXPECT_EQ(menu.Menu()->pos(), wnd.EAddress->mapToGlobal(QPoint(0, 0)));
+    menu.Menu()->hide();
 }
 
 TEST_F(ObjectBaseWnd, PrintingReadsTheControlsOrSavesFirst)
