@@ -52,16 +52,8 @@ void TEmbeddedObjectBaseWnd::BuildPrintScript(QStringList&) {}
 
 void TEmbeddedObjectBaseWnd::Preview()
 {
-    TPrintingServices* services = PrintingServicesOrTell();
-    if (!services)
-        return;
-    const auto readAndBuild = [this](QStringList& script) {
-        if (!ControlsToObject(false))
-            return false;
-        BuildPrintScript(script);
-        return true;
-    };
-    if (PreviewAsksToPrint(*services, readAndBuild, nullptr, false))
+    if (PreviewAsksToPrint([this] { return ControlsToObject(false); },
+                           [this](QStringList& script) { BuildPrintScript(script); }, nullptr, false))
         PrintObject();
 }
 

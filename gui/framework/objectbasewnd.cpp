@@ -92,16 +92,9 @@ void TObjectBaseWnd::PrintObject(bool saveFirst, bool reloadAfterSave)
 
 void TObjectBaseWnd::Preview(bool saveFirst, bool reloadAfterSave)
 {
-    TPrintingServices* services = PrintingServicesOrTell();
-    if (!services)
-        return;
-    const auto readAndBuild = [this](QStringList& script) {
-        if (!ControlsToObject(false))
-            return false;
-        BuildPrintScript(script);
-        return true;
-    };
-    if (PreviewAsksToPrint(*services, readAndBuild, PreviewWnd, PrecisePreview))
+    // The preview itself never saves: only printing from it does, when saveFirst says so.
+    if (PreviewAsksToPrint([this] { return ControlsToObject(false); },
+                           [this](QStringList& script) { BuildPrintScript(script); }, PreviewWnd, PrecisePreview))
         PrintObject(saveFirst, reloadAfterSave);
 }
 

@@ -78,14 +78,19 @@ bool SignWrittenPdf(TPrintingServices& services, const QString& path, const TSig
     return true;
 }
 
-bool PreviewAsksToPrint(TPrintingServices& services, const std::function<bool(QStringList&)>& prepare,
+bool PreviewAsksToPrint(const std::function<bool()>& readControls, const std::function<void(QStringList&)>& build,
                         TPrintPreviewWnd* window, bool precisePreview)
 {
+    TPrintingServices* services = PrintingServicesOrTell();
+    if (!services)
+        return false;
     int result = 0;
     const bool ran = RunReportingErrors([&] {
+        if (!readControls())
+            return;
         QStringList script;
-        if (prepare(script))
-            result = services.PreviewDocument(script, true, window, precisePreview);
+        build(script);
+        result = services->PreviewDocument(script, true, window, precisePreview);
     });
     return ran && result == 1;
 }

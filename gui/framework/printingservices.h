@@ -94,7 +94,8 @@ TPrintingServices* PrintingServicesOrTell();
 // and forgets the kept password, and the unsigned file stays as written. True when signed.
 bool SignWrittenPdf(TPrintingServices& services, const QString& path, const TSignatureDetails& details);
 
-// Shows the preview of the script that prepare builds (prepare answers false to stop before
-// the preview) and answers whether the user asked to print from it. Errors are shown.
-bool PreviewAsksToPrint(TPrintingServices& services, const std::function<bool(QStringList&)>& prepare,
+// The preview command of a window: reads the controls (false stops there), builds the script
+// and shows its preview; answers whether the user asked to print from it. Without printing
+// services the user is told so; errors are shown.
+bool PreviewAsksToPrint(const std::function<bool()>& readControls, const std::function<void(QStringList&)>& build,
                         TPrintPreviewWnd* window, bool precisePreview);
