@@ -121,6 +121,7 @@ int TForm::ExecModal()
     if (FModalLoop)
         return mrNone;
     FModalResult = mrNone;
+    FCloseAccepted = false;
     setWindowModality(Qt::ApplicationModal);
     QEventLoop loop;
     FModalLoop = &loop;
@@ -142,8 +143,24 @@ int TForm::ExecModal()
 void TForm::SetModalResult(int result)
 {
     FModalResult = result;
-    if (result != mrNone && FModalLoop)
+    FCloseAccepted = false;
+    if (result == mrNone || (!FModalLoop && !isVisible()))
+        return;
+    if (!CloseQuery()) {
+        FModalResult = mrNone;
+        return;
+    }
+    FCloseAccepted = true;
+    if (FModalLoop)
         FModalLoop->quit();
+}
+
+bool TForm::CloseQuery()
+{
+    bool canClose = true;
+    if (OnCloseQuery)
+        OnCloseQuery(this, canClose);
+    return canClose;
 }
 
 void TForm::showEvent(QShowEvent* event)
@@ -156,11 +173,21 @@ void TForm::showEvent(QShowEvent* event)
 void TForm::closeEvent(QCloseEvent* event)
 {
     QWidget::closeEvent(event);
-    if (event->isAccepted() && FModalLoop) {
-        if (FModalResult == mrNone)
-            FModalResult = mrCancel;
-        FModalLoop->quit();
+    if (!event->isAccepted())
+        return;
+    // The close box cancels the window, unless the window refuses; a result that was
+    // accepted already is not asked about again.
+    if (!FCloseAccepted) {
+        FModalResult = mrCancel;
+        if (!CloseQuery()) {
+            FModalResult = mrNone;
+            event->ignore();
+            return;
+        }
+        FCloseAccepted = true;
     }
+    if (FModalLoop)
+        FModalLoop->quit();
 }
 
 void TForm::keyPressEvent(QKeyEvent* event)

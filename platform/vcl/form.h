@@ -3,6 +3,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QAbstractButton;
 class QEventLoop;
 
@@ -25,8 +27,15 @@ public:
     int ExecModal();
     bool IsModalRunning() const { return FModalLoop != nullptr; }
     int ModalResult() const { return FModalResult; }
-    // A result other than mrNone ends a running modal loop, as the platform's forms do.
+    // A result other than mrNone closes a shown window (and ends a running modal loop), as the
+    // platform's forms do: CloseQuery is asked first, and a refusal puts the result back to
+    // mrNone and keeps the window open. On a hidden window the result is only kept.
     void SetModalResult(int result);
+    // Whether the window may close now; ModalResult() tells how it is being closed. The
+    // form's answer is true, changed by OnCloseQuery when one is assigned.
+    virtual bool CloseQuery();
+    // The form's OnCloseQuery event: gets the answer so far and may change it.
+    std::function<void(TComponent* sender, bool& canClose)> OnCloseQuery;
     // The button that Esc presses.
     void SetCancelButton(QAbstractButton* button) { FCancelButton = button; }
     // The client area's size; the window's frame is the window manager's.
@@ -42,6 +51,8 @@ protected:
 
 private:
     int FModalResult = 0;
+    // The current result passed CloseQuery: the window is on its way out.
+    bool FCloseAccepted = false;
     QEventLoop* FModalLoop = nullptr;
     QAbstractButton* FCancelButton = nullptr;
 };

@@ -38,6 +38,8 @@ class VCL_EXPORT TPopupMenu : public TMenu {
     VCL_CLASS(TPopupMenu)
 public:
     explicit TPopupMenu(TComponent* owner = nullptr) : TMenu(owner) {}
+    // Shows the menu with its top-left corner at the screen point.
+    void Popup(int x, int y);
 };
 
 class VCL_EXPORT TMainMenu : public TMenu {

@@ -39,6 +39,34 @@ TEST(FormTest, ClosingOrEscapeWithoutAResultGivesCancel)
     EXPECT_EQ(form.ShowModal(), Vcl::mrCancel);
 }
 
+TEST(FormTest, CloseQueryRefusalKeepsTheWindowOpenUntilItAllows)
+{
+    Vcl::TForm form;
+    bool allow = false;
+    QList<int> asked;
+    form.OnCloseQuery = [&](Vcl::TComponent* sender, bool& canClose) {
+        EXPECT_EQ(sender, &form);
+        asked << form.ModalResult();
+        canClose = allow;
+    };
+    QTimer::singleShot(0, &form, [&] {
+        form.SetModalResult(Vcl::mrOk); // refused: the loop goes on
+        EXPECT_EQ(form.ModalResult(), Vcl::mrNone);
+        EXPECT_TRUE(form.isVisible());
+        form.close(); // the close box, refused as well
+        EXPECT_TRUE(form.isVisible());
+        allow = true;
+        form.SetModalResult(Vcl::mrOk);
+    });
+    EXPECT_EQ(form.ShowModal(), Vcl::mrOk);
+    EXPECT_EQ(asked, (QList<int>{Vcl::mrOk, Vcl::mrCancel, Vcl::mrOk}));
+
+    // A hidden window only keeps the result; nothing is asked.
+    asked.clear();
+    form.SetModalResult(Vcl::mrCancel);
+    EXPECT_TRUE(asked.isEmpty());
+}
+
 class AnsweringService : public Vcl::TDialogService {
 public:
     int MessageBox(const QString& text, const QString& caption, unsigned flags) override

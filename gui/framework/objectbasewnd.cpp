@@ -1,0 +1,198 @@
+#include "gui/framework/objectbasewnd.h"
+
+#include "datacore/basicdataobject.h"
+#include "datacore/dataobjectfactory.h"
+#include "datacore/dataserverlink.h"
+#include "foundation/guiglossa.h"
+#include "foundation/messageboxes.h"
+#include "foundation/openurl.h"
+#include "foundation/waitcursor.h"
+#include "gui/framework/commanderrors.h"
+#include "gui/framework/printingservices.h"
+#include "platform/vcl/dialogservice.h"
+#include "platform/vcl/menus.h"
+
+#include <QWidget>
+
+VCL_DEFINE_CLASS(TObjectBaseWnd, TBaseForm::StaticClass())
+
+namespace {
+
+// The VCL controls placed directly on the widget, in the order they were placed.
+QList<Vcl::TControl*> ChildControlsOfObjectBaseWnd(QWidget* parent)
+{
+    QList<Vcl::TControl*> controls;
+    for (QObject* child : parent->children())
+        if (auto* control = dynamic_cast<Vcl::TControl*>(child))
+            controls << control;
+    return controls;
+}
+
+} // namespace
+
+TObjectBaseWnd::TObjectBaseWnd(Vcl::TComponent* owner, QWidget* parent) : TBaseForm(owner, parent) {}
+
+TObjectBaseWnd::~TObjectBaseWnd()
+{
+    delete WorkingCopy;
+}
+
+bool TObjectBaseWnd::ControlsToObject(bool)
+{
+    return false;
+}
+
+bool TObjectBaseWnd::QueryCloseSave()
+{
+    if (!Object)
+        return true;
+    if (Object->IsReadOnly())
+        return false;
+    return SaveObject();
+}
+
+bool TObjectBaseWnd::QueryCloseCancel()
+{
+    // A new object was never locked in the store: there is nothing to release.
+    if (Object && !Object->IsReadOnly() && ObjectId != 0)
+        Datacore::RequireDataServerLink().ReleaseObject(*Object);
+    return true;
+}
+
+void TObjectBaseWnd::SetControlsEnabled(Vcl::TWinControl* parent, bool enabled)
+{
+    if (!parent)
+        return;
+    for (Vcl::TControl* control : ChildControlsOfObjectBaseWnd(parent->Widget())) {
+        auto* windowed = dynamic_cast<Vcl::TWinControl*>(control);
+        if (windowed && !ChildControlsOfObjectBaseWnd(windowed->Widget()).isEmpty())
+            SetControlsEnabled(windowed, enabled);
+        else
+            control->Widget()->setEnabled(enabled);
+    }
+}
+
+void TObjectBaseWnd::BuildPrintScript(QStringList&) {}
+
+void TObjectBaseWnd::PrintObject(bool saveFirst, bool reloadAfterSave)
+{
+    TPrintingServices* services = PrintingServicesOrTell();
+    if (!services)
+        return;
+    RunReportingErrors([&] {
+        if (!SaveOrReadControls(saveFirst, reloadAfterSave))
+            return;
+        QStringList script;
+        BuildPrintScript(script);
+        // Printed as far as the window is concerned, whatever the printing answers.
+        OutputDone = true;
+        services->PrintDocument(script, true, 0, 0);
+    });
+}
+
+void TObjectBaseWnd::Preview(bool saveFirst, bool reloadAfterSave)
+{
+    // The preview itself never saves: only printing from it does, when saveFirst says so.
+    if (PreviewAsksToPrint([this] { return ControlsToObject(false); },
+                           [this](QStringList& script) { BuildPrintScript(script); }, PreviewWnd, PrecisePreview))
+        PrintObject(saveFirst, reloadAfterSave);
+}
+
+bool TObjectBaseWnd::CheckPdfAvailable(bool forEmail)
+{
+    TPrintingServices* services = PrintingServicesOrTell();
+    if (!services)
+        return false;
+    if (services->CanRunQuickPDF())
+        return true;
+    ErrorMsg(QDX_LngStrW("OBJECTBASEWND", forEmail ? "ErrorDoEmail" : "ErrorDoPDF"));
+    return false;
+}
+
+void TObjectBaseWnd::SaveToPdf(bool saveFirst, bool reloadAfterSave, bool asGraphics, bool sign, bool forEmail)
+{
+    if (!CheckPdfAvailable(forEmail))
+        return;
+    TPrintingServices& services = *PrintingServices();
+    // One pass: every cancel or failure ends the command, also in e-mail mode, which has no
+    // caller to hand a failed file to and so never tries again on its own.
+    QString written;
+    RunReportingErrors([&] {
+        TWaitCursor wait;
+        if (!SaveOrReadControls(saveFirst, reloadAfterSave))
+            return;
+        TSignatureDetails details;
+        if (sign) {
+            if (services.ShowSignatureDialog() != Vcl::mrOk)
+                return;
+            details = services.SignatureDetails();
+            if (details.CertificateFile.isEmpty())
+                return;
+        }
+        QStringList script;
+        BuildPrintScript(script);
+        TPDFParams params;
+        services.InitPDFParamsFromPrinter(params);
+        params.AsGraphics = asGraphics;
+        params.AskForPath = !forEmail;
+        if (!services.SaveDocumentToPDF(script, PdfFileName, params, true))
+            return;
+        OutputDone = true;
+        OnPdfSaved();
+        const QString path = forEmail ? PdfFileName : params.UsersPath;
+        if (sign && !SignWrittenPdf(services, path, details))
+            return;
+        // E-mail mode hands its file to the caller; it opens nothing.
+        if (!forEmail)
+            written = path;
+    });
+    if (!written.isEmpty())
+        OpenFileOutside(written);
+}
+
+bool TObjectBaseWnd::SaveOrReadControls(bool saveFirst, bool reloadAfterSave)
+{
+    if (!saveFirst)
+        return ControlsToObject(false);
+    if (!SaveObject())
+        return false;
+    if (reloadAfterSave)
+        SetMode(1);
+    return true;
+}
+
+void TObjectBaseWnd::PrinterSetup()
+{
+    if (TPrintingServices* services = PrintingServicesOrTell())
+        RunReportingErrors([services] { services->PrinterSetup(); });
+}
+
+void TObjectBaseWnd::PopupMenuAtControl(Vcl::TWinControl* control, Vcl::TPopupMenu* menu)
+{
+    const QPoint origin = control->Widget()->mapToGlobal(QPoint(0, 0));
+    menu->Popup(origin.x(), origin.y());
+}
+
+void TObjectBaseWnd::ObjectToControls() {}
+
+void TObjectBaseWnd::SetMode(int8_t mode)
+{
+    Mode = mode;
+    if (mode == 1) {
+        delete WorkingCopy;
+        WorkingCopy = nullptr;
+        Object = nullptr;
+        WorkingCopy = TDataObjectFactory::CreateKnownType(uint16_t(ObjectType), false);
+        Object = WorkingCopy;
+        WorkingCopy->SetId(ObjectId);
+        OnWorkingCopyCreated();
+    } else {
+        Object = SuppliedObject;
+    }
+    OutputDone = false;
+}
+
+bool TObjectBaseWnd::CanPrint()
+{
+    return PrintingServices() != nullptr;
+}

@@ -1,0 +1,57 @@
+#include "gui/framework/rememberedcertificate.h"
+
+#include <QFileInfo>
+
+namespace {
+
+// The path a certificate file is known by: its canonical form when it exists, otherwise its
+// absolute path made clean, so a file that went away never equals another by accident.
+QString CertificateKey(const QString& file)
+{
+    if (file.isEmpty())
+        return QString();
+    const QFileInfo info(file);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
+}
+
+} // namespace
+
+void WipeText(QString& text)
+{
+    if (text.isDetached()) {
+        // Writes through a volatile pointer, which the compiler may not drop as dead stores.
+        volatile char16_t* chars = reinterpret_cast<volatile char16_t*>(text.data());
+        for (qsizetype i = 0; i < text.size(); ++i)
+            chars[i] = 0;
+    }
+    text = QString();
+}
+
+TRememberedCertificate::~TRememberedCertificate()
+{
+    ForgetPassword();
+}
+
+bool TRememberedCertificate::IsSameFile(const QString& file) const
+{
+    return !FFile.isEmpty() && CertificateKey(file) == FFile;
+}
+
+QString TRememberedCertificate::PasswordFor(const QString& file) const
+{
+    return IsSameFile(file) ? FPassword : QString();
+}
+
+void TRememberedCertificate::Remember(const QString& file, const QString& password)
+{
+    ForgetPassword();
+    FFile = CertificateKey(file);
+    // A copy of its own, so that wiping it later reaches these characters.
+    FPassword = QString(password.constData(), password.size());
+}
+
+void TRememberedCertificate::ForgetPassword()
+{
+    WipeText(FPassword);
+}
