@@ -210,10 +210,24 @@ void TSmartListColumn::DoCheckChanged()
 {
     if (FDataType != dtCheck || !FCheckBox)
         return;
+    // Counting every row for each row added in a bulk update would take quadratic time:
+    // the update's end brings the box up to date once.
+    if (FColumns->List()->UnderUpdate())
+        return;
     FClearingCheckBox = true;
     TSmartListItems* items = FColumns->List()->Items();
     const int checked = items->CheckedCount();
     FCheckBox->setChecked(checked > 0 && checked == items->Count());
+    FClearingCheckBox = false;
+}
+
+void TSmartListColumn::DoCheckAdded()
+{
+    // A new row is unchecked, so not every row is checked any more.
+    if (FDataType != dtCheck || !FCheckBox)
+        return;
+    FClearingCheckBox = true;
+    FCheckBox->setChecked(false);
     FClearingCheckBox = false;
 }
 

@@ -58,6 +58,7 @@ public:
     void SetupCheckBox();
     void PositionCheckBox();
     void DoCheckChanged();
+    void DoCheckAdded();
     void OnCheckBoxClick();
     TSmartListCheckBox* HeaderCheckBox() const { return FCheckBox; }
 

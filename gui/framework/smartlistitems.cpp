@@ -107,7 +107,7 @@ TSmartListItem* TSmartListItems::Add()
     FList->DoItemAppended(item);
     FList->Columns()->DoListResized();
     if (TSmartListColumn* check = FList->Columns()->CheckColumn())
-        check->DoCheckChanged();
+        check->DoCheckAdded();
     return item;
 }
 

@@ -209,6 +209,8 @@ void TSmartListView::EndUpdate()
     if (FHeaderBoard)
         FHeaderBoard->setUpdatesEnabled(true);
     FUnderUpdate = false;
+    if (TSmartListColumn* check = FColumns->CheckColumn())
+        check->DoCheckChanged();
     UpdateBars();
     InvalidateAll();
     DoScrolled(0, 0);
