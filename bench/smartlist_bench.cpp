@@ -16,6 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <ctime>
 #include <memory>
 #include <random>
 
@@ -101,11 +102,22 @@ void BM_SmartListSort(benchmark::State& state)
 }
 BENCHMARK(BM_SmartListSort)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3)->ArgName("column");
 
-// One walk from the top to the bottom; the counters give the mean and the slowest step.
+double SmartListBenchThreadMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// One walk from the top to the bottom; the counters give the mean and the slowest step,
+// on the clock and in processor time of the interface thread (the clock also counts the
+// waits of a loaded machine).
 void WalkBenchList(benchmark::State& state, TSmartListView& list, bool pageDownKey)
 {
     double slowest = 0;
     double total = 0;
+    double cpuTotal = 0;
+    double cpuSlowest = 0;
     int steps = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -118,6 +130,7 @@ void WalkBenchList(benchmark::State& state, TSmartListView& list, bool pageDownK
         while (true) {
             QElapsedTimer timer;
             timer.start();
+            const double cpuStart = SmartListBenchThreadMs();
             if (pageDownKey) {
                 if (list.Items()->Selected() == list.Items()->Items(list.Count() - 1))
                     break;
@@ -130,14 +143,19 @@ void WalkBenchList(benchmark::State& state, TSmartListView& list, bool pageDownK
             }
             QApplication::processEvents();
             const double ms = double(timer.nsecsElapsed()) / 1e6;
+            const double cpu = SmartListBenchThreadMs() - cpuStart;
             slowest = std::max(slowest, ms);
             total += ms;
+            cpuSlowest = std::max(cpuSlowest, cpu);
+            cpuTotal += cpu;
             ++steps;
         }
     }
     state.counters["steps"] = steps;
     state.counters["mean_step_ms"] = steps ? total / steps : 0;
     state.counters["slowest_step_ms"] = slowest;
+    state.counters["mean_step_cpu_ms"] = steps ? cpuTotal / steps : 0;
+    state.counters["slowest_step_cpu_ms"] = cpuSlowest;
     state.counters["row_windows"] = list.BarCount();
     state.counters["widgets"] = double(list.findChildren<QWidget*>().size());
 }

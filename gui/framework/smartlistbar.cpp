@@ -164,9 +164,8 @@ QWidget* TSmartListBar::CreateEditor(TSmartListCell::TEditorKind kind, int colum
         auto* edit = new TSmartListEdit(nullptr, this);
         edit->SetAlignment(col->Alignment());
         connect(edit, &QLineEdit::textChanged, this, [this, edit](const QString& text) {
-            const int i = ColumnOf(edit);
-            if (!FFilling && i >= 0)
-                GetCell(i)->OnEditChanged(text);
+            if (TSmartListCell* cell = ReportingCell(edit))
+                cell->OnEditChanged(text);
         });
         editor = edit;
         break;
@@ -174,9 +173,8 @@ QWidget* TSmartListBar::CreateEditor(TSmartListCell::TEditorKind kind, int colum
     case TSmartListCell::ekMemo: {
         auto* memo = new TSmartListMemo(nullptr, this);
         connect(memo, &QPlainTextEdit::textChanged, this, [this, memo] {
-            const int i = ColumnOf(memo);
-            if (!FFilling && i >= 0)
-                GetCell(i)->OnMemoChanged(memo->toPlainText());
+            if (TSmartListCell* cell = ReportingCell(memo))
+                cell->OnMemoChanged(memo->toPlainText());
         });
         editor = memo;
         break;
@@ -195,9 +193,8 @@ QWidget* TSmartListBar::CreateEditor(TSmartListCell::TEditorKind kind, int colum
             for (int i = 0; i < col->Dictionary().Count(); ++i)
                 combo->addItem(col->Dictionary().GetCaptions(i));
         connect(combo, &QComboBox::activated, this, [this, combo](int index) {
-            const int i = ColumnOf(combo);
-            if (!FFilling && i >= 0)
-                GetCell(i)->OnComboSelected(index, combo->currentText());
+            if (TSmartListCell* cell = ReportingCell(combo))
+                cell->OnComboSelected(index, combo->currentText());
         });
         editor = combo;
         break;
@@ -205,30 +202,28 @@ QWidget* TSmartListBar::CreateEditor(TSmartListCell::TEditorKind kind, int colum
     case TSmartListCell::ekCheckBox: {
         auto* box = new TSmartListCheckBox(nullptr, this);
         connect(box, &QCheckBox::toggled, this, [this, box](bool state) {
-            const int i = ColumnOf(box);
-            if (!FFilling && i >= 0)
-                GetCell(i)->OnCheckBoxClicked(state);
+            if (TSmartListCell* cell = ReportingCell(box))
+                cell->OnCheckBoxClicked(state);
         });
         editor = box;
         break;
     }
-    case TSmartListCell::ekDateFrame: {
-        auto* frame = new TSmartListDateFrame(nullptr, this);
-        frame->OnDateChange = [this, frame](void*, TDateTime date) {
-            const int i = ColumnOf(frame);
-            if (!FFilling && i >= 0)
-                GetCell(i)->OnDateChanged(date);
-        };
-        editor = frame;
-        break;
-    }
+    case TSmartListCell::ekDateFrame:
     case TSmartListCell::ekDateTimeFrame: {
-        auto* frame = new TSmartListDateTimeFrame(nullptr, this);
-        frame->OnDateChange = [this, frame](void*, TDateTime date) {
-            const int i = ColumnOf(frame);
-            if (!FFilling && i >= 0)
-                GetCell(i)->OnDateChanged(date);
+        QWidget* frame = nullptr;
+        TOnDateChange report = [this](void* sender, TDateTime date) {
+            if (TSmartListCell* cell = ReportingCell(static_cast<QWidget*>(sender)))
+                cell->OnDateChanged(date);
         };
+        if (kind == TSmartListCell::ekDateFrame) {
+            auto* dateFrame = new TSmartListDateFrame(nullptr, this);
+            dateFrame->OnDateChange = report;
+            frame = dateFrame;
+        } else {
+            auto* dateTimeFrame = new TSmartListDateTimeFrame(nullptr, this);
+            dateTimeFrame->OnDateChange = report;
+            frame = dateTimeFrame;
+        }
         editor = frame;
         break;
     }
@@ -249,6 +244,13 @@ int TSmartListBar::ColumnOf(QObject* editor) const
         if (FSlots[i].Editor && (FSlots[i].Editor == editor || FSlots[i].Editor->isAncestorOf(qobject_cast<QWidget*>(editor))))
             return int(i);
     return -1;
+}
+
+TSmartListCell* TSmartListBar::ReportingCell(QObject* editor) const
+{
+    // Showing a stored value is no change by the user: nothing is reported while filling.
+    const int column = ColumnOf(editor);
+    return !FFilling && column >= 0 ? GetCell(column) : nullptr;
 }
 
 void TSmartListBar::BuildSlot(int column)
@@ -502,9 +504,10 @@ TSmartListCell* TSmartListBar::FindPointedCell(const QPoint& point) const
 void TSmartListBar::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), palette().color(QPalette::Base));
-    if (!FItem)
+    if (!FItem) {
+        painter.fillRect(rect(), palette().color(QPalette::Base));
         return;
+    }
     painter.setFont(FView->font());
     for (int i = 0; i < CellCount(); ++i)
         GetCell(i)->Draw(painter, height());

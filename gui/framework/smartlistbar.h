@@ -7,7 +7,11 @@
 #include <QWidget>
 #include <vector>
 
+class QKeyEvent;
 class QToolButton;
+
+// The platform's number of a key (VK_TAB, VK_RETURN...); other keys keep a character code.
+int SmartListVirtualKey(const QKeyEvent* event);
 
 class TSmartListBar : public QWidget {
 public:
@@ -71,6 +75,7 @@ private:
     QToolButton* CreateButton(int imageIndex);
     void FillEditor(int column);
     int ColumnOf(QObject* editor) const;
+    TSmartListCell* ReportingCell(QObject* editor) const;
     // The row-window key rules for a key seen first here; true when it was used.
     bool RowKeyDown(int key, TShiftState shift);
 

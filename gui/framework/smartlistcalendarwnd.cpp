@@ -25,17 +25,22 @@ TSmartListCalendarWnd::TSmartListCalendarWnd(Vcl::TComponent* owner, QWidget* pa
     Panel->SetName(QStringLiteral("Panel"));
     Panel->SetBevelOuter(Vcl::TPanel::bvNone);
     Panel->setGeometry(0, 203, 217, 61);
-    BOK = new Vcl::TButton(this, Panel);
-    BOK->SetName(QStringLiteral("BOK"));
-    BOK->SetCaption(QStringLiteral("OK"));
-    BOK->setGeometry(8, 16, 89, 30);
-    BCancel = new Vcl::TButton(this, Panel);
-    BCancel->SetName(QStringLiteral("BCancel"));
-    BCancel->SetCaption(QStringLiteral("Anuluj"));
-    BCancel->setGeometry(120, 16, 89, 30);
-    SetCancelButton(BCancel);
+    SmartListPickerButtons(this, Panel, BOK, BCancel);
     connect(BOK, &QPushButton::clicked, this, [this] { SetModalResult(Vcl::mrOk); });
-    connect(BCancel, &QPushButton::clicked, this, [this] { SetModalResult(Vcl::mrCancel); });
+}
+
+void SmartListPickerButtons(Vcl::TForm* form, Vcl::TPanel* panel, Vcl::TButton*& ok, Vcl::TButton*& cancel)
+{
+    ok = new Vcl::TButton(form, panel);
+    ok->SetName(QStringLiteral("BOK"));
+    ok->SetCaption(QStringLiteral("OK"));
+    ok->setGeometry(8, 16, 89, 30);
+    cancel = new Vcl::TButton(form, panel);
+    cancel->SetName(QStringLiteral("BCancel"));
+    cancel->SetCaption(QStringLiteral("Anuluj"));
+    cancel->setGeometry(120, 16, 89, 30);
+    form->SetCancelButton(cancel);
+    QObject::connect(cancel, &QPushButton::clicked, form, [form] { form->SetModalResult(Vcl::mrCancel); });
 }
 
 void TSmartListCalendarWnd::DoShow()

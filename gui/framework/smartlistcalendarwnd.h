@@ -27,5 +27,9 @@ protected:
     void DoShow() override;
 };
 
+// The OK and Anuluj buttons at the foot of both pickers, on their panel; Anuluj is the
+// form's cancel button.
+void SmartListPickerButtons(Vcl::TForm* form, Vcl::TPanel* panel, Vcl::TButton*& ok, Vcl::TButton*& cancel);
+
 // The one picker every date cell uses, made on first use.
 TSmartListCalendarWnd* SmartListCalendarWnd();

@@ -15,15 +15,7 @@ TSmartListDateFrame::TSmartListDateFrame(Vcl::TComponent* owner, QWidget* parent
 {
     setFocusPolicy(Qt::TabFocus);
     resize(181, 27);
-    DatePanel = new Vcl::TPanel(this, this);
-    DatePanel->SetName(QStringLiteral("DatePanel"));
-    DatePanel->SetBevelOuter(Vcl::TPanel::bvNone);
-    QFont panelFont(QStringLiteral("Arial"));
-    panelFont.setPointSize(8);
-    DatePanel->setFont(panelFont);
-    QPalette palette = DatePanel->palette();
-    palette.setColor(QPalette::WindowText, QColor(0, 0, 128));
-    DatePanel->setPalette(palette);
+    DatePanel = SmartListDatePanel(this);
     SBDateOfSale = new Vcl::TSpeedButton(this, this);
     SBDateOfSale->SetName(QStringLiteral("SBDateOfSale"));
     SBDateOfSale->setAutoRaise(true);
@@ -38,6 +30,20 @@ TSmartListDateFrame::TSmartListDateFrame(Vcl::TComponent* owner, QWidget* parent
     FDate = QDateTimeToDateTime(Platform::CurrentDateTime());
     SetContinuous(false);
     SetAlignment(0);
+}
+
+Vcl::TPanel* SmartListDatePanel(Vcl::TFrame* frame)
+{
+    auto* panel = new Vcl::TPanel(frame, frame);
+    panel->SetName(QStringLiteral("DatePanel"));
+    panel->SetBevelOuter(Vcl::TPanel::bvNone);
+    QFont panelFont(QStringLiteral("Arial"));
+    panelFont.setPointSize(8);
+    panel->setFont(panelFont);
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    panel->setPalette(palette);
+    return panel;
 }
 
 void TSmartListDateFrame::PlaceControls()
@@ -80,7 +86,7 @@ void TSmartListDateFrame::SetDate(TDateTime date)
     FDate = date;
     DatePanel->SetCaption(FormatDate(date));
     if (OnDateChange)
-        OnDateChange(this, date);
+        OnDateChange(static_cast<QWidget*>(this), date);
 }
 
 void TSmartListDateFrame::SetContinuous(bool value)
@@ -115,7 +121,7 @@ void TSmartListDateFrame::Enable(bool flag)
 void TSmartListDateFrame::SBDateOfSaleClick()
 {
     if (SmartListCalendarWnd()->PickDateToEditField(FDate, DatePanel) && OnDateChange)
-        OnDateChange(this, FDate);
+        OnDateChange(static_cast<QWidget*>(this), FDate);
     DatePanel->update();
     SBDateOfSale->update();
     SBContinuous->update();

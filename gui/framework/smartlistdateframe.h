@@ -11,6 +11,9 @@ class TPanel;
 class TSpeedButton;
 } // namespace Vcl
 
+// The text panel of both date frames: borderless, Arial 8 in navy.
+Vcl::TPanel* SmartListDatePanel(Vcl::TFrame* frame);
+
 using TOnDateChange = std::function<void(void* sender, TDateTime date)>;
 
 class TSmartListDateFrame : public Vcl::TFrame {

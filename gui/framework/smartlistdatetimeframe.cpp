@@ -14,15 +14,7 @@ VCL_DEFINE_CLASS(TSmartListDateTimeFrame, Vcl::TFrame::StaticClass())
 TSmartListDateTimeFrame::TSmartListDateTimeFrame(Vcl::TComponent* owner, QWidget* parent) : TFrame(owner, parent)
 {
     setFocusPolicy(Qt::TabFocus);
-    DatePanel = new Vcl::TPanel(this, this);
-    DatePanel->SetName(QStringLiteral("DatePanel"));
-    DatePanel->SetBevelOuter(Vcl::TPanel::bvNone);
-    QFont panelFont(QStringLiteral("Arial"));
-    panelFont.setPointSize(8);
-    DatePanel->setFont(panelFont);
-    QPalette palette = DatePanel->palette();
-    palette.setColor(QPalette::WindowText, QColor(0, 0, 128));
-    DatePanel->setPalette(palette);
+    DatePanel = SmartListDatePanel(this);
     SBDate = new Vcl::TSpeedButton(this, this);
     SBDate->SetName(QStringLiteral("SBDate"));
     SBDate->setAutoRaise(true);
@@ -56,7 +48,7 @@ void TSmartListDateTimeFrame::SetDate(TDateTime value)
     FDate = value;
     DatePanel->SetCaption(Format(value));
     if (OnDateChange)
-        OnDateChange(this, value);
+        OnDateChange(static_cast<QWidget*>(this), value);
 }
 
 void TSmartListDateTimeFrame::SetAlignment(int alignment)
@@ -73,6 +65,6 @@ void TSmartListDateTimeFrame::Enable(bool flag)
 void TSmartListDateTimeFrame::SBDateClick()
 {
     if (SmartListTimeCalendarWnd()->PickDateTimeToEditField(FDate, DatePanel) && OnDateChange)
-        OnDateChange(this, FDate);
+        OnDateChange(static_cast<QWidget*>(this), FDate);
     update();
 }

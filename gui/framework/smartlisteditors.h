@@ -5,52 +5,46 @@
 #include "platform/vcl/memo.h"
 #include "platform/vcl/stdctrls.h"
 
-#include <QKeyEvent>
-
 namespace SmartListEditors {
-// True for a key the row window takes over from an editor inside it.
-bool WantsKey(QWidget* editor, QKeyEvent* event);
+// True when the editor, inside a row window, takes the event for the row's Tab handling:
+// the shortcut check is answered and the key is not passed to the dialog's focus chain.
+bool TakesTab(QWidget* editor, QEvent* event);
 } // namespace SmartListEditors
 
-class TSmartListEdit : public Vcl::TEdit {
+// One of the platform's controls with the row window's claim on Tab.
+template <class Control>
+class TSmartListRowEditor : public Control {
 public:
-    explicit TSmartListEdit(Vcl::TComponent* owner = nullptr, QWidget* parent = nullptr) : TEdit(owner, parent) {}
-    int Alignment() const { return FAlignment; }
-    void SetAlignment(int alignment); // taLeftJustify, taRightJustify, taCenter
+    explicit TSmartListRowEditor(Vcl::TComponent* owner = nullptr, QWidget* parent = nullptr) : Control(owner, parent) {}
 
 protected:
-    bool event(QEvent* event) override;
+    bool event(QEvent* event) override
+    {
+        return SmartListEditors::TakesTab(this, event) || Control::event(event);
+    }
+};
+
+class TSmartListEdit : public TSmartListRowEditor<Vcl::TEdit> {
+public:
+    using TSmartListRowEditor::TSmartListRowEditor;
+    int Alignment() const { return FAlignment; }
+    void SetAlignment(int alignment); // taLeftJustify, taRightJustify, taCenter
 
 private:
     int FAlignment = 0;
 };
 
-class TSmartListMemo : public Vcl::TMemo {
+class TSmartListMemo : public TSmartListRowEditor<Vcl::TMemo> {
 public:
-    explicit TSmartListMemo(Vcl::TComponent* owner = nullptr, QWidget* parent = nullptr) : TMemo(owner, parent) {}
-
-protected:
-    bool event(QEvent* event) override;
+    using TSmartListRowEditor::TSmartListRowEditor;
 };
 
-class TSmartListComboBox : public Vcl::TComboBox {
+class TSmartListComboBox : public TSmartListRowEditor<Vcl::TComboBox> {
 public:
-    explicit TSmartListComboBox(Vcl::TComponent* owner = nullptr, QWidget* parent = nullptr)
-        : TComboBox(owner, parent)
-    {
-    }
-
-protected:
-    bool event(QEvent* event) override;
+    using TSmartListRowEditor::TSmartListRowEditor;
 };
 
-class TSmartListCheckBox : public Vcl::TCheckBox {
+class TSmartListCheckBox : public TSmartListRowEditor<Vcl::TCheckBox> {
 public:
-    explicit TSmartListCheckBox(Vcl::TComponent* owner = nullptr, QWidget* parent = nullptr)
-        : TCheckBox(owner, parent)
-    {
-    }
-
-protected:
-    bool event(QEvent* event) override;
+    using TSmartListRowEditor::TSmartListRowEditor;
 };

@@ -12,8 +12,6 @@
 #include <QLineEdit>
 #include <QWheelEvent>
 
-int SmartListVirtualKey(const QKeyEvent* event); // smartlistbar.cpp
-
 namespace {
 
 bool SmartListNavKey(int vk)

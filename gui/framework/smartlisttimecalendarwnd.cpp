@@ -2,6 +2,7 @@
 
 #include "foundation/guiglossa.h"
 #include "foundation/messageboxes.h"
+#include "gui/framework/smartlistcalendarwnd.h"
 #include "gui/framework/smartlistviewcommons.h"
 #include "platform/os/ansicodec.h"
 #include "platform/os/regionalsettings.h"
@@ -68,19 +69,10 @@ TSmartListTimeCalendarWnd::TSmartListTimeCalendarWnd(Vcl::TComponent* owner, QWi
     Panel->SetName(QStringLiteral("Panel"));
     Panel->SetBevelOuter(Vcl::TPanel::bvNone);
     Panel->setGeometry(0, 273, 217, 56);
-    BOK = new Vcl::TButton(this, Panel);
-    BOK->SetName(QStringLiteral("BOK"));
-    BOK->SetCaption(QStringLiteral("OK"));
-    BOK->setGeometry(8, 16, 89, 30);
-    BCancel = new Vcl::TButton(this, Panel);
-    BCancel->SetName(QStringLiteral("BCancel"));
-    BCancel->SetCaption(QStringLiteral("Anuluj"));
-    BCancel->setGeometry(120, 16, 89, 30);
-    SetCancelButton(BCancel);
+    SmartListPickerButtons(this, Panel, BOK, BCancel);
     MHours->installEventFilter(this);
     MMinutes->installEventFilter(this);
     connect(BOK, &QPushButton::clicked, this, [this] { BOKClick(); });
-    connect(BCancel, &QPushButton::clicked, this, [this] { SetModalResult(Vcl::mrCancel); });
 }
 
 void TSmartListTimeCalendarWnd::DoShow()
