@@ -251,6 +251,7 @@ TEST_P(SmartListPageKeys, MoveByWholePages)
     QApplication::processEvents();
     ASSERT_EQ(List->ItemsPerPage(), 4);
     List->Items()->Select(List->Items()->Items(GetParam().From), 0);
+    Selected()->ScrollIntoView();
     Press(GetParam().Key, GetParam().Ctrl ? Qt::ControlModifier : Qt::NoModifier);
     EXPECT_EQ(Where().first, GetParam().To);
     EXPECT_TRUE(Selected()->Item()->IsInView());
