@@ -375,3 +375,63 @@ TEST(SmartListFocus, FindNextToFocusFollowsTheTabOrder)
 }
 
 } // namespace
+
+namespace {
+
+TEST(SmartListControls, ClickOnAReadOnlyCellFocusesTheFirstEditor)
+{
+    Vcl::SetScreenPixelsPerInch(96);
+    QWidget form;
+    auto* list = new TSmartListView(nullptr, &form);
+    list->resize(400, 200);
+    TSmartListColumn* readOnly = list->Columns()->Add();
+    readOnly->SetEditable(false);
+    readOnly->SetWidth(100);
+    list->Columns()->Add()->SetWidth(100);
+    list->Items()->Add();
+    TSmartListItem* second = list->Items()->Add();
+    form.resize(420, 220);
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QTest::mouseClick(second->Bar(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 5));
+    TSmartListItem* first = list->Items()->Items(0);
+    EXPECT_EQ(list->Items()->Focused(), first);
+    EXPECT_EQ(first->FocusedCell(), first->GetCell(1));
+    EXPECT_EQ(list->Items()->EditedCell(), first->GetCell(1));
+    Vcl::SetScreenPixelsPerInch(0);
+}
+
+TEST(SmartListControls, SelectionControlsInGridClearTheSelectionWhenEntered)
+{
+    Vcl::SetScreenPixelsPerInch(96);
+    QWidget form;
+    auto* list = new TSmartListView(nullptr, &form);
+    list->NavigationMode = nmGrid;
+    list->AllowControlsInGrid = true;
+    list->resize(400, 200);
+    list->Columns()->Add()->SetWidth(100);
+    TSmartListColumn* flag = list->Columns()->Add();
+    flag->SetDataType(dtBool);
+    flag->SetEditMode(emComboList);
+    TSmartListItem* row = list->Items()->Add();
+    int changes = 0;
+    list->OnSelectionChanged = [&](void*) { ++changes; };
+    form.resize(420, 220);
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    list->SetFocus();
+    EXPECT_EQ(list->Items()->SelectedCell(), row->GetCell(0));
+    TSmartListCell* combo = row->GetCell(1);
+    EXPECT_FALSE(combo->CanSelect());
+    ASSERT_NE(combo->Control(), nullptr);
+    EXPECT_TRUE(combo->Control()->isVisible()); // its editor stays shown in grid mode
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right); // not selectable: it takes the focus
+    EXPECT_EQ(list->Items()->SelectedCell(), nullptr);
+    EXPECT_EQ(changes, 2);
+    EXPECT_TRUE(list->Editing());
+    Vcl::SetScreenPixelsPerInch(0);
+}
+
+} // namespace
