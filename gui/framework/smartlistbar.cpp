@@ -340,7 +340,8 @@ void TSmartListBar::Bind(TSmartListItem* item)
     for (int i = 0; i < count; ++i)
         BuildSlot(i);
     setEnabled(item->Enabled());
-    setCursor(FView->ItemCursor());
+    if (cursor().shape() != FView->ItemCursor())
+        setCursor(FView->ItemCursor());
     for (int i = 0; i < count; ++i)
         FillEditor(i);
     DoArrangementChanged();
@@ -390,10 +391,12 @@ void TSmartListBar::FillEditor(int column)
     const QString text = cell->BuildValueStr();
     if (auto* box = qobject_cast<QCheckBox*>(editor)) {
         box->setChecked(value.AsBool() && !value.IsEmpty());
-        box->setAutoFillBackground(true);
-        QPalette palette = box->palette();
-        palette.setColor(QPalette::Window, cell->Color());
-        box->setPalette(palette);
+        if (box->palette().color(QPalette::Window) != cell->Color()) {
+            box->setAutoFillBackground(true);
+            QPalette palette = box->palette();
+            palette.setColor(QPalette::Window, cell->Color());
+            box->setPalette(palette);
+        }
     } else if (auto* combo = qobject_cast<QComboBox*>(editor)) {
         if (type == dtBool)
             combo->setCurrentIndex(value == TSmartListValue(true) ? 0 : 1);
