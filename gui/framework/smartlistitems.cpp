@@ -136,9 +136,9 @@ void TSmartListItems::Destroy(TSmartListItem* item)
         FList->OnSelectionChanged(FList);
 }
 
-void TSmartListItems::AfterDeletion(bool raiseDeleted)
+void TSmartListItems::AfterDeletion(bool raiseDeleted, int from)
 {
-    FList->DoItemsListChanged();
+    FList->DoItemsListChanged(from);
     FList->Columns()->DoListResized();
     if (TSmartListColumn* check = FList->Columns()->CheckColumn())
         check->DoCheckChanged();
@@ -159,7 +159,7 @@ void TSmartListItems::Delete(TSmartListItem* item)
     const int index = item->Index();
     Destroy(item);
     Renumber(index);
-    AfterDeletion(true);
+    AfterDeletion(true, index);
 }
 
 void TSmartListItems::DeleteChecked()
@@ -176,17 +176,18 @@ void TSmartListItems::DeleteChecked()
         }
         Renumber(0);
     }
-    AfterDeletion(true);
+    AfterDeletion(true, 0);
 }
 
 void TSmartListItems::DeleteSelected()
 {
+    int from = Count();
     if (FSelected) {
-        const int index = FSelected->Index();
+        from = FSelected->Index();
         Destroy(FSelected);
-        Renumber(index);
+        Renumber(from);
     }
-    AfterDeletion(true);
+    AfterDeletion(true, from);
 }
 
 void TSmartListItems::Up(TSmartListItem* item)

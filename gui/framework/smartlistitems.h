@@ -50,7 +50,7 @@ public:
 private:
     friend class TSmartListItem;
     friend class TSmartListCell;
-    void AfterDeletion(bool raiseDeleted);
+    void AfterDeletion(bool raiseDeleted, int from);
     void Destroy(TSmartListItem* item);
     void Renumber(int from);
 

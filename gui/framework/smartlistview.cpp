@@ -251,7 +251,8 @@ void TSmartListView::ArrangeBoards()
 
 void TSmartListView::MarkUnstacked(int index)
 {
-    FStackedUpTo = std::min(FStackedUpTo, std::max(0, index));
+    // From the row before: the stack's bottom is found again even when the last rows went.
+    FStackedUpTo = std::min(FStackedUpTo, std::max(0, index - 1));
 }
 
 void TSmartListView::EnsureStacked() const
@@ -491,10 +492,10 @@ int TSmartListView::RowHeight(const TSmartListItem* item) const
 
 // --- what the model reports ---------------------------------------------------------------
 
-void TSmartListView::DoItemsListChanged()
+void TSmartListView::DoItemsListChanged(int from)
 {
     if (AutoArrange)
-        MarkUnstacked(0);
+        MarkUnstacked(from);
     UpdateBars();
 }
 
@@ -503,7 +504,7 @@ void TSmartListView::DoItemAppended(TSmartListItem* item)
     if (AutoArrange) {
         // Only the new row is placed: the rows above it keep their places.
         MarkUnstacked(FItems->Count() - 1);
-        if (FStackedUpTo == FItems->Count() - 1 && !FUnderUpdate)
+        if (!FUnderUpdate)
             EnsureStacked();
     } else {
         item->SetContentTop(0);
@@ -530,7 +531,7 @@ void TSmartListView::DoItemMoved(TSmartListItem* item)
     if (!item)
         FManualTops = true;
     else if (AutoArrange)
-        MarkUnstacked(0);
+        MarkUnstacked(std::max(0, item->Index() - 1));
     UpdateBars();
     DoScrolled(0, 0);
 }

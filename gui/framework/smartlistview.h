@@ -132,7 +132,8 @@ public:
     int ButtonSize() const;
 
     // What the model tells the view.
-    void DoItemsListChanged();
+    // Rows from the index on changed place; the rows above keep theirs.
+    void DoItemsListChanged(int from = 0);
     void DoItemAppended(TSmartListItem* item);
     void DoItemVisibilityChanged();
     void DoColumnAdded(int index);

@@ -89,6 +89,25 @@ TEST_F(SmartListViewLayout, HiddenRowsCloseUpAndManualArrangementWaits)
     EXPECT_EQ(List.Items()->Items(2)->Top(), 2 * h);
 }
 
+TEST_F(SmartListViewLayout, DeletingAndMovingRowsRestacksOnlyWhatChanged)
+{
+    List.show();
+    Fill(6);
+    const int h = List.Items()->Items(0)->Height();
+    EXPECT_EQ(List.ContentHeight(), 6 * h);
+    List.Items()->Items(5)->Delete();
+    EXPECT_EQ(List.ContentHeight(), 5 * h); // the last row's place is given back
+    TSmartListItem* fourth = List.Items()->Items(3);
+    List.Items()->Items(1)->Delete();
+    EXPECT_EQ(fourth->Top(), 2 * h);
+    fourth->Up();
+    EXPECT_EQ(fourth->Top(), h);
+    EXPECT_EQ(List.Items()->Items(2)->Top(), 2 * h);
+    fourth->Down();
+    EXPECT_EQ(fourth->Top(), 2 * h);
+    EXPECT_EQ(List.ContentHeight(), 4 * h);
+}
+
 TEST_F(SmartListViewLayout, ItemHeightRaisesEveryRow)
 {
     EXPECT_EQ(List.ItemsPerPage(), -1);
