@@ -1,0 +1,714 @@
+#include "gui/framework/smartlistbar.h"
+
+#include "foundation/messageboxes.h"
+#include "platform/vcl/dialogservice.h"
+#include "gui/framework/smartlistcolumn.h"
+#include "gui/framework/smartlistdateframe.h"
+#include "gui/framework/smartlistdatetimeframe.h"
+#include "gui/framework/smartlisteditors.h"
+#include "gui/framework/smartlistitem.h"
+#include "gui/framework/smartlistitems.h"
+#include "gui/framework/smartlistview.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QToolButton>
+
+namespace {
+
+// The platform's key numbers for the keys the list navigates with; others keep Qt's code
+// when it is a plain character.
+int SmartListBarVirtualKey(const QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return VK_TAB;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return VK_RETURN;
+    case Qt::Key_Escape:
+        return VK_ESCAPE;
+    case Qt::Key_PageUp:
+        return VK_PRIOR;
+    case Qt::Key_PageDown:
+        return VK_NEXT;
+    case Qt::Key_End:
+        return VK_END;
+    case Qt::Key_Home:
+        return VK_HOME;
+    case Qt::Key_Left:
+        return VK_LEFT;
+    case Qt::Key_Up:
+        return VK_UP;
+    case Qt::Key_Right:
+        return VK_RIGHT;
+    case Qt::Key_Down:
+        return VK_DOWN;
+    case Qt::Key_F2:
+        return VK_F2;
+    default:
+        return event->key() < 0x100 ? event->key() : 0;
+    }
+}
+
+} // namespace
+
+int SmartListVirtualKey(const QKeyEvent* event)
+{
+    return SmartListBarVirtualKey(event);
+}
+
+TSmartListBar::TSmartListBar(TSmartListView* view, QWidget* parent) : QWidget(parent), FView(view)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAutoFillBackground(false);
+    setFocusPolicy(Qt::ClickFocus);
+    setMouseTracking(false);
+}
+
+TSmartListBar::~TSmartListBar()
+{
+    if (FItem)
+        FItem->FBar = nullptr;
+}
+
+int TSmartListBar::CellCount() const
+{
+    return FItem ? FItem->CellCount() : 0;
+}
+
+TSmartListCell* TSmartListBar::GetCell(int index) const
+{
+    return FItem ? FItem->GetCell(index) : nullptr;
+}
+
+QWidget* TSmartListBar::Editor(int column) const
+{
+    return column >= 0 && column < int(FSlots.size()) ? FSlots[column].Editor : nullptr;
+}
+
+QToolButton* TSmartListBar::EditButton(int column) const
+{
+    return column >= 0 && column < int(FSlots.size()) ? FSlots[column].EditButton : nullptr;
+}
+
+std::vector<QToolButton*> TSmartListBar::ActionButtons(int column) const
+{
+    std::vector<QToolButton*> out;
+    if (column < 0 || column >= int(FSlots.size()))
+        return out;
+    const Slot& slot = FSlots[column];
+    out = slot.UserButtons;
+    for (QToolButton* b : {slot.Up, slot.Down, slot.Del})
+        if (b)
+            out.push_back(b);
+    return out;
+}
+
+QToolButton* TSmartListBar::UpButton(int column) const
+{
+    return column >= 0 && column < int(FSlots.size()) ? FSlots[column].Up : nullptr;
+}
+
+QToolButton* TSmartListBar::DownButton(int column) const
+{
+    return column >= 0 && column < int(FSlots.size()) ? FSlots[column].Down : nullptr;
+}
+
+QToolButton* TSmartListBar::DeleteButton(int column) const
+{
+    return column >= 0 && column < int(FSlots.size()) ? FSlots[column].Del : nullptr;
+}
+
+bool TSmartListBar::HoldsFocus() const
+{
+    const QWidget* focus = QApplication::focusWidget();
+    return focus && (focus == this || isAncestorOf(focus));
+}
+
+void TSmartListBar::ClearSlot(Slot& slot)
+{
+    delete slot.Editor;
+    delete slot.EditButton;
+    for (QToolButton* b : slot.UserButtons)
+        delete b;
+    delete slot.Up;
+    delete slot.Down;
+    delete slot.Del;
+    slot = Slot();
+}
+
+QToolButton* TSmartListBar::CreateButton(int imageIndex)
+{
+    auto* button = new QToolButton(this);
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    const int size = FView->ButtonSize();
+    button->resize(size, size);
+    if (FView->ButtonImages && imageIndex >= 0 && imageIndex < int(FView->ButtonImages->size()))
+        button->setIcon(QPixmap::fromImage(FView->ButtonImages->at(imageIndex)));
+    button->show();
+    return button;
+}
+
+QWidget* TSmartListBar::CreateEditor(TSmartListCell::TEditorKind kind, int column)
+{
+    TSmartListColumn* col = FView->Columns()->Columns(column);
+    QWidget* editor = nullptr;
+    switch (kind) {
+    case TSmartListCell::ekEdit: {
+        auto* edit = new TSmartListEdit(nullptr, this);
+        edit->SetAlignment(col->Alignment());
+        connect(edit, &QLineEdit::textChanged, this, [this, edit](const QString& text) {
+            if (TSmartListCell* cell = ReportingCell(edit))
+                cell->OnEditChanged(text);
+        });
+        editor = edit;
+        break;
+    }
+    case TSmartListCell::ekMemo: {
+        auto* memo = new TSmartListMemo(nullptr, this);
+        connect(memo, &QPlainTextEdit::textChanged, this, [this, memo] {
+            if (TSmartListCell* cell = ReportingCell(memo))
+                cell->OnMemoChanged(memo->toPlainText());
+        });
+        editor = memo;
+        break;
+    }
+    case TSmartListCell::ekComboText:
+    case TSmartListCell::ekComboBool:
+    case TSmartListCell::ekComboDict:
+    case TSmartListCell::ekComboDictList: {
+        auto* combo = new TSmartListComboBox(nullptr, this);
+        combo->setEditable(kind == TSmartListCell::ekComboText || kind == TSmartListCell::ekComboDict);
+        if (kind == TSmartListCell::ekComboText)
+            combo->addItems(col->StringValues());
+        else if (kind == TSmartListCell::ekComboBool)
+            combo->addItems({QStringLiteral("TAK"), QStringLiteral("NIE")});
+        else
+            for (int i = 0; i < col->Dictionary().Count(); ++i)
+                combo->addItem(col->Dictionary().GetCaptions(i));
+        connect(combo, &QComboBox::activated, this, [this, combo](int index) {
+            if (TSmartListCell* cell = ReportingCell(combo))
+                cell->OnComboSelected(index, combo->currentText());
+        });
+        editor = combo;
+        break;
+    }
+    case TSmartListCell::ekCheckBox: {
+        auto* box = new TSmartListCheckBox(nullptr, this);
+        connect(box, &QCheckBox::toggled, this, [this, box](bool state) {
+            if (TSmartListCell* cell = ReportingCell(box))
+                cell->OnCheckBoxClicked(state);
+        });
+        editor = box;
+        break;
+    }
+    case TSmartListCell::ekDateFrame:
+    case TSmartListCell::ekDateTimeFrame: {
+        QWidget* frame = nullptr;
+        TOnDateChange report = [this](void* sender, TDateTime date) {
+            if (TSmartListCell* cell = ReportingCell(static_cast<QWidget*>(sender)))
+                cell->OnDateChanged(date);
+        };
+        if (kind == TSmartListCell::ekDateFrame) {
+            auto* dateFrame = new TSmartListDateFrame(nullptr, this);
+            dateFrame->OnDateChange = report;
+            frame = dateFrame;
+        } else {
+            auto* dateTimeFrame = new TSmartListDateTimeFrame(nullptr, this);
+            dateTimeFrame->OnDateChange = report;
+            frame = dateTimeFrame;
+        }
+        editor = frame;
+        break;
+    }
+    case TSmartListCell::ekNone:
+        return nullptr;
+    }
+    editor->hide(); // until the cell says it shows
+    editor->setFont(FView->font());
+    editor->installEventFilter(this);
+    for (QWidget* child : editor->findChildren<QWidget*>())
+        child->installEventFilter(this);
+    return editor;
+}
+
+int TSmartListBar::ColumnOf(QObject* editor) const
+{
+    for (size_t i = 0; i < FSlots.size(); ++i)
+        if (FSlots[i].Editor && (FSlots[i].Editor == editor || FSlots[i].Editor->isAncestorOf(qobject_cast<QWidget*>(editor))))
+            return int(i);
+    return -1;
+}
+
+TSmartListCell* TSmartListBar::ReportingCell(QObject* editor) const
+{
+    // Showing a stored value is no change by the user: nothing is reported while filling.
+    const int column = ColumnOf(editor);
+    return !FFilling && column >= 0 ? GetCell(column) : nullptr;
+}
+
+void TSmartListBar::BuildSlot(int column)
+{
+    Slot& slot = FSlots[column];
+    TSmartListCell* cell = GetCell(column);
+    TSmartListColumn* col = cell->Column();
+    if (col->DataType() == dtActions) {
+        const int actions = FView->UserActions()->Count();
+        const bool same = slot.Actions && int(slot.UserButtons.size()) == actions && (slot.Up != nullptr) == FView->AllowUp
+                          && (slot.Down != nullptr) == FView->AllowDown && (slot.Del != nullptr) == FView->AllowDelete;
+        if (same)
+            return;
+        ClearSlot(slot);
+        slot.Actions = true;
+        if (FView->AllowUp) {
+            slot.Up = CreateButton(FView->UpPicture);
+            connect(slot.Up, &QToolButton::clicked, this, [this] { OnUpClick(); });
+        }
+        if (FView->AllowDown) {
+            slot.Down = CreateButton(FView->DownPicture);
+            connect(slot.Down, &QToolButton::clicked, this, [this] { OnDownClick(); });
+        }
+        if (FView->AllowDelete) {
+            slot.Del = CreateButton(FView->DeletePicture);
+            connect(slot.Del, &QToolButton::clicked, this, [this] { OnDeleteClick(); });
+        }
+        for (int a = 0; a < actions; ++a) {
+            TSmartListUserAction* action = FView->UserActions()->Items(a);
+            QToolButton* button = CreateButton(action->ImageIndex);
+            if (!action->Hint.isEmpty())
+                button->setToolTip(action->Hint);
+            button->setText(action->Caption);
+            connect(button, &QToolButton::clicked, this, [this, column, a] {
+                if (FItem)
+                    GetCell(column)->OnUserActionButtonClick(a);
+            });
+            slot.UserButtons.push_back(button);
+        }
+        return;
+    }
+    if (slot.Actions)
+        ClearSlot(slot);
+    const TSmartListCell::TEditorKind kind = cell->EditorKind();
+    // Combo boxes carry their column's lists; they are reused only within the column.
+    if (slot.Kind != kind || !slot.Editor) {
+        delete slot.Editor;
+        slot.Editor = CreateEditor(kind, column);
+        slot.Kind = kind;
+    }
+    if (cell->HasEditButton() && !slot.EditButton) {
+        slot.EditButton = CreateButton(cell->EditButtonPicture());
+        connect(slot.EditButton, &QToolButton::clicked, this, [this, column] {
+            if (FItem)
+                GetCell(column)->OnEditButtonClicked();
+        });
+    } else if (!cell->HasEditButton() && slot.EditButton) {
+        delete slot.EditButton;
+        slot.EditButton = nullptr;
+    }
+}
+
+void TSmartListBar::Bind(TSmartListItem* item)
+{
+    if (FItem && FItem != item) {
+        // Cells that hold nothing of their own are made again when the row returns.
+        TSmartListItem* old = FItem;
+        old->FBar = nullptr;
+        TSmartListItems* items = old->Items();
+        for (auto& cell : old->FCells)
+            if (cell && !cell->HasOwnSettings() && items->SelectedCell() != cell.get()
+                && items->LastEditedCell() != cell.get())
+                cell.reset();
+    }
+    FItem = item;
+    if (!item) {
+        hide();
+        return;
+    }
+    item->FBar = this;
+    const int count = item->CellCount();
+    while (int(FSlots.size()) > count) {
+        ClearSlot(FSlots.back());
+        FSlots.pop_back();
+    }
+    FSlots.resize(count);
+    for (int i = 0; i < count; ++i)
+        BuildSlot(i);
+    setEnabled(item->Enabled());
+    if (cursor().shape() != FView->ItemCursor())
+        setCursor(FView->ItemCursor());
+    for (int i = 0; i < count; ++i)
+        FillEditor(i);
+    DoArrangementChanged();
+}
+
+void TSmartListBar::ResetSlots()
+{
+    for (Slot& slot : FSlots)
+        ClearSlot(slot);
+    FSlots.clear();
+}
+
+void TSmartListBar::RebuildCell(int column)
+{
+    if (!FItem || column < 0 || column >= int(FSlots.size()))
+        return;
+    BuildSlot(column);
+    FillEditor(column);
+    PlaceCell(column);
+    update();
+}
+
+void TSmartListBar::ShowCellValue(int column)
+{
+    FillEditor(column);
+    update();
+}
+
+void TSmartListBar::FillEditor(int column)
+{
+    if (!FItem || column < 0 || column >= int(FSlots.size()))
+        return;
+    TSmartListCell* cell = GetCell(column);
+    QWidget* editor = FSlots[column].Editor;
+    if (!editor)
+        return;
+    const bool grid = FView->NavigationMode == nmGrid;
+    const bool controlInGrid = FView->AllowControlsInGrid && cell->InSelectionControlMode();
+    const bool editing = cell->Editing();
+    editor->setVisible(!grid || controlInGrid || editing);
+    if (!cell->Editable() || (grid && !controlInGrid && !editing))
+        return;
+    // Showing a stored value is no change by the user: nothing is parsed back or reported.
+    FFilling = true;
+    const TSmartListValue value = FItem->Values(column);
+    const TDataType type = cell->Column()->DataType();
+    const QString text = cell->BuildValueStr();
+    if (auto* box = qobject_cast<QCheckBox*>(editor)) {
+        box->setChecked(value.AsBool() && !value.IsEmpty());
+        if (box->palette().color(QPalette::Window) != cell->Color()) {
+            box->setAutoFillBackground(true);
+            QPalette palette = box->palette();
+            palette.setColor(QPalette::Window, cell->Color());
+            box->setPalette(palette);
+        }
+    } else if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+        if (type == dtBool)
+            combo->setCurrentIndex(value == TSmartListValue(true) ? 0 : 1);
+        else if (type == dtInt && cell->EditMode() == emComboList)
+            combo->setCurrentIndex(value.IsEmpty() ? -1 : cell->Column()->Dictionary().IndexOf(value.AsInt()));
+        else {
+            combo->setCurrentIndex(-1);
+            combo->setEditText(text);
+        }
+    } else if (auto* frame = dynamic_cast<TSmartListDateFrame*>(editor)) {
+        frame->SetDate(value.AsDateTime());
+    } else if (auto* frame = dynamic_cast<TSmartListDateTimeFrame*>(editor)) {
+        frame->SetDate(value.AsDateTime());
+    } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
+        if (edit->text() != text)
+            edit->setText(text);
+    } else if (auto* memo = qobject_cast<QPlainTextEdit*>(editor)) {
+        if (memo->toPlainText() != text)
+            memo->setPlainText(text);
+    }
+    FFilling = false;
+}
+
+void TSmartListBar::PlaceCell(int column)
+{
+    if (!FItem || column < 0 || column >= int(FSlots.size()))
+        return;
+    Slot& slot = FSlots[column];
+    TSmartListColumn* col = FView->Columns()->Columns(column);
+    const int left = col->Left();
+    const int width = col->Width();
+    const int size = FView->ButtonSize();
+    const int rowHeight = height();
+    auto centredTop = [rowHeight](int h) { return h < rowHeight ? (rowHeight - h) / 2 : 0; };
+    if (slot.Actions) {
+        std::vector<QToolButton*> buttons = ActionButtons(column);
+        if (buttons.empty())
+            return;
+        const int free = std::max(0, (width - int(buttons.size()) * size) / 2);
+        const int offset = col->Alignment() == taCenter ? free : col->Alignment() == taRightJustify ? 2 * free : 0;
+        int x = left + offset;
+        for (QToolButton* b : buttons) {
+            b->setGeometry(x, centredTop(size), size, size);
+            x += size;
+        }
+        return;
+    }
+    if (QWidget* editor = slot.Editor) {
+        const int h = FView->EditorHeight(slot.Kind);
+        if (qobject_cast<QCheckBox*>(editor)) {
+            int x = left;
+            if (h < width)
+                x = left + (width - h) / 2;
+            editor->setGeometry(x, centredTop(h), h, h);
+        } else {
+            int w = width - 1;
+            if (slot.EditButton)
+                w -= size;
+            editor->setGeometry(left, centredTop(h), std::max(0, w), h);
+        }
+    }
+    if (slot.EditButton)
+        slot.EditButton->setGeometry(left + width - size - 1, centredTop(size), size, size);
+}
+
+void TSmartListBar::DoArrangementChanged()
+{
+    if (!FItem)
+        return;
+    resize(FView->Columns()->TotalWidth(), FItem->Height());
+    for (int i = 0; i < int(FSlots.size()); ++i)
+        PlaceCell(i);
+    update();
+}
+
+void TSmartListBar::SetFocusCell(int column)
+{
+    if (!FItem || !isEnabled())
+        return;
+    if (column >= 0) {
+        if (column < CellCount())
+            if (QWidget* editor = Editor(column); editor && GetCell(column)->CanFocus())
+                editor->setFocus(Qt::TabFocusReason); // as the platform's edits, entering selects all
+        return;
+    }
+    for (int i = 0; i < CellCount(); ++i) {
+        TSmartListCell* cell = GetCell(i);
+        if (cell->Column()->Editable() && cell->CanFocus() && Editor(i)) {
+            Editor(i)->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+TSmartListCell* TSmartListBar::FindPointedCell(const QPoint& point) const
+{
+    if (!FItem)
+        return nullptr;
+    int right = 0;
+    for (int i = 0; i < CellCount(); ++i) {
+        right += FView->Columns()->Columns(i)->Width();
+        if (right >= point.x())
+            return GetCell(i);
+    }
+    return nullptr;
+}
+
+void TSmartListBar::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    if (!FItem) {
+        painter.fillRect(rect(), palette().color(QPalette::Base));
+        return;
+    }
+    painter.setFont(FView->font());
+    for (int i = 0; i < CellCount(); ++i)
+        GetCell(i)->Draw(painter, height());
+}
+
+void TSmartListBar::mousePressEvent(QMouseEvent* event)
+{
+    if (!FItem || event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    TSmartListItem* item = FItem;
+    if (TSmartListCell* cell = FindPointedCell(event->position().toPoint())) {
+        if (cell->IsSelected()) {
+            cell->StartEditing();
+        } else {
+            cell->Select();
+            FView->SetFocus();
+        }
+    }
+    FView->DoItemClicked(item);
+}
+
+void TSmartListBar::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (FItem)
+        if (TSmartListCell* cell = FindPointedCell(event->position().toPoint()))
+            cell->StartEditing();
+}
+
+void TSmartListBar::enterEvent(QEnterEvent*)
+{
+    if (FItem)
+        FItem->OnMouseEnter();
+}
+
+void TSmartListBar::leaveEvent(QEvent*)
+{
+    if (FItem)
+        FItem->OnMouseLeave();
+}
+
+bool TSmartListBar::RowKeyDown(int key, TShiftState shift)
+{
+    TSmartListItems* items = FView->Items();
+    const bool ctrl = shift & Qt::ControlModifier;
+    TSmartListCell* focused = FItem ? FItem->FocusedCell() : nullptr;
+    if (key == VK_TAB && !ctrl && focused) {
+        if (TSmartListCell* next = FView->FindNextEditableRightwards(focused)) {
+            if (next->CanSelect()) {
+                next->Select();
+                FView->setFocus();
+            } else {
+                next->SetFocus();
+            }
+        } else if (FItem->Index() == items->Count() - 1) {
+            if (FView->OnWantNewItem)
+                FView->OnWantNewItem(this);
+            else if (FView->OnWantToExit)
+                FView->OnWantToExit(this);
+            else if (FView->AutoDefocus)
+                FView->Defocus();
+        } else {
+            TSmartListItem* following = items->Items(FItem->Index() + 1);
+            TSmartListCell* first = following->CellCount() > 0 ? following->GetCell(0) : nullptr;
+            if (first && !first->CanSelect() && !first->CanFocus())
+                first = FView->FindNextEditableRightwards(first);
+            if (first) {
+                if (first->CanSelect()) {
+                    first->Select();
+                    FView->setFocus();
+                } else {
+                    first->SetFocus();
+                }
+            }
+        }
+        return true;
+    }
+    if (key == VK_TAB && ctrl) {
+        if (FView->OnWantToExit)
+            FView->OnWantToExit(this);
+        return true;
+    }
+    TSmartListCell* selected = items->SelectedCell();
+    if (key == VK_RETURN && selected) {
+        if (selected->Editing())
+            selected->EndEditing();
+        return true;
+    }
+    if (key == VK_TAB && selected) {
+        if (selected->Editing())
+            selected->EndEditing();
+        FView->KeyDown(key, shift);
+        return true;
+    }
+    if (key == VK_ESCAPE && selected && selected->Editing()) {
+        selected->EndEditing();
+        selected->RestoreValue();
+        return true;
+    }
+    return false;
+}
+
+bool TSmartListBar::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!FItem)
+        return false;
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const int vk = SmartListBarVirtualKey(key);
+        if (vk == VK_TAB || ((vk == VK_RETURN || vk == VK_ESCAPE) && FView->Items()->SelectedCell())) {
+            event->accept();
+            return true;
+        }
+        return false;
+    }
+    if (event->type() == QEvent::KeyPress) {
+        auto* keyEvent = static_cast<QKeyEvent*>(event);
+        int key = SmartListBarVirtualKey(keyEvent);
+        TSmartListItem* item = FItem;
+        item->OnItemKeyDown(key, keyEvent->modifiers());
+        if (key == 0)
+            return true;
+        if (RowKeyDown(key, keyEvent->modifiers()))
+            return true;
+        if (!keyEvent->text().isEmpty()) {
+            QChar ch = keyEvent->text().at(0);
+            item->OnItemKeyPress(ch);
+            if (ch.isNull())
+                return true;
+        }
+        return false;
+    }
+    if (event->type() == QEvent::KeyRelease) {
+        auto* keyEvent = static_cast<QKeyEvent*>(event);
+        int key = SmartListBarVirtualKey(keyEvent);
+        FItem->OnItemKeyUp(key, keyEvent->modifiers());
+        return key == 0;
+    }
+    if (event->type() == QEvent::FocusIn) {
+        const int column = ColumnOf(watched);
+        if (column >= 0)
+            GetCell(column)->OnControlEnter();
+    }
+    return false;
+}
+
+void TSmartListBar::keyPressEvent(QKeyEvent* event)
+{
+    if (!FItem) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    int key = SmartListBarVirtualKey(event);
+    FItem->OnItemKeyDown(key, event->modifiers());
+    if (key != 0 && !RowKeyDown(key, event->modifiers()))
+        event->ignore();
+}
+
+void TSmartListBar::keyReleaseEvent(QKeyEvent* event)
+{
+    if (!FItem)
+        return;
+    int key = SmartListBarVirtualKey(event);
+    FItem->OnItemKeyUp(key, event->modifiers());
+}
+
+bool TSmartListBar::event(QEvent* event)
+{
+    // Tab on the row window belongs to the list's navigation, never to the dialog's focus
+    // chain, which QWidget::event would consult before the key handler.
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+            keyPressEvent(key);
+            return true;
+        }
+    }
+    return QWidget::event(event);
+}
+
+void TSmartListBar::OnDeleteClick()
+{
+    if (!FItem)
+        return;
+    if (FView->DeleteConfirmation && MsgBox(QStringLiteral("Na pewno usunąć rekord?"), Vcl::MB_YESNO | Vcl::MB_ICONQUESTION) != Vcl::IDYES)
+        return;
+    FItem->Delete();
+}
+
+void TSmartListBar::OnUpClick()
+{
+    if (FItem)
+        FItem->Up();
+}
+
+void TSmartListBar::OnDownClick()
+{
+    if (FItem)
+        FItem->Down();
+}

@@ -1,0 +1,563 @@
+#include "gui/framework/smartlistcell.h"
+
+#include "foundation/numbers.h"
+#include "gui/framework/smartlistbar.h"
+#include "gui/framework/smartlistcolumn.h"
+#include "gui/framework/smartlisteditdialog.h"
+#include "gui/framework/smartlistitem.h"
+#include "gui/framework/smartlistitems.h"
+#include "gui/framework/smartlistview.h"
+#include "gui/framework/smartlistviewcommons.h"
+#include "platform/os/ansicodec.h"
+#include "platform/os/regionalsettings.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QDateTime>
+#include <QPainter>
+
+namespace {
+
+QString SmartListShortDate(TDateTime value)
+{
+    return DateTimeToQDate(value).toString(Platform::Regional().ShortDateFormat);
+}
+
+QString SmartListHourMinute(TDateTime value)
+{
+    int h = 0, m = 0, s = 0, ms = 0;
+    DecodeTime(value, h, m, s, ms);
+    return QStringLiteral("%1:%2").arg(h, 2, 10, QChar(u'0')).arg(m, 2, 10, QChar(u'0'));
+}
+
+bool SmartListHoldsFocus(const QWidget* widget)
+{
+    const QWidget* focus = QApplication::focusWidget();
+    return widget && focus && (focus == widget || widget->isAncestorOf(focus));
+}
+
+} // namespace
+
+TSmartListCell::TSmartListCell(TSmartListColumn* column, TSmartListItem* item)
+    : FColumn(column),
+      FItem(item),
+      FEditMode(column->EditMode()),
+      FEditable(column->Editable()),
+      FShowEditButton(column->ShowEditButton()),
+      FEditDialog(column->EditDialog()),
+      FEditButtonPicture(column->EditButtonPicture()),
+      FDigits(column->Digits()),
+      FColor(QColor(Qt::white))
+{
+}
+
+TSmartListCell::~TSmartListCell()
+{
+    if (FItem->FDestroying)
+        return; // the whole row goes: no selection events for its cells
+    TSmartListItems* items = FItem->Items();
+    if (items->FLastEditedCell == this)
+        items->FLastEditedCell = nullptr;
+    if (FItem->SelectedCell() == this) {
+        FItem->SetSelectedCell(nullptr);
+        if (items->FSelected == FItem)
+            items->FSelected = nullptr;
+        if (List()->OnSelectionChanged)
+            List()->OnSelectionChanged(List());
+    }
+}
+
+bool TSmartListCell::HasOwnSettings() const
+{
+    return FEditMode != FColumn->EditMode() || FEditable != FColumn->Editable()
+           || FShowEditButton != FColumn->ShowEditButton() || FEditDialog != FColumn->EditDialog()
+           || FEditButtonPicture != FColumn->EditButtonPicture() || FDigits != FColumn->Digits()
+           || FColor != QColor(Qt::white);
+}
+
+int TSmartListCell::Index() const
+{
+    return FColumn->Index();
+}
+
+TSmartListView* TSmartListCell::List() const
+{
+    return FItem->List();
+}
+
+TSmartListBar* TSmartListCell::Bar() const
+{
+    return FItem->Bar();
+}
+
+QWidget* TSmartListCell::Control() const
+{
+    return Bar() ? Bar()->Editor(Index()) : nullptr;
+}
+
+int TSmartListCell::Left() const
+{
+    return FColumn->Left();
+}
+
+void TSmartListCell::SetEditable(bool value)
+{
+    if (value == FEditable)
+        return;
+    FEditable = value;
+    FItem->InvalidateHeight();
+    if (Bar())
+        Bar()->RebuildCell(Index());
+    List()->DoColumnChanged();
+}
+
+void TSmartListCell::SetEditMode(TEditMode value)
+{
+    if (value == FEditMode)
+        return;
+    FEditMode = value;
+    FItem->InvalidateHeight();
+    if (Bar())
+        Bar()->RebuildCell(Index());
+    List()->DoColumnChanged();
+}
+
+void TSmartListCell::SetShowEditButton(bool value)
+{
+    if (value == FShowEditButton)
+        return;
+    FShowEditButton = value;
+    FItem->InvalidateHeight();
+    if (Bar())
+        Bar()->RebuildCell(Index());
+    List()->DoColumnChanged();
+}
+
+void TSmartListCell::SetEditDialog(TSmartListEditDialog* value)
+{
+    if (value == FEditDialog)
+        return;
+    FEditDialog = value;
+    if (Bar())
+        Bar()->RebuildCell(Index());
+}
+
+void TSmartListCell::SetEditButtonPicture(int value)
+{
+    if (value == FEditButtonPicture)
+        return;
+    FEditButtonPicture = value;
+    if (Bar())
+        Bar()->RebuildCell(Index());
+}
+
+void TSmartListCell::SetDigits(int value)
+{
+    if (value == FDigits)
+        return;
+    FDigits = value;
+    DoValueChanged();
+}
+
+void TSmartListCell::SetColor(const QColor& color)
+{
+    if (color == FColor)
+        return;
+    FColor = color;
+    if (Bar())
+        Bar()->ShowCellValue(Index());
+    FItem->Repaint();
+}
+
+bool TSmartListCell::InSelectionControlMode() const
+{
+    return FEditMode == emCombo || FEditMode == emComboList || FEditMode == emCheckBox || FEditMode == emDateTime;
+}
+
+bool TSmartListCell::CanSelect() const
+{
+    const TSmartListView* view = List();
+    const TDataType type = FColumn->DataType();
+    return view->NavigationMode == nmGrid && FItem->Visible() && FItem->Enabled() && FEditable && type != dtDateTime
+           && type != dtDate && type != dtTime && type != dtActions
+           && !(view->AllowControlsInGrid && InSelectionControlMode());
+}
+
+bool TSmartListCell::CanFocus() const
+{
+    const TDataType type = FColumn->DataType();
+    if (CanSelect() || type == dtDateTime || type == dtDate || type == dtTime || type == dtActions)
+        return false;
+    if (EditorKind() == ekNone || !FItem->Visible() || !FItem->Enabled())
+        return false;
+    // A row without a window gets one when it is asked for the focus.
+    QWidget* control = Control();
+    return !control || control->isEnabled();
+}
+
+bool TSmartListCell::Focused() const
+{
+    return !CanSelect() && SmartListHoldsFocus(Control());
+}
+
+bool TSmartListCell::Editing() const
+{
+    return FEditing && Control() && CanSelect();
+}
+
+bool TSmartListCell::EditorShown() const
+{
+    if (!FEditable)
+        return false;
+    const TSmartListView* view = List();
+    if (view->NavigationMode == nmControls)
+        return true;
+    return (view->AllowControlsInGrid && InSelectionControlMode()) || Editing();
+}
+
+TSmartListCell::TEditorKind TSmartListCell::EditorKind() const
+{
+    const TDataType type = FColumn->DataType();
+    if (type == dtActions || !FEditable)
+        return ekNone;
+    if ((type == dtStr && FColumn->EditMode() != emCombo) || CanSelect())
+        return ekEdit;
+    if (type == dtStr)
+        return ekComboText;
+    const bool combo = FEditMode == emCombo || FEditMode == emComboList;
+    switch (type) {
+    case dtText:
+        return ekMemo;
+    case dtBool:
+        return combo ? ekComboBool : ekCheckBox;
+    case dtInt:
+        return combo ? (FEditMode == emComboList ? ekComboDictList : ekComboDict) : ekEdit;
+    case dtFloat:
+    case dtCurr:
+        return ekEdit;
+    case dtDateTime:
+        return ekDateTimeFrame;
+    case dtDate:
+        return ekDateFrame;
+    case dtCheck:
+        return ekCheckBox;
+    default:
+        return ekNone;
+    }
+}
+
+bool TSmartListCell::HasEditButton() const
+{
+    return FColumn->DataType() != dtActions && FShowEditButton;
+}
+
+void TSmartListCell::Select()
+{
+    FItem->Items()->Select(FItem, Index());
+}
+
+bool TSmartListCell::IsSelected() const
+{
+    return FItem->Items()->SelectedCell() == this;
+}
+
+void TSmartListCell::ScrollIntoView()
+{
+    FColumn->ScrollIntoView();
+    FItem->ScrollIntoView();
+}
+
+void TSmartListCell::SetFocus()
+{
+    if (!CanFocus())
+        return;
+    List()->FocusRow(FItem, Index());
+}
+
+bool TSmartListCell::StartEditing()
+{
+    if (Editing() || !CanSelect())
+        return false;
+    TSmartListView* view = List();
+    if (!Bar()) {
+        FItem->ScrollIntoView();
+        view->UpdateBars();
+    }
+    QWidget* control = Control();
+    if (!control)
+        return false;
+    if (view->OnWantStartEditing) {
+        bool allow = true;
+        view->OnWantStartEditing(view, this, allow);
+        if (!allow)
+            return false;
+    }
+    BackupValue();
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+        const QSignalBlocker block(edit);
+        edit->setText(FItem->Values(Index()).AsString());
+    }
+    FEditing = true;
+    control->show();
+    control->setFocus();
+    FItem->Repaint();
+    FItem->Items()->FLastEditedCell = this;
+    if (view->OnStartEditing)
+        view->OnStartEditing(this);
+    return true;
+}
+
+void TSmartListCell::EndEditing()
+{
+    if (!Editing())
+        return;
+    TSmartListView* view = List();
+    FEditing = false;
+    view->setFocus(); // first: hiding the focused editor would pass the focus on by itself
+    Control()->hide();
+    FItem->Repaint();
+    if (view->OnEndEditing)
+        view->OnEndEditing(this);
+}
+
+void TSmartListCell::BackupValue()
+{
+    FBackupValue = FItem->Values(Index());
+}
+
+void TSmartListCell::RestoreValue()
+{
+    FItem->SetValues(Index(), FBackupValue);
+}
+
+QString TSmartListCell::MakeSingleLine(const QString& text)
+{
+    QString out = text;
+    out.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    return out;
+}
+
+QString TSmartListCell::BuildValueStr() const
+{
+    const TSmartListValue value = FItem->Values(Index());
+    const TDataType type = FColumn->DataType();
+    if (type == dtStr || List()->NavigationMode == nmGrid)
+        return MakeSingleLine(value.AsString());
+    const TSmartListDictionary& dictionary = FColumn->Dictionary();
+    switch (type) {
+    case dtText:
+        return value.AsString();
+    case dtBool:
+        return value == TSmartListValue(true) ? QStringLiteral("TAK") : QStringLiteral("NIE");
+    case dtInt: {
+        if (dictionary.Count() == 0)
+            return QString::number(value.AsInt());
+        const int index = dictionary.IndexOf(value.AsInt());
+        return index >= 0 && !value.IsEmpty() ? dictionary.GetCaptions(index) : QString();
+    }
+    case dtBitSet:
+        if (dictionary.Count() == 0)
+            return QString::number(value.AsInt());
+        return dictionary.GetBitSetCaption(static_cast<unsigned>(value.AsInt()));
+    case dtFloat:
+        return FloatToDisplayStr(value.AsDouble(), FDigits, true, false);
+    case dtCurr:
+        return CurrToDisplayStr(value.AsCurrency(), FDigits, true, false);
+    case dtDateTime:
+        if (value == TSmartListValue(TDateTime(0)))
+            return QString();
+        return SmartListShortDate(value.AsDateTime()) + u' ' + SmartListHourMinute(value.AsDateTime());
+    case dtDate:
+        if (value == TSmartListValue(TDateTime(0)))
+            return QString();
+        return SmartListShortDate(value.AsDateTime());
+    case dtTime:
+        if (value == TSmartListValue(TDateTime(0)))
+            return QString();
+        return SmartListHourMinute(value.AsDateTime());
+    default:
+        return QString();
+    }
+}
+
+int TSmartListCell::GetMinHeight() const
+{
+    TSmartListView* view = List();
+    const TEditorKind kind = EditorKind();
+    if (kind != ekNone)
+        return view->EditorHeight(kind) + 1;
+    if (HasEditButton())
+        return view->ButtonSize() + 1;
+    bool buttons = false;
+    if (FColumn->DataType() == dtActions)
+        buttons = view->AllowUp || view->AllowDown || view->AllowDelete || view->UserActions()->Count() > 0;
+    if (!buttons)
+        return int(1.5 * QFontMetrics(view->font()).height());
+    return view->ButtonSize() + 1;
+}
+
+void TSmartListCell::Draw(QPainter& painter, int rowHeight)
+{
+    TSmartListView* view = List();
+    const int left = Left();
+    const QRect r(left, 0, FColumn->Width(), rowHeight); // right and bottom are exclusive here
+    if (!view->UnderUpdate()) {
+        const bool selected = IsSelected() && !Editing();
+        QColor textColor;
+        if (selected) {
+            painter.fillRect(r, view->palette().color(QPalette::Highlight));
+            textColor = view->palette().color(QPalette::HighlightedText);
+        } else {
+            painter.fillRect(r, FColor);
+            textColor = FItem->Enabled() ? view->palette().color(QPalette::WindowText) : QColor(Qt::gray);
+        }
+        const QString text = BuildValueStr();
+        bool drawText = true;
+        if (view->OnDrawCell) {
+            bool defaultDraw = false;
+            view->OnDrawCell(view, FItem, Index(), text, QRect(r.left(), r.top(), r.width() - 1, r.height() - 1),
+                             defaultDraw);
+            drawText = defaultDraw;
+        }
+        const bool gridText = view->NavigationMode == nmGrid && !Editing()
+                              && !(view->AllowControlsInGrid && InSelectionControlMode());
+        if (drawText && (!FEditable || gridText) && FColumn->DataType() != dtActions) {
+            QRect tr = r.adjusted(0, 0, -1, -1);
+            if (HasEditButton())
+                tr.setRight(tr.right() - view->ButtonSize() - 1);
+            const int inset = painter.fontMetrics().horizontalAdvance(u'i');
+            tr.adjust(inset, 0, -inset, 0);
+            const Qt::Alignment h = FColumn->Alignment() == taRightJustify ? Qt::AlignRight
+                                    : FColumn->Alignment() == taCenter     ? Qt::AlignHCenter
+                                                                           : Qt::AlignLeft;
+            painter.setPen(textColor);
+            painter.drawText(tr, int(h | Qt::AlignVCenter | Qt::TextSingleLine),
+                             painter.fontMetrics().elidedText(text, Qt::ElideRight, tr.width()));
+        }
+    }
+    painter.setPen(view->palette().color(QPalette::Button).darker(110));
+    painter.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
+    painter.drawLine(r.right(), r.bottom(), r.right(), r.top());
+}
+
+void TSmartListCell::DoValueChanged()
+{
+    if (Bar())
+        Bar()->ShowCellValue(Index());
+}
+
+void TSmartListCell::DoCheckChanged(bool state)
+{
+    if (auto* box = qobject_cast<QCheckBox*>(Control())) {
+        const QSignalBlocker block(box);
+        box->setChecked(state);
+    }
+}
+
+void TSmartListCell::ClearCheckBox()
+{
+    FClearing = true;
+    if (auto* box = qobject_cast<QCheckBox*>(Control()))
+        box->setChecked(false);
+    FClearing = false;
+}
+
+void TSmartListCell::OnEditChanged(const QString& text)
+{
+    // Numbers are read from the code page's bytes; texts keep every character typed.
+    const QByteArray ansi = Platform::StringToAnsi(text);
+    TSmartListValue value;
+    switch (FColumn->DataType()) {
+    case dtInt:
+        value = TSmartListValue(TSmartListViewCommons::StrToIntEx(ansi));
+        break;
+    case dtFloat:
+        value = TSmartListValue(TSmartListViewCommons::Approx(TSmartListViewCommons::StrToDoubleEx(ansi), FDigits));
+        break;
+    case dtCurr: {
+        const double rounded =
+            TSmartListViewCommons::Approx(TSmartListViewCommons::StrToCurrEx(ansi).ToDouble(), FDigits);
+        Currency amount;
+        try {
+            amount = Currency::FromReal(rounded);
+        } catch (const ECurrencyOverflow&) {
+        }
+        value = TSmartListValue(amount);
+        break;
+    }
+    default:
+        value = TSmartListValue(text);
+        break;
+    }
+    FItem->DoValueChanged(value, Index());
+}
+
+void TSmartListCell::OnMemoChanged(const QString& text)
+{
+    FItem->DoValueChanged(TSmartListValue(text), Index());
+}
+
+void TSmartListCell::OnCheckBoxClicked(bool state)
+{
+    if (FClearing)
+        return;
+    FItem->DoValueChanged(TSmartListValue(state), Index());
+    if (FColumn->DataType() == dtCheck)
+        FColumn->DoCheckChanged();
+}
+
+void TSmartListCell::OnComboSelected(int index, const QString& text)
+{
+    switch (FColumn->DataType()) {
+    case dtBool:
+        FItem->DoValueChanged(TSmartListValue(index == 0), Index());
+        break;
+    case dtInt:
+        if (index >= 0 && index < FColumn->Dictionary().Count())
+            FItem->DoValueChanged(TSmartListValue(FColumn->Dictionary().GetIds(index)), Index());
+        break;
+    case dtStr:
+        FItem->DoValueChanged(TSmartListValue(text), Index());
+        break;
+    default:
+        break;
+    }
+}
+
+void TSmartListCell::OnDateChanged(TDateTime date)
+{
+    FItem->DoValueChanged(TSmartListValue(date), Index());
+}
+
+void TSmartListCell::OnControlEnter()
+{
+    TSmartListView* view = List();
+    if (view->NavigationMode != nmGrid || !view->AllowControlsInGrid || !InSelectionControlMode())
+        return;
+    if (!SmartListHoldsFocus(Control()))
+        return;
+    TSmartListItem* previous = FItem->Items()->Selected();
+    FItem->Items()->ClearSelection();
+    if (previous)
+        previous->Repaint();
+}
+
+void TSmartListCell::OnEditButtonClicked()
+{
+    if (!FEditDialog)
+        return;
+    FEditDialog->SetItem(FItem);
+    FEditDialog->SetColumn(FColumn);
+    FEditDialog->ShowModal();
+}
+
+void TSmartListCell::OnUserActionButtonClick(int action)
+{
+    TSmartListView* view = List();
+    if (action < 0 || action >= view->UserActions()->Count())
+        return;
+    TSmartListUserAction* userAction = view->UserActions()->Items(action);
+    if (userAction->OnTrigger)
+        userAction->OnTrigger(view, FItem, userAction);
+}

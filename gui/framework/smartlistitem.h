@@ -1,0 +1,115 @@
+#pragma once
+// One row of the list control: a value per column, and the cells that show and edit them.
+// A row has a window of its own only while it is in or near the visible part of the list;
+// what callers observe (values, position, height, focus, events) does not depend on that.
+#include "gui/framework/smartlisttypes.h"
+#include "gui/framework/smartlistvalue.h"
+
+#include <QColor>
+#include <memory>
+#include <vector>
+
+class TSmartListBar;
+
+class TSmartListItem {
+public:
+    explicit TSmartListItem(TSmartListItems* items);
+    virtual ~TSmartListItem();
+    TSmartListItem(const TSmartListItem&) = delete;
+    TSmartListItem& operator=(const TSmartListItem&) = delete;
+
+    TSmartListItems* Items() const { return FItems; }
+    TSmartListView* List() const;
+    void* Data() const { return FData; }
+    void SetData(void* data) { FData = data; }
+    TSmartListCell* SelectedCell() const { return FSelectedCell; }
+    int CellCount() const { return int(FValues.size()); }
+    // The cell of a column, made on first use; it lives as long as the row.
+    TSmartListCell* GetCell(int index);
+    // The cell if it was made, none otherwise.
+    TSmartListCell* PeekCell(int index) const;
+
+    TSmartListValue Values(int index) const { return FValues.at(index); }
+    void SetValues(int index, const TSmartListValue& value);
+    // A value the user changed in an editor: stored and reported, the editor left alone.
+    void DoValueChanged(const TSmartListValue& value, int index);
+
+    int Height() const;
+    // Relative to the visible part of the row area, as a row window's top would be.
+    int Top() const;
+    void SetTop(int top);
+    int Left() const;
+    void SetLeft(int left);
+    int Index() const { return FIndex; }
+    bool Visible() const { return FVisible; }
+    void SetVisible(bool value);
+    bool Enabled() const { return FEnabled; }
+    void SetEnabled(bool value);
+    bool Focused() const;
+    TSmartListCell* FocusedCell() const;
+    bool IsInView() const;
+    void ScrollIntoView();
+    void SetColor(const QColor& color);
+    bool Checked() const;
+    void SetChecked(bool value);
+    bool AlphaBlend() const { return FAlphaBlend; }
+    void SetAlphaBlend(bool value);
+    int AlphaBlendValue() const { return FAlphaBlendValue; }
+    void SetAlphaBlendValue(int value);
+    TSmartListBar* Bar() const { return FBar; }
+
+    void Delete();
+    void Up();
+    void Down();
+    void SetFocus(int column);
+    void SetFocus();
+    void Select(int column);
+    bool IsSelected() const;
+    void Repaint();
+
+    // The row's key events, raised as the view's with the focused cell's column.
+    void OnItemKeyDown(int& key, TShiftState shift);
+    void OnItemKeyUp(int& key, TShiftState shift);
+    void OnItemKeyPress(QChar& key);
+    void OnMouseEnter();
+    void OnMouseLeave();
+    void ApplySingleCheck(int index);
+
+    // Layout bookkeeping of the view.
+    int ContentTop() const { return FY; }
+    void SetContentTop(int y) { FY = y; }
+    // The row's cells have settings of their own: its height is its own to compute.
+    void InvalidateHeight()
+    {
+        FHeight = -1;
+        FCustomCells = true;
+    }
+    void ResetHeight() { FHeight = -1; }
+    bool HasOwnCellSettings() const;
+
+private:
+    friend class TSmartListItems;
+    friend class TSmartListBar;
+    friend class TSmartListCell;
+    friend class TSmartListColumn;
+    void DoColumnAdded(int index);
+    void DoColumnDeleted(int index);
+    void SetSelectedCell(TSmartListCell* cell) { FSelectedCell = cell; }
+    void StoreSilently(int index, const TSmartListValue& value) { FValues[index] = value; }
+
+    TSmartListItems* FItems;
+    void* FData = nullptr;
+    TSmartListCell* FSelectedCell = nullptr;
+    std::vector<TSmartListValue> FValues;
+    std::vector<std::unique_ptr<TSmartListCell>> FCells; // made on demand
+    TSmartListBar* FBar = nullptr;
+    int FIndex = 0;
+    int FY = 0;
+    mutable int FHeight = -1;
+    bool FVisible = true;
+    bool FEnabled = true;
+    bool FAlphaBlend = false;
+    int FAlphaBlendValue = 255;
+    bool FDestroying = false;
+    bool FCustomCells = false;
+};

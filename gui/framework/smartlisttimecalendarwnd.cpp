@@ -1,0 +1,149 @@
+#include "gui/framework/smartlisttimecalendarwnd.h"
+
+#include "foundation/guiglossa.h"
+#include "foundation/messageboxes.h"
+#include "gui/framework/smartlistcalendarwnd.h"
+#include "gui/framework/smartlistviewcommons.h"
+#include "platform/os/ansicodec.h"
+#include "platform/os/regionalsettings.h"
+#include "platform/vcl/dialogservice.h"
+#include "platform/vcl/monthcalendar.h"
+#include "platform/vcl/panel.h"
+#include "platform/vcl/stdctrls.h"
+#include "platform/vcl/updown.h"
+
+#include <QDate>
+#include <QEvent>
+#include <QTimer>
+
+VCL_DEFINE_CLASS(TSmartListTimeCalendarWnd, Vcl::TForm::StaticClass())
+
+TSmartListTimeCalendarWnd::TSmartListTimeCalendarWnd(Vcl::TComponent* owner, QWidget* parent) : TForm(owner, parent)
+{
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    SetCaption(QStringLiteral("Wybierz datę..."));
+    SetClientSize(217, 329);
+    Calendar = new Vcl::TMonthCalendar(this, this);
+    Calendar->SetName(QStringLiteral("Calendar"));
+    Calendar->setGeometry(0, 0, 217, 183);
+    QFont calendarFont(QStringLiteral("Arial"));
+    calendarFont.setPixelSize(13);
+    Calendar->setFont(calendarFont);
+    QFont bold = font();
+    bold.setBold(true);
+    Label1 = new Vcl::TLabel(this, this);
+    Label1->SetName(QStringLiteral("Label1"));
+    Label1->SetCaption(QStringLiteral("Godzina:"));
+    Label1->setFont(bold);
+    Label1->setGeometry(40, 200, 60, 24);
+    MHours = new Vcl::TEdit(this, this);
+    MHours->SetName(QStringLiteral("MHours"));
+    MHours->setAlignment(Qt::AlignCenter);
+    MHours->setGeometry(100, 200, 35, 24);
+    MHours->setText(QStringLiteral("0"));
+    UDHours = new Vcl::TUpDown(this, this);
+    UDHours->SetName(QStringLiteral("UDHours"));
+    UDHours->SetRange(0, 23);
+    UDHours->SetAssociate(MHours);
+    UDHours->setGeometry(135, 200, 16, 24);
+    Label2 = new Vcl::TLabel(this, this);
+    Label2->SetName(QStringLiteral("Label2"));
+    Label2->SetCaption(QStringLiteral(":"));
+    Label2->setFont(bold);
+    Label2->setGeometry(153, 200, 6, 24);
+    MMinutes = new Vcl::TEdit(this, this);
+    MMinutes->SetName(QStringLiteral("MMinutes"));
+    MMinutes->setAlignment(Qt::AlignCenter);
+    MMinutes->setGeometry(160, 200, 35, 24);
+    MMinutes->setText(QStringLiteral("0"));
+    UDMinutes = new Vcl::TUpDown(this, this);
+    UDMinutes->SetName(QStringLiteral("UDMinutes"));
+    UDMinutes->SetRange(0, 59);
+    UDMinutes->SetAssociate(MMinutes);
+    UDMinutes->setGeometry(195, 200, 16, 24);
+    UDMinutes->OnChangingEx = [this](bool& allow, int newValue, int) {
+        allow = true;
+        MMinutes->setText(IntToStrEx(newValue));
+    };
+    Panel = new Vcl::TPanel(this, this);
+    Panel->SetName(QStringLiteral("Panel"));
+    Panel->SetBevelOuter(Vcl::TPanel::bvNone);
+    Panel->setGeometry(0, 273, 217, 56);
+    SmartListPickerButtons(this, Panel, BOK, BCancel);
+    MHours->installEventFilter(this);
+    MMinutes->installEventFilter(this);
+    connect(BOK, &QPushButton::clicked, this, [this] { BOKClick(); });
+}
+
+void TSmartListTimeCalendarWnd::DoShow()
+{
+    BOK->setFocus();
+}
+
+bool TSmartListTimeCalendarWnd::eventFilter(QObject* watched, QEvent* event)
+{
+    // Entering a field selects all of it, so typing replaces the old number.
+    if (event->type() == QEvent::FocusIn) {
+        if (auto* edit = qobject_cast<QLineEdit*>(watched))
+            QTimer::singleShot(0, edit, [edit] { edit->setSelection(0, 100); });
+    }
+    return TForm::eventFilter(watched, event);
+}
+
+QString TSmartListTimeCalendarWnd::IntToStrEx(int value)
+{
+    return value > 9 ? QString::number(value) : QStringLiteral("0") + QString::number(value);
+}
+
+void TSmartListTimeCalendarWnd::SetHours(int hours)
+{
+    UDHours->SetPosition(hours);
+    MHours->setText(QString::number(hours));
+}
+
+void TSmartListTimeCalendarWnd::SetMinutes(int minutes)
+{
+    UDMinutes->SetPosition(minutes);
+    MMinutes->setText(IntToStrEx(minutes));
+}
+
+void TSmartListTimeCalendarWnd::BOKClick()
+{
+    const int hours = TSmartListViewCommons::StrToIntEx(Platform::StringToAnsi(MHours->text()));
+    const int minutes = TSmartListViewCommons::StrToIntEx(Platform::StringToAnsi(MMinutes->text()));
+    MHours->setText(QString::number(hours));
+    MMinutes->setText(IntToStrEx(minutes));
+    if (hours < 0 || hours >= 24) {
+        ErrorMsg(QDX_LngStrW("SMARTLISTTIMECALENDARWND", "ErrorHoursRange"));
+        return;
+    }
+    if (minutes < 0 || minutes >= 60) {
+        ErrorMsg(QDX_LngStrW("SMARTLISTTIMECALENDARWND", "ErrorMinutesRange"));
+        return;
+    }
+    SetModalResult(Vcl::mrOk);
+}
+
+bool TSmartListTimeCalendarWnd::PickDateTimeToEditField(TDateTime& value, Vcl::TPanel* panel)
+{
+    int h = 0, m = 0, s = 0, ms = 0;
+    DecodeTime(value, h, m, s, ms);
+    Calendar->setSelectedDate(DateTimeToQDate(DateOf(value)));
+    SetHours(h);
+    SetMinutes(m);
+    if (ShowModal() != Vcl::mrOk)
+        return false;
+    const int hours = TSmartListViewCommons::StrToIntEx(Platform::StringToAnsi(MHours->text()));
+    const int minutes = TSmartListViewCommons::StrToIntEx(Platform::StringToAnsi(MMinutes->text()));
+    value = TDateTime(QDateToDateTime(Calendar->selectedDate()) + EncodeTime(hours, minutes, 0, 0));
+    if (panel)
+        panel->SetCaption(u' ' + Calendar->selectedDate().toString(Platform::Regional().ShortDateFormat) + u' '
+                          + IntToStrEx(hours) + u':' + IntToStrEx(minutes));
+    return true;
+}
+
+TSmartListTimeCalendarWnd* SmartListTimeCalendarWnd()
+{
+    static TSmartListTimeCalendarWnd* window = new TSmartListTimeCalendarWnd();
+    return window;
+}

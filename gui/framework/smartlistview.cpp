@@ -1,0 +1,723 @@
+#include "gui/framework/smartlistview.h"
+
+#include "gui/framework/smartlistbar.h"
+#include "gui/framework/smartlistcell.h"
+#include "gui/framework/smartlistcolumn.h"
+#include "gui/framework/smartlisteditors.h"
+#include "gui/framework/smartlistitem.h"
+#include "gui/framework/smartlistmultiselwnd.h"
+#include "platform/os/clock.h"
+#include "platform/vcl/screenmetrics.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <QStandardItemModel>
+#include <QWheelEvent>
+#include <algorithm>
+
+VCL_DEFINE_CLASS(TSmartListView, Vcl::NamedClass("TScrollingWinControl", Vcl::TWinControl::StaticClass()))
+
+TSmartListBarBoard::TSmartListBarBoard(TSmartListView* list) : QAbstractScrollArea(list), FList(list)
+{
+    setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::NoFocus);
+    viewport()->setAutoFillBackground(true);
+    viewport()->setBackgroundRole(QPalette::Base);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+}
+
+void TSmartListBarBoard::scrollContentsBy(int, int)
+{
+    FList->UpdateBars();
+    FList->DoScrolled(0, 0);
+}
+
+void TSmartListBarBoard::resizeEvent(QResizeEvent* event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    FList->UpdateBars();
+}
+
+bool TSmartListBarBoard::viewportEvent(QEvent* event)
+{
+    if (event->type() == QEvent::Wheel && FList->NavigationMode == nmGrid && FList->Items()->SelectedCell()) {
+        FList->wheelEvent(static_cast<QWheelEvent*>(event));
+        return true;
+    }
+    return QAbstractScrollArea::viewportEvent(event);
+}
+
+TSmartListView::TSmartListView(Vcl::TComponent* owner, QWidget* parent)
+    : QFrame(parent ? parent : Vcl::WidgetOf(owner)), TWinControl(owner)
+{
+    setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    setFocusPolicy(Qt::StrongFocus);
+    setBackgroundRole(QPalette::Base);
+    setAutoFillBackground(true);
+    FItems = std::make_unique<TSmartListItems>(this);
+    FColumns = std::make_unique<TSmartListColumns>(this);
+    FColumns->SetupHeader();
+    FLastWheelTime = Platform::CurrentDateTime();
+    FBarBoard = new TSmartListBarBoard(this);
+    FSmartListMultiSelWnd = new TSmartListMultiSelWnd(nullptr, this);
+    FSmartListMultiSelWnd->setWindowFlags(Qt::Tool);
+    FUserActions = std::make_unique<TSmartListUserActions>(this);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) { OnFocusChanged(old, now); });
+    ArrangeBoards();
+}
+
+TSmartListView::~TSmartListView()
+{
+    disconnect(qApp, nullptr, this, nullptr);
+    for (TSmartListBar* bar : FBars)
+        bar->Bind(nullptr);
+    FItems.reset();
+    FColumns.reset();
+}
+
+int TSmartListView::Count() const
+{
+    return FItems->Count();
+}
+
+void TSmartListView::SetShowColumnHeaders(bool value)
+{
+    if (value == FShowColumnHeaders)
+        return;
+    FShowColumnHeaders = value;
+    FColumns->SetupHeader();
+    if (AutoArrange)
+        ArrangeBars();
+    ArrangeBoards();
+}
+
+void TSmartListView::BuildHeader()
+{
+    FHeaderBoard = new QWidget(this);
+    FHeaderBoard->setObjectName(QStringLiteral("HeaderBoard"));
+    FHeaderBoard->setAutoFillBackground(true);
+    FHeaderBoard->setBackgroundRole(QPalette::Base);
+    FHeaderBoard->setGeometry(frameWidth(), frameWidth(), width(), 25);
+    FHeader = new QHeaderView(Qt::Horizontal, FHeaderBoard);
+    FHeaderModel = new QStandardItemModel(0, 0, FHeader);
+    FHeader->setModel(FHeaderModel);
+    FHeader->setFont(font());
+    FHeader->setGeometry(0, 0, width(), 25);
+    FHeader->setSectionResizeMode(QHeaderView::Interactive);
+    FHeader->setStretchLastSection(false);
+    FHeader->setMinimumSectionSize(0);
+    FHeader->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    FHeader->setHighlightSections(false);
+    FHeader->setSectionsClickable(FColumnClick);
+    connect(FHeader, &QHeaderView::sectionClicked, this, [this](int section) { FColumns->OnSectionClick(section); });
+    connect(FHeader, &QHeaderView::sectionResized, this, [this] { FColumns->OnHeaderResize(); });
+    FHeader->show();
+    if (parentWidget())
+        FHeaderBoard->show();
+}
+
+void TSmartListView::RemoveHeader()
+{
+    delete FHeaderBoard;
+    FHeaderBoard = nullptr;
+    FHeader = nullptr;
+    FHeaderModel = nullptr;
+}
+
+void TSmartListView::SetItemHeight(int value)
+{
+    FItemHeight = value;
+    DoColumnChanged();
+}
+
+int TSmartListView::ItemsPerPage() const
+{
+    if (FItems->Count() == 0)
+        return -1;
+    const int h = FItems->Items(0)->Height();
+    return h > 0 ? RowAreaHeight() / h : 0;
+}
+
+QScrollBar* TSmartListView::HorzScrollBar() const
+{
+    return FBarBoard->horizontalScrollBar();
+}
+
+QScrollBar* TSmartListView::VertScrollBar() const
+{
+    return FBarBoard->verticalScrollBar();
+}
+
+void TSmartListView::SetItemCursor(Qt::CursorShape cursor)
+{
+    FItemCursor = cursor;
+    for (TSmartListBar* bar : FBars)
+        bar->setCursor(cursor);
+}
+
+void TSmartListView::SetColumnClick(bool value)
+{
+    FColumnClick = value;
+    if (FHeader)
+        FHeader->setSectionsClickable(value);
+}
+
+void TSmartListView::SetAllowMultiCheck(bool value)
+{
+    if (value == FAllowMultiCheck)
+        return;
+    FAllowMultiCheck = value;
+    if (TSmartListColumn* check = FColumns->CheckColumn())
+        check->SetupCheckBox();
+}
+
+int TSmartListView::VirtualClientWidth() const
+{
+    return std::max(contentsRect().width(), FColumns->TotalWidth());
+}
+
+int TSmartListView::VirtualClientHeight() const
+{
+    return std::max(contentsRect().height(), ContentHeight() + FColumns->HeaderHeight());
+}
+
+int TSmartListView::ButtonSize() const
+{
+    return int(Vcl::ScreenPixelsPerInch() * 27 / 120.0 + 0.5);
+}
+
+void TSmartListView::Clear()
+{
+    FItems->Clear();
+}
+
+void TSmartListView::BeginUpdate()
+{
+    FBarBoard->viewport()->setUpdatesEnabled(false);
+    if (FHeaderBoard)
+        FHeaderBoard->setUpdatesEnabled(false);
+    FUnderUpdate = true;
+}
+
+void TSmartListView::EndUpdate()
+{
+    FBarBoard->viewport()->setUpdatesEnabled(true);
+    if (FHeaderBoard)
+        FHeaderBoard->setUpdatesEnabled(true);
+    FUnderUpdate = false;
+    if (TSmartListColumn* check = FColumns->CheckColumn())
+        check->DoCheckChanged();
+    UpdateBars();
+    InvalidateAll();
+    DoScrolled(0, 0);
+}
+
+void TSmartListView::InvalidateAll()
+{
+    update();
+    FBarBoard->viewport()->update();
+    for (TSmartListBar* bar : FBars)
+        if (bar->Item())
+            bar->update();
+    if (FHeaderBoard)
+        FHeaderBoard->update();
+}
+
+void TSmartListView::Arrange()
+{
+    InvalidateAll();
+    ArrangeBoards();
+    ArrangeBars();
+}
+
+void TSmartListView::ArrangeBoards()
+{
+    const QRect client = contentsRect();
+    const int headerHeight = FColumns ? FColumns->HeaderHeight() : 0;
+    FBarBoard->setGeometry(client.left(), client.top() + headerHeight, client.width(),
+                           std::max(0, client.height() - headerHeight));
+    if (FHeaderBoard)
+        FHeaderBoard->move(client.left() - ScrollX(), client.top());
+    if (FColumns)
+        FColumns->DoListResized();
+    UpdateScrollRange();
+}
+
+// --- stacking and the row windows -------------------------------------------------------
+
+void TSmartListView::MarkUnstacked(int index)
+{
+    // From the row before: the stack's bottom is found again even when the last rows went.
+    FStackedUpTo = std::min(FStackedUpTo, std::max(0, index - 1));
+}
+
+void TSmartListView::EnsureStacked() const
+{
+    const int count = FItems->Count();
+    if (int(FStackYs.size()) != count)
+        FStackYs.resize(count);
+    if (FStackedUpTo >= count) {
+        FStackedUpTo = count;
+        if (count == 0)
+            FStackBottom = 0;
+        return;
+    }
+    int y = 0;
+    if (FStackedUpTo > 0) {
+        const TSmartListItem* previous = FItems->Items(FStackedUpTo - 1);
+        y = FStackYs[FStackedUpTo - 1] + (previous->Visible() ? previous->Height() : 0);
+    }
+    for (int i = FStackedUpTo; i < count; ++i) {
+        TSmartListItem* item = FItems->Items(i);
+        FStackYs[i] = y;
+        if (item->Visible()) {
+            if (!FManualTops)
+                item->SetContentTop(y);
+            y += item->Height();
+        }
+    }
+    FStackBottom = y;
+    FStackedUpTo = count;
+}
+
+int TSmartListView::ContentHeight() const
+{
+    EnsureStacked();
+    if (!FManualTops)
+        return FStackBottom;
+    int bottom = 0;
+    for (int i = 0; i < FItems->Count(); ++i) {
+        const TSmartListItem* item = FItems->Items(i);
+        if (item->Visible())
+            bottom = std::max(bottom, item->ContentTop() + item->Height());
+    }
+    return bottom;
+}
+
+void TSmartListView::ArrangeBars()
+{
+    FManualTops = false;
+    MarkUnstacked(0);
+    EnsureStacked();
+    UpdateBars();
+    DoScrolled(0, 0);
+}
+
+int TSmartListView::ScrollY() const
+{
+    return FBarBoard->verticalScrollBar()->value();
+}
+
+int TSmartListView::ScrollX() const
+{
+    return FBarBoard->horizontalScrollBar()->value();
+}
+
+int TSmartListView::RowAreaHeight() const
+{
+    return FBarBoard->viewport()->height();
+}
+
+int TSmartListView::RowAreaWidth() const
+{
+    return FBarBoard->viewport()->width();
+}
+
+void TSmartListView::UpdateScrollRange()
+{
+    if (!FBarBoard || !FItems)
+        return;
+    QScrollBar* v = FBarBoard->verticalScrollBar();
+    QScrollBar* h = FBarBoard->horizontalScrollBar();
+    const int area = RowAreaHeight();
+    v->setPageStep(std::max(1, area));
+    v->setSingleStep(std::max(1, RowHeight(nullptr)));
+    v->setRange(0, std::max(0, ContentHeight() - area));
+    h->setPageStep(std::max(1, RowAreaWidth()));
+    h->setRange(0, std::max(0, FColumns->TotalWidth() - RowAreaWidth()));
+}
+
+void TSmartListView::ScrollToY(int y)
+{
+    UpdateScrollRange();
+    FBarBoard->verticalScrollBar()->setValue(y);
+}
+
+void TSmartListView::ScrollToX(int x)
+{
+    UpdateScrollRange();
+    FBarBoard->horizontalScrollBar()->setValue(x);
+}
+
+TSmartListBar* TSmartListView::BarOf(const TSmartListItem* item) const
+{
+    return item ? item->Bar() : nullptr;
+}
+
+void TSmartListView::UpdateBars()
+{
+    if (FUpdatingBars || FUnderUpdate || !FItems || !FColumns)
+        return;
+    FUpdatingBars = true;
+    EnsureStacked();
+    UpdateScrollRange();
+    if (!isVisible()) {
+        FUpdatingBars = false;
+        return; // nothing to show yet: rows get windows when the list is shown
+    }
+    const int top = ScrollY();
+    const int bottom = top + RowAreaHeight();
+    const int margin = 2 * std::max(1, RowHeight(nullptr));
+    std::vector<TSmartListItem*> wanted;
+    const int count = FItems->Count();
+    if (FManualTops) {
+        for (int i = 0; i < count; ++i) {
+            TSmartListItem* item = FItems->Items(i);
+            if (item->Visible() && item->ContentTop() + item->Height() > top - margin
+                && item->ContentTop() < bottom + margin)
+                wanted.push_back(item);
+        }
+    } else {
+        auto first = std::upper_bound(FStackYs.begin(), FStackYs.end(), top - margin);
+        int i = int(first - FStackYs.begin()) - 1;
+        for (i = std::max(0, i); i < count && FStackYs[i] < bottom + margin; ++i)
+            if (FItems->Items(i)->Visible())
+                wanted.push_back(FItems->Items(i));
+    }
+    // Rows whose window holds the focus or an open editor keep it wherever they are.
+    for (TSmartListBar* bar : FBars) {
+        TSmartListItem* item = bar->Item();
+        if (!item || std::find(wanted.begin(), wanted.end(), item) != wanted.end())
+            continue;
+        bool pinned = bar->HoldsFocus();
+        if (TSmartListCell* selected = FItems->SelectedCell(); selected && selected->Item() == item)
+            pinned = pinned || selected->Editing();
+        if (pinned)
+            wanted.push_back(item);
+    }
+    std::vector<TSmartListBar*> spare;
+    for (TSmartListBar* bar : FBars)
+        if (!bar->Item() || std::find(wanted.begin(), wanted.end(), bar->Item()) == wanted.end())
+            spare.push_back(bar);
+    for (TSmartListItem* item : wanted) {
+        if (item->Bar())
+            continue;
+        TSmartListBar* bar = nullptr;
+        if (!spare.empty()) {
+            bar = spare.back();
+            spare.pop_back();
+        } else {
+            bar = new TSmartListBar(this, FBarBoard->viewport());
+            FBars.push_back(bar);
+        }
+        bar->Bind(item);
+    }
+    for (TSmartListBar* bar : spare)
+        if (bar->Item())
+            bar->Bind(nullptr);
+        else
+            bar->hide();
+    const int x = -ScrollX();
+    const int width = FColumns->TotalWidth();
+    for (TSmartListItem* item : wanted) {
+        TSmartListBar* bar = item->Bar();
+        bar->setGeometry(x, item->ContentTop() - top, width, item->Height());
+        bar->show();
+    }
+    FUpdatingBars = false;
+}
+
+int TSmartListView::EditorHeight(TSmartListCell::TEditorKind kind) const
+{
+    int& cached = FEditorHeights[kind];
+    if (cached >= 0)
+        return cached;
+    switch (kind) {
+    case TSmartListCell::ekEdit:
+    case TSmartListCell::ekMemo: {
+        QLineEdit probe;
+        probe.setFont(font());
+        cached = probe.sizeHint().height();
+        break;
+    }
+    case TSmartListCell::ekComboText:
+    case TSmartListCell::ekComboBool:
+    case TSmartListCell::ekComboDict:
+    case TSmartListCell::ekComboDictList: {
+        QComboBox probe;
+        probe.setFont(font());
+        cached = probe.sizeHint().height();
+        break;
+    }
+    case TSmartListCell::ekCheckBox: {
+        QCheckBox probe;
+        probe.setFont(font());
+        cached = probe.sizeHint().height();
+        break;
+    }
+    case TSmartListCell::ekDateFrame:
+    case TSmartListCell::ekDateTimeFrame:
+        cached = ButtonSize();
+        break;
+    case TSmartListCell::ekNone:
+        cached = 0;
+        break;
+    }
+    return cached;
+}
+
+int TSmartListView::RowHeight(const TSmartListItem* item) const
+{
+    if (!item) {
+        if (FDefaultRowHeight < 0) {
+            // A row whose cells copy their columns: the same height for every such row.
+            TSmartListItem probe(FItems.get());
+            int height = FItemHeight;
+            for (int i = 0; i < FColumns->Count(); ++i)
+                height = std::max(height, TSmartListCell(FColumns->Columns(i), &probe).GetMinHeight());
+            FDefaultRowHeight = std::max(height, 1);
+        }
+        return FDefaultRowHeight;
+    }
+    int height = FItemHeight;
+    auto* row = const_cast<TSmartListItem*>(item);
+    for (int i = 0; i < row->CellCount(); ++i)
+        height = std::max(height, row->GetCell(i)->GetMinHeight());
+    return std::max(height, 1);
+}
+
+// --- what the model reports ---------------------------------------------------------------
+
+void TSmartListView::DoItemsListChanged(int from)
+{
+    if (AutoArrange)
+        MarkUnstacked(from);
+    UpdateBars();
+}
+
+void TSmartListView::DoItemAppended(TSmartListItem* item)
+{
+    if (AutoArrange) {
+        // Only the new row is placed: the rows above it keep their places.
+        MarkUnstacked(FItems->Count() - 1);
+        if (!FUnderUpdate)
+            EnsureStacked();
+    } else {
+        item->SetContentTop(0);
+        FManualTops = true;
+    }
+    if (FUnderUpdate || !isVisible())
+        return;
+    EnsureStacked();
+    if (item->ContentTop() < ScrollY() + RowAreaHeight() + 2 * item->Height() || FManualTops)
+        UpdateBars();
+    else
+        UpdateScrollRange();
+}
+
+void TSmartListView::DoItemVisibilityChanged()
+{
+    if (AutoArrange)
+        MarkUnstacked(0);
+    UpdateBars();
+}
+
+void TSmartListView::DoItemMoved(TSmartListItem* item)
+{
+    if (!item)
+        FManualTops = true;
+    else if (AutoArrange)
+        MarkUnstacked(std::max(0, item->Index() - 1));
+    UpdateBars();
+    DoScrolled(0, 0);
+}
+
+void TSmartListView::DoItemSwapped(TSmartListItem* a, TSmartListItem* b)
+{
+    if (a->Visible() && b->Visible()) {
+        const int ya = a->ContentTop();
+        a->SetContentTop(b->ContentTop());
+        b->SetContentTop(ya);
+        if (a->Height() != b->Height())
+            MarkUnstacked(std::min(a->Index(), b->Index()));
+    } else if (AutoArrange) {
+        MarkUnstacked(std::min(a->Index(), b->Index()));
+    }
+}
+
+void TSmartListView::DoItemDestroyed(TSmartListItem* item)
+{
+    for (TSmartListBar* bar : FBars)
+        if (bar->Item() && (!item || bar->Item() == item))
+            bar->Bind(nullptr);
+}
+
+void TSmartListView::DoColumnAdded(int index)
+{
+    for (TSmartListBar* bar : FBars) {
+        bar->Bind(nullptr);
+        bar->ResetSlots();
+    }
+    FItems->DoColumnAdded(index);
+    DoColumnChanged();
+}
+
+void TSmartListView::DoColumnDeleted(int index)
+{
+    for (TSmartListBar* bar : FBars) {
+        bar->Bind(nullptr);
+        bar->ResetSlots();
+    }
+    FItems->DoColumnDeleted(index);
+    DoColumnChanged();
+}
+
+void TSmartListView::DoColumnChanged()
+{
+    FDefaultRowHeight = -1;
+    for (int i = 0; i < FItems->Count(); ++i)
+        FItems->Items(i)->ResetHeight();
+    MarkUnstacked(0);
+    for (TSmartListBar* bar : FBars)
+        if (TSmartListItem* item = bar->Item())
+            bar->Bind(item);
+    UpdateBars();
+}
+
+void TSmartListView::DoArrangementChanged()
+{
+    for (TSmartListBar* bar : FBars)
+        bar->DoArrangementChanged();
+    UpdateBars();
+    if (FColumns)
+        FColumns->DoListResized();
+}
+
+void TSmartListView::DoScrolled(int, int)
+{
+    const int x = ScrollX();
+    const int y = ScrollY();
+    FColumns->DoScrolled(x - contentsRect().left());
+    if (FHeaderBoard)
+        FHeaderBoard->move(contentsRect().left() - x, contentsRect().top());
+    FLastScrollX = x;
+    FLastScrollY = y;
+    if (OnScrolled)
+        OnScrolled(this);
+}
+
+void TSmartListView::DoItemClicked(TSmartListItem* item)
+{
+    if (OnItemClick)
+        OnItemClick(this, item);
+}
+
+void TSmartListView::DoColumnClicked(TSmartListColumn* column)
+{
+    if (FColumnClick && OnColumnClick)
+        OnColumnClick(this, column);
+}
+
+void TSmartListView::RepaintItem(TSmartListItem* item)
+{
+    if (item && item->Bar())
+        item->Bar()->update();
+}
+
+void TSmartListView::FocusRow(TSmartListItem* item, int column)
+{
+    if (!item->Bar()) {
+        item->ScrollIntoView();
+        UpdateBars();
+    }
+    if (TSmartListBar* bar = item->Bar())
+        bar->SetFocusCell(column);
+}
+
+// --- sorting --------------------------------------------------------------------------------
+
+void TSmartListView::Sort()
+{
+    if (!OnCompare || FItems->Count() == 0)
+        return;
+    auto compare = [this](int a, int b) {
+        int result = 0;
+        OnCompare(this, FItems->Items(a), FItems->Items(b), result);
+        return result;
+    };
+    // The pivot is whichever row stands at the middle index at each comparison, as the
+    // callers' comparisons have always seen it. The scans stop at the range's ends, so a
+    // comparison that is not consistent cannot run past the rows.
+    std::function<void(int, int)> quickSort = [&](int l, int r) {
+        while (l < r) {
+            int i = l;
+            int j = r;
+            const int p = (l + r) / 2;
+            do {
+                while (i < r && compare(i, p) < 0)
+                    ++i;
+                while (j > l && compare(j, p) > 0)
+                    --j;
+                if (i <= j) {
+                    if (i != j)
+                        FItems->Swap(FItems->Items(i), FItems->Items(j));
+                    ++i;
+                    --j;
+                }
+            } while (i <= j);
+            // The smaller side first keeps the recursion shallow on any input.
+            if (j - l < r - i) {
+                if (l < j)
+                    quickSort(l, j);
+                l = i;
+            } else {
+                if (i < r)
+                    quickSort(i, r);
+                r = j;
+            }
+        }
+    };
+    if (FItems->Count() == 1) {
+        compare(0, 0);
+        return;
+    }
+    quickSort(0, FItems->Count() - 1);
+    UpdateBars();
+    InvalidateAll();
+}
+
+// --- window events --------------------------------------------------------------------------
+
+void TSmartListView::resizeEvent(QResizeEvent* event)
+{
+    QFrame::resizeEvent(event);
+    ArrangeBoards();
+    UpdateBars();
+}
+
+void TSmartListView::showEvent(QShowEvent* event)
+{
+    QFrame::showEvent(event);
+    ArrangeBoards();
+    UpdateBars();
+}
+
+void TSmartListView::changeEvent(QEvent* event)
+{
+    QFrame::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        std::fill(std::begin(FEditorHeights), std::end(FEditorHeights), -1);
+        FColumns->DoFontChanged();
+        for (TSmartListBar* bar : FBars) {
+            bar->setFont(font());
+            bar->ResetSlots();
+            if (TSmartListItem* item = bar->Item())
+                bar->Bind(item);
+        }
+        DoColumnChanged();
+    }
+}

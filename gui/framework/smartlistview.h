@@ -1,0 +1,228 @@
+#pragma once
+// The editable list control: rows of typed cells under a header of columns, edited in place
+// with editors (controls mode) or as a grid whose selected cell opens its editor on demand.
+// Row windows exist only for rows in or near the visible area and are reused as the user
+// scrolls; positions, heights and focus behave as if every row had its window.
+#include "gui/framework/smartlistcell.h"
+#include "gui/framework/smartlistcolumns.h"
+#include "gui/framework/smartlistitems.h"
+#include "gui/framework/smartlistuseractions.h"
+#include "platform/vcl/control.h"
+
+#include <QAbstractScrollArea>
+#include <QDateTime>
+#include <QFrame>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QHeaderView;
+class QImage;
+class QScrollBar;
+class QStandardItemModel;
+class TSmartListBar;
+class TSmartListMultiSelWnd;
+
+// The scrolling area that carries the row windows.
+class TSmartListBarBoard : public QAbstractScrollArea {
+public:
+    explicit TSmartListBarBoard(TSmartListView* list);
+    TSmartListView* List() const { return FList; }
+
+protected:
+    void scrollContentsBy(int dx, int dy) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+
+private:
+    TSmartListView* FList;
+};
+
+class TSmartListView : public QFrame, public Vcl::TWinControl {
+    VCL_CLASS(TSmartListView)
+public:
+    explicit TSmartListView(Vcl::TComponent* owner = nullptr, QWidget* parent = nullptr);
+    ~TSmartListView() override;
+    QWidget* Widget() override { return this; }
+
+    TSmartListItems* Items() { return FItems.get(); }
+    TSmartListColumns* Columns() { return FColumns.get(); }
+    TSmartListUserActions* UserActions() { return FUserActions.get(); }
+    int Count() const;
+
+    bool ShowColumnHeaders() const { return FShowColumnHeaders; }
+    void SetShowColumnHeaders(bool value);
+    bool ShowCheckBoxes() const { return FShowCheckBoxes; }
+    void SetShowCheckBoxes(bool) {} // kept for the forms that set it; it never did anything
+    int UpPicture = 0;
+    int DownPicture = 1;
+    int DeletePicture = 2;
+    int EditPicture = 3;
+    bool AllowUp = true;
+    bool AllowDown = true;
+    bool AllowDelete = true;
+    bool DeleteConfirmation = false;
+    // Glyphs of the cell buttons, indexed by the picture numbers; none draws captions only.
+    std::vector<QImage>* ButtonImages = nullptr;
+    int ItemHeight() const { return FItemHeight; }
+    void SetItemHeight(int value);
+    bool AutoArrange = true;
+    bool UnderUpdate() const { return FUnderUpdate; }
+    int ItemsPerPage() const;
+    QScrollBar* HorzScrollBar() const;
+    QScrollBar* VertScrollBar() const;
+    Qt::CursorShape ItemCursor() const { return FItemCursor; }
+    void SetItemCursor(Qt::CursorShape cursor);
+    bool ColumnClick() const { return FColumnClick; }
+    void SetColumnClick(bool value);
+    bool AllowMultiCheck() const { return FAllowMultiCheck; }
+    void SetAllowMultiCheck(bool value);
+    bool AllowControlsInGrid = false;
+    bool AutoDefocus = true;
+    // Set before rows are added: cells choose their editors when they are made.
+    TNavigationMode NavigationMode = nmControls;
+    bool Editing() const;
+    int VirtualClientWidth() const;
+    int VirtualClientHeight() const;
+    TSmartListMultiSelWnd* MultiSelWnd() const { return FSmartListMultiSelWnd; }
+
+    TOnSmartListItemMove OnItemMove;
+    TOnSmartListItemDelete OnItemDelete;
+    TOnSmartListValueChanged OnValueChanged;
+    TOnSmartListDrawCell OnDrawCell;
+    TOnSmartListCompare OnCompare;
+    TOnSmartListItemKeyPress OnItemKeyPress;
+    TOnSmartListItemKeyEvent OnItemKeyDown;
+    TOnSmartListItemKeyEvent OnItemKeyUp;
+    TSmartListNotifyEvent OnWantNewItem;
+    TSmartListNotifyEvent OnWantToExit;
+    TSmartListNotifyEvent OnSelectionChanged;
+    TSmartListNotifyEvent OnStartEditing;
+    TSmartListNotifyEvent OnEndEditing;
+    TSmartListNotifyEvent OnMultiCheck;
+    TSmartListNotifyEvent OnScrolled;
+    TOnSmartListItemEvent OnItemClick;
+    TOnSmartListItemEvent OnStartItemHover;
+    TOnSmartListItemEvent OnEndItemHover;
+    TOnSmartListColumnEvent OnColumnClick;
+    TOnWantStartEditing OnWantStartEditing;
+    // The view's own key-down, key-press and exit events, raised before its handling.
+    std::function<void(int& key, TShiftState shift)> OnKeyDown;
+    std::function<void(QChar& key)> OnKeyPress;
+    TSmartListNotifyEvent OnExit;
+
+    void Clear();
+    void BeginUpdate();
+    void EndUpdate();
+    void Arrange();
+    void ArrangeBars();
+    void ArrangeBoards();
+    void Sort();
+    void Defocus();
+    // The focus request: a row's editor in controls mode, a selected cell in grid mode.
+    void SetFocus();
+
+    TSmartListCell* FindNextEditableRightwards(TSmartListCell* cell);
+    TSmartListCell* FindNextEditableLeftwards(TSmartListCell* cell);
+    TSmartListCell* FindNextEditableUpwards(TSmartListCell* cell);
+    TSmartListCell* FindNextEditableDownwards(TSmartListCell* cell);
+    static QWidget* FindNextToFocus(QWidget* control);
+
+    // The side of every cell button: 22 pixels at 96 pixels per inch, 27 at 120.
+    int ButtonSize() const;
+
+    // What the model tells the view.
+    // Rows from the index on changed place; the rows above keep theirs.
+    void DoItemsListChanged(int from = 0);
+    void DoItemAppended(TSmartListItem* item);
+    void DoItemVisibilityChanged();
+    void DoColumnAdded(int index);
+    void DoColumnDeleted(int index);
+    void DoArrangementChanged();
+    void DoColumnChanged();
+    void DoScrolled(int horizontal, int vertical);
+    void DoItemClicked(TSmartListItem* item);
+    void DoColumnClicked(TSmartListColumn* column);
+    void DoItemSwapped(TSmartListItem* a, TSmartListItem* b);
+    void DoItemDestroyed(TSmartListItem* item);
+    void DoItemMoved(TSmartListItem* item);
+    void RepaintItem(TSmartListItem* item);
+    void FocusRow(TSmartListItem* item, int column);
+    void InvalidateAll();
+
+    // Layout of the rows without windows.
+    int RowHeight(const TSmartListItem* item) const;
+    int EditorHeight(TSmartListCell::TEditorKind kind) const;
+    int ContentHeight() const;
+    int ScrollY() const;
+    int ScrollX() const;
+    int RowAreaHeight() const;
+    int RowAreaWidth() const;
+    void ScrollToY(int y);
+    void ScrollToX(int x);
+    void EnsureStacked() const;
+    // Binds row windows to the rows in and near the visible area.
+    void UpdateBars();
+    TSmartListBar* BarOf(const TSmartListItem* item) const;
+    int BarCount() const { return int(FBars.size()); }
+    TSmartListBarBoard* BarBoard() const { return FBarBoard; }
+    QHeaderView* Header() const { return FHeader; }
+    QWidget* HeaderBoard() const { return FHeaderBoard; }
+    void BuildHeader();
+    void RemoveHeader();
+
+protected:
+    bool event(QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    friend class TSmartListBar;
+    friend class TSmartListBarBoard;
+    void KeyDown(int key, TShiftState shift);
+    void KeyPress(QChar key);
+    bool MouseWheel(int delta);
+    void GoToCell(TSmartListCell* cell);
+    void SelectOrFocus(TSmartListCell* cell, bool scroll);
+    void PageKey(bool down, bool ctrl, TSmartListCell* selected);
+    void TabKey(TSmartListCell* selected);
+    void Exit();
+    void MarkUnstacked(int index);
+    void UpdateScrollRange();
+    void OnFocusChanged(QWidget* old, QWidget* now);
+
+    std::unique_ptr<TSmartListItems> FItems;
+    std::unique_ptr<TSmartListColumns> FColumns;
+    std::unique_ptr<TSmartListUserActions> FUserActions;
+    bool FShowCheckBoxes = false;
+    bool FShowColumnHeaders = true;
+    int FItemHeight = -1;
+    bool FUnderUpdate = false;
+    QDateTime FLastWheelTime;
+    Qt::CursorShape FItemCursor = Qt::ArrowCursor;
+    bool FColumnClick = false;
+    bool FAllowMultiCheck = true;
+    TSmartListMultiSelWnd* FSmartListMultiSelWnd = nullptr;
+    QWidget* FHeaderBoard = nullptr;
+    QHeaderView* FHeader = nullptr;
+    QStandardItemModel* FHeaderModel = nullptr;
+    TSmartListBarBoard* FBarBoard = nullptr;
+    std::vector<TSmartListBar*> FBars;
+    // Rows are stacked lazily: rows before FStackedUpTo have their place in FStackYs (the
+    // top a row has or would have when shown), so appending a row never walks the others.
+    mutable int FStackedUpTo = 0;
+    mutable std::vector<int> FStackYs;
+    mutable int FStackBottom = 0;
+    bool FManualTops = false;
+    mutable int FDefaultRowHeight = -1;
+    mutable int FEditorHeights[10] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    bool FUpdatingBars = false;
+    int FLastScrollX = 0;
+    int FLastScrollY = 0;
+};

@@ -1,0 +1,100 @@
+#include "gui/framework/smartlistviewcommons.h"
+
+#include "platform/os/ansicodec.h"
+#include "platform/os/regionalsettings.h"
+
+#include <cmath>
+#include <cstdint>
+
+QByteArray TSmartListViewCommons::FilterNumberString(QByteArray& text, bool integral)
+{
+    // Read afresh on every call: the user may change the regional settings while we run.
+    const char separator = Platform::CharToAnsi(Platform::Regional().DecimalSeparator);
+    QByteArray out;
+    out.reserve(text.size());
+    bool separatorKept = false;
+    for (char c : text) {
+        if (c >= '0' && c <= '9') {
+            out.append(c);
+        } else if (c == separator) {
+            if (!integral && !separatorKept) {
+                out.append(c);
+                separatorKept = true;
+            }
+        } else if (c == '-') {
+            if (out.isEmpty())
+                out.append(c);
+        }
+    }
+    if (out.isEmpty())
+        out = "0";
+    text = out;
+    return out;
+}
+
+int TSmartListViewCommons::StrToIntEx(const QByteArray& text)
+{
+    QByteArray cleaned = text;
+    FilterNumberString(cleaned, true);
+    bool ok = false;
+    const int value = cleaned.toInt(&ok, 10);
+    return ok ? value : 0;
+}
+
+namespace {
+
+// The cleaned text with the regional separator as a point, so the C parser reads it; false
+// for a text that is no number ("-", ",").
+bool SmartListReadCleaned(const QByteArray& text, long double& value)
+{
+    QByteArray cleaned = text;
+    TSmartListViewCommons::FilterNumberString(cleaned, false);
+    const char separator = Platform::CharToAnsi(Platform::Regional().DecimalSeparator);
+    cleaned.replace(separator, '.');
+    bool hasDigit = false;
+    for (char c : cleaned)
+        hasDigit = hasDigit || (c >= '0' && c <= '9');
+    if (!hasDigit)
+        return false;
+    char* end = nullptr;
+    value = std::strtold(cleaned.constData(), &end);
+    return end && *end == '\0' && std::isfinite(value);
+}
+
+} // namespace
+
+double TSmartListViewCommons::StrToDoubleEx(const QByteArray& text)
+{
+    long double value = 0;
+    if (!SmartListReadCleaned(text, value))
+        return 0;
+    const double result = static_cast<double>(value);
+    return std::isfinite(result) ? result : 0;
+}
+
+Currency TSmartListViewCommons::StrToCurrEx(const QByteArray& text)
+{
+    long double value = 0;
+    if (!SmartListReadCleaned(text, value))
+        return Currency();
+    try {
+        return Currency::FromReal(value);
+    } catch (const ECurrencyOverflow&) {
+        return Currency();
+    }
+}
+
+double TSmartListViewCommons::Approx(double value, int decimals)
+{
+    if (decimals < 0)
+        return value;
+    const double power = std::pow(10.0, decimals);
+    const double scaled = value * power;
+    // A 32-bit step would wrap above 21,474,836.47 at two decimals; 64 bits hold every
+    // amount the money type can, and beyond that the double has no fraction left to round.
+    if (!std::isfinite(scaled) || std::fabs(scaled) >= 9.2e18)
+        return value;
+    const int64_t r = value >= 0 ? static_cast<int64_t>(std::floor(scaled + 0.5))
+                                 : -static_cast<int64_t>(std::floor(0.5 - scaled));
+    return static_cast<double>(r) / power;
+}

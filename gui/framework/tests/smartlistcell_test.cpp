@@ -1,0 +1,308 @@
+#include "gui/framework/smartlistbar.h"
+#include "gui/framework/smartlistcell.h"
+#include "gui/framework/smartlistcolumn.h"
+#include "gui/framework/smartlistitem.h"
+#include "gui/framework/smartlistmultiselwnd.h"
+#include "gui/framework/smartlistview.h"
+#include "foundation/tests/recordingdialogservice.h"
+#include "platform/os/regionalsettings.h"
+#include "platform/vcl/screenmetrics.h"
+#include "platform/vcl/stdctrls.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct DisplayCase {
+    const char* Name;
+    TDataType Type;
+    TNavigationMode Mode;
+    int Digits;
+    TSmartListValue Value;
+    QString Expected;
+};
+
+class SmartListDisplayText : public ::testing::TestWithParam<DisplayCase> {};
+
+TEST_P(SmartListDisplayText, FollowsTheColumnsType)
+{
+    Platform::ResetRegionalSettings();
+    const DisplayCase& c = GetParam();
+    TSmartListView list;
+    list.NavigationMode = c.Mode;
+    TSmartListColumn* column = list.Columns()->Add();
+    column->SetDataType(c.Type);
+    column->SetDigits(c.Digits);
+    if (c.Type == dtInt || c.Type == dtBitSet) {
+        column->Dictionary().Add(1, QStringLiteral("A"));
+        column->Dictionary().Add(4, QStringLiteral("C"));
+    }
+    TSmartListItem* row = list.Items()->Add();
+    row->SetValues(0, c.Value);
+    EXPECT_EQ(row->GetCell(0)->BuildValueStr(), c.Expected) << c.Name;
+}
+
+const QString kSmartListNbsp = QString(QChar(0x00A0));
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SmartListDisplayText,
+    ::testing::Values(
+        DisplayCase{"bool true", dtBool, nmControls, 2, TSmartListValue(true), QStringLiteral("TAK")},
+        DisplayCase{"bool false", dtBool, nmControls, 2, TSmartListValue(false), QStringLiteral("NIE")},
+        DisplayCase{"bool empty", dtBool, nmControls, 2, TSmartListValue(), QStringLiteral("NIE")},
+        DisplayCase{"dictionary id", dtInt, nmControls, 2, TSmartListValue(4), QStringLiteral("C")},
+        DisplayCase{"id not listed", dtInt, nmControls, 2, TSmartListValue(7), QString()},
+        DisplayCase{"bits", dtBitSet, nmControls, 2, TSmartListValue(5), QStringLiteral("A;C")},
+        DisplayCase{"float", dtFloat, nmControls, 2, TSmartListValue(1234.5), QStringLiteral("1") + kSmartListNbsp + QStringLiteral("234,50")},
+        DisplayCase{"float shortest", dtFloat, nmControls, -1, TSmartListValue(12.5), QStringLiteral("12,5")},
+        DisplayCase{"amount", dtCurr, nmControls, 2, TSmartListValue(Currency::FromRaw(12345000)), QStringLiteral("1") + kSmartListNbsp + QStringLiteral("234,50")},
+        DisplayCase{"empty date", dtDate, nmControls, 2, TSmartListValue(TDateTime(0)), QString()},
+        DisplayCase{"date", dtDate, nmControls, 2, TSmartListValue(EncodeDate(2026, 3, 5)), QStringLiteral("05.03.2026")},
+        DisplayCase{"date-time", dtDateTime, nmControls, 2, TSmartListValue(TDateTime(EncodeDate(2026, 3, 5) + EncodeTime(14, 7, 0))), QStringLiteral("05.03.2026 14:07")},
+        DisplayCase{"time", dtTime, nmControls, 2, TSmartListValue(EncodeTime(9, 5, 0)), QStringLiteral("09:05")},
+        DisplayCase{"text one line", dtStr, nmControls, 2, TSmartListValue(QStringLiteral("a\r\nb")), QStringLiteral("a b")},
+        DisplayCase{"memo keeps lines", dtText, nmControls, 2, TSmartListValue(QStringLiteral("a\r\nb")), QStringLiteral("a\r\nb")},
+        DisplayCase{"check", dtCheck, nmControls, 2, TSmartListValue(true), QString()},
+        DisplayCase{"grid bool plain", dtBool, nmGrid, 2, TSmartListValue(true), QStringLiteral("True")},
+        DisplayCase{"grid float plain", dtFloat, nmGrid, 2, TSmartListValue(12.5), QStringLiteral("12,5")},
+        DisplayCase{"grid memo one line", dtText, nmGrid, 2, TSmartListValue(QStringLiteral("a\r\nb")), QStringLiteral("a b")}));
+
+struct EditorCase {
+    TDataType Type;
+    TEditMode Mode;
+    TNavigationMode Navigation;
+    bool ControlsInGrid;
+    TSmartListCell::TEditorKind Expected;
+};
+
+class SmartListEditorChoice : public ::testing::TestWithParam<EditorCase> {};
+
+TEST_P(SmartListEditorChoice, PicksTheEditorOfTheTypeAndMode)
+{
+    const EditorCase& c = GetParam();
+    TSmartListView list;
+    list.NavigationMode = c.Navigation;
+    list.AllowControlsInGrid = c.ControlsInGrid;
+    TSmartListColumn* column = list.Columns()->Add();
+    column->SetDataType(c.Type);
+    column->SetEditMode(c.Mode);
+    EXPECT_EQ(list.Items()->Add()->GetCell(0)->EditorKind(), c.Expected);
+}
+
+using SLC = TSmartListCell;
+INSTANTIATE_TEST_SUITE_P(
+    Table, SmartListEditorChoice,
+    ::testing::Values(EditorCase{dtStr, emEdit, nmControls, false, SLC::ekEdit},
+                      EditorCase{dtStr, emCombo, nmControls, false, SLC::ekComboText},
+                      EditorCase{dtStr, emComboList, nmControls, false, SLC::ekEdit},
+                      EditorCase{dtText, emEdit, nmControls, false, SLC::ekMemo},
+                      EditorCase{dtBool, emCombo, nmControls, false, SLC::ekComboBool},
+                      EditorCase{dtBool, emEdit, nmControls, false, SLC::ekCheckBox},
+                      EditorCase{dtInt, emCombo, nmControls, false, SLC::ekComboDict},
+                      EditorCase{dtInt, emComboList, nmControls, false, SLC::ekComboDictList},
+                      EditorCase{dtInt, emEdit, nmControls, false, SLC::ekEdit},
+                      EditorCase{dtCurr, emCombo, nmControls, false, SLC::ekEdit},
+                      EditorCase{dtDate, emEdit, nmControls, false, SLC::ekDateFrame},
+                      EditorCase{dtDateTime, emEdit, nmControls, false, SLC::ekDateTimeFrame},
+                      EditorCase{dtCheck, emEdit, nmControls, false, SLC::ekCheckBox},
+                      EditorCase{dtTime, emEdit, nmControls, false, SLC::ekNone},
+                      EditorCase{dtBitSet, emEdit, nmControls, false, SLC::ekNone},
+                      EditorCase{dtActions, emEdit, nmControls, false, SLC::ekNone},
+                      // Grid mode: every selectable cell edits as plain text.
+                      EditorCase{dtBool, emCombo, nmGrid, false, SLC::ekEdit},
+                      EditorCase{dtFloat, emEdit, nmGrid, false, SLC::ekEdit},
+                      EditorCase{dtBool, emCombo, nmGrid, true, SLC::ekComboBool},
+                      EditorCase{dtDate, emEdit, nmGrid, false, SLC::ekDateFrame}));
+
+class SmartListCells : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Platform::ResetRegionalSettings();
+        Vcl::SetScreenPixelsPerInch(96);
+    }
+    void TearDown() override { Vcl::SetScreenPixelsPerInch(0); }
+};
+
+TEST_F(SmartListCells, ButtonSizeFollowsThePixelsPerInch)
+{
+    TSmartListView list;
+    EXPECT_EQ(list.ButtonSize(), 22);
+    Vcl::SetScreenPixelsPerInch(120);
+    EXPECT_EQ(list.ButtonSize(), 27);
+}
+
+TEST_F(SmartListCells, TypedNumbersAreRoundedToTheCellsDigits)
+{
+    TSmartListView list;
+    TSmartListColumn* rounded = list.Columns()->Add();
+    rounded->SetDataType(dtFloat);
+    rounded->SetDigits(0);
+    TSmartListColumn* exact = list.Columns()->Add();
+    exact->SetDataType(dtFloat);
+    exact->SetDigits(-1);
+    TSmartListColumn* amount = list.Columns()->Add();
+    amount->SetDataType(dtCurr);
+    TSmartListItem* row = list.Items()->Add();
+    row->GetCell(0)->OnEditChanged(QStringLiteral("12,5"));
+    row->GetCell(1)->OnEditChanged(QStringLiteral("12,5"));
+    row->GetCell(2)->OnEditChanged(QStringLiteral("30 000 000,125 zł"));
+    EXPECT_EQ(row->Values(0), TSmartListValue(13.0));
+    EXPECT_EQ(row->Values(1), TSmartListValue(12.5));
+    EXPECT_EQ(row->Values(2).Kind(), TSmartListValue::vkCurrency);
+    EXPECT_EQ(row->Values(2).AsCurrency().Val, 300000001300LL); // 30,000,000.13, not wrapped
+}
+
+TEST_F(SmartListCells, TypedTextKeepsCharactersOutsideTheCodePage)
+{
+    TSmartListView list;
+    list.Columns()->Add();
+    TSmartListItem* row = list.Items()->Add();
+    const QString typed = QStringLiteral("Zażółć € ✓ Ω");
+    row->GetCell(0)->OnEditChanged(typed);
+    EXPECT_EQ(row->Values(0).AsString(), typed);
+}
+
+TEST_F(SmartListCells, ActionButtonsLayOutByAlignment)
+{
+    TSmartListView list;
+    list.resize(300, 200);
+    TSmartListColumn* actions = list.Columns()->Add();
+    actions->SetDataType(dtActions);
+    actions->SetWidth(100);
+    actions->SetAlignment(taRightJustify);
+    list.UserActions()->Add()->Caption = QStringLiteral("Akcja");
+    list.AllowUp = false; // one user action + down + delete: three buttons
+    list.show();
+    TSmartListItem* row = list.Items()->Add();
+    ASSERT_NE(row->Bar(), nullptr);
+    std::vector<QToolButton*> buttons = row->Bar()->ActionButtons(0);
+    ASSERT_EQ(buttons.size(), 3u);
+    EXPECT_EQ(buttons[0]->x(), 34);
+    EXPECT_EQ(buttons[0]->text(), QStringLiteral("Akcja"));
+    EXPECT_EQ(buttons[1]->x(), 56);
+    EXPECT_EQ(buttons[2]->x(), 78);
+    actions->SetAlignment(taCenter);
+    EXPECT_EQ(row->Bar()->ActionButtons(0)[0]->x(), 17);
+    actions->SetAlignment(taLeftJustify);
+    EXPECT_EQ(row->Bar()->ActionButtons(0)[0]->x(), 0);
+}
+
+TEST_F(SmartListCells, UserActionAndDeleteButtonsActOnTheirRow)
+{
+    TRecordingDialogService dialogs;
+    TSmartListView list;
+    list.resize(300, 200);
+    list.Columns()->Add()->SetDataType(dtActions);
+    list.Columns()->Columns(0)->SetWidth(120);
+    TSmartListUserAction* action = list.UserActions()->Add();
+    TSmartListItem* triggered = nullptr;
+    action->OnTrigger = [&](TSmartListView*, TSmartListItem* item, TSmartListUserAction* a) {
+        EXPECT_EQ(a, action);
+        triggered = item;
+    };
+    list.show();
+    list.Items()->Add();
+    TSmartListItem* second = list.Items()->Add();
+    second->Bar()->ActionButtons(0)[0]->click();
+    EXPECT_EQ(triggered, second);
+    list.DeleteConfirmation = true;
+    dialogs.BoxAnswer = Vcl::IDNO;
+    second->Bar()->DeleteButton(0)->click();
+    EXPECT_EQ(list.Count(), 2);
+    ASSERT_EQ(dialogs.Boxes.size(), 1);
+    EXPECT_EQ(dialogs.Boxes[0].Text, QStringLiteral("Na pewno usunąć rekord?"));
+    dialogs.BoxAnswer = Vcl::IDYES;
+    second->Bar()->DeleteButton(0)->click();
+    EXPECT_EQ(list.Count(), 1);
+}
+
+TEST_F(SmartListCells, DrawCellHandlerLeavingDefaultOffDrawsOnlyTheGrid)
+{
+    TSmartListView list;
+    list.NavigationMode = nmGrid;
+    list.Columns()->Add()->SetWidth(80);
+    TSmartListItem* row = list.Items()->Add();
+    row->SetValues(0, TSmartListValue(QStringLiteral("WWWWWW")));
+    int calls = 0;
+    list.OnDrawCell = [&](TSmartListView*, TSmartListItem*, int column, const QString& text, const QRect& r, bool&) {
+        ++calls;
+        EXPECT_EQ(column, 0);
+        EXPECT_EQ(text, QStringLiteral("WWWWWW"));
+        EXPECT_EQ(r, QRect(0, 0, 79, 19));
+    };
+    QImage image(80, 20, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    row->GetCell(0)->Draw(painter, 20);
+    painter.end();
+    EXPECT_EQ(calls, 1);
+    int dark = 0;
+    for (int x = 5; x < 70; ++x)
+        for (int y = 2; y < 17; ++y)
+            dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+    EXPECT_EQ(dark, 0); // no text
+    EXPECT_LT(qGray(image.pixel(40, 19)), 255); // the bottom grid line
+    EXPECT_LT(qGray(image.pixel(79, 10)), 255); // the right one
+}
+
+TEST_F(SmartListCells, BitSetDialogStoresTheSelectedBits)
+{
+    TRecordingDialogService dialogs;
+    TSmartListView list;
+    list.resize(300, 200);
+    TSmartListColumn* bits = list.Columns()->Add();
+    bits->SetDataType(dtBitSet);
+    bits->SetShowEditButton(true);
+    bits->SetCaption(QStringLiteral("Cechy"));
+    bits->Dictionary().Add(1, QStringLiteral("A"));
+    bits->Dictionary().Add(2, QStringLiteral("B"));
+    bits->Dictionary().Add(4, QStringLiteral("C"));
+    list.show();
+    TSmartListItem* row = list.Items()->Add();
+    row->SetValues(0, TSmartListValue(5));
+    int events = 0;
+    list.OnValueChanged = [&](TSmartListView*, TSmartListItem*, int) { ++events; };
+    QStringList shownSelected;
+    dialogs.OnModal = [&](Vcl::TForm& form) {
+        auto& wnd = static_cast<TSmartListMultiSelWnd&>(form);
+        EXPECT_EQ(wnd.Caption(), QStringLiteral("Cechy"));
+        for (int i = 0; i < wnd.ListBox->count(); ++i)
+            if (wnd.ListBox->item(i)->isSelected())
+                shownSelected << wnd.ListBox->item(i)->text();
+        wnd.ListBox->item(0)->setSelected(false);
+        wnd.ListBox->item(1)->setSelected(true);
+        wnd.BOK->click();
+    };
+    ASSERT_NE(row->Bar()->EditButton(0), nullptr);
+    row->Bar()->EditButton(0)->click();
+    EXPECT_EQ(shownSelected, (QStringList{QStringLiteral("A"), QStringLiteral("C")}));
+    EXPECT_EQ(row->Values(0).AsInt(), 6);
+    EXPECT_EQ(events, 3); // 0, then 2, then 6
+    dialogs.OnModal = [](Vcl::TForm& form) {
+        auto& wnd = static_cast<TSmartListMultiSelWnd&>(form);
+        wnd.ListBox->clearSelection();
+        wnd.BOK->click();
+    };
+    row->Bar()->EditButton(0)->click();
+    EXPECT_EQ(row->Values(0).AsInt(), 0);
+}
+
+TEST_F(SmartListCells, EditDialogWithoutTheButtonShownGivesNoButton)
+{
+    TSmartListView list;
+    list.resize(300, 200);
+    TSmartListColumn* column = list.Columns()->Add();
+    TSmartListMultiSelWnd dialog;
+    column->SetEditDialog(&dialog);
+    list.show();
+    TSmartListItem* row = list.Items()->Add();
+    EXPECT_EQ(row->Bar()->EditButton(0), nullptr);
+}
+
+} // namespace

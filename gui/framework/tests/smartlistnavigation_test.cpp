@@ -1,0 +1,437 @@
+#include "gui/framework/smartlistbar.h"
+#include "gui/framework/smartlistcell.h"
+#include "gui/framework/smartlistcolumn.h"
+#include "gui/framework/smartlistitem.h"
+#include "gui/framework/smartlistview.h"
+#include "platform/os/clock.h"
+#include "platform/os/regionalsettings.h"
+#include "platform/vcl/screenmetrics.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A dialog with a default and a cancel button holding a grid-mode list: text, amount, a
+// date and a second text column, as an entry window has them.
+class SmartListGridDialog : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Platform::ResetRegionalSettings();
+        Vcl::SetScreenPixelsPerInch(96);
+        auto* layout = new QVBoxLayout(&Dialog);
+        Other = new QLineEdit(&Dialog);
+        layout->addWidget(Other);
+        List = new TSmartListView(nullptr, &Dialog);
+        List->NavigationMode = nmGrid;
+        layout->addWidget(List);
+        OkButton = new QPushButton(QStringLiteral("OK"), &Dialog);
+        OkButton->setDefault(true);
+        layout->addWidget(OkButton);
+        QObject::connect(OkButton, &QPushButton::clicked, &Dialog, [this] { ++OkClicks; });
+        Text = List->Columns()->Add();
+        Text->SetWidth(100);
+        Amount = List->Columns()->Add();
+        Amount->SetDataType(dtCurr);
+        Amount->SetWidth(100);
+        Date = List->Columns()->Add();
+        Date->SetDataType(dtDate);
+        Date->SetWidth(100);
+        Note = List->Columns()->Add();
+        Note->SetWidth(100);
+        Dialog.resize(500, 300);
+    }
+    void TearDown() override
+    {
+        Vcl::SetScreenPixelsPerInch(0);
+        Platform::ResetClock();
+    }
+    void AddRows(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            TSmartListItem* row = List->Items()->Add();
+            row->SetValues(0, TSmartListValue(QStringLiteral("r%1").arg(i)));
+            row->SetValues(1, TSmartListValue(Currency::FromRaw((i + 1) * 10000)));
+        }
+    }
+    void Show()
+    {
+        Dialog.show();
+        Dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Dialog));
+        List->SetFocus();
+    }
+    // The key goes where the user's keyboard goes: the widget holding the focus.
+    static void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget* target = QApplication::focusWidget();
+        ASSERT_NE(target, nullptr);
+        QTest::keyClick(target, Qt::Key(key), modifiers);
+    }
+    static void Type(char c)
+    {
+        QWidget* target = QApplication::focusWidget();
+        ASSERT_NE(target, nullptr);
+        QTest::keyClick(target, c);
+    }
+    TSmartListCell* Selected() const { return List->Items()->SelectedCell(); }
+    QPair<int, int> Where() const
+    {
+        TSmartListCell* s = Selected();
+        return s ? qMakePair(s->Item()->Index(), s->Index()) : qMakePair(-1, -1);
+    }
+
+    QDialog Dialog;
+    TSmartListView* List = nullptr;
+    QLineEdit* Other = nullptr;
+    QPushButton* OkButton = nullptr;
+    TSmartListColumn* Text = nullptr;
+    TSmartListColumn* Amount = nullptr;
+    TSmartListColumn* Date = nullptr;
+    TSmartListColumn* Note = nullptr;
+    int OkClicks = 0;
+};
+
+TEST_F(SmartListGridDialog, FocusSelectsTheFirstEditableCell)
+{
+    AddRows(3);
+    List->Items()->Items(0)->SetVisible(false);
+    Show();
+    EXPECT_EQ(Where(), qMakePair(1, 0));
+    EXPECT_TRUE(List->hasFocus());
+}
+
+TEST_F(SmartListGridDialog, TypingOpensTheEditorEnterKeepsEscRestores)
+{
+    AddRows(3);
+    Show();
+    int starts = 0, ends = 0;
+    List->OnStartEditing = [&](void* sender) {
+        EXPECT_EQ(sender, Selected());
+        ++starts;
+    };
+    List->OnEndEditing = [&](void*) { ++ends; };
+    Type('x');
+    ASSERT_TRUE(List->Editing());
+    auto* edit = qobject_cast<QLineEdit*>(Selected()->Control());
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->text(), QStringLiteral("x"));
+    EXPECT_EQ(edit->cursorPosition(), 1);
+    Type('y');
+    EXPECT_EQ(List->Items()->Items(0)->Values(0).AsString(), QStringLiteral("xy"));
+    Press(Qt::Key_Return);
+    EXPECT_FALSE(List->Editing());
+    EXPECT_EQ(List->Items()->Items(0)->Values(0).AsString(), QStringLiteral("xy"));
+    EXPECT_EQ(OkClicks, 0); // Enter belonged to the list, not to the default button
+    EXPECT_TRUE(Dialog.isVisible());
+    EXPECT_TRUE(List->hasFocus());
+
+    Press(Qt::Key_Right); // the amount
+    EXPECT_EQ(Where(), qMakePair(0, 1));
+    Type('7');
+    EXPECT_EQ(List->Items()->Items(0)->Values(1).AsCurrency().Val, 70000);
+    Press(Qt::Key_Escape);
+    EXPECT_FALSE(List->Editing());
+    // The amount comes back as an amount, not as its text.
+    EXPECT_EQ(List->Items()->Items(0)->Values(1).Kind(), TSmartListValue::vkCurrency);
+    EXPECT_EQ(List->Items()->Items(0)->Values(1).AsCurrency().Val, 10000);
+    EXPECT_TRUE(Dialog.isVisible()); // Esc did not cancel the dialog
+    EXPECT_EQ(starts, 2);
+    EXPECT_EQ(ends, 2);
+}
+
+TEST_F(SmartListGridDialog, ABlankOpensTheEditorOnTheOldText)
+{
+    AddRows(1);
+    Show();
+    Type(' ');
+    auto* edit = qobject_cast<QLineEdit*>(Selected()->Control());
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->text(), QStringLiteral("r0"));
+}
+
+TEST_F(SmartListGridDialog, WantStartEditingMayRefuse)
+{
+    AddRows(1);
+    Show();
+    List->OnWantStartEditing = [](TSmartListView*, TSmartListCell*, bool& allow) { allow = false; };
+    Press(Qt::Key_F2);
+    EXPECT_FALSE(List->Editing());
+}
+
+TEST_F(SmartListGridDialog, TabPastTheLastCellAsksForANewRow)
+{
+    AddRows(2);
+    Show();
+    int wantNew = 0, wantExit = 0;
+    void* sender = nullptr;
+    List->OnWantNewItem = [&](void* s) {
+        sender = s;
+        ++wantNew;
+    };
+    List->OnWantToExit = [&](void*) { ++wantExit; };
+    Press(Qt::Key_Tab); // amount
+    EXPECT_EQ(Where(), qMakePair(0, 1));
+    Press(Qt::Key_Tab); // the date is passed over
+    EXPECT_EQ(Where(), qMakePair(0, 3));
+    Press(Qt::Key_Tab); // next row's first cell
+    EXPECT_EQ(Where(), qMakePair(1, 0));
+    Press(Qt::Key_Tab, Qt::ShiftModifier); // Shift+Tab moves forwards too
+    EXPECT_EQ(Where(), qMakePair(1, 1));
+    Press(Qt::Key_Tab);
+    Type('z'); // editing the last cell: Tab ends editing, then navigates
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(wantNew, 1);
+    EXPECT_EQ(wantExit, 0);
+    EXPECT_EQ(sender, List);
+    EXPECT_EQ(List->Items()->Items(1)->Values(3).AsString(), QStringLiteral("z"));
+    Press(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(wantExit, 1);
+}
+
+TEST_F(SmartListGridDialog, TabAtTheEndWithoutHandlersLeavesTheList)
+{
+    AddRows(1);
+    Show();
+    Press(Qt::Key_End);
+    EXPECT_EQ(Where(), qMakePair(0, 3));
+    Press(Qt::Key_Tab);
+    EXPECT_FALSE(List->hasFocus());
+    EXPECT_TRUE(OkButton->hasFocus() || Other->hasFocus());
+}
+
+TEST_F(SmartListGridDialog, ArrowsSkipWhatCannotBeEdited)
+{
+    AddRows(4);
+    Show();
+    List->Items()->Items(1)->GetCell(0)->SetEditable(false);
+    Press(Qt::Key_Down);
+    EXPECT_EQ(Where(), qMakePair(2, 0)); // row 1's cell is read-only
+    Press(Qt::Key_Up);
+    EXPECT_EQ(Where(), qMakePair(0, 0));
+    Press(Qt::Key_Right);
+    Press(Qt::Key_Right);
+    EXPECT_EQ(Where(), qMakePair(0, 3)); // Right passes the date
+    Press(Qt::Key_Left);
+    EXPECT_EQ(Where(), qMakePair(0, 3)); // Left finds the date but cannot select it
+    Press(Qt::Key_Home);
+    EXPECT_EQ(Where(), qMakePair(0, 0));
+    Press(Qt::Key_Home); // nothing editable leftwards: nothing happens
+    EXPECT_EQ(Where(), qMakePair(0, 0));
+    Press(Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(Where(), qMakePair(3, 3));
+    Press(Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(Where(), qMakePair(0, 0));
+}
+
+struct PageCase {
+    int From;
+    int Key;
+    bool Ctrl;
+    int To;
+};
+
+class SmartListPageKeys : public SmartListGridDialog, public ::testing::WithParamInterface<PageCase> {};
+
+TEST_P(SmartListPageKeys, MoveByWholePages)
+{
+    AddRows(10);
+    // Four rows fit the row area.
+    List->SetItemHeight(30);
+    Show();
+    Dialog.resize(500, 100);
+    List->setFixedHeight(List->Columns()->HeaderHeight() + 2 * List->frameWidth() + 4 * 30 + 5);
+    QApplication::processEvents();
+    ASSERT_EQ(List->ItemsPerPage(), 4);
+    List->Items()->Select(List->Items()->Items(GetParam().From), 0);
+    Selected()->ScrollIntoView();
+    Press(GetParam().Key, GetParam().Ctrl ? Qt::ControlModifier : Qt::NoModifier);
+    EXPECT_EQ(Where().first, GetParam().To);
+    EXPECT_TRUE(Selected()->Item()->IsInView());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SmartListPageKeys,
+                         ::testing::Values(PageCase{7, Qt::Key_PageDown, false, 9}, PageCase{2, Qt::Key_PageDown, false, 6},
+                                           PageCase{9, Qt::Key_PageDown, false, 9}, PageCase{5, Qt::Key_PageUp, false, 1},
+                                           PageCase{2, Qt::Key_PageUp, false, 0}, PageCase{0, Qt::Key_PageUp, false, 0},
+                                           PageCase{3, Qt::Key_PageDown, true, 9}, PageCase{6, Qt::Key_PageUp, true, 0}));
+
+TEST_F(SmartListGridDialog, WheelStepsWithinFiftyMillisecondsCountOnce)
+{
+    AddRows(5);
+    Show();
+    QDateTime now = QDateTime::currentDateTime().addSecs(60); // after the list was made
+    Platform::SetFixedDateTime(now);
+    auto wheel = [&](int delta) {
+        QWheelEvent event(QPointF(10, 10), List->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(List, &event);
+    };
+    wheel(-120);
+    EXPECT_EQ(Where().first, 1);
+    Platform::SetFixedDateTime(now.addMSecs(30));
+    wheel(-120);
+    EXPECT_EQ(Where().first, 1); // too soon
+    Platform::SetFixedDateTime(now.addMSecs(60));
+    wheel(-120);
+    EXPECT_EQ(Where().first, 2);
+    Platform::SetFixedDateTime(now.addMSecs(200));
+    wheel(120);
+    EXPECT_EQ(Where().first, 1);
+}
+
+TEST_F(SmartListGridDialog, ClickingTheSelectedCellStartsEditing)
+{
+    AddRows(2);
+    Show();
+    TSmartListBar* bar = List->Items()->Items(1)->Bar();
+    ASSERT_NE(bar, nullptr);
+    TSmartListItem* clicked = nullptr;
+    List->OnItemClick = [&](TSmartListView*, TSmartListItem* item) { clicked = item; };
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, QPoint(150, 5));
+    EXPECT_EQ(Where(), qMakePair(1, 1));
+    EXPECT_EQ(clicked, List->Items()->Items(1));
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, QPoint(150, 5));
+    EXPECT_TRUE(List->Editing());
+}
+
+TEST_F(SmartListGridDialog, LeavingTheListEndsEditing)
+{
+    AddRows(1);
+    Show();
+    Type('q');
+    ASSERT_TRUE(List->Editing());
+    Other->setFocus();
+    QApplication::processEvents();
+    EXPECT_FALSE(List->Editing());
+    EXPECT_EQ(List->Items()->Items(0)->Values(0).AsString(), QStringLiteral("q"));
+}
+
+// Controls mode: editors hold the focus and Tab walks through them.
+TEST(SmartListControls, TabWalksTheEditorsAndAsksForANewRowAtTheEnd)
+{
+    Vcl::SetScreenPixelsPerInch(96);
+    QDialog dialog;
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* list = new TSmartListView(nullptr, &dialog);
+    layout->addWidget(list);
+    auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
+    ok->setDefault(true);
+    layout->addWidget(ok);
+    list->Columns()->Add()->SetWidth(100);
+    list->Columns()->Add()->SetEditable(false);
+    list->Columns()->Add()->SetDataType(dtCurr);
+    list->Items()->Add();
+    list->Items()->Add();
+    int wantNew = 0;
+    void* sender = nullptr;
+    list->OnWantNewItem = [&](void* s) {
+        sender = s;
+        ++wantNew;
+    };
+    dialog.resize(500, 300);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    list->SetFocus();
+    TSmartListItem* first = list->Items()->Items(0);
+    ASSERT_EQ(first->FocusedCell(), first->GetCell(0));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(first->FocusedCell(), first->GetCell(2)); // the read-only cell is passed
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12,5"));
+    EXPECT_EQ(first->Values(2).AsCurrency().Val, 125000);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    TSmartListItem* second = list->Items()->Items(1);
+    EXPECT_EQ(second->FocusedCell(), second->GetCell(0));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(wantNew, 1);
+    EXPECT_EQ(sender, second->Bar());
+    EXPECT_TRUE(list->Editing());
+    Vcl::SetScreenPixelsPerInch(0);
+}
+
+TEST(SmartListFocus, FindNextToFocusFollowsTheTabOrder)
+{
+    QWidget form;
+    auto* a = new QLineEdit(&form);
+    auto* list = new TSmartListView(nullptr, &form);
+    auto* b = new QLineEdit(&form);
+    QWidget::setTabOrder(a, list);
+    QWidget::setTabOrder(list, b);
+    form.show();
+    EXPECT_EQ(TSmartListView::FindNextToFocus(list), b);
+    b->hide();
+    EXPECT_EQ(TSmartListView::FindNextToFocus(list), a); // none after it: the lowest
+    a->hide();
+    EXPECT_EQ(TSmartListView::FindNextToFocus(list), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST(SmartListControls, ClickOnAReadOnlyCellFocusesTheFirstEditor)
+{
+    Vcl::SetScreenPixelsPerInch(96);
+    QWidget form;
+    auto* list = new TSmartListView(nullptr, &form);
+    list->resize(400, 200);
+    TSmartListColumn* readOnly = list->Columns()->Add();
+    readOnly->SetEditable(false);
+    readOnly->SetWidth(100);
+    list->Columns()->Add()->SetWidth(100);
+    list->Items()->Add();
+    TSmartListItem* second = list->Items()->Add();
+    form.resize(420, 220);
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QTest::mouseClick(second->Bar(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 5));
+    TSmartListItem* first = list->Items()->Items(0);
+    EXPECT_EQ(list->Items()->Focused(), first);
+    EXPECT_EQ(first->FocusedCell(), first->GetCell(1));
+    EXPECT_EQ(list->Items()->EditedCell(), first->GetCell(1));
+    Vcl::SetScreenPixelsPerInch(0);
+}
+
+TEST(SmartListControls, SelectionControlsInGridClearTheSelectionWhenEntered)
+{
+    Vcl::SetScreenPixelsPerInch(96);
+    QWidget form;
+    auto* list = new TSmartListView(nullptr, &form);
+    list->NavigationMode = nmGrid;
+    list->AllowControlsInGrid = true;
+    list->resize(400, 200);
+    list->Columns()->Add()->SetWidth(100);
+    TSmartListColumn* flag = list->Columns()->Add();
+    flag->SetDataType(dtBool);
+    flag->SetEditMode(emComboList);
+    TSmartListItem* row = list->Items()->Add();
+    int changes = 0;
+    list->OnSelectionChanged = [&](void*) { ++changes; };
+    form.resize(420, 220);
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    list->SetFocus();
+    EXPECT_EQ(list->Items()->SelectedCell(), row->GetCell(0));
+    TSmartListCell* combo = row->GetCell(1);
+    EXPECT_FALSE(combo->CanSelect());
+    ASSERT_NE(combo->Control(), nullptr);
+    EXPECT_TRUE(combo->Control()->isVisible()); // its editor stays shown in grid mode
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right); // not selectable: it takes the focus
+    EXPECT_EQ(list->Items()->SelectedCell(), nullptr);
+    EXPECT_EQ(changes, 2);
+    EXPECT_TRUE(list->Editing());
+    Vcl::SetScreenPixelsPerInch(0);
+}
+
+} // namespace

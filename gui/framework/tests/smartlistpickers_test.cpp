@@ -1,0 +1,117 @@
+#include "gui/framework/smartlistcalendarwnd.h"
+#include "gui/framework/smartlistdateframe.h"
+#include "gui/framework/smartlistdatetimeframe.h"
+#include "gui/framework/smartlisttimecalendarwnd.h"
+#include "foundation/tests/recordingdialogservice.h"
+#include "foundation/tests/windowtestfixture.h"
+#include "platform/os/regionalsettings.h"
+#include "platform/vcl/monthcalendar.h"
+#include "platform/vcl/panel.h"
+#include "platform/vcl/stdctrls.h"
+#include "platform/vcl/updown.h"
+
+#include <QDate>
+
+namespace {
+
+class SmartListPickers : public WindowTestFixture {
+protected:
+    void SetUp() override
+    {
+        WindowTestFixture::SetUp();
+        Platform::ResetRegionalSettings();
+    }
+    TRecordingDialogService Dialogs;
+};
+
+TEST_F(SmartListPickers, HoursOutOfRangeKeepTheWindowOpen)
+{
+    TSmartListTimeCalendarWnd* wnd = SmartListTimeCalendarWnd();
+    TDateTime value = EncodeDate(2026, 3, 5) + EncodeTime(10, 30, 0);
+    Vcl::TPanel panel;
+    bool stillOpenAfterHours = false;
+    bool stillOpenAfterMinutes = false;
+    Dialogs.OnModal = [&](Vcl::TForm&) {
+        EXPECT_EQ(wnd->MHours->text(), QStringLiteral("10"));
+        EXPECT_EQ(wnd->MMinutes->text(), QStringLiteral("30"));
+        wnd->MHours->setText(QStringLiteral("24"));
+        wnd->BOK->click();
+        stillOpenAfterHours = wnd->isVisible() && wnd->ModalResult() == Vcl::mrNone;
+        wnd->MHours->setText(QStringLiteral("23"));
+        wnd->MMinutes->setText(QStringLiteral("60"));
+        wnd->BOK->click();
+        stillOpenAfterMinutes = wnd->isVisible() && wnd->ModalResult() == Vcl::mrNone;
+        wnd->MHours->setText(QStringLiteral("8h"));
+        wnd->MMinutes->setText(QStringLiteral("7"));
+        wnd->BOK->click();
+    };
+    ASSERT_TRUE(wnd->PickDateTimeToEditField(value, &panel));
+    EXPECT_TRUE(stillOpenAfterHours);
+    EXPECT_TRUE(stillOpenAfterMinutes);
+    ASSERT_EQ(Dialogs.Boxes.size(), 2);
+    EXPECT_EQ(Dialogs.Boxes[0].Text, QStringLiteral("Godzina musi być liczbą od 0 do 23."));
+    EXPECT_EQ(Dialogs.Boxes[0].Flags & Vcl::MB_ICONMASK, unsigned(Vcl::MB_ICONERROR));
+    EXPECT_EQ(Dialogs.Boxes[1].Text, QStringLiteral("Minuty muszą być liczbą od 0 do 59."));
+    EXPECT_EQ(wnd->MMinutes->text(), QStringLiteral("07"));
+    EXPECT_EQ(wnd->MHours->text(), QStringLiteral("8"));
+    EXPECT_DOUBLE_EQ(value, EncodeDate(2026, 3, 5) + EncodeTime(8, 7, 0));
+    EXPECT_EQ(panel.Caption(), QStringLiteral(" 05.03.2026 08:07"));
+}
+
+TEST_F(SmartListPickers, MinutesSteppingShowsTwoDigits)
+{
+    TSmartListTimeCalendarWnd* wnd = SmartListTimeCalendarWnd();
+    wnd->SetMinutes(8);
+    wnd->UDMinutes->Step(+1);
+    EXPECT_EQ(wnd->MMinutes->text(), QStringLiteral("09"));
+    wnd->UDMinutes->Step(+1);
+    EXPECT_EQ(wnd->MMinutes->text(), QStringLiteral("10"));
+    EXPECT_EQ(TSmartListTimeCalendarWnd::IntToStrEx(0), QStringLiteral("00"));
+}
+
+TEST_F(SmartListPickers, CancelChangesNothing)
+{
+    TSmartListDateTimeFrame frame;
+    frame.SetDate(EncodeDate(2026, 1, 2) + EncodeTime(3, 4, 0));
+    int changes = 0;
+    frame.OnDateChange = [&](void*, TDateTime) { ++changes; };
+    Dialogs.OnModal = [](Vcl::TForm& form) { static_cast<TSmartListTimeCalendarWnd&>(form).BCancel->click(); };
+    frame.SBDateClick();
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(frame.DatePanel->Caption(), QStringLiteral(" 02.01.2026 03:04"));
+}
+
+TEST_F(SmartListPickers, DateFramePickDropsTheTimeAndShowsDashes)
+{
+    TSmartListDateFrame frame;
+    frame.SetDate(TDateTime(0));
+    EXPECT_EQ(frame.DatePanel->Caption(), QString());
+    frame.SetDate(EncodeDate(2026, 3, 5) + EncodeTime(13, 0, 0));
+    EXPECT_EQ(frame.DatePanel->Caption(), QStringLiteral("05.03.2026"));
+    TDateTime reported = 0;
+    frame.OnDateChange = [&](void* sender, TDateTime date) {
+        EXPECT_EQ(sender, &frame);
+        reported = date;
+    };
+    Dialogs.OnModal = [](Vcl::TForm& form) {
+        auto& wnd = static_cast<TSmartListCalendarWnd&>(form);
+        wnd.Calendar->setSelectedDate(QDate(2026, 4, 9));
+        wnd.BOK->click();
+    };
+    frame.SBDateOfSaleClick();
+    EXPECT_DOUBLE_EQ(reported, EncodeDate(2026, 4, 9));
+    EXPECT_DOUBLE_EQ(frame.Date(), EncodeDate(2026, 4, 9));
+    EXPECT_EQ(frame.DatePanel->Caption(), QStringLiteral(" 09-04-2026"));
+    frame.SetContinuous(true);
+    EXPECT_EQ(frame.DatePanel->Caption(), QStringLiteral("kwiecień 2026"));
+}
+
+TEST_F(SmartListPickers, OneSharedPickerOfEachKind)
+{
+    EXPECT_EQ(SmartListCalendarWnd(), SmartListCalendarWnd());
+    EXPECT_EQ(SmartListTimeCalendarWnd(), SmartListTimeCalendarWnd());
+    EXPECT_EQ(SmartListCalendarWnd()->Caption(), QStringLiteral("Wybierz datę..."));
+    EXPECT_EQ(SmartListTimeCalendarWnd()->size(), QSize(217, 329));
+}
+
+} // namespace

@@ -1,0 +1,214 @@
+#include "gui/framework/smartlistbar.h"
+#include "gui/framework/smartlistcell.h"
+#include "gui/framework/smartlistcolumn.h"
+#include "gui/framework/smartlistitem.h"
+#include "gui/framework/smartlistview.h"
+#include "platform/os/regionalsettings.h"
+#include "platform/vcl/screenmetrics.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class SmartListViewLayout : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Vcl::SetScreenPixelsPerInch(96);
+        Platform::ResetRegionalSettings();
+        List.resize(400, 300);
+        Name = List.Columns()->Add();
+        Name->SetWidth(150);
+        Name->SetCaption(QStringLiteral("Nazwa"));
+        Amount = List.Columns()->Add();
+        Amount->SetDataType(dtCurr);
+        Amount->SetWidth(120);
+        Amount->SetAlignment(taRightJustify);
+    }
+    void TearDown() override { Vcl::SetScreenPixelsPerInch(0); }
+    void Fill(int rows)
+    {
+        List.BeginUpdate();
+        for (int i = 0; i < rows; ++i) {
+            TSmartListItem* row = List.Items()->Add();
+            row->SetValues(0, TSmartListValue(QStringLiteral("Pozycja %1").arg(i)));
+            row->SetValues(1, TSmartListValue(Currency::FromRaw(i * 10000)));
+        }
+        List.EndUpdate();
+    }
+    TSmartListView List;
+    TSmartListColumn* Name = nullptr;
+    TSmartListColumn* Amount = nullptr;
+};
+
+TEST_F(SmartListViewLayout, RowWindowsExistOnlyNearTheVisibleRows)
+{
+    List.show();
+    Fill(5000);
+    const int h = List.Items()->Items(0)->Height();
+    ASSERT_GT(h, 0);
+    const int windows = List.BarCount();
+    EXPECT_LT(windows, 300 / h + 8);
+    // Every row has its place as if stacked with the others.
+    TSmartListItem* far = List.Items()->Items(4000);
+    EXPECT_EQ(far->Top(), 4000 * h);
+    EXPECT_FALSE(far->IsInView());
+    EXPECT_EQ(far->Bar(), nullptr);
+    EXPECT_EQ(far->Values(0).AsString(), QStringLiteral("Pozycja 4000"));
+    far->ScrollIntoView();
+    EXPECT_TRUE(far->IsInView());
+    EXPECT_EQ(far->Top() + h, List.BarBoard()->viewport()->height());
+    ASSERT_NE(far->Bar(), nullptr);
+    EXPECT_EQ(far->Bar()->y(), far->Top());
+    EXPECT_LE(List.BarCount(), 300 / h + 8); // reused, not made anew
+    EXPECT_EQ(List.Items()->Items(0)->Bar(), nullptr);
+    List.Items()->Items(10)->ScrollIntoView();
+    EXPECT_EQ(List.Items()->Items(10)->Top(), 0);
+    EXPECT_LE(List.BarCount(), 300 / h + 8);
+}
+
+TEST_F(SmartListViewLayout, HiddenRowsCloseUpAndManualArrangementWaits)
+{
+    List.show();
+    Fill(5);
+    const int h = List.Items()->Items(0)->Height();
+    List.Items()->Items(1)->SetVisible(false);
+    EXPECT_EQ(List.Items()->Items(2)->Top(), h);
+    EXPECT_EQ(List.Items()->VisibleCount(), 4);
+    List.AutoArrange = false;
+    List.Items()->Items(1)->SetVisible(true);
+    EXPECT_EQ(List.Items()->Items(2)->Top(), h); // stays until arranged
+    List.Arrange();
+    EXPECT_EQ(List.Items()->Items(2)->Top(), 2 * h);
+}
+
+TEST_F(SmartListViewLayout, DeletingAndMovingRowsRestacksOnlyWhatChanged)
+{
+    List.show();
+    Fill(6);
+    const int h = List.Items()->Items(0)->Height();
+    EXPECT_EQ(List.ContentHeight(), 6 * h);
+    List.Items()->Items(5)->Delete();
+    EXPECT_EQ(List.ContentHeight(), 5 * h); // the last row's place is given back
+    TSmartListItem* fourth = List.Items()->Items(3);
+    List.Items()->Items(1)->Delete();
+    EXPECT_EQ(fourth->Top(), 2 * h);
+    fourth->Up();
+    EXPECT_EQ(fourth->Top(), h);
+    EXPECT_EQ(List.Items()->Items(2)->Top(), 2 * h);
+    fourth->Down();
+    EXPECT_EQ(fourth->Top(), 2 * h);
+    EXPECT_EQ(List.ContentHeight(), 4 * h);
+}
+
+TEST_F(SmartListViewLayout, ItemHeightRaisesEveryRow)
+{
+    EXPECT_EQ(List.ItemsPerPage(), -1);
+    Fill(3);
+    const int natural = List.Items()->Items(0)->Height();
+    List.SetItemHeight(natural + 15);
+    EXPECT_EQ(List.Items()->Items(2)->Height(), natural + 15);
+    EXPECT_EQ(List.Items()->Items(2)->Top(), 2 * (natural + 15));
+    List.SetItemHeight(5); // below the cells' needs: no effect
+    EXPECT_EQ(List.Items()->Items(2)->Height(), natural);
+}
+
+TEST_F(SmartListViewLayout, HeaderFollowsHorizontalScrolling)
+{
+    List.show();
+    Fill(3);
+    Amount->SetWidth(600);
+    QApplication::processEvents();
+    const int before = List.HeaderBoard()->x();
+    List.HorzScrollBar()->setValue(100);
+    EXPECT_EQ(List.HeaderBoard()->x(), before - 100);
+    EXPECT_EQ(List.Items()->Items(0)->Bar()->x(), -100);
+    List.SetShowColumnHeaders(false);
+    EXPECT_EQ(List.Header(), nullptr);
+    EXPECT_EQ(List.BarBoard()->y(), List.contentsRect().top());
+}
+
+TEST_F(SmartListViewLayout, ColumnClickOnlyWhenOn)
+{
+    List.show();
+    TSmartListColumn* clicked = nullptr;
+    List.OnColumnClick = [&](TSmartListView*, TSmartListColumn* column) { clicked = column; };
+    List.Columns()->OnSectionClick(1);
+    EXPECT_EQ(clicked, nullptr);
+    List.SetColumnClick(true);
+    List.Columns()->OnSectionClick(1);
+    EXPECT_EQ(clicked, Amount);
+}
+
+TEST_F(SmartListViewLayout, NestedUpdatesEndAtTheFirstEndUpdate)
+{
+    int scrolled = 0;
+    List.OnScrolled = [&](void* sender) {
+        EXPECT_EQ(sender, &List);
+        ++scrolled;
+    };
+    List.BeginUpdate();
+    List.BeginUpdate();
+    EXPECT_TRUE(List.UnderUpdate());
+    List.EndUpdate();
+    EXPECT_FALSE(List.UnderUpdate());
+    EXPECT_EQ(scrolled, 1);
+}
+
+TEST_F(SmartListViewLayout, FocusedRowKeepsItsEditorWhileScrolledAway)
+{
+    List.show();
+    Fill(2000);
+    List.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&List));
+    TSmartListItem* row = List.Items()->Items(1500);
+    row->SetFocus(0);
+    ASSERT_NE(row->Bar(), nullptr);
+    EXPECT_EQ(row->FocusedCell(), row->GetCell(0));
+    List.Items()->Items(0)->ScrollIntoView();
+    EXPECT_EQ(row->FocusedCell(), row->GetCell(0)); // still focused, still its own window
+    EXPECT_EQ(List.Items()->Focused(), row);
+}
+
+TEST_F(SmartListViewLayout, ScreenshotOfAControlsModeList)
+{
+    List.resize(560, 180);
+    Name->SetCaption(QStringLiteral("Nazwa towaru"));
+    Amount->SetCaption(QStringLiteral("Kwota"));
+    TSmartListColumn* date = List.Columns()->Add();
+    date->SetDataType(dtDate);
+    date->SetWidth(130);
+    date->SetCaption(QStringLiteral("Data"));
+    TSmartListColumn* check = List.Columns()->Add();
+    check->SetDataType(dtCheck);
+    check->SetWidth(40);
+    List.show();
+    const char16_t* names[] = {u"Żółta łódź z żaglem", u"Usługa księgowa — styczeń", u"Materiały biurowe"};
+    for (int i = 0; i < 3; ++i) {
+        TSmartListItem* row = List.Items()->Add();
+        row->SetValues(0, TSmartListValue(names[i]));
+        row->SetValues(1, TSmartListValue(Currency::FromRaw(12345000 + i * 1000000)));
+        row->SetValues(2, TSmartListValue(EncodeDate(2026, 3, 5 + i)));
+        row->SetChecked(i != 1);
+    }
+    QApplication::processEvents();
+    TSmartListItem* first = List.Items()->Items(0);
+    auto* amountEdit = qobject_cast<QLineEdit*>(first->GetCell(1)->Control());
+    ASSERT_NE(amountEdit, nullptr);
+    EXPECT_EQ(amountEdit->text(), QStringLiteral("1") + QChar(0x00A0) + QStringLiteral("234,50"));
+    auto* box = qobject_cast<QCheckBox*>(first->GetCell(3)->Control());
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isChecked());
+    const QPixmap shot = List.grab();
+    QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
+    EXPECT_TRUE(shot.save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/smartlistview.png")));
+}
+
+} // namespace

@@ -1,0 +1,42 @@
+#pragma once
+// An up-down control: two arrow buttons that step a position within a range and show it in
+// an associated edit field.
+#include "platform/vcl/control.h"
+
+#include <QWidget>
+#include <functional>
+
+class QLineEdit;
+class QToolButton;
+
+namespace Vcl {
+
+class VCL_EXPORT TUpDown : public QWidget, public TWinControl {
+    VCL_CLASS(TUpDown)
+public:
+    explicit TUpDown(TComponent* owner = nullptr, QWidget* parent = nullptr);
+    QWidget* Widget() override { return this; }
+    int Position() const { return FPosition; }
+    void SetPosition(int position);
+    int Min() const { return FMin; }
+    int Max() const { return FMax; }
+    void SetRange(int min, int max);
+    // The field that shows the position; stepping writes the decimal text there.
+    void SetAssociate(QLineEdit* edit) { FAssociate = edit; }
+    // Before a step: may refuse it (allow false) or show the new value its own way.
+    std::function<void(bool& allow, int newValue, int direction)> OnChangingEx;
+    // One step up (+1) or down (-1), as a click on an arrow does.
+    void Step(int direction);
+    QToolButton* UpButton() const { return FUp; }
+    QToolButton* DownButton() const { return FDown; }
+
+private:
+    int FPosition = 0;
+    int FMin = 0;
+    int FMax = 100;
+    QLineEdit* FAssociate = nullptr;
+    QToolButton* FUp;
+    QToolButton* FDown;
+};
+
+} // namespace Vcl
