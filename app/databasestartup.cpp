@@ -5,7 +5,7 @@
 #include "datacore/corruptedstorage.h"
 #include "datacore/dataobjectfactory.h"
 #include "foundation/guiglossa.h"
-#include "foundation/messageboxes.h"
+#include "foundation/windows/messageboxes.h"
 #include "foundation/myapplication.h"
 #include "ledger/model/dbstorage.h"
 #include "ledger/model/qmdataobjectfactory.h"

@@ -4,6 +4,7 @@
 #include "app/startupmessagebox.h"
 #include "foundation/glossastartup.h"
 #include "foundation/myapplication.h"
+#include "foundation/windows/folderdialog.h"
 #include "platform/os/programfolder.h"
 #include "platform/os/resources.h"
 #include "platform/vcl/application.h"
@@ -17,6 +18,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("qm"));
+    UseFolderDialog();
 
     TStartupMessageBox messages;
     Guiglossa::StartGUIGlossaOrExit(messages, Platform::FindResourceModule(QStringLiteral("qm")), Vcl::Application());
