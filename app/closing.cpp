@@ -1,10 +1,10 @@
 #include "app/closing.h"
 
 #include "foundation/guiglossa.h"
-#include "foundation/messageboxes.h"
+#include "foundation/windows/messageboxes.h"
 #include "foundation/myapplication.h"
 #include "foundation/mysettings.h"
-#include "foundation/openurl.h"
+#include "foundation/windows/openurl.h"
 #include "gui/lists/reportformat.h"
 #include "ledger/model/dbstorage.h"
 #include "platform/os/clock.h"

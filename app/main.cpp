@@ -2,13 +2,14 @@
 #include "app/closing.h"
 #include "app/runwindows.h"
 #include "app/startup.h"
-#include "foundation/editmenu.h"
+#include "foundation/windows/editmenu.h"
 #include "foundation/glossastartup.h"
 #include "foundation/guiglossa.h"
-#include "foundation/htmltipwnd.h"
-#include "foundation/messageboxes.h"
+#include "foundation/windows/htmltipwnd.h"
+#include "foundation/windows/messageboxes.h"
 #include "foundation/myapplication.h"
-#include "foundation/splashwnd.h"
+#include "foundation/windows/splashwnd.h"
+#include "foundation/windows/folderdialog.h"
 #include "platform/os/exception.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/instancechannel.h"
@@ -66,6 +67,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("qm"));
+    UseFolderDialog();
     try {
         InitApplication(true);
         QApplication::setApplicationDisplayName(MyApp()->Title());

@@ -1,6 +1,6 @@
 #include "app/startupmessagebox.h"
 
-#include "foundation/messageboxes.h"
+#include "foundation/windows/messageboxes.h"
 
 void TStartupMessageBox::ErrorMsg(const QString& text)
 {

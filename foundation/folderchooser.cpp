@@ -1,28 +1,20 @@
 #include "foundation/folderchooser.h"
 
-#include <QFileDialog>
-
 namespace {
 
-// Only folders of the file system can be chosen, as in the system's folder dialog.
-class TDialogFolderChooser final : public TFolderChooser {
+// Without windows there is nobody to ask: nothing is chosen.
+class TNoFolderChooser final : public TFolderChooser {
 public:
-    bool ChooseFolder(QWidget* owner, const QString& title, const QString& startFolder, QString& path) override
-    {
-        QFileDialog dialog(owner, title, startFolder);
-        dialog.setObjectName(QStringLiteral("FolderChooserDialog"));
-        dialog.setFileMode(QFileDialog::Directory);
-        dialog.setOption(QFileDialog::ShowDirsOnly, true);
-        dialog.setAcceptMode(QFileDialog::AcceptOpen);
-        if (dialog.exec() != QDialog::Accepted)
-            return false;
-        // A confirmed dialog sets the path even when it yields no folder, as the system's did.
-        path = dialog.selectedFiles().value(0);
-        return !path.isEmpty();
-    }
+    bool ChooseFolder(QWidget*, const QString&, const QString&, QString&) override { return false; }
 };
 
-TFolderChooser*& Installed()
+TFolderChooser*& InstalledFolderChooser()
+{
+    static TFolderChooser* chooser = nullptr;
+    return chooser;
+}
+
+TFolderChooser*& ProgramFolderChooser()
 {
     static TFolderChooser* chooser = nullptr;
     return chooser;
@@ -32,12 +24,20 @@ TFolderChooser*& Installed()
 
 TFolderChooser& FolderChooser()
 {
-    static TDialogFolderChooser dialog;
-    TFolderChooser* installed = Installed();
-    return installed ? *installed : dialog;
+    static TNoFolderChooser none;
+    if (TFolderChooser* installed = InstalledFolderChooser())
+        return *installed;
+    if (TFolderChooser* program = ProgramFolderChooser())
+        return *program;
+    return none;
 }
 
 void SetFolderChooser(TFolderChooser* chooser)
 {
-    Installed() = chooser;
+    InstalledFolderChooser() = chooser;
+}
+
+void SetProgramFolderChooser(TFolderChooser* chooser)
+{
+    ProgramFolderChooser() = chooser;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The folder-selection dialog as a replaceable service: the program asks the user through
-// the real dialog, a test installs its own chooser and answers without a window.
+// the real dialog, a test installs its own chooser and answers without a window. The dialog
+// itself lives with the windows (foundation/windows/folderdialog.h), which a program with
+// windows puts behind this service at start-up.
 #include <QString>
 
 class QWidget;
@@ -13,7 +15,11 @@ public:
     virtual bool ChooseFolder(QWidget* owner, const QString& title, const QString& startFolder, QString& path) = 0;
 };
 
-// The chooser in use: the program's folder dialog unless one was installed.
+// The chooser in use: the installed one, else the program's folder dialog. A process that
+// put no dialog in (a library loaded by another program, a headless tool) cannot ask: the
+// question ends as a Cancel would, with `path` untouched.
 TFolderChooser& FolderChooser();
-// Installs a chooser (not owned; it must outlive its use); nullptr restores the dialog.
+// Installs a chooser (not owned; it must outlive its use); nullptr restores the program's.
 void SetFolderChooser(TFolderChooser* chooser);
+// The program's own chooser, set once at start-up (not owned; it lives for the process).
+void SetProgramFolderChooser(TFolderChooser* chooser);

@@ -2,15 +2,10 @@
 
 #include "foundation/folderchooser.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QTemporaryDir>
-#include <QKeyEvent>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -24,20 +19,6 @@ mode_t ModeOf(const QString& path)
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? (st.st_mode & 07777) : mode_t(-1);
 }
 
-// Key presses as the keyboard delivers them to the focused control.
-void Press(QWidget* target, Qt::Key key, const QString& text = QString())
-{
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QApplication::sendEvent(target, &press);
-    QApplication::sendEvent(target, &release);
-}
-
-void Type(QWidget* target, const QString& text)
-{
-    for (const QChar ch : text)
-        Press(target, Qt::Key(ch.toUpper().unicode()), QString(ch));
-}
 
 void Touch(const QString& path)
 {
@@ -173,7 +154,7 @@ TEST_F(ListFilesTest, ReadOnlyBitMarksFilesTheUserCannotWrite)
 }
 
 // A chooser that answers like a user would, without a window.
-class FakeChooser final : public TFolderChooser {
+class FakeFolderChooser final : public TFolderChooser {
 public:
     bool ChooseFolder(QWidget*, const QString& title, const QString& startFolder, QString& path) override
     {
@@ -189,7 +170,7 @@ public:
 
 TEST(Fileutils, BrowseForFolderAsksTheInstalledChooser)
 {
-    FakeChooser fake;
+    FakeFolderChooser fake;
     SetFolderChooser(&fake);
     QString path = QStringLiteral("unchanged");
     EXPECT_FALSE(BrowseForFolder(nullptr, QStringLiteral("Zaimportuj z katalogu:"), QStringLiteral("/srv"), path));
@@ -202,40 +183,29 @@ TEST(Fileutils, BrowseForFolderAsksTheInstalledChooser)
     SetFolderChooser(nullptr);
 }
 
-// The real dialog, driven as a user would: type a folder name and press Enter, or Escape.
-TEST(Fileutils, FolderDialogReturnsTheFolderTheUserPicks)
+// Without a program chooser (a headless process) nobody can be asked: a Cancel.
+TEST(Fileutils, BrowseForFolderWithoutWindowsEndsAsCancel)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Dane")));
-    const QString expected = QDir(dir.filePath(QStringLiteral("Dane"))).canonicalPath();
-
-    QString shownTitle;
-    bool pressed = false;
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        shownTitle = dialog->windowTitle();
-        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        ASSERT_NE(edit, nullptr);
-        edit->setFocus();
-        Type(edit, QStringLiteral("Dane"));
-        Press(edit, Qt::Key_Return);
-        pressed = true;
-    });
-    QString path;
-    EXPECT_TRUE(BrowseForFolder(nullptr, QStringLiteral("Folder programu"), dir.path(), path));
-    EXPECT_TRUE(pressed);
-    EXPECT_EQ(shownTitle, QStringLiteral("Folder programu"));
-    EXPECT_EQ(QDir(path).canonicalPath(), expected);
-
-    QTimer::singleShot(0, [] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        ASSERT_NE(dialog, nullptr);
-        Press(dialog, Qt::Key_Escape);
-    });
-    path = QStringLiteral("unchanged");
-    EXPECT_FALSE(BrowseForFolder(nullptr, QStringLiteral("Folder programu"), dir.path(), path));
+    QString path = QStringLiteral("unchanged");
+    EXPECT_FALSE(BrowseForFolder(nullptr, QStringLiteral("Folder programu"), QStringLiteral("/srv"), path));
     EXPECT_EQ(path, QStringLiteral("unchanged"));
+}
+
+// The program's chooser answers unless a test installed its own; removing that brings it back.
+TEST(Fileutils, InstalledChooserGoesBeforeTheProgramsOne)
+{
+    FakeFolderChooser program, installed;
+    program.answer = QStringLiteral("/program");
+    installed.answer = QStringLiteral("/installed");
+    SetProgramFolderChooser(&program);
+    SetFolderChooser(&installed);
+    QString path;
+    EXPECT_TRUE(BrowseForFolder(nullptr, QString(), QString(), path));
+    EXPECT_EQ(path, QStringLiteral("/installed"));
+    SetFolderChooser(nullptr);
+    EXPECT_TRUE(BrowseForFolder(nullptr, QString(), QString(), path));
+    EXPECT_EQ(path, QStringLiteral("/program"));
+    SetProgramFolderChooser(nullptr);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-#include "foundation/baseform.h"
-#include "foundation/editmenu.h"
+#include "foundation/windows/baseform.h"
+#include "foundation/windows/editmenu.h"
 #include "glossa/languageshell.h"
 #include "glossa/shellloader.h"
 #include "glossa/shelltable.h"

@@ -1,6 +1,6 @@
 #include "gui/framework/commanderrors.h"
 
-#include "foundation/messageboxes.h"
+#include "foundation/windows/messageboxes.h"
 #include "platform/os/exception.h"
 
 #include <QString>

@@ -2,9 +2,9 @@
 
 #include "datacore/basicdataobject.h"
 #include "datacore/dataobjectfactory.h"
-#include "foundation/messageboxes.h"
-#include "foundation/openurl.h"
-#include "foundation/waitcursor.h"
+#include "foundation/windows/messageboxes.h"
+#include "foundation/windows/openurl.h"
+#include "foundation/windows/waitcursor.h"
 #include "gui/framework/commanderrors.h"
 #include "gui/framework/printingservices.h"
 #include "platform/vcl/dialogservice.h"

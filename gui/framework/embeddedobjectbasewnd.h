@@ -6,7 +6,7 @@
 //
 // Openers: set EmbeddedObject, LoadObject(true), ShowModal; on mrOk the object holds the
 // edits, on any other result it is as it was.
-#include "foundation/baseform.h"
+#include "foundation/windows/baseform.h"
 
 #include <QStringList>
 

@@ -8,7 +8,7 @@
 // Edit modes: 0 the opener's object as it is; 1 a fresh working copy of type ObjectType with
 // id ObjectId (0: a new object), stored on Save; 2 the opener's object, not stored; 3 a new
 // object built by the opener, inserted on Save. Any other value behaves like 2.
-#include "foundation/baseform.h"
+#include "foundation/windows/baseform.h"
 
 #include <QString>
 #include <QStringList>

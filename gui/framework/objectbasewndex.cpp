@@ -3,7 +3,7 @@
 #include "datacore/basicdataobject.h"
 #include "datacore/dataserverlink.h"
 #include "foundation/guiglossa.h"
-#include "foundation/waitcursor.h"
+#include "foundation/windows/waitcursor.h"
 #include "gui/framework/commanderrors.h"
 #include "platform/vcl/dialogservice.h"
 #include "platform/vcl/stdctrls.h"

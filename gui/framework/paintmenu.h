@@ -3,7 +3,7 @@
 // style itself, as on the newer systems for which the painter stood aside: IsVistaOrLater
 // answers true, so a painter attaches nothing to its menu and changes nothing when it goes.
 // Its colour functions and measuring rules stay available to whatever draws a menu item.
-#include "foundation/picturacolor.h"
+#include "foundation/windows/picturacolor.h"
 #include "platform/vcl/component.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "gui/framework/printingservices.h"
 
 #include "foundation/guiglossa.h"
-#include "foundation/messageboxes.h"
+#include "foundation/windows/messageboxes.h"
 #include "gui/framework/commanderrors.h"
 #include "gui/framework/rememberedcertificate.h"
 #include "platform/os/exception.h"

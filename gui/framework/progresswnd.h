@@ -2,7 +2,7 @@
 // The small progress window of long exports and print runs: a status line, a bar and an
 // abort button. The button only sets a flag: the worker processes pending events in its
 // loop, reads Aborted() and stops itself; the window never closes or hides on its own.
-#include "foundation/baseform.h"
+#include "foundation/windows/baseform.h"
 
 namespace Vcl {
 class TButton;

@@ -2,7 +2,7 @@
 // The remarks dialog: a remark text with the stored remark texts of one kind, through a
 // dictionary memo frame. OK keeps what the user added or deleted among the stored texts
 // until the caller's SaveChanges; Cancel undoes it.
-#include "foundation/baseform.h"
+#include "foundation/windows/baseform.h"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 // The dialog that asks where to write a file: a path with a browse button and an option to
 // open the file once written. The book export dialogs derive it and add their options. It
 // neither checks nor creates the file; Save closes with mrOk, anything else with mrCancel.
-#include "foundation/baseform.h"
+#include "foundation/windows/baseform.h"
 
 namespace Vcl {
 class TBevel;

@@ -1,6 +1,6 @@
 #include "gui/framework/sharedcalendar.h"
 
-#include "foundation/calendarwnd.h"
+#include "foundation/windows/calendarwnd.h"
 #include "platform/vcl/application.h"
 
 TCalendarWnd* CalendarWnd()

@@ -1,6 +1,6 @@
 #include "gui/framework/smartlistbar.h"
 
-#include "foundation/messageboxes.h"
+#include "foundation/windows/messageboxes.h"
 #include "platform/vcl/dialogservice.h"
 #include "gui/framework/smartlistcolumn.h"
 #include "gui/framework/smartlistdateframe.h"

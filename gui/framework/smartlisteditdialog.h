@@ -1,7 +1,7 @@
 #pragma once
 // The base of the dialogs a list cell's edit button opens: the cell tells it the row and
 // the column before showing it.
-#include "foundation/baseform.h"
+#include "foundation/windows/baseform.h"
 
 class TSmartListItem;
 class TSmartListColumn;

@@ -1,7 +1,7 @@
 #include "gui/framework/smartlisttimecalendarwnd.h"
 
 #include "foundation/guiglossa.h"
-#include "foundation/messageboxes.h"
+#include "foundation/windows/messageboxes.h"
 #include "gui/framework/smartlistcalendarwnd.h"
 #include "gui/framework/smartlistviewcommons.h"
 #include "platform/os/ansicodec.h"

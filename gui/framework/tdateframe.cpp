@@ -1,6 +1,6 @@
 #include "gui/framework/tdateframe.h"
 
-#include "foundation/calendarwnd.h"
+#include "foundation/windows/calendarwnd.h"
 #include "gui/framework/sharedcalendar.h"
 #include "platform/os/clock.h"
 #include "platform/os/regionalsettings.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The small dialog that asks for one line of text: a new entry of a dictionary or a changed
 // one. OK closes with mrOk, Cancel or Esc with mrCancel.
-#include "foundation/baseform.h"
+#include "foundation/windows/baseform.h"
 
 namespace Vcl {
 class TButton;

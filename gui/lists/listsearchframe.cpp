@@ -2,8 +2,8 @@
 
 #include "datacore/selectresult.h"
 #include "foundation/guiglossa.h"
-#include "foundation/messageboxes.h"
-#include "foundation/waitcursor.h"
+#include "foundation/windows/messageboxes.h"
+#include "foundation/windows/waitcursor.h"
 #include "gui/lists/listsearch.h"
 #include "platform/os/ansicodec.h"
 #include "platform/vcl/stdctrls.h"

@@ -6,7 +6,7 @@
 #include "foundation/datetime.h"
 #include "foundation/numbers.h"
 #include "foundation/strutils.h"
-#include "foundation/waitcursor.h"
+#include "foundation/windows/waitcursor.h"
 #include "gui/lists/listsearch.h"
 #include "gui/lists/listsearchframe.h"
 #include "platform/os/regionalsettings.h"

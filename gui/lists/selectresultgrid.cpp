@@ -4,7 +4,7 @@
 #include "datacore/selectquery.h"
 #include "datacore/selectresult.h"
 #include "foundation/numbers.h"
-#include "foundation/waitcursor.h"
+#include "foundation/windows/waitcursor.h"
 #include "gui/framework/progressbox.h"
 #include "gui/lists/listsearchframe.h"
 #include "platform/vcl/imagelist.h"

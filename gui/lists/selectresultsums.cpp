@@ -4,7 +4,7 @@
 #include "datacore/selectresult.h"
 #include "foundation/currency.h"
 #include "foundation/numbers.h"
-#include "foundation/waitcursor.h"
+#include "foundation/windows/waitcursor.h"
 #include "platform/vcl/panel.h"
 
 #include <cmath>

@@ -2,7 +2,7 @@
 // The base of every print script: the page and font settings of one printout and the frame of
 // its markup document (head, page line, body, closing tags). A script writes its document as
 // markup lines (see markuplines.h) into a list that the caller owns.
-#include "foundation/picturacolor.h"
+#include "foundation/windows/picturacolor.h"
 #include "platform/vcl/fontstyles.h"
 
 #include <QByteArray>

@@ -1,7 +1,7 @@
 #pragma once
 // What every print script uses: escaping of text for the page markup, HTML colour texts, the
 // size of the current printer's sheet, the paper tests and a text replacement.
-#include "foundation/picturacolor.h"
+#include "foundation/windows/picturacolor.h"
 
 #include <QByteArray>
 #include <QString>

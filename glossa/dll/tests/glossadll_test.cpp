@@ -1,5 +1,5 @@
 // libglossa.so as its clients see it: loaded by absolute path, every entry resolved by name.
-#include "foundation/baseform.h"
+#include "foundation/windows/baseform.h"
 #include "glossa/dll/glossaexports.h"
 #include "platform/os/dynlib.h"
 #include "platform/os/resources.h"

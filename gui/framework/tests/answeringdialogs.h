@@ -1,7 +1,7 @@
 #pragma once
 // The recording dialog service with a save chooser that answers as a test says, and keeps
 // what it was asked.
-#include "foundation/tests/recordingdialogservice.h"
+#include "foundation/windows/tests/recordingdialogservice.h"
 
 #include <QList>
 

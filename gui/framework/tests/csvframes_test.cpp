@@ -1,8 +1,8 @@
 #include "gui/framework/charsetframe.h"
 #include "gui/framework/dateformatframe.h"
 
-#include "foundation/baseform.h"
-#include "foundation/tests/windowtestfixture.h"
+#include "foundation/windows/baseform.h"
+#include "foundation/windows/tests/windowtestfixture.h"
 #include "platform/vcl/stdctrls.h"
 
 #include <iconv.h>

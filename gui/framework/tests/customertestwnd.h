@@ -1,7 +1,7 @@
 #pragma once
 // A small edit window on a customer, as the application's windows derive the base: a name
 // that must not be empty and an address on a panel. It counts the base's calls into it.
-#include "foundation/messageboxes.h"
+#include "foundation/windows/messageboxes.h"
 #include "gui/framework/objectbasewndex.h"
 #include "ledger/model/customer.h"
 #include "platform/vcl/panel.h"

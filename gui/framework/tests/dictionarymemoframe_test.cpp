@@ -6,7 +6,7 @@
 #include "datacore/dictionary.h"
 #include "datacore/dictionaryitem.h"
 #include "datacore/memodictitem.h"
-#include "foundation/tests/windowtestfixture.h"
+#include "foundation/windows/tests/windowtestfixture.h"
 #include "ledger/model/dbserver.h"
 #include "ledger/model/dbstorage.h"
 #include "ledger/model/qmdataobjectfactory.h"

@@ -5,9 +5,9 @@
 #include "datacore/dataobjectfactory.h"
 #include "fakedataserverlink.h"
 #include "fakeprintingservices.h"
-#include "foundation/openurl.h"
-#include "foundation/tests/recordingdialogservice.h"
-#include "foundation/tests/windowtestfixture.h"
+#include "foundation/windows/openurl.h"
+#include "foundation/windows/tests/recordingdialogservice.h"
+#include "foundation/windows/tests/windowtestfixture.h"
 #include "ledger/model/qmdataobjectfactory.h"
 
 #include <QTemporaryDir>

@@ -2,7 +2,7 @@
 
 #include "datacore/dataserverlink.h"
 #include "editwndtestfixture.h"
-#include "foundation/messageboxes.h"
+#include "foundation/windows/messageboxes.h"
 #include "ledger/model/employee.h"
 #include "ledger/model/salary.h"
 #include "platform/vcl/dialogservice.h"

@@ -2,7 +2,7 @@
 #include "gui/framework/valuewnd.h"
 
 #include "answeringdialogs.h"
-#include "foundation/tests/windowtestfixture.h"
+#include "foundation/windows/tests/windowtestfixture.h"
 #include "platform/vcl/checkbox.h"
 #include "platform/vcl/stdctrls.h"
 

@@ -4,7 +4,7 @@
 #include "gui/framework/smartlistitem.h"
 #include "gui/framework/smartlistmultiselwnd.h"
 #include "gui/framework/smartlistview.h"
-#include "foundation/tests/recordingdialogservice.h"
+#include "foundation/windows/tests/recordingdialogservice.h"
 #include "platform/os/regionalsettings.h"
 #include "platform/vcl/screenmetrics.h"
 #include "platform/vcl/stdctrls.h"

@@ -1,7 +1,7 @@
 #include "gui/framework/tdateframe.h"
 
 #include "answeringdialogs.h"
-#include "foundation/calendarwnd.h"
+#include "foundation/windows/calendarwnd.h"
 #include "foundation/datetime.h"
 #include "platform/os/clock.h"
 #include "platform/vcl/monthcalendar.h"

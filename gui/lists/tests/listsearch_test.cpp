@@ -3,8 +3,8 @@
 
 #include "datacore/selectquery.h"
 #include "datacore/selectresult.h"
-#include "foundation/tests/recordingdialogservice.h"
-#include "foundation/tests/windowtestfixture.h"
+#include "foundation/windows/tests/recordingdialogservice.h"
+#include "foundation/windows/tests/windowtestfixture.h"
 #include "gui/lists/selectresultframe.h"
 #include "platform/vcl/stdctrls.h"
 #include "resultgridsample.h"

@@ -3,7 +3,7 @@
 #include "datacore/selectquery.h"
 #include "datacore/selectresult.h"
 #include "foundation/numbers.h"
-#include "foundation/tests/windowtestfixture.h"
+#include "foundation/windows/tests/windowtestfixture.h"
 #include "platform/vcl/imagelist.h"
 #include "platform/vcl/panel.h"
 #include "resultgridsample.h"

@@ -2,7 +2,7 @@
 
 #include "datacore/selectquery.h"
 #include "datacore/selectresult.h"
-#include "foundation/tests/windowtestfixture.h"
+#include "foundation/windows/tests/windowtestfixture.h"
 #include "platform/vcl/panel.h"
 #include "resultgridsample.h"
 

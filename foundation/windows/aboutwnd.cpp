@@ -1,0 +1,176 @@
+#include "foundation/windows/aboutwnd.h"
+
+#include "foundation/guiglossa.h"
+#include "foundation/windows/licencewnd.h"
+#include "foundation/myapplication.h"
+#include "foundation/windows/openurl.h"
+#include "platform/os/resources.h"
+#include "platform/vcl/dialogservice.h"
+#include "platform/vcl/image.h"
+#include "platform/vcl/panel.h"
+#include "platform/vcl/stdctrls.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QUrl>
+#include <QUrlQuery>
+#include <QVBoxLayout>
+
+VCL_DEFINE_CLASS(TAboutWnd, TBaseForm::StaticClass())
+
+namespace {
+
+Vcl::TLabel* MakeLabel(TAboutWnd* owner, const char* name, QBoxLayout* layout, int pixelSize, bool bold = false)
+{
+    auto* label = new Vcl::TLabel(owner);
+    label->SetName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    QFont font = label->font();
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    label->setFont(font);
+    layout->addWidget(label);
+    return label;
+}
+
+void MakeLink(Vcl::TLabel* label, QObject* filter)
+{
+    QPalette colours = label->palette();
+    colours.setColor(QPalette::WindowText, Qt::blue);
+    label->setPalette(colours);
+    QFont font = label->font();
+    font.setUnderline(true);
+    label->setFont(font);
+    label->setCursor(Qt::PointingHandCursor);
+    label->installEventFilter(filter);
+}
+
+void MarkVisited(Vcl::TLabel* label)
+{
+    QPalette colours = label->palette();
+    colours.setColor(QPalette::WindowText, QColor(0x80, 0x00, 0x80)); // the platform's clPurple
+    label->setPalette(colours);
+}
+
+} // namespace
+
+TAboutWnd::TAboutWnd(Vcl::TComponent* owner, QWidget* parent, const Platform::ResourceModule* resources)
+    : TBaseForm(owner, parent),
+      FResources(resources ? resources : Platform::FindResourceModule(QStringLiteral("qm")))
+{
+    setWindowFlags(Qt::Dialog);
+    SetCaption(QStringLiteral("Informacje"));
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    setAutoFillBackground(true);
+
+    auto* outer = new QVBoxLayout(this);
+    auto* upper = new QHBoxLayout;
+    outer->addLayout(upper, 1);
+    Image1 = new Vcl::TImage(this);
+    Image1->SetName(QStringLiteral("Image1"));
+    Image1->setFixedSize(64, 64);
+    Image1->setScaledContents(true);
+    QPixmap logo;
+    logo.loadFromData(Platform::RcData(FResources, QStringLiteral("IDB_ABOUT_LOGO")));
+    Image1->SetPicture(logo);
+    upper->addWidget(Image1, 0, Qt::AlignTop);
+    auto* texts = new QVBoxLayout;
+    upper->addLayout(texts, 1);
+    LTitle = MakeLabel(this, "LTitle", texts, 20, true);
+    LVersion = MakeLabel(this, "LVersion", texts, 13);
+    LAuthor = MakeLabel(this, "LAuthor", texts, 13);
+    texts->addSpacing(12);
+    LInfo = MakeLabel(this, "LInfo", texts, 13);
+    LWWW = MakeLabel(this, "LWWW", texts, 13);
+    LWWW->SetCaption(MyApp()->MyWWW());
+    MakeLink(LWWW, this);
+    LMail = MakeLabel(this, "LMail", texts, 13);
+    LMail->SetCaption(MyApp()->MyMail());
+    MakeLink(LMail, this);
+    texts->addStretch();
+
+    Panel1 = new Vcl::TPanel(this);
+    Panel1->SetName(QStringLiteral("Panel1"));
+    Panel1->SetBevelOuter(Vcl::TPanel::bvNone);
+    outer->addWidget(Panel1);
+    auto* buttons = new QHBoxLayout(Panel1);
+    BHelp = new Vcl::TButton(this, Panel1);
+    BHelp->SetName(QStringLiteral("BHelp"));
+    BHelp->SetCaption(QStringLiteral("Pomoc..."));
+    buttons->addWidget(BHelp);
+    buttons->addStretch();
+    BLicence = new Vcl::TButton(this, Panel1);
+    BLicence->SetName(QStringLiteral("BLicence"));
+    BLicence->SetCaption(QStringLiteral("Licencja..."));
+    buttons->addWidget(BLicence);
+    BClose = new Vcl::TButton(this, Panel1);
+    BClose->SetName(QStringLiteral("BClose"));
+    BClose->SetCaption(QStringLiteral("Zamknij"));
+    buttons->addWidget(BClose);
+    SetCancelButton(BClose);
+
+    connect(BHelp, &QPushButton::clicked, this, [this] { BHelpClick(); });
+    connect(BLicence, &QPushButton::clicked, this, [this] { BLicenceClick(); });
+    connect(BClose, &QPushButton::clicked, this, [this] {
+        SetModalResult(Vcl::mrCancel);
+        close();
+    });
+    resize(480, 280);
+}
+
+void TAboutWnd::DoShow()
+{
+    LTitle->SetCaption(FCustomTitle.isEmpty() ? MyApp()->GetProductName() : FCustomTitle);
+    LVersion->SetCaption(QDX_LngStrW("ABOUTWND", "LVersion", MyApp()->GetFileVersion()));
+    LAuthor->SetCaption(MyApp()->GetCopyright());
+    BClose->setFocus();
+}
+
+bool TAboutWnd::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        if (watched == LWWW) {
+            LWWWClick();
+            return true;
+        }
+        if (watched == LMail) {
+            LMailClick();
+            return true;
+        }
+    }
+    return TBaseForm::eventFilter(watched, event);
+}
+
+void TAboutWnd::LWWWClick()
+{
+    OpenLinkOutside(MyApp()->MyWWW());
+    MarkVisited(LWWW);
+}
+
+void TAboutWnd::LMailClick()
+{
+    QUrl mail(QStringLiteral("mailto:") + MyApp()->MyMail());
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("subject"), MyApp()->Title());
+    mail.setQuery(query);
+    OpenLinkOutside(mail.toString(QUrl::FullyEncoded));
+    MarkVisited(LMail);
+}
+
+void TAboutWnd::BHelpClick()
+{
+    OpenFileOutside(MyApp()->GetDirectory() + MyApp()->HelpFile());
+}
+
+void TAboutWnd::BLicenceClick()
+{
+    TLicenceWnd licence(nullptr, nullptr, FResources);
+    // Made when asked for, so it takes the active language's texts itself.
+    if (auto update = Guiglossa::Glossa().QDX_UpdateMe)
+        update(static_cast<Vcl::TComponent*>(&licence));
+    licence.ShowModal();
+}

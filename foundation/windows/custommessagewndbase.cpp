@@ -1,0 +1,113 @@
+#include "foundation/windows/custommessagewndbase.h"
+
+#include "platform/vcl/image.h"
+#include "platform/vcl/panel.h"
+#include "platform/vcl/stdctrls.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QStyle>
+#include <QVBoxLayout>
+
+VCL_DEFINE_CLASS(TCustomMessageWndBase, TBaseForm::StaticClass())
+
+namespace {
+
+QStyle::StandardPixmap StandardIcon(quint16 id)
+{
+    switch (id) {
+    case TCustomMessageWndBase::IDI_HAND:
+        return QStyle::SP_MessageBoxCritical;
+    case TCustomMessageWndBase::IDI_QUESTION:
+        return QStyle::SP_MessageBoxQuestion;
+    case TCustomMessageWndBase::IDI_EXCLAMATION:
+        return QStyle::SP_MessageBoxWarning;
+    case TCustomMessageWndBase::IDI_ASTERISK:
+        return QStyle::SP_MessageBoxInformation;
+    default:
+        return QStyle::SP_DesktopIcon;
+    }
+}
+
+} // namespace
+
+TCustomMessageWndBase::TCustomMessageWndBase(Vcl::TComponent* owner, QWidget* parent) : TBaseForm(owner, parent)
+{
+    setWindowFlags(Qt::Dialog);
+    setBackgroundRole(QPalette::Base);
+    setAutoFillBackground(true);
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(13);
+    setFont(font);
+
+    IconImage = new Vcl::TImage(this);
+    IconImage->SetName(QStringLiteral("IconImage"));
+    IconImage->SetAutoSize(true);
+    IconImage->setGeometry(16, 16, 57, 57);
+
+    MessagePanel = new Vcl::TPanel(this);
+    MessagePanel->SetName(QStringLiteral("MessagePanel"));
+    MessagePanel->SetBevelOuter(Vcl::TPanel::bvNone);
+    MessagePanel->setGeometry(88, 16, 541, 57);
+
+    MessageLabel = new Vcl::TLabel(this, MessagePanel);
+    MessageLabel->SetName(QStringLiteral("MessageLabel"));
+    MessageLabel->setWordWrap(true);
+    MessageLabel->setTextFormat(Qt::PlainText);
+    MessageLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QFont messageFont(QStringLiteral("Tahoma"));
+    messageFont.setPixelSize(15);
+    MessageLabel->setFont(messageFont);
+    auto* layout = new QVBoxLayout(MessagePanel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(MessageLabel);
+
+    ButtonsPanel = new Vcl::TPanel(this);
+    ButtonsPanel->SetName(QStringLiteral("ButtonsPanel"));
+    ButtonsPanel->SetBevelOuter(Vcl::TPanel::bvNone);
+
+    SetClientSize(645, 305);
+    Relayout();
+}
+
+void TCustomMessageWndBase::SetMessage(const QString& message)
+{
+    FMessage = message;
+    MessageLabel->setText(message);
+    Relayout();
+}
+
+void TCustomMessageWndBase::SetIconResID(quint16 id)
+{
+    FIconResID = id;
+    const QIcon icon = QApplication::style()->standardIcon(StandardIcon(id));
+    IconImage->SetPicture(icon.pixmap(32, 32));
+    Relayout();
+}
+
+void TCustomMessageWndBase::resizeEvent(QResizeEvent* event)
+{
+    TBaseForm::resizeEvent(event);
+    Relayout();
+}
+
+void TCustomMessageWndBase::Relayout()
+{
+    if (FInLayout)
+        return;
+    FInLayout = true;
+    const int panelLeft = 2 * IconImage->x() + IconImage->width();
+    const int panelWidth = width() - panelLeft - IconImage->x();
+    int h = 0;
+    if (!FMessage.isEmpty()) {
+        const QFontMetrics metrics(MessageLabel->font());
+        h = metrics.boundingRect(QRect(0, 0, qMax(panelWidth - 1, 1), 0), Qt::TextWordWrap, FMessage).height();
+    }
+    const int panelHeight = qMax(h, IconImage->height());
+    MessagePanel->setGeometry(panelLeft, MessagePanel->y(), panelWidth, panelHeight);
+    const int clientHeight = 2 * MessagePanel->y() + panelHeight + 65;
+    ButtonsPanel->setGeometry(0, clientHeight - 65, width(), 65);
+    if (height() != clientHeight)
+        resize(width(), clientHeight);
+    FInLayout = false;
+}

@@ -1,0 +1,5 @@
+#pragma once
+// The system's folder dialog behind FolderChooser() (foundation/folderchooser.h): every
+// program with windows calls UseFolderDialog() once at start-up, after its QApplication exists.
+
+void UseFolderDialog();

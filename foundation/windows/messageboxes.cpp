@@ -1,0 +1,42 @@
+#include "foundation/windows/messageboxes.h"
+
+#include "foundation/myapplication.h"
+#include "platform/vcl/dialogservice.h"
+#include "platform/vcl/screen.h"
+
+int MsgBox(const QString& text, unsigned flags)
+{
+    // An hourglass left over a message box would hide that the program waits for the user.
+    Vcl::TScreen* screen = Vcl::Screen();
+    const Vcl::TCursor saved = screen->Cursor();
+    screen->SetCursor(Vcl::crDefault);
+    int result = 0;
+    try {
+        result = Vcl::DialogService().MessageBox(text, MyApp()->Title(), flags);
+    } catch (...) {
+        screen->SetCursor(saved);
+        throw;
+    }
+    screen->SetCursor(saved);
+    return result;
+}
+
+void ErrorMsg(const QString& text)
+{
+    MsgBox(text, Vcl::MB_ICONERROR);
+}
+
+void WarnMsg(const QString& text)
+{
+    MsgBox(text, Vcl::MB_ICONWARNING);
+}
+
+void NotifyMsg(const QString& text)
+{
+    MsgBox(text, Vcl::MB_ICONINFORMATION);
+}
+
+bool ConfirmMsg(const QString& text)
+{
+    return MsgBox(text, Vcl::MB_ICONQUESTION | Vcl::MB_YESNO) == Vcl::IDYES;
+}

@@ -1,0 +1,170 @@
+#include "foundation/windows/aboutwnd.h"
+#include "foundation/windows/licencewnd.h"
+#include "foundation/windows/splashwnd.h"
+
+#include "foundation/myapplication.h"
+#include "foundation/windows/openurl.h"
+#include "platform/vcl/image.h"
+#include "platform/vcl/memo.h"
+#include "platform/vcl/stdctrls.h"
+#include "recordingdialogservice.h"
+#include "windowtestfixture.h"
+
+#include <QDir>
+#include <QImage>
+#include <QTest>
+#include <QUrl>
+#include <QUrlQuery>
+
+namespace {
+
+QList<QUrl> gOpened;
+
+bool RecordOpen(const QUrl& url)
+{
+    gOpened << url;
+    return true;
+}
+
+// The number of pixels in the rectangle that differ from its top-left pixel.
+int InkIn(const QImage& image, const QRect& rect)
+{
+    const QRgb background = image.pixel(rect.topLeft());
+    int ink = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            ink += image.pixel(x, y) != background;
+    }
+    return ink;
+}
+
+class AboutWndTest : public WindowTestFixture {
+protected:
+    void SetUp() override
+    {
+        WindowTestFixture::SetUp();
+        FPreviousOpener = SetUrlOpener(&RecordOpen);
+        gOpened.clear();
+    }
+    void TearDown() override
+    {
+        SetUrlOpener(FPreviousOpener);
+        WindowTestFixture::TearDown();
+    }
+    TUrlOpener FPreviousOpener = nullptr;
+};
+
+TEST_F(AboutWndTest, ShowsTheTranslatedTextsVersionAndLogo)
+{
+    TAboutWnd wnd(nullptr, nullptr, Resources());
+    Translate(&wnd);
+    wnd.show();
+    EXPECT_EQ(wnd.Caption(), QStringLiteral("Informacje"));
+    EXPECT_EQ(wnd.LTitle->Caption(), MyApp()->GetProductName());
+    EXPECT_EQ(wnd.LVersion->Caption(), QStringLiteral("wersja ") + MyApp()->GetFileVersion());
+    EXPECT_EQ(wnd.LVersion->Caption(), QStringLiteral("wersja 5.1.0.19115"));
+    EXPECT_EQ(wnd.LAuthor->Caption(), MyApp()->GetCopyright());
+    EXPECT_EQ(wnd.BHelp->Caption(), QStringLiteral("Pomoc..."));
+    EXPECT_EQ(wnd.BLicence->Caption(), QStringLiteral("Licencja..."));
+    EXPECT_EQ(wnd.BClose->Caption(), QStringLiteral("Zamknij"));
+    EXPECT_EQ(wnd.Image1->size(), QSize(64, 64));
+    EXPECT_FALSE(wnd.Image1->Picture().isNull());
+}
+
+TEST_F(AboutWndTest, ACustomTitleReplacesTheProductNameAndRendersPolishLetters)
+{
+    TAboutWnd wnd(nullptr, nullptr, Resources());
+    Translate(&wnd);
+    const QString polish = QStringLiteral("Zażółć gęślą jaźń ĄĘŁŃŚŹŻ");
+    wnd.SetCustomTitle(polish);
+    wnd.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&wnd));
+    EXPECT_EQ(wnd.LTitle->Caption(), polish);
+    for (QChar ch : QStringLiteral("ąćęłńóśźżĄĆĘŁŃÓŚŹŻ"))
+        EXPECT_TRUE(QFontMetrics(wnd.LTitle->font()).inFontUcs4(ch.unicode())) << QString(ch).toStdString();
+
+    const QImage shot = wnd.grab().toImage();
+    QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
+    shot.save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/aboutwnd.png"));
+    const QRect title(wnd.LTitle->mapTo(&wnd, QPoint(0, 0)), wnd.LTitle->size());
+    EXPECT_GT(InkIn(shot, title), 100);
+    // The title's letters with their marks draw differently from the same letters without.
+    QLabel plain(QStringLiteral("Zazolc gesla jazn AELNSZZ"));
+    plain.setFont(wnd.LTitle->font());
+    QLabel marked(polish);
+    marked.setFont(wnd.LTitle->font());
+    EXPECT_NE(plain.grab().toImage(), marked.grab().toImage());
+    EXPECT_GT(InkIn(shot, QRect(wnd.Image1->mapTo(&wnd, QPoint(0, 0)), wnd.Image1->size())), 100);
+}
+
+TEST_F(AboutWndTest, LinksOpenTheMakersPagesAndTurnPurple)
+{
+    TAboutWnd wnd(nullptr, nullptr, Resources());
+    wnd.show();
+    QTest::mouseClick(wnd.LWWW, Qt::LeftButton);
+    QTest::mouseClick(wnd.LMail, Qt::LeftButton);
+    ASSERT_EQ(gOpened.size(), 2);
+    EXPECT_EQ(gOpened[0], QUrl(MyApp()->MyWWW()));
+    EXPECT_EQ(gOpened[1].scheme(), QStringLiteral("mailto"));
+    EXPECT_EQ(gOpened[1].path(), MyApp()->MyMail());
+    EXPECT_EQ(QUrlQuery(gOpened[1]).queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded), MyApp()->Title());
+    EXPECT_EQ(wnd.LWWW->palette().color(QPalette::WindowText), QColor(0x80, 0x00, 0x80));
+    EXPECT_EQ(wnd.LMail->palette().color(QPalette::WindowText), QColor(0x80, 0x00, 0x80));
+    QTest::mouseClick(wnd.BHelp, Qt::LeftButton);
+    ASSERT_EQ(gOpened.size(), 3);
+    EXPECT_EQ(gOpened[2], QUrl::fromLocalFile(MyApp()->GetDirectory() + QStringLiteral("qm.chm")));
+}
+
+TEST_F(AboutWndTest, TheLicenceButtonShowsTheEmbeddedText)
+{
+    TRecordingDialogService service;
+    TAboutWnd wnd(nullptr, nullptr, Resources());
+    QString shownCaption;
+    QString shownText;
+    service.OnModal = [&](Vcl::TForm& form) {
+        auto& licence = dynamic_cast<TLicenceWnd&>(form);
+        shownCaption = licence.Caption();
+        shownText = licence.Memo->toPlainText();
+        QTest::mouseClick(licence.BClose, Qt::LeftButton);
+    };
+    wnd.show();
+    QTest::mouseClick(wnd.BLicence, Qt::LeftButton);
+    EXPECT_EQ(service.Modal, QStringList{QStringLiteral("LicenceWnd")});
+    EXPECT_EQ(shownCaption, QStringLiteral("Umowa licencyjna"));
+    EXPECT_TRUE(shownText.startsWith(QStringLiteral("UMOWA LICENCYJNA")));
+    EXPECT_TRUE(shownText.contains(QStringLiteral("Użytkownik odpowiada")));
+}
+
+TEST_F(AboutWndTest, TheLicenceTextIsReadAsWindows1250LinesAndTheWindowOnlyGrows)
+{
+    TLicenceWnd wnd(nullptr, nullptr, Resources());
+    Translate(&wnd);
+    EXPECT_EQ(wnd.BClose->Caption(), QStringLiteral("Zamknij"));
+    const QStringList lines = wnd.Memo->Lines();
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_EQ(lines[0], QStringLiteral("UMOWA LICENCYJNA (tekst tymczasowy)"));
+    EXPECT_EQ(lines[1], QString());
+    for (const QString& line : lines)
+        EXPECT_FALSE(line.contains(u'\r'));
+    EXPECT_TRUE(wnd.Memo->isReadOnly());
+    wnd.show();
+    wnd.resize(400, 300);
+    EXPECT_EQ(wnd.size(), QSize(800, 600));
+    wnd.resize(1000, 700);
+    EXPECT_EQ(wnd.size(), QSize(1000, 700));
+}
+
+TEST_F(AboutWndTest, TheSplashShowsVersionAndStatus)
+{
+    TSplashWnd splash;
+    // A plain form: the text library leaves it alone.
+    EXPECT_FALSE(splash.InheritsFrom("TBaseForm"));
+    EXPECT_EQ(splash.GetLabel(), QString());
+    EXPECT_EQ(splash.Label2->Caption(), MyApp()->GetCopyright() + QStringLiteral(" wersja ") + MyApp()->GetFileVersion());
+    splash.show();
+    splash.SetLabel(QDX_LngStrW("INIT", "InitializingApplication"));
+    EXPECT_EQ(splash.GetLabel(), QStringLiteral("Inicjowanie aplikacji..."));
+    EXPECT_EQ(splash.Label1->text(), QStringLiteral("Inicjowanie aplikacji..."));
+}
+
+} // namespace

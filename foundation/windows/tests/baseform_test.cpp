@@ -1,0 +1,220 @@
+#include "foundation/windows/baseform.h"
+#include "foundation/windows/calendarwnd.h"
+#include "foundation/windows/custommessagewndbase.h"
+#include "foundation/windows/editmenu.h"
+
+#include "platform/vcl/application.h"
+#include "platform/vcl/image.h"
+#include "platform/vcl/menus.h"
+#include "platform/vcl/monthcalendar.h"
+#include "platform/vcl/panel.h"
+#include "platform/vcl/stdctrls.h"
+#include "recordingdialogservice.h"
+#include "windowtestfixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDate>
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QScreen>
+#include <QTest>
+
+namespace {
+
+TEST(BaseForm, FindParentFormWalksTheParentsNeverTheControlItself)
+{
+    TBaseForm form;
+    auto* panel = new Vcl::TPanel(&form);
+    auto* edit = new Vcl::TEdit(&form, panel);
+    auto* direct = new Vcl::TButton(&form);
+    Vcl::TPanel orphan;
+    auto* lonely = new Vcl::TEdit(nullptr, &orphan);
+    EXPECT_EQ(form.FindParentForm(direct), &form);
+    EXPECT_EQ(form.FindParentForm(edit), &form);
+    EXPECT_EQ(form.FindParentBaseForm(edit), &form);
+    EXPECT_EQ(form.FindParentForm(lonely), nullptr);
+    EXPECT_EQ(form.FindParentForm(&form), nullptr);
+    // A plain form is a form but not a base form.
+    Vcl::TForm plain;
+    auto* inPlain = new Vcl::TButton(nullptr, &plain);
+    EXPECT_EQ(form.FindParentForm(inPlain), &plain);
+    EXPECT_EQ(form.FindParentBaseForm(inPlain), nullptr);
+    delete lonely;
+}
+
+TEST(BaseForm, CentresOnTheDesktopAndNeverPastItsTopLeft)
+{
+    const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
+    TBaseForm small;
+    small.resize(301, 201);
+    small.CenterOnDesktop();
+    EXPECT_EQ(small.pos(), QPoint(desktop.width() / 2 + desktop.left() - 301 / 2,
+                                  desktop.height() / 2 + desktop.top() - 201 / 2));
+    TBaseForm large;
+    large.resize(desktop.width() + 400, desktop.height() + 300);
+    large.CenterOnDesktop();
+    EXPECT_EQ(large.pos(), desktop.topLeft());
+}
+
+TEST(BaseForm, AnMdiChildCentresInItsMainWindowsClientArea)
+{
+    QMdiArea area;
+    area.resize(800, 600);
+    area.show();
+    auto* child = new TBaseForm;
+    QMdiSubWindow* sub = area.addSubWindow(child);
+    sub->resize(301, 201);
+    child->CenterOnDesktop();
+    const QSize client = area.viewport()->size();
+    EXPECT_EQ(sub->pos(), QPoint((client.width() - 301) / 2, (client.height() - 201) / 2));
+}
+
+TEST(BaseForm, KeepsItsIdentityForTheTextLibrary)
+{
+    TBaseForm form;
+    EXPECT_EQ(form.ClassName(), QStringLiteral("TBaseForm"));
+    EXPECT_TRUE(form.InheritsFrom("TForm"));
+    EXPECT_EQ(form.Name(), QStringLiteral("BaseForm"));
+    EXPECT_NE(dynamic_cast<Vcl::ShellLoadHooks*>(static_cast<Vcl::TComponent*>(&form)), nullptr);
+}
+
+TEST(CustomMessageWnd, AnEmptyMessageLeavesTheIconsHeight)
+{
+    TCustomMessageWndBase wnd;
+    EXPECT_EQ(wnd.width(), 645);
+    const int iconHeight = wnd.IconImage->height();
+    EXPECT_EQ(wnd.height(), 2 * 16 + iconHeight + 65);
+    EXPECT_EQ(wnd.MessagePanel->x(), 2 * 16 + wnd.IconImage->width());
+    EXPECT_EQ(wnd.MessagePanel->width(), 645 - wnd.MessagePanel->x() - 16);
+
+    wnd.SetIconResID(TCustomMessageWndBase::IDI_QUESTION);
+    EXPECT_EQ(wnd.IconResID(), TCustomMessageWndBase::IDI_QUESTION);
+    EXPECT_FALSE(wnd.IconImage->Picture().isNull());
+    EXPECT_EQ(wnd.height(), 2 * 16 + wnd.IconImage->height() + 65);
+}
+
+TEST(CustomMessageWnd, ALongMessageMakesTheWindowTaller)
+{
+    TCustomMessageWndBase wnd;
+    const int before = wnd.height();
+    QString text;
+    for (int i = 0; i < 40; ++i)
+        text += QStringLiteral("Księga przychodów i rozchodów zamknięta. ");
+    wnd.SetMessage(text);
+    EXPECT_EQ(wnd.MessageLabel->text(), text);
+    EXPECT_GT(wnd.height(), before);
+    EXPECT_EQ(wnd.height(), 2 * 16 + wnd.MessagePanel->height() + 65);
+    EXPECT_EQ(wnd.ButtonsPanel->y() + wnd.ButtonsPanel->height(), wnd.height());
+}
+
+class CalendarTest : public WindowTestFixture {};
+
+TEST_F(CalendarTest, OkStoresTheDateAndWritesTheField)
+{
+    TRecordingDialogService service;
+    TCalendarWnd wnd;
+    Translate(&wnd);
+    EXPECT_EQ(wnd.Caption(), QStringLiteral("Wybierz datę"));
+    EXPECT_EQ(wnd.BCancel->Caption(), QStringLiteral("Anuluj"));
+    Vcl::TEdit edit;
+    edit.setText(QStringLiteral("bez zmian"));
+    TDateTime date = EncodeDate(2024, 3, 9);
+
+    service.OnModal = [&](Vcl::TForm&) {
+        EXPECT_EQ(wnd.Calendar->selectedDate(), QDate(2024, 3, 9));
+        QTest::mouseClick(wnd.BCancel, Qt::LeftButton);
+    };
+    EXPECT_FALSE(wnd.PickDateToEditField(date, &edit));
+    EXPECT_EQ(edit.text(), QStringLiteral("bez zmian"));
+    EXPECT_EQ(double(date), double(EncodeDate(2024, 3, 9)));
+
+    service.OnModal = [&](Vcl::TForm&) {
+        wnd.Calendar->setSelectedDate(QDate(2024, 12, 31));
+        QTest::mouseClick(wnd.BOK, Qt::LeftButton);
+    };
+    EXPECT_TRUE(wnd.PickDateToEditField(date, &edit));
+    EXPECT_EQ(edit.text(), QStringLiteral("31.12.2024"));
+    EXPECT_EQ(double(date), double(EncodeDate(2024, 12, 31)));
+}
+
+class EditMenuTest : public ::testing::Test {
+protected:
+    void SetUp() override { TEditMenu::UseSharedMenu(true); }
+    void TearDown() override { TEditMenu::UseSharedMenu(false); }
+};
+
+QStringList Enabled(const TEditMenu& menu)
+{
+    QStringList names;
+    for (Vcl::TMenuItem* item : {menu.FSelectAll, menu.FCopy, menu.FCut, menu.FPaste, menu.FDelete}) {
+        if (item->Action()->isEnabled())
+            names << item->Name();
+    }
+    return names;
+}
+
+TEST_F(EditMenuTest, ItemsInTheirOrderWithNamesAndShortcuts)
+{
+    TEditMenu menu;
+    QStringList names, captions, shortcuts;
+    for (int i = 0; i < menu.ComponentCount(); ++i) {
+        auto* item = static_cast<Vcl::TMenuItem*>(menu.Components(i));
+        names << item->Name();
+        captions << item->Caption();
+        shortcuts << item->Action()->shortcut().toString(QKeySequence::PortableText);
+    }
+    EXPECT_EQ(names, QStringList({"SelectAll", "N1", "Copy", "Cut", "Paste", "Delete"}));
+    EXPECT_EQ(captions, QStringList({"&Zaznacz wszystko", "-", "&Kopiuj", "&Wytnij", "W&klej", "&Usuń"}));
+    EXPECT_EQ(shortcuts, QStringList({"Ctrl+A", "", "Ctrl+C", "Ctrl+X", "Ctrl+V", ""}));
+    EXPECT_TRUE(menu.Menu()->actions().at(1)->isSeparator());
+}
+
+TEST_F(EditMenuTest, ItemsFollowTheFocusedField)
+{
+    TEditMenu& menu = *GetEditMenu();
+    auto* form = new TBaseForm(Vcl::Application());
+    auto* readOnly = new Vcl::TEdit(form);
+    readOnly->setReadOnly(true);
+    readOnly->setText(QStringLiteral("NIP 123"));
+    auto* empty = new Vcl::TEdit(form);
+    empty->move(0, 40);
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+
+    readOnly->setFocus();
+    readOnly->setSelection(0, 3);
+    menu.DoPopup();
+    EXPECT_EQ(Enabled(menu), QStringList({"SelectAll", "Copy"}));
+
+    QApplication::clipboard()->setText(QStringLiteral("wklejka"));
+    empty->setFocus();
+    menu.DoPopup();
+    EXPECT_EQ(Enabled(menu), QStringList({"Paste"}));
+    menu.FPaste->Action()->trigger();
+    EXPECT_EQ(empty->text(), QStringLiteral("wklejka"));
+    menu.DoPopup(); // each use opens the menu anew
+    menu.FSelectAll->Action()->trigger();
+    menu.DoPopup();
+    EXPECT_EQ(Enabled(menu), QStringList({"SelectAll", "Copy", "Cut", "Paste", "Delete"}));
+    menu.FDelete->Action()->trigger();
+    EXPECT_EQ(empty->text(), QString());
+    delete form;
+}
+
+TEST(EditMenu, WhereFieldsHaveTheirOwnMenusTheSharedOneStaysEmptyAndUnattached)
+{
+    ASSERT_TRUE(TEditMenu::IsWindows7());
+    TEditMenu menu;
+    EXPECT_EQ(menu.ComponentCount(), 0);
+    TBaseForm form;
+    auto* edit = new Vcl::TEdit(&form);
+    TEditMenu::AttachToControls(&form);
+    EXPECT_EQ(edit->contextMenuPolicy(), Qt::DefaultContextMenu);
+}
+
+} // namespace
