@@ -36,41 +36,31 @@ TPaymentReceipt::TPaymentReceipt(TBasicDataObject* parent, uint16_t linkColumn, 
         FixDocumentType(11, {11, 12});
 }
 
-QString TPaymentReceipt::InvoiceParty(bool payerSide) const
+QString TPaymentReceipt::InvoiceParty(bool remitter) const
 {
     const TBasicInvoice* invoice = GetParentInvoice();
-    return FormatParty(payerSide ? invoice->GetPayer() : invoice->GetPayee());
+    const int remitterSide = PaymentReceiptRemitterSide(GetDocumentType(), invoice->GetAmountDue());
+    if (remitterSide == 0)
+        return QString();
+    // The recipient is always the other party.
+    const bool payer = (remitterSide == 1) == remitter;
+    return FormatParty(payer ? invoice->GetPayer() : invoice->GetPayee());
 }
 
 QString TPaymentReceipt::GetRemitterText() const
 {
     const TPaymentDocumentData* data = GetPaymentData();
-    if (!data || !TakesFromParent(data->RemitterFromParent.GetValue()))
-        return TPaymentDocument::GetRemitterText();
-    switch (PaymentReceiptRemitterSide(GetDocumentType(), GetParentInvoice()->GetAmountDue())) {
-    case 1:
+    if (data && TakesFromParent(data->RemitterFromParent.GetValue()))
         return InvoiceParty(true);
-    case 2:
-        return InvoiceParty(false);
-    default:
-        return QString();
-    }
+    return TPaymentDocument::GetRemitterText();
 }
 
 QString TPaymentReceipt::GetRecipientText() const
 {
     const TPaymentDocumentData* data = GetPaymentData();
-    if (!data || !TakesFromParent(data->RecipientFromParent.GetValue()))
-        return TPaymentDocument::GetRecipientText();
-    // The recipient is always the other party.
-    switch (PaymentReceiptRemitterSide(GetDocumentType(), GetParentInvoice()->GetAmountDue())) {
-    case 1:
+    if (data && TakesFromParent(data->RecipientFromParent.GetValue()))
         return InvoiceParty(false);
-    case 2:
-        return InvoiceParty(true);
-    default:
-        return QString();
-    }
+    return TPaymentDocument::GetRecipientText();
 }
 
 Currency TPaymentReceipt::GetBalance() const

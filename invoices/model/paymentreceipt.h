@@ -21,8 +21,8 @@ public:
     TUnsignedIntegerProperty InvoiceDataId; // the link column of the invoice's list of cash documents
 
 private:
-    // The party's text taken from the invoice: the payer when `payerSide`, else the payee.
-    QString InvoiceParty(bool payerSide) const;
+    // The remitter's (or the recipient's) text taken from the invoice; "" when nothing is due.
+    QString InvoiceParty(bool remitter) const;
 };
 
 } // namespace Zoreradarod

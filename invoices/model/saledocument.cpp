@@ -9,16 +9,10 @@ namespace Zoreradarod {
 
 namespace {
 
-bool SaleDocumentBlank(const TStringProperty& value)
-{
-    return value.IsBlank();
-}
-
 // Name, address or NIP blank; a missing party counts as all blank.
 bool SaleDocumentLacksNameAddressOrNip(const TCustomer* party)
 {
-    return !party || SaleDocumentBlank(party->Name) || SaleDocumentBlank(party->Address)
-        || SaleDocumentBlank(party->Nip);
+    return !party || party->Name.IsBlank() || party->Address.IsBlank() || party->Nip.IsBlank();
 }
 
 } // namespace
