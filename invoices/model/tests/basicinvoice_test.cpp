@@ -229,6 +229,16 @@ TEST_F(FvDocumentTest, OnlyRegularInvoicesCanBeSimplifiedOrExempt)
     }
 }
 
+TEST_F(FvDocumentTest, AnInvoiceOwnedByAnInvoiceCycleIsItsPattern)
+{
+    TBasicDataObject cycle(69, nullptr, 0, false);
+    auto* pattern = new TFvTestInvoice(&cycle, 4005); // the cycle owns it
+    EXPECT_TRUE(pattern->IsCyclePattern());
+    TBasicDataObject folder(70, nullptr, 0, false);
+    EXPECT_FALSE((new TFvTestInvoice(&folder, 4005))->IsCyclePattern());
+    EXPECT_FALSE(TFvTestInvoice().IsCyclePattern());
+}
+
 // ---- missing data
 
 struct FvMissingCase {
