@@ -2,16 +2,26 @@
 
 #include "invoices/model/actualissuer.h"
 #include "invoices/model/actualrecipient.h"
+#include "invoices/model/basicdocumentdata.h"
+#include "invoices/model/basicinvoicedata.h"
 #include "invoices/model/currency.h"
 #include "invoices/model/customer.h"
 #include "invoices/model/customersdiritem.h"
 #include "invoices/model/fvsigns.h"
 #include "invoices/model/interestrate.h"
+#include "invoices/model/payment.h"
+#include "invoices/model/paymentdocumentdata.h"
+#include "invoices/model/paymentreceipt.h"
+#include "invoices/model/paymentterms.h"
 #include "invoices/model/product.h"
 #include "invoices/model/productquantity.h"
 #include "invoices/model/productsdiritem.h"
+#include "invoices/model/remittanceform.h"
+#include "invoices/model/remittanceformdata.h"
+#include "invoices/model/saledocumentdata.h"
 #include "invoices/model/salesregister.h"
 #include "invoices/model/salesregisterrecord.h"
+#include "invoices/model/stock.h"
 
 namespace Zoreradarod {
 
@@ -37,14 +47,40 @@ TBasicDataObject* TFvDataObjectFactory::CreateObject(uint16_t typeId, bool shall
         return new TCustomersDirItem();
     case 19:
         return new TProductsDirItem();
+    case 20:
+        return MakeFvObject<TBasicDocumentData>(shallow);
+    case 22:
+        return MakeFvObject<TBasicInvoiceData>(shallow);
+    case 24:
+        return new TPaymentTerms(nullptr, 0);
+    case 25:
+        return MakeFvObject<TSaleDocumentData>(shallow);
     case 30:
         return new TProductQuantity(nullptr, 0);
     case 31:
         return new TCurrency();
+    case 48:
+        return MakeFvObject<TPaymentDocument>(shallow);
+    case 49:
+        return MakeFvObject<TPaymentDocumentData>(shallow);
+    case 50:
+        return MakeFvObject<TRemittanceFormData>(shallow);
+    case 51:
+        return MakeFvObject<TRemittanceForm>(shallow);
+    case 52:
+        return MakeFvObject<TPaymentReceipt>(shallow);
     case 53:
         return MakeFvObject<TSalesRegisterRecord>(shallow);
     case 54:
         return new TSalesRegister(nullptr, 0);
+    case 59:
+        return MakeFvObject<TPayment>(shallow);
+    case 74:
+        return MakeFvObject<TStockItem>(shallow);
+    case 75:
+        return MakeFvObject<TStock>(shallow);
+    case 76:
+        return MakeFvObject<TStockItemEvent>(shallow);
     case 90:
         return MakeFvObject<TInterestRate>(shallow);
     case 91:

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -85,7 +86,8 @@ TEST(FvSigns, TwentyOneDataSignsWithTheirRanksAndTwelveArchiveSigns)
 }
 
 // The classes built so far, by type id.
-const uint16_t FvBuiltTypes[] = {16, 17, 18, 19, 30, 31, 53, 54, 90, 91, 92};
+const uint16_t FvBuiltTypes[] = {16, 17, 18, 19, 20, 22, 24, 25, 30, 31, 48, 49, 50,
+                                 51, 52, 53, 54, 59, 74, 75, 76, 90, 91, 92};
 
 TEST_F(FvModelTest, CreatesEveryBuiltClassWithItsTypeId)
 {
@@ -113,10 +115,13 @@ TEST_F(FvModelTest, MakesNothingForAbstractBasesAndUnusedIds)
 
 TEST_F(FvModelTest, ShallowObjectsLeaveOutTheirSubObjects)
 {
-    for (uint16_t type : {16, 91, 92}) {
+    // Type and the number of sub-objects and sub-lists a full object has.
+    const std::pair<uint16_t, unsigned> withSubObjects[] = {{16, 1}, {20, 3}, {22, 3}, {25, 1}, {48, 2}, {51, 3},
+                                                            {52, 2}, {74, 3}, {75, 1}, {76, 2}, {91, 1}, {92, 1}};
+    for (const auto& [type, count] : withSubObjects) {
         std::unique_ptr<TBasicDataObject> full(GetFvDataObjectFactory()->CreateObject(type, false));
         std::unique_ptr<TBasicDataObject> shallow(GetFvDataObjectFactory()->CreateObject(type, true));
-        EXPECT_EQ(full->GetSubObjectCount(), 1u) << type;
+        EXPECT_EQ(full->GetSubObjectCount(), count) << type;
         EXPECT_EQ(shallow->GetSubObjectCount(), 0u) << type;
     }
     // The register always has its lines.
@@ -134,10 +139,25 @@ const FvLayoutCase FvLayoutCases[] = {
     {17, "462:10 463:6 464:6 465:4 466:5 467:5 468:4 469:3 470:13 471:1 472:6"},
     {18, "52:3"},
     {19, "482:3"},
+    {20, "1792:3 1793:6 1794:1 1795:8 1796:6 1797:6 1798:3 1799:1 1800:8 1801:10 1802:3 1803:1 1804:3 1805:4 "
+         "1806:2 1807:8 1808:3 1809:3 1810:3 1811:3 1812:1 1813:1 1814:1"},
+    {22, "1852:3 1853:3 1854:3 1855:3 1856:4 1857:3 1858:8 1859:1 1860:3 1861:1 1862:3 1863:3 1864:1 1865:1 "
+         "1866:1 1867:3 1868:3 1869:3 1870:6 1871:4"},
+    {24, "1902:3 1903:2 1904:8 1905:3"},
+    {25, "1922:8 1923:1 1924:3 1925:1"},
     {30, "232:1 233:4 234:2"},
     {31, "322:6 323:6 324:6 325:6 326:6 327:6 328:6 329:3 330:4 331:8"},
+    {48, "1832:3 782:3 783:3"},
+    {49, "772:10 773:1 774:10 775:1 776:5 777:1"},
+    {50, "802:3 803:6 804:6 805:3 806:3"},
+    {51, "1832:3 782:3 783:3 822:3 823:3"},
+    {52, "1832:3 782:3 783:3 842:3"},
     {53, "862:3 863:3 864:6 865:8 866:8 867:6 868:6 869:6 870:4 871:5 872:5 873:5 874:5 875:5 876:5 877:3"},
     {54, ""},
+    {59, "1192:3 1193:3 1194:8 1195:5 1196:10"},
+    {74, "1512:3 1513:3 1514:3"},
+    {75, "1532:6 1533:10"},
+    {76, "1552:3 1553:7 1554:10 1555:3 1556:3 1557:3 1558:3"},
     {90, "2052:8 2053:4"},
     {91, "2062:3 2063:3"},
     {92, "2082:3 2083:3 2084:3 2085:1"},
@@ -161,6 +181,12 @@ TEST_F(FvModelTest, EveryBuiltClassDeclaresItsColumnsInOrder)
     EXPECT_EQ(product->GetPropertyByColumn(472)->GetVersionSign(), "FV260MOR13");
     EXPECT_EQ(product->GetPropertyByColumn(462)->GetVersionSign(), "");
     EXPECT_EQ(product->GetPropertyByColumn(462)->GetColumnCaption(), "PRODUCT_NAME");
+    std::unique_ptr<TBasicDataObject> invoiceData(GetFvDataObjectFactory()->CreateObject(22, true));
+    EXPECT_EQ(invoiceData->GetPropertyByColumn(1860)->GetVersionSign(), "FV192MOR11");
+    EXPECT_EQ(invoiceData->GetPropertyByColumn(1868)->GetVersionSign(), "FV271MOR16");
+    EXPECT_EQ(invoiceData->GetPropertyByColumn(1871)->GetVersionSign(), "FV300MOR17");
+    std::unique_ptr<TBasicDataObject> payment(GetFvDataObjectFactory()->CreateObject(59, true));
+    EXPECT_EQ(payment->GetPropertyByColumn(1193)->GetVersionSign(), "FV200MOR12");
 }
 
 TEST_F(FvModelTest, EveryBuiltClassSurvivesAnObjectXmlRoundTrip)

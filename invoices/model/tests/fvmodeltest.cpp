@@ -45,6 +45,8 @@ QString FvDistinctValue(const TObjectProperty& property)
         return QStringLiteral("-9876.5432");
     case 6:
         return QStringLiteral("źdźbło <%1> & \"ćma\"").arg(n);
+    case 7:
+        return QStringLiteral("2016-02-29 13:45:07");
     case 8:
         return QStringLiteral("2016-02-29");
     case 10:

@@ -1,6 +1,8 @@
 #pragma once
 // What the invoice model's tests share: the model's factory current, a tree filled with
 // distinct values, and its full object XML.
+#include "invoices/model/saledocument.h"
+
 #include "datacore/basicdataobject.h"
 #include "foundation/currency.h"
 
@@ -38,5 +40,30 @@ Currency FvMoney(const char* text);
 // one new item first (the model's customers and their parties nest without end).
 void FillFvTree(TBasicDataObject& object, uint32_t& nextId, unsigned listDepth = 2);
 QByteArray FvFullXml(const TBasicDataObject& object);
+
+// A sale document whose totals the test sets: the concrete invoice classes come later.
+class TFvTestInvoice : public Zoreradarod::TSaleDocument {
+public:
+    using TSaleDocument::TSaleDocument;
+
+    Currency GetNetTotal() const override { return Net; }
+    Currency GetTaxTotal() const override { return Tax; }
+    Currency GetGrossTotal() const override { return Gross; }
+    Currency GetRecalcNetTotal() const override { return RecalcNet; }
+    Currency GetRecalcTaxTotal() const override { return RecalcTax; }
+    Currency GetRecalcGrossTotal() const override { return RecalcGross; }
+    unsigned GetJpkInvoiceType() const override { return 1; }
+
+    Currency Net, Tax, Gross, RecalcNet, RecalcTax, RecalcGross;
+};
+
+// The same with a signed amount due, as a correcting invoice answers it.
+class TFvTestCorrectingInvoice : public TFvTestInvoice {
+public:
+    using TFvTestInvoice::TFvTestInvoice;
+
+    Currency GetAmountDue() const override { return Gross; }
+    Currency GetPayableAmount() const override { return Gross; }
+};
 
 } // namespace Fvmodeltest

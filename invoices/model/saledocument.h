@@ -1,0 +1,52 @@
+#pragma once
+// A sale document: an invoice with a seller and a purchaser, a date of sale and payment
+// terms. Filling one from goods dispatched notes and building down-payment invoices belong
+// to the classes those operations read (the notes, the orders) and are built with them;
+// until then those operations do nothing, and no such argument can be made yet.
+#include "invoices/model/basicinvoice.h"
+
+#include <vector>
+
+namespace Zoreradarod {
+
+class TGoodsDispatchedNote;
+class TPaymentTerms;
+class TSaleDocumentData;
+struct TDownPaymentRequest;
+
+class TSaleDocument : public TBasicInvoice {
+public:
+    explicit TSaleDocument(TBasicDataObject* parent = nullptr, uint16_t linkColumn = 0, bool shallow = false,
+                           bool referential = false);
+
+    // The document's flags, with 2 for incomplete seller data and 4 for incomplete
+    // purchaser data.
+    unsigned GetMissingDataFlags() const override;
+    TCustomer* GetPayer() const override;
+    TCustomer* GetPayee() const override;
+    // From the payment terms, for cash and transfer only; else the empty date.
+    TDateTime GetDueDate() const override;
+
+    virtual TCustomer* GetSaleSeller() const;
+    virtual TCustomer* GetSalePurchaser() const;
+    // Null without sale data.
+    virtual TPaymentTerms* GetPaymentTerms() const;
+    virtual void FillHeaderFromDispatchNote(const TGoodsDispatchedNote* note);
+    virtual void AddDownPaymentLines(const TDownPaymentRequest* request);
+    virtual void AppendPreviousInvoiceTexts(QStringList& lines, const TDownPaymentRequest* request) const;
+    virtual void AppendEstimateTexts(QStringList& lines, const TDownPaymentRequest* request) const;
+    virtual void FillFromDispatchNote(const TGoodsDispatchedNote* note);
+    virtual void FillFromDispatchNotes(const std::vector<const TGoodsDispatchedNote*>& notes);
+    virtual void FillDispatchNote(TGoodsDispatchedNote* note) const;
+    virtual void FillDownPaymentInvoice(const TDownPaymentRequest* request);
+
+    // Null for a shallow document.
+    TSaleDocumentData* GetSaleData() const { return FSaleData; }
+
+    TUnsignedIntegerProperty SaleDataId{this, 0, 202};
+
+private:
+    TSaleDocumentData* FSaleData = nullptr;
+};
+
+} // namespace Zoreradarod
