@@ -1076,10 +1076,13 @@ void FvDocument::DrawPage(QPainter& painter, std::uint32_t page, double dpi)
     painter.scale(s, s);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     const std::uint32_t pages = PageCount();
+    const double dot = 1.0 / s;
     auto draw = [&](const FvItem& item, double dy) {
         switch (item.What) {
         case FvItem::Fill:
-            painter.fillRect(QRectF(item.X, item.Y + dy, item.W, item.H), QColor::fromRgba(item.Color));
+            // A hairline border stays visible however coarse the device: one dot at least.
+            painter.fillRect(QRectF(item.X, item.Y + dy, std::max(item.W, dot), std::max(item.H, dot)),
+                             QColor::fromRgba(item.Color));
             break;
         case FvItem::Outline:
             painter.setPen(QPen(QColor::fromRgba(item.Color), std::max(1.0, item.Pen), Qt::SolidLine, Qt::SquareCap,
