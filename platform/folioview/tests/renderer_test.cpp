@@ -155,7 +155,7 @@ TEST(FolioviewRenderer, PolishTextOnAPdfCanvasComesBackWithEmbeddedFonts)
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
         QPainter painter(&writer);
         RendererRun run;
-        ASSERT_TRUE(run.Load(RendererDoc("<p>Zażółć gęślą jaźń ŁĘ</p><p fontbold=\"on\">Tahoma &lt;i&gt; Times</p>")));
+        ASSERT_TRUE(run.Load(RendererDoc("<p>Zażółć gęślą jaźń ŁĘ</p><p fontbold=\"on\">Pogrubione &lt;i&gt;</p><p fontface=\"Tahoma\">Tahoma</p><p fontface=\"Times New Roman\">Times</p>")));
         run.Params.hDevice = static_cast<QPaintDevice*>(&writer);
         run.Params.hCanvas = &painter;
         ASSERT_TRUE(Folioview_Paginate(run.Handle, &run.Params));
@@ -170,7 +170,10 @@ TEST(FolioviewRenderer, PolishTextOnAPdfCanvasComesBackWithEmbeddedFonts)
     ASSERT_TRUE(fonts.waitForFinished(30000));
     const QStringList lines = QString::fromUtf8(fonts.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_GT(lines.size(), 2);
-    EXPECT_TRUE(lines[2].contains(QStringLiteral("Liberation"))) << lines[2].toStdString();
+    const QString all = lines.join(QLatin1Char('\n'));
+    EXPECT_TRUE(all.contains(QStringLiteral("LiberationSans"))) << all.toStdString();
+    EXPECT_TRUE(all.contains(QStringLiteral("LiberationSerif"))) << all.toStdString();
+    EXPECT_TRUE(all.contains(QStringLiteral("DejaVuSans"))) << all.toStdString();
     for (int i = 2; i < lines.size(); ++i)
         EXPECT_TRUE(lines[i].contains(QStringLiteral(" yes "))) << lines[i].toStdString();  // embedded
 }
