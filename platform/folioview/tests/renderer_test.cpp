@@ -239,3 +239,80 @@ TEST(FolioviewRenderer, PageFieldsAndSpansLayOut)
 }
 
 } // namespace
+
+namespace {
+
+QPainter* gRendererNextCanvas = nullptr;
+bool HandRendererNewCanvas(PAGEBREAKPARAMS* params)
+{
+    params->hCanvas = gRendererNextCanvas;
+    return true;
+}
+
+int RendererRedPixels(const QImage& image, QRect* bounds)
+{
+    int count = 0;
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (qRed(p) > 200 && qGreen(p) < 60 && qBlue(p) < 60) {
+                ++count;
+                box |= QRect(x, y, 1, 1);
+            }
+        }
+    if (bounds)
+        *bounds = box;
+    return count;
+}
+
+TEST(FolioviewRenderer, APictureFitsItsParentKeepingProportionsAndTheCallbackHandsTheNextCanvas)
+{
+    QTemporaryDir dir;
+    const QString picture = dir.filePath(QStringLiteral("red.png"));
+    QImage red(100, 50, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(picture));
+    RendererRun run;
+    ASSERT_TRUE(run.Load(RendererDoc("<p>first page</p><pagebreak/><img scaling=\"quality\" proportions=\"fittoparent\" "
+                                     "align=\"center\" valign=\"middle\" src=\"" + picture.toUtf8() + "\" />")));
+    run.Params.uResolution = 50;
+    ASSERT_TRUE(Folioview_Paginate(run.Handle, &run.Params));
+    ASSERT_EQ(Folioview_GetPageCount(run.Handle), 2u);
+
+    QImage first(414, 585, QImage::Format_RGB32), second(414, 585, QImage::Format_RGB32);
+    first.fill(Qt::white);
+    second.fill(Qt::white);
+    QPainter firstPainter(&first), secondPainter(&second);
+    gRendererNextCanvas = &secondPainter;
+    run.Params.hCanvas = &firstPainter;
+    run.Params.lpPageBreakProc = HandRendererNewCanvas;
+    ASSERT_TRUE(Folioview_Render(run.Handle, &run.Params));
+    firstPainter.end();
+    secondPainter.end();
+    EXPECT_EQ(RendererRedPixels(first, nullptr), 0);
+    QRect box;
+    ASSERT_GT(RendererRedPixels(second, &box), 0);
+    // 170 mm wide at 50 dpi, half as high, in the middle of the 257 mm high body.
+    EXPECT_NEAR(box.width(), 170 * 50 / 25.4, 2);
+    EXPECT_NEAR(box.height(), 85 * 50 / 25.4, 2);
+    EXPECT_NEAR(box.center().y(), (20 + 257 / 2.0) * 50 / 25.4, 2);
+    gRendererNextCanvas = nullptr;
+
+    // One page of the range alone, then nothing after a reset.
+    QImage only(414, 585, QImage::Format_RGB32);
+    only.fill(Qt::white);
+    QPainter onlyPainter(&only);
+    run.Params.hCanvas = &onlyPainter;
+    run.Params.uFirstPage = run.Params.uLastPage = 2;
+    run.Params.lpPageBreakProc = nullptr;
+    Folioview_SetScale(run.Handle, 0.5);
+    ASSERT_TRUE(Folioview_RenderRange(run.Handle, &run.Params));
+    onlyPainter.end();
+    EXPECT_NEAR(RendererRedPixels(only, &box), (170 * 50 / 25.4 / 2) * (85 * 50 / 25.4 / 2), 200);
+    Folioview_Reset(run.Handle);
+    EXPECT_EQ(Folioview_GetPageCount(run.Handle), 0u);
+    EXPECT_FALSE(Folioview_RenderRange(run.Handle, &run.Params));
+}
+
+} // namespace
