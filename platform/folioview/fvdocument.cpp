@@ -440,9 +440,8 @@ void FvLayout::Block(const FvNode& n, const FvContext& parent, double x, double 
     }
     const double mt = Len(n, "margin-top", ctx, w, 0);
     const double mb = Len(n, "margin-bottom", ctx, w, 0);
-    double height = -1;
-    if (n.Style.contains("height"))
-        height = std::max(0.0, Len(n, "height", ctx, ch, -1));
+    // A height that cannot be resolved (a percentage of a parent of no fixed height) is none.
+    const double height = Len(n, "height", ctx, ch, -1);
     const FvBox box = FvReadBox(*this, n, ctx, w);
     const double innerW = std::max(0.0, bw - box.Bl - box.Br - box.Pl - box.Pr);
 
@@ -863,6 +862,8 @@ bool FvDocument::LoadXml(const char* buffer, std::uint32_t size)
     QXmlStreamReader reader(QByteArray::fromRawData(buffer, int(size)));
     std::vector<std::unique_ptr<FvNode>> nodes;
     FvNode* current = nullptr;
+    int depth = 0;
+    constexpr int kFvMaxDepth = 200;
     auto add = [&](std::uint32_t type) {
         nodes.push_back(std::make_unique<FvNode>());
         FvNode* n = nodes.back().get();
@@ -877,6 +878,9 @@ bool FvDocument::LoadXml(const char* buffer, std::uint32_t size)
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement: {
             const QByteArray tag = reader.name().toUtf8();
+            // The layout walks the tree recursively; no printout nests anywhere near this deep.
+            if (++depth > kFvMaxDepth)
+                return false;
             if (!current && tag != "document")
                 return false;
             FvNode* n = add(FvTypeOfTag(tag));
@@ -887,6 +891,7 @@ bool FvDocument::LoadXml(const char* buffer, std::uint32_t size)
             break;
         }
         case QXmlStreamReader::EndElement:
+            --depth;
             current = current ? current->Parent : nullptr;
             break;
         case QXmlStreamReader::Characters:

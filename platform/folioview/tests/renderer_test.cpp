@@ -181,11 +181,13 @@ TEST(FolioviewRenderer, PolishTextOnAPdfCanvasComesBackWithEmbeddedFonts)
 TEST(FolioviewRenderer, BadMarkupIsRefusedWithoutACrash)
 {
     const QByteArray cases[] = {
+        // not well-formed, not a document, declarations, nesting beyond any printout
         "<document><body><p>Tom & Jerry</p></body></document>",
         "<document><body><p>unclosed</body></document>",
         "<other/>",
         "",
         "<!DOCTYPE document [<!ENTITY a \"aaaa\">]><document>&a;</document>",
+        "<document><body>" + QByteArray("<div>").repeated(5000) + QByteArray("</div>").repeated(5000) + "</body></document>",
     };
     for (const QByteArray& markup : cases) {
         RendererRun run;
