@@ -170,6 +170,8 @@ protected:
         StartupTest::SetUp();
         TStartupMessageBox sink;
         ASSERT_TRUE(Guiglossa::StartGUIGlossa(sink, Platform::FindResourceModule(QStringLiteral("qm")), nullptr));
+        // As in the program, the store is loaded (here: a first run) before anything is saved.
+        LoadDatabase();
     }
 };
 
@@ -436,6 +438,7 @@ TEST_F(StartedTest, APackedAutobackupHoldsOneEntryAndTwoClosesInAMinuteLeaveOneF
     Settings()->SetCompressAutobackup(true);
     PutCustomer();
     ASSERT_TRUE(CloseApplication());
+    EXPECT_TRUE(dialogs.Texts.isEmpty()) << dialogs.Texts.join(u'\n').toStdString();
     const QString folder = QDir(root.path()).filePath(QStringLiteral("Autobackup"));
     EXPECT_EQ(Folder(folder), QStringList{QStringLiteral("autobackup 2019-03-07 14.05.bck")});
     const QByteArray first = Read(QDir(folder).filePath(QStringLiteral("autobackup 2019-03-07 14.05.bck")));
@@ -451,6 +454,7 @@ TEST_F(StartedTest, ClosingWithoutAutobackupWritesSettingsAndDataOnly)
 {
     Settings()->SetDoAutobackup(false);
     ASSERT_TRUE(CloseApplication());
+    EXPECT_TRUE(dialogs.Texts.isEmpty()) << dialogs.Texts.join(u'\n').toStdString();
     EXPECT_TRUE(QFileInfo(DataFileName()).isFile());
     EXPECT_TRUE(QFileInfo(SettingsFileName()).isFile());
     EXPECT_FALSE(QFileInfo::exists(QDir(root.path()).filePath(QStringLiteral("Autobackup"))));
