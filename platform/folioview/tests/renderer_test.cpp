@@ -1,9 +1,11 @@
 #include "platform/folioview/folioview.h"
+#include "platform/os/clock.h"
 
 #include <QByteArray>
 #include <QDir>
 #include <QImage>
 #include <QImageReader>
+#include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
@@ -315,6 +317,40 @@ TEST(FolioviewRenderer, APictureFitsItsParentKeepingProportionsAndTheCallbackHan
     Folioview_Reset(run.Handle);
     EXPECT_EQ(Folioview_GetPageCount(run.Handle), 0u);
     EXPECT_FALSE(Folioview_RenderRange(run.Handle, &run.Params));
+}
+
+} // namespace
+
+namespace {
+
+TEST(FolioviewRenderer, FieldsShowPageNumbersAndTheProgramsDateInTheRegionalForm)
+{
+    Platform::SetFixedDateTime(QDateTime(QDate(2019, 3, 7), QTime(14, 5)));
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("fields.pdf"));
+    {
+        QPdfWriter writer(pdf);
+        writer.setResolution(300);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        QPainter painter(&writer);
+        RendererRun run;
+        ASSERT_TRUE(run.Load(RendererDoc("<textfield filltype=\"pagenum\" fillpattern=\"Strona # z\"></textfield>"
+                                         "<textfield filltype=\"pagecount\"></textfield>"
+                                         "<textfield filltype=\"date\" fillpattern=\"Dnia #\"></textfield>")));
+        run.Params.hDevice = static_cast<QPaintDevice*>(&writer);
+        run.Params.hCanvas = &painter;
+        ASSERT_TRUE(Folioview_Paginate(run.Handle, &run.Params));
+        ASSERT_TRUE(Folioview_Render(run.Handle, &run.Params));
+    }
+    Platform::ResetClock();
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    const QString shown = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(shown.contains(QStringLiteral("Strona 1 z"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("Dnia ") + QLocale().toString(QDate(2019, 3, 7), QLocale::ShortFormat)))
+        << shown.toStdString();
 }
 
 } // namespace
