@@ -146,31 +146,40 @@ TEST(FolioviewRenderer, AnAbsoluteBoxLandsWhereItsMillimetresSay)
     }
 }
 
+// Renders the markup on the canvas of an A4 PDF file at 300 dpi; the text that pdftotext
+// reads back from it, or the tool's failure.
+bool RenderRendererPdf(const QString& pdf, const QByteArray& markup)
+{
+    QPdfWriter writer(pdf);
+    writer.setResolution(300);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    QPainter painter(&writer);
+    RendererRun run;
+    if (!run.Load(markup))
+        return false;
+    run.Params.hDevice = static_cast<QPaintDevice*>(&writer);
+    run.Params.hCanvas = &painter;
+    return Folioview_Paginate(run.Handle, &run.Params) && Folioview_Render(run.Handle, &run.Params);
+}
+
+QString RendererPdfTool(const QString& tool, const QStringList& args)
+{
+    QProcess process;
+    process.start(tool, args);
+    if (!process.waitForFinished(30000))
+        return QStringLiteral("<%1 did not finish>").arg(tool);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
 TEST(FolioviewRenderer, PolishTextOnAPdfCanvasComesBackWithEmbeddedFonts)
 {
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("polish.pdf"));
-    {
-        QPdfWriter writer(pdf);
-        writer.setResolution(300);
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        QPainter painter(&writer);
-        RendererRun run;
-        ASSERT_TRUE(run.Load(RendererDoc("<p>Zażółć gęślą jaźń ŁĘ</p><p fontbold=\"on\">Pogrubione &lt;i&gt;</p><p fontface=\"Tahoma\">Tahoma</p><p fontface=\"Times New Roman\">Times</p>")));
-        run.Params.hDevice = static_cast<QPaintDevice*>(&writer);
-        run.Params.hCanvas = &painter;
-        ASSERT_TRUE(Folioview_Paginate(run.Handle, &run.Params));
-        ASSERT_TRUE(Folioview_Render(run.Handle, &run.Params));
-    }
-    QProcess text;
-    text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    ASSERT_TRUE(text.waitForFinished(30000));
-    EXPECT_TRUE(QString::fromUtf8(text.readAllStandardOutput()).contains(QStringLiteral("Zażółć gęślą jaźń ŁĘ")));
-    QProcess fonts;
-    fonts.start(QStringLiteral("pdffonts"), {pdf});
-    ASSERT_TRUE(fonts.waitForFinished(30000));
-    const QStringList lines = QString::fromUtf8(fonts.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_TRUE(RenderRendererPdf(pdf, RendererDoc("<p>Zażółć gęślą jaźń ŁĘ</p><p fontbold=\"on\">Pogrubione &lt;i&gt;</p>"
+                                                   "<p fontface=\"Tahoma\">Tahoma</p><p fontface=\"Times New Roman\">Times</p>")));
+    EXPECT_TRUE(RendererPdfTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).contains(QStringLiteral("Zażółć gęślą jaźń ŁĘ")));
+    const QStringList lines = RendererPdfTool(QStringLiteral("pdffonts"), {pdf}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_GT(lines.size(), 2);
     const QString all = lines.join(QLatin1Char('\n'));
     EXPECT_TRUE(all.contains(QStringLiteral("LiberationSans"))) << all.toStdString();
@@ -328,26 +337,12 @@ TEST(FolioviewRenderer, FieldsShowPageNumbersAndTheProgramsDateInTheRegionalForm
     Platform::SetFixedDateTime(QDateTime(QDate(2019, 3, 7), QTime(14, 5)));
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("fields.pdf"));
-    {
-        QPdfWriter writer(pdf);
-        writer.setResolution(300);
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        QPainter painter(&writer);
-        RendererRun run;
-        ASSERT_TRUE(run.Load(RendererDoc("<textfield filltype=\"pagenum\" fillpattern=\"Strona # z\"></textfield>"
-                                         "<textfield filltype=\"pagecount\"></textfield>"
-                                         "<textfield filltype=\"date\" fillpattern=\"Dnia #\"></textfield>")));
-        run.Params.hDevice = static_cast<QPaintDevice*>(&writer);
-        run.Params.hCanvas = &painter;
-        ASSERT_TRUE(Folioview_Paginate(run.Handle, &run.Params));
-        ASSERT_TRUE(Folioview_Render(run.Handle, &run.Params));
-    }
+    const bool rendered = RenderRendererPdf(pdf, RendererDoc("<textfield filltype=\"pagenum\" fillpattern=\"Strona # z\"></textfield>"
+                                                             "<textfield filltype=\"pagecount\"></textfield>"
+                                                             "<textfield filltype=\"date\" fillpattern=\"Dnia #\"></textfield>"));
     Platform::ResetClock();
-    QProcess text;
-    text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    ASSERT_TRUE(text.waitForFinished(30000));
-    const QString shown = QString::fromUtf8(text.readAllStandardOutput());
+    ASSERT_TRUE(rendered);
+    const QString shown = RendererPdfTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     EXPECT_TRUE(shown.contains(QStringLiteral("Strona 1 z"))) << shown.toStdString();
     EXPECT_TRUE(shown.contains(QStringLiteral("Dnia ") + QLocale().toString(QDate(2019, 3, 7), QLocale::ShortFormat)))
         << shown.toStdString();
