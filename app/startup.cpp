@@ -5,7 +5,6 @@
 #include "datacore/corruptedstorage.h"
 #include "datacore/dataobjectfactory.h"
 #include "foundation/billvaultlib.h"
-#include "foundation/folioviewscrambler.h"
 #include "foundation/glossastartup.h"
 #include "foundation/guiglossa.h"
 #include "foundation/windows/messageboxes.h"
@@ -19,6 +18,7 @@
 #include "ledger/model/dbserver.h"
 #include "ledger/model/dbstorage.h"
 #include "ledger/model/qmdataobjectfactory.h"
+#include "printing/markup/folioviewer.h"
 #include "platform/os/clock.h"
 #include "platform/os/exception.h"
 #include "platform/os/filenames.h"
@@ -53,15 +53,8 @@ const char* const kMainWindowClasses[] = {
     "TQM100MOR12", "TQM110MOR13", "TQM120MOR13", "TQM130MOR13", "TQM200MOR14", "TQM210MOR15", "TQM300MOR16",
     "TQM310MOR16", "TQM400MOR17", "TQM410MOR17", "TQM420MOR17", "TQM500MOR18", "TQM510MOR18"};
 
-// The document renderer is bound, until its full binding lands, through the entries the
-// settings scrambler needs of it: the library is loaded and checked all the same.
-void InitFolioviewer(const QString&)
-{
-    Folioviewscrambler::ScramblerEntries();
-}
-
 const TOutsideLibrary kOutsideLibraries[] = {
-    {"textmorph.dll", Textmorph::InitTextmorph}, {"folioview.dll", InitFolioviewer},
+    {"textmorph.dll", Textmorph::InitTextmorph}, {"folioview.dll", Folioviewer::InitFolioviewer},
     {"polyform.dll", Polyformlib::InitPolyformLib},
     {"pictura.dll", Pictura::InitPictura}, {"billvault.dll", Billvault::InitBillvault},
 };

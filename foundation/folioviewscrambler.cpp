@@ -1,5 +1,6 @@
 #include "foundation/folioviewscrambler.h"
 
+#include "foundation/librarybinding.h"
 #include "platform/os/dynlib.h"
 #include "platform/os/exception.h"
 #include "platform/os/filenames.h"
@@ -8,24 +9,45 @@
 
 namespace Folioviewscrambler {
 
-const Entries& ScramblerEntries()
+namespace {
+
+Entries& ResolvedEntries()
+{
+    static Entries entries;
+    return entries;
+}
+
+} // namespace
+
+Platform::DynamicLibrary& Library()
 {
     static Platform::DynamicLibrary library;
-    static Entries entries;
-    if (entries.Folioview_SetKey)
+    return library;
+}
+
+void ForgetEntries()
+{
+    ResolvedEntries() = Entries{};
+}
+
+const Entries& ScramblerEntries()
+{
+    Entries& entries = ResolvedEntries();
+    Platform::DynamicLibrary& library = Library();
+    if (entries.Folioview_SetKey && library.IsLoaded())
         return entries;
 
-    const QString path = Platform::ProgramFile(QStringLiteral("folioview.dll"));
+    QString path = library.IsLoaded() ? library.Path() : Platform::ProgramFile(QStringLiteral("folioview.dll"));
     const QString fileName = QFileInfo(path).fileName();
-    if (!library.Load(path))
-        throw Exception(QStringLiteral("Cannot initialize ") + fileName);
+    if (!library.IsLoaded() && !library.Load(path))
+        throw Exception(Librarybinding::CannotInitializeText(fileName, false));
     Entries found;
     found.Folioview_SetKey = reinterpret_cast<Folioview_SetKeyFn>(library.Symbol("Folioview_SetKey"));
     found.Folioview_Encode = reinterpret_cast<Folioview_EncodeFn>(library.Symbol("Folioview_Encode"));
     found.Folioview_Decode = reinterpret_cast<Folioview_DecodeFn>(library.Symbol("Folioview_Decode"));
     if (!found.Folioview_SetKey || !found.Folioview_Encode || !found.Folioview_Decode) {
         library.Unload();
-        throw Exception(QStringLiteral("Cannot initialize ") + fileName + u'.');
+        throw Exception(Librarybinding::CannotInitializeText(fileName, true));
     }
     entries = found;
     return entries;

@@ -1,7 +1,13 @@
 #include "platform/folioview/folioview.h"
 
+#include "platform/folioview/fvdocument.h"
+
 #include <cstdint>
 #include <cstring>
+#include <algorithm>
+#include <exception>
+#include <memory>
+#include <vector>
 
 // The block transformation is XTEA (64-bit blocks, 128-bit key, 32 cycles), applied to each
 // 8-byte block on its own. Words are read big-endian, as the cipher's published test vectors
@@ -70,10 +76,8 @@ void Transform(const void* input, void* output, int length, Block block)
 
 } // namespace
 
-extern "C" {
-
 // The key text is taken as up to 16 bytes of key material, zero-filled to the cipher's 128 bits.
-__attribute__((visibility("default"))) void Folioview_SetKey(const char* key, int length)
+FOLIOVIEW_API void Folioview_SetKey(const char* key, int length)
 {
     unsigned char material[16] = {};
     if (key && length > 0)
@@ -82,14 +86,198 @@ __attribute__((visibility("default"))) void Folioview_SetKey(const char* key, in
         gKey[i] = LoadWord(material + 4 * i);
 }
 
-__attribute__((visibility("default"))) void Folioview_Encode(const void* input, void* output, int length)
+FOLIOVIEW_API void Folioview_Encode(const void* input, void* output, int length)
 {
     Transform(input, output, length, EncipherBlock);
 }
 
-__attribute__((visibility("default"))) void Folioview_Decode(const void* input, void* output, int length)
+FOLIOVIEW_API void Folioview_Decode(const void* input, void* output, int length)
 {
     Transform(input, output, length, DecipherBlock);
 }
 
-} // extern "C"
+
+// ---- the renderer's entries ----
+
+namespace {
+
+// Render objects by handle - 1; a freed object leaves an empty place, so handles are never
+// reused while the program runs.
+std::vector<std::unique_ptr<Folioview::FvDocument>>& FvObjects()
+{
+    static std::vector<std::unique_ptr<Folioview::FvDocument>> objects;
+    return objects;
+}
+
+Folioview::FvDocument* FvObject(std::uint32_t handle)
+{
+    auto& objects = FvObjects();
+    return handle >= 1 && handle <= objects.size() ? objects[handle - 1].get() : nullptr;
+}
+
+// Nothing thrown inside may cross the C interface.
+template <typename Call>
+bool FvGuard(Call call)
+{
+    try {
+        return call();
+    } catch (...) {
+        return false;
+    }
+}
+
+bool FvCopyText(const QByteArray& text, char* buffer, std::uint32_t size)
+{
+    if (!buffer || size == 0)
+        return false;
+    const std::uint32_t n = std::min<std::uint32_t>(std::uint32_t(text.size()), size - 1);
+    std::memcpy(buffer, text.constData(), n);
+    buffer[n] = 0;
+    return true;
+}
+
+} // namespace
+
+FOLIOVIEW_API std::uint32_t Folioview_CreateObject()
+{
+    try {
+        auto& objects = FvObjects();
+        const auto handle = std::uint32_t(objects.size() + 1);
+        objects.push_back(std::make_unique<Folioview::FvDocument>(handle));
+        return handle;
+    } catch (...) {
+        return 0;
+    }
+}
+
+FOLIOVIEW_API void Folioview_FreeObject(std::uint32_t handle)
+{
+    if (FvObject(handle))
+        FvObjects()[handle - 1].reset();
+}
+
+FOLIOVIEW_API bool Folioview_LoadXML(std::uint32_t handle, FOLIOVIEW* params)
+{
+    auto* doc = FvObject(handle);
+    return doc && params && FvGuard([&] { return doc->LoadXml(params->lpXMLBuffer, params->nXMLBufferSize); });
+}
+
+FOLIOVIEW_API bool Folioview_BuildTree(std::uint32_t handle, FOLIOVIEW* params)
+{
+    auto* doc = FvObject(handle);
+    return doc && params && FvGuard([&] { return doc->BuildTree(); });
+}
+
+FOLIOVIEW_API bool Folioview_Paginate(std::uint32_t handle, FOLIOVIEW* params)
+{
+    auto* doc = FvObject(handle);
+    return doc && params && FvGuard([&] { return doc->Paginate(*params); });
+}
+
+FOLIOVIEW_API bool Folioview_Render(std::uint32_t handle, FOLIOVIEW* params)
+{
+    auto* doc = FvObject(handle);
+    return doc && params && FvGuard([&] { return doc->Render(*params, 0, 0); });
+}
+
+FOLIOVIEW_API bool Folioview_RenderRange(std::uint32_t handle, FOLIOVIEW* params)
+{
+    auto* doc = FvObject(handle);
+    return doc && params && FvGuard([&] { return doc->Render(*params, params->uFirstPage, params->uLastPage); });
+}
+
+FOLIOVIEW_API void Folioview_Reset(std::uint32_t handle)
+{
+    if (auto* doc = FvObject(handle))
+        doc->Reset();
+}
+
+FOLIOVIEW_API std::uint32_t Folioview_GetSavedPagesFileCount(std::uint32_t handle)
+{
+    auto* doc = FvObject(handle);
+    return doc ? std::uint32_t(doc->SavedFiles().size()) : 0;
+}
+
+FOLIOVIEW_API bool Folioview_GetSavedPagesFiles(std::uint32_t handle, std::uint32_t index, char* buffer,
+                                                std::uint32_t size)
+{
+    auto* doc = FvObject(handle);
+    if (!doc || index >= std::uint32_t(doc->SavedFiles().size()))
+        return false;
+    return FvCopyText(doc->SavedFiles()[int(index)].toUtf8(), buffer, size);
+}
+
+FOLIOVIEW_API bool Folioview_GetDocTitle(std::uint32_t handle, char16_t* buffer, std::uint32_t size)
+{
+    auto* doc = FvObject(handle);
+    if (!doc || !buffer || size == 0)
+        return false;
+    const QString& title = doc->Title();
+    const std::uint32_t n = std::min<std::uint32_t>(std::uint32_t(title.size()), size - 1);
+    std::memcpy(buffer, title.utf16(), n * sizeof(char16_t));
+    buffer[n] = 0;
+    return true;
+}
+
+FOLIOVIEW_API std::uint32_t Folioview_GetPageCount(std::uint32_t handle)
+{
+    auto* doc = FvObject(handle);
+    return doc ? doc->PageCount() : 0;
+}
+
+FOLIOVIEW_API void Folioview_SetScale(std::uint32_t handle, double scale)
+{
+    if (auto* doc = FvObject(handle))
+        doc->SetScale(scale);
+}
+
+FOLIOVIEW_API std::uint32_t Folioview_GetChildNodeCount(std::uint32_t handle, std::uint32_t node)
+{
+    auto* doc = FvObject(handle);
+    auto* n = doc ? doc->Node(node) : nullptr;
+    return n ? std::uint32_t(n->Children.size()) : 0;
+}
+
+FOLIOVIEW_API std::uint32_t Folioview_GetChildNodes(std::uint32_t handle, std::uint32_t node, std::uint32_t index)
+{
+    auto* doc = FvObject(handle);
+    auto* n = doc ? doc->Node(node) : nullptr;
+    return n && index < n->Children.size() ? n->Children[index]->Id : 0;
+}
+
+FOLIOVIEW_API std::uint32_t Folioview_GetNodeType(std::uint32_t handle, std::uint32_t node)
+{
+    auto* doc = FvObject(handle);
+    auto* n = doc ? doc->Node(node) : nullptr;
+    return n ? n->Type : Folioview_NodeUnknown;
+}
+
+FOLIOVIEW_API std::uint32_t Folioview_GetPropertyCount(std::uint32_t handle, std::uint32_t node)
+{
+    auto* doc = FvObject(handle);
+    auto* n = doc ? doc->Node(node) : nullptr;
+    return n ? std::uint32_t(n->Props.size()) : 0;
+}
+
+FOLIOVIEW_API bool Folioview_GetPropertyName(std::uint32_t handle, std::uint32_t node, std::uint32_t index,
+                                             char* buffer, std::uint32_t size)
+{
+    auto* doc = FvObject(handle);
+    auto* n = doc ? doc->Node(node) : nullptr;
+    return n && index < n->Props.size() && FvCopyText(n->Props[index].first, buffer, size);
+}
+
+FOLIOVIEW_API bool Folioview_GetPropertyValue(std::uint32_t handle, std::uint32_t node, std::uint32_t index,
+                                              char* buffer, std::uint32_t size)
+{
+    auto* doc = FvObject(handle);
+    auto* n = doc ? doc->Node(node) : nullptr;
+    return n && index < n->Props.size() && FvCopyText(n->Props[index].second, buffer, size);
+}
+
+FOLIOVIEW_API std::int32_t Folioview_FindPropertyIndex(std::uint32_t handle, std::uint32_t node, const char* name)
+{
+    auto* doc = FvObject(handle);
+    auto* n = doc ? doc->Node(node) : nullptr;
+    return n && name ? n->FindProp(QByteArray(name)) : -1;
+}

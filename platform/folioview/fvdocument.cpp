@@ -1,0 +1,1188 @@
+#include "platform/folioview/fvdocument.h"
+
+#include "platform/folioview/folioview.h"
+#include "platform/os/clock.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QImageReader>
+#include <QLocale>
+#include <QPageLayout>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QTextLayout>
+#include <QUrl>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Folioview {
+
+int FvNode::FindProp(const QByteArray& name) const
+{
+    for (std::size_t i = 0; i < Props.size(); ++i)
+        if (Props[i].first == name)
+            return int(i);
+    return -1;
+}
+
+void FvNode::SetProp(const QByteArray& name, const QByteArray& value)
+{
+    const int at = FindProp(name);
+    if (at >= 0)
+        Props[std::size_t(at)].second = value;
+    else
+        Props.emplace_back(name, value);
+}
+
+namespace {
+
+std::uint32_t FvTypeOfTag(const QByteArray& tag)
+{
+    static const QHash<QByteArray, std::uint32_t> types = {
+        {"document", Folioview_NodeDocument}, {"head", Folioview_NodeHead}, {"title", Folioview_NodeTitle},
+        {"style", Folioview_NodeStyle}, {"page", Folioview_NodePage}, {"body", Folioview_NodeBody},
+        {"div", Folioview_NodeDiv}, {"p", Folioview_NodeParagraph}, {"text", Folioview_NodeText},
+        {"textfield", Folioview_NodeTextField}, {"table", Folioview_NodeTable}, {"columns", Folioview_NodeColumns},
+        {"trow", Folioview_NodeRow}, {"tcell", Folioview_NodeCell}, {"img", Folioview_NodeImage},
+        {"rect", Folioview_NodeRect}, {"pagebreak", Folioview_NodePageBreak}, {"class", Folioview_NodeClass},
+        {"col", Folioview_NodeColumn},
+    };
+    return types.value(tag, Folioview_NodeUnknown);
+}
+
+// ---- values of attributes ----
+
+struct FvLength {
+    enum Unit { None, Mm, Cm, Pt, Ln, Percent, Inch, Px };
+    double Value = 0;
+    Unit In = None;
+    bool Valid = false;
+};
+
+FvLength FvParseLength(const QString& text)
+{
+    FvLength len;
+    const QString t = text.trimmed().toLower();
+    if (t.isEmpty())
+        return len;
+    static const std::pair<const char*, FvLength::Unit> units[] = {
+        {"mm", FvLength::Mm}, {"cm", FvLength::Cm}, {"pt", FvLength::Pt}, {"ln", FvLength::Ln},
+        {"%", FvLength::Percent}, {"in", FvLength::Inch}, {"px", FvLength::Px}};
+    QString number = t;
+    for (const auto& [suffix, unit] : units) {
+        if (t.endsWith(QLatin1String(suffix))) {
+            number = t.left(t.size() - int(std::strlen(suffix))).trimmed();
+            len.In = unit;
+            break;
+        }
+    }
+    bool ok = false;
+    len.Value = number.toDouble(&ok);
+    len.Valid = ok && std::isfinite(len.Value);
+    return len;
+}
+
+// In layout dots; `percentBase` below 0 when there is nothing to take a percentage of.
+bool FvResolve(const FvLength& len, double lineHeight, double percentBase, double& out)
+{
+    if (!len.Valid)
+        return false;
+    switch (len.In) {
+    case FvLength::None:
+    case FvLength::Mm: out = len.Value * kLayoutDpi / 25.4; return true;
+    case FvLength::Cm: out = len.Value * kLayoutDpi / 2.54; return true;
+    case FvLength::Pt: out = len.Value * kLayoutDpi / 72.0; return true;
+    case FvLength::Inch: out = len.Value * kLayoutDpi; return true;
+    case FvLength::Px: out = len.Value * kLayoutDpi / 96.0; return true;
+    case FvLength::Ln: out = len.Value * lineHeight; return true;
+    case FvLength::Percent:
+        if (percentBase < 0)
+            return false;
+        out = len.Value * percentBase / 100.0;
+        return true;
+    }
+    return false;
+}
+
+bool FvColor(const QString& text, quint32& out)
+{
+    const QString t = text.trimmed().toLower();
+    if (t == QLatin1String("ltgray")) {
+        out = 0xffc0c0c0;
+        return true;
+    }
+    const QColor c = QColor::fromString(t);
+    if (!c.isValid())
+        return false;
+    out = c.rgba();
+    return true;
+}
+
+bool FvSwitch(const QString& text) { return text.trimmed().compare(QLatin1String("on"), Qt::CaseInsensitive) == 0; }
+
+int FvHorz(const QString& text, int fallback)
+{
+    const QString t = text.trimmed().toLower();
+    if (t == QLatin1String("left")) return 0;
+    if (t == QLatin1String("center") || t == QLatin1String("middle")) return 1;
+    if (t == QLatin1String("right")) return 2;
+    return fallback;
+}
+
+int FvVert(const QString& text)
+{
+    const QString t = text.trimmed().toLower();
+    if (t == QLatin1String("middle") || t == QLatin1String("center")) return 1;
+    if (t == QLatin1String("bottom")) return 2;
+    return 0;
+}
+
+int FvHundredthsMm(double dots) { return int(std::lround(dots * 2540.0 / kLayoutDpi)); }
+
+// What a node hands down to its content.
+struct FvContext {
+    QString Family = QStringLiteral("Times New Roman");
+    double SizePt = 12;
+    bool Bold = false, Italic = false, Underline = false;
+    quint32 Color = 0xff000000;
+    int Align = 0;
+    double Interline = 1.0;
+};
+
+// The body's content, laid out into pieces that stack down the page.
+class FvLayout {
+public:
+    explicit FvLayout(FvDocument& doc) : FDoc(doc) {}
+
+    FvContext Derive(const FvNode& n, const FvContext& parent) const;
+    int Font(const FvContext& ctx);
+    double LineHeight(const FvContext& ctx);
+    double Len(const FvNode& n, const char* name, const FvContext& ctx, double base, double fallback);
+
+    void Children(const FvNode& n, const FvContext& ctx, double x, double w, double ch, std::vector<FvPiece>& out,
+                  std::vector<const FvNode*>* absolutes);
+    void Block(const FvNode& n, const FvContext& ctx, double x, double w, double ch, std::vector<FvPiece>& out,
+               double fixedW = -1);
+    void Absolute(const FvNode& n, const FvContext& ctx, double ox, double oy, double cw, double chh,
+                  std::vector<FvItem>& out);
+    void Paragraph(const QString& text, const FvContext& ctx, double x, double w, std::vector<FvPiece>& out);
+    void Table(const FvNode& n, const FvContext& ctx, double x, double w, std::vector<FvPiece>& out);
+    void Picture(const FvNode& n, double x, double w, double ch, std::vector<FvPiece>& out);
+    static FvPiece Merge(const std::vector<FvPiece>& flow);
+    static void Spacer(double h, std::vector<FvPiece>& out)
+    {
+        if (h > 0) {
+            FvPiece p;
+            p.Height = h;
+            out.push_back(std::move(p));
+        }
+    }
+
+private:
+    FvDocument& FDoc;
+    QHash<int, double> FLineHeights;
+    QHash<int, QFontMetricsF*> FMetrics;
+    std::vector<std::unique_ptr<QFontMetricsF>> FMetricsStore;
+
+public:
+    const QFontMetricsF& Metrics(int font)
+    {
+        auto it = FMetrics.find(font);
+        if (it != FMetrics.end())
+            return **it;
+        FMetricsStore.push_back(std::make_unique<QFontMetricsF>(FDoc.FontAt(font)));
+        FMetrics.insert(font, FMetricsStore.back().get());
+        return *FMetricsStore.back();
+    }
+};
+
+FvContext FvLayout::Derive(const FvNode& n, const FvContext& parent) const
+{
+    FvContext c = parent;
+    const auto& s = n.Style;
+    if (auto it = s.find("fontface"); it != s.end() && !it->trimmed().isEmpty())
+        c.Family = it->trimmed();
+    if (auto it = s.find("fontsize"); it != s.end()) {
+        const FvLength len = FvParseLength(*it);
+        if (len.Valid && len.Value > 0) {
+            switch (len.In) {
+            case FvLength::Mm: c.SizePt = len.Value * 72.0 / 25.4; break;
+            case FvLength::Cm: c.SizePt = len.Value * 72.0 / 2.54; break;
+            case FvLength::Px: c.SizePt = len.Value * 0.75; break;
+            case FvLength::Percent: c.SizePt = parent.SizePt * len.Value / 100.0; break;
+            case FvLength::Ln: c.SizePt = parent.SizePt * len.Value; break;
+            default: c.SizePt = len.Value; break;
+            }
+            c.SizePt = std::clamp(c.SizePt, 0.5, 1000.0);
+        }
+    }
+    if (auto it = s.find("fontbold"); it != s.end()) c.Bold = FvSwitch(*it);
+    if (auto it = s.find("fontitalic"); it != s.end()) c.Italic = FvSwitch(*it);
+    if (auto it = s.find("fontunderline"); it != s.end()) c.Underline = FvSwitch(*it);
+    if (auto it = s.find("fontcolor"); it != s.end()) FvColor(*it, c.Color);
+    if (auto it = s.find("textalign"); it != s.end()) c.Align = FvHorz(*it, c.Align);
+    if (auto it = s.find("interln"); it != s.end()) {
+        const FvLength len = FvParseLength(*it);
+        if (len.Valid && len.Value > 0)
+            c.Interline = std::clamp(len.In == FvLength::Percent ? len.Value / 100.0 : len.Value, 0.5, 10.0);
+    }
+    return c;
+}
+
+int FvLayout::Font(const FvContext& ctx)
+{
+    QFont f(ctx.Family);
+    f.setPixelSize(std::max(1, int(std::lround(ctx.SizePt * kLayoutDpi / 72.0))));
+    f.setBold(ctx.Bold);
+    f.setItalic(ctx.Italic);
+    f.setUnderline(ctx.Underline);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    f.setKerning(true);
+    return FDoc.FontIndex(f);
+}
+
+double FvLayout::LineHeight(const FvContext& ctx)
+{
+    const int font = Font(ctx);
+    auto it = FLineHeights.find(font);
+    const double base = it != FLineHeights.end() ? *it : FLineHeights.insert(font, Metrics(font).lineSpacing()).value();
+    return base * ctx.Interline;
+}
+
+double FvLayout::Len(const FvNode& n, const char* name, const FvContext& ctx, double base, double fallback)
+{
+    auto it = n.Style.find(QByteArray(name));
+    if (it == n.Style.end())
+        return fallback;
+    double v = 0;
+    return FvResolve(FvParseLength(*it), LineHeight(ctx), base, v) ? v : fallback;
+}
+
+FvPiece FvLayout::Merge(const std::vector<FvPiece>& flow)
+{
+    FvPiece merged;
+    double y = 0;
+    for (const FvPiece& p : flow) {
+        for (FvItem item : p.Items) {
+            item.Y += y;
+            merged.Items.push_back(std::move(item));
+        }
+        y += p.Height;
+    }
+    merged.Height = y;
+    return merged;
+}
+
+bool FvIsAbsolute(const FvNode& n)
+{
+    auto it = n.Style.find("position");
+    return it != n.Style.end() && it->trimmed().compare(QLatin1String("absolute"), Qt::CaseInsensitive) == 0;
+}
+
+void FvLayout::Children(const FvNode& n, const FvContext& ctx, double x, double w, double ch,
+                        std::vector<FvPiece>& out, std::vector<const FvNode*>* absolutes)
+{
+    double used = 0;
+    for (const FvNode* child : n.Children) {
+        std::vector<FvPiece> part;
+        if (child->Type == Folioview_NodeCharacters) {
+            Paragraph(child->Text, ctx, x, w, part);
+        } else if (child->Type == Folioview_NodePageBreak) {
+            FvPiece p;
+            p.BreakBefore = true;
+            part.push_back(std::move(p));
+        } else if (child->Type == Folioview_NodeUnknown || child->Type == Folioview_NodeColumns ||
+                   child->Type == Folioview_NodeClass) {
+            continue;
+        } else if (FvIsAbsolute(*child)) {
+            if (absolutes)
+                absolutes->push_back(child);
+            continue;
+        } else {
+            Block(*child, ctx, x, w, ch, part);
+        }
+        // A child aligned vertically sits in the middle or at the bottom of a parent of
+        // known height, below what came before it.
+        const int valign = FvVert(child->Style.value("valign"));
+        if (valign != 0 && ch > 0 && !part.empty()) {
+            FvPiece whole = Merge(part);
+            const double target = valign == 1 ? (ch - whole.Height) / 2 : ch - whole.Height;
+            Spacer(target - used, out);
+            used = std::max(used, target);
+            part.clear();
+            part.push_back(std::move(whole));
+        }
+        for (FvPiece& p : part) {
+            used += p.Height;
+            out.push_back(std::move(p));
+        }
+    }
+}
+
+void FvLayout::Paragraph(const QString& text, const FvContext& ctx, double x, double w, std::vector<FvPiece>& out)
+{
+    QString all = text;
+    all.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    while (all.endsWith(QLatin1Char('\n')))
+        all.chop(1);
+    while (all.startsWith(QLatin1Char('\n')))
+        all.remove(0, 1);
+    if (all.trimmed().isEmpty())
+        return;
+    const int font = Font(ctx);
+    const double lineH = LineHeight(ctx);
+    const QFontMetricsF& fm = Metrics(font);
+    const double ascent = fm.ascent();
+    auto emitLine = [&](const QString& line, double width) {
+        FvPiece p;
+        p.Height = lineH;
+        if (!line.isEmpty()) {
+            FvItem item;
+            item.What = FvItem::Text;
+            item.Font = font;
+            item.Color = ctx.Color;
+            item.X = x + (ctx.Align == 1 ? (w - width) / 2 : ctx.Align == 2 ? w - width : 0);
+            item.Y = ascent;
+            item.W = width;
+            item.Str = line;
+            p.Items.push_back(std::move(item));
+        }
+        out.push_back(std::move(p));
+    };
+    for (const QString& raw : all.split(QLatin1Char('\n'))) {
+        const QString seg = raw.simplified();
+        const double natural = fm.horizontalAdvance(seg);
+        if (natural <= w || seg.isEmpty()) {
+            emitLine(seg, natural);
+            continue;
+        }
+        QTextLayout layout(seg, FDoc.FontAt(font));
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(std::max(1.0, w));
+            const QString part = seg.mid(line.textStart(), line.textLength()).trimmed();
+            emitLine(part, fm.horizontalAdvance(part));
+        }
+        layout.endLayout();
+    }
+}
+
+struct FvBox {
+    double Pl = 0, Pr = 0, Pt = 0, Pb = 0;  // paddings
+    double Bl = 0, Br = 0, Bt = 0, Bb = 0;  // borders
+};
+
+FvBox FvReadBox(FvLayout& l, const FvNode& n, const FvContext& ctx, double w, const char* paddingPrefix = "padding")
+{
+    FvBox b;
+    const QByteArray pre(paddingPrefix);
+    const double all = l.Len(n, pre.constData(), ctx, w, 0);
+    b.Pl = l.Len(n, (pre + "-left").constData(), ctx, w, all);
+    b.Pr = l.Len(n, (pre + "-right").constData(), ctx, w, all);
+    b.Pt = l.Len(n, (pre + "-top").constData(), ctx, w, all);
+    b.Pb = l.Len(n, (pre + "-bottom").constData(), ctx, w, all);
+    const double border = l.Len(n, "border", ctx, w, 0);
+    b.Bl = l.Len(n, "border-left", ctx, w, border);
+    b.Br = l.Len(n, "border-right", ctx, w, border);
+    b.Bt = l.Len(n, "border-top", ctx, w, border);
+    b.Bb = l.Len(n, "border-bottom", ctx, w, border);
+    return b;
+}
+
+void FvBorders(std::vector<FvItem>& items, double x, double y, double w, double h, const FvBox& b, quint32 color)
+{
+    auto fill = [&](double fx, double fy, double fw, double fh) {
+        if (fw <= 0 || fh <= 0)
+            return;
+        FvItem item;
+        item.What = FvItem::Fill;
+        item.X = fx, item.Y = fy, item.W = fw, item.H = fh;
+        item.Color = color;
+        items.push_back(item);
+    };
+    fill(x, y, w, b.Bt);
+    fill(x, y + h - b.Bb, w, b.Bb);
+    fill(x, y, b.Bl, h);
+    fill(x + w - b.Br, y, b.Br, h);
+}
+
+bool FvBackground(const FvNode& n, quint32& color)
+{
+    if (FvSwitch(n.Style.value("transparent")))
+        return false;
+    auto it = n.Style.find("bcgcolor");
+    return it != n.Style.end() && FvColor(*it, color);
+}
+
+void FvLayout::Block(const FvNode& n, const FvContext& parent, double x, double w, double ch,
+                     std::vector<FvPiece>& out, double fixedW)
+{
+    const FvContext ctx = Derive(n, parent);
+    if (n.Type == Folioview_NodeTable) {
+        Table(n, ctx, x, w, out);
+        return;
+    }
+    if (n.Type == Folioview_NodeImage) {
+        Picture(n, x, w, ch, out);
+        return;
+    }
+    double bw = fixedW >= 0 ? fixedW : std::max(0.0, Len(n, "width", ctx, w, w));
+    double bx = x;
+    if (fixedW < 0) {
+        const int align = FvHorz(n.Style.value("align"), 0);
+        bx = x + (align == 1 ? (w - bw) / 2 : align == 2 ? w - bw : 0);
+    }
+    const double mt = Len(n, "margin-top", ctx, w, 0);
+    const double mb = Len(n, "margin-bottom", ctx, w, 0);
+    // A height that cannot be resolved (a percentage of a parent of no fixed height) is none.
+    const double height = Len(n, "height", ctx, ch, -1);
+    const FvBox box = FvReadBox(*this, n, ctx, w);
+    const double innerW = std::max(0.0, bw - box.Bl - box.Br - box.Pl - box.Pr);
+
+    if (n.Type == Folioview_NodeTextField || n.Type == Folioview_NodeRect) {
+        FvPiece p;
+        const double h = height >= 0 ? height : LineHeight(ctx);
+        FvItem item;
+        item.X = bx, item.Y = 0, item.W = bw, item.H = h;
+        item.Color = ctx.Color;
+        if (n.Type == Folioview_NodeRect) {
+            item.What = FvItem::Outline;
+            item.Pen = Len(n, "penwidth", ctx, w, kLayoutDpi / 254.0);
+            const double x1 = Len(n, "x1", ctx, bw, 0), y1 = Len(n, "y1", ctx, h, 0);
+            const double x2 = Len(n, "x2", ctx, bw, bw), y2 = Len(n, "y2", ctx, h, h);
+            item.X = bx + std::min(x1, x2), item.Y = std::min(y1, y2);
+            item.W = std::abs(x2 - x1), item.H = std::abs(y2 - y1);
+        } else {
+            item.What = FvItem::Field;
+            item.Font = Font(ctx);
+            item.HAlign = std::uint8_t(ctx.Align);
+            item.VAlign = std::uint8_t(FvVert(n.Style.value("valign")));
+            const QString type = n.Style.value("filltype").trimmed().toLower();
+            item.FieldType = type == QLatin1String("pagenum")     ? 1
+                             : type == QLatin1String("pagecount") ? 2
+                             : type == QLatin1String("date")      ? 3
+                             : type == QLatin1String("time")      ? 4
+                             : type == QLatin1String("datetime")  ? 5
+                                                                  : 0;
+            QString pattern = n.Style.value("fillpattern");
+            pattern.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+            while (pattern.endsWith(QLatin1Char('\n')))
+                pattern.chop(1);
+            item.Str = pattern;
+        }
+        p.Height = h;
+        p.Items.push_back(std::move(item));
+        Spacer(mt, out);
+        out.push_back(std::move(p));
+        Spacer(mb, out);
+        return;
+    }
+
+    quint32 bcg = 0;
+    const bool hasBcg = FvBackground(n, bcg);
+    const bool hasBorder = box.Bl > 0 || box.Br > 0 || box.Bt > 0 || box.Bb > 0;
+    std::vector<const FvNode*> absolutes;
+    const bool keep = n.Style.value("breakable").trimmed().compare(QLatin1String("off"), Qt::CaseInsensitive) == 0;
+    const double innerCh = height >= 0 ? std::max(0.0, height - box.Bt - box.Bb - box.Pt - box.Pb) : -1;
+    std::vector<FvPiece> inner;
+    Children(n, ctx, bx + box.Bl + box.Pl, innerW, innerCh, inner, &absolutes);
+
+    Spacer(mt, out);
+    if (!keep && !hasBcg && !hasBorder && height < 0 && absolutes.empty()) {
+        // A plain block lets its content break across pages.
+        Spacer(box.Pt, out);
+        for (FvPiece& p : inner)
+            out.push_back(std::move(p));
+        Spacer(box.Pb, out);
+    } else {
+        FvPiece content = Merge(inner);
+        FvPiece p;
+        p.Height = height >= 0 ? height : box.Bt + box.Pt + content.Height + box.Pb + box.Bb;
+        if (hasBcg) {
+            FvItem fill;
+            fill.What = FvItem::Fill;
+            fill.X = bx, fill.W = bw, fill.H = p.Height;
+            fill.Color = bcg;
+            p.Items.push_back(fill);
+        }
+        for (FvItem& item : content.Items) {
+            item.Y += box.Bt + box.Pt;
+            p.Items.push_back(std::move(item));
+        }
+        for (const FvNode* a : absolutes)
+            Absolute(*a, ctx, bx, 0, bw, p.Height, p.Items);
+        FvBorders(p.Items, bx, 0, bw, p.Height, box, ctx.Color);
+        out.push_back(std::move(p));
+    }
+    Spacer(mb, out);
+}
+
+void FvLayout::Absolute(const FvNode& n, const FvContext& parent, double ox, double oy, double cw, double chh,
+                        std::vector<FvItem>& out)
+{
+    const FvContext ctx = Derive(n, parent);
+    const double left = Len(n, "left", ctx, cw, 0);
+    const double top = Len(n, "top", ctx, chh, 0);
+    double width = Len(n, "width", ctx, cw, -1);
+    if (width < 0)
+        width = std::max(0.0, cw - std::max(0.0, left));
+    const bool crossing = n.Style.value("negativecoordinatesmode").trimmed().compare(QLatin1String("crossing"),
+                                                                                    Qt::CaseInsensitive) == 0;
+    std::vector<FvPiece> flow;
+    Block(n, parent, 0, width, chh, flow, width);
+    FvPiece whole = Merge(flow);
+    // In crossing mode a negative offset is measured from the far edge of the parent.
+    const double x = crossing && left < 0 ? cw + left - width : left;
+    const double y = crossing && top < 0 ? chh + top - whole.Height : top;
+    for (FvItem& item : whole.Items) {
+        item.X += ox + x;
+        item.Y += oy + y;
+        out.push_back(std::move(item));
+    }
+}
+
+void FvLayout::Picture(const FvNode& n, double x, double w, double ch, std::vector<FvPiece>& out)
+{
+    // Only a file of this computer: a link to anything else draws nothing.
+    QString src = n.Style.value("src").trimmed();
+    if (src.startsWith(QLatin1String("file:"), Qt::CaseInsensitive))
+        src = QUrl(src).toLocalFile();
+    else if (src.contains(QLatin1String("://")))
+        src.clear();
+    QSize size;
+    if (!src.isEmpty() && QFileInfo(src).isFile()) {
+        QImageReader reader(src);
+        size = reader.size();
+    }
+    FvPiece p;
+    if (size.isEmpty()) {
+        p.Height = 0;
+        out.push_back(std::move(p));
+        return;
+    }
+    double iw = size.width() * kLayoutDpi / 96.0, ih = size.height() * kLayoutDpi / 96.0;
+    const bool fit = n.Style.value("proportions").contains(QLatin1String("fit"), Qt::CaseInsensitive) ||
+                     n.Style.value("scaling").trimmed().isEmpty() == false;
+    const double boxH = ch > 0 ? ch : -1;
+    const bool keep = n.Style.value("proportions").trimmed().compare(QLatin1String("off"), Qt::CaseInsensitive) != 0;
+    double dw = iw, dh = ih;
+    if (fit || iw > w || (boxH > 0 && ih > boxH)) {
+        const double sx = w / iw, sy = boxH > 0 ? boxH / ih : sx;
+        if (keep) {
+            const double s = std::min(sx, sy);
+            dw = iw * s, dh = ih * s;
+        } else {
+            dw = w, dh = boxH > 0 ? boxH : ih * sx;
+        }
+    }
+    const int ha = FvHorz(n.Style.value("align"), 0);
+    const int va = FvVert(n.Style.value("valign"));
+    const double areaH = boxH > 0 ? boxH : dh;
+    FvItem item;
+    item.What = FvItem::Picture;
+    item.X = x + (ha == 1 ? (w - dw) / 2 : ha == 2 ? w - dw : 0);
+    item.Y = va == 1 ? (areaH - dh) / 2 : va == 2 ? areaH - dh : 0;
+    item.W = dw, item.H = dh;
+    item.Str = src;
+    p.Height = areaH;
+    p.Items.push_back(std::move(item));
+    out.push_back(std::move(p));
+}
+
+struct FvCell {
+    const FvNode* Node;
+    int Row, Col, ColSpan, RowSpan;
+    double Height;  // needed, paddings and borders included
+    FvPiece Content;
+    FvBox Box;
+    quint32 Bcg;
+    bool HasBcg;
+    quint32 Color;
+};
+
+void FvLayout::Table(const FvNode& n, const FvContext& ctx, double x, double w, std::vector<FvPiece>& out)
+{
+    const double tw = std::max(0.0, Len(n, "width", ctx, w, w));
+    const int talign = FvHorz(n.Style.value("align"), 0);
+    const double tx = x + (talign == 1 ? (w - tw) / 2 : talign == 2 ? w - tw : 0);
+    FvBox tbox = FvReadBox(*this, n, ctx, tw, "cellpadding");
+    const double cellBorderL = Len(n, "cellborder-left", ctx, tw, 0), cellBorderR = Len(n, "cellborder-right", ctx, tw, 0);
+    const double cellBorderT = Len(n, "cellborder-top", ctx, tw, 0), cellBorderB = Len(n, "cellborder-bottom", ctx, tw, 0);
+
+    std::vector<const FvNode*> rows;
+    std::vector<std::pair<double, int>> cols;  // percent (-1 unknown), alignment
+    for (const FvNode* c : n.Children) {
+        if (c->Type == Folioview_NodeRow)
+            rows.push_back(c);
+        else if (c->Type == Folioview_NodeColumns)
+            for (const FvNode* col : c->Children)
+                if (col->Type == Folioview_NodeColumn) {
+                    const FvLength len = FvParseLength(col->Style.value("width"));
+                    double pct = -1;
+                    if (len.Valid && len.In == FvLength::Percent)
+                        pct = len.Value;
+                    else if (len.Valid && tw > 0)
+                        FvResolve(len, 0, tw, pct), pct = pct * 100.0 / tw;
+                    cols.emplace_back(pct, FvHorz(col->Style.value("textalign"), ctx.Align));
+                }
+    }
+    // Place the cells on the grid, skipping places that a span from above holds.
+    std::vector<FvCell> cells;
+    std::vector<int> held;  // rows still held per column
+    int columnCount = int(cols.size());
+    for (int r = 0; r < int(rows.size()); ++r) {
+        int col = 0;
+        for (const FvNode* c : rows[std::size_t(r)]->Children) {
+            if (c->Type != Folioview_NodeCell)
+                continue;
+            while (col < int(held.size()) && held[std::size_t(col)] > 0)
+                ++col;
+            const int cs = std::clamp(c->Style.value("colspan").toInt(), 1, 1000);
+            const int rs = std::clamp(c->Style.value("rowspan").toInt(), 1, int(rows.size()) - r);
+            if (int(held.size()) < col + cs)
+                held.resize(std::size_t(col + cs), 0);
+            for (int k = col; k < col + cs; ++k)
+                held[std::size_t(k)] = rs;
+            cells.push_back(FvCell{c, r, col, cs, rs, 0, {}, {}, 0, false, 0});
+            col += cs;
+        }
+        columnCount = std::max(columnCount, int(held.size()));
+        for (int& h : held)
+            h = std::max(0, h - 1);
+    }
+    if (columnCount == 0)
+        columnCount = 1;
+    cols.resize(std::size_t(columnCount), {-1.0, ctx.Align});
+    double known = 0;
+    int unknown = 0;
+    for (const auto& c : cols)
+        c.first >= 0 ? known += c.first : ++unknown;
+    const double innerW = std::max(0.0, tw - tbox.Bl - tbox.Br);
+    std::vector<double> colX(std::size_t(columnCount) + 1, tx + tbox.Bl);
+    for (int i = 0; i < columnCount; ++i) {
+        const double pct = cols[std::size_t(i)].first >= 0 ? cols[std::size_t(i)].first
+                                                           : std::max(0.0, 100.0 - known) / std::max(1, unknown);
+        colX[std::size_t(i) + 1] = colX[std::size_t(i)] + innerW * pct / 100.0;
+    }
+
+    std::vector<double> rowH(rows.size(), 0);
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const FvContext rctx = Derive(*rows[r], ctx);
+        rowH[r] = std::max(0.0, Len(*rows[r], "height", rctx, -1, 0));
+    }
+    for (FvCell& cell : cells) {
+        FvContext cctx = ctx;
+        cctx.Align = cols[std::size_t(cell.Col)].second;
+        cctx = Derive(*rows[std::size_t(cell.Row)], cctx);
+        cctx = Derive(*cell.Node, cctx);
+        const double cx = colX[std::size_t(cell.Col)];
+        const double cw = colX[std::size_t(std::min(columnCount, cell.Col + cell.ColSpan))] - cx;
+        FvBox b = FvReadBox(*this, *cell.Node, cctx, cw);
+        auto side = [&](const char* own, const char* all, double tableValue, double& out) {
+            if (!cell.Node->Style.contains(own) && !cell.Node->Style.contains(all))
+                out = tableValue;
+        };
+        side("padding-left", "padding", tbox.Pl, b.Pl);
+        side("padding-right", "padding", tbox.Pr, b.Pr);
+        side("padding-top", "padding", tbox.Pt, b.Pt);
+        side("padding-bottom", "padding", tbox.Pb, b.Pb);
+        side("border-left", "border", cellBorderL, b.Bl);
+        side("border-right", "border", cellBorderR, b.Br);
+        side("border-top", "border", cellBorderT, b.Bt);
+        side("border-bottom", "border", cellBorderB, b.Bb);
+        std::vector<FvPiece> flow;
+        std::vector<const FvNode*> absolutes;
+        Children(*cell.Node, cctx, cx + b.Bl + b.Pl, std::max(0.0, cw - b.Bl - b.Br - b.Pl - b.Pr), -1, flow, &absolutes);
+        cell.Content = Merge(flow);
+        cell.Box = b;
+        cell.Height = b.Bt + b.Pt + cell.Content.Height + b.Pb + b.Bb;
+        cell.HasBcg = FvBackground(*cell.Node, cell.Bcg);
+        cell.Color = cctx.Color;
+        if (cell.RowSpan == 1)
+            rowH[std::size_t(cell.Row)] = std::max(rowH[std::size_t(cell.Row)], cell.Height);
+    }
+    // A cell spanning rows makes its last row taller when the rows are too low for it.
+    for (const FvCell& cell : cells) {
+        if (cell.RowSpan < 2)
+            continue;
+        double sum = 0;
+        for (int r = cell.Row; r < cell.Row + cell.RowSpan; ++r)
+            sum += rowH[std::size_t(r)];
+        if (cell.Height > sum)
+            rowH[std::size_t(cell.Row + cell.RowSpan - 1)] += cell.Height - sum;
+    }
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        const_cast<FvNode*>(rows[r])->SetProp("height", QByteArray::number(FvHundredthsMm(rowH[r])));
+
+    // Rows bound by a span stay together on a page.
+    std::vector<int> groupEnd(rows.size());
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        groupEnd[r] = int(r);
+    for (const FvCell& cell : cells)
+        groupEnd[std::size_t(cell.Row)] = std::max(groupEnd[std::size_t(cell.Row)], cell.Row + cell.RowSpan - 1);
+    std::vector<double> rowY(rows.size() + 1, 0);
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        rowY[r + 1] = rowY[r] + rowH[r];
+
+    std::size_t cellAt = 0;
+    quint32 tbcg = 0;
+    const bool tableBcg = FvBackground(n, tbcg);
+    for (int start = 0; start < int(rows.size());) {
+        int end = start;
+        for (int r = start; r <= end; ++r)
+            end = std::max(end, groupEnd[std::size_t(r)]);
+        const bool first = start == 0, last = end == int(rows.size()) - 1;
+        FvPiece p;
+        const double top = first ? tbox.Bt : 0;
+        const double body = rowY[std::size_t(end) + 1] - rowY[std::size_t(start)];
+        p.Height = top + body + (last ? tbox.Bb : 0);
+        if (tableBcg) {
+            FvItem fill;
+            fill.What = FvItem::Fill;
+            fill.X = tx, fill.W = tw, fill.H = p.Height, fill.Color = tbcg;
+            p.Items.push_back(fill);
+        }
+        for (; cellAt < cells.size() && cells[cellAt].Row <= end; ++cellAt) {
+            FvCell& cell = cells[cellAt];
+            const double cy = top + rowY[std::size_t(cell.Row)] - rowY[std::size_t(start)];
+            const double ch = rowY[std::size_t(cell.Row + cell.RowSpan)] - rowY[std::size_t(cell.Row)];
+            const double cx = colX[std::size_t(cell.Col)];
+            const double cw = colX[std::size_t(std::min(columnCount, cell.Col + cell.ColSpan))] - cx;
+            if (cell.HasBcg) {
+                FvItem fill;
+                fill.What = FvItem::Fill;
+                fill.X = cx, fill.Y = cy, fill.W = cw, fill.H = ch, fill.Color = cell.Bcg;
+                p.Items.push_back(fill);
+            }
+            for (FvItem& item : cell.Content.Items) {
+                item.Y += cy + cell.Box.Bt + cell.Box.Pt;
+                p.Items.push_back(std::move(item));
+            }
+            FvBorders(p.Items, cx, cy, cw, ch, cell.Box, cell.Color);
+        }
+        FvBox outer;
+        outer.Bl = tbox.Bl, outer.Br = tbox.Br;
+        outer.Bt = first ? tbox.Bt : 0;
+        outer.Bb = last ? tbox.Bb : 0;
+        FvBorders(p.Items, tx, 0, tw, p.Height, outer, ctx.Color);
+        out.push_back(std::move(p));
+        start = end + 1;
+    }
+    Spacer(Len(n, "margin-bottom", ctx, w, 0), out);
+}
+
+const FvNode* FvFind(const FvNode* n, std::uint32_t type)
+{
+    if (!n)
+        return nullptr;
+    for (const FvNode* c : n->Children)
+        if (c->Type == type)
+            return c;
+    return nullptr;
+}
+
+QString FvFieldText(const FvItem& item, std::uint32_t page, std::uint32_t pages)
+{
+    const QDateTime now = Platform::CurrentDateTime();
+    const QLocale locale;
+    QString value;
+    switch (item.FieldType) {
+    case 1: value = QString::number(page); break;
+    case 2: value = QString::number(pages); break;
+    case 3: value = locale.toString(now.date(), QLocale::ShortFormat); break;
+    case 4: value = locale.toString(now.time(), QLocale::ShortFormat); break;
+    case 5: value = locale.toString(now, QLocale::ShortFormat); break;
+    default: break;
+    }
+    if (item.Str.isEmpty())
+        return value;
+    QString text = item.Str;
+    return text.replace(QLatin1Char('#'), value);
+}
+
+} // namespace
+
+// ---- the document ----
+
+FvNode* FvDocument::Node(std::uint32_t id) const
+{
+    return id >= 1 && id <= FNodes.size() ? FNodes[id - 1].get() : nullptr;
+}
+
+int FvDocument::FontIndex(const QFont& font)
+{
+    const QString key = font.key();
+    auto it = FFontKeys.find(key);
+    if (it != FFontKeys.end())
+        return *it;
+    FFonts.push_back(font);
+    const int index = int(FFonts.size()) - 1;
+    FFontKeys.insert(key, index);
+    return index;
+}
+
+std::uint32_t FvDocument::AddPiece(FvPiece&& piece)
+{
+    FPieces.push_back(std::move(piece));
+    return std::uint32_t(FPieces.size() - 1);
+}
+
+const QImage* FvDocument::Picture(const QString& path)
+{
+    auto it = FPictures.find(path);
+    if (it == FPictures.end())
+        it = FPictures.insert(path, QImage(path));
+    return it->isNull() ? nullptr : &*it;
+}
+
+void FvDocument::Reset()
+{
+    FNodes.clear();
+    FTreeBuilt = false;
+    FPaginated = false;
+    FTitle.clear();
+    FPieces.clear();
+    FFurniture.clear();
+    FPages.clear();
+    FSavedFiles.clear();
+    FPictures.clear();
+}
+
+bool FvDocument::LoadXml(const char* buffer, std::uint32_t size)
+{
+    Reset();
+    if (!buffer || size == 0)
+        return false;
+    QXmlStreamReader reader(QByteArray::fromRawData(buffer, int(size)));
+    std::vector<std::unique_ptr<FvNode>> nodes;
+    FvNode* current = nullptr;
+    int depth = 0;
+    constexpr int kFvMaxDepth = 200;
+    auto add = [&](std::uint32_t type) {
+        nodes.push_back(std::make_unique<FvNode>());
+        FvNode* n = nodes.back().get();
+        n->Id = std::uint32_t(nodes.size());
+        n->Type = type;
+        n->Parent = current;
+        if (current)
+            current->Children.push_back(n);
+        return n;
+    };
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement: {
+            const QByteArray tag = reader.name().toUtf8();
+            // The layout walks the tree recursively; no printout nests anywhere near this deep.
+            if (++depth > kFvMaxDepth)
+                return false;
+            if (!current && tag != "document")
+                return false;
+            FvNode* n = add(FvTypeOfTag(tag));
+            n->Tag = tag;
+            for (const QXmlStreamAttribute& a : reader.attributes())
+                n->Props.emplace_back(a.qualifiedName().toUtf8(), a.value().toUtf8());
+            current = n;
+            break;
+        }
+        case QXmlStreamReader::EndElement:
+            --depth;
+            current = current ? current->Parent : nullptr;
+            break;
+        case QXmlStreamReader::Characters:
+            if (current && !reader.isWhitespace()) {
+                if (!current->Children.empty() && current->Children.back()->Type == Folioview_NodeCharacters)
+                    current->Children.back()->Text += reader.text();
+                else
+                    add(Folioview_NodeCharacters)->Text = reader.text().toString();
+            }
+            break;
+        case QXmlStreamReader::DTD:
+        case QXmlStreamReader::EntityReference:
+            // The markup never declares anything; a declaration is refused rather than expanded.
+            return false;
+        default:
+            break;
+        }
+    }
+    if (reader.hasError() || nodes.empty())
+        return false;
+    FNodes = std::move(nodes);
+    if (const FvNode* title = FvFind(FvFind(Node(1), Folioview_NodeHead), Folioview_NodeTitle))
+        for (const FvNode* c : title->Children)
+            if (c->Type == Folioview_NodeCharacters)
+                FTitle += c->Text;
+    FTitle = FTitle.trimmed();
+    return true;
+}
+
+bool FvDocument::BuildTree()
+{
+    if (FNodes.empty())
+        return false;
+    QHash<QByteArray, std::vector<std::pair<QByteArray, QByteArray>>> classes;
+    for (const auto& n : FNodes) {
+        if (n->Type != Folioview_NodeClass)
+            continue;
+        const int at = n->FindProp("name");
+        if (at < 0)
+            continue;
+        auto& into = classes[n->Props[std::size_t(at)].second.trimmed()];
+        for (const auto& p : n->Props)
+            if (p.first != "name")
+                into.push_back(p);
+    }
+    for (const auto& n : FNodes) {
+        n->Style.clear();
+        if (n->Type == Folioview_NodeCharacters)
+            continue;
+        auto apply = [&](const std::vector<std::pair<QByteArray, QByteArray>>& props) {
+            for (const auto& [k, v] : props)
+                n->Style.insert(k, QString::fromUtf8(v));
+        };
+        if (n->Type != Folioview_NodeClass) {
+            if (auto it = classes.find(n->Tag); it != classes.end())
+                apply(*it);
+            const int at = n->FindProp("class");
+            if (at >= 0)
+                for (const QByteArray& name : n->Props[std::size_t(at)].second.simplified().split(' '))
+                    if (auto it = classes.find(name); it != classes.end())
+                        apply(*it);
+        }
+        apply(n->Props);
+    }
+    FTreeBuilt = true;
+    FPaginated = false;
+    return true;
+}
+
+namespace {
+
+// Dots per inch and the sheet in inches that a record describes, from its numbers or its device.
+void FvSheetOf(const FOLIOVIEW& params, double& dpi, double& widthIn, double& heightIn)
+{
+    dpi = params.uResolution;
+    widthIn = heightIn = 0;
+    auto* device = static_cast<QPaintDevice*>(params.hDevice);
+    if (device) {
+        if (dpi <= 0)
+            dpi = device->logicalDpiX();
+        if (auto* paged = dynamic_cast<QPagedPaintDevice*>(device)) {
+            const QRectF full = paged->pageLayout().fullRectPoints();
+            widthIn = full.width() / 72.0, heightIn = full.height() / 72.0;
+        } else if (device->logicalDpiX() > 0 && device->logicalDpiY() > 0) {
+            widthIn = double(device->width()) / device->logicalDpiX();
+            heightIn = double(device->height()) / device->logicalDpiY();
+        }
+    }
+    if (dpi > 0 && params.uPhysicalWidth > 0 && params.uPhysicalHeight > 0)
+        widthIn = params.uPhysicalWidth / dpi, heightIn = params.uPhysicalHeight / dpi;
+}
+
+} // namespace
+
+bool FvDocument::Paginate(FOLIOVIEW& params)
+{
+    if (!FTreeBuilt)
+        return false;
+    FPieces.clear();
+    FFurniture.clear();
+    FPages.clear();
+    FPaginated = false;
+
+    double dpi = 0, devW = 0, devH = 0;
+    FvSheetOf(params, dpi, devW, devH);
+    FPaginationDpi = dpi;
+    FvNode* root = Node(1);
+    FvNode* page = const_cast<FvNode*>(FvFind(root, Folioview_NodePage));
+    const FvNode* body = FvFind(root, Folioview_NodeBody);
+    FvLayout layout(*this);
+    FvContext ctx;
+    FvNode empty;
+    const FvNode& pageNode = page ? *page : empty;
+    ctx = layout.Derive(pageNode, ctx);
+    const bool autoSize = FvSwitch(pageNode.Style.value("autodimensions"));
+    double w = -1, h = -1;
+    if (!autoSize || devW <= 0) {
+        w = layout.Len(pageNode, "width", ctx, -1, -1);
+        h = layout.Len(pageNode, "height", ctx, -1, -1);
+    }
+    if (w <= 0 || h <= 0) {
+        w = devW > 0 ? devW * kLayoutDpi : 210 * kLayoutDpi / 25.4;
+        h = devH > 0 ? devH * kLayoutDpi : 297 * kLayoutDpi / 25.4;
+    }
+    FSheetW = w, FSheetH = h;
+    const FvBox pad = FvReadBox(layout, pageNode, ctx, w);
+    FContentLeft = pad.Pl, FContentTop = pad.Pt;
+    FContentW = std::max(1.0, w - pad.Pl - pad.Pr);
+    FContentH = std::max(1.0, h - pad.Pt - pad.Pb);
+    if (page) {
+        page->SetProp("width", QByteArray::number(FvHundredthsMm(w)));
+        page->SetProp("height", QByteArray::number(FvHundredthsMm(h)));
+        page->SetProp("padding-left", QByteArray::number(FvHundredthsMm(pad.Pl)));
+        page->SetProp("padding-top", QByteArray::number(FvHundredthsMm(pad.Pt)));
+        page->SetProp("padding-right", QByteArray::number(FvHundredthsMm(pad.Pr)));
+        page->SetProp("padding-bottom", QByteArray::number(FvHundredthsMm(pad.Pb)));
+    }
+
+    std::vector<FvPiece> flow;
+    if (body) {
+        const FvContext bctx = layout.Derive(*body, ctx);
+        std::vector<const FvNode*> absolutes;
+        layout.Children(*body, bctx, FContentLeft, FContentW, FContentH, flow, &absolutes);
+        // What the body places absolutely is the sheet's furniture (heads, page numbers):
+        // it stands on every page.
+        for (const FvNode* a : absolutes)
+            layout.Absolute(*a, bctx, 0, 0, w, h, FFurniture);
+    }
+
+    const double fits = FContentH + 0.01;
+    FPages.emplace_back();
+    double y = 0;
+    PAGEBREAKPARAMS breakParams{params.hCanvas, params.bSavePagesToFiles, params.bPageFileFormat,
+                                params.lpPageSaveDir, FHandle};
+    auto newPage = [&]() {
+        if (params.lpPageBreakProc) {
+            breakParams.hCanvas = params.hCanvas;
+            if (!params.lpPageBreakProc(&breakParams))
+                return false;
+            params.hCanvas = breakParams.hCanvas;
+        }
+        FPages.emplace_back();
+        y = 0;
+        return true;
+    };
+    for (FvPiece& piece : flow) {
+        if (piece.BreakBefore) {
+            if ((y > 0 || !FPages.back().Pieces.empty()) && !newPage())
+                return false;
+            continue;
+        }
+        if (y > 0 && y + piece.Height > fits && !newPage())
+            return false;
+        // A piece taller than a page stands alone on one and is cut at its foot.
+        const bool clip = piece.Height > fits;
+        FPages.back().Pieces.push_back({AddPiece(std::move(piece)), y, clip});
+        y += FPieces.back().Height;
+    }
+    FPaginated = true;
+    return true;
+}
+
+void FvDocument::DrawPage(QPainter& painter, std::uint32_t page, double dpi)
+{
+    const double s = dpi / kLayoutDpi * FScale;
+    painter.save();
+    painter.scale(s, s);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    const std::uint32_t pages = PageCount();
+    const double dot = 1.0 / s;
+    auto draw = [&](const FvItem& item, double dy) {
+        switch (item.What) {
+        case FvItem::Fill:
+            // A hairline border stays visible however coarse the device: one dot at least.
+            painter.fillRect(QRectF(item.X, item.Y + dy, std::max(item.W, dot), std::max(item.H, dot)),
+                             QColor::fromRgba(item.Color));
+            break;
+        case FvItem::Outline:
+            painter.setPen(QPen(QColor::fromRgba(item.Color), std::max(1.0, item.Pen), Qt::SolidLine, Qt::SquareCap,
+                                Qt::MiterJoin));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(QRectF(item.X + item.Pen / 2, item.Y + dy + item.Pen / 2, item.W - item.Pen,
+                                    item.H - item.Pen));
+            break;
+        case FvItem::Text:
+            painter.setFont(FFonts[std::size_t(item.Font)]);
+            painter.setPen(QColor::fromRgba(item.Color));
+            painter.drawText(QPointF(item.X, item.Y + dy), item.Str);
+            break;
+        case FvItem::Picture:
+            if (const QImage* image = Picture(item.Str))
+                painter.drawImage(QRectF(item.X, item.Y + dy, item.W, item.H), *image);
+            break;
+        case FvItem::Field: {
+            painter.setFont(FFonts[std::size_t(item.Font)]);
+            painter.setPen(QColor::fromRgba(item.Color));
+            const int h = item.HAlign == 1 ? Qt::AlignHCenter : item.HAlign == 2 ? Qt::AlignRight : Qt::AlignLeft;
+            const int v = item.VAlign == 1 ? Qt::AlignVCenter : item.VAlign == 2 ? Qt::AlignBottom : Qt::AlignTop;
+            painter.drawText(QRectF(item.X, item.Y + dy, item.W, item.H), h | v | Qt::TextDontClip,
+                             FvFieldText(item, page + 1, pages));
+            break;
+        }
+        }
+    };
+    for (const FvPlaced& placed : FPages[page].Pieces) {
+        if (placed.Clip)
+            painter.setClipRect(QRectF(0, FContentTop, FSheetW, FContentH));
+        for (const FvItem& item : FPieces[placed.Piece].Items)
+            draw(item, FContentTop + placed.Y);
+        if (placed.Clip)
+            painter.setClipping(false);
+    }
+    for (const FvItem& item : FFurniture)
+        draw(item, 0);
+    painter.restore();
+}
+
+bool FvDocument::Render(FOLIOVIEW& params, std::uint32_t first, std::uint32_t last)
+{
+    if (!FPaginated && !Paginate(params))
+        return false;
+    const std::uint32_t count = PageCount();
+    if (first == 0 && last == 0)
+        first = 1, last = count;
+    if (first < 1 || last < first || first > count)
+        return false;
+    last = std::min(last, count);
+    double dpi = 0, w = 0, h = 0;
+    FvSheetOf(params, dpi, w, h);
+    auto* canvas = static_cast<QPainter*>(params.hCanvas);
+    if (dpi <= 0 && canvas && canvas->device())
+        dpi = canvas->device()->logicalDpiX();
+    if (dpi <= 0)
+        dpi = FPaginationDpi > 0 ? FPaginationDpi : 96;
+    const bool save = params.bSavePagesToFiles != 0;
+    if (!canvas && !save)
+        return false;
+    const QString dir = save && params.lpPageSaveDir ? QString::fromUtf8(params.lpPageSaveDir) : QString();
+    if (save && (dir.isEmpty() || !QFileInfo(dir).isDir()))
+        return false;
+    PAGEBREAKPARAMS breakParams{params.hCanvas, params.bSavePagesToFiles, params.bPageFileFormat,
+                                params.lpPageSaveDir, FHandle};
+    for (std::uint32_t page = first; page <= last; ++page) {
+        if (page > first && params.lpPageBreakProc) {
+            breakParams.hCanvas = params.hCanvas;
+            if (!params.lpPageBreakProc(&breakParams))
+                return false;
+            params.hCanvas = breakParams.hCanvas;
+            canvas = static_cast<QPainter*>(params.hCanvas);
+        }
+        if (canvas && canvas->isActive())
+            DrawPage(*canvas, page - 1, dpi);
+        if (save) {
+            const double s = dpi / kLayoutDpi * FScale;
+            QImage image(std::max(1, int(std::lround(FSheetW * s))), std::max(1, int(std::lround(FSheetH * s))),
+                         QImage::Format_RGB32);
+            image.fill(Qt::white);
+            image.setDotsPerMeterX(int(std::lround(dpi / 0.0254)));
+            image.setDotsPerMeterY(int(std::lround(dpi / 0.0254)));
+            {
+                QPainter painter(&image);
+                DrawPage(painter, page - 1, dpi);
+            }
+            const QString file = QDir(dir).filePath(QStringLiteral("folioview-%1-%2.png").arg(FHandle).arg(page));
+            // Light compression: a page at 600 dpi holds tens of millions of pixels.
+            if (!image.save(file, "PNG", 80))
+                return false;
+            FSavedFiles.append(file);
+        }
+    }
+    return true;
+}
+
+} // namespace Folioview

@@ -1,0 +1,351 @@
+#include "platform/folioview/folioview.h"
+#include "platform/os/clock.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QImage>
+#include <QImageReader>
+#include <QLocale>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray RendererDoc(const QByteArray& body, const QByteArray& style = {},
+                       const QByteArray& page = "width=\"210mm\" height=\"297mm\" padding-left=\"20mm\" "
+                                                "padding-top=\"20mm\" padding-right=\"20mm\" padding-bottom=\"20mm\"")
+{
+    return "<document><head><title>Próba &amp; test</title>" + (style.isEmpty() ? QByteArray() : "<style>" + style + "</style>") +
+           "</head><page autodimensions=\"off\" " + page +
+           " fontface=\"Arial\" fontsize=\"10\"/><body>\r\n" + body + "\r\n</body></document>\r\n";
+}
+
+struct RendererRun {
+    std::uint32_t Handle = Folioview_CreateObject();
+    QByteArray Markup;
+    FOLIOVIEW Params{};
+    ~RendererRun() { Folioview_FreeObject(Handle); }
+
+    bool Load(const QByteArray& markup)
+    {
+        Markup = markup;
+        Params.lpXMLBuffer = Markup.constData();
+        Params.nXMLBufferSize = std::uint32_t(Markup.size());
+        return Folioview_LoadXML(Handle, &Params) && Folioview_BuildTree(Handle, &Params);
+    }
+    QByteArray Prop(std::uint32_t node, const char* name)
+    {
+        const int at = Folioview_FindPropertyIndex(Handle, node, name);
+        char buffer[256] = {};
+        if (at < 0 || !Folioview_GetPropertyValue(Handle, node, std::uint32_t(at), buffer, 255))
+            return {};
+        return buffer;
+    }
+    void Walk(std::uint32_t node, const std::function<void(std::uint32_t)>& visit)
+    {
+        visit(node);
+        for (std::uint32_t i = 0; i < Folioview_GetChildNodeCount(Handle, node); ++i)
+            Walk(Folioview_GetChildNodes(Handle, node, i), visit);
+    }
+};
+
+int gRendererBreaks = 0;
+bool CountRendererBreak(PAGEBREAKPARAMS*)
+{
+    ++gRendererBreaks;
+    return true;
+}
+
+QByteArray RendererTable(int rows)
+{
+    QByteArray t = "<table cellpadding=\"1mm\" border-top=\"0.1mm\" border-right=\"0.1mm\" cellborder-bottom=\"0.1mm\" "
+                   "cellborder-left=\"0.1mm\"><columns><col width=\"20%\" textalign=\"right\"/><col width=\"80%\"/></columns>";
+    for (int k = 1; k <= rows; ++k)
+        t += "<trow name=\"item" + QByteArray::number(k) + "\"><tcell>" + QByteArray::number(k) +
+             "</tcell><tcell>Pozycja księgi numer " + QByteArray::number(k) + "</tcell></trow>\r\n";
+    return t + "</table>";
+}
+
+TEST(FolioviewRenderer, ALongTablePaginatesAndReportsItsRowsAndPage)
+{
+    RendererRun run;
+    ASSERT_TRUE(run.Load(RendererDoc(RendererTable(300))));
+    gRendererBreaks = 0;
+    run.Params.uResolution = 300;
+    run.Params.lpPageBreakProc = CountRendererBreak;
+    ASSERT_TRUE(Folioview_Paginate(run.Handle, &run.Params));
+    const std::uint32_t pages = Folioview_GetPageCount(run.Handle);
+    EXPECT_GT(pages, 3u);
+    EXPECT_EQ(gRendererBreaks, int(pages) - 1);
+
+    int rows = 0, pageNodes = 0;
+    run.Walk(1, [&](std::uint32_t node) {
+        const std::uint32_t type = Folioview_GetNodeType(run.Handle, node);
+        if (type == 13) {
+            ++rows;
+            EXPECT_TRUE(run.Prop(node, "name").startsWith("item"));
+            EXPECT_GT(run.Prop(node, "height").toInt(), 0) << run.Prop(node, "name").constData();
+        } else if (type == 5) {
+            ++pageNodes;
+            const int body = run.Prop(node, "height").toInt() - run.Prop(node, "padding-top").toInt() -
+                             run.Prop(node, "padding-bottom").toInt();
+            EXPECT_EQ(body, 25700);  // 297 - 2 x 20 mm, in hundredths of a millimetre
+        }
+    });
+    EXPECT_EQ(rows, 300);
+    EXPECT_EQ(pageNodes, 1);
+
+    // Rendering calls back at every break, and a stop from the callback ends the run.
+    gRendererBreaks = 0;
+    QImage image(2480, 3508, QImage::Format_RGB32);
+    QPainter painter(&image);
+    run.Params.hCanvas = &painter;
+    ASSERT_TRUE(Folioview_Render(run.Handle, &run.Params));
+    EXPECT_EQ(gRendererBreaks, int(pages) - 1);
+    run.Params.lpPageBreakProc = [](PAGEBREAKPARAMS*) { return false; };
+    EXPECT_FALSE(Folioview_Render(run.Handle, &run.Params));
+}
+
+TEST(FolioviewRenderer, AnAbsoluteBoxLandsWhereItsMillimetresSay)
+{
+    for (const int dpi : {150, 600}) {
+        RendererRun run;
+        ASSERT_TRUE(run.Load(RendererDoc(
+            "<div position=\"absolute\" left=\"30mm\" top=\"40mm\" width=\"50mm\" height=\"20mm\" border=\"0.5mm\"></div>")));
+        QTemporaryDir dir;
+        const QByteArray dirName = dir.path().toUtf8();
+        run.Params.uResolution = std::uint32_t(dpi);
+        run.Params.uPhysicalWidth = std::uint32_t(210 * dpi / 25.4);
+        run.Params.uPhysicalHeight = std::uint32_t(297 * dpi / 25.4);
+        run.Params.bSavePagesToFiles = 1;
+        run.Params.bPageFileFormat = 2;
+        run.Params.lpPageSaveDir = dirName.constData();
+        ASSERT_TRUE(Folioview_Paginate(run.Handle, &run.Params));
+        ASSERT_TRUE(Folioview_Render(run.Handle, &run.Params));
+        ASSERT_EQ(Folioview_GetSavedPagesFileCount(run.Handle), 1u);
+        char file[260] = {};
+        ASSERT_TRUE(Folioview_GetSavedPagesFiles(run.Handle, 0, file, 260));
+        QImageReader::setAllocationLimit(0);
+        const QImage page(QString::fromUtf8(file));
+        ASSERT_FALSE(page.isNull());
+        // The first dark pixel along the box's middle row and column.
+        const int midY = int(50 * dpi / 25.4), midX = int(55 * dpi / 25.4);
+        int left = -1, top = -1;
+        for (int x = 0; x < page.width() && left < 0; ++x)
+            if (qGray(page.pixel(x, midY)) < 128)
+                left = x;
+        for (int y = 0; y < page.height() && top < 0; ++y)
+            if (qGray(page.pixel(midX, y)) < 128)
+                top = y;
+        EXPECT_NEAR(left, 30 * dpi / 25.4, 1.0) << dpi;
+        EXPECT_NEAR(top, 40 * dpi / 25.4, 1.0) << dpi;
+    }
+}
+
+// Renders the markup on the canvas of an A4 PDF file at 300 dpi; the text that pdftotext
+// reads back from it, or the tool's failure.
+bool RenderRendererPdf(const QString& pdf, const QByteArray& markup)
+{
+    QPdfWriter writer(pdf);
+    writer.setResolution(300);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    QPainter painter(&writer);
+    RendererRun run;
+    if (!run.Load(markup))
+        return false;
+    run.Params.hDevice = static_cast<QPaintDevice*>(&writer);
+    run.Params.hCanvas = &painter;
+    return Folioview_Paginate(run.Handle, &run.Params) && Folioview_Render(run.Handle, &run.Params);
+}
+
+QString RendererPdfTool(const QString& tool, const QStringList& args)
+{
+    QProcess process;
+    process.start(tool, args);
+    if (!process.waitForFinished(30000))
+        return QStringLiteral("<%1 did not finish>").arg(tool);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+TEST(FolioviewRenderer, PolishTextOnAPdfCanvasComesBackWithEmbeddedFonts)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("polish.pdf"));
+    ASSERT_TRUE(RenderRendererPdf(pdf, RendererDoc("<p>Zażółć gęślą jaźń ŁĘ</p><p fontbold=\"on\">Pogrubione &lt;i&gt;</p>"
+                                                   "<p fontface=\"Tahoma\">Tahoma</p><p fontface=\"Times New Roman\">Times</p>")));
+    EXPECT_TRUE(RendererPdfTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).contains(QStringLiteral("Zażółć gęślą jaźń ŁĘ")));
+    const QStringList lines = RendererPdfTool(QStringLiteral("pdffonts"), {pdf}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_GT(lines.size(), 2);
+    const QString all = lines.join(QLatin1Char('\n'));
+    EXPECT_TRUE(all.contains(QStringLiteral("LiberationSans"))) << all.toStdString();
+    EXPECT_TRUE(all.contains(QStringLiteral("LiberationSerif"))) << all.toStdString();
+    EXPECT_TRUE(all.contains(QStringLiteral("DejaVuSans"))) << all.toStdString();
+    for (int i = 2; i < lines.size(); ++i)
+        EXPECT_TRUE(lines[i].contains(QStringLiteral(" yes "))) << lines[i].toStdString();  // embedded
+}
+
+TEST(FolioviewRenderer, BadMarkupIsRefusedWithoutACrash)
+{
+    const QByteArray cases[] = {
+        // not well-formed, not a document, declarations, nesting beyond any printout
+        "<document><body><p>Tom & Jerry</p></body></document>",
+        "<document><body><p>unclosed</body></document>",
+        "<other/>",
+        "",
+        "<!DOCTYPE document [<!ENTITY a \"aaaa\">]><document>&a;</document>",
+        "<document><body>" + QByteArray("<div>").repeated(5000) + QByteArray("</div>").repeated(5000) + "</body></document>",
+    };
+    for (const QByteArray& markup : cases) {
+        RendererRun run;
+        EXPECT_FALSE(run.Load(markup)) << markup.constData();
+        EXPECT_FALSE(Folioview_Paginate(run.Handle, &run.Params));
+    }
+    // Unknown elements and values are ignored; a missing picture draws nothing.
+    RendererRun run;
+    ASSERT_TRUE(run.Load(RendererDoc("<blink>x</blink><p textalign=\"sideways\" fontsize=\"huge\">ok</p>"
+                                     "<img src=\"/no/such/picture.png\"/><img src=\"http://example.com/a.png\"/>")));
+    ASSERT_TRUE(Folioview_Paginate(run.Handle, &run.Params));
+    EXPECT_EQ(Folioview_GetPageCount(run.Handle), 1u);
+    char16_t title[256] = {};
+    ASSERT_TRUE(Folioview_GetDocTitle(run.Handle, title, 256));
+    EXPECT_EQ(QString::fromUtf16(title), QStringLiteral("Próba & test"));
+}
+
+TEST(FolioviewRenderer, ABlockTallerThanAPageStandsAloneAndPaginationEnds)
+{
+    RendererRun run;
+    ASSERT_TRUE(run.Load(RendererDoc("<p>before</p><div breakable=\"off\" height=\"400mm\" border=\"1mm\">tall</div>"
+                                     "<table><trow height=\"500mm\"><tcell>row</tcell></trow></table><p>after</p>"
+                                     "<pagebreak/><p>last</p>")));
+    ASSERT_TRUE(Folioview_Paginate(run.Handle, &run.Params));
+    EXPECT_EQ(Folioview_GetPageCount(run.Handle), 5u);
+}
+
+TEST(FolioviewRenderer, PageFieldsAndSpansLayOut)
+{
+    RendererRun run;
+    ASSERT_TRUE(run.Load(RendererDoc(
+        "<div position=\"absolute\" top=\"0mm\" left=\"20mm\" width=\"170mm\" height=\"20mm\"><textfield valign=\"bottom\" "
+        "textalign=\"right\" filltype=\"pagenum\" fillpattern=\"Strona #&#13;&#10;\"></textfield></div>"
+        "<table><trow name=\"a\"><tcell rowspan=\"2\">A&#13;&#10;B&#13;&#10;C&#13;&#10;D</tcell><tcell>1</tcell></trow>"
+        "<trow name=\"b\"><tcell>2</tcell></trow><trow name=\"c\"><tcell colspan=\"2\">3</tcell></trow></table>")));
+    ASSERT_TRUE(Folioview_Paginate(run.Handle, &run.Params));
+    int heights[3] = {};
+    int at = 0;
+    run.Walk(1, [&](std::uint32_t node) {
+        if (Folioview_GetNodeType(run.Handle, node) == 13 && at < 3)
+            heights[at++] = run.Prop(node, "height").toInt();
+    });
+    // The four lines of the spanning cell make the second row taller than the third.
+    EXPECT_GT(heights[0] + heights[1], 3 * heights[2]);
+    QImage image(1240, 1754, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    run.Params.hCanvas = &painter;
+    run.Params.uResolution = 150;
+    EXPECT_TRUE(Folioview_Render(run.Handle, &run.Params));
+}
+
+} // namespace
+
+namespace {
+
+QPainter* gRendererNextCanvas = nullptr;
+bool HandRendererNewCanvas(PAGEBREAKPARAMS* params)
+{
+    params->hCanvas = gRendererNextCanvas;
+    return true;
+}
+
+int RendererRedPixels(const QImage& image, QRect* bounds)
+{
+    int count = 0;
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (qRed(p) > 200 && qGreen(p) < 60 && qBlue(p) < 60) {
+                ++count;
+                box |= QRect(x, y, 1, 1);
+            }
+        }
+    if (bounds)
+        *bounds = box;
+    return count;
+}
+
+TEST(FolioviewRenderer, APictureFitsItsParentKeepingProportionsAndTheCallbackHandsTheNextCanvas)
+{
+    QTemporaryDir dir;
+    const QString picture = dir.filePath(QStringLiteral("red.png"));
+    QImage red(100, 50, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(picture));
+    RendererRun run;
+    ASSERT_TRUE(run.Load(RendererDoc("<p>first page</p><pagebreak/><img scaling=\"quality\" proportions=\"fittoparent\" "
+                                     "align=\"center\" valign=\"middle\" src=\"" + picture.toUtf8() + "\" />")));
+    run.Params.uResolution = 50;
+    ASSERT_TRUE(Folioview_Paginate(run.Handle, &run.Params));
+    ASSERT_EQ(Folioview_GetPageCount(run.Handle), 2u);
+
+    QImage first(414, 585, QImage::Format_RGB32), second(414, 585, QImage::Format_RGB32);
+    first.fill(Qt::white);
+    second.fill(Qt::white);
+    QPainter firstPainter(&first), secondPainter(&second);
+    gRendererNextCanvas = &secondPainter;
+    run.Params.hCanvas = &firstPainter;
+    run.Params.lpPageBreakProc = HandRendererNewCanvas;
+    ASSERT_TRUE(Folioview_Render(run.Handle, &run.Params));
+    firstPainter.end();
+    secondPainter.end();
+    EXPECT_EQ(RendererRedPixels(first, nullptr), 0);
+    QRect box;
+    ASSERT_GT(RendererRedPixels(second, &box), 0);
+    // 170 mm wide at 50 dpi, half as high, in the middle of the 257 mm high body.
+    EXPECT_NEAR(box.width(), 170 * 50 / 25.4, 2);
+    EXPECT_NEAR(box.height(), 85 * 50 / 25.4, 2);
+    EXPECT_NEAR(box.center().y(), (20 + 257 / 2.0) * 50 / 25.4, 2);
+    gRendererNextCanvas = nullptr;
+
+    // One page of the range alone, then nothing after a reset.
+    QImage only(414, 585, QImage::Format_RGB32);
+    only.fill(Qt::white);
+    QPainter onlyPainter(&only);
+    run.Params.hCanvas = &onlyPainter;
+    run.Params.uFirstPage = run.Params.uLastPage = 2;
+    run.Params.lpPageBreakProc = nullptr;
+    Folioview_SetScale(run.Handle, 0.5);
+    ASSERT_TRUE(Folioview_RenderRange(run.Handle, &run.Params));
+    onlyPainter.end();
+    EXPECT_NEAR(RendererRedPixels(only, &box), (170 * 50 / 25.4 / 2) * (85 * 50 / 25.4 / 2), 200);
+    Folioview_Reset(run.Handle);
+    EXPECT_EQ(Folioview_GetPageCount(run.Handle), 0u);
+    EXPECT_FALSE(Folioview_RenderRange(run.Handle, &run.Params));
+}
+
+} // namespace
+
+namespace {
+
+TEST(FolioviewRenderer, FieldsShowPageNumbersAndTheProgramsDateInTheRegionalForm)
+{
+    Platform::SetFixedDateTime(QDateTime(QDate(2019, 3, 7), QTime(14, 5)));
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("fields.pdf"));
+    const bool rendered = RenderRendererPdf(pdf, RendererDoc("<textfield filltype=\"pagenum\" fillpattern=\"Strona # z\"></textfield>"
+                                                             "<textfield filltype=\"pagecount\"></textfield>"
+                                                             "<textfield filltype=\"date\" fillpattern=\"Dnia #\"></textfield>"));
+    Platform::ResetClock();
+    ASSERT_TRUE(rendered);
+    const QString shown = RendererPdfTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    EXPECT_TRUE(shown.contains(QStringLiteral("Strona 1 z"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("Dnia ") + QLocale().toString(QDate(2019, 3, 7), QLocale::ShortFormat)))
+        << shown.toStdString();
+}
+
+} // namespace
