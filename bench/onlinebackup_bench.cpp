@@ -71,16 +71,17 @@ TBenchService& BenchService()
     return service;
 }
 
-void BM_StoreArchive20MB(benchmark::State& state)
+// Runs the exchange once per iteration with its reply queued, the peak memory reset before it.
+template <class F>
+void BenchExchange(benchmark::State& state, const QByteArray& reply, F&& exchange)
 {
     TBenchService& service = BenchService();
-    const QByteArray archive = BenchRandomBytes(BenchArchiveBytes);
     qint64 peak = 0;
     for (auto _ : state) {
-        service.Server.AddReply(BenchReply("OK"));
+        service.Server.AddReply(reply);
         BenchResetPeak();
         const qint64 before = BenchStatusKb("VmRSS:");
-        Onlinebackup::GetOnlineBackup()->StoreArchive(archive, QStringLiteral("1"));
+        exchange();
         peak = std::max(peak, BenchStatusKb("VmHWM:") - before);
         state.PauseTiming();
         service.Server.ClearRequests();
@@ -89,29 +90,23 @@ void BM_StoreArchive20MB(benchmark::State& state)
     state.counters["peak_added_MB"] = double(peak) / 1024.0;
     state.SetBytesProcessed(state.iterations() * BenchArchiveBytes);
 }
+
+void BM_StoreArchive20MB(benchmark::State& state)
+{
+    const QByteArray archive = BenchRandomBytes(BenchArchiveBytes);
+    BenchExchange(state, BenchReply("OK"),
+                  [&] { Onlinebackup::GetOnlineBackup()->StoreArchive(archive, QStringLiteral("1")); });
+}
 BENCHMARK(BM_StoreArchive20MB)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_RetrieveArchive20MB(benchmark::State& state)
 {
-    TBenchService& service = BenchService();
     const QByteArray reply =
         BenchReply("<archive><contents>" + BenchRandomBytes(BenchArchiveBytes).toBase64() + "</contents></archive>");
     Onlinebackup::TRemoteArchive archive;
     archive.FName = QStringLiteral("bench.bck");
     archive.FFileType = 3;  // a user's file: retrieved and decoded, nothing restored
-    qint64 peak = 0;
-    for (auto _ : state) {
-        service.Server.AddReply(reply);
-        BenchResetPeak();
-        const qint64 before = BenchStatusKb("VmRSS:");
-        Onlinebackup::GetOnlineBackup()->RetrieveArchive(&archive);
-        peak = std::max(peak, BenchStatusKb("VmHWM:") - before);
-        state.PauseTiming();
-        service.Server.ClearRequests();
-        state.ResumeTiming();
-    }
-    state.counters["peak_added_MB"] = double(peak) / 1024.0;
-    state.SetBytesProcessed(state.iterations() * BenchArchiveBytes);
+    BenchExchange(state, reply, [&] { Onlinebackup::GetOnlineBackup()->RetrieveArchive(&archive); });
 }
 BENCHMARK(BM_RetrieveArchive20MB)->Unit(benchmark::kMillisecond)->Iterations(5);
 

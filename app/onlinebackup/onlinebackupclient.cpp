@@ -73,13 +73,8 @@ bool ObckDigestMatches(const QList<QByteArray>& lines, const QByteArray& digestL
             joined += "\r\n";
         joined += lines[i];
     }
-    qsizetype begin = 0;
-    qsizetype end = joined.size();
-    while (begin < end && static_cast<unsigned char>(joined[begin]) <= 0x20)
-        ++begin;
-    while (end > begin && static_cast<unsigned char>(joined[end - 1]) <= 0x20)
-        --end;
-    const QByteArray trimmed = QByteArray::fromRawData(joined.constData() + begin, end - begin);
+    // Shares the joined text when there is nothing to trim, which is the usual case.
+    const QByteArray trimmed = TrimControls(joined);
     return MD5HexString(trimmed).toLower() == digestLine.toLower();
 }
 
