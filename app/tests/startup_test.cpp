@@ -172,6 +172,10 @@ protected:
         StartupTest::SetUp();
         TStartupMessageBox sink;
         ASSERT_TRUE(Guiglossa::StartGUIGlossa(sink, Platform::FindResourceModule(QStringLiteral("qm")), nullptr));
+        // The store under the program's signs, as the data half of the start-up leaves it, so
+        // that a test run on its own (ctest runs each alone) can save without loading first.
+        Dbstorage::GetDBStorage()->SetDataSign(MyApp()->VersionSign().toLatin1());
+        Dbstorage::GetDBStorage()->SetArchiveSign(MyApp()->ArchiveVersionSign().toLatin1());
     }
 };
 

@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 #include <openssl/ssl.h>
 
+#include <csignal>
 #include <exception>
 #include <mutex>
 
@@ -24,7 +25,13 @@ struct THttpsExchange {
 void HttpsGlobalInit()
 {
     static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    std::call_once(once, [] {
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        // A peer that closes the connection while TLS still writes must end the exchange with
+        // an error, not end the program: libcurl leaves the signal alone with CURLOPT_NOSIGNAL,
+        // which a program with worker threads needs.
+        std::signal(SIGPIPE, SIG_IGN);
+    });
 }
 
 size_t HttpsWriteReply(char* data, size_t size, size_t count, void* user)

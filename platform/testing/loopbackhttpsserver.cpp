@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <csignal>
 #include <deque>
 #include <mutex>
 #include <stdexcept>
@@ -256,6 +257,8 @@ TLoopbackHttpsServer::TLoopbackHttpsServer(TServerCertificate certificate) : FIm
     LoopbackCheck(SSL_CTX_use_certificate(d.Context, serverCert.get()) == 1, "server certificate");
     LoopbackCheck(SSL_CTX_use_PrivateKey(d.Context, serverKey.get()) == 1, "server key");
 
+    // A client that drops the connection mid-handshake must not end the test program.
+    std::signal(SIGPIPE, SIG_IGN);
     LoopbackCheck(pipe(d.StopPipe) == 0, "stop pipe");
     d.ListenFd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     LoopbackCheck(d.ListenFd >= 0, "socket");
