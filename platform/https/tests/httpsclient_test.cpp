@@ -115,3 +115,17 @@ TEST(HttpsClient, RefusesRepliesAboveTheLimit)
     options.MaxReplyBytes = 4096;
     EXPECT_THROW(Https::Post(server.Url(), "text/plain", "x", options), Https::EHttpError);
 }
+
+TEST(HttpsClient, GetsAFileWithTheSameChecks)
+{
+    TLoopbackHttpsServer server;
+    server.AddReply("rates");
+    EXPECT_EQ(Https::Get(server.Url("/kursy/a001z240102.xml"), HttpsTestOptions(server)), QByteArray("rates"));
+    EXPECT_EQ(server.Requests().first().Method, "GET");
+    EXPECT_EQ(server.Requests().first().Path, "/kursy/a001z240102.xml");
+
+    Https::THttpsOptions missingCA = HttpsTestOptions(server);
+    missingCA.CAFile = QStringLiteral("/nonexistent/ca.pem");
+    server.AddReply("rates");
+    EXPECT_THROW(Https::Get(server.Url(), missingCA), Https::EHttpError);
+}
