@@ -179,6 +179,11 @@ bool MakeAutoBackup(bool quiet)
 {
     if (!Settings()->DoAutobackup())
         return true;
+    return WriteAutoBackup(quiet);
+}
+
+bool WriteAutoBackup(bool quiet)
+{
     try {
         Platform::CreatePrivateFolder(AutoBackupFolder());
         WriteStore(AutoBackupFileName(), Settings()->CompressAutobackup());

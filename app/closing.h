@@ -23,6 +23,9 @@ bool LoadSettings();
 // packed when the settings say so; off in the settings answers true at once. True when
 // written, or when the user chose to go on after a failure (never after a quiet failure).
 bool MakeAutoBackup(bool quiet);
+// The same autobackup whatever the settings say: written before anything replaces the books
+// as a whole (a restore from an online archive).
+bool WriteAutoBackup(bool quiet);
 // Opens the help file with the desktop's viewer, or says why it cannot.
 void OpenHelpFile(const QString& path);
 

@@ -1,12 +1,14 @@
 #include "app/startup.h"
 
 #include "app/closing.h"
+#include "app/onlinebackup/onlinebackup.h"
 #include "app/startupmessagebox.h"
 #include "datacore/corruptedstorage.h"
 #include "datacore/dataobjectfactory.h"
 #include "foundation/billvaultlib.h"
 #include "foundation/glossastartup.h"
 #include "foundation/guiglossa.h"
+#include "foundation/meminifile.h"
 #include "foundation/windows/messageboxes.h"
 #include "foundation/myapplication.h"
 #include "foundation/mysettings.h"
@@ -32,6 +34,7 @@
 #include "storage/localdataserverlink.h"
 #include "storage/multistorage.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -271,4 +274,43 @@ void InitApplication(bool full)
     if (full)
         SetSplashLabel("LoadingDatabase");
     LoadDatabase();
+    ConfigureOnlineBackup();
+}
+
+QString OnlineBackupConfigFileName()
+{
+    return QDir(Platform::DataRoot()).filePath(QStringLiteral("onlinebackup.ini"));
+}
+
+void ConfigureOnlineBackup()
+{
+    // The service, the account and any further trusted CA come from the configuration: the
+    // program knows no service of its own, and the password is never stored (the service
+    // asks for it through the password window).
+    QString host, login, caFile;
+    try {
+        const TMemIniFile ini(OnlineBackupConfigFileName());
+        const QString section = QStringLiteral("ONLINEBACKUP");
+        host = ini.ReadString(section, QStringLiteral("Host"), QString()).trimmed();
+        login = ini.ReadString(section, QStringLiteral("Login"), QString()).trimmed();
+        caFile = ini.ReadString(section, QStringLiteral("CAFile"), QString()).trimmed();
+    } catch (const Exception&) {
+        // An unreadable file configures nothing; the service says so when it is first used.
+    }
+    Onlinebackup::TOnlineBackup* backup = Onlinebackup::GetOnlineBackup();
+    // Only a plain host (with an optional port) is taken, so that the address is always an
+    // https one with the service's path.
+    const bool plainHost = !host.isEmpty() && !host.contains(u'/') && !host.contains(u'@') && !host.contains(u'?')
+        && !host.contains(u'#') && !host.contains(u' ');
+    backup->FServerAddress = plainHost
+        ? QByteArrayLiteral("https://") + host.toUtf8() + QByteArrayLiteral("/programs/onlinebackup/server.php")
+        : QByteArray();
+    backup->FApplicationCode = MyApp()->VersionSign().toLatin1();
+    backup->FLanguage = 0;
+    backup->FLogin = login;
+    backup->FCAFile = caFile;
+    // A restore replaces the books as a whole: the current ones are written aside first and
+    // the restored ones reach the data file at once.
+    backup->FBackUpCurrentStore = [] { return WriteAutoBackup(true); };
+    backup->FSaveRestoredStore = [] { return SaveDatabase(true); };
 }

@@ -44,6 +44,12 @@ void LoadOutsideLibraries(std::span<const TOutsideLibrary> libraries);
 // ending the program, so nothing is ever saved over the only copy of the books.
 void LoadDatabase();
 
+// The online-backup object's service address, application code, language and login, from the
+// data root's "onlinebackup.ini" (section ONLINEBACKUP: Host, Login, CAFile); no host
+// configured leaves the address empty. Also wires the backup and the save around a restore.
+void ConfigureOnlineBackup();
+QString OnlineBackupConfigFileName();
+
 // How a start-up that cannot go on ends: the process exits with the code. Tests install
 // their own.
 void SetFatalEndHandler(std::function<void(int exitCode)> handler);

@@ -1,12 +1,14 @@
 // qm's start-up and closing in a data folder, runtime folder and program folder of the
 // test's own, with the real glossa, the Polish texts and the outside libraries.
 #include "app/closing.h"
+#include "app/onlinebackup/onlinebackup.h"
 #include "app/runwindows.h"
 #include "app/startup.h"
 
 #include "app/startupmessagebox.h"
 #include "foundation/windows/aboutwnd.h"
 #include "foundation/glossastartup.h"
+#include "foundation/myapplication.h"
 #include "foundation/mysettings.h"
 #include "foundation/windows/openurl.h"
 #include "platform/os/resources.h"
@@ -502,3 +504,34 @@ TEST_F(StartedTest, TheHelpFileIsOpenedOrItsAbsenceToldPlainly)
 }
 
 } // namespace
+
+TEST_F(StartedTest, TheOnlineBackupTakesItsServiceAndLoginFromTheConfiguration)
+{
+    Onlinebackup::TOnlineBackup* backup = Onlinebackup::GetOnlineBackup();
+    InitApplication(false);
+    EXPECT_TRUE(backup->FServerAddress.isEmpty());  // no built-in service
+    EXPECT_EQ(backup->FLanguage, 0);
+    EXPECT_EQ(backup->FApplicationCode, MyApp()->VersionSign().toLatin1());
+
+    Write(OnlineBackupConfigFileName(),
+          "[ONLINEBACKUP]\r\nHost=127.0.0.1:8443\r\nLogin=jan.kowalski\r\nCAFile=/etc/qm/ca.pem\r\n");
+    InitApplication(false);
+    EXPECT_EQ(backup->FServerAddress, "https://127.0.0.1:8443/programs/onlinebackup/server.php");
+    EXPECT_EQ(backup->FLogin, QStringLiteral("jan.kowalski"));
+    EXPECT_EQ(backup->FCAFile, QStringLiteral("/etc/qm/ca.pem"));
+
+    Write(OnlineBackupConfigFileName(), "[ONLINEBACKUP]\r\nHost=http://evil.example/x\r\n");
+    ConfigureOnlineBackup();
+    EXPECT_TRUE(backup->FServerAddress.isEmpty());
+}
+
+TEST_F(StartedTest, ARestoreWritesAnAutobackupEvenWhenAutobackupsAreOff)
+{
+    InitApplication(false);
+    Settings()->SetDoAutobackup(false);
+    PutCustomer();
+    ASSERT_TRUE(Onlinebackup::GetOnlineBackup()->FBackUpCurrentStore());
+    EXPECT_TRUE(QFileInfo::exists(AutoBackupFileName()));
+    ASSERT_TRUE(Onlinebackup::GetOnlineBackup()->FSaveRestoredStore());
+    EXPECT_TRUE(QFileInfo::exists(DataFileName()));
+}

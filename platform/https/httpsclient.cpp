@@ -1,0 +1,182 @@
+#include "platform/https/httpsclient.h"
+
+#include <curl/curl.h>
+#include <openssl/ssl.h>
+
+#include <csignal>
+#include <exception>
+#include <mutex>
+
+namespace Https {
+
+EHttpError::~EHttpError() = default;
+
+namespace {
+
+struct THttpsExchange {
+    const THttpsOptions* Options = nullptr;
+    QByteArray Reply;
+    bool TooLarge = false;
+    std::exception_ptr HandlerFailure;
+    curl_off_t LastUp = -1;
+    curl_off_t LastDown = -1;
+};
+
+void HttpsGlobalInit()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        // A peer that closes the connection while TLS still writes must end the exchange with
+        // an error, not end the program: libcurl leaves the signal alone with CURLOPT_NOSIGNAL,
+        // which a program with worker threads needs.
+        std::signal(SIGPIPE, SIG_IGN);
+    });
+}
+
+size_t HttpsWriteReply(char* data, size_t size, size_t count, void* user)
+{
+    auto* exchange = static_cast<THttpsExchange*>(user);
+    const size_t bytes = size * count;
+    if (exchange->Reply.size() + qsizetype(bytes) > exchange->Options->MaxReplyBytes) {
+        exchange->TooLarge = true;
+        return 0;  // anything short of `bytes` ends the transfer
+    }
+    exchange->Reply.append(data, qsizetype(bytes));
+    return bytes;
+}
+
+int HttpsProgress(void* user, curl_off_t, curl_off_t downNow, curl_off_t, curl_off_t upNow)
+{
+    auto* exchange = static_cast<THttpsExchange*>(user);
+    const auto& handler = exchange->Options->OnProgress;
+    if (!handler)
+        return 0;
+    // The handler may raise; an exception must not cross libcurl, so it is kept and raised
+    // again once the transfer has been aborted.
+    try {
+        if (upNow != exchange->LastUp && downNow == 0) {
+            exchange->LastUp = upNow;
+            handler(TWorkMode::Write, std::int64_t(upNow));
+        }
+        if (downNow != exchange->LastDown && downNow > 0) {
+            exchange->LastDown = downNow;
+            handler(TWorkMode::Read, std::int64_t(downNow));
+        }
+    } catch (...) {
+        exchange->HandlerFailure = std::current_exception();
+        return 1;
+    }
+    return 0;
+}
+
+// Adds the configured CA file to the trust store that libcurl already filled from the
+// system's store, so both are trusted.
+CURLcode HttpsAddCAFile(CURL*, void* sslContext, void* user)
+{
+    const auto* caFile = static_cast<const QByteArray*>(user);
+    auto* context = static_cast<SSL_CTX*>(sslContext);
+    if (SSL_CTX_load_verify_locations(context, caFile->constData(), nullptr) != 1)
+        return CURLE_SSL_CACERT_BADFILE;
+    return CURLE_OK;
+}
+
+QString HttpsMessage(CURLcode code, const char* detail)
+{
+    const QString text = QString::fromUtf8(detail && *detail ? detail : curl_easy_strerror(code));
+    return text.trimmed();
+}
+
+QByteArray HttpsExchange(const QString& url, const QByteArray* contentType, const QByteArray* body,
+                         const THttpsOptions& options)
+{
+    if (!url.startsWith(QStringLiteral("https://"), Qt::CaseInsensitive))
+        throw EHttpError(QStringLiteral("Not an https address: %1").arg(url));
+    HttpsGlobalInit();
+    CURL* curl = curl_easy_init();
+    if (!curl)
+        throw EHttpError(QStringLiteral("Cannot start an HTTPS exchange"));
+    struct TCurlFree {
+        CURL* Handle;
+        curl_slist* Headers = nullptr;
+        ~TCurlFree()
+        {
+            curl_slist_free_all(Headers);
+            curl_easy_cleanup(Handle);
+        }
+    } guard{curl};
+
+    THttpsExchange exchange;
+    exchange.Options = &options;
+    char errorBuffer[CURL_ERROR_SIZE] = {};
+    const QByteArray urlBytes = url.toUtf8();
+    const QByteArray caFile = options.CAFile.toUtf8();
+
+    curl_easy_setopt(curl, CURLOPT_URL, urlBytes.constData());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "https");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
+    curl_easy_setopt(curl, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2));
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!caFile.isEmpty()) {
+        curl_easy_setopt(curl, CURLOPT_SSL_CTX_FUNCTION, HttpsAddCAFile);
+        curl_easy_setopt(curl, CURLOPT_SSL_CTX_DATA, &caFile);
+    }
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, long(options.ConnectTimeoutSeconds));
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, long(options.StallTimeoutSeconds));
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(options.MaxReplyBytes));
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, HttpsWriteReply);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &exchange);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, HttpsProgress);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &exchange);
+    if (body) {
+        curl_easy_setopt(curl, CURLOPT_POST, 1L);
+        // The body stays ours for the whole call: no copy of a large archive.
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(body->size()));
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body->constData());
+        guard.Headers = curl_slist_append(guard.Headers, ("Content-Type: " + *contentType).constData());
+        // No "Expect: 100-continue" pause before a large body.
+        guard.Headers = curl_slist_append(guard.Headers, "Expect:");
+        curl_easy_setopt(curl, CURLOPT_HTTPHEADER, guard.Headers);
+    }
+
+    const CURLcode code = curl_easy_perform(curl);
+    if (exchange.HandlerFailure) {
+        try {
+            std::rethrow_exception(exchange.HandlerFailure);
+        } catch (const Exception& e) {
+            throw EHttpError(e.Message());
+        } catch (const std::exception& e) {
+            throw EHttpError(QString::fromUtf8(e.what()));
+        }
+    }
+    if (exchange.TooLarge || code == CURLE_FILESIZE_EXCEEDED)
+        throw EHttpError(QStringLiteral("The reply is larger than %1 bytes").arg(options.MaxReplyBytes));
+    if (code != CURLE_OK)
+        throw EHttpError(HttpsMessage(code, errorBuffer));
+    long status = 0;
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    if (status < 200 || status > 299)
+        throw EHttpError(QStringLiteral("HTTP status %1").arg(status));
+    return std::move(exchange.Reply);
+}
+
+} // namespace
+
+QByteArray Post(const QString& url, const QByteArray& contentType, const QByteArray& body,
+                const THttpsOptions& options)
+{
+    return HttpsExchange(url, &contentType, &body, options);
+}
+
+QByteArray Get(const QString& url, const THttpsOptions& options)
+{
+    return HttpsExchange(url, nullptr, nullptr, options);
+}
+
+} // namespace Https

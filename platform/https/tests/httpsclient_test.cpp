@@ -1,0 +1,131 @@
+#include "platform/https/httpsclient.h"
+#include "platform/testing/loopbackhttpsserver.h"
+
+#include <gtest/gtest.h>
+
+using QmTesting::TLoopbackHttpsServer;
+using QmTesting::TServerCertificate;
+
+namespace {
+
+Https::THttpsOptions HttpsTestOptions(const TLoopbackHttpsServer& server)
+{
+    Https::THttpsOptions options;
+    options.CAFile = server.CAFile();
+    options.ConnectTimeoutSeconds = 5;
+    options.StallTimeoutSeconds = 2;
+    return options;
+}
+
+} // namespace
+
+TEST(HttpsClient, PostsTheFormBodyAndReturnsTheReply)
+{
+    TLoopbackHttpsServer server;
+    server.AddReply("reply body");
+    const QByteArray body = "a=1&b=%26";
+    EXPECT_EQ(Https::Post(server.Url("/x/server.php"), "application/x-www-form-urlencoded", body, HttpsTestOptions(server)),
+              QByteArray("reply body"));
+    const auto requests = server.Requests();
+    ASSERT_EQ(requests.size(), 1);
+    EXPECT_EQ(requests[0].Method, "POST");
+    EXPECT_EQ(requests[0].Path, "/x/server.php");
+    EXPECT_EQ(requests[0].Body, body);
+    EXPECT_EQ(requests[0].Header("content-type"), "application/x-www-form-urlencoded");
+}
+
+TEST(HttpsClient, RefusesCertificatesItCannotVerify)
+{
+    struct TCase {
+        const char* Name;
+        TServerCertificate Certificate;
+        bool GiveTestCA;
+    };
+    const TCase cases[] = {
+        {"test CA not configured", TServerCertificate::Trusted, false},
+        {"issued by another CA", TServerCertificate::OtherCA, true},
+        {"issued for another host", TServerCertificate::OtherHost, true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TLoopbackHttpsServer server(c.Certificate);
+        server.AddReply("secret");
+        Https::THttpsOptions options = HttpsTestOptions(server);
+        if (!c.GiveTestCA)
+            options.CAFile.clear();
+        EXPECT_THROW(Https::Post(server.Url(), "text/plain", "x", options), Https::EHttpError);
+        EXPECT_TRUE(server.Requests().isEmpty());
+    }
+}
+
+TEST(HttpsClient, ReportsHttpFailuresAndPlainHttpAddresses)
+{
+    TLoopbackHttpsServer server;
+    server.AddReply("nope", 404);
+    try {
+        Https::Post(server.Url(), "text/plain", "x", HttpsTestOptions(server));
+        FAIL() << "no error";
+    } catch (const Https::EHttpError& e) {
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("404"))) << e.what();
+    }
+    EXPECT_THROW(Https::Post(QStringLiteral("http://127.0.0.1:%1/").arg(server.Port()), "text/plain", "x",
+                             HttpsTestOptions(server)),
+                 Https::EHttpError);
+}
+
+TEST(HttpsClient, EndsAnExchangeWithoutDataAfterTheStallTime)
+{
+    TLoopbackHttpsServer server;
+    server.SetNeverAnswer(true);
+    EXPECT_THROW(Https::Post(server.Url(), "text/plain", "x", HttpsTestOptions(server)), Https::EHttpError);
+    EXPECT_EQ(server.Requests().size(), 1);
+}
+
+TEST(HttpsClient, ProgressHandlerSeesBothDirectionsAndMayAbort)
+{
+    TLoopbackHttpsServer server;
+    const QByteArray big(300000, 'r');
+    server.AddReply(big);
+    server.AddReply(big);
+    Https::THttpsOptions options = HttpsTestOptions(server);
+    std::int64_t sent = 0;
+    std::int64_t received = 0;
+    options.OnProgress = [&](Https::TWorkMode mode, std::int64_t done) {
+        (mode == Https::TWorkMode::Write ? sent : received) = done;
+    };
+    const QByteArray body(200000, 'b');
+    EXPECT_EQ(Https::Post(server.Url(), "text/plain", body, options).size(), big.size());
+    EXPECT_EQ(sent, body.size());
+    EXPECT_EQ(received, big.size());
+
+    options.OnProgress = [](Https::TWorkMode, std::int64_t) { throw Exception(QStringLiteral("Przerwano.")); };
+    try {
+        Https::Post(server.Url(), "text/plain", body, options);
+        FAIL() << "no error";
+    } catch (const Https::EHttpError& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Przerwano."));
+    }
+}
+
+TEST(HttpsClient, RefusesRepliesAboveTheLimit)
+{
+    TLoopbackHttpsServer server;
+    server.AddReply(QByteArray(5000, 'z'));
+    Https::THttpsOptions options = HttpsTestOptions(server);
+    options.MaxReplyBytes = 4096;
+    EXPECT_THROW(Https::Post(server.Url(), "text/plain", "x", options), Https::EHttpError);
+}
+
+TEST(HttpsClient, GetsAFileWithTheSameChecks)
+{
+    TLoopbackHttpsServer server;
+    server.AddReply("rates");
+    EXPECT_EQ(Https::Get(server.Url("/kursy/a001z240102.xml"), HttpsTestOptions(server)), QByteArray("rates"));
+    EXPECT_EQ(server.Requests().first().Method, "GET");
+    EXPECT_EQ(server.Requests().first().Path, "/kursy/a001z240102.xml");
+
+    Https::THttpsOptions missingCA = HttpsTestOptions(server);
+    missingCA.CAFile = QStringLiteral("/nonexistent/ca.pem");
+    server.AddReply("rates");
+    EXPECT_THROW(Https::Get(server.Url(), missingCA), Https::EHttpError);
+}

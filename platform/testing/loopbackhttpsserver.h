@@ -1,0 +1,59 @@
+#pragma once
+// An HTTPS server on 127.0.0.1 for tests of network code: an ephemeral port, a throwaway CA
+// and server certificate made in-process, every request recorded byte for byte, replies
+// given by the test in order. Nothing here ever leaves the loopback interface.
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+namespace QmTesting {
+
+struct TRecordedRequest {
+    QByteArray Raw;      // the request as it arrived: request line, headers and body
+    QByteArray Method;
+    QByteArray Path;
+    QByteArray Headers;  // the header lines, CR LF separated, without the request line
+    QByteArray Body;
+    // The value of a header by case-insensitive name; empty when absent.
+    QByteArray Header(const QByteArray& name) const;
+};
+
+struct TScriptedReply {
+    QByteArray Body;
+    int Status = 200;
+};
+
+enum class TServerCertificate {
+    Trusted,    // issued by CAFile()'s CA for 127.0.0.1
+    OtherHost,  // issued by CAFile()'s CA, but for the host name "other.invalid"
+    OtherCA,    // for 127.0.0.1, issued by a CA the test does not hand out
+};
+
+class TLoopbackHttpsServer {
+public:
+    explicit TLoopbackHttpsServer(TServerCertificate certificate = TServerCertificate::Trusted);
+    ~TLoopbackHttpsServer();
+    TLoopbackHttpsServer(const TLoopbackHttpsServer&) = delete;
+    TLoopbackHttpsServer& operator=(const TLoopbackHttpsServer&) = delete;
+
+    quint16 Port() const;
+    // "https://127.0.0.1:<port>" + path.
+    QString Url(const QString& path = QStringLiteral("/")) const;
+    // The PEM file of the throwaway CA (removed with the server).
+    QString CAFile() const;
+
+    // Replies are used in the order given; once they run out every request gets status 500.
+    void AddReply(const QByteArray& body, int status = 200);
+    // The server reads each request and then never answers (until it is destroyed).
+    void SetNeverAnswer(bool value);
+    QList<TRecordedRequest> Requests() const;
+    void ClearRequests();
+
+private:
+    struct TImpl;
+    std::unique_ptr<TImpl> FImpl;
+};
+
+} // namespace QmTesting
