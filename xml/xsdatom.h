@@ -1,4 +1,6 @@
 #pragma once
+#include "xml/xsdcells.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -17,6 +19,9 @@ public:
     virtual ~TXsdAtom();
     TXsdAtom(const TXsdAtom&) = delete;
     TXsdAtom& operator=(const TXsdAtom&) = delete;
+    // A large file holds millions of these: they live in cells of the tree storage.
+    static void* operator new(std::size_t size) { return Xsd::AllocateCell(size); }
+    static void operator delete(void* cell, std::size_t size) noexcept { Xsd::FreeCell(cell, size); }
 
     virtual void AddChild(TXsdAtom* node);
     virtual int IndexOfChild(const TXsdAtom* node) const;
