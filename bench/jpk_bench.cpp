@@ -41,12 +41,14 @@ void JpkBenchFactory()
     TDataObjectFactory::MakeCurrent(factory);
 }
 
-// FNV-1a of the file bytes: lets two builds of the runtime be checked for the same output.
+// FNV-1a of the file bytes after the header (which holds the moment of writing): lets two
+// builds of the runtime be checked for the same output.
 quint32 JpkBenchChecksum(const QByteArray& bytes)
 {
     quint32 hash = 2166136261u;
-    for (char c : bytes)
-        hash = (hash ^ quint8(c)) * 16777619u;
+    const qsizetype from = qMax<qsizetype>(0, bytes.indexOf("</Naglowek>"));
+    for (qsizetype i = from; i < bytes.size(); ++i)
+        hash = (hash ^ quint8(bytes[i])) * 16777619u;
     return hash;
 }
 

@@ -15,34 +15,73 @@ TXsdElement::~TXsdElement()
     FChildGroups.clear();
 }
 
+namespace {
+
+// The line being made: one buffer kept for the thread, so that a line costs one allocation
+// (its own) however many parts it has. A line is finished before the children are written.
+std::string& XsdElementLine()
+{
+    thread_local std::string line;
+    line.clear();
+    return line;
+}
+
+QByteArray XsdElementLineBytes(const std::string& line)
+{
+    return QByteArray(line.data(), qsizetype(line.size()));
+}
+
+} // namespace
+
 QByteArray TXsdElement::StartTag() const
 {
-    QByteArray tag = '<' + FName.toUtf8();
+    std::string& tag = XsdElementLine();
+    AppendStartTag(tag);
+    return XsdElementLineBytes(tag);
+}
+
+void TXsdElement::AppendStartTag(std::string& line) const
+{
+    line += '<';
+    Xsd::AppendUtf8(line, FName);
     // Every listed attribute brings its space, also one that is left out.
-    for (const TXsdAttribute* attribute : FAttributes)
-        tag += ' ' + attribute->GetXmlText();
-    return tag + '>';
+    for (const TXsdAttribute* attribute : FAttributes) {
+        line += ' ';
+        const QByteArray text = attribute->GetXmlText();
+        line.append(text.constData(), size_t(text.size()));
+    }
+    line += '>';
 }
 
 void TXsdElement::WriteXml(QList<QByteArray>& lines) const
 {
     if (FAbsent && FMinOccurs == 0)
         return;
-    const QByteArray start = StartTag();
-    const QByteArray end = "</" + FName.toUtf8() + '>';
-    if (GetElementChildCount() > 0) {
-        lines.append(start);
+    bool hasElements = false;
+    for (int i = 0; i < GetChildCount() && !hasElements; ++i)
+        hasElements = GetChild(i)->IsElement();
+    std::string& line = XsdElementLine();
+    AppendStartTag(line);
+    if (hasElements) {
+        lines.append(XsdElementLineBytes(line));
         for (int i = 0; i < GetChildCount(); ++i) {
             const TXsdAtom* child = GetChild(i);
             if (child->IsElement())
                 child->WriteXml(lines);
         }
-        lines.append(end);
-    } else if (FSimpleValue) {
-        lines.append(start + Xsd::XmlValueUtf8(FSimpleValue->GetText()) + end);
-    } else {
-        lines.append(start + end);
+        std::string& end = XsdElementLine();
+        end += "</";
+        Xsd::AppendUtf8(end, FName);
+        end += '>';
+        lines.append(XsdElementLineBytes(end));
+        return;
     }
+    if (FSimpleValue)
+        Xsd::AppendXmlValueUtf8(line, FSimpleValue->GetText());
+    line += "</";
+    Xsd::AppendUtf8(line, FName);
+    line += '>';
+    lines.append(XsdElementLineBytes(line));
 }
 
 void TXsdElement::AddChildGroup(const TXsdElementGroup& group)

@@ -1,6 +1,8 @@
 #pragma once
 #include "xml/xsdatom.h"
 
+#include <string>
+
 class TXsdAttribute;
 class TXsdElement;
 
@@ -28,6 +30,7 @@ public:
 
 protected:
     QByteArray StartTag() const;
+    void AppendStartTag(std::string& line) const;
 
 private:
     QList<TXsdAttribute*> FAttributes;       // views: the attributes are children

@@ -389,35 +389,80 @@ QString DateTimeToDisplayStr(double value)
     return text;
 }
 
-QByteArray XmlValueUtf8(const QString& text)
+namespace {
+
+void AppendCodePoint(std::string& out, char32_t c)
 {
-    QString escaped;
-    escaped.reserve(text.size());
+    if (c < 0x80) {
+        out += char(c);
+    } else if (c < 0x800) {
+        out += char(0xC0 | (c >> 6));
+        out += char(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += char(0xE0 | (c >> 12));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    } else {
+        out += char(0xF0 | (c >> 18));
+        out += char(0x80 | ((c >> 12) & 0x3F));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    }
+}
+
+} // namespace
+
+void AppendUtf8(std::string& out, QStringView text)
+{
+    bool ascii = true;
+    for (QChar c : text)
+        if (c.unicode() >= 0x80) {
+            ascii = false;
+            break;
+        }
+    if (ascii) {
+        for (QChar c : text)
+            out += char(c.unicode());
+        return;
+    }
+    const QByteArray bytes = text.toUtf8();
+    out.append(bytes.constData(), size_t(bytes.size()));
+}
+
+void AppendXmlValueUtf8(std::string& out, QStringView text)
+{
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
         switch (c.unicode()) {
-        case u'&': escaped += QStringLiteral("&amp;"); break;
-        case u'<': escaped += QStringLiteral("&lt;"); break;
-        case u'>': escaped += QStringLiteral("&gt;"); break;
-        case u'"': escaped += QStringLiteral("&quot;"); break;
-        case u'\'': escaped += QStringLiteral("&apos;"); break;
+        case u'&': out += "&amp;"; break;
+        case u'<': out += "&lt;"; break;
+        case u'>': out += "&gt;"; break;
+        case u'"': out += "&quot;"; break;
+        case u'\'': out += "&apos;"; break;
         // A raw line break would split the one-construct line and be normalised away by
         // readers; a reference keeps the character and the line.
-        case u'\r': escaped += QStringLiteral("&#13;"); break;
-        case u'\n': escaped += QStringLiteral("&#10;"); break;
-        case u'\t': escaped += QStringLiteral("&#9;"); break;
+        case u'\r': out += "&#13;"; break;
+        case u'\n': out += "&#10;"; break;
+        case u'\t': out += "&#9;"; break;
         default:
             if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-                escaped += c;
-                escaped += text[++i];
+                AppendCodePoint(out, QChar::surrogateToUcs4(c, text[i + 1]));
+                ++i;
             } else if (c.unicode() < 0x20 || c.isSurrogate() || c.unicode() == 0xFFFE || c.unicode() == 0xFFFF) {
                 // Characters XML 1.0 cannot carry at all, not even as references.
             } else {
-                escaped += c;
+                AppendCodePoint(out, c.unicode());
             }
         }
     }
-    return escaped.toUtf8();
+}
+
+QByteArray XmlValueUtf8(const QString& text)
+{
+    std::string out;
+    out.reserve(size_t(text.size()));
+    AppendXmlValueUtf8(out, text);
+    return QByteArray(out.data(), qsizetype(out.size()));
 }
 
 QByteArray XmlFileBytes(const QList<QByteArray>& lines)
