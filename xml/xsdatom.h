@@ -38,7 +38,6 @@ public:
     TXsdAtom* FParent;
     TXsdStructure* FStructure;
     TXsdValue* FSimpleValue = nullptr; // owned; none when the type code gives no value
-    bool FAbsent = false;
 
 protected:
     // Takes a node out of the children without destroying it.
@@ -47,4 +46,8 @@ protected:
 
 private:
     QList<TXsdAtom*> FChildren;
+
+public:
+    // Last, so that the small fields of derived nodes share its word.
+    bool FAbsent = false;
 };

@@ -11,8 +11,7 @@ TXsdElement::TXsdElement(TXsdAtom* parent, const QString& name, int typeCode, TX
 
 TXsdElement::~TXsdElement()
 {
-    FAttributes.clear();
-    FChildGroups.clear();
+    FViews.reset();
 }
 
 namespace {
@@ -45,7 +44,7 @@ void TXsdElement::AppendStartTag(std::string& line) const
     line += '<';
     Xsd::AppendUtf8(line, FName);
     // Every listed attribute brings its space, also one that is left out.
-    for (const TXsdAttribute* attribute : FAttributes) {
+    for (const TXsdAttribute* attribute : FViews ? FViews->Attributes : QList<TXsdAttribute*>()) {
         line += ' ';
         const QByteArray text = attribute->GetXmlText();
         line.append(text.constData(), size_t(text.size()));
@@ -86,17 +85,17 @@ void TXsdElement::WriteXml(QList<QByteArray>& lines) const
 
 void TXsdElement::AddChildGroup(const TXsdElementGroup& group)
 {
-    FChildGroups.append(group);
+    Views().ChildGroups.append(group);
 }
 
 int TXsdElement::GetAttributeCount() const
 {
-    return int(FAttributes.size());
+    return FViews ? int(FViews->Attributes.size()) : 0;
 }
 
 TXsdAttribute* TXsdElement::GetAttribute(int index) const
 {
-    return index >= 0 && index < FAttributes.size() ? FAttributes[index] : nullptr;
+    return index >= 0 && index < GetAttributeCount() ? FViews->Attributes[index] : nullptr;
 }
 
 TXsdAttribute* TXsdElement::AddAttribute(const QString& name, int typeCode)
@@ -104,14 +103,16 @@ TXsdAttribute* TXsdElement::AddAttribute(const QString& name, int typeCode)
     if (TXsdAttribute* found = FindAttribute(name))
         return found;
     auto* attribute = new TXsdAttribute(this, name, typeCode, FStructure);
-    FAttributes.append(attribute);
+    Views().Attributes.append(attribute);
     return attribute;
 }
 
 TXsdAttribute* TXsdElement::FindAttribute(const QString& name) const
 {
+    if (!FViews)
+        return nullptr;
     const QString lower = name.toLower();
-    for (TXsdAttribute* attribute : FAttributes)
+    for (TXsdAttribute* attribute : std::as_const(FViews->Attributes))
         if (attribute->FName.toLower() == lower)
             return attribute;
     return nullptr;
@@ -119,5 +120,12 @@ TXsdAttribute* TXsdElement::FindAttribute(const QString& name) const
 
 int TXsdElement::IndexOfAttribute(const TXsdAttribute* attribute) const
 {
-    return int(FAttributes.indexOf(const_cast<TXsdAttribute*>(attribute)));
+    return FViews ? int(FViews->Attributes.indexOf(const_cast<TXsdAttribute*>(attribute))) : -1;
+}
+
+TXsdElement::TXsdElementViews& TXsdElement::Views()
+{
+    if (!FViews)
+        FViews = std::make_unique<TXsdElementViews>();
+    return *FViews;
 }

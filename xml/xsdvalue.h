@@ -63,15 +63,16 @@ public:
     TXsdAtom* Owner() const { return FOwner; }
 
     // Facets: the generated types set them in their constructors.
+    // In an order that leaves no gaps: a large file holds millions of values.
     TXsdAtom* FOwner;
+    QString FPattern;
+    Xsd::TMultiVar FValue;
+    std::vector<std::unique_ptr<TXsdEnumeratedItem>> FEnumeration;
     int FMinLength = 0;
     int FMaxLength = -1;
-    QString FPattern;
     bool FAutoCorrect = true;
-    Xsd::TMultiVar FValue;
     bool FFixed = false;
     quint8 FWhiteSpace = 0; // 0 preserve, 1 replace, 2 collapse; recorded, read by no check
-    std::vector<std::unique_ptr<TXsdEnumeratedItem>> FEnumeration;
 
 private:
     bool Report(const QString& text);

@@ -29,7 +29,7 @@ const char* const kJpkBytesNames[] = {
     "",
     "   ",
     "Żółć \xF0\x9F\x98\x80 znak spoza BMP",
-    "znak\x01steruj\x1F\xC4\x85cy",
+    "znak\x01steruj\x1F\xC4" "\\y", // a broken sequence as well
     "Bardzo długa nazwa kontrahenta, która przekracza dwieście pięćdziesiąt sześć znaków "
     "dozwolonych przez schemat dla pola znakowego, więc zostanie przycięta przez mechanizm "
     "autokorekty wartości zanim trafi do pliku kontrolnego; dopisujemy jeszcze trochę tekstu, "
