@@ -41,6 +41,17 @@ void JpkBenchFactory()
     TDataObjectFactory::MakeCurrent(factory);
 }
 
+// FNV-1a of the file bytes after the header (which holds the moment of writing): lets two
+// builds of the runtime be checked for the same output.
+quint32 JpkBenchChecksum(const QByteArray& bytes)
+{
+    quint32 hash = 2166136261u;
+    const qsizetype from = qMax<qsizetype>(0, bytes.indexOf("</Naglowek>"));
+    for (qsizetype i = from; i < bytes.size(); ++i)
+        hash = (hash ^ quint8(bytes[i])) * 16777619u;
+    return hash;
+}
+
 double JpkBenchPeakMegabytes()
 {
     rusage usage{};
@@ -67,6 +78,7 @@ template <class Structure, class Fill>
 void JpkBenchRun(benchmark::State& state, Fill fill)
 {
     qint64 bytes = 0;
+    quint32 checksum = 0;
     double buildMs = 0, writeMs = 0, freeMs = 0;
     for (auto _ : state) {
         QElapsedTimer phase;
@@ -83,6 +95,7 @@ void JpkBenchRun(benchmark::State& state, Fill fill)
         bytes = file.size();
         benchmark::DoNotOptimize(file.data());
         writeMs += phase.nsecsElapsed() / 1e6;
+        checksum = JpkBenchChecksum(file);
         phase.restart();
         lines.clear();
         jpk.reset();
@@ -92,6 +105,7 @@ void JpkBenchRun(benchmark::State& state, Fill fill)
     state.counters["write_ms"] = writeMs / double(state.iterations());
     state.counters["free_ms"] = freeMs / double(state.iterations());
     state.counters["file_MB"] = double(bytes) / 1e6;
+    state.counters["file_fnv1a"] = double(checksum);
     state.counters["peak_MB"] = JpkBenchPeakMegabytes();
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include "xml/xsdcells.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -17,6 +19,9 @@ public:
     virtual ~TXsdAtom();
     TXsdAtom(const TXsdAtom&) = delete;
     TXsdAtom& operator=(const TXsdAtom&) = delete;
+    // A large file holds millions of these: they live in cells of the tree storage.
+    static void* operator new(std::size_t size) { return Xsd::AllocateCell(size); }
+    static void operator delete(void* cell, std::size_t size) noexcept { Xsd::FreeCell(cell, size); }
 
     virtual void AddChild(TXsdAtom* node);
     virtual int IndexOfChild(const TXsdAtom* node) const;
@@ -33,7 +38,6 @@ public:
     TXsdAtom* FParent;
     TXsdStructure* FStructure;
     TXsdValue* FSimpleValue = nullptr; // owned; none when the type code gives no value
-    bool FAbsent = false;
 
 protected:
     // Takes a node out of the children without destroying it.
@@ -42,4 +46,8 @@ protected:
 
 private:
     QList<TXsdAtom*> FChildren;
+
+public:
+    // Last, so that the small fields of derived nodes share its word.
+    bool FAbsent = false;
 };

@@ -11,53 +11,91 @@ TXsdElement::TXsdElement(TXsdAtom* parent, const QString& name, int typeCode, TX
 
 TXsdElement::~TXsdElement()
 {
-    FAttributes.clear();
-    FChildGroups.clear();
+    FViews.reset();
 }
+
+namespace {
+
+// The line being made: one buffer kept for the thread, so that a line costs one allocation
+// (its own) however many parts it has. A line is finished before the children are written.
+std::string& XsdElementLine()
+{
+    thread_local std::string line;
+    line.clear();
+    return line;
+}
+
+QByteArray XsdElementLineBytes(const std::string& line)
+{
+    return QByteArray(line.data(), qsizetype(line.size()));
+}
+
+} // namespace
 
 QByteArray TXsdElement::StartTag() const
 {
-    QByteArray tag = '<' + FName.toUtf8();
+    std::string& tag = XsdElementLine();
+    AppendStartTag(tag);
+    return XsdElementLineBytes(tag);
+}
+
+void TXsdElement::AppendStartTag(std::string& line) const
+{
+    line += '<';
+    Xsd::AppendUtf8(line, FName);
     // Every listed attribute brings its space, also one that is left out.
-    for (const TXsdAttribute* attribute : FAttributes)
-        tag += ' ' + attribute->GetXmlText();
-    return tag + '>';
+    for (const TXsdAttribute* attribute : FViews ? FViews->Attributes : QList<TXsdAttribute*>()) {
+        line += ' ';
+        const QByteArray text = attribute->GetXmlText();
+        line.append(text.constData(), size_t(text.size()));
+    }
+    line += '>';
 }
 
 void TXsdElement::WriteXml(QList<QByteArray>& lines) const
 {
     if (FAbsent && FMinOccurs == 0)
         return;
-    const QByteArray start = StartTag();
-    const QByteArray end = "</" + FName.toUtf8() + '>';
-    if (GetElementChildCount() > 0) {
-        lines.append(start);
+    bool hasElements = false;
+    for (int i = 0; i < GetChildCount() && !hasElements; ++i)
+        hasElements = GetChild(i)->IsElement();
+    std::string& line = XsdElementLine();
+    AppendStartTag(line);
+    if (hasElements) {
+        lines.append(XsdElementLineBytes(line));
         for (int i = 0; i < GetChildCount(); ++i) {
             const TXsdAtom* child = GetChild(i);
             if (child->IsElement())
                 child->WriteXml(lines);
         }
-        lines.append(end);
-    } else if (FSimpleValue) {
-        lines.append(start + Xsd::XmlValueUtf8(FSimpleValue->GetText()) + end);
-    } else {
-        lines.append(start + end);
+        std::string& end = XsdElementLine();
+        end += "</";
+        Xsd::AppendUtf8(end, FName);
+        end += '>';
+        lines.append(XsdElementLineBytes(end));
+        return;
     }
+    if (FSimpleValue)
+        Xsd::AppendXmlValueUtf8(line, FSimpleValue->GetText());
+    line += "</";
+    Xsd::AppendUtf8(line, FName);
+    line += '>';
+    lines.append(XsdElementLineBytes(line));
 }
 
 void TXsdElement::AddChildGroup(const TXsdElementGroup& group)
 {
-    FChildGroups.append(group);
+    Views().ChildGroups.append(group);
 }
 
 int TXsdElement::GetAttributeCount() const
 {
-    return int(FAttributes.size());
+    return FViews ? int(FViews->Attributes.size()) : 0;
 }
 
 TXsdAttribute* TXsdElement::GetAttribute(int index) const
 {
-    return index >= 0 && index < FAttributes.size() ? FAttributes[index] : nullptr;
+    return index >= 0 && index < GetAttributeCount() ? FViews->Attributes[index] : nullptr;
 }
 
 TXsdAttribute* TXsdElement::AddAttribute(const QString& name, int typeCode)
@@ -65,14 +103,16 @@ TXsdAttribute* TXsdElement::AddAttribute(const QString& name, int typeCode)
     if (TXsdAttribute* found = FindAttribute(name))
         return found;
     auto* attribute = new TXsdAttribute(this, name, typeCode, FStructure);
-    FAttributes.append(attribute);
+    Views().Attributes.append(attribute);
     return attribute;
 }
 
 TXsdAttribute* TXsdElement::FindAttribute(const QString& name) const
 {
+    if (!FViews)
+        return nullptr;
     const QString lower = name.toLower();
-    for (TXsdAttribute* attribute : FAttributes)
+    for (TXsdAttribute* attribute : std::as_const(FViews->Attributes))
         if (attribute->FName.toLower() == lower)
             return attribute;
     return nullptr;
@@ -80,5 +120,12 @@ TXsdAttribute* TXsdElement::FindAttribute(const QString& name) const
 
 int TXsdElement::IndexOfAttribute(const TXsdAttribute* attribute) const
 {
-    return int(FAttributes.indexOf(const_cast<TXsdAttribute*>(attribute)));
+    return FViews ? int(FViews->Attributes.indexOf(const_cast<TXsdAttribute*>(attribute))) : -1;
+}
+
+TXsdElement::TXsdElementViews& TXsdElement::Views()
+{
+    if (!FViews)
+        FViews = std::make_unique<TXsdElementViews>();
+    return *FViews;
 }

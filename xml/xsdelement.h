@@ -1,6 +1,9 @@
 #pragma once
 #include "xml/xsdatom.h"
 
+#include <memory>
+#include <string>
+
 class TXsdAttribute;
 class TXsdElement;
 
@@ -28,8 +31,15 @@ public:
 
 protected:
     QByteArray StartTag() const;
+    void AppendStartTag(std::string& line) const;
 
 private:
-    QList<TXsdAttribute*> FAttributes;       // views: the attributes are children
-    QList<TXsdElementGroup> FChildGroups;     // views
+    // Views, made with the first attribute or group: most elements of a large file have
+    // neither, and each of millions of elements would carry two empty lists.
+    struct TXsdElementViews {
+        QList<TXsdAttribute*> Attributes; // the attributes are children
+        QList<TXsdElementGroup> ChildGroups;
+    };
+    TXsdElementViews& Views();
+    std::unique_ptr<TXsdElementViews> FViews;
 };

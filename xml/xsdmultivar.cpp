@@ -61,9 +61,58 @@ double TextDateTime(const QString& text)
 
 } // namespace
 
-TMultiVar::TMultiVar(const char* value) : FKind(vkString)
+TMultiVar::TMultiVar(const char* value)
+    : FKind(vkString), FText(value ? Platform::AnsiToString(QByteArray(value)) : QString())
 {
-    FText = value ? Platform::AnsiToString(QByteArray(value)) : QString();
+}
+
+void TMultiVar::CopyPayload(const TMultiVar& other)
+{
+    switch (FKind) {
+    case vkString: new (&FText) QString(other.FText); break;
+    case vkFloat:
+    case vkDateTime: std::memcpy(FFloat, other.FFloat, sizeof FFloat); break;
+    case vkBool: FBool = other.FBool; break;
+    default: FInt = other.FInt; break;
+    }
+}
+
+void TMultiVar::MovePayload(TMultiVar& other) noexcept
+{
+    if (FKind == vkString)
+        new (&FText) QString(std::move(other.FText));
+    else
+        CopyPayload(other);
+}
+
+TMultiVar& TMultiVar::operator=(const TMultiVar& other)
+{
+    if (this == &other)
+        return *this;
+    if (FKind == vkString && other.FKind == vkString) {
+        FText = other.FText;
+        return *this;
+    }
+    this->~TMultiVar();
+    FKind = other.FKind;
+    FInt = 0;
+    CopyPayload(other);
+    return *this;
+}
+
+TMultiVar& TMultiVar::operator=(TMultiVar&& other) noexcept
+{
+    if (this == &other)
+        return *this;
+    if (FKind == vkString && other.FKind == vkString) {
+        FText = std::move(other.FText);
+        return *this;
+    }
+    this->~TMultiVar();
+    FKind = other.FKind;
+    FInt = 0;
+    MovePayload(other);
+    return *this;
 }
 
 TMultiVar TMultiVar::FromInt64(qint64 value)
@@ -94,7 +143,7 @@ TMultiVar TMultiVar::FromDateTime(double value)
 {
     TMultiVar v;
     v.FKind = vkDateTime;
-    v.FFloat = value;
+    v.SetFloat(value);
     return v;
 }
 
@@ -112,11 +161,11 @@ QString TMultiVar::GetString() const
     case vkEmpty: return QString();
     case vkInt64: return QString::number(FInt);
     case vkUInt64: return QString::number(quint64(FInt));
-    case vkFloat: return RegionalNumber(FloatToDBStr(FFloat, -1));
+    case vkFloat: return RegionalNumber(FloatToDBStr(Float(), -1));
     case vkString: return FText;
     case vkBool: return FBool ? QStringLiteral("true") : QStringLiteral("false");
     case vkCurrency: return RegionalNumber(FloatToDBStr(FInt / 10000.0L, 4));
-    case vkDateTime: return DateTimeToDisplayStr(double(FFloat));
+    case vkDateTime: return DateTimeToDisplayStr(double(Float()));
     }
     return QString();
 }
@@ -127,7 +176,7 @@ long double TMultiVar::GetFloat() const
     case vkInt64: return FInt;
     case vkUInt64: return quint64(FInt);
     case vkFloat:
-    case vkDateTime: return FFloat;
+    case vkDateTime: return Float();
     case vkString: return TextFloat(FText);
     case vkBool: return FBool ? 1 : 0;
     case vkCurrency: return FInt / 10000.0L;
@@ -141,7 +190,7 @@ qint64 TMultiVar::GetInt64() const
     case vkInt64:
     case vkUInt64: return FInt;
     case vkFloat:
-    case vkDateTime: return SaturatedInt64(FFloat);
+    case vkDateTime: return SaturatedInt64(Float());
     case vkString: return TextInt64(FText);
     case vkBool: return FBool ? 1 : 0;
     case vkCurrency: return SaturatedInt64(FInt / 10000.0L);
@@ -183,11 +232,11 @@ bool TMultiVar::operator==(const TMultiVar& other) const
     switch (FKind) {
     case vkInt64:
     case vkUInt64: return FInt == other.GetInt64();
-    case vkFloat: return FFloat == other.GetFloat();
+    case vkFloat: return Float() == other.GetFloat();
     case vkString: return FText == other.GetString();
     case vkBool: return FBool == other.GetBool();
     case vkCurrency: return FInt == other.GetCurrencyRaw();
-    case vkDateTime: return double(FFloat) == other.GetDateTime();
+    case vkDateTime: return double(Float()) == other.GetDateTime();
     default: return false;
     }
 }
@@ -199,9 +248,9 @@ bool TMultiVar::operator<(const TMultiVar& other) const
     switch (FKind) {
     case vkInt64: return FInt < other.GetInt64();
     case vkUInt64: return quint64(FInt) < quint64(other.GetInt64());
-    case vkFloat: return FFloat < other.GetFloat();
+    case vkFloat: return Float() < other.GetFloat();
     case vkCurrency: return FInt < other.GetCurrencyRaw();
-    case vkDateTime: return double(FFloat) < other.GetDateTime();
+    case vkDateTime: return double(Float()) < other.GetDateTime();
     default: return false;
     }
 }
@@ -213,9 +262,9 @@ bool TMultiVar::operator>(const TMultiVar& other) const
     switch (FKind) {
     case vkInt64: return FInt > other.GetInt64();
     case vkUInt64: return quint64(FInt) > quint64(other.GetInt64());
-    case vkFloat: return FFloat > other.GetFloat();
+    case vkFloat: return Float() > other.GetFloat();
     case vkCurrency: return FInt > other.GetCurrencyRaw();
-    case vkDateTime: return double(FFloat) > other.GetDateTime();
+    case vkDateTime: return double(Float()) > other.GetDateTime();
     default: return false;
     }
 }

@@ -2,6 +2,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <cstring>
+
 namespace Xsd {
 
 // The tagged value the simple values hold. It mirrors the foundation's TMultiVar (same kinds,
@@ -20,10 +22,10 @@ public:
         vkDateTime = 7, // day count, 0 = 1899-12-30
     };
 
-    TMultiVar() = default;
+    TMultiVar() : FInt(0) {}
     TMultiVar(int value) : FKind(vkInt64), FInt(value) {}
-    TMultiVar(double value) : FKind(vkFloat), FFloat(value) {}
-    TMultiVar(long double value) : FKind(vkFloat), FFloat(value) {}
+    TMultiVar(double value) : FKind(vkFloat) { SetFloat(value); }
+    TMultiVar(long double value) : FKind(vkFloat) { SetFloat(value); }
     TMultiVar(const QString& value) : FKind(vkString), FText(value) {}
     // An 8-bit text in the system code page; digits stay digits, a leading zero stays.
     TMultiVar(const char* value);
@@ -38,8 +40,15 @@ public:
     TMultiVar& operator=(double value) { return *this = TMultiVar(value); }
     TMultiVar& operator=(const QString& value) { return *this = TMultiVar(value); }
     TMultiVar& operator=(bool value) { return *this = FromBool(value); }
-    TMultiVar(const TMultiVar&) = default;
-    TMultiVar& operator=(const TMultiVar&) = default;
+    TMultiVar(const TMultiVar& other) : FKind(other.FKind), FInt(0) { CopyPayload(other); }
+    TMultiVar(TMultiVar&& other) noexcept : FKind(other.FKind), FInt(0) { MovePayload(other); }
+    TMultiVar& operator=(const TMultiVar& other);
+    TMultiVar& operator=(TMultiVar&& other) noexcept;
+    ~TMultiVar()
+    {
+        if (FKind == vkString)
+            FText.~QString();
+    }
 
     void Clear() { *this = TMultiVar(); }
     TKind Kind() const { return FKind; }
@@ -60,11 +69,27 @@ public:
     bool operator>(const TMultiVar& other) const;
 
 private:
+    // The payload of a new value; the kind is already set and the payload is a zero integer.
+    void CopyPayload(const TMultiVar& other);
+    void MovePayload(TMultiVar& other) noexcept;
+    long double Float() const
+    {
+        long double value;
+        std::memcpy(&value, FFloat, sizeof value);
+        return value;
+    }
+    void SetFloat(long double value) { std::memcpy(FFloat, &value, sizeof value); }
+
+    // Every simple value of a tree holds one or more of these, and a large file has millions
+    // of values: the kinds share their storage, and the floating value is kept as bytes so that
+    // its alignment does not double the size.
     TKind FKind = vkEmpty;
-    qint64 FInt = 0; // signed, unsigned (bit pattern) and Currency
-    long double FFloat = 0; // float and date-time
-    bool FBool = false;
-    QString FText;
+    union {
+        qint64 FInt; // signed, unsigned (bit pattern) and Currency
+        unsigned char FFloat[sizeof(long double)]; // float and date-time
+        bool FBool;
+        QString FText; // alive only while the kind is vkString
+    };
 };
 
 } // namespace Xsd

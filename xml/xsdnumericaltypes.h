@@ -10,11 +10,11 @@ public:
     // Moves a value beyond a bound onto it (with auto-correct) or reports it.
     virtual void CheckRange(Xsd::TMultiVar& value);
 
-    quint8 FBounds = 0; // 0 none, 1 lower only, 2 upper only, 3 both
     Xsd::TMultiVar FMinValue;
     Xsd::TMultiVar FMaxValue;
     int FTotalDigits = -1;
     int FFractionDigits = -1;
+    quint8 FBounds = 0; // 0 none, 1 lower only, 2 upper only, 3 both
 };
 
 class TXsdDecimal : public TXsdNumericalBase {

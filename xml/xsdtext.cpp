@@ -122,6 +122,61 @@ int DaysInMonth(int year, int month)
 
 constexpr qint64 KDayZeroJulian = 2415019; // QDate(1899, 12, 30).toJulianDay()
 
+// Amounts and most decimals of a file have at most four decimals. For them the decimal digits
+// are known without printing the number: a value that is the long double nearest to n / 10^4,
+// with n of at most 17 digits, prints with 17 significant digits as exactly the digits of n
+// (the long double is closer to n / 10^4 than half a unit of the 17th digit). Rounding and
+// writing such a value on the integer n gives the same digits as the general path, which
+// prints the number and rounds its text, at a fraction of the cost.
+constexpr int KExactDecimals = 4;
+constexpr qint64 KPowersOfTen[] = {1, 10, 100, 1000, 10000};
+constexpr long double KExactLimit = 1e13L; // n below 10^17
+
+// n when the value is the long double nearest to n / 10^4 and n has at most 17 digits.
+bool ExactTenThousandths(long double value, qint64& scaled)
+{
+    if (!(std::fabs(value) < KExactLimit))
+        return false; // also NaN
+    const qint64 candidate = std::llround(value * 10000.0L);
+    if (static_cast<long double>(candidate) / 10000.0L != value)
+        return false;
+    scaled = candidate;
+    return true;
+}
+
+// Ten-thousandths rounded half away from zero to `decimals` places, as an integer of them.
+qint64 RoundTenThousandths(qint64 scaled, int decimals)
+{
+    const qint64 divisor = KPowersOfTen[KExactDecimals - decimals];
+    const qint64 magnitude = scaled < 0 ? -scaled : scaled;
+    qint64 rounded = magnitude / divisor;
+    if ((magnitude % divisor) * 2 >= divisor && divisor > 1)
+        ++rounded;
+    return scaled < 0 ? -rounded : rounded;
+}
+
+// The integer as a number with `decimals` places; no sign on zero, as the general path writes.
+QString ScaledText(qint64 scaled, int decimals)
+{
+    char buffer[32];
+    char* end = buffer + sizeof buffer;
+    char* at = end;
+    quint64 magnitude = scaled < 0 ? quint64(0) - quint64(scaled) : quint64(scaled);
+    for (int i = 0; i < decimals; ++i) {
+        *--at = char('0' + magnitude % 10);
+        magnitude /= 10;
+    }
+    if (decimals > 0)
+        *--at = '.';
+    do {
+        *--at = char('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude);
+    if (scaled < 0)
+        *--at = '-';
+    return QString::fromLatin1(at, end - at);
+}
+
 } // namespace
 
 QString TrimXmlSpace(const QString& text)
@@ -165,6 +220,9 @@ QString ReplaceLineBreaks(const QString& text, const QString& replacement)
 
 QString FloatToDBStr(long double value, int decimals, int significant)
 {
+    qint64 scaled = 0;
+    if (decimals >= 0 && decimals <= KExactDecimals && ExactTenThousandths(value, scaled))
+        return ScaledText(RoundTenThousandths(scaled, decimals), decimals);
     if (decimals < 0) {
         TDigits d = DigitsOf(value, significant);
         std::string integer, fraction;
@@ -202,6 +260,9 @@ QString FloatToDBStr(long double value, int decimals, int significant)
 
 long double RoundToDecimals(long double value, int decimals)
 {
+    qint64 scaled = 0;
+    if (decimals >= 0 && decimals <= KExactDecimals && ExactTenThousandths(value, scaled))
+        return static_cast<long double>(RoundTenThousandths(scaled, decimals)) / KPowersOfTen[decimals];
     const QByteArray text = FloatToDBStr(value, decimals).toLatin1();
     long double result = 0;
     std::from_chars(text.constData(), text.constData() + text.size(), result);
@@ -328,35 +389,80 @@ QString DateTimeToDisplayStr(double value)
     return text;
 }
 
-QByteArray XmlValueUtf8(const QString& text)
+namespace {
+
+void AppendCodePoint(std::string& out, char32_t c)
 {
-    QString escaped;
-    escaped.reserve(text.size());
+    if (c < 0x80) {
+        out += char(c);
+    } else if (c < 0x800) {
+        out += char(0xC0 | (c >> 6));
+        out += char(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += char(0xE0 | (c >> 12));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    } else {
+        out += char(0xF0 | (c >> 18));
+        out += char(0x80 | ((c >> 12) & 0x3F));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    }
+}
+
+} // namespace
+
+void AppendUtf8(std::string& out, QStringView text)
+{
+    bool ascii = true;
+    for (QChar c : text)
+        if (c.unicode() >= 0x80) {
+            ascii = false;
+            break;
+        }
+    if (ascii) {
+        for (QChar c : text)
+            out += char(c.unicode());
+        return;
+    }
+    const QByteArray bytes = text.toUtf8();
+    out.append(bytes.constData(), size_t(bytes.size()));
+}
+
+void AppendXmlValueUtf8(std::string& out, QStringView text)
+{
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
         switch (c.unicode()) {
-        case u'&': escaped += QStringLiteral("&amp;"); break;
-        case u'<': escaped += QStringLiteral("&lt;"); break;
-        case u'>': escaped += QStringLiteral("&gt;"); break;
-        case u'"': escaped += QStringLiteral("&quot;"); break;
-        case u'\'': escaped += QStringLiteral("&apos;"); break;
+        case u'&': out += "&amp;"; break;
+        case u'<': out += "&lt;"; break;
+        case u'>': out += "&gt;"; break;
+        case u'"': out += "&quot;"; break;
+        case u'\'': out += "&apos;"; break;
         // A raw line break would split the one-construct line and be normalised away by
         // readers; a reference keeps the character and the line.
-        case u'\r': escaped += QStringLiteral("&#13;"); break;
-        case u'\n': escaped += QStringLiteral("&#10;"); break;
-        case u'\t': escaped += QStringLiteral("&#9;"); break;
+        case u'\r': out += "&#13;"; break;
+        case u'\n': out += "&#10;"; break;
+        case u'\t': out += "&#9;"; break;
         default:
             if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-                escaped += c;
-                escaped += text[++i];
+                AppendCodePoint(out, QChar::surrogateToUcs4(c, text[i + 1]));
+                ++i;
             } else if (c.unicode() < 0x20 || c.isSurrogate() || c.unicode() == 0xFFFE || c.unicode() == 0xFFFF) {
                 // Characters XML 1.0 cannot carry at all, not even as references.
             } else {
-                escaped += c;
+                AppendCodePoint(out, c.unicode());
             }
         }
     }
-    return escaped.toUtf8();
+}
+
+QByteArray XmlValueUtf8(const QString& text)
+{
+    std::string out;
+    out.reserve(size_t(text.size()));
+    AppendXmlValueUtf8(out, text);
+    return QByteArray(out.data(), qsizetype(out.size()));
 }
 
 QByteArray XmlFileBytes(const QList<QByteArray>& lines)

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <string>
+
 // Text, number and date forms of the binding runtime. They follow the lexical rules of XML
 // Schema, which the statutory files are checked against, and are kept here until the
 // foundation's text and date functions take their place.
@@ -53,6 +55,10 @@ QString DateTimeToDisplayStr(double value);
 // A value's text as it goes into a line of XML: markup characters as entity references, line
 // breaks and tabs as character references, characters XML cannot carry dropped, in UTF-8.
 QByteArray XmlValueUtf8(const QString& text);
+// The same bytes appended to `out`.
+void AppendXmlValueUtf8(std::string& out, QStringView text);
+// The text in UTF-8 appended to `out`, as QString::toUtf8 gives it.
+void AppendUtf8(std::string& out, QStringView text);
 
 // The bytes of an XML file made of written lines: UTF-8 without a byte-order mark, every line
 // followed by CR LF, the last one too.

@@ -1,4 +1,5 @@
 #pragma once
+#include "xml/xsdcells.h"
 #include "xml/xsdmultivar.h"
 
 #include <QString>
@@ -33,6 +34,9 @@ public:
     virtual ~TXsdValue();
     TXsdValue(const TXsdValue&) = delete;
     TXsdValue& operator=(const TXsdValue&) = delete;
+    // A large file holds millions of these: they live in cells of the tree storage.
+    static void* operator new(std::size_t size) { return Xsd::AllocateCell(size); }
+    static void operator delete(void* cell, std::size_t size) noexcept { Xsd::FreeCell(cell, size); }
 
     virtual void CheckLength(QString& text);
     virtual void CheckWhiteSpace(QString& text);
@@ -59,15 +63,16 @@ public:
     TXsdAtom* Owner() const { return FOwner; }
 
     // Facets: the generated types set them in their constructors.
+    // In an order that leaves no gaps: a large file holds millions of values.
     TXsdAtom* FOwner;
+    QString FPattern;
+    Xsd::TMultiVar FValue;
+    std::vector<std::unique_ptr<TXsdEnumeratedItem>> FEnumeration;
     int FMinLength = 0;
     int FMaxLength = -1;
-    QString FPattern;
     bool FAutoCorrect = true;
-    Xsd::TMultiVar FValue;
     bool FFixed = false;
     quint8 FWhiteSpace = 0; // 0 preserve, 1 replace, 2 collapse; recorded, read by no check
-    std::vector<std::unique_ptr<TXsdEnumeratedItem>> FEnumeration;
 
 private:
     bool Report(const QString& text);

@@ -11,11 +11,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
+#include <charconv>
 #include <cmath>
+#include <vector>
 
 using Xsd::TMultiVar;
 
 namespace {
+
+const quint64 KXsdTextRandomLimits[] = {1000, 100000000, 100000000000000ull, 1000000000000000000ull};
 
 enum class Outcome { Stored, Invalid, OutOfRange };
 
@@ -311,6 +317,69 @@ TEST(XsdText, RoundingWorksOnDecimalDigits)
     EXPECT_EQ(Xsd::FloatToDBStr(99.995L, 2), QStringLiteral("100.00"));
     EXPECT_EQ(Xsd::FloatToDBStr(1234567.0L, 0), QStringLiteral("1234567"));
     EXPECT_EQ(Xsd::RoundToDecimals(2.675L, 2), 2.68L);
+}
+
+// The shortest text rounded half away from zero on its digits: what the writer must give.
+QString XsdTextRoundedShortest(long double value, int decimals)
+{
+    QString text = Xsd::FloatToDBStr(value, -1, 17);
+    const bool negative = text.startsWith(u'-');
+    if (negative)
+        text.remove(0, 1);
+    if (!text.contains(u'.'))
+        text += u'.';
+    text += QString(decimals + 1, u'0');
+    const qsizetype point = text.indexOf(u'.');
+    QString digits = text.left(point) + text.mid(point + 1, decimals);
+    if (text[point + 1 + decimals] >= u'5') {
+        qsizetype i = digits.size() - 1;
+        while (i >= 0 && digits[i] == u'9')
+            digits[i--] = u'0';
+        if (i < 0)
+            digits.prepend(u'1');
+        else
+            digits[i] = QChar(digits[i].unicode() + 1);
+    }
+    while (digits.size() > decimals + 1 && digits.startsWith(u'0'))
+        digits.remove(0, 1);
+    QString result = decimals ? digits.left(digits.size() - decimals) + u'.' + digits.right(decimals) : digits;
+    const bool zero = !result.contains(QRegularExpression(QStringLiteral("[1-9]")));
+    return negative && !zero ? u'-' + result : result;
+}
+
+// Amounts of up to four decimals are rounded and written on their integer digits; the result
+// must be the one the general path gives, around every half, at the digit limit and beyond it.
+TEST(XsdText, AmountsOfFourDecimalsRoundAsTheGeneralPath)
+{
+    std::vector<long double> values;
+    const qint64 raws[] = {0, 1, 4, 5, 49, 50, 51, 99, 149, 150, 4999, 5000, 5001, 9999, 12345, 99995, 994999,
+                           999950, 1000000, 123456789, 9999999999995, 99999999999999995, 99999999999999999,
+                           100000000000000000, 123456789012345678};
+    for (qint64 raw : raws) {
+        values.push_back(raw / 10000.0L);
+        values.push_back(-raw / 10000.0L);
+    }
+    quint64 seed = 88172645463325252ull;
+    for (int i = 0; i < 4000; ++i) {
+        seed ^= seed << 13;
+        seed ^= seed >> 7;
+        seed ^= seed << 17;
+        const qint64 raw = qint64(seed % KXsdTextRandomLimits[i % 4]) * (i % 3 == 0 ? -1 : 1);
+        values.push_back(raw / 10000.0L);
+    }
+    // Not of four decimals: the general path alone.
+    values.push_back(0.1L / 3);
+    values.push_back(2.675);
+    values.push_back(1e20L);
+    for (long double value : values)
+        for (int decimals = 0; decimals <= 4; ++decimals) {
+            const QString written = Xsd::FloatToDBStr(value, decimals);
+            ASSERT_EQ(written, XsdTextRoundedShortest(value, decimals)) << double(value) << " " << decimals;
+            long double read = 0;
+            const QByteArray bytes = written.toLatin1();
+            std::from_chars(bytes.constData(), bytes.constData() + bytes.size(), read);
+            ASSERT_EQ(Xsd::RoundToDecimals(value, decimals), read) << double(value) << " " << decimals;
+        }
 }
 
 } // namespace
