@@ -7,6 +7,8 @@
 #include "foundation/numbers.h"
 #include "foundation/strutils.h"
 #include "foundation/waitcursor.h"
+#include "gui/lists/filters/listfilter.h"
+#include "gui/lists/filters/listfilterbaseframe.h"
 #include "gui/lists/listsearch.h"
 #include "gui/lists/listsearchframe.h"
 #include "platform/os/regionalsettings.h"
@@ -159,6 +161,16 @@ TSelectResultFrame::~TSelectResultFrame()
     List->OnSelectionChange = nullptr;
     List->OnCustomDraw = nullptr;
     SumCells.Clear();
+    // A header filter goes with its window; every other window belongs to its list window,
+    // which may already have freed it.
+    while (Filters.Count() > 0) {
+        TListFilter* filter = Filters[Filters.Count() - 1];
+        Filters.ExtractAt(Filters.Count() - 1);
+        if (IsHeaderFilter(filter))
+            FreeFilter(filter);
+        else
+            delete filter;
+    }
     if (SearchFrame)
         SearchFrame->Search = nullptr;
     delete Search;
@@ -176,9 +188,32 @@ bool TSelectResultFrame::IsShownColumn(int column) const
     return !(column == IdColumn && !ShowIdColumn);
 }
 
-bool TSelectResultFrame::RowPassesFilters(TSelectRecord*)
+bool TSelectResultFrame::RowPassesFilters(TSelectRecord* row)
 {
-    return true;
+    // Group 0: every filter must pass; group 1: at least one of its filters; group 2:
+    // exactly one. A group without an active filter asks nothing.
+    bool anyOf = false;
+    bool anyOfPassed = false;
+    bool exactlyOne = false;
+    int exactlyOnePassed = 0;
+    for (TListFilter* filter : FActiveFilters) {
+        const bool passes = filter->Matches(row);
+        switch (filter->Group) {
+        case 1:
+            anyOf = true;
+            anyOfPassed = anyOfPassed || passes;
+            break;
+        case 2:
+            exactlyOne = true;
+            exactlyOnePassed += passes;
+            break;
+        default:
+            if (!passes)
+                return false;
+            break;
+        }
+    }
+    return (!anyOf || anyOfPassed) && (!exactlyOne || exactlyOnePassed == 1);
 }
 
 void TSelectResultFrame::InvalidateItems()
@@ -197,6 +232,8 @@ void TSelectResultFrame::LoadResult()
     if (!result)
         return;
     PrepareDisplayTexts();
+    SyncHeaderFilters();
+    RefreshFilters();
     if (SearchAttached && SearchFrame) {
         TColsRange excluded(HiddenColumns);
         SearchFrame->LoadColumns(result, excluded);
@@ -235,6 +272,7 @@ void TSelectResultFrame::LoadResult()
     SortRows();
     RenumberRows();
     List->EndUpdate();
+    PositionHeaderFilterButtons();
     CreateSumPanel();
     UpdateSums();
     if (SearchFrame)
@@ -286,7 +324,15 @@ void TSelectResultFrame::CreateColumns()
             const int column = int(result->GetColumnSymbol(c));
             if (!IsShownColumn(column))
                 continue;
-            List->AddColumn(result->GetColumnAlias(c), column);
+            QString caption = result->GetColumnAlias(c);
+            // Spaces in front keep the header's filter button off the caption.
+            if (HasHeaderFilter(column)) {
+                int spaces = HeaderFilterButtonWidth() / std::max(1, List->fontMetrics().horizontalAdvance(u' '));
+                if (List->logicalDpiX() > 100)
+                    --spaces;
+                caption = QString(std::max(0, spaces), u' ') + caption;
+            }
+            List->AddColumn(caption, column);
             ColumnNumbers.push_back(column);
             FFieldIndexes.push_back(int(c));
         }
@@ -463,6 +509,11 @@ void TSelectResultFrame::BuildVisibleRows()
     const unsigned count = result->GetRecordCount();
     Rows.reserve(count);
     FRowSlots.reserve(count);
+    // Nothing switches a filter on or off while the rows are rebuilt: asked once.
+    FActiveFilters.clear();
+    for (unsigned f = 0; f < Filters.Count(); ++f)
+        if (Filters[f]->Window && Filters[f]->Window->IsActive())
+            FActiveFilters.push_back(Filters[f]);
     for (unsigned r = 0; r < count; ++r) {
         TSelectRecord* row = result->GetRecord(r);
         if (RowPassesFilters(row)) {
@@ -470,6 +521,7 @@ void TSelectResultFrame::BuildVisibleRows()
             FRowSlots.push_back(r);
         }
     }
+    FActiveFilters.clear();
     // The virtual list holds a count only; one change for all the rows.
     List->SetItemCount(int(Rows.size()));
 }
