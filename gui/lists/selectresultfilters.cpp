@@ -101,12 +101,14 @@ bool TSelectResultFrame::CanHaveHeaderFilter(int column)
 void TSelectResultFrame::AddHeaderMultifilter(int column)
 {
     AddFilter(column, TListFilter::fkText, new TListHeaderMultifilterWnd, 0);
+    FOwnHeaderFilters.push_back(Filters[Filters.Count() - 1]);
 }
 
 void TSelectResultFrame::FreeFilter(TListFilter* filter)
 {
     if (!filter)
         return;
+    std::erase(FOwnHeaderFilters, filter);
     delete filter->Window;
     delete filter;
 }

@@ -24,6 +24,7 @@
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 VCL_DEFINE_CLASS(TSelectResultFrame, Vcl::TFrame::StaticClass())
@@ -166,7 +167,7 @@ TSelectResultFrame::~TSelectResultFrame()
     while (Filters.Count() > 0) {
         TListFilter* filter = Filters[Filters.Count() - 1];
         Filters.ExtractAt(Filters.Count() - 1);
-        if (IsHeaderFilter(filter))
+        if (std::find(FOwnHeaderFilters.begin(), FOwnHeaderFilters.end(), filter) != FOwnHeaderFilters.end())
             FreeFilter(filter);
         else
             delete filter;

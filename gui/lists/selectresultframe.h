@@ -291,6 +291,9 @@ private:
     void InvalidateItems();
     // Before a rebuild of the rows: the filters whose windows are switched on.
     std::vector<TListFilter*> FActiveFilters;
+    // The header filters this frame made. The destructor reads these, never the windows of
+    // the other filters, which their list window may already have freed.
+    std::vector<TListFilter*> FOwnHeaderFilters;
     // Refreshes every filter for the loaded result: column index, the window's choices and
     // its description.
     void RefreshFilters();
