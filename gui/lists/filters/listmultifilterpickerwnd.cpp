@@ -89,10 +89,12 @@ void TListMultifilterPickerWnd::FormShow()
             PopupY = 0;
         // Past the desktop's right edge the picker's right edge meets the button's; past its
         // bottom the picker opens above the button.
-        if (PopupX + width() > desktop.width())
-            PopupX = PopupX + AnchorWidth - width();
-        if (PopupY + height() > desktop.height())
-            PopupY = PopupY - (height() + AnchorHeight);
+        // The window's outer size, as its left and top are the outer corner's.
+        const QSize outer = frameGeometry().size();
+        if (PopupX + outer.width() > desktop.width())
+            PopupX = PopupX + AnchorWidth - outer.width();
+        if (PopupY + outer.height() > desktop.height())
+            PopupY = PopupY - (outer.height() + AnchorHeight);
         move(PopupX, PopupY);
     }
     PopupX = 0;
