@@ -189,6 +189,33 @@ bool TSelectResultFrame::IsShownColumn(int column) const
     return !(column == IdColumn && !ShowIdColumn);
 }
 
+const TSelectResultFrame::TLowerColumn& TSelectResultFrame::LowerColumn(TListFilter* filter)
+{
+    TSelectResult* result = Result();
+    const size_t index = size_t(filter->ColumnIndex);
+    if (FLowerColumns.size() < result->GetColumnCount())
+        FLowerColumns.resize(result->GetColumnCount());
+    std::unique_ptr<TLowerColumn>& column = FLowerColumns[index];
+    if (column && column->Ids.size() == result->GetRecordCount())
+        return *column;
+    column = std::make_unique<TLowerColumn>();
+    QHash<QString, int> ids;
+    QString lower;
+    const unsigned rows = result->GetRecordCount();
+    column->Ids.reserve(rows);
+    for (unsigned r = 0; r < rows; ++r) {
+        TListFilter::LowerText(filter->CellText(result->GetRecord(r)), lower);
+        auto found = ids.constFind(lower);
+        if (found == ids.cend()) {
+            found = ids.insert(lower, int(column->Texts.size()));
+            column->Texts.push_back(lower);
+            lower = QString(); // the table keeps what it took
+        }
+        column->Ids.push_back(*found);
+    }
+    return *column;
+}
+
 bool TSelectResultFrame::RowPassesFilters(TSelectRecord* row)
 {
     // Group 0: every filter must pass; group 1: at least one of its filters; group 2:
@@ -197,8 +224,13 @@ bool TSelectResultFrame::RowPassesFilters(TSelectRecord* row)
     bool anyOfPassed = false;
     bool exactlyOne = false;
     int exactlyOnePassed = 0;
-    for (TListFilter* filter : FActiveFilters) {
-        const bool passes = filter->Matches(row);
+    for (size_t k = 0; k < FActiveFilters.size(); ++k) {
+        TListFilter* filter = FActiveFilters[k];
+        const std::vector<char>* verdicts = k < FVerdicts.size() && !FVerdicts[k].empty() ? &FVerdicts[k] : nullptr;
+        const bool passes =
+            verdicts && row == Result()->GetRecord(FTestedRow)
+                ? (*verdicts)[size_t(FLowerColumns[size_t(filter->ColumnIndex)]->Ids[FTestedRow])] != 0
+                : filter->Matches(row);
         switch (filter->Group) {
         case 1:
             anyOf = true;
@@ -233,6 +265,7 @@ void TSelectResultFrame::LoadResult()
     if (!result)
         return;
     PrepareDisplayTexts();
+    FLowerColumns.clear();
     SyncHeaderFilters();
     RefreshFilters();
     if (SearchAttached && SearchFrame) {
@@ -512,17 +545,33 @@ void TSelectResultFrame::BuildVisibleRows()
     FRowSlots.reserve(count);
     // Nothing switches a filter on or off while the rows are rebuilt: asked once.
     FActiveFilters.clear();
-    for (unsigned f = 0; f < Filters.Count(); ++f)
-        if (Filters[f]->Window && Filters[f]->Window->IsActive())
-            FActiveFilters.push_back(Filters[f]);
+    FVerdicts.clear();
+    for (unsigned f = 0; f < Filters.Count(); ++f) {
+        TListFilter* filter = Filters[f];
+        if (!filter->Window || !filter->Window->IsActive())
+            continue;
+        FActiveFilters.push_back(filter);
+        FVerdicts.emplace_back();
+        bool passWhenFound = false;
+        const QSet<QString>* values = filter->LookupSet(passWhenFound);
+        if (!values || filter->ColumnIndex < 0 || unsigned(filter->ColumnIndex) >= result->GetColumnCount())
+            continue;
+        const TLowerColumn& column = LowerColumn(filter);
+        std::vector<char>& verdicts = FVerdicts.back();
+        verdicts.reserve(column.Texts.size() + 1);
+        for (const QString& text : column.Texts)
+            verdicts.push_back(values->contains(text) == passWhenFound);
+    }
     for (unsigned r = 0; r < count; ++r) {
         TSelectRecord* row = result->GetRecord(r);
+        FTestedRow = r;
         if (RowPassesFilters(row)) {
             Rows.push_back(row);
             FRowSlots.push_back(r);
         }
     }
     FActiveFilters.clear();
+    FVerdicts.clear();
     // The virtual list holds a count only; one change for all the rows.
     List->SetItemCount(int(Rows.size()));
 }
@@ -634,6 +683,9 @@ void TSelectResultFrame::RenumberRows()
     if (!HasRowNumberColumn() || FFieldIndexes.empty())
         return;
     const unsigned index = unsigned(FFieldIndexes[0]);
+    // The id column's shown texts change: its lower-cased texts no longer fit.
+    if (index < FLowerColumns.size())
+        FLowerColumns[index].reset();
     for (size_t i = 0; i < Rows.size(); ++i)
         if (TSelectField* field = Rows[i]->GetField(index))
             field->DisplayText = QString::number(i + 1);
@@ -682,6 +734,7 @@ void TSelectResultFrame::DeleteRow(TSelectRecord* row)
     // The rows behind it move up in the result: the kept numbers no longer fit.
     FRowSlots.clear();
     FNumbers.clear();
+    FLowerColumns.clear();
     result->Remove(row);
     List->SetItemCount(int(Rows.size()));
     List->SetSelectedRuns(runs);

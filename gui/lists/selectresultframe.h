@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QPainter;
@@ -291,6 +292,20 @@ private:
     void InvalidateItems();
     // Before a rebuild of the rows: the filters whose windows are switched on.
     std::vector<TListFilter*> FActiveFilters;
+    // For a rebuild, per active filter whose test is a look-up of the cell's lower-cased text
+    // in a value set: whether each distinct text of its column passes (empty for the other
+    // filters), and the result row being tested.
+    std::vector<std::vector<char>> FVerdicts;
+    unsigned FTestedRow = 0;
+    // Per result column index: each result row's lower-cased cell text as a number, and the
+    // texts. Made on the first rebuild that needs them after a load, so that a change of
+    // ticks tests each distinct text once instead of each row.
+    struct TLowerColumn {
+        std::vector<int> Ids;
+        std::vector<QString> Texts;
+    };
+    std::vector<std::unique_ptr<TLowerColumn>> FLowerColumns;
+    const TLowerColumn& LowerColumn(TListFilter* filter);
     // The header filters this frame made. The destructor reads these, never the windows of
     // the other filters, which their list window may already have freed.
     std::vector<TListFilter*> FOwnHeaderFilters;

@@ -10,9 +10,15 @@ bool TListFilter::Matches(TSelectRecord* row)
 {
     if (ColumnIndex < 0 || !row)
         return true;
-    TSelectField* field = row->GetField(unsigned(ColumnIndex));
+    return TestText(CellText(row));
+}
+
+const QString& TListFilter::CellText(TSelectRecord* row) const
+{
+    static const QString none;
+    TSelectField* field = ColumnIndex >= 0 && row ? row->GetField(unsigned(ColumnIndex)) : nullptr;
     if (!field)
-        return TestText(QString());
+        return none;
     bool display = Kind == fkText && !field->DisplayText.isEmpty();
     if (display) {
         if (TSelectResult* result = row->GetResult()) {
@@ -20,7 +26,19 @@ bool TListFilter::Matches(TSelectRecord* row)
             display = type != 7 && type != 8 && type != 9;
         }
     }
-    return TestText(display ? field->DisplayText : field->GetValue());
+    return display ? field->DisplayText : field->GetValue();
+}
+
+const QSet<QString>* TListFilter::LookupSet(bool& passWhenFound)
+{
+    TListFilterBaseFrame* window = Window;
+    if (!window || Kind != fkText || window->PartialMatch)
+        return nullptr;
+    const int count = window->GetValueCount();
+    // The exclusion test walks the excluded values when they are the fewer.
+    const bool exclusion = window->MultiValue && window->ExclusionTest && window->GetSelectedCount() < count;
+    passWhenFound = !exclusion;
+    return window->GetLowerValueSet(exclusion);
 }
 
 // Texts are lower-cased and compared in Unicode: a name outside the 8-bit code page keeps
@@ -31,7 +49,8 @@ bool TListFilter::TestText(const QString& text)
     TListFilterBaseFrame* window = Window;
     if (!window)
         return true;
-    const QString row = text.toLower();
+    LowerText(text, FRowLower);
+    const QString& row = FRowLower;
     const int count = window->GetValueCount();
     if (count >= 2 && Kind >= 21 && Kind <= 25) {
         if (Kind != fkDateRange)
@@ -43,21 +62,15 @@ bool TListFilter::TestText(const QString& text)
         const TDateTime day = DBStrToDate(row);
         return from <= day && day <= to;
     }
-    const bool textEquality = Kind == fkText && !window->PartialMatch;
+    bool passWhenFound = false;
+    if (const QSet<QString>* values = LookupSet(passWhenFound))
+        return values->contains(row) == passWhenFound;
     if (window->MultiValue && window->ExclusionTest && window->GetSelectedCount() < count) {
-        if (textEquality) {
-            if (const QSet<QString>* excluded = window->GetLowerValueSet(true))
-                return !excluded->contains(row);
-        }
         const int selected = window->GetSelectedCount();
         for (int i = 0; i < selected; ++i)
             if (Equal(row, window->GetSelectedValue(i)))
                 return false;
         return true;
-    }
-    if (textEquality) {
-        if (const QSet<QString>* included = window->GetLowerValueSet(false))
-            return included->contains(row);
     }
     for (int i = 0; i < count; ++i)
         if (Match(row, window->GetValue(i)))
@@ -65,7 +78,19 @@ bool TListFilter::TestText(const QString& text)
     return false;
 }
 
-bool TListFilter::Equal(const QString& row, const QString& value) const
+void TListFilter::LowerText(const QString& text, QString& lower)
+{
+    const qsizetype size = text.size();
+    lower.resize(size);
+    const QChar* in = text.constData();
+    QChar* out = lower.data();
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = in[i].unicode();
+        out[i] = c < 0x80 ? QChar(c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c) : in[i].toLower();
+    }
+}
+
+bool TListFilter::Equal(const QString& row, const QString& value)
 {
     switch (Kind) {
     case fkBoolean:
@@ -77,16 +102,19 @@ bool TListFilter::Equal(const QString& row, const QString& value) const
     case fkDate:
         return DBStrToDate(row) == DBStrToDate(value);
     case fkText:
-        return value.toLower() == row;
+        LowerText(value, FValueLower);
+        return FValueLower == row;
     default:
         return false;
     }
 }
 
-bool TListFilter::Match(const QString& row, const QString& value) const
+bool TListFilter::Match(const QString& row, const QString& value)
 {
     if (Kind != fkText || !Window->PartialMatch)
         return Equal(row, value);
-    const QString lower = Window->ValueLowerCase ? value : value.toLower();
-    return !lower.isEmpty() && row.contains(lower);
+    if (Window->ValueLowerCase)
+        return !value.isEmpty() && row.contains(value);
+    LowerText(value, FValueLower);
+    return !FValueLower.isEmpty() && row.contains(FValueLower);
 }

@@ -2,6 +2,7 @@
 // A client-side filter condition of a list: the column it tests, how values compare (its
 // kind) and the window that holds the values. It answers for one result row whether the row
 // passes.
+#include <QSet>
 #include <QString>
 
 #include <cstdint>
@@ -26,6 +27,16 @@ public:
     virtual bool Matches(TSelectRecord* row);
     // One cell text against the window's values.
     bool TestText(const QString& text);
+    // The text lower-cased character by character into `lower`, whose room is reused: the
+    // row test lower-cases every cell it tests and must not allocate for each.
+    static void LowerText(const QString& text, QString& lower);
+    // The text of the row that the test reads: the shown text of a text filter (dates aside),
+    // otherwise the stored one.
+    const QString& CellText(TSelectRecord* row) const;
+    // When the test of a row is a look-up of its lower-cased text in one of the window's value
+    // sets (a text filter over many values), that set, and in `passWhenFound` whether a row
+    // found in it passes; null when the test is another one.
+    const QSet<QString>* LookupSet(bool& passWhenFound);
 
     TListFilterBaseFrame* Window = nullptr; // not owned
     int Kind = 0;
@@ -38,6 +49,8 @@ public:
     uint8_t Group = 0;
 
 private:
-    bool Equal(const QString& row, const QString& value) const;
-    bool Match(const QString& row, const QString& value) const;
+    QString FRowLower;   // the tested cell, lower-cased
+    QString FValueLower; // a value, lower-cased
+    bool Equal(const QString& row, const QString& value);
+    bool Match(const QString& row, const QString& value);
 };

@@ -1,6 +1,7 @@
 #include "gui/lists/filters/multifilterdict.h"
 
 #include "foundation/guiglossa.h"
+#include "gui/lists/filters/listfilter.h"
 
 QString TMultifilterDict::EmptyCaption()
 {
@@ -156,8 +157,12 @@ const QSet<QString>& TMultifilterDict::LowerValues(bool unticked)
         set.clear();
         const std::deque<TMultifilterDictItem*>& items = unticked ? UntickedItems : TickedItems;
         set.reserve(qsizetype(items.size()));
-        for (TMultifilterDictItem* item : items)
-            set.insert(item->Value.toLower());
+        QString lower;
+        for (TMultifilterDictItem* item : items) {
+            TListFilter::LowerText(item->Value, lower);
+            set.insert(lower);
+            lower = QString(); // the set keeps what it took
+        }
         FLowerValuesMade[side] = true;
     }
     return FLowerValues[side];
