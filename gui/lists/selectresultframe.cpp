@@ -203,8 +203,11 @@ const TSelectResultFrame::TLowerColumn& TSelectResultFrame::LowerColumn(TListFil
     QString lower;
     const unsigned rows = result->GetRecordCount();
     column->Ids.reserve(rows);
+    column->Sources.reserve(rows);
     for (unsigned r = 0; r < rows; ++r) {
-        TListFilter::LowerText(filter->CellText(result->GetRecord(r)), lower);
+        const QString& text = filter->CellText(result->GetRecord(r));
+        column->Sources.push_back(text.constData());
+        TListFilter::LowerText(text, lower);
         auto found = ids.constFind(lower);
         if (found == ids.cend()) {
             found = ids.insert(lower, int(column->Texts.size()));
@@ -227,10 +230,10 @@ bool TSelectResultFrame::RowPassesFilters(TSelectRecord* row)
     for (size_t k = 0; k < FActiveFilters.size(); ++k) {
         TListFilter* filter = FActiveFilters[k];
         const std::vector<char>* verdicts = k < FVerdicts.size() && !FVerdicts[k].empty() ? &FVerdicts[k] : nullptr;
-        const bool passes =
-            verdicts && row == Result()->GetRecord(FTestedRow)
-                ? (*verdicts)[size_t(FLowerColumns[size_t(filter->ColumnIndex)]->Ids[FTestedRow])] != 0
-                : filter->Matches(row);
+        const TLowerColumn* column = verdicts ? FLowerColumns[size_t(filter->ColumnIndex)].get() : nullptr;
+        const bool known = column && row == Result()->GetRecord(FTestedRow) &&
+                           filter->CellText(row).constData() == column->Sources[FTestedRow];
+        const bool passes = known ? (*verdicts)[size_t(column->Ids[FTestedRow])] != 0 : filter->Matches(row);
         switch (filter->Group) {
         case 1:
             anyOf = true;

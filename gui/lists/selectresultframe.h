@@ -300,8 +300,11 @@ private:
     // Per result column index: each result row's lower-cased cell text as a number, and the
     // texts. Made on the first rebuild that needs them after a load, so that a change of
     // ticks tests each distinct text once instead of each row.
+    // Each row's text is known by its characters' address as well: a cell whose text was
+    // replaced since is tested the long way.
     struct TLowerColumn {
         std::vector<int> Ids;
+        std::vector<const QChar*> Sources;
         std::vector<QString> Texts;
     };
     std::vector<std::unique_ptr<TLowerColumn>> FLowerColumns;

@@ -189,6 +189,18 @@ TEST_F(SelectResultFiltersTest, TicksSurviveAReloadAndNewValuesJoinTheMajority)
     EXPECT_EQ(Names(), QStringList({kOddName, "Kovalsky Łukasz", "Zieliński Adam"}));
 }
 
+TEST_F(SelectResultFiltersTest, ACellChangedInPlaceIsTestedByItsNewText)
+{
+    Frame.HeaderFiltersEnabled = true;
+    Frame.RefreshResult(false);
+    Untick(cName, {"Nowakowska Żaneta"});
+    Frame.FillRows();
+    EXPECT_EQ(Names(), QStringList({kOddName, "Kovalsky Łukasz"}));
+    Query.GetResult()->GetRecord(2)->FieldBySymbol(cName)->SetValue(QStringLiteral("NOWAKOWSKA ŻANETA"));
+    Frame.FillRows();
+    EXPECT_EQ(Names(), QStringList({kOddName}));
+}
+
 TEST_F(SelectResultFiltersTest, SavesTheHeaderFiltersInTheirExactFormat)
 {
     Frame.HeaderFiltersEnabled = true;
