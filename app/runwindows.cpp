@@ -8,8 +8,11 @@
 #include "gui/framework/progresswnd.h"
 #include "gui/framework/remarkswnd.h"
 #include "gui/framework/savefilewnd.h"
+#include "gui/framework/smartlistcalendarwnd.h"
+#include "gui/framework/smartlisttimecalendarwnd.h"
 #include "gui/framework/sharedcalendar.h"
 #include "gui/framework/valuewnd.h"
+#include "gui/lists/filters/listmultifilterpickerwnd.h"
 #include "platform/vcl/application.h"
 
 namespace {
@@ -34,6 +37,9 @@ const TRunWindow kRunWindows[] = {
     {"TLicenceWnd", MakeRunWindow<LicenceWnd>},
     {"TCalendarWnd", MakeRunWindow<CalendarWnd>},
     {"TRemarksWnd", MakeRunWindow<RemarksWnd>},
+    {"TSmartListCalendarWnd", MakeRunWindow<SmartListCalendarWnd>},
+    {"TSmartListTimeCalendarWnd", MakeRunWindow<SmartListTimeCalendarWnd>},
+    {"TListMultifilterPickerWnd", MakeRunWindow<ListMultifilterPickerWnd>},
     {"TValueWnd", MakeRunWindow<ValueWnd>},
     {"TSaveFileWnd", MakeRunWindow<SaveFileWnd>},
     {"TProgressWnd", MakeRunWindow<ProgressWnd>},

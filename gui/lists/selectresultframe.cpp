@@ -7,6 +7,8 @@
 #include "foundation/numbers.h"
 #include "foundation/strutils.h"
 #include "foundation/windows/waitcursor.h"
+#include "gui/lists/filters/listfilter.h"
+#include "gui/lists/filters/listfilterbaseframe.h"
 #include "gui/lists/listsearch.h"
 #include "gui/lists/listsearchframe.h"
 #include "platform/os/regionalsettings.h"
@@ -22,6 +24,7 @@
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 VCL_DEFINE_CLASS(TSelectResultFrame, Vcl::TFrame::StaticClass())
@@ -159,6 +162,16 @@ TSelectResultFrame::~TSelectResultFrame()
     List->OnSelectionChange = nullptr;
     List->OnCustomDraw = nullptr;
     SumCells.Clear();
+    // A header filter goes with its window; every other window belongs to its list window,
+    // which may already have freed it.
+    while (Filters.Count() > 0) {
+        TListFilter* filter = Filters[Filters.Count() - 1];
+        Filters.ExtractAt(Filters.Count() - 1);
+        if (std::find(FOwnHeaderFilters.begin(), FOwnHeaderFilters.end(), filter) != FOwnHeaderFilters.end())
+            FreeFilter(filter);
+        else
+            delete filter;
+    }
     if (SearchFrame)
         SearchFrame->Search = nullptr;
     delete Search;
@@ -176,9 +189,67 @@ bool TSelectResultFrame::IsShownColumn(int column) const
     return !(column == IdColumn && !ShowIdColumn);
 }
 
-bool TSelectResultFrame::RowPassesFilters(TSelectRecord*)
+const TSelectResultFrame::TLowerColumn& TSelectResultFrame::LowerColumn(TListFilter* filter)
 {
-    return true;
+    TSelectResult* result = Result();
+    const size_t index = size_t(filter->ColumnIndex);
+    if (FLowerColumns.size() < result->GetColumnCount())
+        FLowerColumns.resize(result->GetColumnCount());
+    std::unique_ptr<TLowerColumn>& column = FLowerColumns[index];
+    if (column && column->Ids.size() == result->GetRecordCount())
+        return *column;
+    column = std::make_unique<TLowerColumn>();
+    QHash<QString, int> ids;
+    QString lower;
+    const unsigned rows = result->GetRecordCount();
+    column->Ids.reserve(rows);
+    column->Sources.reserve(rows);
+    for (unsigned r = 0; r < rows; ++r) {
+        const QString& text = filter->CellText(result->GetRecord(r));
+        column->Sources.push_back(text.constData());
+        TListFilter::LowerText(text, lower);
+        auto found = ids.constFind(lower);
+        if (found == ids.cend()) {
+            found = ids.insert(lower, int(column->Texts.size()));
+            column->Texts.push_back(lower);
+            lower = QString(); // the table keeps what it took
+        }
+        column->Ids.push_back(*found);
+    }
+    return *column;
+}
+
+bool TSelectResultFrame::RowPassesFilters(TSelectRecord* row)
+{
+    // Group 0: every filter must pass; group 1: at least one of its filters; group 2:
+    // exactly one. A group without an active filter asks nothing.
+    bool anyOf = false;
+    bool anyOfPassed = false;
+    bool exactlyOne = false;
+    int exactlyOnePassed = 0;
+    for (size_t k = 0; k < FActiveFilters.size(); ++k) {
+        TListFilter* filter = FActiveFilters[k];
+        const std::vector<char>* verdicts = k < FVerdicts.size() && !FVerdicts[k].empty() ? &FVerdicts[k] : nullptr;
+        const TLowerColumn* column = verdicts ? FLowerColumns[size_t(filter->ColumnIndex)].get() : nullptr;
+        const bool known = column && row == Result()->GetRecord(FTestedRow) &&
+                           filter->CellText(row).constData() == column->Sources[FTestedRow];
+        const bool passes = known ? (*verdicts)[size_t(column->Ids[FTestedRow])] != 0 : filter->Matches(row);
+        switch (filter->Group) {
+        case 1:
+            anyOf = true;
+            anyOfPassed = anyOfPassed || passes;
+            break;
+        case 2:
+            exactlyOne = true;
+            exactlyOnePassed += passes;
+            break;
+        default:
+            if (!passes)
+                return false;
+            break;
+        }
+    }
+    return (!anyOf || anyOfPassed) && (!exactlyOne || exactlyOnePassed == 1);
 }
 
 void TSelectResultFrame::InvalidateItems()
@@ -197,6 +268,9 @@ void TSelectResultFrame::LoadResult()
     if (!result)
         return;
     PrepareDisplayTexts();
+    FLowerColumns.clear();
+    SyncHeaderFilters();
+    RefreshFilters();
     if (SearchAttached && SearchFrame) {
         TColsRange excluded(HiddenColumns);
         SearchFrame->LoadColumns(result, excluded);
@@ -235,6 +309,7 @@ void TSelectResultFrame::LoadResult()
     SortRows();
     RenumberRows();
     List->EndUpdate();
+    PositionHeaderFilterButtons();
     CreateSumPanel();
     UpdateSums();
     if (SearchFrame)
@@ -286,7 +361,15 @@ void TSelectResultFrame::CreateColumns()
             const int column = int(result->GetColumnSymbol(c));
             if (!IsShownColumn(column))
                 continue;
-            List->AddColumn(result->GetColumnAlias(c), column);
+            QString caption = result->GetColumnAlias(c);
+            // Spaces in front keep the header's filter button off the caption.
+            if (HasHeaderFilter(column)) {
+                int spaces = HeaderFilterButtonWidth() / std::max(1, List->fontMetrics().horizontalAdvance(u' '));
+                if (List->logicalDpiX() > 100)
+                    --spaces;
+                caption = QString(std::max(0, spaces), u' ') + caption;
+            }
+            List->AddColumn(caption, column);
             ColumnNumbers.push_back(column);
             FFieldIndexes.push_back(int(c));
         }
@@ -463,13 +546,35 @@ void TSelectResultFrame::BuildVisibleRows()
     const unsigned count = result->GetRecordCount();
     Rows.reserve(count);
     FRowSlots.reserve(count);
+    // Nothing switches a filter on or off while the rows are rebuilt: asked once.
+    FActiveFilters.clear();
+    FVerdicts.clear();
+    for (unsigned f = 0; f < Filters.Count(); ++f) {
+        TListFilter* filter = Filters[f];
+        if (!filter->Window || !filter->Window->IsActive())
+            continue;
+        FActiveFilters.push_back(filter);
+        FVerdicts.emplace_back();
+        bool passWhenFound = false;
+        const QSet<QString>* values = filter->LookupSet(passWhenFound);
+        if (!values || filter->ColumnIndex < 0 || unsigned(filter->ColumnIndex) >= result->GetColumnCount())
+            continue;
+        const TLowerColumn& column = LowerColumn(filter);
+        std::vector<char>& verdicts = FVerdicts.back();
+        verdicts.reserve(column.Texts.size() + 1);
+        for (const QString& text : column.Texts)
+            verdicts.push_back(values->contains(text) == passWhenFound);
+    }
     for (unsigned r = 0; r < count; ++r) {
         TSelectRecord* row = result->GetRecord(r);
+        FTestedRow = r;
         if (RowPassesFilters(row)) {
             Rows.push_back(row);
             FRowSlots.push_back(r);
         }
     }
+    FActiveFilters.clear();
+    FVerdicts.clear();
     // The virtual list holds a count only; one change for all the rows.
     List->SetItemCount(int(Rows.size()));
 }
@@ -581,6 +686,9 @@ void TSelectResultFrame::RenumberRows()
     if (!HasRowNumberColumn() || FFieldIndexes.empty())
         return;
     const unsigned index = unsigned(FFieldIndexes[0]);
+    // The id column's shown texts change: its lower-cased texts no longer fit.
+    if (index < FLowerColumns.size())
+        FLowerColumns[index].reset();
     for (size_t i = 0; i < Rows.size(); ++i)
         if (TSelectField* field = Rows[i]->GetField(index))
             field->DisplayText = QString::number(i + 1);
@@ -629,6 +737,7 @@ void TSelectResultFrame::DeleteRow(TSelectRecord* row)
     // The rows behind it move up in the result: the kept numbers no longer fit.
     FRowSlots.clear();
     FNumbers.clear();
+    FLowerColumns.clear();
     result->Remove(row);
     List->SetItemCount(int(Rows.size()));
     List->SetSelectedRuns(runs);

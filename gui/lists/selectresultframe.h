@@ -13,10 +13,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QPainter;
 class QStyleOptionViewItem;
+class TListFilter;
+class TListFilterBaseFrame;
 class TListSearch;
 class TListSearchFrame;
 class TSelectField;
@@ -90,6 +93,9 @@ public:
     bool SumsEnabled = false;
     uint16_t SummedTypes = 1u << 5; // property type codes 0..12, one bit each; Currency
     TColsRange SummedColumns;       // {0}: every column of a summed type
+    // Spreadsheet-style filter buttons on the column headers; a change counts at the next load.
+    bool HeaderFiltersEnabled = false;
+    TColsRange NoHeaderFilterColumns;
 
     // State.
     int SortColumn = 0;
@@ -101,6 +107,9 @@ public:
     std::vector<Vcl::TAlignment> Alignments;
     std::vector<int> Decimals;
     CommonContainer<TSumCell> SumCells; // owning
+    // The client-side filters in the order they were added. Not owning: the frame frees a
+    // filter when it removes it and at its destruction, a header filter with its window.
+    CommonContainer<TListFilter> Filters;
     TListSearch* Search;                // owned
     TListSearchFrame* SearchFrame = nullptr;
     bool SearchAttached = false;
@@ -219,6 +228,30 @@ public:
     virtual void DeleteRow(TSelectRecord* row);
     virtual void ClearItems();
 
+    // Client-side filters. A filter window's change rebuilds the visible rows at once.
+    virtual void AddFilter(int column, int kind, TListFilterBaseFrame* window, uint8_t group);
+    virtual void RemoveFilter(int column);
+    virtual TListFilter* FindFilter(int column);
+    virtual TListFilter* FindHeaderFilter(int column);
+    virtual bool HasHeaderFilter(int column);
+    virtual bool IsHeaderFilter(TListFilter* filter);
+    virtual int GetHeaderFilterCount();
+    virtual TListFilter* GetHeaderFilter(int index);
+    virtual bool CanHaveHeaderFilter(int column);
+    virtual void AddHeaderMultifilter(int column);
+    // Frees the window, then the filter; leaves Filters as it is.
+    virtual void FreeFilter(TListFilter* filter);
+    virtual void SyncHeaderFilters();
+    virtual void PositionHeaderFilterButtons();
+    virtual void DeactivateFilters();
+    virtual void ClearFilterValues();
+    virtual void SetColumnFilter(int column, const QString& text, bool active);
+    virtual void SetColumnFilterLocked(int column, bool locked);
+    // The ticks of every header filter as a <filters> text (UTF-8, CR LF line ends), and back;
+    // a text that does not parse, or is too large to be one, changes nothing.
+    virtual QByteArray SaveFiltersXml();
+    virtual void LoadFiltersXml(const QByteArray& text);
+
     // Handlers of the list, the frame and the timer.
     void ListClick(const QPoint& point);
     void ListColumnClick(int index);
@@ -257,6 +290,32 @@ private:
     unsigned FFilledVersion = ~0u;
 
     void InvalidateItems();
+    // Before a rebuild of the rows: the filters whose windows are switched on.
+    std::vector<TListFilter*> FActiveFilters;
+    // For a rebuild, per active filter whose test is a look-up of the cell's lower-cased text
+    // in a value set: whether each distinct text of its column passes (empty for the other
+    // filters), and the result row being tested.
+    std::vector<std::vector<char>> FVerdicts;
+    unsigned FTestedRow = 0;
+    // Per result column index: each result row's lower-cased cell text as a number, and the
+    // texts. Made on the first rebuild that needs them after a load, so that a change of
+    // ticks tests each distinct text once instead of each row.
+    // Each row's text is known by its characters' address as well: a cell whose text was
+    // replaced since is tested the long way.
+    struct TLowerColumn {
+        std::vector<int> Ids;
+        std::vector<const QChar*> Sources;
+        std::vector<QString> Texts;
+    };
+    std::vector<std::unique_ptr<TLowerColumn>> FLowerColumns;
+    const TLowerColumn& LowerColumn(TListFilter* filter);
+    // The header filters this frame made. The destructor reads these, never the windows of
+    // the other filters, which their list window may already have freed.
+    std::vector<TListFilter*> FOwnHeaderFilters;
+    // Refreshes every filter for the loaded result: column index, the window's choices and
+    // its description.
+    void RefreshFilters();
+    int HeaderFilterButtonWidth();
     // The item as FillItemCells and OnItemFilled make it, filled at most once per change.
     const TListItem& FilledItem(int item);
     void QuickSortRange(int first, int last, std::vector<char>& selected, int& focused);

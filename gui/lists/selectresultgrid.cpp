@@ -627,8 +627,10 @@ void TSelectResultFrame::ListSelectItem()
 
 void TSelectResultFrame::ListCustomDraw()
 {
-    if (!Filling)
+    if (!Filling) {
         LayoutSumCells();
+        PositionHeaderFilterButtons();
+    }
 }
 
 void TSelectResultFrame::ListDataHint()

@@ -1,0 +1,169 @@
+#include "gui/lists/filters/multifilterdict.h"
+
+#include "foundation/guiglossa.h"
+#include "gui/lists/filters/listfilter.h"
+
+QString TMultifilterDict::EmptyCaption()
+{
+    const QString text = QDX_LngStrW("LISTMULTIFILTERPICKERWND", "EmptyValue");
+    return text.isEmpty() ? QStringLiteral("(pusty)") : text;
+}
+
+unsigned TMultifilterDict::GetTickedCount()
+{
+    return unsigned(TickedItems.size());
+}
+
+unsigned TMultifilterDict::GetUntickedCount()
+{
+    return unsigned(UntickedItems.size());
+}
+
+TMultifilterDictItem* TMultifilterDict::GetTickedValue(unsigned index)
+{
+    return TickedItems[index];
+}
+
+TMultifilterDictItem* TMultifilterDict::GetUntickedValue(unsigned index)
+{
+    return UntickedItems[index];
+}
+
+void TMultifilterDict::LoadItems(const QStringList& values, bool defaultTick)
+{
+    // The smaller side of the last split is remembered; everything else takes the other side.
+    QSet<QString> remembered;
+    bool rememberTicked = false;
+    const unsigned n = Count();
+    if (n > 0) {
+        const unsigned ticked = GetTickedCount();
+        if (ticked == n) {
+            defaultTick = true;
+        } else if (ticked == 0) {
+            defaultTick = false;
+        } else if (ticked < n - ticked) {
+            rememberTicked = true;
+            for (TMultifilterDictItem* item : TickedItems)
+                remembered.insert(item->Value.toLower());
+            defaultTick = false;
+        } else {
+            for (TMultifilterDictItem* item : UntickedItems)
+                remembered.insert(item->Value.toLower());
+            defaultTick = true;
+        }
+    }
+    TickedItems.clear();
+    UntickedItems.clear();
+    Clear();
+    const QString empty = EmptyCaption();
+    for (const QString& value : values) {
+        auto* item = new TMultifilterDictItem;
+        item->Value = value;
+        item->Caption = value.isEmpty() ? empty : value;
+        item->Ticked = defaultTick;
+        if (!remembered.isEmpty() && remembered.contains(value.toLower()))
+            item->Ticked = rememberTicked;
+        Add(item);
+    }
+    FLowerValuesMade[0] = FLowerValuesMade[1] = false;
+}
+
+void TMultifilterDict::ApplyState(const QStringList& values, unsigned rows, bool positive, bool defaultTick)
+{
+    const unsigned listed = unsigned(values.size());
+    if (rows < listed)
+        return;
+    const unsigned tickedAtSaving = positive ? listed : rows - listed;
+    bool otherTick;
+    if (rows == 0)
+        otherTick = defaultTick;
+    else if (rows == tickedAtSaving)
+        otherTick = true;
+    else if (tickedAtSaving == 0)
+        otherTick = false;
+    else
+        otherTick = tickedAtSaving > rows - tickedAtSaving;
+    // A string list finds its texts letter case aside.
+    QSet<QString> lower;
+    for (const QString& value : values)
+        lower.insert(value.toLower());
+    for (unsigned i = 0; i < Count(); ++i) {
+        TMultifilterDictItem* item = (*this)[i];
+        item->Ticked = lower.contains(item->Value.toLower()) ? positive : otherTick;
+    }
+}
+
+TMultifilterDictItem* TMultifilterDict::FindItem(const QString& text)
+{
+    const QString lower = text.toLower();
+    for (unsigned i = 0; i < Count(); ++i) {
+        TMultifilterDictItem* item = (*this)[i];
+        if (item->Value.toLower() == lower)
+            return item;
+    }
+    return nullptr;
+}
+
+TMultifilterDictItem* TMultifilterDict::FirstTicked()
+{
+    for (unsigned i = 0; i < Count(); ++i)
+        if ((*this)[i]->Ticked)
+            return (*this)[i];
+    return nullptr;
+}
+
+TMultifilterDictItem* TMultifilterDict::TickValue(const QString& text)
+{
+    if (TMultifilterDictItem* item = FindItem(text)) {
+        item->Ticked = true;
+        return item;
+    }
+    auto* item = new TMultifilterDictItem;
+    item->Value = text;
+    item->Caption = text.isEmpty() ? EmptyCaption() : text;
+    item->Ticked = true;
+    Add(item);
+    return item;
+}
+
+void TMultifilterDict::UntickAll()
+{
+    for (unsigned i = 0; i < Count(); ++i)
+        (*this)[i]->Ticked = false;
+}
+
+void TMultifilterDict::TickAll()
+{
+    for (unsigned i = 0; i < Count(); ++i)
+        (*this)[i]->Ticked = true;
+}
+
+void TMultifilterDict::Rebuild()
+{
+    TickedItems.clear();
+    UntickedItems.clear();
+    for (unsigned i = 0; i < Count(); ++i) {
+        TMultifilterDictItem* item = (*this)[i];
+        (item->Ticked ? TickedItems : UntickedItems).push_back(item);
+    }
+    FLowerValuesMade[0] = FLowerValuesMade[1] = false;
+}
+
+const QSet<QString>& TMultifilterDict::LowerValues(bool unticked)
+{
+    const int side = unticked ? 1 : 0;
+    if (!FLowerValuesMade[side]) {
+        QSet<QString>& set = FLowerValues[side];
+        set.clear();
+        const std::deque<TMultifilterDictItem*>& items = unticked ? UntickedItems : TickedItems;
+        set.reserve(qsizetype(items.size()));
+        QString lower;
+        for (TMultifilterDictItem* item : items) {
+            TListFilter::LowerText(item->Value, lower);
+            set.insert(lower);
+            lower = QString(); // the set keeps what it took
+        }
+        FLowerValuesMade[side] = true;
+    }
+    return FLowerValues[side];
+}

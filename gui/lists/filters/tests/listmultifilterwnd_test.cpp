@@ -1,0 +1,125 @@
+#include "gui/lists/filters/listmultifilterwnd.h"
+
+#include "foundation/windows/tests/recordingdialogservice.h"
+#include "foundation/windows/tests/windowtestfixture.h"
+#include "gui/lists/filters/listheadermultifilterwnd.h"
+#include "gui/lists/filters/listmultifilterframe.h"
+#include "gui/lists/filters/listmultifilterpickerwnd.h"
+#include "platform/vcl/comctrls.h"
+#include "platform/vcl/stdctrls.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+
+namespace {
+
+class MultifilterWndTest : public WindowTestFixture {
+protected:
+    TRecordingDialogService Dialogs;
+    TListMultifilterPickerWnd* Picker = ListMultifilterPickerWnd();
+    int Changes = 0;
+
+    void Count(TListFilterBaseFrame& window)
+    {
+        window.OnChange = [this](TListFilterBaseFrame*) { ++Changes; };
+    }
+    // Ticks exactly the rows whose captions are given, then presses OK.
+    void PickOnly(const QStringList& captions)
+    {
+        Dialogs.OnModal = [this, captions](Vcl::TForm&) {
+            for (int i = 0; i < Picker->List->topLevelItemCount(); ++i) {
+                QTreeWidgetItem* row = Picker->List->topLevelItem(i);
+                row->setCheckState(0, captions.contains(row->text(0)) ? Qt::Checked : Qt::Unchecked);
+            }
+            QTest::mouseClick(Picker->BOK, Qt::LeftButton);
+        };
+    }
+};
+
+TEST_F(MultifilterWndTest, ThePanelWindowNamesTheFirstTickedValue)
+{
+    TListMultifilterFrame frame;
+    TListMultifilterWnd& window = *frame.FilterWnd;
+    Translate(&frame);
+    EXPECT_EQ(frame.size(), QSize(320, 72));
+    EXPECT_TRUE(window.MultiValue && window.ExclusionTest && !window.PartialMatch);
+    Count(window);
+    window.SetItems({"", "Kraków", "Łódź"});
+    EXPECT_EQ(window.GetValueCount(), 0); // a new panel filter ticks nothing
+    EXPECT_EQ(window.EValues->text(), QString());
+    EXPECT_FALSE(window.IsActive());
+
+    window.SetValue(QStringLiteral("łódź"));
+    EXPECT_EQ(Changes, 1);
+    EXPECT_EQ(window.EValues->text(), QStringLiteral("Łódź ..."));
+    window.ClearValue();
+    EXPECT_EQ(Changes, 1);
+    EXPECT_EQ(window.GetSelectedCount(), 3);
+
+    frame.show();
+    PickOnly({"(pusty)", "Kraków"});
+    QTest::mouseClick(window.SBSelect, Qt::LeftButton);
+    EXPECT_EQ(Changes, 2);
+    EXPECT_EQ(window.EValues->text(), QStringLiteral("(pusty) ..."));
+    EXPECT_EQ(window.GetValueCount(), 2);
+    EXPECT_EQ(window.GetSelectedValue(0), QStringLiteral("Łódź"));
+
+    QTest::mouseClick(window.SBCheck, Qt::LeftButton);
+    EXPECT_TRUE(window.IsActive());
+    EXPECT_EQ(Changes, 3);
+    window.SetLocked(true);
+    EXPECT_FALSE(window.SBSelect->isEnabled());
+    EXPECT_FALSE(window.EValues->isEnabled());
+    window.SetDescription(QStringLiteral("Miasto:"));
+    EXPECT_EQ(window.GetDescription(), QStringLiteral("Miasto:"));
+}
+
+TEST_F(MultifilterWndTest, TheHeaderButtonHidesEveryRowOnceCleared)
+{
+    TListHeaderMultifilterWnd window;
+    Count(window);
+    window.SetItems({"a", "b"});
+    EXPECT_FALSE(window.IsActive()); // a new header filter shows every row
+    window.SetActive(true);
+    EXPECT_FALSE(window.IsActive());
+    window.ClearValue();
+    EXPECT_TRUE(window.IsActive());
+    EXPECT_EQ(window.GetValueCount(), 0);
+    EXPECT_EQ(Changes, 0);
+    window.ApplyState({"b"}, 3, false);
+    EXPECT_EQ(window.GetValueCount(), 1);
+    EXPECT_EQ(window.GetValue(0), QStringLiteral("a"));
+    EXPECT_EQ(window.GetValue(5), QString());
+}
+
+TEST_F(MultifilterWndTest, ThePickerKeepsToTheDesktop)
+{
+    const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
+    QWidget host;
+    host.setWindowFlags(Qt::FramelessWindowHint);
+    host.setGeometry(desktop.width() - 60, desktop.height() - 40, 40, 30);
+    TListHeaderMultifilterWnd window(nullptr, &host);
+    window.move(10, 5);
+    window.SetItems({"a"});
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    Translate(Picker);
+    QRect shown;
+    Dialogs.OnModal = [&](Vcl::TForm&) {
+        shown = Picker->frameGeometry();
+        QTest::mouseClick(Picker->BCancel, Qt::LeftButton);
+    };
+    QTest::mouseClick(window.SpeedButton, Qt::LeftButton);
+    const QPoint button = window.SpeedButton->mapToGlobal(QPoint(0, 0));
+    // Near the right edge the picker's right edge meets the button's; near the bottom it
+    // opens above the button.
+    EXPECT_EQ(shown.x() + shown.width(), button.x() + window.SpeedButton->width());
+    EXPECT_EQ(shown.y() + shown.height(), button.y());
+    EXPECT_EQ(Picker->PopupX, 0);
+    EXPECT_EQ(Picker->BAll->text(), QStringLiteral("Wszystkie"));
+    EXPECT_EQ(Picker->windowTitle(), QStringLiteral("Filtr"));
+    EXPECT_FALSE(window.IsActive());
+}
+
+} // namespace

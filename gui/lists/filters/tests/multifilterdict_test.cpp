@@ -1,0 +1,119 @@
+#include "gui/lists/filters/multifilterdict.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The dictionary's values with their ticks, "+" for ticked and "-" for unticked.
+QStringList DictTicks(TMultifilterDict& dict)
+{
+    QStringList ticks;
+    for (unsigned i = 0; i < dict.Count(); ++i)
+        ticks << (dict[i]->Ticked ? "+" : "-") + dict[i]->Value;
+    return ticks;
+}
+
+// Loads the values, then sets the ticks of the named ones and splits.
+void DictLoad(TMultifilterDict& dict, const QStringList& values, const QStringList& ticked, bool defaultTick)
+{
+    dict.LoadItems(values, defaultTick);
+    for (unsigned i = 0; i < dict.Count(); ++i)
+        dict[i]->Ticked = ticked.contains(dict[i]->Value);
+    dict.Rebuild();
+}
+
+TEST(MultifilterDictTest, AFirstLoadGivesEveryValueTheDefaultTick)
+{
+    TMultifilterDict dict;
+    dict.LoadItems({"A", "B"}, true);
+    EXPECT_EQ(DictTicks(dict), QStringList({"+A", "+B"}));
+    TMultifilterDict other;
+    other.LoadItems({"A", "B"}, false);
+    EXPECT_EQ(DictTicks(other), QStringList({"-A", "-B"}));
+}
+
+struct TReloadCase {
+    const char* Name;
+    QStringList Before;
+    QStringList Ticked;
+    QStringList After;
+    QStringList Expected;
+};
+
+class MultifilterReloadTest : public ::testing::TestWithParam<TReloadCase> {};
+
+TEST_P(MultifilterReloadTest, KeepsTicksAndNewValuesJoinTheMajority)
+{
+    const TReloadCase& c = GetParam();
+    TMultifilterDict dict;
+    DictLoad(dict, c.Before, c.Ticked, true);
+    dict.LoadItems(c.After, false);
+    EXPECT_EQ(DictTicks(dict), c.Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MultifilterReloadTest,
+    ::testing::Values(
+        TReloadCase{"OneUnticked", {"A", "B", "C", "D"}, {"A", "C", "D"}, {"A", "B", "C", "D", "E"},
+                    {"+A", "-B", "+C", "+D", "+E"}},
+        TReloadCase{"OneTicked", {"A", "B", "C", "D"}, {"B"}, {"A", "B", "E"}, {"-A", "+B", "-E"}},
+        // With as many ticked as unticked values, a new value is ticked.
+        TReloadCase{"Tie", {"A", "B"}, {"A"}, {"A", "B", "C"}, {"+A", "-B", "+C"}},
+        TReloadCase{"AllTicked", {"A", "B"}, {"A", "B"}, {"A", "C"}, {"+A", "+C"}},
+        TReloadCase{"NoneTicked", {"A", "B"}, {}, {"A", "C"}, {"-A", "-C"}},
+        TReloadCase{"LetterCaseAside", {"Abc", "B", "C"}, {"Abc"}, {"ABC", "B", "C"}, {"+ABC", "-B", "-C"}}),
+    [](const ::testing::TestParamInfo<TReloadCase>& info) { return std::string(info.param.Name); });
+
+struct TStateCase {
+    const char* Name;
+    QStringList Listed;
+    unsigned Rows;
+    bool Positive;
+    QStringList Expected;
+};
+
+class MultifilterStateTest : public ::testing::TestWithParam<TStateCase> {};
+
+TEST_P(MultifilterStateTest, AppliesTheSavedTicks)
+{
+    const TStateCase& c = GetParam();
+    TMultifilterDict dict;
+    DictLoad(dict, {"a", "b", "c", "d", "nowa"}, {"a"}, true);
+    dict.ApplyState(c.Listed, c.Rows, c.Positive, true);
+    EXPECT_EQ(DictTicks(dict), c.Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MultifilterStateTest,
+    ::testing::Values(
+        // Three of ten ticked: the others (the new value too) stay unticked.
+        TStateCase{"ThreeTickedOfTen", {"a", "B", "c"}, 10, true, {"+a", "+b", "+c", "-d", "-nowa"}},
+        // Three of ten unticked: the others are ticked.
+        TStateCase{"ThreeUntickedOfTen", {"a", "b", "c"}, 10, false, {"-a", "-b", "-c", "+d", "+nowa"}},
+        // A tie at saving leaves the values that were not listed unticked.
+        TStateCase{"Tie", {"a", "b"}, 4, true, {"+a", "+b", "-c", "-d", "-nowa"}},
+        TStateCase{"NoRows", {}, 0, true, {"+a", "+b", "+c", "+d", "+nowa"}},
+        TStateCase{"EveryValueTicked", {}, 3, false, {"+a", "+b", "+c", "+d", "+nowa"}},
+        TStateCase{"MoreValuesThanRows", {"b", "c"}, 1, true, {"+a", "-b", "-c", "-d", "-nowa"}}),
+    [](const ::testing::TestParamInfo<TStateCase>& info) { return std::string(info.param.Name); });
+
+TEST(MultifilterDictTest, EmptyValuesShowAsEmptyAndTickValueAddsUnknownValues)
+{
+    TMultifilterDict dict;
+    dict.LoadItems({"", "x"}, true);
+    EXPECT_EQ(dict[0]->Value, QString());
+    EXPECT_EQ(dict[0]->Caption, QStringLiteral("(pusty)"));
+    dict.UntickAll();
+    TMultifilterDictItem* item = dict.TickValue(QStringLiteral("nowa"));
+    ASSERT_EQ(dict.Count(), 3u);
+    EXPECT_EQ(item, dict[2]);
+    EXPECT_TRUE(item->Ticked);
+    EXPECT_EQ(dict.TickValue(QStringLiteral("X")), dict[1]);
+    dict.Rebuild();
+    EXPECT_EQ(dict.GetTickedCount(), 2u);
+    EXPECT_EQ(dict.GetUntickedValue(0)->Caption, QStringLiteral("(pusty)"));
+    EXPECT_EQ(dict.FirstTicked(), dict[1]);
+    EXPECT_TRUE(dict.LowerValues(false).contains(QStringLiteral("x")));
+}
+
+} // namespace

@@ -1,0 +1,329 @@
+#include "gui/lists/selectresultframe.h"
+
+#include "datacore/selectquery.h"
+#include "datacore/selectresult.h"
+#include "foundation/windows/tests/recordingdialogservice.h"
+#include "foundation/windows/tests/windowtestfixture.h"
+#include "gui/lists/filters/listfilter.h"
+#include "gui/lists/filters/listheadermultifilterwnd.h"
+#include "gui/lists/filters/listmultifilterpickerwnd.h"
+#include "gui/lists/filters/tests/fakefilterwnd.h"
+#include "platform/vcl/stdctrls.h"
+#include "platform/vcl/comctrls.h"
+#include "resultgridsample.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdlib>
+
+using namespace Resultgridsample;
+
+namespace {
+
+const QString kOddName = QStringLiteral("Kowalski & \"Syn\" <sp. j.>");
+
+class SelectResultFiltersTest : public WindowTestFixture {
+protected:
+    void SetUp() override
+    {
+        WindowTestFixture::SetUp();
+        Query.SetQueryId(50);
+        Query.SetOrderMode(TSelectQuery::omNone);
+        QList<TRow> rows = SampleRows();
+        rows[0].Name = kOddName;
+        Link.Answer = SampleLists(rows);
+        Frame.Query = &Query;
+        Frame.IdColumn = cId;
+        Frame.resize(700, 220);
+        Frame.OnRowsChanged = [this](TSelectResultFrame*) { ++RowsChanged; };
+    }
+
+    QStringList Names()
+    {
+        QStringList names;
+        for (int r = 0; r < Frame.GetRowCount(); ++r)
+            names << Frame.GetRow(r)->FieldBySymbol(cName)->GetValue();
+        return names;
+    }
+    TListHeaderMultifilterWnd* HeaderWnd(int column)
+    {
+        TListFilter* filter = Frame.FindHeaderFilter(column);
+        return filter ? static_cast<TListHeaderMultifilterWnd*>(filter->Window) : nullptr;
+    }
+    // The header filter's values with their ticks, "+" ticked, "-" unticked.
+    QStringList Ticks(int column)
+    {
+        QStringList ticks;
+        TMultifilterDict& values = HeaderWnd(column)->Values;
+        for (unsigned i = 0; i < values.Count(); ++i)
+            ticks << (values[i]->Ticked ? "+" : "-") + values[i]->Value;
+        return ticks;
+    }
+    // Unticks the named values of a header filter as the picker's OK would.
+    void Untick(int column, const QStringList& values)
+    {
+        TListHeaderMultifilterWnd* window = HeaderWnd(column);
+        for (unsigned i = 0; i < window->Values.Count(); ++i)
+            if (values.contains(window->Values[i]->Value))
+                window->Values[i]->Ticked = false;
+        window->Values.Rebuild();
+        window->UpdateGlyph();
+    }
+
+    TQueryLink Link;
+    TSelectQuery Query;
+    TSelectResultFrame Frame;
+    int RowsChanged = 0;
+};
+
+TEST_F(SelectResultFiltersTest, GroupsCombineAllAnyOfAndExactlyOne)
+{
+    Frame.RefreshResult(false);
+    TFakeFilterWnd kowal, kovals, nowak, inactive;
+    kowal.PartialMatch = kovals.PartialMatch = nowak.PartialMatch = inactive.PartialMatch = true;
+    kowal.Included = {"kowalski"};
+    kovals.Included = {"kovals"};
+    nowak.Included = {"nowak"};
+    inactive.Included = {"nic takiego"};
+    inactive.Active = false;
+
+    // Group 0: every filter must pass; an inactive one never hides a row.
+    Frame.AddFilter(cName, 0, &kowal, 0);
+    Frame.AddFilter(cName, 0, &inactive, 0);
+    Frame.FillRows();
+    EXPECT_EQ(Names(), QStringList({kOddName}));
+    Frame.RemoveFilter(cName);
+    EXPECT_EQ(Frame.FindFilter(cName)->Window, &inactive);
+    Frame.RemoveFilter(cName);
+
+    // Group 1: one of them is enough.
+    Frame.AddFilter(cName, 0, &kowal, 1);
+    Frame.AddFilter(cName, 0, &nowak, 1);
+    Frame.FillRows();
+    EXPECT_EQ(Names(), QStringList({kOddName, "Nowakowska Żaneta"}));
+    Frame.RemoveFilter(cName);
+    Frame.RemoveFilter(cName);
+
+    // Group 2: exactly one; both ("kow" and "ko" on Kowalski) or none hide the row.
+    TFakeFilterWnd ko;
+    ko.PartialMatch = true;
+    ko.Included = {"ko"};
+    Frame.AddFilter(cName, 0, &kowal, 2);
+    Frame.AddFilter(cName, 0, &ko, 2);
+    Frame.FillRows();
+    EXPECT_EQ(Names(), QStringList({"Nowakowska Żaneta", "Kovalsky Łukasz"}));
+    // With only one group-2 filter active the row must pass it.
+    ko.Active = false;
+    Frame.FillRows();
+    EXPECT_EQ(Names(), QStringList({kOddName}));
+    Frame.RemoveFilter(cName);
+    Frame.RemoveFilter(cName);
+    EXPECT_EQ(Frame.Filters.Count(), 0u);
+    EXPECT_FALSE(bool(kowal.OnChange));
+}
+
+TEST_F(SelectResultFiltersTest, AWindowChangeRebuildsTheRowsAndEveryLoadRefreshesTheWindows)
+{
+    TFakeFilterWnd window;
+    Frame.AddFilter(cName, 0, &window, 0);
+    Frame.RefreshResult(false);
+    EXPECT_EQ(window.Filter, Frame.FindFilter(cName));
+    EXPECT_EQ(window.Description, QStringLiteral("Nazwa:"));
+    EXPECT_EQ(window.Loaded, QStringList({"Kovalsky Łukasz", kOddName, "Nowakowska Żaneta"}));
+    EXPECT_EQ(Frame.GetRowCount(), 0); // an empty value passes nothing
+    window.SetValue(QStringLiteral("nowakowska żaneta"));
+    EXPECT_EQ(Names(), QStringList({"Nowakowska Żaneta"}));
+
+    Frame.SetColumnFilter(cName, QStringLiteral("Kovalsky Łukasz"), true);
+    EXPECT_EQ(Names(), QStringList({"Kovalsky Łukasz"}));
+    Frame.SetColumnFilterLocked(cName, true);
+    EXPECT_TRUE(window.Locked);
+    Frame.DeactivateFilters();
+    Frame.ClearFilterValues();
+    EXPECT_FALSE(window.Active);
+    EXPECT_TRUE(window.Included.isEmpty());
+    Frame.FillRows();
+    EXPECT_EQ(Frame.GetRowCount(), 3);
+}
+
+TEST_F(SelectResultFiltersTest, HeaderFiltersFollowTheShownColumns)
+{
+    Frame.RefreshResult(false);
+    EXPECT_EQ(Frame.GetHeaderFilterCount(), 0); // switched off by default
+    Frame.HeaderFiltersEnabled = true;
+    Frame.RefreshResult(false);
+    ASSERT_EQ(Frame.GetHeaderFilterCount(), 6); // not on the hidden id column
+    EXPECT_EQ(Frame.GetHeaderFilter(0)->Column, cName);
+    EXPECT_EQ(Frame.GetHeaderFilter(6), nullptr);
+    EXPECT_TRUE(Frame.List->ColumnCaption(0).endsWith(QStringLiteral("Nazwa")));
+    EXPECT_EQ(HeaderWnd(cNotes)->Values.Count(), 3u);
+    EXPECT_EQ(HeaderWnd(cNotes)->Values[0]->Caption, QStringLiteral("(pusty)"));
+
+    Frame.HiddenColumns.Include(cNotes);
+    Frame.NoHeaderFilterColumns.Include(cNet);
+    Frame.RefreshResult(false);
+    EXPECT_FALSE(Frame.HasHeaderFilter(cNotes));
+    EXPECT_FALSE(Frame.HasHeaderFilter(cNet));
+    EXPECT_EQ(Frame.GetHeaderFilterCount(), 4);
+    EXPECT_FALSE(Frame.CanHaveHeaderFilter(cId));
+    Frame.ShowIdColumn = true;
+    EXPECT_TRUE(Frame.CanHaveHeaderFilter(cId));
+}
+
+TEST_F(SelectResultFiltersTest, TicksSurviveAReloadAndNewValuesJoinTheMajority)
+{
+    Frame.HeaderFiltersEnabled = true;
+    Frame.RefreshResult(false);
+    Untick(cName, {"Nowakowska Żaneta"});
+    Frame.FillRows();
+    EXPECT_EQ(Names(), QStringList({kOddName, "Kovalsky Łukasz"}));
+    QList<TRow> rows = SampleRows();
+    rows[0].Name = kOddName;
+    rows.append({"20", "Zieliński Adam", "2026-01-02", "0", "", "1", "1.23"});
+    Link.Answer = SampleLists(rows);
+    Frame.RefreshResult(false);
+    EXPECT_EQ(Names(), QStringList({kOddName, "Kovalsky Łukasz", "Zieliński Adam"}));
+}
+
+TEST_F(SelectResultFiltersTest, ACellChangedInPlaceIsTestedByItsNewText)
+{
+    Frame.HeaderFiltersEnabled = true;
+    Frame.RefreshResult(false);
+    Untick(cName, {"Nowakowska Żaneta"});
+    Frame.FillRows();
+    EXPECT_EQ(Names(), QStringList({kOddName, "Kovalsky Łukasz"}));
+    Query.GetResult()->GetRecord(2)->FieldBySymbol(cName)->SetValue(QStringLiteral("NOWAKOWSKA ŻANETA"));
+    Frame.FillRows();
+    EXPECT_EQ(Names(), QStringList({kOddName}));
+}
+
+TEST_F(SelectResultFiltersTest, SavesTheHeaderFiltersInTheirExactFormat)
+{
+    Frame.HeaderFiltersEnabled = true;
+    EXPECT_EQ(Frame.SaveFiltersXml(), QByteArray("<filters>\r\n</filters>\r\n"));
+    Frame.RefreshResult(false);
+    Untick(cName, {kOddName});
+    Untick(cNotes, {"", "pierwsza druga"});
+    const QByteArray saved = Frame.SaveFiltersXml();
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("saved.xml"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(saved);
+    file.close();
+    const QString expected = QStringLiteral(QM_TEST_DATA_DIR "/headerfilters.xml");
+    EXPECT_EQ(std::system(("cmp -s '" + path + "' '" + expected + "'").toUtf8().constData()), 0) << saved.toStdString();
+    EXPECT_EQ(std::system(("xmllint --noout '" + path + "'").toUtf8().constData()), 0);
+}
+
+TEST_F(SelectResultFiltersTest, LoadsASavedStateIntoTheHeaderFilters)
+{
+    Frame.HeaderFiltersEnabled = true;
+    Frame.RefreshResult(false);
+    QFile file(QStringLiteral(QM_TEST_DATA_DIR "/headerfilters.xml"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    const int before = RowsChanged;
+    Frame.LoadFiltersXml(saved);
+    EXPECT_EQ(RowsChanged, before + 1);
+    EXPECT_EQ(Names(), QStringList({"Kovalsky Łukasz"}));
+    // The value with "<", "&" and quotation marks came back as it was.
+    ASSERT_EQ(HeaderWnd(cName)->GetSelectedCount(), 1);
+    EXPECT_EQ(HeaderWnd(cName)->GetSelectedValue(0), kOddName);
+    EXPECT_EQ(Frame.SaveFiltersXml(), saved);
+}
+
+TEST_F(SelectResultFiltersTest, IgnoresStatesThatDoNotFit)
+{
+    Frame.HeaderFiltersEnabled = true;
+    TFakeFilterWnd plain;
+    Frame.AddFilter(cId, 0, &plain, 0);
+    plain.Active = false;
+    Frame.RefreshResult(false);
+    const QStringList all = Ticks(cName);
+    const int before = RowsChanged;
+    Frame.LoadFiltersXml("<filters><filter column=\"2\" rows=\"3\" positive=\"1\" ><value>x</value>");
+    EXPECT_EQ(RowsChanged, before); // does not parse: the rows are not even rebuilt
+    QByteArray oversized = "<filters>\r\n<filter column=\"2\" rows=\"3\" positive=\"0\" >\r\n<value>Kovalsky "
+                           "Łukasz</value>\r\n</filter>\r\n</filters>\r\n";
+    oversized.append(QByteArray(64 * 1024 * 1024, ' '));
+    Frame.LoadFiltersXml(oversized);
+    EXPECT_EQ(RowsChanged, before);
+    Frame.LoadFiltersXml("<filters>\r\n"
+                         "<filter column=\"2\" rows=\"1\" positive=\"0\" ><value>Kovalsky Łukasz</value><value>a</value></filter>\r\n"
+                         "<filter column=\"2\" positive=\"0\" ><value>Kovalsky Łukasz</value></filter>\r\n"
+                         "<filter column=\"99\" rows=\"3\" positive=\"0\" ><value>a</value></filter>\r\n"
+                         "<filter column=\"1\" rows=\"3\" positive=\"0\" ><value>7</value></filter>\r\n"
+                         "</filters>\r\n");
+    EXPECT_EQ(RowsChanged, before + 1);
+    EXPECT_EQ(Ticks(cName), all);
+    EXPECT_EQ(Frame.GetRowCount(), 3);
+}
+
+TEST_F(SelectResultFiltersTest, AUserFiltersByTheHeaderButton)
+{
+    Frame.HeaderFiltersEnabled = true;
+    Frame.RefreshResult(false);
+    Frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Frame));
+    TListHeaderMultifilterWnd* window = HeaderWnd(cName);
+    ASSERT_TRUE(window->isVisible());
+    EXPECT_EQ(window->parentWidget(), Frame.List->horizontalHeader()->viewport());
+    const QImage glyphBefore = window->SpeedButton->icon().pixmap(9, 9).toImage();
+
+    TRecordingDialogService dialogs;
+    TListMultifilterPickerWnd* picker = ListMultifilterPickerWnd();
+    Translate(picker);
+    QStringList captions;
+    dialogs.OnModal = [&](Vcl::TForm&) {
+        for (int i = 0; i < picker->List->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* row = picker->List->topLevelItem(i);
+            captions << row->text(0);
+            if (row->text(0) == QStringLiteral("Nowakowska Żaneta"))
+                row->setCheckState(0, Qt::Unchecked);
+        }
+        const QString shots = QStringLiteral(QM_TEST_BIN_DIR "/../screenshots");
+        QDir().mkpath(shots);
+        picker->grab().save(shots + QStringLiteral("/listmultifilterpickerwnd.png"));
+        QTest::mouseClick(picker->BOK, Qt::LeftButton);
+    };
+    QTest::mouseClick(window->SpeedButton, Qt::LeftButton);
+    ASSERT_EQ(dialogs.Modal, QStringList({"ListMultifilterPickerWnd"}));
+    EXPECT_EQ(picker->windowTitle(), QStringLiteral("Filtr"));
+    EXPECT_EQ(captions, QStringList({"Kovalsky Łukasz", kOddName, "Nowakowska Żaneta"}));
+    EXPECT_EQ(Names(), QStringList({kOddName, "Kovalsky Łukasz"}));
+    EXPECT_TRUE(window->IsActive());
+    EXPECT_NE(window->SpeedButton->icon().pixmap(9, 9).toImage(), glyphBefore);
+    Frame.grab().save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/selectresultfilters.png"));
+
+    // "Żaden" and then Cancel leave everything as it was.
+    dialogs.OnModal = [&](Vcl::TForm&) {
+        EXPECT_EQ(picker->BNone->text(), QStringLiteral("Żaden"));
+        QTest::mouseClick(picker->BNone, Qt::LeftButton);
+        for (int i = 0; i < picker->List->topLevelItemCount(); ++i)
+            EXPECT_EQ(picker->List->topLevelItem(i)->checkState(0), Qt::Unchecked);
+        QTest::mouseClick(picker->BCancel, Qt::LeftButton);
+    };
+    const int before = RowsChanged;
+    QTest::mouseClick(window->SpeedButton, Qt::LeftButton);
+    EXPECT_EQ(RowsChanged, before);
+    EXPECT_EQ(Names(), QStringList({kOddName, "Kovalsky Łukasz"}));
+
+    // "Wszystkie" and OK switch the filter off again.
+    dialogs.OnModal = [&](Vcl::TForm&) {
+        QTest::mouseClick(picker->BAll, Qt::LeftButton);
+        QTest::mouseClick(picker->BOK, Qt::LeftButton);
+    };
+    QTest::mouseClick(window->SpeedButton, Qt::LeftButton);
+    EXPECT_FALSE(window->IsActive());
+    EXPECT_EQ(Frame.GetRowCount(), 3);
+    EXPECT_EQ(window->SpeedButton->icon().pixmap(9, 9).toImage(), glyphBefore);
+}
+
+} // namespace
