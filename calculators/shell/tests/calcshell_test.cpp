@@ -33,7 +33,7 @@ class CalcShellTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Calcshell::SetCalcProductName(QStringLiteral("Kalkulator testowy"));
+        Calcshell::SetCalcProductName(QStringLiteral("Kalkulator próbny"));
         gCalcShellOpened.clear();
         FPreviousOpener = SetUrlOpener(RecordCalcShellOpen);
     }
@@ -48,7 +48,7 @@ private:
 TEST_F(CalcShellTest, ApplicationObjectReadsItsVersionBlock)
 {
     Calcshell::TMyApplication* app = Calcshell::MyApp();
-    EXPECT_EQ(app->Title(), "Kalkulator testowy");
+    EXPECT_EQ(app->Title(), "Kalkulator próbny");
     EXPECT_EQ(app->GetFileVersion(), "2.2.0.18032");
     EXPECT_EQ(app->GetVersion(), "2.2");
     EXPECT_TRUE(app->GetCopyright().contains(u'©'));
@@ -61,7 +61,7 @@ TEST_F(CalcShellTest, AboutBoxTextsLinkAndTerms)
     Calcshell::TAboutWnd about;
     EXPECT_EQ(about.windowTitle(), "O programie...");
     EXPECT_EQ(about.LTitle->Caption(), "Morvane Kalkulatory 2018");
-    EXPECT_EQ(about.LVersion->Caption(), "Kalkulator testowy 2.2.0.18032");
+    EXPECT_EQ(about.LVersion->Caption(), "Kalkulator próbny 2.2.0.18032");
     EXPECT_EQ(about.LCopyright->Caption(), Calcshell::MyApp()->GetCopyright());
     EXPECT_FALSE(about.BLicence->isHidden());
 
@@ -120,14 +120,14 @@ TEST_F(CalcShellTest, OnlineLinkCarriesTheCalculatorType)
 
 TEST_F(CalcShellTest, AnExceptionInAHandlerIsShownAndTheProgramGoesOn)
 {
-    SetMsgBoxCaption(QStringLiteral("Kalkulator testowy"));
+    SetMsgBoxCaption(QStringLiteral("Kalkulator próbny"));
     EXPECT_FALSE(Calcshell::DeliverShowingExceptions([]() -> bool { throw Exception(QStringLiteral("Coś poszło źle")); }));
     EXPECT_FALSE(Calcshell::DeliverShowingExceptions([]() -> bool { throw 42; }));
     EXPECT_TRUE(Calcshell::DeliverShowingExceptions([] { return true; }));
     SetMsgBoxCaption(QString());
     ASSERT_EQ(FDialogs.Boxes.size(), 2);
     EXPECT_EQ(FDialogs.Boxes[0].Text, "Coś poszło źle");
-    EXPECT_EQ(FDialogs.Boxes[0].Caption, "Kalkulator testowy");
+    EXPECT_EQ(FDialogs.Boxes[0].Caption, "Kalkulator próbny");
     EXPECT_EQ(FDialogs.Boxes[1].Text, "");
     EXPECT_EQ(FDialogs.Boxes[0].Flags, unsigned(Vcl::MB_ICONERROR));
 }
