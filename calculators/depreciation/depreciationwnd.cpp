@@ -110,10 +110,7 @@ TCLV220MOR18_DE::TCLV220MOR18_DE(Vcl::TComponent* owner, QWidget* parent)
     Calcshell::SetCalcFont(CBType, "Arial", 13);
     Calcshell::SetCalcTextColour(CBType, Calcshell::kCalcNavy);
     inputs->addWidget(CBType, 3, 2);
-    BCalc = new Vcl::TButton(this, GroupBox1);
-    BCalc->SetName(QStringLiteral("BCalc"));
-    BCalc->SetCaption(QStringLiteral("OBLICZ"));
-    Calcshell::SetCalcFont(BCalc, "Arial", 13);
+    BCalc = Calcshell::CalcButton(this, GroupBox1, "BCalc", QStringLiteral("OBLICZ"));
     inputs->addWidget(BCalc, 4, 2);
     outer->addWidget(GroupBox1);
 
@@ -141,14 +138,10 @@ TCLV220MOR18_DE::TCLV220MOR18_DE(Vcl::TComponent* owner, QWidget* parent)
     outer->addWidget(GroupBox2);
 
     auto* buttons = new QHBoxLayout;
-    Button1 = new Vcl::TButton(this, this);
-    Button1->SetName(QStringLiteral("Button1"));
-    Button1->SetCaption(QStringLiteral("?..."));
+    Button1 = Calcshell::CalcButton(this, this, "Button1", QStringLiteral("?..."));
     buttons->addWidget(Button1);
     buttons->addStretch();
-    Button2 = new Vcl::TButton(this, this);
-    Button2->SetName(QStringLiteral("Button2"));
-    Button2->SetCaption(QStringLiteral("Zamknij"));
+    Button2 = Calcshell::CalcButton(this, this, "Button2", QStringLiteral("Zamknij"));
     buttons->addWidget(Button2);
     outer->addLayout(buttons);
     GoOnlineFrame = new Calcshell::TGoOnlineFrame(this, this);

@@ -49,15 +49,6 @@ Vcl::TEdit* MileageEdit(TCLV220MOR18_ML* owner, const char* name)
     return edit;
 }
 
-Vcl::TButton* MileageButton(TCLV220MOR18_ML* owner, const char* name, const QString& caption)
-{
-    auto* button = new Vcl::TButton(owner, owner);
-    button->SetName(QString::fromLatin1(name));
-    button->SetCaption(caption);
-    Calcshell::SetCalcFont(button, "Arial", 13);
-    return button;
-}
-
 } // namespace
 
 TCLV220MOR18_ML::TCLV220MOR18_ML(Vcl::TComponent* owner, QWidget* parent)
@@ -116,13 +107,13 @@ TCLV220MOR18_ML::TCLV220MOR18_ML(Vcl::TComponent* owner, QWidget* parent)
     result->addWidget(LMileage);
     outer->addWidget(GroupBox2);
 
-    BCalculate = MileageButton(this, "BCalculate", QStringLiteral("OBLICZ"));
+    BCalculate = Calcshell::CalcButton(this, this, "BCalculate", QStringLiteral("OBLICZ"));
     outer->addWidget(BCalculate);
     auto* buttons = new QHBoxLayout;
-    BHelp = MileageButton(this, "BHelp", QStringLiteral("?..."));
+    BHelp = Calcshell::CalcButton(this, this, "BHelp", QStringLiteral("?..."));
     buttons->addWidget(BHelp);
     buttons->addStretch();
-    BClose = MileageButton(this, "BClose", QStringLiteral("Zamknij"));
+    BClose = Calcshell::CalcButton(this, this, "BClose", QStringLiteral("Zamknij"));
     buttons->addWidget(BClose);
     outer->addLayout(buttons);
     GoOnlineFrame = new Calcshell::TGoOnlineFrame(this, this);

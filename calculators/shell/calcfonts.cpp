@@ -1,5 +1,8 @@
 #include "calculators/shell/calcfonts.h"
 
+#include "platform/vcl/bevel.h"
+#include "platform/vcl/stdctrls.h"
+
 #include <QWidget>
 
 namespace Calcshell {
@@ -33,6 +36,24 @@ void MakeCalcLink(QWidget* label)
     label->setFont(font);
     SetCalcTextColour(label, kCalcNavy);
     label->setCursor(Qt::PointingHandCursor);
+}
+
+Vcl::TButton* CalcButton(Vcl::TComponent* owner, QWidget* parent, const char* name, const QString& caption)
+{
+    auto* button = new Vcl::TButton(owner, parent);
+    button->SetName(QString::fromLatin1(name));
+    button->SetCaption(caption);
+    SetCalcFont(button, "Arial", 13);
+    return button;
+}
+
+Vcl::TBevel* CalcBevelLine(Vcl::TComponent* owner, QWidget* parent)
+{
+    auto* bevel = new Vcl::TBevel(owner, parent);
+    bevel->SetName(QStringLiteral("Bevel1"));
+    bevel->setFrameShape(QFrame::HLine);
+    bevel->setFrameShadow(QFrame::Sunken);
+    return bevel;
 }
 
 } // namespace Calcshell

@@ -1,9 +1,15 @@
 #pragma once
-// The calculators' fonts and colours: Arial or Tahoma by pixel size, navy input text,
-// navy underlined links with the hand cursor.
+// The calculators' fonts and colours (Arial or Tahoma by pixel size, navy input text, navy
+// underlined links with the hand cursor) and the controls their windows share.
 #include <QColor>
+#include <QString>
 
 class QWidget;
+namespace Vcl {
+class TBevel;
+class TButton;
+class TComponent;
+} // namespace Vcl
 
 namespace Calcshell {
 
@@ -17,5 +23,10 @@ void SetCalcFont(QWidget* widget, const char* family, int pixelSize, bool bold =
 void SetCalcTextColour(QWidget* widget, const QColor& colour);
 QColor CalcTextColour(const QWidget* widget);
 void MakeCalcLink(QWidget* label);
+
+// A named button in Arial 13 px.
+Vcl::TButton* CalcButton(Vcl::TComponent* owner, QWidget* parent, const char* name, const QString& caption);
+// The sunken horizontal line "Bevel1" above a window's bottom buttons.
+Vcl::TBevel* CalcBevelLine(Vcl::TComponent* owner, QWidget* parent);
 
 } // namespace Calcshell

@@ -28,8 +28,9 @@ protected:
     {
         const bool ok = label->Caption() == "Numer jest poprawny";
         EXPECT_EQ(Calcshell::CalcTextColour(label), ok ? Calcshell::kCalcGreen : Calcshell::kCalcMaroon);
-        if (!ok)
+        if (!ok) {
             EXPECT_EQ(label->Caption(), "Numer jest nieprawidłowy");
+        }
         return ok;
     }
     std::unique_ptr<TCLV220MOR18_VF> Wnd;
