@@ -1,6 +1,7 @@
 #include "calculators/depreciation/depreciationwnd.h"
 
 #include "calculators/shell/calcapplication.h"
+#include "calculators/shell/tests/calclaunch.h"
 #include "foundation/messageboxes.h"
 #include "foundation/tests/recordingdialogservice.h"
 #include "platform/os/regionalsettings.h"
@@ -153,6 +154,11 @@ TEST_F(DepreciationWndTest, AScheduleReachingTheLastYearIsShownWithAWarning)
     EXPECT_EQ(Wnd->TableList->topLevelItemCount(), 10);
     ASSERT_EQ(Dialogs.Boxes.size(), 1);
     EXPECT_EQ(Dialogs.Boxes[0].Flags, unsigned(Vcl::MB_ICONWARNING));
+}
+
+TEST(DepreciationLauncher, QmFindsActivatesAndClosesTheRunningProgram)
+{
+    ExpectCalcAnswersTheLauncher(QStringLiteral(QM_TEST_BIN_DIR "/Depreciation"), cvtDepreciation);
 }
 
 } // namespace

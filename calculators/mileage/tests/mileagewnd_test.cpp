@@ -2,16 +2,12 @@
 
 #include "calculators/shell/calcapplication.h"
 #include "calculators/shell/calcfonts.h"
-#include "foundation/calcs.h"
-#include "foundation/tests/recordingdialogservice.h"
-#include "platform/os/programfolder.h"
+#include "calculators/shell/tests/calclaunch.h"
 #include "platform/os/regionalsettings.h"
 #include "platform/vcl/panel.h"
 #include "platform/vcl/stdctrls.h"
 
 #include <QDir>
-#include <QElapsedTimer>
-#include <QProcess>
 #include <QRadioButton>
 #include <QTest>
 
@@ -135,33 +131,7 @@ TEST_F(MileageWndTest, ChoosingATypeOrModeLeavesTheAllowanceUntilTheNextCalculat
 
 TEST(MileageLauncher, QmFindsActivatesAndClosesARunningMileage)
 {
-    const QString program = QStringLiteral(QM_TEST_BIN_DIR "/mileage");
-    ASSERT_TRUE(QFileInfo(program).isExecutable());
-    ASSERT_FALSE(IsCalcRunning(cvtMileage)) << "another mileage runs for this user";
-    QProcess mileage;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    mileage.setProcessEnvironment(env);
-    mileage.start(program, {});
-    ASSERT_TRUE(mileage.waitForStarted(10000));
-    QElapsedTimer clock;
-    clock.start();
-    while (!IsCalcRunning(cvtMileage) && clock.elapsed() < 15000)
-        QTest::qWait(50);
-    ASSERT_TRUE(IsCalcRunning(cvtMileage));
-
-    // A second start activates the running copy and starts nothing.
-    TRecordingDialogService dialogs;
-    Platform::SetProgramFolder(QStringLiteral("/nonexistent-qm-folder"));
-    EXPECT_TRUE(RunCalc(cvtMileage));
-    Platform::SetProgramFolder(QString());
-    EXPECT_TRUE(dialogs.Boxes.isEmpty());
-
-    EXPECT_EQ(ShutDownCalc(cvtMileage), 0);
-    ASSERT_TRUE(mileage.waitForFinished(15000));
-    EXPECT_EQ(mileage.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(mileage.exitCode(), 0);
-    EXPECT_FALSE(IsCalcRunning(cvtMileage));
+    ExpectCalcAnswersTheLauncher(QStringLiteral(QM_TEST_BIN_DIR "/mileage"), cvtMileage);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "calculators/verifiers/verifierswnd.h"
 
 #include "calculators/shell/calcapplication.h"
+#include "calculators/shell/tests/calclaunch.h"
 #include "calculators/shell/calcfonts.h"
 #include "platform/vcl/stdctrls.h"
 
@@ -87,6 +88,11 @@ TEST_F(VerifiersWndTest, BlanksKeepTheButtonOffAndEnterInAnEmptyFieldStillTests)
     Wnd->EPESEL->clear();
     QTest::keyClick(Wnd->EPESEL, Qt::Key_Return);
     EXPECT_FALSE(Valid(Wnd->LPESEL));
+}
+
+TEST(VerifiersLauncher, QmFindsActivatesAndClosesTheRunningProgram)
+{
+    ExpectCalcAnswersTheLauncher(QStringLiteral(QM_TEST_BIN_DIR "/Verifiers"), cvtIdentifiers);
 }
 
 } // namespace
