@@ -4,6 +4,19 @@
 #include "platform/vcl/dialogservice.h"
 #include "platform/vcl/screen.h"
 
+namespace {
+QString& MsgBoxCaptionOverride()
+{
+    static QString caption;
+    return caption;
+}
+} // namespace
+
+void SetMsgBoxCaption(const QString& caption)
+{
+    MsgBoxCaptionOverride() = caption;
+}
+
 int MsgBox(const QString& text, unsigned flags)
 {
     // An hourglass left over a message box would hide that the program waits for the user.
@@ -12,7 +25,8 @@ int MsgBox(const QString& text, unsigned flags)
     screen->SetCursor(Vcl::crDefault);
     int result = 0;
     try {
-        result = Vcl::DialogService().MessageBox(text, MyApp()->Title(), flags);
+        const QString& caption = MsgBoxCaptionOverride();
+        result = Vcl::DialogService().MessageBox(text, caption.isEmpty() ? MyApp()->Title() : caption, flags);
     } catch (...) {
         screen->SetCursor(saved);
         throw;

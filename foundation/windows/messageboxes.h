@@ -4,6 +4,10 @@
 // tests answer in place of the user.
 #include <QString>
 
+// The caption of every box: qm's application title unless a program of the suite that keeps
+// an application object of its own (a calculator) names its title here.
+void SetMsgBoxCaption(const QString& caption);
+
 // Shows the text with the caller's MB_ flags and returns the id of the button pressed.
 int MsgBox(const QString& text, unsigned flags);
 void ErrorMsg(const QString& text);

@@ -1,0 +1,258 @@
+#include "calculators/depreciation/depreciationwnd.h"
+
+#include "calculators/depreciation/deprectable.h"
+#include "calculators/shell/aboutform.h"
+#include "calculators/shell/calcapplication.h"
+#include "calculators/shell/calcfonts.h"
+#include "calculators/shell/goonlinefrm.h"
+#include "calculators/shell/rounddecimals.h"
+#include "foundation/messageboxes.h"
+#include "foundation/numbers.h"
+#include "platform/vcl/comctrls.h"
+#include "platform/vcl/stdctrls.h"
+
+#include <QDate>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+VCL_DEFINE_CLASS(TCLV220MOR18_DE, TBaseForm::StaticClass())
+
+TCLV220MOR18_DE* CLV220MOR18_DE = nullptr;
+
+namespace {
+
+// The largest amount money can hold: 922 337 203 685 477,5807 zł.
+constexpr double kDeprecMaxAmount = 922337203685477.0;
+
+Vcl::TEdit* DeprecEdit(TCLV220MOR18_DE* owner, const char* name)
+{
+    auto* edit = new Vcl::TEdit(owner, owner);
+    edit->SetName(QString::fromLatin1(name));
+    Calcshell::SetCalcFont(edit, "Arial", 13);
+    Calcshell::SetCalcTextColour(edit, Calcshell::kCalcNavy);
+    return edit;
+}
+
+Vcl::TLabel* DeprecLabel(TCLV220MOR18_DE* owner, const QString& name, const QString& caption)
+{
+    auto* label = new Vcl::TLabel(owner, owner);
+    label->SetName(name);
+    label->SetCaption(caption);
+    Calcshell::SetCalcFont(label, "Arial", 13);
+    return label;
+}
+
+// The field's number, positive and rounded to 4 decimals; NaN (after the message, with the
+// focus on the field) when it is beyond what money can hold.
+double ReadDeprecAmount(Vcl::TEdit* edit)
+{
+    const double value = RoundDecimals(FloatAbs(TextToFloat(edit->text())), 4);
+    if (!(value <= kDeprecMaxAmount)) {
+        ErrorMsg(QStringLiteral("Podana liczba jest zbyt duża."));
+        edit->setFocus();
+        return std::nan("");
+    }
+    return value;
+}
+
+} // namespace
+
+TCLV220MOR18_DE::TCLV220MOR18_DE(Vcl::TComponent* owner, QWidget* parent)
+    : TBaseForm(owner, parent)
+{
+    SetName(QStringLiteral("CLV220MOR18_DE"));
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
+    Calcshell::SetCalcFont(this, "Tahoma", 13);
+    auto* outer = new QVBoxLayout(this);
+
+    GroupBox1 = new Vcl::TGroupBox(this, this);
+    GroupBox1->SetName(QStringLiteral("GroupBox1"));
+    GroupBox1->setTitle(QStringLiteral("Dane:"));
+    Calcshell::SetCalcFont(GroupBox1, "Arial", 13);
+    auto* inputs = new QGridLayout(GroupBox1);
+    auto labelled = [this, inputs](int column, const char* name, const QString& caption, Vcl::TLabel*& label) {
+        Vcl::TEdit* edit = DeprecEdit(this, name);
+        label = DeprecLabel(this, QString::fromLatin1(name) + QStringLiteral("Label"), caption);
+        label->setBuddy(edit);
+        inputs->addWidget(label, 0, column);
+        inputs->addWidget(edit, 1, column);
+        return edit;
+    };
+    EInitialValue = labelled(0, "EInitialValue", QStringLiteral("Wart. początkowa:"), EInitialValueLabel);
+    EAnnualRate = labelled(1, "EAnnualRate", QStringLiteral("Stawka roczna (%):"), EAnnualRateLabel);
+    ERateMultiplier = labelled(2, "ERateMultiplier", QStringLiteral("Mnożnik stawki:"), ERateMultiplierLabel);
+    Label1 = DeprecLabel(this, QStringLiteral("Label1"), QStringLiteral("Miesiąc i rok rozpoczęcia amortyzacji:"));
+    inputs->addWidget(Label1, 2, 0, 1, 2);
+    CBMonth = new Vcl::TComboBox(this, GroupBox1);
+    CBMonth->SetName(QStringLiteral("CBMonth"));
+    CBMonth->addItems({QStringLiteral("styczeń"), QStringLiteral("luty"), QStringLiteral("marzec"),
+                       QStringLiteral("kwiecień"), QStringLiteral("maj"), QStringLiteral("czerwiec"),
+                       QStringLiteral("lipiec"), QStringLiteral("sierpień"), QStringLiteral("wrzesień"),
+                       QStringLiteral("październik"), QStringLiteral("listopad"), QStringLiteral("grudzień")});
+    CBMonth->setMaxVisibleItems(12);
+    CBMonth->setCurrentIndex(0);
+    Calcshell::SetCalcFont(CBMonth, "Arial", 13);
+    Calcshell::SetCalcTextColour(CBMonth, Calcshell::kCalcNavy);
+    inputs->addWidget(CBMonth, 3, 0);
+    EYear = DeprecEdit(this, "EYear");
+    inputs->addWidget(EYear, 3, 1);
+    Label2 = DeprecLabel(this, QStringLiteral("Label2"), QStringLiteral("Rodzaj amortyzacji:"));
+    inputs->addWidget(Label2, 2, 2);
+    CBType = new Vcl::TComboBox(this, GroupBox1);
+    CBType->SetName(QStringLiteral("CBType"));
+    CBType->addItems({QStringLiteral("liniowa"), QStringLiteral("degresywna")});
+    CBType->setCurrentIndex(0);
+    Calcshell::SetCalcFont(CBType, "Arial", 13);
+    Calcshell::SetCalcTextColour(CBType, Calcshell::kCalcNavy);
+    inputs->addWidget(CBType, 3, 2);
+    BCalc = Calcshell::CalcButton(this, GroupBox1, "BCalc", QStringLiteral("OBLICZ"));
+    inputs->addWidget(BCalc, 4, 2);
+    outer->addWidget(GroupBox1);
+
+    GroupBox2 = new Vcl::TGroupBox(this, this);
+    GroupBox2->SetName(QStringLiteral("GroupBox2"));
+    GroupBox2->setTitle(QStringLiteral("Tabela amortyzacji w rozbiciu na lata:"));
+    Calcshell::SetCalcFont(GroupBox2, "Arial", 13);
+    auto* tableLayout = new QVBoxLayout(GroupBox2);
+    TableList = new Vcl::TListView(this, GroupBox2);
+    TableList->SetName(QStringLiteral("TableList"));
+    TableList->SetColumns({QStringLiteral("Rok"), QStringLiteral("Kwota /rok"), QStringLiteral("Kwota /m-c"),
+                           QStringLiteral("Ilość m-cy"), QStringLiteral("Pozostanie")});
+    TableList->setRootIsDecorated(false);
+    TableList->setUniformRowHeights(true);
+    TableList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    TableList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    TableList->header()->setSectionsClickable(false);
+    TableList->setStyleSheet(QStringLiteral("QTreeView::item { border-right: 1px solid #c0c0c0; border-bottom: 1px solid #c0c0c0; }"));
+    Calcshell::SetCalcFont(TableList, "Arial", 13);
+    Calcshell::SetCalcTextColour(TableList, Calcshell::kCalcNavy);
+    for (int column = 1; column < 5; ++column)
+        TableList->headerItem()->setTextAlignment(column, Qt::AlignCenter);
+    TableList->setFixedSize(460, 260);
+    tableLayout->addWidget(TableList);
+    outer->addWidget(GroupBox2);
+
+    auto* buttons = new QHBoxLayout;
+    Button1 = Calcshell::CalcButton(this, this, "Button1", QStringLiteral("?..."));
+    buttons->addWidget(Button1);
+    buttons->addStretch();
+    Button2 = Calcshell::CalcButton(this, this, "Button2", QStringLiteral("Zamknij"));
+    buttons->addWidget(Button2);
+    outer->addLayout(buttons);
+    GoOnlineFrame = new Calcshell::TGoOnlineFrame(this, this);
+    outer->addWidget(GoOnlineFrame, 0, Qt::AlignRight);
+
+    connect(BCalc, &QPushButton::clicked, this, [this] { BCalcClick(); });
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+
+    SetCaption(Calcshell::MyApp()->Title());
+    // The list's client width less a vertical scroll bar's.
+    const int w = TableList->width() - 2 * TableList->frameWidth() - style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int percents[] = {17, 22, 22, 17, 22};
+    for (int column = 0; column < 5; ++column)
+        TableList->setColumnWidth(column, w * percents[column] / 100);
+    EInitialValue->setText(FloatToDisplayStr(0, 2, true, false));
+    EAnnualRate->setText(FloatToDisplayStr(50, 4, true, false));
+    ERateMultiplier->setText(FloatToDisplayStr(1, 4, true, false));
+    EYear->setText(QDate::currentDate().toString(QStringLiteral("yyyy")));
+    GoOnlineFrame->CalcType = cvtDepreciation;
+    setFixedSize(sizeHint());
+}
+
+void TCLV220MOR18_DE::BCalcClick()
+{
+    const double initialValue = ReadDeprecAmount(EInitialValue);
+    if (std::isnan(initialValue))
+        return;
+    if (!(initialValue > 0)) {
+        ErrorMsg(QStringLiteral("Wartość początkowa musi być większa niż 0."));
+        EInitialValue->setFocus();
+        return;
+    }
+    EInitialValue->setText(FloatToDisplayStr(initialValue, 4, true, false));
+
+    const double rate = ReadDeprecAmount(EAnnualRate);
+    if (std::isnan(rate))
+        return;
+    if (!(rate > 0)) {
+        ErrorMsg(QStringLiteral("Stawka amortyzacji musi być większa niż 0."));
+        EAnnualRate->setFocus();
+        return;
+    }
+    EAnnualRate->setText(FloatToDisplayStr(rate, 4, true, false));
+
+    double multiplier = ReadDeprecAmount(ERateMultiplier);
+    if (std::isnan(multiplier))
+        return;
+    if (!(multiplier > 0))
+        multiplier = 1;
+    ERateMultiplier->setText(FloatToDisplayStr(multiplier, 4, true, false));
+
+    // The year is read within the years a schedule may hold, not converted unchecked.
+    const double year = RoundDecimals(TextToFloat(EYear->text()), 0);
+    if (!(year >= 1900 && year <= kLastDeprecYear)) {
+        ErrorMsg(QStringLiteral("Rok rozpoczęcia amortyzacji musi mieścić się w przedziale od 1900 do 9999."));
+        EYear->setFocus();
+        return;
+    }
+    EYear->setText(QString::number(static_cast<int>(year)));
+
+    Mortaxcalc::CDeprecTable table;
+    CDeprecParams params;
+    params.Declining = CBType->currentIndex() > 0;
+    params.InitialValue = initialValue;
+    params.Rate = rate * 0.01;
+    params.Multiplier = multiplier;
+    params.StartMonth = CBMonth->currentIndex() + 1;
+    params.StartYear = static_cast<int>(year);
+    params.Table = &table;
+    const TDeprecResult result = CalculateDepreciation(params);
+    if (result == TDeprecResult::ZeroAmount) {
+        ErrorMsg(QStringLiteral("Kwota amortyzacji po zaokrągleniu do groszy wynosi 0,00. Zwiększ wartość początkową, "
+                                "stawkę lub mnożnik."));
+        EInitialValue->setFocus();
+        return;
+    }
+    FillTableList(table);
+    if (result == TDeprecResult::YearLimit)
+        WarnMsg(QStringLiteral("Tabela amortyzacji kończy się na roku 9999; pozostała wartość nie została "
+                               "zamortyzowana."));
+}
+
+void TCLV220MOR18_DE::FillTableList(const Mortaxcalc::CDeprecTable& table)
+{
+    TableList->setUpdatesEnabled(false);
+    TableList->clear();
+    QList<QTreeWidgetItem*> items;
+    items.reserve(table.Count());
+    for (int i = 0; i < table.Count(); ++i) {
+        const Mortaxcalc::CAnnualDeprec* row = table[i];
+        auto* item = new QTreeWidgetItem(QStringList{QString::number(row->Year),
+                                                     FloatToDisplayStr(row->AmountPerYear, 2, true, false),
+                                                     FloatToDisplayStr(row->AmountPerMonth, 2, true, false),
+                                                     QString::number(row->Months),
+                                                     FloatToDisplayStr(row->Remaining, 2, true, false)});
+        for (int column = 1; column < 5; ++column)
+            item->setTextAlignment(column, Qt::AlignCenter);
+        items << item;
+    }
+    TableList->addTopLevelItems(items);
+    TableList->setUpdatesEnabled(true);
+}
+
+void TCLV220MOR18_DE::Button1Click()
+{
+    if (Calcshell::AboutWnd)
+        Calcshell::AboutWnd->ShowModal();
+}
+
+void TCLV220MOR18_DE::Button2Click()
+{
+    close();
+}

@@ -1,0 +1,56 @@
+#include "calculators/depreciation/deprectable.h"
+
+#include "calculators/shell/rounddecimals.h"
+
+#include <cmath>
+
+int CeilToInt(double x)
+{
+    return static_cast<int>(std::ceil(x));
+}
+
+TDeprecResult CalculateDepreciation(CDeprecParams& params)
+{
+    const double value = RoundDecimals(params.InitialValue, 2);
+    const double d = params.Rate * params.Multiplier;
+    // The straight-line amount: the multiplier raises the straight-line rate, while the
+    // declining-balance method compares with the basic rate's amount.
+    const double s = params.Declining ? RoundDecimals(params.Rate * value, 2) : RoundDecimals(d * value, 2);
+    const double sPerMonth = RoundDecimals(s * (1.0 / 12), 2);
+    if (value > 0 && (s <= 0 || sPerMonth <= 0))
+        return TDeprecResult::ZeroAmount;
+
+    double r = value;
+    for (int year = params.StartYear; r > 0; ++year) {
+        if (year > kLastDeprecYear)
+            return TDeprecResult::YearLimit;
+        Mortaxcalc::CAnnualDeprec row;
+        row.Year = static_cast<uint32_t>(year);
+        if (params.Declining && r >= s) {
+            row.AmountPerYear = RoundDecimals(r * d, 2);
+            row.AmountPerMonth = RoundDecimals(row.AmountPerYear * (1.0 / 12), 2);
+        } else {
+            row.AmountPerYear = s;
+            row.AmountPerMonth = sPerMonth;
+        }
+        if (year == params.StartYear) {
+            row.Months = static_cast<uint32_t>(13 - params.StartMonth);
+            if (row.Months != 12)
+                row.AmountPerYear = row.Months * (1.0 / 12) * row.AmountPerYear;
+        } else if (r < s) {
+            row.Months = static_cast<uint32_t>(CeilToInt(RoundDecimals(r, 2) / row.AmountPerMonth));
+            if (row.Months == 1)
+                row.AmountPerMonth = r;
+            row.AmountPerYear = r;
+        } else {
+            row.Months = 12;
+        }
+        // A declining amount that rounds to 0,00 would leave the value standing for ever.
+        if (row.AmountPerYear <= 0)
+            return TDeprecResult::ZeroAmount;
+        r -= row.AmountPerYear;
+        row.Remaining = r;
+        params.Table->Add(row);
+    }
+    return TDeprecResult::Complete;
+}

@@ -1,0 +1,164 @@
+#include "calculators/depreciation/depreciationwnd.h"
+
+#include "calculators/shell/calcapplication.h"
+#include "calculators/shell/tests/calclaunch.h"
+#include "foundation/messageboxes.h"
+#include "foundation/tests/recordingdialogservice.h"
+#include "platform/os/regionalsettings.h"
+#include "platform/vcl/comctrls.h"
+#include "platform/vcl/stdctrls.h"
+
+#include <QDate>
+#include <QDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class DepreciationWndTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Platform::SetRegionalSettings(Platform::RegionalSettings::Polish());
+        Calcshell::SetCalcProductName(QStringLiteral("Kalkulator amortyzacji 2018"));
+        SetMsgBoxCaption(Calcshell::MyApp()->Title());
+        Wnd = std::make_unique<TCLV220MOR18_DE>();
+        Wnd->show();
+    }
+    void TearDown() override
+    {
+        SetMsgBoxCaption(QString());
+        Platform::ResetRegionalSettings();
+    }
+
+    static void Type(QLineEdit* edit, const QString& text)
+    {
+        edit->clear();
+        QTest::keyClicks(edit, text);
+    }
+    void Enter(const char* value, const char* rate, const char* multiplier, int month, const char* year, int type)
+    {
+        Type(Wnd->EInitialValue, QString::fromUtf8(value));
+        Type(Wnd->EAnnualRate, QString::fromUtf8(rate));
+        Type(Wnd->ERateMultiplier, QString::fromUtf8(multiplier));
+        Wnd->CBMonth->setCurrentIndex(month - 1);
+        Type(Wnd->EYear, QString::fromUtf8(year));
+        Wnd->CBType->setCurrentIndex(type);
+        Wnd->BCalc->click();
+    }
+    QStringList Row(int index) const
+    {
+        QStringList cells;
+        QTreeWidgetItem* item = Wnd->TableList->topLevelItem(index);
+        for (int column = 0; item && column < 5; ++column)
+            cells << item->text(column);
+        return cells;
+    }
+
+    TRecordingDialogService Dialogs;
+    std::unique_ptr<TCLV220MOR18_DE> Wnd;
+};
+
+TEST_F(DepreciationWndTest, StartValuesAndColumns)
+{
+    EXPECT_EQ(Wnd->windowTitle(), "Kalkulator amortyzacji 2018");
+    EXPECT_EQ(Wnd->EInitialValue->text(), "0,00");
+    EXPECT_EQ(Wnd->EAnnualRate->text(), "50,0000");
+    EXPECT_EQ(Wnd->ERateMultiplier->text(), "1,0000");
+    EXPECT_EQ(Wnd->EYear->text(), QDate::currentDate().toString("yyyy"));
+    EXPECT_EQ(Wnd->CBMonth->count(), 12);
+    EXPECT_EQ(Wnd->CBMonth->itemText(9), "październik");
+    EXPECT_EQ(Wnd->TableList->ColumnCaption(3), "Ilość m-cy");
+}
+
+TEST_F(DepreciationWndTest, DecliningScheduleRowForRow)
+{
+    Enter("10000", "20", "2", 1, "2018", 1);
+    ASSERT_EQ(Wnd->TableList->topLevelItemCount(), 5);
+    EXPECT_EQ(Row(0), QStringList({"2018", "4\u00a0000,00", "333,33", "12", "6\u00a0000,00"}));
+    EXPECT_EQ(Row(3), QStringList({"2021", "864,00", "72,00", "12", "1\u00a0296,00"}));
+    EXPECT_EQ(Row(4), QStringList({"2022", "1\u00a0296,00", "166,67", "8", "0,00"}));
+    EXPECT_EQ(Wnd->EInitialValue->text(), "10\u00a0000,0000");
+    EXPECT_EQ(Wnd->EAnnualRate->text(), "20,0000");
+    QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
+    Wnd->grab().save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/depreciation.png"));
+    // The same inputs again give the same table, not a doubled one.
+    Wnd->BCalc->click();
+    EXPECT_EQ(Wnd->TableList->topLevelItemCount(), 5);
+}
+
+TEST_F(DepreciationWndTest, StraightLineWithAClosingYearAndAFullTwelveMonthYear)
+{
+    Enter("-1000", "10", "", 2, "2018", 0);
+    EXPECT_EQ(Wnd->EInitialValue->text(), "1\u00a0000,0000");
+    EXPECT_EQ(Wnd->ERateMultiplier->text(), "1,0000");
+    ASSERT_EQ(Wnd->TableList->topLevelItemCount(), 11);
+    EXPECT_EQ(Row(0), QStringList({"2018", "91,67", "8,33", "11", "908,33"}));
+    EXPECT_EQ(Row(1), QStringList({"2019", "100,00", "8,33", "12", "808,33"}));
+    EXPECT_EQ(Row(10), QStringList({"2028", "8,33", "8,33", "1", "0,00"}));
+
+    Enter("12000", "10", "2", 1, "2018,6", 0);
+    EXPECT_EQ(Wnd->EYear->text(), "2019");
+    ASSERT_EQ(Wnd->TableList->topLevelItemCount(), 5);
+    EXPECT_EQ(Row(4), QStringList({"2023", "2\u00a0400,00", "200,00", "12", "0,00"}));
+}
+
+struct DeprecInputErrorCase {
+    const char* value;
+    const char* rate;
+    const char* year;
+    const char* message;
+    const char* focused;
+};
+
+class DepreciationInputErrors : public DepreciationWndTest,
+                                public ::testing::WithParamInterface<DeprecInputErrorCase> {};
+
+TEST_P(DepreciationInputErrors, AreRefusedWithTheTableUnchanged)
+{
+    Enter("10000", "20", "2", 1, "2018", 1);
+    ASSERT_EQ(Wnd->TableList->topLevelItemCount(), 5);
+    Dialogs.Boxes.clear();
+    const DeprecInputErrorCase c = GetParam();
+    Enter(c.value, c.rate, "1", 1, c.year, 0);
+    ASSERT_EQ(Dialogs.Boxes.size(), 1);
+    EXPECT_EQ(Dialogs.Boxes[0].Text, QString::fromUtf8(c.message));
+    EXPECT_EQ(Dialogs.Boxes[0].Caption, "Kalkulator amortyzacji 2018");
+    EXPECT_EQ(Dialogs.Boxes[0].Flags, unsigned(Vcl::MB_ICONERROR));
+    EXPECT_EQ(Wnd->TableList->topLevelItemCount(), 5);
+    auto* focused = dynamic_cast<Vcl::TComponent*>(Wnd->focusWidget());
+    EXPECT_EQ(focused ? focused->Name() : QString(), QString::fromLatin1(c.focused));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DepreciationInputErrors,
+    ::testing::Values(
+        DeprecInputErrorCase{"0", "20", "2018", "Wartość początkowa musi być większa niż 0.", "EInitialValue"},
+        DeprecInputErrorCase{"", "20", "2018", "Wartość początkowa musi być większa niż 0.", "EInitialValue"},
+        DeprecInputErrorCase{"abc", "20", "2018", "Wartość początkowa musi być większa niż 0.", "EInitialValue"},
+        DeprecInputErrorCase{"1000", "0", "2018", "Stawka amortyzacji musi być większa niż 0.", "EAnnualRate"},
+        DeprecInputErrorCase{"1000000000000000000", "20", "2018", "Podana liczba jest zbyt duża.", "EInitialValue"},
+        DeprecInputErrorCase{"1000", "20", "", "Rok rozpoczęcia amortyzacji musi mieścić się w przedziale od 1900 do 9999.",
+                             "EYear"},
+        DeprecInputErrorCase{"1000", "20", "10000",
+                             "Rok rozpoczęcia amortyzacji musi mieścić się w przedziale od 1900 do 9999.", "EYear"},
+        DeprecInputErrorCase{"0,5", "10", "2018",
+                             "Kwota amortyzacji po zaokrągleniu do groszy wynosi 0,00. Zwiększ wartość początkową, "
+                             "stawkę lub mnożnik.",
+                             "EInitialValue"}));
+
+TEST_F(DepreciationWndTest, AScheduleReachingTheLastYearIsShownWithAWarning)
+{
+    Enter("1000000", "0,0001", "1", 1, "9990", 0);
+    EXPECT_EQ(Wnd->TableList->topLevelItemCount(), 10);
+    ASSERT_EQ(Dialogs.Boxes.size(), 1);
+    EXPECT_EQ(Dialogs.Boxes[0].Flags, unsigned(Vcl::MB_ICONWARNING));
+}
+
+TEST(DepreciationLauncher, QmFindsActivatesAndClosesTheRunningProgram)
+{
+    ExpectCalcAnswersTheLauncher(QStringLiteral(QM_TEST_BIN_DIR "/Depreciation"), cvtDepreciation);
+}
+
+} // namespace

@@ -1,0 +1,147 @@
+#include "calculators/depreciation/deprectable.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+struct DeprecRowText {
+    uint32_t year;
+    double perYear;
+    double perMonth;
+    uint32_t months;
+    double remaining;
+};
+
+std::vector<DeprecRowText> DeprecSchedule(double value, double rate, double multiplier, bool declining, int month,
+                                          int year, TDeprecResult* result = nullptr)
+{
+    Mortaxcalc::CDeprecTable table;
+    CDeprecParams params;
+    params.Declining = declining;
+    params.InitialValue = value;
+    params.Rate = rate;
+    params.Multiplier = multiplier;
+    params.StartMonth = month;
+    params.StartYear = year;
+    params.Table = &table;
+    const TDeprecResult r = CalculateDepreciation(params);
+    if (result)
+        *result = r;
+    std::vector<DeprecRowText> rows;
+    for (int i = 0; i < table.Count(); ++i) {
+        const Mortaxcalc::CAnnualDeprec* row = table[i];
+        rows.push_back({row->Year, row->AmountPerYear, row->AmountPerMonth, row->Months, row->Remaining});
+    }
+    return rows;
+}
+
+void ExpectDeprecRows(const std::vector<DeprecRowText>& actual, const std::vector<DeprecRowText>& expected)
+{
+    ASSERT_EQ(actual.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(expected[i].year);
+        EXPECT_EQ(actual[i].year, expected[i].year);
+        EXPECT_NEAR(actual[i].perYear, expected[i].perYear, 0.005);
+        EXPECT_NEAR(actual[i].perMonth, expected[i].perMonth, 0.005);
+        EXPECT_EQ(actual[i].months, expected[i].months);
+        EXPECT_NEAR(actual[i].remaining, expected[i].remaining, 0.005);
+    }
+}
+
+TEST(DeprecTable, DecliningFromJanuaryClosesWithEightMonths)
+{
+    ExpectDeprecRows(DeprecSchedule(10000, 0.20, 2, true, 1, 2018),
+                     {{2018, 4000, 333.33, 12, 6000},
+                      {2019, 2400, 200, 12, 3600},
+                      {2020, 1440, 120, 12, 2160},
+                      {2021, 864, 72, 12, 1296},
+                      {2022, 1296, 166.67, 8, 0}});
+}
+
+TEST(DeprecTable, DecliningFromJulyTakesHalfTheFirstYear)
+{
+    ExpectDeprecRows(DeprecSchedule(10000, 0.20, 2, true, 7, 2018),
+                     {{2018, 2000, 333.33, 6, 8000},
+                      {2019, 3200, 266.67, 12, 4800},
+                      {2020, 1920, 160, 12, 2880},
+                      {2021, 1152, 96, 12, 1728},
+                      {2022, 1728, 166.67, 11, 0}});
+}
+
+TEST(DeprecTable, StraightLineFromFebruaryClosesWithOneMonthOfTheRemainder)
+{
+    std::vector<DeprecRowText> expected{{2018, 91.67, 8.33, 11, 908.33}};
+    for (int y = 2019; y <= 2027; ++y)
+        expected.push_back({static_cast<uint32_t>(y), 100, 8.33, 12, 908.33 - 100 * (y - 2018)});
+    expected.push_back({2028, 8.33, 8.33, 1, 0});
+    ExpectDeprecRows(DeprecSchedule(1000, 0.10, 1, false, 2, 2018), expected);
+}
+
+TEST(DeprecTable, StraightLineMultiplierRaisesTheRateAndAnExactYearIsAFullYear)
+{
+    ExpectDeprecRows(DeprecSchedule(12000, 0.10, 2, false, 1, 2018),
+                     {{2018, 2400, 200, 12, 9600},
+                      {2019, 2400, 200, 12, 7200},
+                      {2020, 2400, 200, 12, 4800},
+                      {2021, 2400, 200, 12, 2400},
+                      {2022, 2400, 200, 12, 0}});
+}
+
+TEST(DeprecTable, DecemberStartTakesOneTwelfth)
+{
+    const auto rows = DeprecSchedule(1200, 0.10, 1, false, 12, 2018);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows[0].months, 1u);
+    EXPECT_DOUBLE_EQ(rows[0].perYear, 10);
+    EXPECT_DOUBLE_EQ(rows[0].perMonth, 10);
+}
+
+TEST(DeprecTable, MoreThanAHundredPercentEndsAfterOneNegativeRow)
+{
+    for (bool declining : {false, true}) {
+        const auto rows = DeprecSchedule(1000, 0.6, 2, declining, 1, 2018);
+        ASSERT_EQ(rows.size(), 1u) << declining;
+        EXPECT_LT(rows[0].remaining, 0);
+    }
+}
+
+TEST(DeprecTable, ValueBelowHalfAGroszGivesAnEmptyCompleteTable)
+{
+    TDeprecResult result;
+    EXPECT_TRUE(DeprecSchedule(0.004, 0.1, 1, false, 1, 2018, &result).empty());
+    EXPECT_EQ(result, TDeprecResult::Complete);
+}
+
+TEST(DeprecTable, AmountsThatRoundToZeroAreRefusedInsteadOfLoopingForEver)
+{
+    TDeprecResult result;
+    // A monthly amount of 0,00 (S = 0,05) and a yearly one of 0,00.
+    EXPECT_TRUE(DeprecSchedule(0.5, 0.1, 1, false, 1, 2018, &result).empty());
+    EXPECT_EQ(result, TDeprecResult::ZeroAmount);
+    EXPECT_TRUE(DeprecSchedule(1, 0.001, 1, true, 1, 2018, &result).empty());
+    EXPECT_EQ(result, TDeprecResult::ZeroAmount);
+    // A declining amount R x D that rounds to 0,00 while R is still at least S.
+    DeprecSchedule(1000, 0.001, 0.001, true, 1, 2018, &result);
+    EXPECT_EQ(result, TDeprecResult::ZeroAmount);
+}
+
+TEST(DeprecTable, RowsStopAtTheLastYear)
+{
+    TDeprecResult result;
+    const auto rows = DeprecSchedule(1000000, 0.0001, 1, false, 1, 9990, &result);
+    EXPECT_EQ(result, TDeprecResult::YearLimit);
+    ASSERT_EQ(rows.size(), 10u);
+    EXPECT_EQ(rows.back().year, 9999u);
+}
+
+TEST(DeprecTable, CeilToInt)
+{
+    EXPECT_EQ(CeilToInt(7.01), 8);
+    EXPECT_EQ(CeilToInt(8), 8);
+    EXPECT_EQ(CeilToInt(-0.5), 0);
+}
+
+} // namespace

@@ -1,0 +1,224 @@
+#include "calculators/mileage/mileagewnd.h"
+
+#include "calculators/mileage/mileagecalc.h"
+#include "calculators/shell/aboutform.h"
+#include "calculators/shell/calcapplication.h"
+#include "calculators/shell/calcfonts.h"
+#include "calculators/shell/goonlinefrm.h"
+#include "foundation/numbers.h"
+#include "platform/vcl/panel.h"
+#include "platform/vcl/stdctrls.h"
+
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+VCL_DEFINE_CLASS(TCLV220MOR18_ML, TBaseForm::StaticClass())
+
+TCLV220MOR18_ML* CLV220MOR18_ML = nullptr;
+
+namespace {
+
+Vcl::TLabel* MileageLabel(TCLV220MOR18_ML* owner, const char* name, const QString& caption)
+{
+    auto* label = new Vcl::TLabel(owner, owner);
+    label->SetName(QString::fromLatin1(name));
+    label->SetCaption(caption);
+    Calcshell::SetCalcFont(label, "Arial", 13);
+    return label;
+}
+
+Vcl::TGroupBox* MileageGroup(TCLV220MOR18_ML* owner, const char* name, const QString& caption)
+{
+    auto* box = new Vcl::TGroupBox(owner, owner);
+    box->SetName(QString::fromLatin1(name));
+    box->setTitle(caption);
+    Calcshell::SetCalcFont(box, "Arial", 13);
+    return box;
+}
+
+Vcl::TEdit* MileageEdit(TCLV220MOR18_ML* owner, const char* name)
+{
+    auto* edit = new Vcl::TEdit(owner, owner);
+    edit->SetName(QString::fromLatin1(name));
+    edit->setAlignment(Qt::AlignCenter);
+    Calcshell::SetCalcFont(edit, "Arial", 13);
+    Calcshell::SetCalcTextColour(edit, Calcshell::kCalcNavy);
+    edit->installEventFilter(owner);
+    return edit;
+}
+
+} // namespace
+
+TCLV220MOR18_ML::TCLV220MOR18_ML(Vcl::TComponent* owner, QWidget* parent)
+    : TBaseForm(owner, parent)
+{
+    SetName(QStringLiteral("CLV220MOR18_ML"));
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
+    Calcshell::SetCalcFont(this, "Tahoma", 13);
+    auto* outer = new QVBoxLayout(this);
+
+    GroupBox1 = MileageGroup(this, "GroupBox1", QStringLiteral("Stawka:"));
+    auto* rate = new QGridLayout(GroupBox1);
+    RBStatutory = new QRadioButton(QStringLiteral("Kilometrówka wg rozporządzenia:"), GroupBox1);
+    RBStatutory->setObjectName(QStringLiteral("RBStatutory"));
+    RBStatutory->setChecked(true);
+    rate->addWidget(RBStatutory, 0, 0, 1, 2);
+    LVehicleType = MileageLabel(this, "LVehicleType", QStringLiteral("Rodzaj pojazdu:"));
+    rate->addWidget(LVehicleType, 1, 0);
+    CBVehicleType = new Vcl::TComboBox(this, GroupBox1);
+    CBVehicleType->SetName(QStringLiteral("CBVehicleType"));
+    CBVehicleType->addItems({QStringLiteral("motorower"), QStringLiteral("motocykl"),
+                             QStringLiteral("samochód do 900 cm3"), QStringLiteral("samochód powyżej 900 cm3")});
+    CBVehicleType->setCurrentIndex(3);
+    Calcshell::SetCalcFont(CBVehicleType, "Arial", 13);
+    Calcshell::SetCalcTextColour(CBVehicleType, Calcshell::kCalcNavy);
+    rate->addWidget(CBVehicleType, 1, 1);
+    LStatutoryRate1 = MileageLabel(this, "LStatutoryRate1", QStringLiteral("Stawka / km:"));
+    rate->addWidget(LStatutoryRate1, 2, 0);
+    LStatutoryRate2 = MileageLabel(this, "LStatutoryRate2", QString());
+    rate->addWidget(LStatutoryRate2, 2, 1);
+    RBCustom = new QRadioButton(QStringLiteral("Kilometrówka wg stawek własnych:"), GroupBox1);
+    RBCustom->setObjectName(QStringLiteral("RBCustom"));
+    rate->addWidget(RBCustom, 3, 0, 1, 2);
+    LCustomRate = MileageLabel(this, "LCustomRate", QStringLiteral("Stawka / km:"));
+    rate->addWidget(LCustomRate, 4, 0);
+    ECustomRate = MileageEdit(this, "ECustomRate");
+    rate->addWidget(ECustomRate, 4, 1);
+    outer->addWidget(GroupBox1);
+
+    GroupBox3 = MileageGroup(this, "GroupBox3", QStringLiteral("Przejechane kilometry:"));
+    auto* distance = new QVBoxLayout(GroupBox3);
+    EDistance = MileageEdit(this, "EDistance");
+    distance->addWidget(EDistance);
+    outer->addWidget(GroupBox3);
+
+    GroupBox2 = MileageGroup(this, "GroupBox2", QStringLiteral("Kilometrówka:"));
+    auto* result = new QVBoxLayout(GroupBox2);
+    LMileage = new Vcl::TPanel(this, GroupBox2);
+    LMileage->SetName(QStringLiteral("LMileage"));
+    LMileage->setFrameShape(QFrame::Panel);
+    LMileage->setFrameShadow(QFrame::Sunken);
+    LMileage->setMinimumHeight(28);
+    Calcshell::SetCalcFont(LMileage, "Arial", 17, true);
+    Calcshell::SetCalcTextColour(LMileage, Calcshell::kCalcMaroon);
+    result->addWidget(LMileage);
+    outer->addWidget(GroupBox2);
+
+    BCalculate = Calcshell::CalcButton(this, this, "BCalculate", QStringLiteral("OBLICZ"));
+    outer->addWidget(BCalculate);
+    auto* buttons = new QHBoxLayout;
+    BHelp = Calcshell::CalcButton(this, this, "BHelp", QStringLiteral("?..."));
+    buttons->addWidget(BHelp);
+    buttons->addStretch();
+    BClose = Calcshell::CalcButton(this, this, "BClose", QStringLiteral("Zamknij"));
+    buttons->addWidget(BClose);
+    outer->addLayout(buttons);
+    GoOnlineFrame = new Calcshell::TGoOnlineFrame(this, this);
+    outer->addWidget(GoOnlineFrame, 0, Qt::AlignRight);
+
+    connect(RBStatutory, &QRadioButton::clicked, this, [this] { RBStatutoryClick(); });
+    connect(RBCustom, &QRadioButton::clicked, this, [this] { RBStatutoryClick(); });
+    connect(CBVehicleType, &QComboBox::activated, this, [this] { CBVehicleTypeSelect(); });
+    connect(BCalculate, &QPushButton::clicked, this, [this] { BCalculateClick(); });
+    connect(BHelp, &QPushButton::clicked, this, [this] { BHelpClick(); });
+    connect(BClose, &QPushButton::clicked, this, [this] { BCloseClick(); });
+
+    SetCaption(Calcshell::MyApp()->Title());
+    GoOnlineFrame->CalcType = cvtMileage;
+    setFixedSize(sizeHint().expandedTo(QSize(340, 0)));
+}
+
+void TCLV220MOR18_ML::DoShow()
+{
+    FormShow();
+}
+
+void TCLV220MOR18_ML::FormShow()
+{
+    UpdateControls();
+    ECustomRate->setText(CurrToDisplayStr(GetVehicleRate(3), 4, true, false));
+}
+
+bool TCLV220MOR18_ML::eventFilter(QObject* watched, QEvent* event)
+{
+    // Enter in either field calculates; the key then goes on to the field as usual.
+    if ((watched == EDistance || watched == ECustomRate) && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            Calculate();
+    }
+    return TBaseForm::eventFilter(watched, event);
+}
+
+int TCLV220MOR18_ML::GetVehicleType()
+{
+    const int row = CBVehicleType->currentIndex();
+    return row >= 0 && row <= 2 ? row : 3;
+}
+
+Currency TCLV220MOR18_ML::GetVehicleRate(int vehicleType)
+{
+    return ::GetVehicleRate(vehicleType);
+}
+
+Currency TCLV220MOR18_ML::GetStatutoryRate()
+{
+    return GetVehicleRate(GetVehicleType());
+}
+
+void TCLV220MOR18_ML::ShowStatutoryRate()
+{
+    LStatutoryRate2->SetCaption(CurrToDisplayStr(GetStatutoryRate(), 4, true, false));
+}
+
+void TCLV220MOR18_ML::UpdateControls()
+{
+    ShowStatutoryRate();
+    const bool statutory = RBStatutory->isChecked();
+    for (QWidget* w : std::initializer_list<QWidget*>{LVehicleType, CBVehicleType, LStatutoryRate1, LStatutoryRate2})
+        w->setEnabled(statutory);
+    LCustomRate->setEnabled(RBCustom->isChecked());
+    ECustomRate->setEnabled(RBCustom->isChecked());
+}
+
+void TCLV220MOR18_ML::Calculate()
+{
+    CMileage mileage;
+    mileage.Mode = RBStatutory->isChecked() ? 0 : 1;
+    mileage.CustomRate = RoundToDecimals(TextToFloat(ECustomRate->text()), 4);
+    mileage.VehicleType = static_cast<uint8_t>(GetVehicleType());
+    mileage.Distance = RoundToDecimals(TextToFloat(EDistance->text()), 2);
+    EDistance->setText(FloatToDisplayStr(mileage.Distance, 2, true, false));
+    ECustomRate->setText(FloatToDisplayStr(mileage.CustomRate, 4, true, false));
+    CalculateMileage(mileage);
+    LMileage->SetCaption(CurrToDisplayStr(Currency::FromReal(mileage.Allowance), 2, true, false));
+}
+
+void TCLV220MOR18_ML::RBStatutoryClick()
+{
+    UpdateControls();
+}
+
+void TCLV220MOR18_ML::CBVehicleTypeSelect()
+{
+    ShowStatutoryRate();
+}
+
+void TCLV220MOR18_ML::BCalculateClick()
+{
+    Calculate();
+}
+
+void TCLV220MOR18_ML::BHelpClick()
+{
+    if (Calcshell::AboutWnd)
+        Calcshell::AboutWnd->ShowModal();
+}
+
+void TCLV220MOR18_ML::BCloseClick()
+{
+    close();
+}

@@ -1,0 +1,137 @@
+#include "calculators/mileage/mileagewnd.h"
+
+#include "calculators/shell/calcapplication.h"
+#include "calculators/shell/calcfonts.h"
+#include "calculators/shell/tests/calclaunch.h"
+#include "platform/os/regionalsettings.h"
+#include "platform/vcl/panel.h"
+#include "platform/vcl/stdctrls.h"
+
+#include <QDir>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class MileageWndTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Platform::SetRegionalSettings(Platform::RegionalSettings::Polish());
+        Calcshell::SetCalcProductName(QStringLiteral("Kalkulator kilometrówki 2018"));
+        Wnd = std::make_unique<TCLV220MOR18_ML>();
+        Wnd->show();
+    }
+    void TearDown() override { Platform::ResetRegionalSettings(); }
+
+    void Type(QLineEdit* edit, const QString& text)
+    {
+        edit->clear();
+        QTest::keyClicks(edit, text);
+    }
+
+    std::unique_ptr<TCLV220MOR18_ML> Wnd;
+};
+
+TEST_F(MileageWndTest, StartsInStatutoryModeWithACarAbove900)
+{
+    EXPECT_EQ(Wnd->windowTitle(), "Kalkulator kilometrówki 2018");
+    EXPECT_TRUE(Wnd->RBStatutory->isChecked());
+    EXPECT_EQ(Wnd->CBVehicleType->currentText(), "samochód powyżej 900 cm3");
+    EXPECT_EQ(Wnd->LStatutoryRate2->Caption(), "0,8358");
+    EXPECT_EQ(Wnd->ECustomRate->text(), "0,8358");
+    EXPECT_FALSE(Wnd->ECustomRate->isEnabled());
+    EXPECT_FALSE(Wnd->LCustomRate->isEnabled());
+    EXPECT_TRUE(Wnd->EDistance->text().isEmpty());
+    EXPECT_TRUE(Wnd->LMileage->Caption().isEmpty());
+    EXPECT_EQ(Calcshell::CalcTextColour(Wnd->LMileage), Calcshell::kCalcMaroon);
+    EXPECT_EQ(Wnd->BCalculate->text(), "OBLICZ");
+    QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
+    Type(Wnd->EDistance, "1234,5");
+    Wnd->BCalculate->click();
+    Wnd->grab().save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/mileage.png"));
+}
+
+struct MileageWndCase {
+    int vehicle;
+    const char* distance;
+    const char* distanceShown;
+    const char* allowance;
+};
+
+class MileageWndTable : public MileageWndTest, public ::testing::WithParamInterface<MileageWndCase> {};
+
+TEST_P(MileageWndTable, VehicleTypeAndDistanceGiveTheRoundedAllowance)
+{
+    const MileageWndCase c = GetParam();
+    Wnd->CBVehicleType->setCurrentIndex(c.vehicle);
+    Type(Wnd->EDistance, QString::fromUtf8(c.distance));
+    QTest::keyClick(Wnd->EDistance, Qt::Key_Return);
+    EXPECT_EQ(Wnd->EDistance->text(), QString::fromUtf8(c.distanceShown));
+    EXPECT_EQ(Wnd->LMileage->Caption(), QString::fromUtf8(c.allowance));
+}
+
+// Binary ties: 25 km and 125 km by moped give the doubles 3.4549999999999996 and
+// 17.274999999999999, just below the half grosz, and go down.
+INSTANTIATE_TEST_SUITE_P(Cases, MileageWndTable,
+                         ::testing::Values(MileageWndCase{3, "100", "100,00", "83,58"},
+                                           MileageWndCase{0, "1", "1,00", "0,14"},
+                                           MileageWndCase{1, "1", "1,00", "0,23"},
+                                           MileageWndCase{2, "1", "1,00", "0,52"},
+                                           MileageWndCase{3, "1", "1,00", "0,84"},
+                                           MileageWndCase{0, "25", "25,00", "3,45"},
+                                           MileageWndCase{3, "25", "25,00", "20,90"},
+                                           MileageWndCase{0, "0,5", "0,50", "0,07"},
+                                           MileageWndCase{0, "12,5", "12,50", "1,73"},
+                                           MileageWndCase{3, "", "0,00", "0,00"},
+                                           MileageWndCase{3, "-100", "-100,00", "83,58"},
+                                           MileageWndCase{0, "12.5", "125,00", "17,27"},
+                                           MileageWndCase{0, "1 234,5", "1\u00a0234,50", "170,61"},
+                                           MileageWndCase{3, "--5", "0,00", "0,00"},
+                                           MileageWndCase{3, "5-", "0,00", "0,00"},
+                                           MileageWndCase{3, "1,2,3", "0,00", "0,00"},
+                                           MileageWndCase{3, "abc", "0,00", "0,00"}));
+
+TEST_F(MileageWndTest, UsersRateIsRewrittenWithFourDecimals)
+{
+    Wnd->RBCustom->click();
+    EXPECT_TRUE(Wnd->ECustomRate->isEnabled());
+    EXPECT_FALSE(Wnd->CBVehicleType->isEnabled());
+    Type(Wnd->ECustomRate, "0,12345");
+    Type(Wnd->EDistance, "100");
+    Wnd->CBVehicleType->setCurrentIndex(0); // no effect in this mode
+    QTest::keyClick(Wnd->ECustomRate, Qt::Key_Return);
+    EXPECT_EQ(Wnd->ECustomRate->text(), "0,1235");
+    EXPECT_EQ(Wnd->LMileage->Caption(), "12,35");
+    Type(Wnd->ECustomRate, "-0,5");
+    Wnd->BCalculate->click();
+    EXPECT_EQ(Wnd->ECustomRate->text(), "-0,5000");
+    EXPECT_EQ(Wnd->LMileage->Caption(), "50,00");
+}
+
+TEST_F(MileageWndTest, ChoosingATypeOrModeLeavesTheAllowanceUntilTheNextCalculation)
+{
+    Type(Wnd->EDistance, "100");
+    Wnd->BCalculate->click();
+    ASSERT_EQ(Wnd->LMileage->Caption(), "83,58");
+    Wnd->CBVehicleType->setCurrentIndex(0);
+    Wnd->CBVehicleTypeSelect();
+    EXPECT_EQ(Wnd->LStatutoryRate2->Caption(), "0,1382");
+    Wnd->RBCustom->click();
+    EXPECT_EQ(Wnd->LMileage->Caption(), "83,58");
+    // Back in statutory mode, an unreadable rate left in the disabled field becomes 0,0000.
+    Type(Wnd->ECustomRate, "abc");
+    Wnd->RBStatutory->click();
+    Wnd->BCalculate->click();
+    EXPECT_EQ(Wnd->ECustomRate->text(), "0,0000");
+    EXPECT_EQ(Wnd->LMileage->Caption(), "13,82");
+}
+
+TEST(MileageLauncher, QmFindsActivatesAndClosesARunningMileage)
+{
+    ExpectCalcAnswersTheLauncher(QStringLiteral(QM_TEST_BIN_DIR "/mileage"), cvtMileage);
+}
+
+} // namespace

@@ -1,0 +1,32 @@
+#pragma once
+// The calculators' fonts and colours (Arial or Tahoma by pixel size, navy input text, navy
+// underlined links with the hand cursor) and the controls their windows share.
+#include <QColor>
+#include <QString>
+
+class QWidget;
+namespace Vcl {
+class TBevel;
+class TButton;
+class TComponent;
+} // namespace Vcl
+
+namespace Calcshell {
+
+inline const QColor kCalcNavy{0x00, 0x00, 0x80};
+inline const QColor kCalcMaroon{0x80, 0x00, 0x00};
+inline const QColor kCalcGreen{0x00, 0x80, 0x00};
+inline const QColor kCalcPurple{0x80, 0x00, 0x80};
+
+void SetCalcFont(QWidget* widget, const char* family, int pixelSize, bool bold = false);
+// The text colour of a label, an edit or a list.
+void SetCalcTextColour(QWidget* widget, const QColor& colour);
+QColor CalcTextColour(const QWidget* widget);
+void MakeCalcLink(QWidget* label);
+
+// A named button in Arial 13 px.
+Vcl::TButton* CalcButton(Vcl::TComponent* owner, QWidget* parent, const char* name, const QString& caption);
+// The sunken horizontal line "Bevel1" above a window's bottom buttons.
+Vcl::TBevel* CalcBevelLine(Vcl::TComponent* owner, QWidget* parent);
+
+} // namespace Calcshell

@@ -1,0 +1,96 @@
+#include "calculators/shell/calcprogram.h"
+
+#include "calculators/shell/aboutform.h"
+#include "calculators/shell/calcapplication.h"
+#include "calculators/shell/licenceform.h"
+#include "foundation/baseform.h"
+#include "foundation/messageboxes.h"
+#include "platform/os/exception.h"
+#include "platform/vcl/instancechannel.h"
+
+#include <QTimer>
+
+namespace Calcshell {
+
+TCalcApplication::TCalcApplication(int& argc, char** argv)
+    : QApplication(argc, argv)
+{
+}
+
+bool TCalcApplication::notify(QObject* receiver, QEvent* event)
+{
+    return DeliverShowingExceptions([this, receiver, event] { return QApplication::notify(receiver, event); });
+}
+
+bool DeliverShowingExceptions(const std::function<bool()>& deliver)
+{
+    try {
+        return deliver();
+    } catch (...) {
+        ShowCalcException(std::current_exception());
+    }
+    return false;
+}
+
+void ShowCalcException(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const Exception& e) {
+        ErrorMsg(e.Message());
+    } catch (...) {
+        ErrorMsg(QString());
+    }
+}
+
+Vcl::TInstanceServer* ListenForLauncher(QWidget* mainWindow, TCalcType type)
+{
+    auto* server = new Vcl::TInstanceServer(
+        CalcClassName(type),
+        [mainWindow] {
+            mainWindow->show();
+            mainWindow->setWindowState(mainWindow->windowState() & ~Qt::WindowMinimized);
+            mainWindow->raise();
+            mainWindow->activateWindow();
+            return true;
+        },
+        [mainWindow] {
+            // Answered first, closed right after, as the close box would.
+            QTimer::singleShot(0, mainWindow, [mainWindow] { mainWindow->close(); });
+            return 0;
+        },
+        mainWindow);
+    // Another copy already answers under the class: this one runs beside it unheard, as
+    // several copies of a calculator may.
+    server->Listen();
+    return server;
+}
+
+int RunCalcProgram(int& argc, char** argv, const TCalcProgram& program)
+{
+    TCalcApplication application(argc, argv);
+    SetCalcProductName(program.ProductName);
+    SetMsgBoxCaption(MyApp()->Title());
+    if (program.SetTitle)
+        QApplication::setApplicationDisplayName(MyApp()->Title());
+    TBaseForm* mainWindow = nullptr;
+    try {
+        if (program.StartUp)
+            program.StartUp();
+        mainWindow = program.CreateMainWindow();
+        AboutWnd = new TAboutWnd(nullptr, mainWindow);
+        AboutWnd->setWindowFlags(Qt::Dialog);
+        LicenceWnd = new TLicenceWnd(nullptr, AboutWnd);
+        LicenceWnd->setWindowFlags(Qt::Dialog);
+        ListenForLauncher(mainWindow, program.CalcType);
+        mainWindow->show();
+    } catch (...) {
+        ShowCalcException(std::current_exception());
+        return 1;
+    }
+    const int result = application.exec();
+    delete mainWindow;
+    return result;
+}
+
+} // namespace Calcshell

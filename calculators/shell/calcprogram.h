@@ -1,0 +1,52 @@
+#pragma once
+// The start-up and run of every calculator: the application with its exception display,
+// the main window (listening for qm's launcher on its class's per-user socket), the about
+// box and terms window, and the message loop until the main window closes.
+#include "foundation/calcs.h"
+
+#include <QApplication>
+
+#include <functional>
+
+class TBaseForm;
+class QWidget;
+
+namespace Vcl {
+class TInstanceServer;
+}
+
+namespace Calcshell {
+
+// An exception that escapes a handler while the loop runs is shown in one error box and
+// the program goes on.
+class TCalcApplication : public QApplication {
+public:
+    TCalcApplication(int& argc, char** argv);
+    bool notify(QObject* receiver, QEvent* event) override;
+};
+
+// Runs a delivery of the loop; an exception it lets escape is shown and counts as not handled.
+bool DeliverShowingExceptions(const std::function<bool()>& deliver);
+
+// Shows an escaped exception: its message, or an empty one for anything but an Exception.
+void ShowCalcException(std::exception_ptr error);
+
+// Makes the main window answer qm's launcher under its calculator type: "activate" brings
+// it to the front, "close" closes it as its close box does. The server lives with the window.
+Vcl::TInstanceServer* ListenForLauncher(QWidget* mainWindow, TCalcType type);
+
+struct TCalcProgram {
+    QString ProductName;
+    TCalcType CalcType = cvtNone;
+    // Set the application title (every calculator but mileage and currencies).
+    bool SetTitle = false;
+    // Creates the main window; the shell creates the about box and terms window after it.
+    std::function<TBaseForm*()> CreateMainWindow;
+    // Optional start-up procedure, run before any window exists.
+    std::function<void()> StartUp;
+};
+
+// The entry function's body: 0 when the main window closed, 1 when the start-up failed.
+int RunCalcProgram(int& argc, char** argv, const TCalcProgram& program);
+
+} // namespace Calcshell

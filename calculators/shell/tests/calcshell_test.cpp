@@ -1,0 +1,135 @@
+#include "calculators/shell/aboutform.h"
+#include "calculators/shell/calcapplication.h"
+#include "calculators/shell/calcfonts.h"
+#include "calculators/shell/calcprogram.h"
+#include "calculators/shell/goonlinefrm.h"
+#include "calculators/shell/licenceform.h"
+
+#include "foundation/messageboxes.h"
+#include "foundation/openurl.h"
+#include "foundation/tests/recordingdialogservice.h"
+#include "platform/os/exception.h"
+#include "platform/vcl/memo.h"
+#include "platform/vcl/stdctrls.h"
+
+#include <QDir>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QList<QUrl> gCalcShellOpened;
+
+bool RecordCalcShellOpen(const QUrl& url)
+{
+    gCalcShellOpened << url;
+    return true;
+}
+
+class CalcShellTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Calcshell::SetCalcProductName(QStringLiteral("Kalkulator próbny"));
+        gCalcShellOpened.clear();
+        FPreviousOpener = SetUrlOpener(RecordCalcShellOpen);
+    }
+    void TearDown() override { SetUrlOpener(FPreviousOpener); }
+
+    TRecordingDialogService FDialogs;
+
+private:
+    TUrlOpener FPreviousOpener = nullptr;
+};
+
+TEST_F(CalcShellTest, ApplicationObjectReadsItsVersionBlock)
+{
+    Calcshell::TMyApplication* app = Calcshell::MyApp();
+    EXPECT_EQ(app->Title(), "Kalkulator próbny");
+    EXPECT_EQ(app->GetFileVersion(), "2.2.0.18032");
+    EXPECT_EQ(app->GetVersion(), "2.2");
+    EXPECT_TRUE(app->GetCopyright().contains(u'©'));
+    EXPECT_EQ(app->VersionSign(), "CLV220MOR18");
+    EXPECT_TRUE(app->MyWWW().endsWith("/kalkulatory/index.php?id=0&action=about"));
+}
+
+TEST_F(CalcShellTest, AboutBoxTextsLinkAndTerms)
+{
+    Calcshell::TAboutWnd about;
+    EXPECT_EQ(about.windowTitle(), "O programie...");
+    EXPECT_EQ(about.LTitle->Caption(), "Morvane Kalkulatory 2018");
+    EXPECT_EQ(about.LVersion->Caption(), "Kalkulator próbny 2.2.0.18032");
+    EXPECT_EQ(about.LCopyright->Caption(), Calcshell::MyApp()->GetCopyright());
+    EXPECT_FALSE(about.BLicence->isHidden());
+
+    about.show();
+    QTest::mouseClick(about.LWebsite, Qt::LeftButton);
+    QTest::mouseClick(about.LWebsite, Qt::LeftButton);
+    ASSERT_EQ(gCalcShellOpened.size(), 2);
+    EXPECT_EQ(gCalcShellOpened[0].toString(), Calcshell::MyApp()->MyWWW());
+    EXPECT_EQ(Calcshell::CalcTextColour(about.LWebsite), Calcshell::kCalcPurple);
+
+    QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
+    about.grab().save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/calc_about.png"));
+
+    // The terms window, opened twice, shows its text from the first line each time.
+    QStringList firstLines;
+    FDialogs.OnModal = [&firstLines](Vcl::TForm& form) {
+        auto* licence = static_cast<Calcshell::TLicenceWnd*>(&form);
+        firstLines << licence->Memo->toPlainText().section(u'\n', 0, 0);
+        EXPECT_EQ(licence->Memo->textCursor().blockNumber(), 0);
+        licence->Memo->moveCursor(QTextCursor::End);
+        EXPECT_EQ(licence->windowTitle(), "Licencja");
+    };
+    Calcshell::TLicenceWnd licence;
+    Calcshell::LicenceWnd = &licence;
+    about.BLicence->click();
+    about.BLicence->click();
+    Calcshell::LicenceWnd = nullptr;
+    ASSERT_EQ(firstLines.size(), 2);
+    EXPECT_TRUE(firstLines[0].startsWith("Morvane Kalkulatory 2018")) << firstLines[0].toStdString();
+    EXPECT_TRUE(firstLines[0].contains(u'©'));
+    EXPECT_EQ(firstLines[1], firstLines[0]);
+    EXPECT_TRUE(licence.Memo->toPlainText().contains(QStringLiteral("ODPOWIEDZIALNOŚĆ")));
+}
+
+TEST_F(CalcShellTest, EscapeClosesTheAboutBox)
+{
+    Calcshell::TAboutWnd about;
+    FDialogs.OnModal = [](Vcl::TForm& form) { QTest::keyClick(&form, Qt::Key_Escape); };
+    about.ShowModal();
+    EXPECT_FALSE(about.isVisible());
+}
+
+TEST_F(CalcShellTest, OnlineLinkCarriesTheCalculatorType)
+{
+    Calcshell::TGoOnlineFrame frame;
+    frame.show();
+    EXPECT_EQ(frame.LLink->Caption(), "Kliknij tutaj, aby przejść do wersji on-line");
+    QTest::mouseClick(frame.LLink, Qt::LeftButton);
+    frame.CalcType = cvtMileage;
+    QTest::mouseClick(frame.LLink, Qt::LeftButton);
+    ASSERT_EQ(gCalcShellOpened.size(), 2);
+    EXPECT_TRUE(gCalcShellOpened[0].toString().endsWith("/runcalc.php?id=0"));
+    EXPECT_TRUE(gCalcShellOpened[1].toString().endsWith("/runcalc.php?id=8"));
+    EXPECT_EQ(Calcshell::CalcTextColour(frame.LLink), Calcshell::kCalcNavy);
+}
+
+TEST_F(CalcShellTest, AnExceptionInAHandlerIsShownAndTheProgramGoesOn)
+{
+    SetMsgBoxCaption(QStringLiteral("Kalkulator próbny"));
+    EXPECT_FALSE(Calcshell::DeliverShowingExceptions([]() -> bool { throw Exception(QStringLiteral("Coś poszło źle")); }));
+    EXPECT_FALSE(Calcshell::DeliverShowingExceptions([]() -> bool { throw 42; }));
+    EXPECT_TRUE(Calcshell::DeliverShowingExceptions([] { return true; }));
+    SetMsgBoxCaption(QString());
+    ASSERT_EQ(FDialogs.Boxes.size(), 2);
+    EXPECT_EQ(FDialogs.Boxes[0].Text, "Coś poszło źle");
+    EXPECT_EQ(FDialogs.Boxes[0].Caption, "Kalkulator próbny");
+    EXPECT_EQ(FDialogs.Boxes[1].Text, "");
+    EXPECT_EQ(FDialogs.Boxes[0].Flags, unsigned(Vcl::MB_ICONERROR));
+}
+
+} // namespace
