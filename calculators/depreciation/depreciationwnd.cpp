@@ -6,7 +6,7 @@
 #include "calculators/shell/calcfonts.h"
 #include "calculators/shell/goonlinefrm.h"
 #include "calculators/shell/rounddecimals.h"
-#include "foundation/messageboxes.h"
+#include "foundation/windows/messageboxes.h"
 #include "foundation/numbers.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/stdctrls.h"

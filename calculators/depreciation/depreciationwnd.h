@@ -1,7 +1,7 @@
 #pragma once
 // The main window of Depreciation: an asset's value, rate, multiplier, start and method in,
 // the schedule year by year out.
-#include "foundation/baseform.h"
+#include "foundation/windows/baseform.h"
 
 namespace Vcl {
 class TButton;

@@ -1,7 +1,7 @@
 #pragma once
 // The main window of mileage: the allowance by the statutory rate of a vehicle type or by
 // the user's rate per kilometre.
-#include "foundation/baseform.h"
+#include "foundation/windows/baseform.h"
 #include "foundation/currency.h"
 
 class QRadioButton;

@@ -3,7 +3,7 @@
 #include "calculators/shell/calcapplication.h"
 #include "calculators/shell/calcfonts.h"
 #include "calculators/shell/licenceform.h"
-#include "foundation/openurl.h"
+#include "foundation/windows/openurl.h"
 #include "platform/os/resources.h"
 #include "platform/vcl/bevel.h"
 #include "platform/vcl/dialogservice.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The calculators' about box: the family's picture and title, the program's product name,
 // version and copyright, the link to the calculators' web page and the terms window.
-#include "foundation/baseform.h"
+#include "foundation/windows/baseform.h"
 
 namespace Vcl {
 class TBevel;

@@ -3,8 +3,8 @@
 #include "calculators/shell/aboutform.h"
 #include "calculators/shell/calcapplication.h"
 #include "calculators/shell/licenceform.h"
-#include "foundation/baseform.h"
-#include "foundation/messageboxes.h"
+#include "foundation/windows/baseform.h"
+#include "foundation/windows/messageboxes.h"
 #include "platform/os/exception.h"
 #include "platform/vcl/instancechannel.h"
 

@@ -2,7 +2,7 @@
 // The start-up and run of every calculator: the application with its exception display,
 // the main window (listening for qm's launcher on its class's per-user socket), the about
 // box and terms window, and the message loop until the main window closes.
-#include "foundation/calcs.h"
+#include "foundation/windows/calcs.h"
 
 #include <QApplication>
 

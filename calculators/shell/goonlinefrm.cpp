@@ -2,7 +2,7 @@
 
 #include "calculators/shell/calcapplication.h"
 #include "calculators/shell/calcfonts.h"
-#include "foundation/openurl.h"
+#include "foundation/windows/openurl.h"
 #include "platform/vcl/stdctrls.h"
 
 #include <QMouseEvent>

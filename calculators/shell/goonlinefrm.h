@@ -1,7 +1,7 @@
 #pragma once
 // The link to the calculator's on-line version, in the bottom right corner of every
 // calculator's main window.
-#include "foundation/calcs.h"
+#include "foundation/windows/calcs.h"
 #include "platform/vcl/form.h"
 
 namespace Vcl {

@@ -1,7 +1,7 @@
 #pragma once
 // The terms of use of the calculator package: RCDATA 11000 of the calculators' resources,
 // Windows-1250 text with CR LF line ends, read anew each time the window is shown.
-#include "foundation/baseform.h"
+#include "foundation/windows/baseform.h"
 
 namespace Vcl {
 class TButton;

@@ -1,7 +1,7 @@
 #pragma once
 // The main window of Verifiers: the check digits of a NIP, a REGON and a PESEL, each with
 // its own "Sprawdź" button and result line.
-#include "foundation/baseform.h"
+#include "foundation/windows/baseform.h"
 
 namespace Vcl {
 class TBevel;

@@ -2,8 +2,8 @@
 
 #include "calculators/shell/calcapplication.h"
 #include "calculators/shell/tests/calclaunch.h"
-#include "foundation/messageboxes.h"
-#include "foundation/tests/recordingdialogservice.h"
+#include "foundation/windows/messageboxes.h"
+#include "foundation/windows/tests/recordingdialogservice.h"
 #include "platform/os/regionalsettings.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/stdctrls.h"

@@ -1,8 +1,8 @@
 #pragma once
 // Starts a calculator program of the deliverables folder as the user would and checks that
 // qm's launcher finds it, activates it without starting another and closes it with status 0.
-#include "foundation/calcs.h"
-#include "foundation/tests/recordingdialogservice.h"
+#include "foundation/windows/calcs.h"
+#include "foundation/windows/tests/recordingdialogservice.h"
 #include "platform/os/programfolder.h"
 
 #include <QElapsedTimer>

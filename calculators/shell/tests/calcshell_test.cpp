@@ -5,9 +5,9 @@
 #include "calculators/shell/goonlinefrm.h"
 #include "calculators/shell/licenceform.h"
 
-#include "foundation/messageboxes.h"
-#include "foundation/openurl.h"
-#include "foundation/tests/recordingdialogservice.h"
+#include "foundation/windows/messageboxes.h"
+#include "foundation/windows/openurl.h"
+#include "foundation/windows/tests/recordingdialogservice.h"
 #include "platform/os/exception.h"
 #include "platform/vcl/memo.h"
 #include "platform/vcl/stdctrls.h"
