@@ -144,41 +144,6 @@ void BM_Inflate(benchmark::State& state)
     state.counters["bytes"] = double(packed.size());
 }
 
-long LedgerBenchStatusKb(const char* key)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(key))
-            return line.mid(qsizetype(strlen(key))).trimmed().split(' ').first().toLong();
-    return 0;
-}
-
-// The peak memory of a load above what the process held before it, against what the loaded
-// objects hold once the load is over.
-void BM_LoadPeakMemory(benchmark::State& state)
-{
-    const QString path = LedgerBenchFolder().filePath(QStringLiteral("peak%1.dat").arg(state.range(0)));
-    LedgerBenchStore(state.range(0)).SaveArchiveFile(path, false);
-    double peak = 0, held = 0;
-    for (auto _ : state) {
-        auto target = std::make_unique<TDBStorage>();
-        LedgerBenchSigns(*target);
-        const long before = LedgerBenchStatusKb("VmRSS:");
-        QFile reset(QStringLiteral("/proc/self/clear_refs"));
-        if (reset.open(QIODevice::WriteOnly))
-            reset.write("5");
-        reset.close();
-        target->LoadArchiveFile(path);
-        peak = double(LedgerBenchStatusKb("VmHWM:") - before);
-        held = double(LedgerBenchStatusKb("VmRSS:") - before);
-    }
-    state.counters["peak_kb"] = peak;
-    state.counters["objects_kb"] = held;
-    state.counters["peak_ratio"] = held > 0 ? peak / held : 0;
-}
-
 void LedgerBenchSizes(benchmark::internal::Benchmark* b)
 {
     for (int64_t n : {10000, 100000, 1000000})
@@ -191,7 +156,6 @@ BENCHMARK(BM_Save)->Apply(LedgerBenchSizes);
 BENCHMARK(BM_RawWrite)->Apply(LedgerBenchSizes);
 BENCHMARK(BM_Load)->Apply(LedgerBenchSizes);
 BENCHMARK(BM_Inflate)->Arg(10000)->Arg(100000)->Arg(1000000)->ArgName("objects")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LoadPeakMemory)->Arg(1000000)->ArgName("objects")->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 
