@@ -234,6 +234,9 @@ void LoadDatabase()
     store->SetDataSign(MyApp()->VersionSign().toLatin1());
     store->SetArchiveSign(MyApp()->ArchiveVersionSign().toLatin1());
     const QString fileName = DataFileName();
+    // A save killed half way leaves its temporary file beside the data file; the data file
+    // itself was never touched, so the leftover is only clutter and goes.
+    Platform::RemoveStaleAtomicFiles(QFileInfo(fileName).absolutePath());
     for (;;) {
         store->ClearAll();
         // No file yet is no error: the first save creates it.

@@ -321,6 +321,48 @@ void TBasicDataObject::ReadBinary(QIODevice& stream, const QByteArray& storedSig
     ReadPropertiesBinary(stream, storedSign);
 }
 
+qint64 TBasicDataObject::RecordSize() const
+{
+    qint64 size = sizeof(uint32_t);
+    for (unsigned i = 0; i < FProperties.Count(); ++i)
+        size += FProperties[i]->BinarySize();
+    return size;
+}
+
+void TBasicDataObject::WriteRecord(Datacore::TBinaryWriter& out) const
+{
+    out.WriteLE<uint32_t>(FId);
+    for (unsigned i = 0; i < FProperties.Count(); ++i)
+        FProperties[i]->WriteTo(out);
+}
+
+void TBasicDataObject::ReadRecord(Datacore::TBinaryReader& in, const QByteArray& storedSign, const std::vector<char>& stored)
+{
+    FId = in.ReadLE<uint32_t>();
+    const unsigned count = FProperties.Count();
+    // Objects of one type share their properties; should one ever differ, its own properties
+    // are asked one by one rather than trusting flags made for another shape.
+    if (stored.size() != count) {
+        for (unsigned i = 0; i < count; ++i) {
+            if (FProperties[i]->IsStoredIn(storedSign))
+                FProperties[i]->ReadFrom(in);
+        }
+        return;
+    }
+    for (unsigned i = 0; i < count; ++i) {
+        if (stored[i])
+            FProperties[i]->ReadFrom(in);
+    }
+}
+
+std::vector<char> TBasicDataObject::StoredProperties(const QByteArray& storedSign) const
+{
+    std::vector<char> stored(FProperties.Count());
+    for (unsigned i = 0; i < FProperties.Count(); ++i)
+        stored[i] = FProperties[i]->IsStoredIn(storedSign) ? 1 : 0;
+    return stored;
+}
+
 void TBasicDataObject::AddProperty(TObjectProperty* property)
 {
     if (FProperties.IndexOf(property) < 0)

@@ -16,6 +16,11 @@
 
 class QIODevice;
 class TObjectProperty;
+
+namespace Datacore {
+class TBinaryReader;
+class TBinaryWriter;
+} // namespace Datacore
 class TUndoAction;
 class TDBAppProject;
 struct _xmlNode;
@@ -83,6 +88,14 @@ public:
     // form in registration order. Sub-objects live in their own containers.
     virtual void WriteBinary(QIODevice& stream) const;
     virtual void ReadBinary(QIODevice& stream, const QByteArray& storedSign);
+    // The same record in memory, as the store reads and writes whole sections: its length,
+    // written into memory sized by it, and read with the properties that data of the stored
+    // sign holds decided once for all records of a type (StoredProperties, one flag per
+    // property in order).
+    qint64 RecordSize() const;
+    void WriteRecord(Datacore::TBinaryWriter& out) const;
+    void ReadRecord(Datacore::TBinaryReader& in, const QByteArray& storedSign, const std::vector<char>& stored);
+    std::vector<char> StoredProperties(const QByteArray& storedSign) const;
     virtual void AddProperty(TObjectProperty* property);
     virtual TObjectProperty* GetPropertyByColumn(unsigned column) const;
     virtual int GetPropertyIndex(unsigned column) const;

@@ -2,7 +2,7 @@
 
 #include "datacore/corruptedstorage.h"
 
-#include <QIODevice>
+#include <QBuffer>
 
 namespace Datacore {
 
@@ -36,6 +36,33 @@ QByteArray ReadBytes(QIODevice& stream, qint64 size)
     QByteArray bytes(size, Qt::Uninitialized);
     ReadRaw(stream, bytes.data(), size);
     return bytes;
+}
+
+QByteArray PeekRest(QIODevice& stream)
+{
+    if (auto* buffer = qobject_cast<QBuffer*>(&stream)) {
+        const QByteArray& data = buffer->data();
+        const qint64 start = qBound<qint64>(0, buffer->pos(), data.size());
+        return QByteArray::fromRawData(data.constData() + start, data.size() - start);
+    }
+    return stream.peek(BytesLeft(stream));
+}
+
+void SkipRead(QIODevice& stream, qint64 start, qint64 count)
+{
+    const bool moved = stream.isSequential() ? stream.skip(count) == count : stream.seek(start + count);
+    if (!moved)
+        throw Dbstorage::ECorruptedStorage();
+}
+
+void TBinaryReader::RaiseShort()
+{
+    throw Dbstorage::ECorruptedStorage();
+}
+
+void TBinaryWriter::RaiseOverrun()
+{
+    throw Exception(QStringLiteral("A record was longer than its computed size."));
 }
 
 } // namespace Datacore

@@ -6,6 +6,7 @@
 #include <QtGlobal>
 
 #include <cstdint>
+#include <cstring>
 #include <type_traits>
 
 class QIODevice;
@@ -21,6 +22,12 @@ void WriteRaw(QIODevice& stream, const void* data, qint64 size);
 void ReadRaw(QIODevice& stream, void* data, qint64 size);
 // Reads exactly size bytes into a new array; the size is checked against what remains first.
 QByteArray ReadBytes(QIODevice& stream, qint64 size);
+
+// What is left to read in the stream, without copying when it is a memory buffer; the
+// stream's position does not move. Valid while the stream and its bytes are unchanged.
+QByteArray PeekRest(QIODevice& stream);
+// Moves the stream `count` bytes on from `start` (its position when PeekRest was taken).
+void SkipRead(QIODevice& stream, qint64 start, qint64 count);
 
 template <class T>
 void WriteLE(QIODevice& stream, T value)
@@ -38,5 +45,80 @@ T ReadLE(QIODevice& stream)
     ReadRaw(stream, &value, sizeof(T));
     return value;
 }
+
+// Reads the stored forms from bytes in memory, with the same bounds as the device reads: a
+// read past the end raises Dbstorage::ECorruptedStorage. The bytes must outlive the reader.
+class TBinaryReader {
+public:
+    TBinaryReader(const char* data, qint64 size) : FData(data), FPosition(data), FEnd(data + size) {}
+
+    qint64 Position() const { return FPosition - FData; }
+    qint64 BytesLeft() const { return FEnd - FPosition; }
+
+    void ReadRaw(void* data, qint64 size)
+    {
+        if (size <= 0)
+            return;
+        if (size > BytesLeft())
+            RaiseShort();
+        std::memcpy(data, FPosition, size_t(size));
+        FPosition += size;
+    }
+    QByteArray ReadBytes(qint64 size)
+    {
+        if (size < 0 || size > BytesLeft())
+            RaiseShort();
+        QByteArray bytes(FPosition, size);
+        FPosition += size;
+        return bytes;
+    }
+    template <class T>
+    T ReadLE()
+    {
+        static_assert(std::is_trivially_copyable_v<T>);
+        T value;
+        ReadRaw(&value, sizeof(T));
+        return value;
+    }
+
+private:
+    [[noreturn]] static void RaiseShort();
+
+    const char* FData;
+    const char* FPosition;
+    const char* FEnd;
+};
+
+// Writes the stored forms into memory sized beforehand (the records' BinarySize); writing
+// past the end is a fault of the sizing and raises Exception rather than overrunning.
+class TBinaryWriter {
+public:
+    TBinaryWriter(char* data, qint64 size) : FData(data), FPosition(data), FEnd(data + size) {}
+
+    qint64 Position() const { return FPosition - FData; }
+
+    void WriteRaw(const void* data, qint64 size)
+    {
+        if (size <= 0)
+            return;
+        if (size > FEnd - FPosition)
+            RaiseOverrun();
+        std::memcpy(FPosition, data, size_t(size));
+        FPosition += size;
+    }
+    template <class T>
+    void WriteLE(T value)
+    {
+        static_assert(std::is_trivially_copyable_v<T>);
+        WriteRaw(&value, sizeof(T));
+    }
+
+private:
+    [[noreturn]] static void RaiseOverrun();
+
+    char* FData;
+    char* FPosition;
+    char* FEnd;
+};
 
 } // namespace Datacore

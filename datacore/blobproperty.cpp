@@ -34,18 +34,21 @@ void TBlobProperty::SetAsString(const QString& text)
     FData = bytes;
 }
 
-void TBlobProperty::WriteBinary(QIODevice& stream) const
+qint64 TBlobProperty::BinarySize() const
 {
-    Datacore::WriteLE<uint32_t>(stream, uint32_t(FData.size()));
-    Datacore::WriteRaw(stream, FData.constData(), FData.size());
+    return qint64(sizeof(uint32_t)) + FData.size();
 }
 
-void TBlobProperty::ReadBinary(QIODevice& stream, const QByteArray& storedSign)
+void TBlobProperty::WriteTo(Datacore::TBinaryWriter& out) const
 {
-    if (!IsStoredIn(storedSign))
-        return;
-    const uint32_t size = Datacore::ReadLE<uint32_t>(stream);
-    FData = Datacore::ReadBytes(stream, qint64(size));
+    out.WriteLE<uint32_t>(uint32_t(FData.size()));
+    out.WriteRaw(FData.constData(), FData.size());
+}
+
+void TBlobProperty::ReadFrom(Datacore::TBinaryReader& in)
+{
+    const uint32_t size = in.ReadLE<uint32_t>();
+    FData = in.ReadBytes(qint64(size));
 }
 
 void TBlobProperty::Assign(const TObjectProperty& other)

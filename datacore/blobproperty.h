@@ -11,8 +11,9 @@ public:
     QString AsString() const override;
     // Two characters a byte, either case; a text of odd length leaves the blob empty.
     void SetAsString(const QString& text) override;
-    void WriteBinary(QIODevice& stream) const override;
-    void ReadBinary(QIODevice& stream, const QByteArray& storedSign) override;
+    qint64 BinarySize() const override;
+    void WriteTo(Datacore::TBinaryWriter& out) const override;
+    void ReadFrom(Datacore::TBinaryReader& in) override;
     void Assign(const TObjectProperty& other) override;
     void Clear() override;
     virtual qint64 GetSize() const;

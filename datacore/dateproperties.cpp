@@ -32,9 +32,9 @@ bool InCalendar(double value)
 
 // A stored date-time outside the calendar (or not a number at all) reads as the empty date:
 // the writer takes any value, and one odd date must not make the whole archive unreadable.
-double ReadDayCount(QIODevice& stream)
+double ReadDayCount(Datacore::TBinaryReader& in)
 {
-    const double value = ReadLE<double>(stream);
+    const double value = in.ReadLE<double>();
     return InCalendar(value) ? value : EmptyDateTime;
 }
 
@@ -171,15 +171,19 @@ void TDateTimeProperty::SetAsString(const QString& text)
     FValue = DBStrToDateTime(text);
 }
 
-void TDateTimeProperty::WriteBinary(QIODevice& stream) const
+qint64 TDateTimeProperty::BinarySize() const
 {
-    WriteLE<double>(stream, FValue);
+    return sizeof(double);
 }
 
-void TDateTimeProperty::ReadBinary(QIODevice& stream, const QByteArray& storedSign)
+void TDateTimeProperty::WriteTo(Datacore::TBinaryWriter& out) const
 {
-    if (IsStoredIn(storedSign))
-        FValue = ReadDayCount(stream);
+    out.WriteLE<double>(FValue);
+}
+
+void TDateTimeProperty::ReadFrom(Datacore::TBinaryReader& in)
+{
+    FValue = ReadDayCount(in);
 }
 
 void TDateTimeProperty::Assign(const TObjectProperty& other)
@@ -220,16 +224,19 @@ void TDateProperty::SetAsString(const QString& text)
     Normalize(FValue);
 }
 
-void TDateProperty::WriteBinary(QIODevice& stream) const
+qint64 TDateProperty::BinarySize() const
 {
-    WriteLE<double>(stream, FValue);
+    return sizeof(double);
 }
 
-void TDateProperty::ReadBinary(QIODevice& stream, const QByteArray& storedSign)
+void TDateProperty::WriteTo(Datacore::TBinaryWriter& out) const
 {
-    if (!IsStoredIn(storedSign))
-        return;
-    FValue = ReadDayCount(stream);
+    out.WriteLE<double>(FValue);
+}
+
+void TDateProperty::ReadFrom(Datacore::TBinaryReader& in)
+{
+    FValue = ReadDayCount(in);
     Normalize(FValue);
 }
 
@@ -293,16 +300,19 @@ void TTimeProperty::SetAsString(const QString& text)
     Normalize(FValue);
 }
 
-void TTimeProperty::WriteBinary(QIODevice& stream) const
+qint64 TTimeProperty::BinarySize() const
 {
-    WriteLE<double>(stream, FValue);
+    return sizeof(double);
 }
 
-void TTimeProperty::ReadBinary(QIODevice& stream, const QByteArray& storedSign)
+void TTimeProperty::WriteTo(Datacore::TBinaryWriter& out) const
 {
-    if (!IsStoredIn(storedSign))
-        return;
-    FValue = ReadDayCount(stream);
+    out.WriteLE<double>(FValue);
+}
+
+void TTimeProperty::ReadFrom(Datacore::TBinaryReader& in)
+{
+    FValue = ReadDayCount(in);
     Normalize(FValue);
 }
 

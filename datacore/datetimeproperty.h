@@ -10,8 +10,9 @@ public:
 
     QString AsString() const override;
     void SetAsString(const QString& text) override;
-    void WriteBinary(QIODevice& stream) const override;
-    void ReadBinary(QIODevice& stream, const QByteArray& storedSign) override;
+    qint64 BinarySize() const override;
+    void WriteTo(Datacore::TBinaryWriter& out) const override;
+    void ReadFrom(Datacore::TBinaryReader& in) override;
     void Assign(const TObjectProperty& other) override;
     void Clear() override;
     // The value in the platform's date-time format patterns, as 8-bit text in the code page.

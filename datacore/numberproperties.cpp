@@ -47,15 +47,19 @@ void TBooleanProperty::SetAsString(const QString& text)
     SetValue(StoreTextToInt(text) != 0);
 }
 
-void TBooleanProperty::WriteBinary(QIODevice& stream) const
+qint64 TBooleanProperty::BinarySize() const
 {
-    WriteLE<uint8_t>(stream, FValue);
+    return sizeof(uint8_t);
 }
 
-void TBooleanProperty::ReadBinary(QIODevice& stream, const QByteArray& storedSign)
+void TBooleanProperty::WriteTo(Datacore::TBinaryWriter& out) const
 {
-    if (IsStoredIn(storedSign))
-        FValue = ReadLE<uint8_t>(stream);
+    out.WriteLE<uint8_t>(FValue);
+}
+
+void TBooleanProperty::ReadFrom(Datacore::TBinaryReader& in)
+{
+    FValue = in.ReadLE<uint8_t>();
 }
 
 void TBooleanProperty::Assign(const TObjectProperty& other)
@@ -103,15 +107,19 @@ void TIntegerProperty::SetAsString(const QString& text)
     FValue = StoreTextToInt(text);
 }
 
-void TIntegerProperty::WriteBinary(QIODevice& stream) const
+qint64 TIntegerProperty::BinarySize() const
 {
-    WriteLE<int32_t>(stream, FValue);
+    return sizeof(int32_t);
 }
 
-void TIntegerProperty::ReadBinary(QIODevice& stream, const QByteArray& storedSign)
+void TIntegerProperty::WriteTo(Datacore::TBinaryWriter& out) const
 {
-    if (IsStoredIn(storedSign))
-        FValue = ReadLE<int32_t>(stream);
+    out.WriteLE<int32_t>(FValue);
+}
+
+void TIntegerProperty::ReadFrom(Datacore::TBinaryReader& in)
+{
+    FValue = in.ReadLE<int32_t>();
 }
 
 void TIntegerProperty::Assign(const TObjectProperty& other)
@@ -168,15 +176,19 @@ void TUnsignedIntegerProperty::SetAsString(const QString& text)
     SetValue(static_cast<uint32_t>(StoreTextToInt(text)));
 }
 
-void TUnsignedIntegerProperty::WriteBinary(QIODevice& stream) const
+qint64 TUnsignedIntegerProperty::BinarySize() const
 {
-    WriteLE<uint32_t>(stream, FValue);
+    return sizeof(uint32_t);
 }
 
-void TUnsignedIntegerProperty::ReadBinary(QIODevice& stream, const QByteArray& storedSign)
+void TUnsignedIntegerProperty::WriteTo(Datacore::TBinaryWriter& out) const
 {
-    if (IsStoredIn(storedSign))
-        FValue = ReadLE<uint32_t>(stream);
+    out.WriteLE<uint32_t>(FValue);
+}
+
+void TUnsignedIntegerProperty::ReadFrom(Datacore::TBinaryReader& in)
+{
+    FValue = in.ReadLE<uint32_t>();
 }
 
 void TUnsignedIntegerProperty::Assign(const TObjectProperty& other)
@@ -224,15 +236,19 @@ void TByteProperty::SetAsString(const QString& text)
     FValue = static_cast<uint8_t>(StoreTextToInt(text));
 }
 
-void TByteProperty::WriteBinary(QIODevice& stream) const
+qint64 TByteProperty::BinarySize() const
 {
-    WriteLE<uint8_t>(stream, FValue);
+    return sizeof(uint8_t);
 }
 
-void TByteProperty::ReadBinary(QIODevice& stream, const QByteArray& storedSign)
+void TByteProperty::WriteTo(Datacore::TBinaryWriter& out) const
 {
-    if (IsStoredIn(storedSign))
-        FValue = ReadLE<uint8_t>(stream);
+    out.WriteLE<uint8_t>(FValue);
+}
+
+void TByteProperty::ReadFrom(Datacore::TBinaryReader& in)
+{
+    FValue = in.ReadLE<uint8_t>();
 }
 
 void TByteProperty::Assign(const TObjectProperty& other)
@@ -267,15 +283,19 @@ void TWordProperty::SetAsString(const QString& text)
     FValue = static_cast<uint16_t>(StoreTextToInt(text));
 }
 
-void TWordProperty::WriteBinary(QIODevice& stream) const
+qint64 TWordProperty::BinarySize() const
 {
-    WriteLE<uint16_t>(stream, FValue);
+    return sizeof(uint16_t);
 }
 
-void TWordProperty::ReadBinary(QIODevice& stream, const QByteArray& storedSign)
+void TWordProperty::WriteTo(Datacore::TBinaryWriter& out) const
 {
-    if (IsStoredIn(storedSign))
-        FValue = ReadLE<uint16_t>(stream);
+    out.WriteLE<uint16_t>(FValue);
+}
+
+void TWordProperty::ReadFrom(Datacore::TBinaryReader& in)
+{
+    FValue = in.ReadLE<uint16_t>();
 }
 
 void TWordProperty::Assign(const TObjectProperty& other)
@@ -310,15 +330,19 @@ void TDoubleProperty::SetAsString(const QString& text)
     SetValue(ParseDBFloat(text));
 }
 
-void TDoubleProperty::WriteBinary(QIODevice& stream) const
+qint64 TDoubleProperty::BinarySize() const
 {
-    WriteLE<double>(stream, FValue);
+    return sizeof(double);
 }
 
-void TDoubleProperty::ReadBinary(QIODevice& stream, const QByteArray& storedSign)
+void TDoubleProperty::WriteTo(Datacore::TBinaryWriter& out) const
 {
-    if (IsStoredIn(storedSign))
-        FValue = ReadLE<double>(stream);
+    out.WriteLE<double>(FValue);
+}
+
+void TDoubleProperty::ReadFrom(Datacore::TBinaryReader& in)
+{
+    FValue = in.ReadLE<double>();
 }
 
 void TDoubleProperty::Assign(const TObjectProperty& other)
@@ -384,15 +408,19 @@ void TCurrencyProperty::SetAsString(const QString& text)
     SetValue(Currency::FromReal(ParseDBFloat(text)));
 }
 
-void TCurrencyProperty::WriteBinary(QIODevice& stream) const
+qint64 TCurrencyProperty::BinarySize() const
 {
-    WriteLE<int64_t>(stream, FValue.Val);
+    return sizeof(int64_t);
 }
 
-void TCurrencyProperty::ReadBinary(QIODevice& stream, const QByteArray& storedSign)
+void TCurrencyProperty::WriteTo(Datacore::TBinaryWriter& out) const
 {
-    if (IsStoredIn(storedSign))
-        FValue = Currency::FromRaw(ReadLE<int64_t>(stream));
+    out.WriteLE<int64_t>(FValue.Val);
+}
+
+void TCurrencyProperty::ReadFrom(Datacore::TBinaryReader& in)
+{
+    FValue = Currency::FromRaw(in.ReadLE<int64_t>());
 }
 
 void TCurrencyProperty::Assign(const TObjectProperty& other)

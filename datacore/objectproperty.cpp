@@ -3,11 +3,15 @@
 #include "foundation/xmlutils.h"
 
 #include "datacore/basicdataobject.h"
+#include "datacore/binaryio.h"
+#include "datacore/corruptedstorage.h"
 #include "datacore/dataobjectfactory.h"
 #include "datacore/objectmetaproperty.h"
 #include "datacore/objectpropertiesindex.h"
 #include "datacore/xmlentities_p.h"
 #include "platform/os/ansicodec.h"
+
+#include <QIODevice>
 
 namespace {
 
@@ -44,6 +48,25 @@ void TObjectProperty::AttachTo(TBasicDataObject* owner)
 bool TObjectProperty::IsStoredIn(const QByteArray& storedSign) const
 {
     return TDataObjectFactory::ColumnStored(GetVersionSign(), storedSign);
+}
+
+void TObjectProperty::WriteBinary(QIODevice& stream) const
+{
+    QByteArray bytes(BinarySize(), Qt::Uninitialized);
+    Datacore::TBinaryWriter out(bytes.data(), bytes.size());
+    WriteTo(out);
+    Datacore::WriteRaw(stream, bytes.constData(), bytes.size());
+}
+
+void TObjectProperty::ReadBinary(QIODevice& stream, const QByteArray& storedSign)
+{
+    if (!IsStoredIn(storedSign))
+        return;
+    const qint64 start = stream.pos();
+    const QByteArray rest = Datacore::PeekRest(stream);
+    Datacore::TBinaryReader in(rest.constData(), rest.size());
+    ReadFrom(in);
+    Datacore::SkipRead(stream, start, in.Position());
 }
 
 int TObjectProperty::GetTypeCode() const

@@ -13,6 +13,11 @@
 class QIODevice;
 class TBasicDataObject;
 
+namespace Datacore {
+class TBinaryReader;
+class TBinaryWriter;
+} // namespace Datacore
+
 class TObjectProperty {
 public:
     TObjectProperty(const TObjectProperty&) = delete;
@@ -32,10 +37,17 @@ public:
     virtual void SetAsString(const QString& text) = 0;
     virtual void SetAsUtf8String(const QByteArray& text);
     // The binary form of the store's container files (little-endian).
-    virtual void WriteBinary(QIODevice& stream) const = 0;
+    virtual void WriteBinary(QIODevice& stream) const;
     // Reads the binary form written under the stored data sign; a column that the stored
     // version did not have is not in the stream, so nothing is read and the value stays.
-    virtual void ReadBinary(QIODevice& stream, const QByteArray& storedSign) = 0;
+    virtual void ReadBinary(QIODevice& stream, const QByteArray& storedSign);
+    // The same binary form in memory: its length, written into memory sized by it, and read
+    // back unconditionally (the caller decided that the stored data holds the column).
+    virtual qint64 BinarySize() const = 0;
+    virtual void WriteTo(Datacore::TBinaryWriter& out) const = 0;
+    virtual void ReadFrom(Datacore::TBinaryReader& in) = 0;
+    // Whether data stored under this sign holds the column (the current factory's answer).
+    bool IsStoredIn(const QByteArray& storedSign) const;
     virtual void Assign(const TObjectProperty& other);
     virtual void Clear() = 0;
 
@@ -43,8 +55,6 @@ protected:
     // Registers the column's metadata; the concrete classes then attach to their owner.
     TObjectProperty(uint16_t column, int typeCode, const QByteArray& versionSign, const QByteArray& caption);
     void AttachTo(TBasicDataObject* owner);
-    // Whether data stored under this sign holds the column (the current factory's answer).
-    bool IsStoredIn(const QByteArray& storedSign) const;
 
 private:
     uint16_t FColumn;

@@ -46,22 +46,26 @@ QByteArray TStringProperty::AsXmlValue() const
     return Datacore::FilterXmlEntities(FValue);
 }
 
-void TStringProperty::WriteBinary(QIODevice& stream) const
+qint64 TStringProperty::BinarySize() const
+{
+    const unsigned size = qMin<unsigned>(unsigned(FValue.size()), MaxBytes());
+    return (MaxBytes() <= 255 ? 1 : 2) + size;
+}
+
+void TStringProperty::WriteTo(Datacore::TBinaryWriter& out) const
 {
     const unsigned size = qMin<unsigned>(unsigned(FValue.size()), MaxBytes());
     if (MaxBytes() <= 255)
-        WriteLE<uint8_t>(stream, uint8_t(size));
+        out.WriteLE<uint8_t>(uint8_t(size));
     else
-        WriteLE<uint16_t>(stream, uint16_t(size));
-    Datacore::WriteRaw(stream, FValue.constData(), size);
+        out.WriteLE<uint16_t>(uint16_t(size));
+    out.WriteRaw(FValue.constData(), size);
 }
 
-void TStringProperty::ReadBinary(QIODevice& stream, const QByteArray& storedSign)
+void TStringProperty::ReadFrom(Datacore::TBinaryReader& in)
 {
-    if (!IsStoredIn(storedSign))
-        return;
-    const unsigned size = MaxBytes() <= 255 ? ReadLE<uint8_t>(stream) : ReadLE<uint16_t>(stream);
-    FValue = Datacore::ReadBytes(stream, size);
+    const unsigned size = MaxBytes() <= 255 ? in.ReadLE<uint8_t>() : in.ReadLE<uint16_t>();
+    FValue = in.ReadBytes(size);
 }
 
 void TStringProperty::Assign(const TObjectProperty& other)

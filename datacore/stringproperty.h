@@ -12,8 +12,9 @@ public:
     QString AsString() const override;
     QByteArray AsUtf8String() const override;
     QByteArray AsXmlValue() const override;
-    void WriteBinary(QIODevice& stream) const override;
-    void ReadBinary(QIODevice& stream, const QByteArray& storedSign) override;
+    qint64 BinarySize() const override;
+    void WriteTo(Datacore::TBinaryWriter& out) const override;
+    void ReadFrom(Datacore::TBinaryReader& in) override;
     // From any text property the bytes are copied unchanged.
     void Assign(const TObjectProperty& other) override;
     void Clear() override;

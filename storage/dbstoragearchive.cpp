@@ -15,7 +15,9 @@
 #include <QDateTime>
 #include <QFile>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace Dbstorage {
 
@@ -51,7 +53,7 @@ void TDBStorageCore::WriteContainers(QIODevice& stream) const
     }
 }
 
-void TDBStorageCore::WriteArchive(QBuffer& stream, bool pack) const
+QByteArray TDBStorageCore::BuildArchive(bool pack) const
 {
     // An archive under signs the reader refuses would be saved "successfully" over a good one
     // and never read again.
@@ -61,21 +63,52 @@ void TDBStorageCore::WriteArchive(QBuffer& stream, bool pack) const
     if (FDataSign.size() != DataSignSize || !TDataObjectFactory::SignatureKnown(FDataSign))
         throw Exception(QStringLiteral("The data sign \"%1\" is not one the current factory knows.")
                             .arg(QString::fromLatin1(FDataSign)));
-    WriteArchiveHeader(stream);
-    WriteContainers(stream);
-    if (pack)
-        Zipex::ZipStreamInPlace(stream);
+    // Every section's length is known before anything is written, so the archive is built
+    // once into memory of its exact size and never copied on the way to the file.
+    std::vector<const TGlobalContainer*> sections;
+    qint64 size = ArchiveHeaderSize;
+    for (unsigned i = 0; i < FContainers.Count(); ++i) {
+        if (FContainers[i]->GetFileName().isEmpty())
+            continue;
+        sections.push_back(FContainers[i]);
+        size += FContainers[i]->SectionSize();
+    }
+    QByteArray archive(size, Qt::Uninitialized);
+    Datacore::TBinaryWriter out(archive.data(), size);
+    out.WriteRaw(FArchiveSign.constData(), FArchiveSign.size());
+    out.WriteLE<double>(QDateTimeToDateTime(Platform::CurrentDateTime()));
+    for (const TGlobalContainer* section : sections)
+        section->WriteSection(out);
+    if (out.Position() != size)
+        throw Exception(QStringLiteral("The archive was shorter than its computed size."));
+    // The packed form is deflated from it in one pass.
+    return pack ? Zipex::ZipData(archive) : archive;
+}
+
+void TDBStorageCore::WriteArchive(QBuffer& stream, bool pack) const
+{
+    const QByteArray archive = BuildArchive(pack);
+    if (stream.isOpen())
+        stream.close();
+    stream.setData(archive);
+    stream.open(QIODevice::ReadWrite);
+    // As when it was written through the stream: a plain archive leaves the position at its
+    // end, a packed one at its start.
+    stream.seek(pack ? 0 : archive.size());
 }
 
 void TDBStorageCore::SaveArchiveFile(const QString& fileName, bool pack) const
 {
-    QBuffer stream;
-    WriteArchive(stream, pack);
+    const QByteArray archive = BuildArchive(pack);
     // A temporary file beside the archive, synced and renamed over it: whatever fails, the
-    // previous archive stays whole.
-    QString error;
-    if (!Platform::WriteFileAtomic(fileName, stream.data(), &error))
-        throw Exception(error);
+    // previous archive stays whole. Written in slices straight from the archive's memory.
+    Platform::AtomicFileWriter writer(fileName);
+    bool ok = writer.Open();
+    constexpr qint64 slice = qint64(1) << 20;
+    for (qint64 done = 0; ok && done < archive.size(); done += slice)
+        ok = writer.Write(archive.constData() + done, std::min(slice, archive.size() - done));
+    if (!ok || !writer.Commit())
+        throw Exception(writer.Error());
 }
 
 void TDBStorageCore::ReadArchiveHeader(QIODevice& stream, TArchiveInformation& information) const

@@ -117,6 +117,8 @@ private:
     void OverwriteStored(TGlobalContainer& table, TBasicDataObject& stored, const TBasicDataObject& object);
     void SetLinkValues(TBasicDataObject& list, TBasicDataObject& item, const TBasicDataObject& parent) const;
     QByteArray LoadWhole(const QString& fileName) const;
+    // The whole archive built once in memory of its exact size, packed when asked.
+    QByteArray BuildArchive(bool pack) const;
 };
 
 } // namespace Dbstorage

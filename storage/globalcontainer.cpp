@@ -110,14 +110,38 @@ void TGlobalContainer::WriteHeader(QIODevice& stream) const
 
 void TGlobalContainer::WriteObjects(QIODevice& stream) const
 {
+    const qint64 size = SectionSize() - SectionHeaderSize;
+    QByteArray bytes(size, Qt::Uninitialized);
+    Datacore::TBinaryWriter out(bytes.data(), size);
     for (unsigned i = 0; i < FObjects.Count(); ++i)
-        FObjects[i]->WriteBinary(stream);
+        FObjects[i]->WriteRecord(out);
+    Datacore::WriteRaw(stream, bytes.constData(), size);
 }
 
 void TGlobalContainer::WriteToStream(QIODevice& stream) const
 {
-    WriteHeader(stream);
-    WriteObjects(stream);
+    QByteArray bytes(SectionSize(), Qt::Uninitialized);
+    Datacore::TBinaryWriter out(bytes.data(), bytes.size());
+    WriteSection(out);
+    Datacore::WriteRaw(stream, bytes.constData(), bytes.size());
+}
+
+qint64 TGlobalContainer::SectionSize() const
+{
+    qint64 size = SectionHeaderSize;
+    for (unsigned i = 0; i < FObjects.Count(); ++i)
+        size += FObjects[i]->RecordSize();
+    return size;
+}
+
+void TGlobalContainer::WriteSection(Datacore::TBinaryWriter& out) const
+{
+    const QByteArray& sign = FStore->GetDataSign();
+    out.WriteRaw(sign.constData(), sign.size());
+    out.WriteLE<uint32_t>(Count());
+    out.WriteLE<uint32_t>(FLastId);
+    for (unsigned i = 0; i < FObjects.Count(); ++i)
+        FObjects[i]->WriteRecord(out);
 }
 
 bool TGlobalContainer::ReadHeader(QIODevice& stream, const QByteArray&, TContainerInformation& information)
@@ -158,9 +182,17 @@ void TGlobalContainer::ReadObjects(QIODevice& stream, const QByteArray&, const T
     for (unsigned i = 0; i < FIndexes.Count(); ++i)
         indexes.push_back(std::make_unique<TDataObjectsMultiIndex>(FIndexes[i]->GetColumn()));
 
+    // The records are read from the bytes in memory, and which properties the section's sign
+    // holds is decided once for the whole section.
+    const qint64 start = stream.pos();
+    const QByteArray rest = Datacore::PeekRest(stream);
+    Datacore::TBinaryReader in(rest.constData(), rest.size());
+    std::vector<char> stored;
     for (uint32_t n = 0; n < information.Count; ++n) {
         std::unique_ptr<TBasicDataObject> object(CreateBare());
-        object->ReadBinary(stream, information.Sign);
+        if (n == 0)
+            stored = object->StoredProperties(information.Sign);
+        object->ReadRecord(in, information.Sign, stored);
         const uint32_t id = object->GetId();
         if (id == 0 || id > information.LastId)
             throw ECorruptedStorage();
@@ -179,6 +211,7 @@ void TGlobalContainer::ReadObjects(QIODevice& stream, const QByteArray&, const T
         }
         objects.push_back(std::move(object));
     }
+    Datacore::SkipRead(stream, start, in.Position());
 
     ClearContent();
     FLastId = information.LastId;

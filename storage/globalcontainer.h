@@ -19,6 +19,10 @@
 class QIODevice;
 class TBasicDataObject;
 
+namespace Datacore {
+class TBinaryWriter;
+} // namespace Datacore
+
 namespace Dbstorage {
 
 class TDBStorageCore;
@@ -45,6 +49,9 @@ public:
     virtual const TContainerInformation& GetContainerInformation() const;
     virtual ~TGlobalContainer();
     virtual void WriteToStream(QIODevice& stream) const;
+    // The section in memory: its length, and the section written into memory sized by it.
+    qint64 SectionSize() const;
+    void WriteSection(Datacore::TBinaryWriter& out) const;
     // Reads this table's section when an archive of that sign contains the table; otherwise
     // reads nothing and leaves the table as it is. A damaged section raises ECorruptedStorage
     // and leaves the table as it was.

@@ -6,6 +6,7 @@
 #include "app/startup.h"
 
 #include "app/startupmessagebox.h"
+#include "datacore/objectproperty.h"
 #include "foundation/windows/aboutwnd.h"
 #include "foundation/glossastartup.h"
 #include "foundation/myapplication.h"
@@ -37,6 +38,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -534,4 +536,85 @@ TEST_F(StartedTest, ARestoreWritesAnAutobackupEvenWhenAutobackupsAreOff)
     EXPECT_TRUE(QFileInfo::exists(AutoBackupFileName()));
     ASSERT_TRUE(Onlinebackup::GetOnlineBackup()->FSaveRestoredStore());
     EXPECT_TRUE(QFileInfo::exists(DataFileName()));
+}
+
+namespace {
+
+// Every text of the object long enough that the store's archive takes several writes.
+void StartupTestFillTexts(TBasicDataObject& object, int seed)
+{
+    for (unsigned p = 0; p < object.GetPropertyCount(); ++p) {
+        TObjectProperty* property = object.GetProperty(p);
+        if (!dynamic_cast<TPlainTextProperty*>(property))
+            property->SetAsString(QStringLiteral("%1 ").arg(seed).repeated(40));
+    }
+}
+
+} // namespace
+
+TEST_F(StartedTest, ASaveKilledHalfWayLeavesTheOldDataFileAndTheNextStartRemovesItsLeftover)
+{
+    auto* store = Dbstorage::GetDBStorage();
+    for (int i = 0; i < 6000; ++i) {
+        auto* customer = new Qmdataspace::TCustomer(nullptr, 0, true);
+        StartupTestFillTexts(*customer, i);
+        store->FindContainer(16)->Insert(customer);
+    }
+    ASSERT_TRUE(SaveDatabase(true));
+    const QString file = DataFileName();
+    const QByteArray saved = Read(file);
+    ASSERT_GT(saved.size(), 2 << 20); // several slices of the writer
+    PutCustomer();
+
+    // The next save dies after its first slice reached the temporary file, as a killed
+    // program would: nothing of it cleans up.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        Platform::SetAtomicWriteHook([](qint64 written, qint64) {
+            if (written > 0)
+                ::_exit(9);
+            return true;
+        });
+        SaveDatabase(true);
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 9);
+
+    const QDir folder(QFileInfo(file).absolutePath());
+    const QStringList leftovers = folder.entryList({QStringLiteral(".qm.dat.*.tmp")}, QDir::Files | QDir::Hidden);
+    ASSERT_EQ(leftovers.size(), 1);
+    const QString leftover = folder.filePath(leftovers.first());
+    EXPECT_GT(QFileInfo(leftover).size(), 0);
+    EXPECT_LT(QFileInfo(leftover).size(), saved.size());
+    EXPECT_EQ(Read(file), saved);
+
+    // The killed save belongs to an earlier run than the next start; what is not the
+    // writer's own leftover, or is newer than this run (another copy saving right now), or
+    // lies in another folder, stays.
+    const QDateTime earlier = QDateTime::currentDateTime().addSecs(-3600);
+    auto age = [&](const QString& path) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(earlier, QFileDevice::FileModificationTime));
+    };
+    age(leftover);
+    const QString notOurs = folder.filePath(QStringLiteral("notes.tmp"));
+    const QString fresh = folder.filePath(QStringLiteral(".qm.ini.Ab3dE9.tmp"));
+    const QString elsewhere = folder.filePath(QStringLiteral("Autobackup/.x.bck.Ab3dE9.tmp"));
+    ASSERT_TRUE(folder.mkpath(QStringLiteral("Autobackup")));
+    for (const QString& path : {notOurs, fresh, elsewhere})
+        Write(path, "keep");
+    age(notOurs);
+    age(elsewhere);
+
+    LoadDatabase();
+    EXPECT_FALSE(QFileInfo::exists(leftover));
+    for (const QString& path : {notOurs, fresh, elsewhere})
+        EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
+    EXPECT_EQ(Read(file), saved);
+    EXPECT_EQ(store->ObjectCount(16), 6000u);
+    EXPECT_TRUE(dialogs.Texts.isEmpty());
 }

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QStringList>
 
 #include <cerrno>
 #include <cstdio>
@@ -23,6 +25,38 @@ std::function<bool(qint64, qint64)>& WriteHook()
 QString ErrnoText()
 {
     return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+// When this process started, in seconds since the epoch (whole seconds of the boot time plus
+// clock ticks since boot); 0 when the kernel does not say.
+qint64 FilesProcessStartSeconds()
+{
+    QFile stat(QStringLiteral("/proc/self/stat"));
+    QFile system(QStringLiteral("/proc/stat"));
+    if (!stat.open(QIODevice::ReadOnly) || !system.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray self = stat.readAll();
+    // The command name in parentheses may hold spaces: fields are counted after its end.
+    const qsizetype close = self.lastIndexOf(')');
+    if (close < 0)
+        return 0;
+    const QList<QByteArray> fields = self.mid(close + 2).split(' ');
+    // Field 22 of the line is the 20th after the name (state is the 3rd field).
+    if (fields.size() < 20)
+        return 0;
+    bool ok = false;
+    const qint64 ticks = fields[19].toLongLong(&ok);
+    if (!ok)
+        return 0;
+    qint64 boot = 0;
+    for (const QByteArray& line : system.readAll().split('\n')) {
+        if (line.startsWith("btime "))
+            boot = line.mid(6).trimmed().toLongLong();
+    }
+    const long perSecond = ::sysconf(_SC_CLK_TCK);
+    if (boot <= 0 || perSecond <= 0)
+        return 0;
+    return boot + ticks / perSecond;
 }
 
 } // namespace
@@ -159,6 +193,32 @@ bool WriteFileAtomic(const QString& target, const QByteArray& content, QString* 
     if (!ok && error)
         *error = writer.Error();
     return ok;
+}
+
+QStringList RemoveStaleAtomicFiles(const QString& folder)
+{
+    QStringList removed;
+    const qint64 started = FilesProcessStartSeconds();
+    if (started <= 0)
+        return removed;
+    // Boot time is whole seconds: only what is clearly older than the process goes.
+    const qint64 cutOff = started - 2;
+    static const QRegularExpression pattern(QStringLiteral("^\\..+\\.[A-Za-z0-9]{6}\\.tmp$"));
+    const QDir dir(folder);
+    const QStringList names = dir.entryList({QStringLiteral(".*.tmp")}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names) {
+        if (!pattern.match(name).hasMatch())
+            continue;
+        const QByteArray path = QFile::encodeName(dir.filePath(name));
+        struct stat st {};
+        if (::lstat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid())
+            continue;
+        if (st.st_mtim.tv_sec >= cutOff)
+            continue;
+        if (::unlink(path.constData()) == 0)
+            removed << name;
+    }
+    return removed;
 }
 
 void SetAtomicWriteHook(std::function<bool(qint64, qint64)> hook)

@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -48,6 +49,13 @@ private:
 
 // One-call form of AtomicFileWriter.
 bool WriteFileAtomic(const QString& target, const QByteArray& content, QString* error = nullptr);
+
+// Removes the temporary files that AtomicFileWriter leaves in the folder when its process is
+// killed during a save: only regular files of this user named as the writer names them
+// (".<name>.XXXXXX.tmp") and last written before the running process started, since a newer
+// one may be another running copy's save in progress. Sub-folders are not looked at. Returns
+// the names removed.
+QStringList RemoveStaleAtomicFiles(const QString& folder);
 
 // Test seam: called before every write of an AtomicFileWriter with the bytes written so far
 // and the length about to be written; returning false makes that write fail.

@@ -1,0 +1,162 @@
+// Saving and loading the ledger's data archive over real ledger objects (per customer ten
+// book entries, each with its VAT record and VAT item), plain and packed, each beside the
+// floor it is measured against: the raw atomic write of the same bytes (fsync, rename and
+// folder fsync included) and the zlib inflate of the packed bytes. Run with
+// --benchmark_enable_random_interleaving=true --benchmark_repetitions=N so that each pair is
+// measured alternately in one run.
+#include "datacore/dataobjectfactory.h"
+#include "ledger/model/bookitem.h"
+#include "ledger/model/customer.h"
+#include "ledger/model/dbstorage.h"
+#include "ledger/model/qmdataobjectfactory.h"
+#include "ledger/model/vatitem.h"
+#include "ledger/model/vatrecord.h"
+#include "platform/os/files.h"
+#include "storage/globalcontainer.h"
+#include "storage/zipex.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+using Dbstorage::TDBStorage;
+
+void LedgerBenchSigns(TDBStorage& store)
+{
+    store.SetDataSign(Qmdataspace::CurrentContainerSign());
+    store.SetArchiveSign(Qmdataspace::CurrentArchiveSign());
+}
+
+template <class T, class TSetUp>
+void LedgerBenchAdd(TDBStorage& store, TSetUp setUp)
+{
+    auto* object = static_cast<T*>(TDataObjectFactory::CreateByType(T().GetTypeId(), true));
+    setUp(*object);
+    store.FindContainer(object->GetTypeId())->Insert(object);
+}
+
+// About `objects` objects: a customer, then ten book entries with a VAT record and a VAT
+// item each (31 objects per customer).
+TDBStorage& LedgerBenchStore(int64_t objects)
+{
+    static std::map<int64_t, std::unique_ptr<TDBStorage>> stores;
+    auto& store = stores[objects];
+    if (store)
+        return *store;
+    using namespace Qmdataspace;
+    TDataObjectFactory::Register(GetQmDataObjectFactory());
+    TDataObjectFactory::MakeCurrent(GetQmDataObjectFactory());
+    store = std::make_unique<TDBStorage>();
+    LedgerBenchSigns(*store);
+    for (int64_t made = 0, c = 1; made < objects; ++c) {
+        LedgerBenchAdd<TCustomer>(*store, [&](TCustomer& customer) {
+            customer.GetProperty(0)->SetAsString(QStringLiteral("Kontrahent %1 sp. z o.o.").arg(c));
+        });
+        ++made;
+        for (int e = 0; e < 10 && made < objects; ++e, made += 3) {
+            const int64_t i = c * 10 + e;
+            LedgerBenchAdd<TVatRecord>(*store, [](TVatRecord&) {});
+            const uint32_t recordId = store->FindContainer(TVatRecord().GetTypeId())->GetLastId();
+            LedgerBenchAdd<TVatItem>(*store, [&](TVatItem& item) {
+                item.VatRecordId.SetValue(recordId);
+                item.Net.SetValue(Currency::FromRaw((10000 + i) * 100));
+                item.Vat.SetValue(Currency::FromRaw((2300 + i) * 100));
+                item.Gross.SetValue(Currency::FromRaw((12300 + 2 * i) * 100));
+            });
+            LedgerBenchAdd<TBookItem>(*store, [&](TBookItem& entry) {
+                entry.Position.SetValue(int(i % 500) + 1);
+                entry.Description.SetValue(QStringLiteral("Sprzedaż towarów handlowych, faktura %1").arg(i));
+                entry.DocumentNumber.SetValue(QStringLiteral("FV/%1/2019").arg(i));
+                entry.Amount.SetValue(Currency::FromRaw((12300 + 2 * i) * 100));
+                entry.Account.SetValue(uint32_t(1 + i % 8));
+                entry.VatRecordId.SetValue(recordId);
+            });
+        }
+    }
+    return *store;
+}
+
+QTemporaryDir& LedgerBenchFolder()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+QByteArray LedgerBenchBytes(int64_t objects, bool pack)
+{
+    static std::map<std::pair<int64_t, bool>, QByteArray> bytes;
+    QByteArray& archive = bytes[{objects, pack}];
+    if (archive.isEmpty()) {
+        QBuffer buffer;
+        LedgerBenchStore(objects).WriteArchive(buffer, pack);
+        archive = buffer.data();
+    }
+    return archive;
+}
+
+void BM_Save(benchmark::State& state)
+{
+    auto& store = LedgerBenchStore(state.range(0));
+    const bool pack = state.range(1) != 0;
+    const QString path = LedgerBenchFolder().filePath(QStringLiteral("save.dat"));
+    for (auto _ : state)
+        store.SaveArchiveFile(path, pack);
+    state.counters["bytes"] = double(QFile(path).size());
+}
+
+// The floor of a save: the same bytes written, synced and renamed by the atomic writer.
+void BM_RawWrite(benchmark::State& state)
+{
+    const QByteArray bytes = LedgerBenchBytes(state.range(0), state.range(1) != 0);
+    const QString path = LedgerBenchFolder().filePath(QStringLiteral("raw.dat"));
+    for (auto _ : state)
+        if (!Platform::WriteFileAtomic(path, bytes))
+            state.SkipWithError("write failed");
+    state.counters["bytes"] = double(bytes.size());
+}
+
+void BM_Load(benchmark::State& state)
+{
+    const bool pack = state.range(1) != 0;
+    const QString path = LedgerBenchFolder().filePath(QStringLiteral("load%1%2.dat").arg(state.range(0)).arg(pack));
+    if (!QFile::exists(path))
+        LedgerBenchStore(state.range(0)).SaveArchiveFile(path, pack);
+    TDBStorage target;
+    LedgerBenchSigns(target);
+    for (auto _ : state)
+        target.LoadArchiveFile(path);
+    state.counters["bytes"] = double(QFile(path).size());
+}
+
+// The floor of a load: inflating the packed bytes.
+void BM_Inflate(benchmark::State& state)
+{
+    const QByteArray packed = LedgerBenchBytes(state.range(0), true);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Zipex::UnzipData(packed));
+    state.counters["bytes"] = double(packed.size());
+}
+
+void LedgerBenchSizes(benchmark::internal::Benchmark* b)
+{
+    for (int64_t n : {10000, 100000, 1000000})
+        for (int64_t pack : {0, 1})
+            b->Args({n, pack});
+    b->ArgNames({"objects", "packed"})->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_Save)->Apply(LedgerBenchSizes);
+BENCHMARK(BM_RawWrite)->Apply(LedgerBenchSizes);
+BENCHMARK(BM_Load)->Apply(LedgerBenchSizes);
+BENCHMARK(BM_Inflate)->Arg(10000)->Arg(100000)->Arg(1000000)->ArgName("objects")->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
