@@ -183,14 +183,3 @@ void BM_SmartListPageDownKey(benchmark::State& state)
 BENCHMARK(BM_SmartListPageDownKey)->Arg(1000)->Arg(kBenchRows)->ArgName("rows")->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
