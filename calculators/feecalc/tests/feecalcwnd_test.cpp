@@ -3,6 +3,7 @@
 #include "calculators/feecalc/salaryparams.h"
 #include "calculators/feecalc/salaryparamswnd.h"
 #include "calculators/feecalc/salarytableframe.h"
+#include "calculators/feecalc/tests/feecalctesting.h"
 #include "calculators/shell/calcapplication.h"
 #include "calculators/shell/goonlinefrm.h"
 #include "calculators/shell/tests/calclaunch.h"
@@ -25,15 +26,6 @@ namespace {
 
 const char kFeeTitle[] = "Kalkulator umów cywilnoprawnych 2018";
 
-// The process's parameter sets back to the built-in one.
-void ResetFeeSets()
-{
-    Mortaxcalc::CSalaryParamsArray* sets = Mortaxcalc::GetSalaryParams();
-    sets->Clear();
-    sets->ActiveSet = new Mortaxcalc::CSalary;
-    sets->Add(sets->ActiveSet);
-}
-
 class FeecalcWndTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -42,7 +34,7 @@ protected:
         Platform::SetRegionalSettings(Platform::RegionalSettings::Polish());
         Calcshell::SetCalcProductName(QString::fromUtf8(kFeeTitle));
         SetMsgBoxCaption(Calcshell::MyApp()->Title());
-        ResetFeeSets();
+        ResetFeecalcSalaryParams();
         Wnd = std::make_unique<TCLV220MOR18_CS>();
         Editor = std::make_unique<TSalaryParamsWnd>(nullptr, Wnd.get());
         SalaryParamsWnd = Editor.get();
@@ -56,7 +48,7 @@ protected:
         SetMsgBoxCaption(QString());
         Platform::ResetRegionalSettings();
         qunsetenv("QM_DATA_HOME");
-        ResetFeeSets();
+        ResetFeecalcSalaryParams();
     }
 
     static void Type(QLineEdit* edit, const QString& text)

@@ -1,5 +1,6 @@
 #include "calculators/feecalc/salaryparams.h"
 
+#include "calculators/feecalc/tests/feecalctesting.h"
 #include "foundation/windows/messageboxes.h"
 #include "foundation/windows/tests/recordingdialogservice.h"
 
@@ -175,19 +176,12 @@ protected:
     void SetUp() override
     {
         qputenv("QM_DATA_HOME", QFile::encodeName(Temp.path()));
-        ResetSalaryParams();
+        ResetFeecalcSalaryParams();
     }
     void TearDown() override
     {
         qunsetenv("QM_DATA_HOME");
-        ResetSalaryParams();
-    }
-    static void ResetSalaryParams()
-    {
-        CSalaryParamsArray* sets = Mortaxcalc::GetSalaryParams();
-        sets->Clear();
-        sets->ActiveSet = new CSalary;
-        sets->Add(sets->ActiveSet);
+        ResetFeecalcSalaryParams();
     }
 
     QTemporaryDir Temp;
@@ -215,7 +209,7 @@ TEST_F(SalaryParamsStartUp, LoadsTheFileOrWarns)
     EXPECT_TRUE(Dialogs.Boxes.isEmpty());
     EXPECT_EQ(Mortaxcalc::GetSalaryParams()->ActiveSet->Name, "Z pliku");
 
-    ResetSalaryParams();
+    ResetFeecalcSalaryParams();
     {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));

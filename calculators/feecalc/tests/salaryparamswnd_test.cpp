@@ -2,6 +2,7 @@
 
 #include "calculators/feecalc/salaryparams.h"
 #include "calculators/feecalc/tablecellframe.h"
+#include "calculators/feecalc/tests/feecalctesting.h"
 #include "calculators/shell/calcapplication.h"
 #include "foundation/windows/messageboxes.h"
 #include "foundation/windows/tests/recordingdialogservice.h"
@@ -26,7 +27,7 @@ protected:
         Platform::SetRegionalSettings(Platform::RegionalSettings::Polish());
         Calcshell::SetCalcProductName(QStringLiteral("Kalkulator umów cywilnoprawnych 2018"));
         SetMsgBoxCaption(Calcshell::MyApp()->Title());
-        Reset();
+        ResetFeecalcSalaryParams();
         Wnd = std::make_unique<TSalaryParamsWnd>();
     }
     void TearDown() override
@@ -34,14 +35,7 @@ protected:
         Wnd.reset();
         SetMsgBoxCaption(QString());
         Platform::ResetRegionalSettings();
-        Reset();
-    }
-    static void Reset()
-    {
-        Mortaxcalc::CSalaryParamsArray* sets = Mortaxcalc::GetSalaryParams();
-        sets->Clear();
-        sets->ActiveSet = new CSalary;
-        sets->Add(sets->ActiveSet);
+        ResetFeecalcSalaryParams();
     }
     static Mortaxcalc::CSalaryParamsArray& Sets() { return *Mortaxcalc::GetSalaryParams(); }
 
