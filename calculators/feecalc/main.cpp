@@ -14,7 +14,6 @@ int main(int argc, char** argv)
     program.CreateMainWindow = [] {
         CLV220MOR18_CS = new TCLV220MOR18_CS;
         SalaryParamsWnd = new TSalaryParamsWnd(nullptr, CLV220MOR18_CS);
-        SalaryParamsWnd->setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
         return CLV220MOR18_CS;
     };
     return Calcshell::RunCalcProgram(argc, argv, program);

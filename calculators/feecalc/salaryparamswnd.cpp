@@ -103,6 +103,10 @@ double ParamsCellValue(const TParamsCellDef& def, const QString& text)
     return def.Percent ? read * 0.01 : read;
 }
 
+constexpr int kParamsCaptionWidth = 200;
+constexpr int kParamsCellWidth = 130;
+constexpr int kParamsRowHeight = 21;
+
 Vcl::TPanel* ParamsGridPanel(Vcl::TComponent* owner, QWidget* parent, const QString& name, const QString& caption)
 {
     auto* panel = new Vcl::TPanel(owner, parent);
@@ -174,15 +178,15 @@ TSalaryParamsWnd::TSalaryParamsWnd(Vcl::TComponent* owner, QWidget* parent)
     for (int page = 0; page < 3; ++page) {
         grids[page] = new QGridLayout(pages[page]);
         grids[page]->setSpacing(1);
-        grids[page]->addWidget(ParamsGridPanel(this, pages[page], QStringLiteral("PParamName%1").arg(page + 1),
-                                               QStringLiteral("PARAMETR")),
-                               0, 0);
-        grids[page]->addWidget(ParamsGridPanel(this, pages[page], QStringLiteral("PEmployeeName%1").arg(page + 1),
-                                               QStringLiteral("WYKONAWCA")),
-                               0, 1);
-        grids[page]->addWidget(ParamsGridPanel(this, pages[page], QStringLiteral("PEmployerName%1").arg(page + 1),
-                                               QStringLiteral("ZLECENIODAWCA")),
-                               0, 2);
+        const char* headers[3][2] = {{"PParamName", "PARAMETR"}, {"PEmployeeName", "WYKONAWCA"},
+                                     {"PEmployerName", "ZLECENIODAWCA"}};
+        for (int column = 0; column < 3; ++column) {
+            Vcl::TPanel* header = ParamsGridPanel(
+                this, pages[page], QString::fromLatin1(headers[column][0]) + QString::number(page + 1),
+                QString::fromLatin1(headers[column][1]));
+            header->setFixedSize(column == 0 ? kParamsCaptionWidth : kParamsCellWidth, kParamsRowHeight);
+            grids[page]->addWidget(header, 0, column);
+        }
         grids[page]->setRowStretch(10, 1);
     }
     for (int i = 0; i < 21; ++i)
@@ -195,7 +199,7 @@ TSalaryParamsWnd::TSalaryParamsWnd(Vcl::TComponent* owner, QWidget* parent)
         Vcl::TPanel* caption =
             ParamsGridPanel(this, sheet, QStringLiteral("PRowCaption%1").arg(emptyPanels++), QString::fromUtf8(row.Caption));
         caption->SetAlignment(Qt::AlignLeft);
-        caption->setFixedSize(200, 21);
+        caption->setFixedSize(kParamsCaptionWidth, kParamsRowHeight);
         grid->addWidget(caption, at, 0);
         const int cells[2] = {row.Contractor, row.Principal};
         for (int column = 0; column < 2; ++column) {
@@ -208,11 +212,13 @@ TSalaryParamsWnd::TSalaryParamsWnd(Vcl::TComponent* owner, QWidget* parent)
                 FCells[cells[column]] = cell;
                 widget = cell;
             }
-            widget->setFixedSize(130, 21);
+            widget->setFixedSize(kParamsCellWidth, kParamsRowHeight);
             grid->addWidget(widget, at, column + 1);
         }
     }
     EPitRate1 = FCells[0];
+    for (int page = 0; page < 3; ++page)
+        pages[page]->setMinimumSize(grids[page]->sizeHint());
     setBox->addWidget(PGCParams);
     outer->addWidget(GroupBox2);
 
@@ -223,7 +229,7 @@ TSalaryParamsWnd::TSalaryParamsWnd(Vcl::TComponent* owner, QWidget* parent)
     outer->addLayout(bottom);
 
     // Tabs as high as the buttons and each 30 % of the page control wide.
-    const int tabWidth = int(0.3 * (200 + 2 * 130 + 24));
+    const int tabWidth = int(0.3 * PGCParams->sizeHint().width());
     PGCParams->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { height: %1px; width: %2px; }")
                                            .arg(BClose->sizeHint().height())
                                            .arg(tabWidth));

@@ -4,6 +4,7 @@
 #include "platform/vcl/memo.h"
 #include "platform/vcl/panel.h"
 
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -41,6 +42,11 @@ TTableCellFrm::TTableCellFrm(Vcl::TComponent* owner, QWidget* parent)
     Memo->hide();
     Memo->installEventFilter(this);
     connect(Memo, &QPlainTextEdit::textChanged, this, [this] { MemoChange(); });
+    // Both fill the frame, one over the other.
+    auto* fill = new QGridLayout(this);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(Panel, 0, 0);
+    fill->addWidget(Memo, 0, 0);
     SetAlignment(Qt::AlignHCenter);
     SetValue(QString());
 }
@@ -154,11 +160,4 @@ void TTableCellFrm::focusInEvent(QFocusEvent* event)
     Vcl::TFrame::focusInEvent(event);
     if (hasFocus() && !FLeaving)
         BeginEdit();
-}
-
-void TTableCellFrm::resizeEvent(QResizeEvent* event)
-{
-    Vcl::TFrame::resizeEvent(event);
-    Panel->setGeometry(rect());
-    Memo->setGeometry(rect());
 }

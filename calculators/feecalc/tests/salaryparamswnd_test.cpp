@@ -12,6 +12,7 @@
 #include "platform/vcl/panel.h"
 #include "platform/vcl/stdctrls.h"
 
+#include <QDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -81,6 +82,10 @@ TEST_F(SalaryParamsWndTest, ShowsTheActiveSetOnThreePages)
         }
     }
     EXPECT_EQ(headers, 3);
+    Wnd->PGCParams->setCurrentIndex(1);
+    QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
+    Wnd->grab().save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/feecalc_params.png"));
+    Wnd->PGCParams->setCurrentIndex(0);
     EXPECT_EQ(Close(), Vcl::mrCancel); // nothing changed
 }
 
