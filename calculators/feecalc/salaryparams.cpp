@@ -1,0 +1,82 @@
+#include "calculators/feecalc/salaryparams.h"
+
+#include "calculators/shell/calcdatafolder.h"
+#include "foundation/windows/messageboxes.h"
+#include "glossa/inifile.h"
+#include "platform/os/ansicodec.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace Mortaxcalc {
+
+CSalaryParamsArray::CSalaryParamsArray()
+{
+    SetOwnsItems(true);
+    ActiveSet = new CSalary;
+    Add(ActiveSet);
+}
+
+bool CSalaryParamsArray::LoadFromFile(const QString& path)
+{
+    Guiglossa::CIniFileAnsi ini(QFile::encodeName(path));
+    if (!ini.LoadText())
+        return false;
+    Clear();
+    ActiveSet = nullptr;
+    int active = -1;
+    for (unsigned i = 0; i < ini.KeyCount(); ++i) {
+        const QByteArray section = ini.KeyNameAt(i);
+        // Only the exact upper-case name marks the general section; look-ups ignore case.
+        if (section == "GENERAL") {
+            active = ini.ReadIntValue(section, "LastActive", -1);
+            continue;
+        }
+        auto* set = new CSalary;
+        Add(set);
+        set->Name = Platform::AnsiToString(ini.ReadValue(section, "Name", QByteArray::number(i + 1)));
+        for (const TSalaryParamField& param : kSalaryParamsInFileOrder)
+            set->*param.Field = ini.ReadFloatValue(section, param.Key, set->*param.Field);
+    }
+    if (Count() == 0)
+        Add(new CSalary);
+    ActiveSet = active >= 0 && unsigned(active) < Count() ? (*this)[unsigned(active)] : (*this)[0];
+    return true;
+}
+
+bool CSalaryParamsArray::SaveToFile(const QString& path)
+{
+    Guiglossa::CIniFileAnsi ini(QFile::encodeName(path));
+    ini.WriteIntValue("GENERAL", "LastActive", ActiveSet ? IndexOf(ActiveSet) : -1);
+    for (unsigned k = 0; k < Count(); ++k) {
+        const CSalary* set = (*this)[k];
+        const QByteArray section = QByteArray::number(k + 1);
+        ini.WriteValue(section, "Name", Platform::StringToAnsi(set->Name), true);
+        for (const TSalaryParamField& param : kSalaryParamsInFileOrder)
+            ini.WriteFloatValue(section, param.Key, set->*param.Field);
+    }
+    return ini.WriteToFile();
+}
+
+CSalaryParamsArray* GetSalaryParams()
+{
+    static auto* const list = new CSalaryParamsArray;
+    return list;
+}
+
+} // namespace Mortaxcalc
+
+QString SalaryParamsPath()
+{
+    return Calcshell::CalcDataDirectory() + QStringLiteral("cc.ini");
+}
+
+void InitSalaryParams()
+{
+    const QString path = SalaryParamsPath();
+    if (!QFileInfo::exists(path))
+        return;
+    if (!Mortaxcalc::GetSalaryParams()->LoadFromFile(path))
+        WarnMsg(QStringLiteral("Nie można wczytać pliku zawierającego zestawy parametrów wynagrodzeń (") + path +
+                QStringLiteral("), przywrócone zostaną ustawienia domyślne."));
+}

@@ -1,0 +1,204 @@
+#include "calculators/feecalc/salaryparamswnd.h"
+
+#include "calculators/feecalc/salaryparams.h"
+#include "calculators/feecalc/tablecellframe.h"
+#include "calculators/feecalc/tests/feecalctesting.h"
+#include "calculators/shell/calcapplication.h"
+#include "foundation/windows/messageboxes.h"
+#include "foundation/windows/tests/recordingdialogservice.h"
+#include "platform/os/regionalsettings.h"
+#include "platform/vcl/comctrls.h"
+#include "platform/vcl/memo.h"
+#include "platform/vcl/panel.h"
+#include "platform/vcl/stdctrls.h"
+
+#include <QDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Mortaxcalc::CSalary;
+
+class SalaryParamsWndTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Platform::SetRegionalSettings(Platform::RegionalSettings::Polish());
+        Calcshell::SetCalcProductName(QStringLiteral("Kalkulator umów cywilnoprawnych 2018"));
+        SetMsgBoxCaption(Calcshell::MyApp()->Title());
+        ResetFeecalcSalaryParams();
+        Wnd = std::make_unique<TSalaryParamsWnd>();
+    }
+    void TearDown() override
+    {
+        Wnd.reset();
+        SetMsgBoxCaption(QString());
+        Platform::ResetRegionalSettings();
+        ResetFeecalcSalaryParams();
+    }
+    static Mortaxcalc::CSalaryParamsArray& Sets() { return *Mortaxcalc::GetSalaryParams(); }
+
+    // Clicks the cell, types into it and presses the key that ends the edit.
+    void TypeIntoCell(const char* key, const QString& text, Qt::Key end = Qt::Key_Return)
+    {
+        TTableCellFrm* cell = Wnd->CellOf(key);
+        Wnd->PGCParams->setCurrentWidget(cell->parentWidget());
+        QTest::mouseClick(cell->Panel, Qt::LeftButton);
+        EXPECT_TRUE(cell->Editing());
+        QTest::keyClicks(cell->Memo, text);
+        QTest::keyClick(cell->Memo, end);
+    }
+    int Close()
+    {
+        Wnd->BClose->click();
+        return Wnd->ModalResult();
+    }
+
+    TRecordingDialogService Dialogs;
+    std::unique_ptr<TSalaryParamsWnd> Wnd;
+};
+
+TEST_F(SalaryParamsWndTest, ShowsTheActiveSetOnThreePages)
+{
+    Wnd->show();
+    EXPECT_EQ(Wnd->windowTitle(), "Parametry");
+    EXPECT_EQ(Wnd->CBDirectory->count(), 1);
+    EXPECT_EQ(Wnd->EName->text(), "2017");
+    EXPECT_EQ(Wnd->PGCParams->count(), 3);
+    EXPECT_EQ(Wnd->PGCParams->tabText(1), "Ubezpieczenia");
+    EXPECT_EQ(Wnd->PGCParams->currentIndex(), 0);
+    EXPECT_EQ(Wnd->EPitRate1->GetValue(), "18,0000");
+    EXPECT_EQ(Wnd->CellOf("TaxTreshold1")->GetValue(), "85\u00a0528,00");
+    EXPECT_EQ(Wnd->CellOf("Accident")->GetValue(), "1,8000");
+    EXPECT_EQ(Wnd->CellOf("MinimumWage")->GetValue(), "2\u00a0100,00");
+    int headers = 0;
+    for (int i = 0; i < Wnd->ComponentCount(); ++i) {
+        auto* panel = dynamic_cast<Vcl::TPanel*>(Wnd->Components(i));
+        if (panel && panel->Name().startsWith(QStringLiteral("PEmployerName"))) {
+            EXPECT_EQ(panel->Caption(), "ZLECENIODAWCA");
+            ++headers;
+        }
+    }
+    EXPECT_EQ(headers, 3);
+    Wnd->PGCParams->setCurrentIndex(1);
+    QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
+    Wnd->grab().save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/feecalc_params.png"));
+    Wnd->PGCParams->setCurrentIndex(0);
+    EXPECT_EQ(Close(), Vcl::mrCancel); // nothing changed
+}
+
+TEST_F(SalaryParamsWndTest, CellsStoreAbsoluteValuesAndSaveKeepsUnchangedValues)
+{
+    Wnd->show();
+    TypeIntoCell("TaxRate1", QStringLiteral("-18"));
+    TypeIntoCell("TaxRate2", QStringLiteral("0,0001"));
+    TypeIntoCell("TaxTreshold1", QStringLiteral("  90 000,5  "), Qt::Key_Tab); // leaving keeps, trimmed
+    TypeIntoCell("FP", QStringLiteral("18.5"));                                // a point is dropped
+    EXPECT_EQ(Wnd->CellOf("TaxTreshold1")->GetValue(), "90 000,5");
+    Wnd->EName->setText(QStringLiteral("  Rok 2018 "));
+    Wnd->BSaveChanges->click();
+    EXPECT_TRUE(Dialogs.Boxes.isEmpty());
+    const CSalary* set = Sets()[0];
+    EXPECT_EQ(set->Name, "Rok 2018");
+    EXPECT_DOUBLE_EQ(set->TaxRate1, 0.18);
+    EXPECT_DOUBLE_EQ(set->TaxRate2, 0.000001);
+    EXPECT_EQ(set->TaxTreshold1, 90000.5);
+    EXPECT_DOUBLE_EQ(set->FP, 1.85);
+    EXPECT_EQ(set->MaxContribution, 133290);
+    EXPECT_DOUBLE_EQ(set->HealthcareDeductible, 0.0775);
+    EXPECT_EQ(Wnd->EPitRate1->GetValue(), "18,0000");
+    EXPECT_EQ(Wnd->EName->text(), "Rok 2018");
+    EXPECT_EQ(Wnd->CBDirectory->itemText(0), "Rok 2018");
+    EXPECT_EQ(Close(), Vcl::mrOk);
+}
+
+TEST_F(SalaryParamsWndTest, EscapeRestoresAndAPasteKeepsItsFirstLine)
+{
+    Wnd->show();
+    TTableCellFrm* cell = Wnd->CellOf("TaxRate3");
+    TypeIntoCell("TaxRate3", QStringLiteral("12"), Qt::Key_Escape);
+    EXPECT_FALSE(cell->Editing());
+    EXPECT_EQ(cell->GetValue(), "0,0000");
+    cell->BeginEdit();
+    cell->Memo->setPlainText(QStringLiteral("7,5\n8,5"));
+    EXPECT_EQ(cell->GetValue(), "7,5");
+    cell->EndEdit();
+    EXPECT_EQ(cell->GetValue(), "7,5");
+}
+
+TEST_F(SalaryParamsWndTest, RefusedSavesChangeNothing)
+{
+    struct Case {
+        const char* Name;
+        const char* Key;
+        const char* Value;
+        const char* Message;
+    };
+    const Case cases[] = {
+        {"   ", "TaxRate2", "25", "Należy podać nazwę zestawu parametrów."},
+        {"X", "TaxRate1", "", "Należy podać wysokość przynajmniej 1. stawki podatkowej."},
+        {"X", "TaxRate1", "0,00", "Należy podać wysokość przynajmniej 1. stawki podatkowej."},
+        {"X", "TaxRate1", "brak", "Należy podać wysokość przynajmniej 1. stawki podatkowej."},
+        {"X", "TaxRate1", "100", "Stawki podatku i ubezpieczeń muszą być mniejsze niż 100%."},
+        {"X", "Sickness", "125", "Stawki podatku i ubezpieczeń muszą być mniejsze niż 100%."},
+    };
+    Wnd->show();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Message);
+        Dialogs.Boxes.clear();
+        Wnd->FormShow();
+        Wnd->EName->setText(QString::fromUtf8(c.Name));
+        Wnd->CellOf(c.Key)->SetValue(QString::fromUtf8(c.Value));
+        Wnd->PGCParams->setCurrentIndex(2);
+        Wnd->BSaveChanges->click();
+        ASSERT_EQ(Dialogs.Boxes.size(), 1);
+        EXPECT_EQ(Dialogs.Boxes[0].Text, QString::fromUtf8(c.Message));
+        EXPECT_EQ(Dialogs.Boxes[0].Flags, unsigned(Vcl::MB_ICONERROR));
+        EXPECT_EQ(Sets()[0]->Name, "2017");
+        EXPECT_EQ(Sets()[0]->TaxRate2, 0.32);
+        EXPECT_EQ(Sets()[0]->TaxRate1, 0.18);
+        EXPECT_EQ(Sets()[0]->Sickness, 0.0245);
+        if (qstrcmp(c.Key, "Sickness") == 0) {
+            EXPECT_EQ(Wnd->PGCParams->currentIndex(), 1); // the cell's page comes to the front
+        }
+    }
+    EXPECT_EQ(Close(), Vcl::mrCancel);
+}
+
+TEST_F(SalaryParamsWndTest, NewSelectAndDelete)
+{
+    Wnd->show();
+    Wnd->BDelete->click();
+    ASSERT_EQ(Dialogs.Boxes.size(), 1);
+    EXPECT_EQ(Dialogs.Boxes[0].Text, "Nie można usunąć jedynego zestawu parametrów.");
+    EXPECT_EQ(Sets().Count(), 1u);
+
+    Wnd->EName->setText(QStringLiteral("porzucone"));
+    Wnd->BNew->click();
+    ASSERT_EQ(Sets().Count(), 2u);
+    EXPECT_EQ(Sets().ActiveSet, Sets()[1]);
+    EXPECT_EQ(Wnd->EName->text(), "Nowy zestaw");
+    EXPECT_EQ(Sets()[0]->Name, "2017");
+    EXPECT_EQ(Wnd->CBDirectory->currentIndex(), 1);
+
+    Wnd->CBDirectory->setCurrentIndex(0);
+    Wnd->CBDirectorySelect();
+    EXPECT_EQ(Sets().ActiveSet, Sets()[0]);
+    EXPECT_EQ(Wnd->EName->text(), "2017");
+
+    Wnd->BDelete->click(); // the shown set goes; the first left becomes active
+    ASSERT_EQ(Sets().Count(), 1u);
+    EXPECT_EQ(Sets()[0]->Name, "Nowy zestaw");
+    EXPECT_EQ(Sets().ActiveSet, Sets()[0]);
+    EXPECT_EQ(Wnd->CBDirectory->count(), 1);
+    EXPECT_EQ(Close(), Vcl::mrOk);
+
+    // Each showing starts again from the list and answers mrCancel until something changes.
+    Wnd->show();
+    EXPECT_EQ(Wnd->EName->text(), "Nowy zestaw");
+    EXPECT_EQ(Close(), Vcl::mrCancel);
+}
+
+} // namespace
