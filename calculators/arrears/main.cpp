@@ -17,7 +17,6 @@ int main(int argc, char** argv)
         Interestcalc::CalendarWnd = new TCalendarWnd(nullptr, CLV220MOR18_TI);
         Interestcalc::CalendarWnd->setWindowFlags(Qt::Dialog);
         InterestRatesWnd = new TInterestRatesWnd(Mortaxcalc::kTaxArrearsTable, nullptr, CLV220MOR18_TI);
-        InterestRatesWnd->setWindowFlags(InterestRatesWnd->windowFlags() | Qt::Dialog);
         return CLV220MOR18_TI;
     };
     return Calcshell::RunCalcProgram(argc, argv, program);

@@ -118,7 +118,8 @@ TInterestMainWnd::TInterestMainWnd(TCalcType calcType, const QString& resultCapt
     ListView->setSelectionBehavior(QAbstractItemView::SelectRows);
     ListView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListView->header()->setSectionsClickable(false);
-    ListView->setStyleSheet(QStringLiteral("QTreeView::item { border-right: 1px solid #c0c0c0; border-bottom: 1px solid #c0c0c0; }"));
+    ListView->setStyleSheet(QStringLiteral("QTreeView::item { border-right: 1px solid #c0c0c0; border-bottom: 1px solid #c0c0c0; }"
+                                          "QTreeView::item:selected { background: palette(highlight); color: palette(highlighted-text); }"));
     Calcshell::SetCalcFont(ListView, "Arial", 13);
     for (int column = 2; column < 5; ++column)
         ListView->headerItem()->setTextAlignment(column, Qt::AlignCenter);

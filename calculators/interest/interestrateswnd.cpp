@@ -77,7 +77,8 @@ TInterestRatesWnd::TInterestRatesWnd(uint8_t tableKind, Vcl::TComponent* owner, 
     ListView->setSelectionBehavior(QAbstractItemView::SelectRows);
     ListView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListView->header()->setSectionsClickable(false);
-    ListView->setStyleSheet(QStringLiteral("QTreeView::item { border-right: 1px solid #c0c0c0; border-bottom: 1px solid #c0c0c0; }"));
+    ListView->setStyleSheet(QStringLiteral("QTreeView::item { border-right: 1px solid #c0c0c0; border-bottom: 1px solid #c0c0c0; }"
+                                          "QTreeView::item:selected { background: palette(highlight); color: palette(highlighted-text); }"));
     Calcshell::SetCalcFont(ListView, "Arial", 13);
     ListView->headerItem()->setTextAlignment(1, Qt::AlignCenter);
     ListView->headerItem()->setTextAlignment(2, Qt::AlignCenter);

@@ -17,7 +17,6 @@ int main(int argc, char** argv)
         Interestcalc::CalendarWnd = new TCalendarWnd(nullptr, CLV220MOR18_CI);
         Interestcalc::CalendarWnd->setWindowFlags(Qt::Dialog);
         InterestRatesWnd = new TInterestRatesWnd(Mortaxcalc::kDelayInterestTable, nullptr, CLV220MOR18_CI);
-        InterestRatesWnd->setWindowFlags(InterestRatesWnd->windowFlags() | Qt::Dialog);
         return CLV220MOR18_CI;
     };
     return Calcshell::RunCalcProgram(argc, argv, program);
