@@ -1,5 +1,6 @@
 #include "calculators/interest/interestmainwnd.h"
 
+#include "calculators/interest/interestcontrols.h"
 #include "calculators/interest/interestquery.h"
 #include "calculators/interest/interestrates.h"
 #include "calculators/interest/interestrateswnd.h"
@@ -17,7 +18,6 @@
 #include "platform/vcl/stdctrls.h"
 
 #include <QGridLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -25,35 +25,6 @@
 VCL_DEFINE_CLASS(TInterestMainWnd, TBaseForm::StaticClass())
 
 using namespace Mortaxcalc;
-
-namespace {
-
-Vcl::TEdit* InterestMainEdit(TInterestMainWnd* owner, QWidget* parent, const char* name, Vcl::TLabel*& label,
-                             const QString& caption)
-{
-    auto* edit = new Vcl::TEdit(owner, parent);
-    edit->SetName(QString::fromLatin1(name));
-    Calcshell::SetCalcFont(edit, "Arial", 13);
-    Calcshell::SetCalcTextColour(edit, Calcshell::kCalcNavy);
-    label = new Vcl::TLabel(owner, parent);
-    label->SetName(QString::fromLatin1(name) + QStringLiteral("Label"));
-    label->SetCaption(caption);
-    Calcshell::SetCalcFont(label, "Arial", 13);
-    label->setBuddy(edit);
-    return edit;
-}
-
-// A date field: shown, never typed into.
-void MakeInterestDateField(Vcl::TEdit* edit)
-{
-    edit->setReadOnly(true);
-    edit->setFocusPolicy(Qt::NoFocus);
-    QPalette face = edit->palette();
-    face.setColor(QPalette::Base, face.color(QPalette::Button));
-    edit->setPalette(face);
-}
-
-} // namespace
 
 TInterestMainWnd::TInterestMainWnd(TCalcType calcType, const QString& resultCaption, Vcl::TComponent* owner,
                                    QWidget* parent)
@@ -69,15 +40,18 @@ TInterestMainWnd::TInterestMainWnd(TCalcType calcType, const QString& resultCapt
     GBData->setTitle(QStringLiteral("Dane:"));
     Calcshell::SetCalcFont(GBData, "Arial", 13);
     FDataLayout = new QGridLayout(GBData);
-    EFirstDay = InterestMainEdit(this, GBData, "EFirstDay", EFirstDayLabel, QStringLiteral("Pierwszy dzień:"));
-    MakeInterestDateField(EFirstDay);
+    EFirstDay =
+        Interestcalc::InterestLabelledEdit(this, GBData, "EFirstDay", QStringLiteral("Pierwszy dzień:"), EFirstDayLabel);
+    Interestcalc::MakeInterestDateField(EFirstDay);
     BFirstDay = Calcshell::CalcButton(this, GBData, "BFirstDay", QStringLiteral("..."));
     BFirstDay->setFixedWidth(24);
-    ELastDay = InterestMainEdit(this, GBData, "ELastDay", ELastDayLabel, QStringLiteral("Ostatni dzień:"));
-    MakeInterestDateField(ELastDay);
+    ELastDay =
+        Interestcalc::InterestLabelledEdit(this, GBData, "ELastDay", QStringLiteral("Ostatni dzień:"), ELastDayLabel);
+    Interestcalc::MakeInterestDateField(ELastDay);
     BLastDay = Calcshell::CalcButton(this, GBData, "BLastDay", QStringLiteral("..."));
     BLastDay->setFixedWidth(24);
-    EAmount = InterestMainEdit(this, GBData, "EAmount", EAmountLabel, QStringLiteral("Zobowiązanie:"));
+    EAmount =
+        Interestcalc::InterestLabelledEdit(this, GBData, "EAmount", QStringLiteral("Zobowiązanie:"), EAmountLabel);
     EAmount->installEventFilter(this);
     FDataLayout->addWidget(EFirstDayLabel, 0, 0, 1, 2);
     FDataLayout->addWidget(EFirstDay, 1, 0);
@@ -108,21 +82,10 @@ TInterestMainWnd::TInterestMainWnd(TCalcType calcType, const QString& resultCapt
     Calcshell::SetCalcFont(PInterestDue, "Arial", 17, true);
     Calcshell::SetCalcTextColour(PInterestDue, Calcshell::kCalcMaroon);
     result->addWidget(PInterestDue);
-    ListView = new Vcl::TListView(this, GBResult);
-    ListView->SetName(QStringLiteral("ListView"));
-    ListView->SetColumns({QStringLiteral("Od"), QStringLiteral("Do"), QStringLiteral("Dni"), QStringLiteral("Stawka"),
-                          QStringLiteral("Kwota")});
-    ListView->setRootIsDecorated(false);
-    ListView->setUniformRowHeights(true);
-    ListView->setSelectionMode(QAbstractItemView::SingleSelection);
-    ListView->setSelectionBehavior(QAbstractItemView::SelectRows);
-    ListView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ListView->header()->setSectionsClickable(false);
-    ListView->setStyleSheet(QStringLiteral("QTreeView::item { border-right: 1px solid #c0c0c0; border-bottom: 1px solid #c0c0c0; }"
-                                          "QTreeView::item:selected { background: palette(highlight); color: palette(highlighted-text); }"));
-    Calcshell::SetCalcFont(ListView, "Arial", 13);
-    for (int column = 2; column < 5; ++column)
-        ListView->headerItem()->setTextAlignment(column, Qt::AlignCenter);
+    ListView = Interestcalc::InterestReportList(this, GBResult,
+                                                {QStringLiteral("Od"), QStringLiteral("Do"), QStringLiteral("Dni"),
+                                                 QStringLiteral("Stawka"), QStringLiteral("Kwota")},
+                                                2);
     ListView->setMinimumHeight(200);
     result->addWidget(ListView, 1);
     outer->addWidget(GBResult, 1);

@@ -1,6 +1,7 @@
 #include "calculators/interest/interestrateswnd.h"
 
 #include "calculators/interest/defaultratetables.h"
+#include "calculators/interest/interestcontrols.h"
 #include "calculators/interest/interestrates.h"
 #include "calculators/shell/calcfonts.h"
 #include "foundation/numbers.h"
@@ -12,10 +13,11 @@
 
 #include <QDate>
 #include <QGridLayout>
-#include <QHeaderView>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 VCL_DEFINE_CLASS(TInterestRatesWnd, TBaseForm::StaticClass())
 
@@ -34,24 +36,6 @@ QString RatesWndDate(const QDate& day)
     return day.toString(QStringLiteral("dd-MM-yyyy"));
 }
 
-Vcl::TLabel* RatesWndLabel(TInterestRatesWnd* owner, QWidget* parent, const char* name, const QString& caption)
-{
-    auto* label = new Vcl::TLabel(owner, parent);
-    label->SetName(QString::fromLatin1(name));
-    label->SetCaption(caption);
-    Calcshell::SetCalcFont(label, "Arial", 13);
-    return label;
-}
-
-Vcl::TEdit* RatesWndEdit(TInterestRatesWnd* owner, QWidget* parent, const char* name)
-{
-    auto* edit = new Vcl::TEdit(owner, parent);
-    edit->SetName(QString::fromLatin1(name));
-    Calcshell::SetCalcFont(edit, "Arial", 13);
-    Calcshell::SetCalcTextColour(edit, Calcshell::kCalcNavy);
-    return edit;
-}
-
 } // namespace
 
 TInterestRatesWnd::TInterestRatesWnd(uint8_t tableKind, Vcl::TComponent* owner, QWidget* parent)
@@ -68,20 +52,8 @@ TInterestRatesWnd::TInterestRatesWnd(uint8_t tableKind, Vcl::TComponent* owner, 
     GBTable->SetName(QStringLiteral("GBTable"));
     Calcshell::SetCalcFont(GBTable, "Arial", 13);
     auto* tableLayout = new QGridLayout(GBTable);
-    ListView = new Vcl::TListView(this, GBTable);
-    ListView->SetName(QStringLiteral("ListView"));
-    ListView->SetColumns({QStringLiteral("Data pocz."), QStringLiteral("Stawka (%)"), QStringLiteral("Okres bazowy")});
-    ListView->setRootIsDecorated(false);
-    ListView->setUniformRowHeights(true);
-    ListView->setSelectionMode(QAbstractItemView::SingleSelection);
-    ListView->setSelectionBehavior(QAbstractItemView::SelectRows);
-    ListView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ListView->header()->setSectionsClickable(false);
-    ListView->setStyleSheet(QStringLiteral("QTreeView::item { border-right: 1px solid #c0c0c0; border-bottom: 1px solid #c0c0c0; }"
-                                          "QTreeView::item:selected { background: palette(highlight); color: palette(highlighted-text); }"));
-    Calcshell::SetCalcFont(ListView, "Arial", 13);
-    ListView->headerItem()->setTextAlignment(1, Qt::AlignCenter);
-    ListView->headerItem()->setTextAlignment(2, Qt::AlignCenter);
+    ListView = Interestcalc::InterestReportList(
+        this, GBTable, {QStringLiteral("Data pocz."), QStringLiteral("Stawka (%)"), QStringLiteral("Okres bazowy")}, 1);
     ListView->setFixedSize(330, 240);
     tableLayout->addWidget(ListView, 0, 0, 4, 1);
     BDefault = Calcshell::CalcButton(this, GBTable, "BDefault", QStringLiteral("Domyślne"));
@@ -98,20 +70,16 @@ TInterestRatesWnd::TInterestRatesWnd(uint8_t tableKind, Vcl::TComponent* owner, 
     GroupBox1->setTitle(QStringLiteral("Zaznaczona pozycja:"));
     Calcshell::SetCalcFont(GroupBox1, "Arial", 13);
     auto* entry = new QGridLayout(GroupBox1);
-    EFirstDayLabel = RatesWndLabel(this, GroupBox1, "EFirstDayLabel", QStringLiteral("Pierwszy dzień:"));
-    EFirstDay = RatesWndEdit(this, GroupBox1, "EFirstDay");
-    EFirstDay->setReadOnly(true);
-    EFirstDay->setFocusPolicy(Qt::NoFocus);
-    QPalette face = EFirstDay->palette();
-    face.setColor(QPalette::Base, face.color(QPalette::Button));
-    EFirstDay->setPalette(face);
-    EFirstDayLabel->setBuddy(EFirstDay);
+    EFirstDay = Interestcalc::InterestLabelledEdit(this, GroupBox1, "EFirstDay", QStringLiteral("Pierwszy dzień:"),
+                                                   EFirstDayLabel);
+    Interestcalc::MakeInterestDateField(EFirstDay);
     BFirstDay = Calcshell::CalcButton(this, GroupBox1, "BFirstDay", QStringLiteral("..."));
     BFirstDay->setFixedWidth(24);
-    ERateLabel = RatesWndLabel(this, GroupBox1, "ERateLabel", QStringLiteral("Stawka (%):"));
-    ERate = RatesWndEdit(this, GroupBox1, "ERate");
-    ERateLabel->setBuddy(ERate);
-    LBasePeriod = RatesWndLabel(this, GroupBox1, "LBasePeriod", QStringLiteral("Okres bazowy:"));
+    ERate = Interestcalc::InterestLabelledEdit(this, GroupBox1, "ERate", QStringLiteral("Stawka (%):"), ERateLabel);
+    LBasePeriod = new Vcl::TLabel(this, GroupBox1);
+    LBasePeriod->SetName(QStringLiteral("LBasePeriod"));
+    LBasePeriod->SetCaption(QStringLiteral("Okres bazowy:"));
+    Calcshell::SetCalcFont(LBasePeriod, "Arial", 13);
     CBBasePeriod = new Vcl::TComboBox(this, GroupBox1);
     CBBasePeriod->SetName(QStringLiteral("CBBasePeriod"));
     CBBasePeriod->addItems({QStringLiteral("dzień"), QStringLiteral("rok")});
@@ -277,9 +245,9 @@ void TInterestRatesWnd::BSaveClick()
     if (!entry)
         return;
     const QDate day = DateTimeToQDate(FFirstDay);
-    const double rate = FloatAbs(TextToFloat(ERate->text())) * 0.01;
+    const double typed = FloatAbs(TextToFloat(ERate->text())) * 0.01;
     // A rate the file's field cannot hold would make the whole table unreadable next time.
-    if (!Table()->RateFits(rate)) {
+    if (!Table()->RateFits(typed)) {
         ErrorMsg(QStringLiteral("Stawka musi być mniejsza niż %1%.").arg(Table()->RateLimitPercent()));
         ERate->setFocus();
         return;
@@ -287,7 +255,9 @@ void TInterestRatesWnd::BSaveClick()
     if (!StartDayIsFree(day, entry))
         return;
     entry->StartDate = CDate(uint16_t(day.year()), uint16_t(day.month()), uint16_t(day.day()));
-    entry->Rate = rate;
+    // Kept in millionths, as the file keeps it: the rate computed with now is the one read
+    // back at the next start (0,0001 % typed is 0.000001 itself, not a neighbour of it).
+    entry->Rate = std::round(typed * 1000000.0) / 1000000.0;
     if (CBBasePeriod->currentIndex() == 0)
         entry->BasePeriod = kRatePerDay;
     else if (CBBasePeriod->currentIndex() == 1)

@@ -147,6 +147,14 @@ TEST_F(InterestRatesWndTest, SavingTheSelectedEntry)
     EXPECT_EQ(Row(1), QStringList({"22-03-1989", "7,0000", "dzień"}));
     EXPECT_DOUBLE_EQ(GetInterestRates(kDelayInterestTable)->At(28)->Rate, 0.07);
 
+    // The rate is kept as the file keeps it, in millionths.
+    TypeRate(QStringLiteral("0,0001"));
+    QTest::mouseClick(Wnd->BSave, Qt::LeftButton);
+    EXPECT_EQ(GetInterestRates(kDelayInterestTable)->At(28)->Rate, 1 / 1000000.0);
+    TypeRate(QStringLiteral("7,12345"));
+    QTest::mouseClick(Wnd->BSave, Qt::LeftButton);
+    EXPECT_EQ(GetInterestRates(kDelayInterestTable)->At(28)->Rate, 71235 / 1000000.0);
+
     TypeRate(QStringLiteral("abc"));
     QTest::mouseClick(Wnd->BSave, Qt::LeftButton);
     EXPECT_EQ(Row(1)[1], "0,0000");
