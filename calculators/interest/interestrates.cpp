@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include <cmath>
+#include <memory>
 #include <utility>
 
 namespace Mortaxcalc {
@@ -41,7 +42,7 @@ bool RateMillionths(double rate, int width, qint64& millionths)
     return true;
 }
 
-void AppendUtf16Le(QByteArray& bytes, const QString& text)
+void AppendRateFileUtf16(QByteArray& bytes, const QString& text)
 {
     for (QChar c : text) {
         bytes.append(char(c.unicode() & 0xFF));
@@ -164,8 +165,8 @@ bool CInterestRatesArray::ToBytes(QByteArray& bytes) const
             (row->BasePeriod != kRatePerDay && row->BasePeriod != kRatePerYear))
             return false;
         if (i > 0)
-            AppendUtf16Le(bytes, QStringLiteral("\r\n"));
-        AppendUtf16Le(bytes, QStringLiteral("%1%2%3 %4 %5")
+            AppendRateFileUtf16(bytes, QStringLiteral("\r\n"));
+        AppendRateFileUtf16(bytes, QStringLiteral("%1%2%3 %4 %5")
                                  .arg(row->StartDate.Day, 2, 10, QLatin1Char('0'))
                                  .arg(row->StartDate.Month, 2, 10, QLatin1Char('0'))
                                  .arg(row->StartDate.Year, 4, 10, QLatin1Char('0'))

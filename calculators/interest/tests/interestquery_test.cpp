@@ -10,12 +10,12 @@ using namespace Mortaxcalc;
 
 namespace {
 
-struct TQueryResult {
+struct TInterestQueryResult {
     double Interest = 0;
     CInterestAmountsArray Amounts;
 };
 
-void RunInterestQuery(CInterestRatesArray& table, CDate first, CDate last, double amount, TQueryResult& result)
+void RunInterestQuery(CInterestRatesArray& table, CDate first, CDate last, double amount, TInterestQueryResult& result)
 {
     CInterestQuery query;
     query.FirstDay = first;
@@ -36,7 +36,7 @@ void AddQueryRow(CInterestRatesArray& table, CDate start, double rate, uint8_t p
     table.Add(row);
 }
 
-void ExpectPeriod(const CInterestAmount* period, CDate start, CDate end, double rate, double interest)
+void ExpectInterestPeriod(const CInterestAmount* period, CDate start, CDate end, double rate, double interest)
 {
     ASSERT_NE(period, nullptr);
     EXPECT_EQ(period->StartDate, start);
@@ -53,13 +53,13 @@ TEST(InterestQuery, CapitalInterestAcrossTwoRateChangesAYearEndAndALeapYear)
     //   1 Jan - 1 Mar 2016 at 5 %: 61 days of 366 (a leap year)             =  102,8806 zł
     // together 1 211,62 zł.
     RestoreDefaultRateTable(kCapitalInterestTable);
-    TQueryResult result;
+    TInterestQueryResult result;
     RunInterestQuery(*GetInterestRates(kCapitalInterestTable), CDate(2014, 12, 1), CDate(2016, 3, 1), 12345.67, result);
     ASSERT_EQ(result.Amounts.Count(), 3u);
-    ExpectPeriod(result.Amounts.At(0), CDate(2014, 12, 1), CDate(2014, 12, 22), 0.13, 12345.67 * (0.13 * 22 / 365));
-    ExpectPeriod(result.Amounts.At(1), CDate(2014, 12, 23), CDate(2015, 12, 31), 0.08,
+    ExpectInterestPeriod(result.Amounts.At(0), CDate(2014, 12, 1), CDate(2014, 12, 22), 0.13, 12345.67 * (0.13 * 22 / 365));
+    ExpectInterestPeriod(result.Amounts.At(1), CDate(2014, 12, 23), CDate(2015, 12, 31), 0.08,
                  12345.67 * (0.08 * 9 / 365) + 12345.67 * (0.08 * 365 / 365));
-    ExpectPeriod(result.Amounts.At(2), CDate(2016, 1, 1), CDate(2016, 3, 1), 0.05, 12345.67 * (0.05 * 61 / 366));
+    ExpectInterestPeriod(result.Amounts.At(2), CDate(2016, 1, 1), CDate(2016, 3, 1), 0.05, 12345.67 * (0.05 * 61 / 366));
     EXPECT_NEAR(result.Amounts.At(0)->Interest, 96.7359, 0.00005);
     EXPECT_NEAR(result.Amounts.At(1)->Interest, 1012.0067, 0.00005);
     EXPECT_NEAR(result.Amounts.At(2)->Interest, 102.8806, 0.00005);
@@ -71,11 +71,11 @@ TEST(InterestQuery, CapitalInterestAcrossTwoRateChangesAYearEndAndALeapYear)
 TEST(InterestQuery, TwoDaysEachSideOfTheNewYear)
 {
     RestoreDefaultRateTable(kCapitalInterestTable);
-    TQueryResult result;
+    TInterestQueryResult result;
     RunInterestQuery(*GetInterestRates(kCapitalInterestTable), CDate(2015, 12, 30), CDate(2016, 1, 2), 1000, result);
     ASSERT_EQ(result.Amounts.Count(), 2u);
-    ExpectPeriod(result.Amounts.At(0), CDate(2015, 12, 30), CDate(2015, 12, 31), 0.08, 0.43835616438356162);
-    ExpectPeriod(result.Amounts.At(1), CDate(2016, 1, 1), CDate(2016, 1, 2), 0.05, 0.27322404371584702);
+    ExpectInterestPeriod(result.Amounts.At(0), CDate(2015, 12, 30), CDate(2015, 12, 31), 0.08, 0.43835616438356162);
+    ExpectInterestPeriod(result.Amounts.At(1), CDate(2016, 1, 1), CDate(2016, 1, 2), 0.05, 0.27322404371584702);
     EXPECT_DOUBLE_EQ(result.Interest, 0.7115802080994087);
 }
 
@@ -84,31 +84,31 @@ TEST(InterestQuery, ArrearsWithAPerDayAndAPerYearRow)
     // 1 000 zł from 30 December 1997 to 2 January 1998: two days at 0,14 % a day (2,80 zł),
     // then two days at 54 % a year of a 365-day year (2,9589 zł).
     RestoreDefaultRateTable(kTaxArrearsTable);
-    TQueryResult result;
+    TInterestQueryResult result;
     RunInterestQuery(*GetInterestRates(kTaxArrearsTable), CDate(1997, 12, 30), CDate(1998, 1, 2), 1000, result);
     ASSERT_EQ(result.Amounts.Count(), 2u);
-    ExpectPeriod(result.Amounts.At(0), CDate(1997, 12, 30), CDate(1997, 12, 31), 0.0014, 2.8);
-    ExpectPeriod(result.Amounts.At(1), CDate(1998, 1, 1), CDate(1998, 1, 2), 0.54, 2.9589041095890414);
+    ExpectInterestPeriod(result.Amounts.At(0), CDate(1997, 12, 30), CDate(1997, 12, 31), 0.0014, 2.8);
+    ExpectInterestPeriod(result.Amounts.At(1), CDate(1998, 1, 1), CDate(1998, 1, 2), 0.54, 2.9589041095890414);
     EXPECT_NEAR(result.Interest, 5.7589, 0.00005);
 }
 
 TEST(InterestQuery, AMonthInsideOnePerDayRow)
 {
     RestoreDefaultRateTable(kTaxArrearsTable);
-    TQueryResult result;
+    TInterestQueryResult result;
     RunInterestQuery(*GetInterestRates(kTaxArrearsTable), CDate(1990, 1, 1), CDate(1990, 1, 31), 100, result);
     ASSERT_EQ(result.Amounts.Count(), 1u);
-    ExpectPeriod(result.Amounts.At(0), CDate(1990, 1, 1), CDate(1990, 1, 31), 0.023, 71.3);
+    ExpectInterestPeriod(result.Amounts.At(0), CDate(1990, 1, 1), CDate(1990, 1, 31), 0.023, 71.3);
     EXPECT_DOUBLE_EQ(result.Interest, 71.3);
 }
 
 TEST(InterestQuery, DaysBeforeTheFirstRowAreNotCharged)
 {
     RestoreDefaultRateTable(kCapitalInterestTable);
-    TQueryResult result;
+    TInterestQueryResult result;
     RunInterestQuery(*GetInterestRates(kCapitalInterestTable), CDate(1964, 12, 1), CDate(1965, 1, 2), 1000, result);
     ASSERT_EQ(result.Amounts.Count(), 1u);
-    ExpectPeriod(result.Amounts.At(0), CDate(1965, 1, 1), CDate(1965, 1, 2), 0.08, 1000 * (0.08 * 2 / 365));
+    ExpectInterestPeriod(result.Amounts.At(0), CDate(1965, 1, 1), CDate(1965, 1, 2), 0.08, 1000 * (0.08 * 2 / 365));
 
     RunInterestQuery(*GetInterestRates(kCapitalInterestTable), CDate(1964, 1, 1), CDate(1964, 12, 31), 1000, result);
     EXPECT_EQ(result.Amounts.Count(), 0u);
@@ -119,17 +119,17 @@ TEST(InterestQuery, OnePerYearRowOverALeapFebruary)
 {
     CInterestRatesArray table(7);
     AddQueryRow(table, CDate(2010, 1, 1), 0.11, kRatePerYear);
-    TQueryResult result;
+    TInterestQueryResult result;
     RunInterestQuery(table, CDate(2015, 3, 1), CDate(2016, 2, 29), 5000, result);
     ASSERT_EQ(result.Amounts.Count(), 1u);
-    ExpectPeriod(result.Amounts.At(0), CDate(2015, 3, 1), CDate(2016, 2, 29), 0.11,
+    ExpectInterestPeriod(result.Amounts.At(0), CDate(2015, 3, 1), CDate(2016, 2, 29), 0.11,
                  5000 * (0.11 * 306 / 365) + 5000 * (0.11 * 60 / 366));
 }
 
 TEST(InterestQuery, OneDayAtAPerDayRateAndAnEmptyTable)
 {
     CInterestRatesArray table(6);
-    TQueryResult result;
+    TInterestQueryResult result;
     RunInterestQuery(table, CDate(2020, 5, 5), CDate(2020, 5, 5), 250, result);
     EXPECT_EQ(result.Interest, 0);
     EXPECT_EQ(result.Amounts.Count(), 0u);
@@ -157,10 +157,10 @@ TEST(InterestQuery, OfRowsWithOneStartDateOnlyTheLastIsCharged)
     AddQueryRow(table, CDate(2019, 1, 1), 0.05, kRatePerYear);
     AddQueryRow(table, CDate(2020, 1, 1), 0.10, kRatePerYear);
     AddQueryRow(table, CDate(2020, 1, 1), 0.20, kRatePerYear);
-    TQueryResult result;
+    TInterestQueryResult result;
     RunInterestQuery(table, CDate(2019, 12, 31), CDate(2020, 12, 31), 1000, result);
     ASSERT_EQ(result.Amounts.Count(), 2u);
-    ExpectPeriod(result.Amounts.At(1), CDate(2020, 1, 1), CDate(2020, 12, 31), 0.20, 1000 * (0.20 * 366 / 366));
+    ExpectInterestPeriod(result.Amounts.At(1), CDate(2020, 1, 1), CDate(2020, 12, 31), 0.20, 1000 * (0.20 * 366 / 366));
     EXPECT_DOUBLE_EQ(result.Interest, 1000 * (0.05 * 1 / 365) + 200);
 }
 

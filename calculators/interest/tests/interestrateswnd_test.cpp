@@ -13,6 +13,7 @@
 #include "platform/vcl/stdctrls.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -168,8 +169,8 @@ TEST_F(InterestRatesWndTest, SavingTheSelectedEntry)
     TypeRate(QStringLiteral("999,9999"));
     QTest::mouseClick(Wnd->BSave, Qt::LeftButton);
     EXPECT_EQ(Row(1)[1], "999,9999");
-    EXPECT_TRUE(GetInterestRates(kDelayInterestTable)->SaveToFile(QDir::temp().filePath(QStringLiteral("qm-interest-editor.txt"))));
-    QFile::remove(QDir::temp().filePath(QStringLiteral("qm-interest-editor.txt")));
+    QTemporaryDir folder;
+    EXPECT_TRUE(GetInterestRates(kDelayInterestTable)->SaveToFile(folder.filePath(QStringLiteral("table.txt"))));
 
     // A day that another row starts on is refused; a picked day not saved is discarded.
     PickFirstDay(QDate(1989, 7, 16));
