@@ -66,6 +66,29 @@ TEST_F(ArrearsWndTest, APerDayAndAPerYearRowWithoutRounding)
     EXPECT_EQ(ResultRow(*Wnd, 0), QStringList({"01.10.1989", "02.10.1989", "2", "0,3200", "6,4000"}));
 }
 
+TEST_F(ArrearsWndTest, AFileWithAnImpossibleDateGivesWayToTheDefaultTable)
+{
+    QDir().mkpath(CalcDataDirectory());
+    QFile file(DataPath(QStringLiteral("ratestable.txt")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    const QString text = QStringLiteral("01011990 023000 /d\r\n31021990 013000 /d");
+    file.write("\xFF\xFE", 2);
+    file.write(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    file.close();
+    LoadArrearsRateTables();
+    ASSERT_EQ(Dialogs.Boxes.size(), 1);
+    EXPECT_EQ(Dialogs.Boxes[0].Text, "Nie można wczytać pliku zawierającego tabelę stawek odsetek (" +
+                                         DataPath(QStringLiteral("ratestable.txt")) +
+                                         "), przywrócona zostanie tabela domyślna.");
+    EXPECT_EQ(GetInterestRates(kTaxArrearsTable)->Count(), 90u);
+    // Every computation works on the restored table.
+    OpenWindow();
+    PickDay(Wnd->BFirstDay, QDate(1990, 1, 1));
+    PickDay(Wnd->BLastDay, QDate(1990, 1, 31));
+    EnterAmount(*Wnd, QStringLiteral("100"));
+    EXPECT_EQ(Wnd->PInterestDue->Caption(), "71,30");
+}
+
 TEST_F(ArrearsWndTest, ParametersOpenTheTaxArrearsEditorAtOnce)
 {
     LoadArrearsRateTables();

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace Mortaxcalc;
 
 namespace {
@@ -84,6 +86,26 @@ TEST_F(DefaultRateTables, EachSavedBeforeAComputationIsItsResource)
                 << kindText.toStdString();
         }
     }
+}
+
+TEST_F(DefaultRateTables, AfterAComputationTheSameRowsAreWrittenInDateOrder)
+{
+    RestoreDefaultRateTable(kCapitalInterestTable);
+    CInterestRatesArray* capital = GetInterestRates(kCapitalInterestTable);
+    capital->UpdateEndDates();
+    QByteArray written;
+    ASSERT_TRUE(capital->ToBytes(written));
+    // The default lines run from the latest date down: sorted, they come in the reverse order.
+    const QByteArray resource = DefaultRateTableBytes(kCapitalInterestTable);
+    QStringList lines = QString::fromUtf16(reinterpret_cast<const char16_t*>(resource.constData() + 2),
+                                           (resource.size() - 2) / 2)
+                            .split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 30);
+    std::reverse(lines.begin(), lines.end());
+    const QString text = lines.join(QStringLiteral("\r\n"));
+    QByteArray expected("\xFF\xFE", 2);
+    expected.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    EXPECT_TRUE(written == expected);
 }
 
 } // namespace
