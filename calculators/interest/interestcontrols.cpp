@@ -1,0 +1,56 @@
+#include "calculators/interest/interestcontrols.h"
+
+#include "calculators/shell/calcfonts.h"
+#include "platform/vcl/comctrls.h"
+#include "platform/vcl/stdctrls.h"
+
+#include <QHeaderView>
+
+namespace Interestcalc {
+
+Vcl::TEdit* InterestLabelledEdit(Vcl::TComponent* owner, QWidget* parent, const char* name, const QString& caption,
+                                 Vcl::TLabel*& label)
+{
+    auto* edit = new Vcl::TEdit(owner, parent);
+    edit->SetName(QString::fromLatin1(name));
+    Calcshell::SetCalcFont(edit, "Arial", 13);
+    Calcshell::SetCalcTextColour(edit, Calcshell::kCalcNavy);
+    label = new Vcl::TLabel(owner, parent);
+    label->SetName(QString::fromLatin1(name) + QStringLiteral("Label"));
+    label->SetCaption(caption);
+    Calcshell::SetCalcFont(label, "Arial", 13);
+    label->setBuddy(edit);
+    return edit;
+}
+
+void MakeInterestDateField(Vcl::TEdit* edit)
+{
+    edit->setReadOnly(true);
+    edit->setFocusPolicy(Qt::NoFocus);
+    QPalette face = edit->palette();
+    face.setColor(QPalette::Base, face.color(QPalette::Button));
+    edit->setPalette(face);
+}
+
+Vcl::TListView* InterestReportList(Vcl::TComponent* owner, QWidget* parent, const QStringList& columns,
+                                   int firstCentred)
+{
+    auto* list = new Vcl::TListView(owner, parent);
+    list->SetName(QStringLiteral("ListView"));
+    list->SetColumns(columns);
+    list->setRootIsDecorated(false);
+    list->setUniformRowHeights(true);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->header()->setSectionsClickable(false);
+    list->setStyleSheet(QStringLiteral(
+        "QTreeView::item { border-right: 1px solid #c0c0c0; border-bottom: 1px solid #c0c0c0; }"
+        "QTreeView::item:selected { background: palette(highlight); color: palette(highlighted-text); }"));
+    Calcshell::SetCalcFont(list, "Arial", 13);
+    for (int column = firstCentred; column < columns.size(); ++column)
+        list->headerItem()->setTextAlignment(column, Qt::AlignCenter);
+    return list;
+}
+
+} // namespace Interestcalc

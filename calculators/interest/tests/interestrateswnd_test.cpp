@@ -1,0 +1,230 @@
+#include "calculators/interest/interestrateswnd.h"
+
+#include "calculators/interest/defaultratetables.h"
+#include "calculators/interest/interestrates.h"
+#include "calculators/shell/calcapplication.h"
+#include "foundation/windows/calendarwnd.h"
+#include "foundation/windows/messageboxes.h"
+#include "foundation/windows/tests/recordingdialogservice.h"
+#include "platform/os/clock.h"
+#include "platform/os/regionalsettings.h"
+#include "platform/vcl/comctrls.h"
+#include "platform/vcl/monthcalendar.h"
+#include "platform/vcl/stdctrls.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Mortaxcalc;
+
+namespace {
+
+class InterestRatesWndTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Platform::SetRegionalSettings(Platform::RegionalSettings::Polish());
+        Platform::SetFixedDateTime(QDateTime(QDate(2026, 12, 13), QTime(10, 30)));
+        Calcshell::SetCalcProductName(QStringLiteral("Kalkulator odsetek ustawowych 2018"));
+        SetMsgBoxCaption(Calcshell::MyApp()->Title());
+        GetInterestRates(kDelayInterestTable)->Clear();
+        Calendar = std::make_unique<TCalendarWnd>();
+        Interestcalc::CalendarWnd = Calendar.get();
+        Wnd = std::make_unique<TInterestRatesWnd>(kDelayInterestTable);
+        Wnd->show();
+    }
+    void TearDown() override
+    {
+        Interestcalc::CalendarWnd = nullptr;
+        SetMsgBoxCaption(QString());
+        Platform::ResetClock();
+        Platform::ResetRegionalSettings();
+    }
+
+    QStringList Row(int index) const
+    {
+        QStringList cells;
+        QTreeWidgetItem* item = Wnd->ListView->topLevelItem(index);
+        for (int column = 0; item && column < 3; ++column)
+            cells << item->text(column);
+        return cells;
+    }
+    void SelectRow(int index) { Wnd->ListView->setCurrentItem(Wnd->ListView->topLevelItem(index)); }
+    void PickFirstDay(const QDate& day)
+    {
+        Dialogs.OnModal = [day](Vcl::TForm& form) {
+            auto& calendar = dynamic_cast<TCalendarWnd&>(form);
+            calendar.Calendar->setSelectedDate(day);
+            QTest::mouseClick(calendar.BOK, Qt::LeftButton);
+        };
+        QTest::mouseClick(Wnd->BFirstDay, Qt::LeftButton);
+        Dialogs.OnModal = nullptr;
+    }
+    void TypeRate(const QString& text)
+    {
+        Wnd->ERate->clear();
+        QTest::keyClicks(Wnd->ERate, text);
+    }
+    bool EntryControlsEnabled() const
+    {
+        return Wnd->BDelete->isEnabled() && Wnd->EFirstDay->isEnabled() && Wnd->BFirstDay->isEnabled() &&
+               Wnd->ERate->isEnabled() && Wnd->CBBasePeriod->isEnabled() && Wnd->LBasePeriod->isEnabled() &&
+               Wnd->BSave->isEnabled();
+    }
+    bool EntryControlsDisabled() const
+    {
+        return !Wnd->BDelete->isEnabled() && !Wnd->EFirstDay->isEnabled() && !Wnd->BFirstDay->isEnabled() &&
+               !Wnd->ERate->isEnabled() && !Wnd->CBBasePeriod->isEnabled() && !Wnd->LBasePeriod->isEnabled() &&
+               !Wnd->BSave->isEnabled();
+    }
+
+    TRecordingDialogService Dialogs;
+    std::unique_ptr<TCalendarWnd> Calendar;
+    std::unique_ptr<TInterestRatesWnd> Wnd;
+};
+
+TEST_F(InterestRatesWndTest, AddingToAnEmptyTable)
+{
+    EXPECT_EQ(Wnd->windowTitle(), "Tabela stawek");
+    EXPECT_EQ(Wnd->GBTable->title(), "Tabela stawek odsetek za opóźnienie:");
+    EXPECT_EQ(Wnd->ListView->ColumnCaption(1), "Stawka (%)");
+    EXPECT_EQ(Wnd->ListView->topLevelItemCount(), 0);
+    EXPECT_TRUE(EntryControlsDisabled());
+    EXPECT_TRUE(Wnd->BAdd->isEnabled() && Wnd->BDefault->isEnabled() && Wnd->BOK->isEnabled());
+    EXPECT_EQ(Wnd->EFirstDay->text(), "13-12-2026");
+    EXPECT_EQ(Wnd->ERate->text(), "10,0000");
+
+    QTest::mouseClick(Wnd->BAdd, Qt::LeftButton);
+    ASSERT_EQ(Wnd->ListView->topLevelItemCount(), 1);
+    EXPECT_EQ(Row(0), QStringList({"13-12-2026", "10,0000", "rok"}));
+    EXPECT_TRUE(EntryControlsEnabled());
+    EXPECT_EQ(Wnd->CBBasePeriod->currentText(), "rok");
+    const CInterestRate* entry = GetInterestRates(kDelayInterestTable)->At(0);
+    EXPECT_EQ(entry->StartDate, CDate(2026, 12, 13));
+    EXPECT_DOUBLE_EQ(entry->Rate, 0.1);
+
+    // A second rate from the same day is refused.
+    QTest::mouseClick(Wnd->BAdd, Qt::LeftButton);
+    EXPECT_EQ(Wnd->ListView->topLevelItemCount(), 1);
+    ASSERT_EQ(Dialogs.Boxes.size(), 1);
+    EXPECT_EQ(Dialogs.Boxes[0].Text, "W tabeli jest już stawka obowiązująca od 13-12-2026.");
+    EXPECT_EQ(Dialogs.Boxes[0].Flags, unsigned(Vcl::MB_ICONERROR));
+}
+
+TEST_F(InterestRatesWndTest, DefaultTableOnlyAfterYes)
+{
+    QTest::mouseClick(Wnd->BAdd, Qt::LeftButton);
+    Dialogs.BoxAnswer = Vcl::IDNO;
+    QTest::mouseClick(Wnd->BDefault, Qt::LeftButton);
+    ASSERT_EQ(Dialogs.Boxes.size(), 1);
+    EXPECT_EQ(Dialogs.Boxes[0].Text, "Na pewno przywrócić domyślną tabelę stawek?");
+    EXPECT_EQ(Dialogs.Boxes[0].Flags, unsigned(Vcl::MB_ICONQUESTION | Vcl::MB_YESNO));
+    EXPECT_EQ(Wnd->ListView->topLevelItemCount(), 1);
+
+    Dialogs.BoxAnswer = Vcl::IDYES;
+    QTest::mouseClick(Wnd->BDefault, Qt::LeftButton);
+    ASSERT_EQ(Wnd->ListView->topLevelItemCount(), 30);
+    // The default lines run from the latest rate down, the list from the last line up.
+    EXPECT_EQ(Row(0), QStringList({"01-01-1965", "8,0000", "rok"}));
+    EXPECT_EQ(Row(29), QStringList({"01-01-2016", "7,0000", "rok"}));
+    EXPECT_EQ(Wnd->ListView->currentItem(), Wnd->ListView->topLevelItem(0));
+    EXPECT_EQ(Wnd->EFirstDay->text(), "01-01-1965");
+    EXPECT_EQ(Wnd->ERate->text(), "8,0000");
+}
+
+TEST_F(InterestRatesWndTest, SavingTheSelectedEntry)
+{
+    RestoreDefaultRateTable(kDelayInterestTable);
+    Wnd->FormShow();
+    SelectRow(1); // 22-03-1989, 5,5 %
+    EXPECT_EQ(Wnd->EFirstDay->text(), "22-03-1989");
+
+    TypeRate(QStringLiteral("-7"));
+    Wnd->CBBasePeriod->setCurrentIndex(0);
+    QTest::mouseClick(Wnd->BSave, Qt::LeftButton);
+    EXPECT_EQ(Row(1), QStringList({"22-03-1989", "7,0000", "dzień"}));
+    EXPECT_DOUBLE_EQ(GetInterestRates(kDelayInterestTable)->At(28)->Rate, 0.07);
+
+    // The rate is kept as the file keeps it, in millionths.
+    TypeRate(QStringLiteral("0,0001"));
+    QTest::mouseClick(Wnd->BSave, Qt::LeftButton);
+    EXPECT_EQ(GetInterestRates(kDelayInterestTable)->At(28)->Rate, 1 / 1000000.0);
+    TypeRate(QStringLiteral("7,12345"));
+    QTest::mouseClick(Wnd->BSave, Qt::LeftButton);
+    EXPECT_EQ(GetInterestRates(kDelayInterestTable)->At(28)->Rate, 71235 / 1000000.0);
+
+    TypeRate(QStringLiteral("abc"));
+    QTest::mouseClick(Wnd->BSave, Qt::LeftButton);
+    EXPECT_EQ(Row(1)[1], "0,0000");
+
+    // The rate field of lateint's file holds less than 1000 %.
+    TypeRate(QStringLiteral("1000"));
+    QTest::mouseClick(Wnd->BSave, Qt::LeftButton);
+    ASSERT_EQ(Dialogs.Boxes.size(), 1);
+    EXPECT_EQ(Dialogs.Boxes[0].Text, "Stawka musi być mniejsza niż 1000%.");
+    EXPECT_EQ(Row(1)[1], "0,0000");
+    TypeRate(QStringLiteral("999,9999"));
+    QTest::mouseClick(Wnd->BSave, Qt::LeftButton);
+    EXPECT_EQ(Row(1)[1], "999,9999");
+    QTemporaryDir folder;
+    EXPECT_TRUE(GetInterestRates(kDelayInterestTable)->SaveToFile(folder.filePath(QStringLiteral("table.txt"))));
+
+    // A day that another row starts on is refused; a picked day not saved is discarded.
+    PickFirstDay(QDate(1989, 7, 16));
+    EXPECT_EQ(Wnd->EFirstDay->text(), "16.07.1989");
+    QTest::mouseClick(Wnd->BSave, Qt::LeftButton);
+    ASSERT_EQ(Dialogs.Boxes.size(), 2);
+    EXPECT_EQ(Dialogs.Boxes[1].Text, "W tabeli jest już stawka obowiązująca od 16-07-1989.");
+    EXPECT_EQ(Row(1)[0], "22-03-1989");
+    SelectRow(0);
+    SelectRow(1);
+    EXPECT_EQ(Wnd->EFirstDay->text(), "22-03-1989");
+
+    // A new day keeps the row in its place.
+    PickFirstDay(QDate(2020, 2, 29));
+    QTest::mouseClick(Wnd->BSave, Qt::LeftButton);
+    EXPECT_EQ(Row(1)[0], "29-02-2020");
+    EXPECT_EQ(GetInterestRates(kDelayInterestTable)->At(28)->StartDate, CDate(2020, 2, 29));
+}
+
+TEST_F(InterestRatesWndTest, DeletingRows)
+{
+    for (int day = 1; day <= 3; ++day) {
+        auto* row = new CInterestRate;
+        row->StartDate = CDate(2020, 1, uint16_t(day));
+        row->Rate = 0.01 * day;
+        GetInterestRates(kDelayInterestTable)->Add(row);
+    }
+    Wnd->FormShow();
+    SelectRow(2);
+    QTest::mouseClick(Wnd->BDelete, Qt::LeftButton);
+    ASSERT_EQ(Wnd->ListView->topLevelItemCount(), 2);
+    EXPECT_EQ(Wnd->ListView->currentItem(), Wnd->ListView->topLevelItem(1));
+    EXPECT_EQ(Wnd->EFirstDay->text(), "02-01-2020");
+    EXPECT_EQ(GetInterestRates(kDelayInterestTable)->Count(), 2u);
+    EXPECT_TRUE(Dialogs.Boxes.isEmpty()); // no question before a deletion
+
+    QTest::mouseClick(Wnd->BDelete, Qt::LeftButton);
+    QTest::mouseClick(Wnd->BDelete, Qt::LeftButton);
+    EXPECT_EQ(Wnd->ListView->topLevelItemCount(), 0);
+    EXPECT_EQ(GetInterestRates(kDelayInterestTable)->Count(), 0u);
+    EXPECT_TRUE(EntryControlsDisabled());
+}
+
+TEST_F(InterestRatesWndTest, TheArrearsEditorShowsTheTaxArrearsTable)
+{
+    TInterestRatesWnd arrears(kTaxArrearsTable);
+    RestoreDefaultRateTable(kTaxArrearsTable);
+    arrears.show();
+    EXPECT_EQ(arrears.GBTable->title(), "Tabela stawek odsetek od zaległości podatkowych:");
+    ASSERT_EQ(arrears.ListView->topLevelItemCount(), 90);
+    EXPECT_EQ(arrears.ListView->topLevelItem(89)->text(2), "dzień");
+    EXPECT_EQ(arrears.ListView->topLevelItem(89)->text(1), "0,3200");
+    QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
+    arrears.grab().save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/interestrates.png"));
+}
+
+} // namespace

@@ -1,0 +1,239 @@
+#include "calculators/lateint/lateintwnd.h"
+
+#include "calculators/interest/defaultratetables.h"
+#include "calculators/interest/interestrates.h"
+#include "calculators/interest/tests/interestwndfixture.h"
+#include "calculators/shell/tests/calclaunch.h"
+#include "platform/vcl/menus.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QFileInfo>
+#include <QRadioButton>
+
+using namespace Mortaxcalc;
+
+namespace {
+
+const QString kLateintName = QStringLiteral("Kalkulator odsetek ustawowych 2018");
+
+class LateintWndTest : public InterestWndFixture {
+protected:
+    void SetUp() override { StartInterestFixture(kLateintName, kDelayInterestTable); }
+    void OpenWindow()
+    {
+        Wnd = std::make_unique<TCLV220MOR18_CI>();
+        Wnd->show();
+    }
+    void WriteDefaults()
+    {
+        QDir().mkpath(Calcshell::CalcDataDirectory());
+        for (uint8_t kind : {kCapitalInterestTable, kDelayInterestTable}) {
+            QFile file(DataPath(kind == kCapitalInterestTable ? QStringLiteral("ccratestable.txt")
+                                                              : QStringLiteral("ccdelayratestable.txt")));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(DefaultRateTableBytes(kind));
+        }
+    }
+
+    std::unique_ptr<TCLV220MOR18_CI> Wnd;
+};
+
+TEST_F(LateintWndTest, AnEmptyDataFolderGivesBothWarningsAndTheDefaultsReachTheFilesOnClose)
+{
+    LoadLateintRateTables();
+    ASSERT_EQ(Dialogs.Boxes.size(), 2);
+    const QString folder = Root.path() + QStringLiteral("/calculators/");
+    EXPECT_EQ(Dialogs.Boxes[0].Text, "Nie odnaleziono pliku zawierającego tabelę stawek odsetek kapitałowych (" + folder +
+                                         "ccratestable.txt), przywrócona zostanie tabela domyślna.");
+    EXPECT_EQ(Dialogs.Boxes[1].Text, "Nie odnaleziono pliku zawierającego tabelę stawek odsetek za opóźnienie (" +
+                                         folder + "ccdelayratestable.txt), przywrócona zostanie tabela domyślna.");
+    EXPECT_EQ(Dialogs.Boxes[0].Flags, unsigned(Vcl::MB_ICONWARNING));
+    EXPECT_EQ(Dialogs.Boxes[0].Caption, kLateintName);
+    EXPECT_EQ(QFileInfo(folder).permissions() & 0x0077, 0); // the folder is the user's alone
+    // A restored table is not written at start-up.
+    EXPECT_FALSE(QFileInfo::exists(folder + "ccratestable.txt"));
+    EXPECT_EQ(GetInterestRates(kCapitalInterestTable)->Count(), 30u);
+
+    OpenWindow();
+    QTest::mouseClick(Wnd->BClose, Qt::LeftButton);
+    EXPECT_FALSE(Wnd->isVisible());
+    EXPECT_EQ(Dialogs.Boxes.size(), 2);
+    EXPECT_TRUE(DataFile(QStringLiteral("ccratestable.txt")) == DefaultRateTableBytes(kCapitalInterestTable));
+    EXPECT_TRUE(DataFile(QStringLiteral("ccdelayratestable.txt")) == DefaultRateTableBytes(kDelayInterestTable));
+}
+
+TEST_F(LateintWndTest, AnUnreadableFileIsReplacedByTheDefaultTable)
+{
+    WriteDefaults();
+    QFile broken(DataPath(QStringLiteral("ccdelayratestable.txt")));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("01012016 0070000 /y"); // no byte-order mark: not a rate-table file
+    broken.close();
+    GetInterestRates(kCapitalInterestTable)->Clear();
+    LoadLateintRateTables();
+    ASSERT_EQ(Dialogs.Boxes.size(), 1);
+    EXPECT_EQ(Dialogs.Boxes[0].Text, "Nie można wczytać pliku zawierającego tabelę stawek odsetek za opóźnienie (" +
+                                         DataPath(QStringLiteral("ccdelayratestable.txt")) +
+                                         "), przywrócona zostanie tabela domyślna.");
+    EXPECT_EQ(GetInterestRates(kCapitalInterestTable)->Count(), 30u);
+    EXPECT_EQ(GetInterestRates(kDelayInterestTable)->Count(), 30u);
+    EXPECT_DOUBLE_EQ(GetInterestRates(kDelayInterestTable)->At(0)->Rate, 0.07);
+}
+
+TEST_F(LateintWndTest, CapitalInterestOverAYearEndAndTwoRateChanges)
+{
+    WriteDefaults();
+    LoadLateintRateTables();
+    OpenWindow();
+    EXPECT_EQ(Wnd->windowTitle(), kLateintName);
+    EXPECT_EQ(Wnd->GBResult->title(), "Obliczone odsetki:");
+    EXPECT_TRUE(Wnd->TBDelay->isChecked());
+    EXPECT_EQ(Wnd->EFirstDay->text(), "13.12.2026");
+    EXPECT_EQ(Wnd->ListView->ColumnCaption(2), "Dni");
+
+    QTest::mouseClick(Wnd->RBCapital, Qt::LeftButton);
+    PickDay(Wnd->BFirstDay, QDate(2014, 12, 1));
+    PickDay(Wnd->BLastDay, QDate(2016, 3, 1));
+    EXPECT_EQ(Wnd->EFirstDay->text(), "01.12.2014");
+    EnterAmount(*Wnd, QStringLiteral("12345,67"));
+    EXPECT_TRUE(Dialogs.Boxes.isEmpty());
+    // 22 days of 2014 at 13 %, 9 days of 2014 and all of 2015 at 8 %, 61 days of the leap
+    // year 2016 at 5 % (see the computation's own test for the sums).
+    EXPECT_EQ(Wnd->EAmount->text(), "12\u00a0345,67");
+    EXPECT_EQ(Wnd->PInterestDue->Caption(), "1\u00a0211,62");
+    ASSERT_EQ(Wnd->ListView->topLevelItemCount(), 3);
+    EXPECT_EQ(ResultRow(*Wnd, 0), QStringList({"01.12.2014", "22.12.2014", "22", "13,0000", "96,7359"}));
+    EXPECT_EQ(ResultRow(*Wnd, 1), QStringList({"23.12.2014", "31.12.2015", "374", "8,0000", "1\u00a0012,0067"}));
+    EXPECT_EQ(ResultRow(*Wnd, 2), QStringList({"01.01.2016", "01.03.2016", "61", "5,0000", "102,8806"}));
+    SaveScreenshot(*Wnd, "lateint.png");
+
+    // Interest for delay differs from 2016 on: 7 % instead of 5 %.
+    QTest::mouseClick(Wnd->TBDelay, Qt::LeftButton);
+    QTest::mouseClick(Wnd->BCalc, Qt::LeftButton);
+    EXPECT_EQ(ResultRow(*Wnd, 2), QStringList({"01.01.2016", "01.03.2016", "61", "7,0000", "144,0328"}));
+}
+
+TEST_F(LateintWndTest, DaysBeforeTheFirstRowAndASingleDay)
+{
+    WriteDefaults();
+    LoadLateintRateTables();
+    OpenWindow();
+    PickDay(Wnd->BFirstDay, QDate(1964, 12, 30));
+    PickDay(Wnd->BLastDay, QDate(1965, 1, 1));
+    EnterAmount(*Wnd, QStringLiteral("3650"));
+    ASSERT_EQ(Wnd->ListView->topLevelItemCount(), 1);
+    EXPECT_EQ(ResultRow(*Wnd, 0), QStringList({"01.01.1965", "01.01.1965", "1", "8,0000", "0,8000"}));
+    EXPECT_EQ(Wnd->PInterestDue->Caption(), "0,80");
+
+    GetInterestRates(kDelayInterestTable)->Clear();
+    QTest::mouseClick(Wnd->BCalc, Qt::LeftButton);
+    EXPECT_EQ(Wnd->PInterestDue->Caption(), "0,00");
+    EXPECT_EQ(Wnd->ListView->topLevelItemCount(), 0);
+}
+
+struct LateintAmountCase {
+    const char* typed;
+    const char* shown;
+    bool refused;
+};
+
+class LateintAmounts : public LateintWndTest, public ::testing::WithParamInterface<LateintAmountCase> {};
+
+TEST_P(LateintAmounts, AreReadPositiveAndToTheGrosz)
+{
+    WriteDefaults();
+    LoadLateintRateTables();
+    OpenWindow();
+    EnterAmount(*Wnd, QStringLiteral("1000"));
+    ASSERT_EQ(Wnd->ListView->topLevelItemCount(), 1);
+    const QString before = Wnd->PInterestDue->Caption();
+    EnterAmount(*Wnd, QString::fromUtf8(GetParam().typed));
+    EXPECT_EQ(Wnd->EAmount->text(), QString::fromUtf8(GetParam().shown));
+    if (GetParam().refused) {
+        ASSERT_EQ(Dialogs.Boxes.size(), 1);
+        EXPECT_EQ(Dialogs.Boxes[0].Text, "Wysokość zobowiązania musi być większa od 0.");
+        EXPECT_EQ(Dialogs.Boxes[0].Flags, unsigned(Vcl::MB_ICONERROR));
+        EXPECT_EQ(Wnd->PInterestDue->Caption(), before); // the previous result stays
+    } else {
+        EXPECT_TRUE(Dialogs.Boxes.isEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LateintAmounts,
+                         ::testing::Values(LateintAmountCase{"-1500", "1\u00a0500,00", false},
+                                           LateintAmountCase{"10,125", "10,13", false},
+                                           LateintAmountCase{"1 000.000,5", "1\u00a0000\u00a0000,50", false},
+                                           LateintAmountCase{"0,004", "0,00", true},
+                                           LateintAmountCase{"abc", "0,00", true}));
+
+TEST_F(LateintWndTest, AFirstDayAfterTheLastIsRefused)
+{
+    WriteDefaults();
+    LoadLateintRateTables();
+    OpenWindow();
+    PickDay(Wnd->BFirstDay, QDate(2020, 1, 2));
+    PickDay(Wnd->BLastDay, QDate(2020, 1, 1));
+    EnterAmount(*Wnd, QStringLiteral("0"));
+    ASSERT_EQ(Dialogs.Boxes.size(), 1); // the amount is checked first
+    EXPECT_EQ(Dialogs.Boxes[0].Text, "Wysokość zobowiązania musi być większa od 0.");
+    EnterAmount(*Wnd, QStringLiteral("100"));
+    ASSERT_EQ(Dialogs.Boxes.size(), 2);
+    EXPECT_EQ(Dialogs.Boxes[1].Text, "Data początkowa nie może być późniejsza od końcowej.");
+    EXPECT_EQ(Wnd->ListView->topLevelItemCount(), 0);
+}
+
+TEST_F(LateintWndTest, TheParametersMenuOpensTheEditorOnEachTable)
+{
+    WriteDefaults();
+    LoadLateintRateTables();
+    OpenWindow();
+    QString shownTitle;
+    Dialogs.OnModal = [&shownTitle](Vcl::TForm& form) {
+        shownTitle = dynamic_cast<TInterestRatesWnd&>(form).GBTable->title();
+    };
+    ASSERT_EQ(Wnd->ParamsMenu->Menu()->actions().size(), 2);
+    EXPECT_EQ(Wnd->popCapital->Caption(), "Odsetki kapitałowe....");
+    Wnd->popCapital->Action()->trigger();
+    EXPECT_EQ(shownTitle, "Tabela stawek odsetek kapitałowych:");
+    Wnd->popDelay->Action()->trigger();
+    EXPECT_EQ(shownTitle, "Tabela stawek odsetek za opóźnienie:");
+    EXPECT_EQ(Dialogs.Modal, QStringList({"InterestRatesWnd", "InterestRatesWnd"}));
+}
+
+TEST_F(LateintWndTest, AFailedSaveAsksWhetherToCloseTableByTable)
+{
+    WriteDefaults();
+    LoadLateintRateTables();
+    // A folder where a file should be: neither table can be put in its place.
+    for (const char* name : {"ccratestable.txt", "ccdelayratestable.txt"}) {
+        QFile::remove(DataPath(QString::fromLatin1(name)));
+        ASSERT_TRUE(QDir().mkpath(DataPath(QString::fromLatin1(name)) + QStringLiteral("/x")));
+    }
+    OpenWindow();
+    Dialogs.BoxAnswer = Vcl::IDNO;
+    QTest::mouseClick(Wnd->BClose, Qt::LeftButton);
+    ASSERT_EQ(Dialogs.Boxes.size(), 1); // No keeps the program open without trying the second file
+    EXPECT_EQ(Dialogs.Boxes[0].Text,
+              "Nie można zapisać pliku zawierającego tabelę stawek odsetek kapitałowych (" +
+                  DataPath(QStringLiteral("ccratestable.txt")) +
+                  "). Jeśli zmieniono ją podczas pracy z programem, zmiany nie zostaną zapamiętane. Czy mimo to "
+                  "kontynuować zamykanie programu?");
+    EXPECT_EQ(Dialogs.Boxes[0].Flags, unsigned(Vcl::MB_ICONQUESTION | Vcl::MB_YESNO));
+    EXPECT_TRUE(Wnd->isVisible());
+
+    Dialogs.BoxAnswer = Vcl::IDYES;
+    QTest::mouseClick(Wnd->BClose, Qt::LeftButton);
+    ASSERT_EQ(Dialogs.Boxes.size(), 3);
+    EXPECT_TRUE(Dialogs.Boxes[2].Text.startsWith("Nie można zapisać pliku zawierającego tabelę stawek odsetek za opóźnienie ("));
+    EXPECT_FALSE(Wnd->isVisible());
+}
+
+TEST_F(LateintWndTest, QmFindsActivatesAndClosesTheRunningProgram)
+{
+    WriteDefaults(); // no start-up warnings: the program opens its window at once
+    ExpectCalcAnswersTheLauncher(QStringLiteral(QM_TEST_BIN_DIR "/lateint"), cvtCInterest);
+    EXPECT_TRUE(DataFile(QStringLiteral("ccratestable.txt")) == DefaultRateTableBytes(kCapitalInterestTable));
+}
+
+} // namespace
