@@ -1,0 +1,236 @@
+#include "invoices/model/reginvoicerecordbase.h"
+
+#include "invoices/model/basicdocument.h"
+#include "invoices/model/documentamounts.h"
+#include "invoices/model/product.h"
+
+#include "foundation/vatcalc.h"
+
+namespace Zoreradarod {
+
+void TRegInvoiceRecordBase::SetDiscount(double discount)
+{
+    if (FProduct)
+        FProduct->Discount.SetValue(discount);
+}
+
+TRegInvoiceAmounts TRegInvoiceRecordBase::AmountsFor(unsigned method, double discount) const
+{
+    TRegInvoiceAmounts amounts;
+    if (!FProduct)
+        return amounts;
+    const TProduct& product = *FProduct;
+    const double quantity = GetQuantity();
+    switch (method) {
+    case 3: {
+        Currency unitPrice;
+        if (product.CalcBy.GetValue() == 1)
+            CalcItemFromNetPrice(product.NetPrice.GetValue(), product.TaxRate.GetValue(), quantity, discount,
+                                 amounts.Net, amounts.Tax, amounts.Gross, unitPrice, product.GetPriceDecimals());
+        else
+            CalcItemFromGrossPrice(product.GrossPrice.GetValue(), product.TaxRate.GetValue(), quantity, discount,
+                                   amounts.Net, amounts.Tax, amounts.Gross, unitPrice, product.GetPriceDecimals());
+        break;
+    }
+    case 1:
+        amounts.Net = RoundFvAmount(quantity * DiscountedNetPriceFor(method, discount).ToReal());
+        break;
+    case 2:
+        amounts.Gross = RoundFvAmount(quantity * DiscountedGrossPriceFor(method, discount).ToReal());
+        break;
+    default:
+        break;
+    }
+    return amounts;
+}
+
+Currency TRegInvoiceRecordBase::DiscountedNetPriceFor(unsigned method, double discount) const
+{
+    if (!FProduct || (method != 1 && method != 3))
+        return Currency();
+    const TProduct& product = *FProduct;
+    const int decimals = product.GetPriceDecimals();
+    const unsigned basis = product.CalcBy.GetValue();
+    if (method == 1 || basis == 1)
+        return GetDiscountedPrice(product.NetPrice.GetValue(), decimals, discount);
+    if (basis != 2)
+        return Currency();
+    Currency net, vat, gross, netUnitPrice;
+    CalcItemFromGrossPrice(product.GrossPrice.GetValue(), product.TaxRate.GetValue(), GetQuantity(), discount, net,
+                           vat, gross, netUnitPrice, decimals);
+    return netUnitPrice;
+}
+
+Currency TRegInvoiceRecordBase::DiscountedGrossPriceFor(unsigned method, double discount) const
+{
+    if (!FProduct || (method != 2 && method != 3))
+        return Currency();
+    const TProduct& product = *FProduct;
+    const int decimals = product.GetPriceDecimals();
+    const unsigned basis = product.CalcBy.GetValue();
+    if (method == 2 || basis == 2)
+        return GetDiscountedPrice(product.GrossPrice.GetValue(), decimals, discount);
+    if (basis != 1)
+        return Currency();
+    Currency net, vat, gross, grossUnitPrice;
+    CalcItemFromNetPrice(product.NetPrice.GetValue(), product.TaxRate.GetValue(), GetQuantity(), discount, net, vat,
+                         gross, grossUnitPrice, decimals);
+    return grossUnitPrice;
+}
+
+TRegInvoiceAmounts TRegInvoiceRecordBase::GetAmounts() const
+{
+    return AmountsFor(GetCalculationMethod(), GetDiscount());
+}
+
+TRegInvoiceAmounts TRegInvoiceRecordBase::GetRecalcAmounts() const
+{
+    const unsigned method = GetCalculationMethod();
+    const TRegInvoiceAmounts amounts = AmountsFor(method, GetDiscount());
+    const TBasicDocument* document = GetOwnerBasicDocument();
+    if (!document || !document->HasHomeCurrencyRecalculation()) {
+        TRegInvoiceAmounts shares;
+        if (method != 2)
+            shares.Net = amounts.Net;
+        if (method != 1)
+            shares.Gross = amounts.Gross;
+        if (method == 3)
+            shares.Tax = amounts.Tax;
+        return shares;
+    }
+    TRegInvoiceAmounts shares;
+    switch (method) {
+    case 3:
+        shares = amounts;
+        RecalcDocumentAmounts(document, shares.Net, shares.Tax, shares.Gross, FProduct->TaxRate.GetValue());
+        break;
+    case 1:
+        shares.Net = ExchangeDocumentAmount(document, amounts.Net, 2);
+        break;
+    case 2:
+        shares.Gross = ExchangeDocumentAmount(document, amounts.Gross, 2);
+        break;
+    default:
+        break;
+    }
+    return shares;
+}
+
+Currency TRegInvoiceRecordBase::GetNetAmount() const
+{
+    return GetAmounts().Net;
+}
+
+Currency TRegInvoiceRecordBase::GetGrossAmount() const
+{
+    return GetAmounts().Gross;
+}
+
+Currency TRegInvoiceRecordBase::GetTaxAmount() const
+{
+    return GetAmounts().Tax;
+}
+
+Currency TRegInvoiceRecordBase::GetRecalcNetAmount() const
+{
+    return GetRecalcAmounts().Net;
+}
+
+Currency TRegInvoiceRecordBase::GetRecalcGrossAmount() const
+{
+    return GetRecalcAmounts().Gross;
+}
+
+Currency TRegInvoiceRecordBase::GetRecalcTaxAmount() const
+{
+    return GetRecalcAmounts().Tax;
+}
+
+bool TRegInvoiceRecordBase::IsComplete() const
+{
+    if (!FProduct || FProduct->UnitType.IsBlank())
+        return false;
+    return !FProduct->Name.IsBlank();
+}
+
+Currency TRegInvoiceRecordBase::GetDiscountedNetPrice() const
+{
+    return DiscountedNetPriceFor(GetCalculationMethod(), GetDiscount());
+}
+
+Currency TRegInvoiceRecordBase::GetDiscountedGrossPrice() const
+{
+    return DiscountedGrossPriceFor(GetCalculationMethod(), GetDiscount());
+}
+
+Currency TRegInvoiceRecordBase::GetRecalcNetPrice() const
+{
+    if (!FProduct || GetCalculationMethod() == 2)
+        return Currency();
+    if (!IsRecalculated())
+        return FProduct->NetPrice.GetValue();
+    return ExchangeDocumentAmount(GetOwnerBasicDocument(), FProduct->NetPrice.GetValue(), FProduct->GetPriceDecimals());
+}
+
+Currency TRegInvoiceRecordBase::GetRecalcDiscountedNetPrice() const
+{
+    if (!FProduct || GetCalculationMethod() == 2)
+        return Currency();
+    if (!IsRecalculated())
+        return GetDiscountedNetPrice();
+    const double quantity = GetQuantity();
+    if (quantity == 0)
+        return Currency();
+    return DivideByRate(GetRecalcNetAmount(), quantity, FProduct->GetPriceDecimals());
+}
+
+Currency TRegInvoiceRecordBase::GetRecalcGrossPrice() const
+{
+    if (!FProduct || GetCalculationMethod() != 2)
+        return Currency();
+    if (!IsRecalculated())
+        return FProduct->GrossPrice.GetValue();
+    return ExchangeDocumentAmount(GetOwnerBasicDocument(), FProduct->GrossPrice.GetValue(),
+                                  FProduct->GetPriceDecimals());
+}
+
+Currency TRegInvoiceRecordBase::GetRecalcDiscountedGrossPrice() const
+{
+    if (!FProduct || GetCalculationMethod() != 2)
+        return Currency();
+    if (!IsRecalculated())
+        return GetDiscountedGrossPrice();
+    const double quantity = GetQuantity();
+    if (quantity == 0)
+        return Currency();
+    return DivideByRate(GetRecalcGrossAmount(), quantity, FProduct->GetPriceDecimals());
+}
+
+void TRegInvoiceRecordBase::SetPriceBasis(unsigned basis)
+{
+    if (!FProduct)
+        return;
+    FProduct->CalcBy.SetValue(basis);
+    FProduct->UpdatePrices();
+}
+
+double TRegInvoiceRecordBase::DiscountOfDocument(unsigned discountType, double documentDiscount) const
+{
+    const TBasicDocument* document = GetOwnerBasicDocument();
+    // Only the buyer's discount reads the recipient; the other types need no document.
+    return DiscountByType(discountType, FProduct, discountType == 1 && document ? document->GetRecipient() : nullptr,
+                          documentDiscount);
+}
+
+const TBasicDocument* TRegInvoiceRecordBase::GetOwnerBasicDocument() const
+{
+    return dynamic_cast<const TBasicDocument*>(GetDocument());
+}
+
+bool TRegInvoiceRecordBase::IsRecalculated() const
+{
+    const TBasicDocument* document = GetOwnerBasicDocument();
+    return document && document->HasHomeCurrencyRecalculation();
+}
+
+} // namespace Zoreradarod
