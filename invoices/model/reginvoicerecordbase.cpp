@@ -80,16 +80,27 @@ Currency TRegInvoiceRecordBase::DiscountedGrossPriceFor(unsigned method, double 
 
 TRegInvoiceAmounts TRegInvoiceRecordBase::GetAmounts() const
 {
-    return AmountsFor(GetCalculationMethod(), GetDiscount());
+    return GetAmountsUnder(GetCalculationMethod());
 }
 
 TRegInvoiceAmounts TRegInvoiceRecordBase::GetRecalcAmounts() const
 {
-    const unsigned method = GetCalculationMethod();
-    const TRegInvoiceAmounts amounts = AmountsFor(method, GetDiscount());
     const TBasicDocument* document = GetOwnerBasicDocument();
-    if (!document || !document->HasHomeCurrencyRecalculation()) {
-        TRegInvoiceAmounts shares;
+    const bool recalculated = document && document->HasHomeCurrencyRecalculation();
+    return GetRecalcAmountsUnder(GetCalculationMethod(), recalculated ? document : nullptr);
+}
+
+TRegInvoiceAmounts TRegInvoiceRecordBase::GetAmountsUnder(unsigned method) const
+{
+    return AmountsFor(method, GetDiscount());
+}
+
+TRegInvoiceAmounts TRegInvoiceRecordBase::GetRecalcAmountsUnder(unsigned method,
+                                                               const TBasicDocument* recalculatedDocument) const
+{
+    const TRegInvoiceAmounts amounts = AmountsFor(method, GetDiscount());
+    TRegInvoiceAmounts shares;
+    if (!recalculatedDocument) {
         if (method != 2)
             shares.Net = amounts.Net;
         if (method != 1)
@@ -98,17 +109,17 @@ TRegInvoiceAmounts TRegInvoiceRecordBase::GetRecalcAmounts() const
             shares.Tax = amounts.Tax;
         return shares;
     }
-    TRegInvoiceAmounts shares;
     switch (method) {
     case 3:
         shares = amounts;
-        RecalcDocumentAmounts(document, shares.Net, shares.Tax, shares.Gross, FProduct->TaxRate.GetValue());
+        RecalcDocumentAmounts(recalculatedDocument, shares.Net, shares.Tax, shares.Gross,
+                              FProduct ? FProduct->TaxRate.GetValue() : 0.0);
         break;
     case 1:
-        shares.Net = ExchangeDocumentAmount(document, amounts.Net, 2);
+        shares.Net = ExchangeDocumentAmount(recalculatedDocument, amounts.Net, 2);
         break;
     case 2:
-        shares.Gross = ExchangeDocumentAmount(document, amounts.Gross, 2);
+        shares.Gross = ExchangeDocumentAmount(recalculatedDocument, amounts.Gross, 2);
         break;
     default:
         break;

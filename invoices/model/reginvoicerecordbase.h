@@ -57,6 +57,11 @@ public:
     // recalculated shares, in one pass.
     TRegInvoiceAmounts GetAmounts() const;
     TRegInvoiceAmounts GetRecalcAmounts() const;
+    // The same for a list that has asked its document once for the method and, for the
+    // shares, for the document when it is recalculated (null when it is not): a long list
+    // then does not climb to its document again for every line.
+    TRegInvoiceAmounts GetAmountsUnder(unsigned method) const;
+    TRegInvoiceAmounts GetRecalcAmountsUnder(unsigned method, const TBasicDocument* recalculatedDocument) const;
 
 protected:
     // The document's discount type applied to this line's product.

@@ -24,13 +24,18 @@ TRegularInvoiceRecordsListBase::TSums TRegularInvoiceRecordsListBase::SumLines(b
                                                                                 const double* rate) const
 {
     TSums sums;
+    const unsigned method = GetCalculationMethod();
+    const TBasicDocument* recalculatedDocument = nullptr;
+    if (recalculated && IsDocumentRecalculated())
+        recalculatedDocument = dynamic_cast<const TBasicDocument*>(GetOwnerDocument());
     for (unsigned i = 0; i < GetCount(); ++i) {
         const TRegInvoiceRecordBase* line = GetRecord(i);
         if (!line || line->IsDeleted())
             continue;
         if (rate && (!line->GetProduct() || line->GetProduct()->TaxRate.GetValue() != *rate))
             continue;
-        const TRegInvoiceAmounts amounts = recalculated ? line->GetRecalcAmounts() : line->GetAmounts();
+        const TRegInvoiceAmounts amounts = recalculated ? line->GetRecalcAmountsUnder(method, recalculatedDocument)
+                                                        : line->GetAmountsUnder(method);
         sums.Net += amounts.Net;
         sums.Tax += amounts.Tax;
         sums.Gross += amounts.Gross;
