@@ -5,13 +5,13 @@
 #include "invoices/model/crtdocument.h"
 #include "invoices/model/crtdocumentdata.h"
 #include "invoices/model/customer.h"
+#include "invoices/model/documentamounts.h"
 #include "invoices/model/fvclock_p.h"
 #include "invoices/model/fvdata.h"
 #include "invoices/model/invoicepaymentslist.h"
 #include "invoices/model/paymentreceipt.h"
 #include "invoices/model/remittanceform.h"
 
-#include "foundation/numbers.h"
 
 namespace Zoreradarod {
 
@@ -92,13 +92,11 @@ double TBasicInvoice::GetTaxRate(unsigned) const
 
 Currency TBasicInvoice::GetLargestTotal() const
 {
-    std::vector<double> totals{GetNetTotal().ToDouble(), GetTaxTotal().ToDouble(), GetGrossTotal().ToDouble()};
-    if (HasHomeCurrencyRecalculation()) {
-        totals.push_back(GetRecalcNetTotal().ToDouble());
-        totals.push_back(GetRecalcTaxTotal().ToDouble());
-        totals.push_back(GetRecalcGrossTotal().ToDouble());
-    }
-    return Currency::FromReal(MaxOfValues(totals));
+    const TFvAmounts totals{GetNetTotal(), GetTaxTotal(), GetGrossTotal()};
+    if (!HasHomeCurrencyRecalculation())
+        return LargestTotal(totals, nullptr);
+    const TFvAmounts recalculated{GetRecalcNetTotal(), GetRecalcTaxTotal(), GetRecalcGrossTotal()};
+    return LargestTotal(totals, &recalculated);
 }
 
 TPaymentReceiptsList* TBasicInvoice::GetPaymentReceipts() const

@@ -69,34 +69,14 @@ Currency TCrtSubrecord::GetDiscountedNetPrice() const
 {
     if (!FProduct)
         return Currency();
-    const unsigned method = GetCalculationMethod();
-    const unsigned basis = FProduct->CalcBy.GetValue();
-    const int decimals = FProduct->GetPriceDecimals();
-    if (method == 1 || (method == 3 && basis == 1))
-        return GetDiscountedPrice(FProduct->NetPrice.GetValue(), decimals, GetDiscount());
-    if (method != 3 || basis != 2)
-        return Currency();
-    Currency net, vat, gross, netUnitPrice;
-    CalcItemFromGrossPrice(FProduct->GrossPrice.GetValue(), FProduct->TaxRate.GetValue(), GetQuantityValue(),
-                           GetDiscount(), net, vat, gross, netUnitPrice, decimals);
-    return netUnitPrice;
+    return DiscountedNetUnitPrice(*FProduct, GetCalculationMethod(), GetQuantityValue(), GetDiscount());
 }
 
 Currency TCrtSubrecord::GetDiscountedGrossPrice() const
 {
     if (!FProduct)
         return Currency();
-    const unsigned method = GetCalculationMethod();
-    const unsigned basis = FProduct->CalcBy.GetValue();
-    const int decimals = FProduct->GetPriceDecimals();
-    if (method == 2 || (method == 3 && basis == 2))
-        return GetDiscountedPrice(FProduct->GrossPrice.GetValue(), decimals, GetDiscount());
-    if (method != 3 || basis != 1)
-        return Currency();
-    Currency net, vat, gross, grossUnitPrice;
-    CalcItemFromNetPrice(FProduct->NetPrice.GetValue(), FProduct->TaxRate.GetValue(), GetQuantityValue(),
-                         GetDiscount(), net, vat, gross, grossUnitPrice, decimals);
-    return grossUnitPrice;
+    return DiscountedGrossUnitPrice(*FProduct, GetCalculationMethod(), GetQuantityValue(), GetDiscount());
 }
 
 Currency TCrtSubrecord::GetRecalcNetAmount() const
@@ -139,10 +119,7 @@ Currency TCrtSubrecord::GetRecalcDiscountedNetPrice() const
         return Currency();
     if (!IsRecalculated())
         return GetDiscountedNetPrice();
-    const double quantity = GetQuantityValue();
-    if (quantity == 0)
-        return Currency();
-    return DivideByRate(GetRecalcNetAmount(), quantity, FProduct->GetPriceDecimals());
+    return RecalcUnitPrice(GetRecalcNetAmount(), GetQuantityValue(), *FProduct);
 }
 
 Currency TCrtSubrecord::GetRecalcDiscountedGrossPrice() const
@@ -151,10 +128,7 @@ Currency TCrtSubrecord::GetRecalcDiscountedGrossPrice() const
         return Currency();
     if (!IsRecalculated())
         return GetDiscountedGrossPrice();
-    const double quantity = GetQuantityValue();
-    if (quantity == 0)
-        return Currency();
-    return DivideByRate(GetRecalcGrossAmount(), quantity, FProduct->GetPriceDecimals());
+    return RecalcUnitPrice(GetRecalcGrossAmount(), GetQuantityValue(), *FProduct);
 }
 
 void TCrtSubrecord::Recalculate()

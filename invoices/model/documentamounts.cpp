@@ -10,6 +10,7 @@
 #include "foundation/vatcalc.h"
 
 #include <utility>
+#include <vector>
 
 namespace Zoreradarod {
 
@@ -26,6 +27,52 @@ double DiscountByType(unsigned discountType, const TProduct* product, const TCus
     default:
         return documentDiscount;
     }
+}
+
+Currency DiscountedNetUnitPrice(const TProduct& product, unsigned method, double quantity, double discount)
+{
+    const int decimals = product.GetPriceDecimals();
+    const unsigned basis = product.CalcBy.GetValue();
+    if (method == 1 || (method == 3 && basis == 1))
+        return GetDiscountedPrice(product.NetPrice.GetValue(), decimals, discount);
+    if (method != 3 || basis != 2)
+        return Currency();
+    Currency net, vat, gross, netUnitPrice;
+    CalcItemFromGrossPrice(product.GrossPrice.GetValue(), product.TaxRate.GetValue(), quantity, discount, net, vat,
+                           gross, netUnitPrice, decimals);
+    return netUnitPrice;
+}
+
+Currency DiscountedGrossUnitPrice(const TProduct& product, unsigned method, double quantity, double discount)
+{
+    const int decimals = product.GetPriceDecimals();
+    const unsigned basis = product.CalcBy.GetValue();
+    if (method == 2 || (method == 3 && basis == 2))
+        return GetDiscountedPrice(product.GrossPrice.GetValue(), decimals, discount);
+    if (method != 3 || basis != 1)
+        return Currency();
+    Currency net, vat, gross, grossUnitPrice;
+    CalcItemFromNetPrice(product.NetPrice.GetValue(), product.TaxRate.GetValue(), quantity, discount, net, vat, gross,
+                         grossUnitPrice, decimals);
+    return grossUnitPrice;
+}
+
+Currency RecalcUnitPrice(Currency recalculatedAmount, double quantity, const TProduct& product)
+{
+    if (quantity == 0)
+        return Currency();
+    return DivideByRate(recalculatedAmount, quantity, product.GetPriceDecimals());
+}
+
+Currency LargestTotal(const TFvAmounts& totals, const TFvAmounts* recalculated)
+{
+    std::vector<double> values{totals.Net.ToDouble(), totals.Tax.ToDouble(), totals.Gross.ToDouble()};
+    if (recalculated) {
+        values.push_back(recalculated->Net.ToDouble());
+        values.push_back(recalculated->Tax.ToDouble());
+        values.push_back(recalculated->Gross.ToDouble());
+    }
+    return Currency::FromReal(MaxOfValues(values));
 }
 
 Currency RoundFvAmount(long double value)
@@ -57,6 +104,26 @@ void RecalcDocumentAmounts(const TBasicDocument* document, Currency& net, Curren
         RecalcAmountsByInverseRate(net, vat, gross, vatRate, rate, denominator, mode);
     else
         RecalcAmountsByRate(net, vat, gross, vatRate, rate, denominator, mode);
+}
+
+TFvAmounts RateAmountsByMethod(unsigned method, TFvAmounts lines, double rate)
+{
+    switch (method) {
+    case 1:
+        lines.Tax = VatFromNet(lines.Net, rate);
+        lines.Gross = lines.Net + lines.Tax;
+        break;
+    case 2:
+        lines.Tax = VatFromGross(lines.Gross, rate);
+        lines.Net = lines.Gross - lines.Tax;
+        break;
+    case 3:
+        break;
+    default:
+        lines.Tax = Currency();
+        break;
+    }
+    return lines;
 }
 
 void AddDistinctTaxRate(std::vector<double>& rates, double rate)

@@ -11,6 +11,13 @@
 
 namespace Zoreradarod {
 
+// A net, VAT and gross triple: a line's amounts or a sum of them.
+struct TFvAmounts {
+    Currency Net;
+    Currency Tax;
+    Currency Gross;
+};
+
 class TBasicDocument;
 class TCustomer;
 class TProduct;
@@ -19,6 +26,20 @@ class TProduct;
 // recipient's, 0 none, any other type the document-wide discount.
 double DiscountByType(unsigned discountType, const TProduct* product, const TCustomer* recipient,
                       double documentDiscount);
+
+// A line's unit prices after the discount under the calculation method, from the product's
+// given price: the net price under method 1, the gross price under method 2, both under
+// method 3 (the one that follows from the given price as the line computes it); 0 where the
+// method or the price basis gives none.
+Currency DiscountedNetUnitPrice(const TProduct& product, unsigned method, double quantity, double discount);
+Currency DiscountedGrossUnitPrice(const TProduct& product, unsigned method, double quantity, double discount);
+// A recalculated amount per unit at the product's price decimals; a quantity of 0 has no unit
+// price (0), where the division would otherwise fail.
+Currency RecalcUnitPrice(Currency recalculatedAmount, double quantity, const TProduct& product);
+
+// The largest of the totals, each taken as a double, with the recalculated ones when there
+// are any.
+Currency LargestTotal(const TFvAmounts& totals, const TFvAmounts* recalculated);
 
 // A line amount kept to the grosz: the real value rounded half away from zero to two
 // decimals.
@@ -32,6 +53,11 @@ Currency ExchangeDocumentAmount(const TBasicDocument* document, Currency amount,
 // and recalculation mode, in the same direction as ExchangeDocumentAmount.
 void RecalcDocumentAmounts(const TBasicDocument* document, Currency& net, Currency& vat, Currency& gross,
                            double vatRate);
+
+// Turns the sums of a rate's lines into the rate's triple under the calculation method:
+// method 1 computes the VAT on the net sum, method 2 extracts it from the gross sum, method 3
+// keeps the lines' own VAT; any other method has no VAT.
+TFvAmounts RateAmountsByMethod(unsigned method, TFvAmounts lines, double rate);
 
 // Appends the rate unless an equal one (exactly) is already there.
 void AddDistinctTaxRate(std::vector<double>& rates, double rate);

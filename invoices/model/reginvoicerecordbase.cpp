@@ -46,36 +46,12 @@ TRegInvoiceAmounts TRegInvoiceRecordBase::AmountsFor(unsigned method, double dis
 
 Currency TRegInvoiceRecordBase::DiscountedNetPriceFor(unsigned method, double discount) const
 {
-    if (!FProduct || (method != 1 && method != 3))
-        return Currency();
-    const TProduct& product = *FProduct;
-    const int decimals = product.GetPriceDecimals();
-    const unsigned basis = product.CalcBy.GetValue();
-    if (method == 1 || basis == 1)
-        return GetDiscountedPrice(product.NetPrice.GetValue(), decimals, discount);
-    if (basis != 2)
-        return Currency();
-    Currency net, vat, gross, netUnitPrice;
-    CalcItemFromGrossPrice(product.GrossPrice.GetValue(), product.TaxRate.GetValue(), GetQuantity(), discount, net,
-                           vat, gross, netUnitPrice, decimals);
-    return netUnitPrice;
+    return FProduct ? DiscountedNetUnitPrice(*FProduct, method, GetQuantity(), discount) : Currency();
 }
 
 Currency TRegInvoiceRecordBase::DiscountedGrossPriceFor(unsigned method, double discount) const
 {
-    if (!FProduct || (method != 2 && method != 3))
-        return Currency();
-    const TProduct& product = *FProduct;
-    const int decimals = product.GetPriceDecimals();
-    const unsigned basis = product.CalcBy.GetValue();
-    if (method == 2 || basis == 2)
-        return GetDiscountedPrice(product.GrossPrice.GetValue(), decimals, discount);
-    if (basis != 1)
-        return Currency();
-    Currency net, vat, gross, grossUnitPrice;
-    CalcItemFromNetPrice(product.NetPrice.GetValue(), product.TaxRate.GetValue(), GetQuantity(), discount, net, vat,
-                         gross, grossUnitPrice, decimals);
-    return grossUnitPrice;
+    return FProduct ? DiscountedGrossUnitPrice(*FProduct, method, GetQuantity(), discount) : Currency();
 }
 
 TRegInvoiceAmounts TRegInvoiceRecordBase::GetAmounts() const
@@ -189,10 +165,7 @@ Currency TRegInvoiceRecordBase::GetRecalcDiscountedNetPrice() const
         return Currency();
     if (!IsRecalculated())
         return GetDiscountedNetPrice();
-    const double quantity = GetQuantity();
-    if (quantity == 0)
-        return Currency();
-    return DivideByRate(GetRecalcNetAmount(), quantity, FProduct->GetPriceDecimals());
+    return RecalcUnitPrice(GetRecalcNetAmount(), GetQuantity(), *FProduct);
 }
 
 Currency TRegInvoiceRecordBase::GetRecalcGrossPrice() const
@@ -211,10 +184,7 @@ Currency TRegInvoiceRecordBase::GetRecalcDiscountedGrossPrice() const
         return Currency();
     if (!IsRecalculated())
         return GetDiscountedGrossPrice();
-    const double quantity = GetQuantity();
-    if (quantity == 0)
-        return Currency();
-    return DivideByRate(GetRecalcGrossAmount(), quantity, FProduct->GetPriceDecimals());
+    return RecalcUnitPrice(GetRecalcGrossAmount(), GetQuantity(), *FProduct);
 }
 
 void TRegInvoiceRecordBase::SetPriceBasis(unsigned basis)

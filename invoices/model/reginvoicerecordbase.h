@@ -5,6 +5,7 @@
 // of a price, rate, quantity or document setting shows in the next one. Under methods 1 and 2
 // a line carries only the amount that is summed line by line (net, respectively gross); the
 // VAT exists only per rate, in the list.
+#include "invoices/model/documentamounts.h"
 #include "invoices/model/stockmanagingrecordbase.h"
 
 #include "foundation/currency.h"
@@ -14,11 +15,7 @@ namespace Zoreradarod {
 class TBasicDocument;
 
 // The three amounts of a line, computed together.
-struct TRegInvoiceAmounts {
-    Currency Net;
-    Currency Tax;
-    Currency Gross;
-};
+using TRegInvoiceAmounts = TFvAmounts;
 
 class TRegInvoiceRecordBase : public TStockManagingRecordBase {
 public:

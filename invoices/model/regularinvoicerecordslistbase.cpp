@@ -1,12 +1,7 @@
 #include "invoices/model/regularinvoicerecordslistbase.h"
 
 #include "invoices/model/basicdocument.h"
-#include "invoices/model/documentamounts.h"
 #include "invoices/model/product.h"
-#include "invoices/model/reginvoicerecordbase.h"
-
-#include "foundation/numbers.h"
-#include "foundation/vatcalc.h"
 
 namespace Zoreradarod {
 
@@ -20,22 +15,25 @@ TRegInvoiceRecordBase* TRegularInvoiceRecordsListBase::GetActiveRecord(unsigned 
     return dynamic_cast<TRegInvoiceRecordBase*>(GetActiveItem(n));
 }
 
-TRegularInvoiceRecordsListBase::TSums TRegularInvoiceRecordsListBase::SumLines(bool recalculated,
-                                                                                const double* rate) const
+const TBasicDocument* TRegularInvoiceRecordsListBase::GetRecalculatedDocument() const
 {
-    TSums sums;
+    const auto* document = dynamic_cast<const TBasicDocument*>(GetOwnerDocument());
+    return document && document->HasHomeCurrencyRecalculation() ? document : nullptr;
+}
+
+TFvAmounts TRegularInvoiceRecordsListBase::SumLines(bool recalculated, const double* rate) const
+{
+    TFvAmounts sums;
     const unsigned method = GetCalculationMethod();
-    const TBasicDocument* recalculatedDocument = nullptr;
-    if (recalculated && IsDocumentRecalculated())
-        recalculatedDocument = dynamic_cast<const TBasicDocument*>(GetOwnerDocument());
+    const TBasicDocument* recalculatedDocument = recalculated ? GetRecalculatedDocument() : nullptr;
     for (unsigned i = 0; i < GetCount(); ++i) {
         const TRegInvoiceRecordBase* line = GetRecord(i);
         if (!line || line->IsDeleted())
             continue;
         if (rate && (!line->GetProduct() || line->GetProduct()->TaxRate.GetValue() != *rate))
             continue;
-        const TRegInvoiceAmounts amounts = recalculated ? line->GetRecalcAmountsUnder(method, recalculatedDocument)
-                                                        : line->GetAmountsUnder(method);
+        const TFvAmounts amounts = recalculated ? line->GetRecalcAmountsUnder(method, recalculatedDocument)
+                                                : line->GetAmountsUnder(method);
         sums.Net += amounts.Net;
         sums.Tax += amounts.Tax;
         sums.Gross += amounts.Gross;
@@ -43,40 +41,27 @@ TRegularInvoiceRecordsListBase::TSums TRegularInvoiceRecordsListBase::SumLines(b
     return sums;
 }
 
-TRegularInvoiceRecordsListBase::TSums TRegularInvoiceRecordsListBase::SumsAtRate(double rate) const
+bool TRegularInvoiceRecordsListBase::GetLineTaxRate(unsigned index, double& rate) const
 {
-    TSums sums = SumLines(false, &rate);
-    switch (GetCalculationMethod()) {
-    case 1:
-        // The VAT of the rate's net sum, not the sum of the lines' VAT.
-        sums.Tax = VatFromNet(sums.Net, rate);
-        sums.Gross = sums.Net + sums.Tax;
-        break;
-    case 2:
-        sums.Tax = VatFromGross(sums.Gross, rate);
-        sums.Net = sums.Gross - sums.Tax;
-        break;
-    case 3:
-        break;
-    default:
-        sums.Tax = Currency();
-        break;
-    }
-    return sums;
+    const TRegInvoiceRecordBase* line = GetRecord(index);
+    if (!line || line->IsDeleted() || !line->GetProduct())
+        return false;
+    rate = line->GetProduct()->TaxRate.GetValue();
+    return true;
 }
 
-TRegularInvoiceRecordsListBase::TSums TRegularInvoiceRecordsListBase::RecalcSumsAtRate(double rate) const
+TFvAmounts TRegularInvoiceRecordsListBase::RecalcSumsAtRate(double rate) const
 {
-    if (!IsDocumentRecalculated())
+    const TBasicDocument* document = GetRecalculatedDocument();
+    if (!document)
         return SumsAtRate(rate);
     const unsigned method = GetCalculationMethod();
     if (method == 3)
         return SumLines(true, &rate);
-    const auto* document = dynamic_cast<const TBasicDocument*>(GetOwnerDocument());
-    const TSums plain = SumsAtRate(rate);
-    TSums triple = plain;
+    const TFvAmounts plain = SumsAtRate(rate);
+    TFvAmounts triple = plain;
     RecalcDocumentAmounts(document, triple.Net, triple.Tax, triple.Gross, rate);
-    TSums sums;
+    TFvAmounts sums;
     sums.Tax = triple.Tax;
     if (method == 1) {
         sums.Net = ExchangeDocumentAmount(document, plain.Net, 2);
@@ -86,78 +71,6 @@ TRegularInvoiceRecordsListBase::TSums TRegularInvoiceRecordsListBase::RecalcSums
         sums.Gross = ExchangeDocumentAmount(document, plain.Gross, 2);
     }
     return sums;
-}
-
-Currency TRegularInvoiceRecordsListBase::GetNetTotal() const
-{
-    if (GetCalculationMethod() != 2)
-        return SumLines(false, nullptr).Net;
-    std::vector<double> rates;
-    CollectTaxRates(rates);
-    Currency total;
-    for (double rate : rates)
-        total += SumsAtRate(rate).Net;
-    return total;
-}
-
-Currency TRegularInvoiceRecordsListBase::GetGrossTotal() const
-{
-    if (GetCalculationMethod() != 1)
-        return SumLines(false, nullptr).Gross;
-    std::vector<double> rates;
-    CollectTaxRates(rates);
-    Currency total;
-    for (double rate : rates)
-        total += SumsAtRate(rate).Gross;
-    return total;
-}
-
-Currency TRegularInvoiceRecordsListBase::GetTaxTotal() const
-{
-    if (GetCalculationMethod() == 3)
-        return SumLines(false, nullptr).Tax;
-    std::vector<double> rates;
-    CollectTaxRates(rates);
-    Currency total;
-    for (double rate : rates)
-        total += SumsAtRate(rate).Tax;
-    return total;
-}
-
-Currency TRegularInvoiceRecordsListBase::GetRecalcNetTotal() const
-{
-    if (GetCalculationMethod() == 3)
-        return SumLines(true, nullptr).Net;
-    std::vector<double> rates;
-    CollectTaxRates(rates);
-    Currency total;
-    for (double rate : rates)
-        total += RecalcSumsAtRate(rate).Net;
-    return total;
-}
-
-Currency TRegularInvoiceRecordsListBase::GetRecalcGrossTotal() const
-{
-    if (GetCalculationMethod() == 3)
-        return SumLines(true, nullptr).Gross;
-    std::vector<double> rates;
-    CollectTaxRates(rates);
-    Currency total;
-    for (double rate : rates)
-        total += RecalcSumsAtRate(rate).Gross;
-    return total;
-}
-
-Currency TRegularInvoiceRecordsListBase::GetRecalcTaxTotal() const
-{
-    if (GetCalculationMethod() == 3)
-        return SumLines(true, nullptr).Tax;
-    std::vector<double> rates;
-    CollectTaxRates(rates);
-    Currency total;
-    for (double rate : rates)
-        total += RecalcSumsAtRate(rate).Tax;
-    return total;
 }
 
 bool TRegularInvoiceRecordsListBase::AreAllRecordsComplete() const
@@ -176,70 +89,13 @@ TBasicDataObject* TRegularInvoiceRecordsListBase::GetOwnerDocument() const
     return data ? data->GetParent() : nullptr;
 }
 
-void TRegularInvoiceRecordsListBase::CollectTaxRates(std::vector<double>& rates) const
-{
-    rates.clear();
-    for (unsigned i = 0; i < GetCount(); ++i) {
-        const TRegInvoiceRecordBase* line = GetRecord(i);
-        if (line && !line->IsDeleted() && line->GetProduct())
-            AddDistinctTaxRate(rates, line->GetProduct()->TaxRate.GetValue());
-    }
-    SortTaxRatesDescending(rates);
-}
-
-unsigned TRegularInvoiceRecordsListBase::GetTaxRateCount() const
-{
-    std::vector<double> rates;
-    CollectTaxRates(rates);
-    return static_cast<unsigned>(rates.size());
-}
-
-double TRegularInvoiceRecordsListBase::GetTaxRate(unsigned index) const
-{
-    std::vector<double> rates;
-    CollectTaxRates(rates);
-    return index < rates.size() ? rates[index] : 0.0;
-}
-
 Currency TRegularInvoiceRecordsListBase::GetLargestTotal() const
 {
-    std::vector<double> totals{GetNetTotal().ToDouble(), GetTaxTotal().ToDouble(), GetGrossTotal().ToDouble()};
-    if (IsDocumentRecalculated()) {
-        totals.push_back(GetRecalcNetTotal().ToDouble());
-        totals.push_back(GetRecalcTaxTotal().ToDouble());
-        totals.push_back(GetRecalcGrossTotal().ToDouble());
-    }
-    return Currency::FromReal(MaxOfValues(totals));
-}
-
-Currency TRegularInvoiceRecordsListBase::GetNetAtRate(double rate) const
-{
-    return SumsAtRate(rate).Net;
-}
-
-Currency TRegularInvoiceRecordsListBase::GetTaxAtRate(double rate) const
-{
-    return SumsAtRate(rate).Tax;
-}
-
-Currency TRegularInvoiceRecordsListBase::GetGrossAtRate(double rate) const
-{
-    return SumsAtRate(rate).Gross;
-}
-
-Currency TRegularInvoiceRecordsListBase::GetRecalcNetAtRate(double rate) const
-{
-    return RecalcSumsAtRate(rate).Net;
-}
-
-Currency TRegularInvoiceRecordsListBase::GetRecalcTaxAtRate(double rate) const
-{
-    return RecalcSumsAtRate(rate).Tax;
-}
-
-Currency TRegularInvoiceRecordsListBase::GetRecalcGrossAtRate(double rate) const
-{
-    return RecalcSumsAtRate(rate).Gross;
+    const TFvAmounts totals{GetNetTotal(), GetTaxTotal(), GetGrossTotal()};
+    if (!GetRecalculatedDocument())
+        return LargestTotal(totals, nullptr);
+    const TFvAmounts recalculated{GetRecalcNetTotal(), GetRecalcTaxTotal(), GetRecalcGrossTotal()};
+    return LargestTotal(totals, &recalculated);
 }
 
 void TRegularInvoiceRecordsListBase::GetProductNames(QStringList& names, bool unique) const
@@ -257,12 +113,6 @@ void TRegularInvoiceRecordsListBase::SetPriceBasisOfAll(unsigned basis)
     for (unsigned i = 0; i < GetCount(); ++i)
         if (TRegInvoiceRecordBase* line = GetRecord(i); line && !line->IsDeleted())
             line->SetPriceBasis(basis);
-}
-
-bool TRegularInvoiceRecordsListBase::IsDocumentRecalculated() const
-{
-    const auto* document = dynamic_cast<const TBasicDocument*>(GetOwnerDocument());
-    return document && document->HasHomeCurrencyRecalculation();
 }
 
 } // namespace Zoreradarod
