@@ -484,7 +484,10 @@ TEST_F(FillCorrectingTest, CopiesTheInvoiceAndItsLinesAsBeforeAndAfter)
 {
     TCrtInvoice target;
     target.GetPayments()->NewItem()->SetInserted(true);
+    TBasicDataObject* stored = target.GetRecords()->AddNew();
+    stored->SetId(41); // a line read from the store stays listed, marked deleted
     FSource.FillCorrectingInvoice(&target, false);
+    EXPECT_TRUE(stored->IsDeleted());
 
     const Zoreradarod::TCrtDocumentData& crtData = *target.GetCrtData();
     EXPECT_EQ(crtData.SerialNo.GetValue(), QStringLiteral("FV 12/2024"));
