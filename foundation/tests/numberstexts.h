@@ -25,8 +25,9 @@ inline QString TableKey(const char* section, const char* key)
     return QString::fromUtf8(section).toLower() + u'/' + QString::fromUtf8(key).toLower();
 }
 
-// The [NUMBERS] section of the shipped Polish texts (UTF-8 with BOM, CR LF lines).
-inline QHash<QString, QString> ShippedNumbersSection()
+// A section of the shipped Polish program texts (UTF-8 with BOM, CR LF lines), keyed as the
+// fake looks them up.
+inline QHash<QString, QString> ShippedSection(const QString& section)
 {
     QHash<QString, QString> table;
     QFile file(QStringLiteral(QM_SOURCE_DIR "/resources/lang/pl/10302.lng"));
@@ -35,17 +36,23 @@ inline QHash<QString, QString> ShippedNumbersSection()
     QString text = QString::fromUtf8(file.readAll());
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
-    bool inNumbers = false;
+    bool inSection = false;
     for (const QString& line : text.split(QStringLiteral("\r\n"))) {
         if (line.startsWith(u'[')) {
-            inNumbers = line.compare(QStringLiteral("[NUMBERS]"), Qt::CaseInsensitive) == 0;
+            inSection = line.compare(u'[' + section + u']', Qt::CaseInsensitive) == 0;
             continue;
         }
         const qsizetype eq = line.indexOf(u'=');
-        if (inNumbers && eq > 0)
-            table.insert(QStringLiteral("numbers/") + line.left(eq).trimmed().toLower(), line.mid(eq + 1));
+        if (inSection && eq > 0)
+            table.insert(section.toLower() + u'/' + line.left(eq).trimmed().toLower(), line.mid(eq + 1));
     }
     return table;
+}
+
+// The [NUMBERS] section.
+inline QHash<QString, QString> ShippedNumbersSection()
+{
+    return ShippedSection(QStringLiteral("NUMBERS"));
 }
 
 inline int FakeGetStringW(const char* section, const char* key, const char16_t**, int, char16_t* out, int size)

@@ -1,13 +1,17 @@
 #include "invoices/model/basicinvoice.h"
 
+#include "invoices/model/actualrecipientslist.h"
 #include "invoices/model/basicdocumentdata.h"
+#include "invoices/model/crtdocument.h"
+#include "invoices/model/crtdocumentdata.h"
+#include "invoices/model/customer.h"
+#include "invoices/model/documentamounts.h"
 #include "invoices/model/fvclock_p.h"
 #include "invoices/model/fvdata.h"
 #include "invoices/model/invoicepaymentslist.h"
 #include "invoices/model/paymentreceipt.h"
 #include "invoices/model/remittanceform.h"
 
-#include "foundation/numbers.h"
 
 namespace Zoreradarod {
 
@@ -88,13 +92,11 @@ double TBasicInvoice::GetTaxRate(unsigned) const
 
 Currency TBasicInvoice::GetLargestTotal() const
 {
-    std::vector<double> totals{GetNetTotal().ToDouble(), GetTaxTotal().ToDouble(), GetGrossTotal().ToDouble()};
-    if (HasHomeCurrencyRecalculation()) {
-        totals.push_back(GetRecalcNetTotal().ToDouble());
-        totals.push_back(GetRecalcTaxTotal().ToDouble());
-        totals.push_back(GetRecalcGrossTotal().ToDouble());
-    }
-    return Currency::FromReal(MaxOfValues(totals));
+    const TFvAmounts totals{GetNetTotal(), GetTaxTotal(), GetGrossTotal()};
+    if (!HasHomeCurrencyRecalculation())
+        return LargestTotal(totals, nullptr);
+    const TFvAmounts recalculated{GetRecalcNetTotal(), GetRecalcTaxTotal(), GetRecalcGrossTotal()};
+    return LargestTotal(totals, &recalculated);
 }
 
 TPaymentReceiptsList* TBasicInvoice::GetPaymentReceipts() const
@@ -160,8 +162,25 @@ void TBasicInvoice::GetProductNames(QStringList&, bool) const
 {
 }
 
-void TBasicInvoice::FillCorrectingDocument(TCrtDocument*, bool) const
+void TBasicInvoice::FillCorrectingDocument(TCrtDocument* target, bool fromRecipient) const
 {
+    const TBasicDocumentData* data = GetDocumentData();
+    TCrtDocumentData* crtData = target ? target->GetCrtData() : nullptr;
+    TBasicInvoiceData* targetInvoiceData = target ? target->GetInvoiceData() : nullptr;
+    if (!data || !FInvoiceData || !crtData || !targetInvoiceData)
+        return;
+    crtData->SerialNo.SetValue(data->SerialNo.GetValue());
+    crtData->DateOfIssue.SetValue(data->DateOfIssue.GetValue());
+    targetInvoiceData->ReverseCharge.SetValue(false);
+    targetInvoiceData->VatExempt.SetValue(FInvoiceData->VatExempt.GetValue());
+    targetInvoiceData->Scope.SetValue(0);
+    targetInvoiceData->OrderId.SetValue(FInvoiceData->OrderId.GetValue());
+    const TCustomer* party = fromRecipient ? GetRecipient() : GetIssuer();
+    TCustomer* recipient = target->GetRecipient();
+    if (party && recipient)
+        recipient->AssignAsNew(*party, false);
+    if (recipient && recipient->GetActualRecipients())
+        recipient->GetActualRecipients()->ClearUseFlags();
 }
 
 void TBasicInvoice::FillCorrectingInvoice(TCrtInvoice*, bool) const

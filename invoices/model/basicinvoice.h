@@ -59,10 +59,11 @@ public:
     virtual void MakeDuplicateOf(const TBasicDataObject& source);
     // The names of the products of the items; nothing here.
     virtual void GetProductNames(QStringList& names, bool unique) const;
-    // Filling a correcting document or correcting invoice from this invoice belongs to the
-    // correcting documents and is built with them; until then these do nothing (no such
-    // target can be made yet).
+    // Fills the target's data of the corrected invoice from this invoice: number, date of
+    // issue, exemption and order, with this invoice's recipient (or, without
+    // `fromRecipient`, its issuer) as the target's recipient.
     virtual void FillCorrectingDocument(TCrtDocument* target, bool fromRecipient) const;
+    // Nothing here: only the invoices with lines fill a correcting invoice.
     virtual void FillCorrectingInvoice(TCrtInvoice* target, bool zeroAfter) const;
     virtual Currency GetNetAtRate(double rate) const;
     virtual Currency GetTaxAtRate(double rate) const;

@@ -80,4 +80,9 @@ bool TCustomer::IsComplete() const
     return !Name.IsBlank() && !Address.IsBlank();
 }
 
+bool LacksNameAddressOrNip(const TCustomer* party)
+{
+    return !party || party->Name.IsBlank() || party->Address.IsBlank() || party->Nip.IsBlank();
+}
+
 } // namespace Zoreradarod

@@ -59,4 +59,7 @@ private:
     TActualRecipientsList* FActualRecipients = nullptr;
 };
 
+// Name, address or NIP blank (empty after trimming); a missing party counts as all blank.
+bool LacksNameAddressOrNip(const TCustomer* party);
+
 } // namespace Zoreradarod

@@ -4,6 +4,13 @@
 #include "invoices/model/actualrecipient.h"
 #include "invoices/model/basicdocumentdata.h"
 #include "invoices/model/basicinvoicedata.h"
+#include "invoices/model/crtdocumentdata.h"
+#include "invoices/model/crtinvoice.h"
+#include "invoices/model/crtinvoicedata.h"
+#include "invoices/model/crtinvoicerecord.h"
+#include "invoices/model/crtnote.h"
+#include "invoices/model/crtnotedata.h"
+#include "invoices/model/crtsubrecord.h"
 #include "invoices/model/currency.h"
 #include "invoices/model/customer.h"
 #include "invoices/model/customersdiritem.h"
@@ -16,6 +23,9 @@
 #include "invoices/model/product.h"
 #include "invoices/model/productquantity.h"
 #include "invoices/model/productsdiritem.h"
+#include "invoices/model/reginvoicerecord.h"
+#include "invoices/model/regularinvoice.h"
+#include "invoices/model/regularinvoicedata.h"
 #include "invoices/model/remittanceform.h"
 #include "invoices/model/remittanceformdata.h"
 #include "invoices/model/saledocumentdata.h"
@@ -55,10 +65,22 @@ TBasicDataObject* TFvDataObjectFactory::CreateObject(uint16_t typeId, bool shall
         return new TPaymentTerms(nullptr, 0);
     case 25:
         return MakeFvObject<TSaleDocumentData>(shallow);
+    case 27:
+        return MakeFvObject<TRegInvoiceRecord>(shallow);
+    case 28:
+        return MakeFvObject<TRegularInvoice>(shallow);
+    case 29:
+        return MakeFvObject<TRegularInvoiceData>(shallow);
     case 30:
         return new TProductQuantity(nullptr, 0);
     case 31:
         return new TCurrency();
+    case 42:
+        return MakeFvObject<TCrtDocumentData>(shallow);
+    case 43:
+        return MakeFvObject<TCrtNoteData>(shallow);
+    case 44:
+        return MakeFvObject<TCrtNote>(shallow);
     case 48:
         return MakeFvObject<TPaymentDocument>(shallow);
     case 49:
@@ -73,6 +95,14 @@ TBasicDataObject* TFvDataObjectFactory::CreateObject(uint16_t typeId, bool shall
         return MakeFvObject<TSalesRegisterRecord>(shallow);
     case 54:
         return new TSalesRegister(nullptr, 0);
+    case 55:
+        return MakeFvObject<TCrtSubrecord>(shallow);
+    case 56:
+        return MakeFvObject<TCrtInvoiceRecord>(shallow);
+    case 57:
+        return MakeFvObject<TCrtInvoiceData>(shallow);
+    case 58:
+        return MakeFvObject<TCrtInvoice>(shallow);
     case 59:
         return MakeFvObject<TPayment>(shallow);
     case 74:

@@ -1,21 +1,13 @@
 #include "invoices/model/saledocument.h"
 
 #include "invoices/model/basicdocumentdata.h"
+#include "invoices/model/crtdocument.h"
+#include "invoices/model/crtdocumentdata.h"
 #include "invoices/model/customer.h"
 #include "invoices/model/paymentterms.h"
 #include "invoices/model/saledocumentdata.h"
 
 namespace Zoreradarod {
-
-namespace {
-
-// Name, address or NIP blank; a missing party counts as all blank.
-bool SaleDocumentLacksNameAddressOrNip(const TCustomer* party)
-{
-    return !party || party->Name.IsBlank() || party->Address.IsBlank() || party->Nip.IsBlank();
-}
-
-} // namespace
 
 TSaleDocument::TSaleDocument(TBasicDataObject* parent, uint16_t linkColumn, bool shallow, bool referential)
     : TBasicInvoice(parent, linkColumn, shallow, referential)
@@ -33,7 +25,7 @@ unsigned TSaleDocument::GetMissingDataFlags() const
     const bool rrInvoice = GetDocumentType() == 3;
 
     if (!rrInvoice) {
-        if (SaleDocumentLacksNameAddressOrNip(seller))
+        if (LacksNameAddressOrNip(seller))
             flags |= 2;
     } else if (!seller || seller->Name.IsBlank() || seller->Address.IsBlank()
                || (seller->Nip.IsBlank() && seller->Pesel.IsBlank())
@@ -50,7 +42,7 @@ unsigned TSaleDocument::GetMissingDataFlags() const
     } else if (!rrInvoice) {
         if (!undefinedRecipient && (!purchaser || purchaser->Name.IsBlank() || purchaser->Address.IsBlank()))
             flags |= 4;
-    } else if (SaleDocumentLacksNameAddressOrNip(purchaser)) {
+    } else if (LacksNameAddressOrNip(purchaser)) {
         flags |= 4;
     }
     return flags;
@@ -70,6 +62,20 @@ TDateTime TSaleDocument::GetDueDate() const
 {
     const TBasicDocumentData* data = GetDocumentData();
     return TPaymentTerms::GetEffectiveDueDate(GetPaymentTerms(), data ? data->DateOfIssue.GetValue() : TDateTime());
+}
+
+void TSaleDocument::FillCorrectingDocument(TCrtDocument* target, bool fromRecipient) const
+{
+    TBasicInvoice::FillCorrectingDocument(target, fromRecipient);
+    TCrtDocumentData* crtData = target ? target->GetCrtData() : nullptr;
+    if (!crtData || !FSaleData)
+        return;
+    crtData->DateOfSale.SetValue(FSaleData->DateOfSale.GetValue());
+    crtData->ContinuousSale.SetValue(FSaleData->ContinuousSale.GetValue());
+    if (TCustomer* seller = target->GetCorrectedSeller(); seller && GetSaleSeller())
+        seller->AssignValues(*GetSaleSeller(), false, false);
+    if (TCustomer* purchaser = target->GetCorrectedPurchaser(); purchaser && GetSalePurchaser())
+        purchaser->AssignValues(*GetSalePurchaser(), false, false);
 }
 
 TCustomer* TSaleDocument::GetSaleSeller() const

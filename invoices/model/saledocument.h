@@ -26,6 +26,9 @@ public:
     TCustomer* GetPayee() const override;
     // From the payment terms, for cash and transfer only; else the empty date.
     TDateTime GetDueDate() const override;
+    // The invoice's filling, then the corrected date of sale and continuous-sale flag, and
+    // the corrected seller and purchaser take the values of this document's.
+    void FillCorrectingDocument(TCrtDocument* target, bool fromRecipient) const override;
 
     virtual TCustomer* GetSaleSeller() const;
     virtual TCustomer* GetSalePurchaser() const;

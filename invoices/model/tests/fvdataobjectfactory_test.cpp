@@ -86,8 +86,8 @@ TEST(FvSigns, TwentyOneDataSignsWithTheirRanksAndTwelveArchiveSigns)
 }
 
 // The classes built so far, by type id.
-const uint16_t FvBuiltTypes[] = {16, 17, 18, 19, 20, 22, 24, 25, 30, 31, 48, 49, 50,
-                                 51, 52, 53, 54, 59, 74, 75, 76, 90, 91, 92};
+const uint16_t FvBuiltTypes[] = {16, 17, 18, 19, 20, 22, 24, 25, 27, 28, 29, 30, 31, 42, 43, 44, 48,
+                                 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 74, 75, 76, 90, 91, 92};
 
 TEST_F(FvModelTest, CreatesEveryBuiltClassWithItsTypeId)
 {

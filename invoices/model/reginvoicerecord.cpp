@@ -1,0 +1,51 @@
+#include "invoices/model/reginvoicerecord.h"
+
+#include "invoices/model/basicinvoicedata.h"
+#include "invoices/model/product.h"
+#include "invoices/model/productquantity.h"
+#include "invoices/model/regularinvoice.h"
+#include "invoices/model/regularinvoicerecordslist.h"
+
+namespace Zoreradarod {
+
+TRegInvoiceRecord::TRegInvoiceRecord(TBasicDataObject* parent, uint16_t linkColumn, bool shallow, bool referential)
+    : TRegInvoiceRecordBase(27, parent, linkColumn, referential)
+{
+    if (shallow)
+        return;
+    FProduct = new TProduct(this, 213, false, false);
+    FQuantity = new TProductQuantity(this, 214);
+}
+
+double TRegInvoiceRecord::GetDiscount() const
+{
+    const TRegularInvoice* invoice = GetInvoice();
+    const TBasicInvoiceData* data = invoice ? invoice->GetInvoiceData() : nullptr;
+    if (!data)
+        return 0.0;
+    return DiscountOfDocument(data->DiscountType.GetValue(), data->Discount.GetValue());
+}
+
+unsigned TRegInvoiceRecord::GetCalculationMethod() const
+{
+    const TRegularInvoice* invoice = GetInvoice();
+    const TBasicInvoiceData* data = invoice ? invoice->GetInvoiceData() : nullptr;
+    return data ? data->CalculationMethod.GetValue() : 3u;
+}
+
+bool TRegInvoiceRecord::IsComplete() const
+{
+    const TRegularInvoice* invoice = GetInvoice();
+    const TBasicInvoiceData* data = invoice ? invoice->GetInvoiceData() : nullptr;
+    if (data && data->Simplified.GetValue())
+        return FProduct && !FProduct->Name.IsBlank();
+    return TRegInvoiceRecordBase::IsComplete();
+}
+
+TRegularInvoice* TRegInvoiceRecord::GetInvoice() const
+{
+    const auto* list = dynamic_cast<const TRegularInvoiceRecordsList*>(GetParent());
+    return list ? list->GetInvoice() : nullptr;
+}
+
+} // namespace Zoreradarod

@@ -1,0 +1,116 @@
+#include "invoices/model/taxratesumslistbase.h"
+
+namespace Zoreradarod {
+
+TFvAmounts TTaxRateSumsListBase::SumsAtRate(double rate) const
+{
+    return RateAmountsByMethod(GetCalculationMethod(), SumLines(false, &rate), rate);
+}
+
+Currency TTaxRateSumsListBase::SumOverRates(Currency TFvAmounts::*part, bool recalculated) const
+{
+    std::vector<double> rates;
+    CollectTaxRates(rates);
+    Currency total;
+    for (double rate : rates)
+        total += (recalculated ? RecalcSumsAtRate(rate) : SumsAtRate(rate)).*part;
+    return total;
+}
+
+Currency TTaxRateSumsListBase::GetNetTotal() const
+{
+    if (GetCalculationMethod() != 2)
+        return SumLines(false, nullptr).Net;
+    return SumOverRates(&TFvAmounts::Net, false);
+}
+
+Currency TTaxRateSumsListBase::GetTaxTotal() const
+{
+    if (GetCalculationMethod() == 3)
+        return SumLines(false, nullptr).Tax;
+    return SumOverRates(&TFvAmounts::Tax, false);
+}
+
+Currency TTaxRateSumsListBase::GetGrossTotal() const
+{
+    if (GetCalculationMethod() != 1)
+        return SumLines(false, nullptr).Gross;
+    return SumOverRates(&TFvAmounts::Gross, false);
+}
+
+Currency TTaxRateSumsListBase::GetRecalcNetTotal() const
+{
+    if (GetCalculationMethod() == 3)
+        return SumLines(true, nullptr).Net;
+    return SumOverRates(&TFvAmounts::Net, true);
+}
+
+Currency TTaxRateSumsListBase::GetRecalcTaxTotal() const
+{
+    if (GetCalculationMethod() == 3)
+        return SumLines(true, nullptr).Tax;
+    return SumOverRates(&TFvAmounts::Tax, true);
+}
+
+Currency TTaxRateSumsListBase::GetRecalcGrossTotal() const
+{
+    if (GetCalculationMethod() == 3)
+        return SumLines(true, nullptr).Gross;
+    return SumOverRates(&TFvAmounts::Gross, true);
+}
+
+void TTaxRateSumsListBase::CollectTaxRates(std::vector<double>& rates) const
+{
+    rates.clear();
+    double rate = 0;
+    for (unsigned i = 0; i < GetCount(); ++i)
+        if (GetLineTaxRate(i, rate))
+            AddDistinctTaxRate(rates, rate);
+    SortTaxRatesDescending(rates);
+}
+
+unsigned TTaxRateSumsListBase::GetTaxRateCount() const
+{
+    std::vector<double> rates;
+    CollectTaxRates(rates);
+    return static_cast<unsigned>(rates.size());
+}
+
+double TTaxRateSumsListBase::GetTaxRate(unsigned index) const
+{
+    std::vector<double> rates;
+    CollectTaxRates(rates);
+    return index < rates.size() ? rates[index] : 0.0;
+}
+
+Currency TTaxRateSumsListBase::GetNetAtRate(double rate) const
+{
+    return SumsAtRate(rate).Net;
+}
+
+Currency TTaxRateSumsListBase::GetTaxAtRate(double rate) const
+{
+    return SumsAtRate(rate).Tax;
+}
+
+Currency TTaxRateSumsListBase::GetGrossAtRate(double rate) const
+{
+    return SumsAtRate(rate).Gross;
+}
+
+Currency TTaxRateSumsListBase::GetRecalcNetAtRate(double rate) const
+{
+    return RecalcSumsAtRate(rate).Net;
+}
+
+Currency TTaxRateSumsListBase::GetRecalcTaxAtRate(double rate) const
+{
+    return RecalcSumsAtRate(rate).Tax;
+}
+
+Currency TTaxRateSumsListBase::GetRecalcGrossAtRate(double rate) const
+{
+    return RecalcSumsAtRate(rate).Gross;
+}
+
+} // namespace Zoreradarod
