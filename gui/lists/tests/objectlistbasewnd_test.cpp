@@ -7,6 +7,7 @@
 #include "foundation/windows/tests/recordingdialogservice.h"
 #include "foundation/windows/tests/windowtestfixture.h"
 #include "gui/framework/tests/customertestwnd.h"
+#include "gui/framework/xdi.h"
 #include "gui/lists/selectresultframe.h"
 #include "ledger/model/customer.h"
 #include "ledger/model/customersdiritem.h"
@@ -21,6 +22,10 @@
 #include "storage/globalcontainer.h"
 #include "storage/localdataserverlink.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTest>
 
 #include <memory>
@@ -54,7 +59,8 @@ public:
 // customer edit window, several rows selectable at once.
 class TCustomersLikeListWnd : public TObjectListBaseWndEx {
 public:
-    explicit TCustomersLikeListWnd(TObjectBaseWndEx* editWindow)
+    explicit TCustomersLikeListWnd(TObjectBaseWndEx* editWindow, Vcl::TComponent* owner = nullptr)
+        : TObjectListBaseWndEx(owner)
     {
         SetCaption(QStringLiteral("Kontrahenci"));
         EditWindow = editWindow;
@@ -102,6 +108,9 @@ protected:
     {
         auto* customer = new Qmdataspace::TCustomer;
         customer->Name.SetValue(name);
+        const int n = int(store.FindContainer(customer->GetTypeId())->Count()) + 1;
+        customer->Address.SetValue(QStringLiteral("ul. Słoneczna %1, 00-95%1 Warszawa").arg(n));
+        customer->VatId.SetValue(QStringLiteral("526-000-12-4%1").arg(n));
         ASSERT_GE(store.FindContainer(customer->GetTypeId())->Insert(customer), 0);
         auto* item = new Qmdataspace::TCustomersDirItem;
         item->CustomerId.SetValue(customer->GetId());
@@ -258,6 +267,42 @@ TEST_F(CustomersListTest, EditedRowIsPatchedWhenTheQueryDoesNotRun)
     window->AOpen->Execute();
     EXPECT_EQ(window->QueryRuns, 1);
     EXPECT_EQ(Names()[1], QStringLiteral("poprawiony 2"));
+}
+
+TEST_F(CustomersListTest, MdiWindowShowsHeaderFiltersAndPolishCaptions)
+{
+    window->hide();
+    QWidget main;
+    main.setWindowTitle(QStringLiteral("qm"));
+    main.resize(900, 520);
+    auto* area = new QMdiArea(&main);
+    area->setGeometry(main.rect());
+    main.show();
+    Vcl::Application()->SetMDIClient(area);
+    GetXDI()->SetMode(0);
+    GetXDI()->SetMode(1);
+    TXDIWindow* customers = nullptr;
+    GetXDI()->OpenWindow([&] { return new TCustomersLikeListWnd(&editWindow, Vcl::Application()); }, &customers);
+    auto* shown = dynamic_cast<TCustomersLikeListWnd*>(customers);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->FormStyle(), Vcl::fsMDIChild);
+    EXPECT_EQ(area->activeSubWindow(), shown->MDISubWindow());
+    TSelectResultFrame* frame = shown->SelectResultFrame;
+    EXPECT_EQ(frame->GetRowCount(), 5);
+    EXPECT_GT(frame->GetHeaderFilterCount(), 0);
+    QStringList captions;
+    for (int c = 0; c < frame->List->ColumnCount(); ++c)
+        captions << frame->List->ColumnCaption(c).trimmed();
+    EXPECT_EQ(captions, (QStringList{QStringLiteral("Imię/nazwisko/nazwa"), QStringLiteral("Adres"),
+                                     QStringLiteral("NIP")}));
+    frame->SelectOnlyRowAt(1);
+    QApplication::processEvents();
+    QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
+    EXPECT_TRUE(main.grab().save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/objectlistwnd_mdi.png")));
+    // The switch back discards the window.
+    GetXDI()->SetMode(0);
+    EXPECT_EQ(customers, nullptr);
+    Vcl::Application()->SetMDIClient(nullptr);
 }
 
 // The sample result, for what needs no store.
