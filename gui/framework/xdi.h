@@ -5,7 +5,9 @@
 // the main window with an entry in the window menu, and closing frees it.
 //
 // A caller keeps each list window in a variable of its own and hands the manager its address:
-// the manager fills it when it makes the window and clears it when the window goes.
+// the manager fills it when it makes the window and clears it when the window goes. The main
+// window gives the area MDI children live in (Vcl::Application()->SetMDIClient) and the parent
+// of the window entries (SetWindowMenu) right after it is made.
 #include "datacore/commoncontainer.h"
 #include "platform/vcl/application.h"
 

@@ -1,5 +1,6 @@
 #include "gui/lists/objectlistbasewndex.h"
 
+#include "gui/framework/formfonts.h"
 #include "platform/vcl/actnlist.h"
 #include "platform/vcl/dialogservice.h"
 
@@ -9,9 +10,7 @@ TObjectListBaseWndEx::TObjectListBaseWndEx(Vcl::TComponent* owner, QWidget* pare
 {
     SetCaption(QStringLiteral("ObjectListBaseWndEx"));
     SetClientSize(643, 298);
-    QFont tahoma(QStringLiteral("Tahoma"));
-    tahoma.setPixelSize(13);
-    setFont(tahoma);
+    Formfonts::UseFormFont(*this, "Tahoma");
     auto action = [this](const char* name, const char* caption) {
         auto* made = new Vcl::TAction(this, ActionList);
         made->SetName(QString::fromLatin1(name));

@@ -1,5 +1,6 @@
 #include "gui/lists/objlistsidepanelframe.h"
 
+#include "gui/framework/formfonts.h"
 #include "gui/lists/listsearchframe.h"
 #include "gui/lists/selectresultframe.h"
 #include "platform/vcl/image.h"
@@ -64,6 +65,7 @@ TObjListSidePanelFrame::TObjListSidePanelFrame(Vcl::TComponent* owner, QWidget* 
     face.setColor(QPalette::Window, face.color(QPalette::Button));
     setPalette(face);
     setFocusPolicy(Qt::TabFocus);
+    Formfonts::UseFormFont(*this, "Tahoma");
     auto bar = [this](const char* name, int top, int height, void (TObjListSidePanelFrame::*paint)(Vcl::TPaintBox*, QPainter&)) {
         auto* box = new Vcl::TPaintBox(this, this);
         box->SetName(QString::fromLatin1(name));

@@ -317,6 +317,45 @@ protected:
     TRecordingDialogService dialogs;
 };
 
+// The sample result with loads, releases and deletes recorded.
+class TIdRecordingLink : public TQueryLink {
+public:
+    void LoadObject(TBasicDataObject& object, unsigned) override { Loaded.push_back(object.GetId()); }
+    void ReleaseObject(TBasicDataObject&) override {}
+    void DeleteObjects(uint16_t typeId, const std::vector<uint32_t>& ids) override
+    {
+        DeletedType = typeId;
+        Deleted.push_back(ids);
+    }
+    std::vector<uint32_t> Loaded;
+    uint16_t DeletedType = 0;
+    std::vector<std::vector<uint32_t>> Deleted;
+};
+
+TEST_F(WindowTestFixture, IdsAboveTheSignedRangeOpenAndDeleteTheirOwnObjects)
+{
+    TDataObjectFactory::Register(Qmdataspace::GetQmDataObjectFactory());
+    TDataObjectFactory::MakeCurrent(Qmdataspace::GetQmDataObjectFactory());
+    TIdRecordingLink link;
+    link.Answer = SampleLists(SampleRows());
+    TRecordingDialogService dialogs;
+    TCustomerTestWnd editWindow;
+    TSampleListWnd window;
+    window.EditWindow = &editWindow;
+    window.ObjectType = 16;
+    window.ConfirmDeletion = false;
+    window.RunQuery();
+    window.FillResult();
+    window.SelectResultFrame->SelectOnlyRowAt(0); // Kowalski, id 2,147,483,650
+    window.SelectResultFrame->DoSelectionChanged();
+    window.AOpen->Execute();
+    EXPECT_EQ(link.Loaded, std::vector<uint32_t>{2147483650u});
+    window.ADelete->Execute();
+    ASSERT_EQ(link.Deleted.size(), 1u);
+    EXPECT_EQ(link.DeletedType, 16);
+    EXPECT_EQ(link.Deleted[0], std::vector<uint32_t>{2147483650u});
+}
+
 struct TActionStateCase {
     const char* Name;
     bool MultiSelect;
