@@ -19,6 +19,14 @@ void TBaseForm::OnXDIChanged() {}
 
 void TBaseForm::MakeActive()
 {
+    if (QMdiSubWindow* sub = MDISubWindow()) {
+        if (sub->isMinimized() || sub->isHidden())
+            sub->showNormal();
+        if (QMdiArea* area = sub->mdiArea())
+            area->setActiveSubWindow(sub);
+        sub->raise();
+        return;
+    }
     QWidget* top = window();
     if (top->isMinimized())
         top->showNormal();

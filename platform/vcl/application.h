@@ -1,6 +1,10 @@
 #pragma once
 #include "platform/vcl/component.h"
 
+#include <QPointer>
+
+class QMdiArea;
+
 namespace Vcl {
 
 // The application object: it owns the program's forms (and shared components such as the
@@ -9,6 +13,13 @@ class VCL_EXPORT TApplication : public TComponent {
     VCL_CLASS(TApplication)
 public:
     TApplication() = default;
+    // The main window's client area, where MDI child windows live; null until the main
+    // window gives one, and again once that area is gone.
+    QMdiArea* MDIClient() const;
+    void SetMDIClient(QMdiArea* client);
+
+private:
+    QPointer<QMdiArea> FMDIClient;
 };
 
 // The process's application object, made on first use.

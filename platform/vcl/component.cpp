@@ -1,5 +1,7 @@
 #include "platform/vcl/application.h"
 
+#include <QMdiArea>
+
 #include <deque>
 #include <memory>
 
@@ -90,6 +92,16 @@ void TComponent::RemoveComponent(TComponent* component)
 }
 
 VCL_DEFINE_CLASS(TApplication, TComponent::StaticClass())
+
+QMdiArea* TApplication::MDIClient() const
+{
+    return FMDIClient.data();
+}
+
+void TApplication::SetMDIClient(QMdiArea* client)
+{
+    FMDIClient = client;
+}
 
 TApplication* Application()
 {

@@ -1,3 +1,4 @@
+#include "platform/vcl/application.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/form.h"
@@ -12,6 +13,8 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
 
@@ -109,6 +112,9 @@ TForm::~TForm()
 {
     if (FModalLoop)
         FModalLoop->exit(mrCancel);
+    // An MDI child destroyed on its own leaves no empty frame behind.
+    if (QMdiSubWindow* sub = MDISubWindow())
+        sub->deleteLater();
 }
 
 int TForm::ShowModal()
@@ -186,8 +192,111 @@ void TForm::closeEvent(QCloseEvent* event)
         }
         FCloseAccepted = true;
     }
+    TCloseAction action = caHide;
+    DoClose(action);
+    if (action == caNone) {
+        FCloseAccepted = false;
+        FModalResult = mrNone;
+        event->ignore();
+        return;
+    }
     if (FModalLoop)
         FModalLoop->quit();
+    if (action == caFree) {
+        if (QMdiSubWindow* sub = MDISubWindow())
+            sub->deleteLater(); // takes the window with it
+        else
+            deleteLater();
+    } else if (action == caMinimize) {
+        event->ignore();
+        FrameWidget()->showMinimized();
+    } else if (QMdiSubWindow* sub = MDISubWindow()) {
+        sub->hide();
+    }
+}
+
+void TForm::DoClose(TCloseAction& action)
+{
+    if (OnClose)
+        OnClose(this, action);
+}
+
+QMdiSubWindow* TForm::MDISubWindow() const
+{
+    return qobject_cast<QMdiSubWindow*>(parentWidget());
+}
+
+QWidget* TForm::FrameWidget()
+{
+    if (QMdiSubWindow* sub = MDISubWindow())
+        return sub;
+    return this;
+}
+
+void TForm::SetFormStyle(TFormStyle style)
+{
+    FFormStyle = style;
+    QMdiSubWindow* sub = MDISubWindow();
+    if (style == fsMDIChild && !sub) {
+        if (QMdiArea* area = Application()->MDIClient()) {
+            const QSize client = size();
+            sub = area->addSubWindow(this);
+            // The window keeps its own size inside the frame, as a form's design gives it.
+            sub->resize(client + sub->size() - sub->contentsRect().size());
+            // The window decides in its close handling whether it is destroyed.
+            sub->setAttribute(Qt::WA_DeleteOnClose, false);
+            ApplyBorderIcons();
+            sub->show();
+        }
+    } else if (style == fsNormal && sub) {
+        const bool visible = isVisible();
+        if (QMdiArea* area = sub->mdiArea())
+            area->removeSubWindow(this);
+        setParent(nullptr, Qt::Window);
+        sub->deleteLater();
+        ApplyBorderIcons();
+        if (visible)
+            show();
+    }
+}
+
+void TForm::SetBorderStyle(TFormBorderStyle style)
+{
+    FBorderStyle = style;
+    if (!isWindow())
+        return;
+    const bool tool = style == bsToolWindow || style == bsSizeToolWin;
+    if (tool == (windowType() == Qt::Tool))
+        return;
+    const bool visible = isVisible();
+    setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | (tool ? Qt::Tool : Qt::Window));
+    if (visible)
+        show();
+}
+
+void TForm::SetBorderIcons(TBorderIcons icons)
+{
+    FBorderIcons = icons;
+    ApplyBorderIcons();
+}
+
+void TForm::ApplyBorderIcons()
+{
+    QWidget* frame = FrameWidget();
+    if (frame == this && !isWindow())
+        return; // a form placed inside another widget has no frame of its own
+    Qt::WindowFlags flags = frame->windowFlags();
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    flags.setFlag(Qt::WindowSystemMenuHint, (FBorderIcons & biSystemMenu) != 0);
+    flags.setFlag(Qt::WindowCloseButtonHint, (FBorderIcons & biSystemMenu) != 0);
+    flags.setFlag(Qt::WindowMinimizeButtonHint, (FBorderIcons & biMinimize) != 0);
+    flags.setFlag(Qt::WindowMaximizeButtonHint, (FBorderIcons & biMaximize) != 0);
+    if (flags == frame->windowFlags())
+        return;
+    const bool visible = frame->isVisible();
+    frame->setWindowFlags(flags);
+    if (visible)
+        frame->show();
 }
 
 void TForm::keyPressEvent(QKeyEvent* event)
@@ -270,11 +379,36 @@ TMenuItem::TMenuItem(TComponent* owner, TMenu* menu) : TComponent(owner), FActio
 {
     if (menu)
         menu->Menu()->addAction(FAction);
+    QObject::connect(FAction, &QAction::triggered, [this] { Click(); });
 }
 
 TMenuItem::~TMenuItem()
 {
+    for (TMenuItem* item : FItems)
+        item->FParent = nullptr;
+    if (FParent)
+        FParent->FItems.removeOne(this);
     delete FAction;
+    delete FSubMenu;
+}
+
+void TMenuItem::Add(TMenuItem* item)
+{
+    if (!item || item->FParent)
+        return;
+    if (!FSubMenu) {
+        FSubMenu = new QMenu;
+        FAction->setMenu(FSubMenu);
+    }
+    FSubMenu->addAction(item->FAction);
+    item->FParent = this;
+    FItems.append(item);
+}
+
+void TMenuItem::Click()
+{
+    if (OnClick)
+        OnClick(this);
 }
 
 QString TMenuItem::Caption() const

@@ -4,6 +4,7 @@
 #include "platform/vcl/image.h"
 #include "platform/vcl/memo.h"
 #include "platform/vcl/monthcalendar.h"
+#include "platform/vcl/paintbox.h"
 #include "platform/vcl/panel.h"
 #include "platform/vcl/progressbar.h"
 #include "platform/vcl/webbrowser.h"
@@ -30,6 +31,7 @@ const TClass* CustomControl()
 
 VCL_DEFINE_CLASS(TPanel, NamedClass("TCustomPanel", CustomControl()))
 VCL_DEFINE_CLASS(TBevel, TGraphicControl::StaticClass())
+VCL_DEFINE_CLASS(TPaintBox, TGraphicControl::StaticClass())
 VCL_DEFINE_CLASS(TImage, TGraphicControl::StaticClass())
 VCL_DEFINE_CLASS(TCheckBox,
                  NamedClass("TCustomCheckBox", NamedClass("TButtonControl", TWinControl::StaticClass())))
@@ -161,6 +163,16 @@ void TWebBrowser::FollowLink(const QUrl& url)
     if (FBeforeNavigate && FBeforeNavigate(address))
         return;
     Navigate(address);
+}
+
+TPaintBox::TPaintBox(TComponent* owner, QWidget* parent) : QWidget(ParentFor(owner, parent)), TGraphicControl(owner) {}
+
+void TPaintBox::paintEvent(QPaintEvent*)
+{
+    if (!OnPaint)
+        return;
+    QPainter painter(this);
+    OnPaint(this, painter);
 }
 
 } // namespace Vcl

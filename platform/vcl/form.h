@@ -7,8 +7,19 @@
 
 class QAbstractButton;
 class QEventLoop;
+class QMdiSubWindow;
 
 namespace Vcl {
+
+// How a window stands: on its own, or as a child in the main window's MDI client area.
+enum TFormStyle { fsNormal, fsMDIChild };
+// The buttons of the window's frame, one bit each.
+enum TBorderIcon : unsigned { biSystemMenu = 1, biMinimize = 2, biMaximize = 4 };
+using TBorderIcons = unsigned;
+// The kind of frame: tool windows (a small caption) are the style of pick windows.
+enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+// What closing does to the window: nothing (it stays open), hide it, destroy it, minimise it.
+enum TCloseAction { caNone, caHide, caFree, caMinimize };
 
 // A window. Owned by the application object (or another component); named after its class
 // without the leading "T" unless given a name.
@@ -41,9 +52,29 @@ public:
     // The client area's size; the window's frame is the window manager's.
     void SetClientSize(int width, int height) { resize(width, height); }
 
+    TFormStyle FormStyle() const { return FFormStyle; }
+    // An MDI child moves into the application's MDI client area (it stays on its own while
+    // the application has none) and is shown there; a normal window leaves the area.
+    void SetFormStyle(TFormStyle style);
+    // The sub-window that frames an MDI child; null for a window on its own.
+    QMdiSubWindow* MDISubWindow() const;
+    // The widget that moves and sizes on screen: the MDI sub-window, or the window itself.
+    QWidget* FrameWidget();
+    TFormBorderStyle BorderStyle() const { return FBorderStyle; }
+    // The two tool-window styles make a window on its own a tool window.
+    void SetBorderStyle(TFormBorderStyle style);
+    TBorderIcons BorderIcons() const { return FBorderIcons; }
+    void SetBorderIcons(TBorderIcons icons);
+    // The form's OnClose event: gets the close action the window chose and may change it.
+    std::function<void(TComponent* sender, TCloseAction& action)> OnClose;
+
 protected:
     // Called each time the window is shown (the form's OnShow).
     virtual void DoShow() {}
+    // Called once a close was accepted, with the action about to be taken (caHide unless
+    // changed); the base runs OnClose. caFree destroys the window once the event is over,
+    // caNone keeps it open.
+    virtual void DoClose(TCloseAction& action);
     void showEvent(QShowEvent* event) override;
     // Closing a modal window without a result gives mrCancel.
     void closeEvent(QCloseEvent* event) override;
@@ -55,6 +86,10 @@ private:
     bool FCloseAccepted = false;
     QEventLoop* FModalLoop = nullptr;
     QAbstractButton* FCancelButton = nullptr;
+    TFormStyle FFormStyle = fsNormal;
+    TFormBorderStyle FBorderStyle = bsSizeable;
+    TBorderIcons FBorderIcons = biSystemMenu | biMinimize | biMaximize;
+    void ApplyBorderIcons();
 };
 
 // A frame: a reusable group of controls placed on a window.

@@ -2,6 +2,10 @@
 // Menus: a menu item is a component with a caption (a Qt action); a popup menu shows items.
 #include "platform/vcl/component.h"
 
+#include <QList>
+
+#include <functional>
+
 class QAction;
 class QMenu;
 
@@ -19,8 +23,21 @@ public:
     void SetCaption(const QString& caption);
     QAction* Action() const { return FAction; }
 
+    // Sub-items: an item with sub-items opens them as its own menu. An item leaves its parent
+    // when it is destroyed.
+    void Add(TMenuItem* item);
+    int Count() const { return int(FItems.size()); }
+    TMenuItem* Items(int index) const { return FItems.value(index); }
+    TMenuItem* Parent() const { return FParent; }
+    // What choosing the item does; Click runs it as the user's choice would.
+    std::function<void(TComponent* sender)> OnClick;
+    void Click();
+
 private:
     QAction* FAction;
+    QMenu* FSubMenu = nullptr; // owned, made by the first Add
+    TMenuItem* FParent = nullptr;
+    QList<TMenuItem*> FItems;
 };
 
 class VCL_EXPORT TMenu : public TComponent {

@@ -1,0 +1,13 @@
+#pragma once
+// A list view whose rows can be given one height, for windows that draw their own rows.
+#include "platform/vcl/comctrls.h"
+
+class TListViewEx : public Vcl::TListView {
+    VCL_CLASS(TListViewEx)
+public:
+    explicit TListViewEx(Vcl::TComponent* owner = nullptr, QWidget* parent = nullptr);
+    // 0: the height the style proposes. Set right after making the control.
+    int RowHeight = 0;
+    // The height of a row as the list measures it: RowHeight when set, else the proposal.
+    void CNMeasureItem(int& itemHeight) const;
+};
