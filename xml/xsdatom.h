@@ -6,6 +6,7 @@
 #include <QString>
 
 class TXsdStructure;
+class TXsdXmlWriter;
 class TXsdValue;
 
 // A node of a typed XML document. A node owns its simple value and every node constructed
@@ -30,8 +31,8 @@ public:
     virtual int GetChildCount() const;
     // The child at a 0-based index; none for an index out of range.
     virtual TXsdAtom* GetChild(int index) const;
-    // Appends this node's lines (UTF-8) to `lines`; never touches lines already there.
-    virtual void WriteXml(QList<QByteArray>& lines) const = 0;
+    // Writes this node's lines after what the writer holds.
+    virtual void WriteXml(TXsdXmlWriter& out) const = 0;
     virtual bool IsElement() const;
 
     QString FName;

@@ -1,8 +1,8 @@
 #include "xml/xsdelement.h"
 
 #include "xml/xsdattribute.h"
-#include "xml/xsdtext.h"
 #include "xml/xsdvalue.h"
+#include "xml/xsdxmlwriter.h"
 
 TXsdElement::TXsdElement(TXsdAtom* parent, const QString& name, int typeCode, TXsdStructure* structure)
     : TXsdAtom(parent, name, typeCode, structure)
@@ -14,73 +14,46 @@ TXsdElement::~TXsdElement()
     FViews.reset();
 }
 
-namespace {
-
-// The line being made: one buffer kept for the thread, so that a line costs one allocation
-// (its own) however many parts it has. A line is finished before the children are written.
-std::string& XsdElementLine()
+void TXsdElement::WriteStartTag(TXsdXmlWriter& out) const
 {
-    thread_local std::string line;
-    line.clear();
-    return line;
-}
-
-QByteArray XsdElementLineBytes(const std::string& line)
-{
-    return QByteArray(line.data(), qsizetype(line.size()));
-}
-
-} // namespace
-
-QByteArray TXsdElement::StartTag() const
-{
-    std::string& tag = XsdElementLine();
-    AppendStartTag(tag);
-    return XsdElementLineBytes(tag);
-}
-
-void TXsdElement::AppendStartTag(std::string& line) const
-{
-    line += '<';
-    Xsd::AppendUtf8(line, FName);
+    out.Put('<');
+    out.PutUtf8(FName);
     // Every listed attribute brings its space, also one that is left out.
-    for (const TXsdAttribute* attribute : FViews ? FViews->Attributes : QList<TXsdAttribute*>()) {
-        line += ' ';
-        const QByteArray text = attribute->GetXmlText();
-        line.append(text.constData(), size_t(text.size()));
-    }
-    line += '>';
+    if (FViews)
+        for (const TXsdAttribute* attribute : std::as_const(FViews->Attributes)) {
+            out.Put(' ');
+            attribute->WriteXmlText(out);
+        }
+    out.Put('>');
 }
 
-void TXsdElement::WriteXml(QList<QByteArray>& lines) const
+void TXsdElement::WriteEndTag(TXsdXmlWriter& out) const
+{
+    out.PutLiteral("</");
+    out.PutUtf8(FName);
+    out.Put('>');
+    out.EndLine();
+}
+
+void TXsdElement::WriteXml(TXsdXmlWriter& out) const
 {
     if (FAbsent && FMinOccurs == 0)
         return;
     bool hasElements = false;
     for (int i = 0; i < GetChildCount() && !hasElements; ++i)
         hasElements = GetChild(i)->IsElement();
-    std::string& line = XsdElementLine();
-    AppendStartTag(line);
+    WriteStartTag(out);
     if (hasElements) {
-        lines.append(XsdElementLineBytes(line));
+        out.EndLine();
         for (int i = 0; i < GetChildCount(); ++i) {
             const TXsdAtom* child = GetChild(i);
             if (child->IsElement())
-                child->WriteXml(lines);
+                child->WriteXml(out);
         }
-        std::string& end = XsdElementLine();
-        end += "</";
-        Xsd::AppendUtf8(end, FName);
-        end += '>';
-        lines.append(XsdElementLineBytes(end));
-        return;
+    } else if (FSimpleValue) {
+        FSimpleValue->WriteXmlText(out);
     }
-    if (FSimpleValue)
-        Xsd::AppendXmlValueUtf8(line, FSimpleValue->GetText());
-    line += "</";
-    Xsd::AppendUtf8(line, FName);
-    line += '>';
-    lines.append(XsdElementLineBytes(line));
+    WriteEndTag(out);
 }
 
 void TXsdElement::AddChildGroup(const TXsdElementGroup& group)

@@ -2,7 +2,6 @@
 #include "xml/xsdatom.h"
 
 #include <memory>
-#include <string>
 
 class TXsdAttribute;
 class TXsdElement;
@@ -16,7 +15,7 @@ public:
     ~TXsdElement() override;
 
     int GetKind() const override { return 1; }
-    void WriteXml(QList<QByteArray>& lines) const override;
+    void WriteXml(TXsdXmlWriter& out) const override;
 
     virtual void AddChildGroup(const TXsdElementGroup& group);
     virtual int GetAttributeCount() const;
@@ -30,8 +29,8 @@ public:
     int FMinOccurs = 1; // 0: the element may be left out when absent
 
 protected:
-    QByteArray StartTag() const;
-    void AppendStartTag(std::string& line) const;
+    void WriteStartTag(TXsdXmlWriter& out) const;
+    void WriteEndTag(TXsdXmlWriter& out) const;
 
 private:
     // Views, made with the first attribute or group: most elements of a large file have

@@ -3,7 +3,9 @@
 #include "foundation/numbers.h"
 
 #include "xml/xsdtext.h"
+#include "xml/xsdxmlwriter.h"
 
+#include <charconv>
 #include <cmath>
 
 using Xsd::TMultiVar;
@@ -74,6 +76,17 @@ QString TXsdDecimal::FormatValue(const TMultiVar& value) const
     return Xsd::FloatToDBStr(value.GetFloat(), FFractionDigits);
 }
 
+void TXsdDecimal::WriteXmlText(TXsdXmlWriter& out) const
+{
+    // Amounts are written straight from their digits; other numbers as FormatValue gives them.
+    out.Reserve(32);
+    if (const int written = Xsd::WriteExactDecimal(out.Tail(), FValue.GetFloat(), FFractionDigits)) {
+        out.Advance(written);
+        return;
+    }
+    TXsdValue::WriteXmlText(out);
+}
+
 void TXsdDecimal::StoreValue(TMultiVar value)
 {
     if (value.Kind() == TMultiVar::vkString) {
@@ -130,6 +143,13 @@ void TXsdInteger::ParseText(const QString& text)
 QString TXsdInteger::FormatValue(const TMultiVar& value) const
 {
     return QString::number(value.GetInt64());
+}
+
+void TXsdInteger::WriteXmlText(TXsdXmlWriter& out) const
+{
+    out.Reserve(24);
+    const auto [end, ec] = std::to_chars(out.Tail(), out.Tail() + 24, FValue.GetInt64());
+    out.Advance(end - out.Tail());
 }
 
 void TXsdInteger::StoreValue(TMultiVar value)

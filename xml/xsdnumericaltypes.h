@@ -23,6 +23,7 @@ public:
     void ParseText(const QString& text) override;
     QString FormatValue(const Xsd::TMultiVar& value) const override;
     void StoreValue(Xsd::TMultiVar value) override;
+    void WriteXmlText(TXsdXmlWriter& out) const override;
 
 private:
     // The value rounded to the fraction digits (when they correct it) and checked; an exact
@@ -37,6 +38,7 @@ public:
     void ParseText(const QString& text) override;
     QString FormatValue(const Xsd::TMultiVar& value) const override;
     void StoreValue(Xsd::TMultiVar value) override;
+    void WriteXmlText(TXsdXmlWriter& out) const override;
 };
 
 class TXsdNonNegativeInteger : public TXsdInteger {

@@ -4,6 +4,7 @@
 #include "xml/xsdexceptions.h"
 #include "xml/xsdstructure.h"
 #include "xml/xsdtext.h"
+#include "xml/xsdxmlwriter.h"
 
 TXsdValue::TXsdValue(TXsdAtom* owner) : FOwner(owner) {}
 
@@ -88,6 +89,11 @@ bool TXsdValue::SetText(const QString& text)
 QString TXsdValue::GetText() const
 {
     return FormatValue(FValue);
+}
+
+void TXsdValue::WriteXmlText(TXsdXmlWriter& out) const
+{
+    out.PutXmlValue(GetText());
 }
 
 bool TXsdValue::SetValue(const Xsd::TMultiVar& value)

@@ -10,6 +10,7 @@
 
 class TXsdAtom;
 class TXsdValue;
+class TXsdXmlWriter;
 
 // The handler a binding offers before a value is rejected: clearing `raise` lets the
 // operation go on as though the check had passed.
@@ -55,6 +56,8 @@ public:
     // suppressed by the handler.
     virtual bool SetText(const QString& text);
     virtual QString GetText() const;
+    // The text as it stands in a line of the file: GetText with the markup characters escaped.
+    virtual void WriteXmlText(TXsdXmlWriter& out) const;
     virtual bool SetValue(const Xsd::TMultiVar& value);
     virtual bool Assign(const Xsd::TMultiVar& value);
     virtual void AddEnumeration(const Xsd::TMultiVar& value, const QString& caption);
