@@ -27,8 +27,8 @@ TJpkPkpir_Kwotowy::TJpkPkpir_Kwotowy(TXsdAtom* owner) : TXsdDecimal(owner)
 
 TJpkPkpir_NaturalnyJPK::TJpkPkpir_NaturalnyJPK(TXsdAtom* owner) : TeDNaturalny(owner)
 {
-    FBounds = 1;
-    FMinValue = 1;
+    SetBounds(1);
+    SetMinValue(1);
 }
 
 TJpkPkpir_ZnakowyJPK::TJpkPkpir_ZnakowyJPK(TXsdAtom* owner) : TXsdToken(owner)

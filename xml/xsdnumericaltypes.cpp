@@ -32,25 +32,36 @@ int FractionLength(const QString& text)
 
 void TXsdNumericalBase::CheckRange(TMultiVar& value)
 {
-    if ((FBounds == 1 || FBounds == 3) && value < FMinValue) {
+    const quint8 bounds = Bounds();
+    if ((bounds == 1 || bounds == 3) && value < MinValue()) {
         if (FAutoCorrect)
-            value = FMinValue;
+            value = MinValue();
         else
             RaiseOutOfRange(value.GetString());
     }
-    if ((FBounds == 2 || FBounds == 3) && value > FMaxValue) {
+    if ((bounds == 2 || bounds == 3) && value > MaxValue()) {
         if (FAutoCorrect)
-            value = FMaxValue;
+            value = MaxValue();
         else
             RaiseOutOfRange(value.GetString());
     }
 }
 
+const TMultiVar& TXsdNumericalBase::MinValue() const
+{
+    static const TMultiVar none;
+    return RareFacets() ? RareFacets()->MinValue : none;
+}
+
+const TMultiVar& TXsdNumericalBase::MaxValue() const
+{
+    static const TMultiVar none;
+    return RareFacets() ? RareFacets()->MaxValue : none;
+}
+
 TXsdDecimal::TXsdDecimal(TXsdAtom* owner) : TXsdNumericalBase(owner)
 {
     FValue = 0.0;
-    FMinValue = 0.0;
-    FMaxValue = 0.0;
 }
 
 void TXsdDecimal::ParseText(const QString& text)
@@ -120,8 +131,6 @@ TXsdInteger::TXsdInteger(TXsdAtom* owner) : TXsdNumericalBase(owner)
 {
     FAutoCorrect = false;
     FValue = 0;
-    FMinValue = 0;
-    FMaxValue = 0;
 }
 
 void TXsdInteger::ParseText(const QString& text)
@@ -168,15 +177,15 @@ void TXsdInteger::StoreValue(TMultiVar value)
 
 TXsdNonNegativeInteger::TXsdNonNegativeInteger(TXsdAtom* owner) : TXsdInteger(owner)
 {
-    FBounds = 1;
-    FMinValue = 0;
+    SetBounds(1);
+    SetMinValue(0);
 }
 
 TXsdByte::TXsdByte(TXsdAtom* owner) : TXsdInteger(owner)
 {
-    FBounds = 3;
-    FMinValue = 0;
-    FMaxValue = 255;
+    SetBounds(3);
+    SetMinValue(0);
+    SetMaxValue(255);
     FTotalDigits = 3;
 }
 
@@ -206,7 +215,7 @@ void TXsdDateTimeBase::StoreValue(TMultiVar value)
 void TXsdDateTimeBase::ParseDateTime(const QString& text, bool withTime)
 {
     QStringList groups;
-    if (!Xsd::PatternMatches(FPattern, text, &groups)) {
+    if (!Xsd::PatternMatches(Pattern(), text, &groups)) {
         RaiseInvalidFormat(text);
         return;
     }
@@ -226,7 +235,7 @@ void TXsdDateTimeBase::ParseDateTime(const QString& text, bool withTime)
 
 TXsdDate::TXsdDate(TXsdAtom* owner) : TXsdDateTimeBase(owner)
 {
-    FPattern = QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})$");
+    SetPattern(QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})$"));
     FFormat = QStringLiteral("yyyy-mm-dd");
 }
 
@@ -237,7 +246,7 @@ void TXsdDate::ParseText(const QString& text)
 
 TXsdDateTime::TXsdDateTime(TXsdAtom* owner) : TXsdDateTimeBase(owner)
 {
-    FPattern = QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})T(\\d{2}):(\\d{2}):(\\d{2})$");
+    SetPattern(QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})T(\\d{2}):(\\d{2}):(\\d{2})$"));
     FFormat = QStringLiteral("yyyy-mm-dd'T'hh:nn:ss");
 }
 

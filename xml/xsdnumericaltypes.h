@@ -10,11 +10,17 @@ public:
     // Moves a value beyond a bound onto it (with auto-correct) or reports it.
     virtual void CheckRange(Xsd::TMultiVar& value);
 
-    Xsd::TMultiVar FMinValue;
-    Xsd::TMultiVar FMaxValue;
+    // The inclusive bounds and which of them hold: 0 none, 1 lower only, 2 upper only, 3 both.
+    // A bound that is not set is empty and compares with nothing.
+    const Xsd::TMultiVar& MinValue() const;
+    const Xsd::TMultiVar& MaxValue() const;
+    quint8 Bounds() const { return RareFacets() ? RareFacets()->Bounds : 0; }
+    void SetMinValue(const Xsd::TMultiVar& value) { EditRareFacets().MinValue = value; }
+    void SetMaxValue(const Xsd::TMultiVar& value) { EditRareFacets().MaxValue = value; }
+    void SetBounds(quint8 bounds) { EditRareFacets().Bounds = bounds; }
+
     int FTotalDigits = -1;
     int FFractionDigits = -1;
-    quint8 FBounds = 0; // 0 none, 1 lower only, 2 upper only, 3 both
 };
 
 class TXsdDecimal : public TXsdNumericalBase {

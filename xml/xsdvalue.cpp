@@ -33,15 +33,15 @@ void TXsdValue::CheckWhiteSpace(QString& text)
 
 void TXsdValue::CheckPattern(const QString& text)
 {
-    if (!FPattern.isEmpty() && !Xsd::PatternMatches(FPattern, text))
+    if (FRareFacets && !FRareFacets->Pattern.isEmpty() && !Xsd::PatternMatches(FRareFacets->Pattern, text))
         RaiseInvalidFormat(text);
 }
 
 void TXsdValue::CheckEnumeration(const Xsd::TMultiVar& value)
 {
-    if (FEnumeration.empty())
+    if (!FRareFacets || FRareFacets->Enumeration.empty())
         return;
-    for (const auto& item : FEnumeration)
+    for (const auto& item : FRareFacets->Enumeration)
         if (value == item->FValue)
             return;
     RaiseOutOfRange(value.GetString());
@@ -70,12 +70,12 @@ void TXsdValue::RaiseOutOfRange(const QString& text)
 
 unsigned TXsdValue::GetEnumerationCount() const
 {
-    return unsigned(FEnumeration.size());
+    return FRareFacets ? unsigned(FRareFacets->Enumeration.size()) : 0;
 }
 
 TXsdEnumeratedItem* TXsdValue::GetEnumerationItem(unsigned index) const
 {
-    return index < FEnumeration.size() ? FEnumeration[index].get() : nullptr;
+    return index < GetEnumerationCount() ? FRareFacets->Enumeration[index].get() : nullptr;
 }
 
 bool TXsdValue::SetText(const QString& text)
@@ -113,5 +113,24 @@ bool TXsdValue::Assign(const Xsd::TMultiVar& value)
 
 void TXsdValue::AddEnumeration(const Xsd::TMultiVar& value, const QString& caption)
 {
-    FEnumeration.push_back(std::make_unique<TXsdEnumeratedItem>(this, value, caption));
+    EditRareFacets().Enumeration.push_back(std::make_unique<TXsdEnumeratedItem>(this, value, caption));
+}
+
+const QString& TXsdValue::Pattern() const
+{
+    static const QString none;
+    return FRareFacets ? FRareFacets->Pattern : none;
+}
+
+void TXsdValue::SetPattern(const QString& pattern)
+{
+    if (FRareFacets || !pattern.isEmpty())
+        EditRareFacets().Pattern = pattern;
+}
+
+TXsdValue::TXsdRareFacets& TXsdValue::EditRareFacets()
+{
+    if (!FRareFacets)
+        FRareFacets = std::make_unique<TXsdRareFacets>();
+    return *FRareFacets;
 }

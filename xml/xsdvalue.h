@@ -65,18 +65,35 @@ public:
     const Xsd::TMultiVar& Value() const { return FValue; }
     TXsdAtom* Owner() const { return FOwner; }
 
+    // The pattern facet; empty when the type has none.
+    const QString& Pattern() const;
+    void SetPattern(const QString& pattern);
+
     // Facets: the generated types set them in their constructors.
     // In an order that leaves no gaps: a large file holds millions of values.
     TXsdAtom* FOwner;
-    QString FPattern;
     Xsd::TMultiVar FValue;
-    std::vector<std::unique_ptr<TXsdEnumeratedItem>> FEnumeration;
     int FMinLength = 0;
     int FMaxLength = -1;
     bool FAutoCorrect = true;
     bool FFixed = false;
     quint8 FWhiteSpace = 0; // 0 preserve, 1 replace, 2 collapse; recorded, read by no check
 
+protected:
+    // The facets most values of a file do without (pattern, enumeration, bounds): held apart and
+    // made with the first of them, so that each of millions of amounts does not carry them empty.
+    struct TXsdRareFacets {
+        QString Pattern;
+        std::vector<std::unique_ptr<TXsdEnumeratedItem>> Enumeration;
+        Xsd::TMultiVar MinValue;
+        Xsd::TMultiVar MaxValue;
+        quint8 Bounds = 0; // 0 none, 1 lower only, 2 upper only, 3 both
+    };
+    const TXsdRareFacets* RareFacets() const { return FRareFacets.get(); }
+    TXsdRareFacets& EditRareFacets();
+
 private:
     bool Report(const QString& text);
+
+    std::unique_ptr<TXsdRareFacets> FRareFacets;
 };

@@ -55,7 +55,7 @@ TEST(XsdValue, TokenLineBreaks)
 TEST(XsdValue, PatternSeesTheTextBeforeItIsCut)
 {
     TXsdToken value(nullptr);
-    value.FPattern = QStringLiteral("^\\d{2}/\\d{2}$");
+    value.SetPattern(QStringLiteral("^\\d{2}/\\d{2}$"));
     value.FMaxLength = 5;
     EXPECT_THROW(value.SetText(QStringLiteral("12/34x")), EXsdInvalidValueFormat);
     EXPECT_NO_THROW(value.SetText(QStringLiteral("12/34")));
@@ -77,7 +77,7 @@ TEST(XsdValue, PatternIsCaseSensitiveAndCoversTheWholeText)
     };
     for (const Case& c : cases) {
         TXsdString value(nullptr);
-        value.FPattern = QString::fromUtf8(c.pattern);
+        value.SetPattern(QString::fromUtf8(c.pattern));
         const QString text = QString::fromUtf8(c.text);
         if (c.accepted)
             EXPECT_NO_THROW(value.SetText(text)) << c.pattern << " " << c.text;
@@ -121,7 +121,7 @@ TEST(XsdValue, HandlerThatClearsRaiseLetsEveryFacetPass)
     value->FAutoCorrect = false;
     value->FMinLength = 10;
     value->FMaxLength = 2;
-    value->FPattern = QStringLiteral("\\d+");
+    value->SetPattern(QStringLiteral("\\d+"));
     value->AddEnumeration(TMultiVar("1"), QString());
     TXsdValue* seen = nullptr;
     binding.OnInvalidValue = [&](TXsdValue* v, const QString& text, bool& raise) {
@@ -139,7 +139,7 @@ TEST(XsdValue, FirstFailingCheckThrowsAndKeepsThePreviousValue)
 {
     TTestStructure binding;
     TXsdValue* value = binding.NewValue(2);
-    value->FPattern = QStringLiteral("[a-z]+");
+    value->SetPattern(QStringLiteral("[a-z]+"));
     value->SetText(QStringLiteral("old"));
     try {
         value->SetText(QStringLiteral("NEW"));
