@@ -77,6 +77,8 @@ void JpkBenchFillEntry(TBookItem& item, int month, int n)
 template <class Structure, class Fill>
 void JpkBenchRun(benchmark::State& state, Fill fill)
 {
+    // What the books alone take, so that the file's share of the peak can be told apart.
+    state.counters["books_MB"] = JpkBenchPeakMegabytes();
     qint64 bytes = 0;
     quint32 checksum = 0;
     double buildMs = 0, writeMs = 0, freeMs = 0;

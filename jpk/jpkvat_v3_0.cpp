@@ -144,6 +144,7 @@ TJpkVat_SprzedazWiersz::TJpkVat_SprzedazWiersz(TXsdAtom* parent, const QString& 
             names[k - KFirst] = JpkVatKName(k);
         return names;
     }();
+    ReserveChildren(7 + KLast - KFirst + 1);
     LpSprzedazy = Qmjpk::NewJpkElement(this, QStringLiteral("LpSprzedazy"), 279);
     NrKontrahenta = Qmjpk::NewJpkElement(this, QStringLiteral("NrKontrahenta"), 150);
     NazwaKontrahenta = Qmjpk::NewJpkElement(this, QStringLiteral("NazwaKontrahenta"), 280);
@@ -178,6 +179,7 @@ TJpkVat_ZakupWiersz::TJpkVat_ZakupWiersz(TXsdAtom* parent, const QString& name) 
             names[k - KFirst] = JpkVatKName(k);
         return names;
     }();
+    ReserveChildren(7 + KLast - KFirst + 1);
     LpZakupu = Qmjpk::NewJpkElement(this, QStringLiteral("LpZakupu"), 279);
     NrDostawcy = Qmjpk::NewJpkElement(this, QStringLiteral("NrDostawcy"), 150);
     NazwaDostawcy = Qmjpk::NewJpkElement(this, QStringLiteral("NazwaDostawcy"), 280);

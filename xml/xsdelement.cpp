@@ -9,18 +9,15 @@ TXsdElement::TXsdElement(TXsdAtom* parent, const QString& name, int typeCode, TX
 {
 }
 
-TXsdElement::~TXsdElement()
-{
-    FViews.reset();
-}
+TXsdElement::~TXsdElement() = default;
 
 void TXsdElement::WriteStartTag(TXsdXmlWriter& out) const
 {
     out.Put('<');
     out.PutUtf8(FName);
     // Every listed attribute brings its space, also one that is left out.
-    if (FViews)
-        for (const TXsdAttribute* attribute : std::as_const(FViews->Attributes)) {
+    if (Lists())
+        for (const TXsdAttribute* attribute : std::as_const(Lists()->Attributes)) {
             out.Put(' ');
             attribute->WriteXmlText(out);
         }
@@ -58,17 +55,17 @@ void TXsdElement::WriteXml(TXsdXmlWriter& out) const
 
 void TXsdElement::AddChildGroup(const TXsdElementGroup& group)
 {
-    Views().ChildGroups.append(group);
+    EditLists().ChildGroups.append(group);
 }
 
 int TXsdElement::GetAttributeCount() const
 {
-    return FViews ? int(FViews->Attributes.size()) : 0;
+    return Lists() ? int(Lists()->Attributes.size()) : 0;
 }
 
 TXsdAttribute* TXsdElement::GetAttribute(int index) const
 {
-    return index >= 0 && index < GetAttributeCount() ? FViews->Attributes[index] : nullptr;
+    return index >= 0 && index < GetAttributeCount() ? Lists()->Attributes[index] : nullptr;
 }
 
 TXsdAttribute* TXsdElement::AddAttribute(const QString& name, int typeCode)
@@ -76,16 +73,16 @@ TXsdAttribute* TXsdElement::AddAttribute(const QString& name, int typeCode)
     if (TXsdAttribute* found = FindAttribute(name))
         return found;
     auto* attribute = new TXsdAttribute(this, name, typeCode, FStructure);
-    Views().Attributes.append(attribute);
+    EditLists().Attributes.append(attribute);
     return attribute;
 }
 
 TXsdAttribute* TXsdElement::FindAttribute(const QString& name) const
 {
-    if (!FViews)
+    if (!Lists())
         return nullptr;
     const QString lower = name.toLower();
-    for (TXsdAttribute* attribute : std::as_const(FViews->Attributes))
+    for (TXsdAttribute* attribute : std::as_const(Lists()->Attributes))
         if (attribute->FName.toLower() == lower)
             return attribute;
     return nullptr;
@@ -93,12 +90,5 @@ TXsdAttribute* TXsdElement::FindAttribute(const QString& name) const
 
 int TXsdElement::IndexOfAttribute(const TXsdAttribute* attribute) const
 {
-    return FViews ? int(FViews->Attributes.indexOf(const_cast<TXsdAttribute*>(attribute))) : -1;
-}
-
-TXsdElement::TXsdElementViews& TXsdElement::Views()
-{
-    if (!FViews)
-        FViews = std::make_unique<TXsdElementViews>();
-    return *FViews;
+    return Lists() ? int(Lists()->Attributes.indexOf(const_cast<TXsdAttribute*>(attribute))) : -1;
 }

@@ -1,8 +1,6 @@
 #pragma once
 #include "xml/xsdatom.h"
 
-#include <memory>
-
 class TXsdAttribute;
 class TXsdElement;
 
@@ -31,14 +29,4 @@ public:
 protected:
     void WriteStartTag(TXsdXmlWriter& out) const;
     void WriteEndTag(TXsdXmlWriter& out) const;
-
-private:
-    // Views, made with the first attribute or group: most elements of a large file have
-    // neither, and each of millions of elements would carry two empty lists.
-    struct TXsdElementViews {
-        QList<TXsdAttribute*> Attributes; // the attributes are children
-        QList<TXsdElementGroup> ChildGroups;
-    };
-    TXsdElementViews& Views();
-    std::unique_ptr<TXsdElementViews> FViews;
 };

@@ -19,8 +19,8 @@ public:
     void SetMaxValue(const Xsd::TMultiVar& value) { EditRareFacets().MaxValue = value; }
     void SetBounds(quint8 bounds) { EditRareFacets().Bounds = bounds; }
 
-    int FTotalDigits = -1;
-    int FFractionDigits = -1;
+    qint8 FTotalDigits = -1;    // at most 18 in the statutory schemas
+    qint8 FFractionDigits = -1;
 };
 
 class TXsdDecimal : public TXsdNumericalBase {

@@ -6,6 +6,9 @@
 #include "xml/xsdtext.h"
 #include "xml/xsdxmlwriter.h"
 
+// Cells keep 8-byte alignment: no value may ask for more.
+static_assert(alignof(TXsdValue) <= 8);
+
 TXsdValue::TXsdValue(TXsdAtom* owner) : FOwner(owner) {}
 
 TXsdValue::~TXsdValue() = default;

@@ -69,16 +69,6 @@ public:
     const QString& Pattern() const;
     void SetPattern(const QString& pattern);
 
-    // Facets: the generated types set them in their constructors.
-    // In an order that leaves no gaps: a large file holds millions of values.
-    TXsdAtom* FOwner;
-    Xsd::TMultiVar FValue;
-    int FMinLength = 0;
-    int FMaxLength = -1;
-    bool FAutoCorrect = true;
-    bool FFixed = false;
-    quint8 FWhiteSpace = 0; // 0 preserve, 1 replace, 2 collapse; recorded, read by no check
-
 protected:
     // The facets most values of a file do without (pattern, enumeration, bounds): held apart and
     // made with the first of them, so that each of millions of amounts does not carry them empty.
@@ -95,5 +85,20 @@ protected:
 private:
     bool Report(const QString& text);
 
+public:
+    // Facets: the generated types set them in their constructors.
+    // In an order that leaves no gaps: a large file holds millions of values, and the small
+    // fields of the numerical types fill this one's last word.
+    TXsdAtom* FOwner;
+    Xsd::TMultiVar FValue;
+
+private:
     std::unique_ptr<TXsdRareFacets> FRareFacets;
+
+public:
+    int FMinLength = 0;
+    int FMaxLength = -1;
+    bool FAutoCorrect = true;
+    bool FFixed = false;
+    quint8 FWhiteSpace = 0; // 0 preserve, 1 replace, 2 collapse; recorded, read by no check
 };
