@@ -363,28 +363,45 @@ QString FormatDateTime(const QString& format, double value)
 {
     int year, month, day, hour, minute, second;
     DecodeDateTime(value, year, month, day, hour, minute, second);
-    auto two = [](int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
     QString result;
+    result.reserve(format.size() + 4);
+    // Digits appended one by one: a file writes a date on every row.
+    auto digits = [&result](int n, int width) {
+        char buffer[12];
+        int length = 0;
+        unsigned magnitude = n < 0 ? 0u - unsigned(n) : unsigned(n);
+        do {
+            buffer[length++] = char('0' + magnitude % 10);
+            magnitude /= 10;
+        } while (magnitude);
+        if (n < 0)
+            result += u'-';
+        for (int pad = length + (n < 0 ? 1 : 0); pad < width; ++pad)
+            result += u'0';
+        while (length > 0)
+            result += QLatin1Char(buffer[--length]);
+    };
+    auto two = [&digits](int n) { digits(n, 2); };
     qsizetype i = 0;
     while (i < format.size()) {
         const QStringView rest = QStringView(format).mid(i);
         if (rest.startsWith(u"yyyy")) {
-            result += QStringLiteral("%1").arg(year, 4, 10, QLatin1Char('0'));
+            digits(year, 4);
             i += 4;
         } else if (rest.startsWith(u"mm")) {
-            result += two(month);
+            two(month);
             i += 2;
         } else if (rest.startsWith(u"dd")) {
-            result += two(day);
+            two(day);
             i += 2;
         } else if (rest.startsWith(u"hh")) {
-            result += two(hour);
+            two(hour);
             i += 2;
         } else if (rest.startsWith(u"nn")) {
-            result += two(minute);
+            two(minute);
             i += 2;
         } else if (rest.startsWith(u"ss")) {
-            result += two(second);
+            two(second);
             i += 2;
         } else if (format[i] == u'\'') {
             const qsizetype close = format.indexOf(u'\'', i + 1);
@@ -442,7 +459,15 @@ char* WriteLiteral(char* out, const char (&text)[N])
 
 char* WriteUtf8(char* out, QStringView text)
 {
-    for (qsizetype i = 0; i < text.size(); ++i) {
+    // Names are ASCII: copied unit by unit until the first other character.
+    const char16_t* units = text.utf16();
+    qsizetype i = 0;
+    while (i < text.size() && units[i] < 0x80) {
+        out[i] = char(units[i]);
+        ++i;
+    }
+    out += i;
+    for (; i < text.size(); ++i) {
         const QChar c = text[i];
         if (c.unicode() < 0x80) {
             *out++ = char(c.unicode());

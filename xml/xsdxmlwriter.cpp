@@ -4,13 +4,6 @@
 
 #include <cstring>
 
-void TXsdXmlWriter::Put(const char* bytes, qsizetype count)
-{
-    Reserve(count);
-    std::memcpy(FData + FSize, bytes, size_t(count));
-    FSize += count;
-}
-
 void TXsdXmlWriter::PutUtf8(QStringView text)
 {
     Reserve(text.size() * 3);

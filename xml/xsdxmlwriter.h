@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include <cstring>
+
 // The bytes of a typed document as the file holds them, written in one buffer: UTF-8 without a
 // byte-order mark, one construct a line, every line ended by CR LF. A file of a hundred
 // thousand rows is millions of lines; one buffer instead of a byte array each keeps writing it
@@ -18,7 +20,12 @@ public:
         Reserve(1);
         FData[FSize++] = c;
     }
-    void Put(const char* bytes, qsizetype count);
+    void Put(const char* bytes, qsizetype count)
+    {
+        Reserve(count);
+        std::memcpy(FData + FSize, bytes, size_t(count));
+        FSize += count;
+    }
     template <qsizetype N>
     void PutLiteral(const char (&text)[N])
     {
