@@ -12,6 +12,8 @@ TXsdAtom::TXsdAtom(TXsdAtom* parent, const QString& name, int typeCode, TXsdStru
 {
     if (FStructure && FStructure->FValueFactory)
         FSimpleValue = FStructure->FValueFactory->ResolveValue(typeCode, this);
+    if (FSimpleValue)
+        FSimpleValue->ShareRareFacets();
     // A node under construction is in no list yet: appending it without the duplicate check
     // keeps a list of n rows linear to build instead of quadratic.
     if (FParent)

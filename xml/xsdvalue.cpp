@@ -6,12 +6,20 @@
 #include "xml/xsdtext.h"
 #include "xml/xsdxmlwriter.h"
 
+#include <mutex>
+#include <typeindex>
+#include <unordered_map>
+
 // Cells keep 8-byte alignment: no value may ask for more.
 static_assert(alignof(TXsdValue) <= 8);
 
 TXsdValue::TXsdValue(TXsdAtom* owner) : FOwner(owner) {}
 
-TXsdValue::~TXsdValue() = default;
+TXsdValue::~TXsdValue()
+{
+    if (FOwnsRareFacets)
+        delete FRareFacets;
+}
 
 void TXsdValue::CheckLength(QString& text)
 {
@@ -133,7 +141,50 @@ void TXsdValue::SetPattern(const QString& pattern)
 
 TXsdValue::TXsdRareFacets& TXsdValue::EditRareFacets()
 {
-    if (!FRareFacets)
-        FRareFacets = std::make_unique<TXsdRareFacets>();
-    return *FRareFacets;
+    if (!FOwnsRareFacets) {
+        auto* own = new TXsdRareFacets;
+        if (FRareFacets) { // shared ones never hold an enumeration
+            own->Pattern = FRareFacets->Pattern;
+            own->MinValue = FRareFacets->MinValue;
+            own->MaxValue = FRareFacets->MaxValue;
+            own->Bounds = FRareFacets->Bounds;
+        }
+        FRareFacets = own;
+        FOwnsRareFacets = true;
+    }
+    return const_cast<TXsdRareFacets&>(*FRareFacets);
+}
+
+namespace {
+
+bool XsdSameBound(const Xsd::TMultiVar& a, const Xsd::TMultiVar& b)
+{
+    return a.Kind() == b.Kind() && (a.IsEmpty() || a == b);
+}
+
+} // namespace
+
+void TXsdValue::ShareRareFacets()
+{
+    if (!FOwnsRareFacets || !FRareFacets->Enumeration.empty())
+        return;
+    // Shared facets are never changed and never freed: values of a type may come and go in any
+    // thread while others still point at them.
+    static std::mutex mutex;
+    static auto* shared = new std::unordered_map<std::type_index, const TXsdRareFacets*>;
+    const std::lock_guard<std::mutex> lock(mutex);
+    const std::type_index type(typeid(*this));
+    const auto found = shared->find(type);
+    if (found == shared->end()) {
+        shared->emplace(type, FRareFacets);
+        FOwnsRareFacets = false;
+        return;
+    }
+    const TXsdRareFacets& other = *found->second;
+    if (other.Pattern != FRareFacets->Pattern || other.Bounds != FRareFacets->Bounds ||
+        !XsdSameBound(other.MinValue, FRareFacets->MinValue) || !XsdSameBound(other.MaxValue, FRareFacets->MaxValue))
+        return;
+    delete FRareFacets;
+    FRareFacets = &other;
+    FOwnsRareFacets = false;
 }

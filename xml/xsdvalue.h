@@ -68,6 +68,10 @@ public:
     // The pattern facet; empty when the type has none.
     const QString& Pattern() const;
     void SetPattern(const QString& pattern);
+    // Once constructed: facets equal to those of the earlier values of the same type are shared
+    // with them rather than held once a value (a file has a date or a row number on every row).
+    // A value with an enumeration keeps its own, whose entries name it.
+    void ShareRareFacets();
 
 protected:
     // The facets most values of a file do without (pattern, enumeration, bounds): held apart and
@@ -79,7 +83,8 @@ protected:
         Xsd::TMultiVar MaxValue;
         quint8 Bounds = 0; // 0 none, 1 lower only, 2 upper only, 3 both
     };
-    const TXsdRareFacets* RareFacets() const { return FRareFacets.get(); }
+    const TXsdRareFacets* RareFacets() const { return FRareFacets; }
+    // The value's own facets to change: made on first use, or copied from the shared ones.
     TXsdRareFacets& EditRareFacets();
 
 private:
@@ -93,7 +98,7 @@ public:
     Xsd::TMultiVar FValue;
 
 private:
-    std::unique_ptr<TXsdRareFacets> FRareFacets;
+    const TXsdRareFacets* FRareFacets = nullptr; // own, or shared by the values of the type
 
 public:
     int FMinLength = 0;
@@ -101,4 +106,7 @@ public:
     bool FAutoCorrect = true;
     bool FFixed = false;
     quint8 FWhiteSpace = 0; // 0 preserve, 1 replace, 2 collapse; recorded, read by no check
+
+private:
+    bool FOwnsRareFacets = false;
 };

@@ -158,3 +158,30 @@ TEST(XsdValue, StringTakesANumberAsItsText)
 }
 
 } // namespace
+
+// Values of one type share their pattern and bounds; a value that changes them afterwards gets
+// its own, and the others keep theirs.
+TEST(XsdValue, SharedFacetsStayWithTheValueThatChangesThem)
+{
+    TTestStructure binding;
+    auto* first = static_cast<TXsdByte*>(binding.NewValue(8));
+    auto* second = static_cast<TXsdByte*>(binding.NewValue(8));
+    auto* third = static_cast<TXsdByte*>(binding.NewValue(8));
+    second->SetMaxValue(9);
+    third->SetPattern(QStringLiteral("[0-5]+"));
+    binding.CollectRejections();
+    for (TXsdByte* value : {first, second, third})
+        value->SetText(QStringLiteral("77"));
+    EXPECT_EQ(first->GetText(), QStringLiteral("77"));
+    EXPECT_EQ(second->MaxValue().GetInt64(), 9);
+    EXPECT_EQ(first->MaxValue().GetInt64(), 255);
+    EXPECT_EQ(third->Pattern(), QStringLiteral("[0-5]+"));
+    EXPECT_TRUE(first->Pattern().isEmpty());
+    EXPECT_EQ(binding.Rejected, QStringList{QStringLiteral("77")}); // the second value's own bound
+
+    // An enumeration names its value: a value with one keeps its facets to itself.
+    TXsdValue* listed = binding.NewValue(8);
+    listed->AddEnumeration(3, QStringLiteral("trzy"));
+    EXPECT_EQ(binding.NewValue(8)->GetEnumerationCount(), 0u);
+    EXPECT_EQ(listed->GetEnumerationItem(0)->FOwner, listed);
+}
