@@ -79,7 +79,7 @@ TXsdAttribute* TXsdElement::AddAttribute(const QString& name, int typeCode)
 
 TXsdAttribute* TXsdElement::FindAttribute(const QString& name) const
 {
-    if (!Lists())
+    if (!Lists() || Lists()->Attributes.isEmpty())
         return nullptr;
     const QString lower = name.toLower();
     for (TXsdAttribute* attribute : std::as_const(Lists()->Attributes))
