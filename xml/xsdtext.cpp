@@ -428,7 +428,7 @@ QString DateTimeToDisplayStr(double value)
 
 namespace {
 
-char* WriteCodePoint(char* out, char32_t c)
+char* XmlTextCodePoint(char* out, char32_t c)
 {
     if (c < 0x80) {
         *out++ = char(c);
@@ -449,7 +449,7 @@ char* WriteCodePoint(char* out, char32_t c)
 }
 
 template <qsizetype N>
-char* WriteLiteral(char* out, const char (&text)[N])
+char* XmlTextLiteral(char* out, const char (&text)[N])
 {
     std::memcpy(out, text, N - 1);
     return out + N - 1;
@@ -472,12 +472,12 @@ char* WriteUtf8(char* out, QStringView text)
         if (c.unicode() < 0x80) {
             *out++ = char(c.unicode());
         } else if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            out = WriteCodePoint(out, QChar::surrogateToUcs4(c, text[i + 1]));
+            out = XmlTextCodePoint(out, QChar::surrogateToUcs4(c, text[i + 1]));
             ++i;
         } else if (c.isSurrogate()) {
             *out++ = '?'; // a lone surrogate, as QString::toUtf8 writes it
         } else {
-            out = WriteCodePoint(out, c.unicode());
+            out = XmlTextCodePoint(out, c.unicode());
         }
     }
     return out;
@@ -488,26 +488,26 @@ char* WriteXmlValueUtf8(char* out, QStringView text)
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
         switch (c.unicode()) {
-        case u'&': out = WriteLiteral(out, "&amp;"); break;
-        case u'<': out = WriteLiteral(out, "&lt;"); break;
-        case u'>': out = WriteLiteral(out, "&gt;"); break;
-        case u'"': out = WriteLiteral(out, "&quot;"); break;
-        case u'\'': out = WriteLiteral(out, "&apos;"); break;
+        case u'&': out = XmlTextLiteral(out, "&amp;"); break;
+        case u'<': out = XmlTextLiteral(out, "&lt;"); break;
+        case u'>': out = XmlTextLiteral(out, "&gt;"); break;
+        case u'"': out = XmlTextLiteral(out, "&quot;"); break;
+        case u'\'': out = XmlTextLiteral(out, "&apos;"); break;
         // A raw line break would split the one-construct line and be normalised away by
         // readers; a reference keeps the character and the line.
-        case u'\r': out = WriteLiteral(out, "&#13;"); break;
-        case u'\n': out = WriteLiteral(out, "&#10;"); break;
-        case u'\t': out = WriteLiteral(out, "&#9;"); break;
+        case u'\r': out = XmlTextLiteral(out, "&#13;"); break;
+        case u'\n': out = XmlTextLiteral(out, "&#10;"); break;
+        case u'\t': out = XmlTextLiteral(out, "&#9;"); break;
         default:
             if (c.unicode() < 0x80 && c.unicode() >= 0x20) {
                 *out++ = char(c.unicode());
             } else if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-                out = WriteCodePoint(out, QChar::surrogateToUcs4(c, text[i + 1]));
+                out = XmlTextCodePoint(out, QChar::surrogateToUcs4(c, text[i + 1]));
                 ++i;
             } else if (c.unicode() < 0x20 || c.isSurrogate() || c.unicode() == 0xFFFE || c.unicode() == 0xFFFF) {
                 // Characters XML 1.0 cannot carry at all, not even as references.
             } else {
-                out = WriteCodePoint(out, c.unicode());
+                out = XmlTextCodePoint(out, c.unicode());
             }
         }
     }
