@@ -18,7 +18,7 @@
 #include "ledger/model/vatitem.h"
 #include "ledger/model/vatitemslist.h"
 #include "ledger/model/vatrecord.h"
-#include "xml/xsdtext.h"
+#include "xml/xsddocument.h"
 
 #include <benchmark/benchmark.h>
 
@@ -77,6 +77,8 @@ void JpkBenchFillEntry(TBookItem& item, int month, int n)
 template <class Structure, class Fill>
 void JpkBenchRun(benchmark::State& state, Fill fill)
 {
+    // What the books alone take, so that the file's share of the peak can be told apart.
+    state.counters["books_MB"] = JpkBenchPeakMegabytes();
     qint64 bytes = 0;
     quint32 checksum = 0;
     double buildMs = 0, writeMs = 0, freeMs = 0;
@@ -89,15 +91,13 @@ void JpkBenchRun(benchmark::State& state, Fill fill)
         fill(jpk.get());
         buildMs += phase.nsecsElapsed() / 1e6;
         phase.restart();
-        QList<QByteArray> lines;
-        jpk->FDocument->WriteXml(lines);
-        const QByteArray file = Xsd::XmlFileBytes(lines);
+        QByteArray file = jpk->FDocument->FileBytes();
         bytes = file.size();
         benchmark::DoNotOptimize(file.data());
         writeMs += phase.nsecsElapsed() / 1e6;
         checksum = JpkBenchChecksum(file);
         phase.restart();
-        lines.clear();
+        file.clear();
         jpk.reset();
         freeMs += phase.nsecsElapsed() / 1e6;
     }

@@ -27,8 +27,8 @@ TJpkPkpir_Kwotowy::TJpkPkpir_Kwotowy(TXsdAtom* owner) : TXsdDecimal(owner)
 
 TJpkPkpir_NaturalnyJPK::TJpkPkpir_NaturalnyJPK(TXsdAtom* owner) : TeDNaturalny(owner)
 {
-    FBounds = 1;
-    FMinValue = 1;
+    SetBounds(1);
+    SetMinValue(1);
 }
 
 TJpkPkpir_ZnakowyJPK::TJpkPkpir_ZnakowyJPK(TXsdAtom* owner) : TXsdToken(owner)
@@ -115,6 +115,7 @@ TJpkPkpir_PKPIRWiersz::TJpkPkpir_PKPIRWiersz(TXsdAtom* parent, const QString& na
         QStringLiteral("K_9"),  QStringLiteral("K_10"), QStringLiteral("K_11"),  QStringLiteral("K_12"),
         QStringLiteral("K_13"), QStringLiteral("K_14"), QStringLiteral("K_15"),  QStringLiteral("K_16A"),
         QStringLiteral("K_16B"), QStringLiteral("K_17")};
+    ReserveChildren(1 + int(kNames.size())); // the attribute and the K fields
     Qmjpk::AddJpkFixedAttribute(this, QStringLiteral("typ"), QStringLiteral("G"));
     K_1 = Qmjpk::NewJpkElement(this, kNames[0], 291);
     K_2 = Qmjpk::NewJpkElement(this, kNames[1], 139);

@@ -34,28 +34,28 @@ TJpkVat_KodFormularza::TJpkVat_KodFormularza(TXsdAtom* owner) : TXsdString(owner
 
 TJpkVat_DataCzas::TJpkVat_DataCzas(TXsdAtom* owner) : TeDDataCzas(owner)
 {
-    FBounds = 3;
-    FMinValue = JpkVatMoment(2016, 7, 1);
-    FMaxValue = JpkVatMoment(2030, 12, 31, 23, 59, 59);
+    SetBounds(3);
+    SetMinValue(JpkVatMoment(2016, 7, 1));
+    SetMaxValue(JpkVatMoment(2030, 12, 31, 23, 59, 59));
 }
 
 TJpkVat_Data::TJpkVat_Data(TXsdAtom* owner) : TeDData(owner)
 {
-    FMinValue = JpkVatMoment(2016, 7, 1);
-    FMaxValue = JpkVatMoment(2030, 1, 1);
+    SetMinValue(JpkVatMoment(2016, 7, 1));
+    SetMaxValue(JpkVatMoment(2030, 1, 1));
 }
 
 TJpkVat_DataT::TJpkVat_DataT(TXsdAtom* owner) : TeDData(owner)
 {
-    FMinValue = JpkVatMoment(2006, 1, 1);
-    FMaxValue = JpkVatMoment(2030, 1, 1);
+    SetMinValue(JpkVatMoment(2006, 1, 1));
+    SetMaxValue(JpkVatMoment(2030, 1, 1));
 }
 
 TJpkVat_CelZlozenia::TJpkVat_CelZlozenia(TXsdAtom* owner) : TeDNaturalny(owner)
 {
-    FBounds = 3;
-    FMinValue = 0;
-    FMaxValue = 999;
+    SetBounds(3);
+    SetMinValue(0);
+    SetMaxValue(999);
 }
 
 TJpkVat_NazwaSystemu::TJpkVat_NazwaSystemu(TXsdAtom* owner) : TXsdToken(owner)
@@ -72,8 +72,8 @@ TJpkVat_Kwotowy::TJpkVat_Kwotowy(TXsdAtom* owner) : TXsdDecimal(owner)
 
 TJpkVat_NaturalnyJPK::TJpkVat_NaturalnyJPK(TXsdAtom* owner) : TeDNaturalny(owner)
 {
-    FBounds = 1;
-    FMinValue = 1;
+    SetBounds(1);
+    SetMinValue(1);
 }
 
 TJpkVat_ZnakowyJPK::TJpkVat_ZnakowyJPK(TXsdAtom* owner) : TXsdToken(owner)
@@ -86,7 +86,7 @@ TJpkVat_AdresEmail::TJpkVat_AdresEmail(TXsdAtom* owner) : TXsdToken(owner)
 {
     FMinLength = 5;
     FMaxLength = 50;
-    FPattern = QStringLiteral("^([a-zA-Z0-9_\\-\\.]+)@([a-zA-Z0-9_\\-\\.]+)\\.([a-zA-Z]{2,5})$");
+    SetPattern(QStringLiteral("^([a-zA-Z0-9_\\-\\.]+)@([a-zA-Z0-9_\\-\\.]+)\\.([a-zA-Z]{2,5})$"));
 }
 
 TJpkVat_PelnaNazwa::TJpkVat_PelnaNazwa(TXsdAtom* owner) : TXsdToken(owner)
@@ -144,6 +144,7 @@ TJpkVat_SprzedazWiersz::TJpkVat_SprzedazWiersz(TXsdAtom* parent, const QString& 
             names[k - KFirst] = JpkVatKName(k);
         return names;
     }();
+    ReserveChildren(7 + KLast - KFirst + 1);
     LpSprzedazy = Qmjpk::NewJpkElement(this, QStringLiteral("LpSprzedazy"), 279);
     NrKontrahenta = Qmjpk::NewJpkElement(this, QStringLiteral("NrKontrahenta"), 150);
     NazwaKontrahenta = Qmjpk::NewJpkElement(this, QStringLiteral("NazwaKontrahenta"), 280);
@@ -178,6 +179,7 @@ TJpkVat_ZakupWiersz::TJpkVat_ZakupWiersz(TXsdAtom* parent, const QString& name) 
             names[k - KFirst] = JpkVatKName(k);
         return names;
     }();
+    ReserveChildren(7 + KLast - KFirst + 1);
     LpZakupu = Qmjpk::NewJpkElement(this, QStringLiteral("LpZakupu"), 279);
     NrDostawcy = Qmjpk::NewJpkElement(this, QStringLiteral("NrDostawcy"), 150);
     NazwaDostawcy = Qmjpk::NewJpkElement(this, QStringLiteral("NazwaDostawcy"), 280);

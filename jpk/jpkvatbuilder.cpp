@@ -31,7 +31,7 @@ using Qmdataspace::TJpkVatParams;
 
 namespace {
 
-// The rows collected during the walk, written once the walk is over.
+// A row as the walk makes it from one entry.
 struct TJpkRegisterSales {
     uint32_t LpSprzedazy = 0;
     QString NrKontrahenta;
@@ -89,12 +89,18 @@ TJpkVatContractor JpkVatContractorOf(const Qmdataspace::TBookItem& item)
     return contractor;
 }
 
-// Running state of one file: the collected rows and the two tax totals, exact in Currency.
+void JpkVatWriteSalesRow(const TJpkRegisterSales& record, TJpkVat_JPK& jpk);
+
+// Running state of one file: the rows and the two tax totals, exact in Currency. A sales row
+// goes into the file as the walk finds it; the purchase rows wait for the walk to end, so that
+// the file is filled (and a rejected value reported) in the file's order.
 class TJpkVatCollector {
 public:
+    explicit TJpkVatCollector(TJpkVat_JPK& jpk) : Jpk(jpk) {}
     void AddEntry(const Qmdataspace::TBookItem& item, const Qmdataspace::TVatRecord& record);
 
-    std::vector<TJpkRegisterSales> Sales;
+    TJpkVat_JPK& Jpk;
+    uint32_t SalesCount = 0;
     std::vector<TJpkRegisterPurchase> Purchases;
     Currency Due;
     Currency Input;
@@ -248,14 +254,14 @@ void TJpkVatCollector::AddEntry(const Qmdataspace::TBookItem& item, const Qmdata
         return;
     const TJpkVatContractor contractor = JpkVatContractorOf(item);
     if (wantSales) {
-        sales.LpSprzedazy = uint32_t(Sales.size() + 1);
+        sales.LpSprzedazy = ++SalesCount;
         sales.NrKontrahenta = contractor.Nr;
         sales.NazwaKontrahenta = contractor.Nazwa;
         sales.AdresKontrahenta = contractor.Adres;
         sales.DowodSprzedazy = contractor.Dowod;
         sales.DataWystawienia = record.IssueDate.GetValue();
         sales.DataSprzedazy = record.SaleDate.GetValue();
-        Sales.push_back(std::move(sales));
+        JpkVatWriteSalesRow(sales, Jpk);
     }
     if (wantPurchase) {
         purchase.LpZakupu = uint32_t(Purchases.size() + 1);
@@ -344,29 +350,30 @@ void JpkVatWriteTaxpayer(const TJpkVatParams& params, TJpkVat_JPK& jpk)
         SetJpkValue(taxpayer.Email, company->Email.AsTrimmed());
 }
 
-void JpkVatWriteSales(const TJpkVatCollector& collector, TJpkVat_JPK& jpk)
+void JpkVatWriteSalesRow(const TJpkRegisterSales& record, TJpkVat_JPK& jpk)
 {
-    const QString rowName = jpk.SprzedazWiersz->FName;
-    for (const TJpkRegisterSales& record : collector.Sales) {
-        auto* row = new TJpkVat_SprzedazWiersz(jpk.SprzedazWiersz, rowName);
-        SetJpkNumber(row->LpSprzedazy, record.LpSprzedazy);
-        JpkVatSetTextOrBrak(row->NrKontrahenta, record.NrKontrahenta);
-        JpkVatSetTextOrBrak(row->NazwaKontrahenta, record.NazwaKontrahenta);
-        JpkVatSetTextOrBrak(row->AdresKontrahenta, record.AdresKontrahenta);
-        JpkVatSetTextOrBrak(row->DowodSprzedazy, record.DowodSprzedazy);
-        SetJpkDate(row->DataWystawienia, record.DataWystawienia);
-        if (double(record.DataSprzedazy) == 0 || double(record.DataSprzedazy) == double(record.DataWystawienia))
-            row->DataSprzedazy->FAbsent = true;
-        else
-            SetJpkDate(row->DataSprzedazy, record.DataSprzedazy);
-        for (int k = TJpkVat_SprzedazWiersz::KFirst; k <= TJpkVat_SprzedazWiersz::KLast; ++k)
-            SetJpkAmount(row->K(k), record.K[k - TJpkVat_SprzedazWiersz::KFirst]);
-    }
-    if (collector.Sales.empty()) {
+    auto* row = new TJpkVat_SprzedazWiersz(jpk.SprzedazWiersz, jpk.SprzedazWiersz->FName);
+    SetJpkNumber(row->LpSprzedazy, record.LpSprzedazy);
+    JpkVatSetTextOrBrak(row->NrKontrahenta, record.NrKontrahenta);
+    JpkVatSetTextOrBrak(row->NazwaKontrahenta, record.NazwaKontrahenta);
+    JpkVatSetTextOrBrak(row->AdresKontrahenta, record.AdresKontrahenta);
+    JpkVatSetTextOrBrak(row->DowodSprzedazy, record.DowodSprzedazy);
+    SetJpkDate(row->DataWystawienia, record.DataWystawienia);
+    if (double(record.DataSprzedazy) == 0 || double(record.DataSprzedazy) == double(record.DataWystawienia))
+        row->DataSprzedazy->FAbsent = true;
+    else
+        SetJpkDate(row->DataSprzedazy, record.DataSprzedazy);
+    for (int k = TJpkVat_SprzedazWiersz::KFirst; k <= TJpkVat_SprzedazWiersz::KLast; ++k)
+        SetJpkAmount(row->K(k), record.K[k - TJpkVat_SprzedazWiersz::KFirst]);
+}
+
+void JpkVatWriteSalesControl(const TJpkVatCollector& collector, TJpkVat_JPK& jpk)
+{
+    if (collector.SalesCount == 0) {
         jpk.SprzedazCtrl->FAbsent = true;
         return;
     }
-    SetJpkNumber(jpk.SprzedazCtrl->LiczbaWierszySprzedazy, uint32_t(collector.Sales.size()));
+    SetJpkNumber(jpk.SprzedazCtrl->LiczbaWierszySprzedazy, collector.SalesCount);
     SetJpkAmount(jpk.SprzedazCtrl->PodatekNalezny, collector.Due);
 }
 
@@ -407,9 +414,9 @@ void BuildJpkVat(const TJpkVatParams& params)
         return;
     JpkVatWriteHeader(params, *jpk);
     JpkVatWriteTaxpayer(params, *jpk);
-    TJpkVatCollector collector;
+    TJpkVatCollector collector(*jpk);
     JpkVatWalkBooks(params, collector);
-    JpkVatWriteSales(collector, *jpk);
+    JpkVatWriteSalesControl(collector, *jpk);
     JpkVatWritePurchases(collector, *jpk);
 }
 

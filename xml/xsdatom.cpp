@@ -4,37 +4,47 @@
 #include "xml/xsdvalue.h"
 #include "xml/xsdvaluefactory.h"
 
+// Cells keep 8-byte alignment: no node may ask for more.
+static_assert(alignof(TXsdAtom) <= 8);
+
 TXsdAtom::TXsdAtom(TXsdAtom* parent, const QString& name, int typeCode, TXsdStructure* structure)
     : FName(name), FParent(parent), FStructure(structure ? structure : (parent ? parent->FStructure : nullptr))
 {
     if (FStructure && FStructure->FValueFactory)
         FSimpleValue = FStructure->FValueFactory->ResolveValue(typeCode, this);
+    if (FSimpleValue)
+        FSimpleValue->ShareRareFacets();
     // A node under construction is in no list yet: appending it without the duplicate check
     // keeps a list of n rows linear to build instead of quadratic.
     if (FParent)
-        FParent->FChildren.append(this);
+        FParent->EditLists().Children.append(this);
 }
 
 TXsdAtom::~TXsdAtom()
 {
     delete FSimpleValue;
     FSimpleValue = nullptr;
-    for (TXsdAtom* child : std::as_const(FChildren))
-        delete child;
-    FChildren.clear();
+    if (FLists) {
+        for (TXsdAtom* child : std::as_const(FLists->Children))
+            delete child;
+        FLists.reset();
+    }
 }
 
 void TXsdAtom::AddChild(TXsdAtom* node)
 {
     if (IndexOfChild(node) < 0)
-        FChildren.append(node);
+        EditLists().Children.append(node);
 }
 
 int TXsdAtom::IndexOfChild(const TXsdAtom* node) const
 {
     // Rows join at the end, and a check of a new row is the common case: search backwards.
-    for (qsizetype i = FChildren.size() - 1; i >= 0; --i)
-        if (FChildren[i] == node)
+    if (!FLists)
+        return -1;
+    const QList<TXsdAtom*>& children = FLists->Children;
+    for (qsizetype i = children.size() - 1; i >= 0; --i)
+        if (children[i] == node)
             return int(i);
     return -1;
 }
@@ -42,7 +52,9 @@ int TXsdAtom::IndexOfChild(const TXsdAtom* node) const
 int TXsdAtom::GetElementChildCount() const
 {
     int count = 0;
-    for (const TXsdAtom* child : FChildren)
+    if (!FLists)
+        return 0;
+    for (const TXsdAtom* child : std::as_const(FLists->Children))
         if (child->IsElement())
             ++count;
     return count;
@@ -50,12 +62,12 @@ int TXsdAtom::GetElementChildCount() const
 
 int TXsdAtom::GetChildCount() const
 {
-    return int(FChildren.size());
+    return FLists ? int(FLists->Children.size()) : 0;
 }
 
 TXsdAtom* TXsdAtom::GetChild(int index) const
 {
-    return index >= 0 && index < FChildren.size() ? FChildren[index] : nullptr;
+    return index >= 0 && index < GetChildCount() ? FLists->Children[index] : nullptr;
 }
 
 bool TXsdAtom::IsElement() const
@@ -67,5 +79,17 @@ void TXsdAtom::RemoveChild(TXsdAtom* node)
 {
     const int index = IndexOfChild(node);
     if (index >= 0)
-        FChildren.removeAt(index);
+        FLists->Children.removeAt(index);
+}
+
+void TXsdAtom::ReserveChildren(int count)
+{
+    EditLists().Children.reserve(count);
+}
+
+TXsdAtom::TXsdAtomLists& TXsdAtom::EditLists()
+{
+    if (!FLists)
+        FLists = std::make_unique<TXsdAtomLists>();
+    return *FLists;
 }

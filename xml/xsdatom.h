@@ -5,7 +5,12 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
+
+class TXsdAttribute;
+class TXsdElement;
 class TXsdStructure;
+class TXsdXmlWriter;
 class TXsdValue;
 
 // A node of a typed XML document. A node owns its simple value and every node constructed
@@ -30,8 +35,8 @@ public:
     virtual int GetChildCount() const;
     // The child at a 0-based index; none for an index out of range.
     virtual TXsdAtom* GetChild(int index) const;
-    // Appends this node's lines (UTF-8) to `lines`; never touches lines already there.
-    virtual void WriteXml(QList<QByteArray>& lines) const = 0;
+    // Writes this node's lines after what the writer holds.
+    virtual void WriteXml(TXsdXmlWriter& out) const = 0;
     virtual bool IsElement() const;
 
     QString FName;
@@ -43,9 +48,22 @@ protected:
     // Takes a node out of the children without destroying it.
     void RemoveChild(TXsdAtom* node);
     friend class TXsdElementsList;
+    // Room for that many children, for a node that knows how many it makes.
+    void ReserveChildren(int count);
+
+    // The lists of a node, which most nodes of a file do without (a leaf holds a value and no
+    // more): made with the first entry of any, so that each of millions of leaves does not
+    // carry them empty.
+    struct TXsdAtomLists {
+        QList<TXsdAtom*> Children;
+        QList<TXsdAttribute*> Attributes; // the listed attributes of an element; children too
+        QList<QList<TXsdElement*>> ChildGroups;
+    };
+    const TXsdAtomLists* Lists() const { return FLists.get(); }
+    TXsdAtomLists& EditLists();
 
 private:
-    QList<TXsdAtom*> FChildren;
+    std::unique_ptr<TXsdAtomLists> FLists;
 
 public:
     // Last, so that the small fields of derived nodes share its word.

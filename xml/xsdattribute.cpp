@@ -1,26 +1,30 @@
 #include "xml/xsdattribute.h"
 
 #include "xml/xsdelement.h"
-#include "xml/xsdtext.h"
 #include "xml/xsdvalue.h"
+#include "xml/xsdxmlwriter.h"
 
 TXsdAttribute::TXsdAttribute(TXsdElement* element, const QString& name, int typeCode, TXsdStructure* structure)
     : TXsdAtom(element, name, typeCode, structure)
 {
 }
 
-void TXsdAttribute::WriteXml(QList<QByteArray>& lines) const
+void TXsdAttribute::WriteXml(TXsdXmlWriter& out) const
 {
-    const QByteArray text = GetXmlText();
-    if (!text.isEmpty())
-        lines.append(text);
+    if (!IsWritten())
+        return;
+    WriteXmlText(out);
+    out.EndLine();
 }
 
-QByteArray TXsdAttribute::GetXmlText() const
+void TXsdAttribute::WriteXmlText(TXsdXmlWriter& out) const
 {
-    if (FAbsent && !FRequired)
-        return QByteArray();
+    if (!IsWritten())
+        return;
+    out.PutUtf8(FName);
+    out.PutLiteral("=\"");
     // An attribute without a value is written empty rather than failing the whole file.
-    const QString value = FSimpleValue ? FSimpleValue->GetText() : QString();
-    return FName.toUtf8() + "=\"" + Xsd::XmlValueUtf8(value) + '"';
+    if (FSimpleValue)
+        FSimpleValue->WriteXmlText(out);
+    out.Put('"');
 }

@@ -11,9 +11,10 @@ public:
 
     int GetKind() const override { return 2; }
     // The attribute alone on a line of its own, unless it is left out.
-    void WriteXml(QList<QByteArray>& lines) const override;
-    // name="value" for a start tag, or empty when an optional attribute is absent.
-    virtual QByteArray GetXmlText() const;
+    void WriteXml(TXsdXmlWriter& out) const override;
+    // name="value" for a start tag, or nothing when an optional attribute is absent.
+    virtual void WriteXmlText(TXsdXmlWriter& out) const;
+    bool IsWritten() const { return !FAbsent || FRequired; }
 
     bool FRequired = false;
 };

@@ -1,5 +1,7 @@
 #include "xml/xsddocument.h"
 
+#include "xml/xsdxmlwriter.h"
+
 TXsdDocument::TXsdDocument(const QString& rootName, TXsdStructure* structure)
     : TXsdElement(nullptr, rootName, 0, structure)
 {
@@ -10,22 +12,32 @@ TXsdDocument::~TXsdDocument()
     FRootAttributes.clear();
 }
 
-void TXsdDocument::WriteXml(QList<QByteArray>& lines) const
+void TXsdDocument::WriteXml(TXsdXmlWriter& out) const
 {
-    const QByteArray name = FName.toUtf8();
-    lines.append(QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>"));
-    if (FRootAttributes.isEmpty()) {
-        lines.append('<' + name + '>');
-    } else {
-        lines.append('<' + name);
-        for (const QString& attribute : FRootAttributes)
-            lines.append(attribute.toUtf8());
-        lines.append(QByteArrayLiteral(">"));
+    out.PutLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>");
+    out.EndLine();
+    out.Put('<');
+    out.PutUtf8(FName);
+    if (!FRootAttributes.isEmpty()) {
+        out.EndLine();
+        for (const QString& attribute : FRootAttributes) {
+            out.PutUtf8(attribute);
+            out.EndLine();
+        }
     }
+    out.Put('>');
+    out.EndLine();
     for (int i = 0; i < GetChildCount(); ++i) {
         const TXsdAtom* child = GetChild(i);
         if (child->IsElement())
-            child->WriteXml(lines);
+            child->WriteXml(out);
     }
-    lines.append("</" + name + '>');
+    WriteEndTag(out);
+}
+
+QByteArray TXsdDocument::FileBytes() const
+{
+    TXsdXmlWriter out;
+    WriteXml(out);
+    return out.TakeBytes();
 }

@@ -10,8 +10,10 @@ public:
     ~TXsdDocument() override;
 
     // The declaration, the root start tag (spread over lines when there are root attribute
-    // lines), every child element and the root end tag. Xsd::XmlFileBytes makes the file.
-    void WriteXml(QList<QByteArray>& lines) const override;
+    // lines), every child element and the root end tag: the bytes of the whole file.
+    void WriteXml(TXsdXmlWriter& out) const override;
+    // The file: what WriteXml writes.
+    QByteArray FileBytes() const;
 
     // Complete attribute declarations of the root (name="value"), one a line, written as
     // they stand: the binding's namespace declarations.

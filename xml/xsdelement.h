@@ -1,9 +1,6 @@
 #pragma once
 #include "xml/xsdatom.h"
 
-#include <memory>
-#include <string>
-
 class TXsdAttribute;
 class TXsdElement;
 
@@ -16,7 +13,7 @@ public:
     ~TXsdElement() override;
 
     int GetKind() const override { return 1; }
-    void WriteXml(QList<QByteArray>& lines) const override;
+    void WriteXml(TXsdXmlWriter& out) const override;
 
     virtual void AddChildGroup(const TXsdElementGroup& group);
     virtual int GetAttributeCount() const;
@@ -30,16 +27,6 @@ public:
     int FMinOccurs = 1; // 0: the element may be left out when absent
 
 protected:
-    QByteArray StartTag() const;
-    void AppendStartTag(std::string& line) const;
-
-private:
-    // Views, made with the first attribute or group: most elements of a large file have
-    // neither, and each of millions of elements would carry two empty lists.
-    struct TXsdElementViews {
-        QList<TXsdAttribute*> Attributes; // the attributes are children
-        QList<TXsdElementGroup> ChildGroups;
-    };
-    TXsdElementViews& Views();
-    std::unique_ptr<TXsdElementViews> FViews;
+    void WriteStartTag(TXsdXmlWriter& out) const;
+    void WriteEndTag(TXsdXmlWriter& out) const;
 };

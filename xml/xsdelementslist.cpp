@@ -1,5 +1,7 @@
 #include "xml/xsdelementslist.h"
 
+#include "xml/xsdxmlwriter.h"
+
 TXsdElementsList::TXsdElementsList(TXsdAtom* parent, const QString& name, TXsdStructure* structure)
     : TXsdElement(parent, name, 0, structure)
 {
@@ -10,18 +12,21 @@ TXsdElementsList::~TXsdElementsList()
     FItems.clear();
 }
 
-void TXsdElementsList::WriteXml(QList<QByteArray>& lines) const
+void TXsdElementsList::WriteXml(TXsdXmlWriter& out) const
 {
-    const QByteArray name = FName.toUtf8();
-    if (!FNoWrapper)
-        lines.append('<' + name + '>');
+    if (!FNoWrapper) {
+        out.Put('<');
+        out.PutUtf8(FName);
+        out.Put('>');
+        out.EndLine();
+    }
     for (int i = 0; i < GetChildCount(); ++i) {
         const TXsdAtom* child = GetChild(i);
         if (child->IsElement())
-            child->WriteXml(lines);
+            child->WriteXml(out);
     }
     if (!FNoWrapper)
-        lines.append("</" + name + '>');
+        WriteEndTag(out);
 }
 
 int TXsdElementsList::GetItemCount() const

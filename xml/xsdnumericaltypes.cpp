@@ -3,7 +3,9 @@
 #include "foundation/numbers.h"
 
 #include "xml/xsdtext.h"
+#include "xml/xsdxmlwriter.h"
 
+#include <charconv>
 #include <cmath>
 
 using Xsd::TMultiVar;
@@ -30,25 +32,36 @@ int FractionLength(const QString& text)
 
 void TXsdNumericalBase::CheckRange(TMultiVar& value)
 {
-    if ((FBounds == 1 || FBounds == 3) && value < FMinValue) {
+    const quint8 bounds = Bounds();
+    if ((bounds == 1 || bounds == 3) && value < MinValue()) {
         if (FAutoCorrect)
-            value = FMinValue;
+            value = MinValue();
         else
             RaiseOutOfRange(value.GetString());
     }
-    if ((FBounds == 2 || FBounds == 3) && value > FMaxValue) {
+    if ((bounds == 2 || bounds == 3) && value > MaxValue()) {
         if (FAutoCorrect)
-            value = FMaxValue;
+            value = MaxValue();
         else
             RaiseOutOfRange(value.GetString());
     }
 }
 
+const TMultiVar& TXsdNumericalBase::MinValue() const
+{
+    static const TMultiVar none;
+    return RareFacets() ? RareFacets()->MinValue : none;
+}
+
+const TMultiVar& TXsdNumericalBase::MaxValue() const
+{
+    static const TMultiVar none;
+    return RareFacets() ? RareFacets()->MaxValue : none;
+}
+
 TXsdDecimal::TXsdDecimal(TXsdAtom* owner) : TXsdNumericalBase(owner)
 {
     FValue = 0.0;
-    FMinValue = 0.0;
-    FMaxValue = 0.0;
 }
 
 void TXsdDecimal::ParseText(const QString& text)
@@ -72,6 +85,17 @@ void TXsdDecimal::ParseText(const QString& text)
 QString TXsdDecimal::FormatValue(const TMultiVar& value) const
 {
     return Xsd::FloatToDBStr(value.GetFloat(), FFractionDigits);
+}
+
+void TXsdDecimal::WriteXmlText(TXsdXmlWriter& out) const
+{
+    // Amounts are written straight from their digits; other numbers as FormatValue gives them.
+    out.Reserve(32);
+    if (const int written = Xsd::WriteExactDecimal(out.Tail(), FValue.GetFloat(), FFractionDigits)) {
+        out.Advance(written);
+        return;
+    }
+    TXsdValue::WriteXmlText(out);
 }
 
 void TXsdDecimal::StoreValue(TMultiVar value)
@@ -107,8 +131,6 @@ TXsdInteger::TXsdInteger(TXsdAtom* owner) : TXsdNumericalBase(owner)
 {
     FAutoCorrect = false;
     FValue = 0;
-    FMinValue = 0;
-    FMaxValue = 0;
 }
 
 void TXsdInteger::ParseText(const QString& text)
@@ -132,6 +154,13 @@ QString TXsdInteger::FormatValue(const TMultiVar& value) const
     return QString::number(value.GetInt64());
 }
 
+void TXsdInteger::WriteXmlText(TXsdXmlWriter& out) const
+{
+    out.Reserve(24);
+    const auto [end, ec] = std::to_chars(out.Tail(), out.Tail() + 24, FValue.GetInt64());
+    out.Advance(end - out.Tail());
+}
+
 void TXsdInteger::StoreValue(TMultiVar value)
 {
     if (value.Kind() == TMultiVar::vkString) {
@@ -148,15 +177,15 @@ void TXsdInteger::StoreValue(TMultiVar value)
 
 TXsdNonNegativeInteger::TXsdNonNegativeInteger(TXsdAtom* owner) : TXsdInteger(owner)
 {
-    FBounds = 1;
-    FMinValue = 0;
+    SetBounds(1);
+    SetMinValue(0);
 }
 
 TXsdByte::TXsdByte(TXsdAtom* owner) : TXsdInteger(owner)
 {
-    FBounds = 3;
-    FMinValue = 0;
-    FMaxValue = 255;
+    SetBounds(3);
+    SetMinValue(0);
+    SetMaxValue(255);
     FTotalDigits = 3;
 }
 
@@ -186,7 +215,7 @@ void TXsdDateTimeBase::StoreValue(TMultiVar value)
 void TXsdDateTimeBase::ParseDateTime(const QString& text, bool withTime)
 {
     QStringList groups;
-    if (!Xsd::PatternMatches(FPattern, text, &groups)) {
+    if (!Xsd::PatternMatches(Pattern(), text, &groups)) {
         RaiseInvalidFormat(text);
         return;
     }
@@ -206,7 +235,7 @@ void TXsdDateTimeBase::ParseDateTime(const QString& text, bool withTime)
 
 TXsdDate::TXsdDate(TXsdAtom* owner) : TXsdDateTimeBase(owner)
 {
-    FPattern = QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})$");
+    SetPattern(QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})$"));
     FFormat = QStringLiteral("yyyy-mm-dd");
 }
 
@@ -217,7 +246,7 @@ void TXsdDate::ParseText(const QString& text)
 
 TXsdDateTime::TXsdDateTime(TXsdAtom* owner) : TXsdDateTimeBase(owner)
 {
-    FPattern = QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})T(\\d{2}):(\\d{2}):(\\d{2})$");
+    SetPattern(QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})T(\\d{2}):(\\d{2}):(\\d{2})$"));
     FFormat = QStringLiteral("yyyy-mm-dd'T'hh:nn:ss");
 }
 

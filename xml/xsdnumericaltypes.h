@@ -10,11 +10,17 @@ public:
     // Moves a value beyond a bound onto it (with auto-correct) or reports it.
     virtual void CheckRange(Xsd::TMultiVar& value);
 
-    Xsd::TMultiVar FMinValue;
-    Xsd::TMultiVar FMaxValue;
-    int FTotalDigits = -1;
-    int FFractionDigits = -1;
-    quint8 FBounds = 0; // 0 none, 1 lower only, 2 upper only, 3 both
+    // The inclusive bounds and which of them hold: 0 none, 1 lower only, 2 upper only, 3 both.
+    // A bound that is not set is empty and compares with nothing.
+    const Xsd::TMultiVar& MinValue() const;
+    const Xsd::TMultiVar& MaxValue() const;
+    quint8 Bounds() const { return RareFacets() ? RareFacets()->Bounds : 0; }
+    void SetMinValue(const Xsd::TMultiVar& value) { EditRareFacets().MinValue = value; }
+    void SetMaxValue(const Xsd::TMultiVar& value) { EditRareFacets().MaxValue = value; }
+    void SetBounds(quint8 bounds) { EditRareFacets().Bounds = bounds; }
+
+    qint8 FTotalDigits = -1;    // at most 18 in the statutory schemas
+    qint8 FFractionDigits = -1;
 };
 
 class TXsdDecimal : public TXsdNumericalBase {
@@ -23,6 +29,7 @@ public:
     void ParseText(const QString& text) override;
     QString FormatValue(const Xsd::TMultiVar& value) const override;
     void StoreValue(Xsd::TMultiVar value) override;
+    void WriteXmlText(TXsdXmlWriter& out) const override;
 
 private:
     // The value rounded to the fraction digits (when they correct it) and checked; an exact
@@ -37,6 +44,7 @@ public:
     void ParseText(const QString& text) override;
     QString FormatValue(const Xsd::TMultiVar& value) const override;
     void StoreValue(Xsd::TMultiVar value) override;
+    void WriteXmlText(TXsdXmlWriter& out) const override;
 };
 
 class TXsdNonNegativeInteger : public TXsdInteger {

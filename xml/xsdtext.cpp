@@ -12,6 +12,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 namespace Xsd {
@@ -155,11 +156,10 @@ qint64 RoundTenThousandths(qint64 scaled, int decimals)
     return scaled < 0 ? -rounded : rounded;
 }
 
-// The integer as a number with `decimals` places; no sign on zero, as the general path writes.
-QString ScaledText(qint64 scaled, int decimals)
+// The integer as a number with `decimals` places, written to end at `end`; no sign on zero, as
+// the general path writes. Returns where the number starts.
+char* ScaledDigits(qint64 scaled, int decimals, char* end)
 {
-    char buffer[32];
-    char* end = buffer + sizeof buffer;
     char* at = end;
     quint64 magnitude = scaled < 0 ? quint64(0) - quint64(scaled) : quint64(scaled);
     for (int i = 0; i < decimals; ++i) {
@@ -174,6 +174,14 @@ QString ScaledText(qint64 scaled, int decimals)
     } while (magnitude);
     if (scaled < 0)
         *--at = '-';
+    return at;
+}
+
+QString ScaledText(qint64 scaled, int decimals)
+{
+    char buffer[32];
+    char* end = buffer + sizeof buffer;
+    const char* at = ScaledDigits(scaled, decimals, end);
     return QString::fromLatin1(at, end - at);
 }
 
@@ -269,6 +277,18 @@ long double RoundToDecimals(long double value, int decimals)
     return result;
 }
 
+int WriteExactDecimal(char* out, long double value, int decimals)
+{
+    qint64 scaled = 0;
+    if (decimals < 0 || decimals > KExactDecimals || !ExactTenThousandths(value, scaled))
+        return 0;
+    char buffer[32];
+    char* end = buffer + sizeof buffer;
+    const char* at = ScaledDigits(RoundTenThousandths(scaled, decimals), decimals, end);
+    std::memcpy(out, at, size_t(end - at));
+    return int(end - at);
+}
+
 bool ReadDecimal(const QString& text, long double& value)
 {
     const QString trimmed = TrimXmlSpace(text);
@@ -343,28 +363,45 @@ QString FormatDateTime(const QString& format, double value)
 {
     int year, month, day, hour, minute, second;
     DecodeDateTime(value, year, month, day, hour, minute, second);
-    auto two = [](int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
     QString result;
+    result.reserve(format.size() + 4);
+    // Digits appended one by one: a file writes a date on every row.
+    auto digits = [&result](int n, int width) {
+        char buffer[12];
+        int length = 0;
+        unsigned magnitude = n < 0 ? 0u - unsigned(n) : unsigned(n);
+        do {
+            buffer[length++] = char('0' + magnitude % 10);
+            magnitude /= 10;
+        } while (magnitude);
+        if (n < 0)
+            result += u'-';
+        for (int pad = length + (n < 0 ? 1 : 0); pad < width; ++pad)
+            result += u'0';
+        while (length > 0)
+            result += QLatin1Char(buffer[--length]);
+    };
+    auto two = [&digits](int n) { digits(n, 2); };
     qsizetype i = 0;
     while (i < format.size()) {
         const QStringView rest = QStringView(format).mid(i);
         if (rest.startsWith(u"yyyy")) {
-            result += QStringLiteral("%1").arg(year, 4, 10, QLatin1Char('0'));
+            digits(year, 4);
             i += 4;
         } else if (rest.startsWith(u"mm")) {
-            result += two(month);
+            two(month);
             i += 2;
         } else if (rest.startsWith(u"dd")) {
-            result += two(day);
+            two(day);
             i += 2;
         } else if (rest.startsWith(u"hh")) {
-            result += two(hour);
+            two(hour);
             i += 2;
         } else if (rest.startsWith(u"nn")) {
-            result += two(minute);
+            two(minute);
             i += 2;
         } else if (rest.startsWith(u"ss")) {
-            result += two(second);
+            two(second);
             i += 2;
         } else if (format[i] == u'\'') {
             const qsizetype close = format.indexOf(u'\'', i + 1);
@@ -391,78 +428,98 @@ QString DateTimeToDisplayStr(double value)
 
 namespace {
 
-void AppendCodePoint(std::string& out, char32_t c)
+char* XmlTextCodePoint(char* out, char32_t c)
 {
     if (c < 0x80) {
-        out += char(c);
+        *out++ = char(c);
     } else if (c < 0x800) {
-        out += char(0xC0 | (c >> 6));
-        out += char(0x80 | (c & 0x3F));
+        *out++ = char(0xC0 | (c >> 6));
+        *out++ = char(0x80 | (c & 0x3F));
     } else if (c < 0x10000) {
-        out += char(0xE0 | (c >> 12));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
+        *out++ = char(0xE0 | (c >> 12));
+        *out++ = char(0x80 | ((c >> 6) & 0x3F));
+        *out++ = char(0x80 | (c & 0x3F));
     } else {
-        out += char(0xF0 | (c >> 18));
-        out += char(0x80 | ((c >> 12) & 0x3F));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
+        *out++ = char(0xF0 | (c >> 18));
+        *out++ = char(0x80 | ((c >> 12) & 0x3F));
+        *out++ = char(0x80 | ((c >> 6) & 0x3F));
+        *out++ = char(0x80 | (c & 0x3F));
     }
+    return out;
+}
+
+template <qsizetype N>
+char* XmlTextLiteral(char* out, const char (&text)[N])
+{
+    std::memcpy(out, text, N - 1);
+    return out + N - 1;
 }
 
 } // namespace
 
-void AppendUtf8(std::string& out, QStringView text)
+char* WriteUtf8(char* out, QStringView text)
 {
-    bool ascii = true;
-    for (QChar c : text)
-        if (c.unicode() >= 0x80) {
-            ascii = false;
-            break;
-        }
-    if (ascii) {
-        for (QChar c : text)
-            out += char(c.unicode());
-        return;
+    // Names are ASCII: copied unit by unit until the first other character.
+    const char16_t* units = text.utf16();
+    qsizetype i = 0;
+    while (i < text.size() && units[i] < 0x80) {
+        out[i] = char(units[i]);
+        ++i;
     }
-    const QByteArray bytes = text.toUtf8();
-    out.append(bytes.constData(), size_t(bytes.size()));
+    out += i;
+    for (; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.unicode() < 0x80) {
+            *out++ = char(c.unicode());
+        } else if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            out = XmlTextCodePoint(out, QChar::surrogateToUcs4(c, text[i + 1]));
+            ++i;
+        } else if (c.isSurrogate()) {
+            *out++ = '?'; // a lone surrogate, as QString::toUtf8 writes it
+        } else {
+            out = XmlTextCodePoint(out, c.unicode());
+        }
+    }
+    return out;
 }
 
-void AppendXmlValueUtf8(std::string& out, QStringView text)
+char* WriteXmlValueUtf8(char* out, QStringView text)
 {
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
         switch (c.unicode()) {
-        case u'&': out += "&amp;"; break;
-        case u'<': out += "&lt;"; break;
-        case u'>': out += "&gt;"; break;
-        case u'"': out += "&quot;"; break;
-        case u'\'': out += "&apos;"; break;
+        case u'&': out = XmlTextLiteral(out, "&amp;"); break;
+        case u'<': out = XmlTextLiteral(out, "&lt;"); break;
+        case u'>': out = XmlTextLiteral(out, "&gt;"); break;
+        case u'"': out = XmlTextLiteral(out, "&quot;"); break;
+        case u'\'': out = XmlTextLiteral(out, "&apos;"); break;
         // A raw line break would split the one-construct line and be normalised away by
         // readers; a reference keeps the character and the line.
-        case u'\r': out += "&#13;"; break;
-        case u'\n': out += "&#10;"; break;
-        case u'\t': out += "&#9;"; break;
+        case u'\r': out = XmlTextLiteral(out, "&#13;"); break;
+        case u'\n': out = XmlTextLiteral(out, "&#10;"); break;
+        case u'\t': out = XmlTextLiteral(out, "&#9;"); break;
         default:
-            if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-                AppendCodePoint(out, QChar::surrogateToUcs4(c, text[i + 1]));
+            if (c.unicode() < 0x80 && c.unicode() >= 0x20) {
+                *out++ = char(c.unicode());
+            } else if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+                out = XmlTextCodePoint(out, QChar::surrogateToUcs4(c, text[i + 1]));
                 ++i;
             } else if (c.unicode() < 0x20 || c.isSurrogate() || c.unicode() == 0xFFFE || c.unicode() == 0xFFFF) {
                 // Characters XML 1.0 cannot carry at all, not even as references.
             } else {
-                AppendCodePoint(out, c.unicode());
+                out = XmlTextCodePoint(out, c.unicode());
             }
         }
     }
+    return out;
 }
 
 QByteArray XmlValueUtf8(const QString& text)
 {
-    std::string out;
-    out.reserve(size_t(text.size()));
-    AppendXmlValueUtf8(out, text);
-    return QByteArray(out.data(), qsizetype(out.size()));
+    QByteArray bytes(text.size() * KXmlValueBytesPerChar, Qt::Uninitialized);
+    const char* end = WriteXmlValueUtf8(bytes.data(), text);
+    bytes.truncate(end - bytes.constData());
+    return bytes;
 }
 
 QByteArray XmlFileBytes(const QList<QByteArray>& lines)

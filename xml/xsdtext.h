@@ -5,8 +5,6 @@
 #include <QStringList>
 #include <QtGlobal>
 
-#include <string>
-
 // Text, number and date forms of the binding runtime. They follow the lexical rules of XML
 // Schema, which the statutory files are checked against, and are kept here until the
 // foundation's text and date functions take their place.
@@ -52,13 +50,22 @@ QString FormatDateTime(const QString& format, double value);
 // The date-time as the user reads it (regional short date, and the time when there is one).
 QString DateTimeToDisplayStr(double value);
 
+// A number with `decimals` places (0 to 4) written at `out` (room for 32 bytes) exactly as
+// FloatToDBStr writes it, when its decimal digits are known without printing it (amounts and
+// most decimals of a file); otherwise 0, and nothing is written.
+int WriteExactDecimal(char* out, long double value, int decimals);
+
+// The most bytes a character of a text takes in the writers below: "&quot;".
+constexpr qsizetype KXmlValueBytesPerChar = 6;
 // A value's text as it goes into a line of XML: markup characters as entity references, line
 // breaks and tabs as character references, characters XML cannot carry dropped, in UTF-8.
 QByteArray XmlValueUtf8(const QString& text);
-// The same bytes appended to `out`.
-void AppendXmlValueUtf8(std::string& out, QStringView text);
-// The text in UTF-8 appended to `out`, as QString::toUtf8 gives it.
-void AppendUtf8(std::string& out, QStringView text);
+// The same bytes written at `out`, which has room for KXmlValueBytesPerChar bytes a character;
+// returns the end of what was written.
+char* WriteXmlValueUtf8(char* out, QStringView text);
+// The text in UTF-8 written at `out` (room for 3 bytes a character), as QString::toUtf8
+// gives it; returns the end.
+char* WriteUtf8(char* out, QStringView text);
 
 // The bytes of an XML file made of written lines: UTF-8 without a byte-order mark, every line
 // followed by CR LF, the last one too.

@@ -4,10 +4,22 @@
 #include "xml/xsdexceptions.h"
 #include "xml/xsdstructure.h"
 #include "xml/xsdtext.h"
+#include "xml/xsdxmlwriter.h"
+
+#include <mutex>
+#include <typeindex>
+#include <unordered_map>
+
+// Cells keep 8-byte alignment: no value may ask for more.
+static_assert(alignof(TXsdValue) <= 8);
 
 TXsdValue::TXsdValue(TXsdAtom* owner) : FOwner(owner) {}
 
-TXsdValue::~TXsdValue() = default;
+TXsdValue::~TXsdValue()
+{
+    if (FOwnsRareFacets)
+        delete FRareFacets;
+}
 
 void TXsdValue::CheckLength(QString& text)
 {
@@ -32,15 +44,15 @@ void TXsdValue::CheckWhiteSpace(QString& text)
 
 void TXsdValue::CheckPattern(const QString& text)
 {
-    if (!FPattern.isEmpty() && !Xsd::PatternMatches(FPattern, text))
+    if (FRareFacets && !FRareFacets->Pattern.isEmpty() && !Xsd::PatternMatches(FRareFacets->Pattern, text))
         RaiseInvalidFormat(text);
 }
 
 void TXsdValue::CheckEnumeration(const Xsd::TMultiVar& value)
 {
-    if (FEnumeration.empty())
+    if (!FRareFacets || FRareFacets->Enumeration.empty())
         return;
-    for (const auto& item : FEnumeration)
+    for (const auto& item : FRareFacets->Enumeration)
         if (value == item->FValue)
             return;
     RaiseOutOfRange(value.GetString());
@@ -69,12 +81,12 @@ void TXsdValue::RaiseOutOfRange(const QString& text)
 
 unsigned TXsdValue::GetEnumerationCount() const
 {
-    return unsigned(FEnumeration.size());
+    return FRareFacets ? unsigned(FRareFacets->Enumeration.size()) : 0;
 }
 
 TXsdEnumeratedItem* TXsdValue::GetEnumerationItem(unsigned index) const
 {
-    return index < FEnumeration.size() ? FEnumeration[index].get() : nullptr;
+    return index < GetEnumerationCount() ? FRareFacets->Enumeration[index].get() : nullptr;
 }
 
 bool TXsdValue::SetText(const QString& text)
@@ -88,6 +100,11 @@ bool TXsdValue::SetText(const QString& text)
 QString TXsdValue::GetText() const
 {
     return FormatValue(FValue);
+}
+
+void TXsdValue::WriteXmlText(TXsdXmlWriter& out) const
+{
+    out.PutXmlValue(GetText());
 }
 
 bool TXsdValue::SetValue(const Xsd::TMultiVar& value)
@@ -107,5 +124,67 @@ bool TXsdValue::Assign(const Xsd::TMultiVar& value)
 
 void TXsdValue::AddEnumeration(const Xsd::TMultiVar& value, const QString& caption)
 {
-    FEnumeration.push_back(std::make_unique<TXsdEnumeratedItem>(this, value, caption));
+    EditRareFacets().Enumeration.push_back(std::make_unique<TXsdEnumeratedItem>(this, value, caption));
+}
+
+const QString& TXsdValue::Pattern() const
+{
+    static const QString none;
+    return FRareFacets ? FRareFacets->Pattern : none;
+}
+
+void TXsdValue::SetPattern(const QString& pattern)
+{
+    if (FRareFacets || !pattern.isEmpty())
+        EditRareFacets().Pattern = pattern;
+}
+
+TXsdValue::TXsdRareFacets& TXsdValue::EditRareFacets()
+{
+    if (!FOwnsRareFacets) {
+        auto* own = new TXsdRareFacets;
+        if (FRareFacets) { // shared ones never hold an enumeration
+            own->Pattern = FRareFacets->Pattern;
+            own->MinValue = FRareFacets->MinValue;
+            own->MaxValue = FRareFacets->MaxValue;
+            own->Bounds = FRareFacets->Bounds;
+        }
+        FRareFacets = own;
+        FOwnsRareFacets = true;
+    }
+    return const_cast<TXsdRareFacets&>(*FRareFacets);
+}
+
+namespace {
+
+bool XsdSameBound(const Xsd::TMultiVar& a, const Xsd::TMultiVar& b)
+{
+    return a.Kind() == b.Kind() && (a.IsEmpty() || a == b);
+}
+
+} // namespace
+
+void TXsdValue::ShareRareFacets()
+{
+    if (!FOwnsRareFacets || !FRareFacets->Enumeration.empty())
+        return;
+    // Shared facets are never changed and never freed: values of a type may come and go in any
+    // thread while others still point at them.
+    static std::mutex mutex;
+    static auto* shared = new std::unordered_map<std::type_index, const TXsdRareFacets*>;
+    const std::lock_guard<std::mutex> lock(mutex);
+    const std::type_index type(typeid(*this));
+    const auto found = shared->find(type);
+    if (found == shared->end()) {
+        shared->emplace(type, FRareFacets);
+        FOwnsRareFacets = false;
+        return;
+    }
+    const TXsdRareFacets& other = *found->second;
+    if (other.Pattern != FRareFacets->Pattern || other.Bounds != FRareFacets->Bounds ||
+        !XsdSameBound(other.MinValue, FRareFacets->MinValue) || !XsdSameBound(other.MaxValue, FRareFacets->MaxValue))
+        return;
+    delete FRareFacets;
+    FRareFacets = &other;
+    FOwnsRareFacets = false;
 }

@@ -10,6 +10,7 @@
 
 class TXsdAtom;
 class TXsdValue;
+class TXsdXmlWriter;
 
 // The handler a binding offers before a value is rejected: clearing `raise` lets the
 // operation go on as though the check had passed.
@@ -55,6 +56,8 @@ public:
     // suppressed by the handler.
     virtual bool SetText(const QString& text);
     virtual QString GetText() const;
+    // The text as it stands in a line of the file: GetText with the markup characters escaped.
+    virtual void WriteXmlText(TXsdXmlWriter& out) const;
     virtual bool SetValue(const Xsd::TMultiVar& value);
     virtual bool Assign(const Xsd::TMultiVar& value);
     virtual void AddEnumeration(const Xsd::TMultiVar& value, const QString& caption);
@@ -62,12 +65,42 @@ public:
     const Xsd::TMultiVar& Value() const { return FValue; }
     TXsdAtom* Owner() const { return FOwner; }
 
+    // The pattern facet; empty when the type has none.
+    const QString& Pattern() const;
+    void SetPattern(const QString& pattern);
+    // Once constructed: facets equal to those of the earlier values of the same type are shared
+    // with them rather than held once a value (a file has a date or a row number on every row).
+    // A value with an enumeration keeps its own, whose entries name it.
+    void ShareRareFacets();
+
+protected:
+    // The facets most values of a file do without (pattern, enumeration, bounds): held apart and
+    // made with the first of them, so that each of millions of amounts does not carry them empty.
+    struct TXsdRareFacets {
+        QString Pattern;
+        std::vector<std::unique_ptr<TXsdEnumeratedItem>> Enumeration;
+        Xsd::TMultiVar MinValue;
+        Xsd::TMultiVar MaxValue;
+        quint8 Bounds = 0; // 0 none, 1 lower only, 2 upper only, 3 both
+    };
+    const TXsdRareFacets* RareFacets() const { return FRareFacets; }
+    // The value's own facets to change: made on first use, or copied from the shared ones.
+    TXsdRareFacets& EditRareFacets();
+
+private:
+    bool Report(const QString& text);
+
+public:
     // Facets: the generated types set them in their constructors.
-    // In an order that leaves no gaps: a large file holds millions of values.
+    // In an order that leaves no gaps: a large file holds millions of values, and the small
+    // fields of the numerical types fill this one's last word.
     TXsdAtom* FOwner;
-    QString FPattern;
     Xsd::TMultiVar FValue;
-    std::vector<std::unique_ptr<TXsdEnumeratedItem>> FEnumeration;
+
+private:
+    const TXsdRareFacets* FRareFacets = nullptr; // own, or shared by the values of the type
+
+public:
     int FMinLength = 0;
     int FMaxLength = -1;
     bool FAutoCorrect = true;
@@ -75,5 +108,5 @@ public:
     quint8 FWhiteSpace = 0; // 0 preserve, 1 replace, 2 collapse; recorded, read by no check
 
 private:
-    bool Report(const QString& text);
+    bool FOwnsRareFacets = false;
 };

@@ -4,7 +4,6 @@
 #include "jpk/jpkpkpir_v2_0.h"
 #include "jpkvatfixture.h"
 #include "ledger/model/book.h"
-#include "xml/xsdtext.h"
 
 #include <QDir>
 #include <QFile>
@@ -86,7 +85,7 @@ TEST_F(JpkVatFileBytes, VariedBookWritesTheKeptFile)
     Build();
     ASSERT_GT(SalesCount(), 40);
     ASSERT_GT(PurchaseCount(), 10);
-    JpkBytesExpectSame(Xsd::XmlFileBytes(Jpktest::LinesOf(Jpk)), "kept_jpkvat.xml");
+    JpkBytesExpectSame(Jpk.FDocument->FileBytes(), "kept_jpkvat.xml");
 }
 
 class JpkPkpirFileBytes : public Jpktest::JpkTest {
@@ -138,7 +137,7 @@ TEST_F(JpkPkpirFileBytes, VariedBookWritesTheKeptFile)
             item->Remarks.SetValue(QString::fromUtf8(kJpkBytesNames[(n + 4) % std::size(kJpkBytesNames)]));
     }
     Qmjpk::BuildJpkPkpir(Params);
-    JpkBytesExpectSame(Xsd::XmlFileBytes(Jpktest::LinesOf(Jpk)), "kept_jpkpkpir.xml");
+    JpkBytesExpectSame(Jpk.FDocument->FileBytes(), "kept_jpkpkpir.xml");
 }
 
 } // namespace

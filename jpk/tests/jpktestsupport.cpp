@@ -6,6 +6,7 @@
 #include "xml/xsddocument.h"
 #include "xml/xsdstructure.h"
 #include "xml/xsdtext.h"
+#include "xml/xsdxmlwriter.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -43,9 +44,9 @@ TDateTime Day(int year, int month, int day)
 
 QList<QByteArray> LinesOf(const TXsdStructure& structure)
 {
-    QList<QByteArray> lines;
-    structure.FDocument->WriteXml(lines);
-    return lines;
+    TXsdXmlWriter out;
+    structure.FDocument->WriteXml(out);
+    return out.Lines();
 }
 
 QList<QByteArray> LinesNamed(const QList<QByteArray>& lines, const QByteArray& name)

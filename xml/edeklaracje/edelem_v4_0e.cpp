@@ -35,9 +35,9 @@ TeDTekstowy::~TeDTekstowy() = default;
 
 TeDkProcentowy::TeDkProcentowy(TXsdAtom* owner) : TXsdDecimal(owner)
 {
-    FBounds = 3;
-    FMinValue = 0.0;
-    FMaxValue = 100.0;
+    SetBounds(3);
+    SetMinValue(0.0);
+    SetMaxValue(100.0);
     FTotalDigits = 5;
     FFractionDigits = 2;
     FWhiteSpace = 2;
@@ -72,16 +72,16 @@ TeDKwota2::~TeDKwota2() = default;
 
 TeDRzeczywisty::TeDRzeczywisty(TXsdAtom* owner) : TeDKwota2(owner)
 {
-    FBounds = 1;
-    FMinValue = 0.0;
+    SetBounds(1);
+    SetMinValue(0.0);
 }
 
 TeDRzeczywisty::~TeDRzeczywisty() = default;
 
 TeDKwota2Nieujemna::TeDKwota2Nieujemna(TXsdAtom* owner) : TeDKwota2(owner)
 {
-    FBounds = 1;
-    FMinValue = 0.0;
+    SetBounds(1);
+    SetMinValue(0.0);
 }
 
 TeDKwota2Nieujemna::~TeDKwota2Nieujemna() = default;
@@ -95,18 +95,18 @@ TeDKwotaC::~TeDKwotaC() = default;
 
 TeDKwotaCNieujemna::TeDKwotaCNieujemna(TXsdAtom* owner) : TeDKwotaC(owner)
 {
-    FBounds = 1;
-    FMinValue = 0;
+    SetBounds(1);
+    SetMinValue(0);
 }
 
 TeDKwotaCNieujemna::~TeDKwotaCNieujemna() = default;
 
 TeDData::TeDData(TXsdAtom* owner) : TXsdDate(owner)
 {
-    FBounds = 3;
-    FMinValue = TMultiVar::FromDateTime(DateOf(1900, 1, 1));
-    FMaxValue = TMultiVar::FromDateTime(DateOf(2030, 12, 31));
-    FPattern = QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})$");
+    SetBounds(3);
+    SetMinValue(TMultiVar::FromDateTime(DateOf(1900, 1, 1)));
+    SetMaxValue(TMultiVar::FromDateTime(DateOf(2030, 12, 31)));
+    SetPattern(QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})$"));
     FFormat = QStringLiteral("yyyy-mm-dd");
 }
 
@@ -121,32 +121,32 @@ TeDDataCzas::~TeDDataCzas() = default;
 
 TeDRok::TeDRok(TXsdAtom* owner) : TXsdInteger(owner)
 {
-    FBounds = 3;
-    FMinValue = 1900;
-    FMaxValue = 2030;
+    SetBounds(3);
+    SetMinValue(1900);
+    SetMaxValue(2030);
 }
 
 TeDRok::~TeDRok() = default;
 
 TeDMiesiac::TeDMiesiac(TXsdAtom* owner) : TXsdByte(owner)
 {
-    FMinValue = 1;
-    FMaxValue = 12;
+    SetMinValue(1);
+    SetMaxValue(12);
 }
 
 TeDMiesiac::~TeDMiesiac() = default;
 
 TeDKwartal::TeDKwartal(TXsdAtom* owner) : TXsdByte(owner)
 {
-    FMinValue = 1;
-    FMaxValue = 4;
+    SetMinValue(1);
+    SetMaxValue(4);
 }
 
 TeDKwartal::~TeDKwartal() = default;
 
 TeDAdresEmail::TeDAdresEmail(TXsdAtom* owner) : TeDZnakowy(owner)
 {
-    FPattern = QStringLiteral("^[0-9\\p{L}'\\.\\-_]{1,127}@[0-9\\p{L}'\\.\\-_]{1,127}$");
+    SetPattern(QStringLiteral("^[0-9\\p{L}'\\.\\-_]{1,127}@[0-9\\p{L}'\\.\\-_]{1,127}$"));
     FWhiteSpace = 2;
 }
 
@@ -154,35 +154,35 @@ TeDAdresEmail::~TeDAdresEmail() = default;
 
 TeDNrNIP::TeDNrNIP(TXsdAtom* owner) : TXsdString(owner)
 {
-    FPattern = QStringLiteral("^[1-9]((\\d[1-9])|([1-9]\\d))\\d{7}$");
+    SetPattern(QStringLiteral("^[1-9]((\\d[1-9])|([1-9]\\d))\\d{7}$"));
 }
 
 TeDNrNIP::~TeDNrNIP() = default;
 
 TeDNrPESEL::TeDNrPESEL(TXsdAtom* owner) : TXsdString(owner)
 {
-    FPattern = QStringLiteral("^\\d{11}$");
+    SetPattern(QStringLiteral("^\\d{11}$"));
 }
 
 TeDNrPESEL::~TeDNrPESEL() = default;
 
 TeDNrREGON::TeDNrREGON(TXsdAtom* owner) : TXsdString(owner)
 {
-    FPattern = QStringLiteral("^\\d{9}$|^\\d{14}$");
+    SetPattern(QStringLiteral("^\\d{9}$|^\\d{14}$"));
 }
 
 TeDNrREGON::~TeDNrREGON() = default;
 
 TeDNrAKC::TeDNrAKC(TXsdAtom* owner) : TXsdString(owner)
 {
-    FPattern = QStringLiteral("^[A-Z]{2}\\d{11}$");
+    SetPattern(QStringLiteral("^[A-Z]{2}\\d{11}$"));
 }
 
 TeDNrAKC::~TeDNrAKC() = default;
 
 TeDNrKRS::TeDNrKRS(TXsdAtom* owner) : TXsdString(owner)
 {
-    FPattern = QStringLiteral("^\\d{10}$");
+    SetPattern(QStringLiteral("^\\d{10}$"));
 }
 
 TeDNrKRS::~TeDNrKRS() = default;
@@ -269,7 +269,7 @@ TeDKodKraju::TeDKodKraju(TXsdAtom* owner) : TXsdString(owner)
 {
     FMinLength = 2;
     FMaxLength = 2;
-    FPattern = QStringLiteral("^[A-Z]{2}$");
+    SetPattern(QStringLiteral("^[A-Z]{2}$"));
 }
 
 TeDKodKraju::~TeDKodKraju() = default;
@@ -278,14 +278,14 @@ TeDKodKrajuUrodzenia::TeDKodKrajuUrodzenia(TXsdAtom* owner) : TXsdString(owner)
 {
     FMinLength = 2;
     FMaxLength = 2;
-    FPattern = QStringLiteral("^[A-Z]{2}$");
+    SetPattern(QStringLiteral("^[A-Z]{2}$"));
 }
 
 TeDKodKrajuUrodzenia::~TeDKodKrajuUrodzenia() = default;
 
 TeDKodKrajuWydania::TeDKodKrajuWydania(TXsdAtom* owner) : TeDKodKraju(owner)
 {
-    FPattern = QStringLiteral("^P[A-KM-Z]$|^[A-OQ-Z][A-Z]$");
+    SetPattern(QStringLiteral("^P[A-KM-Z]$|^[A-OQ-Z][A-Z]$"));
 }
 
 TeDKodKrajuWydania::~TeDKodKrajuWydania() = default;
@@ -302,7 +302,7 @@ TeDNrDokumentu::TeDNrDokumentu(TXsdAtom* owner) : TeDZnakowy(owner)
 {
     FMinLength = 5;
     FMaxLength = 5;
-    FPattern = QStringLiteral("^\\d{2}/\\d{2}$");
+    SetPattern(QStringLiteral("^\\d{2}/\\d{2}$"));
 }
 
 TeDNrDokumentu::~TeDNrDokumentu() = default;

@@ -7,6 +7,7 @@
 #include "xml/xsdattribute.h"
 #include "xml/xsdexceptions.h"
 #include "xml/xsdtext.h"
+#include "xml/xsdxmlwriter.h"
 
 #include <QProcess>
 #include <QSet>
@@ -275,8 +276,9 @@ TEST(EDeklaracje, WrittenValuesPassTheOfficialTypeSchema)
     add("Ulica", 156, QStringLiteral("Aleje \"Jerozolimskie\" & <Nowy Świat>") + QString(40, u'x'));
     add("Cel", 163, QStringLiteral("1"));
     office->AddAttribute(QStringLiteral("kod"), 129)->FSimpleValue->SetText(QStringLiteral("A&B \"C\""));
-    QList<QByteArray> lines;
-    document->WriteXml(lines);
+    TXsdXmlWriter writer;
+    document->WriteXml(writer);
+    const QList<QByteArray> lines = writer.Lines();
     EXPECT_EQ(lines[4], QByteArray("<KodUrzedu kod=\"A&amp;B &quot;C&quot;\">1471</KodUrzedu>"));
     EXPECT_EQ(lines[7], QByteArray("<Kwota>-1234567890123.57</Kwota>"));
 

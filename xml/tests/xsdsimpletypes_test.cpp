@@ -105,9 +105,9 @@ TEST(XsdDecimal, ValuesSkipTheTotalDigitsButNotTheBounds)
     QString written;
     EXPECT_EQ(SetValueOf(value, TMultiVar(1234.56), &written), Outcome::Stored);
     EXPECT_EQ(written, QStringLiteral("1234.56"));
-    value.FBounds = 3;
-    value.FMinValue = 0.0;
-    value.FMaxValue = 100.0;
+    value.SetBounds(3);
+    value.SetMinValue(0.0);
+    value.SetMaxValue(100.0);
     EXPECT_EQ(SetValueOf(value, TMultiVar(150.0), &written), Outcome::Stored);
     EXPECT_EQ(written, QStringLiteral("100.00"));
     value.FAutoCorrect = false;
@@ -257,13 +257,13 @@ TEST(XsdDate, BoundsAndTheEmptyDate)
     double low = 0, high = 0;
     Xsd::TryEncodeDateTime(1900, 1, 1, 0, 0, 0, low);
     Xsd::TryEncodeDateTime(2030, 12, 31, 0, 0, 0, high);
-    value.FBounds = 3;
-    value.FMinValue = TMultiVar::FromDateTime(low);
-    value.FMaxValue = TMultiVar::FromDateTime(high);
+    value.SetBounds(3);
+    value.SetMinValue(TMultiVar::FromDateTime(low));
+    value.SetMaxValue(TMultiVar::FromDateTime(high));
     EXPECT_EQ(SetTextOf(value, QStringLiteral("2030-12-31")), Outcome::Stored);
     EXPECT_EQ(SetTextOf(value, QStringLiteral("2031-01-01")), Outcome::OutOfRange);
     EXPECT_EQ(SetTextOf(value, QStringLiteral("1899-12-31")), Outcome::OutOfRange);
-    value.FBounds = 0;
+    value.SetBounds(0);
     value.SetValue(TMultiVar::FromDateTime(0));
     EXPECT_EQ(value.GetText(), QString());
 }

@@ -55,7 +55,7 @@ TEST(XsdValue, TokenLineBreaks)
 TEST(XsdValue, PatternSeesTheTextBeforeItIsCut)
 {
     TXsdToken value(nullptr);
-    value.FPattern = QStringLiteral("^\\d{2}/\\d{2}$");
+    value.SetPattern(QStringLiteral("^\\d{2}/\\d{2}$"));
     value.FMaxLength = 5;
     EXPECT_THROW(value.SetText(QStringLiteral("12/34x")), EXsdInvalidValueFormat);
     EXPECT_NO_THROW(value.SetText(QStringLiteral("12/34")));
@@ -77,7 +77,7 @@ TEST(XsdValue, PatternIsCaseSensitiveAndCoversTheWholeText)
     };
     for (const Case& c : cases) {
         TXsdString value(nullptr);
-        value.FPattern = QString::fromUtf8(c.pattern);
+        value.SetPattern(QString::fromUtf8(c.pattern));
         const QString text = QString::fromUtf8(c.text);
         if (c.accepted)
             EXPECT_NO_THROW(value.SetText(text)) << c.pattern << " " << c.text;
@@ -121,7 +121,7 @@ TEST(XsdValue, HandlerThatClearsRaiseLetsEveryFacetPass)
     value->FAutoCorrect = false;
     value->FMinLength = 10;
     value->FMaxLength = 2;
-    value->FPattern = QStringLiteral("\\d+");
+    value->SetPattern(QStringLiteral("\\d+"));
     value->AddEnumeration(TMultiVar("1"), QString());
     TXsdValue* seen = nullptr;
     binding.OnInvalidValue = [&](TXsdValue* v, const QString& text, bool& raise) {
@@ -139,7 +139,7 @@ TEST(XsdValue, FirstFailingCheckThrowsAndKeepsThePreviousValue)
 {
     TTestStructure binding;
     TXsdValue* value = binding.NewValue(2);
-    value->FPattern = QStringLiteral("[a-z]+");
+    value->SetPattern(QStringLiteral("[a-z]+"));
     value->SetText(QStringLiteral("old"));
     try {
         value->SetText(QStringLiteral("NEW"));
@@ -158,3 +158,30 @@ TEST(XsdValue, StringTakesANumberAsItsText)
 }
 
 } // namespace
+
+// Values of one type share their pattern and bounds; a value that changes them afterwards gets
+// its own, and the others keep theirs.
+TEST(XsdValue, SharedFacetsStayWithTheValueThatChangesThem)
+{
+    TTestStructure binding;
+    auto* first = static_cast<TXsdByte*>(binding.NewValue(8));
+    auto* second = static_cast<TXsdByte*>(binding.NewValue(8));
+    auto* third = static_cast<TXsdByte*>(binding.NewValue(8));
+    second->SetMaxValue(9);
+    third->SetPattern(QStringLiteral("[0-5]+"));
+    binding.CollectRejections();
+    for (TXsdByte* value : {first, second, third})
+        value->SetText(QStringLiteral("77"));
+    EXPECT_EQ(first->GetText(), QStringLiteral("77"));
+    EXPECT_EQ(second->MaxValue().GetInt64(), 9);
+    EXPECT_EQ(first->MaxValue().GetInt64(), 255);
+    EXPECT_EQ(third->Pattern(), QStringLiteral("[0-5]+"));
+    EXPECT_TRUE(first->Pattern().isEmpty());
+    EXPECT_EQ(binding.Rejected, QStringList{QStringLiteral("77")}); // the second value's own bound
+
+    // An enumeration names its value: a value with one keeps its facets to itself.
+    TXsdValue* listed = binding.NewValue(8);
+    listed->AddEnumeration(3, QStringLiteral("trzy"));
+    EXPECT_EQ(binding.NewValue(8)->GetEnumerationCount(), 0u);
+    EXPECT_EQ(listed->GetEnumerationItem(0)->FOwner, listed);
+}

@@ -3,6 +3,7 @@
 #include "xml/xsdattribute.h"
 #include "xml/xsdelementslist.h"
 #include "xml/xsdtext.h"
+#include "xml/xsdxmlwriter.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -14,9 +15,9 @@ namespace {
 
 QList<QByteArray> Lines(const TXsdDocument* document)
 {
-    QList<QByteArray> lines;
-    document->WriteXml(lines);
-    return lines;
+    TXsdXmlWriter out;
+    document->WriteXml(out);
+    return out.Lines();
 }
 
 TXsdElement* Leaf(TXsdAtom* parent, const char* name, const QString& text, int typeCode = 2)
@@ -79,7 +80,8 @@ TEST(XsdWriter, DocumentLinesAsTheFileHoldsThem)
     const QList<QByteArray> lines = Lines(document);
     EXPECT_EQ(lines, expected);
 
-    const QByteArray file = Xsd::XmlFileBytes(lines);
+    const QByteArray file = document->FileBytes();
+    EXPECT_EQ(file, Xsd::XmlFileBytes(lines));
     EXPECT_TRUE(file.startsWith("<?xml")); // no byte-order mark
     EXPECT_TRUE(file.endsWith("</JPK>\r\n"));
     EXPECT_EQ(file.count("\r\n"), lines.size());
@@ -147,10 +149,10 @@ TEST(XsdWriter, AbsentAndOptionalRules)
     };
     EXPECT_EQ(Lines(document), expected);
 
-    QList<QByteArray> alone;
+    TXsdXmlWriter alone;
     optional->WriteXml(alone);
     required->WriteXml(alone);
-    EXPECT_EQ(alone, QList<QByteArray>{"d=\"\""});
+    EXPECT_EQ(alone.Lines(), QList<QByteArray>{"d=\"\""});
 }
 
 TEST(XsdWriter, DataNeverBecomesMarkup)
@@ -204,7 +206,7 @@ TEST(XsdWriter, TenThousandRows)
         }
         for (int i = 0; i < 100; ++i)
             rows->DeleteItem(rows->GetItem(0));
-        document->WriteXml(lines);
+        lines = Lines(document);
         EXPECT_EQ(rows->GetItemCount(), 9900);
     }
     EXPECT_EQ(lines.size(), 3 + 9900 * 5);

@@ -1,0 +1,65 @@
+#pragma once
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <cstring>
+
+// The bytes of a typed document as the file holds them, written in one buffer: UTF-8 without a
+// byte-order mark, one construct a line, every line ended by CR LF. A file of a hundred
+// thousand rows is millions of lines; one buffer instead of a byte array each keeps writing it
+// to a copy of the text.
+class TXsdXmlWriter {
+public:
+    TXsdXmlWriter() = default;
+    TXsdXmlWriter(const TXsdXmlWriter&) = delete;
+    TXsdXmlWriter& operator=(const TXsdXmlWriter&) = delete;
+
+    void Put(char c)
+    {
+        Reserve(1);
+        FData[FSize++] = c;
+    }
+    void Put(const char* bytes, qsizetype count)
+    {
+        Reserve(count);
+        std::memcpy(FData + FSize, bytes, size_t(count));
+        FSize += count;
+    }
+    template <qsizetype N>
+    void PutLiteral(const char (&text)[N])
+    {
+        Put(text, N - 1);
+    }
+    void Put(const QByteArray& bytes) { Put(bytes.constData(), bytes.size()); }
+    // The text in UTF-8, as QString::toUtf8 gives it (names, fixed declarations).
+    void PutUtf8(QStringView text);
+    // A value's text: markup characters as entity references, line breaks and tabs as
+    // character references, characters XML cannot carry dropped (see Xsd::XmlValueUtf8).
+    void PutXmlValue(QStringView text);
+    // CR LF: the end of the line being written.
+    void EndLine() { PutLiteral("\r\n"); }
+
+    // Room for `count` more bytes at Tail(); Advance says how many were written there.
+    void Reserve(qsizetype count)
+    {
+        if (FSize + count > FCapacity)
+            Grow(count);
+    }
+    char* Tail() { return FData + FSize; }
+    void Advance(qsizetype count) { FSize += count; }
+
+    qsizetype Size() const { return FSize; }
+    // The file bytes written so far; the writer is left empty.
+    QByteArray TakeBytes();
+    // The lines written so far, without their line ends (for a look at single lines).
+    QList<QByteArray> Lines() const;
+
+private:
+    void Grow(qsizetype count);
+
+    QByteArray FBytes; // its size is the capacity; FSize bytes of it are written
+    char* FData = nullptr;
+    qsizetype FSize = 0;
+    qsizetype FCapacity = 0;
+};
