@@ -136,36 +136,37 @@ TCLV220MOR18_CR::TCLV220MOR18_CR(Vcl::TComponent* owner, QWidget* parent)
     data->addWidget(LExchangeRate, 5, 0, 1, 4);
     RBNBPRate = CurrRadio(GBData, "RBNBPRate", QStringLiteral("Narodowego Banku Polskiego z dnia:*"));
     RBNBPRate->setChecked(true);
-    data->addWidget(RBNBPRate, 6, 0);
+    data->addWidget(RBNBPRate, 6, 0, 1, 4);
     ENBPRateDate = CurrEdit(this, GBData, "ENBPRateDate");
     ENBPRateDate->setReadOnly(true);
     CurrMakeGrey(ENBPRateDate);
     ENBPRateDate->setFixedWidth(100);
-    data->addWidget(ENBPRateDate, 6, 1);
+    data->addWidget(ENBPRateDate, 7, 1);
     SBNBPRateDate = new Vcl::TSpeedButton(this, GBData);
     SBNBPRateDate->SetName(QStringLiteral("SBNBPRateDate"));
     SBNBPRateDate->setIcon(style()->standardIcon(QStyle::SP_FileDialogInfoView));
-    data->addWidget(SBNBPRateDate, 6, 2);
+    data->addWidget(SBNBPRateDate, 7, 2);
     LNBPRate = CurrLabel(this, GBData, "LNBPRate", QStringLiteral("???"));
     Calcshell::SetCalcFont(LNBPRate, "Arial", 13, true);
     Calcshell::SetCalcTextColour(LNBPRate, Calcshell::kCalcNavy);
-    data->addWidget(LNBPRate, 6, 3);
+    data->addWidget(LNBPRate, 7, 3);
     RBCustomRate = CurrRadio(GBData, "RBCustomRate", QStringLiteral("Dowolny"));
-    data->addWidget(RBCustomRate, 7, 0);
+    data->addWidget(RBCustomRate, 8, 0);
     auto* rateKind = new QButtonGroup(GBData);
     rateKind->addButton(RBNBPRate);
     rateKind->addButton(RBCustomRate);
     ECustomRate = CurrEdit(this, GBData, "ECustomRate");
     ECustomRate->setAlignment(Qt::AlignCenter);
     ECustomRate->setFixedWidth(100);
-    data->addWidget(ECustomRate, 7, 1);
+    data->addWidget(ECustomRate, 8, 1);
     LCustomRateDenominator = CurrLabel(this, GBData, "LCustomRateDenominator", QStringLiteral(": 1"));
-    data->addWidget(LCustomRateDenominator, 7, 2, 1, 2);
+    data->addWidget(LCustomRateDenominator, 8, 2, 1, 2);
     Label1 = CurrLabel(this, GBData, "Label1",
                        QStringLiteral("*) Jeżeli w wybranym dniu nie były publikowane kursy średnie NBP, użyty zostanie "
                                       "ostatni kurs opublikowany przed tym dniem."));
     Label1->setWordWrap(true);
-    data->addWidget(Label1, 8, 0, 1, 4);
+    data->addWidget(Label1, 9, 0, 1, 4);
+    data->setColumnStretch(3, 1);
     outer->addWidget(GBData);
 
     GBCalculation = new Vcl::TGroupBox(this, this);
@@ -359,9 +360,9 @@ void TCLV220MOR18_CR::BCalculateClick()
         return;
     double rate = 0;
     if (RBNBPRate->isChecked()) {
-        // Only a rate retrieved for the chosen date converts: an older one would silently
-        // stand for a day it was never published for.
-        if (FRateDate != 0 && currency->RateDate.GetValue() == FRateDate)
+        // Only a rate retrieved for the chosen day converts: an older one would silently
+        // stand for a day it was never retrieved for.
+        if (FRateDate != 0 && currency->RateDate.GetValue() == DateOf(FRateDate))
             rate = currency->Rate.GetValue();
     } else {
         rate = RoundToDecimals(TextToFloat(ECustomRate->text()), 4);
