@@ -326,3 +326,14 @@ TEST(CurrenciesDisplayTest, WholeGroszeShowTwoDecimalsOthersFour)
 }
 
 } // namespace
+
+#include "calculators/shell/tests/calclaunch.h"
+
+namespace {
+
+TEST(CurrenciesProgramTest, StartsWithItsLibrariesAndAnswersTheLauncher)
+{
+    ExpectCalcAnswersTheLauncher(QStringLiteral(QM_TEST_BIN_DIR "/currencies"), cvtCurrencies);
+}
+
+} // namespace
