@@ -122,6 +122,7 @@ unsigned TCurrencySelectWnd::SetCurrencyId(unsigned id)
 
 void TCurrencySelectWnd::DoShow()
 {
+    CenterOnDesktop();
     FormShow();
 }
 

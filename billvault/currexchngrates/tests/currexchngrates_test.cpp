@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 using namespace Currexchngrates;
 
 namespace {
@@ -146,6 +148,25 @@ TEST_F(CurrExchngRatesTest, AFailedDownloadOrBadTableIsACommunicationFailure)
     EXPECT_FALSE(Ratebook_Update('a', EncodeDate(2023, 1, 5), Messages));
     ASSERT_EQ(Messages.Shown.size(), 1);
     EXPECT_TRUE(Messages.Shown[0].contains(QStringLiteral("rate table"))) << Messages.Shown[0].toStdString();
+}
+
+TEST_F(CurrExchngRatesTest, OnlyAverageRateTablesOverHttpsAreLoaded)
+{
+    const std::uint32_t table = Ratebook_CreateTable();
+    char error[256];
+    // Buy and sell rates only: no average rate to hold.
+    Server.AddReply(NbpSample("c073z070413.xml"));
+    EXPECT_FALSE(Ratebook_UpdateTableFromURL(table, Server.Url(QStringLiteral("/Kursy/xml/c073z070413.xml")).toUtf8()));
+    Ratebook_GetLastError(error, sizeof error);
+    EXPECT_TRUE(QByteArray(error).contains("USD")) << error;
+    // Plain HTTP is never spoken.
+    EXPECT_FALSE(Ratebook_UpdateTableFromURL(table, "http://127.0.0.1:1/Kursy/xml/a001z230103.xml"));
+    EXPECT_EQ(Server.Requests().size(), 1);
+    EXPECT_EQ(Ratebook_GetCurrencyCount(table), 0u);
+    // A short buffer gets the start of the message, terminated.
+    char shortBuffer[4];
+    Ratebook_GetLastError(shortBuffer, sizeof shortBuffer);
+    EXPECT_EQ(std::strlen(shortBuffer), 3u);
 }
 
 TEST_F(CurrExchngRatesTest, AServerThatNeverAnswersTimesOutAndTheWorkerEnds)
