@@ -7,6 +7,7 @@
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/stdctrls.h"
 
+#include <QDir>
 #include <QHeaderView>
 #include <QTest>
 
@@ -117,6 +118,12 @@ TEST_F(CurrencyPickerTest, SortsByNameInPolishOrderOrByCode)
     EXPECT_LT(names.indexOf("lit litewski"), names.indexOf("łat łotewski"));
     EXPECT_LT(names.indexOf("łat łotewski"), names.indexOf("nowy izraelski szekel"));
     EXPECT_EQ(names.first(), "bat tajlandzki");
+
+    // Two thirds of the list's width for the name, one third for the code.
+    EXPECT_GT(CurrencySelectWnd->List->columnWidth(0), 180);
+    EXPECT_NEAR(CurrencySelectWnd->List->columnWidth(0), 2 * CurrencySelectWnd->List->columnWidth(1), 3);
+    QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
+    CurrencySelectWnd->grab().save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/currencies_picker.png"));
 
     QHeaderView* header = CurrencySelectWnd->List->header();
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionViewportPosition(0) + 5, 5));
