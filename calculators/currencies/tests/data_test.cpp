@@ -1,0 +1,91 @@
+#include "calculators/currencies/data.h"
+
+#include "calculators/currencies/tests/currenciestestenv.h"
+#include "platform/os/exception.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+namespace {
+
+class CurrencyListTest : public ::testing::Test {
+protected:
+    void SetUp() override { StartCurrenciesForTest(); }
+    void TearDown() override { Platform::ResetRegionalSettings(); }
+};
+
+TEST_F(CurrencyListTest, TheResourceGivesTheCurrenciesInItsOrder)
+{
+    TCurrenciesList& list = GetCurrenciesList();
+    ASSERT_EQ(list.GetCount(), 156u);
+    for (unsigned i = 0; i < list.GetCount(); ++i)
+        ASSERT_EQ(list.Item(i)->GetId(), i + 1);
+    const TCurrency* pln = list.Item(0);
+    EXPECT_EQ(pln->ISOCode.AsString(), "PLN");
+    EXPECT_EQ(pln->Name.AsString(), "złoty");
+    EXPECT_EQ(pln->NameGenitivePlural.AsString(), "złotych");
+    EXPECT_EQ(pln->Symbol.AsString(), "zł");
+    EXPECT_TRUE(pln->NBPTable.IsBlank());
+    const TCurrency* eur = list.ItemById(11);
+    EXPECT_EQ(eur->ISOCode.AsString(), "EUR");
+    EXPECT_EQ(eur->Symbol.AsString(), "€");
+    EXPECT_EQ(eur->NBPTable.AsString(), "A");
+    EXPECT_EQ(list.ItemById(16)->NamePlural.AsString(), "rupie indonezyjskie");
+    EXPECT_EQ(list.ItemById(16)->EnglishName.AsString(), "Indonesian rupiah");
+    EXPECT_EQ(list.ItemById(16)->Denominator.GetValue(), 10000u);
+    EXPECT_EQ(list.ItemById(18)->Denominator.GetValue(), 100u);  // JPY
+    EXPECT_EQ(list.ItemById(151)->ISOCode.AsString(), "XDR");
+    EXPECT_EQ(list.ItemById(156)->ISOCode.AsString(), "BYN");
+    EXPECT_EQ(list.ItemById(156)->Name.AsString(), "rubel białoruski (od 07.2016)");
+    int tableA = 0, tableB = 0;
+    for (unsigned i = 0; i < list.GetCount(); ++i) {
+        const TCurrency* currency = list.Item(i);
+        EXPECT_EQ(currency->Rate.GetValue(), 0.0) << currency->ISOCode.AsString().toStdString();
+        EXPECT_EQ(currency->RateDate.GetValue(), 0.0);
+        tableA += currency->NBPTable.AsString() == "A";
+        tableB += currency->NBPTable.AsString() == "B";
+    }
+    EXPECT_EQ(tableA, 38);
+    EXPECT_EQ(tableB, 117);
+}
+
+TEST_F(CurrencyListTest, CodesById)
+{
+    EXPECT_EQ(CurrencyCodeById(11), "EUR");
+    EXPECT_EQ(CurrencyCodeById(1), "PLN");
+    EXPECT_TRUE(CurrencyCodeById(0).isEmpty());
+    EXPECT_TRUE(CurrencyCodeById(157).isEmpty());
+}
+
+TEST_F(CurrencyListTest, AnIncompleteLineIsSkippedAndItsNumberUsedUp)
+{
+    TCurrenciesList list(nullptr, 0, 0);
+    FillCurrenciesList(list, {"euro,euro,euro,euro,EUR,\xE2\x82\xAC,A,1,1,0", "frank,franki,frank\xC3\xB3w,x,CHF,,A,1,1",
+                              "forint,forinty,forint\xC3\xB3w,x,HUF,,A,sto,1,0"});
+    ASSERT_EQ(list.GetCount(), 2u);
+    EXPECT_EQ(list.Item(0)->GetId(), 1u);
+    EXPECT_EQ(list.Item(1)->GetId(), 3u);
+    EXPECT_EQ(list.Item(1)->NameGenitivePlural.AsString(), "forintów");
+    // A denominator that is not a number is 0.
+    EXPECT_EQ(list.Item(1)->Denominator.GetValue(), 0u);
+}
+
+TEST(CurrenciesStartUpTest, AMissingRateLibraryStopsTheStartWithItsMessage)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QM_TEST_BIN_DIR "/libtextmorph.so"), folder.filePath("libtextmorph.so")));
+    Platform::SetProgramFolder(folder.path());
+    try {
+        InitLibraries();
+        ADD_FAILURE() << "started without ratebook";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), "Nie można załadować biblioteki ratebook.dll lub jej wersja jest nieprawidłowa. "
+                               "Ponowna instalacja programu może rozwiązać ten problem.");
+    }
+    // The libraries of the deliverables folder serve the other tests again.
+    Platform::SetProgramFolder(QStringLiteral(QM_TEST_BIN_DIR));
+    InitLibraries();
+    Platform::SetProgramFolder(QString());
+}
+
+} // namespace
