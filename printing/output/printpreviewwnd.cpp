@@ -307,9 +307,7 @@ void TPrintPreviewWnd::UpdateInterface()
     const int pages = PageCount();
     const QString current = QString::number(FCurrentPage + 1);
     const QString count = QString::number(pages);
-    const char16_t* args[] = {reinterpret_cast<const char16_t*>(current.utf16()),
-                              reinterpret_cast<const char16_t*>(count.utf16())};
-    LPageNumber->SetCaption(QDX_LngStrW("PRINTPREVIEWWND", "Page", args, 2));
+    LPageNumber->SetCaption(QDX_LngStrW("PRINTPREVIEWWND", "Page", Guiglossa::QDX_StrArgsW(current, count), 2));
     // The page buttons show their glyphs only.
     BFirst->SetCaption(QString());
     BPrevious->SetCaption(QString());
