@@ -177,13 +177,10 @@ bool QpPaintPage(QPainter& painter, const QpPage& page)
     return true;
 }
 
-bool QpSave(const QpDocument& doc, const QString& target)
+bool QpInTempDir(const QString& path);
+
+bool QpWrite(const QpDocument& doc, QIODevice& device)
 {
-    Platform::AtomicFileWriter file(target);
-    if (!file.Open())
-        return false;
-    QpAtomicDevice device(file);
-    device.open(QIODevice::WriteOnly);
     bool ok = true;
     {
         QPdfWriter writer(&device);
@@ -205,6 +202,27 @@ bool QpSave(const QpDocument& doc, const QString& target)
         }
         ok = painter.end() && ok;
     }
+    return ok;
+}
+
+bool QpSave(const QpDocument& doc, const QString& target)
+{
+    // A page of a run goes to its own fresh file in the kit's private folder: it needs no
+    // replace-on-success, nor a sync to disk, since it only lives until the merge.
+    if (QpInTempDir(target)) {
+        QFile file(target);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return false;
+        const bool ok = QpWrite(doc, file);
+        file.close();
+        return ok && file.error() == QFileDevice::NoError;
+    }
+    Platform::AtomicFileWriter file(target);
+    if (!file.Open())
+        return false;
+    QpAtomicDevice device(file);
+    device.open(QIODevice::WriteOnly);
+    const bool ok = QpWrite(doc, device);
     device.close();
     return ok && file.Commit();
 }

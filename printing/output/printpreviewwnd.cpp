@@ -54,16 +54,6 @@ TControl* PreviewControl(Vcl::TComponent* owner, QWidget* parent, const char* na
     return control;
 }
 
-// Releases the context bitmap of a page, also when drawing it failed.
-struct PreviewBitmapGuard {
-    std::uint32_t Index;
-    ~PreviewBitmapGuard()
-    {
-        if (std::int32_t(Index) >= 0)
-            Pictura::Pictura_ContextBitmap_Destroy(Index);
-    }
-};
-
 } // namespace
 
 TPrintPreviewWnd::TPrintPreviewWnd(Vcl::TComponent* owner, QWidget* parent) : TBaseForm(owner, parent)
@@ -150,6 +140,7 @@ TPrintPreviewWnd::TPrintPreviewWnd(Vcl::TComponent* owner, QWidget* parent) : TB
 
 TPrintPreviewWnd::~TPrintPreviewWnd()
 {
+    ReleaseBitmap();
     if (gPreviewServed == this)
         gPreviewServed = nullptr;
 }
@@ -262,44 +253,70 @@ void TPrintPreviewWnd::RefreshView()
         return;
 
     const bool scaled = !FPrecisePreview && CanScale();
-    const std::int32_t bw = FPrecisePreview ? std::int32_t(FRenderParams->uPhysicalWidth) : w;
-    const std::int32_t bh = FPrecisePreview ? std::int32_t(FRenderParams->uPhysicalHeight) : h;
-    PreviewBitmapGuard bitmap{Pictura::Pictura_ContextBitmap_Create(nullptr, std::max(1, bw), std::max(1, bh), 24)};
-    if (std::int32_t(bitmap.Index) < 0)
-        return;
-    Pictura::Pictura_ContextBitmap_Clear(bitmap.Index, 0xFFFFFF);
-    auto* dc = static_cast<QPainter*>(Pictura::Pictura_ContextBitmap_GetDC(bitmap.Index));
-    if (scaled)
-        dc->setWorldTransform(QTransform::fromScale(FScale, FScale));
-    FOLIOVIEW params{};
-    params.hCanvas = dc;
-    params.uFirstPage = params.uLastPage = std::uint32_t(FCurrentPage + 1);
-    if (FPrecisePreview) {
-        // Drawn at the resolution and on the sheet of the pagination.
-        params.uResolution = FRenderParams->uResolution;
-        params.uPhysicalWidth = FRenderParams->uPhysicalWidth;
-        params.uPhysicalHeight = FRenderParams->uPhysicalHeight;
-    } else {
-        params.uResolution = std::uint32_t(Vcl::ScreenPixelsPerInch());
-        params.uPhysicalWidth = std::uint32_t(FPageWidth);
-        params.uPhysicalHeight = std::uint32_t(FPageHeight);
-    }
-    Folioviewer::Folioview_RenderRange(FRendObj, &params);
-    if (scaled)
-        dc->setWorldTransform(QTransform());
+    const std::int32_t bw = std::max<std::int32_t>(1, FPrecisePreview ? std::int32_t(FRenderParams->uPhysicalWidth) : w);
+    const std::int32_t bh = std::max<std::int32_t>(1, FPrecisePreview ? std::int32_t(FRenderParams->uPhysicalHeight) : h);
+    try {
+        // The off-screen page is kept while its size stays: a precise page at 600 dpi is a
+        // bitmap of some 140 MB, and making it anew for every page change would cost seconds.
+        if (std::int32_t(FBitmap) >= 0 && FBitmapSize != QSize(bw, bh))
+            ReleaseBitmap();
+        if (std::int32_t(FBitmap) < 0) {
+            FBitmap = Pictura::Pictura_ContextBitmap_Create(nullptr, bw, bh, 24);
+            if (std::int32_t(FBitmap) < 0)
+                return;
+            FBitmapSize = QSize(bw, bh);
+        }
+        Pictura::Pictura_ContextBitmap_Clear(FBitmap, 0xFFFFFF);
+        auto* dc = static_cast<QPainter*>(Pictura::Pictura_ContextBitmap_GetDC(FBitmap));
+        if (scaled)
+            dc->setWorldTransform(QTransform::fromScale(FScale, FScale));
+        FOLIOVIEW params{};
+        params.hCanvas = dc;
+        params.uFirstPage = params.uLastPage = std::uint32_t(FCurrentPage + 1);
+        if (FPrecisePreview) {
+            // Drawn at the resolution and on the sheet of the pagination.
+            params.uResolution = FRenderParams->uResolution;
+            params.uPhysicalWidth = FRenderParams->uPhysicalWidth;
+            params.uPhysicalHeight = FRenderParams->uPhysicalHeight;
+        } else {
+            params.uResolution = std::uint32_t(Vcl::ScreenPixelsPerInch());
+            params.uPhysicalWidth = std::uint32_t(FPageWidth);
+            params.uPhysicalHeight = std::uint32_t(FPageHeight);
+        }
+        Folioviewer::Folioview_RenderRange(FRendObj, &params);
+        if (scaled)
+            dc->setWorldTransform(QTransform());
 
-    QPixmap page(w, h);
-    page.fill(Qt::white);
-    if (FPrecisePreview) {
-        QPainter target(&page);
-        target.setRenderHint(QPainter::SmoothPixmapTransform, true);
-        Pictura::Pictura_ContextBitmap_Draw(bitmap.Index, &target, 0, 0, std::uint32_t(w), std::uint32_t(h));
-    } else {
-        QPainter target(&page);
-        target.drawImage(QPoint(0, 0), *static_cast<QImage*>(Pictura::Pictura_ContextBitmap_GetHandle(bitmap.Index)),
-                         QRect(0, 0, w, h));
+        QPixmap page(w, h);
+        page.fill(Qt::white);
+        {
+            QPainter target(&page);
+            if (FPrecisePreview)
+                Pictura::Pictura_ContextBitmap_Draw(FBitmap, &target, 0, 0, std::uint32_t(w), std::uint32_t(h));
+            else
+                target.drawImage(QPoint(0, 0), *static_cast<QImage*>(Pictura::Pictura_ContextBitmap_GetHandle(FBitmap)),
+                                 QRect(0, 0, w, h));
+        }
+        Image->SetPicture(page);
+    } catch (...) {
+        ReleaseBitmap();
+        throw;
     }
-    Image->SetPicture(page);
+}
+
+void TPrintPreviewWnd::ReleaseBitmap()
+{
+    if (std::int32_t(FBitmap) >= 0 && Pictura::Pictura_ContextBitmap_Destroy)
+        Pictura::Pictura_ContextBitmap_Destroy(FBitmap);
+    FBitmap = 0xFFFFFFFFu;
+    FBitmapSize = QSize();
+}
+
+void TPrintPreviewWnd::hideEvent(QHideEvent* event)
+{
+    // Between showings the window holds no page bitmap.
+    ReleaseBitmap();
+    TBaseForm::hideEvent(event);
 }
 
 void TPrintPreviewWnd::UpdateInterface()

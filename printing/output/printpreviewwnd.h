@@ -110,6 +110,7 @@ protected:
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     int FMinWidth = 0;
@@ -135,10 +136,14 @@ private:
     int PageCount() const;
     void RepaginateForPrinter();
     void LayOut();
+    void ReleaseBitmap();
 
     QWidget* FPageHolder;
     QImage FMeasure;
     std::unique_ptr<QPainter> FMeasureCanvas;
+    // The off-screen page (a pictura context bitmap) and its size; none: 0xFFFFFFFF.
+    std::uint32_t FBitmap = 0xFFFFFFFFu;
+    QSize FBitmapSize;
 };
 
 // The page-break callback of a re-pagination: hands the served window's page canvas on.
