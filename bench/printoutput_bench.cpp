@@ -61,6 +61,25 @@ QStringList PrintBenchReport(int rows)
 
 std::uint32_t gPrintBenchPages = 0;
 
+// A renderer object holding the markup paginated for a sheet of w x h dots at dpi; the record
+// must outlive the object's use.
+std::uint32_t PrintBenchPaginate(const QByteArray& bytes, FOLIOVIEW& params, std::uint32_t dpi, std::uint32_t w,
+                                 std::uint32_t h)
+{
+    params = FOLIOVIEW{};
+    params.lpXMLBuffer = bytes.constData();
+    params.nXMLBufferSize = std::uint32_t(bytes.size());
+    params.uResolution = dpi;
+    params.uPhysicalWidth = w;
+    params.uPhysicalHeight = h;
+    params.bCountPages = 1;
+    const std::uint32_t handle = Folioviewer::Folioview_CreateObject();
+    Folioviewer::Folioview_LoadXML(handle, &params);
+    Folioviewer::Folioview_BuildTree(handle, &params);
+    Folioviewer::Folioview_Paginate(handle, &params);
+    return handle;
+}
+
 // The rows that fill 500 pages, found once by paginating.
 const QStringList& PrintBench500Pages()
 {
@@ -69,15 +88,7 @@ const QStringList& PrintBench500Pages()
         for (int attempt = 0; attempt < 4; ++attempt) {
             const QByteArray bytes = Folioviewscript::JoinMarkupLines(PrintBenchReport(rows));
             FOLIOVIEW params{};
-            params.lpXMLBuffer = bytes.constData();
-            params.nXMLBufferSize = std::uint32_t(bytes.size());
-            params.uResolution = 300;
-            params.uPhysicalWidth = 2480;
-            params.uPhysicalHeight = 3507;
-            const std::uint32_t h = Folioviewer::Folioview_CreateObject();
-            Folioviewer::Folioview_LoadXML(h, &params);
-            Folioviewer::Folioview_BuildTree(h, &params);
-            Folioviewer::Folioview_Paginate(h, &params);
+            const std::uint32_t h = PrintBenchPaginate(bytes, params, 300, 2480, 3507);
             const std::uint32_t pages = Folioviewer::Folioview_GetPageCount(h);
             Folioviewer::Folioview_FreeObject(h);
             gPrintBenchPages = pages;
@@ -113,16 +124,7 @@ void BM_PreviewPageChange600(benchmark::State& state)
     auto previous = Vcl::SetPrinter(std::make_unique<Vcl::TPrinter>(Vcl::TPrinterSheet{9921, 14031, 1200, 1200}));
     const QByteArray bytes = Folioviewscript::JoinMarkupLines(PrintBenchReport(2000));
     FOLIOVIEW params{};
-    params.lpXMLBuffer = bytes.constData();
-    params.nXMLBufferSize = std::uint32_t(bytes.size());
-    params.uResolution = 600;
-    params.uPhysicalWidth = 4960;
-    params.uPhysicalHeight = 7015;
-    params.bCountPages = 1;
-    const std::uint32_t h = Folioviewer::Folioview_CreateObject();
-    Folioviewer::Folioview_LoadXML(h, &params);
-    Folioviewer::Folioview_BuildTree(h, &params);
-    Folioviewer::Folioview_Paginate(h, &params);
+    const std::uint32_t h = PrintBenchPaginate(bytes, params, 600, 4960, 7015);
     TPrintPreviewWnd window;
     window.SetPrecisePreview(true);
     window.SetPage(793, 1122);

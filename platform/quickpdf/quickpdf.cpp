@@ -75,6 +75,14 @@ struct QpState {
     QpCanvas Canvas;
     QHash<QString, QStringList> Lists;
     QString TempDir;
+
+    // The run folder goes with the program when the runs have emptied it; nothing in it is
+    // removed here.
+    ~QpState()
+    {
+        if (!TempDir.isEmpty())
+            ::rmdir(QFile::encodeName(TempDir).constData());
+    }
 };
 
 QpState& Qp()

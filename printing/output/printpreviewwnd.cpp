@@ -371,11 +371,6 @@ void TPrintPreviewWnd::DoShow()
     UpdateInterface();
 }
 
-void TPrintPreviewWnd::changeEvent(QEvent* event)
-{
-    TBaseForm::changeEvent(event);
-}
-
 void TPrintPreviewWnd::resizeEvent(QResizeEvent* event)
 {
     TBaseForm::resizeEvent(event);

@@ -321,6 +321,21 @@ TEST_F(PrintPreviewTest, ThePdfPreviewKeepsThePdfPaperAndSaves)
     EXPECT_EQ(pdf->PageHeight(), 1122);
 }
 
+TEST_F(PrintPreviewTest, TheTextsComeFromTheLanguageFilesAndTheGlyphButtonsStayBlank)
+{
+    Translate(PrintPreviewWnd());
+    Translate(PdfPreviewWnd());
+    EXPECT_EQ(PrintPreviewWnd()->BPrinter->Caption(), QStringLiteral("Drukarka..."));
+    EXPECT_EQ(PrintPreviewWnd()->BClose->Caption(), QStringLiteral("Zamknij"));
+    // The PDF preview has no section of its own: it keeps its form's texts.
+    EXPECT_EQ(PdfPreviewWnd()->BPrint->Caption(), QStringLiteral("Zapisz"));
+    Preview(PagesMarkup(2), [](TPrintPreviewWnd& w) {
+        EXPECT_TRUE(w.BFirst->text().isEmpty());
+        EXPECT_TRUE(w.BLast->text().isEmpty());
+        EXPECT_EQ(w.BPrint->Caption(), QStringLiteral("Drukuj"));
+    });
+}
+
 TEST_F(PrintPreviewTest, TheProgressWindowShowsTheRunAndCancels)
 {
     TPreviewProgressWnd* progress = PreviewProgressWnd();
