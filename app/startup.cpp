@@ -21,6 +21,8 @@
 #include "ledger/model/dbstorage.h"
 #include "ledger/model/qmdataobjectfactory.h"
 #include "printing/markup/folioviewer.h"
+#include "printing/output/printingservice.h"
+#include "printing/output/quickpdflib.h"
 #include "platform/os/clock.h"
 #include "platform/os/exception.h"
 #include "platform/os/filenames.h"
@@ -60,6 +62,7 @@ const TOutsideLibrary kOutsideLibraries[] = {
     {"textmorph.dll", Textmorph::InitTextmorph}, {"folioview.dll", Folioviewer::InitFolioviewer},
     {"polyform.dll", Polyformlib::InitPolyformLib},
     {"pictura.dll", Pictura::InitPictura}, {"billvault.dll", Billvault::InitBillvault},
+    {"quickpdf.dll", InitQuickPDFLibrary},
 };
 
 void SetSplashLabel(const char* key)
@@ -266,6 +269,8 @@ void InitApplication(bool full)
         Splash->show();
         SetSplashLabel("InitializingApplication");
         LoadOutsideLibraries(OutsideLibraries());
+        // The windows print, preview and write PDF files through this module from here on.
+        InstallPrintOutputServices();
         if (IsAnotherInstanceRunning()
             && MsgBox(QDX_LngStrW("INIT", "MultipleInstancesPrompt"), Vcl::MB_ICONWARNING | Vcl::MB_YESNO) != Vcl::IDYES) {
             CloseSplashWnd();

@@ -14,9 +14,12 @@
 #include "foundation/windows/openurl.h"
 #include "platform/os/resources.h"
 #include "foundation/windows/splashwnd.h"
+#include "gui/framework/printingservices.h"
 #include "gui/lists/reportformat.h"
 #include "ledger/model/customer.h"
 #include "ledger/model/dbstorage.h"
+#include "printing/output/printingservice.h"
+#include "printing/output/quickpdflib.h"
 #include "platform/os/clock.h"
 #include "platform/os/exception.h"
 #include "platform/os/files.h"
@@ -189,6 +192,11 @@ TEST_F(StartupTest, TheFullStartUpBindsEverythingAndLoadsAnEmptyFirstRun)
     EXPECT_EQ(Dbstorage::GetDBStorage()->ObjectCount(16), 0u);
     CreateRunWindows();
     EXPECT_EQ(RunWindows().front().Create(), AboutWnd());
+    // The PDF kit is loaded and the windows print through the printing module.
+    EXPECT_NE(QuickPDF(), nullptr);
+    EXPECT_EQ(PrintingServices(), &PrintOutputServices());
+    EXPECT_TRUE(PrintingServices()->CanRunQuickPDF());
+    SetPrintingServices(nullptr);
 }
 
 TEST_F(StartedTest, TheShortFormKeepsTheWindowModeWhenTheFolderHasNoSettings)

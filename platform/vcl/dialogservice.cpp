@@ -3,6 +3,7 @@
 #include "platform/vcl/form.h"
 
 #include <QFileDialog>
+#include <QPrintDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
@@ -111,6 +112,12 @@ public:
         return true;
     }
 
+    bool PrinterSetup(QPrinter& printer, QWidget* owner) override
+    {
+        QPrintDialog dialog(&printer, owner);
+        return dialog.exec() == QDialog::Accepted;
+    }
+
 private:
     static QString StartPath(const TFileChoice& choice)
     {
@@ -132,6 +139,11 @@ TDialogService* gService = nullptr;
 } // namespace
 
 TDialogService::~TDialogService() = default;
+
+bool TDialogService::PrinterSetup(QPrinter&, QWidget*)
+{
+    return false;
+}
 
 TDialogService& DialogService()
 {

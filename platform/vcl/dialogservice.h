@@ -6,6 +6,9 @@
 
 #include <QString>
 
+class QPrinter;
+class QWidget;
+
 namespace Vcl {
 
 class TForm;
@@ -56,6 +59,10 @@ public:
     // False when the user cancels; otherwise the choice's FileName is the chosen file.
     virtual bool ChooseOpenFile(TFileChoice& choice) = 0;
     virtual bool ChooseSaveFile(TFileChoice& choice) = 0;
+    // The standard printer set-up dialog on the printer, owned by the window; true when the
+    // user confirmed (the printer then holds the choices). A service that does not answer it
+    // counts as cancelled, so no test ever waits on the system dialog.
+    virtual bool PrinterSetup(QPrinter& printer, QWidget* owner);
 };
 
 // The service in force: the Qt widgets one unless another was installed.

@@ -64,6 +64,13 @@ TPrinterSheet TPrinter::VirtualA4Sheet()
     return TPrinterSheet{qRound(mm.width() / 25.4 * 600), qRound(mm.height() / 25.4 * 600), 600, 600};
 }
 
+TPrinterOrientation TPrinter::Orientation() const
+{
+    if (FDevice)
+        return FDevice->pageLayout().orientation() == QPageLayout::Landscape ? poLandscape : poPortrait;
+    return FOrientation;
+}
+
 void TPrinter::SetOrientation(TPrinterOrientation orientation)
 {
     RequirePrinting(false);

@@ -51,7 +51,9 @@ public:
     // The virtual printer's sheet: A4 at 600 dpi.
     static TPrinterSheet VirtualA4Sheet();
 
-    TPrinterOrientation Orientation() const { return FOrientation; }
+    // A system printer answers what its device holds, so a choice made in the printer set-up
+    // dialog counts.
+    TPrinterOrientation Orientation() const;
     // Raises EPrinter while a job runs.
     void SetOrientation(TPrinterOrientation orientation);
     // The job's name in the print queue.

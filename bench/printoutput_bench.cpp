@@ -1,0 +1,171 @@
+// A 500-page table report written as a PDF file in drawing and in image mode (time, bytes,
+// peak memory), and a page change of the precise print preview at 600 dpi. Goals: drawing
+// mode above 20 pages a second; a page change under half a second.
+#include "foundation/picturalib.h"
+#include "foundation/polyformlib.h"
+#include "foundation/textmorphlib.h"
+#include "printing/markup/folioviewer.h"
+#include "printing/markup/markuplines.h"
+#include "printing/markup/tablescript.h"
+#include "printing/output/printoutput.h"
+#include "printing/output/printpreviewwnd.h"
+#include "printing/output/quickpdflib.h"
+#include "platform/os/filenames.h"
+#include "platform/os/programfolder.h"
+#include "platform/vcl/printer.h"
+#include "platform/vcl/screenmetrics.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+namespace {
+
+constexpr int kPrintBenchCols = 6;
+
+double PrintBenchPeakMb()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024.0;
+}
+
+// A register of `rows` rows on A4 portrait.
+QStringList PrintBenchReport(int rows)
+{
+    static QStringList fields;
+    fields.clear();
+    fields << QStringLiteral("Lp.") << QStringLiteral("Data") << QStringLiteral("Dokument")
+           << QStringLiteral("Kontrahent") << QStringLiteral("Netto") << QStringLiteral("Brutto");
+    for (int row = 0; row < rows; ++row)
+        fields << QString::number(row + 1) << QStringLiteral("2026-%1-15").arg(row % 12 + 1, 2, 10, QLatin1Char('0'))
+               << QStringLiteral("FV/%1/2026").arg(row) << QStringLiteral("Przedsiębiorstwo „Łódź” Sp. z o.o.")
+               << QStringLiteral("1 234,56") << QStringLiteral("1 518,51");
+    TTableScriptParams params;
+    Folioviewscript::InitTableScriptParams(params);
+    params.Fields = &fields;
+    params.ColCount = kPrintBenchCols;
+    params.HasHeadingRow = true;
+    params.Title = "Rejestr sprzeda\xBFy";
+    params.Header = QStringLiteral("#pagenum#");
+    params.OutputForm = tsFolioview;
+    QStringList lines;
+    params.Output = &lines;
+    Folioviewscript::MakeTableScript(params);
+    return lines;
+}
+
+std::uint32_t gPrintBenchPages = 0;
+
+// A renderer object holding the markup paginated for a sheet of w x h dots at dpi; the record
+// must outlive the object's use.
+std::uint32_t PrintBenchPaginate(const QByteArray& bytes, FOLIOVIEW& params, std::uint32_t dpi, std::uint32_t w,
+                                 std::uint32_t h)
+{
+    params = FOLIOVIEW{};
+    params.lpXMLBuffer = bytes.constData();
+    params.nXMLBufferSize = std::uint32_t(bytes.size());
+    params.uResolution = dpi;
+    params.uPhysicalWidth = w;
+    params.uPhysicalHeight = h;
+    params.bCountPages = 1;
+    const std::uint32_t handle = Folioviewer::Folioview_CreateObject();
+    Folioviewer::Folioview_LoadXML(handle, &params);
+    Folioviewer::Folioview_BuildTree(handle, &params);
+    Folioviewer::Folioview_Paginate(handle, &params);
+    return handle;
+}
+
+// The rows that fill 500 pages, found once by paginating.
+const QStringList& PrintBench500Pages()
+{
+    static const QStringList report = [] {
+        int rows = 25000;
+        for (int attempt = 0; attempt < 4; ++attempt) {
+            const QByteArray bytes = Folioviewscript::JoinMarkupLines(PrintBenchReport(rows));
+            FOLIOVIEW params{};
+            const std::uint32_t h = PrintBenchPaginate(bytes, params, 300, 2480, 3507);
+            const std::uint32_t pages = Folioviewer::Folioview_GetPageCount(h);
+            Folioviewer::Folioview_FreeObject(h);
+            gPrintBenchPages = pages;
+            if (pages == 500)
+                break;
+            rows = int(double(rows) * 500.0 / std::max(1u, pages)) - (pages > 500 ? 1 : 0);
+        }
+        return PrintBenchReport(rows);
+    }();
+    return report;
+}
+
+void BM_ReportToPdf(benchmark::State& state)
+{
+    const QStringList& report = PrintBench500Pages();
+    TPDFParams params;
+    InitPDFParams(params);
+    params.AsGraphics = state.range(0) != 0;
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("raport.pdf"));
+    for (auto _ : state)
+        if (!SaveDocumentToPDF(report, target, params, false))
+            state.SkipWithError("the PDF was not written");
+    state.counters["bytes"] = double(QFileInfo(target).size());
+    state.counters["pages"] = gPrintBenchPages;
+    state.counters["peak_MB"] = PrintBenchPeakMb();
+}
+BENCHMARK(BM_ReportToPdf)->ArgName("images")->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
+
+// The next page of a report previewed precisely for a 1200 dpi printer (drawn at 600 dpi).
+void BM_PreviewPageChange600(benchmark::State& state)
+{
+    auto previous = Vcl::SetPrinter(std::make_unique<Vcl::TPrinter>(Vcl::TPrinterSheet{9921, 14031, 1200, 1200}));
+    const QByteArray bytes = Folioviewscript::JoinMarkupLines(PrintBenchReport(2000));
+    FOLIOVIEW params{};
+    const std::uint32_t h = PrintBenchPaginate(bytes, params, 600, 4960, 7015);
+    TPrintPreviewWnd window;
+    window.SetPrecisePreview(true);
+    window.SetPage(793, 1122);
+    window.SetRenderParams(&params);
+    window.SetRendObj(h);
+    window.RefreshView();
+    int page = 0;
+    const int pages = int(Folioviewer::Folioview_GetPageCount(h));
+    for (auto _ : state) {
+        if (++page >= pages) {
+            window.BFirstClick();
+            page = 0;
+        } else {
+            window.BNextClick();
+        }
+    }
+    window.SetRendObj(0);
+    window.SetRenderParams(nullptr);
+    Folioviewer::Folioview_FreeObject(h);
+    Vcl::SetPrinter(std::move(previous));
+    state.counters["pages"] = pages;
+}
+BENCHMARK(BM_PreviewPageChange600)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    Platform::SetProgramFolder(QStringLiteral(QM_BIN_DIR));
+    Textmorph::InitTextmorph(Platform::ProgramFile(QStringLiteral("textmorph.dll")));
+    Folioviewer::InitFolioviewer(Platform::ProgramFile(QStringLiteral("folioview.dll")));
+    InitQuickPDF(Platform::ProgramFile(QStringLiteral("quickpdf.dll")));
+    Pictura::InitPictura(Platform::ProgramFile(QStringLiteral("pictura.dll")));
+    Polyformlib::InitPolyformLib(Platform::ProgramFile(QStringLiteral("polyform.dll")));
+    Vcl::SetScreenPixelsPerInch(96);
+    // An A4 sheet at 600 dpi, whatever printer the machine has.
+    Vcl::SetPrinter(std::make_unique<Vcl::TPrinter>(Vcl::TPrinter::VirtualA4Sheet(), false));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,549 @@
+#include "platform/quickpdf/quickpdf.h"
+
+#include "platform/os/files.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QImage>
+#include <QImageReader>
+#include <QIODevice>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPicture>
+#include <QString>
+
+#include <qpdf/Pipeline.hh>
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
+#include <qpdf/QPDFWriter.hh>
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr double kQpMmPerPoint = 25.4 / 72.0;
+// The writer's device resolution: fine enough that placing a page loses nothing.
+constexpr int kQpWriterDpi = 1200;
+
+struct QpItem {
+    std::shared_ptr<QPicture> Drawing; // a page drawn on a canvas, at DrawingDpi
+    double DrawingDpi = 0;
+    QString ImageFile;                 // or an image placed in RectMm (top-left origin)
+    QRectF RectMm;
+};
+
+struct QpPage {
+    double WidthMm = 210;
+    double HeightMm = 297;
+    std::vector<QpItem> Items;
+};
+
+struct QpDocument {
+    std::int32_t Id = 0;
+    std::vector<QpPage> Pages{QpPage{}};
+    std::size_t Page = 0; // the selected page, from 0
+    std::map<std::int32_t, QString> Information;
+    std::map<std::int32_t, QString> Images;
+    std::int32_t Image = 0;
+    int Units = 0;
+};
+
+struct QpCanvas {
+    std::shared_ptr<QPicture> Picture;
+    std::unique_ptr<QPainter> Painter;
+    int Width = 0;
+    int Height = 0;
+};
+
+// The kit's whole state; the program drives it from one thread.
+struct QpState {
+    std::vector<std::unique_ptr<QpDocument>> Documents;
+    QpDocument* Current = nullptr;
+    std::int32_t NextId = 1;
+    std::int32_t NextImage = 1;
+    QpCanvas Canvas;
+    QHash<QString, QStringList> Lists;
+    QString TempDir;
+
+    // The run folder goes with the program when the runs have emptied it; nothing in it is
+    // removed here.
+    ~QpState()
+    {
+        if (!TempDir.isEmpty())
+            ::rmdir(QFile::encodeName(TempDir).constData());
+    }
+};
+
+QpState& Qp()
+{
+    static QpState state;
+    return state;
+}
+
+QString QpText(const char* text)
+{
+    return text ? QString::fromUtf8(text) : QString();
+}
+
+std::uint32_t QpCopyOut(const QString& text, char* buffer, std::uint32_t size)
+{
+    const QByteArray bytes = text.toUtf8();
+    if (!buffer || size == 0 || std::uint32_t(bytes.size()) >= size)
+        return 0;
+    std::memcpy(buffer, bytes.constData(), std::size_t(bytes.size()));
+    buffer[bytes.size()] = 0;
+    return std::uint32_t(bytes.size());
+}
+
+double QpToMm(const QpDocument& doc, double value)
+{
+    return doc.Units == 1 ? value : value * kQpMmPerPoint;
+}
+
+QpPage* QpCurrentPage()
+{
+    QpDocument* doc = Qp().Current;
+    return doc && doc->Page < doc->Pages.size() ? &doc->Pages[doc->Page] : nullptr;
+}
+
+// Writes through the atomic writer, so a failed save leaves no broken file.
+class QpAtomicDevice : public QIODevice {
+public:
+    explicit QpAtomicDevice(Platform::AtomicFileWriter& writer) : FWriter(writer) {}
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 length) override
+    {
+        return FWriter.Write(data, length) ? length : -1;
+    }
+
+private:
+    Platform::AtomicFileWriter& FWriter;
+};
+
+class QpAtomicPipeline : public Pipeline {
+public:
+    explicit QpAtomicPipeline(Platform::AtomicFileWriter& writer) : Pipeline("atomic file", nullptr), FWriter(writer)
+    {
+    }
+    void write(unsigned char const* data, size_t length) override
+    {
+        if (!FWriter.Write(reinterpret_cast<const char*>(data), qint64(length)))
+            FFailed = true;
+    }
+    void finish() override {}
+    bool Failed() const { return FFailed; }
+
+private:
+    Platform::AtomicFileWriter& FWriter;
+    bool FFailed = false;
+};
+
+void QpSetPage(QPdfWriter& writer, const QpPage& page)
+{
+    writer.setPageLayout(QPageLayout(QPageSize(QSizeF(page.WidthMm, page.HeightMm), QPageSize::Millimeter),
+                                     QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+}
+
+bool QpPaintPage(QPainter& painter, const QpPage& page)
+{
+    const double dotsPerMm = kQpWriterDpi / 25.4;
+    for (const QpItem& item : page.Items) {
+        if (item.Drawing) {
+            painter.save();
+            // Playing a picture scales it by the device's resolution over the picture's own:
+            // that is taken back, so the drawing's dots map to the page at DrawingDpi.
+            const double s = kQpWriterDpi / item.DrawingDpi;
+            painter.scale(s * item.Drawing->logicalDpiX() / painter.device()->logicalDpiX(),
+                          s * item.Drawing->logicalDpiY() / painter.device()->logicalDpiY());
+            painter.drawPicture(0, 0, *item.Drawing);
+            painter.restore();
+        } else {
+            // One image is read at a time, when its page is written.
+            const QImage image(item.ImageFile);
+            if (image.isNull())
+                return false;
+            const QRectF& r = item.RectMm;
+            painter.drawImage(QRectF(r.x() * dotsPerMm, r.y() * dotsPerMm, r.width() * dotsPerMm,
+                                     r.height() * dotsPerMm),
+                              image);
+        }
+    }
+    return true;
+}
+
+bool QpInTempDir(const QString& path);
+
+bool QpWrite(const QpDocument& doc, QIODevice& device)
+{
+    bool ok = true;
+    {
+        QPdfWriter writer(&device);
+        writer.setResolution(kQpWriterDpi);
+        writer.setCreator(QStringLiteral("qm"));
+        auto info = doc.Information.find(2);
+        if (info != doc.Information.end())
+            writer.setTitle(info->second);
+        QpSetPage(writer, doc.Pages.front());
+        QPainter painter;
+        if (!painter.begin(&writer))
+            return false;
+        for (std::size_t i = 0; i < doc.Pages.size() && ok; ++i) {
+            if (i > 0) {
+                QpSetPage(writer, doc.Pages[i]);
+                writer.newPage();
+            }
+            ok = QpPaintPage(painter, doc.Pages[i]);
+        }
+        ok = painter.end() && ok;
+    }
+    return ok;
+}
+
+bool QpSave(const QpDocument& doc, const QString& target)
+{
+    // A page of a run goes to its own fresh file in the kit's private folder: it needs no
+    // replace-on-success, nor a sync to disk, since it only lives until the merge.
+    if (QpInTempDir(target)) {
+        QFile file(target);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return false;
+        const bool ok = QpWrite(doc, file);
+        file.close();
+        return ok && file.error() == QFileDevice::NoError;
+    }
+    Platform::AtomicFileWriter file(target);
+    if (!file.Open())
+        return false;
+    QpAtomicDevice device(file);
+    device.open(QIODevice::WriteOnly);
+    const bool ok = QpWrite(doc, device);
+    device.close();
+    return ok && file.Commit();
+}
+
+QpDocument* QpFind(std::int32_t id)
+{
+    for (auto& doc : Qp().Documents)
+        if (doc->Id == id)
+            return doc.get();
+    return nullptr;
+}
+
+QpDocument* QpAdd(QpPage page)
+{
+    auto doc = std::make_unique<QpDocument>();
+    doc->Id = Qp().NextId++;
+    doc->Pages = {std::move(page)};
+    Qp().Current = doc.get();
+    Qp().Documents.push_back(std::move(doc));
+    return Qp().Current;
+}
+
+bool QpInTempDir(const QString& path)
+{
+    const QString dir = Qp().TempDir;
+    if (dir.isEmpty())
+        return false;
+    const QFileInfo info(path);
+    // The entry itself is not resolved (it may be a link); its folder must be the kit's own.
+    return QFileInfo(info.absolutePath()).canonicalFilePath() == QFileInfo(dir).canonicalFilePath()
+           && info.fileName() != QLatin1String(".") && info.fileName() != QLatin1String("..");
+}
+
+} // namespace
+
+QUICKPDF_API std::uint32_t QuickPDF_GetTempPath(char* buffer, std::uint32_t size)
+{
+    QpState& s = Qp();
+    if (s.TempDir.isEmpty()) {
+        // mkdtemp makes the folder for this user alone (0700) under a name no one can foresee.
+        QByteArray pattern = QFile::encodeName(QDir(Platform::TempFolder()).filePath(QStringLiteral("qmpdf-XXXXXX")));
+        if (!mkdtemp(pattern.data()))
+            return 0;
+        s.TempDir = QFile::decodeName(pattern);
+    }
+    return QpCopyOut(s.TempDir, buffer, size);
+}
+
+QUICKPDF_API std::uint32_t QuickPDF_GetTempFile(const char* prefix, char* buffer, std::uint32_t size)
+{
+    if (Qp().TempDir.isEmpty() && QuickPDF_GetTempPath(nullptr, 0) == 0 && Qp().TempDir.isEmpty())
+        return 0;
+    const QString file = Platform::CreatePrivateTempFile(Qp().TempDir, QpText(prefix));
+    if (file.isEmpty())
+        return 0;
+    const std::uint32_t n = QpCopyOut(file, buffer, size);
+    if (n == 0)
+        ::unlink(QFile::encodeName(file).constData());
+    return n;
+}
+
+QUICKPDF_API std::int32_t QuickPDF_DeleteTempFile(const char* path)
+{
+    const QString file = QpText(path);
+    if (!QpInTempDir(file))
+        return 0;
+    const QByteArray native = QFile::encodeName(file);
+    struct stat st {};
+    if (::lstat(native.constData(), &st) != 0)
+        return 0;
+    if (S_ISDIR(st.st_mode))
+        return ::rmdir(native.constData()) == 0 ? 1 : 0;
+    return ::unlink(native.constData()) == 0 ? 1 : 0;
+}
+
+QUICKPDF_API std::int32_t QuickPDF_NewDocument()
+{
+    return QpAdd(QpPage{})->Id;
+}
+
+QUICKPDF_API std::int32_t QuickPDF_DocumentCount()
+{
+    return std::int32_t(Qp().Documents.size());
+}
+
+QUICKPDF_API std::int32_t QuickPDF_GetDocumentID(std::int32_t index)
+{
+    auto& docs = Qp().Documents;
+    return index >= 1 && std::size_t(index) <= docs.size() ? docs[std::size_t(index) - 1]->Id : 0;
+}
+
+QUICKPDF_API std::int32_t QuickPDF_SelectDocument(std::int32_t id)
+{
+    QpDocument* doc = QpFind(id);
+    if (!doc)
+        return 0;
+    Qp().Current = doc;
+    return 1;
+}
+
+QUICKPDF_API std::int32_t QuickPDF_RemoveDocument(std::int32_t id)
+{
+    auto& docs = Qp().Documents;
+    auto it = std::find_if(docs.begin(), docs.end(), [id](const auto& d) { return d->Id == id; });
+    if (it == docs.end())
+        return 0;
+    if (Qp().Current == it->get())
+        Qp().Current = nullptr;
+    docs.erase(it);
+    if (!Qp().Current && !docs.empty())
+        Qp().Current = docs.back().get();
+    return 1;
+}
+
+QUICKPDF_API std::int32_t QuickPDF_SelectPage(std::int32_t page)
+{
+    QpDocument* doc = Qp().Current;
+    if (!doc || page < 1 || std::size_t(page) > doc->Pages.size())
+        return 0;
+    doc->Page = std::size_t(page) - 1;
+    return 1;
+}
+
+QUICKPDF_API std::int32_t QuickPDF_PageCount()
+{
+    return Qp().Current ? std::int32_t(Qp().Current->Pages.size()) : 0;
+}
+
+QUICKPDF_API std::int32_t QuickPDF_NewPage()
+{
+    QpDocument* doc = Qp().Current;
+    if (!doc)
+        return 0;
+    QpPage page;
+    page.WidthMm = doc->Pages[doc->Page].WidthMm;
+    page.HeightMm = doc->Pages[doc->Page].HeightMm;
+    doc->Pages.push_back(std::move(page));
+    doc->Page = doc->Pages.size() - 1;
+    return std::int32_t(doc->Pages.size());
+}
+
+QUICKPDF_API std::int32_t QuickPDF_SetMeasurementUnits(std::int32_t units)
+{
+    if (!Qp().Current || (units != 0 && units != 1))
+        return 0;
+    Qp().Current->Units = units;
+    return 1;
+}
+
+QUICKPDF_API std::int32_t QuickPDF_SetPageDimensions(double width, double height)
+{
+    QpPage* page = QpCurrentPage();
+    if (!page || width <= 0 || height <= 0)
+        return 0;
+    page->WidthMm = QpToMm(*Qp().Current, width);
+    page->HeightMm = QpToMm(*Qp().Current, height);
+    return 1;
+}
+
+QUICKPDF_API std::int32_t QuickPDF_AddImageFromFile(const char* file, std::int32_t)
+{
+    QpDocument* doc = Qp().Current;
+    const QString path = QpText(file);
+    if (!doc || path.isEmpty())
+        return 0;
+    QImageReader reader(path);
+    if (!reader.canRead())
+        return 0;
+    const std::int32_t id = Qp().NextImage++;
+    doc->Images[id] = QFileInfo(path).absoluteFilePath();
+    doc->Image = id;
+    return id;
+}
+
+QUICKPDF_API std::int32_t QuickPDF_SelectImage(std::int32_t id)
+{
+    QpDocument* doc = Qp().Current;
+    if (!doc || !doc->Images.count(id))
+        return 0;
+    doc->Image = id;
+    return 1;
+}
+
+QUICKPDF_API std::int32_t QuickPDF_DrawImage(double left, double top, double width, double height)
+{
+    QpDocument* doc = Qp().Current;
+    QpPage* page = QpCurrentPage();
+    if (!doc || !page || !doc->Images.count(doc->Image) || width <= 0 || height <= 0)
+        return 0;
+    QpItem item;
+    item.ImageFile = doc->Images[doc->Image];
+    item.RectMm = QRectF(QpToMm(*doc, left), page->HeightMm - QpToMm(*doc, top), QpToMm(*doc, width),
+                         QpToMm(*doc, height));
+    page->Items.push_back(std::move(item));
+    return 1;
+}
+
+QUICKPDF_API void* QuickPDF_GetCanvasDC(std::int32_t width, std::int32_t height)
+{
+    if (width <= 0 || height <= 0)
+        return nullptr;
+    QpCanvas& canvas = Qp().Canvas;
+    if (canvas.Painter)
+        canvas.Painter->end();
+    canvas.Picture = std::make_shared<QPicture>();
+    canvas.Painter = std::make_unique<QPainter>();
+    if (!canvas.Painter->begin(canvas.Picture.get())) {
+        canvas = QpCanvas{};
+        return nullptr;
+    }
+    canvas.Width = width;
+    canvas.Height = height;
+    return canvas.Painter.get();
+}
+
+QUICKPDF_API std::int32_t QuickPDF_LoadFromCanvasDC(double dpi, std::int32_t)
+{
+    QpCanvas& canvas = Qp().Canvas;
+    if (!canvas.Painter || dpi <= 0)
+        return 0;
+    canvas.Painter->end();
+    QpPage page;
+    page.WidthMm = canvas.Width * 25.4 / dpi;
+    page.HeightMm = canvas.Height * 25.4 / dpi;
+    QpItem item;
+    item.Drawing = std::move(canvas.Picture);
+    item.DrawingDpi = dpi;
+    page.Items.push_back(std::move(item));
+    canvas = QpCanvas{};
+    return QpAdd(std::move(page))->Id;
+}
+
+QUICKPDF_API std::int32_t QuickPDF_SetInformation(std::int32_t key, const char* text)
+{
+    if (!Qp().Current || key < 0 || key > 6)
+        return 0;
+    Qp().Current->Information[key] = QpText(text);
+    return 1;
+}
+
+QUICKPDF_API std::int32_t QuickPDF_SaveToFile(const char* file)
+{
+    const QString target = QpText(file);
+    if (!Qp().Current || target.isEmpty())
+        return 0;
+    try {
+        return QpSave(*Qp().Current, target) ? 1 : 0;
+    } catch (...) {
+        return 0;
+    }
+}
+
+QUICKPDF_API std::int32_t QuickPDF_AddToFileList(const char* list, const char* file)
+{
+    QStringList& files = Qp().Lists[QpText(list)];
+    files.append(QpText(file));
+    return std::int32_t(files.size());
+}
+
+QUICKPDF_API std::int32_t QuickPDF_FileListCount(const char* list)
+{
+    return std::int32_t(Qp().Lists.value(QpText(list)).size());
+}
+
+QUICKPDF_API std::uint32_t QuickPDF_FileListItem(const char* list, std::int32_t index, char* buffer,
+                                                 std::uint32_t size)
+{
+    const QStringList files = Qp().Lists.value(QpText(list));
+    if (index < 1 || index > files.size())
+        return 0;
+    return QpCopyOut(files[index - 1], buffer, size);
+}
+
+QUICKPDF_API std::int32_t QuickPDF_ClearFileList(const char* list)
+{
+    Qp().Lists.remove(QpText(list));
+    return 1;
+}
+
+QUICKPDF_API std::int32_t QuickPDF_MergeFileListFast(const char* list, const char* output)
+{
+    const QStringList files = Qp().Lists.value(QpText(list));
+    const QString target = QpText(output);
+    if (files.isEmpty() || target.isEmpty())
+        return 0;
+    try {
+        // The sources stay open until the merged file is written: its pages refer to them.
+        std::vector<std::unique_ptr<QPDF>> sources;
+        QPDF merged;
+        merged.emptyPDF();
+        QPDFPageDocumentHelper pages(merged);
+        for (const QString& file : files) {
+            auto source = std::make_unique<QPDF>();
+            source->processFile(QFile::encodeName(file).constData());
+            for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(*source).getAllPages())
+                pages.addPage(page, false);
+            if (sources.empty()) {
+                QPDFObjectHandle info = source->getTrailer().getKey("/Info");
+                if (info.isDictionary() && info.isIndirect())
+                    merged.getTrailer().replaceKey("/Info", merged.copyForeignObject(info));
+            }
+            sources.push_back(std::move(source));
+        }
+        Platform::AtomicFileWriter file(target);
+        if (!file.Open())
+            return 0;
+        QpAtomicPipeline pipeline(file);
+        QPDFWriter writer(merged);
+        writer.setOutputPipeline(&pipeline);
+        writer.setObjectStreamMode(qpdf_o_generate);
+        writer.write();
+        return !pipeline.Failed() && file.Commit() ? 1 : 0;
+    } catch (...) {
+        return 0;
+    }
+}

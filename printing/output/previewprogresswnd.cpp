@@ -1,0 +1,73 @@
+#include "printing/output/previewprogresswnd.h"
+
+#include "foundation/guiglossa.h"
+#include "platform/vcl/application.h"
+#include "platform/vcl/stdctrls.h"
+
+VCL_DEFINE_CLASS(TPreviewProgressWnd, TBaseForm::StaticClass())
+
+TPreviewProgressWnd::TPreviewProgressWnd(Vcl::TComponent* owner, QWidget* parent) : TBaseForm(owner, parent)
+{
+    // A tool window without border icons, always on top.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(13);
+    setFont(font);
+    setFixedSize(343, 78);
+
+    LMessage = new Vcl::TLabel(this);
+    LMessage->SetName(QStringLiteral("LMessage"));
+    LMessage->setTextFormat(Qt::PlainText);
+    LMessage->setAlignment(Qt::AlignCenter);
+    QFont arial(QStringLiteral("Arial"));
+    arial.setPixelSize(13);
+    LMessage->setFont(arial);
+    LMessage->setGeometry(0, 8, 345, 26);
+    BCancel = new Vcl::TButton(this);
+    BCancel->SetName(QStringLiteral("BCancel"));
+    BCancel->SetCaption(QStringLiteral("Anuluj"));
+    BCancel->setGeometry(240, 40, 89, 25);
+    connect(BCancel, &QPushButton::clicked, this, [this] { BCancelClick(); });
+    FStatus = true;
+}
+
+void TPreviewProgressWnd::SetTexts(const char* captionKey, const char* messageKey)
+{
+    SetCaption(QDX_LngStrW("PREVIEWPROGRESSWND", captionKey));
+    LMessage->SetCaption(QDX_LngStrW("PREVIEWPROGRESSWND", messageKey));
+    BCancel->SetCaption(QDX_LngStrW("PREVIEWPROGRESSWND", "BCancel"));
+}
+
+void TPreviewProgressWnd::SetForPrinting()
+{
+    SetTexts("PrintCaption", "PrintMessage");
+}
+
+void TPreviewProgressWnd::SetForPreview()
+{
+    SetTexts("PreviewCaption", "PreviewMessage");
+}
+
+void TPreviewProgressWnd::SetForPDF()
+{
+    SetTexts("PDFCaption", "PDFMessage");
+}
+
+void TPreviewProgressWnd::DoShow()
+{
+    FStatus = true;
+    CenterOnDesktop();
+    BCancel->setFocus();
+}
+
+void TPreviewProgressWnd::BCancelClick()
+{
+    FStatus = false;
+    hide();
+}
+
+TPreviewProgressWnd* PreviewProgressWnd()
+{
+    static TPreviewProgressWnd* window = new TPreviewProgressWnd(Vcl::Application());
+    return window;
+}

@@ -1,0 +1,90 @@
+#include "printing/output/printingservice.h"
+
+#include "foundation/guiglossa.h"
+#include "foundation/windows/messageboxes.h"
+#include "printing/output/printoutput.h"
+#include "printing/output/quickpdflib.h"
+#include "platform/os/exception.h"
+#include "platform/vcl/dialogservice.h"
+#include "platform/vcl/printer.h"
+
+int TPrintOutputServices::PrintDocument(const QStringList& markup, bool showProgress, int firstPage, int lastPage)
+{
+    return ::PrintDocument(markup, showProgress, firstPage, lastPage) ? 1 : 0;
+}
+
+int TPrintOutputServices::PreviewDocument(const QStringList& markup, bool showProgress, TPrintPreviewWnd* window,
+                                          bool precisePreview)
+{
+    QStringList script = markup;
+    return ::PreviewDocument(script, showProgress, window, precisePreview);
+}
+
+void TPrintOutputServices::PrinterSetup()
+{
+    QPrinter* device = Vcl::Printer()->Device();
+    if (!device) {
+        ErrorMsg(QDX_LngStrW("ERRORS", "ErrorPrinterSetup"));
+        return;
+    }
+    Vcl::DialogService().PrinterSetup(*device, nullptr);
+}
+
+void TPrintOutputServices::InitPDFParamsFromPrinter(TPDFParams& params)
+{
+    ::InitPDFParamsFromPrinter(params);
+}
+
+bool TPrintOutputServices::SaveDocumentToPDF(const QStringList& markup, const QString& fileName, TPDFParams& params,
+                                             bool showProgress)
+{
+    return ::SaveDocumentToPDF(markup, fileName, params, showProgress);
+}
+
+bool TPrintOutputServices::CanRunQuickPDF()
+{
+    return ::CanRunQuickPDF() && QuickPDF();
+}
+
+void TPrintOutputServices::SignPDF(const TPDFSignatureParams&)
+{
+    throw Exception(QDX_LngStrW("PRINTING", "ErrorNoPdfSigning"));
+}
+
+int TPrintOutputServices::ShowSignatureDialog()
+{
+    ErrorMsg(QDX_LngStrW("PRINTING", "ErrorNoPdfSigning"));
+    return Vcl::mrCancel;
+}
+
+TSignatureDetails TPrintOutputServices::SignatureDetails()
+{
+    return {};
+}
+
+int TPrintOutputServices::ShowCertificatePasswordPrompt()
+{
+    ErrorMsg(QDX_LngStrW("PRINTING", "ErrorNoPdfSigning"));
+    return Vcl::mrCancel;
+}
+
+QString TPrintOutputServices::TakeCertificatePassword()
+{
+    return {};
+}
+
+TRememberedCertificate& TPrintOutputServices::RememberedCertificate()
+{
+    return FRemembered;
+}
+
+TPrintOutputServices& PrintOutputServices()
+{
+    static TPrintOutputServices services;
+    return services;
+}
+
+void InstallPrintOutputServices()
+{
+    SetPrintingServices(&PrintOutputServices());
+}

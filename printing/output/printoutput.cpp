@@ -1,0 +1,550 @@
+#include "printing/output/printoutput.h"
+
+#include "foundation/guiglossa.h"
+#include "foundation/windows/messageboxes.h"
+#include "printing/markup/folioviewer.h"
+#include "printing/markup/folioviewscript.h"
+#include "printing/markup/markuplines.h"
+#include "printing/output/previewprogresswnd.h"
+#include "printing/output/printpreviewwnd.h"
+#include "printing/output/quickpdflib.h"
+#include "platform/os/exception.h"
+#include "platform/vcl/dialogservice.h"
+#include "platform/vcl/memorystream.h"
+#include "platform/vcl/printer.h"
+#include "platform/vcl/screenmetrics.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QPrinter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The module state of the one run that may be going.
+struct OutputRunState {
+    bool Running = false;
+    bool ShowProgress = false;
+    FOLIOVIEW Params{};
+    std::uint32_t Handle = 0;
+    QByteArray Buffer;
+    QString Title;
+    TPrintPreviewWnd* Window = nullptr;
+    // A PDF run.
+    bool AsGraphics = false;
+    int KitDocument = 0;
+    int Width = 0;
+    int Height = 0;
+    double PageWidthMm = 0;
+    double PageHeightMm = 0;
+    double Resolution = 0;
+    QByteArray PageSaveDir;
+    bool PdfFailed = false;
+};
+
+OutputRunState gOutputRun;
+
+// The folder of the file last chosen in the save dialog.
+QString& LastPdfChoice()
+{
+    static QString file;
+    return file;
+}
+
+bool KeepGoing()
+{
+    if (!gOutputRun.ShowProgress)
+        return true;
+    QCoreApplication::processEvents();
+    return PreviewProgressWnd()->Status();
+}
+
+void OutputError(const char* key, const QString& arg = QString())
+{
+    ErrorMsg(arg.isNull() ? QDX_LngStrW("PRINTING", key) : QDX_LngStrW("PRINTING", key, arg));
+}
+
+QByteArray StreamBytes(Vcl::TStream& stream)
+{
+    QByteArray bytes(int(std::max<qint64>(0, stream.Size())), '\0');
+    stream.SetPosition(0);
+    const qint64 read = stream.Read(bytes.data(), bytes.size());
+    bytes.truncate(int(std::max<qint64>(0, read)));
+    return bytes;
+}
+
+
+// One run at a time; whatever the run made is released when it ends, however it ends.
+class OutputRunScope {
+public:
+    OutputRunScope() : FEntered(!gOutputRun.Running)
+    {
+        if (FEntered) {
+            gOutputRun = OutputRunState{};
+            gOutputRun.Running = true;
+        }
+    }
+    ~OutputRunScope()
+    {
+        if (!FEntered)
+            return;
+        CleanPdfFiles();
+        if (gOutputRun.Handle && Folioviewer::Folioview_FreeObject)
+            Folioviewer::Folioview_FreeObject(gOutputRun.Handle);
+        if (gOutputRun.KitDocument && QuickPDF())
+            QuickPDF()->RemoveDocument(gOutputRun.KitDocument);
+        if (gOutputRun.Window) {
+            gOutputRun.Window->SetRendObj(0);
+            gOutputRun.Window->SetRenderParams(nullptr);
+        }
+        PreviewProgressWnd()->hide();
+        gOutputRun = OutputRunState{};
+    }
+    OutputRunScope(const OutputRunScope&) = delete;
+    OutputRunScope& operator=(const OutputRunScope&) = delete;
+    bool Entered() const { return FEntered; }
+
+private:
+    // Only entries of the kit's private folder go, one by one, never recursively.
+    static void CleanPdfFiles()
+    {
+        TQuickPDF* kit = QuickPDF();
+        if (!kit || gOutputRun.PageSaveDir.isEmpty())
+            return;
+        if (gOutputRun.AsGraphics) {
+            const std::uint32_t count = gOutputRun.Handle ? Folioviewer::Folioview_GetSavedPagesFileCount(gOutputRun.Handle) : 0;
+            char file[4096];
+            for (std::uint32_t i = 0; i < count; ++i)
+                if (Folioviewer::Folioview_GetSavedPagesFiles(gOutputRun.Handle, i, file, sizeof file))
+                    kit->DeleteTempFile(QString::fromUtf8(file).trimmed());
+        } else {
+            const QString list = QString::fromLatin1(kPdfRunFileList);
+            for (int i = 1; i <= kit->FileListCount(list); ++i)
+                kit->DeleteTempFile(kit->FileListItem(list, i));
+            kit->ClearFileList(list);
+        }
+    }
+
+    bool FEntered;
+};
+
+// The common start: the renderer object, the progress window, the markup loaded and its tree
+// built. False when the run is to end.
+bool StartRun(Vcl::TStream& document, bool showProgress, void (TPreviewProgressWnd::*prepare)())
+{
+    gOutputRun.Handle = Folioviewer::Folioview_CreateObject();
+    TPreviewProgressWnd* progress = PreviewProgressWnd();
+    progress->SetStatus(true);
+    gOutputRun.ShowProgress = showProgress;
+    if (showProgress) {
+        (progress->*prepare)();
+        progress->show();
+        progress->SetStatus(true);
+    }
+    gOutputRun.Buffer = StreamBytes(document);
+    gOutputRun.Params = FOLIOVIEW{};
+    gOutputRun.Params.lpXMLBuffer = gOutputRun.Buffer.constData();
+    gOutputRun.Params.nXMLBufferSize = std::uint32_t(gOutputRun.Buffer.size());
+    if (!gOutputRun.Handle || !Folioviewer::Folioview_LoadXML(gOutputRun.Handle, &gOutputRun.Params)) {
+        OutputError("ErrorDocumentRender");
+        return false;
+    }
+    if (!KeepGoing())
+        return false;
+    if (!Folioviewer::Folioview_BuildTree(gOutputRun.Handle, &gOutputRun.Params)) {
+        OutputError("ErrorDocumentRender");
+        return false;
+    }
+    if (!KeepGoing())
+        return false;
+    char16_t title[256] = {};
+    Folioviewer::Folioview_GetDocTitle(gOutputRun.Handle, title, 256);
+    gOutputRun.Title = QString::fromUtf16(title).trimmed();
+    return true;
+}
+
+bool PreviewRunBreak(PAGEBREAKPARAMS* params)
+{
+    if (!KeepGoing())
+        return false;
+    if (gOutputRun.Window)
+        params->hCanvas = gOutputRun.Window->GetPageCanvas();
+    return true;
+}
+
+bool PrintRunBreak(PAGEBREAKPARAMS* params)
+{
+    if (!KeepGoing())
+        return false;
+    Vcl::Printer()->NewPage();
+    params->hCanvas = Vcl::Printer()->Canvas();
+    return true;
+}
+
+// Makes the selected kit page the run's paper.
+void PreparePdfPage(TQuickPDF& kit, int page)
+{
+    kit.SelectPage(page);
+    kit.SetMeasurementUnits(1);
+    kit.SetPageDimensions(gOutputRun.PageWidthMm, gOutputRun.PageHeightMm);
+}
+
+// The newest saved page image fills the last page of the run's document.
+void PlacePageImage(TQuickPDF& kit)
+{
+    const std::uint32_t count = Folioviewer::Folioview_GetSavedPagesFileCount(gOutputRun.Handle);
+    if (count == 0)
+        return;
+    char file[4096];
+    if (!Folioviewer::Folioview_GetSavedPagesFiles(gOutputRun.Handle, count - 1, file, sizeof file))
+        return;
+    kit.SelectDocument(gOutputRun.KitDocument);
+    kit.SelectPage(kit.PageCount());
+    const int image = kit.AddImageFromFile(QString::fromUtf8(file).trimmed(), 0);
+    if (image == 0) {
+        gOutputRun.PdfFailed = true;
+        return;
+    }
+    kit.SelectImage(image);
+    kit.SetMeasurementUnits(1);
+    kit.DrawImage(0, gOutputRun.PageHeightMm, gOutputRun.PageWidthMm, gOutputRun.PageHeightMm);
+}
+
+// The drawing on the canvas becomes a temporary one-page PDF of the run's file list.
+bool ClosePageAsTempPdf(TQuickPDF& kit)
+{
+    const QString file = kit.GetTempFile(QStringLiteral("PDF"));
+    if (file.isEmpty())
+        return false;
+    // Listed at once, so the clean-up removes it whatever happens next.
+    kit.AddToFileList(QString::fromLatin1(kPdfRunFileList), file);
+    const int id = kit.LoadFromCanvasDC(gOutputRun.Resolution, 0);
+    if (id == 0)
+        return false;
+    kit.SelectDocument(kit.GetDocumentID(kit.DocumentCount()));
+    kit.SetInformation(2, gOutputRun.Title);
+    const bool saved = kit.SaveToFile(file) != 0;
+    kit.RemoveDocument(id);
+    return saved;
+}
+
+bool PdfRunBreak(PAGEBREAKPARAMS* params)
+{
+    if (!KeepGoing())
+        return false;
+    TQuickPDF& kit = *QuickPDF();
+    if (gOutputRun.AsGraphics) {
+        PlacePageImage(kit);
+        kit.SelectDocument(gOutputRun.KitDocument);
+        PreparePdfPage(kit, kit.NewPage());
+        params->hCanvas = nullptr;
+    } else {
+        if (!ClosePageAsTempPdf(kit)) {
+            gOutputRun.PdfFailed = true;
+            return false;
+        }
+        params->hCanvas = kit.GetCanvasDC(gOutputRun.Width, gOutputRun.Height);
+    }
+    return !gOutputRun.PdfFailed;
+}
+
+// The save dialog; true with the chosen file in `target`.
+bool AskForPdfPath(const QString& fileName, QString& target)
+{
+    Vcl::TFileChoice choice;
+    choice.Filter = QStringLiteral("Pliki PDF (*.pdf)|*.pdf|Wszystkie pliki (*.*)|*.*");
+    choice.DefaultExt = QStringLiteral("pdf");
+    choice.FileName = ProposedPdfFileName(fileName, gOutputRun.Title);
+    if (!LastPdfChoice().isEmpty())
+        choice.InitialDir = QFileInfo(LastPdfChoice()).absolutePath();
+    if (!Vcl::DialogService().ChooseSaveFile(choice) || choice.FileName.trimmed().isEmpty())
+        return false;
+    // A file of that name is replaced only when the user says so.
+    const QFileInfo chosen(choice.FileName);
+    if ((chosen.exists() || chosen.isSymLink()) && !ConfirmMsg(QDX_LngStrW("PRINTING", "ConfirmPdfOverwrite",
+                                                                           choice.FileName)))
+        return false;
+    LastPdfChoice() = choice.FileName;
+    target = choice.FileName;
+    return true;
+}
+
+} // namespace
+
+QString ProposedPdfFileName(const QString& fileName, const QString& title)
+{
+    QString name = fileName.trimmed().isEmpty() ? title : fileName;
+    if (fileName.trimmed().isEmpty())
+        for (QChar& c : name)
+            if (c == u'/' || c == u'\\' || c == u':')
+                c = u'_';
+    if (!name.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+        name += QStringLiteral(".pdf");
+    return name;
+}
+
+int PreviewDocument(Vcl::TStream& document, bool showProgress, TPrintPreviewWnd* window, bool precisePreview)
+{
+    OutputRunScope scope;
+    if (!scope.Entered())
+        return 2;
+    if (!window)
+        window = PrintPreviewWnd();
+    if (!StartRun(document, showProgress, &TPreviewProgressWnd::SetForPreview))
+        return 2;
+    gOutputRun.Window = window;
+    window->SetPrecisePreview(precisePreview);
+    Vcl::TPrinter* printer = Vcl::Printer();
+    const double dpiX = std::max(1, printer->DpiX());
+    const double dpiY = std::max(1, printer->DpiY());
+    const double ppi = Vcl::ScreenPixelsPerInch();
+    const double resolution = precisePreview ? std::min(dpiX, 600.0) : ppi;
+    // Each side by its own axis' resolution, so a printer with unequal ones gives no distortion.
+    FOLIOVIEW& params = gOutputRun.Params;
+    params.uResolution = std::uint32_t(resolution);
+    params.uPhysicalWidth = std::uint32_t(std::floor(printer->PhysicalWidth() * resolution / dpiX));
+    params.uPhysicalHeight = std::uint32_t(std::floor(printer->PhysicalHeight() * resolution / dpiY));
+    window->SetPage(int(std::floor(printer->PhysicalWidth() * ppi / dpiX)),
+                    int(std::floor(printer->PhysicalHeight() * ppi / dpiY)));
+    window->SetRenderParams(&params);
+    params.hDevice = nullptr;
+    params.hCanvas = window->GetPageCanvas();
+    params.bCountPages = 1;
+    params.lpPageBreakProc = PreviewRunBreak;
+    if (!Folioviewer::Folioview_Paginate(gOutputRun.Handle, &params)) {
+        if (PreviewProgressWnd()->Status())
+            OutputError("ErrorDocumentRender");
+        return 2;
+    }
+    if (!KeepGoing())
+        return 2;
+    PreviewProgressWnd()->hide();
+    params.lpPageBreakProc = nullptr;
+    window->SetRendObj(gOutputRun.Handle);
+    window->SetTitle(gOutputRun.Title);
+    return window->ShowModal() == Vcl::mrOk ? 1 : 2;
+}
+
+int PreviewDocument(QStringList& document, bool showProgress, TPrintPreviewWnd* window, bool precisePreview)
+{
+    Vcl::TMemoryStream stream(Folioviewscript::JoinMarkupLines(document));
+    (window ? window : PrintPreviewWnd())->SetScript(&document);
+    const int result = PreviewDocument(stream, showProgress, window, precisePreview);
+    (window ? window : PrintPreviewWnd())->SetScript(nullptr);
+    return result;
+}
+
+int PreviewDocument(const QByteArray& document, bool showProgress, TPrintPreviewWnd* window, bool precisePreview)
+{
+    QStringList lines{Folioviewscript::MarkupLine(document)};
+    return PreviewDocument(lines, showProgress, window, precisePreview);
+}
+
+bool PrintDocument(Vcl::TStream& document, bool showProgress, int firstPage, int lastPage)
+{
+    OutputRunScope scope;
+    if (!scope.Entered())
+        return false;
+    Vcl::TPrinter* printer = Vcl::Printer();
+    if (!printer->CanPrint()) {
+        OutputError("ErrorPrinterJob");
+        return false;
+    }
+    if (!StartRun(document, showProgress, &TPreviewProgressWnd::SetForPrinting))
+        return false;
+    printer->SetTitle(gOutputRun.Title);
+    try {
+        printer->BeginDoc();
+    } catch (const Vcl::EPrinter&) {
+        OutputError("ErrorPrinterJob");
+        return false;
+    }
+    // A job begun is ended, or aborted when the run does not go through.
+    struct JobEnd {
+        Vcl::TPrinter* Printer;
+        bool Done = false;
+        ~JobEnd()
+        {
+            if (Printer->Printing())
+                Done ? Printer->EndDoc() : Printer->Abort();
+        }
+    } job{printer};
+    FOLIOVIEW& params = gOutputRun.Params;
+    params.hDevice = printer->Device() ? static_cast<QPaintDevice*>(printer->Device()) : nullptr;
+    params.hCanvas = printer->Canvas();
+    params.uResolution = std::uint32_t(std::max(1, printer->DpiX()));
+    params.uPhysicalWidth = std::uint32_t(printer->PhysicalWidth());
+    params.uPhysicalHeight = std::uint32_t(std::floor(double(printer->PhysicalHeight()) * printer->DpiX() /
+                                                      std::max(1, printer->DpiY())));
+    params.bCountPages = 1;
+    if (!Folioviewer::Folioview_Paginate(gOutputRun.Handle, &params)) {
+        OutputError("ErrorDocumentRender");
+        return false;
+    }
+    if (!KeepGoing())
+        return false;
+    // The pages chosen in the printer dialog, when the caller asks for the whole document.
+    if (firstPage == 0 && lastPage == 0 && printer->Device() &&
+        printer->Device()->printRange() == QPrinter::PageRange && printer->Device()->fromPage() > 0) {
+        firstPage = printer->Device()->fromPage();
+        lastPage = std::max(firstPage, printer->Device()->toPage());
+    }
+    params.lpPageBreakProc = PrintRunBreak;
+    params.uFirstPage = std::uint32_t(std::max(0, firstPage));
+    params.uLastPage = std::uint32_t(std::max(0, lastPage));
+    params.bCountPages = 0;
+    const bool rendered = Folioviewer::Folioview_RenderRange(gOutputRun.Handle, &params);
+    if (!rendered || !KeepGoing())
+        return false;
+    PreviewProgressWnd()->hide();
+    job.Done = true;
+    return true;
+}
+
+bool PrintDocument(const QStringList& document, bool showProgress, int firstPage, int lastPage)
+{
+    Vcl::TMemoryStream stream(Folioviewscript::JoinMarkupLines(document));
+    return PrintDocument(stream, showProgress, firstPage, lastPage);
+}
+
+bool PrintDocument(const QByteArray& document, bool showProgress, int firstPage, int lastPage)
+{
+    return PrintDocument(QStringList{Folioviewscript::MarkupLine(document)}, showProgress, firstPage, lastPage);
+}
+
+bool SaveDocumentToPDF(Vcl::TStream& document, const QString& fileName, TPDFParams& pdf, bool showProgress)
+{
+    OutputRunScope scope;
+    if (!scope.Entered())
+        return false;
+    TQuickPDF* kit = QuickPDF();
+    if (!kit || pdf.Resolution == 0 || pdf.PageWidth == 0 || pdf.PageHeight == 0)
+        return false;
+    if (!StartRun(document, showProgress, &TPreviewProgressWnd::SetForPDF))
+        return false;
+    QString target = fileName;
+    if (pdf.AskForPath) {
+        if (!AskForPdfPath(fileName, target))
+            return false;
+        pdf.UsersPath = target;
+    }
+    if (target.trimmed().isEmpty())
+        return false;
+    const QString tempDir = kit->GetTempPath();
+    if (tempDir.isEmpty()) {
+        OutputError("ErrorPdfSave", target);
+        return false;
+    }
+    gOutputRun.AsGraphics = pdf.AsGraphics;
+    gOutputRun.PageSaveDir = tempDir.toUtf8();
+    FOLIOVIEW& params = gOutputRun.Params;
+    params.bSavePagesToFiles = pdf.AsGraphics ? 1 : 0;
+    params.bPageFileFormat = 2;
+    params.lpPageSaveDir = gOutputRun.PageSaveDir.constData();
+
+    const double r = pdf.Resolution;
+    const bool landscape = pdf.Orientation == Vcl::poLandscape;
+    const double wMm = landscape ? pdf.PageHeight : pdf.PageWidth;
+    const double hMm = landscape ? pdf.PageWidth : pdf.PageHeight;
+    gOutputRun.Resolution = r;
+    gOutputRun.Width = int(std::floor(wMm * r / 25.4));
+    gOutputRun.Height = int(std::floor(hMm * r / 25.4));
+    gOutputRun.PageWidthMm = wMm;
+    gOutputRun.PageHeightMm = hMm;
+
+    if (pdf.AsGraphics) {
+        // The renderer writes every page as an image file of the full page; nothing is drawn
+        // on a canvas beside it.
+        kit->NewDocument();
+        gOutputRun.KitDocument = kit->GetDocumentID(kit->DocumentCount());
+        kit->SelectDocument(gOutputRun.KitDocument);
+        PreparePdfPage(*kit, 1);
+        params.hCanvas = nullptr;
+    } else {
+        params.hCanvas = kit->GetCanvasDC(gOutputRun.Width, gOutputRun.Height);
+        if (!params.hCanvas) {
+            OutputError("ErrorPdfSave", target);
+            return false;
+        }
+    }
+    params.hDevice = nullptr;
+    params.uPhysicalWidth = std::uint32_t(gOutputRun.Width);
+    params.uPhysicalHeight = std::uint32_t(gOutputRun.Height);
+    params.uResolution = std::uint32_t(r);
+    params.bCountPages = 0;
+    params.lpPageBreakProc = nullptr;
+    if (!Folioviewer::Folioview_Paginate(gOutputRun.Handle, &params)) {
+        OutputError("ErrorDocumentRender");
+        return false;
+    }
+    if (!KeepGoing())
+        return false;
+    params.lpPageBreakProc = PdfRunBreak;
+    const bool rendered = Folioviewer::Folioview_Render(gOutputRun.Handle, &params);
+    if (!KeepGoing())
+        return false;
+    if (!rendered || gOutputRun.PdfFailed) {
+        OutputError(gOutputRun.PdfFailed ? "ErrorPdfSave" : "ErrorDocumentRender", target);
+        return false;
+    }
+
+    bool saved = false;
+    if (pdf.AsGraphics) {
+        PlacePageImage(*kit);
+        kit->SelectDocument(gOutputRun.KitDocument);
+        kit->SetInformation(2, gOutputRun.Title);
+        saved = !gOutputRun.PdfFailed && kit->SaveToFile(target) != 0;
+    } else if (kit->FileListCount(QString::fromLatin1(kPdfRunFileList)) == 0) {
+        // A one-page document is saved directly.
+        const int id = kit->LoadFromCanvasDC(r, 0);
+        kit->SelectDocument(kit->GetDocumentID(kit->DocumentCount()));
+        kit->SetInformation(2, gOutputRun.Title);
+        saved = id != 0 && kit->SaveToFile(target) != 0;
+        kit->RemoveDocument(id);
+    } else {
+        saved = ClosePageAsTempPdf(*kit) &&
+                kit->MergeFileListFast(QString::fromLatin1(kPdfRunFileList), target) != 0;
+    }
+    if (!saved) {
+        OutputError("ErrorPdfSave", target);
+        return false;
+    }
+    PreviewProgressWnd()->hide();
+    return true;
+}
+
+bool SaveDocumentToPDF(const QStringList& document, const QString& fileName, TPDFParams& params, bool showProgress)
+{
+    Vcl::TMemoryStream stream(Folioviewscript::JoinMarkupLines(document));
+    return SaveDocumentToPDF(stream, fileName, params, showProgress);
+}
+
+bool SaveDocumentToPDF(const QByteArray& document, const QString& fileName, TPDFParams& params, bool showProgress)
+{
+    return SaveDocumentToPDF(QStringList{Folioviewscript::MarkupLine(document)}, fileName, params, showProgress);
+}
+
+void InitPDFParams(TPDFParams& params)
+{
+    params.Orientation = Vcl::poPortrait;
+    params.PageWidth = 210;
+    params.PageHeight = 297;
+    params.Resolution = 300;
+    params.AsGraphics = false;
+    params.AskForPath = false;
+}
+
+void InitPDFParamsFromPrinter(TPDFParams& params)
+{
+    const bool landscape = Vcl::Printer()->Orientation() == Vcl::poLandscape;
+    params.Orientation = landscape ? Vcl::poLandscape : Vcl::poPortrait;
+    double width = 0, height = 0;
+    Folioviewscript::GetPrintablePageDimensionsMm(width, height);
+    params.PageWidth = std::uint32_t(std::floor(landscape ? height : width));
+    params.PageHeight = std::uint32_t(std::floor(landscape ? width : height));
+    params.Resolution = 300;
+    params.AsGraphics = false;
+    params.AskForPath = false;
+}

@@ -1,0 +1,114 @@
+#pragma once
+// What the printing-output tests share: the Polish texts, the renderer, the PDF kit, the image
+// and geometry libraries bound from the deliverables folder; a recording printer; a dialog
+// service that answers for the user; markup of a few pages; the outside PDF tools.
+#include "foundation/picturalib.h"
+#include "foundation/polyformlib.h"
+#include "foundation/windows/tests/recordingdialogservice.h"
+#include "foundation/windows/tests/windowtestfixture.h"
+#include "printing/markup/folioviewer.h"
+#include "printing/markup/markuplines.h"
+#include "printing/output/quickpdflib.h"
+#include "platform/os/filenames.h"
+#include "platform/vcl/printer.h"
+#include "platform/vcl/screenmetrics.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QStringList>
+
+#include <memory>
+
+namespace Outputtest {
+
+// A dialog service whose save dialog answers with `SavePath` (empty: cancelled) and remembers
+// what it proposed; the printer set-up answers `PrinterAnswer`.
+class TOutputDialogService : public TRecordingDialogService {
+public:
+    bool ChooseSaveFile(Vcl::TFileChoice& choice) override
+    {
+        Proposed = choice;
+        if (SavePath.isEmpty())
+            return false;
+        choice.FileName = SavePath;
+        return true;
+    }
+    bool PrinterSetup(QPrinter&, QWidget*) override
+    {
+        ++PrinterSetups;
+        return PrinterAnswer;
+    }
+    QString SavePath;
+    Vcl::TFileChoice Proposed;
+    bool PrinterAnswer = false;
+    int PrinterSetups = 0;
+};
+
+class OutputFixture : public WindowTestFixture {
+protected:
+    void SetUp() override
+    {
+        WindowTestFixture::SetUp();
+        Platform::SetProgramFolder(QStringLiteral(QM_TEST_BIN_DIR));
+        if (!Folioviewer::IsFolioviewerBound())
+            Folioviewer::InitFolioviewer(Platform::ProgramFile(QStringLiteral("folioview.dll")));
+        if (!QuickPDF())
+            InitQuickPDF(Platform::ProgramFile(QStringLiteral("quickpdf.dll")));
+        Pictura::InitPictura(Platform::ProgramFile(QStringLiteral("pictura.dll")));
+        Polyformlib::InitPolyformLib(Platform::ProgramFile(QStringLiteral("polyform.dll")));
+        Vcl::SetScreenPixelsPerInch(96);
+        Vcl::Printer(); // the system's printer is made first, so it is the one put back
+        FPrinter = Vcl::SetPrinter(std::make_unique<Vcl::TPrinter>(Vcl::TPrinterSheet{4960, 7016, 600, 600}));
+    }
+    void TearDown() override
+    {
+        Vcl::SetPrinter(std::move(FPrinter));
+        Vcl::SetScreenPixelsPerInch(0);
+        WindowTestFixture::TearDown();
+    }
+
+    // The kit's temporary folder holds nothing once a run has ended.
+    static QStringList KitLeftovers()
+    {
+        return QDir(QuickPDF()->GetTempPath()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                                         QDir::NoDotAndDotDot);
+    }
+
+    TOutputDialogService Dialogs;
+
+private:
+    std::unique_ptr<Vcl::TPrinter> FPrinter;
+};
+
+// A document of `pages` pages whose sheet follows the device (or the record); each page holds
+// a line with Polish letters and an amount.
+inline QStringList PagesMarkup(int pages, const QString& title = QStringLiteral("Faktura 3/2026"))
+{
+    QString text = QStringLiteral("<document><head><title>%1</title></head>"
+                                  "<page autodimensions=\"on\" padding-left=\"20mm\" padding-top=\"20mm\" "
+                                  "padding-right=\"20mm\" padding-bottom=\"20mm\" fontface=\"DejaVu Sans\" "
+                                  "fontsize=\"12\"/><body>")
+                       .arg(title);
+    for (int page = 1; page <= pages; ++page) {
+        if (page > 1)
+            text += QStringLiteral("<pagebreak />");
+        text += QStringLiteral("<p>Strona %1: zażółć gęślą jaźń, kwota 1 234,%2 zł</p>").arg(page).arg(page * 11);
+    }
+    text += QStringLiteral("</body></document>");
+    QStringList lines;
+    Folioviewscript::AppendMarkupLine(lines, text.toUtf8());
+    return lines;
+}
+
+// A tool's standard output; its exit code in `code`.
+inline QString RunPdfTool(const QString& program, const QStringList& arguments, int* code = nullptr)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(120000);
+    if (code)
+        *code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+} // namespace Outputtest

@@ -1,0 +1,264 @@
+#include "printing/output/printoutput.h"
+#include "printing/output/previewprogresswnd.h"
+#include "printing/output/tests/outputtestenv.h"
+
+#include "platform/vcl/stdctrls.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace {
+
+using Outputtest::PagesMarkup;
+using Outputtest::RunPdfTool;
+
+class PrintOutputTest : public Outputtest::OutputFixture {
+protected:
+    QTemporaryDir Dir;
+    QString Target(const char* name) const { return Dir.filePath(QString::fromLatin1(name)); }
+    // Presses "Anuluj" of the progress window at the run's first question.
+    static void CancelAtFirstPoll()
+    {
+        QTimer::singleShot(0, [] { PreviewProgressWnd()->BCancel->click(); });
+    }
+};
+
+TEST_F(PrintOutputTest, ThreePagesInDrawingModeAreMergedTextWithTitleAndLeaveNoTemporaryFile)
+{
+    TPDFParams params;
+    InitPDFParams(params);
+    const QString target = Target("faktura.pdf");
+    ASSERT_TRUE(SaveDocumentToPDF(PagesMarkup(3), target, params, true));
+    int code = -1;
+    const QString info = RunPdfTool(QStringLiteral("pdfinfo"), {target}, &code);
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\n")))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("Faktura 3/2026"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("595 x 842 pts"))) << info.toStdString();
+    RunPdfTool(QStringLiteral("qpdf"), {QStringLiteral("--check"), target}, &code);
+    EXPECT_EQ(code, 0);
+    const QString text = RunPdfTool(QStringLiteral("pdftotext"), {target, QStringLiteral("-")});
+    for (int page = 1; page <= 3; ++page)
+        EXPECT_TRUE(text.contains(QStringLiteral("Strona %1: zażółć gęślą jaźń, kwota 1 234,%2 zł").arg(page).arg(page * 11)))
+            << text.toStdString();
+    EXPECT_TRUE(KitLeftovers().isEmpty()) << KitLeftovers().join(u' ').toStdString();
+    EXPECT_EQ(QuickPDF()->FileListCount(QString::fromLatin1(kPdfRunFileList)), 0);
+    EXPECT_EQ(QuickPDF()->DocumentCount(), 0);
+    EXPECT_TRUE(PreviewProgressWnd()->isHidden());
+}
+
+TEST_F(PrintOutputTest, OnePageIsSavedDirectly)
+{
+    TPDFParams params;
+    InitPDFParams(params);
+    const QString target = Target("one.pdf");
+    ASSERT_TRUE(SaveDocumentToPDF(PagesMarkup(1), target, params, false));
+    EXPECT_TRUE(RunPdfTool(QStringLiteral("pdfinfo"), {target}).contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
+    EXPECT_TRUE(KitLeftovers().isEmpty());
+}
+
+TEST_F(PrintOutputTest, ImageModeLandscapePlacesFullPageImagesOnLandscapePages)
+{
+    TPDFParams params;
+    InitPDFParams(params);
+    params.Orientation = Vcl::poLandscape;
+    params.AsGraphics = true;
+    const QString target = Target("obrazy.pdf");
+    ASSERT_TRUE(SaveDocumentToPDF(PagesMarkup(3), target, params, false));
+    const QString list = RunPdfTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), target});
+    EXPECT_EQ(list.count(QRegularExpression(QStringLiteral(" 3507 +2480 "))), 3) << list.toStdString();
+    const QString info = RunPdfTool(QStringLiteral("pdfinfo"), {target});
+    EXPECT_TRUE(info.contains(QStringLiteral("842 x 595 pts"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\n"))));
+    EXPECT_TRUE(info.contains(QStringLiteral("Faktura 3/2026")));
+    EXPECT_TRUE(KitLeftovers().isEmpty()) << KitLeftovers().join(u' ').toStdString();
+    EXPECT_EQ(QuickPDF()->DocumentCount(), 0);
+}
+
+TEST_F(PrintOutputTest, CancelAtTheFirstPollWritesNoFile)
+{
+    TPDFParams params;
+    InitPDFParams(params);
+    const QString target = Target("anulowany.pdf");
+    CancelAtFirstPoll();
+    EXPECT_FALSE(SaveDocumentToPDF(PagesMarkup(3), target, params, true));
+    EXPECT_FALSE(QFile::exists(target));
+    EXPECT_TRUE(KitLeftovers().isEmpty());
+    EXPECT_TRUE(Dialogs.Boxes.isEmpty());
+    EXPECT_TRUE(PreviewProgressWnd()->isHidden());
+}
+
+TEST_F(PrintOutputTest, PrintsEveryPageOnThePrinterUnderTheTitle)
+{
+    ASSERT_TRUE(PrintDocument(PagesMarkup(3), true));
+    EXPECT_EQ(Vcl::Printer()->RecordedPages().size(), 3);
+    EXPECT_FALSE(Vcl::Printer()->Printing());
+    EXPECT_EQ(Vcl::Printer()->Title(), QStringLiteral("Faktura 3/2026"));
+    ASSERT_TRUE(PrintDocument(PagesMarkup(3), false, 2, 3));
+    EXPECT_EQ(Vcl::Printer()->RecordedPages().size(), 2);
+}
+
+TEST_F(PrintOutputTest, CancelAtTheFirstPollAbortsThePrintJob)
+{
+    CancelAtFirstPoll();
+    EXPECT_FALSE(PrintDocument(PagesMarkup(3), true));
+    // The poll after loading stops the run before a job is begun: nothing reaches the printer.
+    EXPECT_FALSE(Vcl::Printer()->Printing());
+    EXPECT_TRUE(Vcl::Printer()->RecordedPages().isEmpty());
+    // Stopped at the page break, after the job began: the job is aborted.
+    int polls = 0;
+    QTimer poller;
+    QObject::connect(&poller, &QTimer::timeout, [&] {
+        if (Vcl::Printer()->Printing() && ++polls == 1)
+            PreviewProgressWnd()->BCancel->click();
+    });
+    poller.start(0);
+    EXPECT_FALSE(PrintDocument(PagesMarkup(3), true));
+    EXPECT_TRUE(Vcl::Printer()->Aborted());
+    EXPECT_TRUE(Vcl::Printer()->RecordedPages().isEmpty());
+}
+
+TEST_F(PrintOutputTest, MarkupTheRendererCannotReadIsReportedAndNothingIsMade)
+{
+    const QStringList broken{QStringLiteral("<document><body><p>bez końca")};
+    EXPECT_FALSE(PrintDocument(broken, false));
+    EXPECT_FALSE(Vcl::Printer()->Printing());
+    TPDFParams params;
+    InitPDFParams(params);
+    EXPECT_FALSE(SaveDocumentToPDF(broken, Target("zly.pdf"), params, false));
+    EXPECT_FALSE(QFile::exists(Target("zly.pdf")));
+    EXPECT_EQ(PreviewDocument(QByteArray("<nie xml"), false), 2);
+    ASSERT_EQ(Dialogs.Boxes.size(), 3);
+    for (const auto& box : Dialogs.Boxes)
+        EXPECT_EQ(box.Text, QDX_LngStrW("PRINTING", "ErrorDocumentRender"));
+    EXPECT_FALSE(Dialogs.Boxes[0].Text.isEmpty());
+}
+
+TEST_F(PrintOutputTest, APrinterThatCannotStartAJobIsReported)
+{
+    auto previous = Vcl::SetPrinter(std::make_unique<Vcl::TPrinter>(Vcl::TPrinter::VirtualA4Sheet(), false));
+    EXPECT_FALSE(PrintDocument(PagesMarkup(1), false));
+    Vcl::SetPrinter(std::move(previous));
+    ASSERT_EQ(Dialogs.Boxes.size(), 1);
+    EXPECT_EQ(Dialogs.Boxes[0].Text, QDX_LngStrW("PRINTING", "ErrorPrinterJob"));
+}
+
+TEST_F(PrintOutputTest, AFileThatCannotBeWrittenIsAFailureAndLeavesNothing)
+{
+    TPDFParams params;
+    InitPDFParams(params);
+    const QString target = Target("brak/folderu.pdf");
+    EXPECT_FALSE(SaveDocumentToPDF(PagesMarkup(2), target, params, false));
+    EXPECT_FALSE(QFile::exists(target));
+    ASSERT_EQ(Dialogs.Boxes.size(), 1);
+    EXPECT_EQ(Dialogs.Boxes[0].Text, QDX_LngStrW("PRINTING", "ErrorPdfSave", target));
+    EXPECT_TRUE(KitLeftovers().isEmpty());
+}
+
+TEST_F(PrintOutputTest, TheSaveDialogProposesTheTitleAndReturnsTheChoice)
+{
+    TPDFParams params;
+    InitPDFParams(params);
+    params.AskForPath = true;
+    Dialogs.SavePath = Target("wybrany.pdf");
+    ASSERT_TRUE(SaveDocumentToPDF(PagesMarkup(1, QStringLiteral("Rachunek 5/2026: maj\\")), QString(), params, false));
+    EXPECT_EQ(Dialogs.Proposed.FileName, QStringLiteral("Rachunek 5_2026_ maj_.pdf"));
+    EXPECT_EQ(Dialogs.Proposed.DefaultExt, QStringLiteral("pdf"));
+    EXPECT_EQ(Dialogs.Proposed.Filter, QStringLiteral("Pliki PDF (*.pdf)|*.pdf|Wszystkie pliki (*.*)|*.*"));
+    EXPECT_EQ(params.UsersPath, Dialogs.SavePath);
+    EXPECT_TRUE(QFile::exists(Dialogs.SavePath));
+
+    // The folder of the last choice is where the dialog opens next; a given name is proposed.
+    Dialogs.SavePath = Target("drugi.pdf");
+    ASSERT_TRUE(SaveDocumentToPDF(PagesMarkup(1), QStringLiteral("zestawienie"), params, false));
+    EXPECT_EQ(Dialogs.Proposed.FileName, QStringLiteral("zestawienie.pdf"));
+    EXPECT_EQ(Dialogs.Proposed.InitialDir, Dir.path());
+}
+
+TEST_F(PrintOutputTest, AnExistingFileIsReplacedOnlyWhenTheUserSaysSo)
+{
+    TPDFParams params;
+    InitPDFParams(params);
+    params.AskForPath = true;
+    Dialogs.SavePath = Target("jest.pdf");
+    QFile existing(Dialogs.SavePath);
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.write("stary");
+    existing.close();
+    Dialogs.BoxAnswer = Vcl::IDNO;
+    EXPECT_FALSE(SaveDocumentToPDF(PagesMarkup(1), QString(), params, false));
+    ASSERT_EQ(Dialogs.Boxes.size(), 1);
+    EXPECT_EQ(Dialogs.Boxes[0].Text, QDX_LngStrW("PRINTING", "ConfirmPdfOverwrite", Dialogs.SavePath));
+    ASSERT_TRUE(existing.open(QIODevice::ReadOnly));
+    EXPECT_EQ(existing.readAll(), QByteArray("stary"));
+    existing.close();
+    Dialogs.BoxAnswer = Vcl::IDYES;
+    EXPECT_TRUE(SaveDocumentToPDF(PagesMarkup(1), QString(), params, false));
+    ASSERT_TRUE(existing.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(existing.readAll().startsWith("%PDF"));
+    // A cancelled dialog ends the run.
+    Dialogs.SavePath.clear();
+    EXPECT_FALSE(SaveDocumentToPDF(PagesMarkup(1), QString(), params, false));
+}
+
+TEST_F(PrintOutputTest, ARunAskedForDuringAnotherDoesNothing)
+{
+    bool nested = true;
+    int nestedPreview = 0;
+    QTimer::singleShot(0, [&] {
+        nested = PrintDocument(PagesMarkup(1), false);
+        nestedPreview = PreviewDocument(QByteArray("<document/>"), false);
+    });
+    TPDFParams params;
+    InitPDFParams(params);
+    EXPECT_TRUE(SaveDocumentToPDF(PagesMarkup(2), Target("pierwszy.pdf"), params, true));
+    EXPECT_FALSE(nested);
+    EXPECT_EQ(nestedPreview, 2);
+    EXPECT_TRUE(Vcl::Printer()->RecordedPages().isEmpty());
+}
+
+TEST_F(PrintOutputTest, PdfParamsFromDefaultsAndFromThePrinter)
+{
+    TPDFParams params;
+    params.UsersPath = QStringLiteral("zostaje.pdf");
+    params.AsGraphics = params.AskForPath = true;
+    InitPDFParams(params);
+    EXPECT_EQ(params.Orientation, 0);
+    EXPECT_EQ(params.PageWidth, 210u);
+    EXPECT_EQ(params.PageHeight, 297u);
+    EXPECT_EQ(params.Resolution, 300u);
+    EXPECT_FALSE(params.AsGraphics);
+    EXPECT_FALSE(params.AskForPath);
+    EXPECT_EQ(params.UsersPath, QStringLiteral("zostaje.pdf"));
+
+    // The scanner's A4 (4960 x 7016 at 600 dpi) measures 209 x 297 mm, in the portrait sense
+    // also when the printer is in landscape.
+    Vcl::Printer()->SetOrientation(Vcl::poLandscape);
+    InitPDFParamsFromPrinter(params);
+    EXPECT_EQ(params.Orientation, 1);
+    EXPECT_EQ(params.PageWidth, 209u);
+    EXPECT_EQ(params.PageHeight, 297u);
+    EXPECT_EQ(params.Resolution, 300u);
+    EXPECT_EQ(params.UsersPath, QStringLiteral("zostaje.pdf"));
+}
+
+TEST(PrintOutputNames, TheProposalReplacesPathSeparatorsOnlyInTheTitle)
+{
+    EXPECT_EQ(ProposedPdfFileName(QString(), QStringLiteral("A/B\\C:D")), QStringLiteral("A_B_C_D.pdf"));
+    EXPECT_EQ(ProposedPdfFileName(QStringLiteral("  "), QStringLiteral("Tytuł")), QStringLiteral("Tytuł.pdf"));
+    EXPECT_EQ(ProposedPdfFileName(QStringLiteral("raport"), QStringLiteral("x/y")), QStringLiteral("raport.pdf"));
+    EXPECT_EQ(ProposedPdfFileName(QStringLiteral("raport.PDF"), QString()), QStringLiteral("raport.PDF"));
+}
+
+TEST(PrintOutputKit, CanRunOnLinuxAndAMissingLibraryRaises)
+{
+    EXPECT_TRUE(CanRunQuickPDF());
+    Platform::SetProgramFolder(QStringLiteral(QM_TEST_BIN_DIR));
+    EXPECT_THROW(InitQuickPDF(QStringLiteral("/nonexistent/libquickpdf.so")), Exception);
+    EXPECT_EQ(QuickPDF(), nullptr);
+    InitQuickPDF(Platform::ProgramFile(QStringLiteral("quickpdf.dll")));
+}
+
+} // namespace

@@ -1,0 +1,363 @@
+#include "printing/output/pdfpreviewwnd.h"
+#include "printing/output/printoutput.h"
+#include "printing/output/printpreviewwnd.h"
+#include "printing/output/printrangewnd.h"
+#include "printing/output/previewprogresswnd.h"
+#include "printing/output/tests/outputtestenv.h"
+
+#include "platform/vcl/image.h"
+#include "platform/vcl/stdctrls.h"
+
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+
+#include <cmath>
+#include <functional>
+
+namespace {
+
+using Outputtest::PagesMarkup;
+
+// The dark pixels of an image: a drawn page has text on it, an empty one none.
+int PreviewInk(const QImage& image)
+{
+    int ink = 0;
+    for (int y = 0; y < image.height(); y += 2)
+        for (int x = 0; x < image.width(); x += 2)
+            if (qGray(image.pixel(x, y)) < 128)
+                ++ink;
+    return ink;
+}
+
+class PrintPreviewTest : public Outputtest::OutputFixture {
+protected:
+    // Shows the markup in the window and acts on it as the user would; the preview's result.
+    int Preview(QStringList markup, const std::function<void(TPrintPreviewWnd&)>& act,
+                TPrintPreviewWnd* window = nullptr, bool precise = false)
+    {
+        Dialogs.OnModal = [&](Vcl::TForm& form) {
+            auto* preview = dynamic_cast<TPrintPreviewWnd*>(&form);
+            ASSERT_NE(preview, nullptr);
+            act(*preview);
+        };
+        const int result = PreviewDocument(markup, false, window, precise);
+        Dialogs.OnModal = nullptr;
+        return result;
+    }
+    static void TypeScale(TPrintPreviewWnd& w, const QString& text)
+    {
+        w.CBScale->lineEdit()->setText(text);
+        QTest::keyClick(w.CBScale->lineEdit(), Qt::Key_Return);
+    }
+};
+
+TEST_F(PrintPreviewTest, ShowsThePagesAndPagesThroughThem)
+{
+    const int result = Preview(PagesMarkup(3), [](TPrintPreviewWnd& w) {
+        EXPECT_EQ(w.Caption(), QStringLiteral("Podgląd wydruku [Faktura 3/2026]"));
+        EXPECT_EQ(w.LPageNumber->Caption(), QStringLiteral("Strona 1 z 3"));
+        EXPECT_FALSE(w.BFirst->isEnabled());
+        EXPECT_FALSE(w.BPrevious->isEnabled());
+        EXPECT_TRUE(w.BNext->isEnabled());
+        EXPECT_TRUE(w.BLast->isEnabled());
+        EXPECT_FALSE(w.BRange->isEnabled());
+        EXPECT_TRUE(w.BFirst->text().isEmpty());
+        EXPECT_EQ(w.CBScale->currentText(), QStringLiteral("100%"));
+        EXPECT_EQ(w.CBScale->count(), 10);
+        // A4 of the 600 dpi printer on a 96 ppi screen.
+        EXPECT_EQ(w.PageWidth(), 793);
+        EXPECT_EQ(w.PageHeight(), 1122);
+        ASSERT_NE(w.Image, nullptr);
+        EXPECT_EQ(w.Image->size(), QSize(793, 1122));
+        const QImage first = w.Image->Picture().toImage();
+        EXPECT_GT(PreviewInk(first), 50);
+
+        w.BNext->click();
+        EXPECT_EQ(w.LPageNumber->Caption(), QStringLiteral("Strona 2 z 3"));
+        EXPECT_TRUE(w.BPrevious->isEnabled());
+        EXPECT_NE(w.Image->Picture().toImage(), first);
+        w.BLast->click();
+        EXPECT_EQ(w.CurrentPage(), 2);
+        EXPECT_FALSE(w.BNext->isEnabled());
+        EXPECT_FALSE(w.BLast->isEnabled());
+        w.BNextClick(); // on the last page Next does nothing
+        EXPECT_EQ(w.CurrentPage(), 2);
+        w.BFirst->click();
+        EXPECT_EQ(w.CurrentPage(), 0);
+        w.BPreviousClick();
+        EXPECT_EQ(w.CurrentPage(), 0);
+
+        QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
+        w.grab().save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/printpreviewwnd.png"));
+        w.BPrint->click();
+    });
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(PrintPreviewWnd()->RendObj(), 0u);
+    EXPECT_EQ(PrintPreviewWnd()->RenderParams(), nullptr);
+}
+
+TEST_F(PrintPreviewTest, CloseAndTheCloseBoxAnswerTwo)
+{
+    EXPECT_EQ(Preview(PagesMarkup(1), [](TPrintPreviewWnd& w) { w.BClose->click(); }), 2);
+    EXPECT_EQ(Preview(PagesMarkup(1), [](TPrintPreviewWnd& w) { w.close(); }), 2);
+    EXPECT_EQ(Preview(PagesMarkup(1), [](TPrintPreviewWnd& w) { QTest::keyClick(&w, Qt::Key_Escape); }), 2);
+}
+
+TEST_F(PrintPreviewTest, AOnePageDocumentHasNoPaging)
+{
+    Preview(PagesMarkup(1), [](TPrintPreviewWnd& w) {
+        EXPECT_EQ(w.LPageNumber->Caption(), QStringLiteral("Strona 1 z 1"));
+        for (QWidget* b : {static_cast<QWidget*>(w.BFirst), static_cast<QWidget*>(w.BPrevious),
+                           static_cast<QWidget*>(w.BNext), static_cast<QWidget*>(w.BLast)})
+            EXPECT_FALSE(b->isEnabled());
+    });
+}
+
+struct TypedScaleCase {
+    const char* typed;
+    int percent; // what the box then shows; 0: unchanged
+};
+
+class PreviewTypedScale : public PrintPreviewTest, public ::testing::WithParamInterface<TypedScaleCase> {};
+
+TEST_P(PreviewTypedScale, DigitsOfTheBoxAreTheScaleWithinItsLimits)
+{
+    const TypedScaleCase c = GetParam();
+    Preview(PagesMarkup(1), [&](TPrintPreviewWnd& w) {
+        TypeScale(w, QStringLiteral("150%"));
+        TypeScale(w, QString::fromUtf8(c.typed));
+        const int expected = c.percent ? c.percent : 150;
+        EXPECT_DOUBLE_EQ(w.Scale(), expected / 100.0);
+        // An unreadable text is left as typed; a read one shows the scale taken.
+        if (c.percent) {
+            EXPECT_EQ(w.CBScale->currentText(), QStringLiteral("%1%").arg(expected));
+            EXPECT_EQ(w.Image->width(), int(std::floor(w.PageWidth() * expected / 100.0)));
+        }
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PreviewTypedScale,
+                         ::testing::Values(TypedScaleCase{"750", 500}, TypedScaleCase{"10", 25},
+                                           TypedScaleCase{"abc", 0}, TypedScaleCase{"0%", 0},
+                                           TypedScaleCase{"1x5%", 25}, TypedScaleCase{"75%", 75},
+                                           TypedScaleCase{"99999999999", 0}));
+
+TEST_F(PrintPreviewTest, PickingAScaleKeepsThePickedItem)
+{
+    Preview(PagesMarkup(1), [](TPrintPreviewWnd& w) {
+        w.CBScale->setCurrentIndex(1);
+        w.CBScaleSelect();
+        EXPECT_DOUBLE_EQ(w.Scale(), 0.5);
+        EXPECT_EQ(w.CBScale->currentIndex(), 1);
+    });
+}
+
+TEST_F(PrintPreviewTest, ZoomStepsAndLimits)
+{
+    Preview(PagesMarkup(1), [this](TPrintPreviewWnd& w) {
+        TypeScale(w, QStringLiteral("490"));
+        w.SBZoomIn->click();
+        EXPECT_DOUBLE_EQ(w.Scale(), 5.0);
+        EXPECT_FALSE(w.SBZoomIn->isEnabled());
+        TypeScale(w, QStringLiteral("30"));
+        w.SBZoomOut->click();
+        EXPECT_DOUBLE_EQ(w.Scale(), 0.25);
+        EXPECT_FALSE(w.SBZoomOut->isEnabled());
+        TypeScale(w, QStringLiteral("60"));
+        w.SBZoomIn->click();
+        EXPECT_DOUBLE_EQ(w.Scale(), 0.85);
+        EXPECT_EQ(w.CBScale->currentText(), QStringLiteral("85%"));
+    });
+}
+
+TEST_F(PrintPreviewTest, FitScalesThePageIntoTheVisibleAreaBeyondTheLimits)
+{
+    Preview(PagesMarkup(1), [](TPrintPreviewWnd& w) {
+        w.showNormal();
+        // A page that fits twice over is scaled up.
+        w.resize(2400, 2600);
+        w.SBFit->click();
+        QSize area = w.ScrollBox->viewport()->size();
+        double expected = std::min(double(area.width()) / w.PageWidth(), double(area.height()) / w.PageHeight());
+        EXPECT_NEAR(w.Scale(), expected, 0.01);
+        EXPECT_GT(w.Scale(), 2.0);
+        // A huge sheet is fitted below the list's smallest scale.
+        w.resize(1035, 500);
+        w.SetPage(8000, 11000);
+        w.SBFit->click();
+        area = w.ScrollBox->viewport()->size();
+        expected = std::min(double(area.width()) / w.PageWidth(), double(area.height()) / w.PageHeight());
+        EXPECT_NEAR(w.Scale(), expected, 0.01);
+        EXPECT_LT(w.Scale(), 0.25);
+        EXPECT_FALSE(w.SBZoomOut->isEnabled());
+        // A page narrower than the area stands in its middle.
+        EXPECT_GT(w.Image->x(), 0);
+        EXPECT_EQ(w.Image->x(), int(std::ceil((area.width() - w.Image->width()) / 2.0)));
+        const double fitted = w.Scale();
+        w.SBZoomIn->click();
+        EXPECT_DOUBLE_EQ(w.Scale(), fitted + 0.25);
+        w.SetPage(793, 1122);
+        w.resize(1400, 900);
+        TypeScale(w, QStringLiteral("500"));
+        EXPECT_EQ(w.Image->pos(), QPoint(0, 0));
+        EXPECT_EQ(w.ScrollBox->verticalScrollBar()->value(), 0);
+        QWheelEvent wheel(QPointF(50, 50), w.ScrollBox->viewport()->mapToGlobal(QPointF(50, 50)), QPoint(),
+                          QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(w.ScrollBox->viewport(), &wheel);
+        EXPECT_EQ(w.ScrollBox->verticalScrollBar()->value(), 120);
+    });
+}
+
+TEST_F(PrintPreviewTest, PrecisePreviewRendersAtThePrintersResolutionCappedAt600)
+{
+    auto previous = Vcl::SetPrinter(std::make_unique<Vcl::TPrinter>(Vcl::TPrinterSheet{9921, 14031, 1200, 1200}));
+    Preview(
+        PagesMarkup(1),
+        [](TPrintPreviewWnd& w) {
+            ASSERT_NE(w.RenderParams(), nullptr);
+            EXPECT_EQ(w.RenderParams()->uResolution, 600u);
+            EXPECT_EQ(w.RenderParams()->uPhysicalWidth, 4960u);
+            EXPECT_EQ(w.PageWidth(), 793);
+            EXPECT_GT(PreviewInk(w.Image->Picture().toImage()), 50);
+        },
+        nullptr, true);
+    Preview(PagesMarkup(1), [](TPrintPreviewWnd& w) { EXPECT_EQ(w.RenderParams()->uResolution, 96u); });
+    Vcl::SetPrinter(std::move(previous));
+}
+
+TEST_F(PrintPreviewTest, ASheetWithUnequalResolutionsIsNotDistorted)
+{
+    // 600 x 300 dpi: the A4 sheet is 4960 x 3508 dots.
+    auto previous = Vcl::SetPrinter(std::make_unique<Vcl::TPrinter>(Vcl::TPrinterSheet{4960, 3508, 600, 300}));
+    Preview(PagesMarkup(1), [](TPrintPreviewWnd& w) {
+        EXPECT_EQ(w.PageWidth(), 793);
+        EXPECT_EQ(w.PageHeight(), 1122);
+    });
+    Vcl::SetPrinter(std::move(previous));
+}
+
+TEST_F(PrintPreviewTest, ThePrinterButtonShowsTheSetUpAndAPrinterlessSystemIsReported)
+{
+    Preview(PagesMarkup(1), [this](TPrintPreviewWnd& w) {
+        // The tests' printer has no system device behind it.
+        w.BPrinter->click();
+        ASSERT_EQ(Dialogs.Boxes.size(), 1);
+        EXPECT_EQ(Dialogs.Boxes[0].Text, QDX_LngStrW("ERRORS", "ErrorPrinterSetup"));
+        EXPECT_TRUE(w.isVisible());
+    });
+}
+
+TEST_F(PrintPreviewTest, TheRangeDialogKeepsItsNumbersWithinThePages)
+{
+    PrintPreviewWnd()->SetAllowPrintRange(true);
+    Preview(PagesMarkup(3), [this](TPrintPreviewWnd& w) {
+        EXPECT_TRUE(w.BRange->isEnabled());
+        Dialogs.OnModal = [](Vcl::TForm& form) {
+            auto& range = dynamic_cast<TPrintRangeWnd&>(form);
+            EXPECT_EQ(range.GetMaxPage(), 3);
+            EXPECT_FALSE(range.EFrom->isEnabled());
+            range.RBPageNums->click();
+            EXPECT_TRUE(range.EFrom->isEnabled());
+            range.EFrom->setText(QStringLiteral("2"));
+            range.ETo->setText(QStringLiteral("9"));
+            range.BOK->click();
+        };
+        w.BRange->click();
+        EXPECT_EQ(w.PageFrom(), 2);
+        EXPECT_EQ(w.PageTo(), 3);
+    });
+    PrintPreviewWnd()->SetAllowPrintRange(false);
+}
+
+TEST_F(PrintPreviewTest, TheRangeDialogRefusesAFirstPageAfterTheLast)
+{
+    TPrintRangeWnd* range = PrintRangeWnd();
+    range->SetMinPage(1);
+    range->SetMaxPage(5);
+    range->SetPrintRange(TPrintRangeWnd::prPageNums);
+    range->SetPageFrom(3);
+    range->SetPageTo(2);
+    range->SetModalResult(Vcl::mrNone);
+    range->BOKClick();
+    ASSERT_EQ(Dialogs.Boxes.size(), 1);
+    EXPECT_EQ(Dialogs.Boxes[0].Text, QStringLiteral("Strona od nie może być większa niż strona do."));
+    EXPECT_EQ(range->ModalResult(), Vcl::mrNone);
+    range->SetPrintRange(TPrintRangeWnd::prAllPages);
+    range->BOKClick();
+    EXPECT_EQ(range->ModalResult(), Vcl::mrOk);
+    EXPECT_EQ(Dialogs.Boxes.size(), 1);
+    range->SetPrintRange(7);
+    EXPECT_FALSE(range->RBAllPages->isChecked());
+    EXPECT_FALSE(range->RBPageNums->isChecked());
+    range->SetPrintRange(TPrintRangeWnd::prAllPages);
+}
+
+TEST_F(PrintPreviewTest, ThePdfPreviewKeepsThePdfPaperAndSaves)
+{
+    TPdfPreviewWnd* pdf = PdfPreviewWnd();
+    EXPECT_EQ(pdf->BPrint->Caption(), QStringLiteral("Zapisz"));
+    EXPECT_TRUE(pdf->BPrinter->isHidden());
+    pdf->SetPageSizeMm(297, 210);
+    const int result = Preview(
+        PagesMarkup(2),
+        [](TPrintPreviewWnd& w) {
+            EXPECT_EQ(w.PageWidth(), 1122);
+            EXPECT_EQ(w.PageHeight(), 793);
+            EXPECT_EQ(w.LPageNumber->Caption(), QStringLiteral("Strona 1 z 2"));
+            EXPECT_EQ(w.Caption(), QStringLiteral("Podgląd wydruku [Faktura 3/2026]"));
+            QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
+            w.grab().save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/pdfpreviewwnd.png"));
+            w.BPrint->click();
+        },
+        pdf);
+    EXPECT_EQ(result, 1);
+    pdf->SetPageSizeMm(210, 297);
+    EXPECT_EQ(pdf->PageWidth(), 793);
+    EXPECT_EQ(pdf->PageHeight(), 1122);
+}
+
+TEST_F(PrintPreviewTest, TheTextsComeFromTheLanguageFilesAndTheGlyphButtonsStayBlank)
+{
+    Translate(PrintPreviewWnd());
+    Translate(PdfPreviewWnd());
+    EXPECT_EQ(PrintPreviewWnd()->BPrinter->Caption(), QStringLiteral("Drukarka..."));
+    EXPECT_EQ(PrintPreviewWnd()->BClose->Caption(), QStringLiteral("Zamknij"));
+    // The PDF preview has no section of its own: it keeps its form's texts.
+    EXPECT_EQ(PdfPreviewWnd()->BPrint->Caption(), QStringLiteral("Zapisz"));
+    Preview(PagesMarkup(2), [](TPrintPreviewWnd& w) {
+        EXPECT_TRUE(w.BFirst->text().isEmpty());
+        EXPECT_TRUE(w.BLast->text().isEmpty());
+        EXPECT_EQ(w.BPrint->Caption(), QStringLiteral("Drukuj"));
+    });
+}
+
+TEST_F(PrintPreviewTest, TheProgressWindowShowsTheRunAndCancels)
+{
+    TPreviewProgressWnd* progress = PreviewProgressWnd();
+    progress->SetForPDF();
+    EXPECT_EQ(progress->Caption(), QStringLiteral("Dokument PDF"));
+    EXPECT_EQ(progress->LMessage->Caption(), QStringLiteral("Trwa generowanie dokumentu PDF..."));
+    progress->SetForPreview();
+    EXPECT_EQ(progress->Caption(), QStringLiteral("Podgląd"));
+    progress->SetForPrinting();
+    EXPECT_EQ(progress->LMessage->Caption(), QStringLiteral("Trwa generowanie wydruku dokumentu..."));
+    EXPECT_EQ(progress->BCancel->Caption(), QStringLiteral("Anuluj"));
+    progress->SetStatus(false);
+    progress->show();
+    EXPECT_TRUE(progress->Status());
+    progress->BCancel->click();
+    EXPECT_FALSE(progress->Status());
+    EXPECT_TRUE(progress->isHidden());
+    // A preview cancelled while it is being prepared is not shown.
+    QTimer::singleShot(0, [] { PreviewProgressWnd()->BCancel->click(); });
+    QStringList markup = PagesMarkup(2);
+    EXPECT_EQ(PreviewDocument(markup, true), 2);
+    EXPECT_TRUE(Dialogs.Modal.isEmpty());
+}
+
+} // namespace
