@@ -14,6 +14,10 @@
 #include "gui/framework/valuewnd.h"
 #include "gui/lists/filters/listmultifilterpickerwnd.h"
 #include "platform/vcl/application.h"
+#include "printing/output/pdfpreviewwnd.h"
+#include "printing/output/previewprogresswnd.h"
+#include "printing/output/printpreviewwnd.h"
+#include "printing/output/printrangewnd.h"
 
 namespace {
 
@@ -40,10 +44,14 @@ const TRunWindow kRunWindows[] = {
     {"TSmartListCalendarWnd", MakeRunWindow<SmartListCalendarWnd>},
     {"TSmartListTimeCalendarWnd", MakeRunWindow<SmartListTimeCalendarWnd>},
     {"TListMultifilterPickerWnd", MakeRunWindow<ListMultifilterPickerWnd>},
+    {"TPreviewProgressWnd", MakeRunWindow<PreviewProgressWnd>},
     {"TValueWnd", MakeRunWindow<ValueWnd>},
     {"TSaveFileWnd", MakeRunWindow<SaveFileWnd>},
     {"TProgressWnd", MakeRunWindow<ProgressWnd>},
+    {"TPdfPreviewWnd", MakeRunWindow<PdfPreviewWnd>},
+    {"TPrintPreviewWnd", MakeRunWindow<PrintPreviewWnd>},
     {"TCustomMessageWndBase", MakeRunWindow<CustomMessageWndBase>},
+    {"TPrintRangeWnd", MakeRunWindow<PrintRangeWnd>},
 };
 
 } // namespace
