@@ -5,7 +5,7 @@
 // stands. A reply either gives lines or raises one of the service's errors, never otherwise.
 #include "app/onlinebackup/onlinebackupclient.h"
 #include "app/onlinebackup/onlinebackuperrors.h"
-#include "foundation/strutils.h"
+#include "fuzz/signedreply.h"
 #include "foundation/textmorphlib.h"
 #include "platform/os/filenames.h"
 #include "platform/os/programfolder.h"
@@ -27,18 +27,6 @@ protected:
     QByteArray Exchange(const QByteArray&) override { return Reply; }
 };
 
-QByteArray OnlineBackupFuzzSigned(const QByteArray& body)
-{
-    const QList<QByteArray> lines = Network::TextToLines(body);
-    QByteArray joined;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (i > 0)
-            joined += "\r\n";
-        joined += lines[i];
-    }
-    return Network::LinesToText(lines) + MD5HexString(Network::TrimControls(joined));
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -57,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     QByteArray reply(reinterpret_cast<const char*>(data) + 1, qsizetype(size - 1));
     if (data[0] & 1)
-        reply = OnlineBackupFuzzSigned(reply);
+        reply = FuzzSignedReply(reply);
     if (data[0] & 2)
         reply = Zipex::ZipData(reply);
 

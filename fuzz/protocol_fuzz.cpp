@@ -6,10 +6,9 @@
 // and with neither bit the rest is request text for the server's reader.
 // Besides not crashing: a value written by the request writer comes back from the reader
 // unchanged, whatever it holds; a reply that fails with EDatabaseError leaves nothing behind.
-#include "foundation/strutils.h"
+#include "fuzz/signedreply.h"
 #include "storage/databaseclient.h"
 #include "storage/databaseerror.h"
-#include "storage/networkclient.h"
 #include "storage/postarray.h"
 #include "storage/request.h"
 #include "storage/zipex.h"
@@ -46,19 +45,6 @@ void ProtocolFuzzRequest(const QByteArray& bytes)
         std::abort();
 }
 
-// The body as the server sends it: its lines, CR LF, and the MD5 digest of the lines.
-QByteArray ProtocolFuzzSigned(const QByteArray& body)
-{
-    const QList<QByteArray> lines = Network::TextToLines(body);
-    QByteArray joined;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (i > 0)
-            joined += "\r\n";
-        joined += lines[i];
-    }
-    return Network::LinesToText(lines) + MD5HexString(Network::TrimControls(joined));
-}
-
 void ProtocolFuzzReply(const QByteArray& raw)
 {
     Network::TDatabaseClient client;
@@ -81,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const uint8_t mode = data[0];
     const QByteArray bytes(reinterpret_cast<const char*>(data) + 1, qsizetype(size - 1));
     if (mode & 1) {
-        QByteArray raw = ProtocolFuzzSigned(bytes);
+        QByteArray raw = FuzzSignedReply(bytes);
         if (mode & 2)
             raw = Zipex::ZipData(raw);
         ProtocolFuzzReply(raw);
