@@ -443,8 +443,12 @@ bool TryParsePlainDBFloat(const QString& text, double& result)
     const bool negative = i == 1;
     int64_t integer = 0;
     const qsizetype integerStart = i;
-    while (i < size && IsAsciiDigit(text[i]))
+    // More than 18 digits leave the plain form (and would overflow): the general reader takes them.
+    while (i < size && IsAsciiDigit(text[i])) {
+        if (i - integerStart == 18)
+            return false;
         integer = integer * 10 + (text[i++].unicode() - u'0');
+    }
     const qsizetype integerDigits = i - integerStart;
     if (integerDigits == 0 || integerDigits > 18)
         return false;
@@ -455,6 +459,8 @@ bool TryParsePlainDBFloat(const QString& text, double& result)
             return false;
         const qsizetype fractionStart = ++i;
         while (i < size && IsAsciiDigit(text[i])) {
+            if (i - fractionStart == 18)
+                return false;
             fraction = fraction * 10 + (text[i++].unicode() - u'0');
             scale *= 10;
         }
