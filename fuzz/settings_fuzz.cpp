@@ -1,7 +1,8 @@
 // Settings files on arbitrary bytes: the in-memory INI file every settings file goes through
 // (encodings, sections, keys, integer, boolean and number readers), and the settings stream a
 // settings object loads from. The first byte chooses: even the INI file, odd the stream.
-// Reading never fails; a file read, written and read again writes the same bytes; a settings
+// Reading never fails; a file read, written and read again writes the same bytes (see below
+// for the two exceptions); a settings
 // object saved and loaded again saves the same.
 #include "foundation/appsettingsbase.h"
 #include "foundation/custominifile.h"
@@ -31,6 +32,13 @@ void SettingsFuzzIni(const QByteArray& bytes)
     ini.SetBytes(bytes);
     SettingsFuzzReadAll(ini);
     const QByteArray first = ini.ToBytes();
+    // Two things have no file form and are not compared: a zero character, and 8-bit text
+    // whose first characters are the bytes of a byte-order mark (it reads back as that mark).
+    if (bytes.contains('\0'))
+        return;
+    if (ini.Encoding() == TMemIniFile::TEncoding::Ansi
+        && (first.startsWith("\xFF\xFE") || first.startsWith("\xFE\xFF") || first.startsWith("\xEF\xBB\xBF")))
+        return;
     TDBSafeMemIniFile again{QString()};
     again.SetBytes(first);
     if (again.ToBytes() != first)
