@@ -32,9 +32,10 @@ void SettingsFuzzIni(const QByteArray& bytes)
     ini.SetBytes(bytes);
     SettingsFuzzReadAll(ini);
     const QByteArray first = ini.ToBytes();
-    // Two things have no file form and are not compared: a zero character, and 8-bit text
-    // whose first characters are the bytes of a byte-order mark (it reads back as that mark).
-    if (bytes.contains('\0'))
+    // What has no file form is not compared: a zero character, a byte-order mark inside the
+    // text, and 8-bit text whose first characters are the bytes of a byte-order mark (it reads
+    // back as that mark).
+    if (bytes.contains('\0') || ini.ToText().contains(QChar(0xFEFF)))
         return;
     if (ini.Encoding() == TMemIniFile::TEncoding::Ansi
         && (first.startsWith("\xFF\xFE") || first.startsWith("\xFE\xFF") || first.startsWith("\xEF\xBB\xBF")))
