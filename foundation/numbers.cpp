@@ -524,7 +524,10 @@ double ParseDBFloat(const QString& text)
             power *= 10;
         value = exponent < 0 ? value / power : value * power;
     }
-    return static_cast<double>(negative ? -value : value);
+    // Beyond the double's range a value would be stored as infinity, written as "inf" and read
+    // back as 0: it is unreadable, and reads as 0 at once.
+    const double result = static_cast<double>(negative ? -value : value);
+    return std::isfinite(result) ? result : 0;
 }
 
 int CompareDBStrs(const QString& a, const QString& b, int dataType)

@@ -196,6 +196,8 @@ TEST(NumbersFloats, StoreFormReaderTakesManyDigits)
         {"1234567890123456789", 1234567890123456789.0},
         {"0.1234567890123456789", 0.1234567890123456789},
         {"12.00000000000000000000000001", 12.0},
+        // Beyond the double's range: unreadable, never infinite.
+        {"1e400", 0}, {"-1.5e309", 0}, {"1e308", 1e308},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
