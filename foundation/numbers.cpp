@@ -443,8 +443,12 @@ bool TryParsePlainDBFloat(const QString& text, double& result)
     const bool negative = i == 1;
     int64_t integer = 0;
     const qsizetype integerStart = i;
-    while (i < size && IsAsciiDigit(text[i]))
+    // More than 18 digits leave the plain form (and would overflow): the general reader takes them.
+    while (i < size && IsAsciiDigit(text[i])) {
+        if (i - integerStart == 18)
+            return false;
         integer = integer * 10 + (text[i++].unicode() - u'0');
+    }
     const qsizetype integerDigits = i - integerStart;
     if (integerDigits == 0 || integerDigits > 18)
         return false;
@@ -455,6 +459,8 @@ bool TryParsePlainDBFloat(const QString& text, double& result)
             return false;
         const qsizetype fractionStart = ++i;
         while (i < size && IsAsciiDigit(text[i])) {
+            if (i - fractionStart == 18)
+                return false;
             fraction = fraction * 10 + (text[i++].unicode() - u'0');
             scale *= 10;
         }
@@ -518,7 +524,10 @@ double ParseDBFloat(const QString& text)
             power *= 10;
         value = exponent < 0 ? value / power : value * power;
     }
-    return static_cast<double>(negative ? -value : value);
+    // Beyond the double's range a value would be stored as infinity, written as "inf" and read
+    // back as 0: it is unreadable, and reads as 0 at once.
+    const double result = static_cast<double>(negative ? -value : value);
+    return std::isfinite(result) ? result : 0;
 }
 
 int CompareDBStrs(const QString& a, const QString& b, int dataType)

@@ -1,87 +1,83 @@
-// The store's archive reader (plain or packed) and its table-section reader on arbitrary
-// bytes. Whatever the bytes, reading either succeeds or raises ECorruptedStorage, and a
-// failed read leaves the store exactly as it was. A read archive written back and read again
-// gives the same content.
-// Build everything instrumented, e.g.
-//   CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DQM_BUILD_FUZZ=ON \
-//     -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined"
+// qm's ledger archive (qm.dat and its backups, plain or packed) on arbitrary bytes, read into
+// the ledger's own store. Whatever the bytes, reading either succeeds or raises
+// ECorruptedStorage, and a failed read leaves the store exactly as it was. A read archive
+// saves, reads back and saves again to the same bytes. One store serves every input: each
+// read replaces the whole store, so no input needs a fresh one.
 #include "datacore/corruptedstorage.h"
-#include "storage/globalcontainer.h"
+#include "datacore/dataobjectfactory.h"
+#include "ledger/model/dbstorage.h"
+#include "ledger/model/qmdataobjectfactory.h"
+#include "platform/os/clock.h"
+#include "storage/localdataserverlink.h"
 #include "storage/zipex.h"
-#include "tools/storesample/samplestore.h"
 
 #include <QBuffer>
+#include <QDateTime>
 
 #include <cstdlib>
 
 namespace {
 
-QByteArray Content(const Storesample::TSampleStore& store)
+struct TArchiveFuzzState {
+    Dbstorage::TDBStorage Store;
+    QByteArray Saved; // what the store holds, as it saves it
+};
+
+QByteArray ArchiveFuzzSave(const Dbstorage::TDBStorage& store)
 {
     QBuffer buffer;
     store.WriteArchive(buffer, false);
-    return buffer.data().mid(22); // without the sign and save time
+    return buffer.data();
 }
 
-// The seeded store's archive, read back after every input.
-QByteArray& SeedArchive()
+void ArchiveFuzzRead(Dbstorage::TDBStorage& store, QByteArray bytes)
 {
-    static QByteArray bytes;
-    return bytes;
+    if (Zipex::IsZipData(bytes))
+        bytes = Zipex::UnzipData(bytes);
+    QBuffer stream(&bytes);
+    stream.open(QIODevice::ReadOnly);
+    store.ReadArchive(stream);
 }
 
-Storesample::TSampleStore& Seeded()
+TArchiveFuzzState& ArchiveFuzzStore()
 {
-    static Storesample::TSampleStore* store = [] {
-        Storesample::UseSampleModel();
-        auto* s = new Storesample::TSampleStore();
-        Storesample::Generate(*s, 20);
-        QBuffer buffer;
-        s->WriteArchive(buffer, false);
-        SeedArchive() = buffer.data();
+    static TArchiveFuzzState* state = [] {
+        Qmdataspace::TQmDataObjectFactory* factory = Qmdataspace::GetQmDataObjectFactory();
+        TDataObjectFactory::Register(factory);
+        TDataObjectFactory::MakeCurrent(factory);
+        Network::InstallDataServerLink();
+        // A fixed clock: the save time in the header is then the same at every save.
+        Platform::SetFixedDateTime(QDateTime(QDate(2019, 6, 15), QTime(12, 0)));
+        auto* s = new TArchiveFuzzState;
+        s->Store.SetDataSign(Qmdataspace::CurrentContainerSign());
+        s->Store.SetArchiveSign(Qmdataspace::CurrentArchiveSign());
+        s->Saved = ArchiveFuzzSave(s->Store);
         return s;
     }();
-    return *store;
+    return *state;
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    if (size == 0)
-        return 0;
-    Storesample::TSampleStore& store = Seeded();
-    const QByteArray before = Content(store);
-    QByteArray bytes(reinterpret_cast<const char*>(data) + 1, qsizetype(size - 1));
-    const bool sectionOnly = (data[0] & 1) != 0;
+    TArchiveFuzzState& state = ArchiveFuzzStore();
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     try {
-        if (sectionOnly) {
-            QBuffer stream(&bytes);
-            stream.open(QIODevice::ReadOnly);
-            store.FindContainer(Storesample::EntryType)->ReadFromStream(stream, "QM120MOR13_BCK");
-        } else {
-            if (Zipex::IsZipData(bytes))
-                bytes = Zipex::UnzipData(bytes);
-            QBuffer stream(&bytes);
-            stream.open(QIODevice::ReadOnly);
-            store.ReadArchive(stream);
-            // What was read is written back and reads to the same content.
-            QBuffer again;
-            store.WriteArchive(again, false);
-            const QByteArray written = again.data();
-            Storesample::TSampleStore other;
-            again.seek(0);
-            other.ReadArchive(again);
-            if (Content(other) != written.mid(22))
-                std::abort();
-        }
+        ArchiveFuzzRead(state.Store, bytes);
     } catch (const Dbstorage::ECorruptedStorage&) {
-        if (Content(store) != before)
+        if (ArchiveFuzzSave(state.Store) != state.Saved)
             std::abort(); // a failed read changed the store
+        return 0;
     }
-    // Back to the seeded content for the next input.
-    QBuffer seed(&SeedArchive());
-    seed.open(QIODevice::ReadOnly);
-    store.ReadArchive(seed);
+    const QByteArray first = ArchiveFuzzSave(state.Store);
+    try {
+        ArchiveFuzzRead(state.Store, first);
+    } catch (const Dbstorage::ECorruptedStorage&) {
+        std::abort(); // the store does not read what it saved
+    }
+    state.Saved = ArchiveFuzzSave(state.Store);
+    if (state.Saved != first)
+        std::abort(); // the reloaded archive saves differently
     return 0;
 }

@@ -9,6 +9,7 @@
 #include "foundation/numbers.h"
 #include "platform/os/exception.h"
 #include "platform/os/files.h"
+#include "platform/os/programfolder.h"
 #include "platform/os/resources.h"
 #include "storage/dbstoragecore.h"
 
@@ -348,7 +349,7 @@ void TGlobalContainer::SaveToFile() const
     buffer.open(QIODevice::WriteOnly);
     WriteToStream(buffer);
     const QString path = FilePath();
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    Platform::CreatePrivateFolder(QFileInfo(path).absolutePath());
     QString error;
     if (!Platform::WriteFileAtomic(path, buffer.data(), &error))
         throw Exception(error);

@@ -115,10 +115,8 @@ bool WriteCopy(TPendingCopy& copy)
     copy.Staged = ReserveName(copy.Target, QStringLiteral(".new"));
     if (copy.Staged.isEmpty() || !Platform::WriteFileAtomic(copy.Staged, content))
         return false;
-    // The copy keeps the rights of the file it replaces (a private file stays private).
-    struct stat st {};
-    if (::stat(QFile::encodeName(copy.Target).constData(), &st) == 0)
-        ::chmod(QFile::encodeName(copy.Staged).constData(), st.st_mode & 07777);
+    // The copy takes the mode a save over the target gives (0600 under the data root).
+    ::chmod(QFile::encodeName(copy.Staged).constData(), Platform::ReplacementFileMode(copy.Target));
     return true;
 }
 

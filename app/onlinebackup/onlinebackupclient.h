@@ -56,9 +56,14 @@ public:
     // The transport's settings: a further trusted CA file, the time-outs, the reply bound.
     Https::THttpsOptions FHttpsOptions;
 
+protected:
+    // One round trip with the service: the form body out, the reply's bytes back as they
+    // came. Everything after it (unpacking, the digest, failure replies, a new log-in) is
+    // checked on whatever it gives.
+    virtual QByteArray Exchange(const QByteArray& body);
+
 private:
     void ExecuteOnce(QIODevice& reply, const TRequest& request, bool mayLogInAgain);
-    QByteArray Exchange(const QByteArray& body);
     void SendPassword(const char* action, const QString& password, const QString& email);
     void SendLogin(const QString& password, bool retry, QList<QByteArray>& lines);
 

@@ -300,6 +300,21 @@ TEST_F(StartedTest, AFirstRunStartsEmptyAndClosingWritesAnEmptyArchive)
     EXPECT_TRUE(dialogs.Texts.isEmpty());
 }
 
+// Files an older version or another tool left readable by others become private: the data
+// folder at start-up, the data and settings files when they are saved over.
+TEST_F(StartedTest, AWideDataFolderAndWideFilesArePrivateAfterStartUpAndSave)
+{
+    ::chmod(QFile::encodeName(root.path()).constData(), 0755);
+    ASSERT_TRUE(CloseApplication());
+    for (const QString& file : {DataFileName(), SettingsFileName()})
+        ::chmod(QFile::encodeName(file).constData(), 0644);
+    PrepareDataFolders();
+    EXPECT_EQ(Mode(root.path()), 0700u);
+    ASSERT_TRUE(CloseApplication());
+    EXPECT_EQ(Mode(DataFileName()), 0600u);
+    EXPECT_EQ(Mode(SettingsFileName()), 0600u);
+}
+
 TEST_F(StartedTest, ARandomDataFileIsRescuedByteForByteAndAnOlderCopyIsKept)
 {
     const QString file = DataFileName();

@@ -185,6 +185,26 @@ TEST(NumbersFloats, FixedForm)
     EXPECT_EQ(FloatToFixedStr(1234.5, 1), QStringLiteral("1234.5"));
 }
 
+// More digits than 64 bits hold (as a damaged request or file may bring) are read by the
+// general reader, never multiplied past the integer's range on the way.
+TEST(NumbersFloats, StoreFormReaderTakesManyDigits)
+{
+    struct Case {
+        const char* text;
+        double value;
+    } const cases[] = {
+        {"1234567890123456789", 1234567890123456789.0},
+        {"0.1234567890123456789", 0.1234567890123456789},
+        {"12.00000000000000000000000001", 12.0},
+        // Beyond the double's range: unreadable, never infinite.
+        {"1e400", 0}, {"-1.5e309", 0}, {"1e308", 1e308},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_DOUBLE_EQ(ParseDBFloat(QString::fromLatin1(c.text)), c.value);
+    }
+}
+
 TEST(NumbersFloats, StoreFormReader)
 {
     struct Case {

@@ -4,6 +4,8 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -96,6 +98,11 @@ TEST_F(PicturaLib, ImagesEncodeSaveAndReadBack)
     QTemporaryDir dir;
     const QByteArray file = (dir.path() + QStringLiteral("/obraz ż.png")).toUtf8();
     EXPECT_NE(Pictura_Save(copy, file.constData(), 3), 0);
+    // Written as every other file of the program: private, no temporary file left beside it.
+    EXPECT_EQ(QFileInfo(QString::fromUtf8(file)).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
+              QFileDevice::Permissions());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    EXPECT_EQ(Pictura_Save(copy, (dir.path() + QStringLiteral("/missing/x.png")).toUtf8().constData(), 3), 0);
     const std::uint32_t read = Pictura_CreateFromFile(file.constData(), 0);
     EXPECT_EQ(Pictura_GetHeight(read), 30);
     EXPECT_EQ(Pictura_CreateFromFile("/nonexistent/file.png", 0), 0u);

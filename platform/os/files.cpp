@@ -1,5 +1,7 @@
 #include "platform/os/files.h"
 
+#include "platform/os/programfolder.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -78,6 +80,16 @@ QString CreatePrivateTempFile(const QString& folder, const QString& prefix, cons
     return QFile::decodeName(pattern);
 }
 
+unsigned ReplacementFileMode(const QString& target)
+{
+    if (IsUnderDataRoot(target))
+        return 0600;
+    struct stat st {};
+    if (::stat(QFile::encodeName(target).constData(), &st) == 0)
+        return st.st_mode & 07777;
+    return 0600;
+}
+
 AtomicFileWriter::AtomicFileWriter(const QString& target)
     : FTarget(QFileInfo(target).absoluteFilePath())
 {
@@ -144,10 +156,7 @@ bool AtomicFileWriter::Commit()
         Cancel();
         return false;
     }
-    // Keep the rights of the file being replaced (a private file stays private).
-    struct stat st {};
-    if (::stat(QFile::encodeName(FTarget).constData(), &st) == 0)
-        ::fchmod(FFd, st.st_mode & 07777);
+    ::fchmod(FFd, ReplacementFileMode(FTarget));
     bool ok = ::fsync(FFd) == 0;
     if (!ok)
         Fail(QStringLiteral("Cannot flush %1: %2").arg(FTarget, ErrnoText()));

@@ -47,6 +47,11 @@ private:
     qint64 FWritten = 0;
 };
 
+// The mode a file written over `target` gets: 0600 under the data root, where every file is
+// the user's own whatever mode an older file had; elsewhere (a folder the user chose) the
+// mode of the file it replaces, and 0600 for a new one.
+unsigned ReplacementFileMode(const QString& target);
+
 // One-call form of AtomicFileWriter.
 bool WriteFileAtomic(const QString& target, const QByteArray& content, QString* error = nullptr);
 

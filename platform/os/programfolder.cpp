@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace Platform {
 namespace {
@@ -16,7 +17,40 @@ QString& OverriddenProgramFolder()
     return folder;
 }
 
+QString DataRootPath()
+{
+    QString root = qEnvironmentVariable("QM_DATA_HOME");
+    if (root.isEmpty()) {
+        QString xdg = qEnvironmentVariable("XDG_DATA_HOME");
+        if (xdg.isEmpty())
+            xdg = QDir::homePath() + QStringLiteral("/.local/share");
+        root = xdg + QStringLiteral("/qm");
+    }
+    return QDir::cleanPath(QDir(root).absolutePath());
+}
+
+// An existing folder of ours under the data root loses every right of group and others.
+void TightenPrivateFolder(const QString& clean)
+{
+    if (!IsUnderDataRoot(clean))
+        return;
+    const QByteArray native = QFile::encodeName(clean);
+    struct stat st {};
+    if (::lstat(native.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid()
+        && (st.st_mode & 07777) != 0700)
+        ::chmod(native.constData(), 0700);
+}
+
 } // namespace
+
+bool IsUnderDataRoot(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    const QString root = DataRootPath();
+    const QString clean = QDir::cleanPath(QDir(path).absolutePath());
+    return clean == root || clean.startsWith(root + QLatin1Char('/'));
+}
 
 QString ProgramFolder()
 {
@@ -36,8 +70,10 @@ bool CreatePrivateFolder(const QString& folder)
     if (folder.isEmpty())
         return false;
     const QString clean = QDir::cleanPath(QDir(folder).absolutePath());
-    if (QFileInfo(clean).isDir())
+    if (QFileInfo(clean).isDir()) {
+        TightenPrivateFolder(clean);
         return true;
+    }
     const QString parent = QFileInfo(clean).absolutePath();
     if (parent != clean && !QFileInfo(parent).isDir() && !CreatePrivateFolder(parent))
         return false;
@@ -49,14 +85,7 @@ bool CreatePrivateFolder(const QString& folder)
 
 QString DataRoot()
 {
-    QString root = qEnvironmentVariable("QM_DATA_HOME");
-    if (root.isEmpty()) {
-        QString xdg = qEnvironmentVariable("XDG_DATA_HOME");
-        if (xdg.isEmpty())
-            xdg = QDir::homePath() + QStringLiteral("/.local/share");
-        root = xdg + QStringLiteral("/qm");
-    }
-    root = QDir::cleanPath(QDir(root).absolutePath());
+    const QString root = DataRootPath();
     CreatePrivateFolder(root);
     return root;
 }

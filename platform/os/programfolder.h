@@ -18,7 +18,12 @@ QString DataRoot();
 // into, where anyone could take a name first.
 QString RuntimeFolder();
 
-// Creates the folder (and its parents) with mode 0700; an existing folder is kept as it is.
+// Whether the path is the data root or lies below it (by its text, the root not created).
+bool IsUnderDataRoot(const QString& path);
+
+// Creates the folder (and its parents) with mode 0700. An existing folder under the data root
+// is made 0700 too, whatever an older version or another tool left; one elsewhere (a folder
+// the user chose) is kept as it is.
 bool CreatePrivateFolder(const QString& folder);
 
 } // namespace Platform

@@ -1,5 +1,7 @@
 #include "platform/pictura/pictura.h"
 
+#include "platform/os/files.h"
+
 #include <QBuffer>
 #include <QByteArray>
 #include <QFile>
@@ -7,7 +9,6 @@
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
-#include <QSaveFile>
 #include <QTransform>
 
 #include <algorithm>
@@ -436,10 +437,8 @@ PICTURA_API std::int32_t Pictura_Save(std::uint32_t uImageIndex, const char* lpF
         const QByteArray bytes = Encode(*p, uImageType);
         if (bytes.isEmpty())
             return 0;
-        QSaveFile file(QString::fromUtf8(lpFile));
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            return 0;
-        return file.commit() ? 1 : 0;
+        // Through the atomic writer like every other file: private, never left half written.
+        return Platform::WriteFileAtomic(QString::fromUtf8(lpFile), bytes) ? 1 : 0;
     });
 }
 

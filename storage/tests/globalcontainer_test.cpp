@@ -253,6 +253,9 @@ TEST_F(GlobalContainerTest, TableFileRoundTrip)
     AddCustomer(QStringLiteral("Nowak"));
     Customers()->SaveToFile();
     EXPECT_TRUE(QFileInfo::exists(QStringLiteral("Data/customers.dat")));
+    // The table's folder is made like every other folder of the program: private.
+    EXPECT_EQ(QFileInfo(QStringLiteral("Data")).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
+              QFileDevice::Permissions());
     TTestStore other;
     other.FindContainer(CustomerType)->LoadFromFile();
     EXPECT_EQ(other.ObjectCount(CustomerType), 1u);

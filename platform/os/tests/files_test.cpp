@@ -96,6 +96,79 @@ TEST(AtomicFileWriter, KeepsThePrivacyOfTheReplacedFile)
     EXPECT_EQ(st.st_mode & 0777, 0640u);
 }
 
+// Points the data root at a folder of the test while it lives.
+class FilesDataRoot {
+public:
+    explicit FilesDataRoot(const QString& root) : FOld(qgetenv("QM_DATA_HOME")), FHadOld(qEnvironmentVariableIsSet("QM_DATA_HOME"))
+    {
+        qputenv("QM_DATA_HOME", QFile::encodeName(root));
+    }
+    ~FilesDataRoot()
+    {
+        if (FHadOld)
+            qputenv("QM_DATA_HOME", FOld);
+        else
+            qunsetenv("QM_DATA_HOME");
+    }
+
+private:
+    QByteArray FOld;
+    bool FHadOld;
+};
+
+unsigned FilesModeOf(const QString& path)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 07777;
+}
+
+TEST(AtomicFileWriter, FilesUnderTheDataRootBecomePrivate)
+{
+    QTemporaryDir dir;
+    const FilesDataRoot root(dir.filePath(QStringLiteral("root")));
+    ASSERT_TRUE(CreatePrivateFolder(dir.filePath(QStringLiteral("root/company"))));
+    for (const char* name : {"root/qm.ini", "root/company/qm.dat"}) {
+        const QString target = dir.filePath(QString::fromLatin1(name));
+        WriteRaw(target, "old");
+        ::chmod(QFile::encodeName(target).constData(), 0644);
+        ASSERT_TRUE(WriteFileAtomic(target, "new"));
+        EXPECT_EQ(ReadAll(target), QByteArray("new"));
+        EXPECT_EQ(FilesModeOf(target), 0600u) << name;
+    }
+    // A folder beside the root only shares the beginning of its name: not under the root.
+    ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("root2"))));
+    const QString beside = dir.filePath(QStringLiteral("root2/export.csv"));
+    WriteRaw(beside, "old");
+    ::chmod(QFile::encodeName(beside).constData(), 0644);
+    ASSERT_TRUE(WriteFileAtomic(beside, "new"));
+    EXPECT_EQ(FilesModeOf(beside), 0644u);
+}
+
+TEST(PrivateFolder, ExistingFoldersUnderTheDataRootAreMadePrivate)
+{
+    QTemporaryDir dir;
+    const QString rootPath = dir.filePath(QStringLiteral("root"));
+    const QString company = rootPath + QStringLiteral("/companies/001");
+    const QString chosen = dir.filePath(QStringLiteral("chosen"));
+    for (const QString& folder : {company, chosen}) {
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ::chmod(QFile::encodeName(folder).constData(), 0755);
+    }
+    ::chmod(QFile::encodeName(rootPath).constData(), 0755);
+    const FilesDataRoot root(rootPath);
+    EXPECT_EQ(DataRoot(), rootPath);
+    EXPECT_EQ(FilesModeOf(rootPath), 0700u);
+    ASSERT_TRUE(CreatePrivateFolder(company));
+    EXPECT_EQ(FilesModeOf(company), 0700u);
+    // A folder the user chose outside the root keeps its mode.
+    ASSERT_TRUE(CreatePrivateFolder(chosen));
+    EXPECT_EQ(FilesModeOf(chosen), 0755u);
+    // A new folder is private wherever it is made.
+    ASSERT_TRUE(CreatePrivateFolder(chosen + QStringLiteral("/new/sub")));
+    EXPECT_EQ(FilesModeOf(chosen + QStringLiteral("/new")), 0700u);
+    EXPECT_EQ(FilesModeOf(chosen + QStringLiteral("/new/sub")), 0700u);
+}
+
 TEST(TempFiles, ArePrivateAndUnique)
 {
     QTemporaryDir dir;
