@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     value->FAutoCorrect = (facets & 1) != 0;
     if (facets & 2) {
         const qsizetype end = rest.indexOf('\0');
-        value->FPattern = QString::fromUtf8(rest.left(end < 0 ? rest.size() : end));
+        value->SetPattern(QString::fromUtf8(rest.left(end < 0 ? rest.size() : end)));
         rest = end < 0 ? QByteArray() : rest.mid(end + 1);
     }
     if (facets & 4)
