@@ -297,7 +297,8 @@ void TQM510MOR18::BuildToolBars()
             if (!*name)
                 bar->AddSeparator();
             else if (QString::fromLatin1(name).startsWith(QLatin1String("TBJpk")))
-                bar->AddDropDown(QString::fromLatin1(name), QStringLiteral("JPK"), JpkMenu);
+                bar->AddDropDown(QString::fromLatin1(name), QStringLiteral("JPK"), JpkMenu)
+                    ->setIcon(style()->standardIcon(QStyle::SP_FileDialogNewFolder));
             else if (QString::fromLatin1(name).startsWith(QLatin1String("TBCalcs")))
                 bar->AddDropDown(QString::fromLatin1(name), QStringLiteral("Kalkulatory"), popCalcs)
                     ->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
@@ -355,6 +356,11 @@ void TQM510MOR18::UpdateCommands()
     };
     for (const auto& [name, enabled] : commands)
         FindAction(QString::fromLatin1(name))->SetEnabled(enabled);
+    // A drop-down of disabled commands only is disabled itself.
+    const bool jpk = bool(w.RunJpkVat) || bool(w.RunJpkPkpir);
+    for (const QString& name : {QStringLiteral("TBJpk"), QStringLiteral("TBJpk2")})
+        if (auto* button = findChild<QToolButton*>(name))
+            button->setEnabled(jpk);
 }
 
 void TQM510MOR18::OnShellLoaded()
@@ -511,7 +517,10 @@ void TQM510MOR18::LoadCompany(bool& failed)
     loading->repaint();
     setEnabled(false);
     try {
-        InitApplication(false);
+        // A company whose settings or books could not be read is not taken: the controller
+        // puts the former company back.
+        if (!InitApplication(false))
+            failed = true;
     } catch (...) {
         failed = true;
         setEnabled(true);

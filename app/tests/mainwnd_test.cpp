@@ -167,6 +167,7 @@ TEST_F(MainWndTest, CommandsWithoutTheirWindowAreDisabledUntilTheWindowIsRegiste
     for (Vcl::TAction* action : wnd->Actions())
         EXPECT_EQ(action->Enabled(), enabled.contains(action->Name())) << action->Name().toStdString();
     EXPECT_FALSE(Action("ABooks")->Execute());
+    EXPECT_FALSE(wnd->findChild<QWidget*>(QStringLiteral("TBJpk"))->isEnabled());
 
     int opened = 0;
     MainWndWindows().OpenBooksList = [&opened] { ++opened; };
@@ -303,6 +304,20 @@ TEST_F(MainWndTest, LoadingAnotherCompanyAppliesItsWindowModeAndReenablesTheWind
     EXPECT_FALSE(failed);
     EXPECT_EQ(GetXDI()->Mode(), 1);
     EXPECT_TRUE(wnd->isEnabled());
+}
+
+TEST_F(MainWndTest, ACompanyWhoseDataFileCannotBeReadIsNotTaken)
+{
+    {
+        QFile damaged(DataFileName());
+        ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+        damaged.write(QByteArray(300, 'x'));
+    }
+    bool failed = false;
+    wnd->LoadCompany(failed);
+    EXPECT_TRUE(failed);
+    EXPECT_TRUE(wnd->isEnabled());
+    EXPECT_EQ(dialogs.Texts.size(), 1); // the unreadable file was reported
 }
 
 TEST_F(MainWndTest, ASettingsRestoreKeepsTheRunningView)

@@ -45,6 +45,8 @@ QToolButton* TToolBar::AddDropDown(const QString& name, const QString& caption, 
     button->setObjectName(name);
     button->setText(caption);
     button->setToolButtonStyle(toolButtonStyle());
+    // The button follows the bar's style as the bar's own buttons do.
+    connect(this, &QToolBar::toolButtonStyleChanged, button, &QToolButton::setToolButtonStyle);
     button->setMenu(menu->Menu());
     button->setPopupMode(QToolButton::InstantPopup);
     SizeButton(addWidget(button));
