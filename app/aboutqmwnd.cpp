@@ -8,7 +8,6 @@ VCL_DEFINE_CLASS(TAboutQmWnd, TAboutWnd::StaticClass())
 TAboutQmWnd::TAboutQmWnd(Vcl::TComponent* owner, QWidget* parent, const Platform::ResourceModule* resources)
     : TAboutWnd(owner, parent, resources)
 {
-    SetName(QStringLiteral("AboutQmWnd"));
     SetCaption(QStringLiteral("O programie"));
     // Two lines for the title; the version and author lines move down with it.
     LTitle->setWordWrap(true);

@@ -5,15 +5,14 @@
 #include "app/qm510mor18.h"
 #include "app/startup.h"
 #include "app/startupmessagebox.h"
+#include "apptestfolders.h"
 
 #include "app/onlinebackup/remotearchive.h"
 #include "foundation/glossastartup.h"
 #include "foundation/guiglossa.h"
 #include "foundation/mysettings.h"
 #include "gui/framework/xdi.h"
-#include "platform/os/clock.h"
 #include "platform/os/files.h"
-#include "platform/os/programfolder.h"
 #include "platform/os/resources.h"
 #include "platform/vcl/actnlist.h"
 #include "platform/vcl/application.h"
@@ -29,12 +28,9 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTemporaryDir>
 #include <QTextBrowser>
 
 #include <gtest/gtest.h>
-
-#include <sys/stat.h>
 
 namespace {
 
@@ -72,16 +68,11 @@ QStringList MainWndEntries(const QList<QAction*>& actions, const QWidget* bar = 
     return names;
 }
 
-class MainWndTest : public ::testing::Test {
+class MainWndTest : public ::testing::Test, protected TAppTestFolders {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(root.isValid() && runtime.isValid());
-        ::chmod(QFile::encodeName(runtime.path()).constData(), 0700);
-        qputenv("QM_DATA_HOME", root.path().toUtf8());
-        qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
-        Platform::SetProgramFolder(QStringLiteral(QM_TEST_BIN_DIR));
-        Platform::SetFixedDateTime(QDateTime(QDate(2019, 3, 7), QTime(14, 5, 12)));
+        ASSERT_TRUE(Enter());
         previous = Vcl::SetDialogService(&dialogs);
         RecreateSettings();
         PrepareDataFolders();
@@ -102,11 +93,7 @@ protected:
         delete wnd;
         MainWndWindows() = TMainWndWindows();
         Vcl::SetDialogService(previous);
-        Platform::ResetClock();
-        Platform::SetAtomicWriteHook(nullptr);
-        Platform::SetProgramFolder(QString());
-        qunsetenv("QM_DATA_HOME");
-        qunsetenv("XDG_RUNTIME_DIR");
+        Leave();
     }
     Vcl::TAction* Action(const char* name) const { return wnd->FindAction(QString::fromLatin1(name)); }
     QString Ini() const
@@ -120,8 +107,6 @@ protected:
         window->grab().save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/") + QString::fromLatin1(name));
     }
 
-    QTemporaryDir root;
-    QTemporaryDir runtime;
     TMainWndDialogs dialogs;
     Vcl::TDialogService* previous = nullptr;
     TQM510MOR18* wnd = nullptr;
