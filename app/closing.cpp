@@ -72,6 +72,8 @@ void CopyLayoutsIntoSettings()
     s.SetVatRegisterMarginBottom(GetVatRegisterMarginBottom());
 }
 
+} // namespace
+
 void CopyLayoutsFromSettings()
 {
     using namespace Objectlistbaseform;
@@ -90,8 +92,6 @@ void CopyLayoutsFromSettings()
     SetVatRegisterMarginRight(int(s.VatRegisterMarginRight()));
     SetVatRegisterMarginBottom(int(s.VatRegisterMarginBottom()));
 }
-
-} // namespace
 
 QString DataFileName()
 {

@@ -26,6 +26,8 @@ bool MakeAutoBackup(bool quiet);
 // The same autobackup whatever the settings say: written before anything replaces the books
 // as a whole (a restore from an online archive).
 bool WriteAutoBackup(bool quiet);
+// Hands the print layouts of the settings to the printouts, as loading the settings does.
+void CopyLayoutsFromSettings();
 // Opens the help file with the desktop's viewer, or says why it cannot.
 void OpenHelpFile(const QString& path);
 

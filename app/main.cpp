@@ -1,5 +1,5 @@
 // qm: the revenue-and-expense book.
-#include "app/closing.h"
+#include "app/qm510mor18.h"
 #include "app/runwindows.h"
 #include "app/startup.h"
 #include "foundation/windows/editmenu.h"
@@ -8,60 +8,15 @@
 #include "foundation/windows/htmltipwnd.h"
 #include "foundation/windows/messageboxes.h"
 #include "foundation/myapplication.h"
+#include "foundation/mysettings.h"
+#include "gui/framework/xdi.h"
 #include "foundation/windows/splashwnd.h"
 #include "foundation/windows/folderdialog.h"
 #include "platform/os/exception.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/instancechannel.h"
-#include "storage/multistorage.h"
 
 #include <QApplication>
-#include <QCloseEvent>
-#include <QLabel>
-#include <QMainWindow>
-
-namespace {
-
-// Until the main window of the program lands, a plain window stands in its place: it shows
-// the program and data folders, answers another copy as the main window will, and closes
-// through the program's orderly close.
-class TInterimMainWindow : public QMainWindow {
-public:
-    TInterimMainWindow()
-        : FInstance(QStringLiteral("TQM510MOR18"),
-                    [this] {
-                        showNormal();
-                        raise();
-                        activateWindow();
-                        return true;
-                    },
-                    [this] { return close() ? 1 : 0; }, this)
-    {
-        setWindowTitle(MyApp()->FullName());
-        auto* label = new QLabel(this);
-        label->setTextFormat(Qt::PlainText);
-        label->setMargin(16);
-        label->setText(QStringLiteral("%1\n\nProgram folder: %2\nData folder: %3")
-                           .arg(MyApp()->FullName(), MyApp()->GetDirectory(), GetMultiStorage().GetDataFolder()));
-        setCentralWidget(label);
-        resize(480, 200);
-        FInstance.Listen();
-    }
-
-protected:
-    void closeEvent(QCloseEvent* event) override
-    {
-        if (CloseApplication())
-            event->accept();
-        else
-            event->ignore();
-    }
-
-private:
-    Vcl::TInstanceServer FInstance;
-};
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -73,13 +28,24 @@ int main(int argc, char** argv)
         QApplication::setApplicationDisplayName(MyApp()->Title());
         if (SplashWnd())
             SplashWnd()->SetLabel(QDX_LngStrW("INIT", "InitializingGUI"));
-        TInterimMainWindow mainWindow;
+        // The main window is the first window of the run; it answers another copy of the
+        // program by coming to the front, or by closing as the user would close it.
+        auto* mainWnd = new TQM510MOR18(Vcl::Application());
+        Vcl::TInstanceServer instance(
+            QStringLiteral("TQM510MOR18"),
+            [mainWnd] {
+                mainWnd->MakeActive();
+                return true;
+            },
+            [mainWnd] { return mainWnd->close() ? 1 : 0; }, mainWnd);
+        instance.Listen();
         CreateRunWindows();
         TEditMenu::AttachToControls(Vcl::Application());
         Guiglossa::Glossa().QDX_UpdateAll();
         HTMLTipWnd()->ScaleWidthToScreen();
         CloseSplashWnd();
-        mainWindow.show();
+        GetXDI()->SetMode(int8_t(Settings()->View()));
+        mainWnd->show();
         return app.exec();
     } catch (const Exception& e) {
         ErrorMsg(e.Message());

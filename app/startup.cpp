@@ -231,7 +231,7 @@ bool IsAnotherInstanceRunning()
     return Platform::CreateNamedMutex(MyApp()->Mutex());
 }
 
-void LoadDatabase()
+bool LoadDatabase()
 {
     Dbstorage::TDBStorage* store = Dbstorage::GetDBStorage();
     store->SetDataSign(MyApp()->VersionSign().toLatin1());
@@ -240,18 +240,25 @@ void LoadDatabase()
     // A save killed half way leaves its temporary file beside the data file; the data file
     // itself was never touched, so the leftover is only clutter and goes.
     Platform::RemoveStaleAtomicFiles(QFileInfo(fileName).absolutePath());
+    bool read = true;
     for (;;) {
         store->ClearAll();
         // No file yet is no error: the first save creates it.
         const bool present = QFileInfo::exists(fileName) || QFileInfo(fileName).isSymLink();
-        if (!present || ReadDataFile(fileName) != TDataFileRead::TryAgain)
+        if (!present)
             break;
+        const TDataFileRead result = ReadDataFile(fileName);
+        if (result != TDataFileRead::TryAgain) {
+            read = result == TDataFileRead::Read;
+            break;
+        }
     }
     // Either way the tables are as ClearAll left them unless an archive was read whole.
     Dbstorage::AfterStorageLoaded();
+    return read;
 }
 
-void InitApplication(bool full)
+bool InitApplication(bool full)
 {
     if (full) {
         PrepareDataFolders();
@@ -278,11 +285,12 @@ void InitApplication(bool full)
         }
         SetSplashLabel("LoadingSettings");
     }
-    LoadSettings();
+    const bool settingsRead = LoadSettings();
     if (full)
         SetSplashLabel("LoadingDatabase");
-    LoadDatabase();
+    const bool dataRead = LoadDatabase();
     ConfigureOnlineBackup();
+    return settingsRead && dataRead;
 }
 
 QString OnlineBackupConfigFileName()

@@ -11,7 +11,8 @@
 
 class TSplashWnd;
 
-void InitApplication(bool full);
+// True when the settings and the data file were read (a missing file counts as read).
+bool InitApplication(bool full);
 
 // The first steps of the full form: the object factories and the in-process data server,
 // then the company folders (single- or multi-company mode, the selected company).
@@ -41,8 +42,9 @@ void LoadOutsideLibraries(std::span<const TOutsideLibrary> libraries);
 // Empties the store under the program's signs and reads the data folder's data file. An
 // unreadable file is reported and rescued beside itself before the start-up goes on with an
 // empty store; when no rescue copy can be made the user chooses between trying again and
-// ending the program, so nothing is ever saved over the only copy of the books.
-void LoadDatabase();
+// ending the program, so nothing is ever saved over the only copy of the books. True when
+// the file was read, or there was none.
+bool LoadDatabase();
 
 // The online-backup object's service address, application code, language and login, from the
 // data root's "onlinebackup.ini" (section ONLINEBACKUP: Host, Login, CAFile); no host

@@ -6,6 +6,7 @@
 #include "app/startup.h"
 
 #include "app/startupmessagebox.h"
+#include "apptestfolders.h"
 #include "datacore/objectproperty.h"
 #include "foundation/windows/aboutwnd.h"
 #include "foundation/glossastartup.h"
@@ -78,16 +79,11 @@ struct TStartupEnded {
     int ExitCode;
 };
 
-class StartupTest : public ::testing::Test {
+class StartupTest : public ::testing::Test, protected TAppTestFolders {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(root.isValid() && runtime.isValid());
-        ::chmod(QFile::encodeName(runtime.path()).constData(), 0700);
-        qputenv("QM_DATA_HOME", root.path().toUtf8());
-        qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
-        Platform::SetProgramFolder(QStringLiteral(QM_TEST_BIN_DIR));
-        Platform::SetFixedDateTime(QDateTime(QDate(2019, 3, 7), QTime(14, 5, 12)));
+        ASSERT_TRUE(Enter());
         SetFatalEndHandler([](int code) { throw TStartupEnded{code}; });
         previous = Vcl::SetDialogService(&dialogs);
         RecreateSettings();
@@ -98,11 +94,7 @@ protected:
         CloseSplashWnd();
         Vcl::SetDialogService(previous);
         SetFatalEndHandler(nullptr);
-        Platform::ResetClock();
-        Platform::SetAtomicWriteHook(nullptr);
-        Platform::SetProgramFolder(QString());
-        qunsetenv("QM_DATA_HOME");
-        qunsetenv("XDG_RUNTIME_DIR");
+        Leave();
     }
 
     // The text library and the Polish texts, as the full start-up binds them.
@@ -163,8 +155,6 @@ protected:
         return uchar(zip[end + 10]) | (uchar(zip[end + 11]) << 8);
     }
 
-    QTemporaryDir root;
-    QTemporaryDir runtime;
     TStartupDialogs dialogs;
     Vcl::TDialogService* previous = nullptr;
 };

@@ -392,15 +392,20 @@ TMenuItem::~TMenuItem()
     delete FSubMenu;
 }
 
-void TMenuItem::Add(TMenuItem* item)
+QMenu* TMenuItem::SubMenu()
 {
-    if (!item || item->FParent)
-        return;
     if (!FSubMenu) {
         FSubMenu = new QMenu;
         FAction->setMenu(FSubMenu);
     }
-    FSubMenu->addAction(item->FAction);
+    return FSubMenu;
+}
+
+void TMenuItem::Add(TMenuItem* item)
+{
+    if (!item || item->FParent)
+        return;
+    SubMenu()->addAction(item->FAction);
     item->FParent = this;
     FItems.append(item);
 }

@@ -11,8 +11,9 @@ class QMdiSubWindow;
 
 namespace Vcl {
 
-// How a window stands: on its own, or as a child in the main window's MDI client area.
-enum TFormStyle { fsNormal, fsMDIChild };
+// How a window stands: on its own, as a child in the main window's MDI client area, or as
+// the main window that frames that area (the window shows the area itself).
+enum TFormStyle { fsNormal, fsMDIChild, fsMDIForm };
 // The buttons of the window's frame, one bit each.
 enum TBorderIcon : unsigned { biSystemMenu = 1, biMinimize = 2, biMaximize = 4 };
 using TBorderIcons = unsigned;

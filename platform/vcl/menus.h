@@ -29,6 +29,9 @@ public:
     int Count() const { return int(FItems.size()); }
     TMenuItem* Items(int index) const { return FItems.value(index); }
     TMenuItem* Parent() const { return FParent; }
+    // The item's own menu, made on first use: a window places actions and separators of its
+    // own in it beside the sub-items.
+    QMenu* SubMenu();
     // What choosing the item does; Click runs it as the user's choice would.
     std::function<void(TComponent* sender)> OnClick;
     void Click();

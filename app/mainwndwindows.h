@@ -1,0 +1,54 @@
+#pragma once
+// The windows of other parts of the program that the main window's commands open. Each is
+// one entry here, empty until its window exists in the program: the part that brings the
+// window fills its entry once at start-up (before the main window is made, or followed by
+// TQM510MOR18::UpdateCommands), and only then is the command enabled. A command is never
+// enabled while it would do nothing.
+#include <functional>
+
+class QWidget;
+
+struct TMainWndWindows {
+    // List windows, opened through the list-window manager (a new one, or the open one
+    // brought forward).
+    std::function<void()> OpenBooksList;
+    std::function<void()> OpenCustomersList;
+    std::function<void()> OpenBookItemTemplatesList;
+    std::function<void()> OpenInternalReceiptsList;
+    std::function<void()> OpenCostUpdateReceiptsList;
+    // Reloads the open receipts list of the advanced view; nothing when none is open.
+    std::function<void()> ReloadInternalReceiptsList;
+    std::function<void()> ReloadCostUpdateReceiptsList;
+
+    // The VAT register picker (true on OK) and the picked register's view, shown modally.
+    std::function<bool()> PickVatRegister;
+    std::function<void()> ShowVatRegister;
+    // The JPK_VAT and JPK_PKPIR workflows with the main window as owner.
+    std::function<void(QWidget* owner)> RunJpkVat;
+    std::function<void(QWidget* owner)> RunJpkPkpir;
+    // The VAT-7 creation dialog and the declaration window of the chosen form version.
+    std::function<void()> CreateVat7;
+    // The annual report's parameters and report windows, in their loop.
+    std::function<void()> RunAnnualReport;
+
+    // Record windows, each a fresh working copy shown modally.
+    std::function<void()> ShowFixedAssetsRecord;
+    std::function<void()> ShowEquipmentRecord;
+    std::function<void()> ShowPayroll;
+    // A new receipt of the type; the id it was saved under, 0 when none was saved.
+    std::function<unsigned(int documentType, QWidget* owner)> NewInternalReceipt;
+    std::function<unsigned(int documentType, QWidget* owner)> NewCostUpdateReceipt;
+
+    // The shell's own windows.
+    std::function<void()> ShowOnlineBackup;
+    // The local backup window; it calls the two handlers around a settings restore.
+    std::function<void(std::function<void()> beforeSettingsRestore, std::function<void()> afterSettingsRestore)>
+        ShowBackup;
+    std::function<void()> ShowCsvExchange;
+    // The settings dialog; true on OK.
+    std::function<bool()> ShowSettings;
+    std::function<void()> ShowCompanies;
+};
+
+// The program's one set.
+TMainWndWindows& MainWndWindows();

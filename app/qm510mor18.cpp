@@ -1,0 +1,668 @@
+#include "app/qm510mor18.h"
+
+#include "app/aboutqmwnd.h"
+#include "app/closing.h"
+#include "app/loadingcompanywnd.h"
+#include "app/mainwndwindows.h"
+#include "app/onlinebackup/onlinebackup.h"
+#include "app/onlinebackup/remotearchive.h"
+#include "app/runwindows.h"
+#include "app/startup.h"
+#include "foundation/guiglossa.h"
+#include "foundation/myapplication.h"
+#include "foundation/mysettings.h"
+#include "foundation/windows/calcs.h"
+#include "foundation/windows/hints.h"
+#include "foundation/windows/htmltipwnd.h"
+#include "foundation/windows/licencewnd.h"
+#include "foundation/windows/messageboxes.h"
+#include "foundation/windows/waitcursor.h"
+#include "gui/framework/paintmenu.h"
+#include "gui/framework/xdi.h"
+#include "storage/databaseclient.h"
+#include "storage/request.h"
+#include "platform/os/exception.h"
+#include "platform/vcl/actnlist.h"
+#include "platform/vcl/application.h"
+#include "platform/vcl/menus.h"
+#include "platform/vcl/timer.h"
+#include "platform/vcl/toolbar.h"
+#include "storage/multistorage.h"
+#include "storage/multistorageitem.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFrame>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStyle>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+TQM510MOR18* MainWnd = nullptr;
+
+namespace {
+
+// Right clicks inside embedded HTML views show no menu of the view's own.
+class TQmHtmlContextMenuFilter : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::ContextMenu)
+            return false;
+        for (QObject* o = watched; o; o = o->parent()) {
+            if (qobject_cast<QTextBrowser*>(o))
+                return true;
+            if (o->isWidgetType() && static_cast<QWidget*>(o)->isWindow())
+                break;
+        }
+        return false;
+    }
+};
+
+// The first activation of the process starts the hint timer; later ones do not.
+bool gQmFirstActivation = true;
+
+QString MainWndText(const char* key)
+{
+    return QDX_LngStrW("QM510MOR18", key);
+}
+
+} // namespace
+
+VCL_DEFINE_CLASS(TQM510MOR18, TBaseForm::StaticClass())
+
+TQM510MOR18::TQM510MOR18(Vcl::TComponent* owner) : TBaseForm(owner)
+{
+    MainWnd = this;
+    ActionList = new Vcl::TActionList(this);
+    ActionList->SetName(QStringLiteral("ActionList"));
+
+    AddAction("ABooks", &TQM510MOR18::ABooksExecute);
+    AddAction("AVatRegisters", &TQM510MOR18::AVatRegistersExecute);
+    AddAction("AJpkVat", &TQM510MOR18::AJpkVatExecute);
+    AddAction("AJpkPkpir", &TQM510MOR18::AJpkPkpirExecute);
+    AddAction("AVat7", &TQM510MOR18::AVat7Execute);
+    AddAction("AAnnualReport", &TQM510MOR18::AAnnualReportExecute);
+    AddAction("ANewInternalPurchaseReceipt", &TQM510MOR18::ANewInternalPurchaseReceiptExecute);
+    AddAction("ANewInternalSalesReceipt", &TQM510MOR18::ANewInternalSalesReceiptExecute);
+    AddAction("AInternalReceiptsList", &TQM510MOR18::AInternalReceiptsListExecute);
+    AddAction("ANewCostDecreaseReceipt24d", &TQM510MOR18::ANewCostDecreaseReceipt24dExecute);
+    AddAction("ANewCostIncreaseReceipt24d", &TQM510MOR18::ANewCostIncreaseReceipt24dExecute);
+    AddAction("ANewCostDecreaseReceipt22p", &TQM510MOR18::ANewCostDecreaseReceipt22pExecute);
+    AddAction("ACostUpdateReceiptsList", &TQM510MOR18::ACostUpdateReceiptsListExecute);
+    AddAction("ADepreciationRecord", &TQM510MOR18::ADepreciationRecordExecute);
+    AddAction("AEquipmentRecord", &TQM510MOR18::AEquipmentRecordExecute);
+    AddAction("APayroll", &TQM510MOR18::APayrollExecute);
+    AddAction("ACustomers", &TQM510MOR18::ACustomersExecute);
+    AddAction("ABookItemTemplates", &TQM510MOR18::ABookItemTemplatesExecute);
+    AddAction("AOnlineBackup", &TQM510MOR18::AOnlineBackupExecute);
+    AddAction("ABackup", &TQM510MOR18::ABackupExecute);
+    AddAction("AExchange", &TQM510MOR18::AExchangeExecute);
+    AddAction("ASettings", &TQM510MOR18::ASettingsExecute);
+    AddAction("ACompanies", &TQM510MOR18::ACompaniesExecute);
+    AddAction("ASimpleView", &TQM510MOR18::ASimpleViewExecute);
+    AddAction("AAdvancedView", &TQM510MOR18::AAdvancedViewExecute);
+    AddAction("AHelp", &TQM510MOR18::AHelpExecute);
+    AddAction("ALicence", &TQM510MOR18::ALicenceExecute);
+    AddAction("AAbout", &TQM510MOR18::AAboutExecute);
+    AddAction("AExit", &TQM510MOR18::AExitExecute);
+    AddAction("ALCSalary", &TQM510MOR18::ALCSalaryExecute);
+    AddAction("ACCSalary", &TQM510MOR18::ACCSalaryExecute);
+    AddAction("ATInterest", &TQM510MOR18::ATInterestExecute);
+    AddAction("ACInterest", &TQM510MOR18::ACInterestExecute);
+    AddAction("ADepreciation", &TQM510MOR18::ADepreciationExecute);
+    AddAction("AVerifier", &TQM510MOR18::AVerifierExecute);
+    AddAction("ACurrencies", &TQM510MOR18::ACurrenciesExecute);
+    AddAction("AMileage", &TQM510MOR18::AMileageExecute);
+    FindAction(QStringLiteral("ASimpleView"))->Action()->setCheckable(true);
+    FindAction(QStringLiteral("AAdvancedView"))->Action()->setCheckable(true);
+    // The view commands tick themselves only through the view change.
+    for (const char* name : {"ASimpleView", "AAdvancedView"}) {
+        QAction* action = FindAction(QString::fromLatin1(name))->Action();
+        QObject::connect(action, &QAction::triggered, action, [this, action] {
+            action->setChecked(FindAction(QStringLiteral("ASimpleView"))->Action() == action
+                                   ? GetXDI()->Mode() == 0
+                                   : GetXDI()->Mode() == 1);
+        });
+    }
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    BuildMenus();
+    layout->setMenuBar(MainMenu);
+    BuildToolBars();
+    layout->addWidget(SimpleToolBar);
+    layout->addWidget(AdvancedToolBar);
+    Bevel = new QFrame(this);
+    Bevel->setObjectName(QStringLiteral("Bevel"));
+    Bevel->setFrameShape(QFrame::HLine);
+    Bevel->setFrameShadow(QFrame::Sunken);
+    layout->addWidget(Bevel);
+    MDIClient = new QMdiArea(this);
+    MDIClient->setObjectName(QStringLiteral("MDIClient"));
+    layout->addWidget(MDIClient, 1);
+    StatusBar = new Vcl::TStatusBar(this, this);
+    StatusBar->SetName(QStringLiteral("StatusBar"));
+    layout->addWidget(StatusBar);
+
+    ActivateTimer = new Vcl::TTimer(this);
+    ActivateTimer->SetName(QStringLiteral("ActivateTimer"));
+    ActivateTimer->SetEnabled(false);
+    ActivateTimer->SetInterval(250);
+    ActivateTimer->OnTimer = [this](Vcl::TTimer*) { ActivateTimerTimer(); };
+
+    OnCloseQuery = [this](Vcl::TComponent*, bool& canClose) { FormCloseQuery(canClose); };
+    qApp->installEventFilter(new TQmHtmlContextMenuFilter(this));
+
+    SetCaption(MyApp()->GetProductName());
+    Vcl::Application()->SetMDIClient(MDIClient);
+    GetXDI()->SetWindowMenu(MMView);
+    SetListWindowsCloser([] { GetXDI()->CloseAll(); });
+
+    Onlinebackup::TOnlineBackup* backup = Onlinebackup::GetOnlineBackup();
+    backup->OnBeforeRestore = [this](Onlinebackup::TOnlineBackup* sender, Onlinebackup::TRemoteArchive* archive) {
+        OnlineBackupBeforeRestore(sender, archive);
+    };
+    backup->OnAfterRestore = [this](Onlinebackup::TOnlineBackup* sender, Onlinebackup::TRemoteArchive* archive) {
+        OnlineBackupAfterRestore(sender, archive);
+    };
+    UpdateCommands();
+    MDIClient->hide();
+}
+
+TQM510MOR18::~TQM510MOR18()
+{
+    Onlinebackup::TOnlineBackup* backup = Onlinebackup::GetOnlineBackup();
+    backup->OnBeforeRestore = nullptr;
+    backup->OnAfterRestore = nullptr;
+    SetListWindowsCloser(nullptr);
+    if (GetXDI()->WindowMenu() == MMView)
+        GetXDI()->SetWindowMenu(nullptr);
+    if (MainWnd == this)
+        MainWnd = nullptr;
+}
+
+Vcl::TAction* TQM510MOR18::AddAction(const char* name, void (TQM510MOR18::*execute)())
+{
+    auto* action = new Vcl::TAction(this, ActionList);
+    action->SetName(QString::fromLatin1(name));
+    action->Action()->setObjectName(action->Name());
+    action->OnExecute = [this, execute](Vcl::TComponent*) { (this->*execute)(); };
+    FActions << action;
+    return action;
+}
+
+Vcl::TAction* TQM510MOR18::FindAction(const QString& name) const
+{
+    for (Vcl::TAction* action : FActions)
+        if (action->Name() == name)
+            return action;
+    return nullptr;
+}
+
+Vcl::TMenuItem* TQM510MOR18::AddMenu(const char* name, Vcl::TMenuItem* parent)
+{
+    auto* item = new Vcl::TMenuItem(this);
+    item->SetName(QString::fromLatin1(name));
+    item->Action()->setObjectName(item->Name());
+    if (parent)
+        parent->SubMenu()->addAction(item->Action());
+    else
+        MainMenu->addAction(item->Action());
+    item->SubMenu();
+    return item;
+}
+
+void TQM510MOR18::BuildMenus()
+{
+    MainMenu = new QMenuBar(this);
+    MainMenu->setObjectName(QStringLiteral("MainMenu"));
+    auto add = [this](Vcl::TMenuItem* menu, std::initializer_list<const char*> names) {
+        for (const char* name : names) {
+            if (!*name)
+                menu->SubMenu()->addSeparator();
+            else
+                menu->SubMenu()->addAction(FindAction(QString::fromLatin1(name))->Action());
+        }
+    };
+    const std::initializer_list<const char*> calcs = {"ACCSalary", "ALCSalary", "ACInterest", "ATInterest",
+                                                      "ADepreciation", "ACurrencies", "AMileage", "", "AVerifier"};
+
+    Vcl::TMenuItem* book = AddMenu("MMBook");
+    add(book, {"ABooks", "", "AVatRegisters"});
+    add(AddMenu("MMJpk", book), {"AJpkVat", "AJpkPkpir"});
+    add(book, {"", "AAnnualReport", ""});
+    add(AddMenu("MMNewInternalReceipt", book), {"ANewInternalPurchaseReceipt", "ANewInternalSalesReceipt"});
+    add(book, {"AInternalReceiptsList"});
+    add(AddMenu("MMNewCostUpdateReceipt", book),
+        {"ANewCostDecreaseReceipt24d", "ANewCostIncreaseReceipt24d", "ANewCostDecreaseReceipt22p"});
+    add(book, {"ACostUpdateReceiptsList", "", "AExit"});
+    add(AddMenu("MMRecords"), {"ADepreciationRecord", "AEquipmentRecord", "", "APayroll"});
+    add(AddMenu("MMDeclarations"), {"AVat7"});
+    add(AddMenu("MMDictionaries"), {"ACustomers", "ABookItemTemplates"});
+    Vcl::TMenuItem* tools = AddMenu("MMTools");
+    add(tools, {"AOnlineBackup", "", "ABackup", "AExchange", ""});
+    add(AddMenu("MMVerifiers", tools), calcs);
+    add(tools, {"", "ASettings", "ACompanies"});
+    MMView = AddMenu("MMView");
+    // The list-window manager adds the entries of the open list windows after the separator.
+    add(MMView, {"ASimpleView", "AAdvancedView", ""});
+    add(AddMenu("MMHelp"), {"AHelp", "", "ALicence", "AAbout"});
+
+    JpkMenu = new Vcl::TPopupMenu(this);
+    JpkMenu->SetName(QStringLiteral("JpkMenu"));
+    for (const char* name : {"AJpkVat", "AJpkPkpir"})
+        JpkMenu->Menu()->addAction(FindAction(QString::fromLatin1(name))->Action());
+    popCalcs = new Vcl::TPopupMenu(this);
+    popCalcs->SetName(QStringLiteral("popCalcs"));
+    for (const char* name : calcs) {
+        if (!*name)
+            popCalcs->Menu()->addSeparator();
+        else
+            popCalcs->Menu()->addAction(FindAction(QString::fromLatin1(name))->Action());
+    }
+}
+
+void TQM510MOR18::BuildToolBars()
+{
+    const std::pair<const char*, QStyle::StandardPixmap> icons[] = {
+        {"ABooks", QStyle::SP_FileDialogDetailedView},
+        {"AVatRegisters", QStyle::SP_FileDialogListView},
+        {"AVat7", QStyle::SP_FileIcon},
+        {"ADepreciationRecord", QStyle::SP_DriveHDIcon},
+        {"AEquipmentRecord", QStyle::SP_ComputerIcon},
+        {"APayroll", QStyle::SP_DirHomeIcon},
+        {"ACustomers", QStyle::SP_DirIcon},
+        {"ABookItemTemplates", QStyle::SP_FileDialogContentsView},
+        {"AOnlineBackup", QStyle::SP_DriveNetIcon},
+        {"ABackup", QStyle::SP_DialogSaveButton},
+        {"AExchange", QStyle::SP_BrowserReload},
+        {"ASettings", QStyle::SP_FileDialogInfoView},
+        {"AAbout", QStyle::SP_MessageBoxInformation},
+        {"AHelp", QStyle::SP_DialogHelpButton},
+    };
+    for (const auto& [name, icon] : icons)
+        FindAction(QString::fromLatin1(name))->Action()->setIcon(style()->standardIcon(icon));
+
+    auto fill = [this](Vcl::TToolBar* bar, std::initializer_list<const char*> names) {
+        for (const char* name : names) {
+            if (!*name)
+                bar->AddSeparator();
+            else if (QString::fromLatin1(name).startsWith(QLatin1String("TBJpk")))
+                bar->AddDropDown(QString::fromLatin1(name), QStringLiteral("JPK"), JpkMenu)
+                    ->setIcon(style()->standardIcon(QStyle::SP_FileDialogNewFolder));
+            else if (QString::fromLatin1(name).startsWith(QLatin1String("TBCalcs")))
+                bar->AddDropDown(QString::fromLatin1(name), QStringLiteral("Kalkulatory"), popCalcs)
+                    ->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
+            else
+                bar->AddAction(FindAction(QString::fromLatin1(name)));
+        }
+    };
+    SimpleToolBar = new Vcl::TToolBar(this, this);
+    SimpleToolBar->SetName(QStringLiteral("SimpleToolBar"));
+    SimpleToolBar->setIconSize(QSize(32, 32));
+    SimpleToolBar->SetButtonWidth(72);
+    SimpleToolBar->SetButtonHeight(64);
+    fill(SimpleToolBar, {"ABooks", "", "TBJpk", "AVat7", "", "ADepreciationRecord", "APayroll", "", "AOnlineBackup",
+                         "ASettings", "AAbout", "", "TBCalcs"});
+    AdvancedToolBar = new Vcl::TToolBar(this, this);
+    AdvancedToolBar->SetName(QStringLiteral("AdvancedToolBar"));
+    AdvancedToolBar->setIconSize(QSize(24, 24));
+    AdvancedToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    AdvancedToolBar->SetButtonWidth(40);
+    AdvancedToolBar->SetButtonHeight(36);
+    fill(AdvancedToolBar, {"ABooks", "", "AVatRegisters", "TBJpk2", "AVat7", "", "ADepreciationRecord",
+                           "AEquipmentRecord", "APayroll", "", "ACustomers", "ABookItemTemplates", "",
+                           "AOnlineBackup", "ABackup", "AExchange", "ASettings", "AAbout", "", "TBCalcs2"});
+    SimpleToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    AdvancedToolBar->hide();
+}
+
+void TQM510MOR18::UpdateCommands()
+{
+    const TMainWndWindows& w = MainWndWindows();
+    const std::pair<const char*, bool> commands[] = {
+        {"ABooks", bool(w.OpenBooksList)},
+        {"AVatRegisters", w.PickVatRegister && w.ShowVatRegister},
+        {"AJpkVat", bool(w.RunJpkVat)},
+        {"AJpkPkpir", bool(w.RunJpkPkpir)},
+        {"AVat7", bool(w.CreateVat7)},
+        {"AAnnualReport", bool(w.RunAnnualReport)},
+        {"ANewInternalPurchaseReceipt", bool(w.NewInternalReceipt)},
+        {"ANewInternalSalesReceipt", bool(w.NewInternalReceipt)},
+        {"AInternalReceiptsList", bool(w.OpenInternalReceiptsList)},
+        {"ANewCostDecreaseReceipt24d", bool(w.NewCostUpdateReceipt)},
+        {"ANewCostIncreaseReceipt24d", bool(w.NewCostUpdateReceipt)},
+        {"ANewCostDecreaseReceipt22p", bool(w.NewCostUpdateReceipt)},
+        {"ACostUpdateReceiptsList", bool(w.OpenCostUpdateReceiptsList)},
+        {"ADepreciationRecord", bool(w.ShowFixedAssetsRecord)},
+        {"AEquipmentRecord", bool(w.ShowEquipmentRecord)},
+        {"APayroll", bool(w.ShowPayroll)},
+        {"ACustomers", bool(w.OpenCustomersList)},
+        {"ABookItemTemplates", bool(w.OpenBookItemTemplatesList)},
+        {"AOnlineBackup", bool(w.ShowOnlineBackup)},
+        {"ABackup", bool(w.ShowBackup)},
+        {"AExchange", bool(w.ShowCsvExchange)},
+        {"ASettings", bool(w.ShowSettings)},
+        {"ACompanies", bool(w.ShowCompanies)},
+    };
+    for (const auto& [name, enabled] : commands)
+        FindAction(QString::fromLatin1(name))->SetEnabled(enabled);
+    // A drop-down of disabled commands only is disabled itself.
+    const bool jpk = bool(w.RunJpkVat) || bool(w.RunJpkPkpir);
+    for (const QString& name : {QStringLiteral("TBJpk"), QStringLiteral("TBJpk2")})
+        if (auto* button = findChild<QToolButton*>(name))
+            button->setEnabled(jpk);
+}
+
+void TQM510MOR18::OnShellLoaded()
+{
+    TBaseForm::OnShellLoaded();
+    for (Vcl::TAction* action : FActions) {
+        const QString text = QDX_LngStrW("QM510MOR18", action->Name().toLatin1().constData());
+        if (!text.isEmpty()) {
+            action->SetCaption(text);
+            action->Action()->setToolTip(QString(text).remove(QStringLiteral("...")));
+        }
+    }
+    for (const QString& name : {QStringLiteral("TBJpk"), QStringLiteral("TBJpk2")})
+        if (auto* button = findChild<QWidget*>(name))
+            button->setToolTip(QStringLiteral("JPK"));
+    UpdateCaption();
+}
+
+void TQM510MOR18::UpdateCaption()
+{
+    TMultiStorage& storage = GetMultiStorage();
+    if (storage.GetMode() == 2 && storage.GetSelected())
+        SetCaption(MyApp()->GetProductName() + QStringLiteral(" [") + storage.GetSelected()->GetDescription()
+                   + QStringLiteral("]"));
+    else
+        SetCaption(MyApp()->GetProductName());
+}
+
+void TQM510MOR18::OnXDIChanged()
+{
+    QAction* simple = FindAction(QStringLiteral("ASimpleView"))->Action();
+    QAction* advanced = FindAction(QStringLiteral("AAdvancedView"))->Action();
+    switch (GetXDI()->Mode()) {
+    case 0: {
+        SetFormStyle(Vcl::fsNormal);
+        MDIClient->hide();
+        AdvancedToolBar->hide();
+        SimpleToolBar->show();
+        SetBorderStyle(Vcl::bsSingle);
+        SetBorderIcons(Vcl::biSystemMenu | Vcl::biMinimize);
+        showNormal();
+        setMinimumSize(0, 0);
+        const int height = MainMenu->sizeHint().height() + StatusBar->sizeHint().height()
+            + SimpleToolBar->sizeHint().height() + Bevel->sizeHint().height();
+        const int width = (SimpleToolBar->ButtonCount() - 2) * SimpleToolBar->ButtonWidth();
+        setFixedSize(width, height);
+        const QRect desktop = screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768);
+        move(desktop.left() + (desktop.width() - frameGeometry().width()) / 2,
+             desktop.top() + (desktop.height() - frameGeometry().height()) / 2);
+        simple->setChecked(true);
+        advanced->setChecked(false);
+        break;
+    }
+    case 1:
+        SetFormStyle(Vcl::fsMDIForm);
+        SetBorderStyle(Vcl::bsSizeable);
+        SetBorderIcons(Vcl::biSystemMenu | Vcl::biMinimize | Vcl::biMaximize);
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        setMinimumSize(AdvancedToolBar->ButtonCount() * AdvancedToolBar->ButtonWidth(),
+                       4 * AdvancedToolBar->sizeHint().height());
+        SimpleToolBar->hide();
+        AdvancedToolBar->show();
+        MDIClient->show();
+        simple->setChecked(false);
+        advanced->setChecked(true);
+        showMaximized();
+        break;
+    default:
+        break;
+    }
+}
+
+void TQM510MOR18::ASimpleViewExecute()
+{
+    if (GetXDI()->Mode() == 0)
+        return;
+    if (ConfirmMsg(MainWndText("SimpleViewPrompt"))) {
+        GetXDI()->SetMode(0);
+        Settings()->SetView(0);
+    }
+}
+
+void TQM510MOR18::AAdvancedViewExecute()
+{
+    if (GetXDI()->Mode() == 1)
+        return;
+    if (ConfirmMsg(MainWndText("AdvancedViewPrompt"))) {
+        GetXDI()->SetMode(1);
+        Settings()->SetView(1);
+    }
+}
+
+void TQM510MOR18::changeEvent(QEvent* event)
+{
+    TBaseForm::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        FormActivate();
+}
+
+void TQM510MOR18::FormActivate()
+{
+    UpdateCaption();
+    update();
+    if (gQmFirstActivation) {
+        ActivateTimer->SetEnabled(true);
+        gQmFirstActivation = false;
+    }
+}
+
+void TQM510MOR18::ActivateTimerTimer()
+{
+    ActivateTimer->SetEnabled(false);
+    ShowMainWindowHints(*HTMLTipWnd(), *Settings(), GetXDI()->Mode() == 1);
+}
+
+void TQM510MOR18::FormCloseQuery(bool& canClose)
+{
+    const QString status = StatusBar->PanelText();
+    StatusBar->SetPanelText(QStringLiteral(" ") + MainWndText("Saving"));
+    StatusBar->repaint();
+    try {
+        canClose = CloseApplication();
+    } catch (...) {
+        StatusBar->SetPanelText(status);
+        throw;
+    }
+    StatusBar->SetPanelText(status);
+}
+
+void TQM510MOR18::BeforeCompanySwitch(bool& goOn)
+{
+    TWaitCursor wait;
+    if (GetXDI()->Mode() == 1 && !GetXDI()->CloseAll()) {
+        goOn = false;
+        return;
+    }
+    MakeAutoBackup(true);
+    // The books of the open company must reach its data file before another company's
+    // data replace them in memory: a failed save stops the switch.
+    if (!SaveDatabase(true)) {
+        goOn = false;
+        WarnMsg(QDX_LngStrW("QM510MOR18", "CantSaveBeforeSwitch", DataFileName()));
+        return;
+    }
+    SaveSettings(true);
+}
+
+void TQM510MOR18::LoadCompany(bool& failed)
+{
+    TWaitCursor wait;
+    TLoadingCompanyWnd* loading = LoadingCompanyWnd();
+    loading->show();
+    loading->repaint();
+    setEnabled(false);
+    try {
+        // A company whose settings or books could not be read is not taken: the controller
+        // puts the former company back.
+        if (!InitApplication(false))
+            failed = true;
+    } catch (...) {
+        failed = true;
+        setEnabled(true);
+        loading->hide();
+        throw;
+    }
+    setEnabled(true);
+    loading->hide();
+    GetXDI()->SetMode(int8_t(Settings()->View()));
+    UpdateCaption();
+}
+
+void TQM510MOR18::AfterCompanySwitch()
+{
+    UpdateCaption();
+}
+
+void TQM510MOR18::SaveWindowMode()
+{
+    FSavedWindowMode = uint8_t(GetXDI()->Mode());
+}
+
+void TQM510MOR18::RestoreWindowMode()
+{
+    Settings()->SetView(FSavedWindowMode);
+    CopyLayoutsFromSettings();
+}
+
+void TQM510MOR18::BackupBeforeSettingsRestore()
+{
+    SaveWindowMode();
+}
+
+void TQM510MOR18::BackupAfterSettingsRestore()
+{
+    RestoreWindowMode();
+}
+
+void TQM510MOR18::OnlineBackupBeforeRestore(Onlinebackup::TOnlineBackup*, Onlinebackup::TRemoteArchive* archive)
+{
+    if (archive && archive->FFileType == 2)
+        SaveWindowMode();
+}
+
+void TQM510MOR18::OnlineBackupAfterRestore(Onlinebackup::TOnlineBackup*, Onlinebackup::TRemoteArchive* archive)
+{
+    if (archive && archive->FFileType == 2)
+        RestoreWindowMode();
+}
+
+void TQM510MOR18::ShowModalWindow(Vcl::TForm& form)
+{
+    form.ShowModal();
+}
+
+void TQM510MOR18::ABooksExecute() { MainWndWindows().OpenBooksList(); }
+void TQM510MOR18::ACustomersExecute() { MainWndWindows().OpenCustomersList(); }
+void TQM510MOR18::ABookItemTemplatesExecute() { MainWndWindows().OpenBookItemTemplatesList(); }
+void TQM510MOR18::AInternalReceiptsListExecute() { MainWndWindows().OpenInternalReceiptsList(); }
+void TQM510MOR18::ACostUpdateReceiptsListExecute() { MainWndWindows().OpenCostUpdateReceiptsList(); }
+
+void TQM510MOR18::AVatRegistersExecute()
+{
+    const TMainWndWindows& w = MainWndWindows();
+    while (w.PickVatRegister())
+        w.ShowVatRegister();
+}
+
+void TQM510MOR18::AJpkVatExecute() { MainWndWindows().RunJpkVat(this); }
+void TQM510MOR18::AJpkPkpirExecute() { MainWndWindows().RunJpkPkpir(this); }
+void TQM510MOR18::AVat7Execute() { MainWndWindows().CreateVat7(); }
+void TQM510MOR18::AAnnualReportExecute() { MainWndWindows().RunAnnualReport(); }
+
+void TQM510MOR18::CreateInternalReceipt(int documentType)
+{
+    const TMainWndWindows& w = MainWndWindows();
+    if (w.NewInternalReceipt(documentType, this) != 0 && GetXDI()->Mode() == 1 && w.ReloadInternalReceiptsList)
+        w.ReloadInternalReceiptsList();
+}
+
+void TQM510MOR18::CreateCostUpdateReceipt(int documentType)
+{
+    const TMainWndWindows& w = MainWndWindows();
+    if (w.NewCostUpdateReceipt(documentType, this) != 0 && GetXDI()->Mode() == 1 && w.ReloadCostUpdateReceiptsList)
+        w.ReloadCostUpdateReceiptsList();
+}
+
+void TQM510MOR18::ADepreciationRecordExecute() { MainWndWindows().ShowFixedAssetsRecord(); }
+
+void TQM510MOR18::AEquipmentRecordExecute()
+{
+    // Extended action 8 first brings the equipment record in line with the book entries.
+    // A failure raises the client's error, which ends the command before the window opens.
+    Network::TDatabaseClient& client = Network::GetDatabaseClient();
+    client.Request().Clear();
+    client.Request().Add(QByteArrayLiteral("action"), QStringLiteral("51"));
+    client.Request().Add(QByteArrayLiteral("exaction"), QStringLiteral("8"));
+    client.ExecuteToText();
+    MainWndWindows().ShowEquipmentRecord();
+}
+
+void TQM510MOR18::APayrollExecute() { MainWndWindows().ShowPayroll(); }
+void TQM510MOR18::AOnlineBackupExecute() { MainWndWindows().ShowOnlineBackup(); }
+
+void TQM510MOR18::ABackupExecute()
+{
+    MainWndWindows().ShowBackup([this] { BackupBeforeSettingsRestore(); }, [this] { BackupAfterSettingsRestore(); });
+    UpdateCaption();
+}
+
+void TQM510MOR18::AExchangeExecute() { MainWndWindows().ShowCsvExchange(); }
+
+void TQM510MOR18::ASettingsExecute()
+{
+    if (MainWndWindows().ShowSettings()) {
+        TWaitCursor wait;
+        SaveSettings(false);
+    }
+    UpdateCaption();
+}
+
+void TQM510MOR18::ACompaniesExecute() { MainWndWindows().ShowCompanies(); }
+
+void TQM510MOR18::AHelpExecute()
+{
+    OpenHelpFile(QDir(MyApp()->GetDirectory()).filePath(QStringLiteral("qm.chm")));
+}
+
+void TQM510MOR18::ALicenceExecute() { ShowModalWindow(*LicenceWnd()); }
+void TQM510MOR18::AAboutExecute() { ShowModalWindow(*AboutQmWnd()); }
+void TQM510MOR18::AExitExecute() { close(); }
+void TQM510MOR18::ALCSalaryExecute() { RunCalc(cvtLSalary); }
+void TQM510MOR18::ACCSalaryExecute() { RunCalc(cvtCSalary); }
+void TQM510MOR18::ATInterestExecute() { RunCalc(cvtTInterest); }
+void TQM510MOR18::ACInterestExecute() { RunCalc(cvtCInterest); }
+void TQM510MOR18::ADepreciationExecute() { RunCalc(cvtDepreciation); }
+void TQM510MOR18::AVerifierExecute() { RunCalc(cvtIdentifiers); }
+void TQM510MOR18::ACurrenciesExecute() { RunCalc(cvtCurrencies); }
+void TQM510MOR18::AMileageExecute() { RunCalc(cvtMileage); }
+
+TMainWndWindows& MainWndWindows()
+{
+    static TMainWndWindows windows;
+    return windows;
+}
