@@ -8,6 +8,7 @@
 #include "foundation/windows/tests/recordingdialogservice.h"
 #include "foundation/windows/tests/windowtestfixture.h"
 #include "gui/framework/objectbasewndex.h"
+#include "gui/framework/smartlistcell.h"
 #include "gui/framework/smartlistcolumn.h"
 #include "gui/framework/smartlistcolumns.h"
 #include "gui/framework/smartlistitem.h"

@@ -1,7 +1,6 @@
 #include "gui/lists/objectsframe.h"
 
 #include "embeddedlists.h"
-#include "platform/os/programfolder.h"
 #include "platform/vcl/dialogservice.h"
 #include "platform/vcl/stdctrls.h"
 
@@ -328,8 +327,8 @@ TEST_F(ObjectsFrameTest, SaveReachesTheDataFileAndCancelRestores)
         Frame()->AddObject();
         TypeName(Row(2), "Regał");
         Frame()->PickObjects();
-        Row(3)->SetChecked(true);
-        Frame()->MoveCheckedUp();
+        Row(3)->DoValueChanged(TSmartListValue(true), 0); // the user checks the row
+        QTest::mouseClick(Frame()->BUp, Qt::LeftButton);
         const QImage shot = wnd->grab().toImage();
         QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
         shot.save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/objectscheckframe.png"));
