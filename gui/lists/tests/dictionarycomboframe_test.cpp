@@ -133,6 +133,15 @@ TEST_F(DictionaryComboTest, AQueryNeedsBothColumnsAndDefaultEntryLeadsTheList)
     ASSERT_EQ(plain.GetColumns().size(), 2u);
 }
 
+TEST_F(DictionaryComboTest, RowsWithoutTheTextFieldAreNoEntries)
+{
+    frame->TextColumn = 999; // a column query 24 does not give
+    frame->LoadDictionary(0);
+    EXPECT_EQ(frame->GetItemCount(), 0);
+    EXPECT_EQ(frame->CBDictionary->currentIndex(), -1);
+    EXPECT_TRUE(frame->EValue->text().isEmpty());
+}
+
 TEST_F(DictionaryComboTest, ButtonsAddRenameAndDeleteObjectsThatSaveChangesStores)
 {
     frame->SetButtonsVisible(true);
