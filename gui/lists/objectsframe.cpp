@@ -378,44 +378,40 @@ void TObjectsFrame::SwapRows(TSmartListItem* a, TSmartListItem* b)
         DoObjectsSwapped(RowObject(a), RowObject(b));
 }
 
-bool TObjectsFrame::MoveRowUp(TSmartListItem* item)
+bool TObjectsFrame::MoveRow(TSmartListItem* item, int step)
 {
-    if (!item || item->Index() < 1 || !RowObject(item))
+    if (!item || !RowObject(item))
         return false;
-    TSmartListItem* above = ListView->Items()->Items(item->Index() - 1);
-    if (!RowObject(above))
+    const int target = item->Index() + step;
+    if (target < 0 || target >= ListView->Items()->Count())
+        return false;
+    TSmartListItem* other = ListView->Items()->Items(target);
+    if (!RowObject(other))
         return false;
     QScopedValueRollback<bool> updating(Updating, true);
     const bool wasSelected = item->IsSelected();
     TSmartListCell* selectedCell = item->SelectedCell();
     const int cellIndex = selectedCell ? selectedCell->Index() : -1;
-    if (!ExchangeRows(above, item))
+    TSmartListItem* upper = step < 0 ? other : item;
+    TSmartListItem* lower = step < 0 ? item : other;
+    if (!ExchangeRows(upper, lower))
         return false;
-    above->ScrollIntoView();
+    other->ScrollIntoView();
+    // The selection follows the values.
     if (ListView->NavigationMode == nmGrid && wasSelected && cellIndex >= 0)
-        above->Select(cellIndex);
-    DoObjectsSwapped(RowObject(above), RowObject(item));
+        other->Select(cellIndex);
+    DoObjectsSwapped(RowObject(upper), RowObject(lower));
     return true;
+}
+
+bool TObjectsFrame::MoveRowUp(TSmartListItem* item)
+{
+    return MoveRow(item, -1);
 }
 
 bool TObjectsFrame::MoveRowDown(TSmartListItem* item)
 {
-    if (!item || item->Index() + 1 >= ListView->Items()->Count() || !RowObject(item))
-        return false;
-    TSmartListItem* below = ListView->Items()->Items(item->Index() + 1);
-    if (!RowObject(below))
-        return false;
-    QScopedValueRollback<bool> updating(Updating, true);
-    const bool wasSelected = item->IsSelected();
-    TSmartListCell* selectedCell = item->SelectedCell();
-    const int cellIndex = selectedCell ? selectedCell->Index() : -1;
-    if (!ExchangeRows(item, below))
-        return false;
-    below->ScrollIntoView();
-    if (ListView->NavigationMode == nmGrid && wasSelected && cellIndex >= 0)
-        below->Select(cellIndex);
-    DoObjectsSwapped(RowObject(item), RowObject(below));
-    return true;
+    return MoveRow(item, +1);
 }
 
 void TObjectsFrame::PopupMenuAtControl(Vcl::TWinControl* control, Vcl::TPopupMenu* menu)

@@ -189,4 +189,6 @@ protected:
     // Exchanges the two rows' values through their objects, the check marks with them;
     // false when refused.
     bool ExchangeRows(TSmartListItem* a, TSmartListItem* b);
+    // Exchanges the row with its neighbour above (-1) or below (+1); false when nothing moves.
+    bool MoveRow(TSmartListItem* item, int step);
 };
