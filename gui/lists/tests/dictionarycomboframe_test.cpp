@@ -1,0 +1,274 @@
+#include "gui/lists/dictionarycomboframe.h"
+
+#include "datacore/basicobjectlist.h"
+#include "datacore/dictionary.h"
+#include "datacore/dictionaryitem.h"
+#include "datacore/publicdictionary.h"
+#include "embeddedlists.h"
+#include "gui/framework/valuewnd.h"
+#include "gui/lists/languagecolumn.h"
+#include "gui/lists/multilingualdictionaryeditframe.h"
+#include "gui/lists/multilingualdictionaryeditwnd.h"
+#include "ledger/model/customer.h"
+#include "ledger/model/customersdiritem.h"
+#include "platform/vcl/stdctrls.h"
+
+#include <QDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace Embeddedlists;
+
+namespace {
+
+constexpr uint16_t kComboCustomerType = 16;
+
+// Customers on qm's store: query 24 lists them with their ids (201) and names (202).
+class DictionaryComboTest : public EmbeddedListsFixture {
+protected:
+    void SetUp() override
+    {
+        EmbeddedListsFixture::SetUp();
+        for (const char* name : {"Adamczyk Anna", "Borowski Bogdan", "Cieślak Celina"})
+            ids.push_back(StoreCustomer(name));
+        frame = std::make_unique<TDictionaryComboFrm>();
+        frame->QueryId = 24;
+        frame->IdColumn = 201;
+        frame->TextColumn = 202;
+    }
+    void TearDown() override
+    {
+        frame.reset();
+        TPublicDictionary::ClearLanguages();
+        EmbeddedListsFixture::TearDown();
+    }
+    uint32_t StoreCustomer(const char* name)
+    {
+        auto* customer = new Qmdataspace::TCustomer;
+        customer->Name.SetValue(QString::fromUtf8(name));
+        EXPECT_GE(store.FindContainer(kComboCustomerType)->Insert(customer), 0);
+        auto* item = new Qmdataspace::TCustomersDirItem;
+        item->CustomerId.SetValue(customer->GetId());
+        EXPECT_GE(store.FindContainer(item->GetTypeId())->Insert(item), 0);
+        return customer->GetId();
+    }
+    QStringList Entries() const
+    {
+        QStringList texts;
+        for (int i = 0; i < frame->CBDictionary->count(); ++i)
+            texts << frame->CBDictionary->itemText(i);
+        return texts;
+    }
+    QStringList StoredCustomers() const
+    {
+        QStringList names;
+        Dbstorage::TGlobalContainer* table = store.FindContainer(kComboCustomerType);
+        for (unsigned i = 0; i < table->Count(); ++i)
+            names << static_cast<Qmdataspace::TCustomer*>(table->GetObject(i))->Name.GetValue();
+        return names;
+    }
+
+    std::vector<uint32_t> ids;
+    std::unique_ptr<TDictionaryComboFrm> frame;
+};
+
+TEST_F(DictionaryComboTest, QueryEntriesAreSelectedByIdAndByText)
+{
+    frame->LoadDictionary(0);
+    EXPECT_EQ(Entries(), (QStringList{QStringLiteral("Adamczyk Anna"), QStringLiteral("Borowski Bogdan"),
+                                      QStringLiteral("Cieślak Celina")}));
+    EXPECT_EQ(frame->CBDictionary->currentIndex(), 0);
+    EXPECT_EQ(frame->EValue->text(), QStringLiteral("Adamczyk Anna"));
+    frame->SelectById(ids[2]);
+    EXPECT_EQ(frame->GetSelectedId(), ids[2]);
+    EXPECT_EQ(frame->GetSelectedText(), QStringLiteral("Cieślak Celina"));
+    frame->SelectById(999);
+    EXPECT_EQ(frame->CBDictionary->currentIndex(), -1);
+    EXPECT_TRUE(frame->EValue->text().isEmpty());
+    EXPECT_EQ(frame->GetSelectedId(), 0u);
+    frame->SelectByText(QStringLiteral("Borowski Bogdan"));
+    EXPECT_EQ(frame->GetSelectedId(), ids[1]);
+    frame->SetReadOnly(true);
+    frame->SelectByText(QStringLiteral("borowski bogdan")); // letter case counts
+    EXPECT_EQ(frame->GetSelectedId(), 0u);
+    EXPECT_EQ(frame->EValue->text(), QStringLiteral("borowski bogdan"));
+    EXPECT_TRUE(frame->EValue->isVisibleTo(frame.get()));
+    EXPECT_FALSE(frame->CBDictionary->isVisibleTo(frame.get()));
+}
+
+TEST_F(DictionaryComboTest, AddItemRefusesAnIdInUseUntilItIsDeleted)
+{
+    frame->LoadDictionary(0);
+    EXPECT_EQ(frame->AddItem(ids[1], QStringLiteral("Ktoś inny")), nullptr);
+    EXPECT_EQ(frame->GetItemCount(), 3);
+    frame->DeleteById(ids[1]);
+    EXPECT_EQ(frame->GetItemCount(), 2);
+    TDictionaryItem* item = frame->AddItem(ids[1], QStringLiteral("Ktoś inny"));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->GetId(), ids[1]);
+    EXPECT_EQ(frame->GetItemCount(), 3);
+    EXPECT_EQ(frame->CBDictionary->currentIndex(), 0);
+    EXPECT_EQ(StoredCustomers().size(), 3); // nothing is stored from a query's entries
+}
+
+TEST_F(DictionaryComboTest, AQueryNeedsBothColumnsAndDefaultEntryLeadsTheList)
+{
+    frame->TextColumn = 0;
+    frame->LoadDictionary(0);
+    EXPECT_EQ(frame->GetItemCount(), 0);
+    frame->TextColumn = 202;
+    frame->ShowDefaultEntry = true;
+    frame->SetDefaultText(QStringLiteral("(brak)"));
+    frame->LoadDictionary(0);
+    EXPECT_EQ(Entries().first(), QStringLiteral("(brak)"));
+    EXPECT_EQ(frame->GetItemCount(), 4);
+    frame->SelectById(999);
+    EXPECT_EQ(frame->CBDictionary->currentIndex(), 0);
+    EXPECT_EQ(frame->GetSelectedId(), 0u);
+
+    TSelectQuery plain;
+    frame->QueryId = 0;
+    frame->PrepareQuery(plain);
+    ASSERT_EQ(plain.GetColumns().size(), 2u);
+}
+
+TEST_F(DictionaryComboTest, RowsWithoutTheTextFieldAreNoEntries)
+{
+    frame->TextColumn = 999; // a column query 24 does not give
+    frame->LoadDictionary(0);
+    EXPECT_EQ(frame->GetItemCount(), 0);
+    EXPECT_EQ(frame->CBDictionary->currentIndex(), -1);
+    EXPECT_TRUE(frame->EValue->text().isEmpty());
+}
+
+TEST_F(DictionaryComboTest, ButtonsAddRenameAndDeleteObjectsThatSaveChangesStores)
+{
+    frame->SetButtonsVisible(true);
+    frame->LoadDictionary(kComboCustomerType);
+    ASSERT_NE(frame->Objects(), nullptr);
+    EXPECT_EQ(frame->GetItemCount(), 3);
+    EXPECT_TRUE(frame->SBEdit->isEnabled());
+    QString typed;
+    dialogs.OnModal = [&](Vcl::TForm& form) {
+        if (auto* value = dynamic_cast<TValueWnd*>(&form)) {
+            value->EValue->setText(typed);
+            QTest::mouseClick(value->BOK, Qt::LeftButton);
+        }
+    };
+    typed = QStringLiteral("Dąbrowski Dariusz");
+    QTest::mouseClick(frame->SBAdd, Qt::LeftButton);
+    EXPECT_EQ(frame->GetItemCount(), 4);
+    EXPECT_EQ(frame->GetSelectedId(), ids[0]); // the new entry is not selected
+    frame->SelectById(ids[2]);
+    typed = QStringLiteral("Cieślak-Nowak Celina");
+    QTest::mouseClick(frame->SBEdit, Qt::LeftButton);
+    EXPECT_EQ(frame->EValue->text(), QStringLiteral("Cieślak-Nowak Celina"));
+    frame->SelectById(ids[0]);
+    QTest::mouseClick(frame->SBDelete, Qt::LeftButton);
+    EXPECT_EQ(frame->CBDictionary->currentIndex(), 0);
+    EXPECT_EQ(StoredCustomers().size(), 3); // nothing stored yet
+    frame->SaveChanges();
+    QStringList stored = StoredCustomers();
+    stored.sort();
+    EXPECT_EQ(stored, (QStringList{QStringLiteral("Borowski Bogdan"), QStringLiteral("Cieślak-Nowak Celina"),
+                                   QStringLiteral("Dąbrowski Dariusz")}));
+    frame->ReleaseObjects();
+}
+
+TEST_F(DictionaryComboTest, AnAttachedListIsTheOwnersToStore)
+{
+    TBasicObjectList list(kComboCustomerType, nullptr, 0, 0);
+    auto* customer = static_cast<Qmdataspace::TCustomer*>(list.AddNew());
+    customer->Name.SetValue(QStringLiteral("Ełk Ewa"));
+    customer->SetInserted(true);
+    EXPECT_TRUE(frame->AttachObjectList(&list));
+    EXPECT_EQ(Entries(), QStringList{QStringLiteral("Ełk Ewa")});
+    EXPECT_EQ(frame->AddItem(7, QStringLiteral("x")), nullptr);
+    frame->LoadDictionary(0);
+    EXPECT_EQ(frame->GetItemCount(), 1);
+    frame->SaveChanges();
+    EXPECT_EQ(StoredCustomers().size(), 3);
+    frame->DeleteSelected(); // still works on the attached list: the never stored object goes
+    EXPECT_EQ(list.GetCount(), 0u);
+    frame->DetachObjectList();
+    EXPECT_EQ(frame->Objects(), nullptr);
+    EXPECT_EQ(frame->GetItemCount(), 0);
+}
+
+// The multilingual editor on a customer, whose name is property 0.
+class MultilingualEditorTest : public DictionaryComboTest {
+protected:
+    QStringList Rows() const
+    {
+        QStringList rows;
+        TSmartListItems* items = editor->MultiLingualDictionaryEditFrame->ListView->Items();
+        for (int i = 0; i < items->Count(); ++i)
+            rows << items->Items(i)->Values(0).AsString() + QLatin1Char('|') + items->Items(i)->Values(1).AsString();
+        return rows;
+    }
+    Qmdataspace::TCustomer customer;
+    TMultiLingualDictionaryEditWnd* editor = MultiLingualDictionaryEditWnd();
+};
+
+TEST_F(MultilingualEditorTest, WithoutLanguagesOneDefaultRow)
+{
+    customer.Name.SetValue(QStringLiteral("Żółć sp. z o.o."));
+    editor->EditedObject = &customer;
+    editor->LoadObject();
+    EXPECT_EQ(Rows(), QStringList{QStringLiteral("(domyślny)|Żółć sp. z o.o.")});
+    EXPECT_EQ(editor->Caption(), QStringLiteral("Wartości słownika"));
+    dialogs.OnModal = [&](Vcl::TForm&) {
+        TSmartListItem* row = editor->MultiLingualDictionaryEditFrame->ListView->Items()->Items(0);
+        EXPECT_FALSE(editor->MultiLingualDictionaryEditFrame->ListView->Columns()->Columns(0)->Editable());
+        row->DoValueChanged(TSmartListValue(QStringLiteral("Żółć i Syn")), 1);
+        const QImage shot = editor->grab().toImage();
+        QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
+        shot.save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/multilingualdictionaryeditwnd.png"));
+        QTest::mouseClick(editor->BCancel, Qt::LeftButton);
+    };
+    EXPECT_EQ(editor->ShowModal(), Vcl::mrCancel);
+    EXPECT_EQ(customer.Name.GetValue(), QStringLiteral("Żółć sp. z o.o.")); // Cancel leaves it
+    editor->StoreObject();
+    EXPECT_EQ(customer.Name.GetValue(), QStringLiteral("Żółć i Syn")); // full Unicode
+}
+
+TEST_F(MultilingualEditorTest, ALanguageRowChangesOnlyItsProperty)
+{
+    TPublicDictionary::RegisterLanguage(1, 3); // English: the text after the address
+    customer.Name.SetValue(QStringLiteral("Piekarnia"));
+    customer.VatId.SetValue(QStringLiteral("Bakery"));
+    editor->EditedObject = &customer;
+    editor->LoadObject();
+    EXPECT_EQ(Rows(), (QStringList{QStringLiteral("(domyślny)|Piekarnia"), QStringLiteral("EN|Bakery")}));
+    editor->MultiLingualDictionaryEditFrame->ListView->Items()->Items(1)->DoValueChanged(
+        TSmartListValue(QStringLiteral("Bakery Ltd")), 1);
+    editor->StoreObject();
+    EXPECT_EQ(customer.Name.GetValue(), QStringLiteral("Piekarnia"));
+    EXPECT_EQ(customer.VatId.GetValue(), QStringLiteral("Bakery Ltd"));
+    editor->EditedObject = nullptr;
+}
+
+TEST_F(MultilingualEditorTest, TheComboAddsThroughTheEditorWhenLanguagesAreRegistered)
+{
+    TPublicDictionary::RegisterLanguage(1, 3);
+    frame->SetButtonsVisible(true);
+    frame->LoadDictionary(kComboCustomerType);
+    ASSERT_TRUE(frame->IsMultilingual());
+    dialogs.OnModal = [&](Vcl::TForm& form) {
+        ASSERT_EQ(&form, editor);
+        TSmartListItems* items = editor->MultiLingualDictionaryEditFrame->ListView->Items();
+        items->Items(0)->DoValueChanged(TSmartListValue(QStringLiteral("Drukarnia")), 1);
+        items->Items(1)->DoValueChanged(TSmartListValue(QStringLiteral("Printing house")), 1);
+        QTest::mouseClick(editor->BOK, Qt::LeftButton);
+    };
+    QTest::mouseClick(frame->SBAdd, Qt::LeftButton);
+    ASSERT_EQ(frame->GetItemCount(), 4);
+    EXPECT_EQ(Entries().last(), QStringLiteral("Drukarnia"));
+    auto* added = static_cast<Qmdataspace::TCustomer*>(frame->Objects()->GetItem(3));
+    EXPECT_TRUE(added->IsInserted());
+    EXPECT_EQ(added->VatId.GetValue(), QStringLiteral("Printing house"));
+    frame->ReleaseObjects();
+}
+
+} // namespace
