@@ -1,5 +1,7 @@
 #include "app/runwindows.h"
 
+#include "app/aboutqmwnd.h"
+#include "app/loadingcompanywnd.h"
 #include "foundation/windows/aboutwnd.h"
 #include "foundation/windows/calendarwnd.h"
 #include "foundation/windows/custommessagewndbase.h"
@@ -13,6 +15,7 @@
 #include "gui/framework/sharedcalendar.h"
 #include "gui/framework/valuewnd.h"
 #include "gui/lists/filters/listmultifilterpickerwnd.h"
+#include "gui/lists/multilingualdictionaryeditwnd.h"
 #include "platform/vcl/application.h"
 #include "printing/output/pdfpreviewwnd.h"
 #include "printing/output/previewprogresswnd.h"
@@ -45,11 +48,14 @@ const TRunWindow kRunWindows[] = {
     {"TSmartListTimeCalendarWnd", MakeRunWindow<SmartListTimeCalendarWnd>},
     {"TListMultifilterPickerWnd", MakeRunWindow<ListMultifilterPickerWnd>},
     {"TPreviewProgressWnd", MakeRunWindow<PreviewProgressWnd>},
+    {"TLoadingCompanyWnd", MakeRunWindow<LoadingCompanyWnd>},
     {"TValueWnd", MakeRunWindow<ValueWnd>},
+    {"TMultiLingualDictionaryEditWnd", MakeRunWindow<MultiLingualDictionaryEditWnd>},
     {"TSaveFileWnd", MakeRunWindow<SaveFileWnd>},
     {"TProgressWnd", MakeRunWindow<ProgressWnd>},
     {"TPdfPreviewWnd", MakeRunWindow<PdfPreviewWnd>},
     {"TPrintPreviewWnd", MakeRunWindow<PrintPreviewWnd>},
+    {"TAboutQmWnd", MakeRunWindow<AboutQmWnd>},
     {"TCustomMessageWndBase", MakeRunWindow<CustomMessageWndBase>},
     {"TPrintRangeWnd", MakeRunWindow<PrintRangeWnd>},
 };
