@@ -16,6 +16,9 @@
 #include "invoices/model/customersdiritem.h"
 #include "invoices/model/fvsigns.h"
 #include "invoices/model/interestrate.h"
+#include "invoices/model/margininvoice.h"
+#include "invoices/model/margininvoicedata.h"
+#include "invoices/model/margininvoicerecord.h"
 #include "invoices/model/payment.h"
 #include "invoices/model/paymentdocumentdata.h"
 #include "invoices/model/paymentreceipt.h"
@@ -23,6 +26,9 @@
 #include "invoices/model/product.h"
 #include "invoices/model/productquantity.h"
 #include "invoices/model/productsdiritem.h"
+#include "invoices/model/receipt.h"
+#include "invoices/model/receiptdata.h"
+#include "invoices/model/receiptrecord.h"
 #include "invoices/model/reginvoicerecord.h"
 #include "invoices/model/regularinvoice.h"
 #include "invoices/model/regularinvoicedata.h"
@@ -75,6 +81,18 @@ TBasicDataObject* TFvDataObjectFactory::CreateObject(uint16_t typeId, bool shall
         return new TProductQuantity(nullptr, 0);
     case 31:
         return new TCurrency();
+    case 32:
+        return MakeFvObject<TReceipt>(shallow);
+    case 33:
+        return MakeFvObject<TReceiptData>(shallow);
+    case 34:
+        return MakeFvObject<TReceiptRecord>(shallow);
+    case 35:
+        return MakeFvObject<TMarginInvoice>(shallow);
+    case 36:
+        return MakeFvObject<TMarginInvoiceData>(shallow);
+    case 37:
+        return MakeFvObject<TMarginInvoiceRecord>(shallow);
     case 42:
         return MakeFvObject<TCrtDocumentData>(shallow);
     case 43:
