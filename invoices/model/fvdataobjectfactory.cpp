@@ -14,6 +14,9 @@
 #include "invoices/model/currency.h"
 #include "invoices/model/customer.h"
 #include "invoices/model/customersdiritem.h"
+#include "invoices/model/dailyrecord.h"
+#include "invoices/model/dailyreport.h"
+#include "invoices/model/dailyreportdata.h"
 #include "invoices/model/fvsigns.h"
 #include "invoices/model/interestrate.h"
 #include "invoices/model/margininvoice.h"
@@ -34,6 +37,9 @@
 #include "invoices/model/regularinvoicedata.h"
 #include "invoices/model/remittanceform.h"
 #include "invoices/model/remittanceformdata.h"
+#include "invoices/model/rrinvoice.h"
+#include "invoices/model/rrinvoicedata.h"
+#include "invoices/model/rrinvoicerecord.h"
 #include "invoices/model/saledocumentdata.h"
 #include "invoices/model/salesregister.h"
 #include "invoices/model/salesregisterrecord.h"
@@ -93,12 +99,24 @@ TBasicDataObject* TFvDataObjectFactory::CreateObject(uint16_t typeId, bool shall
         return MakeFvObject<TMarginInvoiceData>(shallow);
     case 37:
         return MakeFvObject<TMarginInvoiceRecord>(shallow);
+    case 38:
+        return MakeFvObject<TDailyReport>(shallow);
+    case 39:
+        return MakeFvObject<TDailyReportData>(shallow);
+    case 40:
+        return MakeFvObject<TDailyRecord>(shallow);
     case 42:
         return MakeFvObject<TCrtDocumentData>(shallow);
     case 43:
         return MakeFvObject<TCrtNoteData>(shallow);
     case 44:
         return MakeFvObject<TCrtNote>(shallow);
+    case 45:
+        return MakeFvObject<TRRInvoice>(shallow);
+    case 46:
+        return MakeFvObject<TRRInvoiceData>(shallow);
+    case 47:
+        return MakeFvObject<TRRInvoiceRecord>(shallow);
     case 48:
         return MakeFvObject<TPaymentDocument>(shallow);
     case 49:
