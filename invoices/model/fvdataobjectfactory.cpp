@@ -17,7 +17,17 @@
 #include "invoices/model/dailyrecord.h"
 #include "invoices/model/dailyreport.h"
 #include "invoices/model/dailyreportdata.h"
+#include "invoices/model/fiscalreceipt.h"
+#include "invoices/model/fiscalreceiptdata.h"
+#include "invoices/model/fiscalreceiptrecord.h"
 #include "invoices/model/fvsigns.h"
+#include "invoices/model/goodsdispatchednote.h"
+#include "invoices/model/goodsdispatchednotedata.h"
+#include "invoices/model/goodsdispatchednoterecord.h"
+#include "invoices/model/goodsreceivednote.h"
+#include "invoices/model/goodsreceivednotedata.h"
+#include "invoices/model/goodsreceivednotesimplerecord.h"
+#include "invoices/model/inventorydocumentdata.h"
 #include "invoices/model/interestrate.h"
 #include "invoices/model/margininvoice.h"
 #include "invoices/model/margininvoicedata.h"
@@ -147,6 +157,26 @@ TBasicDataObject* TFvDataObjectFactory::CreateObject(uint16_t typeId, bool shall
         return MakeFvObject<TStock>(shallow);
     case 76:
         return MakeFvObject<TStockItemEvent>(shallow);
+    case 77:
+        return MakeFvObject<TInventoryDocumentData>(shallow);
+    case 79:
+        return MakeFvObject<TGoodsDispatchedNoteRecord>(shallow);
+    case 80:
+        return MakeFvObject<TGoodsDispatchedNoteData>(shallow);
+    case 81:
+        return MakeFvObject<TGoodsDispatchedNote>(shallow);
+    case 82:
+        return MakeFvObject<TGoodsReceivedNoteSimpleRecord>(shallow);
+    case 83:
+        return MakeFvObject<TGoodsReceivedNoteData>(shallow);
+    case 84:
+        return MakeFvObject<TGoodsReceivedNote>(shallow);
+    case 85:
+        return MakeFvObject<TFiscalReceiptData>(shallow);
+    case 86:
+        return MakeFvObject<TFiscalReceipt>(shallow);
+    case 87:
+        return MakeFvObject<TFiscalReceiptRecord>(shallow);
     case 90:
         return MakeFvObject<TInterestRate>(shallow);
     case 91:
