@@ -150,26 +150,13 @@ bool TFiscalReceipt::FillFromInvoice(const TRegularInvoice* invoice)
 void TFiscalReceipt::FillDispatchNote(TGoodsDispatchedNote* note) const
 {
     TBasicDocumentData* noteData = note ? note->GetDocumentData() : nullptr;
-    const TBasicDocumentData* data = GetDocumentData();
-    const TBasicInvoiceData* invoiceData = GetInvoiceData();
-    if (!noteData || !data || !invoiceData || !note->GetNoteData())
+    if (!noteData || !note->GetNoteData())
         return;
     if (note->GetIssuer() && GetIssuer())
         note->GetIssuer()->AssignAsNew(*GetIssuer(), false);
+    // A receipt names no buyer.
     noteData->UndefinedRecipient.SetValue(true);
-    noteData->BaseCurrency.SetValue(data->BaseCurrency.GetValue());
-    TGoodsDispatchedNoteData& noteOwnData = *note->GetNoteData();
-    noteOwnData.CalculationMethod.SetValue(invoiceData->CalculationMethod.GetValue());
-    noteOwnData.DiscountType.SetValue(invoiceData->DiscountType.GetValue());
-    noteOwnData.Discount.SetValue(invoiceData->Discount.GetValue());
-    note->GetInventoryData()->OrderId.SetValue(invoiceData->OrderId.GetValue());
-    const TFiscalReceiptRecordsList* lines = GetRecordsList();
-    TGoodsDispatchedNoteRecordsList* noteLines = note->GetRecords();
-    if (!lines || !noteLines)
-        return;
-    for (unsigned n = 0; n < lines->GetActiveCount(); ++n)
-        if (const TRegInvoiceRecordBase* line = lines->GetActiveRecord(n); line && line->GetStockItemId() != 0)
-            noteLines->AppendCopyOf(*line);
+    FillDispatchNoteSettingsAndLines(*note);
 }
 
 } // namespace Zoreradarod

@@ -198,23 +198,30 @@ void TSaleDocument::FillFromDispatchNotes(const std::vector<const TGoodsDispatch
 
 void TSaleDocument::FillDispatchNote(TGoodsDispatchedNote* note) const
 {
-    TBasicDocumentData* noteData = note ? note->GetDocumentData() : nullptr;
-    const TBasicDocumentData* data = GetDocumentData();
-    const TBasicInvoiceData* invoiceData = GetInvoiceData();
-    if (!noteData || !note->GetNoteData() || !data || !invoiceData)
+    if (!note || !note->GetDocumentData() || !note->GetNoteData())
         return;
     if (note->GetIssuer() && GetIssuer())
         note->GetIssuer()->AssignAsNew(*GetIssuer(), false);
     if (note->GetRecipient() && GetRecipient())
         note->GetRecipient()->AssignAsNew(*GetRecipient(), false);
+    FillDispatchNoteSettingsAndLines(*note);
+}
+
+void TSaleDocument::FillDispatchNoteSettingsAndLines(TGoodsDispatchedNote& note) const
+{
+    TBasicDocumentData* noteData = note.GetDocumentData();
+    const TBasicDocumentData* data = GetDocumentData();
+    const TBasicInvoiceData* invoiceData = GetInvoiceData();
+    if (!noteData || !note.GetNoteData() || !data || !invoiceData)
+        return;
     noteData->BaseCurrency.SetValue(data->BaseCurrency.GetValue());
-    TGoodsDispatchedNoteData& noteOwnData = *note->GetNoteData();
+    TGoodsDispatchedNoteData& noteOwnData = *note.GetNoteData();
     noteOwnData.CalculationMethod.SetValue(invoiceData->CalculationMethod.GetValue());
     noteOwnData.DiscountType.SetValue(invoiceData->DiscountType.GetValue());
     noteOwnData.Discount.SetValue(invoiceData->Discount.GetValue());
-    note->GetInventoryData()->OrderId.SetValue(invoiceData->OrderId.GetValue());
+    note.GetInventoryData()->OrderId.SetValue(invoiceData->OrderId.GetValue());
     const TStockManagingRecordsListBase* lines = GetRecordsList();
-    TGoodsDispatchedNoteRecordsList* noteLines = note->GetRecords();
+    TGoodsDispatchedNoteRecordsList* noteLines = note.GetRecords();
     if (!lines || !noteLines)
         return;
     for (unsigned n = 0; n < lines->GetActiveCount(); ++n) {

@@ -56,6 +56,11 @@ public:
 
     TUnsignedIntegerProperty SaleDataId{this, 0, 202};
 
+protected:
+    // The note's currency, method, discount and order from this document, and a new note line
+    // for each active line linked to a stock item.
+    void FillDispatchNoteSettingsAndLines(TGoodsDispatchedNote& note) const;
+
 private:
     TSaleDocumentData* FSaleData = nullptr;
 };
