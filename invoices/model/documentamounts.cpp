@@ -80,6 +80,18 @@ Currency RoundFvAmount(long double value)
     return Currency::FromReal(RoundToDecimals(static_cast<double>(value), 2));
 }
 
+Currency RoundCurrencyHalfAway(Currency amount, unsigned decimals)
+{
+    if (decimals >= 4)
+        return amount;
+    int64_t step = 1;
+    for (unsigned i = decimals; i < 4; ++i)
+        step *= 10;
+    const int64_t magnitude = amount.Val < 0 ? -amount.Val : amount.Val;
+    const int64_t rounded = (magnitude + step / 2) / step * step;
+    return Currency::FromRaw(amount.Val < 0 ? -rounded : rounded);
+}
+
 Currency ExchangeDocumentAmount(const TBasicDocument* document, Currency amount, int decimals)
 {
     const TBasicDocumentData* data = document ? document->GetDocumentData() : nullptr;

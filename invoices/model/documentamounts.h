@@ -45,6 +45,11 @@ Currency LargestTotal(const TFvAmounts& totals, const TFvAmounts* recalculated);
 // decimals.
 Currency RoundFvAmount(long double value);
 
+// An amount rounded half away from zero to the decimals (0 to 4), exactly on its four-decimal
+// value: 0.0050 gives 0.01 and -0.0050 gives -0.01, where a round trip through a double could
+// lose the half.
+Currency RoundCurrencyHalfAway(Currency amount, unsigned decimals);
+
 // An amount in the recalculation currency: exchanged by the inverse rate when the document's
 // currency is the home currency (the other currency is then the foreign one), by the rate
 // otherwise. Without a document the amount stays as it is.

@@ -14,8 +14,24 @@
 #include "invoices/model/currency.h"
 #include "invoices/model/customer.h"
 #include "invoices/model/customersdiritem.h"
+#include "invoices/model/dailyrecord.h"
+#include "invoices/model/dailyreport.h"
+#include "invoices/model/dailyreportdata.h"
+#include "invoices/model/fiscalreceipt.h"
+#include "invoices/model/fiscalreceiptdata.h"
+#include "invoices/model/fiscalreceiptrecord.h"
 #include "invoices/model/fvsigns.h"
+#include "invoices/model/goodsdispatchednote.h"
+#include "invoices/model/goodsdispatchednotedata.h"
+#include "invoices/model/goodsdispatchednoterecord.h"
+#include "invoices/model/goodsreceivednote.h"
+#include "invoices/model/goodsreceivednotedata.h"
+#include "invoices/model/goodsreceivednotesimplerecord.h"
+#include "invoices/model/inventorydocumentdata.h"
 #include "invoices/model/interestrate.h"
+#include "invoices/model/margininvoice.h"
+#include "invoices/model/margininvoicedata.h"
+#include "invoices/model/margininvoicerecord.h"
 #include "invoices/model/payment.h"
 #include "invoices/model/paymentdocumentdata.h"
 #include "invoices/model/paymentreceipt.h"
@@ -23,11 +39,17 @@
 #include "invoices/model/product.h"
 #include "invoices/model/productquantity.h"
 #include "invoices/model/productsdiritem.h"
+#include "invoices/model/receipt.h"
+#include "invoices/model/receiptdata.h"
+#include "invoices/model/receiptrecord.h"
 #include "invoices/model/reginvoicerecord.h"
 #include "invoices/model/regularinvoice.h"
 #include "invoices/model/regularinvoicedata.h"
 #include "invoices/model/remittanceform.h"
 #include "invoices/model/remittanceformdata.h"
+#include "invoices/model/rrinvoice.h"
+#include "invoices/model/rrinvoicedata.h"
+#include "invoices/model/rrinvoicerecord.h"
 #include "invoices/model/saledocumentdata.h"
 #include "invoices/model/salesregister.h"
 #include "invoices/model/salesregisterrecord.h"
@@ -75,12 +97,36 @@ TBasicDataObject* TFvDataObjectFactory::CreateObject(uint16_t typeId, bool shall
         return new TProductQuantity(nullptr, 0);
     case 31:
         return new TCurrency();
+    case 32:
+        return MakeFvObject<TReceipt>(shallow);
+    case 33:
+        return MakeFvObject<TReceiptData>(shallow);
+    case 34:
+        return MakeFvObject<TReceiptRecord>(shallow);
+    case 35:
+        return MakeFvObject<TMarginInvoice>(shallow);
+    case 36:
+        return MakeFvObject<TMarginInvoiceData>(shallow);
+    case 37:
+        return MakeFvObject<TMarginInvoiceRecord>(shallow);
+    case 38:
+        return MakeFvObject<TDailyReport>(shallow);
+    case 39:
+        return MakeFvObject<TDailyReportData>(shallow);
+    case 40:
+        return MakeFvObject<TDailyRecord>(shallow);
     case 42:
         return MakeFvObject<TCrtDocumentData>(shallow);
     case 43:
         return MakeFvObject<TCrtNoteData>(shallow);
     case 44:
         return MakeFvObject<TCrtNote>(shallow);
+    case 45:
+        return MakeFvObject<TRRInvoice>(shallow);
+    case 46:
+        return MakeFvObject<TRRInvoiceData>(shallow);
+    case 47:
+        return MakeFvObject<TRRInvoiceRecord>(shallow);
     case 48:
         return MakeFvObject<TPaymentDocument>(shallow);
     case 49:
@@ -111,6 +157,26 @@ TBasicDataObject* TFvDataObjectFactory::CreateObject(uint16_t typeId, bool shall
         return MakeFvObject<TStock>(shallow);
     case 76:
         return MakeFvObject<TStockItemEvent>(shallow);
+    case 77:
+        return MakeFvObject<TInventoryDocumentData>(shallow);
+    case 79:
+        return MakeFvObject<TGoodsDispatchedNoteRecord>(shallow);
+    case 80:
+        return MakeFvObject<TGoodsDispatchedNoteData>(shallow);
+    case 81:
+        return MakeFvObject<TGoodsDispatchedNote>(shallow);
+    case 82:
+        return MakeFvObject<TGoodsReceivedNoteSimpleRecord>(shallow);
+    case 83:
+        return MakeFvObject<TGoodsReceivedNoteData>(shallow);
+    case 84:
+        return MakeFvObject<TGoodsReceivedNote>(shallow);
+    case 85:
+        return MakeFvObject<TFiscalReceiptData>(shallow);
+    case 86:
+        return MakeFvObject<TFiscalReceipt>(shallow);
+    case 87:
+        return MakeFvObject<TFiscalReceiptRecord>(shallow);
     case 90:
         return MakeFvObject<TInterestRate>(shallow);
     case 91:

@@ -19,18 +19,12 @@ TRegInvoiceRecord::TRegInvoiceRecord(TBasicDataObject* parent, uint16_t linkColu
 
 double TRegInvoiceRecord::GetDiscount() const
 {
-    const TRegularInvoice* invoice = GetInvoice();
-    const TBasicInvoiceData* data = invoice ? invoice->GetInvoiceData() : nullptr;
-    if (!data)
-        return 0.0;
-    return DiscountOfDocument(data->DiscountType.GetValue(), data->Discount.GetValue());
+    return DiscountOfInvoice(GetInvoice());
 }
 
 unsigned TRegInvoiceRecord::GetCalculationMethod() const
 {
-    const TRegularInvoice* invoice = GetInvoice();
-    const TBasicInvoiceData* data = invoice ? invoice->GetInvoiceData() : nullptr;
-    return data ? data->CalculationMethod.GetValue() : 3u;
+    return MethodOfInvoice(GetInvoice());
 }
 
 bool TRegInvoiceRecord::IsComplete() const

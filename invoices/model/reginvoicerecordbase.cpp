@@ -1,6 +1,6 @@
 #include "invoices/model/reginvoicerecordbase.h"
 
-#include "invoices/model/basicdocument.h"
+#include "invoices/model/basicinvoice.h"
 #include "invoices/model/documentamounts.h"
 #include "invoices/model/product.h"
 
@@ -201,6 +201,18 @@ double TRegInvoiceRecordBase::DiscountOfDocument(unsigned discountType, double d
     // Only the buyer's discount reads the recipient; the other types need no document.
     return DiscountByType(discountType, FProduct, discountType == 1 && document ? document->GetRecipient() : nullptr,
                           documentDiscount);
+}
+
+double TRegInvoiceRecordBase::DiscountOfInvoice(const TBasicInvoice* invoice) const
+{
+    const TBasicInvoiceData* data = invoice ? invoice->GetInvoiceData() : nullptr;
+    return data ? DiscountOfDocument(data->DiscountType.GetValue(), data->Discount.GetValue()) : 0.0;
+}
+
+unsigned TRegInvoiceRecordBase::MethodOfInvoice(const TBasicInvoice* invoice)
+{
+    const TBasicInvoiceData* data = invoice ? invoice->GetInvoiceData() : nullptr;
+    return data ? data->CalculationMethod.GetValue() : 3u;
 }
 
 const TBasicDocument* TRegInvoiceRecordBase::GetOwnerBasicDocument() const

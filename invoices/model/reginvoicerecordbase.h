@@ -13,6 +13,7 @@
 namespace Zoreradarod {
 
 class TBasicDocument;
+class TBasicInvoice;
 
 // The three amounts of a line, computed together.
 using TRegInvoiceAmounts = TFvAmounts;
@@ -63,6 +64,10 @@ public:
 protected:
     // The document's discount type applied to this line's product.
     double DiscountOfDocument(unsigned discountType, double documentDiscount) const;
+    // The same with the invoice data's discount type and discount; 0 without an invoice.
+    double DiscountOfInvoice(const TBasicInvoice* invoice) const;
+    // The invoice data's calculation method; 3 (line by line) without an invoice.
+    static unsigned MethodOfInvoice(const TBasicInvoice* invoice);
 
 private:
     TRegInvoiceAmounts AmountsFor(unsigned method, double discount) const;

@@ -5,6 +5,7 @@
 
 namespace Zoreradarod {
 
+class TFiscalReceipt;
 class TRegularInvoiceData;
 class TRegularInvoiceRecordsList;
 
@@ -20,6 +21,9 @@ public:
     bool SetSimplified() override;
     // Null for a shallow invoice.
     virtual TRegularInvoiceRecordsList* GetRecordsList() const;
+    // The invoice of a fiscal receipt: the receipt's issuer (a new copy), settings and source,
+    // its payment mode as the invoice's, and a new line for each active line.
+    virtual void FillFromFiscalReceipt(const TFiscalReceipt* receipt);
 
     TRegularInvoiceData* GetRegularData() const { return FRegularData; }
 

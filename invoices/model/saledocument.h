@@ -1,8 +1,8 @@
 #pragma once
 // A sale document: an invoice with a seller and a purchaser, a date of sale and payment
-// terms. Filling one from goods dispatched notes and building down-payment invoices belong
-// to the classes those operations read (the notes, the orders) and are built with them;
-// until then those operations do nothing, and no such argument can be made yet.
+// terms. It can be filled from goods dispatched notes and fill one. Building down-payment
+// invoices belongs to the orders those operations read and is built with them; until then
+// those operations do nothing, and no such argument can be made yet.
 #include "invoices/model/basicinvoice.h"
 
 #include <vector>
@@ -34,12 +34,20 @@ public:
     virtual TCustomer* GetSalePurchaser() const;
     // Null without sale data.
     virtual TPaymentTerms* GetPaymentTerms() const;
+    // The note's parties (new copies), currency, method, discount and order, with the note
+    // as this document's source.
     virtual void FillHeaderFromDispatchNote(const TGoodsDispatchedNote* note);
     virtual void AddDownPaymentLines(const TDownPaymentRequest* request);
     virtual void AppendPreviousInvoiceTexts(QStringList& lines, const TDownPaymentRequest* request) const;
     virtual void AppendEstimateTexts(QStringList& lines, const TDownPaymentRequest* request) const;
+    // The header, then a new line for each active line of the note.
     virtual void FillFromDispatchNote(const TGoodsDispatchedNote* note);
+    // The first note's header (again a note's while this document's issuer or recipient is
+    // still blank), the notes' lines merged by product name: a name already here adds its
+    // quantity to that line.
     virtual void FillFromDispatchNotes(const std::vector<const TGoodsDispatchedNote*>& notes);
+    // The note takes this document's parties, currency, method, discount and order, and the
+    // lines that are linked to stock items.
     virtual void FillDispatchNote(TGoodsDispatchedNote* note) const;
     virtual void FillDownPaymentInvoice(const TDownPaymentRequest* request);
 
@@ -47,6 +55,11 @@ public:
     TSaleDocumentData* GetSaleData() const { return FSaleData; }
 
     TUnsignedIntegerProperty SaleDataId{this, 0, 202};
+
+protected:
+    // The note's currency, method, discount and order from this document, and a new note line
+    // for each active line linked to a stock item.
+    void FillDispatchNoteSettingsAndLines(TGoodsDispatchedNote& note) const;
 
 private:
     TSaleDocumentData* FSaleData = nullptr;

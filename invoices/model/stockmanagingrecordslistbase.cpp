@@ -170,4 +170,17 @@ bool TStockManagingRecordsListBase::HasNegativeQuantity() const
     return false;
 }
 
+TStockManagingRecordBase* TStockManagingRecordsListBase::AppendCopyOf(const TStockManagingRecordBase& line)
+{
+    auto* copy = dynamic_cast<TStockManagingRecordBase*>(AddNew());
+    if (!copy)
+        return nullptr;
+    copy->SetInserted(true);
+    if (copy->GetProduct() && line.GetProduct())
+        copy->GetProduct()->AssignAsNew(*line.GetProduct(), false);
+    if (copy->GetQuantityObject() && line.GetQuantityObject())
+        copy->GetQuantityObject()->AssignAsNew(*line.GetQuantityObject(), false);
+    return copy;
+}
+
 } // namespace Zoreradarod

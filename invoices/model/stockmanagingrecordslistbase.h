@@ -36,6 +36,11 @@ public:
     virtual bool AreAllProductsFiscal() const;
     // Some active line has a quantity below 0.
     virtual bool HasNegativeQuantity() const;
+
+    // Appends a new line, marked inserted, whose product and quantity are new unsaved copies
+    // of the given line's: how one document's lines become another's. Null when the current
+    // factory makes no line of this list.
+    TStockManagingRecordBase* AppendCopyOf(const TStockManagingRecordBase& line);
 };
 
 } // namespace Zoreradarod

@@ -1,6 +1,9 @@
 #include "fvmodeltest.h"
 
 #include "invoices/model/fvdataobjectfactory.h"
+#include "invoices/model/product.h"
+#include "invoices/model/productquantity.h"
+#include "invoices/model/stockmanagingrecordbase.h"
 
 #include "datacore/basicobjectlist.h"
 #include "datacore/dataobjectfactory.h"
@@ -27,6 +30,23 @@ Currency FvMoney(const char* text)
     return Currency::FromReal(QByteArray(text).toDouble());
 }
 
+void SetFvLine(Zoreradarod::TStockManagingRecordBase& line, const char* price, double rate, double quantity,
+               unsigned basis, const QString& name)
+{
+    Zoreradarod::TProduct* product = line.GetProduct();
+    ASSERT_NE(product, nullptr);
+    product->Name.SetValue(name.isEmpty() ? QStringLiteral("towar %1").arg(rate) : name);
+    product->UnitType.SetValue(QStringLiteral("szt."));
+    product->TaxRate.SetValue(rate);
+    if (basis == 2)
+        product->GrossPrice.SetValue(FvMoney(price));
+    else
+        product->NetPrice.SetValue(FvMoney(price));
+    product->CalcBy.SetValue(basis);
+    product->UpdatePrices();
+    line.GetQuantityObject()->Quantity.SetValue(quantity);
+}
+
 namespace {
 
 QString FvDistinctValue(const TObjectProperty& property)
@@ -49,6 +69,8 @@ QString FvDistinctValue(const TObjectProperty& property)
         return QStringLiteral("2016-02-29 13:45:07");
     case 8:
         return QStringLiteral("2016-02-29");
+    case 9:
+        return QStringLiteral("14:30:15");
     case 10:
         return QStringLiteral("wiersz %1\r\n\tżółw").arg(n);
     case 13:

@@ -14,6 +14,10 @@
 
 class TDataObjectFactory;
 
+namespace Zoreradarod {
+class TStockManagingRecordBase;
+}
+
 inline void PrintTo(Currency amount, std::ostream* os)
 {
     *os << static_cast<double>(amount.ToReal());
@@ -40,6 +44,12 @@ Currency FvMoney(const char* text);
 // one new item first (the model's customers and their parties nest without end).
 void FillFvTree(TBasicDataObject& object, uint32_t& nextId, unsigned listDepth = 2);
 QByteArray FvFullXml(const TBasicDataObject& object);
+
+// A line's product and quantity as a bookkeeper types them: the given price (net for basis 1,
+// gross for basis 2) with the other one computed by the product, the rate and the quantity;
+// the name defaults to one per rate, the unit is "szt.".
+void SetFvLine(Zoreradarod::TStockManagingRecordBase& line, const char* price, double rate, double quantity,
+               unsigned basis, const QString& name = {});
 
 // A sale document whose totals the test sets: the concrete invoice classes come later.
 class TFvTestInvoice : public Zoreradarod::TSaleDocument {
