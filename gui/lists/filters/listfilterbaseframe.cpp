@@ -42,13 +42,20 @@ public:
         FSlots.assign(capacity, TSlot{0, 0});
         FMask = capacity - 1;
     }
+    static uint32_t Hash(QStringView text) { return uint32_t(qHash(text, 0)); }
+    // Asks for the slot a text with the hash starts at, ahead of its Insert.
+    void Prefetch(uint32_t hash) const { __builtin_prefetch(&FSlots[hash & FMask]); }
     // True when the text is new; the caller then appends it to the texts.
     template <typename TTexts>
     bool Insert(QStringView text, const TTexts& texts)
     {
+        return Insert(text, Hash(text), texts);
+    }
+    template <typename TTexts>
+    bool Insert(QStringView text, uint32_t hash, const TTexts& texts)
+    {
         if ((FUsed + 1) * 2 > FSlots.size())
             Grow();
-        const uint32_t hash = uint32_t(qHash(text, 0));
         for (size_t i = hash & FMask;; i = (i + 1) & FMask) {
             TSlot& slot = FSlots[i];
             if (slot.Index == 0) {
@@ -236,22 +243,36 @@ void TListFilterBaseFrame::CollectColumnValues(TSelectResult* result, const std:
         return;
     // First the texts that differ at all, in result order, every column in one pass over the
     // rows: most cells repeat a text exactly, and a repeated text is not copied.
+    // A row's cells are hashed first and their slots asked for, so that the sets' memory is
+    // read for all the columns at once rather than one column after another.
+    struct TRowCell {
+        const QString* Source;
+        QStringView Text;
+        uint32_t Hash;
+    };
+    std::vector<TRowCell> cells(columns.size());
     const unsigned rows = result->GetRecordCount();
     for (unsigned r = 0; r < rows; ++r) {
         const TSelectRecord* record = result->GetRecord(r);
-        for (TColumnValuesCollection& column : columns) {
-            if (column.Index < 0)
+        for (size_t c = 0; c < columns.size(); ++c) {
+            TColumnValuesCollection& column = columns[c];
+            const TSelectField* field = column.Index >= 0 ? record->GetField(unsigned(column.Index)) : nullptr;
+            if (!field) {
+                cells[c].Source = nullptr;
                 continue;
-            const TSelectField* field = record->GetField(unsigned(column.Index));
-            if (!field)
-                continue;
+            }
             const bool useValue = column.TrimAll || field->DisplayText.isEmpty();
             const QString& source = useValue ? field->GetValue() : field->DisplayText;
             QStringView text(source);
             if (useValue && !text.isEmpty() && (text.front().unicode() <= u' ' || text.back().unicode() <= u' '))
                 text = text.trimmed();
-            if (column.Seen.Insert(text, column.Texts))
-                column.Add(text, source);
+            cells[c] = {&source, text, TColumnValuesTextSet::Hash(text)};
+            column.Seen.Prefetch(cells[c].Hash);
+        }
+        for (size_t c = 0; c < columns.size(); ++c) {
+            const TRowCell& cell = cells[c];
+            if (cell.Source && columns[c].Seen.Insert(cell.Text, cell.Hash, columns[c].Texts))
+                columns[c].Add(cell.Text, *cell.Source);
         }
     }
     for (size_t i = 0; i < requests.size(); ++i)
