@@ -138,12 +138,27 @@ void TSelectResultFrame::SyncHeaderFilters()
 void TSelectResultFrame::RefreshFilters()
 {
     TSelectResult* result = Result();
+    // The header filters' values are read in one pass over the rows for all their columns.
+    std::vector<QStringList> headerValues(Filters.Count());
+    std::vector<TListFilterBaseFrame::TColumnValuesRequest> requests;
+    if (result) {
+        for (unsigned i = 0; i < Filters.Count(); ++i) {
+            TListFilter* filter = Filters[i];
+            const int index = result->IndexOfColumn(uint32_t(filter->ValueColumn ? filter->ValueColumn : filter->Column));
+            if (IsHeaderFilter(filter) && index >= 0)
+                requests.push_back({index, filter->Window->TrimsColumnValues(result, index), &headerValues[i]});
+        }
+        TListFilterBaseFrame::CollectColumnValues(result, requests);
+    }
     for (unsigned i = 0; i < Filters.Count(); ++i) {
         TListFilter* filter = Filters[i];
         filter->ColumnIndex = result ? result->IndexOfColumn(uint32_t(filter->Column)) : -1;
         if (!filter->Window || !result)
             continue;
-        filter->Window->LoadValues(result, filter->ValueColumn ? filter->ValueColumn : filter->Column);
+        if (IsHeaderFilter(filter))
+            static_cast<TListHeaderMultifilterWnd*>(filter->Window)->SetItems(headerValues[i]);
+        else
+            filter->Window->LoadValues(result, filter->ValueColumn ? filter->ValueColumn : filter->Column);
         const QString alias = filter->ColumnIndex >= 0 ? result->GetColumnAlias(unsigned(filter->ColumnIndex))
                                                        : result->GetColumnAlias(~0u);
         filter->Window->SetDescription(alias + u':');

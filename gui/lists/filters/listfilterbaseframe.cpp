@@ -5,6 +5,7 @@
 
 #include <QCollator>
 #include <QHash>
+#include <QStringView>
 
 #include <algorithm>
 
@@ -27,6 +28,198 @@ void TListFilterBaseFrame::DoChange()
         OnChange(this);
 }
 
+namespace {
+
+// An open-addressed set of distinct texts: each slot holds a text's hash and its place in the
+// list of texts, so that a lookup reads a listed text only when the hashes agree.
+class TColumnValuesTextSet {
+public:
+    explicit TColumnValuesTextSet(size_t expected)
+    {
+        size_t capacity = 16;
+        while (capacity < expected * 2)
+            capacity *= 2;
+        FSlots.assign(capacity, TSlot{0, 0});
+        FMask = capacity - 1;
+    }
+    static uint32_t Hash(QStringView text) { return uint32_t(qHash(text, 0)); }
+    // Asks for the slot a text with the hash starts at, ahead of its Insert.
+    void Prefetch(uint32_t hash) const { __builtin_prefetch(&FSlots[hash & FMask]); }
+    // True when the text is new; the caller then appends it to the texts.
+    template <typename TTexts>
+    bool Insert(QStringView text, const TTexts& texts)
+    {
+        return Insert(text, Hash(text), texts);
+    }
+    template <typename TTexts>
+    bool Insert(QStringView text, uint32_t hash, const TTexts& texts)
+    {
+        if ((FUsed + 1) * 2 > FSlots.size())
+            Grow();
+        for (size_t i = hash & FMask;; i = (i + 1) & FMask) {
+            TSlot& slot = FSlots[i];
+            if (slot.Index == 0) {
+                slot = {hash, uint32_t(texts.size() + 1)};
+                ++FUsed;
+                return true;
+            }
+            if (slot.Hash == hash && QStringView(texts[slot.Index - 1]) == text)
+                return false;
+        }
+    }
+
+private:
+    struct TSlot {
+        uint32_t Hash;
+        uint32_t Index; // 1-based; 0 marks a free slot
+    };
+    void Grow()
+    {
+        std::vector<TSlot> old(FSlots.size() * 2, TSlot{0, 0});
+        old.swap(FSlots);
+        FMask = FSlots.size() - 1;
+        for (const TSlot& slot : old) {
+            if (slot.Index == 0)
+                continue;
+            size_t i = slot.Hash & FMask;
+            while (FSlots[i].Index != 0)
+                i = (i + 1) & FMask;
+            FSlots[i] = slot;
+        }
+    }
+    std::vector<TSlot> FSlots;
+    size_t FMask = 0;
+    size_t FUsed = 0;
+};
+
+// The distinct texts of one column while the rows are read. What sorting needs of a text is
+// taken while its characters are at hand: whether lower-casing may change it and, for texts
+// of digits, signs, points and blanks only, their first characters packed into a number.
+struct TColumnValuesCollection {
+    int Index = -1;
+    bool TrimAll = false;
+    std::vector<QString> Texts;
+    std::vector<uint64_t> PlainPrefixes; // while every text is plain
+    std::vector<bool> MayChangeWhenLowered;
+    bool AllPlain = true;
+    TColumnValuesTextSet Seen{1024};
+
+    void Add(QStringView text, const QString& source)
+    {
+        Texts.push_back(text.size() == source.size() ? source : text.toString());
+        // Only letters change when lower-cased: ASCII text without capitals stays as it is.
+        // A plain text is packed four bits a character, the first highest, its end as 0:
+        // comparing these orders two plain texts as comparing their characters does, unless
+        // their first 16 characters are equal.
+        bool mayChange = false;
+        bool plain = AllPlain;
+        uint64_t prefix = 0;
+        const qsizetype size = text.size();
+        for (qsizetype i = 0; i < size; ++i) {
+            const char16_t u = text[i].unicode();
+            mayChange = mayChange || u >= 0x80 || (u >= u'A' && u <= u'Z');
+            if (!plain)
+                continue;
+            uint64_t code;
+            if (u >= u'0' && u <= u'9')
+                code = uint64_t(u - u'0') + 4;
+            else if (u == u' ')
+                code = 1;
+            else if (u == u'-')
+                code = 2;
+            else if (u == u'.')
+                code = 3;
+            else
+                plain = false, code = 0;
+            if (i < 16)
+                prefix |= code << (4 * (15 - i));
+        }
+        MayChangeWhenLowered.push_back(mayChange);
+        if (plain)
+            PlainPrefixes.push_back(prefix);
+        else
+            AllPlain = false;
+    }
+};
+
+// Sorts and lists one column's distinct texts; see GetColumnValues.
+void ListColumnValues(TColumnValuesCollection& column, QStringList& values)
+{
+    std::vector<QString>& texts = column.Texts;
+    // One entry per value letter case aside: the first cell of each keeps its case. Numbers,
+    // dates and ids have no letter case: their texts are their keys.
+    std::vector<QString> lowered; // the keys that differ from their texts; their characters
+                                  // stay in place when the list grows
+    std::vector<QStringView> keys(texts.begin(), texts.end());
+    std::vector<uint32_t> owners(texts.size()); // each key's text
+    bool caseMatters = false;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        owners[i] = uint32_t(i);
+        if (!column.MayChangeWhenLowered[i])
+            continue;
+        QString lower = texts[i].toLower();
+        if (lower == texts[i])
+            continue;
+        lowered.push_back(std::move(lower));
+        keys[i] = lowered.back();
+        caseMatters = true;
+    }
+    if (caseMatters) {
+        std::vector<QStringView> distinct;
+        std::vector<uint32_t> distinctOwners;
+        distinct.reserve(keys.size());
+        distinctOwners.reserve(keys.size());
+        TColumnValuesTextSet seen(keys.size());
+        for (size_t i = 0; i < keys.size(); ++i) {
+            if (seen.Insert(keys[i], distinct)) {
+                distinct.push_back(keys[i]);
+                distinctOwners.push_back(owners[i]);
+            }
+        }
+        keys = std::move(distinct);
+        owners = std::move(distinctOwners);
+    }
+    // The locale's alphabetical order, letter case aside. Texts of digits, signs, points and
+    // blanks only (numbers, dates, ids) sort the same by their character codes, which is far
+    // cheaper than collating a column of a hundred thousand amounts. (Such texts have no
+    // letters: their keys are their texts.)
+    std::vector<uint32_t> order(keys.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = uint32_t(i);
+    if (column.AllPlain) {
+        const std::vector<uint64_t>& prefixes = column.PlainPrefixes;
+        std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
+            if (prefixes[a] != prefixes[b])
+                return prefixes[a] < prefixes[b];
+            return keys[a].compare(keys[b]) < 0;
+        });
+    } else {
+        QCollator collator;
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+        std::vector<QCollatorSortKey> sortKeys;
+        sortKeys.reserve(keys.size());
+        for (QStringView key : keys)
+            sortKeys.push_back(collator.sortKey(key.toString()));
+        std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
+            const int compared = sortKeys[a].compare(sortKeys[b]);
+            return compared != 0 ? compared < 0 : keys[a].compare(keys[b]) < 0;
+        });
+    }
+    // Each listed text is taken over, not copied: the keys are not read any more.
+    values.clear();
+    values.reserve(qsizetype(order.size()));
+    for (uint32_t i : order)
+        values.append(std::move(texts[owners[i]]));
+}
+
+} // namespace
+
+bool TListFilterBaseFrame::TrimsColumnValues(TSelectResult* result, int index)
+{
+    const uint32_t type = result->GetColumnType(unsigned(index));
+    return (Filter && Filter->Kind != 0) || type == 7 || type == 8 || type == 9;
+}
+
 void TListFilterBaseFrame::GetColumnValues(TSelectResult* result, int column, QStringList& values)
 {
     values.clear();
@@ -35,83 +228,54 @@ void TListFilterBaseFrame::GetColumnValues(TSelectResult* result, int column, QS
     const int index = result->IndexOfColumn(uint32_t(column));
     if (index < 0)
         return;
-    const uint32_t type = result->GetColumnType(unsigned(index));
-    const bool trimAll = (Filter && Filter->Kind != 0) || type == 7 || type == 8 || type == 9;
-    // First the texts that differ at all, in result order: most cells repeat a text exactly,
-    // and looking a shared text up costs no copy.
-    QSet<QString> seen;
-    std::vector<QString> texts;
+    CollectColumnValues(result, {{index, TrimsColumnValues(result, index), &values}});
+}
+
+void TListFilterBaseFrame::CollectColumnValues(TSelectResult* result, const std::vector<TColumnValuesRequest>& requests)
+{
+    std::vector<TColumnValuesCollection> columns(requests.size());
+    for (size_t i = 0; i < requests.size(); ++i) {
+        requests[i].Values->clear();
+        columns[i].Index = requests[i].Index;
+        columns[i].TrimAll = requests[i].TrimAll;
+    }
+    if (!result)
+        return;
+    // First the texts that differ at all, in result order, every column in one pass over the
+    // rows: most cells repeat a text exactly, and a repeated text is not copied.
+    // A row's cells are hashed first and their slots asked for, so that the sets' memory is
+    // read for all the columns at once rather than one column after another.
+    struct TRowCell {
+        const QString* Source;
+        QStringView Text;
+        uint32_t Hash;
+    };
+    std::vector<TRowCell> cells(columns.size());
     const unsigned rows = result->GetRecordCount();
-    seen.reserve(qsizetype(std::min(rows, 1u << 17)));
     for (unsigned r = 0; r < rows; ++r) {
-        TSelectField* field = result->GetRecord(r)->GetField(unsigned(index));
-        if (!field)
-            continue;
-        const bool useValue = trimAll || field->DisplayText.isEmpty();
-        const QString& source = useValue ? field->GetValue() : field->DisplayText;
-        const bool blankEdge = useValue && !source.isEmpty() &&
-                               (source.front().unicode() <= u' ' || source.back().unicode() <= u' ');
-        const QString text = blankEdge ? source.trimmed() : source;
-        const qsizetype before = seen.size();
-        seen.insert(text);
-        if (seen.size() != before)
-            texts.push_back(text);
-    }
-    // Then one entry per value letter case aside: the first cell of each keeps its case.
-    // Numbers, dates and ids have no letter case: when lower-casing changes no text, the
-    // texts are the values already.
-    std::vector<std::pair<QString, qsizetype>> keys; // lower-cased key, index into texts
-    keys.reserve(texts.size());
-    bool caseMatters = false;
-    for (size_t i = 0; i < texts.size(); ++i) {
-        keys.emplace_back(texts[i].toLower(), qsizetype(i));
-        caseMatters = caseMatters || keys.back().first != texts[i];
-    }
-    if (caseMatters) {
-        QHash<QString, qsizetype> lowered;
-        lowered.reserve(qsizetype(keys.size()));
-        std::vector<std::pair<QString, qsizetype>> distinct;
-        for (auto& key : keys) {
-            const qsizetype before = lowered.size();
-            lowered.insert(key.first, 0);
-            if (lowered.size() != before)
-                distinct.push_back(std::move(key));
-        }
-        keys = std::move(distinct);
-    }
-    // The locale's alphabetical order, letter case aside. Texts of digits, signs, points and
-    // blanks only (numbers, dates, ids) sort the same by their character codes, which is far
-    // cheaper than collating a column of a hundred thousand amounts.
-    bool plain = true;
-    for (const auto& key : keys) {
-        for (QChar c : key.first) {
-            const char16_t u = c.unicode();
-            if (!((u >= u'0' && u <= u'9') || u == u'-' || u == u'.' || u == u' ')) {
-                plain = false;
-                break;
+        const TSelectRecord* record = result->GetRecord(r);
+        for (size_t c = 0; c < columns.size(); ++c) {
+            TColumnValuesCollection& column = columns[c];
+            const TSelectField* field = column.Index >= 0 ? record->GetField(unsigned(column.Index)) : nullptr;
+            if (!field) {
+                cells[c].Source = nullptr;
+                continue;
             }
+            const bool useValue = column.TrimAll || field->DisplayText.isEmpty();
+            const QString& source = useValue ? field->GetValue() : field->DisplayText;
+            QStringView text(source);
+            if (useValue && !text.isEmpty() && (text.front().unicode() <= u' ' || text.back().unicode() <= u' '))
+                text = text.trimmed();
+            cells[c] = {&source, text, TColumnValuesTextSet::Hash(text)};
+            column.Seen.Prefetch(cells[c].Hash);
         }
-        if (!plain)
-            break;
+        for (size_t c = 0; c < columns.size(); ++c) {
+            const TRowCell& cell = cells[c];
+            if (cell.Source && columns[c].Seen.Insert(cell.Text, cell.Hash, columns[c].Texts))
+                columns[c].Add(cell.Text, *cell.Source);
+        }
     }
-    std::vector<size_t> order(keys.size());
-    for (size_t i = 0; i < order.size(); ++i)
-        order[i] = i;
-    if (plain) {
-        std::sort(order.begin(), order.end(), [&keys](size_t a, size_t b) { return keys[a].first < keys[b].first; });
-    } else {
-        QCollator collator;
-        collator.setCaseSensitivity(Qt::CaseInsensitive);
-        std::vector<QCollatorSortKey> sortKeys;
-        sortKeys.reserve(keys.size());
-        for (const auto& key : keys)
-            sortKeys.push_back(collator.sortKey(key.first));
-        std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-            const int compared = sortKeys[a].compare(sortKeys[b]);
-            return compared != 0 ? compared < 0 : keys[a].first < keys[b].first;
-        });
-    }
-    values.reserve(qsizetype(order.size()));
-    for (size_t i : order)
-        values.append(texts[size_t(keys[i].second)]);
+    for (size_t i = 0; i < requests.size(); ++i)
+        if (columns[i].Index >= 0)
+            ListColumnValues(columns[i], *requests[i].Values);
 }

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 
 class TListFilter;
 class TSelectResult;
@@ -45,6 +46,20 @@ public:
     // The column's distinct values, letter case aside, in alphabetical order; an empty text is
     // a value like any other. The window must be bound to its filter.
     virtual void GetColumnValues(TSelectResult* result, int column, QStringList& values);
+    // Whether GetColumnValues trims every value of the column at the index, or only values
+    // without a display text.
+    bool TrimsColumnValues(TSelectResult* result, int index);
+
+    // One column's distinct values as GetColumnValues gives them: the column's index in the
+    // result, whether every value is trimmed, and where the values go.
+    struct TColumnValuesRequest {
+        int Index;
+        bool TrimAll;
+        QStringList* Values;
+    };
+    // The values of several columns read in one pass over the rows, each list as
+    // GetColumnValues would give it.
+    static void CollectColumnValues(TSelectResult* result, const std::vector<TColumnValuesRequest>& requests);
     virtual void SetLocked(bool locked) = 0;
     virtual QString GetDescription() = 0;
     virtual void SetDescription(const QString& description) = 0;

@@ -112,10 +112,16 @@ void TListHeaderMultifilterWnd::SetItems(const QStringList& values)
 
 void TListHeaderMultifilterWnd::UpdateGlyph()
 {
+    // Every load of the list comes here for each column: the picture is drawn only when it
+    // changes.
+    const int image = Values.GetUntickedCount() != 0 ? 1 : 0;
+    if (image == FGlyphImage)
+        return;
+    FGlyphImage = image;
     QPixmap glyph(9, 9);
     glyph.fill(Qt::transparent);
     QPainter painter(&glyph);
-    ImageList->Draw(painter, 0, 0, Values.GetUntickedCount() != 0 ? 1 : 0);
+    ImageList->Draw(painter, 0, 0, image);
     painter.end();
     SpeedButton->setIcon(QIcon(glyph));
 }

@@ -40,4 +40,7 @@ public:
     Vcl::TImageList* ImageList;
     TMultifilterDict Values;
     QString Description;
+
+private:
+    int FGlyphImage = -1; // the image the button shows, -1 before the first
 };

@@ -54,16 +54,21 @@ void TMultifilterDict::LoadItems(const QStringList& values, bool defaultTick)
     }
     TickedItems.clear();
     UntickedItems.clear();
-    Clear();
+    // The items already made take the new values: a reload of a long list allocates nothing.
+    const unsigned count = unsigned(values.size());
+    while (Count() > count)
+        Delete(Count() - 1);
+    while (Count() < count)
+        Add(new TMultifilterDictItem);
     const QString empty = EmptyCaption();
-    for (const QString& value : values) {
-        auto* item = new TMultifilterDictItem;
+    for (unsigned i = 0; i < count; ++i) {
+        const QString& value = values[qsizetype(i)];
+        TMultifilterDictItem* item = (*this)[i];
         item->Value = value;
         item->Caption = value.isEmpty() ? empty : value;
         item->Ticked = defaultTick;
         if (!remembered.isEmpty() && remembered.contains(value.toLower()))
             item->Ticked = rememberTicked;
-        Add(item);
     }
     FLowerValuesMade[0] = FLowerValuesMade[1] = false;
 }

@@ -133,6 +133,62 @@ TEST(ListFilterTest, ColumnValuesAreDistinctLetterCaseAsideAndSorted)
     EXPECT_TRUE(values.isEmpty());
 }
 
+struct TColumnValuesCase {
+    const char* Name;
+    QStringList Cells;
+    QStringList Expected;
+};
+
+class ListFilterColumnValuesTest : public ::testing::TestWithParam<TColumnValuesCase> {};
+
+TEST_P(ListFilterColumnValuesTest, ListsEachValueOnceInOrder)
+{
+    const TColumnValuesCase& c = GetParam();
+    TFakeFilterWnd window;
+    TListFilter filter;
+    window.Filter = &filter;
+    TOneColumnResult result(c.Cells);
+    QStringList values;
+    window.GetColumnValues(&result.Result, 5, values);
+    EXPECT_EQ(values, c.Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ListFilterColumnValuesTest,
+    ::testing::Values(
+        // Numbers sort by their characters; texts that agree in their first 16 characters
+        // still sort by the rest, and blank edges are trimmed.
+        TColumnValuesCase{"Numbers",
+                          {"10", "12345678901234568", "-5.00", " 2", "1", "2", "1234567890123456", "100",
+                           "12345678901234567", "1 5", "10"},
+                          {"-5.00", "1", "1 5", "10", "100", "1234567890123456", "12345678901234567",
+                           "12345678901234568", "2"}},
+        // The first cell of a value keeps its letter case, Polish letters folded too.
+        TColumnValuesCase{"LetterCase",
+                          {"Żółw", "ABC", "żÓŁW", "abc ", "Ąz", "ąZ"},
+                          {"ABC", "Ąz", "Żółw"}}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(ListFilterTest, ColumnsReadInOnePassGetTheValuesOfEachAlone)
+{
+    QList<QByteArray> cells;
+    for (const char* row : {"b|2", "A| 10", "a|2", "|x", "c|X"})
+        cells << QByteArray(row).split('|');
+    TSelectResult result;
+    result.LoadFromServerLists({"5", "6"}, {"Nazwisko", "Kod"}, {"6", "6"}, cells);
+    TFakeFilterWnd window;
+    TListFilter filter;
+    window.Filter = &filter;
+    QStringList first, second;
+    TListFilterBaseFrame::CollectColumnValues(&result, {{1, false, &second}, {0, false, &first}});
+    QStringList alone;
+    window.GetColumnValues(&result, 5, alone);
+    EXPECT_EQ(first, alone);
+    window.GetColumnValues(&result, 6, alone);
+    EXPECT_EQ(second, alone);
+    EXPECT_EQ(second, QStringList({"10", "2", "x"}));
+}
+
 TEST(ListFilterTest, DateColumnValuesComeFromTheStoredTexts)
 {
     TFakeFilterWnd window;
