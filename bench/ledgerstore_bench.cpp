@@ -21,6 +21,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <map>
 #include <memory>
 
@@ -130,9 +131,13 @@ void BM_Load(benchmark::State& state)
         LedgerBenchStore(state.range(0)).SaveArchiveFile(path, pack);
     TDBStorage target;
     LedgerBenchSigns(target);
+    // The heap the loaded store holds (objects, their texts, indexes), to set the process's
+    // peak memory during a load (/usr/bin/time -v) against.
+    const size_t heapBefore = mallinfo2().uordblks;
     for (auto _ : state)
         target.LoadArchiveFile(path);
     state.counters["bytes"] = double(QFile(path).size());
+    state.counters["storeMB"] = double(mallinfo2().uordblks - heapBefore) / (1 << 20);
 }
 
 // The floor of a load: inflating the packed bytes.

@@ -5,13 +5,31 @@
 #include "datacore/objectproperty.h"
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <memory>
+
+namespace {
+
+// The most properties an object of each type held so far; a hint for sizing the next one's
+// list, so relaxed atomics are enough when objects are made on several threads.
+std::atomic<uint16_t>& BasicDataObjectKnownPropertyCount(uint16_t typeId)
+{
+    static std::array<std::atomic<uint16_t>, 65536> counts{};
+    return counts[typeId];
+}
+
+} // namespace
 
 TBasicDataObject::TBasicDataObject(uint16_t typeId, TBasicDataObject* parent, uint16_t linkColumn, bool referential)
     : FParent(parent), FTypeId(typeId), FReferential(referential)
 {
-    // Properties are members of the derived classes; the list only points at them.
+    // Properties are members of the derived classes; the list only points at them. It is
+    // sized at once to what the type's objects held so far: a store of a million objects
+    // would otherwise grow a million lists step by step, leaving freed holes in the heap.
     FProperties.SetOwnsItems(false);
+    if (const unsigned known = BasicDataObjectKnownPropertyCount(typeId).load(std::memory_order_relaxed))
+        FProperties.Reserve(known);
     if (parent && linkColumn != 0) {
         parent->AddSubObject(this);
         FLinkColumn = linkColumn;
@@ -365,8 +383,12 @@ std::vector<char> TBasicDataObject::StoredProperties(const QByteArray& storedSig
 
 void TBasicDataObject::AddProperty(TObjectProperty* property)
 {
-    if (FProperties.IndexOf(property) < 0)
-        FProperties.Add(property);
+    // Each property attaches itself once, from its own constructor, so the list never holds
+    // it yet: no search (it made building an object quadratic in its property count).
+    const unsigned count = unsigned(FProperties.Add(property)) + 1;
+    auto& known = BasicDataObjectKnownPropertyCount(FTypeId);
+    if (count > known.load(std::memory_order_relaxed))
+        known.store(uint16_t(std::min(count, 0xFFFFu)), std::memory_order_relaxed);
 }
 
 TObjectProperty* TBasicDataObject::GetPropertyByColumn(unsigned column) const

@@ -60,9 +60,28 @@ void TBinaryReader::RaiseShort()
     throw Dbstorage::ECorruptedStorage();
 }
 
-void TBinaryWriter::RaiseOverrun()
+TBinaryWriter::TBinaryWriter(QByteArray& target, qint64 capacity) : FTarget(&target)
 {
-    throw Exception(QStringLiteral("A record was longer than its computed size."));
+    target.resize(qMax<qint64>(capacity, 64));
+    FData = FPosition = target.data();
+    FEnd = FData + target.size();
+}
+
+void TBinaryWriter::Grow(qint64 size)
+{
+    if (!FTarget)
+        throw Exception(QStringLiteral("A record was longer than its computed size."));
+    const qint64 used = Position();
+    FTarget->resize(qMax(used + size, 2 * FTarget->size()));
+    FData = FTarget->data();
+    FPosition = FData + used;
+    FEnd = FData + FTarget->size();
+}
+
+void TBinaryWriter::Finish()
+{
+    if (FTarget)
+        FTarget->resize(Position());
 }
 
 } // namespace Datacore

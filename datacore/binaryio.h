@@ -93,16 +93,24 @@ private:
 // past the end is a fault of the sizing and raises Exception rather than overrunning.
 class TBinaryWriter {
 public:
+    // Writes into memory of a fixed size; writing past its end raises Exception.
     TBinaryWriter(char* data, qint64 size) : FData(data), FPosition(data), FEnd(data + size) {}
+    // Writes into the byte array from its start, enlarging it as needed (from `capacity`
+    // bytes, doubling); Finish() cuts it to what was written. One pass over what is written
+    // instead of one to size it and one to fill it.
+    TBinaryWriter(QByteArray& target, qint64 capacity);
 
     qint64 Position() const { return FPosition - FData; }
+
+    // A growing writer's array is cut to the bytes written.
+    void Finish();
 
     void WriteRaw(const void* data, qint64 size)
     {
         if (size <= 0)
             return;
         if (size > FEnd - FPosition)
-            RaiseOverrun();
+            Grow(size);
         std::memcpy(FPosition, data, size_t(size));
         FPosition += size;
     }
@@ -114,8 +122,10 @@ public:
     }
 
 private:
-    [[noreturn]] static void RaiseOverrun();
+    // Makes room for `size` more bytes in a growing writer; a fixed one raises Exception.
+    void Grow(qint64 size);
 
+    QByteArray* FTarget = nullptr;
     char* FData;
     char* FPosition;
     char* FEnd;

@@ -10,7 +10,7 @@
 #include <QFile>
 
 TBlobProperty::TBlobProperty(TBasicDataObject* owner, const QByteArray&, uint16_t column,
-                             const QByteArray& versionSign, const QByteArray& caption)
+                             QByteArrayView versionSign, QByteArrayView caption)
     : TPlainTextProperty(column, 11, versionSign, caption)
 {
     AttachTo(owner);

@@ -8,8 +8,8 @@ class QVariant;
 // Type code 1. Keeps the stored byte as read, so a byte 2 from a damaged record prints as 2.
 class TBooleanProperty : public TPlainTextProperty {
 public:
-    TBooleanProperty(TBasicDataObject* owner, bool initial, uint16_t column, const QByteArray& versionSign = {},
-                     const QByteArray& caption = {});
+    TBooleanProperty(TBasicDataObject* owner, bool initial, uint16_t column, QByteArrayView versionSign = {},
+                     QByteArrayView caption = {});
 
     QString AsString() const override;
     void SetAsString(const QString& text) override;

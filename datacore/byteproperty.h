@@ -4,8 +4,8 @@
 // Type code 13: an unsigned 8-bit value.
 class TByteProperty : public TPlainTextProperty {
 public:
-    TByteProperty(TBasicDataObject* owner, uint8_t initial, uint16_t column, const QByteArray& versionSign = {},
-                  const QByteArray& caption = {});
+    TByteProperty(TBasicDataObject* owner, uint8_t initial, uint16_t column, QByteArrayView versionSign = {},
+                  QByteArrayView caption = {});
 
     QString AsString() const override;
     void SetAsString(const QString& text) override;

@@ -141,6 +141,9 @@ public:
     virtual void SetOwnsItems(bool owns) { FOwnsItems = owns; }
     virtual bool GetOwnsItems() const { return FOwnsItems; }
 
+    // Room for `count` items without a further allocation (the count is unchanged).
+    void Reserve(unsigned count) { FItems.reserve(count); }
+
     virtual int Add(T* item)
     {
         FItems.push_back(item);

@@ -10,8 +10,8 @@ class TMultiVar;
 // with "%f", so a value assigned from another class passes through six decimals.
 class TCurrencyProperty : public TPlainTextProperty {
 public:
-    TCurrencyProperty(TBasicDataObject* owner, Currency initial, uint16_t column, const QByteArray& versionSign = {},
-                      const QByteArray& caption = {});
+    TCurrencyProperty(TBasicDataObject* owner, Currency initial, uint16_t column, QByteArrayView versionSign = {},
+                      QByteArrayView caption = {});
 
     QString AsString() const override;
     void SetAsString(const QString& text) override;

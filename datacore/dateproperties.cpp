@@ -155,7 +155,7 @@ TDateTime TimePart(TDateTime value)
 // ---- TDateTimeProperty
 
 TDateTimeProperty::TDateTimeProperty(TBasicDataObject* owner, TDateTime initial, uint16_t column,
-                                     const QByteArray& versionSign, const QByteArray& caption)
+                                     QByteArrayView versionSign, QByteArrayView caption)
     : TPlainTextProperty(column, 7, versionSign, caption), FValue(initial)
 {
     AttachTo(owner);
@@ -207,7 +207,7 @@ QByteArray TDateTimeProperty::Format(const QByteArray& format) const
 // ---- TDateProperty
 
 TDateProperty::TDateProperty(TBasicDataObject* owner, TDateTime initial, uint16_t column,
-                             const QByteArray& versionSign, const QByteArray& caption)
+                             QByteArrayView versionSign, QByteArrayView caption)
     : TPlainTextProperty(column, 8, versionSign, caption), FValue(DatePart(initial))
 {
     AttachTo(owner);
@@ -283,7 +283,7 @@ TDateProperty& TDateProperty::SetValue(TDateTime value)
 // ---- TTimeProperty
 
 TTimeProperty::TTimeProperty(TBasicDataObject* owner, TDateTime initial, uint16_t column,
-                             const QByteArray& versionSign, const QByteArray& caption)
+                             QByteArrayView versionSign, QByteArrayView caption)
     : TPlainTextProperty(column, 9, versionSign, caption), FValue(TimePart(initial))
 {
     AttachTo(owner);

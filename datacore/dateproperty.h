@@ -8,8 +8,8 @@ class TMultiVar;
 // part when it is stored.
 class TDateProperty : public TPlainTextProperty {
 public:
-    TDateProperty(TBasicDataObject* owner, TDateTime initial, uint16_t column, const QByteArray& versionSign = {},
-                  const QByteArray& caption = {});
+    TDateProperty(TBasicDataObject* owner, TDateTime initial, uint16_t column, QByteArrayView versionSign = {},
+                  QByteArrayView caption = {});
 
     QString AsString() const override;
     void SetAsString(const QString& text) override;

@@ -6,7 +6,7 @@
 class TDateTimeProperty : public TPlainTextProperty {
 public:
     TDateTimeProperty(TBasicDataObject* owner, TDateTime initial, uint16_t column,
-                      const QByteArray& versionSign = {}, const QByteArray& caption = {});
+                      QByteArrayView versionSign = {}, QByteArrayView caption = {});
 
     QString AsString() const override;
     void SetAsString(const QString& text) override;

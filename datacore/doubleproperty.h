@@ -8,8 +8,8 @@ class QVariant;
 // Type code 4: an IEEE double, printed with "%f" (six decimals, a point, no grouping).
 class TDoubleProperty : public TPlainTextProperty {
 public:
-    TDoubleProperty(TBasicDataObject* owner, double initial, uint16_t column, const QByteArray& versionSign = {},
-                    const QByteArray& caption = {});
+    TDoubleProperty(TBasicDataObject* owner, double initial, uint16_t column, QByteArrayView versionSign = {},
+                    QByteArrayView caption = {});
 
     QString AsString() const override;
     void SetAsString(const QString& text) override;

@@ -7,8 +7,8 @@ class TMultiVar;
 // Type code 2: a signed 32-bit value.
 class TIntegerProperty : public TPlainTextProperty {
 public:
-    TIntegerProperty(TBasicDataObject* owner, int32_t initial, uint16_t column, const QByteArray& versionSign = {},
-                     const QByteArray& caption = {});
+    TIntegerProperty(TBasicDataObject* owner, int32_t initial, uint16_t column, QByteArrayView versionSign = {},
+                     QByteArrayView caption = {});
 
     QString AsString() const override;
     void SetAsString(const QString& text) override;

@@ -31,7 +31,7 @@ int32_t StoreTextToInt(const QString& text)
 // ---- TBooleanProperty
 
 TBooleanProperty::TBooleanProperty(TBasicDataObject* owner, bool initial, uint16_t column,
-                                   const QByteArray& versionSign, const QByteArray& caption)
+                                   QByteArrayView versionSign, QByteArrayView caption)
     : TPlainTextProperty(column, 1, versionSign, caption), FValue(initial ? 1 : 0)
 {
     AttachTo(owner);
@@ -91,7 +91,7 @@ TBooleanProperty::operator QVariant() const
 // ---- TIntegerProperty
 
 TIntegerProperty::TIntegerProperty(TBasicDataObject* owner, int32_t initial, uint16_t column,
-                                   const QByteArray& versionSign, const QByteArray& caption)
+                                   QByteArrayView versionSign, QByteArrayView caption)
     : TPlainTextProperty(column, 2, versionSign, caption), FValue(initial)
 {
     AttachTo(owner);
@@ -160,7 +160,7 @@ TIntegerProperty::operator TMultiVar() const
 // ---- TUnsignedIntegerProperty
 
 TUnsignedIntegerProperty::TUnsignedIntegerProperty(TBasicDataObject* owner, uint32_t initial, uint16_t column,
-                                                   const QByteArray& versionSign, const QByteArray& caption)
+                                                   QByteArrayView versionSign, QByteArrayView caption)
     : TPlainTextProperty(column, 3, versionSign, caption), FValue(initial)
 {
     AttachTo(owner);
@@ -220,7 +220,7 @@ TUnsignedIntegerProperty::operator QVariant() const
 // ---- TByteProperty
 
 TByteProperty::TByteProperty(TBasicDataObject* owner, uint8_t initial, uint16_t column,
-                             const QByteArray& versionSign, const QByteArray& caption)
+                             QByteArrayView versionSign, QByteArrayView caption)
     : TPlainTextProperty(column, 13, versionSign, caption), FValue(initial)
 {
     AttachTo(owner);
@@ -267,7 +267,7 @@ void TByteProperty::Clear()
 // ---- TWordProperty
 
 TWordProperty::TWordProperty(TBasicDataObject* owner, uint16_t initial, uint16_t column,
-                             const QByteArray& versionSign, const QByteArray& caption)
+                             QByteArrayView versionSign, QByteArrayView caption)
     : TPlainTextProperty(column, 14, versionSign, caption), FValue(initial)
 {
     AttachTo(owner);
@@ -314,7 +314,7 @@ void TWordProperty::Clear()
 // ---- TDoubleProperty
 
 TDoubleProperty::TDoubleProperty(TBasicDataObject* owner, double initial, uint16_t column,
-                                 const QByteArray& versionSign, const QByteArray& caption)
+                                 QByteArrayView versionSign, QByteArrayView caption)
     : TPlainTextProperty(column, 4, versionSign, caption), FValue(initial)
 {
     AttachTo(owner);
@@ -392,7 +392,7 @@ TDoubleProperty::operator QVariant() const
 // ---- TCurrencyProperty
 
 TCurrencyProperty::TCurrencyProperty(TBasicDataObject* owner, Currency initial, uint16_t column,
-                                     const QByteArray& versionSign, const QByteArray& caption)
+                                     QByteArrayView versionSign, QByteArrayView caption)
     : TPlainTextProperty(column, 5, versionSign, caption), FValue(initial)
 {
     AttachTo(owner);

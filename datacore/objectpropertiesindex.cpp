@@ -29,14 +29,14 @@ TObjectPropertiesIndex* TObjectPropertiesIndex::Instance()
     return instance;
 }
 
-TObjectMetaProperty* TObjectPropertiesIndex::Register(uint16_t column, int typeCode, const QByteArray& versionSign,
-                                                      const QByteArray& caption)
+TObjectMetaProperty* TObjectPropertiesIndex::Register(uint16_t column, int typeCode, QByteArrayView versionSign,
+                                                      QByteArrayView caption)
 {
     if (column > MaxColumn)
         throw Exception(QStringLiteral("Column number %1 is above %2.").arg(column).arg(MaxColumn));
     auto& entry = Table()[column];
     if (!entry)
-        entry = std::make_unique<TObjectMetaProperty>(typeCode, versionSign, caption);
+        entry = std::make_unique<TObjectMetaProperty>(typeCode, versionSign.toByteArray(), caption.toByteArray());
     return entry.get();
 }
 

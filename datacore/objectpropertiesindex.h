@@ -17,8 +17,8 @@ public:
 
     // The column's record; made from the arguments when the column has none yet. A column
     // number above 4096 is a programming error and raises Exception.
-    TObjectMetaProperty* Register(uint16_t column, int typeCode, const QByteArray& versionSign,
-                                  const QByteArray& caption);
+    TObjectMetaProperty* Register(uint16_t column, int typeCode, QByteArrayView versionSign,
+                                  QByteArrayView caption);
     // Null when no property of the column was constructed yet (or the number is out of range).
     TObjectMetaProperty* GetMeta(unsigned column) const;
 };

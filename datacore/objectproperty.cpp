@@ -31,8 +31,8 @@ QByteArray FilterXmlEntities(const QByteArray& text)
 }
 } // namespace Datacore
 
-TObjectProperty::TObjectProperty(uint16_t column, int typeCode, const QByteArray& versionSign,
-                                 const QByteArray& caption)
+TObjectProperty::TObjectProperty(uint16_t column, int typeCode, QByteArrayView versionSign,
+                                 QByteArrayView caption)
     : FColumn(column), FTypeCode(uint8_t(typeCode))
 {
     TObjectPropertiesIndex::Instance()->Register(column, typeCode, versionSign, caption);

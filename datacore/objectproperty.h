@@ -53,7 +53,7 @@ public:
 
 protected:
     // Registers the column's metadata; the concrete classes then attach to their owner.
-    TObjectProperty(uint16_t column, int typeCode, const QByteArray& versionSign, const QByteArray& caption);
+    TObjectProperty(uint16_t column, int typeCode, QByteArrayView versionSign, QByteArrayView caption);
     void AttachTo(TBasicDataObject* owner);
 
 private:

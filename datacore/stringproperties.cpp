@@ -26,7 +26,7 @@ bool IsBlankOrControl(QChar c)
 // ---- TStringProperty
 
 TStringProperty::TStringProperty(const QString& initial, uint16_t column, int typeCode,
-                                 const QByteArray& versionSign, const QByteArray& caption)
+                                 QByteArrayView versionSign, QByteArrayView caption)
     : TObjectProperty(column, typeCode, versionSign, caption), FValue(initial.toUtf8())
 {
 }
@@ -148,7 +148,7 @@ bool TStringProperty::operator==(const QString& text) const
 // ---- TVarcharProperty
 
 TVarcharProperty::TVarcharProperty(TBasicDataObject* owner, const QString& initial, uint16_t column,
-                                   const QByteArray& versionSign, const QByteArray& caption)
+                                   QByteArrayView versionSign, QByteArrayView caption)
     : TStringProperty(ReplaceLineBreaks(initial, QStringLiteral(" ")), column, 6, versionSign, caption)
 {
     AttachTo(owner);
@@ -169,7 +169,7 @@ void TVarcharProperty::SetAsUtf8String(const QByteArray& text)
 // ---- TTextProperty
 
 TTextProperty::TTextProperty(TBasicDataObject* owner, const QString& initial, uint16_t column,
-                             const QByteArray& versionSign, const QByteArray& caption)
+                             QByteArrayView versionSign, QByteArrayView caption)
     : TStringProperty(initial, column, 10, versionSign, caption)
 {
     AttachTo(owner);

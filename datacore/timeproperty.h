@@ -5,8 +5,8 @@
 // Type code 9: a time of day, "hh:nn:ss". Every value is normalised to its time part.
 class TTimeProperty : public TPlainTextProperty {
 public:
-    TTimeProperty(TBasicDataObject* owner, TDateTime initial, uint16_t column, const QByteArray& versionSign = {},
-                  const QByteArray& caption = {});
+    TTimeProperty(TBasicDataObject* owner, TDateTime initial, uint16_t column, QByteArrayView versionSign = {},
+                  QByteArrayView caption = {});
 
     QString AsString() const override;
     void SetAsString(const QString& text) override;

@@ -9,7 +9,7 @@ class QVariant;
 class TUnsignedIntegerProperty : public TPlainTextProperty {
 public:
     TUnsignedIntegerProperty(TBasicDataObject* owner, uint32_t initial, uint16_t column,
-                             const QByteArray& versionSign = {}, const QByteArray& caption = {});
+                             QByteArrayView versionSign = {}, QByteArrayView caption = {});
 
     QString AsString() const override;
     void SetAsString(const QString& text) override;

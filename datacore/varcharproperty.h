@@ -5,7 +5,7 @@
 class TVarcharProperty : public TStringProperty {
 public:
     TVarcharProperty(TBasicDataObject* owner, const QString& initial, uint16_t column,
-                     const QByteArray& versionSign = {}, const QByteArray& caption = {});
+                     QByteArrayView versionSign = {}, QByteArrayView caption = {});
 
     void SetAsString(const QString& text) override;
     void SetAsUtf8String(const QByteArray& text) override;

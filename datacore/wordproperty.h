@@ -4,8 +4,8 @@
 // Type code 14: an unsigned 16-bit value.
 class TWordProperty : public TPlainTextProperty {
 public:
-    TWordProperty(TBasicDataObject* owner, uint16_t initial, uint16_t column, const QByteArray& versionSign = {},
-                  const QByteArray& caption = {});
+    TWordProperty(TBasicDataObject* owner, uint16_t initial, uint16_t column, QByteArrayView versionSign = {},
+                  QByteArrayView caption = {});
 
     QString AsString() const override;
     void SetAsString(const QString& text) override;

@@ -17,7 +17,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <vector>
 
 namespace Dbstorage {
 
@@ -26,6 +25,7 @@ namespace {
 constexpr qint64 ArchiveSignSize = 14;
 constexpr qint64 DataSignSize = 10;
 constexpr qint64 ArchiveHeaderSize = 22;
+constexpr qint64 ArchiveSectionHeaderSize = 18;
 
 void ReopenEmpty(QBuffer& stream)
 {
@@ -63,24 +63,25 @@ QByteArray TDBStorageCore::BuildArchive(bool pack) const
     if (FDataSign.size() != DataSignSize || !TDataObjectFactory::SignatureKnown(FDataSign))
         throw Exception(QStringLiteral("The data sign \"%1\" is not one the current factory knows.")
                             .arg(QString::fromLatin1(FDataSign)));
-    // Every section's length is known before anything is written, so the archive is built
-    // once into memory of its exact size and never copied on the way to the file.
-    std::vector<const TGlobalContainer*> sections;
-    qint64 size = ArchiveHeaderSize;
-    for (unsigned i = 0; i < FContainers.Count(); ++i) {
-        if (FContainers[i]->GetFileName().isEmpty())
-            continue;
-        sections.push_back(FContainers[i]);
-        size += FContainers[i]->SectionSize();
+    // One pass over the objects, into memory sized from the previous archive (a store changes
+    // little between saves), enlarged only when it grew beyond that: walking a million
+    // scattered objects twice, once to size and once to write, cost more than the write.
+    qint64 estimate = FArchiveSizeHint;
+    if (estimate <= 0) {
+        estimate = ArchiveHeaderSize;
+        for (unsigned i = 0; i < FContainers.Count(); ++i)
+            estimate += ArchiveSectionHeaderSize + qint64(FContainers[i]->Count()) * 64;
     }
-    QByteArray archive(size, Qt::Uninitialized);
-    Datacore::TBinaryWriter out(archive.data(), size);
+    QByteArray archive;
+    Datacore::TBinaryWriter out(archive, estimate + estimate / 64 + 4096);
     out.WriteRaw(FArchiveSign.constData(), FArchiveSign.size());
     out.WriteLE<double>(QDateTimeToDateTime(Platform::CurrentDateTime()));
-    for (const TGlobalContainer* section : sections)
-        section->WriteSection(out);
-    if (out.Position() != size)
-        throw Exception(QStringLiteral("The archive was shorter than its computed size."));
+    for (unsigned i = 0; i < FContainers.Count(); ++i) {
+        if (!FContainers[i]->GetFileName().isEmpty())
+            FContainers[i]->WriteSection(out);
+    }
+    out.Finish();
+    FArchiveSizeHint = archive.size();
     // The packed form is deflated from it in one pass.
     return pack ? Zipex::ZipData(archive) : archive;
 }
@@ -153,6 +154,7 @@ void TDBStorageCore::ReadArchive(QIODevice& stream)
         return;
     TArchiveInformation information;
     ReadArchiveHeader(stream, information);
+    FArchiveSizeHint = stream.size();
 
     // Every persisted table is read into a fresh copy; the live tables are replaced only
     // when the last section was read, so any failure leaves them exactly as they were.

@@ -117,8 +117,12 @@ private:
     void OverwriteStored(TGlobalContainer& table, TBasicDataObject& stored, const TBasicDataObject& object);
     void SetLinkValues(TBasicDataObject& list, TBasicDataObject& item, const TBasicDataObject& parent) const;
     QByteArray LoadWhole(const QString& fileName) const;
-    // The whole archive built once in memory of its exact size, packed when asked.
+    // The whole archive built in one pass into memory sized from the last archive read or
+    // built, packed when asked.
     QByteArray BuildArchive(bool pack) const;
+
+    // About the plain archive's size: the last one read or built (0 before either).
+    mutable qint64 FArchiveSizeHint = 0;
 };
 
 } // namespace Dbstorage

@@ -193,4 +193,28 @@ TEST_F(StoreBytesTest, LoadThenSaveOfALargeArchiveGivesTheSameBytes)
     }
 }
 
+// A save is sized from the previous one: a store that grew well beyond its last save (and
+// one that shrank) still writes exactly the bytes of a store saved for the first time.
+TEST_F(StoreBytesTest, SavesAfterTheStoreGrewOrShrankKeepTheirBytes)
+{
+    const int bookItemType = Qmdataspace::TBookItem().GetTypeId();
+    TDBStorage changed;
+    TDBStorage fresh;
+    StoreBytesConfigure(changed);
+    StoreBytesConfigure(fresh);
+    StoreBytesFill(changed, 1);
+    StoreBytesFill(fresh, 1);
+    StoreBytesArchive(changed, false);
+    StoreBytesFill(changed, 2000, bookItemType);
+    StoreBytesFill(fresh, 2000, bookItemType);
+    // The header's save time may differ between two saves; everything after it may not.
+    const QByteArray grown = StoreBytesArchive(changed, false);
+    EXPECT_EQ(grown.mid(22), StoreBytesArchive(fresh, false).mid(22));
+    changed.FindContainer(bookItemType)->Clear();
+    fresh.FindContainer(bookItemType)->Clear();
+    const QByteArray shrunk = StoreBytesArchive(changed, false);
+    EXPECT_LT(shrunk.size(), grown.size());
+    EXPECT_EQ(shrunk.mid(22), StoreBytesArchive(fresh, false).mid(22));
+}
+
 } // namespace
