@@ -4,9 +4,30 @@
 // window fills its entry once at start-up (before the main window is made, or followed by
 // TQM510MOR18::UpdateCommands), and only then is the command enabled. A command is never
 // enabled while it would do nothing.
+#include "app/vat7form.h"
+#include "foundation/datetime.h"
+
+#include <QString>
+
 #include <functional>
 
 class QWidget;
+
+namespace Qmdataspace {
+class TBooksList;
+class TCompany;
+class TDeclaration;
+} // namespace Qmdataspace
+
+// What the VAT-7 creation dialog answers once it is closed.
+struct TVat7CreateAnswer {
+    bool Ok = false;
+    TDateTime PeriodStart;
+    TDateTime PeriodEnd;
+    // The trimmed text of the tax office.
+    QString TaxOffice;
+    bool Correction = false;
+};
 
 struct TMainWndWindows {
     // List windows, opened through the list-window manager (a new one, or the open one
@@ -26,8 +47,14 @@ struct TMainWndWindows {
     // The JPK_VAT and JPK_PKPIR workflows with the main window as owner.
     std::function<void(QWidget* owner)> RunJpkVat;
     std::function<void(QWidget* owner)> RunJpkPkpir;
-    // The VAT-7 creation dialog and the declaration window of the chosen form version.
-    std::function<void()> CreateVat7;
+    // The VAT-7 creation dialog, shown modally: it fills the empty list given with the books
+    // the user picks (their ids only) and answers the period, tax office and correction.
+    std::function<TVat7CreateAnswer(Qmdataspace::TBooksList& books)> ShowVat7Create;
+    // The declaration window of the edition, shown modally over the declaration itself (it
+    // works on that object; storing it is the window's business).
+    std::function<void(TVat7Form form, Qmdataspace::TDeclaration& declaration)> ShowVat7;
+    // The company data of the settings copied into a declaration's taxpayer.
+    std::function<void(Qmdataspace::TCompany& company)> SettingsToCompany;
     // The annual report's parameters and report windows, in their loop.
     std::function<void()> RunAnnualReport;
 

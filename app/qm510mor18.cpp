@@ -19,6 +19,12 @@
 #include "foundation/windows/waitcursor.h"
 #include "gui/framework/paintmenu.h"
 #include "gui/framework/xdi.h"
+#include "ledger/model/bookslist.h"
+#include "ledger/model/company.h"
+#include "ledger/model/vat7.h"
+#include "ledger/model/vat7_v15.h"
+#include "ledger/model/vat7_v16.h"
+#include "ledger/model/vat7_v17.h"
 #include "storage/databaseclient.h"
 #include "storage/request.h"
 #include "platform/os/exception.h"
@@ -334,7 +340,7 @@ void TQM510MOR18::UpdateCommands()
         {"AVatRegisters", w.PickVatRegister && w.ShowVatRegister},
         {"AJpkVat", bool(w.RunJpkVat)},
         {"AJpkPkpir", bool(w.RunJpkPkpir)},
-        {"AVat7", bool(w.CreateVat7)},
+        {"AVat7", w.ShowVat7Create && w.ShowVat7 && w.SettingsToCompany},
         {"AAnnualReport", bool(w.RunAnnualReport)},
         {"ANewInternalPurchaseReceipt", bool(w.NewInternalReceipt)},
         {"ANewInternalSalesReceipt", bool(w.NewInternalReceipt)},
@@ -591,7 +597,59 @@ void TQM510MOR18::AVatRegistersExecute()
 
 void TQM510MOR18::AJpkVatExecute() { MainWndWindows().RunJpkVat(this); }
 void TQM510MOR18::AJpkPkpirExecute() { MainWndWindows().RunJpkPkpir(this); }
-void TQM510MOR18::AVat7Execute() { MainWndWindows().CreateVat7(); }
+namespace {
+
+// Runs the action on the declaration as the concrete class of its edition: the editions share
+// no base that reaches their boxes.
+template <class TAction> void Qm510WithVat7(TVat7Form form, Qmdataspace::TDeclaration& declaration, TAction action)
+{
+    switch (form) {
+    case TVat7Form::Vat7:
+        action(static_cast<Qmdataspace::TVat7&>(declaration));
+        return;
+    case TVat7Form::Vat7_v15:
+        action(static_cast<Qmdataspace::TVat7_v15&>(declaration));
+        return;
+    case TVat7Form::Vat7_v16:
+        action(static_cast<Qmdataspace::TVat7_v16&>(declaration));
+        return;
+    case TVat7Form::Vat7_v17:
+        action(static_cast<Qmdataspace::TVat7_v17&>(declaration));
+        return;
+    }
+}
+
+} // namespace
+
+void TQM510MOR18::AVat7Execute()
+{
+    const TMainWndWindows& w = MainWndWindows();
+    Qmdataspace::TBooksList books;
+    const TVat7CreateAnswer answer = w.ShowVat7Create(books);
+    if (!answer.Ok)
+        return;
+    // The dialog leaves only the picked ids: load the books with their content.
+    books.GetQuery()->SetQueryId(0);
+    books.Load(0);
+
+    const TVat7Form form = Vat7FormFor(answer.PeriodStart);
+    std::unique_ptr<Qmdataspace::TDeclaration> declaration = NewVat7Declaration(form);
+    Qm510WithVat7(form, *declaration, [&](auto& vat7) {
+        Qmdataspace::TVat7Boxes& boxes = vat7.GetVat7Data()->Boxes();
+        boxes.TaxOffice().SetValue(answer.TaxOffice);
+        boxes.Correction().SetValue(answer.Correction);
+        vat7.CalculateFromBooks(answer.PeriodStart, answer.PeriodEnd, books);
+        boxes.FirstName().SetValue(Settings()->Vat7FirstName());
+        boxes.LastName().SetValue(Settings()->Vat7LastName());
+        boxes.Phone().SetValue(Settings()->Vat7Phone());
+        if (Qmdataspace::TCompany* company = vat7.GetCompany()) {
+            w.SettingsToCompany(*company);
+            if (!company->IsPartnership.GetValue())
+                company->FullName.SetValue(QString());
+        }
+    });
+    w.ShowVat7(form, *declaration);
+}
 void TQM510MOR18::AAnnualReportExecute() { MainWndWindows().RunAnnualReport(); }
 
 void TQM510MOR18::CreateInternalReceipt(int documentType)

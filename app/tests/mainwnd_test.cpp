@@ -12,6 +12,12 @@
 #include "foundation/guiglossa.h"
 #include "foundation/mysettings.h"
 #include "gui/framework/xdi.h"
+#include "ledger/model/bookslist.h"
+#include "ledger/model/company.h"
+#include "ledger/model/vat7.h"
+#include "ledger/model/vat7_v15.h"
+#include "ledger/model/vat7_v16.h"
+#include "ledger/model/vat7_v17.h"
 #include "platform/os/files.h"
 #include "platform/os/resources.h"
 #include "platform/vcl/actnlist.h"
@@ -348,3 +354,132 @@ TEST_F(MainWndTest, EmbeddedHtmlViewsShowNoContextMenu)
 }
 
 } // namespace
+
+namespace {
+
+struct TMainWndVat7Case {
+    int Year, Month;
+    TVat7Form Form;
+    bool Partnership;
+};
+
+// The taxpayer and boxes the declaration window was given, read while it is shown.
+struct TMainWndVat7Shown {
+    int Count = 0;
+    TVat7Form Form = TVat7Form::Vat7;
+    bool ClassMatches = false;
+    QString TaxOffice, FirstName, LastName, Phone, FullName, Nip;
+    bool Correction = false;
+    unsigned Year = 0, Month = 0;
+};
+
+template <class TDecl> void MainWndReadVat7(Qmdataspace::TDeclaration& declaration, TMainWndVat7Shown& shown)
+{
+    auto* vat7 = dynamic_cast<TDecl*>(&declaration);
+    shown.ClassMatches = vat7 != nullptr;
+    if (!vat7)
+        return;
+    const Qmdataspace::TVat7Boxes& boxes = vat7->GetVat7Data()->Boxes();
+    shown.TaxOffice = boxes.TaxOffice().AsString();
+    shown.Correction = boxes.Correction().GetValue();
+    shown.FirstName = boxes.FirstName().AsString();
+    shown.LastName = boxes.LastName().AsString();
+    shown.Phone = boxes.Phone().AsString();
+    shown.Year = boxes.Year().GetValue();
+    shown.Month = boxes.Month().GetValue();
+    shown.FullName = vat7->GetCompany()->FullName.AsString();
+    shown.Nip = vat7->GetCompany()->Nip.AsString();
+}
+
+} // namespace
+
+TEST_F(MainWndTest, TheVat7CommandFillsADeclarationOfThePeriodsEditionAndShowsItsWindow)
+{
+    Settings()->SetVat7FirstName(QStringLiteral("Jolanta"));
+    Settings()->SetVat7LastName(QStringLiteral("Wiśniewska"));
+    Settings()->SetVat7Phone(QStringLiteral("12 345 67 89"));
+    const TMainWndVat7Case cases[] = {
+        {2015, 12, TVat7Form::Vat7, false},    {2016, 1, TVat7Form::Vat7_v15, true},
+        {2016, 6, TVat7Form::Vat7_v15, false}, {2016, 7, TVat7Form::Vat7_v16, true},
+        {2016, 12, TVat7Form::Vat7_v16, false}, {2017, 1, TVat7Form::Vat7_v17, true},
+    };
+    for (const TMainWndVat7Case& c : cases) {
+        SCOPED_TRACE(c.Year * 100 + c.Month);
+        bool partnership = c.Partnership;
+        int dialogs = 0;
+        MainWndWindows().ShowVat7Create = [&](Qmdataspace::TBooksList& books) {
+            ++dialogs;
+            EXPECT_EQ(books.GetCount(), 0u);
+            TVat7CreateAnswer answer;
+            answer.Ok = true;
+            answer.PeriodStart = EncodeDate(c.Year, c.Month, 1);
+            answer.PeriodEnd = EncodeDate(c.Year, c.Month, 28);
+            answer.TaxOffice = QStringLiteral("Urząd Skarbowy Kraków-Krowodrza");
+            answer.Correction = true;
+            return answer;
+        };
+        MainWndWindows().SettingsToCompany = [&](Qmdataspace::TCompany& company) {
+            company.FullName.SetValue(QStringLiteral("Wiśniewscy spółka jawna"));
+            company.Nip.SetValue(QStringLiteral("6771234567"));
+            company.IsPartnership.SetValue(partnership);
+        };
+        TMainWndVat7Shown shown;
+        MainWndWindows().ShowVat7 = [&](TVat7Form form, Qmdataspace::TDeclaration& declaration) {
+            ++shown.Count;
+            shown.Form = form;
+            switch (form) {
+            case TVat7Form::Vat7:
+                MainWndReadVat7<Qmdataspace::TVat7>(declaration, shown);
+                break;
+            case TVat7Form::Vat7_v15:
+                MainWndReadVat7<Qmdataspace::TVat7_v15>(declaration, shown);
+                break;
+            case TVat7Form::Vat7_v16:
+                MainWndReadVat7<Qmdataspace::TVat7_v16>(declaration, shown);
+                break;
+            case TVat7Form::Vat7_v17:
+                MainWndReadVat7<Qmdataspace::TVat7_v17>(declaration, shown);
+                break;
+            }
+        };
+        wnd->UpdateCommands();
+        ASSERT_TRUE(Action("AVat7")->Enabled());
+        EXPECT_TRUE(Action("AVat7")->Execute());
+        EXPECT_EQ(dialogs, 1);
+        ASSERT_EQ(shown.Count, 1);
+        EXPECT_EQ(shown.Form, c.Form);
+        EXPECT_TRUE(shown.ClassMatches);
+        EXPECT_EQ(shown.TaxOffice, QStringLiteral("Urząd Skarbowy Kraków-Krowodrza"));
+        EXPECT_TRUE(shown.Correction);
+        EXPECT_EQ(shown.FirstName, QStringLiteral("Jolanta"));
+        EXPECT_EQ(shown.LastName, QStringLiteral("Wiśniewska"));
+        EXPECT_EQ(shown.Phone, QStringLiteral("12 345 67 89"));
+        EXPECT_EQ(shown.Year, unsigned(c.Year));
+        EXPECT_EQ(shown.Month, unsigned(c.Month));
+        EXPECT_EQ(shown.Nip, QStringLiteral("6771234567"));
+        // Only a partnership keeps its full name on the declaration.
+        EXPECT_EQ(shown.FullName, partnership ? QStringLiteral("Wiśniewscy spółka jawna") : QString());
+    }
+}
+
+TEST_F(MainWndTest, TheVat7CommandWaitsForItsWindowsAndShowsNoneWhenTheDialogIsCancelled)
+{
+    int dialogs = 0, shown = 0, copied = 0;
+    MainWndWindows().ShowVat7Create = [&](Qmdataspace::TBooksList&) {
+        ++dialogs;
+        TVat7CreateAnswer answer;
+        answer.PeriodStart = EncodeDate(2017, 1, 1);
+        answer.PeriodEnd = EncodeDate(2017, 1, 31);
+        return answer;
+    };
+    MainWndWindows().SettingsToCompany = [&](Qmdataspace::TCompany&) { ++copied; };
+    wnd->UpdateCommands();
+    EXPECT_FALSE(Action("AVat7")->Enabled());
+    MainWndWindows().ShowVat7 = [&](TVat7Form, Qmdataspace::TDeclaration&) { ++shown; };
+    wnd->UpdateCommands();
+    ASSERT_TRUE(Action("AVat7")->Enabled());
+    EXPECT_TRUE(Action("AVat7")->Execute());
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_EQ(copied, 0);
+    EXPECT_EQ(shown, 0);
+}
