@@ -64,17 +64,17 @@ protected:
         FillState(*line->GetAfter(), after);
         return line;
     }
-    static void FillState(TCrtSubrecord& state, const FvCrtState& spec)
+    static void FillState(TCrtSubrecord& state, const FvCrtState& want)
     {
         Zoreradarod::TProduct& product = *state.GetProduct();
         product.UnitType.SetValue(QStringLiteral("szt."));
-        product.TaxRate.SetValue(spec.Rate);
-        if (spec.Basis == 2)
-            product.GrossPrice.SetValue(FvMoney(spec.Price));
+        product.TaxRate.SetValue(want.Rate);
+        if (want.Basis == 2)
+            product.GrossPrice.SetValue(FvMoney(want.Price));
         else
-            product.NetPrice.SetValue(FvMoney(spec.Price));
-        product.CalcBy.SetValue(spec.Basis);
-        state.GetQuantity()->Quantity.SetValue(spec.Quantity);
+            product.NetPrice.SetValue(FvMoney(want.Price));
+        product.CalcBy.SetValue(want.Basis);
+        state.GetQuantity()->Quantity.SetValue(want.Quantity);
         state.Recalculate();
     }
     void SetMethod(unsigned method) { FInvoice.GetInvoiceData()->CalculationMethod.SetValue(method); }

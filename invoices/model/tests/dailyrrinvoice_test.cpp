@@ -71,11 +71,11 @@ TEST_F(DailyRRTest, DailyReportSumsAsAVatInvoiceWithTheSameLines)
             double Rate;
             double Quantity;
         } lines[] = {{"33.33", 23, 3}, {"0.99", 8, 7}, {"0.05", 23, -1}};
-        for (const auto& spec : lines) {
-            SetFvLine(*dynamic_cast<Zoreradarod::TDailyRecord*>(report.GetRecordsList()->AddNew()), spec.Price,
-                      spec.Rate, spec.Quantity, method == 2 ? 2 : 1);
+        for (const auto& want : lines) {
+            SetFvLine(*dynamic_cast<Zoreradarod::TDailyRecord*>(report.GetRecordsList()->AddNew()), want.Price,
+                      want.Rate, want.Quantity, method == 2 ? 2 : 1);
             SetFvLine(*dynamic_cast<Zoreradarod::TRegInvoiceRecord*>(invoice.GetRecordsList()->AddNew()),
-                      spec.Price, spec.Rate, spec.Quantity, method == 2 ? 2 : 1);
+                      want.Price, want.Rate, want.Quantity, method == 2 ? 2 : 1);
         }
         ASSERT_EQ(report.GetTaxRateCount(), 2u) << method;
         EXPECT_EQ(report.GetTaxRate(0), 23.0);

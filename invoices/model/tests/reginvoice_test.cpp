@@ -33,23 +33,23 @@ struct FvLineSpec {
 class RegInvoiceTest : public FvModelTest {
 protected:
     // A line appended to the invoice, the dependent unit price filled as the product does.
-    TRegInvoiceRecord* AddLine(TRegularInvoice& invoice, const FvLineSpec& spec)
+    TRegInvoiceRecord* AddLine(TRegularInvoice& invoice, const FvLineSpec& want)
     {
         auto* line = dynamic_cast<TRegInvoiceRecord*>(invoice.GetRecordsList()->AddNew());
         EXPECT_NE(line, nullptr);
         Zoreradarod::TProduct& product = *line->GetProduct();
         product.Name.SetValue(QStringLiteral("towar %1").arg(invoice.GetRecordsList()->GetCount()));
         product.UnitType.SetValue(QStringLiteral("szt."));
-        product.TaxRate.SetValue(spec.Rate);
-        product.PriceResolution.SetValue(spec.Decimals);
-        product.Discount.SetValue(spec.OwnDiscount);
-        if (spec.Basis == 2)
-            product.GrossPrice.SetValue(FvMoney(spec.Price));
+        product.TaxRate.SetValue(want.Rate);
+        product.PriceResolution.SetValue(want.Decimals);
+        product.Discount.SetValue(want.OwnDiscount);
+        if (want.Basis == 2)
+            product.GrossPrice.SetValue(FvMoney(want.Price));
         else
-            product.NetPrice.SetValue(FvMoney(spec.Price));
-        product.CalcBy.SetValue(spec.Basis);
+            product.NetPrice.SetValue(FvMoney(want.Price));
+        product.CalcBy.SetValue(want.Basis);
         product.UpdatePrices();
-        line->GetQuantityObject()->Quantity.SetValue(spec.Quantity);
+        line->GetQuantityObject()->Quantity.SetValue(want.Quantity);
         return line;
     }
     static void SetMethod(TRegularInvoice& invoice, unsigned method)
