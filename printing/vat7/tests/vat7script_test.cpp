@@ -1,0 +1,451 @@
+// The VAT-7 and VAT-7K printouts of the first form edition and of edition 15: the form and
+// title by the quarterly flag, the values of every box, the placeholders of the four bodies,
+// the PDF file and the page images of the filled forms.
+#include "printing/vat7/vat7_v15script.h"
+#include "printing/vat7/vat7script.h"
+
+#include "datacore/booleanproperty.h"
+#include "datacore/currencyproperty.h"
+#include "datacore/dateproperty.h"
+#include "datacore/unsignedintegerproperty.h"
+#include "datacore/varcharproperty.h"
+#include "foundation/numbers.h"
+#include "foundation/strutils.h"
+#include "ledger/model/company.h"
+#include "ledger/model/vat7.h"
+#include "ledger/model/vat7_v15.h"
+#include "printing/markup/folioviewer.h"
+#include "printing/markup/markuplines.h"
+#include "printing/output/printoutput.h"
+#include "printing/markup/tests/markuptestenv.h"
+#include "printing/output/tests/outputtestenv.h"
+
+#include <QDir>
+#include <QImage>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+
+using Qmdataspace::TCompany;
+using Qmdataspace::TVat7;
+using Qmdataspace::TVat7_v15;
+using Qmdataspace::TVat7Boxes;
+
+namespace {
+
+// The taxpayer and header every printout test starts from: a partnership filing for March
+// 2015, first filing, dated 1 February 2015.
+template <class TDecl> void Vat7TestHeader(TDecl& declaration)
+{
+    TVat7Boxes& boxes = declaration.GetVat7Data()->Boxes();
+    TCompany& company = *declaration.GetCompany();
+    company.IsPartnership.SetValue(true);
+    company.FullName.SetValue(QStringLiteral("Kowalski & Syn"));
+    company.Regon.SetValue(QStringLiteral("012345678"));
+    company.Nip.SetValue(QStringLiteral("PL 123-456-78-90"));
+    boxes.Month().SetValue(3);
+    boxes.Quarter().SetValue(1);
+    boxes.Year().SetValue(2015);
+    boxes.TaxOffice().SetValue(QStringLiteral("Pierwszy Urząd Skarbowy w Łodzi"));
+    boxes.FirstName().SetValue(QStringLiteral("Jan"));
+    boxes.LastName().SetValue(QStringLiteral("Kowalski"));
+    boxes.Phone().SetValue(QStringLiteral("42 123 45 67"));
+    boxes.FillDate().SetValue(EncodeDate(2015, 2, 1));
+}
+
+Currency Zl(qint64 zloty)
+{
+    return Currency::FromRaw(zloty * 10000);
+}
+
+// Amounts in every stored box, one of them above a million.
+void Vat7TestAmounts(TVat7Boxes& boxes)
+{
+    for (unsigned box = 10; box <= 60; ++box)
+        if (TCurrencyProperty* amount = boxes.GetAmount(box))
+            amount->SetValue(Zl(box * 100 + 7));
+    boxes.GetAmount(19)->SetValue(Currency::FromRaw(12345675000));
+}
+
+std::map<QString, QString> Vat7ValueMap(const TDeclarationScript& script)
+{
+    std::map<QString, QString> values;
+    for (const TDeclarationValue& value : script.Values())
+        values.emplace(value.Placeholder, value.Value);
+    return values;
+}
+
+QByteArray Vat7Document(const QStringList& lines)
+{
+    return Folioviewscript::JoinMarkupLines(lines);
+}
+
+const QRegularExpression& Vat7PlaceholderPattern()
+{
+    static const QRegularExpression pattern(QStringLiteral("#[0-9]+(\\.[0-9]+)?#"));
+    return pattern;
+}
+
+// The body's placeholders, each as often as it stands.
+QStringList Vat7BodyPlaceholders(int id)
+{
+    QStringList lines;
+    EXPECT_TRUE(LoadStringsFromResource(lines, id));
+    QStringList found;
+    for (const QString& line : lines)
+        for (auto it = Vat7PlaceholderPattern().globalMatch(line); it.hasNext();)
+            found.append(it.next().captured());
+    return found;
+}
+
+QString Vat7Amount(Currency value)
+{
+    return CurrToDisplayStr(value, 0, true, false);
+}
+
+// Renders the document's pages at 72 dpi as the renderer draws them.
+QList<QImage> Vat7PageImages(const QByteArray& document, const QString& folder)
+{
+    const QByteArray dir = QDir(folder).absolutePath().toUtf8();
+    FOLIOVIEW params{};
+    params.lpXMLBuffer = document.constData();
+    params.nXMLBufferSize = std::uint32_t(document.size());
+    params.uResolution = 72;
+    params.uPhysicalWidth = 595;
+    params.uPhysicalHeight = 842;
+    params.bSavePagesToFiles = 1;
+    params.bPageFileFormat = 2;
+    params.lpPageSaveDir = dir.constData();
+    const std::uint32_t handle = Folioviewer::Folioview_CreateObject();
+    QList<QImage> pages;
+    if (Folioviewer::Folioview_LoadXML(handle, &params) && Folioviewer::Folioview_BuildTree(handle, &params) &&
+        Folioviewer::Folioview_Paginate(handle, &params) && Folioviewer::Folioview_Render(handle, &params)) {
+        char file[1024];
+        for (std::uint32_t i = 0; i < Folioviewer::Folioview_GetSavedPagesFileCount(handle); ++i)
+            if (Folioviewer::Folioview_GetSavedPagesFiles(handle, i, file, sizeof file))
+                pages.append(QImage(QString::fromUtf8(file)).convertToFormat(QImage::Format_RGB32));
+    }
+    Folioviewer::Folioview_FreeObject(handle);
+    return pages;
+}
+
+// The share of pixels that differ by more than anti-aliasing does; the forms are drawn in
+// grey levels only.
+double Vat7ImageDifference(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return 1.0;
+    const QImage ga = a.convertToFormat(QImage::Format_Grayscale8);
+    const QImage gb = b.convertToFormat(QImage::Format_Grayscale8);
+    qint64 differing = 0;
+    for (int y = 0; y < ga.height(); ++y) {
+        const uchar* pa = ga.constScanLine(y);
+        const uchar* pb = gb.constScanLine(y);
+        for (int x = 0; x < ga.width(); ++x)
+            if (std::abs(int(pa[x]) - int(pb[x])) > 96)
+                ++differing;
+    }
+    return double(differing) / double(qint64(ga.width()) * ga.height());
+}
+
+struct TVat7FormCase {
+    const char* Name;
+    bool V15;
+    bool Quarterly;
+    int Body;
+    int Style;
+    const char* Title;
+    int Placeholders;
+};
+
+const TVat7FormCase kVat7Forms[] = {
+    {"VAT-7(14)", false, false, 11001, 11002, "Deklaracja VAT-7", 93},
+    {"VAT-7K(8)", false, true, 11003, 11004, "Deklaracja VAT-7K", 92},
+    {"VAT-7(15)", true, false, 11005, 11006, "Deklaracja VAT-7", 96},
+    {"VAT-7K(9)", true, true, 11007, 11008, "Deklaracja VAT-7K", 95},
+};
+
+// One declaration of the form's edition, filled as the tests fill it, and its script.
+struct TVat7Printout {
+    std::unique_ptr<TVat7> First;
+    std::unique_ptr<TVat7_v15> V15;
+    std::unique_ptr<TDeclarationScript> Script;
+    TVat7Boxes* Boxes = nullptr;
+    TCompany* Company = nullptr;
+
+    explicit TVat7Printout(const TVat7FormCase& form)
+    {
+        if (form.V15) {
+            V15 = std::make_unique<TVat7_v15>();
+            Vat7TestHeader(*V15);
+            auto script = std::make_unique<TVat7_v15Script>();
+            script->Declaration = V15.get();
+            Script = std::move(script);
+            Boxes = &V15->GetVat7Data()->Boxes();
+            Company = V15->GetCompany();
+        } else {
+            First = std::make_unique<TVat7>();
+            Vat7TestHeader(*First);
+            auto script = std::make_unique<TVat7Script>();
+            script->Declaration = First.get();
+            Script = std::move(script);
+            Boxes = &First->GetVat7Data()->Boxes();
+            Company = First->GetCompany();
+        }
+        Boxes->Quarterly().SetValue(form.Quarterly);
+    }
+    QStringList Make()
+    {
+        QStringList lines;
+        Script->Make(lines);
+        return lines;
+    }
+};
+
+} // namespace
+
+class Vat7ScriptTest : public Outputtest::OutputFixture {
+protected:
+    void SetUp() override
+    {
+        OutputFixture::SetUp();
+        Markuptest::BindTextmorph();
+    }
+};
+
+TEST_F(Vat7ScriptTest, EachFormHasOnePlaceholderPerValueAndNoneSurvivesMake)
+{
+    for (const TVat7FormCase& form : kVat7Forms) {
+        TVat7Printout printout(form);
+        Vat7TestAmounts(*printout.Boxes);
+        const QStringList lines = printout.Make();
+        EXPECT_EQ(printout.Script->BodyResourceId(), quint32(form.Body)) << form.Name;
+        EXPECT_EQ(printout.Script->StyleResourceId(), quint32(form.Style)) << form.Name;
+        EXPECT_EQ(printout.Script->Title(), QString::fromUtf8(form.Title)) << form.Name;
+        const QStringList inBody = Vat7BodyPlaceholders(form.Body);
+        EXPECT_EQ(inBody.size(), form.Placeholders) << form.Name;
+        EXPECT_EQ(QSet<QString>(inBody.begin(), inBody.end()).size(), inBody.size()) << form.Name << " repeats one";
+        QStringList filled;
+        for (const TDeclarationValue& value : printout.Script->Values())
+            filled.append(value.Placeholder);
+        EXPECT_EQ(QSet<QString>(filled.begin(), filled.end()), QSet<QString>(inBody.begin(), inBody.end()))
+            << form.Name;
+        EXPECT_EQ(filled.size(), inBody.size()) << form.Name << " fills one twice";
+        const QByteArray document = Vat7Document(lines);
+        EXPECT_FALSE(QString::fromUtf8(document).contains(Vat7PlaceholderPattern())) << form.Name;
+        EXPECT_EQ(Markuptest::XmllintNoout(document), 0) << form.Name;
+        // The element's name is the box number printed on the form, whatever the placeholder.
+        const QString text = QString::fromUtf8(document);
+        EXPECT_TRUE(text.contains(QStringLiteral("name=\"10\">1") + QChar(0xA0) + QStringLiteral("007</text>")))
+            << form.Name;
+    }
+}
+
+TEST_F(Vat7ScriptTest, HeaderBoxesFollowTheDeclaration)
+{
+    for (const TVat7FormCase& form : kVat7Forms) {
+        TVat7Printout printout(form);
+        printout.Boxes->Month().SetValue(7);
+        printout.Boxes->Quarter().SetValue(3);
+        printout.Make();
+        auto values = Vat7ValueMap(*printout.Script);
+        if (form.Quarterly) {
+            EXPECT_EQ(values["#4#"], "3") << form.Name;
+            EXPECT_EQ(values.count("#4.1#"), 0u) << form.Name;
+        } else {
+            EXPECT_EQ(values["#4.1#"] + values["#4.2#"], "07") << form.Name;
+            EXPECT_EQ(values.count("#4#"), 0u) << form.Name;
+        }
+        EXPECT_EQ(values["#1.1#"] + values["#1.2#"] + values["#1.10#"], "PL8") << form.Name;
+        EXPECT_EQ(values["#5.1#"] + values["#5.2#"] + values["#5.3#"] + values["#5.4#"], "2015") << form.Name;
+        EXPECT_EQ(values["#6#"], QStringLiteral("Pierwszy Urząd Skarbowy w Łodzi")) << form.Name;
+        EXPECT_EQ(values["#7.1#"] + u'|' + values["#7.2#"], "X|") << form.Name;
+        EXPECT_EQ(values["#8.1#"] + u'|' + values["#8.2#"], "X|") << form.Name;
+        EXPECT_EQ(values["#9#"], "Kowalski & Syn 012345678") << form.Name;
+    }
+}
+
+TEST_F(Vat7ScriptTest, CorrectionAndNaturalPersonTickTheSecondChoices)
+{
+    struct TPersonCase {
+        const char* Name;
+        TDateTime BirthDate;
+        const char* Box9;
+    };
+    const TPersonCase people[] = {
+        {"with a birth date", EncodeDate(1970, 5, 3), "Nowak Anna 03-05-1970"},
+        {"without a birth date", TDateTime(0), "Nowak Anna"},
+    };
+    for (const TVat7FormCase& form : kVat7Forms)
+        for (const TPersonCase& person : people) {
+            TVat7Printout printout(form);
+            printout.Boxes->Correction().SetValue(true);
+            printout.Company->IsPartnership.SetValue(false);
+            printout.Company->LastName.SetValue(QStringLiteral("Nowak"));
+            printout.Company->FirstName.SetValue(QStringLiteral("Anna"));
+            printout.Company->BirthDate.SetValue(person.BirthDate);
+            printout.Make();
+            auto values = Vat7ValueMap(*printout.Script);
+            EXPECT_EQ(values["#7.1#"] + u'|' + values["#7.2#"], "|X") << form.Name;
+            EXPECT_EQ(values["#8.1#"] + u'|' + values["#8.2#"], "|X") << form.Name;
+            EXPECT_EQ(values["#9#"], QString::fromUtf8(person.Box9)) << form.Name << ' ' << person.Name;
+        }
+}
+
+TEST_F(Vat7ScriptTest, AmountsInWholeZlotyWithTheDerivedBoxesFromTheDeclaration)
+{
+    for (const TVat7FormCase& form : kVat7Forms) {
+        TVat7Printout printout(form);
+        Vat7TestAmounts(*printout.Boxes);
+        printout.Make();
+        auto values = Vat7ValueMap(*printout.Script);
+        const int offset = form.V15 ? 0 : 10;
+        const auto at = [&](unsigned box) { return values[QStringLiteral("#%1#").arg(box + offset)]; };
+        const QString nbsp(QChar(0xA0));
+        EXPECT_EQ(at(10), "1" + nbsp + "007") << form.Name;
+        EXPECT_EQ(at(19), "1" + nbsp + "234" + nbsp + "568") << form.Name;
+        if (form.V15) {
+            const TVat7_v15& d = *printout.V15;
+            const std::pair<unsigned, Currency> derived[] = {
+                {38, d.GetTotalTaxBase()},  {39, d.GetTotalOutputTax()}, {48, d.GetTotalInputTax()},
+                {51, d.GetTaxPayable()},    {53, d.GetExcessInputTax()}, {54, d.GetRefundTotal()},
+                {58, d.GetCarryForward()}};
+            for (const auto& [box, value] : derived)
+                EXPECT_EQ(at(box), Vat7Amount(value)) << form.Name << " box " << box;
+            EXPECT_EQ(at(37), "3" + nbsp + "707") << form.Name;
+        } else {
+            const TVat7& d = *printout.First;
+            const std::pair<unsigned, Currency> derived[] = {
+                {35, d.GetTotalTaxBase()},  {36, d.GetTotalOutputTax()}, {45, d.GetTotalInputTax()},
+                {48, d.GetTaxPayable()},    {50, d.GetExcessInputTax()}, {51, d.GetRefundTotal()},
+                {55, d.GetCarryForward()}};
+            for (const auto& [box, value] : derived)
+                EXPECT_EQ(at(box), Vat7Amount(value)) << form.Name << " box " << box;
+            EXPECT_EQ(at(38), "3" + nbsp + "807") << form.Name;
+        }
+        EXPECT_NE(at(form.V15 ? 38 : 35), "0") << form.Name;
+    }
+}
+
+TEST_F(Vat7ScriptTest, AllAmountsZeroPrintZeroInEveryAmountBox)
+{
+    for (const TVat7FormCase& form : kVat7Forms) {
+        TVat7Printout printout(form);
+        printout.Make();
+        auto values = Vat7ValueMap(*printout.Script);
+        const int offset = form.V15 ? 0 : 10;
+        for (unsigned box = 10; box <= (form.V15 ? 58u : 55u); ++box)
+            EXPECT_EQ(values[QStringLiteral("#%1#").arg(box + offset)], "0") << form.Name << " box " << box;
+    }
+}
+
+TEST_F(Vat7ScriptTest, OtherInformationAttachmentsSignatoryAndDate)
+{
+    struct TTickCase {
+        const char* Name;
+        bool VatZd;
+        unsigned Count;
+        const char* Cells;
+    };
+    const TTickCase ticks[] = {
+        {"VAT-ZD answered no", false, 12, "|"},
+        {"VAT-ZD without a count", true, 0, "|0"},
+        {"twelve VAT-ZD", true, 12, "1|2"},
+    };
+    for (const TVat7FormCase& form : kVat7Forms)
+        for (const TTickCase& tick : ticks) {
+            TVat7Printout printout(form);
+            const unsigned checks = form.V15 ? 59 : 56;
+            const int offset = form.V15 ? 0 : 10;
+            printout.Boxes->GetTick(checks + 1)->SetValue(true);
+            printout.Boxes->GetTick(checks + 4)->SetValue(true);
+            printout.Boxes->GetTick(checks + 7)->SetValue(tick.VatZd);
+            printout.Boxes->VatZdCount().SetValue(tick.Count);
+            printout.Make();
+            auto values = Vat7ValueMap(*printout.Script);
+            const auto at = [&](unsigned box, const char* part = "") {
+                return values[QStringLiteral("#%1%2#").arg(box + offset).arg(QString::fromLatin1(part))];
+            };
+            EXPECT_EQ(at(checks) + u'|' + at(checks + 1) + u'|' + at(checks + 3), "|X|") << form.Name;
+            EXPECT_EQ(at(checks + 4, ".1") + u'|' + at(checks + 4, ".2"), "X|") << form.Name;
+            EXPECT_EQ(at(checks + 5, ".1") + u'|' + at(checks + 5, ".2"), "|X") << form.Name;
+            EXPECT_EQ(at(checks + 7, ".1") + u'|' + at(checks + 7, ".2"), tick.VatZd ? "X|" : "|X") << form.Name;
+            EXPECT_EQ(at(checks + 8, ".1") + u'|' + at(checks + 8, ".2"), tick.Cells) << form.Name << ' ' << tick.Name;
+            EXPECT_EQ(at(checks + 9), "Jan") << form.Name;
+            EXPECT_EQ(at(checks + 10), "Kowalski") << form.Name;
+            EXPECT_EQ(at(checks + 12), "42 123 45 67") << form.Name;
+            QString date;
+            for (int cell = 1; cell <= 8; ++cell)
+                date += values[QStringLiteral("#%1.%2#").arg(checks + 13 + offset).arg(cell)];
+            EXPECT_EQ(date, "01022015") << form.Name;
+            EXPECT_EQ(values.count(QStringLiteral("#%1#").arg(checks + 11 + offset)), 0u) << form.Name << " signature";
+        }
+}
+
+TEST_F(Vat7ScriptTest, SavedAsPdfTwoA4PagesWithTheFormsTexts)
+{
+    QTemporaryDir dir;
+    for (const TVat7FormCase& form : kVat7Forms) {
+        TVat7Printout printout(form);
+        Vat7TestAmounts(*printout.Boxes);
+        const QStringList lines = printout.Make();
+        TPDFParams params;
+        InitPDFParams(params);
+        const QString target = dir.filePath(QString::fromLatin1(form.Name) + ".pdf");
+        ASSERT_TRUE(SaveDocumentToPDF(lines, target, params, false)) << form.Name;
+        int code = -1;
+        const QString info = Outputtest::RunPdfTool(QStringLiteral("pdfinfo"), {target}, &code);
+        EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n")))) << info.toStdString();
+        EXPECT_TRUE(info.contains(QStringLiteral("595 x 842 pts"))) << info.toStdString();
+        Outputtest::RunPdfTool(QStringLiteral("qpdf"), {QStringLiteral("--check"), target}, &code);
+        EXPECT_EQ(code, 0) << form.Name;
+        QString text = Outputtest::RunPdfTool(QStringLiteral("pdftotext"), {target, QStringLiteral("-")});
+        text.replace(QChar(0xA0), u' ');
+        const QString symbol = form.Quarterly ? QStringLiteral("VAT-7K") : QStringLiteral("VAT-7");
+        const QString version = QString::fromLatin1(form.Name).mid(symbol.size());
+        for (const QString& expected :
+             {QStringLiteral("DEKLARACJA DLA PODATKU OD TOWARÓW I USŁUG"), symbol, version,
+              QStringLiteral("Kowalski & Syn 012345678"), QStringLiteral("1 234 568"), QStringLiteral("1 007"),
+              QStringLiteral("C. ROZLICZENIE PODATKU NALEŻNEGO"), QStringLiteral("G. INFORMACJA O ZAŁACZNIKACH"),
+              QStringLiteral("Pierwszy Urząd Skarbowy w Łodzi")})
+            EXPECT_TRUE(text.contains(expected)) << form.Name << ": " << expected.toStdString();
+    }
+}
+
+TEST_F(Vat7ScriptTest, FilledFormsLookAsTheReviewedPageImages)
+{
+    QTemporaryDir dir;
+    // QM_WRITE_REFERENCE_IMAGES=1 writes the images anew for review instead of comparing.
+    const bool write = qEnvironmentVariableIntValue("QM_WRITE_REFERENCE_IMAGES") == 1;
+    for (const TVat7FormCase& form : kVat7Forms) {
+        TVat7Printout printout(form);
+        Vat7TestAmounts(*printout.Boxes);
+        printout.Boxes->Correction().SetValue(true);
+        printout.Boxes->GetTick(form.V15 ? 66 : 63)->SetValue(true);
+        printout.Boxes->VatZdCount().SetValue(12);
+        const QString folder = dir.filePath(QString::number(form.Body));
+        QDir().mkpath(folder);
+        const QList<QImage> pages = Vat7PageImages(Vat7Document(printout.Make()), folder);
+        ASSERT_EQ(pages.size(), 2) << form.Name;
+        for (int page = 0; page < 2; ++page) {
+            QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
+            pages[page].save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/vat7form-%1-%2.png").arg(form.Body).arg(page + 1));
+            const QString reference =
+                QStringLiteral(QM_TEST_DATA_DIR "/forms/%1-%2.png").arg(form.Body).arg(page + 1);
+            if (write) {
+                QDir().mkpath(QStringLiteral(QM_TEST_DATA_DIR "/forms"));
+                EXPECT_TRUE(pages[page].convertToFormat(QImage::Format_Grayscale8).save(reference, "PNG", 0));
+                continue;
+            }
+            const QImage expected(reference);
+            ASSERT_FALSE(expected.isNull()) << reference.toStdString();
+            EXPECT_EQ(pages[page].size(), expected.size()) << form.Name;
+            EXPECT_LT(Vat7ImageDifference(pages[page], expected), 0.002) << form.Name << " page " << page + 1;
+        }
+    }
+}
