@@ -58,7 +58,7 @@ struct TValueFormatCase {
     QStringList Expected;
 };
 
-const QString kNbsp = QString(QChar(0x00A0));
+const QString kDeclarationNbsp = QString(QChar(0x00A0));
 
 } // namespace
 
@@ -98,9 +98,9 @@ TEST_F(DeclarationScriptTest, EveryValueFormatFillsItsCells)
         {"year", [](auto& s) { s.AddYear("5", 2015); }, {"#5.1#=2", "#5.2#=0", "#5.3#=1", "#5.4#=5"}},
         {"short year", [](auto& s) { s.AddYear("5", 15); }, {"#5.1#=1", "#5.2#=5", "#5.3#=", "#5.4#="}},
         {"amount above a million", [](auto& s) { s.AddAmount("20", Currency::FromRaw(12345675000)); },
-         {"#20#=1" + kNbsp + "234" + kNbsp + "568"}},
+         {"#20#=1" + kDeclarationNbsp + "234" + kDeclarationNbsp + "568"}},
         {"negative amount", [](auto& s) { s.AddAmount("20", Currency::FromRaw(-12345000)); },
-         {"#20#=-1" + kNbsp + "235"}},
+         {"#20#=-1" + kDeclarationNbsp + "235"}},
         {"zero amount", [](auto& s) { s.AddAmount("20", Currency()); }, {"#20#=0"}},
         {"amount rounding to zero", [](auto& s) { s.AddAmount("20", Currency::FromRaw(-4000)); }, {"#20#=0"}},
         {"check mark", [](auto& s) { s.AddCheckMark("56", true), s.AddCheckMark("57", false); },

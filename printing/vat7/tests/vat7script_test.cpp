@@ -58,7 +58,7 @@ template <class TDecl> void Vat7TestHeader(TDecl& declaration)
     boxes.FillDate().SetValue(EncodeDate(2015, 2, 1));
 }
 
-Currency Zl(qint64 zloty)
+Currency Vat7Zl(qint64 zloty)
 {
     return Currency::FromRaw(zloty * 10000);
 }
@@ -68,7 +68,7 @@ void Vat7TestAmounts(TVat7Boxes& boxes)
 {
     for (unsigned box = 10; box <= 60; ++box)
         if (TCurrencyProperty* amount = boxes.GetAmount(box))
-            amount->SetValue(Zl(box * 100 + 7));
+            amount->SetValue(Vat7Zl(box * 100 + 7));
     boxes.GetAmount(19)->SetValue(Currency::FromRaw(12345675000));
 }
 
