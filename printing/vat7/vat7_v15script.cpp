@@ -28,10 +28,5 @@ void TVat7_v15Script::FillValues()
     form.LastNameBox = 69;
     form.PhoneBox = 71;
     form.DateBox = 72;
-    const Vat7print::TVat7FormDerived derived{
-        Declaration->GetTotalTaxBase(),  Declaration->GetTotalOutputTax(),  Declaration->GetTotalInputTax(),
-        Declaration->GetTaxPayable(),    Declaration->GetExcessInputTax(), Declaration->GetRefundTotal(),
-        Declaration->GetCarryForward()};
-    Vat7print::FillVat7FormValues(*this, Declaration->GetVat7Data()->Boxes(), *Declaration->GetCompany(), derived,
-                                  form);
+    Vat7print::FillVat7FormValues(*this, *Declaration, form);
 }

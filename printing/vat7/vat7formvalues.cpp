@@ -32,7 +32,10 @@ QString TaxpayerNameAndId(const TCompany& company)
         return company.FullName.AsString() + u' ' + company.Regon.AsString();
     const QString name = company.LastName.AsString() + u' ' + company.FirstName.AsString() + u' ' +
                          DateToDisplayStr(company.BirthDate.GetValue(), false);
-    return name.trimmed();
+    const auto kept = [](QChar c) { return c.unicode() > u' '; };
+    const auto first = std::find_if(name.begin(), name.end(), kept);
+    const auto last = std::find_if(name.rbegin(), name.rend(), kept).base();
+    return first < last ? QString(first, last - first) : QString();
 }
 
 void FillVat7FormValues(TDeclarationScript& script, const TVat7Boxes& boxes, const TCompany& company,
@@ -62,10 +65,11 @@ void FillVat7FormValues(TDeclarationScript& script, const TVat7Boxes& boxes, con
     }
     for (unsigned box = form.FirstCheckBox; box < form.FirstCheckBox + 4; ++box)
         script.AddCheckMark(placeholder(box), Vat7Tick(boxes, box));
-    for (unsigned box = form.FirstYesNoBox; box < form.FirstYesNoBox + 4; ++box)
+    const unsigned vatZdNotice = form.FirstYesNoBox + form.YesNoCount - 1;
+    for (unsigned box = form.FirstYesNoBox; box <= vatZdNotice; ++box)
         script.AddYesNo(placeholder(box), Vat7Tick(boxes, box));
     script.AddAttachmentCount(placeholder(form.AttachmentBox), boxes.VatZdCount().GetValue(),
-                              Vat7Tick(boxes, form.FirstYesNoBox + 3));
+                              Vat7Tick(boxes, vatZdNotice));
     script.AddText(placeholder(form.FirstNameBox), boxes.FirstName().AsString());
     script.AddText(placeholder(form.LastNameBox), boxes.LastName().AsString());
     script.AddText(placeholder(form.PhoneBox), boxes.Phone().AsString());

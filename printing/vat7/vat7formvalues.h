@@ -26,7 +26,9 @@ struct TVat7FormBoxes {
     // The boxes the declaration derives, in the order of TVat7FormDerived.
     std::array<unsigned, 7> DerivedBoxes{};
     unsigned FirstCheckBox = 0;  // four single check boxes
-    unsigned FirstYesNoBox = 0;  // four yes/no pairs, the last one the VAT-ZD notification
+    // Yes/no pairs in a row, the last one the VAT-ZD notification.
+    unsigned FirstYesNoBox = 0;
+    unsigned YesNoCount = 4;
     unsigned AttachmentBox = 0;
     unsigned FirstNameBox = 0;
     unsigned LastNameBox = 0;
@@ -38,13 +40,24 @@ struct TVat7FormBoxes {
 // total input tax, tax payable, excess of input tax, refund total, amount carried forward.
 using TVat7FormDerived = std::array<Currency, 7>;
 
-// Box 9: a partnership's full name and REGON, or a person's surname, first name and date of
-// birth without blanks at either end.
+// Box 9: a partnership's full name and REGON as they stand, or a person's surname, first name
+// and date of birth without blanks or control characters at either end.
 QString TaxpayerNameAndId(const Qmdataspace::TCompany& company);
 
 // Appends the values of every box of the form, in the form's order.
 void FillVat7FormValues(TDeclarationScript& script, const Qmdataspace::TVat7Boxes& boxes,
                         const Qmdataspace::TCompany& company, const TVat7FormDerived& derived,
                         const TVat7FormBoxes& form);
+
+// The same for a declaration of any edition, its derived boxes from its own operations.
+template <class TDeclaration>
+void FillVat7FormValues(TDeclarationScript& script, const TDeclaration& declaration, const TVat7FormBoxes& form)
+{
+    const TVat7FormDerived derived{declaration.GetTotalTaxBase(),   declaration.GetTotalOutputTax(),
+                                   declaration.GetTotalInputTax(),  declaration.GetTaxPayable(),
+                                   declaration.GetExcessInputTax(), declaration.GetRefundTotal(),
+                                   declaration.GetCarryForward()};
+    FillVat7FormValues(script, declaration.GetVat7Data()->Boxes(), *declaration.GetCompany(), derived, form);
+}
 
 } // namespace Vat7print

@@ -30,10 +30,5 @@ void TVat7Script::FillValues()
     form.LastNameBox = 66;
     form.PhoneBox = 68;
     form.DateBox = 69;
-    const Vat7print::TVat7FormDerived derived{
-        Declaration->GetTotalTaxBase(),  Declaration->GetTotalOutputTax(),  Declaration->GetTotalInputTax(),
-        Declaration->GetTaxPayable(),    Declaration->GetExcessInputTax(), Declaration->GetRefundTotal(),
-        Declaration->GetCarryForward()};
-    Vat7print::FillVat7FormValues(*this, Declaration->GetVat7Data()->Boxes(), *Declaration->GetCompany(), derived,
-                                  form);
+    Vat7print::FillVat7FormValues(*this, *Declaration, form);
 }

@@ -2,6 +2,8 @@
 // title by the quarterly flag, the values of every box, the placeholders of the four bodies,
 // the PDF file and the page images of the filled forms.
 #include "printing/vat7/vat7_v15script.h"
+#include "printing/vat7/vat7_v16script.h"
+#include "printing/vat7/vat7_v17script.h"
 #include "printing/vat7/vat7script.h"
 
 #include "datacore/booleanproperty.h"
@@ -14,6 +16,8 @@
 #include "ledger/model/company.h"
 #include "ledger/model/vat7.h"
 #include "ledger/model/vat7_v15.h"
+#include "ledger/model/vat7_v16.h"
+#include "ledger/model/vat7_v17.h"
 #include "printing/markup/folioviewer.h"
 #include "printing/markup/markuplines.h"
 #include "printing/output/printoutput.h"
@@ -28,6 +32,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -153,49 +159,58 @@ double Vat7ImageDifference(const QImage& a, const QImage& b)
     return double(differing) / double(qint64(ga.width()) * ga.height());
 }
 
+// A form and where its edition prints the boxes that move between editions.
 struct TVat7FormCase {
     const char* Name;
-    bool V15;
+    int Edition;
     bool Quarterly;
     int Body;
     int Style;
     const char* Title;
     int Placeholders;
+    // Of the printed box numbers: the derived boxes in the declaration's order, the last
+    // amount, the first check box, the yes/no pairs, the attachment count, the signatory.
+    std::array<unsigned, 7> Derived;
+    unsigned LastAmount, Checks, YesNo, YesNoCount, Attachments, FirstName, LastName, Signature, Phone, Date;
+    // The first edition's placeholders stand 10 above the printed box from box 10 on.
+    int Offset() const { return Edition == 14 ? 10 : 0; }
 };
 
 const TVat7FormCase kVat7Forms[] = {
-    {"VAT-7(14)", false, false, 11001, 11002, "Deklaracja VAT-7", 93},
-    {"VAT-7K(8)", false, true, 11003, 11004, "Deklaracja VAT-7K", 92},
-    {"VAT-7(15)", true, false, 11005, 11006, "Deklaracja VAT-7", 96},
-    {"VAT-7K(9)", true, true, 11007, 11008, "Deklaracja VAT-7K", 95},
+    {"VAT-7(14)", 14, false, 11001, 11002, "Deklaracja VAT-7", 93, {35, 36, 45, 48, 50, 51, 55}, 55, 56, 60, 4, 64,
+     65, 66, 67, 68, 69},
+    {"VAT-7K(8)", 14, true, 11003, 11004, "Deklaracja VAT-7K", 92, {35, 36, 45, 48, 50, 51, 55}, 55, 56, 60, 4, 64,
+     65, 66, 67, 68, 69},
+    {"VAT-7(15)", 15, false, 11005, 11006, "Deklaracja VAT-7", 96, {38, 39, 48, 51, 53, 54, 58}, 58, 59, 63, 4, 67,
+     68, 69, 70, 71, 72},
+    {"VAT-7K(9)", 15, true, 11007, 11008, "Deklaracja VAT-7K", 95, {38, 39, 48, 51, 53, 54, 58}, 58, 59, 63, 4, 67,
+     68, 69, 70, 71, 72},
+    {"VAT-7(16)", 16, false, 11009, 11010, "Deklaracja VAT-7", 97, {39, 40, 49, 52, 54, 55, 59}, 59, 60, 64, 4, 68,
+     69, 70, 71, 72, 73},
+    {"VAT-7K(10)", 16, true, 11011, 11012, "Deklaracja VAT-7K", 96, {39, 40, 49, 52, 54, 55, 59}, 59, 60, 64, 4, 68,
+     69, 70, 71, 72, 73},
+    {"VAT-7(17)", 17, false, 11013, 11014, "Deklaracja VAT-7", 97, {40, 41, 51, 54, 56, 57, 61}, 61, 62, 66, 3, 69,
+     70, 71, 72, 73, 74},
+    {"VAT-7K(11)", 17, true, 11015, 11016, "Deklaracja VAT-7K", 96, {40, 41, 51, 54, 56, 57, 61}, 61, 62, 66, 3, 69,
+     70, 71, 72, 73, 74},
 };
 
 // One declaration of the form's edition, filled as the tests fill it, and its script.
 struct TVat7Printout {
-    std::unique_ptr<TVat7> First;
-    std::unique_ptr<TVat7_v15> V15;
+    std::unique_ptr<Qmdataspace::TDeclaration> Declaration;
     std::unique_ptr<TDeclarationScript> Script;
     TVat7Boxes* Boxes = nullptr;
     TCompany* Company = nullptr;
+    // The declaration's derived boxes, in the order of TVat7FormCase::Derived.
+    std::function<std::array<Currency, 7>()> Derived;
 
     explicit TVat7Printout(const TVat7FormCase& form)
     {
-        if (form.V15) {
-            V15 = std::make_unique<TVat7_v15>();
-            Vat7TestHeader(*V15);
-            auto script = std::make_unique<TVat7_v15Script>();
-            script->Declaration = V15.get();
-            Script = std::move(script);
-            Boxes = &V15->GetVat7Data()->Boxes();
-            Company = V15->GetCompany();
-        } else {
-            First = std::make_unique<TVat7>();
-            Vat7TestHeader(*First);
-            auto script = std::make_unique<TVat7Script>();
-            script->Declaration = First.get();
-            Script = std::move(script);
-            Boxes = &First->GetVat7Data()->Boxes();
-            Company = First->GetCompany();
+        switch (form.Edition) {
+        case 14: Build<TVat7, TVat7Script>(); break;
+        case 15: Build<TVat7_v15, TVat7_v15Script>(); break;
+        case 16: Build<Qmdataspace::TVat7_v16, TVat7_v16Script>(); break;
+        default: Build<Qmdataspace::TVat7_v17, TVat7_v17Script>(); break;
         }
         Boxes->Quarterly().SetValue(form.Quarterly);
     }
@@ -204,6 +219,24 @@ struct TVat7Printout {
         QStringList lines;
         Script->Make(lines);
         return lines;
+    }
+
+private:
+    template <class TDecl, class TScript> void Build()
+    {
+        auto declaration = std::make_unique<TDecl>();
+        Vat7TestHeader(*declaration);
+        auto script = std::make_unique<TScript>();
+        script->Declaration = declaration.get();
+        Boxes = &declaration->GetVat7Data()->Boxes();
+        Company = declaration->GetCompany();
+        Derived = [d = declaration.get()] {
+            return std::array<Currency, 7>{d->GetTotalTaxBase(),   d->GetTotalOutputTax(), d->GetTotalInputTax(),
+                                           d->GetTaxPayable(),     d->GetExcessInputTax(), d->GetRefundTotal(),
+                                           d->GetCarryForward()};
+        };
+        Declaration = std::move(declaration);
+        Script = std::move(script);
     }
 };
 
@@ -243,6 +276,20 @@ TEST_F(Vat7ScriptTest, EachFormHasOnePlaceholderPerValueAndNoneSurvivesMake)
         const QString text = QString::fromUtf8(document);
         EXPECT_TRUE(text.contains(QStringLiteral("name=\"10\">1") + QChar(0xA0) + QStringLiteral("007</text>")))
             << form.Name;
+        QStringList body;
+        ASSERT_TRUE(LoadStringsFromResource(body, form.Body));
+        static const QRegularExpression element(
+            QStringLiteral(R"re(<text [^>]*name="([0-9]+)((?:\.[0-9]+)?)"[^>]*>#([0-9]+)((?:\.[0-9]+)?)#</text>)re"));
+        int named = 0;
+        for (const QString& line : body)
+            for (auto it = element.globalMatch(line); it.hasNext(); ++named) {
+                const auto match = it.next();
+                const int number = match.captured(3).toInt();
+                EXPECT_EQ(match.captured(1).toInt(), number >= 20 ? number - form.Offset() : number)
+                    << form.Name << ' ' << match.captured().toStdString();
+                EXPECT_EQ(match.captured(2), match.captured(4)) << form.Name;
+            }
+        EXPECT_EQ(named, form.Placeholders) << form.Name;
     }
 }
 
@@ -270,66 +317,93 @@ TEST_F(Vat7ScriptTest, HeaderBoxesFollowTheDeclaration)
     }
 }
 
-TEST_F(Vat7ScriptTest, CorrectionAndNaturalPersonTickTheSecondChoices)
+TEST_F(Vat7ScriptTest, CorrectionAndTheTaxpayersKindAndName)
 {
     struct TPersonCase {
         const char* Name;
+        bool Partnership;
+        const char* LastName;
+        const char* FirstName;
         TDateTime BirthDate;
+        const char* Regon;
         const char* Box9;
     };
     const TPersonCase people[] = {
-        {"with a birth date", EncodeDate(1970, 5, 3), "Nowak Anna 03-05-1970"},
-        {"without a birth date", TDateTime(0), "Nowak Anna"},
+        {"with a birth date", false, "Nowak", "Anna", EncodeDate(1970, 5, 3), "", "Nowak Anna 03-05-1970"},
+        {"without a birth date", false, "Nowak", "Anna", TDateTime(0), "", "Nowak Anna"},
+        {"without a first name", false, "Nowak", "", EncodeDate(1970, 5, 3), "", "Nowak  03-05-1970"},
+        {"control characters at the ends", false, "\tNowak", "Anna\x01", TDateTime(0), "", "Nowak Anna"},
+        {"partnership without a REGON", true, "", "", TDateTime(0), "", "Kowalski & Syn "},
     };
     for (const TVat7FormCase& form : kVat7Forms)
         for (const TPersonCase& person : people) {
             TVat7Printout printout(form);
             printout.Boxes->Correction().SetValue(true);
-            printout.Company->IsPartnership.SetValue(false);
-            printout.Company->LastName.SetValue(QStringLiteral("Nowak"));
-            printout.Company->FirstName.SetValue(QStringLiteral("Anna"));
+            printout.Company->IsPartnership.SetValue(person.Partnership);
+            printout.Company->LastName.SetValue(QString::fromUtf8(person.LastName));
+            printout.Company->FirstName.SetValue(QString::fromUtf8(person.FirstName));
             printout.Company->BirthDate.SetValue(person.BirthDate);
+            printout.Company->Regon.SetValue(QString::fromUtf8(person.Regon));
             printout.Make();
             auto values = Vat7ValueMap(*printout.Script);
             EXPECT_EQ(values["#7.1#"] + u'|' + values["#7.2#"], "|X") << form.Name;
-            EXPECT_EQ(values["#8.1#"] + u'|' + values["#8.2#"], "|X") << form.Name;
+            EXPECT_EQ(values["#8.1#"] + u'|' + values["#8.2#"], person.Partnership ? "X|" : "|X") << form.Name;
             EXPECT_EQ(values["#9#"], QString::fromUtf8(person.Box9)) << form.Name << ' ' << person.Name;
         }
 }
 
 TEST_F(Vat7ScriptTest, AmountsInWholeZlotyWithTheDerivedBoxesFromTheDeclaration)
 {
+    const QString nbsp(QChar(0xA0));
     for (const TVat7FormCase& form : kVat7Forms) {
         TVat7Printout printout(form);
         Vat7TestAmounts(*printout.Boxes);
         printout.Make();
         auto values = Vat7ValueMap(*printout.Script);
-        const int offset = form.V15 ? 0 : 10;
-        const auto at = [&](unsigned box) { return values[QStringLiteral("#%1#").arg(box + offset)]; };
-        const QString nbsp(QChar(0xA0));
+        const auto at = [&](unsigned box) { return values[QStringLiteral("#%1#").arg(box + form.Offset())]; };
         EXPECT_EQ(at(10), "1" + nbsp + "007") << form.Name;
         EXPECT_EQ(at(19), "1" + nbsp + "234" + nbsp + "568") << form.Name;
-        if (form.V15) {
-            const TVat7_v15& d = *printout.V15;
-            const std::pair<unsigned, Currency> derived[] = {
-                {38, d.GetTotalTaxBase()},  {39, d.GetTotalOutputTax()}, {48, d.GetTotalInputTax()},
-                {51, d.GetTaxPayable()},    {53, d.GetExcessInputTax()}, {54, d.GetRefundTotal()},
-                {58, d.GetCarryForward()}};
-            for (const auto& [box, value] : derived)
-                EXPECT_EQ(at(box), Vat7Amount(value)) << form.Name << " box " << box;
-            EXPECT_EQ(at(37), "3" + nbsp + "707") << form.Name;
-        } else {
-            const TVat7& d = *printout.First;
-            const std::pair<unsigned, Currency> derived[] = {
-                {35, d.GetTotalTaxBase()},  {36, d.GetTotalOutputTax()}, {45, d.GetTotalInputTax()},
-                {48, d.GetTaxPayable()},    {50, d.GetExcessInputTax()}, {51, d.GetRefundTotal()},
-                {55, d.GetCarryForward()}};
-            for (const auto& [box, value] : derived)
-                EXPECT_EQ(at(box), Vat7Amount(value)) << form.Name << " box " << box;
-            EXPECT_EQ(at(38), "3" + nbsp + "807") << form.Name;
-        }
-        EXPECT_NE(at(form.V15 ? 38 : 35), "0") << form.Name;
+        const std::array<Currency, 7> derived = printout.Derived();
+        for (std::size_t i = 0; i < derived.size(); ++i)
+            EXPECT_EQ(at(form.Derived[i]), Vat7Amount(derived[i])) << form.Name << " box " << form.Derived[i];
+        // The stored boxes around a derived one keep their own amounts.
+        EXPECT_EQ(at(form.Derived[0] - 1), QString::number((form.Derived[0] - 1) / 10) + nbsp +
+                                               QString::number((form.Derived[0] - 1) % 10 * 100 + 7).rightJustified(3, u'0'))
+            << form.Name;
+        EXPECT_NE(at(form.Derived[0]), "0") << form.Name;
     }
+}
+
+TEST_F(Vat7ScriptTest, DerivedBoxesNegativeZeroAndAboveAMillion)
+{
+    // Output tax 10 000 less input tax 2 000 less a cash-register deduction of 9 000 makes the
+    // tax payable negative; no excess of input tax; a refund of 300 carries -300 forward.
+    const TVat7FormCase& form = kVat7Forms[6];
+    TVat7Printout printout(form);
+    printout.Boxes->GetAmount(19)->SetValue(Currency::FromRaw(12345675000));
+    printout.Boxes->GetAmount(20)->SetValue(Vat7Zl(10000));
+    printout.Boxes->GetAmount(46)->SetValue(Vat7Zl(2000));
+    printout.Boxes->GetAmount(52)->SetValue(Vat7Zl(9000));
+    printout.Boxes->GetAmount(58)->SetValue(Currency::FromRaw(2999000));
+    printout.Boxes->GetAmount(12)->SetValue(Currency::FromRaw(-4000));
+    const QStringList lines = printout.Make();
+    auto values = Vat7ValueMap(*printout.Script);
+    const QString nbsp(QChar(0xA0));
+    EXPECT_EQ(values["#40#"], "1" + nbsp + "234" + nbsp + "568");
+    EXPECT_EQ(values["#54#"], "-1" + nbsp + "000");
+    EXPECT_EQ(values["#56#"], "0");
+    EXPECT_EQ(values["#57#"], "300");
+    EXPECT_EQ(values["#61#"], "-300");
+    EXPECT_EQ(values["#12#"], "0") << "a value rounding to zero has no sign";
+    QTemporaryDir dir;
+    TPDFParams params;
+    InitPDFParams(params);
+    const QString target = dir.filePath(QStringLiteral("vat7.pdf"));
+    ASSERT_TRUE(SaveDocumentToPDF(lines, target, params, false));
+    QString text = Outputtest::RunPdfTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), target, QStringLiteral("-")});
+    text.replace(QChar(0xA0), u' ');
+    for (const char* expected : {"1 234 568", "-1 000", "-300"})
+        EXPECT_TRUE(text.contains(QString::fromLatin1(expected))) << expected;
 }
 
 TEST_F(Vat7ScriptTest, AllAmountsZeroPrintZeroInEveryAmountBox)
@@ -338,9 +412,8 @@ TEST_F(Vat7ScriptTest, AllAmountsZeroPrintZeroInEveryAmountBox)
         TVat7Printout printout(form);
         printout.Make();
         auto values = Vat7ValueMap(*printout.Script);
-        const int offset = form.V15 ? 0 : 10;
-        for (unsigned box = 10; box <= (form.V15 ? 58u : 55u); ++box)
-            EXPECT_EQ(values[QStringLiteral("#%1#").arg(box + offset)], "0") << form.Name << " box " << box;
+        for (unsigned box = 10; box <= form.LastAmount; ++box)
+            EXPECT_EQ(values[QStringLiteral("#%1#").arg(box + form.Offset())], "0") << form.Name << " box " << box;
     }
 }
 
@@ -355,35 +428,38 @@ TEST_F(Vat7ScriptTest, OtherInformationAttachmentsSignatoryAndDate)
     const TTickCase ticks[] = {
         {"VAT-ZD answered no", false, 12, "|"},
         {"VAT-ZD without a count", true, 0, "|0"},
+        {"seven VAT-ZD", true, 7, "|7"},
         {"twelve VAT-ZD", true, 12, "1|2"},
+        {"a hundred and twenty-three VAT-ZD", true, 123, "1|2"},
     };
     for (const TVat7FormCase& form : kVat7Forms)
         for (const TTickCase& tick : ticks) {
             TVat7Printout printout(form);
-            const unsigned checks = form.V15 ? 59 : 56;
-            const int offset = form.V15 ? 0 : 10;
-            printout.Boxes->GetTick(checks + 1)->SetValue(true);
-            printout.Boxes->GetTick(checks + 4)->SetValue(true);
-            printout.Boxes->GetTick(checks + 7)->SetValue(tick.VatZd);
+            const unsigned vatZd = form.YesNo + form.YesNoCount - 1;
+            printout.Boxes->GetTick(form.Checks + 1)->SetValue(true);
+            printout.Boxes->GetTick(form.YesNo)->SetValue(true);
+            printout.Boxes->GetTick(vatZd)->SetValue(tick.VatZd);
             printout.Boxes->VatZdCount().SetValue(tick.Count);
             printout.Make();
             auto values = Vat7ValueMap(*printout.Script);
             const auto at = [&](unsigned box, const char* part = "") {
-                return values[QStringLiteral("#%1%2#").arg(box + offset).arg(QString::fromLatin1(part))];
+                return values[QStringLiteral("#%1%2#").arg(box + form.Offset()).arg(QString::fromLatin1(part))];
             };
-            EXPECT_EQ(at(checks) + u'|' + at(checks + 1) + u'|' + at(checks + 3), "|X|") << form.Name;
-            EXPECT_EQ(at(checks + 4, ".1") + u'|' + at(checks + 4, ".2"), "X|") << form.Name;
-            EXPECT_EQ(at(checks + 5, ".1") + u'|' + at(checks + 5, ".2"), "|X") << form.Name;
-            EXPECT_EQ(at(checks + 7, ".1") + u'|' + at(checks + 7, ".2"), tick.VatZd ? "X|" : "|X") << form.Name;
-            EXPECT_EQ(at(checks + 8, ".1") + u'|' + at(checks + 8, ".2"), tick.Cells) << form.Name << ' ' << tick.Name;
-            EXPECT_EQ(at(checks + 9), "Jan") << form.Name;
-            EXPECT_EQ(at(checks + 10), "Kowalski") << form.Name;
-            EXPECT_EQ(at(checks + 12), "42 123 45 67") << form.Name;
+            EXPECT_EQ(at(form.Checks) + u'|' + at(form.Checks + 1) + u'|' + at(form.Checks + 3), "|X|") << form.Name;
+            EXPECT_EQ(at(form.YesNo, ".1") + u'|' + at(form.YesNo, ".2"), "X|") << form.Name;
+            EXPECT_EQ(at(form.YesNo + 1, ".1") + u'|' + at(form.YesNo + 1, ".2"), "|X") << form.Name;
+            EXPECT_EQ(at(vatZd, ".1") + u'|' + at(vatZd, ".2"), tick.VatZd ? "X|" : "|X") << form.Name;
+            EXPECT_EQ(at(form.Attachments, ".1") + u'|' + at(form.Attachments, ".2"), tick.Cells)
+                << form.Name << ' ' << tick.Name;
+            EXPECT_EQ(at(form.FirstName), "Jan") << form.Name;
+            EXPECT_EQ(at(form.LastName), "Kowalski") << form.Name;
+            EXPECT_EQ(at(form.Phone), "42 123 45 67") << form.Name;
             QString date;
             for (int cell = 1; cell <= 8; ++cell)
-                date += values[QStringLiteral("#%1.%2#").arg(checks + 13 + offset).arg(cell)];
+                date += at(form.Date, QStringLiteral(".%1").arg(cell).toLatin1().constData());
             EXPECT_EQ(date, "01022015") << form.Name;
-            EXPECT_EQ(values.count(QStringLiteral("#%1#").arg(checks + 11 + offset)), 0u) << form.Name << " signature";
+            EXPECT_EQ(values.count(QStringLiteral("#%1#").arg(form.Signature + form.Offset())), 0u)
+                << form.Name << " signature";
         }
 }
 
@@ -408,15 +484,17 @@ TEST_F(Vat7ScriptTest, SavedAsPdfTwoA4PagesWithTheFormsTexts)
         text.replace(QChar(0xA0), u' ');
         const QString symbol = form.Quarterly ? QStringLiteral("VAT-7K") : QStringLiteral("VAT-7");
         const QString version = QString::fromLatin1(form.Name).mid(symbol.size());
+        const QString attachments = form.Edition >= 16 ? QStringLiteral("G. INFORMACJA O ZAŁĄCZNIKACH")
+                                                       : QStringLiteral("G. INFORMACJA O ZAŁACZNIKACH");
         for (const QString& expected :
              {QStringLiteral("DEKLARACJA DLA PODATKU OD TOWARÓW I USŁUG"), symbol, version,
               QStringLiteral("Kowalski & Syn 012345678"), QStringLiteral("1 234 568"), QStringLiteral("1 007"),
-              QStringLiteral("C. ROZLICZENIE PODATKU NALEŻNEGO"), QStringLiteral("G. INFORMACJA O ZAŁACZNIKACH"),
-              QStringLiteral("Pierwszy Urząd Skarbowy w Łodzi")})
+              QStringLiteral("A. MIEJSCE I CEL SKŁADANIA DEKLARACJI"), QStringLiteral("C. ROZLICZENIE PODATKU NALEŻNEGO"),
+              QStringLiteral("D.3. PODATEK NALICZONY - DO ODLICZENIA (w zł)"), attachments,
+              QStringLiteral("I. ADNOTACJE URZĘDU SKARBOWEGO"), QStringLiteral("Pierwszy Urząd Skarbowy w Łodzi")})
             EXPECT_TRUE(text.contains(expected)) << form.Name << ": " << expected.toStdString();
     }
 }
-
 TEST_F(Vat7ScriptTest, FilledFormsLookAsTheReviewedPageImages)
 {
     QTemporaryDir dir;
@@ -426,7 +504,7 @@ TEST_F(Vat7ScriptTest, FilledFormsLookAsTheReviewedPageImages)
         TVat7Printout printout(form);
         Vat7TestAmounts(*printout.Boxes);
         printout.Boxes->Correction().SetValue(true);
-        printout.Boxes->GetTick(form.V15 ? 66 : 63)->SetValue(true);
+        printout.Boxes->GetTick(form.YesNo + form.YesNoCount - 1)->SetValue(true);
         printout.Boxes->VatZdCount().SetValue(12);
         const QString folder = dir.filePath(QString::number(form.Body));
         QDir().mkpath(folder);
