@@ -38,6 +38,21 @@ inline QByteArray Document(const QStringList& output)
     return Folioviewscript::JoinMarkupLines(output);
 }
 
+// The cells of every line that is one plain table row, each row's cells in order.
+inline QList<QList<QByteArray>> TableRows(const QStringList& output)
+{
+    QList<QList<QByteArray>> rows;
+    for (const QString& line : output) {
+        QByteArray row = Folioviewscript::MarkupLineBytes(line);
+        if (!row.startsWith("<trow><tcell>") || !row.endsWith("</tcell></trow>"))
+            continue;
+        row = row.mid(13);
+        row.chop(15);
+        rows.append(row.replace("</tcell><tcell>", "\x1F").split('\x1F'));
+    }
+    return rows;
+}
+
 class DocumentsFixture : public Outputtest::OutputFixture {
 protected:
     static void SetUpTestSuite() { Markuptest::BindTextmorph(); }
