@@ -4,6 +4,11 @@
 // texts, textmorph, the renderer and the PDF kit; a recording A4 printer at 600 dpi; the
 // golden documents and the checks of a saved PDF.
 #include "foundation/mysettings.h"
+#include "ledger/model/depreciationmonth.h"
+#include "ledger/model/depreciationmonthslist.h"
+#include "ledger/model/depreciationyear.h"
+#include "ledger/model/depreciationyearslist.h"
+#include "ledger/model/fixedasset.h"
 #include "ledger/model/qmdataobjectfactory.h"
 #include "printing/markup/markuplines.h"
 #include "printing/markup/tests/markuptestenv.h"
@@ -36,6 +41,19 @@ inline QByteArray Line(const QStringList& output, int index)
 inline QByteArray Document(const QStringList& output)
 {
     return Folioviewscript::JoinMarkupLines(output);
+}
+
+// A plan year of the asset whose months 1, 2, ... write off the amounts in grosze; the
+// months after them write off nothing.
+inline Qmdataspace::TDepreciationYear* AddPlanYear(Qmdataspace::TFixedAsset& asset, unsigned number,
+                                                   std::initializer_list<int64_t> grosze)
+{
+    Qmdataspace::TDepreciationYear* year = asset.Years()->NewItem();
+    year->Year = number;
+    unsigned month = 1;
+    for (int64_t amount : grosze)
+        year->Months()->FindByMonth(month++)->Amount.SetValue(Amount(amount));
+    return year;
 }
 
 // The cells of every line that is one plain table row, each row's cells in order.
