@@ -12,37 +12,42 @@
 
 TReportFormat TListReportSettings::ReportFormat()
 {
-    return {Objectlistbaseform::GetReportFontName(),  Objectlistbaseform::GetReportFontSize(),   Objectlistbaseform::GetReportMarginLeft(),
-            Objectlistbaseform::GetReportMarginTop(), Objectlistbaseform::GetReportMarginRight(), Objectlistbaseform::GetReportMarginBottom()};
+    namespace L = Objectlistbaseform;
+    return {L::GetReportFontName(),  L::GetReportFontSize(),   L::GetReportMarginLeft(),
+            L::GetReportMarginTop(), L::GetReportMarginRight(), L::GetReportMarginBottom()};
 }
 
 void TListReportSettings::SetReportFormat(const TReportFormat& format)
 {
-    Objectlistbaseform::SetReportFontName(format.FontName);
-    Objectlistbaseform::SetReportFontSize(format.FontSize);
-    Objectlistbaseform::SetReportMarginLeft(format.MarginLeft);
-    Objectlistbaseform::SetReportMarginTop(format.MarginTop);
-    Objectlistbaseform::SetReportMarginRight(format.MarginRight);
-    Objectlistbaseform::SetReportMarginBottom(format.MarginBottom);
+    namespace L = Objectlistbaseform;
+    L::SetReportFontName(format.FontName);
+    L::SetReportFontSize(format.FontSize);
+    L::SetReportMarginLeft(format.MarginLeft);
+    L::SetReportMarginTop(format.MarginTop);
+    L::SetReportMarginRight(format.MarginRight);
+    L::SetReportMarginBottom(format.MarginBottom);
 }
 
 TReportFormat TListReportSettings::DefaultReportFormat()
 {
-    return {Objectlistbaseform::GetDefaultReportFontName(),  Objectlistbaseform::GetDefaultReportFontSize(),   Objectlistbaseform::GetDefaultReportMarginLeft(),
-            Objectlistbaseform::GetDefaultReportMarginTop(), Objectlistbaseform::GetDefaultReportMarginRight(), Objectlistbaseform::GetDefaultReportMarginBottom()};
+    namespace L = Objectlistbaseform;
+    return {L::GetDefaultReportFontName(),  L::GetDefaultReportFontSize(),   L::GetDefaultReportMarginLeft(),
+            L::GetDefaultReportMarginTop(), L::GetDefaultReportMarginRight(), L::GetDefaultReportMarginBottom()};
 }
 
 TPdfPageSettings TListReportSettings::PdfPage()
 {
-    return {Objectlistbaseform::GetPdfLandscape(), Objectlistbaseform::GetPdfPaperWidth(), Objectlistbaseform::GetPdfPaperHeight(), Objectlistbaseform::GetPdfResolution()};
+    namespace L = Objectlistbaseform;
+    return {L::GetPdfLandscape(), L::GetPdfPaperWidth(), L::GetPdfPaperHeight(), L::GetPdfResolution()};
 }
 
 void TListReportSettings::SetPdfPage(const TPdfPageSettings& page)
 {
-    Objectlistbaseform::SetPdfLandscape(page.Landscape);
-    Objectlistbaseform::SetPdfResolution(page.Resolution);
-    Objectlistbaseform::SetPdfPaperWidth(page.PaperWidth);
-    Objectlistbaseform::SetPdfPaperHeight(page.PaperHeight);
+    namespace L = Objectlistbaseform;
+    L::SetPdfLandscape(page.Landscape);
+    L::SetPdfResolution(page.Resolution);
+    L::SetPdfPaperWidth(page.PaperWidth);
+    L::SetPdfPaperHeight(page.PaperHeight);
 }
 
 void TListReportSettings::ReportFormatChanged(Vcl::TComponent* sender)
@@ -96,7 +101,8 @@ TPdfReportWnd* PdfReportWnd()
 
 TPrintReportWnd* PrintReportWnd()
 {
-    static TPrintReportWnd* window = new TPrintReportWnd(PrintReportFormatWnd(), ListReportSettings(), Vcl::Application());
+    static TPrintReportWnd* window =
+        new TPrintReportWnd(PrintReportFormatWnd(), ListReportSettings(), Vcl::Application());
     return window;
 }
 
