@@ -127,6 +127,13 @@ TEST_F(ExportDialogsTest, EachDialogShowsItsTexts)
     Show(csv, [](Vcl::TForm& form) { Screenshot(form, "csvreportwnd"); });
     Show(pdf, [](Vcl::TForm& form) { Screenshot(form, "pdfreportwnd"); });
     Show(print, [](Vcl::TForm& form) { Screenshot(form, "printreportwnd"); });
+    Settings.Format = {QStringLiteral("DejaVu Sans"), 10, 15, 15, 15, 15};
+    Dialogs.OnModal = [](Vcl::TForm& form) {
+        Screenshot(form, form.Name() == QStringLiteral("PrintReportFormatWnd") ? "printreportformatwnd"
+                                                                                : "pdfexportparamswnd");
+    };
+    pdf.BFormat->click();
+    pdf.BParams->click();
 }
 
 TEST_F(ExportDialogsTest, SaveNeedsACheckedColumnAndAFileName)

@@ -13,6 +13,12 @@ namespace {
 
 class SignatureDialogsTest : public WindowTestFixture {
 protected:
+    static void Screenshot(QWidget& wnd, const char* name)
+    {
+        QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
+        wnd.grab().save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/%1.png").arg(QString::fromLatin1(name)));
+    }
+
     TRecordingDialogService Dialogs;
 };
 
@@ -54,6 +60,7 @@ TEST_F(SignatureDialogsTest, ThePasswordDialogAcceptsAnyNonEmptyPasswordAndEmpti
         QTest::keyClick(w.EPassword, Qt::Key_Return);
         EXPECT_TRUE(w.isVisible());
         QTest::keyClicks(w.EPassword, QStringLiteral("tajne"));
+        Screenshot(w, "certificatepasswordwnd");
         QTest::keyClick(w.EPassword, Qt::Key_Return);
     };
     EXPECT_EQ(wnd.ShowModal(), Vcl::mrOk);
@@ -85,7 +92,10 @@ TEST_F(SignatureDialogsTest, TheSignatureDialogNeedsACertificateFileAndGivesTrim
     wnd.SetReason(QStringLiteral("  Zatwierdzenie "));
     wnd.SetLocation(QStringLiteral("Kraków  "));
     wnd.SetContactInfo(QStringLiteral(" tel. 12 345 67 89"));
-    Dialogs.OnModal = [](Vcl::TForm& form) { static_cast<TDigitalSignatureWnd&>(form).BNext->click(); };
+    Dialogs.OnModal = [](Vcl::TForm& form) {
+        Screenshot(form, "digitalsignaturewnd");
+        static_cast<TDigitalSignatureWnd&>(form).BNext->click();
+    };
     EXPECT_EQ(wnd.ShowModal(), Vcl::mrOk);
     EXPECT_EQ(wnd.GetCertificateFile(), QStringLiteral("/home/biuro/podpis.p12"));
     EXPECT_EQ(wnd.GetReason(), QStringLiteral("Zatwierdzenie"));
