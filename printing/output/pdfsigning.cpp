@@ -6,23 +6,18 @@
 
 #include <QByteArray>
 
-namespace {
-
-// The key of the message for a kit answer other than success.
-QByteArray SignPdfErrorKey(int result)
+QString SignPdfErrorText(int result)
 {
     if (result >= 2 && result <= 12)
-        return "SignPDFError_" + QByteArray::number(result);
-    return "SignPDFError_Undefined";
+        return QDX_LngStrW("PRINTING", ("SignPDFError_" + QByteArray::number(result)).constData());
+    return QDX_LngStrW("PRINTING", "SignPDFError_Undefined");
 }
-
-} // namespace
 
 void SignPDF(const TPDFSignatureParams& params)
 {
     TQuickPDF* kit = QuickPDF();
     if (!kit)
-        throw Exception(QDX_LngStrW("PRINTING", "SignPDFError_Undefined"));
+        throw Exception(SignPdfErrorText(0));
     const QString input = params.InputFileName;
     const bool inPlace = input.compare(params.OutputFileName, Qt::CaseInsensitive) == 0;
     // In place the kit writes the signed file beside the input and renames it over it.
@@ -34,5 +29,5 @@ void SignPDF(const TPDFSignatureParams& params)
         return;
     if (inPlace && result == 10)
         throw Exception(QDX_LngStrW("PRINTING", "SignPDFError_CantReplace"));
-    throw Exception(QDX_LngStrW("PRINTING", SignPdfErrorKey(result).constData()));
+    throw Exception(SignPdfErrorText(result));
 }

@@ -7,3 +7,7 @@
 // over it, so the unsigned original survives any failure. Raises Exception with the text
 // the user is to see (section PRINTING) when the kit is missing or signing fails.
 void SignPDF(const TPDFSignatureParams& params);
+
+// The message for a kit answer other than success (section PRINTING): the answer's own text
+// for 2 to 12, the undefined-error text for any other.
+QString SignPdfErrorText(int result);

@@ -176,6 +176,55 @@ TEST_F(PdfSigningTest, AFileThatIsNoPdfIsUnreadableAndStaysAsItWas)
     EXPECT_EQ(SignFileBytes(input), QByteArray("To nie jest PDF.\n"));
 }
 
+TEST_F(PdfSigningTest, AnEncryptedPdfWithoutItsPasswordIsReportedAndStaysAsItWas)
+{
+    const QString plain = PrintedPdf("jawny.pdf");
+    const QString input = Dir.filePath(QStringLiteral("zaszyfrowany.pdf"));
+    int code = -1;
+    RunPdfTool(QStringLiteral("qpdf"), {QStringLiteral("--encrypt"), QStringLiteral("otworz"), QStringLiteral("wlasciciel"),
+                                        QStringLiteral("256"), QStringLiteral("--"), plain, input},
+               &code);
+    ASSERT_EQ(code, 0);
+    const QByteArray original = SignFileBytes(input);
+    for (const char* password : {"", "inne"}) {
+        TPDFSignatureParams p = Params(input, input);
+        p.OpenPassword = QString::fromLatin1(password);
+        try {
+            SignPDF(p);
+            ADD_FAILURE() << "signed";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("Nieprawidłowe hasło do źródłowego pliku PDF.")) << password;
+        }
+        EXPECT_EQ(SignFileBytes(input), original);
+    }
+}
+
+TEST_F(PdfSigningTest, EveryKitAnswerHasItsTextAndAnUnknownOneTheUndefinedError)
+{
+    struct Case {
+        int Result;
+        const char* Text;
+    };
+    const Case cases[] = {
+        {2, "Nie znaleziono źródłowego pliku PDF."},
+        {3, "Źródłowy plik PDF nie mógł zostać odczytany."},
+        {4, "Nieprawidłowe hasło do źródłowego pliku PDF."},
+        {5, "Nie znaleziono pliku certyfikatu."},
+        {6, "Plik certyfikatu jest nieprawidłowy."},
+        {7, "Nieprawidłowe hasło certyfikatu."},
+        {8, "Nierozpoznany format certyfikatu."},
+        {9, "W pliku certyfikatu nie znaleziono klucza prywatnego."},
+        {10, "Nie można zapisać pliku wynikowego."},
+        {11, "Nie można podpisać dokumentu."},
+        {12, "Pole podpisu jest puste."},
+        {13, "Nieokreślony błąd podczas podpisywania dokumentu PDF."},
+        {0, "Nieokreślony błąd podczas podpisywania dokumentu PDF."},
+        {-1, "Nieokreślony błąd podczas podpisywania dokumentu PDF."},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SignPdfErrorText(c.Result), QString::fromUtf8(c.Text)) << c.Result;
+}
+
 // The path of a window's signing: the signature dialog, the password prompt on the first
 // signing only, the signing, and the certificate remembered with its password.
 TEST_F(PdfSigningTest, TheProgramsDialogsSignAndTheCertificateIsRememberedUntilASigningFails)
