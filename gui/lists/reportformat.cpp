@@ -10,6 +10,12 @@ struct TListReportFormat {
     int MarginTop = GetDefaultReportMarginTop();
     int MarginRight = GetDefaultReportMarginRight();
     int MarginBottom = GetDefaultReportMarginBottom();
+    bool PdfLandscape = false;
+    int PdfPaperWidth = 210;
+    int PdfPaperHeight = 297;
+    int PdfResolution = 600;
+    TReportChangeEvent OnReportFormatChange;
+    TReportChangeEvent OnPdfParamsChange;
 };
 
 TListReportFormat& ListReportFormat()
@@ -32,6 +38,20 @@ int GetReportMarginRight() { return ListReportFormat().MarginRight; }
 void SetReportMarginRight(int value) { ListReportFormat().MarginRight = value; }
 int GetReportMarginBottom() { return ListReportFormat().MarginBottom; }
 void SetReportMarginBottom(int value) { ListReportFormat().MarginBottom = value; }
+
+bool GetPdfLandscape() { return ListReportFormat().PdfLandscape; }
+void SetPdfLandscape(bool value) { ListReportFormat().PdfLandscape = value; }
+int GetPdfPaperWidth() { return ListReportFormat().PdfPaperWidth; }
+void SetPdfPaperWidth(int value) { ListReportFormat().PdfPaperWidth = value; }
+int GetPdfPaperHeight() { return ListReportFormat().PdfPaperHeight; }
+void SetPdfPaperHeight(int value) { ListReportFormat().PdfPaperHeight = value; }
+int GetPdfResolution() { return ListReportFormat().PdfResolution; }
+void SetPdfResolution(int value) { ListReportFormat().PdfResolution = value; }
+
+const TReportChangeEvent& GetOnReportFormatChange() { return ListReportFormat().OnReportFormatChange; }
+void SetOnReportFormatChange(TReportChangeEvent event) { ListReportFormat().OnReportFormatChange = std::move(event); }
+const TReportChangeEvent& GetOnPdfParamsChange() { return ListReportFormat().OnPdfParamsChange; }
+void SetOnPdfParamsChange(TReportChangeEvent event) { ListReportFormat().OnPdfParamsChange = std::move(event); }
 
 QString GetDefaultReportFontName() { return QStringLiteral("Arial"); }
 int GetDefaultReportFontSize() { return 9; }

@@ -1,8 +1,15 @@
 #pragma once
 // The font and page margins of printed lists, one set for the whole program. The print and
 // export dialogs change them; the shell copies them into qm.ini when it saves the settings
-// and back when it loads them, so they survive between runs.
+// and back when it loads them, so they survive between runs. The PDF page of lists is kept
+// only while the program runs.
 #include <QString>
+
+#include <functional>
+
+namespace Vcl {
+class TComponent;
+}
 
 namespace Objectlistbaseform {
 
@@ -27,5 +34,23 @@ int GetDefaultReportMarginLeft();
 int GetDefaultReportMarginTop();
 int GetDefaultReportMarginRight();
 int GetDefaultReportMarginBottom();
+
+// The PDF page of list exports: portrait, 210 x 297 mm of the portrait sheet, 600 dpi at start.
+bool GetPdfLandscape();
+void SetPdfLandscape(bool value);
+int GetPdfPaperWidth();
+void SetPdfPaperWidth(int value);
+int GetPdfPaperHeight();
+void SetPdfPaperHeight(int value);
+int GetPdfResolution();
+void SetPdfResolution(int value);
+
+// Sent by a dialog (the sender) after the user changed the report format or the PDF page with
+// OK; empty at start, when nothing is sent.
+using TReportChangeEvent = std::function<void(Vcl::TComponent* sender)>;
+const TReportChangeEvent& GetOnReportFormatChange();
+void SetOnReportFormatChange(TReportChangeEvent event);
+const TReportChangeEvent& GetOnPdfParamsChange();
+void SetOnPdfParamsChange(TReportChangeEvent event);
 
 } // namespace Objectlistbaseform

@@ -67,6 +67,19 @@ QUICKPDF_API std::int32_t QuickPDF_ClearFileList(const char* list);
 // information; written whole or not at all.
 QUICKPDF_API std::int32_t QuickPDF_MergeFileListFast(const char* list, const char* output);
 
+// Signs the input file with the PKCS#12 certificate into the output (which may be the input
+// itself): an invisible signature field of that name with the reason, location and contact
+// texts, and a detached CMS signature with a SHA-256 digest. The output is written whole or
+// not at all, so a failure leaves every file as it was. The answer: 1 signed; 2 no input
+// file; 3 the input is no readable PDF; 4 wrong password of the input; 5 no certificate
+// file; 6 a damaged certificate file; 7 wrong certificate password; 8 no PKCS#12 file; 9 no
+// private key for the certificate; 10 the output cannot be written; 11 signing failed; 12 no
+// field name. Passwords are only read, never kept.
+QUICKPDF_API std::int32_t QuickPDF_SignFile(const char* inputFile, const char* openPassword,
+                                            const char* signatureFieldName, const char* outputFile,
+                                            const char* pfxFile, const char* pfxPassword, const char* reason,
+                                            const char* location, const char* contactInfo);
+
 using QuickPDF_GetTempPathFn = decltype(&QuickPDF_GetTempPath);
 using QuickPDF_GetTempFileFn = decltype(&QuickPDF_GetTempFile);
 using QuickPDF_DeleteTempFileFn = decltype(&QuickPDF_DeleteTempFile);
@@ -92,3 +105,4 @@ using QuickPDF_FileListCountFn = decltype(&QuickPDF_FileListCount);
 using QuickPDF_FileListItemFn = decltype(&QuickPDF_FileListItem);
 using QuickPDF_ClearFileListFn = decltype(&QuickPDF_ClearFileList);
 using QuickPDF_MergeFileListFastFn = decltype(&QuickPDF_MergeFileListFast);
+using QuickPDF_SignFileFn = decltype(&QuickPDF_SignFile);

@@ -7,10 +7,15 @@
 #include "platform/vcl/paintbox.h"
 #include "platform/vcl/panel.h"
 #include "platform/vcl/progressbar.h"
+#include "platform/vcl/radiobutton.h"
+#include "platform/vcl/scrollbox.h"
 #include "platform/vcl/webbrowser.h"
 
 #include <QFile>
+#include <QApplication>
 #include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTextDocument>
 #include <QUrl>
 
@@ -173,6 +178,62 @@ void TPaintBox::paintEvent(QPaintEvent*)
         return;
     QPainter painter(this);
     OnPaint(this, painter);
+}
+
+VCL_DEFINE_CLASS(TRadioButton, NamedClass("TButtonControl", TWinControl::StaticClass()))
+
+TRadioButton::TRadioButton(TComponent* owner, QWidget* parent)
+    : QRadioButton(ParentFor(owner, parent)), TWinControl(owner)
+{
+}
+
+void TRadioButton::SetChecked(bool value)
+{
+    if (value) {
+        setChecked(true);
+        return;
+    }
+    setAutoExclusive(false);
+    setChecked(false);
+    setAutoExclusive(true);
+}
+
+VCL_DEFINE_CLASS(TScrollBox, NamedClass("TScrollingWinControl", TWinControl::StaticClass()))
+
+TScrollBox::TScrollBox(TComponent* owner, QWidget* parent)
+    : QScrollArea(ParentFor(owner, parent)), TWinControl(owner), FContent(new QWidget)
+{
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(false);
+    setWidget(FContent);
+    verticalScrollBar()->setTracking(true);
+    SetAutoScroll(true);
+}
+
+void TScrollBox::UpdateContentSize()
+{
+    QRect bounds;
+    for (QWidget* child : FContent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        bounds |= child->geometry();
+    const QSize view = maximumViewportSize();
+    FContent->resize(std::max(bounds.right() + 1, 0), std::max(bounds.bottom() + 1, view.height()));
+}
+
+void TScrollBox::SetAutoScroll(bool value)
+{
+    setVerticalScrollBarPolicy(value ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(value ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+}
+
+int TScrollBox::VerticalScrollBarWidth()
+{
+    return QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+}
+
+void TScrollBox::resizeEvent(QResizeEvent* event)
+{
+    QScrollArea::resizeEvent(event);
+    UpdateContentSize();
 }
 
 } // namespace Vcl

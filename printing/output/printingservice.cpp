@@ -2,6 +2,9 @@
 
 #include "foundation/guiglossa.h"
 #include "foundation/windows/messageboxes.h"
+#include "printing/output/certificatepasswordwnd.h"
+#include "printing/output/digitalsignaturewnd.h"
+#include "printing/output/pdfsigning.h"
 #include "printing/output/printoutput.h"
 #include "printing/output/quickpdflib.h"
 #include "platform/os/exception.h"
@@ -46,31 +49,30 @@ bool TPrintOutputServices::CanRunQuickPDF()
     return ::CanRunQuickPDF() && QuickPDF();
 }
 
-void TPrintOutputServices::SignPDF(const TPDFSignatureParams&)
+void TPrintOutputServices::SignPDF(const TPDFSignatureParams& params)
 {
-    throw Exception(QDX_LngStrW("PRINTING", "ErrorNoPdfSigning"));
+    ::SignPDF(params);
 }
 
 int TPrintOutputServices::ShowSignatureDialog()
 {
-    ErrorMsg(QDX_LngStrW("PRINTING", "ErrorNoPdfSigning"));
-    return Vcl::mrCancel;
+    return DigitalSignatureWnd()->ShowModal();
 }
 
 TSignatureDetails TPrintOutputServices::SignatureDetails()
 {
-    return {};
+    TDigitalSignatureWnd* window = DigitalSignatureWnd();
+    return {window->GetCertificateFile(), window->GetReason(), window->GetLocation(), window->GetContactInfo()};
 }
 
 int TPrintOutputServices::ShowCertificatePasswordPrompt()
 {
-    ErrorMsg(QDX_LngStrW("PRINTING", "ErrorNoPdfSigning"));
-    return Vcl::mrCancel;
+    return CertificatePasswordWnd()->ShowModal();
 }
 
 QString TPrintOutputServices::TakeCertificatePassword()
 {
-    return {};
+    return CertificatePasswordWnd()->TakePassword();
 }
 
 TRememberedCertificate& TPrintOutputServices::RememberedCertificate()

@@ -18,8 +18,7 @@ public:
                            bool showProgress) override;
     bool CanRunQuickPDF() override;
 
-    // Signing PDF files is not part of this build: the dialog tells the user so and the
-    // signing itself raises that message.
+    // Signing through the PDF kit, with the program's signature and password dialogs.
     void SignPDF(const TPDFSignatureParams& params) override;
     int ShowSignatureDialog() override;
     TSignatureDetails SignatureDetails() override;

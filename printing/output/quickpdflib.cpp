@@ -33,6 +33,7 @@ QuickPDF_FileListCountFn QpFileListCount = nullptr;
 QuickPDF_FileListItemFn QpFileListItem = nullptr;
 QuickPDF_ClearFileListFn QpClearFileList = nullptr;
 QuickPDF_MergeFileListFastFn QpMergeFileListFast = nullptr;
+QuickPDF_SignFileFn QpSignFile = nullptr;
 
 #define QM_QUICKPDF_ENTRY(slot, name) {#name, reinterpret_cast<void**>(&slot)}
 const Librarybinding::Entry kQuickPdfEntries[] = {
@@ -61,6 +62,7 @@ const Librarybinding::Entry kQuickPdfEntries[] = {
     QM_QUICKPDF_ENTRY(QpFileListItem, QuickPDF_FileListItem),
     QM_QUICKPDF_ENTRY(QpClearFileList, QuickPDF_ClearFileList),
     QM_QUICKPDF_ENTRY(QpMergeFileListFast, QuickPDF_MergeFileListFast),
+    QM_QUICKPDF_ENTRY(QpSignFile, QuickPDF_SignFile),
 };
 #undef QM_QUICKPDF_ENTRY
 
@@ -165,6 +167,22 @@ int TQuickPDF::ClearFileList(const QString& list) { return QpClearFileList(QpUtf
 int TQuickPDF::MergeFileListFast(const QString& list, const QString& output)
 {
     return QpMergeFileListFast(QpUtf8(list).constData(), QpUtf8(output).constData());
+}
+
+int TQuickPDF::SignFile(const QString& inputFile, const QString& openPassword, const QString& signatureFieldName,
+                        const QString& outputFile, const QString& pfxFile, const QString& pfxPassword,
+                        const QString& reason, const QString& location, const QString& contactInfo)
+{
+    QByteArray password = QpUtf8(pfxPassword);
+    QByteArray open = QpUtf8(openPassword);
+    const int result = QpSignFile(QpUtf8(inputFile).constData(), open.constData(), QpUtf8(signatureFieldName).constData(),
+                                  QpUtf8(outputFile).constData(), QpUtf8(pfxFile).constData(), password.constData(),
+                                  QpUtf8(reason).constData(), QpUtf8(location).constData(),
+                                  QpUtf8(contactInfo).constData());
+    // The copies of the passwords go as soon as the kit has read them.
+    password.fill('\0');
+    open.fill('\0');
+    return result;
 }
 
 bool CanRunQuickPDF()

@@ -51,6 +51,10 @@ public:
     QString FileListItem(const QString& list, int index);
     int ClearFileList(const QString& list);
     int MergeFileListFast(const QString& list, const QString& output);
+    // The kit's answer, 1 to 12 (see QuickPDF_SignFile).
+    int SignFile(const QString& inputFile, const QString& openPassword, const QString& signatureFieldName,
+                 const QString& outputFile, const QString& pfxFile, const QString& pfxPassword,
+                 const QString& reason, const QString& location, const QString& contactInfo);
 
 private:
     std::unique_ptr<Platform::DynamicLibrary> FLibrary;

@@ -1,0 +1,25 @@
+#pragma once
+#include "platform/vcl/control.h"
+
+#include <QRadioButton>
+
+namespace Vcl {
+
+// A radio button: the buttons of one parent exclude each other.
+class VCL_EXPORT TRadioButton : public QRadioButton, public TWinControl {
+    VCL_CLASS(TRadioButton)
+public:
+    explicit TRadioButton(TComponent* owner = nullptr, QWidget* parent = nullptr);
+    QWidget* Widget() override { return this; }
+    bool Checked() const { return isChecked(); }
+    // Checking one clears the others of its parent; false clears this one alone, so that no
+    // button of the group may be chosen.
+    void SetChecked(bool value);
+    QString Caption() const { return text(); }
+    void SetCaption(const QString& caption) { setText(caption); }
+    // Window translation sets a radio button's caption as its window text.
+    QString WindowText() override { return text(); }
+    void SetWindowText(const QString& text) override { setText(text); }
+};
+
+} // namespace Vcl

@@ -1,0 +1,32 @@
+#pragma once
+#include "platform/vcl/control.h"
+
+#include <QScrollArea>
+
+namespace Vcl {
+
+// A scrolling container: its controls lie on Content(), which grows to hold them all; the
+// box shows scroll bars when the content is larger than the box (automatic scrolling).
+class VCL_EXPORT TScrollBox : public QScrollArea, public TWinControl {
+    VCL_CLASS(TScrollBox)
+public:
+    explicit TScrollBox(TComponent* owner = nullptr, QWidget* parent = nullptr);
+    QWidget* Widget() override { return this; }
+    // The parent for the controls of the box.
+    QWidget* Content() const { return FContent; }
+    // Sizes the content to the bounding box of its controls (at least the box's viewport),
+    // so the scroll bars reach every control.
+    void UpdateContentSize();
+    // With automatic scrolling the scroll bars appear as needed; without, never.
+    void SetAutoScroll(bool value);
+    // The width of the system's vertical scroll bar.
+    static int VerticalScrollBarWidth();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QWidget* FContent;
+};
+
+} // namespace Vcl

@@ -1,0 +1,54 @@
+#include "platform/vcl/form.h"
+#include "platform/vcl/radiobutton.h"
+#include "platform/vcl/scrollbox.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QScrollBar>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(RadioButtonTest, ButtonsOfOneParentExcludeEachOtherAndCanAllBeCleared)
+{
+    Vcl::TForm form;
+    auto* first = new Vcl::TRadioButton(&form);
+    auto* second = new Vcl::TRadioButton(&form);
+    first->SetChecked(true);
+    second->SetChecked(true);
+    EXPECT_FALSE(first->Checked());
+    EXPECT_TRUE(second->Checked());
+    second->SetChecked(false);
+    EXPECT_FALSE(first->Checked());
+    EXPECT_FALSE(second->Checked());
+    // Window translation reaches the caption through the window text.
+    second->SetWindowText(QStringLiteral("Poziomy"));
+    EXPECT_EQ(second->Caption(), QStringLiteral("Poziomy"));
+    EXPECT_TRUE(Vcl::ClassInheritsFrom(second->ClassType(), "TWinControl"));
+}
+
+TEST(ScrollBoxTest, ScrollsOnlyWhenItsControlsDoNotFit)
+{
+    Vcl::TForm form;
+    form.resize(300, 300);
+    auto* box = new Vcl::TScrollBox(&form);
+    box->setGeometry(0, 0, 200, 100);
+    auto* near = new QCheckBox(box->Content());
+    near->setGeometry(0, 10, 150, 20);
+    box->UpdateContentSize();
+    form.show();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(box->verticalScrollBar()->isVisible());
+    auto* far = new QCheckBox(box->Content());
+    far->setGeometry(0, 400, 150, 20);
+    box->UpdateContentSize();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(box->verticalScrollBar()->isVisible());
+    EXPECT_EQ(box->Content()->height(), 420);
+    box->SetAutoScroll(false);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(box->verticalScrollBar()->isVisible());
+}
+
+} // namespace

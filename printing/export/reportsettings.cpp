@@ -1,0 +1,3 @@
+#include "printing/export/reportsettings.h"
+
+TReportSettings::~TReportSettings() = default;

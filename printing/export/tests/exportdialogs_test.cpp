@@ -1,0 +1,412 @@
+#include "printing/export/csvreportwnd.h"
+#include "printing/export/htmlreportwnd.h"
+#include "printing/export/pdfexportparamswnd.h"
+#include "printing/export/pdfreportwnd.h"
+#include "printing/export/printreportformatwnd.h"
+#include "printing/export/printreportwnd.h"
+#include "printing/export/xlsreportwnd.h"
+
+#include "datacore/selectresult.h"
+#include "foundation/windows/tests/recordingdialogservice.h"
+#include "foundation/windows/tests/windowtestfixture.h"
+#include "gui/framework/charsetframe.h"
+#include "gui/framework/tests/fakeprintingservices.h"
+#include "platform/vcl/checkbox.h"
+#include "platform/vcl/comctrls.h"
+#include "platform/vcl/radiobutton.h"
+#include "platform/vcl/screenmetrics.h"
+#include "platform/vcl/stdctrls.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+// The settings as the lists keep them, with the notifications counted by sender.
+class RecordingReportSettings : public TReportSettings {
+public:
+    TReportFormat ReportFormat() override { return Format; }
+    void SetReportFormat(const TReportFormat& format) override { Format = format; }
+    TReportFormat DefaultReportFormat() override { return {QStringLiteral("Arial"), 9, 20, 20, 20, 20}; }
+    TPdfPageSettings PdfPage() override { return Page; }
+    void SetPdfPage(const TPdfPageSettings& page) override { Page = page; }
+    void ReportFormatChanged(Vcl::TComponent* sender) override { FormatSenders.append(sender); }
+    void PdfParamsChanged(Vcl::TComponent* sender) override { PageSenders.append(sender); }
+
+    TReportFormat Format{QStringLiteral("Arial"), 9, 20, 20, 20, 20};
+    TPdfPageSettings Page;
+    QList<Vcl::TComponent*> FormatSenders;
+    QList<Vcl::TComponent*> PageSenders;
+};
+
+class ExportSaveService : public TRecordingDialogService {
+public:
+    bool ChooseSaveFile(Vcl::TFileChoice& choice) override
+    {
+        Asked = choice;
+        if (Answer.isEmpty())
+            return false;
+        choice.FileName = Answer;
+        return true;
+    }
+    Vcl::TFileChoice Asked;
+    QString Answer;
+};
+
+void ExportColumns(TSelectResult& result, int count)
+{
+    for (int i = 0; i < count; ++i)
+        result.InsertColumn(unsigned(i), 11 + uint32_t(i), 6, QStringLiteral("Pole %1").arg(i + 1));
+}
+
+class ExportDialogsTest : public WindowTestFixture {
+protected:
+    void SetUp() override
+    {
+        WindowTestFixture::SetUp();
+        Vcl::SetScreenPixelsPerInch(96);
+        ExportColumns(Columns, 3);
+        Format = std::make_unique<TPrintReportFormatWnd>(&Settings);
+        Params = std::make_unique<TPdfExportParamsWnd>();
+    }
+    void TearDown() override
+    {
+        Vcl::SetScreenPixelsPerInch(0);
+        WindowTestFixture::TearDown();
+    }
+    // Shows the dialog with the test's columns; `act` plays the user.
+    int Show(TExportReportBaseWnd& wnd, std::function<void(Vcl::TForm&)> act)
+    {
+        wnd.FColumnSource = &Columns;
+        Dialogs.OnModal = [this, act](Vcl::TForm& form) {
+            Shown << form.Name();
+            act(form);
+        };
+        return wnd.ShowModal();
+    }
+    static void Screenshot(QWidget& wnd, const char* name)
+    {
+        QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
+        wnd.grab().save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/%1.png").arg(QString::fromLatin1(name)));
+    }
+
+    ExportSaveService Dialogs;
+    TSelectResult Columns;
+    RecordingReportSettings Settings;
+    std::unique_ptr<TPrintReportFormatWnd> Format;
+    std::unique_ptr<TPdfExportParamsWnd> Params;
+    QStringList Shown;
+};
+
+TEST_F(ExportDialogsTest, EachDialogShowsItsTexts)
+{
+    TCsvReportWnd csv;
+    TXlsReportWnd xls;
+    TPdfReportWnd pdf(Format.get(), Params.get(), Settings);
+    TPrintReportWnd print(Format.get(), Settings);
+    for (Vcl::TComponent* wnd : {static_cast<Vcl::TComponent*>(&csv), static_cast<Vcl::TComponent*>(&xls),
+                                 static_cast<Vcl::TComponent*>(&pdf), static_cast<Vcl::TComponent*>(&print),
+                                 static_cast<Vcl::TComponent*>(Format.get()),
+                                 static_cast<Vcl::TComponent*>(Params.get())})
+        Translate(wnd);
+    EXPECT_EQ(csv.Caption(), QStringLiteral("Zapisz zestawienie jako CSV"));
+    EXPECT_EQ(csv.RBAll->Caption(), QStringLiteral("Wszystkie widoczne"));
+    EXPECT_EQ(csv.RBSemicolon->Caption(), QStringLiteral("Średnik"));
+    EXPECT_EQ(xls.Caption(), QStringLiteral("Zapisz zestawienie jako arkusz Excela"));
+    EXPECT_EQ(xls.GBTitle->Caption(), QStringLiteral("Tytuł arkusza:"));
+    EXPECT_EQ(xls.GBFile->Caption(), QStringLiteral("Plik docelowy:"));
+    EXPECT_EQ(pdf.BParams->Caption(), QStringLiteral("Parametry..."));
+    EXPECT_EQ(pdf.GBTitle->Caption(), QStringLiteral("Tytuł zestawienia:"));
+    EXPECT_EQ(print.Caption(), QStringLiteral("Drukuj zestawienie"));
+    EXPECT_EQ(print.BPrinter->Caption(), QStringLiteral("Drukarka..."));
+    EXPECT_EQ(print.GBFile, nullptr);
+    EXPECT_EQ(Format->LPageMargins->Caption(), QStringLiteral("Marginesy strony:"));
+    EXPECT_EQ(Params->RBLandscape->Caption(), QStringLiteral("Poziomy"));
+
+    Show(csv, [](Vcl::TForm& form) { Screenshot(form, "csvreportwnd"); });
+    Show(pdf, [](Vcl::TForm& form) { Screenshot(form, "pdfreportwnd"); });
+    Show(print, [](Vcl::TForm& form) { Screenshot(form, "printreportwnd"); });
+    Settings.Format = {QStringLiteral("DejaVu Sans"), 10, 15, 15, 15, 15};
+    Dialogs.OnModal = [](Vcl::TForm& form) {
+        Screenshot(form, form.Name() == QStringLiteral("PrintReportFormatWnd") ? "printreportformatwnd"
+                                                                                : "pdfexportparamswnd");
+    };
+    pdf.BFormat->click();
+    pdf.BParams->click();
+}
+
+TEST_F(ExportDialogsTest, SaveNeedsACheckedColumnAndAFileName)
+{
+    TCsvReportWnd csv;
+    THtmlReportWnd html;
+    TXlsReportWnd xls;
+    TPdfReportWnd pdf(Format.get(), Params.get(), Settings);
+    struct Case {
+        const char* Name;
+        bool Columns;
+        const char* File;
+        bool Enabled;
+    };
+    const Case cases[] = {
+        {"no column", false, "/tmp/lista.csv", false},
+        {"empty file", true, "", false},
+        {"blank file", true, "   ", false},
+        {"column and file", true, " /tmp/lista ", true},
+    };
+    for (TExportReportBaseWnd* wnd : {static_cast<TExportReportBaseWnd*>(&csv), static_cast<TExportReportBaseWnd*>(&html),
+                                      static_cast<TExportReportBaseWnd*>(&xls), static_cast<TExportReportBaseWnd*>(&pdf)})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(wnd->Name().toStdString() + ": " + c.Name);
+            Show(*wnd, [&](Vcl::TForm&) {
+                for (Vcl::TCheckBox* box : wnd->ColumnBoxes())
+                    if (box->isChecked() != c.Columns)
+                        box->click();
+                wnd->EFile->setText(QString::fromLatin1(c.File));
+                EXPECT_EQ(wnd->BSave->isEnabled(), c.Enabled);
+            });
+        }
+    // The preview of a PDF needs neither.
+    EXPECT_EQ(pdf.GetCheckedCount(), 3);
+    Show(pdf, [&](Vcl::TForm&) {
+        for (Vcl::TCheckBox* box : pdf.ColumnBoxes())
+            box->click();
+        pdf.EFile->clear();
+        EXPECT_FALSE(pdf.BSave->isEnabled());
+        EXPECT_TRUE(pdf.BPreview->isEnabled());
+        EXPECT_TRUE(pdf.BParams->isEnabled());
+        EXPECT_TRUE(pdf.BFormat->isEnabled());
+    });
+    EXPECT_EQ(csv.GetFileName(), QStringLiteral("/tmp/lista"));
+    EXPECT_TRUE(csv.GetTitle().isEmpty());
+}
+
+TEST_F(ExportDialogsTest, TheClosingButtonsSayHowTheDialogEnded)
+{
+    TPdfReportWnd pdf(Format.get(), Params.get(), Settings);
+    TPrintReportWnd print(Format.get(), Settings);
+    TFakePrintingServices printing;
+    pdf.SetFileName(QStringLiteral("/tmp/lista.pdf"));
+    EXPECT_EQ(Show(pdf, [&](Vcl::TForm&) { pdf.BPreview->click(); }), Vcl::mrOk);
+    EXPECT_TRUE(pdf.FPreview);
+    EXPECT_EQ(Show(pdf, [&](Vcl::TForm&) { pdf.BSave->click(); }), Vcl::mrOk);
+    EXPECT_FALSE(pdf.FPreview);
+    EXPECT_EQ(Show(pdf, [&](Vcl::TForm&) { pdf.BClose->click(); }), Vcl::mrCancel);
+
+    struct Case {
+        Vcl::TButton* TPrintReportWnd::*Button;
+        int Result;
+        int Action;
+    };
+    for (const Case& c : {Case{&TPrintReportWnd::BPrint, Vcl::mrOk, 1}, Case{&TPrintReportWnd::BPreview, Vcl::mrOk, 2},
+                          Case{&TPrintReportWnd::BClose, Vcl::mrCancel, 2}})
+        EXPECT_EQ(Show(print, [&](Vcl::TForm&) { (print.*c.Button)->click(); }), c.Result);
+    EXPECT_EQ(print.FAction, 2);
+    EXPECT_FALSE(print.GetShowSaved());
+    EXPECT_TRUE(print.GetFileName().isEmpty());
+    // Printing needs a column; the printer and the format do not.
+    Show(print, [&](Vcl::TForm&) {
+        for (Vcl::TCheckBox* box : print.ColumnBoxes())
+            box->click();
+        EXPECT_FALSE(print.BPrint->isEnabled());
+        EXPECT_FALSE(print.BPreview->isEnabled());
+        EXPECT_TRUE(print.BPrinter->isEnabled());
+        print.BPrinter->click();
+    });
+    EXPECT_EQ(printing.PrinterSetups, 1);
+}
+
+TEST_F(ExportDialogsTest, TheRangeAndTitleCrossAsTheUserLeftThem)
+{
+    THtmlReportWnd html;
+    html.SetTitle(QStringLiteral("Kontrahenci"));
+    html.SetSelectedOnly(true);
+    EXPECT_TRUE(html.GetSelectedOnly());
+    EXPECT_TRUE(html.RBSelected->isChecked());
+    html.SetSelectedOnly(false);
+    EXPECT_FALSE(html.GetSelectedOnly());
+    Show(html, [&](Vcl::TForm&) { html.RBSelected->click(); });
+    EXPECT_TRUE(html.GetSelectedOnly());
+    EXPECT_EQ(html.GetTitle(), QStringLiteral("Kontrahenci"));
+}
+
+TEST_F(ExportDialogsTest, CsvOptions)
+{
+    TCsvReportWnd csv;
+    EXPECT_EQ(csv.GetSeparator(), ',');
+    EXPECT_EQ(csv.GetDecimalSeparator(), ',');
+    EXPECT_EQ(csv.GetCharset(), int(TCharsetFrame::UTF8Charset));
+    EXPECT_EQ(csv.GetDateFormat(), QByteArray("DD-MM-YYYY"));
+    EXPECT_FALSE(csv.GetIncludeHeadingRow());
+    struct Case {
+        Vcl::TRadioButton* TCsvReportWnd::*Button;
+        const char* Other;
+        char Separator;
+    };
+    const Case cases[] = {
+        {&TCsvReportWnd::RBTabulator, ",", '\t'}, {&TCsvReportWnd::RBSemicolon, ",", ';'},
+        {&TCsvReportWnd::RBComma, "|", ','},      {&TCsvReportWnd::RBOther, "", ','},
+        {&TCsvReportWnd::RBOther, "|", '|'},
+    };
+    for (const Case& c : cases) {
+        csv.EOther->setText(QString::fromLatin1(c.Other));
+        (csv.*c.Button)->click();
+        EXPECT_EQ(csv.GetSeparator(), c.Separator) << c.Other;
+    }
+    csv.CBDecimalSeparator->setCurrentIndex(1);
+    EXPECT_EQ(csv.GetDecimalSeparator(), '.');
+    csv.CBIncludeHeadingRow->click();
+    EXPECT_TRUE(csv.GetIncludeHeadingRow());
+    EXPECT_EQ(csv.EOther->maxLength(), 1);
+}
+
+TEST_F(ExportDialogsTest, TheCsvDialogFitsItsPagesAndShowsTheReportPageFirst)
+{
+    TCsvReportWnd csv;
+    csv.PageControl->setCurrentWidget(csv.TSCSV);
+    Show(csv, [&](Vcl::TForm&) {
+        EXPECT_EQ(csv.PageControl->currentWidget(), csv.TSReport);
+        const int bottom = std::max(csv.GBColumns->y() + csv.GBColumns->height(), csv.GBFile->y() + csv.GBFile->height());
+        EXPECT_EQ(csv.PageControl->height(), bottom + 2 * csv.BSave->height());
+        EXPECT_EQ(csv.BSave->y(), csv.PageControl->y() + csv.PageControl->height() + csv.BSave->height() / 2);
+        EXPECT_EQ(csv.BClose->y(), csv.BSave->y());
+        EXPECT_EQ(csv.height(), int(csv.BSave->y() + 1.5 * csv.BSave->height()));
+    });
+}
+
+TEST_F(ExportDialogsTest, TheFileChooserOffersTheFormatAndAsksBeforeReplacingAFile)
+{
+    QTemporaryDir dir;
+    const QString existing = dir.filePath(QStringLiteral("lista.xls"));
+    QFile file(existing);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    TXlsReportWnd xls;
+    xls.SetFileName(QStringLiteral(" stara.xls "));
+    Dialogs.Answer = existing;
+    Dialogs.BoxAnswer = Vcl::IDNO;
+    xls.SBFile->click();
+    EXPECT_EQ(Dialogs.Asked.DefaultExt, QStringLiteral("xls"));
+    EXPECT_EQ(Dialogs.Asked.Filter,
+              QStringLiteral("Excel 2003 XML (*.xls)|*.xls|Pliki XML (*.xml)|*.xml|Wszystkie pliki (*.*)|*.*"));
+    EXPECT_EQ(Dialogs.Asked.FileName, QStringLiteral("stara.xls"));
+    ASSERT_EQ(Dialogs.Boxes.size(), 1);
+    EXPECT_EQ(Dialogs.Boxes[0].Text, QStringLiteral("Plik %1 już istnieje. Czy chcesz go zastąpić?").arg(existing));
+    EXPECT_EQ(xls.GetFileName(), QStringLiteral("stara.xls"));
+    Dialogs.BoxAnswer = Vcl::IDYES;
+    xls.SBFile->click();
+    EXPECT_EQ(xls.GetFileName(), existing);
+    // A new file is taken without asking.
+    Dialogs.Answer = dir.filePath(QStringLiteral("nowa.xls"));
+    xls.SBFile->click();
+    EXPECT_EQ(xls.GetFileName(), Dialogs.Answer);
+    EXPECT_EQ(Dialogs.Boxes.size(), 2);
+}
+
+TEST_F(ExportDialogsTest, TheReportFormatChangesOnlyWithOkAndTellsTheListeners)
+{
+    TPdfReportWnd pdf(Format.get(), Params.get(), Settings);
+    TPrintReportWnd print(Format.get(), Settings);
+    Settings.Format = {QStringLiteral("Arial"), 11, 10, 15, 25, 30};
+    const TReportFormat before = Settings.Format;
+    // "Domyślne" and then "Anuluj": nothing changes, nobody is told.
+    Dialogs.OnModal = [this](Vcl::TForm& form) {
+        if (&form != Format.get())
+            return;
+        EXPECT_EQ(Format->GetFontSize(), 11);
+        EXPECT_EQ(Format->GetMarginBottom(), 30);
+        Format->BDefault->click();
+        EXPECT_EQ(Format->GetMarginBottom(), 20);
+        Format->BCancel->click();
+    };
+    pdf.BFormat->click();
+    EXPECT_EQ(Settings.Format.FontSize, before.FontSize);
+    EXPECT_EQ(Settings.Format.MarginBottom, before.MarginBottom);
+    EXPECT_TRUE(Settings.FormatSenders.isEmpty());
+
+    Dialogs.OnModal = [this](Vcl::TForm& form) {
+        Format->SetFontSize(25);
+        Format->SetMarginLeft(-3);
+        Format->EMarginTop->setText(QStringLiteral("44"));
+        emit Format->EMarginTop->textEdited(QStringLiteral("44"));
+        static_cast<TPrintReportFormatWnd&>(form).BOK->click();
+    };
+    print.BFormat->click();
+    EXPECT_EQ(Settings.Format.FontSize, 20);
+    EXPECT_EQ(Settings.Format.MarginLeft, 0);
+    EXPECT_EQ(Settings.Format.MarginTop, 44);
+    EXPECT_EQ(Settings.FormatSenders, QList<Vcl::TComponent*>{&print});
+    pdf.BFormat->click();
+    EXPECT_EQ(Settings.FormatSenders, (QList<Vcl::TComponent*>{&print, &pdf}));
+}
+
+TEST_F(ExportDialogsTest, AReportFontMissingOnTheSystemKeepsItsName)
+{
+    Format->SetFontName(QStringLiteral("Czcionka Której Nie Ma"));
+    EXPECT_EQ(Format->CBFonts->currentIndex(), -1);
+    EXPECT_EQ(Format->GetFontName(), QStringLiteral("Czcionka Której Nie Ma"));
+    Format->SetFontName(QString());
+    EXPECT_EQ(Format->GetFontName(), QStringLiteral("Arial"));
+    ASSERT_GT(Format->CBFonts->count(), 0);
+    const QString installed = Format->CBFonts->itemText(0);
+    Format->SetFontName(installed.toUpper());
+    EXPECT_EQ(Format->GetFontName(), installed);
+}
+
+TEST_F(ExportDialogsTest, ThePdfPageShowsTheStoredPaperAndResolutionAndStoresTheChoice)
+{
+    TPdfReportWnd pdf(Format.get(), Params.get(), Settings);
+    struct Case {
+        const char* Name;
+        TPdfPageSettings Stored;
+        const char* Paper;
+        const char* Resolution;
+        bool Landscape;
+    };
+    const Case cases[] = {
+        {"letter", {false, 216, 279, 300}, "Letter", "300", false},
+        {"exchanged sides", {true, 279, 216, 150}, "A4", "150", true},
+        {"A2", {false, 420, 594, 600}, "A2", "600", false},
+        {"unknown resolution", {false, 210, 297, 1000}, "A4", "600", false},
+        {"900 dpi", {false, 210, 297, 900}, "A4", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Settings.Page = c.Stored;
+        Dialogs.OnModal = [&](Vcl::TForm&) {
+            EXPECT_EQ(Params->CBFormat->currentText(), QString::fromLatin1(c.Paper));
+            EXPECT_EQ(Params->CBResolution->currentText(), QString::fromLatin1(c.Resolution));
+            EXPECT_EQ(Params->RBLandscape->isChecked(), c.Landscape);
+            EXPECT_EQ(Params->RBPortrait->isChecked(), !c.Landscape);
+            Params->BCancel->click();
+        };
+        pdf.BParams->click();
+        EXPECT_EQ(Settings.Page.PaperWidth, c.Stored.PaperWidth);
+        EXPECT_EQ(Settings.Page.Resolution, c.Stored.Resolution);
+    }
+    EXPECT_TRUE(Settings.PageSenders.isEmpty());
+
+    // "A5" and "Poziomy": the portrait sheet with the landscape flag.
+    Settings.Page = {false, 210, 297, 900};
+    Dialogs.OnModal = [&](Vcl::TForm&) {
+        Params->CBFormat->setCurrentIndex(Params->CBFormat->findText(QStringLiteral("A5")));
+        Params->RBLandscape->click();
+        Params->BOK->click();
+    };
+    pdf.BParams->click();
+    EXPECT_TRUE(Settings.Page.Landscape);
+    EXPECT_EQ(Settings.Page.PaperWidth, 148);
+    EXPECT_EQ(Settings.Page.PaperHeight, 210);
+    // A stored 900 dpi stays when no other resolution was picked.
+    EXPECT_EQ(Settings.Page.Resolution, 900);
+    EXPECT_EQ(Settings.PageSenders, QList<Vcl::TComponent*>{&pdf});
+    Dialogs.OnModal = [&](Vcl::TForm&) {
+        Params->CBResolution->setCurrentIndex(1);
+        Params->BOK->click();
+    };
+    pdf.BParams->click();
+    EXPECT_EQ(Settings.Page.Resolution, 300);
+    EXPECT_EQ(Settings.PageSenders.size(), 2);
+}
+
+} // namespace
