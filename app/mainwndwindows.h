@@ -74,7 +74,6 @@ struct TMainWndWindows {
     std::function<void()> ShowCsvExchange;
     // The settings dialog; true on OK.
     std::function<bool()> ShowSettings;
-    std::function<void()> ShowCompanies;
 };
 
 // The program's one set.

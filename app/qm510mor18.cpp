@@ -2,6 +2,7 @@
 
 #include "app/aboutqmwnd.h"
 #include "app/closing.h"
+#include "app/companies/multicompanygui.h"
 #include "app/loadingcompanywnd.h"
 #include "app/mainwndwindows.h"
 #include "app/onlinebackup/onlinebackup.h"
@@ -180,6 +181,16 @@ TQM510MOR18::TQM510MOR18(Vcl::TComponent* owner) : TBaseForm(owner)
     backup->OnAfterRestore = [this](Onlinebackup::TOnlineBackup* sender, Onlinebackup::TRemoteArchive* archive) {
         OnlineBackupAfterRestore(sender, archive);
     };
+    TMultiCompanyGUI* companies = GetMultiCompanyGUI();
+    companies->OnBeforeModeSwitch = [this](TMultiCompanyGUI*, bool& goOn) { BeforeCompanySwitch(goOn); };
+    companies->OnBeforeCompanySwitch = [this](TMultiCompanyGUI*, bool& goOn) { BeforeCompanySwitch(goOn); };
+    companies->OnLoadAfterModeSwitch = [this](TMultiCompanyGUI*, bool& failed) { LoadCompany(failed); };
+    companies->OnLoadAfterCompanySwitch = [this](TMultiCompanyGUI*, bool& failed) { LoadCompany(failed); };
+    companies->OnCompaniesChanged = [this](TMultiCompanyGUI*) { AfterCompanySwitch(); };
+    // A company that failed to load has left its empty books in memory, and the next save
+    // would write them over the former company's data file: the former one is read again.
+    companies->OnCompanySwitchFailed = [this](TMultiCompanyGUI*) { ReloadAfterFailedSwitch(); };
+    companies->OnModeSwitchFailed = [this](TMultiCompanyGUI*) { ReloadAfterFailedSwitch(); };
     UpdateCommands();
     MDIClient->hide();
 }
@@ -189,6 +200,7 @@ TQM510MOR18::~TQM510MOR18()
     Onlinebackup::TOnlineBackup* backup = Onlinebackup::GetOnlineBackup();
     backup->OnBeforeRestore = nullptr;
     backup->OnAfterRestore = nullptr;
+    *GetMultiCompanyGUI() = TMultiCompanyGUI();
     SetListWindowsCloser(nullptr);
     if (GetXDI()->WindowMenu() == MMView)
         GetXDI()->SetWindowMenu(nullptr);
@@ -358,7 +370,6 @@ void TQM510MOR18::UpdateCommands()
         {"ABackup", bool(w.ShowBackup)},
         {"AExchange", bool(w.ShowCsvExchange)},
         {"ASettings", bool(w.ShowSettings)},
-        {"ACompanies", bool(w.ShowCompanies)},
     };
     for (const auto& [name, enabled] : commands)
         FindAction(QString::fromLatin1(name))->SetEnabled(enabled);
@@ -544,6 +555,12 @@ void TQM510MOR18::AfterCompanySwitch()
     UpdateCaption();
 }
 
+void TQM510MOR18::ReloadAfterFailedSwitch()
+{
+    bool failed = false;
+    LoadCompany(failed);
+}
+
 void TQM510MOR18::SaveWindowMode()
 {
     FSavedWindowMode = uint8_t(GetXDI()->Mode());
@@ -700,7 +717,7 @@ void TQM510MOR18::ASettingsExecute()
     UpdateCaption();
 }
 
-void TQM510MOR18::ACompaniesExecute() { MainWndWindows().ShowCompanies(); }
+void TQM510MOR18::ACompaniesExecute() { GetMultiCompanyGUI()->Execute(); }
 
 void TQM510MOR18::AHelpExecute()
 {

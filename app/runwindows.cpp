@@ -1,6 +1,13 @@
 #include "app/runwindows.h"
 
 #include "app/aboutqmwnd.h"
+#include "app/companies/editcompanywnd.h"
+#include "app/companies/multiplecompanieswnd.h"
+#include "app/companies/multipletosinglecompanywnd.h"
+#include "app/companies/newcompanyparamswnd.h"
+#include "app/companies/newcompanywnd.h"
+#include "app/companies/singlecompanywnd.h"
+#include "app/companies/singletomultiplecompanieswnd.h"
 #include "app/loadingcompanywnd.h"
 #include "foundation/windows/aboutwnd.h"
 #include "foundation/windows/calendarwnd.h"
@@ -48,7 +55,14 @@ const TRunWindow kRunWindows[] = {
     {"TSmartListTimeCalendarWnd", MakeRunWindow<SmartListTimeCalendarWnd>},
     {"TListMultifilterPickerWnd", MakeRunWindow<ListMultifilterPickerWnd>},
     {"TPreviewProgressWnd", MakeRunWindow<PreviewProgressWnd>},
+    {"TEditCompanyWnd", MakeRunWindow<EditCompanyWnd>},
     {"TLoadingCompanyWnd", MakeRunWindow<LoadingCompanyWnd>},
+    {"TMultipleCompaniesWnd", MakeRunWindow<MultipleCompaniesWnd>},
+    {"TMultipleToSingleCompanyWnd", MakeRunWindow<MultipleToSingleCompanyWnd>},
+    {"TNewCompanyWnd", MakeRunWindow<NewCompanyWnd>},
+    {"TNewCompanyParamsWnd", MakeRunWindow<NewCompanyParamsWnd>},
+    {"TSingleCompanyWnd", MakeRunWindow<SingleCompanyWnd>},
+    {"TSingleToMultipleCompaniesWnd", MakeRunWindow<SingleToMultipleCompaniesWnd>},
     {"TValueWnd", MakeRunWindow<ValueWnd>},
     {"TMultiLingualDictionaryEditWnd", MakeRunWindow<MultiLingualDictionaryEditWnd>},
     {"TSaveFileWnd", MakeRunWindow<SaveFileWnd>},
