@@ -286,7 +286,9 @@ TEST_F(MultipleCompaniesTest, TheCompaniesWindowListsTheCompaniesSortedWithTheOp
         EXPECT_EQ(box->itemText(1), QStringLiteral("Żółta Łąka sp. z o.o."));
         EXPECT_EQ(box->currentText(), QStringLiteral("Firma A"));
         EXPECT_TRUE(companies.BOpen->isEnabled());
+        ChooseCompany(companies.CompaniesFrame, QStringLiteral("Żółta Łąka sp. z o.o."));
         Screenshot(&companies, "multiplecompanieswnd.png");
+        ChooseCompany(companies.CompaniesFrame, QStringLiteral("Firma A"));
         // Opening the open company is refused.
         Click(companies.BOpen);
         EXPECT_TRUE(companies.isVisible());
