@@ -1,6 +1,8 @@
 #include "app/qm510mor18.h"
 
 #include "app/aboutqmwnd.h"
+#include "app/backup/backupwnd.h"
+#include "app/backup/csvwnd.h"
 #include "app/closing.h"
 #include "app/companies/multicompanygui.h"
 #include "app/loadingcompanywnd.h"
@@ -22,6 +24,7 @@
 #include "gui/framework/xdi.h"
 #include "ledger/model/bookslist.h"
 #include "ledger/model/company.h"
+#include "ledger/model/customerscsv.h"
 #include "ledger/model/vat7.h"
 #include "ledger/model/vat7_v15.h"
 #include "ledger/model/vat7_v16.h"
@@ -367,8 +370,6 @@ void TQM510MOR18::UpdateCommands()
         {"ACustomers", bool(w.OpenCustomersList)},
         {"ABookItemTemplates", bool(w.OpenBookItemTemplatesList)},
         {"AOnlineBackup", bool(w.ShowOnlineBackup)},
-        {"ABackup", bool(w.ShowBackup)},
-        {"AExchange", bool(w.ShowCsvExchange)},
         {"ASettings", bool(w.ShowSettings)},
     };
     for (const auto& [name, enabled] : commands)
@@ -702,11 +703,24 @@ void TQM510MOR18::AOnlineBackupExecute() { MainWndWindows().ShowOnlineBackup(); 
 
 void TQM510MOR18::ABackupExecute()
 {
-    MainWndWindows().ShowBackup([this] { BackupBeforeSettingsRestore(); }, [this] { BackupAfterSettingsRestore(); });
+    TBackupWnd* wnd = BackupWnd();
+    wnd->OnBeforeSettingsRestore = [this](TBackupWnd*) { BackupBeforeSettingsRestore(); };
+    wnd->OnAfterSettingsRestore = [this](TBackupWnd*) { BackupAfterSettingsRestore(); };
+    // A restore replaces the books as a whole: the current ones are written aside first and
+    // the restored ones reach the data file at once.
+    wnd->FBackUpCurrentStore = [] { return WriteAutoBackup(false); };
+    wnd->FSaveRestoredStore = [] { return SaveDatabase(false); };
+    ShowModalWindow(*wnd);
     UpdateCaption();
 }
 
-void TQM510MOR18::AExchangeExecute() { MainWndWindows().ShowCsvExchange(); }
+void TQM510MOR18::AExchangeExecute()
+{
+    TCsvWnd* wnd = CsvWnd();
+    wnd->FUtility = Qmdataspace::GetCsvExchangeUtility();
+    wnd->FSaveImportedStore = [] { return SaveDatabase(false); };
+    ShowModalWindow(*wnd);
+}
 
 void TQM510MOR18::ASettingsExecute()
 {

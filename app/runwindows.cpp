@@ -1,6 +1,8 @@
 #include "app/runwindows.h"
 
 #include "app/aboutqmwnd.h"
+#include "app/backup/backupwnd.h"
+#include "app/backup/csvwnd.h"
 #include "app/companies/editcompanywnd.h"
 #include "app/companies/multiplecompanieswnd.h"
 #include "app/companies/multipletosinglecompanywnd.h"
@@ -54,6 +56,8 @@ const TRunWindow kRunWindows[] = {
     {"TSmartListCalendarWnd", MakeRunWindow<SmartListCalendarWnd>},
     {"TSmartListTimeCalendarWnd", MakeRunWindow<SmartListTimeCalendarWnd>},
     {"TListMultifilterPickerWnd", MakeRunWindow<ListMultifilterPickerWnd>},
+    {"TBackupWnd", MakeRunWindow<BackupWnd>},
+    {"TCsvWnd", MakeRunWindow<CsvWnd>},
     {"TPreviewProgressWnd", MakeRunWindow<PreviewProgressWnd>},
     {"TEditCompanyWnd", MakeRunWindow<EditCompanyWnd>},
     {"TLoadingCompanyWnd", MakeRunWindow<LoadingCompanyWnd>},

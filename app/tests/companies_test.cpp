@@ -8,89 +8,19 @@
 #include "app/companies/newcompanywnd.h"
 #include "app/companies/singlecompanywnd.h"
 #include "app/companies/singletomultiplecompanieswnd.h"
-#include "app/closing.h"
-#include "app/mainwndwindows.h"
-#include "app/onlinebackup/onlinebackupclient.h"
-#include "app/qm510mor18.h"
-#include "app/startup.h"
-#include "app/startupmessagebox.h"
-#include "apptestfolders.h"
+#include "shelltest.h"
 
-#include "foundation/glossastartup.h"
-#include "foundation/guiglossa.h"
 #include "foundation/meminifile.h"
-#include "foundation/mysettings.h"
-#include "gui/framework/xdi.h"
-#include "platform/os/programfolder.h"
-#include "platform/os/resources.h"
-#include "platform/vcl/actnlist.h"
-#include "platform/vcl/application.h"
-#include "platform/vcl/dialogservice.h"
 #include "platform/vcl/radiobutton.h"
 #include "platform/vcl/stdctrls.h"
 #include "storage/multistorage.h"
 #include "storage/multistorageitem.h"
 
-#include <QDir>
-#include <QFile>
-#include <QMap>
-#include <QTest>
-
-#include <functional>
-
-#include <gtest/gtest.h>
-
 namespace {
 
-// Answers the boxes from a list (Yes once it is used up) and acts on each modal window
-// through the handler registered under its name.
-class TCompaniesDialogs : public Vcl::TDialogService {
-public:
-    int MessageBox(const QString& text, const QString&, unsigned) override
-    {
-        Texts << text;
-        return Answers.isEmpty() ? Vcl::IDYES : Answers.takeFirst();
-    }
-    Vcl::TModalResult ShowModal(Vcl::TForm& form) override
-    {
-        Modal << form.Name();
-        form.SetModalResult(Vcl::mrNone);
-        form.show();
-        if (Handlers.contains(form.Name()))
-            Handlers[form.Name()](form);
-        if (form.isVisible() && form.ModalResult() == Vcl::mrNone)
-            form.close();
-        form.hide();
-        return form.ModalResult() == Vcl::mrNone ? Vcl::mrCancel : form.ModalResult();
-    }
-    bool ChooseOpenFile(Vcl::TFileChoice&) override { return false; }
-    bool ChooseSaveFile(Vcl::TFileChoice&) override { return false; }
-
-    QStringList Texts;
-    QStringList Modal;
-    QList<int> Answers;
-    QMap<QString, std::function<void(Vcl::TForm&)>> Handlers;
-};
-
-QByteArray FileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-void Click(QAbstractButton* button)
-{
-    ASSERT_TRUE(button->isEnabled()) << button->objectName().toStdString();
-    QTest::mouseClick(button, Qt::LeftButton);
-}
+QByteArray FileBytes(const QString& path) { return ShellTestFileBytes(path); }
+void WriteBytes(const QString& path, const QByteArray& bytes) { ShellTestWriteBytes(path, bytes); }
+void Click(QAbstractButton* button) { ShellTestClick(button); }
 
 void ChooseCompany(TCompaniesFrame* frame, const QString& description)
 {
@@ -104,39 +34,9 @@ QString Text(const char* section, const char* key)
     return QDX_LngStrW(section, key);
 }
 
-class CompaniesTest : public ::testing::Test, protected TAppTestFolders {
+class CompaniesTest : public TShellTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(Enter());
-        previous = Vcl::SetDialogService(&dialogs);
-    }
-    // The program's start over what the test has put in the data root.
-    void Start()
-    {
-        RecreateSettings();
-        PrepareDataFolders();
-        TStartupMessageBox sink;
-        ASSERT_TRUE(Guiglossa::StartGUIGlossa(sink, Platform::FindResourceModule(QStringLiteral("qm")),
-                                              Vcl::Application()));
-        LoadSettings();
-        LoadDatabase();
-        MainWndWindows() = TMainWndWindows();
-        GetXDI()->SetMode(0);
-        wnd = new TQM510MOR18(Vcl::Application());
-        Guiglossa::Glossa().QDX_UpdateAll();
-    }
-    void TearDown() override
-    {
-        Network::GetOnlineBackupClient()->FSessionId.clear();
-        delete wnd;
-        MainWndWindows() = TMainWndWindows();
-        Vcl::SetDialogService(previous);
-        Leave();
-    }
-    static QString Root() { return Platform::DataRoot(); }
     static QString Company(const QString& folder) { return Root() + QStringLiteral("/companies/") + folder; }
-    // A company folder with its description and settings naming the company.
     // A company folder with its description and settings naming the company, written as the
     // program writes them.
     static void MakeCompany(const QString& folder, const QString& description, const QString& fullName)
@@ -165,16 +65,7 @@ protected:
         const TMemIniFile ini(path);
         return ini.ReadString(QString::fromLatin1(section), QString::fromLatin1(key), QStringLiteral("<none>"));
     }
-    void RunCompaniesCommand() { ASSERT_TRUE(wnd->FindAction(QStringLiteral("ACompanies"))->Execute()); }
-    static void Screenshot(QWidget* window, const char* name)
-    {
-        QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
-        window->grab().save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/") + QString::fromLatin1(name));
-    }
-
-    TCompaniesDialogs dialogs;
-    Vcl::TDialogService* previous = nullptr;
-    TQM510MOR18* wnd = nullptr;
+    void RunCompaniesCommand() { RunCommand("ACompanies"); }
 };
 
 TEST_F(CompaniesTest, SingleToMultipleWithTheCurrentDataCopiesItIntoTheFirstCompanyFolder)
