@@ -20,7 +20,7 @@
 #include "platform/vcl/stdctrls.h"
 #include "storage/csvexchangeitem.h"
 #include "storage/csvexchangeutility.h"
-#include "storage/databaseclient.h"
+#include "storage/networkclient.h"
 #include "storage/request.h"
 
 #include <QDesktopServices>
@@ -448,7 +448,8 @@ void TCsvWnd::Export(Dataexchange::TCsvExchangeItem* item, const QString& fileNa
 
 void TCsvWnd::Import(Dataexchange::TCsvExchangeItem* item, const QString& fileName)
 {
-    Network::TDatabaseClient& client = Network::GetDatabaseClient();
+    // The settings' client: the program's data-access client unless another was set.
+    Network::TNetworkClient& client = FUtility->Client();
     Network::TRequest request;
     request.Add(QByteArrayLiteral("action"), QStringLiteral("16"));
     request.Add(QByteArrayLiteral("objecttype"), QString::number(item->ObjectType()));

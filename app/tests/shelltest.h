@@ -90,10 +90,14 @@ inline void ShellTestWriteBytes(const QString& path, const QByteArray& bytes)
     file.write(bytes);
 }
 
+// A click where the user clicks: a check box or radio button on its box, which is what
+// takes the click when the widget is wider than its text.
 inline void ShellTestClick(QAbstractButton* button)
 {
     ASSERT_TRUE(button->isEnabled()) << button->objectName().toStdString();
-    QTest::mouseClick(button, Qt::LeftButton);
+    const bool boxed = button->inherits("QCheckBox") || button->inherits("QRadioButton");
+    const QPoint at = boxed ? QPoint(qMin(8, button->width() / 2), button->height() / 2) : button->rect().center();
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, at);
 }
 
 class TShellTest : public ::testing::Test, protected TAppTestFolders {
