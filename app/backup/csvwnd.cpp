@@ -1,5 +1,7 @@
 #include "app/backup/csvwnd.h"
 
+#include "app/backup/csvfiles.h"
+
 #include "foundation/guiglossa.h"
 #include "foundation/strutils.h"
 #include "foundation/windows/messageboxes.h"
@@ -357,25 +359,6 @@ void TCsvWnd::SBFileClick()
         EFile->setText(choice.FileName);
 }
 
-QList<QByteArray> TCsvWnd::SplitImportLines(QByteArray bytes)
-{
-    if (bytes.size() > 3 && bytes.startsWith("\xEF\xBB\xBF"))
-        bytes.remove(0, 3);
-    QList<QByteArray> lines;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const char c = bytes[i];
-        if (c != '\r' && c != '\n')
-            continue;
-        lines << bytes.mid(start, i - start);
-        if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
-            ++i;
-        start = i + 1;
-    }
-    lines << bytes.mid(start);
-    return lines;
-}
-
 void TCsvWnd::BExecuteClick()
 {
     TWaitCursor wait;
@@ -432,14 +415,7 @@ void TCsvWnd::BExecuteClick()
 void TCsvWnd::Export(Dataexchange::TCsvExchangeItem* item, const QString& fileName)
 {
     BeforeExport(item);
-    QList<QByteArray> lines;
-    item->ExportCsv(lines);
-    QByteArray content;
-    for (const QByteArray& line : lines)
-        content += line + "\r\n";
-    QString error;
-    if (!Platform::WriteFileAtomic(fileName, content, &error))
-        throw Exception(error);
+    WriteCsvExport(*item, fileName);
     if (CBShowFile->Checked() && FShowFile)
         FShowFile(fileName);
     else
@@ -482,7 +458,7 @@ void TCsvWnd::Import(Dataexchange::TCsvExchangeItem* item, const QString& fileNa
         ErrorMsg(QDX_LngStrW("CSVWND", "ErrorCantLoadSource", file.errorString()));
         return;
     }
-    const int32_t imported = item->ImportCsv(SplitImportLines(bytes));
+    const int32_t imported = item->ImportCsv(SplitCsvImportLines(bytes));
     // The imported records reach the data file at once, as every other change does.
     if (FSaveImportedStore)
         FSaveImportedStore();

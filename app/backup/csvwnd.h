@@ -43,10 +43,6 @@ public:
     void OnBeforeShellLoad() override;
     void OnShellLoaded() override;
 
-    // The lines of an import file: a UTF-8 byte-order mark skipped, CR, LF and CR LF each
-    // ending a line, the text after the last line end a line of its own (even when empty).
-    static QList<QByteArray> SplitImportLines(QByteArray bytes);
-
     // The CSV settings and tables in use, set by the caller before each showing.
     Dataexchange::TCsvExchangeUtility* FUtility = nullptr;
     // After an import the store reaches the data file at once. Set by the program.

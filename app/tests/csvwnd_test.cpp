@@ -1,6 +1,7 @@
 // The CSV exchange window driven through qm's main window: export of the customers in a
 // chosen encoding, import requests whatever the file's line ends and byte-order mark, the
 // required-column check, the column order and the input errors.
+#include "app/backup/csvfiles.h"
 #include "app/backup/csvwnd.h"
 #include "shelltest.h"
 
@@ -225,7 +226,7 @@ TEST_F(CsvWndTest, ColumnsMoveWithTheirChoiceAndMissingInputIsRefused)
     });
 }
 
-TEST(CsvWndImportLines, EveryLineEndEndsALineAndALeadingByteOrderMarkIsSkipped)
+TEST(CsvImportLines, EveryLineEndEndsALineAndALeadingByteOrderMarkIsSkipped)
 {
     const std::pair<QByteArray, QList<QByteArray>> cases[] = {
         {"a\r\nb", {"a", "b"}},
@@ -237,7 +238,7 @@ TEST(CsvWndImportLines, EveryLineEndEndsALineAndALeadingByteOrderMarkIsSkipped)
         {"", {""}},
     };
     for (const auto& [bytes, lines] : cases)
-        EXPECT_EQ(TCsvWnd::SplitImportLines(bytes), lines) << bytes.toStdString();
+        EXPECT_EQ(SplitCsvImportLines(bytes), lines) << bytes.toStdString();
 }
 
 } // namespace
