@@ -68,13 +68,8 @@ struct TMainWndWindows {
 
     // The shell's own windows.
     std::function<void()> ShowOnlineBackup;
-    // The local backup window; it calls the two handlers around a settings restore.
-    std::function<void(std::function<void()> beforeSettingsRestore, std::function<void()> afterSettingsRestore)>
-        ShowBackup;
-    std::function<void()> ShowCsvExchange;
     // The settings dialog; true on OK.
     std::function<bool()> ShowSettings;
-    std::function<void()> ShowCompanies;
 };
 
 // The program's one set.

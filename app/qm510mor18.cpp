@@ -1,7 +1,10 @@
 #include "app/qm510mor18.h"
 
 #include "app/aboutqmwnd.h"
+#include "app/backup/backupwnd.h"
+#include "app/backup/csvwnd.h"
 #include "app/closing.h"
+#include "app/companies/multicompanygui.h"
 #include "app/loadingcompanywnd.h"
 #include "app/mainwndwindows.h"
 #include "app/onlinebackup/onlinebackup.h"
@@ -21,6 +24,7 @@
 #include "gui/framework/xdi.h"
 #include "ledger/model/bookslist.h"
 #include "ledger/model/company.h"
+#include "ledger/model/customerscsv.h"
 #include "ledger/model/vat7.h"
 #include "ledger/model/vat7_v15.h"
 #include "ledger/model/vat7_v16.h"
@@ -180,6 +184,16 @@ TQM510MOR18::TQM510MOR18(Vcl::TComponent* owner) : TBaseForm(owner)
     backup->OnAfterRestore = [this](Onlinebackup::TOnlineBackup* sender, Onlinebackup::TRemoteArchive* archive) {
         OnlineBackupAfterRestore(sender, archive);
     };
+    TMultiCompanyGUI* companies = GetMultiCompanyGUI();
+    companies->OnBeforeModeSwitch = [this](TMultiCompanyGUI*, bool& goOn) { BeforeCompanySwitch(goOn); };
+    companies->OnBeforeCompanySwitch = [this](TMultiCompanyGUI*, bool& goOn) { BeforeCompanySwitch(goOn); };
+    companies->OnLoadAfterModeSwitch = [this](TMultiCompanyGUI*, bool& failed) { LoadCompany(failed); };
+    companies->OnLoadAfterCompanySwitch = [this](TMultiCompanyGUI*, bool& failed) { LoadCompany(failed); };
+    companies->OnCompaniesChanged = [this](TMultiCompanyGUI*) { AfterCompanySwitch(); };
+    // A company that failed to load has left its empty books in memory, and the next save
+    // would write them over the former company's data file: the former one is read again.
+    companies->OnCompanySwitchFailed = [this](TMultiCompanyGUI*) { ReloadAfterFailedSwitch(); };
+    companies->OnModeSwitchFailed = [this](TMultiCompanyGUI*) { ReloadAfterFailedSwitch(); };
     UpdateCommands();
     MDIClient->hide();
 }
@@ -189,6 +203,7 @@ TQM510MOR18::~TQM510MOR18()
     Onlinebackup::TOnlineBackup* backup = Onlinebackup::GetOnlineBackup();
     backup->OnBeforeRestore = nullptr;
     backup->OnAfterRestore = nullptr;
+    *GetMultiCompanyGUI() = TMultiCompanyGUI();
     SetListWindowsCloser(nullptr);
     if (GetXDI()->WindowMenu() == MMView)
         GetXDI()->SetWindowMenu(nullptr);
@@ -355,10 +370,7 @@ void TQM510MOR18::UpdateCommands()
         {"ACustomers", bool(w.OpenCustomersList)},
         {"ABookItemTemplates", bool(w.OpenBookItemTemplatesList)},
         {"AOnlineBackup", bool(w.ShowOnlineBackup)},
-        {"ABackup", bool(w.ShowBackup)},
-        {"AExchange", bool(w.ShowCsvExchange)},
         {"ASettings", bool(w.ShowSettings)},
-        {"ACompanies", bool(w.ShowCompanies)},
     };
     for (const auto& [name, enabled] : commands)
         FindAction(QString::fromLatin1(name))->SetEnabled(enabled);
@@ -544,6 +556,12 @@ void TQM510MOR18::AfterCompanySwitch()
     UpdateCaption();
 }
 
+void TQM510MOR18::ReloadAfterFailedSwitch()
+{
+    bool failed = false;
+    LoadCompany(failed);
+}
+
 void TQM510MOR18::SaveWindowMode()
 {
     FSavedWindowMode = uint8_t(GetXDI()->Mode());
@@ -685,11 +703,24 @@ void TQM510MOR18::AOnlineBackupExecute() { MainWndWindows().ShowOnlineBackup(); 
 
 void TQM510MOR18::ABackupExecute()
 {
-    MainWndWindows().ShowBackup([this] { BackupBeforeSettingsRestore(); }, [this] { BackupAfterSettingsRestore(); });
+    TBackupWnd* wnd = BackupWnd();
+    wnd->OnBeforeSettingsRestore = [this](TBackupWnd*) { BackupBeforeSettingsRestore(); };
+    wnd->OnAfterSettingsRestore = [this](TBackupWnd*) { BackupAfterSettingsRestore(); };
+    // A restore replaces the books as a whole: the current ones are written aside first and
+    // the restored ones reach the data file at once.
+    wnd->FBackUpCurrentStore = [] { return WriteAutoBackup(false); };
+    wnd->FSaveRestoredStore = [] { return SaveDatabase(false); };
+    ShowModalWindow(*wnd);
     UpdateCaption();
 }
 
-void TQM510MOR18::AExchangeExecute() { MainWndWindows().ShowCsvExchange(); }
+void TQM510MOR18::AExchangeExecute()
+{
+    TCsvWnd* wnd = CsvWnd();
+    wnd->FUtility = Qmdataspace::GetCsvExchangeUtility();
+    wnd->FSaveImportedStore = [] { return SaveDatabase(false); };
+    ShowModalWindow(*wnd);
+}
 
 void TQM510MOR18::ASettingsExecute()
 {
@@ -700,7 +731,7 @@ void TQM510MOR18::ASettingsExecute()
     UpdateCaption();
 }
 
-void TQM510MOR18::ACompaniesExecute() { MainWndWindows().ShowCompanies(); }
+void TQM510MOR18::ACompaniesExecute() { GetMultiCompanyGUI()->Execute(); }
 
 void TQM510MOR18::AHelpExecute()
 {

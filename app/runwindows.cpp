@@ -1,6 +1,15 @@
 #include "app/runwindows.h"
 
 #include "app/aboutqmwnd.h"
+#include "app/backup/backupwnd.h"
+#include "app/backup/csvwnd.h"
+#include "app/companies/editcompanywnd.h"
+#include "app/companies/multiplecompanieswnd.h"
+#include "app/companies/multipletosinglecompanywnd.h"
+#include "app/companies/newcompanyparamswnd.h"
+#include "app/companies/newcompanywnd.h"
+#include "app/companies/singlecompanywnd.h"
+#include "app/companies/singletomultiplecompanieswnd.h"
 #include "app/loadingcompanywnd.h"
 #include "foundation/windows/aboutwnd.h"
 #include "foundation/windows/calendarwnd.h"
@@ -47,8 +56,17 @@ const TRunWindow kRunWindows[] = {
     {"TSmartListCalendarWnd", MakeRunWindow<SmartListCalendarWnd>},
     {"TSmartListTimeCalendarWnd", MakeRunWindow<SmartListTimeCalendarWnd>},
     {"TListMultifilterPickerWnd", MakeRunWindow<ListMultifilterPickerWnd>},
+    {"TBackupWnd", MakeRunWindow<BackupWnd>},
+    {"TCsvWnd", MakeRunWindow<CsvWnd>},
     {"TPreviewProgressWnd", MakeRunWindow<PreviewProgressWnd>},
+    {"TEditCompanyWnd", MakeRunWindow<EditCompanyWnd>},
     {"TLoadingCompanyWnd", MakeRunWindow<LoadingCompanyWnd>},
+    {"TMultipleCompaniesWnd", MakeRunWindow<MultipleCompaniesWnd>},
+    {"TMultipleToSingleCompanyWnd", MakeRunWindow<MultipleToSingleCompanyWnd>},
+    {"TNewCompanyWnd", MakeRunWindow<NewCompanyWnd>},
+    {"TNewCompanyParamsWnd", MakeRunWindow<NewCompanyParamsWnd>},
+    {"TSingleCompanyWnd", MakeRunWindow<SingleCompanyWnd>},
+    {"TSingleToMultipleCompaniesWnd", MakeRunWindow<SingleToMultipleCompaniesWnd>},
     {"TValueWnd", MakeRunWindow<ValueWnd>},
     {"TMultiLingualDictionaryEditWnd", MakeRunWindow<MultiLingualDictionaryEditWnd>},
     {"TSaveFileWnd", MakeRunWindow<SaveFileWnd>},

@@ -1,0 +1,368 @@
+#include "app/backup/backupwnd.h"
+
+#include "datacore/corruptedstorage.h"
+#include "foundation/fileutils.h"
+#include "foundation/guiglossa.h"
+#include "foundation/myapplication.h"
+#include "foundation/mysettings.h"
+#include "foundation/numbers.h"
+#include "foundation/windows/messageboxes.h"
+#include "foundation/windows/waitcursor.h"
+#include "gui/framework/commanderrors.h"
+#include "gui/framework/xdi.h"
+#include "ledger/model/dbstorage.h"
+#include "platform/os/clock.h"
+#include "platform/os/exception.h"
+#include "platform/vcl/application.h"
+#include "platform/vcl/checkbox.h"
+#include "platform/vcl/comctrls.h"
+#include "platform/vcl/dialogservice.h"
+#include "platform/vcl/radiobutton.h"
+#include "platform/vcl/stdctrls.h"
+#include "storage/archiveinformation.h"
+#include "storage/multistorage.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+VCL_DEFINE_CLASS(TBackupWnd, TBaseForm::StaticClass())
+
+namespace {
+
+QString BackupText(const char* key)
+{
+    return QDX_LngStrW("BACKUPWND", key);
+}
+
+// The folder part of a name, with its trailing delimiter; empty for a bare name.
+QString FolderOf(const QString& fileName)
+{
+    const qsizetype slash = fileName.lastIndexOf(u'/');
+    return slash < 0 ? QString() : fileName.left(slash + 1);
+}
+
+template <class TControl>
+TControl* BackupControl(Vcl::TComponent* owner, QWidget* parent, const char* name)
+{
+    auto* control = new TControl(owner, parent);
+    control->SetName(QString::fromLatin1(name));
+    return control;
+}
+
+} // namespace
+
+TBackupWnd::TBackupWnd(Vcl::TComponent* owner, QWidget* parent) : TBaseForm(owner, parent)
+{
+    SetCaption(QStringLiteral("Archiwizacja lokalna"));
+    SetBorderStyle(Vcl::bsDialog);
+    auto* layout = new QVBoxLayout(this);
+    PGC = BackupControl<Vcl::TPageControl>(this, this, "PGC");
+    layout->addWidget(PGC);
+
+    TSBackup = new Vcl::TTabSheet(this, PGC);
+    TSBackup->SetName(QStringLiteral("TSBackup"));
+    TSBackup->SetCaption(QStringLiteral("Archiwizacja"));
+    auto* backup = new QGridLayout(TSBackup);
+    LBackup = BackupControl<Vcl::TLabel>(this, TSBackup, "LBackup");
+    LBackup->SetCaption(QStringLiteral("Wybierz, co chcesz zarchiwizować, i wskaż plik docelowy."));
+    LBackup->setWordWrap(true);
+    backup->addWidget(LBackup, 0, 0, 1, 3);
+    LTargetType = BackupControl<Vcl::TLabel>(this, TSBackup, "LTargetType");
+    LTargetType->SetCaption(QStringLiteral("Typ archiwum:"));
+    backup->addWidget(LTargetType, 1, 0);
+    RBDatabase = BackupControl<Vcl::TRadioButton>(this, TSBackup, "RBDatabase");
+    RBDatabase->setText(QStringLiteral("Baza danych"));
+    RBDatabase->SetChecked(true);
+    RBSettings = BackupControl<Vcl::TRadioButton>(this, TSBackup, "RBSettings");
+    RBSettings->setText(QStringLiteral("Ustawienia"));
+    auto* kinds = new QHBoxLayout;
+    kinds->addWidget(RBDatabase);
+    kinds->addWidget(RBSettings);
+    kinds->addStretch();
+    backup->addLayout(kinds, 1, 1, 1, 2);
+    LDestinationFile = BackupControl<Vcl::TLabel>(this, TSBackup, "LDestinationFile");
+    LDestinationFile->SetCaption(QStringLiteral("Plik docelowy:"));
+    backup->addWidget(LDestinationFile, 2, 0);
+    EDestinationFile = BackupControl<Vcl::TEdit>(this, TSBackup, "EDestinationFile");
+    backup->addWidget(EDestinationFile, 2, 1);
+    SBDestinationFile = BackupControl<Vcl::TSpeedButton>(this, TSBackup, "SBDestinationFile");
+    SBDestinationFile->SetCaption(QStringLiteral("..."));
+    backup->addWidget(SBDestinationFile, 2, 2);
+    CBCompress = BackupControl<Vcl::TCheckBox>(this, TSBackup, "CBCompress");
+    CBCompress->setText(QStringLiteral("Skompresuj plik (ZIP)"));
+    backup->addWidget(CBCompress, 3, 1, 1, 2);
+    BBackup = BackupControl<Vcl::TButton>(this, TSBackup, "BBackup");
+    BBackup->SetCaption(QStringLiteral("Start"));
+    BBackup->setAutoDefault(false);
+    backup->addWidget(BBackup, 4, 2);
+    backup->setRowStretch(5, 1);
+
+    TSRestore = new Vcl::TTabSheet(this, PGC);
+    TSRestore->SetName(QStringLiteral("TSRestore"));
+    TSRestore->SetCaption(QStringLiteral("Odzyskiwanie"));
+    auto* restore = new QGridLayout(TSRestore);
+    LRestore = BackupControl<Vcl::TLabel>(this, TSRestore, "LRestore");
+    LRestore->SetCaption(QStringLiteral("Wskaż plik archiwum, z którego mają zostać odzyskane dane lub ustawienia."));
+    LRestore->setWordWrap(true);
+    restore->addWidget(LRestore, 0, 0, 1, 3);
+    LSourceFile = BackupControl<Vcl::TLabel>(this, TSRestore, "LSourceFile");
+    LSourceFile->SetCaption(QStringLiteral("Plik źródłowy:"));
+    restore->addWidget(LSourceFile, 1, 0);
+    ESourceFile = BackupControl<Vcl::TEdit>(this, TSRestore, "ESourceFile");
+    ESourceFile->setReadOnly(true);
+    restore->addWidget(ESourceFile, 1, 1);
+    SBSourceFile = BackupControl<Vcl::TSpeedButton>(this, TSRestore, "SBSourceFile");
+    SBSourceFile->SetCaption(QStringLiteral("..."));
+    restore->addWidget(SBSourceFile, 1, 2);
+    LArchiveDateTime = BackupControl<Vcl::TLabel>(this, TSRestore, "LArchiveDateTime");
+    LArchiveDateTime->setEnabled(false);
+    restore->addWidget(LArchiveDateTime, 2, 1, 1, 2);
+    LSourceType = BackupControl<Vcl::TLabel>(this, TSRestore, "LSourceType");
+    LSourceType->setEnabled(false);
+    restore->addWidget(LSourceType, 3, 1, 1, 2);
+    BRestore = BackupControl<Vcl::TButton>(this, TSRestore, "BRestore");
+    BRestore->SetCaption(QStringLiteral("Start"));
+    BRestore->setAutoDefault(false);
+    BRestore->setEnabled(false);
+    restore->addWidget(BRestore, 4, 2);
+    restore->setRowStretch(5, 1);
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch();
+    BClose = BackupControl<Vcl::TButton>(this, this, "BClose");
+    BClose->SetCaption(QStringLiteral("Zamknij"));
+    BClose->setAutoDefault(false);
+    bottom->addWidget(BClose);
+    layout->addLayout(bottom);
+    SetCancelButton(BClose);
+    resize(520, 300);
+    // The tabs take 45 % of the page control's width and the close button's height.
+    PGC->setStyleSheet(QStringLiteral("QTabBar::tab { width: %1px; height: %2px; }")
+                           .arg(PGC->width() * 45 / 100)
+                           .arg(BClose->sizeHint().height()));
+
+    connect(RBDatabase, &QRadioButton::clicked, this, [this] { RBDatabaseClick(); });
+    connect(RBSettings, &QRadioButton::clicked, this, [this] { RBDatabaseClick(); });
+    connect(EDestinationFile, &QLineEdit::textChanged, this, [this] { UpdateControls(); });
+    connect(SBDestinationFile, &QToolButton::clicked, this, [this] { RunReportingErrors([this] { SBDestinationFileClick(); }); });
+    connect(BBackup, &QPushButton::clicked, this, [this] { RunReportingErrors([this] { BBackupClick(); }); });
+    connect(SBSourceFile, &QToolButton::clicked, this, [this] { RunReportingErrors([this] { SBSourceFileClick(); }); });
+    connect(BRestore, &QPushButton::clicked, this, [this] { RunReportingErrors([this] { BRestoreClick(); }); });
+    connect(BClose, &QPushButton::clicked, this, [this] { SetModalResult(Vcl::mrCancel); });
+}
+
+void TBackupWnd::OnBeforeShellLoad() {}
+
+void TBackupWnd::OnShellLoaded()
+{
+    UpdateControls();
+}
+
+int TBackupWnd::ArchiveTypeOfFile(const QString& fileName)
+{
+    const QString name = fileName.mid(fileName.lastIndexOf(u'/') + 1);
+    const qsizetype dot = name.lastIndexOf(u'.');
+    return dot >= 0 && name.mid(dot) == QStringLiteral(".ini") ? 2 : 1;
+}
+
+void TBackupWnd::SuggestDestinationFile()
+{
+    QString folder = FolderOf(EDestinationFile->text().trimmed());
+    if (folder.isEmpty())
+        folder = GetMultiStorage().GetDataFolder();
+    const QString stamp = Platform::CurrentDateTime().toString(QStringLiteral("yyyyMMdd HHmm"));
+    QString name = folder + MakeSafeFileName(MyApp()->GetProductName());
+    if (RBDatabase->Checked())
+        name += QStringLiteral(" - baza danych - ") + stamp + QStringLiteral(".bck");
+    else
+        name += QStringLiteral(" - ustawienia - ") + stamp + QStringLiteral(".ini");
+    EDestinationFile->setText(name);
+    EDestinationFile->setCursorPosition(int(name.size()));
+    EDestinationFile->deselect();
+}
+
+void TBackupWnd::UpdateControls()
+{
+    BBackup->setEnabled(!EDestinationFile->text().trimmed().isEmpty());
+    CBCompress->setEnabled(RBDatabase->Checked());
+    const QString time = double(FArchiveDateTime) == 0
+        ? QStringLiteral("???")
+        : DateTimeToQDateTime(FArchiveDateTime).toString(QStringLiteral("dd-MM-yyyy HH:mm"));
+    LArchiveDateTime->SetCaption(QDX_LngStrW("BACKUPWND", "ArchiveDateTime", time));
+    const char* typeKey = FArchiveType == 1 ? "LSourceTypeData"
+        : FArchiveType == 2                 ? "LSourceTypeSettings"
+                                            : "LSourceTypeUnknown";
+    LSourceType->SetCaption(BackupText(typeKey));
+    const bool chosen = FArchiveType != 0;
+    LArchiveDateTime->setEnabled(chosen);
+    LSourceType->setEnabled(chosen);
+    BRestore->setEnabled(chosen);
+}
+
+void TBackupWnd::DoShow()
+{
+    SuggestDestinationFile();
+    UpdateControls();
+    PGC->setCurrentWidget(TSBackup);
+    RBDatabase->setFocus();
+}
+
+void TBackupWnd::RBDatabaseClick()
+{
+    SuggestDestinationFile();
+}
+
+void TBackupWnd::SBDestinationFileClick()
+{
+    Vcl::TFileChoice choice;
+    if (RBDatabase->Checked()) {
+        choice.Filter = QStringLiteral("Kopie zapasowe danych (*.bck)|*.bck|Wszystkie pliki (*.*)|*.*");
+        choice.DefaultExt = QStringLiteral("bck");
+    } else {
+        choice.Filter = QStringLiteral("Pliki konfiguracyjne (*.ini)|*.ini|Wszystkie pliki (*.*)|*.*");
+        choice.DefaultExt = QStringLiteral("ini");
+    }
+    choice.FileName = EDestinationFile->text().trimmed();
+    choice.InitialDir = FolderOf(choice.FileName);
+    if (Vcl::DialogService().ChooseSaveFile(choice))
+        EDestinationFile->setText(choice.FileName);
+}
+
+void TBackupWnd::BBackupClick()
+{
+    TWaitCursor wait;
+    const QString fileName = EDestinationFile->text().trimmed();
+    if (fileName.isEmpty())
+        return;
+    if (RBDatabase->Checked())
+        Dbstorage::GetDBStorage()->SaveArchiveFile(fileName, CBCompress->Checked());
+    else
+        Settings()->SaveToFile(fileName);
+    NotifyMsg(BackupText("CreatedSuccessfully"));
+}
+
+void TBackupWnd::SBSourceFileClick()
+{
+    TWaitCursor wait;
+    Vcl::TFileChoice choice;
+    choice.Filter = QStringLiteral("Kopie zapasowe bazy danych i konfiguracji (*.bck;*.ini)|*.bck;*.ini|"
+                                   "Wszystkie pliki (*.*)|*.*");
+    choice.DefaultExt = QStringLiteral("bck");
+    const QString current = ESourceFile->text();
+    if (!current.isEmpty()) {
+        choice.FileName = current;
+        choice.InitialDir = FolderOf(current);
+    } else {
+        choice.InitialDir = GetMultiStorage().GetDataFolder();
+    }
+    if (!Vcl::DialogService().ChooseOpenFile(choice))
+        return;
+    const int type = ArchiveTypeOfFile(choice.FileName);
+    TDateTime created;
+    if (type == 1) {
+        Dbstorage::TArchiveInformation information;
+        try {
+            Dbstorage::GetDBStorage()->ReadArchiveFileHeader(choice.FileName, information);
+        } catch (const Dbstorage::ECorruptedStorage&) {
+            ErrorMsg(BackupText("ErrorInvalidArchive"));
+            return;
+        }
+        created = information.SaveTime;
+    } else {
+        QFile file(choice.FileName);
+        if (file.open(QIODevice::ReadOnly)) {
+            while (!file.atEnd()) {
+                const QString line = QString::fromLatin1(file.readLine()).trimmed();
+                const qsizetype equals = line.indexOf(u'=');
+                if (equals < 0 || line.left(equals) != QStringLiteral("CreationDateTime"))
+                    continue;
+                // A text that names no time gives 0, shown as unknown.
+                created = DBStrToDateTime(line.mid(equals + 1));
+                break;
+            }
+        }
+    }
+    FArchiveType = type;
+    FArchiveDateTime = created;
+    ESourceFile->setText(choice.FileName);
+    ESourceFile->setCursorPosition(int(choice.FileName.size()));
+    UpdateControls();
+}
+
+void TBackupWnd::BRestoreClick()
+{
+    const QString fileName = ESourceFile->text().trimmed();
+    if (fileName.isEmpty())
+        return;
+    if (FArchiveType == 1)
+        RestoreData(fileName);
+    else if (FArchiveType == 2)
+        RestoreSettings(fileName);
+}
+
+void TBackupWnd::RestoreData(const QString& fileName)
+{
+    if (!ConfirmMsg(BackupText("DataRestoreWarning")))
+        return;
+    TWaitCursor wait;
+    // The books in memory are written aside first: restoring the wrong archive must never be
+    // the end of the books the user had.
+    if (FBackUpCurrentStore && !FBackUpCurrentStore())
+        return;
+    if (OnBeforeDataRestore)
+        OnBeforeDataRestore(this);
+    try {
+        Dbstorage::GetDBStorage()->LoadArchiveFile(fileName);
+    } catch (const Dbstorage::ECorruptedStorage&) {
+        ErrorMsg(BackupText("ErrorInvalidArchive"));
+        return;
+    }
+    // The restored books reach the data file at once, as every other change does.
+    if (FSaveRestoredStore)
+        FSaveRestoredStore();
+    if (OnAfterDataRestore)
+        OnAfterDataRestore(this);
+    NotifyMsg(BackupText("DataRestoredSuccessfully"));
+    GetXDI()->RefreshAll();
+}
+
+void TBackupWnd::RestoreSettings(const QString& fileName)
+{
+    if (!ConfirmMsg(BackupText("SettingsRestoreWarning")))
+        return;
+    TWaitCursor wait;
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Exception(file.errorString());
+    const QByteArray stream = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw Exception(file.errorString());
+    if (OnBeforeSettingsRestore)
+        OnBeforeSettingsRestore(this);
+    // The running settings are replaced only once the whole file was read into a fresh
+    // object; a failure keeps them, and the window mode is put back either way.
+    try {
+        TMySettings trial;
+        trial.LoadFromStream(stream);
+    } catch (...) {
+        if (OnAfterSettingsRestore)
+            OnAfterSettingsRestore(this);
+        throw;
+    }
+    RecreateSettings();
+    Settings()->LoadFromStream(stream);
+    if (OnAfterSettingsRestore)
+        OnAfterSettingsRestore(this);
+    NotifyMsg(BackupText("SettingsRestoredSuccessfully"));
+    GetXDI()->RefreshAll();
+}
+
+TBackupWnd* BackupWnd()
+{
+    static TBackupWnd* window = new TBackupWnd(Vcl::Application());
+    return window;
+}

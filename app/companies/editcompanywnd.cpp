@@ -1,0 +1,29 @@
+#include "app/companies/editcompanywnd.h"
+
+#include "platform/vcl/application.h"
+#include "platform/vcl/stdctrls.h"
+#include "storage/multistorageitem.h"
+
+VCL_DEFINE_CLASS(TEditCompanyWnd, TCompanyNameWnd::StaticClass())
+
+TEditCompanyWnd::TEditCompanyWnd(Vcl::TComponent* owner, QWidget* parent)
+    : TCompanyNameWnd(owner, parent, QStringLiteral("Firma"), QStringLiteral("OK"))
+{
+}
+
+void TEditCompanyWnd::CompanyToControls()
+{
+    EName->setText(FCompany ? FCompany->GetDescription() : QString());
+}
+
+void TEditCompanyWnd::ControlsToCompany()
+{
+    if (FCompany)
+        FCompany->SetDescription(GetName());
+}
+
+TEditCompanyWnd* EditCompanyWnd()
+{
+    static TEditCompanyWnd* window = new TEditCompanyWnd(Vcl::Application());
+    return window;
+}

@@ -1,0 +1,228 @@
+// The local backup window driven through qm's main window: default names, the store and the
+// settings written, a chosen archive recognised, and both restores.
+#include "app/backup/backupwnd.h"
+#include "shelltest.h"
+
+#include "datacore/dataobjectfactory.h"
+#include "foundation/fileutils.h"
+#include "foundation/myapplication.h"
+#include "ledger/model/dbstorage.h"
+#include "platform/vcl/checkbox.h"
+#include "platform/vcl/comctrls.h"
+#include "platform/vcl/radiobutton.h"
+#include "platform/vcl/stdctrls.h"
+#include "storage/globalcontainer.h"
+
+#include <QBuffer>
+#include <QProcess>
+
+namespace {
+
+QString BackupTestText(const char* key)
+{
+    return QDX_LngStrW("BACKUPWND", key);
+}
+
+QByteArray StoreArchive()
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::ReadWrite);
+    Dbstorage::GetDBStorage()->WriteArchive(buffer, false);
+    return buffer.data();
+}
+
+// One more customer in the store.
+void AddCustomer()
+{
+    Dbstorage::TGlobalContainer* customers = Dbstorage::GetDBStorage()->FindContainer(16);
+    ASSERT_TRUE(customers);
+    customers->Insert(TDataObjectFactory::CreateByType(16, true));
+}
+
+class BackupWndTest : public TShellTest {
+protected:
+    void SetUp() override
+    {
+        TShellTest::SetUp();
+        Start();
+    }
+    // The default name of the kind at the fixed time, in the folder given.
+    static QString Suggested(const QString& folder, const char* kind, const char* extension)
+    {
+        return folder + MakeSafeFileName(MyApp()->GetProductName()) + QString::fromLatin1(kind)
+            + QStringLiteral("20190307 1405") + QString::fromLatin1(extension);
+    }
+    // Runs the backup command with the window handed to `act`.
+    void WithBackupWnd(const std::function<void(TBackupWnd&)>& act)
+    {
+        dialogs.Handlers[QStringLiteral("BackupWnd")] = [&act](Vcl::TForm& form) { act(static_cast<TBackupWnd&>(form)); };
+        RunCommand("ABackup");
+    }
+};
+
+TEST_F(BackupWndTest, TheSuggestedNameFollowsTheKindAndTheFolderOfTheCurrentName)
+{
+    WithBackupWnd([](TBackupWnd& w) {
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Archiwizacja lokalna"));
+        EXPECT_EQ(w.PGC->currentWidget(), w.TSBackup);
+        EXPECT_TRUE(w.RBDatabase->Checked());
+        EXPECT_EQ(w.EDestinationFile->text(), Suggested(Root() + u'/', " - baza danych - ", ".bck"));
+        EXPECT_TRUE(w.BBackup->isEnabled());
+        Screenshot(&w, "backupwnd.png");
+
+        ShellTestClick(w.RBSettings);
+        EXPECT_EQ(w.EDestinationFile->text(), Suggested(Root() + u'/', " - ustawienia - ", ".ini"));
+        EXPECT_FALSE(w.CBCompress->isEnabled());
+        w.EDestinationFile->setText(QStringLiteral("/tmp/elsewhere/kopia.ini"));
+        ShellTestClick(w.RBDatabase);
+        EXPECT_EQ(w.EDestinationFile->text(), Suggested(QStringLiteral("/tmp/elsewhere/"), " - baza danych - ", ".bck"));
+        w.EDestinationFile->clear();
+        EXPECT_FALSE(w.BBackup->isEnabled());
+        // A bare name has no folder: the suggestion goes back to the data folder.
+        QTest::keyClicks(w.EDestinationFile, QStringLiteral("kopia.bck"));
+        ShellTestClick(w.RBSettings);
+        EXPECT_EQ(w.EDestinationFile->text(), Suggested(Root() + u'/', " - ustawienia - ", ".ini"));
+    });
+}
+
+TEST_F(BackupWndTest, AStoreBackupIsTheArchiveItselfOrOneZipEntry)
+{
+    const QString packed = Root() + QStringLiteral("/packed.bck");
+    const QString plain = Root() + QStringLiteral("/plain.bck");
+    AddCustomer();
+    WithBackupWnd([&](TBackupWnd& w) {
+        ShellTestClick(w.RBDatabase);
+        w.EDestinationFile->setText(packed);
+        w.CBCompress->SetChecked(true);
+        ShellTestClick(w.BBackup);
+        w.EDestinationFile->setText(plain);
+        w.CBCompress->SetChecked(false);
+        ShellTestClick(w.BBackup);
+    });
+    EXPECT_EQ(dialogs.Texts, QStringList(2, BackupTestText("CreatedSuccessfully")));
+    EXPECT_EQ(ShellTestFileBytes(plain), StoreArchive());
+    EXPECT_TRUE(ShellTestFileBytes(plain).startsWith(MyApp()->ArchiveVersionSign().toLatin1()));
+    QProcess unzip;
+    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-Z1"), packed});
+    ASSERT_TRUE(unzip.waitForFinished(30000));
+    EXPECT_EQ(unzip.exitCode(), 0);
+    EXPECT_EQ(unzip.readAllStandardOutput().trimmed().split('\n').size(), 1);
+}
+
+TEST_F(BackupWndTest, ASettingsBackupCarriesItsTimeAndComesBackOnRestore)
+{
+    const QString settings = Root() + QStringLiteral("/ustawienia.ini");
+    Settings()->SetCompanyFullName(QStringLiteral("Pierwotna Spółka"));
+    WithBackupWnd([&](TBackupWnd& w) {
+        ShellTestClick(w.RBSettings);
+        w.EDestinationFile->setText(settings);
+        ShellTestClick(w.BBackup);
+    });
+    const QString ini = QString::fromLatin1(ShellTestFileBytes(settings));
+    EXPECT_TRUE(ini.startsWith(QStringLiteral("[HEAD]"))) << ini.left(80).toStdString();
+    EXPECT_TRUE(ini.contains(QStringLiteral("CreationDateTime=2019-03-07 14:05:12")));
+
+    // The same file under a name in capitals is taken for a store archive and refused.
+    const QString capitals = Root() + QStringLiteral("/x.INI");
+    QFile::copy(settings, capitals);
+    Settings()->SetCompanyFullName(QStringLiteral("Zmieniona"));
+    int restored = 0;
+    dialogs.OpenFiles = {settings, capitals};
+    dialogs.Texts.clear();
+    WithBackupWnd([&](TBackupWnd& w) {
+        ShellTestClick(w.SBSourceFile);
+        EXPECT_EQ(w.ESourceFile->text(), settings);
+        EXPECT_EQ(w.LArchiveDateTime->text(), QStringLiteral("Data/czas utworzenia archiwum: 07-03-2019 14:05"));
+        EXPECT_EQ(w.LSourceType->text(), QStringLiteral("Rozpoznany typ archiwum: ustawienia"));
+        ShellTestClick(w.SBSourceFile);
+        EXPECT_EQ(w.ESourceFile->text(), settings);
+        w.OnAfterSettingsRestore = [&restored, previous = w.OnAfterSettingsRestore](TBackupWnd* sender) {
+            ++restored;
+            previous(sender);
+        };
+        ShellTestClick(w.BRestore);
+    });
+    EXPECT_EQ(dialogs.Texts, QStringList({BackupTestText("ErrorInvalidArchive"), BackupTestText("SettingsRestoreWarning"),
+                                          BackupTestText("SettingsRestoredSuccessfully")}));
+    EXPECT_EQ(restored, 1);
+    EXPECT_EQ(Settings()->CompanyFullName(), QStringLiteral("Pierwotna Spółka"));
+}
+
+TEST_F(BackupWndTest, AStoreRestoreKeepsTheFormerBooksAsideAndWritesTheDataFile)
+{
+    const QString archive = Root() + QStringLiteral("/kopia.bck");
+    AddCustomer();
+    WithBackupWnd([&](TBackupWnd& w) {
+        ShellTestClick(w.RBDatabase);
+        w.EDestinationFile->setText(archive);
+        w.CBCompress->SetChecked(true);
+        ShellTestClick(w.BBackup);
+    });
+    const QByteArray saved = StoreArchive();
+    AddCustomer();
+    const QByteArray changed = StoreArchive();
+    ASSERT_NE(saved, changed);
+
+    dialogs.OpenFiles = {archive};
+    dialogs.Texts.clear();
+    WithBackupWnd([](TBackupWnd& w) {
+        ShellTestClick(w.SBSourceFile);
+        EXPECT_EQ(w.LSourceType->text(), QStringLiteral("Rozpoznany typ archiwum: baza danych"));
+        EXPECT_EQ(w.LArchiveDateTime->text(), QStringLiteral("Data/czas utworzenia archiwum: 07-03-2019 14:05"));
+        ShellTestClick(w.BRestore);
+    });
+    EXPECT_EQ(dialogs.Texts, QStringList({BackupTestText("DataRestoreWarning"), BackupTestText("DataRestoredSuccessfully")}));
+    EXPECT_EQ(StoreArchive(), saved);
+    EXPECT_EQ(ShellTestFileBytes(Root() + QStringLiteral("/qm.dat")), saved);
+    EXPECT_EQ(ShellTestFileBytes(Root() + QStringLiteral("/Autobackup/autobackup 2019-03-07 14.05.bck")), changed);
+}
+
+TEST_F(BackupWndTest, ADamagedArchiveIsRefusedAndTheStoreStaysAsItWas)
+{
+    const QString damaged = Root() + QStringLiteral("/zepsuta.bck");
+    ShellTestWriteBytes(damaged, QByteArrayLiteral("to nie jest archiwum"));
+    AddCustomer();
+    const QByteArray before = StoreArchive();
+    dialogs.OpenFiles = {damaged};
+    WithBackupWnd([](TBackupWnd& w) {
+        const QString former = w.ESourceFile->text();
+        ShellTestClick(w.SBSourceFile);
+        EXPECT_EQ(w.ESourceFile->text(), former);
+    });
+    EXPECT_EQ(dialogs.Texts, QStringList{BackupTestText("ErrorInvalidArchive")});
+    EXPECT_EQ(StoreArchive(), before);
+}
+
+TEST_F(BackupWndTest, ASettingsArchiveThatCannotBeReadLeavesTheRunningSettings)
+{
+    // A folder under the name of a settings file: recognised by its name, unreadable.
+    const QString unreadable = Root() + QStringLiteral("/folder.ini");
+    QDir().mkpath(unreadable);
+    Settings()->SetCompanyFullName(QStringLiteral("Bieżąca"));
+    int handlers = 0;
+    dialogs.OpenFiles = {unreadable};
+    WithBackupWnd([&handlers](TBackupWnd& w) {
+        ShellTestClick(w.SBSourceFile);
+        EXPECT_EQ(w.LArchiveDateTime->text(), QStringLiteral("Data/czas utworzenia archiwum: ???"));
+        w.OnBeforeSettingsRestore = [&handlers](TBackupWnd*) { ++handlers; };
+        ShellTestClick(w.BRestore);
+        EXPECT_TRUE(w.isVisible());
+    });
+    ASSERT_EQ(dialogs.Texts.size(), 2);
+    EXPECT_EQ(dialogs.Texts[0], BackupTestText("SettingsRestoreWarning"));
+    EXPECT_EQ(handlers, 0);
+    EXPECT_EQ(Settings()->CompanyFullName(), QStringLiteral("Bieżąca"));
+}
+
+TEST(BackupWndArchiveType, OnlyALowerCaseIniExtensionIsASettingsFile)
+{
+    TBackupWnd w;
+    const std::pair<const char*, int> cases[] = {
+        {"/a/b/qm.ini", 2}, {"/a/b/qm.INI", 1}, {"/a/b/qm.Ini", 1}, {"/a/b/qm.bck", 1},
+        {"/a/b.ini/qm", 1}, {"qm.ini.bck", 1},  {".ini", 2},
+    };
+    for (const auto& [name, type] : cases)
+        EXPECT_EQ(w.ArchiveTypeOfFile(QString::fromLatin1(name)), type) << name;
+}
+
+} // namespace

@@ -1,0 +1,355 @@
+// Single- and multi-company mode driven through qm's main window as a user would: the
+// companies command, its windows, the answers to its questions, and the files it leaves.
+#include "app/companies/companiesframe.h"
+#include "app/companies/editcompanywnd.h"
+#include "app/companies/multiplecompanieswnd.h"
+#include "app/companies/multipletosinglecompanywnd.h"
+#include "app/companies/newcompanyparamswnd.h"
+#include "app/companies/newcompanywnd.h"
+#include "app/companies/singlecompanywnd.h"
+#include "app/companies/singletomultiplecompanieswnd.h"
+#include "shelltest.h"
+
+#include "foundation/meminifile.h"
+#include "platform/vcl/radiobutton.h"
+#include "platform/vcl/stdctrls.h"
+#include "storage/multistorage.h"
+#include "storage/multistorageitem.h"
+
+namespace {
+
+QByteArray FileBytes(const QString& path) { return ShellTestFileBytes(path); }
+void WriteBytes(const QString& path, const QByteArray& bytes) { ShellTestWriteBytes(path, bytes); }
+void Click(QAbstractButton* button) { ShellTestClick(button); }
+
+void ChooseCompany(TCompaniesFrame* frame, const QString& description)
+{
+    const int line = frame->CBCompanies->findText(description);
+    ASSERT_GE(line, 0) << description.toStdString();
+    frame->CBCompanies->setCurrentIndex(line);
+}
+
+QString Text(const char* section, const char* key)
+{
+    return QDX_LngStrW(section, key);
+}
+
+class CompaniesTest : public TShellTest {
+protected:
+    static QString Company(const QString& folder) { return Root() + QStringLiteral("/companies/") + folder; }
+    // A company folder with its description and settings naming the company, written as the
+    // program writes them.
+    static void MakeCompany(const QString& folder, const QString& description, const QString& fullName)
+    {
+        QDir().mkpath(Company(folder));
+        WriteIni(Company(folder) + QStringLiteral("/info"), QStringLiteral("INFO"), QStringLiteral("Description"),
+                 description);
+        WriteIni(Company(folder) + QStringLiteral("/qm.ini"), QStringLiteral("COMPANY"), QStringLiteral("FullName"),
+                 fullName);
+    }
+    static void WriteIni(const QString& path, const QString& section, const QString& key, const QString& value)
+    {
+        TMemIniFile ini(path);
+        ini.WriteString(section, key, value);
+        ini.UpdateFile();
+    }
+    static void WriteRootInfo(int mode, const QString& selected)
+    {
+        WriteIni(Root() + QStringLiteral("/multistorage.info"), QStringLiteral("INFO"), QStringLiteral("Mode"),
+                 QString::number(mode));
+        WriteIni(Root() + QStringLiteral("/multistorage.info"), QStringLiteral("INFO"), QStringLiteral("SelectedItem"),
+                 selected);
+    }
+    static QString IniValue(const QString& path, const char* section, const char* key)
+    {
+        const TMemIniFile ini(path);
+        return ini.ReadString(QString::fromLatin1(section), QString::fromLatin1(key), QStringLiteral("<none>"));
+    }
+    void RunCompaniesCommand() { RunCommand("ACompanies"); }
+};
+
+TEST_F(CompaniesTest, SingleToMultipleWithTheCurrentDataCopiesItIntoTheFirstCompanyFolder)
+{
+    WriteBytes(Root() + QStringLiteral("/legacy.dat"), QByteArrayLiteral("legacy books\x01\x02"));
+    Start();
+    Settings()->SetCompanyFullName(QStringLiteral("Zakład Usługowy Łukasz Żak"));
+    EXPECT_TRUE(wnd->FindAction(QStringLiteral("ACompanies"))->Enabled());
+
+    dialogs.Handlers[QStringLiteral("SingleCompanyWnd")] = [](Vcl::TForm& form) {
+        Click(static_cast<TSingleCompanyWnd&>(form).BSwitch);
+    };
+    dialogs.Handlers[QStringLiteral("SingleToMultipleCompaniesWnd")] = [](Vcl::TForm& form) {
+        auto& how = static_cast<TSingleToMultipleCompaniesWnd&>(form);
+        // No company exists yet: the switch alone is not offered.
+        EXPECT_FALSE(how.RBSwitchOnly->isEnabled());
+        EXPECT_TRUE(how.RBCreateWithImport->Checked());
+        Click(how.BNext);
+    };
+    int nameWindows = 0;
+    dialogs.Handlers[QStringLiteral("NewCompanyParamsWnd")] = [&nameWindows](Vcl::TForm& form) {
+        auto& params = static_cast<TNewCompanyParamsWnd&>(form);
+        ++nameWindows;
+        EXPECT_TRUE(params.EName->text().isEmpty());
+        // Blanks alone are no name.
+        QTest::keyClicks(params.EName, QStringLiteral("   "));
+        EXPECT_FALSE(params.BOK->isEnabled());
+        params.EName->clear();
+        QTest::keyClicks(params.EName, QStringLiteral("Firma A"));
+        Click(params.BOK);
+    };
+    RunCompaniesCommand();
+
+    EXPECT_EQ(nameWindows, 1);
+    ASSERT_EQ(dialogs.Texts.size(), 1);
+    EXPECT_EQ(dialogs.Texts[0], Text("MULTICOMPANYGUI", "StmCreateWithImportPrompt"));
+    EXPECT_TRUE(dialogs.Texts[0].contains(QStringLiteral("\r\n\r\n")));
+    for (const char* name : {"qm.dat", "qm.ini", "legacy.dat"}) {
+        const QString file = QString::fromLatin1(name);
+        EXPECT_NE(FileBytes(Root() + u'/' + file), QByteArray("<missing>")) << name;
+        EXPECT_EQ(FileBytes(Company(QStringLiteral("001")) + u'/' + file), FileBytes(Root() + u'/' + file)) << name;
+    }
+    EXPECT_TRUE(QFileInfo(Company(QStringLiteral("001")) + QStringLiteral("/Autobackup")).isDir());
+    EXPECT_EQ(IniValue(Company(QStringLiteral("001")) + QStringLiteral("/info"), "INFO", "Description"), QStringLiteral("Firma A"));
+    const QString rootInfo = QString::fromUtf8(FileBytes(Root() + QStringLiteral("/multistorage.info")));
+    EXPECT_TRUE(rootInfo.contains(QStringLiteral("Mode=2"))) << rootInfo.toStdString();
+    EXPECT_TRUE(rootInfo.contains(QStringLiteral("SelectedItem=001"))) << rootInfo.toStdString();
+    EXPECT_TRUE(wnd->Caption().endsWith(QStringLiteral(" [Firma A]"))) << wnd->Caption().toStdString();
+    // The company's own settings are the ones now in force.
+    EXPECT_EQ(Settings()->CompanyFullName(), QStringLiteral("Zakład Usługowy Łukasz Żak"));
+}
+
+TEST_F(CompaniesTest, AnsweringNoOrCancellingLeavesSingleCompanyModeAsItWas)
+{
+    Start();
+    dialogs.Handlers[QStringLiteral("SingleCompanyWnd")] = [](Vcl::TForm& form) {
+        Click(static_cast<TSingleCompanyWnd&>(form).BSwitch);
+    };
+    dialogs.Handlers[QStringLiteral("SingleToMultipleCompaniesWnd")] = [](Vcl::TForm& form) {
+        auto& how = static_cast<TSingleToMultipleCompaniesWnd&>(form);
+        Click(how.RBCreateEmpty);
+        Click(how.BNext);
+    };
+    dialogs.Handlers[QStringLiteral("NewCompanyParamsWnd")] = [](Vcl::TForm& form) {
+        auto& params = static_cast<TNewCompanyParamsWnd&>(form);
+        QTest::keyClicks(params.EName, QStringLiteral("Nowa"));
+        Click(params.BOK);
+    };
+    dialogs.Answers = {Vcl::IDNO};
+    RunCompaniesCommand();
+    EXPECT_EQ(dialogs.Texts, QStringList{Text("MULTICOMPANYGUI", "StmCreateEmptyPrompt")});
+
+    // Closing the first window ends the dialogue at once.
+    dialogs.Handlers.remove(QStringLiteral("SingleCompanyWnd"));
+    dialogs.Modal.clear();
+    RunCompaniesCommand();
+    EXPECT_EQ(dialogs.Modal, QStringList{QStringLiteral("SingleCompanyWnd")});
+
+    EXPECT_EQ(GetMultiStorage().GetMode(), 1);
+    EXPECT_EQ(GetMultiStorage().Count(), 0u);
+    EXPECT_FALSE(QFileInfo::exists(Company(QStringLiteral("001"))));
+    EXPECT_FALSE(QFileInfo::exists(Root() + QStringLiteral("/multistorage.info")));
+    EXPECT_FALSE(wnd->Caption().contains(u'['));
+}
+
+class MultipleCompaniesTest : public CompaniesTest {
+protected:
+    void SetUp() override
+    {
+        CompaniesTest::SetUp();
+        MakeCompany(QStringLiteral("001"), QStringLiteral("Firma A"), QStringLiteral("Alfa"));
+        MakeCompany(QStringLiteral("002"), QStringLiteral("Żółta Łąka sp. z o.o."), QStringLiteral("Beta"));
+        WriteRootInfo(2, QStringLiteral("001"));
+        Start();
+    }
+    TMultipleCompaniesWnd* Companies() { return MultipleCompaniesWnd(); }
+};
+
+TEST_F(MultipleCompaniesTest, TheCompaniesWindowListsTheCompaniesSortedWithTheOpenOneChosen)
+{
+    EXPECT_EQ(Settings()->CompanyFullName(), QStringLiteral("Alfa"));
+    EXPECT_TRUE(wnd->Caption().endsWith(QStringLiteral(" [Firma A]")));
+    dialogs.Handlers[QStringLiteral("MultipleCompaniesWnd")] = [](Vcl::TForm& form) {
+        auto& companies = static_cast<TMultipleCompaniesWnd&>(form);
+        EXPECT_EQ(companies.windowTitle(), QStringLiteral("Firmy"));
+        Vcl::TComboBox* box = companies.CompaniesFrame->CBCompanies;
+        ASSERT_EQ(box->count(), 2);
+        EXPECT_EQ(box->itemText(0), QStringLiteral("Firma A"));
+        EXPECT_EQ(box->itemText(1), QStringLiteral("Żółta Łąka sp. z o.o."));
+        EXPECT_EQ(box->currentText(), QStringLiteral("Firma A"));
+        EXPECT_TRUE(companies.BOpen->isEnabled());
+        ChooseCompany(companies.CompaniesFrame, QStringLiteral("Żółta Łąka sp. z o.o."));
+        Screenshot(&companies, "multiplecompanieswnd.png");
+        ChooseCompany(companies.CompaniesFrame, QStringLiteral("Firma A"));
+        // Opening the open company is refused.
+        Click(companies.BOpen);
+        EXPECT_TRUE(companies.isVisible());
+    };
+    RunCompaniesCommand();
+    EXPECT_EQ(dialogs.Texts, QStringList{Text("MULTIPLECOMPANIESWND", "ErrorOpeningActiveCompany")});
+}
+
+TEST_F(MultipleCompaniesTest, OpeningAnotherCompanyLoadsItsDataAndSettings)
+{
+    dialogs.Handlers[QStringLiteral("MultipleCompaniesWnd")] = [](Vcl::TForm& form) {
+        auto& companies = static_cast<TMultipleCompaniesWnd&>(form);
+        ChooseCompany(companies.CompaniesFrame, QStringLiteral("Żółta Łąka sp. z o.o."));
+        Click(companies.BOpen);
+    };
+    RunCompaniesCommand();
+    EXPECT_EQ(dialogs.Texts, QStringList{Text("MULTIPLECOMPANIESWND", "OpenCompanyPrompt")});
+    EXPECT_EQ(GetMultiStorage().GetSelected()->GetFolder(), QStringLiteral("002"));
+    EXPECT_EQ(Settings()->CompanyFullName(), QStringLiteral("Beta"));
+    EXPECT_TRUE(wnd->Caption().endsWith(QStringLiteral(" [Żółta Łąka sp. z o.o.]")));
+    EXPECT_TRUE(QString::fromUtf8(FileBytes(Root() + QStringLiteral("/multistorage.info")))
+                    .contains(QStringLiteral("SelectedItem=002")));
+    // The company left was saved before the other one was read.
+    EXPECT_TRUE(QFileInfo::exists(Company(QStringLiteral("001")) + QStringLiteral("/qm.dat")));
+}
+
+TEST_F(MultipleCompaniesTest, AFailedLoadPutsTheFormerCompanyBackAndReadsItAgain)
+{
+    WriteBytes(Company(QStringLiteral("002")) + QStringLiteral("/qm.dat"), QByteArrayLiteral("not a data file"));
+    const QByteArray rootInfo = FileBytes(Root() + QStringLiteral("/multistorage.info"));
+    dialogs.Handlers[QStringLiteral("MultipleCompaniesWnd")] = [](Vcl::TForm& form) {
+        auto& companies = static_cast<TMultipleCompaniesWnd&>(form);
+        ChooseCompany(companies.CompaniesFrame, QStringLiteral("Żółta Łąka sp. z o.o."));
+        Click(companies.BOpen);
+    };
+    RunCompaniesCommand();
+    EXPECT_EQ(GetMultiStorage().GetSelected()->GetFolder(), QStringLiteral("001"));
+    EXPECT_EQ(Settings()->CompanyFullName(), QStringLiteral("Alfa"));
+    EXPECT_TRUE(wnd->Caption().endsWith(QStringLiteral(" [Firma A]")));
+    EXPECT_EQ(FileBytes(Root() + QStringLiteral("/multistorage.info")), rootInfo);
+}
+
+TEST_F(MultipleCompaniesTest, AConnectedOnlineBackupIsDisconnectedOnlyWithTheUsersConsent)
+{
+    Network::GetOnlineBackupClient()->FSessionId = QByteArrayLiteral("session");
+    const QByteArray rootInfo = FileBytes(Root() + QStringLiteral("/multistorage.info"));
+    dialogs.Handlers[QStringLiteral("MultipleCompaniesWnd")] = [](Vcl::TForm& form) {
+        auto& companies = static_cast<TMultipleCompaniesWnd&>(form);
+        ChooseCompany(companies.CompaniesFrame, QStringLiteral("Żółta Łąka sp. z o.o."));
+        Click(companies.BOpen);
+    };
+    dialogs.Answers = {Vcl::IDYES, Vcl::IDNO};
+    RunCompaniesCommand();
+    EXPECT_EQ(dialogs.Texts, QStringList({Text("MULTIPLECOMPANIESWND", "OpenCompanyPrompt"),
+                                          Text("MULTICOMPANYGUI", "CompanySwitchBackupDisconnectPrompt")}));
+    EXPECT_EQ(GetMultiStorage().GetSelected()->GetFolder(), QStringLiteral("001"));
+    EXPECT_FALSE(QFileInfo::exists(Company(QStringLiteral("001")) + QStringLiteral("/qm.dat")));
+    EXPECT_EQ(FileBytes(Root() + QStringLiteral("/multistorage.info")), rootInfo);
+    EXPECT_TRUE(Network::GetOnlineBackupClient()->FSessionId == QByteArrayLiteral("session"));
+}
+
+TEST_F(MultipleCompaniesTest, NewEditAndDeleteKeepNamesApartAndNeverTouchTheOpenCompany)
+{
+    int newWindows = 0;
+    dialogs.Handlers[QStringLiteral("NewCompanyWnd")] = [&newWindows](Vcl::TForm& form) {
+        auto& wnd = static_cast<TNewCompanyWnd&>(form);
+        ++newWindows;
+        if (newWindows == 1) {
+            EXPECT_TRUE(wnd.EName->text().isEmpty());
+            QTest::keyClicks(wnd.EName, QStringLiteral("FIRMA a"));
+            // From a folder, but none typed yet: "Utwórz" waits for it.
+            Click(wnd.RBImportFromDirectory);
+            EXPECT_TRUE(wnd.EImportDirectory->isEnabled());
+            EXPECT_FALSE(wnd.BOK->isEnabled());
+            Click(wnd.RBCreateEmpty);
+            EXPECT_FALSE(wnd.EImportDirectory->isEnabled());
+            Click(wnd.BOK);
+        } else if (newWindows == 2) {
+            // Shown again with the name kept.
+            EXPECT_EQ(wnd.EName->text(), QStringLiteral("FIRMA a"));
+            wnd.EName->clear();
+            QTest::keyClicks(wnd.EName, QStringLiteral("Firma C"));
+            Click(wnd.BOK);
+        }
+    };
+    dialogs.Handlers[QStringLiteral("EditCompanyWnd")] = [](Vcl::TForm& form) {
+        auto& edit = static_cast<TCompanyNameWnd&>(form);
+        EXPECT_EQ(edit.EName->text(), QStringLiteral("Żółta Łąka sp. z o.o."));
+        edit.EName->clear();
+        // A name another company has is accepted on editing.
+        QTest::keyClicks(edit.EName, QStringLiteral("Firma A"));
+        Click(edit.BOK);
+    };
+    dialogs.Handlers[QStringLiteral("MultipleCompaniesWnd")] = [](Vcl::TForm& form) {
+        auto& companies = static_cast<TMultipleCompaniesWnd&>(form);
+        Click(companies.BNew);
+        // The open company is never deleted.
+        ChooseCompany(companies.CompaniesFrame, QStringLiteral("Firma A"));
+        Click(companies.BDelete);
+        ChooseCompany(companies.CompaniesFrame, QStringLiteral("Żółta Łąka sp. z o.o."));
+        Click(companies.BEdit);
+        // Closed with its close box: the caller still learns of the changes.
+        companies.close();
+    };
+    dialogs.Answers = {Vcl::IDOK, Vcl::IDOK, Vcl::IDOK};
+    RunCompaniesCommand();
+
+    EXPECT_EQ(newWindows, 2);
+    EXPECT_EQ(dialogs.Texts, QStringList({Text("MULTIPLECOMPANIESWND", "ErrorCompanyAlreadyExists"),
+                                          Text("MULTIPLECOMPANIESWND", "CompanySuccessfullyCreated"),
+                                          Text("MULTIPLECOMPANIESWND", "ErrorDeletingActiveCompany")}));
+    EXPECT_EQ(IniValue(Company(QStringLiteral("003")) + QStringLiteral("/info"), "INFO", "Description"), QStringLiteral("Firma C"));
+    EXPECT_FALSE(QFileInfo::exists(Company(QStringLiteral("003")) + QStringLiteral("/qm.dat")));
+    EXPECT_EQ(IniValue(Company(QStringLiteral("002")) + QStringLiteral("/info"), "INFO", "Description"), QStringLiteral("Firma A"));
+    EXPECT_TRUE(QFileInfo::exists(Company(QStringLiteral("001")) + QStringLiteral("/info")));
+    EXPECT_EQ(GetMultiStorage().Count(), 3u);
+    // Nothing was opened: the open company and its caption stay.
+    EXPECT_EQ(GetMultiStorage().GetSelected()->GetFolder(), QStringLiteral("001"));
+    EXPECT_TRUE(wnd->Caption().endsWith(QStringLiteral(" [Firma A]")));
+
+    // Deleting another company takes it off the list; its folder stays, so the next new
+    // company does not take its number.
+    dialogs.Texts.clear();
+    dialogs.Handlers[QStringLiteral("NewCompanyWnd")] = [](Vcl::TForm& form) {
+        auto& wnd = static_cast<TNewCompanyWnd&>(form);
+        EXPECT_TRUE(wnd.EName->text().isEmpty());
+        QTest::keyClicks(wnd.EName, QStringLiteral("Firma C"));
+        Click(wnd.BOK);
+    };
+    dialogs.Handlers[QStringLiteral("MultipleCompaniesWnd")] = [](Vcl::TForm& form) {
+        auto& companies = static_cast<TMultipleCompaniesWnd&>(form);
+        ChooseCompany(companies.CompaniesFrame, QStringLiteral("Firma C"));
+        Click(companies.BDelete);
+        EXPECT_EQ(companies.CompaniesFrame->CBCompanies->count(), 2);
+        Click(companies.BNew);
+        companies.close();
+    };
+    dialogs.Answers = {Vcl::IDYES, Vcl::IDOK};
+    RunCompaniesCommand();
+    EXPECT_EQ(dialogs.Texts, QStringList({Text("MULTIPLECOMPANIESWND", "DeleteCompanyPrompt"),
+                                          Text("MULTIPLECOMPANIESWND", "CompanySuccessfullyCreated")}));
+    EXPECT_FALSE(QFileInfo::exists(Company(QStringLiteral("003")) + QStringLiteral("/info")));
+    EXPECT_TRUE(QFileInfo(Company(QStringLiteral("003"))).isDir());
+    EXPECT_EQ(IniValue(Company(QStringLiteral("004")) + QStringLiteral("/info"), "INFO", "Description"), QStringLiteral("Firma C"));
+}
+
+TEST_F(MultipleCompaniesTest, BackToSingleModeWithACompanysDataKeepsTheFormerSingleBooksAside)
+{
+    WriteIni(Root() + QStringLiteral("/qm.ini"), QStringLiteral("COMPANY"), QStringLiteral("FullName"),
+             QStringLiteral("Dawna"));
+    const QByteArray formerSettings = FileBytes(Root() + QStringLiteral("/qm.ini"));
+    dialogs.Handlers[QStringLiteral("MultipleCompaniesWnd")] = [](Vcl::TForm& form) {
+        Click(static_cast<TMultipleCompaniesWnd&>(form).BSwitch);
+    };
+    dialogs.Handlers[QStringLiteral("MultipleToSingleCompanyWnd")] = [](Vcl::TForm& form) {
+        auto& how = static_cast<TMultipleToSingleCompanyWnd&>(form);
+        EXPECT_TRUE(how.RBImport->Checked());
+        EXPECT_EQ(how.CompaniesFrame->CBCompanies->currentText(), QStringLiteral("Firma A"));
+        ChooseCompany(how.CompaniesFrame, QStringLiteral("Żółta Łąka sp. z o.o."));
+        Click(how.BOK);
+    };
+    RunCompaniesCommand();
+    EXPECT_EQ(dialogs.Texts, QStringList{Text("MULTICOMPANYGUI", "MtsImportFromSelectedPrompt")});
+    EXPECT_EQ(GetMultiStorage().GetMode(), 1);
+    EXPECT_EQ(FileBytes(Root() + QStringLiteral("/qm.ini")), FileBytes(Company(QStringLiteral("002")) + QStringLiteral("/qm.ini")));
+    EXPECT_EQ(FileBytes(Root() + QStringLiteral("/qm.ini_20190307 140512")), formerSettings);
+    EXPECT_EQ(Settings()->CompanyFullName(), QStringLiteral("Beta"));
+    EXPECT_TRUE(QString::fromUtf8(FileBytes(Root() + QStringLiteral("/multistorage.info")))
+                    .contains(QStringLiteral("Mode=1")));
+    EXPECT_FALSE(wnd->Caption().contains(u'['));
+}
+
+} // namespace

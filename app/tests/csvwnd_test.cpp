@@ -1,0 +1,244 @@
+// The CSV exchange window driven through qm's main window: export of the customers in a
+// chosen encoding, import requests whatever the file's line ends and byte-order mark, the
+// required-column check, the column order and the input errors.
+#include "app/backup/csvfiles.h"
+#include "app/backup/csvwnd.h"
+#include "shelltest.h"
+
+#include "datacore/dataobjectfactory.h"
+#include "foundation/textmorphlib.h"
+#include "gui/framework/charsetframe.h"
+#include "ledger/model/customer.h"
+#include "ledger/model/customerscsv.h"
+#include "ledger/model/customersdiritem.h"
+#include "ledger/model/dbstorage.h"
+#include "platform/os/filenames.h"
+#include "platform/os/programfolder.h"
+#include "storage/csvexchangeitem.h"
+#include "platform/vcl/checkbox.h"
+#include "platform/vcl/comctrls.h"
+#include "platform/vcl/radiobutton.h"
+#include "platform/vcl/stdctrls.h"
+#include "storage/csvexchangeutility.h"
+#include "storage/globalcontainer.h"
+#include "storage/networkclient.h"
+#include "storage/request.h"
+
+#include <QProcess>
+#include <QTreeWidgetItem>
+
+namespace {
+
+QString CsvTestText(const char* key)
+{
+    return QDX_LngStrW("CSVWND", key);
+}
+
+// The data server as the window meets it: the required columns of action 16 and the count
+// of action 15; every request's fields are kept.
+class TCsvTestClient : public Network::TNetworkClient {
+public:
+    void Execute(QIODevice& reply, const Network::TRequest* request) override { reply.write(ExecuteToText(request)); }
+    void ExecuteToStrings(QList<QByteArray>& lines, const Network::TRequest* request) override
+    {
+        lines = Network::TextToLines(ExecuteToText(request));
+    }
+    QByteArray ExecuteToText(const Network::TRequest* request) override
+    {
+        const Network::TRequest& sent = request ? *request : Request();
+        QMap<QByteArray, QString> fields;
+        for (unsigned i = 0; i < sent.GetCount(); ++i)
+            fields.insert(sent.GetItem(i)->Name(), sent.GetItem(i)->Value());
+        Sent << fields;
+        return fields.value("action") == QStringLiteral("16") ? Required : QByteArrayLiteral("3");
+    }
+    QList<QMap<QByteArray, QString>> Sent;
+    QByteArray Required = "OK";
+};
+
+class CsvWndTest : public TShellTest {
+protected:
+    void SetUp() override
+    {
+        TShellTest::SetUp();
+        Textmorph::InitTextmorph(Platform::ProgramFile(QStringLiteral("textmorph.dll")));
+        Start();
+        Qmdataspace::GetCsvExchangeUtility()->SetClient(&client);
+    }
+    void TearDown() override
+    {
+        Qmdataspace::GetCsvExchangeUtility()->SetClient(nullptr);
+        TShellTest::TearDown();
+    }
+    void WithCsvWnd(const std::function<void(TCsvWnd&)>& act)
+    {
+        dialogs.Handlers[QStringLiteral("CsvWnd")] = [&act](Vcl::TForm& form) { act(static_cast<TCsvWnd&>(form)); };
+        RunCommand("AExchange");
+    }
+    static QStringList ColumnCaptions(const TCsvWnd& w)
+    {
+        QStringList captions;
+        for (int i = 0; i < w.ColumnsList->topLevelItemCount(); ++i)
+            captions << w.ColumnsList->topLevelItem(i)->text(0);
+        return captions;
+    }
+    static void TickAll(TCsvWnd& w)
+    {
+        for (int i = 0; i < w.ColumnsList->topLevelItemCount(); ++i)
+            w.ColumnsList->topLevelItem(i)->setCheckState(0, Qt::Checked);
+    }
+
+    TCsvTestClient client;
+};
+
+TEST_F(CsvWndTest, CustomersExportInTheChosenEncodingWithCrLfLines)
+{
+    auto* customer = static_cast<Qmdataspace::TCustomer*>(TDataObjectFactory::CreateByType(16, true));
+    customer->Name.SetValue(QStringLiteral("Łódź Sp. z o.o."));
+    Dbstorage::GetDBStorage()->FindContainer(16)->Insert(customer);
+    // The customers' list walks their directory.
+    auto* line = static_cast<Qmdataspace::TCustomersDirItem*>(TDataObjectFactory::CreateByType(17, true));
+    line->CustomerId.SetValue(customer->GetId());
+    Dbstorage::GetDBStorage()->FindContainer(17)->Insert(line);
+    const QString file = Root() + QStringLiteral("/kontrahenci.csv");
+    QString shown;
+    WithCsvWnd([&](TCsvWnd& w) {
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Wymiana danych (CSV)"));
+        EXPECT_EQ(w.CBDatabase->currentText(), QStringLiteral("Kontrahenci"));
+        EXPECT_EQ(ColumnCaptions(w), QStringList({QStringLiteral("Imię/nazwisko/nazwa"), QStringLiteral("Adres"),
+                                                  QStringLiteral("NIP")}));
+        w.CBOperationType->setCurrentIndex(0);
+        w.CharsetFrame->SetCharset(11);
+        TickAll(w);
+        w.CBHeadingRow->SetChecked(false);
+        w.EFile->setText(file);
+        w.FShowFile = [&shown](const QString& name) { shown = name; };
+        ShellTestClick(w.BExecute);
+        Screenshot(&w, "csvwnd.png");
+    });
+    EXPECT_EQ(shown, file);
+    EXPECT_TRUE(dialogs.Texts.isEmpty());
+    const QByteArray bytes = ShellTestFileBytes(file);
+    EXPECT_TRUE(bytes.endsWith("\r\n"));
+    QProcess iconv;
+    iconv.start(QStringLiteral("iconv"), {QStringLiteral("-f"), QStringLiteral("WINDOWS-1250"), QStringLiteral("-t"),
+                                          QStringLiteral("UTF-8"), file});
+    ASSERT_TRUE(iconv.waitForFinished(30000));
+    EXPECT_TRUE(QString::fromUtf8(iconv.readAllStandardOutput()).contains(QStringLiteral("Łódź Sp. z o.o.")))
+        << bytes.toStdString();
+}
+
+TEST_F(CsvWndTest, ImportLinesAreTheSameWhateverTheLineEndsAndByteOrderMark)
+{
+    const QByteArray lines[] = {"Nazwa,Adres,NIP", "Kowalski Jan,Długa 1,", "Nowak,,5260250274", ""};
+    const QByteArray ends[] = {"\r\n", "\n", "\r"};
+    int variant = 0;
+    for (const QByteArray& end : ends) {
+        for (const bool bom : {false, true}) {
+            QByteArray content = bom ? QByteArray("\xEF\xBB\xBF") : QByteArray();
+            for (const QByteArray& line : lines)
+                content += line + (&line == &lines[3] ? QByteArray() : end);
+            const QString file = Root() + QStringLiteral("/import%1.csv").arg(++variant);
+            ShellTestWriteBytes(file, content);
+            WithCsvWnd([&file](TCsvWnd& w) {
+                w.CBOperationType->setCurrentIndex(1);
+                w.CBOperationType->activated(1);
+                EXPECT_FALSE(w.CBShowFile->isEnabled());
+                EXPECT_EQ(w.CBImportMode->currentText(), QStringLiteral("zastąp całkowicie"));
+                w.CharsetFrame->SetCharset(12);
+                TickAll(w);
+                w.EFile->setText(file);
+                ShellTestClick(w.BExecute);
+            });
+        }
+    }
+    QStringList data;
+    for (const auto& fields : client.Sent)
+        if (fields.value("action") == QStringLiteral("15"))
+            data << fields.value("csvdata");
+    ASSERT_EQ(data.size(), 6);
+    EXPECT_EQ(data.count(data[0]), 6) << data.join(u'|').toStdString();
+    EXPECT_EQ(data[0], QStringLiteral("Nazwa,Adres,NIP\r\nKowalski Jan,Długa 1,\r\nNowak,,5260250274\r\n"));
+    EXPECT_EQ(dialogs.Texts.count(CsvTestText("ImportPrompt")), 6);
+    // Each import reached the data file at once.
+    EXPECT_TRUE(QFileInfo::exists(Root() + QStringLiteral("/qm.dat")));
+    EXPECT_EQ(dialogs.Texts.count(QDX_LngStrW("CSVWND", "ImportSuccessful", QStringLiteral("3"))), 6);
+}
+
+TEST_F(CsvWndTest, ARequiredColumnLeftUntickedIsTickedAndNothingIsImported)
+{
+    const QString file = Root() + QStringLiteral("/import.csv");
+    ShellTestWriteBytes(file, "Kowalski,Długa 1\r\n");
+    client.Required = "202;204";
+    WithCsvWnd([&file](TCsvWnd& w) {
+        w.CBOperationType->setCurrentIndex(1);
+        w.CBOperationType->activated(1);
+        TickAll(w);
+        w.ColumnsList->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
+        w.EFile->setText(file);
+        ShellTestClick(w.BExecute);
+        EXPECT_EQ(w.ColumnsList->topLevelItem(0)->checkState(0), Qt::Checked);
+    });
+    EXPECT_EQ(dialogs.Texts, QStringList{CsvTestText("CorrectColumnsPrompt")});
+    ASSERT_EQ(client.Sent.size(), 1);
+    EXPECT_EQ(client.Sent[0].value("action"), QStringLiteral("16"));
+    EXPECT_EQ(client.Sent[0].value("objecttype"), QStringLiteral("16"));
+}
+
+TEST_F(CsvWndTest, ColumnsMoveWithTheirChoiceAndMissingInputIsRefused)
+{
+    WithCsvWnd([this](TCsvWnd& w) {
+        w.CBOperationType->setCurrentIndex(0);
+        w.CBOperationType->activated(0);
+        w.ColumnsList->setCurrentItem(w.ColumnsList->topLevelItem(1));
+        EXPECT_TRUE(w.SBItemUp->isEnabled());
+        ShellTestClick(w.SBItemUp);
+        EXPECT_EQ(ColumnCaptions(w).first(), QStringLiteral("Adres"));
+        EXPECT_EQ(w.ColumnsList->currentItem(), w.ColumnsList->topLevelItem(0));
+        EXPECT_FALSE(w.SBItemUp->isEnabled());
+
+        for (int i = 0; i < w.ColumnsList->topLevelItemCount(); ++i)
+            w.ColumnsList->topLevelItem(i)->setCheckState(0, Qt::Unchecked);
+        ShellTestClick(w.BExecute);
+        TickAll(w);
+        ShellTestClick(w.RBOther);
+        w.EOther->clear();
+        ShellTestClick(w.BExecute);
+        QTest::keyClicks(w.EOther, QStringLiteral(";"));
+        w.EFile->clear();
+        ShellTestClick(w.BExecute);
+        w.CBDecimalSeparator->setCurrentIndex(1);
+        w.EFile->setText(Root() + QStringLiteral("/kolejnosc.csv"));
+        w.CBShowFile->SetChecked(false);
+        ShellTestClick(w.BExecute);
+    });
+    EXPECT_EQ(dialogs.Texts, QStringList({CsvTestText("ErrorNoColumn"), CsvTestText("ErrorNoSeparator"),
+                                          CsvTestText("ErrorNoFile"), CsvTestText("ExportSuccessful")}));
+    Dataexchange::TCsvExchangeUtility* utility = Qmdataspace::GetCsvExchangeUtility();
+    EXPECT_EQ(utility->FieldSeparator(), ';');
+    EXPECT_EQ(utility->DecimalSeparator(), '.');
+    // The file's columns follow the list: the address first.
+    ASSERT_FALSE(utility->GetItem(0)->SelectedColumns().empty());
+    EXPECT_EQ(utility->GetItem(0)->SelectedColumns().front(), 203u);
+    WithCsvWnd([](TCsvWnd& w) {
+        EXPECT_EQ(w.CBDecimalSeparator->currentText(), QStringLiteral("kropka"));
+        EXPECT_TRUE(w.RBSemicolon->Checked());
+    });
+}
+
+TEST(CsvImportLines, EveryLineEndEndsALineAndALeadingByteOrderMarkIsSkipped)
+{
+    const std::pair<QByteArray, QList<QByteArray>> cases[] = {
+        {"a\r\nb", {"a", "b"}},
+        {"a\nb\n", {"a", "b", ""}},
+        {"a\rb\r\n", {"a", "b", ""}},
+        {"a\n\rb", {"a", "", "b"}},
+        {"\xEF\xBB\xBF" "a", {"a"}},
+        {"\xEF\xBB\xBF", {"\xEF\xBB\xBF"}},
+        {"", {""}},
+    };
+    for (const auto& [bytes, lines] : cases)
+        EXPECT_EQ(SplitCsvImportLines(bytes), lines) << bytes.toStdString();
+}
+
+} // namespace

@@ -1,0 +1,144 @@
+#pragma once
+// What a test of qm's shell windows runs in: its own data root and clock (TAppTestFolders),
+// answers to the program's boxes and modal windows given in place of the user, and the real
+// start-up and main window over what the test put in the data root.
+#include "app/closing.h"
+#include "app/mainwndwindows.h"
+#include "app/onlinebackup/onlinebackupclient.h"
+#include "app/qm510mor18.h"
+#include "app/startup.h"
+#include "app/startupmessagebox.h"
+#include "apptestfolders.h"
+
+#include "foundation/glossastartup.h"
+#include "foundation/guiglossa.h"
+#include "foundation/mysettings.h"
+#include "gui/framework/xdi.h"
+#include "platform/os/programfolder.h"
+#include "platform/os/resources.h"
+#include "platform/vcl/actnlist.h"
+#include "platform/vcl/application.h"
+#include "platform/vcl/dialogservice.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QTest>
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+// Answers the boxes from a list (Yes once it is used up), acts on each modal window through
+// the handler registered under its name, and answers the file choosers from their lists
+// (cancel once used up).
+class TShellTestDialogs : public Vcl::TDialogService {
+public:
+    int MessageBox(const QString& text, const QString&, unsigned) override
+    {
+        Texts << text;
+        return Answers.isEmpty() ? Vcl::IDYES : Answers.takeFirst();
+    }
+    Vcl::TModalResult ShowModal(Vcl::TForm& form) override
+    {
+        Modal << form.Name();
+        form.SetModalResult(Vcl::mrNone);
+        form.show();
+        if (Handlers.contains(form.Name()))
+            Handlers[form.Name()](form);
+        if (form.isVisible() && form.ModalResult() == Vcl::mrNone)
+            form.close();
+        form.hide();
+        return form.ModalResult() == Vcl::mrNone ? Vcl::mrCancel : form.ModalResult();
+    }
+    bool ChooseOpenFile(Vcl::TFileChoice& choice) override { return Choose(choice, OpenFiles); }
+    bool ChooseSaveFile(Vcl::TFileChoice& choice) override { return Choose(choice, SaveFiles); }
+
+    QStringList Texts;
+    QStringList Modal;
+    QList<int> Answers;
+    QMap<QString, std::function<void(Vcl::TForm&)>> Handlers;
+    QStringList OpenFiles;
+    QStringList SaveFiles;
+    // What the last file chooser was shown with.
+    Vcl::TFileChoice LastChoice;
+
+private:
+    bool Choose(Vcl::TFileChoice& choice, QStringList& answers)
+    {
+        LastChoice = choice;
+        if (answers.isEmpty())
+            return false;
+        choice.FileName = answers.takeFirst();
+        return true;
+    }
+};
+
+inline QByteArray ShellTestFileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+inline void ShellTestWriteBytes(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// A click where the user clicks: a check box or radio button on its box, which is what
+// takes the click when the widget is wider than its text.
+inline void ShellTestClick(QAbstractButton* button)
+{
+    ASSERT_TRUE(button->isEnabled()) << button->objectName().toStdString();
+    const bool boxed = button->inherits("QCheckBox") || button->inherits("QRadioButton");
+    const QPoint at = boxed ? QPoint(qMin(8, button->width() / 2), button->height() / 2) : button->rect().center();
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, at);
+}
+
+class TShellTest : public ::testing::Test, protected TAppTestFolders {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(Enter());
+        previous = Vcl::SetDialogService(&dialogs);
+    }
+    // The program's start over what the test has put in the data root.
+    void Start()
+    {
+        RecreateSettings();
+        PrepareDataFolders();
+        TStartupMessageBox sink;
+        ASSERT_TRUE(Guiglossa::StartGUIGlossa(sink, Platform::FindResourceModule(QStringLiteral("qm")),
+                                              Vcl::Application()));
+        LoadSettings();
+        LoadDatabase();
+        MainWndWindows() = TMainWndWindows();
+        GetXDI()->SetMode(0);
+        wnd = new TQM510MOR18(Vcl::Application());
+        Guiglossa::Glossa().QDX_UpdateAll();
+    }
+    void TearDown() override
+    {
+        Network::GetOnlineBackupClient()->FSessionId.clear();
+        delete wnd;
+        MainWndWindows() = TMainWndWindows();
+        Vcl::SetDialogService(previous);
+        Leave();
+    }
+    static QString Root() { return Platform::DataRoot(); }
+    void RunCommand(const char* action) { ASSERT_TRUE(wnd->FindAction(QString::fromLatin1(action))->Execute()); }
+    static void Screenshot(QWidget* window, const char* name)
+    {
+        QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
+        window->grab().save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/") + QString::fromLatin1(name));
+    }
+
+    TShellTestDialogs dialogs;
+    Vcl::TDialogService* previous = nullptr;
+    TQM510MOR18* wnd = nullptr;
+};
