@@ -19,13 +19,23 @@
 #include "gui/framework/progresswnd.h"
 #include "gui/framework/remarkswnd.h"
 #include "gui/framework/savefilewnd.h"
+#include "gui/framework/sharedcalendar.h"
 #include "gui/framework/smartlistcalendarwnd.h"
 #include "gui/framework/smartlisttimecalendarwnd.h"
-#include "gui/framework/sharedcalendar.h"
 #include "gui/framework/valuewnd.h"
 #include "gui/lists/filters/listmultifilterpickerwnd.h"
+#include "gui/lists/listreportsettings.h"
 #include "gui/lists/multilingualdictionaryeditwnd.h"
 #include "platform/vcl/application.h"
+#include "printing/export/csvreportwnd.h"
+#include "printing/export/htmlreportwnd.h"
+#include "printing/export/pdfexportparamswnd.h"
+#include "printing/export/pdfreportwnd.h"
+#include "printing/export/printreportformatwnd.h"
+#include "printing/export/printreportwnd.h"
+#include "printing/export/xlsreportwnd.h"
+#include "printing/output/certificatepasswordwnd.h"
+#include "printing/output/digitalsignaturewnd.h"
 #include "printing/output/pdfpreviewwnd.h"
 #include "printing/output/previewprogresswnd.h"
 #include "printing/output/printpreviewwnd.h"
@@ -53,6 +63,13 @@ const TRunWindow kRunWindows[] = {
     {"TLicenceWnd", MakeRunWindow<LicenceWnd>},
     {"TCalendarWnd", MakeRunWindow<CalendarWnd>},
     {"TRemarksWnd", MakeRunWindow<RemarksWnd>},
+    {"TCsvReportWnd", MakeRunWindow<CsvReportWnd>},
+    {"THtmlReportWnd", MakeRunWindow<HtmlReportWnd>},
+    {"TPrintReportFormatWnd", MakeRunWindow<PrintReportFormatWnd>},
+    {"TPdfExportParamsWnd", MakeRunWindow<PdfExportParamsWnd>},
+    {"TPdfReportWnd", MakeRunWindow<PdfReportWnd>},
+    {"TPrintReportWnd", MakeRunWindow<PrintReportWnd>},
+    {"TXlsReportWnd", MakeRunWindow<XlsReportWnd>},
     {"TSmartListCalendarWnd", MakeRunWindow<SmartListCalendarWnd>},
     {"TSmartListTimeCalendarWnd", MakeRunWindow<SmartListTimeCalendarWnd>},
     {"TListMultifilterPickerWnd", MakeRunWindow<ListMultifilterPickerWnd>},
@@ -67,6 +84,8 @@ const TRunWindow kRunWindows[] = {
     {"TNewCompanyParamsWnd", MakeRunWindow<NewCompanyParamsWnd>},
     {"TSingleCompanyWnd", MakeRunWindow<SingleCompanyWnd>},
     {"TSingleToMultipleCompaniesWnd", MakeRunWindow<SingleToMultipleCompaniesWnd>},
+    {"TCertificatePasswordWnd", MakeRunWindow<CertificatePasswordWnd>},
+    {"TDigitalSignatureWnd", MakeRunWindow<DigitalSignatureWnd>},
     {"TValueWnd", MakeRunWindow<ValueWnd>},
     {"TMultiLingualDictionaryEditWnd", MakeRunWindow<MultiLingualDictionaryEditWnd>},
     {"TSaveFileWnd", MakeRunWindow<SaveFileWnd>},
