@@ -5,6 +5,7 @@
 #include "app/mainwndwindows.h"
 #include "app/pagelayoutframe.h"
 #include "app/qm510mor18.h"
+#include "app/receiptcommands.h"
 #include "app/settingspagebook.h"
 #include "app/settingspagecompany.h"
 #include "app/settingspagedatabase.h"
@@ -25,6 +26,7 @@
 #include "gui/framework/xdi.h"
 #include "ledger/windows/bookaccountframe.h"
 #include "ledger/windows/companyframe.h"
+#include "ledger/windows/documentwindows.h"
 #include "ledger/windows/vatqualificationframe.h"
 #include "platform/os/resources.h"
 #include "platform/vcl/actnlist.h"
@@ -360,6 +362,24 @@ TEST_F(AppSettingsWndTest, OrdwellFolderIsFoundVerifiedAndStoredTrimmed)
                                   found, missing, missing, ask,
                                   QStringLiteral("Nie można było odnaleźć katalogu, w którym zainstalowany jest "
                                                  "program Ordwell. Należy go odszukać ręcznie.")}));
+}
+
+TEST_F(AppSettingsWndTest, NewReceiptCommandsWaitForTheReceiptWindows)
+{
+    const char* commands[] = {"ANewInternalPurchaseReceipt", "ANewInternalSalesReceipt", "ANewCostDecreaseReceipt24d",
+                              "ANewCostIncreaseReceipt24d", "ANewCostDecreaseReceipt22p"};
+    UseReceiptCommands();
+    wnd->UpdateCommands();
+    for (const char* name : commands)
+        EXPECT_FALSE(wnd->FindAction(QString::fromLatin1(name))->Enabled()) << name;
+    TObjectBaseWndEx* none = nullptr;
+    ReceiptWindows().InternalReceiptWnd = [none] { return none; };
+    ReceiptWindows().CostUpdateReceiptWnd = [none] { return none; };
+    UseReceiptCommands();
+    wnd->UpdateCommands();
+    ReceiptWindows() = TReceiptWindows();
+    for (const char* name : commands)
+        EXPECT_TRUE(wnd->FindAction(QString::fromLatin1(name))->Enabled()) << name;
 }
 
 TEST_F(AppSettingsWndTest, ScreenshotOfEveryPage)
