@@ -5,12 +5,12 @@
 #include "foundation/windows/tests/recordingdialogservice.h"
 #include "foundation/windows/tests/windowtestfixture.h"
 #include "gui/framework/objectbasewndex.h"
+#include "gui/framework/tests/editwndtestfixture.h"
 #include "ledger/model/basicdocumentdata.h"
 #include "ledger/model/costupdatereceipt.h"
 #include "ledger/model/costupdatereceiptdata.h"
 #include "ledger/model/dbstorage.h"
 #include "ledger/model/internalreceipt.h"
-#include "ledger/model/qmdataobjectfactory.h"
 #include "ledger/windows/documentwindows.h"
 #include "ledger/windows/seqnotemplateswnd.h"
 #include "platform/os/clock.h"
@@ -53,20 +53,17 @@ public:
     uint32_t StoredId = 41;
 };
 
-class DocumentWindows : public WindowTestFixture {
+class DocumentWindows : public EditWndTestFixture {
 protected:
     void SetUp() override
     {
-        WindowTestFixture::SetUp();
-        Qmdataspace::TQmDataObjectFactory* factory = Qmdataspace::GetQmDataObjectFactory();
-        TDataObjectFactory::Register(factory);
-        TDataObjectFactory::MakeCurrent(factory);
+        EditWndTestFixture::SetUp();
         ReceiptWindows() = TReceiptWindows();
     }
     void TearDown() override
     {
         ReceiptWindows() = TReceiptWindows();
-        WindowTestFixture::TearDown();
+        EditWndTestFixture::TearDown();
     }
     TRecordingDialogService dialogs;
     TReceiptTestWnd window;
