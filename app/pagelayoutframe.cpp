@@ -32,6 +32,9 @@ Vcl::TUpDown* PageLayoutNumber(TPageLayoutFrame* frame, Vcl::TEdit*& edit, const
         if (ok)
             upDown->SetPosition(value);
     });
+    // Leaving the field shows what will be saved: the typed value within the range.
+    QObject::connect(edit, &QLineEdit::editingFinished, upDown,
+                     [edit, upDown] { edit->setText(QString::number(upDown->Position())); });
     return upDown;
 }
 

@@ -30,16 +30,16 @@ Network::TDatabaseClient& DocumentServicesRequest(int exaction)
     return client;
 }
 
-Qmdataspace::TBasicDocumentData* DocumentDataOf(TBasicDataObject* document)
+Qmdataspace::TBasicDocumentData* DocumentServicesDataOf(TBasicDataObject* document)
 {
     auto* basic = dynamic_cast<Qmdataspace::TBasicDocument*>(document);
     return basic ? basic->GetDocumentData() : nullptr;
 }
 
 // The number, the id and the object type of a document, as the duplicate actions send them.
-QByteArray SendDocumentSeqNo(int exaction, TBasicDataObject* document)
+QByteArray DocumentServicesSendSeqNo(int exaction, TBasicDataObject* document)
 {
-    Qmdataspace::TBasicDocumentData* data = DocumentDataOf(document);
+    Qmdataspace::TBasicDocumentData* data = DocumentServicesDataOf(document);
     Network::TDatabaseClient& client = DocumentServicesRequest(exaction);
     client.Request().Add(QByteArrayLiteral("referentialseqno"), data ? data->Number.AsString() : QString());
     client.Request().Add(QByteArrayLiteral("referentialdocumentid"), QString::number(document->GetId()));
@@ -47,16 +47,16 @@ QByteArray SendDocumentSeqNo(int exaction, TBasicDataObject* document)
     return client.ExecuteToText();
 }
 
-int CountDocuments(int exaction)
+int DocumentServicesCount(int exaction)
 {
     return TextToInt(QString::fromUtf8(DocumentServicesRequest(exaction).ExecuteToText()));
 }
 
 // A copy as a new object of the source, without a number, dated today and booked nowhere.
-Qmdataspace::TBasicDocumentData* InitReceiptCopy(TBasicDataObject* receipt, TBasicDataObject* source)
+Qmdataspace::TBasicDocumentData* DocumentServicesCopy(TBasicDataObject* receipt, TBasicDataObject* source)
 {
     receipt->AssignAsNew(*source, false);
-    Qmdataspace::TBasicDocumentData* data = DocumentDataOf(receipt);
+    Qmdataspace::TBasicDocumentData* data = DocumentServicesDataOf(receipt);
     if (!data)
         return nullptr;
     data->Number.SetValue(QString());
@@ -111,22 +111,22 @@ void GetCostUpdateReceiptsDateRange(TDateTime& first, TDateTime& last)
 
 int GetInternalReceiptsCount()
 {
-    return CountDocuments(5);
+    return DocumentServicesCount(5);
 }
 
 int GetCostUpdateReceiptsCount()
 {
-    return CountDocuments(10);
+    return DocumentServicesCount(10);
 }
 
 bool IsSeqNoUsed(TBasicDataObject* document)
 {
-    return SendDocumentSeqNo(3, document).trimmed() == "YES";
+    return DocumentServicesSendSeqNo(3, document).trimmed() == "YES";
 }
 
 void DeleteDocumentsWithSeqNo(TBasicDataObject* document)
 {
-    SendDocumentSeqNo(4, document);
+    DocumentServicesSendSeqNo(4, document);
 }
 
 bool PrepareNewInternalReceipt(Qmdataspace::TInternalReceipt*)
@@ -152,7 +152,7 @@ bool PrepareNewCostUpdateReceipt(Qmdataspace::TCostUpdateReceipt* receipt, int m
 
 bool InitInternalReceiptCopy(Qmdataspace::TInternalReceipt* receipt, TBasicDataObject* source)
 {
-    InitReceiptCopy(receipt, source);
+    DocumentServicesCopy(receipt, source);
     if (Qmdataspace::TInternalReceiptData* own = receipt->GetReceiptData())
         own->TransactionDate.SetValue(QDateTimeToDateTime(Platform::CurrentDateTime()));
     return true;
@@ -160,7 +160,7 @@ bool InitInternalReceiptCopy(Qmdataspace::TInternalReceipt* receipt, TBasicDataO
 
 bool InitCostUpdateReceiptCopy(Qmdataspace::TCostUpdateReceipt* receipt, TBasicDataObject* source)
 {
-    InitReceiptCopy(receipt, source);
+    DocumentServicesCopy(receipt, source);
     if (Qmdataspace::TCostUpdateReceiptData* own = receipt->GetReceiptData()) {
         const QDate today = Platform::CurrentDate();
         own->UpdateMonth.SetValue(uint32_t(today.month()));

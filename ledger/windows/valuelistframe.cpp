@@ -1,5 +1,6 @@
 #include "ledger/windows/valuelistframe.h"
 
+#include "gui/framework/formfonts.h"
 #include "ledger/windows/controltexts.h"
 #include "platform/vcl/stdctrls.h"
 
@@ -15,10 +16,7 @@ TValueListFrame::TValueListFrame(Vcl::TComponent* owner, QWidget* parent, const 
     Combo = new Vcl::TComboBox(this, this);
     Combo->SetName(QString::fromLatin1(comboName));
     Combo->setMaxVisibleItems(visibleRows);
-    QPalette navy = Combo->palette();
-    navy.setColor(QPalette::Text, QColor(0, 0, 128));
-    navy.setColor(QPalette::ButtonText, QColor(0, 0, 128));
-    Combo->setPalette(navy);
+    Formfonts::UseNavyArial(*Combo);
     Combo->addItems(ControlTextItems(section, comboName, int(values.size())));
     Combo->SetItemIndex(0);
     auto* layout = new QHBoxLayout(this);
