@@ -1,5 +1,7 @@
 // qm: the revenue-and-expense book.
+#include "app/appsettingswnd.h"
 #include "app/qm510mor18.h"
+#include "app/receiptcommands.h"
 #include "app/runwindows.h"
 #include "app/startup.h"
 #include "foundation/windows/editmenu.h"
@@ -28,6 +30,8 @@ int main(int argc, char** argv)
         QApplication::setApplicationDisplayName(MyApp()->Title());
         if (SplashWnd())
             SplashWnd()->SetLabel(QDX_LngStrW("INIT", "InitializingGUI"));
+        UseAppSettingsWnd();
+        UseReceiptCommands();
         // The main window is the first window of the run; it answers another copy of the
         // program by coming to the front, or by closing as the user would close it.
         auto* mainWnd = new TQM510MOR18(Vcl::Application());

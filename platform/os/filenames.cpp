@@ -14,7 +14,7 @@ struct NameMapping {
 
 // The libraries and programs of the suite and the stand-ins for the original's outside
 // libraries. Programs of the maker that are not part of this suite (paycalc, allowdom,
-// allowabroad) keep their base name.
+// allowabroad, and Ordwell's ow) keep their base name.
 constexpr NameMapping kNames[] = {
     {"glossa.dll", "libglossa.so"},
     {"billvault.dll", "libbillvault.so"},
@@ -35,6 +35,7 @@ constexpr NameMapping kNames[] = {
     {"paycalc.exe", "paycalc"},
     {"allowdom.exe", "allowdom"},
     {"allowabroad.exe", "allowabroad"},
+    {"ow.exe", "ow"},
 };
 
 } // namespace

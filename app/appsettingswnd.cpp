@@ -1,0 +1,57 @@
+#include "app/appsettingswnd.h"
+
+#include "app/mainwndwindows.h"
+#include "app/settingspagebook.h"
+#include "app/settingspagecompany.h"
+#include "app/settingspagedatabase.h"
+#include "app/settingspagedeclarations.h"
+#include "app/settingspagedocuments.h"
+#include "app/settingspagefv.h"
+#include "app/settingspagerecords.h"
+#include "foundation/guiglossa.h"
+#include "foundation/mysettings.h"
+#include "ledger/model/documentservices.h"
+#include "platform/vcl/application.h"
+#include "platform/vcl/comctrls.h"
+#include "platform/vcl/dialogservice.h"
+#include "platform/vcl/panel.h"
+
+VCL_DEFINE_CLASS(TAppSettingsWnd, TAppSettingsWndBase::StaticClass())
+
+TAppSettingsWnd::TAppSettingsWnd(Vcl::TComponent* owner, QWidget* parent) : TAppSettingsWndBase(owner, parent)
+{
+    SetName(QStringLiteral("AppSettingsWnd"));
+    SetCaption(QDX_LngStrW("APPSETTINGSWND", "AppSettingsWnd"));
+    SetClientSize(602, 722);
+    PagesList->setFixedWidth(174);
+    InitPages();
+}
+
+void TAppSettingsWnd::CreatePages()
+{
+    AddPage(SettingsPageCompany() = new TSettingsPageCompany(ContentPanel), true);
+    AddPage(SettingsPageBook() = new TSettingsPageBook(ContentPanel));
+    AddPage(SettingsPageDocuments() = new TSettingsPageDocuments(ContentPanel));
+    AddPage(SettingsPageDeclarations() = new TSettingsPageDeclarations(ContentPanel));
+    AddPage(SettingsPageRecords() = new TSettingsPageRecords(ContentPanel));
+    AddPage(SettingsPageDatabase() = new TSettingsPageDatabase(ContentPanel));
+    AddPage(SettingsPageFv() = new TSettingsPageFv(ContentPanel));
+}
+
+TAppSettingsWnd* AppSettingsWnd()
+{
+    static TAppSettingsWnd* window = [] {
+        auto* made = new TAppSettingsWnd(Vcl::Application());
+        if (Guiglossa::IsGUIGlossaLoaded())
+            Guiglossa::Glossa().QDX_UpdateMe(made);
+        return made;
+    }();
+    return window;
+}
+
+void UseAppSettingsWnd()
+{
+    TMainWndWindows& w = MainWndWindows();
+    w.ShowSettings = [] { return AppSettingsWnd()->ShowModal() == Vcl::mrOk; };
+    w.SettingsToCompany = [](Qmdataspace::TCompany& company) { SettingsToCompany(Settings(), &company); };
+}

@@ -1,0 +1,15 @@
+#include "app/receiptcommands.h"
+
+#include "app/mainwndwindows.h"
+#include "ledger/windows/documentwindows.h"
+
+void UseReceiptCommands()
+{
+    TMainWndWindows& w = MainWndWindows();
+    if (!ReceiptWindowsAvailable())
+        return;
+    w.NewInternalReceipt = [](int documentType, QWidget* owner) { return NewInternalReceipt(documentType, owner); };
+    w.NewCostUpdateReceipt = [](int documentType, QWidget* owner) {
+        return NewCostUpdateReceipt(documentType, owner);
+    };
+}

@@ -1,0 +1,145 @@
+#include "app/settingspagefv.h"
+
+#include "foundation/fileutils.h"
+#include "foundation/guiglossa.h"
+#include "foundation/mysettings.h"
+#include "foundation/windows/messageboxes.h"
+#include "ledger/windows/controltexts.h"
+#include "platform/os/filenames.h"
+#include "platform/vcl/stdctrls.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+VCL_DEFINE_CLASS(TSettingsPageFv, TAppSettingsFrame::StaticClass())
+
+namespace {
+
+constexpr const char* kSettingsPageFvSection = "SETTINGSPAGEFV";
+
+// The program's name as its install folders begin, and its program file in such a folder.
+const QString& FvProgramName()
+{
+    static const QString name = QStringLiteral("ordwell");
+    return name;
+}
+
+QString FvProgramFile(const QString& folder)
+{
+    return QDir(folder).filePath(Platform::LinuxFileName(QStringLiteral("ow.exe")));
+}
+
+} // namespace
+
+TSettingsPageFv::TSettingsPageFv(Vcl::TComponent* owner, QWidget* parent) : TAppSettingsFrame(owner, parent)
+{
+    SetName(QStringLiteral("SettingsPageFv"));
+    SetCaption(QDX_LngStrW(kSettingsPageFvSection, "SettingsPageFv"));
+    auto* layout = new QVBoxLayout(this);
+    GBDirectory = new Vcl::TGroupBox(this, this);
+    GBDirectory->SetName(QStringLiteral("GBDirectory"));
+    auto* grid = new QGridLayout(GBDirectory);
+    EFvDirectory = new Vcl::TEdit(this, GBDirectory);
+    EFvDirectory->SetName(QStringLiteral("EFvDirectory"));
+    SBFvDirectory = new Vcl::TSpeedButton(this, GBDirectory);
+    SBFvDirectory->SetName(QStringLiteral("SBFvDirectory"));
+    SBFvDirectory->SetCaption(QStringLiteral("..."));
+    BAutoSearchFvDirectory = new Vcl::TButton(this, GBDirectory);
+    BAutoSearchFvDirectory->SetName(QStringLiteral("BAutoSearchFvDirectory"));
+    BVerifyFvDirectory = new Vcl::TButton(this, GBDirectory);
+    BVerifyFvDirectory->SetName(QStringLiteral("BVerifyFvDirectory"));
+    LInfo = new Vcl::TLabel(this, GBDirectory);
+    LInfo->SetName(QStringLiteral("LInfo"));
+    LInfo->setWordWrap(true);
+    LVersions = new Vcl::TLabel(this, GBDirectory);
+    LVersions->SetName(QStringLiteral("LVersions"));
+    LVersions->setWordWrap(true);
+    grid->addWidget(EFvDirectory, 0, 0, 1, 2);
+    grid->addWidget(SBFvDirectory, 0, 2);
+    grid->addWidget(BAutoSearchFvDirectory, 1, 0);
+    grid->addWidget(BVerifyFvDirectory, 1, 1, 1, 2);
+    grid->addWidget(LInfo, 2, 0, 1, 3);
+    grid->addWidget(LVersions, 3, 0, 1, 3);
+    grid->setRowMinimumHeight(3, 40);
+    layout->addWidget(GBDirectory);
+    layout->addStretch();
+    ApplyControlTexts(kSettingsPageFvSection, {{GBDirectory, "GBDirectory"},
+                                               {BAutoSearchFvDirectory, "BAutoSearchFvDirectory"},
+                                               {BVerifyFvDirectory, "BVerifyFvDirectory"},
+                                               {LInfo, "LInfo"},
+                                               {LVersions, "LVersions"}});
+
+    FvSearchFolders = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
+    FvSearchFolders << QStringLiteral("/opt") << QDir::homePath();
+
+    connect(SBFvDirectory, &QToolButton::clicked, this, [this] { SBFvDirectoryClick(); });
+    connect(BAutoSearchFvDirectory, &QPushButton::clicked, this, [this] { BAutoSearchFvDirectoryClick(); });
+    connect(BVerifyFvDirectory, &QPushButton::clicked, this, [this] { BVerifyFvDirectoryClick(); });
+}
+
+void TSettingsPageFv::LoadSettings()
+{
+    EFvDirectory->setText(Settings()->FvDirectory());
+}
+
+void TSettingsPageFv::SaveSettings()
+{
+    Settings()->SetFvDirectory(EFvDirectory->text().trimmed());
+}
+
+bool TSettingsPageFv::AutoSearchFvDirectory()
+{
+    for (const QString& base : FvSearchFolders) {
+        QDir folder(base);
+        if (base.isEmpty() || !folder.exists())
+            continue;
+        const QStringList names = folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+        for (const QString& name : names) {
+            if (name.left(FvProgramName().size()).toLower() != FvProgramName())
+                continue;
+            const QString candidate = folder.filePath(name);
+            if (!QFileInfo::exists(FvProgramFile(candidate)))
+                continue;
+            EFvDirectory->setText(candidate);
+            return true;
+        }
+    }
+    return false;
+}
+
+void TSettingsPageFv::SBFvDirectoryClick()
+{
+    QString folder;
+    if (BrowseForFolder(window(), QDX_LngStrW(kSettingsPageFvSection, "FolderDialogTitle"), EFvDirectory->text(),
+                        folder))
+        EFvDirectory->setText(folder);
+}
+
+void TSettingsPageFv::BAutoSearchFvDirectoryClick()
+{
+    if (!ConfirmMsg(QDX_LngStrW(kSettingsPageFvSection, "ConfirmAutoSearch")))
+        return;
+    if (AutoSearchFvDirectory())
+        NotifyMsg(QDX_LngStrW(kSettingsPageFvSection, "NotifyDirectoryFound"));
+    else
+        WarnMsg(QDX_LngStrW(kSettingsPageFvSection, "WarnDirectoryNotFound"));
+}
+
+void TSettingsPageFv::BVerifyFvDirectoryClick()
+{
+    // An empty folder names none: the program file must not be looked for in the working one.
+    const QString folder = EFvDirectory->text().trimmed();
+    if (!folder.isEmpty() && QFileInfo::exists(FvProgramFile(folder)))
+        NotifyMsg(QDX_LngStrW(kSettingsPageFvSection, "NotifyProgramFound"));
+    else
+        WarnMsg(QDX_LngStrW(kSettingsPageFvSection, "WarnProgramNotFound"));
+}
+
+TSettingsPageFv*& SettingsPageFv()
+{
+    static TSettingsPageFv* page = nullptr;
+    return page;
+}

@@ -1,0 +1,402 @@
+// The "Ustawienia" dialog driven as a user drives it, through the main window's command, over a
+// data folder of the test's own with the real glossa and the Polish texts.
+#include "app/appsettingswnd.h"
+#include "app/closing.h"
+#include "app/mainwndwindows.h"
+#include "app/pagelayoutframe.h"
+#include "app/qm510mor18.h"
+#include "app/receiptcommands.h"
+#include "app/settingspagebook.h"
+#include "app/settingspagecompany.h"
+#include "app/settingspagedatabase.h"
+#include "app/settingspagedeclarations.h"
+#include "app/settingspagedocuments.h"
+#include "app/settingspagefv.h"
+#include "app/settingspagerecords.h"
+#include "app/startup.h"
+#include "app/startupmessagebox.h"
+#include "apptestfolders.h"
+
+#include "foundation/glossastartup.h"
+#include "foundation/guiglossa.h"
+#include "foundation/mysettings.h"
+#include "foundation/pagelayoutparams.h"
+#include "foundation/windows/seqnomodeframe.h"
+#include "foundation/windows/tests/recordingdialogservice.h"
+#include "gui/framework/xdi.h"
+#include "ledger/windows/bookaccountframe.h"
+#include "ledger/windows/companyframe.h"
+#include "ledger/windows/documentwindows.h"
+#include "ledger/windows/vatqualificationframe.h"
+#include "platform/os/resources.h"
+#include "platform/vcl/actnlist.h"
+#include "platform/vcl/application.h"
+#include "platform/vcl/checkbox.h"
+#include "platform/vcl/comctrls.h"
+#include "platform/vcl/panel.h"
+#include "platform/vcl/stdctrls.h"
+#include "platform/vcl/updown.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class AppSettingsWndTest : public ::testing::Test, protected TAppTestFolders {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(Enter());
+        RecreateSettings();
+        PrepareDataFolders();
+        TStartupMessageBox sink;
+        ASSERT_TRUE(Guiglossa::StartGUIGlossa(sink, Platform::FindResourceModule(QStringLiteral("qm")),
+                                              Vcl::Application()));
+        LoadDatabase();
+        MainWndWindows() = TMainWndWindows();
+        UseAppSettingsWnd();
+        GetXDI()->SetMode(0);
+        wnd = new TQM510MOR18(Vcl::Application());
+        Guiglossa::Glossa().QDX_UpdateAll();
+    }
+    void TearDown() override
+    {
+        delete wnd;
+        MainWndWindows() = TMainWndWindows();
+        Leave();
+    }
+    static QByteArray Ini()
+    {
+        QFile file(SettingsFileName());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    // Runs the main window's settings command; `act` works the dialog as the user would.
+    void RunSettings(const std::function<void(TAppSettingsWnd&)>& act)
+    {
+        dialogs.OnModal = [&act](Vcl::TForm& form) {
+            if (auto* dialog = dynamic_cast<TAppSettingsWnd*>(&form))
+                act(*dialog);
+        };
+        wnd->FindAction(QStringLiteral("ASettings"))->Execute();
+        dialogs.OnModal = nullptr;
+    }
+    static void Select(TAppSettingsWnd& dialog, TAppSettingsFrame* page) { dialog.SelectPage(page); }
+    static void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    static void Type(QLineEdit* edit, const QString& text)
+    {
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        // Key by key, Polish letters included (they have no key code of their own).
+        for (const QChar c : text)
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+    static void Pick(QComboBox* combo, int index)
+    {
+        // As from the drop-down: the list reports the item the user activated.
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+    }
+
+    TRecordingDialogService dialogs;
+    TQM510MOR18* wnd = nullptr;
+};
+
+TEST_F(AppSettingsWndTest, SevenPagesInOrderWithTheCompanyPageSelected)
+{
+    TAppSettingsWnd* dialog = AppSettingsWnd();
+    EXPECT_EQ(dialog->Caption(), QStringLiteral("Ustawienia"));
+    QStringList captions;
+    for (int i = 0; i < dialog->GetPageCount(); ++i)
+        captions << dialog->PagesList->topLevelItem(i)->text(0);
+    EXPECT_EQ(captions, QStringList({QStringLiteral("Firma"), QStringLiteral("Księga"),
+                                     QStringLiteral("Dowody księgowe"), QStringLiteral("Deklaracje"),
+                                     QStringLiteral("Ewidencje"), QStringLiteral("Baza danych"),
+                                     QStringLiteral("Ordwell")}));
+    EXPECT_TRUE(wnd->FindAction(QStringLiteral("ASettings"))->Enabled());
+    RunSettings([](TAppSettingsWnd& shown) {
+        EXPECT_EQ(shown.GetSelectedPage(), SettingsPageCompany());
+        EXPECT_EQ(shown.TitlePanel->Caption(), QStringLiteral("Firma"));
+    });
+}
+
+TEST_F(AppSettingsWndTest, OkStoresTrimmedDeclarantAndExemptRateInTheSettingsFile)
+{
+    RunSettings([](TAppSettingsWnd& dialog) {
+        TSettingsPageDeclarations* page = SettingsPageDeclarations();
+        Select(dialog, page);
+        Type(page->EVat7FirstName, QStringLiteral(" Jan "));
+        Type(page->EVat7TaxOffice, QStringLiteral("Urząd Skarbowy Warszawa-Śródmieście "));
+        Select(dialog, SettingsPageBook());
+        Type(SettingsPageBook()->CBTaxRate->lineEdit(), QStringLiteral("zw."));
+        Click(dialog.BOK);
+    });
+    const QByteArray ini = Ini();
+    EXPECT_TRUE(ini.contains("Vat7FirstName=Jan\r\n")) << ini.constData();
+    EXPECT_TRUE(ini.contains("BookItemVatRate=-1\r\n")) << ini.constData();
+    // qm.ini keeps the Polish letters in the Windows code page.
+    EXPECT_TRUE(ini.contains("Vat7TaxOffice=Urz\xB9\x64 Skarbowy Warszawa-\x8Cr\xF3\x64mie\x9C\x63ie\r\n"));
+    EXPECT_DOUBLE_EQ(Settings()->BookItemVatRate(), -1.0);
+
+    RunSettings([](TAppSettingsWnd& dialog) {
+        EXPECT_EQ(SettingsPageBook()->CBTaxRate->currentText(), QStringLiteral("zw."));
+        EXPECT_EQ(SettingsPageDeclarations()->EVat7FirstName->text(), QStringLiteral("Jan"));
+        Type(SettingsPageBook()->CBTaxRate->lineEdit(), QStringLiteral("n.p."));
+        Click(dialog.BOK);
+    });
+    EXPECT_DOUBLE_EQ(Settings()->BookItemVatRate(), -2.0);
+}
+
+TEST_F(AppSettingsWndTest, CancelAfterChangesOnEveryPageLeavesFileAndSettingsUntouched)
+{
+    ASSERT_TRUE(SaveSettings(true));
+    const QByteArray before = Ini();
+    const QString settingsBefore = Settings()->AsString();
+    RunSettings([](TAppSettingsWnd& dialog) {
+        Click(SettingsPageCompany()->CompanyFrame->RBPartnership);
+        Type(SettingsPageCompany()->CompanyFrame->EFullName, QStringLiteral("Spółka Żółw"));
+        Pick(SettingsPageBook()->PurchaseBookAccountFrame->Combo, 6);
+        Type(SettingsPageBook()->BookPageLayoutFrame->EFontSize, QStringLiteral("9"));
+        Pick(SettingsPageDocuments()->SeqNoModeFrame->CBSeqNoMode, 1);
+        Type(SettingsPageDeclarations()->EVat7Phone, QStringLiteral("600 100 200"));
+        Click(SettingsPageRecords()->EquipmentPageLayoutFrame->BReset);
+        Click(SettingsPageDatabase()->CBDoAutobackup);
+        Type(SettingsPageFv()->EFvDirectory, QStringLiteral("/opt/ordwell"));
+        Click(dialog.BCancel);
+    });
+    EXPECT_EQ(Ini(), before);
+    EXPECT_EQ(Settings()->AsString(), settingsBefore);
+    // The abandoned edits are gone at the next showing.
+    RunSettings([](TAppSettingsWnd&) {
+        EXPECT_TRUE(SettingsPageCompany()->CompanyFrame->RBPerson->isChecked());
+        EXPECT_EQ(SettingsPageBook()->PurchaseBookAccountFrame->GetAccount(), 6);
+        EXPECT_TRUE(SettingsPageDeclarations()->EVat7Phone->text().isEmpty());
+        EXPECT_TRUE(SettingsPageDatabase()->CBDoAutobackup->Checked());
+    });
+}
+
+TEST_F(AppSettingsWndTest, DefaultsOfEachLayoutClassShowWithoutTouchingTheStoredLayout)
+{
+    Settings()->BookLayout()->SetFontName(QStringLiteral("Courier"));
+    Settings()->BookLayout()->SetMarginLeft(33);
+    Settings()->InternalReceiptLayout()->SetFontSize(14);
+    const QStringList fonts = QFontDatabase::families();
+    struct TShownLayout {
+        QString Font;
+        int Size, Left, Top, Right, Bottom, Largest;
+    };
+    auto shown = [&fonts](TPageLayoutFrame* frame) {
+        return TShownLayout{frame->CBFontName->currentText(), frame->UDFontSize->Position(),
+                            frame->UDMarginLeft->Position(),  frame->UDMarginTop->Position(),
+                            frame->UDMarginRight->Position(), frame->UDMarginBottom->Position(),
+                            frame->UDFontSize->Max()};
+    };
+    RunSettings([&](TAppSettingsWnd& dialog) {
+        TPageLayoutFrame* book = SettingsPageBook()->BookPageLayoutFrame;
+        EXPECT_EQ(book->UDMarginLeft->Position(), 33);
+        Click(book->BReset);
+        const TShownLayout b = shown(book);
+        // A font that is not installed selects nothing.
+        EXPECT_EQ(book->CBFontName->ItemIndex(), fonts.indexOf(QStringLiteral("Times New Roman")));
+        EXPECT_EQ(std::tie(b.Size, b.Left, b.Top, b.Right, b.Bottom, b.Largest), std::make_tuple(7, 10, 15, 10, 15, 10));
+        EXPECT_EQ(book->EMarginLeft->text(), QStringLiteral("10"));
+
+        TPageLayoutFrame* receipt = SettingsPageDocuments()->InternalReceiptPageLayoutFrame;
+        EXPECT_EQ(receipt->UDFontSize->Position(), 14);
+        Click(receipt->BReset);
+        const TShownLayout r = shown(receipt);
+        EXPECT_EQ(receipt->CBFontName->ItemIndex(), fonts.indexOf(QStringLiteral("Arial")));
+        EXPECT_EQ(std::tie(r.Size, r.Left, r.Top, r.Right, r.Bottom, r.Largest), std::make_tuple(10, 15, 15, 15, 15, 20));
+        Click(dialog.BCancel);
+    });
+    EXPECT_EQ(Settings()->BookLayout()->FontName(), QStringLiteral("Courier"));
+    EXPECT_EQ(Settings()->BookLayout()->MarginLeft(), 33);
+    EXPECT_EQ(Settings()->InternalReceiptLayout()->FontSize(), 14);
+
+    // After OK the defaults reach the settings; the uninstalled font name stays as stored.
+    RunSettings([](TAppSettingsWnd& dialog) {
+        Click(SettingsPageBook()->BookPageLayoutFrame->BReset);
+        Click(dialog.BOK);
+    });
+    EXPECT_EQ(Settings()->BookLayout()->MarginLeft(), 10);
+    EXPECT_EQ(Settings()->BookLayout()->FontSize(), 7);
+    EXPECT_EQ(Settings()->BookLayout()->FontName(),
+              fonts.contains(QStringLiteral("Times New Roman")) ? QStringLiteral("Times New Roman")
+                                                                 : QStringLiteral("Courier"));
+}
+
+TEST_F(AppSettingsWndTest, ResearchAccountAndOtherQualificationReadBackFromTheFile)
+{
+    RunSettings([](TAppSettingsWnd& dialog) {
+        Pick(SettingsPageBook()->PurchaseBookAccountFrame->Combo, 6);
+        Pick(SettingsPageBook()->SalesVatQualificationFrame->Combo, 11);
+        Click(dialog.BOK);
+    });
+    EXPECT_TRUE(Ini().contains("BookItemPurchaseAccount=9\r\n"));
+    RecreateSettings();
+    ASSERT_TRUE(LoadSettings());
+    EXPECT_EQ(Settings()->BookItemPurchaseAccount(), 9u);
+    EXPECT_EQ(Settings()->BookItemSalesVatQualification(), 2048u);
+    RunSettings([](TAppSettingsWnd&) {
+        EXPECT_EQ(SettingsPageBook()->PurchaseBookAccountFrame->Combo->currentText(),
+                  QStringLiteral("działaność bad.-rozw. (16)"));
+        EXPECT_EQ(SettingsPageBook()->SalesVatQualificationFrame->GetQualification(), 2048);
+    });
+}
+
+TEST_F(AppSettingsWndTest, CompanyPageCopiesTheDefaultCompanyData)
+{
+    Settings()->SetCompanyFirstName(QStringLiteral("Józef"));
+    Settings()->SetCompanyVatid(QStringLiteral("5260250274"));
+    RunSettings([](TAppSettingsWnd& dialog) {
+        TCompanyFrame* frame = SettingsPageCompany()->CompanyFrame;
+        EXPECT_EQ(frame->EFirstName->text(), QStringLiteral("Józef"));
+        EXPECT_TRUE(frame->EFirstName->isEnabled());
+        Type(frame->EFullName, QStringLiteral("  Pracownia Józefa  "));
+        Type(frame->ECity, QStringLiteral("Łódź "));
+        Click(frame->RBPartnership);
+        EXPECT_FALSE(frame->EFirstName->isEnabled());
+        EXPECT_TRUE(frame->EFullName->isEnabled());
+        Click(dialog.BOK);
+    });
+    EXPECT_TRUE(Settings()->CompanyPartnership());
+    EXPECT_EQ(Settings()->CompanyFullName(), QStringLiteral("Pracownia Józefa"));
+    EXPECT_EQ(Settings()->CompanyCity(), QStringLiteral("Łódź"));
+    EXPECT_TRUE(Settings()->CompanyFirstName().isEmpty());
+    EXPECT_EQ(Settings()->CompanyVatid(), QStringLiteral("5260250274"));
+}
+
+TEST_F(AppSettingsWndTest, CompressingFollowsTheAutobackupBox)
+{
+    Settings()->SetDoAutobackup(false);
+    Settings()->SetCompressAutobackup(true);
+    RunSettings([](TAppSettingsWnd& dialog) {
+        TSettingsPageDatabase* page = SettingsPageDatabase();
+        Select(dialog, page);
+        EXPECT_FALSE(page->CBCompressAutobackup->isEnabled());
+        Click(page->CBDoAutobackup);
+        EXPECT_TRUE(page->CBCompressAutobackup->isEnabled());
+        Click(page->CBDoAutobackup);
+        EXPECT_FALSE(page->CBCompressAutobackup->isEnabled());
+        Click(page->CBCustomersAutoSave);
+        Click(dialog.BOK);
+    });
+    // A disabled box keeps its check.
+    EXPECT_TRUE(Settings()->CompressAutobackup());
+    EXPECT_FALSE(Settings()->DoAutobackup());
+    EXPECT_FALSE(Settings()->CustomersAutoSave());
+}
+
+TEST_F(AppSettingsWndTest, AutomaticNumberingOpensTheTemplatesAndShowsItsHintOnce)
+{
+    ASSERT_TRUE(Settings()->ShowAutonumberingHint());
+    RunSettings([this](TAppSettingsWnd& dialog) {
+        TSettingsPageDocuments* page = SettingsPageDocuments();
+        Select(dialog, page);
+        EXPECT_FALSE(page->BSerialNoTemplates->isEnabled());
+        const qsizetype before = dialogs.Modal.size();
+        Pick(page->SeqNoModeFrame->CBSeqNoMode, 2);
+        EXPECT_TRUE(page->BSerialNoTemplates->isEnabled());
+        EXPECT_EQ(dialogs.Modal.mid(before), QStringList({QStringLiteral("HTMLTipWnd")}));
+        Pick(page->SeqNoModeFrame->CBSeqNoMode, 1);
+        EXPECT_FALSE(page->BSerialNoTemplates->isEnabled());
+        Pick(page->SeqNoModeFrame->CBSeqNoMode, 2);
+        Click(dialog.BOK);
+    });
+    EXPECT_EQ(Settings()->SeqNoMode(), 2u);
+}
+
+TEST_F(AppSettingsWndTest, OrdwellFolderIsFoundVerifiedAndStoredTrimmed)
+{
+    QTemporaryDir installs;
+    ASSERT_TRUE(installs.isValid());
+    QDir base(installs.path());
+    // A folder of the program's name without its program file is passed over.
+    ASSERT_TRUE(base.mkpath(QStringLiteral("Ordwell 1.8")));
+    ASSERT_TRUE(base.mkpath(QStringLiteral("ordwell2")));
+    QFile program(base.filePath(QStringLiteral("ordwell2/ow")));
+    ASSERT_TRUE(program.open(QIODevice::WriteOnly));
+    program.close();
+
+    TAppSettingsWnd* dialog = AppSettingsWnd();
+    TSettingsPageFv* page = SettingsPageFv();
+    const QStringList usual = page->FvSearchFolders;
+    page->FvSearchFolders = {base.filePath(QStringLiteral("missing")), installs.path()};
+    RunSettings([&](TAppSettingsWnd&) {
+        Select(*dialog, page);
+        dialogs.BoxAnswer = Vcl::IDNO;
+        Click(page->BAutoSearchFvDirectory);
+        EXPECT_TRUE(page->EFvDirectory->text().isEmpty());
+        dialogs.BoxAnswer = Vcl::IDYES;
+        Click(page->BAutoSearchFvDirectory);
+        EXPECT_EQ(page->EFvDirectory->text(), base.filePath(QStringLiteral("ordwell2")));
+        Click(page->BVerifyFvDirectory);
+        Type(page->EFvDirectory, QStringLiteral(" ") + base.filePath(QStringLiteral("Ordwell 1.8")));
+        Click(page->BVerifyFvDirectory);
+        Type(page->EFvDirectory, QString());
+        Click(page->BVerifyFvDirectory);
+        Type(page->EFvDirectory, base.filePath(QStringLiteral("ordwell2")) + QStringLiteral("  "));
+        Click(dialog->BOK);
+    });
+    page->FvSearchFolders = {base.filePath(QStringLiteral("missing"))};
+    RunSettings([&](TAppSettingsWnd&) {
+        Click(page->BAutoSearchFvDirectory);
+        Click(dialog->BCancel);
+    });
+    page->FvSearchFolders = usual;
+    EXPECT_EQ(Settings()->FvDirectory(), base.filePath(QStringLiteral("ordwell2")));
+    QStringList texts;
+    for (const TRecordingDialogService::Box& box : dialogs.Boxes)
+        texts << box.Text;
+    const QString ask = QStringLiteral("Podjęta zostanie próba odnalezienia katalogu programu Ordwell na podstawie "
+                                       "informacji zawartych w Rejestrze systemu Windows. Kontynuować?");
+    const QString found = QStringLiteral("Wydaje się, że w podanym katalogu znajduje się kopia programu Ordwell.");
+    const QString missing = QStringLiteral("Wydaje się, że podany katalog nie zawiera programu Ordwell!");
+    EXPECT_EQ(texts, QStringList({ask, ask,
+                                  QStringLiteral("Znaleziono katalog, w którym prawdopodobnie zainstalowany jest "
+                                                 "program Ordwell."),
+                                  found, missing, missing, ask,
+                                  QStringLiteral("Nie można było odnaleźć katalogu, w którym zainstalowany jest "
+                                                 "program Ordwell. Należy go odszukać ręcznie.")}));
+}
+
+TEST_F(AppSettingsWndTest, NewReceiptCommandsWaitForTheReceiptWindows)
+{
+    const char* commands[] = {"ANewInternalPurchaseReceipt", "ANewInternalSalesReceipt", "ANewCostDecreaseReceipt24d",
+                              "ANewCostIncreaseReceipt24d", "ANewCostDecreaseReceipt22p"};
+    UseReceiptCommands();
+    wnd->UpdateCommands();
+    for (const char* name : commands)
+        EXPECT_FALSE(wnd->FindAction(QString::fromLatin1(name))->Enabled()) << name;
+    TObjectBaseWndEx* none = nullptr;
+    ReceiptWindows().InternalReceiptWnd = [none] { return none; };
+    ReceiptWindows().CostUpdateReceiptWnd = [none] { return none; };
+    UseReceiptCommands();
+    wnd->UpdateCommands();
+    ReceiptWindows() = TReceiptWindows();
+    for (const char* name : commands)
+        EXPECT_TRUE(wnd->FindAction(QString::fromLatin1(name))->Enabled()) << name;
+}
+
+TEST_F(AppSettingsWndTest, ScreenshotOfEveryPage)
+{
+    Settings()->SetCompanyFullName(QStringLiteral("Zakład Usług Różnych „Łączność”"));
+    Settings()->SetCompanyCity(QStringLiteral("Źródła"));
+    QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
+    RunSettings([](TAppSettingsWnd& dialog) {
+        for (int i = 0; i < dialog.GetPageCount(); ++i) {
+            dialog.SelectPage(dialog.GetPage(i));
+            const QImage shot = dialog.grab().toImage();
+            EXPECT_FALSE(shot.isNull());
+            shot.save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/appsettingswnd_%1.png")
+                          .arg(dialog.GetPage(i)->Name().toLower()));
+        }
+        Click(dialog.BCancel);
+    });
+}
+
+} // namespace

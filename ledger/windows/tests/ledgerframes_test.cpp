@@ -1,0 +1,130 @@
+// The small frames of book entries and of the company, with the real glossa and Polish texts.
+#include "foundation/windows/tests/windowtestfixture.h"
+#include "gui/framework/tdateframe.h"
+#include "ledger/model/book.h"
+#include "ledger/model/company.h"
+#include "ledger/windows/bookaccountframe.h"
+#include "ledger/windows/companyframe.h"
+#include "ledger/windows/vatqualificationframe.h"
+#include "ledger/windows/vatsalestypeframe.h"
+#include "platform/vcl/stdctrls.h"
+
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+class LedgerFrames : public WindowTestFixture {};
+
+struct TFrameValueCase {
+    const char* Name;
+    int Before;    // selected first
+    int Set;       // then set in code
+    int Expected;  // what the frame gives then
+};
+
+TEST_F(LedgerFrames, BookAccountFrameKnowsColumnsOneToSixAndNine)
+{
+    TBookAccountFrame frame;
+    EXPECT_EQ(frame.Combo->count(), 7);
+    EXPECT_EQ(frame.GetAccount(), 1);
+    EXPECT_EQ(frame.Combo->itemText(2), QStringLiteral("zakup tow. hadl. i mat. (10)"));
+    const TFrameValueCase cases[] = {
+        {"research", 1, 9, 9}, {"wages", 9, 5, 5}, {"zero keeps", 3, 0, 3}, {"seven keeps", 6, 7, 6},
+        {"eight keeps", 2, 8, 2},
+    };
+    for (const TFrameValueCase& c : cases) {
+        frame.SetAccount(c.Before);
+        frame.SetAccount(c.Set);
+        EXPECT_EQ(frame.GetAccount(), c.Expected) << c.Name;
+    }
+    frame.SetAccount(9);
+    EXPECT_EQ(frame.Combo->currentText(), QStringLiteral("działaność bad.-rozw. (16)"));
+}
+
+TEST_F(LedgerFrames, VatFramesClearOnZeroAndKeepTheirChoiceForOtherValues)
+{
+    TVatQualificationFrame qualification;
+    EXPECT_EQ(qualification.Combo->count(), 12);
+    EXPECT_EQ(qualification.GetQualification(), 1);
+    EXPECT_EQ(qualification.Combo->itemText(11), QStringLiteral("inne"));
+    const TFrameValueCase qualifications[] = {
+        {"other", 1, 2048, 2048}, {"fixed assets", 1, 256, 256}, {"zero clears", 16, 0, 0},
+        {"two bits keep", 64, 3, 64}, {"beyond keeps", 1024, 4096, 1024},
+    };
+    for (const TFrameValueCase& c : qualifications) {
+        qualification.SetQualification(c.Before);
+        qualification.SetQualification(c.Set);
+        EXPECT_EQ(qualification.GetQualification(), c.Expected) << c.Name;
+    }
+    TVatSalesTypeFrame salesType;
+    EXPECT_EQ(salesType.Combo->itemText(2), QStringLiteral("mieszana"));
+    const TFrameValueCase types[] = {{"exempt", 1, 2, 2}, {"zero clears", 3, 0, 0}, {"four keeps", 3, 4, 3}};
+    for (const TFrameValueCase& c : types) {
+        salesType.SetSalesType(c.Before);
+        salesType.SetSalesType(c.Set);
+        EXPECT_EQ(salesType.GetSalesType(), c.Expected) << c.Name;
+    }
+}
+
+TEST_F(LedgerFrames, OnlyAPickByTheUserNotifies)
+{
+    TVatQualificationFrame frame;
+    int changes = 0;
+    frame.OnChange = [&changes](TValueListFrame*) { ++changes; };
+    frame.SetQualification(32);
+    EXPECT_EQ(changes, 0);
+    frame.Combo->setFocus();
+    QTest::keyClick(frame.Combo, Qt::Key_Down);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(frame.GetQualification(), 64);
+}
+
+TEST_F(LedgerFrames, CompanyFrameTrimsAndKeepsNoPersonalDataOfAPartnership)
+{
+    Qmdataspace::TCompany company;
+    company.FirstName.SetValue(QStringLiteral("Anna"));
+    company.Pesel.SetValue(QStringLiteral("80010112345"));
+    company.BirthDate.SetValue(EncodeDate(1980, 1, 1));
+    TCompanyFrame frame;
+    EXPECT_EQ(frame.LVoivodship->text(), QStringLiteral("Województwo:"));
+    frame.Company = &company;
+    frame.ObjectToControls();
+    EXPECT_TRUE(frame.RBPerson->isChecked());
+    EXPECT_EQ(frame.EFirstName->text(), QStringLiteral("Anna"));
+    frame.EFullName->setText(QStringLiteral("  Biuro „Anna”  "));
+    frame.ECity->setText(QStringLiteral(" Gdańsk"));
+    frame.ControlsToObject();
+    EXPECT_EQ(company.FullName.AsString(), QStringLiteral("Biuro „Anna”"));
+    EXPECT_EQ(company.Town.AsString(), QStringLiteral("Gdańsk"));
+    EXPECT_EQ(company.FirstName.AsString(), QStringLiteral("Anna"));
+
+    int switched = 0;
+    frame.OnChange = [&switched](TCompanyFrame*) { ++switched; };
+    QTest::mouseClick(frame.RBPartnership, Qt::LeftButton);
+    EXPECT_EQ(switched, 1);
+    EXPECT_FALSE(frame.EPesel->isEnabled());
+    frame.ControlsToObject();
+    EXPECT_TRUE(company.IsPartnership.GetValue());
+    EXPECT_TRUE(company.FirstName.AsString().isEmpty());
+    EXPECT_TRUE(company.Pesel.AsString().isEmpty());
+    EXPECT_DOUBLE_EQ(company.BirthDate.GetValue(), 0.0);
+    EXPECT_EQ(company.FullName.AsString(), QStringLiteral("Biuro „Anna”"));
+}
+
+TEST_F(LedgerFrames, TheLegalFormOfAStoredBookCannotChange)
+{
+    Qmdataspace::TBook book;
+    Qmdataspace::TCompany* company = book.GetCompany();
+    ASSERT_NE(company, nullptr);
+    TCompanyFrame frame;
+    frame.Company = company;
+    frame.ObjectToControls();
+    EXPECT_TRUE(frame.RBPartnership->isEnabled());
+    book.SetId(3);
+    frame.ObjectToControls();
+    EXPECT_FALSE(frame.RBPerson->isEnabled());
+    EXPECT_FALSE(frame.RBPartnership->isEnabled());
+}
+
+} // namespace
