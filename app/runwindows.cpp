@@ -1,6 +1,7 @@
 #include "app/runwindows.h"
 
 #include "app/aboutqmwnd.h"
+#include "app/appsettingswnd.h"
 #include "app/backup/backupwnd.h"
 #include "app/backup/csvwnd.h"
 #include "app/companies/editcompanywnd.h"
@@ -26,6 +27,7 @@
 #include "gui/lists/filters/listmultifilterpickerwnd.h"
 #include "gui/lists/listreportsettings.h"
 #include "gui/lists/multilingualdictionaryeditwnd.h"
+#include "ledger/windows/seqnotemplateswnd.h"
 #include "platform/vcl/application.h"
 #include "printing/export/csvreportwnd.h"
 #include "printing/export/htmlreportwnd.h"
@@ -89,6 +91,8 @@ const TRunWindow kRunWindows[] = {
     {"TValueWnd", MakeRunWindow<ValueWnd>},
     {"TMultiLingualDictionaryEditWnd", MakeRunWindow<MultiLingualDictionaryEditWnd>},
     {"TSaveFileWnd", MakeRunWindow<SaveFileWnd>},
+    {"TSeqNoTemplatesWnd", MakeRunWindow<SeqNoTemplatesWnd>},
+    {"TAppSettingsWnd", MakeRunWindow<AppSettingsWnd>},
     {"TProgressWnd", MakeRunWindow<ProgressWnd>},
     {"TPdfPreviewWnd", MakeRunWindow<PdfPreviewWnd>},
     {"TPrintPreviewWnd", MakeRunWindow<PrintPreviewWnd>},
