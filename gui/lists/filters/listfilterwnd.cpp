@@ -115,8 +115,12 @@ void TListFilterWnd::SetItems(const QStringList& values)
     const QString text = CBDictionary->currentText();
     CBDictionary->clear();
     CBDictionary->addItems(values);
-    if (IsEditable() && index < 0)
-        CBDictionary->setEditText(text); // a typed text is no choice: the refill keeps it
+    if (IsEditable()) {
+        // The refill chooses nothing by itself, and a typed text (no choice) stays.
+        CBDictionary->setCurrentIndex(-1);
+        if (index < 0)
+            CBDictionary->setEditText(text);
+    }
     if (index >= 0 && IsActive()) {
         TChangeEvent change = std::move(OnChange);
         OnChange = nullptr;
