@@ -125,10 +125,7 @@ void TListMonthFilterWnd::FillPeriods(QStringList& dates)
             continue;
         int year, month, day;
         DecodeDate(date, year, month, day);
-        const bool listed = std::any_of(Months.begin(), Months.end(), [&](const TMonth& entry) {
-            return entry.Month == month && entry.Year == year;
-        });
-        if (!listed)
+        if (MonthIndex(month, year) < 0)
             Months.push_back({uint16_t(month), uint16_t(year), Filterwndparts::MonthFirstDay(year, month), Filterwndparts::MonthLastDay(year, month)});
     }
     if (AddToday)
@@ -155,13 +152,19 @@ void TListMonthFilterWnd::SetValue(const QString& value)
 {
     int year, month, day;
     DecodeDate(DBStrToDate(value), year, month, day);
-    for (size_t i = 0; i < Months.size(); ++i) {
-        if (Months[i].Month == month && Months[i].Year == year) {
-            CBMonths->setCurrentIndex(int(i));
-            DoChange();
-            return;
-        }
-    }
+    const int index = MonthIndex(month, year);
+    if (index < 0)
+        return;
+    CBMonths->setCurrentIndex(index);
+    DoChange();
+}
+
+int TListMonthFilterWnd::MonthIndex(int month, int year) const
+{
+    for (size_t i = 0; i < Months.size(); ++i)
+        if (Months[i].Month == month && Months[i].Year == year)
+            return int(i);
+    return -1;
 }
 
 void TListMonthFilterWnd::ClearValue()
@@ -185,14 +188,12 @@ void TListMonthFilterWnd::SelectCurrentPeriod()
 {
     int year, month, day;
     DecodeDate(Filterwndparts::Today(), year, month, day);
-    for (size_t i = 0; i < Months.size(); ++i) {
-        if (Months[i].Month == month && Months[i].Year == year) {
-            CBMonths->setCurrentIndex(int(i));
-            if (IsActive())
-                DoChange();
-            return;
-        }
-    }
+    const int index = MonthIndex(month, year);
+    if (index < 0)
+        return;
+    CBMonths->setCurrentIndex(index);
+    if (IsActive())
+        DoChange();
 }
 
 void TListMonthFilterWnd::RebuildPeriods()

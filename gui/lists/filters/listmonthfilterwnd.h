@@ -74,4 +74,6 @@ protected:
     QStringList PeriodDates(TSelectResult* result, int column);
     // The entry at the index when the list has one, else null.
     const TMonth* ChosenMonth();
+    // The position of the month's entry, -1 when it is not listed.
+    int MonthIndex(int month, int year) const;
 };

@@ -38,16 +38,7 @@ void TListPeriodFilterWnd::SetValue(const QString& value)
     int year, month, day;
     DecodeDate(DBStrToDate(value), year, month, day);
     const int quarter = Filterwndparts::QuarterOfMonth(month);
-    int found = -1;
-    if (PeriodType == 0) {
-        for (size_t i = 0; i < Months.size() && found < 0; ++i)
-            if (Months[i].Month == month && Months[i].Year == year)
-                found = int(i);
-    } else {
-        for (size_t i = 0; i < Quarters.size() && found < 0; ++i)
-            if (Quarters[i].Quarter == quarter && Quarters[i].Year == year)
-                found = int(i);
-    }
+    const int found = PeriodType == 0 ? MonthIndex(month, year) : QuarterIndex(quarter, year);
     if (found < 0)
         return;
     CBMonths->setCurrentIndex(found);
@@ -90,14 +81,10 @@ void TListPeriodFilterWnd::FillPeriods(QStringList& dates)
         int year, month, day;
         DecodeDate(date, year, month, day);
         const int quarter = Filterwndparts::QuarterOfMonth(month);
-        if (fillMonths && std::none_of(Months.begin(), Months.end(), [&](const TMonth& entry) {
-                return entry.Month == month && entry.Year == year;
-            }))
+        if (fillMonths && MonthIndex(month, year) < 0)
             Months.push_back({uint16_t(month), uint16_t(year), Filterwndparts::MonthFirstDay(year, month),
                               Filterwndparts::MonthLastDay(year, month)});
-        if (fillQuarters && std::none_of(Quarters.begin(), Quarters.end(), [&](const TQuarter& entry) {
-                return entry.Quarter == quarter && entry.Year == year;
-            }))
+        if (fillQuarters && QuarterIndex(quarter, year) < 0)
             Quarters.push_back({uint16_t(quarter), uint16_t(year), Filterwndparts::QuarterFirstDay(year, quarter),
                                 Filterwndparts::QuarterLastDay(year, quarter)});
     }
@@ -146,15 +133,20 @@ void TListPeriodFilterWnd::SelectCurrentPeriod()
         return;
     int year, month, day;
     DecodeDate(Filterwndparts::Today(), year, month, day);
-    const int quarter = Filterwndparts::QuarterOfMonth(month);
-    for (size_t i = 0; i < Quarters.size(); ++i) {
-        if (Quarters[i].Quarter == quarter && Quarters[i].Year == year) {
-            CBMonths->setCurrentIndex(int(i));
-            if (IsActive())
-                DoChange();
-            return;
-        }
-    }
+    const int index = QuarterIndex(Filterwndparts::QuarterOfMonth(month), year);
+    if (index < 0)
+        return;
+    CBMonths->setCurrentIndex(index);
+    if (IsActive())
+        DoChange();
+}
+
+int TListPeriodFilterWnd::QuarterIndex(int quarter, int year) const
+{
+    for (size_t i = 0; i < Quarters.size(); ++i)
+        if (Quarters[i].Quarter == quarter && Quarters[i].Year == year)
+            return int(i);
+    return -1;
 }
 
 void TListPeriodFilterWnd::ChooseFirstPeriod()

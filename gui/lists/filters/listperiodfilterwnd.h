@@ -45,4 +45,6 @@ protected:
     // The first period after "Wszystkie", or the first one; before the owner refills.
     void ChooseFirstPeriod();
     void SwitchPeriodType(uint8_t type);
+    // The position of the quarter's entry, -1 when it is not listed.
+    int QuarterIndex(int quarter, int year) const;
 };
