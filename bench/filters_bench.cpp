@@ -2,13 +2,16 @@
 // the ten columns a header filter (their values collected and sorted), and one rebuild of the
 // visible rows with three active header filters and a partial-match text filter, as every
 // tick in the picker and every keystroke of a search box causes. Goals: the load well under
-// a second, the rebuild well under 100 ms.
+// a second, the rebuild well under 100 ms. Also a phrase typed letter by letter into the
+// auto-search filter of a list of 100,000 rows: each keystroke well under 50 ms.
 #include "datacore/selectquery.h"
 #include "datacore/selectresult.h"
+#include "gui/lists/filters/listautosearchfilterwnd.h"
 #include "gui/lists/filters/listfilterbaseframe.h"
 #include "gui/lists/filters/listheadermultifilterwnd.h"
 #include "gui/lists/filters/listfilter.h"
 #include "gui/lists/selectresultframe.h"
+#include "platform/vcl/stdctrls.h"
 
 #include <QApplication>
 #include <QDate>
@@ -146,5 +149,48 @@ void BM_FiltersRowTestOnly(benchmark::State& state)
         bench.Frame.BuildVisibleRows();
 }
 BENCHMARK(BM_FiltersRowTestOnly)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// A list with an auto-search filter on the customer column and no header filters.
+struct TAutoSearchBench {
+    TAutoSearchBench()
+    {
+        static const QList<QByteArray> values = FilterBenchValues();
+        Query.SetOrderMode(TSelectQuery::omNone);
+        Query.GetResult()->LoadFromServerLists({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"},
+                                               {"Id", "Kontrahent", "Data wystawienia", "Termin", "Netto",
+                                                "VAT", "Brutto", "Uwagi", "Ilość", "Zapłacono"},
+                                               {"3", "6", "8", "8", "5", "5", "5", "10", "2", "1"}, values);
+        Frame.Query = &Query;
+        Frame.IdColumn = kId;
+        Frame.AddFilter(kName, 0, &Search, 0);
+        Frame.resize(1200, 700);
+        Frame.LoadResult();
+        Frame.show();
+        Search.show();
+        QApplication::processEvents();
+    }
+    TSelectQuery Query;
+    TSelectResultFrame Frame;
+    TListAutoSearchFilterWnd Search;
+};
+
+// One iteration is one keystroke: the phrase grows by a letter, and starts again once typed.
+void BM_FiltersAutoSearchKeystroke(benchmark::State& state)
+{
+    static TAutoSearchBench* bench = new TAutoSearchBench; // never freed, as above
+    const QString phrase = QStringLiteral("wiśniewski 42");
+    int typed = 0;
+    for (auto _ : state) {
+        if (typed == phrase.size()) {
+            state.PauseTiming();
+            bench->Search.EValue->clear();
+            typed = 0;
+            state.ResumeTiming();
+        }
+        bench->Search.EValue->setText(phrase.left(++typed));
+    }
+    state.counters["visible"] = bench->Frame.GetRowCount();
+}
+BENCHMARK(BM_FiltersAutoSearchKeystroke)->Unit(benchmark::kMillisecond)->Iterations(26);
 
 } // namespace

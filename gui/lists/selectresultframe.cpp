@@ -557,13 +557,17 @@ void TSelectResultFrame::BuildVisibleRows()
         FVerdicts.emplace_back();
         bool passWhenFound = false;
         const QSet<QString>* values = filter->LookupSet(passWhenFound);
-        if (!values || filter->ColumnIndex < 0 || unsigned(filter->ColumnIndex) >= result->GetColumnCount())
+        // A search for a part of the text (every keystroke of an auto-search) tests each
+        // distinct text once: the test reads only the lower-cased text, and lower-casing it
+        // again changes nothing.
+        const bool partial = filter->Kind == TListFilter::fkText && filter->Window->PartialMatch;
+        if ((!values && !partial) || filter->ColumnIndex < 0 || unsigned(filter->ColumnIndex) >= result->GetColumnCount())
             continue;
         const TLowerColumn& column = LowerColumn(filter);
         std::vector<char>& verdicts = FVerdicts.back();
         verdicts.reserve(column.Texts.size() + 1);
         for (const QString& text : column.Texts)
-            verdicts.push_back(values->contains(text) == passWhenFound);
+            verdicts.push_back(values ? values->contains(text) == passWhenFound : filter->TestText(text));
     }
     for (unsigned r = 0; r < count; ++r) {
         TSelectRecord* row = result->GetRecord(r);

@@ -8,6 +8,8 @@
 #include <QStringView>
 
 #include <algorithm>
+#include <deque>
+#include <type_traits>
 
 VCL_DEFINE_CLASS(TListFilterBaseFrame, Vcl::TForm::StaticClass())
 
@@ -55,7 +57,7 @@ public:
     bool Insert(QStringView text, uint32_t hash, const TTexts& texts)
     {
         if ((FUsed + 1) * 2 > FSlots.size())
-            Grow();
+            Grow(FSlots.size() * 2);
         for (size_t i = hash & FMask;; i = (i + 1) & FMask) {
             TSlot& slot = FSlots[i];
             if (slot.Index == 0) {
@@ -63,9 +65,18 @@ public:
                 ++FUsed;
                 return true;
             }
-            if (slot.Hash == hash && QStringView(texts[slot.Index - 1]) == text)
+            if (slot.Hash == hash && TextAt(texts, slot.Index - 1) == text)
                 return false;
         }
+    }
+    // Makes room for the texts expected in all, so that the set is rehashed at most once more.
+    void Reserve(size_t expected)
+    {
+        size_t capacity = FSlots.size();
+        while (capacity < expected * 2)
+            capacity *= 2;
+        if (capacity > FSlots.size())
+            Grow(capacity);
     }
 
 private:
@@ -73,9 +84,17 @@ private:
         uint32_t Hash;
         uint32_t Index; // 1-based; 0 marks a free slot
     };
-    void Grow()
+    template <typename TTexts>
+    static QStringView TextAt(const TTexts& texts, size_t i)
     {
-        std::vector<TSlot> old(FSlots.size() * 2, TSlot{0, 0});
+        if constexpr (std::is_pointer_v<typename TTexts::value_type>)
+            return QStringView(*texts[i]);
+        else
+            return QStringView(texts[i]);
+    }
+    void Grow(size_t capacity)
+    {
+        std::vector<TSlot> old(capacity, TSlot{0, 0});
         old.swap(FSlots);
         FMask = FSlots.size() - 1;
         for (const TSlot& slot : old) {
@@ -103,6 +122,16 @@ struct TColumnValuesCollection {
     std::vector<bool> MayChangeWhenLowered;
     bool AllPlain = true;
     TColumnValuesTextSet Seen{1024};
+
+    // Room for the distinct texts the column is expected to hold in all.
+    void Reserve(size_t expected)
+    {
+        Seen.Reserve(expected);
+        Texts.reserve(expected);
+        MayChangeWhenLowered.reserve(expected);
+        if (AllPlain)
+            PlainPrefixes.reserve(expected);
+    }
 
     void Add(QStringView text, const QString& source)
     {
@@ -148,30 +177,31 @@ void ListColumnValues(TColumnValuesCollection& column, QStringList& values)
     std::vector<QString>& texts = column.Texts;
     // One entry per value letter case aside: the first cell of each keeps its case. Numbers,
     // dates and ids have no letter case: their texts are their keys.
-    std::vector<QString> lowered; // the keys that differ from their texts; their characters
-                                  // stay in place when the list grows
-    std::vector<QStringView> keys(texts.begin(), texts.end());
+    std::deque<QString> lowered; // the keys that differ from their texts; they stay in place
+                                 // while more are added
+    std::vector<const QString*> keys(texts.size());
     std::vector<uint32_t> owners(texts.size()); // each key's text
     bool caseMatters = false;
     for (size_t i = 0; i < texts.size(); ++i) {
         owners[i] = uint32_t(i);
+        keys[i] = &texts[i];
         if (!column.MayChangeWhenLowered[i])
             continue;
         QString lower = texts[i].toLower();
         if (lower == texts[i])
             continue;
         lowered.push_back(std::move(lower));
-        keys[i] = lowered.back();
+        keys[i] = &lowered.back();
         caseMatters = true;
     }
     if (caseMatters) {
-        std::vector<QStringView> distinct;
+        std::vector<const QString*> distinct;
         std::vector<uint32_t> distinctOwners;
         distinct.reserve(keys.size());
         distinctOwners.reserve(keys.size());
         TColumnValuesTextSet seen(keys.size());
         for (size_t i = 0; i < keys.size(); ++i) {
-            if (seen.Insert(keys[i], distinct)) {
+            if (seen.Insert(*keys[i], distinct)) {
                 distinct.push_back(keys[i]);
                 distinctOwners.push_back(owners[i]);
             }
@@ -191,18 +221,18 @@ void ListColumnValues(TColumnValuesCollection& column, QStringList& values)
         std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
             if (prefixes[a] != prefixes[b])
                 return prefixes[a] < prefixes[b];
-            return keys[a].compare(keys[b]) < 0;
+            return keys[a]->compare(*keys[b]) < 0;
         });
     } else {
         QCollator collator;
         collator.setCaseSensitivity(Qt::CaseInsensitive);
         std::vector<QCollatorSortKey> sortKeys;
         sortKeys.reserve(keys.size());
-        for (QStringView key : keys)
-            sortKeys.push_back(collator.sortKey(key.toString()));
+        for (const QString* key : keys)
+            sortKeys.push_back(collator.sortKey(*key));
         std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
             const int compared = sortKeys[a].compare(sortKeys[b]);
-            return compared != 0 ? compared < 0 : keys[a].compare(keys[b]) < 0;
+            return compared != 0 ? compared < 0 : keys[a]->compare(*keys[b]) < 0;
         });
     }
     // Each listed text is taken over, not copied: the keys are not read any more.
@@ -252,7 +282,15 @@ void TListFilterBaseFrame::CollectColumnValues(TSelectResult* result, const std:
     };
     std::vector<TRowCell> cells(columns.size());
     const unsigned rows = result->GetRecordCount();
+    // Once a sample of rows is read, a column whose texts mostly differ gets room for as many
+    // as the sample promises, instead of growing its set and lists again and again.
+    const unsigned sampleRows = rows >= 16384 ? 4096 : rows;
     for (unsigned r = 0; r < rows; ++r) {
+        if (r == sampleRows && r > 0) {
+            for (TColumnValuesCollection& column : columns)
+                if (column.Texts.size() * 8 > r)
+                    column.Reserve(std::min<size_t>(rows, column.Texts.size() * rows / r + 64));
+        }
         const TSelectRecord* record = result->GetRecord(r);
         for (size_t c = 0; c < columns.size(); ++c) {
             TColumnValuesCollection& column = columns[c];

@@ -147,6 +147,8 @@ void TMultifilterDict::Rebuild()
 {
     TickedItems.clear();
     UntickedItems.clear();
+    TickedItems.reserve(Count());
+    UntickedItems.reserve(Count());
     for (unsigned i = 0; i < Count(); ++i) {
         TMultifilterDictItem* item = (*this)[i];
         (item->Ticked ? TickedItems : UntickedItems).push_back(item);
@@ -160,7 +162,7 @@ const QSet<QString>& TMultifilterDict::LowerValues(bool unticked)
     if (!FLowerValuesMade[side]) {
         QSet<QString>& set = FLowerValues[side];
         set.clear();
-        const std::deque<TMultifilterDictItem*>& items = unticked ? UntickedItems : TickedItems;
+        const std::vector<TMultifilterDictItem*>& items = unticked ? UntickedItems : TickedItems;
         set.reserve(qsizetype(items.size()));
         QString lower;
         for (TMultifilterDictItem* item : items) {

@@ -8,7 +8,7 @@
 #include <QString>
 #include <QStringList>
 
-#include <deque>
+#include <vector>
 
 class TMultifilterDictItem {
 public:
@@ -51,8 +51,9 @@ public:
     // row test looks a cell up in. Made when first asked for after a split.
     const QSet<QString>& LowerValues(bool unticked);
 
-    std::deque<TMultifilterDictItem*> TickedItems;
-    std::deque<TMultifilterDictItem*> UntickedItems;
+    // Their room is kept between splits: a reload of a long list allocates nothing here.
+    std::vector<TMultifilterDictItem*> TickedItems;
+    std::vector<TMultifilterDictItem*> UntickedItems;
 
 private:
     QSet<QString> FLowerValues[2];

@@ -47,4 +47,19 @@ QImage CheckGlyph()
     return image;
 }
 
+QImage PeriodTypeGlyph()
+{
+    QImage image(16, 16, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setPen(QColor(0, 0, 128));
+    painter.setBrush(Qt::white);
+    painter.drawRect(2, 3, 11, 10);
+    painter.fillRect(3, 4, 10, 2, QColor(0, 64, 192));
+    for (int row = 0; row < 2; ++row)
+        for (int column = 0; column < 3; ++column)
+            painter.fillRect(4 + column * 3, 7 + row * 3, 2, 2, QColor(0, 0, 128));
+    return image;
+}
+
 } // namespace Multifilterglyphs

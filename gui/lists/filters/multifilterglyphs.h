@@ -1,7 +1,7 @@
 #pragma once
 // The small pictures of the multi-value filters, drawn rather than loaded: the header
 // button's two 9 x 9 images (no value hidden, some value hidden) and the panel window's
-// picker and on/off glyphs.
+// picker and on/off glyphs, and the months/quarters glyph of the period windows.
 #include <QImage>
 
 namespace Multifilterglyphs {
@@ -10,5 +10,7 @@ namespace Multifilterglyphs {
 QImage HeaderImage(int index);
 QImage PickerGlyph();
 QImage CheckGlyph();
+// A small calendar sheet.
+QImage PeriodTypeGlyph();
 
 } // namespace Multifilterglyphs

@@ -7,6 +7,7 @@
 #include "embeddedlists.h"
 #include "gui/framework/valuewnd.h"
 #include "gui/lists/languagecolumn.h"
+#include "gui/lists/listdictionaryfilterwnd.h"
 #include "gui/lists/multilingualdictionaryeditframe.h"
 #include "gui/lists/multilingualdictionaryeditwnd.h"
 #include "ledger/model/customer.h"
@@ -95,6 +96,50 @@ TEST_F(DictionaryComboTest, QueryEntriesAreSelectedByIdAndByText)
     EXPECT_EQ(frame->EValue->text(), QStringLiteral("borowski bogdan"));
     EXPECT_TRUE(frame->EValue->isVisibleTo(frame.get()));
     EXPECT_FALSE(frame->CBDictionary->isVisibleTo(frame.get()));
+}
+
+TEST_F(DictionaryComboTest, TheDictionaryFilterTellsTheUsersChoiceOnlyWhileOn)
+{
+    TListDictionaryFilterWnd window;
+    int changes = 0;
+    window.OnChange = [&](TListFilterBaseFrame*) { ++changes; };
+    window.QueryNumber = 24;
+    window.IdColumn = 201;
+    window.TextColumn = 202;
+    window.ReloadDictionary();
+    TDictionaryComboFrm& combo = *window.DictionaryComboFrame;
+    EXPECT_EQ(combo.GetItemCount(), 3);
+    window.SetValue(QString::number(ids[1])); // chosen by id, nothing told
+    EXPECT_EQ(window.GetValue(0), QString::number(ids[1]));
+    EXPECT_EQ(changes, 0);
+    window.ReloadDictionary(); // the choice survives a reload
+    EXPECT_EQ(combo.GetSelectedId(), ids[1]);
+    window.SetValue(QStringLiteral("999"));
+    EXPECT_EQ(window.GetValue(0), QStringLiteral("0")); // no entry: the id 0
+    window.MatchByText = true;
+    window.SetValue(QStringLiteral("Cieślak Celina"));
+    EXPECT_EQ(window.GetValue(0), QStringLiteral("Cieślak Celina"));
+    EXPECT_EQ(changes, 0);
+
+    window.show();
+    combo.CBDictionary->setFocus();
+    QTest::keyClick(combo.CBDictionary, Qt::Key_Up); // off: nothing told
+    EXPECT_EQ(window.GetValue(0), QStringLiteral("Borowski Bogdan"));
+    EXPECT_EQ(changes, 0);
+    QTest::mouseClick(window.SBCheck, Qt::LeftButton);
+    EXPECT_EQ(changes, 1);
+    QTest::keyClick(combo.CBDictionary, Qt::Key_Up);
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(window.GetValue(0), QStringLiteral("Adamczyk Anna"));
+
+    window.SetDescription(QString());
+    EXPECT_EQ(combo.y(), 0);
+    EXPECT_EQ(window.SBCheck->y(), 0);
+    window.SetDescription(QStringLiteral("Kontrahent:"));
+    EXPECT_EQ(combo.y(), window.LDescription->height());
+    window.SetLocked(true);
+    EXPECT_FALSE(window.SBCheck->isEnabled());
+    EXPECT_FALSE(combo.CBDictionary->isEnabled());
 }
 
 TEST_F(DictionaryComboTest, AddItemRefusesAnIdInUseUntilItIsDeleted)
