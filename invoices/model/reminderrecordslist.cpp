@@ -12,7 +12,8 @@ TReminderRecordsList::TReminderRecordsList(TBasicDataObject* parent, uint16_t li
 
 Currency TReminderRecordsList::GetPaidTotal() const
 {
-    return SumActiveVindicationRecords(*this, [](const TReminderRecord& record) { return record.PaidAmount.GetValue(); });
+    return SumActiveVindicationRecords(*this,
+                                       [](const TReminderRecord& record) { return record.PaidAmount.GetValue(); });
 }
 
 Currency TReminderRecordsList::GetPendingTotal() const
