@@ -37,6 +37,10 @@
 #include "invoices/model/margininvoice.h"
 #include "invoices/model/margininvoicedata.h"
 #include "invoices/model/margininvoicerecord.h"
+#include "invoices/model/material.h"
+#include "invoices/model/order.h"
+#include "invoices/model/orderdata.h"
+#include "invoices/model/orderitem.h"
 #include "invoices/model/payment.h"
 #include "invoices/model/paymentdocumentdata.h"
 #include "invoices/model/paymentreceipt.h"
@@ -212,6 +216,14 @@ TBasicDataObject* TFvDataObjectFactory::CreateObject(uint16_t typeId, bool shall
         return MakeFvObject<TActualIssuer>(shallow);
     case 92:
         return MakeFvObject<TActualRecipient>(shallow);
+    case 93:
+        return MakeFvObject<TOrderItem>(shallow);
+    case 94:
+        return MakeFvObject<TMaterial>(shallow);
+    case 95:
+        return MakeFvObject<TOrderData>(shallow);
+    case 96:
+        return MakeFvObject<TOrder>(shallow);
     default:
         return nullptr;
     }
