@@ -1,3 +1,6 @@
+#include "invoices/model/accountingnote.h"
+#include "invoices/model/accountingnotedata.h"
+#include "invoices/model/accountingnoterecord.h"
 #include "invoices/model/actualissuer.h"
 #include "invoices/model/actualrecipient.h"
 #include "invoices/model/appointeddate.h"
@@ -184,6 +187,12 @@ TBasicDataObject* TFvDataObjectFactory::CreateObject(uint16_t typeId, bool shall
         return MakeFvObject<TInvoiceCycle>(shallow);
     case 70:
         return MakeFvObject<TCustomerToCycleAssignment>(shallow);
+    case 71:
+        return MakeFvObject<TAccountingNoteData>(shallow);
+    case 72:
+        return MakeFvObject<TAccountingNote>(shallow);
+    case 73:
+        return MakeFvObject<TAccountingNoteRecord>(shallow);
     case 74:
         return MakeFvObject<TStockItem>(shallow);
     case 75:

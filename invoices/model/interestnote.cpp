@@ -19,7 +19,7 @@ unsigned TInterestNote::GetMissingDataFlags() const
 {
     const TInterestNoteRecordsList* records = GetRecords();
     return TVindicationDocument::GetMissingDataFlags()
-        | VindicationMissingDataFlags(*this, !records || records->AreAllRecordsComplete());
+        | PartyAndRecordMissingDataFlags(*this, !records || records->AreAllRecordsComplete());
 }
 
 bool TInterestNote::HasInvoiceRecords() const

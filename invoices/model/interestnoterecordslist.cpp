@@ -5,7 +5,7 @@
 #include "invoices/model/interestnote.h"
 #include "invoices/model/invoicepaymentslist.h"
 #include "invoices/model/vindicationdocumentdata.h"
-#include "invoices/model/vindicationrecords_p.h"
+#include "invoices/model/activerecords_p.h"
 
 namespace Zoreradarod {
 
@@ -17,18 +17,18 @@ TInterestNoteRecordsList::TInterestNoteRecordsList(TBasicDataObject* parent, uin
 
 bool TInterestNoteRecordsList::HasInvoiceRecords() const
 {
-    return AnyActiveVindicationRecord(*this, [](const TInterestNoteRecord& record) { return record.HasInvoice(); });
+    return AnyActiveRecord(*this, [](const TInterestNoteRecord& record) { return record.HasInvoice(); });
 }
 
 Currency TInterestNoteRecordsList::GetInterestTotal() const
 {
-    return SumActiveVindicationRecords(*this,
+    return SumActiveRecords(*this,
                                        [](const TInterestNoteRecord& record) { return record.GetInterest(); });
 }
 
 bool TInterestNoteRecordsList::AreAllRecordsComplete() const
 {
-    return !AnyActiveVindicationRecord(*this,
+    return !AnyActiveRecord(*this,
                                        [](const TInterestNoteRecord& record) { return !record.IsComplete(); });
 }
 

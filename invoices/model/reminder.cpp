@@ -19,7 +19,7 @@ unsigned TReminder::GetMissingDataFlags() const
 {
     const TReminderRecordsList* records = GetRecords();
     return TVindicationDocument::GetMissingDataFlags()
-        | VindicationMissingDataFlags(*this, !records || records->AreAllRecordsComplete());
+        | PartyAndRecordMissingDataFlags(*this, !records || records->AreAllRecordsComplete());
 }
 
 bool TReminder::HasInvoiceRecords() const

@@ -1,7 +1,7 @@
 #include "invoices/model/reminderrecordslist.h"
 
 #include "invoices/model/reminder.h"
-#include "invoices/model/vindicationrecords_p.h"
+#include "invoices/model/activerecords_p.h"
 
 namespace Zoreradarod {
 
@@ -12,23 +12,23 @@ TReminderRecordsList::TReminderRecordsList(TBasicDataObject* parent, uint16_t li
 
 Currency TReminderRecordsList::GetPaidTotal() const
 {
-    return SumActiveVindicationRecords(*this,
+    return SumActiveRecords(*this,
                                        [](const TReminderRecord& record) { return record.PaidAmount.GetValue(); });
 }
 
 Currency TReminderRecordsList::GetPendingTotal() const
 {
-    return SumActiveVindicationRecords(*this, [](const TReminderRecord& record) { return record.GetPendingAmount(); });
+    return SumActiveRecords(*this, [](const TReminderRecord& record) { return record.GetPendingAmount(); });
 }
 
 Currency TReminderRecordsList::GetDelayedTotal() const
 {
-    return SumActiveVindicationRecords(*this, [](const TReminderRecord& record) { return record.GetDelayedAmount(); });
+    return SumActiveRecords(*this, [](const TReminderRecord& record) { return record.GetDelayedAmount(); });
 }
 
 Currency TReminderRecordsList::GetInterestTotal() const
 {
-    return SumActiveVindicationRecords(*this, [](const TReminderRecord& record) { return record.GetInterest(); });
+    return SumActiveRecords(*this, [](const TReminderRecord& record) { return record.GetInterest(); });
 }
 
 Currency TReminderRecordsList::GetTotal() const
@@ -44,12 +44,12 @@ TReminder* TReminderRecordsList::GetReminder() const
 
 bool TReminderRecordsList::AreAllRecordsComplete() const
 {
-    return !AnyActiveVindicationRecord(*this, [](const TReminderRecord& record) { return !record.IsComplete(); });
+    return !AnyActiveRecord(*this, [](const TReminderRecord& record) { return !record.IsComplete(); });
 }
 
 bool TReminderRecordsList::HasInvoiceRecords() const
 {
-    return AnyActiveVindicationRecord(*this, [](const TReminderRecord& record) { return record.HasInvoice(); });
+    return AnyActiveRecord(*this, [](const TReminderRecord& record) { return record.HasInvoice(); });
 }
 
 } // namespace Zoreradarod

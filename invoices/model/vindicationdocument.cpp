@@ -2,7 +2,6 @@
 
 #include "invoices/model/basicdocumentdata.h"
 #include "invoices/model/basicinvoice.h"
-#include "invoices/model/customer.h"
 #include "invoices/model/documentamounts.h"
 #include "invoices/model/fvtables.h"
 #include "invoices/model/vindicationdocumentdata.h"
@@ -46,16 +45,6 @@ Currency TVindicationDocument::InterestAfterDueDate(Currency amount, double reco
         return InterestRatesList()->CalculateInterest(amount, from, until);
     const double rate = mode == 1 ? FVindicationData->InterestRate.GetValue() : recordRate;
     return CalculateInterest(amount, rate, from, until);
-}
-
-unsigned VindicationMissingDataFlags(const TVindicationDocument& document, bool allRecordsComplete)
-{
-    unsigned flags = allRecordsComplete ? 0u : 0x80u;
-    if (const TCustomer* issuer = document.GetIssuer(); !issuer || !issuer->IsComplete())
-        flags |= 8;
-    if (const TCustomer* recipient = document.GetRecipient(); !recipient || !recipient->IsComplete())
-        flags |= 0x10;
-    return flags;
 }
 
 TDateTime InvoiceDueOrIssueDate(const TBasicInvoice& invoice)

@@ -38,10 +38,6 @@ private:
     TVindicationDocumentData* FVindicationData = nullptr;
 };
 
-// The missing-data bits a vindication document adds to its base: 8 for an incomplete issuer
-// and 0x10 for an incomplete recipient (TCustomer::IsComplete; a missing party counts as
-// incomplete), 0x80 when not all records are complete.
-unsigned VindicationMissingDataFlags(const TVindicationDocument& document, bool allRecordsComplete);
 // The invoice's due date, or its date of issue when it has none.
 TDateTime InvoiceDueOrIssueDate(const TBasicInvoice& invoice);
 // An amount of the invoice in the currency a vindication document lists it in: converted the

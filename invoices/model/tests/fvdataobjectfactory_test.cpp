@@ -85,11 +85,12 @@ TEST(FvSigns, TwentyOneDataSignsWithTheirRanksAndTwelveArchiveSigns)
         EXPECT_TRUE(GetFvDataObjectFactory()->IsKnownSignature(sign.left(10))) << sign.constData();
 }
 
-// The classes built so far, by type id.
+// Every class of the model, by type id.
 const uint16_t FvBuiltTypes[] = {16, 17, 18, 19, 20, 22, 24, 25, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36,
                                  37, 38, 39, 40, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55,
-                                 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67, 69, 70, 74, 75, 76, 77,
-                                 79, 80, 81, 82, 83, 84, 85, 86, 87, 90, 91, 92};
+                                 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67, 69, 70, 71, 72, 73, 74,
+                                 75, 76, 77, 79, 80, 81, 82, 83, 84, 85, 86, 87, 90, 91, 92, 93, 94, 95,
+                                 96};
 
 TEST_F(FvModelTest, CreatesEveryBuiltClassWithItsTypeId)
 {
@@ -119,8 +120,8 @@ TEST_F(FvModelTest, ShallowObjectsLeaveOutTheirSubObjects)
 {
     // Type and the number of sub-objects and sub-lists a full object has.
     const std::pair<uint16_t, unsigned> withSubObjects[] = {
-        {16, 1}, {20, 3}, {22, 3}, {25, 1}, {48, 2}, {51, 3}, {52, 2}, {61, 3}, {62, 2},
-        {65, 3}, {69, 4}, {70, 1}, {74, 3}, {75, 1}, {76, 2}, {91, 1}, {92, 1}};
+        {16, 1}, {20, 3}, {22, 3}, {25, 1}, {48, 2}, {51, 3}, {52, 2}, {61, 3}, {62, 2}, {65, 3}, {69, 4},
+        {70, 1}, {71, 3}, {74, 3}, {75, 1}, {76, 2}, {91, 1}, {92, 1}, {93, 2}, {94, 3}, {95, 3}, {96, 2}};
     for (const auto& [type, count] : withSubObjects) {
         std::unique_ptr<TBasicDataObject> full(GetFvDataObjectFactory()->CreateObject(type, false));
         std::unique_ptr<TBasicDataObject> shallow(GetFvDataObjectFactory()->CreateObject(type, true));
@@ -135,6 +136,12 @@ TEST_F(FvModelTest, ShallowObjectsLeaveOutTheirSubObjects)
     std::unique_ptr<TBasicDataObject> shallowNote(GetFvDataObjectFactory()->CreateObject(66, true));
     EXPECT_EQ(note->GetSubObjectCount(), 3u);
     EXPECT_EQ(shallowNote->GetSubObjectCount(), 2u);
+    // An accounting note always has its note data, which follows no flag.
+    std::unique_ptr<TBasicDataObject> accounting(GetFvDataObjectFactory()->CreateObject(72, false));
+    std::unique_ptr<TBasicDataObject> shallowAccounting(GetFvDataObjectFactory()->CreateObject(72, true));
+    EXPECT_EQ(accounting->GetSubObjectCount(), 2u);
+    ASSERT_EQ(shallowAccounting->GetSubObjectCount(), 1u);
+    EXPECT_EQ(shallowAccounting->GetSubObject(0)->GetSubObjectCount(), 3u);
 }
 
 struct FvLayoutCase {
@@ -185,6 +192,9 @@ const FvLayoutCase FvLayoutCases[] = {
     {67, "1382:4 1383:3 1384:10 1385:10"},
     {69, "1422:6 1423:3 1424:3 1425:3 1426:3"},
     {70, "1442:3 1443:3"},
+    {71, "1452:3 1453:1"},
+    {72, "1832:3 1472:3"},
+    {73, "1492:6 1493:5 1494:5 1495:3"},
     {74, "1512:3 1513:3 1514:3"},
     {75, "1532:6 1533:10"},
     {76, "1552:3 1553:7 1554:10 1555:3 1556:3 1557:3 1558:3"},
@@ -201,6 +211,10 @@ const FvLayoutCase FvLayoutCases[] = {
     {90, "2052:8 2053:4"},
     {91, "2062:3 2063:3"},
     {92, "2082:3 2083:3 2084:3 2085:1"},
+    {93, "2102:3 2103:3 2104:3 2105:3 2106:4 2107:8"},
+    {94, "2132:3 2133:3 2134:3 2135:3 2136:3 2137:3 2138:3"},
+    {95, "2152:3 2153:3 2154:8 2155:3 2156:4 2157:3 2158:3 2159:1 2160:1 2161:3 2162:10 2163:10"},
+    {96, "1832:3 2182:3"},
 };
 
 TEST_F(FvModelTest, EveryBuiltClassDeclaresItsColumnsInOrder)

@@ -1,12 +1,13 @@
 #pragma once
-// Walks over the records of a reminder or an interest note that are not marked deleted.
+// Walks over the items of a typed list that are not marked deleted: the records of reminders,
+// interest notes and accounting notes.
 #include "foundation/currency.h"
 
 namespace Zoreradarod {
 
 // Whether some active record passes the test.
 template <class List, class Test>
-bool AnyActiveVindicationRecord(const List& list, Test test)
+bool AnyActiveRecord(const List& list, Test test)
 {
     for (unsigned i = 0; i < list.GetCount(); ++i)
         if (const auto* record = list.Item(i); record && !record->IsDeleted() && test(*record))
@@ -16,7 +17,7 @@ bool AnyActiveVindicationRecord(const List& list, Test test)
 
 // The sum of an amount over the active records, exactly.
 template <class List, class Amount>
-Currency SumActiveVindicationRecords(const List& list, Amount amount)
+Currency SumActiveRecords(const List& list, Amount amount)
 {
     Currency total;
     for (unsigned i = 0; i < list.GetCount(); ++i)
