@@ -85,4 +85,14 @@ void TBasicDocument::FixDocumentType(uint32_t type, std::initializer_list<uint32
     };
 }
 
+unsigned PartyAndRecordMissingDataFlags(const TBasicDocument& document, bool allRecordsComplete)
+{
+    unsigned flags = allRecordsComplete ? 0u : 0x80u;
+    if (const TCustomer* issuer = document.GetIssuer(); !issuer || !issuer->IsComplete())
+        flags |= 8;
+    if (const TCustomer* recipient = document.GetRecipient(); !recipient || !recipient->IsComplete())
+        flags |= 0x10;
+    return flags;
+}
+
 } // namespace Zoreradarod

@@ -49,4 +49,10 @@ private:
     TBasicDocumentData* FDocumentData = nullptr;
 };
 
+// The missing-data bits of a document that must name both parties in full and whose records
+// must be complete: 8 for an incomplete issuer and 0x10 for an incomplete recipient
+// (TCustomer::IsComplete; a missing party counts as incomplete), 0x80 when not all records
+// are complete.
+unsigned PartyAndRecordMissingDataFlags(const TBasicDocument& document, bool allRecordsComplete);
+
 } // namespace Zoreradarod

@@ -1,7 +1,9 @@
-#include "invoices/model/fvdataobjectfactory.h"
-
+#include "invoices/model/accountingnote.h"
+#include "invoices/model/accountingnotedata.h"
+#include "invoices/model/accountingnoterecord.h"
 #include "invoices/model/actualissuer.h"
 #include "invoices/model/actualrecipient.h"
+#include "invoices/model/appointeddate.h"
 #include "invoices/model/basicdocumentdata.h"
 #include "invoices/model/basicinvoicedata.h"
 #include "invoices/model/crtdocumentdata.h"
@@ -14,12 +16,14 @@
 #include "invoices/model/currency.h"
 #include "invoices/model/customer.h"
 #include "invoices/model/customersdiritem.h"
+#include "invoices/model/customertocycleassignment.h"
 #include "invoices/model/dailyrecord.h"
 #include "invoices/model/dailyreport.h"
 #include "invoices/model/dailyreportdata.h"
 #include "invoices/model/fiscalreceipt.h"
 #include "invoices/model/fiscalreceiptdata.h"
 #include "invoices/model/fiscalreceiptrecord.h"
+#include "invoices/model/fvdataobjectfactory.h"
 #include "invoices/model/fvsigns.h"
 #include "invoices/model/goodsdispatchednote.h"
 #include "invoices/model/goodsdispatchednotedata.h"
@@ -27,11 +31,19 @@
 #include "invoices/model/goodsreceivednote.h"
 #include "invoices/model/goodsreceivednotedata.h"
 #include "invoices/model/goodsreceivednotesimplerecord.h"
-#include "invoices/model/inventorydocumentdata.h"
+#include "invoices/model/interestnote.h"
+#include "invoices/model/interestnotedata.h"
+#include "invoices/model/interestnoterecord.h"
 #include "invoices/model/interestrate.h"
+#include "invoices/model/inventorydocumentdata.h"
+#include "invoices/model/invoicecycle.h"
 #include "invoices/model/margininvoice.h"
 #include "invoices/model/margininvoicedata.h"
 #include "invoices/model/margininvoicerecord.h"
+#include "invoices/model/material.h"
+#include "invoices/model/order.h"
+#include "invoices/model/orderdata.h"
+#include "invoices/model/orderitem.h"
 #include "invoices/model/payment.h"
 #include "invoices/model/paymentdocumentdata.h"
 #include "invoices/model/paymentreceipt.h"
@@ -45,6 +57,9 @@
 #include "invoices/model/reginvoicerecord.h"
 #include "invoices/model/regularinvoice.h"
 #include "invoices/model/regularinvoicedata.h"
+#include "invoices/model/reminder.h"
+#include "invoices/model/reminderdata.h"
+#include "invoices/model/reminderrecord.h"
 #include "invoices/model/remittanceform.h"
 #include "invoices/model/remittanceformdata.h"
 #include "invoices/model/rrinvoice.h"
@@ -54,6 +69,7 @@
 #include "invoices/model/salesregister.h"
 #include "invoices/model/salesregisterrecord.h"
 #include "invoices/model/stock.h"
+#include "invoices/model/vindicationdocumentdata.h"
 
 namespace Zoreradarod {
 
@@ -151,6 +167,32 @@ TBasicDataObject* TFvDataObjectFactory::CreateObject(uint16_t typeId, bool shall
         return MakeFvObject<TCrtInvoice>(shallow);
     case 59:
         return MakeFvObject<TPayment>(shallow);
+    case 60:
+        return MakeFvObject<TReminderRecord>(shallow);
+    case 61:
+        return MakeFvObject<TReminder>(shallow);
+    case 62:
+        return MakeFvObject<TReminderData>(shallow);
+    case 63:
+        return MakeFvObject<TAppointedDate>(shallow);
+    case 64:
+        return MakeFvObject<TInterestNoteRecord>(shallow);
+    case 65:
+        return MakeFvObject<TInterestNoteData>(shallow);
+    case 66:
+        return MakeFvObject<TInterestNote>(shallow);
+    case 67:
+        return MakeFvObject<TVindicationDocumentData>(shallow);
+    case 69:
+        return MakeFvObject<TInvoiceCycle>(shallow);
+    case 70:
+        return MakeFvObject<TCustomerToCycleAssignment>(shallow);
+    case 71:
+        return MakeFvObject<TAccountingNoteData>(shallow);
+    case 72:
+        return MakeFvObject<TAccountingNote>(shallow);
+    case 73:
+        return MakeFvObject<TAccountingNoteRecord>(shallow);
     case 74:
         return MakeFvObject<TStockItem>(shallow);
     case 75:
@@ -183,6 +225,14 @@ TBasicDataObject* TFvDataObjectFactory::CreateObject(uint16_t typeId, bool shall
         return MakeFvObject<TActualIssuer>(shallow);
     case 92:
         return MakeFvObject<TActualRecipient>(shallow);
+    case 93:
+        return MakeFvObject<TOrderItem>(shallow);
+    case 94:
+        return MakeFvObject<TMaterial>(shallow);
+    case 95:
+        return MakeFvObject<TOrderData>(shallow);
+    case 96:
+        return MakeFvObject<TOrder>(shallow);
     default:
         return nullptr;
     }

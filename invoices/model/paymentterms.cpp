@@ -13,22 +13,8 @@ TPaymentTerms::TPaymentTerms(TBasicDataObject* parent, uint16_t linkColumn)
 
 TDateTime TPaymentTerms::GetDueDate(const TPaymentTerms& terms, TDateTime dateOfIssue)
 {
-    const int count = terms.Count.GetValue();
-    switch (terms.Kind.GetValue()) {
-    case 0:
-        return terms.Date.GetValue();
-    case 1:
-        return TDateTime(double(dateOfIssue) + count);
-    case 2:
-        return TDateTime(double(dateOfIssue) + 7.0 * count);
-    case 3: {
-        // QDate clips the day to the length of the month it lands in.
-        const QDate due = DateTimeToQDate(dateOfIssue).addMonths(count);
-        return due.isValid() ? QDateToDateTime(due) : TDateTime(EmptyDate);
-    }
-    default:
-        return TDateTime(EmptyDate);
-    }
+    const uint32_t kind = terms.Kind.GetValue();
+    return kind == 0 ? terms.Date.GetValue() : AddTermsPeriod(kind, terms.Count.GetValue(), dateOfIssue);
 }
 
 TDateTime TPaymentTerms::GetEffectiveDueDate(const TPaymentTerms* terms, TDateTime dateOfIssue)
@@ -39,6 +25,23 @@ TDateTime TPaymentTerms::GetEffectiveDueDate(const TPaymentTerms* terms, TDateTi
     if (mode != 0 && mode != 1)
         return TDateTime(EmptyDate);
     return GetDueDate(*terms, dateOfIssue);
+}
+
+TDateTime AddTermsPeriod(unsigned kind, int count, TDateTime base)
+{
+    switch (kind) {
+    case 1:
+        return TDateTime(double(base) + count);
+    case 2:
+        return TDateTime(double(base) + 7.0 * count);
+    case 3: {
+        // QDate clips the day to the length of the month it lands in.
+        const QDate date = DateTimeToQDate(base).addMonths(count);
+        return date.isValid() ? QDateToDateTime(date) : TDateTime(EmptyDate);
+    }
+    default:
+        return TDateTime(EmptyDate);
+    }
 }
 
 } // namespace Zoreradarod

@@ -28,4 +28,8 @@ public:
     TUnsignedIntegerProperty Mode{this, 7, 1905, {}, "PAYMENTTERMS_MODE"};
 };
 
+// A date `count` periods after `base`: kind 1 days, 2 weeks, 3 whole months (the day clipped
+// to the target month's length); any other kind the empty date.
+TDateTime AddTermsPeriod(unsigned kind, int count, TDateTime base);
+
 } // namespace Zoreradarod

@@ -8,6 +8,11 @@
 
 namespace Zoreradarod {
 
+double TRegInvoiceRecordBase::OwnQuantity() const
+{
+    return TStockManagingRecordBase::GetQuantity();
+}
+
 void TRegInvoiceRecordBase::SetDiscount(double discount)
 {
     if (FProduct)
@@ -20,7 +25,7 @@ TRegInvoiceAmounts TRegInvoiceRecordBase::AmountsFor(unsigned method, double dis
     if (!FProduct)
         return amounts;
     const TProduct& product = *FProduct;
-    const double quantity = GetQuantity();
+    const double quantity = OwnQuantity();
     switch (method) {
     case 3: {
         Currency unitPrice;
@@ -46,12 +51,12 @@ TRegInvoiceAmounts TRegInvoiceRecordBase::AmountsFor(unsigned method, double dis
 
 Currency TRegInvoiceRecordBase::DiscountedNetPriceFor(unsigned method, double discount) const
 {
-    return FProduct ? DiscountedNetUnitPrice(*FProduct, method, GetQuantity(), discount) : Currency();
+    return FProduct ? DiscountedNetUnitPrice(*FProduct, method, OwnQuantity(), discount) : Currency();
 }
 
 Currency TRegInvoiceRecordBase::DiscountedGrossPriceFor(unsigned method, double discount) const
 {
-    return FProduct ? DiscountedGrossUnitPrice(*FProduct, method, GetQuantity(), discount) : Currency();
+    return FProduct ? DiscountedGrossUnitPrice(*FProduct, method, OwnQuantity(), discount) : Currency();
 }
 
 TRegInvoiceAmounts TRegInvoiceRecordBase::GetAmounts() const
@@ -165,7 +170,7 @@ Currency TRegInvoiceRecordBase::GetRecalcDiscountedNetPrice() const
         return Currency();
     if (!IsRecalculated())
         return GetDiscountedNetPrice();
-    return RecalcUnitPrice(GetRecalcNetAmount(), GetQuantity(), *FProduct);
+    return RecalcUnitPrice(GetRecalcNetAmount(), OwnQuantity(), *FProduct);
 }
 
 Currency TRegInvoiceRecordBase::GetRecalcGrossPrice() const
@@ -184,7 +189,7 @@ Currency TRegInvoiceRecordBase::GetRecalcDiscountedGrossPrice() const
         return Currency();
     if (!IsRecalculated())
         return GetDiscountedGrossPrice();
-    return RecalcUnitPrice(GetRecalcGrossAmount(), GetQuantity(), *FProduct);
+    return RecalcUnitPrice(GetRecalcGrossAmount(), OwnQuantity(), *FProduct);
 }
 
 void TRegInvoiceRecordBase::SetPriceBasis(unsigned basis)

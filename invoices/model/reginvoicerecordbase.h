@@ -62,6 +62,9 @@ public:
     TRegInvoiceAmounts GetRecalcAmountsUnder(unsigned method, const TBasicDocument* recalculatedDocument) const;
 
 protected:
+    // The quantity the amounts and unit prices are of: the line's own (column 233), also
+    // where GetQuantity answers a working quantity for the stock, as an order item does.
+    double OwnQuantity() const;
     // The document's discount type applied to this line's product.
     double DiscountOfDocument(unsigned discountType, double documentDiscount) const;
     // The same with the invoice data's discount type and discount; 0 without an invoice.

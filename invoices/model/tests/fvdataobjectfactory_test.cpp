@@ -85,11 +85,12 @@ TEST(FvSigns, TwentyOneDataSignsWithTheirRanksAndTwelveArchiveSigns)
         EXPECT_TRUE(GetFvDataObjectFactory()->IsKnownSignature(sign.left(10))) << sign.constData();
 }
 
-// The classes built so far, by type id.
+// Every class of the model, by type id.
 const uint16_t FvBuiltTypes[] = {16, 17, 18, 19, 20, 22, 24, 25, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36,
                                  37, 38, 39, 40, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55,
-                                 56, 57, 58, 59, 74, 75, 76, 77, 79, 80, 81, 82, 83, 84, 85, 86, 87, 90,
-                                 91, 92};
+                                 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67, 69, 70, 71, 72, 73, 74,
+                                 75, 76, 77, 79, 80, 81, 82, 83, 84, 85, 86, 87, 90, 91, 92, 93, 94, 95,
+                                 96};
 
 TEST_F(FvModelTest, CreatesEveryBuiltClassWithItsTypeId)
 {
@@ -118,17 +119,29 @@ TEST_F(FvModelTest, MakesNothingForAbstractBasesAndUnusedIds)
 TEST_F(FvModelTest, ShallowObjectsLeaveOutTheirSubObjects)
 {
     // Type and the number of sub-objects and sub-lists a full object has.
-    const std::pair<uint16_t, unsigned> withSubObjects[] = {{16, 1}, {20, 3}, {22, 3}, {25, 1}, {48, 2}, {51, 3},
-                                                            {52, 2}, {74, 3}, {75, 1}, {76, 2}, {91, 1}, {92, 1}};
+    const std::pair<uint16_t, unsigned> withSubObjects[] = {
+        {16, 1}, {20, 3}, {22, 3}, {25, 1}, {48, 2}, {51, 3}, {52, 2}, {61, 3}, {62, 2}, {65, 3}, {69, 4},
+        {70, 1}, {71, 3}, {74, 3}, {75, 1}, {76, 2}, {91, 1}, {92, 1}, {93, 2}, {94, 3}, {95, 3}, {96, 2}};
     for (const auto& [type, count] : withSubObjects) {
         std::unique_ptr<TBasicDataObject> full(GetFvDataObjectFactory()->CreateObject(type, false));
         std::unique_ptr<TBasicDataObject> shallow(GetFvDataObjectFactory()->CreateObject(type, true));
         EXPECT_EQ(full->GetSubObjectCount(), count) << type;
         EXPECT_EQ(shallow->GetSubObjectCount(), 0u) << type;
     }
-    // The register always has its lines.
+    // The register always has its lines; an interest note always has its document data and
+    // interest settings, and leaves out only its own data.
     std::unique_ptr<TBasicDataObject> reg(GetFvDataObjectFactory()->CreateObject(54, true));
     EXPECT_EQ(reg->GetSubObjectCount(), 1u);
+    std::unique_ptr<TBasicDataObject> note(GetFvDataObjectFactory()->CreateObject(66, false));
+    std::unique_ptr<TBasicDataObject> shallowNote(GetFvDataObjectFactory()->CreateObject(66, true));
+    EXPECT_EQ(note->GetSubObjectCount(), 3u);
+    EXPECT_EQ(shallowNote->GetSubObjectCount(), 2u);
+    // An accounting note always has its note data, which follows no flag.
+    std::unique_ptr<TBasicDataObject> accounting(GetFvDataObjectFactory()->CreateObject(72, false));
+    std::unique_ptr<TBasicDataObject> shallowAccounting(GetFvDataObjectFactory()->CreateObject(72, true));
+    EXPECT_EQ(accounting->GetSubObjectCount(), 2u);
+    ASSERT_EQ(shallowAccounting->GetSubObjectCount(), 1u);
+    EXPECT_EQ(shallowAccounting->GetSubObject(0)->GetSubObjectCount(), 3u);
 }
 
 struct FvLayoutCase {
@@ -169,6 +182,19 @@ const FvLayoutCase FvLayoutCases[] = {
     {53, "862:3 863:3 864:6 865:8 866:8 867:6 868:6 869:6 870:4 871:5 872:5 873:5 874:5 875:5 876:5 877:3"},
     {54, ""},
     {59, "1192:3 1193:3 1194:8 1195:5 1196:10"},
+    {60, "1222:3 1223:3 1224:6 1225:8 1226:5 1227:8 1228:5 1229:4 1230:3"},
+    {61, "1832:3 1402:3 1272:3"},
+    {62, "1252:3 1253:3"},
+    {63, "1292:3 1293:2 1294:8"},
+    {64, "1312:3 1313:3 1314:6 1315:8 1316:5 1317:8 1318:8 1319:4 1320:3"},
+    {65, "1342:3 1343:1"},
+    {66, "1832:3 1402:3 1362:3"},
+    {67, "1382:4 1383:3 1384:10 1385:10"},
+    {69, "1422:6 1423:3 1424:3 1425:3 1426:3"},
+    {70, "1442:3 1443:3"},
+    {71, "1452:3 1453:1"},
+    {72, "1832:3 1472:3"},
+    {73, "1492:6 1493:5 1494:5 1495:3"},
     {74, "1512:3 1513:3 1514:3"},
     {75, "1532:6 1533:10"},
     {76, "1552:3 1553:7 1554:10 1555:3 1556:3 1557:3 1558:3"},
@@ -185,6 +211,10 @@ const FvLayoutCase FvLayoutCases[] = {
     {90, "2052:8 2053:4"},
     {91, "2062:3 2063:3"},
     {92, "2082:3 2083:3 2084:3 2085:1"},
+    {93, "2102:3 2103:3 2104:3 2105:3 2106:4 2107:8"},
+    {94, "2132:3 2133:3 2134:3 2135:3 2136:3 2137:3 2138:3"},
+    {95, "2152:3 2153:3 2154:8 2155:3 2156:4 2157:3 2158:3 2159:1 2160:1 2161:3 2162:10 2163:10"},
+    {96, "1832:3 2182:3"},
 };
 
 TEST_F(FvModelTest, EveryBuiltClassDeclaresItsColumnsInOrder)
@@ -211,6 +241,16 @@ TEST_F(FvModelTest, EveryBuiltClassDeclaresItsColumnsInOrder)
     EXPECT_EQ(invoiceData->GetPropertyByColumn(1871)->GetVersionSign(), "FV300MOR17");
     std::unique_ptr<TBasicDataObject> payment(GetFvDataObjectFactory()->CreateObject(59, true));
     EXPECT_EQ(payment->GetPropertyByColumn(1193)->GetVersionSign(), "FV200MOR12");
+    std::unique_ptr<TBasicDataObject> reminderData(GetFvDataObjectFactory()->CreateObject(62, true));
+    EXPECT_EQ(reminderData->GetPropertyByColumn(1253)->GetVersionSign(), "FV200MOR12");
+    std::unique_ptr<TBasicDataObject> noteData(GetFvDataObjectFactory()->CreateObject(65, true));
+    EXPECT_EQ(noteData->GetPropertyByColumn(1343)->GetVersionSign(), "FV200MOR12");
+    EXPECT_EQ(noteData->GetPropertyByColumn(1343)->GetColumnCaption(), "INTERESTNOTEDATA_STORE_PAYMENT_INFORMATION");
+    std::unique_ptr<TBasicDataObject> settings(GetFvDataObjectFactory()->CreateObject(67, true));
+    EXPECT_EQ(settings->GetPropertyByColumn(1384)->GetVersionSign(), "FV200MOR12");
+    EXPECT_EQ(settings->GetPropertyByColumn(1385)->GetVersionSign(), "FV200MOR12");
+    std::unique_ptr<TBasicDataObject> record(GetFvDataObjectFactory()->CreateObject(60, true));
+    EXPECT_EQ(record->GetPropertyByColumn(1226)->GetColumnCaption(), "REMINDERRECORD_TOTAL_AMOUNT");
 }
 
 TEST_F(FvModelTest, EveryBuiltClassSurvivesAnObjectXmlRoundTrip)
