@@ -8,6 +8,7 @@
 #include "ledger/model/bookitem.h"
 #include "ledger/model/bookitemslist.h"
 #include "ledger/model/bookmonth.h"
+#include "ledger/model/bookmonthslist.h"
 #include "ledger/model/company.h"
 #include "ledger/model/customer.h"
 #include "platform/os/exception.h"
@@ -18,6 +19,8 @@
 
 #include <QPrinter>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 using Folioviewscript::StrForRenderW;
@@ -47,6 +50,7 @@ constexpr BookMonthColumn kBookMonthColumns18[] = {
 // The money cells of the summary rows, book columns 7 to 14 and 16: the month's total, the
 // month to date, an entry's own amount and the entry to date.
 struct BookMonthSumCell {
+    unsigned Kind;
     Currency (TBookMonth::*Month)() const;
     Currency (TBookMonth::*MonthToDate)() const;
     Currency (TBookItem::*Amount)() const;
@@ -54,21 +58,21 @@ struct BookMonthSumCell {
 };
 
 constexpr BookMonthSumCell kBookMonthSumCells[] = {
-    {&TBookMonth::GetSales, &TBookMonth::GetSalesToDate, &TBookItem::GetSalesAmount, &TBookItem::GetSalesToDate},
-    {&TBookMonth::GetOtherRevenues, &TBookMonth::GetOtherRevenuesToDate, &TBookItem::GetOtherRevenuesAmount,
+    {Qmdataspace::akSales, &TBookMonth::GetSales, &TBookMonth::GetSalesToDate, &TBookItem::GetSalesAmount, &TBookItem::GetSalesToDate},
+    {Qmdataspace::akOtherRevenues, &TBookMonth::GetOtherRevenues, &TBookMonth::GetOtherRevenuesToDate, &TBookItem::GetOtherRevenuesAmount,
      &TBookItem::GetOtherRevenuesToDate},
-    {&TBookMonth::GetTotalRevenues, &TBookMonth::GetTotalRevenuesToDate, &TBookItem::GetTotalRevenuesAmount,
+    {Qmdataspace::akTotalRevenues, &TBookMonth::GetTotalRevenues, &TBookMonth::GetTotalRevenuesToDate, &TBookItem::GetTotalRevenuesAmount,
      &TBookItem::GetTotalRevenuesToDate},
-    {&TBookMonth::GetGoodsPurchases, &TBookMonth::GetGoodsPurchasesToDate, &TBookItem::GetGoodsPurchasesAmount,
+    {Qmdataspace::akGoodsPurchases, &TBookMonth::GetGoodsPurchases, &TBookMonth::GetGoodsPurchasesToDate, &TBookItem::GetGoodsPurchasesAmount,
      &TBookItem::GetGoodsPurchasesToDate},
-    {&TBookMonth::GetSideCosts, &TBookMonth::GetSideCostsToDate, &TBookItem::GetSideCostsAmount,
+    {Qmdataspace::akSideCosts, &TBookMonth::GetSideCosts, &TBookMonth::GetSideCostsToDate, &TBookItem::GetSideCostsAmount,
      &TBookItem::GetSideCostsToDate},
-    {&TBookMonth::GetWages, &TBookMonth::GetWagesToDate, &TBookItem::GetWagesAmount, &TBookItem::GetWagesToDate},
-    {&TBookMonth::GetOtherExpenses, &TBookMonth::GetOtherExpensesToDate, &TBookItem::GetOtherExpensesAmount,
+    {Qmdataspace::akWages, &TBookMonth::GetWages, &TBookMonth::GetWagesToDate, &TBookItem::GetWagesAmount, &TBookItem::GetWagesToDate},
+    {Qmdataspace::akOtherExpenses, &TBookMonth::GetOtherExpenses, &TBookMonth::GetOtherExpensesToDate, &TBookItem::GetOtherExpensesAmount,
      &TBookItem::GetOtherExpensesToDate},
-    {&TBookMonth::GetTotalExpenses, &TBookMonth::GetTotalExpensesToDate, &TBookItem::GetTotalExpensesAmount,
+    {Qmdataspace::akTotalExpenses, &TBookMonth::GetTotalExpenses, &TBookMonth::GetTotalExpensesToDate, &TBookItem::GetTotalExpensesAmount,
      &TBookItem::GetTotalExpensesToDate},
-    {&TBookMonth::GetResearchCosts, &TBookMonth::GetResearchCostsToDate, &TBookItem::GetResearchCostsAmount,
+    {Qmdataspace::akResearchCosts, &TBookMonth::GetResearchCosts, &TBookMonth::GetResearchCostsToDate, &TBookItem::GetResearchCostsAmount,
      &TBookItem::GetResearchCostsToDate},
 };
 
@@ -144,6 +148,56 @@ private:
 
 } // namespace
 
+// The same sums as TBookItem::GetToDateTotal: the totals of the book's earlier months, then the
+// counted entries of the month whose position is not above the entry's, here summed once in
+// order of position so that each entry's figure is a look-up.
+struct TBookMonthScript::TToDateTotals {
+    static constexpr unsigned kKinds = Qmdataspace::akResearchCosts + 1;
+    using Sums = std::array<Currency, kKinds>;
+
+    explicit TToDateTotals(const TBookMonth& month)
+        : Month(&month)
+    {
+        if (const Qmdataspace::TBook* book = month.GetBook())
+            if (const Qmdataspace::TBookMonthsList* months = book->GetMonths())
+                for (unsigned i = 0; i < months->GetCount(); ++i) {
+                    const TBookMonth* other = months->Item(i);
+                    if (other && !other->IsDeleted() && other->MonthNumber.GetValue() < month.MonthNumber.GetValue())
+                        for (unsigned kind = 1; kind < kKinds; ++kind)
+                            Earlier[kind] += other->GetKindSum(kind);
+                }
+        std::vector<const TBookItem*> counted;
+        const Qmdataspace::TBookItemsList* items = month.GetItems();
+        for (unsigned i = 0; items && i < items->GetCount(); ++i) {
+            const TBookItem* item = items->Item(i);
+            if (item && !item->IsDeleted() && item->IsCounted())
+                counted.push_back(item);
+        }
+        std::stable_sort(counted.begin(), counted.end(), [](const TBookItem* a, const TBookItem* b) {
+            return a->Position.GetValue() < b->Position.GetValue();
+        });
+        Sums running{};
+        for (const TBookItem* item : counted) {
+            for (unsigned kind = 1; kind < kKinds; ++kind)
+                running[kind] += item->GetKindAmount(kind);
+            Positions.push_back(item->Position.GetValue());
+            Running.push_back(running);
+        }
+    }
+
+    Currency Of(const TBookItem& item, unsigned kind) const
+    {
+        const auto end = std::upper_bound(Positions.begin(), Positions.end(), item.Position.GetValue());
+        const auto count = std::size_t(end - Positions.begin());
+        return count == 0 ? Earlier[kind] : Earlier[kind] + Running[count - 1][kind];
+    }
+
+    const TBookMonth* Month;
+    Sums Earlier{};
+    std::vector<std::int32_t> Positions;  // of the counted entries, ascending
+    std::vector<Sums> Running;            // the counted entries' sums up to each of them
+};
+
 TBookMonthScript::TBookMonthScript() = default;
 
 TBookMonthScript::~TBookMonthScript() = default;
@@ -180,6 +234,7 @@ void TBookMonthScript::Make(QStringList& output)
         WritePagedPass();
     } catch (...) {
         FMeasuring = false;
+        FToDateTotals.reset();
         FOutput->clear();
         throw;
     }
@@ -220,6 +275,13 @@ void TBookMonthScript::Measure()
         BookMonthMeasuringFailed();
 }
 
+Currency TBookMonthScript::EntryToDate(const TBookItem* item, unsigned kind, Currency (TBookItem::*toDate)() const) const
+{
+    if (FToDateTotals && item->GetMonth() == FToDateTotals->Month)
+        return FToDateTotals->Of(*item, kind);
+    return (item->*toDate)();
+}
+
 void TBookMonthScript::WritePagedPass()
 {
     FMeasuring = false;
@@ -230,7 +292,9 @@ void TBookMonthScript::WritePagedPass()
     FMarginBottom = 0;
     GenerateHeader();
     FMarginBottom = bottom;
+    FToDateTotals = std::make_unique<TToDateTotals>(*FBookMonth);
     GeneratePages();
+    FToDateTotals.reset();
     GenerateFooter();
 }
 
@@ -353,8 +417,8 @@ void TBookMonthScript::GenerateSummaryRows(TBookItem* first, TBookItem* last)
             const Currency toDate = (FBookMonth->*cell.MonthToDate)();
             values[1] = toDate, values[2] = toDate;
         } else {
-            const Currency firstToDate = (first->*cell.ToDate)();
-            const Currency lastToDate = (last->*cell.ToDate)();
+            const Currency firstToDate = EntryToDate(first, cell.Kind, cell.ToDate);
+            const Currency lastToDate = EntryToDate(last, cell.Kind, cell.ToDate);
             const Currency own = first->IsCounted() ? (first->*cell.Amount)() : Currency();
             values[0] = lastToDate - firstToDate + own, values[1] = firstToDate - own, values[2] = lastToDate;
         }

@@ -7,11 +7,13 @@
 // writes the whole month once as a single table, has the renderer lay it out on the printer's
 // sheet, reads every row's height back from the renderer's node tree, and then writes the final
 // markup with one unbreakable block per page, breaking the pages itself from those heights.
+#include "foundation/currency.h"
 #include "printing/documents/designeddocumentscript.h"
 
 #include <QByteArray>
 
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -70,6 +72,8 @@ protected:
     std::vector<TRowHeight> FRowHeights;
 
 private:
+    struct TToDateTotals;
+
     // The two passes of Make; the first lays the month out with the renderer.
     void WriteMeasuringPass();
     void Measure();
@@ -78,4 +82,12 @@ private:
     QByteArray PageHead() const;
     // 1 or 2: the column layout of the printed month, 0 for none.
     int ColumnLayout() const;
+    // An entry's total of a book account from the start of the year, as the entry computes it.
+    Currency EntryToDate(const Qmdataspace::TBookItem* item, unsigned kind,
+                         Currency (Qmdataspace::TBookItem::*toDate)() const) const;
+
+    // While the pages are written: the year-to-date totals of the month's entries, computed
+    // once. Each entry's own figure walks the book, which a page's summary rows would otherwise
+    // repeat for every page.
+    std::unique_ptr<TToDateTotals> FToDateTotals;
 };

@@ -204,6 +204,43 @@ TEST_F(BookMonthScriptTest, CannedHeightsBreakThePagesWhereARowLeavesNothingFree
     }
 }
 
+TEST_F(BookMonthScriptTest, EveryPagesTotalsAreThoseTheEntriesCompute)
+{
+    // Earlier months, an entry deleted, a stock-taking, an investment purchase and two entries
+    // whose positions run against the list's order.
+    Add(1, 1, 70000);
+    Add(2, 9, 1500);
+    Add(2, 5, 2500)->SetDeleted(true);
+    const unsigned accounts[] = {1, 6, 2, 9, 3, 5, 4};
+    std::vector<TBookItem*> items;
+    for (int i = 0; i < 14; ++i)
+        items.push_back(Add(3, accounts[i % 7], 1000 + i * 111));
+    items[2]->SetDeleted(true);
+    items[5]->StockTaking.SetValue(true);
+    items[8]->Investment.SetValue(true);
+    const auto position = items[10]->Position.GetValue();
+    items[10]->Position.SetValue(items[11]->Position.GetValue());
+    items[11]->Position.SetValue(position);
+
+    BookMonthTestScript script;
+    script.Canned = true;
+    script.CannedHeights = {40, 40, 20, 50, 50, 100, 10, 10, 30, 45, 5, 60};
+    const QStringList output = Make(script, 3);
+    const auto pages = Pages(output);
+    ASSERT_EQ(pages.size(), 6u);
+    std::size_t row = 0;
+    for (const QStringList& page : pages) {
+        const int rows = ItemRows(page);
+        ASSERT_GT(rows, 0);
+        TBookItem* first = script.RowHeights()[row].first;
+        TBookItem* last = script.RowHeights()[row + std::size_t(rows) - 1].first;
+        row += std::size_t(rows);
+        EXPECT_EQ(page.filter(QStringLiteral("<trow name=\"summary")), script.SummaryRows(first, last, false))
+            << "page ending at row " << row;
+    }
+    EXPECT_EQ(row, script.RowHeights().size());
+}
+
 TEST_F(BookMonthScriptTest, AnEntryTallerThanThePageRoomIsReportedWithItsPosition)
 {
     for (const std::vector<std::int32_t>& heights : {std::vector<std::int32_t>{101}, {40, 101}}) {
