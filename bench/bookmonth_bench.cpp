@@ -6,25 +6,19 @@
 #include "foundation/glossastartup.h"
 #include "foundation/messagesink.h"
 #include "foundation/mysettings.h"
-#include "foundation/picturalib.h"
-#include "foundation/polyformlib.h"
-#include "foundation/textmorphlib.h"
 #include "ledger/model/book.h"
 #include "ledger/model/bookitemslist.h"
 #include "ledger/model/bookmonthslist.h"
 #include "ledger/model/company.h"
 #include "ledger/model/customer.h"
 #include "ledger/model/qmdataobjectfactory.h"
-#include "platform/os/filenames.h"
 #include "platform/os/programfolder.h"
 #include "platform/os/resources.h"
 #include "platform/vcl/application.h"
-#include "platform/vcl/printer.h"
-#include "platform/vcl/screenmetrics.h"
 #include "printing/documents/bookmonthscript.h"
-#include "printing/markup/folioviewer.h"
 #include "printing/output/printoutput.h"
-#include "printing/output/quickpdflib.h"
+
+#include "printbenchsetup.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -159,17 +153,10 @@ int main(int argc, char** argv)
     if (!Guiglossa::StartGUIGlossa(sink, Platform::FindResourceModule(QStringLiteral("qmlangtest")),
                                    Vcl::Application()))
         return 1;
-    Textmorph::InitTextmorph(Platform::ProgramFile(QStringLiteral("textmorph.dll")));
-    Folioviewer::InitFolioviewer(Platform::ProgramFile(QStringLiteral("folioview.dll")));
-    InitQuickPDF(Platform::ProgramFile(QStringLiteral("quickpdf.dll")));
-    Pictura::InitPictura(Platform::ProgramFile(QStringLiteral("pictura.dll")));
-    Polyformlib::InitPolyformLib(Platform::ProgramFile(QStringLiteral("polyform.dll")));
-    Vcl::SetScreenPixelsPerInch(96);
+    PrintBenchBindLibraries();
     Qmdataspace::TQmDataObjectFactory* factory = Qmdataspace::GetQmDataObjectFactory();
     TDataObjectFactory::Register(factory);
     TDataObjectFactory::MakeCurrent(factory);
-    // An A4 sheet at 600 dpi, whatever printer the machine has.
-    Vcl::SetPrinter(std::make_unique<Vcl::TPrinter>(Vcl::TPrinter::VirtualA4Sheet(), false));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
