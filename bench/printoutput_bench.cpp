@@ -15,6 +15,8 @@
 #include "platform/vcl/printer.h"
 #include "platform/vcl/screenmetrics.h"
 
+#include "printbenchsetup.h"
+
 #include <QApplication>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -156,14 +158,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     Platform::SetProgramFolder(QStringLiteral(QM_BIN_DIR));
-    Textmorph::InitTextmorph(Platform::ProgramFile(QStringLiteral("textmorph.dll")));
-    Folioviewer::InitFolioviewer(Platform::ProgramFile(QStringLiteral("folioview.dll")));
-    InitQuickPDF(Platform::ProgramFile(QStringLiteral("quickpdf.dll")));
-    Pictura::InitPictura(Platform::ProgramFile(QStringLiteral("pictura.dll")));
-    Polyformlib::InitPolyformLib(Platform::ProgramFile(QStringLiteral("polyform.dll")));
-    Vcl::SetScreenPixelsPerInch(96);
-    // An A4 sheet at 600 dpi, whatever printer the machine has.
-    Vcl::SetPrinter(std::make_unique<Vcl::TPrinter>(Vcl::TPrinter::VirtualA4Sheet(), false));
+    PrintBenchBindLibraries();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
