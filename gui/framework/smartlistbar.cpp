@@ -6,6 +6,7 @@
 #include "gui/framework/smartlistdateframe.h"
 #include "gui/framework/smartlistdatetimeframe.h"
 #include "gui/framework/smartlisteditors.h"
+#include "gui/framework/smartlisteditorstyle.h"
 #include "gui/framework/smartlistitem.h"
 #include "gui/framework/smartlistitems.h"
 #include "gui/framework/smartlistview.h"
@@ -64,7 +65,8 @@ int SmartListVirtualKey(const QKeyEvent* event)
 
 TSmartListBar::TSmartListBar(TSmartListView* view, QWidget* parent) : QWidget(parent), FView(view)
 {
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    // Not opaque, though every pixel is drawn: Qt would copy the pixels of a moved opaque
+    // window before drawing it again, and a scroll moves and refills every row window.
     setAutoFillBackground(false);
     setFocusPolicy(Qt::ClickFocus);
     setMouseTracking(false);
@@ -231,6 +233,9 @@ QWidget* TSmartListBar::CreateEditor(TSmartListCell::TEditorKind kind, int colum
         return nullptr;
     }
     editor->hide(); // until the cell says it shows
+    if (kind == TSmartListCell::ekEdit || kind == TSmartListCell::ekCheckBox)
+        if (QStyle* style = TSmartListEditorStyle::Shared())
+            editor->setStyle(style);
     editor->setFont(FView->font());
     editor->installEventFilter(this);
     for (QWidget* child : editor->findChildren<QWidget*>())

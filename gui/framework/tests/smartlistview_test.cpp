@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 
@@ -175,6 +176,61 @@ TEST_F(SmartListViewLayout, FocusedRowKeepsItsEditorWhileScrolledAway)
     List.Items()->Items(0)->ScrollIntoView();
     EXPECT_EQ(row->FocusedCell(), row->GetCell(0)); // still focused, still its own window
     EXPECT_EQ(List.Items()->Focused(), row);
+}
+
+// Counts the drawings of the row windows while the list scrolls.
+class SmartListViewPaintCounter : public QObject {
+public:
+    std::map<QObject*, int> Paints;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++Paints[watched];
+        return false;
+    }
+};
+
+TEST_F(SmartListViewLayout, EveryPageScrolledDrawsEachRowOnce)
+{
+    // Every row window moves and takes a new row at each page: Qt would copy the pixels of
+    // opaque windows and then draw some of them twice.
+    for (TNavigationMode mode : {nmControls, nmGrid}) {
+        SCOPED_TRACE(mode == nmGrid ? "grid" : "controls");
+        TSmartListView list;
+        list.NavigationMode = mode;
+        list.resize(400, 300);
+        for (int width : {150, 120}) {
+            TSmartListColumn* column = list.Columns()->Add();
+            column->SetWidth(width);
+            column->SetDataType(width == 120 ? dtCurr : dtStr);
+        }
+        list.show();
+        list.BeginUpdate();
+        for (int i = 0; i < 400; ++i) {
+            TSmartListItem* row = list.Items()->Add();
+            row->SetValues(0, TSmartListValue(QStringLiteral("Pozycja %1").arg(i)));
+            row->SetValues(1, TSmartListValue(Currency::FromRaw(i * 10000)));
+        }
+        list.EndUpdate();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+        QApplication::processEvents();
+        SmartListViewPaintCounter counter;
+        for (QObject* child : list.BarBoard()->viewport()->children())
+            if (dynamic_cast<TSmartListBar*>(child))
+                child->installEventFilter(&counter);
+        QScrollBar* bar = list.VertScrollBar();
+        for (int page = 0; page < 9; ++page) {
+            SCOPED_TRACE(page);
+            counter.Paints.clear();
+            bar->setValue(bar->value() + bar->pageStep());
+            QApplication::processEvents();
+            EXPECT_FALSE(counter.Paints.empty());
+            for (const auto& [window, paints] : counter.Paints)
+                EXPECT_EQ(paints, 1);
+        }
+    }
 }
 
 TEST_F(SmartListViewLayout, ScreenshotOfAControlsModeList)
