@@ -203,6 +203,9 @@ QWidget* TSmartListBar::CreateEditor(TSmartListCell::TEditorKind kind, int colum
     }
     case TSmartListCell::ekCheckBox: {
         auto* box = new TSmartListCheckBox(nullptr, this);
+        // What the box fills its own square with, when it does, is the cell's colour (a
+        // button's background role would paint the button grey).
+        box->setBackgroundRole(QPalette::Window);
         connect(box, &QCheckBox::toggled, this, [this, box](bool state) {
             if (TSmartListCell* cell = ReportingCell(box))
                 cell->OnCheckBoxClicked(state);
@@ -393,11 +396,14 @@ void TSmartListBar::FillEditor(int column)
     FFilling = true;
     const TSmartListValue value = FItem->Values(column);
     const TDataType type = cell->Column()->DataType();
-    const QString text = cell->BuildValueStr();
     if (auto* box = qobject_cast<QCheckBox*>(editor)) {
         box->setChecked(value.AsBool() && !value.IsEmpty());
         if (box->palette().color(QPalette::Window) != cell->Color()) {
-            box->setAutoFillBackground(true);
+            // The row window paints the cell's colour behind the box; only a selected grid
+            // cell's highlight must not show through. A box that fills its own background
+            // is opaque, and every opaque box makes Qt's bookkeeping of a scrolled page
+            // slower.
+            box->setAutoFillBackground(grid);
             QPalette palette = box->palette();
             palette.setColor(QPalette::Window, cell->Color());
             box->setPalette(palette);
@@ -409,16 +415,18 @@ void TSmartListBar::FillEditor(int column)
             combo->setCurrentIndex(value.IsEmpty() ? -1 : cell->Column()->Dictionary().IndexOf(value.AsInt()));
         else {
             combo->setCurrentIndex(-1);
-            combo->setEditText(text);
+            combo->setEditText(cell->BuildValueStr());
         }
     } else if (auto* frame = dynamic_cast<TSmartListDateFrame*>(editor)) {
         frame->SetDate(value.AsDateTime());
     } else if (auto* frame = dynamic_cast<TSmartListDateTimeFrame*>(editor)) {
         frame->SetDate(value.AsDateTime());
     } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
+        const QString text = cell->BuildValueStr();
         if (edit->text() != text)
             edit->setText(text);
     } else if (auto* memo = qobject_cast<QPlainTextEdit*>(editor)) {
+        const QString text = cell->BuildValueStr();
         if (memo->toPlainText() != text)
             memo->setPlainText(text);
     }

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QHeaderView>
+#include <QImage>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
@@ -230,6 +231,34 @@ TEST_F(SmartListViewLayout, EveryPageScrolledDrawsEachRowOnce)
             for (const auto& [window, paints] : counter.Paints)
                 EXPECT_EQ(paints, 1);
         }
+    }
+}
+
+TEST(SmartListCheckBoxes, ShowTheirCellsColourAroundTheBox)
+{
+    for (TNavigationMode mode : {nmControls, nmGrid}) {
+        SCOPED_TRACE(mode == nmGrid ? "grid" : "controls");
+        TSmartListView list;
+        list.NavigationMode = mode;
+        list.AllowControlsInGrid = true;
+        list.resize(300, 120);
+        TSmartListColumn* check = list.Columns()->Add();
+        check->SetDataType(dtCheck);
+        check->SetEditMode(emCheckBox); // shown as a box in grid mode as well
+        check->SetWidth(40);
+        list.show();
+        TSmartListItem* row = list.Items()->Add();
+        const QColor yellow(255, 255, 160);
+        row->GetCell(0)->SetColor(yellow);
+        QApplication::processEvents();
+        QWidget* box = row->GetCell(0)->Control();
+        ASSERT_NE(box, nullptr);
+        ASSERT_TRUE(box->isVisible());
+        const QImage shot = row->Bar()->grab().toImage();
+        const QRect square = box->geometry();
+        // The box's own square around the drawn box, and the cell beside it.
+        EXPECT_EQ(shot.pixelColor(square.bottomRight()).name(), yellow.name());
+        EXPECT_EQ(shot.pixelColor(square.left() - 1, square.center().y()).name(), yellow.name());
     }
 }
 
