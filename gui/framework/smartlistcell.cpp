@@ -2,6 +2,7 @@
 
 #include "foundation/numbers.h"
 #include "gui/framework/smartlistbar.h"
+#include "gui/framework/smartlistcelltext.h"
 #include "gui/framework/smartlistcolumn.h"
 #include "gui/framework/smartlisteditdialog.h"
 #include "gui/framework/smartlistitem.h"
@@ -431,15 +432,13 @@ void TSmartListCell::Draw(QPainter& painter, int rowHeight)
                 QRect tr = r.adjusted(0, 0, -1, -1);
                 if (HasEditButton())
                     tr.setRight(tr.right() - view->ButtonSize() - 1);
-                const QFontMetrics metrics = painter.fontMetrics();
-                const int inset = metrics.horizontalAdvance(u'i');
+                const int inset = painter.fontMetrics().horizontalAdvance(u'i');
                 tr.adjust(inset, 0, -inset, 0);
                 const Qt::Alignment h = FColumn->Alignment() == taRightJustify ? Qt::AlignRight
                                         : FColumn->Alignment() == taCenter     ? Qt::AlignHCenter
                                                                                : Qt::AlignLeft;
                 painter.setPen(textColor);
-                painter.drawText(tr, int(h | Qt::AlignVCenter | Qt::TextSingleLine),
-                                 metrics.elidedText(text, Qt::ElideRight, tr.width()));
+                SmartListCellText::Draw(painter, tr, h, text);
             }
         }
     }
