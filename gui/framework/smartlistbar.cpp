@@ -6,6 +6,7 @@
 #include "gui/framework/smartlistdateframe.h"
 #include "gui/framework/smartlistdatetimeframe.h"
 #include "gui/framework/smartlisteditors.h"
+#include "gui/framework/smartlisteditorstyle.h"
 #include "gui/framework/smartlistitem.h"
 #include "gui/framework/smartlistitems.h"
 #include "gui/framework/smartlistview.h"
@@ -64,7 +65,8 @@ int SmartListVirtualKey(const QKeyEvent* event)
 
 TSmartListBar::TSmartListBar(TSmartListView* view, QWidget* parent) : QWidget(parent), FView(view)
 {
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    // Not opaque, though every pixel is drawn: Qt would copy the pixels of a moved opaque
+    // window before drawing it again, and a scroll moves and refills every row window.
     setAutoFillBackground(false);
     setFocusPolicy(Qt::ClickFocus);
     setMouseTracking(false);
@@ -201,6 +203,9 @@ QWidget* TSmartListBar::CreateEditor(TSmartListCell::TEditorKind kind, int colum
     }
     case TSmartListCell::ekCheckBox: {
         auto* box = new TSmartListCheckBox(nullptr, this);
+        // What the box fills its own square with, when it does, is the cell's colour (a
+        // button's background role would paint the button grey).
+        box->setBackgroundRole(QPalette::Window);
         connect(box, &QCheckBox::toggled, this, [this, box](bool state) {
             if (TSmartListCell* cell = ReportingCell(box))
                 cell->OnCheckBoxClicked(state);
@@ -231,6 +236,9 @@ QWidget* TSmartListBar::CreateEditor(TSmartListCell::TEditorKind kind, int colum
         return nullptr;
     }
     editor->hide(); // until the cell says it shows
+    if (kind == TSmartListCell::ekEdit || kind == TSmartListCell::ekCheckBox)
+        if (QStyle* style = TSmartListEditorStyle::Shared())
+            editor->setStyle(style);
     editor->setFont(FView->font());
     editor->installEventFilter(this);
     for (QWidget* child : editor->findChildren<QWidget*>())
@@ -388,11 +396,14 @@ void TSmartListBar::FillEditor(int column)
     FFilling = true;
     const TSmartListValue value = FItem->Values(column);
     const TDataType type = cell->Column()->DataType();
-    const QString text = cell->BuildValueStr();
     if (auto* box = qobject_cast<QCheckBox*>(editor)) {
         box->setChecked(value.AsBool() && !value.IsEmpty());
         if (box->palette().color(QPalette::Window) != cell->Color()) {
-            box->setAutoFillBackground(true);
+            // The row window paints the cell's colour behind the box; only a selected grid
+            // cell's highlight must not show through. A box that fills its own background
+            // is opaque, and every opaque box makes Qt's bookkeeping of a scrolled page
+            // slower.
+            box->setAutoFillBackground(grid);
             QPalette palette = box->palette();
             palette.setColor(QPalette::Window, cell->Color());
             box->setPalette(palette);
@@ -404,16 +415,18 @@ void TSmartListBar::FillEditor(int column)
             combo->setCurrentIndex(value.IsEmpty() ? -1 : cell->Column()->Dictionary().IndexOf(value.AsInt()));
         else {
             combo->setCurrentIndex(-1);
-            combo->setEditText(text);
+            combo->setEditText(cell->BuildValueStr());
         }
     } else if (auto* frame = dynamic_cast<TSmartListDateFrame*>(editor)) {
         frame->SetDate(value.AsDateTime());
     } else if (auto* frame = dynamic_cast<TSmartListDateTimeFrame*>(editor)) {
         frame->SetDate(value.AsDateTime());
     } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
+        const QString text = cell->BuildValueStr();
         if (edit->text() != text)
             edit->setText(text);
     } else if (auto* memo = qobject_cast<QPlainTextEdit*>(editor)) {
+        const QString text = cell->BuildValueStr();
         if (memo->toPlainText() != text)
             memo->setPlainText(text);
     }

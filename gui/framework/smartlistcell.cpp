@@ -2,6 +2,7 @@
 
 #include "foundation/numbers.h"
 #include "gui/framework/smartlistbar.h"
+#include "gui/framework/smartlistcelltext.h"
 #include "gui/framework/smartlistcolumn.h"
 #include "gui/framework/smartlisteditdialog.h"
 #include "gui/framework/smartlistitem.h"
@@ -404,41 +405,47 @@ void TSmartListCell::Draw(QPainter& painter, int rowHeight)
     const QRect r(left, 0, FColumn->Width(), rowHeight); // right and bottom are exclusive here
     if (!view->UnderUpdate()) {
         const bool selected = IsSelected() && !Editing();
+        const QPalette& palette = view->palette();
         QColor textColor;
         if (selected) {
-            painter.fillRect(r, view->palette().color(QPalette::Highlight));
-            textColor = view->palette().color(QPalette::HighlightedText);
+            painter.fillRect(r, palette.color(QPalette::Highlight));
+            textColor = palette.color(QPalette::HighlightedText);
         } else {
             painter.fillRect(r, FColor);
-            textColor = FItem->Enabled() ? view->palette().color(QPalette::WindowText) : QColor(Qt::gray);
-        }
-        const QString text = BuildValueStr();
-        bool drawText = true;
-        if (view->OnDrawCell) {
-            bool defaultDraw = false;
-            view->OnDrawCell(view, FItem, Index(), text, QRect(r.left(), r.top(), r.width() - 1, r.height() - 1),
-                             defaultDraw);
-            drawText = defaultDraw;
+            textColor = FItem->Enabled() ? palette.color(QPalette::WindowText) : QColor(Qt::gray);
         }
         const bool gridText = view->NavigationMode == nmGrid && !Editing()
                               && !(view->AllowControlsInGrid && InSelectionControlMode());
-        if (drawText && (!FEditable || gridText) && FColumn->DataType() != dtActions) {
-            QRect tr = r.adjusted(0, 0, -1, -1);
-            if (HasEditButton())
-                tr.setRight(tr.right() - view->ButtonSize() - 1);
-            const int inset = painter.fontMetrics().horizontalAdvance(u'i');
-            tr.adjust(inset, 0, -inset, 0);
-            const Qt::Alignment h = FColumn->Alignment() == taRightJustify ? Qt::AlignRight
-                                    : FColumn->Alignment() == taCenter     ? Qt::AlignHCenter
-                                                                           : Qt::AlignLeft;
-            painter.setPen(textColor);
-            painter.drawText(tr, int(h | Qt::AlignVCenter | Qt::TextSingleLine),
-                             painter.fontMetrics().elidedText(text, Qt::ElideRight, tr.width()));
+        const bool showsText = (!FEditable || gridText) && FColumn->DataType() != dtActions;
+        // The text is built only when it is shown or the owner's drawing asks for it: an
+        // editor shows its own.
+        if (showsText || view->OnDrawCell) {
+            const QString text = BuildValueStr();
+            bool drawText = true;
+            if (view->OnDrawCell) {
+                bool defaultDraw = false;
+                view->OnDrawCell(view, FItem, Index(), text, QRect(r.left(), r.top(), r.width() - 1, r.height() - 1),
+                                 defaultDraw);
+                drawText = defaultDraw;
+            }
+            if (drawText && showsText) {
+                QRect tr = r.adjusted(0, 0, -1, -1);
+                if (HasEditButton())
+                    tr.setRight(tr.right() - view->ButtonSize() - 1);
+                const int inset = painter.fontMetrics().horizontalAdvance(u'i');
+                tr.adjust(inset, 0, -inset, 0);
+                const Qt::Alignment h = FColumn->Alignment() == taRightJustify ? Qt::AlignRight
+                                        : FColumn->Alignment() == taCenter     ? Qt::AlignHCenter
+                                                                               : Qt::AlignLeft;
+                painter.setPen(textColor);
+                SmartListCellText::Draw(painter, tr, h, text);
+            }
         }
     }
-    painter.setPen(view->palette().color(QPalette::Button).darker(110));
-    painter.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
-    painter.drawLine(r.right(), r.bottom(), r.right(), r.top());
+    // The grid: the bottom and right edges, one pixel wide.
+    const QColor line = view->GridLineColor();
+    painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), line);
+    painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), line);
 }
 
 void TSmartListCell::DoValueChanged()

@@ -185,6 +185,19 @@ int TSmartListView::VirtualClientHeight() const
     return std::max(contentsRect().height(), ContentHeight() + FColumns->HeaderHeight());
 }
 
+QColor TSmartListView::GridLineColor() const
+{
+    // Asked for every cell drawn: made again only when the palette changes.
+    const QPalette& colours = palette();
+    if (!FGridLineColor.isValid() || FGridLinePalette != colours.cacheKey()
+        || FGridLineGroup != colours.currentColorGroup()) {
+        FGridLineColor = colours.color(QPalette::Button).darker(110);
+        FGridLinePalette = colours.cacheKey();
+        FGridLineGroup = colours.currentColorGroup();
+    }
+    return FGridLineColor;
+}
+
 int TSmartListView::ButtonSize() const
 {
     return int(Vcl::ScreenPixelsPerInch() * 27 / 120.0 + 0.5);

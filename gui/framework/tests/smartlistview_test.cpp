@@ -10,10 +10,12 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QHeaderView>
+#include <QImage>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 
@@ -175,6 +177,89 @@ TEST_F(SmartListViewLayout, FocusedRowKeepsItsEditorWhileScrolledAway)
     List.Items()->Items(0)->ScrollIntoView();
     EXPECT_EQ(row->FocusedCell(), row->GetCell(0)); // still focused, still its own window
     EXPECT_EQ(List.Items()->Focused(), row);
+}
+
+// Counts the drawings of the row windows while the list scrolls.
+class SmartListViewPaintCounter : public QObject {
+public:
+    std::map<QObject*, int> Paints;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++Paints[watched];
+        return false;
+    }
+};
+
+TEST_F(SmartListViewLayout, EveryPageScrolledDrawsEachRowOnce)
+{
+    // Every row window moves and takes a new row at each page: Qt would copy the pixels of
+    // opaque windows and then draw some of them twice.
+    for (TNavigationMode mode : {nmControls, nmGrid}) {
+        SCOPED_TRACE(mode == nmGrid ? "grid" : "controls");
+        TSmartListView list;
+        list.NavigationMode = mode;
+        list.resize(400, 300);
+        for (int width : {150, 120}) {
+            TSmartListColumn* column = list.Columns()->Add();
+            column->SetWidth(width);
+            column->SetDataType(width == 120 ? dtCurr : dtStr);
+        }
+        list.show();
+        list.BeginUpdate();
+        for (int i = 0; i < 400; ++i) {
+            TSmartListItem* row = list.Items()->Add();
+            row->SetValues(0, TSmartListValue(QStringLiteral("Pozycja %1").arg(i)));
+            row->SetValues(1, TSmartListValue(Currency::FromRaw(i * 10000)));
+        }
+        list.EndUpdate();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+        QApplication::processEvents();
+        SmartListViewPaintCounter counter;
+        for (QObject* child : list.BarBoard()->viewport()->children())
+            if (dynamic_cast<TSmartListBar*>(child))
+                child->installEventFilter(&counter);
+        QScrollBar* bar = list.VertScrollBar();
+        for (int page = 0; page < 9; ++page) {
+            SCOPED_TRACE(page);
+            counter.Paints.clear();
+            bar->setValue(bar->value() + bar->pageStep());
+            QApplication::processEvents();
+            EXPECT_FALSE(counter.Paints.empty());
+            for (const auto& [window, paints] : counter.Paints)
+                EXPECT_EQ(paints, 1);
+        }
+    }
+}
+
+TEST(SmartListCheckBoxes, ShowTheirCellsColourAroundTheBox)
+{
+    for (TNavigationMode mode : {nmControls, nmGrid}) {
+        SCOPED_TRACE(mode == nmGrid ? "grid" : "controls");
+        TSmartListView list;
+        list.NavigationMode = mode;
+        list.AllowControlsInGrid = true;
+        list.resize(300, 120);
+        TSmartListColumn* check = list.Columns()->Add();
+        check->SetDataType(dtCheck);
+        check->SetEditMode(emCheckBox); // shown as a box in grid mode as well
+        check->SetWidth(40);
+        list.show();
+        TSmartListItem* row = list.Items()->Add();
+        const QColor yellow(255, 255, 160);
+        row->GetCell(0)->SetColor(yellow);
+        QApplication::processEvents();
+        QWidget* box = row->GetCell(0)->Control();
+        ASSERT_NE(box, nullptr);
+        ASSERT_TRUE(box->isVisible());
+        const QImage shot = row->Bar()->grab().toImage();
+        const QRect square = box->geometry();
+        // The box's own square around the drawn box, and the cell beside it.
+        EXPECT_EQ(shot.pixelColor(square.bottomRight()).name(), yellow.name());
+        EXPECT_EQ(shot.pixelColor(square.left() - 1, square.center().y()).name(), yellow.name());
+    }
 }
 
 TEST_F(SmartListViewLayout, ScreenshotOfAControlsModeList)
