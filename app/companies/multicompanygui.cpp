@@ -140,15 +140,7 @@ void TMultiCompanyGUI::ExecuteSingle()
         company->Select();
     else if (!storage.GetSelected() && storage.Count() > 0)
         storage.GetItem(0)->Select();
-    if (LoadFailed(OnLoadAfterModeSwitch)) {
-        storage.SetMode(kSingleMode);
-        storage.Select(former);
-        if (OnModeSwitchFailed)
-            OnModeSwitchFailed(this);
-        return;
-    }
-    if (!storage.SaveSettings(false))
-        WarnMsg(MultiCompanyText("WarnErrorSavingMultiModeInfo"));
+    LoadSwitchedMode(kSingleMode, former, "WarnErrorSavingMultiModeInfo");
 }
 
 void TMultiCompanyGUI::ExecuteMultiple()
@@ -193,14 +185,22 @@ void TMultiCompanyGUI::SwitchToSingle()
         return;
     }
     storage.SetMode(kSingleMode);
+    LoadSwitchedMode(kMultipleMode, storage.GetSelected(), "WarnErrorSavingSingleModeInfo");
+}
+
+void TMultiCompanyGUI::LoadSwitchedMode(uint8_t formerMode, TMultiStorageItem* formerSelected, const char* warningKey)
+{
+    TMultiStorage& storage = GetMultiStorage();
     if (LoadFailed(OnLoadAfterModeSwitch)) {
-        storage.SetMode(kMultipleMode);
+        storage.SetMode(formerMode);
+        storage.Select(formerSelected);
         if (OnModeSwitchFailed)
             OnModeSwitchFailed(this);
         return;
     }
+    // The root file is written only once the other mode's data were read.
     if (!storage.SaveSettings(false))
-        WarnMsg(MultiCompanyText("WarnErrorSavingSingleModeInfo"));
+        WarnMsg(MultiCompanyText(warningKey));
 }
 
 void TMultiCompanyGUI::OpenCompany()

@@ -3,7 +3,10 @@
 // multi-company mode, and opening another company. It never loads data itself: it changes
 // the company list and asks its owner (the main window) to save the open company and load
 // the other one, putting the former company or mode back when that load fails.
+#include <cstdint>
 #include <functional>
+
+class TMultiStorageItem;
 
 class TMultiCompanyGUI {
 public:
@@ -35,6 +38,9 @@ private:
     bool DisconnectBackup(const char* promptKey);
     bool BeforeSwitch(const TGoOnEvent& event);
     bool LoadFailed(const TLoadEvent& event);
+    // Loads the data of the mode just set; a failed load puts the former mode and company
+    // back, a successful one writes the root file.
+    void LoadSwitchedMode(uint8_t formerMode, TMultiStorageItem* formerSelected, const char* warningKey);
 };
 
 TMultiCompanyGUI* GetMultiCompanyGUI();
