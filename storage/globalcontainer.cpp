@@ -167,7 +167,7 @@ void TGlobalContainer::WriteSection(Datacore::TBinaryWriter& out) const
     // then, a little later, the list of its properties, read through its first entry.
     const unsigned count = FObjects.Count();
     const qint64 span = count ? WrittenObjectSpan(*FObjects[0]) : 0;
-    constexpr unsigned ahead = 8;
+    constexpr unsigned ahead = 4;
     for (unsigned i = 0; i < count; ++i) {
         if (i + 2 * ahead < count) {
             const char* object = reinterpret_cast<const char*>(FObjects[i + 2 * ahead]);
