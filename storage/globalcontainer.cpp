@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -135,14 +136,48 @@ qint64 TGlobalContainer::SectionSize() const
     return size;
 }
 
+namespace {
+
+// The bytes from an object's start that hold its properties, when they are its own members
+// (as far as the last of them that lies within a few pages of it); 0 when none is.
+qint64 WrittenObjectSpan(const TBasicDataObject& object)
+{
+    const char* base = reinterpret_cast<const char*>(&object);
+    qint64 span = 0;
+    for (unsigned k = 0, n = object.GetPropertyCount(); k < n; ++k) {
+        const qint64 offset = reinterpret_cast<const char*>(object.GetProperty(k)) - base;
+        if (offset >= 0 && offset < 16384)
+            span = std::max(span, offset + qint64(sizeof(void*)) * 8);
+    }
+    return span;
+}
+
+} // namespace
+
 void TGlobalContainer::WriteSection(Datacore::TBinaryWriter& out) const
 {
     const QByteArray& sign = FStore->GetDataSign();
     out.WriteRaw(sign.constData(), sign.size());
     out.WriteLE<uint32_t>(Count());
     out.WriteLE<uint32_t>(FLastId);
-    for (unsigned i = 0; i < FObjects.Count(); ++i)
+    // The objects lie scattered in memory and a walk that met each of them cold waited on
+    // memory record by record (most of a save's time). Each object is asked for some records
+    // ahead: first its own bytes, as far as the properties of the first object reached (the
+    // same for every object of one type; a prefetch of bytes it does not have is harmless),
+    // then, a little later, the list of its properties, read through its first entry.
+    const unsigned count = FObjects.Count();
+    const qint64 span = count ? WrittenObjectSpan(*FObjects[0]) : 0;
+    constexpr unsigned ahead = 4;
+    for (unsigned i = 0; i < count; ++i) {
+        if (i + 2 * ahead < count) {
+            const char* object = reinterpret_cast<const char*>(FObjects[i + 2 * ahead]);
+            for (qint64 line = 0; line < span; line += 64)
+                __builtin_prefetch(object + line);
+        }
+        if (i + ahead < count && FObjects[i + ahead]->GetPropertyCount() != 0)
+            __builtin_prefetch(FObjects[i + ahead]->GetProperty(0));
         FObjects[i]->WriteRecord(out);
+    }
 }
 
 bool TGlobalContainer::ReadHeader(QIODevice& stream, const QByteArray&, TContainerInformation& information)
