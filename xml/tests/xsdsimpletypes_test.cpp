@@ -19,37 +19,38 @@
 
 using Xsd::TMultiVar;
 
+namespace XsdSimpleTypesTest {
 namespace {
 
 const quint64 KXsdTextRandomLimits[] = {1000, 100000000, 100000000000000ull, 1000000000000000000ull};
 
-enum class SimpleOutcome { Stored, Invalid, OutOfRange };
+enum class Outcome { Stored, Invalid, OutOfRange };
 
 // Sets a text and says what became of it; `written` receives the value's text afterwards.
-SimpleOutcome SetSimpleTextOf(TXsdValue& value, const QString& text, QString* written = nullptr)
+Outcome SetTextOf(TXsdValue& value, const QString& text, QString* written = nullptr)
 {
-    SimpleOutcome outcome = SimpleOutcome::Stored;
+    Outcome outcome = Outcome::Stored;
     try {
         value.SetText(text);
     } catch (const EXsdInvalidValueFormat&) {
-        outcome = SimpleOutcome::Invalid;
+        outcome = Outcome::Invalid;
     } catch (const EXsdValueOutOfRange&) {
-        outcome = SimpleOutcome::OutOfRange;
+        outcome = Outcome::OutOfRange;
     }
     if (written)
         *written = value.GetText();
     return outcome;
 }
 
-SimpleOutcome SetValueOf(TXsdValue& value, const TMultiVar& v, QString* written = nullptr)
+Outcome SetValueOf(TXsdValue& value, const TMultiVar& v, QString* written = nullptr)
 {
-    SimpleOutcome outcome = SimpleOutcome::Stored;
+    Outcome outcome = Outcome::Stored;
     try {
         value.SetValue(v);
     } catch (const EXsdInvalidValueFormat&) {
-        outcome = SimpleOutcome::Invalid;
+        outcome = Outcome::Invalid;
     } catch (const EXsdValueOutOfRange&) {
-        outcome = SimpleOutcome::OutOfRange;
+        outcome = Outcome::OutOfRange;
     }
     if (written)
         *written = value.GetText();
@@ -63,26 +64,26 @@ TEST(XsdDecimal, TextsAgainstDigitFacets)
         int total, fraction;
         bool autoCorrect;
         const char* text;
-        SimpleOutcome outcome;
+        Outcome outcome;
         const char* written; // for stored texts
     } cases[] = {
-        {"rounds to fraction digits", -1, 2, true, "12.345", SimpleOutcome::Stored, "12.35"},
-        {"rounds half away from zero", -1, 2, true, "-12.345", SimpleOutcome::Stored, "-12.35"},
-        {"too many fraction digits", -1, 2, false, "12.345", SimpleOutcome::Invalid, nullptr},
-        {"six digits over five", 5, 2, true, "1234.56", SimpleOutcome::Invalid, nullptr},
-        {"five digits", 5, 2, true, "123.45", SimpleOutcome::Stored, "123.45"},
-        {"zero before the point counts", 2, -1, true, "0.55", SimpleOutcome::Invalid, nullptr},
-        {"no facets", -1, -1, true, "3.14159", SimpleOutcome::Stored, "3.14159"},
-        {"writes fixed decimals", -1, 2, true, "7", SimpleOutcome::Stored, "7.00"},
-        {"leading plus and spaces", -1, 2, true, " +1.5 ", SimpleOutcome::Stored, "1.50"},
-        {"comma is not a point", -1, -1, true, "12,5", SimpleOutcome::Invalid, nullptr},
-        {"grouping is not a number", -1, 2, true, "1 234.00", SimpleOutcome::Invalid, nullptr},
-        {"letters", -1, 2, true, "abc", SimpleOutcome::Invalid, nullptr},
-        {"empty", -1, 2, true, "", SimpleOutcome::Invalid, nullptr},
-        {"exponent", -1, -1, true, "1e5", SimpleOutcome::Invalid, nullptr},
-        {"sixteen-digit amount keeps its grosze", 16, 2, true, "12345678901234.56", SimpleOutcome::Stored,
+        {"rounds to fraction digits", -1, 2, true, "12.345", Outcome::Stored, "12.35"},
+        {"rounds half away from zero", -1, 2, true, "-12.345", Outcome::Stored, "-12.35"},
+        {"too many fraction digits", -1, 2, false, "12.345", Outcome::Invalid, nullptr},
+        {"six digits over five", 5, 2, true, "1234.56", Outcome::Invalid, nullptr},
+        {"five digits", 5, 2, true, "123.45", Outcome::Stored, "123.45"},
+        {"zero before the point counts", 2, -1, true, "0.55", Outcome::Invalid, nullptr},
+        {"no facets", -1, -1, true, "3.14159", Outcome::Stored, "3.14159"},
+        {"writes fixed decimals", -1, 2, true, "7", Outcome::Stored, "7.00"},
+        {"leading plus and spaces", -1, 2, true, " +1.5 ", Outcome::Stored, "1.50"},
+        {"comma is not a point", -1, -1, true, "12,5", Outcome::Invalid, nullptr},
+        {"grouping is not a number", -1, 2, true, "1 234.00", Outcome::Invalid, nullptr},
+        {"letters", -1, 2, true, "abc", Outcome::Invalid, nullptr},
+        {"empty", -1, 2, true, "", Outcome::Invalid, nullptr},
+        {"exponent", -1, -1, true, "1e5", Outcome::Invalid, nullptr},
+        {"sixteen-digit amount keeps its grosze", 16, 2, true, "12345678901234.56", Outcome::Stored,
          "12345678901234.56"},
-        {"seventeen digits", 16, 2, true, "123456789012345.67", SimpleOutcome::Invalid, nullptr},
+        {"seventeen digits", 16, 2, true, "123456789012345.67", Outcome::Invalid, nullptr},
     };
     for (const Case& c : cases) {
         TXsdDecimal value(nullptr);
@@ -92,7 +93,7 @@ TEST(XsdDecimal, TextsAgainstDigitFacets)
         value.SetValue(TMultiVar(42.0));
         const QString before = value.GetText();
         QString written;
-        EXPECT_EQ(SetSimpleTextOf(value, QString::fromUtf8(c.text), &written), c.outcome) << c.name;
+        EXPECT_EQ(SetTextOf(value, QString::fromUtf8(c.text), &written), c.outcome) << c.name;
         EXPECT_EQ(written, c.written ? QString::fromUtf8(c.written) : before) << c.name;
     }
 }
@@ -103,17 +104,17 @@ TEST(XsdDecimal, ValuesSkipTheTotalDigitsButNotTheBounds)
     value.FTotalDigits = 5;
     value.FFractionDigits = 2;
     QString written;
-    EXPECT_EQ(SetValueOf(value, TMultiVar(1234.56), &written), SimpleOutcome::Stored);
+    EXPECT_EQ(SetValueOf(value, TMultiVar(1234.56), &written), Outcome::Stored);
     EXPECT_EQ(written, QStringLiteral("1234.56"));
     value.SetBounds(3);
     value.SetMinValue(0.0);
     value.SetMaxValue(100.0);
-    EXPECT_EQ(SetValueOf(value, TMultiVar(150.0), &written), SimpleOutcome::Stored);
+    EXPECT_EQ(SetValueOf(value, TMultiVar(150.0), &written), Outcome::Stored);
     EXPECT_EQ(written, QStringLiteral("100.00"));
     value.FAutoCorrect = false;
-    EXPECT_EQ(SetValueOf(value, TMultiVar(-1.0)), SimpleOutcome::OutOfRange);
-    EXPECT_EQ(SetValueOf(value, TMultiVar::FromCurrencyRaw(123456)), SimpleOutcome::Invalid); // 12.3456
-    EXPECT_EQ(SetValueOf(value, TMultiVar::FromCurrencyRaw(123400), &written), SimpleOutcome::Stored);
+    EXPECT_EQ(SetValueOf(value, TMultiVar(-1.0)), Outcome::OutOfRange);
+    EXPECT_EQ(SetValueOf(value, TMultiVar::FromCurrencyRaw(123456)), Outcome::Invalid); // 12.3456
+    EXPECT_EQ(SetValueOf(value, TMultiVar::FromCurrencyRaw(123400), &written), Outcome::Stored);
     EXPECT_EQ(written, QStringLiteral("12.34"));
 }
 
@@ -129,12 +130,12 @@ TEST(XsdDecimal, AFloatingValueIsRoundedAsEveryAmountOfTheProgram)
     } cases[] = {{2.675, "2.68"}, {10.235, "10.24"}, {1.005, "1.00"}, {-0.125, "-0.13"}, {1.115, "1.12"}};
     for (const auto& c : cases) {
         QString written;
-        EXPECT_EQ(SetValueOf(value, TMultiVar(c.given), &written), SimpleOutcome::Stored);
+        EXPECT_EQ(SetValueOf(value, TMultiVar(c.given), &written), Outcome::Stored);
         EXPECT_EQ(written, QString::fromLatin1(c.written)) << c.given;
         EXPECT_EQ(written, Xsd::FloatToDBStr(RoundToDecimals(c.given, 2), 2)) << c.given;
     }
     QString written;
-    EXPECT_EQ(SetSimpleTextOf(value, QStringLiteral("1.005"), &written), SimpleOutcome::Stored);
+    EXPECT_EQ(SetTextOf(value, QStringLiteral("1.005"), &written), Outcome::Stored);
     EXPECT_EQ(written, QStringLiteral("1.01"));
 }
 
@@ -142,10 +143,10 @@ TEST(XsdToken, BlanksAloneAreNoValue)
 {
     TXsdToken value(nullptr);
     value.FMinLength = 1;
-    EXPECT_EQ(SetSimpleTextOf(value, QStringLiteral(" ")), SimpleOutcome::Invalid);
-    EXPECT_EQ(SetSimpleTextOf(value, QStringLiteral("\t ")), SimpleOutcome::Invalid);
+    EXPECT_EQ(SetTextOf(value, QStringLiteral(" ")), Outcome::Invalid);
+    EXPECT_EQ(SetTextOf(value, QStringLiteral("\t ")), Outcome::Invalid);
     QString written;
-    EXPECT_EQ(SetSimpleTextOf(value, QStringLiteral(" 7 "), &written), SimpleOutcome::Stored);
+    EXPECT_EQ(SetTextOf(value, QStringLiteral(" 7 "), &written), Outcome::Stored);
     EXPECT_EQ(written, QStringLiteral(" 7 "));
 }
 
@@ -166,31 +167,31 @@ TEST(XsdInteger, TextsAtTheBounds)
         const char* name;
         int type; // 6 integer, 7 nonNegativeInteger, 8 byte
         const char* text;
-        SimpleOutcome outcome;
+        Outcome outcome;
         const char* written;
     } cases[] = {
-        {"plain", 6, "-42", SimpleOutcome::Stored, "-42"},
-        {"beyond 32 bits", 6, "2147483648", SimpleOutcome::Stored, "2147483648"},
-        {"largest 64-bit", 6, "9223372036854775807", SimpleOutcome::Stored, "9223372036854775807"},
-        {"beyond 64 bits", 6, "9223372036854775808", SimpleOutcome::OutOfRange, nullptr},
-        {"letters", 6, "abc", SimpleOutcome::Invalid, nullptr},
-        {"digits among letters", 6, "1a2", SimpleOutcome::Invalid, nullptr},
-        {"grouped", 6, "1 000", SimpleOutcome::Invalid, nullptr},
-        {"fraction", 6, "1.5", SimpleOutcome::Invalid, nullptr},
-        {"empty", 6, "", SimpleOutcome::Invalid, nullptr},
-        {"non-negative -1", 7, "-1", SimpleOutcome::OutOfRange, nullptr},
-        {"non-negative 0", 7, "0", SimpleOutcome::Stored, "0"},
-        {"byte 0", 8, "0", SimpleOutcome::Stored, "0"},
-        {"byte 255", 8, "255", SimpleOutcome::Stored, "255"},
-        {"byte 256", 8, "256", SimpleOutcome::OutOfRange, nullptr},
-        {"byte 300", 8, "300", SimpleOutcome::OutOfRange, nullptr},
+        {"plain", 6, "-42", Outcome::Stored, "-42"},
+        {"beyond 32 bits", 6, "2147483648", Outcome::Stored, "2147483648"},
+        {"largest 64-bit", 6, "9223372036854775807", Outcome::Stored, "9223372036854775807"},
+        {"beyond 64 bits", 6, "9223372036854775808", Outcome::OutOfRange, nullptr},
+        {"letters", 6, "abc", Outcome::Invalid, nullptr},
+        {"digits among letters", 6, "1a2", Outcome::Invalid, nullptr},
+        {"grouped", 6, "1 000", Outcome::Invalid, nullptr},
+        {"fraction", 6, "1.5", Outcome::Invalid, nullptr},
+        {"empty", 6, "", Outcome::Invalid, nullptr},
+        {"non-negative -1", 7, "-1", Outcome::OutOfRange, nullptr},
+        {"non-negative 0", 7, "0", Outcome::Stored, "0"},
+        {"byte 0", 8, "0", Outcome::Stored, "0"},
+        {"byte 255", 8, "255", Outcome::Stored, "255"},
+        {"byte 256", 8, "256", Outcome::OutOfRange, nullptr},
+        {"byte 300", 8, "300", Outcome::OutOfRange, nullptr},
     };
     for (const Case& c : cases) {
         TXsdValueFactory factory;
         std::unique_ptr<TXsdValue> value(factory.CreateValue(c.type, nullptr));
         value->SetText(QStringLiteral("7"));
         QString written;
-        EXPECT_EQ(SetSimpleTextOf(*value, QString::fromUtf8(c.text), &written), c.outcome) << c.name;
+        EXPECT_EQ(SetTextOf(*value, QString::fromUtf8(c.text), &written), c.outcome) << c.name;
         EXPECT_EQ(written, QString::fromUtf8(c.written ? c.written : "7")) << c.name;
     }
 }
@@ -199,18 +200,18 @@ TEST(XsdInteger, TotalDigitsOnValues)
 {
     TXsdInteger value(nullptr);
     value.FTotalDigits = 14;
-    EXPECT_EQ(SetValueOf(value, TMultiVar::FromInt64(100000000000000LL)), SimpleOutcome::OutOfRange);
-    EXPECT_EQ(SetValueOf(value, TMultiVar::FromInt64(99999999999999LL)), SimpleOutcome::Stored);
-    EXPECT_EQ(SetValueOf(value, TMultiVar::FromInt64(-100000000000000LL)), SimpleOutcome::Stored);
+    EXPECT_EQ(SetValueOf(value, TMultiVar::FromInt64(100000000000000LL)), Outcome::OutOfRange);
+    EXPECT_EQ(SetValueOf(value, TMultiVar::FromInt64(99999999999999LL)), Outcome::Stored);
+    EXPECT_EQ(SetValueOf(value, TMultiVar::FromInt64(-100000000000000LL)), Outcome::Stored);
 }
 
 TEST(XsdInteger, TextValueIsHeldToTheLexicalForm)
 {
     TXsdInteger value(nullptr);
     QString written;
-    EXPECT_EQ(SetValueOf(value, TMultiVar(QStringLiteral("12")), &written), SimpleOutcome::Stored);
+    EXPECT_EQ(SetValueOf(value, TMultiVar(QStringLiteral("12")), &written), Outcome::Stored);
     EXPECT_EQ(written, QStringLiteral("12"));
-    EXPECT_EQ(SetValueOf(value, TMultiVar(QStringLiteral("1 2")), &written), SimpleOutcome::Invalid);
+    EXPECT_EQ(SetValueOf(value, TMultiVar(QStringLiteral("1 2")), &written), Outcome::Invalid);
     EXPECT_EQ(written, QStringLiteral("12"));
 }
 
@@ -231,23 +232,23 @@ TEST(XsdDate, TextsOfDatesAndDateTimes)
     struct Case {
         int type; // 4 date, 5 dateTime
         const char* text;
-        SimpleOutcome outcome;
+        Outcome outcome;
     } cases[] = {
-        {4, "2019-02-28", SimpleOutcome::Stored},        {4, "2019-02-29", SimpleOutcome::Invalid},
-        {4, "2020-02-29", SimpleOutcome::Stored},        {4, "2019-2-28", SimpleOutcome::Invalid},
-        {4, "2019-13-01", SimpleOutcome::Invalid},       {4, "0000-01-01", SimpleOutcome::Invalid},
-        {4, "2019-02-28Z", SimpleOutcome::Invalid},      {4, "", SimpleOutcome::Invalid},
-        {5, "2019-02-28T23:59:59", SimpleOutcome::Stored}, {5, "2019-02-28T24:00:00", SimpleOutcome::Invalid},
-        {5, "2019-02-28t23:59:59", SimpleOutcome::Invalid}, {5, "2019-02-28T23:59:59.5", SimpleOutcome::Invalid},
-        {5, "2019-02-28T23:60:00", SimpleOutcome::Invalid},
+        {4, "2019-02-28", Outcome::Stored},        {4, "2019-02-29", Outcome::Invalid},
+        {4, "2020-02-29", Outcome::Stored},        {4, "2019-2-28", Outcome::Invalid},
+        {4, "2019-13-01", Outcome::Invalid},       {4, "0000-01-01", Outcome::Invalid},
+        {4, "2019-02-28Z", Outcome::Invalid},      {4, "", Outcome::Invalid},
+        {5, "2019-02-28T23:59:59", Outcome::Stored}, {5, "2019-02-28T24:00:00", Outcome::Invalid},
+        {5, "2019-02-28t23:59:59", Outcome::Invalid}, {5, "2019-02-28T23:59:59.5", Outcome::Invalid},
+        {5, "2019-02-28T23:60:00", Outcome::Invalid},
     };
     for (const Case& c : cases) {
         TXsdValueFactory factory;
         std::unique_ptr<TXsdValue> value(factory.CreateValue(c.type, nullptr));
         const QString before = value->GetText();
         QString written;
-        EXPECT_EQ(SetSimpleTextOf(*value, QString::fromUtf8(c.text), &written), c.outcome) << c.text;
-        EXPECT_EQ(written, c.outcome == SimpleOutcome::Stored ? QString::fromUtf8(c.text) : before) << c.text;
+        EXPECT_EQ(SetTextOf(*value, QString::fromUtf8(c.text), &written), c.outcome) << c.text;
+        EXPECT_EQ(written, c.outcome == Outcome::Stored ? QString::fromUtf8(c.text) : before) << c.text;
     }
 }
 
@@ -260,9 +261,9 @@ TEST(XsdDate, BoundsAndTheEmptyDate)
     value.SetBounds(3);
     value.SetMinValue(TMultiVar::FromDateTime(low));
     value.SetMaxValue(TMultiVar::FromDateTime(high));
-    EXPECT_EQ(SetSimpleTextOf(value, QStringLiteral("2030-12-31")), SimpleOutcome::Stored);
-    EXPECT_EQ(SetSimpleTextOf(value, QStringLiteral("2031-01-01")), SimpleOutcome::OutOfRange);
-    EXPECT_EQ(SetSimpleTextOf(value, QStringLiteral("1899-12-31")), SimpleOutcome::OutOfRange);
+    EXPECT_EQ(SetTextOf(value, QStringLiteral("2030-12-31")), Outcome::Stored);
+    EXPECT_EQ(SetTextOf(value, QStringLiteral("2031-01-01")), Outcome::OutOfRange);
+    EXPECT_EQ(SetTextOf(value, QStringLiteral("1899-12-31")), Outcome::OutOfRange);
     value.SetBounds(0);
     value.SetValue(TMultiVar::FromDateTime(0));
     EXPECT_EQ(value.GetText(), QString());
@@ -293,18 +294,18 @@ TEST(XsdBoolean, TextsInAnyCase)
 {
     struct Case {
         const char* text;
-        SimpleOutcome outcome;
+        Outcome outcome;
         const char* written;
     } cases[] = {
-        {"TRUE", SimpleOutcome::Stored, "true"}, {"False", SimpleOutcome::Stored, "false"}, {"true", SimpleOutcome::Stored, "true"},
-        {"1", SimpleOutcome::Invalid, "true"},   {" true", SimpleOutcome::Invalid, "true"},  {"", SimpleOutcome::Invalid, "true"},
+        {"TRUE", Outcome::Stored, "true"}, {"False", Outcome::Stored, "false"}, {"true", Outcome::Stored, "true"},
+        {"1", Outcome::Invalid, "true"},   {" true", Outcome::Invalid, "true"},  {"", Outcome::Invalid, "true"},
     };
     for (const Case& c : cases) {
         TXsdBoolean value(nullptr);
         EXPECT_EQ(value.GetText(), QStringLiteral("false"));
         value.SetText(QStringLiteral("true"));
         QString written;
-        EXPECT_EQ(SetSimpleTextOf(value, QString::fromUtf8(c.text), &written), c.outcome) << c.text;
+        EXPECT_EQ(SetTextOf(value, QString::fromUtf8(c.text), &written), c.outcome) << c.text;
         EXPECT_EQ(written, QString::fromUtf8(c.written)) << c.text;
     }
 }
@@ -383,3 +384,5 @@ TEST(XsdText, AmountsOfFourDecimalsRoundAsTheGeneralPath)
 }
 
 } // namespace
+
+} // namespace XsdSimpleTypesTest
