@@ -1,5 +1,21 @@
 # Helpers that keep each module's CMakeLists.txt to a line or two.
 #
+# Unity builds: the sources of a module, and the files of its test program, compile in
+# batches, so the standard library, Qt and GoogleTest headers are parsed once per batch instead
+# of once per file. What code must do for it: names in anonymous namespaces and file-local
+# statics are particular to their file (no generic `Helper`, `kSize`, `Fixture`), no two files
+# of a target define the same class at namespace scope, and a macro a .cpp defines is #undef'd
+# at its end. -DQM_UNITY_BUILD=OFF compiles file by file (it shows a missing include).
+option(QM_UNITY_BUILD "Compile the sources of each module and test program in batches" ON)
+set(QM_UNITY_BATCH_SIZE 8 CACHE STRING "Source files per unity batch")
+
+function(_qm_unity target)
+  set_target_properties(${target} PROPERTIES
+    UNITY_BUILD ${QM_UNITY_BUILD}
+    UNITY_BUILD_MODE BATCH
+    UNITY_BUILD_BATCH_SIZE ${QM_UNITY_BATCH_SIZE})
+endfunction()
+
 # qm_module(<target> [SHARED] [LINKS <targets...>])
 #   One library from the .cpp files directly in the current folder (main.cpp excluded);
 #   its tests are tests/*_test.cpp beside it, one test program for the module.
@@ -26,6 +42,7 @@ function(qm_module target)
     # Modules see the modules below them through their headers; PUBLIC keeps the chain
     # transitive for the programs and tests on top.
     target_link_libraries(${target} PUBLIC ${ARG_LINKS})
+    _qm_unity(${target})
   endif()
   qm_module_tests(${target} LINKS ${ARG_TEST_LINKS})
 endfunction()
@@ -47,6 +64,7 @@ function(qm_module_tests target)
     QM_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     QM_TEST_BIN_DIR="${QM_BIN_DIR}")
   set_target_properties(${test_target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  _qm_unity(${test_target})
   gtest_discover_tests(${test_target}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60

@@ -48,14 +48,14 @@ QString Substitute(const QString& value, const QStringList& args)
     return out;
 }
 
-LanguageShell::Section* SectionAt(LanguageShell& shell, int index)
+LanguageShell::Section* LookupSectionAt(LanguageShell& shell, int index)
 {
     return unsigned(index) < shell.Sections.Count() ? shell.Sections[unsigned(index)] : nullptr;
 }
 
-LanguageShell::Line* LineAt(LanguageShell& shell, int section, int line)
+LanguageShell::Line* LookupLineAt(LanguageShell& shell, int section, int line)
 {
-    LanguageShell::Section* s = SectionAt(shell, section);
+    LanguageShell::Section* s = LookupSectionAt(shell, section);
     return s && unsigned(line) < s->Count() ? (*s)[unsigned(line)] : nullptr;
 }
 
@@ -146,7 +146,7 @@ int ListItemIndex(const QString& text, const QString& item)
 
 int ListItemCount(LanguageShell& shell, int sectionIndex, const QByteArray& key)
 {
-    LanguageShell::Section* s = SectionAt(shell, sectionIndex);
+    LanguageShell::Section* s = LookupSectionAt(shell, sectionIndex);
     if (!s)
         return -1;
     LanguageShell::Line* line = FindLine(s, key, true);
@@ -163,25 +163,25 @@ int GetSectionIndex(LanguageShell& shell, const QByteArray& name)
 
 QByteArray GetSectionName(LanguageShell& shell, int section)
 {
-    LanguageShell::Section* s = SectionAt(shell, section);
+    LanguageShell::Section* s = LookupSectionAt(shell, section);
     return s ? s->Name : QByteArray();
 }
 
 int GetValueCount(LanguageShell& shell, int section)
 {
-    LanguageShell::Section* s = SectionAt(shell, section);
+    LanguageShell::Section* s = LookupSectionAt(shell, section);
     return s ? int(s->Count()) : 0;
 }
 
 QByteArray GetValueName(LanguageShell& shell, int section, int line)
 {
-    LanguageShell::Line* l = LineAt(shell, section, line);
+    LanguageShell::Line* l = LookupLineAt(shell, section, line);
     return l ? l->Name : QByteArray();
 }
 
 int GetValueIndex(LanguageShell& shell, int section, const QByteArray& name)
 {
-    LanguageShell::Section* s = SectionAt(shell, section);
+    LanguageShell::Section* s = LookupSectionAt(shell, section);
     if (!s)
         return -1;
     LanguageShell::Line* l = FindLine(s, name, false);
@@ -190,7 +190,7 @@ int GetValueIndex(LanguageShell& shell, int section, const QByteArray& name)
 
 QString GetValue(LanguageShell& shell, int section, int line)
 {
-    LanguageShell::Line* l = LineAt(shell, section, line);
+    LanguageShell::Line* l = LookupLineAt(shell, section, line);
     if (!l)
         return QString();
     QString text = l->Value;

@@ -27,7 +27,7 @@ namespace Dbstorage {
 namespace {
 
 constexpr qint64 SectionHeaderSize = 18;
-constexpr qint64 DataSignSize = 10;
+constexpr qint64 ContainerDataSignSize = 10;
 
 // The key of an object in a column index: its unsigned value in that column. Indexes are only
 // put on unsigned-integer columns; an object without the column is not listed.
@@ -187,7 +187,7 @@ bool TGlobalContainer::ReadHeader(QIODevice& stream, const QByteArray&, TContain
         return false;
     if (stream.size() < SectionHeaderSize)
         throw ECorruptedStorage();
-    const QByteArray sign = Datacore::ReadBytes(stream, DataSignSize);
+    const QByteArray sign = Datacore::ReadBytes(stream, ContainerDataSignSize);
     if (!TDataObjectFactory::SignatureKnown(sign))
         throw ECorruptedStorage();
     const uint32_t count = Datacore::ReadLE<uint32_t>(stream);

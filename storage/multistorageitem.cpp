@@ -23,9 +23,9 @@
 
 namespace {
 
-const QString kInfoSection = QStringLiteral("INFO");
+const QString kItemInfoSection = QStringLiteral("INFO");
 const QString kDescriptionKey = QStringLiteral("Description");
-const QString kInfoFile = QStringLiteral("info");
+const QString kItemInfoFile = QStringLiteral("info");
 
 QString Join(const QString& folder, const QString& name)
 {
@@ -252,8 +252,8 @@ bool TMultiStorageItem::Remove() { return FOwner && FOwner->RemoveFolder(this); 
 bool TMultiStorageItem::LoadDescription()
 {
     try {
-        const TMemIniFile ini(Join(FolderPath(), kInfoFile));
-        FDescription = ini.ReadString(kInfoSection, kDescriptionKey, QString());
+        const TMemIniFile ini(Join(FolderPath(), kItemInfoFile));
+        FDescription = ini.ReadString(kItemInfoSection, kDescriptionKey, QString());
     } catch (const Exception&) {
         return false;
     }
@@ -266,8 +266,8 @@ bool TMultiStorageItem::SaveDescription()
     if (folder.isEmpty() || !Platform::CreatePrivateFolder(folder) || !QFileInfo(folder).isDir())
         return false;
     try {
-        TMemIniFile ini(Join(folder, kInfoFile));
-        ini.WriteString(kInfoSection, kDescriptionKey, FDescription);
+        TMemIniFile ini(Join(folder, kItemInfoFile));
+        ini.WriteString(kItemInfoSection, kDescriptionKey, FDescription);
         ini.UpdateFile();
     } catch (const Exception&) {
         return false;

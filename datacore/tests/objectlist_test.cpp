@@ -244,7 +244,7 @@ TEST_F(ObjectList, CopiesSkipDeletedItemsAndAssignAsNewUnlinksThem)
     EXPECT_EQ(copy.Item(0)->OwnerId.GetValue(), 0u);
     EXPECT_EQ(copy.Item(0)->Text.GetValue(), QStringLiteral("kept"));
 
-    TBasicObjectList other(PartType, nullptr, 0, 0);
+    TBasicObjectList other(Examplemodel::PartType, nullptr, 0, 0);
     EXPECT_FALSE(copy.Assign(other, false));
 }
 

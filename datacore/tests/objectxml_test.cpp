@@ -294,7 +294,7 @@ TEST_F(ObjectXml, EntitiesAreDecodedAndReadOnlyComesFromTheAccessMode)
 TEST_F(ObjectXml, MultiLineTextsAndTabsReadBackUnchanged)
 {
     const QString text = QStringLiteral("pierwsza\r\ndruga\tz tabulatorem\nkoniec");
-    TBasicDataObject object(PartType, nullptr, 0, false);
+    TBasicDataObject object(Examplemodel::PartType, nullptr, 0, false);
     TTextProperty notes(&object, text, 12);
     TBasicDataObject generic(0, nullptr, 0, false);
     ASSERT_TRUE(generic.ReadXmlText(WriteText(object, false, true)));

@@ -17,11 +17,11 @@ using namespace Guiglossa;
 
 namespace {
 
-const QByteArray kData = QByteArray(QM_TEST_DATA_DIR);
+const QByteArray kLoaderData = QByteArray(QM_TEST_DATA_DIR);
 
 QByteArray Part(const char* name)
 {
-    return kData + "/multipart/" + name;
+    return kLoaderData + "/multipart/" + name;
 }
 
 QString Text(LanguageShell& shell, const char* section, const char* key, const QStringList& args = {})
@@ -29,7 +29,7 @@ QString Text(LanguageShell& shell, const char* section, const char* key, const Q
     return GetShellText(shell, section, key, args);
 }
 
-QByteArray ReadFile(const QString& path)
+QByteArray ReadLoaderFile(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -77,7 +77,7 @@ TEST_F(LoaderTest, FailedLoadsKeepThePreviousTexts)
     const char* names[] = {parts[0].constData(), parts[1].constData(), parts[2].constData()};
     EXPECT_FALSE(LoadShellFromFiles(shell, names, 3));
     EXPECT_FALSE(LoadShellFromFiles(shell, names, 0));
-    EXPECT_FALSE(LoadShellFromFile(shell, kData + "/langs/nohead.lng"));
+    EXPECT_FALSE(LoadShellFromFile(shell, kLoaderData + "/langs/nohead.lng"));
     Vcl::TMemoryStream binary(QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\xff\xfe", 18));
     EXPECT_FALSE(LoadShellFromStream(shell, &binary));
     EXPECT_EQ(shell.Header.Symbol, "EN");
@@ -98,8 +98,8 @@ TEST_F(LoaderTest, UnreadablePartFailsTheLoadCleanly)
 
 TEST_F(LoaderTest, StreamsAndResources)
 {
-    Vcl::TMemoryStream one(ReadFile(QString::fromUtf8(Part("part1.lng"))));
-    Vcl::TMemoryStream two(ReadFile(QString::fromUtf8(Part("part2.lng"))));
+    Vcl::TMemoryStream one(ReadLoaderFile(QString::fromUtf8(Part("part1.lng"))));
+    Vcl::TMemoryStream two(ReadLoaderFile(QString::fromUtf8(Part("part2.lng"))));
     Vcl::TMemoryStream empty;
     Vcl::TMemoryStream* streams[] = {&one, &empty, &two};
     ASSERT_TRUE(LoadShellFromStreams(shell, streams, 3));
@@ -124,7 +124,7 @@ TEST_F(LoaderTest, DecoderRunsOnceOnTheCallersStream)
         ++calls;
         return true;
     });
-    Vcl::TMemoryStream stream(ReadFile(QString::fromUtf8(Part("old.lng"))));
+    Vcl::TMemoryStream stream(ReadLoaderFile(QString::fromUtf8(Part("old.lng"))));
     ASSERT_TRUE(LoadShellFromStream(shell, &stream));
     EXPECT_EQ(calls, 2); // the header's copy and the caller's stream
     SetStreamDecoder([](Vcl::TMemoryStream*) { return false; });
@@ -155,20 +155,20 @@ TEST_F(LoaderTest, ValueNamesTrimmedAndEmptyNamesDropped)
 TEST(LangHeaders, HeaderReaders)
 {
     LangHeader h;
-    EXPECT_TRUE(ReadHeaderFromFile(kData + "/langs/pl.lng", h));
+    EXPECT_TRUE(ReadHeaderFromFile(kLoaderData + "/langs/pl.lng", h));
     EXPECT_EQ(h.Symbol, "PL");
     EXPECT_EQ(h.Name, "Polski");
-    EXPECT_EQ(h.FileName, kData + "/langs/pl.lng");
+    EXPECT_EQ(h.FileName, kLoaderData + "/langs/pl.lng");
 
     LangHeader e{"keep", "keep", "keep"};
-    EXPECT_FALSE(ReadHeaderFromFile(kData + "/langs/emptysymbol.lng", e));
+    EXPECT_FALSE(ReadHeaderFromFile(kLoaderData + "/langs/emptysymbol.lng", e));
     EXPECT_EQ(e.Name, "X");
     EXPECT_EQ(e.Symbol, "");
 
     LangHeader n{"keep", "keep", "keep"};
-    EXPECT_FALSE(ReadHeaderFromFile(kData + "/langs/nohead.lng", n));
+    EXPECT_FALSE(ReadHeaderFromFile(kLoaderData + "/langs/nohead.lng", n));
     EXPECT_EQ(n.Symbol, "keep");
-    EXPECT_EQ(n.FileName, kData + "/langs/nohead.lng");
+    EXPECT_EQ(n.FileName, kLoaderData + "/langs/nohead.lng");
 
     SetResourceModule(Platform::FindResourceModule(QStringLiteral("glossatest")));
     LangHeader r{"keep", "keep", "keep"};
@@ -182,7 +182,7 @@ TEST(LangHeaders, AFolderWithPolishLettersListsItsLanguages)
     QTemporaryDir temp;
     const QString folder = temp.filePath(QStringLiteral("języki"));
     ASSERT_TRUE(QDir().mkpath(folder));
-    ASSERT_TRUE(QFile::copy(QString::fromUtf8(kData + "/langs/pl.lng"), folder + QStringLiteral("/pl.lng")));
+    ASSERT_TRUE(QFile::copy(QString::fromUtf8(kLoaderData + "/langs/pl.lng"), folder + QStringLiteral("/pl.lng")));
     const QByteArray mask = QFile::encodeName(folder + QStringLiteral("/*.lng"));
     EXPECT_EQ(LoadAvailableHeaders(mask), 1);
     EXPECT_NE(AvailableHeaderOfFile(QFile::encodeName(folder + QStringLiteral("/pl.lng"))), nullptr);
@@ -190,7 +190,7 @@ TEST(LangHeaders, AFolderWithPolishLettersListsItsLanguages)
 
 TEST(LangHeaders, AvailableHeadersFromAMask)
 {
-    const QByteArray folder = kData + "/langs";
+    const QByteArray folder = kLoaderData + "/langs";
     EXPECT_EQ(LoadAvailableHeaders(folder + "/*.lng"), 2); // pl.lng and en.LNG; not the folder
     EXPECT_EQ(AvailableHeaderCount(), 2);
     ASSERT_NE(AvailableHeaderOfFile(folder + "/PL.LNG"), nullptr);

@@ -21,7 +21,7 @@ using namespace Guiglossa;
 
 namespace {
 
-const QByteArray kData = QByteArray(QM_TEST_DATA_DIR);
+const QByteArray kWindowTextsData = QByteArray(QM_TEST_DATA_DIR);
 
 // A window of the program as the company editor builds it.
 class TEditCompanyWnd : public TBaseForm {
@@ -80,7 +80,7 @@ struct WindowTextsTest : ::testing::Test {
     {
         FreeAllShells();
         const AfterLoadStep step = SetAfterLoadStep(nullptr);
-        ASSERT_TRUE(LoadShellFromFile(ActiveShell(), kData + "/windows.lng"));
+        ASSERT_TRUE(LoadShellFromFile(ActiveShell(), kWindowTextsData + "/windows.lng"));
         SetAfterLoadStep(step);
     }
     void TearDown() override { FreeAllShells(); }
@@ -135,7 +135,7 @@ TEST_F(WindowTextsTest, LoadsUpdateTheApplicationsWindows)
     auto* wnd = new TEditCompanyWnd(Vcl::Application());
     auto* plain = new TPlainWnd(Vcl::Application());
     auto* menu = new TEditMenu(Vcl::Application());
-    ASSERT_TRUE(LoadShellFromFile(ActiveShell(), kData + "/windows.lng"));
+    ASSERT_TRUE(LoadShellFromFile(ActiveShell(), kWindowTextsData + "/windows.lng"));
     EXPECT_EQ(wnd->windowTitle(), "Firma");
     EXPECT_EQ(wnd->calls.size(), 2u);
     EXPECT_EQ(plain->windowTitle(), "");

@@ -13,7 +13,7 @@ namespace Qmdataspace {
 
 namespace {
 
-Currency WholeNotNegative(Currency amount)
+Currency MonthsWholeNotNegative(Currency amount)
 {
     return RoundCurrency(amount < Currency() ? Currency() : amount, 0);
 }
@@ -93,7 +93,7 @@ Currency TBookMonthsList::TaxBaseOf(Currency income, Currency insurance, const T
     // Unlike the month's base, a deduction counts only when it is above 0.
     if (settings && settings->SettleLoss.GetValue() && settings->LossAmount.GetValue() > Currency())
         base -= settings->LossAmount.GetValue();
-    return WholeNotNegative(base);
+    return MonthsWholeNotNegative(base);
 }
 
 Currency TBookMonthsList::TaxOf(Currency base, const TContributions* settings) const
@@ -124,7 +124,7 @@ Currency TBookMonthsList::GetTax() const
 
 Currency TBookMonthsList::GetTaxDue() const
 {
-    return WholeNotNegative(GetTax() - GetHealthInsurance());
+    return MonthsWholeNotNegative(GetTax() - GetHealthInsurance());
 }
 
 TBook* TBookMonthsList::GetBook() const
@@ -246,7 +246,7 @@ Currency TBookMonthsList::GetPartnerTax(const TPartner& partner) const
 
 Currency TBookMonthsList::GetPartnerTaxDue(const TPartner& partner) const
 {
-    return WholeNotNegative(GetPartnerTax(partner) - GetPartnerHealthInsurance(partner));
+    return MonthsWholeNotNegative(GetPartnerTax(partner) - GetPartnerHealthInsurance(partner));
 }
 
 void TBookMonthsList::CreateMonths()

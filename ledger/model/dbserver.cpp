@@ -25,7 +25,7 @@ constexpr int ErrorUnknownActionType = 13;
 constexpr int DocumentDataType = 32;
 constexpr int InternalReceiptType = 35;
 constexpr int CostUpdateReceiptType = 51;
-constexpr int BookItemType = 18;
+constexpr int ServerBookItemType = 18;
 constexpr int EquipmentRecordItemType = 24;
 
 Dbstorage::TGlobalContainer& RequireContainer(Dbstorage::TDBStorageCore& store, int typeId)
@@ -320,7 +320,7 @@ void TDBServer::DoDetachInternalReceipts()
 void TDBServer::DoRefreshEquipmentRecord()
 {
     Dbstorage::TGlobalContainer& items = RequireContainer(FStorage, EquipmentRecordItemType);
-    Dbstorage::TGlobalContainer& entries = RequireContainer(FStorage, BookItemType);
+    Dbstorage::TGlobalContainer& entries = RequireContainer(FStorage, ServerBookItemType);
     for (unsigned i = 0; i < items.Count(); ++i) {
         std::unique_ptr<TBasicDataObject> object =
             LoadTree(FStorage, EquipmentRecordItemType, items.GetObject(i)->GetId());
@@ -334,7 +334,7 @@ void TDBServer::DoRefreshEquipmentRecord()
             FStorage.UpdateObject(*item);
             continue;
         }
-        std::unique_ptr<TBasicDataObject> entryObject = LoadTree(FStorage, BookItemType, stored->GetId());
+        std::unique_ptr<TBasicDataObject> entryObject = LoadTree(FStorage, ServerBookItemType, stored->GetId());
         auto* entry = dynamic_cast<Qmdataspace::TBookItem*>(entryObject.get());
         if (!entry)
             continue;

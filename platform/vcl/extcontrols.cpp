@@ -22,19 +22,19 @@
 namespace Vcl {
 namespace {
 
-QWidget* ParentFor(TComponent* owner, QWidget* parent)
+QWidget* PanelParentFor(TComponent* owner, QWidget* parent)
 {
     return parent ? parent : WidgetOf(owner);
 }
 
-const TClass* CustomControl()
+const TClass* PanelCustomControl()
 {
     return NamedClass("TCustomControl", TWinControl::StaticClass());
 }
 
 } // namespace
 
-VCL_DEFINE_CLASS(TPanel, NamedClass("TCustomPanel", CustomControl()))
+VCL_DEFINE_CLASS(TPanel, NamedClass("TCustomPanel", PanelCustomControl()))
 VCL_DEFINE_CLASS(TBevel, TGraphicControl::StaticClass())
 VCL_DEFINE_CLASS(TPaintBox, TGraphicControl::StaticClass())
 VCL_DEFINE_CLASS(TImage, TGraphicControl::StaticClass())
@@ -45,7 +45,7 @@ VCL_DEFINE_CLASS(TProgressBar, TWinControl::StaticClass())
 VCL_DEFINE_CLASS(TMonthCalendar, NamedClass("TCommonCalendar", TWinControl::StaticClass()))
 VCL_DEFINE_CLASS(TWebBrowser, NamedClass("TOleControl", TWinControl::StaticClass()))
 
-TPanel::TPanel(TComponent* owner, QWidget* parent) : QFrame(ParentFor(owner, parent)), TWinControl(owner)
+TPanel::TPanel(TComponent* owner, QWidget* parent) : QFrame(PanelParentFor(owner, parent)), TWinControl(owner)
 {
     SetBevelOuter(bvRaised);
 }
@@ -92,13 +92,13 @@ void TPanel::paintEvent(QPaintEvent* event)
     painter.drawText(contentsRect(), int(FAlignment | Qt::AlignVCenter), FCaption);
 }
 
-TBevel::TBevel(TComponent* owner, QWidget* parent) : QFrame(ParentFor(owner, parent)), TGraphicControl(owner)
+TBevel::TBevel(TComponent* owner, QWidget* parent) : QFrame(PanelParentFor(owner, parent)), TGraphicControl(owner)
 {
     setFrameStyle(QFrame::HLine | QFrame::Sunken);
     setFixedHeight(2);
 }
 
-TImage::TImage(TComponent* owner, QWidget* parent) : QLabel(ParentFor(owner, parent)), TGraphicControl(owner) {}
+TImage::TImage(TComponent* owner, QWidget* parent) : QLabel(PanelParentFor(owner, parent)), TGraphicControl(owner) {}
 
 void TImage::SetPicture(const QPixmap& picture)
 {
@@ -107,11 +107,11 @@ void TImage::SetPicture(const QPixmap& picture)
         resize(picture.size());
 }
 
-TCheckBox::TCheckBox(TComponent* owner, QWidget* parent) : QCheckBox(ParentFor(owner, parent)), TWinControl(owner)
+TCheckBox::TCheckBox(TComponent* owner, QWidget* parent) : QCheckBox(PanelParentFor(owner, parent)), TWinControl(owner)
 {
 }
 
-TMemo::TMemo(TComponent* owner, QWidget* parent) : QPlainTextEdit(ParentFor(owner, parent)), TWinControl(owner)
+TMemo::TMemo(TComponent* owner, QWidget* parent) : QPlainTextEdit(PanelParentFor(owner, parent)), TWinControl(owner)
 {
 }
 
@@ -126,19 +126,19 @@ void TMemo::SetLines(const QStringList& lines)
 }
 
 TProgressBar::TProgressBar(TComponent* owner, QWidget* parent)
-    : QProgressBar(ParentFor(owner, parent)), TWinControl(owner)
+    : QProgressBar(PanelParentFor(owner, parent)), TWinControl(owner)
 {
     setRange(0, 100);
     setValue(0);
 }
 
 TMonthCalendar::TMonthCalendar(TComponent* owner, QWidget* parent)
-    : QCalendarWidget(ParentFor(owner, parent)), TWinControl(owner)
+    : QCalendarWidget(PanelParentFor(owner, parent)), TWinControl(owner)
 {
 }
 
 TWebBrowser::TWebBrowser(TComponent* owner, QWidget* parent)
-    : QTextBrowser(ParentFor(owner, parent)), TWinControl(owner)
+    : QTextBrowser(PanelParentFor(owner, parent)), TWinControl(owner)
 {
     // Links are never followed by the view on its own: FollowLink asks the window first.
     setOpenLinks(false);
@@ -170,7 +170,7 @@ void TWebBrowser::FollowLink(const QUrl& url)
     Navigate(address);
 }
 
-TPaintBox::TPaintBox(TComponent* owner, QWidget* parent) : QWidget(ParentFor(owner, parent)), TGraphicControl(owner) {}
+TPaintBox::TPaintBox(TComponent* owner, QWidget* parent) : QWidget(PanelParentFor(owner, parent)), TGraphicControl(owner) {}
 
 void TPaintBox::paintEvent(QPaintEvent*)
 {

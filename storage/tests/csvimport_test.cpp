@@ -16,7 +16,7 @@
 #include <memory>
 #include <optional>
 
-using namespace Csvmodel;
+namespace Csvmodel {
 
 namespace {
 
@@ -298,3 +298,5 @@ TEST_F(CsvImport, ColumnsTheTypeLacksAreReadAndIgnored)
 }
 
 } // namespace
+
+} // namespace Csvmodel

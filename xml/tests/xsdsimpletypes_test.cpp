@@ -19,6 +19,7 @@
 
 using Xsd::TMultiVar;
 
+namespace XsdSimpleTypesTest {
 namespace {
 
 const quint64 KXsdTextRandomLimits[] = {1000, 100000000, 100000000000000ull, 1000000000000000000ull};
@@ -383,3 +384,5 @@ TEST(XsdText, AmountsOfFourDecimalsRoundAsTheGeneralPath)
 }
 
 } // namespace
+
+} // namespace XsdSimpleTypesTest

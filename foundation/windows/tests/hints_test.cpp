@@ -20,11 +20,11 @@
 
 namespace {
 
-QList<QUrl> gOpened;
+QList<QUrl> gHintsOpened;
 
-bool RecordOpen(const QUrl& url)
+bool RecordHintsOpen(const QUrl& url)
 {
-    gOpened << url;
+    gHintsOpened << url;
     return true;
 }
 
@@ -41,8 +41,8 @@ protected:
                       QStringLiteral("<html><body><h1 id=\"top\">Porada %1</h1>"
                                      "<a href=\"https://www.morvane.example/porady\">więcej</a></body></html>")
                           .arg(QString::fromLatin1(page)));
-        FPreviousOpener = SetUrlOpener(&RecordOpen);
-        gOpened.clear();
+        FPreviousOpener = SetUrlOpener(&RecordHintsOpen);
+        gHintsOpened.clear();
         Translate(&FTip);
         FService.OnModal = [this](Vcl::TForm&) { OnShown(); };
     }
@@ -192,15 +192,15 @@ TEST_F(HintsTest, LinksLeavingThePageOpenOutsideOnlyForWebAndMail)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.link);
-        gOpened.clear();
+        gHintsOpened.clear();
         FTip.Browser->FollowLink(QUrl(QString::fromLatin1(c.link)));
-        EXPECT_EQ(gOpened.size(), c.openedOutside ? 1 : 0);
+        EXPECT_EQ(gHintsOpened.size(), c.openedOutside ? 1 : 0);
         EXPECT_EQ(FTip.GetURL(), page); // the tip page stays as it was
     }
     // A link within the page itself is followed inside.
-    gOpened.clear();
+    gHintsOpened.clear();
     FTip.Browser->FollowLink(QUrl(QStringLiteral("#top")));
-    EXPECT_TRUE(gOpened.isEmpty());
+    EXPECT_TRUE(gHintsOpened.isEmpty());
     EXPECT_EQ(FTip.GetURL(), page + QStringLiteral("#top"));
 }
 
