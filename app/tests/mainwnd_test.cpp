@@ -152,7 +152,7 @@ TEST_F(MainWndTest, MenusAndToolBarsHoldEveryCommandInItsPlace)
 
 TEST_F(MainWndTest, CommandsWithoutTheirWindowAreDisabledUntilTheWindowIsRegistered)
 {
-    const QStringList enabled = {"ABackup", "AExchange", "ASimpleView", "AAdvancedView", "ACompanies", "AHelp", "ALicence", "AAbout", "AExit",
+    const QStringList enabled = {"AOnlineBackup", "ABackup", "AExchange", "ASimpleView", "AAdvancedView", "ACompanies", "AHelp", "ALicence", "AAbout", "AExit",
                                  "ALCSalary", "ACCSalary", "ATInterest", "ACInterest", "ADepreciation",
                                  "AVerifier", "ACurrencies", "AMileage"};
     for (Vcl::TAction* action : wnd->Actions())
