@@ -1,6 +1,7 @@
 #include "app/onlinebackupwnd/createonlinebackuppasswordwnd.h"
 
 #include "app/onlinebackup/onlinebackup.h"
+#include "app/onlinebackupwnd/onlinebackupdialogrow.h"
 #include "foundation/guiglossa.h"
 #include "foundation/windows/messageboxes.h"
 #include "platform/vcl/application.h"
@@ -8,7 +9,6 @@
 #include "platform/vcl/checkbox.h"
 #include "platform/vcl/stdctrls.h"
 
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 VCL_DEFINE_CLASS(TCreateOnlineBackupPasswordWnd, TBaseForm::StaticClass())
@@ -47,17 +47,7 @@ TCreateOnlineBackupPasswordWnd::TCreateOnlineBackupPasswordWnd(Vcl::TComponent* 
     CBShowPassword = CreatePasswordControl<Vcl::TCheckBox>(this, this, "CBShowPassword");
     CBShowPassword->setText(QStringLiteral("Odsłoń hasło"));
     layout->addWidget(CBShowPassword);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    BOK = CreatePasswordControl<Vcl::TButton>(this, this, "BOK");
-    BOK->SetCaption(QStringLiteral("OK"));
-    BCancel = CreatePasswordControl<Vcl::TButton>(this, this, "BCancel");
-    BCancel->SetCaption(QStringLiteral("Anuluj"));
-    BCancel->setAutoDefault(false);
-    buttons->addWidget(BOK);
-    buttons->addWidget(BCancel);
-    layout->addLayout(buttons);
-    SetCancelButton(BCancel);
+    AddOnlineBackupDialogRow(this, layout, BOK, BCancel);
     setTabOrder(EPassword1, EPassword2);
     setTabOrder(EPassword2, CBShowPassword);
     setTabOrder(CBShowPassword, BOK);
@@ -67,7 +57,6 @@ TCreateOnlineBackupPasswordWnd::TCreateOnlineBackupPasswordWnd(Vcl::TComponent* 
     connect(EPassword2, &QLineEdit::textChanged, this, [this] { UpdateControls(); });
     connect(CBShowPassword, &QCheckBox::toggled, this, [this] { UpdateControls(); });
     connect(BOK, &QPushButton::clicked, this, [this] { BOKClick(); });
-    connect(BCancel, &QPushButton::clicked, this, [this] { SetModalResult(Vcl::mrCancel); });
     UpdateControls();
 }
 

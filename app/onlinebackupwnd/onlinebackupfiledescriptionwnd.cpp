@@ -1,5 +1,6 @@
 #include "app/onlinebackupwnd/onlinebackupfiledescriptionwnd.h"
 
+#include "app/onlinebackupwnd/onlinebackupdialogrow.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/dialogservice.h"
 #include "platform/vcl/stdctrls.h"
@@ -23,29 +24,16 @@ TOnlineBackupFileDescriptionWnd::TOnlineBackupFileDescriptionWnd(Vcl::TComponent
     EDescription->SetName(QStringLiteral("EDescription"));
     EDescription->setMaxLength(255);
     layout->addWidget(EDescription);
-    auto* buttons = new QHBoxLayout;
+    QHBoxLayout* buttons = AddOnlineBackupDialogRow(this, layout, BOK, BCancel);
     BClear = new Vcl::TButton(this, this);
     BClear->SetName(QStringLiteral("BClear"));
     BClear->SetCaption(QStringLiteral("Wyczyść"));
     BClear->setAutoDefault(false);
-    buttons->addWidget(BClear);
-    buttons->addStretch();
-    BOK = new Vcl::TButton(this, this);
-    BOK->SetName(QStringLiteral("BOK"));
-    BOK->SetCaption(QStringLiteral("OK"));
-    BCancel = new Vcl::TButton(this, this);
-    BCancel->SetName(QStringLiteral("BCancel"));
-    BCancel->SetCaption(QStringLiteral("Anuluj"));
-    BCancel->setAutoDefault(false);
-    buttons->addWidget(BOK);
-    buttons->addWidget(BCancel);
-    layout->addLayout(buttons);
-    SetCancelButton(BCancel);
+    buttons->insertWidget(0, BClear);
     resize(420, 120);
 
     connect(BClear, &QPushButton::clicked, this, [this] { EDescription->clear(); });
     connect(BOK, &QPushButton::clicked, this, [this] { SetModalResult(Vcl::mrOk); });
-    connect(BCancel, &QPushButton::clicked, this, [this] { SetModalResult(Vcl::mrCancel); });
 }
 
 QString TOnlineBackupFileDescriptionWnd::GetDescription()

@@ -1,11 +1,11 @@
 #include "app/onlinebackupwnd/onlinebackuppasswordwnd.h"
 
+#include "app/onlinebackupwnd/onlinebackupdialogrow.h"
 #include "foundation/windows/messageboxes.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/dialogservice.h"
 #include "platform/vcl/stdctrls.h"
 
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 VCL_DEFINE_CLASS(TOnlineBackupPasswordWnd, TBaseForm::StaticClass())
@@ -23,29 +23,17 @@ TOnlineBackupPasswordWnd::TOnlineBackupPasswordWnd(Vcl::TComponent* owner, QWidg
     EPassword->SetName(QStringLiteral("EPassword"));
     EPassword->setEchoMode(QLineEdit::Password);
     layout->addWidget(EPassword);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    BOK = new Vcl::TButton(this, this);
-    BOK->SetName(QStringLiteral("BOK"));
-    BOK->SetCaption(QStringLiteral("OK"));
+    AddOnlineBackupDialogRow(this, layout, BOK, BCancel);
+    // Enter in the field is handled below, only while OK is enabled.
     BOK->setAutoDefault(false);
-    BCancel = new Vcl::TButton(this, this);
-    BCancel->SetName(QStringLiteral("BCancel"));
-    BCancel->SetCaption(QStringLiteral("Anuluj"));
-    BCancel->setAutoDefault(false);
-    buttons->addWidget(BOK);
-    buttons->addWidget(BCancel);
-    layout->addLayout(buttons);
-    SetCancelButton(BCancel);
 
+    connect(BOK, &QPushButton::clicked, this, [this] { SetModalResult(Vcl::mrOk); });
     connect(EPassword, &QLineEdit::textChanged, this, [this] { UpdateControls(); });
     // Enter gives OK only while OK could be pressed.
     connect(EPassword, &QLineEdit::returnPressed, this, [this] {
         if (BOK->isEnabled())
             SetModalResult(Vcl::mrOk);
     });
-    connect(BOK, &QPushButton::clicked, this, [this] { SetModalResult(Vcl::mrOk); });
-    connect(BCancel, &QPushButton::clicked, this, [this] { SetModalResult(Vcl::mrCancel); });
     EPassword->clear();
     UpdateControls();
 }

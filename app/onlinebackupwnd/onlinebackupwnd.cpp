@@ -199,7 +199,7 @@ TOnlineBackupWnd::TOnlineBackupWnd(Vcl::TComponent* owner, QWidget* parent)
     DirectoryListing->setSortingEnabled(false);
     DirectoryListing->header()->setSectionsClickable(true);
     DirectoryListing->setColumnWidth(0, 140);
-    DirectoryListing->setColumnWidth(1, 130);
+    DirectoryListing->setColumnWidth(1, 150);
     DirectoryListing->setColumnWidth(2, 70);
     DirectoryListing->setColumnWidth(3, 100);
     QPalette palette = DirectoryListing->palette();
