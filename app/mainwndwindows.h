@@ -67,7 +67,6 @@ struct TMainWndWindows {
     std::function<unsigned(int documentType, QWidget* owner)> NewCostUpdateReceipt;
 
     // The shell's own windows.
-    std::function<void()> ShowOnlineBackup;
     // The settings dialog; true on OK.
     std::function<bool()> ShowSettings;
 };

@@ -9,6 +9,7 @@
 #include "app/mainwndwindows.h"
 #include "app/onlinebackup/onlinebackup.h"
 #include "app/onlinebackup/remotearchive.h"
+#include "app/onlinebackupwnd/onlinebackupwnd.h"
 #include "app/runwindows.h"
 #include "app/startup.h"
 #include "foundation/guiglossa.h"
@@ -369,7 +370,6 @@ void TQM510MOR18::UpdateCommands()
         {"APayroll", bool(w.ShowPayroll)},
         {"ACustomers", bool(w.OpenCustomersList)},
         {"ABookItemTemplates", bool(w.OpenBookItemTemplatesList)},
-        {"AOnlineBackup", bool(w.ShowOnlineBackup)},
         {"ASettings", bool(w.ShowSettings)},
     };
     for (const auto& [name, enabled] : commands)
@@ -699,7 +699,7 @@ void TQM510MOR18::AEquipmentRecordExecute()
 }
 
 void TQM510MOR18::APayrollExecute() { MainWndWindows().ShowPayroll(); }
-void TQM510MOR18::AOnlineBackupExecute() { MainWndWindows().ShowOnlineBackup(); }
+void TQM510MOR18::AOnlineBackupExecute() { OnlineBackupWnd()->ShowModal(); }
 
 void TQM510MOR18::ABackupExecute()
 {

@@ -12,6 +12,14 @@
 #include "app/companies/singlecompanywnd.h"
 #include "app/companies/singletomultiplecompanieswnd.h"
 #include "app/loadingcompanywnd.h"
+#include "app/onlinebackupwnd/createonlinebackuppasswordwnd.h"
+#include "app/onlinebackupwnd/onlinebackupfiledescriptionwnd.h"
+#include "app/onlinebackupwnd/onlinebackupinfownd.h"
+#include "app/onlinebackupwnd/onlinebackuppasswordwnd.h"
+#include "app/onlinebackupwnd/onlinebackupretrieveprogresswnd.h"
+#include "app/onlinebackupwnd/onlinebackupstoreprogresswnd.h"
+#include "app/onlinebackupwnd/onlinebackupusermessagewnd.h"
+#include "app/onlinebackupwnd/onlinebackupwnd.h"
 #include "foundation/windows/aboutwnd.h"
 #include "foundation/windows/calendarwnd.h"
 #include "foundation/windows/custommessagewndbase.h"
@@ -76,7 +84,14 @@ const TRunWindow kRunWindows[] = {
     {"TSmartListTimeCalendarWnd", MakeRunWindow<SmartListTimeCalendarWnd>},
     {"TListMultifilterPickerWnd", MakeRunWindow<ListMultifilterPickerWnd>},
     {"TBackupWnd", MakeRunWindow<BackupWnd>},
+    {"TCreateOnlineBackupPasswordWnd", MakeRunWindow<CreateOnlineBackupPasswordWnd>},
     {"TCsvWnd", MakeRunWindow<CsvWnd>},
+    {"TOnlineBackupInfoWnd", MakeRunWindow<OnlineBackupInfoWnd>},
+    {"TOnlineBackupPasswordWnd", MakeRunWindow<OnlineBackupPasswordWnd>},
+    {"TOnlineBackupRetrieveProgressWnd", MakeRunWindow<OnlineBackupRetrieveProgressWnd>},
+    {"TOnlineBackupStoreProgressWnd", MakeRunWindow<OnlineBackupStoreProgressWnd>},
+    {"TOnlineBackupUserMessageWnd", MakeRunWindow<OnlineBackupUserMessageWnd>},
+    {"TOnlineBackupWnd", MakeRunWindow<OnlineBackupWnd>},
     {"TPreviewProgressWnd", MakeRunWindow<PreviewProgressWnd>},
     {"TEditCompanyWnd", MakeRunWindow<EditCompanyWnd>},
     {"TLoadingCompanyWnd", MakeRunWindow<LoadingCompanyWnd>},
@@ -98,6 +113,7 @@ const TRunWindow kRunWindows[] = {
     {"TPrintPreviewWnd", MakeRunWindow<PrintPreviewWnd>},
     {"TAboutQmWnd", MakeRunWindow<AboutQmWnd>},
     {"TCustomMessageWndBase", MakeRunWindow<CustomMessageWndBase>},
+    {"TOnlineBackupFileDescriptionWnd", MakeRunWindow<OnlineBackupFileDescriptionWnd>},
     {"TPrintRangeWnd", MakeRunWindow<PrintRangeWnd>},
 };
 

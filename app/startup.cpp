@@ -2,6 +2,7 @@
 
 #include "app/closing.h"
 #include "app/onlinebackup/onlinebackup.h"
+#include "app/onlinebackupwnd/onlinebackuppasswordwnd.h"
 #include "app/startupmessagebox.h"
 #include "datacore/corruptedstorage.h"
 #include "datacore/dataobjectfactory.h"
@@ -298,6 +299,16 @@ QString OnlineBackupConfigFileName()
     return QDir(Platform::DataRoot()).filePath(QStringLiteral("onlinebackup.ini"));
 }
 
+namespace {
+
+class TStartupPasswordPrompt final : public Network::TOnlineBackupPasswordPrompt {
+public:
+    bool Execute(QString& password) override { return OnlineBackupPasswordWnd()->Execute(password); }
+    void ShowError(const QString& message) override { OnlineBackupPasswordWnd()->ShowError(message); }
+};
+
+} // namespace
+
 void ConfigureOnlineBackup()
 {
     // The service, the account and any further trusted CA come from the configuration: the
@@ -329,4 +340,8 @@ void ConfigureOnlineBackup()
     // the restored ones reach the data file at once.
     backup->FBackUpCurrentStore = [] { return WriteAutoBackup(true); };
     backup->FSaveRestoredStore = [] { return SaveDatabase(true); };
+    // The service asks for the account password through the password window, made when it
+    // is first needed.
+    static TStartupPasswordPrompt prompt;
+    Network::GetOnlineBackupClient()->FPasswordPrompt = &prompt;
 }

@@ -324,4 +324,26 @@ TOnlineBackup* GetOnlineBackup()
     return &backup;
 }
 
+bool IsValidOnlineBackupPassword(const QString& password)
+{
+    if (password.size() < 8)
+        return false;
+    bool lower = false;
+    bool upper = false;
+    bool digit = false;
+    for (const QChar c : password) {
+        const char16_t code = c.unicode();
+        if (code >= u'a' && code <= u'z')
+            lower = true;
+        else if (code >= u'A' && code <= u'Z')
+            upper = true;
+        else if (code >= u'0' && code <= u'9')
+            digit = true;
+        else if (!((code >= 33 && code <= 47) || (code >= 58 && code <= 64) || (code >= 91 && code <= 95)
+                   || (code >= 123 && code <= 125)))
+            return false;
+    }
+    return lower && upper && digit;
+}
+
 } // namespace Onlinebackup

@@ -152,7 +152,7 @@ TEST_F(MainWndTest, MenusAndToolBarsHoldEveryCommandInItsPlace)
 
 TEST_F(MainWndTest, CommandsWithoutTheirWindowAreDisabledUntilTheWindowIsRegistered)
 {
-    const QStringList enabled = {"ABackup", "AExchange", "ASimpleView", "AAdvancedView", "ACompanies", "AHelp", "ALicence", "AAbout", "AExit",
+    const QStringList enabled = {"AOnlineBackup", "ABackup", "AExchange", "ASimpleView", "AAdvancedView", "ACompanies", "AHelp", "ALicence", "AAbout", "AExit",
                                  "ALCSalary", "ACCSalary", "ATInterest", "ACInterest", "ADepreciation",
                                  "AVerifier", "ACurrencies", "AMileage"};
     for (Vcl::TAction* action : wnd->Actions())
@@ -178,7 +178,9 @@ TEST_F(MainWndTest, EveryEnabledCommandOpensAWindowOrSaysSomething)
 {
     EXPECT_TRUE(Action("AAbout")->Execute());
     EXPECT_TRUE(Action("ALicence")->Execute());
-    EXPECT_EQ(dialogs.Modal, QStringList({QStringLiteral("AboutQmWnd"), QStringLiteral("LicenceWnd")}));
+    EXPECT_TRUE(Action("AOnlineBackup")->Execute());
+    EXPECT_EQ(dialogs.Modal, QStringList({QStringLiteral("AboutQmWnd"), QStringLiteral("LicenceWnd"),
+                                          QStringLiteral("OnlineBackupWnd")}));
     // No help file beside the program: the command says so.
     EXPECT_TRUE(Action("AHelp")->Execute());
     ASSERT_EQ(dialogs.Texts.size(), 1);

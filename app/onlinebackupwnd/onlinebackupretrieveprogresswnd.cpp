@@ -1,0 +1,17 @@
+#include "app/onlinebackupwnd/onlinebackupretrieveprogresswnd.h"
+
+#include "platform/vcl/application.h"
+
+VCL_DEFINE_CLASS(TOnlineBackupRetrieveProgressWnd, TProgressWnd::StaticClass())
+
+TOnlineBackupRetrieveProgressWnd::TOnlineBackupRetrieveProgressWnd(Vcl::TComponent* owner, QWidget* parent)
+    : TProgressWnd(owner, parent)
+{
+    SetCaption(QStringLiteral("Pobieranie archiwum ze zdalnego katalogu"));
+}
+
+TOnlineBackupRetrieveProgressWnd* OnlineBackupRetrieveProgressWnd()
+{
+    static auto* window = new TOnlineBackupRetrieveProgressWnd(Vcl::Application());
+    return window;
+}

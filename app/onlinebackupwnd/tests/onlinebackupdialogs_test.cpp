@@ -1,0 +1,143 @@
+// The password rule and the small online-backup windows: new password, password prompt,
+// archive description and the service's information page.
+#include "app/onlinebackup/onlinebackup.h"
+#include "app/onlinebackupwnd/createonlinebackuppasswordwnd.h"
+#include "app/onlinebackupwnd/onlinebackupfiledescriptionwnd.h"
+#include "app/onlinebackupwnd/onlinebackupinfownd.h"
+#include "app/onlinebackupwnd/onlinebackuppasswordwnd.h"
+#include "foundation/windows/tests/recordingdialogservice.h"
+#include "foundation/windows/tests/windowtestfixture.h"
+
+#include "platform/vcl/checkbox.h"
+#include "platform/vcl/stdctrls.h"
+#include "platform/vcl/webbrowser.h"
+
+#include <QTest>
+
+namespace {
+
+class OnlineBackupDialogsTest : public WindowTestFixture {
+protected:
+    TRecordingDialogService dialogs;
+};
+
+TEST(OnlineBackupPasswordRule, AcceptsOnlyTheFourClassesWithEachRequiredOne)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"Abcdef12", true},
+        {"Abcdef1", false},        // seven characters
+        {"Abc!#$%&'()*+,-./12", true},
+        {"Ab1:;<=>?@[\\]^_{|}", true},
+        {"abcdef12", false},       // no upper-case letter
+        {"ABCDEF12", false},       // no lower-case letter
+        {"Abcdefgh", false},       // no digit
+        {"Abcd ef12", false},      // a space
+        {" Abcdef12", false},
+        {"Abcdef12`", false},      // code 96
+        {"Abcdef12~", false},      // code 126
+    };
+    for (const auto& [password, valid] : cases)
+        EXPECT_EQ(Onlinebackup::IsValidOnlineBackupPassword(QString::fromLatin1(password)), valid) << password;
+    EXPECT_FALSE(Onlinebackup::IsValidOnlineBackupPassword(QStringLiteral("Abcdef12ą")));
+    EXPECT_FALSE(Onlinebackup::IsValidOnlineBackupPassword(QStringLiteral("Żbcdef12")));
+}
+
+TEST_F(OnlineBackupDialogsTest, TheNewPasswordWindowChecksBothEntriesAndTheRule)
+{
+    TCreateOnlineBackupPasswordWnd wnd;
+    Translate(&wnd);
+    struct Case {
+        const char* first;
+        const char* second;
+        bool okEnabled;
+        const char* error;  // null: the window closes with OK
+    };
+    const Case cases[] = {
+        {"Abcdef12", "Abcdef1", false, nullptr},
+        {"Abcdef12", "ABCDEF12", true, "Treści wpisane do dwóch pól hasła różnią się od siebie."},
+        {"abcdef1X", "abcdef1x", true, "Treści wpisane do dwóch pól hasła różnią się od siebie."},
+        {" Abcdef12", " Abcdef12", true, "Hasło zawiera nieprawidłowe znaki"},
+        {"abcdefgh1", "abcdefgh1", true, "Hasło zawiera nieprawidłowe znaki"},
+        {"Abcdef12", "Abcdef12", true, nullptr},
+    };
+    for (const Case& c : cases) {
+        dialogs.Boxes.clear();
+        wnd.SetModalResult(Vcl::mrNone);
+        wnd.show();
+        EXPECT_TRUE(wnd.EPassword1->text().isEmpty());
+        EXPECT_EQ(wnd.EPassword1->echoMode(), QLineEdit::Password);
+        QTest::keyClicks(wnd.EPassword1, QString::fromLatin1(c.first));
+        QTest::keyClicks(wnd.EPassword2, QString::fromLatin1(c.second));
+        EXPECT_EQ(wnd.BOK->isEnabled(), c.okEnabled) << c.first;
+        if (!c.okEnabled) {
+            wnd.hide();
+            continue;
+        }
+        QTest::mouseClick(wnd.BOK, Qt::LeftButton);
+        if (c.error) {
+            ASSERT_EQ(dialogs.Boxes.size(), 1) << c.first;
+            EXPECT_TRUE(dialogs.Boxes[0].Text.startsWith(QString::fromUtf8(c.error))) << c.first;
+            EXPECT_EQ(wnd.ModalResult(), Vcl::mrNone);
+            wnd.hide();
+        } else {
+            EXPECT_TRUE(dialogs.Boxes.isEmpty());
+            EXPECT_EQ(wnd.ModalResult(), Vcl::mrOk);
+            EXPECT_EQ(wnd.GetPassword(), QString::fromLatin1(c.first));
+            EXPECT_TRUE(wnd.GetEmail().isEmpty());
+        }
+    }
+    wnd.show();
+    wnd.CBShowPassword->click();
+    EXPECT_EQ(wnd.EPassword1->echoMode(), QLineEdit::Normal);
+    EXPECT_EQ(wnd.EPassword2->echoMode(), QLineEdit::Normal);
+    wnd.CBShowPassword->click();
+    EXPECT_EQ(wnd.EPassword2->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(wnd.windowTitle(), QStringLiteral("Utwórz hasło dostępu"));
+}
+
+TEST_F(OnlineBackupDialogsTest, ThePasswordPromptWantsMoreThanBlanksAndGivesTheTrimmedPassword)
+{
+    TOnlineBackupPasswordWnd wnd;
+    Translate(&wnd);
+    QString password;
+    dialogs.OnModal = [&wnd](Vcl::TForm&) {
+        QTest::keyClicks(wnd.EPassword, QStringLiteral("   "));
+        EXPECT_FALSE(wnd.BOK->isEnabled());
+        QTest::keyClick(wnd.EPassword, Qt::Key_Return);
+        EXPECT_EQ(wnd.ModalResult(), Vcl::mrNone);
+        QTest::keyClicks(wnd.EPassword, QStringLiteral("tajne "));
+        QTest::keyClick(wnd.EPassword, Qt::Key_Return);
+    };
+    ASSERT_TRUE(wnd.Execute(password));
+    EXPECT_EQ(password, QStringLiteral("tajne"));
+    EXPECT_TRUE(wnd.EPassword->text().isEmpty());
+
+    dialogs.OnModal = nullptr;
+    EXPECT_FALSE(wnd.Execute(password));
+    EXPECT_EQ(wnd.windowTitle(), QStringLiteral("Podłączanie do kopii online"));
+}
+
+TEST_F(OnlineBackupDialogsTest, TheDescriptionTakesAtMost255CharactersAndIsTrimmed)
+{
+    TOnlineBackupFileDescriptionWnd wnd;
+    Translate(&wnd);
+    wnd.SetDescription(QString(300, u'ż'));
+    EXPECT_EQ(wnd.EDescription->text().size(), 255);
+    wnd.SetDescription(QStringLiteral("  opis  "));
+    EXPECT_EQ(wnd.GetDescription(), QStringLiteral("opis"));
+    QTest::mouseClick(wnd.BClear, Qt::LeftButton);
+    EXPECT_TRUE(wnd.GetDescription().isEmpty());
+    EXPECT_EQ(wnd.LDescription->text(), QStringLiteral("Wprowadź opis nie przekraczający 255 znaków:"));
+}
+
+TEST_F(OnlineBackupDialogsTest, TheInformationPageIsShippedAndShown)
+{
+    TOnlineBackupInfoWnd wnd;
+    Translate(&wnd);
+    wnd.SetURL(QStringLiteral("file://" QM_TEST_BIN_DIR "/OnlineBackup/info.html"));
+    EXPECT_TRUE(wnd.Browser->toPlainText().contains(QStringLiteral("Kopia online")));
+    EXPECT_FALSE(wnd.CBDontShow->isVisibleTo(&wnd));
+    EXPECT_EQ(wnd.windowTitle(), QStringLiteral("Kopia online - informacje"));
+}
+
+} // namespace
