@@ -14,6 +14,11 @@ function(_qm_unity target)
     UNITY_BUILD ${QM_UNITY_BUILD}
     UNITY_BUILD_MODE BATCH
     UNITY_BUILD_BATCH_SIZE ${QM_UNITY_BATCH_SIZE})
+  if(QM_UNITY_BUILD)
+    # A test fixture in an anonymous namespace is used by the TEST_F classes of its own file
+    # only; in a batch GCC warns about it for every test.
+    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+  endif()
 endfunction()
 
 # qm_module(<target> [SHARED] [LINKS <targets...>])
