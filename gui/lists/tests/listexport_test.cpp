@@ -9,6 +9,7 @@
 #include "gui/framework/tests/fakeprintingservices.h"
 #include "gui/lists/listreportsettings.h"
 #include "gui/lists/reportformat.h"
+#include "ledger/model/customer.h"
 #include "printing/export/csvreportwnd.h"
 #include "printing/export/htmlreportwnd.h"
 #include "printing/export/pdfreportwnd.h"
@@ -271,6 +272,132 @@ TEST_F(ListExportTest, LandscapePdfLaysTheTableOutAcrossTheSheet)
     EXPECT_TRUE(Dialogs.Modal.isEmpty());
     EXPECT_EQ(Dialogs.Boxes.last().Text,
               QStringLiteral("Ta funkcja nie jest dostępna w systemach operacyjnych wcześniejszych niż Windows XP."));
+}
+
+} // namespace
+
+namespace {
+
+// A data server whose loads only count: the objects output here need no stored data.
+class TOutputLink : public TQueryLink {
+public:
+    void LoadObject(TBasicDataObject&, unsigned mode) override { Loads << mode; }
+    QList<unsigned> Loads;
+};
+
+// A list whose every object is printed as one line and saved as "Faktura" in one folder.
+class TOutputListWnd : public TSampleListWnd {
+public:
+    TBasicDataObject* CreateOutputObject(TSelectRecord*) override { return new Qmdataspace::TCustomer; }
+    bool CanOutputObject(TBasicDataObject*, QString& name) override
+    {
+        name = QStringLiteral("Faktura");
+        return true;
+    }
+    void BuildObjectDocument(TBasicDataObject*, QStringList& lines) override { lines << QStringLiteral("<p>F</p>"); }
+    void GetOutputFileName(TBasicDataObject*, QString& folder, QString& name) override
+    {
+        folder = Folder;
+        name = QStringLiteral("Faktura");
+    }
+    QString Folder;
+};
+
+class ObjectOutputTest : public WindowTestFixture {
+protected:
+    void SetUp() override
+    {
+        WindowTestFixture::SetUp();
+        Link.Answer = SampleLists(SampleRows());
+        Window = std::make_unique<TOutputListWnd>();
+        Window->Folder = Folder.path();
+        Window->RunQuery();
+        Window->FillResult();
+        Window->SelectResultFrame->SelectAll();
+        Certificate = Folder.filePath(QStringLiteral("podpis.pfx"));
+        QFile file(Certificate);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        Printing.Details.CertificateFile = Certificate;
+        Printing.PasswordTyped = QStringLiteral("tajne");
+    }
+    void TearDown() override
+    {
+        Window.reset();
+        WindowTestFixture::TearDown();
+    }
+    QString Pdf(const char* name) const { return Folder.filePath(QString::fromUtf8(name)); }
+    QTemporaryDir Folder;
+    TOutputLink Link;
+    TRecordingDialogService Dialogs;
+    TFakePrintingServices Printing;
+    std::unique_ptr<TOutputListWnd> Window;
+    QString Certificate;
+};
+
+TEST_F(ObjectOutputTest, ObjectsNamedAlikeGetNumberedFilesAndThePasswordIsAskedOnce)
+{
+    Window->PrintSelectedObjects(true, true, true);
+    EXPECT_EQ(Printing.PdfWritten, (QStringList{Pdf("Faktura.pdf"), Pdf("Faktura (1).pdf"), Pdf("Faktura (2).pdf")}));
+    EXPECT_TRUE(Dialogs.Boxes.isEmpty());
+    EXPECT_EQ(Printing.PasswordPrompts, 1);
+    ASSERT_EQ(Printing.Signed.size(), 3);
+    EXPECT_EQ(Printing.Signed[2].InputFileName, Pdf("Faktura (2).pdf"));
+    EXPECT_EQ(Printing.Signed[2].OutputFileName, Pdf("Faktura (2).pdf"));
+    EXPECT_EQ(Printing.Signed[2].SignatureFieldName, QStringLiteral("Digital signature"));
+    EXPECT_EQ(Link.Loads, (QList<unsigned>{0, 0, 0}));
+    EXPECT_FALSE(Window->Outputting);
+    EXPECT_TRUE(Window->isEnabled());
+}
+
+TEST_F(ObjectOutputTest, AFileLeftFromBeforeIsReplacedOnlyAfterYes)
+{
+    QFile old(Pdf("Faktura.pdf"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("stary");
+    old.close();
+    Dialogs.BoxAnswer = Vcl::IDNO;
+    Window->PrintSelectedObjects(false, true, false);
+    ASSERT_EQ(Dialogs.Boxes.size(), 1);
+    EXPECT_EQ(Dialogs.Boxes[0].Text,
+              QStringLiteral("Plik %1 już istnieje; czy na pewno chcesz go nadpisać?").arg(Pdf("Faktura.pdf")));
+    EXPECT_TRUE(Printing.PdfWritten.isEmpty());
+    EXPECT_EQ(ListExportFileBytes(Pdf("Faktura.pdf")), QByteArray("stary"));
+
+    Dialogs.BoxAnswer = Vcl::IDYES;
+    Window->PrintSelectedObjects(false, true, false);
+    EXPECT_EQ(Printing.PdfWritten.size(), 3);
+    EXPECT_NE(ListExportFileBytes(Pdf("Faktura.pdf")), QByteArray("stary"));
+}
+
+TEST_F(ObjectOutputTest, SigningErrorsOfferAbortRetryAndIgnore)
+{
+    Printing.SignError = QStringLiteral("Nieprawidłowe hasło certyfikatu.");
+    struct Case {
+        int Answer;
+        int Written;
+    };
+    for (const Case& c : {Case{Vcl::IDIGNORE, 3}, Case{Vcl::IDABORT, 1}}) {
+        SCOPED_TRACE(c.Answer);
+        for (const QString& name : QDir(Folder.path()).entryList({QStringLiteral("*.pdf")}))
+            QFile::remove(Folder.filePath(name));
+        Printing.PdfWritten.clear();
+        Dialogs.Boxes.clear();
+        Dialogs.BoxAnswer = c.Answer;
+        Window->PrintSelectedObjects(true, true, true);
+        EXPECT_EQ(Printing.PdfWritten.size(), c.Written);
+        ASSERT_EQ(Dialogs.Boxes.size(), c.Written);
+        EXPECT_EQ(Dialogs.Boxes[0].Text, Printing.SignError);
+        EXPECT_EQ(Dialogs.Boxes[0].Flags, unsigned(Vcl::MB_ABORTRETRYIGNORE | Vcl::MB_ICONERROR));
+    }
+}
+
+TEST_F(ObjectOutputTest, WithSelectedOnlyAndNoSelectionNothingIsOutput)
+{
+    Window->SelectResultFrame->ClearSelection();
+    Window->PrintSelectedObjects(true, false, false);
+    EXPECT_TRUE(Printing.Printed.isEmpty());
+    Window->PrintSelectedObjects(false, false, false);
+    EXPECT_EQ(Printing.Printed.size(), 3);
 }
 
 } // namespace
