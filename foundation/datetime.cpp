@@ -1,4 +1,5 @@
 #include "foundation/datetime.h"
+#include "foundation/exportformats.h"
 
 #include "platform/os/regionalsettings.h"
 
@@ -144,4 +145,70 @@ QString DateTimeToStr(TDateTime value)
     if (time.hour() != 0 || time.minute() != 0 || time.second() != 0)
         text += u' ' + QLocale::c().toString(time, regional.LongTimeFormat);
     return text;
+}
+
+namespace {
+
+QString DateTimeLiteralPad(int value, int width)
+{
+    return QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+QString FormatDateTimeLiteral(const QString& pattern, TDateTime value)
+{
+    int year, month, day, hour, minute, second, msec;
+    DecodeDate(value, year, month, day);
+    DecodeTime(value, hour, minute, second, msec);
+    QString out;
+    bool afterHour = false;
+    for (qsizetype i = 0; i < pattern.size();) {
+        const QChar c = pattern[i];
+        if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            const qsizetype end = pattern.indexOf(c, i + 1);
+            const qsizetype stop = end < 0 ? pattern.size() : end;
+            out += pattern.mid(i + 1, stop - i - 1);
+            i = stop + 1;
+            continue;
+        }
+        const QChar lower = c.toLower();
+        qsizetype run = 1;
+        while (i + run < pattern.size() && pattern[i + run].toLower() == lower)
+            ++run;
+        switch (lower.unicode()) {
+        case 'y':
+            out += run >= 3 ? DateTimeLiteralPad(year, 4) : DateTimeLiteralPad(year % 100, 2);
+            break;
+        case 'm':
+            if (afterHour)
+                out += run >= 2 ? DateTimeLiteralPad(minute, 2) : QString::number(minute);
+            else
+                out += run >= 2 ? DateTimeLiteralPad(month, 2) : QString::number(month);
+            afterHour = false;
+            break;
+        case 'd':
+            out += run >= 2 ? DateTimeLiteralPad(day, 2) : QString::number(day);
+            break;
+        case 'h':
+            out += run >= 2 ? DateTimeLiteralPad(hour, 2) : QString::number(hour);
+            afterHour = true;
+            break;
+        case 'n':
+            out += run >= 2 ? DateTimeLiteralPad(minute, 2) : QString::number(minute);
+            afterHour = false;
+            break;
+        case 's':
+            out += run >= 2 ? DateTimeLiteralPad(second, 2) : QString::number(second);
+            break;
+        case 'z':
+            out += run >= 3 ? DateTimeLiteralPad(msec, 3) : QString::number(msec);
+            break;
+        default:
+            out += pattern.mid(i, run);
+            break;
+        }
+        i += run;
+    }
+    return out;
 }

@@ -1,4 +1,5 @@
 #include "foundation/textmorphlib.h"
+#include "foundation/exportformats.h"
 
 #include "platform/os/exception.h"
 #include "foundation/librarybinding.h"
@@ -314,6 +315,19 @@ void CSVEncodeValues(const QStringList& values, QByteArray& line, char16_t separ
     char* text = nullptr;
     Textmorph_CSVEncodeValues(pointers.data(), static_cast<std::uint32_t>(pointers.size()), &text, 0, separator);
     line = TakeBytes(text);
+}
+
+QByteArray CSVEncodeByteValues(const std::vector<QByteArray>& values, char separator)
+{
+    RequireBound();
+    std::vector<const char*> pointers;
+    pointers.reserve(values.size());
+    for (const QByteArray& value : values)
+        pointers.push_back(value.constData());
+    char* text = nullptr;
+    Textmorph_CSVEncodeValues(pointers.data(), static_cast<std::uint32_t>(pointers.size()), &text, 0,
+                              static_cast<std::uint16_t>(static_cast<unsigned char>(separator)));
+    return TakeBytes(text);
 }
 
 void CSVDecodeValues(const QStringList& lines, int& lineIndex, QStringList& values, char16_t separator)

@@ -1,6 +1,7 @@
 #include "storage/csvexchangeitem.h"
 
 #include "foundation/datetime.h"
+#include "foundation/exportformats.h"
 #include "foundation/guiglossa.h"
 #include "foundation/numbers.h"
 #include "foundation/textmorphlib.h"
@@ -21,89 +22,6 @@ namespace Dataexchange {
 namespace {
 
 enum : int { TypeDouble = 4, TypeCurrency = 5, TypeDateTime = 7, TypeDate = 8, TypeTime = 9, TypeText = 10 };
-
-QString Pad(int value, int width) { return QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0')); }
-
-// A date-time pattern applied to a moment: "yyyy"/"yy" year, "m"/"mm" month (the minute
-// right after an hour), "d"/"dd" day, "h"/"hh" hour, "n"/"nn" minute, "s"/"ss" second,
-// "z"/"zzz" milliseconds, letters in any case; text in quotes and every other character
-// stand as written.
-QString FormatDateTime(const QString& pattern, TDateTime value)
-{
-    int year, month, day, hour, minute, second, msec;
-    DecodeDate(value, year, month, day);
-    DecodeTime(value, hour, minute, second, msec);
-    QString out;
-    bool afterHour = false;
-    for (qsizetype i = 0; i < pattern.size();) {
-        const QChar c = pattern[i];
-        if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
-            const qsizetype end = pattern.indexOf(c, i + 1);
-            const qsizetype stop = end < 0 ? pattern.size() : end;
-            out += pattern.mid(i + 1, stop - i - 1);
-            i = stop + 1;
-            continue;
-        }
-        const QChar lower = c.toLower();
-        qsizetype run = 1;
-        while (i + run < pattern.size() && pattern[i + run].toLower() == lower)
-            ++run;
-        switch (lower.unicode()) {
-        case 'y':
-            out += run >= 3 ? Pad(year, 4) : Pad(year % 100, 2);
-            break;
-        case 'm':
-            if (afterHour)
-                out += run >= 2 ? Pad(minute, 2) : QString::number(minute);
-            else
-                out += run >= 2 ? Pad(month, 2) : QString::number(month);
-            afterHour = false;
-            break;
-        case 'd':
-            out += run >= 2 ? Pad(day, 2) : QString::number(day);
-            break;
-        case 'h':
-            out += run >= 2 ? Pad(hour, 2) : QString::number(hour);
-            afterHour = true;
-            break;
-        case 'n':
-            out += run >= 2 ? Pad(minute, 2) : QString::number(minute);
-            afterHour = false;
-            break;
-        case 's':
-            out += run >= 2 ? Pad(second, 2) : QString::number(second);
-            break;
-        case 'z':
-            out += run >= 3 ? Pad(msec, 3) : QString::number(msec);
-            break;
-        default:
-            out += pattern.mid(i, run);
-            break;
-        }
-        i += run;
-    }
-    return out;
-}
-
-// One CSV line of values already in the file's charset.
-QByteArray EncodeLine(const std::vector<QByteArray>& values, char separator)
-{
-    std::vector<const char*> pointers;
-    pointers.reserve(values.size());
-    for (const QByteArray& value : values)
-        pointers.push_back(value.constData());
-    if (!Textmorph::Textmorph_CSVEncodeValues || !Textmorph::Textmorph_FreeMemory) {
-        QByteArray unused;
-        Textmorph::CSVEncodeValues({}, unused, u','); // raises the binding's own error
-    }
-    char* text = nullptr;
-    Textmorph::Textmorph_CSVEncodeValues(pointers.data(), uint32_t(pointers.size()), &text, 0,
-                                         uint16_t(static_cast<unsigned char>(separator)));
-    QByteArray line(text ? text : "");
-    if (text)
-        Textmorph::Textmorph_FreeMemory(text);
-    return line;
-}
 
 QString Flatten(QString text) { return text.replace(QStringLiteral("\r\n"), QStringLiteral(" ")); }
 
@@ -164,7 +82,7 @@ void TCsvExchangeItem::ExportCsv(QList<QByteArray>& lines) const
                 alias = Flatten(alias);
             headers.push_back(Textmorph::ConvertFromUnicode_2(alias, charset));
         }
-        lines.append(EncodeLine(headers, FOwner->FieldSeparator()));
+        lines.append(Textmorph::CSVEncodeByteValues(headers, FOwner->FieldSeparator()));
     }
 
     if (columnCount == 0)
@@ -192,21 +110,21 @@ void TCsvExchangeItem::ExportCsv(QList<QByteArray>& lines) const
                 if (value == 0)
                     text.clear();
                 else if (!dateTimeFormat.isEmpty())
-                    text = FormatDateTime(dateTimeFormat, value);
+                    text = FormatDateTimeLiteral(dateTimeFormat, value);
                 else
-                    text = FormatDateTime(dateFormat, value) + QLatin1Char(' ') +
-                           FormatDateTime(timeFormat.isEmpty() ? QStringLiteral("hh:nn:ss.zzz") : timeFormat, value);
+                    text = FormatDateTimeLiteral(dateFormat, value) + QLatin1Char(' ') +
+                           FormatDateTimeLiteral(timeFormat.isEmpty() ? QStringLiteral("hh:nn:ss.zzz") : timeFormat, value);
                 break;
             }
             case TypeDate: {
                 const TDateTime value = DBStrToDate(text);
-                text = value == 0 ? QString() : FormatDateTime(dateFormat, value);
+                text = value == 0 ? QString() : FormatDateTimeLiteral(dateFormat, value);
                 break;
             }
             case TypeTime: {
                 const TDateTime value = DBStrToTime(text);
                 text = value == 0 ? QString()
-                                  : FormatDateTime(timeFormat.isEmpty() ? QStringLiteral("hh:mm:ss.zzz") : timeFormat, value);
+                                  : FormatDateTimeLiteral(timeFormat.isEmpty() ? QStringLiteral("hh:mm:ss.zzz") : timeFormat, value);
                 break;
             }
             case TypeText:
@@ -218,7 +136,7 @@ void TCsvExchangeItem::ExportCsv(QList<QByteArray>& lines) const
             }
             values.push_back(Textmorph::ConvertFromUnicode_2(text, charset));
         }
-        lines.append(EncodeLine(values, FOwner->FieldSeparator()));
+        lines.append(Textmorph::CSVEncodeByteValues(values, FOwner->FieldSeparator()));
     }
 }
 

@@ -36,6 +36,16 @@ TPrintingServices* PrintingServicesOrTell()
 
 bool SignWrittenPdf(TPrintingServices& services, const QString& path, const TSignatureDetails& details)
 {
+    QString error;
+    const int outcome = TrySignWrittenPdf(services, path, details, error);
+    if (outcome < 0)
+        ErrorMsg(error);
+    return outcome > 0;
+}
+
+int TrySignWrittenPdf(TPrintingServices& services, const QString& path, const TSignatureDetails& details,
+                      QString& error)
+{
     TRememberedCertificate& remembered = services.RememberedCertificate();
     // Another certificate file: the password kept for the last one must not be tried on it.
     if (!remembered.IsSameFile(details.CertificateFile))
@@ -43,7 +53,7 @@ bool SignWrittenPdf(TPrintingServices& services, const QString& path, const TSig
     QString password = remembered.PasswordFor(details.CertificateFile);
     if (password.isEmpty()) {
         if (services.ShowCertificatePasswordPrompt() != Vcl::mrOk)
-            return false;
+            return 0;
         password = services.TakeCertificatePassword();
     }
     TPDFSignatureParams params;
@@ -56,7 +66,6 @@ bool SignWrittenPdf(TPrintingServices& services, const QString& path, const TSig
     params.Location = details.Location;
     params.ContactInfo = details.ContactInfo;
     bool failed = false;
-    QString error;
     try {
         services.SignPDF(params);
     } catch (const Exception& e) {
@@ -70,12 +79,11 @@ bool SignWrittenPdf(TPrintingServices& services, const QString& path, const TSig
     if (failed) {
         WipeText(password);
         remembered.ForgetPassword();
-        ErrorMsg(error);
-        return false;
+        return -1;
     }
     remembered.Remember(details.CertificateFile, password);
     WipeText(password);
-    return true;
+    return 1;
 }
 
 bool PreviewAsksToPrint(const std::function<bool()>& readControls, const std::function<void(QStringList&)>& build,

@@ -93,6 +93,10 @@ TPrintingServices* PrintingServicesOrTell();
 // file and its password. A cancelled prompt ends quietly; a signing error is shown to the user
 // and forgets the kept password, and the unsigned file stays as written. True when signed.
 bool SignWrittenPdf(TPrintingServices& services, const QString& path, const TSignatureDetails& details);
+// The same signing for callers that choose how to go on after an error: 1 signed, 0 the
+// password prompt was cancelled, -1 signing failed with the message in error (not shown).
+int TrySignWrittenPdf(TPrintingServices& services, const QString& path, const TSignatureDetails& details,
+                      QString& error);
 
 // The preview command of a window: reads the controls (false stops there), builds the script
 // and shows its preview; answers whether the user asked to print from it. Without printing

@@ -372,12 +372,14 @@ void TObjectListBaseWnd::AssignActionHandlers()
         DeleteAction->SetShortCut(QKeySequence(Qt::Key_Delete));
     if (SelectAllAction)
         SelectAllAction->SetShortCut(QKeySequence(Qt::CTRL | Qt::Key_A));
-    // Printing and the exports of the list are not part of this window yet: their commands
-    // stay disabled rather than doing nothing.
-    for (Vcl::TAction* output : {CsvAction, PrintAction, PrintFormatAction, PrinterAction, PreviewAction, HtmlAction,
-                                 XlsAction, PdfAction})
-        if (output)
-            output->SetEnabled(false);
+    bind(CsvAction, &TObjectListBaseWnd::ACsvExecute);
+    bind(HtmlAction, &TObjectListBaseWnd::AHtmlExecute);
+    bind(XlsAction, &TObjectListBaseWnd::AXlsExecute);
+    bind(PdfAction, &TObjectListBaseWnd::APdfExecute);
+    bind(PrintAction, &TObjectListBaseWnd::APrintExecute);
+    bind(PreviewAction, &TObjectListBaseWnd::APreviewExecute);
+    bind(PrinterAction, &TObjectListBaseWnd::APrinterExecute);
+    bind(PrintFormatAction, &TObjectListBaseWnd::APrintFormatExecute);
 }
 
 void TObjectListBaseWnd::SetCaption(const QString& caption)

@@ -11,14 +11,23 @@
 // AssignActionHandlers (the Ex window does both); sets EditWindow and ObjectType; configures
 // Query and the result frame (IdColumn first of all, which every id is read from); sets
 // SearchFrame, FiltersPanel and SidePanel when it has them; overrides the hooks it needs.
+#include "datacore/largeset.h"
 #include "foundation/windows/baseform.h"
 #include "gui/framework/xdiwindow.h"
+#include "printing/markup/tablescript.h"
 
 #include <cstdint>
 #include <functional>
 
 class QGridLayout;
 class TBasicDataObject;
+class TCsvReportWnd;
+class TExportReportBaseWnd;
+class THtmlReportWnd;
+class TPdfReportWnd;
+class TPrintPreviewWnd;
+class TProgressWnd;
+class TXlsReportWnd;
 class TListSearchFrame;
 class TObjectBaseWndEx;
 class TObjListSidePanelFrame;
@@ -137,6 +146,85 @@ public:
     // Binds the present actions to their handlers (Del and Ctrl+A as their keys).
     virtual void AssignActionHandlers();
 
+    // Printing and export of the list: the visible (or selected) rows with the columns the
+    // dialog ticks, in the grid's widths and alignments. The files are written beside their
+    // target and renamed over it, so a failed export leaves no half-written file.
+    // The preview window of print previews (null: the application's) and how it paginates.
+    TPrintPreviewWnd* PreviewWindow = nullptr;
+    bool PrecisePreview = true;
+    // PDF pages drawn as pictures instead of text.
+    bool PdfAsGraphics = false;
+    virtual void ExportCsv();
+    virtual void ExportHtml();
+    virtual void ExportXls();
+    virtual void ExportPdf();
+    virtual void PrintList();
+    virtual void PreviewList();
+    virtual void PrinterSetup();
+    virtual void EditReportFormat();
+    virtual void ReportFormatToDialog();
+    virtual void ReportFormatFromDialog();
+    // False, after telling the user, when PDF files cannot be made here.
+    virtual bool CheckPdfAvailable();
+    // The page markup of the printed list into the lines.
+    virtual void BuildPrintDocument(QStringList& lines);
+    // The table cells: the heading row, then each row, one line per cell of a column that is
+    // not hidden and is in the column set.
+    virtual void AppendColumnCaptions(QStringList& lines, const TColsRange& columns, TTableScriptType form);
+    virtual void AppendObjectRow(QStringList& lines, TSelectRecord* row, const TColsRange& columns,
+                                 TTableScriptType form);
+    virtual void WriteObjectsText(QStringList& lines, bool selectedOnly, const TColsRange& columns,
+                                  TTableScriptType form);
+    // A descendant appends summary rows and answers true; none in the base.
+    virtual bool AppendSummaryRows(QStringList& lines, bool selectedOnly, const TColsRange& columns,
+                                   TTableScriptType form);
+    // The font and margins of the report format.
+    virtual void InitTableFormat(TTableScriptParams& table);
+    // Cells, column count, widths, alignments, types and title from the list and the dialog
+    // (null: every shown column of every visible row). The cells go into fields.
+    virtual void BuildTableParams(TTableScriptParams& table, QStringList& fields, TExportReportBaseWnd* dialog);
+    // Around the table generation of print, preview, HTML and PDF; nothing in the base.
+    virtual void BeforeMakeTableScript(TTableScriptParams&) {}
+    virtual void AfterMakeTableScript(TTableScriptParams&) {}
+    // Title, column source and hidden columns of an export or print dialog; then the hook of
+    // each dialog, empty in the base.
+    virtual void PrepareExportDialog(TExportReportBaseWnd* dialog);
+    virtual void PrepareCsvDialog(TCsvReportWnd*) {}
+    virtual void PrepareHtmlDialog(THtmlReportWnd*) {}
+    virtual void PrepareXlsDialog(TXlsReportWnd*) {}
+    virtual void PreparePdfDialog(TPdfReportWnd*) {}
+
+    // Each visible (or selected) row's object printed, or saved as its own PDF file (signed
+    // when asked) in the folder and under the name GetOutputFileName gives; an empty folder
+    // means the user's documents folder. Two objects of one output that give the same name
+    // are saved as "name (1).pdf", "name (2).pdf" ...; a file left from before is replaced
+    // only after the user agrees.
+    virtual void PrintSelectedObjects(bool selectedOnly, bool toPdf, bool sign);
+    // The hooks of that output. The object for a row (null: one of ObjectType with the row's
+    // id); the operation frees it.
+    virtual TBasicDataObject* CreateOutputObject(TSelectRecord* row);
+    // False skips the object; name is shown in the progress window.
+    virtual bool CanOutputObject(TBasicDataObject* object, QString& name);
+    // The object's printout as page markup; nothing in the base.
+    virtual void BuildObjectDocument(TBasicDataObject* object, QStringList& lines);
+    // The folder and the file name without extension of the object's PDF.
+    virtual void GetOutputFileName(TBasicDataObject* object, QString& folder, QString& name);
+    // The progress windows of that output (null: the program's one).
+    TProgressWnd* PrintProgressWnd = nullptr;
+    TProgressWnd* PdfProgressWnd = nullptr;
+    // True while an output runs; the paths it wrote, for the name clashes within it.
+    bool Outputting = false;
+    QStringList OutputFiles;
+
+    virtual void ACsvExecute(Vcl::TComponent* sender);
+    virtual void AHtmlExecute(Vcl::TComponent* sender);
+    virtual void AXlsExecute(Vcl::TComponent* sender);
+    virtual void APdfExecute(Vcl::TComponent* sender);
+    virtual void APrintExecute(Vcl::TComponent* sender);
+    virtual void APreviewExecute(Vcl::TComponent* sender);
+    virtual void APrinterExecute(Vcl::TComponent* sender);
+    virtual void APrintFormatExecute(Vcl::TComponent* sender);
+
     void SetCaption(const QString& caption) override;
     QString GetCaption() override;
     TBaseForm* XDIForm() override { return this; }
@@ -171,4 +259,10 @@ private:
     // The refresh rule after a change: the flag, else the window's answer; true when the
     // query ran again.
     bool RefreshAfterChange(bool refreshFlag, const TAskRefreshEvent& ask);
+    // The table of one output form built into output; false when nothing could be generated.
+    bool MakeListTable(TTableScriptType form, TExportReportBaseWnd* dialog, QStringList& output, bool withFormat,
+                       bool withHooks, int pageWidth = 0, int pageHeight = 0);
+    // Writes the file beside its target and renames it over it; then opens it or tells the
+    // user it was saved. A failure is shown and nothing else happens.
+    void SaveExportFile(const QString& fileName, const QByteArray& content, bool openAfter);
 };

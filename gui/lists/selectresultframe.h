@@ -34,6 +34,21 @@ class TTimer;
 class TPopupMenu;
 } // namespace Vcl
 
+// How a list is written as a CSV file: the CSV export dialog fills it.
+struct TSelectResultFrameCsvSettings {
+    // Only the selected rows; otherwise every visible row.
+    bool SelectedOnly = false;
+    // The result column numbers written; empty: every column of the result, hidden ones too.
+    TColsRange Columns;
+    char Separator = ';';
+    char DecimalSeparator = ',';
+    // A date pattern with fixed separators ("yyyy-mm-dd", "DD.MM.YYYY" ...).
+    QByteArray DateFormat;
+    // The file's character set, as the character-set frame codes it.
+    int Charset = 0;
+    bool WithHeader = true;
+};
+
 class TSelectResultFrame : public Vcl::TFrame {
     VCL_CLASS(TSelectResultFrame)
 public:
@@ -266,6 +281,15 @@ public:
     void ListSelectItem();
     void FrameEnter();
     void ResizeTimerTimer();
+
+    // Appends the CSV lines of the visible rows (in display order) to the list, each already
+    // in the settings' character set: the header line of column aliases when asked for, then
+    // one line per row. Numbers keep every significant digit with the chosen decimal
+    // separator, dates follow the pattern, times carry milliseconds, Booleans are 1 and 0.
+    virtual void WriteCsv(QList<QByteArray>& lines, const TSelectResultFrameCsvSettings& settings);
+    // A number for a file: no grouping, the given decimal separator, up to 15 significant
+    // digits and never an exponent.
+    virtual QString FormatNumberForExport(double value, char decimalSeparator);
 
     // The result shown; null without a query.
     TSelectResult* Result() const;

@@ -427,9 +427,12 @@ TEST_F(ListWindowTest, ActionCaptionsComeFromTheSharedListTexts)
     EXPECT_EQ(window.APreview->Caption(), QStringLiteral("Podgląd..."));
     EXPECT_EQ(window.ADelete->ShortCut(), QKeySequence(Qt::Key_Delete));
     EXPECT_EQ(window.ASelectAll->ShortCut(), QKeySequence(Qt::CTRL | Qt::Key_A));
-    // The list's printing and exports are not here: their commands are off.
-    EXPECT_FALSE(window.ACsv->Enabled());
-    EXPECT_FALSE(window.APrint->Enabled());
+    // The list's printing and exports are commands of the window.
+    for (Vcl::TAction* output : {window.ACsv, window.AXls, window.APdf, window.AHtml, window.APrint, window.APreview,
+                                 window.APrinter, window.APrintFormat}) {
+        EXPECT_TRUE(output->Enabled());
+        EXPECT_TRUE(bool(output->OnExecute));
+    }
 }
 
 TEST_F(ListWindowTest, CtrlASelectsEveryRow)

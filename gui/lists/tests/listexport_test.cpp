@@ -1,0 +1,403 @@
+// Printing and exporting a list window: the files as another program reads them, the table
+// handed to printing, and what the user is told.
+#include "datacore/selectquery.h"
+#include "datacore/selectresult.h"
+#include "foundation/textmorphlib.h"
+#include "foundation/windows/tests/recordingdialogservice.h"
+#include "foundation/windows/tests/windowtestfixture.h"
+#include "gui/framework/charsetframe.h"
+#include "gui/framework/tests/fakeprintingservices.h"
+#include "gui/lists/listreportsettings.h"
+#include "gui/lists/reportformat.h"
+#include "ledger/model/customer.h"
+#include "printing/export/csvreportwnd.h"
+#include "printing/export/htmlreportwnd.h"
+#include "printing/export/pdfreportwnd.h"
+#include "printing/export/printreportwnd.h"
+#include "printing/export/xlsreportwnd.h"
+#include "platform/os/filenames.h"
+#include "platform/vcl/checkbox.h"
+#include "platform/vcl/radiobutton.h"
+#include "platform/vcl/stdctrls.h"
+#include "samplelistwnd.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+using namespace Resultgridsample;
+
+namespace {
+
+QByteArray ListExportFileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+class ListExportTest : public WindowTestFixture {
+protected:
+    void SetUp() override
+    {
+        WindowTestFixture::SetUp();
+        Textmorph::InitTextmorph(Platform::ProgramFile(QStringLiteral("textmorph.dll")));
+        Link.Answer = SampleLists(SampleRows());
+        Window = std::make_unique<TSampleListWnd>();
+        Window->SelectResultFrame->HiddenColumns.Include(cId);
+        Window->RunQuery();
+        Window->FillResult();
+    }
+    void TearDown() override
+    {
+        Window.reset();
+        WindowTestFixture::TearDown();
+    }
+    // Answers an export dialog: every column ticked, the range and the file as given, saved.
+    void AnswerExport(TExportReportBaseWnd* dialog, const QString& file, bool selectedOnly)
+    {
+        Dialogs.OnModal = [dialog, file, selectedOnly](Vcl::TForm& form) {
+            if (&form != dialog)
+                return;
+            for (Vcl::TCheckBox* box : dialog->ColumnBoxes())
+                if (!box->isChecked())
+                    box->click();
+            (selectedOnly ? dialog->RBSelected : dialog->RBAll)->click();
+            dialog->EFile->setText(file);
+            if (dialog->CBShowSaved && dialog->CBShowSaved->isChecked())
+                dialog->CBShowSaved->click();
+            dialog->BSave->click();
+        };
+    }
+    QTemporaryDir Folder;
+    TQueryLink Link;
+    TRecordingDialogService Dialogs;
+    std::unique_ptr<TSampleListWnd> Window;
+};
+
+TEST_F(ListExportTest, NumbersForFilesKeepEveryDigitWithoutGroupingOrExponent)
+{
+    struct Case {
+        double Value;
+        char Separator;
+        const char* Text;
+    };
+    const Case cases[] = {
+        {1234.5, '.', "1234.5"},       {-0.25, '.', "-0.25"},       {1000, '.', "1000"},
+        {1234.5, ',', "1234,5"},       {1234.5678, ',', "1234,5678"}, {0, ',', "0"},
+        {1e-7, '.', "0.0000001"},      {-1.25e-10, ',', "-0,000000000125"},
+        {1.5e20, '.', "150000000000000000000"}, {0.1 + 0.2, '.', "0.3"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Window->SelectResultFrame->FormatNumberForExport(c.Value, c.Separator).toStdString(), c.Text)
+            << c.Value;
+}
+
+TEST_F(ListExportTest, CsvLinesOfMixedTypesInTheChosenCharset)
+{
+    TSelectResultFrameCsvSettings settings;
+    settings.Separator = ';';
+    settings.DecimalSeparator = ',';
+    settings.DateFormat = "yyyy-mm-dd";
+    settings.Charset = 11; // Windows-1250
+    settings.WithHeader = true;
+    QList<QByteArray> lines;
+    Window->SelectResultFrame->WriteCsv(lines, settings);
+    // Every column, the hidden id too; the empty date of the store as an empty field; the
+    // line break of a note as a space; amounts with every digit.
+    const QList<QByteArray> expected = {
+        "Id;Nazwa;Data;Zap\xB3" "acono;Uwagi;Netto;Brutto",
+        "2147483650;Kowalski Jan;2026-03-05;1;pierwsza druga;1234,5;1518,44",
+        "7;Nowakowska \xAF" "aneta;;0;;0,1;0,12",
+        "12;Kovalsky \xA3ukasz;2025-12-31;1;zwyk\xB3" "a;-20,25;-24,91",
+    };
+    EXPECT_EQ(lines, expected);
+
+    // Only the ticked columns; nothing selected with "only selected": the header alone.
+    settings.Columns.Include(cName);
+    settings.Columns.Include(cDate);
+    settings.DateFormat = "DD.MM.YYYY";
+    settings.Charset = TCharsetFrame::UTF8Charset;
+    lines.clear();
+    Window->SelectResultFrame->WriteCsv(lines, settings);
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(lines[1], QByteArray("Kowalski Jan;05.03.2026"));
+    EXPECT_EQ(lines[3], QByteArray("Kovalsky \xC5\x81ukasz;31.12.2025"));
+    Window->SelectResultFrame->ClearSelection();
+    settings.SelectedOnly = true;
+    lines.clear();
+    Window->SelectResultFrame->WriteCsv(lines, settings);
+    EXPECT_EQ(lines, QList<QByteArray>{"Nazwa;Data"});
+    EXPECT_FALSE(Window->SelectResultFrame->Busy);
+}
+
+TEST_F(ListExportTest, CsvFileEndsEveryLineWithCrLfAndHasNoBom)
+{
+    TCsvReportWnd* dialog = CsvReportWnd();
+    const QString path = Folder.filePath(QStringLiteral("lista.csv"));
+    AnswerExport(dialog, path, false);
+    Window->ExportCsv();
+    const QByteArray bytes = ListExportFileBytes(path);
+    EXPECT_FALSE(bytes.startsWith("\xEF\xBB\xBF"));
+    EXPECT_TRUE(bytes.endsWith("\r\n"));
+    EXPECT_EQ(bytes.count("\r\n"), 3); // three rows, no header
+    EXPECT_EQ(bytes.count('\n'), 3);
+    ASSERT_EQ(Dialogs.Boxes.size(), 1);
+    EXPECT_EQ(Dialogs.Boxes[0].Text, QStringLiteral("Zestawienie zostało pomyślnie zapisane."));
+}
+
+TEST_F(ListExportTest, AFailedWriteLeavesNoFileAndShowsTheErrorNotTheNotice)
+{
+    const QString path = Folder.filePath(QStringLiteral("brak/lista.xls"));
+    AnswerExport(XlsReportWnd(), path, false);
+    Window->ExportXls();
+    EXPECT_FALSE(QFile::exists(path));
+    ASSERT_EQ(Dialogs.Boxes.size(), 1);
+    EXPECT_TRUE(Dialogs.Boxes[0].Text.startsWith(QStringLiteral("Nie można zapisać pliku ") + path))
+        << Dialogs.Boxes[0].Text.toStdString();
+}
+
+TEST_F(ListExportTest, SpreadsheetStartsWithBomAndWritesDatesInItsOwnForm)
+{
+    const QString path = Folder.filePath(QStringLiteral("lista.xls"));
+    AnswerExport(XlsReportWnd(), path, false);
+    Window->ExportXls();
+    const QByteArray bytes = ListExportFileBytes(path);
+    ASSERT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
+    QXmlStreamReader xml(bytes.mid(3));
+    QStringList cells;
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("Data"))
+            cells << xml.readElementText();
+    ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    // The heading row without the hidden id, then the rows.
+    ASSERT_EQ(cells.size(), 4 * 6);
+    EXPECT_EQ(cells.mid(0, 6), (QStringList{"Nazwa", "Data", "Zapłacono", "Uwagi", "Netto", "Brutto"}));
+    EXPECT_EQ(cells[7], QStringLiteral("2026-03-05T00:00:00.000"));
+    EXPECT_EQ(cells[10], QStringLiteral("1234.5"));
+    EXPECT_EQ(cells[13], QString()); // the store's empty date
+
+    // "Tylko zaznaczone" with nothing selected: the heading row alone.
+    Window->SelectResultFrame->ClearSelection();
+    AnswerExport(XlsReportWnd(), path, true);
+    Window->ExportXls();
+    const QByteArray only = ListExportFileBytes(path);
+    EXPECT_EQ(only.count("<Row"), 1);
+}
+
+TEST_F(ListExportTest, HtmlFileStartsWithItsTextAndHoldsTheGridTexts)
+{
+    const QString path = Folder.filePath(QStringLiteral("lista.html"));
+    AnswerExport(HtmlReportWnd(), path, false);
+    Window->ExportHtml();
+    const QByteArray bytes = ListExportFileBytes(path);
+    EXPECT_TRUE(bytes.startsWith("<?xml")) << bytes.left(20).toStdString();
+    EXPECT_FALSE(bytes.contains("2147483650")); // the hidden id
+    EXPECT_TRUE(bytes.contains("Kowalski Jan"));
+    EXPECT_FALSE(bytes.contains("2026-03-05")); // the grid's own date text instead
+}
+
+TEST_F(ListExportTest, TableFollowsTheGridColumnsWidthsAndAlignments)
+{
+    TTableScriptParams table;
+    QStringList fields;
+    Window->SelectResultFrame->SetColumnWidthFractions(nullptr);
+    Window->BuildTableParams(table, fields, nullptr);
+    EXPECT_EQ(table.ColCount, 6u);
+    EXPECT_EQ(fields.size(), 4 * 6);
+    EXPECT_TRUE(table.HasHeadingRow);
+    EXPECT_EQ(table.Title, QByteArray("Kontrahenci pr\xF3" "bni"));
+    std::vector<double> fractions;
+    Window->SelectResultFrame->GetColumnWidthFractions(fractions);
+    if (fractions.empty()) {
+        EXPECT_TRUE(table.ColWidths.empty());
+        EXPECT_TRUE(table.ColAligns.empty());
+    } else {
+        ASSERT_EQ(table.ColWidths.size(), 6u);
+        EXPECT_DOUBLE_EQ(table.ColWidths[0], fractions[0]);
+        EXPECT_EQ(table.ColTypes[1], 8u);
+        std::vector<Vcl::TAlignment> alignments;
+        Window->SelectResultFrame->GetColumnAlignments(alignments);
+        ASSERT_GE(alignments.size(), 6u);
+        const quint32 codes[] = {0, 2, 1}; // left, right, centre as the table codes them
+        for (size_t k = 0; k < 6; ++k)
+            EXPECT_EQ(table.ColAligns[k], codes[alignments[k]]) << k;
+    }
+}
+
+TEST_F(ListExportTest, PreviewClosedWithoutPrintingShowsThePrintDialogAgain)
+{
+    TFakePrintingServices printing;
+    TPrintReportWnd* dialog = PrintReportWnd();
+    QList<Vcl::TButton*> presses = {dialog->BPreview, dialog->BPrint};
+    int shown = 0;
+    Dialogs.OnModal = [&](Vcl::TForm& form) {
+        if (&form != dialog)
+            return;
+        ++shown;
+        (presses.isEmpty() ? dialog->BClose : presses.takeFirst())->click();
+    };
+    Window->PrintList();
+    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(printing.Previewed.size(), 1);
+    ASSERT_EQ(printing.Printed.size(), 1);
+    EXPECT_TRUE(printing.Printed[0].join(QString()).contains(QStringLiteral("Kowalski Jan")));
+
+    // A preview, then the dialog is cancelled: nothing more is printed.
+    presses = {dialog->BPreview};
+    Window->PrintList();
+    EXPECT_EQ(printing.Previewed.size(), 2);
+    EXPECT_EQ(printing.Printed.size(), 1);
+}
+
+TEST_F(ListExportTest, LandscapePdfLaysTheTableOutAcrossTheSheet)
+{
+    TFakePrintingServices printing;
+    printing.PdfRuns = true;
+    Objectlistbaseform::SetPdfLandscape(true);
+    const QString path = Folder.filePath(QStringLiteral("lista.pdf"));
+    AnswerExport(PdfReportWnd(), path, false);
+    Window->ExportPdf();
+    Objectlistbaseform::SetPdfLandscape(false);
+    ASSERT_EQ(printing.PdfWritten, QStringList{path});
+    EXPECT_EQ(printing.LastPdfParams.Orientation, 1);
+    EXPECT_EQ(printing.LastPdfParams.PageWidth, 210u);
+    EXPECT_EQ(printing.LastPdfParams.PageHeight, 297u);
+    EXPECT_TRUE(ListExportFileBytes(path).contains("width=\"297mm\" height=\"210mm\""));
+
+    // Where PDF files cannot be made the user is told and no dialog is shown.
+    printing.PdfRuns = false;
+    Dialogs.Modal.clear();
+    Window->ExportPdf();
+    EXPECT_TRUE(Dialogs.Modal.isEmpty());
+    EXPECT_EQ(Dialogs.Boxes.last().Text,
+              QStringLiteral("Ta funkcja nie jest dostępna w systemach operacyjnych wcześniejszych niż Windows XP."));
+}
+
+} // namespace
+
+namespace {
+
+// A data server whose loads only count: the objects output here need no stored data.
+class TOutputLink : public TQueryLink {
+public:
+    void LoadObject(TBasicDataObject&, unsigned mode) override { Loads << mode; }
+    QList<unsigned> Loads;
+};
+
+// A list whose every object is printed as one line and saved as "Faktura" in one folder.
+class TOutputListWnd : public TSampleListWnd {
+public:
+    TBasicDataObject* CreateOutputObject(TSelectRecord*) override { return new Qmdataspace::TCustomer; }
+    bool CanOutputObject(TBasicDataObject*, QString& name) override
+    {
+        name = QStringLiteral("Faktura");
+        return true;
+    }
+    void BuildObjectDocument(TBasicDataObject*, QStringList& lines) override { lines << QStringLiteral("<p>F</p>"); }
+    void GetOutputFileName(TBasicDataObject*, QString& folder, QString& name) override
+    {
+        folder = Folder;
+        name = QStringLiteral("Faktura");
+    }
+    QString Folder;
+};
+
+class ObjectOutputTest : public WindowTestFixture {
+protected:
+    void SetUp() override
+    {
+        WindowTestFixture::SetUp();
+        Link.Answer = SampleLists(SampleRows());
+        Window = std::make_unique<TOutputListWnd>();
+        Window->Folder = Folder.path();
+        Window->RunQuery();
+        Window->FillResult();
+        Window->SelectResultFrame->SelectAll();
+        Certificate = Folder.filePath(QStringLiteral("podpis.pfx"));
+        QFile file(Certificate);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        Printing.Details.CertificateFile = Certificate;
+        Printing.PasswordTyped = QStringLiteral("tajne");
+    }
+    void TearDown() override
+    {
+        Window.reset();
+        WindowTestFixture::TearDown();
+    }
+    QString Pdf(const char* name) const { return Folder.filePath(QString::fromUtf8(name)); }
+    QTemporaryDir Folder;
+    TOutputLink Link;
+    TRecordingDialogService Dialogs;
+    TFakePrintingServices Printing;
+    std::unique_ptr<TOutputListWnd> Window;
+    QString Certificate;
+};
+
+TEST_F(ObjectOutputTest, ObjectsNamedAlikeGetNumberedFilesAndThePasswordIsAskedOnce)
+{
+    Window->PrintSelectedObjects(true, true, true);
+    EXPECT_EQ(Printing.PdfWritten, (QStringList{Pdf("Faktura.pdf"), Pdf("Faktura (1).pdf"), Pdf("Faktura (2).pdf")}));
+    EXPECT_TRUE(Dialogs.Boxes.isEmpty());
+    EXPECT_EQ(Printing.PasswordPrompts, 1);
+    ASSERT_EQ(Printing.Signed.size(), 3);
+    EXPECT_EQ(Printing.Signed[2].InputFileName, Pdf("Faktura (2).pdf"));
+    EXPECT_EQ(Printing.Signed[2].OutputFileName, Pdf("Faktura (2).pdf"));
+    EXPECT_EQ(Printing.Signed[2].SignatureFieldName, QStringLiteral("Digital signature"));
+    EXPECT_EQ(Link.Loads, (QList<unsigned>{0, 0, 0}));
+    EXPECT_FALSE(Window->Outputting);
+    EXPECT_TRUE(Window->isEnabled());
+}
+
+TEST_F(ObjectOutputTest, AFileLeftFromBeforeIsReplacedOnlyAfterYes)
+{
+    QFile old(Pdf("Faktura.pdf"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("stary");
+    old.close();
+    Dialogs.BoxAnswer = Vcl::IDNO;
+    Window->PrintSelectedObjects(false, true, false);
+    ASSERT_EQ(Dialogs.Boxes.size(), 1);
+    EXPECT_EQ(Dialogs.Boxes[0].Text,
+              QStringLiteral("Plik %1 już istnieje; czy na pewno chcesz go nadpisać?").arg(Pdf("Faktura.pdf")));
+    EXPECT_TRUE(Printing.PdfWritten.isEmpty());
+    EXPECT_EQ(ListExportFileBytes(Pdf("Faktura.pdf")), QByteArray("stary"));
+
+    Dialogs.BoxAnswer = Vcl::IDYES;
+    Window->PrintSelectedObjects(false, true, false);
+    EXPECT_EQ(Printing.PdfWritten.size(), 3);
+    EXPECT_NE(ListExportFileBytes(Pdf("Faktura.pdf")), QByteArray("stary"));
+}
+
+TEST_F(ObjectOutputTest, SigningErrorsOfferAbortRetryAndIgnore)
+{
+    Printing.SignError = QStringLiteral("Nieprawidłowe hasło certyfikatu.");
+    struct Case {
+        int Answer;
+        int Written;
+    };
+    for (const Case& c : {Case{Vcl::IDIGNORE, 3}, Case{Vcl::IDABORT, 1}}) {
+        SCOPED_TRACE(c.Answer);
+        for (const QString& name : QDir(Folder.path()).entryList({QStringLiteral("*.pdf")}))
+            QFile::remove(Folder.filePath(name));
+        Printing.PdfWritten.clear();
+        Dialogs.Boxes.clear();
+        Dialogs.BoxAnswer = c.Answer;
+        Window->PrintSelectedObjects(true, true, true);
+        EXPECT_EQ(Printing.PdfWritten.size(), c.Written);
+        ASSERT_EQ(Dialogs.Boxes.size(), c.Written);
+        EXPECT_EQ(Dialogs.Boxes[0].Text, Printing.SignError);
+        EXPECT_EQ(Dialogs.Boxes[0].Flags, unsigned(Vcl::MB_ABORTRETRYIGNORE | Vcl::MB_ICONERROR));
+    }
+}
+
+TEST_F(ObjectOutputTest, WithSelectedOnlyAndNoSelectionNothingIsOutput)
+{
+    Window->SelectResultFrame->ClearSelection();
+    Window->PrintSelectedObjects(true, false, false);
+    EXPECT_TRUE(Printing.Printed.isEmpty());
+    Window->PrintSelectedObjects(false, false, false);
+    EXPECT_EQ(Printing.Printed.size(), 3);
+}
+
+} // namespace
