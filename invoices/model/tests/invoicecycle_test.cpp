@@ -55,7 +55,7 @@ TEST_F(FvModelTest, CycleKeepsItsDocumentTypeAndNamesItsTemplate)
     EXPECT_EQ(shallow.GetAssignments(), nullptr);
 }
 
-struct CycleAssignmentSpec {
+struct CycleAssignmentCase {
     const char* Name;
     const char* Address;
     uint32_t CustomerId;
@@ -64,7 +64,7 @@ struct CycleAssignmentSpec {
 
 struct CycleRemovalCase {
     const char* Case;
-    std::vector<CycleAssignmentSpec> Assignments;
+    std::vector<CycleAssignmentCase> Assignments;
     bool Removed;
     const char* Left; // names of the assignments still listed, deleted ones in brackets
 };
@@ -94,12 +94,12 @@ TEST_P(CycleRemoval, TakesOutIncompleteAssignments)
     const CycleRemovalCase& c = GetParam();
     TInvoiceCycle cycle;
     TCustomerToCycleAssignmentsList& list = *cycle.GetAssignments();
-    for (const CycleAssignmentSpec& spec : c.Assignments) {
+    for (const CycleAssignmentCase& wanted : c.Assignments) {
         TCustomerToCycleAssignment* assignment = list.NewItem();
-        assignment->SetInserted(!spec.Stored);
-        assignment->CustomerId.SetValue(spec.CustomerId);
-        assignment->GetCustomer()->Name.SetValue(QString::fromUtf8(spec.Name));
-        assignment->GetCustomer()->Address.SetValue(QString::fromUtf8(spec.Address));
+        assignment->SetInserted(!wanted.Stored);
+        assignment->CustomerId.SetValue(wanted.CustomerId);
+        assignment->GetCustomer()->Name.SetValue(QString::fromUtf8(wanted.Name));
+        assignment->GetCustomer()->Address.SetValue(QString::fromUtf8(wanted.Address));
     }
     EXPECT_EQ(list.RemoveIncomplete(), c.Removed);
     QStringList left;
