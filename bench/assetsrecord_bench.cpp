@@ -4,9 +4,6 @@
 #include "foundation/glossastartup.h"
 #include "foundation/messagesink.h"
 #include "foundation/mysettings.h"
-#include "foundation/picturalib.h"
-#include "foundation/polyformlib.h"
-#include "foundation/textmorphlib.h"
 #include "ledger/model/depreciationmonth.h"
 #include "ledger/model/depreciationmonthslist.h"
 #include "ledger/model/depreciationyear.h"
@@ -15,16 +12,12 @@
 #include "ledger/model/fixedassetslist.h"
 #include "ledger/model/fixedassetsrecord.h"
 #include "ledger/model/qmdataobjectfactory.h"
-#include "platform/os/filenames.h"
 #include "platform/os/programfolder.h"
 #include "platform/os/resources.h"
 #include "platform/vcl/application.h"
-#include "platform/vcl/printer.h"
-#include "platform/vcl/screenmetrics.h"
 #include "printing/documents/fixedassetsrecordscript.h"
-#include "printing/markup/folioviewer.h"
 #include "printing/output/printoutput.h"
-#include "printing/output/quickpdflib.h"
+#include "printbenchsetup.h"
 
 #include <QApplication>
 #include <QDate>
@@ -129,13 +122,7 @@ int main(int argc, char** argv)
     if (!Guiglossa::StartGUIGlossa(sink, Platform::FindResourceModule(QStringLiteral("qmlangtest")),
                                    Vcl::Application()))
         return 1;
-    Textmorph::InitTextmorph(Platform::ProgramFile(QStringLiteral("textmorph.dll")));
-    Folioviewer::InitFolioviewer(Platform::ProgramFile(QStringLiteral("folioview.dll")));
-    InitQuickPDF(Platform::ProgramFile(QStringLiteral("quickpdf.dll")));
-    Pictura::InitPictura(Platform::ProgramFile(QStringLiteral("pictura.dll")));
-    Polyformlib::InitPolyformLib(Platform::ProgramFile(QStringLiteral("polyform.dll")));
-    Vcl::SetScreenPixelsPerInch(96);
-    Vcl::SetPrinter(std::make_unique<Vcl::TPrinter>(Vcl::TPrinter::VirtualA4Sheet(), false));
+    PrintBenchBindLibraries();
     TDataObjectFactory::Register(GetQmDataObjectFactory());
     TDataObjectFactory::MakeCurrent(GetQmDataObjectFactory());
     Settings()->SetCompanyFullName(QStringLiteral("Przedsiębiorstwo Handlowe „Łódź” & Syn"));
