@@ -5,7 +5,7 @@
 #include "foundation/myapplication.h"
 #include "foundation/mysettings.h"
 #include "foundation/windows/openurl.h"
-#include "gui/lists/reportformat.h"
+#include "gui/framework/reportformat.h"
 #include "ledger/model/dbstorage.h"
 #include "platform/os/clock.h"
 #include "platform/os/exception.h"

@@ -33,7 +33,7 @@
 #include "gui/framework/smartlisttimecalendarwnd.h"
 #include "gui/framework/valuewnd.h"
 #include "gui/lists/filters/listmultifilterpickerwnd.h"
-#include "gui/lists/listreportsettings.h"
+#include "gui/lists/listreportwindows.h"
 #include "gui/lists/multilingualdictionaryeditwnd.h"
 #include "ledger/windows/seqnotemplateswnd.h"
 #include "platform/vcl/application.h"

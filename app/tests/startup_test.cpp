@@ -16,7 +16,7 @@
 #include "platform/os/resources.h"
 #include "foundation/windows/splashwnd.h"
 #include "gui/framework/printingservices.h"
-#include "gui/lists/reportformat.h"
+#include "gui/framework/reportformat.h"
 #include "ledger/model/customer.h"
 #include "ledger/model/dbstorage.h"
 #include "printing/output/printingservice.h"

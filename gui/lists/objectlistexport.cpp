@@ -10,9 +10,9 @@
 #include "foundation/windows/messageboxes.h"
 #include "foundation/windows/waitcursor.h"
 #include "gui/framework/printingservices.h"
-#include "gui/lists/listreportsettings.h"
+#include "gui/lists/listreportwindows.h"
 #include "gui/lists/objectlistbasewnd.h"
-#include "gui/lists/reportformat.h"
+#include "gui/framework/reportformat.h"
 #include "gui/lists/selectresultframe.h"
 #include "platform/os/files.h"
 #include "platform/os/ansicodec.h"
@@ -417,24 +417,12 @@ void TObjectListBaseWnd::PrinterSetup()
 
 void TObjectListBaseWnd::ReportFormatToDialog()
 {
-    TPrintReportFormatWnd* dialog = PrintReportFormatWnd();
-    dialog->SetFontName(Objectlistbaseform::GetReportFontName());
-    dialog->SetFontSize(Objectlistbaseform::GetReportFontSize());
-    dialog->SetMarginLeft(Objectlistbaseform::GetReportMarginLeft());
-    dialog->SetMarginTop(Objectlistbaseform::GetReportMarginTop());
-    dialog->SetMarginRight(Objectlistbaseform::GetReportMarginRight());
-    dialog->SetMarginBottom(Objectlistbaseform::GetReportMarginBottom());
+    PrintReportFormatWnd()->SetReportFormat(Objectlistbaseform::GetReportFormat());
 }
 
 void TObjectListBaseWnd::ReportFormatFromDialog()
 {
-    TPrintReportFormatWnd* dialog = PrintReportFormatWnd();
-    Objectlistbaseform::SetReportFontName(dialog->GetFontName());
-    Objectlistbaseform::SetReportFontSize(dialog->GetFontSize());
-    Objectlistbaseform::SetReportMarginLeft(dialog->GetMarginLeft());
-    Objectlistbaseform::SetReportMarginTop(dialog->GetMarginTop());
-    Objectlistbaseform::SetReportMarginRight(dialog->GetMarginRight());
-    Objectlistbaseform::SetReportMarginBottom(dialog->GetMarginBottom());
+    Objectlistbaseform::SetReportFormat(PrintReportFormatWnd()->GetReportFormat());
 }
 
 void TObjectListBaseWnd::EditReportFormat()
@@ -443,8 +431,7 @@ void TObjectListBaseWnd::EditReportFormat()
     if (PrintReportFormatWnd()->ShowModal() != Vcl::mrOk)
         return;
     ReportFormatFromDialog();
-    if (const Objectlistbaseform::TReportChangeEvent& changed = Objectlistbaseform::GetOnReportFormatChange())
-        changed(this);
+    Objectlistbaseform::ReportFormatChanged(this);
 }
 
 void TObjectListBaseWnd::ACsvExecute(Vcl::TComponent*)

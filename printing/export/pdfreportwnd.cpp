@@ -1,5 +1,6 @@
 #include "printing/export/pdfreportwnd.h"
 
+#include "gui/framework/reportformat.h"
 #include "platform/vcl/dialogservice.h"
 #include "platform/vcl/panel.h"
 #include "platform/vcl/stdctrls.h"
@@ -9,8 +10,8 @@
 VCL_DEFINE_CLASS(TPdfReportWnd, TExportReportBaseWnd::StaticClass())
 
 TPdfReportWnd::TPdfReportWnd(TPrintReportFormatWnd* formatWnd, TPdfExportParamsWnd* paramsWnd,
-                             TReportSettings& settings, Vcl::TComponent* owner, QWidget* parent)
-    : TExportReportBaseWnd(owner, parent), FFormatWnd(formatWnd), FParamsWnd(paramsWnd), FSettings(settings)
+                             Vcl::TComponent* owner, QWidget* parent)
+    : TExportReportBaseWnd(owner, parent), FFormatWnd(formatWnd), FParamsWnd(paramsWnd)
 {
     MakeSinglePageForm(QStringLiteral("Zapisz zestawienie jako PDF"), true, 126);
     const int top = BSave->y();
@@ -36,17 +37,17 @@ void TPdfReportWnd::UpdateButtons()
 
 void TPdfReportWnd::ReportFormatToDialog()
 {
-    FFormatWnd->SetReportFormat(FSettings.ReportFormat());
+    FFormatWnd->SetReportFormat(Objectlistbaseform::GetReportFormat());
 }
 
 void TPdfReportWnd::ReportFormatFromDialog()
 {
-    FSettings.SetReportFormat(FFormatWnd->GetReportFormat());
+    Objectlistbaseform::SetReportFormat(FFormatWnd->GetReportFormat());
 }
 
 void TPdfReportWnd::PdfParamsToDialog()
 {
-    const TPdfPageSettings page = FSettings.PdfPage();
+    const TPdfPageSettings page = Objectlistbaseform::GetPdfPage();
     FParamsWnd->FLandscape = page.Landscape;
     FParamsWnd->FResolution = page.Resolution;
     FParamsWnd->FPaperWidth = page.PaperWidth;
@@ -55,8 +56,8 @@ void TPdfReportWnd::PdfParamsToDialog()
 
 void TPdfReportWnd::PdfParamsFromDialog()
 {
-    FSettings.SetPdfPage({FParamsWnd->FLandscape, FParamsWnd->FPaperWidth, FParamsWnd->FPaperHeight,
-                          FParamsWnd->FResolution});
+    Objectlistbaseform::SetPdfPage({FParamsWnd->FLandscape, FParamsWnd->FPaperWidth, FParamsWnd->FPaperHeight,
+                                    FParamsWnd->FResolution});
 }
 
 void TPdfReportWnd::BSaveClick()
@@ -77,7 +78,7 @@ void TPdfReportWnd::BFormatClick()
     if (FFormatWnd->ShowModal() != Vcl::mrOk)
         return;
     ReportFormatFromDialog();
-    FSettings.ReportFormatChanged(this);
+    Objectlistbaseform::ReportFormatChanged(this);
 }
 
 void TPdfReportWnd::BParamsClick()
@@ -86,5 +87,5 @@ void TPdfReportWnd::BParamsClick()
     if (FParamsWnd->ShowModal() != Vcl::mrOk)
         return;
     PdfParamsFromDialog();
-    FSettings.PdfParamsChanged(this);
+    Objectlistbaseform::PdfParamsChanged(this);
 }

@@ -5,14 +5,13 @@
 
 class TPdfExportParamsWnd;
 class TPrintReportFormatWnd;
-class TReportSettings;
 
 class TPdfReportWnd : public TExportReportBaseWnd {
     VCL_CLASS(TPdfReportWnd)
 public:
-    // The two dialogs and the settings are the program's own, not owned.
-    TPdfReportWnd(TPrintReportFormatWnd* formatWnd, TPdfExportParamsWnd* paramsWnd, TReportSettings& settings,
-                  Vcl::TComponent* owner = nullptr, QWidget* parent = nullptr);
+    // The two dialogs are the program's own, not owned.
+    TPdfReportWnd(TPrintReportFormatWnd* formatWnd, TPdfExportParamsWnd* paramsWnd, Vcl::TComponent* owner = nullptr,
+                  QWidget* parent = nullptr);
 
     // "Zapisz" with a column checked and a file named; the other buttons always work.
     void UpdateButtons() override;
@@ -41,7 +40,4 @@ public:
 protected:
     QString FileExtension() override { return QStringLiteral("pdf"); }
     QString FileFilter() override { return QStringLiteral("Pliki PDF (*.pdf)|*.pdf|Wszystkie pliki (*.*)|*.*"); }
-
-private:
-    TReportSettings& FSettings;
 };

@@ -51,8 +51,8 @@ void FormatSetSpin(Vcl::TUpDown* spin, Vcl::TEdit* edit, int value)
 
 } // namespace
 
-TPrintReportFormatWnd::TPrintReportFormatWnd(TReportSettings* settings, Vcl::TComponent* owner, QWidget* parent)
-    : TBaseForm(owner, parent), FSettings(settings)
+TPrintReportFormatWnd::TPrintReportFormatWnd(Vcl::TComponent* owner, QWidget* parent)
+    : TBaseForm(owner, parent)
 {
     setWindowFlags(Qt::Tool);
     SetBorderStyle(Vcl::bsToolWindow);
@@ -141,8 +141,7 @@ void TPrintReportFormatWnd::SetMarginBottom(int value) { FormatSetSpin(UDMarginB
 
 void TPrintReportFormatWnd::SetDefaults()
 {
-    SetReportFormat(FSettings ? FSettings->DefaultReportFormat()
-                              : TReportFormat{QStringLiteral("Arial"), 9, 20, 20, 20, 20});
+    SetReportFormat(Objectlistbaseform::GetDefaultReportFormat());
 }
 
 void TPrintReportFormatWnd::SetReportFormat(const TReportFormat& format)

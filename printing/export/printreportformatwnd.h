@@ -3,7 +3,7 @@
 // page margins, with a button that restores the defaults. It holds the values only while it
 // is shown: its callers copy the settings in before and out after OK.
 #include "foundation/windows/baseform.h"
-#include "printing/export/reportsettings.h"
+#include "gui/framework/reportformat.h"
 
 namespace Vcl {
 class TButton;
@@ -16,9 +16,8 @@ class TUpDown;
 class TPrintReportFormatWnd : public TBaseForm {
     VCL_CLASS(TPrintReportFormatWnd)
 public:
-    // The defaults come from the settings (not owned; may be null: then "Arial", 9 and 20 mm).
-    explicit TPrintReportFormatWnd(TReportSettings* settings = nullptr, Vcl::TComponent* owner = nullptr,
-                                   QWidget* parent = nullptr);
+    // "Domyślne" restores the program's default report format.
+    explicit TPrintReportFormatWnd(Vcl::TComponent* owner = nullptr, QWidget* parent = nullptr);
 
     // Selects the font of that name, letter case ignored; a font the system does not have
     // leaves no font selected.
@@ -73,6 +72,5 @@ protected:
     void DoShow() override;
 
 private:
-    TReportSettings* FSettings;
     QString FFontName;
 };

@@ -1,6 +1,7 @@
 #include "printing/export/printreportwnd.h"
 
 #include "gui/framework/printingservices.h"
+#include "gui/framework/reportformat.h"
 #include "platform/vcl/dialogservice.h"
 #include "platform/vcl/panel.h"
 #include "platform/vcl/stdctrls.h"
@@ -8,9 +9,8 @@
 
 VCL_DEFINE_CLASS(TPrintReportWnd, TExportReportBaseWnd::StaticClass())
 
-TPrintReportWnd::TPrintReportWnd(TPrintReportFormatWnd* formatWnd, TReportSettings& settings,
-                                 Vcl::TComponent* owner, QWidget* parent)
-    : TExportReportBaseWnd(owner, parent), FFormatWnd(formatWnd), FSettings(settings)
+TPrintReportWnd::TPrintReportWnd(TPrintReportFormatWnd* formatWnd, Vcl::TComponent* owner, QWidget* parent)
+    : TExportReportBaseWnd(owner, parent), FFormatWnd(formatWnd)
 {
     MakeSinglePageForm(QStringLiteral("Drukuj zestawienie"), false, 46);
     const int top = BClose->y();
@@ -36,12 +36,12 @@ void TPrintReportWnd::UpdateButtons()
 
 void TPrintReportWnd::ReportFormatToDialog()
 {
-    FFormatWnd->SetReportFormat(FSettings.ReportFormat());
+    FFormatWnd->SetReportFormat(Objectlistbaseform::GetReportFormat());
 }
 
 void TPrintReportWnd::ReportFormatFromDialog()
 {
-    FSettings.SetReportFormat(FFormatWnd->GetReportFormat());
+    Objectlistbaseform::SetReportFormat(FFormatWnd->GetReportFormat());
 }
 
 void TPrintReportWnd::BPrintClick()
@@ -68,5 +68,5 @@ void TPrintReportWnd::BFormatClick()
     if (FFormatWnd->ShowModal() != Vcl::mrOk)
         return;
     ReportFormatFromDialog();
-    FSettings.ReportFormatChanged(this);
+    Objectlistbaseform::ReportFormatChanged(this);
 }

@@ -4,14 +4,12 @@
 #include "printing/export/exportreportbasewnd.h"
 
 class TPrintReportFormatWnd;
-class TReportSettings;
 
 class TPrintReportWnd : public TExportReportBaseWnd {
     VCL_CLASS(TPrintReportWnd)
 public:
-    // The format dialog and the settings are the program's own, not owned.
-    TPrintReportWnd(TPrintReportFormatWnd* formatWnd, TReportSettings& settings, Vcl::TComponent* owner = nullptr,
-                    QWidget* parent = nullptr);
+    // The format dialog is the program's own, not owned.
+    TPrintReportWnd(TPrintReportFormatWnd* formatWnd, Vcl::TComponent* owner = nullptr, QWidget* parent = nullptr);
 
     // "Drukuj" and "Podgląd..." with a column checked; the printer and format always work.
     void UpdateButtons() override;
@@ -30,7 +28,4 @@ public:
     // The program's printer set-up dialog; its choice applies to the printer used later.
     void BPrinterClick();
     void BFormatClick();
-
-private:
-    TReportSettings& FSettings;
 };

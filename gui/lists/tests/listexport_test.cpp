@@ -6,15 +6,21 @@
 #include "foundation/windows/tests/recordingdialogservice.h"
 #include "foundation/windows/tests/windowtestfixture.h"
 #include "gui/framework/charsetframe.h"
+#include "gui/framework/progresswnd.h"
+#include "gui/framework/reportformat.h"
 #include "gui/framework/tests/fakeprintingservices.h"
-#include "gui/lists/listreportsettings.h"
-#include "gui/lists/reportformat.h"
+#include "gui/lists/listreportwindows.h"
 #include "ledger/model/customer.h"
 #include "printing/export/csvreportwnd.h"
 #include "printing/export/htmlreportwnd.h"
 #include "printing/export/pdfreportwnd.h"
 #include "printing/export/printreportwnd.h"
 #include "printing/export/xlsreportwnd.h"
+#include "printing/output/certificatepasswordwnd.h"
+#include "printing/output/digitalsignaturewnd.h"
+#include "printing/output/printingservice.h"
+#include "printing/output/tests/outputtestenv.h"
+#include "printing/output/tests/testcertificates.h"
 #include "platform/os/filenames.h"
 #include "platform/vcl/checkbox.h"
 #include "platform/vcl/radiobutton.h"
@@ -23,6 +29,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
@@ -35,6 +42,27 @@ QByteArray ListExportFileBytes(const QString& path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
+
+// The program's own printing services for the life of the object, on an A4 printer of 600 dpi.
+class TListRealPrinting {
+public:
+    TListRealPrinting() : FPrinter(Outputtest::UseA4TestPrinter())
+    {
+        Outputtest::BindOutputLibraries();
+        FPrevious = SetPrintingServices(&PrintOutputServices());
+    }
+    ~TListRealPrinting()
+    {
+        SetPrintingServices(FPrevious);
+        Vcl::SetPrinter(std::move(FPrinter));
+    }
+    TListRealPrinting(const TListRealPrinting&) = delete;
+    TListRealPrinting& operator=(const TListRealPrinting&) = delete;
+
+private:
+    std::unique_ptr<Vcl::TPrinter> FPrinter;
+    TPrintingServices* FPrevious = nullptr;
+};
 
 class ListExportTest : public WindowTestFixture {
 protected:
@@ -274,6 +302,21 @@ TEST_F(ListExportTest, LandscapePdfLaysTheTableOutAcrossTheSheet)
               QStringLiteral("Ta funkcja nie jest dostępna w systemach operacyjnych wcześniejszych niż Windows XP."));
 }
 
+TEST_F(ListExportTest, LandscapePdfFileIsALandscapeA4Sheet)
+{
+    TListRealPrinting printing;
+    Objectlistbaseform::SetPdfLandscape(true);
+    const QString path = Folder.filePath(QStringLiteral("lista.pdf"));
+    AnswerExport(PdfReportWnd(), path, false);
+    Window->ExportPdf();
+    Objectlistbaseform::SetPdfLandscape(false);
+    const QString info = Outputtest::RunPdfTool(QStringLiteral("pdfinfo"), {path});
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+84[12](\\.\\d+)? x 595(\\.\\d+)? pts \\(A4\\)"))))
+        << info.toStdString();
+    const QString text = Outputtest::RunPdfTool(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    EXPECT_TRUE(text.contains(QStringLiteral("Kowalski Jan"))) << text.toStdString();
+}
+
 } // namespace
 
 namespace {
@@ -294,13 +337,21 @@ public:
         name = QStringLiteral("Faktura");
         return true;
     }
-    void BuildObjectDocument(TBasicDataObject*, QStringList& lines) override { lines << QStringLiteral("<p>F</p>"); }
+    void BuildObjectDocument(TBasicDataObject*, QStringList& lines) override
+    {
+        if (RealDocument)
+            lines = Outputtest::PagesMarkup(1);
+        else
+            lines << QStringLiteral("<p>F</p>");
+    }
     void GetOutputFileName(TBasicDataObject*, QString& folder, QString& name) override
     {
         folder = Folder;
         name = QStringLiteral("Faktura");
     }
     QString Folder;
+    // A document the real renderer can lay out.
+    bool RealDocument = false;
 };
 
 class ObjectOutputTest : public WindowTestFixture {
@@ -389,6 +440,103 @@ TEST_F(ObjectOutputTest, SigningErrorsOfferAbortRetryAndIgnore)
         EXPECT_EQ(Dialogs.Boxes[0].Text, Printing.SignError);
         EXPECT_EQ(Dialogs.Boxes[0].Flags, unsigned(Vcl::MB_ABORTRETRYIGNORE | Vcl::MB_ICONERROR));
     }
+}
+
+TEST_F(ObjectOutputTest, RetryAfterASigningErrorSignsTheSameFileAgain)
+{
+    // The first box is answered Retry, and by then the cause is gone.
+    class TRetryOnce : public TRecordingDialogService {
+    public:
+        int MessageBox(const QString& text, const QString& caption, unsigned flags) override
+        {
+            TRecordingDialogService::MessageBox(text, caption, flags);
+            Fake->SignError.clear();
+            return Vcl::IDRETRY;
+        }
+        TFakePrintingServices* Fake = nullptr;
+    } dialogs;
+    dialogs.Fake = &Printing;
+    Printing.SignError = QStringLiteral("Nie można otworzyć pliku certyfikatu.");
+    Window->PrintSelectedObjects(true, true, true);
+    ASSERT_EQ(dialogs.Boxes.size(), 1);
+    EXPECT_EQ(Printing.PdfWritten.size(), 3);
+    ASSERT_EQ(Printing.Signed.size(), 4);
+    EXPECT_EQ(Printing.Signed[0].InputFileName, Pdf("Faktura.pdf"));
+    EXPECT_EQ(Printing.Signed[1].InputFileName, Pdf("Faktura.pdf"));
+    // A failed signing keeps no password, so the retry asks for it again; then it is kept.
+    EXPECT_EQ(Printing.PasswordPrompts, 2);
+}
+
+TEST_F(ObjectOutputTest, ProgressNamesEachObjectAndAbortStopsAfterIt)
+{
+    // Records the steps; with `AbortAt` it presses "Przerwij" when that object is named.
+    class TRecordingProgress : public TProgressWnd {
+    public:
+        void SetMessage(const QString& message) override
+        {
+            TProgressWnd::SetMessage(message);
+            Messages << message;
+            if (Messages.size() == AbortAt)
+                BAbort->click();
+        }
+        void SetPosition(int position) override
+        {
+            TProgressWnd::SetPosition(position);
+            Positions << position;
+        }
+        QStringList Messages;
+        QList<int> Positions;
+        qsizetype AbortAt = 0;
+    };
+    TRecordingProgress progress;
+    Window->PdfProgressWnd = &progress;
+    Window->PrintSelectedObjects(true, true, false);
+    // Reset clears the message and the bar first.
+    EXPECT_EQ(progress.Messages, (QStringList{QString(), QStringLiteral("Faktura"), QStringLiteral("Faktura"),
+                                              QStringLiteral("Faktura")}));
+    EXPECT_EQ(progress.Positions, (QList<int>{0, 33, 66, 100}));
+    EXPECT_FALSE(progress.isVisible());
+
+    progress.Messages.clear();
+    progress.Positions.clear();
+    progress.AbortAt = 2; // at the first object
+    Printing.PdfWritten.clear();
+    for (const QString& name : QDir(Folder.path()).entryList({QStringLiteral("*.pdf")}))
+        QFile::remove(Folder.filePath(name));
+    Window->PrintSelectedObjects(true, true, false);
+    EXPECT_EQ(Printing.PdfWritten.size(), 1);
+    EXPECT_EQ(progress.Messages.size(), 2);
+    Window->PdfProgressWnd = nullptr;
+}
+
+TEST_F(ObjectOutputTest, SignedFilesOfObjectsNamedAlikePassPdfsigWithThePasswordAskedOnce)
+{
+    QTemporaryDir certificates;
+    const Signtest::TTestCertificates store = Signtest::MakeTestCertificates(certificates.path());
+    TListRealPrinting printing;
+    Window->RealDocument = true;
+    int prompts = 0;
+    Dialogs.OnModal = [&](Vcl::TForm& form) {
+        if (auto* signature = dynamic_cast<TDigitalSignatureWnd*>(&form)) {
+            signature->ECertificateFile->setText(store.Store);
+            signature->BNext->click();
+        } else if (auto* password = dynamic_cast<TCertificatePasswordWnd*>(&form)) {
+            ++prompts;
+            password->EPassword->setText(Signtest::kStorePassword);
+            password->BOK->click();
+        }
+    };
+    Window->PrintSelectedObjects(true, true, true);
+    for (const auto& box : Dialogs.Boxes)
+        ADD_FAILURE() << box.Text.toStdString();
+    EXPECT_EQ(prompts, 1);
+    for (const char* name : {"Faktura.pdf", "Faktura (1).pdf", "Faktura (2).pdf"}) {
+        SCOPED_TRACE(name);
+        const QString report = Outputtest::RunPdfTool(QStringLiteral("pdfsig"), {Pdf(name)});
+        EXPECT_TRUE(report.contains(QStringLiteral("Signature Validation: Signature is Valid."))) << report.toStdString();
+        EXPECT_TRUE(report.contains(QStringLiteral("Total document signed"))) << report.toStdString();
+    }
+    PrintOutputServices().RememberedCertificate().ForgetPassword();
 }
 
 TEST_F(ObjectOutputTest, WithSelectedOnlyAndNoSelectionNothingIsOutput)

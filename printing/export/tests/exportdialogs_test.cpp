@@ -10,6 +10,7 @@
 #include "foundation/windows/tests/recordingdialogservice.h"
 #include "foundation/windows/tests/windowtestfixture.h"
 #include "gui/framework/charsetframe.h"
+#include "gui/framework/reportformat.h"
 #include "gui/framework/tests/fakeprintingservices.h"
 #include "platform/vcl/checkbox.h"
 #include "platform/vcl/comctrls.h"
@@ -23,19 +24,8 @@
 
 namespace {
 
-// The settings as the lists keep them, with the notifications counted by sender.
-class RecordingReportSettings : public TReportSettings {
-public:
-    TReportFormat ReportFormat() override { return Format; }
-    void SetReportFormat(const TReportFormat& format) override { Format = format; }
-    TReportFormat DefaultReportFormat() override { return {QStringLiteral("Arial"), 9, 20, 20, 20, 20}; }
-    TPdfPageSettings PdfPage() override { return Page; }
-    void SetPdfPage(const TPdfPageSettings& page) override { Page = page; }
-    void ReportFormatChanged(Vcl::TComponent* sender) override { FormatSenders.append(sender); }
-    void PdfParamsChanged(Vcl::TComponent* sender) override { PageSenders.append(sender); }
-
-    TReportFormat Format{QStringLiteral("Arial"), 9, 20, 20, 20, 20};
-    TPdfPageSettings Page;
+// The notifications of the program's report settings, counted by sender.
+struct ReportChangeSenders {
     QList<Vcl::TComponent*> FormatSenders;
     QList<Vcl::TComponent*> PageSenders;
 };
@@ -67,11 +57,18 @@ protected:
         WindowTestFixture::SetUp();
         Vcl::SetScreenPixelsPerInch(96);
         ExportColumns(Columns, 3);
-        Format = std::make_unique<TPrintReportFormatWnd>(&Settings);
+        Objectlistbaseform::SetOnReportFormatChange([this](Vcl::TComponent* s) { Changes.FormatSenders << s; });
+        Objectlistbaseform::SetOnPdfParamsChange([this](Vcl::TComponent* s) { Changes.PageSenders << s; });
+        Format = std::make_unique<TPrintReportFormatWnd>();
         Params = std::make_unique<TPdfExportParamsWnd>();
     }
     void TearDown() override
     {
+        // The program's settings as it starts with them.
+        Objectlistbaseform::SetReportFormat(Objectlistbaseform::GetDefaultReportFormat());
+        Objectlistbaseform::SetPdfPage(TPdfPageSettings{});
+        Objectlistbaseform::SetOnReportFormatChange(nullptr);
+        Objectlistbaseform::SetOnPdfParamsChange(nullptr);
         Vcl::SetScreenPixelsPerInch(0);
         WindowTestFixture::TearDown();
     }
@@ -93,7 +90,7 @@ protected:
 
     ExportSaveService Dialogs;
     TSelectResult Columns;
-    RecordingReportSettings Settings;
+    ReportChangeSenders Changes;
     std::unique_ptr<TPrintReportFormatWnd> Format;
     std::unique_ptr<TPdfExportParamsWnd> Params;
     QStringList Shown;
@@ -103,8 +100,8 @@ TEST_F(ExportDialogsTest, EachDialogShowsItsTexts)
 {
     TCsvReportWnd csv;
     TXlsReportWnd xls;
-    TPdfReportWnd pdf(Format.get(), Params.get(), Settings);
-    TPrintReportWnd print(Format.get(), Settings);
+    TPdfReportWnd pdf(Format.get(), Params.get());
+    TPrintReportWnd print(Format.get());
     for (Vcl::TComponent* wnd : {static_cast<Vcl::TComponent*>(&csv), static_cast<Vcl::TComponent*>(&xls),
                                  static_cast<Vcl::TComponent*>(&pdf), static_cast<Vcl::TComponent*>(&print),
                                  static_cast<Vcl::TComponent*>(Format.get()),
@@ -127,7 +124,7 @@ TEST_F(ExportDialogsTest, EachDialogShowsItsTexts)
     Show(csv, [](Vcl::TForm& form) { Screenshot(form, "csvreportwnd"); });
     Show(pdf, [](Vcl::TForm& form) { Screenshot(form, "pdfreportwnd"); });
     Show(print, [](Vcl::TForm& form) { Screenshot(form, "printreportwnd"); });
-    Settings.Format = {QStringLiteral("DejaVu Sans"), 10, 15, 15, 15, 15};
+    Objectlistbaseform::SetReportFormat({QStringLiteral("DejaVu Sans"), 10, 15, 15, 15, 15});
     Dialogs.OnModal = [](Vcl::TForm& form) {
         Screenshot(form, form.Name() == QStringLiteral("PrintReportFormatWnd") ? "printreportformatwnd"
                                                                                 : "pdfexportparamswnd");
@@ -141,7 +138,7 @@ TEST_F(ExportDialogsTest, SaveNeedsACheckedColumnAndAFileName)
     TCsvReportWnd csv;
     THtmlReportWnd html;
     TXlsReportWnd xls;
-    TPdfReportWnd pdf(Format.get(), Params.get(), Settings);
+    TPdfReportWnd pdf(Format.get(), Params.get());
     struct Case {
         const char* Name;
         bool Columns;
@@ -183,8 +180,8 @@ TEST_F(ExportDialogsTest, SaveNeedsACheckedColumnAndAFileName)
 
 TEST_F(ExportDialogsTest, TheClosingButtonsSayHowTheDialogEnded)
 {
-    TPdfReportWnd pdf(Format.get(), Params.get(), Settings);
-    TPrintReportWnd print(Format.get(), Settings);
+    TPdfReportWnd pdf(Format.get(), Params.get());
+    TPrintReportWnd print(Format.get());
     TFakePrintingServices printing;
     pdf.SetFileName(QStringLiteral("/tmp/lista.pdf"));
     EXPECT_EQ(Show(pdf, [&](Vcl::TForm&) { pdf.BPreview->click(); }), Vcl::mrOk);
@@ -305,10 +302,10 @@ TEST_F(ExportDialogsTest, TheFileChooserOffersTheFormatAndAsksBeforeReplacingAFi
 
 TEST_F(ExportDialogsTest, TheReportFormatChangesOnlyWithOkAndTellsTheListeners)
 {
-    TPdfReportWnd pdf(Format.get(), Params.get(), Settings);
-    TPrintReportWnd print(Format.get(), Settings);
-    Settings.Format = {QStringLiteral("Arial"), 11, 10, 15, 25, 30};
-    const TReportFormat before = Settings.Format;
+    TPdfReportWnd pdf(Format.get(), Params.get());
+    TPrintReportWnd print(Format.get());
+    Objectlistbaseform::SetReportFormat({QStringLiteral("Arial"), 11, 10, 15, 25, 30});
+    const TReportFormat before = Objectlistbaseform::GetReportFormat();
     // "Domyślne" and then "Anuluj": nothing changes, nobody is told.
     Dialogs.OnModal = [this](Vcl::TForm& form) {
         if (&form != Format.get())
@@ -320,9 +317,9 @@ TEST_F(ExportDialogsTest, TheReportFormatChangesOnlyWithOkAndTellsTheListeners)
         Format->BCancel->click();
     };
     pdf.BFormat->click();
-    EXPECT_EQ(Settings.Format.FontSize, before.FontSize);
-    EXPECT_EQ(Settings.Format.MarginBottom, before.MarginBottom);
-    EXPECT_TRUE(Settings.FormatSenders.isEmpty());
+    EXPECT_EQ(Objectlistbaseform::GetReportFormat().FontSize, before.FontSize);
+    EXPECT_EQ(Objectlistbaseform::GetReportFormat().MarginBottom, before.MarginBottom);
+    EXPECT_TRUE(Changes.FormatSenders.isEmpty());
 
     Dialogs.OnModal = [this](Vcl::TForm& form) {
         Format->SetFontSize(25);
@@ -332,12 +329,12 @@ TEST_F(ExportDialogsTest, TheReportFormatChangesOnlyWithOkAndTellsTheListeners)
         static_cast<TPrintReportFormatWnd&>(form).BOK->click();
     };
     print.BFormat->click();
-    EXPECT_EQ(Settings.Format.FontSize, 20);
-    EXPECT_EQ(Settings.Format.MarginLeft, 0);
-    EXPECT_EQ(Settings.Format.MarginTop, 44);
-    EXPECT_EQ(Settings.FormatSenders, QList<Vcl::TComponent*>{&print});
+    EXPECT_EQ(Objectlistbaseform::GetReportFormat().FontSize, 20);
+    EXPECT_EQ(Objectlistbaseform::GetReportFormat().MarginLeft, 0);
+    EXPECT_EQ(Objectlistbaseform::GetReportFormat().MarginTop, 44);
+    EXPECT_EQ(Changes.FormatSenders, QList<Vcl::TComponent*>{&print});
     pdf.BFormat->click();
-    EXPECT_EQ(Settings.FormatSenders, (QList<Vcl::TComponent*>{&print, &pdf}));
+    EXPECT_EQ(Changes.FormatSenders, (QList<Vcl::TComponent*>{&print, &pdf}));
 }
 
 TEST_F(ExportDialogsTest, AReportFontMissingOnTheSystemKeepsItsName)
@@ -355,7 +352,7 @@ TEST_F(ExportDialogsTest, AReportFontMissingOnTheSystemKeepsItsName)
 
 TEST_F(ExportDialogsTest, ThePdfPageShowsTheStoredPaperAndResolutionAndStoresTheChoice)
 {
-    TPdfReportWnd pdf(Format.get(), Params.get(), Settings);
+    TPdfReportWnd pdf(Format.get(), Params.get());
     struct Case {
         const char* Name;
         TPdfPageSettings Stored;
@@ -372,7 +369,7 @@ TEST_F(ExportDialogsTest, ThePdfPageShowsTheStoredPaperAndResolutionAndStoresThe
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        Settings.Page = c.Stored;
+        Objectlistbaseform::SetPdfPage(c.Stored);
         Dialogs.OnModal = [&](Vcl::TForm&) {
             EXPECT_EQ(Params->CBFormat->currentText(), QString::fromLatin1(c.Paper));
             EXPECT_EQ(Params->CBResolution->currentText(), QString::fromLatin1(c.Resolution));
@@ -381,32 +378,32 @@ TEST_F(ExportDialogsTest, ThePdfPageShowsTheStoredPaperAndResolutionAndStoresThe
             Params->BCancel->click();
         };
         pdf.BParams->click();
-        EXPECT_EQ(Settings.Page.PaperWidth, c.Stored.PaperWidth);
-        EXPECT_EQ(Settings.Page.Resolution, c.Stored.Resolution);
+        EXPECT_EQ(Objectlistbaseform::GetPdfPage().PaperWidth, c.Stored.PaperWidth);
+        EXPECT_EQ(Objectlistbaseform::GetPdfPage().Resolution, c.Stored.Resolution);
     }
-    EXPECT_TRUE(Settings.PageSenders.isEmpty());
+    EXPECT_TRUE(Changes.PageSenders.isEmpty());
 
     // "A5" and "Poziomy": the portrait sheet with the landscape flag.
-    Settings.Page = {false, 210, 297, 900};
+    Objectlistbaseform::SetPdfPage({false, 210, 297, 900});
     Dialogs.OnModal = [&](Vcl::TForm&) {
         Params->CBFormat->setCurrentIndex(Params->CBFormat->findText(QStringLiteral("A5")));
         Params->RBLandscape->click();
         Params->BOK->click();
     };
     pdf.BParams->click();
-    EXPECT_TRUE(Settings.Page.Landscape);
-    EXPECT_EQ(Settings.Page.PaperWidth, 148);
-    EXPECT_EQ(Settings.Page.PaperHeight, 210);
+    EXPECT_TRUE(Objectlistbaseform::GetPdfPage().Landscape);
+    EXPECT_EQ(Objectlistbaseform::GetPdfPage().PaperWidth, 148);
+    EXPECT_EQ(Objectlistbaseform::GetPdfPage().PaperHeight, 210);
     // A stored 900 dpi stays when no other resolution was picked.
-    EXPECT_EQ(Settings.Page.Resolution, 900);
-    EXPECT_EQ(Settings.PageSenders, QList<Vcl::TComponent*>{&pdf});
+    EXPECT_EQ(Objectlistbaseform::GetPdfPage().Resolution, 900);
+    EXPECT_EQ(Changes.PageSenders, QList<Vcl::TComponent*>{&pdf});
     Dialogs.OnModal = [&](Vcl::TForm&) {
         Params->CBResolution->setCurrentIndex(1);
         Params->BOK->click();
     };
     pdf.BParams->click();
-    EXPECT_EQ(Settings.Page.Resolution, 300);
-    EXPECT_EQ(Settings.PageSenders.size(), 2);
+    EXPECT_EQ(Objectlistbaseform::GetPdfPage().Resolution, 300);
+    EXPECT_EQ(Changes.PageSenders.size(), 2);
 }
 
 } // namespace

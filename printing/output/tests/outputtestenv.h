@@ -44,21 +44,34 @@ public:
     int PrinterSetups = 0;
 };
 
+// The renderer, the PDF kit and the image and geometry libraries bound from the program
+// folder, as the program binds them.
+inline void BindOutputLibraries()
+{
+    if (!Folioviewer::IsFolioviewerBound())
+        Folioviewer::InitFolioviewer(Platform::ProgramFile(QStringLiteral("folioview.dll")));
+    if (!QuickPDF())
+        InitQuickPDF(Platform::ProgramFile(QStringLiteral("quickpdf.dll")));
+    Pictura::InitPictura(Platform::ProgramFile(QStringLiteral("pictura.dll")));
+    Polyformlib::InitPolyformLib(Platform::ProgramFile(QStringLiteral("polyform.dll")));
+}
+
+// An A4 printer of 600 dpi in place of the system's; answers the system's, to be put back.
+inline std::unique_ptr<Vcl::TPrinter> UseA4TestPrinter()
+{
+    Vcl::Printer(); // the system's printer is made first, so it is the one put back
+    return Vcl::SetPrinter(std::make_unique<Vcl::TPrinter>(Vcl::TPrinterSheet{4960, 7016, 600, 600}));
+}
+
 class OutputFixture : public WindowTestFixture {
 protected:
     void SetUp() override
     {
         WindowTestFixture::SetUp();
         Platform::SetProgramFolder(QStringLiteral(QM_TEST_BIN_DIR));
-        if (!Folioviewer::IsFolioviewerBound())
-            Folioviewer::InitFolioviewer(Platform::ProgramFile(QStringLiteral("folioview.dll")));
-        if (!QuickPDF())
-            InitQuickPDF(Platform::ProgramFile(QStringLiteral("quickpdf.dll")));
-        Pictura::InitPictura(Platform::ProgramFile(QStringLiteral("pictura.dll")));
-        Polyformlib::InitPolyformLib(Platform::ProgramFile(QStringLiteral("polyform.dll")));
+        BindOutputLibraries();
         Vcl::SetScreenPixelsPerInch(96);
-        Vcl::Printer(); // the system's printer is made first, so it is the one put back
-        FPrinter = Vcl::SetPrinter(std::make_unique<Vcl::TPrinter>(Vcl::TPrinterSheet{4960, 7016, 600, 600}));
+        FPrinter = UseA4TestPrinter();
     }
     void TearDown() override
     {

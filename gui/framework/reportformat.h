@@ -2,7 +2,8 @@
 // The font and page margins of printed lists, one set for the whole program. The print and
 // export dialogs change them; the shell copies them into qm.ini when it saves the settings
 // and back when it loads them, so they survive between runs. The PDF page of lists is kept
-// only while the program runs.
+// only while the program runs. They live below both the list windows and the printing
+// dialogs, so each reads and changes them directly.
 #include <QString>
 
 #include <functional>
@@ -10,6 +11,26 @@
 namespace Vcl {
 class TComponent;
 }
+
+// The six values of the report format, as the dialogs exchange them.
+struct TReportFormat {
+    QString FontName;
+    int FontSize = 0; // points
+    // Millimetres.
+    int MarginLeft = 0;
+    int MarginTop = 0;
+    int MarginRight = 0;
+    int MarginBottom = 0;
+};
+
+// The PDF page of list exports.
+struct TPdfPageSettings {
+    bool Landscape = false;
+    // Millimetres, of the portrait sheet.
+    int PaperWidth = 210;
+    int PaperHeight = 297;
+    int Resolution = 600; // dots per inch
+};
 
 namespace Objectlistbaseform {
 
@@ -52,5 +73,15 @@ const TReportChangeEvent& GetOnReportFormatChange();
 void SetOnReportFormatChange(TReportChangeEvent event);
 const TReportChangeEvent& GetOnPdfParamsChange();
 void SetOnPdfParamsChange(TReportChangeEvent event);
+
+// The values above taken or set together.
+TReportFormat GetReportFormat();
+void SetReportFormat(const TReportFormat& format);
+TReportFormat GetDefaultReportFormat();
+TPdfPageSettings GetPdfPage();
+void SetPdfPage(const TPdfPageSettings& page);
+// Tell the listener, when one is set, that the sender changed the format or the PDF page.
+void ReportFormatChanged(Vcl::TComponent* sender);
+void PdfParamsChanged(Vcl::TComponent* sender);
 
 } // namespace Objectlistbaseform

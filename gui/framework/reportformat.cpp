@@ -1,4 +1,4 @@
-#include "gui/lists/reportformat.h"
+#include "gui/framework/reportformat.h"
 
 namespace Objectlistbaseform {
 namespace {
@@ -59,5 +59,52 @@ int GetDefaultReportMarginLeft() { return 20; }
 int GetDefaultReportMarginTop() { return 20; }
 int GetDefaultReportMarginRight() { return 20; }
 int GetDefaultReportMarginBottom() { return 20; }
+
+TReportFormat GetReportFormat()
+{
+    return {GetReportFontName(),  GetReportFontSize(),   GetReportMarginLeft(),
+            GetReportMarginTop(), GetReportMarginRight(), GetReportMarginBottom()};
+}
+
+void SetReportFormat(const TReportFormat& format)
+{
+    SetReportFontName(format.FontName);
+    SetReportFontSize(format.FontSize);
+    SetReportMarginLeft(format.MarginLeft);
+    SetReportMarginTop(format.MarginTop);
+    SetReportMarginRight(format.MarginRight);
+    SetReportMarginBottom(format.MarginBottom);
+}
+
+TReportFormat GetDefaultReportFormat()
+{
+    return {GetDefaultReportFontName(),  GetDefaultReportFontSize(),   GetDefaultReportMarginLeft(),
+            GetDefaultReportMarginTop(), GetDefaultReportMarginRight(), GetDefaultReportMarginBottom()};
+}
+
+TPdfPageSettings GetPdfPage()
+{
+    return {GetPdfLandscape(), GetPdfPaperWidth(), GetPdfPaperHeight(), GetPdfResolution()};
+}
+
+void SetPdfPage(const TPdfPageSettings& page)
+{
+    SetPdfLandscape(page.Landscape);
+    SetPdfResolution(page.Resolution);
+    SetPdfPaperWidth(page.PaperWidth);
+    SetPdfPaperHeight(page.PaperHeight);
+}
+
+void ReportFormatChanged(Vcl::TComponent* sender)
+{
+    if (const TReportChangeEvent& event = GetOnReportFormatChange())
+        event(sender);
+}
+
+void PdfParamsChanged(Vcl::TComponent* sender)
+{
+    if (const TReportChangeEvent& event = GetOnPdfParamsChange())
+        event(sender);
+}
 
 } // namespace Objectlistbaseform

@@ -1,3 +1,0 @@
-#include "printing/export/reportsettings.h"
-
-TReportSettings::~TReportSettings() = default;
