@@ -308,12 +308,12 @@ void TObjectListBaseWnd::ExportXls()
     PrepareXlsDialog(dialog);
     if (dialog->ShowModal() != Vcl::mrOk)
         return;
-    QByteArray content("\xEF\xBB\xBF");
+    QByteArray content;
     {
         TWaitCursor wait;
         QStringList output;
         MakeListTable(tsXLS, dialog, output, false, false);
-        content += Folioviewscript::JoinMarkupLines(output);
+        content = Folioviewscript::JoinMarkupLines(output, "\xEF\xBB\xBF");
     }
     SaveExportFile(dialog->GetFileName(), content, dialog->GetShowSaved());
 }

@@ -31,13 +31,14 @@ void AppendMarkupLine(QStringList& lines, const QByteArray& bytes)
     lines.append(MarkupLine(bytes));
 }
 
-QByteArray JoinMarkupLines(const QStringList& lines)
+QByteArray JoinMarkupLines(const QStringList& lines, QByteArrayView head)
 {
-    qsizetype size = 0;
+    qsizetype size = head.size();
     for (const QString& line : lines)
         size += line.size() + 2;
     QByteArray document;
     document.reserve(size);
+    document.append(head);
     for (const QString& line : lines) {
         AppendMarkupLineBytes(document, line);
         document.append("\r\n", 2);

@@ -15,7 +15,8 @@ QString MarkupLine(const QByteArray& bytes);
 QByteArray MarkupLineBytes(const QString& line);
 void AppendMarkupLine(QStringList& lines, const QByteArray& bytes);
 // The document as the renderer and the export files take it: every line's bytes followed by
-// CR LF.
-QByteArray JoinMarkupLines(const QStringList& lines);
+// CR LF, after `head` (a file's byte-order mark, written into the same buffer so a large
+// document is never copied to put it in front).
+QByteArray JoinMarkupLines(const QStringList& lines, QByteArrayView head = {});
 
 } // namespace Folioviewscript
