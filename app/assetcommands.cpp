@@ -1,0 +1,13 @@
+#include "app/assetcommands.h"
+
+#include "app/closing.h"
+#include "app/mainwndwindows.h"
+#include "ledger/windows/assetrecordsshell.h"
+#include "ledger/windows/equipmentrecordwnd.h"
+
+void UseAssetCommands()
+{
+    AssetRecordsShell().SaveDatabase = [] { return SaveDatabase(false); };
+    TMainWndWindows& w = MainWndWindows();
+    w.ShowEquipmentRecord = [] { ShowEquipmentRecordWindow(); };
+}
