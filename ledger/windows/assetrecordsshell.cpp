@@ -1,5 +1,6 @@
 #include "ledger/windows/assetrecordsshell.h"
 
+#include "foundation/guiglossa.h"
 #include "platform/vcl/form.h"
 
 #include <QScopeGuard>
@@ -27,4 +28,10 @@ int ShowModalOver(Vcl::TForm& window, QWidget* over)
             handle->setTransientParent(nullptr);
     });
     return window.ShowModal();
+}
+
+void TranslateMadeWindow(Vcl::TComponent* window)
+{
+    if (Guiglossa::IsGUIGlossaLoaded())
+        Guiglossa::Glossa().QDX_UpdateMe(window);
 }

@@ -1,5 +1,6 @@
 #include "ledger/windows/equipmentrecorditemwnd.h"
 
+#include "ledger/windows/assetrecordsshell.h"
 #include "foundation/guiglossa.h"
 #include "foundation/numbers.h"
 #include "foundation/windows/messageboxes.h"
@@ -240,11 +241,5 @@ void TEquipmentRecordItemWnd::FormCloseQuery(Vcl::TComponent*, bool& canClose)
 
 TEquipmentRecordItemWnd* EquipmentRecordItemWnd()
 {
-    static TEquipmentRecordItemWnd* window = [] {
-        auto* made = new TEquipmentRecordItemWnd(Vcl::Application());
-        if (Guiglossa::IsGUIGlossaLoaded())
-            Guiglossa::Glossa().QDX_UpdateMe(made);
-        return made;
-    }();
-    return window;
+    return WindowMadeOnFirstUse<TEquipmentRecordItemWnd>();
 }

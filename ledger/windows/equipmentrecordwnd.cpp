@@ -1,5 +1,6 @@
 #include "ledger/windows/equipmentrecordwnd.h"
 
+#include "ledger/windows/assetrecordsshell.h"
 #include "foundation/guiglossa.h"
 #include "foundation/mysettings.h"
 #include "gui/framework/commanderrors.h"
@@ -51,13 +52,7 @@ void TEquipmentRecordWnd::BuildPrintScript(QStringList& script)
 
 TEquipmentRecordWnd* EquipmentRecordWnd()
 {
-    static TEquipmentRecordWnd* window = [] {
-        auto* made = new TEquipmentRecordWnd(Vcl::Application());
-        if (Guiglossa::IsGUIGlossaLoaded())
-            Guiglossa::Glossa().QDX_UpdateMe(made);
-        return made;
-    }();
-    return window;
+    return WindowMadeOnFirstUse<TEquipmentRecordWnd>();
 }
 
 void ShowEquipmentRecordWindow()
