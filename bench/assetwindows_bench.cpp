@@ -4,6 +4,8 @@
 // action 8) over 5,000 items made from book entries. The store is built once and is not
 // measured; the record's lock is released between openings.
 #include "datacore/dataobjectfactory.h"
+#include "gui/framework/smartlistitems.h"
+#include "gui/framework/smartlistview.h"
 #include "ledger/model/bookitem.h"
 #include "ledger/model/dataserverobjectrequests.h"
 #include "ledger/model/dbserver.h"
@@ -17,8 +19,6 @@
 #include "ledger/model/qmdataobjectfactory.h"
 #include "ledger/windows/fixedassetsframe.h"
 #include "ledger/windows/fixedassetsrecordwnd.h"
-#include "gui/framework/smartlistitems.h"
-#include "gui/framework/smartlistview.h"
 #include "storage/databaseclient.h"
 #include "storage/globalcontainer.h"
 #include "storage/localdataserverlink.h"

@@ -15,6 +15,8 @@
 #include "platform/vcl/dialogservice.h"
 #include "platform/vcl/stdctrls.h"
 
+#include <QStyle>
+
 #include <vector>
 
 VCL_DEFINE_CLASS(TEquipmentRecordItemsFrame, TAssetItemsFrame::StaticClass())
@@ -41,6 +43,10 @@ TEquipmentRecordItemsFrame::TEquipmentRecordItemsFrame(Vcl::TComponent* owner, Q
     ListView->AllowUp = false;
     ListView->AllowDown = false;
     ListView->AllowDelete = false;
+    // The list's button images: up, down, delete and, fourth, the one that opens a row.
+    for (QStyle::StandardPixmap glyph : {QStyle::SP_ArrowUp, QStyle::SP_ArrowDown, QStyle::SP_TrashIcon,
+                                         QStyle::SP_FileDialogContentsView})
+        ImageList.push_back(style()->standardIcon(glyph).pixmap(16, 16).toImage());
     TSmartListUserAction* open = ListView->UserActions()->Add();
     open->ImageIndex = 3;
     open->OnTrigger = [this](TSmartListView*, TSmartListItem* item, TSmartListUserAction*) { EditFromAction(item); };

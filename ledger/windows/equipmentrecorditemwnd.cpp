@@ -1,11 +1,11 @@
 #include "ledger/windows/equipmentrecorditemwnd.h"
 
-#include "ledger/windows/assetrecordsshell.h"
 #include "foundation/guiglossa.h"
 #include "foundation/numbers.h"
 #include "foundation/windows/messageboxes.h"
 #include "gui/framework/tdateframe.h"
 #include "ledger/model/equipmentrecorditem.h"
+#include "ledger/windows/assetrecordsshell.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/checkbox.h"
 #include "platform/vcl/dialogservice.h"
@@ -130,6 +130,11 @@ TEquipmentRecordItemWnd::TEquipmentRecordItemWnd(Vcl::TComponent* owner, QWidget
     setTabOrder(ELiquidationReason, BOK);
     setTabOrder(BOK, BCancel);
 
+    for (QWidget* field : {static_cast<QWidget*>(EDocumentSeqNo), static_cast<QWidget*>(EBookItemPos),
+                           static_cast<QWidget*>(EName), static_cast<QWidget*>(EPrice),
+                           static_cast<QWidget*>(ELiquidationReason)})
+        KeepTextUnselectedOnEntry(field);
+
     connect(BOK, &QPushButton::clicked, this, [this] { BOKClick(); });
     connect(BCancel, &QPushButton::clicked, this, [this] { BCancelClick(); });
     connect(CBLiquidated, &QCheckBox::clicked, this, [this] { CBLiquidatedClick(); });
@@ -207,6 +212,7 @@ bool TEquipmentRecordItemWnd::ControlsToItem()
 
 void TEquipmentRecordItemWnd::DoShow()
 {
+    CenterOnDesktop();
     if (EDocumentSeqNo->isEnabled())
         EDocumentSeqNo->setFocus();
 }

@@ -1,11 +1,11 @@
 #include "ledger/windows/equipmentrecordwnd.h"
 
-#include "ledger/windows/assetrecordsshell.h"
 #include "foundation/guiglossa.h"
 #include "foundation/mysettings.h"
 #include "gui/framework/commanderrors.h"
 #include "ledger/model/equipmentrecord.h"
 #include "ledger/model/equipmentrecorditemslist.h"
+#include "ledger/windows/assetrecordsshell.h"
 #include "ledger/windows/equipmentrecorditemsframe.h"
 #include "platform/os/exception.h"
 #include "platform/vcl/application.h"

@@ -1,7 +1,7 @@
 #include "ledger/windows/firstdepreciationyearwnd.h"
 
-#include "ledger/windows/assetrecordsshell.h"
 #include "foundation/guiglossa.h"
+#include "ledger/windows/assetrecordsshell.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/dialogservice.h"
 #include "platform/vcl/stdctrls.h"
@@ -38,18 +38,7 @@ TFirstDepreciationYearWnd::TFirstDepreciationYearWnd(Vcl::TComponent* owner, QWi
     yearRow->addWidget(UDYear);
     yearRow->addStretch();
     outer->addLayout(yearRow);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    BOK = new Vcl::TButton(this, this);
-    BOK->SetName(QStringLiteral("BOK"));
-    BCancel = new Vcl::TButton(this, this);
-    BCancel->SetName(QStringLiteral("BCancel"));
-    buttons->addWidget(BOK);
-    buttons->addWidget(BCancel);
-    outer->addLayout(buttons);
-    SetCancelButton(BCancel);
-    connect(BOK, &QPushButton::clicked, this, [this] { SetModalResult(Vcl::mrOk); });
-    connect(BCancel, &QPushButton::clicked, this, [this] { SetModalResult(Vcl::mrCancel); });
+    outer->addLayout(MakeDialogButtons(this, BOK, BCancel));
 }
 
 int TFirstDepreciationYearWnd::GetYear() const

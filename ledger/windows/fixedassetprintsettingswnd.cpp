@@ -38,20 +38,9 @@ TFixedAssetPrintSettingsWnd::TFixedAssetPrintSettingsWnd(Vcl::TComponent* owner,
     outer->addWidget(RBNoSchedule);
     RBSchedule->SetChecked(true);
     outer->addStretch();
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    BOK = new Vcl::TButton(this, this);
-    BOK->SetName(QStringLiteral("BOK"));
-    BCancel = new Vcl::TButton(this, this);
-    BCancel->SetName(QStringLiteral("BCancel"));
-    buttons->addWidget(BOK);
-    buttons->addWidget(BCancel);
-    outer->addLayout(buttons);
-    SetCancelButton(BCancel);
+    outer->addLayout(MakeDialogButtons(this, BOK, BCancel));
     connect(RBSchedule, &QRadioButton::clicked, this, [this] { UpdateControls(); });
     connect(RBNoSchedule, &QRadioButton::clicked, this, [this] { UpdateControls(); });
-    connect(BOK, &QPushButton::clicked, this, [this] { SetModalResult(Vcl::mrOk); });
-    connect(BCancel, &QPushButton::clicked, this, [this] { SetModalResult(Vcl::mrCancel); });
     UpdateControls();
 }
 

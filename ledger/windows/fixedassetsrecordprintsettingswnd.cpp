@@ -44,18 +44,7 @@ TFixedAssetsRecordPrintSettingsWnd::TFixedAssetsRecordPrintSettingsWnd(Vcl::TCom
     grid->addLayout(yearRow, 2, 1);
     outer->addLayout(grid);
     outer->addStretch();
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    BOK = new Vcl::TButton(this, this);
-    BOK->SetName(QStringLiteral("BOK"));
-    BCancel = new Vcl::TButton(this, this);
-    BCancel->SetName(QStringLiteral("BCancel"));
-    buttons->addWidget(BOK);
-    buttons->addWidget(BCancel);
-    outer->addLayout(buttons);
-    SetCancelButton(BCancel);
-    connect(BOK, &QPushButton::clicked, this, [this] { SetModalResult(Vcl::mrOk); });
-    connect(BCancel, &QPushButton::clicked, this, [this] { SetModalResult(Vcl::mrCancel); });
+    outer->addLayout(MakeDialogButtons(this, BOK, BCancel));
 }
 
 bool TFixedAssetsRecordPrintSettingsWnd::GetSelectedOnly() const

@@ -15,11 +15,11 @@
 #include "ledger/windows/depreciationmonthsframe.h"
 #include "ledger/windows/fixedassetprintsettingswnd.h"
 #include "ledger/windows/nextdepreciationyearwnd.h"
-#include "printing/documents/fixedassetscript.h"
 #include "platform/vcl/checkbox.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/dialogservice.h"
 #include "platform/vcl/stdctrls.h"
+#include "printing/documents/fixedassetscript.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -597,6 +597,11 @@ void TFixedAssetWnd::DeleteYear()
 
 void TFixedAssetWnd::DoShow()
 {
+    CenterOnDesktop();
+    // The tabs are as high as the buttons below and three tenths of the pages' width wide.
+    PageControl->setStyleSheet(QStringLiteral("QTabBar::tab { width: %1px; height: %2px; }")
+                                   .arg(PageControl->width() * 3 / 10 - 4)
+                                   .arg(BOK->sizeHint().height()));
     PageControl->setCurrentWidget(TSAsset);
     if (EName->isEnabled())
         EName->setFocus();

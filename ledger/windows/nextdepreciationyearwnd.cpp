@@ -1,7 +1,7 @@
 #include "ledger/windows/nextdepreciationyearwnd.h"
 
-#include "ledger/windows/assetrecordsshell.h"
 #include "foundation/guiglossa.h"
+#include "ledger/windows/assetrecordsshell.h"
 #include "platform/vcl/application.h"
 
 VCL_DEFINE_CLASS(TNextDepreciationYearWnd, TFirstDepreciationYearWnd::StaticClass())

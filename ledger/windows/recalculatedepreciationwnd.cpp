@@ -31,18 +31,7 @@ TRecalculateDepreciationWnd::TRecalculateDepreciationWnd(Vcl::TComponent* owner,
     LInfo->setWordWrap(true);
     outer->addWidget(LInfo);
     outer->addStretch();
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    BOK = new Vcl::TButton(this, this);
-    BOK->SetName(QStringLiteral("BOK"));
-    BCancel = new Vcl::TButton(this, this);
-    BCancel->SetName(QStringLiteral("BCancel"));
-    buttons->addWidget(BOK);
-    buttons->addWidget(BCancel);
-    outer->addLayout(buttons);
-    SetCancelButton(BCancel);
-    connect(BOK, &QPushButton::clicked, this, [this] { SetModalResult(Vcl::mrOk); });
-    connect(BCancel, &QPushButton::clicked, this, [this] { SetModalResult(Vcl::mrCancel); });
+    outer->addLayout(MakeDialogButtons(this, BOK, BCancel));
 }
 
 int TRecalculateDepreciationWnd::GetStartMonth() const

@@ -184,3 +184,19 @@ TEST_F(EquipmentItemEditor, IncompleteDataIsAskedAboutInOrderAndNoKeepsTheEditor
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(EquipmentItemEditor, TabbingIntoAFieldLeavesItsTextUnselected)
+{
+    Edit(
+        [&] {
+            wnd.EName->setFocus(Qt::TabFocusReason);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(wnd.EName->text(), QStringLiteral("Drukarka"));
+            EXPECT_FALSE(wnd.EName->hasSelectedText());
+        },
+        &Cancel);
+}
+
+} // namespace

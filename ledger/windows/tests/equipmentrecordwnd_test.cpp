@@ -3,6 +3,7 @@
 // book's renumbering brought in by the reconciliation, and the paper check of its printout.
 #include "assetwindowstest.h"
 
+#include "gui/framework/smartlistbar.h"
 #include "gui/framework/smartlistitem.h"
 #include "gui/framework/smartlistitems.h"
 #include "gui/framework/smartlistview.h"
@@ -22,6 +23,7 @@
 #include "storage/request.h"
 
 #include <QDir>
+#include <QToolButton>
 #include <QTest>
 
 namespace {
@@ -209,6 +211,36 @@ TEST_F(EquipmentRecordWindow, PrintingSavesTheRecordFirstAndPrintsIt)
     });
     ASSERT_EQ(printing.Printed.size(), 1);
     EXPECT_TRUE(printing.Printed[0].join(u'\n').contains(QStringLiteral("Rega")));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(EquipmentRecordWindow, TheRowsOwnButtonOpensItsItemAndTheRowShowsTheEdit)
+{
+    StoreItem("Regał", 3, 0);
+    dialogs.Handlers[QStringLiteral("EquipmentRecordItemWnd")] = [](Vcl::TForm& form) {
+        auto& editor = static_cast<TEquipmentRecordItemWnd&>(form);
+        editor.CBLiquidated->click();
+        editor.LiquidationDateFrame->SetDate(EncodeDate(2024, 1, 10));
+        editor.ELiquidationReason->setText(QStringLiteral("zniszczenie"));
+        editor.BOK->click();
+    };
+    QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
+    Open([&](TEquipmentRecordWnd& w) {
+        TSmartListItem* row = Row(w, 0);
+        ASSERT_NE(row->Bar(), nullptr);
+        const auto buttons = row->Bar()->ActionButtons(9);
+        // Only the action that opens the row: no row moves or deletions of the list's own.
+        ASSERT_EQ(buttons.size(), 1u);
+        buttons[0]->click();
+        EXPECT_EQ(Cell(w, 0, 7), QStringLiteral("10.01.2024"));
+        EXPECT_EQ(Cell(w, 0, 8), QStringLiteral("zniszczenie"));
+        w.grab().toImage().save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/equipmentrecordwnd.png"));
+        w.BCancel->click();
+    });
+    EXPECT_EQ(dialogs.Modal, QStringList({QStringLiteral("EquipmentRecordWnd"), QStringLiteral("EquipmentRecordItemWnd")}));
 }
 
 } // namespace

@@ -284,3 +284,35 @@ TEST_F(FixedAssetsRecordWindow, Screenshot)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FixedAssetsRecordWindow, PrintingSavesFirstAndALaterSaveStoresTheAssetOnce)
+{
+    dialogs.Handlers[QStringLiteral("FixedAssetWnd")] = [](Vcl::TForm& form) {
+        auto& w = static_cast<TFixedAssetWnd&>(form);
+        w.EName->setText(QStringLiteral("Tokarka"));
+        w.ESymbol->setText(QStringLiteral("1"));
+        w.EDocument->setText(QStringLiteral("1"));
+        w.BOK->click();
+    };
+    dialogs.Handlers[QStringLiteral("FixedAssetsRecordPrintSettingsWnd")] = [](Vcl::TForm& form) {
+        auto& s = static_cast<TFixedAssetsRecordPrintSettingsWnd&>(form);
+        s.RBAll->SetChecked(true);
+        s.BOK->click();
+    };
+    auto paper = Markuptest::A4At600();
+    Open([&](TFixedAssetsRecordWnd& w) {
+        w.AssetsFrame->BAdd->click();
+        w.BPrint->click();
+        EXPECT_EQ(Container(TFixedAsset::TypeId)->Count(), 1u);
+        w.AssetsFrame->BAdd->click();
+        w.BSave->click();
+    });
+    EXPECT_TRUE(dialogs.Texts.isEmpty()) << dialogs.Texts.join(u'\n').toStdString();
+    EXPECT_EQ(printing.Printed.size(), 1);
+    EXPECT_EQ(Container(TFixedAsset::TypeId)->Count(), 2u);
+    EXPECT_EQ(Reloaded()->FindContainer(TFixedAsset::TypeId)->Count(), 2u);
+}
+
+} // namespace
