@@ -1,5 +1,37 @@
 #include "ledger/windows/bookwindows.h"
 
+#include "platform/vcl/form.h"
+
+#include <QWindow>
+
+namespace {
+
+// Makes the window a pop-up of the owner's window for its lifetime.
+class TBookPopupParentScope {
+public:
+    TBookPopupParentScope(QWidget* window, QWidget* owner) : FWindow(window)
+    {
+        if (!owner)
+            return;
+        FWindow->winId();
+        owner->window()->winId();
+        if (QWindow* handle = FWindow->windowHandle())
+            handle->setTransientParent(owner->window()->windowHandle());
+    }
+    ~TBookPopupParentScope()
+    {
+        if (QWindow* handle = FWindow->windowHandle())
+            handle->setTransientParent(nullptr);
+    }
+    TBookPopupParentScope(const TBookPopupParentScope&) = delete;
+    TBookPopupParentScope& operator=(const TBookPopupParentScope&) = delete;
+
+private:
+    QWidget* FWindow;
+};
+
+} // namespace
+
 TBookWindows& BookWindows()
 {
     static TBookWindows windows;
@@ -10,4 +42,10 @@ bool SaveBookDatabase()
 {
     const TBookWindows& w = BookWindows();
     return w.SaveDatabase ? w.SaveDatabase(false) : false;
+}
+
+int ShowBookPopupModal(Vcl::TForm& window, QWidget* owner)
+{
+    TBookPopupParentScope scope(&window, owner);
+    return window.ShowModal();
 }

@@ -60,3 +60,11 @@ TBookWindows& BookWindows();
 
 // The shell's data file write through the entry; false (nothing written) while it is empty.
 bool SaveBookDatabase();
+
+namespace Vcl {
+class TForm;
+}
+
+// Shows the window modally as a pop-up of the owner's window (none: on its own); the
+// pop-up parent is let go however the window ends. The modal result.
+int ShowBookPopupModal(Vcl::TForm& window, QWidget* owner);
