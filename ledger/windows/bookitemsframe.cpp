@@ -681,18 +681,8 @@ void TBookItemsFrame::EditItem(TSmartListItem* row)
 
 void TBookItemsFrame::SaveBook()
 {
-    Qmdataspace::TBook* book = Book();
-    if (!book)
-        return;
-    RunReportingErrors([book] {
-        Datacore::TDataServerLink& server = Datacore::RequireDataServerLink();
-        book->SetSendColumns(BookItemsColumns({0}));
-        server.UpdateObject(*book, false, nullptr);
-        Qmdataspace::TEquipmentRecord& record = Qmdataspace::GetEquipmentRecord();
-        record.SetSendColumns(BookItemsColumns({0}));
-        server.UpdateObject(record, false, nullptr);
-        SaveBookDatabase();
-    });
+    if (Qmdataspace::TBook* book = Book())
+        StoreBookAndWrite(*book);
 }
 
 void TBookItemsFrame::AddFromButton(int kind)

@@ -1,5 +1,9 @@
 #include "ledger/windows/bookwindows.h"
 
+#include "datacore/dataserverlink.h"
+#include "gui/framework/commanderrors.h"
+#include "ledger/model/book.h"
+#include "ledger/model/equipmentrecord.h"
 #include "platform/vcl/form.h"
 
 #include <QWindow>
@@ -48,4 +52,26 @@ int ShowBookPopupModal(Vcl::TForm& window, QWidget* owner)
 {
     TBookPopupParentScope scope(&window, owner);
     return window.ShowModal();
+}
+
+bool StoreBookAndWrite(Qmdataspace::TBook& book)
+{
+    TSmartColsRange all;
+    all.Include(0);
+    const bool stored = RunReportingErrors([&book, &all] {
+        Datacore::TDataServerLink& server = Datacore::RequireDataServerLink();
+        book.SetSendColumns(all);
+        if (book.GetId() == 0)
+            server.InsertObject(book, nullptr, nullptr);
+        else
+            server.UpdateObject(book, false, nullptr);
+    });
+    if (!stored)
+        return false;
+    RunReportingErrors([&all] {
+        Qmdataspace::TEquipmentRecord& record = Qmdataspace::GetEquipmentRecord();
+        record.SetSendColumns(all);
+        Datacore::RequireDataServerLink().UpdateObject(record, false, nullptr);
+    });
+    return SaveBookDatabase();
 }

@@ -60,6 +60,10 @@ TBookWindows& BookWindows();
 
 // The shell's data file write through the entry; false (nothing written) while it is empty.
 bool SaveBookDatabase();
+// Stores the whole book (a new one is inserted) and the program's equipment record, every
+// column, then writes the data file. A store error is shown; one of the record does not keep
+// the book from the data file. True when the data file was written.
+bool StoreBookAndWrite(Qmdataspace::TBook& book);
 
 namespace Vcl {
 class TForm;

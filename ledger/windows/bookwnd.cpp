@@ -181,6 +181,8 @@ void TBookWnd::ObjectToControls()
     ObjectId = book->GetId();
     // Entries can add equipment items, and the record is saved together with the book.
     RunReportingErrors([] {
+        // The record is made once for the run; a company's store opened later may lack it.
+        Qmdataspace::CreateEquipmentRecordIfMissing();
         Qmdataspace::TEquipmentRecord& record = Qmdataspace::GetEquipmentRecord();
         Datacore::RequireDataServerLink().LoadObject(record, 0);
     });
@@ -259,19 +261,8 @@ bool TBookWnd::SaveWithoutClosing()
     Qmdataspace::TBook* book = Book();
     if (!book)
         return false;
-    bool written = false;
-    RunReportingErrors([&] {
-        Datacore::TDataServerLink& server = Datacore::RequireDataServerLink();
-        book->SetSendColumns(BookWndAllColumns());
-        if (book->GetId() == 0)
-            ObjectId = server.InsertObject(*book, nullptr, nullptr);
-        else
-            server.UpdateObject(*book, false, nullptr);
-        Qmdataspace::TEquipmentRecord& record = Qmdataspace::GetEquipmentRecord();
-        record.SetSendColumns(BookWndAllColumns());
-        server.UpdateObject(record, false, nullptr);
-        written = SaveBookDatabase();
-    });
+    const bool written = StoreBookAndWrite(*book);
+    ObjectId = book->GetId();
     return written;
 }
 
@@ -291,6 +282,8 @@ void TBookWnd::FormCloseQuery(Vcl::TComponent*, bool& canClose)
         return;
     }
     RunReportingErrors([] {
+        // The record is made once for the run; a company's store opened later may lack it.
+        Qmdataspace::CreateEquipmentRecordIfMissing();
         Qmdataspace::TEquipmentRecord& record = Qmdataspace::GetEquipmentRecord();
         record.SetSendColumns(BookWndAllColumns());
         Datacore::RequireDataServerLink().UpdateObject(record, false, nullptr);
