@@ -62,6 +62,13 @@ TBookItem* BookItemOfRow(const TSmartListItem* item)
     return item ? dynamic_cast<TBookItem*>(static_cast<TBasicDataObject*>(item->Data())) : nullptr;
 }
 
+// An investment entry has no number.
+QString BookItemsPositionText(const TBookItem& item)
+{
+    const int position = item.Position.GetValue();
+    return position == 0 ? QStringLiteral("-") : QString::number(position);
+}
+
 bool BookItemsColumnHasSum(int column)
 {
     return (column >= 7 && column <= 14) || column == 16;
@@ -273,8 +280,7 @@ void TBookItemsFrame::ObjectToRow(TSmartListItem* row)
     const TBookItem* item = BookItemOfRow(row);
     if (!item)
         return;
-    const int position = item->Position.GetValue();
-    row->SetValues(1, position == 0 ? QStringLiteral("-") : QString::number(position));
+    row->SetValues(1, BookItemsPositionText(*item));
     row->SetValues(2, DateToDisplayStr(item->EventDate.GetValue(), false));
     row->SetValues(3, item->DocumentNumber.GetValue());
     const Qmdataspace::TCustomer* customer = item->GetCustomer();
@@ -388,9 +394,17 @@ bool TBookItemsFrame::MoveRowDown(TSmartListItem* item)
 
 void TBookItemsFrame::SwapRows(TSmartListItem* a, TSmartListItem* b)
 {
+    // The exchange showed both rows again; only the numbers went back since.
     TObjectsCheckFrame::SwapRows(a, b);
-    RefillRow(a);
-    RefillRow(b);
+    QScopedValueRollback<bool> updating(Updating, true);
+    ShowPosition(a);
+    ShowPosition(b);
+}
+
+void TBookItemsFrame::ShowPosition(TSmartListItem* row)
+{
+    if (const TBookItem* item = BookItemOfRow(row))
+        row->SetValues(1, BookItemsPositionText(*item));
 }
 
 void TBookItemsFrame::DoObjectsSwapped(TBasicDataObject* a, TBasicDataObject* b)
@@ -410,26 +424,56 @@ void TBookItemsFrame::DoObjectsSwapped(TBasicDataObject* a, TBasicDataObject* b)
             first->Position.SetValue(secondPosition);
             second->Position.SetValue(firstPosition);
         }
-        // The equipment items follow the values they were bought with, and show the number
-        // those values stand under now.
-        const uint32_t firstId = first->GetId();
-        const uint32_t secondId = second->GetId();
-        if (Qmdataspace::TEquipmentRecordItemsList* items = Qmdataspace::GetEquipmentRecord().GetItems()) {
-            for (unsigned i = 0; i < items->GetCount(); ++i) {
-                Qmdataspace::TEquipmentRecordItem* item = items->Item(i);
-                if (!item || item->IsDeleted())
-                    continue;
-                if (item->BookItemId.GetValue() == firstId) {
-                    item->BookItemId.SetValue(secondId);
-                    item->BookPosition.SetValue(unsigned(std::max(0, second->Position.GetValue())));
-                } else if (item->BookItemId.GetValue() == secondId) {
-                    item->BookItemId.SetValue(firstId);
-                    item->BookPosition.SetValue(unsigned(std::max(0, first->Position.GetValue())));
-                }
-            }
+        if (FSortIndex) {
+            RelinkEquipment(*FSortIndex, *first, *second);
+        } else {
+            TEquipmentIndex index = BuildEquipmentIndex();
+            RelinkEquipment(index, *first, *second);
         }
     }
     TObjectsCheckFrame::DoObjectsSwapped(a, b);
+}
+
+TBookItemsFrame::TEquipmentIndex TBookItemsFrame::BuildEquipmentIndex() const
+{
+    TEquipmentIndex index;
+    if (Qmdataspace::TEquipmentRecordItemsList* items = Qmdataspace::GetEquipmentRecord().GetItems())
+        for (unsigned i = 0; i < items->GetCount(); ++i) {
+            Qmdataspace::TEquipmentRecordItem* item = items->Item(i);
+            if (item && !item->IsDeleted() && item->BookItemId.GetValue() != 0)
+                index[item->BookItemId.GetValue()].push_back(item);
+        }
+    return index;
+}
+
+void TBookItemsFrame::RelinkEquipment(TEquipmentIndex& index, TBookItem& first, TBookItem& second)
+{
+    // The equipment items follow the values they were bought with, and show the number those
+    // values stand under now.
+    const uint32_t firstId = first.GetId();
+    const uint32_t secondId = second.GetId();
+    std::vector<Qmdataspace::TEquipmentRecordItem*> ofFirst;
+    std::vector<Qmdataspace::TEquipmentRecordItem*> ofSecond;
+    if (auto found = index.find(firstId); found != index.end())
+        ofFirst.swap(found->second);
+    if (auto found = index.find(secondId); found != index.end())
+        ofSecond.swap(found->second);
+    for (Qmdataspace::TEquipmentRecordItem* item : ofFirst) {
+        item->BookItemId.SetValue(secondId);
+        item->BookPosition.SetValue(unsigned(std::max(0, second.Position.GetValue())));
+    }
+    for (Qmdataspace::TEquipmentRecordItem* item : ofSecond) {
+        item->BookItemId.SetValue(firstId);
+        item->BookPosition.SetValue(unsigned(std::max(0, first.Position.GetValue())));
+    }
+    if (!ofFirst.empty())
+        index[secondId] = std::move(ofFirst);
+    else
+        index.erase(secondId);
+    if (!ofSecond.empty())
+        index[firstId] = std::move(ofSecond);
+    else
+        index.erase(firstId);
 }
 
 void TBookItemsFrame::OnRowAction(TSmartListItem* item)
@@ -461,13 +505,8 @@ void TBookItemsFrame::OnListScrolled()
 void TBookItemsFrame::RenumberRows()
 {
     QScopedValueRollback<bool> updating(Updating, true);
-    for (int i = 0; i < ListView->Items()->Count(); ++i) {
-        TSmartListItem* row = ListView->Items()->Items(i);
-        if (const TBookItem* item = BookItemOfRow(row)) {
-            const int position = item->Position.GetValue();
-            row->SetValues(1, position == 0 ? QStringLiteral("-") : QString::number(position));
-        }
-    }
+    for (int i = 0; i < ListView->Items()->Count(); ++i)
+        ShowPosition(ListView->Items()->Items(i));
 }
 
 void TBookItemsFrame::CreateSumCells()
@@ -784,6 +823,8 @@ void TBookItemsFrame::BSortClick()
     {
         TWaitCursor wait;
         ListView->BeginUpdate();
+        TEquipmentIndex index = BuildEquipmentIndex();
+        FSortIndex = &index;
         TSmartListItems* rows = ListView->Items();
         const int count = rows->Count();
         for (int i = 0; i < count; ++i)
@@ -793,6 +834,7 @@ void TBookItemsFrame::BSortClick()
                 if (at && later && later->EventDate.GetValue().Val < at->EventDate.GetValue().Val)
                     SwapRows(rows->Items(i), rows->Items(j));
             }
+        FSortIndex = nullptr;
         ListView->EndUpdate();
     }
     SaveBook();

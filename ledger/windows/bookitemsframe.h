@@ -7,11 +7,13 @@
 // change other stored objects (SaveBook); the book window saves everything else.
 #include "gui/lists/objectscheckframe.h"
 
+#include <unordered_map>
 #include <vector>
 
 namespace Qmdataspace {
 class TBook;
 class TBookItem;
+class TEquipmentRecordItem;
 class TBookItemsList;
 class TBookMonth;
 } // namespace Qmdataspace
@@ -115,11 +117,19 @@ protected:
 private:
     void PlaceBookItemsControls();
     void RefillRow(TSmartListItem* item);
+    void ShowPosition(TSmartListItem* row);
     void AddFromButton(int kind);
     // Books a receipt of the kind after the user made or picked it.
     void BookReceipt(int kind, unsigned receiptId);
 
+    // The equipment items by the entry they are linked to: built for a sort, which would
+    // otherwise walk the whole record for every exchange; a single move walks the record.
+    using TEquipmentIndex = std::unordered_map<uint32_t, std::vector<Qmdataspace::TEquipmentRecordItem*>>;
+    TEquipmentIndex BuildEquipmentIndex() const;
+    void RelinkEquipment(TEquipmentIndex& index, Qmdataspace::TBookItem& first, Qmdataspace::TBookItem& second);
+
     Qmdataspace::TBookItemsList* FItems = nullptr;
+    TEquipmentIndex* FSortIndex = nullptr;
     // One cell per list column; null under the columns without a sum.
     std::vector<Vcl::TPanel*> FSumCells;
 };
