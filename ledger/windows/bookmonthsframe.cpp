@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <QStylePainter>
 
 VCL_DEFINE_CLASS(TBookMonthsFrame, Vcl::TFrame::StaticClass())
 
@@ -48,12 +49,43 @@ public:
     }
 };
 
+// The closed combo shows the chosen month as its rows do: bold name, status at the right.
+class TBookMonthsCombo : public Vcl::TComboBox {
+public:
+    using Vcl::TComboBox::TComboBox;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        option.currentText.clear();
+        painter.drawComplexControl(QStyle::CC_ComboBox, option);
+        const int row = currentIndex();
+        if (row < 0)
+            return;
+        const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+        QFont bold = font();
+        bold.setBold(true);
+        painter.setFont(bold);
+        const QRect text = field.adjusted(2, 0, -2, 0);
+        painter.setPen(QColor(0, 0, 128));
+        painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, itemText(row));
+        if (const auto* month = static_cast<const Qmdataspace::TBookMonth*>(itemData(row, kBookMonthRole).value<void*>())) {
+            painter.setPen(QColor(128, 128, 128));
+            painter.drawText(text, Qt::AlignRight | Qt::AlignVCenter,
+                             QLatin1Char('[') + TBookMonthsFrame::StatusText(month->Status.GetValue()) + QLatin1Char(']'));
+        }
+    }
+};
+
 } // namespace
 
 TBookMonthsFrame::TBookMonthsFrame(Vcl::TComponent* owner, QWidget* parent) : Vcl::TFrame(owner, parent)
 {
     SetName(QStringLiteral("BookMonthsFrame"));
-    CBMonths = new Vcl::TComboBox(this, this);
+    CBMonths = new TBookMonthsCombo(this, this);
     CBMonths->SetName(QStringLiteral("CBMonths"));
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(13);

@@ -110,6 +110,11 @@ TEST_F(BooksListTest, ANewBookFromAprilIsStoredWithItsEarlierMonthsNotApplicable
     EXPECT_EQ(book->GetCompany()->FullName.GetValue(), QStringLiteral("Piekarnia Łęcka"));
     EXPECT_EQ(list.SelectResultFrame->GetRowCount(), 1);
     EXPECT_FALSE(Saves.isEmpty());
+    list.resize(900, 400);
+    list.show();
+    QCoreApplication::processEvents();
+    QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
+    EXPECT_TRUE(list.grab().save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/bookslistwnd.png")));
 }
 
 TEST_F(BooksListTest, ACancelledOrUnconfirmedHeaderMakesNoBook)
@@ -263,6 +268,11 @@ TEST_F(BooksListTest, TheSummaryShowsEachAmountWithATrailingBlank)
     EXPECT_TRUE(wnd->Values[12]->Caption().endsWith(QLatin1Char(' ')));
     EXPECT_EQ(wnd->Values[1], nullptr);
     EXPECT_EQ(wnd->Captions[12]->Caption(), QStringLiteral("      Dochód (a - b)"));
+    wnd->show();
+    QCoreApplication::processEvents();
+    QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
+    EXPECT_TRUE(wnd->grab().save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/booksummarywnd.png")));
+    wnd->hide();
     // Closing needs nothing stored.
     dialogs.OnModal = [wnd](Vcl::TForm&) { QTest::mouseClick(wnd->BClose, Qt::LeftButton); };
     EXPECT_EQ(wnd->ShowModal(), Vcl::mrOk);
