@@ -64,10 +64,7 @@ TEST_F(BooksFrameTest, VatBooksOnlyLeavesOutBooksWithoutVatAndOtherListsAreIgnor
     {
         auto book = LoadBook(Ids[0]);
         book->VatTaxable.SetValue(false);
-        TSmartColsRange all;
-        all.Include(0);
-        book->SetSendColumns(all);
-        Datacore::RequireDataServerLink().UpdateObject(*book, true, nullptr);
+        StoreWhole(*book);
     }
     Fill(true);
     EXPECT_EQ(Rows(), QStringList({QStringLiteral("Piekarnia Łęcka/2026")}));

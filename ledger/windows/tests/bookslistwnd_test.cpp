@@ -145,10 +145,7 @@ TEST_F(BooksListTest, NextYearCopyKeepsTheHeaderAndCompanyWithEmptyMonths)
         auto book = LoadBook(model);
         Month(*book, 5)->Status.SetValue(Qmdataspace::msClosed);
         Month(*book, 5)->GetItems()->NewItem()->SetInserted(true);
-        TSmartColsRange all;
-        all.Include(0);
-        book->SetSendColumns(all);
-        Datacore::RequireDataServerLink().UpdateObject(*book, true, nullptr);
+        StoreWhole(*book);
     }
     TBooksListWnd list;
     list.RunQuery();
@@ -215,10 +212,7 @@ TEST_F(BooksListTest, TheBookMenusHeaderRenumbersOnANewFirstNumberAndCancelResto
         Month(*book, 6)->Status.SetValue(Qmdataspace::msOpen);
         Month(*book, 6)->GetItems()->NewItem()->SetInserted(true);
         book->GetMonths()->RenumberAllPositions();
-        TSmartColsRange all;
-        all.Include(0);
-        book->SetSendColumns(all);
-        Datacore::RequireDataServerLink().UpdateObject(*book, true, nullptr);
+        StoreWhole(*book);
     }
     TBookWnd* wnd = BookWnd();
     wnd->ObjectId = id;

@@ -73,6 +73,14 @@ protected:
         Datacore::RequireDataServerLink().LoadObject(*book, 0);
         return book;
     }
+    // The object with everything under it written back to the store.
+    static void StoreWhole(TBasicDataObject& object)
+    {
+        TSmartColsRange all;
+        all.Include(0);
+        object.SetSendColumns(all);
+        Datacore::RequireDataServerLink().UpdateObject(object, true, nullptr);
+    }
     static Qmdataspace::TBookMonth* Month(Qmdataspace::TBook& book, int number)
     {
         return book.GetMonths()->FindByMonth(number);

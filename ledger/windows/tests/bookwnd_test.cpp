@@ -91,10 +91,7 @@ protected:
             item->SetInserted(true);
         }
         book->GetMonths()->RenumberAllPositions();
-        TSmartColsRange all;
-        all.Include(0);
-        book->SetSendColumns(all);
-        Datacore::RequireDataServerLink().UpdateObject(*book, true, nullptr);
+        StoreWhole(*book);
         return id;
     }
 
@@ -130,10 +127,7 @@ TEST_F(BookWndTest, MonthStatusRoundTripIsStoredAtEachStep)
         item->DocumentNumber.SetValue(QStringLiteral("FV/4/1"));
         item->SetInserted(true);
         book->GetMonths()->RenumberAllPositions();
-        TSmartColsRange all;
-        all.Include(0);
-        book->SetSendColumns(all);
-        Datacore::RequireDataServerLink().UpdateObject(*book, true, nullptr);
+        StoreWhole(*book);
         ASSERT_EQ(LoadBook(id)->GetMonths()->FindByMonth(4)->GetItems()->Item(0)->Position.GetValue(), 2);
     }
     Open(id);
@@ -370,10 +364,7 @@ TEST_F(BookWndTest, ScreenshotOfAMonthWithEntries)
             item->Description.SetValue(QStringLiteral("Sprzedaż pieczywa"));
             item->Account.SetValue(i == 2 ? 6 : 1);
         }
-        TSmartColsRange all;
-        all.Include(0);
-        book->SetSendColumns(all);
-        Datacore::RequireDataServerLink().UpdateObject(*book, true, nullptr);
+        StoreWhole(*book);
     }
     Open(id);
     Wnd()->show();
