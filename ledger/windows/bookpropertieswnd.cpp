@@ -84,6 +84,7 @@ TBookPropertiesWnd::~TBookPropertiesWnd() = default;
 void TBookPropertiesWnd::showEvent(QShowEvent* event)
 {
     TBaseForm::showEvent(event);
+    CenterOnDesktop();
     PageControl->setCurrentWidget(TSBook);
 }
 

@@ -351,7 +351,8 @@ void TBookWnd::BPrintClick()
 
 void TBookWnd::BPdfClick()
 {
-    SaveToPdf(true, true, false, false, false);
+    // Saved first, pages as pictures, unsigned, not for e-mail.
+    SaveToPdf(true, false, true, false, false);
 }
 
 void TBookWnd::BBookMenuClick()
