@@ -116,6 +116,12 @@ void TBookSummaryWnd::SetMode(int8_t mode)
                 CurrToDisplayStr(BookSummaryValueOf(*Summary, row)->GetValue(), 2, true, false) + QLatin1Char(' '));
 }
 
+void TBookSummaryWnd::showEvent(QShowEvent* event)
+{
+    TObjectBaseWnd::showEvent(event);
+    CenterOnDesktop();
+}
+
 void TBookSummaryWnd::BuildPrintScript(QStringList& script)
 {
     TBookSummaryScript printout;

@@ -44,6 +44,9 @@ public:
     Vcl::TButton* BPrint;
     Vcl::TButton* BPdf;
     Vcl::TButton* BClose;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 };
 
 // The program's one summary window, made on first use.
