@@ -6,6 +6,7 @@
 #include "foundation/mysettings.h"
 #include "foundation/windows/messageboxes.h"
 #include "foundation/windows/waitcursor.h"
+#include "gui/framework/paintmenu.h"
 #include "gui/framework/xdi.h"
 #include "gui/lists/selectresultframe.h"
 #include "ledger/model/book.h"
@@ -84,6 +85,8 @@ TBooksListWnd::TBooksListWnd(Vcl::TComponent* owner, QWidget* parent) : TObjectL
     menu->addAction(ASelectAll->Action());
     menu->addAction(ADelete->Action());
     frame->SetPopupMenu(PopupMenu);
+    // The program's flat menu look (the desktop style draws it where it has its own).
+    new TPaintMenu(PopupMenu, this);
 
     BottomPanel = new Vcl::TPanel(this, this);
     BottomPanel->SetName(QStringLiteral("BottomPanel"));
