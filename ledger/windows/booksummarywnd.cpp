@@ -1,0 +1,162 @@
+#include "ledger/windows/booksummarywnd.h"
+
+#include "foundation/guiglossa.h"
+#include "foundation/mysettings.h"
+#include "foundation/numbers.h"
+#include "ledger/model/booksummary.h"
+#include "platform/vcl/application.h"
+#include "platform/vcl/dialogservice.h"
+#include "platform/vcl/panel.h"
+#include "platform/vcl/stdctrls.h"
+#include "printing/documents/booksummaryscript.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+VCL_DEFINE_CLASS(TBookSummaryWnd, TObjectBaseWnd::StaticClass())
+
+namespace {
+
+QString BookSummaryText(const char* key)
+{
+    return QDX_LngStrW("BOOKSUMMARYWND", key);
+}
+
+// The amount of each row; none for the headings.
+const TCurrencyProperty* BookSummaryValueOf(const Qmdataspace::TBookSummary& summary, int row)
+{
+    const TCurrencyProperty* const values[TBookSummaryWnd::RowCount] = {
+        &summary.Revenue,      nullptr,         &summary.OpeningStock, &summary.GoodsPurchases, &summary.SideCosts,
+        &summary.ClosingStock, &summary.OtherExpenses, &summary.WagesInKind, &summary.TotalCosts, nullptr,
+        &summary.Revenue,      &summary.TotalCosts,    &summary.Income};
+    return values[row];
+}
+
+} // namespace
+
+TBookSummaryWnd::TBookSummaryWnd(Vcl::TComponent* owner, QWidget* parent) : TObjectBaseWnd(owner, parent)
+{
+    SetName(QStringLiteral("BookSummaryWnd"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    SetCaption(BookSummaryText("BookSummaryWnd"));
+    auto* outer = new QVBoxLayout(this);
+    LInfo = new Vcl::TLabel(this, this);
+    LInfo->SetName(QStringLiteral("LInfo"));
+    LInfo->SetCaption(BookSummaryText("LInfo"));
+    LInfo->setWordWrap(true);
+    outer->addWidget(LInfo);
+    auto* rows = new QGridLayout;
+    rows->setSpacing(1);
+    QFont valueFont = font();
+    valueFont.setBold(true);
+    for (int row = 0; row < RowCount; ++row) {
+        const bool heading = row == 1 || row == 9;
+        Captions[row] = new Vcl::TPanel(this, this);
+        Captions[row]->SetName(QStringLiteral("PCaption%1").arg(row + 1));
+        Captions[row]->SetAlignment(Qt::AlignLeft);
+        // The language file keeps no leading blanks: the points stand one blank in, their
+        // items six.
+        const bool point = row == 0 || heading;
+        Captions[row]->SetCaption(QString(point ? 1 : 6, QLatin1Char(' ')) +
+                                  BookSummaryText(QStringLiteral("Row%1").arg(row + 1).toLatin1().constData()));
+        Captions[row]->setFixedHeight(24);
+        Values[row] = nullptr;
+        if (heading) {
+            Captions[row]->setFixedWidth(660);
+            rows->addWidget(Captions[row], row, 0, 1, 2);
+            continue;
+        }
+        Captions[row]->setFixedWidth(511);
+        Values[row] = new Vcl::TPanel(this, this);
+        Values[row]->SetName(QStringLiteral("PValue%1").arg(row + 1));
+        Values[row]->SetAlignment(Qt::AlignRight);
+        Values[row]->setFixedSize(148, 24);
+        Values[row]->setFont(valueFont);
+        rows->addWidget(Captions[row], row, 0);
+        rows->addWidget(Values[row], row, 1);
+    }
+    outer->addLayout(rows);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    auto button = [this, buttons](const char* name) {
+        auto* made = new Vcl::TButton(this, this);
+        made->SetName(QString::fromLatin1(name));
+        made->SetCaption(BookSummaryText(name));
+        made->setFixedSize(97, 33);
+        buttons->addWidget(made);
+        return made;
+    };
+    BPrinter = button("BPrinter");
+    BPreview = button("BPreview");
+    BPrint = button("BPrint");
+    BPdf = button("BPdf");
+    BClose = button("BClose");
+    outer->addLayout(buttons);
+    SetCancelButton(BClose);
+    setFixedWidth(660 + outer->contentsMargins().left() + outer->contentsMargins().right());
+    for (Vcl::TButton* output : {BPrinter, BPreview, BPrint, BPdf})
+        output->setEnabled(CanPrint());
+    connect(BPrinter, &QPushButton::clicked, this, [this] { BPrinterClick(); });
+    connect(BPreview, &QPushButton::clicked, this, [this] { BPreviewClick(); });
+    connect(BPrint, &QPushButton::clicked, this, [this] { BPrintClick(); });
+    connect(BPdf, &QPushButton::clicked, this, [this] { BPdfClick(); });
+    connect(BClose, &QPushButton::clicked, this, [this] { BCloseClick(); });
+}
+
+void TBookSummaryWnd::SetMode(int8_t mode)
+{
+    TObjectBaseWnd::SetMode(mode);
+    Summary = dynamic_cast<Qmdataspace::TBookSummary*>(SuppliedObject);
+    if (!Summary)
+        return;
+    for (int row = 0; row < RowCount; ++row)
+        if (Values[row])
+            Values[row]->SetCaption(
+                CurrToDisplayStr(BookSummaryValueOf(*Summary, row)->GetValue(), 2, true, false) + QLatin1Char(' '));
+}
+
+void TBookSummaryWnd::showEvent(QShowEvent* event)
+{
+    TObjectBaseWnd::showEvent(event);
+    CenterOnDesktop();
+}
+
+void TBookSummaryWnd::BuildPrintScript(QStringList& script)
+{
+    TBookSummaryScript printout;
+    printout.LoadPageLayout(*Settings());
+    printout.SetBookSummary(Summary);
+    printout.Make(script);
+}
+
+void TBookSummaryWnd::BPrinterClick()
+{
+    PrinterSetup();
+}
+
+void TBookSummaryWnd::BPreviewClick()
+{
+    Preview(false, false);
+}
+
+void TBookSummaryWnd::BPrintClick()
+{
+    PrintObject(false, false);
+}
+
+void TBookSummaryWnd::BPdfClick()
+{
+    SaveToPdf(false, false, false, false, false);
+}
+
+void TBookSummaryWnd::BCloseClick()
+{
+    SetModalResult(Vcl::mrOk);
+}
+
+TBookSummaryWnd* BookSummaryWnd()
+{
+    static TBookSummaryWnd* window = new TBookSummaryWnd(Vcl::Application());
+    return window;
+}

@@ -1,0 +1,77 @@
+#include "ledger/windows/bookwindows.h"
+
+#include "datacore/dataserverlink.h"
+#include "gui/framework/commanderrors.h"
+#include "ledger/model/book.h"
+#include "ledger/model/equipmentrecord.h"
+#include "platform/vcl/form.h"
+
+#include <QWindow>
+
+namespace {
+
+// Makes the window a pop-up of the owner's window for its lifetime.
+class TBookPopupParentScope {
+public:
+    TBookPopupParentScope(QWidget* window, QWidget* owner) : FWindow(window)
+    {
+        if (!owner)
+            return;
+        FWindow->winId();
+        owner->window()->winId();
+        if (QWindow* handle = FWindow->windowHandle())
+            handle->setTransientParent(owner->window()->windowHandle());
+    }
+    ~TBookPopupParentScope()
+    {
+        if (QWindow* handle = FWindow->windowHandle())
+            handle->setTransientParent(nullptr);
+    }
+    TBookPopupParentScope(const TBookPopupParentScope&) = delete;
+    TBookPopupParentScope& operator=(const TBookPopupParentScope&) = delete;
+
+private:
+    QWidget* FWindow;
+};
+
+} // namespace
+
+TBookWindows& BookWindows()
+{
+    static TBookWindows windows;
+    return windows;
+}
+
+bool SaveBookDatabase()
+{
+    const TBookWindows& w = BookWindows();
+    return w.SaveDatabase ? w.SaveDatabase(false) : false;
+}
+
+int ShowBookPopupModal(Vcl::TForm& window, QWidget* owner)
+{
+    TBookPopupParentScope scope(&window, owner);
+    return window.ShowModal();
+}
+
+bool StoreBookAndWrite(Qmdataspace::TBook& book)
+{
+    TSmartColsRange all;
+    all.Include(0);
+    const bool stored = RunReportingErrors([&book, &all] {
+        Datacore::TDataServerLink& server = Datacore::RequireDataServerLink();
+        book.SetSendColumns(all);
+        if (book.GetId() == 0)
+            server.InsertObject(book, nullptr, nullptr);
+        else
+            server.UpdateObject(book, false, nullptr);
+    });
+    if (!stored)
+        return false;
+    RunReportingErrors([&all] {
+        Qmdataspace::TEquipmentRecord& record = Qmdataspace::GetEquipmentRecord();
+        record.SetSendColumns(all);
+        Datacore::RequireDataServerLink().UpdateObject(record, false, nullptr);
+    });
+    return SaveBookDatabase();
+}

@@ -1,0 +1,278 @@
+// The books list with the book header dialog: new books and next-year copies made through the
+// dialog, stored and opened, over the store in memory; and the header dialog from the book
+// window.
+#include "booktestfixture.h"
+#include "foundation/mysettings.h"
+#include "gui/lists/selectresultframe.h"
+#include "ledger/model/booksummary.h"
+#include "ledger/windows/bookframe.h"
+#include "ledger/windows/bookitemsframe.h"
+#include "ledger/windows/bookmonthsframe.h"
+#include "ledger/windows/bookpropertieswnd.h"
+#include "ledger/windows/bookslistwnd.h"
+#include "ledger/windows/booksummarywnd.h"
+#include "ledger/windows/bookwnd.h"
+#include "ledger/windows/companyframe.h"
+#include "platform/vcl/actnlist.h"
+#include "platform/vcl/checkbox.h"
+#include "platform/vcl/comctrls.h"
+#include "platform/vcl/panel.h"
+#include "platform/vcl/radiobutton.h"
+#include "platform/vcl/stdctrls.h"
+#include "platform/vcl/updown.h"
+#include "storage/globalcontainer.h"
+
+#include <QTest>
+
+namespace {
+
+using Qmdataspace::TBook;
+
+class BooksListTest : public BookWindowsFixture {
+protected:
+    void SetUp() override
+    {
+        BookWindowsFixture::SetUp();
+        BookWindows().SaveSettings = [this](bool quiet) {
+            SettingsWrites << quiet;
+            return SettingsAnswer;
+        };
+        dialogs.BoxAnswer = Vcl::IDYES;
+        dialogs.OnModal = [this](Vcl::TForm& form) {
+            if (Handlers.contains(form.Name()))
+                Handlers[form.Name()](form);
+        };
+        ForgetCompany();
+    }
+    void TearDown() override
+    {
+        ForgetCompany();
+        BookWindowsFixture::TearDown();
+    }
+    // The settings hold no default company data.
+    static void ForgetCompany()
+    {
+        Settings()->SetCompanyFullName(QString());
+        Settings()->SetCompanyFirstName(QString());
+        Settings()->SetCompanyLastName(QString());
+    }
+    TBookPropertiesWnd* Dialog() { return BookPropertiesWnd(); }
+    std::vector<uint32_t> StoredBookIds()
+    {
+        std::vector<uint32_t> ids;
+        Dbstorage::TGlobalContainer* books = store.FindContainer(21);
+        for (unsigned i = 0; i < books->Count(); ++i)
+            ids.push_back(books->GetObject(i)->GetId());
+        return ids;
+    }
+
+    QMap<QString, std::function<void(Vcl::TForm&)>> Handlers;
+    QList<bool> SettingsWrites;
+    bool SettingsAnswer = true;
+};
+
+TEST_F(BooksListTest, ANewBookFromAprilIsStoredWithItsEarlierMonthsNotApplicableAndOpened)
+{
+    TBooksListWnd list;
+    list.RunQuery();
+    list.FillResult();
+    EXPECT_EQ(list.windowTitle().left(6), QStringLiteral("Księgi"));
+    QStringList seen;
+    Handlers[QStringLiteral("BookPropertiesWnd")] = [&](Vcl::TForm&) {
+        seen << Dialog()->BOK->Caption() << QString::number(Dialog()->BookFrame->UDYear->Position());
+        EXPECT_TRUE(Dialog()->CBSaveCompany->isChecked());
+        Dialog()->CompanyFrame->EFullName->setText(QStringLiteral("  Piekarnia Łęcka  "));
+        Dialog()->BookFrame->CBFirstMonth->setCurrentIndex(3);
+        QTest::mouseClick(Dialog()->BOK, Qt::LeftButton);
+    };
+    Handlers[QStringLiteral("BookWnd")] = [&](Vcl::TForm&) {
+        TBookWnd* wnd = BookWnd();
+        wnd->MonthsFrame->CBMonths->setCurrentIndex(1);
+        wnd->MonthsFrame->CBMonthsSelect();
+        seen << TBookMonthsFrame::StatusText(wnd->SelectedMonth()->Status.GetValue());
+        QTest::mouseClick(wnd->BClose, Qt::LeftButton);
+    };
+    // The settings file cannot be written: the user was told, the book is made all the same.
+    SettingsAnswer = false;
+    list.ANewBook->Execute();
+    EXPECT_EQ(seen, QStringList({QStringLiteral("Utwórz"), QStringLiteral("2026"), QStringLiteral("n/d")}));
+    EXPECT_EQ(SettingsWrites, QList<bool>({false}));
+    EXPECT_EQ(Settings()->CompanyFullName(), QStringLiteral("Piekarnia Łęcka"));
+    const std::vector<uint32_t> ids = StoredBookIds();
+    ASSERT_EQ(ids.size(), 1u);
+    auto book = LoadBook(ids[0]);
+    EXPECT_EQ(book->Year.GetValue(), 2026);
+    EXPECT_EQ(book->FirstMonth.GetValue(), 4);
+    QList<unsigned> statuses;
+    for (int m = 1; m <= 12; ++m)
+        statuses << Month(*book, m)->Status.GetValue();
+    EXPECT_EQ(statuses, QList<unsigned>({1, 1, 1, 2, 2, 2, 2, 2, 2, 2, 2, 2}));
+    EXPECT_EQ(book->GetCompany()->FullName.GetValue(), QStringLiteral("Piekarnia Łęcka"));
+    EXPECT_EQ(list.SelectResultFrame->GetRowCount(), 1);
+    EXPECT_FALSE(Saves.isEmpty());
+    list.resize(900, 400);
+    list.show();
+    QCoreApplication::processEvents();
+    QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
+    EXPECT_TRUE(list.grab().save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/bookslistwnd.png")));
+}
+
+TEST_F(BooksListTest, ACancelledOrUnconfirmedHeaderMakesNoBook)
+{
+    TBooksListWnd list;
+    list.RunQuery();
+    list.FillResult();
+    int asked = 0;
+    Handlers[QStringLiteral("BookPropertiesWnd")] = [&](Vcl::TForm&) {
+        // "No" to the creation question keeps the dialog open.
+        dialogs.BoxAnswer = Vcl::IDNO;
+        QTest::mouseClick(Dialog()->BOK, Qt::LeftButton);
+        asked = dialogs.Boxes.size();
+        EXPECT_TRUE(Dialog()->isVisible());
+        QTest::mouseClick(Dialog()->BCancel, Qt::LeftButton);
+    };
+    list.ANewBook->Execute();
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(StoredBookIds().empty());
+    EXPECT_EQ(list.PendingBook, nullptr);
+    EXPECT_EQ(dialogs.Modal, QStringList({QStringLiteral("BookPropertiesWnd")}));
+}
+
+TEST_F(BooksListTest, NextYearCopyKeepsTheHeaderAndCompanyWithEmptyMonths)
+{
+    const uint32_t model = StoreBook(2025, 3, "Zakład Żółwia");
+    {
+        auto book = LoadBook(model);
+        Month(*book, 5)->Status.SetValue(Qmdataspace::msClosed);
+        Month(*book, 5)->GetItems()->NewItem()->SetInserted(true);
+        StoreWhole(*book);
+    }
+    TBooksListWnd list;
+    list.RunQuery();
+    list.FillResult();
+    list.UpdateActionStates();
+    EXPECT_FALSE(list.ANextYear->Enabled());
+    list.SelectResultFrame->SelectObjectById(model);
+    list.UpdateActionStates();
+    ASSERT_TRUE(list.ANextYear->Enabled());
+    Handlers[QStringLiteral("BookPropertiesWnd")] = [&](Vcl::TForm&) {
+        EXPECT_EQ(Dialog()->BookFrame->UDYear->Position(), 2025);
+        EXPECT_TRUE(Dialog()->BookFrame->CBFirstMonth->isEnabled());
+        Dialog()->BookFrame->UDYear->SetPosition(2026);
+        QTest::mouseClick(Dialog()->BOK, Qt::LeftButton);
+    };
+    Handlers[QStringLiteral("BookWnd")] = [&](Vcl::TForm&) { QTest::mouseClick(BookWnd()->BClose, Qt::LeftButton); };
+    list.ANextYear->Execute();
+    ASSERT_EQ(dialogs.Boxes.size(), 2);
+    EXPECT_TRUE(dialogs.Boxes[0].Text.startsWith(QStringLiteral("Ta operacja pozwoli utworzyć nową księgę")));
+    const std::vector<uint32_t> ids = StoredBookIds();
+    ASSERT_EQ(ids.size(), 2u);
+    auto copy = LoadBook(ids[1]);
+    EXPECT_EQ(copy->Year.GetValue(), 2026);
+    EXPECT_EQ(copy->FirstMonth.GetValue(), 3);
+    EXPECT_EQ(copy->GetCompany()->FullName.GetValue(), QStringLiteral("Zakład Żółwia"));
+    EXPECT_EQ(Month(*copy, 5)->Status.GetValue(), unsigned(Qmdataspace::msEmpty));
+    EXPECT_EQ(Month(*copy, 5)->GetItems()->GetCount(), 0u);
+    EXPECT_EQ(Month(*copy, 2)->Status.GetValue(), unsigned(Qmdataspace::msNotApplicable));
+}
+
+TEST_F(BooksListTest, TheHeaderFrameFixesTheYearOfAStoredBookAndClearsTheOpeningValuesWhenSwitchedOff)
+{
+    const uint32_t id = StoreBook(2026);
+    auto book = LoadBook(id);
+    book->HasExternalPredecessor.SetValue(true);
+    book->InitialSales.SetValue(Currency::FromReal(1500.25));
+    book->FirstPosition.SetValue(41);
+    TBookFrame frame;
+    frame.Book = book.get();
+    frame.ObjectToControls();
+    EXPECT_FALSE(frame.EYear->isEnabled());
+    EXPECT_FALSE(frame.RBNoExternalPredecessor->isEnabled());
+    EXPECT_TRUE(frame.EInitial[0]->isEnabled());
+    EXPECT_EQ(frame.EInitial[0]->text().remove(QChar(0xA0)).remove(QLatin1Char(' ')), QStringLiteral("1500,25"));
+    EXPECT_EQ(frame.EInitial[7]->text(), QStringLiteral("41"));
+    // Unreadable text counts as 0.
+    frame.EInitial[1]->setText(QStringLiteral("abc"));
+    frame.ControlsToObject();
+    EXPECT_EQ(book->InitialOtherRevenues.GetValue(), Currency());
+    EXPECT_EQ(book->FirstPosition.GetValue(), 41u);
+    frame.RBNoExternalPredecessor->SetChecked(true);
+    frame.UpdateControls();
+    EXPECT_FALSE(frame.EInitial[0]->isEnabled());
+    frame.ControlsToObject();
+    EXPECT_EQ(book->InitialSales.GetValue(), Currency());
+    EXPECT_EQ(book->FirstPosition.GetValue(), 0u);
+}
+
+TEST_F(BooksListTest, TheBookMenusHeaderRenumbersOnANewFirstNumberAndCancelRestoresTheCompany)
+{
+    const uint32_t id = StoreBook(2026);
+    {
+        auto book = LoadBook(id);
+        Month(*book, 6)->Status.SetValue(Qmdataspace::msOpen);
+        Month(*book, 6)->GetItems()->NewItem()->SetInserted(true);
+        book->GetMonths()->RenumberAllPositions();
+        StoreWhole(*book);
+    }
+    TBookWnd* wnd = BookWnd();
+    wnd->ObjectId = id;
+    wnd->OpenReadOnly = false;
+    wnd->SetMode(1);
+    Handlers[QStringLiteral("BookPropertiesWnd")] = [&](Vcl::TForm&) {
+        EXPECT_EQ(Dialog()->BOK->Caption(), QStringLiteral("OK"));
+        Dialog()->CompanyFrame->EFullName->setText(QStringLiteral("Inna firma"));
+        QTest::mouseClick(Dialog()->BCancel, Qt::LeftButton);
+    };
+    wnd->AProperties->Execute();
+    EXPECT_EQ(wnd->Book()->GetCompany()->FullName.GetValue(), QStringLiteral("Piekarnia Łęcka"));
+    EXPECT_TRUE(Saves.isEmpty());
+
+    Handlers[QStringLiteral("BookPropertiesWnd")] = [&](Vcl::TForm&) {
+        Dialog()->BookFrame->RBExternalPredecessor->SetChecked(true);
+        Dialog()->BookFrame->EInitial[7]->setText(QStringLiteral("15"));
+        QTest::mouseClick(Dialog()->BOK, Qt::LeftButton);
+    };
+    wnd->AProperties->Execute();
+    EXPECT_EQ(Saves.size(), 1);
+    auto stored = LoadBook(id);
+    EXPECT_EQ(stored->FirstPosition.GetValue(), 15u);
+    EXPECT_EQ(Month(*stored, 6)->GetItems()->Item(0)->Position.GetValue(), 15);
+    wnd->SetMode(1);
+}
+
+struct TSummaryRowCase {
+    int Row;
+    const char* Shown;
+};
+
+TEST_F(BooksListTest, TheSummaryShowsEachAmountWithATrailingBlank)
+{
+    Qmdataspace::TBookSummary summary;
+    summary.Revenue.SetValue(Currency::FromReal(1000));
+    summary.TotalCosts.SetValue(Currency::FromReal(2500.5));
+    summary.Income.SetValue(Currency::FromReal(-1500.5));
+    TBookSummaryWnd* wnd = BookSummaryWnd();
+    wnd->SuppliedObject = &summary;
+    wnd->SetMode(2);
+    const TSummaryRowCase rows[] = {{0, "1000,00 "}, {7, "0,00 "}, {8, "2500,50 "}, {10, "1000,00 "}, {12, "-1500,50 "}};
+    for (const TSummaryRowCase& c : rows)
+        EXPECT_EQ(wnd->Values[c.Row]->Caption().remove(QChar(0xA0)).remove(QLatin1Char(' ')) + QLatin1Char(' '),
+                  QString::fromLatin1(c.Shown).remove(QLatin1Char(' ')) + QLatin1Char(' '))
+            << c.Row;
+    EXPECT_TRUE(wnd->Values[12]->Caption().endsWith(QLatin1Char(' ')));
+    EXPECT_EQ(wnd->Values[1], nullptr);
+    EXPECT_EQ(wnd->Captions[12]->Caption(), QStringLiteral("      Dochód (a - b)"));
+    wnd->show();
+    QCoreApplication::processEvents();
+    QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
+    EXPECT_TRUE(wnd->grab().save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/booksummarywnd.png")));
+    wnd->hide();
+    // Closing needs nothing stored.
+    dialogs.OnModal = [wnd](Vcl::TForm&) { QTest::mouseClick(wnd->BClose, Qt::LeftButton); };
+    EXPECT_EQ(wnd->ShowModal(), Vcl::mrOk);
+    wnd->SuppliedObject = nullptr;
+    wnd->SetMode(2);
+    EXPECT_TRUE(Saves.isEmpty());
+}
+
+} // namespace
