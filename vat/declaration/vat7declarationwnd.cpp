@@ -42,11 +42,11 @@ constexpr int kVat7WndButtonWidth = 97;
 constexpr int kVat7WndButtonHeight = 33;
 constexpr int kVat7WndButtonGap = 6;
 
-// The page's frame fills its tab sheet.
+// The page's frame fills its tab sheet above the buttons, which stand over the pages.
 void Vat7PutOnSheet(Vcl::TTabSheet* sheet, QWidget* frame)
 {
     auto* layout = new QVBoxLayout(sheet);
-    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setContentsMargins(4, 4, 4, kVat7WndButtonHeight + 2 * kVat7WndButtonGap);
     layout->addWidget(frame);
 }
 
@@ -77,8 +77,7 @@ TVat7DeclarationWnd::TVat7DeclarationWnd(TVat7Edition edition, Vcl::TComponent* 
 
     PageControl = new Vcl::TPageControl(this, this);
     PageControl->SetName(QStringLiteral("PageControl"));
-    PageControl->setTabPosition(QTabWidget::South);
-    // The tabs share their row with the buttons, so they are as high as the buttons.
+    // The tabs are as high as the buttons.
     PageControl->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { height: %1px; }").arg(kVat7WndButtonHeight));
     auto sheet = [this, &text](const char* name) {
         auto* made = new Vcl::TTabSheet(this, PageControl);
@@ -151,7 +150,7 @@ void TVat7DeclarationWnd::PlaceButtons()
 {
     PageControl->setGeometry(0, 0, width(), height());
     int x = width() - kVat7WndButtonGap - kVat7WndButtonWidth;
-    const int y = height() - kVat7WndButtonHeight - 1;
+    const int y = height() - kVat7WndButtonHeight - kVat7WndButtonGap;
     for (Vcl::TButton* button : {static_cast<Vcl::TButton*>(BCancel), BPDF, BPrint, BPreview, BPrinter}) {
         button->setGeometry(x, y, kVat7WndButtonWidth, kVat7WndButtonHeight);
         button->raise();

@@ -117,7 +117,7 @@ TVat7OtherDataFrame::TVat7OtherDataFrame(const TVat7FormTable& table, Vcl::TComp
     signer->addWidget(dateLabel, 3, 0);
     FillDateFrame = new TTDateFrame(this, content);
     FillDateFrame->SetName(QStringLiteral("FillDateFrame"));
-    FillDateFrame->setFixedWidth(137);
+    FillDateFrame->setFixedSize(137, 24);
     FillDateFrame->OnChange = [this](TTDateFrame*) { Changed(); };
     signer->addWidget(FillDateFrame, 3, 1, Qt::AlignLeft);
     signer->setColumnStretch(1, 1);
