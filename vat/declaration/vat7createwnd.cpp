@@ -10,6 +10,7 @@
 #include "platform/vcl/radiobutton.h"
 #include "platform/vcl/stdctrls.h"
 #include "vat/declaration/taxationperiodframe.h"
+#include "vat/declaration/vat7runwindow.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -170,6 +171,7 @@ void TVat7CreateWnd::UpdateCreateButton()
 void TVat7CreateWnd::DoShow()
 {
     TBaseForm::DoShow();
+    CenterOnDesktop();
     LoadBooks();
     ETaxOffice->setText(Settings()->Vat7TaxOffice());
     UpdateCreateButton();
@@ -197,11 +199,5 @@ void TVat7CreateWnd::BCancelClick()
 
 TVat7CreateWnd* Vat7CreateWnd()
 {
-    static TVat7CreateWnd* window = [] {
-        auto* made = new TVat7CreateWnd(Vcl::Application());
-        if (Guiglossa::IsGUIGlossaLoaded())
-            Guiglossa::Glossa().QDX_UpdateMe(made);
-        return made;
-    }();
-    return window;
+    return Vat7RunWindow<TVat7CreateWnd>();
 }

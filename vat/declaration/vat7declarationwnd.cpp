@@ -22,6 +22,7 @@
 #include "printing/vat7/vat7script.h"
 #include "vat/declaration/vat7amountsframe.h"
 #include "vat/declaration/vat7otherdataframe.h"
+#include "vat/declaration/vat7runwindow.h"
 
 #include <QRadioButton>
 #include <QScrollArea>
@@ -313,22 +314,6 @@ TVat7_v17Wnd::TVat7_v17Wnd(Vcl::TComponent* owner, QWidget* parent)
     : TVat7DeclarationWnd(TVat7Edition::V17, owner, parent)
 {
 }
-
-namespace {
-
-template <class TWindow>
-TWindow* Vat7RunWindow()
-{
-    static TWindow* window = [] {
-        auto* made = new TWindow(Vcl::Application());
-        if (Guiglossa::IsGUIGlossaLoaded())
-            Guiglossa::Glossa().QDX_UpdateMe(made);
-        return made;
-    }();
-    return window;
-}
-
-} // namespace
 
 TVat7Wnd* Vat7Wnd()
 {
