@@ -363,9 +363,10 @@ TEST_F(Vat7Calculation, AmountsAreRoundedOnceAfterSumming)
     EXPECT_EQ(declaration.GetTaxPayable(), Money("5"));
 }
 
-TEST_F(Vat7Calculation, ExemptRelatedSalesOnlyStopAcquisitions)
+TEST_F(Vat7Calculation, ExemptRelatedSalesOnlyStopTheInputTaxOfAcquisitions)
 {
-    // Related sales 2 passes over a purchase, never a sale; 3 (mixed) counts in full.
+    // Related sales 2 passes over the input tax of a purchase, never a sale; 3 (mixed) counts
+    // in full. The intra-Community acquisition still owes its output tax.
     TBook& book = AddBook(2017);
     const TDateTime day = EncodeDate(2017, 5, 5);
     AddEntry(*MonthOf(book, 5), day, vqNabyciePozostale, {{23, "1000.00", "230.00"}}, 0, 2);
@@ -378,23 +379,34 @@ TEST_F(Vat7Calculation, ExemptRelatedSalesOnlyStopAcquisitions)
     EXPECT_EQ(boxes.Box(45), Money("100"));
     EXPECT_EQ(boxes.Box(46), Money("23"));
     EXPECT_EQ(boxes.Box(19), Money("200"));
-    EXPECT_EQ(boxes.Box(23), Money("0"));
+    EXPECT_EQ(boxes.Box(23), Money("1000"));
+    EXPECT_EQ(boxes.Box(24), Money("230"));
+    EXPECT_EQ(declaration.GetTotalOutputTax(), Money("276"));
+    EXPECT_EQ(declaration.GetTotalInputTax(), Money("23"));
 }
 
-TEST_F(Vat7Calculation, ExemptRelatedSalesSkipEveryAcquisitionButNoSale)
+TEST_F(Vat7Calculation, ExemptRelatedSalesKeepTheOutputTaxOfAcquisitionsInEveryEdition)
 {
+    // Boxes per edition (first, 15, 16, 17) of a 100 + 23 record whose purchases serve exempt
+    // sales only: the output boxes of an acquisition the buyer taxes stay, its input boxes go.
+    using TBoxes = std::map<unsigned, int>;
     const struct {
         const char* Name;
         unsigned Qualification;
-        std::map<unsigned, int> Boxes;
+        std::array<TBoxes, 4> Boxes;
     } cases[] = {
-        {"intra-community acquisition", vqWnt, {}},
-        {"import of goods", vqImportTowarow, {}},
-        {"import of services", vqImportUslug, {}},
+        {"intra-community acquisition", vqWnt, {{{{23, 100}, {24, 23}}, {{23, 100}, {24, 23}}, {{23, 100}, {24, 23}},
+                                                 {{23, 100}, {24, 23}}}}},
+        {"import of goods", vqImportTowarow, {{{{25, 100}, {26, 23}}, {{25, 100}, {26, 23}}, {{25, 100}, {26, 23}},
+                                               {{25, 100}, {26, 23}}}}},
+        {"import of services", vqImportUslug, {{{{27, 100}, {28, 23}}, {{27, 100}, {28, 23}}, {{27, 100}, {28, 23}},
+                                                 {{27, 100}, {28, 23}}}}},
+        {"acquisition taxed at the buyer", vqNabyciePodatnikNabywca,
+         {{{{31, 100}, {32, 23}}, {{34, 100}, {35, 23}}, {{34, 100}, {35, 23}}, {{34, 100}, {35, 23}}}}},
         {"fixed assets", vqNabycieSt, {}},
-        {"acquisition taxed at the buyer", vqNabyciePodatnikNabywca, {}},
         {"other acquisitions", vqNabyciePozostale, {}},
-        {"domestic sale", vqKraj, {{19, 100}, {20, 23}}},
+        {"domestic sale", vqKraj, {{{{19, 100}, {20, 23}}, {{19, 100}, {20, 23}}, {{19, 100}, {20, 23}},
+                                     {{19, 100}, {20, 23}}}}},
     };
     for (const auto& c : cases) {
         for (int e = 0; e < 4; ++e) {
@@ -404,9 +416,10 @@ TEST_F(Vat7Calculation, ExemptRelatedSalesSkipEveryAcquisitionButNoSale)
             AddEntry(*MonthOf(book, 2), EncodeDate(2017, 2, 2), c.Qualification, {{23, "100.00", "23.00"}}, 0, 2);
             Declaration declaration(e);
             declaration.Calculate(EncodeDate(2017, 2, 1), EncodeDate(2017, 2, 28), FBooks);
+            const TBoxes& wanted = c.Boxes[e];
             for (const auto& [box, amount] : declaration.MoneyBoxes()) {
-                const auto found = c.Boxes.find(box);
-                EXPECT_EQ(amount, Currency::FromRaw(int64_t(found == c.Boxes.end() ? 0 : found->second) * 10000))
+                const auto found = wanted.find(box);
+                EXPECT_EQ(amount, Currency::FromRaw(int64_t(found == wanted.end() ? 0 : found->second) * 10000))
                     << "box " << box;
             }
         }

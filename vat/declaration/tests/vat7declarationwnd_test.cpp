@@ -1,0 +1,443 @@
+// The declaration windows of the four editions over declarations computed from books: what
+// the pages show, typing into the boxes, the print checks and the signer kept after output.
+#include "vat7test.h"
+
+#include "datacore/currencyproperty.h"
+#include "ledger/model/company.h"
+#include "ledger/model/taxscale.h"
+#include "ledger/model/vat7.h"
+#include "ledger/model/vat7_v15.h"
+#include "ledger/model/vat7_v16.h"
+#include "ledger/model/vat7_v17.h"
+#include "ledger/model/vat7database.h"
+#include "ledger/windows/companyframe.h"
+#include "platform/vcl/checkbox.h"
+#include "platform/vcl/comctrls.h"
+#include "platform/vcl/stdctrls.h"
+#include "platform/vcl/updown.h"
+#include "vat/declaration/vat7amountsframe.h"
+#include "vat/declaration/vat7declarationwnd.h"
+#include "vat/declaration/vat7otherdataframe.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace Vat7test;
+using Qmdataspace::TVat7Edition;
+
+namespace {
+
+class Vat7DeclarationWndTest : public Vat7Fixture {
+protected:
+    void TearDown() override
+    {
+        if (FWindow) {
+            FWindow->hide();
+            FWindow->SuppliedObject = nullptr;
+            FWindow->SetMode(2);
+        }
+        Vat7Fixture::TearDown();
+    }
+
+    // The window of the edition over the declaration, shown and active as for the user.
+    TVat7DeclarationWnd& Open(TVat7Edition edition, TBasicDataObject& declaration)
+    {
+        FWindow = Vat7WndOf(edition);
+        FWindow->SuppliedObject = &declaration;
+        FWindow->SetMode(2);
+        FWindow->show();
+        // The run's window was shown by an earlier test: its hiding is settled first.
+        QApplication::processEvents();
+        FWindow->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(FWindow));
+        if (QApplication::activeWindow() != FWindow)
+            QApplication::setActiveWindow(FWindow);
+        return *FWindow;
+    }
+
+    // Replaces the box's text as the user would, the box having the focus.
+    static void Type(TVat7AmountsFrame& frame, unsigned box, const QString& text)
+    {
+        Vcl::TEdit* edit = frame.BoxEdit(box);
+        ASSERT_NE(edit, nullptr) << box;
+        QWidget* page = frame.parentWidget();
+        auto* pages = qobject_cast<QTabWidget*>(page ? page->parentWidget()->parentWidget() : nullptr);
+        if (pages)
+            pages->setCurrentWidget(page);
+        edit->setFocus();
+        QApplication::processEvents();
+        EXPECT_TRUE(edit->hasFocus()) << box;
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
+    }
+    static QString Text(TVat7AmountsFrame& frame, unsigned box) { return frame.BoxEdit(box)->text(); }
+
+    // The version-17 month of the fixture book: sales at several rates and qualifications and
+    // purchases, computed as the creation command does.
+    void ComputeFixtureBook(Qmdataspace::TVat7_v17& declaration)
+    {
+        using namespace Qmdataspace;
+        TBook& book = AddBook(2017);
+        const TDateTime day = EncodeDate(2017, 3, 10);
+        // Two lines of 100.40 make 201 once summed; rounded one by one they would make 200.
+        AddEntry(book, 3, day, vqKraj, {{23, "100.40", "23.09"}, {23, "100.40", "23.09"}});
+        AddEntry(book, 3, day, vqKraj, {{8, "50.00", "4.00"}, {5, "10.49", "0.52"}});
+        AddEntry(book, 3, day, vqKraj, {{0, "300.00", "0"}}, 1);
+        AddEntry(book, 3, day, vqKraj, {{-1, "70.00", "0"}});
+        AddEntry(book, 3, day, vqWdt, {{0, "400.00", "0"}});
+        AddEntry(book, 3, day, vqWnt, {{23, "1000.00", "230.00"}});
+        AddEntry(book, 3, day, vqNabyciePozostale, {{23, "200.00", "46.00"}});
+        AddEntry(book, 3, day, vqNabycieSt, {{23, "500.00", "115.00"}});
+        // Outside the period: not counted.
+        AddEntry(book, 4, EncodeDate(2017, 4, 1), vqKraj, {{23, "999.00", "229.77"}});
+        declaration.CalculateFromBooks(EncodeDate(2017, 3, 1), EncodeDate(2017, 3, 31), Books);
+    }
+
+    TVat7DeclarationWnd* FWindow = nullptr;
+};
+
+TEST_F(Vat7DeclarationWndTest, EachEditionsPagesHoldTheBoxesOfItsForm)
+{
+    // Box numbers of the form, editable and derived, page by page.
+    const struct {
+        TVat7Edition Edition;
+        unsigned OutputFirst, OutputLast, InputFirst, InputLast, PayableFirst;
+        const char* Caption;
+        int TypeId;
+    } cases[] = {
+        {TVat7Edition::First, 20, 46, 47, 55, 56, "Deklaracja VAT-7 / VAT-7K", 31},
+        {TVat7Edition::V15, 10, 39, 40, 48, 49, "Deklaracja VAT-7 / VAT-7K", 53},
+        {TVat7Edition::V16, 10, 40, 41, 49, 50, "Deklaracja VAT-7 / VAT-7K", 55},
+        {TVat7Edition::V17, 10, 41, 42, 51, 52, "Deklaracja VAT-7 / VAT-7K", 57},
+    };
+    for (const auto& c : cases) {
+        TVat7DeclarationWnd* window = Vat7WndOf(c.Edition);
+        SCOPED_TRACE(window->Name().toStdString());
+        std::vector<unsigned> output, input, payable;
+        for (unsigned box = c.OutputFirst; box <= c.OutputLast; ++box)
+            output.push_back(box);
+        for (unsigned box = c.InputFirst; box <= c.InputLast; ++box)
+            input.push_back(box);
+        for (unsigned box = c.PayableFirst; box < c.PayableFirst + 10; ++box)
+            payable.push_back(box);
+        std::vector<unsigned> shownOutput = window->OutputTaxFrame->Boxes();
+        std::sort(shownOutput.begin(), shownOutput.end());
+        EXPECT_EQ(shownOutput, output);
+        std::vector<unsigned> shownInput = window->InputTaxFrame->Boxes();
+        std::sort(shownInput.begin(), shownInput.end());
+        EXPECT_EQ(shownInput, input);
+        EXPECT_EQ(window->PayableTaxFrame->Boxes(), payable);
+        EXPECT_EQ(window->BaseCaption, QString::fromUtf8(c.Caption));
+        EXPECT_EQ(window->ObjectType, c.TypeId);
+        EXPECT_EQ(window->PageControl->count(), 5);
+        EXPECT_EQ(window->PageControl->tabText(0), QStringLiteral("Podatnik"));
+        EXPECT_EQ(window->PageControl->tabText(3), QStringLiteral("Zobowiązanie podatkowe"));
+        EXPECT_EQ(window->BCancel->text(), QStringLiteral("Zamknij"));
+        EXPECT_FALSE(window->BSave->isVisibleTo(window));
+        EXPECT_EQ(window->CompanyFrame->LZip->text(), QStringLiteral("Kod pocztowy:"));
+        EXPECT_EQ(window->CompanyFrame->RBPartnership->text(), QStringLiteral("Podatnik niebędący osobą fizyczną"));
+        // The derived boxes cannot be typed in.
+        EXPECT_TRUE(window->OutputTaxFrame->BoxEdit(c.OutputLast)->isReadOnly());
+        EXPECT_TRUE(window->InputTaxFrame->BoxEdit(c.InputLast)->isReadOnly());
+        EXPECT_TRUE(window->PayableTaxFrame->BoxEdit(c.PayableFirst + 2)->isReadOnly());
+        EXPECT_FALSE(window->PayableTaxFrame->BoxEdit(c.PayableFirst + 3)->isReadOnly());
+    }
+    // The captions that differ between the editions.
+    auto caption = [](TVat7Edition edition, const char* name) {
+        for (QLabel* child : Vat7WndOf(edition)->OutputTaxFrame->findChildren<QLabel*>())
+            if (auto* label = dynamic_cast<Vcl::TLabel*>(child); label && label->Name() == QLatin1String(name))
+                return label->text();
+        return QString();
+    };
+    EXPECT_TRUE(caption(TVat7Edition::V17, "LRow4").endsWith(QStringLiteral("stawką 5%")));
+    EXPECT_TRUE(caption(TVat7Edition::V16, "LRow4").endsWith(QStringLiteral("stawką 5%")));
+    EXPECT_TRUE(caption(TVat7Edition::V15, "LRow4").endsWith(QStringLiteral("stawką 3% albo 5%")));
+    EXPECT_TRUE(caption(TVat7Edition::First, "LRow4").endsWith(QStringLiteral("odpowiednio 3% albo 5%")));
+    EXPECT_EQ(caption(TVat7Edition::First, "LRow11"), QStringLiteral("11. Import usług"));
+    EXPECT_TRUE(caption(TVat7Edition::V15, "LRow18").startsWith(QStringLiteral("17. Kwota podatku należnego")));
+    EXPECT_TRUE(caption(TVat7Edition::V17, "LRow13").contains(QStringLiteral("nabywca  zgodnie")));
+    EXPECT_TRUE(caption(TVat7Edition::V16, "LRow19").isEmpty());
+    EXPECT_EQ(Vat7WndOf(TVat7Edition::V17)->OthersFrame->Ticks.size(), 7u);
+    EXPECT_EQ(Vat7WndOf(TVat7Edition::V16)->OthersFrame->Ticks.size(), 8u);
+    EXPECT_EQ(Vat7WndOf(TVat7Edition::First)->OthersFrame->Tick(70)->text(),
+              QStringLiteral("Podatnik w okresie rozliczeniowym dokonał zwiększenia podatku naliczonego na podstawie "
+                             "art.89b ust.4 ustawy"));
+}
+
+TEST_F(Vat7DeclarationWndTest, AFixtureBookFillsTheBoxesAndTotalsOfForm17)
+{
+    Qmdataspace::TVat7_v17 declaration;
+    ComputeFixtureBook(declaration);
+    TVat7DeclarationWnd& window = Open(TVat7Edition::V17, declaration);
+    EXPECT_EQ(window.PageControl->currentWidget(), window.TSTaxpayer);
+    const struct {
+        unsigned Box;
+        int64_t Zloty;
+    } shown[] = {{10, 70}, {13, 300}, {14, 300}, {15, 10}, {16, 1}, {17, 50}, {18, 4}, {19, 201}, {20, 46},
+                 {21, 400}, {23, 1000}, {24, 230}, {31, 0}, {40, 2031}, {41, 281}};
+    for (const auto& s : shown)
+        EXPECT_EQ(Text(*window.OutputTaxFrame, s.Box), Shown(s.Zloty)) << s.Box;
+    const struct {
+        unsigned Box;
+        int64_t Zloty;
+    } input[] = {{43, 500}, {44, 115}, {45, 1200}, {46, 276}, {51, 391}};
+    for (const auto& s : input)
+        EXPECT_EQ(Text(*window.InputTaxFrame, s.Box), Shown(s.Zloty)) << s.Box;
+    // Input above output: nothing to pay, the excess carried forward.
+    EXPECT_EQ(Text(*window.PayableTaxFrame, 54), Shown(0));
+    EXPECT_EQ(Text(*window.PayableTaxFrame, 56), Shown(110));
+    EXPECT_EQ(Text(*window.PayableTaxFrame, 57), Shown(0));
+    EXPECT_EQ(Text(*window.PayableTaxFrame, 61), Shown(110));
+
+    for (int page = 0; page < window.PageControl->count(); ++page) {
+        window.PageControl->setCurrentIndex(page);
+        QApplication::processEvents();
+        QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
+        EXPECT_TRUE(window.grab().toImage().save(
+            QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/vat7_v17wnd_page%1.png").arg(page + 1)));
+    }
+}
+
+TEST_F(Vat7DeclarationWndTest, TypingStoresWholeZlotyAndTheTotalsFollow)
+{
+    Qmdataspace::TVat7_v17 declaration;
+    ComputeFixtureBook(declaration);
+    TVat7DeclarationWnd& window = Open(TVat7Edition::V17, declaration);
+    const Qmdataspace::TVat7Boxes& boxes = window.Declaration()->Boxes();
+    TVat7AmountsFrame& output = *window.OutputTaxFrame;
+
+    // 1234,50 rounds half away from zero; the box keeps what was typed while it has the focus.
+    Type(output, 19, QStringLiteral("1234,50"));
+    EXPECT_EQ(boxes.Box(19), Zl(1235));
+    EXPECT_EQ(Text(output, 19), QStringLiteral("1234,50"));
+    EXPECT_EQ(Text(output, 40), Shown(2031 - 201 + 1235));
+    // The other pages follow at once.
+    Type(output, 18, QStringLiteral("104"));
+    EXPECT_EQ(Text(output, 41), Shown(381));
+    EXPECT_EQ(Text(*window.PayableTaxFrame, 56), Shown(10));
+    Type(output, 38, QStringLiteral("-100"));
+    EXPECT_EQ(boxes.Box(38), Zl(-100));
+    EXPECT_EQ(Text(output, 41), Shown(481));
+    EXPECT_EQ(Text(*window.PayableTaxFrame, 54), Shown(90));
+    EXPECT_EQ(Text(*window.PayableTaxFrame, 61), Shown(0));
+    // Letters are dropped; a cleared box holds 0.
+    Type(output, 22, QStringLiteral("12a3"));
+    EXPECT_EQ(boxes.Box(22), Zl(123));
+    Type(output, 22, QString());
+    EXPECT_EQ(boxes.Box(22), Zl(0));
+    // "W tym" rows are not part of the base total; box 31 is.
+    const QString before = Text(output, 40);
+    Type(output, 12, QStringLiteral("500"));
+    Type(output, 14, QStringLiteral("500"));
+    EXPECT_EQ(Text(output, 40), before);
+    Type(output, 31, QStringLiteral("5"));
+    EXPECT_EQ(Text(output, 40), Shown(2031 - 201 + 1235 + 5));
+
+    TVat7AmountsFrame& input = *window.InputTaxFrame;
+    Type(input, 44, QStringLiteral("99,5"));
+    EXPECT_EQ(boxes.Box(44), Zl(100));
+    EXPECT_EQ(Text(input, 51), Shown(276 + 100));
+    Type(input, 47, QStringLiteral("-250"));
+    EXPECT_EQ(Text(input, 51), Shown(276 + 100 - 250));
+    Type(input, 43, QStringLiteral("7000"));
+    EXPECT_EQ(Text(input, 51), Shown(276 + 100 - 250));
+    // Output 481 against input 126: 355 payable; the cash-register deduction lowers it.
+    TVat7AmountsFrame& payable = *window.PayableTaxFrame;
+    EXPECT_EQ(Text(payable, 54), Shown(355));
+    Type(payable, 52, QStringLiteral("1234,5"));
+    EXPECT_EQ(boxes.Box(52), Zl(1235));
+    EXPECT_EQ(Text(payable, 52), QStringLiteral("1234,5"));
+    EXPECT_EQ(Text(payable, 54), Shown(355 - 1235));
+    // The refund total is the sum of its three boxes and may exceed the excess.
+    Type(payable, 58, QStringLiteral("10"));
+    Type(payable, 60, QStringLiteral("5"));
+    EXPECT_EQ(Text(payable, 57), Shown(15));
+    EXPECT_EQ(Text(payable, 61), Shown(-15));
+    // A page loaded afresh shows what was stored.
+    window.SetMode(2);
+    EXPECT_EQ(Text(output, 19), Shown(1235));
+}
+
+TEST_F(Vat7DeclarationWndTest, OtherDataAndTheSigner)
+{
+    Qmdataspace::TVat7_v17 declaration;
+    declaration.GetVat7Data()->Boxes().VatZdCount().SetValue(3);
+    declaration.GetVat7Data()->Boxes().FirstName().SetValue(QStringLiteral("Jan"));
+    TVat7DeclarationWnd& window = Open(TVat7Edition::V17, declaration);
+    TVat7OtherDataFrame& others = *window.OthersFrame;
+    window.PageControl->setCurrentWidget(window.TSOthers);
+    EXPECT_EQ(others.EFirstName->text(), QStringLiteral("Jan"));
+    EXPECT_FALSE(others.EVatZdCount->isEnabled());
+    QTest::mouseClick(others.CBVatZd, Qt::LeftButton, {}, QPoint(4, others.CBVatZd->height() / 2));
+    EXPECT_TRUE(declaration.GetVat7Data()->Boxes().GetTick(68)->GetValue());
+    EXPECT_TRUE(others.EVatZdCount->isEnabled());
+    EXPECT_EQ(others.EVatZdCount->text(), QStringLiteral("3"));
+    others.UDVatZdCount->UpButton()->click();
+    EXPECT_EQ(declaration.GetVat7Data()->Boxes().VatZdCount().GetValue(), 4u);
+    EXPECT_EQ(others.EVatZdCount->text(), QStringLiteral("4"));
+    // Typed with blanks, stored and shown trimmed after the next change in the page.
+    others.EFirstName->setText(QStringLiteral("  Anna  "));
+    QTest::mouseClick(others.Tick(62), Qt::LeftButton, {}, QPoint(4, others.Tick(62)->height() / 2));
+    EXPECT_EQ(declaration.GetVat7Data()->Boxes().FirstName().AsString(), QStringLiteral("Anna"));
+    EXPECT_EQ(others.EFirstName->text(), QStringLiteral("Anna"));
+    // Unticking VAT-ZD closes the count and keeps it.
+    QTest::mouseClick(others.CBVatZd, Qt::LeftButton, {}, QPoint(4, others.CBVatZd->height() / 2));
+    EXPECT_FALSE(others.EVatZdCount->isEnabled());
+    EXPECT_FALSE(others.LPieces->isEnabled());
+    EXPECT_EQ(declaration.GetVat7Data()->Boxes().VatZdCount().GetValue(), 4u);
+}
+
+TEST_F(Vat7DeclarationWndTest, ASettlementBoxOneZlotyAboveTheDifferenceWarns)
+{
+    Qmdataspace::TVat7_v17 declaration;
+    Qmdataspace::TVat7Boxes& boxes = declaration.GetVat7Data()->Boxes();
+    boxes.GetAmount(20)->SetValue(Zl(1000));
+    boxes.GetAmount(46)->SetValue(Zl(400));
+    boxes.GetAmount(52)->SetValue(Zl(600));
+    boxes.FirstName().SetValue(QStringLiteral("Ewa"));
+    TVat7DeclarationWnd& window = Open(TVat7Edition::V17, declaration);
+    Settings()->SetVat7FirstName(QStringLiteral("before"));
+    Printing.ChosenPath = QDir::temp().filePath(QStringLiteral("vat7wnd_test.pdf"));
+    QFile::remove(Printing.ChosenPath);
+
+    // Exactly the difference: no warning, the PDF is written.
+    window.BPDF->click();
+    EXPECT_TRUE(dialogs.Boxes.isEmpty());
+    EXPECT_EQ(Printing.PdfWritten.size(), 1);
+    EXPECT_EQ(Settings()->Vat7FirstName(), QStringLiteral("Ewa"));
+    QFile::remove(Printing.ChosenPath);
+
+    // One zloty more warns; No writes nothing and keeps the settings as they were.
+    Settings()->SetVat7FirstName(QStringLiteral("before"));
+    window.PageControl->setCurrentWidget(window.TSPayableTax);
+    Type(*window.PayableTaxFrame, 52, QStringLiteral("601"));
+    dialogs.BoxAnswer = Vcl::IDNO;
+    window.BPDF->click();
+    ASSERT_EQ(dialogs.Boxes.size(), 1);
+    EXPECT_EQ(dialogs.Boxes[0].Text, QStringLiteral(
+        "Kwota wydatkowana na zakup kas rejestrujących do odliczenia (poz. 52) nie powinna być większa niż różnica "
+        "podatku należnego (poz. 41) i podatku naliczonego do odliczenia (poz. 51). Mimo to kontynuować?"));
+    EXPECT_EQ(dialogs.Boxes[0].Flags, unsigned(Vcl::MB_ICONWARNING | Vcl::MB_YESNO));
+    EXPECT_EQ(Printing.PdfWritten.size(), 1);
+    EXPECT_FALSE(QFile::exists(Printing.ChosenPath));
+    EXPECT_EQ(Settings()->Vat7FirstName(), QStringLiteral("before"));
+    EXPECT_EQ(window.PageControl->currentWidget(), window.TSPayableTax);
+
+    // Yes to the warning writes the PDF with a padded signer name, kept trimmed.
+    window.PageControl->setCurrentWidget(window.TSOthers);
+    window.OthersFrame->EFirstName->setText(QStringLiteral("  Ewa Maria "));
+    window.OthersFrame->ELastName->setText(QStringLiteral(" Nowak"));
+    window.OthersFrame->EPhone->setText(QStringLiteral("600 100 200 "));
+    dialogs.BoxAnswer = Vcl::IDYES;
+    window.BPDF->click();
+    EXPECT_EQ(dialogs.Boxes.size(), 2);
+    EXPECT_EQ(Printing.PdfWritten.size(), 2);
+    EXPECT_TRUE(QFile::exists(Printing.ChosenPath));
+    EXPECT_EQ(Settings()->Vat7FirstName(), QStringLiteral("Ewa Maria"));
+    EXPECT_EQ(Settings()->Vat7LastName(), QStringLiteral("Nowak"));
+    EXPECT_EQ(Settings()->Vat7Phone(), QStringLiteral("600 100 200"));
+    QFile::remove(Printing.ChosenPath);
+}
+
+TEST_F(Vat7DeclarationWndTest, TheThreeChecksInOrderAndPerEdition)
+{
+    // Per edition: a 23% tax box, the other-acquisitions input tax box, then the cash-register,
+    // abandonment and first refund boxes; and the three warnings' box numbers.
+    const struct {
+        TVat7Edition Edition;
+        unsigned OutputTax, InputTax, CashRegisters, Abandoned, Refund;
+        const char* First;
+        const char* Third;
+    } cases[] = {
+        {TVat7Edition::First, 30, 52, 56, 57, 62, "(poz. 56)", "(poz. 61)"},
+        {TVat7Edition::V15, 20, 44, 49, 50, 55, "(poz. 49)", "(poz. 54)"},
+        {TVat7Edition::V16, 20, 45, 50, 51, 56, "(poz. 50)", "(poz. 55)"},
+        {TVat7Edition::V17, 20, 46, 52, 53, 58, "(poz. 52)", "(poz. 57)"},
+    };
+    auto set = [](TVat7DeclarationWnd& window, unsigned box, int64_t zloty) {
+        window.Declaration()->Boxes().GetAmount(box - window.Table().ModelBoxOffset)->SetValue(Zl(zloty));
+    };
+    for (const auto& c : cases) {
+        std::unique_ptr<TBasicDataObject> declaration;
+        switch (c.Edition) {
+        case TVat7Edition::First: declaration = std::make_unique<Qmdataspace::TVat7>(); break;
+        case TVat7Edition::V15: declaration = std::make_unique<Qmdataspace::TVat7_v15>(); break;
+        case TVat7Edition::V16: declaration = std::make_unique<Qmdataspace::TVat7_v16>(); break;
+        case TVat7Edition::V17: declaration = std::make_unique<Qmdataspace::TVat7_v17>(); break;
+        }
+        TVat7DeclarationWnd& window = Open(c.Edition, *declaration);
+        SCOPED_TRACE(window.Name().toStdString());
+        // Output below input: a positive cash-register box warns; so does the abandonment;
+        // a refund above an excess of 0 warns as well.
+        set(window, c.OutputTax, 100);
+        set(window, c.InputTax, 100);
+        set(window, c.CashRegisters, 1);
+        set(window, c.Abandoned, 1);
+        set(window, c.Refund, 1);
+        window.SetMode(2);
+        dialogs.Boxes.clear();
+        dialogs.BoxAnswer = Vcl::IDYES;
+        EXPECT_TRUE(window.ControlsToObject(true));
+        ASSERT_EQ(dialogs.Boxes.size(), 3);
+        EXPECT_TRUE(dialogs.Boxes[0].Text.contains(QString::fromLatin1(c.First)));
+        EXPECT_TRUE(dialogs.Boxes[1].Text.contains(c.Edition == TVat7Edition::V17
+                                                        ? QStringLiteral("pomiędzy podatkiem należnym")
+                                                        : QStringLiteral("pomiędzy podatku należnym")));
+        EXPECT_TRUE(dialogs.Boxes[2].Text.contains(QString::fromLatin1(c.Third)));
+        // No at the first stops there.
+        dialogs.Boxes.clear();
+        dialogs.BoxAnswer = Vcl::IDNO;
+        EXPECT_FALSE(window.ControlsToObject(true));
+        EXPECT_EQ(dialogs.Boxes.size(), 1);
+        // Zero and negative amounts never warn; the checks are skipped without validation.
+        set(window, c.CashRegisters, 0);
+        set(window, c.Abandoned, -5);
+        set(window, c.Refund, 0);
+        window.SetMode(2);
+        dialogs.Boxes.clear();
+        EXPECT_TRUE(window.ControlsToObject(true));
+        EXPECT_TRUE(dialogs.Boxes.isEmpty());
+        window.hide();
+    }
+}
+
+TEST_F(Vat7DeclarationWndTest, PrintingNeedsA4AndKeepsTheSignerOnlyAfterOutput)
+{
+    Qmdataspace::TVat7_v17 declaration;
+    Qmdataspace::TVat7Boxes& boxes = declaration.GetVat7Data()->Boxes();
+    boxes.TaxOffice().SetValue(QStringLiteral("Urzad Skarbowy Leczna"));
+    boxes.Correction().SetValue(true);
+    boxes.FirstName().SetValue(QStringLiteral("Olga"));
+    TVat7DeclarationWnd& window = Open(TVat7Edition::V17, declaration);
+    Settings()->SetVat7FirstName(QStringLiteral("before"));
+    {
+        // An A5 sheet: the error box, nothing printed.
+        const Markuptest::ScopedPrinter a5(1748, 2480, 300, 300);
+        window.BPrint->click();
+        ASSERT_EQ(dialogs.Boxes.size(), 1);
+        EXPECT_EQ(dialogs.Boxes[0].Text,
+                  QStringLiteral("Aby wydrukować lub zapisać do PDF deklarację podatkową, należy wybrać w ustawieniach "
+                                 "drukarki papier o rozmiarze co najmniej A4."));
+        EXPECT_TRUE(Printing.Printed.isEmpty());
+        EXPECT_EQ(Settings()->Vat7FirstName(), QStringLiteral("before"));
+    }
+    // A preview alone stores nothing in the settings.
+    window.BPreview->click();
+    ASSERT_EQ(Printing.Previewed.size(), 1);
+    EXPECT_TRUE(Printing.PreviewPrecise);
+    EXPECT_EQ(Settings()->Vat7FirstName(), QStringLiteral("before"));
+    // Printing fills the form of the edition with the tax office; the signer is kept.
+    window.BPrint->click();
+    ASSERT_EQ(Printing.Printed.size(), 1);
+    const QString printed = Printing.Printed[0].join(u'\n');
+    EXPECT_TRUE(printed.contains(QStringLiteral("Deklaracja VAT-7")));
+    EXPECT_TRUE(printed.contains(QStringLiteral("Urzad Skarbowy Leczna")));
+    EXPECT_EQ(Settings()->Vat7FirstName(), QStringLiteral("Olga"));
+    window.BPrinter->click();
+    EXPECT_EQ(Printing.PrinterSetups, 1);
+}
+
+} // namespace

@@ -1,0 +1,197 @@
+#include "vat/declaration/vat7amountsframe.h"
+
+#include "datacore/currencyproperty.h"
+#include "foundation/guiglossa.h"
+#include "foundation/numbers.h"
+#include "ledger/model/vat7database.h"
+#include "platform/vcl/stdctrls.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+VCL_DEFINE_CLASS(TVat7AmountsFrame, Vcl::TFrame::StaticClass())
+
+namespace {
+
+constexpr int kVat7BoxWidth = 137;
+constexpr int kVat7BoxHeight = 24;
+
+Currency Vat7DerivedValue(const Qmdataspace::TVat7Boxes& boxes, TVat7Cell kind)
+{
+    switch (kind) {
+    case TVat7Cell::TotalTaxBase: return boxes.GetTotalTaxBase();
+    case TVat7Cell::TotalOutputTax: return boxes.GetTotalOutputTax();
+    case TVat7Cell::TotalInputTax: return boxes.GetTotalInputTax();
+    case TVat7Cell::TaxPayable: return boxes.GetTaxPayable();
+    case TVat7Cell::ExcessInputTax: return boxes.GetExcessInputTax();
+    case TVat7Cell::RefundTotal: return boxes.GetRefundTotal();
+    case TVat7Cell::CarryForward: return boxes.GetCarryForward();
+    case TVat7Cell::Edit:
+    case TVat7Cell::None: break;
+    }
+    return Currency();
+}
+
+// Whole zloty with the thousands separator of the system locale.
+QString Vat7AmountText(Currency amount)
+{
+    return CurrToDisplayStr(amount, 0, true, false);
+}
+
+} // namespace
+
+QString Vat7PageText(const char* section, const char* fullSection, const char* key)
+{
+    const QString own = QDX_LngStrW(section, key);
+    return own.isEmpty() ? QDX_LngStrW(fullSection, key) : own;
+}
+
+TVat7AmountsFrame::TVat7AmountsFrame(const TVat7FormTable& table, const TVat7AmountsPage& page,
+                                     Vcl::TComponent* owner, QWidget* parent)
+    : Vcl::TFrame(owner, parent), FTable(table), FPage(page)
+{
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    outer->addWidget(scroll);
+    FContent = new QWidget(scroll);
+    scroll->setWidget(FContent);
+    auto* grid = new QGridLayout(FContent);
+    grid->setHorizontalSpacing(12);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnMinimumWidth(0, 385);
+    int row = 0;
+    for (const TVat7Row& line : FPage.Rows)
+        AddRow(grid, row++, line);
+    grid->setRowStretch(row, 1);
+}
+
+void TVat7AmountsFrame::AddRow(QGridLayout* grid, int row, const TVat7Row& line)
+{
+    const QString text = Vat7PageText(FPage.Section, FPage.FullSection, line.Key);
+    if (line.Style == TVat7RowStyle::ColumnHeads) {
+        const QStringList heads = text.split(u';');
+        for (int column = 0; column < 2; ++column) {
+            auto* head = new QLabel(heads.value(column), FContent);
+            head->setAlignment(Qt::AlignCenter);
+            head->setWordWrap(true);
+            head->setFixedWidth(kVat7BoxWidth);
+            grid->addWidget(head, row, column + 1, Qt::AlignBottom);
+        }
+        return;
+    }
+    auto* caption = new Vcl::TLabel(this, FContent);
+    caption->SetName(QString::fromLatin1(line.Key));
+    caption->SetCaption(text);
+    caption->setWordWrap(true);
+    const bool bold = line.Style == TVat7RowStyle::Heading || line.Style == TVat7RowStyle::Total;
+    if (bold) {
+        QFont font = caption->font();
+        font.setBold(true);
+        caption->setFont(font);
+    }
+    // A caption with no box beside it takes the width of both columns.
+    if (line.Style == TVat7RowStyle::Heading || (line.Style == TVat7RowStyle::Amounts && !line.Left.Box))
+        grid->addWidget(caption, row, 0, 1, line.Style == TVat7RowStyle::Heading ? 3 : 2);
+    else
+        grid->addWidget(caption, row, 0);
+    if (line.Left.Box)
+        grid->addWidget(AddBox(line.Left, bold), row, 1, Qt::AlignTop);
+    if (line.Right.Box)
+        grid->addWidget(AddBox(line.Right, bold), row, 2, Qt::AlignTop);
+}
+
+Vcl::TEdit* TVat7AmountsFrame::AddBox(const TVat7BoxCell& cell, bool bold)
+{
+    auto* edit = new Vcl::TEdit(this, FContent);
+    edit->SetName(QStringLiteral("EFld%1").arg(cell.Box));
+    edit->setFixedSize(kVat7BoxWidth, kVat7BoxHeight);
+    edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(13);
+    font.setBold(bold);
+    edit->setFont(font);
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Text, QColor(0, 0, 128));
+    if (cell.Kind != TVat7Cell::Edit) {
+        // Derived: never typed in, shown in the colour of the buttons.
+        edit->setReadOnly(true);
+        edit->setFocusPolicy(Qt::NoFocus);
+        palette.setColor(QPalette::Base, QApplication::palette().color(QPalette::Button));
+    }
+    edit->setPalette(palette);
+    if (cell.Kind == TVat7Cell::Edit)
+        connect(edit, &QLineEdit::textChanged, this, [this] { EFldChange(); });
+    FBoxes.push_back({cell.Box, cell.Kind, edit});
+    return edit;
+}
+
+void TVat7AmountsFrame::ObjectToControls(bool all)
+{
+    if (!Declaration)
+        return;
+    const Qmdataspace::TVat7Boxes& boxes = Declaration->Boxes();
+    FUpdating = true;
+    try {
+        for (const TBoxEdit& box : FBoxes) {
+            if (box.Kind == TVat7Cell::Edit) {
+                if (!all && box.Edit->hasFocus())
+                    continue;
+                box.Edit->setText(Vat7AmountText(boxes.Box(box.Box - FTable.ModelBoxOffset)));
+            } else {
+                box.Edit->setText(Vat7AmountText(Vat7DerivedValue(boxes, box.Kind)));
+            }
+        }
+    } catch (...) {
+        FUpdating = false;
+        throw;
+    }
+    FUpdating = false;
+}
+
+void TVat7AmountsFrame::ControlsToObject()
+{
+    if (!Declaration)
+        return;
+    const Qmdataspace::TVat7Boxes& boxes = Declaration->Boxes();
+    for (const TBoxEdit& box : FBoxes) {
+        if (box.Kind != TVat7Cell::Edit)
+            continue;
+        if (TCurrencyProperty* amount = boxes.GetAmount(box.Box - FTable.ModelBoxOffset)) {
+            amount->SetValue(TextToCurr(box.Edit->text()));
+            amount->Round(0);
+        }
+    }
+}
+
+void TVat7AmountsFrame::EFldChange()
+{
+    if (FUpdating)
+        return;
+    ControlsToObject();
+    ObjectToControls(false);
+    if (OnChange)
+        OnChange(this);
+}
+
+Vcl::TEdit* TVat7AmountsFrame::BoxEdit(unsigned box) const
+{
+    for (const TBoxEdit& made : FBoxes)
+        if (made.Box == box)
+            return made.Edit;
+    return nullptr;
+}
+
+std::vector<unsigned> TVat7AmountsFrame::Boxes() const
+{
+    std::vector<unsigned> boxes;
+    for (const TBoxEdit& made : FBoxes)
+        boxes.push_back(made.Box);
+    return boxes;
+}
