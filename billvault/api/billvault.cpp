@@ -132,14 +132,7 @@ bool TBillvault::GetNextSeqNo(uint32_t documentType, double dateOfIssue, const c
         request.Add("seqnoprefix", QString::fromUtf8(prefix ? prefix : ""));
         request.Add("seqnosuffix", QString::fromUtf8(suffix ? suffix : ""));
         request.Add("seqnopadding", QString::number(padding));
-        ClearError();
-        try {
-            const QByteArray reply = client.ExecuteToText();
-            return ReturnText(reply, buffer, size);
-        } catch (const Network::EDatabaseError& error) {
-            RecordError(error);
-            return false;
-        }
+        return RunRecorded([&] { return ReturnText(client.ExecuteToText(), buffer, size); });
     } catch (...) {
         return false;
     }

@@ -135,16 +135,12 @@ bool TStorageLibCore::RetrieveObject(uint32_t type, uint32_t id, char** buffer, 
         if (!object)
             return false;
         object->SetId(id);
-        ClearError();
-        try {
+        return RunRecorded([&] {
             Network::TDataObjectRequests::Load(*object, mode);
             QList<QByteArray> lines;
             object->WriteXml(lines, true, false);
             return ReturnText(StorageLibDocument(lines), buffer, size);
-        } catch (const Network::EDatabaseError& error) {
-            RecordError(error);
-            return false;
-        }
+        });
     } catch (...) {
         return false;
     }
@@ -157,14 +153,10 @@ bool TStorageLibCore::DiscardObject(uint32_t type, uint32_t id)
         if (!object)
             return false;
         object->SetId(id);
-        ClearError();
-        try {
+        return RunRecorded([&] {
             Network::TDataObjectRequests::Release(*object);
             return true;
-        } catch (const Network::EDatabaseError& error) {
-            RecordError(error);
-            return false;
-        }
+        });
     } catch (...) {
         return false;
     }
@@ -187,19 +179,9 @@ bool TStorageLibCore::DeleteObject(uint32_t, uint32_t)
 
 bool TStorageLibCore::ObjectExists(uint32_t type, uint32_t id)
 {
-    try {
-        ClearError();
-        try {
-            if (type > 0xFFFF)
-                return false;
-            return Network::TDataObjectRequests::ObjectExists(uint16_t(type), id);
-        } catch (const Network::EDatabaseError& error) {
-            RecordError(error);
-            return false;
-        }
-    } catch (...) {
-        return false;
-    }
+    return RunRecorded([&] {
+        return type <= 0xFFFF && Network::TDataObjectRequests::ObjectExists(uint16_t(type), id);
+    });
 }
 
 bool TStorageLibCore::GetObjectTemplate(uint32_t type, char** buffer, uint32_t* size)
@@ -230,16 +212,25 @@ bool TStorageLibCore::ExecuteQuery(uint32_t queryId, const STORLIB_QUERYPARAMS* 
             }
             query.SetParameters(&options);
         }
-        ClearError();
-        try {
+        return RunRecorded([&] {
             query.Execute(0);
             QList<QByteArray> lines;
             query.GetResult()->WriteXml(lines);
             return ReturnText(StorageLibDocument(lines), buffer, size);
-        } catch (const Network::EDatabaseError& error) {
-            RecordError(error);
-            return false;
-        }
+        });
+    } catch (...) {
+        return false;
+    }
+}
+
+bool TStorageLibCore::RunRecorded(const std::function<bool()>& work)
+{
+    ClearError();
+    try {
+        return work();
+    } catch (const Network::EDatabaseError& error) {
+        RecordError(error);
+        return false;
     } catch (...) {
         return false;
     }

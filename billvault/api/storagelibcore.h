@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 class Exception;
 
@@ -70,6 +71,9 @@ protected:
     // The data and archive signs a load gives the store.
     virtual QByteArray DataVersionSign() const = 0;
     virtual QByteArray ArchiveVersionSign() const = 0;
+    // The guarded work of an operation: clears the error record, records an EDatabaseError
+    // (false), turns any other exception into false.
+    bool RunRecorded(const std::function<bool()>& work);
 
     QByteArray FStoragePath;   // UTF-8, as given
     uint32_t FErrorCode = 0;
