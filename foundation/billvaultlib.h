@@ -1,27 +1,21 @@
 #pragma once
 // qm's binding of billvault, the invoice-store library that reads Ordwell's database: its 20
 // entries, resolved by name.
+#include "foundation/storlib.h"
+
 #include <QString>
 
 #include <cstdint>
 
 namespace Billvault {
 
-// The records of billvault's C interface (fields of 32 bits, in this order).
-struct STORLIB_QUERYPARAMS {
-    const char** lpszOptions;  // ANSI option texts, the query's parameters in order
-    std::uint32_t nOptionsCount;
-};
-using PSTORLIB_QUERYPARAMS = STORLIB_QUERYPARAMS*;
-struct STORLIB_DUPLICATIONINFO {
-    std::uint32_t nDuplicates;
-    std::uint32_t nDuplicationParam;
-};
-using PSTORLIB_DUPLICATIONINFO = STORLIB_DUPLICATIONINFO*;
-struct STORLIB_DICTSAVEINFO {
-    std::uint32_t nDictSaveParam;
-};
-using PSTORLIB_DICTSAVEINFO = STORLIB_DICTSAVEINFO*;
+// The records of billvault's C interface, the library's own declarations.
+using ::STORLIB_QUERYPARAMS;
+using ::PSTORLIB_QUERYPARAMS;
+using ::STORLIB_DUPLICATIONINFO;
+using ::PSTORLIB_DUPLICATIONINFO;
+using ::STORLIB_DICTSAVEINFO;
+using ::PSTORLIB_DICTSAVEINFO;
 
 using TVaultkit_SetStoragePath = void (*)(const char* lpPath);
 using TVaultkit_LoadDatabase = std::uint8_t (*)();

@@ -320,7 +320,11 @@ const TContainerInformation& TGlobalContainer::GetContainerInformation() const
 
 void TGlobalContainer::LoadFromResource(int resourceId, bool newIds)
 {
-    const Platform::ResourceModule* module = Platform::FindResourceModule(QStringLiteral("qm"));
+    LoadFromResource(Platform::FindResourceModule(QStringLiteral("qm")), resourceId, newIds);
+}
+
+void TGlobalContainer::LoadFromResource(const Platform::ResourceModule* module, int resourceId, bool newIds)
+{
     if (!module)
         return;
     bool found = false;

@@ -23,6 +23,10 @@ namespace Datacore {
 class TBinaryWriter;
 } // namespace Datacore
 
+namespace Platform {
+class ResourceModule;
+}
+
 namespace Dbstorage {
 
 class TDBStorageCore;
@@ -60,6 +64,9 @@ public:
     // byte-order mark, no header line). Without new-id mode the first value of a record is
     // the object's id.
     virtual void LoadFromResource(int resourceId, bool newIds);
+    // The same from the resources of the given module (another program's tables: billvault
+    // seeds Ordwell's from its own); nothing for a null module.
+    virtual void LoadFromResource(const Platform::ResourceModule* module, int resourceId, bool newIds);
     virtual void SaveToFile() const;
     virtual void LoadFromFile();
     virtual uint32_t NextId() const;

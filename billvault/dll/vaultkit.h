@@ -2,28 +2,11 @@
 // The C interface of billvault, through which a host program reads an Ordwell database.
 // Texts passed out are allocated by the library and released with Vaultkit_FreeMem; their
 // size counts the terminating zero, and an empty text comes back as a null pointer and 0.
+#include "foundation/storlib.h"
+
 #include <cstdint>
 
 #define VAULTKIT_API extern "C" __attribute__((visibility("default")))
-
-extern "C" {
-struct STORLIB_QUERYPARAMS {
-    const char** lpszOptions;  // ANSI option texts, the query's parameters in order
-    std::uint32_t nOptionsCount;
-};
-using PSTORLIB_QUERYPARAMS = STORLIB_QUERYPARAMS*;
-
-// The records of the writing exports, which the library does not support; never read.
-struct STORLIB_DUPLICATIONINFO {
-    std::uint32_t nDuplicates;
-    std::uint32_t nDuplicationParam;
-};
-using PSTORLIB_DUPLICATIONINFO = STORLIB_DUPLICATIONINFO*;
-struct STORLIB_DICTSAVEINFO {
-    std::uint32_t nDictSaveParam;
-};
-using PSTORLIB_DICTSAVEINFO = STORLIB_DICTSAVEINFO*;
-}
 
 // Booleans are one byte: 1 success or yes, 0 failure or no.
 VAULTKIT_API void Vaultkit_SetStoragePath(const char* lpPath);

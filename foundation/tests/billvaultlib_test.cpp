@@ -40,36 +40,28 @@ TEST_F(BillvaultLib, WithoutADatabaseNothingLoadsAndNothingIsWritten)
     Billvault::Vaultkit_ResetStorage();
 }
 
-TEST_F(BillvaultLib, AnswersOfAnEmptyStore)
+TEST_F(BillvaultLib, AnswersOfAStoreWithoutADatabase)
 {
     char* buffer = reinterpret_cast<char*>(0x1);
     std::uint32_t size = 77;
-    EXPECT_EQ(Billvault::Vaultkit_RetrieveObject(16, 1, &buffer, &size, 0), 0);
+    // A type the invoice factory does not make (12 to 15 make nothing).
+    EXPECT_EQ(Billvault::Vaultkit_RetrieveObject(12, 1, &buffer, &size, 0), 0);
     EXPECT_EQ(buffer, reinterpret_cast<char*>(0x1)) << "an unknown type leaves the out-parameters alone";
     EXPECT_EQ(size, 77u);
     EXPECT_EQ(Billvault::Vaultkit_ObjectExists(16, 1), 0);
-    EXPECT_EQ(Billvault::Vaultkit_GetCurrencyId("EUR"), 0u);
+    EXPECT_EQ(Billvault::Vaultkit_GetLastError(), 0u) << "\"NO\" is an answer, not a failure";
+    EXPECT_EQ(Billvault::Vaultkit_GetCurrencyId("XYZ"), 0u);
 
     // An unknown currency id is an empty text: success with no buffer.
     EXPECT_EQ(Billvault::Vaultkit_GetCurrencyISO(999, &buffer, &size), 1);
     EXPECT_EQ(buffer, nullptr);
     EXPECT_EQ(size, 0u);
 
-    const char* options[] = {"2024-01-01"};
-    Billvault::STORLIB_QUERYPARAMS params{options, 1};
-    EXPECT_EQ(Billvault::Vaultkit_ExecuteQuery(35, &params, &buffer, &size), 0);
-    EXPECT_EQ(Billvault::Vaultkit_ExecuteQuery(35, nullptr, &buffer, &size), 0);
-    EXPECT_EQ(buffer, nullptr);
-
-    // No error is recorded, so there is no message either.
-    EXPECT_EQ(Billvault::Vaultkit_GetLastError(), 0u);
     char* message = reinterpret_cast<char*>(0x1);
-    EXPECT_EQ(Billvault::Vaultkit_GetLastErrorMsg(&message, &size), 0);
+    EXPECT_EQ(Billvault::Vaultkit_GetLastErrorMsg(&message, &size), 0) << "no error is recorded";
     EXPECT_EQ(message, reinterpret_cast<char*>(0x1));
     EXPECT_EQ(Billvault::Vaultkit_IsApplicationRunning(), 0);
-    Billvault::Vaultkit_FreeMem(nullptr);  // harmless
-    Billvault::Vaultkit_LoadLanguages();
-    Billvault::Vaultkit_LoadLanguages();
+    Billvault::Vaultkit_FreeMem(nullptr); // harmless
 }
 
 } // namespace

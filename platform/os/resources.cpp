@@ -24,11 +24,17 @@ QList<ResourceModule*>& Modules()
 } // namespace
 
 ResourceRegistrar::ResourceRegistrar(const char* module, const EmbeddedResource* table)
+    : FModule(new ResourceModule) // lives as long as the embedded bytes
 {
-    auto* m = new ResourceModule; // lives as long as the process, like the embedded bytes
-    m->name = QString::fromUtf8(module);
-    m->table = table;
-    Modules().append(m);
+    FModule->name = QString::fromUtf8(module);
+    FModule->table = table;
+    Modules().append(FModule);
+}
+
+ResourceRegistrar::~ResourceRegistrar()
+{
+    Modules().removeOne(FModule);
+    delete FModule;
 }
 
 const ResourceModule* FindResourceModule(const QString& name)

@@ -22,9 +22,17 @@ struct EmbeddedResource {
 class ResourceModule;
 
 // Registers a module's table (terminated by an entry whose key is null) at static
-// initialisation; the table must outlive the process.
-struct ResourceRegistrar {
+// initialisation and withdraws it at static finalisation: a library that is unloaded leaves
+// no module behind whose bytes went with it.
+class ResourceRegistrar {
+public:
     ResourceRegistrar(const char* module, const EmbeddedResource* table);
+    ~ResourceRegistrar();
+    ResourceRegistrar(const ResourceRegistrar&) = delete;
+    ResourceRegistrar& operator=(const ResourceRegistrar&) = delete;
+
+private:
+    ResourceModule* FModule;
 };
 
 // The module registered under that name ("qm", "glossa", "billvault"), or nullptr.

@@ -1,0 +1,184 @@
+// libbillvault.so as qm loads it: through qm's binding, in a process that has its own ledger
+// store, data server, data-object factory and resources. The library keeps all of its own.
+#include "foundation/billvaultlib.h"
+
+#include "datacore/dataobjectfactory.h"
+#include "datacore/dataserverlink.h"
+#include "ledger/model/dbserver.h"
+#include "ledger/model/dbstorage.h"
+#include "ledger/model/qmdataobjectfactory.h"
+#include "platform/os/filenames.h"
+#include "platform/os/programfolder.h"
+#include "platform/os/resources.h"
+#include "storage/globalcontainer.h"
+#include "storage/localdataserverlink.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include <cstring>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Billvault;
+
+// A text the library handed out, released through the library.
+struct THostText {
+    char* Buffer = nullptr;
+    std::uint32_t Size = 0;
+    ~THostText() { Vaultkit_FreeMem(Buffer); }
+    QByteArray Bytes() const { return Buffer ? QByteArray(Buffer, qsizetype(Size) - 1) : QByteArray(); }
+};
+
+class VaultkitHost : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        Platform::SetProgramFolder(QStringLiteral(QM_TEST_BIN_DIR));
+        // The host's own world, as qm's start-up makes it.
+        TDataObjectFactory::Register(Qmdataspace::GetQmDataObjectFactory());
+        TDataObjectFactory::MakeCurrent(Qmdataspace::GetQmDataObjectFactory());
+        Network::InstallDataServerLink();
+        Network::GetDBServer();
+        Folder = new QTemporaryDir;
+        Plain = Folder->filePath(QStringLiteral("ow.dat"));
+        Packed = Folder->filePath(QStringLiteral("ow-packed.dat"));
+        WriteFixture(Plain, {QStringLiteral("3")});
+        WriteFixture(Packed, {QStringLiteral("5"), QStringLiteral("--packed")});
+    }
+    static void TearDownTestSuite()
+    {
+        FreeBillvault();
+        delete Folder;
+        Folder = nullptr;
+    }
+    void SetUp() override
+    {
+        if (!Vaultkit_LoadDatabase)
+            InitBillvault(Platform::ProgramFile(QStringLiteral("billvault.dll")));
+    }
+
+    static void WriteFixture(const QString& path, QStringList arguments)
+    {
+        QProcess tool;
+        tool.start(QStringLiteral(QM_OWFIXTURE_TOOL), QStringList{path} + arguments);
+        ASSERT_TRUE(tool.waitForFinished(60000));
+        ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().constData();
+    }
+    static bool Load(const QString& path)
+    {
+        const QByteArray bytes = path.toUtf8();
+        Vaultkit_SetStoragePath(bytes.constData());
+        return Vaultkit_LoadDatabase() == 1;
+    }
+
+    static QTemporaryDir* Folder;
+    static QString Plain;
+    static QString Packed;
+};
+
+QTemporaryDir* VaultkitHost::Folder = nullptr;
+QString VaultkitHost::Plain;
+QString VaultkitHost::Packed;
+
+TEST_F(VaultkitHost, ExportsExactlyTheTwentyEntries)
+{
+    QProcess nm;
+    nm.start(QStringLiteral("nm"), {QStringLiteral("-D"), QStringLiteral("--defined-only"),
+                                    QStringLiteral(QM_BILLVAULT_LIBRARY)});
+    ASSERT_TRUE(nm.waitForFinished(30000));
+    ASSERT_EQ(nm.exitCode(), 0);
+    QSet<QByteArray> names;
+    for (const QByteArray& line : nm.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> parts = line.simplified().split(' ');
+        if (parts.size() == 3)
+            names.insert(parts[2]);
+    }
+    const QSet<QByteArray> entries = {
+        "Vaultkit_SetStoragePath", "Vaultkit_LoadDatabase",   "Vaultkit_StoreDatabase",
+        "Vaultkit_ResetStorage",   "Vaultkit_RetrieveObject", "Vaultkit_DiscardObject",
+        "Vaultkit_InsertObject",   "Vaultkit_UpdateObject",   "Vaultkit_DeleteObject",
+        "Vaultkit_ObjectExists",   "Vaultkit_GetObjectTemplate", "Vaultkit_ExecuteQuery",
+        "Vaultkit_GetNextSeqNo",   "Vaultkit_GetCurrencyId",  "Vaultkit_GetCurrencyISO",
+        "Vaultkit_IsApplicationRunning", "Vaultkit_GetLastError", "Vaultkit_GetLastErrorMsg",
+        "Vaultkit_FreeMem",        "Vaultkit_LoadLanguages"};
+    EXPECT_EQ(names, entries);
+}
+
+TEST_F(VaultkitHost, ReadsAnOrdwellDatabaseAndLeavesTheHostsOwnAlone)
+{
+    TDataObjectFactory* hostFactory = TDataObjectFactory::GetCurrent();
+    Datacore::TDataServerLink* hostLink = Datacore::DataServerLink();
+    Network::TDBServerCore* hostServer = Network::RegisteredDBServer();
+    Dbstorage::TDBStorage* hostStore = Dbstorage::GetDBStorage();
+    const unsigned hostTables = hostStore->ContainerCount();
+
+    for (const QString& path : {Plain, Packed}) {
+        ASSERT_TRUE(Load(path)) << path.toStdString();
+        THostText customer;
+        ASSERT_EQ(Vaultkit_RetrieveObject(16, 1, &customer.Buffer, &customer.Size, 0), 1);
+        EXPECT_EQ(customer.Size, std::strlen(customer.Buffer) + 1);
+        EXPECT_TRUE(customer.Bytes().contains("Zakład Usług Leśnych „Gałąź” Żaneta Ćwik &amp; Syn &lt;Łódź&gt;"));
+        EXPECT_TRUE(customer.Bytes().endsWith("</object>\r\n"));
+        EXPECT_EQ(Vaultkit_ObjectExists(28, 3), 1);
+    }
+    EXPECT_EQ(Vaultkit_ObjectExists(28, 5), 1) << "the packed store holds five invoices";
+    EXPECT_EQ(Vaultkit_GetCurrencyId("usd"), 3u);
+
+    EXPECT_EQ(TDataObjectFactory::GetCurrent(), hostFactory);
+    EXPECT_EQ(Datacore::DataServerLink(), hostLink);
+    EXPECT_EQ(Network::RegisteredDBServer(), hostServer);
+    EXPECT_EQ(Dbstorage::GetDBStorage(), hostStore);
+    EXPECT_EQ(hostStore->ContainerCount(), hostTables);
+    for (unsigned i = 0; i < hostStore->ContainerCount(); ++i)
+        EXPECT_EQ(hostStore->GetContainer(i)->Count(), 0u) << "the host's store holds nothing of Ordwell's";
+    EXPECT_EQ(Platform::FindResourceModule(QStringLiteral("qm")), nullptr) << "the library brings no module of qm's name";
+}
+
+TEST_F(VaultkitHost, ACraftedStoreFailsAndTheLoadedOneAnswersAsBefore)
+{
+    ASSERT_TRUE(Load(Plain));
+    QFile good(Plain);
+    ASSERT_TRUE(good.open(QIODevice::ReadOnly));
+    const QByteArray bytes = good.readAll();
+    const std::pair<const char*, QByteArray> crafted[] = {
+        {"zero length", QByteArray()},
+        {"21 bytes", bytes.left(21)},
+        {"a data sign", QByteArray("FV300MOR17____") + bytes.mid(14)},
+        {"cut last table", bytes.left(bytes.size() - 2)},
+    };
+    for (const auto& [what, content] : crafted) {
+        const QString path = Folder->filePath(QStringLiteral("crafted.dat"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(content);
+        file.close();
+        THostText missing;
+        EXPECT_EQ(Vaultkit_RetrieveObject(16, 424242, &missing.Buffer, &missing.Size, 0), 0);
+        ASSERT_EQ(Vaultkit_GetLastError(), 14u);
+        EXPECT_FALSE(Load(path)) << what;
+        EXPECT_EQ(Vaultkit_GetLastError(), 14u) << what;
+        EXPECT_EQ(Vaultkit_ObjectExists(28, 3), 1) << what;
+        EXPECT_EQ(Vaultkit_ObjectExists(28, 4), 0) << what;
+    }
+}
+
+TEST_F(VaultkitHost, UnloadingLeavesNoResourceModuleBehind)
+{
+    ASSERT_TRUE(Load(Plain));
+    EXPECT_NE(Platform::FindResourceModule(QStringLiteral("billvault")), nullptr);
+    FreeBillvault();
+    EXPECT_EQ(Vaultkit_LoadDatabase, nullptr);
+    EXPECT_EQ(Platform::FindResourceModule(QStringLiteral("billvault")), nullptr);
+
+    // Loaded again, it attaches anew.
+    InitBillvault(Platform::ProgramFile(QStringLiteral("billvault.dll")));
+    ASSERT_TRUE(Load(Packed));
+    EXPECT_EQ(Vaultkit_ObjectExists(28, 5), 1);
+}
+
+} // namespace

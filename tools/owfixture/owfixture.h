@@ -1,0 +1,38 @@
+#pragma once
+// Ordwell databases for the tests and benchmarks of billvault and of qm's invoice import: a
+// fixed set of objects built in code (customers whose names carry Polish letters and XML
+// specials, currencies, a product, a payment) and any number of generated VAT invoices, each
+// about ten stored records (the invoice, its data objects, its parties and one line), written
+// as "ow.dat" in Ordwell's archive layout, plain or packed.
+//
+// The writer builds its own store and makes the invoice model's factory current while it
+// works (the previous current factory comes back). A program that links qm's ledger store
+// cannot link this library (both define the store class): it runs the owfixture tool instead.
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+
+namespace Owfixture {
+
+struct TOwFixtureOptions {
+    uint32_t Documents = 0; // generated VAT invoices
+    bool Packed = false;    // as a one-entry ZIP archive
+    // The archive sign: an older one leaves out the tables its archives never held.
+    QByteArray ArchiveSign = "FV271MOR16_BCK";
+};
+
+// What the fixed part holds, for the tests to compare with.
+inline constexpr uint32_t FixtureCustomerId = 1;
+inline constexpr char FixtureCustomerName[] = "Zakład Usług Leśnych „Gałąź” Żaneta Ćwik & Syn <Łódź>";
+inline constexpr char FixtureCustomerAddress[] = "ul. Źródlana 7/9, 90-001 Łódź";
+inline constexpr uint32_t FixtureCustomerCount = 3;
+inline constexpr uint32_t FixtureCurrencyCount = 3; // PLN 1, EUR 2, USD 3
+inline constexpr uint32_t FixturePaymentId = 1;
+
+// The archive's bytes.
+QByteArray BuildOwFixture(const TOwFixtureOptions& options);
+// Writes them to the path (atomically). Raises Exception when it cannot.
+void WriteOwFixture(const QString& path, const TOwFixtureOptions& options);
+
+} // namespace Owfixture
