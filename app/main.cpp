@@ -1,5 +1,6 @@
 // qm: the revenue-and-expense book.
 #include "app/appsettingswnd.h"
+#include "app/closing.h"
 #include "app/qm510mor18.h"
 #include "app/receiptcommands.h"
 #include "app/runwindows.h"
@@ -12,6 +13,7 @@
 #include "foundation/myapplication.h"
 #include "foundation/mysettings.h"
 #include "gui/framework/xdi.h"
+#include "ledger/windows/receiptwindows.h"
 #include "foundation/windows/splashwnd.h"
 #include "foundation/windows/folderdialog.h"
 #include "platform/os/exception.h"
@@ -31,6 +33,7 @@ int main(int argc, char** argv)
         if (SplashWnd())
             SplashWnd()->SetLabel(QDX_LngStrW("INIT", "InitializingGUI"));
         UseAppSettingsWnd();
+        UseReceiptWindows([](bool quiet) { return SaveDatabase(quiet); });
         UseReceiptCommands();
         // The main window is the first window of the run; it answers another copy of the
         // program by coming to the front, or by closing as the user would close it.

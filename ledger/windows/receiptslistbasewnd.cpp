@@ -55,6 +55,8 @@ TReceiptsListBaseWnd::TReceiptsListBaseWnd(Vcl::TComponent* owner, QWidget* pare
     : TObjectListBaseWndEx(owner, parent), TypeFilterFrame(typeFilterFrame), FSetup(std::move(setup)), FPick(pick)
 {
     ObjectType = FSetup.ObjectType;
+    // Wide enough for the filters panel in one row.
+    SetClientSize(pick ? 880 : 940, pick ? 480 : 540);
     EditWindow = FSetup.EditWindow ? FSetup.EditWindow() : nullptr;
     Query->SetQueryId(FSetup.QueryOfKind(0));
     Query->SetOrderMode(TSelectQuery::omNone);
@@ -68,6 +70,7 @@ TReceiptsListBaseWnd::TReceiptsListBaseWnd(Vcl::TComponent* owner, QWidget* pare
     filters->setContentsMargins(4, 4, 4, 4);
     PeriodFilter = new TListPeriodFilterExFrame(this, FiltersPanelControl);
     PeriodFilter->SetName(QStringLiteral("PeriodFilter"));
+    PeriodFilter->setFixedSize(320, 61);
     filters->addWidget(PeriodFilter);
     TListPeriodFilterExWnd* period = PeriodFilter->GetFilterWnd();
     period->DatesFromData = false;
@@ -75,6 +78,7 @@ TReceiptsListBaseWnd::TReceiptsListBaseWnd(Vcl::TComponent* owner, QWidget* pare
     period->SetAddAll(true);
     if (FSetup.TitleColumn != 0) {
         TitleFilter = new TProductsFilterFrame(this, FiltersPanelControl);
+        TitleFilter->setFixedSize(300, 61);
         filters->addWidget(TitleFilter);
         TitleFilter->GetFilterWnd()->SetPartialMatch(true);
     }
@@ -90,9 +94,11 @@ TReceiptsListBaseWnd::TReceiptsListBaseWnd(Vcl::TComponent* owner, QWidget* pare
     // The result list.
     SelectResultFrame->IdColumn = FSetup.IdColumn;
     SelectResultFrame->ClientSort = true;
+    SelectResultFrame->AutoAlign = true;
     SelectResultFrame->SetColumnClick(true);
     SelectResultFrame->SetListFontColor(QColor(0, 0, 128));
     SelectResultFrame->SetColumnWidthFractions(&FSetup.WidthFractions);
+    SelectResultFrame->SetAllColumnDecimals(2, int(FSetup.WidthFractions.size()));
     SelectResultFrame->OnDrawCell = [this](TSelectResultFrame*, TSelectField* field, bool& defaultDraw,
                                            const QStyleOptionViewItem&, QPainter& canvas, const QRect& cell,
                                            const QString&) { DrawCell(field, defaultDraw, canvas, cell); };
@@ -124,6 +130,7 @@ TReceiptsListBaseWnd::TReceiptsListBaseWnd(Vcl::TComponent* owner, QWidget* pare
         connect(BCancel, &QPushButton::clicked, this, [this] { BCancelClick(); });
         period->RebuildPeriods();
         period->SelectCurrentPeriod();
+        SelectResultFrame->AddFilter(kReceiptsIssueDateColumn, TListFilter::fkDateRange, period, 0);
         period->OnPeriodTypeChange = [this](TListPeriodFilterWnd*) { PeriodTypeChanged(); };
         period->OnChange = [this](TListFilterBaseFrame*) { PeriodChanged(); };
         UpdateActionStates();
@@ -173,6 +180,7 @@ TReceiptsListBaseWnd::TReceiptsListBaseWnd(Vcl::TComponent* owner, QWidget* pare
     buttons->addWidget(BClose);
     SearchPanel = new TListSearchFrame(this, ButtonsPanel);
     SearchPanel->SetName(QStringLiteral("SearchPanel"));
+    SearchPanel->setMinimumHeight(48);
     buttons->addWidget(SearchPanel, 1);
     connect(BNew, &QPushButton::clicked, this, [this] { BNewClick(); });
     connect(BMenu, &QPushButton::clicked, this, [this] { BMenuClick(); });
@@ -232,13 +240,16 @@ void TReceiptsListBaseWnd::ApplyXDIMode()
     AdvancedFiltersPanel->setVisible(panel);
     TListPeriodFilterExWnd* period = PeriodFilter->GetFilterWnd();
     period->OnPeriodTypeChange = [this](TListPeriodFilterWnd*) { PeriodTypeChanged(); };
-    period->OnChange = [this](TListFilterBaseFrame*) { PeriodChanged(); };
     TPanelPeriodFilterWnd* tree = AdvancedPeriodFilter->GetFilterWnd();
-    if (!panel) {
-        tree->OnChange = nullptr;
-        return;
-    }
+    // The issue date is filtered by the period filter of the mode; its changes run the query
+    // again, which the filter's own refresh of the rows would not do.
+    SelectResultFrame->RemoveFilter(kReceiptsIssueDateColumn);
+    SelectResultFrame->AddFilter(kReceiptsIssueDateColumn, TListFilter::fkDateRange,
+                                 panel ? static_cast<TListFilterBaseFrame*>(tree) : period, 0);
+    period->OnChange = [this](TListFilterBaseFrame*) { PeriodChanged(); };
     tree->OnChange = nullptr;
+    if (!panel)
+        return;
     tree->ClearTree();
     TDateTime first = 0, last = 0;
     if (FSetup.DateRange)
@@ -324,6 +335,8 @@ void TReceiptsListBaseWnd::AfterQuery()
 
 void TReceiptsListBaseWnd::DrawCell(TSelectField* field, bool& defaultDraw, QPainter& canvas, const QRect& cell)
 {
+    // The grid draws a cell itself only when its handler says so.
+    defaultDraw = true;
     if (!field || field->GetColumnSymbol() != kReceiptsBookedColumn)
         return;
     const QString& value = field->GetValue();

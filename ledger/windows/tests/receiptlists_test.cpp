@@ -3,8 +3,11 @@
 #include "datacore/selectfield.h"
 #include "datacore/selectquery.h"
 #include "datacore/selectrecord.h"
+#include "gui/framework/xdi.h"
 #include "gui/lists/filters/listperiodfilterexframe.h"
 #include "gui/lists/filters/listperiodfilterexwnd.h"
+#include "gui/lists/filters/panelperiodfilterframe.h"
+#include "gui/lists/filters/panelperiodfilterwnd.h"
 #include "gui/lists/selectresultframe.h"
 #include "ledger/windows/costupdatereceiptslistwnd.h"
 #include "ledger/windows/costupdatereceiptspickwnd.h"
@@ -16,6 +19,7 @@
 #include "ledger/windows/receipttypecomboframe.h"
 #include "ledger/windows/seqnoframe.h"
 #include "platform/vcl/actnlist.h"
+#include "platform/vcl/panel.h"
 #include "platform/vcl/stdctrls.h"
 #include "receiptstestfixture.h"
 
@@ -80,6 +84,32 @@ TEST_F(ReceiptLists, InternalListCountsAllReceiptsAndShowsThoseOfTheKindAndMonth
         if (!titles->itemText(i).isEmpty())
             offered << titles->itemText(i);
     EXPECT_EQ(offered.size(), 1) << offered.join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(ReceiptLists, InTheAdvancedViewThePeriodTreeChoosesThePeriod)
+{
+    StoreInternal(1, QStringLiteral("DW/1/06/2021"), QStringLiteral("a"), EncodeDate(2021, 6, 1));
+    StoreInternal(1, QStringLiteral("DW/1/01/2020"), QStringLiteral("b"), EncodeDate(2020, 1, 9));
+    const int8_t mode = GetXDI()->Mode();
+    GetXDI()->SetMode(1);
+    {
+        TInternalReceiptsListWnd list;
+        Translate(&list);
+        list.XDIAware = true;
+        list.ApplyXDIMode();
+        EXPECT_FALSE(list.AdvancedFiltersPanel->isHidden());
+        EXPECT_TRUE(list.FiltersPanelControl->isHidden());
+        list.RunQuery();
+        list.FillResult();
+        // The tree opens on the current month.
+        EXPECT_EQ(list.Query->GetParameters(),
+                  QStringList({QStringLiteral("2021-06-01"), QStringLiteral("2021-06-30")}));
+        EXPECT_EQ(Column(list.SelectResultFrame, 663), QStringList{QStringLiteral("DW/1/06/2021")});
+        list.AdvancedPeriodFilter->GetFilterWnd()->SelectKind(TPanelPeriodFilterWnd::pkPastYear);
+        EXPECT_EQ(Column(list.SelectResultFrame, 663), QStringList{QStringLiteral("DW/1/01/2020")});
+        list.XDIAware = false;
+    }
+    GetXDI()->SetMode(mode);
 }
 
 TEST_F(ReceiptLists, CostUpdateListQueriesByKindAndCaptions)
