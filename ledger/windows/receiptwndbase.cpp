@@ -46,9 +46,6 @@ TReceiptWndBase::TReceiptWndBase(Vcl::TComponent* owner, QWidget* parent, const 
     BPrint = button("BPrint", "Drukuj");
     BPreview = button("BPreview", "Podgląd...");
     BPrinter = button("BPrinter", "Drukarka...");
-    const bool canPrint = CanPrint();
-    for (Vcl::TButton* b : {BPrint, BPreview, BPrinter})
-        b->setEnabled(canPrint);
 
     connect(BPrint, &QPushButton::clicked, this, [this] { BPrintClick(); });
     connect(BPreview, &QPushButton::clicked, this, [this] { BPreviewClick(); });
@@ -87,6 +84,10 @@ Qmdataspace::TBasicDocumentData* TReceiptWndBase::DocumentData() const
 
 void TReceiptWndBase::LoadDocumentControls()
 {
+    // The print commands need the printing services, which may come after the window.
+    const bool canPrint = CanPrint();
+    for (Vcl::TButton* b : {BPrint, BPreview, BPrinter})
+        b->setEnabled(canPrint);
     Qmdataspace::TBasicDocumentData* data = DocumentData();
     if (!data)
         return;

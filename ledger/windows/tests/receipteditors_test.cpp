@@ -2,10 +2,12 @@
 // what they refuse, and the save procedure with its overwrite question and the data file.
 #include "foundation/seqnotemplates.h"
 #include "gui/framework/tdateframe.h"
+#include "gui/framework/tests/fakeprintingservices.h"
 #include "ledger/windows/costupdatereceiptwnd.h"
 #include "ledger/windows/internalreceiptwnd.h"
 #include "ledger/windows/receipttypecomboframe.h"
 #include "ledger/windows/seqnoframe.h"
+#include "ledger/windows/seqnotemplateswnd.h"
 #include "platform/vcl/checkbox.h"
 #include "platform/vcl/memo.h"
 #include "platform/vcl/stdctrls.h"
@@ -306,6 +308,77 @@ TEST_F(ReceiptEditors, TheNumberFieldFollowsTheNumberingMode)
     w.TypeChanged();
     EXPECT_EQ(field->text(), QStringLiteral("własny"));
     w.QueryCloseCancel();
+}
+
+TEST_F(ReceiptEditors, PrintingSavesFirstAndCancelThenHandsTheReceiptBack)
+{
+    TFakePrintingServices printing;
+    printing.PreviewAnswer = 0;
+    dialogs.OnModal = [&](Vcl::TForm&) {
+        TInternalReceiptWnd& w = Internal();
+        FillInternal(QStringLiteral("DW/9"), QStringLiteral("Zakup drewna"));
+        // The preview reads the controls but stores nothing.
+        QTest::mouseClick(w.BPreview, Qt::LeftButton);
+        EXPECT_EQ(printing.Previewed.size(), 1);
+        EXPECT_TRUE(NumbersOf(store, 31).isEmpty());
+        QTest::mouseClick(w.BPrint, Qt::LeftButton);
+        QTest::mouseClick(w.BCancel, Qt::LeftButton);
+    };
+    const unsigned id = NewInternalReceipt(1, nullptr);
+    EXPECT_NE(id, 0u);
+    ASSERT_EQ(printing.Printed.size(), 1);
+    EXPECT_TRUE(printing.Printed[0].join(QLatin1Char('\n')).contains(QStringLiteral("DW/9")));
+    // Saved once by printing and again (as an update) by closing: one receipt, no question.
+    EXPECT_EQ(NumbersOf(store, 31), QStringList{QStringLiteral("DW/9")});
+    EXPECT_TRUE(dialogs.Boxes.isEmpty());
+    EXPECT_EQ(saves, 2);
+
+    // Without printing, "Anuluj" hands nothing back.
+    dialogs.OnModal = [&](Vcl::TForm&) {
+        FillInternal(QStringLiteral("DW/10"), QStringLiteral("Zakup drewna"));
+        QTest::mouseClick(Internal().BCancel, Qt::LeftButton);
+    };
+    EXPECT_EQ(NewInternalReceipt(1, nullptr), 0u);
+    EXPECT_EQ(NumbersOf(store, 31), QStringList{QStringLiteral("DW/9")});
+}
+
+// The templates window over stored receipts: the example is the number the store would give.
+TEST_F(ReceiptEditors, TemplateExamplesFollowTheStoredNumbersAndCancelRestoresEveryKind)
+{
+    StoreInternal(1, QStringLiteral("DW/0007/06/2021"), QStringLiteral("a"), EncodeDate(2021, 6, 1));
+    StoreInternal(2, QStringLiteral("DW/3/06/2021"), QStringLiteral("b"), EncodeDate(2021, 6, 2));
+    StoreCostUpdate(5, QStringLiteral("KZM/12/06/2021"), QStringLiteral("c"), EncodeDate(2021, 6, 2));
+    TSeqNoTemplates templates;
+    for (unsigned kind = 1; kind <= 5; ++kind)
+        templates.AddItem(kind, kind <= 2 ? QStringLiteral("DW/") : QStringLiteral("KZM/"),
+                          QStringLiteral("/#MM#/#rrrr#"), 0);
+    TSeqNoTemplatesWnd window;
+    Translate(&window);
+    window.SetTemplates(templates);
+    QStringList examples;
+    dialogs.OnModal = [&](Vcl::TForm&) {
+        examples << window.EExample->text();
+        window.CBLPadding->click();
+        window.UDLPadding->SetPosition(3);
+        window.UDLPadding->Step(1);
+        examples << window.EExample->text();
+        window.CBDocumentType->SetItemIndex(4);
+        window.CBDocumentType->activated(4);
+        examples << window.EExample->text();
+        window.EPrefix->setText(QStringLiteral("K/"));
+        examples << window.EExample->text();
+        QTest::mouseClick(window.BCancel, Qt::LeftButton);
+    };
+    window.ShowModal();
+    // The padded and the plain counter count alike; another prefix starts afresh.
+    EXPECT_EQ(examples, QStringList({QStringLiteral("DW/8/06/2021"), QStringLiteral("DW/0008/06/2021"),
+                                     QStringLiteral("KZM/13/06/2021"), QStringLiteral("K/1/06/2021")}));
+    TSeqNoTemplates after;
+    window.GetTemplates(after);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(after.getPointer(i)->Prefix(), templates.getPointer(i)->Prefix()) << i;
+        EXPECT_EQ(after.getPointer(i)->Padding(), templates.getPointer(i)->Padding()) << i;
+    }
 }
 
 TEST_F(ReceiptEditors, ScreenshotOfTheInternalReceiptEditor)
