@@ -1,9 +1,8 @@
 #include "ledger/windows/costupdatereceiptspickwnd.h"
 
-#include "foundation/guiglossa.h"
 #include "ledger/windows/costupdatereceipttypefilterframe.h"
 #include "ledger/windows/receiptslistsetups.h"
-#include "platform/vcl/application.h"
+#include "ledger/windows/runwindowaccessor.h"
 
 VCL_DEFINE_CLASS(TCostUpdateReceiptsPickWnd, TReceiptsListBaseWnd::StaticClass())
 
@@ -15,11 +14,6 @@ TCostUpdateReceiptsPickWnd::TCostUpdateReceiptsPickWnd(Vcl::TComponent* owner, Q
 
 TCostUpdateReceiptsPickWnd* CostUpdateReceiptsPickWnd()
 {
-    static TCostUpdateReceiptsPickWnd* window = [] {
-        auto* made = new TCostUpdateReceiptsPickWnd(Vcl::Application());
-        if (Guiglossa::IsGUIGlossaLoaded())
-            Guiglossa::Glossa().QDX_UpdateMe(made);
-        return made;
-    }();
+    static TCostUpdateReceiptsPickWnd* window = MakeLedgerRunWindow<TCostUpdateReceiptsPickWnd>();
     return window;
 }

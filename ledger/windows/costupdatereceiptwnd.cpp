@@ -1,6 +1,5 @@
 #include "ledger/windows/costupdatereceiptwnd.h"
 
-#include "foundation/guiglossa.h"
 #include "foundation/mysettings.h"
 #include "foundation/numbers.h"
 #include "foundation/windows/messageboxes.h"
@@ -10,9 +9,9 @@
 #include "ledger/model/costupdatereceiptdata.h"
 #include "ledger/windows/controltexts.h"
 #include "ledger/windows/costupdatereceipttypeframe.h"
+#include "ledger/windows/runwindowaccessor.h"
 #include "ledger/windows/seqnoframe.h"
 #include "platform/os/clock.h"
-#include "platform/vcl/application.h"
 #include "platform/vcl/checkbox.h"
 #include "platform/vcl/memo.h"
 #include "platform/vcl/stdctrls.h"
@@ -176,11 +175,6 @@ void TCostUpdateReceiptWnd::BuildPrintScript(QStringList& script)
 
 TCostUpdateReceiptWnd* CostUpdateReceiptWnd()
 {
-    static TCostUpdateReceiptWnd* window = [] {
-        auto* made = new TCostUpdateReceiptWnd(Vcl::Application());
-        if (Guiglossa::IsGUIGlossaLoaded())
-            Guiglossa::Glossa().QDX_UpdateMe(made);
-        return made;
-    }();
+    static TCostUpdateReceiptWnd* window = MakeLedgerRunWindow<TCostUpdateReceiptWnd>();
     return window;
 }

@@ -1,9 +1,8 @@
 #include "ledger/windows/internalreceiptspickwnd.h"
 
-#include "foundation/guiglossa.h"
 #include "ledger/windows/internalreceipttypefilterframe.h"
 #include "ledger/windows/receiptslistsetups.h"
-#include "platform/vcl/application.h"
+#include "ledger/windows/runwindowaccessor.h"
 
 VCL_DEFINE_CLASS(TInternalReceiptsPickWnd, TReceiptsListBaseWnd::StaticClass())
 
@@ -15,11 +14,6 @@ TInternalReceiptsPickWnd::TInternalReceiptsPickWnd(Vcl::TComponent* owner, QWidg
 
 TInternalReceiptsPickWnd* InternalReceiptsPickWnd()
 {
-    static TInternalReceiptsPickWnd* window = [] {
-        auto* made = new TInternalReceiptsPickWnd(Vcl::Application());
-        if (Guiglossa::IsGUIGlossaLoaded())
-            Guiglossa::Glossa().QDX_UpdateMe(made);
-        return made;
-    }();
+    static TInternalReceiptsPickWnd* window = MakeLedgerRunWindow<TInternalReceiptsPickWnd>();
     return window;
 }

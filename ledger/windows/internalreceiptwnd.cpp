@@ -1,6 +1,5 @@
 #include "ledger/windows/internalreceiptwnd.h"
 
-#include "foundation/guiglossa.h"
 #include "foundation/mysettings.h"
 #include "foundation/numbers.h"
 #include "foundation/windows/messageboxes.h"
@@ -8,8 +7,8 @@
 #include "ledger/model/internalreceipt.h"
 #include "ledger/model/internalreceiptdata.h"
 #include "ledger/windows/internalreceipttypeframe.h"
+#include "ledger/windows/runwindowaccessor.h"
 #include "ledger/windows/seqnoframe.h"
-#include "platform/vcl/application.h"
 #include "platform/vcl/checkbox.h"
 #include "platform/vcl/memo.h"
 #include "platform/vcl/stdctrls.h"
@@ -111,11 +110,6 @@ void TInternalReceiptWnd::BuildPrintScript(QStringList& script)
 
 TInternalReceiptWnd* InternalReceiptWnd()
 {
-    static TInternalReceiptWnd* window = [] {
-        auto* made = new TInternalReceiptWnd(Vcl::Application());
-        if (Guiglossa::IsGUIGlossaLoaded())
-            Guiglossa::Glossa().QDX_UpdateMe(made);
-        return made;
-    }();
+    static TInternalReceiptWnd* window = MakeLedgerRunWindow<TInternalReceiptWnd>();
     return window;
 }

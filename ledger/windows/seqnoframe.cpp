@@ -5,6 +5,7 @@
 #include "ledger/model/basicdocument.h"
 #include "ledger/model/basicdocumentdata.h"
 #include "ledger/model/documentservices.h"
+#include "platform/os/exception.h"
 #include "platform/vcl/stdctrls.h"
 
 #include <QHBoxLayout>
@@ -48,24 +49,31 @@ void TSeqNoFrame::LoadSeqNo(TBasicDataObject* document, unsigned kindFilter)
     if (document->GetId() != 0 && (kindFilter == 0 || kindFilter == kind)) {
         ShowNumber(data->Number.GetValue(), false);
     } else {
-        switch (Settings()->SeqNoMode()) {
-        case 1:
-            ShowNumber(GetLastSeqNo(int(kind)), true);
-            break;
-        case 2: {
-            const TSeqNoTemplate* numbering = Settings()->SeqNoTemplates()->FindByType(kind);
-            QString number;
-            if (numbering)
-                number = GetNextSeqNo(int(kind), data->IssueDate.GetValue(), numbering->Prefix(), numbering->Suffix(),
-                                      int(numbering->Padding()));
-            // The server's "NULL": a kind without numbering gets no number.
-            ShowNumber(number == QStringLiteral("NULL") ? QString() : number, false);
-            break;
+        // A proposal is only a help: a store that cannot answer leaves the field empty for the
+        // user to fill rather than stopping the editing.
+        QString proposal;
+        bool hint = false;
+        try {
+            switch (Settings()->SeqNoMode()) {
+            case 1:
+                proposal = GetLastSeqNo(int(kind));
+                hint = true;
+                break;
+            case 2:
+                if (const TSeqNoTemplate* numbering = Settings()->SeqNoTemplates()->FindByType(kind))
+                    proposal = GetNextSeqNo(int(kind), data->IssueDate.GetValue(), numbering->Prefix(),
+                                            numbering->Suffix(), int(numbering->Padding()));
+                // The server's "NULL": a kind without numbering gets no number.
+                if (proposal == QStringLiteral("NULL"))
+                    proposal.clear();
+                break;
+            default:
+                break;
+            }
+        } catch (const Exception&) {
+            proposal.clear();
         }
-        default:
-            ShowNumber(QString(), false);
-            break;
-        }
+        ShowNumber(proposal, hint);
     }
     FUpdating = false;
 }
