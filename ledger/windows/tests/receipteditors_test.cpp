@@ -381,7 +381,7 @@ TEST_F(ReceiptEditors, TemplateExamplesFollowTheStoredNumbersAndCancelRestoresEv
     }
 }
 
-TEST_F(ReceiptEditors, ScreenshotOfTheInternalReceiptEditor)
+TEST_F(ReceiptEditors, ScreenshotsOfTheEditors)
 {
     QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
     dialogs.OnModal = [&](Vcl::TForm&) {
@@ -394,6 +394,18 @@ TEST_F(ReceiptEditors, ScreenshotOfTheInternalReceiptEditor)
         QTest::mouseClick(w.BCancel, Qt::LeftButton);
     };
     EXPECT_EQ(NewInternalReceipt(1, nullptr), 0u);
+
+    dialogs.OnModal = [&](Vcl::TForm&) {
+        TCostUpdateReceiptWnd& w = CostUpdate();
+        Type(w.SeqNoFrame->ESerialNo, QStringLiteral("KZW/1/06/2021"));
+        Type(w.EInvoice, QStringLiteral("FV 112/05/2021"));
+        Type(w.EPaymentReceipt, QStringLiteral("WB 14/06/2021"));
+        Type(w.EAmount, QStringLiteral("830,00"));
+        w.resize(640, 420);
+        EXPECT_TRUE(w.grab().save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/costupdatereceiptwnd.png")));
+        QTest::mouseClick(w.BCancel, Qt::LeftButton);
+    };
+    EXPECT_EQ(NewCostUpdateReceipt(4, nullptr), 0u);
 }
 
 } // namespace
