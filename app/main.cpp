@@ -2,6 +2,7 @@
 #include "app/appsettingswnd.h"
 #include "app/assetcommands.h"
 #include "app/bookcommands.h"
+#include "app/closing.h"
 #include "app/qm510mor18.h"
 #include "app/receiptcommands.h"
 #include "app/runwindows.h"
@@ -15,6 +16,7 @@
 #include "foundation/myapplication.h"
 #include "foundation/mysettings.h"
 #include "gui/framework/xdi.h"
+#include "ledger/windows/receiptwindows.h"
 #include "foundation/windows/splashwnd.h"
 #include "foundation/windows/folderdialog.h"
 #include "platform/os/exception.h"
@@ -34,6 +36,7 @@ int main(int argc, char** argv)
         if (SplashWnd())
             SplashWnd()->SetLabel(QDX_LngStrW("INIT", "InitializingGUI"));
         UseAppSettingsWnd();
+        UseReceiptWindows([](bool quiet) { return SaveDatabase(quiet); });
         UseReceiptCommands();
         UseAssetCommands();
         UseBookWindows();

@@ -2,6 +2,7 @@
 
 #include "app/mainwndwindows.h"
 #include "ledger/windows/documentwindows.h"
+#include "ledger/windows/receiptwindows.h"
 
 void UseReceiptCommands()
 {
@@ -12,4 +13,8 @@ void UseReceiptCommands()
     w.NewCostUpdateReceipt = [](int documentType, QWidget* owner) {
         return NewCostUpdateReceipt(documentType, owner);
     };
+    w.OpenInternalReceiptsList = OpenInternalReceiptsList;
+    w.OpenCostUpdateReceiptsList = OpenCostUpdateReceiptsList;
+    w.ReloadInternalReceiptsList = ReloadInternalReceiptsList;
+    w.ReloadCostUpdateReceiptsList = ReloadCostUpdateReceiptsList;
 }

@@ -257,8 +257,10 @@ void TDBServer::FindDocumentByDataId(uint32_t dataId, uint32_t& objectType, uint
 {
     objectType = 0;
     objectId = 0;
-    // Only internal receipts are ever looked up, so only they are deleted by number.
-    static constexpr int SearchTypes[] = {InternalReceiptType};
+    // All five document kinds share one number space: the user who agreed to overwrite a
+    // number expects every other document holding it gone, a cost-update receipt as much as
+    // an internal one.
+    static constexpr int SearchTypes[] = {InternalReceiptType, CostUpdateReceiptType};
     for (int type : SearchTypes) {
         Dbstorage::TGlobalContainer* table = FStorage.FindContainer(type);
         if (!table)

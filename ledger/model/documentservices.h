@@ -35,7 +35,7 @@ int GetCostUpdateReceiptsCount();
 
 // Whether another stored document of the same object type holds the document's number.
 bool IsSeqNoUsed(TBasicDataObject* document);
-// Deletes the other stored documents of that type that hold the document's number.
+// Deletes the other stored documents of any receipt kind that hold the document's number.
 void DeleteDocumentsWithSeqNo(TBasicDataObject* document);
 
 // Hooks run on a new receipt before its window shows; false stops the creation. A new

@@ -171,7 +171,7 @@ TEST_F(LedgerServer, CountsByDocumentKind)
     EXPECT_EQ(Run({"action=51", "exaction=10"}), Reply("3"));
 }
 
-TEST_F(LedgerServer, NumberInUseAndDeletionOfOtherInternalReceipts)
+TEST_F(LedgerServer, NumberInUseAndDeletionOfOtherDocuments)
 {
     const uint32_t first = AddDocument(1, "X/1");
     const uint32_t costUpdate = AddDocument(4, "X/1");
@@ -194,7 +194,9 @@ TEST_F(LedgerServer, NumberInUseAndDeletionOfOtherInternalReceipts)
                    "referentialdocumentid=0"}),
               Reply("OK"));
     EXPECT_FALSE(store.ObjectExists(35, first));
-    EXPECT_TRUE(store.ObjectExists(51, costUpdate)); // cost-update receipts are left alone
+    // One number space: the cost-update receipt holding the number goes too, the rest stays.
+    EXPECT_FALSE(store.ObjectExists(51, costUpdate));
+    EXPECT_TRUE(store.ObjectExists(35, second));
     EXPECT_EQ(Run({"action=51", "exaction=4", "referentialseqno=none", "referentialobjecttype=35",
                    "referentialdocumentid=0"}),
               Reply("OK"));

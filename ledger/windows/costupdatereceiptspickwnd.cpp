@@ -1,0 +1,19 @@
+#include "ledger/windows/costupdatereceiptspickwnd.h"
+
+#include "ledger/windows/costupdatereceipttypefilterframe.h"
+#include "ledger/windows/receiptslistsetups.h"
+#include "ledger/windows/runwindowaccessor.h"
+
+VCL_DEFINE_CLASS(TCostUpdateReceiptsPickWnd, TReceiptsListBaseWnd::StaticClass())
+
+TCostUpdateReceiptsPickWnd::TCostUpdateReceiptsPickWnd(Vcl::TComponent* owner, QWidget* parent)
+    : TReceiptsListBaseWnd(owner, parent, CostUpdateReceiptsListSetup(), new TCostUpdateReceiptTypeFilterFrame(nullptr), true)
+{
+    SetName(QStringLiteral("CostUpdateReceiptsPickWnd"));
+}
+
+TCostUpdateReceiptsPickWnd* CostUpdateReceiptsPickWnd()
+{
+    static TCostUpdateReceiptsPickWnd* window = MakeLedgerRunWindow<TCostUpdateReceiptsPickWnd>();
+    return window;
+}

@@ -1,0 +1,222 @@
+// The receipt list and pick windows over a real store: the query by kind and period, the
+// caption counts, the title filter, new and cloned receipts, and the pick protocol.
+#include "datacore/selectfield.h"
+#include "datacore/selectquery.h"
+#include "datacore/selectrecord.h"
+#include "gui/framework/xdi.h"
+#include "gui/lists/filters/listperiodfilterexframe.h"
+#include "gui/lists/filters/listperiodfilterexwnd.h"
+#include "gui/lists/filters/panelperiodfilterframe.h"
+#include "gui/lists/filters/panelperiodfilterwnd.h"
+#include "gui/lists/selectresultframe.h"
+#include "ledger/windows/costupdatereceiptslistwnd.h"
+#include "ledger/windows/costupdatereceiptspickwnd.h"
+#include "ledger/windows/internalreceiptslistwnd.h"
+#include "ledger/windows/internalreceiptspickwnd.h"
+#include "ledger/windows/internalreceiptwnd.h"
+#include "ledger/windows/productsfilterframe.h"
+#include "ledger/windows/productsfilterwnd.h"
+#include "ledger/windows/receipttypecomboframe.h"
+#include "ledger/windows/seqnoframe.h"
+#include "platform/vcl/actnlist.h"
+#include "platform/vcl/panel.h"
+#include "platform/vcl/stdctrls.h"
+#include "receiptstestfixture.h"
+
+#include <QTest>
+
+namespace {
+
+class ReceiptLists : public ReceiptsTestFixture {
+protected:
+    // Chooses the kind filter's item as the user would.
+    static void ChooseKind(TReceiptTypeComboFrame* frame, int index)
+    {
+        frame->CBType->SetItemIndex(index);
+        frame->CBTypeSelect();
+    }
+    static QStringList Column(TSelectResultFrame* frame, uint32_t column)
+    {
+        QStringList values;
+        for (int i = 0; i < frame->GetRowCount(); ++i)
+            values << frame->GetRow(i)->FieldBySymbol(column)->GetValue();
+        values.sort();
+        return values;
+    }
+};
+
+TEST_F(ReceiptLists, InternalListCountsAllReceiptsAndShowsThoseOfTheKindAndMonth)
+{
+    StoreInternal(1, QStringLiteral("DW/1/06/2021"), QStringLiteral("złom"), EncodeDate(2021, 6, 1));
+    StoreInternal(2, QStringLiteral("DW/2/06/2021"), QStringLiteral("Złom"), EncodeDate(2021, 6, 2));
+    StoreInternal(2, QStringLiteral("DW/3/06/2021"), QStringLiteral("ZŁOM"), EncodeDate(2021, 6, 3));
+    StoreInternal(1, QStringLiteral("DW/1/05/2021"), QStringLiteral("papier"), EncodeDate(2021, 5, 9));
+    TInternalReceiptsListWnd list;
+    Translate(&list);
+    list.ApplyXDIMode();
+    list.RunQuery();
+    list.FillResult();
+    // It opens on the current month.
+    EXPECT_EQ(list.GetCaption(), QStringLiteral("Dowody wewnętrzne (łącznie: 4 / widoczne: 3)"));
+    EXPECT_EQ(list.Query->GetParameters(), QStringList({QStringLiteral("2021-06-01"), QStringLiteral("2021-06-30")}));
+    ChooseKind(list.TypeFilterFrame, 2);
+    EXPECT_EQ(list.Query->GetQueryId(), 34u);
+    EXPECT_EQ(list.GetCaption(), QStringLiteral("Dowody wewnętrzne sprzedaży (łącznie: 4 / widoczne: 2)"));
+    ChooseKind(list.TypeFilterFrame, 1);
+    EXPECT_EQ(list.Query->GetQueryId(), 35u);
+    EXPECT_EQ(list.GetCaption(), QStringLiteral("Dowody wewnętrzne zakupu (łącznie: 4 / widoczne: 1)"));
+    ChooseKind(list.TypeFilterFrame, 0);
+    EXPECT_EQ(list.Query->GetQueryId(), 31u);
+
+    // The period list reaches from the first stored month and offers every period.
+    TListPeriodFilterExWnd* period = list.PeriodFilter->GetFilterWnd();
+    EXPECT_TRUE(period->IsActive());
+    period->SetActive(false);
+    EXPECT_TRUE(period->IsActive());
+    period->SetValue(QStringLiteral("2021-05-01"));
+    EXPECT_EQ(Column(list.SelectResultFrame, 663), QStringList{QStringLiteral("DW/1/05/2021")});
+
+    // Titles that differ only in letter case are offered once.
+    period->SetValue(QStringLiteral("2021-06-01"));
+    QStringList offered;
+    auto* titles = list.TitleFilter->GetFilterWnd()->CBDictionary;
+    for (int i = 0; i < titles->count(); ++i)
+        if (!titles->itemText(i).isEmpty())
+            offered << titles->itemText(i);
+    EXPECT_EQ(offered.size(), 1) << offered.join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(ReceiptLists, InTheAdvancedViewThePeriodTreeChoosesThePeriod)
+{
+    StoreInternal(1, QStringLiteral("DW/1/06/2021"), QStringLiteral("a"), EncodeDate(2021, 6, 1));
+    StoreInternal(1, QStringLiteral("DW/1/01/2020"), QStringLiteral("b"), EncodeDate(2020, 1, 9));
+    const int8_t mode = GetXDI()->Mode();
+    GetXDI()->SetMode(1);
+    {
+        TInternalReceiptsListWnd list;
+        Translate(&list);
+        list.XDIAware = true;
+        list.ApplyXDIMode();
+        EXPECT_FALSE(list.AdvancedFiltersPanel->isHidden());
+        EXPECT_TRUE(list.FiltersPanelControl->isHidden());
+        list.RunQuery();
+        list.FillResult();
+        // The tree opens on the current month.
+        EXPECT_EQ(list.Query->GetParameters(),
+                  QStringList({QStringLiteral("2021-06-01"), QStringLiteral("2021-06-30")}));
+        EXPECT_EQ(Column(list.SelectResultFrame, 663), QStringList{QStringLiteral("DW/1/06/2021")});
+        list.AdvancedPeriodFilter->GetFilterWnd()->SelectKind(TPanelPeriodFilterWnd::pkPastYear);
+        EXPECT_EQ(Column(list.SelectResultFrame, 663), QStringList{QStringLiteral("DW/1/01/2020")});
+        list.XDIAware = false;
+    }
+    GetXDI()->SetMode(mode);
+}
+
+TEST_F(ReceiptLists, CostUpdateListQueriesByKindAndCaptions)
+{
+    StoreCostUpdate(3, QStringLiteral("KZM/1"), QStringLiteral("FV 1"), EncodeDate(2021, 6, 1));
+    StoreCostUpdate(5, QStringLiteral("KZM/2"), QStringLiteral("FV 2"), EncodeDate(2021, 6, 1));
+    StoreCostUpdate(4, QStringLiteral("KZW/1"), QStringLiteral("FV 3"), EncodeDate(2021, 6, 1));
+    TCostUpdateReceiptsListWnd list;
+    Translate(&list);
+    list.RunQuery();
+    list.FillResult();
+    EXPECT_EQ(list.GetCaption(), QStringLiteral("Dowody aktualizacji kosztów (łącznie: 3 / widoczne: 3)"));
+    ChooseKind(list.TypeFilterFrame, 1); // the decrease of art. 22p
+    EXPECT_EQ(list.Query->GetQueryId(), 47u);
+    EXPECT_EQ(Column(list.SelectResultFrame, 663), QStringList({QStringLiteral("KZM/1"), QStringLiteral("KZM/2")}));
+    EXPECT_EQ(list.GetCaption(), QStringLiteral("Dowody zmniejszenia kosztów (łącznie: 3 / widoczne: 2)"));
+    ChooseKind(list.TypeFilterFrame, 3);
+    EXPECT_EQ(list.Query->GetQueryId(), 46u);
+    EXPECT_EQ(list.GetCaption(), QStringLiteral("Dowody zwiększenia kosztów (łącznie: 3 / widoczne: 1)"));
+    // The update month reads month and year.
+    EXPECT_EQ(Column(list.SelectResultFrame, 1072), QStringList{QStringLiteral("06.2021")});
+}
+
+TEST_F(ReceiptLists, NewAndClonedReceiptsGoThroughTheEditor)
+{
+    StoreInternal(2, QStringLiteral("DW/1/06/2021"), QStringLiteral("sprzedaż złomu"), EncodeDate(2021, 6, 1),
+                  4294967295u);
+    StoreInternal(1, QStringLiteral("DW/2/06/2021"), QStringLiteral("zakup"), EncodeDate(2021, 6, 2));
+    TInternalReceiptsListWnd list;
+    Translate(&list);
+    list.RunQuery();
+    list.FillResult();
+
+    // Cloning needs exactly one selected row.
+    list.SelectResultFrame->SelectAll();
+    list.UpdateActionStates();
+    EXPECT_FALSE(list.AClone->Enabled());
+    list.ACloneExecute();
+    EXPECT_TRUE(dialogs.Modal.isEmpty());
+
+    list.SelectResultFrame->ClearSelection();
+    list.SelectResultFrame->SelectObjectById(1);
+    list.UpdateActionStates();
+    ASSERT_TRUE(list.AClone->Enabled());
+    QString numberShown, titleShown;
+    bool bookedShown = true;
+    dialogs.OnModal = [&](Vcl::TForm&) {
+        TInternalReceiptWnd& w = *InternalReceiptWnd();
+        numberShown = w.SeqNoFrame->GetSeqNo();
+        titleShown = w.ETitle->text();
+        bookedShown = w.CBBooked->Checked();
+        w.SeqNoFrame->ESerialNo->setText(QStringLiteral("DW/3/06/2021"));
+        QTest::mouseClick(w.BSave, Qt::LeftButton);
+    };
+    list.ACloneExecute();
+    EXPECT_TRUE(numberShown.isEmpty());
+    EXPECT_EQ(titleShown, QStringLiteral("sprzedaż złomu"));
+    EXPECT_FALSE(bookedShown);
+    EXPECT_EQ(list.GetCaption(), QStringLiteral("Dowody wewnętrzne (łącznie: 3 / widoczne: 3)"));
+
+    // "dowód zakupu..." makes a purchase receipt.
+    unsigned kindShown = 0;
+    dialogs.OnModal = [&](Vcl::TForm&) {
+        TInternalReceiptWnd& w = *InternalReceiptWnd();
+        kindShown = w.TypeFrame->GetType();
+        w.SeqNoFrame->ESerialNo->setText(QStringLiteral("DW/4/06/2021"));
+        w.ETitle->setText(QStringLiteral("zakup biurowy"));
+        QTest::mouseClick(w.BSave, Qt::LeftButton);
+    };
+    list.NewReceiptActions[0]->Execute();
+    EXPECT_EQ(kindShown, 1u);
+    EXPECT_EQ(Column(list.SelectResultFrame, 663),
+              QStringList({QStringLiteral("DW/1/06/2021"), QStringLiteral("DW/2/06/2021"),
+                           QStringLiteral("DW/3/06/2021"), QStringLiteral("DW/4/06/2021")}));
+    EXPECT_EQ(saves, 2);
+}
+
+TEST_F(ReceiptLists, PickWindowsAnswerTheChosenReceiptWithBookedAsTakNie)
+{
+    StoreInternal(1, QStringLiteral("DW/1/06/2021"), QStringLiteral("a"), EncodeDate(2021, 6, 1), 4294967295u);
+    const uint32_t open = StoreInternal(1, QStringLiteral("DW/2/06/2021"), QStringLiteral("b"), EncodeDate(2021, 6, 2));
+    TInternalReceiptsPickWnd pick;
+    Translate(&pick);
+    EXPECT_EQ(pick.GetCaption(), QStringLiteral("Dowody wewnętrzne"));
+    EXPECT_TRUE(pick.IsToolWindow());
+    pick.RunQuery();
+    pick.FillResult();
+    EXPECT_EQ(Column(pick.SelectResultFrame, 665), QStringList({QStringLiteral("NIE"), QStringLiteral("TAK")}));
+    dialogs.OnModal = [&](Vcl::TForm&) {
+        pick.SelectResultFrame->SelectObjectById(open);
+        pick.UpdateActionStates();
+        QTest::mouseClick(pick.BPick, Qt::LeftButton);
+    };
+    ASSERT_EQ(pick.ShowModal(), Vcl::mrOk);
+    EXPECT_EQ(pick.SelectResultFrame->GetSelectedObjectId(0), open);
+    dialogs.OnModal = [&](Vcl::TForm&) { QTest::mouseClick(pick.BCancel, Qt::LeftButton); };
+    EXPECT_EQ(pick.ShowModal(), Vcl::mrCancel);
+
+    const uint32_t cost = StoreCostUpdate(4, QStringLiteral("KZW/1"), QStringLiteral("FV"), EncodeDate(2021, 6, 1));
+    TCostUpdateReceiptsPickWnd costPick;
+    Translate(&costPick);
+    EXPECT_EQ(costPick.GetCaption(), QStringLiteral("Dowody aktualizacji kosztów"));
+    costPick.RunQuery();
+    costPick.FillResult();
+    ASSERT_EQ(costPick.SelectResultFrame->GetRowCount(), 1);
+    EXPECT_EQ(costPick.SelectResultFrame->GetRow(0)->FieldBySymbol(1091)->AsUnsigned(), cost);
+    EXPECT_EQ(costPick.SelectResultFrame->GetRow(0)->FieldBySymbol(665)->GetValue(), QStringLiteral("NIE"));
+}
+
+} // namespace
