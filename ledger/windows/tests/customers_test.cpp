@@ -351,6 +351,20 @@ TEST_F(CustomersListTest, AddOpensTheEditorOnANewCustomerAndTheListShowsItAfterS
     EXPECT_EQ(list->SelectResultFrame->GetSelectedObjectId(0), wnd->ObjectId);
 }
 
+TEST_F(CustomersListTest, DeletingAfterTheQuestionRemovesTheCustomerAndWritesTheDataFile)
+{
+    TSelectResultFrame* frame = list->SelectResultFrame;
+    frame->SelectOnlyRowAt(1);
+    frame->DoSelectionChanged();
+    dialogs.BoxAnswer = Vcl::IDYES;
+    ASSERT_TRUE(list->ADelete->Execute());
+    EXPECT_EQ(dialogs.Boxes.size(), 1);
+    EXPECT_EQ(DictionaryCustomers(), (QStringList{QStringLiteral("Alfa|ul. Pierwsza 1|111"),
+                                                  QStringLiteral("Gamma|ul. Trzecia 3|333")}));
+    EXPECT_EQ(Saves, QList<bool>{false});
+    EXPECT_EQ(list->Caption(), QStringLiteral("Kontrahenci (łącznie: 2 / widoczni: 2)"));
+}
+
 TEST_F(CustomersListTest, CsvCellsOfImportedNamesCannotBecomeFormulas)
 {
     StoreCustomer(QStringLiteral("=HYPERLINK(\"http://x\")"), QStringLiteral("+48 ul. A"), QStringLiteral("-"));
