@@ -124,6 +124,21 @@ TEST_F(ZusWndTest, SwitchingPartnersKeepsEachOnesTypingAndCancelRestoresBoth)
     EXPECT_EQ(second->GetContributions()->LossAmount.GetValue(), Currency());
 }
 
+TEST_F(ZusWndTest, ClosingTheWindowOtherwiseThanByOkUndoesTheTypingToo)
+{
+    TContributions* owner = company->GetContributions();
+    wnd->Prepare();
+    dialogs.OnModal = [&](Vcl::TForm&) {
+        Type(7, 1, QStringLiteral("99,99"));
+        ZusClick(wnd->RBFlat);
+        wnd->StoreContributions(owner);
+        wnd->close();
+    };
+    EXPECT_EQ(wnd->ShowModal(), Vcl::mrCancel);
+    EXPECT_EQ(Month(company->GetContributions(), 7)->SocialInsurance.GetValue(), Currency());
+    EXPECT_EQ(company->GetContributions()->TaxationMethod.GetValue(), 1u);
+}
+
 TEST_F(ZusWndTest, OkStoresTheShownPartnerAndTheRulesOfFlatRate)
 {
     company->IsPartnership.SetValue(true);
