@@ -10,7 +10,7 @@
 #include "ledger/model/vatitemslist.h"
 #include "ledger/model/vatrecord.h"
 #include "ledger/windows/bookaccountframe.h"
-#include "ledger/windows/entrycustomerpart.h"
+#include "ledger/windows/customerframe.h"
 #include "ledger/windows/vatqualificationframe.h"
 #include "ledger/windows/vatsalestypeframe.h"
 #include "platform/vcl/application.h"
@@ -107,9 +107,9 @@ TBookItemTemplateWnd::TBookItemTemplateWnd(Vcl::TComponent* owner, QWidget* pare
 
     TSCustomer = TemplateWndPage(this, PageControl, "TSCustomer");
     auto* customer = new QVBoxLayout(TSCustomer);
-    CustomerFrame = MakeEntryCustomerPart(this, TSCustomer);
+    CustomerFrame = new TCustomerFrame(this, TSCustomer);
     CBUndefinedCustomer = TemplateWndControl<Vcl::TCheckBox>(this, TSCustomer, "CBUndefinedCustomer");
-    customer->addWidget(CustomerFrame->Widget());
+    customer->addWidget(CustomerFrame);
     customer->addWidget(CBUndefinedCustomer);
     customer->addStretch();
 
@@ -145,11 +145,6 @@ TBookItemTemplateWnd::TBookItemTemplateWnd(Vcl::TComponent* owner, QWidget* pare
     connect(CBSkipVatAccounting, &QCheckBox::clicked, this, [this] { CBSkipVatAccountingClick(); });
     connect(BSpecialVatQualifications, &QPushButton::clicked, this, [this] { BSpecialVatQualificationsClick(); });
     SizeTabs();
-}
-
-TBookItemTemplateWnd::~TBookItemTemplateWnd()
-{
-    delete CustomerFrame;
 }
 
 Qmdataspace::TBookItemTemplate* TBookItemTemplateWnd::Template() const
@@ -203,7 +198,8 @@ void TBookItemTemplateWnd::ObjectToControls()
         BookAccountFrame->SetAccount(int(entry->Account.GetValue()));
         EResearchAndDevelopmentDescription->setText(entry->ResearchDescription.GetValue());
         ERemarks->setText(entry->Remarks.GetValue());
-        CustomerFrame->ObjectToControls(entry->GetCustomer());
+        CustomerFrame->FCustomer = entry->GetCustomer();
+        CustomerFrame->ObjectToControls();
         CBUndefinedCustomer->setChecked(entry->UndefinedCustomer.GetValue());
         CBSkipVatAccounting->setChecked(record->OutsideVat.GetValue());
         VatItemsFrame->SetObjectList(record->GetItems());

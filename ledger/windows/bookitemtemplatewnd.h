@@ -5,7 +5,7 @@
 #include "gui/framework/objectbasewndex.h"
 
 class TBookAccountFrame;
-class TEntryCustomerPart;
+class TCustomerFrame;
 class TValueListFrame;
 class TVatItemsFrame;
 class TVatQualificationFrame;
@@ -29,7 +29,6 @@ class TBookItemTemplateWnd : public TObjectBaseWndEx {
     VCL_CLASS(TBookItemTemplateWnd)
 public:
     explicit TBookItemTemplateWnd(Vcl::TComponent* owner = nullptr, QWidget* parent = nullptr);
-    ~TBookItemTemplateWnd() override;
 
     void ObjectToControls() override;
     bool ControlsToObject(bool validate) override;
@@ -62,7 +61,7 @@ public:
     Vcl::TEdit* EResearchAndDevelopmentDescription;
     Vcl::TLabel* LRemarks;
     Vcl::TEdit* ERemarks;
-    TEntryCustomerPart* CustomerFrame;
+    TCustomerFrame* CustomerFrame;
     Vcl::TCheckBox* CBUndefinedCustomer;
     Vcl::TCheckBox* CBSkipVatAccounting;
     Vcl::TLabel* LVatQualification;

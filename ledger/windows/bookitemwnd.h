@@ -1,0 +1,164 @@
+#pragma once
+// The editor of one entry of the revenue-and-expense book: document, description, amount and
+// book column, counterparty, partner, stock-taking and investment flags, and the VAT part. It
+// edits the month's entry in place; a backup taken by LoadItem is put back when the user
+// cancels, and a month that is not open shows the entry read-only. It also saves the entry as
+// a template and turns it into an equipment item.
+//
+// Callers: set Item, LoadItem(true), ShowModal; on mrOk the entry holds the confirmed values.
+#include "foundation/windows/baseform.h"
+
+#include <functional>
+
+class TBookAccountFrame;
+class TCustomerFrame;
+class TTDateFrame;
+class TValueListFrame;
+class TVatItemsFrame;
+class TVatQualificationFrame;
+class TVatSalesTypeFrame;
+
+namespace Qmdataspace {
+class TBook;
+class TBookItem;
+class TCompany;
+} // namespace Qmdataspace
+
+namespace Vcl {
+class TButton;
+class TCheckBox;
+class TEdit;
+class TGroupBox;
+class TLabel;
+class TPanel;
+} // namespace Vcl
+
+// The partners combo of the company's partners (one partner of a partnership).
+class TBookItemPartnersPart {
+public:
+    virtual ~TBookItemPartnersPart() = default;
+    virtual QWidget* Widget() = 0;
+    virtual void LoadPartners(Qmdataspace::TCompany* company) = 0;
+    virtual void SelectById(uint32_t id) = 0;
+    // 0 when nothing is selected.
+    virtual uint32_t GetSelectedId() = 0;
+    virtual void Clear() = 0;
+    virtual void SetEnabled(bool enabled) = 0;
+};
+
+// The combo of the stock-taking kinds 1 to 3 (0 none).
+class TBookItemStockTakingPart {
+public:
+    virtual ~TBookItemStockTakingPart() = default;
+    virtual QWidget* Widget() = 0;
+    virtual void SelectId(int id) = 0;
+    virtual int GetSelectedId() = 0;
+    virtual void SetEnabled(bool enabled) = 0;
+};
+
+// The two combos come from the company and stock-taking windows, which fill this at start-up
+// (before the editor is made). Without them the editor offers no partner choice and no
+// stock-taking flag, and stores the entry's values of both as they were.
+struct TBookItemWndParts {
+    std::function<TBookItemPartnersPart*(Vcl::TComponent* owner, QWidget* parent)> Partners;
+    std::function<TBookItemStockTakingPart*(Vcl::TComponent* owner, QWidget* parent)> StockTakingType;
+};
+TBookItemWndParts& BookItemWndParts();
+
+class TBookItemWnd : public TBaseForm {
+    VCL_CLASS(TBookItemWnd)
+public:
+    explicit TBookItemWnd(Vcl::TComponent* owner = nullptr, QWidget* parent = nullptr);
+    ~TBookItemWnd() override;
+
+    virtual bool ControlsToObject(bool validate);
+    virtual void UpdateControls();
+    virtual void OnVatQualificationChanged(TValueListFrame* sender);
+    virtual void OnEventDateChanged(TTDateFrame* sender);
+    virtual void OnBeforeAsInBook(TVatItemsFrame* sender);
+    virtual void OnAccountChanged(TValueListFrame* sender);
+    virtual void LoadItem(bool makeBackup);
+
+    void BSaveClick();
+    void BCancelClick();
+    void CBSelectedPartnerOnlyClick();
+    void CBStockTakingClick();
+    void CBInvestmentClick();
+    void CBUndefinedCustomerClick();
+    void BSpecialVatQualificationsClick();
+    void BSaveAsTemplateClick();
+    void BAddToEquipmentClick();
+    void FormShow();
+    void FormCloseQuery(Vcl::TComponent* sender, bool& canClose);
+    void FormDestroy();
+
+    // The month's entry, set by the caller; owned by the month's list.
+    Qmdataspace::TBookItem* Item = nullptr;
+    // Owned; made by LoadItem, put back and freed on cancel.
+    Qmdataspace::TBookItem* Backup = nullptr;
+    bool ReadOnly() const { return FReadOnly; }
+
+    Vcl::TGroupBox* GBDocument;
+    Vcl::TLabel* LItemPos;
+    Vcl::TEdit* EItemPos;
+    Vcl::TLabel* LEventDate;
+    TTDateFrame* EventDateFrame;
+    Vcl::TLabel* LDocumentSeqno;
+    Vcl::TEdit* EDocumentSeqno;
+    Vcl::TLabel* LEventDescription;
+    Vcl::TEdit* EEventDescription;
+    Vcl::TLabel* LAmount;
+    Vcl::TEdit* EAmount;
+    Vcl::TLabel* LBookAccount;
+    TBookAccountFrame* BookAccountFrame;
+    Vcl::TLabel* LResearchAndDevelopmentDescription;
+    Vcl::TEdit* EResearchAndDevelopmentDescription;
+    Vcl::TLabel* LRemarks;
+    Vcl::TEdit* ERemarks;
+    Vcl::TLabel* LFreeColumn;
+    Vcl::TEdit* EFreeColumn;
+    Vcl::TCheckBox* CBInvestment;
+    Vcl::TCheckBox* CBStockTaking;
+    TBookItemStockTakingPart* StockTakingTypeFrame = nullptr; // owned; none without the parts
+    Vcl::TCheckBox* CBSelectedPartnerOnly;
+    TBookItemPartnersPart* PartnersFrame = nullptr; // owned; none without the parts
+    Vcl::TGroupBox* GBActions;
+    Vcl::TButton* BSaveAsTemplate;
+    Vcl::TButton* BAddToEquipment;
+    Vcl::TGroupBox* GBCustomer;
+    TCustomerFrame* CustomerFrame;
+    Vcl::TCheckBox* CBUndefinedCustomer;
+    Vcl::TGroupBox* GBVat;
+    Vcl::TCheckBox* CBSkipVatAccounting;
+    Vcl::TLabel* LVatQualification;
+    TVatQualificationFrame* VatQualificationFrame;
+    Vcl::TButton* BSpecialVatQualifications;
+    TVatItemsFrame* VatItemsFrame;
+    Vcl::TLabel* LVatDate;
+    TTDateFrame* VatDateFrame;
+    Vcl::TLabel* LInvoiceDate;
+    TTDateFrame* InvoiceDateFrame;
+    Vcl::TLabel* LReceptionDate;
+    TTDateFrame* ReceptionDateFrame;
+    Vcl::TLabel* LDateOfSale;
+    TTDateFrame* DateOfSaleFrame;
+    Vcl::TLabel* LVatSalesType;
+    TVatSalesTypeFrame* VatSalesTypeFrame;
+    Vcl::TPanel* PButtons;
+    Vcl::TButton* BSave;
+    Vcl::TButton* BCancel;
+
+protected:
+    void DoShow() override;
+
+private:
+    Qmdataspace::TBook* Book() const;
+    Qmdataspace::TCompany* Company() const;
+    bool IsPartnership() const;
+    void FreeBackup();
+    bool FReadOnly = false;
+    bool FUpdating = false;
+};
+
+// The program's one entry editor, made on first use.
+TBookItemWnd* BookItemWnd();
