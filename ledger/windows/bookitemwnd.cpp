@@ -27,6 +27,7 @@
 #include "ledger/windows/databasesaving.h"
 #include "ledger/windows/documentwindows.h"
 #include "ledger/windows/equipmentrecorditemwnd.h"
+#include "ledger/windows/partnerslistframe.h"
 #include "ledger/windows/vatqualificationframe.h"
 #include "ledger/windows/vatsalestypeframe.h"
 #include "platform/vcl/application.h"
@@ -184,10 +185,9 @@ TBookItemWnd::TBookItemWnd(Vcl::TComponent* owner, QWidget* parent) : TBaseForm(
     }
     CBSelectedPartnerOnly = BookItemWndControl<Vcl::TCheckBox>(this, GBDocument, "CBSelectedPartnerOnly");
     doc->addWidget(CBSelectedPartnerOnly, 13, 0, 1, 2);
-    if (BookItemWndParts().Partners) {
-        PartnersFrame = BookItemWndParts().Partners(this, GBDocument);
-        doc->addWidget(PartnersFrame->Widget(), 13, 2);
-    }
+    PartnersFrame = new TPartnersListFrame(this, GBDocument);
+    PartnersFrame->SetName(QStringLiteral("PartnersFrame"));
+    doc->addWidget(PartnersFrame, 13, 2);
     doc->setColumnStretch(2, 1);
     left->addWidget(GBDocument);
 
@@ -288,7 +288,6 @@ TBookItemWnd::TBookItemWnd(Vcl::TComponent* owner, QWidget* parent) : TBaseForm(
 TBookItemWnd::~TBookItemWnd()
 {
     FormDestroy();
-    delete PartnersFrame;
     delete StockTakingTypeFrame;
 }
 
@@ -340,10 +339,9 @@ void TBookItemWnd::LoadItem(bool makeBackup)
         ERemarks->setText(Item->Remarks.GetValue());
         EFreeColumn->setText(CurrToDisplayStr(Item->FreeColumn.GetValue(), 2, true, false));
         CBSelectedPartnerOnly->setChecked(Item->SelectedPartnerOnly.GetValue() && !Item->StockTaking.GetValue());
-        if (PartnersFrame) {
-            PartnersFrame->LoadPartners(Company());
-            PartnersFrame->SelectById(Item->PartnerId.GetValue());
-        }
+        PartnersFrame->Partners = Company() ? Company()->GetPartners() : nullptr;
+        PartnersFrame->LoadPartners();
+        PartnersFrame->SelectById(Item->PartnerId.GetValue());
         CBInvestment->setChecked(Item->Investment.GetValue());
         CBStockTaking->setChecked(Item->StockTaking.GetValue());
         if (StockTakingTypeFrame)
@@ -374,9 +372,8 @@ void TBookItemWnd::UpdateControls()
     LResearchAndDevelopmentDescription->setEnabled(research);
     EResearchAndDevelopmentDescription->setEnabled(research);
     const bool partnership = IsPartnership();
-    CBSelectedPartnerOnly->setVisible(partnership && PartnersFrame);
-    if (PartnersFrame)
-        PartnersFrame->Widget()->setVisible(partnership && CBSelectedPartnerOnly->isChecked());
+    CBSelectedPartnerOnly->setVisible(partnership);
+    PartnersFrame->setVisible(partnership && CBSelectedPartnerOnly->isChecked());
     CustomerFrame->SetEnabled(!CBUndefinedCustomer->isChecked());
     if (StockTakingTypeFrame)
         StockTakingTypeFrame->SetEnabled(CBStockTaking->isChecked());
@@ -416,15 +413,12 @@ bool TBookItemWnd::ControlsToObject(bool validate)
                                            : QString());
     Item->Remarks.SetValue(ERemarks->text().trimmed());
     Item->FreeColumn.SetValue(BookItemWndAmount(EFreeColumn));
-    // Without the partners' combo the entry keeps its partner as it was.
-    if (PartnersFrame) {
-        if (IsPartnership()) {
-            Item->SelectedPartnerOnly.SetValue(CBSelectedPartnerOnly->isChecked() && !CBStockTaking->isChecked());
-            Item->PartnerId.SetValue(PartnersFrame->GetSelectedId());
-        } else {
-            Item->SelectedPartnerOnly.SetValue(false);
-            Item->PartnerId.SetValue(0);
-        }
+    if (IsPartnership()) {
+        Item->SelectedPartnerOnly.SetValue(CBSelectedPartnerOnly->isChecked() && !CBStockTaking->isChecked());
+        Item->PartnerId.SetValue(PartnersFrame->GetSelectedId());
+    } else {
+        Item->SelectedPartnerOnly.SetValue(false);
+        Item->PartnerId.SetValue(0);
     }
     Item->Investment.SetValue(CBInvestment->isChecked());
     if (StockTakingTypeFrame) {
@@ -558,8 +552,7 @@ void TBookItemWnd::CBStockTakingClick()
         return;
     if (CBStockTaking->isChecked()) {
         QScopedValueRollback<bool> updating(FUpdating, true);
-        if (PartnersFrame)
-            PartnersFrame->SelectById(0);
+        PartnersFrame->CBPartners->setCurrentIndex(-1);
         CBSelectedPartnerOnly->setChecked(false);
     }
     UpdateControls();

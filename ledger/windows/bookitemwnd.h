@@ -12,6 +12,7 @@
 
 class TBookAccountFrame;
 class TCustomerFrame;
+class TPartnersListFrame;
 class TTDateFrame;
 class TValueListFrame;
 class TVatItemsFrame;
@@ -33,19 +34,6 @@ class TLabel;
 class TPanel;
 } // namespace Vcl
 
-// The partners combo of the company's partners (one partner of a partnership).
-class TBookItemPartnersPart {
-public:
-    virtual ~TBookItemPartnersPart() = default;
-    virtual QWidget* Widget() = 0;
-    virtual void LoadPartners(Qmdataspace::TCompany* company) = 0;
-    virtual void SelectById(uint32_t id) = 0;
-    // 0 when nothing is selected.
-    virtual uint32_t GetSelectedId() = 0;
-    virtual void Clear() = 0;
-    virtual void SetEnabled(bool enabled) = 0;
-};
-
 // The combo of the stock-taking kinds 1 to 3 (0 none).
 class TBookItemStockTakingPart {
 public:
@@ -56,11 +44,10 @@ public:
     virtual void SetEnabled(bool enabled) = 0;
 };
 
-// The two combos come from the company and stock-taking windows, which fill this at start-up
-// (before the editor is made). Without them the editor offers no partner choice and no
-// stock-taking flag, and stores the entry's values of both as they were.
+// The stock-taking kinds come from the stock-taking windows, which fill this at start-up
+// (before the editor is made). Without them the editor offers no stock-taking flag and
+// stores the entry's stock-taking values as they were.
 struct TBookItemWndParts {
-    std::function<TBookItemPartnersPart*(Vcl::TComponent* owner, QWidget* parent)> Partners;
     std::function<TBookItemStockTakingPart*(Vcl::TComponent* owner, QWidget* parent)> StockTakingType;
 };
 TBookItemWndParts& BookItemWndParts();
@@ -121,7 +108,7 @@ public:
     Vcl::TCheckBox* CBStockTaking;
     TBookItemStockTakingPart* StockTakingTypeFrame = nullptr; // owned; none without the parts
     Vcl::TCheckBox* CBSelectedPartnerOnly;
-    TBookItemPartnersPart* PartnersFrame = nullptr; // owned; none without the parts
+    TPartnersListFrame* PartnersFrame;
     Vcl::TGroupBox* GBActions;
     Vcl::TButton* BSaveAsTemplate;
     Vcl::TButton* BAddToEquipment;
