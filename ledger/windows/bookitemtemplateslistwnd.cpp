@@ -75,6 +75,7 @@ TBookItemTemplatesListWnd::TBookItemTemplatesListWnd(Vcl::TComponent* owner, QWi
 
     ListSearchFrame = new TListSearchFrame(this, this);
     ListSearchFrame->SetName(QStringLiteral("ListSearchFrame"));
+    ListSearchFrame->setMinimumHeight(ListSearchFrame->height());
     result->AttachSearch(ListSearchFrame, true);
     SearchFrame = ListSearchFrame;
 
@@ -89,9 +90,11 @@ TBookItemTemplatesListWnd::TBookItemTemplatesListWnd(Vcl::TComponent* owner, QWi
     CustomerFilter->SetName(QStringLiteral("CustomerFilter"));
     AccountFilter = new TListMultifilterFrame(this, PFilters);
     AccountFilter->SetName(QStringLiteral("AccountFilter"));
-    filters->addWidget(EventFilter);
-    filters->addWidget(CustomerFilter);
-    filters->addWidget(AccountFilter);
+    // The filter windows have their designed sizes and no layout of their own.
+    for (QWidget* filter : std::initializer_list<QWidget*>{EventFilter, CustomerFilter, AccountFilter}) {
+        filter->setMinimumSize(filter->size());
+        filters->addWidget(filter);
+    }
     filters->addStretch();
     result->AddFilter(235, TListFilter::fkText, EventFilter->GetFilterWnd(), 0);
     result->AddFilter(242, TListFilter::fkText, CustomerFilter->GetFilterWnd(), 0);
@@ -156,10 +159,16 @@ void TBookItemTemplatesListWnd::ApplyXDIMode()
     if (!XDIAware)
         return;
     // The advanced view shows no amounts and filters in the column headers instead.
-    if (GetXDI()->HeaderFilterMode())
+    // Amounts with two decimals; the decimals go by the shown columns.
+    static const std::vector<int> withAmount{0, 0, 0, 2, 0, 0};
+    static const std::vector<int> withoutAmount{0, 0, 0, 0, 0};
+    if (GetXDI()->HeaderFilterMode()) {
         SelectResultFrame->HiddenColumns.Include(kTemplatesListAmountColumn);
-    else
+        SelectResultFrame->SetColumnDecimals(&withoutAmount);
+    } else {
         SelectResultFrame->HiddenColumns.Exclude(kTemplatesListAmountColumn);
+        SelectResultFrame->SetColumnDecimals(&withAmount);
+    }
 }
 
 TBasicDataObject* TBookItemTemplatesListWnd::PickExternalObject()
@@ -177,9 +186,7 @@ void TBookItemTemplatesListWnd::UpdateCaption()
 {
     const QString listed = QString::number(Query->GetResult() ? Query->GetResult()->GetRecordCount() : 0u);
     const QString shown = QString::number(SelectResultFrame->GetRowCount());
-    const char16_t* counts[] = {reinterpret_cast<const char16_t*>(listed.utf16()),
-                                reinterpret_cast<const char16_t*>(shown.utf16())};
-    SetCaption(QDX_LngStrW(kTemplatesListSection, "Caption", counts, 2));
+    SetCaption(QDX_LngStrW(kTemplatesListSection, "Caption", Guiglossa::QDX_StrArgsW(listed, shown), 2));
 }
 
 void TBookItemTemplatesListWnd::BAddClick()

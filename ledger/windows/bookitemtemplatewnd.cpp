@@ -194,7 +194,10 @@ void TBookItemTemplateWnd::ObjectToControls()
         QScopedValueRollback<bool> updating(FUpdating, true);
         ETemplateName->setText(bookItemTemplate->Name.GetValue());
         EEventDescription->setText(entry->Description.GetValue());
-        EAmount->setText(CurrToDisplayStr(entry->Amount.GetValue(), 2, true, false));
+        // Two decimals as everywhere, but a template may hold four: they are shown, so that
+        // saving the template unchanged keeps its amount.
+        const Currency amount = entry->Amount.GetValue();
+        EAmount->setText(CurrToDisplayStr(amount, amount.Val % 100 != 0 ? 4 : 2, true, false));
         BookAccountFrame->SetAccount(int(entry->Account.GetValue()));
         EResearchAndDevelopmentDescription->setText(entry->ResearchDescription.GetValue());
         ERemarks->setText(entry->Remarks.GetValue());
