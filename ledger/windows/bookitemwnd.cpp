@@ -28,6 +28,7 @@
 #include "ledger/windows/documentwindows.h"
 #include "ledger/windows/equipmentrecorditemwnd.h"
 #include "ledger/windows/partnerslistframe.h"
+#include "ledger/windows/stocktakingtypeframe.h"
 #include "ledger/windows/vatqualificationframe.h"
 #include "ledger/windows/vatsalestypeframe.h"
 #include "platform/vcl/application.h"
@@ -91,18 +92,21 @@ bool BookItemWndGoOn(const char* key)
     return MsgBox(BookItemWndText(key), Vcl::MB_YESNO | Vcl::MB_ICONWARNING) == Vcl::IDYES;
 }
 
+// Kind 0 is no kind: nothing is selected then.
+void BookItemWndSelectStockTakingKind(TStockTakingTypeFrame* frame, int kind)
+{
+    if (kind == 0)
+        frame->CBDictionary->setCurrentIndex(-1);
+    else
+        frame->SelectId(kind);
+}
+
 Currency BookItemWndAmount(const Vcl::TEdit* edit)
 {
     return Qmdataspace::RoundCurrency(TextToCurr(edit->text()), 2);
 }
 
 } // namespace
-
-TBookItemWndParts& BookItemWndParts()
-{
-    static TBookItemWndParts parts;
-    return parts;
-}
 
 TBookItemWnd::TBookItemWnd(Vcl::TComponent* owner, QWidget* parent) : TBaseForm(owner, parent)
 {
@@ -177,12 +181,9 @@ TBookItemWnd::TBookItemWnd(Vcl::TComponent* owner, QWidget* parent) : TBaseForm(
     doc->addWidget(CBInvestment, 11, 0, 1, 3);
     CBStockTaking = BookItemWndControl<Vcl::TCheckBox>(this, GBDocument, "CBStockTaking");
     doc->addWidget(CBStockTaking, 12, 0, 1, 2);
-    if (BookItemWndParts().StockTakingType) {
-        StockTakingTypeFrame = BookItemWndParts().StockTakingType(this, GBDocument);
-        doc->addWidget(StockTakingTypeFrame->Widget(), 12, 2);
-    } else {
-        CBStockTaking->setEnabled(false);
-    }
+    StockTakingTypeFrame = TStaticDictionaryListFrame::Create<TStockTakingTypeFrame>(this, GBDocument);
+    StockTakingTypeFrame->SetName(QStringLiteral("StockTakingTypeFrame"));
+    doc->addWidget(StockTakingTypeFrame, 12, 2);
     CBSelectedPartnerOnly = BookItemWndControl<Vcl::TCheckBox>(this, GBDocument, "CBSelectedPartnerOnly");
     doc->addWidget(CBSelectedPartnerOnly, 13, 0, 1, 2);
     PartnersFrame = new TPartnersListFrame(this, GBDocument);
@@ -288,7 +289,6 @@ TBookItemWnd::TBookItemWnd(Vcl::TComponent* owner, QWidget* parent) : TBaseForm(
 TBookItemWnd::~TBookItemWnd()
 {
     FormDestroy();
-    delete StockTakingTypeFrame;
 }
 
 Qmdataspace::TBook* TBookItemWnd::Book() const
@@ -344,8 +344,7 @@ void TBookItemWnd::LoadItem(bool makeBackup)
         PartnersFrame->SelectById(Item->PartnerId.GetValue());
         CBInvestment->setChecked(Item->Investment.GetValue());
         CBStockTaking->setChecked(Item->StockTaking.GetValue());
-        if (StockTakingTypeFrame)
-            StockTakingTypeFrame->SelectId(int(Item->StockTakingType.GetValue()));
+        BookItemWndSelectStockTakingKind(StockTakingTypeFrame, int(Item->StockTakingType.GetValue()));
         CustomerFrame->FCustomer = Item->GetCustomer();
         CustomerFrame->ObjectToControls();
         CBUndefinedCustomer->setChecked(Item->UndefinedCustomer.GetValue());
@@ -375,8 +374,7 @@ void TBookItemWnd::UpdateControls()
     CBSelectedPartnerOnly->setVisible(partnership);
     PartnersFrame->setVisible(partnership && CBSelectedPartnerOnly->isChecked());
     CustomerFrame->SetEnabled(!CBUndefinedCustomer->isChecked());
-    if (StockTakingTypeFrame)
-        StockTakingTypeFrame->SetEnabled(CBStockTaking->isChecked());
+    StockTakingTypeFrame->SetEnabled(CBStockTaking->isChecked());
     const Qmdataspace::TBook* book = Book();
     GBVat->setVisible(book && book->VatTaxable.GetValue());
     for (QWidget* control : std::initializer_list<QWidget*>{LVatQualification, VatQualificationFrame, LVatDate,
@@ -421,10 +419,8 @@ bool TBookItemWnd::ControlsToObject(bool validate)
         Item->PartnerId.SetValue(0);
     }
     Item->Investment.SetValue(CBInvestment->isChecked());
-    if (StockTakingTypeFrame) {
-        Item->StockTaking.SetValue(CBStockTaking->isChecked());
-        Item->StockTakingType.SetValue(unsigned(StockTakingTypeFrame->GetSelectedId()));
-    }
+    Item->StockTaking.SetValue(CBStockTaking->isChecked());
+    Item->StockTakingType.SetValue(unsigned(StockTakingTypeFrame->GetSelectedId()));
     Item->UndefinedCustomer.SetValue(CBUndefinedCustomer->isChecked());
     if (!CBUndefinedCustomer->isChecked())
         CustomerFrame->ControlsToObject();
@@ -565,8 +561,7 @@ void TBookItemWnd::CBSelectedPartnerOnlyClick()
     if (CBStockTaking->isChecked() && CBSelectedPartnerOnly->isChecked()) {
         QScopedValueRollback<bool> updating(FUpdating, true);
         CBStockTaking->setChecked(false);
-        if (StockTakingTypeFrame)
-            StockTakingTypeFrame->SelectId(0);
+        BookItemWndSelectStockTakingKind(StockTakingTypeFrame, 0);
     }
     UpdateControls();
 }

@@ -8,11 +8,10 @@
 // Callers: set Item, LoadItem(true), ShowModal; on mrOk the entry holds the confirmed values.
 #include "foundation/windows/baseform.h"
 
-#include <functional>
-
 class TBookAccountFrame;
 class TCustomerFrame;
 class TPartnersListFrame;
+class TStockTakingTypeFrame;
 class TTDateFrame;
 class TValueListFrame;
 class TVatItemsFrame;
@@ -33,24 +32,6 @@ class TGroupBox;
 class TLabel;
 class TPanel;
 } // namespace Vcl
-
-// The combo of the stock-taking kinds 1 to 3 (0 none).
-class TBookItemStockTakingPart {
-public:
-    virtual ~TBookItemStockTakingPart() = default;
-    virtual QWidget* Widget() = 0;
-    virtual void SelectId(int id) = 0;
-    virtual int GetSelectedId() = 0;
-    virtual void SetEnabled(bool enabled) = 0;
-};
-
-// The stock-taking kinds come from the stock-taking windows, which fill this at start-up
-// (before the editor is made). Without them the editor offers no stock-taking flag and
-// stores the entry's stock-taking values as they were.
-struct TBookItemWndParts {
-    std::function<TBookItemStockTakingPart*(Vcl::TComponent* owner, QWidget* parent)> StockTakingType;
-};
-TBookItemWndParts& BookItemWndParts();
 
 class TBookItemWnd : public TBaseForm {
     VCL_CLASS(TBookItemWnd)
@@ -106,7 +87,7 @@ public:
     Vcl::TEdit* EFreeColumn;
     Vcl::TCheckBox* CBInvestment;
     Vcl::TCheckBox* CBStockTaking;
-    TBookItemStockTakingPart* StockTakingTypeFrame = nullptr; // owned; none without the parts
+    TStockTakingTypeFrame* StockTakingTypeFrame;
     Vcl::TCheckBox* CBSelectedPartnerOnly;
     TPartnersListFrame* PartnersFrame;
     Vcl::TGroupBox* GBActions;

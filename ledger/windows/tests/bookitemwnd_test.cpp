@@ -30,13 +30,17 @@
 #include "ledger/windows/bookitemwnd.h"
 #include "ledger/windows/customerframe.h"
 #include "ledger/windows/equipmentrecorditemwnd.h"
+#include "ledger/windows/stocktakingtypeframe.h"
 #include "ledger/windows/vatqualificationframe.h"
 #include "platform/os/regionalsettings.h"
 #include "platform/vcl/checkbox.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/dialogservice.h"
 #include "platform/vcl/memo.h"
+#include "platform/vcl/radiobutton.h"
 #include "platform/vcl/stdctrls.h"
+#include "vat/entry/specialvatqualifications_v17frame.h"
+#include "vat/entry/specialvatqualifications_v17wnd.h"
 #include "vat/entry/vatitemsframe.h"
 
 #include <QDate>
@@ -48,6 +52,12 @@ namespace {
 using Qmdataspace::TBook;
 using Qmdataspace::TBookItem;
 using Qmdataspace::TBookMonth;
+
+// A click on a check box's box, where the user clicks.
+void ShellLikeClick(QAbstractButton* box)
+{
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(qMin(8, box->width() / 2), box->height() / 2));
+}
 
 QByteArray EntryEditorXml(const TBasicDataObject& object)
 {
@@ -271,17 +281,22 @@ TEST_F(BookItemEditor, NoVatGroupForABookWithoutVatAndNoMarkersBefore2017)
 
 TEST_F(BookItemEditor, TheMarkersWindowWritesColumn896OnlyOnOk)
 {
-    onNested = [](Vcl::TForm& form) {
-        if (auto* ok = form.findChild<QPushButton*>(QString(), Qt::FindDirectChildrenOnly))
-            (void)ok;
-        if (auto* markers = dynamic_cast<TBaseForm*>(&form))
-            markers->SetModalResult(Vcl::mrOk);
+    TSpecialVatQualifications_v17Wnd* markers = SpecialVatQualifications_v17Wnd();
+    QAbstractButton* closeWith = nullptr;
+    onNested = [&](Vcl::TForm& form) {
+        ASSERT_EQ(&form, markers);
+        QTest::mouseClick(markers->Frame->GroupB[4], Qt::LeftButton); // input-tax correction of fixed assets
+        QTest::mouseClick(closeWith, Qt::LeftButton);
     };
+    closeWith = markers->BCancel;
     Edit([&] {
+        QTest::mouseClick(wnd->BSpecialVatQualifications, Qt::LeftButton);
+        closeWith = markers->BOK;
         QTest::mouseClick(wnd->BSpecialVatQualifications, Qt::LeftButton);
         Save();
     });
-    EXPECT_EQ(entry->GetVatRecord()->SpecialQualifications.GetValue(), 48u);
+    EXPECT_EQ(entry->GetVatRecord()->SpecialQualifications.GetValue(), 16u + 512);
+    EXPECT_EQ(dialogs.Modal, (QStringList{wnd->Name(), markers->Name(), markers->Name()}));
 }
 
 TEST_F(BookItemEditor, CustomersAreCopiedIntoTheDictionaryWhenTheSettingsAskForIt)
@@ -392,19 +407,33 @@ TEST_F(BookItemEditor, AddToEquipmentStoresTheBookFirstAndLinksTheItemToTheEntry
     EXPECT_GE(Saves.size(), 2) << "the book and the record were written to the data file";
 }
 
-TEST_F(BookItemEditor, AStockTakingEntryNeedsItsKind)
+TEST_F(BookItemEditor, AStockTakingEntryNeedsItsKindAndConcernsNoSinglePartner)
 {
-    if (!wnd->StockTakingTypeFrame)
-        GTEST_SKIP() << "the stock-taking kinds are not in this program";
+    book->GetCompany()->IsPartnership.SetValue(true);
+    entry->SelectedPartnerOnly.SetValue(true);
     Edit([&] {
-        wnd->CBStockTaking->click();
-        wnd->StockTakingTypeFrame->SelectId(0);
+        EXPECT_TRUE(wnd->CBSelectedPartnerOnly->isVisible());
+        EXPECT_TRUE(wnd->CBSelectedPartnerOnly->isChecked());
+        EXPECT_FALSE(wnd->StockTakingTypeFrame->isEnabled());
+        ShellLikeClick(wnd->CBStockTaking);
+        EXPECT_FALSE(wnd->CBSelectedPartnerOnly->isChecked()) << "ticking one box clears the other";
+        EXPECT_TRUE(wnd->StockTakingTypeFrame->isEnabled());
         Save();
-        QTest::mouseClick(wnd->BCancel, Qt::LeftButton);
+        EXPECT_TRUE(wnd->isVisible());
+        wnd->StockTakingTypeFrame->SelectId(3);
+        ShellLikeClick(wnd->CBSelectedPartnerOnly);
+        EXPECT_FALSE(wnd->CBStockTaking->isChecked());
+        EXPECT_EQ(wnd->StockTakingTypeFrame->GetSelectedId(), 0);
+        ShellLikeClick(wnd->CBStockTaking);
+        wnd->StockTakingTypeFrame->SelectId(3);
+        Save();
     });
     ASSERT_EQ(dialogs.Boxes.size(), 1);
     EXPECT_EQ(dialogs.Boxes[0].Text,
               QStringLiteral("Jeżeli pozycja księgowania dotyczy spisu z natury, należy określić rodzaj tego spisu."));
+    EXPECT_TRUE(entry->StockTaking.GetValue());
+    EXPECT_EQ(entry->StockTakingType.GetValue(), 3u);
+    EXPECT_FALSE(entry->SelectedPartnerOnly.GetValue());
 }
 
 } // namespace
