@@ -21,7 +21,6 @@
 #include "vat/entry/vatitemsframe.h"
 
 #include <QGridLayout>
-#include <QScopedValueRollback>
 #include <QTabBar>
 #include <QVBoxLayout>
 
@@ -190,27 +189,24 @@ void TBookItemTemplateWnd::ObjectToControls()
     if (!bookItemTemplate || !entry)
         return;
     Qmdataspace::TVatRecord* record = entry->GetVatRecord();
-    {
-        QScopedValueRollback<bool> updating(FUpdating, true);
-        ETemplateName->setText(bookItemTemplate->Name.GetValue());
-        EEventDescription->setText(entry->Description.GetValue());
-        // Two decimals as everywhere, but a template may hold four: they are shown, so that
-        // saving the template unchanged keeps its amount.
-        const Currency amount = entry->Amount.GetValue();
-        EAmount->setText(CurrToDisplayStr(amount, amount.Val % 100 != 0 ? 4 : 2, true, false));
-        BookAccountFrame->SetAccount(int(entry->Account.GetValue()));
-        EResearchAndDevelopmentDescription->setText(entry->ResearchDescription.GetValue());
-        ERemarks->setText(entry->Remarks.GetValue());
-        CustomerFrame->FCustomer = entry->GetCustomer();
-        CustomerFrame->ObjectToControls();
-        CBUndefinedCustomer->setChecked(entry->UndefinedCustomer.GetValue());
-        CBSkipVatAccounting->setChecked(record->OutsideVat.GetValue());
-        VatItemsFrame->SetObjectList(record->GetItems());
-        VatItemsFrame->Rebuild();
-        VatItemsFrame->ArrangeView();
-        VatQualificationFrame->SetQualification(int(record->Qualification.GetValue()));
-        VatSalesTypeFrame->SetSalesType(int(record->SalesType.GetValue()));
-    }
+    ETemplateName->setText(bookItemTemplate->Name.GetValue());
+    EEventDescription->setText(entry->Description.GetValue());
+    // Two decimals as everywhere, but a template may hold four: they are shown, so that
+    // saving the template unchanged keeps its amount.
+    const Currency amount = entry->Amount.GetValue();
+    EAmount->setText(CurrToDisplayStr(amount, amount.Val % 100 != 0 ? 4 : 2, true, false));
+    BookAccountFrame->SetAccount(int(entry->Account.GetValue()));
+    EResearchAndDevelopmentDescription->setText(entry->ResearchDescription.GetValue());
+    ERemarks->setText(entry->Remarks.GetValue());
+    CustomerFrame->FCustomer = entry->GetCustomer();
+    CustomerFrame->ObjectToControls();
+    CBUndefinedCustomer->setChecked(entry->UndefinedCustomer.GetValue());
+    CBSkipVatAccounting->setChecked(record->OutsideVat.GetValue());
+    VatItemsFrame->SetObjectList(record->GetItems());
+    VatItemsFrame->Rebuild();
+    VatItemsFrame->ArrangeView();
+    VatQualificationFrame->SetQualification(int(record->Qualification.GetValue()));
+    VatSalesTypeFrame->SetSalesType(int(record->SalesType.GetValue()));
     UpdateControls();
 }
 

@@ -78,7 +78,6 @@ protected:
 private:
     Qmdataspace::TBookItem* Entry() const;
     void SizeTabs();
-    bool FUpdating = false;
 };
 
 // The program's one template editor, made on first use.
