@@ -3,6 +3,7 @@
 #include "datacore/selectquery.h"
 #include "datacore/selectresult.h"
 #include "foundation/guiglossa.h"
+#include "gui/framework/paintmenu.h"
 #include "gui/lists/filters/listfilter.h"
 #include "gui/lists/filters/listfilterframe.h"
 #include "gui/lists/filters/listfilterwnd.h"
@@ -13,6 +14,7 @@
 #include "gui/lists/selectresultframe.h"
 #include "ledger/windows/actionbutton.h"
 #include "ledger/windows/customerwnd.h"
+#include "ledger/windows/databasesaving.h"
 #include "platform/vcl/actnlist.h"
 #include "platform/vcl/menus.h"
 #include "platform/vcl/panel.h"
@@ -69,6 +71,8 @@ TCustomersListWnd::TCustomersListWnd(Vcl::TComponent* owner, QWidget* parent) : 
     CsvAction = ACsv;
     PdfAction = APdf;
     AssignActionHandlers();
+    // A deletion is a stored change like any other: the data file follows at once.
+    OnObjectsDeleted = [](TObjectListBaseWnd*) { SaveDatabaseAfterEdit(false); };
 
     FilterPanel = new Vcl::TPanel(this, this);
     FilterPanel->SetName(QStringLiteral("FilterPanel"));
@@ -121,6 +125,7 @@ TCustomersListWnd::TCustomersListWnd(Vcl::TComponent* owner, QWidget* parent) : 
 
     PopupMenu = new Vcl::TPopupMenu(this);
     PopupMenu->SetName(QStringLiteral("PopupMenu"));
+    new TPaintMenu(PopupMenu, this);
     QMenu* menu = PopupMenu->Menu();
     menu->addAction(AOpen->Action());
     menu->addAction(AAdd->Action());

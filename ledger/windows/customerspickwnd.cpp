@@ -7,6 +7,7 @@
 #include "gui/lists/filters/listfilter.h"
 #include "gui/lists/selectresultframe.h"
 #include "ledger/windows/actionbutton.h"
+#include "ledger/windows/ledgerrunwindow.h"
 #include "platform/vcl/actnlist.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/dialogservice.h"
@@ -127,11 +128,5 @@ void TCustomersPickWnd::DoShow()
 
 TCustomersPickWnd* CustomersPickWnd()
 {
-    static TCustomersPickWnd* window = [] {
-        auto* made = new TCustomersPickWnd(Vcl::Application());
-        if (Guiglossa::IsGUIGlossaLoaded())
-            Guiglossa::Glossa().QDX_UpdateMe(made);
-        return made;
-    }();
-    return window;
+    return LedgerRunWindow<TCustomersPickWnd>();
 }

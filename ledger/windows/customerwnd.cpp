@@ -5,6 +5,7 @@
 #include "foundation/windows/messageboxes.h"
 #include "ledger/model/customer.h"
 #include "ledger/windows/databasesaving.h"
+#include "ledger/windows/ledgerrunwindow.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/bevel.h"
 #include "platform/vcl/memo.h"
@@ -166,11 +167,5 @@ bool TCustomerWnd::eventFilter(QObject* watched, QEvent* event)
 
 TCustomerWnd* CustomerWnd()
 {
-    static TCustomerWnd* window = [] {
-        auto* made = new TCustomerWnd(Vcl::Application());
-        if (Guiglossa::IsGUIGlossaLoaded())
-            Guiglossa::Glossa().QDX_UpdateMe(made);
-        return made;
-    }();
-    return window;
+    return LedgerRunWindow<TCustomerWnd>();
 }

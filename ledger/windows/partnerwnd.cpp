@@ -4,6 +4,7 @@
 #include "foundation/numbers.h"
 #include "gui/framework/tdateframe.h"
 #include "ledger/model/partner.h"
+#include "ledger/windows/ledgerrunwindow.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/dialogservice.h"
 #include "platform/vcl/stdctrls.h"
@@ -167,11 +168,5 @@ void TPartnerWnd::BCancelClick()
 
 TPartnerWnd* PartnerWnd()
 {
-    static TPartnerWnd* window = [] {
-        auto* made = new TPartnerWnd(Vcl::Application());
-        if (Guiglossa::IsGUIGlossaLoaded())
-            Guiglossa::Glossa().QDX_UpdateMe(made);
-        return made;
-    }();
-    return window;
+    return LedgerRunWindow<TPartnerWnd>();
 }

@@ -10,6 +10,7 @@
 #include "ledger/model/stocktakinginfoitemslist.h"
 #include "ledger/model/stocktakingtable.h"
 #include "ledger/windows/actionbutton.h"
+#include "ledger/windows/ledgerrunwindow.h"
 #include "ledger/windows/stocktakingtypeframe.h"
 #include "platform/os/ansicodec.h"
 #include "platform/vcl/actnlist.h"
@@ -143,11 +144,5 @@ void TStockTakingTablesListWnd::BSaveClick()
 
 TStockTakingTablesListWnd* StockTakingTablesListWnd()
 {
-    static TStockTakingTablesListWnd* window = [] {
-        auto* made = new TStockTakingTablesListWnd(Vcl::Application());
-        if (Guiglossa::IsGUIGlossaLoaded())
-            Guiglossa::Glossa().QDX_UpdateMe(made);
-        return made;
-    }();
-    return window;
+    return LedgerRunWindow<TStockTakingTablesListWnd>();
 }

@@ -5,10 +5,11 @@
 #include "foundation/numbers.h"
 #include "ledger/model/book.h"
 #include "ledger/model/company.h"
-#include "ledger/model/contributions.h"
 #include "ledger/model/contributionmonthslist.h"
+#include "ledger/model/contributions.h"
 #include "ledger/model/partnerslist.h"
 #include "ledger/windows/contributionmonthsframe.h"
+#include "ledger/windows/ledgerrunwindow.h"
 #include "ledger/windows/partnerslistframe.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/checkbox.h"
@@ -251,11 +252,5 @@ void TZUSWnd::RestoreCompany()
 
 TZUSWnd* ZUSWnd()
 {
-    static TZUSWnd* window = [] {
-        auto* made = new TZUSWnd(Vcl::Application());
-        if (Guiglossa::IsGUIGlossaLoaded())
-            Guiglossa::Glossa().QDX_UpdateMe(made);
-        return made;
-    }();
-    return window;
+    return LedgerRunWindow<TZUSWnd>();
 }

@@ -189,12 +189,14 @@ protected:
         picked = StoreCustomer(QStringLiteral("Beta Żuraw"), QStringLiteral("ul. Druga 2"), QStringLiteral("222-222-22-22"));
         customer.SetId(900);
         customer.Name.SetValue(QStringLiteral("Wpisany"));
-        frame.FCustomer = &customer;
-        frame.OnCustomerChange = [this](TCustomerFrame* sender) {
-            EXPECT_EQ(sender, &frame);
+        // Made once the texts are loaded, as the program makes its frames.
+        frame = std::make_unique<TCustomerFrame>();
+        frame->FCustomer = &customer;
+        frame->OnCustomerChange = [this](TCustomerFrame* sender) {
+            EXPECT_EQ(sender, frame.get());
             ++changes;
         };
-        frame.ObjectToControls();
+        frame->ObjectToControls();
     }
     // Picks from the frame's button the customer whose search field text is typed, as the user
     // would; what the pick window offered is recorded.
@@ -218,7 +220,7 @@ protected:
     }
 
     Qmdataspace::TCustomer customer;
-    TCustomerFrame frame;
+    std::unique_ptr<TCustomerFrame> frame;
     uint32_t picked = 0;
     int changes = 0;
     bool nameShown = false;
@@ -230,8 +232,8 @@ protected:
 
 TEST_F(CustomerFrameTest, TheNipButtonOffersOnlyTheNipSearchAndCopiesTheChosenCustomer)
 {
-    frame.show();
-    Pick(frame.SBNIP, QStringLiteral("222"), true);
+    frame->show();
+    Pick(frame->SBNIP, QStringLiteral("222"), true);
     EXPECT_TRUE(nipShown);
     EXPECT_FALSE(nameShown);
     EXPECT_TRUE(focused);
@@ -241,45 +243,45 @@ TEST_F(CustomerFrameTest, TheNipButtonOffersOnlyTheNipSearchAndCopiesTheChosenCu
     EXPECT_EQ(customer.Address.AsString(), QStringLiteral("ul. Druga 2"));
     EXPECT_EQ(customer.VatId.AsString(), QStringLiteral("222-222-22-22"));
     EXPECT_EQ(customer.GetId(), 900u);
-    EXPECT_EQ(frame.EName->text(), QStringLiteral("Beta Żuraw"));
-    EXPECT_EQ(frame.ENIP->text(), QStringLiteral("222-222-22-22"));
+    EXPECT_EQ(frame->EName->text(), QStringLiteral("Beta Żuraw"));
+    EXPECT_EQ(frame->ENIP->text(), QStringLiteral("222-222-22-22"));
     EXPECT_EQ(changes, 1);
 }
 
 TEST_F(CustomerFrameTest, TheNameButtonOffersOnlyTheNameSearchAndCancelChangesNothing)
 {
-    frame.show();
-    Pick(frame.SBName, QStringLiteral("alf"), false);
+    frame->show();
+    Pick(frame->SBName, QStringLiteral("alf"), false);
     EXPECT_TRUE(nameShown);
     EXPECT_FALSE(nipShown);
     EXPECT_TRUE(focused);
     EXPECT_EQ(rowsShown, 1);
     EXPECT_EQ(customer.Name.AsString(), QStringLiteral("Wpisany"));
-    EXPECT_EQ(frame.EName->text(), QStringLiteral("Wpisany"));
+    EXPECT_EQ(frame->EName->text(), QStringLiteral("Wpisany"));
     EXPECT_EQ(changes, 0);
 }
 
 TEST_F(CustomerFrameTest, TypedFieldsGoIntoTheCustomerTrimmedAndDisablingReachesEveryControl)
 {
-    frame.EName->setText(QStringLiteral("  Nowa nazwa "));
-    frame.MAddress->setPlainText(QStringLiteral(" ul. Trzecia 3\n"));
-    frame.ENIP->setText(QStringLiteral(" 333 "));
-    frame.ControlsToObject();
+    frame->EName->setText(QStringLiteral("  Nowa nazwa "));
+    frame->MAddress->setPlainText(QStringLiteral(" ul. Trzecia 3\n"));
+    frame->ENIP->setText(QStringLiteral(" 333 "));
+    frame->ControlsToObject();
     EXPECT_EQ(customer.Name.AsString(), QStringLiteral("Nowa nazwa"));
     EXPECT_EQ(customer.Address.AsString(), QStringLiteral("ul. Trzecia 3"));
     EXPECT_EQ(customer.VatId.AsString(), QStringLiteral("333"));
-    EXPECT_EQ(frame.EName->maxLength(), 255);
-    EXPECT_EQ(frame.ENIP->maxLength(), 32);
-    frame.MAddress->setPlainText(QString(300, u'x'));
-    EXPECT_EQ(frame.MAddress->toPlainText().size(), 255);
+    EXPECT_EQ(frame->EName->maxLength(), 255);
+    EXPECT_EQ(frame->ENIP->maxLength(), 32);
+    frame->MAddress->setPlainText(QString(300, u'x'));
+    EXPECT_EQ(frame->MAddress->toPlainText().size(), 255);
 
-    frame.SetEnabled(false);
-    for (QWidget* control : std::initializer_list<QWidget*>{frame.EName, frame.SBName, frame.MAddress, frame.ENIP,
-                                                             frame.SBNIP})
+    frame->SetEnabled(false);
+    for (QWidget* control : std::initializer_list<QWidget*>{frame->EName, frame->SBName, frame->MAddress, frame->ENIP,
+                                                             frame->SBNIP})
         EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
-    frame.SetEnabled(true);
-    EXPECT_TRUE(frame.SBNIP->isEnabled());
-    EXPECT_EQ(frame.LName->text(), QStringLiteral("Nazwa (imię i nazwisko):"));
+    frame->SetEnabled(true);
+    EXPECT_TRUE(frame->SBNIP->isEnabled());
+    EXPECT_EQ(frame->LName->text(), QStringLiteral("Nazwa (imię i nazwisko):"));
 }
 
 class CustomersListTest : public CustomersTest {
@@ -349,6 +351,20 @@ TEST_F(CustomersListTest, AddOpensTheEditorOnANewCustomerAndTheListShowsItAfterS
     EXPECT_EQ(list->Caption(), QStringLiteral("Kontrahenci (łącznie: 4 / widoczni: 4)"));
     ASSERT_EQ(list->SelectResultFrame->GetSelectedCount(), 1);
     EXPECT_EQ(list->SelectResultFrame->GetSelectedObjectId(0), wnd->ObjectId);
+}
+
+TEST_F(CustomersListTest, DeletingAfterTheQuestionRemovesTheCustomerAndWritesTheDataFile)
+{
+    TSelectResultFrame* frame = list->SelectResultFrame;
+    frame->SelectOnlyRowAt(1);
+    frame->DoSelectionChanged();
+    dialogs.BoxAnswer = Vcl::IDYES;
+    ASSERT_TRUE(list->ADelete->Execute());
+    EXPECT_EQ(dialogs.Boxes.size(), 1);
+    EXPECT_EQ(DictionaryCustomers(), (QStringList{QStringLiteral("Alfa|ul. Pierwsza 1|111"),
+                                                  QStringLiteral("Gamma|ul. Trzecia 3|333")}));
+    EXPECT_EQ(Saves, QList<bool>{false});
+    EXPECT_EQ(list->Caption(), QStringLiteral("Kontrahenci (łącznie: 2 / widoczni: 2)"));
 }
 
 TEST_F(CustomersListTest, CsvCellsOfImportedNamesCannotBecomeFormulas)

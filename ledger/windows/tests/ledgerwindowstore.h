@@ -2,29 +2,24 @@
 // Ledger windows over qm's own store and in-process data server, as the program runs them:
 // the Polish texts, the ledger's object types, a dialog service that answers for the user,
 // and a data-file writer that counts its calls.
-#include "datacore/dataobjectfactory.h"
 #include "foundation/windows/tests/recordingdialogservice.h"
-#include "foundation/windows/tests/windowtestfixture.h"
 #include "ledger/model/customer.h"
 #include "ledger/model/customersdiritem.h"
 #include "ledger/model/dbserver.h"
 #include "ledger/model/dbstorage.h"
-#include "ledger/model/qmdataobjectfactory.h"
 #include "ledger/windows/databasesaving.h"
+#include "ledgerwindowtest.h"
 #include "storage/globalcontainer.h"
 #include "storage/localdataserverlink.h"
 
 #include <QDir>
 #include <QTest>
 
-class LedgerWindowStoreTest : public WindowTestFixture {
+class LedgerWindowStoreTest : public LedgerWindowTest {
 protected:
     void SetUp() override
     {
-        WindowTestFixture::SetUp();
-        Qmdataspace::TQmDataObjectFactory* factory = Qmdataspace::GetQmDataObjectFactory();
-        TDataObjectFactory::Register(factory);
-        TDataObjectFactory::MakeCurrent(factory);
+        LedgerWindowTest::SetUp();
         Network::InstallDataServerLink();
         store.SetDataSign(Qmdataspace::CurrentContainerSign());
         store.SetArchiveSign(Qmdataspace::CurrentArchiveSign());
@@ -38,7 +33,7 @@ protected:
     {
         SetDatabaseSaver(nullptr);
         Network::RegisterDBServer(nullptr);
-        WindowTestFixture::TearDown();
+        LedgerWindowTest::TearDown();
     }
     // A customer in the dictionary; its id.
     uint32_t StoreCustomer(const QString& name, const QString& address, const QString& nip)

@@ -2,33 +2,30 @@
 // with adding, editing and deleting, and the partners drop-down with its owner entry.
 #include "datacore/dataobjectfactory.h"
 #include "foundation/windows/tests/recordingdialogservice.h"
-#include "foundation/windows/tests/windowtestfixture.h"
 #include "gui/framework/smartlistitem.h"
 #include "gui/framework/smartlistitems.h"
 #include "gui/framework/smartlistview.h"
 #include "ledger/model/book.h"
 #include "ledger/model/company.h"
 #include "ledger/model/partnerslist.h"
-#include "ledger/model/qmdataobjectfactory.h"
 #include "ledger/windows/companyframe.h"
 #include "ledger/windows/partnersframe.h"
 #include "ledger/windows/partnerslistframe.h"
 #include "ledger/windows/partnerwnd.h"
 #include "platform/vcl/stdctrls.h"
 
+#include "ledgerwindowtest.h"
+
 #include <QDir>
 #include <QTest>
 
 namespace {
 
-class PartnersTest : public WindowTestFixture {
+class PartnersTest : public LedgerWindowTest {
 protected:
     void SetUp() override
     {
-        WindowTestFixture::SetUp();
-        Qmdataspace::TQmDataObjectFactory* factory = Qmdataspace::GetQmDataObjectFactory();
-        TDataObjectFactory::Register(factory);
-        TDataObjectFactory::MakeCurrent(factory);
+        LedgerWindowTest::SetUp();
         company = book.GetCompany();
         company->IsPartnership.SetValue(true);
         AddPartner(11, "Jan", "Kowalski", 0.5);

@@ -4,32 +4,29 @@
 #include "datacore/selectrecord.h"
 #include "foundation/datetime.h"
 #include "foundation/windows/tests/recordingdialogservice.h"
-#include "foundation/windows/tests/windowtestfixture.h"
 #include "gui/lists/selectresultframe.h"
 #include "ledger/model/book.h"
 #include "ledger/model/bookitem.h"
 #include "ledger/model/bookitemslist.h"
 #include "ledger/model/bookmonth.h"
 #include "ledger/model/bookmonthslist.h"
-#include "ledger/model/qmdataobjectfactory.h"
 #include "ledger/windows/stocktakingtableslistwnd.h"
 #include "ledger/windows/stocktakingtypeframe.h"
 #include "platform/vcl/stdctrls.h"
 #include "printing/markup/tablescript.h"
+
+#include "ledgerwindowtest.h"
 
 #include <QDir>
 #include <QTest>
 
 namespace {
 
-class StockTakingTest : public WindowTestFixture {
+class StockTakingTest : public LedgerWindowTest {
 protected:
     void SetUp() override
     {
-        WindowTestFixture::SetUp();
-        Qmdataspace::TQmDataObjectFactory* factory = Qmdataspace::GetQmDataObjectFactory();
-        TDataObjectFactory::Register(factory);
-        TDataObjectFactory::MakeCurrent(factory);
+        LedgerWindowTest::SetUp();
         book.Year.SetValue(2019);
     }
     Qmdataspace::TBookItem* AddEntry(int month, int day, const char* description, int64_t grosze, unsigned kind,

@@ -2,7 +2,6 @@
 // the "n/d" and "auto" cells of the months, the rules, and Cancel undoing everything.
 #include "datacore/dataobjectfactory.h"
 #include "foundation/windows/tests/recordingdialogservice.h"
-#include "foundation/windows/tests/windowtestfixture.h"
 #include "gui/framework/smartlistcell.h"
 #include "gui/framework/smartlistitem.h"
 #include "gui/framework/smartlistitems.h"
@@ -12,13 +11,14 @@
 #include "ledger/model/contributionmonthslist.h"
 #include "ledger/model/contributions.h"
 #include "ledger/model/partnerslist.h"
-#include "ledger/model/qmdataobjectfactory.h"
 #include "ledger/windows/contributionmonthsframe.h"
 #include "ledger/windows/partnerslistframe.h"
 #include "ledger/windows/zuswnd.h"
 #include "platform/vcl/checkbox.h"
 #include "platform/vcl/radiobutton.h"
 #include "platform/vcl/stdctrls.h"
+
+#include "ledgerwindowtest.h"
 
 #include <QDir>
 #include <QTest>
@@ -34,14 +34,11 @@ void ZusClick(QAbstractButton* button)
     QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(qMin(8, button->width() / 2), button->height() / 2));
 }
 
-class ZusWndTest : public WindowTestFixture {
+class ZusWndTest : public LedgerWindowTest {
 protected:
     void SetUp() override
     {
-        WindowTestFixture::SetUp();
-        Qmdataspace::TQmDataObjectFactory* factory = Qmdataspace::GetQmDataObjectFactory();
-        TDataObjectFactory::Register(factory);
-        TDataObjectFactory::MakeCurrent(factory);
+        LedgerWindowTest::SetUp();
         book.FirstMonth.SetValue(4);
         company = book.GetCompany();
         wnd = ZUSWnd();
@@ -125,6 +122,21 @@ TEST_F(ZusWndTest, SwitchingPartnersKeepsEachOnesTypingAndCancelRestoresBoth)
     EXPECT_EQ(Month(second->GetContributions(), 6)->HealthInsurance.GetValue(), Currency());
     EXPECT_FALSE(second->GetContributions()->SettleLoss.GetValue());
     EXPECT_EQ(second->GetContributions()->LossAmount.GetValue(), Currency());
+}
+
+TEST_F(ZusWndTest, ClosingTheWindowOtherwiseThanByOkUndoesTheTypingToo)
+{
+    TContributions* owner = company->GetContributions();
+    wnd->Prepare();
+    dialogs.OnModal = [&](Vcl::TForm&) {
+        Type(7, 1, QStringLiteral("99,99"));
+        ZusClick(wnd->RBFlat);
+        wnd->StoreContributions(owner);
+        wnd->close();
+    };
+    EXPECT_EQ(wnd->ShowModal(), Vcl::mrCancel);
+    EXPECT_EQ(Month(company->GetContributions(), 7)->SocialInsurance.GetValue(), Currency());
+    EXPECT_EQ(company->GetContributions()->TaxationMethod.GetValue(), 1u);
 }
 
 TEST_F(ZusWndTest, OkStoresTheShownPartnerAndTheRulesOfFlatRate)
