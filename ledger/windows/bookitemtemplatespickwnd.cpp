@@ -5,6 +5,7 @@
 #include "gui/framework/xdi.h"
 #include "gui/lists/selectresultframe.h"
 #include "ledger/windows/bookitemtemplateslistwnd.h"
+#include "ledger/windows/ledgerrunwindow.h"
 #include "platform/vcl/actnlist.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/dialogservice.h"
@@ -73,13 +74,7 @@ void TBookItemTemplatesPickWnd::BCancelClick()
 
 TBookItemTemplatesPickWnd* BookItemTemplatesPickWnd()
 {
-    static TBookItemTemplatesPickWnd* window = [] {
-        auto* made = new TBookItemTemplatesPickWnd(Vcl::Application());
-        if (Guiglossa::IsGUIGlossaLoaded())
-            Guiglossa::Glossa().QDX_UpdateMe(made);
-        return made;
-    }();
-    return window;
+    return LedgerRunWindow<TBookItemTemplatesPickWnd>();
 }
 
 uint32_t PickBookItemTemplate(QWidget* owner)

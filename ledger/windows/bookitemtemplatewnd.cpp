@@ -13,6 +13,7 @@
 #include "ledger/windows/customerframe.h"
 #include "ledger/windows/vatqualificationframe.h"
 #include "ledger/windows/vatsalestypeframe.h"
+#include "ledger/windows/ledgerrunwindow.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/checkbox.h"
 #include "platform/vcl/comctrls.h"
@@ -297,11 +298,5 @@ void TBookItemTemplateWnd::BSpecialVatQualificationsClick()
 
 TBookItemTemplateWnd* BookItemTemplateWnd()
 {
-    static TBookItemTemplateWnd* window = [] {
-        auto* made = new TBookItemTemplateWnd(Vcl::Application());
-        if (Guiglossa::IsGUIGlossaLoaded())
-            Guiglossa::Glossa().QDX_UpdateMe(made);
-        return made;
-    }();
-    return window;
+    return LedgerRunWindow<TBookItemTemplateWnd>();
 }

@@ -31,6 +31,7 @@
 #include "ledger/windows/stocktakingtypeframe.h"
 #include "ledger/windows/vatqualificationframe.h"
 #include "ledger/windows/vatsalestypeframe.h"
+#include "ledger/windows/ledgerrunwindow.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/checkbox.h"
 #include "platform/vcl/dialogservice.h"
@@ -648,11 +649,5 @@ void TBookItemWnd::BAddToEquipmentClick()
 
 TBookItemWnd* BookItemWnd()
 {
-    static TBookItemWnd* window = [] {
-        auto* made = new TBookItemWnd(Vcl::Application());
-        if (Guiglossa::IsGUIGlossaLoaded())
-            Guiglossa::Glossa().QDX_UpdateMe(made);
-        return made;
-    }();
-    return window;
+    return LedgerRunWindow<TBookItemWnd>();
 }
