@@ -3,6 +3,7 @@
 #include "app/assetcommands.h"
 #include "app/bookcommands.h"
 #include "app/closing.h"
+#include "app/entrywindows.h"
 #include "app/ledgerwindows.h"
 #include "app/qm510mor18.h"
 #include "app/receiptcommands.h"
@@ -43,6 +44,7 @@ int main(int argc, char** argv)
         UseBookWindows();
         UseVat7Windows();
         UseLedgerWindows();
+        UseEntryWindows();
         // The main window is the first window of the run; it answers another copy of the
         // program by coming to the front, or by closing as the user would close it.
         auto* mainWnd = new TQM510MOR18(Vcl::Application());
