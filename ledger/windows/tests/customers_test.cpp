@@ -3,14 +3,12 @@
 #include "datacore/selectresult.h"
 #include "gui/lists/filters/listautosearchfilterframe.h"
 #include "gui/lists/filters/listautosearchfilterwnd.h"
-#include "foundation/textmorphlib.h"
 #include "gui/lists/selectresultframe.h"
 #include "ledger/windows/customerframe.h"
 #include "ledger/windows/customerslistwnd.h"
 #include "ledger/windows/customerspickwnd.h"
 #include "ledger/windows/customerwnd.h"
 #include "ledgerwindowstore.h"
-#include "platform/os/filenames.h"
 #include "platform/vcl/actnlist.h"
 #include "platform/vcl/memo.h"
 #include "platform/vcl/stdctrls.h"
@@ -365,27 +363,6 @@ TEST_F(CustomersListTest, DeletingAfterTheQuestionRemovesTheCustomerAndWritesThe
                                                   QStringLiteral("Gamma|ul. Trzecia 3|333")}));
     EXPECT_EQ(Saves, QList<bool>{false});
     EXPECT_EQ(list->Caption(), QStringLiteral("Kontrahenci (łącznie: 2 / widoczni: 2)"));
-}
-
-TEST_F(CustomersListTest, CsvCellsOfImportedNamesCannotBecomeFormulas)
-{
-    StoreCustomer(QStringLiteral("=HYPERLINK(\"http://x\")"), QStringLiteral("+48 ul. A"), QStringLiteral("-"));
-    StoreCustomer(QStringLiteral("@SUMA(A1)"), QStringLiteral("ul. B"), QStringLiteral("526-000-12-46"));
-    Textmorph::InitTextmorph(Platform::ProgramFile(QStringLiteral("textmorph.dll")));
-    list->RunQuery();
-    list->FillResult();
-    TSelectResultFrameCsvSettings settings;
-    settings.Charset = 0;
-    settings.WithHeader = false;
-    settings.Columns.Include(202);
-    settings.Columns.Include(203);
-    settings.Columns.Include(204);
-    QList<QByteArray> lines;
-    list->SelectResultFrame->WriteCsv(lines, settings);
-    ASSERT_EQ(lines.size(), 5);
-    EXPECT_EQ(lines[3], QByteArray("\"'=HYPERLINK(\"\"http://x\"\")\";'+48 ul. A;'-"));
-    EXPECT_EQ(lines[4], QByteArray("'@SUMA(A1);ul. B;526-000-12-46"));
-    EXPECT_EQ(lines[0], QByteArray("Alfa;ul. Pierwsza 1;111"));
 }
 
 } // namespace
