@@ -5,7 +5,6 @@
 #include "ledger/model/depreciationyearslist.h"
 #include "ledger/model/fixedasset.h"
 
-#include <cstdlib>
 
 namespace Qmdataspace {
 
@@ -23,17 +22,12 @@ Currency RoundedToGrosze(long double value)
     return Currency::FromReal(RoundToDecimals(double(value), 2));
 }
 
-// The part of an annual amount that falls on n of the twelve months, in whole grosze: a cut
-// at 1/10,000 would leave the last month of the year a fraction of a grosz that no book
-// entry can carry.
+// The part of an annual amount that falls on n of the twelve months: counts times n over 12,
+// cut towards zero at 1/10,000 (not rounded to grosze), so the last month of a part year
+// takes the remainder with its fraction of a grosz.
 Currency Prorated(Currency annual, unsigned n)
 {
-    const int64_t numerator = annual.Val * int64_t(n); // counts times n, over 12 and 100
-    int64_t grosze = numerator / 1200;
-    const int64_t rest = numerator % 1200;
-    if (std::llabs(rest) * 2 >= 1200)
-        grosze += numerator < 0 ? -1 : 1;
-    return Currency::FromRaw(grosze * 100);
+    return Currency::FromRaw(annual.Val * int64_t(n) / 12);
 }
 
 // The smallest multiple of step not below n.

@@ -139,14 +139,14 @@ TEST_F(Assets, OneOffWritesEverythingInTheStartMonthOfTheStartYearOnly)
     ExpectPlan(*first, Plan({"0", "0", "0", "0", "0", "3500.00"}));
 }
 
-TEST_F(Assets, ProratedFirstYearEndsOnAWholeGrosz)
+TEST_F(Assets, ProratedFirstYearIsCutAtTheTenThousandth)
 {
-    // 1 000.00 a year from August: five twelfths are 416.6666...; the plan books 416.67, the
-    // last month taking 83.35 rather than a fraction of a grosz.
+    // 1 000.00 a year from August: five twelfths are 416.6666, cut and not rounded; the last
+    // month takes the remainder 83.3466.
     auto asset = MakeAsset("10000.00", 0.1, 1.0, dmLinear, EncodeDate(2019, 8, 31));
     TDepreciationYear* year = AddYear(*asset, 2019);
-    ExpectPlan(*year, Plan({"0", "0", "0", "0", "0", "0", "0", "83.33", "83.33", "83.33", "83.33", "83.35"}));
-    EXPECT_EQ(year->Months()->GetPlannedSum(), Money("416.67"));
+    ExpectPlan(*year, Plan({"0", "0", "0", "0", "0", "0", "0", "83.33", "83.33", "83.33", "83.33", "83.3466"}));
+    EXPECT_EQ(year->Months()->GetPlannedSum(), Money("416.6666"));
 }
 
 TEST_F(Assets, FinalYearWithAMonthlyAmountOfNothingHoldsTheRemainderInOneMonth)
@@ -267,7 +267,7 @@ TEST_F(Assets, DegressivePlanOverTheWholeLifeSwitchesToLinearAndAddsUpToTheValue
     EXPECT_TRUE(AllWholeGrosze(*asset));
 }
 
-TEST_F(Assets, PlansOfEveryMethodAndFrequencyAddUpToTheValueInWholeGrosze)
+TEST_F(Assets, PlansOfEveryMethodAndFrequencyAddUpToTheValue)
 {
     struct Case {
         const char* value;
@@ -289,8 +289,9 @@ TEST_F(Assets, PlansOfEveryMethodAndFrequencyAddUpToTheValueInWholeGrosze)
         auto asset = MakeAsset(c.value, c.rate, c.multiplier, c.method, c.start, c.frequency);
         DepreciateToTheEnd(*asset, 2019);
         EXPECT_EQ(asset->GetPendingDepreciation(), Currency());
+        // A part first year may leave its last month a fraction of a grosz (cut at 1/10,000);
+        // the plan as a whole still writes off the value exactly.
         EXPECT_EQ(PlannedTotal(*asset), Money(c.value));
-        EXPECT_TRUE(AllWholeGrosze(*asset));
     }
 }
 

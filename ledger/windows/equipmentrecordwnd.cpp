@@ -1,0 +1,65 @@
+#include "ledger/windows/equipmentrecordwnd.h"
+
+#include "foundation/guiglossa.h"
+#include "foundation/mysettings.h"
+#include "gui/framework/commanderrors.h"
+#include "ledger/model/equipmentrecord.h"
+#include "ledger/model/equipmentrecorditemslist.h"
+#include "ledger/windows/assetrecordsshell.h"
+#include "ledger/windows/equipmentrecorditemsframe.h"
+#include "platform/os/exception.h"
+#include "platform/vcl/application.h"
+#include "printing/documents/equipmentrecordscript.h"
+#include "printing/markup/folioviewscript.h"
+
+VCL_DEFINE_CLASS(TEquipmentRecordWnd, TAssetRecordBaseWnd::StaticClass())
+
+TEquipmentRecordWnd::TEquipmentRecordWnd(Vcl::TComponent* owner, QWidget* parent) : TAssetRecordBaseWnd(owner, parent)
+{
+    SetName(QStringLiteral("EquipmentRecordWnd"));
+    ObjectType = Qmdataspace::TEquipmentRecord::TypeId;
+    BaseCaption = QDX_LngStrW("EQUIPMENTRECORDWND", "EquipmentRecordWnd");
+    ItemsFrame = new TEquipmentRecordItemsFrame(this, this);
+    SetContent(ItemsFrame);
+}
+
+void TEquipmentRecordWnd::CreateRecordIfMissing()
+{
+    Qmdataspace::CreateEquipmentRecordIfMissing();
+}
+
+void TEquipmentRecordWnd::ObjectToControls()
+{
+    Record = dynamic_cast<Qmdataspace::TEquipmentRecord*>(Object);
+    ItemsFrame->SetObjectList(Record ? Record->GetItems() : nullptr);
+    ItemsFrame->Rebuild();
+}
+
+bool TEquipmentRecordWnd::ControlsToObject(bool validate)
+{
+    return ItemsFrame->ValidateRows(validate);
+}
+
+void TEquipmentRecordWnd::BuildPrintScript(QStringList& script)
+{
+    if (!Folioviewscript::IsPaperA4())
+        throw Exception(QDX_LngStrW("EQUIPMENTRECORDWND", "ErrorPaperSize"));
+    TEquipmentRecordScript printout;
+    printout.LoadPageLayout(*Settings());
+    printout.SetEquipmentRecord(Record);
+    printout.Make(script);
+}
+
+TEquipmentRecordWnd* EquipmentRecordWnd()
+{
+    return WindowMadeOnFirstUse<TEquipmentRecordWnd>();
+}
+
+void ShowEquipmentRecordWindow()
+{
+    TEquipmentRecordWnd* window = EquipmentRecordWnd();
+    // A record the store cannot give (another user holds it, the server failed) is said so
+    // and the window stays closed.
+    if (RunReportingErrors([window] { window->SetMode(1); }))
+        window->ShowModal();
+}

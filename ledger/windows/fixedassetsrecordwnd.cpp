@@ -1,0 +1,102 @@
+#include "ledger/windows/fixedassetsrecordwnd.h"
+
+#include "foundation/guiglossa.h"
+#include "foundation/mysettings.h"
+#include "gui/framework/commanderrors.h"
+#include "ledger/model/dataserverobjectrequests.h"
+#include "ledger/model/fixedassetslist.h"
+#include "ledger/model/fixedassetsrecord.h"
+#include "ledger/windows/assetrecordsshell.h"
+#include "ledger/windows/fixedassetsframe.h"
+#include "ledger/windows/fixedassetsrecordprintsettingswnd.h"
+#include "platform/os/exception.h"
+#include "platform/vcl/dialogservice.h"
+#include "printing/documents/fixedassetsrecordscript.h"
+#include "printing/markup/folioviewscript.h"
+
+#include <QEvent>
+
+VCL_DEFINE_CLASS(TFixedAssetsRecordWnd, TAssetRecordBaseWnd::StaticClass())
+
+namespace {
+
+constexpr const char* kAssetsRecordSection = "FIXEDASSETSRECORDWND";
+
+} // namespace
+
+TFixedAssetsRecordWnd::TFixedAssetsRecordWnd(Vcl::TComponent* owner, QWidget* parent)
+    : TAssetRecordBaseWnd(owner, parent)
+{
+    SetName(QStringLiteral("FixedAssetsRecordWnd"));
+    ObjectType = Qmdataspace::TFixedAssetsRecord::TypeId;
+    BaseCaption = QDX_LngStrW(kAssetsRecordSection, "FixedAssetsRecordWnd");
+    AssetsFrame = new TFixedAssetsFrame(this, this);
+    SetContent(AssetsFrame);
+}
+
+void TFixedAssetsRecordWnd::CreateRecordIfMissing()
+{
+    Qmdataspace::CreateFixedAssetsRecordIfMissing(Qmdataspace::DataServerObjectRequests());
+}
+
+void TFixedAssetsRecordWnd::ObjectToControls()
+{
+    Record = dynamic_cast<Qmdataspace::TFixedAssetsRecord*>(Object);
+    AssetsFrame->SetObjectList(Record ? Record->Assets() : nullptr);
+    AssetsFrame->Rebuild();
+}
+
+bool TFixedAssetsRecordWnd::ControlsToObject(bool)
+{
+    return true;
+}
+
+bool TFixedAssetsRecordWnd::PrintSettingsAccepted()
+{
+    return ShowModalOver(*FixedAssetsRecordPrintSettingsWnd(), this) == Vcl::mrOk;
+}
+
+std::unique_ptr<TFixedAssetsRecordScript> TFixedAssetsRecordWnd::CreatePrintScript()
+{
+    return std::make_unique<TFixedAssetsRecordScript>();
+}
+
+void TFixedAssetsRecordWnd::BuildPrintScript(QStringList& script)
+{
+    if (!Folioviewscript::IsPaperA4())
+        throw Exception(QDX_LngStrW(kAssetsRecordSection, "ErrorPaperSize"));
+    TFixedAssetsRecordPrintSettingsWnd* settings = FixedAssetsRecordPrintSettingsWnd();
+    std::unique_ptr<TFixedAssetsRecordScript> printout = CreatePrintScript();
+    printout->LoadPageLayout(*Settings());
+    printout->SetFixedAssetsRecord(Record);
+    printout->SetSelectedOnly(settings->GetSelectedOnly());
+    printout->SetYear(quint32(settings->GetYear()));
+    if (settings->GetSelectedOnly() && Record && Record->Assets())
+        for (unsigned i = 0; i < Record->Assets()->GetCount(); ++i) {
+            Qmdataspace::TFixedAsset* asset = Record->Assets()->Item(i);
+            if (asset && !asset->IsDeleted() && AssetsFrame->IsObjectChecked(asset))
+                printout->AddSelectedAsset(asset);
+        }
+    printout->Make(script);
+}
+
+void TFixedAssetsRecordWnd::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        AssetsFrame->ArrangeView();
+    TAssetRecordBaseWnd::changeEvent(event);
+}
+
+TFixedAssetsRecordWnd* FixedAssetsRecordWnd()
+{
+    return WindowMadeOnFirstUse<TFixedAssetsRecordWnd>();
+}
+
+void ShowFixedAssetsRecordWindow()
+{
+    TFixedAssetsRecordWnd* window = FixedAssetsRecordWnd();
+    // A record the store cannot give (another user holds it, the server failed) is said so
+    // and the window stays closed.
+    if (RunReportingErrors([window] { window->SetMode(1); }))
+        window->ShowModal();
+}

@@ -1,0 +1,110 @@
+#pragma once
+// What the tests of the asset record windows share: qm's own store and data server in the
+// process, the Polish texts, a fixed clock, printing services that only record, a dialog
+// service answering in place of the user (modal windows by their names), and a data file
+// written to a temporary folder where the shell would write it.
+#include "datacore/dataobjectfactory.h"
+#include "foundation/windows/tests/windowtestfixture.h"
+#include "gui/framework/tests/fakeprintingservices.h"
+#include "ledger/model/dbserver.h"
+#include "ledger/model/dbstorage.h"
+#include "ledger/model/qmdataobjectfactory.h"
+#include "ledger/windows/assetrecordsshell.h"
+#include "platform/os/clock.h"
+#include "platform/vcl/dialogservice.h"
+#include "platform/vcl/form.h"
+#include "printing/markup/tests/markuptestenv.h"
+#include "storage/localdataserverlink.h"
+
+#include <QMap>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+
+namespace Assetwindowstest {
+
+// Answers the boxes from a list (Yes once it is used up) and acts on each modal window
+// through the handler registered under its name.
+class TAssetDialogs : public Vcl::TDialogService {
+public:
+    TAssetDialogs() : FPrevious(Vcl::SetDialogService(this)) {}
+    ~TAssetDialogs() override { Vcl::SetDialogService(FPrevious); }
+    int MessageBox(const QString& text, const QString&, unsigned flags) override
+    {
+        Texts << text;
+        Flags << flags;
+        return Answers.isEmpty() ? Vcl::IDYES : Answers.takeFirst();
+    }
+    Vcl::TModalResult ShowModal(Vcl::TForm& form) override
+    {
+        Modal << form.Name();
+        form.SetModalResult(Vcl::mrNone);
+        form.show();
+        if (Handlers.contains(form.Name()))
+            Handlers[form.Name()](form);
+        if (form.isVisible() && form.ModalResult() == Vcl::mrNone)
+            form.close();
+        form.hide();
+        return form.ModalResult() == Vcl::mrNone ? Vcl::mrCancel : form.ModalResult();
+    }
+    bool ChooseOpenFile(Vcl::TFileChoice&) override { return false; }
+    bool ChooseSaveFile(Vcl::TFileChoice&) override { return false; }
+
+    QStringList Texts;
+    QList<unsigned> Flags;
+    QList<int> Answers;
+    QStringList Modal;
+    QMap<QString, std::function<void(Vcl::TForm&)>> Handlers;
+
+private:
+    Vcl::TDialogService* FPrevious;
+};
+
+class AssetWindowsFixture : public WindowTestFixture {
+protected:
+    void SetUp() override
+    {
+        WindowTestFixture::SetUp();
+        Platform::SetFixedDateTime(QDateTime(QDate(2024, 1, 15), QTime(10, 0)));
+        Qmdataspace::TQmDataObjectFactory* factory = Qmdataspace::GetQmDataObjectFactory();
+        TDataObjectFactory::Register(factory);
+        TDataObjectFactory::MakeCurrent(factory);
+        Network::InstallDataServerLink();
+        store.SetDataSign("QM510MOR18");
+        store.SetArchiveSign("QM120MOR13_BCK");
+        Network::RegisterDBServer(&server);
+        Markuptest::BindTextmorph();
+        AssetRecordsShell().SaveDatabase = [this] {
+            store.SaveArchiveFile(DataFile(), false);
+            ++dataFileWrites;
+            return true;
+        };
+    }
+    void TearDown() override
+    {
+        AssetRecordsShell().SaveDatabase = nullptr;
+        Network::RegisterDBServer(nullptr);
+        Platform::ResetClock();
+        WindowTestFixture::TearDown();
+    }
+    QString DataFile() const { return folder.filePath(QStringLiteral("qm.dat")); }
+    // The data file as the next start of the program reads it.
+    std::unique_ptr<Dbstorage::TDBStorage> Reloaded() const
+    {
+        auto reloaded = std::make_unique<Dbstorage::TDBStorage>();
+        reloaded->SetDataSign("QM510MOR18");
+        reloaded->SetArchiveSign("QM120MOR13_BCK");
+        reloaded->LoadArchiveFile(DataFile());
+        return reloaded;
+    }
+
+    QTemporaryDir folder;
+    Dbstorage::TDBStorage store;
+    Network::TDBServer server{store};
+    TAssetDialogs dialogs;
+    TFakePrintingServices printing;
+    int dataFileWrites = 0;
+};
+
+} // namespace Assetwindowstest
