@@ -1,6 +1,7 @@
 // qm: the revenue-and-expense book.
 #include "app/appsettingswnd.h"
 #include "app/assetcommands.h"
+#include "app/payrollcommands.h"
 #include "app/qm510mor18.h"
 #include "app/receiptcommands.h"
 #include "app/runwindows.h"
@@ -34,6 +35,7 @@ int main(int argc, char** argv)
         UseAppSettingsWnd();
         UseReceiptCommands();
         UseAssetCommands();
+        UsePayrollCommands();
         // The main window is the first window of the run; it answers another copy of the
         // program by coming to the front, or by closing as the user would close it.
         auto* mainWnd = new TQM510MOR18(Vcl::Application());
