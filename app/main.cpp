@@ -5,6 +5,7 @@
 #include "app/closing.h"
 #include "app/entrywindows.h"
 #include "app/ledgerwindows.h"
+#include "app/payrollcommands.h"
 #include "app/qm510mor18.h"
 #include "app/receiptcommands.h"
 #include "app/runwindows.h"
@@ -45,6 +46,7 @@ int main(int argc, char** argv)
         UseVat7Windows();
         UseLedgerWindows();
         UseEntryWindows();
+        UsePayrollCommands();
         // The main window is the first window of the run; it answers another copy of the
         // program by coming to the front, or by closing as the user would close it.
         auto* mainWnd = new TQM510MOR18(Vcl::Application());

@@ -1,0 +1,70 @@
+#include "ledger/windows/payrollwnd.h"
+
+#include "foundation/guiglossa.h"
+#include "gui/framework/commanderrors.h"
+#include "ledger/model/dataserverobjectrequests.h"
+#include "ledger/model/employeeslist.h"
+#include "ledger/model/payroll.h"
+#include "ledger/windows/assetrecordsshell.h"
+#include "ledger/windows/employeesframe.h"
+#include "platform/vcl/application.h"
+#include "platform/vcl/stdctrls.h"
+
+#include <QEvent>
+
+VCL_DEFINE_CLASS(TPayrollWnd, TAssetRecordBaseWnd::StaticClass())
+
+TPayrollWnd::TPayrollWnd(Vcl::TComponent* owner, QWidget* parent) : TAssetRecordBaseWnd(owner, parent)
+{
+    SetName(QStringLiteral("PayrollWnd"));
+    ObjectType = Qmdataspace::TPayroll::TypeId;
+    BaseCaption = QDX_LngStrW("PAYROLLWND", "PayrollWnd");
+    SetClientSize(1094, 593);
+    // Nothing to print.
+    for (Vcl::TButton* output : {BPrinter, BPreview, BPrint, BPdf})
+        output->hide();
+    EmployeesFrame = new TEmployeesFrame(this, this);
+    SetContent(EmployeesFrame);
+}
+
+void TPayrollWnd::CreateRecordIfMissing()
+{
+    Qmdataspace::CreatePayrollIfMissing(Qmdataspace::DataServerObjectRequests());
+}
+
+void TPayrollWnd::ObjectToControls()
+{
+    Payroll = dynamic_cast<Qmdataspace::TPayroll*>(Object);
+    EmployeesFrame->SetObjectList(Payroll ? Payroll->GetEmployees() : nullptr);
+    EmployeesFrame->Rebuild();
+}
+
+bool TPayrollWnd::ControlsToObject(bool)
+{
+    return true;
+}
+
+void TPayrollWnd::BuildPrintScript(QStringList&)
+{
+}
+
+void TPayrollWnd::changeEvent(QEvent* event)
+{
+    TAssetRecordBaseWnd::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        EmployeesFrame->ArrangeView();
+}
+
+TPayrollWnd* PayrollWnd()
+{
+    return WindowMadeOnFirstUse<TPayrollWnd>();
+}
+
+void ShowPayrollWindow()
+{
+    TPayrollWnd* window = PayrollWnd();
+    // A payroll the store cannot give (another user holds it, the server failed) is said so
+    // and the window stays closed.
+    if (RunReportingErrors([window] { window->SetMode(1); }))
+        window->ShowModal();
+}

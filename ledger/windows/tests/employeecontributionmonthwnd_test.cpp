@@ -1,0 +1,189 @@
+// The month sheet of an employee over an employee tree in memory: the labels follow what is
+// typed, the contributions and tax come only from "OBLICZ...", the incidental items are
+// edited in place, and "Anuluj" puts the month back as it was.
+#include "assetwindowstest.h"
+
+#include "foundation/numbers.h"
+#include "gui/framework/smartlistitem.h"
+#include "gui/framework/smartlistitems.h"
+#include "gui/framework/smartlistview.h"
+#include "ledger/model/employee.h"
+#include "ledger/model/employeecontributionmonthslist.h"
+#include "ledger/model/employeecontributionyear.h"
+#include "ledger/model/employeecontributionyearslist.h"
+#include "ledger/model/incidentalsalaryitemslist.h"
+#include "ledger/model/salary.h"
+#include "ledger/windows/employeecontributionmonthwnd.h"
+#include "ledger/windows/incidentalsalaryitemsframe.h"
+#include "platform/vcl/comctrls.h"
+#include "platform/vcl/stdctrls.h"
+
+#include <QDir>
+#include <QTest>
+
+namespace {
+
+using Qmdataspace::TEmployee;
+using Qmdataspace::TEmployeeContributionMonth;
+
+// An amount as the sheet shows it.
+QString SheetMoney(double amount)
+{
+    return CurrToDisplayStr(Currency::FromReal(amount), 2, true, false);
+}
+
+class MonthSheet : public Assetwindowstest::AssetWindowsFixture {
+protected:
+    void SetUp() override
+    {
+        AssetWindowsFixture::SetUp();
+        Translate(EmployeeContributionMonthWnd());
+        employee.FirstName.SetValue(QStringLiteral("Łucja"));
+        employee.LastName.SetValue(QStringLiteral("Żółkiewska"));
+        Qmdataspace::TEmployeeContributionYear* year = employee.GetSalary()->GetYears()->NewItem();
+        year->Year.SetValue(2024);
+        month = Qmdataspace::FindContributionMonth(*year->GetMonths(), 3);
+    }
+    // Opens the sheet on the month; act plays the user while it is shown.
+    int Open(const std::function<void(TEmployeeContributionMonthWnd&)>& act)
+    {
+        dialogs.Handlers[QStringLiteral("EmployeeContributionMonthWnd")] = [act](Vcl::TForm& form) {
+            act(static_cast<TEmployeeContributionMonthWnd&>(form));
+        };
+        TEmployeeContributionMonthWnd* sheet = EmployeeContributionMonthWnd();
+        sheet->EmbeddedObject = month;
+        sheet->LoadObject(true);
+        return sheet->ShowModal();
+    }
+    TEmployee employee;
+    TEmployeeContributionMonth* month = nullptr;
+};
+
+TEST_F(MonthSheet, ComputeFillsEveryBoxOfAContractOfEmploymentAndCancelRestoresTheMonth)
+{
+    QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
+    const int result = Open([&](TEmployeeContributionMonthWnd& w) {
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Składniki wynagrodzenia za miesiąc marzec 2024r."));
+        EXPECT_EQ(w.EAmount->text(), QString());
+        QTest::keyClicks(w.EAmount, QStringLiteral("5000"));
+        // Typed, not computed.
+        EXPECT_EQ(w.ERetirementEmployee->text(), SheetMoney(0));
+        w.BRecalculate->click();
+        EXPECT_EQ(w.PageControl->currentWidget(), w.TSComputed);
+        const std::pair<Vcl::TWinControl*, double> wanted[] = {
+            {w.ECosts, 111.25},           {w.ERetirementEmployee, 488.00}, {w.ERetirementEmployer, 488.00},
+            {w.EDisabilityEmployee, 75.00}, {w.EDisabilityEmployer, 325.00}, {w.EAccidental, 96.50},
+            {w.ESickness, 122.50},        {w.EFgsp, 5.00},                 {w.EFp, 122.50},
+            {w.EHealthDeductible, 334.37}, {w.EHealthNonDeductible, 53.93}, {w.ETaxAmount, 710.21},
+            {w.ETaxDue, 376.00}};
+        for (const auto& [field, amount] : wanted)
+            EXPECT_EQ(static_cast<Vcl::TEdit*>(field)->text(), SheetMoney(amount)) << field->Name().toStdString();
+        const std::pair<Vcl::TLabel*, double> labels[] = {
+            {w.LIncome, 4888.75},        {w.LTotalSocialEmployee, 685.50}, {w.LTotalSocialEmployer, 909.50},
+            {w.LSocialBasis, 5000.00},   {w.LTaxationBasis, 4203.00},     {w.LHealthBasis, 4314.50},
+            {w.LNetAmount, 3550.20},     {w.LEmployerGrossAmount, 6037.00}};
+        for (const auto& [label, amount] : labels)
+            EXPECT_EQ(label->text(), SheetMoney(amount)) << label->Name().toStdString();
+        w.grab().toImage().save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/employeecontributionmonthwnd.png"));
+        w.BCancel->click();
+    });
+    EXPECT_EQ(result, Vcl::mrCancel);
+    EXPECT_EQ(dialogs.Texts, QStringList({QStringLiteral(
+                                 "Ta operacja obliczy wynagrodzenie zatrudnionego za ten miesiąc opierając się na "
+                                 "wprowadzonych paremetrach. Kontynuować?")}));
+    EXPECT_EQ(month->Amount.GetValue(), Currency());
+    EXPECT_EQ(month->Costs.GetValue(), Currency());
+    EXPECT_EQ(month->TaxDue.GetValue(), Currency());
+}
+
+TEST_F(MonthSheet, ComputeRefusedChangesNothingAndAZeroAmountTakesTheBasicSalary)
+{
+    employee.GetSalary()->BasicSalary.SetValue(Currency::FromReal(4000));
+    dialogs.Answers = {Vcl::IDNO, Vcl::IDYES};
+    Open([&](TEmployeeContributionMonthWnd& w) {
+        w.BRecalculate->click();
+        EXPECT_EQ(w.EAmount->text(), QString());
+        EXPECT_EQ(w.PageControl->currentWidget(), w.TSBase);
+        w.BRecalculate->click();
+        EXPECT_EQ(w.EAmount->text(), SheetMoney(4000));
+        w.BOK->click();
+    });
+    EXPECT_EQ(month->Amount.GetValue(), Currency::FromReal(4000));
+    EXPECT_EQ(month->RetirementEmployee.GetValue(), Currency::FromReal(390.40));
+}
+
+TEST_F(MonthSheet, TypedDeductionsMoveTheLabelsButNoContribution)
+{
+    month->Amount.SetValue(Currency::FromReal(5000));
+    month->Calculate();
+    Open([&](TEmployeeContributionMonthWnd& w) {
+        w.ECompensation->selectAll();
+        QTest::keyClicks(w.ECompensation, QStringLiteral("1000"));
+        EXPECT_EQ(w.ECompensation->text(), QStringLiteral("1000"));
+        EXPECT_EQ(w.LSocialBasis->text(), SheetMoney(4000));
+        EXPECT_EQ(w.LIncome->text(), SheetMoney(3888.75));
+        EXPECT_EQ(w.ERetirementEmployee->text(), SheetMoney(488.00));
+        w.BOK->click();
+    });
+    EXPECT_EQ(month->Deductions.GetValue(), Currency::FromReal(1000));
+    EXPECT_EQ(month->RetirementEmployee.GetValue(), Currency::FromReal(488));
+}
+
+TEST_F(MonthSheet, AnItemOutsideTheTaxRaisesTheGrossAndNetButNotTheIncome)
+{
+    month->Amount.SetValue(Currency::FromReal(5000));
+    month->Calculate();
+    Open([&](TEmployeeContributionMonthWnd& w) {
+        const QString netBefore = w.LNetAmount->text();
+        w.ItemsFrame->BAdd->click();
+        TSmartListView* list = w.ItemsFrame->ListView;
+        ASSERT_EQ(list->Items()->Count(), 1);
+        TSmartListItem* row = list->Items()->Items(0);
+        EXPECT_TRUE(row->Values(3).AsBool());
+        EXPECT_TRUE(row->Values(6).AsBool());
+        // The user's cell edits, one after the other.
+        row->SetValues(1, QStringLiteral("  premia "));
+        w.ItemsFrame->RowEdited(list, row, 1);
+        row->SetValues(2, QStringLiteral("200"));
+        w.ItemsFrame->RowEdited(list, row, 2);
+        row->SetValues(6, false);
+        w.ItemsFrame->RowEdited(list, row, 6);
+        EXPECT_EQ(w.LIncome->text(), SheetMoney(4888.75));
+        EXPECT_EQ(w.LTaxationBasis->text(), SheetMoney(4203));
+        EXPECT_EQ(w.LSocialBasis->text(), SheetMoney(5200));
+        EXPECT_NE(w.LNetAmount->text(), netBefore);
+        EXPECT_EQ(w.LNetAmount->text(), SheetMoney(3750.20));
+        w.BOK->click();
+    });
+    Qmdataspace::TIncidentalSalaryItemsList* items = month->GetIncidentalItems();
+    ASSERT_EQ(items->GetActiveCount(), 1u);
+    EXPECT_EQ(items->ActiveItem(0)->Name.GetValue(), QStringLiteral("premia"));
+    EXPECT_EQ(month->GetTotalSalary(), Currency::FromReal(5200));
+}
+
+TEST_F(MonthSheet, CancelAfterAnAddedItemAndAComputationLeavesTheMonthAsItWas)
+{
+    month->Amount.SetValue(Currency::FromReal(3000));
+    Open([&](TEmployeeContributionMonthWnd& w) {
+        w.ItemsFrame->BAdd->click();
+        w.BRecalculate->click();
+        w.BCancel->click();
+    });
+    EXPECT_EQ(month->GetIncidentalItems()->GetActiveCount(), 0u);
+    EXPECT_EQ(month->Amount.GetValue(), Currency::FromReal(3000));
+    EXPECT_EQ(month->RetirementEmployee.GetValue(), Currency());
+}
+
+TEST_F(MonthSheet, PrintingMakesTheIncomeCard)
+{
+    month->Amount.SetValue(Currency::FromReal(3000));
+    auto paper = Markuptest::A4At600();
+    Open([&](TEmployeeContributionMonthWnd& w) {
+        w.BPrint->click();
+        w.BCancel->click();
+    });
+    ASSERT_EQ(printing.Printed.size(), 1);
+    EXPECT_TRUE(printing.Printed[0].join(u'\n').contains(QStringLiteral("Karta przychod")));
+}
+
+} // namespace

@@ -1,0 +1,289 @@
+// The payroll window and the employee editor over qm's own store and data server: employees
+// added, edited and hidden when archival, the payroll saved into the data file, the discard
+// question, the salary settings with their defaults per basis and rates in percent, and the
+// settlement years with their month sheets.
+#include "assetwindowstest.h"
+
+#include "foundation/numbers.h"
+#include "gui/framework/smartlistitem.h"
+#include "gui/framework/smartlistitems.h"
+#include "gui/framework/smartlistview.h"
+#include "ledger/model/dataserverobjectrequests.h"
+#include "ledger/model/employee.h"
+#include "ledger/model/employeecontributionmonthslist.h"
+#include "ledger/model/employeecontributionyear.h"
+#include "ledger/model/employeecontributionyearslist.h"
+#include "ledger/model/payroll.h"
+#include "ledger/model/salary.h"
+#include "ledger/windows/employeecontributionmonthsframe.h"
+#include "ledger/windows/employeecontributionmonthwnd.h"
+#include "ledger/windows/employeecontributionyearwnd.h"
+#include "ledger/windows/employeeframe.h"
+#include "ledger/windows/employeesframe.h"
+#include "ledger/windows/employeewnd.h"
+#include "ledger/windows/employmenttypeframe.h"
+#include "ledger/windows/payrollwnd.h"
+#include "platform/os/regionalsettings.h"
+#include "platform/vcl/checkbox.h"
+#include "platform/vcl/radiobutton.h"
+#include "platform/vcl/stdctrls.h"
+#include "platform/vcl/updown.h"
+#include "storage/globalcontainer.h"
+
+#include <QTest>
+
+namespace {
+
+using Qmdataspace::TEmployee;
+using Qmdataspace::TSalary;
+
+class PayrollWindows : public Assetwindowstest::AssetWindowsFixture {
+protected:
+    void SetUp() override
+    {
+        AssetWindowsFixture::SetUp();
+        Translate(PayrollWnd());
+        Translate(EmployeeWnd());
+        Translate(EmployeeContributionYearWnd());
+        Translate(EmployeeContributionMonthWnd());
+    }
+    void OpenPayroll(const std::function<void(TPayrollWnd&)>& act)
+    {
+        dialogs.Handlers[QStringLiteral("PayrollWnd")] = [act](Vcl::TForm& form) {
+            act(static_cast<TPayrollWnd&>(form));
+        };
+        ShowPayrollWindow();
+    }
+    void OnEditor(const std::function<void(TEmployeeWnd&)>& act)
+    {
+        dialogs.Handlers[QStringLiteral("EmployeeWnd")] = [act](Vcl::TForm& form) {
+            act(static_cast<TEmployeeWnd&>(form));
+        };
+    }
+    // Opens the editor on an employee held in memory.
+    int Edit(TEmployee& employee, const std::function<void(TEmployeeWnd&)>& act)
+    {
+        OnEditor(act);
+        TEmployeeWnd* editor = EmployeeWnd();
+        editor->EmbeddedObject = &employee;
+        editor->LoadObject(true);
+        return editor->ShowModal();
+    }
+    static void ChooseBasis(TEmployeeWnd& w, unsigned basis)
+    {
+        w.EmploymentTypeFrame->Combo->setCurrentIndex(int(basis) - 1);
+        emit w.EmploymentTypeFrame->Combo->activated(int(basis) - 1);
+    }
+    static QString Cell(TEmployeesFrame* frame, int row, int column)
+    {
+        return frame->ListView->Items()->Items(row)->Values(column).AsString();
+    }
+    static QString Percent(const char* text)
+    {
+        return QString::fromLatin1(text).replace(u',', Platform::Regional().DecimalSeparator);
+    }
+};
+
+TEST_F(PayrollWindows, AnEmployeeAddedAndSavedReachesTheDataFile)
+{
+    OnEditor([](TEmployeeWnd& w) {
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Zatrudniony"));
+        w.EmployeeFrame->EFirstName->setText(QStringLiteral(" Józef "));
+        w.EmployeeFrame->ELastName->setText(QStringLiteral("Świątek"));
+        w.EmployeeFrame->EFlatNumber->setText(QStringLiteral("4"));
+        w.EmployeeFrame->EStreet->setText(QStringLiteral("Polna"));
+        w.EmployeeFrame->ETown->setText(QStringLiteral("Łódź"));
+        w.EmployeeFrame->EPesel->setText(QStringLiteral("80010112345"));
+        ChooseBasis(w, 2);
+        w.BOK->click();
+    });
+    OpenPayroll([&](TPayrollWnd& w) {
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Lista płac"));
+        EXPECT_FALSE(w.BPrint->isVisible());
+        w.EmployeesFrame->BAdd->click();
+        ASSERT_EQ(w.EmployeesFrame->ListView->Items()->Count(), 1);
+        EXPECT_EQ(Cell(w.EmployeesFrame, 0, 1), QStringLiteral("Świątek Józef"));
+        // A flat number without its house is no number at all.
+        EXPECT_EQ(Cell(w.EmployeesFrame, 0, 2), QStringLiteral("Polna Łódź"));
+        EXPECT_EQ(Cell(w.EmployeesFrame, 0, 3), QStringLiteral("80010112345"));
+        EXPECT_EQ(Cell(w.EmployeesFrame, 0, 5), QStringLiteral("umowa cywilnoprawna"));
+        w.BSave->click();
+    });
+    EXPECT_EQ(dataFileWrites, 1);
+    std::unique_ptr<Dbstorage::TDBStorage> reloaded = Reloaded();
+    EXPECT_EQ(reloaded->FindContainer(Qmdataspace::TPayroll::TypeId)->Count(), 1u);
+    Dbstorage::TGlobalContainer* employees = reloaded->FindContainer(TEmployee::TypeId);
+    ASSERT_EQ(employees->Count(), 1u);
+    auto* stored = static_cast<TEmployee*>(employees->GetObject(0));
+    EXPECT_EQ(stored->FirstName.GetValue(), QStringLiteral("Józef"));
+    EXPECT_EQ(stored->PayrollId.GetValue(), 1u);
+    Dbstorage::TGlobalContainer* salaries = reloaded->FindContainer(TSalary::TypeId);
+    ASSERT_EQ(salaries->Count(), 1u);
+    EXPECT_EQ(static_cast<TSalary*>(salaries->GetObject(0))->EmploymentType.GetValue(), 2u);
+}
+
+TEST_F(PayrollWindows, AnEmployeeCancelledInTheEditorIsNotAdded)
+{
+    OnEditor([](TEmployeeWnd& w) { w.BCancel->click(); });
+    OpenPayroll([&](TPayrollWnd& w) {
+        w.EmployeesFrame->BAdd->click();
+        EXPECT_EQ(w.EmployeesFrame->ListView->Items()->Count(), 0);
+        w.BSave->click();
+    });
+    EXPECT_EQ(Reloaded()->FindContainer(TEmployee::TypeId)->Count(), 0u);
+}
+
+TEST_F(PayrollWindows, AnArchivalEmployeeLeavesTheListUntilArchivalOnesAreShown)
+{
+    OnEditor([](TEmployeeWnd& w) {
+        w.EmployeeFrame->ELastName->setText(QStringLiteral("Nowak"));
+        w.BOK->click();
+    });
+    OpenPayroll([&](TPayrollWnd& w) {
+        TEmployeesFrame* frame = w.EmployeesFrame;
+        frame->BAdd->click();
+        ASSERT_EQ(frame->ListView->Items()->Count(), 1);
+        OnEditor([](TEmployeeWnd& e) {
+            e.CBArchival->click();
+            e.BOK->click();
+        });
+        frame->OnItemClick(frame->ListView->Items()->Items(0));
+        EXPECT_EQ(frame->ListView->Items()->Count(), 0);
+        frame->CBShowArchival->click();
+        EXPECT_EQ(frame->ListView->Items()->Count(), 1);
+        w.BSave->click();
+    });
+    auto* stored = static_cast<TEmployee*>(Reloaded()->FindContainer(TEmployee::TypeId)->GetObject(0));
+    EXPECT_TRUE(stored->Archival.GetValue());
+}
+
+TEST_F(PayrollWindows, CancelAsksTheDiscardQuestionAndNoKeepsTheWindowOpen)
+{
+    dialogs.Answers = {Vcl::IDNO, Vcl::IDYES};
+    bool stayed = false;
+    OpenPayroll([&](TPayrollWnd& w) {
+        w.BCancel->click();
+        stayed = w.isVisible();
+        w.BCancel->click();
+    });
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(dialogs.Texts, QStringList({QStringLiteral("Na pewno odrzucić zmiany?"),
+                                          QStringLiteral("Na pewno odrzucić zmiany?")}));
+    EXPECT_EQ(dataFileWrites, 0);
+}
+
+TEST_F(PayrollWindows, TheBasisOfEmploymentAppliesItsDefaults)
+{
+    TEmployee employee;
+    TSalary* salary = employee.GetSalary();
+    salary->SetCivilContractDefaults();
+    salary->EmploymentType.SetValue(Qmdataspace::etCivilContract);
+    Edit(employee, [&](TEmployeeWnd& w) {
+        EXPECT_TRUE(w.RBRateCosts->isEnabled());
+        EXPECT_FALSE(w.CBCommuter->isEnabled());
+        for (Vcl::TCheckBox* box : {w.CBRetirement, w.CBSickness, w.CBHealth, w.CBFgsp, w.CBTaxReduction})
+            if (box->Checked())
+                box->click();
+        ChooseBasis(w, 1);
+        for (Vcl::TCheckBox* box : {w.CBRetirement, w.CBDisability, w.CBSickness, w.CBAccidental, w.CBHealth, w.CBFp,
+                                    w.CBFgsp, w.CBTaxReduction})
+            EXPECT_TRUE(box->Checked()) << box->Name().toStdString();
+        EXPECT_TRUE(w.RBFixedCosts->Checked());
+        EXPECT_FALSE(w.RBRateCosts->isEnabled());
+        EXPECT_TRUE(w.CBCommuter->isEnabled());
+        // Back to civil law: rate costs and no reduction, the insurances as they are.
+        w.CBSickness->click();
+        ChooseBasis(w, 2);
+        EXPECT_TRUE(w.RBRateCosts->Checked());
+        EXPECT_FALSE(w.CBTaxReduction->Checked());
+        EXPECT_FALSE(w.CBSickness->Checked());
+        EXPECT_TRUE(w.CBRetirement->Checked());
+        w.BOK->click();
+    });
+    EXPECT_EQ(salary->EmploymentType.GetValue(), 2u);
+    EXPECT_EQ(salary->CostsKind.GetValue(), unsigned(Qmdataspace::eckRate));
+    EXPECT_FALSE(salary->SicknessInsurance.GetValue());
+}
+
+TEST_F(PayrollWindows, RatesAreTypedInPercentAndKeptToTwoDecimals)
+{
+    TEmployee employee;
+    employee.GetSalary()->EmploymentType.SetValue(Qmdataspace::etCivilContract);
+    Edit(employee, [&](TEmployeeWnd& w) {
+        EXPECT_EQ(w.ECostsRate->text(), Percent("20,00"));
+        EXPECT_EQ(w.EAccidentalRate->text(), Percent("1,93"));
+        w.ECostsRate->setText(Percent("20,456"));
+        w.ETaxRate->setText(QStringLiteral("x"));
+        w.BOK->click();
+    });
+    EXPECT_DOUBLE_EQ(employee.GetSalary()->CostsRate.GetValue(), 0.2046);
+    EXPECT_DOUBLE_EQ(employee.GetSalary()->TaxRate.GetValue(), 0.0);
+    Edit(employee, [&](TEmployeeWnd& w) {
+        EXPECT_EQ(w.ECostsRate->text(), Percent("20,46"));
+        w.BCancel->click();
+    });
+}
+
+TEST_F(PayrollWindows, SettlementYearsAreProposedCheckedAndDeleted)
+{
+    TEmployee employee;
+    QList<int> proposed;
+    QList<int> answers = {2024, 2025, 2024};
+    dialogs.Handlers[QStringLiteral("EmployeeContributionYearWnd")] = [&](Vcl::TForm& form) {
+        auto& dialog = static_cast<TEmployeeContributionYearWnd&>(form);
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Rok rozliczeniowy wynagrodzenia"));
+        EXPECT_EQ(dialog.GetMinYear(), 1900);
+        proposed << dialog.GetYear();
+        dialog.SetYear(answers.takeFirst());
+        dialog.BOK->click();
+    };
+    Edit(employee, [&](TEmployeeWnd& w) {
+        EXPECT_FALSE(w.CBContributionYears->isEnabled());
+        EXPECT_TRUE(w.MonthsFrame->isHidden());
+        w.BAddNextContributionsYear->click();
+        w.BAddNextContributionsYear->click();
+        w.BAddNextContributionsYear->click();
+        EXPECT_EQ(w.CBContributionYears->ItemCount(), 2);
+        EXPECT_EQ(w.CBContributionYears->currentText(), QStringLiteral("2025"));
+        EXPECT_FALSE(w.MonthsFrame->isHidden());
+        EXPECT_EQ(w.MonthsFrame->ListView->Items()->Count(), 12);
+        w.BDeleteContributionsYear->click();
+        w.BDeleteContributionsYear->click();
+        EXPECT_EQ(w.CBContributionYears->ItemCount(), 0);
+        EXPECT_FALSE(w.CBContributionYears->isEnabled());
+        EXPECT_TRUE(w.MonthsFrame->isHidden());
+        EXPECT_TRUE(w.LSelectedYear->isHidden());
+        w.BOK->click();
+    });
+    EXPECT_EQ(proposed, QList<int>({2024, 2025, 2026}));
+    EXPECT_TRUE(dialogs.Texts.contains(QStringLiteral("Rok 2024 już istnieje.")));
+    EXPECT_EQ(employee.GetSalary()->GetYears()->GetActiveCount(), 0u);
+}
+
+TEST_F(PayrollWindows, AMonthOpenedFromTheEditorComputesWithTheSettingsOnScreen)
+{
+    TEmployee employee;
+    employee.GetSalary()->GetYears()->NewItem()->Year.SetValue(2024);
+    dialogs.Handlers[QStringLiteral("EmployeeContributionMonthWnd")] = [](Vcl::TForm& form) {
+        auto& sheet = static_cast<TEmployeeContributionMonthWnd&>(form);
+        sheet.BRecalculate->click();
+        sheet.BOK->click();
+    };
+    const int result = Edit(employee, [&](TEmployeeWnd& w) {
+        w.EAmount->setText(QStringLiteral("3000"));
+        TSmartListView* months = w.MonthsFrame->ListView;
+        ASSERT_EQ(months->Items()->Count(), 12);
+        w.MonthsFrame->OnItemClick(months->Items()->Items(0));
+        EXPECT_EQ(months->Items()->Items(0)->Values(1).AsString(),
+                  CurrToDisplayStr(Currency::FromReal(3000), 2, true, false));
+        w.BCancel->click();
+    });
+    EXPECT_EQ(result, Vcl::mrCancel);
+    // The cancelled editor took back the month's computation and the salary typed.
+    Qmdataspace::TEmployeeContributionYear* year = employee.GetSalary()->GetYears()->ActiveItem(0);
+    ASSERT_NE(year, nullptr);
+    EXPECT_EQ(Qmdataspace::FindContributionMonth(*year->GetMonths(), 1)->Amount.GetValue(), Currency());
+    EXPECT_EQ(employee.GetSalary()->BasicSalary.GetValue(), Currency());
+}
+
+} // namespace
