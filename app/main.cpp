@@ -5,6 +5,7 @@
 #include "app/runwindows.h"
 #include "app/startup.h"
 #include "app/vat7windows.h"
+#include "app/vatregisterwindows.h"
 #include "foundation/windows/editmenu.h"
 #include "foundation/glossastartup.h"
 #include "foundation/guiglossa.h"
@@ -34,6 +35,7 @@ int main(int argc, char** argv)
         UseAppSettingsWnd();
         UseReceiptCommands();
         UseVat7Windows();
+        UseVatRegisterWindows();
         // The main window is the first window of the run; it answers another copy of the
         // program by coming to the front, or by closing as the user would close it.
         auto* mainWnd = new TQM510MOR18(Vcl::Application());
