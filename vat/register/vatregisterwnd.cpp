@@ -88,6 +88,7 @@ TVatRegisterWnd::TVatRegisterWnd(Vcl::TComponent* owner, QWidget* parent) : TObj
 
     TSelectResultFrame* frame = SelectResultFrame;
     frame->SumsEnabled = true;
+    frame->SummedColumns.Clear();
     frame->SummedColumns.Include(VatRegColNet);
     frame->SummedColumns.Include(VatRegColVat);
     frame->SummedColumns.Include(VatRegColGross);
