@@ -1,4 +1,5 @@
 // qm: the revenue-and-expense book.
+#include "app/annualreportwindows.h"
 #include "app/appsettingswnd.h"
 #include "app/qm510mor18.h"
 #include "app/receiptcommands.h"
@@ -36,6 +37,7 @@ int main(int argc, char** argv)
         UseReceiptCommands();
         UseVat7Windows();
         UseVatRegisterWindows();
+        UseAnnualReportWindows();
         // The main window is the first window of the run; it answers another copy of the
         // program by coming to the front, or by closing as the user would close it.
         auto* mainWnd = new TQM510MOR18(Vcl::Application());
