@@ -475,17 +475,6 @@ void TVatRegisterWnd::PrintList()
     services->PrintDocument(markup, true, 0, 0);
 }
 
-void TVatRegisterWnd::PreviewList()
-{
-    TPrintingServices* services = PrintingServicesOrTell();
-    if (!services)
-        return;
-    QStringList markup;
-    MakeListTable(tsFolioview, nullptr, markup, true, true);
-    if (services->PreviewDocument(markup, true, PreviewWindow, PrecisePreview) == 1)
-        services->PrintDocument(markup, true, 0, 0);
-}
-
 void TVatRegisterWnd::ExportPdf()
 {
     if (!CheckPdfAvailable())

@@ -56,9 +56,9 @@ public:
     void ReportFormatToDialog() override;
     void ReportFormatFromDialog() override;
     void EditReportFormat() override;
-    // Straight to the current printer and preview; the PDF asks only for the file.
+    // Straight to the current printer (the list's preview already has no dialog); the PDF
+    // asks only for the file.
     void PrintList() override;
-    void PreviewList() override;
     void ExportPdf() override;
 
     // The per-rate summary lines of the rows, for the markup (print, preview, PDF) or HTML.
