@@ -17,6 +17,7 @@
 #include "ledger/model/vatitemslist.h"
 #include "ledger/model/vatrecord.h"
 #include "ledger/windows/annualbookreportwnd.h"
+#include "ledger/windows/booksframe.h"
 #include "platform/os/clock.h"
 #include "platform/vcl/stdctrls.h"
 #include "storage/localdataserverlink.h"
