@@ -1,4 +1,5 @@
 // qm: the revenue-and-expense book.
+#include "app/annualreportwindows.h"
 #include "app/appsettingswnd.h"
 #include "app/assetcommands.h"
 #include "app/bookcommands.h"
@@ -11,6 +12,7 @@
 #include "app/runwindows.h"
 #include "app/startup.h"
 #include "app/vat7windows.h"
+#include "app/vatregisterwindows.h"
 #include "foundation/windows/editmenu.h"
 #include "foundation/glossastartup.h"
 #include "foundation/guiglossa.h"
@@ -47,6 +49,8 @@ int main(int argc, char** argv)
         UseLedgerWindows();
         UseEntryWindows();
         UsePayrollCommands();
+        UseVatRegisterWindows();
+        UseAnnualReportWindows();
         // The main window is the first window of the run; it answers another copy of the
         // program by coming to the front, or by closing as the user would close it.
         auto* mainWnd = new TQM510MOR18(Vcl::Application());

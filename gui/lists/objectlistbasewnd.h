@@ -248,6 +248,10 @@ public:
 
 protected:
     void DoShow() override;
+    // The table of one output form built into output; false when nothing could be generated.
+    bool MakeListTable(TTableScriptType form, TExportReportBaseWnd* dialog, QStringList& output, bool withFormat,
+                       bool withHooks, int pageWidth = 0, int pageHeight = 0);
+
     void DoClose(Vcl::TCloseAction& action) override;
     // Maximising and restoring move the regions: the side strip follows.
     void changeEvent(QEvent* event) override;
@@ -259,9 +263,6 @@ private:
     // The refresh rule after a change: the flag, else the window's answer; true when the
     // query ran again.
     bool RefreshAfterChange(bool refreshFlag, const TAskRefreshEvent& ask);
-    // The table of one output form built into output; false when nothing could be generated.
-    bool MakeListTable(TTableScriptType form, TExportReportBaseWnd* dialog, QStringList& output, bool withFormat,
-                       bool withHooks, int pageWidth = 0, int pageHeight = 0);
     // Writes the file beside its target and renames it over it; then opens it or tells the
     // user it was saved. A failure is shown and nothing else happens.
     void SaveExportFile(const QString& fileName, const QByteArray& content, bool openAfter);

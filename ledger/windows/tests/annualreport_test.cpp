@@ -1,0 +1,166 @@
+// The annual report's parameters dialog and report window over books stored in the test's
+// store.
+#include "ledger/windows/tests/booktestfixture.h"
+
+#include "datacore/selectquery.h"
+#include "datacore/selectrecord.h"
+#include "datacore/selectfield.h"
+#include "datacore/selectresult.h"
+#include "gui/lists/selectresultframe.h"
+#include "ledger/model/partner.h"
+#include "ledger/model/partnerslist.h"
+#include "ledger/windows/annualbookreportwnd.h"
+#include "ledger/windows/annualreportparamswnd.h"
+#include "ledger/windows/booksframe.h"
+#include "gui/framework/smartlistitem.h"
+#include "gui/framework/smartlistitems.h"
+#include "gui/framework/smartlistview.h"
+#include "platform/vcl/checkbox.h"
+#include "platform/vcl/radiobutton.h"
+#include "platform/vcl/stdctrls.h"
+
+#include <QComboBox>
+
+namespace {
+
+// The partners drop-down as the program will supply it: the partners' ids in a combo box.
+class TAnnualReportFakePicker : public TAnnualReportPartnerPicker {
+public:
+    explicit TAnnualReportFakePicker(QWidget* parent) : FCombo(new QComboBox(parent)) {}
+    QWidget* Widget() override { return FCombo; }
+    void Load(Qmdataspace::TPartnersList* partners) override
+    {
+        FCombo->clear();
+        for (unsigned i = 0; partners && i < partners->GetCount(); ++i)
+            FCombo->addItem(partners->Item(i)->GetDisplayName(), partners->Item(i)->GetId());
+        FCombo->setCurrentIndex(FCombo->count() > 0 ? 0 : -1);
+    }
+    void Clear() override { FCombo->clear(); }
+    uint32_t SelectedId() override { return FCombo->currentData().toUInt(); }
+    void SetEnabled(bool enabled) override { FCombo->setEnabled(enabled); }
+
+private:
+    QComboBox* FCombo;
+};
+
+class AnnualReportTest : public BookWindowsFixture {
+protected:
+    void SetUp() override
+    {
+        BookWindowsFixture::SetUp();
+        AnnualReportPartnerPickerMaker() = [](QWidget* parent) {
+            return std::make_unique<TAnnualReportFakePicker>(parent);
+        };
+    }
+    void TearDown() override
+    {
+        AnnualReportPartnerPickerMaker() = nullptr;
+        BookWindowsFixture::TearDown();
+    }
+    // A book of a partnership of two, stored whole.
+    uint32_t StorePartnershipBook(int year)
+    {
+        Qmdataspace::TBook book;
+        book.Year.SetValue(year);
+        book.GetCompany()->FullName.SetValue(QStringLiteral("Spółka Cywilna Żak"));
+        book.GetCompany()->IsPartnership.SetValue(true);
+        for (const char* name : {"Jan", "Zofia"}) {
+            Qmdataspace::TPartner* partner = book.GetCompany()->GetPartners()->NewItem();
+            partner->FirstName.SetValue(QString::fromUtf8(name));
+            partner->LastName.SetValue(QStringLiteral("Żak"));
+            partner->Share.SetValue(0.5);
+        }
+        store.InsertObjectTree(book);
+        return book.GetId();
+    }
+    static void Tick(TAnnualReportParamsWnd& dialog, int row, bool checked)
+    {
+        TSmartListItem* item = dialog.BooksFrame->ListView->Items()->Items(row);
+        item->SetChecked(checked);
+        dialog.BooksFrame->DoItemChecked(nullptr, item);
+    }
+};
+
+TEST_F(AnnualReportTest, BooksOfTwoYearsCannotBeReportedTogether)
+{
+    StoreBook(2025);
+    StoreBook(2026);
+    TAnnualReportParamsWnd dialog;
+    dialog.Prepare();
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Raport roczny"));
+    // The clock's year is ticked.
+    ASSERT_EQ(dialog.GetBookCount(), 1);
+    EXPECT_EQ(dialog.GetBook(0)->Year.GetValue(), 2026);
+    EXPECT_TRUE(dialog.BOK->isEnabled());
+    EXPECT_TRUE(dialog.CBClosedMonthsOnly->isChecked());
+    EXPECT_FALSE(dialog.CBIncludeStockTakings->isChecked());
+    // A natural person's book: no scope to choose, contributions offered.
+    EXPECT_FALSE(dialog.GBScope->isEnabled());
+    EXPECT_TRUE(dialog.CBShowContributions->isEnabled());
+    Tick(dialog, 0, true);
+    EXPECT_EQ(dialog.GetBookCount(), 2);
+    EXPECT_FALSE(dialog.BOK->isEnabled());
+    Tick(dialog, 0, false);
+    Tick(dialog, 1, false);
+    EXPECT_FALSE(dialog.BOK->isEnabled());
+    EXPECT_FALSE(dialog.CBShowContributions->isEnabled());
+}
+
+TEST_F(AnnualReportTest, APartnershipOffersItsPartnersAndContributionsOnlyPerPartner)
+{
+    StorePartnershipBook(2026);
+    StorePartnershipBook(2026);
+    StoreBook(2026);
+    TAnnualReportParamsWnd dialog;
+    dialog.Prepare();
+    // All three are of 2026: the person's book spoils the partnership selection.
+    ASSERT_EQ(dialog.GetBookCount(), 3);
+    EXPECT_FALSE(dialog.IsPartnershipSelection());
+    EXPECT_FALSE(dialog.GBScope->isEnabled());
+    EXPECT_TRUE(dialog.RBTotal->isChecked());
+    Tick(dialog, 2, false);
+    // Two books of the same partners.
+    EXPECT_TRUE(dialog.IsPartnershipSelection());
+    EXPECT_TRUE(dialog.GBScope->isEnabled());
+    EXPECT_FALSE(dialog.CBShowContributions->isEnabled());
+    dialog.RBPartner->click();
+    EXPECT_TRUE(dialog.CBShowContributions->isEnabled());
+    EXPECT_TRUE(dialog.IsPerPartner());
+    EXPECT_NE(dialog.GetPartnerId(), 0u);
+    dialog.CBShowContributions->setChecked(true);
+    EXPECT_TRUE(dialog.GetShowContributions());
+    dialog.RBTotal->click();
+    EXPECT_FALSE(dialog.GetShowContributions());
+}
+
+TEST_F(AnnualReportTest, TheReportHasThirteenRowsWithoutContributionsAndCaptionsItsScope)
+{
+    const uint32_t id = StoreBook(2026);
+    TAnnualBookReportWnd report;
+    report.ClearBooks();
+    report.AddBook(id);
+    report.AddBook(id);
+    report.Year = 2026;
+    report.RunQuery();
+    report.FillResult();
+    EXPECT_EQ(report.Query->GetQueryId(), 27u);
+    EXPECT_EQ(report.Query->GetParameters(), QStringList({QString::number(id), "0", "0", "1", "0"}));
+    ASSERT_EQ(report.SelectResultFrame->GetRowCount(), 13);
+    const int month = report.Query->GetResult()->IndexOfColumn(322);
+    EXPECT_EQ(report.SelectResultFrame->GetRow(12)->GetField(unsigned(month))->GetValue(), QStringLiteral("**"));
+    EXPECT_TRUE(report.SelectResultFrame->HiddenColumns.Contains(281));
+    EXPECT_EQ(report.windowTitle(), QStringLiteral("Roczna struktura przychodu 2026 r."));
+
+    report.ShowContributions = true;
+    report.PartnerId = 7;
+    report.PartnerName = QStringLiteral("Zofia Żak");
+    report.PartnerShare = 0.375;
+    report.UpdateCaption();
+    EXPECT_EQ(report.windowTitle(),
+              QStringLiteral("Roczna struktura przychodu narastająco 2026 r. - wspólnik Zofia Żak udział 37,5%"));
+    report.PartnerId = 0;
+    report.ShowContributions = false;
+    report.SingleBookId = 0;
+}
+
+} // namespace
