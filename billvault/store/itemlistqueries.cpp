@@ -37,7 +37,7 @@ constexpr int ItemListTypeCode = 3; // UnsignedInteger
 uint32_t ItemListKey(const TQueryData& query, qsizetype position)
 {
     if (query.Parameters.size() <= position)
-        RaiseStoreError(ErrorInvalidRequest);
+        RaiseStoreError(ErrorInvalidQueryParameters);
     return uint32_t(TextToInt(query.Parameters[position]));
 }
 
