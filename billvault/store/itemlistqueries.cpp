@@ -4,6 +4,7 @@
 
 #include "datacore/basicdataobject.h"
 #include "foundation/numbers.h"
+#include "invoices/model/interestrate.h"
 #include "storage/globalcontainer.h"
 #include "storage/multiindex.h"
 #include "storage/querydata.h"
@@ -72,8 +73,10 @@ void SelectAllInterestRates(TDBStorage& store, TQueryData& query)
     TGlobalContainer* table = store.FindContainer(90);
     if (!table)
         RaiseStoreError(ErrorNoTable);
-    for (unsigned i = 0; i < table->Count(); ++i)
-        query.Rows.append(QByteArray::number(table->GetObject(i)->GetId()));
+    for (unsigned i = 0; i < table->Count(); ++i) {
+        if (const auto* rate = dynamic_cast<const Zoreradarod::TInterestRate*>(table->GetObject(i)))
+            query.Rows.append(QByteArray::number(rate->GetId()));
+    }
 }
 
 } // namespace

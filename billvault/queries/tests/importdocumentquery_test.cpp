@@ -83,6 +83,16 @@ protected:
             AddPayment(invoice, EncodeDate(2019, 3, 1), 10000);
         });
         AddInvoice({"  ", 1, 2019, 3, 6}, nullptr);
+        // Internal invoices at the edges of the filters: due today and unpaid (neither overdue
+        // nor late); paid in full on the day it fell due, with a payment of 0 after it.
+        AddInvoice({"WEW 1/03/2019", 8, 2019, 3, 1}, [](Zoreradarod::TRegularInvoice& invoice) {
+            PayByTransfer(invoice, EncodeDate(2019, 3, 20));
+        });
+        AddInvoice({"WEW 2/03/2019", 8, 2019, 3, 2}, [](Zoreradarod::TRegularInvoice& invoice) {
+            PayByTransfer(invoice, EncodeDate(2019, 3, 10));
+            AddPayment(invoice, EncodeDate(2019, 3, 10), 2460000);
+            AddPayment(invoice, EncodeDate(2019, 3, 15), 0);
+        });
 
         Zoreradarod::TMarginInvoice margin;
         FillDocument(*margin.GetDocumentData(), {"FM 1/2019", 9, 2019, 3, 7});
@@ -201,8 +211,8 @@ struct TImportQueryCase {
 
 TEST_F(ImportDocumentQuery, ParametersChooseTypesAndPeriod)
 {
-    const QList<QByteArray> all{"FV 1/03/2019", "FK 1/03/2019", "PRO 1/03/2019", "FV 1/04/2019", "FV 9/02/2019",
-                                "R 1/2019",     "FM 1/2019",    "DZS 1/2019"};
+    const QList<QByteArray> all{"FV 1/03/2019",  "FK 1/03/2019", "PRO 1/03/2019", "FV 1/04/2019", "FV 9/02/2019",
+                                "WEW 1/03/2019", "WEW 2/03/2019", "R 1/2019", "FM 1/2019", "DZS 1/2019"};
     const TImportQueryCase cases[] = {
         {"no parameters", {}, all},
         {"VAT and cash VAT of March", {"1;2", "2019-03-01", "2019-03-31"}, {"FV 1/03/2019", "FK 1/03/2019"}},
