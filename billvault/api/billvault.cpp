@@ -1,6 +1,7 @@
 #include "billvault/api/billvault.h"
 
 #include "billvault/api/appcommons.h"
+#include "billvault/queries/queryengine.h"
 #include "billvault/server/dbserver.h"
 #include "billvault/store/dbstorage.h"
 #include "billvault/store/storelookups.h"
@@ -67,6 +68,7 @@ void TBillvault::InitLibrary()
         Zoreradarod::TFvDataObjectFactory* factory = Zoreradarod::GetFvDataObjectFactory();
         TDataObjectFactory::Register(factory);
         TDataObjectFactory::MakeCurrent(factory);
+        Dbstorage::InstallOrdwellQueryEngine();
         Network::InstallDataServerLink();
         Network::GetDBServer();
         Zoreradarod::SetModelDataServer(Datacore::DataServerLink());

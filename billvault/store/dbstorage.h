@@ -52,6 +52,18 @@ public:
     // sign (0 for an empty or unknown one) is not above the archive sign's.
     bool IsArchiveSignNotOlder(const QByteArray& sinceSign, const QByteArray& archiveSign) const override;
 
+    // Captions by number from billvault's language texts, active language: the customers' (16)
+    // and products' (17) tables, the CSV-list queries ("QUERYALIASES") and the columns of the
+    // invoice model ("DBALIASES"); any other number gives the empty text.
+    QString GetTableAlias(int typeId) const override;
+    QString GetQueryAlias(int queryId) const override;
+    QString GetColumnAlias(uint32_t column) const override;
+    // Display names of codes ("DBALIASES", active language): document types 1 to 21, JPK
+    // invoice types 0 to 4, invoice scopes 1 to 3; any other code gives the empty text.
+    virtual QString GetDocumentTypeName(unsigned documentType) const;
+    virtual QString GetJpkInvoiceTypeName(unsigned jpkInvoiceType) const;
+    virtual QString GetInvoiceScopeName(int scope) const;
+
     // Whether the document's issue date (column 1795 of the document data its column 1832
     // names) lies within the whole days of the bounds; both bounds 0 admit every document.
     virtual bool IsDocumentInPeriod(const TBasicDataObject& document, double begin, double end) const;

@@ -4,6 +4,7 @@
 
 #include "datacore/basicdataobject.h"
 #include "foundation/numbers.h"
+#include "invoices/model/interestrate.h"
 #include "storage/globalcontainer.h"
 #include "storage/multiindex.h"
 #include "storage/querydata.h"
@@ -37,7 +38,7 @@ constexpr int ItemListTypeCode = 3; // UnsignedInteger
 uint32_t ItemListKey(const TQueryData& query, qsizetype position)
 {
     if (query.Parameters.size() <= position)
-        RaiseStoreError(ErrorInvalidRequest);
+        RaiseStoreError(ErrorInvalidQueryParameters);
     return uint32_t(TextToInt(query.Parameters[position]));
 }
 
@@ -72,8 +73,10 @@ void SelectAllInterestRates(TDBStorage& store, TQueryData& query)
     TGlobalContainer* table = store.FindContainer(90);
     if (!table)
         RaiseStoreError(ErrorNoTable);
-    for (unsigned i = 0; i < table->Count(); ++i)
-        query.Rows.append(QByteArray::number(table->GetObject(i)->GetId()));
+    for (unsigned i = 0; i < table->Count(); ++i) {
+        if (const auto* rate = dynamic_cast<const Zoreradarod::TInterestRate*>(table->GetObject(i)))
+            query.Rows.append(QByteArray::number(rate->GetId()));
+    }
 }
 
 } // namespace

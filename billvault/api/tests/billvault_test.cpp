@@ -207,7 +207,7 @@ TEST_F(LibraryObject, TemplatesAndQueriesTravelAsXml)
     uint32_t size = 0;
     EXPECT_FALSE(Vault().GetObjectTemplate(12, &none, &size));
 
-    // The item lists' queries are answered; the catalogue's are not there yet.
+    // The item lists' queries are answered as the catalogue's are.
     const char* owner[] = {"0", "22"};
     STORLIB_QUERYPARAMS params{owner, 2};
     TVaultText payments;
@@ -223,7 +223,7 @@ TEST_F(LibraryObject, TemplatesAndQueriesTravelAsXml)
     EXPECT_EQ(withNull.Bytes(), withNone.Bytes());
 
     TVaultText unknown;
-    EXPECT_FALSE(Vault().ExecuteQuery(35, nullptr, &unknown.Buffer, &unknown.Size));
+    EXPECT_FALSE(Vault().ExecuteQuery(0, nullptr, &unknown.Buffer, &unknown.Size));
     EXPECT_EQ(Vault().GetLastError(), 22u);
 }
 

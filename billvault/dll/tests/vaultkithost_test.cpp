@@ -15,6 +15,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 
@@ -165,6 +166,46 @@ TEST_F(VaultkitHost, ACraftedStoreFailsAndTheLoadedOneAnswersAsBefore)
         EXPECT_EQ(Vaultkit_ObjectExists(28, 3), 1) << what;
         EXPECT_EQ(Vaultkit_ObjectExists(28, 4), 0) << what;
     }
+}
+
+// The invoice import's loop as qm runs it: query 35 for a month, then every listed document
+// fetched by the object type of its document type and its id, and freed; then the reset.
+TEST_F(VaultkitHost, TheImportLoopFetchesEveryListedDocument)
+{
+    ASSERT_TRUE(Load(Packed));
+    const char* options[] = {"1;2;5;7", "2024-01-01", "2024-01-31"};
+    STORLIB_QUERYPARAMS params{options, 3};
+    THostText list;
+    ASSERT_EQ(Vaultkit_ExecuteQuery(35, &params, &list.Buffer, &list.Size), 1);
+    EXPECT_EQ(list.Size, std::strlen(list.Buffer) + 1);
+
+    // Each record's first three values: object type, id, document type.
+    const QRegularExpression record(QStringLiteral("<record>\\s*<fld value=\"(\\d+)\" />\\s*<fld value=\"(\\d+)\" />"
+                                                   "\\s*<fld value=\"(\\d+)\" />"));
+    int fetched = 0;
+    for (const QRegularExpressionMatch& row : record.globalMatch(QString::fromUtf8(list.Bytes()))) {
+        EXPECT_EQ(row.captured(3), QStringLiteral("1"));
+        THostText document;
+        ASSERT_EQ(Vaultkit_RetrieveObject(row.captured(1).toUInt(), row.captured(2).toUInt(), &document.Buffer,
+                                          &document.Size, 0),
+                  1);
+        EXPECT_TRUE(document.Bytes().endsWith("</object>\r\n"));
+        ++fetched;
+    }
+    EXPECT_EQ(fetched, 5);
+
+    const QString xml = Folder->filePath(QStringLiteral("query35.xml"));
+    QFile file(xml);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(list.Bytes());
+    file.close();
+    QProcess lint;
+    lint.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), xml});
+    if (lint.waitForFinished(30000))
+        EXPECT_EQ(lint.exitCode(), 0) << lint.readAllStandardError().constData();
+
+    Vaultkit_ResetStorage();
+    EXPECT_EQ(Vaultkit_ObjectExists(28, 1), 0);
 }
 
 TEST_F(VaultkitHost, UnloadingLeavesNoResourceModuleBehind)

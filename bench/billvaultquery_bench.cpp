@@ -1,0 +1,93 @@
+// The invoice import's side of billvault over a generated Ordwell database of 100,000 VAT
+// invoices: query 35 for one month (January, about 8,500 rows) and for all documents, each
+// written as select XML and freed as the import receives it; then the import's loop of 5,000
+// retrievals of the listed documents with their frees. Goals: the month under one second, the
+// 5,000 retrievals under two.
+#include "billvault/api/billvault.h"
+
+#include "foundation/storlib.h"
+#include "platform/os/programfolder.h"
+#include "tools/owfixture/owfixture.h"
+
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr uint32_t QueryBenchDocuments = 100000;
+
+Billvaultapi::TBillvault& QueryBenchVault()
+{
+    static bool loaded = false;
+    static QTemporaryDir folder;
+    Billvaultapi::TBillvault& vault = Billvaultapi::Billvault();
+    if (!loaded) {
+        Platform::SetProgramFolder(QStringLiteral(QM_BIN_DIR));
+        vault.InitLibrary();
+        const QString path = folder.filePath(QStringLiteral("ow.dat"));
+        Owfixture::WriteOwFixture(path, Owfixture::TOwFixtureOptions{QueryBenchDocuments, false, "FV271MOR16_BCK"});
+        vault.SetStoragePath(path.toUtf8());
+        loaded = vault.LoadDatabase();
+    }
+    return vault;
+}
+
+// Runs query 35 and gives the size of its select XML (0 when it failed).
+uint32_t RunImportQuery(Billvaultapi::TBillvault& vault, const char** options, uint32_t count)
+{
+    STORLIB_QUERYPARAMS params{options, count};
+    char* xml = nullptr;
+    uint32_t size = 0;
+    if (!vault.ExecuteQuery(35, &params, &xml, &size))
+        return 0;
+    vault.FreeMem(xml);
+    return size;
+}
+
+void BM_ImportQueryMonth(benchmark::State& state)
+{
+    Billvaultapi::TBillvault& vault = QueryBenchVault();
+    const char* options[] = {"1;2;5;7", "2024-01-01", "2024-01-31"};
+    uint32_t size = 0;
+    for (auto _ : state)
+        size = RunImportQuery(vault, options, 3);
+    if (size == 0)
+        state.SkipWithError("query 35 failed");
+    state.counters["xml_MB"] = double(size) / (1024.0 * 1024.0);
+}
+BENCHMARK(BM_ImportQueryMonth)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_ImportQueryAll(benchmark::State& state)
+{
+    Billvaultapi::TBillvault& vault = QueryBenchVault();
+    uint32_t size = 0;
+    for (auto _ : state)
+        size = RunImportQuery(vault, nullptr, 0);
+    if (size == 0)
+        state.SkipWithError("query 35 failed");
+    state.counters["xml_MB"] = double(size) / (1024.0 * 1024.0);
+}
+BENCHMARK(BM_ImportQueryAll)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The documents the import fetches after its list: regular invoices by id.
+void BM_ImportRetrievals(benchmark::State& state)
+{
+    Billvaultapi::TBillvault& vault = QueryBenchVault();
+    bool all = true;
+    for (auto _ : state) {
+        for (uint32_t id = 1; id <= 5000; ++id) {
+            char* xml = nullptr;
+            uint32_t size = 0;
+            all = vault.RetrieveObject(28, id, &xml, &size, 0) && all;
+            vault.FreeMem(xml);
+        }
+    }
+    if (!all)
+        state.SkipWithError("a retrieval failed");
+}
+BENCHMARK(BM_ImportRetrievals)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,208 @@
+// The query engine as the host reaches it: through the library object, with its own texts.
+#include "billvault/api/billvault.h"
+#include "billvault/store/codenames.h"
+#include "billvault/store/dbstorage.h"
+
+#include "foundation/guiglossa.h"
+#include "foundation/languagecontainer.h"
+#include "foundation/languagerecord.h"
+#include "foundation/languages.h"
+#include "foundation/storlib.h"
+#include "invoices/model/fvdata.h"
+#include "invoices/model/regularinvoice.h"
+#include "invoices/model/regularinvoicerecordslist.h"
+#include "platform/os/programfolder.h"
+#include "platform/os/resources.h"
+#include "tools/owfixture/owfixture.h"
+
+#include <QTemporaryDir>
+
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TQueryRoadText {
+    char* Buffer = nullptr;
+    uint32_t Size = 0;
+    ~TQueryRoadText() { Billvaultapi::Billvault().FreeMem(Buffer); }
+    QByteArray Bytes() const { return Buffer ? QByteArray(Buffer, qsizetype(Size) - 1) : QByteArray(); }
+};
+
+// The rows of a select XML as lists of values; fails on malformed XML.
+QList<QList<QByteArray>> QueryRoadRecords(const QByteArray& xml)
+{
+    QList<QList<QByteArray>> records;
+    xmlDocPtr document = xmlReadMemory(xml.constData(), int(xml.size()), nullptr, "UTF-8", XML_PARSE_NONET);
+    if (!document) {
+        ADD_FAILURE() << "not well-formed:\n" << xml.constData();
+        return records;
+    }
+    for (const xmlNode* node = xmlDocGetRootElement(document)->children; node; node = node->next) {
+        if (node->type != XML_ELEMENT_NODE || xmlStrcmp(node->name, BAD_CAST "record") != 0)
+            continue;
+        QList<QByteArray> values;
+        for (const xmlNode* field = node->children; field; field = field->next) {
+            if (field->type != XML_ELEMENT_NODE)
+                continue;
+            xmlChar* value = xmlGetProp(field, BAD_CAST "value");
+            values.append(reinterpret_cast<const char*>(value));
+            xmlFree(value);
+        }
+        records.append(values);
+    }
+    xmlFreeDoc(document);
+    return records;
+}
+
+class QueryRoad : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        Platform::SetProgramFolder(QStringLiteral(QM_TEST_BIN_DIR));
+        RoadFolder = new QTemporaryDir;
+        RoadPath = RoadFolder->filePath(QStringLiteral("ow.dat"));
+        Owfixture::WriteOwFixture(RoadPath, Owfixture::TOwFixtureOptions{12, false, "FV271MOR16_BCK"});
+        Vault().InitLibrary();
+        Vault().LoadLanguages();
+        PolishShell = Guiglossa::Glossa().QDX_GetActiveShell();
+        // The library loads its Polish texts only; the English ones for the caption table,
+        // read from the library's own resources as it reads the Polish.
+        Guiglossa::Entries& glossa = Guiglossa::Glossa();
+        const Platform::ResourceModule* previous = glossa.QDX_SetResourceModule(
+            Platform::FindResourceModule(QString::fromLatin1(Dbstorage::BillvaultResourceModule)));
+        // In a shell of their own: an interface language loads into the active shell.
+        EnglishShell = glossa.QDX_CreateNewShell();
+        ActivateShell(EnglishShell);
+        if (TLanguageRecord* english = Languages::GUILanguages().FindByCode(1))
+            english->Load();
+        glossa.QDX_SetResourceModule(previous);
+        ActivateShell(PolishShell);
+    }
+    static void TearDownTestSuite()
+    {
+        ActivateShell(PolishShell);
+        Guiglossa::Glossa().QDX_FreeShell(EnglishShell);
+        delete RoadFolder;
+        RoadFolder = nullptr;
+    }
+    void SetUp() override
+    {
+        Vault().SetStoragePath(RoadPath.toUtf8());
+        ASSERT_TRUE(Vault().LoadDatabase());
+    }
+    static Billvaultapi::TBillvault& Vault() { return Billvaultapi::Billvault(); }
+    static void ActivateShell(int shell) { Guiglossa::Glossa().QDX_ActivateShell(shell); }
+    void TearDown() override { ActivateShell(PolishShell); }
+
+    static inline int PolishShell = 0;
+    static inline int EnglishShell = 0;
+
+    static QTemporaryDir* RoadFolder;
+    static QString RoadPath;
+};
+
+QTemporaryDir* QueryRoad::RoadFolder = nullptr;
+QString QueryRoad::RoadPath;
+
+TEST_F(QueryRoad, UnservedNumbersFailWithTheServersText)
+{
+    for (uint32_t id : {0u, 78u, 97u, 200u}) {
+        TQueryRoadText result;
+        EXPECT_FALSE(Vault().ExecuteQuery(id, nullptr, &result.Buffer, &result.Size)) << id;
+        EXPECT_EQ(Vault().GetLastError(), 22u) << id;
+        TQueryRoadText message;
+        ASSERT_TRUE(Vault().GetLastErrorMsg(&message.Buffer, &message.Size));
+        const QByteArray expected = QStringLiteral("Zażądano wykonania nieistniejącej kwerendy.").toUtf8();
+        EXPECT_EQ(message.Bytes(), expected) << id;
+        EXPECT_EQ(message.Size, uint32_t(expected.size() + 1)) << "the size counts the NUL";
+    }
+}
+
+// Query 35 as the import runs it, then every listed document fetched, freed, and the store
+// emptied.
+TEST_F(QueryRoad, TheImportListsThenFetchesEveryDocument)
+{
+    const char* options[] = {"1;2;5;7", "2024-01-01", "2024-01-31"};
+    STORLIB_QUERYPARAMS params{options, 3};
+    TQueryRoadText list;
+    ASSERT_TRUE(Vault().ExecuteQuery(35, &params, &list.Buffer, &list.Size));
+    const QList<QList<QByteArray>> rows = QueryRoadRecords(list.Bytes());
+    ASSERT_EQ(rows.size(), 12) << "the generated invoices fall on 1 to 12 January";
+    for (const QList<QByteArray>& row : rows) {
+        ASSERT_EQ(row.size(), 14);
+        const uint16_t type = Zoreradarod::DocumentTypeToObjectType(row[2].toUInt());
+        ASSERT_EQ(type, 28);
+        char* object = nullptr;
+        uint32_t size = 0;
+        ASSERT_TRUE(Vault().RetrieveObject(type, row[1].toUInt(), &object, &size, 0)) << row[3].constData();
+        EXPECT_TRUE(QByteArray(object).contains(row[3]));
+        Vault().FreeMem(object);
+    }
+    EXPECT_EQ(rows.first()[3], QByteArray("FV 1/2024"));
+    EXPECT_EQ(rows.first()[6], QByteArray("Odbiorca 1 spółka jawna"));
+    EXPECT_EQ(rows.first()[11], QByteArray("PLN"));
+
+    Vault().ResetStorage();
+    TQueryRoadText empty;
+    ASSERT_TRUE(Vault().ExecuteQuery(35, &params, &empty.Buffer, &empty.Size));
+    EXPECT_TRUE(QueryRoadRecords(empty.Bytes()).isEmpty());
+}
+
+TEST_F(QueryRoad, AnInvoiceLoadedInsideCarriesItsRecordsInStoreOrder)
+{
+    Zoreradarod::TRegularInvoice invoice;
+    invoice.SetId(3);
+    Dbstorage::GetDBStorage()->RetrieveObjectTree(invoice);
+    ASSERT_EQ(invoice.GetRecordsList()->GetCount(), 1u);
+    QStringList names;
+    invoice.GetProductNames(names, false);
+    EXPECT_EQ(names, QStringList{QStringLiteral("Usługa transportowa nr 2")});
+}
+
+struct TCaptionCase {
+    const char* What;
+    std::function<QString()> Lookup;
+    const char* Polish;
+    const char* English;
+};
+
+TEST_F(QueryRoad, CaptionsAndCodeNamesInBothLanguages)
+{
+    const Dbstorage::TDBStorage& store = *Dbstorage::GetDBStorage();
+    const TCaptionCase cases[] = {
+        {"column 212 has no key", [&] { return store.GetColumnAlias(212); }, "", ""},
+        {"column 213", [&] { return store.GetColumnAlias(213); }, "Produkt", "Product"},
+        {"column 422", [&] { return store.GetColumnAlias(422); }, "Imię/nazwisko/nazwa", "Name"},
+        {"column 1795", [&] { return store.GetColumnAlias(1795); }, "Data wystawienia", "Date of issue"},
+        {"column 1475, the key with a blank", [&] { return store.GetColumnAlias(1475); }, "", ""},
+        {"column 1192, an empty text", [&] { return store.GetColumnAlias(1192); }, "", ""},
+        {"query 35 has no caption", [&] { return store.GetQueryAlias(35); }, "", ""},
+        {"query 55", [&] { return store.GetQueryAlias(55); }, "Zest. dzienne", "Daily reports"},
+        {"table 16", [&] { return store.GetTableAlias(16); }, "Kontrahenci", ""},
+        {"table 31", [&] { return store.GetTableAlias(31); }, "", ""},
+        {"document type 15", [&] { return store.GetDocumentTypeName(15); }, "Wezwanie do zapłaty", "Payment demand"},
+        {"document type 22", [&] { return store.GetDocumentTypeName(22); }, "", ""},
+        {"JPK type 0", [&] { return store.GetJpkInvoiceTypeName(0); }, "n/d", "n/a"},
+        {"scope 3", [&] { return store.GetInvoiceScopeName(3); }, "rozliczenie końcowe", "final settlement"},
+        {"scope 0", [&] { return store.GetInvoiceScopeName(0); }, "", ""},
+        {"payment mode 7", [] { return Dbstorage::PaymentModeName(7); }, "n/d", "n/a"},
+        {"payment mode 11", [] { return Dbstorage::PaymentModeName(11); }, "", ""},
+        {"fiscal payment mode 4", [] { return Dbstorage::FiscalPaymentModeName(4); }, "czek", "cheque"},
+        {"fiscal payment mode 0", [] { return Dbstorage::FiscalPaymentModeName(0); }, "", ""},
+    };
+    ASSERT_NE(PolishShell, EnglishShell);
+    for (int shell : {PolishShell, EnglishShell}) {
+        ActivateShell(shell);
+        for (const TCaptionCase& c : cases)
+            EXPECT_EQ(c.Lookup(), QString::fromUtf8(shell == PolishShell ? c.Polish : c.English)) << c.What;
+    }
+    // A shell named by index, whichever is active.
+    ActivateShell(PolishShell);
+    EXPECT_EQ(Dbstorage::PaymentModeName(7, EnglishShell), QStringLiteral("n/a"));
+    EXPECT_EQ(Dbstorage::PaymentModeName(7, -1), QStringLiteral("n/d"));
+}
+
+} // namespace

@@ -1,0 +1,263 @@
+#include "billvault/queries/querycatalogue.h"
+#include "billvault/queries/queryframe.h"
+
+#include "billvault/store/codenames.h"
+#include "billvault/store/dbstorage.h"
+#include "billvault/store/storelookups.h"
+
+#include "datacore/dataobjectfactory.h"
+#include "foundation/guiglossa.h"
+#include "foundation/strutils.h"
+#include "invoices/model/basicdocumentdata.h"
+#include "invoices/model/basicinvoicedata.h"
+#include "invoices/model/customer.h"
+#include "invoices/model/fiscalreceiptdata.h"
+#include "invoices/model/invoicepaymentslist.h"
+#include "invoices/model/paymentterms.h"
+#include "invoices/model/saledocument.h"
+#include "platform/os/clock.h"
+#include "storage/globalcontainer.h"
+#include "storage/multiindex.h"
+#include "storage/querydata.h"
+
+#include <QStringList>
+
+#include <bitset>
+#include <memory>
+#include <vector>
+
+namespace Dbstorage {
+
+namespace {
+
+// The tables of the sales documents, in the order their rows come out: regular invoices
+// first (the only ones a fiscal receipt can belong to), then receipts, margin invoices, daily
+// statements, correcting notes, RR invoices and correcting invoices.
+constexpr int ImportRegularInvoiceType = 28;
+constexpr int ImportDocumentTypes[] = {ImportRegularInvoiceType, 32, 35, 38, 44, 45, 58};
+constexpr int ImportFiscalReceiptDataType = 85;
+constexpr int ImportLastDocumentType = 23;
+
+struct TImportQueryOptions {
+    std::bitset<ImportLastDocumentType + 1> Types;
+    TDateTime Begin;
+    TDateTime End;
+    bool PaymentColumns = false;
+    bool Overdue = false;
+    bool LatePayment = false;
+};
+
+TImportQueryOptions ReadImportOptions(const TQueryData& query)
+{
+    TImportQueryOptions options;
+    const qsizetype count = query.Parameters.size();
+    for (int type = 1; type <= ImportLastDocumentType; ++type)
+        options.Types.set(type);
+    if (count >= 1 && !query.Parameters[0].trimmed().isEmpty()) {
+        options.Types.reset();
+        std::vector<int> types;
+        SplitTextToInts(u';', query.Parameters[0], types);
+        for (int type : types) {
+            if (type >= 1 && type <= ImportLastDocumentType)
+                options.Types.set(type);
+        }
+    }
+    // Both bounds or neither: two lines are the types and something else, never a period.
+    if (count >= 3) {
+        options.Begin = QueryDateParameter(query, 1);
+        options.End = QueryDateParameter(query, 2);
+    }
+    options.PaymentColumns = count >= 4 && QueryIntParameter(query, 3) != 0;
+    options.Overdue = count >= 5 && QueryIntParameter(query, 4) != 0;
+    options.LatePayment = count >= 6 && QueryIntParameter(query, 5) != 0;
+    return options;
+}
+
+void DeclareImportColumns(TDBStorage& store, TQueryData& query, bool paymentColumns)
+{
+    AddQueryColumn(store, query, 12, QueryTypeUnsigned, nullptr);
+    AddQueryColumn(store, query, 1881, QueryTypeUnsigned, nullptr);
+    AddQueryColumn(store, query, 1792, QueryTypeUnsigned, nullptr);
+    AddQueryColumn(store, query, 1793, QueryTypeVarchar, "BASICDOCUMENTDATA_SERIAL_NO");
+    AddQueryColumn(store, query, 1799, QueryTypeVarchar, "BASICDOCUMENTDATA_DUPLICATE");
+    AddQueryColumn(store, query, 1795, QueryTypeDate, "BASICDOCUMENTDATA_DATE_OF_ISSUE");
+    AddQueryColumn(store, query, 422, QueryTypeVarchar, "BASICINVOICE_CUSTOMER");
+    AddQueryColumn(store, query, 1868, QueryTypeDerived, "BASICINVOICEDATA_SCOPE");
+    if (paymentColumns) {
+        AddQueryColumn(store, query, 1906, QueryTypeDerived, "PAYMENTTERMS_STATUS");
+        AddQueryColumn(store, query, 1904, QueryTypeDate, "PAYMENTTERMS_DATE");
+    }
+    AddQueryColumn(store, query, 1883, QueryTypeCurrency, "BASICINVOICE_NET_VALUE");
+    AddQueryColumn(store, query, 1884, QueryTypeCurrency, "BASICINVOICE_TAX_AMOUNT");
+    AddQueryColumn(store, query, 1885, QueryTypeCurrency, "BASICINVOICE_GROSS_VALUE");
+    if (paymentColumns) {
+        AddQueryColumn(store, query, 1194, QueryTypeDate, "PAYMENT_DATE");
+        AddQueryColumn(store, query, 1889, QueryTypeCurrency, "BASICINVOICE_PAID_AMOUNT");
+        AddQueryColumn(store, query, 1890, QueryTypeCurrency, "BASICINVOICE_REMAINING_AMOUNT");
+        AddQueryColumn(store, query, 1859, QueryTypeBoolean, "BASICINVOICEDATA_STORE_PAYMENT_INFORMATION");
+    }
+    AddQueryColumn(store, query, 326, QueryTypeDerived, "BASICINVOICE_CURRENCY");
+    AddQueryColumn(store, query, 1887, QueryTypeText, "BASICINVOICE_PRODUCTS");
+    AddQueryColumn(store, query, 1891, QueryTypeBoolean, "BASICINVOICE_FISCAL_RECEIPT");
+}
+
+// The kinds of document that may be simplified invoices, showing the purchaser's NIP when
+// they carry no name.
+bool IsSimplifiedInvoiceKind(unsigned documentType)
+{
+    return documentType == 1 || documentType == 2 || documentType == 5 || documentType == 6;
+}
+
+bool StoresPaymentInformation(const Zoreradarod::TBasicInvoice& document)
+{
+    const Zoreradarod::TBasicInvoiceData* data = document.GetInvoiceData();
+    return data && data->StorePaymentInformation.GetValue();
+}
+
+Currency ImportRemainingAmount(const Zoreradarod::TBasicInvoice& document)
+{
+    const Zoreradarod::TInvoicePaymentsList* payments = document.GetPayments();
+    return payments ? payments->GetRemainingAmount() : Currency();
+}
+
+bool IsOverdue(const Zoreradarod::TBasicInvoice& document, TDateTime today)
+{
+    if (!StoresPaymentInformation(document) || ImportRemainingAmount(document).Val <= 0)
+        return false;
+    const TDateTime due = document.GetDueDate();
+    return double(due) != 0.0 && double(due) < double(today);
+}
+
+bool WasPaidLate(const Zoreradarod::TBasicInvoice& document, TDateTime today)
+{
+    if (!StoresPaymentInformation(document))
+        return false;
+    const TDateTime due = document.GetDueDate();
+    if (double(due) == 0.0 || double(due) > double(today))
+        return false;
+    const Zoreradarod::TInvoicePaymentsList* payments = document.GetPayments();
+    if (!payments)
+        return false;
+    for (unsigned i = 0; i < payments->GetCount(); ++i) {
+        const Zoreradarod::TPayment* payment = payments->Item(i);
+        if (payment && payment->Amount.GetValue().Val > 0 && double(payment->Date.GetValue()) > double(due))
+            return true;
+    }
+    return false;
+}
+
+QByteArray ImportCustomerText(const Zoreradarod::TBasicInvoice& document, unsigned documentType)
+{
+    const Zoreradarod::TCustomer* recipient = document.GetRecipient();
+    if (!recipient)
+        return QByteArray();
+    const QString name = recipient->Name.GetValue();
+    const Zoreradarod::TBasicInvoiceData* data = document.GetInvoiceData();
+    if (IsSimplifiedInvoiceKind(documentType) && data && data->Simplified.GetValue() && name.trimmed().isEmpty())
+        return recipient->Nip.GetValue().toUtf8();
+    return name.toUtf8();
+}
+
+bool HasFiscalReceipt(TDBStorage& store, const TBasicDataObject& document)
+{
+    TGlobalContainer* receipts = store.FindContainer(ImportFiscalReceiptDataType);
+    TDataObjectsMultiIndex* bySource = receipts ? receipts->FindIndex(1753) : nullptr;
+    if (!bySource)
+        return false;
+    for (std::size_t k = 0; k < bySource->Count(document.GetId()); ++k) {
+        const auto* data = dynamic_cast<const Zoreradarod::TFiscalReceiptData*>(bySource->Get(document.GetId(), k));
+        if (data && data->SourceObjectType.GetValue() == document.GetTypeId())
+            return true;
+    }
+    return false;
+}
+
+void AppendImportRow(TDBStorage& store, TQueryData& query, const TImportQueryOptions& options,
+                     const Zoreradarod::TBasicInvoice& document, int tableType)
+{
+    const Zoreradarod::TBasicDocumentData* data = document.GetDocumentData();
+    const Zoreradarod::TBasicInvoiceData* invoiceData = document.GetInvoiceData();
+    const unsigned documentType = data->DocumentType.GetValue();
+    const bool paymentInformation = StoresPaymentInformation(document);
+
+    query.Rows.append(QByteArray::number(document.GetTypeId()));
+    query.Rows.append(QByteArray::number(document.GetId()));
+    query.Rows.append(QByteArray::number(documentType));
+    query.Rows.append(data->SerialNo.GetValue().toUtf8());
+    query.Rows.append(QueryFlagText(data->Duplicate.GetValue()));
+    query.Rows.append(QueryDateText(data->DateOfIssue.GetValue()));
+    query.Rows.append(ImportCustomerText(document, documentType));
+    query.Rows.append(store.GetInvoiceScopeName(invoiceData ? int(invoiceData->Scope.GetValue()) : 0).toUtf8());
+    if (options.PaymentColumns) {
+        const auto* sale = dynamic_cast<const Zoreradarod::TSaleDocument*>(&document);
+        if (sale) {
+            const Zoreradarod::TPaymentTerms* terms = sale->GetPaymentTerms();
+            query.Rows.append(PaymentModeName(terms ? int(terms->Mode.GetValue()) : -1).toUtf8());
+            query.Rows.append(QueryDateText(
+                Zoreradarod::TPaymentTerms::GetEffectiveDueDate(terms, data->DateOfIssue.GetValue())));
+        } else {
+            query.Rows.append(QDX_LngStrW("PAYMENTS", "NotApplicable").toUtf8());
+            query.Rows.append(QueryDateText(TDateTime()));
+        }
+    }
+    query.Rows.append(QueryAmountText(document.GetNetTotal()));
+    query.Rows.append(QueryAmountText(document.GetTaxTotal()));
+    query.Rows.append(QueryAmountText(document.GetGrossTotal()));
+    if (options.PaymentColumns) {
+        const Zoreradarod::TInvoicePaymentsList* payments = document.GetPayments();
+        const Zoreradarod::TPayment* last =
+            paymentInformation && payments && payments->GetCount() > 0 ? payments->Item(payments->GetCount() - 1)
+                                                                       : nullptr;
+        query.Rows.append(QueryDateText(last ? last->Date.GetValue() : TDateTime()));
+        query.Rows.append(QueryAmountText(paymentInformation && payments ? payments->GetPaidTotal() : Currency()));
+        query.Rows.append(QueryAmountText(paymentInformation ? ImportRemainingAmount(document) : Currency()));
+        query.Rows.append(QueryFlagText(paymentInformation));
+    }
+    query.Rows.append(CurrencyIsoById(store, data->BaseCurrency.GetValue()).toUtf8());
+    QStringList names;
+    document.GetProductNames(names, false);
+    QString products;
+    for (const QString& name : names)
+        products += name + QStringLiteral("\r\n");
+    query.Rows.append(products.toUtf8());
+    query.Rows.append(QueryFlagText(tableType == ImportRegularInvoiceType && HasFiscalReceipt(store, document)));
+}
+
+} // namespace
+
+void SelectImportDocuments(TDBStorage& store, TQueryData& query)
+{
+    const TImportQueryOptions options = ReadImportOptions(query);
+    DeclareImportColumns(store, query, options.PaymentColumns);
+    const TDateTime today = QDateToDateTime(Platform::CurrentDate());
+    for (int tableType : ImportDocumentTypes) {
+        TGlobalContainer* table = store.FindContainer(tableType);
+        if (!table)
+            continue;
+        for (unsigned i = 0; i < table->Count(); ++i) {
+            const TBasicDataObject* stored = table->GetObject(i);
+            // The cheap test on the stored object first: a period loads only its own documents.
+            if (!stored || !store.IsDocumentInPeriod(*stored, options.Begin, options.End))
+                continue;
+            std::unique_ptr<TBasicDataObject> copy(TDataObjectFactory::CreateByType(stored->GetTypeId(), false));
+            auto* document = dynamic_cast<Zoreradarod::TBasicInvoice*>(copy.get());
+            if (!document)
+                continue;
+            copy->SetId(stored->GetId());
+            store.RetrieveObjectTree(*copy);
+            const Zoreradarod::TBasicDocumentData* data = document->GetDocumentData();
+            if (!data || data->SerialNo.GetValue().trimmed().isEmpty())
+                continue;
+            const unsigned documentType = data->DocumentType.GetValue();
+            if (documentType < 1 || documentType > ImportLastDocumentType || !options.Types.test(documentType))
+                continue;
+            if (options.Overdue && !IsOverdue(*document, today))
+                continue;
+            if (options.LatePayment && !WasPaidLate(*document, today))
+                continue;
+            AppendImportRow(store, query, options, *document, tableType);
+        }
+    }
+}
+
+} // namespace Dbstorage
