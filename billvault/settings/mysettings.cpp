@@ -183,16 +183,20 @@ void TMySettings::SaveToStream(QByteArray& stream, TSettingsSubGroups subGroups)
     TAppSettingsBase::SaveToStream(stream);
 }
 
+// The base's text forms go through the virtual forms without a set, which record an empty
+// one; the set asked for is recorded once they are done. It does not change what is written.
 QStringList TMySettings::AsStrings(TSettingsSubGroups subGroups)
 {
+    QStringList lines = TAppSettingsBase::AsStrings();
     FSubGroups = subGroups;
-    return TAppSettingsBase::AsStrings();
+    return lines;
 }
 
 QString TMySettings::AsString(TSettingsSubGroups subGroups)
 {
+    QString text = TAppSettingsBase::AsString();
     FSubGroups = subGroups;
-    return TAppSettingsBase::AsString();
+    return text;
 }
 
 void TMySettings::SetHintsAsShown()
@@ -209,6 +213,40 @@ QString TMySettings::GetSellerDefaultAccountString() const
     if (FSellerDefaultAccount < 0 || FSellerDefaultAccount >= FSellerAccounts->size())
         return QString();
     return FSellerAccounts->at(FSellerDefaultAccount);
+}
+
+// The keys of "PAYMENTS" and "JPK_FA" in the order of the file, each with its field.
+std::span<const std::pair<const char*, bool TMySettings::*>> TMySettings::PaymentKeys()
+{
+    static const std::pair<const char*, bool TMySettings::*> keys[] = {
+        {"StorePaymentInformation", &TMySettings::FStorePaymentInformation},
+        {"CashAutoPaid", &TMySettings::FCashAutoPaid},
+        {"TransferAutoPaid", &TMySettings::FAccountAutoPaid},
+        {"PaidInCashAutoPaid", &TMySettings::FPaidInCashAutoPaid},
+        {"PaidByTransferAutoPaid", &TMySettings::FAccountSettledAutoPaid},
+        {"CompensationAutoPaid", &TMySettings::FCompensationAutoPaid},
+        {"CashOnDeliveryAutoPaid", &TMySettings::FCashOnDeliveryAutoPaid},
+        {"CardAutoPaid", &TMySettings::FCardAutoPaid},
+        {"CheckqueAutoPaid", &TMySettings::FCheckqueAutoPaid},
+        {"CreditAutoPaid", &TMySettings::FCreditAutoPaid},
+        {"VoucherAutoPaid", &TMySettings::FVoucherAutoPaid},
+        {"SkipAutoPaid", &TMySettings::FSkipAutoPaid},
+    };
+    return keys;
+}
+
+std::span<const std::pair<const char*, QString TMySettings::*>> TMySettings::JpkFaKeys()
+{
+    static const std::pair<const char*, QString TMySettings::*> keys[] = {
+        {"JpkFaTaxOffice", &TMySettings::FJpkFaTaxOffice},   {"JpkFaFullName", &TMySettings::FJpkFaFullName},
+        {"JpkFaNIP", &TMySettings::FJpkFaNIP},               {"JpkFaREGON", &TMySettings::FJpkFaREGON},
+        {"JpkFaVoivodship", &TMySettings::FJpkFaVoivodship}, {"JpkFaCounty", &TMySettings::FJpkFaCounty},
+        {"JpkFaCommune", &TMySettings::FJpkFaCommune},       {"JpkFaStreet", &TMySettings::FJpkFaStreet},
+        {"JpkFaHouse", &TMySettings::FJpkFaHouse},           {"JpkFaFlat", &TMySettings::FJpkFaFlat},
+        {"JpkFaCity", &TMySettings::FJpkFaCity},             {"JpkFaZip", &TMySettings::FJpkFaZip},
+        {"JpkFaPost", &TMySettings::FJpkFaPost},
+    };
+    return keys;
 }
 
 // --- save ------------------------------------------------------------------------------------
@@ -384,19 +422,8 @@ void TMySettings::SaveListSections(TCustomIniFile& ini) const
     ini.WriteInteger(sp, QStringLiteral("PaymentReceiptAutoCreateOption"), FPaymentReceiptAutoCreateOption);
     ini.WriteBool(sp, QStringLiteral("PaymentReceiptPrintWithParent"), FPaymentReceiptPrintWithParent);
 
-    const QString& pa = kOwPayments;
-    ini.WriteBool(pa, QStringLiteral("StorePaymentInformation"), FStorePaymentInformation);
-    ini.WriteBool(pa, QStringLiteral("CashAutoPaid"), FCashAutoPaid);
-    ini.WriteBool(pa, QStringLiteral("TransferAutoPaid"), FAccountAutoPaid);
-    ini.WriteBool(pa, QStringLiteral("PaidInCashAutoPaid"), FPaidInCashAutoPaid);
-    ini.WriteBool(pa, QStringLiteral("PaidByTransferAutoPaid"), FAccountSettledAutoPaid);
-    ini.WriteBool(pa, QStringLiteral("CompensationAutoPaid"), FCompensationAutoPaid);
-    ini.WriteBool(pa, QStringLiteral("CashOnDeliveryAutoPaid"), FCashOnDeliveryAutoPaid);
-    ini.WriteBool(pa, QStringLiteral("CardAutoPaid"), FCardAutoPaid);
-    ini.WriteBool(pa, QStringLiteral("CheckqueAutoPaid"), FCheckqueAutoPaid);
-    ini.WriteBool(pa, QStringLiteral("CreditAutoPaid"), FCreditAutoPaid);
-    ini.WriteBool(pa, QStringLiteral("VoucherAutoPaid"), FVoucherAutoPaid);
-    ini.WriteBool(pa, QStringLiteral("SkipAutoPaid"), FSkipAutoPaid);
+    for (const auto& [key, field] : PaymentKeys())
+        ini.WriteBool(kOwPayments, QLatin1String(key), this->*field);
 
     const QString& vi = kOwVindication;
     ini.WriteInteger(vi, QStringLiteral("ReminderAppointedDateCounter"), FReminderAppointedDateCounter);
@@ -429,13 +456,8 @@ void TMySettings::SaveListSections(TCustomIniFile& ini) const
     ini.WriteInteger(re, QStringLiteral("SalesReportMarginRight"), qint32(FSalesReportMarginRight));
     ini.WriteInteger(re, QStringLiteral("SalesReportMarginBottom"), qint32(FSalesReportMarginBottom));
 
-    for (const auto& [key, field] : {std::pair{"JpkFaTaxOffice", &FJpkFaTaxOffice}, {"JpkFaFullName", &FJpkFaFullName},
-                                     {"JpkFaNIP", &FJpkFaNIP}, {"JpkFaREGON", &FJpkFaREGON},
-                                     {"JpkFaVoivodship", &FJpkFaVoivodship}, {"JpkFaCounty", &FJpkFaCounty},
-                                     {"JpkFaCommune", &FJpkFaCommune}, {"JpkFaStreet", &FJpkFaStreet},
-                                     {"JpkFaHouse", &FJpkFaHouse}, {"JpkFaFlat", &FJpkFaFlat},
-                                     {"JpkFaCity", &FJpkFaCity}, {"JpkFaZip", &FJpkFaZip}, {"JpkFaPost", &FJpkFaPost}})
-        ini.WriteString(kOwJpkFa, QLatin1String(key), *field);
+    for (const auto& [key, field] : JpkFaKeys())
+        ini.WriteString(kOwJpkFa, QLatin1String(key), this->*field);
 }
 
 // --- load ------------------------------------------------------------------------------------
@@ -659,27 +681,11 @@ void TMySettings::LoadListSections(const TCustomIniFile& ini)
     readUInt(re, "SalesReportMarginRight", FSalesReportMarginRight);
     readUInt(re, "SalesReportMarginBottom", FSalesReportMarginBottom);
 
-    for (const auto& [key, field] : {std::pair{"JpkFaTaxOffice", &FJpkFaTaxOffice}, {"JpkFaFullName", &FJpkFaFullName},
-                                     {"JpkFaNIP", &FJpkFaNIP}, {"JpkFaREGON", &FJpkFaREGON},
-                                     {"JpkFaVoivodship", &FJpkFaVoivodship}, {"JpkFaCounty", &FJpkFaCounty},
-                                     {"JpkFaCommune", &FJpkFaCommune}, {"JpkFaStreet", &FJpkFaStreet},
-                                     {"JpkFaHouse", &FJpkFaHouse}, {"JpkFaFlat", &FJpkFaFlat},
-                                     {"JpkFaCity", &FJpkFaCity}, {"JpkFaZip", &FJpkFaZip}, {"JpkFaPost", &FJpkFaPost}})
-        *field = ini.ReadString(kOwJpkFa, QLatin1String(key), *field);
+    for (const auto& [key, field] : JpkFaKeys())
+        this->*field = ini.ReadString(kOwJpkFa, QLatin1String(key), this->*field);
 
-    const QString& pa = kOwPayments;
-    readBool(pa, "StorePaymentInformation", FStorePaymentInformation);
-    readBool(pa, "CashAutoPaid", FCashAutoPaid);
-    readBool(pa, "TransferAutoPaid", FAccountAutoPaid);
-    readBool(pa, "PaidInCashAutoPaid", FPaidInCashAutoPaid);
-    readBool(pa, "PaidByTransferAutoPaid", FAccountSettledAutoPaid);
-    readBool(pa, "CompensationAutoPaid", FCompensationAutoPaid);
-    readBool(pa, "CashOnDeliveryAutoPaid", FCashOnDeliveryAutoPaid);
-    readBool(pa, "CardAutoPaid", FCardAutoPaid);
-    readBool(pa, "CheckqueAutoPaid", FCheckqueAutoPaid);
-    readBool(pa, "CreditAutoPaid", FCreditAutoPaid);
-    readBool(pa, "VoucherAutoPaid", FVoucherAutoPaid);
-    readBool(pa, "SkipAutoPaid", FSkipAutoPaid);
+    for (const auto& [key, field] : PaymentKeys())
+        readBool(kOwPayments, key, this->*field);
 
     const QString& vi = kOwVindication;
     readInt(vi, "ReminderAppointedDateCounter", FReminderAppointedDateCounter);

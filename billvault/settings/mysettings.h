@@ -12,6 +12,8 @@
 #include <QStringList>
 
 #include <memory>
+#include <span>
+#include <utility>
 
 class TSeqNoTemplates;
 
@@ -397,6 +399,8 @@ private:
     void LoadListSections(const TCustomIniFile& ini);
     void SaveFiscal(TCustomIniFile& ini);
     void LoadFiscalHandlers(const TCustomIniFile& ini);
+    static std::span<const std::pair<const char*, bool TMySettings::*>> PaymentKeys();
+    static std::span<const std::pair<const char*, QString TMySettings::*>> JpkFaKeys();
 
     TSettingsSubGroups FSubGroups = 0;
     qint32 FGUILanguage = -1;

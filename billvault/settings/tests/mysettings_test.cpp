@@ -274,6 +274,9 @@ TEST_F(OwSettingsTest, StreamStringAndSubGroupFormsMatchTheFile)
     EXPECT_EQ(settings.AsString(), Platform::AnsiToString(withGroup));
     EXPECT_EQ(settings.AsStrings(SubGroupBit(ssgPdf)).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"),
               Platform::AnsiToString(withGroup));
+    EXPECT_EQ(settings.SubGroups(), SubGroupBit(ssgPdf));
+    settings.AsString(SubGroupBit(ssgFiscal));
+    EXPECT_EQ(settings.SubGroups(), SubGroupBit(ssgFiscal));
 
     TMySettings copy;
     copy.SetTaxRate(5);
