@@ -7,7 +7,7 @@
 VCL_DEFINE_CLASS(TPrintVatRegisterFormatWnd, TPrintReportFormatWnd::StaticClass())
 
 TPrintVatRegisterFormatWnd::TPrintVatRegisterFormatWnd(Vcl::TComponent* owner, QWidget* parent)
-    : TPrintReportFormatWnd(nullptr, owner, parent)
+    : TPrintReportFormatWnd(owner, parent)
 {
     SetName(QStringLiteral("PrintVatRegisterFormatWnd"));
     UDFontSize->SetRange(1, 10);
