@@ -16,6 +16,7 @@
 #include "foundation/myapplication.h"
 #include "foundation/mysettings.h"
 #include "gui/framework/xdi.h"
+#include "ledger/windows/databasesaving.h"
 #include "ledger/windows/receiptwindows.h"
 #include "foundation/windows/splashwnd.h"
 #include "foundation/windows/folderdialog.h"
@@ -36,7 +37,9 @@ int main(int argc, char** argv)
         if (SplashWnd())
             SplashWnd()->SetLabel(QDX_LngStrW("INIT", "InitializingGUI"));
         UseAppSettingsWnd();
-        UseReceiptWindows([](bool quiet) { return SaveDatabase(quiet); });
+        // Every window of the ledger writes the data file through this one saver.
+        SetDatabaseSaver([](bool quiet) { return SaveDatabase(quiet); });
+        UseReceiptWindows();
         UseReceiptCommands();
         UseAssetCommands();
         UseBookWindows();

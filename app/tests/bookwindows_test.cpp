@@ -8,6 +8,11 @@
 #include "ledger/model/bookitemslist.h"
 #include "ledger/model/bookmonth.h"
 #include "ledger/model/bookmonthslist.h"
+#include "ledger/model/basicdocumentdata.h"
+#include "ledger/model/costupdatereceipt.h"
+#include "ledger/model/costupdatereceiptdata.h"
+#include "ledger/model/internalreceipt.h"
+#include "ledger/model/internalreceiptdata.h"
 #include "ledger/model/dbstorage.h"
 #include "ledger/windows/bookframe.h"
 #include "ledger/windows/bookitemsframe.h"
@@ -16,6 +21,11 @@
 #include "ledger/windows/bookslistwnd.h"
 #include "ledger/windows/bookwindows.h"
 #include "ledger/windows/bookwnd.h"
+#include "ledger/windows/receiptslistbasewnd.h"
+#include "gui/lists/selectresultframe.h"
+#include "platform/vcl/menus.h"
+
+#include <QMenu>
 #include "platform/vcl/stdctrls.h"
 #include "shelltest.h"
 #include "storage/globalcontainer.h"
@@ -138,5 +148,91 @@ TEST_F(BookRoadTest, ANewBookFromAprilWithItsMonthsAndASalesEntryReachesTheDataF
     EXPECT_EQ(april->GetItems()->GetSalesSum(), Currency::FromReal(2460.8));
     EXPECT_EQ(april->GetItems()->GetTotalRevenuesSum(), Currency::FromReal(2460.8));
 }
+
+// The receipt pick windows of the book window's receipts menu: the receipt the user picks is
+// booked in the open month under its own number and marked booked, both in the data file.
+struct TBookRoadPickCase {
+    const char* Name;
+    int MenuIndex; // in the receipts menu
+    const char* PickWindow;
+    bool CostUpdate;
+};
+
+class BookRoadPicks : public BookRoadTest, public ::testing::WithParamInterface<TBookRoadPickCase> {};
+
+TEST_P(BookRoadPicks, APickedReceiptIsBookedInTheOpenMonthAndMarkedBookedInTheDataFile)
+{
+    const TBookRoadPickCase& c = GetParam();
+    auto fill = [](Qmdataspace::TBasicDocumentData* data, unsigned kind, const char* number) {
+        data->Kind.SetValue(kind);
+        data->Number.SetValue(QString::fromUtf8(number));
+        data->IssueDate.SetValue(EncodeDate(2019, 6, 3));
+    };
+    uint32_t receiptId = 0;
+    if (c.CostUpdate) {
+        Qmdataspace::TCostUpdateReceipt receipt;
+        fill(receipt.GetDocumentData(), Qmdataspace::dkCostDecrease22p, "KZW/1/06/2019");
+        receipt.GetReceiptData()->Invoice.SetValue(QStringLiteral("FV 12/2019"));
+        receiptId = Datacore::RequireDataServerLink().InsertObject(receipt, nullptr, nullptr);
+    } else {
+        Qmdataspace::TInternalReceipt receipt;
+        fill(receipt.GetDocumentData(), Qmdataspace::dkInternalSale, "DW/1/06/2019");
+        receipt.GetReceiptData()->Title.SetValue(QStringLiteral("Sprzedaż złomu"));
+        receipt.GetReceiptData()->TransactionDate.SetValue(EncodeDate(2019, 6, 3));
+        receiptId = Datacore::RequireDataServerLink().InsertObject(receipt, nullptr, nullptr);
+    }
+    // The editor confirms the entry as the receipt filled it.
+    BookWindows().EditBookItem = [](TBookItem&, QWidget*) { return true; };
+    dialogs.Handlers[QStringLiteral("BookPropertiesWnd")] = [](Vcl::TForm&) {
+        ShellTestClick(BookPropertiesWnd()->BOK);
+    };
+    int shownInPick = -1;
+    dialogs.Handlers[QString::fromLatin1(c.PickWindow)] = [&](Vcl::TForm& form) {
+        auto& pick = dynamic_cast<TReceiptsListBaseWnd&>(form);
+        shownInPick = pick.SelectResultFrame->GetRowCount();
+        pick.SelectResultFrame->SelectObjectById(receiptId);
+        pick.UpdateActionStates();
+        ShellTestClick(pick.BPick);
+    };
+    dialogs.Handlers[QStringLiteral("BookWnd")] = [&](Vcl::TForm&) {
+        TBookWnd* book = BookWnd();
+        SelectMonth(6);
+        ShellTestClick(book->BAddMonth);
+        ASSERT_TRUE(book->ItemsFrame->BInternalReceipt->isEnabled());
+        QAction* command = book->ItemsFrame->ReceiptsMenu->Menu()->actions().at(c.MenuIndex);
+        ASSERT_TRUE(command->isEnabled());
+        command->trigger();
+        book->close();
+    };
+    RunCommand("ABooks");
+    ASSERT_NE(OpenedBooksListWnd(), nullptr);
+    ASSERT_TRUE(OpenedBooksListWnd()->ANewBook->Execute());
+    EXPECT_EQ(shownInPick, 1);
+
+    std::unique_ptr<TBook> book = ReloadedBook();
+    ASSERT_NE(book, nullptr);
+    Qmdataspace::TBookMonth* june = book->GetMonths()->FindByMonth(6);
+    ASSERT_EQ(june->GetItems()->GetCount(), 1u);
+    EXPECT_EQ(june->GetItems()->Item(0)->DocumentNumber.GetValue(),
+              QString::fromUtf8(c.CostUpdate ? "KZW/1/06/2019" : "DW/1/06/2019"));
+    if (c.CostUpdate) {
+        Qmdataspace::TCostUpdateReceipt stored;
+        stored.SetId(receiptId);
+        Datacore::RequireDataServerLink().LoadObject(stored, 0);
+        EXPECT_EQ(stored.GetDocumentData()->BookItemId.GetValue(), 4294967295u);
+        EXPECT_EQ(stored.GetReceiptData()->UpdateMonth.GetValue(), 6u);
+        EXPECT_EQ(stored.GetReceiptData()->UpdateYear.GetValue(), 2019u);
+    } else {
+        Qmdataspace::TInternalReceipt stored;
+        stored.SetId(receiptId);
+        Datacore::RequireDataServerLink().LoadObject(stored, 0);
+        EXPECT_EQ(stored.GetDocumentData()->BookItemId.GetValue(), 4294967295u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BookRoad, BookRoadPicks,
+                         ::testing::Values(TBookRoadPickCase{"internal", 1, "InternalReceiptsPickWnd", false},
+                                           TBookRoadPickCase{"cost_update", 4, "CostUpdateReceiptsPickWnd", true}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace

@@ -21,6 +21,7 @@
 #include "gui/framework/smartlistitem.h"
 #include "gui/framework/smartlistitems.h"
 #include "gui/framework/smartlistview.h"
+#include "platform/vcl/comctrls.h"
 #include "platform/vcl/radiobutton.h"
 #include "platform/vcl/stdctrls.h"
 #include "platform/vcl/updown.h"
