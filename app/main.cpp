@@ -3,6 +3,7 @@
 #include "app/assetcommands.h"
 #include "app/bookcommands.h"
 #include "app/closing.h"
+#include "app/ledgerwindows.h"
 #include "app/qm510mor18.h"
 #include "app/receiptcommands.h"
 #include "app/runwindows.h"
@@ -16,7 +17,6 @@
 #include "foundation/myapplication.h"
 #include "foundation/mysettings.h"
 #include "gui/framework/xdi.h"
-#include "ledger/windows/databasesaving.h"
 #include "ledger/windows/receiptwindows.h"
 #include "foundation/windows/splashwnd.h"
 #include "foundation/windows/folderdialog.h"
@@ -37,8 +37,8 @@ int main(int argc, char** argv)
         if (SplashWnd())
             SplashWnd()->SetLabel(QDX_LngStrW("INIT", "InitializingGUI"));
         UseAppSettingsWnd();
-        // Every window of the ledger writes the data file through this one saver.
-        SetDatabaseSaver([](bool quiet) { return SaveDatabase(quiet); });
+        // The ledger's windows write the data file through the one saver it installs.
+        UseLedgerWindows();
         UseReceiptWindows();
         UseReceiptCommands();
         UseAssetCommands();

@@ -16,9 +16,11 @@ enum : uint32_t {
     CsvTypeBoolean = 1,
     CsvTypeDouble = 4,
     CsvTypeCurrency = 5,
+    CsvTypeVarchar = 6,
     CsvTypeDateTime = 7,
     CsvTypeDate = 8,
     CsvTypeTime = 9,
+    CsvTypeText = 10,
 };
 
 // The cell as the grid shows it; a value written on several lines stays on one.
@@ -30,6 +32,17 @@ QString CsvCellText(const TSelectField& field)
         text.replace(QLatin1Char('\r'), QLatin1Char(' '));
         text.replace(QLatin1Char('\n'), QLatin1Char(' '));
     }
+    return text;
+}
+
+// Texts come from outside too (customers of imported invoices): a cell that a spreadsheet
+// would take for a formula is written with a leading apostrophe, so opening the file never
+// runs it. Numbers, dates and the other typed columns are written by their own rules.
+QString CsvNeutralFormulaText(QString text)
+{
+    static const QString kFormulaStarts = QStringLiteral("=+-@\t\r");
+    if (!text.isEmpty() && kFormulaStarts.contains(text.front()))
+        text.prepend(QLatin1Char('\''));
     return text;
 }
 
@@ -121,6 +134,10 @@ void TSelectResultFrame::WriteCsv(QList<QByteArray>& lines, const TSelectResultF
                         break;
                     case CsvTypeBoolean:
                         text = field->AsBoolean() ? QStringLiteral("1") : QStringLiteral("0");
+                        break;
+                    case CsvTypeVarchar:
+                    case CsvTypeText:
+                        text = CsvNeutralFormulaText(CsvCellText(*field));
                         break;
                     default:
                         text = CsvCellText(*field);

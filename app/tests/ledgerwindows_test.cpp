@@ -1,0 +1,99 @@
+// The customers dictionary reached through qm's main window over a data folder of the test's
+// own: the duplicate question of the customer editor and what the data file holds afterwards.
+#include "app/ledgerwindows.h"
+#include "shelltest.h"
+
+#include "datacore/selectfield.h"
+#include "datacore/selectquery.h"
+#include "datacore/selectrecord.h"
+#include "datacore/selectresult.h"
+#include "ledger/windows/customerslistwnd.h"
+#include "ledger/windows/customerwnd.h"
+#include "ledger/windows/databasesaving.h"
+#include "platform/vcl/memo.h"
+#include "platform/vcl/stdctrls.h"
+
+namespace {
+
+class LedgerWindowsShellTest : public TShellTest {
+protected:
+    void SetUp() override
+    {
+        TShellTest::SetUp();
+        Start();
+        UseLedgerWindows();
+        wnd->UpdateCommands();
+    }
+    void TearDown() override
+    {
+        SetDatabaseSaver(nullptr);
+        TShellTest::TearDown();
+    }
+    // Adds one customer through the list's "Dodaj..." as the user types it.
+    void AddThroughTheList(const QString& name, const QString& address, const QString& nip)
+    {
+        dialogs.Handlers[QStringLiteral("CustomersListWnd")] = [](Vcl::TForm& form) {
+            ShellTestClick(static_cast<TCustomersListWnd&>(form).BAdd);
+        };
+        dialogs.Handlers[QStringLiteral("CustomerWnd")] = [=](Vcl::TForm& form) {
+            auto& editor = static_cast<TCustomerWnd&>(form);
+            editor.EName->setText(name);
+            editor.MAddress->setPlainText(address);
+            editor.ENIP->setText(nip);
+            ShellTestClick(editor.BSave);
+        };
+        RunCommand("ACustomers");
+    }
+    // "name|nip" of each dictionary customer, as query 25 gives them.
+    static QStringList DictionaryRows()
+    {
+        TSelectQuery query;
+        query.SetQueryId(25);
+        query.Run();
+        QStringList rows;
+        for (unsigned i = 0; i < query.GetResult()->GetRecordCount(); ++i) {
+            TSelectRecord* row = query.GetResult()->GetRecord(i);
+            rows << row->FieldBySymbol(202)->GetValue() + u'|' + row->FieldBySymbol(204)->GetValue();
+        }
+        return rows;
+    }
+};
+
+TEST_F(LedgerWindowsShellTest, YesToTheDuplicateQuestionLeavesOnlyTheEditedCustomerInTheDataFile)
+{
+    AddThroughTheList(QStringLiteral("Hurtownia Żak"), QStringLiteral("ul. Łąkowa 1"), QStringLiteral("5260001246"));
+    EXPECT_TRUE(dialogs.Texts.isEmpty());
+    dialogs.Answers = {Vcl::IDYES};
+    AddThroughTheList(QStringLiteral("Hurtownia Żak sp. j."), QStringLiteral("ul. Łąkowa 1"),
+                      QStringLiteral("526-000-12-46"));
+    EXPECT_EQ(dialogs.Texts, QStringList{QDX_LngStrW("CUSTOMERWND", "OverwritePrompt")});
+
+    ASSERT_TRUE(LoadDatabase());
+    EXPECT_EQ(DictionaryRows(), QStringList{QStringLiteral("Hurtownia Żak sp. j.|526-000-12-46")});
+}
+
+TEST_F(LedgerWindowsShellTest, NoStoresNothingAndANameAloneIsRefused)
+{
+    AddThroughTheList(QStringLiteral("Stary"), QStringLiteral("ul. A"), QStringLiteral("5260001246"));
+    dialogs.Answers = {Vcl::IDNO};
+    bool stayedOpen = false;
+    dialogs.Handlers[QStringLiteral("CustomerWnd")] = [&](Vcl::TForm& form) {
+        auto& editor = static_cast<TCustomerWnd&>(form);
+        editor.ENIP->setText(QStringLiteral("526-000-12-46"));
+        ShellTestClick(editor.BSave);
+        stayedOpen = editor.ModalResult() == Vcl::mrNone && editor.isVisible();
+        // A name alone is refused with the required-data error.
+        editor.ENIP->clear();
+        editor.EName->setText(QStringLiteral("Tylko nazwa"));
+        ShellTestClick(editor.BSave);
+        stayedOpen = stayedOpen && editor.ModalResult() == Vcl::mrNone;
+    };
+    RunCommand("ACustomers");
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(dialogs.Texts, (QStringList{QDX_LngStrW("CUSTOMERWND", "OverwritePrompt"),
+                                          QDX_LngStrW("CUSTOMERWND", "ErrorRequiredData")}));
+    ASSERT_TRUE(LoadDatabase());
+    EXPECT_EQ(DictionaryRows(), QStringList{QStringLiteral("Stary|5260001246")});
+}
+
+} // namespace

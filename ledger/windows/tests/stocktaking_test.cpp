@@ -1,0 +1,123 @@
+// The stock-taking kinds and a book's stock-taking table, built from the book in memory.
+#include "datacore/dataobjectfactory.h"
+#include "datacore/selectfield.h"
+#include "datacore/selectrecord.h"
+#include "foundation/datetime.h"
+#include "foundation/windows/tests/recordingdialogservice.h"
+#include "gui/lists/selectresultframe.h"
+#include "ledger/model/book.h"
+#include "ledger/model/bookitem.h"
+#include "ledger/model/bookitemslist.h"
+#include "ledger/model/bookmonth.h"
+#include "ledger/model/bookmonthslist.h"
+#include "ledger/windows/stocktakingtableslistwnd.h"
+#include "ledger/windows/stocktakingtypeframe.h"
+#include "platform/vcl/stdctrls.h"
+#include "printing/markup/tablescript.h"
+
+#include "ledgerwindowtest.h"
+
+#include <QDir>
+#include <QTest>
+
+namespace {
+
+class StockTakingTest : public LedgerWindowTest {
+protected:
+    void SetUp() override
+    {
+        LedgerWindowTest::SetUp();
+        book.Year.SetValue(2019);
+    }
+    Qmdataspace::TBookItem* AddEntry(int month, int day, const char* description, int64_t grosze, unsigned kind,
+                                     bool stockTaking = true)
+    {
+        Qmdataspace::TBookItem* item = book.GetMonths()->FindByMonth(month)->GetItems()->NewItem();
+        item->EventDate.SetValue(EncodeDate(2019, month, day));
+        item->Description.SetValue(QString::fromUtf8(description));
+        item->Amount.SetValue(Currency::FromRaw(grosze * 100));
+        item->StockTaking.SetValue(stockTaking);
+        item->StockTakingType.SetValue(kind);
+        return item;
+    }
+    // "date|description|value|kind" of every row the window shows, in its order.
+    QStringList Shown(TStockTakingTablesListWnd& window) const
+    {
+        QStringList rows;
+        TSelectResultFrame* frame = window.SelectResultFrame;
+        for (int i = 0; i < frame->GetRowCount(); ++i) {
+            TSelectRecord* row = frame->GetRow(i);
+            QStringList cells;
+            for (uint32_t column : {1105u, 1106u, 1107u, 1108u})
+                cells << row->FieldBySymbol(column)->GetValue();
+            rows << cells.join(u'|');
+        }
+        return rows;
+    }
+
+    Qmdataspace::TBook book;
+    TRecordingDialogService dialogs;
+};
+
+TEST_F(StockTakingTest, TheKindFrameOffersTheThreeKindsInOrder)
+{
+    std::unique_ptr<TStockTakingTypeFrame> frame(TStaticDictionaryListFrame::Create<TStockTakingTypeFrame>());
+    ASSERT_EQ(frame->CBDictionary->count(), 3);
+    EXPECT_EQ(frame->CBDictionary->itemText(0), QStringLiteral("na początek roku / działalności"));
+    EXPECT_EQ(frame->CBDictionary->itemText(1), QStringLiteral("w ciągu roku"));
+    EXPECT_EQ(frame->CBDictionary->itemText(2), QStringLiteral("na koniec roku / działalności"));
+    frame->SelectId(3);
+    EXPECT_EQ(frame->GetSelectedId(), 3);
+    EXPECT_EQ(StockTakingKindText(7), QString());
+}
+
+TEST_F(StockTakingTest, TheTableListsLiveStockTakingEntriesOnlyByDate)
+{
+    AddEntry(12, 31, "Remanent końcowy", 700000, 3);
+    AddEntry(1, 1, "Remanent początkowy", 500000, 1);
+    AddEntry(6, 30, "Spis w ciągu roku", 120050, 2);
+    AddEntry(3, 15, "Zwykły zakup", 10000, 0, false);
+    AddEntry(4, 2, "Usunięty spis", 99900, 2)->SetDeleted(true);
+    AddEntry(5, 5, "Spis w usuniętym miesiącu", 88800, 2);
+    book.GetMonths()->FindByMonth(5)->SetDeleted(true);
+    AddEntry(8, 8, "Nieznany rodzaj", 100, 9);
+
+    TStockTakingTablesListWnd window;
+    Translate(&window);
+    window.Book = &book;
+    window.RunQuery();
+    window.FillResult();
+    EXPECT_EQ(Shown(window), (QStringList{QStringLiteral("2019-01-01|Remanent początkowy|5000|na początek roku / działalności"),
+                                          QStringLiteral("2019-06-30|Spis w ciągu roku|1200.5|w ciągu roku"),
+                                          QStringLiteral("2019-08-08|Nieznany rodzaj|1|"),
+                                          QStringLiteral("2019-12-31|Remanent końcowy|7000|na koniec roku / działalności")}));
+    QStringList captions;
+    for (int c = 0; c < window.SelectResultFrame->List->ColumnCount(); ++c)
+        captions << window.SelectResultFrame->List->ColumnCaption(c).trimmed();
+    EXPECT_EQ(captions, (QStringList{QStringLiteral("Data"), QStringLiteral("Opis"), QStringLiteral("Wartość"),
+                                     QStringLiteral("Rodzaj")}));
+    EXPECT_EQ(window.Caption(), QStringLiteral("Tabela spisów z natury (remanentów)"));
+    window.resize(900, 400);
+    window.show();
+    QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
+    window.grab().save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/stocktakingtableslistwnd.png"));
+
+    TTableScriptParams table;
+    window.BeforeMakeTableScript(table);
+    EXPECT_TRUE(table.Title.startsWith("Tabela spis"));
+    EXPECT_TRUE(table.Title.contains(" dla "));
+    EXPECT_TRUE(table.Title.contains(" NIP "));
+}
+
+TEST_F(StockTakingTest, ABookWithoutStockTakingsShowsAnEmptyTable)
+{
+    AddEntry(2, 3, "Zakup", 1000, 0, false);
+    TStockTakingTablesListWnd window;
+    window.Book = &book;
+    window.RunQuery();
+    window.FillResult();
+    EXPECT_EQ(window.SelectResultFrame->GetRowCount(), 0);
+    EXPECT_EQ(window.SelectResultFrame->List->ColumnCount(), 4);
+}
+
+} // namespace
