@@ -2,6 +2,7 @@
 // a new book is made through its header, a month is opened and an entry added, and every
 // stored change is read back from the data file itself.
 #include "app/bookcommands.h"
+#include "app/ledgerwindows.h"
 #include "datacore/dataserverlink.h"
 #include "ledger/model/book.h"
 #include "ledger/model/bookitem.h"
@@ -21,7 +22,21 @@
 #include "ledger/windows/bookslistwnd.h"
 #include "ledger/windows/bookwindows.h"
 #include "ledger/windows/bookwnd.h"
+#include "ledger/windows/companyframe.h"
+#include "ledger/windows/customerslistwnd.h"
+#include "ledger/windows/partnerwnd.h"
+#include "ledger/windows/stocktakingtableslistwnd.h"
+#include "ledger/windows/zuswnd.h"
+#include "ledger/model/company.h"
+#include "ledger/model/contributions.h"
+#include "ledger/model/customer.h"
+#include "ledger/model/partner.h"
+#include "ledger/model/partnerslist.h"
+#include "platform/vcl/actnlist.h"
+#include "platform/vcl/comctrls.h"
 #include "ledger/windows/receiptslistbasewnd.h"
+#include "datacore/selectfield.h"
+#include "datacore/selectrecord.h"
 #include "gui/lists/selectresultframe.h"
 #include "platform/vcl/menus.h"
 
@@ -72,6 +87,28 @@ protected:
         book->SetId(books->GetObject(0)->GetId());
         Datacore::RequireDataServerLink().LoadObject(*book, 0);
         return book;
+    }
+    // "KPiR", a new book through its header (the header handler may change it first) and, in
+    // the book window, June opened before the test's steps; the window is closed by its title
+    // bar afterwards.
+    void NewBookWithJuneOpen(const std::function<void(TBookWnd*)>& inBook,
+                             const std::function<void()>& inHeader = nullptr)
+    {
+        dialogs.Handlers[QStringLiteral("BookPropertiesWnd")] = [inHeader](Vcl::TForm&) {
+            if (inHeader)
+                inHeader();
+            ShellTestClick(BookPropertiesWnd()->BOK);
+        };
+        dialogs.Handlers[QStringLiteral("BookWnd")] = [inBook](Vcl::TForm&) {
+            TBookWnd* book = BookWnd();
+            SelectMonth(6);
+            ShellTestClick(book->BAddMonth);
+            inBook(book);
+            book->close();
+        };
+        RunCommand("ABooks");
+        ASSERT_NE(OpenedBooksListWnd(), nullptr);
+        ASSERT_TRUE(OpenedBooksListWnd()->ANewBook->Execute());
     }
     static void SelectMonth(int number)
     {
@@ -234,5 +271,123 @@ INSTANTIATE_TEST_SUITE_P(BookRoad, BookRoadPicks,
                          ::testing::Values(TBookRoadPickCase{"internal", 1, "InternalReceiptsPickWnd", false},
                                            TBookRoadPickCase{"cost_update", 4, "CostUpdateReceiptsPickWnd", true}),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+// "ZUS i PIT..." of the book window: the rules chosen there reach the data file with the book.
+TEST_F(BookRoadTest, TheZusWindowsRulesAreStoredWithTheBook)
+{
+    dialogs.Handlers[QStringLiteral("ZUSWnd")] = [](Vcl::TForm&) {
+        ShellTestClick(ZUSWnd()->RBFlat);
+        ShellTestClick(ZUSWnd()->BOK);
+    };
+    NewBookWithJuneOpen([](TBookWnd* book) {
+        ASSERT_TRUE(book->AZUS->Enabled());
+        ASSERT_TRUE(book->AZUS->Execute());
+    });
+    EXPECT_TRUE(dialogs.Modal.contains(QStringLiteral("ZUSWnd")));
+    std::unique_ptr<TBook> book = ReloadedBook();
+    ASSERT_NE(book, nullptr);
+    ASSERT_NE(book->GetCompany()->GetContributions(), nullptr);
+    EXPECT_EQ(book->GetCompany()->GetContributions()->TaxationMethod.GetValue(), 2u);
+}
+
+// "Tabela remanentów...": the stock-taking entry booked in June is listed, and is in the data
+// file as a stock-taking entry.
+TEST_F(BookRoadTest, TheStockTakingTableListsTheBooksStockTakingEntry)
+{
+    BookWindows().EditBookItem = [](TBookItem& item, QWidget*) {
+        item.DocumentNumber.SetValue(QStringLiteral("SPIS/1"));
+        item.Description.SetValue(QStringLiteral("Remanent w ciągu roku"));
+        item.Amount.SetValue(Currency::FromReal(1200.5));
+        item.StockTaking.SetValue(true);
+        item.StockTakingType.SetValue(2);
+        return true;
+    };
+    QStringList shown;
+    dialogs.Handlers[QStringLiteral("StockTakingTablesListWnd")] = [&shown](Vcl::TForm& form) {
+        TSelectResultFrame* rows = static_cast<TStockTakingTablesListWnd&>(form).SelectResultFrame;
+        for (int i = 0; i < rows->GetRowCount(); ++i)
+            shown << rows->GetRow(i)->FieldBySymbol(1106)->GetValue();
+        ShellTestClick(static_cast<TStockTakingTablesListWnd&>(form).BClose);
+    };
+    NewBookWithJuneOpen([](TBookWnd* book) {
+        ShellTestClick(book->ItemsFrame->BAddPurchase);
+        ASSERT_TRUE(book->AStockTakingsTable->Enabled());
+        ASSERT_TRUE(book->AStockTakingsTable->Execute());
+    });
+    EXPECT_EQ(shown, QStringList({QStringLiteral("Remanent w ciągu roku")}));
+    std::unique_ptr<TBook> book = ReloadedBook();
+    ASSERT_NE(book, nullptr);
+    const Qmdataspace::TBookItemsList* june = book->GetMonths()->FindByMonth(6)->GetItems();
+    ASSERT_EQ(june->GetCount(), 1u);
+    EXPECT_TRUE(june->Item(0)->StockTaking.GetValue());
+    EXPECT_EQ(june->Item(0)->StockTakingType.GetValue(), 2u);
+}
+
+// The "Wspólnicy" page of a partnership's new book: the partner added there is stored with the
+// book's company.
+TEST_F(BookRoadTest, APartnerAddedOnTheHeadersPartnersPageIsStoredWithTheCompany)
+{
+    dialogs.Handlers[QStringLiteral("PartnerWnd")] = [](Vcl::TForm& form) {
+        auto& partner = static_cast<TPartnerWnd&>(form);
+        partner.ELastName->setText(QStringLiteral("Żółkiewski"));
+        partner.EShare->setText(QStringLiteral("40"));
+        ShellTestClick(partner.BSave);
+    };
+    bool partnersShown = false;
+    NewBookWithJuneOpen([](TBookWnd*) {},
+                        [&partnersShown] {
+                            TBookPropertiesWnd* header = BookPropertiesWnd();
+                            header->PageControl->setCurrentWidget(header->TSCompany);
+                            ShellTestClick(header->CompanyFrame->RBPartnership);
+                            partnersShown = header->PageControl->isTabVisible(
+                                header->PageControl->indexOf(header->TSPartners));
+                            header->PageControl->setCurrentWidget(header->TSPartners);
+                            ASSERT_NE(header->PartnersFrame, nullptr);
+                            ShellTestClick(header->PartnersFrame->BAdd);
+                        });
+    EXPECT_TRUE(partnersShown);
+    std::unique_ptr<TBook> book = ReloadedBook();
+    ASSERT_NE(book, nullptr);
+    EXPECT_TRUE(book->GetCompany()->IsPartnership.GetValue());
+    ASSERT_EQ(book->GetCompany()->GetPartners()->GetCount(), 1u);
+    auto* partner = static_cast<Qmdataspace::TPartner*>(book->GetCompany()->GetPartners()->GetItem(0));
+    EXPECT_EQ(partner->LastName.GetValue(), QStringLiteral("Żółkiewski"));
+}
+
+// The customers list kept from an earlier opening runs its query again once a book was edited,
+// so a customer stored meanwhile (as the entry editor stores one) is listed.
+TEST_F(BookRoadTest, TheKeptCustomersListIsReloadedAfterABookWasEdited)
+{
+    UseLedgerWindows();
+    wnd->UpdateCommands();
+    TCustomersListWnd* customers = nullptr;
+    dialogs.Handlers[QStringLiteral("CustomersListWnd")] = [&customers](Vcl::TForm& form) {
+        customers = &static_cast<TCustomersListWnd&>(form);
+        ShellTestClick(customers->BClose);
+    };
+    RunCommand("ACustomers");
+    ASSERT_NE(customers, nullptr);
+    const int before = customers->SelectResultFrame->GetRowCount();
+    BookWindows().EditBookItem = [](TBookItem& item, QWidget*) {
+        Qmdataspace::TCustomer customer;
+        customer.Name.SetValue(QStringLiteral("Hurtownia „Łan”"));
+        // Into the dictionary, as the customer editor saves.
+        const uint32_t toDictionary = 1;
+        item.CustomerId.SetValue(Datacore::RequireDataServerLink().InsertObject(customer, nullptr, &toDictionary));
+        item.DocumentNumber.SetValue(QStringLiteral("FV 1/06/2019"));
+        item.Amount.SetValue(Currency::FromReal(100));
+        return true;
+    };
+    NewBookWithJuneOpen([](TBookWnd* book) { ShellTestClick(book->ItemsFrame->BAddSales); });
+    EXPECT_EQ(customers->SelectResultFrame->GetRowCount(), before + 1);
+    ASSERT_TRUE(LoadDatabase());
+    Dbstorage::TGlobalContainer* stored = Dbstorage::GetDBStorage()->FindContainer(16);
+    ASSERT_NE(stored, nullptr);
+    QStringList names;
+    for (unsigned i = 0; i < stored->Count(); ++i)
+        if (auto* customer = dynamic_cast<Qmdataspace::TCustomer*>(stored->GetObject(i)))
+            names << customer->Name.GetValue();
+    EXPECT_TRUE(names.contains(QStringLiteral("Hurtownia „Łan”")));
+}
 
 } // namespace
