@@ -3,6 +3,7 @@
 #include "app/assetcommands.h"
 #include "app/bookcommands.h"
 #include "app/closing.h"
+#include "app/entrywindows.h"
 #include "app/ledgerwindows.h"
 #include "app/qm510mor18.h"
 #include "app/receiptcommands.h"
@@ -39,6 +40,7 @@ int main(int argc, char** argv)
         UseAppSettingsWnd();
         // The ledger's windows write the data file through the one saver it installs.
         UseLedgerWindows();
+        UseEntryWindows();
         UseReceiptWindows();
         UseReceiptCommands();
         UseAssetCommands();

@@ -1,0 +1,439 @@
+// The book entry editor and the entry templates, driven as the user does over qm's store.
+#include "ledgerwindowstore.h"
+
+#include "datacore/dataserverlink.h"
+#include "datacore/selectquery.h"
+#include "datacore/selectresult.h"
+#include "foundation/datetime.h"
+#include "foundation/mysettings.h"
+#include "gui/framework/smartlistitems.h"
+#include "gui/framework/smartlistview.h"
+#include "gui/framework/tdateframe.h"
+#include "gui/lists/selectresultframe.h"
+#include "ledger/model/book.h"
+#include "ledger/model/bookitem.h"
+#include "ledger/model/bookitemtemplate.h"
+#include "ledger/model/bookmonth.h"
+#include "ledger/model/bookmonthslist.h"
+#include "ledger/model/bookitemslist.h"
+#include "ledger/model/company.h"
+#include "ledger/model/equipmentrecord.h"
+#include "ledger/model/equipmentrecorditem.h"
+#include "ledger/model/equipmentrecorditemslist.h"
+#include "ledger/model/vatitem.h"
+#include "ledger/model/vatitemslist.h"
+#include "ledger/model/vatrecord.h"
+#include "ledger/windows/bookaccountframe.h"
+#include "ledger/windows/bookitemtemplateslistwnd.h"
+#include "ledger/windows/bookitemtemplatespickwnd.h"
+#include "ledger/windows/bookitemtemplatewnd.h"
+#include "ledger/windows/bookitemwnd.h"
+#include "ledger/windows/customerframe.h"
+#include "ledger/windows/equipmentrecorditemwnd.h"
+#include "ledger/windows/stocktakingtypeframe.h"
+#include "ledger/windows/vatqualificationframe.h"
+#include "platform/os/regionalsettings.h"
+#include "platform/vcl/checkbox.h"
+#include "platform/vcl/comctrls.h"
+#include "platform/vcl/dialogservice.h"
+#include "platform/vcl/memo.h"
+#include "platform/vcl/radiobutton.h"
+#include "platform/vcl/stdctrls.h"
+#include "vat/entry/specialvatqualifications_v17frame.h"
+#include "vat/entry/specialvatqualifications_v17wnd.h"
+#include "vat/entry/vatitemsframe.h"
+
+#include <QDate>
+
+#include <memory>
+
+namespace {
+
+using Qmdataspace::TBook;
+using Qmdataspace::TBookItem;
+using Qmdataspace::TBookMonth;
+
+// A click on a check box's box, where the user clicks.
+void ShellLikeClick(QAbstractButton* box)
+{
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(qMin(8, box->width() / 2), box->height() / 2));
+}
+
+QByteArray EntryEditorXml(const TBasicDataObject& object)
+{
+    QList<QByteArray> lines;
+    object.WriteXml(lines, true, true);
+    return lines.join('\n');
+}
+
+class BookItemEditor : public LedgerWindowStoreTest {
+protected:
+    void SetUp() override
+    {
+        LedgerWindowStoreTest::SetUp();
+        Platform::SetRegionalSettings(Platform::RegionalSettings::Polish());
+        book = std::make_unique<TBook>();
+        book->Year.SetValue(2026);
+        book->VatTaxable.SetValue(true);
+        month = static_cast<TBookMonth*>(book->GetMonths()->AddNew());
+        month->MonthNumber.SetValue(3);
+        month->Status.SetValue(3);
+        entry = static_cast<TBookItem*>(month->GetItems()->AddNew());
+        entry->EventDate.SetValue(EncodeDate(2026, 3, 10));
+        entry->DocumentNumber.SetValue(QStringLiteral("FV 7/03/2026"));
+        entry->Description.SetValue(QStringLiteral("Zakup wiertarki udarowej"));
+        entry->Amount.SetValue(Currency::FromReal(250));
+        entry->Account.SetValue(6);
+        entry->GetCustomer()->Name.SetValue(QStringLiteral("Hurtownia Żółw Sp. z o.o."));
+        entry->GetCustomer()->Address.SetValue(QStringLiteral("ul. Długa 5, Łódź"));
+        entry->GetCustomer()->VatId.SetValue(QStringLiteral("7251234567"));
+        entry->GetVatRecord()->Qualification.SetValue(1024);
+        wnd = std::make_unique<TBookItemWnd>();
+        savedAutoSave = Settings()->CustomersAutoSave();
+        Settings()->SetCustomersAutoSave(false);
+    }
+    void TearDown() override
+    {
+        Settings()->SetCustomersAutoSave(savedAutoSave);
+        wnd.reset();
+        book.reset();
+        Platform::ResetRegionalSettings();
+        LedgerWindowStoreTest::TearDown();
+    }
+    // Opens the editor on the entry as the entries frame does, lets the test act as the user
+    // and answers how the window ended.
+    int Edit(const std::function<void()>& act)
+    {
+        wnd->Item = entry;
+        wnd->LoadItem(true);
+        dialogs.OnModal = [&](Vcl::TForm& form) {
+            if (&form == wnd.get())
+                act();
+            else if (onNested)
+                onNested(form);
+        };
+        return wnd->ShowModal();
+    }
+    void Save() { QTest::mouseClick(wnd->BSave, Qt::LeftButton); }
+    static void Retype(QLineEdit* edit, const QString& text)
+    {
+        edit->selectAll();
+        edit->del();
+        edit->setFocus();
+        TypeText(edit, text);
+    }
+
+    std::unique_ptr<TBook> book;
+    TBookMonth* month = nullptr;
+    TBookItem* entry = nullptr;
+    std::unique_ptr<TBookItemWnd> wnd;
+    std::function<void(Vcl::TForm&)> onNested;
+    bool savedAutoSave = true;
+};
+
+TEST_F(BookItemEditor, ShowsTheEntryWithItsVatGroup)
+{
+    Edit([&] {
+        EXPECT_EQ(wnd->Caption(), QStringLiteral("Wpis do księgi przychodów i rozchodów"));
+        EXPECT_EQ(wnd->EDocumentSeqno->text(), QStringLiteral("FV 7/03/2026"));
+        EXPECT_EQ(wnd->EAmount->text(), QStringLiteral("250,00"));
+        EXPECT_EQ(wnd->CustomerFrame->EName->text(), QStringLiteral("Hurtownia Żółw Sp. z o.o."));
+        EXPECT_TRUE(wnd->GBVat->isVisible());
+        EXPECT_EQ(wnd->GBVat->title(), QStringLiteral("VAT:"));
+        EXPECT_TRUE(wnd->ReceptionDateFrame->isEnabled()) << "an acquisition";
+        EXPECT_FALSE(wnd->DateOfSaleFrame->isEnabled());
+        EXPECT_TRUE(wnd->BSpecialVatQualifications->isEnabled());
+        EXPECT_FALSE(wnd->CBSelectedPartnerOnly->isVisible()) << "not a partnership";
+        QTest::mouseClick(wnd->VatItemsFrame->BAsInBook, Qt::LeftButton);
+        Screenshot(wnd.get(), "bookitemwnd.png");
+        QTest::mouseClick(wnd->BCancel, Qt::LeftButton);
+    });
+}
+
+TEST_F(BookItemEditor, SavesTheTypedValuesRoundedToTwoDecimals)
+{
+    const int result = Edit([&] {
+        Retype(wnd->EAmount, QStringLiteral("12,3456"));
+        Retype(wnd->EFreeColumn, QStringLiteral("abc"));
+        Retype(wnd->EEventDescription, QStringLiteral("  Usługa serwisowa  "));
+        Retype(wnd->EResearchAndDevelopmentDescription, QStringLiteral("nie do zapisu"));
+        Save();
+    });
+    EXPECT_EQ(result, Vcl::mrOk);
+    EXPECT_EQ(entry->Amount.GetValue(), Currency::FromReal(12.35));
+    EXPECT_EQ(entry->FreeColumn.GetValue(), Currency());
+    EXPECT_EQ(entry->Description.GetValue(), QStringLiteral("Usługa serwisowa"));
+    EXPECT_EQ(entry->ResearchDescription.GetValue(), QString()) << "kept only for column 16";
+    EXPECT_TRUE(dialogs.Boxes.isEmpty());
+}
+
+TEST_F(BookItemEditor, EachCheckAnsweredNoKeepsTheWindowOpenAndCancelRestoresTheEntry)
+{
+    const QByteArray before = EntryEditorXml(*entry);
+    const struct {
+        const char* Name;
+        std::function<void()> Spoil;
+        const char* Text;
+    } cases[] = {
+        {"date outside the month", [&] { wnd->EventDateFrame->EDate->setText(QStringLiteral("10.04.2026")); },
+         "Data zdarzenia gospodarczego najwyraźniej nie mieści się w zakresie miesiąca, do którego należy ten "
+         "wpis. Na pewno kontynuować z taką datą?"},
+        {"no document number", [&] { wnd->EDocumentSeqno->clear(); },
+         "Nie podano numeru dowodu księgowego. Na pewno kontynuować z niekompletnymi danymi?"},
+        {"no description", [&] { wnd->EEventDescription->setText(QStringLiteral("   ")); },
+         "Nie podano opisu zdarzenia gospodarczego. Na pewno kontynuować z niekompletnymi danymi?"},
+        {"customer without name or NIP", [&] {
+             wnd->CustomerFrame->EName->clear();
+             wnd->CustomerFrame->ENIP->clear();
+         },
+         "Powinny zostać podane albo nazwa i adres, albo co najmniej NIP kontrahenta. Na pewno kontynuować z "
+         "niekompletnymi danymi?"},
+    };
+    for (const auto& c : cases) {
+        dialogs.Boxes.clear();
+        dialogs.BoxAnswer = Vcl::IDNO;
+        bool stayedOpen = false;
+        const int result = Edit([&] {
+            c.Spoil();
+            Save();
+            stayedOpen = wnd->isVisible();
+            QTest::mouseClick(wnd->BCancel, Qt::LeftButton);
+        });
+        EXPECT_TRUE(stayedOpen) << c.Name;
+        EXPECT_EQ(result, Vcl::mrCancel) << c.Name;
+        ASSERT_EQ(dialogs.Boxes.size(), 1) << c.Name;
+        EXPECT_EQ(dialogs.Boxes[0].Text, QString::fromUtf8(c.Text)) << c.Name;
+        EXPECT_EQ(EntryEditorXml(*entry), before) << c.Name;
+    }
+    // Answered Yes, the same entry is saved.
+    dialogs.Boxes.clear();
+    dialogs.BoxAnswer = Vcl::IDYES;
+    EXPECT_EQ(Edit([&] {
+                  wnd->EDocumentSeqno->clear();
+                  Save();
+              }),
+              Vcl::mrOk);
+    EXPECT_EQ(entry->DocumentNumber.GetValue(), QString());
+}
+
+TEST_F(BookItemEditor, AnInvestmentOutsideVatNeedsNoDocumentNumberAndKeepsItsVatDates)
+{
+    entry->Investment.SetValue(true);
+    entry->GetVatRecord()->OutsideVat.SetValue(true);
+    entry->GetVatRecord()->VatDate.SetValue(EncodeDate(2026, 3, 1));
+    const int result = Edit([&] {
+        wnd->EventDateFrame->EDate->setText(QStringLiteral("12.03.2026"));
+        wnd->EDocumentSeqno->clear();
+        EXPECT_FALSE(wnd->VatItemsFrame->isEnabled());
+        EXPECT_FALSE(wnd->BSpecialVatQualifications->isEnabled());
+        Save();
+    });
+    EXPECT_EQ(result, Vcl::mrOk);
+    EXPECT_TRUE(dialogs.Boxes.isEmpty());
+    EXPECT_EQ(entry->GetVatRecord()->VatDate.GetValue(), EncodeDate(2026, 3, 1));
+    EXPECT_EQ(entry->EventDate.GetValue(), EncodeDate(2026, 3, 12));
+}
+
+TEST_F(BookItemEditor, ChangingTheEventDateMovesTheVatDates)
+{
+    Edit([&] {
+        wnd->EventDateFrame->EDate->setText(QStringLiteral("15.03.2026"));
+        Save();
+    });
+    const Qmdataspace::TVatRecord* record = entry->GetVatRecord();
+    for (TDateTime date : {record->VatDate.GetValue(), record->IssueDate.GetValue(), record->SaleDate.GetValue(),
+                           record->ReceptionDate.GetValue()})
+        EXPECT_EQ(date, EncodeDate(2026, 3, 15));
+}
+
+TEST_F(BookItemEditor, AClosedMonthIsReadOnlyAndClosingLeavesTheEntryAsItWas)
+{
+    month->Status.SetValue(4);
+    const QByteArray before = EntryEditorXml(*entry);
+    const int result = Edit([&] {
+        EXPECT_EQ(wnd->Caption(), QStringLiteral("Wpis do księgi przychodów i rozchodów [TYLKO ODCZYT]"));
+        EXPECT_FALSE(wnd->BSave->isEnabled());
+        EXPECT_FALSE(wnd->BSaveAsTemplate->isEnabled());
+        Retype(wnd->EEventDescription, QStringLiteral("zmiana"));
+        wnd->BAddToEquipmentClick();
+        wnd->close();
+    });
+    EXPECT_EQ(result, Vcl::mrCancel);
+    EXPECT_EQ(EntryEditorXml(*entry), before);
+    EXPECT_TRUE(dialogs.Modal.size() == 1);
+}
+
+TEST_F(BookItemEditor, NoVatGroupForABookWithoutVatAndNoMarkersBefore2017)
+{
+    book->VatTaxable.SetValue(false);
+    book->Year.SetValue(2016);
+    month->MonthNumber.SetValue(3);
+    entry->EventDate.SetValue(EncodeDate(2016, 3, 10));
+    entry->GetVatRecord()->SalesType.SetValue(2);
+    Edit([&] {
+        EXPECT_FALSE(wnd->GBVat->isVisible());
+        EXPECT_FALSE(wnd->BSpecialVatQualifications->isEnabled());
+        Save();
+    });
+    EXPECT_EQ(entry->GetVatRecord()->SalesType.GetValue(), 2u);
+    EXPECT_EQ(entry->GetVatRecord()->Qualification.GetValue(), 1024u);
+}
+
+TEST_F(BookItemEditor, TheMarkersWindowWritesColumn896OnlyOnOk)
+{
+    TSpecialVatQualifications_v17Wnd* markers = SpecialVatQualifications_v17Wnd();
+    QAbstractButton* closeWith = nullptr;
+    onNested = [&](Vcl::TForm& form) {
+        ASSERT_EQ(&form, markers);
+        QTest::mouseClick(markers->Frame->GroupB[4], Qt::LeftButton); // input-tax correction of fixed assets
+        QTest::mouseClick(closeWith, Qt::LeftButton);
+    };
+    closeWith = markers->BCancel;
+    Edit([&] {
+        QTest::mouseClick(wnd->BSpecialVatQualifications, Qt::LeftButton);
+        closeWith = markers->BOK;
+        QTest::mouseClick(wnd->BSpecialVatQualifications, Qt::LeftButton);
+        Save();
+    });
+    EXPECT_EQ(entry->GetVatRecord()->SpecialQualifications.GetValue(), 16u + 512);
+    EXPECT_EQ(dialogs.Modal, (QStringList{wnd->Name(), markers->Name(), markers->Name()}));
+}
+
+TEST_F(BookItemEditor, CustomersAreCopiedIntoTheDictionaryWhenTheSettingsAskForIt)
+{
+    Settings()->SetCustomersAutoSave(true);
+    Dbstorage::TGlobalContainer* customers = store.FindContainer(16);
+    Edit([&] { Save(); });
+    ASSERT_EQ(customers->Count(), 1u);
+    EXPECT_EQ(static_cast<Qmdataspace::TCustomer*>(customers->GetObject(0))->VatId.GetValue(),
+              QStringLiteral("7251234567"));
+    entry->UndefinedCustomer.SetValue(true);
+    Edit([&] { Save(); });
+    EXPECT_EQ(customers->Count(), 1u);
+    EXPECT_EQ(entry->GetCustomer()->Name.GetValue(), QString()) << "an undefined customer is cleared";
+}
+
+TEST_F(BookItemEditor, SaveAsTemplateStoresANewTemplateWithTheEntrysLines)
+{
+    for (double net : {100.0, 50.0}) {
+        auto* line = static_cast<Qmdataspace::TVatItem*>(entry->GetVatRecord()->GetItems()->AddNew());
+        line->Net.SetValue(Currency::FromReal(net));
+    }
+    TBookItemTemplateWnd* editor = BookItemTemplateWnd();
+    onNested = [&](Vcl::TForm& form) {
+        ASSERT_EQ(&form, editor);
+        EXPECT_EQ(editor->Caption(), QStringLiteral("Szablon wpisu do księgi przychodów i rozchodów"));
+        EXPECT_EQ(editor->EEventDescription->text(), QStringLiteral("Zakup wiertarki udarowej"));
+        EXPECT_EQ(editor->VatItemsFrame->ListView->Items()->Count(), 2);
+        QTest::mouseClick(editor->BSave, Qt::LeftButton);
+        EXPECT_TRUE(editor->isVisible()) << "a template needs a name";
+        editor->ETemplateName->setText(QStringLiteral("Wiertarki"));
+        editor->EAmount->setText(QStringLiteral("12,3456"));
+        QTest::mouseClick(editor->BSave, Qt::LeftButton);
+    };
+    Edit([&] {
+        QTest::mouseClick(wnd->BSaveAsTemplate, Qt::LeftButton);
+        QTest::mouseClick(wnd->BCancel, Qt::LeftButton);
+    });
+    ASSERT_EQ(dialogs.Boxes.size(), 1);
+    EXPECT_EQ(dialogs.Boxes[0].Text, QStringLiteral("Należy podać nazwę/opis szablonu."));
+    EXPECT_TRUE(Saves.isEmpty()) << "a saved template does not write the data file";
+    Dbstorage::TGlobalContainer* templates = store.FindContainer(36);
+    ASSERT_EQ(templates->Count(), 1u);
+    Qmdataspace::TBookItemTemplate stored;
+    stored.SetId(templates->GetObject(0)->GetId());
+    Datacore::RequireDataServerLink().LoadObject(stored, 0);
+    EXPECT_EQ(stored.Name.GetValue(), QStringLiteral("Wiertarki"));
+    EXPECT_EQ(stored.GetBookItem()->Amount.GetValue(), Currency::FromReal(12.3456));
+    const Qmdataspace::TVatItemsList* lines = stored.GetBookItem()->GetVatRecord()->GetItems();
+    ASSERT_EQ(lines->GetCount(), 2u);
+    EXPECT_EQ(static_cast<Qmdataspace::TVatItem*>(lines->GetItem(1))->Net.GetValue(), Currency::FromReal(50));
+    EXPECT_EQ(entry->GetVatRecord()->GetItems()->GetCount(), 2u) << "the entry keeps its own lines";
+    EXPECT_NE(lines->GetItem(0)->GetId(), 0u);
+}
+
+TEST_F(BookItemEditor, AddToEquipmentStoresTheBookFirstAndLinksTheItemToTheEntry)
+{
+    Qmdataspace::CreateEquipmentRecordIfMissing();
+    const uint32_t bookId = Datacore::RequireDataServerLink().InsertObject(*book, nullptr, nullptr);
+    ASSERT_NE(bookId, 0u);
+    // The book window works on the stored book as it loads it.
+    book = std::make_unique<TBook>();
+    book->SetId(bookId);
+    Datacore::RequireDataServerLink().LoadObject(*book, 0);
+    month = nullptr;
+    for (unsigned i = 0; i < book->GetMonths()->GetCount(); ++i) {
+        auto* stored = static_cast<TBookMonth*>(book->GetMonths()->GetItem(i));
+        if (stored->MonthNumber.GetValue() == 3 && !month)
+            month = stored;
+    }
+    ASSERT_NE(month, nullptr);
+    month->Status.SetValue(3);
+    auto* fresh = static_cast<TBookItem*>(month->GetItems()->AddNew());
+    fresh->EventDate.SetValue(EncodeDate(2026, 3, 20));
+    fresh->Description.SetValue(QStringLiteral("Biurko"));
+    fresh->DocumentNumber.SetValue(QStringLiteral("FV 9/03"));
+    fresh->Amount.SetValue(Currency::FromReal(900));
+    fresh->Account.SetValue(6);
+    entry = fresh;
+    dialogs.BoxAnswer = Vcl::IDYES;
+    onNested = [&](Vcl::TForm& form) {
+        auto* item = dynamic_cast<TEquipmentRecordItemWnd*>(&form);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->EName->text(), QStringLiteral("Biurko"));
+        QTest::mouseClick(item->BOK, Qt::LeftButton);
+    };
+    Edit([&] {
+        QTest::mouseClick(wnd->BAddToEquipment, Qt::LeftButton);
+        QTest::mouseClick(wnd->BCancel, Qt::LeftButton);
+    });
+    ASSERT_FALSE(dialogs.Boxes.isEmpty());
+    EXPECT_EQ(dialogs.Boxes[0].Text,
+              QStringLiteral("Aby utworzyć na podstawie tego wpisu do księgi pozycję w ewidencji wyposażenia, "
+                             "należy go najpierw zapisać. Zrobić to teraz?"));
+    ASSERT_NE(fresh->GetId(), 0u) << "the book was stored first; " << BoxTexts().join(u'|').toStdString();
+    Dbstorage::TGlobalContainer* items = store.FindContainer(Qmdataspace::TEquipmentRecordItem::TypeId);
+    ASSERT_EQ(items->Count(), 1u);
+    const auto* stored = static_cast<Qmdataspace::TEquipmentRecordItem*>(items->GetObject(0));
+    EXPECT_EQ(stored->BookItemId.GetValue(), fresh->GetId());
+    EXPECT_EQ(stored->Name.GetValue(), QStringLiteral("Biurko"));
+    bool inProgramRecord = false;
+    const auto* recordItems = Qmdataspace::GetEquipmentRecord().GetItems();
+    for (unsigned i = 0; i < recordItems->GetCount(); ++i)
+        inProgramRecord = inProgramRecord
+                          || static_cast<Qmdataspace::TEquipmentRecordItem*>(recordItems->GetItem(i))->BookItemId.GetValue()
+                                 == fresh->GetId();
+    EXPECT_TRUE(inProgramRecord) << "the program-wide record holds the item";
+    EXPECT_GE(Saves.size(), 2) << "the book and the record were written to the data file";
+}
+
+TEST_F(BookItemEditor, AStockTakingEntryNeedsItsKindAndConcernsNoSinglePartner)
+{
+    book->GetCompany()->IsPartnership.SetValue(true);
+    entry->SelectedPartnerOnly.SetValue(true);
+    Edit([&] {
+        EXPECT_TRUE(wnd->CBSelectedPartnerOnly->isVisible());
+        EXPECT_TRUE(wnd->CBSelectedPartnerOnly->isChecked());
+        EXPECT_FALSE(wnd->StockTakingTypeFrame->isEnabled());
+        ShellLikeClick(wnd->CBStockTaking);
+        EXPECT_FALSE(wnd->CBSelectedPartnerOnly->isChecked()) << "ticking one box clears the other";
+        EXPECT_TRUE(wnd->StockTakingTypeFrame->isEnabled());
+        Save();
+        EXPECT_TRUE(wnd->isVisible());
+        wnd->StockTakingTypeFrame->SelectId(3);
+        ShellLikeClick(wnd->CBSelectedPartnerOnly);
+        EXPECT_FALSE(wnd->CBStockTaking->isChecked());
+        EXPECT_EQ(wnd->StockTakingTypeFrame->GetSelectedId(), 0);
+        ShellLikeClick(wnd->CBStockTaking);
+        wnd->StockTakingTypeFrame->SelectId(3);
+        Save();
+    });
+    ASSERT_EQ(dialogs.Boxes.size(), 1);
+    EXPECT_EQ(dialogs.Boxes[0].Text,
+              QStringLiteral("Jeżeli pozycja księgowania dotyczy spisu z natury, należy określić rodzaj tego spisu."));
+    EXPECT_TRUE(entry->StockTaking.GetValue());
+    EXPECT_EQ(entry->StockTakingType.GetValue(), 3u);
+    EXPECT_FALSE(entry->SelectedPartnerOnly.GetValue());
+}
+
+} // namespace

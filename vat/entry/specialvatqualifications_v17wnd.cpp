@@ -1,0 +1,97 @@
+#include "vat/entry/specialvatqualifications_v17wnd.h"
+
+#include "foundation/guiglossa.h"
+#include "platform/vcl/application.h"
+#include "platform/vcl/dialogservice.h"
+#include "platform/vcl/panel.h"
+#include "platform/vcl/stdctrls.h"
+#include "vat/entry/popupparent.h"
+#include "vat/entry/specialvatqualifications_v17frame.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+VCL_DEFINE_CLASS(TSpecialVatQualifications_v17Wnd, TBaseForm::StaticClass())
+
+TSpecialVatQualifications_v17Wnd::TSpecialVatQualifications_v17Wnd(Vcl::TComponent* owner, QWidget* parent)
+    : TBaseForm(owner, parent)
+{
+    SetName(QStringLiteral("SpecialVatQualifications_v17Wnd"));
+    SetCaption(QDX_LngStrW("SPECIALVATQUALIFICATIONS_V17WND", "SpecialVatQualifications_v17Wnd"));
+    SetBorderStyle(Vcl::bsToolWindow);
+    SetClientSize(582, 577);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    Frame = new TSpecialVatQualifications_v17Frame(this, this);
+    Frame->setMinimumHeight(508);
+    outer->addWidget(Frame, 1);
+    PButtons = new Vcl::TPanel(this, this);
+    PButtons->SetName(QStringLiteral("PButtons"));
+    PButtons->SetBevelOuter(Vcl::TPanel::bvNone);
+    PButtons->setFixedHeight(66);
+    auto* buttons = new QHBoxLayout(PButtons);
+    buttons->addStretch();
+    BOK = new Vcl::TButton(this, PButtons);
+    BOK->SetName(QStringLiteral("BOK"));
+    BOK->SetCaption(QDX_LngStrW("SPECIALVATQUALIFICATIONS_V17WND", "BOK"));
+    BCancel = new Vcl::TButton(this, PButtons);
+    BCancel->SetName(QStringLiteral("BCancel"));
+    BCancel->SetCaption(QDX_LngStrW("SPECIALVATQUALIFICATIONS_V17WND", "BCancel"));
+    buttons->addWidget(BOK);
+    buttons->addWidget(BCancel);
+    outer->addWidget(PButtons);
+    SetCancelButton(BCancel);
+    connect(BOK, &QPushButton::clicked, this, [this] { BOKClick(); });
+    connect(BCancel, &QPushButton::clicked, this, [this] { BCancelClick(); });
+}
+
+unsigned TSpecialVatQualifications_v17Wnd::GetFlags() const
+{
+    return Frame->GetFlags();
+}
+
+void TSpecialVatQualifications_v17Wnd::SetFlags(unsigned flags)
+{
+    Frame->SetFlags(flags);
+}
+
+void TSpecialVatQualifications_v17Wnd::BOKClick()
+{
+    SetModalResult(Vcl::mrOk);
+}
+
+void TSpecialVatQualifications_v17Wnd::BCancelClick()
+{
+    SetModalResult(Vcl::mrCancel);
+}
+
+void TSpecialVatQualifications_v17Wnd::FormShow()
+{
+    Frame->ScrollToTop();
+}
+
+void TSpecialVatQualifications_v17Wnd::showEvent(QShowEvent* event)
+{
+    TBaseForm::showEvent(event);
+    FormShow();
+}
+
+TSpecialVatQualifications_v17Wnd* SpecialVatQualifications_v17Wnd()
+{
+    static TSpecialVatQualifications_v17Wnd* window = [] {
+        auto* made = new TSpecialVatQualifications_v17Wnd(Vcl::Application());
+        if (Guiglossa::IsGUIGlossaLoaded())
+            Guiglossa::Glossa().QDX_UpdateMe(made);
+        return made;
+    }();
+    return window;
+}
+
+unsigned EditSpecialVatQualifications(unsigned flags, QWidget* owner)
+{
+    TSpecialVatQualifications_v17Wnd* window = SpecialVatQualifications_v17Wnd();
+    window->SetFlags(flags);
+    TPopupParentScope popup(window, owner);
+    return window->ShowModal() == Vcl::mrOk ? window->GetFlags() : flags;
+}
