@@ -4,6 +4,9 @@
 #include "app/ledgerwindows.h"
 #include "app/mainwndwindows.h"
 #include "ledger/windows/bookslistwnd.h"
+#include "ledger/model/bookitem.h"
+#include "ledger/windows/bookitemtemplatespickwnd.h"
+#include "ledger/windows/bookitemwnd.h"
 #include "ledger/windows/bookwindows.h"
 #include "ledger/windows/costupdatereceiptspickwnd.h"
 #include "ledger/windows/internalreceiptspickwnd.h"
@@ -16,6 +19,18 @@ void UseBookWindows()
 {
     TBookWindows& book = BookWindows();
     book.SaveSettings = [](bool quiet) { return SaveSettings(quiet); };
+    // The editor works on the month's own entry: LoadItem takes the backup that a cancel puts
+    // back, and shows a month that is not open read-only.
+    book.EditBookItem = [](Qmdataspace::TBookItem& item, QWidget* owner) {
+        TBookItemWnd* editor = BookItemWnd();
+        editor->Item = &item;
+        editor->LoadItem(true);
+        const bool ok = ShowBookPopupModal(*editor, owner) == Vcl::mrOk;
+        editor->Item = nullptr;
+        return ok;
+    };
+    book.PickBookItemTemplate = [](QWidget* owner) -> unsigned { return PickBookItemTemplate(owner); };
+    book.ReloadBookItemTemplatesList = [] { ReloadBookItemTemplatesList(); };
     book.PickInternalReceipt = [](QWidget* owner) -> unsigned {
         return PickReceipt(*InternalReceiptsPickWnd(), owner);
     };

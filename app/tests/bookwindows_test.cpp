@@ -2,6 +2,7 @@
 // a new book is made through its header, a month is opened and an entry added, and every
 // stored change is read back from the data file itself.
 #include "app/bookcommands.h"
+#include "app/entrywindows.h"
 #include "app/ledgerwindows.h"
 #include "datacore/dataserverlink.h"
 #include "ledger/model/book.h"
@@ -22,6 +23,19 @@
 #include "ledger/windows/bookslistwnd.h"
 #include "ledger/windows/bookwindows.h"
 #include "ledger/windows/bookwnd.h"
+#include "ledger/windows/bookframe.h"
+#include "ledger/windows/bookitemtemplatespickwnd.h"
+#include "ledger/windows/bookitemtemplateslistwnd.h"
+#include "ledger/windows/bookitemwnd.h"
+#include "ledger/windows/customerframe.h"
+#include "ledger/model/bookitemtemplate.h"
+#include "ledger/model/vatitem.h"
+#include "ledger/model/vatitemslist.h"
+#include "ledger/model/vatrecord.h"
+#include "gui/framework/smartlistitems.h"
+#include "gui/framework/smartlistview.h"
+#include "platform/vcl/memo.h"
+#include "vat/entry/vatitemsframe.h"
 #include "ledger/windows/companyframe.h"
 #include "ledger/windows/customerslistwnd.h"
 #include "ledger/windows/partnerwnd.h"
@@ -388,6 +402,145 @@ TEST_F(BookRoadTest, TheKeptCustomersListIsReloadedAfterABookWasEdited)
         if (auto* customer = dynamic_cast<Qmdataspace::TCustomer*>(stored->GetObject(i)))
             names << customer->Name.GetValue();
     EXPECT_TRUE(names.contains(QStringLiteral("Hurtownia „Łan”")));
+}
+
+// Types into a field key by key, as the user does, after emptying it.
+void BookRoadType(QLineEdit* field, const QString& text)
+{
+    field->setFocus();
+    field->selectAll();
+    field->del();
+    for (QChar c : text) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(field, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+// The whole road with the real entry editor: the books list, a stored VAT book opened from
+// it, June opened, a sales entry typed (customer, amount, the VAT line "as in the book") and
+// saved; then the same entry changed and cancelled. The entry, its VAT line and June's sums
+// are read back from the data file on disk.
+TEST_F(BookRoadTest, ASalesEntryTypedInTheRealEditorIsInTheDataFileWithTheMonthsSums)
+{
+    UseLedgerWindows();
+    BookWindows().EditBookItem = nullptr;
+    UseBookWindows();
+    uint32_t bookId = 0;
+    {
+        TBook stored;
+        stored.Year.SetValue(2019);
+        stored.VatTaxable.SetValue(true);
+        stored.GetCompany()->FullName.SetValue(QStringLiteral("Piekarnia Łęcka"));
+        ASSERT_TRUE(StoreBookAndWrite(stored));
+        bookId = stored.GetId();
+    }
+    int editorShown = 0;
+    QString captionOnSecond;
+    dialogs.Handlers[QStringLiteral("BookItemWnd")] = [&](Vcl::TForm& form) {
+        auto& editor = static_cast<TBookItemWnd&>(form);
+        if (++editorShown == 1) {
+            BookRoadType(editor.EDocumentSeqno, QStringLiteral("FV 12/06/2019"));
+            BookRoadType(editor.EEventDescription, QStringLiteral("Sprzedaż pieczywa"));
+            BookRoadType(editor.CustomerFrame->EName, QStringLiteral("Sklep „Kłos” Sp. z o.o."));
+            editor.CustomerFrame->MAddress->setPlainText(QStringLiteral("ul. Żytnia 3, Łódź"));
+            BookRoadType(editor.CustomerFrame->ENIP, QStringLiteral("7251234567"));
+            BookRoadType(editor.EAmount, QStringLiteral("1230,45"));
+            ShellTestClick(editor.VatItemsFrame->BAsInBook);
+            ShellTestClick(editor.BSave);
+            return;
+        }
+        // The second opening is changed and cancelled: the backup comes back.
+        captionOnSecond = editor.EEventDescription->text();
+        BookRoadType(editor.EEventDescription, QStringLiteral("zmienione i porzucone"));
+        BookRoadType(editor.EAmount, QStringLiteral("1,00"));
+        ShellTestClick(editor.BCancel);
+    };
+    dialogs.Handlers[QStringLiteral("BookWnd")] = [](Vcl::TForm&) {
+        TBookWnd* book = BookWnd();
+        SelectMonth(6);
+        ShellTestClick(book->BAddMonth);
+        ShellTestClick(book->ItemsFrame->BAddSales);
+        ASSERT_EQ(book->ItemsFrame->ListView->Items()->Count(), 1);
+        book->ItemsFrame->OnRowClick(book->ItemsFrame->ListView->Items()->Items(0));
+        Screenshot(book, "bookwnd_realeditor.png");
+        book->close();
+    };
+    RunCommand("ABooks");
+    TBooksListWnd* list = OpenedBooksListWnd();
+    ASSERT_NE(list, nullptr);
+    list->SelectResultFrame->SelectObjectById(bookId);
+    list->UpdateActionStates();
+    ASSERT_TRUE(list->OpenAction->Execute());
+    EXPECT_EQ(editorShown, 2);
+    EXPECT_EQ(captionOnSecond, QStringLiteral("Sprzedaż pieczywa"));
+
+    std::unique_ptr<TBook> book = ReloadedBook();
+    ASSERT_NE(book, nullptr);
+    Qmdataspace::TBookMonth* june = book->GetMonths()->FindByMonth(6);
+    EXPECT_EQ(june->Status.GetValue(), unsigned(Qmdataspace::msOpen));
+    ASSERT_EQ(june->GetItems()->GetCount(), 1u);
+    const TBookItem* item = june->GetItems()->Item(0);
+    EXPECT_EQ(item->DocumentNumber.GetValue(), QStringLiteral("FV 12/06/2019"));
+    EXPECT_EQ(item->Description.GetValue(), QStringLiteral("Sprzedaż pieczywa"));
+    EXPECT_EQ(item->GetCustomer()->Name.GetValue(), QStringLiteral("Sklep „Kłos” Sp. z o.o."));
+    EXPECT_EQ(item->GetCustomer()->VatId.GetValue(), QStringLiteral("7251234567"));
+    EXPECT_EQ(item->Amount.GetValue(), Currency::FromReal(1230.45));
+    ASSERT_EQ(item->GetVatRecord()->GetItems()->GetCount(), 1u);
+    const auto* line = static_cast<const Qmdataspace::TVatItem*>(item->GetVatRecord()->GetItems()->GetItem(0));
+    EXPECT_EQ(line->Net.GetValue(), Currency::FromReal(1230.45));
+    EXPECT_EQ(june->GetItems()->GetSalesSum(), Currency::FromReal(1230.45));
+    EXPECT_EQ(june->GetItems()->GetTotalRevenuesSum(), Currency::FromReal(1230.45));
+}
+
+// "Szablony...": the template picked in its pick window fills the new entry, saved through
+// the editor; the kept templates list runs its query again once the book was edited.
+TEST_F(BookRoadTest, AnEntryFromAPickedTemplateIsStoredAndTheKeptTemplatesListIsReloaded)
+{
+    BookWindows().EditBookItem = nullptr;
+    UseBookWindows();
+    UseEntryWindows();
+    wnd->UpdateCommands();
+    TBookItemTemplatesListWnd* templates = nullptr;
+    dialogs.Handlers[QStringLiteral("BookItemTemplatesListWnd")] = [&templates](Vcl::TForm& form) {
+        templates = &static_cast<TBookItemTemplatesListWnd&>(form);
+        form.close();
+    };
+    RunCommand("ABookItemTemplates");
+    ASSERT_NE(templates, nullptr);
+    const int before = templates->SelectResultFrame->GetRowCount();
+    uint32_t templateId = 0;
+    {
+        Qmdataspace::TBookItemTemplate stored;
+        stored.Name.SetValue(QStringLiteral("Czynsz"));
+        stored.GetBookItem()->Description.SetValue(QStringLiteral("Czynsz za lokal piekarni"));
+        stored.GetBookItem()->Amount.SetValue(Currency::FromReal(1500));
+        templateId = Datacore::RequireDataServerLink().InsertObject(stored, nullptr, nullptr);
+    }
+    dialogs.Handlers[QStringLiteral("BookItemTemplatesPickWnd")] = [templateId](Vcl::TForm&) {
+        TBookItemTemplatesPickWnd* pick = BookItemTemplatesPickWnd();
+        pick->SelectResultFrame->SelectObjectById(templateId);
+        pick->SelectResultFrame->DoSelectionChanged();
+        ShellTestClick(pick->BPick);
+    };
+    dialogs.Handlers[QStringLiteral("BookItemWnd")] = [](Vcl::TForm& form) {
+        auto& editor = static_cast<TBookItemWnd&>(form);
+        BookRoadType(editor.EDocumentSeqno, QStringLiteral("CZ/06/2019"));
+        ShellTestClick(editor.BSave);
+    };
+    NewBookWithJuneOpen([](TBookWnd* book) {
+        ASSERT_TRUE(book->ItemsFrame->BAddFromTemplate->isEnabled());
+        ShellTestClick(book->ItemsFrame->BAddFromTemplate);
+    });
+    EXPECT_EQ(templates->SelectResultFrame->GetRowCount(), before + 1);
+    std::unique_ptr<TBook> book = ReloadedBook();
+    ASSERT_NE(book, nullptr);
+    const Qmdataspace::TBookItemsList* june = book->GetMonths()->FindByMonth(6)->GetItems();
+    ASSERT_EQ(june->GetCount(), 1u);
+    EXPECT_EQ(june->Item(0)->Description.GetValue(), QStringLiteral("Czynsz za lokal piekarni"));
+    EXPECT_EQ(june->Item(0)->DocumentNumber.GetValue(), QStringLiteral("CZ/06/2019"));
+    EXPECT_EQ(june->Item(0)->Amount.GetValue(), Currency::FromReal(1500));
 }
 
 } // namespace
