@@ -21,3 +21,9 @@ void UseLedgerWindows()
         GetXDI()->OpenWindow(TXDI::WindowClass<TCustomersListWnd>(), &LedgerCustomersList);
     };
 }
+
+void ReloadCustomersList()
+{
+    if (auto* list = dynamic_cast<TObjectListBaseWnd*>(LedgerCustomersList))
+        list->Reload();
+}

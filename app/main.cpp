@@ -41,13 +41,14 @@ int main(int argc, char** argv)
         if (SplashWnd())
             SplashWnd()->SetLabel(QDX_LngStrW("INIT", "InitializingGUI"));
         UseAppSettingsWnd();
-        UseReceiptWindows([](bool quiet) { return SaveDatabase(quiet); });
+        // The ledger's windows write the data file through the one saver it installs.
+        UseLedgerWindows();
+        UseEntryWindows();
+        UseReceiptWindows();
         UseReceiptCommands();
         UseAssetCommands();
         UseBookWindows();
         UseVat7Windows();
-        UseLedgerWindows();
-        UseEntryWindows();
         UsePayrollCommands();
         UseVatRegisterWindows();
         UseAnnualReportWindows();

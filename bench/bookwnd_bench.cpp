@@ -25,6 +25,7 @@
 #include "ledger/windows/bookitemsframe.h"
 #include "ledger/windows/bookwindows.h"
 #include "ledger/windows/bookwnd.h"
+#include "ledger/windows/databasesaving.h"
 #include "platform/os/clock.h"
 #include "platform/os/programfolder.h"
 #include "platform/os/resources.h"
@@ -69,7 +70,7 @@ struct TBookBenchStore {
         Store.SetArchiveSign(Qmdataspace::CurrentArchiveSign());
         Network::RegisterDBServer(&Server);
         Qmdataspace::CreateEquipmentRecordIfMissing();
-        BookWindows().SaveDatabase = [](bool) { return true; };
+        SetDatabaseSaver([](bool) { return true; });
         TBook book;
         book.Year.SetValue(2026);
         book.GetCompany()->FullName.SetValue(QStringLiteral("Piekarnia Łęcka"));

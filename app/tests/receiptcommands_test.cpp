@@ -25,7 +25,7 @@ protected:
 TEST_F(ReceiptCommands, NewReceiptsReachTheDataFileAndTheListsOpen)
 {
     Start();
-    UseReceiptWindows([](bool quiet) { return SaveDatabase(quiet); });
+    UseReceiptWindows();
     UseReceiptCommands();
     wnd->UpdateCommands();
     for (const char* name : {"ANewInternalPurchaseReceipt", "ANewInternalSalesReceipt", "ANewCostDecreaseReceipt24d",

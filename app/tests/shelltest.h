@@ -14,6 +14,7 @@
 #include "foundation/guiglossa.h"
 #include "foundation/mysettings.h"
 #include "gui/framework/xdi.h"
+#include "ledger/windows/databasesaving.h"
 #include "platform/os/programfolder.h"
 #include "platform/os/resources.h"
 #include "platform/vcl/actnlist.h"
@@ -118,6 +119,8 @@ protected:
         LoadSettings();
         LoadDatabase();
         MainWndWindows() = TMainWndWindows();
+        // The ledger's windows write the data file through the shell, as in the program.
+        SetDatabaseSaver([](bool quiet) { return SaveDatabase(quiet); });
         GetXDI()->SetMode(0);
         wnd = new TQM510MOR18(Vcl::Application());
         Guiglossa::Glossa().QDX_UpdateAll();
@@ -127,6 +130,7 @@ protected:
         Network::GetOnlineBackupClient()->FSessionId.clear();
         delete wnd;
         MainWndWindows() = TMainWndWindows();
+        SetDatabaseSaver(nullptr);
         Vcl::SetDialogService(previous);
         Leave();
     }

@@ -3,6 +3,7 @@
 #include "foundation/guiglossa.h"
 #include "foundation/windows/messageboxes.h"
 #include "ledger/windows/assetrecordsshell.h"
+#include "ledger/windows/databasesaving.h"
 #include "platform/vcl/dialogservice.h"
 #include "platform/vcl/panel.h"
 #include "platform/vcl/stdctrls.h"
@@ -99,6 +100,6 @@ void TAssetRecordBaseWnd::FormCloseQuery(Vcl::TComponent* sender, bool& canClose
         return;
     }
     TObjectBaseWndEx::FormCloseQuery(sender, canClose);
-    if (saving && canClose && AssetRecordsShell().SaveDatabase)
-        AssetRecordsShell().SaveDatabase();
+    if (saving && canClose)
+        SaveDatabaseAfterEdit(false);
 }

@@ -30,12 +30,6 @@ public:
 
 } // namespace
 
-TAssetRecordsShell& AssetRecordsShell()
-{
-    static TAssetRecordsShell shell;
-    return shell;
-}
-
 int ShowModalOver(Vcl::TForm& window, QWidget* over)
 {
     QWindow* handle = nullptr;

@@ -1,11 +1,7 @@
 #pragma once
-// What the fixed-assets and equipment record windows need of the program above them: the
-// company's data file is written by the shell once a record was saved. The shell fills the
-// entry at start-up; until then a saved record stays in the store and reaches the data file
-// with the next write. Also the small pieces the asset windows and dialogs share.
+// The small pieces the asset windows and dialogs share. (A saved record reaches the data file
+// through the ledger's one saver, databasesaving.h.)
 #include "platform/vcl/application.h"
-
-#include <functional>
 
 class QWidget;
 
@@ -16,13 +12,6 @@ class TButton;
 class TComponent;
 class TForm;
 } // namespace Vcl
-
-struct TAssetRecordsShell {
-    // Writes the data file; true when written.
-    std::function<bool()> SaveDatabase;
-};
-
-TAssetRecordsShell& AssetRecordsShell();
 
 // Shows the window modally, standing over the window that holds `over` for as long as it is
 // shown; its modal result.

@@ -88,8 +88,20 @@ uint32_t PickBookItemTemplate(QWidget* owner)
     return window->SelectResultFrame->GetSelectedObjectId(0);
 }
 
+namespace {
+
+// The open templates list, kept by the list-window manager.
+TXDIWindow* gBookItemTemplatesList = nullptr;
+
+} // namespace
+
 void OpenBookItemTemplatesList()
 {
-    static TXDIWindow* list = nullptr;
-    GetXDI()->OpenWindow(TXDI::WindowClass<TBookItemTemplatesListWnd>(), &list);
+    GetXDI()->OpenWindow(TXDI::WindowClass<TBookItemTemplatesListWnd>(), &gBookItemTemplatesList);
+}
+
+void ReloadBookItemTemplatesList()
+{
+    if (auto* list = dynamic_cast<TObjectListBaseWnd*>(gBookItemTemplatesList))
+        list->Reload();
 }

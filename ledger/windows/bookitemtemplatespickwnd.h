@@ -25,3 +25,5 @@ TBookItemTemplatesPickWnd* BookItemTemplatesPickWnd();
 uint32_t PickBookItemTemplate(QWidget* owner);
 // Opens the templates list through the list-window manager (the open one comes forward).
 void OpenBookItemTemplatesList();
+// Runs the open templates list's query again; nothing when none is open.
+void ReloadBookItemTemplatesList();

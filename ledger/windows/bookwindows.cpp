@@ -2,6 +2,7 @@
 
 #include "datacore/dataserverlink.h"
 #include "gui/framework/commanderrors.h"
+#include "ledger/windows/databasesaving.h"
 #include "ledger/model/book.h"
 #include "ledger/model/equipmentrecord.h"
 #include "platform/vcl/form.h"
@@ -42,12 +43,6 @@ TBookWindows& BookWindows()
     return windows;
 }
 
-bool SaveBookDatabase()
-{
-    const TBookWindows& w = BookWindows();
-    return w.SaveDatabase ? w.SaveDatabase(false) : false;
-}
-
 int ShowBookPopupModal(Vcl::TForm& window, QWidget* owner)
 {
     TBookPopupParentScope scope(&window, owner);
@@ -69,9 +64,11 @@ bool StoreBookAndWrite(Qmdataspace::TBook& book)
     if (!stored)
         return false;
     RunReportingErrors([&all] {
+        // The record is made once for the run; a company's store opened later may lack it.
+        Qmdataspace::CreateEquipmentRecordIfMissing();
         Qmdataspace::TEquipmentRecord& record = Qmdataspace::GetEquipmentRecord();
         record.SetSendColumns(all);
         Datacore::RequireDataServerLink().UpdateObject(record, false, nullptr);
     });
-    return SaveBookDatabase();
+    return SaveDatabaseAfterEdit(false);
 }

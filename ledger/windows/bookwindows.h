@@ -1,6 +1,7 @@
 #pragma once
 // What the book windows (books list, book header, book window, entries frame, yearly summary)
-// need of other parts of the program: the shell's writes of the data file and the settings,
+// need of other parts of the program: the shell's write of the settings (the data file is
+// written through the ledger's one saver, databasesaving.h),
 // and the windows other modules bring (entry editor, pick windows, partners, stock-taking,
 // owner contributions, annual report, the postings). Each entry is empty until its part fills
 // it at start-up; the command that needs an empty entry is disabled, never silently dead.
@@ -18,9 +19,7 @@ class TBookItem;
 class TBookItemsFrame;
 
 struct TBookWindows {
-    // The shell's data file write (true when written; not quiet: a failure was reported) and
-    // its settings write (quiet false: a failure is reported to the user).
-    std::function<bool(bool quiet)> SaveDatabase;
+    // The shell's settings write (quiet false: a failure is reported to the user).
     std::function<bool(bool quiet)> SaveSettings;
 
     // The entry editor over the list's own entry: a backup copy is taken first and assigned
@@ -58,8 +57,6 @@ struct TBookWindows {
 // The program's one set.
 TBookWindows& BookWindows();
 
-// The shell's data file write through the entry; false (nothing written) while it is empty.
-bool SaveBookDatabase();
 // Stores the whole book (a new one is inserted) and the program's equipment record, every
 // column, then writes the data file. A store error is shown; one of the record does not keep
 // the book from the data file. True when the data file was written.

@@ -17,6 +17,7 @@
 #include "ledger/windows/bookmonthsframe.h"
 #include "ledger/windows/bookpropertieswnd.h"
 #include "ledger/windows/booksummarywnd.h"
+#include "ledger/windows/databasesaving.h"
 #include "ledger/windows/bookwindows.h"
 #include "platform/os/clock.h"
 #include "platform/os/exception.h"
@@ -289,7 +290,7 @@ void TBookWnd::FormCloseQuery(Vcl::TComponent*, bool& canClose)
         Datacore::RequireDataServerLink().UpdateObject(record, false, nullptr);
     });
     // A failed write only warns: the window closes, the store keeps the book.
-    SaveBookDatabase();
+    SaveDatabaseAfterEdit(false);
 }
 
 void TBookWnd::BuildPrintScript(QStringList& script)

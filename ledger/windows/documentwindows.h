@@ -14,9 +14,6 @@ struct TReceiptWindows {
     std::function<TObjectBaseWndEx*()> CostUpdateReceiptWnd;
     // Fixes the cost-update window's month and year while it shows a receipt made for them.
     std::function<void(bool fixed)> SetCostUpdatePeriodFixed;
-    // Writes the data file after an editor stored a receipt (the shell's SaveDatabase, which
-    // tells the user of a failure unless quiet).
-    std::function<bool(bool quiet)> SaveDatabase;
 };
 
 TReceiptWindows& ReceiptWindows();

@@ -21,6 +21,7 @@
 #include "gui/lists/listsearchframe.h"
 #include "gui/lists/objlistsidepanelframe.h"
 #include "gui/lists/selectresultframe.h"
+#include "ledger/windows/bookwindows.h"
 #include "ledger/windows/productsfilterframe.h"
 #include "ledger/windows/productsfilterwnd.h"
 #include "ledger/windows/receipttypecomboframe.h"
@@ -405,4 +406,13 @@ void TReceiptsListBaseWnd::BNewClick()
 void TReceiptsListBaseWnd::BCancelClick()
 {
     SetModalResult(Vcl::mrCancel);
+}
+
+uint32_t PickReceipt(TReceiptsListBaseWnd& pick, QWidget* owner)
+{
+    pick.RunQuery();
+    pick.FillResult();
+    if (ShowBookPopupModal(pick, owner) != Vcl::mrOk || pick.SelectResultFrame->GetSelectedCount() == 0)
+        return 0;
+    return pick.SelectResultFrame->GetSelectedObjectId(0);
 }

@@ -119,3 +119,7 @@ private:
     std::unique_ptr<TBasicDataObject> FNewReceipt;
     QStringList FParameters;
 };
+
+// Runs the pick window's query, shows it modally over the owner's window and answers the id
+// of the receipt picked; 0 when the user cancelled.
+uint32_t PickReceipt(TReceiptsListBaseWnd& pick, QWidget* owner);

@@ -21,13 +21,12 @@ void ReloadReceiptsList(TXDIWindow* window)
 
 } // namespace
 
-void UseReceiptWindows(std::function<bool(bool quiet)> saveDatabase)
+void UseReceiptWindows()
 {
     TReceiptWindows& w = ReceiptWindows();
     w.InternalReceiptWnd = []() -> TObjectBaseWndEx* { return InternalReceiptWnd(); };
     w.CostUpdateReceiptWnd = []() -> TObjectBaseWndEx* { return CostUpdateReceiptWnd(); };
     w.SetCostUpdatePeriodFixed = [](bool fixed) { CostUpdateReceiptWnd()->FPeriodFixed = fixed; };
-    w.SaveDatabase = std::move(saveDatabase);
 }
 
 void OpenInternalReceiptsList()

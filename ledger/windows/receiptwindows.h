@@ -1,11 +1,9 @@
 #pragma once
 // The receipt windows in the program: fills the shell's receipt seam (ReceiptWindows()) with
-// the two editors and the data file's writer, and opens the two receipt lists through the
-// list-window manager.
-#include <functional>
+// the two editors, and opens the two receipt lists through the list-window manager.
 
-// The editors into ReceiptWindows(); the writer of the data file is the shell's.
-void UseReceiptWindows(std::function<bool(bool quiet)> saveDatabase);
+// The editors into ReceiptWindows().
+void UseReceiptWindows();
 // A new list, or the open one brought forward.
 void OpenInternalReceiptsList();
 void OpenCostUpdateReceiptsList();

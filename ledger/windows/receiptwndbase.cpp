@@ -9,6 +9,7 @@
 #include "ledger/model/basicdocument.h"
 #include "ledger/model/basicdocumentdata.h"
 #include "ledger/model/documentservices.h"
+#include "ledger/windows/databasesaving.h"
 #include "ledger/windows/documentwindows.h"
 #include "ledger/windows/receipttypecomboframe.h"
 #include "ledger/windows/seqnoframe.h"
@@ -161,8 +162,7 @@ bool TReceiptWndBase::SaveObject()
     }
     if (used)
         DeleteDocumentsWithSeqNo(Object);
-    if (ReceiptWindows().SaveDatabase)
-        ReceiptWindows().SaveDatabase(false);
+    SaveDatabaseAfterEdit(false);
     return true;
 }
 

@@ -9,7 +9,7 @@
 #include "ledger/model/dbserver.h"
 #include "ledger/model/dbstorage.h"
 #include "ledger/model/qmdataobjectfactory.h"
-#include "ledger/windows/assetrecordsshell.h"
+#include "ledger/windows/databasesaving.h"
 #include "platform/os/clock.h"
 #include "platform/vcl/dialogservice.h"
 #include "platform/vcl/form.h"
@@ -75,15 +75,15 @@ protected:
         store.SetArchiveSign("QM120MOR13_BCK");
         Network::RegisterDBServer(&server);
         Markuptest::BindTextmorph();
-        AssetRecordsShell().SaveDatabase = [this] {
+        SetDatabaseSaver([this](bool) {
             store.SaveArchiveFile(DataFile(), false);
             ++dataFileWrites;
             return true;
-        };
+        });
     }
     void TearDown() override
     {
-        AssetRecordsShell().SaveDatabase = nullptr;
+        SetDatabaseSaver(nullptr);
         Network::RegisterDBServer(nullptr);
         Platform::ResetClock();
         WindowTestFixture::TearDown();

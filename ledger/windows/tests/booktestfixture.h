@@ -17,6 +17,7 @@
 #include "ledger/model/equipmentrecord.h"
 #include "ledger/model/qmdataobjectfactory.h"
 #include "ledger/windows/bookwindows.h"
+#include "ledger/windows/databasesaving.h"
 #include "platform/os/clock.h"
 #include "storage/localdataserverlink.h"
 
@@ -38,16 +39,17 @@ protected:
         Network::RegisterDBServer(&server);
         Qmdataspace::CreateEquipmentRecordIfMissing();
         BookWindows() = TBookWindows();
-        BookWindows().SaveDatabase = [this](bool quiet) {
+        SetDatabaseSaver([this](bool quiet) {
             Saves << quiet;
             return SaveAnswer;
-        };
+        });
         Platform::SetFixedDateTime(QDateTime(QDate(2026, 6, 15), QTime(10, 0)));
     }
     void TearDown() override
     {
         Platform::ResetClock();
         BookWindows() = TBookWindows();
+        SetDatabaseSaver(nullptr);
         Network::RegisterDBServer(nullptr);
         WindowTestFixture::TearDown();
     }

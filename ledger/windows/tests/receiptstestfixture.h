@@ -16,6 +16,7 @@
 #include "ledger/model/internalreceipt.h"
 #include "ledger/model/internalreceiptdata.h"
 #include "ledger/model/qmdataobjectfactory.h"
+#include "ledger/windows/databasesaving.h"
 #include "ledger/windows/documentwindows.h"
 #include "ledger/windows/receiptwindows.h"
 #include "platform/os/clock.h"
@@ -60,7 +61,8 @@ protected:
         Platform::SetFixedDateTime(QDateTime(QDate(2021, 6, 3), QTime(9, 0)));
         Settings()->SetSeqNoMode(0);
         dataFile = dir.filePath(QStringLiteral("qm.dat"));
-        UseReceiptWindows([this](bool) {
+        UseReceiptWindows();
+        SetDatabaseSaver([this](bool) {
             store.SaveArchiveFile(dataFile, false);
             ++saves;
             return true;
@@ -69,6 +71,7 @@ protected:
     void TearDown() override
     {
         ReceiptWindows() = TReceiptWindows();
+        SetDatabaseSaver(nullptr);
         Network::RegisterDBServer(nullptr);
         Platform::ResetClock();
         Settings()->SetSeqNoMode(0);
