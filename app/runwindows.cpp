@@ -35,7 +35,39 @@
 #include "gui/lists/filters/listmultifilterpickerwnd.h"
 #include "gui/lists/listreportwindows.h"
 #include "gui/lists/multilingualdictionaryeditwnd.h"
+#include "ledger/windows/annualbookreportwnd.h"
+#include "ledger/windows/annualreportparamswnd.h"
+#include "ledger/windows/bookdepreciationwnd.h"
+#include "ledger/windows/bookitemtemplatespickwnd.h"
+#include "ledger/windows/bookitemtemplatewnd.h"
+#include "ledger/windows/bookitemwnd.h"
+#include "ledger/windows/bookpayrollwnd.h"
+#include "ledger/windows/bookpropertieswnd.h"
+#include "ledger/windows/booksummarywnd.h"
+#include "ledger/windows/bookwnd.h"
+#include "ledger/windows/costupdatereceiptspickwnd.h"
+#include "ledger/windows/costupdatereceiptwnd.h"
+#include "ledger/windows/customerspickwnd.h"
+#include "ledger/windows/customerwnd.h"
+#include "ledger/windows/employeecontributionmonthwnd.h"
+#include "ledger/windows/employeecontributionyearwnd.h"
+#include "ledger/windows/employeewnd.h"
+#include "ledger/windows/equipmentrecorditemwnd.h"
+#include "ledger/windows/equipmentrecordwnd.h"
+#include "ledger/windows/firstdepreciationyearwnd.h"
+#include "ledger/windows/fixedassetprintsettingswnd.h"
+#include "ledger/windows/fixedassetsrecordprintsettingswnd.h"
+#include "ledger/windows/fixedassetsrecordwnd.h"
+#include "ledger/windows/fixedassetwnd.h"
+#include "ledger/windows/internalreceiptspickwnd.h"
+#include "ledger/windows/internalreceiptwnd.h"
+#include "ledger/windows/nextdepreciationyearwnd.h"
+#include "ledger/windows/partnerwnd.h"
+#include "ledger/windows/payrollwnd.h"
+#include "ledger/windows/recalculatedepreciationwnd.h"
 #include "ledger/windows/seqnotemplateswnd.h"
+#include "ledger/windows/stocktakingtableslistwnd.h"
+#include "ledger/windows/zuswnd.h"
 #include "platform/vcl/application.h"
 #include "printing/export/csvreportwnd.h"
 #include "printing/export/htmlreportwnd.h"
@@ -50,6 +82,12 @@
 #include "printing/output/previewprogresswnd.h"
 #include "printing/output/printpreviewwnd.h"
 #include "printing/output/printrangewnd.h"
+#include "vat/declaration/vat7createwnd.h"
+#include "vat/declaration/vat7declarationwnd.h"
+#include "vat/entry/specialvatqualifications_v17wnd.h"
+#include "vat/register/newvatregisterwnd.h"
+#include "vat/register/printvatregisterformatwnd.h"
+#include "vat/register/vatregisterwnd.h"
 
 namespace {
 
@@ -103,18 +141,59 @@ const TRunWindow kRunWindows[] = {
     {"TSingleToMultipleCompaniesWnd", MakeRunWindow<SingleToMultipleCompaniesWnd>},
     {"TCertificatePasswordWnd", MakeRunWindow<CertificatePasswordWnd>},
     {"TDigitalSignatureWnd", MakeRunWindow<DigitalSignatureWnd>},
+    {"TBookItemWnd", MakeRunWindow<BookItemWnd>},
     {"TValueWnd", MakeRunWindow<ValueWnd>},
     {"TMultiLingualDictionaryEditWnd", MakeRunWindow<MultiLingualDictionaryEditWnd>},
+    {"TCustomersPickWnd", MakeRunWindow<CustomersPickWnd>},
+    {"TCustomerWnd", MakeRunWindow<CustomerWnd>},
+    {"TBookWnd", MakeRunWindow<BookWnd>},
+    {"TBookPropertiesWnd", MakeRunWindow<BookPropertiesWnd>},
+    {"TPartnerWnd", MakeRunWindow<PartnerWnd>},
+    {"TAnnualBookReportWnd", MakeRunWindow<AnnualBookReportWnd>},
+    {"TAnnualReportParamsWnd", MakeRunWindow<AnnualReportParamsWnd>},
+    {"TEquipmentRecordWnd", MakeRunWindow<EquipmentRecordWnd>},
+    {"TEquipmentRecordItemWnd", MakeRunWindow<EquipmentRecordItemWnd>},
     {"TSaveFileWnd", MakeRunWindow<SaveFileWnd>},
+    {"TNewVatRegisterWnd", MakeRunWindow<NewVatRegisterWnd>},
+    {"TVat7Wnd", MakeRunWindow<Vat7Wnd>},
     {"TSeqNoTemplatesWnd", MakeRunWindow<SeqNoTemplatesWnd>},
+    {"TInternalReceiptWnd", MakeRunWindow<InternalReceiptWnd>},
+    {"TBookItemTemplateWnd", MakeRunWindow<BookItemTemplateWnd>},
     {"TAppSettingsWnd", MakeRunWindow<AppSettingsWnd>},
+    {"TBookItemTemplatesPickWnd", MakeRunWindow<BookItemTemplatesPickWnd>},
+    {"TInternalReceiptsPickWnd", MakeRunWindow<InternalReceiptsPickWnd>},
     {"TProgressWnd", MakeRunWindow<ProgressWnd>},
+    {"TZUSWnd", MakeRunWindow<ZUSWnd>},
     {"TPdfPreviewWnd", MakeRunWindow<PdfPreviewWnd>},
     {"TPrintPreviewWnd", MakeRunWindow<PrintPreviewWnd>},
+    {"TPrintVatRegisterFormatWnd", MakeRunWindow<PrintVatRegisterFormatWnd>},
+    {"TVatRegisterWnd", MakeRunWindow<VatRegisterWnd>},
+    {"TFixedAssetsRecordWnd", MakeRunWindow<FixedAssetsRecordWnd>},
+    {"TFixedAssetWnd", MakeRunWindow<FixedAssetWnd>},
     {"TAboutQmWnd", MakeRunWindow<AboutQmWnd>},
+    {"TFirstDepreciationYearWnd", MakeRunWindow<FirstDepreciationYearWnd>},
+    {"TNextDepreciationYearWnd", MakeRunWindow<NextDepreciationYearWnd>},
+    {"TFixedAssetsRecordPrintSettingsWnd", MakeRunWindow<FixedAssetsRecordPrintSettingsWnd>},
+    {"TRecalculateDepreciationWnd", MakeRunWindow<RecalculateDepreciationWnd>},
+    {"TBookDepreciationWnd", MakeRunWindow<BookDepreciationWnd>},
+    {"TFixedAssetPrintSettingsWnd", MakeRunWindow<FixedAssetPrintSettingsWnd>},
+    {"TPayrollWnd", MakeRunWindow<PayrollWnd>},
+    {"TEmployeeWnd", MakeRunWindow<EmployeeWnd>},
+    {"TEmployeeContributionMonthWnd", MakeRunWindow<EmployeeContributionMonthWnd>},
+    {"TEmployeeContributionYearWnd", MakeRunWindow<EmployeeContributionYearWnd>},
+    {"TBookPayrollWnd", MakeRunWindow<BookPayrollWnd>},
+    {"TCostUpdateReceiptWnd", MakeRunWindow<CostUpdateReceiptWnd>},
+    {"TCostUpdateReceiptsPickWnd", MakeRunWindow<CostUpdateReceiptsPickWnd>},
     {"TCustomMessageWndBase", MakeRunWindow<CustomMessageWndBase>},
     {"TOnlineBackupFileDescriptionWnd", MakeRunWindow<OnlineBackupFileDescriptionWnd>},
+    {"TVat7CreateWnd", MakeRunWindow<Vat7CreateWnd>},
+    {"TVat7_v15Wnd", MakeRunWindow<Vat7_v15Wnd>},
+    {"TVat7_v16Wnd", MakeRunWindow<Vat7_v16Wnd>},
+    {"TVat7_v17Wnd", MakeRunWindow<Vat7_v17Wnd>},
+    {"TSpecialVatQualifications_v17Wnd", MakeRunWindow<SpecialVatQualifications_v17Wnd>},
     {"TPrintRangeWnd", MakeRunWindow<PrintRangeWnd>},
+    {"TStockTakingTablesListWnd", MakeRunWindow<StockTakingTablesListWnd>},
+    {"TBookSummaryWnd", MakeRunWindow<BookSummaryWnd>},
 };
 
 } // namespace

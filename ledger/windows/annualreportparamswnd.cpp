@@ -7,6 +7,7 @@
 #include "ledger/model/partnerslist.h"
 #include "ledger/windows/booksframe.h"
 #include "ledger/windows/controltexts.h"
+#include "ledger/windows/partnerslistframe.h"
 #include "platform/os/clock.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/checkbox.h"
@@ -28,11 +29,35 @@ bool AnnualParamsIsPartnership(const Qmdataspace::TBook* book)
     return book && book->GetCompany() && book->GetCompany()->IsPartnership.GetValue();
 }
 
+// The partners drop-down of the ledger's windows as the dialog's partner picker.
+class TAnnualReportPartnersFramePicker : public TAnnualReportPartnerPicker {
+public:
+    explicit TAnnualReportPartnersFramePicker(QWidget* parent) : FFrame(new TPartnersListFrame(nullptr, parent)) {}
+    QWidget* Widget() override { return FFrame; }
+    void Load(Qmdataspace::TPartnersList* partners) override
+    {
+        FFrame->Partners = partners;
+        FFrame->LoadPartners();
+    }
+    void Clear() override
+    {
+        FFrame->Partners = nullptr;
+        FFrame->Clear();
+    }
+    uint32_t SelectedId() override { return FFrame->GetSelectedId(); }
+    void SetEnabled(bool enabled) override { FFrame->SetEnabled(enabled); }
+
+private:
+    TPartnersListFrame* FFrame; // owned by its parent widget
+};
+
 } // namespace
 
 TAnnualReportPartnerPickerMaker& AnnualReportPartnerPickerMaker()
 {
-    static TAnnualReportPartnerPickerMaker maker;
+    static TAnnualReportPartnerPickerMaker maker = [](QWidget* parent) -> std::unique_ptr<TAnnualReportPartnerPicker> {
+        return std::make_unique<TAnnualReportPartnersFramePicker>(parent);
+    };
     return maker;
 }
 

@@ -22,9 +22,8 @@ class TBooksList;
 class TPartnersList;
 } // namespace Qmdataspace
 
-// The drop-down of a company's partners the dialog shows after "Dla wybranego wspólnika:".
-// The part of the program that brings the partners frame supplies it; until then the dialog
-// offers the whole business only.
+// The drop-down of a company's partners the dialog shows after "Dla wybranego wspólnika:":
+// the ledger's partners frame, or a stand-in a test puts in its place.
 class TAnnualReportPartnerPicker {
 public:
     virtual ~TAnnualReportPartnerPicker() = default;
@@ -38,7 +37,7 @@ public:
 };
 
 using TAnnualReportPartnerPickerMaker = std::function<std::unique_ptr<TAnnualReportPartnerPicker>(QWidget* parent)>;
-// Filled at start-up, before the dialog is made.
+// The partners frame unless replaced before the dialog is made; empty: the whole business only.
 TAnnualReportPartnerPickerMaker& AnnualReportPartnerPickerMaker();
 
 class TAnnualReportParamsWnd : public TBaseForm {

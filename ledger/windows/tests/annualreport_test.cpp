@@ -9,6 +9,8 @@
 #include "gui/lists/selectresultframe.h"
 #include "ledger/model/partner.h"
 #include "ledger/model/partnerslist.h"
+#include "ledger/windows/partnerslistframe.h"
+#include "platform/vcl/stdctrls.h"
 #include "ledger/windows/annualbookreportwnd.h"
 #include "ledger/windows/annualreportparamswnd.h"
 #include "ledger/windows/booksframe.h"
@@ -48,15 +50,17 @@ protected:
     void SetUp() override
     {
         BookWindowsFixture::SetUp();
+        FRealPicker = AnnualReportPartnerPickerMaker();
         AnnualReportPartnerPickerMaker() = [](QWidget* parent) {
             return std::make_unique<TAnnualReportFakePicker>(parent);
         };
     }
     void TearDown() override
     {
-        AnnualReportPartnerPickerMaker() = nullptr;
+        AnnualReportPartnerPickerMaker() = FRealPicker;
         BookWindowsFixture::TearDown();
     }
+    TAnnualReportPartnerPickerMaker FRealPicker;
     // A book of a partnership of two, stored whole.
     uint32_t StorePartnershipBook(int year)
     {
@@ -131,6 +135,23 @@ TEST_F(AnnualReportTest, APartnershipOffersItsPartnersAndContributionsOnlyPerPar
     EXPECT_TRUE(dialog.GetShowContributions());
     dialog.RBTotal->click();
     EXPECT_FALSE(dialog.GetShowContributions());
+}
+
+TEST_F(AnnualReportTest, TheProgramsPartnersDropDownOffersThePartnersOfThePartnership)
+{
+    AnnualReportPartnerPickerMaker() = FRealPicker;
+    StorePartnershipBook(2026);
+    TAnnualReportParamsWnd dialog;
+    dialog.Prepare();
+    ASSERT_TRUE(dialog.PartnerPicker);
+    auto* frame = dynamic_cast<TPartnersListFrame*>(dialog.PartnerPicker->Widget());
+    ASSERT_NE(frame, nullptr);
+    dialog.RBPartner->click();
+    ASSERT_EQ(frame->CBPartners->count(), 2);
+    EXPECT_TRUE(frame->CBPartners->itemText(0).contains(QStringLiteral("Żak")));
+    EXPECT_NE(dialog.GetPartnerId(), 0u);
+    frame->CBPartners->setCurrentIndex(1);
+    EXPECT_EQ(dialog.GetPartnerId(), frame->GetSelectedId());
 }
 
 TEST_F(AnnualReportTest, TheReportHasThirteenRowsWithoutContributionsAndCaptionsItsScope)
