@@ -83,15 +83,15 @@ void TAssetItemsFrame::RefreshRow(TSmartListItem* item)
     ObjectToRow(item);
 }
 
-void TAssetItemsFrame::CreateReadOnlyColumns(const char* section, std::initializer_list<TColumnSpec> columns)
+void TAssetItemsFrame::CreateReadOnlyColumns(const char* section, std::initializer_list<TColumnDef> columns)
 {
     TSmartListColumns* list = ListView->Columns();
     list->Clear();
     list->Add()->SetDataType(dtCheck);
-    for (const TColumnSpec& spec : columns) {
+    for (const TColumnDef& def : columns) {
         TSmartListColumn* column = list->Add();
-        column->SetCaption(QDX_LngStrW(section, spec.Key));
-        column->SetAlignment(TSmartListAlignment(spec.Alignment));
+        column->SetCaption(QDX_LngStrW(section, def.Key));
+        column->SetAlignment(TSmartListAlignment(def.Alignment));
         column->SetEditable(false);
     }
 }

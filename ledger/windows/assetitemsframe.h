@@ -23,13 +23,13 @@ public:
     virtual void EditItem(TSmartListItem* item) = 0;
 
 protected:
-    struct TColumnSpec {
+    struct TColumnDef {
         const char* Key; // the caption's key in the frame's section
         int Alignment;   // TSmartListAlignment
     };
     void resizeEvent(QResizeEvent* event) override;
     // Columns anew: the row's check box, then read-only columns captioned from the section.
-    void CreateReadOnlyColumns(const char* section, std::initializer_list<TColumnSpec> columns);
+    void CreateReadOnlyColumns(const char* section, std::initializer_list<TColumnDef> columns);
     // The shares of the columns, applied now and on every resize.
     void SetColumnFractions(std::vector<double> fractions);
     // The row's place among the list's objects, from 1.
