@@ -48,12 +48,6 @@ int ShowModalOver(Vcl::TForm& window, QWidget* over)
     return window.ShowModal();
 }
 
-void TranslateMadeWindow(Vcl::TComponent* window)
-{
-    if (Guiglossa::IsGUIGlossaLoaded())
-        Guiglossa::Glossa().QDX_UpdateMe(window);
-}
-
 void KeepTextUnselectedOnEntry(QWidget* field)
 {
     field->installEventFilter(new TUnselectedEntryFilter(field));

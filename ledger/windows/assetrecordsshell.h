@@ -24,18 +24,3 @@ QHBoxLayout* MakeDialogButtons(Vcl::TForm* form, Vcl::TButton*& ok, Vcl::TButton
 // The field keeps its caret where it is when it takes the focus from the keyboard, instead of
 // selecting its whole text.
 void KeepTextUnselectedOnEntry(QWidget* field);
-
-// The texts of the language loaded, given to a window made after the start-up.
-void TranslateMadeWindow(Vcl::TComponent* window);
-
-// The program's one window of the class, made (and given its texts) on first use.
-template <class TWindow>
-TWindow* WindowMadeOnFirstUse()
-{
-    static TWindow* window = [] {
-        auto* made = new TWindow(Vcl::Application());
-        TranslateMadeWindow(made);
-        return made;
-    }();
-    return window;
-}

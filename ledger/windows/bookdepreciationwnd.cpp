@@ -4,6 +4,7 @@
 #include "foundation/mysettings.h"
 #include "foundation/numbers.h"
 #include "foundation/windows/messageboxes.h"
+#include "gui/framework/windowmadeonce.h"
 #include "ledger/windows/assetrecordsshell.h"
 #include "platform/vcl/checkbox.h"
 #include "platform/vcl/dialogservice.h"

@@ -5,7 +5,7 @@
 #include "gui/framework/xdi.h"
 #include "gui/lists/selectresultframe.h"
 #include "ledger/windows/bookitemtemplateslistwnd.h"
-#include "ledger/windows/ledgerrunwindow.h"
+#include "gui/framework/windowmadeonce.h"
 #include "platform/vcl/actnlist.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/dialogservice.h"
@@ -74,7 +74,7 @@ void TBookItemTemplatesPickWnd::BCancelClick()
 
 TBookItemTemplatesPickWnd* BookItemTemplatesPickWnd()
 {
-    return LedgerRunWindow<TBookItemTemplatesPickWnd>();
+    return WindowMadeOnFirstUse<TBookItemTemplatesPickWnd>();
 }
 
 uint32_t PickBookItemTemplate(QWidget* owner)

@@ -13,7 +13,7 @@
 #include "ledger/windows/customerframe.h"
 #include "ledger/windows/vatqualificationframe.h"
 #include "ledger/windows/vatsalestypeframe.h"
-#include "ledger/windows/ledgerrunwindow.h"
+#include "gui/framework/windowmadeonce.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/checkbox.h"
 #include "platform/vcl/comctrls.h"
@@ -298,5 +298,5 @@ void TBookItemTemplateWnd::BSpecialVatQualificationsClick()
 
 TBookItemTemplateWnd* BookItemTemplateWnd()
 {
-    return LedgerRunWindow<TBookItemTemplateWnd>();
+    return WindowMadeOnFirstUse<TBookItemTemplateWnd>();
 }

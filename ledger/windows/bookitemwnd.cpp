@@ -31,7 +31,7 @@
 #include "ledger/windows/stocktakingtypeframe.h"
 #include "ledger/windows/vatqualificationframe.h"
 #include "ledger/windows/vatsalestypeframe.h"
-#include "ledger/windows/ledgerrunwindow.h"
+#include "gui/framework/windowmadeonce.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/checkbox.h"
 #include "platform/vcl/dialogservice.h"
@@ -649,5 +649,5 @@ void TBookItemWnd::BAddToEquipmentClick()
 
 TBookItemWnd* BookItemWnd()
 {
-    return LedgerRunWindow<TBookItemWnd>();
+    return WindowMadeOnFirstUse<TBookItemWnd>();
 }

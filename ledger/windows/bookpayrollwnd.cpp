@@ -6,6 +6,7 @@
 #include "foundation/numbers.h"
 #include "foundation/windows/messageboxes.h"
 #include "ledger/model/payroll.h"
+#include "gui/framework/windowmadeonce.h"
 #include "ledger/windows/assetrecordsshell.h"
 #include "ledger/windows/bookdepreciationwnd.h"
 #include "ledger/windows/controltexts.h"

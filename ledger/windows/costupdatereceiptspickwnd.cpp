@@ -2,7 +2,7 @@
 
 #include "ledger/windows/costupdatereceipttypefilterframe.h"
 #include "ledger/windows/receiptslistsetups.h"
-#include "ledger/windows/runwindowaccessor.h"
+#include "gui/framework/windowmadeonce.h"
 
 VCL_DEFINE_CLASS(TCostUpdateReceiptsPickWnd, TReceiptsListBaseWnd::StaticClass())
 
@@ -14,6 +14,5 @@ TCostUpdateReceiptsPickWnd::TCostUpdateReceiptsPickWnd(Vcl::TComponent* owner, Q
 
 TCostUpdateReceiptsPickWnd* CostUpdateReceiptsPickWnd()
 {
-    static TCostUpdateReceiptsPickWnd* window = MakeLedgerRunWindow<TCostUpdateReceiptsPickWnd>();
-    return window;
+    return WindowMadeOnFirstUse<TCostUpdateReceiptsPickWnd>();
 }

@@ -9,7 +9,7 @@
 #include "ledger/model/costupdatereceiptdata.h"
 #include "ledger/windows/controltexts.h"
 #include "ledger/windows/costupdatereceipttypeframe.h"
-#include "ledger/windows/runwindowaccessor.h"
+#include "gui/framework/windowmadeonce.h"
 #include "ledger/windows/seqnoframe.h"
 #include "platform/os/clock.h"
 #include "platform/vcl/checkbox.h"
@@ -175,6 +175,5 @@ void TCostUpdateReceiptWnd::BuildPrintScript(QStringList& script)
 
 TCostUpdateReceiptWnd* CostUpdateReceiptWnd()
 {
-    static TCostUpdateReceiptWnd* window = MakeLedgerRunWindow<TCostUpdateReceiptWnd>();
-    return window;
+    return WindowMadeOnFirstUse<TCostUpdateReceiptWnd>();
 }

@@ -7,7 +7,7 @@
 #include "gui/lists/filters/listfilter.h"
 #include "gui/lists/selectresultframe.h"
 #include "ledger/windows/actionbutton.h"
-#include "ledger/windows/ledgerrunwindow.h"
+#include "gui/framework/windowmadeonce.h"
 #include "platform/vcl/actnlist.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/dialogservice.h"
@@ -128,5 +128,5 @@ void TCustomersPickWnd::DoShow()
 
 TCustomersPickWnd* CustomersPickWnd()
 {
-    return LedgerRunWindow<TCustomersPickWnd>();
+    return WindowMadeOnFirstUse<TCustomersPickWnd>();
 }

@@ -5,7 +5,7 @@
 #include "foundation/windows/messageboxes.h"
 #include "ledger/model/customer.h"
 #include "ledger/windows/databasesaving.h"
-#include "ledger/windows/ledgerrunwindow.h"
+#include "gui/framework/windowmadeonce.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/bevel.h"
 #include "platform/vcl/memo.h"
@@ -167,5 +167,5 @@ bool TCustomerWnd::eventFilter(QObject* watched, QEvent* event)
 
 TCustomerWnd* CustomerWnd()
 {
-    return LedgerRunWindow<TCustomerWnd>();
+    return WindowMadeOnFirstUse<TCustomerWnd>();
 }

@@ -8,6 +8,7 @@
 #include "ledger/model/employeecontributionmonth.h"
 #include "ledger/model/employeecontributionyear.h"
 #include "ledger/model/incidentalsalaryitemslist.h"
+#include "gui/framework/windowmadeonce.h"
 #include "ledger/windows/assetrecordsshell.h"
 #include "ledger/windows/controltexts.h"
 #include "ledger/windows/incidentalsalaryitemsframe.h"

@@ -1,5 +1,6 @@
 #include "ledger/windows/employeecontributionyearwnd.h"
 
+#include "gui/framework/windowmadeonce.h"
 #include "ledger/windows/assetrecordsshell.h"
 #include "platform/vcl/application.h"
 

@@ -9,6 +9,7 @@
 #include "ledger/model/employeecontributionyear.h"
 #include "ledger/model/employeecontributionyearslist.h"
 #include "ledger/model/salary.h"
+#include "gui/framework/windowmadeonce.h"
 #include "ledger/windows/assetrecordsshell.h"
 #include "ledger/windows/employeecontributionmonthsframe.h"
 #include "ledger/windows/employeecontributionyearwnd.h"

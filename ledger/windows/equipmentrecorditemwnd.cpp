@@ -5,6 +5,7 @@
 #include "foundation/windows/messageboxes.h"
 #include "gui/framework/tdateframe.h"
 #include "ledger/model/equipmentrecorditem.h"
+#include "gui/framework/windowmadeonce.h"
 #include "ledger/windows/assetrecordsshell.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/checkbox.h"

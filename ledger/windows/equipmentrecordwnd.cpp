@@ -5,6 +5,7 @@
 #include "gui/framework/commanderrors.h"
 #include "ledger/model/equipmentrecord.h"
 #include "ledger/model/equipmentrecorditemslist.h"
+#include "gui/framework/windowmadeonce.h"
 #include "ledger/windows/assetrecordsshell.h"
 #include "ledger/windows/equipmentrecorditemsframe.h"
 #include "platform/os/exception.h"

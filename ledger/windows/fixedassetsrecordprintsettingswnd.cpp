@@ -1,5 +1,6 @@
 #include "ledger/windows/fixedassetsrecordprintsettingswnd.h"
 
+#include "gui/framework/windowmadeonce.h"
 #include "ledger/windows/assetrecordsshell.h"
 #include "ledger/windows/yearfield.h"
 #include "platform/vcl/dialogservice.h"

@@ -6,6 +6,7 @@
 #include "ledger/model/dataserverobjectrequests.h"
 #include "ledger/model/fixedassetslist.h"
 #include "ledger/model/fixedassetsrecord.h"
+#include "gui/framework/windowmadeonce.h"
 #include "ledger/windows/assetrecordsshell.h"
 #include "ledger/windows/fixedassetsframe.h"
 #include "ledger/windows/fixedassetsrecordprintsettingswnd.h"

@@ -9,6 +9,7 @@
 #include "ledger/model/depreciationyear.h"
 #include "ledger/model/depreciationyearslist.h"
 #include "ledger/model/fixedasset.h"
+#include "gui/framework/windowmadeonce.h"
 #include "ledger/windows/assetrecordsshell.h"
 #include "ledger/windows/depreciationfrequencyframe.h"
 #include "ledger/windows/depreciationmodeframe.h"

@@ -2,7 +2,7 @@
 
 #include "ledger/windows/internalreceipttypefilterframe.h"
 #include "ledger/windows/receiptslistsetups.h"
-#include "ledger/windows/runwindowaccessor.h"
+#include "gui/framework/windowmadeonce.h"
 
 VCL_DEFINE_CLASS(TInternalReceiptsPickWnd, TReceiptsListBaseWnd::StaticClass())
 
@@ -14,6 +14,5 @@ TInternalReceiptsPickWnd::TInternalReceiptsPickWnd(Vcl::TComponent* owner, QWidg
 
 TInternalReceiptsPickWnd* InternalReceiptsPickWnd()
 {
-    static TInternalReceiptsPickWnd* window = MakeLedgerRunWindow<TInternalReceiptsPickWnd>();
-    return window;
+    return WindowMadeOnFirstUse<TInternalReceiptsPickWnd>();
 }

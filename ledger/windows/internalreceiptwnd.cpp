@@ -7,7 +7,7 @@
 #include "ledger/model/internalreceipt.h"
 #include "ledger/model/internalreceiptdata.h"
 #include "ledger/windows/internalreceipttypeframe.h"
-#include "ledger/windows/runwindowaccessor.h"
+#include "gui/framework/windowmadeonce.h"
 #include "ledger/windows/seqnoframe.h"
 #include "platform/vcl/checkbox.h"
 #include "platform/vcl/memo.h"
@@ -110,6 +110,5 @@ void TInternalReceiptWnd::BuildPrintScript(QStringList& script)
 
 TInternalReceiptWnd* InternalReceiptWnd()
 {
-    static TInternalReceiptWnd* window = MakeLedgerRunWindow<TInternalReceiptWnd>();
-    return window;
+    return WindowMadeOnFirstUse<TInternalReceiptWnd>();
 }

@@ -1,6 +1,7 @@
 #include "ledger/windows/nextdepreciationyearwnd.h"
 
 #include "foundation/guiglossa.h"
+#include "gui/framework/windowmadeonce.h"
 #include "ledger/windows/assetrecordsshell.h"
 #include "platform/vcl/application.h"
 

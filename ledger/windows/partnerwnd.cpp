@@ -4,7 +4,7 @@
 #include "foundation/numbers.h"
 #include "gui/framework/tdateframe.h"
 #include "ledger/model/partner.h"
-#include "ledger/windows/ledgerrunwindow.h"
+#include "gui/framework/windowmadeonce.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/dialogservice.h"
 #include "platform/vcl/stdctrls.h"
@@ -168,5 +168,5 @@ void TPartnerWnd::BCancelClick()
 
 TPartnerWnd* PartnerWnd()
 {
-    return LedgerRunWindow<TPartnerWnd>();
+    return WindowMadeOnFirstUse<TPartnerWnd>();
 }

@@ -5,6 +5,7 @@
 #include "ledger/model/dataserverobjectrequests.h"
 #include "ledger/model/employeeslist.h"
 #include "ledger/model/payroll.h"
+#include "gui/framework/windowmadeonce.h"
 #include "ledger/windows/assetrecordsshell.h"
 #include "ledger/windows/employeesframe.h"
 #include "platform/vcl/application.h"

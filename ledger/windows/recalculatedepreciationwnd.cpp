@@ -1,5 +1,6 @@
 #include "ledger/windows/recalculatedepreciationwnd.h"
 
+#include "gui/framework/windowmadeonce.h"
 #include "ledger/windows/assetrecordsshell.h"
 #include "platform/vcl/dialogservice.h"
 #include "platform/vcl/stdctrls.h"

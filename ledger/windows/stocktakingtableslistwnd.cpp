@@ -10,7 +10,7 @@
 #include "ledger/model/stocktakinginfoitemslist.h"
 #include "ledger/model/stocktakingtable.h"
 #include "ledger/windows/actionbutton.h"
-#include "ledger/windows/ledgerrunwindow.h"
+#include "gui/framework/windowmadeonce.h"
 #include "ledger/windows/stocktakingtypeframe.h"
 #include "platform/os/ansicodec.h"
 #include "platform/vcl/actnlist.h"
@@ -144,5 +144,5 @@ void TStockTakingTablesListWnd::BSaveClick()
 
 TStockTakingTablesListWnd* StockTakingTablesListWnd()
 {
-    return LedgerRunWindow<TStockTakingTablesListWnd>();
+    return WindowMadeOnFirstUse<TStockTakingTablesListWnd>();
 }

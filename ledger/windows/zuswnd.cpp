@@ -9,7 +9,7 @@
 #include "ledger/model/contributions.h"
 #include "ledger/model/partnerslist.h"
 #include "ledger/windows/contributionmonthsframe.h"
-#include "ledger/windows/ledgerrunwindow.h"
+#include "gui/framework/windowmadeonce.h"
 #include "ledger/windows/partnerslistframe.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/checkbox.h"
@@ -252,5 +252,5 @@ void TZUSWnd::RestoreCompany()
 
 TZUSWnd* ZUSWnd()
 {
-    return LedgerRunWindow<TZUSWnd>();
+    return WindowMadeOnFirstUse<TZUSWnd>();
 }

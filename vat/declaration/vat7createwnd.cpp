@@ -10,7 +10,7 @@
 #include "platform/vcl/radiobutton.h"
 #include "platform/vcl/stdctrls.h"
 #include "vat/declaration/taxationperiodframe.h"
-#include "vat/declaration/vat7runwindow.h"
+#include "gui/framework/windowmadeonce.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -199,5 +199,5 @@ void TVat7CreateWnd::BCancelClick()
 
 TVat7CreateWnd* Vat7CreateWnd()
 {
-    return Vat7RunWindow<TVat7CreateWnd>();
+    return WindowMadeOnFirstUse<TVat7CreateWnd>();
 }

@@ -22,7 +22,7 @@
 #include "printing/vat7/vat7script.h"
 #include "vat/declaration/vat7amountsframe.h"
 #include "vat/declaration/vat7otherdataframe.h"
-#include "vat/declaration/vat7runwindow.h"
+#include "gui/framework/windowmadeonce.h"
 
 #include <QRadioButton>
 #include <QScrollArea>
@@ -317,22 +317,22 @@ TVat7_v17Wnd::TVat7_v17Wnd(Vcl::TComponent* owner, QWidget* parent)
 
 TVat7Wnd* Vat7Wnd()
 {
-    return Vat7RunWindow<TVat7Wnd>();
+    return WindowMadeOnFirstUse<TVat7Wnd>();
 }
 
 TVat7_v15Wnd* Vat7_v15Wnd()
 {
-    return Vat7RunWindow<TVat7_v15Wnd>();
+    return WindowMadeOnFirstUse<TVat7_v15Wnd>();
 }
 
 TVat7_v16Wnd* Vat7_v16Wnd()
 {
-    return Vat7RunWindow<TVat7_v16Wnd>();
+    return WindowMadeOnFirstUse<TVat7_v16Wnd>();
 }
 
 TVat7_v17Wnd* Vat7_v17Wnd()
 {
-    return Vat7RunWindow<TVat7_v17Wnd>();
+    return WindowMadeOnFirstUse<TVat7_v17Wnd>();
 }
 
 TVat7DeclarationWnd* Vat7WndOf(TVat7Edition edition)

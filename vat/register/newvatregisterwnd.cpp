@@ -8,7 +8,7 @@
 #include "platform/vcl/dialogservice.h"
 #include "platform/vcl/stdctrls.h"
 #include "vat/declaration/taxationperiodframe.h"
-#include "vat/declaration/vat7runwindow.h"
+#include "gui/framework/windowmadeonce.h"
 
 #include <QGridLayout>
 #include <QSignalBlocker>
@@ -272,5 +272,5 @@ void TNewVatRegisterWnd::DoShow()
 
 TNewVatRegisterWnd* NewVatRegisterWnd()
 {
-    return Vat7RunWindow<TNewVatRegisterWnd>();
+    return WindowMadeOnFirstUse<TNewVatRegisterWnd>();
 }

@@ -1,7 +1,7 @@
 #include "vat/register/printvatregisterformatwnd.h"
 
 #include "platform/vcl/updown.h"
-#include "vat/declaration/vat7runwindow.h"
+#include "gui/framework/windowmadeonce.h"
 #include "vat/vatregisterlayout.h"
 
 VCL_DEFINE_CLASS(TPrintVatRegisterFormatWnd, TPrintReportFormatWnd::StaticClass())
@@ -23,5 +23,5 @@ void TPrintVatRegisterFormatWnd::SetDefaults()
 
 TPrintVatRegisterFormatWnd* PrintVatRegisterFormatWnd()
 {
-    return Vat7RunWindow<TPrintVatRegisterFormatWnd>();
+    return WindowMadeOnFirstUse<TPrintVatRegisterFormatWnd>();
 }

@@ -22,7 +22,7 @@
 #include "platform/vcl/stdctrls.h"
 #include "printing/markup/folioviewscript.h"
 #include "printing/markup/markuplines.h"
-#include "vat/declaration/vat7runwindow.h"
+#include "gui/framework/windowmadeonce.h"
 #include "vat/register/newvatregisterwnd.h"
 #include "vat/register/printvatregisterformatwnd.h"
 #include "vat/vatregisterlayout.h"
@@ -507,5 +507,5 @@ void TVatRegisterWnd::BCloseClick()
 
 TVatRegisterWnd* VatRegisterWnd()
 {
-    return Vat7RunWindow<TVatRegisterWnd>();
+    return WindowMadeOnFirstUse<TVatRegisterWnd>();
 }

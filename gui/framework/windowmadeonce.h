@@ -1,11 +1,12 @@
 #pragma once
-// The ledger's windows that live for the whole run: each made on first use, owned by the
-// application object and translated like every window the start-up makes.
+// Windows the program makes once for the whole run: the application owns them, and they take
+// the interface texts when they are made after the start-up loaded them.
 #include "foundation/guiglossa.h"
 #include "platform/vcl/application.h"
 
+// The program's one window of the class, made (and given its texts) on first use.
 template <class TWindow>
-TWindow* LedgerRunWindow()
+TWindow* WindowMadeOnFirstUse()
 {
     static TWindow* window = [] {
         auto* made = new TWindow(Vcl::Application());
