@@ -34,6 +34,7 @@
 #include "platform/vcl/application.h"
 #include "platform/vcl/dialogservice.h"
 #include "platform/vcl/instancechannel.h"
+#include "storage/globalcontainer.h"
 #include "storage/localdataserverlink.h"
 #include "storage/multistorage.h"
 
@@ -242,6 +243,7 @@ bool LoadDatabase()
     // itself was never touched, so the leftover is only clutter and goes.
     Platform::RemoveStaleAtomicFiles(QFileInfo(fileName).absolutePath());
     bool read = true;
+    bool readWhole = false;
     for (;;) {
         store->ClearAll();
         // No file yet is no error: the first save creates it.
@@ -251,10 +253,22 @@ bool LoadDatabase()
         const TDataFileRead result = ReadDataFile(fileName);
         if (result != TDataFileRead::TryAgain) {
             read = result == TDataFileRead::Read;
+            readWhole = read;
             break;
         }
     }
-    // Either way the tables are as ClearAll left them unless an archive was read whole.
+    // Unless an archive was read whole, the tables are as ClearAll left them, still counting
+    // ids on from the company loaded before. A company without a readable file starts as in a
+    // fresh run instead: the single records (equipment record, payroll, fixed-assets record)
+    // are looked up under id 1, and one inserted under a later id would be lost to the next
+    // start.
+    if (!readWhole) {
+        CommonContainer<Dbstorage::TGlobalContainer> fresh;
+        fresh.SetOwnsItems(true);
+        store->CloneEmptyContainers(fresh);
+        fresh.SetOwnsItems(false);
+        store->ReplaceContainers(fresh);
+    }
     Dbstorage::AfterStorageLoaded();
     return read;
 }

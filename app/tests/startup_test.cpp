@@ -19,6 +19,7 @@
 #include "gui/framework/reportformat.h"
 #include "ledger/model/customer.h"
 #include "ledger/model/dbstorage.h"
+#include "ledger/model/equipmentrecord.h"
 #include "printing/output/printingservice.h"
 #include "printing/output/quickpdflib.h"
 #include "platform/os/clock.h"
@@ -288,6 +289,29 @@ TEST_F(StartedTest, AFirstRunStartsEmptyAndClosingWritesAnEmptyArchive)
     EXPECT_EQ(archive.mid(22, 10), QByteArray("QM510MOR18"));
     LoadDatabase();
     EXPECT_TRUE(dialogs.Texts.isEmpty());
+}
+
+// Another company without a data file, opened after one whose store held records: its ids
+// begin at 1 as in a fresh run, and the equipment record handed out is its own, stored under
+// the id 1 that every later start looks it up under.
+TEST_F(StartedTest, ACompanyWithoutADataFileStartsItsIdsAndEquipmentRecordAfresh)
+{
+    PutCustomer();
+    PutCustomer();
+    Qmdataspace::GetEquipmentRecord();
+    ASSERT_TRUE(Dbstorage::GetDBStorage()->ObjectExists(Qmdataspace::TEquipmentRecord::TypeId, 1));
+    ASSERT_FALSE(QFileInfo::exists(DataFileName()));
+
+    LoadDatabase();
+    Dbstorage::TDBStorage* store = Dbstorage::GetDBStorage();
+    EXPECT_EQ(store->ObjectCount(Qmdataspace::TEquipmentRecord::TypeId), 0u);
+    Qmdataspace::TEquipmentRecord& record = Qmdataspace::GetEquipmentRecord();
+    EXPECT_EQ(record.GetId(), 1u);
+    EXPECT_EQ(store->ObjectCount(Qmdataspace::TEquipmentRecord::TypeId), 1u);
+    EXPECT_TRUE(store->ObjectExists(Qmdataspace::TEquipmentRecord::TypeId, 1));
+    auto* customer = new Qmdataspace::TCustomer(nullptr, 0, true);
+    store->FindContainer(16)->Insert(customer);
+    EXPECT_EQ(customer->GetId(), 1u);
 }
 
 // Files an older version or another tool left readable by others become private: the data

@@ -1,5 +1,7 @@
 #include "ledger/model/dbstorage.h"
 
+#include "ledger/model/equipmentrecord.h"
+
 #include "datacore/dataobjectfactory.h"
 #include "ledger/model/bookitem.h"
 #include "ledger/model/qmdataobjectfactory.h"
@@ -165,6 +167,9 @@ TDBStorage* GetDBStorage()
     return storage;
 }
 
-void AfterStorageLoaded() {}
+void AfterStorageLoaded()
+{
+    Qmdataspace::ForgetEquipmentRecord();
+}
 
 } // namespace Dbstorage

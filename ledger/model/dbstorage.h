@@ -76,8 +76,8 @@ private:
 // unset and the exception passes on); it lives until the process ends.
 TDBStorage* GetDBStorage();
 
-// Called by start-up right after the data archive was loaded. Nothing to do yet: it is the
-// place for work on freshly loaded data.
+// Called by start-up right after the data archive was loaded: what was kept of the former
+// data (the process-wide equipment record) is let go.
 void AfterStorageLoaded();
 
 } // namespace Dbstorage

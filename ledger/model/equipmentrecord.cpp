@@ -29,9 +29,19 @@ void CreateEquipmentRecordIfMissing()
     CreateEquipmentRecordIfMissing(DataServerObjectRequests());
 }
 
-TEquipmentRecord& GetEquipmentRecord(TObjectRequests& requests)
+namespace {
+
+std::unique_ptr<TEquipmentRecord>& ProcessWideEquipmentRecord()
 {
     static std::unique_ptr<TEquipmentRecord> record;
+    return record;
+}
+
+} // namespace
+
+TEquipmentRecord& GetEquipmentRecord(TObjectRequests& requests)
+{
+    std::unique_ptr<TEquipmentRecord>& record = ProcessWideEquipmentRecord();
     if (!record) {
         auto fresh = std::make_unique<TEquipmentRecord>();
         CreateEquipmentRecordIfMissing(requests);
@@ -43,6 +53,12 @@ TEquipmentRecord& GetEquipmentRecord(TObjectRequests& requests)
 TEquipmentRecord& GetEquipmentRecord()
 {
     return GetEquipmentRecord(DataServerObjectRequests());
+}
+
+void ForgetEquipmentRecord()
+{
+    // Callers take the record afresh for each use, so none holds the former one across a load.
+    ProcessWideEquipmentRecord().reset();
 }
 
 } // namespace Qmdataspace

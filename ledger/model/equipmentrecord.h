@@ -29,11 +29,15 @@ void CreateEquipmentRecordIfMissing(TObjectRequests& requests);
 void CreateEquipmentRecordIfMissing();
 
 // The process-wide record, built on the first call, which also stores it when missing; every
-// later call returns the same object and asks the store nothing. A first call whose request
+// later call returns the same object and asks the store nothing, until a load of the data file
+// lets it go (ForgetEquipmentRecord). A first call whose request
 // fails keeps no record, so the next call asks again. The items are not loaded: callers load
 // the record when they need them.
 TEquipmentRecord& GetEquipmentRecord(TObjectRequests& requests);
 // The same through the data server.
 TEquipmentRecord& GetEquipmentRecord();
+// The next call builds (and, when missing, stores) the record anew: the loaded data is
+// another company's, whose store may not hold the former record.
+void ForgetEquipmentRecord();
 
 } // namespace Qmdataspace
