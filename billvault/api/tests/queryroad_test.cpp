@@ -151,6 +151,25 @@ TEST_F(QueryRoad, TheImportListsThenFetchesEveryDocument)
     EXPECT_TRUE(QueryRoadRecords(empty.Bytes()).isEmpty());
 }
 
+// The host's import fetches documents by the thousand: every copy handed out is freed by the
+// host, and nothing stays behind in the library (run under AddressSanitizer, a leak fails it).
+TEST_F(QueryRoad, AThousandRetrieveAndFreeCyclesAnswerAlike)
+{
+    QByteArray first;
+    for (int cycle = 0; cycle < 1000; ++cycle) {
+        const uint32_t id = uint32_t(cycle % 12) + 1;
+        char* object = nullptr;
+        uint32_t size = 0;
+        ASSERT_TRUE(Vault().RetrieveObject(28, id, &object, &size, 0)) << cycle;
+        ASSERT_EQ(size, uint32_t(qstrlen(object) + 1)) << cycle;
+        if (cycle == 0)
+            first = QByteArray(object);
+        else if (id == 1)
+            ASSERT_EQ(QByteArray(object), first) << cycle;
+        Vault().FreeMem(object);
+    }
+}
+
 TEST_F(QueryRoad, AnInvoiceLoadedInsideCarriesItsRecordsInStoreOrder)
 {
     Zoreradarod::TRegularInvoice invoice;
