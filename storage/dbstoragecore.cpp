@@ -12,6 +12,7 @@
 #include "storage/objectlistaccess.h"
 #include "storage/querydata.h"
 #include "storage/storeerror.h"
+#include "storage/storedtree.h"
 
 #include <memory>
 
@@ -227,6 +228,46 @@ void TDBStorageCore::UpdateObjectTree(TBasicDataObject& object)
     }
 }
 
+void StoredListItems(TDBStorageCore& store, uint32_t ownerId, uint16_t ownerType, const TBasicDataObject& sub,
+                     std::vector<TBasicDataObject*>& found)
+{
+    found.clear();
+    TGlobalContainer* items = store.FindContainer(sub.GetTypeId());
+    if (!items)
+        return;
+    const uint32_t link = sub.GetLinkColumn();
+    const uint32_t typeColumn = ListAccess().ParentTypeColumn(sub);
+    if (TDataObjectsMultiIndex* index = items->FindIndex(link)) {
+        // With an index on the parent-type column too, an item must also carry the
+        // parent's type there (the value that index lists it under).
+        const bool typeIndexed = typeColumn != 0 && items->FindIndex(typeColumn);
+        const std::size_t count = index->Count(ownerId);
+        found.reserve(count);
+        for (std::size_t k = 0; k < count; ++k) {
+            TBasicDataObject* candidate = index->Get(ownerId, k);
+            if (typeIndexed) {
+                const auto* p = dynamic_cast<const TUnsignedIntegerProperty*>(candidate->GetPropertyByColumn(typeColumn));
+                if (!p || p->GetValue() != ownerType)
+                    continue;
+            }
+            found.push_back(candidate);
+        }
+        return;
+    }
+    for (unsigned k = 0; k < items->Count(); ++k) {
+        TBasicDataObject* candidate = items->GetObject(k);
+        const auto* p = dynamic_cast<const TUnsignedIntegerProperty*>(candidate->GetPropertyByColumn(link));
+        if (p && p->GetValue() == ownerId)
+            found.push_back(candidate);
+    }
+}
+
+TBasicDataObject* StoredSubObject(TDBStorageCore& store, const TBasicDataObject& storedOwner, const TBasicDataObject& sub)
+{
+    TGlobalContainer* table = store.FindContainer(sub.GetTypeId());
+    return table ? table->FindById(IdAt(storedOwner, sub.GetLinkColumn())) : nullptr;
+}
+
 void TDBStorageCore::RetrieveObjectTree(TBasicDataObject& object)
 {
     TGlobalContainer* table = FindContainer(object.GetTypeId());
@@ -234,6 +275,7 @@ void TDBStorageCore::RetrieveObjectTree(TBasicDataObject& object)
     if (!stored)
         return;
     object.AssignValues(*stored, false, true);
+    std::vector<TBasicDataObject*> found;
     for (unsigned i = 0; i < object.GetSubObjectCount(); ++i) {
         TBasicDataObject* sub = object.GetSubObject(i);
         if (!sub->IsObjectList()) {
@@ -243,36 +285,10 @@ void TDBStorageCore::RetrieveObjectTree(TBasicDataObject& object)
         }
         const TObjectListAccess& access = ListAccess();
         access.ClearItems(*sub);
-        TGlobalContainer* items = FindContainer(sub->GetTypeId());
-        if (!items)
-            continue;
-        const uint32_t link = sub->GetLinkColumn();
-        const uint32_t typeColumn = access.ParentTypeColumn(*sub);
-        std::vector<uint32_t> ids;
-        if (TDataObjectsMultiIndex* index = items->FindIndex(link)) {
-            // With an index on the parent-type column too, an item must also carry the
-            // parent's type there (the value that index lists it under).
-            const bool typeIndexed = typeColumn != 0 && items->FindIndex(typeColumn);
-            for (std::size_t k = 0; k < index->Count(object.GetId()); ++k) {
-                TBasicDataObject* candidate = index->Get(object.GetId(), k);
-                if (typeIndexed) {
-                    const auto* p = dynamic_cast<const TUnsignedIntegerProperty*>(candidate->GetPropertyByColumn(typeColumn));
-                    if (!p || p->GetValue() != object.GetTypeId())
-                        continue;
-                }
-                ids.push_back(candidate->GetId());
-            }
-        } else {
-            for (unsigned k = 0; k < items->Count(); ++k) {
-                TBasicDataObject* candidate = items->GetObject(k);
-                const auto* p = dynamic_cast<const TUnsignedIntegerProperty*>(candidate->GetPropertyByColumn(link));
-                if (p && p->GetValue() == object.GetId())
-                    ids.push_back(candidate->GetId());
-            }
-        }
-        for (uint32_t id : ids) {
+        StoredListItems(*this, object.GetId(), object.GetTypeId(), *sub, found);
+        for (const TBasicDataObject* stored : found) {
             TBasicDataObject* item = access.AddNewItem(*sub);
-            item->SetId(id);
+            item->SetId(stored->GetId());
             RetrieveObjectTree(*item);
         }
     }

@@ -216,10 +216,16 @@ void TDBStorage::SelectMonthsTable(TQueryData& query)
         wanted = RetrieveWhole<TPartner>(*this, PartnerType, partnerId);
     }
 
+    // Each book is taken out of the store once: the tax columns look at every book before
+    // the rows are summed.
+    std::vector<TListedBook> listedBooks;
+    listedBooks.reserve(bookIds.size());
+    for (int id : bookIds)
+        listedBooks.push_back(RetrieveListedBook(*this, uint32_t(id)));
+
     int lastReported = 1;
     if (withTax) {
-        for (int id : bookIds) {
-            const TListedBook listed = RetrieveListedBook(*this, uint32_t(id));
+        for (const TListedBook& listed : listedBooks) {
             for (auto m = listed.Months.rbegin(); m != listed.Months.rend(); ++m) {
                 if (!CountsAsReported(*listed.Book, **m, closedOnly))
                     continue;
@@ -231,8 +237,7 @@ void TDBStorage::SelectMonthsTable(TQueryData& query)
 
     std::array<TMonthTotals, 13> totals{};
     TMultiBookTax multi;
-    for (int id : bookIds) {
-        const TListedBook listed = RetrieveListedBook(*this, uint32_t(id));
+    for (const TListedBook& listed : listedBooks) {
         if (listed.Months.size() != 12)
             continue;
         const TBook& book = *listed.Book;

@@ -35,6 +35,7 @@
 #include "storage/globalcontainer.h"
 #include "storage/querydata.h"
 #include "storage/storeerror.h"
+#include "storage/storedtree.h"
 
 #include <algorithm>
 #include <limits>
@@ -491,32 +492,45 @@ void TDBStorage::SelectVatRegister(TQueryData& query)
     std::vector<int> bookIds;
     SplitTextToInts(QLatin1Char(';'), query.Parameters[3], bookIds);
     const uint32_t mask = uint32_t(TextToInt(query.Parameters[4]));
+    // The register reads the stored entries in place: copying ten books of entries with their
+    // customers out of the store cost far more than the rows. Full objects of each class name
+    // the tables and link columns, as they do when a book is retrieved.
+    const Qmdataspace::TBook bookShape;
+    const Qmdataspace::TBookMonth monthShape;
+    const Qmdataspace::TBookItem entryShape;
+    const Qmdataspace::TVatRecord recordShape;
+    std::vector<TBasicDataObject*> months, entries, items;
     for (unsigned b = 0; b < books->Count(); ++b) {
-        const uint32_t bookId = books->GetObject(b)->GetId();
-        if (std::find(bookIds.begin(), bookIds.end(), int(bookId)) == bookIds.end())
+        const auto* book = dynamic_cast<const Qmdataspace::TBook*>(books->GetObject(b));
+        if (!book || std::find(bookIds.begin(), bookIds.end(), int(book->GetId())) == bookIds.end())
             continue;
-        std::unique_ptr<Qmdataspace::TBook> book = RetrieveWhole<Qmdataspace::TBook>(*this, 21, bookId);
-        if (!book || !book->VatTaxable.GetValue() || !book->GetMonths())
+        if (!book->VatTaxable.GetValue())
             continue;
-        const Qmdataspace::TBookMonthsList& months = *book->GetMonths();
-        for (unsigned m = 0; m < months.GetCount(); ++m) {
-            const Qmdataspace::TBookMonth* month = months.Item(m);
-            if (!month || !month->GetItems())
-                continue;
-            const Qmdataspace::TBookItemsList& entries = *month->GetItems();
-            for (unsigned e = 0; e < entries.GetCount(); ++e) {
-                const Qmdataspace::TBookItem* entry = entries.Item(e);
-                const Qmdataspace::TVatRecord* record = entry ? entry->GetVatRecord() : nullptr;
-                if (!record || record->OutsideVat.GetValue() || !record->GetItems() ||
-                    record->GetItems()->GetCount() == 0 || record->VatDate < first || record->VatDate > last ||
+        StoredListItems(*this, book->GetId(), book->GetTypeId(), *bookShape.GetMonths(), months);
+        for (const TBasicDataObject* month : months) {
+            StoredListItems(*this, month->GetId(), month->GetTypeId(), *monthShape.GetItems(), entries);
+            for (const TBasicDataObject* stored : entries) {
+                const auto* entry = dynamic_cast<const Qmdataspace::TBookItem*>(stored);
+                const auto* record = entry ? dynamic_cast<const Qmdataspace::TVatRecord*>(
+                                                 StoredSubObject(*this, *entry, *entryShape.GetVatRecord()))
+                                           : nullptr;
+                if (!record || record->OutsideVat.GetValue() || record->VatDate < first || record->VatDate > last ||
                     (record->Qualification.GetValue() & mask) == 0)
                     continue;
-                const Qmdataspace::TVatItemsList& items = *record->GetItems();
-                const Qmdataspace::TCustomer* customer = entry->GetCustomer();
-                for (unsigned v = 0; v < items.GetCount(); ++v) {
-                    const Qmdataspace::TVatItem* item = items.Item(v);
-                    if (!item)
-                        continue;
+                StoredListItems(*this, record->GetId(), record->GetTypeId(), *recordShape.GetItems(), items);
+                if (items.empty())
+                    continue;
+                Currency net, tax, gross;
+                for (const TBasicDataObject* item : items) {
+                    const auto& vat = static_cast<const Qmdataspace::TVatItem&>(*item);
+                    net += vat.Net.GetValue();
+                    tax += vat.Vat.GetValue();
+                    gross += vat.Gross.GetValue();
+                }
+                const auto* customer = dynamic_cast<const Qmdataspace::TCustomer*>(
+                    StoredSubObject(*this, *entry, *entryShape.GetCustomer()));
+                for (const TBasicDataObject* stored : items) {
+                    const auto& item = static_cast<const Qmdataspace::TVatItem&>(*stored);
                     query.Rows.append(entry->DocumentNumber.AsUtf8String());
                     if (sales) {
                         query.Rows.append(record->IssueDate.AsUtf8String());
@@ -525,16 +539,16 @@ void TDBStorage::SelectVatRegister(TQueryData& query)
                         query.Rows.append(record->ReceptionDate.AsUtf8String());
                         query.Rows.append(record->VatDate.AsUtf8String());
                     }
-                    query.Rows.append(customer ? customer->Name.AsUtf8String() : QByteArray());
-                    query.Rows.append(customer ? customer->Address.AsUtf8String() : QByteArray());
-                    query.Rows.append(customer ? customer->VatId.AsUtf8String() : QByteArray());
-                    query.Rows.append(AmountCell(items.GetTotalNet()));
-                    query.Rows.append(AmountCell(items.GetTotalTax()));
-                    query.Rows.append(AmountCell(items.GetTotalGross()));
-                    query.Rows.append(item->Rate.AsUtf8String());
-                    query.Rows.append(AmountCell(item->Net.GetValue()));
-                    query.Rows.append(AmountCell(item->Vat.GetValue()));
-                    query.Rows.append(AmountCell(item->Gross.GetValue()));
+                    query.Rows.append(customer ? customer->Name.AsUtf8String() : QByteArray(""));
+                    query.Rows.append(customer ? customer->Address.AsUtf8String() : QByteArray(""));
+                    query.Rows.append(customer ? customer->VatId.AsUtf8String() : QByteArray(""));
+                    query.Rows.append(AmountCell(net));
+                    query.Rows.append(AmountCell(tax));
+                    query.Rows.append(AmountCell(gross));
+                    query.Rows.append(item.Rate.AsUtf8String());
+                    query.Rows.append(AmountCell(item.Net.GetValue()));
+                    query.Rows.append(AmountCell(item.Vat.GetValue()));
+                    query.Rows.append(AmountCell(item.Gross.GetValue()));
                     if (purchaseKind2) {
                         const uint32_t salesType = record->SalesType.GetValue();
                         query.Rows.append(QByteArray::number(salesType));
