@@ -21,6 +21,25 @@ void AddLayoutPageFooter(TDocumentTemplate& layout)
     layout.AddItem(diPageFooter, taCenter, 0, 9, 2, difText | difPrint | difImage | difPrintAsImage);
 }
 
+void AddOrderLayoutItems(TDocumentTemplate& layout)
+{
+    AddStandardLayoutHead(layout);
+    layout.AddItem(diRecipientSignature, taRightJustify, 1, 4, 1, difPrint);
+    layout.AddItem(diIssuerSignature, taLeftJustify, 0, 4, 1, kLayoutImageFields);
+    AddLayoutPageFooter(layout);
+}
+
+const TLayoutRules& InvoiceLayoutRules()
+{
+    static constexpr TDocItemType required[] = {diDocHeader, diLogo, diIssuer, diRecipient, diDateLocation,
+                                                diTable, diRecipientSignature, diIssuerSignature, diPageFooter};
+    static constexpr TDocItemType above[] = {diDocHeader, diLogo, diIssuer, diRecipient, diDateLocation};
+    static constexpr TDocItemType below[] = {diRecipientSignature, diIssuerSignature, diPageFooter};
+    static constexpr TDocItemType fullWidth[] = {diTable, diPageFooter};
+    static const TLayoutRules rules{required, above, below, fullWidth};
+    return rules;
+}
+
 bool LayoutFollowsRules(const TDocumentTemplate& layout, const TLayoutRules& rules)
 {
     if (layout.ItemCount() != int(rules.Required.size()))

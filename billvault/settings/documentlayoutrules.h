@@ -16,6 +16,9 @@ constexpr TDocItemFields kLayoutImageFields = difPrint | difImage | difPrintAsIm
 void AddStandardLayoutHead(TDocumentTemplate& layout);
 // The page footer across the last row, storing all four fields.
 void AddLayoutPageFooter(TDocumentTemplate& layout);
+// The order's layout, which the goods notes share: the standard head, the issuer's signature
+// on the left and the recipient's on the right of row 4, and the footer.
+void AddOrderLayoutItems(TDocumentTemplate& layout);
 
 // A kind's checks: its elements exactly (one each), the elements above and below the table,
 // and those that must span the grid's width. With the text rows set, the fore text lies
@@ -29,5 +32,8 @@ struct TLayoutRules {
 };
 
 bool LayoutFollowsRules(const TDocumentTemplate& layout, const TLayoutRules& rules);
+// The rules of the invoice, the order and the goods notes: the standard elements with both
+// signatures below the table.
+const TLayoutRules& InvoiceLayoutRules();
 
 } // namespace Owsettings

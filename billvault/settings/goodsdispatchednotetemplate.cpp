@@ -4,20 +4,6 @@
 
 namespace Owsettings {
 
-namespace {
-
-TLayoutRules GoodsDispatchedNoteTemplateRules()
-{
-    static constexpr TDocItemType required[] = {diDocHeader, diLogo, diIssuer, diRecipient, diDateLocation,
-                                                diTable, diRecipientSignature, diIssuerSignature, diPageFooter};
-    static constexpr TDocItemType above[] = {diDocHeader, diLogo, diIssuer, diRecipient, diDateLocation};
-    static constexpr TDocItemType below[] = {diRecipientSignature, diIssuerSignature, diPageFooter};
-    static constexpr TDocItemType fullWidth[] = {diTable, diPageFooter};
-    return TLayoutRules{required, above, below, fullWidth};
-}
-
-} // namespace
-
 TGoodsDispatchedNoteTemplate::TGoodsDispatchedNoteTemplate()
 {
     InitializeDefaultMatrix();
@@ -26,10 +12,7 @@ TGoodsDispatchedNoteTemplate::TGoodsDispatchedNoteTemplate()
 void TGoodsDispatchedNoteTemplate::InitializeDefaultMatrix()
 {
     SetMatrixSize(kLayoutColumns, kLayoutRows);
-    AddStandardLayoutHead(*this);
-    AddItem(diRecipientSignature, taRightJustify, 1, 4, 1, difPrint);
-    AddItem(diIssuerSignature, taLeftJustify, 0, 4, 1, kLayoutImageFields);
-    AddLayoutPageFooter(*this);
+    AddOrderLayoutItems(*this);
 }
 
 std::unique_ptr<TDocumentTemplate> TGoodsDispatchedNoteTemplate::Prolifer() const
@@ -39,7 +22,7 @@ std::unique_ptr<TDocumentTemplate> TGoodsDispatchedNoteTemplate::Prolifer() cons
 
 bool TGoodsDispatchedNoteTemplate::Verify()
 {
-    if (LayoutFollowsRules(*this, GoodsDispatchedNoteTemplateRules()))
+    if (LayoutFollowsRules(*this, InvoiceLayoutRules()))
         return true;
     RestoreDefaultItems();
     return false;

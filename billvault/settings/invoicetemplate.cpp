@@ -4,20 +4,6 @@
 
 namespace Owsettings {
 
-namespace {
-
-TLayoutRules InvoiceTemplateRules()
-{
-    static constexpr TDocItemType required[] = {diDocHeader, diLogo, diIssuer, diRecipient, diDateLocation,
-                                                diTable, diRecipientSignature, diIssuerSignature, diPageFooter};
-    static constexpr TDocItemType above[] = {diDocHeader, diLogo, diIssuer, diRecipient, diDateLocation};
-    static constexpr TDocItemType below[] = {diRecipientSignature, diIssuerSignature, diPageFooter};
-    static constexpr TDocItemType fullWidth[] = {diTable, diPageFooter};
-    return TLayoutRules{required, above, below, fullWidth};
-}
-
-} // namespace
-
 TInvoiceTemplate::TInvoiceTemplate()
 {
     InitializeDefaultMatrix();
@@ -39,7 +25,7 @@ std::unique_ptr<TDocumentTemplate> TInvoiceTemplate::Prolifer() const
 
 bool TInvoiceTemplate::Verify()
 {
-    if (LayoutFollowsRules(*this, InvoiceTemplateRules()))
+    if (LayoutFollowsRules(*this, InvoiceLayoutRules()))
         return true;
     RestoreDefaultItems();
     return false;

@@ -1,7 +1,8 @@
 #pragma once
 // Ordwell's settings as its settings file ow.ini holds them: the seller, the defaults of new
 // documents, numbering, payments, vindication, inventory, report fonts, the JPK_FA company
-// data and PDF signing. The file is Windows-1250 and read and written section by section in
+// data, PDF signing, the mail account with its message templates and the layouts of the
+// printed documents. The file is Windows-1250 and read and written section by section in
 // Ordwell's own order, with its defaults and load rules, so that it stays interchangeable
 // with the files Ordwell writes. Not to be confused with qm's settings class of the same name,
 // which keeps qm.ini; the two share only the base.

@@ -1,3 +1,4 @@
+#include "billvault/settings/documenttemplateitem.h"
 #include "billvault/settings/invoicetemplate.h"
 #include "billvault/settings/messagetemplates.h"
 #include "billvault/settings/mysettings.h"
@@ -319,7 +320,12 @@ TEST_F(OwSettingsTest, SettingsAccessorAndRecreate)
     settings->SetTaxRate(8);
     settings->SetHintsAsShown();
     settings->SeqNoTemplates()->FindByType(1)->SetPrefix(QStringLiteral("X/"));
+    settings->EmailTemplates()->Clear();
+    settings->ReminderTemplate()->ClearItems();
     RecreateSettings();
+    EXPECT_EQ(Settings()->EmailTemplates()->Count(), 2);
+    EXPECT_EQ(Settings()->ReminderTemplate()->ItemCount(), 11);
+    EXPECT_EQ(Settings()->ReminderTemplate()->FindItem(diForeText)->Text(), Settings()->DefaultReminderForeText());
     EXPECT_EQ(Settings()->TaxRate(), 23);
     EXPECT_TRUE(Settings()->ShowWelcomeScreen());
     EXPECT_EQ(Settings()->SeqNoTemplates()->FindByType(1)->Prefix(), QStringLiteral("FV/"));
