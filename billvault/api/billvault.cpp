@@ -2,6 +2,7 @@
 
 #include "billvault/api/appcommons.h"
 #include "billvault/queries/queryengine.h"
+#include "billvault/settings/languagesex.h"
 #include "billvault/server/dbserver.h"
 #include "billvault/store/dbstorage.h"
 #include "billvault/store/storelookups.h"
@@ -64,6 +65,8 @@ void TBillvault::InitLibrary()
         BindQuietly([] { Guiglossa::InitGUIGlossa(Platform::ProgramFile(QStringLiteral("glossa.dll"))); });
         BindQuietly([] { Textmorph::InitTextmorph(Platform::ProgramFile(QStringLiteral("textmorph.dll"))); });
         BindQuietly([] { Folioviewscrambler::ScramblerEntries(); });
+        // The boxes of the document-language loader carry the library's title.
+        Owsettings::SetDocLangBoxCaption(Appcommons::MyApp()->Title());
 
         Zoreradarod::TFvDataObjectFactory* factory = Zoreradarod::GetFvDataObjectFactory();
         TDataObjectFactory::Register(factory);

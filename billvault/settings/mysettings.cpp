@@ -1,11 +1,21 @@
 #include "billvault/settings/mysettings.h"
 
-#include "billvault/settings/documenttemplate.h"
+#include "billvault/settings/accountingnotetemplate.h"
+#include "billvault/settings/documenttemplateitem.h"
+#include "billvault/settings/goodsdispatchednotetemplate.h"
+#include "billvault/settings/goodsreceivednotetemplate.h"
+#include "billvault/settings/interestnotetemplate.h"
+#include "billvault/settings/invoicetemplate.h"
+#include "billvault/settings/messagetemplates.h"
+#include "billvault/settings/ordertemplate.h"
+#include "billvault/settings/remindertemplate.h"
 #include "foundation/custominifile.h"
 #include "foundation/fiscaldevice.h"
 #include "foundation/fiscaldevicehandler.h"
 #include "foundation/seqnotemplates.h"
 #include "platform/os/ansicodec.h"
+
+#include <QFile>
 
 #include <cmath>
 
@@ -29,6 +39,13 @@ const QString kOwReports = QStringLiteral("REPORTS");
 const QString kOwJpkFa = QStringLiteral("JPK_FA");
 const QString kOwSignature = QStringLiteral("DIGITAL_SIGNATURE");
 const QString kOwPdf = QStringLiteral("PDF");
+const QString kOwInvoiceMatrix = QStringLiteral("INVOICE_MATRIX");
+const QString kOwColors = QStringLiteral("COLORS");
+const QString kOwSpacing = QStringLiteral("SPACING");
+const QString kOwEmail = QStringLiteral("EMAIL");
+
+// Where Ordwell's web site, sales mailbox and logo are, as the sample message shows them.
+const QString kOwMakerSite = QStringLiteral("www.morvane.example");
 
 // The names the fiscal-device registry knows Ordwell's two printer drivers by, in the order of
 // their "Handler" codes 1 and 2.
@@ -93,7 +110,14 @@ std::unique_ptr<TMySettings>& OwInstance()
 
 TMySettings::TMySettings()
     : FSellerAccounts(std::make_unique<QStringList>()), FDocumentRemarks(std::make_unique<QStringList>()),
-      FSeqNoTemplates(std::make_unique<TSeqNoTemplates>())
+      FSeqNoTemplates(std::make_unique<TSeqNoTemplates>()), FEmailTemplates(std::make_unique<TMessageTemplates>()),
+      FInvoiceTemplate(std::make_unique<TInvoiceTemplate>()), FReminderTemplate(std::make_unique<TReminderTemplate>()),
+      FDemandTemplate(std::make_unique<TReminderTemplate>()),
+      FInterestNoteTemplate(std::make_unique<TInterestNoteTemplate>()),
+      FAccountingNoteTemplate(std::make_unique<TAccountingNoteTemplate>()),
+      FOrderTemplate(std::make_unique<TOrderTemplate>()),
+      FGoodsDispatchedNoteTemplate(std::make_unique<TGoodsDispatchedNoteTemplate>()),
+      FGoodsReceivedNoteTemplate(std::make_unique<TGoodsReceivedNoteTemplate>())
 {
     const QString suffix = QStringLiteral("/#MM#/#RRRR#");
     const std::pair<quint32, const char*> templates[] = {
@@ -103,15 +127,76 @@ TMySettings::TMySettings()
     };
     for (const auto& [type, prefix] : templates)
         FSeqNoTemplates->AddItem(type, QLatin1String(prefix), suffix, 0);
-    // The two message templates and the document layouts join here with the e-mail settings
-    // and the layouts.
+
+    FEmailTemplates->Add(QStringLiteral("Podstawowy"), QStringLiteral("Faktura VAT"),
+                         QStringLiteral("Szanowni Państwo,\r\n\r\nW załączniku znajduje się wystawiona dla Państwa "
+                                        "faktura, zapisana w formacie PDF.\r\n\r\nPozdrawiam"));
+    const QStringList sample = {
+        QStringLiteral("[LEFT]Treść wiadomości można dowolnie formatować.[/LEFT]"),
+        QString(),
+        QStringLiteral("[LEFT]Czcionkę tekstu można [B]pogrubić[/B], [I]pochylić[/I], [U]podkreślić[/U], "
+                       "[SIZE=\"20\"]zmienić jej rozmiar[/SIZE], [FONT=\"Courier New\"]krój[/FONT] oraz "
+                       "[COLOR=\"#FF0000\"]kolor[/COLOR].[/LEFT]"),
+        QString(),
+        QStringLiteral("[LEFT]Tekst akapitu może zostać wyrównany do lewej...[/LEFT]"),
+        QStringLiteral("[CENTER]...wyśrodkowany...[/CENTER]"),
+        QStringLiteral("[RIGHT]...lub wyrównany do prawej.[/RIGHT]"),
+        QString(),
+        QStringLiteral("[LEFT]Można stosować listy:[/LEFT]"),
+        QString(),
+        QStringLiteral("[OLIST]"),
+        QStringLiteral("[LI]numerowane,[/LI]"),
+        QStringLiteral("[LI]...[/LI]"),
+        QStringLiteral("[/OLIST]"),
+        QString(),
+        QStringLiteral("[ULIST]"),
+        QStringLiteral("[LI]wypunktowane,[/LI]"),
+        QStringLiteral("[LI]...[/LI]"),
+        QStringLiteral("[/ULIST]"),
+        QString(),
+        QStringLiteral("[LEFT]Do wiadomości można dołączyć obrazek..."),
+        QStringLiteral("[IMAGE]https://%1/img/logo.png[/IMAGE][/LEFT]").arg(kOwMakerSite),
+        QString(),
+        QStringLiteral("[LEFT]...a także dodać łącze email [EMAIL=\"sprzedaz@morvane.example\"]"
+                       "sprzedaz@morvane.example[/EMAIL] lub do strony internetowej [URL=\"https://%1\"]%1[/URL]."
+                       "[/LEFT]")
+            .arg(kOwMakerSite),
+    };
+    FEmailTemplates->Add(QStringLiteral("Prezentacja możliwości"), QString(), sample.join(QStringLiteral("\r\n")));
+
+    SetDefaultInvoiceTemplateAttributes(*FInvoiceTemplate);
+    SetDefaultReminderTemplateAttributes(*FReminderTemplate);
+    SetDefaultDemandTemplateAttributes(*FDemandTemplate);
+    SetDefaultInterestNoteTemplateAttributes(*FInterestNoteTemplate);
+    SetDefaultAccountingNoteTemplateAttributes(*FAccountingNoteTemplate);
+    SetDefaultOrderTemplateAttributes(*FOrderTemplate);
+    SetDefaultGoodsDispatchedNoteTemplateAttributes(*FGoodsDispatchedNoteTemplate);
+    SetDefaultGoodsReceivedNoteTemplateAttributes(*FGoodsReceivedNoteTemplate);
 }
 
 TMySettings::~TMySettings() = default;
 
 QString TMySettings::GetDefaultAdFooter() const
 {
-    return QStringLiteral("Wydruk z programu Ordwell - więcej informacji na www.morvane.example");
+    return QStringLiteral("Wydruk z programu Ordwell - więcej informacji na ") + kOwMakerSite;
+}
+
+const QStringList& TMySettings::EarlierDefaultAdFooters()
+{
+    static const QStringList footers = [] {
+        static const char* const versions[] = {"1.0", "1.1", "1.2", "1.5", "2.0", "2.1", "2.2", "2.5",
+                                               "3.0", "3.1", "3.2", "3.5", "4.0", "4.1", "4.2", "4.5",
+                                               "5.0", "5.1", "5.2", "5.5", "6.0", "6.1", "6.2"};
+        QStringList list;
+        for (const char* version : versions) {
+            list << QStringLiteral("Wydruk z programu Ordwell %1 (c) Morvane 2003-%2, %3")
+                        .arg(QLatin1String(version))
+                        .arg(2004 + list.size() / 2)
+                        .arg(kOwMakerSite);
+        }
+        return list;
+    }();
+    return footers;
 }
 
 QString TMySettings::GetDefaultReminderForeText() const
@@ -149,6 +234,88 @@ QString TMySettings::GetDefaultInterestNoteForeText() const
                           "wysokości:");
 }
 
+namespace {
+
+// What every layout's default attributes begin with: the advertisement footer printed as
+// text, the logo not printed, the issuer's signature printed as text.
+void OwCommonLayoutAttributes(TDocumentTemplate& layout, const QString& footer)
+{
+    if (TDocumentTemplateItem* item = layout.FindItem(diPageFooter)) {
+        item->SetText(footer);
+        item->SetPrint(true);
+        item->SetPrintAsImage(false);
+    }
+    if (TDocumentTemplateItem* item = layout.FindItem(diLogo))
+        item->SetPrint(false);
+    if (TDocumentTemplateItem* item = layout.FindItem(diIssuerSignature)) {
+        item->SetPrint(true);
+        item->SetPrintAsImage(false);
+    }
+}
+
+void OwSetPrint(TDocumentTemplate& layout, TDocItemType type, bool print)
+{
+    if (TDocumentTemplateItem* item = layout.FindItem(type))
+        item->SetPrint(print);
+}
+
+void OwSetText(TDocumentTemplate& layout, TDocItemType type, const QString& text)
+{
+    if (TDocumentTemplateItem* item = layout.FindItem(type))
+        item->SetText(text);
+}
+
+} // namespace
+
+void TMySettings::SetDefaultInvoiceTemplateAttributes(TDocumentTemplate& layout)
+{
+    OwCommonLayoutAttributes(layout, GetDefaultAdFooter());
+    OwSetPrint(layout, diRecipientSignature, true);
+}
+
+void TMySettings::SetDefaultReminderTemplateAttributes(TDocumentTemplate& layout)
+{
+    OwCommonLayoutAttributes(layout, GetDefaultAdFooter());
+    OwSetPrint(layout, diStamp, false);
+    OwSetText(layout, diForeText, GetDefaultReminderForeText());
+    OwSetText(layout, diAfterText, GetDefaultReminderAfterText());
+}
+
+void TMySettings::SetDefaultDemandTemplateAttributes(TDocumentTemplate& layout)
+{
+    OwCommonLayoutAttributes(layout, GetDefaultAdFooter());
+    OwSetPrint(layout, diStamp, false);
+    OwSetText(layout, diForeText, GetDefaultDemandForeText());
+    OwSetText(layout, diAfterText, GetDefaultDemandAfterText());
+}
+
+void TMySettings::SetDefaultInterestNoteTemplateAttributes(TDocumentTemplate& layout)
+{
+    OwCommonLayoutAttributes(layout, GetDefaultAdFooter());
+    OwSetText(layout, diForeText, GetDefaultInterestNoteForeText());
+}
+
+void TMySettings::SetDefaultAccountingNoteTemplateAttributes(TDocumentTemplate& layout)
+{
+    OwCommonLayoutAttributes(layout, GetDefaultAdFooter());
+}
+
+void TMySettings::SetDefaultOrderTemplateAttributes(TDocumentTemplate& layout)
+{
+    OwCommonLayoutAttributes(layout, GetDefaultAdFooter());
+    OwSetPrint(layout, diRecipientSignature, true);
+}
+
+void TMySettings::SetDefaultGoodsDispatchedNoteTemplateAttributes(TDocumentTemplate& layout)
+{
+    SetDefaultOrderTemplateAttributes(layout);
+}
+
+void TMySettings::SetDefaultGoodsReceivedNoteTemplateAttributes(TDocumentTemplate& layout)
+{
+    SetDefaultOrderTemplateAttributes(layout);
+}
+
 void TMySettings::SaveToFile(const QString& path)
 {
     SaveToFile(path, 0);
@@ -173,6 +340,9 @@ void TMySettings::SaveToFile(const QString& path, TSettingsSubGroups subGroups)
 {
     FSubGroups = subGroups;
     TAppSettingsBase::SaveToFile(path);
+    // The file holds the mail password, only scrambled: no one but its owner reads it, also
+    // when an older file in a folder of the user's choice was readable by others.
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 void TMySettings::SaveToStream(QByteArray& stream, TSettingsSubGroups subGroups)
@@ -271,14 +441,14 @@ void TMySettings::DoSave(TCustomIniFile& ini)
     ini.WriteBool(kOwGeneral, QStringLiteral("ExchangeRatesAutoUpdate"), FExchangeRatesAutoUpdate);
     SaveSerials(ini);
     SaveListSections(ini);
-    // The invoice layout ("DEFAULT_INVOICE" layout keys, "INVOICE_MATRIX", "COLORS",
-    // "SPACING") is written here once the document layouts are part of the settings.
+    SaveInvoiceLayout(ini);
     ini.WriteString(kOwSignature, QStringLiteral("CertificateFile"), FCertificateFile);
     ini.WriteString(kOwSignature, QStringLiteral("SignatureReason"), FSignatureReason);
     ini.WriteString(kOwSignature, QStringLiteral("SignatureLocation"), FSignatureLocation);
     ini.WriteString(kOwSignature, QStringLiteral("SignatureContact"), FSignatureContact);
     ini.WriteBool(kOwPdf, QStringLiteral("AutoOpenPDF"), FAutoOpenPDF);
-    // "EMAIL" and the six layout sections of the other documents follow here.
+    SaveEmail(ini);
+    SaveLayoutSections(ini);
 }
 
 void TMySettings::SaveFiscal(TCustomIniFile& ini)
@@ -494,15 +664,16 @@ void TMySettings::DoLoad(TCustomIniFile& ini)
         ini.ReadString(kOwGeneral, QStringLiteral("PDFMultipleSaveDirectory"), FPDFMultipleSaveDirectory);
     LoadSerials(ini);
     LoadListSections(ini);
-    // The invoice layout is read here once the document layouts are part of the settings.
+    LoadInvoiceLayout(ini);
     FCertificateFile = ini.ReadString(kOwSignature, QStringLiteral("CertificateFile"), FCertificateFile);
     TDocumentTemplate::CorrectFilePath(FCertificateFile);
     FSignatureReason = ini.ReadString(kOwSignature, QStringLiteral("SignatureReason"), FSignatureReason);
     FSignatureLocation = ini.ReadString(kOwSignature, QStringLiteral("SignatureLocation"), FSignatureLocation);
     FSignatureContact = ini.ReadString(kOwSignature, QStringLiteral("SignatureContact"), FSignatureContact);
     FAutoOpenPDF = ini.ReadBool(kOwPdf, QStringLiteral("AutoOpenPDF"), FAutoOpenPDF);
-    // "EMAIL" and the six layout sections of the other documents, each with its check, are
-    // read here. The fiscal-device drivers come last: they may depend on all of the above.
+    LoadEmail(ini);
+    LoadLayoutSections(ini);
+    // The fiscal-device drivers come last: they may depend on all of the above.
     LoadFiscalHandlers(ini);
 }
 
@@ -727,6 +898,278 @@ void TMySettings::LoadFiscalHandlers(const TCustomIniFile& ini)
     registry->ReadAllFromIni(ini);
     if (FFiscalHandler == 1 || FFiscalHandler == 2)
         registry->SetActiveHandler(registry->FindHandlerByName(kOwFiscalHandlerNames[FFiscalHandler - 1]));
+}
+
+
+// --- the invoice layout ----------------------------------------------------------------------
+
+namespace {
+
+QString OwMatrixKey(int x, int y)
+{
+    return QStringLiteral("MatrixItem%1").arg(2 * y + x + 1);
+}
+
+// The image of the element, or a scratch one for an element the layout lacks (a layout that
+// passed its check has every element).
+TDocumentImage& OwItemImage(TDocumentTemplate& layout, TDocItemType type, TDocumentImage& scratch)
+{
+    TDocumentTemplateItem* item = layout.FindItem(type);
+    return item ? *item->Image() : scratch;
+}
+
+bool OwItemPrint(const TDocumentTemplate& layout, TDocItemType type)
+{
+    const TDocumentTemplateItem* item = layout.FindItem(type);
+    return item ? item->Print() : true;
+}
+
+bool OwItemPrintAsImage(const TDocumentTemplate& layout, TDocItemType type)
+{
+    const TDocumentTemplateItem* item = layout.FindItem(type);
+    return item ? item->PrintAsImage() : false;
+}
+
+} // namespace
+
+void TMySettings::SaveInvoiceLayout(TCustomIniFile& ini) const
+{
+    TDocumentTemplate& layout = *FInvoiceTemplate;
+    TDocumentImage scratch;
+    const QString& s = kOwInvoice;
+    const TDocumentTemplateItem* footer = layout.FindItem(diPageFooter);
+    // The file is 8-bit: what Windows-1250 cannot hold is lost here, as in Ordwell.
+    const QString footerText = footer ? Platform::AnsiToString(Platform::StringToAnsi(footer->Text())) : QString();
+    ini.WriteString(s, QStringLiteral("AdFooter"), EncodeSpecialChars(footerText));
+    ini.WriteBool(s, QStringLiteral("PrintAdFooter"), OwItemPrint(layout, diPageFooter));
+    ini.WriteBool(s, QStringLiteral("AdFooterAsImage"), OwItemPrintAsImage(layout, diPageFooter));
+    OwItemImage(layout, diPageFooter, scratch).WriteToIni(ini, s, QStringLiteral("AdFooter"));
+    ini.WriteBool(s, QStringLiteral("PrintLogo"), OwItemPrint(layout, diLogo));
+    OwItemImage(layout, diLogo, scratch).WriteToIni(ini, s, QStringLiteral("Logo"));
+    ini.WriteBool(s, QStringLiteral("PrintPageBcg"), layout.PrintBackground());
+    layout.BackgroundImage()->WriteToIni(ini, s, QStringLiteral("PageBcgFile"));
+    ini.WriteBool(s, QStringLiteral("PrintIssuerSignature"), OwItemPrint(layout, diIssuerSignature));
+    ini.WriteBool(s, QStringLiteral("PrintIssuerFacsimile"), OwItemPrintAsImage(layout, diIssuerSignature));
+    OwItemImage(layout, diIssuerSignature, scratch).WriteToIni(ini, s, QStringLiteral("IssuerFacsimile"));
+    ini.WriteBool(s, QStringLiteral("PrintRecipientSignature"), OwItemPrint(layout, diRecipientSignature));
+    layout.DocumentFont()->WriteToIni(ini, s);
+
+    for (int k = 1; k <= layout.ItemCount(); ++k) {
+        const TDocumentTemplateItem* item = layout.GetItems(k - 1);
+        ini.WriteInteger(kOwInvoiceMatrix, QStringLiteral("AlignmentCode%1").arg(k),
+                         TDocumentTemplate::AlignmentCodeToInteger(item->Align()));
+        ini.WriteInteger(kOwInvoiceMatrix, QStringLiteral("AlignmentItem%1").arg(k),
+                         TDocumentTemplate::DocItemCodeToInteger(item->ItemType()));
+    }
+    for (int y = 0; y < layout.MatrixHeight(); ++y) {
+        for (int x = 0; x < layout.MatrixWidth(); ++x)
+            ini.WriteInteger(kOwInvoiceMatrix, OwMatrixKey(x, y), TDocumentTemplate::DocItemCodeToInteger(layout.GetMatrix(x, y)));
+    }
+    layout.DocumentColors()->WriteToIni(ini, kOwColors);
+    layout.DocumentSpacing()->WriteToIni(ini, kOwSpacing);
+}
+
+void TMySettings::LoadInvoiceLayout(const TCustomIniFile& ini)
+{
+    TDocumentTemplate& layout = *FInvoiceTemplate;
+    layout.ClearItems();
+    for (int y = 0; y < layout.MatrixHeight(); ++y) {
+        for (int x = 0; x < layout.MatrixWidth(); ++x) {
+            const qint32 code = ini.ReadInteger(kOwInvoiceMatrix, OwMatrixKey(x, y),
+                                                TDocumentTemplate::DocItemCodeToInteger(layout.GetMatrix(x, y)));
+            layout.SetMatrix(x, y, TDocumentTemplate::IntegerToDocItemCode(code));
+        }
+    }
+    // The elements follow the cells: a run of equal cells in a row is one element; a type met
+    // again further down is refused and its cells stay as they were read.
+    for (int y = 0; y < layout.MatrixHeight(); ++y) {
+        for (int x = 0; x < layout.MatrixWidth(); ++x) {
+            const TDocItemType type = layout.GetMatrix(x, y);
+            if (type == diNone || (x > 0 && layout.GetMatrix(x - 1, y) == type))
+                continue;
+            int width = 1;
+            for (int right = x + 1; right < layout.MatrixWidth(); ++right) {
+                if (layout.GetMatrix(right, y) == type)
+                    ++width;
+            }
+            layout.AddItem(type, taCenter, x, y, width, 0);
+        }
+    }
+    layout.Verify();
+
+    for (int k = 1; ini.ValueExists(kOwInvoiceMatrix, QStringLiteral("AlignmentCode%1").arg(k)); ++k) {
+        const TDocAlignment align = TDocumentTemplate::IntegerToAlignmentCode(
+            ini.ReadInteger(kOwInvoiceMatrix, QStringLiteral("AlignmentCode%1").arg(k), 1));
+        const TDocItemType type = TDocumentTemplate::IntegerToDocItemCode(
+            ini.ReadInteger(kOwInvoiceMatrix, QStringLiteral("AlignmentItem%1").arg(k), 0));
+        if (TDocumentTemplateItem* item = layout.FindItem(type))
+            item->SetAlign(align);
+    }
+
+    const QString& s = kOwInvoice;
+    QString footerText =
+        DecodeSpecialChars(ini.ReadString(s, QStringLiteral("AdFooter"), EncodeSpecialChars(GetDefaultAdFooter())));
+    if (EarlierDefaultAdFooters().contains(footerText))
+        footerText = GetDefaultAdFooter();
+    TDocumentImage scratch;
+    auto readFlag = [&](const char* key, TDocItemType type, void (TDocumentTemplateItem::*set)(bool),
+                        bool (TDocumentTemplateItem::*get)() const) {
+        if (TDocumentTemplateItem* item = layout.FindItem(type))
+            (item->*set)(ini.ReadBool(s, QLatin1String(key), (item->*get)()));
+    };
+    if (TDocumentTemplateItem* footer = layout.FindItem(diPageFooter))
+        footer->SetText(footerText);
+    readFlag("PrintAdFooter", diPageFooter, &TDocumentTemplateItem::SetPrint, &TDocumentTemplateItem::Print);
+    readFlag("AdFooterAsImage", diPageFooter, &TDocumentTemplateItem::SetPrintAsImage,
+             &TDocumentTemplateItem::PrintAsImage);
+    OwItemImage(layout, diPageFooter, scratch).LoadFromIni(ini, s, QStringLiteral("AdFooter"));
+    readFlag("PrintLogo", diLogo, &TDocumentTemplateItem::SetPrint, &TDocumentTemplateItem::Print);
+    OwItemImage(layout, diLogo, scratch).LoadFromIni(ini, s, QStringLiteral("Logo"));
+    layout.SetPrintBackground(ini.ReadBool(s, QStringLiteral("PrintPageBcg"), layout.PrintBackground()));
+    layout.BackgroundImage()->LoadFromIni(ini, s, QStringLiteral("PageBcgFile"));
+    readFlag("PrintIssuerSignature", diIssuerSignature, &TDocumentTemplateItem::SetPrint, &TDocumentTemplateItem::Print);
+    readFlag("PrintIssuerFacsimile", diIssuerSignature, &TDocumentTemplateItem::SetPrintAsImage,
+             &TDocumentTemplateItem::PrintAsImage);
+    OwItemImage(layout, diIssuerSignature, scratch).LoadFromIni(ini, s, QStringLiteral("IssuerFacsimile"));
+    readFlag("PrintRecipientSignature", diRecipientSignature, &TDocumentTemplateItem::SetPrint,
+             &TDocumentTemplateItem::Print);
+
+    layout.DocumentColors()->LoadFromIni(ini, kOwColors);
+    layout.DocumentFont()->LoadFromIni(ini, s);
+    layout.DocumentSpacing()->LoadFromIni(ini, kOwSpacing);
+}
+
+// --- e-mail ----------------------------------------------------------------------------------
+
+void TMySettings::SaveEmail(TCustomIniFile& ini) const
+{
+    const QString& s = kOwEmail;
+    ini.WriteBool(s, QStringLiteral("ConfigureSMTP"), FConfigureSMTP);
+    ini.WriteString(s, QStringLiteral("Login"), FEmailLogin);
+    // Scrambled as Ordwell stores it, so that Ordwell reads it back: an obfuscation that keeps
+    // the password from standing readable in the file, not encryption.
+    ini.WriteString(s, QStringLiteral("Password"),
+                    QString::fromLatin1(EncodeString(Platform::StringToAnsi(FEmailPassword))));
+    ini.WriteString(s, QStringLiteral("From"), FEmailFrom);
+    ini.WriteString(s, QStringLiteral("ReplyTo"), FEmailReplyTo);
+    ini.WriteString(s, QStringLiteral("DescriptiveName"), FEmailDescriptiveName);
+    ini.WriteString(s, QStringLiteral("Host"), FEmailHost);
+    ini.WriteInteger(s, QStringLiteral("Port"), FEmailPort);
+    ini.WriteBool(s, QStringLiteral("UseSSL"), FEmailUseSSL);
+    ini.WriteBool(s, QStringLiteral("ReturnReceipt"), FEmailReturnReceipt);
+    ini.WriteInteger(s, QStringLiteral("Priority"), FEmailPriority);
+    ini.WriteString(s, QStringLiteral("DefaultFontFace"), FEmailDefaultFontFace);
+    ini.WriteInteger(s, QStringLiteral("DefaultFontSize"), FEmailDefaultFontSize);
+    const int count = FEmailTemplates->getCount();
+    for (int n = 1; n <= count + 1; ++n) {
+        // One empty triple after the last ends the list for the next load.
+        const TMessageTemplate* item = n <= count ? FEmailTemplates->getPointer(n - 1) : nullptr;
+        ini.WriteString(s, QStringLiteral("TemplateDescription%1").arg(n),
+                        item ? EncodeSpecialChars(item->Description()) : QString());
+        ini.WriteString(s, QStringLiteral("TemplateTitle%1").arg(n), item ? EncodeSpecialChars(item->Title()) : QString());
+        ini.WriteString(s, QStringLiteral("TemplateContent%1").arg(n),
+                        item ? EncodeSpecialChars(item->Content()) : QString());
+    }
+    const TMessageTemplate* chosen = FEmailTemplates->GetDefault();
+    ini.WriteInteger(s, QStringLiteral("DefaultTemplate"), chosen ? FEmailTemplates->getIndex(chosen) : -1);
+}
+
+void TMySettings::LoadEmail(const TCustomIniFile& ini)
+{
+    const QString& s = kOwEmail;
+    FConfigureSMTP = ini.ReadBool(s, QStringLiteral("ConfigureSMTP"), FConfigureSMTP);
+    FEmailLogin = ini.ReadString(s, QStringLiteral("Login"), FEmailLogin);
+    const QString stored = ini.ReadString(s, QStringLiteral("Password"), FEmailPassword);
+    QString password;
+    if (!stored.isEmpty()) {
+        try {
+            password = Platform::AnsiToString(DecodeString(Platform::StringToAnsi(stored)));
+        } catch (...) {
+            // A password that cannot be unscrambled loads as none.
+            password.clear();
+        }
+    }
+    FEmailPassword = password;
+    FEmailFrom = ini.ReadString(s, QStringLiteral("From"), FEmailFrom);
+    FEmailReplyTo = ini.ReadString(s, QStringLiteral("ReplyTo"), FEmailReplyTo);
+    FEmailDescriptiveName = ini.ReadString(s, QStringLiteral("DescriptiveName"), FEmailDescriptiveName);
+    FEmailHost = ini.ReadString(s, QStringLiteral("Host"), FEmailHost);
+    FEmailPort = ini.ReadInteger(s, QStringLiteral("Port"), FEmailPort);
+    if (FEmailPort < 1)
+        FEmailPort = 25;
+    FEmailUseSSL = ini.ReadBool(s, QStringLiteral("UseSSL"), FEmailUseSSL);
+    FEmailReturnReceipt = ini.ReadBool(s, QStringLiteral("ReturnReceipt"), FEmailReturnReceipt);
+    FEmailPriority = ini.ReadInteger(s, QStringLiteral("Priority"), FEmailPriority);
+    OwRange(FEmailPriority, 1, 3, 2);
+    FEmailDefaultFontFace = ini.ReadString(s, QStringLiteral("DefaultFontFace"), FEmailDefaultFontFace);
+    FEmailDefaultFontSize = ini.ReadInteger(s, QStringLiteral("DefaultFontSize"), FEmailDefaultFontSize);
+    OwRange(FEmailDefaultFontSize, 0, 72, 8);
+
+    if (ini.SectionExists(s))
+        FEmailTemplates->Clear();
+    for (int n = 1; ini.SectionExists(s); ++n) {
+        const QString descriptionKey = QStringLiteral("TemplateDescription%1").arg(n),
+                      titleKey = QStringLiteral("TemplateTitle%1").arg(n),
+                      contentKey = QStringLiteral("TemplateContent%1").arg(n);
+        if (!ini.ValueExists(s, titleKey) || !ini.ValueExists(s, descriptionKey) || !ini.ValueExists(s, contentKey))
+            break;
+        const QString title = DecodeSpecialChars(ini.ReadString(s, titleKey, QString()));
+        const QString description = DecodeSpecialChars(ini.ReadString(s, descriptionKey, QString()));
+        // The content is read whole: a cut one would be written back cut by the next save.
+        const QString content = DecodeSpecialChars(ini.ReadString(s, contentKey, QString()));
+        if (description.trimmed().isEmpty())
+            break;
+        FEmailTemplates->Add(description.trimmed(), title.trimmed(), content.trimmed());
+    }
+    FEmailDefaultTemplate = ini.ReadInteger(s, QStringLiteral("DefaultTemplate"), FEmailDefaultTemplate);
+    if (FEmailDefaultTemplate >= 0 && FEmailDefaultTemplate < FEmailTemplates->getCount())
+        FEmailTemplates->SetDefault(FEmailTemplates->getPointer(FEmailDefaultTemplate));
+}
+
+// --- the layouts of the other documents ------------------------------------------------------
+
+namespace {
+
+struct TOwLayoutSection {
+    const char* Section;
+    TDocumentTemplate* Layout;
+    void (TMySettings::*Defaults)(TDocumentTemplate&);
+};
+
+} // namespace
+
+void TMySettings::SaveLayoutSections(TCustomIniFile& ini) const
+{
+    const std::pair<const char*, const TDocumentTemplate*> sections[] = {
+        {"REMINDERTEMPLATE", FReminderTemplate.get()},
+        {"DEMANDTEMPLATE", FDemandTemplate.get()},
+        {"INTERESTNOTETEMPLATE", FInterestNoteTemplate.get()},
+        {"ACCOUNTINGNOTETEMPLATE", FAccountingNoteTemplate.get()},
+        {"GOODSDISPATCHEDNOTETEMPLATE", FGoodsDispatchedNoteTemplate.get()},
+        {"GOODSRECEIVEDNOTETEMPLATE", FGoodsReceivedNoteTemplate.get()},
+    };
+    for (const auto& [section, layout] : sections)
+        layout->WriteToIni(ini, QLatin1String(section));
+}
+
+void TMySettings::LoadLayoutSections(const TCustomIniFile& ini)
+{
+    const TOwLayoutSection sections[] = {
+        {"REMINDERTEMPLATE", FReminderTemplate.get(), &TMySettings::SetDefaultReminderTemplateAttributes},
+        {"DEMANDTEMPLATE", FDemandTemplate.get(), &TMySettings::SetDefaultDemandTemplateAttributes},
+        {"INTERESTNOTETEMPLATE", FInterestNoteTemplate.get(), &TMySettings::SetDefaultInterestNoteTemplateAttributes},
+        {"ACCOUNTINGNOTETEMPLATE", FAccountingNoteTemplate.get(),
+         &TMySettings::SetDefaultAccountingNoteTemplateAttributes},
+        {"GOODSDISPATCHEDNOTETEMPLATE", FGoodsDispatchedNoteTemplate.get(),
+         &TMySettings::SetDefaultGoodsDispatchedNoteTemplateAttributes},
+        {"GOODSRECEIVEDNOTETEMPLATE", FGoodsReceivedNoteTemplate.get(),
+         &TMySettings::SetDefaultGoodsReceivedNoteTemplateAttributes},
+    };
+    for (const TOwLayoutSection& entry : sections) {
+        entry.Layout->LoadFromIni(ini, QLatin1String(entry.Section));
+        if (!entry.Layout->Verify())
+            (this->*entry.Defaults)(*entry.Layout);
+    }
 }
 
 TMySettings* Settings()

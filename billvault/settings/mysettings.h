@@ -1,7 +1,8 @@
 #pragma once
 // Ordwell's settings as its settings file ow.ini holds them: the seller, the defaults of new
 // documents, numbering, payments, vindication, inventory, report fonts, the JPK_FA company
-// data and PDF signing. The file is Windows-1250 and read and written section by section in
+// data, PDF signing, the mail account with its message templates and the layouts of the
+// printed documents. The file is Windows-1250 and read and written section by section in
 // Ordwell's own order, with its defaults and load rules, so that it stays interchangeable
 // with the files Ordwell writes. Not to be confused with qm's settings class of the same name,
 // which keeps qm.ini; the two share only the base.
@@ -18,6 +19,16 @@
 class TSeqNoTemplates;
 
 namespace Owsettings {
+
+class TDocumentTemplate;
+class TMessageTemplates;
+class TInvoiceTemplate;
+class TReminderTemplate;
+class TInterestNoteTemplate;
+class TAccountingNoteTemplate;
+class TOrderTemplate;
+class TGoodsDispatchedNoteTemplate;
+class TGoodsReceivedNoteTemplate;
 
 enum TSettingsSubGroup : quint8 {
     ssgServer, ssgFiscal, ssgSales, ssgPayments, ssgPaymentReceipts, ssgRemittances, ssgLocalization,
@@ -347,6 +358,47 @@ public:
     void SetAutoOpenPDF(bool value) { FAutoOpenPDF = value; }
     const QString& PDFMultipleSaveDirectory() const { return FPDFMultipleSaveDirectory; }
     void SetPDFMultipleSaveDirectory(const QString& value) { FPDFMultipleSaveDirectory = value; }
+    bool ConfigureSMTP() const { return FConfigureSMTP; }
+    void SetConfigureSMTP(bool value) { FConfigureSMTP = value; }
+    const QString& EmailLogin() const { return FEmailLogin; }
+    void SetEmailLogin(const QString& value) { FEmailLogin = value; }
+    // The password in the clear, as the mail client needs it. The file holds it only
+    // scrambled, which hides it from a glance, not from anyone who has the file.
+    const QString& EmailPassword() const { return FEmailPassword; }
+    void SetEmailPassword(const QString& value) { FEmailPassword = value; }
+    const QString& EmailFrom() const { return FEmailFrom; }
+    void SetEmailFrom(const QString& value) { FEmailFrom = value; }
+    const QString& EmailReplyTo() const { return FEmailReplyTo; }
+    void SetEmailReplyTo(const QString& value) { FEmailReplyTo = value; }
+    const QString& EmailDescriptiveName() const { return FEmailDescriptiveName; }
+    void SetEmailDescriptiveName(const QString& value) { FEmailDescriptiveName = value; }
+    const QString& EmailHost() const { return FEmailHost; }
+    void SetEmailHost(const QString& value) { FEmailHost = value; }
+    qint32 EmailPort() const { return FEmailPort; }
+    void SetEmailPort(qint32 value) { FEmailPort = value; }
+    bool EmailUseSSL() const { return FEmailUseSSL; }
+    void SetEmailUseSSL(bool value) { FEmailUseSSL = value; }
+    bool EmailReturnReceipt() const { return FEmailReturnReceipt; }
+    void SetEmailReturnReceipt(bool value) { FEmailReturnReceipt = value; }
+    qint32 EmailPriority() const { return FEmailPriority; }
+    void SetEmailPriority(qint32 value) { FEmailPriority = value; }
+    qint32 EmailEncoding() const { return FEmailEncoding; }
+    void SetEmailEncoding(qint32 value) { FEmailEncoding = value; }
+    const QString& EmailDefaultFontFace() const { return FEmailDefaultFontFace; }
+    void SetEmailDefaultFontFace(const QString& value) { FEmailDefaultFontFace = value; }
+    qint32 EmailDefaultFontSize() const { return FEmailDefaultFontSize; }
+    void SetEmailDefaultFontSize(qint32 value) { FEmailDefaultFontSize = value; }
+    TMessageTemplates* EmailTemplates() const { return FEmailTemplates.get(); }
+    // The "DefaultTemplate" index the last load read; the save writes the flagged template's.
+    qint32 EmailDefaultTemplateIndex() const { return FEmailDefaultTemplate; }
+    TInvoiceTemplate* InvoiceTemplate() const { return FInvoiceTemplate.get(); }
+    TReminderTemplate* ReminderTemplate() const { return FReminderTemplate.get(); }
+    TReminderTemplate* DemandTemplate() const { return FDemandTemplate.get(); }
+    TInterestNoteTemplate* InterestNoteTemplate() const { return FInterestNoteTemplate.get(); }
+    TAccountingNoteTemplate* AccountingNoteTemplate() const { return FAccountingNoteTemplate.get(); }
+    TOrderTemplate* OrderTemplate() const { return FOrderTemplate.get(); }
+    TGoodsDispatchedNoteTemplate* GoodsDispatchedNoteTemplate() const { return FGoodsDispatchedNoteTemplate.get(); }
+    TGoodsReceivedNoteTemplate* GoodsReceivedNoteTemplate() const { return FGoodsReceivedNoteTemplate.get(); }
     QStringList* SellerAccounts() const { return FSellerAccounts.get(); }
     QStringList* DocumentRemarks() const { return FDocumentRemarks.get(); }
     TSeqNoTemplates* SeqNoTemplates() const { return FSeqNoTemplates.get(); }
@@ -371,6 +423,17 @@ public:
     virtual QString GetDefaultDemandForeText() const;
     virtual QString GetDefaultDemandAfterText() const;
     virtual QString GetDefaultInterestNoteForeText() const;
+    // The default texts and print flags of a layout's elements; other attributes stay.
+    virtual void SetDefaultReminderTemplateAttributes(TDocumentTemplate& layout);
+    virtual void SetDefaultDemandTemplateAttributes(TDocumentTemplate& layout);
+    virtual void SetDefaultInterestNoteTemplateAttributes(TDocumentTemplate& layout);
+    virtual void SetDefaultAccountingNoteTemplateAttributes(TDocumentTemplate& layout);
+    virtual void SetDefaultOrderTemplateAttributes(TDocumentTemplate& layout);
+    virtual void SetDefaultGoodsDispatchedNoteTemplateAttributes(TDocumentTemplate& layout);
+    virtual void SetDefaultGoodsReceivedNoteTemplateAttributes(TDocumentTemplate& layout);
+    // The footer texts Ordwell's earlier versions put into new files: a file still holding
+    // one gets the current footer.
+    static const QStringList& EarlierDefaultAdFooters();
     virtual void SaveToFile(const QString& path, TSettingsSubGroups subGroups);
     // Built in memory, never through a file on disk.
     virtual void SaveToStream(QByteArray& stream, TSettingsSubGroups subGroups);
@@ -399,6 +462,13 @@ private:
     void LoadListSections(const TCustomIniFile& ini);
     void SaveFiscal(TCustomIniFile& ini);
     void LoadFiscalHandlers(const TCustomIniFile& ini);
+    void SaveInvoiceLayout(TCustomIniFile& ini) const;
+    void LoadInvoiceLayout(const TCustomIniFile& ini);
+    void SaveEmail(TCustomIniFile& ini) const;
+    void LoadEmail(const TCustomIniFile& ini);
+    void SaveLayoutSections(TCustomIniFile& ini) const;
+    void LoadLayoutSections(const TCustomIniFile& ini);
+    void SetDefaultInvoiceTemplateAttributes(TDocumentTemplate& layout);
     static std::span<const std::pair<const char*, bool TMySettings::*>> PaymentKeys();
     static std::span<const std::pair<const char*, QString TMySettings::*>> JpkFaKeys();
 
@@ -561,6 +631,30 @@ private:
     std::unique_ptr<QStringList> FSellerAccounts;
     std::unique_ptr<QStringList> FDocumentRemarks;
     std::unique_ptr<TSeqNoTemplates> FSeqNoTemplates;
+    bool FConfigureSMTP = false;
+    QString FEmailLogin;
+    QString FEmailPassword;
+    QString FEmailFrom;
+    QString FEmailReplyTo;
+    QString FEmailDescriptiveName;
+    QString FEmailHost;
+    qint32 FEmailPort = 25;
+    bool FEmailUseSSL = false;
+    bool FEmailReturnReceipt = false;
+    qint32 FEmailPriority = 2;
+    qint32 FEmailEncoding = 0;
+    QString FEmailDefaultFontFace = QStringLiteral("Arial");
+    qint32 FEmailDefaultFontSize = 10;
+    std::unique_ptr<TMessageTemplates> FEmailTemplates;
+    qint32 FEmailDefaultTemplate = 0;
+    std::unique_ptr<TInvoiceTemplate> FInvoiceTemplate;
+    std::unique_ptr<TReminderTemplate> FReminderTemplate;
+    std::unique_ptr<TReminderTemplate> FDemandTemplate;
+    std::unique_ptr<TInterestNoteTemplate> FInterestNoteTemplate;
+    std::unique_ptr<TAccountingNoteTemplate> FAccountingNoteTemplate;
+    std::unique_ptr<TOrderTemplate> FOrderTemplate;
+    std::unique_ptr<TGoodsDispatchedNoteTemplate> FGoodsDispatchedNoteTemplate;
+    std::unique_ptr<TGoodsReceivedNoteTemplate> FGoodsReceivedNoteTemplate;
 };
 
 // The process-wide settings of the library, made with the defaults on the first call.

@@ -1,9 +1,14 @@
+#include "billvault/settings/documenttemplateitem.h"
+#include "billvault/settings/invoicetemplate.h"
+#include "billvault/settings/messagetemplates.h"
 #include "billvault/settings/mysettings.h"
+#include "billvault/settings/remindertemplate.h"
 #include "foundation/fiscaldevice.h"
 #include "foundation/fiscaldevicehandler.h"
 #include "foundation/seqnotemplates.h"
 #include "platform/os/ansicodec.h"
 #include "platform/os/clock.h"
+#include "platform/os/programfolder.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -33,6 +38,8 @@ class OwSettingsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // The mail password is scrambled through folioview, loaded from the program folder.
+        Platform::SetProgramFolder(QStringLiteral(QM_TEST_BIN_DIR));
         ASSERT_TRUE(FDir.isValid());
         Platform::SetFixedDateTime(QDateTime(QDate(2024, 3, 9), QTime(14, 5, 6)));
     }
@@ -79,7 +86,10 @@ TEST_F(OwSettingsTest, FreshSaveWritesTheDefaultsInWindows1250)
     for (const char* section : {"[HEAD]", "[LANGUAGES]", "[GENERAL]", "[FISCAL_DEVICES]", "[DEFAULT_SELLER]",
                                 "[DEFAULT_INVOICE]", "[HINTS]", "[SERIALS]", "[INVOICE_LIST]", "[SPECIALS]",
                                 "[PAYMENTS]", "[VINDICATION]", "[INVENTORY]", "[REPORTS]", "[JPK_FA]",
-                                "[DIGITAL_SIGNATURE]", "[PDF]"}) {
+                                "[INVOICE_MATRIX]", "[COLORS]", "[SPACING]", "[DIGITAL_SIGNATURE]", "[PDF]", "[EMAIL]",
+                                "[REMINDERTEMPLATE]", "[DEMANDTEMPLATE]", "[INTERESTNOTETEMPLATE]",
+                                "[ACCOUNTINGNOTETEMPLATE]", "[GOODSDISPATCHEDNOTETEMPLATE]",
+                                "[GOODSRECEIVEDNOTETEMPLATE]"}) {
         const qsizetype at = text.indexOf(QLatin1String(section));
         EXPECT_GT(at, last) << section;
         last = at;
@@ -236,8 +246,21 @@ TEST_F(OwSettingsTest, SaveLoadSaveGivesTheSameFileButTheTime)
     first.SetJpkFaCity(QStringLiteral("Gdańsk"));
     first.SetHintsAsShown();
     first.SeqNoTemplates()->FindByType(7)->SetPadding(5);
+    // Spacings that are a hair off whole hundredths as binary doubles, in the invoice layout's
+    // own section and in a layout section of their own.
+    for (TDocumentTemplate* layout : {static_cast<TDocumentTemplate*>(first.InvoiceTemplate()),
+                                      static_cast<TDocumentTemplate*>(first.ReminderTemplate())}) {
+        layout->DocumentSpacing()->SetVertSpacing(1.1);
+        layout->DocumentSpacing()->SetInterline(0.29);
+    }
+    first.SetEmailPassword(QStringLiteral("tajne!hasło"));
+    first.EmailTemplates()->SetDefault(first.EmailTemplates()->Last());
     first.SaveToFile(Path());
     const QByteArray saved = OwTestRead(Path());
+    EXPECT_TRUE(saved.contains("[SPACING]\r\nMarginTop=15\r\nMarginBottom=15\r\nMarginLeft=15\r\nMarginRight=15\r\n"
+                               "VerticalSpacing=110\r\nInterline=29\r\n"));
+    EXPECT_TRUE(saved.contains("[REMINDERTEMPLATE]\r\n"));
+    EXPECT_EQ(saved.count("VerticalSpacing=110\r\nInterline=29\r\n"), 2);
 
     Platform::SetFixedDateTime(QDateTime(QDate(2025, 1, 2), QTime(3, 4, 5)));
     TMySettings second;
@@ -246,6 +269,10 @@ TEST_F(OwSettingsTest, SaveLoadSaveGivesTheSameFileButTheTime)
     EXPECT_EQ(second.SellerDefaultAccountString(), QStringLiteral("PL61 1090 1014 0000 0712 1981 2874"));
     EXPECT_FALSE(second.ShowWelcomeScreen());
     EXPECT_TRUE(second.FiscalReceiptsNote());
+    EXPECT_DOUBLE_EQ(second.InvoiceTemplate()->DocumentSpacing()->VertSpacing(), 1.1);
+    EXPECT_DOUBLE_EQ(second.ReminderTemplate()->DocumentSpacing()->Interline(), 0.29);
+    EXPECT_EQ(second.EmailPassword(), QStringLiteral("tajne!hasło"));
+    EXPECT_EQ(second.EmailTemplates()->Default(), second.EmailTemplates()->Last());
     const QString other = FDir.filePath(QStringLiteral("other.ini"));
     second.SaveToFile(other);
     QByteArray again = OwTestRead(other);
@@ -293,7 +320,12 @@ TEST_F(OwSettingsTest, SettingsAccessorAndRecreate)
     settings->SetTaxRate(8);
     settings->SetHintsAsShown();
     settings->SeqNoTemplates()->FindByType(1)->SetPrefix(QStringLiteral("X/"));
+    settings->EmailTemplates()->Clear();
+    settings->ReminderTemplate()->ClearItems();
     RecreateSettings();
+    EXPECT_EQ(Settings()->EmailTemplates()->Count(), 2);
+    EXPECT_EQ(Settings()->ReminderTemplate()->ItemCount(), 11);
+    EXPECT_EQ(Settings()->ReminderTemplate()->FindItem(diForeText)->Text(), Settings()->DefaultReminderForeText());
     EXPECT_EQ(Settings()->TaxRate(), 23);
     EXPECT_TRUE(Settings()->ShowWelcomeScreen());
     EXPECT_EQ(Settings()->SeqNoTemplates()->FindByType(1)->Prefix(), QStringLiteral("FV/"));
