@@ -90,9 +90,10 @@ void DeclareCorrectionListColumns(TDBStorage& store, TQueryData& query, bool pay
         AddQueryColumn(store, query, 1859, QueryTypeBoolean, "BASICINVOICEDATA_STORE_PAYMENT_INFORMATION");
     }
     if (id != CrtNoteListQuery) {
-        const char* prefix = margin ? "MARGININVOICE" : crtInvoice ? "CRTINVOICE" : "DAILYREPORT";
-        AddQueryColumn(store, query, 326, QueryTypeDerived, QByteArray(prefix).append("_CURRENCY").constData());
-        AddQueryColumn(store, query, 1887, QueryTypeText, QByteArray(prefix).append("_PRODUCTS").constData());
+        AddQueryColumn(store, query, 326, QueryTypeDerived,
+                       margin ? "MARGININVOICE_CURRENCY" : crtInvoice ? "CRTINVOICE_CURRENCY" : "DAILYREPORT_CURRENCY");
+        AddQueryColumn(store, query, 1887, QueryTypeText,
+                       margin ? "MARGININVOICE_PRODUCTS" : crtInvoice ? "CRTINVOICE_PRODUCTS" : "DAILYREPORT_PRODUCTS");
     }
 }
 
