@@ -164,10 +164,12 @@ QByteArray ExportDoubleText(double value)
     return QueryFixedText(value);
 }
 
-// The date of the duplicate only on a duplicate.
-QByteArray ExportDuplicateDate(const Zoreradarod::TBasicDocumentData& data)
+// Number, date of issue and, only on a duplicate, the date of the duplicate.
+void AppendExportHead(TQueryData& query, const Zoreradarod::TBasicDocumentData& data)
 {
-    return QueryDateText(data.Duplicate.GetValue() ? data.DuplicateDate.GetValue() : TDateTime());
+    query.Rows.append(data.SerialNo.GetValue().toUtf8());
+    query.Rows.append(QueryDateText(data.DateOfIssue.GetValue()));
+    query.Rows.append(QueryDateText(data.Duplicate.GetValue() ? data.DuplicateDate.GetValue() : TDateTime()));
 }
 
 void AppendPartyCells(TQueryData& query, const Zoreradarod::TCustomer* party)
@@ -220,9 +222,7 @@ void AppendMarginExportRow(const TDBStorage& store, TQueryData& query, const Zor
     const Zoreradarod::TMarginInvoiceRecord* record = records->GetRecord(recordIndex);
     const Zoreradarod::TProduct* product = record ? record->GetProduct() : nullptr;
 
-    query.Rows.append(data.SerialNo.GetValue().toUtf8());
-    query.Rows.append(QueryDateText(data.DateOfIssue.GetValue()));
-    query.Rows.append(ExportDuplicateDate(data));
+    AppendExportHead(query, data);
     query.Rows.append(QueryDateText(sale ? sale->DateOfSale.GetValue() : TDateTime()));
     AppendCurrencyCells(store, query, data);
     query.Rows.append(data.Agreement.GetValue().toUtf8());
@@ -263,9 +263,7 @@ void AppendDailyExportRow(const TDBStorage& store, TQueryData& query, const Zore
     const unsigned basis = invoiceData ? invoiceData->CalculationMethod.GetValue() : 0;
     const int decimals = ExportPriceDecimals(product);
 
-    query.Rows.append(data.SerialNo.GetValue().toUtf8());
-    query.Rows.append(QueryDateText(data.DateOfIssue.GetValue()));
-    query.Rows.append(ExportDuplicateDate(data));
+    AppendExportHead(query, data);
     query.Rows.append(QueryDateText(ExportVatDate(report)));
     query.Rows.append(QueryDateText(reportData ? reportData->ReportDate.GetValue() : TDateTime()));
     AppendPartyCells(query, report.GetIssuer());
@@ -277,12 +275,11 @@ void AppendDailyExportRow(const TDBStorage& store, TQueryData& query, const Zore
     query.Rows.append(CurrencyToText(netPrice, decimals).toUtf8());
     query.Rows.append(CurrencyToText(grossPrice, decimals).toUtf8());
     query.Rows.append(VatRateToText(product ? product->TaxRate.GetValue() : 0.0).toUtf8());
-    query.Rows.append(QueryAmountText(record ? record->GetNetAmount() : Currency()));
-    query.Rows.append(QueryAmountText(record ? record->GetTaxAmount() : Currency()));
-    query.Rows.append(QueryAmountText(record ? record->GetGrossAmount() : Currency()));
-    query.Rows.append(QueryAmountText(records->GetNetTotal()));
-    query.Rows.append(QueryAmountText(records->GetTaxTotal()));
-    query.Rows.append(QueryAmountText(records->GetGrossTotal()));
+    if (record)
+        AppendAmountCells(query, record->GetNetAmount(), record->GetTaxAmount(), record->GetGrossAmount());
+    else
+        AppendAmountCells(query, Currency(), Currency(), Currency());
+    AppendAmountCells(query, records->GetNetTotal(), records->GetTaxTotal(), records->GetGrossTotal());
     query.Rows.append(data.Remarks.GetValue().toUtf8());
 }
 
@@ -303,9 +300,7 @@ void AppendCrtInvoiceExportRow(const TDBStorage& store, TQueryData& query, const
     const Zoreradarod::TCrtSubrecord* after = record ? record->GetAfter() : nullptr;
     const Zoreradarod::TProduct* afterProduct = after ? after->GetProduct() : nullptr;
 
-    query.Rows.append(data.SerialNo.GetValue().toUtf8());
-    query.Rows.append(QueryDateText(data.DateOfIssue.GetValue()));
-    query.Rows.append(ExportDuplicateDate(data));
+    AppendExportHead(query, data);
     query.Rows.append(QueryDateText(ExportVatDate(invoice)));
     query.Rows.append(QueryDateText(corrected ? corrected->DateOfSale.GetValue() : TDateTime()));
     query.Rows.append(corrected ? corrected->SerialNo.GetValue().toUtf8() : QByteArray());
@@ -319,12 +314,11 @@ void AppendCrtInvoiceExportRow(const TDBStorage& store, TQueryData& query, const
     query.Rows.append(ExportNumberText(difference ? difference->Quantity.GetValue() : 0.0));
     query.Rows.append(afterProduct ? afterProduct->UnitType.GetValue().toUtf8() : QByteArray());
     query.Rows.append(record ? record->Title.GetValue().toUtf8() : QByteArray());
-    query.Rows.append(QueryAmountText(record ? record->GetNetDifference() : Currency()));
-    query.Rows.append(QueryAmountText(record ? record->GetTaxDifference() : Currency()));
-    query.Rows.append(QueryAmountText(record ? record->GetGrossDifference() : Currency()));
-    query.Rows.append(QueryAmountText(records->GetNetTotal()));
-    query.Rows.append(QueryAmountText(records->GetTaxTotal()));
-    query.Rows.append(QueryAmountText(records->GetGrossTotal()));
+    if (record)
+        AppendAmountCells(query, record->GetNetDifference(), record->GetTaxDifference(), record->GetGrossDifference());
+    else
+        AppendAmountCells(query, Currency(), Currency(), Currency());
+    AppendAmountCells(query, records->GetNetTotal(), records->GetTaxTotal(), records->GetGrossTotal());
     query.Rows.append(data.Remarks.GetValue().toUtf8());
 }
 
@@ -333,9 +327,7 @@ void AppendCrtNoteExportRow(TQueryData& query, const Zoreradarod::TCrtNote& note
     const Zoreradarod::TBasicDocumentData& data = *note.GetDocumentData();
     const Zoreradarod::TCrtDocumentData* corrected = note.GetCrtData();
     const Zoreradarod::TCrtNoteData* noteData = note.GetNoteData();
-    query.Rows.append(data.SerialNo.GetValue().toUtf8());
-    query.Rows.append(QueryDateText(data.DateOfIssue.GetValue()));
-    query.Rows.append(ExportDuplicateDate(data));
+    AppendExportHead(query, data);
     query.Rows.append(corrected ? corrected->SerialNo.GetValue().toUtf8() : QByteArray());
     AppendPartyCells(query, note.GetIssuer());
     AppendPartyCells(query, note.GetRecipient());

@@ -146,15 +146,17 @@ void AppendCorrectionListRow(TDBStorage& store, TQueryData& query, bool payments
     }
     if (crtInvoice) {
         const Zoreradarod::TCrtInvoiceRecordsList* records = crtInvoice->GetRecords();
-        query.Rows.append(QueryAmountText(records ? records->GetNetTotal() : Currency()));
-        query.Rows.append(QueryAmountText(records ? records->GetTaxTotal() : Currency()));
-        query.Rows.append(QueryAmountText(records ? records->GetGrossTotal() : Currency()));
+        if (records)
+            AppendAmountCells(query, records->GetNetTotal(), records->GetTaxTotal(), records->GetGrossTotal());
+        else
+            AppendAmountCells(query, Currency(), Currency(), Currency());
     }
     if (daily) {
         const Zoreradarod::TDailyRecordsList* records = daily->GetRecordsList();
-        query.Rows.append(QueryAmountText(records ? records->GetNetTotal() : Currency()));
-        query.Rows.append(QueryAmountText(records ? records->GetTaxTotal() : Currency()));
-        query.Rows.append(QueryAmountText(records ? records->GetGrossTotal() : Currency()));
+        if (records)
+            AppendAmountCells(query, records->GetNetTotal(), records->GetTaxTotal(), records->GetGrossTotal());
+        else
+            AppendAmountCells(query, Currency(), Currency(), Currency());
     }
     if ((id == MarginListQuery || id == CrtInvoiceListQuery) && payments)
         AppendSettlementCells(query, document);

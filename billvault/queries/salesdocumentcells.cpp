@@ -97,6 +97,13 @@ QByteArray ProductNamesText(const Zoreradarod::TBasicInvoice& document)
     return products.toUtf8();
 }
 
+void AppendAmountCells(TQueryData& query, Currency net, Currency tax, Currency gross)
+{
+    query.Rows.append(QueryAmountText(net));
+    query.Rows.append(QueryAmountText(tax));
+    query.Rows.append(QueryAmountText(gross));
+}
+
 void AppendSettlementCells(TQueryData& query, const Zoreradarod::TBasicInvoice& document)
 {
     const bool kept = StoresPaymentInformation(document);

@@ -1,6 +1,7 @@
 #pragma once
 // Cells that several lists of sales documents share: the purchaser of a simplified invoice,
 // the product names of a document and the four settlement cells of the payment columns.
+#include "foundation/currency.h"
 #include "storage/querydata.h"
 
 #include <QByteArray>
@@ -48,6 +49,9 @@ QByteArray SimplifiedPurchaserText(const Zoreradarod::TBasicInvoice& document, u
 // The product names of the document's records in record order, repeats kept, each followed
 // by CR LF; empty without records.
 QByteArray ProductNamesText(const Zoreradarod::TBasicInvoice& document);
+
+// Three amounts in the shortest form, net, VAT and gross.
+void AppendAmountCells(TQueryData& query, Currency net, Currency tax, Currency gross);
 
 // The payment columns' settlement cells, only when the payments are kept: date of the last
 // payment in list order, amount paid, amount remaining, the keeping flag; otherwise
