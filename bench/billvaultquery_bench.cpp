@@ -3,6 +3,8 @@
 // written as select XML and freed as the import receives it; then the import's loop of 5,000
 // retrievals of the listed documents with their frees. Goals: the month under one second, the
 // 5,000 retrievals under two.
+#include "billvaultquerysetup.h"
+
 #include "billvault/api/billvault.h"
 
 #include "foundation/storlib.h"
@@ -16,6 +18,8 @@
 namespace {
 
 constexpr uint32_t QueryBenchDocuments = 100000;
+
+} // namespace
 
 Billvaultapi::TBillvault& QueryBenchVault()
 {
@@ -32,6 +36,8 @@ Billvaultapi::TBillvault& QueryBenchVault()
     }
     return vault;
 }
+
+namespace {
 
 // Runs query 35 and gives the size of its select XML (0 when it failed).
 uint32_t RunImportQuery(Billvaultapi::TBillvault& vault, const char** options, uint32_t count)

@@ -1,5 +1,6 @@
 #include "billvault/queries/querycatalogue.h"
 #include "billvault/queries/queryframe.h"
+#include "billvault/queries/salesdocumentcells.h"
 
 #include "billvault/store/codenames.h"
 #include "billvault/store/dbstorage.h"
@@ -35,7 +36,6 @@ namespace {
 // statements, correcting notes, RR invoices and correcting invoices.
 constexpr int ImportRegularInvoiceType = 28;
 constexpr int ImportDocumentTypes[] = {ImportRegularInvoiceType, 32, 35, 38, 44, 45, 58};
-constexpr int ImportFiscalReceiptDataType = 85;
 constexpr int ImportLastDocumentType = 23;
 
 struct TImportQueryOptions {
@@ -101,19 +101,6 @@ void DeclareImportColumns(TDBStorage& store, TQueryData& query, bool paymentColu
     AddQueryColumn(store, query, 1891, QueryTypeBoolean, "BASICINVOICE_FISCAL_RECEIPT");
 }
 
-// The kinds of document that may be simplified invoices, showing the purchaser's NIP when
-// they carry no name.
-bool IsSimplifiedInvoiceKind(unsigned documentType)
-{
-    return documentType == 1 || documentType == 2 || documentType == 5 || documentType == 6;
-}
-
-bool StoresPaymentInformation(const Zoreradarod::TBasicInvoice& document)
-{
-    const Zoreradarod::TBasicInvoiceData* data = document.GetInvoiceData();
-    return data && data->StorePaymentInformation.GetValue();
-}
-
 Currency ImportRemainingAmount(const Zoreradarod::TBasicInvoice& document)
 {
     const Zoreradarod::TInvoicePaymentsList* payments = document.GetPayments();
@@ -146,39 +133,12 @@ bool WasPaidLate(const Zoreradarod::TBasicInvoice& document, TDateTime today)
     return false;
 }
 
-QByteArray ImportCustomerText(const Zoreradarod::TBasicInvoice& document, unsigned documentType)
-{
-    const Zoreradarod::TCustomer* recipient = document.GetRecipient();
-    if (!recipient)
-        return QByteArray();
-    const QString name = recipient->Name.GetValue();
-    const Zoreradarod::TBasicInvoiceData* data = document.GetInvoiceData();
-    if (IsSimplifiedInvoiceKind(documentType) && data && data->Simplified.GetValue() && name.trimmed().isEmpty())
-        return recipient->Nip.GetValue().toUtf8();
-    return name.toUtf8();
-}
-
-bool HasFiscalReceipt(TDBStorage& store, const TBasicDataObject& document)
-{
-    TGlobalContainer* receipts = store.FindContainer(ImportFiscalReceiptDataType);
-    TDataObjectsMultiIndex* bySource = receipts ? receipts->FindIndex(1753) : nullptr;
-    if (!bySource)
-        return false;
-    for (std::size_t k = 0; k < bySource->Count(document.GetId()); ++k) {
-        const auto* data = dynamic_cast<const Zoreradarod::TFiscalReceiptData*>(bySource->Get(document.GetId(), k));
-        if (data && data->SourceObjectType.GetValue() == document.GetTypeId())
-            return true;
-    }
-    return false;
-}
-
 void AppendImportRow(TDBStorage& store, TQueryData& query, const TImportQueryOptions& options,
                      const Zoreradarod::TBasicInvoice& document, int tableType)
 {
     const Zoreradarod::TBasicDocumentData* data = document.GetDocumentData();
     const Zoreradarod::TBasicInvoiceData* invoiceData = document.GetInvoiceData();
     const unsigned documentType = data->DocumentType.GetValue();
-    const bool paymentInformation = StoresPaymentInformation(document);
 
     query.Rows.append(QByteArray::number(document.GetTypeId()));
     query.Rows.append(QByteArray::number(document.GetId()));
@@ -186,7 +146,7 @@ void AppendImportRow(TDBStorage& store, TQueryData& query, const TImportQueryOpt
     query.Rows.append(data->SerialNo.GetValue().toUtf8());
     query.Rows.append(QueryFlagText(data->Duplicate.GetValue()));
     query.Rows.append(QueryDateText(data->DateOfIssue.GetValue()));
-    query.Rows.append(ImportCustomerText(document, documentType));
+    query.Rows.append(SimplifiedPurchaserText(document, documentType));
     query.Rows.append(store.GetInvoiceScopeName(invoiceData ? int(invoiceData->Scope.GetValue()) : 0).toUtf8());
     if (options.PaymentColumns) {
         const auto* sale = dynamic_cast<const Zoreradarod::TSaleDocument*>(&document);
@@ -203,23 +163,10 @@ void AppendImportRow(TDBStorage& store, TQueryData& query, const TImportQueryOpt
     query.Rows.append(QueryAmountText(document.GetNetTotal()));
     query.Rows.append(QueryAmountText(document.GetTaxTotal()));
     query.Rows.append(QueryAmountText(document.GetGrossTotal()));
-    if (options.PaymentColumns) {
-        const Zoreradarod::TInvoicePaymentsList* payments = document.GetPayments();
-        const Zoreradarod::TPayment* last =
-            paymentInformation && payments && payments->GetCount() > 0 ? payments->Item(payments->GetCount() - 1)
-                                                                       : nullptr;
-        query.Rows.append(QueryDateText(last ? last->Date.GetValue() : TDateTime()));
-        query.Rows.append(QueryAmountText(paymentInformation && payments ? payments->GetPaidTotal() : Currency()));
-        query.Rows.append(QueryAmountText(paymentInformation ? ImportRemainingAmount(document) : Currency()));
-        query.Rows.append(QueryFlagText(paymentInformation));
-    }
+    if (options.PaymentColumns)
+        AppendSettlementCells(query, document);
     query.Rows.append(CurrencyIsoById(store, data->BaseCurrency.GetValue()).toUtf8());
-    QStringList names;
-    document.GetProductNames(names, false);
-    QString products;
-    for (const QString& name : names)
-        products += name + QStringLiteral("\r\n");
-    query.Rows.append(products.toUtf8());
+    query.Rows.append(ProductNamesText(document));
     query.Rows.append(QueryFlagText(tableType == ImportRegularInvoiceType && HasFiscalReceipt(store, document)));
 }
 
@@ -239,16 +186,10 @@ void SelectImportDocuments(TDBStorage& store, TQueryData& query)
             // The cheap test on the stored object first: a period loads only its own documents.
             if (!stored || !store.IsDocumentInPeriod(*stored, options.Begin, options.End))
                 continue;
-            std::unique_ptr<TBasicDataObject> copy(TDataObjectFactory::CreateByType(stored->GetTypeId(), false));
-            auto* document = dynamic_cast<Zoreradarod::TBasicInvoice*>(copy.get());
-            if (!document)
+            const std::unique_ptr<Zoreradarod::TBasicInvoice> document = LoadQueryDocument(store, *stored);
+            if (!document || !HasQueryDocumentNumber(*document))
                 continue;
-            copy->SetId(stored->GetId());
-            store.RetrieveObjectTree(*copy);
-            const Zoreradarod::TBasicDocumentData* data = document->GetDocumentData();
-            if (!data || data->SerialNo.GetValue().trimmed().isEmpty())
-                continue;
-            const unsigned documentType = data->DocumentType.GetValue();
+            const unsigned documentType = document->GetDocumentData()->DocumentType.GetValue();
             if (documentType < 1 || documentType > ImportLastDocumentType || !options.Types.test(documentType))
                 continue;
             if (options.Overdue && !IsOverdue(*document, today))

@@ -11,4 +11,16 @@ void SelectImportDocuments(TDBStorage& store, TQueryData& query);
 // 21 and 22: the currencies, with their rate table (21) or current rate and its date (22).
 void SelectCurrencies(TDBStorage& store, TQueryData& query);
 
+// 30, 32, 33, 34: margin invoices, correcting invoices, correcting notes, daily statements
+// as document lists.
+void SelectCorrectionDocumentLists(TDBStorage& store, TQueryData& query);
+// 51, 53, 54, 55: the same four kinds as export lists, per document or per record.
+void SelectCorrectionExportLists(TDBStorage& store, TQueryData& query);
+// 1: the memo dictionaries' texts.
+void SelectMemoDictionary(TDBStorage& store, TQueryData& query);
+// 109: the invoices of a period for the invoice audit file.
+void SelectAuditFileInvoices(TDBStorage& store, TQueryData& query);
+// 44: the VAT sales register of a period.
+void SelectSalesRegister(TDBStorage& store, TQueryData& query);
+
 } // namespace Dbstorage

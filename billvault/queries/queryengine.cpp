@@ -31,6 +31,27 @@ void ExecuteOrdwellQuery(TDBStorage& store, TQueryData& query)
     case 35:
         SelectImportDocuments(store, query);
         return;
+    case 30:
+    case 32:
+    case 33:
+    case 34:
+        SelectCorrectionDocumentLists(store, query);
+        return;
+    case 51:
+    case 53:
+    case 54:
+    case 55:
+        SelectCorrectionExportLists(store, query);
+        return;
+    case 1:
+        SelectMemoDictionary(store, query);
+        return;
+    case 109:
+        SelectAuditFileInvoices(store, query);
+        return;
+    case 44:
+        SelectSalesRegister(store, query);
+        return;
     default:
         break;
     }

@@ -5,6 +5,7 @@
 #include "datacore/dataobjectfactory.h"
 #include "foundation/datetime.h"
 #include "invoices/model/basicdocumentdata.h"
+#include "invoices/model/basicinvoicedata.h"
 #include "invoices/model/currency.h"
 #include "invoices/model/customer.h"
 #include "invoices/model/fvdataobjectfactory.h"
@@ -14,6 +15,7 @@
 #include "invoices/model/reginvoicerecord.h"
 #include "invoices/model/regularinvoice.h"
 #include "invoices/model/regularinvoicerecordslist.h"
+#include "invoices/model/saledocumentdata.h"
 #include "platform/os/exception.h"
 #include "platform/os/files.h"
 #include "storage/basicobjectlistaccess.h"
@@ -83,6 +85,10 @@ void AddOwInvoice(Dbstorage::TDBStorage& store, uint32_t n)
     data->SerialNo.SetValue(QStringLiteral("FV %1/2024").arg(n + 1));
     data->DateOfIssue.SetValue(EncodeDate(2024, 1, 1) + double(n % 366));
     data->BaseCurrency.SetValue(1);
+    // Sold and taxed on the day of issue, so that a period by any of the three dates holds
+    // the same invoices.
+    invoice.GetInvoiceData()->VatDate.SetValue(data->DateOfIssue.GetValue());
+    invoice.GetSaleData()->DateOfSale.SetValue(data->DateOfIssue.GetValue());
     if (Zoreradarod::TCustomer* issuer = invoice.GetIssuer())
         FillOwCustomer(*issuer, 0);
     if (Zoreradarod::TCustomer* recipient = invoice.GetRecipient())

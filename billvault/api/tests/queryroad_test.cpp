@@ -8,13 +8,24 @@
 #include "foundation/languagerecord.h"
 #include "foundation/languages.h"
 #include "foundation/storlib.h"
+#include "invoices/model/basicdocumentdata.h"
+#include "invoices/model/crtdocumentdata.h"
+#include "invoices/model/crtinvoice.h"
+#include "invoices/model/crtnote.h"
+#include "invoices/model/crtnotedata.h"
+#include "invoices/model/customer.h"
+#include "invoices/model/dailyreport.h"
 #include "invoices/model/fvdata.h"
+#include "invoices/model/margininvoice.h"
+#include "invoices/model/paymentterms.h"
 #include "invoices/model/regularinvoice.h"
 #include "invoices/model/regularinvoicerecordslist.h"
 #include "platform/os/programfolder.h"
 #include "platform/os/resources.h"
 #include "tools/owfixture/owfixture.h"
 
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <libxml/parser.h>
@@ -222,6 +233,150 @@ TEST_F(QueryRoad, CaptionsAndCodeNamesInBothLanguages)
     ActivateShell(PolishShell);
     EXPECT_EQ(Dbstorage::PaymentModeName(7, EnglishShell), QStringLiteral("n/a"));
     EXPECT_EQ(Dbstorage::PaymentModeName(7, -1), QStringLiteral("n/d"));
+}
+
+// The columns of a select XML: symbol and caption of each.
+QList<std::pair<QByteArray, QByteArray>> QueryRoadColumns(const QByteArray& xml)
+{
+    QList<std::pair<QByteArray, QByteArray>> columns;
+    xmlDocPtr document = xmlReadMemory(xml.constData(), int(xml.size()), nullptr, "UTF-8", XML_PARSE_NONET);
+    if (!document)
+        return columns;
+    for (const xmlNode* node = xmlDocGetRootElement(document)->children; node; node = node->next) {
+        if (node->type != XML_ELEMENT_NODE || xmlStrcmp(node->name, BAD_CAST "columns") != 0)
+            continue;
+        for (const xmlNode* column = node->children; column; column = column->next) {
+            if (column->type != XML_ELEMENT_NODE)
+                continue;
+            xmlChar* symbol = xmlGetProp(column, BAD_CAST "symbol");
+            xmlChar* alias = xmlGetProp(column, BAD_CAST "alias");
+            columns.append(std::pair{QByteArray(reinterpret_cast<const char*>(symbol)), QByteArray(reinterpret_cast<const char*>(alias))});
+            xmlFree(symbol);
+            xmlFree(alias);
+        }
+    }
+    xmlFreeDoc(document);
+    return columns;
+}
+
+// One document of each kind the sales queries list, beside the fixture's VAT invoices, with
+// names that XML must escape.
+void AddSalesRoadDocuments()
+{
+    Dbstorage::TDBStorage& store = *Dbstorage::GetDBStorage();
+    const auto head = [](Zoreradarod::TBasicInvoice& document, const char* number, unsigned type) {
+        Zoreradarod::TBasicDocumentData* data = document.GetDocumentData();
+        data->DocumentType.SetValue(type);
+        data->SerialNo.SetValue(QString::fromUtf8(number));
+        data->DateOfIssue.SetValue(EncodeDate(2024, 1, 15));
+        data->BaseCurrency.SetValue(1);
+        document.GetInvoiceData()->VatDate.SetValue(EncodeDate(2024, 1, 15));
+        if (Zoreradarod::TCustomer* recipient = document.GetRecipient())
+            recipient->Name.SetValue(QStringLiteral("Łąka & <Syn> \"Ćma\""));
+    };
+    Zoreradarod::TMarginInvoice margin;
+    head(margin, "FM 1/2024", 9);
+    margin.GetPaymentTerms()->Mode.SetValue(1);
+    store.InsertObjectTree(margin);
+    Zoreradarod::TCrtInvoice correction;
+    head(correction, "FK 1/2024", 5);
+    correction.GetCrtData()->SerialNo.SetValue(QStringLiteral("FV 1/2024"));
+    store.InsertObjectTree(correction);
+    Zoreradarod::TCrtNote note;
+    head(note, "NK 1/2024", 4);
+    note.GetNoteData()->IncorrectData.SetValue(QStringLiteral("a < b"));
+    store.InsertObjectTree(note);
+    Zoreradarod::TDailyReport daily;
+    head(daily, "DZS 1/2024", 10);
+    store.InsertObjectTree(daily);
+}
+
+// Every sales query through the C interface: well-formed select XML that xmllint accepts, a
+// caption for every column but the hidden ones and the memo dictionary's, in both languages.
+TEST_F(QueryRoad, SalesQueriesGiveCheckedXmlWithCaptions)
+{
+    AddSalesRoadDocuments();
+    const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
+    const char* period[] = {"2024-01-01", "2024-01-31", "1", "1", "1", "1", "1", "1", "0", "0", "0"};
+    const char* audit[] = {"2024-01-01", "2024-01-31", "1", "1", "1", "1", "1", "1", "0"};
+    struct TRoadQuery {
+        uint32_t Id;
+        const char** Options;
+        uint32_t Count;
+        int Rows;
+    };
+    const TRoadQuery queries[] = {
+        {1, nullptr, 0, 0},      {30, period, 3, 1},     {32, period, 3, 1},  {33, period, 3, 1},
+        {34, period, 3, 1},      {51, period, 3, 0},     {53, period, 3, 0},  {54, period, 3, 1},
+        {55, period, 3, 0},      {109, audit, 9, 14},    {44, period, 11, 12},
+    };
+    for (int shell : {PolishShell, EnglishShell}) {
+        ActivateShell(shell);
+        for (const TRoadQuery& q : queries) {
+            STORLIB_QUERYPARAMS params{q.Options, q.Count};
+            TQueryRoadText result;
+            ASSERT_TRUE(Vault().ExecuteQuery(q.Id, &params, &result.Buffer, &result.Size)) << q.Id;
+            EXPECT_EQ(QueryRoadRecords(result.Bytes()).size(), q.Rows) << q.Id;
+            for (const auto& [symbol, alias] : QueryRoadColumns(result.Bytes())) {
+                const bool hidden = q.Id == 1 || symbol == "12" || symbol == "13" || symbol == "1881";
+                EXPECT_EQ(alias.isEmpty(), hidden) << q.Id << " column " << symbol.constData();
+            }
+            if (xmllint.isEmpty() || shell != PolishShell)
+                continue;
+            QTemporaryDir folder;
+            const QString file = folder.filePath(QStringLiteral("select.xml"));
+            QFile out(file);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(result.Bytes());
+            out.close();
+            QProcess lint;
+            lint.start(xmllint, {QStringLiteral("--nonet"), QStringLiteral("--noout"), file});
+            ASSERT_TRUE(lint.waitForFinished(30000));
+            EXPECT_EQ(lint.exitCode(), 0) << q.Id << lint.readAllStandardError().constData();
+        }
+    }
+    if (xmllint.isEmpty())
+        GTEST_SKIP() << "xmllint (libxml2-utils) is not installed";
+}
+
+// The code names the audit list and the margin list show, in the active language.
+TEST_F(QueryRoad, SalesQueriesNameTheirCodes)
+{
+    AddSalesRoadDocuments();
+    const char* audit[] = {"2024-01-12", "2024-01-15", "1", "0", "1", "1", "1", "1", "0"};
+    STORLIB_QUERYPARAMS params{audit, 9};
+    TQueryRoadText result;
+    ASSERT_TRUE(Vault().ExecuteQuery(109, &params, &result.Buffer, &result.Size));
+    const QList<QList<QByteArray>> rows = QueryRoadRecords(result.Bytes());
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows[0].mid(6, 2), (QList<QByteArray>{"F-ra VAT", "VAT"}));
+    EXPECT_EQ(rows[1].mid(6, 2), (QList<QByteArray>{QStringLiteral("F-ra korygująca").toUtf8(), "KOREKTA"}));
+    EXPECT_EQ(rows[2].mid(6, 2), (QList<QByteArray>{QStringLiteral("F-ra marża").toUtf8(), "VAT"}));
+    EXPECT_EQ(rows[1][8], QStringLiteral("Łąka & <Syn> \"Ćma\"").toUtf8());
+
+    const char* margin[] = {"2024-01-01", "2024-01-31", "1"};
+    STORLIB_QUERYPARAMS marginParams{margin, 3};
+    TQueryRoadText list;
+    ASSERT_TRUE(Vault().ExecuteQuery(30, &marginParams, &list.Buffer, &list.Size));
+    const QList<QList<QByteArray>> margins = QueryRoadRecords(list.Bytes());
+    ASSERT_EQ(margins.size(), 1);
+    EXPECT_EQ(margins[0][7], QByteArray("przelew"));
+}
+
+// Fewer parameters than the audit list (9) or the sales register (11) needs: a recorded
+// failure with the server's text.
+TEST_F(QueryRoad, SalesQueriesRefuseTooFewParameters)
+{
+    const char* options[] = {"2024-01-01", "2024-01-31", "1", "1", "1", "1", "1", "1", "1", "1"};
+    for (auto [id, count] : {std::pair{109u, 8u}, std::pair{44u, 10u}}) {
+        STORLIB_QUERYPARAMS params{options, count};
+        TQueryRoadText result;
+        EXPECT_FALSE(Vault().ExecuteQuery(id, &params, &result.Buffer, &result.Size)) << id;
+        EXPECT_EQ(Vault().GetLastError(), 28u) << id;
+        TQueryRoadText message;
+        ASSERT_TRUE(Vault().GetLastErrorMsg(&message.Buffer, &message.Size));
+        EXPECT_EQ(message.Bytes(), QStringLiteral("Nieprawidłowe parametry kwerendy.").toUtf8()) << id;
+    }
 }
 
 } // namespace

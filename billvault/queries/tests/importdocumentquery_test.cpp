@@ -291,7 +291,7 @@ TEST_F(ImportDocumentQuery, CurrencyListsShowTheRateTableOrTheRate)
 
 TEST_F(ImportDocumentQuery, UnservedNumbersAndMissingParametersFail)
 {
-    for (uint32_t id : {0u, 78u, 97u, 200u, 1u, 109u}) {
+    for (uint32_t id : {0u, 78u, 97u, 200u}) {
         TQueryData query;
         query.QueryId = id;
         try {

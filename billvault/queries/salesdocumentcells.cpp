@@ -1,0 +1,119 @@
+#include "billvault/queries/salesdocumentcells.h"
+
+#include "billvault/queries/queryframe.h"
+
+#include "billvault/store/dbstorage.h"
+
+#include "datacore/dataobjectfactory.h"
+#include "foundation/numbers.h"
+#include "invoices/model/basicdocumentdata.h"
+#include "invoices/model/basicinvoice.h"
+#include "invoices/model/basicinvoicedata.h"
+#include "invoices/model/customer.h"
+#include "invoices/model/fiscalreceiptdata.h"
+#include "invoices/model/invoicepaymentslist.h"
+#include "invoices/model/payment.h"
+
+#include "storage/globalcontainer.h"
+#include "storage/multiindex.h"
+
+#include <QStringList>
+
+namespace Dbstorage {
+
+std::unique_ptr<Zoreradarod::TBasicInvoice> LoadQueryDocument(TDBStorage& store, const TBasicDataObject& stored)
+{
+    std::unique_ptr<TBasicDataObject> copy(TDataObjectFactory::CreateByType(stored.GetTypeId(), false));
+    auto* document = dynamic_cast<Zoreradarod::TBasicInvoice*>(copy.get());
+    if (!document)
+        return nullptr;
+    copy.release();
+    std::unique_ptr<Zoreradarod::TBasicInvoice> owned(document);
+    owned->SetId(stored.GetId());
+    store.RetrieveObjectTree(*owned);
+    return owned;
+}
+
+bool HasFiscalReceipt(TDBStorage& store, const TBasicDataObject& document)
+{
+    constexpr int fiscalReceiptDataType = 85;
+    TGlobalContainer* receipts = store.FindContainer(fiscalReceiptDataType);
+    TDataObjectsMultiIndex* bySource = receipts ? receipts->FindIndex(1753) : nullptr;
+    if (!bySource)
+        return false;
+    for (std::size_t k = 0; k < bySource->Count(document.GetId()); ++k) {
+        const auto* data = dynamic_cast<const Zoreradarod::TFiscalReceiptData*>(bySource->Get(document.GetId(), k));
+        if (data && data->SourceObjectType.GetValue() == document.GetTypeId())
+            return true;
+    }
+    return false;
+}
+
+const TBasicDataObject* LinkedStoredObject(const TDBStorage& store, const TBasicDataObject& stored, uint32_t column,
+                                           int tableType)
+{
+    const TObjectProperty* link = stored.GetPropertyByColumn(column);
+    const int id = link ? TextToInt(link->AsString()) : 0;
+    const TGlobalContainer* table = id != 0 ? store.FindContainer(tableType) : nullptr;
+    return table ? table->FindById(uint32_t(id)) : nullptr;
+}
+
+bool HasQueryDocumentNumber(const Zoreradarod::TBasicInvoice& document)
+{
+    const Zoreradarod::TBasicDocumentData* data = document.GetDocumentData();
+    return data && !data->SerialNo.GetValue().trimmed().isEmpty();
+}
+
+bool IsSimplifiedInvoiceKind(unsigned documentType)
+{
+    return documentType == 1 || documentType == 2 || documentType == 5 || documentType == 6;
+}
+
+bool StoresPaymentInformation(const Zoreradarod::TBasicInvoice& document)
+{
+    const Zoreradarod::TBasicInvoiceData* data = document.GetInvoiceData();
+    return data && data->StorePaymentInformation.GetValue();
+}
+
+QByteArray SimplifiedPurchaserText(const Zoreradarod::TBasicInvoice& document, unsigned documentType)
+{
+    const Zoreradarod::TCustomer* recipient = document.GetRecipient();
+    if (!recipient)
+        return QByteArray();
+    const QString name = recipient->Name.GetValue();
+    const Zoreradarod::TBasicInvoiceData* data = document.GetInvoiceData();
+    if (IsSimplifiedInvoiceKind(documentType) && data && data->Simplified.GetValue() && name.trimmed().isEmpty())
+        return recipient->Nip.GetValue().toUtf8();
+    return name.toUtf8();
+}
+
+QByteArray ProductNamesText(const Zoreradarod::TBasicInvoice& document)
+{
+    QStringList names;
+    document.GetProductNames(names, false);
+    QString products;
+    for (const QString& name : names)
+        products += name + QStringLiteral("\r\n");
+    return products.toUtf8();
+}
+
+void AppendAmountCells(TQueryData& query, Currency net, Currency tax, Currency gross)
+{
+    query.Rows.append(QueryAmountText(net));
+    query.Rows.append(QueryAmountText(tax));
+    query.Rows.append(QueryAmountText(gross));
+}
+
+void AppendSettlementCells(TQueryData& query, const Zoreradarod::TBasicInvoice& document)
+{
+    const bool kept = StoresPaymentInformation(document);
+    const Zoreradarod::TInvoicePaymentsList* payments = kept ? document.GetPayments() : nullptr;
+    const Zoreradarod::TPayment* last =
+        payments && payments->GetCount() > 0 ? payments->Item(payments->GetCount() - 1) : nullptr;
+    query.Rows.append(QueryDateText(last ? last->Date.GetValue() : TDateTime()));
+    query.Rows.append(QueryAmountText(payments ? payments->GetPaidTotal() : Currency()));
+    query.Rows.append(QueryAmountText(payments ? payments->GetRemainingAmount() : Currency()));
+    query.Rows.append(QueryFlagText(kept));
+}
+
+} // namespace Dbstorage

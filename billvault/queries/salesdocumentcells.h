@@ -1,0 +1,61 @@
+#pragma once
+// Cells that several lists of sales documents share: the purchaser of a simplified invoice,
+// the product names of a document and the four settlement cells of the payment columns.
+#include "foundation/currency.h"
+#include "storage/querydata.h"
+
+#include <QByteArray>
+
+#include <cstdint>
+#include <memory>
+
+class TBasicDataObject;
+
+namespace Zoreradarod {
+class TBasicInvoice;
+}
+
+namespace Dbstorage {
+
+class TDBStorage;
+
+// A full copy of a stored document: a new object of its type with its id, filled with its
+// whole tree from the store. Null when the type makes no document with amounts.
+std::unique_ptr<Zoreradarod::TBasicInvoice> LoadQueryDocument(TDBStorage& store, const TBasicDataObject& stored);
+
+// A fiscal receipt was printed for the document: a fiscal receipt data filed under the
+// document's id names the document's object type.
+bool HasFiscalReceipt(TDBStorage& store, const TBasicDataObject& document);
+
+// The stored object of the table that a stored document's link column (a data object's id)
+// names; null when the link is 0 or names nothing.
+const TBasicDataObject* LinkedStoredObject(const TDBStorage& store, const TBasicDataObject& stored, uint32_t column,
+                                           int tableType);
+
+// The document's number (column 1793) holds more than blanks.
+bool HasQueryDocumentNumber(const Zoreradarod::TBasicInvoice& document);
+
+// The kinds of document that may be simplified invoices: VAT, cash-method VAT, correcting
+// and pro-forma invoices (types 1, 2, 5, 6).
+bool IsSimplifiedInvoiceKind(unsigned documentType);
+
+// Whether the invoice data keeps the payments (column 1859).
+bool StoresPaymentInformation(const Zoreradarod::TBasicInvoice& document);
+
+// The recipient's name; for a simplified invoice whose recipient has no name, the NIP.
+// Empty without a recipient.
+QByteArray SimplifiedPurchaserText(const Zoreradarod::TBasicInvoice& document, unsigned documentType);
+
+// The product names of the document's records in record order, repeats kept, each followed
+// by CR LF; empty without records.
+QByteArray ProductNamesText(const Zoreradarod::TBasicInvoice& document);
+
+// Three amounts in the shortest form, net, VAT and gross.
+void AppendAmountCells(TQueryData& query, Currency net, Currency tax, Currency gross);
+
+// The payment columns' settlement cells, only when the payments are kept: date of the last
+// payment in list order, amount paid, amount remaining, the keeping flag; otherwise
+// 1899-12-30, "0", "0", "0".
+void AppendSettlementCells(TQueryData& query, const Zoreradarod::TBasicInvoice& document);
+
+} // namespace Dbstorage

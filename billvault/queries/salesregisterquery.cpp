@@ -1,0 +1,212 @@
+#include "billvault/queries/querycatalogue.h"
+#include "billvault/queries/queryframe.h"
+#include "billvault/queries/salesdocumentcells.h"
+
+#include "billvault/store/dbstorage.h"
+
+#include "foundation/numbers.h"
+#include "invoices/model/basicdocumentdata.h"
+#include "invoices/model/basicinvoicedata.h"
+#include "invoices/model/crtdocument.h"
+#include "invoices/model/crtdocumentdata.h"
+#include "invoices/model/customer.h"
+#include "invoices/model/dailyreport.h"
+#include "invoices/model/dailyreportdata.h"
+#include "invoices/model/saledocument.h"
+#include "invoices/model/saledocumentdata.h"
+#include "storage/globalcontainer.h"
+#include "storage/querydata.h"
+
+#include <bitset>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+
+namespace Dbstorage {
+
+namespace {
+
+// The register's documents in the order their rows come out: the regular invoices (the only
+// ones a fiscal receipt can belong to), the daily statements, the correcting invoices.
+constexpr int RegisterRegularInvoiceType = 28;
+constexpr int RegisterTableTypes[] = {RegisterRegularInvoiceType, 38, 58};
+constexpr int RegisterDocumentDataType = 20;
+constexpr int RegisterInvoiceDataType = 22;
+constexpr qsizetype RegisterParameterCount = 11;
+constexpr unsigned RegisterLastDocumentType = 23;
+constexpr unsigned RegisterLastTransactionKind = 2;
+
+struct TRegisterOptions {
+    TDateTime Begin;
+    TDateTime End;
+    std::bitset<RegisterLastDocumentType + 1> Types;
+    std::bitset<RegisterLastTransactionKind + 1> TransactionKinds;
+    bool NoFiscalReceipts = false;
+};
+
+TRegisterOptions ReadRegisterOptions(const TQueryData& query)
+{
+    TRegisterOptions options;
+    const unsigned types[] = {1, 2, 10, 5, 8};
+    for (int k = 0; k < 5; ++k)
+        options.Types.set(types[k], QueryIntParameter(query, 2 + k) != 0);
+    for (unsigned kind = 0; kind <= RegisterLastTransactionKind; ++kind)
+        options.TransactionKinds.set(kind, QueryIntParameter(query, 7 + int(kind)) != 0);
+    options.Begin = QueryDateParameter(query, 0);
+    options.End = QueryDateParameter(query, 1);
+    options.NoFiscalReceipts = QueryIntParameter(query, 10) != 0;
+    return options;
+}
+
+// Amounts that can be given in złoty: the document's currency is the home one, or it is
+// recalculated into it.
+bool IsInRegisterCurrency(const Zoreradarod::TBasicDocumentData& data)
+{
+    if (data.BaseCurrency.GetValue() == 1)
+        return true;
+    return data.RecalcCurrency.GetValue() == 1 && data.RecalcBetweenCurrencies.GetValue();
+}
+
+bool RegisterIncludesData(const Zoreradarod::TBasicDocumentData& data, const TRegisterOptions& options)
+{
+    const unsigned type = data.DocumentType.GetValue();
+    return !data.SerialNo.GetValue().trimmed().isEmpty() && !data.Duplicate.GetValue() &&
+           IsInRegisterCurrency(data) && type <= RegisterLastDocumentType && options.Types.test(type);
+}
+
+bool RegisterIncludesInvoiceData(const Zoreradarod::TBasicInvoiceData& data, const TRegisterOptions& options)
+{
+    const unsigned kind = data.Territoriality.GetValue();
+    if (kind > RegisterLastTransactionKind || !options.TransactionKinds.test(kind))
+        return false;
+    const double vatDate = double(data.VatDate.GetValue());
+    return vatDate >= std::trunc(double(options.Begin)) && vatDate <= std::trunc(double(options.End));
+}
+
+// The tests that need no copy, on the stored document and its stored data objects: a
+// document that fails them would fail the same tests on its copy. Only the documents of the
+// register's period are loaded.
+bool PassesStoredRegisterTests(const TDBStorage& store, const TBasicDataObject& stored,
+                               const TRegisterOptions& options)
+{
+    const auto* data = dynamic_cast<const Zoreradarod::TBasicDocumentData*>(
+        LinkedStoredObject(store, stored, 1832, RegisterDocumentDataType));
+    const auto* invoiceData = dynamic_cast<const Zoreradarod::TBasicInvoiceData*>(
+        LinkedStoredObject(store, stored, 1882, RegisterInvoiceDataType));
+    return data && invoiceData && RegisterIncludesData(*data, options) &&
+           RegisterIncludesInvoiceData(*invoiceData, options);
+}
+
+// The date of sale as the register shows it: a sale document's as stored, the corrected
+// invoice's for a correction, the statement's own date for a daily statement.
+TDateTime RegisterDateOfSale(const Zoreradarod::TBasicInvoice& document)
+{
+    if (const auto* sale = dynamic_cast<const Zoreradarod::TSaleDocument*>(&document))
+        return sale->GetSaleData() ? sale->GetSaleData()->DateOfSale.GetValue() : TDateTime();
+    if (const auto* correction = dynamic_cast<const Zoreradarod::TCrtDocument*>(&document))
+        return correction->GetCrtData() ? correction->GetCrtData()->DateOfSale.GetValue() : TDateTime();
+    if (const auto* daily = dynamic_cast<const Zoreradarod::TDailyReport*>(&document))
+        return daily->GetReportData() ? daily->GetReportData()->ReportDate.GetValue() : TDateTime();
+    return TDateTime();
+}
+
+// An amount in printf's "%f" form, from the whole count of ten-thousandths: exact to the last
+// digit whatever the size.
+QByteArray RegisterAmountText(Currency amount)
+{
+    const int64_t value = amount.Val;
+    const uint64_t magnitude = value < 0 ? uint64_t(0) - uint64_t(value) : uint64_t(value);
+    QByteArray text = value < 0 ? QByteArrayLiteral("-") : QByteArray();
+    text += QByteArray::number(magnitude / 10000u);
+    text += '.';
+    text += QByteArray::number(magnitude % 10000u).rightJustified(4, '0');
+    text += "00";
+    return text;
+}
+
+void AppendRegisterRows(TQueryData& query, const Zoreradarod::TBasicInvoice& document)
+{
+    const Zoreradarod::TBasicDocumentData& data = *document.GetDocumentData();
+    const bool home = data.BaseCurrency.GetValue() == 1;
+    const Zoreradarod::TCustomer* recipient = document.GetRecipient();
+    const QByteArray serialNo = data.SerialNo.GetValue().toUtf8();
+    const QByteArray issued = QueryDateText(data.DateOfIssue.GetValue());
+    const QByteArray sold = QueryDateText(RegisterDateOfSale(document));
+    const QByteArray name = recipient ? recipient->Name.GetValue().toUtf8() : QByteArray();
+    const QByteArray address = recipient ? recipient->Address.GetValue().toUtf8() : QByteArray();
+    const QByteArray nip = recipient ? recipient->Nip.GetValue().toUtf8() : QByteArray();
+    const QByteArray totalNet = RegisterAmountText(home ? document.GetNetTotal() : document.GetRecalcNetTotal());
+    const QByteArray totalTax = RegisterAmountText(home ? document.GetTaxTotal() : document.GetRecalcTaxTotal());
+    const QByteArray totalGross =
+        RegisterAmountText(home ? document.GetGrossTotal() : document.GetRecalcGrossTotal());
+    const unsigned rates = document.GetTaxRateCount();
+    for (unsigned j = 0; j < rates; ++j) {
+        const double rate = document.GetTaxRate(j);
+        query.Rows.append(serialNo);
+        query.Rows.append(issued);
+        query.Rows.append(sold);
+        query.Rows.append(name);
+        query.Rows.append(address);
+        query.Rows.append(nip);
+        query.Rows.append(totalNet);
+        query.Rows.append(totalTax);
+        query.Rows.append(totalGross);
+        query.Rows.append(QueryFixedText(rate));
+        query.Rows.append(RegisterAmountText(home ? document.GetNetAtRate(rate) : document.GetRecalcNetAtRate(rate)));
+        query.Rows.append(RegisterAmountText(home ? document.GetTaxAtRate(rate) : document.GetRecalcTaxAtRate(rate)));
+        query.Rows.append(
+            RegisterAmountText(home ? document.GetGrossAtRate(rate) : document.GetRecalcGrossAtRate(rate)));
+    }
+}
+
+void DeclareRegisterColumns(TDBStorage& store, TQueryData& query)
+{
+    AddQueryColumn(store, query, 864, QueryTypeVarchar, "SALESREGISTERRECORD_SERIAL_NO");
+    AddQueryColumn(store, query, 865, QueryTypeDate, "SALESREGISTERRECORD_DATE_OF_ISSUE");
+    AddQueryColumn(store, query, 866, QueryTypeDate, "SALESREGISTERRECORD_DATE_OF_SALE");
+    AddQueryColumn(store, query, 867, QueryTypeVarchar, "SALESREGISTERRECORD_CUSTOMER_NAME");
+    AddQueryColumn(store, query, 868, QueryTypeVarchar, "SALESREGISTERRECORD_CUSTOMER_ADDRESS");
+    AddQueryColumn(store, query, 869, QueryTypeVarchar, "SALESREGISTERRECORD_CUSTOMER_NIP");
+    AddQueryColumn(store, query, 874, QueryTypeCurrency, "SALESREGISTERRECORD_TOTAL_NET");
+    AddQueryColumn(store, query, 875, QueryTypeCurrency, "SALESREGISTERRECORD_TOTAL_TAX");
+    AddQueryColumn(store, query, 876, QueryTypeCurrency, "SALESREGISTERRECORD_TOTAL_GROSS");
+    AddQueryColumn(store, query, 870, QueryTypeDerived, "SALESREGISTERRECORD_TAX_RATE");
+    AddQueryColumn(store, query, 871, QueryTypeCurrency, "SALESREGISTERRECORD_NET_VALUE");
+    AddQueryColumn(store, query, 872, QueryTypeCurrency, "SALESREGISTERRECORD_TAX_AMOUNT");
+    AddQueryColumn(store, query, 873, QueryTypeCurrency, "SALESREGISTERRECORD_GROSS_VALUE");
+}
+
+} // namespace
+
+// The VAT sales register of a period: one row per VAT rate of every document it includes,
+// in złoty.
+void SelectSalesRegister(TDBStorage& store, TQueryData& query)
+{
+    // Eleven lines or none at all: a short list is refused as invalid parameters rather than
+    // read as a register of fewer kinds.
+    RequiredQueryParameter(query, RegisterParameterCount - 1);
+    DeclareRegisterColumns(store, query);
+    const TRegisterOptions options = ReadRegisterOptions(query);
+    for (int tableType : RegisterTableTypes) {
+        TGlobalContainer* table = store.FindContainer(tableType);
+        if (!table)
+            continue;
+        const bool testFiscal = tableType == RegisterRegularInvoiceType && options.NoFiscalReceipts;
+        for (unsigned i = 0; i < table->Count(); ++i) {
+            const TBasicDataObject* stored = table->GetObject(i);
+            if (!stored || !PassesStoredRegisterTests(store, *stored, options))
+                continue;
+            const std::unique_ptr<Zoreradarod::TBasicInvoice> document = LoadQueryDocument(store, *stored);
+            const Zoreradarod::TBasicDocumentData* data = document ? document->GetDocumentData() : nullptr;
+            const Zoreradarod::TBasicInvoiceData* invoiceData = document ? document->GetInvoiceData() : nullptr;
+            if (!data || !invoiceData || !RegisterIncludesData(*data, options) ||
+                !RegisterIncludesInvoiceData(*invoiceData, options))
+                continue;
+            if (testFiscal && HasFiscalReceipt(store, *document))
+                continue;
+            AppendRegisterRows(query, *document);
+        }
+    }
+}
+
+} // namespace Dbstorage
