@@ -192,14 +192,17 @@ protected:
         receipt.GetReceiptData()->Title.SetValue(QStringLiteral("Sprzedaż trocin"));
         return Datacore::RequireDataServerLink().InsertObject(receipt, nullptr, nullptr);
     }
-    // The books list opens the book; the month is opened in the book window, the steps run
-    // there, and the window is closed by its title bar, which stores the book.
-    void InBookMonth(uint32_t bookId, int month, const std::function<void(TBookWnd*)>& steps)
+    // The books list opens the book; the month is chosen and opened in the book window, the
+    // steps run there, and the window is closed by its title bar, which stores the book.
+    void InBookMonth(uint32_t bookId, int month, const std::function<void(TBookWnd*)>& steps,
+                     const std::function<void(TBookWnd*)>& beforeOpening = nullptr)
     {
-        dialogs.Handlers[QStringLiteral("BookWnd")] = [month, steps](Vcl::TForm&) {
+        dialogs.Handlers[QStringLiteral("BookWnd")] = [month, steps, beforeOpening](Vcl::TForm&) {
             TBookWnd* book = BookWnd();
             book->MonthsFrame->CBMonths->setCurrentIndex(month - 1);
             book->MonthsFrame->CBMonthsSelect();
+            if (beforeOpening)
+                beforeOpening(book);
             ShellTestClick(book->BAddMonth);
             steps(book);
             book->close();
@@ -438,26 +441,17 @@ TEST_F(BookPostingsRoad, ThePostingCommandsAreEnabledOnlyWhileTheMonthIsOpen)
 {
     const uint32_t bookId = StoreBook(2024);
     QList<bool> states;
-    dialogs.Handlers[QStringLiteral("BookWnd")] = [&states](Vcl::TForm&) {
-        TBookWnd* book = BookWnd();
-        auto note = [&states, book] {
-            states << book->ItemsFrame->BDepreciation->isEnabled() << book->ItemsFrame->BPayroll->isEnabled();
-        };
-        book->MonthsFrame->CBMonths->setCurrentIndex(1);
-        book->MonthsFrame->CBMonthsSelect();
-        note();
-        ShellTestClick(book->BAddMonth);
-        note();
-        ShellTestClick(book->BCloseMonth);
-        note();
-        book->close();
+    auto note = [&states](TBookWnd* book) {
+        states << book->ItemsFrame->BDepreciation->isEnabled() << book->ItemsFrame->BPayroll->isEnabled();
     };
-    RunCommand("ABooks");
-    TBooksListWnd* list = OpenedBooksListWnd();
-    ASSERT_NE(list, nullptr);
-    list->SelectResultFrame->SelectObjectById(bookId);
-    list->UpdateActionStates();
-    ASSERT_TRUE(list->OpenAction->Execute());
+    InBookMonth(
+        bookId, 2,
+        [&note](TBookWnd* book) {
+            note(book);
+            ShellTestClick(book->BCloseMonth);
+            note(book);
+        },
+        note);
     EXPECT_EQ(states, QList<bool>({false, false, true, true, false, false}));
 }
 

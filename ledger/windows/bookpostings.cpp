@@ -60,6 +60,16 @@ private:
     TBasicDataObject& FObject;
 };
 
+// The company's one record of its kind, made in the store when missing, loaded for editing;
+// false when the store refused, which was said.
+bool BookPostingsLoad(TBasicDataObject& record, void (*createIfMissing)(Qmdataspace::TObjectRequests&))
+{
+    return RunReportingErrors([&record, createIfMissing] {
+        createIfMissing(Qmdataspace::DataServerObjectRequests());
+        Datacore::RequireDataServerLink().LoadObject(record, 2);
+    });
+}
+
 // The next number of an internal receipt issued on the day, under the type-1 template; the
 // store's "NULL" (no number to give) is no number.
 QString BookPostingsNextNumber(TDateTime issued)
@@ -159,10 +169,7 @@ void PostMonthDepreciation(TBookItemsFrame& frame)
     if (!BookPostingsOpenMonth(frame, year, month))
         return;
     Qmdataspace::TFixedAssetsRecord record;
-    if (!RunReportingErrors([&record] {
-            Qmdataspace::CreateFixedAssetsRecordIfMissing(Qmdataspace::DataServerObjectRequests());
-            Datacore::RequireDataServerLink().LoadObject(record, 2);
-        }))
+    if (!BookPostingsLoad(record, Qmdataspace::CreateFixedAssetsRecordIfMissing))
         return;
     TBookPostingsRelease release(record);
     const Currency amount = record.GetMonthDepreciation(year, month);
@@ -203,10 +210,7 @@ void PostMonthPayroll(TBookItemsFrame& frame)
     if (!BookPostingsOpenMonth(frame, year, month))
         return;
     Qmdataspace::TPayroll payroll;
-    if (!RunReportingErrors([&payroll] {
-            Qmdataspace::CreatePayrollIfMissing(Qmdataspace::DataServerObjectRequests());
-            Datacore::RequireDataServerLink().LoadObject(payroll, 2);
-        }))
+    if (!BookPostingsLoad(payroll, Qmdataspace::CreatePayrollIfMissing))
         return;
     TBookPostingsRelease release(payroll);
 
