@@ -7,6 +7,7 @@
 #include "ledger/model/bookitem.h"
 #include "ledger/windows/bookitemtemplatespickwnd.h"
 #include "ledger/windows/bookitemwnd.h"
+#include "ledger/windows/bookpostings.h"
 #include "ledger/windows/bookwindows.h"
 #include "ledger/windows/costupdatereceiptspickwnd.h"
 #include "ledger/windows/internalreceiptspickwnd.h"
@@ -55,6 +56,8 @@ void UseBookWindows()
         window->Book = nullptr;
         return ok;
     };
+    book.BookDepreciation = PostMonthDepreciation;
+    book.BookPayroll = PostMonthPayroll;
     book.ReloadCustomersList = [] { ReloadCustomersList(); };
     // The receipt lists are the main window's; each reloads only when it is open.
     book.ReloadInternalReceiptsList = [] {
