@@ -4,7 +4,7 @@
 #include "foundation/windows/messageboxes.h"
 #include "foundation/windows/waitcursor.h"
 #include "jpk/windows/jpkexecutionreportwnd.h"
-#include "jpk/windows/jpkwindowtexts.h"
+#include "jpk/windows/jpkdialogparts.h"
 #include "jpk/windows/jpkxmlconfirmwnd.h"
 #include "platform/os/files.h"
 #include "platform/vcl/dialogservice.h"

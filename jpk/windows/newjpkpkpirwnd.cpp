@@ -8,7 +8,7 @@
 #include "gui/framework/tdateframe.h"
 #include "gui/framework/windowmadeonce.h"
 #include "jpk/windows/jpktaxofficeframe.h"
-#include "jpk/windows/jpkwindowtexts.h"
+#include "jpk/windows/jpkdialogparts.h"
 #include "ledger/model/book.h"
 #include "ledger/model/bookslist.h"
 #include "ledger/model/company.h"
@@ -102,35 +102,27 @@ TNewJpkPkpirWnd::TNewJpkPkpirWnd(Vcl::TComponent* owner, QWidget* parent)
     TSCompany = new Vcl::TTabSheet(this, PageControl);
     TSCompany->SetName(QStringLiteral("TSCompany"));
     auto* company = new QGridLayout(TSCompany);
-    std::vector<std::pair<QWidget*, const char*>> labels;
     int row = 0;
-    const auto addEdit = [&](Vcl::TEdit*& edit, const char* name, const char* labelKey, int maxLength, bool centred) {
-        auto* label = new Vcl::TLabel(this, TSCompany);
-        label->SetName(QString::fromLatin1(labelKey));
-        edit = new Vcl::TEdit(this, TSCompany);
-        edit->SetName(QString::fromLatin1(name));
-        edit->SetMaxLength(maxLength);
+    const auto addEdit = [&](const char* labelName, const char* editName, int maxLength, bool centred) {
+        Vcl::TEdit* edit =
+            AddJpkLabelledEdit(this, TSCompany, company, row, kNewJpkPkpirSection, labelName, editName, maxLength);
         if (centred)
             edit->setAlignment(Qt::AlignHCenter);
-        label->setBuddy(edit);
-        label->setText(QDX_LngStrW(kNewJpkPkpirSection, labelKey));
-        company->addWidget(label, row, 0);
-        company->addWidget(edit, row, 1);
-        ++row;
+        return edit;
     };
-    addEdit(EFullName, "EFullName", "LFullName", 240, false);
-    addEdit(ENIP, "ENIP", "LNIP", 10, false);
-    addEdit(EREGON, "EREGON", "LREGON", 14, false);
-    addEdit(EState, "EState", "LState", 0, false);
-    addEdit(EVoivodship, "EVoivodship", "LVoivodship", 36, false);
-    addEdit(ECounty, "ECounty", "LCounty", 36, false);
-    addEdit(ECommune, "ECommune", "LCommune", 36, false);
-    addEdit(EStreet, "EStreet", "LStreet", 65, false);
-    addEdit(EHouse, "EHouse", "LHouse", 9, true);
-    addEdit(EFlat, "EFlat", "LFlat", 10, true);
-    addEdit(ECity, "ECity", "LCity", 56, false);
-    addEdit(EZip, "EZip", "LZip", 8, true);
-    addEdit(EPost, "EPost", "LPost", 56, false);
+    EFullName = addEdit("LFullName", "EFullName", 240, false);
+    ENIP = addEdit("LNIP", "ENIP", 10, false);
+    EREGON = addEdit("LREGON", "EREGON", 14, false);
+    EState = addEdit("LState", "EState", 0, false);
+    EVoivodship = addEdit("LVoivodship", "EVoivodship", 36, false);
+    ECounty = addEdit("LCounty", "ECounty", 36, false);
+    ECommune = addEdit("LCommune", "ECommune", 36, false);
+    EStreet = addEdit("LStreet", "EStreet", 65, false);
+    EHouse = addEdit("LHouse", "EHouse", 9, true);
+    EFlat = addEdit("LFlat", "EFlat", 10, true);
+    ECity = addEdit("LCity", "ECity", 56, false);
+    EZip = addEdit("LZip", "EZip", 8, true);
+    EPost = addEdit("LPost", "EPost", 56, false);
     EState->setEnabled(false);
     LNote = new Vcl::TLabel(this, TSCompany);
     LNote->SetName(QStringLiteral("LNote"));
@@ -219,13 +211,7 @@ void TNewJpkPkpirWnd::UpdateControls()
 
 void TNewJpkPkpirWnd::LoadBooks()
 {
-    BooksFrame->SetObjectList(nullptr);
-    FBooks->Load(0);
-    BooksFrame->VatBooksOnly = false;
-    BooksFrame->SetObjectList(FBooks.get());
-    BooksFrame->Rebuild();
-    BooksFrame->CheckBooksOfYear(YearOf(GetDateFrom()));
-    BooksFrame->updateGeometry();
+    LoadJpkBooks(BooksFrame, FBooks.get(), false, YearOf(GetDateFrom()));
 }
 
 TBasicDataObject* TNewJpkPkpirWnd::FirstCheckedBook()

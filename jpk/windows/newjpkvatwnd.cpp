@@ -5,7 +5,7 @@
 #include "foundation/numbers.h"
 #include "foundation/windows/messageboxes.h"
 #include "gui/framework/windowmadeonce.h"
-#include "jpk/windows/jpkwindowtexts.h"
+#include "jpk/windows/jpkdialogparts.h"
 #include "ledger/model/bookslist.h"
 #include "ledger/model/company.h"
 #include "ledger/model/documentservices.h"
@@ -103,23 +103,11 @@ TNewJpkVatWnd::TNewJpkVatWnd(Vcl::TComponent* owner, QWidget* parent)
     kinds->addStretch();
     company->addLayout(kinds, 0, 1);
     int row = 1;
-    const auto addEdit = [&](Vcl::TLabel*& label, Vcl::TEdit*& edit, const char* labelName, const char* editName,
-                             int maxLength) {
-        label = new Vcl::TLabel(this, TSCompany);
-        label->SetName(QString::fromLatin1(labelName));
-        edit = new Vcl::TEdit(this, TSCompany);
-        edit->SetName(QString::fromLatin1(editName));
-        edit->SetMaxLength(maxLength);
-        label->setBuddy(edit);
-        company->addWidget(label, row, 0);
-        company->addWidget(edit, row, 1);
-        ++row;
-    };
-    addEdit(LFullName, EFullName, "LFullName", "EFullName", 240);
-    addEdit(LFirstName, EFirstName, "LFirstName", "EFirstName", 0);
-    addEdit(LLastName, ELastName, "LLastName", "ELastName", 0);
-    addEdit(LVatid, EVatid, "LVatid", "EVatid", 10);
-    addEdit(LEmail, EEmail, "LEmail", "EEmail", 50);
+    EFullName = AddJpkLabelledEdit(this, TSCompany, company, row, kNewJpkVatSection, "LFullName", "EFullName", 240);
+    EFirstName = AddJpkLabelledEdit(this, TSCompany, company, row, kNewJpkVatSection, "LFirstName", "EFirstName", 0);
+    ELastName = AddJpkLabelledEdit(this, TSCompany, company, row, kNewJpkVatSection, "LLastName", "ELastName", 0);
+    EVatid = AddJpkLabelledEdit(this, TSCompany, company, row, kNewJpkVatSection, "LVatid", "EVatid", 10);
+    EEmail = AddJpkLabelledEdit(this, TSCompany, company, row, kNewJpkVatSection, "LEmail", "EEmail", 50);
     LNote1 = new Vcl::TLabel(this, TSCompany);
     LNote1->SetName(QStringLiteral("LNote1"));
     LNote2 = new Vcl::TLabel(this, TSCompany);
@@ -153,11 +141,6 @@ TNewJpkVatWnd::TNewJpkVatWnd(Vcl::TComponent* owner, QWidget* parent)
                        {LKind, "LKind"},
                        {RBPerson, "RBPerson"},
                        {RBPartnership, "RBPartnership"},
-                       {LFullName, "LFullName"},
-                       {LFirstName, "LFirstName"},
-                       {LLastName, "LLastName"},
-                       {LVatid, "LVatid"},
-                       {LEmail, "LEmail"},
                        {LNote1, "LNote1"},
                        {LNote2, "LNote2"},
                        {BCancel, "BCancel"},
@@ -192,13 +175,7 @@ void TNewJpkVatWnd::UpdateControls()
 
 void TNewJpkVatWnd::LoadBooks()
 {
-    BooksFrame->SetObjectList(nullptr);
-    FBooks->Load(0);
-    BooksFrame->VatBooksOnly = true;
-    BooksFrame->SetObjectList(FBooks.get());
-    BooksFrame->Rebuild();
-    BooksFrame->CheckBooksOfYear(YearOf(GetDateFrom()));
-    BooksFrame->updateGeometry();
+    LoadJpkBooks(BooksFrame, FBooks.get(), true, YearOf(GetDateFrom()));
 }
 
 void TNewJpkVatWnd::BooksObjectChanged()

@@ -81,15 +81,10 @@ public:
     Vcl::TLabel* LKind;
     Vcl::TRadioButton* RBPerson;
     Vcl::TRadioButton* RBPartnership;
-    Vcl::TLabel* LFullName;
     Vcl::TEdit* EFullName;
-    Vcl::TLabel* LFirstName;
     Vcl::TEdit* EFirstName;
-    Vcl::TLabel* LLastName;
     Vcl::TEdit* ELastName;
-    Vcl::TLabel* LVatid;
     Vcl::TEdit* EVatid;
-    Vcl::TLabel* LEmail;
     Vcl::TEdit* EEmail;
     Vcl::TLabel* LNote1;
     Vcl::TLabel* LNote2;
