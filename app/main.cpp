@@ -5,6 +5,7 @@
 #include "app/bookcommands.h"
 #include "app/closing.h"
 #include "app/entrywindows.h"
+#include "app/jpkwindows.h"
 #include "app/ledgerwindows.h"
 #include "app/payrollcommands.h"
 #include "app/qm510mor18.h"
@@ -52,6 +53,7 @@ int main(int argc, char** argv)
         UsePayrollCommands();
         UseVatRegisterWindows();
         UseAnnualReportWindows();
+        UseJpkWindows();
         // The main window is the first window of the run; it answers another copy of the
         // program by coming to the front, or by closing as the user would close it.
         auto* mainWnd = new TQM510MOR18(Vcl::Application());

@@ -35,6 +35,10 @@
 #include "gui/lists/filters/listmultifilterpickerwnd.h"
 #include "gui/lists/listreportwindows.h"
 #include "gui/lists/multilingualdictionaryeditwnd.h"
+#include "jpk/windows/jpkexecutionreportwnd.h"
+#include "jpk/windows/jpkxmlconfirmwnd.h"
+#include "jpk/windows/newjpkpkpirwnd.h"
+#include "jpk/windows/newjpkvatwnd.h"
 #include "ledger/windows/annualbookreportwnd.h"
 #include "ledger/windows/annualreportparamswnd.h"
 #include "ledger/windows/bookdepreciationwnd.h"
@@ -194,6 +198,10 @@ const TRunWindow kRunWindows[] = {
     {"TPrintRangeWnd", MakeRunWindow<PrintRangeWnd>},
     {"TStockTakingTablesListWnd", MakeRunWindow<StockTakingTablesListWnd>},
     {"TBookSummaryWnd", MakeRunWindow<BookSummaryWnd>},
+    {"TNewJpkVatWnd", MakeRunWindow<NewJpkVatWnd>},
+    {"TNewJpkPkpirWnd", MakeRunWindow<NewJpkPkpirWnd>},
+    {"TJpkExecutionReportWnd", MakeRunWindow<JpkExecutionReportWnd>},
+    {"TJpkXmlConfirmWnd", MakeRunWindow<JpkXmlConfirmWnd>},
 };
 
 } // namespace

@@ -17,6 +17,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
+#include <QValidator>
 
 namespace Vcl {
 namespace {
@@ -328,6 +329,40 @@ TToolButton::TToolButton(TComponent* owner, QWidget* parent)
 }
 
 TEdit::TEdit(TComponent* owner, QWidget* parent) : QLineEdit(ParentFor(owner, parent)), TWinControl(owner) {}
+
+namespace {
+
+// Rejects an edit by the user that makes the text longer than the limit; a text already longer
+// (put there by the program) may only shrink. The text before the edit is known from the last
+// change, since the control validates the edited text before it tells of the change.
+class TEditLengthValidator : public QValidator {
+public:
+    TEditLengthValidator(QLineEdit* edit, int length)
+        : QValidator(edit), FEdit(edit), FLength(length), FPreviousLength(int(edit->text().size()))
+    {
+        connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { FPreviousLength = int(text.size()); });
+    }
+    State validate(QString& input, int&) const override
+    {
+        // Text the program sets comes with an empty undo history.
+        if (input.size() <= FLength || input.size() <= FPreviousLength || !FEdit->isUndoAvailable())
+            return Acceptable;
+        return Invalid;
+    }
+
+private:
+    QLineEdit* FEdit;
+    int FLength;
+    int FPreviousLength;
+};
+
+} // namespace
+
+void TEdit::SetMaxLength(int length)
+{
+    FMaxLength = length > 0 ? length : 0;
+    setValidator(FMaxLength > 0 ? new TEditLengthValidator(this, FMaxLength) : nullptr);
+}
 
 TComboBox::TComboBox(TComponent* owner, QWidget* parent) : QComboBox(ParentFor(owner, parent)), TWinControl(owner) {}
 

@@ -62,6 +62,14 @@ public:
     QWidget* Widget() override { return this; }
     QString WindowText() override { return text(); }
     void SetWindowText(const QString& text) override { setText(text); }
+    // The most characters the user can type (0: no limit). Unlike QLineEdit::setMaxLength it
+    // limits typing and pasting only: a longer text the program puts in stays whole, and the
+    // user may still shorten it.
+    void SetMaxLength(int length);
+    int MaxLength() const { return FMaxLength; }
+
+private:
+    int FMaxLength = 0;
 };
 
 class VCL_EXPORT TComboBox : public QComboBox, public TWinControl {

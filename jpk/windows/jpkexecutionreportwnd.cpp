@@ -1,0 +1,218 @@
+#include "jpk/windows/jpkexecutionreportwnd.h"
+
+#include "foundation/windows/messageboxes.h"
+#include "gui/framework/windowmadeonce.h"
+#include "ledger/windows/controltexts.h"
+#include "platform/os/files.h"
+#include "platform/vcl/dialogservice.h"
+#include "platform/vcl/image.h"
+#include "platform/vcl/panel.h"
+#include "platform/vcl/stdctrls.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QListView>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStringListModel>
+#include <QStyle>
+#include <QStyledItemDelegate>
+#include <QVBoxLayout>
+
+VCL_DEFINE_CLASS(TJpkExecutionReportWnd, TBaseForm::StaticClass())
+
+namespace {
+
+constexpr const char* kJpkReportSection = "JPKEXECUTIONREPORTWND";
+
+// Draws a row as the report wants it: alternating white and light blue, the selected row in
+// blue with white text, the text indented by one row height and kept to one line.
+class TJpkReportRowDelegate : public QStyledItemDelegate {
+public:
+    TJpkReportRowDelegate(QObject* parent, const int& rowHeight) : QStyledItemDelegate(parent), FRowHeight(rowHeight) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override
+    {
+        return QSize(option.rect.width(), FRowHeight);
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const bool selected = option.state & QStyle::State_Selected;
+        QColor background(selected ? QStringLiteral("#005bae")
+                                   : (index.row() % 2 == 0 ? QStringLiteral("#ffffff") : QStringLiteral("#f2f9ff")));
+        QColor text(selected ? QStringLiteral("#ffffff") : QStringLiteral("#001426"));
+        painter->save();
+        painter->fillRect(option.rect, background);
+        QRect textRect = option.rect;
+        textRect.setLeft(textRect.left() + FRowHeight);
+        painter->setPen(text);
+        painter->setFont(option.font);
+        const QString line = index.data(Qt::DisplayRole).toString();
+        painter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                          ElideJpkReportLine(line, QFontMetrics(option.font), textRect.width()));
+        painter->restore();
+    }
+
+private:
+    const int& FRowHeight;
+};
+
+} // namespace
+
+QString ElideJpkReportLine(const QString& text, const QFontMetrics& metrics, int width)
+{
+    QString line = text;
+    line.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
+    if (metrics.horizontalAdvance(line) <= width)
+        return line;
+    const QString ellipsis = QStringLiteral("...");
+    const int room = width - metrics.horizontalAdvance(ellipsis);
+    // The longest beginning that fits, then back to the end of its last whole word.
+    int fits = 0;
+    int low = 0;
+    int high = int(line.size());
+    while (low <= high) {
+        const int middle = (low + high) / 2;
+        if (metrics.horizontalAdvance(line.left(middle)) <= room) {
+            fits = middle;
+            low = middle + 1;
+        } else {
+            high = middle - 1;
+        }
+    }
+    int cut = fits;
+    if (cut < line.size() && !line.at(cut).isSpace()) {
+        const int blank = int(line.left(cut).lastIndexOf(QLatin1Char(' ')));
+        if (blank > 0)
+            cut = blank;
+    }
+    return line.left(cut).trimmed() + ellipsis;
+}
+
+TJpkExecutionReportWnd::TJpkExecutionReportWnd(Vcl::TComponent* owner, QWidget* parent) : TBaseForm(owner, parent)
+{
+    SetName(QStringLiteral("JpkExecutionReportWnd"));
+    SetBorderIcons(Vcl::biSystemMenu);
+    SetClientSize(1066 * 96 / 120, 619 * 96 / 120);
+    setMinimumWidth(500 * 96 / 120);
+    QFont tahoma = font();
+    tahoma.setFamily(QStringLiteral("Tahoma"));
+    setFont(tahoma);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    TopPanel = new Vcl::TPanel(this, this);
+    TopPanel->SetName(QStringLiteral("TopPanel"));
+    auto* top = new QHBoxLayout(TopPanel);
+    top->setContentsMargins(8, 8, 8, 8);
+    HeaderImage = new Vcl::TImage(this, TopPanel);
+    HeaderImage->SetName(QStringLiteral("HeaderImage"));
+    HeaderImage->SetPicture(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32, 32));
+    LHeader = new Vcl::TLabel(this, TopPanel);
+    LHeader->SetName(QStringLiteral("LHeader"));
+    LHeader->setWordWrap(true);
+    QFont arial = font();
+    arial.setFamily(QStringLiteral("Arial"));
+    LHeader->setFont(arial);
+    top->addWidget(HeaderImage, 0, Qt::AlignTop);
+    top->addSpacing(HeaderImage->x() + 2);
+    top->addWidget(LHeader, 1);
+    // Never lower than the picture with its margins.
+    TopPanel->setMinimumHeight(std::max(57 * 96 / 120, 2 * 8 + 32 + 2));
+    column->addWidget(TopPanel);
+
+    ErrorsList = new QListView(this);
+    ErrorsList->setObjectName(QStringLiteral("ErrorsList"));
+    FRowHeight = logicalDpiY() * 36 / 96;
+    FModel = new QStringListModel(this);
+    ErrorsList->setModel(FModel);
+    ErrorsList->setUniformItemSizes(true);
+    ErrorsList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ErrorsList->setSelectionMode(QAbstractItemView::SingleSelection);
+    ErrorsList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ErrorsList->setTextElideMode(Qt::ElideNone);
+    ErrorsList->setItemDelegate(new TJpkReportRowDelegate(ErrorsList, FRowHeight));
+    QFont listFont = arial;
+    listFont.setPointSize(9);
+    ErrorsList->setFont(listFont);
+    QPalette palette = ErrorsList->palette();
+    palette.setColor(QPalette::Text, Qt::black);
+    ErrorsList->setPalette(palette);
+    column->addWidget(ErrorsList, 1);
+
+    Panel2 = new Vcl::TPanel(this, this);
+    Panel2->SetName(QStringLiteral("Panel2"));
+    Panel2->setFixedHeight(67 * 96 / 120);
+    auto* buttons = new QHBoxLayout(Panel2);
+    BOK = new Vcl::TButton(this, Panel2);
+    BOK->SetName(QStringLiteral("BOK"));
+    BOK->setMinimumWidth(257 * 96 / 120);
+    BSaveReport = new Vcl::TButton(this, Panel2);
+    BSaveReport->SetName(QStringLiteral("BSaveReport"));
+    BSaveReport->setMinimumWidth(162 * 96 / 120);
+    BCancel = new Vcl::TButton(this, Panel2);
+    BCancel->SetName(QStringLiteral("BCancel"));
+    BCancel->setMinimumWidth(162 * 96 / 120);
+    for (Vcl::TButton* button : {BOK, BSaveReport, BCancel}) {
+        button->setFont(arial);
+        button->setAutoDefault(false);
+    }
+    buttons->addStretch();
+    buttons->addWidget(BOK);
+    buttons->addWidget(BSaveReport);
+    buttons->addWidget(BCancel);
+    column->addWidget(Panel2);
+    setTabOrder(BOK, BSaveReport);
+    setTabOrder(BSaveReport, BCancel);
+
+    SetCaption(QDX_LngStrW(kJpkReportSection, "JpkExecutionReportWnd"));
+    ApplyControlTexts(kJpkReportSection,
+                      {{LHeader, "LHeader"}, {BOK, "BOK"}, {BSaveReport, "BSaveReport"}, {BCancel, "BCancel"}});
+
+    connect(BOK, &QPushButton::clicked, this, [this] { BOKClick(); });
+    connect(BSaveReport, &QPushButton::clicked, this, [this] { BSaveReportClick(); });
+    connect(BCancel, &QPushButton::clicked, this, [this] { BCancelClick(); });
+}
+
+void TJpkExecutionReportWnd::ShowErrors()
+{
+    FModel->setStringList(Errors ? *Errors : QStringList());
+}
+
+QStringList TJpkExecutionReportWnd::ShownLines() const
+{
+    return FModel->stringList();
+}
+
+void TJpkExecutionReportWnd::BOKClick()
+{
+    SetModalResult(Vcl::mrOk);
+}
+
+void TJpkExecutionReportWnd::BCancelClick()
+{
+    SetModalResult(Vcl::mrCancel);
+}
+
+void TJpkExecutionReportWnd::BSaveReportClick()
+{
+    Vcl::TFileChoice choice;
+    choice.Filter = QDX_LngStrW(kJpkReportSection, "SaveDialogFilter");
+    choice.DefaultExt = QStringLiteral("txt");
+    if (!Vcl::DialogService().ChooseSaveFile(choice))
+        return;
+    // The lines as shown, one per line; a failed write keeps the file that was there.
+    QByteArray content;
+    for (const QString& line : FModel->stringList())
+        content += line.toUtf8() + "\r\n";
+    QString error;
+    if (!Platform::WriteFileAtomic(choice.FileName, content, &error))
+        ErrorMsg(error);
+}
+
+TJpkExecutionReportWnd* JpkExecutionReportWnd()
+{
+    return WindowMadeOnFirstUse<TJpkExecutionReportWnd>();
+}

@@ -1,0 +1,59 @@
+#pragma once
+// The list of the values that failed their checks while a JPK file was built, one line each:
+// the user goes on to the file anyway, gives up, or saves the list as a text file. The list is
+// a view over the lines, so a build that rejects a hundred thousand values shows at once.
+#include "foundation/windows/baseform.h"
+
+#include <QStringList>
+
+class QAbstractItemModel;
+class QListView;
+class QStringListModel;
+
+namespace Vcl {
+class TButton;
+class TImage;
+class TLabel;
+class TPanel;
+} // namespace Vcl
+
+class TJpkExecutionReportWnd : public TBaseForm {
+    VCL_CLASS(TJpkExecutionReportWnd)
+public:
+    explicit TJpkExecutionReportWnd(Vcl::TComponent* owner = nullptr, QWidget* parent = nullptr);
+
+    // Refills the list from Errors (none: an empty list).
+    virtual void ShowErrors();
+
+    void BOKClick();
+    void BSaveReportClick();
+    void BCancelClick();
+
+    // The lines of the report; the workflow's, set before each showing and not owned.
+    const QStringList* Errors = nullptr;
+
+    // The height of a row: 36 pixels at 96 pixels per inch, scaled with the screen.
+    int RowHeight() const { return FRowHeight; }
+    // The lines shown, as the list holds them.
+    QStringList ShownLines() const;
+
+    Vcl::TPanel* TopPanel;
+    Vcl::TImage* HeaderImage;
+    Vcl::TLabel* LHeader;
+    QListView* ErrorsList;
+    Vcl::TPanel* Panel2;
+    Vcl::TButton* BOK;
+    Vcl::TButton* BSaveReport;
+    Vcl::TButton* BCancel;
+
+private:
+    QStringListModel* FModel;
+    int FRowHeight = 36;
+};
+
+// The run's window, made on first use.
+TJpkExecutionReportWnd* JpkExecutionReportWnd();
+
+// The text as one line in the width: cut at the end of a word and followed by an ellipsis when
+// it does not fit; ampersands stay as they are.
+QString ElideJpkReportLine(const QString& text, const QFontMetrics& metrics, int width);

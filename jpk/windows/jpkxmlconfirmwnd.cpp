@@ -1,0 +1,171 @@
+#include "jpk/windows/jpkxmlconfirmwnd.h"
+
+#include "foundation/guiglossa.h"
+#include "gui/framework/windowmadeonce.h"
+#include "ledger/windows/controltexts.h"
+#include "platform/os/exception.h"
+#include "platform/os/files.h"
+#include "platform/vcl/panel.h"
+#include "platform/vcl/stdctrls.h"
+#include "xml/xsdtext.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QHideEvent>
+#include <QPlainTextEdit>
+#include <QUrl>
+#include <QVBoxLayout>
+
+VCL_DEFINE_CLASS(TJpkXmlConfirmWnd, Vcl::TForm::StaticClass())
+
+namespace {
+
+constexpr const char* kJpkConfirmSection = "JPKXMLCONFIRMWND";
+
+} // namespace
+
+TJpkXmlConfirmWnd::TJpkXmlConfirmWnd(Vcl::TComponent* owner, QWidget* parent) : Vcl::TForm(owner, parent)
+{
+    SetName(QStringLiteral("JpkXmlConfirmWnd"));
+    SetBorderIcons(Vcl::biSystemMenu | Vcl::biMaximize);
+    SetClientSize(1182 * 96 / 120, 703 * 96 / 120);
+    setMinimumSize(900 * 96 / 120, 650 * 96 / 120);
+    QFont tahoma = font();
+    tahoma.setFamily(QStringLiteral("Tahoma"));
+    setFont(tahoma);
+    QFont arial = font();
+    arial.setFamily(QStringLiteral("Arial"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    Panel1 = new Vcl::TPanel(this, this);
+    Panel1->SetName(QStringLiteral("Panel1"));
+    Panel1->setFixedHeight(57 * 96 / 120);
+    auto* top = new QHBoxLayout(Panel1);
+    Label1 = new Vcl::TLabel(this, Panel1);
+    Label1->SetName(QStringLiteral("Label1"));
+    Label1->setWordWrap(true);
+    Label1->setFont(arial);
+    top->addWidget(Label1);
+    column->addWidget(Panel1);
+
+    Browser = new QPlainTextEdit(this);
+    Browser->setObjectName(QStringLiteral("Browser"));
+    Browser->setReadOnly(true);
+    Browser->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Browser->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    Browser->setUndoRedoEnabled(false);
+    QFont fixed(QStringLiteral("Monospace"));
+    fixed.setStyleHint(QFont::TypeWriter);
+    Browser->setFont(fixed);
+    column->addWidget(Browser, 1);
+
+    BottomPanel = new Vcl::TPanel(this, this);
+    BottomPanel->SetName(QStringLiteral("BottomPanel"));
+    BottomPanel->setFixedHeight(55 * 96 / 120);
+    auto* buttons = new QHBoxLayout(BottomPanel);
+    BConfirm = new Vcl::TButton(this, BottomPanel);
+    BConfirm->SetName(QStringLiteral("BConfirm"));
+    BCancel = new Vcl::TButton(this, BottomPanel);
+    BCancel->SetName(QStringLiteral("BCancel"));
+    buttons->addStretch();
+    for (Vcl::TButton* button : {BConfirm, BCancel}) {
+        button->setMinimumWidth(113 * 96 / 120);
+        button->setFont(arial);
+        // Neither is the default button: Enter in the view confirms nothing.
+        button->setAutoDefault(false);
+        buttons->addWidget(button);
+    }
+    column->addWidget(BottomPanel);
+    setTabOrder(BConfirm, BCancel);
+    SetCancelButton(BCancel);
+
+    SetCaption(QDX_LngStrW(kJpkConfirmSection, "JpkXmlConfirmWnd"));
+    ApplyControlTexts(kJpkConfirmSection, {{Label1, "Label1"}, {BConfirm, "BConfirm"}, {BCancel, "BCancel"}});
+
+    connect(BConfirm, &QPushButton::clicked, this, [this] { BConfirmClick(); });
+    connect(BCancel, &QPushButton::clicked, this, [this] { BCancelClick(); });
+    // A file left by a window still open when the program ends goes too.
+    if (QCoreApplication::instance())
+        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] { RemoveTempFile(); });
+}
+
+TJpkXmlConfirmWnd::~TJpkXmlConfirmWnd()
+{
+    RemoveTempFile();
+}
+
+void TJpkXmlConfirmWnd::Navigate(const QString& url)
+{
+    FUrl = url;
+    Browser->clear();
+    const QUrl address(url);
+    if (!address.isLocalFile())
+        return;
+    QFile file(address.toLocalFile());
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    Browser->setPlainText(QString::fromUtf8(file.readAll()));
+    Browser->moveCursor(QTextCursor::Start);
+}
+
+QString TJpkXmlConfirmWnd::GetLocationUrl()
+{
+    return FUrl;
+}
+
+void TJpkXmlConfirmWnd::LoadXml(const QList<QByteArray>& lines)
+{
+    const QString name = Platform::CreatePrivateTempFile(QString(), QStringLiteral("qmjpk"), QStringLiteral(".xml"));
+    if (name.isEmpty())
+        throw Exception(QDX_LngStrW(kJpkConfirmSection, "ErrorTempFile"));
+    // An earlier file that could not be removed is left behind, as its name is replaced.
+    FTempFileName = name;
+    QFile file(name);
+    const QByteArray bytes = Xsd::XmlFileBytes(lines);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() || !file.flush())
+        throw Exception(QDX_LngStrW(kJpkConfirmSection, "ErrorTempFile"));
+    file.close();
+    Navigate(QUrl::fromLocalFile(name).toString());
+}
+
+void TJpkXmlConfirmWnd::RemoveTempFile()
+{
+    if (!FTempFileName.isEmpty() && QFile::exists(FTempFileName) && QFile::remove(FTempFileName))
+        FTempFileName.clear();
+}
+
+QString TJpkXmlConfirmWnd::ShownText() const
+{
+    return Browser->toPlainText();
+}
+
+void TJpkXmlConfirmWnd::BConfirmClick()
+{
+    SetModalResult(Vcl::mrOk);
+}
+
+void TJpkXmlConfirmWnd::BCancelClick()
+{
+    SetModalResult(Vcl::mrCancel);
+}
+
+void TJpkXmlConfirmWnd::DoClose(Vcl::TCloseAction& action)
+{
+    Vcl::TForm::DoClose(action);
+    RemoveTempFile();
+}
+
+void TJpkXmlConfirmWnd::hideEvent(QHideEvent* event)
+{
+    Vcl::TForm::hideEvent(event);
+    if (!event->spontaneous())
+        RemoveTempFile();
+}
+
+TJpkXmlConfirmWnd* JpkXmlConfirmWnd()
+{
+    return WindowMadeOnFirstUse<TJpkXmlConfirmWnd>();
+}

@@ -1,0 +1,60 @@
+#pragma once
+// The XML of a freshly built JPK file, shown for the user to confirm before it is saved. The
+// lines go to a private temporary file holding the bytes the saved file will hold, and the view
+// shows that file as plain read-only text: the XML is made of customer data and is never
+// interpreted. The file is removed whenever the window closes.
+#include "platform/vcl/form.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+class QPlainTextEdit;
+
+namespace Vcl {
+class TButton;
+class TLabel;
+class TPanel;
+} // namespace Vcl
+
+class TJpkXmlConfirmWnd : public Vcl::TForm {
+    VCL_CLASS(TJpkXmlConfirmWnd)
+public:
+    explicit TJpkXmlConfirmWnd(Vcl::TComponent* owner = nullptr, QWidget* parent = nullptr);
+    // Removes a file it still holds (the program ends).
+    ~TJpkXmlConfirmWnd() override;
+
+    // Shows the local file at the address (a file: URL) as text; nothing else is followed.
+    virtual void Navigate(const QString& url);
+    virtual QString GetLocationUrl();
+    // Writes the lines as the file's bytes (UTF-8, each line ended by CR LF) to a new private
+    // temporary file and shows it. Throws when the temporary file cannot be made or written.
+    virtual void LoadXml(const QList<QByteArray>& lines);
+    // Removes the temporary file; the name stays when it cannot be removed.
+    void RemoveTempFile();
+
+    void BConfirmClick();
+    void BCancelClick();
+
+    const QString& TempFileName() const { return FTempFileName; }
+    QString ShownText() const;
+
+    Vcl::TPanel* Panel1;
+    Vcl::TLabel* Label1;
+    QPlainTextEdit* Browser;
+    Vcl::TPanel* BottomPanel;
+    Vcl::TButton* BConfirm;
+    Vcl::TButton* BCancel;
+
+protected:
+    void DoClose(Vcl::TCloseAction& action) override;
+    // A modal window that goes out of sight has been closed, whatever closed it.
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    QString FUrl;
+    QString FTempFileName;
+};
+
+// The run's window, made on first use.
+TJpkXmlConfirmWnd* JpkXmlConfirmWnd();

@@ -1,0 +1,341 @@
+// The JPK_VAT road as the user walks it: the dialog, the report of rejected values, the
+// confirmation and the save chooser, with every step back to the dialog.
+#include "jpkwindowstest.h"
+
+#include "foundation/mysettings.h"
+#include "gui/framework/smartlistitem.h"
+#include "gui/framework/smartlistitems.h"
+#include "gui/framework/smartlistview.h"
+#include "jpk/windows/jpkexecutionreportwnd.h"
+#include "jpk/windows/jpkvatgui.h"
+#include "jpk/windows/jpkxmlconfirmwnd.h"
+#include "jpk/windows/newjpkvatwnd.h"
+#include "ledger/model/book.h"
+#include "ledger/model/bookslist.h"
+#include "platform/vcl/comctrls.h"
+#include "platform/vcl/radiobutton.h"
+#include "ledger/windows/booksframe.h"
+#include "platform/vcl/radiobutton.h"
+#include "platform/vcl/stdctrls.h"
+#include "platform/vcl/updown.h"
+#include "vat/declaration/taxationperiodframe.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include <unistd.h>
+
+using namespace Jpkwndtest;
+
+namespace {
+
+const QString kJpkVatMarchName = QStringLiteral("JPK_VAT_03_2019.xml");
+
+class JpkVatGuiTest : public JpkWindowsFixture {
+protected:
+    void SetUp() override
+    {
+        JpkWindowsFixture::SetUp();
+        SetSettingsTaxpayer(QStringLiteral("5261040828"));
+        Book2019 = StoreJpkBook(2019, true, "Piekarnia Łęcka Sp. z o.o.", [](Qmdataspace::TBook& book) {
+            AddVatEntry(book, 3, 5, 1, {{23, 100000, 23000}, {8, 5000, 400}});
+            AddVatEntry(book, 3, 20, 1024, {{23, 20000, 4600}});
+            AddVatEntry(book, 4, 2, 1, {{23, 70000, 16100}});
+        });
+        StoreJpkBook(2018);
+        StoreJpkBook(2019, false, "Bez VAT");
+    }
+
+    // The month of the year as the user picks it: the month from the list, the year with the
+    // arrows (which tick the books of the year).
+    static void ChooseMonth(TNewJpkVatWnd& dialog, int month, int year)
+    {
+        TTaxationPeriodFrame* period = dialog.TaxationPeriodFrame;
+        if (period->IsQuarterly())
+            QTest::mouseClick(period->RBMonth, Qt::LeftButton, {}, QPoint(4, period->RBMonth->height() / 2));
+        period->CBMonth->setCurrentIndex(month - 1);
+        while (period->GetYear() > year)
+            period->UDYearM->DownButton()->click();
+        while (period->GetYear() < year)
+            period->UDYearM->UpButton()->click();
+    }
+    static TNewJpkVatWnd& Dialog(Vcl::TForm& form) { return static_cast<TNewJpkVatWnd&>(form); }
+
+    uint32_t Book2019 = 0;
+};
+
+TEST_F(JpkVatGuiTest, MarchRunSavesTheFileTheConfirmationHeldAndValidAgainstTheSchema)
+{
+    QString tempName;
+    QByteArray confirmed;
+    script.Then(QStringLiteral("NewJpkVatWnd"), [&](Vcl::TForm& form) {
+        TNewJpkVatWnd& dialog = Dialog(form);
+        ChooseMonth(dialog, 3, 2019);
+        // The book that settles no VAT is not listed; the book of 2019 alone is ticked.
+        EXPECT_EQ(dialog.BooksFrame->ListView->Items()->Count(), 2);
+        EXPECT_EQ(dialog.BooksFrame->GetCheckedCount(), 1);
+        EXPECT_EQ(dialog.BooksFrame->GetCheckedObject(0)->GetId(), Book2019);
+        EXPECT_TRUE(dialog.BCreate->isEnabled());
+        Screenshot(dialog, "newjpkvatwnd.png");
+        dialog.PageControl->setCurrentWidget(dialog.TSCompany);
+        Screenshot(dialog, "newjpkvatwnd_company.png");
+        dialog.BCreate->click();
+    });
+    script.Then(QStringLiteral("JpkXmlConfirmWnd"), [&](Vcl::TForm& form) {
+        auto& confirm = static_cast<TJpkXmlConfirmWnd&>(form);
+        tempName = confirm.TempFileName();
+        ASSERT_TRUE(QFile::exists(tempName));
+        EXPECT_EQ(JpkFileMode(tempName), 0600);
+        confirmed = FileBytes(tempName);
+        EXPECT_EQ(confirm.ShownText().toUtf8(), QByteArray(confirmed).replace("\r\n", "\n"));
+        EXPECT_TRUE(confirm.ShownText().contains(QStringLiteral("Hurtownia &quot;Żółw&quot; &amp; Syn")));
+        Screenshot(confirm, "jpkxmlconfirmwnd.png");
+        confirm.BConfirm->click();
+    });
+    const QString target = FolderPath + QLatin1Char('/') + kJpkVatMarchName;
+    script.SaveAnswers << target;
+
+    TJpkVatGui gui;
+    EXPECT_TRUE(gui.Execute(nullptr));
+
+    // No value was rejected: no report.
+    EXPECT_EQ(script.Modal, QStringList({QStringLiteral("NewJpkVatWnd"), QStringLiteral("JpkXmlConfirmWnd")}));
+    EXPECT_TRUE(gui.GetErrors()->isEmpty());
+    ASSERT_EQ(script.SaveChoices.size(), 1);
+    EXPECT_EQ(script.SaveChoices[0].FileName, kJpkVatMarchName);
+    EXPECT_EQ(script.SaveChoices[0].DefaultExt, QStringLiteral("xml"));
+    EXPECT_EQ(script.SaveChoices[0].Filter, QStringLiteral("Dokumenty XML (*.xml)|*.xml|Wszystkie pliki (*.*)|*.*"));
+    const QByteArray saved = FileBytes(target);
+    EXPECT_FALSE(confirmed.isEmpty());
+    EXPECT_EQ(saved, confirmed);
+    EXPECT_TRUE(saved.startsWith("<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n"));
+    EXPECT_TRUE(saved.contains("<DataOd>2019-03-01</DataOd>\r\n"));
+    EXPECT_TRUE(saved.contains("<NIP>5261040828</NIP>"));
+    // The sale of April is outside the period.
+    EXPECT_FALSE(saved.contains("2019-04-02"));
+    EXPECT_EQ(SchemaErrors(target, "Schemat_JPK_VAT(3)_v1-1.xsd"), QString());
+    // The temporary file of the confirmation is gone, and the folder holds the file alone.
+    EXPECT_FALSE(QFile::exists(tempName));
+    EXPECT_EQ(QDir(FolderPath).entryList(QDir::Files | QDir::Hidden), QStringList({kJpkVatMarchName}));
+}
+
+TEST_F(JpkVatGuiTest, RejectedNipIsReportedOnceAndEveryCancelReturnsToTheDialogWithTheEntriesKept)
+{
+    SetSettingsTaxpayer(QStringLiteral("0123456789"));
+    const QString expectedLine =
+        QStringLiteral("Nieprawidłowa lub niedopuszczalna wartość (\"0123456789\") pola \"NIP\" struktury JPK.");
+    const QString reportFile = FolderPath + QStringLiteral("/raport.txt");
+    script.Then(QStringLiteral("NewJpkVatWnd"), [&](Vcl::TForm& form) {
+        TNewJpkVatWnd& dialog = Dialog(form);
+        ChooseMonth(dialog, 3, 2019);
+        QTest::mouseClick(dialog.RBCorrection, Qt::LeftButton, {}, QPoint(4, dialog.RBCorrection->height() / 2));
+        EXPECT_TRUE(dialog.CBCorrectionNo->isEnabled());
+        dialog.CBCorrectionNo->setCurrentIndex(1);
+        dialog.BCreate->click();
+    });
+    script.Then(QStringLiteral("JpkExecutionReportWnd"), [&](Vcl::TForm& form) {
+        auto& report = static_cast<TJpkExecutionReportWnd&>(form);
+        EXPECT_EQ(report.ShownLines(), QStringList({expectedLine}));
+        EXPECT_EQ(report.Caption(), QStringLiteral("Raport błędów napotkanych podczas generowania JPK"));
+        EXPECT_EQ(report.BOK->text(), QStringLiteral("Kontynuuj mimo wszystko >>"));
+        EXPECT_EQ(report.BSaveReport->text(), QStringLiteral("Zapisz raport..."));
+        EXPECT_EQ(report.BCancel->text(), QStringLiteral("Anuluj"));
+        Screenshot(report, "jpkexecutionreportwnd.png");
+        // The report saved as shown; the window stays open.
+        script.SaveAnswers << reportFile;
+        report.BSaveReport->click();
+        EXPECT_EQ(script.SaveChoices.back().DefaultExt, QStringLiteral("txt"));
+        EXPECT_EQ(FileBytes(reportFile), expectedLine.toUtf8() + "\r\n");
+        EXPECT_EQ(report.ModalResult(), Vcl::mrNone);
+        report.BCancel->click();
+    });
+    script.Then(QStringLiteral("NewJpkVatWnd"), [&](Vcl::TForm& form) {
+        TNewJpkVatWnd& dialog = Dialog(form);
+        // Period, books, purpose and taxpayer as the user left them.
+        EXPECT_EQ(dialog.GetPeriodNo(), 3);
+        EXPECT_EQ(dialog.GetYear(), 2019);
+        EXPECT_FALSE(dialog.IsQuarterly());
+        EXPECT_EQ(dialog.BooksFrame->GetCheckedCount(), 1);
+        EXPECT_TRUE(dialog.IsCorrection());
+        EXPECT_EQ(dialog.GetCorrectionNo(), 2);
+        EXPECT_EQ(dialog.EVatid->text(), QStringLiteral("0123456789"));
+        dialog.BCreate->click();
+    });
+    script.Then(QStringLiteral("JpkExecutionReportWnd"), [&](Vcl::TForm& form) {
+        auto& report = static_cast<TJpkExecutionReportWnd&>(form);
+        // The second pass rebuilt from scratch: one line again, not two.
+        EXPECT_EQ(report.ShownLines(), QStringList({expectedLine}));
+        report.BOK->click();
+    });
+    QString tempName;
+    script.Then(QStringLiteral("JpkXmlConfirmWnd"), [&](Vcl::TForm& form) {
+        auto& confirm = static_cast<TJpkXmlConfirmWnd&>(form);
+        tempName = confirm.TempFileName();
+        EXPECT_TRUE(confirm.ShownText().contains(QStringLiteral("<CelZlozenia>2</CelZlozenia>")));
+        confirm.BCancel->click();
+    });
+    script.Then(QStringLiteral("NewJpkVatWnd"), [&](Vcl::TForm& form) { Dialog(form).BCancel->click(); });
+
+    TJpkVatGui gui;
+    EXPECT_FALSE(gui.Execute(nullptr));
+    EXPECT_FALSE(tempName.isEmpty());
+    EXPECT_FALSE(QFile::exists(tempName));
+    EXPECT_TRUE(script.SaveChoices.size() == 1);
+    EXPECT_EQ(QDir(FolderPath).entryList(QDir::Files | QDir::Hidden), QStringList({QStringLiteral("raport.txt")}));
+}
+
+TEST_F(JpkVatGuiTest, FailedSaveShowsTheErrorReturnsToTheDialogAndLeavesWhatWasThere)
+{
+    // A folder in the way of the file: the file cannot take its place, whoever runs the test.
+    const QString target = FolderPath + QLatin1Char('/') + kJpkVatMarchName;
+    ASSERT_TRUE(QDir().mkpath(target));
+    {
+        QFile kept(target + QStringLiteral("/kept.txt"));
+        ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+        kept.write("kept");
+    }
+    const auto create = [&](Vcl::TForm& form) {
+        ChooseMonth(Dialog(form), 3, 2019);
+        Dialog(form).BCreate->click();
+    };
+    const auto confirm = [](Vcl::TForm& form) { static_cast<TJpkXmlConfirmWnd&>(form).BConfirm->click(); };
+    // The chooser given up: back to the dialog.
+    script.Then(QStringLiteral("NewJpkVatWnd"), create);
+    script.Then(QStringLiteral("JpkXmlConfirmWnd"), confirm);
+    script.SaveAnswers << QString();
+    // The save fails: the error, then the dialog again.
+    script.Then(QStringLiteral("NewJpkVatWnd"), create);
+    script.Then(QStringLiteral("JpkXmlConfirmWnd"), confirm);
+    script.SaveAnswers << target;
+    script.Then(QStringLiteral("NewJpkVatWnd"), [](Vcl::TForm& form) { Dialog(form).BCancel->click(); });
+
+    TJpkVatGui gui;
+    EXPECT_FALSE(gui.Execute(nullptr));
+    ASSERT_EQ(script.Boxes.size(), 1);
+    EXPECT_TRUE(script.Boxes[0].startsWith(QStringLiteral("Nie można zapisać pliku \"") + target + QStringLiteral("\".")))
+        << script.Boxes[0].toStdString();
+    EXPECT_EQ(script.BoxFlags[0] & Vcl::MB_ICONMASK, unsigned(Vcl::MB_ICONERROR));
+    EXPECT_EQ(FileBytes(target + QStringLiteral("/kept.txt")), QByteArray("kept"));
+    // No half-written file is left beside it.
+    EXPECT_EQ(QDir(FolderPath).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList({kJpkVatMarchName}));
+}
+
+TEST_F(JpkVatGuiTest, SavingIntoAReadOnlyFolderKeepsTheFileThere)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "the superuser writes into read-only folders";
+    const QString target = FolderPath + QLatin1Char('/') + kJpkVatMarchName;
+    {
+        QFile old(target);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    ASSERT_TRUE(QFile::setPermissions(FolderPath, QFile::ReadOwner | QFile::ExeOwner));
+    script.Then(QStringLiteral("NewJpkVatWnd"), [](Vcl::TForm& form) {
+        ChooseMonth(Dialog(form), 3, 2019);
+        Dialog(form).BCreate->click();
+    });
+    script.Then(QStringLiteral("JpkXmlConfirmWnd"),
+                [](Vcl::TForm& form) { static_cast<TJpkXmlConfirmWnd&>(form).BConfirm->click(); });
+    script.SaveAnswers << target;
+    script.Then(QStringLiteral("NewJpkVatWnd"), [](Vcl::TForm& form) { Dialog(form).BCancel->click(); });
+    TJpkVatGui gui;
+    EXPECT_FALSE(gui.Execute(nullptr));
+    EXPECT_EQ(script.Boxes.size(), 1);
+    EXPECT_EQ(FileBytes(target), QByteArray("old"));
+}
+
+TEST_F(JpkVatGuiTest, DefaultFileNamesOfMonthsAndQuarters)
+{
+    EXPECT_EQ(JpkVatFileName(3, 2019), kJpkVatMarchName);
+    EXPECT_EQ(JpkVatFileName(2, 2019), QStringLiteral("JPK_VAT_02_2019.xml"));
+    EXPECT_EQ(JpkVatFileName(7, 2018), QStringLiteral("JPK_VAT_07_2018.xml"));
+    EXPECT_EQ(JpkVatFileName(12, 2018), QStringLiteral("JPK_VAT_12_2018.xml"));
+}
+
+struct TJpkTaxpayerCase {
+    bool Partnership;
+    const char* FullName;
+    const char* FirstName;
+    const char* LastName;
+    const char* Nip;
+    bool Asks;
+};
+
+TEST_F(JpkVatGuiTest, IncompleteTaxpayerAsksBeforeCreating)
+{
+    const TJpkTaxpayerCase cases[] = {
+        {false, "", "", "Kowalski", "5261040828", true},     // a person without a first name
+        {true, "", "Jan", "Kowalski", "5261040828", true},   // a partnership without its name
+        {true, "Spółka", "", "", "  ", true},                // no NIP
+        {false, "", "Jan", "Kowalski", "5261040828", false}, // a person needs no full name
+        {true, "Spółka", "", "", "5261040828", false},
+    };
+    TNewJpkVatWnd dialog;
+    Qmdataspace::TBooksList picked;
+    for (const TJpkTaxpayerCase& c : cases) {
+        SCOPED_TRACE(c.FullName);
+        script.Boxes.clear();
+        dialog.show();
+        dialog.Initialize();
+        dialog.FSelectedBooks = &picked;
+        dialog.BooksFrame->CheckBooksOfYear(2019);
+        dialog.UpdateControls();
+        (c.Partnership ? dialog.RBPartnership : dialog.RBPerson)->click();
+        dialog.EFullName->setText(QString::fromUtf8(c.FullName));
+        dialog.EFirstName->setText(QString::fromUtf8(c.FirstName));
+        dialog.ELastName->setText(QString::fromUtf8(c.LastName));
+        dialog.EVatid->setText(QString::fromUtf8(c.Nip));
+        // No: the dialog stays open on the taxpayer's page.
+        script.BoxAnswers = {Vcl::IDNO};
+        dialog.BCreate->click();
+        EXPECT_EQ(script.Boxes.size(), c.Asks ? 1 : 0);
+        if (c.Asks) {
+            EXPECT_EQ(script.Boxes[0], QStringLiteral("Nie zostały wypełnione wszystkie obowiązkowe dane podatnika. W "
+                                                      "pewnych sytuacjach może to spowodować, że utworzony JPK nie "
+                                                      "będzie prawidłowy. Mimo to kontynuować?"));
+            EXPECT_EQ(script.BoxFlags[0], unsigned(Vcl::MB_YESNO | Vcl::MB_ICONWARNING));
+            EXPECT_EQ(dialog.ModalResult(), Vcl::mrNone);
+            EXPECT_EQ(dialog.PageControl->currentWidget(), dialog.TSCompany);
+            EXPECT_EQ(picked.GetCount(), 0u);
+        } else {
+            EXPECT_EQ(dialog.ModalResult(), Vcl::mrOk);
+            ASSERT_EQ(picked.GetCount(), 1u);
+            EXPECT_EQ(picked.Item(0)->GetId(), Book2019);
+        }
+        script.BoxAnswers.clear();
+        dialog.hide();
+        dialog.SetModalResult(Vcl::mrNone);
+        picked.Clear();
+    }
+    // What was typed never reaches the settings.
+    EXPECT_EQ(Settings()->CompanyVatid(), QStringLiteral("5261040828"));
+}
+
+TEST_F(JpkVatGuiTest, CorrectionNumberIsReadFromTheTypedText)
+{
+    TNewJpkVatWnd dialog;
+    EXPECT_TRUE(dialog.RBDeclaration->isChecked());
+    EXPECT_FALSE(dialog.CBCorrectionNo->isEnabled());
+    EXPECT_EQ(dialog.CBCorrectionNo->count(), 8);
+    EXPECT_EQ(dialog.GetCorrectionNo(), 1);
+    const std::pair<const char*, int> typed[] = {{"12", 12}, {"abc", 0}, {"", 0}, {"7", 7}};
+    for (const auto& [text, number] : typed) {
+        dialog.CBCorrectionNo->setEditText(QString::fromLatin1(text));
+        EXPECT_EQ(dialog.GetCorrectionNo(), number) << text;
+    }
+    // Names of a person only for a person.
+    dialog.RBPartnership->click();
+    EXPECT_FALSE(dialog.EFirstName->isEnabled());
+    dialog.RBPerson->click();
+    EXPECT_TRUE(dialog.ELastName->isEnabled());
+    // Typing stops at the limit.
+    dialog.EVatid->clear();
+    QTest::keyClicks(dialog.EVatid, QStringLiteral("526104082899"));
+    EXPECT_EQ(dialog.EVatid->text(), QStringLiteral("5261040828"));
+}
+
+} // namespace

@@ -1,0 +1,162 @@
+// The report, the confirmation view and the tax-office frame on their own.
+#include "jpkwindowstest.h"
+
+#include "jpk/jpkvat_v3_0.h"
+#include "jpk/windows/jpkexecutionreportwnd.h"
+#include "jpk/windows/jpkvatgui.h"
+#include "jpk/windows/jpktaxofficeframe.h"
+#include "jpk/windows/jpkworkflow.h"
+#include "jpk/windows/jpkxmlconfirmwnd.h"
+#include "platform/vcl/stdctrls.h"
+#include "xml/xsdattribute.h"
+#include "xml/xsdelement.h"
+#include "xml/xsdstructure.h"
+#include "xml/xsdvalue.h"
+
+#include <QFile>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QUrl>
+
+using namespace Jpkwndtest;
+
+namespace {
+
+using JpkWindowsTest = JpkWindowsFixture;
+
+TEST_F(JpkWindowsTest, ReportRowsAlternateAndAreIndentedByTheirHeight)
+{
+    TJpkExecutionReportWnd report;
+    EXPECT_EQ(report.RowHeight(), report.logicalDpiY() * 36 / 96);
+    const QStringList lines = {QStringLiteral("Pierwszy wiersz & znak"), QStringLiteral("Drugi"),
+                               QStringLiteral("Trzeci")};
+    report.Errors = &lines;
+    report.ShowErrors();
+    report.resize(700, 400);
+    report.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(report.ShownLines(), lines);
+    QListView* list = report.ErrorsList;
+    EXPECT_EQ(list->visualRect(list->model()->index(0, 0)).height(), report.RowHeight());
+    EXPECT_EQ(list->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    const QImage shot = list->viewport()->grab().toImage();
+    const int x = shot.width() - 4;
+    const int h = report.RowHeight();
+    EXPECT_EQ(shot.pixelColor(x, h / 2).name(), QStringLiteral("#ffffff"));
+    EXPECT_EQ(shot.pixelColor(x, h + h / 2).name(), QStringLiteral("#f2f9ff"));
+    EXPECT_EQ(shot.pixelColor(x, 2 * h + h / 2).name(), QStringLiteral("#ffffff"));
+    // The text begins one row height from the left: nothing is drawn before it.
+    bool inkBefore = false;
+    for (int px = 0; px < h - 1; ++px)
+        inkBefore = inkBefore || shot.pixelColor(px, h / 2).name() != QStringLiteral("#ffffff");
+    EXPECT_FALSE(inkBefore);
+    // A selected row is blue.
+    list->setCurrentIndex(list->model()->index(1, 0));
+    const QImage selected = list->viewport()->grab().toImage();
+    EXPECT_EQ(selected.pixelColor(x, h + h / 2).name(), QStringLiteral("#005bae"));
+    // Showing again replaces the rows; no lines, no rows.
+    report.Errors = nullptr;
+    report.ShowErrors();
+    EXPECT_TRUE(report.ShownLines().isEmpty());
+    report.hide();
+}
+
+TEST_F(JpkWindowsTest, ReportLinesEndInAnEllipsisAtAWordEnd)
+{
+    QFont font(QStringLiteral("Arial"), 9);
+    const QFontMetrics metrics(font);
+    const QString line = QStringLiteral("Nieprawidłowa lub niedopuszczalna wartość pola NIP struktury JPK.");
+    EXPECT_EQ(ElideJpkReportLine(line, metrics, metrics.horizontalAdvance(line) + 1), line);
+    const int width = metrics.horizontalAdvance(QStringLiteral("Nieprawidłowa lub niedopuszcz..."));
+    EXPECT_EQ(ElideJpkReportLine(line, metrics, width), QStringLiteral("Nieprawidłowa lub..."));
+    // Never wraps: a line break becomes a blank.
+    EXPECT_EQ(ElideJpkReportLine(QStringLiteral("a\nb"), metrics, 1000), QStringLiteral("a b"));
+}
+
+TEST_F(JpkWindowsTest, ConfirmationShowsThePrivateFileAsTextAndRemovesItOnClosing)
+{
+    TJpkXmlConfirmWnd confirm;
+    EXPECT_EQ(confirm.Caption(), QStringLiteral("Jednolity plik kontrolny"));
+    EXPECT_TRUE(confirm.Label1->text().contains(QStringLiteral("zapisać  plik")));
+    EXPECT_FALSE(confirm.BConfirm->isDefault() || confirm.BConfirm->autoDefault());
+    const QList<QByteArray> lines = {"<?xml version=\"1.0\" encoding=\"UTF-8\"?>", "<JPK>",
+                                     "<Opis><b>pogrubienie</b> &lt;script&gt;</Opis>", "</JPK>"};
+    confirm.LoadXml(lines);
+    const QString name = confirm.TempFileName();
+    ASSERT_TRUE(QFile::exists(name));
+    EXPECT_EQ(JpkFileMode(name), 0600);
+    EXPECT_EQ(FileBytes(name), QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<JPK>\r\n<Opis><b>pogrubienie</b> "
+                                          "&lt;script&gt;</Opis>\r\n</JPK>\r\n"));
+    EXPECT_EQ(confirm.GetLocationUrl(), QUrl::fromLocalFile(name).toString());
+    // Shown as it stands, markup and all.
+    EXPECT_TRUE(confirm.ShownText().contains(QStringLiteral("<Opis><b>pogrubienie</b> &lt;script&gt;</Opis>")));
+    EXPECT_TRUE(confirm.Browser->isReadOnly());
+    // Escape acts as "Anuluj" and the file goes.
+    script.Then(QStringLiteral("JpkXmlConfirmWnd"),
+                [](Vcl::TForm& form) { QTest::keyClick(&form, Qt::Key_Escape); });
+    EXPECT_EQ(confirm.ShowModal(), Vcl::mrCancel);
+    EXPECT_FALSE(QFile::exists(name));
+    EXPECT_TRUE(confirm.TempFileName().isEmpty());
+    // Closed from the title bar.
+    confirm.LoadXml(lines);
+    const QString second = confirm.TempFileName();
+    EXPECT_NE(second, name);
+    confirm.show();
+    confirm.close();
+    EXPECT_FALSE(QFile::exists(second));
+    // The program ending with a file still there.
+    auto* last = new TJpkXmlConfirmWnd;
+    last->LoadXml(lines);
+    const QString third = last->TempFileName();
+    EXPECT_TRUE(QFile::exists(third));
+    delete last;
+    EXPECT_FALSE(QFile::exists(third));
+}
+
+TEST_F(JpkWindowsTest, TaxOfficeFrameListsEveryOfficeByCodeAndName)
+{
+    TJpkTaxOfficeFrame frame;
+    frame.FillItems();
+    Vcl::TComboBox* combo = frame.CBDictionary;
+    ASSERT_EQ(combo->count(), 400);
+    EXPECT_EQ(combo->currentIndex(), 0);
+    EXPECT_EQ(combo->itemText(0), QStringLiteral("0202 - URZĄD SKARBOWY W BOLESŁAWCU"));
+    EXPECT_EQ(combo->itemText(399), QStringLiteral("3271 - ZACHODNIOPOMORSKI URZĄD SKARBOWY W SZCZECINIE"));
+    EXPECT_FALSE(combo->isEditable());
+    EXPECT_EQ(combo->maxVisibleItems(), 36);
+    frame.SetValue(TMultiVar(QStringLiteral("1471")));
+    EXPECT_EQ(combo->currentText(), QStringLiteral("1471 - PIERWSZY MAZOWIECKI URZĄD SKARBOWY W WARSZAWIE"));
+    EXPECT_EQ(frame.GetValue().GetString(), QStringLiteral("1471"));
+    combo->setCurrentIndex(-1);
+    frame.SetValue(TMultiVar(QStringLiteral("9999")));
+    EXPECT_EQ(frame.GetValue().GetString(), QString());
+}
+
+TEST_F(JpkWindowsTest, ErrorLinesNameTheElementOrTheAttributeAndItsElement)
+{
+    JpkVat_v3_0::TJpkVat jpk;
+    jpk.Build();
+    TJpkVatGui gui;
+    QStringList lines;
+    jpk.OnInvalidValue = [&](TXsdValue* value, const QString& text, bool& raise) {
+        gui.OnInvalidValue(value, text, raise);
+        EXPECT_FALSE(raise);
+        lines << Jpkgui::InvalidValueLine(value, text);
+    };
+    JpkVat_v3_0::TJpkVat_JPK& doc = *jpk.GetJpk();
+    // An element's value: the element named alone; the runtime does not throw.
+    EXPECT_NO_THROW(doc.Podmiot1->NIP->FSimpleValue->SetText(QStringLiteral("0123456789")));
+    // An attribute's value, with a namespace prefix: the attribute and its element.
+    TXsdAttribute* attribute = doc.Naglowek->CelZlozenia->AddAttribute(QStringLiteral("etd:poz"), 145);
+    EXPECT_NO_THROW(attribute->FSimpleValue->SetText(QStringLiteral("0123456789")));
+    EXPECT_EQ(lines, QStringList({
+                         QStringLiteral("Nieprawidłowa lub niedopuszczalna wartość (\"0123456789\") pola \"NIP\" "
+                                        "struktury JPK."),
+                         QStringLiteral("Nieprawidłowa lub niedopuszczalna wartość (\"0123456789\") atrybutu \"poz\" "
+                                        "pola \"CelZlozenia\" struktury JPK."),
+                     }))
+        << lines.join(u'\n').toStdString();
+}
+
+} // namespace
