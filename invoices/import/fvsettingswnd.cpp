@@ -1,0 +1,72 @@
+#include "invoices/import/fvsettingswnd.h"
+
+#include "foundation/guiglossa.h"
+#include "foundation/windows/appsettingsframe.h"
+#include "gui/framework/windowmadeonce.h"
+#include "invoices/import/fvimportwindows.h"
+#include "platform/vcl/dialogservice.h"
+#include "platform/vcl/panel.h"
+#include "platform/vcl/stdctrls.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+VCL_DEFINE_CLASS(TFvSettingsWnd, TBaseForm::StaticClass())
+
+TFvSettingsWnd::TFvSettingsWnd(Vcl::TComponent* owner, QWidget* parent) : TBaseForm(owner, parent)
+{
+    SetName(QStringLiteral("FvSettingsWnd"));
+    SetBorderStyle(Vcl::bsDialog);
+    SetCaption(QDX_LngStrW("FVSETTINGSWND", "FvSettingsWnd"));
+    SetClientSize(480, 260);
+    auto* column = new QVBoxLayout(this);
+    Panel = new Vcl::TPanel(this, this);
+    Panel->SetName(QStringLiteral("Panel"));
+    auto* panelLayout = new QVBoxLayout(Panel);
+    panelLayout->setContentsMargins(0, 0, 0, 0);
+    if (FvImportWindows().MakeSettingsPage) {
+        FPage = FvImportWindows().MakeSettingsPage(this, Panel);
+        if (FPage)
+            panelLayout->addWidget(FPage);
+    }
+    column->addWidget(Panel, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    BOK = new Vcl::TButton(this, this);
+    BOK->SetName(QStringLiteral("BOK"));
+    BOK->SetCaption(QStringLiteral("OK"));
+    BCancel = new Vcl::TButton(this, this);
+    BCancel->SetName(QStringLiteral("BCancel"));
+    BCancel->SetCaption(QDX_LngStrW("FVSETTINGSWND", "BCancel"));
+    buttons->addWidget(BOK);
+    buttons->addWidget(BCancel);
+    column->addLayout(buttons);
+    SetCancelButton(BCancel);
+    connect(BOK, &QPushButton::clicked, this, [this] { BOKClick(); });
+    connect(BCancel, &QPushButton::clicked, this, [this] { BCancelClick(); });
+}
+
+void TFvSettingsWnd::DoShow()
+{
+    TBaseForm::DoShow();
+    CenterOnDesktop();
+    if (FPage)
+        FPage->LoadSettings();
+}
+
+void TFvSettingsWnd::BOKClick()
+{
+    if (FPage)
+        FPage->SaveSettings();
+    SetModalResult(Vcl::mrOk);
+}
+
+void TFvSettingsWnd::BCancelClick()
+{
+    SetModalResult(Vcl::mrCancel);
+}
+
+TFvSettingsWnd* FvSettingsWnd()
+{
+    return WindowMadeOnFirstUse<TFvSettingsWnd>();
+}
