@@ -29,19 +29,13 @@
 
 VCL_DEFINE_CLASS(TFvConversionWnd, TBaseForm::StaticClass())
 
+bool TFvConversionWnd::FDefaultsApplied = false;
+
 namespace {
 
 constexpr const char* kFvConversionSection = "FVCONVERSIONWND";
 constexpr int kFvConversionWidth = 600;
 constexpr int kFvConversionButtonHeight = 27;
-
-// The default accounts and qualifications go into the frames once a run: later showings keep
-// what the user left there.
-bool& FvDefaultsApplied()
-{
-    static bool applied = false;
-    return applied;
-}
 
 QString FvConversionText(const char* key)
 {
@@ -125,7 +119,6 @@ TFvConversionWnd::TFvConversionWnd(Vcl::TComponent* owner, QWidget* parent) : TB
              ExportVatQualificationFrame, InternalAccountFrame, InternalVatQualificationFrame, RRAccountFrame,
              RRVatQualificationFrame})
         frame->OnChange = [this](TValueListFrame*) { UpdateControls(); };
-    BSettings->setEnabled(bool(FvImportWindows().MakeSettingsPage));
 }
 
 void TFvConversionWnd::BuildSourcePage()
@@ -356,6 +349,7 @@ void TFvConversionWnd::UpdateControls()
     CBPkpirBookingMethod->setEnabled(CBBookIntoPkpir->Checked());
     CBBookIntoVat->setEnabled(v);
     CBVatBookingMethod->setEnabled(false);
+    BSettings->setEnabled(bool(FvImportWindows().MakeSettingsPage));
 
     // An enabled frame without a choice would give entries account or qualification 0, which
     // no book sum and no VAT register counts: "Dalej >>" waits for a choice.
@@ -405,7 +399,7 @@ void TFvConversionWnd::DoShow()
 {
     TBaseForm::DoShow();
     CenterOnDesktop();
-    if (!FvDefaultsApplied()) {
+    if (!FDefaultsApplied) {
         GeneralSalesAccountFrame->SetAccount(int(Settings()->BookItemSalesAccount()));
         DomesticVatQualificationFrame->SetQualification(int(Settings()->BookItemSalesVatQualification()));
         ICVatQualificationFrame->SetQualification(4);
@@ -414,7 +408,7 @@ void TFvConversionWnd::DoShow()
         InternalVatQualificationFrame->SetQualification(64);
         RRAccountFrame->SetAccount(3);
         RRVatQualificationFrame->SetQualification(1024);
-        FvDefaultsApplied() = true;
+        FDefaultsApplied = true;
     }
     if (const Qmdataspace::TBook* book = FBookMonth ? FBookMonth->GetBook() : nullptr) {
         UDYear->SetPosition(book->Year.GetValue());

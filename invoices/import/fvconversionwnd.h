@@ -59,6 +59,9 @@ public:
     void BCancelClick();
     void BSettingsClick();
 
+    // The default accounts and qualifications go into the frames once a run: later showings
+    // keep what the user left there.
+    static bool FDefaultsApplied;
     // The month being edited, set by the import command before each showing.
     Qmdataspace::TBookMonth* FBookMonth = nullptr;
 
