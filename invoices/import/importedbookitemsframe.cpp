@@ -19,7 +19,9 @@
 
 #include <QCollator>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 VCL_DEFINE_CLASS(TImportedBookItemsFrame, TObjectsCheckFrame::StaticClass())
 
@@ -132,7 +134,8 @@ void TImportedBookItemsFrame::CreateColumns()
     ListView->AllowUp = false;
     ListView->AllowDown = false;
     ListView->AllowDelete = false;
-    std::vector<double> widths = {0.03, 0.09, 0.08, 0.15, 0.14, 0.15, 0.15, 0.07, 0.07, 0.07, 0.07};
+    std::vector<double>& widths = FColumnFractions;
+    widths = {0.03, 0.09, 0.08, 0.15, 0.14, 0.15, 0.15, 0.07, 0.07, 0.07, 0.07};
     if (Polyformlib::Polyform_NormalizeDoublePrecisionSet) {
         Polyformlib::Polyform_NormalizeDoublePrecisionSet(widths.data(), uint32_t(widths.size()), 1.0);
     } else {
@@ -143,6 +146,12 @@ void TImportedBookItemsFrame::CreateColumns()
             width /= total;
     }
     SetColumnWidths(widths);
+}
+
+void TImportedBookItemsFrame::resizeEvent(QResizeEvent* event)
+{
+    TObjectsCheckFrame::resizeEvent(event);
+    SetColumnWidths(FColumnFractions);
 }
 
 void TImportedBookItemsFrame::ObjectToRow(TSmartListItem* row)
@@ -175,9 +184,31 @@ void TImportedBookItemsFrame::ColumnClick(TSmartListColumn* column)
     }
     TWaitCursor wait;
     ListView->BeginUpdate();
-    ListView->Sort();
+    SortRows();
     ListView->EndUpdate();
     UpdateButtons();
+}
+
+void TImportedBookItemsFrame::SortRows()
+{
+    // A stable sort by CompareRows, then each row swapped into its place: equal rows keep
+    // their order, and a row moves at most once.
+    TSmartListItems* rows = ListView->Items();
+    std::vector<TSmartListItem*> order;
+    order.reserve(std::size_t(rows->Count()));
+    for (int i = 0; i < rows->Count(); ++i)
+        order.push_back(rows->Items(i));
+    std::stable_sort(order.begin(), order.end(), [this](TSmartListItem* a, TSmartListItem* b) {
+        int compare = 0;
+        CompareRows(a, b, compare);
+        return compare < 0;
+    });
+    for (int i = 0; i < int(order.size()); ++i) {
+        TSmartListItem* wanted = order[std::size_t(i)];
+        TSmartListItem* present = rows->Items(i);
+        if (wanted != present)
+            rows->Swap(present, wanted);
+    }
 }
 
 int TImportedBookItemsFrame::CompareColumn(int column, TSmartListItem* item1, TSmartListItem* item2) const

@@ -106,6 +106,7 @@ void TImportedBookItemsWnd::DoShow()
     TBaseForm::DoShow();
     CenterOnDesktop();
     ImportedBookItemsFrame->ArrangeView();
+    ImportedBookItemsFrame->SetColumnWidths(ImportedBookItemsFrame->ColumnFractions());
 }
 
 void TImportedBookItemsWnd::BImportClick()
