@@ -3,12 +3,12 @@
 #include "foundation/guiglossa.h"
 #include "foundation/windows/appsettingsframe.h"
 #include "gui/framework/windowmadeonce.h"
+#include "ledger/windows/assetrecordsshell.h"
 #include "invoices/import/fvimportwindows.h"
 #include "platform/vcl/dialogservice.h"
 #include "platform/vcl/panel.h"
 #include "platform/vcl/stdctrls.h"
 
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 VCL_DEFINE_CLASS(TFvSettingsWnd, TBaseForm::StaticClass())
@@ -30,20 +30,12 @@ TFvSettingsWnd::TFvSettingsWnd(Vcl::TComponent* owner, QWidget* parent) : TBaseF
             panelLayout->addWidget(FPage);
     }
     column->addWidget(Panel, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    BOK = new Vcl::TButton(this, this);
-    BOK->SetName(QStringLiteral("BOK"));
+    column->addLayout(MakeDialogButtons(this, BOK, BCancel));
     BOK->SetCaption(QStringLiteral("OK"));
-    BCancel = new Vcl::TButton(this, this);
-    BCancel->SetName(QStringLiteral("BCancel"));
     BCancel->SetCaption(QDX_LngStrW("FVSETTINGSWND", "BCancel"));
-    buttons->addWidget(BOK);
-    buttons->addWidget(BCancel);
-    column->addLayout(buttons);
-    SetCancelButton(BCancel);
+    // OK writes the page first.
+    BOK->disconnect(this);
     connect(BOK, &QPushButton::clicked, this, [this] { BOKClick(); });
-    connect(BCancel, &QPushButton::clicked, this, [this] { BCancelClick(); });
 }
 
 void TFvSettingsWnd::DoShow()

@@ -306,6 +306,11 @@ struct TConverterFailureCase {
     const char* Message; // null: no error, nothing taken
 };
 
+void PrintTo(const TConverterFailureCase& c, std::ostream* out)
+{
+    *out << c.Name;
+}
+
 class FvToQmConverterFailureTest : public FvToQmConverterSpyTest,
                                    public ::testing::WithParamInterface<TConverterFailureCase> {};
 
