@@ -217,6 +217,8 @@ TMySettings* Settings()
 
 void RecreateSettings()
 {
-    Instance().reset();
-    Instance() = std::make_unique<TMySettings>();
+    // The new object is made before the old one goes, so it never takes the old one's place
+    // in memory: whoever kept the old pointer can tell that the settings were replaced.
+    auto fresh = std::make_unique<TMySettings>();
+    Instance() = std::move(fresh);
 }
