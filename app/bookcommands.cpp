@@ -3,6 +3,8 @@
 #include "app/closing.h"
 #include "app/ledgerwindows.h"
 #include "app/mainwndwindows.h"
+#include "app/settingspagefv.h"
+#include "invoices/import/fvimportwindows.h"
 #include "ledger/windows/bookslistwnd.h"
 #include "ledger/model/bookitem.h"
 #include "ledger/windows/bookitemtemplatespickwnd.h"
@@ -58,6 +60,11 @@ void UseBookWindows()
     };
     book.BookDepreciation = PostMonthDepreciation;
     book.BookPayroll = PostMonthPayroll;
+    // The invoice import, with the shell's Ordwell page in its small settings dialog.
+    book.ImportInvoices = [](TBookItemsFrame& frame) { ImportInvoicesIntoMonth(frame); };
+    FvImportWindows().MakeSettingsPage = [](Vcl::TComponent* owner, QWidget* parent) -> TAppSettingsFrame* {
+        return new TSettingsPageFv(owner, parent);
+    };
     book.ReloadCustomersList = [] { ReloadCustomersList(); };
     // The receipt lists are the main window's; each reloads only when it is open.
     book.ReloadInternalReceiptsList = [] {

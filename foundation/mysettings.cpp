@@ -98,6 +98,7 @@ void TMySettings::DoSave(TCustomIniFile& ini)
     ini.WriteInteger(QStringLiteral("SEQNOS"), QStringLiteral("Mode"), qint32(FSeqNoMode));
     FSeqNoTemplates->SaveToIni(ini, QStringLiteral("SEQNOS"));
     ini.WriteString(QStringLiteral("ORDWELL"), QStringLiteral("Directory"), FFvDirectory);
+    ini.WriteString(QStringLiteral("ORDWELL"), QStringLiteral("DataRoot"), FFvDataRoot);
     ini.WriteBool(QStringLiteral("HINTS"), QStringLiteral("Welcome"), FShowWelcomeScreen);
     ini.WriteBool(QStringLiteral("HINTS"), QStringLiteral("JX"), FShowJXHint);
     ini.WriteBool(QStringLiteral("HINTS"), QStringLiteral("FV"), FShowFVHint);
@@ -164,6 +165,7 @@ void TMySettings::DoLoad(TCustomIniFile& ini)
     FSeqNoMode = quint32(ini.ReadInteger(QStringLiteral("SEQNOS"), QStringLiteral("Mode"), qint32(FSeqNoMode)));
     FSeqNoTemplates->LoadFromIni(ini, QStringLiteral("SEQNOS"));
     FFvDirectory = ini.ReadString(QStringLiteral("ORDWELL"), QStringLiteral("Directory"), FFvDirectory);
+    FFvDataRoot = ini.ReadString(QStringLiteral("ORDWELL"), QStringLiteral("DataRoot"), FFvDataRoot);
     FShowWelcomeScreen = ini.ReadBool(QStringLiteral("HINTS"), QStringLiteral("Welcome"), FShowWelcomeScreen);
     FShowJXHint = ini.ReadBool(QStringLiteral("HINTS"), QStringLiteral("JX"), FShowJXHint);
     FShowFVHint = ini.ReadBool(QStringLiteral("HINTS"), QStringLiteral("FV"), FShowFVHint);
@@ -215,6 +217,8 @@ TMySettings* Settings()
 
 void RecreateSettings()
 {
-    Instance().reset();
-    Instance() = std::make_unique<TMySettings>();
+    // The new object is made before the old one goes, so it never takes the old one's place
+    // in memory: whoever kept the old pointer can tell that the settings were replaced.
+    auto fresh = std::make_unique<TMySettings>();
+    Instance() = std::move(fresh);
 }

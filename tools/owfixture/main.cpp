@@ -1,4 +1,4 @@
-// owfixture <file> [documents] [--packed] [--sign <archive sign>]: writes an Ordwell database
+// owfixture <file> [documents] [--packed] [--per-month <n>] [--import-month] [--sign <archive sign>]: writes an Ordwell database
 // for tests and benchmarks (see owfixture.h) and prints what it wrote.
 #include "tools/owfixture/owfixture.h"
 
@@ -19,6 +19,10 @@ int main(int argc, char** argv)
         const QString& argument = arguments[i];
         if (argument == QLatin1String("--packed")) {
             options.Packed = true;
+        } else if (argument == QLatin1String("--import-month")) {
+            options.ImportMonth = true;
+        } else if (argument == QLatin1String("--per-month") && i + 1 < arguments.size()) {
+            options.DocumentsPerMonth = arguments[++i].toUInt();
         } else if (argument == QLatin1String("--sign") && i + 1 < arguments.size()) {
             options.ArchiveSign = arguments[++i].toLatin1();
         } else if (path.isEmpty()) {
@@ -33,7 +37,7 @@ int main(int argc, char** argv)
         }
     }
     if (path.isEmpty()) {
-        std::fprintf(stderr, "usage: owfixture <file> [documents] [--packed] [--sign <archive sign>]\n");
+        std::fprintf(stderr, "usage: owfixture <file> [documents] [--packed] [--per-month <n>] [--import-month] [--sign <archive sign>]\n");
         return 2;
     }
     try {

@@ -20,7 +20,28 @@ struct TOwFixtureOptions {
     bool Packed = false;    // as a one-entry ZIP archive
     // The archive sign: an older one leaves out the tables its archives never held.
     QByteArray ArchiveSign = "FV271MOR16_BCK";
+    // The generated invoices fill one month after another from January 2024, this many each;
+    // 0 spreads them over the days of 2024.
+    uint32_t DocumentsPerMonth = 0;
+    // Adds the import month: the documents of March 2024 below, one of each kind the invoice
+    // import treats apart.
+    bool ImportMonth = false;
 };
+
+// The import month, March 2024 (numbers, dates and amounts for the tests to compare with):
+// "FV 1/03/2024"  VAT invoice, domestic, issued 5th, sold 4th, VAT date 6th; to the fixture
+//                 customer; 2 x "Drewno bukowe" at 100.00 net 23 % and 1 x "Usługa cięcia" at
+//                 50.00 net 8 %, then again 1 x "Drewno bukowe" at 10.00 net 23 %
+// "FV 2/03/2024"  VAT invoice, intra-community, reverse charge, issued 10th; 1000.00 net 0 %
+// "FW 1/03/2024"  internal invoice, issued 12th; 200.00 net 23 %
+// "RR 1/03/2024"  RR invoice printed by the purchaser, issued 15th, bought 14th; 300.00 net 7 %
+// "RR 2/03/2024"  RR invoice printed by the seller, issued 16th (not imported)
+// "R 1/03/2024"   receipt, issued 18th, sold 17th, with an undefined recipient; 123.00 gross
+// "FV 3/03/2024"  EUR invoice recalculated into PLN at 4.30, issued 20th; 100.00 EUR net 23 %
+// "FV 4/03/2024"  EUR invoice without recalculation, issued 21st (not imported)
+// "FV 5/04/2024"  VAT invoice of April 2nd (outside the month)
+inline constexpr uint32_t ImportMonthYear = 2024;
+inline constexpr uint32_t ImportMonthNumber = 3;
 
 // What the fixed part holds, for the tests to compare with.
 inline constexpr uint32_t FixtureCustomerId = 1;

@@ -1,0 +1,88 @@
+#include "invoices/import/fvcompaniesframe.h"
+
+#include "foundation/guiglossa.h"
+#include "foundation/mysettings.h"
+#include "platform/os/programfolder.h"
+#include "platform/vcl/stdctrls.h"
+#include "storage/multistorage.h"
+#include "storage/multistorageitem.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QVBoxLayout>
+
+VCL_DEFINE_CLASS(TFvCompaniesFrame, Vcl::TFrame::StaticClass())
+
+namespace {
+
+constexpr uint8_t kFvMultiCompanyMode = 2;
+
+QString FvWithDelimiter(const QString& folder)
+{
+    return folder.endsWith(u'/') ? folder : folder + u'/';
+}
+
+} // namespace
+
+QString FvDataRoot()
+{
+    const QString setting = Settings()->FvDataRoot().trimmed();
+    if (!setting.isEmpty())
+        return setting;
+    return Platform::DataRoot() + QStringLiteral("/Ordwell");
+}
+
+TFvCompaniesFrame::TFvCompaniesFrame(Vcl::TComponent* owner, QWidget* parent)
+    : Vcl::TFrame(owner, parent), FStorage(std::make_unique<TMultiStorage>())
+{
+    SetName(QStringLiteral("FvCompaniesFrame"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    CBCompany = new Vcl::TComboBox(this, this);
+    CBCompany->SetName(QStringLiteral("CBCompany"));
+    layout->addWidget(CBCompany);
+    layout->addStretch();
+    CBCompany->setEnabled(false);
+}
+
+TFvCompaniesFrame::~TFvCompaniesFrame() = default;
+
+QString TFvCompaniesFrame::GetSelectedFolder()
+{
+    const int index = CBCompany->ItemIndex();
+    if (index < 0)
+        return QString();
+    if (index == 0)
+        return Settings()->FvDirectory();
+    auto* company = static_cast<TMultiStorageItem*>(CBCompany->itemData(index).value<void*>());
+    if (!company)
+        return QString();
+    return FvWithDelimiter(FStorage->GetRootFolder()) + company->GetFolder();
+}
+
+void TFvCompaniesFrame::LoadCompanies()
+{
+    CBCompany->clear();
+    CBCompany->setEnabled(false);
+    const QString programFolder = Settings()->FvDirectory();
+    if (programFolder.isEmpty() || !QFileInfo(programFolder).isDir())
+        return;
+    CBCompany->setEnabled(true);
+    // The data root is Ordwell's own: a missing one is not made here, and then only the
+    // default entry is listed.
+    FStorage->SetSingleFolder(programFolder);
+    FStorage->SetRootFolder(FvDataRoot());
+    FStorage->SetSettingsFile(FvWithDelimiter(programFolder) + QStringLiteral("multistorage.info"));
+    FStorage->SetMode(0);
+    FStorage->LoadSettings();
+
+    CBCompany->addItem(QDX_LngStrW("FVCOMPANIESFRAME", "DefaultCompany"), QVariant::fromValue<void*>(nullptr));
+    int chosen = 0;
+    for (unsigned i = 0; i < FStorage->Count(); ++i) {
+        TMultiStorageItem* company = FStorage->GetItem(i);
+        CBCompany->addItem(company->GetDescription(), QVariant::fromValue<void*>(company));
+        if (FStorage->GetMode() == kFvMultiCompanyMode && company == FStorage->GetSelected())
+            chosen = CBCompany->count() - 1;
+    }
+    CBCompany->SetItemIndex(chosen);
+}

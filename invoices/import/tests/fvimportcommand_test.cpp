@@ -1,0 +1,233 @@
+// The whole road as the user drives it from the book's month: "Zaimportuj z Ordwella...", the
+// dialog, the conversion over the real libbillvault.so, the review, and the chosen entries in
+// the month, in the store and in the data file on disk; and every way back that adds nothing.
+#include "fvimporttest.h"
+
+#include "gui/framework/smartlistitem.h"
+#include "gui/framework/smartlistitems.h"
+#include "gui/framework/smartlistvalue.h"
+#include "gui/framework/smartlistview.h"
+#include "invoices/import/fvconversionwnd.h"
+#include "invoices/import/fvimportwindows.h"
+#include "invoices/import/importedbookitemsframe.h"
+#include "invoices/import/importedbookitemswnd.h"
+#include "ledger/model/vatitemslist.h"
+#include "ledger/model/vatrecord.h"
+#include "ledger/windows/bookitemsframe.h"
+#include "platform/vcl/checkbox.h"
+#include "platform/vcl/comctrls.h"
+#include "platform/vcl/stdctrls.h"
+#include "storage/globalcontainer.h"
+
+#include <QTest>
+
+namespace {
+
+using Qmdataspace::TBookItem;
+
+class FvImportCommandTest : public FvImportFixture {
+protected:
+    void SetUp() override
+    {
+        FvImportFixture::SetUp();
+        TFvConversionWnd::FDefaultsApplied = false;
+        Settings()->SetBookItemSalesAccount(1);
+        Settings()->SetBookItemSalesVatQualification(1);
+        BookWindows().ImportInvoices = [](TBookItemsFrame& frame) { ImportInvoicesIntoMonth(frame); };
+        dialogs.BoxAnswer = Vcl::IDYES;
+        dialogs.OnModal = [this](Vcl::TForm& form) {
+            if (auto* dialog = dynamic_cast<TFvConversionWnd*>(&form)) {
+                ++DialogShowings;
+                if (OnDialog)
+                    OnDialog(*dialog);
+                else
+                    QTest::mouseClick(dialog->BCancel, Qt::LeftButton);
+            } else if (auto* review = dynamic_cast<TImportedBookItemsWnd*>(&form)) {
+                if (OnReview)
+                    OnReview(*review);
+            }
+        };
+    }
+    void TearDown() override
+    {
+        frame.reset();
+        book.reset();
+        FvImportFixture::TearDown();
+    }
+    // The entries frame over March of a stored 2024 book, the month open.
+    void OpenMarch(bool vatTaxable)
+    {
+        bookId = StoreBook(vatTaxable);
+        book = LoadBook(bookId);
+        Month(*book, 3)->Status.SetValue(Qmdataspace::msOpen);
+        frame = std::make_unique<TBookItemsFrame>();
+        Translate(frame.get());
+        frame->SetObjectList(Month(*book, 3)->GetItems());
+        frame->Rebuild();
+    }
+    // Ticks the review's rows whose document numbers are given, then "Importuj".
+    std::function<void(TImportedBookItemsWnd&)> TickAndImport(const QStringList& numbers)
+    {
+        return [numbers](TImportedBookItemsWnd& review) {
+            TSmartListItems* rows = review.ImportedBookItemsFrame->ListView->Items();
+            for (int i = 0; i < rows->Count(); ++i)
+                if (numbers.contains(rows->Items(i)->Values(1).AsString()))
+                    rows->Items(i)->DoValueChanged(TSmartListValue(true), 0);
+            QTest::mouseClick(review.BImport, Qt::LeftButton);
+        };
+    }
+    // "number (account, hidden/shown)" of the month's live entries, in their order.
+    static QStringList MonthEntries(Qmdataspace::TBook& shown)
+    {
+        QStringList rows;
+        Qmdataspace::TBookItemsList* items = Month(shown, 3)->GetItems();
+        for (unsigned i = 0; i < items->GetCount(); ++i) {
+            const TBookItem* item = items->Item(i);
+            if (item->IsNotDeleted())
+                rows << QStringLiteral("%1 (%2, %3, %4 VAT lines)")
+                            .arg(item->DocumentNumber.GetValue())
+                            .arg(item->Account.GetValue())
+                            .arg(item->Investment.GetValue() ? QStringLiteral("hidden") : QStringLiteral("shown"))
+                            .arg(item->GetVatRecord()->GetItems()->GetCount());
+        }
+        return rows;
+    }
+    // The document numbers of the book entries the data file on disk holds.
+    QStringList EntriesOnDisk() const
+    {
+        Dbstorage::TDBStorage onDisk;
+        onDisk.SetDataSign(Qmdataspace::CurrentContainerSign());
+        onDisk.SetArchiveSign(Qmdataspace::CurrentArchiveSign());
+        onDisk.LoadArchiveFile(DataFile);
+        QStringList numbers;
+        Dbstorage::TGlobalContainer* entries = onDisk.FindContainer(18);
+        for (unsigned i = 0; i < entries->Count(); ++i)
+            numbers << static_cast<const TBookItem*>(entries->GetObject(i))->DocumentNumber.GetValue();
+        numbers.sort();
+        return numbers;
+    }
+    QStringList BoxTexts() const
+    {
+        QStringList texts;
+        for (const auto& box : dialogs.Boxes)
+            texts << box.Text;
+        return texts;
+    }
+
+    uint32_t bookId = 0;
+    std::unique_ptr<Qmdataspace::TBook> book;
+    std::unique_ptr<TBookItemsFrame> frame;
+    int DialogShowings = 0;
+    std::function<void(TFvConversionWnd&)> OnDialog;
+    std::function<void(TImportedBookItemsWnd&)> OnReview;
+};
+
+TEST_F(FvImportCommandTest, TheTickedDocumentsBecomeEntriesOfTheMonthInTheStoreAndOnDisk)
+{
+    OpenMarch(true);
+    ASSERT_TRUE(frame->BFvImport->isEnabled());
+    OnDialog = [](TFvConversionWnd& dialog) {
+        EXPECT_EQ(dialog.CBMonth->currentText(), QStringLiteral("marzec"));
+        QTest::mouseClick(dialog.CBRR, Qt::LeftButton);
+        QTest::mouseClick(dialog.BNext, Qt::LeftButton);
+    };
+    OnReview = TickAndImport({"FV 1/03/2024", "FW 1/03/2024", "RR 1/03/2024"});
+    QTest::mouseClick(frame->BFvImport, Qt::LeftButton);
+
+    EXPECT_EQ(DialogShowings, 1);
+    EXPECT_EQ(BoxTexts(), QStringList({"Na pewno zaimportować wybrane rekordy?"}));
+    const QStringList expected = {"FV 1/03/2024 (1, shown, 2 VAT lines)", "FW 1/03/2024 (6, shown, 1 VAT lines)",
+                                  "RR 1/03/2024 (3, shown, 1 VAT lines)"};
+    EXPECT_EQ(MonthEntries(*book), expected);
+    EXPECT_EQ(frame->ListView->Items()->Count(), 3);
+    EXPECT_EQ(Saves.size(), 1);
+    auto stored = LoadBook(bookId);
+    EXPECT_EQ(MonthEntries(*stored), expected);
+    const TBookItem* first = Month(*stored, 3)->GetItems()->Item(0);
+    EXPECT_EQ(first->Amount.GetValue(), Currency::FromRaw(2600000));
+    EXPECT_EQ(first->GetVatRecord()->GetItems()->GetVatSum(), Currency::FromRaw(523000));
+    EXPECT_EQ(first->Position.GetValue(), 1);
+    EXPECT_EQ(EntriesOnDisk(), QStringList({"FV 1/03/2024", "FW 1/03/2024", "RR 1/03/2024"}));
+    QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
+    frame->resize(1200, 300);
+    frame->grab().save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/bookitemsframe-imported.png"));
+}
+
+TEST_F(FvImportCommandTest, SummaryModeAddsOneEntryPerGroupAndTheDocumentsHiddenOnlyWithVatData)
+{
+    for (const bool vat : {true, false}) {
+        OpenMarch(true);
+        OnDialog = [vat](TFvConversionWnd& dialog) {
+            dialog.CBPkpirBookingMethod->SetItemIndex(1);
+            if (!vat)
+                QTest::mouseClick(dialog.CBBookIntoVat, Qt::LeftButton);
+            for (Vcl::TCheckBox* kind : {dialog.CBRR, dialog.CBReceipt})
+                if (!kind->Checked())
+                    QTest::mouseClick(kind, Qt::LeftButton);
+            QTest::mouseClick(dialog.BNext, Qt::LeftButton);
+        };
+        OnReview = TickAndImport({"FV 1/03/2024", "FV 3/03/2024", "R 1/03/2024", "FW 1/03/2024", "RR 1/03/2024"});
+        frame->BFvImportClick();
+        QStringList expected;
+        if (vat)
+            expected << "FV 1/03/2024 (1, hidden, 2 VAT lines)" << "FW 1/03/2024 (6, hidden, 1 VAT lines)"
+                     << "FV 3/03/2024 (1, hidden, 1 VAT lines)" << "R 1/03/2024 (1, hidden, 0 VAT lines)"
+                     << "RR 1/03/2024 (3, hidden, 1 VAT lines)";
+        expected << "Sprzedaż 03.2024 (1, shown, 0 VAT lines)" << "Zakupy 03.2024 (3, shown, 0 VAT lines)"
+                 << "Zakupy 03.2024 (6, shown, 0 VAT lines)";
+        EXPECT_EQ(MonthEntries(*LoadBook(bookId)), expected) << vat;
+        const TBookItem* general = Month(*book, 3)->GetItems()->Item(vat ? 5 : 0);
+        EXPECT_EQ(general->Amount.GetValue(), Currency::FromRaw(8130000)) << "260.00 + 430.00 + 123.00";
+        EXPECT_EQ(general->EventDate.GetValue(), EncodeDate(2024, 3, 31));
+    }
+}
+
+TEST_F(FvImportCommandTest, EveryWayBackAddsNothing)
+{
+    OpenMarch(true);
+    // Cancel in the dialog.
+    frame->BFvImportClick();
+    EXPECT_EQ(DialogShowings, 1);
+
+    // Cancel in the review leads back to the dialog, whose cancel ends the import.
+    int passes = 0;
+    OnDialog = [&passes](TFvConversionWnd& dialog) {
+        QTest::mouseClick(++passes == 1 ? dialog.BNext : dialog.BCancel, Qt::LeftButton);
+    };
+    OnReview = [](TImportedBookItemsWnd& review) {
+        review.ImportedBookItemsFrame->ListView->Items()->Items(0)->DoValueChanged(TSmartListValue(true), 0);
+        QTest::mouseClick(review.BCancel, Qt::LeftButton);
+    };
+    frame->BFvImportClick();
+    EXPECT_EQ(passes, 2);
+
+    // A month without documents: the notice, and the dialog again.
+    passes = 0;
+    OnDialog = [&passes](TFvConversionWnd& dialog) {
+        dialog.CBMonth->SetItemIndex(5);
+        QTest::mouseClick(++passes == 1 ? dialog.BNext : dialog.BCancel, Qt::LeftButton);
+    };
+    frame->BFvImportClick();
+    EXPECT_EQ(passes, 2);
+    EXPECT_EQ(BoxTexts(), QStringList({"Nie znaleziono dokumentów spełniających wskazane kryteria importu."}));
+
+    EXPECT_TRUE(MonthEntries(*book).isEmpty());
+    EXPECT_TRUE(MonthEntries(*LoadBook(bookId)).isEmpty());
+    EXPECT_TRUE(Saves.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(DataFile));
+}
+
+TEST_F(FvImportCommandTest, AStoreThatCannotBeOpenedIsReportedInPolishAndNothingIsAdded)
+{
+    OpenMarch(true);
+    Settings()->SetFvDirectory(Folder->path());
+    OnDialog = [](TFvConversionWnd& dialog) { QTest::mouseClick(dialog.BNext, Qt::LeftButton); };
+    frame->BFvImportClick();
+    EXPECT_EQ(DialogShowings, 1) << "the error ends the import";
+    EXPECT_EQ(BoxTexts(), QStringList({"Nie można odczytać bazy danych programu Ordwell."}));
+    EXPECT_TRUE(MonthEntries(*book).isEmpty());
+    EXPECT_TRUE(Saves.isEmpty());
+    EXPECT_EQ(TDataObjectFactory::GetCurrent(), Qmdataspace::GetQmDataObjectFactory());
+}
+
+} // namespace
