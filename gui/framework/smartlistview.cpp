@@ -657,23 +657,24 @@ void TSmartListView::Sort()
 {
     if (!OnCompare || FItems->Count() == 0)
         return;
-    auto compare = [this](int a, int b) {
+    auto compare = [this](TSmartListItem* a, TSmartListItem* b) {
         int result = 0;
-        OnCompare(this, FItems->Items(a), FItems->Items(b), result);
+        OnCompare(this, a, b, result);
         return result;
     };
-    // The pivot is whichever row stands at the middle index at each comparison, as the
-    // callers' comparisons have always seen it. The scans stop at the range's ends, so a
+    // The pivot is the row that stood at the middle when the partition began, held by itself:
+    // compared by its index, it would change whenever a swap moved it, and the rows came out
+    // unsorted (10, 100, 9, 9 gave 9, 10, 9, 100). The scans stop at the range's ends, so a
     // comparison that is not consistent cannot run past the rows.
     std::function<void(int, int)> quickSort = [&](int l, int r) {
         while (l < r) {
             int i = l;
             int j = r;
-            const int p = (l + r) / 2;
+            TSmartListItem* pivot = FItems->Items((l + r) / 2);
             do {
-                while (i < r && compare(i, p) < 0)
+                while (i < r && compare(FItems->Items(i), pivot) < 0)
                     ++i;
-                while (j > l && compare(j, p) > 0)
+                while (j > l && compare(FItems->Items(j), pivot) > 0)
                     --j;
                 if (i <= j) {
                     if (i != j)
@@ -695,7 +696,7 @@ void TSmartListView::Sort()
         }
     };
     if (FItems->Count() == 1) {
-        compare(0, 0);
+        compare(FItems->Items(0), FItems->Items(0));
         return;
     }
     quickSort(0, FItems->Count() - 1);

@@ -5,6 +5,8 @@
 #include "gui/framework/smartlistview.h"
 
 #include <QHeaderView>
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -229,6 +231,32 @@ TEST_F(SmartListModel, SortOrdersThroughTheCallersComparison)
         EXPECT_EQ(List.Items()->Items(i)->Index(), i);
     }
     EXPECT_EQ(order, QStringLiteral("abcde"));
+}
+
+// Numbers compared as numbers: a pivot that moves during the partition must not leave the
+// rows out of order.
+TEST_F(SmartListModel, SortKeepsItsPivotWhenTheRowMoves)
+{
+    const QList<QStringList> cases = {{"10", "100", "9", "9"},
+                                      {"5", "1", "4", "1", "5", "9", "2", "6", "5", "3", "5"},
+                                      {"3", "3", "3", "1", "2"}};
+    for (const QStringList& values : cases) {
+        List.Clear();
+        for (const QString& value : values)
+            AddRow(value);
+        List.OnCompare = [](TSmartListView*, TSmartListItem* a, TSmartListItem* b, int& compare) {
+            compare = a->Values(0).AsString().toInt() - b->Values(0).AsString().toInt();
+        };
+        List.Sort();
+        QList<int> shown;
+        for (int i = 0; i < List.Count(); ++i)
+            shown.append(List.Items()->Items(i)->Values(0).AsString().toInt());
+        QList<int> expected;
+        for (const QString& value : values)
+            expected.append(value.toInt());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(shown, expected) << values.join(u',').toStdString();
+    }
 }
 
 TEST_F(SmartListModel, SortWithOneRowComparesItWithItself)
