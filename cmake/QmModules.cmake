@@ -70,6 +70,9 @@ function(qm_module_tests target)
     QM_TEST_BIN_DIR="${QM_BIN_DIR}")
   set_target_properties(${test_target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   _qm_unity(${test_target})
+  if(TARGET qm_test_pch)
+    target_precompile_headers(${test_target} REUSE_FROM qm_test_pch)
+  endif()
   gtest_discover_tests(${test_target}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
