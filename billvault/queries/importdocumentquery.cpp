@@ -1,5 +1,6 @@
 #include "billvault/queries/querycatalogue.h"
 #include "billvault/queries/queryframe.h"
+#include "billvault/queries/salesdocumentcells.h"
 
 #include "billvault/store/codenames.h"
 #include "billvault/store/dbstorage.h"
@@ -101,13 +102,6 @@ void DeclareImportColumns(TDBStorage& store, TQueryData& query, bool paymentColu
     AddQueryColumn(store, query, 1891, QueryTypeBoolean, "BASICINVOICE_FISCAL_RECEIPT");
 }
 
-// The kinds of document that may be simplified invoices, showing the purchaser's NIP when
-// they carry no name.
-bool IsSimplifiedInvoiceKind(unsigned documentType)
-{
-    return documentType == 1 || documentType == 2 || documentType == 5 || documentType == 6;
-}
-
 bool StoresPaymentInformation(const Zoreradarod::TBasicInvoice& document)
 {
     const Zoreradarod::TBasicInvoiceData* data = document.GetInvoiceData();
@@ -146,39 +140,12 @@ bool WasPaidLate(const Zoreradarod::TBasicInvoice& document, TDateTime today)
     return false;
 }
 
-QByteArray ImportCustomerText(const Zoreradarod::TBasicInvoice& document, unsigned documentType)
-{
-    const Zoreradarod::TCustomer* recipient = document.GetRecipient();
-    if (!recipient)
-        return QByteArray();
-    const QString name = recipient->Name.GetValue();
-    const Zoreradarod::TBasicInvoiceData* data = document.GetInvoiceData();
-    if (IsSimplifiedInvoiceKind(documentType) && data && data->Simplified.GetValue() && name.trimmed().isEmpty())
-        return recipient->Nip.GetValue().toUtf8();
-    return name.toUtf8();
-}
-
-bool HasFiscalReceipt(TDBStorage& store, const TBasicDataObject& document)
-{
-    TGlobalContainer* receipts = store.FindContainer(ImportFiscalReceiptDataType);
-    TDataObjectsMultiIndex* bySource = receipts ? receipts->FindIndex(1753) : nullptr;
-    if (!bySource)
-        return false;
-    for (std::size_t k = 0; k < bySource->Count(document.GetId()); ++k) {
-        const auto* data = dynamic_cast<const Zoreradarod::TFiscalReceiptData*>(bySource->Get(document.GetId(), k));
-        if (data && data->SourceObjectType.GetValue() == document.GetTypeId())
-            return true;
-    }
-    return false;
-}
-
 void AppendImportRow(TDBStorage& store, TQueryData& query, const TImportQueryOptions& options,
                      const Zoreradarod::TBasicInvoice& document, int tableType)
 {
     const Zoreradarod::TBasicDocumentData* data = document.GetDocumentData();
     const Zoreradarod::TBasicInvoiceData* invoiceData = document.GetInvoiceData();
     const unsigned documentType = data->DocumentType.GetValue();
-    const bool paymentInformation = StoresPaymentInformation(document);
 
     query.Rows.append(QByteArray::number(document.GetTypeId()));
     query.Rows.append(QByteArray::number(document.GetId()));
@@ -186,40 +153,17 @@ void AppendImportRow(TDBStorage& store, TQueryData& query, const TImportQueryOpt
     query.Rows.append(data->SerialNo.GetValue().toUtf8());
     query.Rows.append(QueryFlagText(data->Duplicate.GetValue()));
     query.Rows.append(QueryDateText(data->DateOfIssue.GetValue()));
-    query.Rows.append(ImportCustomerText(document, documentType));
+    query.Rows.append(PurchaserCellText(document, documentType));
     query.Rows.append(store.GetInvoiceScopeName(invoiceData ? int(invoiceData->Scope.GetValue()) : 0).toUtf8());
-    if (options.PaymentColumns) {
-        const auto* sale = dynamic_cast<const Zoreradarod::TSaleDocument*>(&document);
-        if (sale) {
-            const Zoreradarod::TPaymentTerms* terms = sale->GetPaymentTerms();
-            query.Rows.append(PaymentModeName(terms ? int(terms->Mode.GetValue()) : -1).toUtf8());
-            query.Rows.append(QueryDateText(
-                Zoreradarod::TPaymentTerms::GetEffectiveDueDate(terms, data->DateOfIssue.GetValue())));
-        } else {
-            query.Rows.append(QDX_LngStrW("PAYMENTS", "NotApplicable").toUtf8());
-            query.Rows.append(QueryDateText(TDateTime()));
-        }
-    }
+    if (options.PaymentColumns)
+        AppendPaymentTermsCells(query, document);
     query.Rows.append(QueryAmountText(document.GetNetTotal()));
     query.Rows.append(QueryAmountText(document.GetTaxTotal()));
     query.Rows.append(QueryAmountText(document.GetGrossTotal()));
-    if (options.PaymentColumns) {
-        const Zoreradarod::TInvoicePaymentsList* payments = document.GetPayments();
-        const Zoreradarod::TPayment* last =
-            paymentInformation && payments && payments->GetCount() > 0 ? payments->Item(payments->GetCount() - 1)
-                                                                       : nullptr;
-        query.Rows.append(QueryDateText(last ? last->Date.GetValue() : TDateTime()));
-        query.Rows.append(QueryAmountText(paymentInformation && payments ? payments->GetPaidTotal() : Currency()));
-        query.Rows.append(QueryAmountText(paymentInformation ? ImportRemainingAmount(document) : Currency()));
-        query.Rows.append(QueryFlagText(paymentInformation));
-    }
+    if (options.PaymentColumns)
+        AppendPaymentStateCells(query, document);
     query.Rows.append(CurrencyIsoById(store, data->BaseCurrency.GetValue()).toUtf8());
-    QStringList names;
-    document.GetProductNames(names, false);
-    QString products;
-    for (const QString& name : names)
-        products += name + QStringLiteral("\r\n");
-    query.Rows.append(products.toUtf8());
+    query.Rows.append(ProductNamesCellText(document));
     query.Rows.append(QueryFlagText(tableType == ImportRegularInvoiceType && HasFiscalReceipt(store, document)));
 }
 

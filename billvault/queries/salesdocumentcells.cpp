@@ -1,0 +1,106 @@
+#include "billvault/queries/salesdocumentcells.h"
+#include "billvault/queries/queryframe.h"
+
+#include "billvault/store/codenames.h"
+#include "billvault/store/dbstorage.h"
+
+#include "foundation/guiglossa.h"
+#include "invoices/model/basicdocumentdata.h"
+#include "invoices/model/basicinvoice.h"
+#include "invoices/model/basicinvoicedata.h"
+#include "invoices/model/customer.h"
+#include "invoices/model/fiscalreceiptdata.h"
+#include "invoices/model/invoicepaymentslist.h"
+#include "invoices/model/payment.h"
+#include "invoices/model/paymentterms.h"
+#include "invoices/model/saledocument.h"
+#include "storage/globalcontainer.h"
+#include "storage/multiindex.h"
+#include "storage/querydata.h"
+
+#include <QStringList>
+
+namespace Dbstorage {
+
+namespace {
+
+constexpr int SalesCellsFiscalReceiptDataType = 85;
+constexpr uint32_t SalesCellsFiscalSourceColumn = 1753;
+
+bool SalesCellsStoresPayments(const Zoreradarod::TBasicInvoice& document)
+{
+    const Zoreradarod::TBasicInvoiceData* data = document.GetInvoiceData();
+    return data && data->StorePaymentInformation.GetValue();
+}
+
+} // namespace
+
+bool IsSimplifiedInvoiceKind(unsigned documentType)
+{
+    return documentType == 1 || documentType == 2 || documentType == 5 || documentType == 6;
+}
+
+QByteArray PurchaserCellText(const Zoreradarod::TBasicInvoice& document, unsigned documentType)
+{
+    const Zoreradarod::TCustomer* recipient = document.GetRecipient();
+    if (!recipient)
+        return QByteArray();
+    const QString name = recipient->Name.GetValue();
+    const Zoreradarod::TBasicInvoiceData* data = document.GetInvoiceData();
+    if (IsSimplifiedInvoiceKind(documentType) && data && data->Simplified.GetValue() && name.trimmed().isEmpty())
+        return recipient->Nip.GetValue().toUtf8();
+    return name.toUtf8();
+}
+
+QByteArray ProductNamesCellText(const Zoreradarod::TBasicInvoice& document)
+{
+    QStringList names;
+    document.GetProductNames(names, false);
+    QString products;
+    for (const QString& name : names)
+        products += name + QStringLiteral("\r\n");
+    return products.toUtf8();
+}
+
+bool HasFiscalReceipt(const TDBStorage& store, const TBasicDataObject& document)
+{
+    const TGlobalContainer* receipts = store.FindContainer(SalesCellsFiscalReceiptDataType);
+    const TDataObjectsMultiIndex* bySource = receipts ? receipts->FindIndex(SalesCellsFiscalSourceColumn) : nullptr;
+    if (!bySource)
+        return false;
+    for (std::size_t k = 0; k < bySource->Count(document.GetId()); ++k) {
+        const auto* data = dynamic_cast<const Zoreradarod::TFiscalReceiptData*>(bySource->Get(document.GetId(), k));
+        if (data && data->SourceObjectType.GetValue() == document.GetTypeId())
+            return true;
+    }
+    return false;
+}
+
+void AppendPaymentTermsCells(TQueryData& query, const Zoreradarod::TBasicInvoice& document)
+{
+    const auto* sale = dynamic_cast<const Zoreradarod::TSaleDocument*>(&document);
+    const Zoreradarod::TBasicDocumentData* data = document.GetDocumentData();
+    if (!sale || !data) {
+        query.Rows.append(QDX_LngStrW("PAYMENTS", "NotApplicable").toUtf8());
+        query.Rows.append(QueryDateText(TDateTime()));
+        return;
+    }
+    const Zoreradarod::TPaymentTerms* terms = sale->GetPaymentTerms();
+    query.Rows.append(PaymentModeName(terms ? int(terms->Mode.GetValue()) : -1).toUtf8());
+    query.Rows.append(
+        QueryDateText(Zoreradarod::TPaymentTerms::GetEffectiveDueDate(terms, data->DateOfIssue.GetValue())));
+}
+
+void AppendPaymentStateCells(TQueryData& query, const Zoreradarod::TBasicInvoice& document)
+{
+    const bool stored = SalesCellsStoresPayments(document);
+    const Zoreradarod::TInvoicePaymentsList* payments = stored ? document.GetPayments() : nullptr;
+    const Zoreradarod::TPayment* last =
+        payments && payments->GetCount() > 0 ? payments->Item(payments->GetCount() - 1) : nullptr;
+    query.Rows.append(QueryDateText(last ? last->Date.GetValue() : TDateTime()));
+    query.Rows.append(QueryAmountText(payments ? payments->GetPaidTotal() : Currency()));
+    query.Rows.append(QueryAmountText(payments ? payments->GetRemainingAmount() : Currency()));
+    query.Rows.append(QueryFlagText(stored));
+}
+
+} // namespace Dbstorage
