@@ -1,3 +1,4 @@
+#include "billvault/queries/documentwalk.h"
 #include "billvault/queries/querycatalogue.h"
 #include "billvault/queries/queryframe.h"
 #include "billvault/queries/salesdocumentcells.h"
@@ -175,32 +176,20 @@ void SelectImportDocuments(TDBStorage& store, TQueryData& query)
     DeclareImportColumns(store, query, options.PaymentColumns);
     const TDateTime today = QDateToDateTime(Platform::CurrentDate());
     for (int tableType : ImportDocumentTypes) {
-        TGlobalContainer* table = store.FindContainer(tableType);
-        if (!table)
-            continue;
-        for (unsigned i = 0; i < table->Count(); ++i) {
-            const TBasicDataObject* stored = table->GetObject(i);
-            // The cheap test on the stored object first: a period loads only its own documents.
-            if (!stored || !store.IsDocumentInPeriod(*stored, options.Begin, options.End))
-                continue;
-            std::unique_ptr<TBasicDataObject> copy(TDataObjectFactory::CreateByType(stored->GetTypeId(), false));
-            auto* document = dynamic_cast<Zoreradarod::TBasicInvoice*>(copy.get());
-            if (!document)
-                continue;
-            copy->SetId(stored->GetId());
-            store.RetrieveObjectTree(*copy);
-            const Zoreradarod::TBasicDocumentData* data = document->GetDocumentData();
-            if (!data || data->SerialNo.GetValue().trimmed().isEmpty())
-                continue;
-            const unsigned documentType = data->DocumentType.GetValue();
-            if (documentType < 1 || documentType > ImportLastDocumentType || !options.Types.test(documentType))
-                continue;
-            if (options.Overdue && !IsOverdue(*document, today))
-                continue;
-            if (options.LatePayment && !WasPaidLate(*document, today))
-                continue;
-            AppendImportRow(store, query, options, *document, tableType);
-        }
+        ForEachDocumentInPeriod<Zoreradarod::TBasicInvoice>(
+            store, tableType, options.Begin, options.End, [&](const Zoreradarod::TBasicInvoice& document) {
+                const Zoreradarod::TBasicDocumentData* data = document.GetDocumentData();
+                if (!data || data->SerialNo.GetValue().trimmed().isEmpty())
+                    return;
+                const unsigned documentType = data->DocumentType.GetValue();
+                if (documentType < 1 || documentType > ImportLastDocumentType || !options.Types.test(documentType))
+                    return;
+                if (options.Overdue && !IsOverdue(document, today))
+                    return;
+                if (options.LatePayment && !WasPaidLate(document, today))
+                    return;
+                AppendImportRow(store, query, options, document, tableType);
+            });
     }
 }
 

@@ -1,3 +1,4 @@
+#include "billvault/queries/documentwalk.h"
 #include "billvault/queries/querycatalogue.h"
 #include "billvault/queries/queryframe.h"
 #include "billvault/queries/salesdocumentcells.h"
@@ -6,7 +7,6 @@
 #include "billvault/store/dbstorage.h"
 #include "billvault/store/storelookups.h"
 
-#include "datacore/dataobjectfactory.h"
 #include "foundation/guiglossa.h"
 #include "foundation/numbers.h"
 #include "invoices/model/basicdocumentdata.h"
@@ -25,10 +25,7 @@
 #include "invoices/model/rrinvoicedata.h"
 #include "invoices/model/rrinvoicerecordslist.h"
 #include "invoices/model/saledocumentdata.h"
-#include "storage/globalcontainer.h"
 #include "storage/querydata.h"
-
-#include <memory>
 
 namespace Dbstorage {
 
@@ -188,10 +185,7 @@ struct TExportParameters {
 TExportParameters ReadExportParameters(const TQueryData& query)
 {
     TExportParameters parameters;
-    if (query.Parameters.size() >= 2) {
-        parameters.Begin = QueryDateParameter(query, 0);
-        parameters.End = QueryDateParameter(query, 1);
-    }
+    ReadQueryPeriod(query, parameters.Begin, parameters.End);
     parameters.PerLine = query.Parameters.size() >= 3 && QueryIntParameter(query, 2) != 0;
     return parameters;
 }
@@ -336,21 +330,6 @@ void AppendExportRows(TQueryData& query, const TExportDocumentCells& cells, unsi
     }
 }
 
-// Builds a fresh document of the table's type with the stored object's whole tree; null when
-// the type makes no such class.
-template <class TDocument>
-std::unique_ptr<TBasicDataObject> LoadExportDocument(TDBStorage& store, const TBasicDataObject& stored, int type,
-                                                     TDocument*& document)
-{
-    std::unique_ptr<TBasicDataObject> copy(TDataObjectFactory::CreateByType(type, false));
-    document = dynamic_cast<TDocument*>(copy.get());
-    if (!document)
-        return nullptr;
-    copy->SetId(stored.GetId());
-    store.RetrieveObjectTree(*copy);
-    return copy;
-}
-
 bool HasExportNumber(const Zoreradarod::TBasicDocument& document)
 {
     const Zoreradarod::TBasicDocumentData* data = document.GetDocumentData();
@@ -392,70 +371,56 @@ void SelectInvoiceExports(TDBStorage& store, TQueryData& query)
     const bool rrInvoices = query.QueryId == ExportRRQuery;
     const int type = rrInvoices ? ExportRRInvoiceType : ExportRegularInvoiceType;
     const unsigned kind = ExportKindOf(query.QueryId);
-    const TGlobalContainer* table = store.FindContainer(type);
-    if (!table)
-        return;
-    for (unsigned i = 0; i < table->Count(); ++i) {
-        const TBasicDataObject* stored = table->GetObject(i);
-        if (!stored || !store.IsDocumentInPeriod(*stored, parameters.Begin, parameters.End))
-            continue;
-        Zoreradarod::TRegularInvoiceBase* document = nullptr;
-        const std::unique_ptr<TBasicDataObject> copy = LoadExportDocument(store, *stored, type, document);
-        if (!copy || !HasExportNumber(*document))
-            continue;
-        if (!rrInvoices && document->GetDocumentData()->DocumentType.GetValue() != kind)
-            continue;
-        const Zoreradarod::TRegularInvoiceRecordsListBase* records = ExportRecordsOf(*document);
-        if (!records || records->GetCount() == 0)
-            continue;
-        const TExportDocumentCells cells = InvoiceExportDocumentCells(store, *document, *records, queryBit);
-        const Zoreradarod::TBasicInvoiceData* invoiceData = document->GetInvoiceData();
-        const unsigned priceBasis = invoiceData ? invoiceData->CalculationMethod.GetValue() : 0;
-        AppendExportRows(
-            query, cells, records->GetCount(), parameters.PerLine, [&](unsigned n) { return records->GetRecord(n); },
-            [&](const Zoreradarod::TRegInvoiceRecordBase& record) {
-                AppendInvoiceExportRecord(query, record, priceBasis);
-            });
-    }
+    ForEachDocumentInPeriod<Zoreradarod::TRegularInvoiceBase>(
+        store, type, parameters.Begin, parameters.End, [&](const Zoreradarod::TRegularInvoiceBase& document) {
+            if (!HasExportNumber(document))
+                return;
+            if (!rrInvoices && document.GetDocumentData()->DocumentType.GetValue() != kind)
+                return;
+            const Zoreradarod::TRegularInvoiceRecordsListBase* records = ExportRecordsOf(document);
+            if (!records || records->GetCount() == 0)
+                return;
+            const TExportDocumentCells cells = InvoiceExportDocumentCells(store, document, *records, queryBit);
+            const Zoreradarod::TBasicInvoiceData* invoiceData = document.GetInvoiceData();
+            const unsigned priceBasis = invoiceData ? invoiceData->CalculationMethod.GetValue() : 0;
+            AppendExportRows(
+                query, cells, records->GetCount(), parameters.PerLine,
+                [&](unsigned n) { return records->GetRecord(n); },
+                [&](const Zoreradarod::TRegInvoiceRecordBase& record) {
+                    AppendInvoiceExportRecord(query, record, priceBasis);
+                });
+        });
 }
 
 void SelectReceiptExport(TDBStorage& store, TQueryData& query)
 {
     DeclareExportColumns(store, query, ReceiptExportColumns, std::size(ReceiptExportColumns), 1);
     const TExportParameters parameters = ReadExportParameters(query);
-    const TGlobalContainer* table = store.FindContainer(ExportReceiptType);
-    if (!table)
-        return;
-    for (unsigned i = 0; i < table->Count(); ++i) {
-        const TBasicDataObject* stored = table->GetObject(i);
-        if (!stored || !store.IsDocumentInPeriod(*stored, parameters.Begin, parameters.End))
-            continue;
-        Zoreradarod::TReceipt* receipt = nullptr;
-        const std::unique_ptr<TBasicDataObject> copy = LoadExportDocument(store, *stored, ExportReceiptType, receipt);
-        if (!copy || !HasExportNumber(*receipt))
-            continue;
-        const Zoreradarod::TReceiptRecordsList* records = receipt->GetRecordsList();
-        if (!records || records->GetCount() == 0)
-            continue;
-        const Zoreradarod::TBasicDocumentData& data = *receipt->GetDocumentData();
-        TExportDocumentCells cells;
-        TExportCells head(ReceiptExportColumns, 1, cells.Head);
-        head.Add(0, ExportText(data.SerialNo.GetValue()));
-        head.Add(1, QueryDateText(data.DateOfIssue.GetValue()));
-        head.Add(2, ExportDuplicateDateText(data));
-        head.Add(3, ExportText(CurrencyIsoById(store, data.BaseCurrency.GetValue())));
-        head.Add(4, QueryFixedText(data.ExchangeRate.GetValue()));
-        head.Add(5, ExportText(data.Agreement.GetValue()));
-        AddExportParties(head, *receipt, 6);
-        TExportCells tail(ReceiptExportColumns, 1, cells.Tail);
-        tail.Add(18, QueryAmountText(records->GetGrossTotal()));
-        tail.Add(19, ExportText(data.Remarks.GetValue()));
-        tail.Add(20, ExportPaymentModeText(*receipt));
-        tail.Add(21, ExportDueDateText(*receipt, data));
-        AppendExportRows(
-            query, cells, records->GetCount(), parameters.PerLine, [&](unsigned n) { return records->GetRecord(n); },
-            [&](const Zoreradarod::TReceiptRecord& record) { AppendReceiptExportRecord(query, record); });
-    }
+    ForEachDocumentInPeriod<Zoreradarod::TReceipt>(
+        store, ExportReceiptType, parameters.Begin, parameters.End, [&](const Zoreradarod::TReceipt& receipt) {
+            const Zoreradarod::TReceiptRecordsList* records = receipt.GetRecordsList();
+            if (!HasExportNumber(receipt) || !records || records->GetCount() == 0)
+                return;
+            const Zoreradarod::TBasicDocumentData& data = *receipt.GetDocumentData();
+            TExportDocumentCells cells;
+            TExportCells head(ReceiptExportColumns, 1, cells.Head);
+            head.Add(0, ExportText(data.SerialNo.GetValue()));
+            head.Add(1, QueryDateText(data.DateOfIssue.GetValue()));
+            head.Add(2, ExportDuplicateDateText(data));
+            head.Add(3, ExportText(CurrencyIsoById(store, data.BaseCurrency.GetValue())));
+            head.Add(4, QueryFixedText(data.ExchangeRate.GetValue()));
+            head.Add(5, ExportText(data.Agreement.GetValue()));
+            AddExportParties(head, receipt, 6);
+            TExportCells tail(ReceiptExportColumns, 1, cells.Tail);
+            tail.Add(18, QueryAmountText(records->GetGrossTotal()));
+            tail.Add(19, ExportText(data.Remarks.GetValue()));
+            tail.Add(20, ExportPaymentModeText(receipt));
+            tail.Add(21, ExportDueDateText(receipt, data));
+            AppendExportRows(
+                query, cells, records->GetCount(), parameters.PerLine,
+                [&](unsigned n) { return records->GetRecord(n); },
+                [&](const Zoreradarod::TReceiptRecord& record) { AppendReceiptExportRecord(query, record); });
+        });
 }
 
 } // namespace Dbstorage

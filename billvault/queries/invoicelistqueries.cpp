@@ -1,3 +1,4 @@
+#include "billvault/queries/documentwalk.h"
 #include "billvault/queries/querycatalogue.h"
 #include "billvault/queries/queryframe.h"
 #include "billvault/queries/salesdocumentcells.h"
@@ -5,7 +6,6 @@
 #include "billvault/store/dbstorage.h"
 #include "billvault/store/storelookups.h"
 
-#include "datacore/dataobjectfactory.h"
 #include "invoices/model/basicdocumentdata.h"
 #include "invoices/model/basicinvoicedata.h"
 #include "invoices/model/customer.h"
@@ -15,10 +15,7 @@
 #include "invoices/model/regularinvoicerecordslist.h"
 #include "invoices/model/rrinvoice.h"
 #include "invoices/model/rrinvoicerecordslist.h"
-#include "storage/globalcontainer.h"
 #include "storage/querydata.h"
-
-#include <memory>
 
 namespace Dbstorage {
 
@@ -202,31 +199,19 @@ void SelectInvoiceLists(TDBStorage& store, TQueryData& query)
     const unsigned kind = member == TInvoiceListMember::Vat ? InvoiceListKind(query.QueryId) : 0;
     TDateTime begin;
     TDateTime end;
-    if (query.Parameters.size() >= 2) {
-        begin = QueryDateParameter(query, 0);
-        end = QueryDateParameter(query, 1);
-    }
-    const TGlobalContainer* table = store.FindContainer(tableType);
-    if (!table)
-        return;
-    for (unsigned i = 0; i < table->Count(); ++i) {
-        const TBasicDataObject* stored = table->GetObject(i);
-        if (!stored || !store.IsDocumentInPeriod(*stored, begin, end))
-            continue;
-        std::unique_ptr<TBasicDataObject> copy(TDataObjectFactory::CreateByType(tableType, false));
-        auto* document = dynamic_cast<Zoreradarod::TBasicInvoice*>(copy.get());
-        if (!document || (member == TInvoiceListMember::RR && !dynamic_cast<Zoreradarod::TRRInvoice*>(document)) ||
-            (member == TInvoiceListMember::Receipt && !dynamic_cast<Zoreradarod::TReceipt*>(document)))
-            continue;
-        copy->SetId(stored->GetId());
-        store.RetrieveObjectTree(*copy);
-        const Zoreradarod::TBasicDocumentData* data = document->GetDocumentData();
-        if (!data || data->SerialNo.GetValue().trimmed().isEmpty())
-            continue;
-        if (kind != 0 && data->DocumentType.GetValue() != kind)
-            continue;
-        AppendInvoiceListRow(store, query, member, payments, *document);
-    }
+    ReadQueryPeriod(query, begin, end);
+    ForEachDocumentInPeriod<Zoreradarod::TBasicInvoice>(
+        store, tableType, begin, end, [&](const Zoreradarod::TBasicInvoice& document) {
+            if ((member == TInvoiceListMember::RR && !dynamic_cast<const Zoreradarod::TRRInvoice*>(&document)) ||
+                (member == TInvoiceListMember::Receipt && !dynamic_cast<const Zoreradarod::TReceipt*>(&document)))
+                return;
+            const Zoreradarod::TBasicDocumentData* data = document.GetDocumentData();
+            if (!data || data->SerialNo.GetValue().trimmed().isEmpty())
+                return;
+            if (kind != 0 && data->DocumentType.GetValue() != kind)
+                return;
+            AppendInvoiceListRow(store, query, member, payments, document);
+        });
 }
 
 } // namespace Dbstorage

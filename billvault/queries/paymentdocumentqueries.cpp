@@ -1,3 +1,4 @@
+#include "billvault/queries/documentwalk.h"
 #include "billvault/queries/querycatalogue.h"
 #include "billvault/queries/queryframe.h"
 
@@ -6,7 +7,6 @@
 #include "billvault/store/storelookups.h"
 
 #include "datacore/basicobjectlist.h"
-#include "datacore/dataobjectfactory.h"
 #include "invoices/model/basicdocumentdata.h"
 #include "invoices/model/basicinvoice.h"
 #include "invoices/model/basicinvoicedata.h"
@@ -116,17 +116,6 @@ void AppendPaymentListRow(const TDBStorage& store, TQueryData& query, const Zore
     }
 }
 
-// A fresh copy of the stored object with its whole tree.
-std::unique_ptr<TBasicDataObject> LoadPaymentListObject(TDBStorage& store, const TBasicDataObject& stored)
-{
-    std::unique_ptr<TBasicDataObject> copy(TDataObjectFactory::CreateByType(stored.GetTypeId(), false));
-    if (!copy)
-        return nullptr;
-    copy->SetId(stored.GetId());
-    store.RetrieveObjectTree(*copy);
-    return copy;
-}
-
 } // namespace
 
 void SelectPaymentDocuments(TDBStorage& store, TQueryData& query)
@@ -137,10 +126,7 @@ void SelectPaymentDocuments(TDBStorage& store, TQueryData& query)
     const unsigned kind = PaymentListKind(query.QueryId);
     TDateTime begin;
     TDateTime end;
-    if (query.Parameters.size() >= 2) {
-        begin = QueryDateParameter(query, 0);
-        end = QueryDateParameter(query, 1);
-    }
+    ReadQueryPeriod(query, begin, end);
     for (int type : {PaymentListCashType, PaymentListRemittanceType}) {
         if (!PaymentListWalks(query.QueryId, type))
             continue;
@@ -151,7 +137,7 @@ void SelectPaymentDocuments(TDBStorage& store, TQueryData& query)
             const TBasicDataObject* stored = table->GetObject(i);
             if (!stored || !store.IsDocumentInPeriod(*stored, begin, end))
                 continue;
-            std::unique_ptr<TBasicDataObject> copy = LoadPaymentListObject(store, *stored);
+            std::unique_ptr<TBasicDataObject> copy = LoadFullObject(store, *stored);
             auto* document = dynamic_cast<Zoreradarod::TPaymentDocument*>(copy.get());
             if (!document || !document->GetDocumentData())
                 continue;
@@ -162,7 +148,7 @@ void SelectPaymentDocuments(TDBStorage& store, TQueryData& query)
             std::unique_ptr<TBasicDataObject> invoiceCopy;
             Zoreradarod::TBasicInvoice* invoice = nullptr;
             if (const TBasicDataObject* found = invoices.Find(SettledInvoiceDataId(*document))) {
-                invoiceCopy = LoadPaymentListObject(store, *found);
+                invoiceCopy = LoadFullObject(store, *found);
                 invoice = dynamic_cast<Zoreradarod::TBasicInvoice*>(invoiceCopy.get());
                 if (!invoice)
                     continue;

@@ -1,5 +1,7 @@
 // The invoice, RR invoice and receipt lists, their export lists and the cash and remittance
 // documents with the invoice they settle, over one store of every kind of document.
+#include "querytestsupport.h"
+
 #include "billvault/queries/queryengine.h"
 
 #include "billvault/store/dbstorage.h"
@@ -249,24 +251,14 @@ protected:
 
     TQueryData Run(uint32_t id, const QList<QString>& parameters)
     {
-        TQueryData query;
-        query.QueryId = id;
-        query.Parameters = parameters;
-        Dbstorage::ExecuteOrdwellQuery(*FStore, query);
+        TQueryData query = Querytest::RunOrdwellQuery(*FStore, id, parameters);
         EXPECT_EQ(query.Rows.size() % query.ColumnNumbers.size(), 0) << id;
         return query;
     }
 
     static QList<QByteArray> ColumnOf(const TQueryData& query, const QByteArray& column)
     {
-        const qsizetype width = query.ColumnNumbers.size();
-        const qsizetype at = query.ColumnNumbers.indexOf(column);
-        QList<QByteArray> values;
-        if (at < 0 || width == 0)
-            return values;
-        for (qsizetype row = 0; row + width <= query.Rows.size(); row += width)
-            values.append(query.Rows[row + at]);
-        return values;
+        return Querytest::QueryColumnValues(query, column);
     }
 
     static QList<QByteArray> RowOf(const TQueryData& query, qsizetype row)
