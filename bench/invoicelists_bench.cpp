@@ -2,7 +2,8 @@
 // invoices with ten lines each (1,000,000 lines), a cash-in voucher for every second invoice
 // and a remittance form for every fourth (75,001 payment documents):
 // - query 46, VAT invoices for export, one row per invoice and one per line;
-// - query 61, every payment document with the invoice it settles, through the reverse index.
+// - query 61, every payment document with the invoice it settles, through the reverse index;
+// - the reverse index alone, built and asked for every value.
 // Each runs inside the engine alone (the result's text lists) and along the whole road of the
 // C interface (result, select XML, the buffer the caller frees). Besides the time, each reports
 // rows per second and the peak resident memory above what the loaded store holds. The goal:
@@ -11,6 +12,7 @@
 #include "billvault/api/billvault.h"
 #include "billvault/queries/queryengine.h"
 #include "billvault/store/dbstorage.h"
+#include "billvault/store/reversesimpleindex.h"
 
 #include "foundation/storlib.h"
 #include "storage/querydata.h"
@@ -95,6 +97,32 @@ void BM_PaymentDocuments(benchmark::State& state)
     RunInvoiceListsBench(state, 61, false, state.range(0) != 0);
 }
 BENCHMARK(BM_PaymentDocuments)->ArgNames({"road"})->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The reverse index alone: built over the five invoice tables, then asked for every invoice
+// data id of the store once.
+void BM_ReverseIndex(benchmark::State& state)
+{
+    bool loaded = false;
+    InvoiceListsVault(loaded);
+    if (!loaded) {
+        state.SkipWithError("the database did not load");
+        return;
+    }
+    const Dbstorage::TDBStorage& store = *Dbstorage::GetDBStorage();
+    std::size_t found = 0;
+    std::size_t length = 0;
+    for (auto _ : state) {
+        Dbstorage::TReverseSimpleIndex index;
+        index.BuildOverInvoices(store);
+        found = 0;
+        for (uint32_t value = 0; value <= index.GetMaximum(); ++value)
+            found += index.Find(value) ? 1 : 0;
+        length = index.GetLength();
+    }
+    state.counters["invoices_found"] = double(found);
+    state.counters["index_MB"] = double(length * sizeof(void*)) / (1024.0 * 1024.0);
+}
+BENCHMARK(BM_ReverseIndex)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 
