@@ -10,6 +10,14 @@ struct TQueryData;
 void SelectImportDocuments(TDBStorage& store, TQueryData& query);
 // 21 and 22: the currencies, with their rate table (21) or current rate and its date (22).
 void SelectCurrencies(TDBStorage& store, TQueryData& query);
+// 25 to 28 (VAT invoices of one kind each), 29 (RR invoices), 31 (receipts): one row a document.
+void SelectInvoiceLists(TDBStorage& store, TQueryData& query);
+// 46 to 50: VAT, cash VAT, pro-forma, internal and RR invoices for export, a row a document or a line.
+void SelectInvoiceExports(TDBStorage& store, TQueryData& query);
+// 52: receipts for export, a row a receipt or a line.
+void SelectReceiptExport(TDBStorage& store, TQueryData& query);
+// 58 to 64: cash documents and remittance forms, each with the invoice it settles.
+void SelectPaymentDocuments(TDBStorage& store, TQueryData& query);
 
 // 30, 32, 33, 34: margin invoices, correcting invoices, correcting notes, daily statements
 // as document lists.

@@ -52,6 +52,33 @@ void ExecuteOrdwellQuery(TDBStorage& store, TQueryData& query)
     case 44:
         SelectSalesRegister(store, query);
         return;
+    case 25:
+    case 26:
+    case 27:
+    case 28:
+    case 29:
+    case 31:
+        SelectInvoiceLists(store, query);
+        return;
+    case 46:
+    case 47:
+    case 48:
+    case 49:
+    case 50:
+        SelectInvoiceExports(store, query);
+        return;
+    case 52:
+        SelectReceiptExport(store, query);
+        return;
+    case 58:
+    case 59:
+    case 60:
+    case 61:
+    case 62:
+    case 63:
+    case 64:
+        SelectPaymentDocuments(store, query);
+        return;
     default:
         break;
     }

@@ -10,11 +10,22 @@
 #include "invoices/model/customer.h"
 #include "invoices/model/fvdataobjectfactory.h"
 #include "invoices/model/payment.h"
+#include "invoices/model/paymentdocumentdata.h"
+#include "invoices/model/paymentreceipt.h"
 #include "invoices/model/product.h"
 #include "invoices/model/productquantity.h"
 #include "invoices/model/reginvoicerecord.h"
 #include "invoices/model/regularinvoice.h"
 #include "invoices/model/regularinvoicerecordslist.h"
+#include "invoices/model/receipt.h"
+#include "invoices/model/receiptrecord.h"
+#include "invoices/model/receiptrecordslist.h"
+#include "invoices/model/remittanceform.h"
+#include "invoices/model/remittanceformdata.h"
+#include "invoices/model/rrinvoice.h"
+#include "invoices/model/rrinvoicedata.h"
+#include "invoices/model/rrinvoicerecord.h"
+#include "invoices/model/rrinvoicerecordslist.h"
 #include "invoices/model/saledocumentdata.h"
 #include "platform/os/exception.h"
 #include "platform/os/files.h"
@@ -75,36 +86,85 @@ void AddOwCurrency(Dbstorage::TDBStorage& store, const char* name, const char* i
     store.InsertObjectTree(currency);
 }
 
-// A VAT invoice with one line: invoice, basic, invoice, sale and regular data, payment
-// terms, issuer, recipient, the line, its product and its quantity.
-void AddOwInvoice(Dbstorage::TDBStorage& store, uint32_t n)
+void FillOwLine(Zoreradarod::TStockManagingRecordBase& line, uint32_t n, uint32_t k)
 {
-    Zoreradarod::TRegularInvoice invoice;
-    Zoreradarod::TBasicDocumentData* data = invoice.GetDocumentData();
-    data->DocumentType.SetValue(1);
-    data->SerialNo.SetValue(QStringLiteral("FV %1/2024").arg(n + 1));
+    Zoreradarod::TProduct* product = line.GetProduct();
+    product->Name.SetValue(QStringLiteral("Usługa transportowa nr %1").arg((n + k) % 50));
+    product->UnitType.SetValue(QStringLiteral("szt."));
+    product->TaxRate.SetValue(2300);
+    product->NetPrice.SetValue(Currency::FromRaw(int64_t(100 + (n + k) % 900) * 10000));
+    product->CalcBy.SetValue(1);
+    product->UpdatePrices();
+    line.GetQuantityObject()->Quantity.SetValue(double(1 + (n + k) % 7));
+}
+
+void FillOwDocumentData(Zoreradarod::TBasicDocument& document, unsigned kind, const QString& number, uint32_t n)
+{
+    Zoreradarod::TBasicDocumentData* data = document.GetDocumentData();
+    data->DocumentType.SetValue(kind);
+    data->SerialNo.SetValue(number);
     data->DateOfIssue.SetValue(EncodeDate(2024, 1, 1) + double(n % 366));
     data->BaseCurrency.SetValue(1);
+}
+
+// A VAT invoice: invoice, basic, invoice, sale and regular data, payment terms, issuer,
+// recipient, and each line with its product and quantity; with the other documents its
+// cash-in voucher and remittance form.
+void AddOwInvoice(Dbstorage::TDBStorage& store, uint32_t n, const TOwFixtureOptions& options)
+{
+    Zoreradarod::TRegularInvoice invoice;
+    FillOwDocumentData(invoice, 1, QStringLiteral("FV %1/2024").arg(n + 1), n);
     // Sold and taxed on the day of issue, so that a period by any of the three dates holds
     // the same invoices.
-    invoice.GetInvoiceData()->VatDate.SetValue(data->DateOfIssue.GetValue());
-    invoice.GetSaleData()->DateOfSale.SetValue(data->DateOfIssue.GetValue());
+    const TDateTime issued = invoice.GetDocumentData()->DateOfIssue.GetValue();
+    invoice.GetInvoiceData()->VatDate.SetValue(issued);
+    invoice.GetSaleData()->DateOfSale.SetValue(issued);
     if (Zoreradarod::TCustomer* issuer = invoice.GetIssuer())
         FillOwCustomer(*issuer, 0);
     if (Zoreradarod::TCustomer* recipient = invoice.GetRecipient())
         FillOwCustomer(*recipient, 1 + n % 500);
-    auto* line = dynamic_cast<Zoreradarod::TRegInvoiceRecord*>(invoice.GetRecordsList()->AddNew());
-    if (line) {
-        Zoreradarod::TProduct* product = line->GetProduct();
-        product->Name.SetValue(QStringLiteral("Usługa transportowa nr %1").arg(n % 50));
-        product->UnitType.SetValue(QStringLiteral("szt."));
-        product->TaxRate.SetValue(2300);
-        product->NetPrice.SetValue(Currency::FromRaw(int64_t(100 + n % 900) * 10000));
-        product->CalcBy.SetValue(1);
-        product->UpdatePrices();
-        line->GetQuantityObject()->Quantity.SetValue(double(1 + n % 7));
-    }
+    for (uint32_t k = 0; k < options.LinesPerDocument; ++k)
+        if (auto* line = dynamic_cast<Zoreradarod::TRegInvoiceRecord*>(invoice.GetRecordsList()->AddNew()))
+            FillOwLine(*line, n, k);
+    if (options.OtherDocuments && n % 2 == 0)
+        if (Zoreradarod::TPaymentReceipt* cash = invoice.AddCashReceipt())
+            FillOwDocumentData(*cash, 11, QStringLiteral("KP %1/2024").arg(n / 2 + 1), n);
+    if (options.OtherDocuments && n % 4 == 0)
+        if (Zoreradarod::TRemittanceForm* form = invoice.AddRemittanceForm()) {
+            FillOwDocumentData(*form, 13, QStringLiteral("PP %1/2024").arg(n / 4 + 1), n);
+            form->GetRemittanceData()->RecipientsAccount.SetValue(QStringLiteral("PL61109010140000071219812874"));
+        }
     store.InsertObjectTree(invoice);
+}
+
+void AddOwOtherDocuments(Dbstorage::TDBStorage& store)
+{
+    Zoreradarod::TPaymentReceipt cashOut;
+    FillOwDocumentData(cashOut, 12, QStringLiteral("KW 1/2024"), 0);
+    cashOut.GetPaymentData()->AmountFromParent.SetValue(false);
+    cashOut.GetPaymentData()->Amount.SetValue(Currency::FromRaw(1230000));
+    cashOut.GetPaymentData()->RecipientText.SetValue(QStringLiteral("Zakład „Gałąź” & <Syn>"));
+    store.InsertObjectTree(cashOut);
+
+    Zoreradarod::TRRInvoice rr;
+    FillOwDocumentData(rr, 3, QStringLiteral("RR 1/2024"), 10);
+    if (Zoreradarod::TCustomer* issuer = rr.GetIssuer())
+        FillOwCustomer(*issuer, 0);
+    if (Zoreradarod::TCustomer* recipient = rr.GetRecipient())
+        FillOwCustomer(*recipient, 2);
+    rr.GetRRData()->CompensateFund.SetValue(true);
+    rr.GetRRData()->Fund.SetValue(0);
+    if (auto* line = dynamic_cast<Zoreradarod::TRRInvoiceRecord*>(rr.GetRecordsList()->AddNew()))
+        FillOwLine(*line, 0, 0);
+    store.InsertObjectTree(rr);
+
+    Zoreradarod::TReceipt receipt;
+    FillOwDocumentData(receipt, 7, QStringLiteral("R 1/2024"), 20);
+    if (Zoreradarod::TCustomer* recipient = receipt.GetRecipient())
+        FillOwCustomer(*recipient, 1);
+    if (auto* line = dynamic_cast<Zoreradarod::TReceiptRecord*>(receipt.GetRecordsList()->AddNew()))
+        FillOwLine(*line, 0, 1);
+    store.InsertObjectTree(receipt);
 }
 
 } // namespace
@@ -142,7 +202,9 @@ QByteArray BuildOwFixture(const TOwFixtureOptions& options)
     store.InsertObjectTree(payment);
 
     for (uint32_t n = 0; n < options.Documents; ++n)
-        AddOwInvoice(store, n);
+        AddOwInvoice(store, n, options);
+    if (options.OtherDocuments)
+        AddOwOtherDocuments(store);
 
     QBuffer stream;
     store.WriteArchive(stream, options.Packed);

@@ -1,3 +1,5 @@
+#include "querytestsupport.h"
+
 #include "billvault/queries/queryengine.h"
 
 #include "billvault/store/dbstorage.h"
@@ -175,24 +177,13 @@ protected:
 
     TQueryData Run(uint32_t id, const QList<QString>& parameters)
     {
-        TQueryData query;
-        query.QueryId = id;
-        query.Parameters = parameters;
-        Dbstorage::ExecuteOrdwellQuery(*FStore, query);
-        return query;
+        return Querytest::RunOrdwellQuery(*FStore, id, parameters);
     }
 
     // The value of one column in each row.
     static QList<QByteArray> ColumnOf(const TQueryData& query, const QByteArray& column)
     {
-        const qsizetype width = query.ColumnNumbers.size();
-        const qsizetype at = query.ColumnNumbers.indexOf(column);
-        QList<QByteArray> values;
-        if (at < 0 || width == 0)
-            return values;
-        for (qsizetype row = 0; row + width <= query.Rows.size(); row += width)
-            values.append(query.Rows[row + at]);
-        return values;
+        return Querytest::QueryColumnValues(query, column);
     }
 
     std::unique_ptr<Dbstorage::TDBStorage> FStore;
