@@ -15,16 +15,22 @@ namespace Dbstorage {
 namespace {
 
 constexpr int StockItemEventType = 76;
+constexpr int StockItemEventQuantityType = 30;
 constexpr uint32_t StockItemEventItemColumn = 1552;
 
-QByteArray StockEventQuantityText(const Zoreradarod::TProductQuantity* quantity, bool signedChange)
+// The display text of a quantity record of the event, "+" before a change that adds; a
+// record missing from the store shows what a new event holds.
+QByteArray StockEventQuantityText(const TGlobalContainer* quantities, uint32_t id, bool signedChange)
 {
-    if (!quantity)
-        return QByteArray();
-    QString text = quantity->GetLocaleText();
-    if (signedChange && quantity->Quantity.GetValue() > 0)
-        text.prepend(u'+');
-    return text.toUtf8();
+    const auto* stored =
+        quantities ? dynamic_cast<const Zoreradarod::TProductQuantity*>(quantities->FindById(id)) : nullptr;
+    auto textOf = [signedChange](const Zoreradarod::TProductQuantity& quantity) {
+        QString text = quantity.GetLocaleText();
+        if (signedChange && quantity.Quantity.GetValue() > 0)
+            text.prepend(u'+');
+        return text.toUtf8();
+    };
+    return stored ? textOf(*stored) : textOf(Zoreradarod::TProductQuantity());
 }
 
 } // namespace
@@ -55,22 +61,22 @@ void SelectStockItemEvents(TDBStorage& store, TQueryData& query)
     const TDataObjectsMultiIndex* byItem = events ? events->FindIndex(StockItemEventItemColumn) : nullptr;
     if (!byItem)
         return;
+    // The event's own columns come from the stored event and its two quantities straight from
+    // their table by id: what loading a copy of each event would give, without making one
+    // (a new event asks the clock for its time) for each of a long history.
+    const TGlobalContainer* quantities = store.FindContainer(StockItemEventQuantityType);
     for (std::size_t i = 0; i < byItem->Count(stockItemId); ++i) {
-        const auto* stored = dynamic_cast<const Zoreradarod::TStockItemEvent*>(byItem->Get(stockItemId, i));
-        if (!stored)
+        const auto* event = dynamic_cast<const Zoreradarod::TStockItemEvent*>(byItem->Get(stockItemId, i));
+        if (!event)
             continue;
-        // The time is the stored event's own column: test it before loading the quantities.
-        const double time = double(stored->Time.GetValue());
+        const double time = double(event->Time.GetValue());
         if (period && (time < periodStart || time >= periodStop))
             continue;
-        Zoreradarod::TStockItemEvent event;
-        event.SetId(stored->GetId());
-        store.RetrieveObjectTree(event);
-        query.Rows.append(QByteArray::number(event.GetId()));
-        query.Rows.append(DateTimeToDBStr(event.Time.GetValue()).toUtf8());
-        query.Rows.append(event.Description.GetValue().toUtf8());
-        query.Rows.append(StockEventQuantityText(event.GetQuantityChange(), true));
-        query.Rows.append(StockEventQuantityText(event.GetUpdatedQuantity(), false));
+        query.Rows.append(QByteArray::number(event->GetId()));
+        query.Rows.append(DateTimeToDBStr(event->Time.GetValue()).toUtf8());
+        query.Rows.append(event->Description.GetValue().toUtf8());
+        query.Rows.append(StockEventQuantityText(quantities, event->QuantityChangeId.GetValue(), true));
+        query.Rows.append(StockEventQuantityText(quantities, event->UpdatedQuantityId.GetValue(), false));
     }
 }
 
