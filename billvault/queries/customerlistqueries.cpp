@@ -61,10 +61,7 @@ QByteArray CustomerListPartyName(const Zoreradarod::TActualRecipient* party)
 // Name, address, NIP and use flag of a party; empty texts and "0" without one.
 void AppendCustomerListParty(TQueryData& query, const Zoreradarod::TActualRecipient* party)
 {
-    const Zoreradarod::TCustomer* record = party ? party->GetCustomer() : nullptr;
-    query.Rows.append(record ? record->Name.GetValue().toUtf8() : QByteArray());
-    query.Rows.append(record ? record->Address.GetValue().toUtf8() : QByteArray());
-    query.Rows.append(record ? record->Nip.GetValue().toUtf8() : QByteArray());
+    AppendQueryParty(query, party ? party->GetCustomer() : nullptr);
     query.Rows.append(QueryFlagText(party && party->Use.GetValue()));
 }
 

@@ -82,13 +82,6 @@ QByteArray StockPartyName(const Zoreradarod::TCustomer* party)
     return party ? party->Name.GetValue().toUtf8() : QByteArray();
 }
 
-void AppendStockParty(TQueryData& query, const Zoreradarod::TCustomer* party)
-{
-    query.Rows.append(StockPartyName(party));
-    query.Rows.append(party ? party->Address.GetValue().toUtf8() : QByteArray());
-    query.Rows.append(party ? party->Nip.GetValue().toUtf8() : QByteArray());
-}
-
 // The names of the note's products, each once, each followed by a line break.
 QByteArray StockProductNamesText(const Zoreradarod::TInventoryDocument& note)
 {
@@ -298,8 +291,8 @@ void SelectStockDocumentsCsv(TDBStorage& store, TQueryData& query)
         for (unsigned r = 0;;) {
             query.Rows.append(data->SerialNo.GetValue().toUtf8());
             query.Rows.append(QueryDateText(data->DateOfIssue.GetValue()));
-            AppendStockParty(query, note.GetIssuer());
-            AppendStockParty(query, note.GetRecipient());
+            AppendQueryParty(query, note.GetIssuer());
+            AppendQueryParty(query, note.GetRecipient());
             if (dispatched)
                 AppendDispatchedNoteTotals(store, query, note);
             query.Rows.append(QueryFlagText(IsStockNoteAccepted(note)));

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 
 namespace Masterdatatest {
@@ -86,6 +87,15 @@ protected:
     {
         const qsizetype width = query.ColumnNumbers.size();
         return query.Rows.mid(row * width, width);
+    }
+
+    // Ids as the cells show them.
+    static QList<QByteArray> Ids(std::initializer_list<uint32_t> ids)
+    {
+        QList<QByteArray> texts;
+        for (uint32_t id : ids)
+            texts.append(QByteArray::number(id));
+        return texts;
     }
 
     static qsizetype RowCount(const Dbstorage::TQueryData& query)

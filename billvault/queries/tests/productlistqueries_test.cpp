@@ -76,14 +76,6 @@ protected:
         Store->InsertObjectTree(item);
     }
 
-    QList<QByteArray> Ids(std::initializer_list<uint32_t> ids) const
-    {
-        QList<QByteArray> texts;
-        for (uint32_t id : ids)
-            texts.append(QByteArray::number(id));
-        return texts;
-    }
-
     uint32_t HammerId = 0;
     uint32_t NailsId = 0;
     uint32_t ServiceId = 0;

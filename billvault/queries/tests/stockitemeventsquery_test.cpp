@@ -45,14 +45,6 @@ protected:
         return event.GetId();
     }
 
-    QList<QByteArray> Ids(std::initializer_list<uint32_t> ids) const
-    {
-        QList<QByteArray> texts;
-        for (uint32_t id : ids)
-            texts.append(QByteArray::number(id));
-        return texts;
-    }
-
     uint32_t BeforeId = 0;
     uint32_t FirstId = 0;
     uint32_t LastId = 0;
