@@ -4,6 +4,9 @@
 #include "invoices/model/customer.h"
 #include "invoices/model/customersdiritem.h"
 
+#include <functional>
+#include <initializer_list>
+
 namespace {
 
 using Dbstorage::TQueryData;

@@ -13,6 +13,9 @@
 #include "invoices/model/product.h"
 #include "invoices/model/productquantity.h"
 
+#include <initializer_list>
+#include <utility>
+
 namespace {
 
 using Dbstorage::TQueryData;
