@@ -31,11 +31,15 @@ inline Billvaultapi::TBillvault& LoadedBenchVault(const Owfixture::TOwFixtureOpt
         vault.InitLibrary();
         attached = true;
     }
-    const QString path = folder.filePath(QStringLiteral("ow-%1-%2-%3-%4.dat")
+    const QString path = folder.filePath(QStringLiteral("ow-%1-%2-%3-%4-%5-%6-%7-%8.dat")
                                              .arg(options.Documents)
                                              .arg(options.LinesPerDocument)
                                              .arg(options.OtherDocuments ? 1 : 0)
-                                             .arg(options.Packed ? 1 : 0));
+                                             .arg(options.Packed ? 1 : 0)
+                                             .arg(options.Customers)
+                                             .arg(options.StockedProducts)
+                                             .arg(options.StockEvents)
+                                             .arg(options.StockNotes));
     if (path != current) {
         Owfixture::WriteOwFixture(path, options);
         vault.SetStoragePath(path.toUtf8());

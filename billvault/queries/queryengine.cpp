@@ -79,6 +79,33 @@ void ExecuteOrdwellQuery(TDBStorage& store, TQueryData& query)
     case 64:
         SelectPaymentDocuments(store, query);
         return;
+    case 16:
+    case 18:
+    case 23:
+        SelectCustomers(store, query);
+        return;
+    case 17:
+    case 19:
+    case 24:
+    case 40:
+        SelectProducts(store, query);
+        return;
+    case 80:
+        SelectStockItemEvents(store, query);
+        return;
+    case 82:
+    case 83:
+    case 84:
+    case 85:
+    case 86:
+        SelectStockDocuments(store, query);
+        return;
+    case 88:
+    case 89:
+    case 90:
+    case 91:
+        SelectStockDocumentsCsv(store, query);
+        return;
     default:
         break;
     }

@@ -7,13 +7,23 @@
 #include "invoices/model/basicdocumentdata.h"
 #include "invoices/model/basicinvoicedata.h"
 #include "invoices/model/currency.h"
+#include "invoices/model/actualrecipientslist.h"
 #include "invoices/model/customer.h"
+#include "invoices/model/customersdiritem.h"
 #include "invoices/model/fvdataobjectfactory.h"
+#include "invoices/model/goodsdispatchednote.h"
+#include "invoices/model/goodsdispatchednotedata.h"
+#include "invoices/model/goodsdispatchednoterecord.h"
+#include "invoices/model/goodsdispatchednoterecordslist.h"
+#include "invoices/model/goodsreceivednote.h"
+#include "invoices/model/goodsreceivednotesimplerecordslist.h"
+#include "invoices/model/inventorydocumentdata.h"
 #include "invoices/model/payment.h"
 #include "invoices/model/paymentdocumentdata.h"
 #include "invoices/model/paymentreceipt.h"
 #include "invoices/model/product.h"
 #include "invoices/model/productquantity.h"
+#include "invoices/model/productsdiritem.h"
 #include "invoices/model/reginvoicerecord.h"
 #include "invoices/model/regularinvoice.h"
 #include "invoices/model/regularinvoicerecordslist.h"
@@ -27,12 +37,16 @@
 #include "invoices/model/rrinvoicerecord.h"
 #include "invoices/model/rrinvoicerecordslist.h"
 #include "invoices/model/saledocumentdata.h"
+#include "invoices/model/stockitem.h"
+#include "invoices/model/stockitemevent.h"
 #include "platform/os/exception.h"
 #include "platform/os/files.h"
 #include "storage/basicobjectlistaccess.h"
 #include "storage/objectlistaccess.h"
 
 #include <QBuffer>
+
+#include <vector>
 
 namespace Owfixture {
 
@@ -167,6 +181,123 @@ void AddOwOtherDocuments(Dbstorage::TDBStorage& store)
     store.InsertObjectTree(receipt);
 }
 
+// A customer named in the directory; every tenth has a receiver in use and a payer not in use.
+void AddOwListedCustomer(Dbstorage::TDBStorage& store, uint32_t n)
+{
+    Zoreradarod::TCustomer customer;
+    customer.Name.SetValue(QString::fromUtf8(FixtureGeneratedCustomerName).arg(n + 1));
+    customer.Address.SetValue(QStringLiteral("ul. Długa %1\r\n80-001 Gdańsk").arg(n + 1));
+    customer.Nip.SetValue(QStringLiteral("583-%1-00-00").arg(n % 1000, 3, 10, QLatin1Char('0')));
+    customer.Phone.SetValue(QStringLiteral("58 000 %1").arg(n % 10000, 4, 10, QLatin1Char('0')));
+    customer.Discount.SetValue(double(n % 20) / 100.0);
+    if (n % 10 == 0) {
+        for (uint32_t role : {1u, 2u}) {
+            Zoreradarod::TActualRecipient* party = customer.GetActualRecipients()->NewItem();
+            party->Role.SetValue(role);
+            party->Use.SetValue(role == 1);
+            party->GetCustomer()->Name.SetValue(QStringLiteral("%1 %2").arg(role == 1 ? u"Odbiorca" : u"Płatnik").arg(n + 1));
+            party->GetCustomer()->Address.SetValue(QStringLiteral("ul. Krótka %1, Sopot").arg(n + 1));
+        }
+    }
+    store.InsertObjectTree(customer);
+    Zoreradarod::TCustomersDirItem entry;
+    entry.CustomerId.SetValue(customer.GetId());
+    store.InsertObjectTree(entry);
+}
+
+void FillOwStockProduct(Zoreradarod::TProduct& product, uint32_t n)
+{
+    product.Name.SetValue(QStringLiteral("Towar %1").arg(n + 1));
+    product.Symbol.SetValue(QStringLiteral("16.23.%1").arg(n % 100));
+    product.UnitType.SetValue(n % 3 == 0 ? QStringLiteral("kg") : QStringLiteral("szt."));
+    product.TaxRate.SetValue(n % 4 == 0 ? 800 : 2300);
+    product.PriceResolution.SetValue(uint8_t(n % 3 + 2));
+    product.NetPrice.SetValue(Currency::FromRaw(int64_t(100 + n % 5000) * 125));
+    product.GrossPrice.SetValue(Currency::FromRaw(int64_t(100 + n % 5000) * 153));
+    product.Fiscal.SetValue(n % 2 == 0);
+    product.FiscalName.SetValue(QStringLiteral("TOWAR %1").arg(n + 1));
+}
+
+// A product in the directory with its stock item; the stock items' ids.
+void AddOwStockedProducts(Dbstorage::TDBStorage& store, uint32_t count, std::vector<uint32_t>& stockItems)
+{
+    for (uint32_t n = 0; n < count; ++n) {
+        Zoreradarod::TProduct product;
+        FillOwStockProduct(product, n);
+        store.InsertObjectTree(product);
+        Zoreradarod::TProductsDirItem entry;
+        entry.ProductId.SetValue(product.GetId());
+        store.InsertObjectTree(entry);
+        Zoreradarod::TStockItem item;
+        item.GetProduct()->SetId(product.GetId());
+        item.GetQuantity()->Quantity.SetValue(double(n % 1000) + 0.5);
+        item.GetQuantity()->Decimals.SetValue(n % 2 == 0 ? 2 : -1);
+        store.InsertObjectTree(item);
+        stockItems.push_back(item.GetId());
+    }
+}
+
+void AddOwStockEvents(Dbstorage::TDBStorage& store, uint32_t count, const std::vector<uint32_t>& stockItems)
+{
+    const TDateTime start = EncodeDate(2024, 1, 1);
+    const uint32_t first = stockItems.empty() ? FixtureBusyStockItemId : stockItems.front();
+    for (uint32_t n = 0; n < count; ++n) {
+        Zoreradarod::TStockItemEvent event;
+        const bool busy = n % 10 == 0 || stockItems.size() < 2;
+        event.StockItemId.SetValue(busy ? first : stockItems[1 + n % (stockItems.size() - 1)]);
+        event.Time.SetValue(double(start) + 366.0 * double(n) / double(count));
+        event.Description.SetValue(QStringLiteral("WZ %1/2024").arg(n + 1));
+        event.GetQuantityChange()->Quantity.SetValue(double(int(n % 7) - 3));
+        event.GetUpdatedQuantity()->Quantity.SetValue(double(n % 100));
+        store.InsertObjectTree(event);
+    }
+}
+
+void FillOwStockNote(Zoreradarod::TInventoryDocument& note, uint32_t n, const QString& serialNo, unsigned type)
+{
+    FillOwDocumentData(note, type, serialNo, n);
+    note.GetInventoryData()->Accepted.SetValue(n % 3 != 0);
+    if (Zoreradarod::TCustomer* issuer = note.GetIssuer())
+        FillOwCustomer(*issuer, 0);
+    if (Zoreradarod::TCustomer* recipient = note.GetRecipient())
+        FillOwCustomer(*recipient, 1 + n % 500);
+}
+
+// Dispatched note, received note, their corrections, in turn; two lines each.
+void AddOwStockNote(Dbstorage::TDBStorage& store, uint32_t n)
+{
+    const uint32_t number = n / 4 + 1;
+    switch (n % 4) {
+    case 0:
+    case 2: {
+        Zoreradarod::TGoodsDispatchedNote note;
+        const bool correction = n % 4 == 2;
+        FillOwStockNote(note, n, QStringLiteral("%1 %2/2024").arg(correction ? u"WZK" : u"WZ").arg(number),
+                        correction ? 19 : 18);
+        for (uint32_t k = 0; k < 2; ++k) {
+            auto* line = dynamic_cast<Zoreradarod::TGoodsDispatchedNoteRecord*>(note.GetRecords()->AddNew());
+            FillOwStockProduct(*line->GetProduct(), n + k);
+            line->GetQuantityObject()->Quantity.SetValue(correction ? -1.0 : double(1 + k));
+        }
+        store.InsertObjectTree(note);
+        break;
+    }
+    default: {
+        Zoreradarod::TGoodsReceivedNote note;
+        const bool correction = n % 4 == 3;
+        FillOwStockNote(note, n, QStringLiteral("%1 %2/2024").arg(correction ? u"PZK" : u"PZ").arg(number),
+                        correction ? 21 : 20);
+        for (uint32_t k = 0; k < 2; ++k) {
+            auto* line = dynamic_cast<Zoreradarod::TGoodsReceivedNoteSimpleRecord*>(note.GetRecords()->AddNew());
+            FillOwStockProduct(*line->GetProduct(), n + k);
+            line->GetQuantityObject()->Quantity.SetValue(correction ? -1.0 : 2.5 * double(1 + k));
+        }
+        store.InsertObjectTree(note);
+        break;
+    }
+    }
+}
+
 } // namespace
 
 QByteArray BuildOwFixture(const TOwFixtureOptions& options)
@@ -205,6 +336,13 @@ QByteArray BuildOwFixture(const TOwFixtureOptions& options)
         AddOwInvoice(store, n, options);
     if (options.OtherDocuments)
         AddOwOtherDocuments(store);
+    for (uint32_t n = 0; n < options.Customers; ++n)
+        AddOwListedCustomer(store, n);
+    std::vector<uint32_t> stockItems;
+    AddOwStockedProducts(store, options.StockedProducts, stockItems);
+    AddOwStockEvents(store, options.StockEvents, stockItems);
+    for (uint32_t n = 0; n < options.StockNotes; ++n)
+        AddOwStockNote(store, n);
 
     QBuffer stream;
     store.WriteArchive(stream, options.Packed);
