@@ -17,10 +17,12 @@ struct TQueryData;
 // Column type codes of the results (the property type codes, 12 a text the query derives).
 enum : int {
     QueryTypeBoolean = 1,
+    QueryTypeInteger = 2,
     QueryTypeUnsigned = 3,
     QueryTypeDouble = 4,
     QueryTypeCurrency = 5,
     QueryTypeVarchar = 6,
+    QueryTypeDateTime = 7,
     QueryTypeDate = 8,
     QueryTypeText = 10,
     QueryTypeDerived = 12,

@@ -1,0 +1,105 @@
+#pragma once
+// A store of the collection side's documents, built object by object, for the tests of the
+// reminder, interest note, accounting note, fiscal receipt and invoice cycle queries: the
+// invoice model's factory current, currencies PLN (1) and EUR (2), and helpers to run a query
+// and read its result by column.
+#include "billvault/queries/queryengine.h"
+#include "billvault/store/dbstorage.h"
+
+#include "datacore/dataobjectfactory.h"
+#include "foundation/datetime.h"
+#include "invoices/model/basicdocumentdata.h"
+#include "invoices/model/currency.h"
+#include "invoices/model/customer.h"
+#include "invoices/model/fvdataobjectfactory.h"
+#include "storage/basicobjectlistaccess.h"
+#include "storage/objectlistaccess.h"
+#include "storage/querydata.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class CollectionQueryTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        FSavedFactory = TDataObjectFactory::GetCurrent();
+        static Dbstorage::TBasicObjectListAccess listAccess;
+        if (!Dbstorage::ObjectListAccess())
+            Dbstorage::SetObjectListAccess(&listAccess);
+        TDataObjectFactory::Register(Zoreradarod::GetFvDataObjectFactory());
+        TDataObjectFactory::MakeCurrent(Zoreradarod::GetFvDataObjectFactory());
+        FStore = std::make_unique<Dbstorage::TDBStorage>();
+        for (const char* iso : {"PLN", "EUR"}) {
+            Zoreradarod::TCurrency currency;
+            currency.Iso.SetValue(QString::fromLatin1(iso));
+            FStore->InsertObjectTree(currency);
+        }
+    }
+
+    void TearDown() override
+    {
+        FStore.reset();
+        if (FSavedFactory)
+            TDataObjectFactory::MakeCurrent(FSavedFactory);
+    }
+
+    // Number, kind, date of issue and currency of a document, and its parties.
+    static void FillCollectionDocument(Zoreradarod::TBasicDocument& document, const char* number, unsigned type,
+                                       TDateTime issued, uint32_t currency = 2)
+    {
+        Zoreradarod::TBasicDocumentData* data = document.GetDocumentData();
+        data->DocumentType.SetValue(type);
+        data->SerialNo.SetValue(QString::fromUtf8(number));
+        data->DateOfIssue.SetValue(issued);
+        data->BaseCurrency.SetValue(currency);
+        data->Remarks.SetValue(QStringLiteral("uwagi do %1\r\ndrugi wiersz").arg(QString::fromUtf8(number)));
+        if (Zoreradarod::TCustomer* issuer = document.GetIssuer()) {
+            issuer->Name.SetValue(QStringLiteral("Biuro „Żuraw” s.c."));
+            issuer->Address.SetValue(QStringLiteral("ul. Długa 1\r\n00-001 Warszawa"));
+            issuer->Nip.SetValue(QStringLiteral("525-000-00-01"));
+        }
+        if (Zoreradarod::TCustomer* recipient = document.GetRecipient()) {
+            recipient->Name.SetValue(QStringLiteral("Zakład <Gałąź> & syn"));
+            recipient->Address.SetValue(QStringLiteral("ul. Leśna 5, 90-001 Łódź"));
+            recipient->Nip.SetValue(QStringLiteral("725-000-00-17"));
+        }
+    }
+
+    Dbstorage::TQueryData RunCollectionQuery(uint32_t id, const QList<QString>& parameters)
+    {
+        Dbstorage::TQueryData query;
+        query.QueryId = id;
+        query.Parameters = parameters;
+        Dbstorage::ExecuteOrdwellQuery(*FStore, query);
+        return query;
+    }
+
+    // The value of one column (by its position) in each row.
+    static QList<QByteArray> CollectionColumn(const Dbstorage::TQueryData& query, qsizetype at)
+    {
+        const qsizetype width = query.ColumnNumbers.size();
+        QList<QByteArray> values;
+        for (qsizetype row = 0; width > 0 && row + width <= query.Rows.size(); row += width)
+            values.append(query.Rows[row + at]);
+        return values;
+    }
+
+    // One whole row.
+    static QList<QByteArray> CollectionRow(const Dbstorage::TQueryData& query, qsizetype row)
+    {
+        const qsizetype width = query.ColumnNumbers.size();
+        return query.Rows.mid(row * width, width);
+    }
+
+    static qsizetype CollectionRowCount(const Dbstorage::TQueryData& query)
+    {
+        return query.ColumnNumbers.isEmpty() ? 0 : query.Rows.size() / query.ColumnNumbers.size();
+    }
+
+    std::unique_ptr<Dbstorage::TDBStorage> FStore;
+
+private:
+    TDataObjectFactory* FSavedFactory = nullptr;
+};
