@@ -8,6 +8,7 @@
 
 #include "datacore/dataobjectfactory.h"
 #include "foundation/datetime.h"
+#include "invoices/model/basicdocument.h"
 #include "invoices/model/basicdocumentdata.h"
 #include "invoices/model/currency.h"
 #include "invoices/model/customer.h"
