@@ -166,4 +166,10 @@ TEST_F(AccountingNoteQueries, CsvListRowsRepeatTheNoteOnEveryLine)
     EXPECT_EQ(CollectionRow(query, 1).mid(11, 5), (QList<QByteArray>{"Korekta", "0", "100", "500", "100"}));
 }
 
+TEST_F(AccountingNoteQueries, SelectXmlIsWellFormed)
+{
+    ExpectWellFormedSelectXml(RunCollectionQuery(76, {"", "", "1"}), "76");
+    ExpectWellFormedSelectXml(RunCollectionQuery(77, {"", "", "1"}), "77");
+}
+
 } // namespace

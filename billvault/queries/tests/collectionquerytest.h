@@ -7,6 +7,8 @@
 #include "billvault/store/dbstorage.h"
 
 #include "datacore/dataobjectfactory.h"
+#include "datacore/dataserverlink.h"
+#include "datacore/selectresult.h"
 #include "foundation/datetime.h"
 #include "invoices/model/basicdocument.h"
 #include "invoices/model/basicdocumentdata.h"
@@ -16,6 +18,10 @@
 #include "storage/basicobjectlistaccess.h"
 #include "storage/objectlistaccess.h"
 #include "storage/querydata.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryFile>
 
 #include <gtest/gtest.h>
 
@@ -97,6 +103,27 @@ protected:
     static qsizetype CollectionRowCount(const Dbstorage::TQueryData& query)
     {
         return query.ColumnNumbers.isEmpty() ? 0 : query.Rows.size() / query.ColumnNumbers.size();
+    }
+
+    // The result as the library hands it out, select XML, passes `xmllint --noout`.
+    static void ExpectWellFormedSelectXml(const Dbstorage::TQueryData& query, const char* what)
+    {
+        TSelectResult result;
+        result.LoadFromServerLists(query.ColumnNumbers, query.ColumnCaptions, query.ColumnTypes, query.Rows);
+        QList<QByteArray> lines;
+        result.WriteXml(lines);
+        const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
+        if (xmllint.isEmpty())
+            GTEST_SKIP() << "xmllint (libxml2-utils) is not installed";
+        QTemporaryFile file;
+        ASSERT_TRUE(file.open());
+        file.write(Datacore::JoinXmlLines(lines));
+        file.close();
+        QProcess lint;
+        lint.start(xmllint, {QStringLiteral("--nonet"), QStringLiteral("--noout"), file.fileName()});
+        ASSERT_TRUE(lint.waitForFinished(30000)) << what;
+        EXPECT_EQ(lint.exitCode(), 0) << what << ": " << lint.readAllStandardError().constData();
+        EXPECT_EQ(result.Count(), unsigned(CollectionRowCount(query))) << what;
     }
 
     std::unique_ptr<Dbstorage::TDBStorage> FStore;

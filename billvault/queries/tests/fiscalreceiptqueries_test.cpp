@@ -195,4 +195,16 @@ TEST_F(InvoiceCycleQueries, CyclesWithTheirTemplateCurrencyAndCustomers)
     EXPECT_EQ(CollectionColumn(query, 4), (QList<QByteArray>{"2", "0", "1"}));
 }
 
+TEST_F(FiscalReceiptQueries, SelectXmlIsWellFormed)
+{
+    ExpectWellFormedSelectXml(RunCollectionQuery(93, {"", "", "1"}), "93");
+    ExpectWellFormedSelectXml(RunCollectionQuery(94, {"", "", "1"}), "94");
+}
+
+TEST_F(InvoiceCycleQueries, SelectXmlIsWellFormed)
+{
+    AddCycle("Abonament <„Złoty”> & co", 1, 2, 2);
+    ExpectWellFormedSelectXml(RunCollectionQuery(74, {}), "74");
+}
+
 } // namespace

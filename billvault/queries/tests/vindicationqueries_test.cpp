@@ -289,4 +289,14 @@ TEST_F(VindicationQueries, InterestNoteCsvListShowsItemsAndTheDueDate)
     EXPECT_EQ(CollectionColumn(firstItems, 11), (QList<QByteArray>{"FV 4/2018", "", ""}));
 }
 
+TEST_F(VindicationQueries, SelectXmlIsWellFormed)
+{
+    const struct {
+        uint32_t Query;
+        QList<QString> Parameters;
+    } runs[] = {{67, {"0"}}, {70, {"", "", "1"}}, {71, {}}, {69, {"", "", "1"}}, {72, {"", "", "1"}}};
+    for (const auto& run : runs)
+        ExpectWellFormedSelectXml(RunCollectionQuery(run.Query, run.Parameters), qPrintable(QString::number(run.Query)));
+}
+
 } // namespace
