@@ -3,7 +3,8 @@
 // fixed set of objects built in code (customers whose names carry Polish letters and XML
 // specials, currencies, a product, a payment) and any number of generated VAT invoices, each
 // about ten stored records (the invoice, its data objects, its parties and one line), written
-// as "ow.dat" in Ordwell's archive layout, plain or packed.
+// as "ow.dat" in Ordwell's archive layout, plain or packed; on request also generated fiscal
+// receipts and accounting notes.
 //
 // The writer builds its own store and makes the invoice model's factory current while it
 // works (the previous current factory comes back). A program that links qm's ledger store
@@ -20,6 +21,8 @@ struct TOwFixtureOptions {
     bool Packed = false;    // as a one-entry ZIP archive
     // The archive sign: an older one leaves out the tables its archives never held.
     QByteArray ArchiveSign = "FV271MOR16_BCK";
+    uint32_t FiscalReceipts = 0; // generated fiscal receipts, every other one of an invoice
+    uint32_t AccountingNotes = 0; // generated accounting notes of three lines
 };
 
 // What the fixed part holds, for the tests to compare with.

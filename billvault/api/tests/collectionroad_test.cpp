@@ -1,16 +1,23 @@
-// The captions of the collection side's queries, from the library's own texts in both its
-// languages: every column that names a key has a text; the id columns have none.
+// The collection side's queries as the host reaches them: their captions from the library's
+// own texts in both its languages (every column that names a key has a text; the id columns
+// have none), and the generated receipts and notes of the benchmarks through the C interface.
 #include "billvault/api/tests/billvaultshells.h"
 #include "billvault/queries/queryengine.h"
 
+#include "datacore/selectrecord.h"
+#include "datacore/selectresult.h"
+#include "foundation/storlib.h"
 #include "platform/os/programfolder.h"
 #include "storage/querydata.h"
+#include "tools/owfixture/owfixture.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class CollectionCaptions : public ::testing::Test {
+class CollectionRoad : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
@@ -42,7 +49,7 @@ protected:
     static inline TBillvaultTestShells CaptionShells;
 };
 
-TEST_F(CollectionCaptions, EveryKeyedColumnHasItsTextInBothLanguages)
+TEST_F(CollectionRoad, EveryKeyedColumnHasItsTextInBothLanguages)
 {
     const struct {
         uint32_t Query;
@@ -72,7 +79,7 @@ TEST_F(CollectionCaptions, EveryKeyedColumnHasItsTextInBothLanguages)
     }
 }
 
-TEST_F(CollectionCaptions, CaptionsFollowTheActiveLanguage)
+TEST_F(CollectionRoad, CaptionsFollowTheActiveLanguage)
 {
     const struct {
         uint32_t Query;
@@ -103,6 +110,60 @@ TEST_F(CollectionCaptions, CaptionsFollowTheActiveLanguage)
                 << c.Query << " " << c.Column.constData();
         }
     }
+}
+
+// A result of the library as select XML, read back; empty when the query failed.
+std::unique_ptr<TSelectResult> CollectionRoadQuery(uint32_t id, std::initializer_list<const char*> options)
+{
+    std::vector<const char*> lines(options);
+    STORLIB_QUERYPARAMS params{lines.data(), uint32_t(lines.size())};
+    char* xml = nullptr;
+    uint32_t size = 0;
+    if (!Billvaultapi::Billvault().ExecuteQuery(id, &params, &xml, &size))
+        return nullptr;
+    auto result = std::make_unique<TSelectResult>();
+    result->ReadXml(QByteArray(xml, qsizetype(size) - 1));
+    Billvaultapi::Billvault().FreeMem(xml);
+    return result;
+}
+
+QList<QString> CollectionRoadColumn(const TSelectResult& result, unsigned column)
+{
+    QList<QString> values;
+    for (unsigned n = 0; n < result.GetRecordCount(); ++n)
+        values.append(result.GetRecord(n)->GetField(column)->GetValue());
+    return values;
+}
+
+// Four invoices, six fiscal receipts (the even ones of invoices 1 to 3), three notes.
+TEST_F(CollectionRoad, GeneratedReceiptsAndNotesThroughTheLibrary)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("ow.dat"));
+    Owfixture::TOwFixtureOptions options{4, true, "FV271MOR16_BCK"};
+    options.FiscalReceipts = 6;
+    options.AccountingNotes = 3;
+    Owfixture::WriteOwFixture(path, options);
+    Billvaultapi::TBillvault& vault = Billvaultapi::Billvault();
+    vault.SetStoragePath(path.toUtf8());
+    ASSERT_TRUE(vault.LoadDatabase());
+
+    const std::unique_ptr<TSelectResult> receipts = CollectionRoadQuery(94, {"2024-01-01", "2024-12-31"});
+    ASSERT_TRUE(receipts);
+    EXPECT_EQ(CollectionRoadColumn(*receipts, 0), (QList<QString>{"1", "2", "3", "4", "5", "6"}));
+    EXPECT_EQ(CollectionRoadColumn(*receipts, 6),
+              (QList<QString>{"FV 1/2024", "", "FV 2/2024", "", "FV 3/2024", ""}));
+    EXPECT_EQ(CollectionRoadColumn(*receipts, 4).first(), QStringLiteral("gotówka"));
+
+    const std::unique_ptr<TSelectResult> lines = CollectionRoadQuery(77, {"", "", "1"});
+    ASSERT_TRUE(lines);
+    EXPECT_EQ(lines->GetRecordCount(), 9u);
+    EXPECT_EQ(CollectionRoadColumn(*lines, 0).mid(0, 4),
+              (QList<QString>{"NK 1/2024", "NK 1/2024", "NK 1/2024", "NK 2/2024"}));
+    EXPECT_EQ(CollectionRoadColumn(*lines, 10).first(), QStringLiteral("2024-01-15"));
+    EXPECT_EQ(CollectionRoadColumn(*lines, 14).first(), QStringLiteral("200"));
+    EXPECT_EQ(CollectionRoadColumn(*lines, 15).first(), QStringLiteral("100"));
+    vault.ResetStorage();
 }
 
 } // namespace
