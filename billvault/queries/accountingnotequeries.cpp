@@ -4,7 +4,6 @@
 #include "billvault/queries/querycatalogue.h"
 #include "billvault/queries/queryframe.h"
 
-#include "billvault/store/codenames.h"
 #include "billvault/store/dbstorage.h"
 #include "billvault/store/storelookups.h"
 
@@ -25,29 +24,6 @@ namespace {
 
 constexpr int AcnNoteTable = 72;
 
-// The period of lines 0 and 1 when both are there, and the switch of line 2.
-struct TAcnListOptions {
-    TDateTime Begin;
-    TDateTime End;
-    bool Switch = false;
-};
-
-TAcnListOptions ReadAcnListOptions(const TQueryData& query)
-{
-    TAcnListOptions options;
-    if (query.Parameters.size() >= 2) {
-        options.Begin = QueryDateParameter(query, 0);
-        options.End = QueryDateParameter(query, 1);
-    }
-    options.Switch = query.Parameters.size() >= 3 && QueryIntParameter(query, 2) != 0;
-    return options;
-}
-
-QByteArray AcnPaymentModeText(const Zoreradarod::TPaymentTerms* terms)
-{
-    return PaymentModeName(terms ? int(terms->Mode.GetValue()) : -1).toUtf8();
-}
-
 // Every title followed by CR LF, repeated titles kept.
 QByteArray AcnTitlesText(const Zoreradarod::TAccountingNoteRecordsList* records)
 {
@@ -66,7 +42,7 @@ QByteArray AcnTitlesText(const Zoreradarod::TAccountingNoteRecordsList* records)
 // 76: one row per note; the switch adds its terms and, when the note keeps them, its payments.
 void SelectAccountingNotes(TDBStorage& store, TQueryData& query)
 {
-    const TAcnListOptions options = ReadAcnListOptions(query);
+    const TPeriodListOptions options = ReadPeriodListOptions(query);
     const bool payments = options.Switch;
     AddQueryColumn(store, query, 1471, QueryTypeUnsigned, nullptr);
     AddQueryColumn(store, query, 1793, QueryTypeVarchar, "BASICDOCUMENTDATA_SERIAL_NO");
@@ -87,7 +63,7 @@ void SelectAccountingNotes(TDBStorage& store, TQueryData& query)
     }
     AddQueryColumn(store, query, 326, QueryTypeDerived, "ACCOUNTINGNOTE_CURRENCY");
     AddQueryColumn(store, query, 1492, QueryTypeText, "ACCOUNTINGNOTERECORD_TITLE");
-    ForEachDocumentInPeriod(store, AcnNoteTable, options.Begin, options.End, [&](TBasicDataObject& copy) {
+    ForEachLoadedObject(store, AcnNoteTable, options.Begin, options.End, [&](TBasicDataObject& copy) {
         const auto* note = dynamic_cast<const Zoreradarod::TAccountingNote*>(&copy);
         const Zoreradarod::TBasicDocumentData* data = note ? note->GetDocumentData() : nullptr;
         if (!data)
@@ -99,23 +75,13 @@ void SelectAccountingNotes(TDBStorage& store, TQueryData& query)
         query.Rows.append(data->SerialNo.GetValue().toUtf8());
         query.Rows.append(QueryDateText(data->DateOfIssue.GetValue()));
         query.Rows.append(recipient ? recipient->Name.GetValue().toUtf8() : QByteArray());
-        if (payments) {
-            query.Rows.append(AcnPaymentModeText(terms));
-            query.Rows.append(QueryDateText(
-                Zoreradarod::TPaymentTerms::GetEffectiveDueDate(terms, data->DateOfIssue.GetValue())));
-        }
+        if (payments)
+            AppendTermsValues(query, terms, data->DateOfIssue.GetValue(), true);
         query.Rows.append(QueryAmountText(records ? records->GetDebitTotal() : Currency()));
         query.Rows.append(QueryAmountText(records ? records->GetCreditTotal() : Currency()));
-        if (payments) {
-            const bool kept = note->GetNoteData() && note->GetNoteData()->Flag1453.GetValue();
-            const Zoreradarod::TAccountingNotePaymentsList* list = kept ? note->GetPayments() : nullptr;
-            const Zoreradarod::TPayment* last =
-                list && list->GetCount() > 0 ? list->Item(list->GetCount() - 1) : nullptr;
-            query.Rows.append(QueryDateText(last ? last->Date.GetValue() : TDateTime()));
-            query.Rows.append(QueryAmountText(list ? list->GetPaidTotal() : Currency()));
-            query.Rows.append(QueryAmountText(list ? list->GetRemainingAmount() : Currency()));
-            query.Rows.append(QueryFlagText(kept));
-        }
+        if (payments)
+            AppendNotePaymentValues(query, note->GetPayments(),
+                                    note->GetNoteData() && note->GetNoteData()->Flag1453.GetValue());
         query.Rows.append(CurrencyIsoById(store, data->BaseCurrency.GetValue()).toUtf8());
         query.Rows.append(AcnTitlesText(records));
     });
@@ -125,7 +91,7 @@ void SelectAccountingNotes(TDBStorage& store, TQueryData& query)
 // every line one a row with the per-line switch.
 void SelectAccountingNoteCsvList(TDBStorage& store, TQueryData& query)
 {
-    const TAcnListOptions options = ReadAcnListOptions(query);
+    const TPeriodListOptions options = ReadPeriodListOptions(query);
     AddQueryColumn(store, query, 1793, QueryTypeVarchar, "BASICDOCUMENTDATA_SERIAL_NO");
     AddQueryColumn(store, query, 1795, QueryTypeDate, "BASICDOCUMENTDATA_DATE_OF_ISSUE");
     AddQueryColumn(store, query, 1478, QueryTypeVarchar, "ACCOUNTINGNOTE_CURRENCY");
@@ -138,16 +104,13 @@ void SelectAccountingNoteCsvList(TDBStorage& store, TQueryData& query)
     AddQueryColumn(store, query, 1479, QueryTypeCurrency, "ACCOUNTINGNOTE_CSV_DEBITED");
     AddQueryColumn(store, query, 1480, QueryTypeCurrency, "ACCOUNTINGNOTE_CSV_CREDITED");
     AddQueryColumn(store, query, 1801, QueryTypeText, "BASICDOCUMENTDATA_REMARKS");
-    ForEachDocumentInPeriod(store, AcnNoteTable, options.Begin, options.End, [&](TBasicDataObject& copy) {
+    ForEachLoadedObject(store, AcnNoteTable, options.Begin, options.End, [&](TBasicDataObject& copy) {
         const auto* note = dynamic_cast<const Zoreradarod::TAccountingNote*>(&copy);
         const Zoreradarod::TBasicDocumentData* data = note ? note->GetDocumentData() : nullptr;
         if (!data)
             return;
         const Zoreradarod::TAccountingNoteRecordsList* records = note->GetRecords();
         const Zoreradarod::TPaymentTerms* terms = note->GetPaymentTerms();
-        // The due date whatever the payment mode: the list is an export of the terms as set.
-        const TDateTime due =
-            terms ? Zoreradarod::TPaymentTerms::GetDueDate(*terms, data->DateOfIssue.GetValue()) : TDateTime();
         const QByteArray iso = CurrencyIsoById(store, data->BaseCurrency.GetValue()).toUtf8();
         const QByteArray debited = QueryAmountText(records ? records->GetDebitTotal() : Currency());
         const QByteArray credited = QueryAmountText(records ? records->GetCreditTotal() : Currency());
@@ -157,8 +120,8 @@ void SelectAccountingNoteCsvList(TDBStorage& store, TQueryData& query)
             query.Rows.append(QueryDateText(data->DateOfIssue.GetValue()));
             query.Rows.append(iso);
             AppendPartyValues(query, *note);
-            query.Rows.append(AcnPaymentModeText(terms));
-            query.Rows.append(QueryDateText(due));
+            // The due date whatever the payment mode: the list exports the terms as set.
+            AppendTermsValues(query, terms, data->DateOfIssue.GetValue(), false);
             const Zoreradarod::TAccountingNoteRecord* line = item >= 0 ? records->Item(unsigned(item)) : nullptr;
             query.Rows.append(line ? line->Title.GetValue().toUtf8() : QByteArray());
             query.Rows.append(line ? QueryAmountText(line->Debit.GetValue()) : QByteArray());

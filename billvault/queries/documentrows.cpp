@@ -1,11 +1,14 @@
 #include "billvault/queries/documentrows.h"
 
 #include "billvault/queries/queryframe.h"
+#include "billvault/store/codenames.h"
 #include "billvault/store/dbstorage.h"
 
 #include "datacore/dataobjectfactory.h"
 #include "invoices/model/basicdocument.h"
 #include "invoices/model/customer.h"
+#include "invoices/model/paymentslistbase.h"
+#include "invoices/model/paymentterms.h"
 #include "storage/globalcontainer.h"
 #include "storage/querydata.h"
 
@@ -24,6 +27,17 @@ void AppendPartyOf(TQueryData& query, const Zoreradarod::TCustomer* party)
 
 } // namespace
 
+TPeriodListOptions ReadPeriodListOptions(const TQueryData& query)
+{
+    TPeriodListOptions options;
+    if (query.Parameters.size() >= 2) {
+        options.Begin = QueryDateParameter(query, 0);
+        options.End = QueryDateParameter(query, 1);
+    }
+    options.Switch = query.Parameters.size() >= 3 && QueryIntParameter(query, 2) != 0;
+    return options;
+}
+
 void DeclarePartyColumns(TDBStorage& store, TQueryData& query)
 {
     AddQueryColumn(store, query, 1833, QueryTypeVarchar, "BASICDOCUMENT_ISSUER_NAME");
@@ -40,10 +54,33 @@ void AppendPartyValues(TQueryData& query, const Zoreradarod::TBasicDocument& doc
     AppendPartyOf(query, document.GetRecipient());
 }
 
-void ForEachDocumentInPeriod(TDBStorage& store, int typeId, TDateTime begin, TDateTime end,
-                             const std::function<void(TBasicDataObject& copy)>& row)
+void AppendTermsValues(TQueryData& query, const Zoreradarod::TPaymentTerms* terms, TDateTime dateOfIssue,
+                       bool effective)
 {
-    // Every table of these lists is registered by the store; none is tested for.
+    query.Rows.append(PaymentModeName(terms ? int(terms->Mode.GetValue()) : -1).toUtf8());
+    TDateTime due;
+    if (effective)
+        due = Zoreradarod::TPaymentTerms::GetEffectiveDueDate(terms, dateOfIssue);
+    else if (terms)
+        due = Zoreradarod::TPaymentTerms::GetDueDate(*terms, dateOfIssue);
+    query.Rows.append(QueryDateText(due));
+}
+
+void AppendNotePaymentValues(TQueryData& query, const Zoreradarod::TPaymentsListBase* payments, bool kept)
+{
+    const Zoreradarod::TPaymentsListBase* shown = kept ? payments : nullptr;
+    const Zoreradarod::TPayment* last =
+        shown && shown->GetCount() > 0 ? shown->Item(shown->GetCount() - 1) : nullptr;
+    query.Rows.append(QueryDateText(last ? last->Date.GetValue() : TDateTime()));
+    query.Rows.append(QueryAmountText(shown ? shown->GetPaidTotal() : Currency()));
+    query.Rows.append(QueryAmountText(shown ? shown->GetRemainingAmount() : Currency()));
+    query.Rows.append(QueryFlagText(kept));
+}
+
+void ForEachLoadedObject(TDBStorage& store, int typeId, TDateTime begin, TDateTime end,
+                         const std::function<void(TBasicDataObject& copy)>& row)
+{
+    // Every table of these lists is registered by the store; a missing one lists nothing.
     TGlobalContainer* table = store.FindContainer(typeId);
     if (!table)
         return;

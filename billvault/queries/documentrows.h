@@ -1,7 +1,8 @@
 #pragma once
-// What the document lists of the collection side share: the six columns of a document's two
-// parties, a loaded full copy of each stored document of a period, and the rows of a document
-// whose items may be listed one a row.
+// What the document lists of the collection side share: their parameters, the six columns of
+// a document's two parties, the columns of payment terms and of a note's payments, a loaded
+// full copy of each stored document of a period, and the rows of a document whose items may
+// be listed one a row.
 #include "foundation/datetime.h"
 
 #include <QByteArray>
@@ -13,23 +14,43 @@ class TBasicDataObject;
 
 namespace Zoreradarod {
 class TBasicDocument;
-}
+class TPaymentsListBase;
+class TPaymentTerms;
+} // namespace Zoreradarod
 
 namespace Dbstorage {
 
 class TDBStorage;
 struct TQueryData;
 
+// Lines 0 and 1 the period, read when both are there (no period otherwise); line 2 the
+// switch of the list (its items one a row, or its payment columns), read when it is there.
+struct TPeriodListOptions {
+    TDateTime Begin;
+    TDateTime End;
+    bool Switch = false;
+};
+TPeriodListOptions ReadPeriodListOptions(const TQueryData& query);
+
 // Issuer's name, address and NIP, then the recipient's (columns 1833 to 1838).
 void DeclarePartyColumns(TDBStorage& store, TQueryData& query);
 // Their six texts; a missing party gives three empty texts.
 void AppendPartyValues(TQueryData& query, const Zoreradarod::TBasicDocument& document);
 
-// Walks the table of `typeId` in its order: every stored document the period admits is loaded
-// with its whole tree into a fresh object of the table's type and handed to `row`; objects of
-// any other class are skipped. The copy lives for the call only.
-void ForEachDocumentInPeriod(TDBStorage& store, int typeId, TDateTime begin, TDateTime end,
-                             const std::function<void(TBasicDataObject& copy)>& row);
+// The name of the terms' payment mode (empty without terms) and the due date they give for
+// the date of issue: with `effective` only for payment in cash or by transfer (the date the
+// lists of payments show), otherwise whatever the mode (the date the CSV lists export).
+void AppendTermsValues(TQueryData& query, const Zoreradarod::TPaymentTerms* terms, TDateTime dateOfIssue,
+                       bool effective);
+// A note's payments, shown only when the note keeps them (`kept`): the date of the last one,
+// the amount paid, the amount remaining and the flag itself; empty date and 0 otherwise.
+void AppendNotePaymentValues(TQueryData& query, const Zoreradarod::TPaymentsListBase* payments, bool kept);
+
+// Walks the table of `typeId` in its order: every stored object the period admits (an empty
+// period admits all, objects that are no documents too) is loaded with its whole tree into a
+// fresh object of the table's type and handed to `row`. The copy lives for the call only.
+void ForEachLoadedObject(TDBStorage& store, int typeId, TDateTime begin, TDateTime end,
+                         const std::function<void(TBasicDataObject& copy)>& row);
 
 // The items of one document as rows: with `perItem` one row for each of the `count` items, in
 // order, otherwise one row showing the first; a document without items still gives one row.

@@ -123,13 +123,7 @@ void AppendFiscLineValues(TQueryData& query, const Zoreradarod::TRegInvoiceRecor
 void SelectFiscalReceipts(TDBStorage& store, TQueryData& query)
 {
     const bool receiptList = query.QueryId == FiscReceiptListQuery;
-    TDateTime begin;
-    TDateTime end;
-    if (query.Parameters.size() >= 2) {
-        begin = QueryDateParameter(query, 0);
-        end = QueryDateParameter(query, 1);
-    }
-    const bool perLine = query.Parameters.size() >= 3 && QueryIntParameter(query, 2) != 0;
+    const TPeriodListOptions options = ReadPeriodListOptions(query);
     if (receiptList) {
         AddQueryColumn(store, query, 1761, QueryTypeUnsigned, nullptr);
         AddQueryColumn(store, query, 1795, QueryTypeDate, "BASICDOCUMENTDATA_DATE_OF_ISSUE");
@@ -139,7 +133,7 @@ void SelectFiscalReceipts(TDBStorage& store, TQueryData& query)
         AddQueryColumn(store, query, 1765, QueryTypeText, "FISCALRECEIPT_PRODUCTS");
     else
         DeclareFiscLineColumns(store, query);
-    ForEachDocumentInPeriod(store, FiscReceiptTable, begin, end, [&](TBasicDataObject& copy) {
+    ForEachLoadedObject(store, FiscReceiptTable, options.Begin, options.End, [&](TBasicDataObject& copy) {
         const auto* receipt = dynamic_cast<const Zoreradarod::TFiscalReceipt*>(&copy);
         const Zoreradarod::TBasicDocumentData* data = receipt ? receipt->GetDocumentData() : nullptr;
         if (!data)
@@ -148,7 +142,7 @@ void SelectFiscalReceipts(TDBStorage& store, TQueryData& query)
         const QByteArray products = receiptList ? FiscProductNamesText(*receipt) : QByteArray();
         const Zoreradarod::TFiscalReceiptRecordsList* lines = receipt->GetRecordsList();
         const unsigned count = lines ? lines->GetCount() : 0;
-        ForEachItemRow(count, perLine, [&](int item) {
+        ForEachItemRow(count, options.Switch, [&](int item) {
             if (receiptList) {
                 query.Rows.append(QByteArray::number(receipt->GetId()));
                 query.Rows.append(QueryDateText(data->DateOfIssue.GetValue()));

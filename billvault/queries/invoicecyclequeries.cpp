@@ -1,20 +1,17 @@
 // The invoice cycles (74): the recurring invoicings with the kind of document each issues, the
 // currency of its template document and how many customers it issues them to.
+#include "billvault/queries/documentrows.h"
 #include "billvault/queries/querycatalogue.h"
 #include "billvault/queries/queryframe.h"
 
 #include "billvault/store/dbstorage.h"
 #include "billvault/store/storelookups.h"
 
-#include "datacore/dataobjectfactory.h"
 #include "invoices/model/basicdocumentdata.h"
 #include "invoices/model/basicinvoice.h"
 #include "invoices/model/customertocycleassignmentslist.h"
 #include "invoices/model/invoicecycle.h"
-#include "storage/globalcontainer.h"
 #include "storage/querydata.h"
-
-#include <memory>
 
 namespace Dbstorage {
 
@@ -42,26 +39,18 @@ void SelectInvoiceCycles(TDBStorage& store, TQueryData& query)
     AddQueryColumn(store, query, 1426, QueryTypeDerived, "INVOICECYCLE_DOCUMENT_TYPE");
     AddQueryColumn(store, query, 1427, QueryTypeDerived, "INVOICECYCLE_CURRENCY");
     AddQueryColumn(store, query, 1428, QueryTypeUnsigned, "INVOICECYCLE_CUSTOMER_COUNT");
-    TGlobalContainer* table = store.FindContainer(CycleTable);
-    if (!table)
-        return;
-    for (unsigned i = 0; i < table->Count(); ++i) {
-        const TBasicDataObject* stored = table->GetObject(i);
-        if (!stored)
-            continue;
-        std::unique_ptr<TBasicDataObject> copy(TDataObjectFactory::CreateByType(CycleTable, false));
-        auto* cycle = dynamic_cast<Zoreradarod::TInvoiceCycle*>(copy.get());
+    // No period: every cycle, none skipped.
+    ForEachLoadedObject(store, CycleTable, TDateTime(), TDateTime(), [&](TBasicDataObject& copy) {
+        const auto* cycle = dynamic_cast<const Zoreradarod::TInvoiceCycle*>(&copy);
         if (!cycle)
-            continue;
-        cycle->SetId(stored->GetId());
-        store.RetrieveObjectTree(*cycle);
+            return;
         const Zoreradarod::TCustomerToCycleAssignmentsList* assignments = cycle->GetAssignments();
         query.Rows.append(QByteArray::number(cycle->GetId()));
         query.Rows.append(cycle->Description.GetValue().toUtf8());
         query.Rows.append(store.GetDocumentTypeName(cycle->DocumentType.GetValue()).toUtf8());
         query.Rows.append(CurrencyIsoById(store, CycleCurrencyId(*cycle)).toUtf8());
         query.Rows.append(QByteArray::number(assignments ? assignments->GetCount() : 0u));
-    }
+    });
 }
 
 } // namespace Dbstorage

@@ -5,7 +5,6 @@
 #include "billvault/queries/querycatalogue.h"
 #include "billvault/queries/queryframe.h"
 
-#include "billvault/store/codenames.h"
 #include "billvault/store/dbstorage.h"
 #include "billvault/store/storelookups.h"
 
@@ -32,24 +31,6 @@ constexpr unsigned VindDemandType = 15;
 constexpr uint32_t VindRemindersCsvQuery = 70;
 constexpr unsigned VindReminderType = 14;
 
-// The period of parameters 0 and 1 when both lines are there, and the switch of line 2.
-struct TVindListOptions {
-    TDateTime Begin;
-    TDateTime End;
-    bool Switch = false;
-};
-
-TVindListOptions ReadVindListOptions(const TQueryData& query)
-{
-    TVindListOptions options;
-    if (query.Parameters.size() >= 2) {
-        options.Begin = QueryDateParameter(query, 0);
-        options.End = QueryDateParameter(query, 1);
-    }
-    options.Switch = query.Parameters.size() >= 3 && QueryIntParameter(query, 2) != 0;
-    return options;
-}
-
 QByteArray VindRecipientName(const Zoreradarod::TBasicDocument& document)
 {
     const Zoreradarod::TCustomer* recipient = document.GetRecipient();
@@ -69,27 +50,6 @@ QByteArray RequestedPaymentDateText(const Zoreradarod::TReminder& reminder,
     if (data.DocumentType.GetValue() != VindDemandType || !appointed)
         return QueryDateText(TDateTime());
     return QueryDateText(appointed->GetDate(data.DateOfIssue.GetValue()));
-}
-
-// The state of a note's payments, only when the note keeps it.
-struct TVindPaymentState {
-    TDateTime LastPayment;
-    Currency Paid;
-    Currency Remaining;
-};
-
-TVindPaymentState NotePaymentState(const Zoreradarod::TPaymentsListBase* payments, bool kept)
-{
-    TVindPaymentState state;
-    if (!kept || !payments)
-        return state;
-    if (payments->GetCount() > 0) {
-        const Zoreradarod::TPayment* last = payments->Item(payments->GetCount() - 1);
-        state.LastPayment = last ? last->Date.GetValue() : TDateTime();
-    }
-    state.Paid = payments->GetPaidTotal();
-    state.Remaining = payments->GetRemainingAmount();
-    return state;
 }
 
 void DeclareVindicationCsvHead(TDBStorage& store, TQueryData& query)
@@ -137,7 +97,7 @@ void SelectRemindersAndDemands(TDBStorage& store, TQueryData& query)
     AddQueryColumn(store, query, 1276, QueryTypeCurrency, "REMINDER_TOTAL_AMOUNT");
     AddQueryColumn(store, query, 326, QueryTypeDerived, "REMINDER_CURRENCY");
     AddQueryColumn(store, query, 1278, QueryTypeDate, "REMINDER_REQUESTED_PAYMENT_DATE");
-    ForEachDocumentInPeriod(store, VindReminderTable, begin, end, [&](TBasicDataObject& copy) {
+    ForEachLoadedObject(store, VindReminderTable, begin, end, [&](TBasicDataObject& copy) {
         const auto* reminder = dynamic_cast<const Zoreradarod::TReminder*>(&copy);
         const Zoreradarod::TBasicDocumentData* data = reminder ? reminder->GetDocumentData() : nullptr;
         if (!data)
@@ -162,7 +122,7 @@ void SelectRemindersAndDemands(TDBStorage& store, TQueryData& query)
 // 70 reminders, 71 demands: the overdue items one a row on request.
 void SelectReminderCsvList(TDBStorage& store, TQueryData& query)
 {
-    const TVindListOptions options = ReadVindListOptions(query);
+    const TPeriodListOptions options = ReadPeriodListOptions(query);
     const unsigned kept = query.QueryId == VindRemindersCsvQuery ? VindReminderType : VindDemandType;
     DeclareVindicationCsvHead(store, query);
     AddQueryColumn(store, query, 1224, QueryTypeVarchar, "REMINDERRECORD_DOCUMENT_SEQ_NO");
@@ -179,7 +139,7 @@ void SelectReminderCsvList(TDBStorage& store, TQueryData& query)
     AddQueryColumn(store, query, 1276, QueryTypeCurrency, "REMINDER_TOTAL_AMOUNT");
     AddQueryColumn(store, query, 1278, QueryTypeDate, "REMINDER_REQUESTED_PAYMENT_DATE");
     AddQueryColumn(store, query, 1801, QueryTypeText, "BASICDOCUMENTDATA_REMARKS");
-    ForEachDocumentInPeriod(store, VindReminderTable, options.Begin, options.End, [&](TBasicDataObject& copy) {
+    ForEachLoadedObject(store, VindReminderTable, options.Begin, options.End, [&](TBasicDataObject& copy) {
         const auto* reminder = dynamic_cast<const Zoreradarod::TReminder*>(&copy);
         const Zoreradarod::TBasicDocumentData* data = reminder ? reminder->GetDocumentData() : nullptr;
         if (!data || data->DocumentType.GetValue() != kept)
@@ -214,7 +174,7 @@ void SelectReminderCsvList(TDBStorage& store, TQueryData& query)
 // 69: one row per note; the switch of line 2 adds the terms and the state of its payments.
 void SelectInterestNotes(TDBStorage& store, TQueryData& query)
 {
-    const TVindListOptions options = ReadVindListOptions(query);
+    const TPeriodListOptions options = ReadPeriodListOptions(query);
     const bool payments = options.Switch;
     AddQueryColumn(store, query, 1361, QueryTypeUnsigned, nullptr);
     AddQueryColumn(store, query, 1793, QueryTypeVarchar, "BASICDOCUMENTDATA_SERIAL_NO");
@@ -232,7 +192,7 @@ void SelectInterestNotes(TDBStorage& store, TQueryData& query)
         AddQueryColumn(store, query, 1343, QueryTypeBoolean, "INTERESTNOTEDATA_STORE_PAYMENT_INFORMATION");
     }
     AddQueryColumn(store, query, 326, QueryTypeDerived, "REMINDER_CURRENCY");
-    ForEachDocumentInPeriod(store, VindInterestNoteTable, options.Begin, options.End, [&](TBasicDataObject& copy) {
+    ForEachLoadedObject(store, VindInterestNoteTable, options.Begin, options.End, [&](TBasicDataObject& copy) {
         const auto* note = dynamic_cast<const Zoreradarod::TInterestNote*>(&copy);
         const Zoreradarod::TBasicDocumentData* noteData = note ? note->GetDocumentData() : nullptr;
         if (!noteData)
@@ -245,19 +205,11 @@ void SelectInterestNotes(TDBStorage& store, TQueryData& query)
         query.Rows.append(data.SerialNo.GetValue().toUtf8());
         query.Rows.append(QueryDateText(data.DateOfIssue.GetValue()));
         query.Rows.append(VindRecipientName(*note));
-        if (payments) {
-            query.Rows.append(PaymentModeName(terms ? int(terms->Mode.GetValue()) : -1).toUtf8());
-            query.Rows.append(QueryDateText(
-                Zoreradarod::TPaymentTerms::GetEffectiveDueDate(terms, data.DateOfIssue.GetValue())));
-        }
+        if (payments)
+            AppendTermsValues(query, terms, data.DateOfIssue.GetValue(), true);
         query.Rows.append(QueryAmountText(records ? records->GetInterestTotal() : Currency()));
-        if (payments) {
-            const TVindPaymentState state = NotePaymentState(note->GetPayments(), kept);
-            query.Rows.append(QueryDateText(state.LastPayment));
-            query.Rows.append(QueryAmountText(state.Paid));
-            query.Rows.append(QueryAmountText(state.Remaining));
-            query.Rows.append(QueryFlagText(kept));
-        }
+        if (payments)
+            AppendNotePaymentValues(query, note->GetPayments(), kept);
         query.Rows.append(VindCurrencyIso(store, data));
     });
 }
@@ -265,7 +217,7 @@ void SelectInterestNotes(TDBStorage& store, TQueryData& query)
 // 72: the parties, the terms and the late payments of each note, one a row on request.
 void SelectInterestNoteCsvList(TDBStorage& store, TQueryData& query)
 {
-    const TVindListOptions options = ReadVindListOptions(query);
+    const TPeriodListOptions options = ReadPeriodListOptions(query);
     DeclareVindicationCsvHead(store, query);
     AddQueryColumn(store, query, 1905, QueryTypeVarchar, "PAYMENTTERMS_MODE");
     AddQueryColumn(store, query, 1904, QueryTypeDate, "PAYMENTTERMS_DATE");
@@ -279,7 +231,7 @@ void SelectInterestNoteCsvList(TDBStorage& store, TQueryData& query)
     AddQueryColumn(store, query, 1322, QueryTypeCurrency, "INTERESTNOTERECORD_INTEREST_AMOUNT");
     AddQueryColumn(store, query, 1364, QueryTypeCurrency, "INTERESTNOTE_AMOUNT");
     AddQueryColumn(store, query, 1801, QueryTypeText, "BASICDOCUMENTDATA_REMARKS");
-    ForEachDocumentInPeriod(store, VindInterestNoteTable, options.Begin, options.End, [&](TBasicDataObject& copy) {
+    ForEachLoadedObject(store, VindInterestNoteTable, options.Begin, options.End, [&](TBasicDataObject& copy) {
         const auto* note = dynamic_cast<const Zoreradarod::TInterestNote*>(&copy);
         const Zoreradarod::TBasicDocumentData* noteData = note ? note->GetDocumentData() : nullptr;
         if (!noteData)
@@ -287,14 +239,11 @@ void SelectInterestNoteCsvList(TDBStorage& store, TQueryData& query)
         const Zoreradarod::TBasicDocumentData& data = *noteData;
         const Zoreradarod::TInterestNoteRecordsList* records = note->GetRecords();
         const Zoreradarod::TPaymentTerms* terms = note->GetPaymentTerms();
-        // Unlike the note list, the CSV list shows the due date whatever the payment mode.
-        const TDateTime due =
-            terms ? Zoreradarod::TPaymentTerms::GetDueDate(*terms, data.DateOfIssue.GetValue()) : TDateTime();
         const unsigned count = records ? records->GetCount() : 0;
         ForEachItemRow(count, options.Switch, [&](int item) {
             AppendVindicationCsvHead(store, query, *note, data);
-            query.Rows.append(PaymentModeName(terms ? int(terms->Mode.GetValue()) : -1).toUtf8());
-            query.Rows.append(QueryDateText(due));
+            // Unlike the note list, the CSV list shows the due date whatever the payment mode.
+            AppendTermsValues(query, terms, data.DateOfIssue.GetValue(), false);
             const Zoreradarod::TInterestNoteRecord* record = item >= 0 ? records->Item(unsigned(item)) : nullptr;
             if (record) {
                 query.Rows.append(record->DocumentSeqNo.GetValue().toUtf8());

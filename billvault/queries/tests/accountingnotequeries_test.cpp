@@ -140,17 +140,8 @@ TEST_F(AccountingNoteQueries, CsvListRowsRepeatTheNoteOnEveryLine)
     EXPECT_EQ(query.ColumnTypes, (QList<QByteArray>{"6", "8", "6", "6", "10", "6", "6", "10", "6", "6", "8", "6", "5",
                                                     "5", "5", "5", "10"}));
     ASSERT_EQ(CollectionRowCount(query), 7);
-    const QList<QByteArray> head{"NK 3/2019",
-                                 "2019-06-10",
-                                 "EUR",
-                                 QStringLiteral("Biuro „Żuraw” s.c.").toUtf8(),
-                                 "ul. Długa 1\r\n00-001 Warszawa",
-                                 "525-000-00-01",
-                                 QStringLiteral("Zakład <Gałąź> & syn").toUtf8(),
-                                 QStringLiteral("ul. Leśna 5, 90-001 Łódź").toUtf8(),
-                                 "725-000-00-17",
-                                 "",
-                                 "1899-12-30"};
+    const QList<QByteArray> head =
+        QList<QByteArray>{"NK 3/2019", "2019-06-10", "EUR"} + CollectionPartyTexts() + QList<QByteArray>{"", "1899-12-30"};
     const QList<QByteArray> tail{"150.5", "0", "uwagi do NK 3/2019\r\ndrugi wiersz"};
     EXPECT_EQ(CollectionRow(query, 3).mid(0, 9), head.mid(0, 9));
     // An unknown kind of terms gives the empty date.

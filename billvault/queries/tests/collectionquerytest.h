@@ -74,6 +74,17 @@ protected:
         }
     }
 
+    // The six party texts FillCollectionDocument gives, as the lists show them.
+    static QList<QByteArray> CollectionPartyTexts()
+    {
+        return {QStringLiteral("Biuro „Żuraw” s.c.").toUtf8(),
+                "ul. Długa 1\r\n00-001 Warszawa",
+                "525-000-00-01",
+                QStringLiteral("Zakład <Gałąź> & syn").toUtf8(),
+                QStringLiteral("ul. Leśna 5, 90-001 Łódź").toUtf8(),
+                "725-000-00-17"};
+    }
+
     Dbstorage::TQueryData RunCollectionQuery(uint32_t id, const QList<QString>& parameters)
     {
         Dbstorage::TQueryData query;

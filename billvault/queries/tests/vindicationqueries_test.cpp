@@ -205,15 +205,7 @@ TEST_F(VindicationQueries, ReminderCsvListItemsAndTotals)
                                  "1801"}));
     EXPECT_EQ(query.ColumnTypes, (QList<QByteArray>{"6", "8", "6", "6", "10", "6", "6", "10", "6", "6", "8", "5", "5",
                                                     "5", "8", "2", "4", "5", "5", "5", "5", "8", "10"}));
-    const QList<QByteArray> head{"PRZ 1/2019",
-                                 "2019-03-10",
-                                 "EUR",
-                                 QStringLiteral("Biuro „Żuraw” s.c.").toUtf8(),
-                                 "ul. Długa 1\r\n00-001 Warszawa",
-                                 "525-000-00-01",
-                                 QStringLiteral("Zakład <Gałąź> & syn").toUtf8(),
-                                 QStringLiteral("ul. Leśna 5, 90-001 Łódź").toUtf8(),
-                                 "725-000-00-17"};
+    const QList<QByteArray> head = QList<QByteArray>{"PRZ 1/2019", "2019-03-10", "EUR"} + CollectionPartyTexts();
     // The total adds interest to the overdue amounts only: 1300 pending, 800 to pay.
     const QList<QByteArray> tail{"1300", "0", "800", "1899-12-30", "uwagi do PRZ 1/2019\r\ndrugi wiersz"};
     const QList<QList<QByteArray>> items{
