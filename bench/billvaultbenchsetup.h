@@ -31,7 +31,7 @@ inline Billvaultapi::TBillvault& LoadedBenchVault(const Owfixture::TOwFixtureOpt
         vault.InitLibrary();
         attached = true;
     }
-    const QString path = folder.filePath(QStringLiteral("ow-%1-%2-%3-%4-%5-%6-%7-%8.dat")
+    const QString path = folder.filePath(QStringLiteral("ow-%1-%2-%3-%4-%5-%6-%7-%8-%9-%10.dat")
                                              .arg(options.Documents)
                                              .arg(options.LinesPerDocument)
                                              .arg(options.OtherDocuments ? 1 : 0)
@@ -39,7 +39,9 @@ inline Billvaultapi::TBillvault& LoadedBenchVault(const Owfixture::TOwFixtureOpt
                                              .arg(options.Customers)
                                              .arg(options.StockedProducts)
                                              .arg(options.StockEvents)
-                                             .arg(options.StockNotes));
+                                             .arg(options.StockNotes)
+                                             .arg(options.FiscalReceipts)
+                                             .arg(options.AccountingNotes));
     if (path != current) {
         Owfixture::WriteOwFixture(path, options);
         vault.SetStoragePath(path.toUtf8());

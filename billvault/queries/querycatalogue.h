@@ -42,4 +42,18 @@ void SelectStockDocumentsCsv(TDBStorage& store, TQueryData& query);
 // 80: the events of one stock item.
 void SelectStockItemEvents(TDBStorage& store, TQueryData& query);
 
+// 67: reminders and demands for payment; 70 and 71: their CSV lists, one kind each.
+void SelectRemindersAndDemands(TDBStorage& store, TQueryData& query);
+void SelectReminderCsvList(TDBStorage& store, TQueryData& query);
+// 69: interest notes; 72: their CSV list.
+void SelectInterestNotes(TDBStorage& store, TQueryData& query);
+void SelectInterestNoteCsvList(TDBStorage& store, TQueryData& query);
+// 76: accounting notes; 77: their CSV list.
+void SelectAccountingNotes(TDBStorage& store, TQueryData& query);
+void SelectAccountingNoteCsvList(TDBStorage& store, TQueryData& query);
+// 93 and 94: fiscal receipts and their CSV list.
+void SelectFiscalReceipts(TDBStorage& store, TQueryData& query);
+// 74: invoice cycles.
+void SelectInvoiceCycles(TDBStorage& store, TQueryData& query);
+
 } // namespace Dbstorage

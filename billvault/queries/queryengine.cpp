@@ -106,6 +106,32 @@ void ExecuteOrdwellQuery(TDBStorage& store, TQueryData& query)
     case 91:
         SelectStockDocumentsCsv(store, query);
         return;
+    case 67:
+        SelectRemindersAndDemands(store, query);
+        return;
+    case 69:
+        SelectInterestNotes(store, query);
+        return;
+    case 70:
+    case 71:
+        SelectReminderCsvList(store, query);
+        return;
+    case 72:
+        SelectInterestNoteCsvList(store, query);
+        return;
+    case 74:
+        SelectInvoiceCycles(store, query);
+        return;
+    case 76:
+        SelectAccountingNotes(store, query);
+        return;
+    case 77:
+        SelectAccountingNoteCsvList(store, query);
+        return;
+    case 93:
+    case 94:
+        SelectFiscalReceipts(store, query);
+        return;
     default:
         break;
     }

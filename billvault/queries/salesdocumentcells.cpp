@@ -1,5 +1,6 @@
 #include "billvault/queries/salesdocumentcells.h"
 
+#include "billvault/queries/documentrows.h"
 #include "billvault/queries/documentwalk.h"
 #include "billvault/queries/queryframe.h"
 
@@ -107,10 +108,7 @@ void AppendPaymentTermsCells(TQueryData& query, const Zoreradarod::TBasicInvoice
         query.Rows.append(QueryDateText(TDateTime()));
         return;
     }
-    const Zoreradarod::TPaymentTerms* terms = sale->GetPaymentTerms();
-    query.Rows.append(PaymentModeName(terms ? int(terms->Mode.GetValue()) : -1).toUtf8());
-    query.Rows.append(
-        QueryDateText(Zoreradarod::TPaymentTerms::GetEffectiveDueDate(terms, data->DateOfIssue.GetValue())));
+    AppendTermsValues(query, sale->GetPaymentTerms(), data->DateOfIssue.GetValue(), true);
 }
 
 void AppendAmountCells(TQueryData& query, Currency net, Currency tax, Currency gross)
@@ -122,14 +120,7 @@ void AppendAmountCells(TQueryData& query, Currency net, Currency tax, Currency g
 
 void AppendSettlementCells(TQueryData& query, const Zoreradarod::TBasicInvoice& document)
 {
-    const bool kept = StoresPaymentInformation(document);
-    const Zoreradarod::TInvoicePaymentsList* payments = kept ? document.GetPayments() : nullptr;
-    const Zoreradarod::TPayment* last =
-        payments && payments->GetCount() > 0 ? payments->Item(payments->GetCount() - 1) : nullptr;
-    query.Rows.append(QueryDateText(last ? last->Date.GetValue() : TDateTime()));
-    query.Rows.append(QueryAmountText(payments ? payments->GetPaidTotal() : Currency()));
-    query.Rows.append(QueryAmountText(payments ? payments->GetRemainingAmount() : Currency()));
-    query.Rows.append(QueryFlagText(kept));
+    AppendNotePaymentValues(query, document.GetPayments(), StoresPaymentInformation(document));
 }
 
 } // namespace Dbstorage

@@ -1,4 +1,5 @@
 #include "tools/owfixture/owfixture.h"
+#include "tools/owfixture/owcollectiondocs.h"
 
 #include "billvault/store/dbstorage.h"
 
@@ -343,6 +344,10 @@ QByteArray BuildOwFixture(const TOwFixtureOptions& options)
     AddOwStockEvents(store, options.StockEvents, stockItems);
     for (uint32_t n = 0; n < options.StockNotes; ++n)
         AddOwStockNote(store, n);
+    for (uint32_t n = 0; n < options.FiscalReceipts; ++n)
+        AddOwFiscalReceipt(store, n, options.Documents);
+    for (uint32_t n = 0; n < options.AccountingNotes; ++n)
+        AddOwAccountingNote(store, n);
 
     QBuffer stream;
     store.WriteArchive(stream, options.Packed);

@@ -5,7 +5,8 @@
 // about ten stored records (the invoice, its data objects, its parties and one line), written
 // as "ow.dat" in Ordwell's archive layout, plain or packed. On request also more lines and
 // payment documents, an RR invoice and a receipt; generated master data and stock: customers
-// and products named in their directories, stock items with their events, and goods notes.
+// and products named in their directories, stock items with their events, and goods notes;
+// generated fiscal receipts and accounting notes.
 //
 // The writer builds its own store and makes the invoice model's factory current while it
 // works (the previous current factory comes back). A program that links qm's ledger store
@@ -38,6 +39,8 @@ struct TOwFixtureOptions {
     // Goods notes with two lines each, in turn a dispatched note, a received note and the
     // corrections of each, issued through 2024.
     uint32_t StockNotes = 0;
+    uint32_t FiscalReceipts = 0; // generated fiscal receipts, every other one of an invoice
+    uint32_t AccountingNotes = 0; // generated accounting notes of three lines
 };
 
 // What the fixed part holds, for the tests to compare with.

@@ -1,16 +1,13 @@
 // The invoice, receipt and payment document lists as the host reaches them: select XML that
 // xmllint accepts, a caption for every named column in both languages, the RR fund's name.
 #include "billvault/api/billvault.h"
+#include "billvault/api/tests/billvaultshells.h"
 #include "billvault/queries/queryengine.h"
 #include "billvault/store/dbstorage.h"
 
 #include "foundation/guiglossa.h"
-#include "foundation/languagecontainer.h"
-#include "foundation/languagerecord.h"
-#include "foundation/languages.h"
 #include "foundation/storlib.h"
 #include "platform/os/programfolder.h"
-#include "platform/os/resources.h"
 #include "storage/querydata.h"
 #include "tools/owfixture/owfixture.h"
 
@@ -34,20 +31,12 @@ protected:
         options.OtherDocuments = true;
         Owfixture::WriteOwFixture(path, options);
         Vault().InitLibrary();
-        Vault().LoadLanguages();
+        // The library's Polish texts and the English ones in a shell of their own.
+        const TBillvaultTestShells shells = LoadBillvaultTestShells();
+        PolishShell = shells.Polish;
+        EnglishShell = shells.English;
         Vault().SetStoragePath(path.toUtf8());
         ListsLoaded = Vault().LoadDatabase();
-        PolishShell = Guiglossa::Glossa().QDX_GetActiveShell();
-        // The English texts from the library's own resources, in a shell of their own.
-        Guiglossa::Entries& glossa = Guiglossa::Glossa();
-        const Platform::ResourceModule* previous = glossa.QDX_SetResourceModule(
-            Platform::FindResourceModule(QString::fromLatin1(Dbstorage::BillvaultResourceModule)));
-        EnglishShell = glossa.QDX_CreateNewShell();
-        glossa.QDX_ActivateShell(EnglishShell);
-        if (TLanguageRecord* english = Languages::GUILanguages().FindByCode(1))
-            english->Load();
-        glossa.QDX_SetResourceModule(previous);
-        glossa.QDX_ActivateShell(PolishShell);
     }
     static void TearDownTestSuite()
     {

@@ -1,15 +1,12 @@
 // The customer, product and stock queries as the host reaches them: through the library
 // object over a generated Ordwell database, as select XML with the library's own captions.
 #include "billvault/api/billvault.h"
+#include "billvault/api/tests/billvaultshells.h"
 #include "billvault/store/dbstorage.h"
 
 #include "foundation/guiglossa.h"
-#include "foundation/languagecontainer.h"
-#include "foundation/languagerecord.h"
-#include "foundation/languages.h"
 #include "foundation/storlib.h"
 #include "platform/os/programfolder.h"
-#include "platform/os/resources.h"
 #include "storage/querydata.h"
 #include "tools/owfixture/owfixture.h"
 
@@ -126,13 +123,7 @@ TEST_F(MasterDataRoad, EveryColumnHasItsCaptionInBothLanguages)
     Guiglossa::Entries& glossa = Guiglossa::Glossa();
     const int polish = glossa.QDX_GetActiveShell();
     // The English texts in a shell of their own, read from the library's resources.
-    const Platform::ResourceModule* previous = glossa.QDX_SetResourceModule(
-        Platform::FindResourceModule(QString::fromLatin1(Dbstorage::BillvaultResourceModule)));
-    const int english = glossa.QDX_CreateNewShell();
-    glossa.QDX_ActivateShell(english);
-    if (TLanguageRecord* record = Languages::GUILanguages().FindByCode(1))
-        record->Load();
-    glossa.QDX_SetResourceModule(previous);
+    const int english = LoadBillvaultEnglishShell();
 
     for (int shell : {polish, english}) {
         glossa.QDX_ActivateShell(shell);
