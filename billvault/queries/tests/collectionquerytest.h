@@ -3,6 +3,7 @@
 // reminder, interest note, accounting note, fiscal receipt and invoice cycle queries: the
 // invoice model's factory current, currencies PLN (1) and EUR (2), and helpers to run a query
 // and read its result by column.
+#include "querytestsupport.h"
 #include "billvault/queries/queryengine.h"
 #include "billvault/store/dbstorage.h"
 
@@ -31,12 +32,7 @@ class CollectionQueryTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        FSavedFactory = TDataObjectFactory::GetCurrent();
-        static Dbstorage::TBasicObjectListAccess listAccess;
-        if (!Dbstorage::ObjectListAccess())
-            Dbstorage::SetObjectListAccess(&listAccess);
-        TDataObjectFactory::Register(Zoreradarod::GetFvDataObjectFactory());
-        TDataObjectFactory::MakeCurrent(Zoreradarod::GetFvDataObjectFactory());
+        FSavedFactory = Querytest::MakeQueryTestFactoryCurrent();
         FStore = std::make_unique<Dbstorage::TDBStorage>();
         for (const char* iso : {"PLN", "EUR"}) {
             Zoreradarod::TCurrency currency;

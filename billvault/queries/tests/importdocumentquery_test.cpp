@@ -49,12 +49,7 @@ class ImportDocumentQuery : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        FSavedFactory = TDataObjectFactory::GetCurrent();
-        static Dbstorage::TBasicObjectListAccess listAccess;
-        if (!Dbstorage::ObjectListAccess())
-            Dbstorage::SetObjectListAccess(&listAccess);
-        TDataObjectFactory::Register(Zoreradarod::GetFvDataObjectFactory());
-        TDataObjectFactory::MakeCurrent(Zoreradarod::GetFvDataObjectFactory());
+        FSavedFactory = Querytest::MakeQueryTestFactoryCurrent();
         Platform::SetFixedDateTime(QDateTime(QDate(2019, 3, 20), QTime(10, 0)));
         FStore = std::make_unique<Dbstorage::TDBStorage>();
 

@@ -61,12 +61,7 @@ class InvoiceListQueries : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        FSavedFactory = TDataObjectFactory::GetCurrent();
-        static Dbstorage::TBasicObjectListAccess listAccess;
-        if (!Dbstorage::ObjectListAccess())
-            Dbstorage::SetObjectListAccess(&listAccess);
-        TDataObjectFactory::Register(Zoreradarod::GetFvDataObjectFactory());
-        TDataObjectFactory::MakeCurrent(Zoreradarod::GetFvDataObjectFactory());
+        FSavedFactory = Querytest::MakeQueryTestFactoryCurrent();
         FStore = std::make_unique<Dbstorage::TDBStorage>();
         Zoreradarod::TCurrency pln;
         pln.Iso.SetValue(QStringLiteral("PLN"));

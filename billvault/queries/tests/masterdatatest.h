@@ -2,6 +2,7 @@
 // What the tests of the customer, product and stock queries share: the invoice model's
 // factory current (the previous one back afterwards), Polish regional settings, a store of
 // their own, builders of its objects and the run of a query with its cells read by column.
+#include "querytestsupport.h"
 #include "billvault/queries/queryengine.h"
 #include "billvault/store/dbstorage.h"
 
@@ -27,12 +28,7 @@ class MasterDataQueryTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        FSavedFactory = TDataObjectFactory::GetCurrent();
-        static Dbstorage::TBasicObjectListAccess listAccess;
-        if (!Dbstorage::ObjectListAccess())
-            Dbstorage::SetObjectListAccess(&listAccess);
-        TDataObjectFactory::Register(Zoreradarod::GetFvDataObjectFactory());
-        TDataObjectFactory::MakeCurrent(Zoreradarod::GetFvDataObjectFactory());
+        FSavedFactory = Querytest::MakeQueryTestFactoryCurrent();
         Platform::SetFixedDateTime(QDateTime(QDate(2019, 3, 20), QTime(10, 0)));
         Platform::SetRegionalSettings(Platform::RegionalSettings::Polish());
         Store = std::make_unique<Dbstorage::TDBStorage>();
