@@ -3,6 +3,7 @@
 // plain and packed: the first load into an empty store and a reload over a loaded one. The
 // goal: 100,000 documents in a few seconds. Besides the time, each case reports the archive's
 // size and the peak resident memory of the load (the high-water mark is reset before it).
+#include "bench/billvaultbenchsetup.h"
 #include "billvault/api/billvault.h"
 #include "billvault/store/dbstorage.h"
 
@@ -14,12 +15,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <malloc.h>
-
-#include <fstream>
-#include <string>
-
 namespace {
+
+using Billvaultbench::ResetPeakMemory;
+using Billvaultbench::StatusMB;
 
 QTemporaryDir& BenchFolder()
 {
@@ -47,32 +46,6 @@ Billvaultapi::TBillvault& BenchVault()
         attached = true;
     }
     return vault;
-}
-
-// A line of /proc/self/status in MB ("VmHWM:", "VmRSS:").
-double StatusMB(const char* wanted)
-{
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    double kilobytes = 0;
-    while (status >> key) {
-        if (key == wanted) {
-            status >> kilobytes;
-            break;
-        }
-        status.ignore(4096, '\n');
-    }
-    return kilobytes / 1024.0;
-}
-
-// The memory freed so far goes back to the system and writing 5 to clear_refs starts a new
-// high-water mark: the peak then shows what the load itself needed. The resident memory at
-// that point (a loaded database when reloading) is returned.
-double ResetPeakMemory()
-{
-    malloc_trim(0);
-    std::ofstream("/proc/self/clear_refs") << "5";
-    return StatusMB("VmRSS:");
 }
 
 void BM_LoadDatabase(benchmark::State& state)

@@ -3,41 +3,16 @@
 // written as select XML and freed as the import receives it; then the import's loop of 5,000
 // retrievals of the listed documents with their frees. Goals: the month under one second, the
 // 5,000 retrievals under two.
-#include "billvaultquerysetup.h"
-
+#include "bench/billvaultbenchsetup.h"
 #include "billvault/api/billvault.h"
 
 #include "foundation/storlib.h"
-#include "platform/os/programfolder.h"
-#include "tools/owfixture/owfixture.h"
-
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-constexpr uint32_t QueryBenchDocuments = 100000;
-
-} // namespace
-
-Billvaultapi::TBillvault& QueryBenchVault()
-{
-    static bool loaded = false;
-    static QTemporaryDir folder;
-    Billvaultapi::TBillvault& vault = Billvaultapi::Billvault();
-    if (!loaded) {
-        Platform::SetProgramFolder(QStringLiteral(QM_BIN_DIR));
-        vault.InitLibrary();
-        const QString path = folder.filePath(QStringLiteral("ow.dat"));
-        Owfixture::WriteOwFixture(path, Owfixture::TOwFixtureOptions{QueryBenchDocuments, false, "FV271MOR16_BCK"});
-        vault.SetStoragePath(path.toUtf8());
-        loaded = vault.LoadDatabase();
-    }
-    return vault;
-}
-
-namespace {
+using Billvaultbench::QueryBenchVault;
 
 // Runs query 35 and gives the size of its select XML (0 when it failed).
 uint32_t RunImportQuery(Billvaultapi::TBillvault& vault, const char** options, uint32_t count)

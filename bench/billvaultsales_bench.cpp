@@ -1,7 +1,7 @@
 // The audit-file invoice list (query 109, by date of issue) and the VAT sales register
 // (query 44) over the 100,000 generated invoices, for January and for the whole year, each
 // written as select XML and freed. Goal: a month well under a second.
-#include "billvaultquerysetup.h"
+#include "bench/billvaultbenchsetup.h"
 
 #include "billvault/api/billvault.h"
 
@@ -13,7 +13,7 @@ namespace {
 
 void RunSalesBenchQuery(benchmark::State& state, uint32_t queryId, const char** options, uint32_t count)
 {
-    Billvaultapi::TBillvault& vault = QueryBenchVault();
+    Billvaultapi::TBillvault& vault = Billvaultbench::QueryBenchVault();
     uint32_t size = 0;
     for (auto _ : state) {
         STORLIB_QUERYPARAMS params{options, count};

@@ -1,3 +1,4 @@
+#include "billvault/queries/documentwalk.h"
 #include "billvault/queries/querycatalogue.h"
 #include "billvault/queries/queryframe.h"
 #include "billvault/queries/salesdocumentcells.h"
@@ -389,23 +390,16 @@ int DeclareExportQuery(TDBStorage& store, TQueryData& query)
 void SelectCorrectionExportLists(TDBStorage& store, TQueryData& query)
 {
     const int tableType = DeclareExportQuery(store, query);
-    const bool period = query.Parameters.size() >= 2;
-    const TDateTime begin = period ? QueryDateParameter(query, 0) : TDateTime();
-    const TDateTime end = period ? QueryDateParameter(query, 1) : TDateTime();
+    TDateTime begin;
+    TDateTime end;
+    ReadQueryPeriod(query, begin, end);
     const bool perRecord =
         query.QueryId != CrtNoteExportQuery && query.Parameters.size() >= 3 && QueryIntParameter(query, 2) != 0;
-    TGlobalContainer* table = store.FindContainer(tableType);
-    if (!table)
-        return;
-    for (unsigned i = 0; i < table->Count(); ++i) {
-        const TBasicDataObject* stored = table->GetObject(i);
-        if (!stored || !store.IsDocumentInPeriod(*stored, begin, end))
-            continue;
-        const std::unique_ptr<Zoreradarod::TBasicInvoice> document = LoadQueryDocument(store, *stored);
-        if (!document || !HasQueryDocumentNumber(*document))
-            continue;
-        AppendExportRows(store, query, *document, perRecord);
-    }
+    ForEachDocumentInPeriod<Zoreradarod::TBasicInvoice>(
+        store, tableType, begin, end, [&](const Zoreradarod::TBasicInvoice& document) {
+            if (HasQueryDocumentNumber(document))
+                AppendExportRows(store, query, document, perRecord);
+        });
 }
 
 } // namespace Dbstorage

@@ -1,3 +1,4 @@
+#include "billvault/queries/documentwalk.h"
 #include "billvault/queries/querycatalogue.h"
 #include "billvault/queries/queryframe.h"
 #include "billvault/queries/salesdocumentcells.h"
@@ -176,22 +177,14 @@ void SelectCorrectionDocumentLists(TDBStorage& store, TQueryData& query)
     const bool payments = (id == MarginListQuery || id == CrtInvoiceListQuery) && query.Parameters.size() >= 3 &&
                           QueryIntParameter(query, 2) != 0;
     DeclareCorrectionListColumns(store, query, payments);
-    const bool period = query.Parameters.size() >= 2;
-    const TDateTime begin = period ? QueryDateParameter(query, 0) : TDateTime();
-    const TDateTime end = period ? QueryDateParameter(query, 1) : TDateTime();
-    const int tableType = CorrectionListTableType(id);
-    TGlobalContainer* table = store.FindContainer(tableType);
-    if (!table)
-        return;
-    for (unsigned i = 0; i < table->Count(); ++i) {
-        const TBasicDataObject* stored = table->GetObject(i);
-        if (!stored || !store.IsDocumentInPeriod(*stored, begin, end))
-            continue;
-        std::unique_ptr<Zoreradarod::TBasicInvoice> document = LoadQueryDocument(store, *stored);
-        if (!document || !HasQueryDocumentNumber(*document))
-            continue;
-        AppendCorrectionListRow(store, query, payments, *document);
-    }
+    TDateTime begin;
+    TDateTime end;
+    ReadQueryPeriod(query, begin, end);
+    ForEachDocumentInPeriod<Zoreradarod::TBasicInvoice>(
+        store, CorrectionListTableType(id), begin, end, [&](const Zoreradarod::TBasicInvoice& document) {
+            if (HasQueryDocumentNumber(document))
+                AppendCorrectionListRow(store, query, payments, document);
+        });
 }
 
 } // namespace Dbstorage

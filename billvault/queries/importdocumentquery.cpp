@@ -1,3 +1,4 @@
+#include "billvault/queries/documentwalk.h"
 #include "billvault/queries/querycatalogue.h"
 #include "billvault/queries/queryframe.h"
 #include "billvault/queries/salesdocumentcells.h"
@@ -148,18 +149,8 @@ void AppendImportRow(TDBStorage& store, TQueryData& query, const TImportQueryOpt
     query.Rows.append(QueryDateText(data->DateOfIssue.GetValue()));
     query.Rows.append(SimplifiedPurchaserText(document, documentType));
     query.Rows.append(store.GetInvoiceScopeName(invoiceData ? int(invoiceData->Scope.GetValue()) : 0).toUtf8());
-    if (options.PaymentColumns) {
-        const auto* sale = dynamic_cast<const Zoreradarod::TSaleDocument*>(&document);
-        if (sale) {
-            const Zoreradarod::TPaymentTerms* terms = sale->GetPaymentTerms();
-            query.Rows.append(PaymentModeName(terms ? int(terms->Mode.GetValue()) : -1).toUtf8());
-            query.Rows.append(QueryDateText(
-                Zoreradarod::TPaymentTerms::GetEffectiveDueDate(terms, data->DateOfIssue.GetValue())));
-        } else {
-            query.Rows.append(QDX_LngStrW("PAYMENTS", "NotApplicable").toUtf8());
-            query.Rows.append(QueryDateText(TDateTime()));
-        }
-    }
+    if (options.PaymentColumns)
+        AppendPaymentTermsCells(query, document);
     query.Rows.append(QueryAmountText(document.GetNetTotal()));
     query.Rows.append(QueryAmountText(document.GetTaxTotal()));
     query.Rows.append(QueryAmountText(document.GetGrossTotal()));
@@ -178,26 +169,19 @@ void SelectImportDocuments(TDBStorage& store, TQueryData& query)
     DeclareImportColumns(store, query, options.PaymentColumns);
     const TDateTime today = QDateToDateTime(Platform::CurrentDate());
     for (int tableType : ImportDocumentTypes) {
-        TGlobalContainer* table = store.FindContainer(tableType);
-        if (!table)
-            continue;
-        for (unsigned i = 0; i < table->Count(); ++i) {
-            const TBasicDataObject* stored = table->GetObject(i);
-            // The cheap test on the stored object first: a period loads only its own documents.
-            if (!stored || !store.IsDocumentInPeriod(*stored, options.Begin, options.End))
-                continue;
-            const std::unique_ptr<Zoreradarod::TBasicInvoice> document = LoadQueryDocument(store, *stored);
-            if (!document || !HasQueryDocumentNumber(*document))
-                continue;
-            const unsigned documentType = document->GetDocumentData()->DocumentType.GetValue();
-            if (documentType < 1 || documentType > ImportLastDocumentType || !options.Types.test(documentType))
-                continue;
-            if (options.Overdue && !IsOverdue(*document, today))
-                continue;
-            if (options.LatePayment && !WasPaidLate(*document, today))
-                continue;
-            AppendImportRow(store, query, options, *document, tableType);
-        }
+        ForEachDocumentInPeriod<Zoreradarod::TBasicInvoice>(
+            store, tableType, options.Begin, options.End, [&](const Zoreradarod::TBasicInvoice& document) {
+                if (!HasQueryDocumentNumber(document))
+                    return;
+                const unsigned documentType = document.GetDocumentData()->DocumentType.GetValue();
+                if (documentType < 1 || documentType > ImportLastDocumentType || !options.Types.test(documentType))
+                    return;
+                if (options.Overdue && !IsOverdue(document, today))
+                    return;
+                if (options.LatePayment && !WasPaidLate(document, today))
+                    return;
+                AppendImportRow(store, query, options, document, tableType);
+            });
     }
 }
 

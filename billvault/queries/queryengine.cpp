@@ -52,6 +52,86 @@ void ExecuteOrdwellQuery(TDBStorage& store, TQueryData& query)
     case 44:
         SelectSalesRegister(store, query);
         return;
+    case 25:
+    case 26:
+    case 27:
+    case 28:
+    case 29:
+    case 31:
+        SelectInvoiceLists(store, query);
+        return;
+    case 46:
+    case 47:
+    case 48:
+    case 49:
+    case 50:
+        SelectInvoiceExports(store, query);
+        return;
+    case 52:
+        SelectReceiptExport(store, query);
+        return;
+    case 58:
+    case 59:
+    case 60:
+    case 61:
+    case 62:
+    case 63:
+    case 64:
+        SelectPaymentDocuments(store, query);
+        return;
+    case 16:
+    case 18:
+    case 23:
+        SelectCustomers(store, query);
+        return;
+    case 17:
+    case 19:
+    case 24:
+    case 40:
+        SelectProducts(store, query);
+        return;
+    case 80:
+        SelectStockItemEvents(store, query);
+        return;
+    case 82:
+    case 83:
+    case 84:
+    case 85:
+    case 86:
+        SelectStockDocuments(store, query);
+        return;
+    case 88:
+    case 89:
+    case 90:
+    case 91:
+        SelectStockDocumentsCsv(store, query);
+        return;
+    case 67:
+        SelectRemindersAndDemands(store, query);
+        return;
+    case 69:
+        SelectInterestNotes(store, query);
+        return;
+    case 70:
+    case 71:
+        SelectReminderCsvList(store, query);
+        return;
+    case 72:
+        SelectInterestNoteCsvList(store, query);
+        return;
+    case 74:
+        SelectInvoiceCycles(store, query);
+        return;
+    case 76:
+        SelectAccountingNotes(store, query);
+        return;
+    case 77:
+        SelectAccountingNoteCsvList(store, query);
+        return;
+    case 93:
+    case 94:
+        SelectFiscalReceipts(store, query);
+        return;
     default:
         break;
     }

@@ -4,6 +4,7 @@
 
 #include "foundation/guiglossa.h"
 #include "foundation/numbers.h"
+#include "invoices/model/customer.h"
 #include "storage/querydata.h"
 #include "storage/storeerror.h"
 
@@ -53,6 +54,13 @@ QByteArray QueryFlagText(bool value)
 QByteArray QueryFixedText(double value)
 {
     return FloatToFixedStr(value, -1).toUtf8();
+}
+
+void AppendQueryParty(TQueryData& query, const Zoreradarod::TCustomer* party)
+{
+    query.Rows.append(party ? party->Name.GetValue().toUtf8() : QByteArray());
+    query.Rows.append(party ? party->Address.GetValue().toUtf8() : QByteArray());
+    query.Rows.append(party ? party->Nip.GetValue().toUtf8() : QByteArray());
 }
 
 } // namespace Dbstorage

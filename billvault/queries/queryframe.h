@@ -9,6 +9,10 @@
 
 #include <cstdint>
 
+namespace Zoreradarod {
+class TCustomer;
+}
+
 namespace Dbstorage {
 
 class TDBStorage;
@@ -17,10 +21,12 @@ struct TQueryData;
 // Column type codes of the results (the property type codes, 12 a text the query derives).
 enum : int {
     QueryTypeBoolean = 1,
+    QueryTypeInteger = 2,
     QueryTypeUnsigned = 3,
     QueryTypeDouble = 4,
     QueryTypeCurrency = 5,
     QueryTypeVarchar = 6,
+    QueryTypeDateTime = 7,
     QueryTypeDate = 8,
     QueryTypeText = 10,
     QueryTypeDerived = 12,
@@ -42,5 +48,8 @@ QByteArray QueryDateText(TDateTime value); // "yyyy-mm-dd"; the empty date is 18
 QByteArray QueryAmountText(Currency amount); // the shortest form: 1234.56, 10
 QByteArray QueryFlagText(bool value); // "1" or "0"
 QByteArray QueryFixedText(double value); // printf's "%f": 1234.560000
+
+// Three cells of a party: its name, address and NIP; three empty texts without a party.
+void AppendQueryParty(TQueryData& query, const Zoreradarod::TCustomer* party);
 
 } // namespace Dbstorage

@@ -1,10 +1,13 @@
 #include "billvault/queries/salesdocumentcells.h"
 
+#include "billvault/queries/documentrows.h"
+#include "billvault/queries/documentwalk.h"
 #include "billvault/queries/queryframe.h"
 
+#include "billvault/store/codenames.h"
 #include "billvault/store/dbstorage.h"
 
-#include "datacore/dataobjectfactory.h"
+#include "foundation/guiglossa.h"
 #include "foundation/numbers.h"
 #include "invoices/model/basicdocumentdata.h"
 #include "invoices/model/basicinvoice.h"
@@ -13,6 +16,8 @@
 #include "invoices/model/fiscalreceiptdata.h"
 #include "invoices/model/invoicepaymentslist.h"
 #include "invoices/model/payment.h"
+#include "invoices/model/paymentterms.h"
+#include "invoices/model/saledocument.h"
 
 #include "storage/globalcontainer.h"
 #include "storage/multiindex.h"
@@ -23,22 +28,19 @@ namespace Dbstorage {
 
 std::unique_ptr<Zoreradarod::TBasicInvoice> LoadQueryDocument(TDBStorage& store, const TBasicDataObject& stored)
 {
-    std::unique_ptr<TBasicDataObject> copy(TDataObjectFactory::CreateByType(stored.GetTypeId(), false));
+    std::unique_ptr<TBasicDataObject> copy = LoadFullObject(store, stored);
     auto* document = dynamic_cast<Zoreradarod::TBasicInvoice*>(copy.get());
     if (!document)
         return nullptr;
     copy.release();
-    std::unique_ptr<Zoreradarod::TBasicInvoice> owned(document);
-    owned->SetId(stored.GetId());
-    store.RetrieveObjectTree(*owned);
-    return owned;
+    return std::unique_ptr<Zoreradarod::TBasicInvoice>(document);
 }
 
-bool HasFiscalReceipt(TDBStorage& store, const TBasicDataObject& document)
+bool HasFiscalReceipt(const TDBStorage& store, const TBasicDataObject& document)
 {
     constexpr int fiscalReceiptDataType = 85;
-    TGlobalContainer* receipts = store.FindContainer(fiscalReceiptDataType);
-    TDataObjectsMultiIndex* bySource = receipts ? receipts->FindIndex(1753) : nullptr;
+    const TGlobalContainer* receipts = store.FindContainer(fiscalReceiptDataType);
+    const TDataObjectsMultiIndex* bySource = receipts ? receipts->FindIndex(1753) : nullptr;
     if (!bySource)
         return false;
     for (std::size_t k = 0; k < bySource->Count(document.GetId()); ++k) {
@@ -58,7 +60,7 @@ const TBasicDataObject* LinkedStoredObject(const TDBStorage& store, const TBasic
     return table ? table->FindById(uint32_t(id)) : nullptr;
 }
 
-bool HasQueryDocumentNumber(const Zoreradarod::TBasicInvoice& document)
+bool HasQueryDocumentNumber(const Zoreradarod::TBasicDocument& document)
 {
     const Zoreradarod::TBasicDocumentData* data = document.GetDocumentData();
     return data && !data->SerialNo.GetValue().trimmed().isEmpty();
@@ -97,6 +99,18 @@ QByteArray ProductNamesText(const Zoreradarod::TBasicInvoice& document)
     return products.toUtf8();
 }
 
+void AppendPaymentTermsCells(TQueryData& query, const Zoreradarod::TBasicInvoice& document)
+{
+    const auto* sale = dynamic_cast<const Zoreradarod::TSaleDocument*>(&document);
+    const Zoreradarod::TBasicDocumentData* data = document.GetDocumentData();
+    if (!sale || !data) {
+        query.Rows.append(QDX_LngStrW("PAYMENTS", "NotApplicable").toUtf8());
+        query.Rows.append(QueryDateText(TDateTime()));
+        return;
+    }
+    AppendTermsValues(query, sale->GetPaymentTerms(), data->DateOfIssue.GetValue(), true);
+}
+
 void AppendAmountCells(TQueryData& query, Currency net, Currency tax, Currency gross)
 {
     query.Rows.append(QueryAmountText(net));
@@ -106,14 +120,7 @@ void AppendAmountCells(TQueryData& query, Currency net, Currency tax, Currency g
 
 void AppendSettlementCells(TQueryData& query, const Zoreradarod::TBasicInvoice& document)
 {
-    const bool kept = StoresPaymentInformation(document);
-    const Zoreradarod::TInvoicePaymentsList* payments = kept ? document.GetPayments() : nullptr;
-    const Zoreradarod::TPayment* last =
-        payments && payments->GetCount() > 0 ? payments->Item(payments->GetCount() - 1) : nullptr;
-    query.Rows.append(QueryDateText(last ? last->Date.GetValue() : TDateTime()));
-    query.Rows.append(QueryAmountText(payments ? payments->GetPaidTotal() : Currency()));
-    query.Rows.append(QueryAmountText(payments ? payments->GetRemainingAmount() : Currency()));
-    query.Rows.append(QueryFlagText(kept));
+    AppendNotePaymentValues(query, document.GetPayments(), StoresPaymentInformation(document));
 }
 
 } // namespace Dbstorage

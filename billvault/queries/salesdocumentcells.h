@@ -1,6 +1,8 @@
 #pragma once
 // Cells that several lists of sales documents share: the purchaser of a simplified invoice,
-// the product names of a document and the four settlement cells of the payment columns.
+// the product names of a document, the fiscal-receipt test, the payment terms and the four
+// settlement cells of the payment columns. Each appends its texts to the query's values in
+// the order the lists show them.
 #include "foundation/currency.h"
 #include "storage/querydata.h"
 
@@ -12,6 +14,7 @@
 class TBasicDataObject;
 
 namespace Zoreradarod {
+class TBasicDocument;
 class TBasicInvoice;
 }
 
@@ -25,7 +28,7 @@ std::unique_ptr<Zoreradarod::TBasicInvoice> LoadQueryDocument(TDBStorage& store,
 
 // A fiscal receipt was printed for the document: a fiscal receipt data filed under the
 // document's id names the document's object type.
-bool HasFiscalReceipt(TDBStorage& store, const TBasicDataObject& document);
+bool HasFiscalReceipt(const TDBStorage& store, const TBasicDataObject& document);
 
 // The stored object of the table that a stored document's link column (a data object's id)
 // names; null when the link is 0 or names nothing.
@@ -33,7 +36,7 @@ const TBasicDataObject* LinkedStoredObject(const TDBStorage& store, const TBasic
                                            int tableType);
 
 // The document's number (column 1793) holds more than blanks.
-bool HasQueryDocumentNumber(const Zoreradarod::TBasicInvoice& document);
+bool HasQueryDocumentNumber(const Zoreradarod::TBasicDocument& document);
 
 // The kinds of document that may be simplified invoices: VAT, cash-method VAT, correcting
 // and pro-forma invoices (types 1, 2, 5, 6).
@@ -49,6 +52,10 @@ QByteArray SimplifiedPurchaserText(const Zoreradarod::TBasicInvoice& document, u
 // The product names of the document's records in record order, repeats kept, each followed
 // by CR LF; empty without records.
 QByteArray ProductNamesText(const Zoreradarod::TBasicInvoice& document);
+
+// Two cells: the payment mode's name and the due date the terms give for cash and transfer
+// (the empty date otherwise); a document without terms shows "not applicable".
+void AppendPaymentTermsCells(TQueryData& query, const Zoreradarod::TBasicInvoice& document);
 
 // Three amounts in the shortest form, net, VAT and gross.
 void AppendAmountCells(TQueryData& query, Currency net, Currency tax, Currency gross);

@@ -1,4 +1,5 @@
 #include "tools/owfixture/owfixture.h"
+#include "tools/owfixture/owcollectiondocs.h"
 
 #include "billvault/store/dbstorage.h"
 
@@ -7,22 +8,38 @@
 #include "invoices/model/basicdocumentdata.h"
 #include "invoices/model/basicinvoicedata.h"
 #include "invoices/model/currency.h"
+#include "invoices/model/actualrecipientslist.h"
 #include "invoices/model/customer.h"
+#include "invoices/model/customersdiritem.h"
 #include "invoices/model/fvdataobjectfactory.h"
+#include "invoices/model/goodsdispatchednote.h"
+#include "invoices/model/goodsdispatchednotedata.h"
+#include "invoices/model/goodsdispatchednoterecord.h"
+#include "invoices/model/goodsdispatchednoterecordslist.h"
+#include "invoices/model/goodsreceivednote.h"
+#include "invoices/model/goodsreceivednotesimplerecordslist.h"
+#include "invoices/model/inventorydocumentdata.h"
 #include "invoices/model/payment.h"
+#include "invoices/model/paymentdocumentdata.h"
+#include "invoices/model/paymentreceipt.h"
 #include "invoices/model/product.h"
 #include "invoices/model/productquantity.h"
+#include "invoices/model/productsdiritem.h"
+#include "invoices/model/reginvoicerecord.h"
+#include "invoices/model/regularinvoice.h"
+#include "invoices/model/regularinvoicerecordslist.h"
 #include "invoices/model/receipt.h"
 #include "invoices/model/receiptrecord.h"
 #include "invoices/model/receiptrecordslist.h"
-#include "invoices/model/reginvoicerecord.h"
+#include "invoices/model/remittanceform.h"
+#include "invoices/model/remittanceformdata.h"
 #include "invoices/model/rrinvoice.h"
+#include "invoices/model/rrinvoicedata.h"
 #include "invoices/model/rrinvoicerecord.h"
 #include "invoices/model/rrinvoicerecordslist.h"
 #include "invoices/model/saledocumentdata.h"
-#include "invoices/model/regularinvoice.h"
-#include "invoices/model/regularinvoicerecordslist.h"
-#include "invoices/model/saledocumentdata.h"
+#include "invoices/model/stockitem.h"
+#include "invoices/model/stockitemevent.h"
 #include "platform/os/exception.h"
 #include "platform/os/files.h"
 #include "storage/basicobjectlistaccess.h"
@@ -32,6 +49,7 @@
 
 #include <memory>
 #include <tuple>
+#include <vector>
 
 namespace Owfixture {
 
@@ -85,41 +103,207 @@ void AddOwCurrency(Dbstorage::TDBStorage& store, const char* name, const char* i
     store.InsertObjectTree(currency);
 }
 
-// A VAT invoice with one line: invoice, basic, invoice, sale and regular data, payment
-// terms, issuer, recipient, the line, its product and its quantity.
-void AddOwInvoice(Dbstorage::TDBStorage& store, uint32_t n, uint32_t perMonth)
+void FillOwLine(Zoreradarod::TStockManagingRecordBase& line, uint32_t n, uint32_t k)
+{
+    Zoreradarod::TProduct* product = line.GetProduct();
+    product->Name.SetValue(QStringLiteral("Usługa transportowa nr %1").arg((n + k) % 50));
+    product->UnitType.SetValue(QStringLiteral("szt."));
+    product->TaxRate.SetValue(2300);
+    product->NetPrice.SetValue(Currency::FromRaw(int64_t(100 + (n + k) % 900) * 10000));
+    product->CalcBy.SetValue(1);
+    product->UpdatePrices();
+    line.GetQuantityObject()->Quantity.SetValue(double(1 + (n + k) % 7));
+}
+
+void FillOwDocumentData(Zoreradarod::TBasicDocument& document, unsigned kind, const QString& number, uint32_t n)
+{
+    Zoreradarod::TBasicDocumentData* data = document.GetDocumentData();
+    data->DocumentType.SetValue(kind);
+    data->SerialNo.SetValue(number);
+    data->DateOfIssue.SetValue(EncodeDate(2024, 1, 1) + double(n % 366));
+    data->BaseCurrency.SetValue(1);
+}
+
+// A VAT invoice: invoice, basic, invoice, sale and regular data, payment terms, issuer,
+// recipient, and each line with its product and quantity; with the other documents its
+// cash-in voucher and remittance form.
+void AddOwInvoice(Dbstorage::TDBStorage& store, uint32_t n, const TOwFixtureOptions& options)
 {
     Zoreradarod::TRegularInvoice invoice;
-    Zoreradarod::TBasicDocumentData* data = invoice.GetDocumentData();
-    data->DocumentType.SetValue(1);
-    data->SerialNo.SetValue(QStringLiteral("FV %1/2024").arg(n + 1));
-    if (perMonth == 0) {
-        data->DateOfIssue.SetValue(EncodeDate(2024, 1, 1) + double(n % 366));
-    } else {
+    FillOwDocumentData(invoice, 1, QStringLiteral("FV %1/2024").arg(n + 1), n);
+    if (const uint32_t perMonth = options.DocumentsPerMonth) {
         const uint32_t month = n / perMonth;
-        data->DateOfIssue.SetValue(EncodeDate(2024 + int(month / 12), int(month % 12) + 1, int(n % 28) + 1));
+        invoice.GetDocumentData()->DateOfIssue.SetValue(
+            EncodeDate(2024 + int(month / 12), int(month % 12) + 1, int(n % 28) + 1));
     }
-    data->BaseCurrency.SetValue(1);
     // Sold and taxed on the day of issue, so that a period by any of the three dates holds
     // the same invoices.
-    invoice.GetInvoiceData()->VatDate.SetValue(data->DateOfIssue.GetValue());
-    invoice.GetSaleData()->DateOfSale.SetValue(data->DateOfIssue.GetValue());
+    const TDateTime issued = invoice.GetDocumentData()->DateOfIssue.GetValue();
+    invoice.GetInvoiceData()->VatDate.SetValue(issued);
+    invoice.GetSaleData()->DateOfSale.SetValue(issued);
     if (Zoreradarod::TCustomer* issuer = invoice.GetIssuer())
         FillOwCustomer(*issuer, 0);
     if (Zoreradarod::TCustomer* recipient = invoice.GetRecipient())
         FillOwCustomer(*recipient, 1 + n % 500);
-    auto* line = dynamic_cast<Zoreradarod::TRegInvoiceRecord*>(invoice.GetRecordsList()->AddNew());
-    if (line) {
-        Zoreradarod::TProduct* product = line->GetProduct();
-        product->Name.SetValue(QStringLiteral("Usługa transportowa nr %1").arg(n % 50));
-        product->UnitType.SetValue(QStringLiteral("szt."));
-        product->TaxRate.SetValue(2300);
-        product->NetPrice.SetValue(Currency::FromRaw(int64_t(100 + n % 900) * 10000));
-        product->CalcBy.SetValue(1);
-        product->UpdatePrices();
-        line->GetQuantityObject()->Quantity.SetValue(double(1 + n % 7));
-    }
+    for (uint32_t k = 0; k < options.LinesPerDocument; ++k)
+        if (auto* line = dynamic_cast<Zoreradarod::TRegInvoiceRecord*>(invoice.GetRecordsList()->AddNew()))
+            FillOwLine(*line, n, k);
+    if (options.OtherDocuments && n % 2 == 0)
+        if (Zoreradarod::TPaymentReceipt* cash = invoice.AddCashReceipt())
+            FillOwDocumentData(*cash, 11, QStringLiteral("KP %1/2024").arg(n / 2 + 1), n);
+    if (options.OtherDocuments && n % 4 == 0)
+        if (Zoreradarod::TRemittanceForm* form = invoice.AddRemittanceForm()) {
+            FillOwDocumentData(*form, 13, QStringLiteral("PP %1/2024").arg(n / 4 + 1), n);
+            form->GetRemittanceData()->RecipientsAccount.SetValue(QStringLiteral("PL61109010140000071219812874"));
+        }
     store.InsertObjectTree(invoice);
+}
+
+void AddOwOtherDocuments(Dbstorage::TDBStorage& store)
+{
+    Zoreradarod::TPaymentReceipt cashOut;
+    FillOwDocumentData(cashOut, 12, QStringLiteral("KW 1/2024"), 0);
+    cashOut.GetPaymentData()->AmountFromParent.SetValue(false);
+    cashOut.GetPaymentData()->Amount.SetValue(Currency::FromRaw(1230000));
+    cashOut.GetPaymentData()->RecipientText.SetValue(QStringLiteral("Zakład „Gałąź” & <Syn>"));
+    store.InsertObjectTree(cashOut);
+
+    Zoreradarod::TRRInvoice rr;
+    FillOwDocumentData(rr, 3, QStringLiteral("RR 1/2024"), 10);
+    if (Zoreradarod::TCustomer* issuer = rr.GetIssuer())
+        FillOwCustomer(*issuer, 0);
+    if (Zoreradarod::TCustomer* recipient = rr.GetRecipient())
+        FillOwCustomer(*recipient, 2);
+    rr.GetRRData()->CompensateFund.SetValue(true);
+    rr.GetRRData()->Fund.SetValue(0);
+    if (auto* line = dynamic_cast<Zoreradarod::TRRInvoiceRecord*>(rr.GetRecordsList()->AddNew()))
+        FillOwLine(*line, 0, 0);
+    store.InsertObjectTree(rr);
+
+    Zoreradarod::TReceipt receipt;
+    FillOwDocumentData(receipt, 7, QStringLiteral("R 1/2024"), 20);
+    if (Zoreradarod::TCustomer* recipient = receipt.GetRecipient())
+        FillOwCustomer(*recipient, 1);
+    if (auto* line = dynamic_cast<Zoreradarod::TReceiptRecord*>(receipt.GetRecordsList()->AddNew()))
+        FillOwLine(*line, 0, 1);
+    store.InsertObjectTree(receipt);
+}
+
+// A customer named in the directory; every tenth has a receiver in use and a payer not in use.
+void AddOwListedCustomer(Dbstorage::TDBStorage& store, uint32_t n)
+{
+    Zoreradarod::TCustomer customer;
+    customer.Name.SetValue(QString::fromUtf8(FixtureGeneratedCustomerName).arg(n + 1));
+    customer.Address.SetValue(QStringLiteral("ul. Długa %1\r\n80-001 Gdańsk").arg(n + 1));
+    customer.Nip.SetValue(QStringLiteral("583-%1-00-00").arg(n % 1000, 3, 10, QLatin1Char('0')));
+    customer.Phone.SetValue(QStringLiteral("58 000 %1").arg(n % 10000, 4, 10, QLatin1Char('0')));
+    customer.Discount.SetValue(double(n % 20) / 100.0);
+    if (n % 10 == 0) {
+        for (uint32_t role : {1u, 2u}) {
+            Zoreradarod::TActualRecipient* party = customer.GetActualRecipients()->NewItem();
+            party->Role.SetValue(role);
+            party->Use.SetValue(role == 1);
+            party->GetCustomer()->Name.SetValue(QStringLiteral("%1 %2").arg(role == 1 ? u"Odbiorca" : u"Płatnik").arg(n + 1));
+            party->GetCustomer()->Address.SetValue(QStringLiteral("ul. Krótka %1, Sopot").arg(n + 1));
+        }
+    }
+    store.InsertObjectTree(customer);
+    Zoreradarod::TCustomersDirItem entry;
+    entry.CustomerId.SetValue(customer.GetId());
+    store.InsertObjectTree(entry);
+}
+
+void FillOwStockProduct(Zoreradarod::TProduct& product, uint32_t n)
+{
+    product.Name.SetValue(QStringLiteral("Towar %1").arg(n + 1));
+    product.Symbol.SetValue(QStringLiteral("16.23.%1").arg(n % 100));
+    product.UnitType.SetValue(n % 3 == 0 ? QStringLiteral("kg") : QStringLiteral("szt."));
+    product.TaxRate.SetValue(n % 4 == 0 ? 800 : 2300);
+    product.PriceResolution.SetValue(uint8_t(n % 3 + 2));
+    product.NetPrice.SetValue(Currency::FromRaw(int64_t(100 + n % 5000) * 125));
+    product.GrossPrice.SetValue(Currency::FromRaw(int64_t(100 + n % 5000) * 153));
+    product.Fiscal.SetValue(n % 2 == 0);
+    product.FiscalName.SetValue(QStringLiteral("TOWAR %1").arg(n + 1));
+}
+
+// A product in the directory with its stock item; the stock items' ids.
+void AddOwStockedProducts(Dbstorage::TDBStorage& store, uint32_t count, std::vector<uint32_t>& stockItems)
+{
+    for (uint32_t n = 0; n < count; ++n) {
+        Zoreradarod::TProduct product;
+        FillOwStockProduct(product, n);
+        store.InsertObjectTree(product);
+        Zoreradarod::TProductsDirItem entry;
+        entry.ProductId.SetValue(product.GetId());
+        store.InsertObjectTree(entry);
+        Zoreradarod::TStockItem item;
+        item.GetProduct()->SetId(product.GetId());
+        item.GetQuantity()->Quantity.SetValue(double(n % 1000) + 0.5);
+        item.GetQuantity()->Decimals.SetValue(n % 2 == 0 ? 2 : -1);
+        store.InsertObjectTree(item);
+        stockItems.push_back(item.GetId());
+    }
+}
+
+void AddOwStockEvents(Dbstorage::TDBStorage& store, uint32_t count, const std::vector<uint32_t>& stockItems)
+{
+    const TDateTime start = EncodeDate(2024, 1, 1);
+    const uint32_t first = stockItems.empty() ? FixtureBusyStockItemId : stockItems.front();
+    for (uint32_t n = 0; n < count; ++n) {
+        Zoreradarod::TStockItemEvent event;
+        const bool busy = n % 10 == 0 || stockItems.size() < 2;
+        event.StockItemId.SetValue(busy ? first : stockItems[1 + n % (stockItems.size() - 1)]);
+        event.Time.SetValue(double(start) + 366.0 * double(n) / double(count));
+        event.Description.SetValue(QStringLiteral("WZ %1/2024").arg(n + 1));
+        event.GetQuantityChange()->Quantity.SetValue(double(int(n % 7) - 3));
+        event.GetUpdatedQuantity()->Quantity.SetValue(double(n % 100));
+        store.InsertObjectTree(event);
+    }
+}
+
+void FillOwStockNote(Zoreradarod::TInventoryDocument& note, uint32_t n, const QString& serialNo, unsigned type)
+{
+    FillOwDocumentData(note, type, serialNo, n);
+    note.GetInventoryData()->Accepted.SetValue(n % 3 != 0);
+    if (Zoreradarod::TCustomer* issuer = note.GetIssuer())
+        FillOwCustomer(*issuer, 0);
+    if (Zoreradarod::TCustomer* recipient = note.GetRecipient())
+        FillOwCustomer(*recipient, 1 + n % 500);
+}
+
+// Dispatched note, received note, their corrections, in turn; two lines each.
+void AddOwStockNote(Dbstorage::TDBStorage& store, uint32_t n)
+{
+    const uint32_t number = n / 4 + 1;
+    switch (n % 4) {
+    case 0:
+    case 2: {
+        Zoreradarod::TGoodsDispatchedNote note;
+        const bool correction = n % 4 == 2;
+        FillOwStockNote(note, n, QStringLiteral("%1 %2/2024").arg(correction ? u"WZK" : u"WZ").arg(number),
+                        correction ? 19 : 18);
+        for (uint32_t k = 0; k < 2; ++k) {
+            auto* line = dynamic_cast<Zoreradarod::TGoodsDispatchedNoteRecord*>(note.GetRecords()->AddNew());
+            FillOwStockProduct(*line->GetProduct(), n + k);
+            line->GetQuantityObject()->Quantity.SetValue(correction ? -1.0 : double(1 + k));
+        }
+        store.InsertObjectTree(note);
+        break;
+    }
+    default: {
+        Zoreradarod::TGoodsReceivedNote note;
+        const bool correction = n % 4 == 3;
+        FillOwStockNote(note, n, QStringLiteral("%1 %2/2024").arg(correction ? u"PZK" : u"PZ").arg(number),
+                        correction ? 21 : 20);
+        for (uint32_t k = 0; k < 2; ++k) {
+            auto* line = dynamic_cast<Zoreradarod::TGoodsReceivedNoteSimpleRecord*>(note.GetRecords()->AddNew());
+            FillOwStockProduct(*line->GetProduct(), n + k);
+            line->GetQuantityObject()->Quantity.SetValue(correction ? -1.0 : 2.5 * double(1 + k));
+        }
+        store.InsertObjectTree(note);
+        break;
+    }
+    }
 }
 
 // One line of a document: a product at a net price (or, for receipts, a gross price) and rate.
@@ -258,9 +442,22 @@ QByteArray BuildOwFixture(const TOwFixtureOptions& options)
     store.InsertObjectTree(payment);
 
     for (uint32_t n = 0; n < options.Documents; ++n)
-        AddOwInvoice(store, n, options.DocumentsPerMonth);
+        AddOwInvoice(store, n, options);
     if (options.ImportMonth)
         AddOwImportMonth(store);
+    if (options.OtherDocuments)
+        AddOwOtherDocuments(store);
+    for (uint32_t n = 0; n < options.Customers; ++n)
+        AddOwListedCustomer(store, n);
+    std::vector<uint32_t> stockItems;
+    AddOwStockedProducts(store, options.StockedProducts, stockItems);
+    AddOwStockEvents(store, options.StockEvents, stockItems);
+    for (uint32_t n = 0; n < options.StockNotes; ++n)
+        AddOwStockNote(store, n);
+    for (uint32_t n = 0; n < options.FiscalReceipts; ++n)
+        AddOwFiscalReceipt(store, n, options.Documents);
+    for (uint32_t n = 0; n < options.AccountingNotes; ++n)
+        AddOwAccountingNote(store, n);
 
     QBuffer stream;
     store.WriteArchive(stream, options.Packed);

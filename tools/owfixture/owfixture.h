@@ -3,7 +3,10 @@
 // fixed set of objects built in code (customers whose names carry Polish letters and XML
 // specials, currencies, a product, a payment) and any number of generated VAT invoices, each
 // about ten stored records (the invoice, its data objects, its parties and one line), written
-// as "ow.dat" in Ordwell's archive layout, plain or packed.
+// as "ow.dat" in Ordwell's archive layout, plain or packed. On request also more lines and
+// payment documents, an RR invoice and a receipt; generated master data and stock: customers
+// and products named in their directories, stock items with their events, and goods notes;
+// generated fiscal receipts and accounting notes.
 //
 // The writer builds its own store and makes the invoice model's factory current while it
 // works (the previous current factory comes back). A program that links qm's ledger store
@@ -26,6 +29,24 @@ struct TOwFixtureOptions {
     // Adds the import month: the documents of March 2024 below, one of each kind the invoice
     // import treats apart.
     bool ImportMonth = false;
+    // Lines of each generated invoice.
+    uint32_t LinesPerDocument = 1;
+    // Payment documents and the other sales documents: a cash-in voucher for every second
+    // invoice, a remittance form for every fourth, then one cash-out voucher tied to no
+    // invoice, one RR invoice (printed by the purchaser, fund 0 deducted) and one receipt.
+    bool OtherDocuments = false;
+    // Customers named in the directory, every tenth with a receiver and a payer.
+    uint32_t Customers = 0;
+    // Products named in the directory, each held in the stock by a stock item of its own.
+    uint32_t StockedProducts = 0;
+    // Stock events: one in ten of the first stock item, the others spread over the rest;
+    // through 2024 in the order they are added.
+    uint32_t StockEvents = 0;
+    // Goods notes with two lines each, in turn a dispatched note, a received note and the
+    // corrections of each, issued through 2024.
+    uint32_t StockNotes = 0;
+    uint32_t FiscalReceipts = 0; // generated fiscal receipts, every other one of an invoice
+    uint32_t AccountingNotes = 0; // generated accounting notes of three lines
 };
 
 // The import month, March 2024 (numbers, dates and amounts for the tests to compare with):
@@ -50,6 +71,10 @@ inline constexpr char FixtureCustomerAddress[] = "ul. Źródlana 7/9, 90-001 Ł�
 inline constexpr uint32_t FixtureCustomerCount = 3;
 inline constexpr uint32_t FixtureCurrencyCount = 3; // PLN 1, EUR 2, USD 3
 inline constexpr uint32_t FixturePaymentId = 1;
+// The generated customers' names: "Klient <n> & Syn <sp. j.>", n from 1.
+inline constexpr char FixtureGeneratedCustomerName[] = "Klient %1 & Syn <sp. j.>";
+// The stock item that holds one in ten of the generated events.
+inline constexpr uint32_t FixtureBusyStockItemId = 1;
 
 // The archive's bytes.
 QByteArray BuildOwFixture(const TOwFixtureOptions& options);

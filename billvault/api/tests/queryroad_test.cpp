@@ -1,5 +1,6 @@
 // The query engine as the host reaches it: through the library object, with its own texts.
 #include "billvault/api/billvault.h"
+#include "billvault/api/tests/billvaultshells.h"
 #include "billvault/store/codenames.h"
 #include "billvault/store/dbstorage.h"
 
@@ -77,20 +78,10 @@ protected:
         RoadPath = RoadFolder->filePath(QStringLiteral("ow.dat"));
         Owfixture::WriteOwFixture(RoadPath, Owfixture::TOwFixtureOptions{12, false, "FV271MOR16_BCK"});
         Vault().InitLibrary();
-        Vault().LoadLanguages();
-        PolishShell = Guiglossa::Glossa().QDX_GetActiveShell();
-        // The library loads its Polish texts only; the English ones for the caption table,
-        // read from the library's own resources as it reads the Polish.
-        Guiglossa::Entries& glossa = Guiglossa::Glossa();
-        const Platform::ResourceModule* previous = glossa.QDX_SetResourceModule(
-            Platform::FindResourceModule(QString::fromLatin1(Dbstorage::BillvaultResourceModule)));
-        // In a shell of their own: an interface language loads into the active shell.
-        EnglishShell = glossa.QDX_CreateNewShell();
-        ActivateShell(EnglishShell);
-        if (TLanguageRecord* english = Languages::GUILanguages().FindByCode(1))
-            english->Load();
-        glossa.QDX_SetResourceModule(previous);
-        ActivateShell(PolishShell);
+        // The library loads its Polish texts only; the English ones for the caption table.
+        const TBillvaultTestShells shells = LoadBillvaultTestShells();
+        PolishShell = shells.Polish;
+        EnglishShell = shells.English;
     }
     static void TearDownTestSuite()
     {

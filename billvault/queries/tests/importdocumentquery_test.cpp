@@ -1,3 +1,5 @@
+#include "querytestsupport.h"
+
 #include "billvault/queries/queryengine.h"
 
 #include "billvault/store/dbstorage.h"
@@ -47,12 +49,7 @@ class ImportDocumentQuery : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        FSavedFactory = TDataObjectFactory::GetCurrent();
-        static Dbstorage::TBasicObjectListAccess listAccess;
-        if (!Dbstorage::ObjectListAccess())
-            Dbstorage::SetObjectListAccess(&listAccess);
-        TDataObjectFactory::Register(Zoreradarod::GetFvDataObjectFactory());
-        TDataObjectFactory::MakeCurrent(Zoreradarod::GetFvDataObjectFactory());
+        FSavedFactory = Querytest::MakeQueryTestFactoryCurrent();
         Platform::SetFixedDateTime(QDateTime(QDate(2019, 3, 20), QTime(10, 0)));
         FStore = std::make_unique<Dbstorage::TDBStorage>();
 
@@ -175,24 +172,13 @@ protected:
 
     TQueryData Run(uint32_t id, const QList<QString>& parameters)
     {
-        TQueryData query;
-        query.QueryId = id;
-        query.Parameters = parameters;
-        Dbstorage::ExecuteOrdwellQuery(*FStore, query);
-        return query;
+        return Querytest::RunOrdwellQuery(*FStore, id, parameters);
     }
 
     // The value of one column in each row.
     static QList<QByteArray> ColumnOf(const TQueryData& query, const QByteArray& column)
     {
-        const qsizetype width = query.ColumnNumbers.size();
-        const qsizetype at = query.ColumnNumbers.indexOf(column);
-        QList<QByteArray> values;
-        if (at < 0 || width == 0)
-            return values;
-        for (qsizetype row = 0; row + width <= query.Rows.size(); row += width)
-            values.append(query.Rows[row + at]);
-        return values;
+        return Querytest::QueryColumnValues(query, column);
     }
 
     std::unique_ptr<Dbstorage::TDBStorage> FStore;

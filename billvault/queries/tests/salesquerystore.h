@@ -3,6 +3,7 @@
 // złoty (1) and euro (2), and builders of the documents the cases name; the queries run on it
 // straight through the engine.
 #include "billvault/queries/queryengine.h"
+#include "querytestsupport.h"
 #include "billvault/store/dbstorage.h"
 
 #include "datacore/dataobjectfactory.h"
@@ -49,12 +50,7 @@ class SalesQueryStore : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        FSavedFactory = TDataObjectFactory::GetCurrent();
-        static Dbstorage::TBasicObjectListAccess listAccess;
-        if (!Dbstorage::ObjectListAccess())
-            Dbstorage::SetObjectListAccess(&listAccess);
-        TDataObjectFactory::Register(Zoreradarod::GetFvDataObjectFactory());
-        TDataObjectFactory::MakeCurrent(Zoreradarod::GetFvDataObjectFactory());
+        FSavedFactory = Querytest::MakeQueryTestFactoryCurrent();
         FStore = std::make_unique<Dbstorage::TDBStorage>();
         for (const char* iso : {"PLN", "EUR"}) {
             Zoreradarod::TCurrency currency;
@@ -118,11 +114,7 @@ protected:
 
     TQueryData Run(uint32_t id, const QList<QString>& parameters) const
     {
-        TQueryData query;
-        query.QueryId = id;
-        query.Parameters = parameters;
-        Dbstorage::ExecuteOrdwellQuery(*FStore, query);
-        return query;
+        return Querytest::RunOrdwellQuery(*FStore, id, parameters);
     }
 
     // The store error a query fails with; 0 when it runs.
@@ -139,14 +131,7 @@ protected:
     // The values of one column, row by row.
     static QList<QByteArray> ColumnOf(const TQueryData& query, const QByteArray& column)
     {
-        const qsizetype width = query.ColumnNumbers.size();
-        const qsizetype at = query.ColumnNumbers.indexOf(column);
-        QList<QByteArray> values;
-        if (at < 0 || width == 0)
-            return values;
-        for (qsizetype row = 0; row + width <= query.Rows.size(); row += width)
-            values.append(query.Rows[row + at]);
-        return values;
+        return Querytest::QueryColumnValues(query, column);
     }
 
     static QList<QByteArray> RowOf(const TQueryData& query, qsizetype row)
