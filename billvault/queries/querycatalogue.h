@@ -18,5 +18,7 @@ void SelectInvoiceExports(TDBStorage& store, TQueryData& query);
 void SelectReceiptExport(TDBStorage& store, TQueryData& query);
 // 58 to 64: cash documents and remittance forms, each with the invoice it settles.
 void SelectPaymentDocuments(TDBStorage& store, TQueryData& query);
+// 36 (numbered documents), 38 (last number of a type), 39 (next number): values only.
+void SelectDocumentNumbers(TDBStorage& store, TQueryData& query);
 
 } // namespace Dbstorage
