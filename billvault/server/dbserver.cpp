@@ -62,6 +62,9 @@ void TDBServer::DoExtendedAction()
         {25, &TDBServer::DoIsReferencedByInvoiceData},
         {27, &TDBServer::DoCountFiscalReceipts},
         {28, &TDBServer::DoFiscalReceiptsDatesRange},
+        {33, &TDBServer::DoIsDirectoryDuplicate},
+        {34, &TDBServer::DoStoreInDirectory},
+        {35, &TDBServer::DoStoreInDirectory},
     };
     if (!FPostArray.HasField("exaction")) {
         WriteError(BillvaultUnknownActionType);

@@ -10,6 +10,8 @@
 
 #include <QList>
 
+#include <memory>
+
 #include <cstdint>
 
 namespace Dbstorage {
@@ -47,6 +49,12 @@ public:
     virtual void DoFindInvoiceByInvoiceData();
     virtual void DoIsReferencedByInvoiceData();
 
+    // The directory of an object's table: a duplicate test ("FAIL" when one is listed, a bare
+    // word without a code, unlike a failure reply) and the store that overwrites every listed
+    // duplicate or adds the object (34 by single objects, 35 by object trees).
+    virtual void DoIsDirectoryDuplicate();
+    virtual void DoStoreInDirectory();
+
     // Counts and date ranges of the document groups (7-10, 14-19, 23, 24, 27, 28) and the date
     // range of a stock item's history (21).
     virtual void DoSalesDatesRange();
@@ -75,6 +83,9 @@ public:
     virtual void FindInvoiceByInvoiceDataId(uint32_t dataId, uint32_t& objectType, uint32_t& objectId);
 
 private:
+    // The object of "objecttype" read from "objectxml"; null after a failure reply.
+    std::unique_ptr<TBasicDataObject> RequestObjectFromXml();
+    std::unique_ptr<TBasicDataObject> LoadListedObject(uint16_t type, uint32_t id, bool tree);
     // Runs a value query of the engine; false after a failure reply with the code it raised.
     bool RunValueQuery(Dbstorage::TQueryData& query);
     void ReplyDatesRange(unsigned firstType, unsigned lastType);

@@ -6,10 +6,12 @@
 #include "billvault/store/dbstorage.h"
 
 #include "datacore/dataobjectfactory.h"
+#include "datacore/dataserverlink.h"
 #include "foundation/datetime.h"
 #include "foundation/numbers.h"
 #include "invoices/model/basicdocumentdata.h"
 #include "invoices/model/basicinvoicedata.h"
+#include "invoices/model/customer.h"
 #include "invoices/model/fvdataobjectfactory.h"
 #include "invoices/model/receipt.h"
 #include "invoices/model/regularinvoice.h"
@@ -222,6 +224,71 @@ TEST_F(VaultServer, DateRangeOfAStockItemsHistory)
     addEvent(4, EncodeDate(2019, 7, 9) + 0.25);
     EXPECT_EQ(Ask({{"exaction", "21"}, {"id", "4"}}), "2019-07-09\r\n2020-03-02");
     EXPECT_EQ(Ask({{"exaction", "21"}, {"id", "6"}}), "1899-12-30\r\n1899-12-30");
+}
+
+// The object XML of a customer as a caller sends it.
+QString DirectoryCustomerXml(const char* name, const char* pesel, const char* phone)
+{
+    Zoreradarod::TCustomer customer;
+    customer.Name.SetValue(QString::fromUtf8(name));
+    customer.Pesel.SetValue(QString::fromUtf8(pesel));
+    customer.Phone.SetValue(QString::fromUtf8(phone));
+    QList<QByteArray> lines;
+    customer.WriteXml(lines, true, true);
+    return QString::fromUtf8(Datacore::JoinXmlLines(lines));
+}
+
+TEST_F(VaultServer, DirectoryDuplicatesAreReportedAndOverwritten)
+{
+    const auto store = [this](const char* exaction, const QString& xml, const char* columns) {
+        TServerFields fields{{"exaction", exaction}, {"objecttype", "16"}, {"objectxml", xml}};
+        if (columns)
+            fields.append({"columns", QString::fromUtf8(columns)});
+        return Ask(fields);
+    };
+    EXPECT_EQ(store("34", DirectoryCustomerXml("Jan Kowalski", "90010112345", "111"), nullptr), "OK");
+    EXPECT_EQ(store("35", DirectoryCustomerXml("Jan Kowalski s.c.", "90010112345", "222"), nullptr), "OK");
+    // Different names, one PESEL: the second is a duplicate of the first and overwrote it.
+    ASSERT_EQ(CountOf(16), 1u);
+    ASSERT_EQ(CountOf(18), 1u);
+
+    // A second listed customer of the same PESEL, stored past the directory's duplicate test.
+    Zoreradarod::TCustomer twin;
+    twin.Name.SetValue(QStringLiteral("Kowalski Jan"));
+    twin.Pesel.SetValue(QStringLiteral("90010112345"));
+    FStore->InsertObjectTree(twin);
+    const uint32_t listed = 0;
+    FStore->AddToDirectory(twin, &listed);
+    ASSERT_EQ(CountOf(18), 2u);
+
+    // A bare "FAIL" is the answer, not a failure: the client passes it on as the reply text.
+    EXPECT_EQ(store("33", DirectoryCustomerXml("Nowak", "90010112345", ""), nullptr), "FAIL");
+    EXPECT_EQ(store("33", DirectoryCustomerXml("Nowak", "80010112345", ""), nullptr), "OK");
+
+    EXPECT_EQ(store("34", DirectoryCustomerXml("Inny", "90010112345", "333"), "425"), "OK");
+    EXPECT_EQ(CountOf(16), 2u) << "both duplicates overwritten, nothing inserted";
+    const Dbstorage::TGlobalContainer* customers = FStore->FindContainer(16);
+    for (unsigned i = 0; i < customers->Count(); ++i)
+        EXPECT_EQ(customers->GetObject(i)->GetPropertyByColumn(425)->AsString(), QStringLiteral("333"));
+
+    EXPECT_EQ(store("34", DirectoryCustomerXml("Nowak", "80010112345", ""), nullptr), "OK");
+    EXPECT_EQ(CountOf(16), 3u);
+    EXPECT_EQ(CountOf(18), 3u);
+}
+
+TEST_F(VaultServer, DirectoryRequestsRefuseDeclarationsAndUnlistedTables)
+{
+    const QString entity = QStringLiteral("<?xml version=\"1.0\"?><!DOCTYPE r [<!ENTITY e \"x\">]><r>&e;</r>");
+    EXPECT_EQ(FailureOf({{"exaction", "33"}, {"objecttype", "16"}, {"objectxml", entity}}), 7);
+    EXPECT_EQ(FailureOf({{"exaction", "34"}, {"objecttype", "16"}, {"objectxml", QString(5 * 1024 * 1024, u'x')}}), 7);
+    EXPECT_EQ(FailureOf({{"exaction", "33"}, {"objecttype", "16"}}), 7);
+    EXPECT_EQ(FailureOf({{"exaction", "35"}, {"objecttype", "60000"}, {"objectxml", "<r/>"}}), 12);
+    // A table that no directory lists: the store code reaches the requester unreplied.
+    Zoreradarod::TBasicDocumentData data;
+    QList<QByteArray> lines;
+    data.WriteXml(lines, true, true);
+    EXPECT_THROW(Ask({{"exaction", "33"}, {"objecttype", "20"}, {"objectxml", QString::fromUtf8(Datacore::JoinXmlLines(lines))}}),
+                 uint32_t);
 }
 
 } // namespace
