@@ -41,6 +41,13 @@ public:
 
     Dbstorage::TDBStorage& InvoiceStore() const;
 
+    // CSV import of customers (receiver 439-442 and payer 443-446 entries) and products (price
+    // precision from the price texts, the rate in hundredths, the base price at the record's end).
+    void OnCsvImportValue(TBasicDataObject& object, unsigned column, QString& value,
+                          const TCsvImportSettings& settings, bool& handled) override;
+    void OnCsvImportValueSet(TBasicDataObject& object, unsigned column) override;
+    void OnCsvImportRecordEnd(TBasicDataObject& object, const std::vector<int>& columns) override;
+
     // Numbering and document identity (1, 2, 5, 6, 11, 25).
     virtual void DoGetNextSeqNo();
     virtual void DoGetLastSeqNo();
