@@ -1,4 +1,6 @@
 // The server's CSV import hooks, driven through the data-access client's import action.
+#include "servertestsupport.h"
+
 #include "billvault/server/dbserver.h"
 
 #include "billvault/store/dbstorage.h"
@@ -24,32 +26,12 @@
 
 namespace {
 
-class VaultCsvImport : public ::testing::Test {
+class VaultCsvImport : public Servertest::VaultServerTest {
 protected:
     static void SetUpTestSuite()
     {
         Platform::SetProgramFolder(QStringLiteral(QM_TEST_BIN_DIR));
         Textmorph::InitTextmorph(Platform::ProgramFile(QStringLiteral("textmorph.dll")));
-    }
-    void SetUp() override
-    {
-        FSavedFactory = TDataObjectFactory::GetCurrent();
-        static Dbstorage::TBasicObjectListAccess listAccess;
-        if (!Dbstorage::ObjectListAccess())
-            Dbstorage::SetObjectListAccess(&listAccess);
-        TDataObjectFactory::Register(Zoreradarod::GetFvDataObjectFactory());
-        TDataObjectFactory::MakeCurrent(Zoreradarod::GetFvDataObjectFactory());
-        FStore = std::make_unique<Dbstorage::TDBStorage>();
-        FServer = std::make_unique<Network::TDBServer>(*FStore);
-        FSavedServer = Network::RegisteredDBServer();
-        Network::RegisterDBServer(FServer.get());
-    }
-    void TearDown() override
-    {
-        Network::RegisterDBServer(FSavedServer);
-        FServer.reset();
-        FStore.reset();
-        TDataObjectFactory::MakeCurrent(FSavedFactory);
     }
 
     // Imports the lines into an empty table of the type; the count the server answers.
@@ -71,12 +53,6 @@ protected:
         return dynamic_cast<const Zoreradarod::TProduct*>(FStore->FindContainer(17)->GetObject(position));
     }
 
-    std::unique_ptr<Dbstorage::TDBStorage> FStore;
-
-private:
-    std::unique_ptr<Network::TDBServer> FServer;
-    TDataObjectFactory* FSavedFactory = nullptr;
-    Network::TDBServerCore* FSavedServer = nullptr;
 };
 
 TEST_F(VaultCsvImport, ProductPricesTakeTheirBaseFromWhatTheLineGives)

@@ -1,5 +1,7 @@
 // The extended actions of billvault's request server, asked through the data-access client as
 // every caller does, so each reply's digest is checked on the way.
+#include "servertestsupport.h"
+
 #include "billvault/server/dbserver.h"
 
 #include "billvault/queries/queryengine.h"
@@ -31,28 +33,12 @@ namespace {
 
 using TServerFields = QList<std::pair<QByteArray, QString>>;
 
-class VaultServer : public ::testing::Test {
+class VaultServer : public Servertest::VaultServerTest {
 protected:
     void SetUp() override
     {
-        FSavedFactory = TDataObjectFactory::GetCurrent();
-        static Dbstorage::TBasicObjectListAccess listAccess;
-        if (!Dbstorage::ObjectListAccess())
-            Dbstorage::SetObjectListAccess(&listAccess);
-        TDataObjectFactory::Register(Zoreradarod::GetFvDataObjectFactory());
-        TDataObjectFactory::MakeCurrent(Zoreradarod::GetFvDataObjectFactory());
+        VaultServerTest::SetUp();
         Dbstorage::InstallOrdwellQueryEngine();
-        FStore = std::make_unique<Dbstorage::TDBStorage>();
-        FServer = std::make_unique<Network::TDBServer>(*FStore);
-        FSavedServer = Network::RegisteredDBServer();
-        Network::RegisterDBServer(FServer.get());
-    }
-    void TearDown() override
-    {
-        Network::RegisterDBServer(FSavedServer);
-        FServer.reset();
-        FStore.reset();
-        TDataObjectFactory::MakeCurrent(FSavedFactory);
     }
 
     // The reply text of action 51 with the fields; a failure reply raises EDatabaseError.
@@ -96,12 +82,6 @@ protected:
     }
     unsigned CountOf(int type) const { return FStore->FindContainer(type)->Count(); }
 
-    std::unique_ptr<Dbstorage::TDBStorage> FStore;
-    std::unique_ptr<Network::TDBServer> FServer;
-
-private:
-    TDataObjectFactory* FSavedFactory = nullptr;
-    Network::TDBServerCore* FSavedServer = nullptr;
 };
 
 TEST_F(VaultServer, UnknownOrMissingActionsAndMissingFields)
