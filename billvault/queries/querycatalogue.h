@@ -18,6 +18,8 @@ void SelectInvoiceExports(TDBStorage& store, TQueryData& query);
 void SelectReceiptExport(TDBStorage& store, TQueryData& query);
 // 58 to 64: cash documents and remittance forms, each with the invoice it settles.
 void SelectPaymentDocuments(TDBStorage& store, TQueryData& query);
+// 36 (numbered documents), 38 (last number of a type), 39 (next number): values only.
+void SelectDocumentNumbers(TDBStorage& store, TQueryData& query);
 
 // 30, 32, 33, 34: margin invoices, correcting invoices, correcting notes, daily statements
 // as document lists.

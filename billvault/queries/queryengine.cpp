@@ -28,6 +28,11 @@ void ExecuteOrdwellQuery(TDBStorage& store, TQueryData& query)
     case 22:
         SelectCurrencies(store, query);
         return;
+    case 36:
+    case 38:
+    case 39:
+        SelectDocumentNumbers(store, query);
+        return;
     case 35:
         SelectImportDocuments(store, query);
         return;

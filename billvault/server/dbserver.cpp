@@ -35,6 +35,47 @@ QString TDBServer::GetCustomErrorText(int)
 
 void TDBServer::DoExtendedAction()
 {
+    using THandler = void (TDBServer::*)();
+    struct TExtendedAction {
+        int Number;
+        THandler Handler;
+    };
+    static constexpr TExtendedAction actions[] = {
+        {1, &TDBServer::DoGetNextSeqNo},
+        {2, &TDBServer::DoGetLastSeqNo},
+        {5, &TDBServer::DoHasSameSeqNo},
+        {6, &TDBServer::DoDeleteSameSeqNo},
+        {7, &TDBServer::DoSalesDatesRange},
+        {8, &TDBServer::DoCountSales},
+        {9, &TDBServer::DoPaymentDocsDatesRange},
+        {10, &TDBServer::DoCountPaymentDocs},
+        {11, &TDBServer::DoFindInvoiceByInvoiceData},
+        {14, &TDBServer::DoRemindersDatesRange},
+        {15, &TDBServer::DoCountReminders},
+        {16, &TDBServer::DoInterestNotesDatesRange},
+        {17, &TDBServer::DoCountInterestNotes},
+        {18, &TDBServer::DoCountAccountingNotes},
+        {19, &TDBServer::DoAccountingNotesDatesRange},
+        {21, &TDBServer::DoStockItemEventsDateRange},
+        {23, &TDBServer::DoCountStockDocs},
+        {24, &TDBServer::DoStockDocsDatesRange},
+        {25, &TDBServer::DoIsReferencedByInvoiceData},
+        {27, &TDBServer::DoCountFiscalReceipts},
+        {28, &TDBServer::DoFiscalReceiptsDatesRange},
+        {33, &TDBServer::DoIsDirectoryDuplicate},
+        {34, &TDBServer::DoStoreInDirectory},
+        {35, &TDBServer::DoStoreInDirectory},
+    };
+    if (!FPostArray.HasField("exaction")) {
+        WriteError(BillvaultUnknownActionType);
+        return;
+    }
+    const int number = FPostArray.GetInt("exaction");
+    for (const TExtendedAction& action : actions)
+        if (action.Number == number) {
+            (this->*action.Handler)();
+            return;
+        }
     WriteError(BillvaultUnknownActionType);
 }
 

@@ -8,6 +8,7 @@
 //
 // One thread, no locks. billvault never writes the Ordwell database; the archive writer
 // serves the test fixtures and keeps the layout in one place.
+#include "foundation/datetime.h"
 #include "storage/dbstoragecore.h"
 
 #include <QByteArray>
@@ -67,6 +68,16 @@ public:
     // Whether the document's issue date (column 1795 of the document data its column 1832
     // names) lies within the whole days of the bounds; both bounds 0 admit every document.
     virtual bool IsDocumentInPeriod(const TBasicDataObject& document, double begin, double end) const;
+
+    // Document number templates: a prefix and a suffix whose date tokens (#RRRR#, #RR#,
+    // #YYYY#, #YY#, #MM#, #M#, #DD#, #D#, any case) take the values of the date, each token
+    // once at most; a number fits a pattern when it is the prefix, digits only and the suffix.
+    virtual QString ExpandSeqNoTemplate(const QString& pattern, TDateTime date) const;
+    // The running number between prefix and suffix (by their lengths, unchecked); 0 when none.
+    virtual int ExtractSeqNo(const QString& number, const QString& prefix, const QString& suffix) const;
+    virtual bool MatchesSeqNoPattern(const QString& number, const QString& prefix, const QString& suffix) const;
+    // Replaces the first occurrence of `token`, found regardless of case.
+    virtual void ReplaceTemplateToken(QString& text, const QString& token, const QString& replacement) const;
 
     // Fills the currency (31) and interest-rate (90) tables from RCDATA 11003 and 11004 of
     // `resources` when they are empty; ids 1, 2, ... in line order.

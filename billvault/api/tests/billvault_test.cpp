@@ -227,14 +227,19 @@ TEST_F(LibraryObject, TemplatesAndQueriesTravelAsXml)
     EXPECT_EQ(Vault().GetLastError(), 22u);
 }
 
-TEST_F(LibraryObject, NextNumbersWaitForTheServersActions)
+TEST_F(LibraryObject, NextNumbersComeFromTheServersNumberingAction)
 {
     RecordMissingObject();
     TVaultText number;
     EXPECT_FALSE(Vault().GetNextSeqNo(22, 45000, "FV ", "/2024", 3, &number.Buffer, &number.Size));
     EXPECT_EQ(Vault().GetLastError(), 14u) << "a type without an object type asks nothing";
-    EXPECT_FALSE(Vault().GetNextSeqNo(1, 45000, "FV ", "/2024", 3, &number.Buffer, &number.Size));
-    EXPECT_EQ(Vault().GetLastError(), 13u) << "the extended actions are not served yet";
+    EXPECT_EQ(number.Buffer, nullptr);
+    ASSERT_TRUE(Vault().GetNextSeqNo(1, 45000, "QX #M#/", "/#RRRR#", 3, &number.Buffer, &number.Size));
+    EXPECT_EQ(number.Bytes(), "QX 3/001/2023");
+    EXPECT_EQ(number.Size, 14u);
+    TVaultText wide;
+    EXPECT_FALSE(Vault().GetNextSeqNo(1, 45000, "QX ", "", 4294967295u, &wide.Buffer, &wide.Size));
+    EXPECT_EQ(Vault().GetLastError(), 28u) << "a running number is never wider than 32 characters";
 }
 
 TEST_F(LibraryObject, CurrencyLookUpsFollowTheLoadedDatabase)

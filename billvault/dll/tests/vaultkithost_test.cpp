@@ -223,3 +223,29 @@ TEST_F(VaultkitHost, UnloadingLeavesNoResourceModuleBehind)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(VaultkitHost, NextNumberFollowsTheNumbersThatFitTheTemplate)
+{
+    ASSERT_TRUE(Load(Plain));
+    const double march2024 = 45352; // 2024-03-01
+    THostText next;
+    ASSERT_EQ(Vaultkit_GetNextSeqNo(1, march2024, "FV ", "/#RRRR#", 4, &next.Buffer, &next.Size), 1);
+    EXPECT_EQ(next.Bytes(), "FV 0004/2024");
+    EXPECT_EQ(next.Size, 13u);
+    THostText fresh;
+    ASSERT_EQ(Vaultkit_GetNextSeqNo(1, march2024, "FV ", "/#RRRR#/#MM#", 0, &fresh.Buffer, &fresh.Size), 1);
+    EXPECT_EQ(fresh.Bytes(), "FV 1/2024/03");
+
+    THostText none;
+    const std::uint32_t before = Vaultkit_GetLastError();
+    EXPECT_EQ(Vaultkit_GetNextSeqNo(22, march2024, "FV ", "", 4, &none.Buffer, &none.Size), 0);
+    EXPECT_EQ(none.Buffer, nullptr);
+    EXPECT_EQ(Vaultkit_GetLastError(), before) << "a fiscal receipt asks the server nothing";
+    EXPECT_EQ(Vaultkit_GetNextSeqNo(1, march2024, "FV ", "", 4294967295u, &none.Buffer, &none.Size), 0);
+    EXPECT_EQ(Vaultkit_GetLastError(), 28u);
+    EXPECT_EQ(none.Buffer, nullptr);
+}
+
+} // namespace

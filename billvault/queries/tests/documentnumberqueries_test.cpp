@@ -1,0 +1,139 @@
+// The document number queries: numbered documents (36), last number (38), next number (39).
+#include "querytestsupport.h"
+
+#include "billvault/queries/queryengine.h"
+
+#include "billvault/store/dbstorage.h"
+
+#include "datacore/dataobjectfactory.h"
+#include "foundation/datetime.h"
+#include "invoices/model/basicdocumentdata.h"
+#include "invoices/model/fvdataobjectfactory.h"
+#include "storage/querydata.h"
+#include "storage/storeerror.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Dbstorage::TQueryData;
+
+class DocumentNumberQueries : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        FSavedFactory = TDataObjectFactory::GetCurrent();
+        TDataObjectFactory::Register(Zoreradarod::GetFvDataObjectFactory());
+        TDataObjectFactory::MakeCurrent(Zoreradarod::GetFvDataObjectFactory());
+        FStore = std::make_unique<Dbstorage::TDBStorage>();
+    }
+    void TearDown() override
+    {
+        FStore.reset();
+        TDataObjectFactory::MakeCurrent(FSavedFactory);
+    }
+
+    uint32_t AddData(unsigned type, const char* number, TDateTime issued, bool duplicate = false)
+    {
+        Zoreradarod::TBasicDocumentData data;
+        data.DocumentType.SetValue(type);
+        data.SerialNo.SetValue(QString::fromUtf8(number));
+        data.DateOfIssue.SetValue(issued);
+        data.Duplicate.SetValue(duplicate);
+        FStore->InsertObjectTree(data);
+        return data.GetId();
+    }
+
+    // The fourth value of every row of query 36.
+    QList<QByteArray> ListedNumbers(const QList<QString>& parameters)
+    {
+        const TQueryData query = Querytest::RunOrdwellQuery(*FStore, 36, parameters);
+        EXPECT_TRUE(query.ColumnNumbers.isEmpty());
+        EXPECT_EQ(query.Rows.size() % 4, 0);
+        QList<QByteArray> numbers;
+        for (qsizetype at = 3; at < query.Rows.size(); at += 4)
+            numbers.append(query.Rows[at]);
+        return numbers;
+    }
+
+    uint32_t FailureOf(uint32_t id, const QList<QString>& parameters)
+    {
+        try {
+            Querytest::RunOrdwellQuery(*FStore, id, parameters);
+        } catch (uint32_t code) {
+            return code;
+        }
+        return 0;
+    }
+
+    std::unique_ptr<Dbstorage::TDBStorage> FStore;
+
+private:
+    TDataObjectFactory* FSavedFactory = nullptr;
+};
+
+TEST_F(DocumentNumberQueries, NumberedDocumentsByTypesAndPeriod)
+{
+    const uint32_t first = AddData(1, "FV/1/2019", EncodeDate(2019, 1, 10));
+    AddData(2, "FVK/1/2019", EncodeDate(2019, 2, 10));
+    AddData(6, "PF/1/2018", EncodeDate(2018, 12, 10));
+    AddData(1, "  ", EncodeDate(2019, 1, 11));
+    AddData(1, "FV/1/2019", EncodeDate(2019, 1, 12), true);
+
+    const TQueryData all = Querytest::RunOrdwellQuery(*FStore, 36, {});
+    ASSERT_EQ(all.Rows.size(), 12);
+    EXPECT_EQ(all.Rows.mid(0, 4), (QList<QByteArray>{"28", QByteArray::number(first), "1", "FV/1/2019"}));
+
+    EXPECT_EQ(ListedNumbers({"1;2;99"}), (QList<QByteArray>{"FV/1/2019", "FVK/1/2019"}));
+    EXPECT_TRUE(ListedNumbers({"abc"}).isEmpty());
+    EXPECT_EQ(ListedNumbers({"2019-01-01", ""}).size(), 3) << "a period needs both dates";
+    EXPECT_EQ(ListedNumbers({"2019-01-01", "2019-12-31"}), (QList<QByteArray>{"FV/1/2019", "FVK/1/2019"}));
+    EXPECT_EQ(ListedNumbers({"6", "2018-01-01", "2018-12-10"}), (QList<QByteArray>{"PF/1/2018"}));
+    EXPECT_EQ(ListedNumbers({"1", "2", "3", "4"}).size(), 3);
+}
+
+TEST_F(DocumentNumberQueries, LastNumberOfAType)
+{
+    AddData(1, "FV/1", EncodeDate(2019, 1, 10));
+    AddData(1, "FV/2", EncodeDate(2019, 1, 11));
+    AddData(1, "", EncodeDate(2019, 1, 12));
+    AddData(7, "R/9", EncodeDate(2019, 1, 12));
+    EXPECT_EQ(Querytest::RunOrdwellQuery(*FStore, 38, {"1"}).Rows, (QList<QByteArray>{"FV/2"}));
+    EXPECT_TRUE(Querytest::RunOrdwellQuery(*FStore, 38, {"22"}).Rows.isEmpty());
+    EXPECT_TRUE(Querytest::RunOrdwellQuery(*FStore, 38, {"0"}).Rows.isEmpty());
+    EXPECT_TRUE(Querytest::RunOrdwellQuery(*FStore, 38, {"4"}).Rows.isEmpty());
+    EXPECT_EQ(FailureOf(38, {}), Dbstorage::ErrorInvalidRequest);
+}
+
+TEST_F(DocumentNumberQueries, NextNumberOverEveryTypeThatFitsTheTemplate)
+{
+    AddData(1, "FV/7/2017", EncodeDate(2017, 1, 10));
+    AddData(7, "FV/12/2017", EncodeDate(2017, 2, 10));
+    AddData(1, "PF/40/2017", EncodeDate(2017, 2, 11));
+    AddData(1, "FV/99/2016", EncodeDate(2016, 2, 11));
+    struct TNextNumberCase {
+        const char* Prefix;
+        const char* Suffix;
+        const char* Width;
+        const char* Expected;
+    };
+    const TNextNumberCase cases[] = {
+        {"FV/", "/#RRRR#", "3", "FV/013/2017"},
+        {"FV/", "/#rrrr#", "0", "FV/13/2017"},
+        {"FS/", "/#RRRR#", "3", "FS/001/2017"},
+        {"FV/", "/#RRRR#", "32", "FV/00000000000000000000000000000013/2017"},
+    };
+    for (const TNextNumberCase& c : cases) {
+        const TQueryData query = Querytest::RunOrdwellQuery(
+            *FStore, 39, {"1", "2017-03-07", QString::fromUtf8(c.Prefix), QString::fromUtf8(c.Suffix), c.Width});
+        EXPECT_EQ(query.Rows, (QList<QByteArray>{c.Expected})) << c.Prefix << c.Width;
+    }
+    EXPECT_TRUE(Querytest::RunOrdwellQuery(*FStore, 39, {"22", "2017-03-07", "FV/", "", "3"}).Rows.isEmpty());
+    EXPECT_EQ(FailureOf(39, {"1", "2017-03-07", "FV/", ""}), Dbstorage::ErrorInvalidRequest);
+    // A width beyond any running number is refused instead of building a huge text.
+    EXPECT_EQ(FailureOf(39, {"1", "2017-03-07", "FV/", "", "33"}), Dbstorage::ErrorInvalidQueryParameters);
+    EXPECT_EQ(FailureOf(39, {"1", "2017-03-07", "FV/", "", "4294967295"}), Dbstorage::ErrorInvalidQueryParameters);
+    EXPECT_EQ(FailureOf(39, {"1", "2017-03-07", "FV/", "", "-1"}), Dbstorage::ErrorInvalidQueryParameters);
+}
+
+} // namespace

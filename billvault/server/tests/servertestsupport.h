@@ -1,0 +1,50 @@
+#pragma once
+// What the request server's tests share: the invoice model's factory current, an invoice
+// store of their own with a server on it registered as the data server the data-access
+// client asks (the previous ones back afterwards).
+#include "billvault/server/dbserver.h"
+#include "billvault/store/dbstorage.h"
+
+#include "datacore/dataobjectfactory.h"
+#include "invoices/model/fvdataobjectfactory.h"
+#include "storage/basicobjectlistaccess.h"
+#include "storage/objectlistaccess.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace Servertest {
+
+class VaultServerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        FSavedFactory = TDataObjectFactory::GetCurrent();
+        static Dbstorage::TBasicObjectListAccess listAccess;
+        if (!Dbstorage::ObjectListAccess())
+            Dbstorage::SetObjectListAccess(&listAccess);
+        TDataObjectFactory::Register(Zoreradarod::GetFvDataObjectFactory());
+        TDataObjectFactory::MakeCurrent(Zoreradarod::GetFvDataObjectFactory());
+        FStore = std::make_unique<Dbstorage::TDBStorage>();
+        FServer = std::make_unique<Network::TDBServer>(*FStore);
+        FSavedServer = Network::RegisteredDBServer();
+        Network::RegisterDBServer(FServer.get());
+    }
+    void TearDown() override
+    {
+        Network::RegisterDBServer(FSavedServer);
+        FServer.reset();
+        FStore.reset();
+        TDataObjectFactory::MakeCurrent(FSavedFactory);
+    }
+
+    std::unique_ptr<Dbstorage::TDBStorage> FStore;
+    std::unique_ptr<Network::TDBServer> FServer;
+
+private:
+    TDataObjectFactory* FSavedFactory = nullptr;
+    Network::TDBServerCore* FSavedServer = nullptr;
+};
+
+} // namespace Servertest
