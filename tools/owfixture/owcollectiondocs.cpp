@@ -82,11 +82,11 @@ void AddOwAccountingNote(Dbstorage::TDBStorage& store, uint32_t n)
         const char* Title;
         bool Credit;
     } lines[] = {{"Obciążenie za najem", false}, {"Obciążenie za media", false}, {"Uznanie za zwrot kaucji", true}};
-    for (const auto& spec : lines) {
+    for (const auto& given : lines) {
         Zoreradarod::TAccountingNoteRecord* line = note.GetRecords()->NewItem();
-        line->Title.SetValue(QString::fromUtf8(spec.Title));
+        line->Title.SetValue(QString::fromUtf8(given.Title));
         const Currency amount = Currency::FromRaw(int64_t(100 + n % 900) * 10000);
-        (spec.Credit ? line->Credit : line->Debit).SetValue(amount);
+        (given.Credit ? line->Credit : line->Debit).SetValue(amount);
     }
     store.InsertObjectTree(note);
 }

@@ -42,29 +42,29 @@ protected:
              {{"Opłata", 1000000, 0}, {"Opłata", 505000, 0}, {"Odsetki", 0, 0}}, 0},
             {"NK 9/2018", EncodeDate(2018, 1, 31), 3, 1, 0, {{"Najem", 10000, 0}}, 0},
         };
-        for (const TAcnNoteSpec& spec : notes)
-            AddAccountingNote(spec);
+        for (const TAcnNoteSpec& given : notes)
+            AddAccountingNote(given);
     }
 
-    void AddAccountingNote(const TAcnNoteSpec& spec)
+    void AddAccountingNote(const TAcnNoteSpec& given)
     {
         Zoreradarod::TAccountingNote note;
-        FillCollectionDocument(note, spec.Number, 17, spec.Issued);
+        FillCollectionDocument(note, given.Number, 17, given.Issued);
         Zoreradarod::TPaymentTerms* terms = note.GetPaymentTerms();
-        terms->Kind.SetValue(spec.Kind);
-        terms->Count.SetValue(spec.Count);
-        terms->Mode.SetValue(spec.Mode);
-        for (const TAcnLineSpec& line : spec.Lines) {
+        terms->Kind.SetValue(given.Kind);
+        terms->Count.SetValue(given.Count);
+        terms->Mode.SetValue(given.Mode);
+        for (const TAcnLineSpec& line : given.Lines) {
             Zoreradarod::TAccountingNoteRecord* record = note.GetRecords()->NewItem();
             record->Title.SetValue(QString::fromUtf8(line.Title));
             record->Debit.SetValue(Currency::FromRaw(line.Debit));
             record->Credit.SetValue(Currency::FromRaw(line.Credit));
         }
-        if (spec.Payment > 0) {
+        if (given.Payment > 0) {
             note.GetNoteData()->Flag1453.SetValue(true);
             Zoreradarod::TPayment* payment = note.GetPayments()->NewItem();
             payment->Date.SetValue(EncodeDate(2019, 2, 5));
-            payment->Amount.SetValue(Currency::FromRaw(spec.Payment));
+            payment->Amount.SetValue(Currency::FromRaw(given.Payment));
         }
         FStore->InsertObjectTree(note);
     }

@@ -60,19 +60,19 @@ protected:
         fiscal->Printed.SetValue(ordinal % 2 == 1);
         fiscal->SourceObjectId.SetValue(sourceId);
         fiscal->SourceObjectType.SetValue(sourceType);
-        for (const TFiscLineSpec& spec : lines) {
+        for (const TFiscLineSpec& given : lines) {
             auto* line = dynamic_cast<Zoreradarod::TFiscalReceiptRecord*>(receipt.GetRecordsList()->AddNew());
             Zoreradarod::TProduct* product = line->GetProduct();
-            product->Name.SetValue(QString::fromUtf8(spec.FiscalName).toLower());
-            product->FiscalName.SetValue(QString::fromUtf8(spec.FiscalName));
+            product->Name.SetValue(QString::fromUtf8(given.FiscalName).toLower());
+            product->FiscalName.SetValue(QString::fromUtf8(given.FiscalName));
             product->Symbol.SetValue(QStringLiteral("10.71.11"));
             product->UnitType.SetValue(QStringLiteral("szt."));
-            product->PriceResolution.SetValue(uint8_t(spec.PriceDecimals));
-            product->TaxRate.SetValue(spec.Rate);
+            product->PriceResolution.SetValue(uint8_t(given.PriceDecimals));
+            product->TaxRate.SetValue(given.Rate);
             product->CalcBy.SetValue(2);
-            product->GrossPrice.SetValue(Currency::FromRaw(spec.GrossPrice));
+            product->GrossPrice.SetValue(Currency::FromRaw(given.GrossPrice));
             product->UpdatePrices();
-            line->GetQuantityObject()->Quantity.SetValue(spec.Quantity);
+            line->GetQuantityObject()->Quantity.SetValue(given.Quantity);
         }
         FStore->InsertObjectTree(receipt);
     }

@@ -68,14 +68,14 @@ protected:
         reminder.GetVindicationData()->InterestMode.SetValue(2);
         reminder.GetAppointedDate()->Kind.SetValue(appointedKind);
         reminder.GetAppointedDate()->Count.SetValue(appointedCount);
-        for (const TVindRecordSpec& spec : records) {
+        for (const TVindRecordSpec& given : records) {
             Zoreradarod::TReminderRecord* record = reminder.GetRecords()->NewItem();
-            record->DocumentSeqNo.SetValue(QString::fromUtf8(spec.Number));
-            record->DocumentDate.SetValue(spec.Date);
-            record->TotalAmount.SetValue(Currency::FromRaw(spec.Total));
-            record->PaidAmount.SetValue(Currency::FromRaw(spec.Paid));
-            record->PaymentMaturity.SetValue(spec.Maturity);
-            record->InterestRate.SetValue(spec.Rate);
+            record->DocumentSeqNo.SetValue(QString::fromUtf8(given.Number));
+            record->DocumentDate.SetValue(given.Date);
+            record->TotalAmount.SetValue(Currency::FromRaw(given.Total));
+            record->PaidAmount.SetValue(Currency::FromRaw(given.Paid));
+            record->PaymentMaturity.SetValue(given.Maturity);
+            record->InterestRate.SetValue(given.Rate);
         }
         FStore->InsertObjectTree(reminder);
         return reminder.GetId();
@@ -105,19 +105,19 @@ protected:
         terms->Kind.SetValue(1);
         terms->Count.SetValue(14);
         note.GetNoteData()->StorePaymentInformation.SetValue(keepPayments);
-        for (const TNoteRecordSpec& spec : records) {
+        for (const TNoteRecordSpec& given : records) {
             Zoreradarod::TInterestNoteRecord* record = note.GetRecords()->NewItem();
-            record->DocumentSeqNo.SetValue(QString::fromUtf8(spec.Number));
-            record->DocumentDate.SetValue(spec.Date);
-            record->Amount.SetValue(Currency::FromRaw(spec.Amount));
-            record->PaymentMaturity.SetValue(spec.Maturity);
-            record->PaymentDate.SetValue(spec.Paid);
-            record->InterestRate.SetValue(spec.Rate);
+            record->DocumentSeqNo.SetValue(QString::fromUtf8(given.Number));
+            record->DocumentDate.SetValue(given.Date);
+            record->Amount.SetValue(Currency::FromRaw(given.Amount));
+            record->PaymentMaturity.SetValue(given.Maturity);
+            record->PaymentDate.SetValue(given.Paid);
+            record->InterestRate.SetValue(given.Rate);
         }
-        for (const TNotePaymentSpec& spec : payments) {
+        for (const TNotePaymentSpec& given : payments) {
             Zoreradarod::TPayment* payment = note.GetPayments()->NewItem();
-            payment->Date.SetValue(spec.Date);
-            payment->Amount.SetValue(Currency::FromRaw(spec.Amount));
+            payment->Date.SetValue(given.Date);
+            payment->Amount.SetValue(Currency::FromRaw(given.Amount));
         }
         FStore->InsertObjectTree(note);
     }
