@@ -14,7 +14,7 @@ TXsdElement::~TXsdElement() = default;
 void TXsdElement::WriteStartTag(TXsdXmlWriter& out) const
 {
     out.Put('<');
-    out.PutUtf8(FName);
+    out.PutName(FName);
     // Every listed attribute brings its space, also one that is left out.
     if (Lists())
         for (const TXsdAttribute* attribute : std::as_const(Lists()->Attributes)) {
@@ -27,7 +27,7 @@ void TXsdElement::WriteStartTag(TXsdXmlWriter& out) const
 void TXsdElement::WriteEndTag(TXsdXmlWriter& out) const
 {
     out.PutLiteral("</");
-    out.PutUtf8(FName);
+    out.PutName(FName);
     out.Put('>');
     out.EndLine();
 }

@@ -16,7 +16,7 @@ void TXsdElementsList::WriteXml(TXsdXmlWriter& out) const
 {
     if (!FNoWrapper) {
         out.Put('<');
-        out.PutUtf8(FName);
+        out.PutName(FName);
         out.Put('>');
         out.EndLine();
     }

@@ -104,6 +104,17 @@ void TXsdDecimal::StoreValue(TMultiVar value)
         ParseText(value.GetString());
         return;
     }
+    // An amount is rounded on its ten-thousandths, as StoreRounded would round its value, without
+    // going through the value first: a file sets one on nearly every element.
+    long double rounded = 0;
+    if (value.Kind() == TMultiVar::vkCurrency && FFractionDigits >= 0 && FAutoCorrect &&
+        Xsd::RoundTenThousandthsToDecimals(value.GetCurrencyRaw(), FFractionDigits, rounded)) {
+        TMultiVar result(rounded);
+        CheckRange(result);
+        CheckEnumeration(result);
+        FValue = std::move(result);
+        return;
+    }
     StoreRounded(value, value.Kind() != TMultiVar::vkFloat);
 }
 
@@ -199,6 +210,20 @@ QString TXsdDateTimeBase::FormatValue(const TMultiVar& value) const
 {
     const double dateTime = value.GetDateTime();
     return dateTime == 0 ? QString() : Xsd::FormatDateTime(FFormat, dateTime);
+}
+
+void TXsdDateTimeBase::WriteXmlText(TXsdXmlWriter& out) const
+{
+    // A file has a date on every row: written straight into the line, not made as a text first.
+    const double dateTime = FValue.GetDateTime();
+    if (dateTime != 0) {
+        out.Reserve(32);
+        if (const int written = Xsd::WriteDateTime(out.Tail(), FFormat, dateTime)) {
+            out.Advance(written);
+            return;
+        }
+    }
+    TXsdValue::WriteXmlText(out);
 }
 
 void TXsdDateTimeBase::StoreValue(TMultiVar value)

@@ -266,6 +266,17 @@ QString FloatToDBStr(long double value, int decimals, int significant)
     return Compose(d.Negative, integer, fraction);
 }
 
+bool RoundTenThousandthsToDecimals(qint64 tenThousandths, int decimals, long double& result)
+{
+    // Well inside the range in which the value's long double gives back exactly these
+    // ten-thousandths (see ExactTenThousandths), so the result is the one of the value.
+    constexpr qint64 KLimit = 1000000000000000LL; // 10^15 ten-thousandths
+    if (decimals < 0 || decimals > KExactDecimals || tenThousandths <= -KLimit || tenThousandths >= KLimit)
+        return false;
+    result = static_cast<long double>(RoundTenThousandths(tenThousandths, decimals)) / KPowersOfTen[decimals];
+    return true;
+}
+
 long double RoundToDecimals(long double value, int decimals)
 {
     qint64 scaled = 0;
@@ -413,6 +424,92 @@ QString FormatDateTime(const QString& format, double value)
         }
     }
     return result;
+}
+
+int WriteDateTime(char* out, const QString& format, double value)
+{
+    int year, month, day, hour, minute, second;
+    DecodeDateTime(value, year, month, day, hour, minute, second);
+    constexpr int KRoom = 32;
+    char buffer[KRoom];
+    int length = 0;
+    // As FormatDateTime appends them.
+    auto digits = [&buffer, &length](int n, int width) {
+        char reversed[12];
+        int count = 0;
+        unsigned magnitude = n < 0 ? 0u - unsigned(n) : unsigned(n);
+        do {
+            reversed[count++] = char('0' + magnitude % 10);
+            magnitude /= 10;
+        } while (magnitude);
+        const int sign = n < 0 ? 1 : 0;
+        const int pads = width > count + sign ? width - count - sign : 0;
+        if (length + sign + pads + count > KRoom)
+            return false;
+        if (sign)
+            buffer[length++] = '-';
+        for (int pad = 0; pad < pads; ++pad)
+            buffer[length++] = '0';
+        while (count > 0)
+            buffer[length++] = reversed[--count];
+        return true;
+    };
+    // A character that goes into the file as it stands.
+    auto plain = [&buffer, &length](QChar c) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || u > 0x7e || u == u'<' || u == u'>' || u == u'&' || u == u'"' || u == u'\'' ||
+            length >= KRoom)
+            return false;
+        buffer[length++] = char(u);
+        return true;
+    };
+    const QChar* units = format.constData();
+    const qsizetype size = format.size();
+    // Whether the format holds the token at the place (as QStringView::startsWith tells).
+    auto token = [units, size](qsizetype at, char c, int count) {
+        if (at + count > size)
+            return false;
+        for (int k = 0; k < count; ++k)
+            if (units[at + k].unicode() != char16_t(c))
+                return false;
+        return true;
+    };
+    qsizetype i = 0;
+    while (i < size) {
+        bool ok;
+        if (token(i, 'y', 4)) {
+            ok = digits(year, 4);
+            i += 4;
+        } else if (token(i, 'm', 2)) {
+            ok = digits(month, 2);
+            i += 2;
+        } else if (token(i, 'd', 2)) {
+            ok = digits(day, 2);
+            i += 2;
+        } else if (token(i, 'h', 2)) {
+            ok = digits(hour, 2);
+            i += 2;
+        } else if (token(i, 'n', 2)) {
+            ok = digits(minute, 2);
+            i += 2;
+        } else if (token(i, 's', 2)) {
+            ok = digits(second, 2);
+            i += 2;
+        } else if (format[i] == u'\'') {
+            const qsizetype close = format.indexOf(u'\'', i + 1);
+            const qsizetype end = close < 0 ? format.size() : close;
+            ok = true;
+            for (qsizetype k = i + 1; k < end && ok; ++k)
+                ok = plain(format[k]);
+            i = end + 1;
+        } else {
+            ok = plain(format[i++]);
+        }
+        if (!ok)
+            return 0;
+    }
+    std::memcpy(out, buffer, size_t(length));
+    return length;
 }
 
 QString DateTimeToDisplayStr(double value)
