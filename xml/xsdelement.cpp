@@ -36,17 +36,19 @@ void TXsdElement::WriteXml(TXsdXmlWriter& out) const
 {
     if (FAbsent && FMinOccurs == 0)
         return;
+    // The children straight from their list: a file writes millions of nodes.
+    const TXsdAtomLists* lists = Lists();
     bool hasElements = false;
-    for (int i = 0; i < GetChildCount() && !hasElements; ++i)
-        hasElements = GetChild(i)->IsElement();
+    if (lists)
+        for (const TXsdAtom* child : lists->Children)
+            if ((hasElements = child->IsElement()))
+                break;
     WriteStartTag(out);
     if (hasElements) {
         out.EndLine();
-        for (int i = 0; i < GetChildCount(); ++i) {
-            const TXsdAtom* child = GetChild(i);
+        for (const TXsdAtom* child : lists->Children)
             if (child->IsElement())
                 child->WriteXml(out);
-        }
     } else if (FSimpleValue) {
         FSimpleValue->WriteXmlText(out);
     }

@@ -20,11 +20,10 @@ void TXsdElementsList::WriteXml(TXsdXmlWriter& out) const
         out.Put('>');
         out.EndLine();
     }
-    for (int i = 0; i < GetChildCount(); ++i) {
-        const TXsdAtom* child = GetChild(i);
-        if (child->IsElement())
-            child->WriteXml(out);
-    }
+    if (const TXsdAtomLists* lists = Lists())
+        for (const TXsdAtom* child : lists->Children)
+            if (child->IsElement())
+                child->WriteXml(out);
     if (!FNoWrapper)
         WriteEndTag(out);
 }
