@@ -5,6 +5,7 @@
 #include "xml/xsdtext.h"
 #include "xml/xsdxmlwriter.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -20,6 +21,21 @@ int DigitCount(const QString& text)
         if (c.isDigit())
             ++count;
     return count;
+}
+
+// 10 to the power, exact: a row number of every row of a file is checked against its digits.
+long double XsdPowerOfTen(int exponent)
+{
+    static const auto kPowers = [] {
+        std::array<long double, 19> powers{};
+        long double power = 1;
+        for (long double& entry : powers) {
+            entry = power;
+            power *= 10;
+        }
+        return powers;
+    }();
+    return exponent >= 0 && exponent < int(kPowers.size()) ? kPowers[size_t(exponent)] : std::pow(10.0L, exponent);
 }
 
 int FractionLength(const QString& text)
@@ -179,7 +195,7 @@ void TXsdInteger::StoreValue(TMultiVar value)
         ParseText(value.GetString());
         return;
     }
-    if (FTotalDigits >= 0 && value.GetFloat() >= std::pow(10.0L, FTotalDigits))
+    if (FTotalDigits >= 0 && value.GetFloat() >= XsdPowerOfTen(FTotalDigits))
         RaiseOutOfRange(value.GetString());
     CheckRange(value);
     CheckEnumeration(value);
