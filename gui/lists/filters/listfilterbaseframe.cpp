@@ -184,6 +184,24 @@ struct TColumnValuesCollection {
     }
 };
 
+// The text as QString::toLower gives it; a text of ASCII characters only (most names and
+// codes) without the general case tables, at a fraction of the cost.
+QString ColumnValuesLower(const QString& text)
+{
+    const qsizetype size = text.size();
+    const QChar* from = text.constData();
+    for (qsizetype i = 0; i < size; ++i)
+        if (from[i].unicode() >= 0x80)
+            return text.toLower();
+    QString lower(size, Qt::Uninitialized);
+    QChar* to = lower.data();
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t u = from[i].unicode();
+        to[i] = QChar(u >= u'A' && u <= u'Z' ? char16_t(u + (u'a' - u'A')) : u);
+    }
+    return lower;
+}
+
 // Orders plain texts (see TColumnValuesCollection::Add) by their packed prefixes, then those
 // with equal prefixes by their characters: the order of comparing the texts themselves. The
 // prefixes are sorted by their bits, 16 a pass from the lowest (a column of a hundred thousand
@@ -249,7 +267,7 @@ void ListColumnValues(TColumnValuesCollection& column, QStringList& values)
         keys[i] = &texts[i];
         if (!column.MayChangeWhenLowered[i])
             continue;
-        QString lower = texts[i].toLower();
+        QString lower = ColumnValuesLower(texts[i]);
         if (lower == texts[i])
             continue;
         lowered.push_back(std::move(lower));
