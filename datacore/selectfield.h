@@ -1,6 +1,5 @@
 #pragma once
 // One cell of a select result: the value in the store's text form, read typed on demand.
-#include "foundation/cellstore.h"
 #include "foundation/datetime.h"
 
 #include <QByteArray>
@@ -16,10 +15,6 @@ public:
     TSelectField(const TSelectField&) = delete;
     TSelectField& operator=(const TSelectField&) = delete;
     virtual ~TSelectField();
-    // A result of a hundred thousand rows holds a million of these, made row by row and freed
-    // together: they live in the cell store, where a row's cells follow each other.
-    static void* operator new(std::size_t size) { return CellStore::Allocate(size); }
-    static void operator delete(void* cell, std::size_t size) noexcept { CellStore::Free(cell, size); }
 
     // Unreadable or empty text reads as 0, false or the empty date; AsUnsigned reads the whole
     // unsigned 32-bit range (object ids above 2,147,483,647 included), anything else as 0.

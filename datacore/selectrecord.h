@@ -8,9 +8,6 @@ class TSelectResult;
 class TSelectRecord : public CommonContainer<TSelectField> {
 public:
     explicit TSelectRecord(TSelectResult* result) : FResult(result) {}
-    // Rows live in the cell store, as their fields do.
-    static void* operator new(std::size_t size) { return CellStore::Allocate(size); }
-    static void operator delete(void* cell, std::size_t size) noexcept { CellStore::Free(cell, size); }
 
     // Null out of range.
     virtual TSelectField* GetField(unsigned index) const;

@@ -1,5 +1,5 @@
 #pragma once
-#include "foundation/cellstore.h"
+#include "xml/xsdcells.h"
 
 #include <QByteArray>
 #include <QList>
@@ -25,8 +25,8 @@ public:
     TXsdAtom(const TXsdAtom&) = delete;
     TXsdAtom& operator=(const TXsdAtom&) = delete;
     // A large file holds millions of these: they live in cells of the tree storage.
-    static void* operator new(std::size_t size) { return CellStore::Allocate(size); }
-    static void operator delete(void* cell, std::size_t size) noexcept { CellStore::Free(cell, size); }
+    static void* operator new(std::size_t size) { return Xsd::AllocateCell(size); }
+    static void operator delete(void* cell, std::size_t size) noexcept { Xsd::FreeCell(cell, size); }
 
     virtual void AddChild(TXsdAtom* node);
     virtual int IndexOfChild(const TXsdAtom* node) const;

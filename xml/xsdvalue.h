@@ -1,5 +1,5 @@
 #pragma once
-#include "foundation/cellstore.h"
+#include "xml/xsdcells.h"
 #include "xml/xsdmultivar.h"
 
 #include <QString>
@@ -36,8 +36,8 @@ public:
     TXsdValue(const TXsdValue&) = delete;
     TXsdValue& operator=(const TXsdValue&) = delete;
     // A large file holds millions of these: they live in cells of the tree storage.
-    static void* operator new(std::size_t size) { return CellStore::Allocate(size); }
-    static void operator delete(void* cell, std::size_t size) noexcept { CellStore::Free(cell, size); }
+    static void* operator new(std::size_t size) { return Xsd::AllocateCell(size); }
+    static void operator delete(void* cell, std::size_t size) noexcept { Xsd::FreeCell(cell, size); }
 
     virtual void CheckLength(QString& text);
     virtual void CheckWhiteSpace(QString& text);

@@ -1,4 +1,4 @@
-#include "foundation/cellstore.h"
+#include "xml/xsdcells.h"
 
 #include <atomic>
 #include <cstdint>
@@ -9,14 +9,14 @@
 #include <sys/mman.h>
 
 #if defined(__SANITIZE_ADDRESS__)
-#define QM_CELLS_FROM_HEAP 1
+#define QM_XSD_CELLS_FROM_HEAP 1
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
-#define QM_CELLS_FROM_HEAP 1
+#define QM_XSD_CELLS_FROM_HEAP 1
 #endif
 #endif
 
-namespace CellStore {
+namespace Xsd {
 
 namespace {
 
@@ -39,10 +39,10 @@ struct TCellBlock {
 
 constexpr std::size_t KBlockHead = (sizeof(TCellBlock) + KCellGrain - 1) / KCellGrain * KCellGrain;
 
-// The store's lock: held for a few instructions, taken for every cell,
-// and almost never contended (a structure is built by one thread at a time). A mutex costs more
+// The store's lock: held for a few instructions, taken for every node and value of a tree,
+// and almost never contended (trees are built by one thread at a time). A mutex costs more
 // than the cell itself.
-class TCellStoreLock {
+class TXsdCellLock {
 public:
     void lock() noexcept
     {
@@ -56,13 +56,13 @@ private:
     std::atomic_flag FHeld = ATOMIC_FLAG_INIT;
 };
 
-class TCellStoreBlocks {
+class TXsdCellStore {
 public:
     void* Allocate(std::size_t size)
     {
         const std::size_t cls = (size + KCellGrain - 1) / KCellGrain - 1;
         const std::size_t cellSize = (cls + 1) * KCellGrain;
-        std::lock_guard<TCellStoreLock> lock(FLock);
+        std::lock_guard<TXsdCellLock> lock(FLock);
         TCellBlock* block = FAvailable[cls];
         if (!block) {
             block = NewBlock(cls, cellSize);
@@ -87,13 +87,13 @@ public:
     void Free(void* cell) noexcept
     {
         auto* block = reinterpret_cast<TCellBlock*>(reinterpret_cast<std::uintptr_t>(cell) & ~(KBlockSize - 1));
-        std::lock_guard<TCellStoreLock> lock(FLock);
+        std::lock_guard<TXsdCellLock> lock(FLock);
         *static_cast<void**>(cell) = block->Free;
         block->Free = cell;
         --block->Live;
         if (!block->Listed)
             Link(block);
-        // The last empty block of a size stays, so that a run of small structures does not map and
+        // The last empty block of a size stays, so that a run of small trees does not map and
         // unmap a block each.
         if (block->Live == 0 && (block->Prev || block->Next)) {
             Unlink(block);
@@ -148,43 +148,43 @@ private:
         block->Listed = false;
     }
 
-    TCellStoreLock FLock;
+    TXsdCellLock FLock;
     TCellBlock* FAvailable[KCellClasses] = {};
 };
 
 // Never destroyed: cells may be freed by destructors of statics that run after it would go.
-TCellStoreBlocks& CellStoreBlocks()
+TXsdCellStore& XsdCellStore()
 {
-    static auto* store = new TCellStoreBlocks;
+    static auto* store = new TXsdCellStore;
     return *store;
 }
 
 } // namespace
 
-void* Allocate(std::size_t size)
+void* AllocateCell(std::size_t size)
 {
-#ifdef QM_CELLS_FROM_HEAP
+#ifdef QM_XSD_CELLS_FROM_HEAP
     return ::operator new(size);
 #else
     if (size == 0 || size > KCellLimit)
         return ::operator new(size);
-    return CellStoreBlocks().Allocate(size);
+    return XsdCellStore().Allocate(size);
 #endif
 }
 
-void Free(void* cell, std::size_t size) noexcept
+void FreeCell(void* cell, std::size_t size) noexcept
 {
     if (!cell)
         return;
-#ifdef QM_CELLS_FROM_HEAP
+#ifdef QM_XSD_CELLS_FROM_HEAP
     (void)size;
     ::operator delete(cell);
 #else
     if (size == 0 || size > KCellLimit)
         ::operator delete(cell);
     else
-        CellStoreBlocks().Free(cell);
+        XsdCellStore().Free(cell);
 #endif
 }
 
-} // namespace CellStore
+} // namespace Xsd
