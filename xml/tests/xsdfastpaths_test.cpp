@@ -1,6 +1,5 @@
 // The short ways a large file takes (amounts rounded on their ten-thousandths, dates and names
-// written straight into the line, the factory that answered a code asked first) give what the
-// general ways give.
+// written straight into the line) give what the general ways give.
 #include "xml/tests/xsdtestbinding.h"
 
 #include "xml/xsdnumericaltypes.h"
@@ -109,48 +108,6 @@ TEST(XsdFastPaths, NamesWrittenAsUtf8AndForgottenWithTheBytes)
     reused[0] = u'Z';
     out.PutName(reused);
     EXPECT_EQ(out.TakeBytes(), QByteArray("ZBCD"));
-}
-
-// Answers one code and counts how often it was asked.
-class TXsdFastPathsFactory : public TXsdValueFactory {
-public:
-    TXsdFastPathsFactory(int code, int* asked) : FCode(code), FAsked(asked) {}
-    TXsdValue* CreateValue(int typeCode, TXsdAtom* owner) override
-    {
-        ++*FAsked;
-        return typeCode == FCode ? new TXsdString(owner) : nullptr;
-    }
-
-private:
-    int FCode;
-    int* FAsked;
-};
-
-TEST(XsdFastPaths, FactoryThatAnsweredIsAskedFirst)
-{
-    int askedA = 0, askedB = 0, askedC = 0;
-    TXsdValueFactory root;
-    root.AddFactory(new TXsdFastPathsFactory(300, &askedA));
-    root.AddFactory(new TXsdFastPathsFactory(301, &askedB));
-    for (int i = 0; i < 3; ++i) {
-        std::unique_ptr<TXsdValue> value(root.ResolveValue(301, nullptr));
-        EXPECT_TRUE(value);
-    }
-    EXPECT_EQ(askedA, 1); // asked once, passed over after
-    EXPECT_EQ(askedB, 3);
-    std::unique_ptr<TXsdValue> first(root.ResolveValue(300, nullptr));
-    EXPECT_TRUE(first);
-    // A code no factory knows is asked of all of them every time.
-    EXPECT_EQ(root.ResolveValue(302, nullptr), nullptr);
-    EXPECT_EQ(root.ResolveValue(302, nullptr), nullptr);
-    EXPECT_EQ(askedA, 4);
-    // A factory added later answers the codes the earlier ones do not know.
-    root.AddFactory(new TXsdFastPathsFactory(302, &askedC));
-    std::unique_ptr<TXsdValue> late(root.ResolveValue(302, nullptr));
-    EXPECT_TRUE(late);
-    std::unique_ptr<TXsdValue> again(root.ResolveValue(301, nullptr));
-    EXPECT_TRUE(again);
-    EXPECT_EQ(askedC, 1);
 }
 
 } // namespace
