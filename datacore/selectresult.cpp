@@ -380,8 +380,12 @@ void TSelectResult::LoadFromServerLists(const QList<QByteArray>& columnNumbers, 
         FColumnAliases << QString::fromUtf8(aliases[c]);
         FColumnTypes.push_back(uint32_t(TextToInt(QString::fromLatin1(types[c]))));
     }
+    // Room for the rows and each row's cells at once: a result of a hundred thousand rows
+    // would otherwise grow every row's list of cells several times.
+    Reserve(unsigned(values.size() / columns));
     for (qsizetype v = 0; v < values.size(); v += columns) {
         TSelectRecord* record = AddRecord();
+        record->Reserve(unsigned(columns));
         for (qsizetype c = 0; c < columns; ++c)
             record->AddField(ServerValue(values[v + c], FColumnTypes[std::size_t(c)]));
     }

@@ -34,21 +34,28 @@ TJpkVat_KodFormularza::TJpkVat_KodFormularza(TXsdAtom* owner) : TXsdString(owner
 
 TJpkVat_DataCzas::TJpkVat_DataCzas(TXsdAtom* owner) : TeDDataCzas(owner)
 {
+    // The bounds are the same for every value: worked out once, not on every row.
+    static const TMultiVar kMin = JpkVatMoment(2016, 7, 1);
+    static const TMultiVar kMax = JpkVatMoment(2030, 12, 31, 23, 59, 59);
     SetBounds(3);
-    SetMinValue(JpkVatMoment(2016, 7, 1));
-    SetMaxValue(JpkVatMoment(2030, 12, 31, 23, 59, 59));
+    SetMinValue(kMin);
+    SetMaxValue(kMax);
 }
 
 TJpkVat_Data::TJpkVat_Data(TXsdAtom* owner) : TeDData(owner)
 {
-    SetMinValue(JpkVatMoment(2016, 7, 1));
-    SetMaxValue(JpkVatMoment(2030, 1, 1));
+    static const TMultiVar kMin = JpkVatMoment(2016, 7, 1);
+    static const TMultiVar kMax = JpkVatMoment(2030, 1, 1);
+    SetMinValue(kMin);
+    SetMaxValue(kMax);
 }
 
 TJpkVat_DataT::TJpkVat_DataT(TXsdAtom* owner) : TeDData(owner)
 {
-    SetMinValue(JpkVatMoment(2006, 1, 1));
-    SetMaxValue(JpkVatMoment(2030, 1, 1));
+    static const TMultiVar kMin = JpkVatMoment(2006, 1, 1);
+    static const TMultiVar kMax = JpkVatMoment(2030, 1, 1);
+    SetMinValue(kMin);
+    SetMaxValue(kMax);
 }
 
 TJpkVat_CelZlozenia::TJpkVat_CelZlozenia(TXsdAtom* owner) : TeDNaturalny(owner)

@@ -21,7 +21,7 @@ void TXsdAttribute::WriteXmlText(TXsdXmlWriter& out) const
 {
     if (!IsWritten())
         return;
-    out.PutUtf8(FName);
+    out.PutName(FName);
     out.PutLiteral("=\"");
     // An attribute without a value is written empty rather than failing the whole file.
     if (FSimpleValue)

@@ -1,8 +1,10 @@
 #include "xml/xsdcells.h"
 
+#include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <new>
+#include <thread>
 
 #include <sys/mman.h>
 
@@ -37,13 +39,30 @@ struct TCellBlock {
 
 constexpr std::size_t KBlockHead = (sizeof(TCellBlock) + KCellGrain - 1) / KCellGrain * KCellGrain;
 
+// The store's lock: held for a few instructions, taken for every node and value of a tree,
+// and almost never contended (trees are built by one thread at a time). A mutex costs more
+// than the cell itself.
+class TXsdCellLock {
+public:
+    void lock() noexcept
+    {
+        while (FHeld.test_and_set(std::memory_order_acquire))
+            while (FHeld.test(std::memory_order_relaxed))
+                std::this_thread::yield();
+    }
+    void unlock() noexcept { FHeld.clear(std::memory_order_release); }
+
+private:
+    std::atomic_flag FHeld = ATOMIC_FLAG_INIT;
+};
+
 class TXsdCellStore {
 public:
     void* Allocate(std::size_t size)
     {
         const std::size_t cls = (size + KCellGrain - 1) / KCellGrain - 1;
         const std::size_t cellSize = (cls + 1) * KCellGrain;
-        std::lock_guard<std::mutex> lock(FMutex);
+        std::lock_guard<TXsdCellLock> lock(FLock);
         TCellBlock* block = FAvailable[cls];
         if (!block) {
             block = NewBlock(cls, cellSize);
@@ -68,7 +87,7 @@ public:
     void Free(void* cell) noexcept
     {
         auto* block = reinterpret_cast<TCellBlock*>(reinterpret_cast<std::uintptr_t>(cell) & ~(KBlockSize - 1));
-        std::lock_guard<std::mutex> lock(FMutex);
+        std::lock_guard<TXsdCellLock> lock(FLock);
         *static_cast<void**>(cell) = block->Free;
         block->Free = cell;
         --block->Live;
@@ -129,7 +148,7 @@ private:
         block->Listed = false;
     }
 
-    std::mutex FMutex;
+    TXsdCellLock FLock;
     TCellBlock* FAvailable[KCellClasses] = {};
 };
 

@@ -17,7 +17,7 @@ void TXsdDocument::WriteXml(TXsdXmlWriter& out) const
     out.PutLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>");
     out.EndLine();
     out.Put('<');
-    out.PutUtf8(FName);
+    out.PutName(FName);
     if (!FRootAttributes.isEmpty()) {
         out.EndLine();
         for (const QString& attribute : FRootAttributes) {

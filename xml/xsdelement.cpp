@@ -14,7 +14,7 @@ TXsdElement::~TXsdElement() = default;
 void TXsdElement::WriteStartTag(TXsdXmlWriter& out) const
 {
     out.Put('<');
-    out.PutUtf8(FName);
+    out.PutName(FName);
     // Every listed attribute brings its space, also one that is left out.
     if (Lists())
         for (const TXsdAttribute* attribute : std::as_const(Lists()->Attributes)) {
@@ -27,7 +27,7 @@ void TXsdElement::WriteStartTag(TXsdXmlWriter& out) const
 void TXsdElement::WriteEndTag(TXsdXmlWriter& out) const
 {
     out.PutLiteral("</");
-    out.PutUtf8(FName);
+    out.PutName(FName);
     out.Put('>');
     out.EndLine();
 }
@@ -36,17 +36,19 @@ void TXsdElement::WriteXml(TXsdXmlWriter& out) const
 {
     if (FAbsent && FMinOccurs == 0)
         return;
+    // The children straight from their list: a file writes millions of nodes.
+    const TXsdAtomLists* lists = Lists();
     bool hasElements = false;
-    for (int i = 0; i < GetChildCount() && !hasElements; ++i)
-        hasElements = GetChild(i)->IsElement();
+    if (lists)
+        for (const TXsdAtom* child : lists->Children)
+            if ((hasElements = child->IsElement()))
+                break;
     WriteStartTag(out);
     if (hasElements) {
         out.EndLine();
-        for (int i = 0; i < GetChildCount(); ++i) {
-            const TXsdAtom* child = GetChild(i);
+        for (const TXsdAtom* child : lists->Children)
             if (child->IsElement())
                 child->WriteXml(out);
-        }
     } else if (FSimpleValue) {
         FSimpleValue->WriteXmlText(out);
     }

@@ -16,15 +16,14 @@ void TXsdElementsList::WriteXml(TXsdXmlWriter& out) const
 {
     if (!FNoWrapper) {
         out.Put('<');
-        out.PutUtf8(FName);
+        out.PutName(FName);
         out.Put('>');
         out.EndLine();
     }
-    for (int i = 0; i < GetChildCount(); ++i) {
-        const TXsdAtom* child = GetChild(i);
-        if (child->IsElement())
-            child->WriteXml(out);
-    }
+    if (const TXsdAtomLists* lists = Lists())
+        for (const TXsdAtom* child : lists->Children)
+            if (child->IsElement())
+                child->WriteXml(out);
     if (!FNoWrapper)
         WriteEndTag(out);
 }

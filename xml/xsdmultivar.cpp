@@ -85,7 +85,7 @@ void TMultiVar::MovePayload(TMultiVar& other) noexcept
         CopyPayload(other);
 }
 
-TMultiVar& TMultiVar::operator=(const TMultiVar& other)
+TMultiVar& TMultiVar::AssignWithText(const TMultiVar& other)
 {
     if (this == &other)
         return *this;
@@ -100,7 +100,7 @@ TMultiVar& TMultiVar::operator=(const TMultiVar& other)
     return *this;
 }
 
-TMultiVar& TMultiVar::operator=(TMultiVar&& other) noexcept
+TMultiVar& TMultiVar::AssignWithText(TMultiVar&& other) noexcept
 {
     if (this == &other)
         return *this;

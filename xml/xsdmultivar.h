@@ -40,10 +40,38 @@ public:
     TMultiVar& operator=(double value) { return *this = TMultiVar(value); }
     TMultiVar& operator=(const QString& value) { return *this = TMultiVar(value); }
     TMultiVar& operator=(bool value) { return *this = FromBool(value); }
-    TMultiVar(const TMultiVar& other) : FKind(other.FKind), FInt(0) { CopyPayload(other); }
-    TMultiVar(TMultiVar&& other) noexcept : FKind(other.FKind), FInt(0) { MovePayload(other); }
-    TMultiVar& operator=(const TMultiVar& other);
-    TMultiVar& operator=(TMultiVar&& other) noexcept;
+    // Values of a file are copied and moved millions of times: all kinds but texts are their
+    // bytes.
+    TMultiVar(const TMultiVar& other) : FKind(other.FKind), FInt(0)
+    {
+        if (FKind == vkString)
+            CopyPayload(other);
+        else
+            CopyBytes(other);
+    }
+    TMultiVar(TMultiVar&& other) noexcept : FKind(other.FKind), FInt(0)
+    {
+        if (FKind == vkString)
+            MovePayload(other);
+        else
+            CopyBytes(other);
+    }
+    TMultiVar& operator=(const TMultiVar& other)
+    {
+        if (FKind == vkString || other.FKind == vkString)
+            return AssignWithText(other);
+        FKind = other.FKind;
+        CopyBytes(other);
+        return *this;
+    }
+    TMultiVar& operator=(TMultiVar&& other) noexcept
+    {
+        if (FKind == vkString || other.FKind == vkString)
+            return AssignWithText(std::move(other));
+        FKind = other.FKind;
+        CopyBytes(other);
+        return *this;
+    }
     ~TMultiVar()
     {
         if (FKind == vkString)
@@ -72,6 +100,11 @@ private:
     // The payload of a new value; the kind is already set and the payload is a zero integer.
     void CopyPayload(const TMultiVar& other);
     void MovePayload(TMultiVar& other) noexcept;
+    // The payload of a kind other than a text.
+    void CopyBytes(const TMultiVar& other) { std::memcpy(FFloat, other.FFloat, sizeof FFloat); }
+    // Assignments where either side is a text.
+    TMultiVar& AssignWithText(const TMultiVar& other);
+    TMultiVar& AssignWithText(TMultiVar&& other) noexcept;
     long double Float() const
     {
         long double value;

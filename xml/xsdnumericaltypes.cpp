@@ -5,6 +5,7 @@
 #include "xml/xsdtext.h"
 #include "xml/xsdxmlwriter.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -20,6 +21,21 @@ int DigitCount(const QString& text)
         if (c.isDigit())
             ++count;
     return count;
+}
+
+// 10 to the power, exact: a row number of every row of a file is checked against its digits.
+long double XsdPowerOfTen(int exponent)
+{
+    static const auto kPowers = [] {
+        std::array<long double, 19> powers{};
+        long double power = 1;
+        for (long double& entry : powers) {
+            entry = power;
+            power *= 10;
+        }
+        return powers;
+    }();
+    return exponent >= 0 && exponent < int(kPowers.size()) ? kPowers[size_t(exponent)] : std::pow(10.0L, exponent);
 }
 
 int FractionLength(const QString& text)
@@ -104,6 +120,17 @@ void TXsdDecimal::StoreValue(TMultiVar value)
         ParseText(value.GetString());
         return;
     }
+    // An amount is rounded on its ten-thousandths, as StoreRounded would round its value, without
+    // going through the value first: a file sets one on nearly every element.
+    long double rounded = 0;
+    if (value.Kind() == TMultiVar::vkCurrency && FFractionDigits >= 0 && FAutoCorrect &&
+        Xsd::RoundTenThousandthsToDecimals(value.GetCurrencyRaw(), FFractionDigits, rounded)) {
+        TMultiVar result(rounded);
+        CheckRange(result);
+        CheckEnumeration(result);
+        FValue = std::move(result);
+        return;
+    }
     StoreRounded(value, value.Kind() != TMultiVar::vkFloat);
 }
 
@@ -168,7 +195,7 @@ void TXsdInteger::StoreValue(TMultiVar value)
         ParseText(value.GetString());
         return;
     }
-    if (FTotalDigits >= 0 && value.GetFloat() >= std::pow(10.0L, FTotalDigits))
+    if (FTotalDigits >= 0 && value.GetFloat() >= XsdPowerOfTen(FTotalDigits))
         RaiseOutOfRange(value.GetString());
     CheckRange(value);
     CheckEnumeration(value);
@@ -199,6 +226,20 @@ QString TXsdDateTimeBase::FormatValue(const TMultiVar& value) const
 {
     const double dateTime = value.GetDateTime();
     return dateTime == 0 ? QString() : Xsd::FormatDateTime(FFormat, dateTime);
+}
+
+void TXsdDateTimeBase::WriteXmlText(TXsdXmlWriter& out) const
+{
+    // A file has a date on every row: written straight into the line, not made as a text first.
+    const double dateTime = FValue.GetDateTime();
+    if (dateTime != 0) {
+        out.Reserve(32);
+        if (const int written = Xsd::WriteDateTime(out.Tail(), FFormat, dateTime)) {
+            out.Advance(written);
+            return;
+        }
+    }
+    TXsdValue::WriteXmlText(out);
 }
 
 void TXsdDateTimeBase::StoreValue(TMultiVar value)

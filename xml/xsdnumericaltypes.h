@@ -63,6 +63,7 @@ public:
     explicit TXsdDateTimeBase(TXsdAtom* owner);
     QString FormatValue(const Xsd::TMultiVar& value) const override;
     void StoreValue(Xsd::TMultiVar value) override;
+    void WriteXmlText(TXsdXmlWriter& out) const override;
 
     QString FFormat;
 

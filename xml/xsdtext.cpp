@@ -266,6 +266,17 @@ QString FloatToDBStr(long double value, int decimals, int significant)
     return Compose(d.Negative, integer, fraction);
 }
 
+bool RoundTenThousandthsToDecimals(qint64 tenThousandths, int decimals, long double& result)
+{
+    // Well inside the range in which the value's long double gives back exactly these
+    // ten-thousandths (see ExactTenThousandths), so the result is the one of the value.
+    constexpr qint64 KLimit = 1000000000000000LL; // 10^15 ten-thousandths
+    if (decimals < 0 || decimals > KExactDecimals || tenThousandths <= -KLimit || tenThousandths >= KLimit)
+        return false;
+    result = static_cast<long double>(RoundTenThousandths(tenThousandths, decimals)) / KPowersOfTen[decimals];
+    return true;
+}
+
 long double RoundToDecimals(long double value, int decimals)
 {
     qint64 scaled = 0;
@@ -359,60 +370,147 @@ double TodayDateTime()
     return double(Platform::CurrentDate().toJulianDay() - KDayZeroJulian);
 }
 
-QString FormatDateTime(const QString& format, double value)
+namespace {
+
+// Walks a date-time format ("yyyy", "mm", "dd", "hh", "nn", "ss", quoted literals, other
+// characters as they stand), handing the sink each number with its width and each literal
+// character. Stops with false as soon as the sink refuses something.
+template <class TSink>
+bool WalkDateTimeFormat(const QString& format, double value, TSink& sink)
 {
     int year, month, day, hour, minute, second;
     DecodeDateTime(value, year, month, day, hour, minute, second);
-    QString result;
-    result.reserve(format.size() + 4);
-    // Digits appended one by one: a file writes a date on every row.
-    auto digits = [&result](int n, int width) {
-        char buffer[12];
-        int length = 0;
-        unsigned magnitude = n < 0 ? 0u - unsigned(n) : unsigned(n);
-        do {
-            buffer[length++] = char('0' + magnitude % 10);
-            magnitude /= 10;
-        } while (magnitude);
-        if (n < 0)
-            result += u'-';
-        for (int pad = length + (n < 0 ? 1 : 0); pad < width; ++pad)
-            result += u'0';
-        while (length > 0)
-            result += QLatin1Char(buffer[--length]);
+    const QChar* units = format.constData();
+    const qsizetype size = format.size();
+    // Whether the format holds the token at the place.
+    auto token = [units, size](qsizetype at, char c, int count) {
+        if (at + count > size)
+            return false;
+        for (int k = 0; k < count; ++k)
+            if (units[at + k].unicode() != char16_t(c))
+                return false;
+        return true;
     };
-    auto two = [&digits](int n) { digits(n, 2); };
     qsizetype i = 0;
-    while (i < format.size()) {
-        const QStringView rest = QStringView(format).mid(i);
-        if (rest.startsWith(u"yyyy")) {
-            digits(year, 4);
+    while (i < size) {
+        bool ok = true;
+        if (token(i, 'y', 4)) {
+            ok = sink.Number(year, 4);
             i += 4;
-        } else if (rest.startsWith(u"mm")) {
-            two(month);
+        } else if (token(i, 'm', 2)) {
+            ok = sink.Number(month, 2);
             i += 2;
-        } else if (rest.startsWith(u"dd")) {
-            two(day);
+        } else if (token(i, 'd', 2)) {
+            ok = sink.Number(day, 2);
             i += 2;
-        } else if (rest.startsWith(u"hh")) {
-            two(hour);
+        } else if (token(i, 'h', 2)) {
+            ok = sink.Number(hour, 2);
             i += 2;
-        } else if (rest.startsWith(u"nn")) {
-            two(minute);
+        } else if (token(i, 'n', 2)) {
+            ok = sink.Number(minute, 2);
             i += 2;
-        } else if (rest.startsWith(u"ss")) {
-            two(second);
+        } else if (token(i, 's', 2)) {
+            ok = sink.Number(second, 2);
             i += 2;
-        } else if (format[i] == u'\'') {
+        } else if (units[i] == u'\'') {
             const qsizetype close = format.indexOf(u'\'', i + 1);
-            const qsizetype end = close < 0 ? format.size() : close;
-            result += format.mid(i + 1, end - i - 1);
+            const qsizetype end = close < 0 ? size : close;
+            for (qsizetype k = i + 1; k < end && ok; ++k)
+                ok = sink.Literal(units[k]);
             i = end + 1;
         } else {
-            result += format[i++];
+            ok = sink.Literal(units[i++]);
         }
+        if (!ok)
+            return false;
     }
-    return result;
+    return true;
+}
+
+// The digits of a number, least significant first; returns how many.
+int ReversedDigits(int n, char (&reversed)[12])
+{
+    int count = 0;
+    unsigned magnitude = n < 0 ? 0u - unsigned(n) : unsigned(n);
+    do {
+        reversed[count++] = char('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude);
+    return count;
+}
+
+// A number padded with zeros to its width, a "-" before a negative one.
+struct TDateTimeTextSink {
+    QString Text;
+    bool Number(int n, int width)
+    {
+        char reversed[12];
+        int count = ReversedDigits(n, reversed);
+        if (n < 0)
+            Text += u'-';
+        for (int pad = count + (n < 0 ? 1 : 0); pad < width; ++pad)
+            Text += u'0';
+        while (count > 0)
+            Text += QLatin1Char(reversed[--count]);
+        return true;
+    }
+    bool Literal(QChar c)
+    {
+        Text += c;
+        return true;
+    }
+};
+
+// The same into a line of XML: only what goes into the file as it stands, and no more than
+// the room.
+struct TDateTimeBytesSink {
+    static constexpr int KRoom = 32;
+    char Bytes[KRoom];
+    int Length = 0;
+    bool Number(int n, int width)
+    {
+        char reversed[12];
+        int count = ReversedDigits(n, reversed);
+        const int sign = n < 0 ? 1 : 0;
+        const int pads = width > count + sign ? width - count - sign : 0;
+        if (Length + sign + pads + count > KRoom)
+            return false;
+        if (sign)
+            Bytes[Length++] = '-';
+        for (int pad = 0; pad < pads; ++pad)
+            Bytes[Length++] = '0';
+        while (count > 0)
+            Bytes[Length++] = reversed[--count];
+        return true;
+    }
+    bool Literal(QChar c)
+    {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || u > 0x7e || u == u'<' || u == u'>' || u == u'&' || u == u'"' || u == u'\'' ||
+            Length >= KRoom)
+            return false;
+        Bytes[Length++] = char(u);
+        return true;
+    }
+};
+
+} // namespace
+
+QString FormatDateTime(const QString& format, double value)
+{
+    TDateTimeTextSink sink;
+    sink.Text.reserve(format.size() + 4);
+    WalkDateTimeFormat(format, value, sink);
+    return sink.Text;
+}
+
+int WriteDateTime(char* out, const QString& format, double value)
+{
+    TDateTimeBytesSink sink;
+    if (!WalkDateTimeFormat(format, value, sink))
+        return 0;
+    std::memcpy(out, sink.Bytes, size_t(sink.Length));
+    return sink.Length;
 }
 
 QString DateTimeToDisplayStr(double value)

@@ -28,6 +28,10 @@ QString FloatToDBStr(long double value, int decimals, int significant = 15);
 // The number rounded half away from zero to `decimals` places. Rounding works on the decimal
 // digits of the number, so 12.345 goes to 12.35 although its binary form lies just below.
 long double RoundToDecimals(long double value, int decimals);
+// An amount held as ten-thousandths (as Currency holds it) rounded the same way, to 0 to 4
+// places, with the result RoundToDecimals gives for the amount's value; false, and nothing
+// set, for an amount too large for that (then RoundToDecimals itself serves).
+bool RoundTenThousandthsToDecimals(qint64 tenThousandths, int decimals, long double& result);
 
 // Reads the lexical form of xsd:decimal (optional sign, digits with at most one point,
 // surrounding white space allowed). False for anything else.
@@ -47,6 +51,10 @@ double TodayDateTime();
 // Writes a date-time after a format of "yyyy", "mm", "dd", "hh", "nn", "ss", quoted literals
 // and other characters as they stand; ":" is always a colon, as XML Schema demands.
 QString FormatDateTime(const QString& format, double value);
+// The same text written at `out` (room for 32 bytes), when the format is made of the parts
+// above, unquoted ASCII letters aside, and the text is at most 32 bytes with no character XML
+// would escape; otherwise 0, and nothing is written. Returns the bytes written.
+int WriteDateTime(char* out, const QString& format, double value);
 // The date-time as the user reads it (regional short date, and the time when there is one).
 QString DateTimeToDisplayStr(double value);
 

@@ -164,9 +164,9 @@ bool XsdSameBound(const Xsd::TMultiVar& a, const Xsd::TMultiVar& b)
 
 } // namespace
 
-void TXsdValue::ShareRareFacets()
+void TXsdValue::ShareOwnRareFacets()
 {
-    if (!FOwnsRareFacets || !FRareFacets->Enumeration.empty())
+    if (!FRareFacets->Enumeration.empty())
         return;
     // Shared facets are never changed and never freed: values of a type may come and go in any
     // thread while others still point at them.

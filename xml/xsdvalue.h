@@ -71,7 +71,11 @@ public:
     // Once constructed: facets equal to those of the earlier values of the same type are shared
     // with them rather than held once a value (a file has a date or a row number on every row).
     // A value with an enumeration keeps its own, whose entries name it.
-    void ShareRareFacets();
+    void ShareRareFacets()
+    {
+        if (FOwnsRareFacets) // most values of a file have none of their own
+            ShareOwnRareFacets();
+    }
 
 protected:
     // The facets most values of a file do without (pattern, enumeration, bounds): held apart and
@@ -89,6 +93,7 @@ protected:
 
 private:
     bool Report(const QString& text);
+    void ShareOwnRareFacets();
 
 public:
     // Facets: the generated types set them in their constructors.

@@ -33,9 +33,20 @@ TXsdValue* TXsdValueFactory::ResolveValue(int typeCode, TXsdAtom* owner)
 {
     if (TXsdValue* value = CreateValue(typeCode, owner))
         return value;
-    for (TXsdValueFactory* factory : FFactories)
-        if (TXsdValue* value = factory->ResolveValue(typeCode, owner))
+    const bool remembered = typeCode >= 0 && typeCode < KRememberedCodes;
+    std::size_t first = 0;
+    if (remembered) {
+        const std::uint8_t answering = FAnswering[std::size_t(typeCode)].load(std::memory_order_relaxed);
+        if (answering > 0 && answering <= FFactories.size())
+            first = answering - 1u;
+    }
+    for (std::size_t i = first; i < FFactories.size(); ++i) {
+        if (TXsdValue* value = FFactories[i]->ResolveValue(typeCode, owner)) {
+            if (remembered && i < 255)
+                FAnswering[std::size_t(typeCode)].store(std::uint8_t(i + 1), std::memory_order_relaxed);
             return value;
+        }
+    }
     return nullptr;
 }
 

@@ -1,4 +1,7 @@
 #pragma once
+#include <array>
+#include <atomic>
+#include <cstdint>
 #include <vector>
 
 class TXsdAtom;
@@ -26,4 +29,9 @@ public:
 
 private:
     std::vector<TXsdValueFactory*> FFactories;
+    // Which child answered a code the last time, plus one (0: not known yet). A factory knows
+    // a code or not once for all, so the children before that one need not be asked again: a
+    // file of a hundred thousand rows resolves millions of values through the chain.
+    static constexpr int KRememberedCodes = 1024;
+    std::array<std::atomic<std::uint8_t>, KRememberedCodes> FAnswering{};
 };

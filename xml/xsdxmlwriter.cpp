@@ -10,6 +10,23 @@ void TXsdXmlWriter::PutUtf8(QStringView text)
     FSize = Xsd::WriteUtf8(FData + FSize, text) - FData;
 }
 
+void TXsdXmlWriter::PutName(const QString& name)
+{
+    const QChar* characters = name.constData();
+    const qsizetype size = name.size();
+    if (size * 3 > KNameBytes) {
+        PutUtf8(name);
+        return;
+    }
+    TNameEntry& entry = FNames[(reinterpret_cast<quintptr>(characters) >> 3 ^ quintptr(size)) % KNameEntries];
+    if (entry.Characters != characters || entry.Size != size) {
+        entry.Length = quint8(Xsd::WriteUtf8(entry.Bytes, name) - entry.Bytes);
+        entry.Characters = characters;
+        entry.Size = size;
+    }
+    Put(entry.Bytes, entry.Length);
+}
+
 void TXsdXmlWriter::PutXmlValue(QStringView text)
 {
     Reserve(text.size() * Xsd::KXmlValueBytesPerChar);
@@ -24,6 +41,9 @@ QByteArray TXsdXmlWriter::TakeBytes()
     FBytes = QByteArray();
     FData = nullptr;
     FSize = FCapacity = 0;
+    // The names may not outlive what was written: a later tree may have others at their place.
+    for (TNameEntry& entry : FNames)
+        entry.Size = -1;
     return bytes;
 }
 

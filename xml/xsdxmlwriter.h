@@ -34,6 +34,11 @@ public:
     void Put(const QByteArray& bytes) { Put(bytes.constData(), bytes.size()); }
     // The text in UTF-8, as QString::toUtf8 gives it (names, fixed declarations).
     void PutUtf8(QStringView text);
+    // The name of a node being written, in UTF-8 as PutUtf8 writes it. A file writes the same
+    // few names millions of times, and the nodes share each name's characters: the bytes of a
+    // name are made once and copied after. Only for names that stay alive and unchanged while
+    // this writer is in use (the nodes of the tree being written).
+    void PutName(const QString& name);
     // A value's text: markup characters as entity references, line breaks and tabs as
     // character references, characters XML cannot carry dropped (see Xsd::XmlValueUtf8).
     void PutXmlValue(QStringView text);
@@ -57,6 +62,19 @@ public:
 
 private:
     void Grow(qsizetype count);
+
+    // The names already written, found by where their characters are: a name's characters
+    // are at one place for as long as its nodes live.
+    // Longer names are written as they come.
+    static constexpr int KNameBytes = 46;
+    struct TNameEntry {
+        const QChar* Characters = nullptr;
+        qsizetype Size = -1;
+        quint8 Length = 0;
+        char Bytes[KNameBytes];
+    };
+    static constexpr int KNameEntries = 128;
+    TNameEntry FNames[KNameEntries];
 
     QByteArray FBytes; // its size is the capacity; FSize bytes of it are written
     char* FData = nullptr;

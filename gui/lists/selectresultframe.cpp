@@ -408,8 +408,12 @@ void TSelectResultFrame::PrepareDisplayTexts()
         const size_t j = shown.size();
         shown.push_back({col, result->GetColumnType(col), formatNumbers ? Decimals[j] : 0});
     }
-    // A list holds few distinct dates among many rows: each is formatted once.
-    QHash<QString, QString> dates;
+    // A list holds few distinct dates among many rows: each is read and formatted once.
+    struct TShownDate {
+        bool Empty; // the store's initial date
+        QString Text;
+    };
+    QHash<QString, TShownDate> dates;
     FNumbers.assign(result->GetColumnCount(), {});
     std::vector<std::vector<double>*> numbers; // per shown column, null when not kept
     for (const ShownColumn& column : shown) {
@@ -442,15 +446,25 @@ void TSelectResultFrame::PrepareDisplayTexts()
             case 9: {
                 if (value.isEmpty())
                     break;
-                // The store's initial date or date-time: the cell shows nothing.
-                if ((column.Type == 8 ? field->AsDate() : field->AsDateTime()) == kResultFrameEmptyDate) {
+                if (column.Type == 8) {
+                    // A date's text is read and formatted once for all its cells.
+                    auto known = dates.constFind(value);
+                    if (known == dates.cend()) {
+                        const TDateTime date = field->AsDate();
+                        known = dates.insert(value, {date == kResultFrameEmptyDate,
+                                                     c.toString(DateTimeToQDate(date), regional.ShortDateFormat)});
+                    }
+                    // The store's initial date: the cell shows nothing.
+                    if (known->Empty) {
+                        field->SetValue(QString());
+                        field->DisplayText.clear();
+                    } else {
+                        field->DisplayText = known->Text;
+                    }
+                } else if (field->AsDateTime() == kResultFrameEmptyDate) {
+                    // The store's initial date-time: the cell shows nothing.
                     field->SetValue(QString());
                     field->DisplayText.clear();
-                } else if (column.Type == 8) {
-                    auto known = dates.constFind(value);
-                    if (known == dates.cend())
-                        known = dates.insert(value, c.toString(DateTimeToQDate(field->AsDate()), regional.ShortDateFormat));
-                    field->DisplayText = *known;
                 } else if (column.Type == 7) {
                     field->DisplayText = DateTimeToStr(field->AsDateTime());
                 } else {

@@ -103,9 +103,12 @@ TeDKwotaCNieujemna::~TeDKwotaCNieujemna() = default;
 
 TeDData::TeDData(TXsdAtom* owner) : TXsdDate(owner)
 {
+    // The same bounds for every date of a file: worked out once.
+    static const TMultiVar kMin = TMultiVar::FromDateTime(DateOf(1900, 1, 1));
+    static const TMultiVar kMax = TMultiVar::FromDateTime(DateOf(2030, 12, 31));
     SetBounds(3);
-    SetMinValue(TMultiVar::FromDateTime(DateOf(1900, 1, 1)));
-    SetMaxValue(TMultiVar::FromDateTime(DateOf(2030, 12, 31)));
+    SetMinValue(kMin);
+    SetMaxValue(kMax);
     SetPattern(QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})$"));
     FFormat = QStringLiteral("yyyy-mm-dd");
 }

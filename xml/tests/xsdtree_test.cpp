@@ -77,6 +77,33 @@ TEST(XsdValueFactory, ChainAsksEachFactoryOnceDepthFirst)
     EXPECT_EQ(destroyed, 3);
 }
 
+TEST(XsdValueFactory, FactoryThatAnsweredACodeIsAskedFirst)
+{
+    int askedA = 0, askedB = 0, askedC = 0;
+    TXsdValueFactory root;
+    root.AddFactory(new TCountingFactory(300, &askedA));
+    root.AddFactory(new TCountingFactory(301, &askedB));
+    for (int i = 0; i < 3; ++i) {
+        std::unique_ptr<TXsdValue> value(root.ResolveValue(301, nullptr));
+        EXPECT_TRUE(value);
+    }
+    EXPECT_EQ(askedA, 1); // asked once, passed over after
+    EXPECT_EQ(askedB, 3);
+    std::unique_ptr<TXsdValue> first(root.ResolveValue(300, nullptr));
+    EXPECT_TRUE(first);
+    // A code no factory knows is asked of all of them every time.
+    EXPECT_EQ(root.ResolveValue(302, nullptr), nullptr);
+    EXPECT_EQ(root.ResolveValue(302, nullptr), nullptr);
+    EXPECT_EQ(askedA, 4);
+    // A factory added later answers the codes the earlier ones do not know.
+    root.AddFactory(new TCountingFactory(302, &askedC));
+    std::unique_ptr<TXsdValue> late(root.ResolveValue(302, nullptr));
+    EXPECT_TRUE(late);
+    std::unique_ptr<TXsdValue> again(root.ResolveValue(301, nullptr));
+    EXPECT_TRUE(again);
+    EXPECT_EQ(askedC, 1);
+}
+
 int GElementsAlive = 0;
 int GFactoriesAlive = 0;
 bool GTreeOutlivedFactories = false;

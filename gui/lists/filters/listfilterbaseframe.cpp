@@ -44,7 +44,20 @@ public:
         FSlots.assign(capacity, TSlot{0, 0});
         FMask = capacity - 1;
     }
-    static uint32_t Hash(QStringView text) { return uint32_t(qHash(text, 0)); }
+    // FNV-1a over the UTF-16 units, mixed at the end so that the low bits that pick a slot
+    // depend on every unit: the cells of a column are short texts, and a general-purpose
+    // hash costs several times more than the loop.
+    static uint32_t Hash(QStringView text)
+    {
+        uint32_t hash = 2166136261u;
+        const char16_t* units = text.utf16();
+        for (qsizetype i = 0, n = text.size(); i < n; ++i)
+            hash = (hash ^ units[i]) * 16777619u;
+        hash ^= hash >> 15;
+        hash *= 0x2c1b3c6du;
+        hash ^= hash >> 12;
+        return hash;
+    }
     // Asks for the slot a text with the hash starts at, ahead of its Insert.
     void Prefetch(uint32_t hash) const { __builtin_prefetch(&FSlots[hash & FMask]); }
     // True when the text is new; the caller then appends it to the texts.
@@ -171,6 +184,73 @@ struct TColumnValuesCollection {
     }
 };
 
+// The text as QString::toLower gives it; a text of ASCII characters only (most names and
+// codes) without the general case tables, at a fraction of the cost.
+QString ColumnValuesLower(const QString& text)
+{
+    const qsizetype size = text.size();
+    const QChar* from = text.constData();
+    for (qsizetype i = 0; i < size; ++i)
+        if (from[i].unicode() >= 0x80)
+            return text.toLower();
+    QString lower(size, Qt::Uninitialized);
+    QChar* to = lower.data();
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t u = from[i].unicode();
+        to[i] = QChar(u >= u'A' && u <= u'Z' ? char16_t(u + (u'a' - u'A')) : u);
+    }
+    return lower;
+}
+
+// Orders plain texts (see TColumnValuesCollection::Add) by their packed prefixes, then those
+// with equal prefixes by their characters: the order of comparing the texts themselves. The
+// prefixes are sorted by their bits, 16 a pass from the lowest (a column of a hundred thousand
+// amounts is sorted in four passes over it, instead of a comparison sort that reads two
+// prefixes at random for every one of its millions of comparisons).
+void SortPlainColumnValues(const std::vector<uint64_t>& prefixes, const std::vector<const QString*>& keys,
+                           std::vector<uint32_t>& order)
+{
+    struct TPrefixed {
+        uint64_t Prefix;
+        uint32_t Index;
+    };
+    const size_t n = order.size();
+    std::vector<TPrefixed> items(n);
+    std::vector<TPrefixed> spare(n);
+    for (size_t i = 0; i < n; ++i)
+        items[i] = {prefixes[order[i]], order[i]};
+    std::vector<uint32_t> counts(65536);
+    for (int shift = 0; shift < 64; shift += 16) {
+        std::fill(counts.begin(), counts.end(), 0u);
+        for (size_t i = 0; i < n; ++i)
+            ++counts[(items[i].Prefix >> shift) & 0xFFFF];
+        // A pass in which every prefix has the same digit changes nothing.
+        if (n > 0 && counts[(items[0].Prefix >> shift) & 0xFFFF] == n)
+            continue;
+        uint32_t start = 0;
+        for (uint32_t& count : counts) {
+            const uint32_t here = count;
+            count = start;
+            start += here;
+        }
+        for (size_t i = 0; i < n; ++i)
+            spare[counts[(items[i].Prefix >> shift) & 0xFFFF]++] = items[i];
+        items.swap(spare);
+    }
+    for (size_t i = 0; i < n; ++i)
+        order[i] = items[i].Index;
+    // Texts that agree in their first 16 characters.
+    for (size_t i = 0; i < n;) {
+        size_t end = i + 1;
+        while (end < n && items[end].Prefix == items[i].Prefix)
+            ++end;
+        if (end - i > 1)
+            std::sort(order.begin() + std::ptrdiff_t(i), order.begin() + std::ptrdiff_t(end),
+                      [&](uint32_t a, uint32_t b) { return keys[a]->compare(*keys[b]) < 0; });
+        i = end;
+    }
+}
+
 // Sorts and lists one column's distinct texts; see GetColumnValues.
 void ListColumnValues(TColumnValuesCollection& column, QStringList& values)
 {
@@ -187,7 +267,7 @@ void ListColumnValues(TColumnValuesCollection& column, QStringList& values)
         keys[i] = &texts[i];
         if (!column.MayChangeWhenLowered[i])
             continue;
-        QString lower = texts[i].toLower();
+        QString lower = ColumnValuesLower(texts[i]);
         if (lower == texts[i])
             continue;
         lowered.push_back(std::move(lower));
@@ -217,12 +297,7 @@ void ListColumnValues(TColumnValuesCollection& column, QStringList& values)
     for (size_t i = 0; i < order.size(); ++i)
         order[i] = uint32_t(i);
     if (column.AllPlain) {
-        const std::vector<uint64_t>& prefixes = column.PlainPrefixes;
-        std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
-            if (prefixes[a] != prefixes[b])
-                return prefixes[a] < prefixes[b];
-            return keys[a]->compare(*keys[b]) < 0;
-        });
+        SortPlainColumnValues(column.PlainPrefixes, keys, order);
     } else {
         QCollator collator;
         collator.setCaseSensitivity(Qt::CaseInsensitive);

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 namespace {
 
 // A result of one row per text in one column of the given property type (6: Varchar).
@@ -168,6 +171,35 @@ INSTANTIATE_TEST_SUITE_P(
                           {"Żółw", "ABC", "żÓŁW", "abc ", "Ąz", "ąZ"},
                           {"ABC", "Ąz", "Żółw"}}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+// Many numbers, long and short, with blanks, signs and points: as many distinct values as
+// there are, in the order of their characters.
+TEST(ListFilterTest, ManyNumbersSortByTheirCharacters)
+{
+    std::mt19937 random(7);
+    const char units[] = "0123456789 -.";
+    QStringList texts;
+    for (int i = 0; i < 5000; ++i) {
+        QString text;
+        const int length = 1 + int(random() % 24);
+        for (int k = 0; k < length; ++k)
+            text += QLatin1Char(units[random() % 13]);
+        // Numbers that share their first 16 characters and differ after.
+        if (i % 7 == 0)
+            text = QStringLiteral("1234567890.12345") + text;
+        texts << text.trimmed();
+    }
+    QStringList expected = texts;
+    std::sort(expected.begin(), expected.end(), [](const QString& a, const QString& b) { return a.compare(b) < 0; });
+    expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
+    TFakeFilterWnd window;
+    TListFilter filter;
+    window.Filter = &filter;
+    TOneColumnResult result(texts);
+    QStringList values;
+    window.GetColumnValues(&result.Result, 5, values);
+    EXPECT_EQ(values, expected);
+}
 
 TEST(ListFilterTest, ColumnsReadInOnePassGetTheValuesOfEachAlone)
 {
