@@ -1,0 +1,118 @@
+// The demo company as qm reads it back: written through the model and store, then opened by
+// the program's real start-up, figure for figure; a second write leaves it alone.
+#include "shelltest.h"
+#include "tools/demodata/demodata.h"
+
+#include "datacore/dataserverlink.h"
+#include "ledger/model/book.h"
+#include "ledger/model/bookitem.h"
+#include "ledger/model/bookitemslist.h"
+#include "ledger/model/bookmonth.h"
+#include "ledger/model/bookmonthslist.h"
+#include "ledger/model/company.h"
+#include "ledger/model/customer.h"
+#include "ledger/model/fixedasset.h"
+#include "ledger/model/fixedassetslist.h"
+#include "ledger/model/fixedassetsrecord.h"
+#include "ledger/model/payroll.h"
+#include "ledger/model/employeeslist.h"
+#include "ledger/model/vatitem.h"
+#include "ledger/model/vatitemslist.h"
+#include "ledger/model/vatrecord.h"
+
+namespace {
+
+class DemoCompany : public TShellTest {
+protected:
+    static Currency DemoZl(const char* amount) { return Currency::FromRaw(int64_t(QByteArray(amount).toDouble() * 100 + 0.5) * 100); }
+    static uint32_t WriteDemo(uint32_t entries)
+    {
+        Demodata::TDemoOptions options;
+        options.Entries = entries;
+        options.Year = 2019;
+        return Demodata::WriteDemoCompany(options).BookId;
+    }
+};
+
+TEST_F(DemoCompany, TheProgramReadsItsBookVatRecordsAssetAndEmployee)
+{
+    const uint32_t bookId = WriteDemo(30);
+    ASSERT_NE(bookId, 0u);
+    Start();
+    EXPECT_TRUE(dialogs.Texts.isEmpty()) << dialogs.Texts.join(u'\n').toStdString();
+    EXPECT_EQ(Settings()->CompanyFullName(), Demodata::DemoCompanyName());
+    EXPECT_TRUE(Settings()->CompanyDataFilled());
+
+    Qmdataspace::TBook book;
+    book.SetId(bookId);
+    Datacore::RequireDataServerLink().LoadObject(book, 0);
+    EXPECT_EQ(book.Year.GetValue(), 2019);
+    EXPECT_TRUE(book.VatTaxable.GetValue());
+    EXPECT_EQ(book.GetCompany()->FullName.GetValue(), Demodata::DemoCompanyName());
+    // Thirty entries: three in each of the first six months, two in the rest, numbered
+    // through the book.
+    int position = 0;
+    for (int m = 1; m <= 12; ++m) {
+        Qmdataspace::TBookMonth* month = book.GetMonths()->FindByMonth(m);
+        EXPECT_EQ(month->Status.GetValue(), unsigned(Qmdataspace::msOpen));
+        ASSERT_EQ(month->GetItems()->GetCount(), m <= 6 ? 3u : 2u) << m;
+        for (unsigned i = 0; i < month->GetItems()->GetCount(); ++i)
+            EXPECT_EQ(month->GetItems()->Item(i)->Position.GetValue(), ++position);
+    }
+
+    // The first entry, a sale with its VAT record; the second, a purchase.
+    Qmdataspace::TBookItemsList* january = book.GetMonths()->FindByMonth(1)->GetItems();
+    Qmdataspace::TBookItem* sale = january->Item(0);
+    EXPECT_EQ(sale->DocumentNumber.GetValue(), QStringLiteral("FV/1/01/2019"));
+    EXPECT_EQ(sale->Account.GetValue(), unsigned(Qmdataspace::akSales));
+    EXPECT_EQ(sale->Amount.GetValue(), DemoZl("50.00"));
+    EXPECT_EQ(sale->GetCustomer()->Name.GetValue(), QStringLiteral("Piekarnia „Złoty Kłos” Sp. z o.o."));
+    EXPECT_EQ(sale->GetCustomer()->VatId.GetValue().size(), 10);
+    Qmdataspace::TVatRecord* record = sale->GetVatRecord();
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->Qualification.GetValue(), Settings()->BookItemSalesVatQualification());
+    ASSERT_EQ(record->GetItems()->GetCount(), 1u);
+    Qmdataspace::TVatItem* line = record->GetItems()->Item(0);
+    EXPECT_EQ(line->Rate.GetValue(), 23.0);
+    EXPECT_EQ(line->Net.GetValue(), DemoZl("50.00"));
+    EXPECT_EQ(line->Vat.GetValue(), DemoZl("11.50"));
+    EXPECT_EQ(line->Gross.GetValue(), DemoZl("61.50"));
+    Qmdataspace::TBookItem* purchase = january->Item(1);
+    EXPECT_EQ(purchase->Account.GetValue(), unsigned(Qmdataspace::akGoodsPurchases));
+    EXPECT_EQ(purchase->GetVatRecord()->Qualification.GetValue(), Settings()->BookItemPurchaseVatQualification());
+    EXPECT_EQ(book.GetMonths()->FindByMonth(1)->GetSales(),
+              january->Item(0)->Amount.GetValue() + january->Item(2)->Amount.GetValue());
+
+    // The oven, 48,600.00 zł at 14 % a year, written off from February: 567.00 a month.
+    Qmdataspace::TFixedAssetsRecord assets;
+    assets.SetId(1);
+    Datacore::RequireDataServerLink().LoadObject(assets, 0);
+    ASSERT_EQ(assets.Assets()->GetCount(), 1u);
+    EXPECT_EQ(assets.Assets()->Item(0)->Name.GetValue(), QStringLiteral("Piec piekarniczy konwekcyjno-parowy"));
+    EXPECT_EQ(assets.GetMonthDepreciation(2019, 1), Currency());
+    EXPECT_EQ(assets.GetMonthDepreciation(2019, 2), DemoZl("567.00"));
+    EXPECT_EQ(assets.GetMonthDepreciation(2019, 12), DemoZl("567.00"));
+
+    Qmdataspace::TPayroll payroll;
+    payroll.SetId(1);
+    Datacore::RequireDataServerLink().LoadObject(payroll, 0);
+    ASSERT_EQ(payroll.GetEmployees()->GetCount(), 1u);
+    EXPECT_EQ(payroll.GetEmployees()->Item(0)->LastName.GetValue(), QStringLiteral("Gęsiarz"));
+    EXPECT_EQ(payroll.GetTotalSalaries(2019, 3), DemoZl("5200.00"));
+    EXPECT_GT(payroll.GetTotalEmployerContributions(2019, 3), Currency());
+
+    Screenshot(wnd, "demo_mainwnd.png");
+}
+
+TEST_F(DemoCompany, ASecondWriteLeavesTheCompanyAsItWas)
+{
+    ASSERT_NE(WriteDemo(12), 0u);
+    const QByteArray data = ShellTestFileBytes(DataFileName());
+    const QByteArray settings = ShellTestFileBytes(SettingsFileName());
+    ASSERT_TRUE(data.startsWith("QM120MOR13_BCK"));
+    EXPECT_EQ(WriteDemo(24), 0u);
+    EXPECT_EQ(ShellTestFileBytes(DataFileName()), data);
+    EXPECT_EQ(ShellTestFileBytes(SettingsFileName()), settings);
+}
+
+} // namespace

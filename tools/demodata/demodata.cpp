@@ -1,0 +1,280 @@
+#include "tools/demodata/demodata.h"
+
+#include "app/closing.h"
+#include "app/startup.h"
+#include "datacore/dataserverlink.h"
+#include "foundation/currency.h"
+#include "foundation/datetime.h"
+#include "foundation/mysettings.h"
+#include "ledger/model/book.h"
+#include "ledger/model/bookitem.h"
+#include "ledger/model/bookitemslist.h"
+#include "ledger/model/bookmonth.h"
+#include "ledger/model/bookmonthslist.h"
+#include "ledger/model/company.h"
+#include "ledger/model/customer.h"
+#include "ledger/model/dataserverobjectrequests.h"
+#include "ledger/model/depreciationyear.h"
+#include "ledger/model/depreciationyearslist.h"
+#include "ledger/model/documentservices.h"
+#include "ledger/model/employee.h"
+#include "ledger/model/employeecontributionmonth.h"
+#include "ledger/model/employeecontributionmonthslist.h"
+#include "ledger/model/employeecontributionyear.h"
+#include "ledger/model/employeecontributionyearslist.h"
+#include "ledger/model/employeeslist.h"
+#include "ledger/model/fixedasset.h"
+#include "ledger/model/fixedassetslist.h"
+#include "ledger/model/fixedassetsrecord.h"
+#include "ledger/model/payroll.h"
+#include "ledger/model/salary.h"
+#include "ledger/model/vatitem.h"
+#include "ledger/model/vatitemslist.h"
+#include "ledger/model/vatrecord.h"
+#include "platform/os/clock.h"
+#include "platform/os/exception.h"
+
+#include <QFileInfo>
+
+#include <array>
+
+namespace Demodata {
+
+namespace {
+
+using namespace Qmdataspace;
+
+struct TDemoPartner {
+    const char* Name;
+    const char* Address;
+    const char* NipBase; // nine digits; the check digit is computed
+};
+
+// Customers of the sales and suppliers of the purchases.
+constexpr std::array<TDemoPartner, 6> kDemoBuyers = {{
+    {"Piekarnia „Złoty Kłos” Sp. z o.o.", "ul. Żeromskiego 12, 90-001 Łódź", "725100287"},
+    {"Kawiarnia Różana Halina Wójcik", "ul. Piotrkowska 104, 90-926 Łódź", "727101456"},
+    {"Przedszkole Niepubliczne „Słoneczko”", "ul. Źródłowa 3, 91-735 Łódź", "726205113"},
+    {"Bar Mleczny „Pod Jabłonią” Jan Gęsiński", "ul. Kościuszki 8, 95-100 Zgierz", "732108845"},
+    {"Hotel „Łąkowy” Sp. j.", "ul. Łąkowa 29, 90-554 Łódź", "727280019"},
+    {"Restauracja Świętojańska Ewa Mączyńska", "pl. Wolności 5, 91-415 Łódź", "725174326"},
+}};
+constexpr std::array<TDemoPartner, 4> kDemoSuppliers = {{
+    {"Hurtownia Spożywcza „Ziarenko” S.A.", "ul. Przemysłowa 44, 95-200 Pabianice", "731100052"},
+    {"Młyn Zbożowy Kłosów Sp. z o.o.", "Kłosów 17, 97-300 Piotrków Trybunalski", "771103986"},
+    {"PGE Obrót S.A.", "ul. 8-go Marca 6, 35-959 Rzeszów", "813026662"},
+    {"Orange Polska S.A.", "Al. Jerozolimskie 160, 02-326 Warszawa", "526025099"},
+}};
+constexpr std::array<const char*, 4> kDemoSales = {
+    "Sprzedaż pieczywa", "Sprzedaż ciast i wypieków", "Sprzedaż mąki i kasz", "Dostawa wyrobów cukierniczych"};
+
+QString Nip(const char* base)
+{
+    static constexpr int weights[] = {6, 5, 7, 2, 3, 4, 5, 6, 7};
+    int sum = 0;
+    for (int i = 0; i < 9; ++i)
+        sum += (base[i] - '0') * weights[i];
+    // A remainder of 10 makes no valid number; the bases above all give a digit.
+    return QString::fromLatin1(base) + QString::number(sum % 11 % 10);
+}
+
+Currency Grosze(int64_t grosze)
+{
+    return Currency::FromRaw(grosze * 100);
+}
+
+void FillCompanySettings(TMySettings& settings)
+{
+    settings.SetCompanyPartnership(false);
+    settings.SetCompanyFirstName(QStringLiteral("Żaneta"));
+    settings.SetCompanyLastName(QStringLiteral("Wiśniewska-Kłos"));
+    settings.SetCompanyFullName(DemoCompanyName());
+    settings.SetCompanyVatid(Nip("727012345"));
+    settings.SetCompanyRegon(QStringLiteral("472836105"));
+    settings.SetCompanyPesel(QStringLiteral("82051204562"));
+    settings.SetCompanyBirthDate(EncodeDate(1982, 5, 12));
+    settings.SetCompanyState(QStringLiteral("Polska"));
+    settings.SetCompanyVoivodship(QStringLiteral("łódzkie"));
+    settings.SetCompanyCounty(QStringLiteral("Łódź"));
+    settings.SetCompanyCommune(QStringLiteral("Łódź-Bałuty"));
+    settings.SetCompanyStreet(QStringLiteral("Źródłowa"));
+    settings.SetCompanyHouse(QStringLiteral("41"));
+    settings.SetCompanyFlat(QStringLiteral("2"));
+    settings.SetCompanyCity(QStringLiteral("Łódź"));
+    settings.SetCompanyZip(QStringLiteral("91-735"));
+    settings.SetCompanyPost(QStringLiteral("Łódź"));
+    settings.SetVat7FirstName(QStringLiteral("Żaneta"));
+    settings.SetVat7LastName(QStringLiteral("Wiśniewska-Kłos"));
+    settings.SetVat7Phone(QStringLiteral("42 630 12 45"));
+}
+
+// Entry `n` (from 0) of month `month`, which holds `count`: sales and purchases take turns,
+// dated in the order of their numbers.
+void FillEntry(TBookItem& entry, int year, int month, uint32_t n, uint32_t count, uint32_t serial)
+{
+    const int day = 1 + int(uint64_t(n) * 28 / count);
+    const TDateTime date = EncodeDate(year, month, day);
+    const bool sale = n % 2 == 0;
+    const TDemoPartner& partner = sale ? kDemoBuyers[serial % kDemoBuyers.size()]
+                                       : kDemoSuppliers[serial % kDemoSuppliers.size()];
+    const int64_t net = 5000 + int64_t(serial * 7919u % 400000u); // 50.00 to 4,050.00 zł
+    const double rate = sale && serial % 5 == 1 ? 8.0 : 23.0;
+    const int64_t vat = (net * int64_t(rate) + 50) / 100;
+    entry.SetInserted(true);
+    entry.EventDate.SetValue(date);
+    entry.Amount.SetValue(Grosze(net));
+    if (sale) {
+        entry.DocumentNumber.SetValue(QStringLiteral("FV/%1/%2/%3").arg(n / 2 + 1).arg(month, 2, 10, QLatin1Char('0')).arg(year));
+        entry.Description.SetValue(QString::fromUtf8(kDemoSales[serial % kDemoSales.size()]));
+        entry.Account.SetValue(akSales);
+    } else {
+        const bool goods = serial % 4 != 3;
+        entry.DocumentNumber.SetValue(QStringLiteral("%1/%2/%3").arg(serial % 900 + 100).arg(month).arg(year));
+        entry.Description.SetValue(goods ? QStringLiteral("Zakup towarów handlowych") : QStringLiteral("Energia i łączność"));
+        entry.Account.SetValue(goods ? akGoodsPurchases : akOtherExpenses);
+    }
+    TCustomer* who = entry.GetCustomer();
+    who->Name.SetValue(QString::fromUtf8(partner.Name));
+    who->Address.SetValue(QString::fromUtf8(partner.Address));
+    who->VatId.SetValue(Nip(partner.NipBase));
+
+    TVatRecord& record = *entry.GetVatRecord();
+    record.VatDate.SetValue(date);
+    record.IssueDate.SetValue(date);
+    record.SaleDate.SetValue(date);
+    record.ReceptionDate.SetValue(date);
+    record.Qualification.SetValue(sale ? Settings()->BookItemSalesVatQualification()
+                                       : Settings()->BookItemPurchaseVatQualification());
+    record.SalesType.SetValue(Settings()->BookItemVatSalesType());
+    TVatItem* line = record.GetItems()->NewItem();
+    line->SetInserted(true);
+    line->Rate.SetValue(rate);
+    line->Net.SetValue(Grosze(net));
+    line->Vat.SetValue(Grosze(vat));
+    line->Gross.SetValue(Grosze(net + vat));
+}
+
+uint32_t StoreBook(int year, uint32_t entries)
+{
+    TBook book;
+    book.Year.SetValue(year);
+    book.VatTaxable.SetValue(true);
+    SettingsToCompany(Settings(), book.GetCompany());
+    uint32_t serial = 0;
+    for (int month = 1; month <= 12; ++month) {
+        TBookMonth* bookMonth = book.GetMonths()->FindByMonth(month);
+        bookMonth->Status.SetValue(msOpen);
+        const uint32_t count = entries / 12 + (uint32_t(month) <= entries % 12 ? 1 : 0);
+        for (uint32_t n = 0; n < count; ++n, ++serial) {
+            TBookItem* entry = bookMonth->GetItems()->NewItem();
+            FillEntry(*entry, year, month, n, count, serial);
+        }
+    }
+    book.GetMonths()->RenumberAllPositions();
+    return Datacore::RequireDataServerLink().InsertObject(book, nullptr, nullptr);
+}
+
+// The stored record (id 1) loaded for editing, changed, and written back as a window does.
+template <class TRecord, class TChange>
+void UpdateRecord(TChange change)
+{
+    Datacore::TDataServerLink& server = Datacore::RequireDataServerLink();
+    TRecord record;
+    record.SetId(1);
+    server.LoadObject(record, 2);
+    change(record);
+    TSmartColsRange columns = record.GetSendColumns();
+    columns.Include(0);
+    record.SetSendColumns(columns);
+    server.UpdateObject(record, true, nullptr);
+}
+
+void StoreFixedAsset(int year)
+{
+    CreateFixedAssetsRecordIfMissing(DataServerObjectRequests());
+    UpdateRecord<TFixedAssetsRecord>([year](TFixedAssetsRecord& record) {
+        TFixedAsset* asset = record.Assets()->NewItem();
+        asset->SetInserted(true);
+        asset->Name.SetValue(QStringLiteral("Piec piekarniczy konwekcyjno-parowy"));
+        asset->Symbol.SetValue(QStringLiteral("504"));
+        asset->AcquisitionDocument.SetValue(QStringLiteral("FV/118/01/%1").arg(year));
+        asset->AcquisitionDate.SetValue(EncodeDate(year, 1, 14));
+        asset->UseDate.SetValue(EncodeDate(year, 1, 20));
+        asset->RegisterDate.SetValue(EncodeDate(year, 1, 20));
+        asset->InitialValue.SetValue(Grosze(4860000));
+        asset->Rate.SetValue(0.14);
+        asset->Method.SetValue(dmLinear);
+        asset->Multiplier.SetValue(1.0);
+        asset->StartDate.SetValue(EncodeDate(year, 2, 1));
+        asset->Frequency.SetValue(dfMonthly);
+        TDepreciationYear* plan = asset->Years()->NewItem();
+        plan->SetInserted(true);
+        plan->Year.SetValue(unsigned(year));
+        plan->CalculateMonths(false, 0);
+    });
+}
+
+void StoreEmployee(int year)
+{
+    CreatePayrollIfMissing(DataServerObjectRequests());
+    UpdateRecord<TPayroll>([year](TPayroll& payroll) {
+        TEmployee* employee = payroll.GetEmployees()->NewItem();
+        employee->SetInserted(true);
+        employee->FirstName.SetValue(QStringLiteral("Łukasz"));
+        employee->LastName.SetValue(QStringLiteral("Gęsiarz"));
+        employee->Pesel.SetValue(QStringLiteral("90021507811"));
+        employee->BirthDate.SetValue(EncodeDate(1990, 2, 15));
+        employee->Country.SetValue(QStringLiteral("Polska"));
+        employee->Voivodship.SetValue(QStringLiteral("łódzkie"));
+        employee->County.SetValue(QStringLiteral("zgierski"));
+        employee->Commune.SetValue(QStringLiteral("Zgierz"));
+        employee->Street.SetValue(QStringLiteral("Długa"));
+        employee->HouseNumber.SetValue(QStringLiteral("7"));
+        employee->Town.SetValue(QStringLiteral("Zgierz"));
+        employee->Postcode.SetValue(QStringLiteral("95-100"));
+        employee->PostOffice.SetValue(QStringLiteral("Zgierz"));
+        TSalary* salary = employee->GetSalary();
+        salary->BasicSalary.SetValue(Grosze(520000));
+        TEmployeeContributionYear* months = salary->GetYears()->NewItem();
+        months->SetInserted(true);
+        months->Year.SetValue(unsigned(year));
+        for (unsigned m = 1; m <= 12; ++m) {
+            TEmployeeContributionMonth* month = FindContributionMonth(*months->GetMonths(), m);
+            if (!month)
+                continue;
+            month->Amount.SetValue(salary->BasicSalary.GetValue());
+            month->Calculate();
+        }
+    });
+}
+
+} // namespace
+
+QString DemoCompanyName()
+{
+    return QStringLiteral("Piekarnia Źródłowa Żaneta Wiśniewska-Kłos");
+}
+
+TDemoSummary WriteDemoCompany(const TDemoOptions& options)
+{
+    RecreateSettings();
+    PrepareDataFolders();
+    const QString dataFile = DataFileName();
+    if (QFileInfo::exists(dataFile) || QFileInfo(dataFile).isSymLink())
+        return {};
+    LoadSettings();
+    if (!LoadDatabase())
+        throw Exception(QStringLiteral("the data file could not be read"));
+    TDemoSummary summary;
+    summary.Year = options.Year ? options.Year : Platform::CurrentDate().year();
+    summary.Entries = options.Entries;
+    FillCompanySettings(*Settings());
+    summary.BookId = StoreBook(summary.Year, options.Entries);
+    StoreFixedAsset(summary.Year);
+    StoreEmployee(summary.Year);
+    if (!SaveSettings(true) || !SaveDatabase(true))
+        throw Exception(QStringLiteral("the company could not be written to %1").arg(dataFile));
+    return summary;
+}
+
+} // namespace Demodata
