@@ -31,6 +31,17 @@ TMultifilterDictItem* TMultifilterDict::GetUntickedValue(unsigned index)
 
 void TMultifilterDict::LoadItems(const QStringList& values, bool defaultTick)
 {
+    FillItems(values, nullptr, defaultTick);
+}
+
+void TMultifilterDict::TakeItems(QStringList& values, bool defaultTick)
+{
+    FillItems(values, &values, defaultTick);
+    values.clear();
+}
+
+void TMultifilterDict::FillItems(const QStringList& values, QStringList* taken, bool defaultTick)
+{
     // The smaller side of the last split is remembered; everything else takes the other side.
     QSet<QString> remembered;
     bool rememberTicked = false;
@@ -62,9 +73,12 @@ void TMultifilterDict::LoadItems(const QStringList& values, bool defaultTick)
         Add(new TMultifilterDictItem);
     const QString empty = EmptyCaption();
     for (unsigned i = 0; i < count; ++i) {
-        const QString& value = values[qsizetype(i)];
         TMultifilterDictItem* item = (*this)[i];
-        item->Value = value;
+        if (taken)
+            item->Value = std::move((*taken)[qsizetype(i)]);
+        else
+            item->Value = values[qsizetype(i)];
+        const QString& value = item->Value;
         item->Caption = value.isEmpty() ? empty : value;
         item->Ticked = defaultTick;
         if (!remembered.isEmpty() && remembered.contains(value.toLower()))
