@@ -140,8 +140,10 @@ struct TColumnValuesCollection {
     std::vector<bool> MayChangeWhenLowered;
     bool AllPlain = true;
     TColumnValuesTextSet Seen;
+    size_t FormerCount = 0; // the distinct texts the former collection found
 
-    // Empty for a new collection; the room of the former one is kept.
+    // Empty for a new collection; the room of the former one is kept, and the set starts as
+    // large as the former one ended, since a list is mostly loaded again with like values.
     void Reset(int index, bool trimAll)
     {
         Index = index;
@@ -150,7 +152,7 @@ struct TColumnValuesCollection {
         PlainPrefixes.clear();
         MayChangeWhenLowered.clear();
         AllPlain = true;
-        Seen.Reset(1024);
+        Seen.Reset(std::max<size_t>(1024, FormerCount));
     }
 
     // Room for the distinct texts the column is expected to hold in all.
@@ -455,6 +457,7 @@ void TListFilterBaseFrame::CollectColumnValues(TSelectResult* result, const std:
         if (columns[i].Index >= 0)
             ListColumnValues(columns[i], *requests[i].Values, room->Listing);
         // The room keeps no text of this result.
+        columns[i].FormerCount = columns[i].Texts.size();
         columns[i].Texts.clear();
     }
 }

@@ -84,6 +84,9 @@ void TMultifilterDict::FillItems(const QStringList& values, QStringList* taken, 
             const auto text = reinterpret_cast<uintptr_t>((*this)[i + kFillItemsAhead]->Value.constData());
             __builtin_prefetch(reinterpret_cast<const void*>(text - 24), 1); // the allocation's head
             __builtin_prefetch(reinterpret_cast<const void*>(text), 1);
+            // The new text's head, which its caption's share writes to.
+            const QString& next = values[qsizetype(i + kFillItemsAhead)];
+            __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(next.constData()) - 16), 1);
         }
         TMultifilterDictItem* item = (*this)[i];
         // Both former texts are let go here, while their memory is at hand.
