@@ -102,33 +102,25 @@ bool ResultFrameFormatPlainNumber(const QString& text, int decimals, QString& ou
 }
 
 // The distinct date texts of a load and where each one's display form is kept. A text of at
-// most 16 digits, dashes, points and blanks (the store's date form) is found by its characters
-// packed into a number, four bits each, without hashing and comparing text: a list of a
-// hundred thousand rows looks a date up for every cell of its date columns.
+// most 12 characters between the blank and "9" (digits, dashes, points: the store's date form)
+// is found by its characters packed into a number, five bits each, without hashing and
+// comparing text: a list of a hundred thousand rows looks a date up for every cell of its
+// date columns.
 class TResultFrameDateTable {
 public:
     static bool Pack(const QString& text, uint64_t& key)
     {
         const qsizetype size = text.size();
-        if (size == 0 || size > 16)
+        if (size == 0 || size > 12)
             return false;
         const QChar* units = text.constData();
         uint64_t packed = 0;
         for (qsizetype i = 0; i < size; ++i) {
             const char16_t u = units[i].unicode();
-            uint64_t code;
-            if (u >= u'0' && u <= u'9')
-                code = uint64_t(u - u'0') + 4;
-            else if (u == u'-')
-                code = 1;
-            else if (u == u'.')
-                code = 2;
-            else if (u == u' ')
-                code = 3;
-            else
+            if (u < u' ' || u > u'9')
                 return false;
-            // No code is 0: texts of different lengths never pack alike.
-            packed = (packed << 4) | code;
+            // No character packs as 0: texts of different lengths never pack alike.
+            packed = (packed << 5) | uint64_t(u - u' ' + 1);
         }
         key = packed;
         return true;
