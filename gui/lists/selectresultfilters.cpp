@@ -18,6 +18,16 @@ constexpr qsizetype kFiltersXmlLimit = 64 * 1024 * 1024;
 
 } // namespace
 
+struct TSelectResultFrame::TFilterValuesRoom {
+    TListFilterBaseFrame::TColumnValuesRoomPtr Collecting = TListFilterBaseFrame::NewColumnValuesRoom();
+    std::vector<QStringList> HeaderValues; // by filter; the windows take the texts over
+};
+
+void TSelectResultFrame::TFilterValuesRoomDeleter::operator()(TFilterValuesRoom* room) const
+{
+    delete room;
+}
+
 void TSelectResultFrame::AddFilter(int column, int kind, TListFilterBaseFrame* window, uint8_t group)
 {
     auto* filter = new TListFilter;
@@ -139,7 +149,13 @@ void TSelectResultFrame::RefreshFilters()
 {
     TSelectResult* result = Result();
     // The header filters' values are read in one pass over the rows for all their columns.
-    std::vector<QStringList> headerValues(Filters.Count());
+    if (!FFilterValuesRoom)
+        FFilterValuesRoom.reset(new TFilterValuesRoom);
+    std::vector<QStringList>& headerValues = FFilterValuesRoom->HeaderValues;
+    if (headerValues.size() < Filters.Count())
+        headerValues.resize(Filters.Count());
+    for (QStringList& values : headerValues)
+        values.clear();
     std::vector<TListFilterBaseFrame::TColumnValuesRequest> requests;
     if (result) {
         for (unsigned i = 0; i < Filters.Count(); ++i) {
@@ -148,7 +164,7 @@ void TSelectResultFrame::RefreshFilters()
             if (IsHeaderFilter(filter) && index >= 0)
                 requests.push_back({index, filter->Window->TrimsColumnValues(result, index), &headerValues[i]});
         }
-        TListFilterBaseFrame::CollectColumnValues(result, requests);
+        TListFilterBaseFrame::CollectColumnValues(result, requests, FFilterValuesRoom->Collecting.get());
     }
     for (unsigned i = 0; i < Filters.Count(); ++i) {
         TListFilter* filter = Filters[i];
@@ -156,7 +172,7 @@ void TSelectResultFrame::RefreshFilters()
         if (!filter->Window || !result)
             continue;
         if (IsHeaderFilter(filter))
-            static_cast<TListHeaderMultifilterWnd*>(filter->Window)->SetItems(headerValues[i]);
+            static_cast<TListHeaderMultifilterWnd*>(filter->Window)->TakeItems(headerValues[i]);
         else
             filter->Window->LoadValues(result, filter->ValueColumn ? filter->ValueColumn : filter->Column);
         const QString alias = filter->ColumnIndex >= 0 ? result->GetColumnAlias(unsigned(filter->ColumnIndex))

@@ -101,6 +101,72 @@ bool ResultFrameFormatPlainNumber(const QString& text, int decimals, QString& ou
     return true;
 }
 
+// The distinct date texts of a load and where each one's display form is kept. A text of at
+// most 12 characters between the blank and "9" (digits, dashes, points: the store's date form)
+// is found by its characters packed into a number, five bits each, without hashing and
+// comparing text: a list of a hundred thousand rows looks a date up for every cell of its
+// date columns.
+class TResultFrameDateTable {
+public:
+    static bool Pack(const QString& text, uint64_t& key)
+    {
+        const qsizetype size = text.size();
+        if (size == 0 || size > 12)
+            return false;
+        const QChar* units = text.constData();
+        uint64_t packed = 0;
+        for (qsizetype i = 0; i < size; ++i) {
+            const char16_t u = units[i].unicode();
+            if (u < u' ' || u > u'9')
+                return false;
+            // No character packs as 0: texts of different lengths never pack alike.
+            packed = (packed << 5) | uint64_t(u - u' ' + 1);
+        }
+        key = packed;
+        return true;
+    }
+    // The place of the key's entry; -1 when it has none.
+    int Find(uint64_t key) const
+    {
+        if (FSlots.empty())
+            return -1;
+        for (size_t i = Start(key);; i = (i + 1) & (FSlots.size() - 1)) {
+            if (FSlots[i].Key == key)
+                return int(FSlots[i].Place);
+            if (FSlots[i].Key == 0)
+                return -1;
+        }
+    }
+    void Insert(uint64_t key, int place)
+    {
+        if ((FUsed + 1) * 2 > FSlots.size()) {
+            std::vector<TSlot> old(std::max<size_t>(64, FSlots.size() * 2), TSlot{0, 0});
+            old.swap(FSlots);
+            FUsed = 0;
+            for (const TSlot& slot : old)
+                if (slot.Key != 0)
+                    Insert(slot.Key, int(slot.Place));
+        }
+        size_t i = Start(key);
+        while (FSlots[i].Key != 0)
+            i = (i + 1) & (FSlots.size() - 1);
+        FSlots[i] = {key, uint32_t(place)};
+        ++FUsed;
+    }
+
+private:
+    struct TSlot {
+        uint64_t Key; // 0: free
+        uint32_t Place;
+    };
+    size_t Start(uint64_t key) const
+    {
+        return size_t((key * 0x9E3779B97F4A7C15ull) >> 32) & (FSlots.size() - 1);
+    }
+    std::vector<TSlot> FSlots;
+    size_t FUsed = 0;
+};
+
 } // namespace
 
 TSelectResultFrame::TSumCell::~TSumCell()
@@ -413,7 +479,9 @@ void TSelectResultFrame::PrepareDisplayTexts()
         bool Empty; // the store's initial date
         QString Text;
     };
-    QHash<QString, TShownDate> dates;
+    std::vector<TShownDate> shownDates;
+    TResultFrameDateTable packedDates;
+    QHash<QString, int> otherDates;
     FNumbers.assign(result->GetColumnCount(), {});
     std::vector<std::vector<double>*> numbers; // per shown column, null when not kept
     for (const ShownColumn& column : shown) {
@@ -434,7 +502,10 @@ void TSelectResultFrame::PrepareDisplayTexts()
             const QString& value = field->GetValue();
             switch (column.Type) {
             case 10:
-                field->DisplayText = value.contains(lineBreak) ? ReplaceLineBreaks(value, QStringLiteral(" ")) : value;
+                // Most notes hold no line break: a search for its first character tells.
+                field->DisplayText = value.contains(u'\r') && value.contains(lineBreak)
+                                         ? ReplaceLineBreaks(value, QStringLiteral(" "))
+                                         : value;
                 break;
             case 4:
             case 5:
@@ -448,12 +519,20 @@ void TSelectResultFrame::PrepareDisplayTexts()
                     break;
                 if (column.Type == 8) {
                     // A date's text is read and formatted once for all its cells.
-                    auto known = dates.constFind(value);
-                    if (known == dates.cend()) {
+                    uint64_t key = 0;
+                    const bool packed = TResultFrameDateTable::Pack(value, key);
+                    int place = packed ? packedDates.Find(key) : otherDates.value(value, -1);
+                    if (place < 0) {
                         const TDateTime date = field->AsDate();
-                        known = dates.insert(value, {date == kResultFrameEmptyDate,
-                                                     c.toString(DateTimeToQDate(date), regional.ShortDateFormat)});
+                        place = int(shownDates.size());
+                        shownDates.push_back({date == kResultFrameEmptyDate,
+                                              c.toString(DateTimeToQDate(date), regional.ShortDateFormat)});
+                        if (packed)
+                            packedDates.Insert(key, place);
+                        else
+                            otherDates.insert(value, place);
                     }
+                    const TShownDate* known = &shownDates[size_t(place)];
                     // The store's initial date: the cell shows nothing.
                     if (known->Empty) {
                         field->SetValue(QString());
@@ -473,9 +552,12 @@ void TSelectResultFrame::PrepareDisplayTexts()
                 }
                 break;
             }
-            case 1:
-                field->DisplayText = field->AsBoolean() ? yes : no;
+            case 1: {
+                // The store writes a flag as one digit: read without the general number reading.
+                const bool digit = value.size() == 1 && value[0] >= u'0' && value[0] <= u'9';
+                field->DisplayText = (digit ? value[0] != u'0' : field->AsBoolean()) ? yes : no;
                 break;
+            }
             default:
                 break;
             }

@@ -336,6 +336,13 @@ private:
     // The header filters this frame made. The destructor reads these, never the windows of
     // the other filters, which their list window may already have freed.
     std::vector<TListFilter*> FOwnHeaderFilters;
+    // What reading the header filters' values works in, kept from load to load: a long list
+    // loaded again reuses its buffers instead of allocating and faulting in new ones.
+    struct TFilterValuesRoom;
+    struct TFilterValuesRoomDeleter {
+        void operator()(TFilterValuesRoom* room) const;
+    };
+    std::unique_ptr<TFilterValuesRoom, TFilterValuesRoomDeleter> FFilterValuesRoom;
     // Refreshes every filter for the loaded result: column index, the window's choices and
     // its description.
     void RefreshFilters();

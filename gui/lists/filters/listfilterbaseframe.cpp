@@ -36,13 +36,16 @@ namespace {
 // list of texts, so that a lookup reads a listed text only when the hashes agree.
 class TColumnValuesTextSet {
 public:
-    explicit TColumnValuesTextSet(size_t expected)
+    explicit TColumnValuesTextSet(size_t expected = 0) { Reset(expected); }
+    // Empties the set, sized for the texts expected; the memory it had is kept for reuse.
+    void Reset(size_t expected)
     {
         size_t capacity = 16;
         while (capacity < expected * 2)
             capacity *= 2;
         FSlots.assign(capacity, TSlot{0, 0});
         FMask = capacity - 1;
+        FUsed = 0;
     }
     // FNV-1a over the UTF-16 units, mixed at the end so that the low bits that pick a slot
     // depend on every unit: the cells of a column are short texts, and a general-purpose
@@ -105,12 +108,13 @@ private:
         else
             return QStringView(texts[i]);
     }
+    // The slots are moved to the spare array's memory and the old ones become the spare.
     void Grow(size_t capacity)
     {
-        std::vector<TSlot> old(capacity, TSlot{0, 0});
-        old.swap(FSlots);
+        FSpare.assign(capacity, TSlot{0, 0});
+        FSpare.swap(FSlots);
         FMask = FSlots.size() - 1;
-        for (const TSlot& slot : old) {
+        for (const TSlot& slot : FSpare) {
             if (slot.Index == 0)
                 continue;
             size_t i = slot.Hash & FMask;
@@ -120,6 +124,7 @@ private:
         }
     }
     std::vector<TSlot> FSlots;
+    std::vector<TSlot> FSpare;
     size_t FMask = 0;
     size_t FUsed = 0;
 };
@@ -134,7 +139,21 @@ struct TColumnValuesCollection {
     std::vector<uint64_t> PlainPrefixes; // while every text is plain
     std::vector<bool> MayChangeWhenLowered;
     bool AllPlain = true;
-    TColumnValuesTextSet Seen{1024};
+    TColumnValuesTextSet Seen;
+    size_t FormerCount = 0; // the distinct texts the former collection found
+
+    // Empty for a new collection; the room of the former one is kept, and the set starts as
+    // large as the former one ended, since a list is mostly loaded again with like values.
+    void Reset(int index, bool trimAll)
+    {
+        Index = index;
+        TrimAll = trimAll;
+        Texts.clear();
+        PlainPrefixes.clear();
+        MayChangeWhenLowered.clear();
+        AllPlain = true;
+        Seen.Reset(std::max<size_t>(1024, FormerCount));
+    }
 
     // Room for the distinct texts the column is expected to hold in all.
     void Reserve(size_t expected)
@@ -202,24 +221,41 @@ QString ColumnValuesLower(const QString& text)
     return lower;
 }
 
+struct TColumnValuesPrefixed {
+    uint64_t Prefix;
+    uint32_t Index;
+};
+
+// What sorting and listing a column's values works in; kept from column to column.
+struct TColumnValuesListing {
+    std::vector<const QString*> Keys;
+    std::vector<uint32_t> Owners; // each key's text
+    std::vector<const QString*> Distinct;
+    std::vector<uint32_t> DistinctOwners;
+    std::vector<uint32_t> Order;
+    TColumnValuesTextSet Seen;
+    std::vector<TColumnValuesPrefixed> Items;
+    std::vector<TColumnValuesPrefixed> Spare;
+    std::vector<uint32_t> Counts;
+};
+
 // Orders plain texts (see TColumnValuesCollection::Add) by their packed prefixes, then those
 // with equal prefixes by their characters: the order of comparing the texts themselves. The
 // prefixes are sorted by their bits, 16 a pass from the lowest (a column of a hundred thousand
 // amounts is sorted in four passes over it, instead of a comparison sort that reads two
 // prefixes at random for every one of its millions of comparisons).
 void SortPlainColumnValues(const std::vector<uint64_t>& prefixes, const std::vector<const QString*>& keys,
-                           std::vector<uint32_t>& order)
+                           std::vector<uint32_t>& order, TColumnValuesListing& room)
 {
-    struct TPrefixed {
-        uint64_t Prefix;
-        uint32_t Index;
-    };
     const size_t n = order.size();
-    std::vector<TPrefixed> items(n);
-    std::vector<TPrefixed> spare(n);
+    std::vector<TColumnValuesPrefixed>& items = room.Items;
+    std::vector<TColumnValuesPrefixed>& spare = room.Spare;
+    items.resize(n);
+    spare.resize(n);
     for (size_t i = 0; i < n; ++i)
         items[i] = {prefixes[order[i]], order[i]};
-    std::vector<uint32_t> counts(65536);
+    std::vector<uint32_t>& counts = room.Counts;
+    counts.resize(65536);
     for (int shift = 0; shift < 64; shift += 16) {
         std::fill(counts.begin(), counts.end(), 0u);
         for (size_t i = 0; i < n; ++i)
@@ -252,15 +288,17 @@ void SortPlainColumnValues(const std::vector<uint64_t>& prefixes, const std::vec
 }
 
 // Sorts and lists one column's distinct texts; see GetColumnValues.
-void ListColumnValues(TColumnValuesCollection& column, QStringList& values)
+void ListColumnValues(TColumnValuesCollection& column, QStringList& values, TColumnValuesListing& room)
 {
     std::vector<QString>& texts = column.Texts;
     // One entry per value letter case aside: the first cell of each keeps its case. Numbers,
     // dates and ids have no letter case: their texts are their keys.
     std::deque<QString> lowered; // the keys that differ from their texts; they stay in place
                                  // while more are added
-    std::vector<const QString*> keys(texts.size());
-    std::vector<uint32_t> owners(texts.size()); // each key's text
+    std::vector<const QString*>& keys = room.Keys;
+    std::vector<uint32_t>& owners = room.Owners;
+    keys.resize(texts.size());
+    owners.resize(texts.size());
     bool caseMatters = false;
     for (size_t i = 0; i < texts.size(); ++i) {
         owners[i] = uint32_t(i);
@@ -275,29 +313,33 @@ void ListColumnValues(TColumnValuesCollection& column, QStringList& values)
         caseMatters = true;
     }
     if (caseMatters) {
-        std::vector<const QString*> distinct;
-        std::vector<uint32_t> distinctOwners;
+        std::vector<const QString*>& distinct = room.Distinct;
+        std::vector<uint32_t>& distinctOwners = room.DistinctOwners;
+        distinct.clear();
+        distinctOwners.clear();
         distinct.reserve(keys.size());
         distinctOwners.reserve(keys.size());
-        TColumnValuesTextSet seen(keys.size());
+        TColumnValuesTextSet& seen = room.Seen;
+        seen.Reset(keys.size());
         for (size_t i = 0; i < keys.size(); ++i) {
             if (seen.Insert(*keys[i], distinct)) {
                 distinct.push_back(keys[i]);
                 distinctOwners.push_back(owners[i]);
             }
         }
-        keys = std::move(distinct);
-        owners = std::move(distinctOwners);
+        keys.swap(distinct);
+        owners.swap(distinctOwners);
     }
     // The locale's alphabetical order, letter case aside. Texts of digits, signs, points and
     // blanks only (numbers, dates, ids) sort the same by their character codes, which is far
     // cheaper than collating a column of a hundred thousand amounts. (Such texts have no
     // letters: their keys are their texts.)
-    std::vector<uint32_t> order(keys.size());
+    std::vector<uint32_t>& order = room.Order;
+    order.resize(keys.size());
     for (size_t i = 0; i < order.size(); ++i)
         order[i] = uint32_t(i);
     if (column.AllPlain) {
-        SortPlainColumnValues(column.PlainPrefixes, keys, order);
+        SortPlainColumnValues(column.PlainPrefixes, keys, order, room);
     } else {
         QCollator collator;
         collator.setCaseSensitivity(Qt::CaseInsensitive);
@@ -319,6 +361,22 @@ void ListColumnValues(TColumnValuesCollection& column, QStringList& values)
 
 } // namespace
 
+class TListFilterBaseFrame::TColumnValuesRoom {
+public:
+    std::vector<TColumnValuesCollection> Columns; // by request, reused by position
+    TColumnValuesListing Listing;
+};
+
+void TListFilterBaseFrame::TColumnValuesRoomDeleter::operator()(TColumnValuesRoom* room) const
+{
+    delete room;
+}
+
+TListFilterBaseFrame::TColumnValuesRoomPtr TListFilterBaseFrame::NewColumnValuesRoom()
+{
+    return TColumnValuesRoomPtr(new TColumnValuesRoom);
+}
+
 bool TListFilterBaseFrame::TrimsColumnValues(TSelectResult* result, int index)
 {
     const uint32_t type = result->GetColumnType(unsigned(index));
@@ -336,13 +394,20 @@ void TListFilterBaseFrame::GetColumnValues(TSelectResult* result, int column, QS
     CollectColumnValues(result, {{index, TrimsColumnValues(result, index), &values}});
 }
 
-void TListFilterBaseFrame::CollectColumnValues(TSelectResult* result, const std::vector<TColumnValuesRequest>& requests)
+void TListFilterBaseFrame::CollectColumnValues(TSelectResult* result, const std::vector<TColumnValuesRequest>& requests,
+                                               TColumnValuesRoom* room)
 {
-    std::vector<TColumnValuesCollection> columns(requests.size());
+    TColumnValuesRoomPtr ownRoom;
+    if (!room) {
+        ownRoom = NewColumnValuesRoom();
+        room = ownRoom.get();
+    }
+    std::vector<TColumnValuesCollection>& columns = room->Columns;
+    if (columns.size() < requests.size())
+        columns.resize(requests.size());
     for (size_t i = 0; i < requests.size(); ++i) {
         requests[i].Values->clear();
-        columns[i].Index = requests[i].Index;
-        columns[i].TrimAll = requests[i].TrimAll;
+        columns[i].Reset(requests[i].Index, requests[i].TrimAll);
     }
     if (!result)
         return;
@@ -355,19 +420,19 @@ void TListFilterBaseFrame::CollectColumnValues(TSelectResult* result, const std:
         QStringView Text;
         uint32_t Hash;
     };
-    std::vector<TRowCell> cells(columns.size());
+    std::vector<TRowCell> cells(requests.size());
     const unsigned rows = result->GetRecordCount();
     // Once a sample of rows is read, a column whose texts mostly differ gets room for as many
     // as the sample promises, instead of growing its set and lists again and again.
     const unsigned sampleRows = rows >= 16384 ? 4096 : rows;
     for (unsigned r = 0; r < rows; ++r) {
         if (r == sampleRows && r > 0) {
-            for (TColumnValuesCollection& column : columns)
-                if (column.Texts.size() * 8 > r)
+            for (size_t c = 0; c < requests.size(); ++c)
+                if (TColumnValuesCollection& column = columns[c]; column.Texts.size() * 8 > r)
                     column.Reserve(std::min<size_t>(rows, column.Texts.size() * rows / r + 64));
         }
         const TSelectRecord* record = result->GetRecord(r);
-        for (size_t c = 0; c < columns.size(); ++c) {
+        for (size_t c = 0; c < requests.size(); ++c) {
             TColumnValuesCollection& column = columns[c];
             const TSelectField* field = column.Index >= 0 ? record->GetField(unsigned(column.Index)) : nullptr;
             if (!field) {
@@ -382,13 +447,17 @@ void TListFilterBaseFrame::CollectColumnValues(TSelectResult* result, const std:
             cells[c] = {&source, text, TColumnValuesTextSet::Hash(text)};
             column.Seen.Prefetch(cells[c].Hash);
         }
-        for (size_t c = 0; c < columns.size(); ++c) {
+        for (size_t c = 0; c < requests.size(); ++c) {
             const TRowCell& cell = cells[c];
             if (cell.Source && columns[c].Seen.Insert(cell.Text, cell.Hash, columns[c].Texts))
                 columns[c].Add(cell.Text, *cell.Source);
         }
     }
-    for (size_t i = 0; i < requests.size(); ++i)
+    for (size_t i = 0; i < requests.size(); ++i) {
         if (columns[i].Index >= 0)
-            ListColumnValues(columns[i], *requests[i].Values);
+            ListColumnValues(columns[i], *requests[i].Values, room->Listing);
+        // The room keeps no text of this result.
+        columns[i].FormerCount = columns[i].Texts.size();
+        columns[i].Texts.clear();
+    }
 }

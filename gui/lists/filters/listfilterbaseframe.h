@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class TListFilter;
@@ -57,9 +58,18 @@ public:
         bool TrimAll;
         QStringList* Values;
     };
+    // The working room of CollectColumnValues, kept by a caller that loads a long list again
+    // and again: its buffers are reused instead of being allocated and faulted in afresh.
+    class TColumnValuesRoom;
+    struct TColumnValuesRoomDeleter {
+        void operator()(TColumnValuesRoom* room) const;
+    };
+    using TColumnValuesRoomPtr = std::unique_ptr<TColumnValuesRoom, TColumnValuesRoomDeleter>;
+    static TColumnValuesRoomPtr NewColumnValuesRoom();
     // The values of several columns read in one pass over the rows, each list as
-    // GetColumnValues would give it.
-    static void CollectColumnValues(TSelectResult* result, const std::vector<TColumnValuesRequest>& requests);
+    // GetColumnValues would give it. Without a room, one is made for the call.
+    static void CollectColumnValues(TSelectResult* result, const std::vector<TColumnValuesRequest>& requests,
+                                    TColumnValuesRoom* room = nullptr);
     virtual void SetLocked(bool locked) = 0;
     virtual QString GetDescription() = 0;
     virtual void SetDescription(const QString& description) = 0;

@@ -110,6 +110,13 @@ void TListHeaderMultifilterWnd::SetItems(const QStringList& values)
     UpdateGlyph();
 }
 
+void TListHeaderMultifilterWnd::TakeItems(QStringList& values)
+{
+    Values.TakeItems(values, true);
+    Values.Rebuild();
+    UpdateGlyph();
+}
+
 void TListHeaderMultifilterWnd::UpdateGlyph()
 {
     // Every load of the list comes here for each column: the picture is drawn only when it

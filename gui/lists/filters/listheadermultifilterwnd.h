@@ -30,6 +30,8 @@ public:
     const QSet<QString>* GetLowerValueSet(bool selected) override;
 
     virtual void SetItems(const QStringList& values);
+    // As SetItems, taking the texts over; the list is left empty.
+    void TakeItems(QStringList& values);
     virtual void UpdateGlyph();
     // Applies a saved header-filter state to the current values.
     virtual void ApplyState(const QStringList& values, int rows, bool positive);

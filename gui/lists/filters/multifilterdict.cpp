@@ -3,6 +3,9 @@
 #include "foundation/guiglossa.h"
 #include "gui/lists/filters/listfilter.h"
 
+#include <cstdint>
+#include <utility>
+
 QString TMultifilterDict::EmptyCaption()
 {
     const QString text = QDX_LngStrW("LISTMULTIFILTERPICKERWND", "EmptyValue");
@@ -30,6 +33,17 @@ TMultifilterDictItem* TMultifilterDict::GetUntickedValue(unsigned index)
 }
 
 void TMultifilterDict::LoadItems(const QStringList& values, bool defaultTick)
+{
+    FillItems(values, nullptr, defaultTick);
+}
+
+void TMultifilterDict::TakeItems(QStringList& values, bool defaultTick)
+{
+    FillItems(values, &values, defaultTick);
+    values.clear();
+}
+
+void TMultifilterDict::FillItems(const QStringList& values, QStringList* taken, bool defaultTick)
 {
     // The smaller side of the last split is remembered; everything else takes the other side.
     QSet<QString> remembered;
@@ -61,10 +75,28 @@ void TMultifilterDict::LoadItems(const QStringList& values, bool defaultTick)
     while (Count() < count)
         Add(new TMultifilterDictItem);
     const QString empty = EmptyCaption();
+    // The former texts are mostly the previous load's, spread over memory and freed here as
+    // they are replaced: asked for a few items ahead, their reads overlap instead of waiting
+    // one after another.
+    constexpr unsigned kFillItemsAhead = 16;
     for (unsigned i = 0; i < count; ++i) {
-        const QString& value = values[qsizetype(i)];
+        if (i + kFillItemsAhead < count) {
+            const auto text = reinterpret_cast<uintptr_t>((*this)[i + kFillItemsAhead]->Value.constData());
+            __builtin_prefetch(reinterpret_cast<const void*>(text - 24), 1); // the allocation's head
+            __builtin_prefetch(reinterpret_cast<const void*>(text), 1);
+            // The new text's head, which its caption's share writes to.
+            const QString& next = values[qsizetype(i + kFillItemsAhead)];
+            __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(next.constData()) - 16), 1);
+        }
         TMultifilterDictItem* item = (*this)[i];
-        item->Value = value;
+        // Both former texts are let go here, while their memory is at hand.
+        item->Caption = QString();
+        if (taken) {
+            const QString former = std::exchange(item->Value, std::move((*taken)[qsizetype(i)]));
+        } else {
+            item->Value = values[qsizetype(i)];
+        }
+        const QString& value = item->Value;
         item->Caption = value.isEmpty() ? empty : value;
         item->Ticked = defaultTick;
         if (!remembered.isEmpty() && remembered.contains(value.toLower()))

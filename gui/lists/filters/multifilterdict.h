@@ -34,6 +34,8 @@ public:
     // Replaces the items by the values; a value keeps its former tick, and a value that is
     // new takes the tick of the former majority (with as many ticked as unticked: ticked).
     virtual void LoadItems(const QStringList& values, bool defaultTick);
+    // As LoadItems, taking the texts over instead of sharing them; the list is left empty.
+    void TakeItems(QStringList& values, bool defaultTick);
     // Rows: how many values the list offered when the state was saved; values: the listed
     // texts, the ticked ones when positive, else the unticked ones.
     virtual void ApplyState(const QStringList& values, unsigned rows, bool positive, bool defaultTick);
@@ -56,6 +58,8 @@ public:
     std::vector<TMultifilterDictItem*> UntickedItems;
 
 private:
+    void FillItems(const QStringList& values, QStringList* taken, bool defaultTick);
+
     QSet<QString> FLowerValues[2];
     bool FLowerValuesMade[2] = {false, false};
 };

@@ -175,6 +175,36 @@ TEST_F(SelectResultFrameTest, AnEmptiedDateStaysEmptyWhenTheSameResultIsLoadedAg
     EXPECT_EQ(Cell(0, 1), QStringLiteral("05.03.2026"));
 }
 
+TEST_F(SelectResultFrameTest, RepeatedDatesFlagsAndNotesShowAsEachCellAlone)
+{
+    // Dates are formatted once per distinct text, flags and notes read the short way: every
+    // cell still shows what its own text gives (a lone CR of a note is made a line break when
+    // the result is read; a date in another form reads as the zero date).
+    Answer({
+        {"1", "a", "2026-03-05", "1", "jeden\r\ndwa", "1", "1"},
+        {"2", "b", "2025-12-31", "0", "bez\rpary", "1", "1"},
+        {"3", "c", "2026-03-05", "7", "", "1", "1"},
+        {"4", "d", "1970-01-01", "", "zwykła", "1", "1"},
+        {"5", "e", "2025-12-31", "10", "x\r\ny\r\nz", "1", "1"},
+        {"6", "f", "2026-3-5", "0", "1", "1", "1"},
+    });
+    Frame.RefreshResult(false);
+    ASSERT_EQ(Frame.GetRowCount(), 6);
+    struct TShown {
+        QString Date, Paid, Notes;
+    };
+    const TShown expected[] = {
+        {"05.03.2026", "tak", "jeden dwa"}, {"31.12.2025", "nie", "bez pary"}, {"05.03.2026", "tak", ""},
+        {"", "nie", "zwykła"},              {"31.12.2025", "tak", "x y z"},   {"30.12.1899", "nie", "1"},
+    };
+    for (int r = 0; r < 6; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(Cell(r, 1), expected[r].Date);
+        EXPECT_EQ(Cell(r, 2), expected[r].Paid);
+        EXPECT_EQ(Cell(r, 3), expected[r].Notes);
+    }
+}
+
 TEST_F(SelectResultFrameTest, SelectingAnIdNotShownChangesNothing)
 {
     Frame.RefreshResult(false);

@@ -51,6 +51,20 @@ TEST_P(MultifilterReloadTest, KeepsTicksAndNewValuesJoinTheMajority)
     EXPECT_EQ(DictTicks(dict), c.Expected);
 }
 
+TEST_P(MultifilterReloadTest, TakingTheTextsOverTicksAsLoadingThem)
+{
+    const TReloadCase& c = GetParam();
+    TMultifilterDict dict;
+    DictLoad(dict, c.Before, c.Ticked, true);
+    QStringList after = c.After;
+    after.detach(); // a list of its own, as a load hands over
+    dict.TakeItems(after, false);
+    EXPECT_EQ(DictTicks(dict), c.Expected);
+    EXPECT_TRUE(after.isEmpty());
+    for (unsigned i = 0; i < dict.Count(); ++i)
+        EXPECT_EQ(dict[i]->Caption, dict[i]->Value.isEmpty() ? TMultifilterDict::EmptyCaption() : dict[i]->Value);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, MultifilterReloadTest,
     ::testing::Values(
