@@ -53,7 +53,7 @@ void TDBStorageCore::WriteContainers(QIODevice& stream) const
     }
 }
 
-QByteArray TDBStorageCore::BuildArchive(bool pack) const
+void TDBStorageCore::BuildPlainArchive(QByteArray& target, const std::function<void(qint64)>& written) const
 {
     // An archive under signs the reader refuses would be saved "successfully" over a good one
     // and never read again.
@@ -72,23 +72,28 @@ QByteArray TDBStorageCore::BuildArchive(bool pack) const
         for (unsigned i = 0; i < FContainers.Count(); ++i)
             estimate += ArchiveSectionHeaderSize + qint64(FContainers[i]->Count()) * 64;
     }
-    QByteArray archive;
-    Datacore::TBinaryWriter out(archive, estimate + estimate / 64 + 4096);
+    Datacore::TBinaryWriter out(target, estimate + estimate / 64 + 4096);
     out.WriteRaw(FArchiveSign.constData(), FArchiveSign.size());
     out.WriteLE<double>(QDateTimeToDateTime(Platform::CurrentDateTime()));
     for (unsigned i = 0; i < FContainers.Count(); ++i) {
-        if (!FContainers[i]->GetFileName().isEmpty())
-            FContainers[i]->WriteSection(out);
+        if (FContainers[i]->GetFileName().isEmpty())
+            continue;
+        FContainers[i]->WriteSection(out, written);
+        if (written)
+            written(out.Position());
     }
     out.Finish();
-    FArchiveSizeHint = archive.size();
-    // The packed form is deflated from it in one pass.
-    return pack ? Zipex::ZipData(archive) : archive;
+    FArchiveSizeHint = target.size();
 }
 
 void TDBStorageCore::WriteArchive(QBuffer& stream, bool pack) const
 {
-    const QByteArray archive = BuildArchive(pack);
+    // The caller keeps these bytes, so they are built in memory of their own.
+    QByteArray archive;
+    BuildPlainArchive(archive);
+    // The packed form is deflated from it in one pass.
+    if (pack)
+        archive = Zipex::ZipData(archive);
     if (stream.isOpen())
         stream.close();
     stream.setData(archive);
@@ -100,15 +105,35 @@ void TDBStorageCore::WriteArchive(QBuffer& stream, bool pack) const
 
 void TDBStorageCore::SaveArchiveFile(const QString& fileName, bool pack) const
 {
-    const QByteArray archive = BuildArchive(pack);
     // A temporary file beside the archive, synced and renamed over it: whatever fails, the
     // previous archive stays whole. Written in slices straight from the archive's memory.
     Platform::AtomicFileWriter writer(fileName);
-    bool ok = writer.Open();
-    constexpr qint64 slice = qint64(1) << 20;
-    for (qint64 done = 0; ok && done < archive.size(); done += slice)
-        ok = writer.Write(archive.constData() + done, std::min(slice, archive.size() - done));
-    if (!ok || !writer.Commit())
+    if (!writer.Open())
+        throw Exception(writer.Error());
+    qint64 sent = 0;
+    const auto send = [&writer, &sent](const QByteArray& bytes, qint64 upTo) {
+        constexpr qint64 slice = qint64(1) << 20;
+        while (sent < upTo) {
+            const qint64 length = std::min(slice, upTo - sent);
+            if (!writer.Write(bytes.constData() + sent, length))
+                throw Exception(writer.Error());
+            sent += length;
+        }
+    };
+    if (pack) {
+        BuildPlainArchive(FSaveBuffer);
+        const QByteArray packed = Zipex::ZipData(FSaveBuffer);
+        send(packed, packed.size());
+    } else {
+        // The plain archive goes to the file a slice at a time while the rest is still being
+        // built, so the disk works while the objects are walked instead of after.
+        BuildPlainArchive(FSaveBuffer, [this, &send, &sent](qint64 done) {
+            if (done - sent >= (qint64(1) << 20))
+                send(FSaveBuffer, done);
+        });
+        send(FSaveBuffer, FSaveBuffer.size());
+    }
+    if (!writer.Commit())
         throw Exception(writer.Error());
 }
 

@@ -19,6 +19,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -154,7 +155,7 @@ qint64 WrittenObjectSpan(const TBasicDataObject& object)
 
 } // namespace
 
-void TGlobalContainer::WriteSection(Datacore::TBinaryWriter& out) const
+void TGlobalContainer::WriteSection(Datacore::TBinaryWriter& out, const std::function<void(qint64)>& written) const
 {
     const QByteArray& sign = FStore->GetDataSign();
     out.WriteRaw(sign.constData(), sign.size());
@@ -168,7 +169,14 @@ void TGlobalContainer::WriteSection(Datacore::TBinaryWriter& out) const
     const unsigned count = FObjects.Count();
     const qint64 span = count ? WrittenObjectSpan(*FObjects[0]) : 0;
     constexpr unsigned ahead = 4;
+    // Told about every 256 KiB written.
+    constexpr qint64 step = qint64(1) << 18;
+    qint64 next = written ? out.Position() + step : std::numeric_limits<qint64>::max();
     for (unsigned i = 0; i < count; ++i) {
+        if (out.Position() >= next) {
+            written(out.Position());
+            next = out.Position() + step;
+        }
         if (i + 2 * ahead < count) {
             const char* object = reinterpret_cast<const char*>(FObjects[i + 2 * ahead]);
             for (qint64 line = 0; line < span; line += 64)
