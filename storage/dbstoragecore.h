@@ -20,7 +20,6 @@
 #include <QString>
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 class QBuffer;
@@ -118,17 +117,12 @@ private:
     void OverwriteStored(TGlobalContainer& table, TBasicDataObject& stored, const TBasicDataObject& object);
     void SetLinkValues(TBasicDataObject& list, TBasicDataObject& item, const TBasicDataObject& parent) const;
     QByteArray LoadWhole(const QString& fileName) const;
-    // The whole plain archive built in one pass into `target`, sized from the last archive
-    // read or built; `target` ends holding exactly the archive's bytes. `written`, when given,
-    // is called now and then with how many leading bytes of `target` are final.
-    void BuildPlainArchive(QByteArray& target, const std::function<void(qint64)>& written = {}) const;
+    // The whole archive built in one pass into memory sized from the last archive read or
+    // built, packed when asked.
+    QByteArray BuildArchive(bool pack) const;
 
     // About the plain archive's size: the last one read or built (0 before either).
     mutable qint64 FArchiveSizeHint = 0;
-    // The memory the plain archive of a save is built in, kept for the next save: a store
-    // changes little between saves, and fresh memory of an archive's size (tens of
-    // megabytes for a large store) cost a page fault every 4 KiB on every save.
-    mutable QByteArray FSaveBuffer;
 };
 
 } // namespace Dbstorage

@@ -15,7 +15,6 @@
 #include <QString>
 
 #include <cstdint>
-#include <functional>
 
 class QIODevice;
 class TBasicDataObject;
@@ -55,10 +54,8 @@ public:
     virtual ~TGlobalContainer();
     virtual void WriteToStream(QIODevice& stream) const;
     // The section in memory: its length, and the section written into memory sized by it.
-    // `written`, when given, is called between records now and then with the writer's
-    // position, so that the bytes before it can go on to the disk while the rest is built.
     qint64 SectionSize() const;
-    void WriteSection(Datacore::TBinaryWriter& out, const std::function<void(qint64)>& written = {}) const;
+    void WriteSection(Datacore::TBinaryWriter& out) const;
     // Reads this table's section when an archive of that sign contains the table; otherwise
     // reads nothing and leaves the table as it is. A damaged section raises ECorruptedStorage
     // and leaves the table as it was.
