@@ -9,7 +9,6 @@
 #include "platform/os/exception.h"
 #include "platform/os/files.h"
 #include "storage/globalcontainer.h"
-#include "storage/sectionwriting.h"
 #include "storage/zipex.h"
 
 #include <QBuffer>
@@ -17,7 +16,6 @@
 #include <QFile>
 
 #include <algorithm>
-#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -87,10 +85,8 @@ qint64 ArchiveCapacity(const TDBStorageCore& store, qint64 previousSize)
 }
 
 // The whole plain archive in one pass over the objects, into `target` from its start; `target`
-// ends holding exactly the archive. `written`, when given, is called now and then with how many
-// leading bytes are final.
-void BuildPlainArchive(const TDBStorageCore& store, QByteArray& target, qint64 capacity,
-                       const std::function<void(qint64)>& written = {})
+// ends holding exactly the archive.
+void BuildPlainArchive(const TDBStorageCore& store, QByteArray& target, qint64 capacity)
 {
     CheckArchiveSigns(store);
     Datacore::TBinaryWriter out(target, capacity);
@@ -98,11 +94,8 @@ void BuildPlainArchive(const TDBStorageCore& store, QByteArray& target, qint64 c
     out.WriteLE<double>(QDateTimeToDateTime(Platform::CurrentDateTime()));
     for (unsigned i = 0; i < store.ContainerCount(); ++i) {
         const TGlobalContainer* table = store.GetContainer(i);
-        if (table->GetFileName().isEmpty())
-            continue;
-        WriteTableSection(*table, store.GetDataSign(), out, written);
-        if (written)
-            written(out.Position());
+        if (!table->GetFileName().isEmpty())
+            table->WriteSection(out);
     }
     out.Finish();
 }
@@ -146,41 +139,22 @@ void TDBStorageCore::WriteArchive(QBuffer& stream, bool pack) const
 
 void TDBStorageCore::SaveArchiveFile(const QString& fileName, bool pack) const
 {
-    CheckArchiveSigns(*this);
     TArchiveSaveMemory& memory = ArchiveSaveMemory();
     const std::lock_guard<std::mutex> hold(memory.Lock);
     QByteArray& plain = memory.Bytes;
+    BuildPlainArchive(*this, plain, ArchiveCapacity(*this, FArchiveSizeHint));
+    FArchiveSizeHint = plain.size();
+    // The packed form is deflated from it in one pass.
+    const QByteArray packed = pack ? Zipex::ZipData(plain) : QByteArray();
+    const QByteArray& archive = pack ? packed : plain;
     // A temporary file beside the archive, synced and renamed over it: whatever fails, the
     // previous archive stays whole. Written in slices straight from the archive's memory.
     Platform::AtomicFileWriter writer(fileName);
-    if (!writer.Open())
-        throw Exception(writer.Error());
-    qint64 sent = 0;
-    const auto send = [&writer, &sent](const QByteArray& bytes, qint64 upTo) {
-        constexpr qint64 slice = qint64(1) << 20;
-        while (sent < upTo) {
-            const qint64 length = std::min(slice, upTo - sent);
-            if (!writer.Write(bytes.constData() + sent, length))
-                throw Exception(writer.Error());
-            sent += length;
-        }
-    };
-    const qint64 capacity = ArchiveCapacity(*this, FArchiveSizeHint);
-    if (pack) {
-        BuildPlainArchive(*this, plain, capacity);
-        const QByteArray packed = Zipex::ZipData(plain);
-        send(packed, packed.size());
-    } else {
-        // The plain archive goes to the file a slice at a time while the rest is still being
-        // built, so the disk works while the objects are walked instead of after.
-        BuildPlainArchive(*this, plain, capacity, [&plain, &send, &sent](qint64 done) {
-            if (done - sent >= (qint64(1) << 20))
-                send(plain, done);
-        });
-        send(plain, plain.size());
-    }
-    FArchiveSizeHint = plain.size();
-    if (!writer.Commit())
+    bool ok = writer.Open();
+    constexpr qint64 slice = qint64(1) << 20;
+    for (qint64 done = 0; ok && done < archive.size(); done += slice)
+        ok = writer.Write(archive.constData() + done, std::min(slice, archive.size() - done));
+    if (!ok || !writer.Commit())
         throw Exception(writer.Error());
 }
 

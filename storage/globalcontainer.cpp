@@ -12,7 +12,6 @@
 #include "platform/os/programfolder.h"
 #include "platform/os/resources.h"
 #include "storage/dbstoragecore.h"
-#include "storage/sectionwriting.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -20,7 +19,6 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <limits>
 #include <memory>
 #include <vector>
 
@@ -158,39 +156,27 @@ qint64 WrittenObjectSpan(const TBasicDataObject& object)
 
 void TGlobalContainer::WriteSection(Datacore::TBinaryWriter& out) const
 {
-    WriteTableSection(*this, FStore->GetDataSign(), out, {});
-}
-
-void WriteTableSection(const TGlobalContainer& table, const QByteArray& dataSign, Datacore::TBinaryWriter& out,
-                       const std::function<void(qint64)>& written)
-{
-    out.WriteRaw(dataSign.constData(), dataSign.size());
-    out.WriteLE<uint32_t>(table.Count());
-    out.WriteLE<uint32_t>(table.GetLastId());
+    const QByteArray& sign = FStore->GetDataSign();
+    out.WriteRaw(sign.constData(), sign.size());
+    out.WriteLE<uint32_t>(Count());
+    out.WriteLE<uint32_t>(FLastId);
     // The objects lie scattered in memory and a walk that met each of them cold waited on
     // memory record by record (most of a save's time). Each object is asked for some records
     // ahead: first its own bytes, as far as the properties of the first object reached (the
     // same for every object of one type; a prefetch of bytes it does not have is harmless),
     // then, a little later, the list of its properties, read through its first entry.
-    const unsigned count = table.Count();
-    const qint64 span = count ? WrittenObjectSpan(*table.GetObject(0)) : 0;
+    const unsigned count = FObjects.Count();
+    const qint64 span = count ? WrittenObjectSpan(*FObjects[0]) : 0;
     constexpr unsigned ahead = 4;
-    // Told about every 256 KiB written.
-    constexpr qint64 step = qint64(1) << 18;
-    qint64 next = written ? out.Position() + step : std::numeric_limits<qint64>::max();
     for (unsigned i = 0; i < count; ++i) {
-        if (out.Position() >= next) {
-            written(out.Position());
-            next = out.Position() + step;
-        }
         if (i + 2 * ahead < count) {
-            const char* object = reinterpret_cast<const char*>(table.GetObject(i + 2 * ahead));
+            const char* object = reinterpret_cast<const char*>(FObjects[i + 2 * ahead]);
             for (qint64 line = 0; line < span; line += 64)
                 __builtin_prefetch(object + line);
         }
-        if (i + ahead < count && table.GetObject(i + ahead)->GetPropertyCount() != 0)
-            __builtin_prefetch(table.GetObject(i + ahead)->GetProperty(0));
-        table.GetObject(i)->WriteRecord(out);
+        if (i + ahead < count && FObjects[i + ahead]->GetPropertyCount() != 0)
+            __builtin_prefetch(FObjects[i + ahead]->GetProperty(0));
+        FObjects[i]->WriteRecord(out);
     }
 }
 

@@ -144,12 +144,6 @@ bool AtomicFileWriter::Write(const char* data, qint64 length)
         }
         done += n;
     }
-    // Each whole MiB written is handed to the disk at once: a large file is then mostly on its
-    // way when Commit syncs it, rather than all of it waiting for that sync. A failure here
-    // shows again at the sync.
-    constexpr qint64 mebibyte = qint64(1) << 20;
-    if ((FWritten + done) / mebibyte != FWritten / mebibyte)
-        ::sync_file_range(FFd, 0, 0, SYNC_FILE_RANGE_WRITE);
     FWritten += done;
     return true;
 }
