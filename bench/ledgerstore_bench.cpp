@@ -123,6 +123,18 @@ void BM_RawWrite(benchmark::State& state)
     state.counters["bytes"] = double(bytes.size());
 }
 
+// The process's peak resident memory so far (VmHWM), in MiB.
+double LedgerBenchPeakMB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+    return 0;
+}
+
 void BM_Load(benchmark::State& state)
 {
     const bool pack = state.range(1) != 0;
@@ -134,10 +146,21 @@ void BM_Load(benchmark::State& state)
     // The heap the loaded store holds (objects, their texts, indexes), to set the process's
     // peak memory during a load (/usr/bin/time -v) against.
     const size_t heapBefore = mallinfo2().uordblks;
+    // How much the process's peak grew over the loads (run one size a process: the peak of an
+    // earlier benchmark hides a smaller one): the first load into an empty store, then reloads
+    // over a store already holding as many objects.
+    const double peakBefore = LedgerBenchPeakMB();
     for (auto _ : state)
         target.LoadArchiveFile(path);
     state.counters["bytes"] = double(QFile(path).size());
     state.counters["storeMB"] = double(mallinfo2().uordblks - heapBefore) / (1 << 20);
+    state.counters["peakGrowthMB"] = LedgerBenchPeakMB() - peakBefore;
+}
+
+// One load into an empty store, as at start: its time and how much it raised the peak.
+void BM_FirstLoad(benchmark::State& state)
+{
+    BM_Load(state);
 }
 
 // The floor of a load: inflating the packed bytes.
@@ -160,6 +183,7 @@ void LedgerBenchSizes(benchmark::internal::Benchmark* b)
 BENCHMARK(BM_Save)->Apply(LedgerBenchSizes);
 BENCHMARK(BM_RawWrite)->Apply(LedgerBenchSizes);
 BENCHMARK(BM_Load)->Apply(LedgerBenchSizes);
+BENCHMARK(BM_FirstLoad)->Args({1000000, 0})->Args({1000000, 1})->ArgNames({"objects", "packed"})->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Inflate)->Arg(10000)->Arg(100000)->Arg(1000000)->ArgName("objects")->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <mutex>
 
 namespace Dbstorage {
 
@@ -53,34 +54,72 @@ void TDBStorageCore::WriteContainers(QIODevice& stream) const
     }
 }
 
-QByteArray TDBStorageCore::BuildArchive(bool pack) const
+namespace {
+
+// An archive under signs the reader refuses would be saved "successfully" over a good one and
+// never read again.
+void CheckArchiveSigns(const TDBStorageCore& store)
 {
-    // An archive under signs the reader refuses would be saved "successfully" over a good one
-    // and never read again.
-    if (FArchiveSign.size() != ArchiveSignSize || !IsKnownArchiveSign(FArchiveSign))
+    const QByteArray& archiveSign = store.GetArchiveSign();
+    const QByteArray& dataSign = store.GetDataSign();
+    if (archiveSign.size() != ArchiveSignSize || !store.IsKnownArchiveSign(archiveSign))
         throw Exception(QStringLiteral("The archive sign \"%1\" is not one this store reads.")
-                            .arg(QString::fromLatin1(FArchiveSign)));
-    if (FDataSign.size() != DataSignSize || !TDataObjectFactory::SignatureKnown(FDataSign))
+                            .arg(QString::fromLatin1(archiveSign)));
+    if (dataSign.size() != DataSignSize || !TDataObjectFactory::SignatureKnown(dataSign))
         throw Exception(QStringLiteral("The data sign \"%1\" is not one the current factory knows.")
-                            .arg(QString::fromLatin1(FDataSign)));
-    // One pass over the objects, into memory sized from the previous archive (a store changes
-    // little between saves), enlarged only when it grew beyond that: walking a million
-    // scattered objects twice, once to size and once to write, cost more than the write.
-    qint64 estimate = FArchiveSizeHint;
+                            .arg(QString::fromLatin1(dataSign)));
+}
+
+// The memory an archive is built in: the size of the previous archive (a store changes little
+// between saves) and a little more, enlarged only when it grew beyond that. Walking a million
+// scattered objects twice, once to size and once to write, cost more than the write.
+qint64 ArchiveCapacity(const TDBStorageCore& store, qint64 previousSize)
+{
+    qint64 estimate = previousSize;
     if (estimate <= 0) {
         estimate = ArchiveHeaderSize;
-        for (unsigned i = 0; i < FContainers.Count(); ++i)
-            estimate += ArchiveSectionHeaderSize + qint64(FContainers[i]->Count()) * 64;
+        for (unsigned i = 0; i < store.ContainerCount(); ++i)
+            estimate += ArchiveSectionHeaderSize + qint64(store.GetContainer(i)->Count()) * 64;
     }
-    QByteArray archive;
-    Datacore::TBinaryWriter out(archive, estimate + estimate / 64 + 4096);
-    out.WriteRaw(FArchiveSign.constData(), FArchiveSign.size());
+    return estimate + estimate / 64 + 4096;
+}
+
+// The whole plain archive in one pass over the objects, into `target` from its start; `target`
+// ends holding exactly the archive.
+void BuildPlainArchive(const TDBStorageCore& store, QByteArray& target, qint64 capacity)
+{
+    CheckArchiveSigns(store);
+    Datacore::TBinaryWriter out(target, capacity);
+    out.WriteRaw(store.GetArchiveSign().constData(), store.GetArchiveSign().size());
     out.WriteLE<double>(QDateTimeToDateTime(Platform::CurrentDateTime()));
-    for (unsigned i = 0; i < FContainers.Count(); ++i) {
-        if (!FContainers[i]->GetFileName().isEmpty())
-            FContainers[i]->WriteSection(out);
+    for (unsigned i = 0; i < store.ContainerCount(); ++i) {
+        const TGlobalContainer* table = store.GetContainer(i);
+        if (!table->GetFileName().isEmpty())
+            table->WriteSection(out);
     }
     out.Finish();
+}
+
+// The memory the plain archive of a save is built in, kept for the next save: fresh memory of
+// an archive's size (tens of megabytes for a large store) cost a page fault every 4 KiB of it
+// on every save.
+struct TArchiveSaveMemory {
+    std::mutex Lock;
+    QByteArray Bytes;
+};
+
+TArchiveSaveMemory& ArchiveSaveMemory()
+{
+    static TArchiveSaveMemory memory;
+    return memory;
+}
+
+} // namespace
+
+QByteArray TDBStorageCore::BuildArchive(bool pack) const
+{
+    QByteArray archive;
+    BuildPlainArchive(*this, archive, ArchiveCapacity(*this, FArchiveSizeHint));
     FArchiveSizeHint = archive.size();
     // The packed form is deflated from it in one pass.
     return pack ? Zipex::ZipData(archive) : archive;
@@ -100,7 +139,14 @@ void TDBStorageCore::WriteArchive(QBuffer& stream, bool pack) const
 
 void TDBStorageCore::SaveArchiveFile(const QString& fileName, bool pack) const
 {
-    const QByteArray archive = BuildArchive(pack);
+    TArchiveSaveMemory& memory = ArchiveSaveMemory();
+    const std::lock_guard<std::mutex> hold(memory.Lock);
+    QByteArray& plain = memory.Bytes;
+    BuildPlainArchive(*this, plain, ArchiveCapacity(*this, FArchiveSizeHint));
+    FArchiveSizeHint = plain.size();
+    // The packed form is deflated from it in one pass.
+    const QByteArray packed = pack ? Zipex::ZipData(plain) : QByteArray();
+    const QByteArray& archive = pack ? packed : plain;
     // A temporary file beside the archive, synced and renamed over it: whatever fails, the
     // previous archive stays whole. Written in slices straight from the archive's memory.
     Platform::AtomicFileWriter writer(fileName);

@@ -7,11 +7,16 @@
 #include "ledger/model/bookitem.h"
 #include "ledger/model/dbstorage.h"
 #include "ledgertest.h"
+#include "platform/os/exception.h"
+#include "platform/os/files.h"
 #include "storage/globalcontainer.h"
 #include "storage/zipex.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -215,6 +220,57 @@ TEST_F(StoreBytesTest, SavesAfterTheStoreGrewOrShrankKeepTheirBytes)
     const QByteArray shrunk = StoreBytesArchive(changed, false);
     EXPECT_LT(shrunk.size(), grown.size());
     EXPECT_EQ(shrunk.mid(22), StoreBytesArchive(fresh, false).mid(22));
+}
+
+QByteArray StoreBytesFileContent(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A saved file holds the archive's bytes (after the header's save time) whatever the save
+// before it was: the first save, one after the store grew several times over, one after it
+// shrank, packed or plain, and one after a save that failed half way.
+TEST_F(StoreBytesTest, SavedFilesHoldTheArchivesBytes)
+{
+    const int bookItemType = Qmdataspace::TBookItem().GetTypeId();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("qm.dat"));
+    TDBStorage store;
+    StoreBytesConfigure(store);
+    StoreBytesFill(store, 3);
+    auto savesItsArchive = [&](const char* step) {
+        for (const bool pack : {true, false}) {
+            store.SaveArchiveFile(path, pack);
+            QByteArray saved = StoreBytesFileContent(path);
+            EXPECT_EQ(Zipex::IsZipData(saved), pack) << step;
+            if (pack)
+                saved = Zipex::UnzipData(saved);
+            const QByteArray expected = StoreBytesArchive(store, false);
+            EXPECT_EQ(saved.size(), expected.size()) << step << " packed " << pack;
+            EXPECT_TRUE(saved.mid(22) == expected.mid(22)) << step << " packed " << pack;
+        }
+    };
+    savesItsArchive("small");
+    StoreBytesFill(store, 30000, bookItemType);
+    savesItsArchive("grown");
+    StoreBytesFill(store, 60000, bookItemType);
+    savesItsArchive("grown again");
+
+    // The disk fills up after the first slices reached the temporary file.
+    const QByteArray before = StoreBytesFileContent(path);
+    ASSERT_GT(before.size(), qint64(6) << 20);
+    Platform::SetAtomicWriteHook([](qint64 written, qint64) { return written < (qint64(3) << 20); });
+    StoreBytesFill(store, 1000, bookItemType);
+    EXPECT_THROW(store.SaveArchiveFile(path, false), Exception);
+    Platform::SetAtomicWriteHook(nullptr);
+    EXPECT_TRUE(StoreBytesFileContent(path) == before);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("qm.dat")});
+    savesItsArchive("after a failed save");
+
+    store.FindContainer(bookItemType)->Clear();
+    savesItsArchive("shrunk");
 }
 
 } // namespace
