@@ -474,6 +474,19 @@ bool TryParsePlainDBFloat(const QString& text, double& result)
     return true;
 }
 
+// An integer part of more digits than 64 bits hold: a double of 1e19 or more is written with
+// every digit, and must read back as itself, not as 0. Read correctly rounded; 0 when the
+// digits are fewer (then 0 is their value) or lie beyond the double's range.
+long double LongIntegerPart(const QString& integer)
+{
+    const std::string digits = ExtractDigits(integer).toStdString();
+    if (digits.size() <= 18 || digits[0] == '-')
+        return 0;
+    double value = 0;
+    const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    return result.ec == std::errc() && result.ptr == digits.data() + digits.size() ? value : 0;
+}
+
 } // namespace
 
 double ParseDBFloat(const QString& text)
@@ -513,6 +526,8 @@ double ParseDBFloat(const QString& text)
     for (qsizetype i = 0; i < fraction.size(); ++i)
         scale *= 10;
     long double value = static_cast<long double>(TextToInt64(integer));
+    if (value == 0)
+        value = LongIntegerPart(integer);
     if (!fraction.isEmpty())
         value += static_cast<long double>(TextToInt64(fraction)) / scale;
     if (e >= 0) {

@@ -10,6 +10,7 @@
 #include "ledger/model/qmdataobjectfactory.h"
 #include "storage/databaseerror.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
@@ -32,6 +33,13 @@ QByteArray ObjectXmlFuzzWrite(const TSelectResult& result)
     return Datacore::JoinXmlLines(lines);
 }
 
+// A round trip that does not hold: both texts go to the log before the run stops.
+[[noreturn]] void ObjectXmlFuzzMismatch(const QByteArray& first, const QByteArray& second)
+{
+    std::fprintf(stderr, "first write:\n%s\nsecond write:\n%s\n", first.constData(), second.constData());
+    std::abort();
+}
+
 void ObjectXmlFuzzGeneric(const QByteArray& text)
 {
     TBasicDataObject object(0, nullptr, 0, false);
@@ -39,8 +47,11 @@ void ObjectXmlFuzzGeneric(const QByteArray& text)
         return;
     const QByteArray first = ObjectXmlFuzzWrite(object);
     TBasicDataObject again(0, nullptr, 0, false);
-    if (!again.ReadXmlText(first) || ObjectXmlFuzzWrite(again) != first)
-        std::abort();
+    if (!again.ReadXmlText(first))
+        ObjectXmlFuzzMismatch(first, "(unreadable)");
+    const QByteArray second = ObjectXmlFuzzWrite(again);
+    if (second != first)
+        ObjectXmlFuzzMismatch(first, second);
 }
 
 void ObjectXmlFuzzSelect(const QByteArray& text)
@@ -50,8 +61,11 @@ void ObjectXmlFuzzSelect(const QByteArray& text)
         return;
     const QByteArray first = ObjectXmlFuzzWrite(result);
     TSelectResult again;
-    if (!again.ReadXmlText(first) || ObjectXmlFuzzWrite(again) != first)
-        std::abort();
+    if (!again.ReadXmlText(first))
+        ObjectXmlFuzzMismatch(first, "(unreadable)");
+    const QByteArray second = ObjectXmlFuzzWrite(again);
+    if (second != first)
+        ObjectXmlFuzzMismatch(first, second);
 }
 
 void ObjectXmlFuzzReply(uint16_t type, const QByteArray& text)
@@ -61,8 +75,11 @@ void ObjectXmlFuzzReply(uint16_t type, const QByteArray& text)
         return;
     const QByteArray first = ObjectXmlFuzzWrite(*object);
     std::unique_ptr<TBasicDataObject> again(TDataObjectFactory::CreateByType(type, false));
-    if (!again->ApplyReplyText(first, true) || ObjectXmlFuzzWrite(*again) != first)
-        std::abort();
+    if (!again->ApplyReplyText(first, true))
+        ObjectXmlFuzzMismatch(first, "(unreadable)");
+    const QByteArray second = ObjectXmlFuzzWrite(*again);
+    if (second != first)
+        ObjectXmlFuzzMismatch(first, second);
 }
 
 } // namespace

@@ -4,10 +4,21 @@
 // encodes to PNG that loads again at the same size.
 #include "platform/pictura/pictura.h"
 
+#include <QImageReader>
+
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    // A few header bytes can declare a picture of hundreds of megabytes, which Qt then
+    // allocates and fills (up to its own limit of 256 MB) at a fraction of a second each:
+    // pictures of up to 16 MB decode, larger ones take Qt's refusal at once, so the run
+    // spends its time on the decoders rather than on filling memory.
+    static const bool limited = [] {
+        QImageReader::setAllocationLimit(16);
+        return true;
+    }();
+    (void)limited;
     if (size < 2)
         return 0;
     const uint32_t image = Pictura_CreateFromBuffer(data + 1, uint32_t(size - 1), data[0] % 6);

@@ -5,6 +5,7 @@
 #include "storage/maxindexsizeexceeded.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -24,9 +25,10 @@ public:
     // Null when the key or the position lies beyond what the index holds.
     T* Get(uint32_t key, std::size_t position) const
     {
-        if (key >= FLists.size() || !FLists[key] || position >= FLists[key]->size())
+        const TList* list = Find(key);
+        if (!list || position >= list->size())
             return nullptr;
-        return (*FLists[key])[position];
+        return (*list)[position];
     }
 
     // Appends the item to the key's list; an item added twice is listed twice. Above
@@ -35,64 +37,104 @@ public:
     {
         if (key > MaxIndexSize)
             throw EMaxIndexSizeExceeded();
-        if (key >= FLists.size()) {
-            const std::size_t steps = (key - FLists.size()) / GrowStep + 1;
-            FLists.resize(FLists.size() + steps * GrowStep);
+        if (key >= FSize) {
+            const std::size_t steps = (key - FSize) / GrowStep + 1;
+            SetSize(FSize + steps * GrowStep);
         }
-        if (!FLists[key])
-            FLists[key] = std::make_unique<std::vector<T*>>();
-        FLists[key]->push_back(item);
+        std::unique_ptr<TPage>& page = FPages[key >> PageBits];
+        if (!page)
+            page = std::make_unique<TPage>();
+        std::unique_ptr<TList>& list = (*page)[key & PageMask];
+        if (!list)
+            list = std::make_unique<TList>();
+        list->push_back(item);
         return item;
     }
 
     void RemoveKey(uint32_t key)
     {
-        if (key < FLists.size())
-            FLists[key].reset();
+        if (key < FSize && FPages[key >> PageBits])
+            (*FPages[key >> PageBits])[key & PageMask].reset();
     }
 
     void RemoveAt(uint32_t key, std::size_t position)
     {
-        if (key < FLists.size() && FLists[key] && position < FLists[key]->size())
-            FLists[key]->erase(FLists[key]->begin() + std::ptrdiff_t(position));
+        TList* list = Find(key);
+        if (list && position < list->size())
+            list->erase(list->begin() + std::ptrdiff_t(position));
     }
 
     // Removes every occurrence of the item under the key.
     void Remove(uint32_t key, T* item)
     {
-        if (key >= FLists.size() || !FLists[key])
+        TList* list = Find(key);
+        if (!list)
             return;
-        auto& list = *FLists[key];
-        list.erase(std::remove(list.begin(), list.end(), item), list.end());
+        list->erase(std::remove(list->begin(), list->end(), item), list->end());
     }
 
     void Clear()
     {
-        FLists.clear();
-        FLists.shrink_to_fit();
+        FPages.clear();
+        FPages.shrink_to_fit();
+        FSize = 0;
     }
 
-    void Resize(std::size_t size) { FLists.resize(size); }
+    void Resize(std::size_t size) { SetSize(size); }
 
     uint32_t GetColumn() const { return FColumn; }
 
     std::size_t Count(uint32_t key) const
     {
-        return key < FLists.size() && FLists[key] ? FLists[key]->size() : 0;
+        const TList* list = Find(key);
+        return list ? list->size() : 0;
     }
 
-    std::size_t Size() const { return FLists.size(); }
+    // The keys the index covers (it grows in steps of GrowStep keys).
+    std::size_t Size() const { return FSize; }
 
     // Exchanges the content (not the column) with another index: a table reading a section
     // builds its indexes aside and swaps them in only when the whole section was sound.
-    void Swap(TMultiIndex& other) { FLists.swap(other.FLists); }
+    void Swap(TMultiIndex& other)
+    {
+        FPages.swap(other.FPages);
+        std::swap(FSize, other.FSize);
+    }
 
 private:
-    static constexpr std::size_t GrowStep = 1000;
-    uint32_t FColumn;
     // A plain vector per key rather than a double-ended queue: a queue allocates a whole
     // block per key, which for a million parents would cost hundreds of megabytes.
-    std::vector<std::unique_ptr<std::vector<T*>>> FLists;
+    using TList = std::vector<T*>;
+    // The keys are held in pages of 256, each made when a key of its range is first added:
+    // memory follows the keys actually present, so one large value (a damaged link in a
+    // file) costs a page, not a slot for every key below it.
+    static constexpr unsigned PageBits = 8;
+    static constexpr std::size_t PageMask = (std::size_t(1) << PageBits) - 1;
+    using TPage = std::array<std::unique_ptr<TList>, std::size_t(1) << PageBits>;
+    static constexpr std::size_t GrowStep = 1000;
+
+    TList* Find(uint32_t key) const
+    {
+        if (key >= FSize)
+            return nullptr;
+        const TPage* page = FPages[key >> PageBits].get();
+        return page ? (*page)[key & PageMask].get() : nullptr;
+    }
+
+    // Keys from the new size on are dropped when the index shrinks.
+    void SetSize(std::size_t size)
+    {
+        if (size < FSize && (size & PageMask) != 0) {
+            if (TPage* page = FPages[size >> PageBits].get())
+                std::fill(page->begin() + std::ptrdiff_t(size & PageMask), page->end(), nullptr);
+        }
+        FPages.resize((size + PageMask) >> PageBits);
+        FSize = size;
+    }
+
+    uint32_t FColumn;
+    std::size_t FSize = 0;
+    std::vector<std::unique_ptr<TPage>> FPages;
 };
 
 using TDataObjectsMultiIndex = TMultiIndex<TBasicDataObject>;

@@ -1,9 +1,12 @@
 #pragma once
 // An array of borrowed pointers addressed by a number: a table's id index and the store's
-// type index. Look-up is one array access; memory grows with the largest key.
+// type index. Look-up is two array accesses; memory grows with the keys present.
 #include "storage/maxindexsizeexceeded.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace Dbstorage {
@@ -12,7 +15,13 @@ template <class T>
 class TSimpleIndex {
 public:
     // Null when the key lies beyond the array or its entry is empty.
-    T* Find(uint32_t key) const { return key < FItems.size() ? FItems[key] : nullptr; }
+    T* Find(uint32_t key) const
+    {
+        if (key >= FSize)
+            return nullptr;
+        const TPage* page = FPages[key >> PageBits].get();
+        return page ? (*page)[key & PageMask] : nullptr;
+    }
 
     // Stores the item at the key, replacing an earlier one. Above MaxIndexSize it raises
     // EMaxIndexSizeExceeded and the index is unchanged.
@@ -20,37 +29,61 @@ public:
     {
         if (key > MaxIndexSize)
             throw EMaxIndexSizeExceeded();
-        if (key >= FItems.size()) {
+        if (key >= FSize) {
             // The array grows in steps of 1000 entries.
-            const std::size_t steps = (key - FItems.size()) / GrowStep + 1;
-            FItems.resize(FItems.size() + steps * GrowStep, nullptr);
+            const std::size_t steps = (key - FSize) / GrowStep + 1;
+            Resize(FSize + steps * GrowStep);
         }
-        FItems[key] = item;
+        std::unique_ptr<TPage>& page = FPages[key >> PageBits];
+        if (!page)
+            page = std::make_unique<TPage>();
+        (*page)[key & PageMask] = item;
     }
 
     void Remove(uint32_t key)
     {
-        if (key < FItems.size())
-            FItems[key] = nullptr;
+        if (key < FSize && FPages[key >> PageBits])
+            (*FPages[key >> PageBits])[key & PageMask] = nullptr;
     }
 
     void Clear()
     {
-        FItems.clear();
-        FItems.shrink_to_fit();
+        FPages.clear();
+        FPages.shrink_to_fit();
+        FSize = 0;
     }
 
     // New entries are empty; shrinking drops the entries beyond the new size.
-    void Resize(std::size_t size) { FItems.resize(size, nullptr); }
+    void Resize(std::size_t size)
+    {
+        if (size < FSize && (size & PageMask) != 0) {
+            if (TPage* page = FPages[size >> PageBits].get())
+                std::fill(page->begin() + std::ptrdiff_t(size & PageMask), page->end(), nullptr);
+        }
+        FPages.resize((size + PageMask) >> PageBits);
+        FSize = size;
+    }
 
-    std::size_t Size() const { return FItems.size(); }
+    std::size_t Size() const { return FSize; }
 
     // Exchanges the content with another index (a section read aside is swapped in whole).
-    void Swap(TSimpleIndex& other) { FItems.swap(other.FItems); }
+    void Swap(TSimpleIndex& other)
+    {
+        FPages.swap(other.FPages);
+        std::swap(FSize, other.FSize);
+    }
 
 private:
+    // The entries are held in pages of 256, each made when a key of its range is first
+    // added: one large key (a damaged id in a file, a sparse table) costs a page, not an
+    // entry for every key below it.
+    static constexpr unsigned PageBits = 8;
+    static constexpr std::size_t PageMask = (std::size_t(1) << PageBits) - 1;
+    using TPage = std::array<T*, std::size_t(1) << PageBits>;
     static constexpr std::size_t GrowStep = 1000;
-    std::vector<T*> FItems;
+
+    std::size_t FSize = 0;
+    std::vector<std::unique_ptr<TPage>> FPages;
 };
 
 } // namespace Dbstorage

@@ -2,6 +2,7 @@
 
 #include "datacore/basicobjectlist.h"
 #include "datacore/dataserverlink.h"
+#include "datacore/doubleproperty.h"
 #include "datacore/objectproperty.h"
 #include "datacore/textproperty.h"
 #include "datacore/xmlnodes_p.h"
@@ -302,4 +303,40 @@ TEST_F(ObjectXml, MultiLineTextsAndTabsReadBackUnchanged)
     notes.SetValue(QString());
     ASSERT_TRUE(object.ApplyReplyText(WriteText(generic, false, false), false));
     EXPECT_EQ(notes.GetValue(), text);
+}
+
+// What the writer writes, both readers read back: an id above 2^31 (once read as 0, so that a
+// saved object came back as a new one) and a double of more than 18 integer digits (once 0).
+TEST_F(ObjectXml, LargeIdsAndNumbersReadBackAsWritten)
+{
+    struct Case {
+        uint32_t id;
+        double value;
+    } const cases[] = {
+        {4294967178u, 14989999999999998980784128.0}, {2147483648u, -1e19}, {4294967295u, 1.7976931348623157e308},
+        {12, 123456789012345678.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        TBasicDataObject object(Examplemodel::PartType, nullptr, 0, false);
+        object.SetId(c.id);
+        TDoubleProperty amount(&object, c.value, 12);
+        const QByteArray text = WriteText(object, false, true);
+        TBasicDataObject generic(0, nullptr, 0, false);
+        ASSERT_TRUE(generic.ReadXmlText(text));
+        EXPECT_EQ(generic.GetId(), c.id);
+        EXPECT_EQ(WriteText(generic, false, true), text);
+        TBasicDataObject applied(Examplemodel::PartType, nullptr, 0, false);
+        TDoubleProperty read(&applied, 0.0, 12);
+        ASSERT_TRUE(applied.ApplyReplyText(text, false));
+        EXPECT_EQ(applied.GetId(), c.id);
+        EXPECT_EQ(read.GetValue(), c.value);
+    }
+    // A negative id wraps to 32 bits as it always did; beyond 32 bits an id is unreadable.
+    const std::pair<const char*, uint32_t> ids[] = {{"-118", 4294967178u}, {"4294967296", 0}, {"7", 7}};
+    for (const auto& [text, id] : ids) {
+        TBasicDataObject generic(0, nullptr, 0, false);
+        ASSERT_TRUE(generic.ReadXmlText(QByteArray("<object><record type=\"5\" id=\"") + text + "\" /></object>"));
+        EXPECT_EQ(generic.GetId(), id) << text;
+    }
 }

@@ -198,6 +198,10 @@ TEST(NumbersFloats, StoreFormReaderTakesManyDigits)
         {"12.00000000000000000000000001", 12.0},
         // Beyond the double's range: unreadable, never infinite.
         {"1e400", 0}, {"-1.5e309", 0}, {"1e308", 1e308},
+        // More integer digits than 64 bits hold, as a large double is written in full.
+        {"14989999999999998980784128.000000", 14989999999999998980784128.0},
+        {"-10000000000000000000.5", -1e19},
+        {"0000000000000000000000000", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

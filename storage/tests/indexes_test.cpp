@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
 namespace {
 
 using Dbstorage::EMaxIndexSizeExceeded;
@@ -12,6 +14,13 @@ using Dbstorage::TSimpleIndex;
 struct Item {
     int Value;
 };
+
+// What the program holds on its heap, large blocks included.
+std::size_t IndexesTestHeapBytes()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
 
 TEST(SimpleIndexTest, FindsNothingOutsideTheArray)
 {
@@ -93,6 +102,56 @@ TEST(MultiIndexTest, RefusesKeysAboveTheLimit)
     EXPECT_EQ(index.Size(), 0u);
     index.Add(0, &a);
     EXPECT_EQ(index.Size(), 1000u);
+}
+
+// A key at the limit (a damaged id or link value in a file) costs the index a few megabytes
+// at most, not a slot for every key below it (400 MB each before).
+TEST(IndexesTest, AKeyAtTheLimitTakesLittleMemory)
+{
+    Item a{1};
+    const std::size_t before = IndexesTestHeapBytes();
+    TSimpleIndex<Item> ids;
+    ids.Add(Dbstorage::MaxIndexSize, &a);
+    TMultiIndex<Item> links(7);
+    links.Add(Dbstorage::MaxIndexSize, &a);
+    EXPECT_LT(IndexesTestHeapBytes() - before, std::size_t(8) << 20);
+
+    EXPECT_EQ(ids.Find(Dbstorage::MaxIndexSize), &a);
+    EXPECT_EQ(ids.Find(Dbstorage::MaxIndexSize - 1), nullptr);
+    EXPECT_EQ(ids.Find(5), nullptr);
+    EXPECT_EQ(links.Get(Dbstorage::MaxIndexSize, 0), &a);
+    EXPECT_EQ(links.Count(Dbstorage::MaxIndexSize - 1), 0u);
+    EXPECT_EQ(links.Count(5), 0u);
+    EXPECT_EQ(ids.Size(), 52429000u);
+    EXPECT_EQ(links.Size(), 52429000u);
+}
+
+TEST(IndexesTest, ShrinkingDropsTheKeysBeyondTheNewSize)
+{
+    Item a{1}, b{2}, c{3};
+    TSimpleIndex<Item> ids;
+    TMultiIndex<Item> links(7);
+    for (uint32_t key : {5u, 1100u, 1500u, 4000u}) {
+        ids.Add(key, key == 5 ? &a : &b);
+        links.Add(key, key == 5 ? &a : &b);
+    }
+    ids.Resize(1200);
+    links.Resize(1200);
+    // Grown again, the dropped keys stay empty.
+    ids.Resize(5000);
+    links.Resize(5000);
+    ids.Add(3000, &c);
+    links.Add(3000, &c);
+    struct Case {
+        uint32_t key;
+        Item* item;
+    };
+    const Case cases[] = {{5, &a}, {1100, &b}, {1500, nullptr}, {4000, nullptr}, {3000, &c}};
+    for (const Case& k : cases) {
+        EXPECT_EQ(ids.Find(k.key), k.item) << k.key;
+        EXPECT_EQ(links.Get(k.key, 0), k.item) << k.key;
+        EXPECT_EQ(links.Count(k.key), k.item ? 1u : 0u) << k.key;
+    }
 }
 
 } // namespace
