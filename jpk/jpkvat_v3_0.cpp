@@ -6,6 +6,7 @@
 #include "xml/edeklaracje/edus_v4_0e.h"
 #include "xml/xsdtext.h"
 #include "xml/xsdvalue.h"
+#include "xml/xsdxmlwriter.h"
 
 namespace JpkVat_v3_0 {
 
@@ -141,17 +142,143 @@ TJpkVat_Podmiot::TJpkVat_Podmiot(TXsdAtom* parent, const QString& name) : TXsdEl
     Email = Qmjpk::NewJpkElement(this, QStringLiteral("Email"), 281, true);
 }
 
-TJpkVat_SprzedazWiersz::TJpkVat_SprzedazWiersz(TXsdAtom* parent, const QString& name)
+template <int First, int Last>
+TJpkVat_AmountRow<First, Last>::TJpkVat_AmountRow(TXsdAtom* parent, const QString& name)
     : TXsdElement(parent, name, 0)
 {
+    // The seven other elements and the few amounts a row usually has.
+    ReserveChildren(7 + 4);
+}
+
+template <int First, int Last>
+TXsdElement* TJpkVat_AmountRow<First, Last>::K(int number) const
+{
+    TXsdElement*& slot = FK[std::size_t(number - First)];
+    if (slot)
+        return slot;
     // Built once: a file may hold a hundred thousand rows.
-    static const std::array<QString, KLast - KFirst + 1> kNames = [] {
-        std::array<QString, KLast - KFirst + 1> names;
-        for (int k = KFirst; k <= KLast; ++k)
-            names[k - KFirst] = JpkVatKName(k);
+    static const std::array<QString, KCount> kNames = [] {
+        std::array<QString, KCount> names;
+        for (int k = First; k <= Last; ++k)
+            names[std::size_t(k - First)] = JpkVatKName(k);
         return names;
     }();
-    ReserveChildren(7 + KLast - KFirst + 1);
+    auto* self = const_cast<TJpkVat_AmountRow*>(this);
+    auto* amount = new TXsdElement(self, kNames[std::size_t(number - First)], 278);
+    amount->FMinOccurs = 0;
+    slot = amount;
+    // The new child joined at the end; it belongs after the other elements and the amounts
+    // of lower numbers.
+    QList<TXsdAtom*>& children = self->EditLists().Children;
+    children.removeLast();
+    qsizetype at = children.indexOf(FBeforeAmounts) + 1;
+    while (at < children.size()) {
+        const int other = SlotOf(children[at]);
+        if (other < 0 || other > number - First)
+            break;
+        ++at;
+    }
+    children.insert(at, amount);
+    return amount;
+}
+
+template <int First, int Last>
+int TJpkVat_AmountRow<First, Last>::SlotOf(const TXsdAtom* node) const
+{
+    for (int i = 0; i < KCount; ++i)
+        if (FK[std::size_t(i)] == node)
+            return i;
+    return -1;
+}
+
+template <int First, int Last>
+void TJpkVat_AmountRow<First, Last>::MakeEveryAmount() const
+{
+    for (int k = First; k <= Last; ++k)
+        K(k);
+}
+
+template <int First, int Last>
+void TJpkVat_AmountRow<First, Last>::WriteXml(TXsdXmlWriter& out) const
+{
+    if (FAbsent && FMinOccurs == 0)
+        return;
+    const auto* list = dynamic_cast<const TJpkVat_AmountRowList<First, Last>*>(FParent);
+    if (!list || !FBeforeAmounts) {
+        // Away from its list the row has no unset lines at hand: every amount is made.
+        MakeEveryAmount();
+        TXsdElement::WriteXml(out);
+        return;
+    }
+    WriteStartTag(out);
+    out.EndLine();
+    bool pastOthers = false;
+    for (const TXsdAtom* child : Lists()->Children) {
+        if (!child->IsElement() || (pastOthers && SlotOf(child) >= 0))
+            continue; // an amount is written in its place below
+        child->WriteXml(out);
+        if (child != FBeforeAmounts)
+            continue;
+        pastOthers = true;
+        for (int i = 0; i < KCount; ++i) {
+            if (const TXsdElement* amount = FK[std::size_t(i)])
+                amount->WriteXml(out);
+            else
+                out.Put(list->UnsetAmountLine(First + i));
+        }
+    }
+    WriteEndTag(out);
+}
+
+template <int First, int Last>
+int TJpkVat_AmountRow<First, Last>::IndexOfChild(const TXsdAtom* node) const
+{
+    MakeEveryAmount();
+    return TXsdElement::IndexOfChild(node);
+}
+
+template <int First, int Last>
+int TJpkVat_AmountRow<First, Last>::GetElementChildCount() const
+{
+    MakeEveryAmount();
+    return TXsdElement::GetElementChildCount();
+}
+
+template <int First, int Last>
+int TJpkVat_AmountRow<First, Last>::GetChildCount() const
+{
+    MakeEveryAmount();
+    return TXsdElement::GetChildCount();
+}
+
+template <int First, int Last>
+TXsdAtom* TJpkVat_AmountRow<First, Last>::GetChild(int index) const
+{
+    MakeEveryAmount();
+    return TXsdElement::GetChild(index);
+}
+
+template <int First, int Last>
+TJpkVat_AmountRowList<First, Last>::TJpkVat_AmountRowList(TXsdAtom* parent, const QString& name)
+    : TXsdElementsList(parent, name)
+{
+    // Each line as an amount made and never set writes it, through the binding's own type.
+    for (int k = First; k <= Last; ++k) {
+        TXsdElement unset(nullptr, JpkVatKName(k), 278, FStructure);
+        TXsdXmlWriter out;
+        unset.WriteXml(out);
+        FUnsetLines[std::size_t(k - First)] = out.TakeBytes();
+    }
+}
+
+template class TJpkVat_AmountRow<10, 39>;
+template class TJpkVat_AmountRowList<10, 39>;
+template class TJpkVat_AmountRow<43, 50>;
+template class TJpkVat_AmountRowList<43, 50>;
+
+TJpkVat_SprzedazWiersz::TJpkVat_SprzedazWiersz(TXsdAtom* parent, const QString& name)
+    : TJpkVat_AmountRow(parent, name)
+{
     LpSprzedazy = Qmjpk::NewJpkElement(this, QStringLiteral("LpSprzedazy"), 279);
     NrKontrahenta = Qmjpk::NewJpkElement(this, QStringLiteral("NrKontrahenta"), 150);
     NazwaKontrahenta = Qmjpk::NewJpkElement(this, QStringLiteral("NazwaKontrahenta"), 280);
@@ -159,14 +286,11 @@ TJpkVat_SprzedazWiersz::TJpkVat_SprzedazWiersz(TXsdAtom* parent, const QString& 
     DowodSprzedazy = Qmjpk::NewJpkElement(this, QStringLiteral("DowodSprzedazy"), 280);
     DataWystawienia = Qmjpk::NewJpkElement(this, QStringLiteral("DataWystawienia"), 275);
     DataSprzedazy = Qmjpk::NewJpkElement(this, QStringLiteral("DataSprzedazy"), 275, true);
-    for (int k = KFirst; k <= KLast; ++k) {
-        FK[k - KFirst] = new TXsdElement(this, kNames[k - KFirst], 278);
-        FK[k - KFirst]->FMinOccurs = 0;
-    }
+    FBeforeAmounts = DataSprzedazy;
 }
 
 TJpkVat_SprzedazWiersz_List::TJpkVat_SprzedazWiersz_List(TXsdAtom* parent, const QString& name)
-    : TXsdElementsList(parent, name)
+    : TJpkVat_AmountRowList(parent, name)
 {
     FNoWrapper = true;
 }
@@ -177,16 +301,8 @@ TJpkVat_SprzedazCtrl::TJpkVat_SprzedazCtrl(TXsdAtom* parent, const QString& name
     PodatekNalezny = Qmjpk::NewJpkElement(this, QStringLiteral("PodatekNalezny"), 278);
 }
 
-TJpkVat_ZakupWiersz::TJpkVat_ZakupWiersz(TXsdAtom* parent, const QString& name) : TXsdElement(parent, name, 0)
+TJpkVat_ZakupWiersz::TJpkVat_ZakupWiersz(TXsdAtom* parent, const QString& name) : TJpkVat_AmountRow(parent, name)
 {
-    // Built once: a file may hold a hundred thousand rows.
-    static const std::array<QString, KLast - KFirst + 1> kNames = [] {
-        std::array<QString, KLast - KFirst + 1> names;
-        for (int k = KFirst; k <= KLast; ++k)
-            names[k - KFirst] = JpkVatKName(k);
-        return names;
-    }();
-    ReserveChildren(7 + KLast - KFirst + 1);
     LpZakupu = Qmjpk::NewJpkElement(this, QStringLiteral("LpZakupu"), 279);
     NrDostawcy = Qmjpk::NewJpkElement(this, QStringLiteral("NrDostawcy"), 150);
     NazwaDostawcy = Qmjpk::NewJpkElement(this, QStringLiteral("NazwaDostawcy"), 280);
@@ -194,14 +310,11 @@ TJpkVat_ZakupWiersz::TJpkVat_ZakupWiersz(TXsdAtom* parent, const QString& name) 
     DowodZakupu = Qmjpk::NewJpkElement(this, QStringLiteral("DowodZakupu"), 280);
     DataZakupu = Qmjpk::NewJpkElement(this, QStringLiteral("DataZakupu"), 275);
     DataWplywu = Qmjpk::NewJpkElement(this, QStringLiteral("DataWplywu"), 275, true);
-    for (int k = KFirst; k <= KLast; ++k) {
-        FK[k - KFirst] = new TXsdElement(this, kNames[k - KFirst], 278);
-        FK[k - KFirst]->FMinOccurs = 0;
-    }
+    FBeforeAmounts = DataWplywu;
 }
 
 TJpkVat_ZakupWiersz_List::TJpkVat_ZakupWiersz_List(TXsdAtom* parent, const QString& name)
-    : TXsdElementsList(parent, name)
+    : TJpkVat_AmountRowList(parent, name)
 {
     FNoWrapper = true;
 }
