@@ -8,6 +8,8 @@
 #include "xml/xsdvalue.h"
 #include "xml/xsdxmlwriter.h"
 
+#include <bit>
+
 namespace JpkVat_v3_0 {
 
 using Xsd::TMultiVar;
@@ -151,11 +153,24 @@ TJpkVat_AmountRow<First, Last>::TJpkVat_AmountRow(TXsdAtom* parent, const QStrin
 }
 
 template <int First, int Last>
+qsizetype TJpkVat_AmountRow<First, Last>::FirstAmountIndex() const
+{
+    // The row's other elements are few and come first.
+    const QList<TXsdAtom*>& children = Lists()->Children;
+    for (qsizetype i = 0; i < children.size(); ++i)
+        if (children[i] == FBeforeAmounts)
+            return i + 1;
+    return children.size();
+}
+
+template <int First, int Last>
 TXsdElement* TJpkVat_AmountRow<First, Last>::K(int number) const
 {
-    TXsdElement*& slot = FK[std::size_t(number - First)];
-    if (slot)
-        return slot;
+    const int slot = number - First;
+    const quint32 bit = 1u << slot;
+    const qsizetype at = FirstAmountIndex() + std::popcount(FMade & (bit - 1));
+    if (FMade & bit)
+        return static_cast<TXsdElement*>(Lists()->Children[at]);
     // Built once: a file may hold a hundred thousand rows.
     static const std::array<QString, KCount> kNames = [] {
         std::array<QString, KCount> names;
@@ -164,31 +179,14 @@ TXsdElement* TJpkVat_AmountRow<First, Last>::K(int number) const
         return names;
     }();
     auto* self = const_cast<TJpkVat_AmountRow*>(this);
-    auto* amount = new TXsdElement(self, kNames[std::size_t(number - First)], 278);
+    auto* amount = new TXsdElement(self, kNames[std::size_t(slot)], 278);
     amount->FMinOccurs = 0;
-    slot = amount;
-    // The new child joined at the end; it belongs after the other elements and the amounts
-    // of lower numbers.
+    // The new child joined at the end; its place is among the amounts, by its number.
     QList<TXsdAtom*>& children = self->EditLists().Children;
     children.removeLast();
-    qsizetype at = children.indexOf(FBeforeAmounts) + 1;
-    while (at < children.size()) {
-        const int other = SlotOf(children[at]);
-        if (other < 0 || other > number - First)
-            break;
-        ++at;
-    }
     children.insert(at, amount);
+    FMade |= bit;
     return amount;
-}
-
-template <int First, int Last>
-int TJpkVat_AmountRow<First, Last>::SlotOf(const TXsdAtom* node) const
-{
-    for (int i = 0; i < KCount; ++i)
-        if (FK[std::size_t(i)] == node)
-            return i;
-    return -1;
 }
 
 template <int First, int Last>
@@ -204,7 +202,9 @@ void TJpkVat_AmountRow<First, Last>::WriteXml(TXsdXmlWriter& out) const
     if (FAbsent && FMinOccurs == 0)
         return;
     const auto* list = dynamic_cast<const TJpkVat_AmountRowList<First, Last>*>(FParent);
-    if (!list || !FBeforeAmounts) {
+    const qsizetype first = FirstAmountIndex();
+    const QList<TXsdAtom*>& children = Lists()->Children;
+    if (!list || first > children.size() - std::popcount(FMade)) {
         // Away from its list the row has no unset lines at hand: every amount is made.
         MakeEveryAmount();
         TXsdElement::WriteXml(out);
@@ -212,21 +212,19 @@ void TJpkVat_AmountRow<First, Last>::WriteXml(TXsdXmlWriter& out) const
     }
     WriteStartTag(out);
     out.EndLine();
-    bool pastOthers = false;
-    for (const TXsdAtom* child : Lists()->Children) {
-        if (!child->IsElement() || (pastOthers && SlotOf(child) >= 0))
-            continue; // an amount is written in its place below
-        child->WriteXml(out);
-        if (child != FBeforeAmounts)
-            continue;
-        pastOthers = true;
-        for (int i = 0; i < KCount; ++i) {
-            if (const TXsdElement* amount = FK[std::size_t(i)])
-                amount->WriteXml(out);
-            else
-                out.Put(list->UnsetAmountLine(First + i));
-        }
+    for (qsizetype i = 0; i < first; ++i)
+        if (children[i]->IsElement())
+            children[i]->WriteXml(out);
+    qsizetype next = first;
+    for (int i = 0; i < KCount; ++i) {
+        if (FMade & (1u << i))
+            children[next++]->WriteXml(out);
+        else
+            out.Put(list->UnsetAmountLine(First + i));
     }
+    for (; next < children.size(); ++next)
+        if (children[next]->IsElement())
+            children[next]->WriteXml(out);
     WriteEndTag(out);
 }
 

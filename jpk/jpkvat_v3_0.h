@@ -129,11 +129,14 @@ protected:
     TXsdElement* FBeforeAmounts = nullptr;
 
 private:
-    // The slot of an amount among the row's children; -1 for any other node.
-    int SlotOf(const TXsdAtom* node) const;
+    static_assert(KCount <= 32);
+    // Where the amounts start among the children: right after FBeforeAmounts.
+    qsizetype FirstAmountIndex() const;
     void MakeEveryAmount() const;
 
-    mutable std::array<TXsdElement*, KCount> FK{};
+    // Bit i: K_(First + i) is made. The made amounts follow FBeforeAmounts in numeric order,
+    // so an amount's place is found by counting the made ones before it.
+    mutable quint32 FMade = 0;
 };
 
 // The rows of one kind. Holds the line each amount of its rows writes while unset, made once
