@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include <sys/mman.h>
+
 void TXsdXmlWriter::PutUtf8(QStringView text)
 {
     Reserve(text.size() * 3);
@@ -40,7 +42,7 @@ QByteArray TXsdXmlWriter::TakeBytes()
     QByteArray bytes = std::move(FBytes);
     FBytes = QByteArray();
     FData = nullptr;
-    FSize = FCapacity = 0;
+    FSize = FCapacity = FMapped = 0;
     // The names may not outlive what was written: a later tree may have others at their place.
     for (TNameEntry& entry : FNames)
         entry.Size = -1;
@@ -62,11 +64,28 @@ QList<QByteArray> TXsdXmlWriter::Lines() const
 
 void TXsdXmlWriter::Grow(qsizetype count)
 {
-    // Doubling keeps the copies of a growing file to about its size in all.
-    qsizetype capacity = qMax<qsizetype>(FCapacity * 2, 64 * 1024);
-    while (capacity < FSize + count)
-        capacity *= 2;
-    FBytes.resize(capacity);
-    FData = FBytes.data();
-    FCapacity = capacity;
+    if (FSize + count > FCapacity) {
+        // Doubling keeps the copies of a growing file to about its size in all.
+        qsizetype capacity = qMax<qsizetype>(FCapacity * 2, 64 * 1024);
+        while (capacity < FSize + count)
+            capacity *= 2;
+        FBytes.resize(capacity);
+        FData = FBytes.data();
+        FCapacity = capacity;
+    }
+    // A large file is written into fresh memory: mapping the next stretch in one call costs far
+    // less than a fault for each page the writing touches. Whole pages inside the buffer only;
+    // where the system cannot, the pages come as they are touched.
+    constexpr qsizetype kStretch = 4 * 1024 * 1024;
+    const qsizetype mapped = qMin(FCapacity, FSize + count + kStretch);
+#ifdef MADV_POPULATE_WRITE
+    constexpr quintptr kPage = 4096;
+    if (FCapacity >= kStretch) {
+        const auto begin = (reinterpret_cast<quintptr>(FData + FSize) + kPage - 1) & ~(kPage - 1);
+        const auto end = reinterpret_cast<quintptr>(FData + mapped) & ~(kPage - 1);
+        if (end > begin)
+            madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
+    }
+#endif
+    FMapped = mapped;
 }

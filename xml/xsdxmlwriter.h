@@ -48,7 +48,7 @@ public:
     // Room for `count` more bytes at Tail(); Advance says how many were written there.
     void Reserve(qsizetype count)
     {
-        if (FSize + count > FCapacity)
+        if (FSize + count > FMapped)
             Grow(count);
     }
     char* Tail() { return FData + FSize; }
@@ -61,12 +61,14 @@ public:
     QList<QByteArray> Lines() const;
 
 private:
+    // Room for `count` more bytes: a larger buffer when it is full, and the next stretch of it
+    // mapped ahead of the writing.
     void Grow(qsizetype count);
 
     // The names already written, found by where their characters are: a name's characters
     // are at one place for as long as its nodes live.
-    // Longer names are written as they come.
-    static constexpr int KNameBytes = 46;
+    // Longer names are written as they come (the statutory files' longest is 22 characters).
+    static constexpr int KNameBytes = 94;
     struct TNameEntry {
         const QChar* Characters = nullptr;
         qsizetype Size = -1;
@@ -80,4 +82,6 @@ private:
     char* FData = nullptr;
     qsizetype FSize = 0;
     qsizetype FCapacity = 0;
+    // The bytes from the start that are known to be mapped: at most the capacity.
+    qsizetype FMapped = 0;
 };
