@@ -110,4 +110,29 @@ TEST(XsdFastPaths, NamesWrittenAsUtf8AndForgottenWithTheBytes)
     EXPECT_EQ(out.TakeBytes(), QByteArray("ZBCD"));
 }
 
+TEST(XsdFastPaths, LargeFileKeepsEveryByteAsItsBufferGrows)
+{
+    // Well past the stretch mapped ahead of the writing, with pieces of every size crossing
+    // its ends.
+    TXsdXmlWriter out;
+    QByteArray expected;
+    const QString value = QStringLiteral("Łódź & <Syn> ") + QString(300, u'x');
+    for (int i = 0; expected.size() < 12 * 1024 * 1024; ++i) {
+        const QByteArray piece = QByteArray::number(i) + QByteArray(i % 97, char('a' + i % 26));
+        out.Put(piece);
+        expected += piece;
+        if (i % 5 == 0) {
+            out.PutXmlValue(QStringView(value).left(i % value.size()));
+            expected += Xsd::XmlValueUtf8(value.left(i % value.size()));
+        }
+        out.EndLine();
+        expected += "\r\n";
+    }
+    EXPECT_EQ(out.Size(), expected.size());
+    EXPECT_TRUE(out.TakeBytes() == expected);
+    // The writer starts over empty.
+    out.PutLiteral("<a>");
+    EXPECT_EQ(out.TakeBytes(), QByteArray("<a>"));
+}
+
 } // namespace
