@@ -29,6 +29,30 @@ void TXsdXmlWriter::PutName(const QString& name)
     Put(entry.Bytes, entry.Length);
 }
 
+bool TXsdXmlWriter::PutDateTime(const QString& format, double value)
+{
+    const QChar* characters = format.constData();
+    quint64 bits = 0;
+    static_assert(sizeof bits == sizeof value);
+    std::memcpy(&bits, &value, sizeof bits);
+    const quint64 key = bits ^ (bits >> 29) ^ (reinterpret_cast<quintptr>(characters) >> 3) ^ quint64(format.size());
+    TDateEntry& entry = FDates[(key ^ (key >> 17)) % KDateEntries];
+    if (entry.Format != characters || entry.FormatSize != format.size() ||
+        std::memcmp(&entry.Value, &value, sizeof value) != 0) {
+        const int written = Xsd::WriteDateTime(entry.Bytes, format, value);
+        if (written <= 0) {
+            entry.FormatSize = -1;
+            return false;
+        }
+        entry.Length = quint8(written);
+        entry.Format = characters;
+        entry.FormatSize = format.size();
+        entry.Value = value;
+    }
+    Put(entry.Bytes, entry.Length);
+    return true;
+}
+
 void TXsdXmlWriter::PutXmlValue(QStringView text)
 {
     Reserve(text.size() * Xsd::KXmlValueBytesPerChar);
@@ -46,6 +70,8 @@ QByteArray TXsdXmlWriter::TakeBytes()
     // The names may not outlive what was written: a later tree may have others at their place.
     for (TNameEntry& entry : FNames)
         entry.Size = -1;
+    for (TDateEntry& entry : FDates)
+        entry.FormatSize = -1;
     return bytes;
 }
 

@@ -39,6 +39,11 @@ public:
     // name are made once and copied after. Only for names that stay alive and unchanged while
     // this writer is in use (the nodes of the tree being written).
     void PutName(const QString& name);
+    // A date or moment in the format, as Xsd::WriteDateTime writes it; false, with nothing
+    // written, for a text that needs the general way. The dates of a file are few and written
+    // again and again: each is made once and copied after. Only for formats that stay alive and
+    // unchanged while this writer is in use (those of the values of the tree being written).
+    bool PutDateTime(const QString& format, double value);
     // A value's text: markup characters as entity references, line breaks and tabs as
     // character references, characters XML cannot carry dropped (see Xsd::XmlValueUtf8).
     void PutXmlValue(QStringView text);
@@ -77,6 +82,17 @@ private:
     };
     static constexpr int KNameEntries = 128;
     TNameEntry FNames[KNameEntries];
+
+    // The dates already written, by their format's place and their value.
+    struct TDateEntry {
+        const QChar* Format = nullptr;
+        qsizetype FormatSize = -1;
+        double Value = 0;
+        quint8 Length = 0;
+        char Bytes[32];
+    };
+    static constexpr int KDateEntries = 64;
+    TDateEntry FDates[KDateEntries];
 
     QByteArray FBytes; // its size is the capacity; FSize bytes of it are written
     char* FData = nullptr;
