@@ -176,16 +176,19 @@ void TXsdValue::ShareOwnRareFacets()
     const std::type_index type(typeid(*this));
     // A file makes the values of a few types over and over: the shared facets of the types each
     // thread met last are found without the lock.
+    // Found by the address of the type's information: comparing types by their names costs more
+    // than the rest, and a type met under another address is only looked up again.
     struct TXsdLastShared {
-        std::type_index Type = typeid(void);
+        const std::type_info* Type = nullptr;
         const TXsdRareFacets* Facets = nullptr;
     };
     constexpr int kLastShared = 8;
     thread_local std::array<TXsdLastShared, kLastShared> last;
     thread_local int lastNext = 0;
+    const std::type_info* info = &typeid(*this);
     const TXsdRareFacets* found = nullptr;
     for (const TXsdLastShared& entry : last)
-        if (entry.Type == type) {
+        if (entry.Type == info) {
             found = entry.Facets;
             break;
         }
@@ -199,7 +202,7 @@ void TXsdValue::ShareOwnRareFacets()
         } else {
             found = entry->second;
         }
-        last[std::size_t(lastNext)] = {type, found};
+        last[std::size_t(lastNext)] = {info, found};
         lastNext = (lastNext + 1) % kLastShared;
         if (!FOwnsRareFacets)
             return;
