@@ -31,23 +31,22 @@ void TXsdXmlWriter::PutName(const QString& name)
 
 bool TXsdXmlWriter::PutDateTime(const QString& format, double value)
 {
-    const QChar* characters = format.constData();
     quint64 bits = 0;
     static_assert(sizeof bits == sizeof value);
     std::memcpy(&bits, &value, sizeof bits);
-    const quint64 key = bits ^ (bits >> 29) ^ (reinterpret_cast<quintptr>(characters) >> 3) ^ quint64(format.size());
-    TDateEntry& entry = FDates[(key ^ (key >> 17)) % KDateEntries];
-    if (entry.Format != characters || entry.FormatSize != format.size() ||
-        std::memcmp(&entry.Value, &value, sizeof value) != 0) {
+    // Days differ in the middle bits of their value: mixed, so that a month's days spread.
+    const quint64 key = (bits ^ quint64(format.size())) * 0x9E3779B97F4A7C15ull;
+    TDateEntry& entry = FDates[(key >> 32) % KDateEntries];
+    if (!entry.Used || std::memcmp(&entry.Value, &value, sizeof value) != 0 || entry.Format != format) {
         const int written = Xsd::WriteDateTime(entry.Bytes, format, value);
         if (written <= 0) {
-            entry.FormatSize = -1;
+            entry.Used = false;
             return false;
         }
         entry.Length = quint8(written);
-        entry.Format = characters;
-        entry.FormatSize = format.size();
+        entry.Format = format;
         entry.Value = value;
+        entry.Used = true;
     }
     Put(entry.Bytes, entry.Length);
     return true;
@@ -71,7 +70,7 @@ QByteArray TXsdXmlWriter::TakeBytes()
     for (TNameEntry& entry : FNames)
         entry.Size = -1;
     for (TDateEntry& entry : FDates)
-        entry.FormatSize = -1;
+        entry.Used = false;
     return bytes;
 }
 

@@ -41,8 +41,7 @@ public:
     void PutName(const QString& name);
     // A date or moment in the format, as Xsd::WriteDateTime writes it; false, with nothing
     // written, for a text that needs the general way. The dates of a file are few and written
-    // again and again: each is made once and copied after. Only for formats that stay alive and
-    // unchanged while this writer is in use (those of the values of the tree being written).
+    // again and again: each is made once and copied after.
     bool PutDateTime(const QString& format, double value);
     // A value's text: markup characters as entity references, line breaks and tabs as
     // character references, characters XML cannot carry dropped (see Xsd::XmlValueUtf8).
@@ -83,10 +82,11 @@ private:
     static constexpr int KNameEntries = 128;
     TNameEntry FNames[KNameEntries];
 
-    // The dates already written, by their format's place and their value.
+    // The dates already written, by their value and format (each value holds its own copy of
+    // the format's characters).
     struct TDateEntry {
-        const QChar* Format = nullptr;
-        qsizetype FormatSize = -1;
+        QString Format;
+        bool Used = false;
         double Value = 0;
         quint8 Length = 0;
         char Bytes[32];
