@@ -34,9 +34,11 @@ bool TXsdXmlWriter::PutDateTime(const QString& format, double value)
     quint64 bits = 0;
     static_assert(sizeof bits == sizeof value);
     std::memcpy(&bits, &value, sizeof bits);
-    // Days differ in the middle bits of their value: mixed, so that a month's days spread.
+    // Days differ only in the upper bits of their value: a multiplicative hash carries those to
+    // its top bits, which pick the entry.
+    static_assert(KDateEntries == 64);
     const quint64 key = (bits ^ quint64(format.size())) * 0x9E3779B97F4A7C15ull;
-    TDateEntry& entry = FDates[(key >> 32) % KDateEntries];
+    TDateEntry& entry = FDates[key >> 58];
     if (!entry.Used || std::memcmp(&entry.Value, &value, sizeof value) != 0 || entry.Format != format) {
         const int written = Xsd::WriteDateTime(entry.Bytes, format, value);
         if (written <= 0) {
