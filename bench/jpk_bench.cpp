@@ -25,6 +25,7 @@
 #include <QElapsedTimer>
 
 #include <sys/resource.h>
+#include <time.h>
 
 #include <memory>
 
@@ -50,6 +51,15 @@ quint32 JpkBenchChecksum(const QByteArray& bytes)
     for (qsizetype i = from; i < bytes.size(); ++i)
         hash = (hash ^ quint8(bytes[i])) * 16777619u;
     return hash;
+}
+
+// The processor time of this thread: on a shared machine the wall clock also counts what the
+// other programs take.
+double JpkBenchThreadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
 double JpkBenchPeakMegabytes()
@@ -82,28 +92,38 @@ void JpkBenchRun(benchmark::State& state, Fill fill)
     qint64 bytes = 0;
     quint32 checksum = 0;
     double buildMs = 0, writeMs = 0, freeMs = 0;
+    double buildCpuMs = 0, writeCpuMs = 0, freeCpuMs = 0;
     for (auto _ : state) {
         QElapsedTimer phase;
         phase.start();
+        double cpu = JpkBenchThreadCpuMs();
         auto jpk = std::make_unique<Structure>();
         jpk->Build();
         jpk->OnInvalidValue = [](TXsdValue*, const QString&, bool& raise) { raise = false; };
         fill(jpk.get());
         buildMs += phase.nsecsElapsed() / 1e6;
+        buildCpuMs += JpkBenchThreadCpuMs() - cpu;
+        cpu = JpkBenchThreadCpuMs();
         phase.restart();
         QByteArray file = jpk->FDocument->FileBytes();
         bytes = file.size();
         benchmark::DoNotOptimize(file.data());
         writeMs += phase.nsecsElapsed() / 1e6;
+        writeCpuMs += JpkBenchThreadCpuMs() - cpu;
         checksum = JpkBenchChecksum(file);
+        cpu = JpkBenchThreadCpuMs();
         phase.restart();
         file.clear();
         jpk.reset();
         freeMs += phase.nsecsElapsed() / 1e6;
+        freeCpuMs += JpkBenchThreadCpuMs() - cpu;
     }
     state.counters["build_ms"] = buildMs / double(state.iterations());
     state.counters["write_ms"] = writeMs / double(state.iterations());
     state.counters["free_ms"] = freeMs / double(state.iterations());
+    state.counters["build_cpu_ms"] = buildCpuMs / double(state.iterations());
+    state.counters["write_cpu_ms"] = writeCpuMs / double(state.iterations());
+    state.counters["free_cpu_ms"] = freeCpuMs / double(state.iterations());
     state.counters["file_MB"] = double(bytes) / 1e6;
     state.counters["file_fnv1a"] = double(checksum);
     state.counters["peak_MB"] = JpkBenchPeakMegabytes();

@@ -290,10 +290,16 @@ int GetTextDecimalPlaces(const QString& text)
 
 QString AlphanumericOnly(const QString& text)
 {
-    QString out;
+    // Written in place: a file of a hundred thousand rows filters a number on every row.
+    QString out(text.size(), Qt::Uninitialized);
+    QChar* kept = out.data();
+    qsizetype count = 0;
     for (QChar c : text)
         if (IsAsciiAlphanumeric(c))
-            out += c;
+            kept[count++] = c;
+    if (count == 0)
+        return QString();
+    out.truncate(count);
     return out;
 }
 

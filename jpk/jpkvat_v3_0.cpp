@@ -6,6 +6,9 @@
 #include "xml/edeklaracje/edus_v4_0e.h"
 #include "xml/xsdtext.h"
 #include "xml/xsdvalue.h"
+#include "xml/xsdxmlwriter.h"
+
+#include <bit>
 
 namespace JpkVat_v3_0 {
 
@@ -141,17 +144,139 @@ TJpkVat_Podmiot::TJpkVat_Podmiot(TXsdAtom* parent, const QString& name) : TXsdEl
     Email = Qmjpk::NewJpkElement(this, QStringLiteral("Email"), 281, true);
 }
 
-TJpkVat_SprzedazWiersz::TJpkVat_SprzedazWiersz(TXsdAtom* parent, const QString& name)
+template <int First, int Last>
+TJpkVat_AmountRow<First, Last>::TJpkVat_AmountRow(TXsdAtom* parent, const QString& name)
     : TXsdElement(parent, name, 0)
 {
+    // The seven other elements and the few amounts a row usually has.
+    ReserveChildren(7 + 4);
+}
+
+template <int First, int Last>
+qsizetype TJpkVat_AmountRow<First, Last>::FirstAmountIndex() const
+{
+    // The row's other elements are few and come first.
+    const QList<TXsdAtom*>& children = Lists()->Children;
+    for (qsizetype i = 0; i < children.size(); ++i)
+        if (children[i] == FBeforeAmounts)
+            return i + 1;
+    return children.size();
+}
+
+template <int First, int Last>
+TXsdElement* TJpkVat_AmountRow<First, Last>::K(int number) const
+{
+    const int slot = number - First;
+    const quint32 bit = 1u << slot;
+    const qsizetype at = FirstAmountIndex() + std::popcount(FMade & (bit - 1));
+    if (FMade & bit)
+        return static_cast<TXsdElement*>(Lists()->Children[at]);
     // Built once: a file may hold a hundred thousand rows.
-    static const std::array<QString, KLast - KFirst + 1> kNames = [] {
-        std::array<QString, KLast - KFirst + 1> names;
-        for (int k = KFirst; k <= KLast; ++k)
-            names[k - KFirst] = JpkVatKName(k);
+    static const std::array<QString, KCount> kNames = [] {
+        std::array<QString, KCount> names;
+        for (int k = First; k <= Last; ++k)
+            names[std::size_t(k - First)] = JpkVatKName(k);
         return names;
     }();
-    ReserveChildren(7 + KLast - KFirst + 1);
+    auto* self = const_cast<TJpkVat_AmountRow*>(this);
+    auto* amount = new TXsdElement(self, kNames[std::size_t(slot)], 278);
+    amount->FMinOccurs = 0;
+    // The new child joined at the end; its place is among the amounts, by its number.
+    QList<TXsdAtom*>& children = self->EditLists().Children;
+    children.removeLast();
+    children.insert(at, amount);
+    FMade |= bit;
+    return amount;
+}
+
+template <int First, int Last>
+void TJpkVat_AmountRow<First, Last>::MakeEveryAmount() const
+{
+    for (int k = First; k <= Last; ++k)
+        K(k);
+}
+
+template <int First, int Last>
+void TJpkVat_AmountRow<First, Last>::WriteXml(TXsdXmlWriter& out) const
+{
+    if (FAbsent && FMinOccurs == 0)
+        return;
+    const auto* list = dynamic_cast<const TJpkVat_AmountRowList<First, Last>*>(FParent);
+    const qsizetype first = FirstAmountIndex();
+    const QList<TXsdAtom*>& children = Lists()->Children;
+    if (!list || first > children.size() - std::popcount(FMade)) {
+        // Away from its list the row has no unset lines at hand: every amount is made.
+        MakeEveryAmount();
+        TXsdElement::WriteXml(out);
+        return;
+    }
+    WriteStartTag(out);
+    out.EndLine();
+    for (qsizetype i = 0; i < first; ++i)
+        if (children[i]->IsElement())
+            children[i]->WriteXml(out);
+    qsizetype next = first;
+    for (int i = 0; i < KCount; ++i) {
+        if (FMade & (1u << i))
+            children[next++]->WriteXml(out);
+        else
+            out.Put(list->UnsetAmountLine(First + i));
+    }
+    for (; next < children.size(); ++next)
+        if (children[next]->IsElement())
+            children[next]->WriteXml(out);
+    WriteEndTag(out);
+}
+
+template <int First, int Last>
+int TJpkVat_AmountRow<First, Last>::IndexOfChild(const TXsdAtom* node) const
+{
+    MakeEveryAmount();
+    return TXsdElement::IndexOfChild(node);
+}
+
+template <int First, int Last>
+int TJpkVat_AmountRow<First, Last>::GetElementChildCount() const
+{
+    MakeEveryAmount();
+    return TXsdElement::GetElementChildCount();
+}
+
+template <int First, int Last>
+int TJpkVat_AmountRow<First, Last>::GetChildCount() const
+{
+    MakeEveryAmount();
+    return TXsdElement::GetChildCount();
+}
+
+template <int First, int Last>
+TXsdAtom* TJpkVat_AmountRow<First, Last>::GetChild(int index) const
+{
+    MakeEveryAmount();
+    return TXsdElement::GetChild(index);
+}
+
+template <int First, int Last>
+TJpkVat_AmountRowList<First, Last>::TJpkVat_AmountRowList(TXsdAtom* parent, const QString& name)
+    : TXsdElementsList(parent, name)
+{
+    // Each line as an amount made and never set writes it, through the binding's own type.
+    for (int k = First; k <= Last; ++k) {
+        TXsdElement unset(nullptr, JpkVatKName(k), 278, FStructure);
+        TXsdXmlWriter out;
+        unset.WriteXml(out);
+        FUnsetLines[std::size_t(k - First)] = out.TakeBytes();
+    }
+}
+
+template class TJpkVat_AmountRow<10, 39>;
+template class TJpkVat_AmountRowList<10, 39>;
+template class TJpkVat_AmountRow<43, 50>;
+template class TJpkVat_AmountRowList<43, 50>;
+
+TJpkVat_SprzedazWiersz::TJpkVat_SprzedazWiersz(TXsdAtom* parent, const QString& name)
+    : TJpkVat_AmountRow(parent, name)
+{
     LpSprzedazy = Qmjpk::NewJpkElement(this, QStringLiteral("LpSprzedazy"), 279);
     NrKontrahenta = Qmjpk::NewJpkElement(this, QStringLiteral("NrKontrahenta"), 150);
     NazwaKontrahenta = Qmjpk::NewJpkElement(this, QStringLiteral("NazwaKontrahenta"), 280);
@@ -159,14 +284,11 @@ TJpkVat_SprzedazWiersz::TJpkVat_SprzedazWiersz(TXsdAtom* parent, const QString& 
     DowodSprzedazy = Qmjpk::NewJpkElement(this, QStringLiteral("DowodSprzedazy"), 280);
     DataWystawienia = Qmjpk::NewJpkElement(this, QStringLiteral("DataWystawienia"), 275);
     DataSprzedazy = Qmjpk::NewJpkElement(this, QStringLiteral("DataSprzedazy"), 275, true);
-    for (int k = KFirst; k <= KLast; ++k) {
-        FK[k - KFirst] = new TXsdElement(this, kNames[k - KFirst], 278);
-        FK[k - KFirst]->FMinOccurs = 0;
-    }
+    FBeforeAmounts = DataSprzedazy;
 }
 
 TJpkVat_SprzedazWiersz_List::TJpkVat_SprzedazWiersz_List(TXsdAtom* parent, const QString& name)
-    : TXsdElementsList(parent, name)
+    : TJpkVat_AmountRowList(parent, name)
 {
     FNoWrapper = true;
 }
@@ -177,16 +299,8 @@ TJpkVat_SprzedazCtrl::TJpkVat_SprzedazCtrl(TXsdAtom* parent, const QString& name
     PodatekNalezny = Qmjpk::NewJpkElement(this, QStringLiteral("PodatekNalezny"), 278);
 }
 
-TJpkVat_ZakupWiersz::TJpkVat_ZakupWiersz(TXsdAtom* parent, const QString& name) : TXsdElement(parent, name, 0)
+TJpkVat_ZakupWiersz::TJpkVat_ZakupWiersz(TXsdAtom* parent, const QString& name) : TJpkVat_AmountRow(parent, name)
 {
-    // Built once: a file may hold a hundred thousand rows.
-    static const std::array<QString, KLast - KFirst + 1> kNames = [] {
-        std::array<QString, KLast - KFirst + 1> names;
-        for (int k = KFirst; k <= KLast; ++k)
-            names[k - KFirst] = JpkVatKName(k);
-        return names;
-    }();
-    ReserveChildren(7 + KLast - KFirst + 1);
     LpZakupu = Qmjpk::NewJpkElement(this, QStringLiteral("LpZakupu"), 279);
     NrDostawcy = Qmjpk::NewJpkElement(this, QStringLiteral("NrDostawcy"), 150);
     NazwaDostawcy = Qmjpk::NewJpkElement(this, QStringLiteral("NazwaDostawcy"), 280);
@@ -194,14 +308,11 @@ TJpkVat_ZakupWiersz::TJpkVat_ZakupWiersz(TXsdAtom* parent, const QString& name) 
     DowodZakupu = Qmjpk::NewJpkElement(this, QStringLiteral("DowodZakupu"), 280);
     DataZakupu = Qmjpk::NewJpkElement(this, QStringLiteral("DataZakupu"), 275);
     DataWplywu = Qmjpk::NewJpkElement(this, QStringLiteral("DataWplywu"), 275, true);
-    for (int k = KFirst; k <= KLast; ++k) {
-        FK[k - KFirst] = new TXsdElement(this, kNames[k - KFirst], 278);
-        FK[k - KFirst]->FMinOccurs = 0;
-    }
+    FBeforeAmounts = DataWplywu;
 }
 
 TJpkVat_ZakupWiersz_List::TJpkVat_ZakupWiersz_List(TXsdAtom* parent, const QString& name)
-    : TXsdElementsList(parent, name)
+    : TJpkVat_AmountRowList(parent, name)
 {
     FNoWrapper = true;
 }

@@ -11,6 +11,8 @@
 #include "xml/xsdstructure.h"
 #include "xml/xsdvaluefactory.h"
 
+#include <QByteArray>
+
 #include <array>
 
 namespace JpkVat_v3_0 {
@@ -99,17 +101,62 @@ public:
     TXsdElement* Email;
 };
 
-// The K_ fields of a row in numeric order: a sales row holds K_10 to K_39, a purchase row
-// K_43 to K_50.
-class TJpkVat_SprzedazWiersz : public TXsdElement {
+// A row with the amounts K_First to K_Last after its other elements, in numeric order. An
+// amount is made when it is first asked for: a file of a hundred thousand rows has most of its
+// amounts at zero, and an amount never asked for is written as one made and left unset is
+// ("0.00"), so the file is the same either way. Asked for through K or through the row's
+// children, an amount is there as though it had always been.
+template <int First, int Last>
+class TJpkVat_AmountRow : public TXsdElement {
 public:
-    static constexpr int KFirst = 10;
-    static constexpr int KLast = 39;
+    static constexpr int KFirst = First;
+    static constexpr int KLast = Last;
+    static constexpr int KCount = Last - First + 1;
 
+    // The amount K_number, made on first use; numbers outside the row's are not asked for.
+    TXsdElement* K(int number) const;
+
+    void WriteXml(TXsdXmlWriter& out) const override;
+    int IndexOfChild(const TXsdAtom* node) const override;
+    int GetElementChildCount() const override;
+    int GetChildCount() const override;
+    TXsdAtom* GetChild(int index) const override;
+
+protected:
+    TJpkVat_AmountRow(TXsdAtom* parent, const QString& name);
+    // The last of the row's other elements: the amounts stand right after it. Set by the
+    // constructor of the row.
+    TXsdElement* FBeforeAmounts = nullptr;
+
+private:
+    static_assert(KCount <= 32);
+    // Where the amounts start among the children: right after FBeforeAmounts.
+    qsizetype FirstAmountIndex() const;
+    void MakeEveryAmount() const;
+
+    // Bit i: K_(First + i) is made. The made amounts follow FBeforeAmounts in numeric order,
+    // so an amount's place is found by counting the made ones before it.
+    mutable quint32 FMade = 0;
+};
+
+// The rows of one kind. Holds the line each amount of its rows writes while unset, made once
+// by the binding's own value type: a row writes those lines for the amounts it never made.
+template <int First, int Last>
+class TJpkVat_AmountRowList : public TXsdElementsList {
+public:
+    TJpkVat_AmountRowList(TXsdAtom* parent, const QString& name);
+
+    const QByteArray& UnsetAmountLine(int number) const { return FUnsetLines[number - First]; }
+
+private:
+    std::array<QByteArray, Last - First + 1> FUnsetLines;
+};
+
+// A sales row holds K_10 to K_39.
+class TJpkVat_SprzedazWiersz : public TJpkVat_AmountRow<10, 39> {
+public:
     // The parent is the sales list; the row becomes its last child.
     TJpkVat_SprzedazWiersz(TXsdAtom* parent, const QString& name);
-
-    TXsdElement* K(int number) const { return FK[number - KFirst]; }
 
     TXsdElement* LpSprzedazy;
     TXsdElement* NrKontrahenta;
@@ -118,12 +165,9 @@ public:
     TXsdElement* DowodSprzedazy;
     TXsdElement* DataWystawienia;
     TXsdElement* DataSprzedazy;
-
-private:
-    std::array<TXsdElement*, KLast - KFirst + 1> FK;
 };
 
-class TJpkVat_SprzedazWiersz_List : public TXsdElementsList {
+class TJpkVat_SprzedazWiersz_List : public TJpkVat_AmountRowList<10, 39> {
 public:
     TJpkVat_SprzedazWiersz_List(TXsdAtom* parent, const QString& name);
 };
@@ -136,15 +180,11 @@ public:
     TXsdElement* PodatekNalezny;
 };
 
-class TJpkVat_ZakupWiersz : public TXsdElement {
+// A purchase row holds K_43 to K_50.
+class TJpkVat_ZakupWiersz : public TJpkVat_AmountRow<43, 50> {
 public:
-    static constexpr int KFirst = 43;
-    static constexpr int KLast = 50;
-
     // The parent is the purchase list; the row becomes its last child.
     TJpkVat_ZakupWiersz(TXsdAtom* parent, const QString& name);
-
-    TXsdElement* K(int number) const { return FK[number - KFirst]; }
 
     TXsdElement* LpZakupu;
     TXsdElement* NrDostawcy;
@@ -153,12 +193,9 @@ public:
     TXsdElement* DowodZakupu;
     TXsdElement* DataZakupu;
     TXsdElement* DataWplywu;
-
-private:
-    std::array<TXsdElement*, KLast - KFirst + 1> FK;
 };
 
-class TJpkVat_ZakupWiersz_List : public TXsdElementsList {
+class TJpkVat_ZakupWiersz_List : public TJpkVat_AmountRowList<43, 50> {
 public:
     TJpkVat_ZakupWiersz_List(TXsdAtom* parent, const QString& name);
 };

@@ -363,8 +363,10 @@ void JpkVatWriteSalesRow(const TJpkRegisterSales& record, TJpkVat_JPK& jpk)
         row->DataSprzedazy->FAbsent = true;
     else
         SetJpkDate(row->DataSprzedazy, record.DataSprzedazy);
+    // An amount left at zero is not made: it writes "0.00" as a zero set would.
     for (int k = TJpkVat_SprzedazWiersz::KFirst; k <= TJpkVat_SprzedazWiersz::KLast; ++k)
-        SetJpkAmount(row->K(k), record.K[k - TJpkVat_SprzedazWiersz::KFirst]);
+        if (const Currency amount = record.K[k - TJpkVat_SprzedazWiersz::KFirst]; amount.Val != 0)
+            SetJpkAmount(row->K(k), amount);
 }
 
 void JpkVatWriteSalesControl(const TJpkVatCollector& collector, TJpkVat_JPK& jpk)
@@ -395,7 +397,8 @@ void JpkVatWritePurchases(const TJpkVatCollector& collector, TJpkVat_JPK& jpk)
         else
             SetJpkDate(row->DataWplywu, record.DataWplywu);
         for (int k = TJpkVat_ZakupWiersz::KFirst; k <= TJpkVat_ZakupWiersz::KLast; ++k)
-            SetJpkAmount(row->K(k), record.K[k - TJpkVat_ZakupWiersz::KFirst]);
+            if (const Currency amount = record.K[k - TJpkVat_ZakupWiersz::KFirst]; amount.Val != 0)
+                SetJpkAmount(row->K(k), amount);
     }
     if (collector.Purchases.empty()) {
         jpk.ZakupCtrl->FAbsent = true;

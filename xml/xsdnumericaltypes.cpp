@@ -232,13 +232,8 @@ void TXsdDateTimeBase::WriteXmlText(TXsdXmlWriter& out) const
 {
     // A file has a date on every row: written straight into the line, not made as a text first.
     const double dateTime = FValue.GetDateTime();
-    if (dateTime != 0) {
-        out.Reserve(32);
-        if (const int written = Xsd::WriteDateTime(out.Tail(), FFormat, dateTime)) {
-            out.Advance(written);
-            return;
-        }
-    }
+    if (dateTime != 0 && out.PutDateTime(FFormat, dateTime))
+        return;
     TXsdValue::WriteXmlText(out);
 }
 

@@ -6,6 +6,7 @@
 #include "xml/xsdtext.h"
 #include "xml/xsdxmlwriter.h"
 
+#include <array>
 #include <mutex>
 #include <typeindex>
 #include <unordered_map>
@@ -172,15 +173,41 @@ void TXsdValue::ShareOwnRareFacets()
     // thread while others still point at them.
     static std::mutex mutex;
     static auto* shared = new std::unordered_map<std::type_index, const TXsdRareFacets*>;
-    const std::lock_guard<std::mutex> lock(mutex);
     const std::type_index type(typeid(*this));
-    const auto found = shared->find(type);
-    if (found == shared->end()) {
-        shared->emplace(type, FRareFacets);
-        FOwnsRareFacets = false;
-        return;
+    // A file makes the values of a few types over and over: the shared facets of the types each
+    // thread met last are found without the lock.
+    // Found by the address of the type's information: comparing types by their names costs more
+    // than the rest, and a type met under another address is only looked up again.
+    struct TXsdLastShared {
+        const std::type_info* Type = nullptr;
+        const TXsdRareFacets* Facets = nullptr;
+    };
+    constexpr int kLastShared = 8;
+    thread_local std::array<TXsdLastShared, kLastShared> last;
+    thread_local int lastNext = 0;
+    const std::type_info* info = &typeid(*this);
+    const TXsdRareFacets* found = nullptr;
+    for (const TXsdLastShared& entry : last)
+        if (entry.Type == info) {
+            found = entry.Facets;
+            break;
+        }
+    if (!found) {
+        const std::lock_guard<std::mutex> lock(mutex);
+        const auto entry = shared->find(type);
+        if (entry == shared->end()) {
+            shared->emplace(type, FRareFacets);
+            FOwnsRareFacets = false;
+            found = FRareFacets;
+        } else {
+            found = entry->second;
+        }
+        last[std::size_t(lastNext)] = {info, found};
+        lastNext = (lastNext + 1) % kLastShared;
+        if (!FOwnsRareFacets)
+            return;
     }
-    const TXsdRareFacets& other = *found->second;
+    const TXsdRareFacets& other = *found;
     if (other.Pattern != FRareFacets->Pattern || other.Bounds != FRareFacets->Bounds ||
         !XsdSameBound(other.MinValue, FRareFacets->MinValue) || !XsdSameBound(other.MaxValue, FRareFacets->MaxValue))
         return;

@@ -81,6 +81,11 @@ protected:
     // The facets most values of a file do without (pattern, enumeration, bounds): held apart and
     // made with the first of them, so that each of millions of amounts does not carry them empty.
     struct TXsdRareFacets {
+        // Most are made by a type's constructor and dropped at once for the shared ones: cells
+        // of the tree storage make that cheap.
+        static void* operator new(std::size_t size) { return Xsd::AllocateCell(size); }
+        static void operator delete(void* cell, std::size_t size) noexcept { Xsd::FreeCell(cell, size); }
+
         QString Pattern;
         std::vector<std::unique_ptr<TXsdEnumeratedItem>> Enumeration;
         Xsd::TMultiVar MinValue;

@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include <sys/mman.h>
+
 void TXsdXmlWriter::PutUtf8(QStringView text)
 {
     Reserve(text.size() * 3);
@@ -27,6 +29,31 @@ void TXsdXmlWriter::PutName(const QString& name)
     Put(entry.Bytes, entry.Length);
 }
 
+bool TXsdXmlWriter::PutDateTime(const QString& format, double value)
+{
+    quint64 bits = 0;
+    static_assert(sizeof bits == sizeof value);
+    std::memcpy(&bits, &value, sizeof bits);
+    // Days differ only in the upper bits of their value: a multiplicative hash carries those to
+    // its top bits, which pick the entry.
+    static_assert(KDateEntries == 64);
+    const quint64 key = (bits ^ quint64(format.size())) * 0x9E3779B97F4A7C15ull;
+    TDateEntry& entry = FDates[key >> 58];
+    if (!entry.Used || std::memcmp(&entry.Value, &value, sizeof value) != 0 || entry.Format != format) {
+        const int written = Xsd::WriteDateTime(entry.Bytes, format, value);
+        if (written <= 0) {
+            entry.Used = false;
+            return false;
+        }
+        entry.Length = quint8(written);
+        entry.Format = format;
+        entry.Value = value;
+        entry.Used = true;
+    }
+    Put(entry.Bytes, entry.Length);
+    return true;
+}
+
 void TXsdXmlWriter::PutXmlValue(QStringView text)
 {
     Reserve(text.size() * Xsd::KXmlValueBytesPerChar);
@@ -40,10 +67,12 @@ QByteArray TXsdXmlWriter::TakeBytes()
     QByteArray bytes = std::move(FBytes);
     FBytes = QByteArray();
     FData = nullptr;
-    FSize = FCapacity = 0;
+    FSize = FCapacity = FMapped = 0;
     // The names may not outlive what was written: a later tree may have others at their place.
     for (TNameEntry& entry : FNames)
         entry.Size = -1;
+    for (TDateEntry& entry : FDates)
+        entry.Used = false;
     return bytes;
 }
 
@@ -62,11 +91,28 @@ QList<QByteArray> TXsdXmlWriter::Lines() const
 
 void TXsdXmlWriter::Grow(qsizetype count)
 {
-    // Doubling keeps the copies of a growing file to about its size in all.
-    qsizetype capacity = qMax<qsizetype>(FCapacity * 2, 64 * 1024);
-    while (capacity < FSize + count)
-        capacity *= 2;
-    FBytes.resize(capacity);
-    FData = FBytes.data();
-    FCapacity = capacity;
+    if (FSize + count > FCapacity) {
+        // Doubling keeps the copies of a growing file to about its size in all.
+        qsizetype capacity = qMax<qsizetype>(FCapacity * 2, 64 * 1024);
+        while (capacity < FSize + count)
+            capacity *= 2;
+        FBytes.resize(capacity);
+        FData = FBytes.data();
+        FCapacity = capacity;
+    }
+    // A large file is written into fresh memory: mapping the next stretch in one call costs far
+    // less than a fault for each page the writing touches. Whole pages inside the buffer only;
+    // where the system cannot, the pages come as they are touched.
+    constexpr qsizetype kStretch = 4 * 1024 * 1024;
+    const qsizetype mapped = qMin(FCapacity, FSize + count + kStretch);
+#ifdef MADV_POPULATE_WRITE
+    constexpr quintptr kPage = 4096;
+    if (FCapacity >= kStretch) {
+        const auto begin = (reinterpret_cast<quintptr>(FData + FSize) + kPage - 1) & ~(kPage - 1);
+        const auto end = reinterpret_cast<quintptr>(FData + mapped) & ~(kPage - 1);
+        if (end > begin)
+            madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
+    }
+#endif
+    FMapped = mapped;
 }

@@ -39,6 +39,10 @@ public:
     // name are made once and copied after. Only for names that stay alive and unchanged while
     // this writer is in use (the nodes of the tree being written).
     void PutName(const QString& name);
+    // A date or moment in the format, as Xsd::WriteDateTime writes it; false, with nothing
+    // written, for a text that needs the general way. The dates of a file are few and written
+    // again and again: each is made once and copied after.
+    bool PutDateTime(const QString& format, double value);
     // A value's text: markup characters as entity references, line breaks and tabs as
     // character references, characters XML cannot carry dropped (see Xsd::XmlValueUtf8).
     void PutXmlValue(QStringView text);
@@ -48,7 +52,7 @@ public:
     // Room for `count` more bytes at Tail(); Advance says how many were written there.
     void Reserve(qsizetype count)
     {
-        if (FSize + count > FCapacity)
+        if (FSize + count > FMapped)
             Grow(count);
     }
     char* Tail() { return FData + FSize; }
@@ -61,12 +65,14 @@ public:
     QList<QByteArray> Lines() const;
 
 private:
+    // Room for `count` more bytes: a larger buffer when it is full, and the next stretch of it
+    // mapped ahead of the writing.
     void Grow(qsizetype count);
 
     // The names already written, found by where their characters are: a name's characters
     // are at one place for as long as its nodes live.
-    // Longer names are written as they come.
-    static constexpr int KNameBytes = 46;
+    // Longer names are written as they come (the statutory files' longest is 22 characters).
+    static constexpr int KNameBytes = 94;
     struct TNameEntry {
         const QChar* Characters = nullptr;
         qsizetype Size = -1;
@@ -76,8 +82,22 @@ private:
     static constexpr int KNameEntries = 128;
     TNameEntry FNames[KNameEntries];
 
+    // The dates already written, by their value and format (each value holds its own copy of
+    // the format's characters).
+    struct TDateEntry {
+        QString Format;
+        bool Used = false;
+        double Value = 0;
+        quint8 Length = 0;
+        char Bytes[32];
+    };
+    static constexpr int KDateEntries = 64;
+    TDateEntry FDates[KDateEntries];
+
     QByteArray FBytes; // its size is the capacity; FSize bytes of it are written
     char* FData = nullptr;
     qsizetype FSize = 0;
     qsizetype FCapacity = 0;
+    // The bytes from the start that are known to be mapped: at most the capacity.
+    qsizetype FMapped = 0;
 };

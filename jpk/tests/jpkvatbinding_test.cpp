@@ -4,6 +4,7 @@
 #include "jpktestsupport.h"
 #include "xml/xsdexceptions.h"
 #include "xml/xsdvalue.h"
+#include "xml/xsdxmlwriter.h"
 
 #include <functional>
 
@@ -180,6 +181,62 @@ TEST_F(JpkVatBinding, RowsFollowEachOtherWithoutWrapper)
     EXPECT_EQ(lines[first + 11], QByteArray("</ZakupWiersz>"));
     EXPECT_EQ(lines[first + 12], QByteArray("<ZakupWiersz>"));
     EXPECT_EQ(lines[first + 13], QByteArray("<LpZakupu>2</LpZakupu>"));
+}
+
+TEST_F(JpkVatBinding, AmountsMadeWhenAskedForStandAsThoughAlwaysMade)
+{
+    // One row gets its amounts out of order, one left out; the other has every amount made
+    // through its children before any is set. Both must look and write the same.
+    auto* lazy = new TJpkVat_SprzedazWiersz(Doc().SprzedazWiersz, QStringLiteral("SprzedazWiersz"));
+    auto* whole = new TJpkVat_SprzedazWiersz(Doc().SprzedazWiersz, QStringLiteral("SprzedazWiersz"));
+    EXPECT_EQ(whole->GetChildCount(), 7 + 30);
+    for (TJpkVat_SprzedazWiersz* row : {lazy, whole}) {
+        row->LpSprzedazy->FSimpleValue->SetValue(1);
+        row->DataSprzedazy->FAbsent = true;
+        for (int k : {39, 20, 10, 19}) // neither first nor last in order
+            row->K(k)->FSimpleValue->SetValue(TMultiVar::FromCurrencyRaw(k * 10000 + 1));
+        row->K(27)->FAbsent = true;
+    }
+    EXPECT_EQ(lazy->K(20), lazy->K(20));
+    EXPECT_EQ(lazy->K(19)->FSimpleValue->GetText(), QStringLiteral("19.00"));
+    EXPECT_EQ(lazy->K(11)->FSimpleValue->GetText(), QStringLiteral("0.00"));
+    EXPECT_FALSE(lazy->K(12)->FAbsent);
+
+    const QList<QByteArray> lines = LinesOf(Jpk);
+    const QList<QByteArray> rows = Jpktest::LinesNamed(lines, "SprzedazWiersz");
+    ASSERT_EQ(rows.size(), 2);
+    const qsizetype first = lines.indexOf(rows[0]);
+    const qsizetype second = lines.indexOf(rows[1], first + 1);
+    ASSERT_GT(second, first);
+    const QList<QByteArray> lazyLines = lines.mid(first, second - first);
+    EXPECT_EQ(lazyLines, lines.mid(second, second - first));
+    EXPECT_EQ(lazyLines.size(), 1 + 6 + 29 + 1); // no DataSprzedazy, no K_27
+    EXPECT_EQ(lazyLines[7], QByteArray("<K_10>10.00</K_10>"));
+    EXPECT_EQ(lazyLines[8], QByteArray("<K_11>0.00</K_11>"));
+    EXPECT_EQ(lazyLines[16], QByteArray("<K_19>19.00</K_19>"));
+    EXPECT_EQ(lazyLines[24], QByteArray("<K_28>0.00</K_28>"));
+    EXPECT_EQ(lazyLines[35], QByteArray("<K_39>39.00</K_39>"));
+
+    // Seen through the children, every amount is in its place.
+    ASSERT_EQ(lazy->GetChildCount(), whole->GetChildCount());
+    for (int i = 0; i < whole->GetChildCount(); ++i)
+        EXPECT_EQ(lazy->GetChild(i)->FName, whole->GetChild(i)->FName) << i;
+    EXPECT_EQ(lazy->IndexOfChild(lazy->K(10)), 7);
+    EXPECT_EQ(lazy->IndexOfChild(lazy->K(39)), 36);
+}
+
+TEST_F(JpkVatBinding, RowAwayFromItsListWritesEveryAmount)
+{
+    TXsdElement holder(nullptr, QStringLiteral("Inne"), 0, &Jpk);
+    auto* row = new TJpkVat_ZakupWiersz(&holder, QStringLiteral("ZakupWiersz"));
+    row->K(44)->FSimpleValue->SetValue(TMultiVar::FromCurrencyRaw(123456));
+    TXsdXmlWriter out;
+    row->WriteXml(out);
+    const QList<QByteArray> lines = out.Lines();
+    ASSERT_EQ(lines.size(), 1 + 7 + 8 + 1);
+    EXPECT_EQ(lines[8], QByteArray("<K_43>0.00</K_43>"));
+    EXPECT_EQ(lines[9], QByteArray("<K_44>12.35</K_44>"));
+    EXPECT_EQ(lines[15], QByteArray("<K_50>0.00</K_50>"));
 }
 
 } // namespace

@@ -110,4 +110,59 @@ TEST(XsdFastPaths, NamesWrittenAsUtf8AndForgottenWithTheBytes)
     EXPECT_EQ(out.TakeBytes(), QByteArray("ZBCD"));
 }
 
+TEST(XsdFastPaths, LargeFileKeepsEveryByteAsItsBufferGrows)
+{
+    // Well past the stretch mapped ahead of the writing, with pieces of every size crossing
+    // its ends.
+    TXsdXmlWriter out;
+    QByteArray expected;
+    const QString value = QStringLiteral("Łódź & <Syn> ") + QString(300, u'x');
+    for (int i = 0; expected.size() < 12 * 1024 * 1024; ++i) {
+        const QByteArray piece = QByteArray::number(i) + QByteArray(i % 97, char('a' + i % 26));
+        out.Put(piece);
+        expected += piece;
+        if (i % 5 == 0) {
+            out.PutXmlValue(QStringView(value).left(i % value.size()));
+            expected += Xsd::XmlValueUtf8(value.left(i % value.size()));
+        }
+        out.EndLine();
+        expected += "\r\n";
+    }
+    EXPECT_EQ(out.Size(), expected.size());
+    EXPECT_TRUE(out.TakeBytes() == expected);
+    // The writer starts over empty.
+    out.PutLiteral("<a>");
+    EXPECT_EQ(out.TakeBytes(), QByteArray("<a>"));
+}
+
+TEST(XsdFastPaths, RepeatedDatesWrittenAsFormattedInEachFormat)
+{
+    // More days than the writer keeps, each in two formats, over and over.
+    const QString formats[] = {QStringLiteral("yyyy-mm-dd"), QStringLiteral("dd.mm.yyyy'T'hh:nn")};
+    TXsdXmlWriter out;
+    QByteArray expected;
+    for (int round = 0; round < 3; ++round)
+        for (int day = 0; day < 200; day += round + 1) {
+            double moment = 0;
+            ASSERT_TRUE(Xsd::TryEncodeDateTime(2019, 1 + day % 12, 1 + day % 28, day % 24, day % 60, 0, moment));
+            for (const QString& format : formats) {
+                ASSERT_TRUE(out.PutDateTime(format, moment));
+                expected += Xsd::FormatDateTime(format, moment).toUtf8();
+            }
+        }
+    EXPECT_EQ(out.TakeBytes(), expected);
+    // A text the fast way cannot write is left to the general way, and stays so.
+    const QString escaped = QStringLiteral("yyyy'&'mm");
+    for (int i = 0; i < 2; ++i)
+        EXPECT_FALSE(out.PutDateTime(escaped, 43000));
+    EXPECT_EQ(out.Size(), 0);
+    // After the bytes are taken a format at the same place may be another one.
+    QString reused = QStringLiteral("yyyy-mm-dd");
+    EXPECT_TRUE(out.PutDateTime(reused, 43000));
+    EXPECT_EQ(out.TakeBytes(), Xsd::FormatDateTime(reused, 43000).toUtf8());
+    reused[4] = u'/';
+    EXPECT_TRUE(out.PutDateTime(reused, 43000));
+    EXPECT_EQ(out.TakeBytes(), Xsd::FormatDateTime(reused, 43000).toUtf8());
+}
+
 } // namespace
