@@ -81,6 +81,12 @@ QString BooksRoadSums(std::initializer_list<double> sums)
     return QStringLiteral("sumy: ") + cells.join(u'|');
 }
 
+// A VAT line of 23% as the entry editor lists it: net, rate, VAT, gross.
+QString BooksRoadVatLine(double net, double vat, double gross)
+{
+    return BooksRoadAmount(net) + QStringLiteral("|23|") + BooksRoadAmount(vat) + u'|' + BooksRoadAmount(gross) + u'|';
+}
+
 class BooksRoad : public TBooksRoadTest {
 protected:
     void OnWindow(const char* name, const std::function<void(Vcl::TForm&)>& act)
@@ -104,9 +110,27 @@ protected:
             if (!amount.isEmpty())
                 BooksRoadType(editor.EAmount, amount);
             ShellTestClick(editor.VatItemsFrame->BAsInBook);
+            typedVat << BooksRoadShownRows(editor.VatItemsFrame->ListView);
             ShellTestClick(editor.BSave);
         });
     }
+    // The VAT lines of the month's first entry as its editor shows them; left by "Anuluj".
+    QStringList ShownVatLines(int month)
+    {
+        QStringList shown;
+        OnWindow("BookItemWnd", [&shown](Vcl::TForm& form) {
+            auto& editor = static_cast<TBookItemWnd&>(form);
+            shown = BooksRoadShownRows(editor.VatItemsFrame->ListView);
+            ShellTestClick(editor.BCancel);
+        });
+        InBook([month](TBookWnd* book) {
+            SelectMonth(book, month);
+            ASSERT_GE(book->ItemsFrame->ListView->Items()->Count(), 1);
+            book->ItemsFrame->OnRowClick(book->ItemsFrame->ListView->Items()->Items(0));
+        });
+        return shown;
+    }
+    QStringList ShownVatLines() { return ShownVatLines(1) + ShownVatLines(2); }
     // What the company's windows show: the settings' company, the assets record, the payroll.
     QStringList ShownRecords()
     {
@@ -131,6 +155,9 @@ protected:
         RunCommand("APayroll");
         return shown;
     }
+    // The VAT lines of each entry typed, as the editor showed them before saving.
+    QStringList typedVat;
+
     QStringList ShownBook()
     {
         QStringList shown;
@@ -344,6 +371,12 @@ TEST_F(BooksRoad, AQuarterOfBooksIsKeptFigureForFigureThroughBackupRestoreAndARe
     EXPECT_TRUE(before[8].contains(QStringLiteral("|Amortyzacja 03.2019|")));
     EXPECT_TRUE(before[9].contains(QStringLiteral("|Wynagrodzenia 03.2019|")));
     EXPECT_EQ(before.last(), BooksRoadSums({250, 0, 250, 0, 0, 4000, 300, 4300, 0}));
+    // One VAT line of 23% an entry, net the amount booked; the same when opened again.
+    ASSERT_EQ(typedVat.size(), 2);
+    EXPECT_EQ(typedVat[0], BooksRoadVatLine(4920, 1131.60, 6051.60));
+    EXPECT_EQ(typedVat[1], BooksRoadVatLine(1500, 345, 1845));
+    const QStringList vatBefore = ShownVatLines();
+    EXPECT_EQ(vatBefore, typedVat);
     const QStringList recordsBefore = ShownRecords();
     ASSERT_EQ(recordsBefore.size(), 5) << recordsBefore.join(u'\n').toStdString();
     EXPECT_EQ(recordsBefore[0], kBooksRoadCompany);
@@ -402,6 +435,7 @@ TEST_F(BooksRoad, AQuarterOfBooksIsKeptFigureForFigureThroughBackupRestoreAndARe
     EXPECT_EQ(dialogs.Texts, QStringList({QDX_LngStrW("BACKUPWND", "DataRestoreWarning"),
                                           QDX_LngStrW("BACKUPWND", "DataRestoredSuccessfully")}));
     EXPECT_EQ(ShownBook(), before);
+    EXPECT_EQ(ShownVatLines(), vatBefore);
     EXPECT_EQ(ShownRecords(), recordsBefore);
 
     // "Zakończ", and qm started again over the same data root: everything is there.
@@ -412,6 +446,7 @@ TEST_F(BooksRoad, AQuarterOfBooksIsKeptFigureForFigureThroughBackupRestoreAndARe
     EXPECT_TRUE(QFileInfo::exists(Root() + QStringLiteral("/Autobackup/autobackup 2019-04-03 09.30.bck")));
     StartProgram();
     EXPECT_EQ(ShownBook(), before);
+    EXPECT_EQ(ShownVatLines(), vatBefore);
     EXPECT_EQ(ShownRecords(), recordsBefore);
     EXPECT_TRUE(dialogs.Texts.filter(QStringLiteral("błąd"), Qt::CaseInsensitive).isEmpty())
         << dialogs.Texts.join(u'\n').toStdString();
