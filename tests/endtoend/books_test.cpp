@@ -136,11 +136,20 @@ protected:
     {
         QStringList shown;
         OnWindow("AppSettingsWnd", [&shown](Vcl::TForm& form) {
+            auto& dialog = static_cast<TAppSettingsWnd&>(form);
             TCompanyFrame* company = SettingsPageCompany()->CompanyFrame;
             shown << company->EFullName->text() << company->EVatid->text() << company->ECity->text();
-            ShellTestClick(static_cast<TAppSettingsWnd&>(form).BCancel);
+            dialog.SelectPage(SettingsPageDeclarations());
+            shown << SettingsPageDeclarations()->EVat7TaxOffice->text();
+            ShellTestClick(dialog.BCancel);
         });
         RunCommand("ASettings");
+        OnWindow("BookItemTemplatesListWnd", [&shown](Vcl::TForm& form) {
+            auto& list = static_cast<TBookItemTemplatesListWnd&>(form);
+            shown << list.Caption();
+            ShellTestClick(list.BClose);
+        });
+        RunCommand("ABookItemTemplates");
         OnWindow("FixedAssetsRecordWnd", [&shown](Vcl::TForm& form) {
             auto& record = static_cast<TFixedAssetsRecordWnd&>(form);
             shown << BooksRoadShownRows(record.AssetsFrame->ListView);
@@ -378,10 +387,15 @@ TEST_F(BooksRoad, AQuarterOfBooksIsKeptFigureForFigureThroughBackupRestoreAndARe
     const QStringList vatBefore = ShownVatLines();
     EXPECT_EQ(vatBefore, typedVat);
     const QStringList recordsBefore = ShownRecords();
-    ASSERT_EQ(recordsBefore.size(), 5) << recordsBefore.join(u'\n').toStdString();
-    EXPECT_EQ(recordsBefore[0], kBooksRoadCompany);
-    EXPECT_TRUE(recordsBefore[3].contains(QStringLiteral("|Piec piekarniczy węglowy|491|")));
-    EXPECT_TRUE(recordsBefore[4].contains(QStringLiteral("|Świątek Józef|")));
+    ASSERT_EQ(recordsBefore.size(), 7) << recordsBefore.join(u'\n').toStdString();
+    EXPECT_EQ(recordsBefore.mid(0, 5),
+              QStringList({kBooksRoadCompany, QStringLiteral("7251801126"), QStringLiteral("Łódź"),
+                           QStringLiteral("Urząd Skarbowy Łódź-Bałuty"),
+                           QStringLiteral("Szablony wpisów do księgi przychodów i rozchodów (łącznie: 1 / widoczne: 1)")}));
+    EXPECT_TRUE(recordsBefore[5].contains(QStringLiteral("|Piec piekarniczy węglowy|491|15.01.2019|")))
+        << recordsBefore[5].toStdString();
+    EXPECT_TRUE(recordsBefore[6].contains(QStringLiteral("|Świątek Józef|Łódź|80010112345|")))
+        << recordsBefore[6].toStdString();
 
     // "Archiwizacja lokalna": the books packed into an archive the outside tool reads.
     BooksRoadDay(4, 2);
