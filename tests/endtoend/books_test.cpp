@@ -415,7 +415,20 @@ TEST_F(BooksRoad, AQuarterOfBooksIsKeptFigureForFigureThroughBackupRestoreAndARe
     EXPECT_EQ(BooksRoadRunTool(QStringLiteral("unzip"), {QStringLiteral("-t"), archive}, &unzipSaid), 0)
         << unzipSaid.toStdString();
 
-    // February's purchase changed in the editor: the window shows the change.
+    // A second template, and February's purchase changed in the editor: the windows show the
+    // changes.
+    OnWindow("BookItemTemplatesListWnd", [this](Vcl::TForm& form) {
+        auto& list = static_cast<TBookItemTemplatesListWnd&>(form);
+        OnWindow("BookItemTemplateWnd", [](Vcl::TForm& form) {
+            auto& editor = static_cast<TBookItemTemplateWnd&>(form);
+            BooksRoadType(editor.ETemplateName, QStringLiteral("Drożdże"));
+            ShellTestClick(editor.BSave);
+        });
+        ShellTestClick(list.BAdd);
+        EXPECT_EQ(list.SelectResultFrame->GetRowCount(), 2);
+        ShellTestClick(list.BClose);
+    });
+    RunCommand("ABookItemTemplates");
     OnWindow("BookItemWnd", [](Vcl::TForm& form) {
         auto& editor = static_cast<TBookItemWnd&>(form);
         BooksRoadType(editor.EEventDescription, QStringLiteral("Zakup mąki pszennej"));
