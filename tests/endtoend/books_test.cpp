@@ -126,7 +126,7 @@ protected:
         InBook([month](TBookWnd* book) {
             SelectMonth(book, month);
             ASSERT_GE(book->ItemsFrame->ListView->Items()->Count(), 1);
-            book->ItemsFrame->OnRowClick(book->ItemsFrame->ListView->Items()->Items(0));
+            BooksRoadClickRow(book->ItemsFrame->ListView, 0);
         });
         return shown;
     }
@@ -289,7 +289,7 @@ TEST_F(BooksRoad, AQuarterOfBooksIsKeptFigureForFigureThroughBackupRestoreAndARe
             });
             TSmartListView* months = employee.MonthsFrame->ListView;
             ASSERT_EQ(months->Items()->Count(), 12);
-            employee.MonthsFrame->OnItemClick(months->Items()->Items(2));
+            BooksRoadClickRow(months, 2);
             ShellTestClick(employee.BOK);
         });
         ShellTestClick(payroll.EmployeesFrame->BAdd);
@@ -439,7 +439,7 @@ TEST_F(BooksRoad, AQuarterOfBooksIsKeptFigureForFigureThroughBackupRestoreAndARe
     InBook([&changed](TBookWnd* book) {
         SelectMonth(book, 2);
         ASSERT_EQ(book->ItemsFrame->ListView->Items()->Count(), 1);
-        book->ItemsFrame->OnRowClick(book->ItemsFrame->ListView->Items()->Items(0));
+        BooksRoadClickRow(book->ItemsFrame->ListView, 0);
         changed = BooksRoadShownBook(book, 3);
     });
     ASSERT_EQ(changed.size(), before.size());

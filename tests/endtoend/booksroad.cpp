@@ -11,6 +11,7 @@
 #include "app/receiptcommands.h"
 #include "app/vat7windows.h"
 #include "app/vatregisterwindows.h"
+#include "gui/framework/smartlistbar.h"
 #include "gui/framework/smartlistitem.h"
 #include "gui/framework/smartlistitems.h"
 #include "gui/framework/smartlistview.h"
@@ -112,6 +113,14 @@ QStringList BooksRoadShownBook(TBookWnd* book, int last)
         shown << QStringLiteral("sumy: ") + sums.join(u'|');
     }
     return shown;
+}
+
+void BooksRoadClickRow(TSmartListView* list, int row)
+{
+    ASSERT_LT(row, list->Items()->Count());
+    TSmartListBar* bar = list->Items()->Items(row)->Bar();
+    ASSERT_NE(bar, nullptr) << "row " << row << " is not on screen";
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->visibleRegion().boundingRect().center());
 }
 
 void BooksRoadType(QLineEdit* field, const QString& text)

@@ -39,6 +39,8 @@ QStringList BooksRoadShownRows(TSmartListView* list);
 // What the book window shows for each month from January to `last`: the month's name and
 // state, each row's cells and the sums under the columns.
 QStringList BooksRoadShownBook(TBookWnd* book, int last);
+// A click on the row of the list, in the middle of what is on screen of it.
+void BooksRoadClickRow(TSmartListView* list, int row);
 // Types into a field key by key, as the user does, after emptying it; Polish letters too.
 void BooksRoadType(QLineEdit* field, const QString& text);
 // Picks an entry of a drop-down list as the user does.
