@@ -1,9 +1,9 @@
 // A bookkeeper's first quarter in qm, end to end and only through the program's windows: the
 // company data and settings, a VAT book for the year, a sales entry typed in January, a
-// purchase from a template in February, an internal receipt booked in March, a fixed asset
-// with its depreciation and an employee with a computed month, both posted; January closed; a
-// local backup, a change, the restore; and the program ended and started again. What the
-// windows show is compared figure for figure at every turn.
+// purchase from a template in February, an internal receipt booked and a purchase typed in
+// March, a fixed asset with its depreciation and an employee with a computed month, both
+// posted; January closed; a local backup, changes, the restore; and the program ended and
+// started again. What the windows show is compared figure for figure at every turn.
 #include "booksroad.h"
 
 #include "app/appsettingswnd.h"
@@ -114,8 +114,8 @@ protected:
             ShellTestClick(editor.BSave);
         });
     }
-    // The VAT lines of the month's first entry as its editor shows them; left by "Anuluj".
-    QStringList ShownVatLines(int month)
+    // The VAT lines of an entry of the month as its editor shows them; left by "Anuluj".
+    QStringList ShownVatLines(int month, int row)
     {
         QStringList shown;
         OnWindow("BookItemWnd", [&shown](Vcl::TForm& form) {
@@ -123,15 +123,16 @@ protected:
             shown = BooksRoadShownRows(editor.VatItemsFrame->ListView);
             ShellTestClick(editor.BCancel);
         });
-        InBook([month](TBookWnd* book) {
+        InBook([month, row](TBookWnd* book) {
             SelectMonth(book, month);
-            ASSERT_GE(book->ItemsFrame->ListView->Items()->Count(), 1);
-            BooksRoadClickRow(book->ItemsFrame->ListView, 0);
+            BooksRoadClickRow(book->ItemsFrame->ListView, row);
         });
         return shown;
     }
-    QStringList ShownVatLines() { return ShownVatLines(1) + ShownVatLines(2); }
-    // What the company's windows show: the settings' company, the assets record, the payroll.
+    // Those of the three entries typed with VAT, one a month.
+    QStringList ShownVatLines() { return ShownVatLines(1, 0) + ShownVatLines(2, 0) + ShownVatLines(3, 1); }
+    // What the company's windows show: the settings' company and declarant, the templates
+    // list, the assets record and the payroll.
     QStringList ShownRecords()
     {
         QStringList shown;
@@ -164,15 +165,15 @@ protected:
         RunCommand("APayroll");
         return shown;
     }
-    // The VAT lines of each entry typed, as the editor showed them before saving.
-    QStringList typedVat;
-
     QStringList ShownBook()
     {
         QStringList shown;
         InBook([&shown](TBookWnd* book) { shown = BooksRoadShownBook(book, 3); });
         return shown;
     }
+
+    // The VAT lines of each entry typed, as the editor showed them before saving.
+    QStringList typedVat;
 };
 
 TEST_F(BooksRoad, AQuarterOfBooksIsKeptFigureForFigureThroughBackupRestoreAndARestart)
@@ -309,8 +310,8 @@ TEST_F(BooksRoad, AQuarterOfBooksIsKeptFigureForFigureThroughBackupRestoreAndARe
     });
     RunCommand("ANewInternalSalesReceipt");
 
-    // February from the template on its last day; March with the receipt, the depreciation
-    // and the payroll posted on its last day, and January closed.
+    // February from the template on its last day; on March's last day the receipt booked, a
+    // purchase typed, the depreciation and the payroll posted, and January closed.
     BooksRoadDay(2, 28);
     OnWindow("BookItemTemplatesPickWnd", [](Vcl::TForm&) {
         TBookItemTemplatesPickWnd* pick = BookItemTemplatesPickWnd();
@@ -356,9 +357,12 @@ TEST_F(BooksRoad, AQuarterOfBooksIsKeptFigureForFigureThroughBackupRestoreAndARe
         QAction* bookReceipt = book->ItemsFrame->ReceiptsMenu->Menu()->actions().at(1);
         ASSERT_TRUE(bookReceipt->isEnabled());
         bookReceipt->trigger();
+        OnEntryEditor(QStringLiteral("FV 88/03/2019"), QStringLiteral("Zakup opakowań"),
+                      QStringLiteral("Hurtownia Papieru „Łąka”"), QStringLiteral("410,00"));
+        ShellTestClick(book->ItemsFrame->BAddPurchase);
         ShellTestClick(book->ItemsFrame->BDepreciation);
         ShellTestClick(book->ItemsFrame->BPayroll);
-        EXPECT_EQ(book->ItemsFrame->ListView->Items()->Count(), 3);
+        EXPECT_EQ(book->ItemsFrame->ListView->Items()->Count(), 4);
         Screenshot(book, "endtoend_bookwnd.png");
 
         SelectMonth(book, 1);
@@ -368,7 +372,7 @@ TEST_F(BooksRoad, AQuarterOfBooksIsKeptFigureForFigureThroughBackupRestoreAndARe
     EXPECT_EQ(depreciationShown, BooksRoadAmount(300));
     // Every month as the window shows it: its state, its entries and the sums under the
     // columns from 7 (sales) to 16.
-    ASSERT_EQ(before.size(), 11) << before.join(u'\n').toStdString();
+    ASSERT_EQ(before.size(), 12) << before.join(u'\n').toStdString();
     EXPECT_EQ(before[0], QStringLiteral("styczeń zakończony"));
     EXPECT_TRUE(before[1].contains(QStringLiteral("|FV 1/01/2019|Sklep „Pod Dębem” Sp. z o.o.||Sprzedaż pieczywa|")));
     EXPECT_EQ(before[2], BooksRoadSums({4920, 0, 4920, 0, 0, 0, 0, 0, 0}));
@@ -377,13 +381,16 @@ TEST_F(BooksRoad, AQuarterOfBooksIsKeptFigureForFigureThroughBackupRestoreAndARe
     EXPECT_EQ(before[5], BooksRoadSums({0, 0, 0, 1500, 0, 0, 0, 0, 0}));
     EXPECT_EQ(before[6], QStringLiteral("marzec otwarty"));
     EXPECT_TRUE(before[7].contains(QStringLiteral("|20-03-2019|DW/1/03/2019|||Sprzedaż otrąb|")));
-    EXPECT_TRUE(before[8].contains(QStringLiteral("|Amortyzacja 03.2019|")));
-    EXPECT_TRUE(before[9].contains(QStringLiteral("|Wynagrodzenia 03.2019|")));
-    EXPECT_EQ(before.last(), BooksRoadSums({250, 0, 250, 0, 0, 4000, 300, 4300, 0}));
+    EXPECT_TRUE(before[8].contains(QStringLiteral("|FV 88/03/2019|Hurtownia Papieru „Łąka”||Zakup opakowań|")));
+    EXPECT_TRUE(before[9].contains(QStringLiteral("|Amortyzacja 03.2019|")));
+    EXPECT_TRUE(before[10].contains(QStringLiteral("|Wynagrodzenia 03.2019|")));
+    // "Dodaj zakup..." books into the settings' purchase column, other expenses (13).
+    EXPECT_EQ(before.last(), BooksRoadSums({250, 0, 250, 0, 0, 4000, 710, 4710, 0})) << before.join(u'\n').toStdString();
     // One VAT line of 23% an entry, net the amount booked; the same when opened again.
-    ASSERT_EQ(typedVat.size(), 2);
+    ASSERT_EQ(typedVat.size(), 3);
     EXPECT_EQ(typedVat[0], BooksRoadVatLine(4920, 1131.60, 6051.60));
     EXPECT_EQ(typedVat[1], BooksRoadVatLine(1500, 345, 1845));
+    EXPECT_EQ(typedVat[2], BooksRoadVatLine(410, 94.30, 504.30));
     const QStringList vatBefore = ShownVatLines();
     EXPECT_EQ(vatBefore, typedVat);
     const QStringList recordsBefore = ShownRecords();
