@@ -98,7 +98,7 @@ protected:
     void OnEntryEditor(const QString& number, const QString& description, const QString& customer,
                        const QString& amount)
     {
-        OnWindow("BookItemWnd", [=](Vcl::TForm& form) {
+        OnWindow("BookItemWnd", [=, this](Vcl::TForm& form) {
             auto& editor = static_cast<TBookItemWnd&>(form);
             BooksRoadType(editor.EDocumentSeqno, number);
             if (!description.isEmpty())
@@ -165,6 +165,23 @@ protected:
         RunCommand("APayroll");
         return shown;
     }
+    // "Szablony...", "Dodaj..." with the editor filled by `fill` and saved; the rows the list
+    // shows then are in templatesListed.
+    void AddTemplate(const std::function<void(TBookItemTemplateWnd&)>& fill)
+    {
+        OnWindow("BookItemTemplatesListWnd", [this, fill](Vcl::TForm& form) {
+            auto& list = static_cast<TBookItemTemplatesListWnd&>(form);
+            OnWindow("BookItemTemplateWnd", [fill](Vcl::TForm& form) {
+                auto& editor = static_cast<TBookItemTemplateWnd&>(form);
+                fill(editor);
+                ShellTestClick(editor.BSave);
+            });
+            ShellTestClick(list.BAdd);
+            templatesListed = list.SelectResultFrame->GetRowCount();
+            ShellTestClick(list.BClose);
+        });
+        RunCommand("ABookItemTemplates");
+    }
     QStringList ShownBook()
     {
         QStringList shown;
@@ -174,6 +191,7 @@ protected:
 
     // The VAT lines of each entry typed, as the editor showed them before saving.
     QStringList typedVat;
+    int templatesListed = -1;
 };
 
 TEST_F(BooksRoad, AQuarterOfBooksIsKeptFigureForFigureThroughBackupRestoreAndARestart)
@@ -201,23 +219,15 @@ TEST_F(BooksRoad, AQuarterOfBooksIsKeptFigureForFigureThroughBackupRestoreAndARe
     RunCommand("ASettings");
 
     // "Szablony...": the monthly flour purchase, in the column of goods bought.
-    OnWindow("BookItemTemplatesListWnd", [this](Vcl::TForm& form) {
-        auto& list = static_cast<TBookItemTemplatesListWnd&>(form);
-        OnWindow("BookItemTemplateWnd", [](Vcl::TForm& form) {
-            auto& editor = static_cast<TBookItemTemplateWnd&>(form);
-            BooksRoadType(editor.ETemplateName, QStringLiteral("Mąka"));
-            BooksRoadType(editor.EEventDescription, QStringLiteral("Zakup mąki żytniej"));
-            BooksRoadType(editor.EAmount, QStringLiteral("1500,00"));
-            TBookAccountFrame* account = editor.BookAccountFrame;
-            for (int i = 0; i < account->Combo->count() && account->GetAccount() != 3; ++i)
-                BooksRoadPick(account->Combo, i);
-            ShellTestClick(editor.BSave);
-        });
-        ShellTestClick(list.BAdd);
-        EXPECT_EQ(list.SelectResultFrame->GetRowCount(), 1);
-        ShellTestClick(list.BClose);
+    AddTemplate([](TBookItemTemplateWnd& editor) {
+        BooksRoadType(editor.ETemplateName, QStringLiteral("Mąka"));
+        BooksRoadType(editor.EEventDescription, QStringLiteral("Zakup mąki żytniej"));
+        BooksRoadType(editor.EAmount, QStringLiteral("1500,00"));
+        TBookAccountFrame* account = editor.BookAccountFrame;
+        for (int i = 0; i < account->Combo->count() && account->GetAccount() != 3; ++i)
+            BooksRoadPick(account->Combo, i);
     });
-    RunCommand("ABookItemTemplates");
+    EXPECT_EQ(templatesListed, 1);
 
     // "KPiR": a new VAT book for 2019, the company copied from the settings; January opened
     // and a sales invoice typed.
@@ -265,6 +275,33 @@ TEST_F(BooksRoad, AQuarterOfBooksIsKeptFigureForFigureThroughBackupRestoreAndARe
     });
     RunCommand("ADepreciationRecord");
 
+    // February from the template on its last day.
+    BooksRoadDay(2, 28);
+    OnWindow("BookItemTemplatesPickWnd", [](Vcl::TForm&) {
+        TBookItemTemplatesPickWnd* pick = BookItemTemplatesPickWnd();
+        ASSERT_EQ(pick->SelectResultFrame->GetRowCount(), 1);
+        pick->SelectResultFrame->SelectOnlyRowAt(0);
+        pick->SelectResultFrame->DoSelectionChanged();
+        ShellTestClick(pick->BPick);
+    });
+    OnEntryEditor(QStringLiteral("FV 27/02/2019"), QString(), QStringLiteral("Młyn „Żuraw” S.A."), QString());
+    InBook([](TBookWnd* book) {
+        SelectMonth(book, 2);
+        ShellTestClick(book->BAddMonth);
+        ShellTestClick(book->ItemsFrame->BAddFromTemplate);
+    });
+
+    // A new internal receipt for the bran sold in March.
+    BooksRoadDay(3, 20);
+    OnWindow("InternalReceiptWnd", [](Vcl::TForm& form) {
+        auto& receipt = static_cast<TInternalReceiptWnd&>(form);
+        BooksRoadType(receipt.SeqNoFrame->ESerialNo, QStringLiteral("DW/1/03/2019"));
+        BooksRoadType(receipt.ETitle, QStringLiteral("Sprzedaż otrąb"));
+        BooksRoadType(receipt.EAmount, QStringLiteral("250,00"));
+        ShellTestClick(receipt.BSave);
+    });
+    RunCommand("ANewInternalSalesReceipt");
+
     // "Lista płac": the baker employed for 4000 a month, March computed.
     BooksRoadDay(3, 25);
     OnWindow("PayrollWnd", [this](Vcl::TForm& form) {
@@ -299,34 +336,8 @@ TEST_F(BooksRoad, AQuarterOfBooksIsKeptFigureForFigureThroughBackupRestoreAndARe
     });
     RunCommand("APayroll");
 
-    // A new internal receipt for the bran sold in March.
-    BooksRoadDay(3, 20);
-    OnWindow("InternalReceiptWnd", [](Vcl::TForm& form) {
-        auto& receipt = static_cast<TInternalReceiptWnd&>(form);
-        BooksRoadType(receipt.SeqNoFrame->ESerialNo, QStringLiteral("DW/1/03/2019"));
-        BooksRoadType(receipt.ETitle, QStringLiteral("Sprzedaż otrąb"));
-        BooksRoadType(receipt.EAmount, QStringLiteral("250,00"));
-        ShellTestClick(receipt.BSave);
-    });
-    RunCommand("ANewInternalSalesReceipt");
-
-    // February from the template on its last day; on March's last day the receipt booked, a
-    // purchase typed, the depreciation and the payroll posted, and January closed.
-    BooksRoadDay(2, 28);
-    OnWindow("BookItemTemplatesPickWnd", [](Vcl::TForm&) {
-        TBookItemTemplatesPickWnd* pick = BookItemTemplatesPickWnd();
-        ASSERT_EQ(pick->SelectResultFrame->GetRowCount(), 1);
-        pick->SelectResultFrame->SelectOnlyRowAt(0);
-        pick->SelectResultFrame->DoSelectionChanged();
-        ShellTestClick(pick->BPick);
-    });
-    OnEntryEditor(QStringLiteral("FV 27/02/2019"), QString(), QStringLiteral("Młyn „Żuraw” S.A."), QString());
-    InBook([](TBookWnd* book) {
-        SelectMonth(book, 2);
-        ShellTestClick(book->BAddMonth);
-        ShellTestClick(book->ItemsFrame->BAddFromTemplate);
-    });
-
+    // On March's last day the receipt booked, a purchase typed, the depreciation and the
+    // payroll posted, and January closed.
     BooksRoadDay(3, 31);
     QString depreciationShown;
     OnWindow("InternalReceiptsPickWnd", [](Vcl::TForm& form) {
@@ -424,18 +435,8 @@ TEST_F(BooksRoad, AQuarterOfBooksIsKeptFigureForFigureThroughBackupRestoreAndARe
 
     // A second template, and February's purchase changed in the editor: the windows show the
     // changes.
-    OnWindow("BookItemTemplatesListWnd", [this](Vcl::TForm& form) {
-        auto& list = static_cast<TBookItemTemplatesListWnd&>(form);
-        OnWindow("BookItemTemplateWnd", [](Vcl::TForm& form) {
-            auto& editor = static_cast<TBookItemTemplateWnd&>(form);
-            BooksRoadType(editor.ETemplateName, QStringLiteral("Drożdże"));
-            ShellTestClick(editor.BSave);
-        });
-        ShellTestClick(list.BAdd);
-        EXPECT_EQ(list.SelectResultFrame->GetRowCount(), 2);
-        ShellTestClick(list.BClose);
-    });
-    RunCommand("ABookItemTemplates");
+    AddTemplate([](TBookItemTemplateWnd& editor) { BooksRoadType(editor.ETemplateName, QStringLiteral("Drożdże")); });
+    EXPECT_EQ(templatesListed, 2);
     OnWindow("BookItemWnd", [](Vcl::TForm& form) {
         auto& editor = static_cast<TBookItemWnd&>(form);
         BooksRoadType(editor.EEventDescription, QStringLiteral("Zakup mąki pszennej"));

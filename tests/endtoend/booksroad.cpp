@@ -1,16 +1,7 @@
 #include "booksroad.h"
 
-#include "app/annualreportwindows.h"
-#include "app/appsettingswnd.h"
-#include "app/assetcommands.h"
-#include "app/bookcommands.h"
-#include "app/entrywindows.h"
-#include "app/jpkwindows.h"
-#include "app/ledgerwindows.h"
-#include "app/payrollcommands.h"
-#include "app/receiptcommands.h"
-#include "app/vat7windows.h"
-#include "app/vatregisterwindows.h"
+#include "app/programwindows.h"
+#include "app/runwindows.h"
 #include "gui/framework/smartlistbar.h"
 #include "gui/framework/smartlistitem.h"
 #include "gui/framework/smartlistitems.h"
@@ -23,7 +14,6 @@
 #include "ledger/windows/bookwindows.h"
 #include "ledger/windows/bookwnd.h"
 #include "ledger/windows/documentwindows.h"
-#include "ledger/windows/receiptwindows.h"
 #include "platform/vcl/checkbox.h"
 #include "platform/vcl/panel.h"
 #include "platform/vcl/stdctrls.h"
@@ -35,19 +25,8 @@
 void TBooksRoadTest::StartProgram()
 {
     Start();
-    // The order of main().
-    UseAppSettingsWnd();
-    UseLedgerWindows();
-    UseEntryWindows();
-    UseReceiptWindows();
-    UseReceiptCommands();
-    UseAssetCommands();
-    UseBookWindows();
-    UseVat7Windows();
-    UsePayrollCommands();
-    UseVatRegisterWindows();
-    UseAnnualReportWindows();
-    UseJpkWindows();
+    UseProgramWindows();
+    CreateRunWindows();
     wnd->UpdateCommands();
     wnd->show();
 }

@@ -19,8 +19,8 @@ class TCheckBox;
 
 class TBooksRoadTest : public TShellTest {
 protected:
-    // The start-up of main(): the data root read, the windows of every module made known to
-    // the main window, the main window shown.
+    // The start-up of main(): the data root read, every module's windows joined to the
+    // program, the main window made and shown.
     void StartProgram();
     // "Zakończ" of the main window, answered as the dialogs are told; true when the program
     // ended, after which the main window is gone and StartProgram starts it again.
