@@ -17,6 +17,8 @@
 #include "gui/framework/smartlistview.h"
 #include "gui/lists/selectresultframe.h"
 #include "ledger/model/bookmonth.h"
+#include "gui/lists/filters/listperiodfilterexframe.h"
+#include "gui/lists/filters/listperiodfilterexwnd.h"
 #include "ledger/windows/bookaccountframe.h"
 #include "ledger/windows/bookdepreciationwnd.h"
 #include "ledger/windows/bookframe.h"
@@ -54,6 +56,7 @@
 #include "vat/entry/vatitemsframe.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QMenu>
 
@@ -342,6 +345,7 @@ TEST_F(BooksRoad, AQuarterOfBooksIsKeptFigureForFigureThroughBackupRestoreAndARe
     QString depreciationShown;
     OnWindow("InternalReceiptsPickWnd", [](Vcl::TForm& form) {
         auto& pick = static_cast<TInternalReceiptsPickWnd&>(form);
+        EXPECT_EQ(pick.PeriodFilter->GetFilterWnd()->CBMonths->currentText(), QStringLiteral("Marzec 2019"));
         ASSERT_EQ(pick.SelectResultFrame->GetRowCount(), 1);
         pick.SelectResultFrame->SelectOnlyRowAt(0);
         pick.UpdateActionStates();
