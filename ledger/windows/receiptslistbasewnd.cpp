@@ -294,19 +294,11 @@ void TReceiptsListBaseWnd::TypeFilterChanged()
 void TReceiptsListBaseWnd::BeforeQuery()
 {
     Query->SetQueryId(FSetup.QueryOfKind(TypeFilterFrame->GetType()));
-    TListFilterBaseFrame* active = UsesPanelPeriods() ? static_cast<TListFilterBaseFrame*>(AdvancedPeriodFilter->GetFilterWnd())
-                                                      : static_cast<TListFilterBaseFrame*>(PeriodFilter->GetFilterWnd());
-    QString from = active->GetValue(0);
-    QString to = active->GetValue(1);
-    // Before a period is chosen the list covers every date: the query needs both bounds.
-    if (from.isEmpty() || to.isEmpty()) {
-        from = DateToDBStr(Filterwndparts::kAllFirstDay);
-        to = DateToDBStr(Filterwndparts::AllLastDay());
-    }
-    FParameters = QStringList{from, to};
-    Query->SetParameters(&FParameters);
     SelectResultFrame->SetColumnWidthFractions(&FSetup.WidthFractions);
 
+    // The date bounds first: rebuilding the top filter's periods from them may move its choice
+    // (a month with no receipts that is no longer the current one leaves the list), and the
+    // list must show the period the filter shows.
     TDateTime first = 0, last = 0;
     if (FSetup.DateRange)
         FSetup.DateRange(first, last);
@@ -319,6 +311,18 @@ void TReceiptsListBaseWnd::BeforeQuery()
         tree->RangeFrom = first;
         tree->RangeTo = last;
     }
+
+    TListFilterBaseFrame* active = UsesPanelPeriods() ? static_cast<TListFilterBaseFrame*>(AdvancedPeriodFilter->GetFilterWnd())
+                                                      : static_cast<TListFilterBaseFrame*>(PeriodFilter->GetFilterWnd());
+    QString from = active->GetValue(0);
+    QString to = active->GetValue(1);
+    // Before a period is chosen the list covers every date: the query needs both bounds.
+    if (from.isEmpty() || to.isEmpty()) {
+        from = DateToDBStr(Filterwndparts::kAllFirstDay);
+        to = DateToDBStr(Filterwndparts::AllLastDay());
+    }
+    FParameters = QStringList{from, to};
+    Query->SetParameters(&FParameters);
 }
 
 void TReceiptsListBaseWnd::AfterQuery()

@@ -18,6 +18,7 @@
 #include "ledger/windows/productsfilterwnd.h"
 #include "ledger/windows/receipttypecomboframe.h"
 #include "ledger/windows/seqnoframe.h"
+#include "platform/os/clock.h"
 #include "platform/vcl/actnlist.h"
 #include "platform/vcl/panel.h"
 #include "platform/vcl/stdctrls.h"
@@ -217,6 +218,25 @@ TEST_F(ReceiptLists, PickWindowsAnswerTheChosenReceiptWithBookedAsTakNie)
     ASSERT_EQ(costPick.SelectResultFrame->GetRowCount(), 1);
     EXPECT_EQ(costPick.SelectResultFrame->GetRow(0)->FieldBySymbol(1091)->AsUnsigned(), cost);
     EXPECT_EQ(costPick.SelectResultFrame->GetRow(0)->FieldBySymbol(665)->GetValue(), QStringLiteral("NIE"));
+}
+
+// A pick window made once for the run keeps the month it was made in only while that month
+// is still offered: once it is gone (no receipts in it, and another month is today) the
+// filter moves to a month it offers, and the list shows the receipts of that month.
+TEST_F(ReceiptLists, APickWindowMadeInAnEarlierMonthListsThePeriodItShows)
+{
+    Platform::SetFixedDateTime(QDateTime(QDate(2021, 1, 7), QTime(9, 0)));
+    TInternalReceiptsPickWnd pick;
+    Translate(&pick);
+    TListPeriodFilterExWnd* period = pick.PeriodFilter->GetFilterWnd();
+    EXPECT_EQ(period->CBMonths->currentText(), QStringLiteral("Styczeń 2021"));
+    Platform::SetFixedDateTime(QDateTime(QDate(2021, 3, 31), QTime(9, 0)));
+    StoreInternal(2, QStringLiteral("DW/1/03/2021"), QStringLiteral("otręby"), EncodeDate(2021, 3, 20));
+    pick.RunQuery();
+    pick.FillResult();
+    EXPECT_EQ(period->CBMonths->currentText(), QStringLiteral("Marzec 2021"));
+    EXPECT_EQ(pick.Query->GetParameters(), QStringList({QStringLiteral("2021-03-01"), QStringLiteral("2021-03-31")}));
+    EXPECT_EQ(Column(pick.SelectResultFrame, 663), QStringList{QStringLiteral("DW/1/03/2021")});
 }
 
 } // namespace
