@@ -11,6 +11,7 @@
 #include "app/settingspagecompany.h"
 #include "app/settingspagedeclarations.h"
 #include "app/settingspagefv.h"
+#include "foundation/windows/htmltipwnd.h"
 #include "gui/framework/smartlistitem.h"
 #include "gui/framework/smartlistitems.h"
 #include "gui/framework/smartlistvalue.h"
@@ -60,6 +61,8 @@
 #include "vat/declaration/vat7declarationwnd.h"
 #include "vat/entry/vatitemsframe.h"
 
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 
 #include <deque>
@@ -128,6 +131,21 @@ protected:
         TShellTest::TearDown();
     }
 
+    // The command chosen from the main window's menu bar, as the user chooses it: the entry
+    // must be in one of its menus and enabled.
+    void FromMenu(const char* name)
+    {
+        QAction* command = wnd->FindAction(QString::fromLatin1(name))->Action();
+        std::function<bool(const QList<QAction*>&)> reach = [&](const QList<QAction*>& entries) {
+            for (QAction* entry : entries)
+                if (entry == command || (entry->menu() && reach(entry->menu()->actions())))
+                    return true;
+            return false;
+        };
+        ASSERT_TRUE(reach(wnd->MainMenu->actions())) << name;
+        ASSERT_TRUE(command->isEnabled()) << name;
+        command->trigger();
+    }
     static void SelectMonth(int number)
     {
         BookWnd()->MonthsFrame->CBMonths->setCurrentIndex(number - 1);
@@ -188,6 +206,22 @@ protected:
 
 TEST_F(FilingsRoadTest, TheMonthsFilingsAreMadeThroughTheWindowsAndPassTheOutsideChecks)
 {
+    // --- The main window as the program shows it; its first activation shows the start-up
+    // hint, which the user closes.
+    QString hint;
+    dialogs.Handlers[QStringLiteral("HTMLTipWnd")] = [&hint](Vcl::TForm& form) {
+        auto& tip = dynamic_cast<THTMLTipWnd&>(form);
+        hint = tip.GetURL();
+        ShellTestClick(tip.BClose);
+    };
+    wnd->resize(1024, 640);
+    wnd->show();
+    wnd->activateWindow();
+    for (int waited = 0; waited < 5000 && !dialogs.Modal.contains(QStringLiteral("HTMLTipWnd")); waited += 20)
+        QTest::qWait(20);
+    EXPECT_FALSE(hint.isEmpty());
+    Screenshot(wnd, "filings_mainwnd.png");
+
     // --- The company data and the settings the filings need.
     dialogs.Handlers[QStringLiteral("AppSettingsWnd")] = [this](Vcl::TForm& form) {
         auto& settings = static_cast<TAppSettingsWnd&>(form);
@@ -211,8 +245,7 @@ TEST_F(FilingsRoadTest, TheMonthsFilingsAreMadeThroughTheWindowsAndPassTheOutsid
         FilingsType(SettingsPageFv()->EFvDirectory, OrdwellFolder);
         ShellTestClick(settings.BOK);
     };
-    RunCommand("ASettings");
-    Screenshot(wnd, "filings_mainwnd.png");
+    FromMenu("ASettings");
 
     // --- A book of 2024 and March's entries, typed in the entry editor.
     std::deque<const TFilingsEntry*> typing;
@@ -246,10 +279,14 @@ TEST_F(FilingsRoadTest, TheMonthsFilingsAreMadeThroughTheWindowsAndPassTheOutsid
         Screenshot(book, "filings_bookwnd.png");
         book->close();
     };
-    RunCommand("ABooks");
-    ASSERT_NE(OpenedBooksListWnd(), nullptr);
-    ASSERT_TRUE(OpenedBooksListWnd()->ANewBook->Execute());
-    OpenedBooksListWnd()->close();
+    // "Nowa księga..." in the books list the menu opened.
+    dialogs.Handlers[QStringLiteral("BooksListWnd")] = [](Vcl::TForm& form) {
+        auto& list = dynamic_cast<TBooksListWnd&>(form);
+        ASSERT_TRUE(list.ANewBook->Enabled());
+        list.ANewBook->Action()->trigger();
+        form.close();
+    };
+    FromMenu("ABooks");
     EXPECT_EQ(shownRows, 3);
     EXPECT_TRUE(typing.empty());
     ASSERT_FALSE(shownSums.isEmpty());
@@ -286,7 +323,7 @@ TEST_F(FilingsRoadTest, TheMonthsFilingsAreMadeThroughTheWindowsAndPassTheOutsid
         ShellTestClick(window.BPDF);
         window.close();
     };
-    RunCommand("AVat7");
+    FromMenu("AVat7");
     EXPECT_EQ(vat7Window, QStringLiteral("Vat7_v17Wnd"));
     // 23 % and 8 % sales, their total, the purchase's input tax and the tax to pay.
     EXPECT_EQ(vat7Shown, QStringList({"17=500", "18=40", "19=1 000", "20=230", "40=1 500", "41=270", "45=200", "46=46",
@@ -319,7 +356,7 @@ TEST_F(FilingsRoadTest, TheMonthsFilingsAreMadeThroughTheWindowsAndPassTheOutsid
         ShellTestClick(dynamic_cast<TJpkXmlConfirmWnd&>(form).BConfirm);
     };
     dialogs.SaveFiles << jpkVat;
-    RunCommand("AJpkVat");
+    FromMenu("AJpkVat");
     EXPECT_EQ(reported, QStringList());
     ASSERT_TRUE(QFile::exists(jpkVat));
     EXPECT_EQ(SchemaErrors(jpkVat, "Schemat_JPK_VAT(3)_v1-1.xsd"), QString());
@@ -349,7 +386,7 @@ TEST_F(FilingsRoadTest, TheMonthsFilingsAreMadeThroughTheWindowsAndPassTheOutsid
         ShellTestClick(dialog.BNext);
     };
     dialogs.SaveFiles << jpkPkpir;
-    RunCommand("AJpkPkpir");
+    FromMenu("AJpkPkpir");
     EXPECT_EQ(reported, QStringList());
     ASSERT_TRUE(QFile::exists(jpkPkpir));
     EXPECT_EQ(SchemaErrors(jpkPkpir, "Schemat_JPK_PKPIR(2)_v1-0.xsd"), QString());
@@ -399,12 +436,17 @@ TEST_F(FilingsRoadTest, TheMonthsFilingsAreMadeThroughTheWindowsAndPassTheOutsid
         Screenshot(book, "filings_bookwnd_imported.png");
         book->close();
     };
-    RunCommand("ABooks");
-    TBooksListWnd* list = OpenedBooksListWnd();
-    ASSERT_NE(list, nullptr);
-    list->SelectResultFrame->SelectOnlyRowAt(0);
-    list->UpdateActionStates();
-    ASSERT_TRUE(list->OpenAction->Execute());
+    // The book opened from the books list, its only row.
+    dialogs.Handlers[QStringLiteral("BooksListWnd")] = [](Vcl::TForm& form) {
+        auto& list = dynamic_cast<TBooksListWnd&>(form);
+        ASSERT_EQ(list.SelectResultFrame->GetRowCount(), 1);
+        list.SelectResultFrame->SelectOnlyRowAt(0);
+        list.UpdateActionStates();
+        ASSERT_TRUE(list.OpenAction->Enabled());
+        list.OpenAction->Action()->trigger();
+        form.close();
+    };
+    FromMenu("ABooks");
     EXPECT_EQ(previewPages, QStringLiteral("Strona 1 z 1"));
     CheckHandedInPdf(bookPdf, monthSums);
     EXPECT_TRUE(offered.contains(QStringLiteral("FV 1/03/2024"))) << offered.join(u'|').toStdString();
@@ -415,7 +457,7 @@ TEST_F(FilingsRoadTest, TheMonthsFilingsAreMadeThroughTheWindowsAndPassTheOutsid
     EXPECT_EQ(OpenedOutside(), QStringList({vat7Pdf, bookPdf}));
     // The book's creation, March opened and the import confirmed; no error on the way.
     EXPECT_EQ(dialogs.Texts.size(), 3) << dialogs.Texts.join(u'|').toStdString();
-    EXPECT_EQ(dialogs.Modal, QStringList({"AppSettingsWnd", "BooksListWnd", "BookPropertiesWnd", "BookWnd", "BookItemWnd",
+    EXPECT_EQ(dialogs.Modal, QStringList({"HTMLTipWnd", "AppSettingsWnd", "BooksListWnd", "BookPropertiesWnd", "BookWnd", "BookItemWnd",
                                           "BookItemWnd", "BookItemWnd", "Vat7CreateWnd", "Vat7_v17Wnd", "NewJpkVatWnd",
                                           "JpkXmlConfirmWnd", "NewJpkPkpirWnd", "JpkXmlConfirmWnd", "BooksListWnd",
                                           "BookWnd", "PrintPreviewWnd", "FvConversionWnd", "ImportedBookItemsWnd"}));
