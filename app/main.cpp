@@ -1,19 +1,9 @@
 // qm: the revenue-and-expense book.
-#include "app/annualreportwindows.h"
-#include "app/appsettingswnd.h"
-#include "app/assetcommands.h"
-#include "app/bookcommands.h"
 #include "app/closing.h"
-#include "app/entrywindows.h"
-#include "app/jpkwindows.h"
-#include "app/ledgerwindows.h"
-#include "app/payrollcommands.h"
+#include "app/programwindows.h"
 #include "app/qm510mor18.h"
-#include "app/receiptcommands.h"
 #include "app/runwindows.h"
 #include "app/startup.h"
-#include "app/vat7windows.h"
-#include "app/vatregisterwindows.h"
 #include "foundation/windows/editmenu.h"
 #include "foundation/glossastartup.h"
 #include "foundation/guiglossa.h"
@@ -22,7 +12,6 @@
 #include "foundation/myapplication.h"
 #include "foundation/mysettings.h"
 #include "gui/framework/xdi.h"
-#include "ledger/windows/receiptwindows.h"
 #include "foundation/windows/splashwnd.h"
 #include "foundation/windows/folderdialog.h"
 #include "platform/os/exception.h"
@@ -41,19 +30,7 @@ int main(int argc, char** argv)
         QApplication::setApplicationDisplayName(MyApp()->Title());
         if (SplashWnd())
             SplashWnd()->SetLabel(QDX_LngStrW("INIT", "InitializingGUI"));
-        UseAppSettingsWnd();
-        // The ledger's windows write the data file through the one saver it installs.
-        UseLedgerWindows();
-        UseEntryWindows();
-        UseReceiptWindows();
-        UseReceiptCommands();
-        UseAssetCommands();
-        UseBookWindows();
-        UseVat7Windows();
-        UsePayrollCommands();
-        UseVatRegisterWindows();
-        UseAnnualReportWindows();
-        UseJpkWindows();
+        UseProgramWindows();
         // The main window is the first window of the run; it answers another copy of the
         // program by coming to the front, or by closing as the user would close it.
         auto* mainWnd = new TQM510MOR18(Vcl::Application());

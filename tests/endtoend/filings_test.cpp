@@ -8,6 +8,7 @@
 #include "filingsroad.h"
 
 #include "app/appsettingswnd.h"
+#include "app/programwindows.h"
 #include "app/settingspagecompany.h"
 #include "app/settingspagedeclarations.h"
 #include "app/settingspagefv.h"
@@ -118,7 +119,8 @@ protected:
         WriteOrdwellStore(OrdwellFolder);
         Start();
         StartOutput();
-        UseProgramsWindows();
+        // The window seams, as the program fills them.
+        UseProgramWindows();
         wnd->UpdateCommands();
         // The bookkeeper does the March filings in April.
         Platform::SetFixedDateTime(QDateTime(QDate(2024, 4, 10), QTime(9, 15)));
@@ -151,8 +153,6 @@ protected:
         BookWnd()->MonthsFrame->CBMonths->setCurrentIndex(number - 1);
         BookWnd()->MonthsFrame->CBMonthsSelect();
     }
-    // The books of the period's year ticked, as the dialogs tick them.
-    static int Checked(TBooksFrame* books) { return books->GetCheckedCount(); }
 
     // The editor of one entry as the user fills it.
     static void FillEntry(TBookItemWnd& editor, const TFilingsEntry& entry)
@@ -277,7 +277,7 @@ TEST_F(FilingsRoadTest, TheMonthsFilingsAreMadeThroughTheWindowsAndPassTheOutsid
             if (!book->ItemsFrame->SumText(column).isEmpty())
                 shownSums[column] = book->ItemsFrame->SumText(column);
         Screenshot(book, "filings_bookwnd.png");
-        book->close();
+        ShellTestClick(book->BClose);
     };
     // "Nowa księga..." in the books list the menu opened.
     dialogs.Handlers[QStringLiteral("BooksListWnd")] = [](Vcl::TForm& form) {
@@ -290,7 +290,8 @@ TEST_F(FilingsRoadTest, TheMonthsFilingsAreMadeThroughTheWindowsAndPassTheOutsid
     EXPECT_EQ(shownRows, 3);
     EXPECT_TRUE(typing.empty());
     ASSERT_FALSE(shownSums.isEmpty());
-    // The month's sums as the window showed them: sales, revenue in total, purchases, costs.
+    // The month's sums as the window showed them: the revenue (sales, and revenue in total) and
+    // the costs (other expenses, and costs in total); every other column sums to 0,00.
     const QStringList monthSums = FilingsSums(shownSums);
     EXPECT_EQ(monthSums, QStringList({QStringLiteral("1 500,00"), QStringLiteral("200,00")}));
 
@@ -361,6 +362,7 @@ TEST_F(FilingsRoadTest, TheMonthsFilingsAreMadeThroughTheWindowsAndPassTheOutsid
     ASSERT_TRUE(QFile::exists(jpkVat));
     EXPECT_EQ(SchemaErrors(jpkVat, "Schemat_JPK_VAT(3)_v1-1.xsd"), QString());
     const QByteArray vatBytes = ShellTestFileBytes(jpkVat);
+    EXPECT_TRUE(vatBytes.contains("<DataOd>2024-03-01</DataOd>\r\n<DataDo>2024-03-31</DataDo>"));
     EXPECT_TRUE(vatBytes.contains(kFilingsCompany.toUtf8()));
     for (const TFilingsEntry& entry : kFilingsEntries)
         EXPECT_TRUE(vatBytes.contains(QByteArray(entry.Sale ? "<DowodSprzedazy>" : "<DowodZakupu>") + entry.Number + '<'))
@@ -391,6 +393,7 @@ TEST_F(FilingsRoadTest, TheMonthsFilingsAreMadeThroughTheWindowsAndPassTheOutsid
     ASSERT_TRUE(QFile::exists(jpkPkpir));
     EXPECT_EQ(SchemaErrors(jpkPkpir, "Schemat_JPK_PKPIR(2)_v1-0.xsd"), QString());
     const QByteArray pkpirBytes = ShellTestFileBytes(jpkPkpir);
+    EXPECT_TRUE(pkpirBytes.contains("<DataOd>2024-03-01</DataOd>\r\n<DataDo>2024-03-31</DataDo>"));
     EXPECT_TRUE(pkpirBytes.contains("<etd:PelnaNazwa>" + kFilingsCompany.toUtf8() + "</etd:PelnaNazwa>"));
     // The month's costs and income, and its revenue as the book's sums showed it.
     EXPECT_TRUE(pkpirBytes.contains("<P_3>200.00</P_3>\r\n<P_4>1300.00</P_4>"));
@@ -434,7 +437,7 @@ TEST_F(FilingsRoadTest, TheMonthsFilingsAreMadeThroughTheWindowsAndPassTheOutsid
         for (int i = 0; i < rows->Count(); ++i)
             afterImport << rows->Items(i)->Values(3).AsString() + QStringLiteral(" / ") + rows->Items(i)->Values(4).AsString();
         Screenshot(book, "filings_bookwnd_imported.png");
-        book->close();
+        ShellTestClick(book->BClose);
     };
     // The book opened from the books list, its only row.
     dialogs.Handlers[QStringLiteral("BooksListWnd")] = [](Vcl::TForm& form) {

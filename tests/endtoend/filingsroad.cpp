@@ -1,19 +1,7 @@
 #include "filingsroad.h"
 
-#include "app/annualreportwindows.h"
-#include "app/appsettingswnd.h"
-#include "app/assetcommands.h"
-#include "app/bookcommands.h"
-#include "app/entrywindows.h"
-#include "app/jpkwindows.h"
-#include "app/ledgerwindows.h"
-#include "app/payrollcommands.h"
-#include "app/receiptcommands.h"
-#include "app/vat7windows.h"
-#include "app/vatregisterwindows.h"
 #include "foundation/windows/openurl.h"
 #include "gui/framework/printingservices.h"
-#include "ledger/windows/receiptwindows.h"
 #include "printing/output/printingservice.h"
 #include "printing/output/printoutput.h"
 
@@ -66,22 +54,6 @@ void TFilingsRoad::StopOutput()
 {
     SetUrlOpener(nullptr);
     SetPrintingServices(nullptr);
-}
-
-void TFilingsRoad::UseProgramsWindows()
-{
-    UseAppSettingsWnd();
-    UseLedgerWindows();
-    UseEntryWindows();
-    UseReceiptWindows();
-    UseReceiptCommands();
-    UseAssetCommands();
-    UseBookWindows();
-    UseVat7Windows();
-    UsePayrollCommands();
-    UseVatRegisterWindows();
-    UseAnnualReportWindows();
-    UseJpkWindows();
 }
 
 void TFilingsRoad::WriteOrdwellStore(const QString& folder)

@@ -53,8 +53,6 @@ struct TFilingsRoad {
     // printing services installed; files the program opens outside are only recorded.
     void StartOutput();
     void StopOutput();
-    // The window seams the program fills at start-up, as its main does.
-    static void UseProgramsWindows();
     // "ow.dat" of the import month in the folder, written by the fixture tool.
     static void WriteOrdwellStore(const QString& folder);
 
