@@ -89,7 +89,6 @@ TEST_F(VaultServer, UnknownOrMissingActionsAndMissingFields)
     EXPECT_EQ(FailureOf({}), 13);
     EXPECT_EQ(FailureOf({{"exaction", "0"}}), 13);
     EXPECT_EQ(FailureOf({{"exaction", "36"}}), 13);
-    EXPECT_EQ(FailureOf({{"exaction", "3"}}), 13) << "the currency actions are not served yet";
     // Each handler with required fields answers 7 when one is missing.
     const TServerFields missing[] = {
         {{"exaction", "1"}, {"documenttype", "1"}, {"documentdate", "2017-03-07"}, {"seqnoprefix", "FV/"},

@@ -8,11 +8,17 @@
 #include "datacore/dataobjectfactory.h"
 #include "invoices/model/fvdataobjectfactory.h"
 #include "storage/basicobjectlistaccess.h"
+#include "storage/databaseclient.h"
+#include "storage/databaseerror.h"
 #include "storage/objectlistaccess.h"
+#include "storage/request.h"
 
 #include <gtest/gtest.h>
 
+#include <QList>
+
 #include <memory>
+#include <utility>
 
 namespace Servertest {
 
@@ -37,6 +43,29 @@ protected:
         FServer.reset();
         FStore.reset();
         TDataObjectFactory::MakeCurrent(FSavedFactory);
+    }
+
+    // The reply text of action 51 with the fields, asked through the data-access client (so
+    // the digest is checked); a failure reply raises EDatabaseError.
+    static QByteArray AskExtended(const QList<std::pair<QByteArray, QString>>& fields)
+    {
+        Network::TDatabaseClient& client = Network::GetDatabaseClient();
+        Network::TRequest& request = client.Request();
+        request.Clear();
+        request.Add("action", QStringLiteral("51"));
+        for (const auto& [name, value] : fields)
+            request.Add(name, value);
+        return client.ExecuteToText();
+    }
+    // The code of the failure reply; 0 when the action succeeded.
+    static int ExtendedFailureOf(const QList<std::pair<QByteArray, QString>>& fields)
+    {
+        try {
+            AskExtended(fields);
+        } catch (const Network::EDatabaseError&) {
+            return Network::GetDatabaseClient().LastErrorCode();
+        }
+        return 0;
     }
 
     std::unique_ptr<Dbstorage::TDBStorage> FStore;
