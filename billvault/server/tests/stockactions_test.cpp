@@ -74,8 +74,8 @@ TEST_F(StockActions, MissingFieldsAnswerSeven)
 
 TEST_F(StockActions, StockOfProductsByNameIgnoresCaseAndBlanks)
 {
-    AddListedProduct(QStringLiteral("Śruba M5"), "szt.", false, 2300, QString());
-    const uint32_t bolt = AddListedProduct(QStringLiteral("Bolt M6"), "kg", true, 800, QStringLiteral("BOLT"));
+    AddListedProduct(QStringLiteral("Śruba M5"), "szt.", false, 23, QString());
+    const uint32_t bolt = AddListedProduct(QStringLiteral("Bolt M6"), "kg", true, 8, QStringLiteral("BOLT"));
     const uint32_t item = AddStockItem(bolt, 12.5);
     const QString line = QString::number(item) + QStringLiteral(";12.5;kg");
     EXPECT_EQ(AskExtended({{"exaction", "22"}, {"productnames", QStringLiteral("Bolt M6\r\n\r\nBOLT M6 ")}}),
@@ -84,7 +84,7 @@ TEST_F(StockActions, StockOfProductsByNameIgnoresCaseAndBlanks)
     const uint32_t screwItem = AddStockItem(1, 3);
     EXPECT_EQ(AskExtended({{"exaction", "22"}, {"productnames", QStringLiteral("ŚRUBA m5\rNakrętka")}}),
               (QString::number(screwItem) + QStringLiteral(";3;szt.\r\n0;0;")).toUtf8());
-    const uint32_t loose = AddListedProduct(QStringLiteral("Podkładka"), "szt.", false, 2300, QString());
+    const uint32_t loose = AddListedProduct(QStringLiteral("Podkładka"), "szt.", false, 23, QString());
     EXPECT_EQ(AskExtended({{"exaction", "22"}, {"productnames", QStringLiteral("podkładka")}}), "0;0;");
     EXPECT_EQ(AskExtended({{"exaction", "20"}, {"id", QString::number(bolt)}}), QByteArray::number(item));
     EXPECT_EQ(AskExtended({{"exaction", "20"}, {"id", QString::number(loose)}}), "0");
@@ -92,19 +92,19 @@ TEST_F(StockActions, StockOfProductsByNameIgnoresCaseAndBlanks)
 
 TEST_F(StockActions, FiscalDataOfProductsByName)
 {
-    const uint32_t bolt = AddListedProduct(QStringLiteral("Bolt M6"), "kg", true, 800, QStringLiteral("ŚRUBA STAL"));
-    const uint32_t plain = AddListedProduct(QStringLiteral("Usługa"), "h", false, 2300, QString());
-    const QString line = QString::number(bolt) + QStringLiteral(";1;800;ŚRUBA STAL");
+    const uint32_t bolt = AddListedProduct(QStringLiteral("Bolt M6"), "kg", true, 8, QStringLiteral("ŚRUBA STAL"));
+    const uint32_t plain = AddListedProduct(QStringLiteral("Usługa"), "h", false, 23, QString());
+    const QString line = QString::number(bolt) + QStringLiteral(";1;8;ŚRUBA STAL");
     EXPECT_EQ(AskExtended({{"exaction", "30"}, {"productnames", QStringLiteral("Bolt M6\r\n\r\nBOLT M6 ")}}),
               (line + QStringLiteral("\r\n\r\n") + line).toUtf8());
     EXPECT_EQ(AskExtended({{"exaction", "30"}, {"productnames", QStringLiteral("USŁUGA\r\nbrak")}}),
-              (QString::number(plain) + QStringLiteral(";0;2300;\r\n0;0;0;")).toUtf8());
+              (QString::number(plain) + QStringLiteral(";0;23;\r\n0;0;0;")).toUtf8());
 }
 
 TEST_F(StockActions, TrimmingKeepsTheNewestEventsOfEachItem)
 {
-    const uint32_t bolt = AddListedProduct(QStringLiteral("Bolt"), "kg", false, 800, QString());
-    const uint32_t nut = AddListedProduct(QStringLiteral("Nut"), "kg", false, 800, QString());
+    const uint32_t bolt = AddListedProduct(QStringLiteral("Bolt"), "kg", false, 8, QString());
+    const uint32_t nut = AddListedProduct(QStringLiteral("Nut"), "kg", false, 8, QString());
     const uint32_t boltItem = AddStockItem(bolt, 1);
     const uint32_t nutItem = AddStockItem(nut, 1);
     AddEvents(boltItem, 5);
@@ -125,9 +125,9 @@ TEST_F(StockActions, TrimmingKeepsTheNewestEventsOfEachItem)
 
 TEST_F(StockActions, FiscalNameInUseByAnotherFiscalProduct)
 {
-    const uint32_t own = AddListedProduct(QStringLiteral("Bolt"), "kg", true, 800, QStringLiteral("ŚRUBA"));
-    AddListedProduct(QStringLiteral("Nut"), "kg", false, 800, QStringLiteral("NAKRĘTKA"));
-    const uint32_t other = AddListedProduct(QStringLiteral("Washer"), "kg", true, 800, QStringLiteral("Podkładka Ż"));
+    const uint32_t own = AddListedProduct(QStringLiteral("Bolt"), "kg", true, 8, QStringLiteral("ŚRUBA"));
+    AddListedProduct(QStringLiteral("Nut"), "kg", false, 8, QStringLiteral("NAKRĘTKA"));
+    const uint32_t other = AddListedProduct(QStringLiteral("Washer"), "kg", true, 8, QStringLiteral("Podkładka Ż"));
     const auto used = [](uint32_t id, const QString& name) {
         return AskExtended({{"exaction", "29"}, {"referentialproductid", QString::number(id)}, {"fiscalname", name}});
     };
