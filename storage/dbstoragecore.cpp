@@ -334,6 +334,13 @@ void CollectStoredTree(TDBStorageCore& store, TBasicDataObject& object,
 {
     if (object.IsReferential())
         return;
+    TGlobalContainer* table = store.FindContainer(object.GetTypeId());
+    if (!table)
+        RaiseStoreError(ErrorNoTable);
+    // An object the store does not hold was not retrieved: its sub-objects are not its own.
+    TBasicDataObject* found = table->FindById(object.GetId());
+    if (!found)
+        return;
     for (unsigned i = 0; i < object.GetSubObjectCount(); ++i) {
         TBasicDataObject* sub = object.GetSubObject(i);
         if (!sub->IsObjectList()) {
@@ -343,11 +350,7 @@ void CollectStoredTree(TDBStorageCore& store, TBasicDataObject& object,
         for (unsigned k = 0; k < sub->GetListedCount(); ++k)
             CollectStoredTree(store, *sub->GetListedItem(k), stored);
     }
-    TGlobalContainer* table = store.FindContainer(object.GetTypeId());
-    if (!table)
-        RaiseStoreError(ErrorNoTable);
-    if (TBasicDataObject* found = table->FindById(object.GetId()))
-        stored[table].push_back(found);
+    stored[table].push_back(found);
 }
 
 } // namespace
@@ -356,10 +359,14 @@ void TDBStorageCore::DeleteObjects(int typeId, const std::vector<uint32_t>& ids)
 {
     TGlobalContainer& table = TableOf(typeId);
     std::map<TGlobalContainer*, std::vector<TBasicDataObject*>> stored;
+    // One tree serves every id: retrieving gives each sub-object the id its parent names and
+    // refills each list, so nothing of the previous object is collected again.
+    std::unique_ptr<TBasicDataObject> tree;
     for (const uint32_t id : ids) {
         if (!table.FindById(id))
             continue;
-        std::unique_ptr<TBasicDataObject> tree(TDataObjectFactory::CreateByType(uint16_t(typeId), false));
+        if (!tree)
+            tree.reset(TDataObjectFactory::CreateByType(uint16_t(typeId), false));
         if (!tree)
             RaiseStoreError(ErrorNoTable);
         tree->SetId(id);
