@@ -1,6 +1,7 @@
 // Fiscal names of products and the fiscal receipts of documents.
 #include "billvault/server/dbserver.h"
 
+#include "billvault/server/storetables.h"
 #include "billvault/store/dbstorage.h"
 
 #include "datacore/basicdataobject.h"
@@ -12,7 +13,6 @@
 #include "invoices/model/fiscalreceiptdata.h"
 #include "invoices/model/product.h"
 #include "storage/globalcontainer.h"
-#include "storage/storeerror.h"
 
 #include <memory>
 
@@ -27,19 +27,11 @@ constexpr int FiscalReceiptType = 86;
 constexpr uint32_t FiscalDataSourceColumn = 1753;
 constexpr uint32_t FiscalReceiptDataColumn = 1762;
 
-Dbstorage::TGlobalContainer& FiscalTable(const Dbstorage::TDBStorage& store, int type)
-{
-    Dbstorage::TGlobalContainer* table = store.FindContainer(type);
-    if (!table)
-        Dbstorage::RaiseStoreError(Dbstorage::ErrorNoTable);
-    return *table;
-}
-
 // The receipt data listed under the document id, in index order.
 std::vector<Zoreradarod::TFiscalReceiptData*> ReceiptDataOfDocument(const Dbstorage::TDBStorage& store, uint32_t id)
 {
     std::vector<Zoreradarod::TFiscalReceiptData*> found;
-    const Dbstorage::TGlobalContainer& table = FiscalTable(store, FiscalReceiptDataType);
+    const Dbstorage::TGlobalContainer& table = RequiredStoreTable(store, FiscalReceiptDataType);
     if (const Dbstorage::TDataObjectsMultiIndex* index = table.FindIndex(FiscalDataSourceColumn)) {
         for (std::size_t k = 0; k < index->Count(id); ++k)
             if (auto* data = dynamic_cast<Zoreradarod::TFiscalReceiptData*>(index->Get(id, k)))
@@ -62,14 +54,11 @@ void TDBServer::DoIsFiscalNameUsed()
     const uint32_t own = FPostArray.GetUInt("referentialproductid");
     // Both names compared case-insensitively, as product names are.
     const QString wanted = FPostArray.GetText("fiscalname").toLower();
-    const Dbstorage::TGlobalContainer& products = FiscalTable(InvoiceStore(), FiscalProductType);
-    const Dbstorage::TGlobalContainer& directory = FiscalTable(InvoiceStore(), FiscalProductsDirectoryType);
+    const Dbstorage::TGlobalContainer& products = RequiredStoreTable(InvoiceStore(), FiscalProductType);
+    const Dbstorage::TGlobalContainer& directory = RequiredStoreTable(InvoiceStore(), FiscalProductsDirectoryType);
     for (unsigned i = 0; i < directory.Count(); ++i) {
-        const TBasicDataObject* entry = directory.GetObject(i);
-        if (!entry || entry->GetPropertyCount() == 0)
-            continue;
-        const uint32_t id = uint32_t(TextToInt64(entry->GetProperty(0)->AsString()));
-        if (id == own)
+        const uint32_t id = DirectoryEntryId(directory.GetObject(i));
+        if (id == 0 || id == own)
             continue;
         const auto* product = dynamic_cast<const Zoreradarod::TProduct*>(products.FindById(id));
         if (product && product->Fiscal.GetValue() && product->FiscalName.GetValue().toLower() == wanted) {
@@ -99,7 +88,7 @@ void TDBServer::DoDetachFiscalReceipts()
         return;
     const uint32_t objectType = FPostArray.GetUInt("objecttype");
     Dbstorage::TDBStorage& store = InvoiceStore();
-    const Dbstorage::TGlobalContainer& receipts = FiscalTable(store, FiscalReceiptType);
+    const Dbstorage::TGlobalContainer& receipts = RequiredStoreTable(store, FiscalReceiptType);
     const Dbstorage::TDataObjectsMultiIndex* byData = receipts.FindIndex(FiscalReceiptDataColumn);
     for (const Zoreradarod::TFiscalReceiptData* data : ReceiptDataOfDocument(store, FPostArray.GetUInt("id"))) {
         if (!byData || byData->Count(data->GetId()) != 1)

@@ -85,21 +85,30 @@ void ClearFiscalData(Zoreradarod::TProduct& product)
     product.FiscalName.SetValue(QString());
 }
 
-// The active lines and the text of their product names, one a line each followed by CR LF;
-// false when a line has no product (nothing is then asked).
-bool ActiveLineNames(const Zoreradarod::TStockManagingRecordsListBase& list,
-                     std::vector<Zoreradarod::TStockManagingRecordBase*>& records, QString& names)
+// One request for the product names of the active lines (each followed by CR LF), then each
+// line takes its reply line. Nothing is asked when a line has no product, and nothing changes
+// when the reply has fewer lines than the list has active lines.
+template <class TTakeLine>
+void RefreshActiveLines(const Zoreradarod::TStockManagingRecordsListBase& list, const char* exaction, TTakeLine take)
 {
+    std::vector<Zoreradarod::TStockManagingRecordBase*> records;
+    QString names;
     for (unsigned n = 0; n < list.GetActiveCount(); ++n) {
         auto* record = dynamic_cast<Zoreradarod::TStockManagingRecordBase*>(list.GetActiveItem(n));
         if (!record)
             continue;
         if (!record->GetProduct())
-            return false;
+            return;
         records.push_back(record);
         names += record->GetProduct()->Name.GetValue() + QStringLiteral("\r\n");
     }
-    return !records.empty();
+    if (records.empty())
+        return;
+    const QList<QByteArray> lines = AskProductData(exaction, names);
+    if (std::size_t(lines.size()) < records.size())
+        return;
+    for (std::size_t i = 0; i < records.size(); ++i)
+        take(*records[i], lines[qsizetype(i)]);
 }
 
 TRecordStockData& RecordStockDataInstance()
@@ -140,38 +149,24 @@ void TRecordStockData::RefreshFiscalData(Zoreradarod::TStockManagingRecordBase& 
 
 void TRecordStockData::RefreshStockData(Zoreradarod::TStockManagingRecordsListBase& list)
 {
-    std::vector<Zoreradarod::TStockManagingRecordBase*> records;
-    QString names;
-    if (!ActiveLineNames(list, records, names))
-        return;
-    const QList<QByteArray> lines = AskProductData(RecordStockAction, names);
-    if (std::size_t(lines.size()) < records.size())
-        return;
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        if (lines[qsizetype(i)].trimmed().isEmpty())
-            records[i]->SetStockLink(0, 0.0);
+    RefreshActiveLines(list, RecordStockAction, [](Zoreradarod::TStockManagingRecordBase& record, const QByteArray& line) {
+        if (line.trimmed().isEmpty())
+            record.SetStockLink(0, 0.0);
         else
-            TakeStockLine(*records[i], lines[qsizetype(i)]);
-    }
+            TakeStockLine(record, line);
+    });
 }
 
 void TRecordStockData::RefreshFiscalData(Zoreradarod::TStockManagingRecordsListBase& list, bool updateVatRate)
 {
-    std::vector<Zoreradarod::TStockManagingRecordBase*> records;
-    QString names;
-    if (!ActiveLineNames(list, records, names))
-        return;
-    const QList<QByteArray> lines = AskProductData(RecordFiscalAction, names);
-    if (std::size_t(lines.size()) < records.size())
-        return;
     const TBasicDataObject* data = list.GetParent();
     const TBasicDataObject* document = data ? data->GetParent() : nullptr;
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        if (lines[qsizetype(i)].trimmed().isEmpty())
-            ClearFiscalData(*records[i]->GetProduct());
+    RefreshActiveLines(list, RecordFiscalAction, [&](Zoreradarod::TStockManagingRecordBase& record, const QByteArray& line) {
+        if (line.trimmed().isEmpty())
+            ClearFiscalData(*record.GetProduct());
         else
-            TakeFiscalLine(*records[i]->GetProduct(), lines[qsizetype(i)], updateVatRate, document);
-    }
+            TakeFiscalLine(*record.GetProduct(), line, updateVatRate, document);
+    });
 }
 
 void InstallRecordStockData()

@@ -2,6 +2,7 @@
 // stock histories cut to their newest events.
 #include "billvault/server/dbserver.h"
 
+#include "billvault/server/storetables.h"
 #include "billvault/store/dbstorage.h"
 
 #include "datacore/basicdataobject.h"
@@ -11,7 +12,6 @@
 #include "invoices/model/productquantity.h"
 #include "invoices/model/stockitem.h"
 #include "storage/globalcontainer.h"
-#include "storage/storeerror.h"
 
 #include <QHash>
 #include <QStringList>
@@ -29,14 +29,6 @@ constexpr int StockItemType = 74;
 constexpr int StockEventType = 76;
 constexpr uint32_t StockItemProductColumn = 1512;
 constexpr uint32_t StockEventItemColumn = 1552;
-
-Dbstorage::TGlobalContainer& StockTable(const Dbstorage::TDBStorage& store, int type)
-{
-    Dbstorage::TGlobalContainer* table = store.FindContainer(type);
-    if (!table)
-        Dbstorage::RaiseStoreError(Dbstorage::ErrorNoTable);
-    return *table;
-}
 
 // The first stock item of the product, in table order; null when it has none.
 const Zoreradarod::TStockItem* FirstStockItemOf(const Dbstorage::TGlobalContainer& items, uint32_t productId)
@@ -66,19 +58,16 @@ QStringList RequestedProductNames(const QString& text)
 // a long list of names costs one pass over it.
 std::vector<const Zoreradarod::TProduct*> ProductsByName(const Dbstorage::TDBStorage& store, const QStringList& names)
 {
-    const Dbstorage::TGlobalContainer& products = StockTable(store, StockProductType);
-    const Dbstorage::TGlobalContainer& directory = StockTable(store, StockProductsDirectoryType);
+    const Dbstorage::TGlobalContainer& products = RequiredStoreTable(store, StockProductType);
+    const Dbstorage::TGlobalContainer& directory = RequiredStoreTable(store, StockProductsDirectoryType);
     QHash<QString, const Zoreradarod::TProduct*> wanted;
     for (const QString& name : names)
         if (!name.isEmpty())
             wanted.insert(name, nullptr);
     qsizetype missing = wanted.size();
     for (unsigned i = 0; i < directory.Count() && missing > 0; ++i) {
-        const TBasicDataObject* entry = directory.GetObject(i);
-        if (!entry || entry->GetPropertyCount() == 0)
-            continue;
-        const uint32_t id = uint32_t(TextToInt64(entry->GetProperty(0)->AsString()));
-        const auto* product = dynamic_cast<const Zoreradarod::TProduct*>(products.FindById(id));
+        const auto* product =
+            dynamic_cast<const Zoreradarod::TProduct*>(products.FindById(DirectoryEntryId(directory.GetObject(i))));
         if (!product)
             continue;
         auto found = wanted.find(product->Name.GetValue().trimmed().toLower());
@@ -102,7 +91,7 @@ QString StockLine(const Dbstorage::TDBStorage& store, const Dbstorage::TGlobalCo
         return QStringLiteral("0;0;");
     double quantity = Zoreradarod::TProductQuantity().Quantity.GetValue();
     if (const auto* stored = dynamic_cast<const Zoreradarod::TProductQuantity*>(
-            StockTable(store, StockQuantityType).FindById(item->QuantityId.GetValue())))
+            RequiredStoreTable(store, StockQuantityType).FindById(item->QuantityId.GetValue())))
         quantity = stored->Quantity.GetValue();
     return QString::number(item->GetId()) + QLatin1Char(';') + FloatToDBStr(quantity, -1) + QLatin1Char(';') +
            product->UnitType.GetValue();
@@ -123,7 +112,7 @@ void TDBServer::DoFindStockItemOfProduct()
 {
     if (!RequireFields({"id"}))
         return;
-    const Dbstorage::TGlobalContainer& items = StockTable(InvoiceStore(), StockItemType);
+    const Dbstorage::TGlobalContainer& items = RequiredStoreTable(InvoiceStore(), StockItemType);
     const Zoreradarod::TStockItem* item = FirstStockItemOf(items, FPostArray.GetUInt("id"));
     WriteResult(QString::number(item ? item->GetId() : 0), true);
 }
@@ -133,9 +122,9 @@ void TDBServer::DoGetStockOfProducts()
     if (!RequireFields({"productnames"}))
         return;
     const QStringList names = RequestedProductNames(FPostArray.GetText("productnames"));
-    StockTable(InvoiceStore(), StockProductType);
-    StockTable(InvoiceStore(), StockProductsDirectoryType);
-    const Dbstorage::TGlobalContainer& items = StockTable(InvoiceStore(), StockItemType);
+    RequiredStoreTable(InvoiceStore(), StockProductType);
+    RequiredStoreTable(InvoiceStore(), StockProductsDirectoryType);
+    const Dbstorage::TGlobalContainer& items = RequiredStoreTable(InvoiceStore(), StockItemType);
     const std::vector<const Zoreradarod::TProduct*> products = ProductsByName(InvoiceStore(), names);
     // An empty name gets the empty line; a name no product bears gets the line of zeros.
     QStringList lines;
@@ -161,8 +150,8 @@ void TDBServer::DoTrimStockHistory()
     if (!RequireFields({"inventoryhistoryitemlimit"}))
         return;
     const uint32_t limit = FPostArray.GetUInt("inventoryhistoryitemlimit");
-    const Dbstorage::TGlobalContainer& items = StockTable(InvoiceStore(), StockItemType);
-    const Dbstorage::TGlobalContainer& events = StockTable(InvoiceStore(), StockEventType);
+    const Dbstorage::TGlobalContainer& items = RequiredStoreTable(InvoiceStore(), StockItemType);
+    const Dbstorage::TGlobalContainer& events = RequiredStoreTable(InvoiceStore(), StockEventType);
     const Dbstorage::TDataObjectsMultiIndex* byItem = events.FindIndex(StockEventItemColumn);
     // Each item's events, oldest first, as its event list loads them; the oldest beyond the
     // limit go, all of them at once.

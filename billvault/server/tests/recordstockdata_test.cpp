@@ -62,21 +62,7 @@ protected:
     uint32_t AddStocked(const QString& name, const char* unit, bool fiscal, double rate, const QString& fiscalName,
                         double quantity)
     {
-        Zoreradarod::TProduct product;
-        product.Name.SetValue(name);
-        product.UnitType.SetValue(QString::fromUtf8(unit));
-        product.Fiscal.SetValue(fiscal);
-        product.TaxRate.SetValue(rate);
-        product.FiscalName.SetValue(fiscalName);
-        FStore->InsertObjectTree(product);
-        Zoreradarod::TProductsDirItem entry;
-        entry.ProductId.SetValue(product.GetId());
-        FStore->InsertObjectTree(entry);
-        Zoreradarod::TStockItem item;
-        item.GetProduct()->SetId(product.GetId());
-        item.GetQuantity()->Quantity.SetValue(quantity);
-        FStore->InsertObjectTree(item);
-        return item.GetId();
+        return AddStockItem(AddListedProduct(name, unit, fiscal, rate, fiscalName), quantity);
     }
     // A line of the invoice selling the named goods: 1 x 100.00 net at 23 %, unit "szt.".
     Zoreradarod::TRegInvoiceRecord* AddLine(const QString& name)

@@ -7,6 +7,10 @@
 
 #include "datacore/dataobjectfactory.h"
 #include "invoices/model/fvdataobjectfactory.h"
+#include "invoices/model/product.h"
+#include "invoices/model/productquantity.h"
+#include "invoices/model/productsdiritem.h"
+#include "invoices/model/stockitem.h"
 #include "storage/basicobjectlistaccess.h"
 #include "storage/databaseclient.h"
 #include "storage/databaseerror.h"
@@ -66,6 +70,31 @@ protected:
             return Network::GetDatabaseClient().LastErrorCode();
         }
         return 0;
+    }
+
+    // A product named in the products directory; its id.
+    uint32_t AddListedProduct(const QString& name, const char* unit, bool fiscal, double rate, const QString& fiscalName)
+    {
+        Zoreradarod::TProduct product;
+        product.Name.SetValue(name);
+        product.UnitType.SetValue(QString::fromUtf8(unit));
+        product.Fiscal.SetValue(fiscal);
+        product.TaxRate.SetValue(rate);
+        product.FiscalName.SetValue(fiscalName);
+        FStore->InsertObjectTree(product);
+        Zoreradarod::TProductsDirItem entry;
+        entry.ProductId.SetValue(product.GetId());
+        FStore->InsertObjectTree(entry);
+        return product.GetId();
+    }
+    // A stock item holding the quantity of the product; its id.
+    uint32_t AddStockItem(uint32_t productId, double quantity)
+    {
+        Zoreradarod::TStockItem item;
+        item.GetProduct()->SetId(productId);
+        item.GetQuantity()->Quantity.SetValue(quantity);
+        FStore->InsertObjectTree(item);
+        return item.GetId();
     }
 
     std::unique_ptr<Dbstorage::TDBStorage> FStore;

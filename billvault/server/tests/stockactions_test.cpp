@@ -17,29 +17,6 @@ using TStockFields = QList<std::pair<QByteArray, QString>>;
 
 class StockActions : public Servertest::VaultServerTest {
 protected:
-    // A product in the directory; its id.
-    uint32_t AddListedProduct(const QString& name, const char* unit, bool fiscal, double rate, const QString& fiscalName)
-    {
-        Zoreradarod::TProduct product;
-        product.Name.SetValue(name);
-        product.UnitType.SetValue(QString::fromUtf8(unit));
-        product.Fiscal.SetValue(fiscal);
-        product.TaxRate.SetValue(rate);
-        product.FiscalName.SetValue(fiscalName);
-        FStore->InsertObjectTree(product);
-        Zoreradarod::TProductsDirItem entry;
-        entry.ProductId.SetValue(product.GetId());
-        FStore->InsertObjectTree(entry);
-        return product.GetId();
-    }
-    uint32_t AddStockItem(uint32_t productId, double quantity)
-    {
-        Zoreradarod::TStockItem item;
-        item.GetProduct()->SetId(productId);
-        item.GetQuantity()->Quantity.SetValue(quantity);
-        FStore->InsertObjectTree(item);
-        return item.GetId();
-    }
     void AddEvents(uint32_t itemId, int count)
     {
         for (int n = 0; n < count; ++n) {
