@@ -123,7 +123,9 @@ void TDBServer::DoSettleDocuments()
         if (!IsSettledDocumentType(documentType))
             continue;
         const uint16_t objectType = Zoreradarod::DocumentTypeToObjectType(documentType);
-        if (objectType == 0 || !store.FindContainer(objectType))
+        const Dbstorage::TGlobalContainer* table = objectType ? store.FindContainer(objectType) : nullptr;
+        // A document the store does not hold has nothing to settle; the others still are.
+        if (!table || !table->FindById(uint32_t(ids[i])))
             continue;
         std::unique_ptr<TBasicDataObject> document(TDataObjectFactory::CreateByType(objectType, false));
         if (!document)

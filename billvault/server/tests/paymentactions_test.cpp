@@ -74,8 +74,9 @@ TEST_F(PaymentActions, SettlingStoresOnePaymentOfWhatIsDue)
     EXPECT_TRUE(Payments().empty());
     EXPECT_FALSE(FlagOf(data));
 
-    // A goods-dispatched note's type is not settled; the invoice is.
-    EXPECT_EQ(Settle(id + QStringLiteral(";") + id, QStringLiteral("18;1")), "OK");
+    // A goods-dispatched note's type is not settled, nor an invoice the store does not hold;
+    // the invoice is.
+    EXPECT_EQ(Settle(id + QStringLiteral(";999;") + id, QStringLiteral("18;1;1")), "OK");
     EXPECT_TRUE(FlagOf(data));
     ASSERT_EQ(Payments().size(), 1u);
     const Zoreradarod::TPayment* payment = Payments().front();
