@@ -20,6 +20,7 @@ protected:
     {
         Platform::SetProgramFolder(QStringLiteral(QM_TEST_BIN_DIR));
         Billvaultapi::Billvault().InitLibrary();
+        Billvaultapi::Billvault().LoadLanguages();
     }
 };
 
