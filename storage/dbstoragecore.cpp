@@ -14,6 +14,7 @@
 #include "storage/storeerror.h"
 #include "storage/storedtree.h"
 
+#include <map>
 #include <memory>
 
 namespace Dbstorage {
@@ -323,6 +324,57 @@ void TDBStorageCore::DeleteObject(int typeId, uint32_t id)
     tree->SetId(id);
     RetrieveObjectTree(*tree);
     RemoveObjectTree(*tree);
+}
+
+namespace {
+
+// The stored objects of a tree by table, as RemoveObjectTree would take them out.
+void CollectStoredTree(TDBStorageCore& store, TBasicDataObject& object,
+                       std::map<TGlobalContainer*, std::vector<TBasicDataObject*>>& stored)
+{
+    if (object.IsReferential())
+        return;
+    TGlobalContainer* table = store.FindContainer(object.GetTypeId());
+    if (!table)
+        RaiseStoreError(ErrorNoTable);
+    // An object the store does not hold was not retrieved: its sub-objects are not its own.
+    TBasicDataObject* found = table->FindById(object.GetId());
+    if (!found)
+        return;
+    for (unsigned i = 0; i < object.GetSubObjectCount(); ++i) {
+        TBasicDataObject* sub = object.GetSubObject(i);
+        if (!sub->IsObjectList()) {
+            CollectStoredTree(store, *sub, stored);
+            continue;
+        }
+        for (unsigned k = 0; k < sub->GetListedCount(); ++k)
+            CollectStoredTree(store, *sub->GetListedItem(k), stored);
+    }
+    stored[table].push_back(found);
+}
+
+} // namespace
+
+void TDBStorageCore::DeleteObjects(int typeId, const std::vector<uint32_t>& ids)
+{
+    TGlobalContainer& table = TableOf(typeId);
+    std::map<TGlobalContainer*, std::vector<TBasicDataObject*>> stored;
+    // One tree serves every id: retrieving gives each sub-object the id its parent names and
+    // refills each list, so nothing of the previous object is collected again.
+    std::unique_ptr<TBasicDataObject> tree;
+    for (const uint32_t id : ids) {
+        if (!table.FindById(id))
+            continue;
+        if (!tree)
+            tree.reset(TDataObjectFactory::CreateByType(uint16_t(typeId), false));
+        if (!tree)
+            RaiseStoreError(ErrorNoTable);
+        tree->SetId(id);
+        RetrieveObjectTree(*tree);
+        CollectStoredTree(*this, *tree, stored);
+    }
+    for (auto& [container, objects] : stored)
+        container->RemoveObjects(objects);
 }
 
 void TDBStorageCore::DeleteSubObject(int typeId, uint32_t id)

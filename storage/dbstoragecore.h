@@ -65,6 +65,9 @@ public:
     virtual void InsertObject(TBasicDataObject& object);
     virtual void LoadObject(TBasicDataObject& object);
     virtual void DeleteObject(int typeId, uint32_t id);
+    // DeleteObject for many objects of one type at once: the trees of all of them are taken
+    // out of each table in a single pass. Ids the table does not hold are passed over.
+    virtual void DeleteObjects(int typeId, const std::vector<uint32_t>& ids);
     virtual void UpdateObjectTree(TBasicDataObject& object);
     virtual void InsertObjectTree(TBasicDataObject& object);
     virtual void DeleteSubObject(int typeId, uint32_t id);

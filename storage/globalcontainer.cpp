@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 namespace Dbstorage {
@@ -431,6 +432,53 @@ void TGlobalContainer::Remove(TBasicDataObject* object)
     const int position = FObjects.IndexOf(object);
     if (position >= 0)
         DeleteAt(unsigned(position));
+}
+
+void TGlobalContainer::RemoveObjects(const std::vector<TBasicDataObject*>& objects)
+{
+    std::unordered_set<const TBasicDataObject*> doomed;
+    doomed.reserve(objects.size());
+    for (TBasicDataObject* object : objects)
+        if (object && FIdIndex.Find(object->GetId()) == object)
+            doomed.insert(object);
+    if (doomed.empty())
+        return;
+    // Each touched key of an index is rebuilt once from what it keeps, in its order.
+    for (unsigned i = 0; i < FIndexes.Count(); ++i) {
+        TDataObjectsMultiIndex& index = *FIndexes[i];
+        std::unordered_set<uint32_t> keys;
+        for (const TBasicDataObject* object : doomed) {
+            uint32_t key;
+            if (IndexKey(*object, index.GetColumn(), key))
+                keys.insert(key);
+        }
+        std::vector<TBasicDataObject*> kept;
+        for (const uint32_t key : keys) {
+            kept.clear();
+            for (std::size_t k = 0; k < index.Count(key); ++k)
+                if (TBasicDataObject* item = index.Get(key, k); !doomed.count(item))
+                    kept.push_back(item);
+            index.RemoveKey(key);
+            for (TBasicDataObject* item : kept)
+                index.Add(key, item);
+        }
+    }
+    for (const TBasicDataObject* object : doomed)
+        FIdIndex.Remove(object->GetId());
+    std::vector<TBasicDataObject*> all;
+    all.reserve(FObjects.Count());
+    for (unsigned i = 0; i < FObjects.Count(); ++i)
+        all.push_back(FObjects[i]);
+    const bool owns = FObjects.GetOwnsItems();
+    FObjects.SetOwnsItems(false);
+    FObjects.Clear();
+    FObjects.SetOwnsItems(owns);
+    for (TBasicDataObject* object : all) {
+        if (!doomed.count(object))
+            FObjects.Add(object);
+        else if (owns)
+            delete object;
+    }
 }
 
 int TGlobalContainer::Insert(TBasicDataObject* object)

@@ -14,6 +14,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <vector>
+
 #include <cstdint>
 
 class QIODevice;
@@ -72,6 +74,9 @@ public:
     virtual uint32_t NextId() const;
     virtual void DeleteAt(unsigned position);
     virtual void Remove(TBasicDataObject* object);
+    // Takes out and destroys every listed object the table holds, in one pass; the others keep
+    // their order. Removing thousands of objects one by one would shift the table each time.
+    virtual void RemoveObjects(const std::vector<TBasicDataObject*>& objects);
     // Stores a new object (the table takes it) under the next id and returns its position;
     // -1 and nothing changed for an object of another type. EMaxIndexSizeExceeded leaves the
     // table as it was, the object not taken and the last id unchanged.

@@ -1,9 +1,13 @@
 #include "billvault/api/billvault.h"
 
 #include "billvault/api/appcommons.h"
+#include "billvault/api/hostdialogboxes.h"
+#include "billvault/currexchngrates/currexchngrates.h"
 #include "billvault/queries/queryengine.h"
 #include "billvault/settings/languagesex.h"
 #include "billvault/server/dbserver.h"
+#include "billvault/server/rateupdatemessages.h"
+#include "billvault/server/recordstockdata.h"
 #include "billvault/store/dbstorage.h"
 #include "billvault/store/storelookups.h"
 
@@ -65,8 +69,13 @@ void TBillvault::InitLibrary()
         BindQuietly([] { Guiglossa::InitGUIGlossa(Platform::ProgramFile(QStringLiteral("glossa.dll"))); });
         BindQuietly([] { Textmorph::InitTextmorph(Platform::ProgramFile(QStringLiteral("textmorph.dll"))); });
         BindQuietly([] { Folioviewscrambler::ScramblerEntries(); });
-        // The boxes of the document-language loader carry the library's title.
+        // Without ratebook the rate update tells why and answers "NO".
+        BindQuietly([] { Currexchngrates::InitCurrExchngRates(Platform::ProgramFile(QStringLiteral("ratebook.dll"))); });
+        // The boxes of the document-language loader and of the rate update carry the
+        // library's title; the rate update's go to the host's dialog service.
         Owsettings::SetDocLangBoxCaption(Appcommons::MyApp()->Title());
+        Network::SetRateMessageCaption(Appcommons::MyApp()->Title());
+        Network::SetRateMessageBoxes(&HostDialogBoxes());
 
         Zoreradarod::TFvDataObjectFactory* factory = Zoreradarod::GetFvDataObjectFactory();
         TDataObjectFactory::Register(factory);
@@ -75,6 +84,8 @@ void TBillvault::InitLibrary()
         Network::InstallDataServerLink();
         Network::GetDBServer();
         Zoreradarod::SetModelDataServer(Datacore::DataServerLink());
+        // The stock and fiscal data of document records come from this library's server.
+        Network::InstallRecordStockData();
 
         // Seeding reads its resources itself: it needs no textmorph.
         Dbstorage::SeedStoreFromResources();

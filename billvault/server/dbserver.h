@@ -3,9 +3,9 @@
 // the invoice store. Objects, existence questions and selects reach the store through it as
 // they would in Ordwell. Action 51 carries the extended actions of the Ordwell data model,
 // picked by the field "exaction": numbering, document identity and directory actions and the
-// counts and date ranges of the document groups. The currency, stock, payment and fiscal
-// actions are not served yet and answer error 13 (unknown action) like a number outside the
-// table.
+// counts and date ranges of the document groups, the currency table and its exchange rates,
+// stock and fiscal data of products, payments and fiscal receipts. A number outside the table
+// answers error 13 (unknown action). Every change stays in memory.
 #include "storage/dbservercore.h"
 
 #include <QList>
@@ -79,6 +79,30 @@ public:
     virtual void DoCountFiscalReceipts();
     virtual void DoFiscalReceiptsDatesRange();
     virtual void DoStockItemEventsDateRange();
+
+    // The currency table refilled from the library's seed (3) and its rates taken from the
+    // bank's tables A and B in force on "ratesdate" (4: "NO" when they could not be had).
+    virtual void DoReseedCurrencies();
+    virtual void DoUpdateCurrencyRates();
+
+    // Stock and products by name: the stock item of a product (20), the stock (22) and the
+    // fiscal data (30) of products named one a line, and the stock histories cut to their
+    // newest "inventoryhistoryitemlimit" events (26).
+    virtual void DoFindStockItemOfProduct();
+    virtual void DoGetStockOfProducts();
+    virtual void DoGetFiscalDataOfProducts();
+    virtual void DoTrimStockHistory();
+
+    // Payments: documents settled by a payment of what is still due (13), and an invoice's
+    // transfer forms and cash vouchers made to stand alone (12).
+    virtual void DoSettleDocuments();
+    virtual void DoDetachInvoicePayments();
+
+    // Fiscal: whether another fiscal product bears the fiscal name (29), whether a document
+    // has a fiscal receipt (32), and a document's fiscal receipt made to stand alone (31).
+    virtual void DoIsFiscalNameUsed();
+    virtual void DoHasPrintedFiscalReceipt();
+    virtual void DoDetachFiscalReceipts();
 
     // The document-data ids other than the document's own that carry `number`; false after a
     // failure reply when the number query failed.

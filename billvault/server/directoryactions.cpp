@@ -2,6 +2,7 @@
 // storing it there, overwriting every listed duplicate instead of adding a second copy.
 #include "billvault/server/dbserver.h"
 
+#include "billvault/server/storetables.h"
 #include "billvault/store/dbstorage.h"
 
 #include "datacore/basicdataobject.h"
@@ -43,11 +44,8 @@ std::vector<uint32_t> ListedIds(const Dbstorage::TGlobalContainer& directory, co
 {
     std::vector<uint32_t> ids;
     for (unsigned i = 0; i < directory.Count(); ++i) {
-        const TBasicDataObject* entry = directory.GetObject(i);
-        if (!entry || entry->GetPropertyCount() == 0)
-            continue;
-        const uint32_t id = uint32_t(TextToInt64(entry->GetProperty(0)->AsString()));
-        if (table.FindById(id))
+        const uint32_t id = DirectoryEntryId(directory.GetObject(i));
+        if (id != 0 && table.FindById(id))
             ids.push_back(id);
     }
     return ids;

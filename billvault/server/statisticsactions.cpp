@@ -1,13 +1,13 @@
 // The counts and date ranges of the document groups, read straight from the document data.
 #include "billvault/server/dbserver.h"
 
+#include "billvault/server/storetables.h"
 #include "billvault/store/dbstorage.h"
 
 #include "foundation/numbers.h"
 #include "invoices/model/basicdocumentdata.h"
 #include "invoices/model/stockitemevent.h"
 #include "storage/globalcontainer.h"
-#include "storage/storeerror.h"
 
 #include <cmath>
 
@@ -17,14 +17,6 @@ namespace {
 
 constexpr int StatisticsDocumentDataType = 20;
 constexpr int StatisticsStockItemEventType = 76;
-
-const Dbstorage::TGlobalContainer& StatisticsTable(const Dbstorage::TDBStorage& store, int type)
-{
-    const Dbstorage::TGlobalContainer* table = store.FindContainer(type);
-    if (!table)
-        Dbstorage::RaiseStoreError(Dbstorage::ErrorNoTable);
-    return *table;
-}
 
 // First and last date met; an empty date (no date of issue) takes no part, so the first date
 // is never earlier than every stored one.
@@ -52,7 +44,7 @@ template <class TVisit>
 void ForEachStatisticsDocument(const Dbstorage::TDBStorage& store, unsigned firstType, unsigned lastType,
                                TVisit&& visit)
 {
-    const Dbstorage::TGlobalContainer& table = StatisticsTable(store, StatisticsDocumentDataType);
+    const Dbstorage::TGlobalContainer& table = RequiredStoreTable(store, StatisticsDocumentDataType);
     for (unsigned i = 0; i < table.Count(); ++i) {
         const auto* data = dynamic_cast<const Zoreradarod::TBasicDocumentData*>(table.GetObject(i));
         if (!data)
@@ -101,7 +93,7 @@ void TDBServer::DoStockItemEventsDateRange()
     if (!RequireFields({"id"}))
         return;
     const uint32_t stockItem = FPostArray.GetUInt("id");
-    const Dbstorage::TGlobalContainer& table = StatisticsTable(InvoiceStore(), StatisticsStockItemEventType);
+    const Dbstorage::TGlobalContainer& table = RequiredStoreTable(InvoiceStore(), StatisticsStockItemEventType);
     TStatisticsRange range;
     for (unsigned i = 0; i < table.Count(); ++i) {
         const auto* event = dynamic_cast<const Zoreradarod::TStockItemEvent*>(table.GetObject(i));

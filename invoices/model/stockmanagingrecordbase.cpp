@@ -1,6 +1,7 @@
 #include "invoices/model/stockmanagingrecordbase.h"
 
 #include "invoices/model/productquantity.h"
+#include "invoices/model/stockdatasource.h"
 
 #include "foundation/vatcalc.h"
 
@@ -19,10 +20,14 @@ double TStockManagingRecordBase::GetQuantity() const
 
 void TStockManagingRecordBase::LoadStockLink()
 {
+    if (TStockDataSource* source = StockDataSource())
+        source->RefreshStockData(*this);
 }
 
-void TStockManagingRecordBase::LoadFiscalData()
+void TStockManagingRecordBase::LoadFiscalData(bool updateVatRate)
 {
+    if (TStockDataSource* source = StockDataSource())
+        source->RefreshFiscalData(*this, updateVatRate);
 }
 
 void TStockManagingRecordBase::SetQuantity(double quantity)

@@ -17,10 +17,11 @@ public:
 
     // The line's quantity (column 233); 0 without a quantity sub-object.
     virtual double GetQuantity() const;
-    // Hooks that fill the stock link and the product's fiscal data from the store. qm has
-    // no stock to look up, so every line stays unlinked.
+    // Hooks that fill the stock link and the product's fiscal data (with `updateVatRate` its
+    // VAT rate too) through the installed stock data source (stockdatasource.h). qm installs
+    // none: it has no stock to look up, so every line stays unlinked there.
     virtual void LoadStockLink();
-    virtual void LoadFiscalData();
+    virtual void LoadFiscalData(bool updateVatRate);
     // Stores the quantity with its decimal places (-1 for a whole number).
     virtual void SetQuantity(double quantity);
 

@@ -4,6 +4,7 @@
 #include "invoices/model/basicdocumentdata.h"
 #include "invoices/model/product.h"
 #include "invoices/model/productquantity.h"
+#include "invoices/model/stockdatasource.h"
 #include "invoices/model/stockitem.h"
 #include "invoices/model/stockmanagingrecordbase.h"
 
@@ -52,16 +53,14 @@ TStockManagingRecordBase* TStockManagingRecordsListBase::GetRecord(unsigned inde
 
 void TStockManagingRecordsListBase::LoadStockLinks()
 {
-    for (unsigned i = 0; i < GetCount(); ++i)
-        if (TStockManagingRecordBase* line = GetRecord(i))
-            line->LoadStockLink();
+    if (TStockDataSource* source = StockDataSource())
+        source->RefreshStockData(*this);
 }
 
-void TStockManagingRecordsListBase::LoadFiscalData()
+void TStockManagingRecordsListBase::LoadFiscalData(bool updateVatRate)
 {
-    for (unsigned i = 0; i < GetCount(); ++i)
-        if (TStockManagingRecordBase* line = GetRecord(i))
-            line->LoadFiscalData();
+    if (TStockDataSource* source = StockDataSource())
+        source->RefreshFiscalData(*this, updateVatRate);
 }
 
 void TStockManagingRecordsListBase::UpdateStock(bool receipt, unsigned maxEvents)

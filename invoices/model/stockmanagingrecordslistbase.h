@@ -18,9 +18,10 @@ public:
     virtual unsigned GetLinkedRecordCount() const;
     // Null when the item is no stock-managing line.
     virtual TStockManagingRecordBase* GetRecord(unsigned index) const;
-    // Every line's loading hook; nothing to look up in qm.
+    // The loading hooks for every active line at once, through the installed stock data
+    // source; nothing to look up in qm.
     virtual void LoadStockLinks();
-    virtual void LoadFiscalData();
+    virtual void LoadFiscalData(bool updateVatRate);
     // Appends one event per active linked line to its stock item (the quantity added for a
     // receipt, taken away otherwise), moves the quantity on hand, keeps at most maxEvents
     // active events per touched item (0 keeps all) and saves the items through the data

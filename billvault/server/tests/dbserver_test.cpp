@@ -42,26 +42,9 @@ protected:
     }
 
     // The reply text of action 51 with the fields; a failure reply raises EDatabaseError.
-    static QByteArray Ask(const TServerFields& fields)
-    {
-        Network::TDatabaseClient& client = Network::GetDatabaseClient();
-        Network::TRequest& request = client.Request();
-        request.Clear();
-        request.Add("action", QStringLiteral("51"));
-        for (const auto& [name, value] : fields)
-            request.Add(name, value);
-        return client.ExecuteToText().trimmed();
-    }
+    static QByteArray Ask(const TServerFields& fields) { return AskExtended(fields).trimmed(); }
     // The code of the failure reply; 0 when the action succeeded.
-    static int FailureOf(const TServerFields& fields)
-    {
-        try {
-            Ask(fields);
-        } catch (const Network::EDatabaseError&) {
-            return Network::GetDatabaseClient().LastErrorCode();
-        }
-        return 0;
-    }
+    static int FailureOf(const TServerFields& fields) { return ExtendedFailureOf(fields); }
 
     uint32_t AddData(unsigned type, const char* number, TDateTime issued)
     {
@@ -89,7 +72,6 @@ TEST_F(VaultServer, UnknownOrMissingActionsAndMissingFields)
     EXPECT_EQ(FailureOf({}), 13);
     EXPECT_EQ(FailureOf({{"exaction", "0"}}), 13);
     EXPECT_EQ(FailureOf({{"exaction", "36"}}), 13);
-    EXPECT_EQ(FailureOf({{"exaction", "3"}}), 13) << "the currency actions are not served yet";
     // Each handler with required fields answers 7 when one is missing.
     const TServerFields missing[] = {
         {{"exaction", "1"}, {"documenttype", "1"}, {"documentdate", "2017-03-07"}, {"seqnoprefix", "FV/"},

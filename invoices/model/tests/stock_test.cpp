@@ -117,7 +117,7 @@ TEST_F(FvModelTest, FittingSkipsDeletedAndUnlinkedLines)
     EXPECT_EQ(lines.GetLinkedRecordCount(), 1u);
     // The hooks find nothing to link in qm.
     lines.LoadStockLinks();
-    lines.LoadFiscalData();
+    lines.LoadFiscalData(true);
     EXPECT_EQ(lines.GetRecord(2)->GetStockItemId(), 0u);
 }
 
