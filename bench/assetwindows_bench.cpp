@@ -3,6 +3,7 @@
 // list built and shown), and the equipment record's reconciliation with the book (extended
 // action 8) over 5,000 items made from book entries. The store is built once and is not
 // measured; the record's lock is released between openings.
+#include "bench/ledgerbenchsetup.h"
 #include "datacore/dataobjectfactory.h"
 #include "gui/framework/smartlistitems.h"
 #include "gui/framework/smartlistview.h"
@@ -34,16 +35,9 @@ constexpr int kBenchAssets = 500;
 constexpr int kBenchYears = 10;
 constexpr int kBenchEquipment = 5000;
 
-struct TAssetWindowsBench {
+struct TAssetWindowsBench : TLedgerBenchStore {
     TAssetWindowsBench()
     {
-        Qmdataspace::TQmDataObjectFactory* factory = Qmdataspace::GetQmDataObjectFactory();
-        TDataObjectFactory::Register(factory);
-        TDataObjectFactory::MakeCurrent(factory);
-        Network::InstallDataServerLink();
-        Store.SetDataSign(Qmdataspace::CurrentContainerSign());
-        Store.SetArchiveSign(Qmdataspace::CurrentArchiveSign());
-        Network::RegisterDBServer(&Server);
         Qmdataspace::CreateFixedAssetsRecordIfMissing(Qmdataspace::DataServerObjectRequests());
         Qmdataspace::CreateEquipmentRecordIfMissing();
         for (int a = 0; a < kBenchAssets; ++a) {
@@ -83,8 +77,6 @@ struct TAssetWindowsBench {
     }
     ~TAssetWindowsBench() { Network::RegisterDBServer(nullptr); }
 
-    Dbstorage::TDBStorage Store;
-    Network::TDBServer Server{Store};
 };
 
 TAssetWindowsBench& AssetWindowsBench()

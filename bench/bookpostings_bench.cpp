@@ -4,6 +4,7 @@
 // template. Measured: the posting after "Zaksięguj" (payroll loaded, entries made, receipts
 // numbered and inserted, rows added). The store is built once; the entries and receipts a
 // round added are taken away again outside the measurement.
+#include "bench/ledgerbenchsetup.h"
 #include "datacore/dataobjectfactory.h"
 #include "datacore/dataserverlink.h"
 #include "foundation/mysettings.h"
@@ -70,16 +71,9 @@ public:
     bool ChooseSaveFile(Vcl::TFileChoice&) override { return false; }
 };
 
-struct TPostingsBench {
+struct TPostingsBench : TLedgerBenchStore {
     TPostingsBench()
     {
-        Qmdataspace::TQmDataObjectFactory* factory = Qmdataspace::GetQmDataObjectFactory();
-        TDataObjectFactory::Register(factory);
-        TDataObjectFactory::MakeCurrent(factory);
-        Network::InstallDataServerLink();
-        Store.SetDataSign(Qmdataspace::CurrentContainerSign());
-        Store.SetArchiveSign(Qmdataspace::CurrentArchiveSign());
-        Network::RegisterDBServer(&Server);
         Vcl::SetDialogService(&Dialogs);
         Settings()->SetSeqNoMode(2);
         Datacore::TDataServerLink& link = Datacore::RequireDataServerLink();
@@ -153,8 +147,6 @@ struct TPostingsBench {
         }
     }
 
-    Dbstorage::TDBStorage Store;
-    Network::TDBServer Server{Store};
     TPostingsBenchDialogs Dialogs;
     Qmdataspace::TBook Book;
     Qmdataspace::TBookMonth* June = nullptr;

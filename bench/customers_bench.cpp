@@ -2,6 +2,7 @@
 // the list-window manager (query 25 through the data server, grid load, first paint), and one
 // customer saved by its editor with the duplicate check over the whole dictionary (the data
 // file is not written here: that is the store benchmark's part).
+#include "bench/ledgerbenchsetup.h"
 #include "datacore/dataobjectfactory.h"
 #include "gui/framework/xdi.h"
 #include "gui/lists/selectresultframe.h"
@@ -24,16 +25,9 @@
 
 namespace {
 
-struct TCustomersBench {
+struct TCustomersBench : TLedgerBenchStore {
     explicit TCustomersBench(int customers)
     {
-        Qmdataspace::TQmDataObjectFactory* factory = Qmdataspace::GetQmDataObjectFactory();
-        TDataObjectFactory::Register(factory);
-        TDataObjectFactory::MakeCurrent(factory);
-        Network::InstallDataServerLink();
-        Store.SetDataSign(Qmdataspace::CurrentContainerSign());
-        Store.SetArchiveSign(Qmdataspace::CurrentArchiveSign());
-        Network::RegisterDBServer(&Server);
         for (int i = 1; i <= customers; ++i) {
             auto* customer = new Qmdataspace::TCustomer;
             customer->Name.SetValue(QStringLiteral("Kontrahent %1 sp. z o.o.").arg(i));
@@ -59,8 +53,6 @@ struct TCustomersBench {
         Network::RegisterDBServer(nullptr);
     }
 
-    Dbstorage::TDBStorage Store;
-    Network::TDBServer Server{Store};
     QWidget Main;
     QMdiArea* Area;
 };

@@ -2,6 +2,7 @@
 // manager makes the window as an MDI child, query 24 runs through the data server, the grid
 // loads and the main window paints for the first time. The store is built once and is not
 // measured; the window is discarded between openings.
+#include "bench/ledgerbenchsetup.h"
 #include "datacore/dataobjectfactory.h"
 #include "datacore/selectquery.h"
 #include "gui/framework/xdi.h"
@@ -38,16 +39,9 @@ public:
     }
 };
 
-struct TListWindowBench {
+struct TListWindowBench : TLedgerBenchStore {
     explicit TListWindowBench(int customers)
     {
-        Qmdataspace::TQmDataObjectFactory* factory = Qmdataspace::GetQmDataObjectFactory();
-        TDataObjectFactory::Register(factory);
-        TDataObjectFactory::MakeCurrent(factory);
-        Network::InstallDataServerLink();
-        Store.SetDataSign(Qmdataspace::CurrentContainerSign());
-        Store.SetArchiveSign(Qmdataspace::CurrentArchiveSign());
-        Network::RegisterDBServer(&Server);
         for (int i = 1; i <= customers; ++i) {
             auto* customer = new Qmdataspace::TCustomer;
             customer->Name.SetValue(QStringLiteral("Kontrahent %1 sp. z o.o.").arg(i));
@@ -73,8 +67,6 @@ struct TListWindowBench {
         Network::RegisterDBServer(nullptr);
     }
 
-    Dbstorage::TDBStorage Store;
-    Network::TDBServer Server{Store};
     QWidget Main;
     QMdiArea* Area;
 };
