@@ -400,7 +400,9 @@ TDateTime DBStrToDateTime(const QString& text)
     TDateTime time;
     if (!TryDBStrToTime(text.mid(11, 8), time))
         return TDateTime();
-    return TDateTime(date + time);
+    // Before day 0 the days count down while the time of day still counts up: the time is
+    // taken away from such a date, as the decoders read it back.
+    return TDateTime(date < 0 ? date - time : date + time);
 }
 
 QString FloatToDBStr(double value, int decimals)

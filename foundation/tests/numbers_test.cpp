@@ -139,6 +139,19 @@ TEST(NumbersDates, DateTimeReader)
     }
 }
 
+TEST(NumbersDates, MomentsBeforeDayZeroReadBackAsWritten)
+{
+    // Before 30 December 1899 a moment is stored as minus (days + time of day); reading one as
+    // days plus time moved it to the next day (23:59:54 came back as 00:00:06 a day later).
+    for (const char* text : {"1009-06-16 23:59:54", "1899-12-29 12:00:00", "1899-12-29 00:00:01", "0001-01-01 06:30:00",
+                             "1899-12-30 23:59:59", "1900-01-01 00:00:01"}) {
+        SCOPED_TRACE(text);
+        const QString written = QString::fromUtf8(text);
+        EXPECT_EQ(DateTimeToDBStr(DBStrToDateTime(written)), written);
+    }
+    EXPECT_EQ(DBStrToDateTime(QStringLiteral("1899-12-29 12:00:00")), -1.5);
+}
+
 TEST_F(Numbers, FloatStoreFormIgnoresTheSettings)
 {
     struct Case {
