@@ -142,6 +142,25 @@ void BM_FiltersRebuildThreeHeaderFiltersAndASearch(benchmark::State& state)
 }
 BENCHMARK(BM_FiltersRebuildThreeHeaderFiltersAndASearch)->Unit(benchmark::kMillisecond)->Iterations(20);
 
+// The first rebuild after a load: the user's first tick, which also reads each filtered
+// column's texts once for the rebuilds after it.
+void BM_FiltersFirstRebuildAfterALoad(benchmark::State& state)
+{
+    TFilterBench& bench = Bench();
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench.Fill();
+        bench.Frame.LoadResult();
+        bench.UntickHalf(kName);
+        bench.UntickHalf(kCount);
+        bench.UntickHalf(kIssued);
+        state.ResumeTiming();
+        bench.Frame.FillRows();
+    }
+    state.counters["visible"] = bench.Frame.GetRowCount();
+}
+BENCHMARK(BM_FiltersFirstRebuildAfterALoad)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 void BM_FiltersRowTestOnly(benchmark::State& state)
 {
     TFilterBench& bench = Bench();

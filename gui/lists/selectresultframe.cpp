@@ -7,6 +7,7 @@
 #include "foundation/numbers.h"
 #include "foundation/strutils.h"
 #include "foundation/windows/waitcursor.h"
+#include "gui/lists/filters/columntextset.h"
 #include "gui/lists/filters/listfilter.h"
 #include "gui/lists/filters/listfilterbaseframe.h"
 #include "gui/lists/listsearch.h"
@@ -265,22 +266,33 @@ const TSelectResultFrame::TLowerColumn& TSelectResultFrame::LowerColumn(TListFil
     if (column && column->Ids.size() == result->GetRecordCount())
         return *column;
     column = std::make_unique<TLowerColumn>();
-    QHash<QString, int> ids;
+    // Most cells repeat a text exactly: each distinct text is found by a short hash and
+    // lower-cased once; only texts that differ in letter case alone share a number then.
+    TColumnTextSet exact;
+    std::vector<const QString*> exactTexts;
+    std::vector<int> exactIds;
+    QHash<QString, int> lowerIds;
     QString lower;
     const unsigned rows = result->GetRecordCount();
-    column->Ids.reserve(rows);
-    column->Sources.reserve(rows);
+    column->Ids.resize(rows);
+    column->Sources.resize(rows);
     for (unsigned r = 0; r < rows; ++r) {
         const QString& text = filter->CellText(result->GetRecord(r));
-        column->Sources.push_back(text.constData());
-        TListFilter::LowerText(text, lower);
-        auto found = ids.constFind(lower);
-        if (found == ids.cend()) {
-            found = ids.insert(lower, int(column->Texts.size()));
-            column->Texts.push_back(lower);
-            lower = QString(); // the table keeps what it took
+        column->Sources[r] = text.constData();
+        bool added = false;
+        const uint32_t place = exact.Place(text, TColumnTextSet::Hash(text), exactTexts, added);
+        if (added) {
+            exactTexts.push_back(&text);
+            TListFilter::LowerText(text, lower);
+            auto found = lowerIds.constFind(lower);
+            if (found == lowerIds.cend()) {
+                found = lowerIds.insert(lower, int(column->Texts.size()));
+                column->Texts.push_back(lower);
+                lower = QString(); // the table keeps what it took
+            }
+            exactIds.push_back(*found);
         }
-        column->Ids.push_back(*found);
+        column->Ids[r] = exactIds[place];
     }
     return *column;
 }
@@ -293,13 +305,20 @@ bool TSelectResultFrame::RowPassesFilters(TSelectRecord* row)
     bool anyOfPassed = false;
     bool exactlyOne = false;
     int exactlyOnePassed = 0;
-    for (size_t k = 0; k < FActiveFilters.size(); ++k) {
-        TListFilter* filter = FActiveFilters[k];
-        const std::vector<char>* verdicts = k < FVerdicts.size() && !FVerdicts[k].empty() ? &FVerdicts[k] : nullptr;
-        const TLowerColumn* column = verdicts ? FLowerColumns[size_t(filter->ColumnIndex)].get() : nullptr;
-        const bool known = column && row == Result()->GetRecord(FTestedRow) &&
-                           filter->CellText(row).constData() == column->Sources[FTestedRow];
-        const bool passes = known ? (*verdicts)[size_t(column->Ids[FTestedRow])] != 0 : filter->Matches(row);
+    const bool tested = row && row == FTestedRecord;
+    for (const TActiveFilter& active : FActiveFilters) {
+        TListFilter* filter = active.Filter;
+        bool passes;
+        // The row's text is the one its number stands for while its characters are those
+        // the number was taken from (the text the filter reads: see TListFilter::CellText).
+        const TSelectField* field = tested && active.Column ? row->GetField(active.FieldIndex) : nullptr;
+        const QString* text =
+            !field ? nullptr
+                   : (active.ShownText && !field->DisplayText.isEmpty() ? &field->DisplayText : &field->GetValue());
+        if (text && text->constData() == active.Column->Sources[FTestedRow])
+            passes = active.Verdicts[size_t(active.Column->Ids[FTestedRow])] != 0;
+        else
+            passes = filter->Matches(row);
         switch (filter->Group) {
         case 1:
             anyOf = true;
@@ -644,13 +663,12 @@ void TSelectResultFrame::BuildVisibleRows()
     FRowSlots.reserve(count);
     // Nothing switches a filter on or off while the rows are rebuilt: asked once.
     FActiveFilters.clear();
-    FVerdicts.clear();
     for (unsigned f = 0; f < Filters.Count(); ++f) {
         TListFilter* filter = Filters[f];
         if (!filter->Window || !filter->Window->IsActive())
             continue;
-        FActiveFilters.push_back(filter);
-        FVerdicts.emplace_back();
+        FActiveFilters.emplace_back();
+        FActiveFilters.back().Filter = filter;
         bool passWhenFound = false;
         const QSet<QString>* values = filter->LookupSet(passWhenFound);
         // A search for a part of the text (every keystroke of an auto-search) tests each
@@ -659,22 +677,28 @@ void TSelectResultFrame::BuildVisibleRows()
         const bool partial = filter->Kind == TListFilter::fkText && filter->Window->PartialMatch;
         if ((!values && !partial) || filter->ColumnIndex < 0 || unsigned(filter->ColumnIndex) >= result->GetColumnCount())
             continue;
+        TActiveFilter& active = FActiveFilters.back();
         const TLowerColumn& column = LowerColumn(filter);
-        std::vector<char>& verdicts = FVerdicts.back();
-        verdicts.reserve(column.Texts.size() + 1);
+        active.Column = &column;
+        active.FieldIndex = unsigned(filter->ColumnIndex);
+        // As TListFilter::CellText: a text filter reads the shown text, dates aside.
+        const uint32_t type = result->GetColumnType(active.FieldIndex);
+        active.ShownText = type != 7 && type != 8 && type != 9;
+        active.Verdicts.reserve(column.Texts.size() + 1);
         for (const QString& text : column.Texts)
-            verdicts.push_back(values ? values->contains(text) == passWhenFound : filter->TestText(text));
+            active.Verdicts.push_back(values ? values->contains(text) == passWhenFound : filter->TestText(text));
     }
     for (unsigned r = 0; r < count; ++r) {
         TSelectRecord* row = result->GetRecord(r);
         FTestedRow = r;
+        FTestedRecord = row;
         if (RowPassesFilters(row)) {
             Rows.push_back(row);
             FRowSlots.push_back(r);
         }
     }
     FActiveFilters.clear();
-    FVerdicts.clear();
+    FTestedRecord = nullptr;
     // The virtual list holds a count only; one change for all the rows.
     List->SetItemCount(int(Rows.size()));
 }

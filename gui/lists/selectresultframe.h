@@ -314,13 +314,6 @@ private:
     unsigned FFilledVersion = ~0u;
 
     void InvalidateItems();
-    // Before a rebuild of the rows: the filters whose windows are switched on.
-    std::vector<TListFilter*> FActiveFilters;
-    // For a rebuild, per active filter whose test is a look-up of the cell's lower-cased text
-    // in a value set: whether each distinct text of its column passes (empty for the other
-    // filters), and the result row being tested.
-    std::vector<std::vector<char>> FVerdicts;
-    unsigned FTestedRow = 0;
     // Per result column index: each result row's lower-cased cell text as a number, and the
     // texts. Made on the first rebuild that needs them after a load, so that a change of
     // ticks tests each distinct text once instead of each row.
@@ -333,6 +326,21 @@ private:
     };
     std::vector<std::unique_ptr<TLowerColumn>> FLowerColumns;
     const TLowerColumn& LowerColumn(TListFilter* filter);
+    // Before a rebuild of the rows: the filters whose windows are switched on, each with what
+    // its test of a row needs. A filter whose test is a look-up of the cell's lower-cased text
+    // (in a value set, or a search for a part of it) has whether each distinct text of its
+    // column passes, the column's texts, the row's field and whether the shown text is read;
+    // the other filters test the row the long way. The result row being tested comes last.
+    struct TActiveFilter {
+        TListFilter* Filter = nullptr;
+        std::vector<char> Verdicts;
+        const TLowerColumn* Column = nullptr;
+        unsigned FieldIndex = 0;
+        bool ShownText = false;
+    };
+    std::vector<TActiveFilter> FActiveFilters;
+    unsigned FTestedRow = 0;
+    TSelectRecord* FTestedRecord = nullptr;
     // The header filters this frame made. The destructor reads these, never the windows of
     // the other filters, which their list window may already have freed.
     std::vector<TListFilter*> FOwnHeaderFilters;

@@ -1,6 +1,7 @@
 #include "gui/lists/filters/listfilterbaseframe.h"
 
 #include "datacore/selectresult.h"
+#include "gui/lists/filters/columntextset.h"
 #include "gui/lists/filters/listfilter.h"
 
 #include <QCollator>
@@ -9,7 +10,6 @@
 
 #include <algorithm>
 #include <deque>
-#include <type_traits>
 
 VCL_DEFINE_CLASS(TListFilterBaseFrame, Vcl::TForm::StaticClass())
 
@@ -32,103 +32,6 @@ void TListFilterBaseFrame::DoChange()
 
 namespace {
 
-// An open-addressed set of distinct texts: each slot holds a text's hash and its place in the
-// list of texts, so that a lookup reads a listed text only when the hashes agree.
-class TColumnValuesTextSet {
-public:
-    explicit TColumnValuesTextSet(size_t expected = 0) { Reset(expected); }
-    // Empties the set, sized for the texts expected; the memory it had is kept for reuse.
-    void Reset(size_t expected)
-    {
-        size_t capacity = 16;
-        while (capacity < expected * 2)
-            capacity *= 2;
-        FSlots.assign(capacity, TSlot{0, 0});
-        FMask = capacity - 1;
-        FUsed = 0;
-    }
-    // FNV-1a over the UTF-16 units, mixed at the end so that the low bits that pick a slot
-    // depend on every unit: the cells of a column are short texts, and a general-purpose
-    // hash costs several times more than the loop.
-    static uint32_t Hash(QStringView text)
-    {
-        uint32_t hash = 2166136261u;
-        const char16_t* units = text.utf16();
-        for (qsizetype i = 0, n = text.size(); i < n; ++i)
-            hash = (hash ^ units[i]) * 16777619u;
-        hash ^= hash >> 15;
-        hash *= 0x2c1b3c6du;
-        hash ^= hash >> 12;
-        return hash;
-    }
-    // Asks for the slot a text with the hash starts at, ahead of its Insert.
-    void Prefetch(uint32_t hash) const { __builtin_prefetch(&FSlots[hash & FMask]); }
-    // True when the text is new; the caller then appends it to the texts.
-    template <typename TTexts>
-    bool Insert(QStringView text, const TTexts& texts)
-    {
-        return Insert(text, Hash(text), texts);
-    }
-    template <typename TTexts>
-    bool Insert(QStringView text, uint32_t hash, const TTexts& texts)
-    {
-        if ((FUsed + 1) * 2 > FSlots.size())
-            Grow(FSlots.size() * 2);
-        for (size_t i = hash & FMask;; i = (i + 1) & FMask) {
-            TSlot& slot = FSlots[i];
-            if (slot.Index == 0) {
-                slot = {hash, uint32_t(texts.size() + 1)};
-                ++FUsed;
-                return true;
-            }
-            if (slot.Hash == hash && TextAt(texts, slot.Index - 1) == text)
-                return false;
-        }
-    }
-    // Makes room for the texts expected in all, so that the set is rehashed at most once more.
-    void Reserve(size_t expected)
-    {
-        size_t capacity = FSlots.size();
-        while (capacity < expected * 2)
-            capacity *= 2;
-        if (capacity > FSlots.size())
-            Grow(capacity);
-    }
-
-private:
-    struct TSlot {
-        uint32_t Hash;
-        uint32_t Index; // 1-based; 0 marks a free slot
-    };
-    template <typename TTexts>
-    static QStringView TextAt(const TTexts& texts, size_t i)
-    {
-        if constexpr (std::is_pointer_v<typename TTexts::value_type>)
-            return QStringView(*texts[i]);
-        else
-            return QStringView(texts[i]);
-    }
-    // The slots are moved to the spare array's memory and the old ones become the spare.
-    void Grow(size_t capacity)
-    {
-        FSpare.assign(capacity, TSlot{0, 0});
-        FSpare.swap(FSlots);
-        FMask = FSlots.size() - 1;
-        for (const TSlot& slot : FSpare) {
-            if (slot.Index == 0)
-                continue;
-            size_t i = slot.Hash & FMask;
-            while (FSlots[i].Index != 0)
-                i = (i + 1) & FMask;
-            FSlots[i] = slot;
-        }
-    }
-    std::vector<TSlot> FSlots;
-    std::vector<TSlot> FSpare;
-    size_t FMask = 0;
-    size_t FUsed = 0;
-};
-
 // The distinct texts of one column while the rows are read. What sorting needs of a text is
 // taken while its characters are at hand: whether lower-casing may change it and, for texts
 // of digits, signs, points and blanks only, their first characters packed into a number.
@@ -139,7 +42,7 @@ struct TColumnValuesCollection {
     std::vector<uint64_t> PlainPrefixes; // while every text is plain
     std::vector<bool> MayChangeWhenLowered;
     bool AllPlain = true;
-    TColumnValuesTextSet Seen;
+    TColumnTextSet Seen;
     size_t FormerCount = 0; // the distinct texts the former collection found
 
     // Empty for a new collection; the room of the former one is kept, and the set starts as
@@ -233,7 +136,7 @@ struct TColumnValuesListing {
     std::vector<const QString*> Distinct;
     std::vector<uint32_t> DistinctOwners;
     std::vector<uint32_t> Order;
-    TColumnValuesTextSet Seen;
+    TColumnTextSet Seen;
     std::vector<TColumnValuesPrefixed> Items;
     std::vector<TColumnValuesPrefixed> Spare;
     std::vector<uint32_t> Counts;
@@ -319,7 +222,7 @@ void ListColumnValues(TColumnValuesCollection& column, QStringList& values, TCol
         distinctOwners.clear();
         distinct.reserve(keys.size());
         distinctOwners.reserve(keys.size());
-        TColumnValuesTextSet& seen = room.Seen;
+        TColumnTextSet& seen = room.Seen;
         seen.Reset(keys.size());
         for (size_t i = 0; i < keys.size(); ++i) {
             if (seen.Insert(*keys[i], distinct)) {
@@ -444,7 +347,7 @@ void TListFilterBaseFrame::CollectColumnValues(TSelectResult* result, const std:
             QStringView text(source);
             if (useValue && !text.isEmpty() && (text.front().unicode() <= u' ' || text.back().unicode() <= u' '))
                 text = text.trimmed();
-            cells[c] = {&source, text, TColumnValuesTextSet::Hash(text)};
+            cells[c] = {&source, text, TColumnTextSet::Hash(text)};
             column.Seen.Prefetch(cells[c].Hash);
         }
         for (size_t c = 0; c < requests.size(); ++c) {

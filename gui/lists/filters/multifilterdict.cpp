@@ -6,6 +6,21 @@
 #include <cstdint>
 #include <utility>
 
+namespace {
+
+// Whether lower-casing the text as the row test does changes any of its characters.
+bool MultifilterLowerChanges(const QString& text)
+{
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x80 ? u >= u'A' && u <= u'Z' : c.toLower() != c)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 QString TMultifilterDict::EmptyCaption()
 {
     const QString text = QDX_LngStrW("LISTMULTIFILTERPICKERWND", "EmptyValue");
@@ -198,6 +213,12 @@ const QSet<QString>& TMultifilterDict::LowerValues(bool unticked)
         set.reserve(qsizetype(items.size()));
         QString lower;
         for (TMultifilterDictItem* item : items) {
+            // Most values (numbers, dates, texts already in small letters) stay as they are:
+            // the set shares them instead of a lower-cased copy of each.
+            if (!MultifilterLowerChanges(item->Value)) {
+                set.insert(item->Value);
+                continue;
+            }
             TListFilter::LowerText(item->Value, lower);
             set.insert(lower);
             lower = QString(); // the set keeps what it took

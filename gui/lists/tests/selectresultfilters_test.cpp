@@ -201,6 +201,45 @@ TEST_F(SelectResultFiltersTest, ACellChangedInPlaceIsTestedByItsNewText)
     EXPECT_EQ(Names(), QStringList({kOddName}));
 }
 
+// A header filter reads a text column's shown text and a date column's stored text: a cell
+// changed in place after the rows were first built is tested by what the filter reads now.
+TEST_F(SelectResultFiltersTest, ACellsShownOrStoredTextChangedInPlaceIsTestedAsItNowStands)
+{
+    struct TCase {
+        const char* Name;
+        int Column;
+        QString Unticked;
+        unsigned Row;
+        bool Shown; // the shown text changes, else the stored one
+        QString Text;
+        QStringList Visible;
+    };
+    const TCase cases[] = {
+        {"a name's shown text", cName, "Nowakowska Żaneta", 2, true, "NOWAKOWSKA ŻANETA", {kOddName}},
+        {"a name's shown text made another", cName, "Nowakowska Żaneta", 1, true, "Nowakowski", {kOddName, "Nowakowska Żaneta", "Kovalsky Łukasz"}},
+        {"a date's shown text", cDate, "2025-12-31", 0, true, "2025-12-31", {kOddName, "Nowakowska Żaneta"}},
+        {"a date's stored text", cDate, "2025-12-31", 0, false, "2025-12-31", {"Nowakowska Żaneta"}},
+    };
+    Frame.HeaderFiltersEnabled = true;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Frame.RefreshResult(false);
+        for (int column : {cName, cDate}) {
+            HeaderWnd(column)->Values.TickAll();
+            HeaderWnd(column)->Values.Rebuild();
+        }
+        Untick(c.Column, {c.Unticked});
+        Frame.FillRows();
+        TSelectField* field = Query.GetResult()->GetRecord(c.Row)->FieldBySymbol(uint32_t(c.Column));
+        if (c.Shown)
+            field->DisplayText = c.Text;
+        else
+            field->SetValue(c.Text);
+        Frame.FillRows();
+        EXPECT_EQ(Names(), c.Visible);
+    }
+}
+
 TEST_F(SelectResultFiltersTest, SavesTheHeaderFiltersInTheirExactFormat)
 {
     Frame.HeaderFiltersEnabled = true;

@@ -131,3 +131,40 @@ TEST(MultifilterDictTest, EmptyValuesShowAsEmptyAndTickValueAddsUnknownValues)
 }
 
 } // namespace
+
+namespace {
+
+QStringList SortedDictLowerValues(TMultifilterDict& dict, bool unticked)
+{
+    const QSet<QString>& set = dict.LowerValues(unticked);
+    QStringList values(set.begin(), set.end());
+    values.sort();
+    return values;
+}
+
+} // namespace
+
+// The lower-cased values follow every change of ticks and values: a reload, a value replaced
+// in place by one of the same length, a value added by TickValue.
+TEST(MultifilterDictTest, LowerCasedValuesFollowTicksAndValues)
+{
+    TMultifilterDict dict;
+    DictLoad(dict, {"", "2026-01-02", "Kowalski 12", "ŻANETA Ąę", "zwykła"}, {"", "Kowalski 12", "ŻANETA Ąę"}, true);
+    EXPECT_EQ(SortedDictLowerValues(dict, false), QStringList({"", "kowalski 12", "żaneta ąę"}));
+    EXPECT_EQ(SortedDictLowerValues(dict, true), QStringList({"2026-01-02", "zwykła"}));
+
+    dict[2]->Value = QStringLiteral("NOWAK ADAM!");
+    dict[3]->Ticked = false;
+    dict.Rebuild();
+    EXPECT_EQ(SortedDictLowerValues(dict, false), QStringList({"", "nowak adam!"}));
+    EXPECT_EQ(SortedDictLowerValues(dict, true), QStringList({"2026-01-02", "zwykła", "żaneta ąę"}));
+
+    dict.TickValue(QStringLiteral("Łódź"));
+    dict.Rebuild();
+    EXPECT_EQ(SortedDictLowerValues(dict, false), QStringList({"", "nowak adam!", "łódź"}));
+
+    dict.LoadItems({"Ala", "BOLEK"}, true);
+    dict.Rebuild();
+    EXPECT_EQ(SortedDictLowerValues(dict, false), QStringList({"ala", "bolek"}));
+    EXPECT_EQ(SortedDictLowerValues(dict, true), QStringList());
+}
