@@ -4,8 +4,8 @@
 // saves, reads back into the same store and saves again to the same bytes.
 //
 // One store serves every input: it is made once per process and reset to a new store's state
-// after each input that loaded, so every input starts from the same empty store and a failed
-// read is checked against that store's small empty archive.
+// after each input that loaded, so every input starts from the same empty store, and a failed
+// read must leave every table empty with no last id.
 #include "datacore/corruptedstorage.h"
 #include "fuzz/archivefuzzstore.h"
 
@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     try {
         state->Read(bytes);
     } catch (const Dbstorage::ECorruptedStorage&) {
-        if (state->Save() != state->EmptyArchive())
+        if (!state->IsLikeNew())
             std::abort(); // a failed read changed the store
         return 0;
     }

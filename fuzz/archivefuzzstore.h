@@ -7,6 +7,7 @@
 #include "ledger/model/dbstorage.h"
 #include "ledger/model/qmdataobjectfactory.h"
 #include "platform/os/clock.h"
+#include "storage/globalcontainer.h"
 #include "storage/localdataserverlink.h"
 #include "storage/zipex.h"
 
@@ -76,6 +77,18 @@ public:
     // Back to what a new store holds: the store reads its own empty archive, which replaces
     // every table by an empty one with no last id, through the same road as any read.
     void Reset() { Read(FEmpty); }
+
+    // Whether every table is as in a new store: empty, with no last id. All a new store's
+    // archive holds besides its signs, checked without building the archive.
+    bool IsLikeNew() const
+    {
+        for (unsigned i = 0; i < FStore.ContainerCount(); ++i) {
+            const Dbstorage::TGlobalContainer* table = FStore.GetContainer(i);
+            if (table->Count() != 0 || table->GetLastId() != 0)
+                return false;
+        }
+        return true;
+    }
 
 private:
     Dbstorage::TDBStorage FStore;

@@ -86,6 +86,7 @@ TEST(ArchiveFuzzStore, AResetStoreIsANewStore)
         history.Run(state);
         state.Reset();
         ExpectLikeNewStore(state.Store());
+        EXPECT_TRUE(state.IsLikeNew());
         EXPECT_EQ(state.Save(), state.EmptyArchive());
         for (const char* seed : {"ledger-small", "ledger-three", "ledger-packed"}) {
             SCOPED_TRACE(seed);
@@ -97,17 +98,20 @@ TEST(ArchiveFuzzStore, AResetStoreIsANewStore)
     }
 }
 
-// The check the target makes after a failed read: the store saves its empty archive still.
+// The check the target makes after a failed read: every table is empty with no last id,
+// which is what the store's empty archive holds.
 TEST(ArchiveFuzzStore, AFailedReadLeavesTheResetStoreAsItWas)
 {
     TArchiveFuzzStore state;
     state.Read(ArchiveFuzzSeed("ledger-three"));
+    EXPECT_FALSE(state.IsLikeNew());
     state.Reset();
     QByteArray damaged = ArchiveFuzzSeed("ledger-small");
     damaged.chop(1);
     const QByteArray inputs[] = {QByteArray("QM"), damaged, ArchiveFuzzSeed("ledger-packed").left(100)};
     for (const QByteArray& input : inputs) {
         EXPECT_THROW(state.Read(input), Dbstorage::ECorruptedStorage);
+        EXPECT_TRUE(state.IsLikeNew());
         EXPECT_EQ(state.Save(), state.EmptyArchive());
     }
 }
