@@ -234,15 +234,7 @@ void TDBStorageCore::CloneEmptyContainers(CommonContainer<TGlobalContainer>& lis
         const TGlobalContainer* table = FContainers[i];
         if (table->GetFileName().isEmpty())
             continue;
-        auto copy = std::make_unique<TGlobalContainer>(table->GetTypeId(), const_cast<TDBStorageCore*>(this),
-                                                       table->GetSinceArchiveSign());
-        copy->SetFileName(table->GetFileName());
-        copy->SetAddsToDirectory(table->GetAddsToDirectory());
-        copy->SetDirectoryType(table->GetDirectoryType());
-        copy->SetUniqueColumns(table->GetUniqueColumns());
-        for (unsigned k = 0; k < table->IndexCount(); ++k)
-            copy->AddIndex(table->GetIndex(k)->GetColumn());
-        list.Add(copy.release());
+        list.Add(table->CloneEmpty().release());
     }
 }
 

@@ -270,6 +270,32 @@ void TGlobalContainer::ReadFromStream(QIODevice& stream, const QByteArray& archi
     ReadObjects(stream, archiveSign, information);
 }
 
+const TColsRange& TGlobalContainer::GetUniqueColumns() const
+{
+    static const TColsRange none;
+    return FUniqueColumns ? *FUniqueColumns : none;
+}
+
+void TGlobalContainer::SetUniqueColumns(const TColsRange& columns)
+{
+    if (columns.IsEmpty())
+        FUniqueColumns.reset();
+    else
+        FUniqueColumns = std::make_shared<const TColsRange>(columns);
+}
+
+std::unique_ptr<TGlobalContainer> TGlobalContainer::CloneEmpty() const
+{
+    auto copy = std::make_unique<TGlobalContainer>(FTypeId, FStore, FSinceArchiveSign);
+    copy->FFileName = FFileName;
+    copy->FAddsToDirectory = FAddsToDirectory;
+    copy->FDirectoryType = FDirectoryType;
+    copy->FUniqueColumns = FUniqueColumns;
+    for (unsigned k = 0; k < FIndexes.Count(); ++k)
+        copy->AddIndex(FIndexes[k]->GetColumn());
+    return copy;
+}
+
 TDataObjectsMultiIndex* TGlobalContainer::GetIndex(unsigned position) const
 {
     return position < FIndexes.Count() ? FIndexes[position] : nullptr;

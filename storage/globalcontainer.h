@@ -14,6 +14,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 #include <cstdint>
@@ -98,9 +99,15 @@ public:
     void SetAddsToDirectory(bool value) { FAddsToDirectory = value; }
     int GetDirectoryType() const { return FDirectoryType; }
     void SetDirectoryType(int type) { FDirectoryType = type; }
-    const TColsRange& GetUniqueColumns() const { return FUniqueColumns; }
-    void SetUniqueColumns(const TColsRange& columns) { FUniqueColumns = columns; }
+    // The set of unique columns is fixed when the table is registered; an empty one is held
+    // as none.
+    const TColsRange& GetUniqueColumns() const;
+    void SetUniqueColumns(const TColsRange& columns);
     TDBStorageCore* GetStore() const { return FStore; }
+
+    // A new empty table of the same type, store, file, directory, unique columns and indexes,
+    // as a read of an archive fills aside before it replaces this one.
+    std::unique_ptr<TGlobalContainer> CloneEmpty() const;
 
 private:
     QString FilePath() const;
@@ -116,7 +123,9 @@ private:
     uint32_t FLastId = 0;
     bool FAddsToDirectory = false;
     int FDirectoryType = 0;
-    TColsRange FUniqueColumns;
+    // Shared by the table and every empty copy made of it (a read makes one of each table);
+    // null for none. A set is 4 KB, and every table held its own copy on every read.
+    std::shared_ptr<const TColsRange> FUniqueColumns;
     CommonContainer<TBasicDataObject> FObjects;
     CommonContainer<TDataObjectsMultiIndex> FIndexes;
     TSimpleIndex<TBasicDataObject> FIdIndex;
