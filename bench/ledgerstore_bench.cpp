@@ -114,6 +114,25 @@ void BM_Save(benchmark::State& state)
     state.counters["bytes"] = double(QFile(path).size());
 }
 
+// The same save of the store as the program holds it: read from its data file at start.
+void BM_SaveLoaded(benchmark::State& state)
+{
+    static std::map<int64_t, std::unique_ptr<TDBStorage>> loaded;
+    auto& store = loaded[state.range(0)];
+    if (!store) {
+        const QString source = LedgerBenchFolder().filePath(QStringLiteral("source%1.dat").arg(state.range(0)));
+        LedgerBenchStore(state.range(0)).SaveArchiveFile(source, false);
+        store = std::make_unique<TDBStorage>();
+        LedgerBenchSigns(*store);
+        store->LoadArchiveFile(source);
+    }
+    const bool pack = state.range(1) != 0;
+    const QString path = LedgerBenchFolder().filePath(QStringLiteral("saveloaded.dat"));
+    for (auto _ : state)
+        store->SaveArchiveFile(path, pack);
+    state.counters["bytes"] = double(QFile(path).size());
+}
+
 // The floor of a save: the same bytes written, synced and renamed by the atomic writer.
 void BM_RawWrite(benchmark::State& state)
 {
@@ -200,6 +219,7 @@ void LedgerBenchSizes(benchmark::internal::Benchmark* b)
 }
 
 BENCHMARK(BM_Save)->Apply(LedgerBenchSizes);
+BENCHMARK(BM_SaveLoaded)->Apply(LedgerBenchSizes);
 BENCHMARK(BM_RawWrite)->Apply(LedgerBenchSizes);
 BENCHMARK(BM_Load)->Apply(LedgerBenchSizes);
 BENCHMARK(BM_FirstLoad)->Args({1000000, 0})->Args({1000000, 1})->ArgNames({"objects", "packed"})->Iterations(1)->Unit(benchmark::kMillisecond);
