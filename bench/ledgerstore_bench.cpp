@@ -4,6 +4,7 @@
 // folder fsync included) and the zlib inflate of the packed bytes. Run with
 // --benchmark_enable_random_interleaving=true --benchmark_repetitions=N so that each pair is
 // measured alternately in one run.
+#include "datacore/dataobjectarena.h"
 #include "datacore/dataobjectfactory.h"
 #include "ledger/model/bookitem.h"
 #include "ledger/model/customer.h"
@@ -22,6 +23,7 @@
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
+#include <sys/resource.h>
 #include <map>
 #include <memory>
 
@@ -112,6 +114,25 @@ void BM_Save(benchmark::State& state)
     state.counters["bytes"] = double(QFile(path).size());
 }
 
+// The same save of the store as the program holds it: read from its data file at start.
+void BM_SaveLoaded(benchmark::State& state)
+{
+    static std::map<int64_t, std::unique_ptr<TDBStorage>> loaded;
+    auto& store = loaded[state.range(0)];
+    if (!store) {
+        const QString source = LedgerBenchFolder().filePath(QStringLiteral("source%1.dat").arg(state.range(0)));
+        LedgerBenchStore(state.range(0)).SaveArchiveFile(source, false);
+        store = std::make_unique<TDBStorage>();
+        LedgerBenchSigns(*store);
+        store->LoadArchiveFile(source);
+    }
+    const bool pack = state.range(1) != 0;
+    const QString path = LedgerBenchFolder().filePath(QStringLiteral("saveloaded.dat"));
+    for (auto _ : state)
+        store->SaveArchiveFile(path, pack);
+    state.counters["bytes"] = double(QFile(path).size());
+}
+
 // The floor of a save: the same bytes written, synced and renamed by the atomic writer.
 void BM_RawWrite(benchmark::State& state)
 {
@@ -135,6 +156,20 @@ double LedgerBenchPeakMB()
     return 0;
 }
 
+// The loaded objects' own memory: the heap and the blocks the loads laid objects in.
+double LedgerBenchStoreBytes()
+{
+    return double(mallinfo2().uordblks) + double(Datacore::DataObjectArenaUsage().BytesInUse);
+}
+
+// The process's page faults so far (each first touch of fresh memory is one).
+double LedgerBenchPageFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_minflt + usage.ru_majflt);
+}
+
 void BM_Load(benchmark::State& state)
 {
     const bool pack = state.range(1) != 0;
@@ -145,15 +180,18 @@ void BM_Load(benchmark::State& state)
     LedgerBenchSigns(target);
     // The heap the loaded store holds (objects, their texts, indexes), to set the process's
     // peak memory during a load (/usr/bin/time -v) against.
-    const size_t heapBefore = mallinfo2().uordblks;
+    const double heapBefore = LedgerBenchStoreBytes();
     // How much the process's peak grew over the loads (run one size a process: the peak of an
     // earlier benchmark hides a smaller one): the first load into an empty store, then reloads
     // over a store already holding as many objects.
     const double peakBefore = LedgerBenchPeakMB();
+    const double faultsBefore = LedgerBenchPageFaults();
     for (auto _ : state)
         target.LoadArchiveFile(path);
+    state.counters["pageFaults"] =
+        benchmark::Counter(LedgerBenchPageFaults() - faultsBefore, benchmark::Counter::kAvgIterations);
     state.counters["bytes"] = double(QFile(path).size());
-    state.counters["storeMB"] = double(mallinfo2().uordblks - heapBefore) / (1 << 20);
+    state.counters["storeMB"] = (LedgerBenchStoreBytes() - heapBefore) / (1 << 20);
     state.counters["peakGrowthMB"] = LedgerBenchPeakMB() - peakBefore;
 }
 
@@ -181,6 +219,7 @@ void LedgerBenchSizes(benchmark::internal::Benchmark* b)
 }
 
 BENCHMARK(BM_Save)->Apply(LedgerBenchSizes);
+BENCHMARK(BM_SaveLoaded)->Apply(LedgerBenchSizes);
 BENCHMARK(BM_RawWrite)->Apply(LedgerBenchSizes);
 BENCHMARK(BM_Load)->Apply(LedgerBenchSizes);
 BENCHMARK(BM_FirstLoad)->Args({1000000, 0})->Args({1000000, 1})->ArgNames({"objects", "packed"})->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,7 @@
 #include "datacore/basicdataobject.h"
 
 #include "datacore/binaryio.h"
+#include "datacore/dataobjectarena.h"
 #include "datacore/dataobjectfactory.h"
 #include "datacore/objectproperty.h"
 
@@ -37,6 +38,16 @@ TBasicDataObject::TBasicDataObject(uint16_t typeId, TBasicDataObject* parent, ui
 }
 
 TBasicDataObject::~TBasicDataObject() = default;
+
+void* TBasicDataObject::operator new(std::size_t size)
+{
+    return Datacore::AllocateDataObject(size);
+}
+
+void TBasicDataObject::operator delete(void* object, std::size_t size) noexcept
+{
+    Datacore::FreeDataObject(object, size);
+}
 
 void TBasicDataObject::GetFields(TDBFields& fields) const
 {

@@ -11,6 +11,7 @@
 #include <QList>
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -49,6 +50,11 @@ public:
     TBasicDataObject(uint16_t typeId, TBasicDataObject* parent, uint16_t linkColumn, bool referential);
     TBasicDataObject(const TBasicDataObject&) = delete;
     TBasicDataObject& operator=(const TBasicDataObject&) = delete;
+
+    // Objects made while a store load runs share large blocks of memory
+    // (datacore/dataobjectarena.h); any other comes from the heap. Either is deleted as usual.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* object, std::size_t size) noexcept;
 
     virtual void GetFields(TDBFields& fields) const;
     virtual void SetFields(const TDBFields& fields);

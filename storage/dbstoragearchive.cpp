@@ -3,6 +3,7 @@
 
 #include "datacore/binaryio.h"
 #include "datacore/corruptedstorage.h"
+#include "datacore/dataobjectarena.h"
 #include "datacore/dataobjectfactory.h"
 #include "foundation/datetime.h"
 #include "platform/os/clock.h"
@@ -100,9 +101,9 @@ void BuildPlainArchive(const TDBStorageCore& store, QByteArray& target, qint64 c
     out.Finish();
 }
 
-// The memory the plain archive of a save is built in, kept for the next save: fresh memory of
-// an archive's size (tens of megabytes for a large store) cost a page fault every 4 KiB of it
-// on every save.
+// The memory the plain archive of a save is built in and a load reads (or inflates) the file
+// into, kept from one to the next: fresh memory of an archive's size (tens of megabytes for a
+// large store) cost a page fault every 4 KiB of it on every save and every load.
 struct TArchiveSaveMemory {
     std::mutex Lock;
     QByteArray Bytes;
@@ -112,6 +113,51 @@ TArchiveSaveMemory& ArchiveSaveMemory()
 {
     static TArchiveSaveMemory memory;
     return memory;
+}
+
+// A load takes the kept memory for the time it reads and gives it back after (a save meanwhile
+// works in memory of its own).
+QByteArray TakeArchiveMemory()
+{
+    TArchiveSaveMemory& memory = ArchiveSaveMemory();
+    const std::lock_guard<std::mutex> hold(memory.Lock);
+    QByteArray bytes;
+    bytes.swap(memory.Bytes);
+    return bytes;
+}
+
+struct TKeptArchiveBytes {
+    QByteArray Bytes;
+
+    ~TKeptArchiveBytes()
+    {
+        TArchiveSaveMemory& memory = ArchiveSaveMemory();
+        const std::lock_guard<std::mutex> hold(memory.Lock);
+        if (Bytes.isDetached() && Bytes.capacity() > memory.Bytes.capacity())
+            memory.Bytes.swap(Bytes);
+    }
+};
+
+// The whole file into `content`, reusing its memory; what the file gained while it was read
+// is read too, as a read to its end would.
+void ReadWholeFile(QFile& file, QByteArray& content)
+{
+    const qint64 size = file.size();
+    content.resize(size);
+    qint64 done = 0;
+    while (done < size) {
+        const qint64 n = file.read(content.data() + done, size - done);
+        if (n < 0)
+            throw Exception(file.errorString());
+        if (n == 0)
+            break;
+        done += n;
+    }
+    content.resize(done);
+    const QByteArray more = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw Exception(file.errorString());
+    content.append(more);
 }
 
 } // namespace
@@ -173,23 +219,28 @@ void TDBStorageCore::ReadArchiveHeader(QIODevice& stream, TArchiveInformation& i
     information.SaveTime = Datacore::ReadLE<double>(stream);
 }
 
+// The plain archive of the file, in the memory kept between saves and loads.
 QByteArray TDBStorageCore::LoadWhole(const QString& fileName) const
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         throw Exception(file.errorString());
-    QByteArray content = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw Exception(file.errorString());
-    if (Zipex::IsZipData(content))
-        content = Zipex::UnzipData(content);
+    QByteArray content = TakeArchiveMemory();
+    if (Zipex::IsZipData(file.peek(4))) {
+        const QByteArray packed = file.readAll();
+        if (file.error() != QFileDevice::NoError)
+            throw Exception(file.errorString());
+        Zipex::UnzipData(packed, content);
+    } else {
+        ReadWholeFile(file, content);
+    }
     return content;
 }
 
 void TDBStorageCore::ReadArchiveFileHeader(const QString& fileName, TArchiveInformation& information) const
 {
-    QByteArray content = LoadWhole(fileName);
-    QBuffer stream(&content);
+    TKeptArchiveBytes content{LoadWhole(fileName)};
+    QBuffer stream(&content.Bytes);
     stream.open(QIODevice::ReadOnly);
     ReadArchiveHeader(stream, information);
 }
@@ -207,6 +258,8 @@ void TDBStorageCore::ReadArchive(QIODevice& stream)
     CommonContainer<TGlobalContainer> fresh;
     fresh.SetOwnsItems(true);
     CloneEmptyContainers(fresh);
+    // One run of blocks for all sections: a small section does not start a block of its own.
+    const Datacore::TDataObjectArenaScope arena;
     for (unsigned i = 0; i < fresh.Count(); ++i) {
         fresh[i]->ReadFromStream(stream, information.Sign);
         AfterContainerRead(*fresh[i]);
@@ -218,12 +271,12 @@ void TDBStorageCore::ReadArchive(QIODevice& stream)
 
 void TDBStorageCore::LoadArchiveFile(const QString& fileName)
 {
-    QByteArray content = LoadWhole(fileName);
+    TKeptArchiveBytes content{LoadWhole(fileName)};
     // A data file is never written empty: an empty one is a damaged file (a crash while it
     // was written), to be reported and set aside rather than read as "no data".
-    if (content.isEmpty())
+    if (content.Bytes.isEmpty())
         throw ECorruptedStorage();
-    QBuffer stream(&content);
+    QBuffer stream(&content.Bytes);
     stream.open(QIODevice::ReadOnly);
     ReadArchive(stream);
 }

@@ -3,6 +3,7 @@
 #include "datacore/basicdataobject.h"
 #include "datacore/binaryio.h"
 #include "datacore/corruptedstorage.h"
+#include "datacore/dataobjectarena.h"
 #include "datacore/dataobjectfactory.h"
 #include "datacore/objectproperty.h"
 #include "datacore/unsignedintegerproperty.h"
@@ -225,6 +226,8 @@ void TGlobalContainer::ReadObjects(QIODevice& stream, const QByteArray&, const T
     const QByteArray rest = Datacore::PeekRest(stream);
     Datacore::TBinaryReader in(rest.constData(), rest.size());
     std::vector<char> stored;
+    // The section's objects side by side in large blocks rather than scattered over the heap.
+    const Datacore::TDataObjectArenaScope arena;
     for (uint32_t n = 0; n < information.Count; ++n) {
         std::unique_ptr<TBasicDataObject> object(CreateBare());
         if (n == 0)

@@ -179,7 +179,15 @@ QByteArray ZipData(const QByteArray& content)
 
 QByteArray UnzipData(const QByteArray& zip)
 {
+    QByteArray content;
+    UnzipData(zip, content);
+    return content;
+}
+
+void UnzipData(const QByteArray& zip, QByteArray& content)
+{
     QByteArray source = zip; // minizip's reader only reads; the copy keeps the caller's bytes shared
+    content.resize(0);
     MemoryFile file{&source};
     zlib_filefunc64_def functions = MemoryFunctions(file);
     unzFile uz = unzOpen2_64(nullptr, &functions);
@@ -207,7 +215,6 @@ QByteArray UnzipData(const QByteArray& zip)
     if (unzOpenCurrentFile(uz) != UNZ_OK)
         Corrupted();
 
-    QByteArray content;
     content.reserve(qsizetype(std::min<quint64>(size, compressed * 8 + 65536)));
     char chunk[65536];
     for (;;) {
@@ -227,7 +234,6 @@ QByteArray UnzipData(const QByteArray& zip)
     // The CRC is tested when the entry is closed after being read whole.
     if (unzCloseCurrentFile(uz) != UNZ_OK || quint64(content.size()) != size)
         Corrupted();
-    return content;
 }
 
 void ZipStream(QIODevice& source, QBuffer& destination)

@@ -29,5 +29,7 @@ QByteArray ZipData(const QByteArray& content);
 // backup is never read as if it were whole.
 void UnzipStreamInPlace(QBuffer& stream);
 QByteArray UnzipData(const QByteArray& zip);
+// The same into `content`, whose memory is reused when it is large enough.
+void UnzipData(const QByteArray& zip, QByteArray& content);
 
 } // namespace Zipex

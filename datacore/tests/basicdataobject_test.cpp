@@ -1,12 +1,15 @@
 #include "testmodel.h"
 
 #include "datacore/corruptedstorage.h"
+#include "datacore/dataobjectarena.h"
 
 #include <QBuffer>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <thread>
+#include <vector>
 
 using namespace Testmodel;
 
@@ -327,5 +330,87 @@ TEST_F(DataObject, CloneOfATypeTheFactoryDoesNotMakeIsAnError)
         FAIL() << "no error";
     } catch (const EUnknownObjectType& e) {
         EXPECT_EQ(e.GetTypeId(), OtherType);
+    }
+}
+
+// The memory of the objects a store load makes.
+
+namespace {
+
+using Datacore::DataObjectArenaUsage;
+using Datacore::IsInDataObjectArena;
+using Datacore::TDataObjectArenaScope;
+
+// Enough records to fill more than one block.
+constexpr int ArenaTestRecords = 12000;
+
+std::vector<std::unique_ptr<TTestRecord>> MakeArenaTestRecords(int count)
+{
+    std::vector<std::unique_ptr<TTestRecord>> records;
+    for (int i = 0; i < count; ++i) {
+        records.push_back(std::make_unique<TTestRecord>(nullptr, 0, true));
+        records.back()->Name.SetAsString(QStringLiteral("kontrahent %1").arg(i));
+        records.back()->PartId.SetValue(uint32_t(i));
+    }
+    return records;
+}
+
+} // namespace
+
+TEST_F(DataObject, ObjectsOfALoadShareBlocksUntilTheLastOneIsDeleted)
+{
+    const auto before = DataObjectArenaUsage();
+    auto outside = std::make_unique<TTestRecord>();
+    EXPECT_FALSE(IsInDataObjectArena(outside.get()));
+
+    std::vector<std::unique_ptr<TTestRecord>> records;
+    {
+        const TDataObjectArenaScope load;
+        records = MakeArenaTestRecords(ArenaTestRecords / 2);
+        {
+            // A section read within the load continues in the load's blocks.
+            const TDataObjectArenaScope section;
+            for (auto& record : MakeArenaTestRecords(ArenaTestRecords / 2))
+                records.push_back(std::move(record));
+        }
+        // An object with sub-objects of its own.
+        records.push_back(std::make_unique<TTestRecord>());
+    }
+    auto after = std::make_unique<TTestRecord>();
+    EXPECT_FALSE(IsInDataObjectArena(after.get()));
+    for (const auto& record : records)
+        ASSERT_TRUE(IsInDataObjectArena(record.get()));
+    const auto loaded = DataObjectArenaUsage();
+    EXPECT_GE(loaded.BytesInUse, before.BytesInUse + ArenaTestRecords * sizeof(TTestRecord));
+
+    // Every other one deleted here: the rest keep their values and their blocks.
+    for (std::size_t i = 0; i < records.size(); i += 2)
+        records[i].reset();
+    for (std::size_t i = 1; i + 1 < records.size(); i += 2) {
+        const int n = int(i) % (ArenaTestRecords / 2);
+        ASSERT_EQ(records[i]->Name.AsString(), QStringLiteral("kontrahent %1").arg(n));
+        ASSERT_EQ(records[i]->PartId.GetValue(), uint32_t(n));
+    }
+    EXPECT_EQ(DataObjectArenaUsage().BytesInUse, loaded.BytesInUse);
+    // The others on another thread, as a store is dropped where it was last used.
+    std::thread([&records] { records.clear(); }).join();
+    EXPECT_EQ(DataObjectArenaUsage().BytesInUse, before.BytesInUse);
+}
+
+TEST_F(DataObject, TheNextLoadReusesTheBlocksOfAnEarlierOne)
+{
+    std::size_t blocks = 0;
+    for (int round = 0; round < 3; ++round) {
+        std::vector<std::unique_ptr<TTestRecord>> records;
+        {
+            const TDataObjectArenaScope load;
+            records = MakeArenaTestRecords(ArenaTestRecords);
+        }
+        for (int i = 0; i < ArenaTestRecords; i += 97)
+            ASSERT_EQ(records[i]->Name.AsString(), QStringLiteral("kontrahent %1").arg(i));
+        const auto usage = DataObjectArenaUsage();
+        if (round == 0)
+            blocks = usage.BytesInUse + usage.BytesFree;
+        EXPECT_EQ(usage.BytesInUse + usage.BytesFree, blocks) << round;
     }
 }

@@ -284,3 +284,53 @@ TEST_F(ArchiveTest, SignsTheReaderRefusesAreNotSavedOverAGoodArchive)
 }
 
 } // namespace
+
+// Loads read each file whole into memory kept from the loads and saves before them: a file
+// shorter than the one before, a packed one after a plain one, a damaged one in between, and a
+// save between two loads each leave exactly the file's own content.
+TEST_F(ArchiveTest, EachLoadReadsItsOwnFileWhateverCameBefore)
+{
+    TTestStore large;
+    Fill(large);
+    for (int i = 0; i < 3000; ++i) {
+        TEntry entry;
+        entry.Name.SetAsString(QStringLiteral("FV %1/2024 z długim opisem pozycji księgi").arg(i));
+        entry.Items->AddItem(QStringLiteral("pozycja %1").arg(i));
+        large.InsertObjectTree(entry);
+    }
+    TTestStore small;
+    Fill(small);
+    const QByteArray largeBytes = Archive(large);
+    const QByteArray smallBytes = Archive(small);
+    ASSERT_GT(largeBytes.size(), 100 * smallBytes.size());
+    struct Case {
+        const char* name;
+        QByteArray file;
+        QByteArray content; // empty: the file is refused
+    };
+    const Case cases[] = {
+        {"large plain", largeBytes, largeBytes},
+        {"small plain after a large one", smallBytes, smallBytes},
+        {"large packed", Zipex::ZipData(largeBytes), largeBytes},
+        {"small packed after a large one", Zipex::ZipData(smallBytes), smallBytes},
+        {"large plain again", largeBytes, largeBytes},
+        {"large plain cut short", largeBytes.left(largeBytes.size() / 2), QByteArray()},
+        {"small plain after a refused one", smallBytes, smallBytes},
+    };
+    TTestStore store;
+    QByteArray expected = Archive(store);
+    for (const Case& c : cases) {
+        const QString path = WriteFile(QStringLiteral("qm.dat"), c.file);
+        if (c.content.isEmpty()) {
+            EXPECT_THROW(store.LoadArchiveFile(path), ECorruptedStorage) << c.name;
+        } else {
+            store.LoadArchiveFile(path);
+            expected = c.content;
+        }
+        EXPECT_EQ(Archive(store), expected) << c.name;
+        // A save in between works in the same kept memory.
+        const QString saved = Dir.filePath(QStringLiteral("saved.dat"));
+        store.SaveArchiveFile(saved, false);
+        EXPECT_EQ(FileBytes(saved), expected) << c.name;
+    }
+}

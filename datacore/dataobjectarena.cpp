@@ -1,0 +1,217 @@
+#include "datacore/dataobjectarena.h"
+
+#include <sys/mman.h>
+
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <new>
+#include <vector>
+
+namespace Datacore {
+
+namespace {
+
+constexpr std::size_t ArenaBlockSize = std::size_t(2) << 20;
+// Address space only: a block is given memory when it is first used.
+constexpr std::size_t ArenaReservedSize = std::size_t(32) << 30;
+constexpr std::size_t ArenaBlockCount = ArenaReservedSize / ArenaBlockSize;
+// No data object comes near this; a larger one goes to the heap rather than waste a block.
+constexpr std::size_t ArenaLargestObject = ArenaBlockSize / 16;
+constexpr std::size_t ArenaAlignment = alignof(std::max_align_t);
+
+struct TArenaBlockHeader {
+    // The block's objects not yet deleted, plus one while a load still places objects in it:
+    // whoever takes the count to zero hands the block back.
+    std::atomic<std::size_t> Live{0};
+};
+constexpr std::size_t ArenaHeaderSize =
+    (sizeof(TArenaBlockHeader) + ArenaAlignment - 1) / ArenaAlignment * ArenaAlignment;
+
+struct TArenaPool {
+    std::mutex Lock;
+    bool Reserved = false;
+    char* Base = nullptr; // null when the range could not be reserved
+    std::size_t Made = 0; // blocks ever given memory
+    std::size_t InUse = 0;
+    // Blocks handed back: kept backed for the next load, at most as many as are in use (a
+    // reload beside a store of the same size finds its memory ready), and beyond that
+    // offered back to the system, which takes their memory only when it runs short (a store
+    // that shrank for good does not hold its old size, and a load soon after, as at a switch
+    // of company, still finds most of it without a page fault).
+    std::vector<std::size_t> Warm;
+    std::vector<std::size_t> Offered;
+};
+
+// Never destroyed: objects of static stores are deleted at exit, after other statics.
+TArenaPool& DataObjectArenaPool()
+{
+    static TArenaPool* pool = new TArenaPool;
+    return *pool;
+}
+
+std::atomic<char*> DataObjectArenaBase{nullptr};
+
+struct TArenaThreadState {
+    bool Active = false;
+    char* Block = nullptr;
+    char* Next = nullptr;
+    char* End = nullptr;
+};
+
+thread_local TArenaThreadState DataObjectArenaThread;
+
+TArenaBlockHeader& ArenaHeaderOf(char* block)
+{
+    return *reinterpret_cast<TArenaBlockHeader*>(block);
+}
+
+char* ReserveArenaRange()
+{
+    void* mapped = mmap(nullptr, ArenaReservedSize + ArenaBlockSize, PROT_NONE,
+                        MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (mapped == MAP_FAILED)
+        return nullptr;
+    // Blocks aligned to their size, so that an object's block is its address rounded down
+    // and each block can be one huge page.
+    const auto start = reinterpret_cast<std::uintptr_t>(mapped);
+    const std::uintptr_t aligned = (start + ArenaBlockSize - 1) & ~(std::uintptr_t(ArenaBlockSize) - 1);
+    if (aligned > start)
+        munmap(mapped, aligned - start);
+    const std::uintptr_t tail = aligned + ArenaReservedSize;
+    const std::uintptr_t mappedEnd = start + ArenaReservedSize + ArenaBlockSize;
+    if (mappedEnd > tail)
+        munmap(reinterpret_cast<void*>(tail), mappedEnd - tail);
+    char* base = reinterpret_cast<char*>(aligned);
+    // Where the system does not offer huge pages this fails and the blocks use small pages.
+    madvise(base, ArenaReservedSize, MADV_HUGEPAGE);
+    return base;
+}
+
+// A block for a load to fill, with its count at one; null when none can be had.
+char* TakeArenaBlock()
+{
+    TArenaPool& pool = DataObjectArenaPool();
+    const std::lock_guard<std::mutex> hold(pool.Lock);
+    if (!pool.Reserved) {
+        pool.Reserved = true;
+        pool.Base = ReserveArenaRange();
+        DataObjectArenaBase.store(pool.Base, std::memory_order_release);
+    }
+    if (!pool.Base)
+        return nullptr;
+    std::size_t index;
+    if (!pool.Warm.empty()) {
+        index = pool.Warm.back();
+        pool.Warm.pop_back();
+    } else if (!pool.Offered.empty()) {
+        index = pool.Offered.back();
+        pool.Offered.pop_back();
+    } else {
+        if (pool.Made == ArenaBlockCount)
+            return nullptr;
+        char* fresh = pool.Base + pool.Made * ArenaBlockSize;
+        if (mprotect(fresh, ArenaBlockSize, PROT_READ | PROT_WRITE) != 0)
+            return nullptr;
+        new (fresh) TArenaBlockHeader;
+        index = pool.Made++;
+    }
+    ++pool.InUse;
+    char* block = pool.Base + index * ArenaBlockSize;
+    ArenaHeaderOf(block).Live.store(1, std::memory_order_relaxed);
+    return block;
+}
+
+void ReturnArenaBlock(char* block)
+{
+    TArenaPool& pool = DataObjectArenaPool();
+    const std::lock_guard<std::mutex> hold(pool.Lock);
+    const std::size_t index = std::size_t(block - pool.Base) / ArenaBlockSize;
+    --pool.InUse;
+    if (pool.Warm.size() < pool.InUse) {
+        pool.Warm.push_back(index);
+    } else {
+        madvise(block, ArenaBlockSize, MADV_FREE);
+        pool.Offered.push_back(index);
+    }
+}
+
+void DropArenaReference(char* block)
+{
+    if (ArenaHeaderOf(block).Live.fetch_sub(1, std::memory_order_acq_rel) == 1)
+        ReturnArenaBlock(block);
+}
+
+void CloseArenaBlock(TArenaThreadState& state)
+{
+    if (state.Block)
+        DropArenaReference(state.Block);
+    state.Block = state.Next = state.End = nullptr;
+}
+
+} // namespace
+
+TDataObjectArenaScope::TDataObjectArenaScope() : FWasActive(DataObjectArenaThread.Active)
+{
+    DataObjectArenaThread.Active = true;
+}
+
+TDataObjectArenaScope::~TDataObjectArenaScope()
+{
+    // An inner scope leaves the outer one's block open.
+    if (FWasActive)
+        return;
+    TArenaThreadState& state = DataObjectArenaThread;
+    CloseArenaBlock(state);
+    state.Active = false;
+}
+
+void* AllocateDataObject(std::size_t size)
+{
+    TArenaThreadState& state = DataObjectArenaThread;
+    if (state.Active && size <= ArenaLargestObject) {
+        const std::size_t rounded = (size + ArenaAlignment - 1) & ~(ArenaAlignment - 1);
+        if (std::size_t(state.End - state.Next) < rounded) {
+            CloseArenaBlock(state);
+            if (char* block = TakeArenaBlock()) {
+                state.Block = block;
+                state.Next = block + ArenaHeaderSize;
+                state.End = block + ArenaBlockSize;
+            }
+        }
+        if (state.Block) {
+            void* object = state.Next;
+            state.Next += rounded;
+            ArenaHeaderOf(state.Block).Live.fetch_add(1, std::memory_order_relaxed);
+            return object;
+        }
+    }
+    return ::operator new(size);
+}
+
+bool IsInDataObjectArena(const void* object) noexcept
+{
+    const char* base = DataObjectArenaBase.load(std::memory_order_acquire);
+    const auto* p = static_cast<const char*>(object);
+    return base && p >= base && p < base + ArenaReservedSize;
+}
+
+void FreeDataObject(void* object, std::size_t size) noexcept
+{
+    if (!IsInDataObjectArena(object)) {
+        ::operator delete(object, size);
+        return;
+    }
+    char* base = DataObjectArenaBase.load(std::memory_order_relaxed);
+    const std::size_t offset = std::size_t(static_cast<char*>(object) - base);
+    DropArenaReference(base + offset / ArenaBlockSize * ArenaBlockSize);
+}
+
+TDataObjectArenaUsage DataObjectArenaUsage()
+{
+    TArenaPool& pool = DataObjectArenaPool();
+    const std::lock_guard<std::mutex> hold(pool.Lock);
+    return {pool.InUse * ArenaBlockSize, (pool.Warm.size() + pool.Offered.size()) * ArenaBlockSize};
+}
+
+} // namespace Datacore
