@@ -1,4 +1,5 @@
 #pragma once
+#include "xml/xsdatomchildren.h"
 #include "xml/xsdcells.h"
 
 #include <QByteArray>
@@ -55,7 +56,11 @@ protected:
     // more): made with the first entry of any, so that each of millions of leaves does not
     // carry them empty.
     struct TXsdAtomLists {
-        QList<TXsdAtom*> Children;
+        // A row of a large file has its lists: they live in cells of the tree storage.
+        static void* operator new(std::size_t size) { return Xsd::AllocateCell(size); }
+        static void operator delete(void* cell, std::size_t size) noexcept { Xsd::FreeCell(cell, size); }
+
+        TXsdAtomChildren Children;
         QList<TXsdAttribute*> Attributes; // the listed attributes of an element; children too
         QList<QList<TXsdElement*>> ChildGroups;
     };
