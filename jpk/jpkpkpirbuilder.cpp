@@ -12,6 +12,7 @@
 #include "ledger/model/customer.h"
 #include "ledger/model/stocktakingtable.h"
 #include "platform/os/clock.h"
+#include "xml/xsdtext.h"
 #include "xml/xsdvalue.h"
 
 #include <cmath>
@@ -43,12 +44,27 @@ QString JpkPkpirStoredText(const QString& stored)
     return stored;
 }
 
+// An address on one line, as a text value that corrects its white space makes it: made once
+// for the rows that share it, not again by each row's value.
+QString JpkPkpirOneLineText(const QString& stored)
+{
+    return Xsd::ReplaceLineBreaks(stored, QStringLiteral(" "));
+}
+
 // The texts of the rows that repeat from entry to entry, each distinct one made once.
 struct TJpkPkpirTexts {
     Qmjpk::TJpkTextCache Names{JpkPkpirStoredText};
-    Qmjpk::TJpkTextCache Addresses{JpkPkpirStoredText};
+    Qmjpk::TJpkTextCache OneLineAddresses{JpkPkpirOneLineText};
     Qmjpk::TJpkTextCache Descriptions{JpkPkpirStoredText};
 };
+
+QString JpkPkpirAddress(const Qmdataspace::TCustomer* customer, const TXsdValue& value, TJpkPkpirTexts& texts)
+{
+    if (!customer)
+        return QString();
+    // A value that does not correct its white space reports the line breaks: it gets them.
+    return value.FAutoCorrect ? texts.OneLineAddresses.Text(customer->Address) : customer->Address.GetValue();
+}
 
 void JpkPkpirWriteRow(const Qmdataspace::TBookItem& item, TJpkPkpir_PKPIRWiersz& row, Currency& revenues,
                       TJpkPkpirTexts& texts)
@@ -59,7 +75,7 @@ void JpkPkpirWriteRow(const Qmdataspace::TBookItem& item, TJpkPkpir_PKPIRWiersz&
     const TCustomer* customer = item.GetCustomer();
     JpkPkpirSetTextOrBrak(row.K_3, item.DocumentNumber.GetValue());
     JpkPkpirSetTextOrBrak(row.K_4, customer ? texts.Names.Text(customer->Name) : QString());
-    JpkPkpirSetTextOrBrak(row.K_5, customer ? texts.Addresses.Text(customer->Address) : QString());
+    JpkPkpirSetTextOrBrak(row.K_5, JpkPkpirAddress(customer, *row.K_5->FSimpleValue, texts));
     JpkPkpirSetTextOrBrak(row.K_6, texts.Descriptions.Text(item.Description));
     for (int k = 7; k <= 14; ++k)
         SetJpkAmount(row.K(k), Currency());

@@ -4,6 +4,8 @@
 
 #include <QHashFunctions>
 
+#include <utility>
+
 namespace Qmjpk {
 
 TJpkTextCache::TJpkTextCache(TPrepare prepare) : FPrepare(prepare) {}
@@ -14,15 +16,19 @@ QString TJpkTextCache::Text(const TStringProperty& property)
 {
     // The stored bytes are shared, not copied: the slot keeps them for the comparison.
     const QByteArray stored = property.AsUtf8String();
+    if (stored.isEmpty())
+        return FPrepare(QString::fromUtf8(stored));
     if (!FSlots)
-        FSlots = std::make_unique<TSlot[]>(KSlots);
-    TSlot& slot = FSlots[qHash(stored) % KSlots];
-    if (!slot.Used || slot.Stored != stored) {
-        slot.Prepared = FPrepare(QString::fromUtf8(stored));
-        slot.Stored = stored;
-        slot.Used = true;
+        FSlots = std::make_unique<TSlot[]>(2 * KPlaces);
+    TSlot* place = &FSlots[2 * (qHash(stored) % KPlaces)];
+    if (place[0].Stored == stored)
+        return place[0].Prepared;
+    if (place[1].Stored != stored) {
+        place[1].Prepared = FPrepare(QString::fromUtf8(stored));
+        place[1].Stored = stored;
     }
-    return slot.Prepared;
+    std::swap(place[0], place[1]);
+    return place[0].Prepared;
 }
 
 } // namespace Qmjpk

@@ -28,12 +28,14 @@ public:
     QString Text(const TStringProperty& property);
 
 private:
+    // Two texts a place, the latest used first: a few hundred distinct texts rarely push each
+    // other out. An empty text is made anew each time, at no cost; a slot never used holds a
+    // null one.
     struct TSlot {
         QByteArray Stored;
         QString Prepared;
-        bool Used = false;
     };
-    static constexpr unsigned KSlots = 8192;
+    static constexpr unsigned KPlaces = 2048;
 
     TPrepare FPrepare;
     std::unique_ptr<TSlot[]> FSlots;

@@ -1,5 +1,5 @@
 #pragma once
-#include "xml/xsdatomchildren.h"
+#include "xml/xsdnodearray.h"
 #include "xml/xsdcells.h"
 
 #include <QByteArray>
@@ -61,7 +61,7 @@ protected:
         static void operator delete(void* cell, std::size_t size) noexcept { Xsd::FreeCell(cell, size); }
 
         TXsdAtomChildren Children;
-        QList<TXsdAttribute*> Attributes; // the listed attributes of an element; children too
+        TXsdAttributeArray Attributes; // the listed attributes of an element; children too
         QList<QList<TXsdElement*>> ChildGroups;
     };
     const TXsdAtomLists* Lists() const { return FLists.get(); }
