@@ -1,4 +1,5 @@
 #include "jpk/jpkpkpir_v2_0.h"
+#include "jpk/jpktextcache.h"
 #include "jpk/jpkxsd.h"
 #include "jpk/qmjpk.h"
 
@@ -11,6 +12,7 @@
 #include "ledger/model/customer.h"
 #include "ledger/model/stocktakingtable.h"
 #include "platform/os/clock.h"
+#include "xml/xsdtext.h"
 #include "xml/xsdvalue.h"
 
 #include <cmath>
@@ -37,16 +39,44 @@ void JpkPkpirSetTextOrBrak(TXsdElement* element, const QString& text)
     element->FSimpleValue->SetValue(text.trimmed().isEmpty() ? QStringLiteral("BRAK") : text);
 }
 
-void JpkPkpirWriteRow(const Qmdataspace::TBookItem& item, TJpkPkpir_PKPIRWiersz& row, Currency& revenues)
+QString JpkPkpirStoredText(const QString& stored)
+{
+    return stored;
+}
+
+// An address on one line, as a text value that corrects its white space makes it: made once
+// for the rows that share it, not again by each row's value.
+QString JpkPkpirOneLineText(const QString& stored)
+{
+    return Xsd::ReplaceLineBreaks(stored, QStringLiteral(" "));
+}
+
+// The texts of the rows that repeat from entry to entry, each distinct one made once.
+struct TJpkPkpirTexts {
+    Qmjpk::TJpkTextCache Names{JpkPkpirStoredText};
+    Qmjpk::TJpkTextCache OneLineAddresses{JpkPkpirOneLineText};
+    Qmjpk::TJpkTextCache Descriptions{JpkPkpirStoredText};
+};
+
+QString JpkPkpirAddress(const Qmdataspace::TCustomer* customer, const TXsdValue& value, TJpkPkpirTexts& texts)
+{
+    if (!customer)
+        return QString();
+    // A value that does not correct its white space reports the line breaks: it gets them.
+    return value.FAutoCorrect ? texts.OneLineAddresses.Text(customer->Address) : customer->Address.GetValue();
+}
+
+void JpkPkpirWriteRow(const Qmdataspace::TBookItem& item, TJpkPkpir_PKPIRWiersz& row, Currency& revenues,
+                      TJpkPkpirTexts& texts)
 {
     using namespace Qmdataspace;
     SetJpkNumber(row.K_1, item.Position.GetValue());
     SetJpkDate(row.K_2, item.EventDate.GetValue());
     const TCustomer* customer = item.GetCustomer();
     JpkPkpirSetTextOrBrak(row.K_3, item.DocumentNumber.GetValue());
-    JpkPkpirSetTextOrBrak(row.K_4, customer ? customer->Name.GetValue() : QString());
-    JpkPkpirSetTextOrBrak(row.K_5, customer ? customer->Address.GetValue() : QString());
-    JpkPkpirSetTextOrBrak(row.K_6, item.Description.GetValue());
+    JpkPkpirSetTextOrBrak(row.K_4, customer ? texts.Names.Text(customer->Name) : QString());
+    JpkPkpirSetTextOrBrak(row.K_5, JpkPkpirAddress(customer, *row.K_5->FSimpleValue, texts));
+    JpkPkpirSetTextOrBrak(row.K_6, texts.Descriptions.Text(item.Description));
     for (int k = 7; k <= 14; ++k)
         SetJpkAmount(row.K(k), Currency());
     SetJpkAmount(row.K_15, item.FreeColumn.GetValue());
@@ -123,6 +153,7 @@ void FillJpkPkpir(const Qmdataspace::TBook& book, const TJpkPkpirParams& params)
     const QString rowName = jpk->PKPIRWiersz->FName;
     unsigned rows = 0;
     Currency revenues;
+    TJpkPkpirTexts texts;
     const TBookMonthsList* months = book.GetMonths();
     for (unsigned m = 0; months && m < months->GetCount(); ++m) {
         const TBookMonth* month = months->Item(m);
@@ -144,7 +175,7 @@ void FillJpkPkpir(const Qmdataspace::TBook& book, const TJpkPkpirParams& params)
                 continue;
             auto* row = new TJpkPkpir_PKPIRWiersz(jpk->PKPIRWiersz, rowName);
             ++rows;
-            JpkPkpirWriteRow(*item, *row, revenues);
+            JpkPkpirWriteRow(*item, *row, revenues, texts);
         }
     }
     JpkPkpirSetControl(*jpk, rows, revenues);

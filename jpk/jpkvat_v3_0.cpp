@@ -156,7 +156,7 @@ template <int First, int Last>
 qsizetype TJpkVat_AmountRow<First, Last>::FirstAmountIndex() const
 {
     // The row's other elements are few and come first.
-    const QList<TXsdAtom*>& children = Lists()->Children;
+    const TXsdAtomChildren& children = Lists()->Children;
     for (qsizetype i = 0; i < children.size(); ++i)
         if (children[i] == FBeforeAmounts)
             return i + 1;
@@ -182,7 +182,7 @@ TXsdElement* TJpkVat_AmountRow<First, Last>::K(int number) const
     auto* amount = new TXsdElement(self, kNames[std::size_t(slot)], 278);
     amount->FMinOccurs = 0;
     // The new child joined at the end; its place is among the amounts, by its number.
-    QList<TXsdAtom*>& children = self->EditLists().Children;
+    TXsdAtomChildren& children = self->EditLists().Children;
     children.removeLast();
     children.insert(at, amount);
     FMade |= bit;
@@ -203,7 +203,7 @@ void TJpkVat_AmountRow<First, Last>::WriteXml(TXsdXmlWriter& out) const
         return;
     const auto* list = dynamic_cast<const TJpkVat_AmountRowList<First, Last>*>(FParent);
     const qsizetype first = FirstAmountIndex();
-    const QList<TXsdAtom*>& children = Lists()->Children;
+    const TXsdAtomChildren& children = Lists()->Children;
     if (!list || first > children.size() - std::popcount(FMade)) {
         // Away from its list the row has no unset lines at hand: every amount is made.
         MakeEveryAmount();

@@ -1,3 +1,4 @@
+#include "jpk/jpktextcache.h"
 #include "jpk/jpkvat_v3_0.h"
 #include "jpk/jpkxsd.h"
 #include "jpk/qmjpk.h"
@@ -75,19 +76,43 @@ double JpkVatDay(TDateTime value)
     return std::floor(double(value));
 }
 
-TJpkVatContractor JpkVatContractorOf(const Qmdataspace::TBookItem& item)
+// Only letters and digits stay: a country prefix is kept, glued to the number.
+QString JpkVatContractorNumber(const QString& stored)
 {
-    TJpkVatContractor contractor;
-    if (const Qmdataspace::TCustomer* customer = item.GetCustomer()) {
-        // Only letters and digits stay: a country prefix is kept, glued to the number.
-        contractor.Nr = AlphanumericOnly(customer->VatId.GetValue()).trimmed();
-        contractor.Nazwa = customer->Name.GetValue().trimmed();
-        // The address keeps every character; only its line breaks become blanks.
-        contractor.Adres = ReplaceLineBreaks(customer->Address.GetValue(), QStringLiteral(" ")).trimmed();
-    }
-    contractor.Dowod = item.DocumentNumber.GetValue().trimmed();
-    return contractor;
+    return AlphanumericOnly(stored).trimmed();
 }
+
+QString JpkVatContractorName(const QString& stored)
+{
+    return stored.trimmed();
+}
+
+// The address keeps every character; only its line breaks become blanks.
+QString JpkVatContractorAddress(const QString& stored)
+{
+    return ReplaceLineBreaks(stored, QStringLiteral(" ")).trimmed();
+}
+
+// The contractor's texts of the entries, each distinct one made once.
+class TJpkVatContractors {
+public:
+    TJpkVatContractor Of(const Qmdataspace::TBookItem& item)
+    {
+        TJpkVatContractor contractor;
+        if (const Qmdataspace::TCustomer* customer = item.GetCustomer()) {
+            contractor.Nr = FNumbers.Text(customer->VatId);
+            contractor.Nazwa = FNames.Text(customer->Name);
+            contractor.Adres = FAddresses.Text(customer->Address);
+        }
+        contractor.Dowod = item.DocumentNumber.GetValue().trimmed();
+        return contractor;
+    }
+
+private:
+    TJpkTextCache FNumbers{JpkVatContractorNumber};
+    TJpkTextCache FNames{JpkVatContractorName};
+    TJpkTextCache FAddresses{JpkVatContractorAddress};
+};
 
 void JpkVatWriteSalesRow(const TJpkRegisterSales& record, TJpkVat_JPK& jpk);
 
@@ -106,6 +131,7 @@ public:
     Currency Input;
 
 private:
+    TJpkVatContractors Contractors;
     // Step of the classification for one rate line; sets the wanted marks.
     void Classify(const Qmdataspace::TVatRecord& record, const Qmdataspace::TVatItem& vatItem,
                   TJpkRegisterSales& sales, TJpkRegisterPurchase& purchase, bool& wantSales, bool& wantPurchase);
@@ -252,7 +278,7 @@ void TJpkVatCollector::AddEntry(const Qmdataspace::TBookItem& item, const Qmdata
     }
     if (!wantSales && !wantPurchase)
         return;
-    const TJpkVatContractor contractor = JpkVatContractorOf(item);
+    const TJpkVatContractor contractor = Contractors.Of(item);
     if (wantSales) {
         sales.LpSprzedazy = ++SalesCount;
         sales.NrKontrahenta = contractor.Nr;

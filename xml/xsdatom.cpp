@@ -42,7 +42,7 @@ int TXsdAtom::IndexOfChild(const TXsdAtom* node) const
     // Rows join at the end, and a check of a new row is the common case: search backwards.
     if (!FLists)
         return -1;
-    const QList<TXsdAtom*>& children = FLists->Children;
+    const TXsdAtomChildren& children = FLists->Children;
     for (qsizetype i = children.size() - 1; i >= 0; --i)
         if (children[i] == node)
             return int(i);

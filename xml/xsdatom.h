@@ -1,4 +1,5 @@
 #pragma once
+#include "xml/xsdnodearray.h"
 #include "xml/xsdcells.h"
 
 #include <QByteArray>
@@ -55,8 +56,12 @@ protected:
     // more): made with the first entry of any, so that each of millions of leaves does not
     // carry them empty.
     struct TXsdAtomLists {
-        QList<TXsdAtom*> Children;
-        QList<TXsdAttribute*> Attributes; // the listed attributes of an element; children too
+        // A row of a large file has its lists: they live in cells of the tree storage.
+        static void* operator new(std::size_t size) { return Xsd::AllocateCell(size); }
+        static void operator delete(void* cell, std::size_t size) noexcept { Xsd::FreeCell(cell, size); }
+
+        TXsdAtomChildren Children;
+        TXsdAttributeArray Attributes; // the listed attributes of an element; children too
         QList<QList<TXsdElement*>> ChildGroups;
     };
     const TXsdAtomLists* Lists() const { return FLists.get(); }

@@ -92,5 +92,5 @@ TXsdAttribute* TXsdElement::FindAttribute(const QString& name) const
 
 int TXsdElement::IndexOfAttribute(const TXsdAttribute* attribute) const
 {
-    return Lists() ? int(Lists()->Attributes.indexOf(const_cast<TXsdAttribute*>(attribute))) : -1;
+    return Lists() ? int(Lists()->Attributes.indexOf(attribute)) : -1;
 }

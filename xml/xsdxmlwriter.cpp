@@ -91,28 +91,44 @@ QList<QByteArray> TXsdXmlWriter::Lines() const
 
 void TXsdXmlWriter::Grow(qsizetype count)
 {
+    bool grown = false;
     if (FSize + count > FCapacity) {
+        grown = true;
         // Doubling keeps the copies of a growing file to about its size in all.
         qsizetype capacity = qMax<qsizetype>(FCapacity * 2, 64 * 1024);
         while (capacity < FSize + count)
             capacity *= 2;
         FBytes.resize(capacity);
+        // The array may have taken more than asked for: all of it is the buffer.
+        if (FBytes.capacity() > capacity) {
+            capacity = FBytes.capacity();
+            FBytes.resize(capacity);
+        }
         FData = FBytes.data();
         FCapacity = capacity;
     }
-    // A large file is written into fresh memory: mapping the next stretch in one call costs far
-    // less than a fault for each page the writing touches. Whole pages inside the buffer only;
-    // where the system cannot, the pages come as they are touched.
+    // A large file is written into fresh memory, and each fresh page costs a fault (on a
+    // virtual machine far more than the writing it allows): a large buffer is backed by huge
+    // pages where the system has them, and the next stretch is mapped in one call. Whole pages
+    // inside the buffer only; where the system cannot, the pages come as they are touched.
     constexpr qsizetype kStretch = 4 * 1024 * 1024;
     const qsizetype mapped = qMin(FCapacity, FSize + count + kStretch);
-#ifdef MADV_POPULATE_WRITE
     constexpr quintptr kPage = 4096;
     if (FCapacity >= kStretch) {
+#ifdef MADV_HUGEPAGE
+        if (grown) {
+            const auto first = reinterpret_cast<quintptr>(FData) & ~(kPage - 1);
+            const auto last = (reinterpret_cast<quintptr>(FData + FCapacity) + kPage) & ~(kPage - 1);
+            if (last > first)
+                madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+        }
+#endif
+#ifdef MADV_POPULATE_WRITE
         const auto begin = (reinterpret_cast<quintptr>(FData + FSize) + kPage - 1) & ~(kPage - 1);
         const auto end = reinterpret_cast<quintptr>(FData + mapped) & ~(kPage - 1);
         if (end > begin)
             madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
-    }
 #endif
+    }
     FMapped = mapped;
 }
