@@ -12,6 +12,20 @@ namespace Datacore {
 
 namespace {
 
+// Under AddressSanitizer every object comes from the heap, where the sanitizer sees its bounds
+// and any use after it was deleted; in a block it would see neither.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool ArenaBlocksUsed = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool ArenaBlocksUsed = false;
+#else
+constexpr bool ArenaBlocksUsed = true;
+#endif
+#else
+constexpr bool ArenaBlocksUsed = true;
+#endif
+
 constexpr std::size_t ArenaBlockSize = std::size_t(2) << 20;
 // Address space only: a block is given memory when it is first used.
 constexpr std::size_t ArenaReservedSize = std::size_t(32) << 30;
@@ -169,7 +183,7 @@ TDataObjectArenaScope::~TDataObjectArenaScope()
 void* AllocateDataObject(std::size_t size)
 {
     TArenaThreadState& state = DataObjectArenaThread;
-    if (state.Active && size <= ArenaLargestObject) {
+    if (ArenaBlocksUsed && state.Active && size <= ArenaLargestObject) {
         const std::size_t rounded = (size + ArenaAlignment - 1) & ~(ArenaAlignment - 1);
         if (std::size_t(state.End - state.Next) < rounded) {
             CloseArenaBlock(state);
@@ -187,6 +201,11 @@ void* AllocateDataObject(std::size_t size)
         }
     }
     return ::operator new(size);
+}
+
+bool DataObjectArenaUsed() noexcept
+{
+    return ArenaBlocksUsed;
 }
 
 bool IsInDataObjectArena(const void* object) noexcept

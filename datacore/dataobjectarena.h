@@ -24,6 +24,8 @@ private:
 // The allocation functions of TBasicDataObject.
 void* AllocateDataObject(std::size_t size);
 void FreeDataObject(void* object, std::size_t size) noexcept;
+// False in a build checked by AddressSanitizer: there every object comes from the heap.
+bool DataObjectArenaUsed() noexcept;
 // Whether the object's memory lies in a block of the pool (for tests and diagnostics).
 bool IsInDataObjectArena(const void* object) noexcept;
 

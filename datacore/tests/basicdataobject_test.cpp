@@ -359,6 +359,8 @@ std::vector<std::unique_ptr<TTestRecord>> MakeArenaTestRecords(int count)
 
 TEST_F(DataObject, ObjectsOfALoadShareBlocksUntilTheLastOneIsDeleted)
 {
+    if (!Datacore::DataObjectArenaUsed())
+        GTEST_SKIP() << "objects come from the heap under AddressSanitizer";
     const auto before = DataObjectArenaUsage();
     auto outside = std::make_unique<TTestRecord>();
     EXPECT_FALSE(IsInDataObjectArena(outside.get()));
@@ -399,6 +401,8 @@ TEST_F(DataObject, ObjectsOfALoadShareBlocksUntilTheLastOneIsDeleted)
 
 TEST_F(DataObject, TheNextLoadReusesTheBlocksOfAnEarlierOne)
 {
+    if (!Datacore::DataObjectArenaUsed())
+        GTEST_SKIP() << "objects come from the heap under AddressSanitizer";
     std::size_t blocks = 0;
     for (int round = 0; round < 3; ++round) {
         std::vector<std::unique_ptr<TTestRecord>> records;
