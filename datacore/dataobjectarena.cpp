@@ -218,7 +218,13 @@ bool IsInDataObjectArena(const void* object) noexcept
 void FreeDataObject(void* object, std::size_t size) noexcept
 {
     if (!IsInDataObjectArena(object)) {
+#if defined(__cpp_sized_deallocation)
         ::operator delete(object, size);
+#else
+        // (Compilers that leave sized deallocation off by default, as clang does.)
+        static_cast<void>(size);
+        ::operator delete(object);
+#endif
         return;
     }
     char* base = DataObjectArenaBase.load(std::memory_order_relaxed);

@@ -23,6 +23,17 @@ int DigitCount(const QString& text)
     return count;
 }
 
+// The digits of a number's text without the zeros that end its fraction ("100.50" has four).
+int ValueDigitCount(const QString& text)
+{
+    qsizetype end = text.size();
+    if (text.contains(u'.'))
+        while (end > 0 && (text[end - 1] == u'0' || text[end - 1] == u'.'))
+            if (text[--end] == u'.')
+                break;
+    return DigitCount(text.left(end));
+}
+
 // 10 to the power, exact: a row number of every row of a file is checked against its digits.
 long double XsdPowerOfTen(int exponent)
 {
@@ -93,6 +104,10 @@ void TXsdDecimal::ParseText(const QString& text)
     const QString shortest = Xsd::FloatToDBStr(number, -1, 17);
     if (FTotalDigits >= 0 && DigitCount(shortest) > FTotalDigits)
         RaiseInvalidFormat(shortest);
+    // A text of more digits than the number carries is shown rounded, which can take one digit
+    // more than the facet allows (26 nines and more shown as 1 and 26 zeros): refused like it.
+    if (FTotalDigits >= 0 && ValueDigitCount(FormatValue(TMultiVar(number))) > FTotalDigits)
+        RaiseInvalidFormat(text);
     if (FFractionDigits >= 0 && !FAutoCorrect && FractionLength(shortest) > FFractionDigits)
         RaiseInvalidFormat(shortest);
     StoreRounded(TMultiVar(number), true);

@@ -84,6 +84,10 @@ TEST(XsdDecimal, TextsAgainstDigitFacets)
         {"sixteen-digit amount keeps its grosze", 16, 2, true, "12345678901234.56", Outcome::Stored,
          "12345678901234.56"},
         {"seventeen digits", 16, 2, true, "123456789012345.67", Outcome::Invalid, nullptr},
+        // More digits than a number carries would be shown rounded, one digit longer than allowed.
+        {"shown longer than read", 26, -1, false, "99999999999999998999222992", Outcome::Invalid, nullptr},
+        {"fifteen digits shown as read", 15, -1, false, "999999999999999", Outcome::Stored, "999999999999999"},
+        {"trailing zeros of the fraction count for nothing", 3, 2, true, "100.00", Outcome::Stored, "100.00"},
     };
     for (const Case& c : cases) {
         TXsdDecimal value(nullptr);
