@@ -18,11 +18,6 @@ namespace {
 
 const QByteArray XmlDeclaration = QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
 
-int AttributeInt(const _xmlNode* element, const char* name)
-{
-    return TextToInt(QString::fromUtf8(AttributeValue(element, name)));
-}
-
 // Without the bytes 0x00 to 0x20 at both ends, upper-cased.
 QByteArray TrimmedUpper(const QByteArray& text)
 {
@@ -282,7 +277,7 @@ void TBasicObjectList::ReadXml(const _xmlNode* element)
     if (HasAttribute(element, "linkcolumn"))
         FLinkColumn = uint16_t(AttributeInt(element, "linkcolumn"));
     if (HasAttribute(element, "parenttypecolumn"))
-        FParentTypeColumn = uint32_t(AttributeInt(element, "parenttypecolumn"));
+        FParentTypeColumn = AttributeUInt32(element, "parenttypecolumn");
     for (const _xmlNode* child : ChildElements(element)) {
         if (!IsElementNamed(child, "record"))
             continue;

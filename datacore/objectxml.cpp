@@ -34,20 +34,6 @@ QByteArray Flag(bool value)
     return value ? QByteArrayLiteral("1") : QByteArrayLiteral("0");
 }
 
-int AttributeInt(const _xmlNode* element, const char* name)
-{
-    return TextToInt(QString::fromUtf8(AttributeValue(element, name)));
-}
-
-// An id is written as the unsigned 32-bit number it is and reads back the same, also above
-// 2^31. A negative number wraps to 32 bits as it always did; a number beyond 32 bits is
-// unreadable (0).
-uint32_t AttributeId(const _xmlNode* element)
-{
-    const int64_t value = TextToInt64(QString::fromUtf8(AttributeValue(element, "id")));
-    return value >= INT32_MIN && value <= int64_t(UINT32_MAX) ? uint32_t(value) : 0;
-}
-
 // A property of the type code for an object that owns what ReadXml makes; null for a code
 // without a property class (12 among them).
 TObjectProperty* MakeProperty(TBasicDataObject* owner, int typeCode, uint16_t column)
@@ -114,7 +100,7 @@ void TBasicDataObject::ReadXml(const _xmlNode* element)
     if (!HasAttribute(element, "type") || !HasAttribute(element, "id"))
         RaiseInvalidServerReply();
     FTypeId = uint16_t(AttributeInt(element, "type"));
-    FId = AttributeId(element);
+    FId = AttributeUInt32(element, "id");
     FReadOnly = HasAttribute(element, "accessmode") ? AttributeInt(element, "accessmode") == 0 : true;
     ReadFlag(element, "inserted", FInserted);
     ReadFlag(element, "deleted", FDeleted);
@@ -186,7 +172,7 @@ void TBasicDataObject::ApplyReplyXml(const _xmlNode* element, bool shallowWhenNe
     if (AttributeValue(element, "type") != QByteArray::number(FTypeId))
         RaiseInvalidServerReply();
     FReadOnly = HasAttribute(element, "accessmode") ? AttributeInt(element, "accessmode") == 0 : true;
-    FId = AttributeId(element);
+    FId = AttributeUInt32(element, "id");
     ReadFlag(element, "inserted", FInserted);
     ReadFlag(element, "deleted", FDeleted);
     ReadFlag(element, "selected", FSelected);

@@ -1,5 +1,6 @@
 #include "datacore/xmlnodes_p.h"
 
+#include "foundation/numbers.h"
 #include "foundation/xmlutils.h"
 
 #include <libxml/tree.h>
@@ -54,6 +55,17 @@ QByteArray AttributeValue(const _xmlNode* element, const char* name, bool raw)
 {
     const xmlAttr* attribute = FindAttribute(element, name);
     return attribute ? XmlVariableValue(attribute, raw) : QByteArray();
+}
+
+int AttributeInt(const _xmlNode* element, const char* name)
+{
+    return TextToInt(QString::fromUtf8(AttributeValue(element, name)));
+}
+
+uint32_t AttributeUInt32(const _xmlNode* element, const char* name)
+{
+    const int64_t value = TextToInt64(QString::fromUtf8(AttributeValue(element, name)));
+    return value >= INT32_MIN && value <= int64_t(UINT32_MAX) ? uint32_t(value) : 0;
 }
 
 QByteArray UpToZero(const QByteArray& text)

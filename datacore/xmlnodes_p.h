@@ -3,6 +3,7 @@
 // exact, case-sensitive names of object XML and the <select> document.
 #include <QByteArray>
 
+#include <cstdint>
 #include <vector>
 
 struct _xmlNode;
@@ -23,6 +24,11 @@ bool HasAttribute(const _xmlNode* element, const char* name);
 // The attribute's value with entities decoded (raw: the five special characters kept as their
 // entities); empty when the attribute is absent.
 QByteArray AttributeValue(const _xmlNode* element, const char* name, bool raw = false);
+// The attribute's value read as an integer (0 when it is none).
+int AttributeInt(const _xmlNode* element, const char* name);
+// An unsigned 32-bit value (an id, a column pair) as the writer writes it, also above 2^31. A
+// negative number wraps to 32 bits as it always did; a number beyond 32 bits is unreadable (0).
+uint32_t AttributeUInt32(const _xmlNode* element, const char* name);
 // A text that the writer gives as a zero-terminated 8-bit string ends at its first zero byte.
 QByteArray UpToZero(const QByteArray& text);
 

@@ -339,4 +339,18 @@ TEST_F(ObjectXml, LargeIdsAndNumbersReadBackAsWritten)
         ASSERT_TRUE(generic.ReadXmlText(QByteArray("<object><record type=\"5\" id=\"") + text + "\" /></object>"));
         EXPECT_EQ(generic.GetId(), id) << text;
     }
+    // A list's parent type column likewise (a negative one was written wrapped and read back as 0).
+    for (const auto& [text, column] : ids) {
+        TBasicDataObject generic(0, nullptr, 0, false);
+        ASSERT_TRUE(generic.ReadXmlText(QByteArray("<object><record type=\"5\" id=\"1\"><record listcount=\"0\" "
+                                                   "type=\"7\" linkcolumn=\"30\" parenttypecolumn=\"") +
+                                        text + "\" ></record></record></object>"));
+        auto* list = dynamic_cast<TBasicObjectList*>(generic.GetSubObject(0));
+        ASSERT_NE(list, nullptr) << text;
+        EXPECT_EQ(list->GetParentTypeColumn(), column) << text;
+        const QByteArray written = WriteText(generic, false, true);
+        TBasicDataObject again(0, nullptr, 0, false);
+        ASSERT_TRUE(again.ReadXmlText(written));
+        EXPECT_EQ(WriteText(again, false, true), written) << text;
+    }
 }
