@@ -26,12 +26,14 @@ int DigitCount(const QString& text)
 // The digits of a number's text without the zeros that end its fraction ("100.50" has four).
 int ValueDigitCount(const QString& text)
 {
-    qsizetype end = text.size();
-    if (text.contains(u'.'))
-        while (end > 0 && (text[end - 1] == u'0' || text[end - 1] == u'.'))
-            if (text[--end] == u'.')
-                break;
-    return DigitCount(text.left(end));
+    QString digits = text;
+    if (digits.contains(u'.')) {
+        while (digits.endsWith(u'0'))
+            digits.chop(1);
+        if (digits.endsWith(u'.'))
+            digits.chop(1);
+    }
+    return DigitCount(digits);
 }
 
 // 10 to the power, exact: a row number of every row of a file is checked against its digits.
