@@ -1,5 +1,6 @@
 # Helpers that keep each module's CMakeLists.txt to a line or two.
-#
+include(${CMAKE_CURRENT_LIST_DIR}/QmTestSuites.cmake)
+
 # Unity builds: the sources of a module, and the files of its test program, compile in
 # batches, so the standard library, Qt and GoogleTest headers are parsed once per batch instead
 # of once per file. What code must do for it: names in anonymous namespaces and file-local
@@ -52,6 +53,21 @@ function(qm_module target)
   qm_module_tests(${target} LINKS ${ARG_TEST_LINKS})
 endfunction()
 
+# Test programs compile their own files without optimisation: a test runs a few times per build,
+# and optimising the test files took about a third of their compile time. The code under test
+# comes from the libraries and keeps the build's optimisation. The test programs' shared
+# precompiled header is compiled with the same options (platform/testing).
+set(QM_TEST_COMPILE_OPTIONS -O0)
+
+# What every GoogleTest program shares: batches, its compile options, the precompiled header.
+function(qm_test_program target)
+  _qm_unity(${target})
+  target_compile_options(${target} PRIVATE ${QM_TEST_COMPILE_OPTIONS})
+  if(TARGET qm_test_pch)
+    target_precompile_headers(${target} REUSE_FROM qm_test_pch)
+  endif()
+endfunction()
+
 # The GoogleTest suites of a module: every tests/*_test.cpp becomes part of one program.
 function(qm_module_tests target)
   cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
@@ -69,14 +85,8 @@ function(qm_module_tests target)
     QM_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     QM_TEST_BIN_DIR="${QM_BIN_DIR}")
   set_target_properties(${test_target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  _qm_unity(${test_target})
-  if(TARGET qm_test_pch)
-    target_precompile_headers(${test_target} REUSE_FROM qm_test_pch)
-  endif()
-  gtest_discover_tests(${test_target}
-    DISCOVERY_MODE PRE_TEST
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 300)
+  qm_test_program(${test_target})
+  qm_test_suites(${test_target})
 endfunction()
 
 # qm_resources(<target> <module-name> <folder>...)

@@ -164,10 +164,11 @@ TEST_F(QueryRoad, AThousandRetrieveAndFreeCyclesAnswerAlike)
         uint32_t size = 0;
         ASSERT_TRUE(Vault().RetrieveObject(28, id, &object, &size, 0)) << cycle;
         ASSERT_EQ(size, uint32_t(qstrlen(object) + 1)) << cycle;
-        if (cycle == 0)
+        if (cycle == 0) {
             first = QByteArray(object);
-        else if (id == 1)
+        } else if (id == 1) {
             ASSERT_EQ(QByteArray(object), first) << cycle;
+        }
         Vault().FreeMem(object);
     }
 }

@@ -48,8 +48,9 @@ protected:
         TQueryData query = RunQuery(id, parameters);
         EXPECT_EQ(query.ColumnTypes.size(), query.ColumnNumbers.size());
         EXPECT_EQ(query.ColumnCaptions.size(), query.ColumnNumbers.size());
-        if (!query.ColumnNumbers.isEmpty())
+        if (!query.ColumnNumbers.isEmpty()) {
             EXPECT_EQ(query.Rows.size() % query.ColumnNumbers.size(), 0);
+        }
         return query;
     }
     uint32_t ErrorOf(uint32_t id, QList<QString> parameters = {}) { return QueryError(id, parameters); }
@@ -348,8 +349,9 @@ TEST_F(LedgerQueries, DocumentQueriesWithoutTheirParametersOrTables)
             error = code;
         }
         EXPECT_EQ(error, c.error);
-        if (c.query == 30 || c.query == 36)
+        if (c.query == 30 || c.query == 36) {
             EXPECT_TRUE(query.Rows.isEmpty());
+        }
     }
 }
 

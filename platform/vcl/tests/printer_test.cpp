@@ -78,8 +78,9 @@ TEST(Printer, ProcessPrinterIsNeverWithoutASheet)
     EXPECT_GT(printer->DpiX(), 0);
     EXPECT_GT(printer->DpiY(), 0);
     // With no CUPS printer it is the virtual one.
-    if (!printer->Device())
+    if (!printer->Device()) {
         EXPECT_FALSE(printer->CanPrint());
+    }
 }
 
 TEST(Printer, OrientationPersistsAndAnotherPrinterCanStandIn)
