@@ -16,8 +16,7 @@ function(qm_check_headless)
     if(NOT TARGET ${target})
       continue()
     endif()
-    set_property(GLOBAL PROPERTY _QM_HEADLESS_SEEN "")
-    _qm_headless_walk(${target} "${target}" "${forbidden}" found)
+    qm_link_path(${target} "${forbidden}" found)
     if(found)
       list(APPEND failures "  ${found}")
     endif()
@@ -28,6 +27,15 @@ function(qm_check_headless)
                         "Move the code that needs windows to a library above them and let it call "
                         "an interface the headless library declares.")
   endif()
+endfunction()
+
+# qm_link_path(<target> <forbidden-list> <out>)
+#   Sets <out> to the chain of links by which <target> reaches one of the (canonical) targets
+#   listed, or to "" when it reaches none of them.
+function(qm_link_path target forbidden out)
+  set_property(GLOBAL PROPERTY _QM_HEADLESS_SEEN "")
+  _qm_headless_walk(${target} "${target}" "${forbidden}" found)
+  set(${out} "${found}" PARENT_SCOPE)
 endfunction()
 
 # The real name of a target reached through an alias (Qt::Widgets is Qt6::Widgets).

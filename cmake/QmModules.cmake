@@ -36,6 +36,8 @@ function(qm_module target)
                                                VISIBILITY_INLINES_HIDDEN OFF)
   elseif(sources)
     add_library(${target} STATIC ${sources} ${headers})
+    # The shared ones compile with other visibility options than a common header allows.
+    set_property(GLOBAL APPEND PROPERTY QM_PCH_LIBRARIES ${target})
   else()
     add_library(${target} INTERFACE)
   endif()
@@ -109,7 +111,10 @@ function(qm_resources target module)
             -P ${PROJECT_SOURCE_DIR}/cmake/EmbedResources.cmake
     DEPENDS ${files} ${PROJECT_SOURCE_DIR}/cmake/EmbedResources.cmake
     COMMENT "Embedding ${module} resources")
-  # Each generated file defines its table in an anonymous namespace under the same names.
-  set_source_files_properties(${out} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  # Each generated file defines its table in an anonymous namespace under the same names. It
+  # includes one small header: loading a test program's precompiled header for it took longer
+  # than compiling it.
+  set_source_files_properties(${out} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON
+                                                SKIP_PRECOMPILE_HEADERS ON)
   target_sources(${target} PRIVATE ${out})
 endfunction()

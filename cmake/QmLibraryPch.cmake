@@ -1,0 +1,48 @@
+# Libraries reuse one of two precompiled headers of the standard library and Qt: nine tenths of
+# what a library's batch parses are those headers. Headless libraries take the one of Qt Core;
+# those that link the widget toolkit take the one that adds Qt Gui and Widgets. Only headers of
+# the system go in: the project's own change too often. -DQM_LIB_PCH=OFF parses every header
+# in every batch (with -DQM_UNITY_BUILD=OFF that shows a missing include).
+option(QM_LIB_PCH "Libraries reuse a precompiled header of the standard library and Qt" ON)
+
+set(_qm_pch_core
+  <algorithm> <array> <cmath> <cstdint> <cstring> <functional> <map> <memory> <string> <utility>
+  <vector>
+  <QByteArray> <QDate> <QDateTime> <QDir> <QFile> <QFileInfo> <QHash> <QList> <QObject> <QString>
+  <QStringList>)
+set(_qm_pch_widgets
+  <QAction> <QApplication> <QGridLayout> <QHBoxLayout> <QHeaderView> <QImage> <QKeyEvent>
+  <QLineEdit> <QMenu> <QPainter> <QScrollBar> <QStyle> <QVBoxLayout> <QWidget>)
+
+if(QM_LIB_PCH)
+  set(_qm_pch_source ${CMAKE_BINARY_DIR}/qm_lib_pch.cpp)
+  # Written only when it differs, so a new configuration rebuilds nothing.
+  file(CONFIGURE OUTPUT ${_qm_pch_source}
+       CONTENT "// The precompiled headers of the libraries are built with this file.\n")
+  add_library(qm_lib_pch_core OBJECT ${_qm_pch_source})
+  target_link_libraries(qm_lib_pch_core PRIVATE Qt6::Core)
+  target_precompile_headers(qm_lib_pch_core PRIVATE ${_qm_pch_core})
+  add_library(qm_lib_pch_widgets OBJECT ${_qm_pch_source})
+  target_link_libraries(qm_lib_pch_widgets PRIVATE Qt6::Widgets)
+  target_precompile_headers(qm_lib_pch_widgets PRIVATE ${_qm_pch_core} ${_qm_pch_widgets})
+endif()
+
+# Gives every library qm_module made the precompiled header its links allow. Run at the end of
+# the top-level CMakeLists.txt, when every link is known.
+function(qm_apply_library_pch)
+  if(NOT QM_LIB_PCH)
+    return()
+  endif()
+  get_property(libraries GLOBAL PROPERTY QM_PCH_LIBRARIES)
+  foreach(library IN LISTS libraries)
+    qm_link_path(${library} "Qt6::Core" core)
+    qm_link_path(${library} "Qt6::Widgets" widgets)
+    if(NOT core)
+      continue()
+    elseif(widgets)
+      target_precompile_headers(${library} REUSE_FROM qm_lib_pch_widgets)
+    else()
+      target_precompile_headers(${library} REUSE_FROM qm_lib_pch_core)
+    endif()
+  endforeach()
+endfunction()
