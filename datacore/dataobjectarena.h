@@ -21,7 +21,8 @@ private:
     bool FWasActive;
 };
 
-// The allocation functions of TBasicDataObject.
+// The allocation functions of TBasicDataObject, and of the list of its properties, which a
+// load lays beside it.
 void* AllocateDataObject(std::size_t size);
 void FreeDataObject(void* object, std::size_t size) noexcept;
 // False in a build checked by AddressSanitizer: there every object comes from the heap.
