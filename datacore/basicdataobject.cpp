@@ -396,7 +396,7 @@ void TBasicDataObject::AddProperty(TObjectProperty* property)
 {
     // Each property attaches itself once, from its own constructor, so the list never holds
     // it yet: no search (it made building an object quadratic in its property count).
-    const unsigned count = unsigned(FProperties.Add(property)) + 1;
+    const unsigned count = FProperties.Add(property) + 1;
     auto& known = BasicDataObjectKnownPropertyCount(FTypeId);
     if (count > known.load(std::memory_order_relaxed))
         known.store(uint16_t(std::min(count, 0xFFFFu)), std::memory_order_relaxed);

@@ -4,6 +4,7 @@
 // their parent by link columns, state flags and the column ranges that restrict saving and
 // loading.
 #include "datacore/commoncontainer.h"
+#include "datacore/propertylist.h"
 #include "datacore/retrievecolsrange.h"
 #include "datacore/smartcolsrange.h"
 
@@ -166,7 +167,7 @@ protected:
     // The object XML reader makes its own properties and then owns them.
     void SetPropertiesOwned(bool owned) { FProperties.SetOwnsItems(owned); }
 
-    CommonContainer<TObjectProperty> FProperties;
+    Datacore::TPropertyList FProperties;
     CommonContainer<TBasicDataObject> FSubObjects;
     TBasicDataObject* FParent;
     uint32_t FId = 0;

@@ -143,6 +143,8 @@ public:
 
     // Room for `count` items without a further allocation (the count is unchanged).
     void Reserve(unsigned count) { FItems.reserve(count); }
+    // Exchanges the items of the two lists, slots and all; each list keeps its owns-items flag.
+    void Swap(CommonContainer& other) { FItems.swap(other.FItems); }
 
     virtual int Add(T* item)
     {

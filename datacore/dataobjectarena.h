@@ -7,6 +7,9 @@
 // thread; callers still create and delete objects as before. Outside a scope, and for
 // objects too large for a block, objects come from the ordinary heap.
 #include <cstddef>
+#include <memory>
+#include <new>
+#include <utility>
 
 namespace Datacore {
 
@@ -21,7 +24,8 @@ private:
     bool FWasActive;
 };
 
-// The allocation functions of TBasicDataObject.
+// The allocation functions of TBasicDataObject, and of the list of its properties, which a
+// load lays beside it.
 void* AllocateDataObject(std::size_t size);
 void FreeDataObject(void* object, std::size_t size) noexcept;
 // False in a build checked by AddressSanitizer: there every object comes from the heap.
@@ -36,5 +40,56 @@ struct TDataObjectArenaUsage {
     std::size_t BytesFree = 0;
 };
 TDataObjectArenaUsage DataObjectArenaUsage();
+
+// For what a store's tables make beside their objects while they load them (the pages and
+// lists of their indexes): laid in the load's blocks, so that the next load over the same
+// memory does not take fresh heap memory page by page; the heap outside a load.
+template <class T>
+class TDataObjectArenaAllocator {
+public:
+    static_assert(alignof(T) <= alignof(std::max_align_t));
+    using value_type = T;
+
+    TDataObjectArenaAllocator() noexcept = default;
+    template <class U>
+    TDataObjectArenaAllocator(const TDataObjectArenaAllocator<U>&) noexcept
+    {
+    }
+    T* allocate(std::size_t n) { return static_cast<T*>(AllocateDataObject(n * sizeof(T))); }
+    void deallocate(T* p, std::size_t n) noexcept { FreeDataObject(p, n * sizeof(T)); }
+    // Every instance frees what any other allocated.
+    friend bool operator==(const TDataObjectArenaAllocator&, const TDataObjectArenaAllocator&) noexcept
+    {
+        return true;
+    }
+};
+
+template <class T>
+struct TDataObjectArenaDelete {
+    void operator()(T* p) const noexcept
+    {
+        if (p) {
+            p->~T();
+            FreeDataObject(p, sizeof(T));
+        }
+    }
+};
+
+template <class T>
+using TDataObjectArenaPtr = std::unique_ptr<T, TDataObjectArenaDelete<T>>;
+
+// A value-initialised T in the memory the allocator above gives.
+template <class T>
+TDataObjectArenaPtr<T> MakeInDataObjectArena()
+{
+    static_assert(alignof(T) <= alignof(std::max_align_t));
+    void* memory = AllocateDataObject(sizeof(T));
+    try {
+        return TDataObjectArenaPtr<T>(new (memory) T());
+    } catch (...) {
+        FreeDataObject(memory, sizeof(T));
+        throw;
+    }
+}
 
 } // namespace Datacore

@@ -132,13 +132,17 @@ QByteArray FormatValue(const QByteArray& format, TDateTime value)
     return Platform::StringToAnsi(FormatDateTimePattern(Platform::AnsiToString(format), value));
 }
 
+// The day of the value as a whole day count: what decoding it into year, month and day and
+// encoding those again gives, without the calendar arithmetic (a load reads a date into every
+// such property of every record, and a new object sets each of its own). A moment less than
+// half a millisecond before the end of the calendar rounds to the day after it, which the
+// calendar does not hold, and reads as the empty date as the encoding would refuse it.
 TDateTime DatePart(TDateTime value)
 {
     if (!InCalendar(value))
         return EmptyDate;
-    int year = 0, month = 0, day = 0;
-    DecodeDate(value, year, month, day);
-    return EncodeDate(year, month, day);
+    const double day = DateOf(value);
+    return day >= FirstDay && day < EndDay ? day : EmptyDate;
 }
 
 TDateTime TimePart(TDateTime value)

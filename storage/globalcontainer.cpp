@@ -210,8 +210,11 @@ void TGlobalContainer::ReadObjects(QIODevice& stream, const QByteArray&, const T
 {
     // The records are read aside with their own indexes; the table's content is replaced
     // only after the last one proved sound, so a damaged section never leaves it half-read.
-    std::vector<std::unique_ptr<TBasicDataObject>> objects;
-    objects.reserve(information.Count);
+    // Read straight into the list the table then takes over: a second list of a million
+    // entries, grown step by step in fresh memory at each load, cost more than it copied.
+    CommonContainer<TBasicDataObject> objects;
+    objects.SetOwnsItems(true);
+    objects.Reserve(information.Count);
     TSimpleIndex<TBasicDataObject> idIndex;
     // Sized once to the last id, but never beyond what the remaining bytes could describe.
     const qint64 bound = Datacore::BytesLeft(stream) / 4 + 1000;
@@ -249,7 +252,7 @@ void TGlobalContainer::ReadObjects(QIODevice& stream, const QByteArray&, const T
         } catch (const EMaxIndexSizeExceeded&) {
             throw ECorruptedStorage();
         }
-        objects.push_back(std::move(object));
+        objects.Add(object.release());
     }
     Datacore::SkipRead(stream, start, in.Position());
 
@@ -259,8 +262,7 @@ void TGlobalContainer::ReadObjects(QIODevice& stream, const QByteArray&, const T
     FIdIndex.Swap(idIndex);
     for (unsigned i = 0; i < FIndexes.Count(); ++i)
         FIndexes[i]->Swap(*indexes[i]);
-    for (auto& object : objects)
-        FObjects.Add(object.release());
+    FObjects.Swap(objects);
 }
 
 void TGlobalContainer::ReadFromStream(QIODevice& stream, const QByteArray& archiveSign)

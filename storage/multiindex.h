@@ -2,6 +2,7 @@
 // A column index: for each value of one unsigned-integer column, the list of objects holding
 // that value, in the order they were added. On a link column, which holds a parent's id, it
 // lists a parent's children without a scan.
+#include "datacore/dataobjectarena.h"
 #include "storage/maxindexsizeexceeded.h"
 
 #include <algorithm>
@@ -41,20 +42,17 @@ public:
             const std::size_t steps = (key - FSize) / GrowStep + 1;
             SetSize(FSize + steps * GrowStep);
         }
-        std::unique_ptr<TPage>& page = FPages[key >> PageBits];
+        Datacore::TDataObjectArenaPtr<TPage>& page = FPages[key >> PageBits];
         if (!page)
-            page = std::make_unique<TPage>();
-        std::unique_ptr<TList>& list = (*page)[key & PageMask];
-        if (!list)
-            list = std::make_unique<TList>();
-        list->push_back(item);
+            page = Datacore::MakeInDataObjectArena<TPage>();
+        (*page)[key & PageMask].push_back(item);
         return item;
     }
 
     void RemoveKey(uint32_t key)
     {
         if (key < FSize && FPages[key >> PageBits])
-            (*FPages[key >> PageBits])[key & PageMask].reset();
+            TList().swap((*FPages[key >> PageBits])[key & PageMask]);
     }
 
     void RemoveAt(uint32_t key, std::size_t position)
@@ -104,21 +102,22 @@ public:
 private:
     // A plain vector per key rather than a double-ended queue: a queue allocates a whole
     // block per key, which for a million parents would cost hundreds of megabytes.
-    using TList = std::vector<T*>;
-    // The keys are held in pages of 256, each made when a key of its range is first added:
-    // memory follows the keys actually present, so one large value (a damaged link in a
-    // file) costs a page, not a slot for every key below it.
+    using TList = std::vector<T*, Datacore::TDataObjectArenaAllocator<T*>>;
+    // The keys are held in pages of 256 lists, each made when a key of its range is first
+    // added: memory follows the keys actually present, so one large value (a damaged link in
+    // a file) costs a page, not a slot for every key below it. A table's load lays its pages
+    // and lists in its blocks, where the next load finds them again without page faults.
     static constexpr unsigned PageBits = 8;
     static constexpr std::size_t PageMask = (std::size_t(1) << PageBits) - 1;
-    using TPage = std::array<std::unique_ptr<TList>, std::size_t(1) << PageBits>;
+    using TPage = std::array<TList, std::size_t(1) << PageBits>;
     static constexpr std::size_t GrowStep = 1000;
 
     TList* Find(uint32_t key) const
     {
         if (key >= FSize)
             return nullptr;
-        const TPage* page = FPages[key >> PageBits].get();
-        return page ? (*page)[key & PageMask].get() : nullptr;
+        TPage* page = FPages[key >> PageBits].get();
+        return page ? &(*page)[key & PageMask] : nullptr;
     }
 
     // Keys from the new size on are dropped when the index shrinks.
@@ -126,7 +125,8 @@ private:
     {
         if (size < FSize && (size & PageMask) != 0) {
             if (TPage* page = FPages[size >> PageBits].get())
-                std::fill(page->begin() + std::ptrdiff_t(size & PageMask), page->end(), nullptr);
+                for (auto list = page->begin() + std::ptrdiff_t(size & PageMask); list != page->end(); ++list)
+                    TList().swap(*list);
         }
         FPages.resize((size + PageMask) >> PageBits);
         FSize = size;
@@ -134,7 +134,7 @@ private:
 
     uint32_t FColumn;
     std::size_t FSize = 0;
-    std::vector<std::unique_ptr<TPage>> FPages;
+    std::vector<Datacore::TDataObjectArenaPtr<TPage>> FPages;
 };
 
 using TDataObjectsMultiIndex = TMultiIndex<TBasicDataObject>;

@@ -1,6 +1,7 @@
 #pragma once
 // An array of borrowed pointers addressed by a number: a table's id index and the store's
 // type index. Look-up is two array accesses; memory grows with the keys present.
+#include "datacore/dataobjectarena.h"
 #include "storage/maxindexsizeexceeded.h"
 
 #include <algorithm>
@@ -34,9 +35,9 @@ public:
             const std::size_t steps = (key - FSize) / GrowStep + 1;
             Resize(FSize + steps * GrowStep);
         }
-        std::unique_ptr<TPage>& page = FPages[key >> PageBits];
+        Datacore::TDataObjectArenaPtr<TPage>& page = FPages[key >> PageBits];
         if (!page)
-            page = std::make_unique<TPage>();
+            page = Datacore::MakeInDataObjectArena<TPage>();
         (*page)[key & PageMask] = item;
     }
 
@@ -76,14 +77,14 @@ public:
 private:
     // The entries are held in pages of 256, each made when a key of its range is first
     // added: one large key (a damaged id in a file, a sparse table) costs a page, not an
-    // entry for every key below it.
+    // entry for every key below it. A table's load lays its pages in its blocks.
     static constexpr unsigned PageBits = 8;
     static constexpr std::size_t PageMask = (std::size_t(1) << PageBits) - 1;
     using TPage = std::array<T*, std::size_t(1) << PageBits>;
     static constexpr std::size_t GrowStep = 1000;
 
     std::size_t FSize = 0;
-    std::vector<std::unique_ptr<TPage>> FPages;
+    std::vector<Datacore::TDataObjectArenaPtr<TPage>> FPages;
 };
 
 } // namespace Dbstorage

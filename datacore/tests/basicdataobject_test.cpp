@@ -399,6 +399,32 @@ TEST_F(DataObject, ObjectsOfALoadShareBlocksUntilTheLastOneIsDeleted)
     EXPECT_EQ(DataObjectArenaUsage().BytesInUse, before.BytesInUse);
 }
 
+TEST_F(DataObject, APropertyListGrownAfterItsLoadKeepsItsPropertiesAndFreesTheBlock)
+{
+    if (!Datacore::DataObjectArenaUsed())
+        GTEST_SKIP() << "objects come from the heap under AddressSanitizer";
+    const auto before = DataObjectArenaUsage();
+    std::unique_ptr<TTestRecord> record;
+    {
+        const TDataObjectArenaScope load;
+        record = std::make_unique<TTestRecord>(nullptr, 0, true);
+    }
+    ASSERT_TRUE(IsInDataObjectArena(record.get()));
+    const unsigned count = record->GetPropertyCount();
+    ASSERT_GT(count, 0u);
+    // More properties than the list was made with room for, attached after the load.
+    std::vector<std::unique_ptr<TVarcharProperty>> added;
+    for (int i = 0; i < 20; ++i)
+        added.push_back(std::make_unique<TVarcharProperty>(record.get(), QString::number(i), 3001));
+    ASSERT_EQ(record->GetPropertyCount(), count + 20);
+    EXPECT_EQ(record->GetProperty(0), &record->Name);
+    EXPECT_EQ(record->GetProperty(count - 1), &record->RefId);
+    for (unsigned i = 0; i < 20; ++i)
+        EXPECT_EQ(record->GetProperty(count + i), added[i].get()) << i;
+    record.reset();
+    EXPECT_EQ(DataObjectArenaUsage().BytesInUse, before.BytesInUse);
+}
+
 TEST_F(DataObject, TheNextLoadReusesTheBlocksOfAnEarlierOne)
 {
     if (!Datacore::DataObjectArenaUsed())

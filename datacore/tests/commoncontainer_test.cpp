@@ -201,3 +201,26 @@ TEST(CommonIterator, EmptyListNormalisesToNoItem)
     EXPECT_FALSE(it.Next());
     EXPECT_TRUE(it.IsLast());
 }
+
+TEST_F(Abcd, SwapExchangesTheItemsAndEachListKeepsItsOwnership)
+{
+    {
+        CommonContainer<Item> other;
+        other.SetOwnsItems(false);
+        Item* e = new Item("E", &deaths);
+        other.Add(e);
+        other.Add(nullptr);
+        list.Swap(other);
+        EXPECT_EQ(Names(list), "E-");
+        EXPECT_EQ(Names(other), "ABCD");
+        EXPECT_TRUE(list.GetOwnsItems());
+        EXPECT_FALSE(other.GetOwnsItems());
+        EXPECT_EQ(deaths, 0);
+        // The list that does not own them leaves A to D alive; they are freed here.
+        for (Item* item : items)
+            delete item;
+    }
+    EXPECT_EQ(deaths, 4);
+    list.Clear();
+    EXPECT_EQ(deaths, 5);
+}

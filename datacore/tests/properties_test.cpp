@@ -146,6 +146,43 @@ TEST_F(Properties, DateAndTimeKeepOnlyTheirPart)
     EXPECT_TRUE(date > moment);
 }
 
+TEST_F(Properties, ADateKeepsTheWholeDayOfAMomentAtTheEdgesOfTheCalendar)
+{
+    TDateProperty date(&owner, 0, 3509);
+    const double lastDay = EncodeDate(9999, 12, 31);
+    const double firstDay = EncodeDate(1, 1, 1);
+    const struct {
+        double moment;
+        double day;
+    } cases[] = {
+        {EncodeDate(2020, 1, 1) + 0.75, EncodeDate(2020, 1, 1)},
+        // Before day 0 the time of day is added to the absolute day count.
+        {-0.5, 0.0},
+        {-1.25, -1.0},
+        {EncodeDate(1899, 12, 1) - 0.999, EncodeDate(1899, 12, 1)},
+        {firstDay - 0.5, firstDay},
+        {lastDay + 0.5, lastDay},
+        // Within half a millisecond of the end of the last day: the next day, outside.
+        {lastDay + 0.9999999999, 0.0},
+        {firstDay - 0.9999999999, 0.0},
+        {std::nan(""), 0.0},
+        {INFINITY, 0.0},
+        {1e300, 0.0},
+    };
+    for (const auto& c : cases) {
+        date.SetValue(c.moment);
+        EXPECT_EQ(double(date.GetValue()), c.day) << c.moment;
+        TDateProperty made(&owner, c.moment, 3509);
+        EXPECT_EQ(double(made.GetValue()), c.day) << c.moment;
+        // The same day as the calendar's own parts give (0 for a year it does not hold).
+        if (std::isfinite(c.moment) && std::abs(c.moment) < 1e7) {
+            int year = 0, month = 0, day = 0;
+            DecodeDate(c.moment, year, month, day);
+            EXPECT_EQ(double(EncodeDate(year, month, day)), c.day) << c.moment;
+        }
+    }
+}
+
 TEST_F(Properties, BinaryFormsAreByteExact)
 {
     TBooleanProperty boolean(&owner, true, 3501);

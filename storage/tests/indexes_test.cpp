@@ -1,9 +1,12 @@
+#include "datacore/dataobjectarena.h"
 #include "storage/multiindex.h"
 #include "storage/simpleindex.h"
 
 #include <gtest/gtest.h>
 
 #include <malloc.h>
+
+#include <vector>
 
 namespace {
 
@@ -155,3 +158,46 @@ TEST(IndexesTest, ShrinkingDropsTheKeysBeyondTheNewSize)
 }
 
 } // namespace
+
+// Indexes a table builds while it loads lie in the load's blocks beside its objects; what
+// they gain after the load goes to the heap, and their blocks are free again once they go.
+TEST(IndexesTest, IndexesBuiltInALoadKeepTheirEntriesAfterItAndFreeItsBlocks)
+{
+    if (!Datacore::DataObjectArenaUsed())
+        GTEST_SKIP() << "everything comes from the heap under AddressSanitizer";
+    std::vector<Item> items(20000);
+    for (int i = 0; i < int(items.size()); ++i)
+        items[std::size_t(i)].Value = i;
+    const std::size_t before = Datacore::DataObjectArenaUsage().BytesInUse;
+    {
+        TSimpleIndex<Item> ids;
+        TMultiIndex<Item> links(7);
+        {
+            const Datacore::TDataObjectArenaScope load;
+            for (uint32_t i = 0; i < items.size(); ++i) {
+                ids.Add(i + 1, &items[i]);
+                links.Add(i / 3, &items[i]);
+            }
+        }
+        EXPECT_GT(Datacore::DataObjectArenaUsage().BytesInUse, before);
+        // After the load: a key's list grows out of the block, a new page comes from the heap.
+        for (uint32_t k = 0; k < 100; ++k)
+            links.Add(k, &items[k]);
+        ids.Add(30000, &items[0]);
+        links.Add(30000, &items[1]);
+        for (uint32_t i = 0; i < items.size(); ++i)
+            ASSERT_EQ(ids.Find(i + 1), &items[i]) << i;
+        for (uint32_t k = 0; k < 100; ++k) {
+            ASSERT_EQ(links.Count(k), 4u) << k;
+            EXPECT_EQ(links.Get(k, 0), &items[k * 3]);
+            EXPECT_EQ(links.Get(k, 2), &items[k * 3 + 2]);
+            EXPECT_EQ(links.Get(k, 3), &items[k]);
+        }
+        EXPECT_EQ(links.Count(100), 3u);
+        EXPECT_EQ(ids.Find(30000), &items[0]);
+        EXPECT_EQ(links.Get(30000, 0), &items[1]);
+        links.RemoveKey(5);
+        EXPECT_EQ(links.Count(5), 0u);
+    }
+    EXPECT_EQ(Datacore::DataObjectArenaUsage().BytesInUse, before);
+}
