@@ -88,6 +88,8 @@ public:
     bool GetBool() const;
     double GetDateTime() const;
     qint64 GetCurrencyRaw() const;
+    // The text a value of the text kind holds, without a copy; none for the other kinds.
+    const QString* HeldText() const { return FKind == vkString ? &FText : nullptr; }
 
     // Equality in the left value's kind; an empty value equals nothing.
     bool operator==(const TMultiVar& other) const;
