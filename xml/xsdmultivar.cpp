@@ -62,7 +62,7 @@ double TextDateTime(const QString& text)
 } // namespace
 
 TMultiVar::TMultiVar(const char* value)
-    : FKind(vkString), FText(value ? Platform::AnsiToString(QByteArray(value)) : QString())
+    : FText(value ? Platform::AnsiToString(QByteArray(value)) : QString()), FKind(vkString)
 {
 }
 

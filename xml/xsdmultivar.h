@@ -23,10 +23,10 @@ public:
     };
 
     TMultiVar() : FInt(0) {}
-    TMultiVar(int value) : FKind(vkInt64), FInt(value) {}
+    TMultiVar(int value) : FInt(value), FKind(vkInt64) {}
     TMultiVar(double value) : FKind(vkFloat) { SetFloat(value); }
     TMultiVar(long double value) : FKind(vkFloat) { SetFloat(value); }
-    TMultiVar(const QString& value) : FKind(vkString), FText(value) {}
+    TMultiVar(const QString& value) : FText(value), FKind(vkString) {}
     // An 8-bit text in the system code page; digits stay digits, a leading zero stays.
     TMultiVar(const char* value);
 
@@ -42,14 +42,14 @@ public:
     TMultiVar& operator=(bool value) { return *this = FromBool(value); }
     // Values of a file are copied and moved millions of times: all kinds but texts are their
     // bytes.
-    TMultiVar(const TMultiVar& other) : FKind(other.FKind), FInt(0)
+    TMultiVar(const TMultiVar& other) : FInt(0), FKind(other.FKind)
     {
         if (FKind == vkString)
             CopyPayload(other);
         else
             CopyBytes(other);
     }
-    TMultiVar(TMultiVar&& other) noexcept : FKind(other.FKind), FInt(0)
+    TMultiVar(TMultiVar&& other) noexcept : FInt(0), FKind(other.FKind)
     {
         if (FKind == vkString)
             MovePayload(other);
@@ -88,6 +88,8 @@ public:
     bool GetBool() const;
     double GetDateTime() const;
     qint64 GetCurrencyRaw() const;
+    // The text a value of the text kind holds, without a copy; none for the other kinds.
+    const QString* HeldText() const { return FKind == vkString ? &FText : nullptr; }
 
     // Equality in the left value's kind; an empty value equals nothing.
     bool operator==(const TMultiVar& other) const;
@@ -115,14 +117,15 @@ private:
 
     // Every simple value of a tree holds one or more of these, and a large file has millions
     // of values: the kinds share their storage, and the floating value is kept as bytes so that
-    // its alignment does not double the size.
-    TKind FKind = vkEmpty;
+    // its alignment does not double the size. The kind comes last, so that a value holding
+    // one may put its own small fields in the bytes after it.
     union {
         qint64 FInt; // signed, unsigned (bit pattern) and Currency
         unsigned char FFloat[sizeof(long double)]; // float and date-time
         bool FBool;
         QString FText; // alive only while the kind is vkString
     };
+    TKind FKind = vkEmpty;
 };
 
 } // namespace Xsd

@@ -1,6 +1,7 @@
 #include "xml/xsdstringtypes.h"
 
 #include "xml/xsdtext.h"
+#include "xml/xsdxmlwriter.h"
 
 TXsdToken::TXsdToken(TXsdAtom* owner) : TXsdValue(owner)
 {
@@ -33,6 +34,14 @@ void TXsdToken::StoreValue(Xsd::TMultiVar value)
     ParseText(value.GetString());
 }
 
+void TXsdToken::WriteXmlText(TXsdXmlWriter& out) const
+{
+    if (const QString* text = FValue.HeldText())
+        out.PutHeldXmlValue(*text);
+    else
+        TXsdValue::WriteXmlText(out);
+}
+
 TXsdString::TXsdString(TXsdAtom* owner) : TXsdValue(owner)
 {
     FValue = QString();
@@ -56,6 +65,14 @@ QString TXsdString::FormatValue(const Xsd::TMultiVar& value) const
 void TXsdString::StoreValue(Xsd::TMultiVar value)
 {
     ParseText(value.GetString());
+}
+
+void TXsdString::WriteXmlText(TXsdXmlWriter& out) const
+{
+    if (const QString* text = FValue.HeldText())
+        out.PutHeldXmlValue(*text);
+    else
+        TXsdValue::WriteXmlText(out);
 }
 
 TXsdBoolean::TXsdBoolean(TXsdAtom* owner) : TXsdValue(owner)

@@ -10,6 +10,8 @@ public:
     void ParseText(const QString& text) override;
     QString FormatValue(const Xsd::TMultiVar& value) const override;
     void StoreValue(Xsd::TMultiVar value) override;
+    // The held text itself, which the rows of a file share.
+    void WriteXmlText(TXsdXmlWriter& out) const override;
 };
 
 class TXsdString : public TXsdValue {
@@ -18,6 +20,8 @@ public:
     void ParseText(const QString& text) override;
     QString FormatValue(const Xsd::TMultiVar& value) const override;
     void StoreValue(Xsd::TMultiVar value) override;
+    // The held text itself, which the rows of a file share.
+    void WriteXmlText(TXsdXmlWriter& out) const override;
 };
 
 class TXsdNormalizedString : public TXsdString {

@@ -13,6 +13,8 @@
 
 // Cells keep 8-byte alignment: no value may ask for more.
 static_assert(alignof(TXsdValue) <= 8);
+// The small fields share the current value's last word (see the order of the fields).
+static_assert(sizeof(TXsdValue) == sizeof(void*) * 3 + sizeof(int) * 2 + sizeof(Xsd::TMultiVar));
 
 TXsdValue::TXsdValue(TXsdAtom* owner) : FOwner(owner) {}
 

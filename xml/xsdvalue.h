@@ -102,10 +102,10 @@ private:
 
 public:
     // Facets: the generated types set them in their constructors.
-    // In an order that leaves no gaps: a large file holds millions of values, and the small
-    // fields of the numerical types fill this one's last word.
+    // In an order that leaves no gaps: a large file holds millions of values. The small fields
+    // sit in the bytes after the current value's kind, and those of the numerical types right
+    // after them, so that a value takes one word less.
     TXsdAtom* FOwner;
-    Xsd::TMultiVar FValue;
 
 private:
     const TXsdRareFacets* FRareFacets = nullptr; // own, or shared by the values of the type
@@ -113,6 +113,7 @@ private:
 public:
     int FMinLength = 0;
     int FMaxLength = -1;
+    [[no_unique_address]] Xsd::TMultiVar FValue;
     bool FAutoCorrect = true;
     bool FFixed = false;
     quint8 FWhiteSpace = 0; // 0 preserve, 1 replace, 2 collapse; recorded, read by no check

@@ -60,6 +60,37 @@ void TXsdXmlWriter::PutXmlValue(QStringView text)
     FSize = Xsd::WriteXmlValueUtf8(FData + FSize, text) - FData;
 }
 
+void TXsdXmlWriter::PutHeldXmlValue(const QString& text)
+{
+    const qsizetype size = text.size();
+    // A text held by one value alone is written once: nothing to remember it for.
+    if (size == 0 || size > KHeldTextBytes || !text.data_ptr().isShared()) {
+        PutXmlValue(text);
+        return;
+    }
+    if (!FHeldTexts)
+        FHeldTexts = std::make_unique<THeldTextEntry[]>(KHeldTextEntries);
+    const QChar* characters = text.constData();
+    const quint64 key = (quint64(reinterpret_cast<quintptr>(characters)) ^ quint64(size)) * 0x9E3779B97F4A7C15ull;
+    static_assert(KHeldTextEntries == 4096);
+    THeldTextEntry& entry = FHeldTexts[key >> 52];
+    if (entry.Characters == characters && entry.Size == size) {
+        Put(entry.Bytes, entry.Length);
+        return;
+    }
+    const qsizetype from = FSize;
+    PutXmlValue(text);
+    const qsizetype length = FSize - from;
+    if (length > KHeldTextBytes) {
+        entry.Size = -1;
+        return;
+    }
+    std::memcpy(entry.Bytes, FData + from, size_t(length));
+    entry.Length = quint8(length);
+    entry.Characters = characters;
+    entry.Size = size;
+}
+
 QByteArray TXsdXmlWriter::TakeBytes()
 {
     // Cutting the buffer to what was written keeps its block: no copy of a large file.
@@ -73,6 +104,7 @@ QByteArray TXsdXmlWriter::TakeBytes()
         entry.Size = -1;
     for (TDateEntry& entry : FDates)
         entry.Used = false;
+    FHeldTexts.reset();
     return bytes;
 }
 

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <cstring>
+#include <memory>
 
 // The bytes of a typed document as the file holds them, written in one buffer: UTF-8 without a
 // byte-order mark, one construct a line, every line ended by CR LF. A file of a hundred
@@ -46,6 +47,11 @@ public:
     // A value's text: markup characters as entity references, line breaks and tabs as
     // character references, characters XML cannot carry dropped (see Xsd::XmlValueUtf8).
     void PutXmlValue(QStringView text);
+    // The same for the text a node's value holds. The texts of a file's rows are mostly shared
+    // by many rows (a contractor's name, an address), and the values share their characters:
+    // the bytes of a shared text are made once and copied after. Only for texts that stay alive
+    // and unchanged while this writer is in use (those of the tree being written).
+    void PutHeldXmlValue(const QString& text);
     // CR LF: the end of the line being written.
     void EndLine() { PutLiteral("\r\n"); }
 
@@ -81,6 +87,19 @@ private:
     };
     static constexpr int KNameEntries = 128;
     TNameEntry FNames[KNameEntries];
+
+    // The shared texts already written, found by where their characters are, as the names are.
+    // A text whose bytes do not fit is written as it comes.
+    static constexpr int KHeldTextBytes = 110;
+    struct THeldTextEntry {
+        const QChar* Characters = nullptr;
+        qsizetype Size = -1;
+        quint8 Length = 0;
+        char Bytes[KHeldTextBytes];
+    };
+    static constexpr int KHeldTextEntries = 4096;
+    // Made with the first shared text: a small file does without it.
+    std::unique_ptr<THeldTextEntry[]> FHeldTexts;
 
     // The dates already written, by their value and format (each value holds its own copy of
     // the format's characters).

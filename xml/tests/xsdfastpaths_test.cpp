@@ -110,6 +110,51 @@ TEST(XsdFastPaths, NamesWrittenAsUtf8AndForgottenWithTheBytes)
     EXPECT_EQ(out.TakeBytes(), QByteArray("ZBCD"));
 }
 
+TEST(XsdFastPaths, SharedTextsOfValuesWrittenAsTheirText)
+{
+    // Texts shared by many values (markup, Polish letters, line breaks, characters XML cannot
+    // carry, one too long to remember) between texts each value holds alone, more of them
+    // than the writer keeps, over and over: every value writes what its text gives.
+    QStringList shared = {QStringLiteral("Hurtownia \"Łódź\" & <Syn>"), QStringLiteral("a\r\nb\tc\u0001d"),
+                          QStringLiteral("BRAK"), QString(200, u'&')};
+    for (int i = 0; i < 5000; ++i)
+        shared << QStringLiteral("Kontrahent %1 'x'").arg(i);
+    std::vector<std::unique_ptr<TXsdValue>> values;
+    QByteArray expected;
+    for (int round = 0; round < 3; ++round)
+        for (qsizetype i = 0; i < shared.size(); i += round + 1) {
+            auto token = std::make_unique<TXsdToken>(nullptr);
+            token->FMaxLength = -1;
+            token->FValue = shared[i];
+            auto own = std::make_unique<TXsdString>(nullptr);
+            own->FValue = QStringLiteral("FV/%1/2019 ż").arg(i);
+            expected += Xsd::XmlValueUtf8(token->GetText()) + Xsd::XmlValueUtf8(own->GetText());
+            values.push_back(std::move(token));
+            values.push_back(std::move(own));
+        }
+    TXsdXmlWriter out;
+    for (const auto& value : values)
+        value->WriteXmlText(out);
+    EXPECT_TRUE(out.TakeBytes() == expected);
+    // After the bytes are taken a text at the same place may be another one.
+    QString reused = QStringLiteral("ABCD");
+    TXsdToken first(nullptr);
+    first.FValue = reused;
+    first.WriteXmlText(out);
+    EXPECT_EQ(out.TakeBytes(), QByteArray("ABCD"));
+    first.FValue = QString();
+    reused[0] = u'<';
+    TXsdToken second(nullptr);
+    second.FValue = reused;
+    second.WriteXmlText(out);
+    EXPECT_EQ(out.TakeBytes(), QByteArray("&lt;BCD"));
+    // A value of another kind writes its text the general way.
+    TXsdToken number(nullptr);
+    number.FValue = Xsd::TMultiVar::FromInt64(42);
+    number.WriteXmlText(out);
+    EXPECT_EQ(out.TakeBytes(), QByteArray("42"));
+}
+
 TEST(XsdFastPaths, LargeFileKeepsEveryByteAsItsBufferGrows)
 {
     // Well past the stretch mapped ahead of the writing, with pieces of every size crossing
