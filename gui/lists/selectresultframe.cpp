@@ -271,7 +271,7 @@ const TSelectResultFrame::TLowerColumn& TSelectResultFrame::LowerColumn(TListFil
     TColumnTextSet exact;
     std::vector<const QString*> exactTexts;
     std::vector<int> exactIds;
-    QHash<QString, int> lowerIds;
+    TColumnTextSet lowerTexts;
     QString lower;
     const unsigned rows = result->GetRecordCount();
     column->Ids.resize(rows);
@@ -284,13 +284,18 @@ const TSelectResultFrame::TLowerColumn& TSelectResultFrame::LowerColumn(TListFil
         if (added) {
             exactTexts.push_back(&text);
             TListFilter::LowerText(text, lower);
-            auto found = lowerIds.constFind(lower);
-            if (found == lowerIds.cend()) {
-                found = lowerIds.insert(lower, int(column->Texts.size()));
-                column->Texts.push_back(lower);
-                lower = QString(); // the table keeps what it took
+            bool lowerAdded = false;
+            const uint32_t id = lowerTexts.Place(lower, TColumnTextSet::Hash(lower), column->Texts, lowerAdded);
+            if (lowerAdded) {
+                // A text in small letters already is shared, not copied.
+                if (lower == text) {
+                    column->Texts.push_back(text);
+                } else {
+                    column->Texts.push_back(lower);
+                    lower = QString(); // the list keeps what it took
+                }
             }
-            exactIds.push_back(*found);
+            exactIds.push_back(int(id));
         }
         column->Ids[r] = exactIds[place];
     }
@@ -686,7 +691,7 @@ void TSelectResultFrame::BuildVisibleRows()
         active.ShownText = type != 7 && type != 8 && type != 9;
         active.Verdicts.reserve(column.Texts.size() + 1);
         for (const QString& text : column.Texts)
-            active.Verdicts.push_back(values ? values->contains(text) == passWhenFound : filter->TestText(text));
+            active.Verdicts.push_back(values ? values->contains(text) == passWhenFound : filter->TestLowerText(text));
     }
     for (unsigned r = 0; r < count; ++r) {
         TSelectRecord* row = result->GetRecord(r);
