@@ -278,9 +278,10 @@ void ListColumnValues(TColumnValuesCollection& column, QStringList& values, TCol
     }
     // Each listed text is taken over, not copied: the keys are not read any more.
     values.clear();
-    values.reserve(qsizetype(order.size()));
-    for (uint32_t i : order)
-        values.append(std::move(texts[owners[i]]));
+    values.resize(qsizetype(order.size()));
+    QString* listed = values.data();
+    for (size_t k = 0; k < order.size(); ++k)
+        listed[k].swap(texts[owners[order[k]]]);
 }
 
 } // namespace
