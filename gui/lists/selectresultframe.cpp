@@ -271,7 +271,7 @@ const TSelectResultFrame::TLowerColumn& TSelectResultFrame::LowerColumn(TListFil
     TColumnTextSet exact;
     std::vector<const QString*> exactTexts;
     std::vector<int> exactIds;
-    QHash<QString, int> lowerIds;
+    TColumnTextSet lowerTexts;
     QString lower;
     const unsigned rows = result->GetRecordCount();
     column->Ids.resize(rows);
@@ -284,13 +284,18 @@ const TSelectResultFrame::TLowerColumn& TSelectResultFrame::LowerColumn(TListFil
         if (added) {
             exactTexts.push_back(&text);
             TListFilter::LowerText(text, lower);
-            auto found = lowerIds.constFind(lower);
-            if (found == lowerIds.cend()) {
-                found = lowerIds.insert(lower, int(column->Texts.size()));
-                column->Texts.push_back(lower);
-                lower = QString(); // the table keeps what it took
+            bool lowerAdded = false;
+            const uint32_t id = lowerTexts.Place(lower, TColumnTextSet::Hash(lower), column->Texts, lowerAdded);
+            if (lowerAdded) {
+                // A text in small letters already is shared, not copied.
+                if (lower == text) {
+                    column->Texts.push_back(text);
+                } else {
+                    column->Texts.push_back(lower);
+                    lower = QString(); // the list keeps what it took
+                }
             }
-            exactIds.push_back(*found);
+            exactIds.push_back(int(id));
         }
         column->Ids[r] = exactIds[place];
     }
@@ -509,11 +514,55 @@ void TSelectResultFrame::PrepareDisplayTexts()
             numbers.back()->assign(result->GetRecordCount(), 0.0);
     }
     const unsigned rows = result->GetRecordCount();
+    // The cells and their texts lie spread over memory, and reading them one after another
+    // waits for each in turn. So a row's cells are found some rows ahead of their turn and
+    // asked for, and the texts that are read asked for a few rows later, once the cells are
+    // at hand: by a row's turn, what it reads is mostly there.
+    constexpr unsigned kCellsAhead = 16;
+    constexpr unsigned kTextsAhead = 8;
+    const size_t width = shown.size();
+    std::vector<uint8_t> readsText(width);
+    for (size_t j = 0; j < width; ++j) {
+        const uint32_t type = shown[j].Type;
+        readsText[j] = numbers[j] || type == 1 || type == 7 || type == 8 || type == 9 || type == 10 ||
+                       (formatNumbers && (type == 4 || type == 5));
+    }
+    std::vector<TSelectField*> ahead(size_t(kCellsAhead) * width);
+    std::vector<TSelectField*> fieldsOfRow(width);
+    const auto findCells = [&](unsigned r) {
+        const TSelectRecord* row = result->GetRecord(r);
+        TSelectField** fields = &ahead[size_t(r % kCellsAhead) * width];
+        for (size_t j = 0; j < width; ++j) {
+            TSelectField* field = row->GetField(shown[j].Index);
+            fields[j] = field;
+            if (field) {
+                __builtin_prefetch(field);
+                __builtin_prefetch(reinterpret_cast<const char*>(field) + sizeof(TSelectField) - 1);
+            }
+        }
+    };
+    // A handler that decides which cells are formatted is foreign code run among the rows:
+    // with one, each row's cells are found at its turn.
+    const bool lookAhead = !OnCanFormatCell;
+    for (unsigned r = 0; lookAhead && r < std::min(rows, kCellsAhead); ++r)
+        findCells(r);
     for (unsigned r = 0; r < rows; ++r) {
-        TSelectRecord* row = result->GetRecord(r);
+        if (!lookAhead)
+            findCells(r);
+        else if (r + kTextsAhead < rows) {
+            TSelectField* const* fields = &ahead[size_t((r + kTextsAhead) % kCellsAhead) * width];
+            for (size_t j = 0; j < width; ++j)
+                if (fields[j] && readsText[j])
+                    __builtin_prefetch(fields[j]->GetValue().constData());
+        }
+        // The cells are copied out: the ring's place of this row takes a row further on.
+        TSelectField* const* ring = &ahead[size_t(r % kCellsAhead) * width];
+        fieldsOfRow.assign(ring, ring + width);
+        if (lookAhead && r + kCellsAhead < rows)
+            findCells(r + kCellsAhead);
         for (size_t j = 0; j < shown.size(); ++j) {
             const ShownColumn& column = shown[j];
-            TSelectField* field = row->GetField(column.Index);
+            TSelectField* field = fieldsOfRow[j];
             if (field && numbers[j])
                 (*numbers[j])[r] = field->AsDouble();
             if (!field || !CanFormatCell(result, int(r), int(column.Index)))
@@ -686,7 +735,7 @@ void TSelectResultFrame::BuildVisibleRows()
         active.ShownText = type != 7 && type != 8 && type != 9;
         active.Verdicts.reserve(column.Texts.size() + 1);
         for (const QString& text : column.Texts)
-            active.Verdicts.push_back(values ? values->contains(text) == passWhenFound : filter->TestText(text));
+            active.Verdicts.push_back(values ? values->contains(text) == passWhenFound : filter->TestLowerText(text));
     }
     for (unsigned r = 0; r < count; ++r) {
         TSelectRecord* row = result->GetRecord(r);

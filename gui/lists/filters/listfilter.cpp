@@ -46,11 +46,17 @@ const QSet<QString>* TListFilter::LookupSet(bool& passWhenFound)
 // The Polish letters fold the same way in both.
 bool TListFilter::TestText(const QString& text)
 {
+    if (!Window)
+        return true;
+    LowerText(text, FRowLower);
+    return TestLowerText(FRowLower);
+}
+
+bool TListFilter::TestLowerText(const QString& row)
+{
     TListFilterBaseFrame* window = Window;
     if (!window)
         return true;
-    LowerText(text, FRowLower);
-    const QString& row = FRowLower;
     const int count = window->GetValueCount();
     if (count >= 2 && Kind >= 21 && Kind <= 25) {
         if (Kind != fkDateRange)

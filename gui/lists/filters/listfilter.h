@@ -27,6 +27,9 @@ public:
     virtual bool Matches(TSelectRecord* row);
     // One cell text against the window's values.
     bool TestText(const QString& text);
+    // As TestText, for a text already lower-cased as LowerText does: lower-casing it again
+    // would change nothing.
+    bool TestLowerText(const QString& lower);
     // The text lower-cased character by character into `lower`, whose room is reused: the
     // row test lower-cases every cell it tests and must not allocate for each.
     static void LowerText(const QString& text, QString& lower);

@@ -9,6 +9,7 @@
 #include <QStringView>
 
 #include <algorithm>
+#include <array>
 #include <deque>
 
 VCL_DEFINE_CLASS(TListFilterBaseFrame, Vcl::TForm::StaticClass())
@@ -35,12 +36,31 @@ namespace {
 // The distinct texts of one column while the rows are read. What sorting needs of a text is
 // taken while its characters are at hand: whether lower-casing may change it and, for texts
 // of digits, signs, points and blanks only, their first characters packed into a number.
+// What a text's ASCII character tells about the text: the low four bits its code in a packed
+// prefix (0: the text is not plain), and kCapital when lower-casing may change it (capitals;
+// every character beyond ASCII is taken as one).
+constexpr uint8_t kCapital = 0x10;
+constexpr std::array<uint8_t, 128> kAsciiClasses = [] {
+    std::array<uint8_t, 128> classes{};
+    for (int c = '0'; c <= '9'; ++c)
+        classes[size_t(c)] = uint8_t(c - '0' + 4);
+    classes[size_t(' ')] = 1;
+    classes[size_t('-')] = 2;
+    classes[size_t('.')] = 3;
+    for (int c = 'A'; c <= 'Z'; ++c)
+        classes[size_t(c)] = kCapital;
+    return classes;
+}();
+
+// The distinct texts of one column while the rows are read. What sorting needs of a text is
+// taken while its characters are at hand: whether lower-casing may change it and, for texts
+// of digits, signs, points and blanks only, their first characters packed into a number.
 struct TColumnValuesCollection {
     int Index = -1;
     bool TrimAll = false;
     std::vector<QString> Texts;
     std::vector<uint64_t> PlainPrefixes; // while every text is plain
-    std::vector<bool> MayChangeWhenLowered;
+    std::vector<uint8_t> MayChangeWhenLowered;
     bool AllPlain = true;
     TColumnTextSet Seen;
     size_t FormerCount = 0; // the distinct texts the former collection found
@@ -78,23 +98,19 @@ struct TColumnValuesCollection {
         bool mayChange = false;
         bool plain = AllPlain;
         uint64_t prefix = 0;
+        const char16_t* units = text.utf16();
         const qsizetype size = text.size();
         for (qsizetype i = 0; i < size; ++i) {
-            const char16_t u = text[i].unicode();
-            mayChange = mayChange || u >= 0x80 || (u >= u'A' && u <= u'Z');
-            if (!plain)
+            const char16_t u = units[i];
+            const uint8_t kind = u < 0x80 ? kAsciiClasses[u] : kCapital;
+            const uint64_t code = kind & 0x0F;
+            mayChange = mayChange || (kind & kCapital) != 0;
+            plain = plain && code != 0;
+            if (!plain) {
+                if (mayChange)
+                    break; // nothing more to learn from the text
                 continue;
-            uint64_t code;
-            if (u >= u'0' && u <= u'9')
-                code = uint64_t(u - u'0') + 4;
-            else if (u == u' ')
-                code = 1;
-            else if (u == u'-')
-                code = 2;
-            else if (u == u'.')
-                code = 3;
-            else
-                plain = false, code = 0;
+            }
             if (i < 16)
                 prefix |= code << (4 * (15 - i));
         }
@@ -106,20 +122,25 @@ struct TColumnValuesCollection {
     }
 };
 
-// The text as QString::toLower gives it; a text of ASCII characters only (most names and
-// codes) without the general case tables, at a fraction of the cost.
+// The text as QString::toLower gives it, character by character without the general case
+// conversion, at a fraction of its cost: ASCII by arithmetic, the other characters by their
+// own lower case. The conversion turns a character into more than one only for a capital I
+// with a dot above (U+0130), and reads surrogate pairs together: such texts take it.
 QString ColumnValuesLower(const QString& text)
 {
     const qsizetype size = text.size();
     const QChar* from = text.constData();
-    for (qsizetype i = 0; i < size; ++i)
-        if (from[i].unicode() >= 0x80)
-            return text.toLower();
     QString lower(size, Qt::Uninitialized);
     QChar* to = lower.data();
     for (qsizetype i = 0; i < size; ++i) {
         const char16_t u = from[i].unicode();
-        to[i] = QChar(u >= u'A' && u <= u'Z' ? char16_t(u + (u'a' - u'A')) : u);
+        if (u < 0x80) {
+            to[i] = QChar(u >= u'A' && u <= u'Z' ? char16_t(u + (u'a' - u'A')) : u);
+        } else {
+            if (u == 0x130 || QChar::isSurrogate(u))
+                return text.toLower();
+            to[i] = from[i].toLower();
+        }
     }
     return lower;
 }
@@ -257,9 +278,10 @@ void ListColumnValues(TColumnValuesCollection& column, QStringList& values, TCol
     }
     // Each listed text is taken over, not copied: the keys are not read any more.
     values.clear();
-    values.reserve(qsizetype(order.size()));
-    for (uint32_t i : order)
-        values.append(std::move(texts[owners[i]]));
+    values.resize(qsizetype(order.size()));
+    QString* listed = values.data();
+    for (size_t k = 0; k < order.size(); ++k)
+        listed[k].swap(texts[owners[order[k]]]);
 }
 
 } // namespace
@@ -325,6 +347,28 @@ void TListFilterBaseFrame::CollectColumnValues(TSelectResult* result, const std:
     };
     std::vector<TRowCell> cells(requests.size());
     const unsigned rows = result->GetRecordCount();
+    const size_t width = requests.size();
+    // The cells and their texts lie spread over memory, and reading them one after another
+    // waits for each in turn. So a row's cells are found some rows ahead of their turn and
+    // asked for, and their texts asked for a few rows later, once the cells are at hand: by
+    // a row's turn, what it reads is mostly there.
+    constexpr unsigned kCellsAhead = 16;
+    constexpr unsigned kTextsAhead = 8;
+    std::vector<const TSelectField*> ahead(size_t(kCellsAhead) * width);
+    const auto findCells = [&](unsigned row) {
+        const TSelectRecord* record = result->GetRecord(row);
+        const TSelectField** fields = &ahead[size_t(row % kCellsAhead) * width];
+        for (size_t c = 0; c < width; ++c) {
+            const TSelectField* field = columns[c].Index >= 0 ? record->GetField(unsigned(columns[c].Index)) : nullptr;
+            fields[c] = field;
+            if (field) {
+                __builtin_prefetch(field);
+                __builtin_prefetch(reinterpret_cast<const char*>(field) + sizeof(TSelectField) - 1);
+            }
+        }
+    };
+    for (unsigned r = 0; r < std::min(rows, kCellsAhead); ++r)
+        findCells(r);
     // Once a sample of rows is read, a column whose texts mostly differ gets room for as many
     // as the sample promises, instead of growing its set and lists again and again.
     const unsigned sampleRows = rows >= 16384 ? 4096 : rows;
@@ -334,10 +378,18 @@ void TListFilterBaseFrame::CollectColumnValues(TSelectResult* result, const std:
                 if (TColumnValuesCollection& column = columns[c]; column.Texts.size() * 8 > r)
                     column.Reserve(std::min<size_t>(rows, column.Texts.size() * rows / r + 64));
         }
-        const TSelectRecord* record = result->GetRecord(r);
+        if (r + kTextsAhead < rows) {
+            const TSelectField* const* fields = &ahead[size_t((r + kTextsAhead) % kCellsAhead) * width];
+            for (size_t c = 0; c < width; ++c)
+                if (const TSelectField* field = fields[c])
+                    __builtin_prefetch((columns[c].TrimAll || field->DisplayText.isEmpty() ? field->GetValue()
+                                                                                          : field->DisplayText)
+                                           .constData());
+        }
+        const TSelectField* const* fields = &ahead[size_t(r % kCellsAhead) * width];
         for (size_t c = 0; c < requests.size(); ++c) {
             TColumnValuesCollection& column = columns[c];
-            const TSelectField* field = column.Index >= 0 ? record->GetField(unsigned(column.Index)) : nullptr;
+            const TSelectField* field = fields[c];
             if (!field) {
                 cells[c].Source = nullptr;
                 continue;
@@ -350,6 +402,9 @@ void TListFilterBaseFrame::CollectColumnValues(TSelectResult* result, const std:
             cells[c] = {&source, text, TColumnTextSet::Hash(text)};
             column.Seen.Prefetch(cells[c].Hash);
         }
+        // The row's place in the ring is free now: the cells of a row further on take it.
+        if (r + kCellsAhead < rows)
+            findCells(r + kCellsAhead);
         for (size_t c = 0; c < requests.size(); ++c) {
             const TRowCell& cell = cells[c];
             if (cell.Source && columns[c].Seen.Insert(cell.Text, cell.Hash, columns[c].Texts))

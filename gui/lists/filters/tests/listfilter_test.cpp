@@ -169,7 +169,11 @@ INSTANTIATE_TEST_SUITE_P(
         // The first cell of a value keeps its letter case, Polish letters folded too.
         TColumnValuesCase{"LetterCase",
                           {"Żółw", "ABC", "żÓŁW", "abc ", "Ąz", "ąZ"},
-                          {"ABC", "Ąz", "Żółw"}}),
+                          {"ABC", "Ąz", "Żółw"}},
+        // Letters beyond Latin fold as well; a capital I with a dot above becomes two
+        // characters when lower-cased, and meets the text written so.
+        TColumnValuesCase{"GreekLetterCase", {"Ωμέγα", "ωΜΈΓΑ"}, {"Ωμέγα"}},
+        TColumnValuesCase{"CapitalIWithDot", {"İstanbul", "i\u0307stanbul", "istanbul"}, {"istanbul", "İstanbul"}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 // Many numbers, long and short, with blanks, signs and points: as many distinct values as
