@@ -54,13 +54,6 @@ public:
     bool ChooseSaveFile(Vcl::TFileChoice&) override { return false; }
 };
 
-TSmartColsRange BookBenchAll()
-{
-    TSmartColsRange all;
-    all.Include(0);
-    return all;
-}
-
 // A store with one book of 2026 whose months hold the entries given, every month open.
 struct TBookBenchStore {
     TBookBenchStore(const std::vector<int>& perMonth, bool reversed)

@@ -201,8 +201,9 @@ TEST_F(VaultkitHost, TheImportLoopFetchesEveryListedDocument)
     file.close();
     QProcess lint;
     lint.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), xml});
-    if (lint.waitForFinished(30000))
+    if (lint.waitForFinished(30000)) {
         EXPECT_EQ(lint.exitCode(), 0) << lint.readAllStandardError().constData();
+    }
 
     Vaultkit_ResetStorage();
     EXPECT_EQ(Vaultkit_ObjectExists(28, 1), 0);
