@@ -75,28 +75,27 @@ private:
     // mapped ahead of the writing.
     void Grow(qsizetype count);
 
+    // The bytes once written for the characters at one place, found again by that place.
+    template <int Capacity>
+    struct TBytesEntry {
+        const QChar* Characters = nullptr;
+        qsizetype Size = -1;
+        quint8 Length = 0;
+        char Bytes[Capacity];
+    };
+
     // The names already written, found by where their characters are: a name's characters
     // are at one place for as long as its nodes live.
     // Longer names are written as they come (the statutory files' longest is 22 characters).
     static constexpr int KNameBytes = 94;
-    struct TNameEntry {
-        const QChar* Characters = nullptr;
-        qsizetype Size = -1;
-        quint8 Length = 0;
-        char Bytes[KNameBytes];
-    };
+    using TNameEntry = TBytesEntry<KNameBytes>;
     static constexpr int KNameEntries = 128;
     TNameEntry FNames[KNameEntries];
 
     // The shared texts already written, found by where their characters are, as the names are.
     // A text whose bytes do not fit is written as it comes.
     static constexpr int KHeldTextBytes = 110;
-    struct THeldTextEntry {
-        const QChar* Characters = nullptr;
-        qsizetype Size = -1;
-        quint8 Length = 0;
-        char Bytes[KHeldTextBytes];
-    };
+    using THeldTextEntry = TBytesEntry<KHeldTextBytes>;
     static constexpr int KHeldTextEntries = 4096;
     // Made with the first shared text: a small file does without it.
     std::unique_ptr<THeldTextEntry[]> FHeldTexts;
