@@ -3,7 +3,7 @@
 # strings.tsv is the string table, anything else is a file by its relative path.
 # The bytes come in through the assembler's .incbin; the content hashes written into the
 # source make ccache (which never sees the included bytes) rebuild when a file changes.
-set(src "// Generated; do not edit.\n#include \"platform/os/resources.h\"\n#include <cstddef>\n\n")
+set(src "// Generated; do not edit.\n#include \"platform/os/embeddedresource.h\"\n#include <cstddef>\n\n")
 set(reg "")
 set(i 0)
 string(REPLACE "," ";" folders "${FOLDERS}")
