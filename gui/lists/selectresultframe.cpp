@@ -10,6 +10,7 @@
 #include "gui/lists/filters/columntextset.h"
 #include "gui/lists/filters/listfilter.h"
 #include "gui/lists/filters/listfilterbaseframe.h"
+#include "gui/lists/filters/selectcellsahead.h"
 #include "gui/lists/listsearch.h"
 #include "gui/lists/listsearchframe.h"
 #include "platform/os/regionalsettings.h"
@@ -514,52 +515,25 @@ void TSelectResultFrame::PrepareDisplayTexts()
             numbers.back()->assign(result->GetRecordCount(), 0.0);
     }
     const unsigned rows = result->GetRecordCount();
-    // The cells and their texts lie spread over memory, and reading them one after another
-    // waits for each in turn. So a row's cells are found some rows ahead of their turn and
-    // asked for, and the texts that are read asked for a few rows later, once the cells are
-    // at hand: by a row's turn, what it reads is mostly there.
-    constexpr unsigned kCellsAhead = 16;
-    constexpr unsigned kTextsAhead = 8;
     const size_t width = shown.size();
     std::vector<uint8_t> readsText(width);
+    std::vector<int> indexes(width);
     for (size_t j = 0; j < width; ++j) {
         const uint32_t type = shown[j].Type;
         readsText[j] = numbers[j] || type == 1 || type == 7 || type == 8 || type == 9 || type == 10 ||
                        (formatNumbers && (type == 4 || type == 5));
+        indexes[j] = int(shown[j].Index);
     }
-    std::vector<TSelectField*> ahead(size_t(kCellsAhead) * width);
-    std::vector<TSelectField*> fieldsOfRow(width);
-    const auto findCells = [&](unsigned r) {
-        const TSelectRecord* row = result->GetRecord(r);
-        TSelectField** fields = &ahead[size_t(r % kCellsAhead) * width];
-        for (size_t j = 0; j < width; ++j) {
-            TSelectField* field = row->GetField(shown[j].Index);
-            fields[j] = field;
-            if (field) {
-                __builtin_prefetch(field);
-                __builtin_prefetch(reinterpret_cast<const char*>(field) + sizeof(TSelectField) - 1);
-            }
-        }
-    };
     // A handler that decides which cells are formatted is foreign code run among the rows:
     // with one, each row's cells are found at its turn.
-    const bool lookAhead = !OnCanFormatCell;
-    for (unsigned r = 0; lookAhead && r < std::min(rows, kCellsAhead); ++r)
-        findCells(r);
+    TSelectCellsAhead reader(*result, std::move(indexes), !OnCanFormatCell);
     for (unsigned r = 0; r < rows; ++r) {
-        if (!lookAhead)
-            findCells(r);
-        else if (r + kTextsAhead < rows) {
-            TSelectField* const* fields = &ahead[size_t((r + kTextsAhead) % kCellsAhead) * width];
+        if (TSelectField* const* ahead = reader.TextsAhead(r)) {
             for (size_t j = 0; j < width; ++j)
-                if (fields[j] && readsText[j])
-                    __builtin_prefetch(fields[j]->GetValue().constData());
+                if (ahead[j] && readsText[j])
+                    __builtin_prefetch(ahead[j]->GetValue().constData());
         }
-        // The cells are copied out: the ring's place of this row takes a row further on.
-        TSelectField* const* ring = &ahead[size_t(r % kCellsAhead) * width];
-        fieldsOfRow.assign(ring, ring + width);
-        if (lookAhead && r + kCellsAhead < rows)
-            findCells(r + kCellsAhead);
+        TSelectField* const* fieldsOfRow = reader.Cells(r);
         for (size_t j = 0; j < shown.size(); ++j) {
             const ShownColumn& column = shown[j];
             TSelectField* field = fieldsOfRow[j];

@@ -2,6 +2,7 @@
 
 #include "datacore/selectresult.h"
 #include "gui/lists/filters/columntextset.h"
+#include "gui/lists/filters/selectcellsahead.h"
 #include "gui/lists/filters/listfilter.h"
 
 #include <QCollator>
@@ -346,29 +347,11 @@ void TListFilterBaseFrame::CollectColumnValues(TSelectResult* result, const std:
         uint32_t Hash;
     };
     std::vector<TRowCell> cells(requests.size());
-    const unsigned rows = result->GetRecordCount();
-    const size_t width = requests.size();
-    // The cells and their texts lie spread over memory, and reading them one after another
-    // waits for each in turn. So a row's cells are found some rows ahead of their turn and
-    // asked for, and their texts asked for a few rows later, once the cells are at hand: by
-    // a row's turn, what it reads is mostly there.
-    constexpr unsigned kCellsAhead = 16;
-    constexpr unsigned kTextsAhead = 8;
-    std::vector<const TSelectField*> ahead(size_t(kCellsAhead) * width);
-    const auto findCells = [&](unsigned row) {
-        const TSelectRecord* record = result->GetRecord(row);
-        const TSelectField** fields = &ahead[size_t(row % kCellsAhead) * width];
-        for (size_t c = 0; c < width; ++c) {
-            const TSelectField* field = columns[c].Index >= 0 ? record->GetField(unsigned(columns[c].Index)) : nullptr;
-            fields[c] = field;
-            if (field) {
-                __builtin_prefetch(field);
-                __builtin_prefetch(reinterpret_cast<const char*>(field) + sizeof(TSelectField) - 1);
-            }
-        }
-    };
-    for (unsigned r = 0; r < std::min(rows, kCellsAhead); ++r)
-        findCells(r);
+    std::vector<int> indexes(requests.size());
+    for (size_t c = 0; c < requests.size(); ++c)
+        indexes[c] = columns[c].Index;
+    TSelectCellsAhead reader(*result, std::move(indexes));
+    const unsigned rows = reader.Rows();
     // Once a sample of rows is read, a column whose texts mostly differ gets room for as many
     // as the sample promises, instead of growing its set and lists again and again.
     const unsigned sampleRows = rows >= 16384 ? 4096 : rows;
@@ -378,15 +361,14 @@ void TListFilterBaseFrame::CollectColumnValues(TSelectResult* result, const std:
                 if (TColumnValuesCollection& column = columns[c]; column.Texts.size() * 8 > r)
                     column.Reserve(std::min<size_t>(rows, column.Texts.size() * rows / r + 64));
         }
-        if (r + kTextsAhead < rows) {
-            const TSelectField* const* fields = &ahead[size_t((r + kTextsAhead) % kCellsAhead) * width];
-            for (size_t c = 0; c < width; ++c)
-                if (const TSelectField* field = fields[c])
+        if (const TSelectField* const* ahead = reader.TextsAhead(r)) {
+            for (size_t c = 0; c < requests.size(); ++c)
+                if (const TSelectField* field = ahead[c])
                     __builtin_prefetch((columns[c].TrimAll || field->DisplayText.isEmpty() ? field->GetValue()
                                                                                           : field->DisplayText)
                                            .constData());
         }
-        const TSelectField* const* fields = &ahead[size_t(r % kCellsAhead) * width];
+        const TSelectField* const* fields = reader.Cells(r);
         for (size_t c = 0; c < requests.size(); ++c) {
             TColumnValuesCollection& column = columns[c];
             const TSelectField* field = fields[c];
@@ -402,9 +384,6 @@ void TListFilterBaseFrame::CollectColumnValues(TSelectResult* result, const std:
             cells[c] = {&source, text, TColumnTextSet::Hash(text)};
             column.Seen.Prefetch(cells[c].Hash);
         }
-        // The row's place in the ring is free now: the cells of a row further on take it.
-        if (r + kCellsAhead < rows)
-            findCells(r + kCellsAhead);
         for (size_t c = 0; c < requests.size(); ++c) {
             const TRowCell& cell = cells[c];
             if (cell.Source && columns[c].Seen.Insert(cell.Text, cell.Hash, columns[c].Texts))
