@@ -15,6 +15,7 @@
 #include "foundation/mysettings.h"
 #include "gui/framework/xdi.h"
 #include "ledger/windows/databasesaving.h"
+#include "platform/os/clock.h"
 #include "platform/os/programfolder.h"
 #include "platform/os/resources.h"
 #include "platform/vcl/actnlist.h"
@@ -132,6 +133,8 @@ protected:
         MainWndWindows() = TMainWndWindows();
         SetDatabaseSaver(nullptr);
         Vcl::SetDialogService(previous);
+        // A clock a test fixed must not reach the next test's start.
+        Platform::ResetClock();
         Leave();
     }
     static QString Root() { return Platform::DataRoot(); }
