@@ -145,22 +145,17 @@ TJpkVat_Podmiot::TJpkVat_Podmiot(TXsdAtom* parent, const QString& name) : TXsdEl
 }
 
 template <int First, int Last>
-TJpkVat_AmountRow<First, Last>::TJpkVat_AmountRow(TXsdAtom* parent, const QString& name)
-    : TXsdElement(parent, name, 0)
+TJpkVat_AmountRow<First, Last>::TJpkVat_AmountRow(TXsdAtom* parent, const QString& name) : TXsdFieldRow(parent, name)
 {
-    // The seven other elements and the few amounts a row usually has.
-    ReserveChildren(7 + 4);
+    // The few amounts a row usually has.
+    ReserveChildren(4);
 }
 
 template <int First, int Last>
-qsizetype TJpkVat_AmountRow<First, Last>::FirstAmountIndex() const
+TXsdRowFields* TJpkVat_AmountRow<First, Last>::ListFields(TXsdAtom* parent)
 {
-    // The row's other elements are few and come first.
-    const TXsdAtomChildren& children = Lists()->Children;
-    for (qsizetype i = 0; i < children.size(); ++i)
-        if (children[i] == FBeforeAmounts)
-            return i + 1;
-    return children.size();
+    auto* list = dynamic_cast<TJpkVat_AmountRowList<First, Last>*>(parent);
+    return list ? &list->RowFields() : nullptr;
 }
 
 template <int First, int Last>
@@ -168,7 +163,7 @@ TXsdElement* TJpkVat_AmountRow<First, Last>::K(int number) const
 {
     const int slot = number - First;
     const quint32 bit = 1u << slot;
-    const qsizetype at = FirstAmountIndex() + std::popcount(FMade & (bit - 1));
+    const qsizetype at = FieldsEnd() + std::popcount(FMade & (bit - 1));
     if (FMade & bit)
         return static_cast<TXsdElement*>(Lists()->Children[at]);
     // Built once: a file may hold a hundred thousand rows.
@@ -190,32 +185,20 @@ TXsdElement* TJpkVat_AmountRow<First, Last>::K(int number) const
 }
 
 template <int First, int Last>
-void TJpkVat_AmountRow<First, Last>::MakeEveryAmount() const
+void TJpkVat_AmountRow<First, Last>::MakeEverything() const
 {
+    TXsdFieldRow::MakeEverything();
     for (int k = First; k <= Last; ++k)
         K(k);
 }
 
 template <int First, int Last>
-void TJpkVat_AmountRow<First, Last>::WriteXml(TXsdXmlWriter& out) const
+void TJpkVat_AmountRow<First, Last>::WriteAfterFields(TXsdXmlWriter& out) const
 {
-    if (FAbsent && FMinOccurs == 0)
-        return;
-    const auto* list = dynamic_cast<const TJpkVat_AmountRowList<First, Last>*>(FParent);
-    const qsizetype first = FirstAmountIndex();
+    // Only a row of its list writes through here (away from it every amount is made).
+    const auto* list = static_cast<const TJpkVat_AmountRowList<First, Last>*>(FParent);
     const TXsdAtomChildren& children = Lists()->Children;
-    if (!list || first > children.size() - std::popcount(FMade)) {
-        // Away from its list the row has no unset lines at hand: every amount is made.
-        MakeEveryAmount();
-        TXsdElement::WriteXml(out);
-        return;
-    }
-    WriteStartTag(out);
-    out.EndLine();
-    for (qsizetype i = 0; i < first; ++i)
-        if (children[i]->IsElement())
-            children[i]->WriteXml(out);
-    qsizetype next = first;
+    qsizetype next = FieldsEnd();
     for (int i = 0; i < KCount; ++i) {
         if (FMade & (1u << i))
             children[next++]->WriteXml(out);
@@ -225,40 +208,12 @@ void TJpkVat_AmountRow<First, Last>::WriteXml(TXsdXmlWriter& out) const
     for (; next < children.size(); ++next)
         if (children[next]->IsElement())
             children[next]->WriteXml(out);
-    WriteEndTag(out);
 }
 
 template <int First, int Last>
-int TJpkVat_AmountRow<First, Last>::IndexOfChild(const TXsdAtom* node) const
-{
-    MakeEveryAmount();
-    return TXsdElement::IndexOfChild(node);
-}
-
-template <int First, int Last>
-int TJpkVat_AmountRow<First, Last>::GetElementChildCount() const
-{
-    MakeEveryAmount();
-    return TXsdElement::GetElementChildCount();
-}
-
-template <int First, int Last>
-int TJpkVat_AmountRow<First, Last>::GetChildCount() const
-{
-    MakeEveryAmount();
-    return TXsdElement::GetChildCount();
-}
-
-template <int First, int Last>
-TXsdAtom* TJpkVat_AmountRow<First, Last>::GetChild(int index) const
-{
-    MakeEveryAmount();
-    return TXsdElement::GetChild(index);
-}
-
-template <int First, int Last>
-TJpkVat_AmountRowList<First, Last>::TJpkVat_AmountRowList(TXsdAtom* parent, const QString& name)
-    : TXsdElementsList(parent, name)
+TJpkVat_AmountRowList<First, Last>::TJpkVat_AmountRowList(TXsdAtom* parent, const QString& name,
+                                                          std::span<const TXsdRowFieldSpec> fields)
+    : TXsdElementsList(parent, name), FRowFields(FStructure, fields)
 {
     // Each line as an amount made and never set writes it, through the binding's own type.
     for (int k = First; k <= Last; ++k) {
@@ -274,21 +229,28 @@ template class TJpkVat_AmountRowList<10, 39>;
 template class TJpkVat_AmountRow<43, 50>;
 template class TJpkVat_AmountRowList<43, 50>;
 
+std::span<const TXsdRowFieldSpec> TJpkVat_SprzedazWiersz::FieldSpecs()
+{
+    static const TXsdRowFieldSpec kSpecs[KFieldCount] = {
+        {QStringLiteral("LpSprzedazy"), 279, false},
+        {QStringLiteral("NrKontrahenta"), 150, false},
+        {QStringLiteral("NazwaKontrahenta"), 280, false},
+        {QStringLiteral("AdresKontrahenta"), 280, false},
+        {QStringLiteral("DowodSprzedazy"), 280, false},
+        {QStringLiteral("DataWystawienia"), 275, false},
+        {QStringLiteral("DataSprzedazy"), 275, true},
+    };
+    return kSpecs;
+}
+
 TJpkVat_SprzedazWiersz::TJpkVat_SprzedazWiersz(TXsdAtom* parent, const QString& name)
     : TJpkVat_AmountRow(parent, name)
 {
-    LpSprzedazy = Qmjpk::NewJpkElement(this, QStringLiteral("LpSprzedazy"), 279);
-    NrKontrahenta = Qmjpk::NewJpkElement(this, QStringLiteral("NrKontrahenta"), 150);
-    NazwaKontrahenta = Qmjpk::NewJpkElement(this, QStringLiteral("NazwaKontrahenta"), 280);
-    AdresKontrahenta = Qmjpk::NewJpkElement(this, QStringLiteral("AdresKontrahenta"), 280);
-    DowodSprzedazy = Qmjpk::NewJpkElement(this, QStringLiteral("DowodSprzedazy"), 280);
-    DataWystawienia = Qmjpk::NewJpkElement(this, QStringLiteral("DataWystawienia"), 275);
-    DataSprzedazy = Qmjpk::NewJpkElement(this, QStringLiteral("DataSprzedazy"), 275, true);
-    FBeforeAmounts = DataSprzedazy;
+    StartFields(FieldSpecs(), ListFields(parent), FHeld.data());
 }
 
 TJpkVat_SprzedazWiersz_List::TJpkVat_SprzedazWiersz_List(TXsdAtom* parent, const QString& name)
-    : TJpkVat_AmountRowList(parent, name)
+    : TJpkVat_AmountRowList(parent, name, TJpkVat_SprzedazWiersz::FieldSpecs())
 {
     FNoWrapper = true;
 }
@@ -299,20 +261,27 @@ TJpkVat_SprzedazCtrl::TJpkVat_SprzedazCtrl(TXsdAtom* parent, const QString& name
     PodatekNalezny = Qmjpk::NewJpkElement(this, QStringLiteral("PodatekNalezny"), 278);
 }
 
+std::span<const TXsdRowFieldSpec> TJpkVat_ZakupWiersz::FieldSpecs()
+{
+    static const TXsdRowFieldSpec kSpecs[KFieldCount] = {
+        {QStringLiteral("LpZakupu"), 279, false},
+        {QStringLiteral("NrDostawcy"), 150, false},
+        {QStringLiteral("NazwaDostawcy"), 280, false},
+        {QStringLiteral("AdresDostawcy"), 280, false},
+        {QStringLiteral("DowodZakupu"), 280, false},
+        {QStringLiteral("DataZakupu"), 275, false},
+        {QStringLiteral("DataWplywu"), 275, true},
+    };
+    return kSpecs;
+}
+
 TJpkVat_ZakupWiersz::TJpkVat_ZakupWiersz(TXsdAtom* parent, const QString& name) : TJpkVat_AmountRow(parent, name)
 {
-    LpZakupu = Qmjpk::NewJpkElement(this, QStringLiteral("LpZakupu"), 279);
-    NrDostawcy = Qmjpk::NewJpkElement(this, QStringLiteral("NrDostawcy"), 150);
-    NazwaDostawcy = Qmjpk::NewJpkElement(this, QStringLiteral("NazwaDostawcy"), 280);
-    AdresDostawcy = Qmjpk::NewJpkElement(this, QStringLiteral("AdresDostawcy"), 280);
-    DowodZakupu = Qmjpk::NewJpkElement(this, QStringLiteral("DowodZakupu"), 280);
-    DataZakupu = Qmjpk::NewJpkElement(this, QStringLiteral("DataZakupu"), 275);
-    DataWplywu = Qmjpk::NewJpkElement(this, QStringLiteral("DataWplywu"), 275, true);
-    FBeforeAmounts = DataWplywu;
+    StartFields(FieldSpecs(), ListFields(parent), FHeld.data());
 }
 
 TJpkVat_ZakupWiersz_List::TJpkVat_ZakupWiersz_List(TXsdAtom* parent, const QString& name)
-    : TJpkVat_AmountRowList(parent, name)
+    : TJpkVat_AmountRowList(parent, name, TJpkVat_ZakupWiersz::FieldSpecs())
 {
     FNoWrapper = true;
 }

@@ -132,9 +132,9 @@ TEST_F(JpkPkpir, BindingFacets)
     }
     auto* row = new TJpkPkpir_PKPIRWiersz(Doc().PKPIRWiersz, QStringLiteral("PKPIRWiersz"));
     Rejected.clear();
-    row->K_3->FSimpleValue->SetValue(QString(257, u'x'));
-    EXPECT_EQ(Text(row->K_3), QString(256, u'x'));
-    row->K_1->FSimpleValue->SetValue(0);
+    row->K_3()->FSimpleValue->SetValue(QString(257, u'x'));
+    EXPECT_EQ(Text(row->K_3()), QString(256, u'x'));
+    row->K_1()->FSimpleValue->SetValue(0);
     EXPECT_EQ(Rejected, QStringList({"0"}));
 
     Jpk.OnInvalidValue = nullptr;
@@ -145,7 +145,7 @@ TEST_F(JpkPkpir, BindingShape)
 {
     new TJpkPkpir_PKPIRSpis(Doc().PKPIRSpis, QStringLiteral("PKPIRSpis"));
     auto* row = new TJpkPkpir_PKPIRWiersz(Doc().PKPIRWiersz, QStringLiteral("PKPIRWiersz"));
-    row->K_17->FAbsent = true;
+    row->K_17()->FAbsent = true;
     Doc().Podmiot1->IdentyfikatorPodmiotu->REGON->FAbsent = true;
     Doc().Podmiot1->AdresPodmiotu->Ulica->FAbsent = true;
     const QList<QByteArray> lines = LinesOf(Jpk);
@@ -214,25 +214,25 @@ TEST_F(JpkPkpir, RowsOfTheRangeFromTheBook)
     for (int i = 0; i < int(std::size(expected)); ++i) {
         SCOPED_TRACE(expected[i].K1);
         const TJpkPkpir_PKPIRWiersz* row = Row(i);
-        EXPECT_EQ(Text(row->K_1), QString::fromLatin1(expected[i].K1));
+        EXPECT_EQ(Text(row->K_1()), QString::fromLatin1(expected[i].K1));
         for (int k = 7; k <= 15; ++k)
             EXPECT_EQ(Text(row->K(k)), QString::fromLatin1(expected[i].K7to15[k - 7])) << "K_" << k;
         const bool research = i == 6;
-        EXPECT_EQ(row->K_16A->FAbsent, !research);
-        EXPECT_EQ(row->K_16B->FAbsent, !research);
+        EXPECT_EQ(row->K_16A()->FAbsent, !research);
+        EXPECT_EQ(row->K_16B()->FAbsent, !research);
     }
-    EXPECT_EQ(Text(Row(0)->K_2), QStringLiteral("2019-03-01"));
-    EXPECT_EQ(Text(Row(0)->K_3), QStringLiteral("DOK/4"));
-    EXPECT_EQ(Text(Row(0)->K_4), QStringLiteral("Kontrahent 4"));
-    EXPECT_EQ(Text(Row(0)->K_5), QStringLiteral("ul. Polna 4, Kraków"));
-    EXPECT_EQ(Text(Row(0)->K_6), QStringLiteral("Opis 4"));
-    EXPECT_EQ(Text(Row(0)->K_17), QStringLiteral("uwagi"));
-    EXPECT_TRUE(Row(1)->K_17->FAbsent);
-    EXPECT_EQ(Text(Row(6)->K_16A), QStringLiteral("Prototyp"));
-    EXPECT_EQ(Text(Row(6)->K_16B), QStringLiteral("80.00"));
-    for (const TXsdElement* text : {Row(7)->K_3, Row(7)->K_4, Row(7)->K_5, Row(7)->K_6})
+    EXPECT_EQ(Text(Row(0)->K_2()), QStringLiteral("2019-03-01"));
+    EXPECT_EQ(Text(Row(0)->K_3()), QStringLiteral("DOK/4"));
+    EXPECT_EQ(Text(Row(0)->K_4()), QStringLiteral("Kontrahent 4"));
+    EXPECT_EQ(Text(Row(0)->K_5()), QStringLiteral("ul. Polna 4, Kraków"));
+    EXPECT_EQ(Text(Row(0)->K_6()), QStringLiteral("Opis 4"));
+    EXPECT_EQ(Text(Row(0)->K_17()), QStringLiteral("uwagi"));
+    EXPECT_TRUE(Row(1)->K_17()->FAbsent);
+    EXPECT_EQ(Text(Row(6)->K_16A()), QStringLiteral("Prototyp"));
+    EXPECT_EQ(Text(Row(6)->K_16B()), QStringLiteral("80.00"));
+    for (const TXsdElement* text : {Row(7)->K_3(), Row(7)->K_4(), Row(7)->K_5(), Row(7)->K_6()})
         EXPECT_EQ(Text(text), QStringLiteral("BRAK")) << text->FName.toStdString();
-    EXPECT_TRUE(Row(7)->K_17->FAbsent);
+    EXPECT_TRUE(Row(7)->K_17()->FAbsent);
 
     // The mid-year stock-taking outside the range is still listed; the others make P_1 and P_2.
     ASSERT_EQ(Doc().PKPIRSpis->GetChildCount(), 1);
@@ -328,7 +328,7 @@ TEST_F(JpkPkpir, StockTakingInTheRangeIsARowWithoutSums)
     ASSERT_EQ(Doc().PKPIRWiersz->GetChildCount(), 2);
     for (int k = 7; k <= 14; ++k)
         EXPECT_EQ(Text(Row(0)->K(k)), QStringLiteral("0.00")) << "K_" << k;
-    EXPECT_EQ(Text(Row(0)->K_15), QStringLiteral("30.00"));
+    EXPECT_EQ(Text(Row(0)->K_15()), QStringLiteral("30.00"));
     EXPECT_EQ(Doc().PKPIRSpis->GetChildCount(), 1);
     EXPECT_EQ(Text(Spis(0)->P_5B), QStringLiteral("280.00"));
     EXPECT_EQ(Text(Doc().PKPIRCtrl->SumaPrzychodow), QStringLiteral("100.00"));

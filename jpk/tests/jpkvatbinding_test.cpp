@@ -50,7 +50,7 @@ TEST_F(JpkVatBinding, FacetsOfTheSimpleTypes)
     };
     auto sale = [](auto member) {
         return [member](TJpkVat_JPK& jpk) {
-            return new TJpkVat_SprzedazWiersz(jpk.SprzedazWiersz, QStringLiteral("SprzedazWiersz")) ->*member;
+            return (new TJpkVat_SprzedazWiersz(jpk.SprzedazWiersz, QStringLiteral("SprzedazWiersz"))->*member)();
         };
     };
     const QString email60 = QString(46, u'a') + QStringLiteral("@b.pl") + QString(9, u'c');
@@ -166,8 +166,8 @@ TEST_F(JpkVatBinding, RowsFollowEachOtherWithoutWrapper)
 {
     for (int lp = 1; lp <= 2; ++lp) {
         auto* row = new TJpkVat_ZakupWiersz(Doc().ZakupWiersz, QStringLiteral("ZakupWiersz"));
-        row->LpZakupu->FSimpleValue->SetValue(lp);
-        row->DataWplywu->FAbsent = true;
+        row->LpZakupu()->FSimpleValue->SetValue(lp);
+        row->DataWplywu()->FAbsent = true;
         for (int k = 47; k <= 50; ++k)
             row->K(k)->FAbsent = true;
     }
@@ -191,8 +191,8 @@ TEST_F(JpkVatBinding, AmountsMadeWhenAskedForStandAsThoughAlwaysMade)
     auto* whole = new TJpkVat_SprzedazWiersz(Doc().SprzedazWiersz, QStringLiteral("SprzedazWiersz"));
     EXPECT_EQ(whole->GetChildCount(), 7 + 30);
     for (TJpkVat_SprzedazWiersz* row : {lazy, whole}) {
-        row->LpSprzedazy->FSimpleValue->SetValue(1);
-        row->DataSprzedazy->FAbsent = true;
+        row->LpSprzedazy()->FSimpleValue->SetValue(1);
+        row->DataSprzedazy()->FAbsent = true;
         for (int k : {39, 20, 10, 19}) // neither first nor last in order
             row->K(k)->FSimpleValue->SetValue(TMultiVar::FromCurrencyRaw(k * 10000 + 1));
         row->K(27)->FAbsent = true;

@@ -1,0 +1,217 @@
+#include "xml/xsdfieldrow.h"
+
+#include "xml/xsdexceptions.h"
+#include "xml/xsdvalue.h"
+#include "xml/xsdxmlwriter.h"
+
+#include <bit>
+#include <utility>
+
+TXsdRowFields::TXsdRowFields(TXsdStructure* structure, std::span<const TXsdRowFieldSpec> specs) : FSpecs(specs)
+{
+    Q_ASSERT(specs.size() <= 32);
+    FTypes.reserve(specs.size());
+    FInitial.reserve(specs.size());
+    for (const TXsdRowFieldSpec& spec : specs) {
+        auto* type = new TXsdElement(nullptr, spec.Name, spec.TypeCode, structure);
+        Q_ASSERT(type->FSimpleValue);
+        // Detached: a failed check throws instead of reaching the structure's event.
+        type->FStructure = nullptr;
+        FTypes.emplace_back(type);
+        FInitial.push_back(type->FSimpleValue->FValue);
+    }
+}
+
+TXsdRowFields::~TXsdRowFields() = default;
+
+const TXsdValue& TXsdRowFields::Type(int field) const
+{
+    return *FTypes[std::size_t(field)]->FSimpleValue;
+}
+
+bool TXsdRowFields::TryStore(int field, const Xsd::TMultiVar& value, Xsd::TMultiVar& held)
+{
+    TXsdValue& type = *FTypes[std::size_t(field)]->FSimpleValue;
+    try {
+        if (!type.SetValue(value))
+            return false;
+    } catch (const EXsdInvalidValueFormat&) {
+        return false;
+    } catch (const EXsdValueOutOfRange&) {
+        return false;
+    }
+    held = std::move(type.FValue);
+    return true;
+}
+
+void TXsdRowFields::WriteField(TXsdXmlWriter& out, int field, Xsd::TMultiVar& held, bool absent)
+{
+    const TXsdRowFieldSpec& spec = Spec(field);
+    if (absent && spec.Optional)
+        return;
+    out.Put('<');
+    out.PutName(spec.Name);
+    out.Put('>');
+    // The held value is lent to the type for its text, not copied: how a text is written
+    // depends on how many values share it.
+    TXsdValue& type = *FTypes[std::size_t(field)]->FSimpleValue;
+    struct TLent {
+        Xsd::TMultiVar& Held;
+        Xsd::TMultiVar& Type;
+        TLent(Xsd::TMultiVar& held, Xsd::TMultiVar& type) : Held(held), Type(type) { std::swap(Held, Type); }
+        ~TLent() { std::swap(Held, Type); }
+    } lent(held, type.FValue);
+    type.WriteXmlText(out);
+    out.PutLiteral("</");
+    out.PutName(spec.Name);
+    out.Put('>');
+    out.EndLine();
+}
+
+TXsdFieldRow::TXsdFieldRow(TXsdAtom* parent, const QString& name) : TXsdElement(parent, name, 0) {}
+
+void TXsdFieldRow::StartFields(std::span<const TXsdRowFieldSpec> specs, TXsdRowFields* fields, Xsd::TMultiVar* held)
+{
+    Q_ASSERT(specs.size() <= 32 && (!fields || fields->Count() == int(specs.size())));
+    FFieldsStart = quint8(Lists() ? Lists()->Children.size() : 0);
+    FFieldCount = quint8(specs.size());
+    FFields = fields;
+    FHeld = held;
+    if (fields) {
+        for (int field = 0; field < FFieldCount; ++field)
+            held[field] = fields->Initial(field);
+        return;
+    }
+    for (const TXsdRowFieldSpec& spec : specs) {
+        auto* element = new TXsdElement(this, spec.Name, spec.TypeCode);
+        if (spec.Optional)
+            element->FMinOccurs = 0;
+    }
+    FFieldsMade = FFieldCount == 32 ? ~0u : (1u << FFieldCount) - 1;
+}
+
+qsizetype TXsdFieldRow::FieldsEnd() const
+{
+    return FFieldsStart + std::popcount(FFieldsMade);
+}
+
+TXsdElement* TXsdFieldRow::Field(int field) const
+{
+    const quint32 bit = 1u << field;
+    const qsizetype at = FFieldsStart + std::popcount(FFieldsMade & (bit - 1));
+    if (FFieldsMade & bit)
+        return static_cast<TXsdElement*>(Lists()->Children[at]);
+    // Only a row of a list leaves fields unmade.
+    auto* self = const_cast<TXsdFieldRow*>(this);
+    const TXsdRowFieldSpec& spec = FFields->Spec(field);
+    auto* element = new TXsdElement(self, spec.Name, spec.TypeCode);
+    if (spec.Optional)
+        element->FMinOccurs = 0;
+    element->FAbsent = (FFieldsAbsent & bit) != 0;
+    element->FSimpleValue->FValue = std::move(FHeld[field]);
+    // The new child joined at the end; its place is among the fields, by their order.
+    TXsdAtomChildren& children = self->EditLists().Children;
+    children.removeLast();
+    children.insert(at, element);
+    FFieldsMade |= bit;
+    return element;
+}
+
+bool TXsdFieldRow::SetFieldValue(int field, const Xsd::TMultiVar& value)
+{
+    if (!(FFieldsMade & (1u << field)) && FFields->TryStore(field, value, FHeld[field]))
+        return true;
+    // A made field, or a value its checks refuse: the element's own value takes it, and reports
+    // a refusal with the element as the owner.
+    return Field(field)->FSimpleValue->SetValue(value);
+}
+
+void TXsdFieldRow::SetFieldAbsent(int field, bool absent)
+{
+    const quint32 bit = 1u << field;
+    if (FFieldsMade & bit)
+        Field(field)->FAbsent = absent;
+    else if (absent)
+        FFieldsAbsent |= bit;
+    else
+        FFieldsAbsent &= ~bit;
+}
+
+bool TXsdFieldRow::FieldAbsent(int field) const
+{
+    const quint32 bit = 1u << field;
+    return (FFieldsMade & bit) ? Field(field)->FAbsent : (FFieldsAbsent & bit) != 0;
+}
+
+const TXsdValue& TXsdFieldRow::FieldType(int field) const
+{
+    return (FFieldsMade & (1u << field)) ? *Field(field)->FSimpleValue : FFields->Type(field);
+}
+
+void TXsdFieldRow::MakeEverything() const
+{
+    for (int field = 0; field < FFieldCount; ++field)
+        Field(field);
+}
+
+void TXsdFieldRow::WriteAfterFields(TXsdXmlWriter& out) const
+{
+    if (!Lists())
+        return;
+    const TXsdAtomChildren& children = Lists()->Children;
+    for (qsizetype i = FieldsEnd(); i < children.size(); ++i)
+        if (children[i]->IsElement())
+            children[i]->WriteXml(out);
+}
+
+void TXsdFieldRow::WriteXml(TXsdXmlWriter& out) const
+{
+    if (!FFields) {
+        MakeEverything();
+        TXsdElement::WriteXml(out);
+        return;
+    }
+    if (FAbsent && FMinOccurs == 0)
+        return;
+    WriteStartTag(out);
+    out.EndLine();
+    qsizetype next = 0;
+    if (const TXsdAtomLists* lists = Lists()) {
+        for (; next < FFieldsStart; ++next)
+            if (lists->Children[next]->IsElement())
+                lists->Children[next]->WriteXml(out);
+    }
+    for (int field = 0; field < FFieldCount; ++field) {
+        const quint32 bit = 1u << field;
+        if (FFieldsMade & bit)
+            Lists()->Children[next++]->WriteXml(out);
+        else
+            FFields->WriteField(out, field, FHeld[field], (FFieldsAbsent & bit) != 0);
+    }
+    WriteAfterFields(out);
+    WriteEndTag(out);
+}
+
+int TXsdFieldRow::IndexOfChild(const TXsdAtom* node) const
+{
+    MakeEverything();
+    return TXsdElement::IndexOfChild(node);
+}
+
+int TXsdFieldRow::GetElementChildCount() const
+{
+    MakeEverything();
+    return TXsdElement::GetElementChildCount();
+}
+
+int TXsdFieldRow::GetChildCount() const
+{
+    MakeEverything();
+    return TXsdElement::GetChildCount();
+}
+
+TXsdAtom* TXsdFieldRow::GetChild(int index) const
+{
+    MakeEverything();
+    return TXsdElement::GetChild(index);
+}
