@@ -122,15 +122,22 @@ std::span<const TXsdRowFieldSpec> TJpkPkpir_PKPIRWiersz::FieldSpecs()
     return kSpecs;
 }
 
+std::span<const TXsdRowAttributeSpec> TJpkPkpir_PKPIRWiersz::AttributeSpecs()
+{
+    // A required text attribute with its fixed value.
+    static const TXsdRowAttributeSpec kSpecs[] = {{QStringLiteral("typ"), 2, QStringLiteral("G")}};
+    return kSpecs;
+}
+
 TJpkPkpir_PKPIRWiersz::TJpkPkpir_PKPIRWiersz(TXsdAtom* parent, const QString& name) : TXsdFieldRow(parent, name)
 {
-    Qmjpk::AddJpkFixedAttribute(this, QStringLiteral("typ"), QStringLiteral("G"));
     auto* list = dynamic_cast<TJpkPkpir_PKPIRWiersz_List*>(parent);
-    StartFields(FieldSpecs(), list ? &list->RowFields() : nullptr, FHeld.data());
+    StartFields(FieldSpecs(), AttributeSpecs(), list ? &list->RowFields() : nullptr, FHeld.data());
 }
 
 TJpkPkpir_PKPIRWiersz_List::TJpkPkpir_PKPIRWiersz_List(TXsdAtom* parent, const QString& name)
-    : TXsdElementsList(parent, name), FRowFields(FStructure, TJpkPkpir_PKPIRWiersz::FieldSpecs())
+    : TXsdElementsList(parent, name),
+      FRowFields(FStructure, TJpkPkpir_PKPIRWiersz::FieldSpecs(), TJpkPkpir_PKPIRWiersz::AttributeSpecs())
 {
     FNoWrapper = true;
 }

@@ -139,6 +139,7 @@ public:
         KFieldCount
     };
     static std::span<const TXsdRowFieldSpec> FieldSpecs();
+    static std::span<const TXsdRowAttributeSpec> AttributeSpecs();
     // The field of K_7 to K_15 by its number.
     static constexpr int KField(int number) { return fK_7 + number - 7; }
 

@@ -246,7 +246,7 @@ std::span<const TXsdRowFieldSpec> TJpkVat_SprzedazWiersz::FieldSpecs()
 TJpkVat_SprzedazWiersz::TJpkVat_SprzedazWiersz(TXsdAtom* parent, const QString& name)
     : TJpkVat_AmountRow(parent, name)
 {
-    StartFields(FieldSpecs(), ListFields(parent), FHeld.data());
+    StartFields(FieldSpecs(), {}, ListFields(parent), FHeld.data());
 }
 
 TJpkVat_SprzedazWiersz_List::TJpkVat_SprzedazWiersz_List(TXsdAtom* parent, const QString& name)
@@ -277,7 +277,7 @@ std::span<const TXsdRowFieldSpec> TJpkVat_ZakupWiersz::FieldSpecs()
 
 TJpkVat_ZakupWiersz::TJpkVat_ZakupWiersz(TXsdAtom* parent, const QString& name) : TJpkVat_AmountRow(parent, name)
 {
-    StartFields(FieldSpecs(), ListFields(parent), FHeld.data());
+    StartFields(FieldSpecs(), {}, ListFields(parent), FHeld.data());
 }
 
 TJpkVat_ZakupWiersz_List::TJpkVat_ZakupWiersz_List(TXsdAtom* parent, const QString& name)

@@ -1,5 +1,6 @@
 #include "xml/xsdfieldrow.h"
 
+#include "xml/xsdattribute.h"
 #include "xml/xsdexceptions.h"
 #include "xml/xsdvalue.h"
 #include "xml/xsdxmlwriter.h"
@@ -7,8 +8,20 @@
 #include <bit>
 #include <utility>
 
-TXsdRowFields::TXsdRowFields(TXsdStructure* structure, std::span<const TXsdRowFieldSpec> specs) : FSpecs(specs)
+TXsdRowFields::TXsdRowFields(TXsdStructure* structure, std::span<const TXsdRowFieldSpec> specs,
+                             std::span<const TXsdRowAttributeSpec> attributes)
+    : FSpecs(specs), FAttributes(attributes)
 {
+    if (!attributes.empty()) {
+        TXsdElement carrier(nullptr, QString(), 0, structure);
+        AddAttributes(carrier, attributes);
+        TXsdXmlWriter out;
+        for (int i = 0; i < carrier.GetAttributeCount(); ++i) {
+            out.Put(' ');
+            carrier.GetAttribute(i)->WriteXmlText(out);
+        }
+        FAttributesText = out.TakeBytes();
+    }
     Q_ASSERT(specs.size() <= 32);
     FTypes.reserve(specs.size());
     FInitial.reserve(specs.size());
@@ -23,6 +36,15 @@ TXsdRowFields::TXsdRowFields(TXsdStructure* structure, std::span<const TXsdRowFi
 }
 
 TXsdRowFields::~TXsdRowFields() = default;
+
+void TXsdRowFields::AddAttributes(TXsdElement& element, std::span<const TXsdRowAttributeSpec> attributes)
+{
+    for (const TXsdRowAttributeSpec& spec : attributes) {
+        TXsdAttribute* attribute = element.AddAttribute(spec.Name, spec.TypeCode);
+        attribute->FRequired = true;
+        attribute->FSimpleValue->SetValue(spec.Value);
+    }
+}
 
 const TXsdValue& TXsdRowFields::Type(int field) const
 {
@@ -70,9 +92,17 @@ void TXsdRowFields::WriteField(TXsdXmlWriter& out, int field, Xsd::TMultiVar& he
 
 TXsdFieldRow::TXsdFieldRow(TXsdAtom* parent, const QString& name) : TXsdElement(parent, name, 0) {}
 
-void TXsdFieldRow::StartFields(std::span<const TXsdRowFieldSpec> specs, TXsdRowFields* fields, Xsd::TMultiVar* held)
+void TXsdFieldRow::StartFields(std::span<const TXsdRowFieldSpec> specs,
+                               std::span<const TXsdRowAttributeSpec> attributes, TXsdRowFields* fields,
+                               Xsd::TMultiVar* held)
 {
     Q_ASSERT(specs.size() <= 32 && (!fields || fields->Count() == int(specs.size())));
+    if (!fields) {
+        FAttributesMade = true;
+        TXsdRowFields::AddAttributes(*this, attributes);
+    } else {
+        FAttributesMade = attributes.empty();
+    }
     FFieldsStart = quint8(Lists() ? Lists()->Children.size() : 0);
     FFieldCount = quint8(specs.size());
     FFields = fields;
@@ -148,8 +178,28 @@ const TXsdValue& TXsdFieldRow::FieldType(int field) const
     return (FFieldsMade & (1u << field)) ? *Field(field)->FSimpleValue : FFields->Type(field);
 }
 
+void TXsdFieldRow::MakeAttributes() const
+{
+    if (FAttributesMade)
+        return;
+    FAttributesMade = true;
+    auto* self = const_cast<TXsdFieldRow*>(this);
+    TXsdRowFields::AddAttributes(*self, FFields->Attributes());
+    // They joined the children at the end; their place is before the fields, as though made
+    // with the row.
+    TXsdAtomChildren& children = self->EditLists().Children;
+    const qsizetype count = qsizetype(FFields->Attributes().size());
+    for (qsizetype i = 0; i < count; ++i) {
+        TXsdAtom* attribute = children[children.size() - count + i];
+        children.removeAt(children.size() - count + i);
+        children.insert(FFieldsStart + i, attribute);
+    }
+    FFieldsStart = quint8(FFieldsStart + count);
+}
+
 void TXsdFieldRow::MakeEverything() const
 {
+    MakeAttributes();
     for (int field = 0; field < FFieldCount; ++field)
         Field(field);
 }
@@ -173,7 +223,14 @@ void TXsdFieldRow::WriteXml(TXsdXmlWriter& out) const
     }
     if (FAbsent && FMinOccurs == 0)
         return;
-    WriteStartTag(out);
+    if (FAttributesMade) {
+        WriteStartTag(out);
+    } else {
+        out.Put('<');
+        out.PutName(FName);
+        out.Put(FFields->AttributesText());
+        out.Put('>');
+    }
     out.EndLine();
     qsizetype next = 0;
     if (const TXsdAtomLists* lists = Lists()) {
@@ -214,4 +271,34 @@ TXsdAtom* TXsdFieldRow::GetChild(int index) const
 {
     MakeEverything();
     return TXsdElement::GetChild(index);
+}
+
+int TXsdFieldRow::GetAttributeCount() const
+{
+    MakeAttributes();
+    return TXsdElement::GetAttributeCount();
+}
+
+TXsdAttribute* TXsdFieldRow::GetAttribute(int index) const
+{
+    MakeAttributes();
+    return TXsdElement::GetAttribute(index);
+}
+
+TXsdAttribute* TXsdFieldRow::AddAttribute(const QString& name, int typeCode)
+{
+    MakeAttributes();
+    return TXsdElement::AddAttribute(name, typeCode);
+}
+
+TXsdAttribute* TXsdFieldRow::FindAttribute(const QString& name) const
+{
+    MakeAttributes();
+    return TXsdElement::FindAttribute(name);
+}
+
+int TXsdFieldRow::IndexOfAttribute(const TXsdAttribute* attribute) const
+{
+    MakeAttributes();
+    return TXsdElement::IndexOfAttribute(attribute);
 }

@@ -2,6 +2,7 @@
 #include "xml/xsdelement.h"
 #include "xml/xsdmultivar.h"
 
+#include <QByteArray>
 #include <QtGlobal>
 
 #include <memory>
@@ -19,15 +20,25 @@ struct TXsdRowFieldSpec {
     bool Optional; // may be left out when absent
 };
 
+// A required attribute that every row of the kind has, with the same value on every row.
+struct TXsdRowAttributeSpec {
+    QString Name;
+    int TypeCode;
+    QString Value;
+};
+
 // What the rows of one list share for their fixed fields. For each field a value of its type,
 // detached from the tree: it checks a value set on a row that has not made the field's element,
 // and writes what such a row holds. Its owner belongs to no structure, so a failed check throws
 // at once instead of reaching the event; the row then makes the field's element and sets the
-// value again there, where the event sees the rejected text and its owner.
+// value again there, where the event sees the rejected text and its owner. The rows' fixed
+// attributes are written from their text, made once.
 class TXsdRowFields {
 public:
-    // The specs outlive the fields (they are the row class's own table).
-    TXsdRowFields(TXsdStructure* structure, std::span<const TXsdRowFieldSpec> specs);
+    // The specs outlive the fields (they are the row class's own tables). An attribute's value
+    // is checked as it is set here, and again on each row that makes its attributes.
+    TXsdRowFields(TXsdStructure* structure, std::span<const TXsdRowFieldSpec> specs,
+                  std::span<const TXsdRowAttributeSpec> attributes = {});
     ~TXsdRowFields();
     TXsdRowFields(const TXsdRowFields&) = delete;
     TXsdRowFields& operator=(const TXsdRowFields&) = delete;
@@ -43,9 +54,17 @@ public:
     bool TryStore(int field, const Xsd::TMultiVar& value, Xsd::TMultiVar& held);
     // The field's line as its element holding `held` writes it (left out when absent and optional).
     void WriteField(TXsdXmlWriter& out, int field, Xsd::TMultiVar& held, bool absent);
+    std::span<const TXsdRowAttributeSpec> Attributes() const { return FAttributes; }
+    // The attributes as a start tag of a row carries them, each with its leading space.
+    const QByteArray& AttributesText() const { return FAttributesText; }
+
+    // Makes the attributes on the element, in order, their values set through their checks.
+    static void AddAttributes(TXsdElement& element, std::span<const TXsdRowAttributeSpec> attributes);
 
 private:
     std::span<const TXsdRowFieldSpec> FSpecs;
+    std::span<const TXsdRowAttributeSpec> FAttributes;
+    QByteArray FAttributesText;
     std::vector<std::unique_ptr<TXsdElement>> FTypes;
     std::vector<Xsd::TMultiVar> FInitial;
 };
@@ -54,8 +73,9 @@ private:
 // when asked for: a file of a hundred thousand rows would otherwise hold an element and a value
 // object for each field of each row. Asked for through Field or through the row's children, a
 // field is there as though it had always been made, holding what was set; from then on the
-// element holds the field's value and absence. Away from a list that shares the fields' types,
-// a row makes every field at once.
+// element holds the field's value and absence. The row's fixed attributes likewise are made
+// when its attributes or children are asked for. Away from a list that shares the fields'
+// types, a row makes every field and attribute at once.
 class TXsdFieldRow : public TXsdElement {
 public:
     // The field's element, made on first use.
@@ -72,13 +92,20 @@ public:
     int GetElementChildCount() const override;
     int GetChildCount() const override;
     TXsdAtom* GetChild(int index) const override;
+    int GetAttributeCount() const override;
+    TXsdAttribute* GetAttribute(int index) const override;
+    TXsdAttribute* AddAttribute(const QString& name, int typeCode) override;
+    TXsdAttribute* FindAttribute(const QString& name) const override;
+    int IndexOfAttribute(const TXsdAttribute* attribute) const override;
 
 protected:
     TXsdFieldRow(TXsdAtom* parent, const QString& name);
     // Called by the row's constructor once the children before the fields are in place. `fields`
-    // is the row's list's (none away from such a list: every field is made now); `held` has a
-    // place for each field and lives as long as the row.
-    void StartFields(std::span<const TXsdRowFieldSpec> specs, TXsdRowFields* fields, Xsd::TMultiVar* held);
+    // is the row's list's, made with the same specs (none away from such a list: every field
+    // and attribute is made now); `held` has a place for each field and lives as long as the
+    // row.
+    void StartFields(std::span<const TXsdRowFieldSpec> specs, std::span<const TXsdRowAttributeSpec> attributes,
+                     TXsdRowFields* fields, Xsd::TMultiVar* held);
     TXsdRowFields* Fields() const { return FFields; }
     // Where the children after the fields start.
     qsizetype FieldsEnd() const;
@@ -88,11 +115,14 @@ protected:
     virtual void WriteAfterFields(TXsdXmlWriter& out) const;
 
 private:
+    void MakeAttributes() const;
+
     TXsdRowFields* FFields = nullptr;
     Xsd::TMultiVar* FHeld = nullptr;
     // Bit i: field i's element is made (it then stands among the children, in field order).
     mutable quint32 FFieldsMade = 0;
     quint32 FFieldsAbsent = 0; // of the fields not made
-    quint8 FFieldsStart = 0;   // the children before the fields
+    mutable quint8 FFieldsStart = 0; // the children before the fields
     quint8 FFieldCount = 0;
+    mutable bool FAttributesMade = false;
 };
