@@ -23,7 +23,7 @@
 
 #include <array>
 #include <cmath>
-#include <vector>
+#include <deque>
 
 namespace Qmjpk {
 
@@ -126,7 +126,8 @@ public:
 
     TJpkVat_JPK& Jpk;
     uint32_t SalesCount = 0;
-    std::vector<TJpkRegisterPurchase> Purchases;
+    // Records never move as more come: a file may hold a hundred thousand.
+    std::deque<TJpkRegisterPurchase> Purchases;
     Currency Due;
     Currency Input;
 
