@@ -9,9 +9,12 @@
 #include "ledger/model/bookmonth.h"
 #include "ledger/model/bookmonthslist.h"
 #include "ledger/model/customer.h"
+#include "xml/xsdattribute.h"
 #include "xml/xsdexceptions.h"
 #include "xml/xsdvalue.h"
+#include "xml/xsdxmlwriter.h"
 
+#include <functional>
 #include <memory>
 
 using namespace JpkPkpir_v2_0;
@@ -163,6 +166,61 @@ TEST_F(JpkPkpir, BindingShape)
         EXPECT_TRUE(LinesNamed(lines, absent).isEmpty()) << absent;
     for (const char* present : {"KodKraju", "Miejscowosc", "P_1", "P_2", "P_3", "P_4", "K_16A"})
         EXPECT_EQ(LinesNamed(lines, present).size(), 1) << present;
+}
+
+// A row's attribute and fields, held bare until asked for, stand where a row that made them
+// with itself has them, whatever is asked for first, and the row writes the same lines.
+TEST_F(JpkPkpir, RowAttributeAndFieldsMadeWhenAskedFor)
+{
+    using TRow = TJpkPkpir_PKPIRWiersz;
+    auto fill = [](TRow& row) {
+        row.SetFieldValue(TRow::fK_1, 3);
+        row.SetFieldValue(TRow::fK_5, QStringLiteral("ul. Długa 1 & 2"));
+        row.SetFieldValue(TRow::KField(9), TMultiVar::FromCurrencyRaw(1234500));
+        row.SetFieldAbsent(TRow::fK_17, true);
+    };
+    TXsdElement holder(nullptr, QStringLiteral("Inne"), 0, &Jpk);
+    auto* whole = new TRow(&holder, QStringLiteral("PKPIRWiersz")); // away from its list: all made
+    fill(*whole);
+    TXsdXmlWriter wholeOut;
+    whole->WriteXml(wholeOut);
+    const QList<QByteArray> expected = wholeOut.Lines();
+    ASSERT_EQ(expected.size(), 1 + 17 + 1);
+    EXPECT_EQ(expected[0], QByteArray("<PKPIRWiersz typ=\"G\">"));
+
+    const struct {
+        const char* Name;
+        std::function<void(TRow&)> AskFirst;
+    } orders[] = {
+        {"nothing", [](TRow&) {}},
+        {"a field", [](TRow& row) { row.K_5(); }},
+        {"the attribute", [](TRow& row) { row.GetAttributeCount(); }},
+        {"a field, then the attribute", [](TRow& row) {
+             row.K(9);
+             row.FindAttribute(QStringLiteral("TYP"));
+         }},
+        {"the children", [](TRow& row) { row.GetChildCount(); }},
+    };
+    for (const auto& order : orders) {
+        SCOPED_TRACE(order.Name);
+        auto* row = new TRow(Doc().PKPIRWiersz, QStringLiteral("PKPIRWiersz"));
+        fill(*row);
+        order.AskFirst(*row);
+        TXsdXmlWriter out;
+        row->WriteXml(out);
+        EXPECT_EQ(out.Lines(), expected);
+        ASSERT_EQ(row->GetChildCount(), whole->GetChildCount());
+        for (int i = 0; i < whole->GetChildCount(); ++i)
+            EXPECT_EQ(row->GetChild(i)->FName, whole->GetChild(i)->FName) << i;
+        ASSERT_EQ(row->GetAttributeCount(), 1);
+        EXPECT_EQ(row->IndexOfChild(row->GetAttribute(0)), 0);
+        EXPECT_EQ(row->GetAttribute(0)->FSimpleValue->GetText(), QStringLiteral("G"));
+        EXPECT_EQ(row->IndexOfChild(row->K_1()), 1);
+        EXPECT_EQ(Text(row->K_5()), QStringLiteral("ul. Długa 1 & 2"));
+        EXPECT_EQ(Text(row->K(9)), QStringLiteral("123.45"));
+        EXPECT_TRUE(row->K_17()->FAbsent);
+    }
+    EXPECT_TRUE(Rejected.isEmpty()) << Rejected.join(u'|').toStdString();
 }
 
 TEST_F(JpkPkpir, RowsOfTheRangeFromTheBook)

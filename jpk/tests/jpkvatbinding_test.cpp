@@ -225,6 +225,101 @@ TEST_F(JpkVatBinding, AmountsMadeWhenAskedForStandAsThoughAlwaysMade)
     EXPECT_EQ(lazy->IndexOfChild(lazy->K(39)), 36);
 }
 
+// A field set on a row that holds it bare is checked as its element's value would check it: the
+// same reports, each reaching the event with the rejected text and the field's own element as
+// the value's owner, and the same lines written.
+TEST_F(JpkVatBinding, RowFieldsSetBareCheckAndWriteAsTheirElements)
+{
+    using TRow = TJpkVat_SprzedazWiersz;
+    struct Report {
+        TXsdAtom* Owner;
+        QString Text;
+    };
+    QList<Report> reports;
+    Jpk.OnInvalidValue = [&](TXsdValue* value, const QString& text, bool& raise) {
+        reports.append({value->Owner(), text});
+        raise = false;
+    };
+    const struct {
+        const char* Name;
+        int Field;
+        TMultiVar Value;
+        int Reports;
+    } cases[] = {
+        {"row number 1", TRow::fLpSprzedazy, 1, 0},
+        {"row number 0", TRow::fLpSprzedazy, 0, 1},
+        {"row number as text", TRow::fLpSprzedazy, QStringLiteral("12a"), 1},
+        {"name cut to 256", TRow::fNazwaKontrahenta, QString(300, u'k'), 0},
+        {"empty name", TRow::fNazwaKontrahenta, QString(), 1},
+        {"address with a line break", TRow::fAdresKontrahenta, QStringLiteral("ul. <Długa> 1\r\nŁódź"), 0},
+        {"contractor number with Polish letters", TRow::fNrKontrahenta, QStringLiteral("PL ŁÓDŹ 1"), 0},
+        {"issue date", TRow::fDataWystawienia, JpkVatBindingDate(2019, 6, 1), 0},
+        {"empty issue date", TRow::fDataWystawienia, TMultiVar::FromDateTime(0), 1},
+        {"sale date after 2030", TRow::fDataSprzedazy, JpkVatBindingDate(2031, 1, 1), 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto* bare = new TRow(Doc().SprzedazWiersz, QStringLiteral("SprzedazWiersz"));
+        auto* made = new TRow(Doc().SprzedazWiersz, QStringLiteral("SprzedazWiersz"));
+        reports.clear();
+        made->Field(c.Field)->FSimpleValue->SetValue(c.Value);
+        const QList<Report> madeReports = reports;
+        reports.clear();
+        bare->SetFieldValue(c.Field, c.Value);
+        ASSERT_EQ(reports.size(), c.Reports);
+        ASSERT_EQ(madeReports.size(), c.Reports);
+        for (int i = 0; i < c.Reports; ++i) {
+            EXPECT_EQ(reports[i].Text, madeReports[i].Text);
+            EXPECT_EQ(reports[i].Owner, bare->Field(c.Field));
+        }
+        TXsdXmlWriter bareOut;
+        TXsdXmlWriter madeOut;
+        bare->WriteXml(bareOut);
+        made->WriteXml(madeOut);
+        EXPECT_EQ(bareOut.Lines(), madeOut.Lines());
+        EXPECT_EQ(bare->Field(c.Field)->FSimpleValue->GetText(), made->Field(c.Field)->FSimpleValue->GetText());
+    }
+
+    // Without a handler a refused value throws as its element's would.
+    Jpk.OnInvalidValue = nullptr;
+    auto* row = new TRow(Doc().SprzedazWiersz, QStringLiteral("SprzedazWiersz"));
+    EXPECT_THROW(row->SetFieldValue(TRow::fLpSprzedazy, 0), EXsdValueOutOfRange);
+    EXPECT_THROW(row->SetFieldValue(TRow::fNazwaKontrahenta, QString()), EXsdInvalidValueFormat);
+}
+
+// Fields held bare and set, then asked for in any order, stand as though made with the row.
+TEST_F(JpkVatBinding, RowFieldsAskedForAfterBeingSetHoldWhatWasSet)
+{
+    using TRow = TJpkVat_ZakupWiersz;
+    auto* row = new TRow(Doc().ZakupWiersz, QStringLiteral("ZakupWiersz"));
+    row->SetFieldValue(TRow::fLpZakupu, 7);
+    row->SetFieldValue(TRow::fNazwaDostawcy, QStringLiteral("Hurtownia"));
+    row->SetFieldAbsent(TRow::fDataWplywu, true);
+    row->K(45)->FSimpleValue->SetValue(TMultiVar::FromCurrencyRaw(10000));
+    TXsdXmlWriter before;
+    row->WriteXml(before);
+
+    EXPECT_EQ(row->NazwaDostawcy()->FSimpleValue->GetText(), QStringLiteral("Hurtownia"));
+    EXPECT_TRUE(row->DataWplywu()->FAbsent);
+    EXPECT_TRUE(row->FieldAbsent(TRow::fDataWplywu));
+    EXPECT_EQ(row->NazwaDostawcy(), row->NazwaDostawcy());
+    // Through the made element from now on.
+    row->SetFieldValue(TRow::fNazwaDostawcy, QStringLiteral("Skład"));
+    EXPECT_EQ(row->NazwaDostawcy()->FSimpleValue->GetText(), QStringLiteral("Skład"));
+    row->SetFieldValue(TRow::fNazwaDostawcy, QStringLiteral("Hurtownia"));
+
+    ASSERT_EQ(row->GetChildCount(), 7 + 8);
+    const std::span<const TXsdRowFieldSpec> specs = TRow::FieldSpecs();
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(row->GetChild(i)->FName, specs[std::size_t(i)].Name) << i;
+    EXPECT_EQ(row->GetChild(7)->FName, QStringLiteral("K_43"));
+    EXPECT_EQ(row->IndexOfChild(row->K(45)), 9);
+    EXPECT_EQ(row->LpZakupu()->FSimpleValue->GetText(), QStringLiteral("7"));
+    TXsdXmlWriter after;
+    row->WriteXml(after);
+    EXPECT_EQ(after.Lines(), before.Lines());
+}
+
 TEST_F(JpkVatBinding, RowAwayFromItsListWritesEveryAmount)
 {
     TXsdElement holder(nullptr, QStringLiteral("Inne"), 0, &Jpk);
