@@ -132,7 +132,7 @@ std::span<const TXsdRowAttributeSpec> TJpkPkpir_PKPIRWiersz::AttributeSpecs()
 TJpkPkpir_PKPIRWiersz::TJpkPkpir_PKPIRWiersz(TXsdAtom* parent, const QString& name) : TXsdFieldRow(parent, name)
 {
     auto* list = dynamic_cast<TJpkPkpir_PKPIRWiersz_List*>(parent);
-    StartFields(FieldSpecs(), AttributeSpecs(), list ? &list->RowFields() : nullptr, FHeld.data());
+    StartFields(FieldSpecs(), AttributeSpecs(), list ? &list->RowFields() : nullptr, FFieldValues.data());
 }
 
 TJpkPkpir_PKPIRWiersz_List::TJpkPkpir_PKPIRWiersz_List(TXsdAtom* parent, const QString& name)

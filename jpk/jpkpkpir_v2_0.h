@@ -169,7 +169,7 @@ public:
     TXsdElement* K_17() const { return Field(fK_17); }
 
 private:
-    std::array<Xsd::TMultiVar, KFieldCount> FHeld;
+    std::array<Xsd::TMultiVar, KFieldCount> FFieldValues;
 };
 
 class TJpkPkpir_PKPIRWiersz_List : public TXsdElementsList {

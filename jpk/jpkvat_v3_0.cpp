@@ -9,6 +9,7 @@
 #include "xml/xsdxmlwriter.h"
 
 #include <bit>
+#include <new>
 
 namespace JpkVat_v3_0 {
 
@@ -147,8 +148,56 @@ TJpkVat_Podmiot::TJpkVat_Podmiot(TXsdAtom* parent, const QString& name) : TXsdEl
 template <int First, int Last>
 TJpkVat_AmountRow<First, Last>::TJpkVat_AmountRow(TXsdAtom* parent, const QString& name) : TXsdFieldRow(parent, name)
 {
-    // The few amounts a row usually has.
-    ReserveChildren(4);
+}
+
+template <int First, int Last>
+TJpkVat_AmountRow<First, Last>::~TJpkVat_AmountRow()
+{
+    for (int i = std::popcount(FHeldBits) - 1; i >= 0; --i)
+        FHeldAmounts[i].~TMultiVar();
+    Xsd::FreeCell(FHeldAmounts, FHeldCapacity * sizeof(TMultiVar));
+}
+
+template <int First, int Last>
+void TJpkVat_AmountRow<First, Last>::SetAmount(int number, const TMultiVar& value)
+{
+    const int slot = number - First;
+    const quint32 bit = 1u << slot;
+    if (!(FMade & bit) && Fields()) {
+        TXsdRowFields& amounts = static_cast<TJpkVat_AmountRowList<First, Last>*>(FParent)->AmountFields();
+        const int at = std::popcount(FHeldBits & (bit - 1));
+        if (FHeldBits & bit) {
+            if (amounts.TryStore(slot, value, FHeldAmounts[at]))
+                return;
+        } else {
+            TMultiVar stored;
+            if (amounts.TryStore(slot, value, stored)) {
+                const int count = std::popcount(FHeldBits);
+                if (quint32(count) == FHeldCapacity) {
+                    // The few amounts a row usually has, then twice as many.
+                    const quint32 capacity = FHeldCapacity ? 2 * FHeldCapacity : 4;
+                    auto* grown = static_cast<TMultiVar*>(Xsd::AllocateCell(capacity * sizeof(TMultiVar)));
+                    for (int i = 0; i < count; ++i) {
+                        new (&grown[i]) TMultiVar(std::move(FHeldAmounts[i]));
+                        FHeldAmounts[i].~TMultiVar();
+                    }
+                    Xsd::FreeCell(FHeldAmounts, FHeldCapacity * sizeof(TMultiVar));
+                    FHeldAmounts = grown;
+                    FHeldCapacity = capacity;
+                }
+                // Into its place in numeric order, the later ones moved up by one.
+                new (&FHeldAmounts[count]) TMultiVar();
+                for (int i = count; i > at; --i)
+                    FHeldAmounts[i] = std::move(FHeldAmounts[i - 1]);
+                FHeldAmounts[at] = std::move(stored);
+                FHeldBits |= bit;
+                return;
+            }
+        }
+    }
+    // A made amount, a row away from its list, or a value the checks refuse: the element's own
+    // value takes it, and reports a refusal with the element as the owner.
+    K(number)->FSimpleValue->SetValue(value);
 }
 
 template <int First, int Last>
@@ -176,6 +225,16 @@ TXsdElement* TJpkVat_AmountRow<First, Last>::K(int number) const
     auto* self = const_cast<TJpkVat_AmountRow*>(this);
     auto* amount = new TXsdElement(self, kNames[std::size_t(slot)], 278);
     amount->FMinOccurs = 0;
+    if (FHeldBits & bit) {
+        // The value held bare goes to the element; the later held ones move down by one.
+        const int held = std::popcount(FHeldBits & (bit - 1));
+        const int count = std::popcount(FHeldBits);
+        amount->FSimpleValue->FValue = std::move(FHeldAmounts[held]);
+        for (int i = held; i + 1 < count; ++i)
+            FHeldAmounts[i] = std::move(FHeldAmounts[i + 1]);
+        FHeldAmounts[count - 1].~TMultiVar();
+        FHeldBits &= ~bit;
+    }
     // The new child joined at the end; its place is among the amounts, by its number.
     TXsdAtomChildren& children = self->EditLists().Children;
     children.removeLast();
@@ -196,24 +255,40 @@ template <int First, int Last>
 void TJpkVat_AmountRow<First, Last>::WriteAfterFields(TXsdXmlWriter& out) const
 {
     // Only a row of its list writes through here (away from it every amount is made).
-    const auto* list = static_cast<const TJpkVat_AmountRowList<First, Last>*>(FParent);
-    const TXsdAtomChildren& children = Lists()->Children;
+    auto* list = static_cast<TJpkVat_AmountRowList<First, Last>*>(FParent);
     qsizetype next = FieldsEnd();
+    int held = 0;
     for (int i = 0; i < KCount; ++i) {
-        if (FMade & (1u << i))
-            children[next++]->WriteXml(out);
+        const quint32 bit = 1u << i;
+        if (FMade & bit)
+            Lists()->Children[next++]->WriteXml(out);
+        else if (FHeldBits & bit)
+            list->AmountFields().WriteField(out, i, FHeldAmounts[held++], false);
         else
             out.Put(list->UnsetAmountLine(First + i));
     }
-    for (; next < children.size(); ++next)
-        if (children[next]->IsElement())
-            children[next]->WriteXml(out);
+    if (const TXsdAtomLists* lists = Lists())
+        for (; next < lists->Children.size(); ++next)
+            if (lists->Children[next]->IsElement())
+                lists->Children[next]->WriteXml(out);
+}
+
+template <int First, int Last>
+std::span<const TXsdRowFieldSpec> TJpkVat_AmountRowList<First, Last>::AmountSpecs()
+{
+    static const std::array<TXsdRowFieldSpec, Last - First + 1> kSpecs = [] {
+        std::array<TXsdRowFieldSpec, Last - First + 1> specs;
+        for (int k = First; k <= Last; ++k)
+            specs[std::size_t(k - First)] = {JpkVatKName(k), 278, true};
+        return specs;
+    }();
+    return kSpecs;
 }
 
 template <int First, int Last>
 TJpkVat_AmountRowList<First, Last>::TJpkVat_AmountRowList(TXsdAtom* parent, const QString& name,
                                                           std::span<const TXsdRowFieldSpec> fields)
-    : TXsdElementsList(parent, name), FRowFields(FStructure, fields)
+    : TXsdElementsList(parent, name), FRowFields(FStructure, fields), FAmountFields(FStructure, AmountSpecs())
 {
     // Each line as an amount made and never set writes it, through the binding's own type.
     for (int k = First; k <= Last; ++k) {
@@ -246,7 +321,7 @@ std::span<const TXsdRowFieldSpec> TJpkVat_SprzedazWiersz::FieldSpecs()
 TJpkVat_SprzedazWiersz::TJpkVat_SprzedazWiersz(TXsdAtom* parent, const QString& name)
     : TJpkVat_AmountRow(parent, name)
 {
-    StartFields(FieldSpecs(), {}, ListFields(parent), FHeld.data());
+    StartFields(FieldSpecs(), {}, ListFields(parent), FFieldValues.data());
 }
 
 TJpkVat_SprzedazWiersz_List::TJpkVat_SprzedazWiersz_List(TXsdAtom* parent, const QString& name)
@@ -277,7 +352,7 @@ std::span<const TXsdRowFieldSpec> TJpkVat_ZakupWiersz::FieldSpecs()
 
 TJpkVat_ZakupWiersz::TJpkVat_ZakupWiersz(TXsdAtom* parent, const QString& name) : TJpkVat_AmountRow(parent, name)
 {
-    StartFields(FieldSpecs(), {}, ListFields(parent), FHeld.data());
+    StartFields(FieldSpecs(), {}, ListFields(parent), FFieldValues.data());
 }
 
 TJpkVat_ZakupWiersz_List::TJpkVat_ZakupWiersz_List(TXsdAtom* parent, const QString& name)

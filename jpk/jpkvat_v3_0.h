@@ -107,8 +107,9 @@ public:
 // fields are held as bare values until asked for (see TXsdFieldRow). An amount is made when it is
 // first asked for: a file of a hundred thousand rows has most of its amounts at zero, and an
 // amount never asked for is written as one made and left unset is ("0.00"), so the file is the
-// same either way. Asked for through K or through the row's children, an amount is there as
-// though it had always been.
+// same either way. An amount set through SetAmount is held bare, checked as its element's value
+// would check it, until it is asked for. Asked for through K or through the row's children, an
+// amount is there as though it had always been.
 template <int First, int Last>
 class TJpkVat_AmountRow : public TXsdFieldRow {
 public:
@@ -118,6 +119,10 @@ public:
 
     // The amount K_number, made on first use; numbers outside the row's are not asked for.
     TXsdElement* K(int number) const;
+    // Sets K_number as its element's value would take it, without making the element.
+    void SetAmount(int number, const Xsd::TMultiVar& value);
+
+    ~TJpkVat_AmountRow() override;
 
 protected:
     TJpkVat_AmountRow(TXsdAtom* parent, const QString& name);
@@ -132,6 +137,10 @@ private:
     // Bit i: K_(First + i) is made. The made amounts follow the fields in numeric order, so an
     // amount's place is found by counting the made ones before it.
     mutable quint32 FMade = 0;
+    // Bit i: K_(First + i) is held bare, in FHeldAmounts, in numeric order likewise.
+    mutable quint32 FHeldBits = 0;
+    mutable quint32 FHeldCapacity = 0;
+    mutable Xsd::TMultiVar* FHeldAmounts = nullptr; // a cell of the tree storage
 };
 
 // The rows of one kind. Holds the line each amount of its rows writes while unset, made once
@@ -144,10 +153,15 @@ public:
 
     const QByteArray& UnsetAmountLine(int number) const { return FUnsetLines[number - First]; }
     TXsdRowFields& RowFields() { return FRowFields; }
+    // The amounts as fields, K_First first: they check and write the amounts the rows hold bare.
+    TXsdRowFields& AmountFields() { return FAmountFields; }
 
 private:
+    static std::span<const TXsdRowFieldSpec> AmountSpecs();
+
     std::array<QByteArray, Last - First + 1> FUnsetLines;
     TXsdRowFields FRowFields;
+    TXsdRowFields FAmountFields;
 };
 
 // A sales row holds K_10 to K_39.
@@ -178,7 +192,7 @@ public:
     TXsdElement* DataSprzedazy() const { return Field(fDataSprzedazy); }
 
 private:
-    std::array<Xsd::TMultiVar, KFieldCount> FHeld;
+    std::array<Xsd::TMultiVar, KFieldCount> FFieldValues;
 };
 
 class TJpkVat_SprzedazWiersz_List : public TJpkVat_AmountRowList<10, 39> {
@@ -222,7 +236,7 @@ public:
     TXsdElement* DataWplywu() const { return Field(fDataWplywu); }
 
 private:
-    std::array<Xsd::TMultiVar, KFieldCount> FHeld;
+    std::array<Xsd::TMultiVar, KFieldCount> FFieldValues;
 };
 
 class TJpkVat_ZakupWiersz_List : public TJpkVat_AmountRowList<43, 50> {

@@ -394,7 +394,7 @@ void JpkVatWriteSalesRow(const TJpkRegisterSales& record, TJpkVat_JPK& jpk)
     // An amount left at zero is not made: it writes "0.00" as a zero set would.
     for (int k = TJpkVat_SprzedazWiersz::KFirst; k <= TJpkVat_SprzedazWiersz::KLast; ++k)
         if (const Currency amount = record.K[k - TJpkVat_SprzedazWiersz::KFirst]; amount.Val != 0)
-            SetJpkAmount(row->K(k), amount);
+            row->SetAmount(k, Xsd::TMultiVar::FromCurrencyRaw(amount.Val));
 }
 
 void JpkVatWriteSalesControl(const TJpkVatCollector& collector, TJpkVat_JPK& jpk)
@@ -427,7 +427,7 @@ void JpkVatWritePurchases(const TJpkVatCollector& collector, TJpkVat_JPK& jpk)
             SetJpkDate(*row, TRow::fDataWplywu, record.DataWplywu);
         for (int k = TJpkVat_ZakupWiersz::KFirst; k <= TJpkVat_ZakupWiersz::KLast; ++k)
             if (const Currency amount = record.K[k - TJpkVat_ZakupWiersz::KFirst]; amount.Val != 0)
-                SetJpkAmount(row->K(k), amount);
+                row->SetAmount(k, Xsd::TMultiVar::FromCurrencyRaw(amount.Val));
     }
     if (collector.Purchases.empty()) {
         jpk.ZakupCtrl->FAbsent = true;

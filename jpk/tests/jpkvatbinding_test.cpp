@@ -320,6 +320,47 @@ TEST_F(JpkVatBinding, RowFieldsAskedForAfterBeingSetHoldWhatWasSet)
     EXPECT_EQ(after.Lines(), before.Lines());
 }
 
+// Amounts set bare, more than a row usually holds, out of order, one set twice and one refused,
+// stand and write as amounts set on their elements.
+TEST_F(JpkVatBinding, AmountsSetBareStandAsTheirElements)
+{
+    QList<TXsdAtom*> owners;
+    Jpk.OnInvalidValue = [&](TXsdValue* value, const QString& text, bool& raise) {
+        owners.append(value->Owner());
+        Rejected.append(text);
+        raise = false;
+    };
+    auto* bare = new TJpkVat_SprzedazWiersz(Doc().SprzedazWiersz, QStringLiteral("SprzedazWiersz"));
+    auto* made = new TJpkVat_SprzedazWiersz(Doc().SprzedazWiersz, QStringLiteral("SprzedazWiersz"));
+    const struct {
+        int K;
+        TMultiVar Value;
+    } amounts[] = {{39, TMultiVar::FromCurrencyRaw(390001)}, {20, TMultiVar::FromCurrencyRaw(-200049)},
+                   {10, TMultiVar::FromCurrencyRaw(100000)}, {33, TMultiVar::FromCurrencyRaw(1)},
+                   {11, TMultiVar::FromCurrencyRaw(110000)}, {20, TMultiVar::FromCurrencyRaw(200051)},
+                   {25, TMultiVar::FromCurrencyRaw(250000)}, {15, QStringLiteral("1,5")}};
+    for (const auto& a : amounts) {
+        bare->SetAmount(a.K, a.Value);
+        made->K(a.K)->FSimpleValue->SetValue(a.Value);
+    }
+    ASSERT_EQ(Rejected, QStringList({"1,5", "1,5"}));
+    EXPECT_EQ(owners, QList<TXsdAtom*>({bare->K(15), made->K(15)}));
+
+    TXsdXmlWriter bareOut;
+    TXsdXmlWriter madeOut;
+    bare->WriteXml(bareOut);
+    made->WriteXml(madeOut);
+    EXPECT_EQ(bareOut.Lines(), madeOut.Lines());
+    EXPECT_TRUE(bareOut.Lines().contains(QByteArray("<K_20>20.01</K_20>")));
+    EXPECT_EQ(bare->K(33)->FSimpleValue->GetText(), QStringLiteral("0.00"));
+    EXPECT_EQ(bare->K(20)->FSimpleValue->GetText(), QStringLiteral("20.01"));
+    EXPECT_EQ(bare->K(39)->FSimpleValue->GetText(), QStringLiteral("39.00"));
+    ASSERT_EQ(bare->GetChildCount(), made->GetChildCount());
+    for (int i = 0; i < made->GetChildCount(); ++i)
+        EXPECT_EQ(bare->GetChild(i)->FName, made->GetChild(i)->FName) << i;
+    EXPECT_EQ(bare->IndexOfChild(bare->K(25)), 7 + 15);
+}
+
 TEST_F(JpkVatBinding, RowAwayFromItsListWritesEveryAmount)
 {
     TXsdElement holder(nullptr, QStringLiteral("Inne"), 0, &Jpk);
