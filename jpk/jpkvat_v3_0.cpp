@@ -174,8 +174,8 @@ void TJpkVat_AmountRow<First, Last>::SetAmount(int number, const TMultiVar& valu
             if (amounts.TryStore(slot, value, stored)) {
                 const int count = std::popcount(FHeldBits);
                 if (quint32(count) == FHeldCapacity) {
-                    // The few amounts a row usually has, then twice as many.
-                    const quint32 capacity = FHeldCapacity ? 2 * FHeldCapacity : 4;
+                    // The two amounts (net and tax) a row usually has, then twice as many.
+                    const quint32 capacity = FHeldCapacity ? 2 * FHeldCapacity : 2;
                     auto* grown = static_cast<TMultiVar*>(Xsd::AllocateCell(capacity * sizeof(TMultiVar)));
                     for (int i = 0; i < count; ++i) {
                         new (&grown[i]) TMultiVar(std::move(FHeldAmounts[i]));
