@@ -32,7 +32,8 @@ struct TXsdRowAttributeSpec {
 // and writes what such a row holds. Its owner belongs to no structure, so a failed check throws
 // at once instead of reaching the event; the row then makes the field's element and sets the
 // value again there, where the event sees the rejected text and its owner. The rows' fixed
-// attributes are written from their text, made once.
+// attributes are written from their text, made once. Checking and writing go through the
+// detached values: the rows of a list are filled and written by one thread at a time.
 class TXsdRowFields {
 public:
     // The specs outlive the fields (they are the row class's own tables). An attribute's value
@@ -45,7 +46,8 @@ public:
 
     int Count() const { return int(FSpecs.size()); }
     const TXsdRowFieldSpec& Spec(int field) const { return FSpecs[std::size_t(field)]; }
-    // What a new value of the field's type holds before anything is set.
+    // What a new value of the field's type held when the list was made, before anything is set
+    // (a date: the day the list was made).
     const Xsd::TMultiVar& Initial(int field) const { return FInitial[std::size_t(field)]; }
     // The value whose facets the field's checks follow.
     const TXsdValue& Type(int field) const;
