@@ -106,9 +106,9 @@ TJpkPkpir_PKPIRSpis_List::TJpkPkpir_PKPIRSpis_List(TXsdAtom* parent, const QStri
     FNoWrapper = true;
 }
 
-std::span<const TXsdRowFieldSpec> TJpkPkpir_PKPIRWiersz::FieldSpecs()
+std::span<const TXsdRowField> TJpkPkpir_PKPIRWiersz::FieldTable()
 {
-    static const TXsdRowFieldSpec kSpecs[KFieldCount] = {
+    static const TXsdRowField kTable[KFieldCount] = {
         {QStringLiteral("K_1"), 291, false},   {QStringLiteral("K_2"), 139, false},
         {QStringLiteral("K_3"), 292, false},   {QStringLiteral("K_4"), 292, false},
         {QStringLiteral("K_5"), 292, false},   {QStringLiteral("K_6"), 292, false},
@@ -119,25 +119,25 @@ std::span<const TXsdRowFieldSpec> TJpkPkpir_PKPIRWiersz::FieldSpecs()
         {QStringLiteral("K_15"), 290, false},  {QStringLiteral("K_16A"), 292, true},
         {QStringLiteral("K_16B"), 290, true},  {QStringLiteral("K_17"), 292, true},
     };
-    return kSpecs;
+    return kTable;
 }
 
-std::span<const TXsdRowAttributeSpec> TJpkPkpir_PKPIRWiersz::AttributeSpecs()
+std::span<const TXsdRowAttribute> TJpkPkpir_PKPIRWiersz::AttributeTable()
 {
     // A required text attribute with its fixed value.
-    static const TXsdRowAttributeSpec kSpecs[] = {{QStringLiteral("typ"), 2, QStringLiteral("G")}};
-    return kSpecs;
+    static const TXsdRowAttribute kTable[] = {{QStringLiteral("typ"), 2, QStringLiteral("G")}};
+    return kTable;
 }
 
 TJpkPkpir_PKPIRWiersz::TJpkPkpir_PKPIRWiersz(TXsdAtom* parent, const QString& name) : TXsdFieldRow(parent, name)
 {
     auto* list = dynamic_cast<TJpkPkpir_PKPIRWiersz_List*>(parent);
-    StartFields(FieldSpecs(), AttributeSpecs(), list ? &list->RowFields() : nullptr, FFieldValues.data());
+    StartFields(FieldTable(), AttributeTable(), list ? &list->RowFields() : nullptr, FFieldValues.data());
 }
 
 TJpkPkpir_PKPIRWiersz_List::TJpkPkpir_PKPIRWiersz_List(TXsdAtom* parent, const QString& name)
     : TXsdElementsList(parent, name),
-      FRowFields(FStructure, TJpkPkpir_PKPIRWiersz::FieldSpecs(), TJpkPkpir_PKPIRWiersz::AttributeSpecs())
+      FRowFields(FStructure, TJpkPkpir_PKPIRWiersz::FieldTable(), TJpkPkpir_PKPIRWiersz::AttributeTable())
 {
     FNoWrapper = true;
 }

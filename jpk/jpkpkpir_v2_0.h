@@ -138,8 +138,8 @@ public:
         fK_17,
         KFieldCount
     };
-    static std::span<const TXsdRowFieldSpec> FieldSpecs();
-    static std::span<const TXsdRowAttributeSpec> AttributeSpecs();
+    static std::span<const TXsdRowField> FieldTable();
+    static std::span<const TXsdRowAttribute> AttributeTable();
     // The field of K_7 to K_15 by its number.
     static constexpr int KField(int number) { return fK_7 + number - 7; }
 

@@ -274,21 +274,21 @@ void TJpkVat_AmountRow<First, Last>::WriteAfterFields(TXsdXmlWriter& out) const
 }
 
 template <int First, int Last>
-std::span<const TXsdRowFieldSpec> TJpkVat_AmountRowList<First, Last>::AmountSpecs()
+std::span<const TXsdRowField> TJpkVat_AmountRowList<First, Last>::AmountTable()
 {
-    static const std::array<TXsdRowFieldSpec, Last - First + 1> kSpecs = [] {
-        std::array<TXsdRowFieldSpec, Last - First + 1> specs;
+    static const std::array<TXsdRowField, Last - First + 1> kTable = [] {
+        std::array<TXsdRowField, Last - First + 1> table;
         for (int k = First; k <= Last; ++k)
-            specs[std::size_t(k - First)] = {JpkVatKName(k), 278, true};
-        return specs;
+            table[std::size_t(k - First)] = {JpkVatKName(k), 278, true};
+        return table;
     }();
-    return kSpecs;
+    return kTable;
 }
 
 template <int First, int Last>
 TJpkVat_AmountRowList<First, Last>::TJpkVat_AmountRowList(TXsdAtom* parent, const QString& name,
-                                                          std::span<const TXsdRowFieldSpec> fields)
-    : TXsdElementsList(parent, name), FRowFields(FStructure, fields), FAmountFields(FStructure, AmountSpecs())
+                                                          std::span<const TXsdRowField> fields)
+    : TXsdElementsList(parent, name), FRowFields(FStructure, fields), FAmountFields(FStructure, AmountTable())
 {
     // Each line as an amount made and never set writes it, through the binding's own type.
     for (int k = First; k <= Last; ++k) {
@@ -304,9 +304,9 @@ template class TJpkVat_AmountRowList<10, 39>;
 template class TJpkVat_AmountRow<43, 50>;
 template class TJpkVat_AmountRowList<43, 50>;
 
-std::span<const TXsdRowFieldSpec> TJpkVat_SprzedazWiersz::FieldSpecs()
+std::span<const TXsdRowField> TJpkVat_SprzedazWiersz::FieldTable()
 {
-    static const TXsdRowFieldSpec kSpecs[KFieldCount] = {
+    static const TXsdRowField kTable[KFieldCount] = {
         {QStringLiteral("LpSprzedazy"), 279, false},
         {QStringLiteral("NrKontrahenta"), 150, false},
         {QStringLiteral("NazwaKontrahenta"), 280, false},
@@ -315,17 +315,17 @@ std::span<const TXsdRowFieldSpec> TJpkVat_SprzedazWiersz::FieldSpecs()
         {QStringLiteral("DataWystawienia"), 275, false},
         {QStringLiteral("DataSprzedazy"), 275, true},
     };
-    return kSpecs;
+    return kTable;
 }
 
 TJpkVat_SprzedazWiersz::TJpkVat_SprzedazWiersz(TXsdAtom* parent, const QString& name)
     : TJpkVat_AmountRow(parent, name)
 {
-    StartFields(FieldSpecs(), {}, ListFields(parent), FFieldValues.data());
+    StartFields(FieldTable(), {}, ListFields(parent), FFieldValues.data());
 }
 
 TJpkVat_SprzedazWiersz_List::TJpkVat_SprzedazWiersz_List(TXsdAtom* parent, const QString& name)
-    : TJpkVat_AmountRowList(parent, name, TJpkVat_SprzedazWiersz::FieldSpecs())
+    : TJpkVat_AmountRowList(parent, name, TJpkVat_SprzedazWiersz::FieldTable())
 {
     FNoWrapper = true;
 }
@@ -336,9 +336,9 @@ TJpkVat_SprzedazCtrl::TJpkVat_SprzedazCtrl(TXsdAtom* parent, const QString& name
     PodatekNalezny = Qmjpk::NewJpkElement(this, QStringLiteral("PodatekNalezny"), 278);
 }
 
-std::span<const TXsdRowFieldSpec> TJpkVat_ZakupWiersz::FieldSpecs()
+std::span<const TXsdRowField> TJpkVat_ZakupWiersz::FieldTable()
 {
-    static const TXsdRowFieldSpec kSpecs[KFieldCount] = {
+    static const TXsdRowField kTable[KFieldCount] = {
         {QStringLiteral("LpZakupu"), 279, false},
         {QStringLiteral("NrDostawcy"), 150, false},
         {QStringLiteral("NazwaDostawcy"), 280, false},
@@ -347,16 +347,16 @@ std::span<const TXsdRowFieldSpec> TJpkVat_ZakupWiersz::FieldSpecs()
         {QStringLiteral("DataZakupu"), 275, false},
         {QStringLiteral("DataWplywu"), 275, true},
     };
-    return kSpecs;
+    return kTable;
 }
 
 TJpkVat_ZakupWiersz::TJpkVat_ZakupWiersz(TXsdAtom* parent, const QString& name) : TJpkVat_AmountRow(parent, name)
 {
-    StartFields(FieldSpecs(), {}, ListFields(parent), FFieldValues.data());
+    StartFields(FieldTable(), {}, ListFields(parent), FFieldValues.data());
 }
 
 TJpkVat_ZakupWiersz_List::TJpkVat_ZakupWiersz_List(TXsdAtom* parent, const QString& name)
-    : TJpkVat_AmountRowList(parent, name, TJpkVat_ZakupWiersz::FieldSpecs())
+    : TJpkVat_AmountRowList(parent, name, TJpkVat_ZakupWiersz::FieldTable())
 {
     FNoWrapper = true;
 }

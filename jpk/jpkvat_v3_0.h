@@ -149,7 +149,7 @@ template <int First, int Last>
 class TJpkVat_AmountRowList : public TXsdElementsList {
 public:
     // `fields` are the fixed fields of the list's rows.
-    TJpkVat_AmountRowList(TXsdAtom* parent, const QString& name, std::span<const TXsdRowFieldSpec> fields);
+    TJpkVat_AmountRowList(TXsdAtom* parent, const QString& name, std::span<const TXsdRowField> fields);
 
     const QByteArray& UnsetAmountLine(int number) const { return FUnsetLines[number - First]; }
     TXsdRowFields& RowFields() { return FRowFields; }
@@ -157,7 +157,7 @@ public:
     TXsdRowFields& AmountFields() { return FAmountFields; }
 
 private:
-    static std::span<const TXsdRowFieldSpec> AmountSpecs();
+    static std::span<const TXsdRowField> AmountTable();
 
     std::array<QByteArray, Last - First + 1> FUnsetLines;
     TXsdRowFields FRowFields;
@@ -178,7 +178,7 @@ public:
         fDataSprzedazy,
         KFieldCount
     };
-    static std::span<const TXsdRowFieldSpec> FieldSpecs();
+    static std::span<const TXsdRowField> FieldTable();
 
     // The parent is the sales list; the row becomes its last child.
     TJpkVat_SprzedazWiersz(TXsdAtom* parent, const QString& name);
@@ -222,7 +222,7 @@ public:
         fDataWplywu,
         KFieldCount
     };
-    static std::span<const TXsdRowFieldSpec> FieldSpecs();
+    static std::span<const TXsdRowField> FieldTable();
 
     // The parent is the purchase list; the row becomes its last child.
     TJpkVat_ZakupWiersz(TXsdAtom* parent, const QString& name);

@@ -8,9 +8,9 @@
 #include <bit>
 #include <utility>
 
-TXsdRowFields::TXsdRowFields(TXsdStructure* structure, std::span<const TXsdRowFieldSpec> specs,
-                             std::span<const TXsdRowAttributeSpec> attributes)
-    : FSpecs(specs), FAttributes(attributes)
+TXsdRowFields::TXsdRowFields(TXsdStructure* structure, std::span<const TXsdRowField> table,
+                             std::span<const TXsdRowAttribute> attributes)
+    : FTable(table), FAttributes(attributes)
 {
     if (!attributes.empty()) {
         TXsdElement carrier(nullptr, QString(), 0, structure);
@@ -22,11 +22,11 @@ TXsdRowFields::TXsdRowFields(TXsdStructure* structure, std::span<const TXsdRowFi
         }
         FAttributesText = out.TakeBytes();
     }
-    Q_ASSERT(specs.size() <= 32);
-    FTypes.reserve(specs.size());
-    FInitial.reserve(specs.size());
-    for (const TXsdRowFieldSpec& spec : specs) {
-        auto* type = new TXsdElement(nullptr, spec.Name, spec.TypeCode, structure);
+    Q_ASSERT(table.size() <= 32);
+    FTypes.reserve(table.size());
+    FInitial.reserve(table.size());
+    for (const TXsdRowField& entry : table) {
+        auto* type = new TXsdElement(nullptr, entry.Name, entry.TypeCode, structure);
         Q_ASSERT(type->FSimpleValue);
         // Detached: a failed check throws instead of reaching the structure's event.
         type->FStructure = nullptr;
@@ -37,12 +37,12 @@ TXsdRowFields::TXsdRowFields(TXsdStructure* structure, std::span<const TXsdRowFi
 
 TXsdRowFields::~TXsdRowFields() = default;
 
-void TXsdRowFields::AddAttributes(TXsdElement& element, std::span<const TXsdRowAttributeSpec> attributes)
+void TXsdRowFields::AddAttributes(TXsdElement& element, std::span<const TXsdRowAttribute> attributes)
 {
-    for (const TXsdRowAttributeSpec& spec : attributes) {
-        TXsdAttribute* attribute = element.AddAttribute(spec.Name, spec.TypeCode);
+    for (const TXsdRowAttribute& entry : attributes) {
+        TXsdAttribute* attribute = element.AddAttribute(entry.Name, entry.TypeCode);
         attribute->FRequired = true;
-        attribute->FSimpleValue->SetValue(spec.Value);
+        attribute->FSimpleValue->SetValue(entry.Value);
     }
 }
 
@@ -68,11 +68,11 @@ bool TXsdRowFields::TryStore(int field, const Xsd::TMultiVar& value, Xsd::TMulti
 
 void TXsdRowFields::WriteField(TXsdXmlWriter& out, int field, Xsd::TMultiVar& held, bool absent)
 {
-    const TXsdRowFieldSpec& spec = Spec(field);
-    if (absent && spec.Optional)
+    const TXsdRowField& entry = Entry(field);
+    if (absent && entry.Optional)
         return;
     out.Put('<');
-    out.PutName(spec.Name);
+    out.PutName(entry.Name);
     out.Put('>');
     // The held value is lent to the type for its text, not copied: how a text is written
     // depends on how many values share it.
@@ -85,18 +85,18 @@ void TXsdRowFields::WriteField(TXsdXmlWriter& out, int field, Xsd::TMultiVar& he
     } lent(held, type.FValue);
     type.WriteXmlText(out);
     out.PutLiteral("</");
-    out.PutName(spec.Name);
+    out.PutName(entry.Name);
     out.Put('>');
     out.EndLine();
 }
 
 TXsdFieldRow::TXsdFieldRow(TXsdAtom* parent, const QString& name) : TXsdElement(parent, name, 0) {}
 
-void TXsdFieldRow::StartFields(std::span<const TXsdRowFieldSpec> specs,
-                               std::span<const TXsdRowAttributeSpec> attributes, TXsdRowFields* fields,
+void TXsdFieldRow::StartFields(std::span<const TXsdRowField> table,
+                               std::span<const TXsdRowAttribute> attributes, TXsdRowFields* fields,
                                Xsd::TMultiVar* held)
 {
-    Q_ASSERT(specs.size() <= 32 && (!fields || fields->Count() == int(specs.size())));
+    Q_ASSERT(table.size() <= 32 && (!fields || fields->Count() == int(table.size())));
     if (!fields) {
         FAttributesMade = true;
         TXsdRowFields::AddAttributes(*this, attributes);
@@ -104,7 +104,7 @@ void TXsdFieldRow::StartFields(std::span<const TXsdRowFieldSpec> specs,
         FAttributesMade = attributes.empty();
     }
     FFieldsStart = quint8(Lists() ? Lists()->Children.size() : 0);
-    FFieldCount = quint8(specs.size());
+    FFieldCount = quint8(table.size());
     FFields = fields;
     FHeld = held;
     if (fields) {
@@ -112,9 +112,9 @@ void TXsdFieldRow::StartFields(std::span<const TXsdRowFieldSpec> specs,
             held[field] = fields->Initial(field);
         return;
     }
-    for (const TXsdRowFieldSpec& spec : specs) {
-        auto* element = new TXsdElement(this, spec.Name, spec.TypeCode);
-        if (spec.Optional)
+    for (const TXsdRowField& entry : table) {
+        auto* element = new TXsdElement(this, entry.Name, entry.TypeCode);
+        if (entry.Optional)
             element->FMinOccurs = 0;
     }
     FFieldsMade = FFieldCount == 32 ? ~0u : (1u << FFieldCount) - 1;
@@ -133,9 +133,9 @@ TXsdElement* TXsdFieldRow::Field(int field) const
         return static_cast<TXsdElement*>(Lists()->Children[at]);
     // Only a row of a list leaves fields unmade.
     auto* self = const_cast<TXsdFieldRow*>(this);
-    const TXsdRowFieldSpec& spec = FFields->Spec(field);
-    auto* element = new TXsdElement(self, spec.Name, spec.TypeCode);
-    if (spec.Optional)
+    const TXsdRowField& entry = FFields->Entry(field);
+    auto* element = new TXsdElement(self, entry.Name, entry.TypeCode);
+    if (entry.Optional)
         element->FMinOccurs = 0;
     element->FAbsent = (FFieldsAbsent & bit) != 0;
     element->FSimpleValue->FValue = std::move(FHeld[field]);

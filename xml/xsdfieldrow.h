@@ -14,14 +14,14 @@ class TXsdValue;
 class TXsdXmlWriter;
 
 // One fixed field of a row: a simple element that every row of the kind has, in the row's order.
-struct TXsdRowFieldSpec {
+struct TXsdRowField {
     QString Name;
     int TypeCode;
     bool Optional; // may be left out when absent
 };
 
 // A required attribute that every row of the kind has, with the same value on every row.
-struct TXsdRowAttributeSpec {
+struct TXsdRowAttribute {
     QString Name;
     int TypeCode;
     QString Value;
@@ -36,16 +36,16 @@ struct TXsdRowAttributeSpec {
 // detached values: the rows of a list are filled and written by one thread at a time.
 class TXsdRowFields {
 public:
-    // The specs outlive the fields (they are the row class's own tables). An attribute's value
+    // The tables outlive the fields (they are the row class's own). An attribute's value
     // is checked as it is set here, and again on each row that makes its attributes.
-    TXsdRowFields(TXsdStructure* structure, std::span<const TXsdRowFieldSpec> specs,
-                  std::span<const TXsdRowAttributeSpec> attributes = {});
+    TXsdRowFields(TXsdStructure* structure, std::span<const TXsdRowField> table,
+                  std::span<const TXsdRowAttribute> attributes = {});
     ~TXsdRowFields();
     TXsdRowFields(const TXsdRowFields&) = delete;
     TXsdRowFields& operator=(const TXsdRowFields&) = delete;
 
-    int Count() const { return int(FSpecs.size()); }
-    const TXsdRowFieldSpec& Spec(int field) const { return FSpecs[std::size_t(field)]; }
+    int Count() const { return int(FTable.size()); }
+    const TXsdRowField& Entry(int field) const { return FTable[std::size_t(field)]; }
     // What a new value of the field's type held when the list was made, before anything is set
     // (a date: the day the list was made).
     const Xsd::TMultiVar& Initial(int field) const { return FInitial[std::size_t(field)]; }
@@ -56,16 +56,16 @@ public:
     bool TryStore(int field, const Xsd::TMultiVar& value, Xsd::TMultiVar& held);
     // The field's line as its element holding `held` writes it (left out when absent and optional).
     void WriteField(TXsdXmlWriter& out, int field, Xsd::TMultiVar& held, bool absent);
-    std::span<const TXsdRowAttributeSpec> Attributes() const { return FAttributes; }
+    std::span<const TXsdRowAttribute> Attributes() const { return FAttributes; }
     // The attributes as a start tag of a row carries them, each with its leading space.
     const QByteArray& AttributesText() const { return FAttributesText; }
 
     // Makes the attributes on the element, in order, their values set through their checks.
-    static void AddAttributes(TXsdElement& element, std::span<const TXsdRowAttributeSpec> attributes);
+    static void AddAttributes(TXsdElement& element, std::span<const TXsdRowAttribute> attributes);
 
 private:
-    std::span<const TXsdRowFieldSpec> FSpecs;
-    std::span<const TXsdRowAttributeSpec> FAttributes;
+    std::span<const TXsdRowField> FTable;
+    std::span<const TXsdRowAttribute> FAttributes;
     QByteArray FAttributesText;
     std::vector<std::unique_ptr<TXsdElement>> FTypes;
     std::vector<Xsd::TMultiVar> FInitial;
@@ -103,10 +103,10 @@ public:
 protected:
     TXsdFieldRow(TXsdAtom* parent, const QString& name);
     // Called by the row's constructor once the children before the fields are in place. `fields`
-    // is the row's list's, made with the same specs (none away from such a list: every field
+    // is the row's list's, made with the same table (none away from such a list: every field
     // and attribute is made now); `held` has a place for each field and lives as long as the
     // row.
-    void StartFields(std::span<const TXsdRowFieldSpec> specs, std::span<const TXsdRowAttributeSpec> attributes,
+    void StartFields(std::span<const TXsdRowField> table, std::span<const TXsdRowAttribute> attributes,
                      TXsdRowFields* fields, Xsd::TMultiVar* held);
     TXsdRowFields* Fields() const { return FFields; }
     // Where the children after the fields start.

@@ -309,9 +309,9 @@ TEST_F(JpkVatBinding, RowFieldsAskedForAfterBeingSetHoldWhatWasSet)
     row->SetFieldValue(TRow::fNazwaDostawcy, QStringLiteral("Hurtownia"));
 
     ASSERT_EQ(row->GetChildCount(), 7 + 8);
-    const std::span<const TXsdRowFieldSpec> specs = TRow::FieldSpecs();
+    const std::span<const TXsdRowField> table = TRow::FieldTable();
     for (int i = 0; i < 7; ++i)
-        EXPECT_EQ(row->GetChild(i)->FName, specs[std::size_t(i)].Name) << i;
+        EXPECT_EQ(row->GetChild(i)->FName, table[std::size_t(i)].Name) << i;
     EXPECT_EQ(row->GetChild(7)->FName, QStringLiteral("K_43"));
     EXPECT_EQ(row->IndexOfChild(row->K(45)), 9);
     EXPECT_EQ(row->LpZakupu()->FSimpleValue->GetText(), QStringLiteral("7"));
