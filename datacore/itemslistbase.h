@@ -4,6 +4,8 @@
 #include "datacore/basicobjectlist.h"
 #include "datacore/selectquery.h"
 
+#include <typeinfo>
+
 template <class T, uint16_t typeId, uint32_t queryId>
 class TItemsListBase : public TBasicObjectList {
 public:
@@ -14,16 +16,24 @@ public:
     }
 
     // The list's operations with their item as a T; null when the item is not one.
-    virtual T* Item(unsigned index) const { return dynamic_cast<T*>(GetItem(index)); }
-    virtual T* ActiveItem(unsigned n) const { return dynamic_cast<T*>(GetActiveItem(n)); }
-    virtual T* NewItem() { return dynamic_cast<T*>(AddNew()); }
-    virtual T* NewItemUndoable() { return dynamic_cast<T*>(AddNewUndoable()); }
-    virtual T* NewItemInUndoGroup(uint32_t tag) { return dynamic_cast<T*>(AddNewInUndoGroup(tag)); }
-    virtual T* InsertNewItem(unsigned index) { return dynamic_cast<T*>(InsertNew(index)); }
-    virtual T* InsertNewItemUndoable(unsigned index) { return dynamic_cast<T*>(InsertNewUndoable(index)); }
-    virtual T* InsertNewItemInUndoGroup(uint32_t tag, unsigned index)
+    virtual T* Item(unsigned index) const { return AsItem(GetItem(index)); }
+    virtual T* ActiveItem(unsigned n) const { return AsItem(GetActiveItem(n)); }
+    virtual T* NewItem() { return AsItem(AddNew()); }
+    virtual T* NewItemUndoable() { return AsItem(AddNewUndoable()); }
+    virtual T* NewItemInUndoGroup(uint32_t tag) { return AsItem(AddNewInUndoGroup(tag)); }
+    virtual T* InsertNewItem(unsigned index) { return AsItem(InsertNew(index)); }
+    virtual T* InsertNewItemUndoable(unsigned index) { return AsItem(InsertNewUndoable(index)); }
+    virtual T* InsertNewItemInUndoGroup(uint32_t tag, unsigned index) { return AsItem(InsertNewInUndoGroup(tag, index)); }
+    virtual T* ItemById(uint32_t id) const { return AsItem(FindById(id)); }
+
+private:
+    // An item is nearly always of the list's own class, which its type information tells at
+    // once; walking the class tree is left for the others (a walk over a large book asks for
+    // every item).
+    static T* AsItem(TBasicDataObject* object)
     {
-        return dynamic_cast<T*>(InsertNewInUndoGroup(tag, index));
+        if (object && typeid(*object) == typeid(T))
+            return static_cast<T*>(object);
+        return dynamic_cast<T*>(object);
     }
-    virtual T* ItemById(uint32_t id) const { return dynamic_cast<T*>(FindById(id)); }
 };

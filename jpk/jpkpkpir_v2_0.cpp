@@ -106,41 +106,38 @@ TJpkPkpir_PKPIRSpis_List::TJpkPkpir_PKPIRSpis_List(TXsdAtom* parent, const QStri
     FNoWrapper = true;
 }
 
-TJpkPkpir_PKPIRWiersz::TJpkPkpir_PKPIRWiersz(TXsdAtom* parent, const QString& name) : TXsdElement(parent, name, 0)
+std::span<const TXsdRowField> TJpkPkpir_PKPIRWiersz::FieldTable()
 {
-    // Built once: a file may hold a hundred thousand rows.
-    static const std::array<QString, 18> kNames = {
-        QStringLiteral("K_1"),  QStringLiteral("K_2"),  QStringLiteral("K_3"),   QStringLiteral("K_4"),
-        QStringLiteral("K_5"),  QStringLiteral("K_6"),  QStringLiteral("K_7"),   QStringLiteral("K_8"),
-        QStringLiteral("K_9"),  QStringLiteral("K_10"), QStringLiteral("K_11"),  QStringLiteral("K_12"),
-        QStringLiteral("K_13"), QStringLiteral("K_14"), QStringLiteral("K_15"),  QStringLiteral("K_16A"),
-        QStringLiteral("K_16B"), QStringLiteral("K_17")};
-    ReserveChildren(1 + int(kNames.size())); // the attribute and the K fields
-    Qmjpk::AddJpkFixedAttribute(this, QStringLiteral("typ"), QStringLiteral("G"));
-    K_1 = Qmjpk::NewJpkElement(this, kNames[0], 291);
-    K_2 = Qmjpk::NewJpkElement(this, kNames[1], 139);
-    K_3 = Qmjpk::NewJpkElement(this, kNames[2], 292);
-    K_4 = Qmjpk::NewJpkElement(this, kNames[3], 292);
-    K_5 = Qmjpk::NewJpkElement(this, kNames[4], 292);
-    K_6 = Qmjpk::NewJpkElement(this, kNames[5], 292);
-    for (int k = 7; k <= 15; ++k)
-        FAmounts[k - 7] = Qmjpk::NewJpkElement(this, kNames[k - 1], 290);
-    K_7 = FAmounts[0];
-    K_8 = FAmounts[1];
-    K_9 = FAmounts[2];
-    K_10 = FAmounts[3];
-    K_11 = FAmounts[4];
-    K_12 = FAmounts[5];
-    K_13 = FAmounts[6];
-    K_14 = FAmounts[7];
-    K_15 = FAmounts[8];
-    K_16A = Qmjpk::NewJpkElement(this, kNames[15], 292, true);
-    K_16B = Qmjpk::NewJpkElement(this, kNames[16], 290, true);
-    K_17 = Qmjpk::NewJpkElement(this, kNames[17], 292, true);
+    static const TXsdRowField kTable[KFieldCount] = {
+        {QStringLiteral("K_1"), 291, false},   {QStringLiteral("K_2"), 139, false},
+        {QStringLiteral("K_3"), 292, false},   {QStringLiteral("K_4"), 292, false},
+        {QStringLiteral("K_5"), 292, false},   {QStringLiteral("K_6"), 292, false},
+        {QStringLiteral("K_7"), 290, false},   {QStringLiteral("K_8"), 290, false},
+        {QStringLiteral("K_9"), 290, false},   {QStringLiteral("K_10"), 290, false},
+        {QStringLiteral("K_11"), 290, false},  {QStringLiteral("K_12"), 290, false},
+        {QStringLiteral("K_13"), 290, false},  {QStringLiteral("K_14"), 290, false},
+        {QStringLiteral("K_15"), 290, false},  {QStringLiteral("K_16A"), 292, true},
+        {QStringLiteral("K_16B"), 290, true},  {QStringLiteral("K_17"), 292, true},
+    };
+    return kTable;
+}
+
+std::span<const TXsdRowAttribute> TJpkPkpir_PKPIRWiersz::AttributeTable()
+{
+    // A required text attribute with its fixed value.
+    static const TXsdRowAttribute kTable[] = {{QStringLiteral("typ"), 2, QStringLiteral("G")}};
+    return kTable;
+}
+
+TJpkPkpir_PKPIRWiersz::TJpkPkpir_PKPIRWiersz(TXsdAtom* parent, const QString& name) : TXsdFieldRow(parent, name)
+{
+    auto* list = dynamic_cast<TJpkPkpir_PKPIRWiersz_List*>(parent);
+    StartFields(FieldTable(), AttributeTable(), list ? &list->RowFields() : nullptr, FFieldValues.data());
 }
 
 TJpkPkpir_PKPIRWiersz_List::TJpkPkpir_PKPIRWiersz_List(TXsdAtom* parent, const QString& name)
-    : TXsdElementsList(parent, name)
+    : TXsdElementsList(parent, name),
+      FRowFields(FStructure, TJpkPkpir_PKPIRWiersz::FieldTable(), TJpkPkpir_PKPIRWiersz::AttributeTable())
 {
     FNoWrapper = true;
 }

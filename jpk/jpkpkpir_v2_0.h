@@ -9,11 +9,13 @@
 #include "xml/xsddocument.h"
 #include "xml/xsdelement.h"
 #include "xml/xsdelementslist.h"
+#include "xml/xsdfieldrow.h"
 #include "xml/xsdstringtypes.h"
 #include "xml/xsdstructure.h"
 #include "xml/xsdvaluefactory.h"
 
 #include <array>
+#include <span>
 
 namespace JpkPkpir_v2_0 {
 
@@ -111,41 +113,74 @@ public:
     TJpkPkpir_PKPIRSpis_List(TXsdAtom* parent, const QString& name);
 };
 
-// One row of the book.
-class TJpkPkpir_PKPIRWiersz : public TXsdElement {
+// One row of the book. Its fields are held as bare values until asked for (see TXsdFieldRow).
+class TJpkPkpir_PKPIRWiersz : public TXsdFieldRow {
 public:
+    // The fields, in the row's order.
+    enum TField : int {
+        fK_1,
+        fK_2,
+        fK_3,
+        fK_4,
+        fK_5,
+        fK_6,
+        fK_7,
+        fK_8,
+        fK_9,
+        fK_10,
+        fK_11,
+        fK_12,
+        fK_13,
+        fK_14,
+        fK_15,
+        fK_16A,
+        fK_16B,
+        fK_17,
+        KFieldCount
+    };
+    static std::span<const TXsdRowField> FieldTable();
+    static std::span<const TXsdRowAttribute> AttributeTable();
+    // The field of K_7 to K_15 by its number.
+    static constexpr int KField(int number) { return fK_7 + number - 7; }
+
     // The parent is the rows list; the item becomes its last child.
     TJpkPkpir_PKPIRWiersz(TXsdAtom* parent, const QString& name);
 
     // K_7 to K_15 by their number.
-    TXsdElement* K(int number) const { return FAmounts[number - 7]; }
+    TXsdElement* K(int number) const { return Field(KField(number)); }
 
-    TXsdElement* K_1;
-    TXsdElement* K_2;
-    TXsdElement* K_3;
-    TXsdElement* K_4;
-    TXsdElement* K_5;
-    TXsdElement* K_6;
-    TXsdElement* K_7;
-    TXsdElement* K_8;
-    TXsdElement* K_9;
-    TXsdElement* K_10;
-    TXsdElement* K_11;
-    TXsdElement* K_12;
-    TXsdElement* K_13;
-    TXsdElement* K_14;
-    TXsdElement* K_15;
-    TXsdElement* K_16A;
-    TXsdElement* K_16B;
-    TXsdElement* K_17;
+    TXsdElement* K_1() const { return Field(fK_1); }
+    TXsdElement* K_2() const { return Field(fK_2); }
+    TXsdElement* K_3() const { return Field(fK_3); }
+    TXsdElement* K_4() const { return Field(fK_4); }
+    TXsdElement* K_5() const { return Field(fK_5); }
+    TXsdElement* K_6() const { return Field(fK_6); }
+    TXsdElement* K_7() const { return Field(fK_7); }
+    TXsdElement* K_8() const { return Field(fK_8); }
+    TXsdElement* K_9() const { return Field(fK_9); }
+    TXsdElement* K_10() const { return Field(fK_10); }
+    TXsdElement* K_11() const { return Field(fK_11); }
+    TXsdElement* K_12() const { return Field(fK_12); }
+    TXsdElement* K_13() const { return Field(fK_13); }
+    TXsdElement* K_14() const { return Field(fK_14); }
+    TXsdElement* K_15() const { return Field(fK_15); }
+    TXsdElement* K_16A() const { return Field(fK_16A); }
+    TXsdElement* K_16B() const { return Field(fK_16B); }
+    TXsdElement* K_17() const { return Field(fK_17); }
 
 private:
-    std::array<TXsdElement*, 9> FAmounts;
+    std::array<Xsd::TMultiVar, KFieldCount> FFieldValues;
 };
 
 class TJpkPkpir_PKPIRWiersz_List : public TXsdElementsList {
 public:
     TJpkPkpir_PKPIRWiersz_List(TXsdAtom* parent, const QString& name);
+
+    // The fields the list's rows share.
+    TXsdRowFields& RowFields() { return FRowFields; }
+
+private:
+    TXsdRowFields FRowFields;
 };
 
 class TJpkPkpir_PKPIRCtrl : public TXsdElement {

@@ -33,10 +33,18 @@ void JpkPkpirSetOptional(TXsdElement* element, const QString& text)
         element->FSimpleValue->SetValue(text);
 }
 
-// A required text of a row: "BRAK" when blank, otherwise as stored.
-void JpkPkpirSetTextOrBrak(TXsdElement* element, const QString& text)
+void JpkPkpirSetOptional(TXsdFieldRow& row, int field, const QString& text)
 {
-    element->FSimpleValue->SetValue(text.trimmed().isEmpty() ? QStringLiteral("BRAK") : text);
+    if (text.trimmed().isEmpty())
+        row.SetFieldAbsent(field, true);
+    else
+        row.SetFieldValue(field, text);
+}
+
+// A required text of a row: "BRAK" when blank, otherwise as stored.
+void JpkPkpirSetTextOrBrak(TXsdFieldRow& row, int field, const QString& text)
+{
+    row.SetFieldValue(field, text.trimmed().isEmpty() ? QStringLiteral("BRAK") : text);
 }
 
 QString JpkPkpirStoredText(const QString& stored)
@@ -70,52 +78,53 @@ void JpkPkpirWriteRow(const Qmdataspace::TBookItem& item, TJpkPkpir_PKPIRWiersz&
                       TJpkPkpirTexts& texts)
 {
     using namespace Qmdataspace;
-    SetJpkNumber(row.K_1, item.Position.GetValue());
-    SetJpkDate(row.K_2, item.EventDate.GetValue());
+    using TRow = TJpkPkpir_PKPIRWiersz;
+    SetJpkNumber(row, TRow::fK_1, item.Position.GetValue());
+    SetJpkDate(row, TRow::fK_2, item.EventDate.GetValue());
     const TCustomer* customer = item.GetCustomer();
-    JpkPkpirSetTextOrBrak(row.K_3, item.DocumentNumber.GetValue());
-    JpkPkpirSetTextOrBrak(row.K_4, customer ? texts.Names.Text(customer->Name) : QString());
-    JpkPkpirSetTextOrBrak(row.K_5, JpkPkpirAddress(customer, *row.K_5->FSimpleValue, texts));
-    JpkPkpirSetTextOrBrak(row.K_6, texts.Descriptions.Text(item.Description));
+    JpkPkpirSetTextOrBrak(row, TRow::fK_3, item.DocumentNumber.GetValue());
+    JpkPkpirSetTextOrBrak(row, TRow::fK_4, customer ? texts.Names.Text(customer->Name) : QString());
+    JpkPkpirSetTextOrBrak(row, TRow::fK_5, JpkPkpirAddress(customer, row.FieldType(TRow::fK_5), texts));
+    JpkPkpirSetTextOrBrak(row, TRow::fK_6, texts.Descriptions.Text(item.Description));
     for (int k = 7; k <= 14; ++k)
-        SetJpkAmount(row.K(k), Currency());
-    SetJpkAmount(row.K_15, item.FreeColumn.GetValue());
-    row.K_16A->FAbsent = true;
-    row.K_16B->FAbsent = true;
+        SetJpkAmount(row, TRow::KField(k), Currency());
+    SetJpkAmount(row, TRow::fK_15, item.FreeColumn.GetValue());
+    row.SetFieldAbsent(TRow::fK_16A, true);
+    row.SetFieldAbsent(TRow::fK_16B, true);
     // A stock-taking is a row of the book but counts in no column sum and no revenue.
     if (item.IsCounted()) {
         const Currency amount = item.Amount.GetValue();
         switch (item.Account.GetValue()) {
         case akSales:
-            SetJpkAmount(row.K_7, amount);
-            SetJpkAmount(row.K_9, amount);
+            SetJpkAmount(row, TRow::fK_7, amount);
+            SetJpkAmount(row, TRow::fK_9, amount);
             revenues += amount;
             break;
         case akOtherRevenues:
-            SetJpkAmount(row.K_8, amount);
-            SetJpkAmount(row.K_9, amount);
+            SetJpkAmount(row, TRow::fK_8, amount);
+            SetJpkAmount(row, TRow::fK_9, amount);
             revenues += amount;
             break;
-        case akGoodsPurchases: SetJpkAmount(row.K_10, amount); break;
-        case akSideCosts: SetJpkAmount(row.K_11, amount); break;
+        case akGoodsPurchases: SetJpkAmount(row, TRow::fK_10, amount); break;
+        case akSideCosts: SetJpkAmount(row, TRow::fK_11, amount); break;
         case akWages:
-            SetJpkAmount(row.K_12, amount);
-            SetJpkAmount(row.K_14, amount);
+            SetJpkAmount(row, TRow::fK_12, amount);
+            SetJpkAmount(row, TRow::fK_14, amount);
             break;
         case akOtherExpenses:
-            SetJpkAmount(row.K_13, amount);
-            SetJpkAmount(row.K_14, amount);
+            SetJpkAmount(row, TRow::fK_13, amount);
+            SetJpkAmount(row, TRow::fK_14, amount);
             break;
         case akResearchCosts:
-            row.K_16A->FAbsent = false;
-            row.K_16B->FAbsent = false;
-            SetJpkValue(row.K_16A, item.ResearchDescription.GetValue());
-            SetJpkAmount(row.K_16B, amount);
+            row.SetFieldAbsent(TRow::fK_16A, false);
+            row.SetFieldAbsent(TRow::fK_16B, false);
+            SetJpkValue(row, TRow::fK_16A, item.ResearchDescription.GetValue());
+            SetJpkAmount(row, TRow::fK_16B, amount);
             break;
         default: break;
         }
     }
-    JpkPkpirSetOptional(row.K_17, item.Remarks.GetValue());
+    JpkPkpirSetOptional(row, TRow::fK_17, item.Remarks.GetValue());
 }
 
 void JpkPkpirSetControl(TJpkPkpir_JPK& jpk, unsigned rows, Currency revenues)

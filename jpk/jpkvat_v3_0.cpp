@@ -9,6 +9,7 @@
 #include "xml/xsdxmlwriter.h"
 
 #include <bit>
+#include <new>
 
 namespace JpkVat_v3_0 {
 
@@ -145,22 +146,65 @@ TJpkVat_Podmiot::TJpkVat_Podmiot(TXsdAtom* parent, const QString& name) : TXsdEl
 }
 
 template <int First, int Last>
-TJpkVat_AmountRow<First, Last>::TJpkVat_AmountRow(TXsdAtom* parent, const QString& name)
-    : TXsdElement(parent, name, 0)
+TJpkVat_AmountRow<First, Last>::TJpkVat_AmountRow(TXsdAtom* parent, const QString& name) : TXsdFieldRow(parent, name)
 {
-    // The seven other elements and the few amounts a row usually has.
-    ReserveChildren(7 + 4);
 }
 
 template <int First, int Last>
-qsizetype TJpkVat_AmountRow<First, Last>::FirstAmountIndex() const
+TJpkVat_AmountRow<First, Last>::~TJpkVat_AmountRow()
 {
-    // The row's other elements are few and come first.
-    const TXsdAtomChildren& children = Lists()->Children;
-    for (qsizetype i = 0; i < children.size(); ++i)
-        if (children[i] == FBeforeAmounts)
-            return i + 1;
-    return children.size();
+    for (int i = std::popcount(FHeldBits) - 1; i >= 0; --i)
+        FHeldAmounts[i].~TMultiVar();
+    Xsd::FreeCell(FHeldAmounts, FHeldCapacity * sizeof(TMultiVar));
+}
+
+template <int First, int Last>
+void TJpkVat_AmountRow<First, Last>::SetAmount(int number, const TMultiVar& value)
+{
+    const int slot = number - First;
+    const quint32 bit = 1u << slot;
+    if (!(FMade & bit) && Fields()) {
+        TXsdRowFields& amounts = static_cast<TJpkVat_AmountRowList<First, Last>*>(FParent)->AmountFields();
+        const int at = std::popcount(FHeldBits & (bit - 1));
+        if (FHeldBits & bit) {
+            if (amounts.TryStore(slot, value, FHeldAmounts[at]))
+                return;
+        } else {
+            TMultiVar stored;
+            if (amounts.TryStore(slot, value, stored)) {
+                const int count = std::popcount(FHeldBits);
+                if (quint32(count) == FHeldCapacity) {
+                    // The two amounts (net and tax) a row usually has, then twice as many.
+                    const quint32 capacity = FHeldCapacity ? 2 * FHeldCapacity : 2;
+                    auto* grown = static_cast<TMultiVar*>(Xsd::AllocateCell(capacity * sizeof(TMultiVar)));
+                    for (int i = 0; i < count; ++i) {
+                        new (&grown[i]) TMultiVar(std::move(FHeldAmounts[i]));
+                        FHeldAmounts[i].~TMultiVar();
+                    }
+                    Xsd::FreeCell(FHeldAmounts, FHeldCapacity * sizeof(TMultiVar));
+                    FHeldAmounts = grown;
+                    FHeldCapacity = capacity;
+                }
+                // Into its place in numeric order, the later ones moved up by one.
+                new (&FHeldAmounts[count]) TMultiVar();
+                for (int i = count; i > at; --i)
+                    FHeldAmounts[i] = std::move(FHeldAmounts[i - 1]);
+                FHeldAmounts[at] = std::move(stored);
+                FHeldBits |= bit;
+                return;
+            }
+        }
+    }
+    // A made amount, a row away from its list, or a value the checks refuse: the element's own
+    // value takes it, and reports a refusal with the element as the owner.
+    K(number)->FSimpleValue->SetValue(value);
+}
+
+template <int First, int Last>
+TXsdRowFields* TJpkVat_AmountRow<First, Last>::ListFields(TXsdAtom* parent)
+{
+    auto* list = dynamic_cast<TJpkVat_AmountRowList<First, Last>*>(parent);
+    return list ? &list->RowFields() : nullptr;
 }
 
 template <int First, int Last>
@@ -168,7 +212,7 @@ TXsdElement* TJpkVat_AmountRow<First, Last>::K(int number) const
 {
     const int slot = number - First;
     const quint32 bit = 1u << slot;
-    const qsizetype at = FirstAmountIndex() + std::popcount(FMade & (bit - 1));
+    const qsizetype at = FieldsEnd() + std::popcount(FMade & (bit - 1));
     if (FMade & bit)
         return static_cast<TXsdElement*>(Lists()->Children[at]);
     // Built once: a file may hold a hundred thousand rows.
@@ -181,6 +225,16 @@ TXsdElement* TJpkVat_AmountRow<First, Last>::K(int number) const
     auto* self = const_cast<TJpkVat_AmountRow*>(this);
     auto* amount = new TXsdElement(self, kNames[std::size_t(slot)], 278);
     amount->FMinOccurs = 0;
+    if (FHeldBits & bit) {
+        // The value held bare goes to the element; the later held ones move down by one.
+        const int held = std::popcount(FHeldBits & (bit - 1));
+        const int count = std::popcount(FHeldBits);
+        amount->FSimpleValue->FValue = std::move(FHeldAmounts[held]);
+        for (int i = held; i + 1 < count; ++i)
+            FHeldAmounts[i] = std::move(FHeldAmounts[i + 1]);
+        FHeldAmounts[count - 1].~TMultiVar();
+        FHeldBits &= ~bit;
+    }
     // The new child joined at the end; its place is among the amounts, by its number.
     TXsdAtomChildren& children = self->EditLists().Children;
     children.removeLast();
@@ -190,75 +244,51 @@ TXsdElement* TJpkVat_AmountRow<First, Last>::K(int number) const
 }
 
 template <int First, int Last>
-void TJpkVat_AmountRow<First, Last>::MakeEveryAmount() const
+void TJpkVat_AmountRow<First, Last>::MakeEverything() const
 {
+    TXsdFieldRow::MakeEverything();
     for (int k = First; k <= Last; ++k)
         K(k);
 }
 
 template <int First, int Last>
-void TJpkVat_AmountRow<First, Last>::WriteXml(TXsdXmlWriter& out) const
+void TJpkVat_AmountRow<First, Last>::WriteAfterFields(TXsdXmlWriter& out) const
 {
-    if (FAbsent && FMinOccurs == 0)
-        return;
-    const auto* list = dynamic_cast<const TJpkVat_AmountRowList<First, Last>*>(FParent);
-    const qsizetype first = FirstAmountIndex();
-    const TXsdAtomChildren& children = Lists()->Children;
-    if (!list || first > children.size() - std::popcount(FMade)) {
-        // Away from its list the row has no unset lines at hand: every amount is made.
-        MakeEveryAmount();
-        TXsdElement::WriteXml(out);
-        return;
-    }
-    WriteStartTag(out);
-    out.EndLine();
-    for (qsizetype i = 0; i < first; ++i)
-        if (children[i]->IsElement())
-            children[i]->WriteXml(out);
-    qsizetype next = first;
+    // Only a row of its list writes through here (away from it every amount is made).
+    auto* list = static_cast<TJpkVat_AmountRowList<First, Last>*>(FParent);
+    qsizetype next = FieldsEnd();
+    int held = 0;
     for (int i = 0; i < KCount; ++i) {
-        if (FMade & (1u << i))
-            children[next++]->WriteXml(out);
+        const quint32 bit = 1u << i;
+        if (FMade & bit)
+            Lists()->Children[next++]->WriteXml(out);
+        else if (FHeldBits & bit)
+            list->AmountFields().WriteField(out, i, FHeldAmounts[held++], false);
         else
             out.Put(list->UnsetAmountLine(First + i));
     }
-    for (; next < children.size(); ++next)
-        if (children[next]->IsElement())
-            children[next]->WriteXml(out);
-    WriteEndTag(out);
+    if (const TXsdAtomLists* lists = Lists())
+        for (; next < lists->Children.size(); ++next)
+            if (lists->Children[next]->IsElement())
+                lists->Children[next]->WriteXml(out);
 }
 
 template <int First, int Last>
-int TJpkVat_AmountRow<First, Last>::IndexOfChild(const TXsdAtom* node) const
+std::span<const TXsdRowField> TJpkVat_AmountRowList<First, Last>::AmountTable()
 {
-    MakeEveryAmount();
-    return TXsdElement::IndexOfChild(node);
+    static const std::array<TXsdRowField, Last - First + 1> kTable = [] {
+        std::array<TXsdRowField, Last - First + 1> table;
+        for (int k = First; k <= Last; ++k)
+            table[std::size_t(k - First)] = {JpkVatKName(k), 278, true};
+        return table;
+    }();
+    return kTable;
 }
 
 template <int First, int Last>
-int TJpkVat_AmountRow<First, Last>::GetElementChildCount() const
-{
-    MakeEveryAmount();
-    return TXsdElement::GetElementChildCount();
-}
-
-template <int First, int Last>
-int TJpkVat_AmountRow<First, Last>::GetChildCount() const
-{
-    MakeEveryAmount();
-    return TXsdElement::GetChildCount();
-}
-
-template <int First, int Last>
-TXsdAtom* TJpkVat_AmountRow<First, Last>::GetChild(int index) const
-{
-    MakeEveryAmount();
-    return TXsdElement::GetChild(index);
-}
-
-template <int First, int Last>
-TJpkVat_AmountRowList<First, Last>::TJpkVat_AmountRowList(TXsdAtom* parent, const QString& name)
-    : TXsdElementsList(parent, name)
+TJpkVat_AmountRowList<First, Last>::TJpkVat_AmountRowList(TXsdAtom* parent, const QString& name,
+                                                          std::span<const TXsdRowField> fields)
+    : TXsdElementsList(parent, name), FRowFields(FStructure, fields), FAmountFields(FStructure, AmountTable())
 {
     // Each line as an amount made and never set writes it, through the binding's own type.
     for (int k = First; k <= Last; ++k) {
@@ -274,21 +304,28 @@ template class TJpkVat_AmountRowList<10, 39>;
 template class TJpkVat_AmountRow<43, 50>;
 template class TJpkVat_AmountRowList<43, 50>;
 
+std::span<const TXsdRowField> TJpkVat_SprzedazWiersz::FieldTable()
+{
+    static const TXsdRowField kTable[KFieldCount] = {
+        {QStringLiteral("LpSprzedazy"), 279, false},
+        {QStringLiteral("NrKontrahenta"), 150, false},
+        {QStringLiteral("NazwaKontrahenta"), 280, false},
+        {QStringLiteral("AdresKontrahenta"), 280, false},
+        {QStringLiteral("DowodSprzedazy"), 280, false},
+        {QStringLiteral("DataWystawienia"), 275, false},
+        {QStringLiteral("DataSprzedazy"), 275, true},
+    };
+    return kTable;
+}
+
 TJpkVat_SprzedazWiersz::TJpkVat_SprzedazWiersz(TXsdAtom* parent, const QString& name)
     : TJpkVat_AmountRow(parent, name)
 {
-    LpSprzedazy = Qmjpk::NewJpkElement(this, QStringLiteral("LpSprzedazy"), 279);
-    NrKontrahenta = Qmjpk::NewJpkElement(this, QStringLiteral("NrKontrahenta"), 150);
-    NazwaKontrahenta = Qmjpk::NewJpkElement(this, QStringLiteral("NazwaKontrahenta"), 280);
-    AdresKontrahenta = Qmjpk::NewJpkElement(this, QStringLiteral("AdresKontrahenta"), 280);
-    DowodSprzedazy = Qmjpk::NewJpkElement(this, QStringLiteral("DowodSprzedazy"), 280);
-    DataWystawienia = Qmjpk::NewJpkElement(this, QStringLiteral("DataWystawienia"), 275);
-    DataSprzedazy = Qmjpk::NewJpkElement(this, QStringLiteral("DataSprzedazy"), 275, true);
-    FBeforeAmounts = DataSprzedazy;
+    StartFields(FieldTable(), {}, ListFields(parent), FFieldValues.data());
 }
 
 TJpkVat_SprzedazWiersz_List::TJpkVat_SprzedazWiersz_List(TXsdAtom* parent, const QString& name)
-    : TJpkVat_AmountRowList(parent, name)
+    : TJpkVat_AmountRowList(parent, name, TJpkVat_SprzedazWiersz::FieldTable())
 {
     FNoWrapper = true;
 }
@@ -299,20 +336,27 @@ TJpkVat_SprzedazCtrl::TJpkVat_SprzedazCtrl(TXsdAtom* parent, const QString& name
     PodatekNalezny = Qmjpk::NewJpkElement(this, QStringLiteral("PodatekNalezny"), 278);
 }
 
+std::span<const TXsdRowField> TJpkVat_ZakupWiersz::FieldTable()
+{
+    static const TXsdRowField kTable[KFieldCount] = {
+        {QStringLiteral("LpZakupu"), 279, false},
+        {QStringLiteral("NrDostawcy"), 150, false},
+        {QStringLiteral("NazwaDostawcy"), 280, false},
+        {QStringLiteral("AdresDostawcy"), 280, false},
+        {QStringLiteral("DowodZakupu"), 280, false},
+        {QStringLiteral("DataZakupu"), 275, false},
+        {QStringLiteral("DataWplywu"), 275, true},
+    };
+    return kTable;
+}
+
 TJpkVat_ZakupWiersz::TJpkVat_ZakupWiersz(TXsdAtom* parent, const QString& name) : TJpkVat_AmountRow(parent, name)
 {
-    LpZakupu = Qmjpk::NewJpkElement(this, QStringLiteral("LpZakupu"), 279);
-    NrDostawcy = Qmjpk::NewJpkElement(this, QStringLiteral("NrDostawcy"), 150);
-    NazwaDostawcy = Qmjpk::NewJpkElement(this, QStringLiteral("NazwaDostawcy"), 280);
-    AdresDostawcy = Qmjpk::NewJpkElement(this, QStringLiteral("AdresDostawcy"), 280);
-    DowodZakupu = Qmjpk::NewJpkElement(this, QStringLiteral("DowodZakupu"), 280);
-    DataZakupu = Qmjpk::NewJpkElement(this, QStringLiteral("DataZakupu"), 275);
-    DataWplywu = Qmjpk::NewJpkElement(this, QStringLiteral("DataWplywu"), 275, true);
-    FBeforeAmounts = DataWplywu;
+    StartFields(FieldTable(), {}, ListFields(parent), FFieldValues.data());
 }
 
 TJpkVat_ZakupWiersz_List::TJpkVat_ZakupWiersz_List(TXsdAtom* parent, const QString& name)
-    : TJpkVat_AmountRowList(parent, name)
+    : TJpkVat_AmountRowList(parent, name, TJpkVat_ZakupWiersz::FieldTable())
 {
     FNoWrapper = true;
 }

@@ -7,6 +7,7 @@
 #include "xml/xsddocument.h"
 #include "xml/xsdelement.h"
 #include "xml/xsdelementslist.h"
+#include "xml/xsdfieldrow.h"
 #include "xml/xsdstringtypes.h"
 #include "xml/xsdstructure.h"
 #include "xml/xsdvaluefactory.h"
@@ -14,6 +15,7 @@
 #include <QByteArray>
 
 #include <array>
+#include <span>
 
 namespace JpkVat_v3_0 {
 
@@ -101,13 +103,15 @@ public:
     TXsdElement* Email;
 };
 
-// A row with the amounts K_First to K_Last after its other elements, in numeric order. An
-// amount is made when it is first asked for: a file of a hundred thousand rows has most of its
-// amounts at zero, and an amount never asked for is written as one made and left unset is
-// ("0.00"), so the file is the same either way. Asked for through K or through the row's
-// children, an amount is there as though it had always been.
+// A row with the amounts K_First to K_Last after its fixed fields, in numeric order. The fixed
+// fields are held as bare values until asked for (see TXsdFieldRow). An amount is made when it is
+// first asked for: a file of a hundred thousand rows has most of its amounts at zero, and an
+// amount never asked for is written as one made and left unset is ("0.00"), so the file is the
+// same either way. An amount set through SetAmount is held bare, checked as its element's value
+// would check it, until it is asked for. Asked for through K or through the row's children, an
+// amount is there as though it had always been.
 template <int First, int Last>
-class TJpkVat_AmountRow : public TXsdElement {
+class TJpkVat_AmountRow : public TXsdFieldRow {
 public:
     static constexpr int KFirst = First;
     static constexpr int KLast = Last;
@@ -115,28 +119,28 @@ public:
 
     // The amount K_number, made on first use; numbers outside the row's are not asked for.
     TXsdElement* K(int number) const;
+    // Sets K_number as its element's value would take it, without making the element.
+    void SetAmount(int number, const Xsd::TMultiVar& value);
 
-    void WriteXml(TXsdXmlWriter& out) const override;
-    int IndexOfChild(const TXsdAtom* node) const override;
-    int GetElementChildCount() const override;
-    int GetChildCount() const override;
-    TXsdAtom* GetChild(int index) const override;
+    ~TJpkVat_AmountRow() override;
 
 protected:
     TJpkVat_AmountRow(TXsdAtom* parent, const QString& name);
-    // The last of the row's other elements: the amounts stand right after it. Set by the
-    // constructor of the row.
-    TXsdElement* FBeforeAmounts = nullptr;
+    // The fields the row's list shares with its rows; none away from such a list.
+    static TXsdRowFields* ListFields(TXsdAtom* parent);
+    void MakeEverything() const override;
+    void WriteAfterFields(TXsdXmlWriter& out) const override;
 
 private:
     static_assert(KCount <= 32);
-    // Where the amounts start among the children: right after FBeforeAmounts.
-    qsizetype FirstAmountIndex() const;
-    void MakeEveryAmount() const;
 
-    // Bit i: K_(First + i) is made. The made amounts follow FBeforeAmounts in numeric order,
-    // so an amount's place is found by counting the made ones before it.
+    // Bit i: K_(First + i) is made. The made amounts follow the fields in numeric order, so an
+    // amount's place is found by counting the made ones before it.
     mutable quint32 FMade = 0;
+    // Bit i: K_(First + i) is held bare, in FHeldAmounts, in numeric order likewise.
+    mutable quint32 FHeldBits = 0;
+    mutable quint32 FHeldCapacity = 0;
+    mutable Xsd::TMultiVar* FHeldAmounts = nullptr; // a cell of the tree storage
 };
 
 // The rows of one kind. Holds the line each amount of its rows writes while unset, made once
@@ -144,27 +148,51 @@ private:
 template <int First, int Last>
 class TJpkVat_AmountRowList : public TXsdElementsList {
 public:
-    TJpkVat_AmountRowList(TXsdAtom* parent, const QString& name);
+    // `fields` are the fixed fields of the list's rows.
+    TJpkVat_AmountRowList(TXsdAtom* parent, const QString& name, std::span<const TXsdRowField> fields);
 
     const QByteArray& UnsetAmountLine(int number) const { return FUnsetLines[number - First]; }
+    TXsdRowFields& RowFields() { return FRowFields; }
+    // The amounts as fields, K_First first: they check and write the amounts the rows hold bare.
+    TXsdRowFields& AmountFields() { return FAmountFields; }
 
 private:
+    static std::span<const TXsdRowField> AmountTable();
+
     std::array<QByteArray, Last - First + 1> FUnsetLines;
+    TXsdRowFields FRowFields;
+    TXsdRowFields FAmountFields;
 };
 
 // A sales row holds K_10 to K_39.
 class TJpkVat_SprzedazWiersz : public TJpkVat_AmountRow<10, 39> {
 public:
+    // The fixed fields, in the row's order.
+    enum TField : int {
+        fLpSprzedazy,
+        fNrKontrahenta,
+        fNazwaKontrahenta,
+        fAdresKontrahenta,
+        fDowodSprzedazy,
+        fDataWystawienia,
+        fDataSprzedazy,
+        KFieldCount
+    };
+    static std::span<const TXsdRowField> FieldTable();
+
     // The parent is the sales list; the row becomes its last child.
     TJpkVat_SprzedazWiersz(TXsdAtom* parent, const QString& name);
 
-    TXsdElement* LpSprzedazy;
-    TXsdElement* NrKontrahenta;
-    TXsdElement* NazwaKontrahenta;
-    TXsdElement* AdresKontrahenta;
-    TXsdElement* DowodSprzedazy;
-    TXsdElement* DataWystawienia;
-    TXsdElement* DataSprzedazy;
+    TXsdElement* LpSprzedazy() const { return Field(fLpSprzedazy); }
+    TXsdElement* NrKontrahenta() const { return Field(fNrKontrahenta); }
+    TXsdElement* NazwaKontrahenta() const { return Field(fNazwaKontrahenta); }
+    TXsdElement* AdresKontrahenta() const { return Field(fAdresKontrahenta); }
+    TXsdElement* DowodSprzedazy() const { return Field(fDowodSprzedazy); }
+    TXsdElement* DataWystawienia() const { return Field(fDataWystawienia); }
+    TXsdElement* DataSprzedazy() const { return Field(fDataSprzedazy); }
+
+private:
+    std::array<Xsd::TMultiVar, KFieldCount> FFieldValues;
 };
 
 class TJpkVat_SprzedazWiersz_List : public TJpkVat_AmountRowList<10, 39> {
@@ -183,16 +211,32 @@ public:
 // A purchase row holds K_43 to K_50.
 class TJpkVat_ZakupWiersz : public TJpkVat_AmountRow<43, 50> {
 public:
+    // The fixed fields, in the row's order.
+    enum TField : int {
+        fLpZakupu,
+        fNrDostawcy,
+        fNazwaDostawcy,
+        fAdresDostawcy,
+        fDowodZakupu,
+        fDataZakupu,
+        fDataWplywu,
+        KFieldCount
+    };
+    static std::span<const TXsdRowField> FieldTable();
+
     // The parent is the purchase list; the row becomes its last child.
     TJpkVat_ZakupWiersz(TXsdAtom* parent, const QString& name);
 
-    TXsdElement* LpZakupu;
-    TXsdElement* NrDostawcy;
-    TXsdElement* NazwaDostawcy;
-    TXsdElement* AdresDostawcy;
-    TXsdElement* DowodZakupu;
-    TXsdElement* DataZakupu;
-    TXsdElement* DataWplywu;
+    TXsdElement* LpZakupu() const { return Field(fLpZakupu); }
+    TXsdElement* NrDostawcy() const { return Field(fNrDostawcy); }
+    TXsdElement* NazwaDostawcy() const { return Field(fNazwaDostawcy); }
+    TXsdElement* AdresDostawcy() const { return Field(fAdresDostawcy); }
+    TXsdElement* DowodZakupu() const { return Field(fDowodZakupu); }
+    TXsdElement* DataZakupu() const { return Field(fDataZakupu); }
+    TXsdElement* DataWplywu() const { return Field(fDataWplywu); }
+
+private:
+    std::array<Xsd::TMultiVar, KFieldCount> FFieldValues;
 };
 
 class TJpkVat_ZakupWiersz_List : public TJpkVat_AmountRowList<43, 50> {

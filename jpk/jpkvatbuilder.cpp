@@ -23,7 +23,7 @@
 
 #include <array>
 #include <cmath>
-#include <vector>
+#include <deque>
 
 namespace Qmjpk {
 
@@ -66,9 +66,9 @@ struct TJpkVatContractor {
 };
 
 // A required text of the file never goes out empty.
-void JpkVatSetTextOrBrak(TXsdElement* element, const QString& text)
+void JpkVatSetTextOrBrak(TXsdFieldRow& row, int field, const QString& text)
 {
-    element->FSimpleValue->SetValue(text.isEmpty() ? QStringLiteral("BRAK") : text);
+    row.SetFieldValue(field, text.isEmpty() ? QStringLiteral("BRAK") : text);
 }
 
 double JpkVatDay(TDateTime value)
@@ -126,7 +126,8 @@ public:
 
     TJpkVat_JPK& Jpk;
     uint32_t SalesCount = 0;
-    std::vector<TJpkRegisterPurchase> Purchases;
+    // Records never move as more come: a file may hold a hundred thousand.
+    std::deque<TJpkRegisterPurchase> Purchases;
     Currency Due;
     Currency Input;
 
@@ -378,21 +379,22 @@ void JpkVatWriteTaxpayer(const TJpkVatParams& params, TJpkVat_JPK& jpk)
 
 void JpkVatWriteSalesRow(const TJpkRegisterSales& record, TJpkVat_JPK& jpk)
 {
-    auto* row = new TJpkVat_SprzedazWiersz(jpk.SprzedazWiersz, jpk.SprzedazWiersz->FName);
-    SetJpkNumber(row->LpSprzedazy, record.LpSprzedazy);
-    JpkVatSetTextOrBrak(row->NrKontrahenta, record.NrKontrahenta);
-    JpkVatSetTextOrBrak(row->NazwaKontrahenta, record.NazwaKontrahenta);
-    JpkVatSetTextOrBrak(row->AdresKontrahenta, record.AdresKontrahenta);
-    JpkVatSetTextOrBrak(row->DowodSprzedazy, record.DowodSprzedazy);
-    SetJpkDate(row->DataWystawienia, record.DataWystawienia);
+    using TRow = TJpkVat_SprzedazWiersz;
+    auto* row = new TRow(jpk.SprzedazWiersz, jpk.SprzedazWiersz->FName);
+    SetJpkNumber(*row, TRow::fLpSprzedazy, record.LpSprzedazy);
+    JpkVatSetTextOrBrak(*row, TRow::fNrKontrahenta, record.NrKontrahenta);
+    JpkVatSetTextOrBrak(*row, TRow::fNazwaKontrahenta, record.NazwaKontrahenta);
+    JpkVatSetTextOrBrak(*row, TRow::fAdresKontrahenta, record.AdresKontrahenta);
+    JpkVatSetTextOrBrak(*row, TRow::fDowodSprzedazy, record.DowodSprzedazy);
+    SetJpkDate(*row, TRow::fDataWystawienia, record.DataWystawienia);
     if (double(record.DataSprzedazy) == 0 || double(record.DataSprzedazy) == double(record.DataWystawienia))
-        row->DataSprzedazy->FAbsent = true;
+        row->SetFieldAbsent(TRow::fDataSprzedazy, true);
     else
-        SetJpkDate(row->DataSprzedazy, record.DataSprzedazy);
+        SetJpkDate(*row, TRow::fDataSprzedazy, record.DataSprzedazy);
     // An amount left at zero is not made: it writes "0.00" as a zero set would.
     for (int k = TJpkVat_SprzedazWiersz::KFirst; k <= TJpkVat_SprzedazWiersz::KLast; ++k)
         if (const Currency amount = record.K[k - TJpkVat_SprzedazWiersz::KFirst]; amount.Val != 0)
-            SetJpkAmount(row->K(k), amount);
+            row->SetAmount(k, Xsd::TMultiVar::FromCurrencyRaw(amount.Val));
 }
 
 void JpkVatWriteSalesControl(const TJpkVatCollector& collector, TJpkVat_JPK& jpk)
@@ -409,22 +411,23 @@ void JpkVatWritePurchases(const TJpkVatCollector& collector, TJpkVat_JPK& jpk)
 {
     const QString rowName = jpk.ZakupWiersz->FName;
     for (const TJpkRegisterPurchase& record : collector.Purchases) {
-        auto* row = new TJpkVat_ZakupWiersz(jpk.ZakupWiersz, rowName);
-        SetJpkNumber(row->LpZakupu, record.LpZakupu);
-        JpkVatSetTextOrBrak(row->NrDostawcy, record.NrDostawcy);
-        JpkVatSetTextOrBrak(row->NazwaDostawcy, record.NazwaDostawcy);
-        JpkVatSetTextOrBrak(row->AdresDostawcy, record.AdresDostawcy);
-        JpkVatSetTextOrBrak(row->DowodZakupu, record.DowodZakupu);
-        SetJpkDate(row->DataZakupu, record.DataZakupu);
+        using TRow = TJpkVat_ZakupWiersz;
+        auto* row = new TRow(jpk.ZakupWiersz, rowName);
+        SetJpkNumber(*row, TRow::fLpZakupu, record.LpZakupu);
+        JpkVatSetTextOrBrak(*row, TRow::fNrDostawcy, record.NrDostawcy);
+        JpkVatSetTextOrBrak(*row, TRow::fNazwaDostawcy, record.NazwaDostawcy);
+        JpkVatSetTextOrBrak(*row, TRow::fAdresDostawcy, record.AdresDostawcy);
+        JpkVatSetTextOrBrak(*row, TRow::fDowodZakupu, record.DowodZakupu);
+        SetJpkDate(*row, TRow::fDataZakupu, record.DataZakupu);
         // Without a reception date the element is left out, as the sale date is: any date put
         // in its place would be one the document never had.
         if (double(record.DataWplywu) == 0)
-            row->DataWplywu->FAbsent = true;
+            row->SetFieldAbsent(TRow::fDataWplywu, true);
         else
-            SetJpkDate(row->DataWplywu, record.DataWplywu);
+            SetJpkDate(*row, TRow::fDataWplywu, record.DataWplywu);
         for (int k = TJpkVat_ZakupWiersz::KFirst; k <= TJpkVat_ZakupWiersz::KLast; ++k)
             if (const Currency amount = record.K[k - TJpkVat_ZakupWiersz::KFirst]; amount.Val != 0)
-                SetJpkAmount(row->K(k), amount);
+                row->SetAmount(k, Xsd::TMultiVar::FromCurrencyRaw(amount.Val));
     }
     if (collector.Purchases.empty()) {
         jpk.ZakupCtrl->FAbsent = true;

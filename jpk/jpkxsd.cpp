@@ -2,6 +2,7 @@
 
 #include "xml/xsdattribute.h"
 #include "xml/xsdelement.h"
+#include "xml/xsdfieldrow.h"
 #include "xml/xsdvalue.h"
 
 namespace Qmjpk {
@@ -39,6 +40,26 @@ void SetJpkDate(TXsdElement* element, TDateTime date)
 void SetJpkNumber(TXsdElement* element, qint64 number)
 {
     element->FSimpleValue->SetValue(Xsd::TMultiVar::FromInt64(number));
+}
+
+void SetJpkValue(TXsdFieldRow& row, int field, const Xsd::TMultiVar& value)
+{
+    row.SetFieldValue(field, value);
+}
+
+void SetJpkAmount(TXsdFieldRow& row, int field, Currency amount)
+{
+    row.SetFieldValue(field, Xsd::TMultiVar::FromCurrencyRaw(amount.Val));
+}
+
+void SetJpkDate(TXsdFieldRow& row, int field, TDateTime date)
+{
+    row.SetFieldValue(field, Xsd::TMultiVar::FromDateTime(date));
+}
+
+void SetJpkNumber(TXsdFieldRow& row, int field, qint64 number)
+{
+    row.SetFieldValue(field, Xsd::TMultiVar::FromInt64(number));
 }
 
 } // namespace Qmjpk

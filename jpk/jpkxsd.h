@@ -8,6 +8,7 @@
 
 class TXsdAtom;
 class TXsdElement;
+class TXsdFieldRow;
 
 namespace Xsd {
 class TMultiVar;
@@ -25,5 +26,10 @@ void SetJpkValue(TXsdElement* element, const Xsd::TMultiVar& value);
 void SetJpkAmount(TXsdElement* element, Currency amount);
 void SetJpkDate(TXsdElement* element, TDateTime date);
 void SetJpkNumber(TXsdElement* element, qint64 number);
+// The same for a fixed field of a row, through the field's checks without making its element.
+void SetJpkValue(TXsdFieldRow& row, int field, const Xsd::TMultiVar& value);
+void SetJpkAmount(TXsdFieldRow& row, int field, Currency amount);
+void SetJpkDate(TXsdFieldRow& row, int field, TDateTime date);
+void SetJpkNumber(TXsdFieldRow& row, int field, qint64 number);
 
 } // namespace Qmjpk

@@ -21,7 +21,7 @@ namespace Xsd {
 namespace {
 
 constexpr std::size_t KCellGrain = 8;      // the alignment every cell keeps (nodes and values need no more)
-constexpr std::size_t KCellLimit = 512;    // larger objects come from the heap
+constexpr std::size_t KCellLimit = 1024;   // larger objects come from the heap (a row of held fields is below)
 constexpr std::size_t KCellClasses = KCellLimit / KCellGrain;
 constexpr std::size_t KBlockSize = 2u << 20; // one huge page, and aligned to it
 

@@ -9,9 +9,12 @@
 #include "ledger/model/bookmonth.h"
 #include "ledger/model/bookmonthslist.h"
 #include "ledger/model/customer.h"
+#include "xml/xsdattribute.h"
 #include "xml/xsdexceptions.h"
 #include "xml/xsdvalue.h"
+#include "xml/xsdxmlwriter.h"
 
+#include <functional>
 #include <memory>
 
 using namespace JpkPkpir_v2_0;
@@ -132,9 +135,9 @@ TEST_F(JpkPkpir, BindingFacets)
     }
     auto* row = new TJpkPkpir_PKPIRWiersz(Doc().PKPIRWiersz, QStringLiteral("PKPIRWiersz"));
     Rejected.clear();
-    row->K_3->FSimpleValue->SetValue(QString(257, u'x'));
-    EXPECT_EQ(Text(row->K_3), QString(256, u'x'));
-    row->K_1->FSimpleValue->SetValue(0);
+    row->K_3()->FSimpleValue->SetValue(QString(257, u'x'));
+    EXPECT_EQ(Text(row->K_3()), QString(256, u'x'));
+    row->K_1()->FSimpleValue->SetValue(0);
     EXPECT_EQ(Rejected, QStringList({"0"}));
 
     Jpk.OnInvalidValue = nullptr;
@@ -145,7 +148,7 @@ TEST_F(JpkPkpir, BindingShape)
 {
     new TJpkPkpir_PKPIRSpis(Doc().PKPIRSpis, QStringLiteral("PKPIRSpis"));
     auto* row = new TJpkPkpir_PKPIRWiersz(Doc().PKPIRWiersz, QStringLiteral("PKPIRWiersz"));
-    row->K_17->FAbsent = true;
+    row->K_17()->FAbsent = true;
     Doc().Podmiot1->IdentyfikatorPodmiotu->REGON->FAbsent = true;
     Doc().Podmiot1->AdresPodmiotu->Ulica->FAbsent = true;
     const QList<QByteArray> lines = LinesOf(Jpk);
@@ -163,6 +166,61 @@ TEST_F(JpkPkpir, BindingShape)
         EXPECT_TRUE(LinesNamed(lines, absent).isEmpty()) << absent;
     for (const char* present : {"KodKraju", "Miejscowosc", "P_1", "P_2", "P_3", "P_4", "K_16A"})
         EXPECT_EQ(LinesNamed(lines, present).size(), 1) << present;
+}
+
+// A row's attribute and fields, held bare until asked for, stand where a row that made them
+// with itself has them, whatever is asked for first, and the row writes the same lines.
+TEST_F(JpkPkpir, RowAttributeAndFieldsMadeWhenAskedFor)
+{
+    using TRow = TJpkPkpir_PKPIRWiersz;
+    auto fill = [](TRow& row) {
+        row.SetFieldValue(TRow::fK_1, 3);
+        row.SetFieldValue(TRow::fK_5, QStringLiteral("ul. Długa 1 & 2"));
+        row.SetFieldValue(TRow::KField(9), TMultiVar::FromCurrencyRaw(1234500));
+        row.SetFieldAbsent(TRow::fK_17, true);
+    };
+    TXsdElement holder(nullptr, QStringLiteral("Inne"), 0, &Jpk);
+    auto* whole = new TRow(&holder, QStringLiteral("PKPIRWiersz")); // away from its list: all made
+    fill(*whole);
+    TXsdXmlWriter wholeOut;
+    whole->WriteXml(wholeOut);
+    const QList<QByteArray> expected = wholeOut.Lines();
+    ASSERT_EQ(expected.size(), 1 + 17 + 1);
+    EXPECT_EQ(expected[0], QByteArray("<PKPIRWiersz typ=\"G\">"));
+
+    const struct {
+        const char* Name;
+        std::function<void(TRow&)> AskFirst;
+    } orders[] = {
+        {"nothing", [](TRow&) {}},
+        {"a field", [](TRow& row) { row.K_5(); }},
+        {"the attribute", [](TRow& row) { row.GetAttributeCount(); }},
+        {"a field, then the attribute", [](TRow& row) {
+             row.K(9);
+             row.FindAttribute(QStringLiteral("TYP"));
+         }},
+        {"the children", [](TRow& row) { row.GetChildCount(); }},
+    };
+    for (const auto& order : orders) {
+        SCOPED_TRACE(order.Name);
+        auto* row = new TRow(Doc().PKPIRWiersz, QStringLiteral("PKPIRWiersz"));
+        fill(*row);
+        order.AskFirst(*row);
+        TXsdXmlWriter out;
+        row->WriteXml(out);
+        EXPECT_EQ(out.Lines(), expected);
+        ASSERT_EQ(row->GetChildCount(), whole->GetChildCount());
+        for (int i = 0; i < whole->GetChildCount(); ++i)
+            EXPECT_EQ(row->GetChild(i)->FName, whole->GetChild(i)->FName) << i;
+        ASSERT_EQ(row->GetAttributeCount(), 1);
+        EXPECT_EQ(row->IndexOfChild(row->GetAttribute(0)), 0);
+        EXPECT_EQ(row->GetAttribute(0)->FSimpleValue->GetText(), QStringLiteral("G"));
+        EXPECT_EQ(row->IndexOfChild(row->K_1()), 1);
+        EXPECT_EQ(Text(row->K_5()), QStringLiteral("ul. Długa 1 & 2"));
+        EXPECT_EQ(Text(row->K(9)), QStringLiteral("123.45"));
+        EXPECT_TRUE(row->K_17()->FAbsent);
+    }
+    EXPECT_TRUE(Rejected.isEmpty()) << Rejected.join(u'|').toStdString();
 }
 
 TEST_F(JpkPkpir, RowsOfTheRangeFromTheBook)
@@ -214,25 +272,25 @@ TEST_F(JpkPkpir, RowsOfTheRangeFromTheBook)
     for (int i = 0; i < int(std::size(expected)); ++i) {
         SCOPED_TRACE(expected[i].K1);
         const TJpkPkpir_PKPIRWiersz* row = Row(i);
-        EXPECT_EQ(Text(row->K_1), QString::fromLatin1(expected[i].K1));
+        EXPECT_EQ(Text(row->K_1()), QString::fromLatin1(expected[i].K1));
         for (int k = 7; k <= 15; ++k)
             EXPECT_EQ(Text(row->K(k)), QString::fromLatin1(expected[i].K7to15[k - 7])) << "K_" << k;
         const bool research = i == 6;
-        EXPECT_EQ(row->K_16A->FAbsent, !research);
-        EXPECT_EQ(row->K_16B->FAbsent, !research);
+        EXPECT_EQ(row->K_16A()->FAbsent, !research);
+        EXPECT_EQ(row->K_16B()->FAbsent, !research);
     }
-    EXPECT_EQ(Text(Row(0)->K_2), QStringLiteral("2019-03-01"));
-    EXPECT_EQ(Text(Row(0)->K_3), QStringLiteral("DOK/4"));
-    EXPECT_EQ(Text(Row(0)->K_4), QStringLiteral("Kontrahent 4"));
-    EXPECT_EQ(Text(Row(0)->K_5), QStringLiteral("ul. Polna 4, Kraków"));
-    EXPECT_EQ(Text(Row(0)->K_6), QStringLiteral("Opis 4"));
-    EXPECT_EQ(Text(Row(0)->K_17), QStringLiteral("uwagi"));
-    EXPECT_TRUE(Row(1)->K_17->FAbsent);
-    EXPECT_EQ(Text(Row(6)->K_16A), QStringLiteral("Prototyp"));
-    EXPECT_EQ(Text(Row(6)->K_16B), QStringLiteral("80.00"));
-    for (const TXsdElement* text : {Row(7)->K_3, Row(7)->K_4, Row(7)->K_5, Row(7)->K_6})
+    EXPECT_EQ(Text(Row(0)->K_2()), QStringLiteral("2019-03-01"));
+    EXPECT_EQ(Text(Row(0)->K_3()), QStringLiteral("DOK/4"));
+    EXPECT_EQ(Text(Row(0)->K_4()), QStringLiteral("Kontrahent 4"));
+    EXPECT_EQ(Text(Row(0)->K_5()), QStringLiteral("ul. Polna 4, Kraków"));
+    EXPECT_EQ(Text(Row(0)->K_6()), QStringLiteral("Opis 4"));
+    EXPECT_EQ(Text(Row(0)->K_17()), QStringLiteral("uwagi"));
+    EXPECT_TRUE(Row(1)->K_17()->FAbsent);
+    EXPECT_EQ(Text(Row(6)->K_16A()), QStringLiteral("Prototyp"));
+    EXPECT_EQ(Text(Row(6)->K_16B()), QStringLiteral("80.00"));
+    for (const TXsdElement* text : {Row(7)->K_3(), Row(7)->K_4(), Row(7)->K_5(), Row(7)->K_6()})
         EXPECT_EQ(Text(text), QStringLiteral("BRAK")) << text->FName.toStdString();
-    EXPECT_TRUE(Row(7)->K_17->FAbsent);
+    EXPECT_TRUE(Row(7)->K_17()->FAbsent);
 
     // The mid-year stock-taking outside the range is still listed; the others make P_1 and P_2.
     ASSERT_EQ(Doc().PKPIRSpis->GetChildCount(), 1);
@@ -328,7 +386,7 @@ TEST_F(JpkPkpir, StockTakingInTheRangeIsARowWithoutSums)
     ASSERT_EQ(Doc().PKPIRWiersz->GetChildCount(), 2);
     for (int k = 7; k <= 14; ++k)
         EXPECT_EQ(Text(Row(0)->K(k)), QStringLiteral("0.00")) << "K_" << k;
-    EXPECT_EQ(Text(Row(0)->K_15), QStringLiteral("30.00"));
+    EXPECT_EQ(Text(Row(0)->K_15()), QStringLiteral("30.00"));
     EXPECT_EQ(Doc().PKPIRSpis->GetChildCount(), 1);
     EXPECT_EQ(Text(Spis(0)->P_5B), QStringLiteral("280.00"));
     EXPECT_EQ(Text(Doc().PKPIRCtrl->SumaPrzychodow), QStringLiteral("100.00"));

@@ -50,7 +50,7 @@ TEST_F(JpkVatBinding, FacetsOfTheSimpleTypes)
     };
     auto sale = [](auto member) {
         return [member](TJpkVat_JPK& jpk) {
-            return new TJpkVat_SprzedazWiersz(jpk.SprzedazWiersz, QStringLiteral("SprzedazWiersz")) ->*member;
+            return (new TJpkVat_SprzedazWiersz(jpk.SprzedazWiersz, QStringLiteral("SprzedazWiersz"))->*member)();
         };
     };
     const QString email60 = QString(46, u'a') + QStringLiteral("@b.pl") + QString(9, u'c');
@@ -166,8 +166,8 @@ TEST_F(JpkVatBinding, RowsFollowEachOtherWithoutWrapper)
 {
     for (int lp = 1; lp <= 2; ++lp) {
         auto* row = new TJpkVat_ZakupWiersz(Doc().ZakupWiersz, QStringLiteral("ZakupWiersz"));
-        row->LpZakupu->FSimpleValue->SetValue(lp);
-        row->DataWplywu->FAbsent = true;
+        row->LpZakupu()->FSimpleValue->SetValue(lp);
+        row->DataWplywu()->FAbsent = true;
         for (int k = 47; k <= 50; ++k)
             row->K(k)->FAbsent = true;
     }
@@ -191,8 +191,8 @@ TEST_F(JpkVatBinding, AmountsMadeWhenAskedForStandAsThoughAlwaysMade)
     auto* whole = new TJpkVat_SprzedazWiersz(Doc().SprzedazWiersz, QStringLiteral("SprzedazWiersz"));
     EXPECT_EQ(whole->GetChildCount(), 7 + 30);
     for (TJpkVat_SprzedazWiersz* row : {lazy, whole}) {
-        row->LpSprzedazy->FSimpleValue->SetValue(1);
-        row->DataSprzedazy->FAbsent = true;
+        row->LpSprzedazy()->FSimpleValue->SetValue(1);
+        row->DataSprzedazy()->FAbsent = true;
         for (int k : {39, 20, 10, 19}) // neither first nor last in order
             row->K(k)->FSimpleValue->SetValue(TMultiVar::FromCurrencyRaw(k * 10000 + 1));
         row->K(27)->FAbsent = true;
@@ -223,6 +223,142 @@ TEST_F(JpkVatBinding, AmountsMadeWhenAskedForStandAsThoughAlwaysMade)
         EXPECT_EQ(lazy->GetChild(i)->FName, whole->GetChild(i)->FName) << i;
     EXPECT_EQ(lazy->IndexOfChild(lazy->K(10)), 7);
     EXPECT_EQ(lazy->IndexOfChild(lazy->K(39)), 36);
+}
+
+// A field set on a row that holds it bare is checked as its element's value would check it: the
+// same reports, each reaching the event with the rejected text and the field's own element as
+// the value's owner, and the same lines written.
+TEST_F(JpkVatBinding, RowFieldsSetBareCheckAndWriteAsTheirElements)
+{
+    using TRow = TJpkVat_SprzedazWiersz;
+    struct Report {
+        TXsdAtom* Owner;
+        QString Text;
+    };
+    QList<Report> reports;
+    Jpk.OnInvalidValue = [&](TXsdValue* value, const QString& text, bool& raise) {
+        reports.append({value->Owner(), text});
+        raise = false;
+    };
+    const struct {
+        const char* Name;
+        int Field;
+        TMultiVar Value;
+        int Reports;
+    } cases[] = {
+        {"row number 1", TRow::fLpSprzedazy, 1, 0},
+        {"row number 0", TRow::fLpSprzedazy, 0, 1},
+        {"row number as text", TRow::fLpSprzedazy, QStringLiteral("12a"), 1},
+        {"name cut to 256", TRow::fNazwaKontrahenta, QString(300, u'k'), 0},
+        {"empty name", TRow::fNazwaKontrahenta, QString(), 1},
+        {"address with a line break", TRow::fAdresKontrahenta, QStringLiteral("ul. <Długa> 1\r\nŁódź"), 0},
+        {"contractor number with Polish letters", TRow::fNrKontrahenta, QStringLiteral("PL ŁÓDŹ 1"), 0},
+        {"issue date", TRow::fDataWystawienia, JpkVatBindingDate(2019, 6, 1), 0},
+        {"empty issue date", TRow::fDataWystawienia, TMultiVar::FromDateTime(0), 1},
+        {"sale date after 2030", TRow::fDataSprzedazy, JpkVatBindingDate(2031, 1, 1), 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto* bare = new TRow(Doc().SprzedazWiersz, QStringLiteral("SprzedazWiersz"));
+        auto* made = new TRow(Doc().SprzedazWiersz, QStringLiteral("SprzedazWiersz"));
+        reports.clear();
+        made->Field(c.Field)->FSimpleValue->SetValue(c.Value);
+        const QList<Report> madeReports = reports;
+        reports.clear();
+        bare->SetFieldValue(c.Field, c.Value);
+        ASSERT_EQ(reports.size(), c.Reports);
+        ASSERT_EQ(madeReports.size(), c.Reports);
+        for (int i = 0; i < c.Reports; ++i) {
+            EXPECT_EQ(reports[i].Text, madeReports[i].Text);
+            EXPECT_EQ(reports[i].Owner, bare->Field(c.Field));
+        }
+        TXsdXmlWriter bareOut;
+        TXsdXmlWriter madeOut;
+        bare->WriteXml(bareOut);
+        made->WriteXml(madeOut);
+        EXPECT_EQ(bareOut.Lines(), madeOut.Lines());
+        EXPECT_EQ(bare->Field(c.Field)->FSimpleValue->GetText(), made->Field(c.Field)->FSimpleValue->GetText());
+    }
+
+    // Without a handler a refused value throws as its element's would.
+    Jpk.OnInvalidValue = nullptr;
+    auto* row = new TRow(Doc().SprzedazWiersz, QStringLiteral("SprzedazWiersz"));
+    EXPECT_THROW(row->SetFieldValue(TRow::fLpSprzedazy, 0), EXsdValueOutOfRange);
+    EXPECT_THROW(row->SetFieldValue(TRow::fNazwaKontrahenta, QString()), EXsdInvalidValueFormat);
+}
+
+// Fields held bare and set, then asked for in any order, stand as though made with the row.
+TEST_F(JpkVatBinding, RowFieldsAskedForAfterBeingSetHoldWhatWasSet)
+{
+    using TRow = TJpkVat_ZakupWiersz;
+    auto* row = new TRow(Doc().ZakupWiersz, QStringLiteral("ZakupWiersz"));
+    row->SetFieldValue(TRow::fLpZakupu, 7);
+    row->SetFieldValue(TRow::fNazwaDostawcy, QStringLiteral("Hurtownia"));
+    row->SetFieldAbsent(TRow::fDataWplywu, true);
+    row->K(45)->FSimpleValue->SetValue(TMultiVar::FromCurrencyRaw(10000));
+    TXsdXmlWriter before;
+    row->WriteXml(before);
+
+    EXPECT_EQ(row->NazwaDostawcy()->FSimpleValue->GetText(), QStringLiteral("Hurtownia"));
+    EXPECT_TRUE(row->DataWplywu()->FAbsent);
+    EXPECT_TRUE(row->FieldAbsent(TRow::fDataWplywu));
+    EXPECT_EQ(row->NazwaDostawcy(), row->NazwaDostawcy());
+    // Through the made element from now on.
+    row->SetFieldValue(TRow::fNazwaDostawcy, QStringLiteral("Skład"));
+    EXPECT_EQ(row->NazwaDostawcy()->FSimpleValue->GetText(), QStringLiteral("Skład"));
+    row->SetFieldValue(TRow::fNazwaDostawcy, QStringLiteral("Hurtownia"));
+
+    ASSERT_EQ(row->GetChildCount(), 7 + 8);
+    const std::span<const TXsdRowField> table = TRow::FieldTable();
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(row->GetChild(i)->FName, table[std::size_t(i)].Name) << i;
+    EXPECT_EQ(row->GetChild(7)->FName, QStringLiteral("K_43"));
+    EXPECT_EQ(row->IndexOfChild(row->K(45)), 9);
+    EXPECT_EQ(row->LpZakupu()->FSimpleValue->GetText(), QStringLiteral("7"));
+    TXsdXmlWriter after;
+    row->WriteXml(after);
+    EXPECT_EQ(after.Lines(), before.Lines());
+}
+
+// Amounts set bare, more than a row usually holds, out of order, one set twice and one refused,
+// stand and write as amounts set on their elements.
+TEST_F(JpkVatBinding, AmountsSetBareStandAsTheirElements)
+{
+    QList<TXsdAtom*> owners;
+    Jpk.OnInvalidValue = [&](TXsdValue* value, const QString& text, bool& raise) {
+        owners.append(value->Owner());
+        Rejected.append(text);
+        raise = false;
+    };
+    auto* bare = new TJpkVat_SprzedazWiersz(Doc().SprzedazWiersz, QStringLiteral("SprzedazWiersz"));
+    auto* made = new TJpkVat_SprzedazWiersz(Doc().SprzedazWiersz, QStringLiteral("SprzedazWiersz"));
+    const struct {
+        int K;
+        TMultiVar Value;
+    } amounts[] = {{39, TMultiVar::FromCurrencyRaw(390001)}, {20, TMultiVar::FromCurrencyRaw(-200049)},
+                   {10, TMultiVar::FromCurrencyRaw(100000)}, {33, TMultiVar::FromCurrencyRaw(1)},
+                   {11, TMultiVar::FromCurrencyRaw(110000)}, {20, TMultiVar::FromCurrencyRaw(200051)},
+                   {25, TMultiVar::FromCurrencyRaw(250000)}, {15, QStringLiteral("1,5")}};
+    for (const auto& a : amounts) {
+        bare->SetAmount(a.K, a.Value);
+        made->K(a.K)->FSimpleValue->SetValue(a.Value);
+    }
+    ASSERT_EQ(Rejected, QStringList({"1,5", "1,5"}));
+    EXPECT_EQ(owners, QList<TXsdAtom*>({bare->K(15), made->K(15)}));
+
+    TXsdXmlWriter bareOut;
+    TXsdXmlWriter madeOut;
+    bare->WriteXml(bareOut);
+    made->WriteXml(madeOut);
+    EXPECT_EQ(bareOut.Lines(), madeOut.Lines());
+    EXPECT_TRUE(bareOut.Lines().contains(QByteArray("<K_20>20.01</K_20>")));
+    EXPECT_EQ(bare->K(33)->FSimpleValue->GetText(), QStringLiteral("0.00"));
+    EXPECT_EQ(bare->K(20)->FSimpleValue->GetText(), QStringLiteral("20.01"));
+    EXPECT_EQ(bare->K(39)->FSimpleValue->GetText(), QStringLiteral("39.00"));
+    ASSERT_EQ(bare->GetChildCount(), made->GetChildCount());
+    for (int i = 0; i < made->GetChildCount(); ++i)
+        EXPECT_EQ(bare->GetChild(i)->FName, made->GetChild(i)->FName) << i;
+    EXPECT_EQ(bare->IndexOfChild(bare->K(25)), 7 + 15);
 }
 
 TEST_F(JpkVatBinding, RowAwayFromItsListWritesEveryAmount)

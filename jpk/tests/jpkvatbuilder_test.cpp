@@ -108,7 +108,7 @@ TEST_F(JpkVatBuilder, ClassificationTable)
         if (rule.SalesRow) {
             ASSERT_LT(sales, SalesCount());
             const TJpkVat_SprzedazWiersz* row = Sale(sales++);
-            EXPECT_EQ(Text(row->LpSprzedazy), QString::number(sales));
+            EXPECT_EQ(Text(row->LpSprzedazy()), QString::number(sales));
             for (int k = TJpkVat_SprzedazWiersz::KFirst; k <= TJpkVat_SprzedazWiersz::KLast; ++k) {
                 const auto expected = rule.SalesK.find(k);
                 EXPECT_EQ(Text(row->K(k)), expected == rule.SalesK.end() ? "0.00" : expected->second) << "K_" << k;
@@ -118,7 +118,7 @@ TEST_F(JpkVatBuilder, ClassificationTable)
         if (rule.PurchaseRow) {
             ASSERT_LT(purchases, PurchaseCount());
             const TJpkVat_ZakupWiersz* row = Purchase(purchases++);
-            EXPECT_EQ(Text(row->LpZakupu), QString::number(purchases));
+            EXPECT_EQ(Text(row->LpZakupu()), QString::number(purchases));
             for (int k = TJpkVat_ZakupWiersz::KFirst; k <= TJpkVat_ZakupWiersz::KLast; ++k) {
                 const auto expected = rule.PurchaseK.find(k);
                 EXPECT_EQ(Text(row->K(k)), expected == rule.PurchaseK.end() ? "0.00" : expected->second) << "K_" << k;
@@ -197,7 +197,7 @@ TEST_F(JpkVatBuilder, WalkLeavesOutWhatIsNotSettledInThePeriod)
     EXPECT_EQ(nets, QStringList({"1.00/0.00", "4.00/0.00", "6.00/0.00", "0.00/10.00", "13.00/0.00"}));
     EXPECT_EQ(PurchaseCount(), 0);
     EXPECT_TRUE(Doc().ZakupCtrl->FAbsent);
-    EXPECT_EQ(Text(Sale(2)->DataWystawienia), QStringLiteral("2019-05-20"));
+    EXPECT_EQ(Text(Sale(2)->DataWystawienia()), QStringLiteral("2019-05-20"));
 }
 
 TEST_F(JpkVatBuilder, NothingInThePeriodWritesHeaderAndTaxpayerOnly)
@@ -236,22 +236,22 @@ TEST_F(JpkVatBuilder, ContractorTextsAndDates)
 
     ASSERT_EQ(SalesCount(), 2);
     ASSERT_EQ(PurchaseCount(), 2);
-    EXPECT_EQ(Text(Sale(0)->NrKontrahenta), QStringLiteral("DE123456789"));
-    EXPECT_EQ(Text(Sale(0)->AdresKontrahenta), QStringLiteral("ul. Źródlana 5 01-234 Łódź"));
-    EXPECT_EQ(Text(Sale(0)->NazwaKontrahenta), QStringLiteral("Zakład & <Syn>"));
-    EXPECT_EQ(Text(Sale(0)->DowodSprzedazy), QStringLiteral("FV 1/06"));
-    EXPECT_EQ(Text(Purchase(0)->AdresDostawcy), QStringLiteral("ul. Źródlana 5 01-234 Łódź"));
-    EXPECT_FALSE(Sale(0)->DataSprzedazy->FAbsent);
-    EXPECT_EQ(Text(Sale(0)->DataSprzedazy), QStringLiteral("2019-06-09"));
-    EXPECT_EQ(Text(Purchase(0)->DataWplywu), QStringLiteral("2019-06-12"));
-    for (const TXsdElement* text : {Sale(1)->NrKontrahenta, Sale(1)->NazwaKontrahenta, Sale(1)->AdresKontrahenta,
-                                    Sale(1)->DowodSprzedazy, Purchase(1)->NrDostawcy, Purchase(1)->NazwaDostawcy,
-                                    Purchase(1)->AdresDostawcy, Purchase(1)->DowodZakupu})
+    EXPECT_EQ(Text(Sale(0)->NrKontrahenta()), QStringLiteral("DE123456789"));
+    EXPECT_EQ(Text(Sale(0)->AdresKontrahenta()), QStringLiteral("ul. Źródlana 5 01-234 Łódź"));
+    EXPECT_EQ(Text(Sale(0)->NazwaKontrahenta()), QStringLiteral("Zakład & <Syn>"));
+    EXPECT_EQ(Text(Sale(0)->DowodSprzedazy()), QStringLiteral("FV 1/06"));
+    EXPECT_EQ(Text(Purchase(0)->AdresDostawcy()), QStringLiteral("ul. Źródlana 5 01-234 Łódź"));
+    EXPECT_FALSE(Sale(0)->DataSprzedazy()->FAbsent);
+    EXPECT_EQ(Text(Sale(0)->DataSprzedazy()), QStringLiteral("2019-06-09"));
+    EXPECT_EQ(Text(Purchase(0)->DataWplywu()), QStringLiteral("2019-06-12"));
+    for (const TXsdElement* text : {Sale(1)->NrKontrahenta(), Sale(1)->NazwaKontrahenta(), Sale(1)->AdresKontrahenta(),
+                                    Sale(1)->DowodSprzedazy(), Purchase(1)->NrDostawcy(), Purchase(1)->NazwaDostawcy(),
+                                    Purchase(1)->AdresDostawcy(), Purchase(1)->DowodZakupu()})
         EXPECT_EQ(Text(text), QStringLiteral("BRAK")) << text->FName.toStdString();
     // An empty sale date is left out, and so is one equal to the issue date; an empty
     // reception date too, rather than a day the document never had.
-    EXPECT_TRUE(Sale(1)->DataSprzedazy->FAbsent);
-    EXPECT_TRUE(Purchase(1)->DataWplywu->FAbsent);
+    EXPECT_TRUE(Sale(1)->DataSprzedazy()->FAbsent);
+    EXPECT_TRUE(Purchase(1)->DataWplywu()->FAbsent);
     EXPECT_TRUE(Rejected.isEmpty()) << Rejected.join(u'|').toStdString();
 
     const QList<QByteArray> lines = Jpktest::LinesOf(Jpk);
@@ -270,7 +270,7 @@ TEST_F(JpkVatBuilder, SaleDateEqualToIssueDateIsLeftOut)
     Entry(1, 48, {{23, "1.00", "0.23"}});
     Build();
     ASSERT_EQ(SalesCount(), 1);
-    EXPECT_TRUE(Sale(0)->DataSprzedazy->FAbsent);
+    EXPECT_TRUE(Sale(0)->DataSprzedazy()->FAbsent);
 }
 
 struct JpkVatNameCase {

@@ -1,0 +1,304 @@
+#include "xml/xsdfieldrow.h"
+
+#include "xml/xsdattribute.h"
+#include "xml/xsdexceptions.h"
+#include "xml/xsdvalue.h"
+#include "xml/xsdxmlwriter.h"
+
+#include <bit>
+#include <utility>
+
+TXsdRowFields::TXsdRowFields(TXsdStructure* structure, std::span<const TXsdRowField> table,
+                             std::span<const TXsdRowAttribute> attributes)
+    : FTable(table), FAttributes(attributes)
+{
+    if (!attributes.empty()) {
+        TXsdElement carrier(nullptr, QString(), 0, structure);
+        AddAttributes(carrier, attributes);
+        TXsdXmlWriter out;
+        for (int i = 0; i < carrier.GetAttributeCount(); ++i) {
+            out.Put(' ');
+            carrier.GetAttribute(i)->WriteXmlText(out);
+        }
+        FAttributesText = out.TakeBytes();
+    }
+    Q_ASSERT(table.size() <= 32);
+    FTypes.reserve(table.size());
+    FInitial.reserve(table.size());
+    for (const TXsdRowField& entry : table) {
+        auto* type = new TXsdElement(nullptr, entry.Name, entry.TypeCode, structure);
+        Q_ASSERT(type->FSimpleValue);
+        // Detached: a failed check throws instead of reaching the structure's event.
+        type->FStructure = nullptr;
+        FTypes.emplace_back(type);
+        FInitial.push_back(type->FSimpleValue->FValue);
+    }
+}
+
+TXsdRowFields::~TXsdRowFields() = default;
+
+void TXsdRowFields::AddAttributes(TXsdElement& element, std::span<const TXsdRowAttribute> attributes)
+{
+    for (const TXsdRowAttribute& entry : attributes) {
+        TXsdAttribute* attribute = element.AddAttribute(entry.Name, entry.TypeCode);
+        attribute->FRequired = true;
+        attribute->FSimpleValue->SetValue(entry.Value);
+    }
+}
+
+const TXsdValue& TXsdRowFields::Type(int field) const
+{
+    return *FTypes[std::size_t(field)]->FSimpleValue;
+}
+
+bool TXsdRowFields::TryStore(int field, const Xsd::TMultiVar& value, Xsd::TMultiVar& held)
+{
+    TXsdValue& type = *FTypes[std::size_t(field)]->FSimpleValue;
+    try {
+        if (!type.SetValue(value))
+            return false;
+    } catch (const EXsdInvalidValueFormat&) {
+        return false;
+    } catch (const EXsdValueOutOfRange&) {
+        return false;
+    }
+    held = std::move(type.FValue);
+    return true;
+}
+
+void TXsdRowFields::WriteField(TXsdXmlWriter& out, int field, Xsd::TMultiVar& held, bool absent)
+{
+    const TXsdRowField& entry = Entry(field);
+    if (absent && entry.Optional)
+        return;
+    out.Put('<');
+    out.PutName(entry.Name);
+    out.Put('>');
+    // The held value is lent to the type for its text, not copied: how a text is written
+    // depends on how many values share it.
+    TXsdValue& type = *FTypes[std::size_t(field)]->FSimpleValue;
+    struct TLent {
+        Xsd::TMultiVar& Held;
+        Xsd::TMultiVar& Type;
+        TLent(Xsd::TMultiVar& held, Xsd::TMultiVar& type) : Held(held), Type(type) { std::swap(Held, Type); }
+        ~TLent() { std::swap(Held, Type); }
+    } lent(held, type.FValue);
+    type.WriteXmlText(out);
+    out.PutLiteral("</");
+    out.PutName(entry.Name);
+    out.Put('>');
+    out.EndLine();
+}
+
+TXsdFieldRow::TXsdFieldRow(TXsdAtom* parent, const QString& name) : TXsdElement(parent, name, 0) {}
+
+void TXsdFieldRow::StartFields(std::span<const TXsdRowField> table,
+                               std::span<const TXsdRowAttribute> attributes, TXsdRowFields* fields,
+                               Xsd::TMultiVar* held)
+{
+    Q_ASSERT(table.size() <= 32 && (!fields || fields->Count() == int(table.size())));
+    if (!fields) {
+        FAttributesMade = true;
+        TXsdRowFields::AddAttributes(*this, attributes);
+    } else {
+        FAttributesMade = attributes.empty();
+    }
+    FFieldsStart = quint8(Lists() ? Lists()->Children.size() : 0);
+    FFieldCount = quint8(table.size());
+    FFields = fields;
+    FHeld = held;
+    if (fields) {
+        for (int field = 0; field < FFieldCount; ++field)
+            held[field] = fields->Initial(field);
+        return;
+    }
+    for (const TXsdRowField& entry : table) {
+        auto* element = new TXsdElement(this, entry.Name, entry.TypeCode);
+        if (entry.Optional)
+            element->FMinOccurs = 0;
+    }
+    FFieldsMade = FFieldCount == 32 ? ~0u : (1u << FFieldCount) - 1;
+}
+
+qsizetype TXsdFieldRow::FieldsEnd() const
+{
+    return FFieldsStart + std::popcount(FFieldsMade);
+}
+
+TXsdElement* TXsdFieldRow::Field(int field) const
+{
+    const quint32 bit = 1u << field;
+    const qsizetype at = FFieldsStart + std::popcount(FFieldsMade & (bit - 1));
+    if (FFieldsMade & bit)
+        return static_cast<TXsdElement*>(Lists()->Children[at]);
+    // Only a row of a list leaves fields unmade.
+    auto* self = const_cast<TXsdFieldRow*>(this);
+    const TXsdRowField& entry = FFields->Entry(field);
+    auto* element = new TXsdElement(self, entry.Name, entry.TypeCode);
+    if (entry.Optional)
+        element->FMinOccurs = 0;
+    element->FAbsent = (FFieldsAbsent & bit) != 0;
+    element->FSimpleValue->FValue = std::move(FHeld[field]);
+    // The new child joined at the end; its place is among the fields, by their order.
+    TXsdAtomChildren& children = self->EditLists().Children;
+    children.removeLast();
+    children.insert(at, element);
+    FFieldsMade |= bit;
+    return element;
+}
+
+bool TXsdFieldRow::SetFieldValue(int field, const Xsd::TMultiVar& value)
+{
+    if (!(FFieldsMade & (1u << field)) && FFields->TryStore(field, value, FHeld[field]))
+        return true;
+    // A made field, or a value its checks refuse: the element's own value takes it, and reports
+    // a refusal with the element as the owner.
+    return Field(field)->FSimpleValue->SetValue(value);
+}
+
+void TXsdFieldRow::SetFieldAbsent(int field, bool absent)
+{
+    const quint32 bit = 1u << field;
+    if (FFieldsMade & bit)
+        Field(field)->FAbsent = absent;
+    else if (absent)
+        FFieldsAbsent |= bit;
+    else
+        FFieldsAbsent &= ~bit;
+}
+
+bool TXsdFieldRow::FieldAbsent(int field) const
+{
+    const quint32 bit = 1u << field;
+    return (FFieldsMade & bit) ? Field(field)->FAbsent : (FFieldsAbsent & bit) != 0;
+}
+
+const TXsdValue& TXsdFieldRow::FieldType(int field) const
+{
+    return (FFieldsMade & (1u << field)) ? *Field(field)->FSimpleValue : FFields->Type(field);
+}
+
+void TXsdFieldRow::MakeAttributes() const
+{
+    if (FAttributesMade)
+        return;
+    FAttributesMade = true;
+    auto* self = const_cast<TXsdFieldRow*>(this);
+    TXsdRowFields::AddAttributes(*self, FFields->Attributes());
+    // They joined the children at the end; their place is before the fields, as though made
+    // with the row.
+    TXsdAtomChildren& children = self->EditLists().Children;
+    const qsizetype count = qsizetype(FFields->Attributes().size());
+    for (qsizetype i = 0; i < count; ++i) {
+        TXsdAtom* attribute = children[children.size() - count + i];
+        children.removeAt(children.size() - count + i);
+        children.insert(FFieldsStart + i, attribute);
+    }
+    FFieldsStart = quint8(FFieldsStart + count);
+}
+
+void TXsdFieldRow::MakeEverything() const
+{
+    MakeAttributes();
+    for (int field = 0; field < FFieldCount; ++field)
+        Field(field);
+}
+
+void TXsdFieldRow::WriteAfterFields(TXsdXmlWriter& out) const
+{
+    if (!Lists())
+        return;
+    const TXsdAtomChildren& children = Lists()->Children;
+    for (qsizetype i = FieldsEnd(); i < children.size(); ++i)
+        if (children[i]->IsElement())
+            children[i]->WriteXml(out);
+}
+
+void TXsdFieldRow::WriteXml(TXsdXmlWriter& out) const
+{
+    if (!FFields) {
+        MakeEverything();
+        TXsdElement::WriteXml(out);
+        return;
+    }
+    if (FAbsent && FMinOccurs == 0)
+        return;
+    if (FAttributesMade) {
+        WriteStartTag(out);
+    } else {
+        out.Put('<');
+        out.PutName(FName);
+        out.Put(FFields->AttributesText());
+        out.Put('>');
+    }
+    out.EndLine();
+    qsizetype next = 0;
+    if (const TXsdAtomLists* lists = Lists()) {
+        for (; next < FFieldsStart; ++next)
+            if (lists->Children[next]->IsElement())
+                lists->Children[next]->WriteXml(out);
+    }
+    for (int field = 0; field < FFieldCount; ++field) {
+        const quint32 bit = 1u << field;
+        if (FFieldsMade & bit)
+            Lists()->Children[next++]->WriteXml(out);
+        else
+            FFields->WriteField(out, field, FHeld[field], (FFieldsAbsent & bit) != 0);
+    }
+    WriteAfterFields(out);
+    WriteEndTag(out);
+}
+
+int TXsdFieldRow::IndexOfChild(const TXsdAtom* node) const
+{
+    MakeEverything();
+    return TXsdElement::IndexOfChild(node);
+}
+
+int TXsdFieldRow::GetElementChildCount() const
+{
+    MakeEverything();
+    return TXsdElement::GetElementChildCount();
+}
+
+int TXsdFieldRow::GetChildCount() const
+{
+    MakeEverything();
+    return TXsdElement::GetChildCount();
+}
+
+TXsdAtom* TXsdFieldRow::GetChild(int index) const
+{
+    MakeEverything();
+    return TXsdElement::GetChild(index);
+}
+
+int TXsdFieldRow::GetAttributeCount() const
+{
+    MakeAttributes();
+    return TXsdElement::GetAttributeCount();
+}
+
+TXsdAttribute* TXsdFieldRow::GetAttribute(int index) const
+{
+    MakeAttributes();
+    return TXsdElement::GetAttribute(index);
+}
+
+TXsdAttribute* TXsdFieldRow::AddAttribute(const QString& name, int typeCode)
+{
+    MakeAttributes();
+    return TXsdElement::AddAttribute(name, typeCode);
+}
+
+TXsdAttribute* TXsdFieldRow::FindAttribute(const QString& name) const
+{
+    MakeAttributes();
+    return TXsdElement::FindAttribute(name);
+}
+
+int TXsdFieldRow::IndexOfAttribute(const TXsdAttribute* attribute) const
+{
+    MakeAttributes();
+    return TXsdElement::IndexOfAttribute(attribute);
+}
