@@ -37,10 +37,14 @@ constexpr std::size_t ArenaLargestObject = ArenaBlockSize / 16;
 constexpr std::size_t ArenaAlignment = alignof(std::max_align_t);
 
 struct TArenaBlockHeader {
-    // The block's objects not yet deleted, plus one while a load still places objects in it:
-    // whoever takes the count to zero hands the block back.
+    // The block's objects not yet deleted; whoever takes the count to zero hands the block
+    // back. While a load still places objects in the block the count is raised by OpenBias
+    // instead of counting each object as it is placed (a locked addition per object, which
+    // waits for the object's pending writes, cost several per cent of a load): at the close,
+    // the bias is traded for the number placed.
     std::atomic<std::size_t> Live{0};
 };
+constexpr std::size_t OpenBias = std::size_t(1) << 62;
 constexpr std::size_t ArenaHeaderSize =
     (sizeof(TArenaBlockHeader) + ArenaAlignment - 1) / ArenaAlignment * ArenaAlignment;
 
@@ -73,6 +77,12 @@ struct TArenaThreadState {
     char* Block = nullptr;
     char* Next = nullptr;
     char* End = nullptr;
+    std::size_t Placed = 0; // objects placed in Block so far
+    // A batch of deletes: the block of the last object deleted, and how many of its objects
+    // were deleted and not yet taken off its count.
+    bool Batching = false;
+    char* FreedBlock = nullptr;
+    std::size_t Freed = 0;
 };
 
 thread_local TArenaThreadState DataObjectArenaThread;
@@ -136,7 +146,7 @@ char* TakeArenaBlock()
     }
     ++pool.InUse;
     char* block = pool.Base + index * ArenaBlockSize;
-    ArenaHeaderOf(block).Live.store(1, std::memory_order_relaxed);
+    ArenaHeaderOf(block).Live.store(OpenBias, std::memory_order_relaxed);
     return block;
 }
 
@@ -154,17 +164,18 @@ void ReturnArenaBlock(char* block)
     }
 }
 
-void DropArenaReference(char* block)
+void DropArenaReferences(char* block, std::size_t count)
 {
-    if (ArenaHeaderOf(block).Live.fetch_sub(1, std::memory_order_acq_rel) == 1)
+    if (ArenaHeaderOf(block).Live.fetch_sub(count, std::memory_order_acq_rel) == count)
         ReturnArenaBlock(block);
 }
 
 void CloseArenaBlock(TArenaThreadState& state)
 {
     if (state.Block)
-        DropArenaReference(state.Block);
+        DropArenaReferences(state.Block, OpenBias - state.Placed);
     state.Block = state.Next = state.End = nullptr;
+    state.Placed = 0;
 }
 
 
@@ -345,7 +356,29 @@ void FreeToSlab(void* object) noexcept
     }
 }
 
+void SettleFreedObjects(TArenaThreadState& state)
+{
+    if (state.Freed)
+        DropArenaReferences(state.FreedBlock, state.Freed);
+    state.FreedBlock = nullptr;
+    state.Freed = 0;
+}
+
 } // namespace
+
+TDataObjectFreeBatch::TDataObjectFreeBatch() : FWasActive(DataObjectArenaThread.Batching)
+{
+    DataObjectArenaThread.Batching = true;
+}
+
+TDataObjectFreeBatch::~TDataObjectFreeBatch()
+{
+    if (FWasActive)
+        return;
+    TArenaThreadState& state = DataObjectArenaThread;
+    SettleFreedObjects(state);
+    state.Batching = false;
+}
 
 TDataObjectArenaScope::TDataObjectArenaScope() : FWasActive(DataObjectArenaThread.Active)
 {
@@ -378,7 +411,7 @@ void* AllocateDataObject(std::size_t size)
         if (state.Block) {
             void* object = state.Next;
             state.Next += rounded;
-            ArenaHeaderOf(state.Block).Live.fetch_add(1, std::memory_order_relaxed);
+            ++state.Placed;
             return object;
         }
     }
@@ -419,7 +452,17 @@ void FreeDataObject(void* object, std::size_t size) noexcept
     }
     char* base = DataObjectArenaBase.load(std::memory_order_relaxed);
     const std::size_t offset = std::size_t(static_cast<char*>(object) - base);
-    DropArenaReference(base + offset / ArenaBlockSize * ArenaBlockSize);
+    char* block = base + offset / ArenaBlockSize * ArenaBlockSize;
+    TArenaThreadState& state = DataObjectArenaThread;
+    if (!state.Batching) {
+        DropArenaReferences(block, 1);
+        return;
+    }
+    if (block != state.FreedBlock) {
+        SettleFreedObjects(state);
+        state.FreedBlock = block;
+    }
+    ++state.Freed;
 }
 
 bool IsInDataObjectSlab(const void* object) noexcept

@@ -25,6 +25,22 @@ private:
     bool FWasActive;
 };
 
+// While alive on a thread, the objects of a load's blocks deleted there are counted per block
+// and taken off their block's count when the deletes move on to another block and at its end,
+// rather than one by one (a locked subtraction per object, which waits for the deleted
+// object's pending writes): for deleting a whole store. A block whose objects are all gone
+// goes back to the pool at the latest when the scope ends.
+class TDataObjectFreeBatch {
+public:
+    TDataObjectFreeBatch();
+    ~TDataObjectFreeBatch();
+    TDataObjectFreeBatch(const TDataObjectFreeBatch&) = delete;
+    TDataObjectFreeBatch& operator=(const TDataObjectFreeBatch&) = delete;
+
+private:
+    bool FWasActive;
+};
+
 // The allocation functions of TBasicDataObject, and of the list of its properties, which a
 // load lays beside it.
 void* AllocateDataObject(std::size_t size);

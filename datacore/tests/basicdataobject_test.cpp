@@ -425,6 +425,46 @@ TEST_F(DataObject, APropertyListGrownAfterItsLoadKeepsItsPropertiesAndFreesTheBl
     EXPECT_EQ(DataObjectArenaUsage().BytesInUse, before.BytesInUse);
 }
 
+TEST_F(DataObject, ObjectsDeletedInABatchGiveTheirBlocksBackByItsEnd)
+{
+    if (!Datacore::DataObjectArenaUsed())
+        GTEST_SKIP() << "objects come from the heap under AddressSanitizer";
+    const auto before = DataObjectArenaUsage();
+    std::vector<std::unique_ptr<TTestRecord>> records;
+    {
+        const TDataObjectArenaScope load;
+        records = MakeArenaTestRecords(ArenaTestRecords);
+    }
+    const auto loaded = DataObjectArenaUsage();
+    // Objects made outside a load among them, deleted in the same batches.
+    for (auto& record : MakeArenaTestRecords(100))
+        records.push_back(std::move(record));
+    {
+        // Every other one, in an inner batch too: the rest keep their values and blocks.
+        const Datacore::TDataObjectFreeBatch batch;
+        for (std::size_t i = 0; i < records.size(); i += 2) {
+            const Datacore::TDataObjectFreeBatch inner;
+            records[i].reset();
+        }
+    }
+    EXPECT_EQ(DataObjectArenaUsage().BytesInUse, loaded.BytesInUse);
+    for (std::size_t i = 1; i < records.size(); i += 2) {
+        const int n = int(i) < ArenaTestRecords ? int(i) : int(i) - ArenaTestRecords;
+        ASSERT_EQ(records[i]->Name.AsString(), QStringLiteral("kontrahent %1").arg(n));
+    }
+    // The rest on another thread, within a batch and while that thread loads objects of its own.
+    std::thread([&records] {
+        const TDataObjectArenaScope load;
+        auto others = MakeArenaTestRecords(ArenaTestRecords / 4);
+        {
+            const Datacore::TDataObjectFreeBatch batch;
+            records.clear();
+            others.clear();
+        }
+    }).join();
+    EXPECT_EQ(DataObjectArenaUsage().BytesInUse, before.BytesInUse);
+}
+
 TEST_F(DataObject, ObjectsMadeOutsideALoadShareSlabsOfTheirSizeAndGiveEmptiedOnesBack)
 {
     if (!Datacore::DataObjectArenaUsed())
