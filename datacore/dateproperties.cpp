@@ -139,6 +139,10 @@ QByteArray FormatValue(const QByteArray& format, TDateTime value)
 // calendar does not hold, and reads as the empty date as the encoding would refuse it.
 TDateTime DatePart(TDateTime value)
 {
+    // A whole day (today, as new objects start their dates, and any date set from a date) is
+    // its own day. Zero takes the long way, which answers the empty date for -0 too.
+    if (value != 0 && value == std::trunc(value) && value >= FirstDay && value < EndDay)
+        return value;
     if (!InCalendar(value))
         return EmptyDate;
     const double day = DateOf(value);

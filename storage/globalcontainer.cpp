@@ -154,6 +154,42 @@ qint64 WrittenObjectSpan(const TBasicDataObject& object)
     return span;
 }
 
+// A walk over a table's objects in their order that reads each whole (a save, the deleting of
+// the table). The objects lie apart in memory and a walk that met each of them cold waited on
+// memory object by object (most of a save's time). Each object is asked for some places
+// ahead: first its own bytes, as far as the properties of the first object reached (the same
+// for every object of one type; a prefetch of bytes it does not have is harmless), then, a
+// little later, the list of its properties, read through its first entry.
+class TObjectsAhead {
+public:
+    explicit TObjectsAhead(const CommonContainer<TBasicDataObject>& objects)
+        : FObjects(objects), FCount(objects.Count()),
+          FSpan(FCount && objects[0] ? WrittenObjectSpan(*objects[0]) : 0)
+    {
+    }
+
+    // Called at the turn of object `i`, before it is read.
+    void Ask(unsigned i) const
+    {
+        if (i + 2 * Ahead < FCount) {
+            if (const char* object = reinterpret_cast<const char*>(FObjects[i + 2 * Ahead]))
+                for (qint64 line = 0; line < FSpan; line += 64)
+                    __builtin_prefetch(object + line);
+        }
+        if (i + Ahead < FCount) {
+            const TBasicDataObject* object = FObjects[i + Ahead];
+            if (object && object->GetPropertyCount() != 0)
+                __builtin_prefetch(object->GetProperty(0));
+        }
+    }
+
+private:
+    static constexpr unsigned Ahead = 4;
+    const CommonContainer<TBasicDataObject>& FObjects;
+    const unsigned FCount;
+    const qint64 FSpan;
+};
+
 } // namespace
 
 void TGlobalContainer::WriteSection(Datacore::TBinaryWriter& out) const
@@ -162,22 +198,9 @@ void TGlobalContainer::WriteSection(Datacore::TBinaryWriter& out) const
     out.WriteRaw(sign.constData(), sign.size());
     out.WriteLE<uint32_t>(Count());
     out.WriteLE<uint32_t>(FLastId);
-    // The objects lie scattered in memory and a walk that met each of them cold waited on
-    // memory record by record (most of a save's time). Each object is asked for some records
-    // ahead: first its own bytes, as far as the properties of the first object reached (the
-    // same for every object of one type; a prefetch of bytes it does not have is harmless),
-    // then, a little later, the list of its properties, read through its first entry.
-    const unsigned count = FObjects.Count();
-    const qint64 span = count ? WrittenObjectSpan(*FObjects[0]) : 0;
-    constexpr unsigned ahead = 4;
-    for (unsigned i = 0; i < count; ++i) {
-        if (i + 2 * ahead < count) {
-            const char* object = reinterpret_cast<const char*>(FObjects[i + 2 * ahead]);
-            for (qint64 line = 0; line < span; line += 64)
-                __builtin_prefetch(object + line);
-        }
-        if (i + ahead < count && FObjects[i + ahead]->GetPropertyCount() != 0)
-            __builtin_prefetch(FObjects[i + ahead]->GetProperty(0));
+    const TObjectsAhead ahead(FObjects);
+    for (unsigned i = 0, count = FObjects.Count(); i < count; ++i) {
+        ahead.Ask(i);
         FObjects[i]->WriteRecord(out);
     }
 }
@@ -548,6 +571,19 @@ void TGlobalContainer::ClearContent()
     FIdIndex.Clear();
     for (unsigned i = 0; i < FIndexes.Count(); ++i)
         FIndexes[i]->Clear();
+    // The objects deleted in their order, each asked for ahead of its turn (deleting the
+    // previous store was a quarter of a reload, waiting on memory), and their memory given
+    // back to the load's blocks a block at a time.
+    if (FObjects.GetOwnsItems()) {
+        const Datacore::TDataObjectFreeBatch batch;
+        const TObjectsAhead ahead(FObjects);
+        for (unsigned i = 0, count = FObjects.Count(); i < count; ++i) {
+            ahead.Ask(i);
+            TBasicDataObject* object = FObjects[i];
+            FObjects.ClearAt(i);
+            delete object;
+        }
+    }
     FObjects.Clear();
 }
 

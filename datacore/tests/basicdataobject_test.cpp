@@ -425,6 +425,133 @@ TEST_F(DataObject, APropertyListGrownAfterItsLoadKeepsItsPropertiesAndFreesTheBl
     EXPECT_EQ(DataObjectArenaUsage().BytesInUse, before.BytesInUse);
 }
 
+TEST_F(DataObject, ObjectsDeletedInABatchGiveTheirBlocksBackByItsEnd)
+{
+    if (!Datacore::DataObjectArenaUsed())
+        GTEST_SKIP() << "objects come from the heap under AddressSanitizer";
+    const auto before = DataObjectArenaUsage();
+    std::vector<std::unique_ptr<TTestRecord>> records;
+    {
+        const TDataObjectArenaScope load;
+        records = MakeArenaTestRecords(ArenaTestRecords);
+    }
+    const auto loaded = DataObjectArenaUsage();
+    // Objects made outside a load among them, deleted in the same batches.
+    for (auto& record : MakeArenaTestRecords(100))
+        records.push_back(std::move(record));
+    {
+        // Every other one, in an inner batch too: the rest keep their values and blocks.
+        const Datacore::TDataObjectFreeBatch batch;
+        for (std::size_t i = 0; i < records.size(); i += 2) {
+            const Datacore::TDataObjectFreeBatch inner;
+            records[i].reset();
+        }
+    }
+    EXPECT_EQ(DataObjectArenaUsage().BytesInUse, loaded.BytesInUse);
+    for (std::size_t i = 1; i < records.size(); i += 2) {
+        const int n = int(i) < ArenaTestRecords ? int(i) : int(i) - ArenaTestRecords;
+        ASSERT_EQ(records[i]->Name.AsString(), QStringLiteral("kontrahent %1").arg(n));
+    }
+    // The rest on another thread, within a batch and while that thread loads objects of its own.
+    std::thread([&records] {
+        const TDataObjectArenaScope load;
+        auto others = MakeArenaTestRecords(ArenaTestRecords / 4);
+        {
+            const Datacore::TDataObjectFreeBatch batch;
+            records.clear();
+            others.clear();
+        }
+    }).join();
+    EXPECT_EQ(DataObjectArenaUsage().BytesInUse, before.BytesInUse);
+}
+
+TEST_F(DataObject, ObjectsMadeOutsideALoadShareSlabsOfTheirSizeAndGiveEmptiedOnesBack)
+{
+    if (!Datacore::DataObjectArenaUsed())
+        GTEST_SKIP() << "objects come from the heap under AddressSanitizer";
+    const auto before = Datacore::DataObjectSlabUsage();
+    // Enough for several blocks of two megabytes.
+    constexpr int count = 40000;
+    auto records = MakeArenaTestRecords(count);
+    for (const auto& record : records) {
+        ASSERT_TRUE(Datacore::IsInDataObjectSlab(record.get()));
+        ASSERT_FALSE(IsInDataObjectArena(record.get()));
+    }
+    const std::size_t made = Datacore::DataObjectSlabUsage().BytesInUse;
+    EXPECT_GE(made, before.BytesInUse + count * sizeof(TTestRecord));
+
+    // Every other one deleted, in an order unlike the making, and as many made again: they
+    // take the places left, and the rest keep their values.
+    for (int i = count - 1; i >= 0; i -= 2)
+        records[std::size_t(i)].reset();
+    auto again = MakeArenaTestRecords(count / 2);
+    EXPECT_LE(Datacore::DataObjectSlabUsage().BytesInUse, made);
+    for (int i = 0; i < count; i += 2) {
+        ASSERT_EQ(records[std::size_t(i)]->Name.AsString(), QStringLiteral("kontrahent %1").arg(i));
+        ASSERT_EQ(records[std::size_t(i)]->PartId.GetValue(), uint32_t(i));
+        ASSERT_EQ(again[std::size_t(i / 2)]->Name.AsString(), QStringLiteral("kontrahent %1").arg(i / 2));
+    }
+    for (auto& record : again)
+        records.push_back(std::move(record));
+    // The rest on another thread. Each size keeps at most the block it fills (the records'
+    // and their property lists'); every other block goes back.
+    std::thread([&records] { records.clear(); }).join();
+    const auto after = Datacore::DataObjectSlabUsage();
+    EXPECT_LE(after.BytesInUse, before.BytesInUse + 2 * (std::size_t(2) << 20));
+    EXPECT_GT(after.BytesFree, before.BytesFree);
+}
+
+TEST_F(DataObject, ObjectsMadeAndDeletedOnSeveralThreadsKeepTheirValues)
+{
+    // Each thread makes records, deletes some of them and some of the next thread's, and makes
+    // more in their places; every record left must hold what it was given.
+    constexpr int threads = 4;
+    constexpr int perThread = 6000;
+    std::vector<std::vector<std::unique_ptr<TTestRecord>>> made(threads);
+    auto make = [](std::vector<std::unique_ptr<TTestRecord>>& records, int thread, int from, int to) {
+        for (int i = from; i < to; ++i) {
+            auto record = std::make_unique<TTestRecord>(nullptr, 0, true);
+            record->Name.SetAsString(QStringLiteral("t%1 n%2").arg(thread).arg(i));
+            record->PartId.SetValue(uint32_t(thread * perThread + i));
+            records.push_back(std::move(record));
+        }
+    };
+    {
+        std::vector<std::thread> workers;
+        for (int t = 0; t < threads; ++t)
+            workers.emplace_back([&, t] { make(made[t], t, 0, perThread); });
+        for (auto& worker : workers)
+            worker.join();
+    }
+    {
+        std::vector<std::thread> workers;
+        for (int t = 0; t < threads; ++t) {
+            workers.emplace_back([&, t] {
+                for (int i = 0; i < perThread; i += 3)
+                    made[t][std::size_t(i)].reset();
+                make(made[t], t, perThread, 2 * perThread);
+            });
+        }
+        for (auto& worker : workers)
+            worker.join();
+    }
+    for (int t = 0; t < threads; ++t) {
+        for (std::size_t i = 0; i < made[t].size(); ++i) {
+            if (!made[t][i])
+                continue;
+            const int n = int(i);
+            ASSERT_EQ(made[t][i]->Name.AsString(), QStringLiteral("t%1 n%2").arg(t).arg(n));
+            ASSERT_EQ(made[t][i]->PartId.GetValue(), uint32_t(t * perThread + n));
+        }
+    }
+    // Deleted on threads other than their makers'.
+    std::vector<std::thread> workers;
+    for (int t = 0; t < threads; ++t)
+        workers.emplace_back([&, t] { made[(t + 1) % threads].clear(); });
+    for (auto& worker : workers)
+        worker.join();
+}
+
 TEST_F(DataObject, TheNextLoadReusesTheBlocksOfAnEarlierOne)
 {
     if (!Datacore::DataObjectArenaUsed())

@@ -168,12 +168,24 @@ TEST_F(Properties, ADateKeepsTheWholeDayOfAMomentAtTheEdgesOfTheCalendar)
         {std::nan(""), 0.0},
         {INFINITY, 0.0},
         {1e300, 0.0},
+        // Whole days: their own, at the calendar's ends too; the day after it and the day
+        // before it are outside; -0 is the empty date.
+        {firstDay, firstDay},
+        {lastDay, lastDay},
+        {-1.0, -1.0},
+        {EncodeDate(2026, 12, 14), EncodeDate(2026, 12, 14)},
+        {lastDay + 1, 0.0},
+        {firstDay - 1, 0.0},
+        {-0.0, 0.0},
     };
     for (const auto& c : cases) {
         date.SetValue(c.moment);
         EXPECT_EQ(double(date.GetValue()), c.day) << c.moment;
         TDateProperty made(&owner, c.moment, 3509);
         EXPECT_EQ(double(made.GetValue()), c.day) << c.moment;
+        // Stored as written: the sign of a zero day counts.
+        EXPECT_EQ(std::signbit(double(made.GetValue())), std::signbit(c.day)) << c.moment;
+        EXPECT_EQ(std::signbit(double(date.GetValue())), std::signbit(c.day)) << c.moment;
         // The same day as the calendar's own parts give (0 for a year it does not hold).
         if (std::isfinite(c.moment) && std::abs(c.moment) < 1e7) {
             int year = 0, month = 0, day = 0;
