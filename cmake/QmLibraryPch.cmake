@@ -27,8 +27,8 @@ if(QM_LIB_PCH)
   target_precompile_headers(qm_lib_pch_widgets PRIVATE ${_qm_pch_core} ${_qm_pch_widgets})
 endif()
 
-# Gives every library qm_module made the precompiled header its links allow. Run at the end of
-# the top-level CMakeLists.txt, when every link is known.
+# Gives every library qm_module made, and every benchmark, the precompiled header its links
+# allow. Run at the end of the top-level CMakeLists.txt, when every link is known.
 function(qm_apply_library_pch)
   if(NOT QM_LIB_PCH)
     return()

@@ -8,13 +8,28 @@ include(${CMAKE_CURRENT_LIST_DIR}/QmTestSuites.cmake)
 # of a target define the same class at namespace scope, and a macro a .cpp defines is #undef'd
 # at its end. -DQM_UNITY_BUILD=OFF compiles file by file (it shows a missing include).
 option(QM_UNITY_BUILD "Compile the sources of each module and test program in batches" ON)
-set(QM_UNITY_BATCH_SIZE 8 CACHE STRING "Source files per unity batch")
+# Every batch pays a fixed price before its first line: loading the precompiled header (about
+# a second and a half, much of it the system's for fresh memory), the project's headers, and
+# the inline functions and templates every file of the batch uses again. Two batches of 8 in
+# one took a fifth to a third less processor time; a batch of 16 still leaves the large
+# modules several batches for two cores, and a changed file recompiles its batch in seconds.
+set(QM_UNITY_BATCH_SIZE 16 CACHE STRING "Most source files per unity batch")
 
 function(_qm_unity target)
+  # The files are shared out evenly: 18 files make two batches of 9, not one of 16 and one
+  # of 2 that costs nearly as much as a full one.
+  get_target_property(sources ${target} SOURCES)
+  list(FILTER sources INCLUDE REGEX "\\.cpp$")
+  list(LENGTH sources count)
+  set(batch ${QM_UNITY_BATCH_SIZE})
+  if(count GREATER 0 AND batch GREATER 0)
+    math(EXPR batches "(${count} + ${batch} - 1) / ${batch}")
+    math(EXPR batch "(${count} + ${batches} - 1) / ${batches}")
+  endif()
   set_target_properties(${target} PROPERTIES
     UNITY_BUILD ${QM_UNITY_BUILD}
     UNITY_BUILD_MODE BATCH
-    UNITY_BUILD_BATCH_SIZE ${QM_UNITY_BATCH_SIZE})
+    UNITY_BUILD_BATCH_SIZE ${batch})
   if(QM_UNITY_BUILD)
     # A test fixture in an anonymous namespace is used by the TEST_F classes of its own file
     # only; in a batch GCC warns about it for every test.

@@ -46,14 +46,14 @@ QString NumbersText(const char* key)
     return Platform::AnsiToString(QDX_LngStr("Numbers", key));
 }
 
-bool IsAsciiDigit(QChar c)
+bool VatIsAsciiDigit(QChar c)
 {
     return c >= u'0' && c <= u'9';
 }
 
 bool IsAsciiAlphanumeric(QChar c)
 {
-    return IsAsciiDigit(c) || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+    return VatIsAsciiDigit(c) || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
 }
 
 int SignOf(int value)
@@ -283,7 +283,7 @@ int GetTextDecimalPlaces(const QString& text)
         return 0;
     int count = 0;
     for (qsizetype i = at + 1; i < kept.size(); ++i)
-        if (IsAsciiDigit(kept[i]))
+        if (VatIsAsciiDigit(kept[i]))
             ++count;
     return count;
 }
@@ -307,7 +307,7 @@ QString DigitsOnly(const QString& text)
 {
     QString out;
     for (QChar c : text)
-        if (IsAsciiDigit(c))
+        if (VatIsAsciiDigit(c))
             out += c;
     return out;
 }
@@ -340,7 +340,7 @@ int CompareVatIds(const QString& a, const QString& b)
     if (ra.isEmpty())
         return 1;
 
-    auto beginsWithTwoDigits = [](const QString& s) { return s.size() >= 2 && IsAsciiDigit(s[0]) && IsAsciiDigit(s[1]); };
+    auto beginsWithTwoDigits = [](const QString& s) { return s.size() >= 2 && VatIsAsciiDigit(s[0]) && VatIsAsciiDigit(s[1]); };
     auto prefixOf = [](const QString& s) {
         const QString two = s.left(2).toLower();
         return IsEuVatPrefix(two) ? two : QString();

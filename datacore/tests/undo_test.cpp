@@ -15,7 +15,8 @@ namespace {
 // A target that notes the order in which actions reach it.
 class TRecordingTarget : public TBasicDataObject {
 public:
-    explicit TRecordingTarget(std::vector<int>* log) : TBasicDataObject(PartType, nullptr, 0, false), Log(log) {}
+    explicit TRecordingTarget(std::vector<int>* log)
+        : TBasicDataObject(Examplemodel::PartType, nullptr, 0, false), Log(log) {}
     void Undo(TUndoAction& action) override { Log->push_back(int(action.FIndex)); }
     std::vector<int>* Log;
 };

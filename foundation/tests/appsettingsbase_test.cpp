@@ -451,7 +451,7 @@ TEST(ScramblerBinding, ReportsAMissingLibraryAndAMissingEntry)
                 "Cannot initialize libfolioview\\.so\\.\n");
 }
 
-int FakeGetStringW(const char* section, const char* key, const char16_t** args, int count, char16_t* out, int size)
+int SettingsFakeGetStringW(const char* section, const char* key, const char16_t** args, int count, char16_t* out, int size)
 {
     QString text = QString::fromLatin1(section) + u'/' + QString::fromLatin1(key);
     if (count > 0 && args && args[0])
@@ -465,7 +465,7 @@ int FakeGetStringW(const char* section, const char* key, const char16_t** args, 
 TEST_F(AppSettingsBaseTest, FileErrorsTakeTheirMessageFromTheInterfaceTexts)
 {
     const Guiglossa::Entries saved = Guiglossa::Glossa();
-    Guiglossa::Glossa().QDX_GetStringW = FakeGetStringW;
+    Guiglossa::Glossa().QDX_GetStringW = SettingsFakeGetStringW;
     Platform::SetAtomicWriteHook([](qint64, qint64) { return false; });
     TSampleSettings settings;
     QString message;

@@ -19,7 +19,7 @@ using namespace Storemodel;
 using Dbstorage::TDuplicationInfo;
 
 // Send columns {0}: every column.
-TSmartColsRange AllColumns()
+TSmartColsRange CoreAllColumns()
 {
     TSmartColsRange all;
     all.Include(0);
@@ -119,8 +119,8 @@ TEST_F(StoreCoreTest, UpdateTreeAppliesItemFlags)
     entry.Items->Item(0)->SetDeleted(true);
     entry.Items->AddItem(QStringLiteral("third"))->SetInserted(true);
     entry.Customer->Name.SetAsString(QStringLiteral("Nowak-Kowalska"));
-    entry.SetSendColumns(AllColumns());
-    entry.Customer->SetSendColumns(AllColumns());
+    entry.SetSendColumns(CoreAllColumns());
+    entry.Customer->SetSendColumns(CoreAllColumns());
     Store.UpdateObjectTree(entry);
 
     EXPECT_EQ(Count(ItemType), 2u);
@@ -259,7 +259,7 @@ TEST_F(StoreCoreTest, DuplicateTreesAreReusedOrRemovedWhole)
     TEntry incoming(true);
     incoming.Name.SetAsString(QStringLiteral("FV 1/2024"));
     incoming.Note.SetAsString(QStringLiteral("overwritten"));
-    incoming.SetSendColumns(AllColumns());
+    incoming.SetSendColumns(CoreAllColumns());
 
     TDuplicationInfo mode{TDuplicationInfo::OverwriteDuplicates, 0};
     EXPECT_EQ(Store.ResolveDuplicates(incoming, &mode), id);
@@ -315,7 +315,7 @@ TEST_F(StoreCoreTest, UpdateAboveTheIndexLimitLeavesTheStoredObject)
         change.Label.SetAsString(QStringLiteral("changed"));
         change.EntryId.SetValue(c.entryId);
         change.ParentType.SetValue(c.parentType);
-        change.SetSendColumns(AllColumns());
+        change.SetSendColumns(CoreAllColumns());
         EXPECT_THROW(Store.UpdateObject(change), Dbstorage::EMaxIndexSizeExceeded) << c.name;
 
         auto* stored = Stored<TItem>(ItemType, 1);
