@@ -3,13 +3,18 @@
 // name when it is loaded, and the wrappers through which every text of qm is looked up.
 //
 // On Linux the library's UTF-16 texts are char16_t, its calling convention is the plain C
-// one, and the class-library objects that cross it (application, forms, streams) travel as
-// opaque pointers. A module handle is the resource module of platform/os.
+// one, and the class-library objects that cross it (application, streams) travel as opaque
+// pointers. A form travels as its TComponent part: a window derives from QWidget first, so
+// the window's own address cast to void* would not be that part. A module handle is the
+// resource module of platform/os.
 #include <QByteArray>
 #include <QString>
 
 namespace Platform {
 class ResourceModule;
+}
+namespace Vcl {
+class TComponent;
 }
 
 namespace Guiglossa {
@@ -58,8 +63,8 @@ struct Entries {
     int (*QDX_RestoreShell)() = nullptr;
     int (*QDX_BackupShell_2)(int shell) = nullptr;
     int (*QDX_RestoreShell_2)(int shell) = nullptr;
-    int (*QDX_UpdateMe)(void* form) = nullptr;
-    int (*QDX_UpdateMeRes)(void* component) = nullptr;
+    int (*QDX_UpdateMe)(Vcl::TComponent* form) = nullptr;
+    int (*QDX_UpdateMeRes)(Vcl::TComponent* component) = nullptr;
     int (*QDX_UpdateAll)() = nullptr;
     GetStringWFn QDX_GetStringW = nullptr;
     GetStringFn QDX_GetString = nullptr;

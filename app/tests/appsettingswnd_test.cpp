@@ -189,7 +189,7 @@ TEST_F(AppSettingsWndTest, DefaultsOfEachLayoutClassShowWithoutTouchingTheStored
         QString Font;
         int Size, Left, Top, Right, Bottom, Largest;
     };
-    auto shown = [&fonts](TPageLayoutFrame* frame) {
+    auto shown = [](TPageLayoutFrame* frame) {
         return TShownLayout{frame->CBFontName->currentText(), frame->UDFontSize->Position(),
                             frame->UDMarginLeft->Position(),  frame->UDMarginTop->Position(),
                             frame->UDMarginRight->Position(), frame->UDMarginBottom->Position(),

@@ -187,7 +187,7 @@ TEST_F(CsvWndTest, ARequiredColumnLeftUntickedIsTickedAndNothingIsImported)
 
 TEST_F(CsvWndTest, ColumnsMoveWithTheirChoiceAndMissingInputIsRefused)
 {
-    WithCsvWnd([this](TCsvWnd& w) {
+    WithCsvWnd([](TCsvWnd& w) {
         w.CBOperationType->setCurrentIndex(0);
         w.CBOperationType->activated(0);
         w.ColumnsList->setCurrentItem(w.ColumnsList->topLevelItem(1));

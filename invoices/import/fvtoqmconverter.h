@@ -36,7 +36,7 @@ public:
     // One summary entry per document group whose live entries do not sum to 0, in the order
     // general, RR, internal; nothing without both lists.
     virtual void AddMonthlySummaries();
-    ~TFvToQmConverter();
+    virtual ~TFvToQmConverter();
 
     // The Ordwell document type an entry of FBookItems was made from; 0 for any other entry.
     unsigned SourceDocumentType(const Qmdataspace::TBookItem* item) const;

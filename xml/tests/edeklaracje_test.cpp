@@ -66,9 +66,13 @@ TEST(EDeklaracje, FactoriesAnswerOnlyTheirOwnCodes)
         EXPECT_EQ(bool(d), code == 240) << code;
     }
     TEDeklaracjeChain chain;
-    EXPECT_EQ(typeid(*chain.NewValue(160)), typeid(eDElem_v4_0E::TeDKodKraju));
-    EXPECT_EQ(typeid(*chain.NewValue(240)), typeid(eDKodyKraj_v4_1E::TeDKodKraju));
-    EXPECT_EQ(typeid(*chain.NewValue(2)), typeid(TXsdString));
+    const auto typeOf = [&chain](int code) -> const std::type_info& {
+        const auto& value = *chain.NewValue(code);
+        return typeid(value);
+    };
+    EXPECT_EQ(typeOf(160), typeid(eDElem_v4_0E::TeDKodKraju));
+    EXPECT_EQ(typeOf(240), typeid(eDKodyKraj_v4_1E::TeDKodKraju));
+    EXPECT_EQ(typeOf(2), typeid(TXsdString));
 }
 
 TEST(EDeklaracje, ElementaryTypesCheckTheirFacets)

@@ -21,7 +21,8 @@ TEST(XsdValueFactory, BuiltInCodes)
     for (int code = 1; code <= 9; ++code) {
         std::unique_ptr<TXsdValue> value(factory.ResolveValue(code, nullptr));
         ASSERT_TRUE(value) << code;
-        EXPECT_EQ(typeid(*value), *expected[code - 1]) << code;
+        const TXsdValue& made = *value;
+        EXPECT_EQ(typeid(made), *expected[code - 1]) << code;
     }
     for (int code : {0, -1, 10, 129})
         EXPECT_EQ(factory.ResolveValue(code, nullptr), nullptr) << code;

@@ -202,7 +202,7 @@ QString DirectoryCustomerXml(const char* name, const char* pesel, const char* ph
 
 TEST_F(VaultServer, DirectoryDuplicatesAreReportedAndOverwritten)
 {
-    const auto store = [this](const char* exaction, const QString& xml, const char* columns) {
+    const auto store = [](const char* exaction, const QString& xml, const char* columns) {
         TServerFields fields{{"exaction", exaction}, {"objecttype", "16"}, {"objectxml", xml}};
         if (columns)
             fields.append({"columns", QString::fromUtf8(columns)});

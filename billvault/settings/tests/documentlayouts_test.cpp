@@ -134,9 +134,11 @@ TEST(DocumentLayoutsTest, FreshLayoutsPassTheirChecksAndProliferTheirKind)
     };
     for (const auto& make : makers) {
         const std::unique_ptr<TDocumentTemplate> layout = make();
-        EXPECT_TRUE(layout->Verify()) << typeid(*layout).name();
+        const TDocumentTemplate& made = *layout;
+        EXPECT_TRUE(layout->Verify()) << typeid(made).name();
         const std::unique_ptr<TDocumentTemplate> twin = layout->Prolifer();
-        EXPECT_EQ(typeid(*twin), typeid(*layout));
+        const TDocumentTemplate& copy = *twin;
+        EXPECT_EQ(typeid(copy), typeid(made));
         EXPECT_EQ(LayoutTestGrid(*twin), LayoutTestGrid(*layout));
     }
 }

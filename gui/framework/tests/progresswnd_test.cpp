@@ -1,4 +1,5 @@
 #include "gui/framework/progresswnd.h"
+#include "gui/framework/windowmadeonce.h"
 
 #include "foundation/glossastartup.h"
 #include "foundation/guiglossa.h"
@@ -114,6 +115,30 @@ TEST(ProgressWnd, TakesItsTextsFromTheLanguage)
     EXPECT_EQ(Guiglossa::Glossa().QDX_UpdateMe(static_cast<Vcl::TComponent*>(&wnd)), 1);
     EXPECT_EQ(wnd.Caption(), QStringLiteral("Postęp operacji"));
     EXPECT_EQ(wnd.BAbort->Caption(), QStringLiteral("Anuluj"));
+    Platform::SetProgramFolder(QString());
+}
+
+// A window class derives from QWidget before the class library's TComponent, so the
+// window's address is not its TComponent part: the window made once must still reach the
+// language by the right one and take its texts.
+class TBlankProgressWnd : public TProgressWnd {
+public:
+    explicit TBlankProgressWnd(Vcl::TComponent* owner) : TProgressWnd(owner)
+    {
+        SetCaption(QString());
+        BAbort->SetCaption(QString());
+    }
+};
+
+TEST(ProgressWnd, AWindowMadeOnceTakesItsTextsFromTheLanguage)
+{
+    Platform::SetProgramFolder(QStringLiteral(QM_TEST_BIN_DIR));
+    NoMessages sink;
+    ASSERT_TRUE(Guiglossa::StartGUIGlossa(sink, Platform::FindResourceModule(QStringLiteral("qmlangtest")),
+                                          Vcl::Application()));
+    TBlankProgressWnd* wnd = WindowMadeOnFirstUse<TBlankProgressWnd>();
+    EXPECT_EQ(wnd->Caption(), QStringLiteral("Postęp operacji"));
+    EXPECT_EQ(wnd->BAbort->Caption(), QStringLiteral("Anuluj"));
     Platform::SetProgramFolder(QString());
 }
 

@@ -61,7 +61,7 @@ protected:
 TEST_F(FvConversionWndTest, TheFirstShowingTakesTheDefaultsAndLaterShowingsKeepTheUsersChoices)
 {
     auto book = LoadBook(StoreBook(true));
-    ShowFor(*book, 7, [this](TFvConversionWnd& w) {
+    ShowFor(*book, 7, [](TFvConversionWnd& w) {
         EXPECT_EQ(w.windowTitle(), QStringLiteral("Import danych z programu Ordwell"));
         EXPECT_EQ(w.PageControl->currentWidget(), w.TSSource);
         EXPECT_EQ(w.CBMonth->currentText(), QStringLiteral("lipiec"));
@@ -277,7 +277,7 @@ TEST_F(FvConversionWndTest, TheSettingsButtonChangesTheOrdwellFolderAndTheList)
     ShowFor(*book, 3, [this](TFvConversionWnd& w) {
         EXPECT_FALSE(w.FvCompaniesFrame->CBCompany->isEnabled());
         ASSERT_TRUE(w.BSettings->isEnabled());
-        dialogs.OnModal = [this](Vcl::TForm& form) {
+        dialogs.OnModal = [](Vcl::TForm& form) {
             EXPECT_EQ(form.Name(), QStringLiteral("FvSettingsWnd"));
             auto* settings = dynamic_cast<TFvSettingsWnd*>(&form);
             ASSERT_NE(settings, nullptr);

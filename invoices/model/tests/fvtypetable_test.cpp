@@ -187,7 +187,8 @@ TEST_F(FvModelTest, TheWholeTypeTable)
             }
             ASSERT_NE(object, nullptr) << type;
             EXPECT_EQ(object->GetTypeId(), type);
-            EXPECT_TRUE(row->second(object.get())) << type << " is " << typeid(*object).name();
+            const auto& made = *object;
+            EXPECT_TRUE(row->second(object.get())) << type << " is " << typeid(made).name();
         }
     }
 }

@@ -159,7 +159,7 @@ TEST_F(PrintPreviewTest, PickingAScaleKeepsThePickedItem)
 
 TEST_F(PrintPreviewTest, ZoomStepsAndLimits)
 {
-    Preview(PagesMarkup(1), [this](TPrintPreviewWnd& w) {
+    Preview(PagesMarkup(1), [](TPrintPreviewWnd& w) {
         TypeScale(w, QStringLiteral("490"));
         w.SBZoomIn->click();
         EXPECT_DOUBLE_EQ(w.Scale(), 5.0);
