@@ -28,8 +28,21 @@ if(QM_LIB_PCH)
 endif()
 
 # Gives every library qm_module made, and every benchmark, the precompiled header its links
-# allow. Run at the end of the top-level CMakeLists.txt, when every link is known.
-function(qm_apply_library_pch)
+# allow, and every test program the test header its links allow. Run at the end of the
+# top-level CMakeLists.txt, when every link is known.
+function(qm_apply_pch)
+  if(TARGET qm_test_pch)
+    get_property(tests GLOBAL PROPERTY QM_PCH_TESTS)
+    foreach(test IN LISTS tests)
+      qm_link_path(${test} "Qt6::Test" qttest)
+      qm_link_path(${test} "Qt6::Network" network)
+      if(qttest AND network AND TARGET qm_test_pch_windows)
+        target_precompile_headers(${test} REUSE_FROM qm_test_pch_windows)
+      else()
+        target_precompile_headers(${test} REUSE_FROM qm_test_pch)
+      endif()
+    endforeach()
+  endif()
   if(NOT QM_LIB_PCH)
     return()
   endif()

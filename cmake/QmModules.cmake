@@ -76,13 +76,12 @@ endfunction()
 # precompiled header is compiled with the same options (platform/testing).
 set(QM_TEST_COMPILE_OPTIONS -O0)
 
-# What every GoogleTest program shares: batches, its compile options, the precompiled header.
+# What every GoogleTest program shares: batches, its compile options, a precompiled header
+# (which one is known when every link is, see qm_apply_pch).
 function(qm_test_program target)
   _qm_unity(${target})
   target_compile_options(${target} PRIVATE ${QM_TEST_COMPILE_OPTIONS})
-  if(TARGET qm_test_pch)
-    target_precompile_headers(${target} REUSE_FROM qm_test_pch)
-  endif()
+  set_property(GLOBAL APPEND PROPERTY QM_PCH_TESTS ${target})
 endfunction()
 
 # The GoogleTest suites of a module: every tests/*_test.cpp becomes part of one program.
