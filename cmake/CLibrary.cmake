@@ -11,6 +11,7 @@ function(qm_c_library target)
   add_library(${target}_objects OBJECT ${ARG_SOURCES})
   target_include_directories(${target}_objects PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${target}_objects PUBLIC ${ARG_LINKS})
+  qm_reuse_library_pch(${target}_objects)
 
   _qm_c_library_link(${target} ${target}_objects "${ARG_ENTRIES}" ${ARG_OUTPUT_NAME} "${ARG_LINKS}")
 

@@ -27,7 +27,24 @@ if(QM_LIB_PCH)
   target_precompile_headers(qm_lib_pch_widgets PRIVATE ${_qm_pch_core} ${_qm_pch_widgets})
 endif()
 
-# Gives every library qm_module made, and every benchmark, the precompiled header its links
+# qm_reuse_library_pch(<target>...): targets compiled with the libraries' options (programs,
+# tools, the C libraries' objects) take the libraries' precompiled header their links allow.
+function(qm_reuse_library_pch)
+  set_property(GLOBAL APPEND PROPERTY QM_PCH_LIBRARIES ${ARGN})
+endfunction()
+
+# qm_reuse_library_pch_here(): every program and static library of the current folder does.
+function(qm_reuse_library_pch_here)
+  get_property(targets DIRECTORY PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "EXECUTABLE" OR type STREQUAL "STATIC_LIBRARY")
+      qm_reuse_library_pch(${target})
+    endif()
+  endforeach()
+endfunction()
+
+# Gives every library qm_module made, and every program and object library that asked, the precompiled header its links
 # allow, and every test program the test header its links allow. Run at the end of the
 # top-level CMakeLists.txt, when every link is known.
 function(qm_apply_pch)

@@ -52,7 +52,7 @@ function(qm_module target)
   elseif(sources)
     add_library(${target} STATIC ${sources} ${headers})
     # The shared ones compile with other visibility options than a common header allows.
-    set_property(GLOBAL APPEND PROPERTY QM_PCH_LIBRARIES ${target})
+    qm_reuse_library_pch(${target})
   else()
     add_library(${target} INTERFACE)
   endif()
