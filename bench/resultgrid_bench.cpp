@@ -72,10 +72,12 @@ struct TGridBench {
     TSelectResultFrame Frame;
 };
 
+// Made once and never destroyed: a static's destructor would run after main's application
+// object is gone, and a widget must not outlive it.
 TGridBench& Grid()
 {
-    static TGridBench grid;
-    return grid;
+    static TGridBench* grid = new TGridBench;
+    return *grid;
 }
 
 void BM_GridLoadWithFirstPaint(benchmark::State& state)
