@@ -44,9 +44,9 @@ function(qm_reuse_library_pch_here)
   endforeach()
 endfunction()
 
-# Gives every library qm_module made, and every program and object library that asked, the precompiled header its links
-# allow, and every test program the test header its links allow. Run at the end of the
-# top-level CMakeLists.txt, when every link is known.
+# Gives every library qm_module made, and every target that asked, the libraries' precompiled
+# header its links allow, and every test program the test header its links allow. Run at the
+# end of the top-level CMakeLists.txt, when every link is known.
 function(qm_apply_pch)
   if(TARGET qm_test_pch)
     get_property(tests GLOBAL PROPERTY QM_PCH_TESTS)
