@@ -76,8 +76,8 @@ endfunction()
 # precompiled header is compiled with the same options (platform/testing).
 set(QM_TEST_COMPILE_OPTIONS -O0)
 
-# What every GoogleTest program shares: batches, its compile options, a precompiled header
-# (which one is known when every link is, see qm_apply_pch).
+# What every GoogleTest program (and the test main they link) shares: batches, its compile
+# options, a precompiled header (which one is known when every link is, see qm_apply_pch).
 function(qm_test_program target)
   _qm_unity(${target})
   target_compile_options(${target} PRIVATE ${QM_TEST_COMPILE_OPTIONS})
