@@ -121,26 +121,52 @@ bool FvColor(const QString& text, quint32& out)
     return true;
 }
 
-bool FvSwitch(const QString& text) { return text.trimmed().compare(QLatin1String("on"), Qt::CaseInsensitive) == 0; }
-
-int FvHorz(const QString& text, int fallback)
+// Whether an attribute's value is the word, blanks around it and the letters' case aside. The
+// layout asks this of every node: it is answered without a copy of the value.
+bool FvIs(QStringView text, QLatin1StringView word)
 {
-    const QString t = text.trimmed().toLower();
-    if (t == QLatin1String("left")) return 0;
-    if (t == QLatin1String("center") || t == QLatin1String("middle")) return 1;
-    if (t == QLatin1String("right")) return 2;
+    return text.trimmed().compare(word, Qt::CaseInsensitive) == 0;
+}
+
+// An attribute's value as written; empty when the node has none.
+QStringView FvAttr(const FvNode& n, QByteArrayView name)
+{
+    const QString* value = n.Style.find(name);
+    return value ? QStringView(*value) : QStringView();
+}
+
+bool FvSwitch(QStringView text) { return FvIs(text, QLatin1StringView("on")); }
+
+int FvHorz(QStringView text, int fallback)
+{
+    if (FvIs(text, QLatin1StringView("left"))) return 0;
+    if (FvIs(text, QLatin1StringView("center")) || FvIs(text, QLatin1StringView("middle"))) return 1;
+    if (FvIs(text, QLatin1StringView("right"))) return 2;
     return fallback;
 }
 
-int FvVert(const QString& text)
+int FvVert(QStringView text)
 {
-    const QString t = text.trimmed().toLower();
-    if (t == QLatin1String("middle") || t == QLatin1String("center")) return 1;
-    if (t == QLatin1String("bottom")) return 2;
+    if (FvIs(text, QLatin1StringView("middle")) || FvIs(text, QLatin1StringView("center"))) return 1;
+    if (FvIs(text, QLatin1StringView("bottom"))) return 2;
     return 0;
 }
 
 int FvHundredthsMm(double dots) { return int(std::lround(dots * 2540.0 / kLayoutDpi)); }
+
+// Every font of the layout and of the drawing is made here, so that a drawing's own copy of a
+// font is the very font the layout measured with.
+QFont FvMakeFont(const QString& family, int pixelSize, bool bold, bool italic, bool underline)
+{
+    QFont f(family);
+    f.setPixelSize(pixelSize);
+    f.setBold(bold);
+    f.setItalic(italic);
+    f.setUnderline(underline);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    f.setKerning(true);
+    return f;
+}
 
 // What a node hands down to its content.
 struct FvContext {
@@ -160,7 +186,11 @@ public:
     FvContext Derive(const FvNode& n, const FvContext& parent) const;
     int Font(const FvContext& ctx);
     double LineHeight(const FvContext& ctx);
-    double Len(const FvNode& n, const char* name, const FvContext& ctx, double base, double fallback);
+    double Len(const FvNode& n, QByteArrayView name, const FvContext& ctx, double base, double fallback);
+    // A length as written, read once for every place that writes it the same way.
+    const FvLength& Parsed(const QString& text);
+    // The advance of a line of text in the font; a document repeats most of its texts.
+    double Advance(int font, const QString& text);
 
     void Children(const FvNode& n, const FvContext& ctx, double x, double w, double ch, std::vector<FvPiece>& out,
                   std::vector<const FvNode*>* absolutes);
@@ -182,7 +212,19 @@ public:
     }
 
 private:
+    // The font of a context, found again without making a QFont and its key: a document
+    // uses a handful of fonts for hundreds of thousands of texts.
+    struct FvFontChoice {
+        QString Family;
+        double SizePt;
+        bool Bold, Italic, Underline;
+        int Index;
+    };
+
     FvDocument& FDoc;
+    std::vector<FvFontChoice> FFontChoices;
+    QHash<QString, FvLength> FLengths;
+    QHash<QString, double> FAdvances[8];
     QHash<int, double> FLineHeights;
     QHash<int, QFontMetricsF*> FMetrics;
     std::vector<std::unique_ptr<QFontMetricsF>> FMetricsStore;
@@ -234,14 +276,14 @@ FvContext FvLayout::Derive(const FvNode& n, const FvContext& parent) const
 
 int FvLayout::Font(const FvContext& ctx)
 {
-    QFont f(ctx.Family);
-    f.setPixelSize(std::max(1, int(std::lround(ctx.SizePt * kLayoutDpi / 72.0))));
-    f.setBold(ctx.Bold);
-    f.setItalic(ctx.Italic);
-    f.setUnderline(ctx.Underline);
-    f.setHintingPreference(QFont::PreferNoHinting);
-    f.setKerning(true);
-    return FDoc.FontIndex(f);
+    for (const FvFontChoice& choice : FFontChoices)
+        if (choice.SizePt == ctx.SizePt && choice.Bold == ctx.Bold && choice.Italic == ctx.Italic &&
+            choice.Underline == ctx.Underline && choice.Family == ctx.Family)
+            return choice.Index;
+    const int index = FDoc.FontIndex(FvMakeFont(ctx.Family, std::max(1, int(std::lround(ctx.SizePt * kLayoutDpi / 72.0))),
+                                                ctx.Bold, ctx.Italic, ctx.Underline));
+    FFontChoices.push_back({ctx.Family, ctx.SizePt, ctx.Bold, ctx.Italic, ctx.Underline, index});
+    return index;
 }
 
 double FvLayout::LineHeight(const FvContext& ctx)
@@ -252,13 +294,35 @@ double FvLayout::LineHeight(const FvContext& ctx)
     return base * ctx.Interline;
 }
 
-double FvLayout::Len(const FvNode& n, const char* name, const FvContext& ctx, double base, double fallback)
+const FvLength& FvLayout::Parsed(const QString& text)
 {
-    auto it = n.Style.find(QByteArray(name));
+    auto it = FLengths.find(text);
+    if (it == FLengths.end())
+        it = FLengths.insert(text, FvParseLength(text));
+    return *it;
+}
+
+double FvLayout::Advance(int font, const QString& text)
+{
+    // Fonts past the first few are rare: they are measured every time.
+    if (std::size_t(font) >= std::size(FAdvances))
+        return Metrics(font).horizontalAdvance(text);
+    QHash<QString, double>& advances = FAdvances[font];
+    auto it = advances.find(text);
+    if (it == advances.end())
+        it = advances.insert(text, Metrics(font).horizontalAdvance(text));
+    return *it;
+}
+
+double FvLayout::Len(const FvNode& n, QByteArrayView name, const FvContext& ctx, double base, double fallback)
+{
+    auto it = n.Style.find(name);
     if (it == n.Style.end())
         return fallback;
+    const FvLength& len = Parsed(*it);
     double v = 0;
-    return FvResolve(FvParseLength(*it), LineHeight(ctx), base, v) ? v : fallback;
+    // Only a length in lines needs the line's height, and with it the font.
+    return FvResolve(len, len.In == FvLength::Ln ? LineHeight(ctx) : 0, base, v) ? v : fallback;
 }
 
 FvPiece FvLayout::Merge(const std::vector<FvPiece>& flow)
@@ -279,7 +343,7 @@ FvPiece FvLayout::Merge(const std::vector<FvPiece>& flow)
 bool FvIsAbsolute(const FvNode& n)
 {
     auto it = n.Style.find("position");
-    return it != n.Style.end() && it->trimmed().compare(QLatin1String("absolute"), Qt::CaseInsensitive) == 0;
+    return it != n.Style.end() && FvIs(*it, QLatin1StringView("absolute"));
 }
 
 void FvLayout::Children(const FvNode& n, const FvContext& ctx, double x, double w, double ch,
@@ -306,7 +370,7 @@ void FvLayout::Children(const FvNode& n, const FvContext& ctx, double x, double 
         }
         // A child aligned vertically sits in the middle or at the bottom of a parent of
         // known height, below what came before it.
-        const int valign = FvVert(child->Style.value("valign"));
+        const int valign = FvVert(FvAttr(*child, "valign"));
         if (valign != 0 && ch > 0 && !part.empty()) {
             FvPiece whole = Merge(part);
             const double target = valign == 1 ? (ch - whole.Height) / 2 : ch - whole.Height;
@@ -324,12 +388,16 @@ void FvLayout::Children(const FvNode& n, const FvContext& ctx, double x, double 
 
 void FvLayout::Paragraph(const QString& text, const FvContext& ctx, double x, double w, std::vector<FvPiece>& out)
 {
+    // Most texts are one line without breaks: they are taken as they are.
+    const bool breaks = text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'));
     QString all = text;
-    all.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    while (all.endsWith(QLatin1Char('\n')))
-        all.chop(1);
-    while (all.startsWith(QLatin1Char('\n')))
-        all.remove(0, 1);
+    if (breaks) {
+        all.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        while (all.endsWith(QLatin1Char('\n')))
+            all.chop(1);
+        while (all.startsWith(QLatin1Char('\n')))
+            all.remove(0, 1);
+    }
     if (all.trimmed().isEmpty())
         return;
     const int font = Font(ctx);
@@ -352,9 +420,10 @@ void FvLayout::Paragraph(const QString& text, const FvContext& ctx, double x, do
         }
         out.push_back(std::move(p));
     };
-    for (const QString& raw : all.split(QLatin1Char('\n'))) {
+    const QStringList lines = breaks ? all.split(QLatin1Char('\n')) : QStringList{all};
+    for (const QString& raw : lines) {
         const QString seg = raw.simplified();
-        const double natural = fm.horizontalAdvance(seg);
+        const double natural = Advance(font, seg);
         if (natural <= w || seg.isEmpty()) {
             emitLine(seg, natural);
             continue;
@@ -367,7 +436,7 @@ void FvLayout::Paragraph(const QString& text, const FvContext& ctx, double x, do
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
             line.setLineWidth(std::max(1.0, w));
             const QString part = seg.mid(line.textStart(), line.textLength()).trimmed();
-            emitLine(part, fm.horizontalAdvance(part));
+            emitLine(part, Advance(font, part));
         }
         layout.endLayout();
     }
@@ -378,15 +447,26 @@ struct FvBox {
     double Bl = 0, Br = 0, Bt = 0, Bb = 0;  // borders
 };
 
-FvBox FvReadBox(FvLayout& l, const FvNode& n, const FvContext& ctx, double w, const char* paddingPrefix = "padding")
+// The attributes of a box's inner spacing: a block's padding or a table's cell padding.
+struct FvSpacingNames {
+    const char* All;
+    const char* Left;
+    const char* Right;
+    const char* Top;
+    const char* Bottom;
+};
+constexpr FvSpacingNames kFvPadding{"padding", "padding-left", "padding-right", "padding-top", "padding-bottom"};
+constexpr FvSpacingNames kFvCellPadding{"cellpadding", "cellpadding-left", "cellpadding-right", "cellpadding-top",
+                                        "cellpadding-bottom"};
+
+FvBox FvReadBox(FvLayout& l, const FvNode& n, const FvContext& ctx, double w, const FvSpacingNames& spacing = kFvPadding)
 {
     FvBox b;
-    const QByteArray pre(paddingPrefix);
-    const double all = l.Len(n, pre.constData(), ctx, w, 0);
-    b.Pl = l.Len(n, (pre + "-left").constData(), ctx, w, all);
-    b.Pr = l.Len(n, (pre + "-right").constData(), ctx, w, all);
-    b.Pt = l.Len(n, (pre + "-top").constData(), ctx, w, all);
-    b.Pb = l.Len(n, (pre + "-bottom").constData(), ctx, w, all);
+    const double all = l.Len(n, spacing.All, ctx, w, 0);
+    b.Pl = l.Len(n, spacing.Left, ctx, w, all);
+    b.Pr = l.Len(n, spacing.Right, ctx, w, all);
+    b.Pt = l.Len(n, spacing.Top, ctx, w, all);
+    b.Pb = l.Len(n, spacing.Bottom, ctx, w, all);
     const double border = l.Len(n, "border", ctx, w, 0);
     b.Bl = l.Len(n, "border-left", ctx, w, border);
     b.Br = l.Len(n, "border-right", ctx, w, border);
@@ -414,7 +494,7 @@ void FvBorders(std::vector<FvItem>& items, double x, double y, double w, double 
 
 bool FvBackground(const FvNode& n, quint32& color)
 {
-    if (FvSwitch(n.Style.value("transparent")))
+    if (FvSwitch(FvAttr(n, "transparent")))
         return false;
     auto it = n.Style.find("bcgcolor");
     return it != n.Style.end() && FvColor(*it, color);
@@ -435,7 +515,7 @@ void FvLayout::Block(const FvNode& n, const FvContext& parent, double x, double 
     double bw = fixedW >= 0 ? fixedW : std::max(0.0, Len(n, "width", ctx, w, w));
     double bx = x;
     if (fixedW < 0) {
-        const int align = FvHorz(n.Style.value("align"), 0);
+        const int align = FvHorz(FvAttr(n, "align"), 0);
         bx = x + (align == 1 ? (w - bw) / 2 : align == 2 ? w - bw : 0);
     }
     const double mt = Len(n, "margin-top", ctx, w, 0);
@@ -462,7 +542,7 @@ void FvLayout::Block(const FvNode& n, const FvContext& parent, double x, double 
             item.What = FvItem::Field;
             item.Font = Font(ctx);
             item.HAlign = std::uint8_t(ctx.Align);
-            item.VAlign = std::uint8_t(FvVert(n.Style.value("valign")));
+            item.VAlign = std::uint8_t(FvVert(FvAttr(n, "valign")));
             const QString type = n.Style.value("filltype").trimmed().toLower();
             item.FieldType = type == QLatin1String("pagenum")     ? 1
                              : type == QLatin1String("pagecount") ? 2
@@ -488,7 +568,7 @@ void FvLayout::Block(const FvNode& n, const FvContext& parent, double x, double 
     const bool hasBcg = FvBackground(n, bcg);
     const bool hasBorder = box.Bl > 0 || box.Br > 0 || box.Bt > 0 || box.Bb > 0;
     std::vector<const FvNode*> absolutes;
-    const bool keep = n.Style.value("breakable").trimmed().compare(QLatin1String("off"), Qt::CaseInsensitive) == 0;
+    const bool keep = FvIs(FvAttr(n, "breakable"), QLatin1StringView("off"));
     const double innerCh = height >= 0 ? std::max(0.0, height - box.Bt - box.Bb - box.Pt - box.Pb) : -1;
     std::vector<FvPiece> inner;
     Children(n, ctx, bx + box.Bl + box.Pl, innerW, innerCh, inner, &absolutes);
@@ -581,8 +661,8 @@ void FvLayout::Picture(const FvNode& n, double x, double w, double ch, std::vect
             dw = w, dh = boxH > 0 ? boxH : ih * sx;
         }
     }
-    const int ha = FvHorz(n.Style.value("align"), 0);
-    const int va = FvVert(n.Style.value("valign"));
+    const int ha = FvHorz(FvAttr(n, "align"), 0);
+    const int va = FvVert(FvAttr(n, "valign"));
     const double areaH = boxH > 0 ? boxH : dh;
     FvItem item;
     item.What = FvItem::Picture;
@@ -609,9 +689,9 @@ struct FvCell {
 void FvLayout::Table(const FvNode& n, const FvContext& ctx, double x, double w, std::vector<FvPiece>& out)
 {
     const double tw = std::max(0.0, Len(n, "width", ctx, w, w));
-    const int talign = FvHorz(n.Style.value("align"), 0);
+    const int talign = FvHorz(FvAttr(n, "align"), 0);
     const double tx = x + (talign == 1 ? (w - tw) / 2 : talign == 2 ? w - tw : 0);
-    FvBox tbox = FvReadBox(*this, n, ctx, tw, "cellpadding");
+    FvBox tbox = FvReadBox(*this, n, ctx, tw, kFvCellPadding);
     const double cellBorderL = Len(n, "cellborder-left", ctx, tw, 0), cellBorderR = Len(n, "cellborder-right", ctx, tw, 0);
     const double cellBorderT = Len(n, "cellborder-top", ctx, tw, 0), cellBorderB = Len(n, "cellborder-bottom", ctx, tw, 0);
 
@@ -629,7 +709,7 @@ void FvLayout::Table(const FvNode& n, const FvContext& ctx, double x, double w, 
                         pct = len.Value;
                     else if (len.Valid && tw > 0)
                         FvResolve(len, 0, tw, pct), pct = pct * 100.0 / tw;
-                    cols.emplace_back(pct, FvHorz(col->Style.value("textalign"), ctx.Align));
+                    cols.emplace_back(pct, FvHorz(FvAttr(*col, "textalign"), ctx.Align));
                 }
     }
     // Place the cells on the grid, skipping places that a span from above holds.
@@ -643,8 +723,8 @@ void FvLayout::Table(const FvNode& n, const FvContext& ctx, double x, double w, 
                 continue;
             while (col < int(held.size()) && held[std::size_t(col)] > 0)
                 ++col;
-            const int cs = std::clamp(c->Style.value("colspan").toInt(), 1, 1000);
-            const int rs = std::clamp(c->Style.value("rowspan").toInt(), 1, int(rows.size()) - r);
+            const int cs = std::clamp(FvAttr(*c, "colspan").toInt(), 1, 1000);
+            const int rs = std::clamp(FvAttr(*c, "rowspan").toInt(), 1, int(rows.size()) - r);
             if (int(held.size()) < col + cs)
                 held.resize(std::size_t(col + cs), 0);
             for (int k = col; k < col + cs; ++k)
@@ -833,12 +913,32 @@ std::uint32_t FvDocument::AddPiece(FvPiece&& piece)
     return std::uint32_t(FPieces.size() - 1);
 }
 
-const QImage* FvDocument::Picture(const QString& path)
+const QImage* FvDocument::Picture(const QString& path) const
 {
     auto it = FPictures.find(path);
-    if (it == FPictures.end())
-        it = FPictures.insert(path, QImage(path));
-    return it->isNull() ? nullptr : &*it;
+    return it == FPictures.end() || it->isNull() ? nullptr : &*it;
+}
+
+void FvDocument::LoadPictures()
+{
+    auto load = [this](const FvItem& item) {
+        if (item.What == FvItem::Picture && !FPictures.contains(item.Str))
+            FPictures.insert(item.Str, QImage(item.Str));
+    };
+    for (const FvPiece& piece : FPieces)
+        for (const FvItem& item : piece.Items)
+            load(item);
+    for (const FvItem& item : FFurniture)
+        load(item);
+}
+
+std::vector<QFont> FvDocument::DrawingFonts() const
+{
+    std::vector<QFont> fonts;
+    fonts.reserve(FFonts.size());
+    for (const QFont& f : FFonts)
+        fonts.push_back(FvMakeFont(f.family(), f.pixelSize(), f.bold(), f.italic(), f.underline()));
+    return fonts;
 }
 
 void FvDocument::Reset()
@@ -1070,11 +1170,12 @@ bool FvDocument::Paginate(FOLIOVIEW& params)
         FPages.back().Pieces.push_back({AddPiece(std::move(piece)), y, clip});
         y += FPieces.back().Height;
     }
+    LoadPictures();
     FPaginated = true;
     return true;
 }
 
-void FvDocument::DrawPage(QPainter& painter, std::uint32_t page, double dpi)
+void FvDocument::DrawPage(QPainter& painter, std::uint32_t page, double dpi, const std::vector<QFont>& fonts) const
 {
     const double s = dpi / kLayoutDpi * FScale;
     painter.save();
@@ -1097,7 +1198,7 @@ void FvDocument::DrawPage(QPainter& painter, std::uint32_t page, double dpi)
                                     item.H - item.Pen));
             break;
         case FvItem::Text:
-            painter.setFont(FFonts[std::size_t(item.Font)]);
+            painter.setFont(fonts[std::size_t(item.Font)]);
             painter.setPen(QColor::fromRgba(item.Color));
             painter.drawText(QPointF(item.X, item.Y + dy), item.Str);
             break;
@@ -1106,7 +1207,7 @@ void FvDocument::DrawPage(QPainter& painter, std::uint32_t page, double dpi)
                 painter.drawImage(QRectF(item.X, item.Y + dy, item.W, item.H), *image);
             break;
         case FvItem::Field: {
-            painter.setFont(FFonts[std::size_t(item.Font)]);
+            painter.setFont(fonts[std::size_t(item.Font)]);
             painter.setPen(QColor::fromRgba(item.Color));
             const int h = item.HAlign == 1 ? Qt::AlignHCenter : item.HAlign == 2 ? Qt::AlignRight : Qt::AlignLeft;
             const int v = item.VAlign == 1 ? Qt::AlignVCenter : item.VAlign == 2 ? Qt::AlignBottom : Qt::AlignTop;
@@ -1154,6 +1255,7 @@ bool FvDocument::Render(FOLIOVIEW& params, std::uint32_t first, std::uint32_t la
         return false;
     PAGEBREAKPARAMS breakParams{params.hCanvas, params.bSavePagesToFiles, params.bPageFileFormat,
                                 params.lpPageSaveDir, FHandle};
+    const std::vector<QFont> fonts = DrawingFonts();
     for (std::uint32_t page = first; page <= last; ++page) {
         if (page > first && params.lpPageBreakProc) {
             breakParams.hCanvas = params.hCanvas;
@@ -1163,7 +1265,7 @@ bool FvDocument::Render(FOLIOVIEW& params, std::uint32_t first, std::uint32_t la
             canvas = static_cast<QPainter*>(params.hCanvas);
         }
         if (canvas && canvas->isActive())
-            DrawPage(*canvas, page - 1, dpi);
+            DrawPage(*canvas, page - 1, dpi, fonts);
         if (save) {
             const double s = dpi / kLayoutDpi * FScale;
             QImage image(std::max(1, int(std::lround(FSheetW * s))), std::max(1, int(std::lround(FSheetH * s))),
@@ -1173,7 +1275,7 @@ bool FvDocument::Render(FOLIOVIEW& params, std::uint32_t first, std::uint32_t la
             image.setDotsPerMeterY(int(std::lround(dpi / 0.0254)));
             {
                 QPainter painter(&image);
-                DrawPage(painter, page - 1, dpi);
+                DrawPage(painter, page - 1, dpi, fonts);
             }
             const QString file = QDir(dir).filePath(QStringLiteral("folioview-%1-%2.png").arg(FHandle).arg(page));
             // Light compression: a page at 600 dpi holds tens of millions of pixels.
