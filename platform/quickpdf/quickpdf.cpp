@@ -1,6 +1,7 @@
 #include "platform/quickpdf/quickpdf.h"
 
 #include "platform/os/files.h"
+#include "platform/quickpdf/qpstream.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -40,6 +41,7 @@ struct QpItem {
     std::shared_ptr<QPicture> Drawing; // a page drawn on a canvas, at DrawingDpi
     double DrawingDpi = 0;
     QString ImageFile;                 // or an image placed in RectMm (top-left origin)
+    std::int32_t Prepared = 0;         // or a prepared image of a document written as it is made
     QRectF RectMm;
 };
 
@@ -47,6 +49,17 @@ struct QpPage {
     double WidthMm = 210;
     double HeightMm = 297;
     std::vector<QpItem> Items;
+};
+
+// A document written into its file as it is made: its finished pages are in the file, and only
+// the images of the page being made are held.
+struct QpStreamed {
+    QString File;
+    std::unique_ptr<Quickpdf::QpFileOutput> Out;
+    std::unique_ptr<Quickpdf::QpDrawnPdf> Drawn;
+    std::unique_ptr<Quickpdf::QpImagePdf> Images;
+    std::map<std::int32_t, std::unique_ptr<Quickpdf::QpPreparedImage>> Prepared;
+    std::size_t Finished = 0; // pages of images written
 };
 
 struct QpDocument {
@@ -57,6 +70,7 @@ struct QpDocument {
     std::map<std::int32_t, QString> Images;
     std::int32_t Image = 0;
     int Units = 0;
+    std::unique_ptr<QpStreamed> Streamed;
 };
 
 struct QpCanvas {
@@ -264,6 +278,60 @@ bool QpInTempDir(const QString& path)
            && info.fileName() != QLatin1String(".") && info.fileName() != QLatin1String("..");
 }
 
+QString QpTitle(const QpDocument& doc)
+{
+    auto it = doc.Information.find(2);
+    return it != doc.Information.end() ? it->second : QString();
+}
+
+// Writes the pages of images of a document written as it is made, up to the page at `end`
+// (from 0, not included). An image placed is in the file, and its bytes go.
+void QpWriteImagePages(QpDocument& doc, std::size_t end)
+{
+    QpStreamed& streamed = *doc.Streamed;
+    if (!streamed.Images)
+        streamed.Images = std::make_unique<Quickpdf::QpImagePdf>(*streamed.Out);
+    for (; streamed.Finished < end && streamed.Finished < doc.Pages.size(); ++streamed.Finished) {
+        QpPage& page = doc.Pages[streamed.Finished];
+        // Whole points, as Qt's writer gives a page; millimetres are scaled to them, so that an
+        // image placed over the whole page fills it.
+        const double widthPt = std::round(page.WidthMm / kQpMmPerPoint);
+        const double heightPt = std::round(page.HeightMm / kQpMmPerPoint);
+        const double sx = widthPt / page.WidthMm, sy = heightPt / page.HeightMm;
+        streamed.Images->BeginPage(widthPt, heightPt);
+        for (const QpItem& item : page.Items) {
+            auto image = streamed.Prepared.find(item.Prepared);
+            if (image != streamed.Prepared.end() || streamed.Images->Written(item.Prepared))
+                streamed.Images->PlaceImage(item.Prepared,
+                                            image != streamed.Prepared.end() ? *image->second
+                                                                             : Quickpdf::QpPreparedImage{},
+                                            QRectF(item.RectMm.x() * sx, heightPt - item.RectMm.bottom() * sy,
+                                                   item.RectMm.width() * sx, item.RectMm.height() * sy));
+        }
+        streamed.Images->EndPage();
+        page.Items.clear();
+    }
+    for (auto it = streamed.Prepared.begin(); it != streamed.Prepared.end();)
+        it = streamed.Images->Written(it->first) ? streamed.Prepared.erase(it) : std::next(it);
+}
+
+// Finishes a document written as it is made and puts its file in place.
+bool QpFinishStreamed(QpDocument& doc)
+{
+    QpStreamed& streamed = *doc.Streamed;
+    bool ok = false;
+    if (streamed.Drawn) {
+        // Pages added after the last one drawn are blank.
+        const QpPage& last = doc.Pages.back();
+        ok = streamed.Drawn->Canvas(int(doc.Pages.size()), last.WidthMm, last.HeightMm, 72) &&
+             streamed.Drawn->Finish();
+    } else {
+        QpWriteImagePages(doc, doc.Pages.size());
+        ok = streamed.Images->Finish({{"Title", QpTitle(doc)}, {"Creator", QStringLiteral("qm")}});
+    }
+    return streamed.Out->Commit() && ok;
+}
+
 } // namespace
 
 QUICKPDF_API std::uint32_t QuickPDF_GetTempPath(char* buffer, std::uint32_t size)
@@ -369,6 +437,14 @@ QUICKPDF_API std::int32_t QuickPDF_NewPage()
     page.HeightMm = doc->Pages[doc->Page].HeightMm;
     doc->Pages.push_back(std::move(page));
     doc->Page = doc->Pages.size() - 1;
+    // The pages before it are done: a document written as it is made lets them go.
+    if (doc->Streamed && doc->Streamed->Out && !doc->Streamed->Drawn) {
+        try {
+            QpWriteImagePages(*doc, doc->Page);
+        } catch (...) {
+            return 0;
+        }
+    }
     return std::int32_t(doc->Pages.size());
 }
 
@@ -408,7 +484,9 @@ QUICKPDF_API std::int32_t QuickPDF_AddImageFromFile(const char* file, std::int32
 QUICKPDF_API std::int32_t QuickPDF_SelectImage(std::int32_t id)
 {
     QpDocument* doc = Qp().Current;
-    if (!doc || !doc->Images.count(id))
+    if (!doc || !(doc->Images.count(id) || (doc->Streamed && (doc->Streamed->Prepared.count(id) ||
+                                                               (doc->Streamed->Images &&
+                                                                doc->Streamed->Images->Written(id))))))
         return 0;
     doc->Image = id;
     return 1;
@@ -418,10 +496,20 @@ QUICKPDF_API std::int32_t QuickPDF_DrawImage(double left, double top, double wid
 {
     QpDocument* doc = Qp().Current;
     QpPage* page = QpCurrentPage();
-    if (!doc || !page || !doc->Images.count(doc->Image) || width <= 0 || height <= 0)
+    if (!doc || !page || width <= 0 || height <= 0)
         return 0;
     QpItem item;
-    item.ImageFile = doc->Images[doc->Image];
+    if (doc->Streamed) {
+        QpStreamed& streamed = *doc->Streamed;
+        if (streamed.Drawn || !(streamed.Prepared.count(doc->Image) ||
+                                (streamed.Images && streamed.Images->Written(doc->Image))))
+            return 0;
+        item.Prepared = doc->Image;
+    } else if (doc->Images.count(doc->Image)) {
+        item.ImageFile = doc->Images[doc->Image];
+    } else {
+        return 0;
+    }
     item.RectMm = QRectF(QpToMm(*doc, left), page->HeightMm - QpToMm(*doc, top), QpToMm(*doc, width),
                          QpToMm(*doc, height));
     page->Items.push_back(std::move(item));
@@ -474,13 +562,85 @@ QUICKPDF_API std::int32_t QuickPDF_SetInformation(std::int32_t key, const char* 
 QUICKPDF_API std::int32_t QuickPDF_SaveToFile(const char* file)
 {
     const QString target = QpText(file);
-    if (!Qp().Current || target.isEmpty())
+    QpDocument* doc = Qp().Current;
+    if (!doc || target.isEmpty())
         return 0;
     try {
-        return QpSave(*Qp().Current, target) ? 1 : 0;
+        if (!doc->Streamed)
+            return QpSave(*doc, target) ? 1 : 0;
+        if (!doc->Streamed->Out || QFileInfo(target).absoluteFilePath() != QFileInfo(doc->Streamed->File).absoluteFilePath())
+            return 0;
+        const bool saved = QpFinishStreamed(*doc);
+        // Saved or not, the document is done with its file: a failure leaves none.
+        doc->Streamed = std::make_unique<QpStreamed>();
+        return saved ? 1 : 0;
     } catch (...) {
         return 0;
     }
+}
+
+QUICKPDF_API std::int32_t QuickPDF_NewDocumentToFile(const char* file)
+{
+    const QString target = QpText(file);
+    if (target.isEmpty())
+        return 0;
+    try {
+        auto streamed = std::make_unique<QpStreamed>();
+        streamed->File = target;
+        streamed->Out = std::make_unique<Quickpdf::QpFileOutput>(target);
+        if (!streamed->Out->OpenFile())
+            return 0;
+        QpDocument* doc = QpAdd(QpPage{});
+        doc->Streamed = std::move(streamed);
+        return doc->Id;
+    } catch (...) {
+        return 0;
+    }
+}
+
+QUICKPDF_API void* QuickPDF_GetPageCanvas(double dpi)
+{
+    QpDocument* doc = Qp().Current;
+    QpPage* page = QpCurrentPage();
+    if (!doc || !page || !doc->Streamed || !doc->Streamed->Out || doc->Streamed->Images ||
+        !doc->Streamed->Prepared.empty() || dpi <= 0)
+        return nullptr;
+    try {
+        QpStreamed& streamed = *doc->Streamed;
+        if (!streamed.Drawn)
+            streamed.Drawn = std::make_unique<Quickpdf::QpDrawnPdf>(*streamed.Out, QpTitle(*doc), QStringLiteral("qm"));
+        return streamed.Drawn->Canvas(int(doc->Page) + 1, page->WidthMm, page->HeightMm, dpi);
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+QUICKPDF_API void* QuickPDF_PrepareImage(const void* image)
+{
+    if (!image)
+        return nullptr;
+    try {
+        return Quickpdf::QpPrepareImage(*static_cast<const QImage*>(image)).release();
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+QUICKPDF_API std::int32_t QuickPDF_AddPreparedImage(void* prepared)
+{
+    std::unique_ptr<Quickpdf::QpPreparedImage> image(static_cast<Quickpdf::QpPreparedImage*>(prepared));
+    QpDocument* doc = Qp().Current;
+    if (!image || !doc || !doc->Streamed || !doc->Streamed->Out || doc->Streamed->Drawn)
+        return 0;
+    const std::int32_t id = Qp().NextImage++;
+    doc->Streamed->Prepared[id] = std::move(image);
+    doc->Image = id;
+    return id;
+}
+
+QUICKPDF_API void QuickPDF_FreePreparedImage(void* prepared)
+{
+    delete static_cast<Quickpdf::QpPreparedImage*>(prepared);
 }
 
 QUICKPDF_API std::int32_t QuickPDF_AddToFileList(const char* list, const char* file)

@@ -34,6 +34,11 @@ QuickPDF_FileListItemFn QpFileListItem = nullptr;
 QuickPDF_ClearFileListFn QpClearFileList = nullptr;
 QuickPDF_MergeFileListFastFn QpMergeFileListFast = nullptr;
 QuickPDF_SignFileFn QpSignFile = nullptr;
+QuickPDF_NewDocumentToFileFn QpNewDocumentToFile = nullptr;
+QuickPDF_GetPageCanvasFn QpGetPageCanvas = nullptr;
+QuickPDF_PrepareImageFn QpPrepareImage = nullptr;
+QuickPDF_AddPreparedImageFn QpAddPreparedImage = nullptr;
+QuickPDF_FreePreparedImageFn QpFreePreparedImage = nullptr;
 
 #define QM_QUICKPDF_ENTRY(slot, name) {#name, reinterpret_cast<void**>(&slot)}
 const Librarybinding::Entry kQuickPdfEntries[] = {
@@ -63,6 +68,11 @@ const Librarybinding::Entry kQuickPdfEntries[] = {
     QM_QUICKPDF_ENTRY(QpClearFileList, QuickPDF_ClearFileList),
     QM_QUICKPDF_ENTRY(QpMergeFileListFast, QuickPDF_MergeFileListFast),
     QM_QUICKPDF_ENTRY(QpSignFile, QuickPDF_SignFile),
+    QM_QUICKPDF_ENTRY(QpNewDocumentToFile, QuickPDF_NewDocumentToFile),
+    QM_QUICKPDF_ENTRY(QpGetPageCanvas, QuickPDF_GetPageCanvas),
+    QM_QUICKPDF_ENTRY(QpPrepareImage, QuickPDF_PrepareImage),
+    QM_QUICKPDF_ENTRY(QpAddPreparedImage, QuickPDF_AddPreparedImage),
+    QM_QUICKPDF_ENTRY(QpFreePreparedImage, QuickPDF_FreePreparedImage),
 };
 #undef QM_QUICKPDF_ENTRY
 
@@ -168,6 +178,16 @@ int TQuickPDF::MergeFileListFast(const QString& list, const QString& output)
 {
     return QpMergeFileListFast(QpUtf8(list).constData(), QpUtf8(output).constData());
 }
+
+int TQuickPDF::NewDocumentToFile(const QString& file)
+{
+    return QpNewDocumentToFile(QpUtf8(file).constData());
+}
+
+void* TQuickPDF::GetPageCanvas(double dpi) { return QpGetPageCanvas(dpi); }
+void* TQuickPDF::PrepareImage(const QImage& image) const { return QpPrepareImage(&image); }
+int TQuickPDF::AddPreparedImage(void* prepared) { return QpAddPreparedImage(prepared); }
+void TQuickPDF::FreePreparedImage(void* prepared) const { QpFreePreparedImage(prepared); }
 
 int TQuickPDF::SignFile(const QString& inputFile, const QString& openPassword, const QString& signatureFieldName,
                         const QString& outputFile, const QString& pfxFile, const QString& pfxPassword,

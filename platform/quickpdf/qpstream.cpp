@@ -1,0 +1,289 @@
+#include "platform/quickpdf/qpstream.h"
+
+#include "platform/os/clock.h"
+
+#include <QDateTime>
+#include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include <zlib.h>
+
+#include <array>
+#include <cstring>
+
+namespace Quickpdf {
+
+namespace {
+
+// Gathered bytes go to the file in writes of this size.
+constexpr qint64 kQpWriteChunk = 1 << 20;
+// The drawn writer's own resolution: a canvas of any resolution is scaled onto it, as a page
+// drawn on a canvas always was.
+constexpr int kQpDrawnDpi = 1200;
+
+// A gray level (0 black .. 255 white) as one of the four shades, rounded to the nearest.
+constexpr std::array<quint8, 256> QpShades()
+{
+    std::array<quint8, 256> shades{};
+    for (int v = 0; v < 256; ++v)
+        shades[std::size_t(v)] = quint8((v * 3 + 127) / 255);
+    return shades;
+}
+constexpr std::array<quint8, 256> kQpShades = QpShades();
+
+QByteArray QpNumber(double value)
+{
+    // Whole points where the value is whole; else a few decimals, never an exponent.
+    if (value == double(qint64(value)))
+        return QByteArray::number(qint64(value));
+    QByteArray text = QByteArray::number(value, 'f', 4);
+    while (text.endsWith('0'))
+        text.chop(1);
+    if (text.endsWith('.'))
+        text.chop(1);
+    return text;
+}
+
+// A text of the document information: UTF-16 with its byte-order mark, in hexadecimal.
+QByteArray QpInfoText(const QString& text)
+{
+    QByteArray bytes("<FEFF");
+    for (const QChar c : text)
+        bytes += QByteArray::number(c.unicode() | 0x10000, 16).mid(1).toUpper();
+    return bytes + '>';
+}
+
+// A date of the document information: local time and its offset from UTC.
+QByteArray QpDate(const QDateTime& moment)
+{
+    const int offset = moment.offsetFromUtc() / 60;
+    const int minutes = offset < 0 ? -offset : offset;
+    QByteArray zone = "Z";
+    if (offset != 0)
+        zone = QByteArray(offset > 0 ? "+" : "-") + QByteArray::number(minutes / 60).rightJustified(2, '0') + '\'' +
+               QByteArray::number(minutes % 60).rightJustified(2, '0') + '\'';
+    return "(D:" + moment.toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1() + zone + ')';
+}
+
+void QpSetPageLayout(QPdfWriter& writer, double widthMm, double heightMm)
+{
+    writer.setPageLayout(QPageLayout(QPageSize(QSizeF(widthMm, heightMm), QPageSize::Millimeter),
+                                     QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+}
+
+} // namespace
+
+std::unique_ptr<QpPreparedImage> QpPrepareImage(const QImage& source)
+{
+    if (source.isNull())
+        return nullptr;
+    const QImage gray = source.format() == QImage::Format_Grayscale8 ? source
+                                                                      : source.convertToFormat(QImage::Format_Grayscale8);
+    const int width = gray.width();
+    const int height = gray.height();
+    const qsizetype rowBytes = (qsizetype(width) + 3) / 4;
+    QByteArray packed(rowBytes * height, '\0');
+    for (int y = 0; y < height; ++y) {
+        const uchar* in = gray.constScanLine(y);
+        auto* out = reinterpret_cast<quint8*>(packed.data() + rowBytes * y);
+        int x = 0;
+        for (; x + 4 <= width; x += 4)
+            *out++ = quint8(kQpShades[in[x]] << 6 | kQpShades[in[x + 1]] << 4 | kQpShades[in[x + 2]] << 2 |
+                            kQpShades[in[x + 3]]);
+        if (x < width) {
+            quint8 last = 0;
+            for (int shift = 6; x < width; ++x, shift -= 2)
+                last |= quint8(kQpShades[in[x]] << shift);
+            *out = last;
+        }
+    }
+    auto image = std::make_unique<QpPreparedImage>();
+    image->Width = width;
+    image->Height = height;
+    uLongf length = compressBound(uLong(packed.size()));
+    image->Data.resize(qsizetype(length));
+    if (compress2(reinterpret_cast<Bytef*>(image->Data.data()), &length,
+                  reinterpret_cast<const Bytef*>(packed.constData()), uLong(packed.size()), Z_DEFAULT_COMPRESSION) != Z_OK)
+        return nullptr;
+    image->Data.truncate(qsizetype(length));
+    return image;
+}
+
+// ---- the file ----
+
+QpFileOutput::QpFileOutput(const QString& target) : FFile(target) {}
+
+QpFileOutput::~QpFileOutput() = default;
+
+bool QpFileOutput::OpenFile()
+{
+    if (!FFile.Open())
+        return false;
+    FBuffer.reserve(kQpWriteChunk);
+    return open(QIODevice::WriteOnly);
+}
+
+qint64 QpFileOutput::writeData(const char* data, qint64 length)
+{
+    FBuffer.append(data, length);
+    FWritten += length;
+    if (FBuffer.size() >= kQpWriteChunk && !Flush())
+        return -1;
+    return length;
+}
+
+bool QpFileOutput::Flush()
+{
+    if (!FBuffer.isEmpty() && !FFile.Write(FBuffer))
+        FFailed = true;
+    FBuffer.clear();
+    return !FFailed;
+}
+
+bool QpFileOutput::Commit()
+{
+    const bool flushed = Flush();
+    close();
+    return flushed && FFile.Commit();
+}
+
+// ---- pages of images ----
+
+QpImagePdf::QpImagePdf(QpFileOutput& out) : FOut(out)
+{
+    // Objects 1 to 3 are the catalogue, the pages tree and the information, written last.
+    FOffsets.assign(3, 0);
+    Write("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n");
+}
+
+int QpImagePdf::NewObject()
+{
+    FOffsets.push_back(0);
+    return int(FOffsets.size());
+}
+
+void QpImagePdf::BeginObject(int object)
+{
+    FOffsets[std::size_t(object) - 1] = FOut.Written();
+    Write(QByteArray::number(object) + " 0 obj\n");
+}
+
+void QpImagePdf::Write(const QByteArray& bytes)
+{
+    FOut.write(bytes);
+}
+
+void QpImagePdf::BeginPage(double widthPt, double heightPt)
+{
+    FPageWidth = widthPt;
+    FPageHeight = heightPt;
+    FContent.clear();
+    FResources.clear();
+    FPageOpen = true;
+}
+
+void QpImagePdf::PlaceImage(int id, const QpPreparedImage& image, const QRectF& rectPt)
+{
+    auto it = FImageObjects.find(id);
+    if (it == FImageObjects.end()) {
+        const int object = NewObject();
+        BeginObject(object);
+        Write("<< /Type /XObject /Subtype /Image /Width " + QByteArray::number(image.Width) + " /Height " +
+              QByteArray::number(image.Height) + " /ColorSpace /DeviceGray /BitsPerComponent 2 /Filter /FlateDecode "
+              "/Length " + QByteArray::number(image.Data.size()) + " >>\nstream\n");
+        Write(image.Data);
+        Write("\nendstream\nendobj\n");
+        it = FImageObjects.emplace(id, object).first;
+    }
+    const QByteArray name = "/Im" + QByteArray::number(it->second);
+    if (!FResources.contains(name + ' '))
+        FResources += name + ' ' + QByteArray::number(it->second) + " 0 R ";
+    FContent += "q " + QpNumber(rectPt.width()) + " 0 0 " + QpNumber(rectPt.height()) + ' ' + QpNumber(rectPt.x()) +
+                ' ' + QpNumber(rectPt.y()) + " cm " + name + " Do Q\n";
+}
+
+void QpImagePdf::EndPage()
+{
+    if (!FPageOpen)
+        return;
+    FPageOpen = false;
+    const int content = NewObject();
+    BeginObject(content);
+    Write("<< /Length " + QByteArray::number(FContent.size()) + " >>\nstream\n");
+    Write(FContent);
+    Write("endstream\nendobj\n");
+    const int page = NewObject();
+    BeginObject(page);
+    Write("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + QpNumber(FPageWidth) + ' ' + QpNumber(FPageHeight) +
+          "] /Resources << /XObject << " + FResources + ">> >> /Contents " + QByteArray::number(content) +
+          " 0 R >>\nendobj\n");
+    FPages.push_back(page);
+}
+
+bool QpImagePdf::Finish(const std::vector<std::pair<QByteArray, QString>>& info)
+{
+    EndPage();
+    BeginObject(2);
+    QByteArray kids;
+    for (const int page : FPages)
+        kids += QByteArray::number(page) + " 0 R ";
+    Write("<< /Type /Pages /Kids [ " + kids + "] /Count " + QByteArray::number(qsizetype(FPages.size())) +
+          " >>\nendobj\n");
+    BeginObject(1);
+    Write("<< /Type /Catalog /Pages 2 0 R >>\nendobj\n");
+    BeginObject(3);
+    QByteArray entries;
+    for (const auto& [key, text] : info)
+        entries += '/' + key + ' ' + QpInfoText(text) + ' ';
+    Write("<< " + entries + "/CreationDate " + QpDate(Platform::CurrentDateTime()) + " >>\nendobj\n");
+    const qint64 table = FOut.Written();
+    QByteArray xref = "xref\n0 " + QByteArray::number(qsizetype(FOffsets.size()) + 1) + "\n0000000000 65535 f \n";
+    for (const qint64 offset : FOffsets)
+        xref += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
+    Write(xref);
+    Write("trailer\n<< /Size " + QByteArray::number(qsizetype(FOffsets.size()) + 1) +
+          " /Root 1 0 R /Info 3 0 R >>\nstartxref\n" + QByteArray::number(table) + "\n%%EOF\n");
+    return FPages.size() > 0;
+}
+
+// ---- drawn pages ----
+
+QpDrawnPdf::QpDrawnPdf(QpFileOutput& out, const QString& title, const QString& creator)
+    : FWriter(std::make_unique<QPdfWriter>(&out)), FPainter(std::make_unique<QPainter>())
+{
+    FWriter->setResolution(kQpDrawnDpi);
+    FWriter->setCreator(creator);
+    FWriter->setTitle(title);
+}
+
+QpDrawnPdf::~QpDrawnPdf()
+{
+    if (FPainter->isActive())
+        FPainter->end();
+}
+
+QPainter* QpDrawnPdf::Canvas(int page, double widthMm, double heightMm, double dpi)
+{
+    if (page < FPages || page < 1 || dpi <= 0)
+        return nullptr;
+    // Pages left out before this one are blank pages of its size.
+    for (; FPages < page; ++FPages) {
+        QpSetPageLayout(*FWriter, widthMm, heightMm);
+        if (FPages == 0 ? !FPainter->begin(FWriter.get()) : !FWriter->newPage())
+            return nullptr;
+    }
+    // The canvas counts in the run's pixels; the writer in its own finer ones.
+    FPainter->resetTransform();
+    FPainter->scale(kQpDrawnDpi / dpi, kQpDrawnDpi / dpi);
+    return FPainter.get();
+}
+
+bool QpDrawnPdf::Finish()
+{
+    return FPainter->isActive() && FPainter->end();
+}
+
+} // namespace Quickpdf
