@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 
 namespace Folioview {
 
@@ -39,19 +40,61 @@ void FvNode::SetProp(const QByteArray& name, const QByteArray& value)
 
 namespace {
 
-std::uint32_t FvTypeOfTag(const QByteArray& tag)
+struct FvTag {
+    QByteArray Name;
+    std::uint32_t Type;
+};
+
+// The markup's elements. A document names them hundreds of thousands of times: each node takes
+// the name from here, shared, instead of a copy of its own.
+const std::vector<FvTag>& FvTags()
 {
-    static const QHash<QByteArray, std::uint32_t> types = {
-        {"document", Folioview_NodeDocument}, {"head", Folioview_NodeHead}, {"title", Folioview_NodeTitle},
-        {"style", Folioview_NodeStyle}, {"page", Folioview_NodePage}, {"body", Folioview_NodeBody},
-        {"div", Folioview_NodeDiv}, {"p", Folioview_NodeParagraph}, {"text", Folioview_NodeText},
-        {"textfield", Folioview_NodeTextField}, {"table", Folioview_NodeTable}, {"columns", Folioview_NodeColumns},
-        {"trow", Folioview_NodeRow}, {"tcell", Folioview_NodeCell}, {"img", Folioview_NodeImage},
-        {"rect", Folioview_NodeRect}, {"pagebreak", Folioview_NodePageBreak}, {"class", Folioview_NodeClass},
-        {"col", Folioview_NodeColumn},
+    static const std::vector<FvTag> tags = {
+        {QByteArrayLiteral("document"), Folioview_NodeDocument}, {QByteArrayLiteral("head"), Folioview_NodeHead},
+        {QByteArrayLiteral("title"), Folioview_NodeTitle}, {QByteArrayLiteral("style"), Folioview_NodeStyle},
+        {QByteArrayLiteral("page"), Folioview_NodePage}, {QByteArrayLiteral("body"), Folioview_NodeBody},
+        {QByteArrayLiteral("div"), Folioview_NodeDiv}, {QByteArrayLiteral("p"), Folioview_NodeParagraph},
+        {QByteArrayLiteral("text"), Folioview_NodeText}, {QByteArrayLiteral("textfield"), Folioview_NodeTextField},
+        {QByteArrayLiteral("table"), Folioview_NodeTable}, {QByteArrayLiteral("columns"), Folioview_NodeColumns},
+        {QByteArrayLiteral("trow"), Folioview_NodeRow}, {QByteArrayLiteral("tcell"), Folioview_NodeCell},
+        {QByteArrayLiteral("img"), Folioview_NodeImage}, {QByteArrayLiteral("rect"), Folioview_NodeRect},
+        {QByteArrayLiteral("pagebreak"), Folioview_NodePageBreak}, {QByteArrayLiteral("class"), Folioview_NodeClass},
+        {QByteArrayLiteral("col"), Folioview_NodeColumn},
     };
-    return types.value(tag, Folioview_NodeUnknown);
+    return tags;
 }
+
+// The element's type and name; an element the renderer does not know keeps its own name.
+std::uint32_t FvTypeOfTag(QStringView name, QByteArray& tag)
+{
+    for (const FvTag& known : FvTags())
+        if (known.Name.size() == name.size() && QLatin1StringView(known.Name) == name) {
+            tag = known.Name;
+            return known.Type;
+        }
+    tag = name.toUtf8();
+    return Folioview_NodeUnknown;
+}
+
+// The names of attributes met so far, by length: each name is made once per document and
+// shared by every node that writes it.
+class FvNames {
+public:
+    const QByteArray& Name(QStringView name)
+    {
+        if (name.size() >= qsizetype(std::size(FByLength)))
+            return FLong.emplace_back(name.toUtf8());
+        std::vector<QByteArray>& names = FByLength[name.size()];
+        for (const QByteArray& known : names)
+            if (QLatin1StringView(known) == name)
+                return known;
+        return names.emplace_back(name.toUtf8());
+    }
+
+private:
+    std::vector<QByteArray> FByLength[40];
+    std::deque<QByteArray> FLong;
+};
 
 // ---- values of attributes ----
 
@@ -62,20 +105,72 @@ struct FvLength {
     bool Valid = false;
 };
 
+constexpr std::pair<const char*, int> kFvUnits[] = {{"mm", 1}, {"cm", 2}, {"pt", 3}, {"ln", 4},
+                                                   {"%", 5},  {"in", 6}, {"px", 7}};
+
+// The usual forms of a length, read without a copy of the text: a minus sign or none, at most
+// fifteen digits with at most one point, and a unit. Such digits make an exact double, and
+// dividing it by an exact power of ten rounds once, as reading the text does: the value is the
+// same. Anything else is for the general reading; false then.
+bool FvQuickLength(QStringView text, FvLength& len)
+{
+    QStringView t = text.trimmed();
+    int unit = 0;
+    for (const auto& [suffix, in] : kFvUnits) {
+        const qsizetype n = qsizetype(std::strlen(suffix));
+        if (t.size() < n)
+            continue;
+        bool same = true;
+        for (qsizetype i = 0; i < n && same; ++i) {
+            const char16_t c = t[t.size() - n + i].unicode();
+            same = (c >= u'A' && c <= u'Z' ? char16_t(c | 0x20) : c) == char16_t(suffix[i]);
+        }
+        if (same) {
+            unit = in;
+            t = t.first(t.size() - n).trimmed();
+            break;
+        }
+    }
+    const bool negative = !t.isEmpty() && t.front() == u'-';
+    if (negative)
+        t = t.sliced(1);
+    static constexpr double kTens[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    qint64 digits = 0;
+    int count = 0, decimals = 0;
+    bool point = false;
+    for (const QChar c : t) {
+        if (c == u'.' && !point) {
+            point = true;
+        } else if (c >= u'0' && c <= u'9' && count < 15) {
+            digits = digits * 10 + (c.unicode() - u'0');
+            ++count;
+            decimals += point ? 1 : 0;
+        } else {
+            return false;
+        }
+    }
+    if (count == 0)
+        return false;
+    const double value = double(digits) / kTens[decimals];
+    len.Value = negative ? -value : value;
+    len.In = FvLength::Unit(unit);
+    len.Valid = true;
+    return true;
+}
+
 FvLength FvParseLength(const QString& text)
 {
     FvLength len;
+    if (FvQuickLength(text, len))
+        return len;
     const QString t = text.trimmed().toLower();
     if (t.isEmpty())
         return len;
-    static const std::pair<const char*, FvLength::Unit> units[] = {
-        {"mm", FvLength::Mm}, {"cm", FvLength::Cm}, {"pt", FvLength::Pt}, {"ln", FvLength::Ln},
-        {"%", FvLength::Percent}, {"in", FvLength::Inch}, {"px", FvLength::Px}};
     QString number = t;
-    for (const auto& [suffix, unit] : units) {
+    for (const auto& [suffix, unit] : kFvUnits) {
         if (t.endsWith(QLatin1String(suffix))) {
             number = t.left(t.size() - int(std::strlen(suffix))).trimmed();
-            len.In = unit;
+            len.In = FvLength::Unit(unit);
             break;
         }
     }
@@ -187,8 +282,6 @@ public:
     int Font(const FvContext& ctx);
     double LineHeight(const FvContext& ctx);
     double Len(const FvNode& n, QByteArrayView name, const FvContext& ctx, double base, double fallback);
-    // A length as written, read once for every place that writes it the same way.
-    const FvLength& Parsed(const QString& text);
     // The advance of a line of text in the font; a document repeats most of its texts.
     double Advance(int font, const QString& text);
 
@@ -223,7 +316,6 @@ private:
 
     FvDocument& FDoc;
     std::vector<FvFontChoice> FFontChoices;
-    QHash<QString, FvLength> FLengths;
     QHash<QString, double> FAdvances[8];
     QHash<int, double> FLineHeights;
     QHash<int, QFontMetricsF*> FMetrics;
@@ -294,14 +386,6 @@ double FvLayout::LineHeight(const FvContext& ctx)
     return base * ctx.Interline;
 }
 
-const FvLength& FvLayout::Parsed(const QString& text)
-{
-    auto it = FLengths.find(text);
-    if (it == FLengths.end())
-        it = FLengths.insert(text, FvParseLength(text));
-    return *it;
-}
-
 double FvLayout::Advance(int font, const QString& text)
 {
     // Fonts past the first few are rare: they are measured every time.
@@ -319,7 +403,7 @@ double FvLayout::Len(const FvNode& n, QByteArrayView name, const FvContext& ctx,
     auto it = n.Style.find(name);
     if (it == n.Style.end())
         return fallback;
-    const FvLength& len = Parsed(*it);
+    const FvLength len = FvParseLength(*it);
     double v = 0;
     // Only a length in lines needs the line's height, and with it the font.
     return FvResolve(len, len.In == FvLength::Ln ? LineHeight(ctx) : 0, base, v) ? v : fallback;
@@ -961,6 +1045,7 @@ bool FvDocument::LoadXml(const char* buffer, std::uint32_t size)
         return false;
     QXmlStreamReader reader(QByteArray::fromRawData(buffer, int(size)));
     std::vector<std::unique_ptr<FvNode>> nodes;
+    FvNames names;
     FvNode* current = nullptr;
     int depth = 0;
     constexpr int kFvMaxDepth = 200;
@@ -977,16 +1062,19 @@ bool FvDocument::LoadXml(const char* buffer, std::uint32_t size)
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement: {
-            const QByteArray tag = reader.name().toUtf8();
+            QByteArray tag;
+            const std::uint32_t type = FvTypeOfTag(reader.name(), tag);
             // The layout walks the tree recursively; no printout nests anywhere near this deep.
             if (++depth > kFvMaxDepth)
                 return false;
             if (!current && tag != "document")
                 return false;
-            FvNode* n = add(FvTypeOfTag(tag));
+            FvNode* n = add(type);
             n->Tag = tag;
-            for (const QXmlStreamAttribute& a : reader.attributes())
-                n->Props.emplace_back(a.qualifiedName().toUtf8(), a.value().toUtf8());
+            const QXmlStreamAttributes attributes = reader.attributes();
+            n->Props.reserve(std::size_t(attributes.size()));
+            for (const QXmlStreamAttribute& a : attributes)
+                n->Props.emplace_back(names.Name(a.qualifiedName()), a.value().toUtf8());
             current = n;
             break;
         }
@@ -1025,36 +1113,49 @@ bool FvDocument::BuildTree()
 {
     if (FNodes.empty())
         return false;
-    QHash<QByteArray, std::vector<std::pair<QByteArray, QByteArray>>> classes;
+    // A document has a few style classes, each applied to thousands of nodes: their values are
+    // made text once, and the nodes share them.
+    using FvClassProps = std::vector<std::pair<QByteArray, QString>>;
+    std::vector<std::pair<QByteArray, FvClassProps>> classes;
+    auto findClass = [&classes](QByteArrayView name) -> const FvClassProps* {
+        for (const auto& [known, props] : classes)
+            if (known == name)
+                return &props;
+        return nullptr;
+    };
     for (const auto& n : FNodes) {
         if (n->Type != Folioview_NodeClass)
             continue;
         const int at = n->FindProp("name");
         if (at < 0)
             continue;
-        auto& into = classes[n->Props[std::size_t(at)].second.trimmed()];
-        for (const auto& p : n->Props)
-            if (p.first != "name")
-                into.push_back(p);
+        const QByteArray name = n->Props[std::size_t(at)].second.trimmed();
+        auto* into = const_cast<FvClassProps*>(findClass(name));
+        if (!into)
+            into = &classes.emplace_back(name, FvClassProps{}).second;
+        for (const auto& [k, v] : n->Props)
+            if (k != "name")
+                into->emplace_back(k, QString::fromUtf8(v));
     }
     for (const auto& n : FNodes) {
         n->Style.clear();
         if (n->Type == Folioview_NodeCharacters)
             continue;
-        auto apply = [&](const std::vector<std::pair<QByteArray, QByteArray>>& props) {
+        auto apply = [&](const FvClassProps& props) {
             for (const auto& [k, v] : props)
-                n->Style.insert(k, QString::fromUtf8(v));
+                n->Style.insert(k, v);
         };
-        if (n->Type != Folioview_NodeClass) {
-            if (auto it = classes.find(n->Tag); it != classes.end())
-                apply(*it);
+        if (n->Type != Folioview_NodeClass && !classes.empty()) {
+            if (const FvClassProps* props = findClass(n->Tag))
+                apply(*props);
             const int at = n->FindProp("class");
             if (at >= 0)
                 for (const QByteArray& name : n->Props[std::size_t(at)].second.simplified().split(' '))
-                    if (auto it = classes.find(name); it != classes.end())
-                        apply(*it);
+                    if (const FvClassProps* props = findClass(name))
+                        apply(*props);
         }
-        apply(n->Props);
+        for (const auto& [k, v] : n->Props)
+            n->Style.insert(k, QString::fromUtf8(v));
     }
     FTreeBuilt = true;
     FPaginated = false;

@@ -34,6 +34,33 @@ constexpr std::array<quint8, 256> QpShades()
 }
 constexpr std::array<quint8, 256> kQpShades = QpShades();
 
+// Two neighbouring pixels (the first in the low byte) as their two shades, the first in the
+// high bits: a page is packed two pixels a look-up.
+const std::array<quint8, 65536>& QpPairShades()
+{
+    static const std::array<quint8, 65536> pairs = [] {
+        std::array<quint8, 65536> table{};
+        for (int pair = 0; pair < 65536; ++pair)
+            table[std::size_t(pair)] = quint8(kQpShades[std::size_t(pair & 0xFF)] << 2 | kQpShades[std::size_t(pair >> 8)]);
+        return table;
+    }();
+    return pairs;
+}
+
+// What a thread keeps from one page to the next: a run prepares hundreds of pages of megabytes
+// each, and fresh memory for every one costs more than the packing.
+struct QpScratch {
+    QByteArray Packed;
+    QByteArray Compressed;
+    z_stream Stream{};
+    bool StreamReady = false;
+    ~QpScratch()
+    {
+        if (StreamReady)
+            deflateEnd(&Stream);
+    }
+};
+
 QByteArray QpNumber(double value)
 {
     // Whole points where the value is whole; else a few decimals, never an exponent.
@@ -85,14 +112,30 @@ std::unique_ptr<QpPreparedImage> QpPrepareImage(const QImage& source)
     const int width = gray.width();
     const int height = gray.height();
     const qsizetype rowBytes = (qsizetype(width) + 3) / 4;
-    QByteArray packed(rowBytes * height, '\0');
+    thread_local QpScratch scratch;
+    QByteArray& packed = scratch.Packed;
+    packed.resize(rowBytes * height);
+    const std::array<quint8, 65536>& pairs = QpPairShades();
     for (int y = 0; y < height; ++y) {
         const uchar* in = gray.constScanLine(y);
         auto* out = reinterpret_cast<quint8*>(packed.data() + rowBytes * y);
         int x = 0;
-        for (; x + 4 <= width; x += 4)
-            *out++ = quint8(kQpShades[in[x]] << 6 | kQpShades[in[x + 1]] << 4 | kQpShades[in[x + 2]] << 2 |
-                            kQpShades[in[x + 3]]);
+        while (x + 4 <= width) {
+            // Most of a page is white paper: sixteen white pixels at a time.
+            if (x + 16 <= width) {
+                quint64 a, b;
+                std::memcpy(&a, in + x, 8);
+                std::memcpy(&b, in + x + 8, 8);
+                if ((a & b) == ~quint64(0)) {
+                    std::memset(out, 0xFF, 4);
+                    out += 4;
+                    x += 16;
+                    continue;
+                }
+            }
+            *out++ = quint8(pairs[std::size_t(in[x] | in[x + 1] << 8)] << 4 | pairs[std::size_t(in[x + 2] | in[x + 3] << 8)]);
+            x += 4;
+        }
         if (x < width) {
             quint8 last = 0;
             for (int shift = 6; x < width; ++x, shift -= 2)
@@ -100,15 +143,28 @@ std::unique_ptr<QpPreparedImage> QpPrepareImage(const QImage& source)
             *out = last;
         }
     }
+    // A quick level: a page is a few megabytes of mostly white, and this is most of a run's work;
+    // the default level makes pages a seventh smaller in twice the time.
+    z_stream& z = scratch.Stream;
+    if (!scratch.StreamReady) {
+        if (deflateInit(&z, 3) != Z_OK)
+            return nullptr;
+        scratch.StreamReady = true;
+    } else if (deflateReset(&z) != Z_OK) {
+        return nullptr;
+    }
+    QByteArray& compressed = scratch.Compressed;
+    compressed.resize(qsizetype(deflateBound(&z, uLong(packed.size()))));
+    z.next_in = reinterpret_cast<Bytef*>(packed.data());
+    z.avail_in = uInt(packed.size());
+    z.next_out = reinterpret_cast<Bytef*>(compressed.data());
+    z.avail_out = uInt(compressed.size());
+    if (deflate(&z, Z_FINISH) != Z_STREAM_END)
+        return nullptr;
     auto image = std::make_unique<QpPreparedImage>();
     image->Width = width;
     image->Height = height;
-    uLongf length = compressBound(uLong(packed.size()));
-    image->Data.resize(qsizetype(length));
-    if (compress2(reinterpret_cast<Bytef*>(image->Data.data()), &length,
-                  reinterpret_cast<const Bytef*>(packed.constData()), uLong(packed.size()), Z_DEFAULT_COMPRESSION) != Z_OK)
-        return nullptr;
-    image->Data.truncate(qsizetype(length));
+    image->Data = QByteArray(compressed.constData(), qsizetype(z.total_out));
     return image;
 }
 
