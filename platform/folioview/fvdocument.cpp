@@ -17,7 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
+#include <unordered_map>
 
 namespace Folioview {
 
@@ -76,24 +76,29 @@ std::uint32_t FvTypeOfTag(QStringView name, QByteArray& tag)
     return Folioview_NodeUnknown;
 }
 
-// The names of attributes met so far, by length: each name is made once per document and
-// shared by every node that writes it.
-class FvNames {
+// Words met so far, by length: a document writes the same few attribute names and short values
+// (alignments, sizes) hundreds of thousands of times, and each is made once and shared by the
+// nodes that write it. A length keeps a handful of words; others are made as they come.
+class FvWords {
 public:
-    const QByteArray& Name(QStringView name)
+    QByteArray Word(QStringView word)
     {
-        if (name.size() >= qsizetype(std::size(FByLength)))
-            return FLong.emplace_back(name.toUtf8());
-        std::vector<QByteArray>& names = FByLength[name.size()];
-        for (const QByteArray& known : names)
-            if (QLatin1StringView(known) == name)
+        if (word.size() >= qsizetype(std::size(FByLength)))
+            return word.toUtf8();
+        std::vector<QByteArray>& words = FByLength[word.size()];
+        for (const QByteArray& known : words)
+            if (QLatin1StringView(known) == word)
                 return known;
-        return names.emplace_back(name.toUtf8());
+        QByteArray made = word.toUtf8();
+        // Only words of plain letters are found again by comparing them so.
+        if (words.size() < kFvWordsPerLength && made.size() == word.size())
+            words.push_back(made);
+        return made;
     }
 
 private:
+    static constexpr std::size_t kFvWordsPerLength = 24;
     std::vector<QByteArray> FByLength[40];
-    std::deque<QByteArray> FLong;
 };
 
 // ---- values of attributes ----
@@ -1045,7 +1050,8 @@ bool FvDocument::LoadXml(const char* buffer, std::uint32_t size)
         return false;
     QXmlStreamReader reader(QByteArray::fromRawData(buffer, int(size)));
     std::vector<std::unique_ptr<FvNode>> nodes;
-    FvNames names;
+    FvWords names;
+    FvWords values;
     FvNode* current = nullptr;
     int depth = 0;
     constexpr int kFvMaxDepth = 200;
@@ -1074,7 +1080,7 @@ bool FvDocument::LoadXml(const char* buffer, std::uint32_t size)
             const QXmlStreamAttributes attributes = reader.attributes();
             n->Props.reserve(std::size_t(attributes.size()));
             for (const QXmlStreamAttribute& a : attributes)
-                n->Props.emplace_back(names.Name(a.qualifiedName()), a.value().toUtf8());
+                n->Props.emplace_back(names.Word(a.qualifiedName()), values.Word(a.value()));
             current = n;
             break;
         }
@@ -1137,6 +1143,16 @@ bool FvDocument::BuildTree()
             if (k != "name")
                 into->emplace_back(k, QString::fromUtf8(v));
     }
+    // Values the markup shares (see LoadXml) are made text once as well.
+    std::unordered_map<const char*, QString> shared;
+    auto StyleText = [&shared](QByteArray& value) {
+        if (!value.data_ptr().isShared())
+            return QString::fromUtf8(value);
+        auto it = shared.find(value.constData());
+        if (it == shared.end())
+            it = shared.emplace(value.constData(), QString::fromUtf8(value)).first;
+        return it->second;
+    };
     for (const auto& n : FNodes) {
         n->Style.clear();
         if (n->Type == Folioview_NodeCharacters)
@@ -1154,8 +1170,8 @@ bool FvDocument::BuildTree()
                     if (const FvClassProps* props = findClass(name))
                         apply(*props);
         }
-        for (const auto& [k, v] : n->Props)
-            n->Style.insert(k, QString::fromUtf8(v));
+        for (auto& [k, v] : n->Props)
+            n->Style.insert(k, StyleText(v));
     }
     FTreeBuilt = true;
     FPaginated = false;
