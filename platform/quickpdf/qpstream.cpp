@@ -2,6 +2,7 @@
 
 #include "platform/os/clock.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QImage>
 #include <QPageLayout>
@@ -195,7 +196,7 @@ bool QpFileOutput::Flush()
 {
     if (!FBuffer.isEmpty() && !FFile.Write(FBuffer))
         FFailed = true;
-    FBuffer.clear();
+    FBuffer.truncate(0);
     return !FFailed;
 }
 
@@ -307,7 +308,7 @@ bool QpImagePdf::Finish(const std::vector<std::pair<QByteArray, QString>>& info)
 
 // ---- drawn pages ----
 
-QpDrawnPdf::QpDrawnPdf(QpFileOutput& out, const QString& title, const QString& creator)
+QpDrawnPdf::QpDrawnPdf(QIODevice& out, const QString& title, const QString& creator)
     : FWriter(std::make_unique<QPdfWriter>(&out)), FPainter(std::make_unique<QPainter>())
 {
     FWriter->setResolution(kQpDrawnDpi);
@@ -340,6 +341,35 @@ QPainter* QpDrawnPdf::Canvas(int page, double widthMm, double heightMm, double d
 bool QpDrawnPdf::Finish()
 {
     return FPainter->isActive() && FPainter->end();
+}
+
+QpDrawnPart::QpDrawnPart(double dpi, const QString& title, const QString& creator)
+    : FBuffer(std::make_unique<QBuffer>(&FBytes)), FDpi(dpi)
+{
+    FBuffer->open(QIODevice::WriteOnly);
+    FPdf = std::make_unique<QpDrawnPdf>(*FBuffer, title, creator);
+}
+
+QpDrawnPart::~QpDrawnPart() = default;
+
+QPainter* QpDrawnPart::NextPage(double widthMm, double heightMm)
+{
+    return FPdf->Canvas(FPdf->Pages() + 1, widthMm, heightMm, FDpi);
+}
+
+bool QpDrawnPart::Finish()
+{
+    if (!FPdf || FPdf->Pages() == 0 || !FPdf->Finish())
+        return false;
+    FPdf.reset();
+    FBuffer.reset();
+    FFinished = true;
+    return true;
+}
+
+QByteArray QpDrawnPart::Take()
+{
+    return FFinished ? std::move(FBytes) : QByteArray();
 }
 
 } // namespace Quickpdf

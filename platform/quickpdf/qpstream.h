@@ -98,7 +98,7 @@ private:
 // A drawn document's writer: Qt's PDF writer over the file, one page after the other.
 class QpDrawnPdf {
 public:
-    QpDrawnPdf(QpFileOutput& out, const QString& title, const QString& creator);
+    QpDrawnPdf(QIODevice& out, const QString& title, const QString& creator);
     ~QpDrawnPdf();
 
     // The canvas of page `page` (from 1, never one before the last started) of the size in
@@ -112,6 +112,29 @@ private:
     std::unique_ptr<QPdfWriter> FWriter;
     std::unique_ptr<QPainter> FPainter;
     int FPages = 0;
+};
+
+// Pages of a drawn document made on a thread of their own, kept in memory until the document
+// takes them after the pages before them: several threads draw a long document at once.
+class QpDrawnPart {
+public:
+    QpDrawnPart(double dpi, const QString& title, const QString& creator);
+    ~QpDrawnPart();
+
+    // Starts the part's next page of the size in millimetres; its canvas, in pixels of the
+    // part's resolution.
+    QPainter* NextPage(double widthMm, double heightMm);
+    // Finishes the part on its thread: the fonts it drew with belong to that thread.
+    bool Finish();
+    // The part's file once it is finished; empty before, or when it has no page or failed.
+    QByteArray Take();
+
+private:
+    QByteArray FBytes;
+    bool FFinished = false;
+    std::unique_ptr<QIODevice> FBuffer;
+    std::unique_ptr<QpDrawnPdf> FPdf;
+    double FDpi;
 };
 
 } // namespace Quickpdf

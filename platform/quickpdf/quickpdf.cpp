@@ -60,6 +60,8 @@ struct QpStreamed {
     std::unique_ptr<Quickpdf::QpImagePdf> Images;
     std::map<std::int32_t, std::unique_ptr<Quickpdf::QpPreparedImage>> Prepared;
     std::size_t Finished = 0; // pages of images written
+    // Or pages drawn in parts on several threads, joined in this order when it is saved.
+    std::vector<std::unique_ptr<Quickpdf::QpDrawnPart>> Parts;
 };
 
 struct QpDocument {
@@ -148,23 +150,46 @@ private:
     Platform::AtomicFileWriter& FWriter;
 };
 
-class QpAtomicPipeline : public Pipeline {
+// qpdf's output into the file being written.
+class QpDevicePipeline : public Pipeline {
 public:
-    explicit QpAtomicPipeline(Platform::AtomicFileWriter& writer) : Pipeline("atomic file", nullptr), FWriter(writer)
-    {
-    }
+    explicit QpDevicePipeline(QIODevice& device) : Pipeline("file", nullptr), FDevice(device) {}
     void write(unsigned char const* data, size_t length) override
     {
-        if (!FWriter.Write(reinterpret_cast<const char*>(data), qint64(length)))
+        if (FDevice.write(reinterpret_cast<const char*>(data), qint64(length)) != qint64(length))
             FFailed = true;
     }
     void finish() override {}
     bool Failed() const { return FFailed; }
 
 private:
-    Platform::AtomicFileWriter& FWriter;
+    QIODevice& FDevice;
     bool FFailed = false;
 };
+
+// One PDF of every page of the sources in order, with the first one's document information.
+// The sources stay open until the merged file is written: its pages refer to them.
+bool QpMerge(const std::vector<std::unique_ptr<QPDF>>& sources, QIODevice& out)
+{
+    QPDF merged;
+    merged.emptyPDF();
+    QPDFPageDocumentHelper pages(merged);
+    for (const auto& source : sources) {
+        for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(*source).getAllPages())
+            pages.addPage(page, false);
+        if (source == sources.front()) {
+            QPDFObjectHandle info = source->getTrailer().getKey("/Info");
+            if (info.isDictionary() && info.isIndirect())
+                merged.getTrailer().replaceKey("/Info", merged.copyForeignObject(info));
+        }
+    }
+    QpDevicePipeline pipeline(out);
+    QPDFWriter writer(merged);
+    writer.setOutputPipeline(&pipeline);
+    writer.setObjectStreamMode(qpdf_o_generate);
+    writer.write();
+    return !pipeline.Failed();
+}
 
 void QpSetPage(QPdfWriter& writer, const QpPage& page)
 {
@@ -320,7 +345,18 @@ bool QpFinishStreamed(QpDocument& doc)
 {
     QpStreamed& streamed = *doc.Streamed;
     bool ok = false;
-    if (streamed.Drawn) {
+    if (!streamed.Parts.empty()) {
+        std::vector<QByteArray> files;
+        std::vector<std::unique_ptr<QPDF>> sources;
+        for (const auto& part : streamed.Parts) {
+            files.push_back(part->Take());
+            if (files.back().isEmpty())
+                return false;
+            sources.push_back(std::make_unique<QPDF>());
+            sources.back()->processMemoryFile("part", files.back().constData(), size_t(files.back().size()));
+        }
+        ok = QpMerge(sources, *streamed.Out);
+    } else if (streamed.Drawn) {
         // Pages added after the last one drawn are blank.
         const QpPage& last = doc.Pages.back();
         ok = streamed.Drawn->Canvas(int(doc.Pages.size()), last.WidthMm, last.HeightMm, 72) &&
@@ -603,7 +639,7 @@ QUICKPDF_API void* QuickPDF_GetPageCanvas(double dpi)
     QpDocument* doc = Qp().Current;
     QpPage* page = QpCurrentPage();
     if (!doc || !page || !doc->Streamed || !doc->Streamed->Out || doc->Streamed->Images ||
-        !doc->Streamed->Prepared.empty() || dpi <= 0)
+        !doc->Streamed->Prepared.empty() || !doc->Streamed->Parts.empty() || dpi <= 0)
         return nullptr;
     try {
         QpStreamed& streamed = *doc->Streamed;
@@ -643,6 +679,53 @@ QUICKPDF_API void QuickPDF_FreePreparedImage(void* prepared)
     delete static_cast<Quickpdf::QpPreparedImage*>(prepared);
 }
 
+QUICKPDF_API void* QuickPDF_NewDrawnPart(double dpi, const char* title)
+{
+    if (dpi <= 0)
+        return nullptr;
+    try {
+        return new Quickpdf::QpDrawnPart(dpi, QpText(title), QStringLiteral("qm"));
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+QUICKPDF_API void* QuickPDF_DrawnPartCanvas(void* part, double widthMm, double heightMm)
+{
+    if (!part || widthMm <= 0 || heightMm <= 0)
+        return nullptr;
+    try {
+        return static_cast<Quickpdf::QpDrawnPart*>(part)->NextPage(widthMm, heightMm);
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+QUICKPDF_API std::int32_t QuickPDF_EndDrawnPart(void* part)
+{
+    try {
+        return part && static_cast<Quickpdf::QpDrawnPart*>(part)->Finish() ? 1 : 0;
+    } catch (...) {
+        return 0;
+    }
+}
+
+QUICKPDF_API std::int32_t QuickPDF_AddDrawnPart(void* part)
+{
+    std::unique_ptr<Quickpdf::QpDrawnPart> taken(static_cast<Quickpdf::QpDrawnPart*>(part));
+    QpDocument* doc = Qp().Current;
+    if (!taken || !doc || !doc->Streamed || !doc->Streamed->Out || doc->Streamed->Drawn || doc->Streamed->Images ||
+        !doc->Streamed->Prepared.empty())
+        return 0;
+    doc->Streamed->Parts.push_back(std::move(taken));
+    return std::int32_t(doc->Streamed->Parts.size());
+}
+
+QUICKPDF_API void QuickPDF_FreeDrawnPart(void* part)
+{
+    delete static_cast<Quickpdf::QpDrawnPart*>(part);
+}
+
 QUICKPDF_API std::int32_t QuickPDF_AddToFileList(const char* list, const char* file)
 {
     QStringList& files = Qp().Lists[QpText(list)];
@@ -677,32 +760,13 @@ QUICKPDF_API std::int32_t QuickPDF_MergeFileListFast(const char* list, const cha
     if (files.isEmpty() || target.isEmpty())
         return 0;
     try {
-        // The sources stay open until the merged file is written: its pages refer to them.
         std::vector<std::unique_ptr<QPDF>> sources;
-        QPDF merged;
-        merged.emptyPDF();
-        QPDFPageDocumentHelper pages(merged);
         for (const QString& file : files) {
-            auto source = std::make_unique<QPDF>();
-            source->processFile(QFile::encodeName(file).constData());
-            for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(*source).getAllPages())
-                pages.addPage(page, false);
-            if (sources.empty()) {
-                QPDFObjectHandle info = source->getTrailer().getKey("/Info");
-                if (info.isDictionary() && info.isIndirect())
-                    merged.getTrailer().replaceKey("/Info", merged.copyForeignObject(info));
-            }
-            sources.push_back(std::move(source));
+            sources.push_back(std::make_unique<QPDF>());
+            sources.back()->processFile(QFile::encodeName(file).constData());
         }
-        Platform::AtomicFileWriter file(target);
-        if (!file.Open())
-            return 0;
-        QpAtomicPipeline pipeline(file);
-        QPDFWriter writer(merged);
-        writer.setOutputPipeline(&pipeline);
-        writer.setObjectStreamMode(qpdf_o_generate);
-        writer.write();
-        return !pipeline.Failed() && file.Commit() ? 1 : 0;
+        Quickpdf::QpFileOutput out(target);
+        return out.OpenFile() && QpMerge(sources, out) && out.Commit() ? 1 : 0;
     } catch (...) {
         return 0;
     }

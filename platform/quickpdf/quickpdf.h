@@ -3,7 +3,7 @@
 // placed images, written with Qt's PDF writer (or, for images prepared in memory, a writer of
 // the kit's own), and named file lists merged into one PDF with qpdf. One current document, one
 // current page, one current image, as the program uses them from its user-interface thread;
-// only QuickPDF_PrepareImage may run on other threads.
+// only QuickPDF_PrepareImage and a drawn part's own calls may run on other threads.
 //
 // Measurement units: 0 points, 1 millimetres; the origin is the bottom left of the page.
 // Texts are UTF-8 and end with a zero. The canvas handle of QuickPDF_GetCanvasDC is a
@@ -75,6 +75,21 @@ QUICKPDF_API std::int32_t QuickPDF_AddPreparedImage(void* prepared);
 // Discards a prepared image that is not given to a document.
 QUICKPDF_API void QuickPDF_FreePreparedImage(void* prepared);
 
+// Pages of a drawn document made on any thread, several parts at once, each on one thread: a
+// part of pages drawn at the resolution, with the document's title. Null when it cannot be made.
+QUICKPDF_API void* QuickPDF_NewDrawnPart(double dpi, const char* title);
+// Starts the part's next page of the size in millimetres; its canvas (a QPainter*, in pixels of
+// the part's resolution), null on failure. On the part's thread.
+QUICKPDF_API void* QuickPDF_DrawnPartCanvas(void* part, double widthMm, double heightMm);
+// Finishes the part, on its thread, once its last page is drawn; 1 when it holds its pages.
+QUICKPDF_API std::int32_t QuickPDF_EndDrawnPart(void* part);
+// The current document written as it is made takes the finished part's pages after those of the parts
+// it took before (the kit takes the part, whatever the answer); such a document is made of
+// parts alone. The number of parts it holds, 0 when it cannot take one.
+QUICKPDF_API std::int32_t QuickPDF_AddDrawnPart(void* part);
+// Discards a part that is not given to a document.
+QUICKPDF_API void QuickPDF_FreeDrawnPart(void* part);
+
 // Key 2 is the title; the others (1 author, 3 subject, 4 keywords, 5 creator) are kept too.
 QUICKPDF_API std::int32_t QuickPDF_SetInformation(std::int32_t key, const char* text);
 // Writes the current document; the file appears whole or not at all.
@@ -134,3 +149,8 @@ using QuickPDF_GetPageCanvasFn = decltype(&QuickPDF_GetPageCanvas);
 using QuickPDF_PrepareImageFn = decltype(&QuickPDF_PrepareImage);
 using QuickPDF_AddPreparedImageFn = decltype(&QuickPDF_AddPreparedImage);
 using QuickPDF_FreePreparedImageFn = decltype(&QuickPDF_FreePreparedImage);
+using QuickPDF_NewDrawnPartFn = decltype(&QuickPDF_NewDrawnPart);
+using QuickPDF_DrawnPartCanvasFn = decltype(&QuickPDF_DrawnPartCanvas);
+using QuickPDF_EndDrawnPartFn = decltype(&QuickPDF_EndDrawnPart);
+using QuickPDF_AddDrawnPartFn = decltype(&QuickPDF_AddDrawnPart);
+using QuickPDF_FreeDrawnPartFn = decltype(&QuickPDF_FreeDrawnPart);

@@ -15,7 +15,7 @@ TPdfPageImages::TPdfPageImages(std::uint32_t handle, const FOLIOVIEW& params, in
                                const TQuickPDF& kit)
     : FHandle(handle), FParams(params), FWidth(width), FHeight(height), FPages(pages), FKit(kit)
 {
-    const int workers = std::max(1, std::min(Workers(), pages));
+    const int workers = std::max(1, std::min(PdfRunThreads(), pages));
     // Enough pages ahead that no worker waits while the run writes, and no more.
     FAhead = 2 * workers;
     FThreads.reserve(std::size_t(workers));
@@ -37,7 +37,7 @@ TPdfPageImages::~TPdfPageImages()
             FKit.FreePreparedImage(image);
 }
 
-int TPdfPageImages::Workers()
+int PdfRunThreads()
 {
     cpu_set_t cores;
     CPU_ZERO(&cores);

@@ -16,6 +16,9 @@
 
 class TQuickPDF;
 
+// How many threads a PDF run draws on: the cores this process may use.
+int PdfRunThreads();
+
 class TPdfPageImages {
 public:
     // Starts drawing pages 1..`pages` of the paginated renderer object on bitmaps of `width` x
@@ -30,9 +33,6 @@ public:
     // Waits for the page (from 1, taken in order) and hands over its prepared image, null when
     // the page could not be drawn. While it waits it asks `keepGoing`; false when that said no.
     bool Take(int page, void*& image, const std::function<bool()>& keepGoing);
-
-    // How many threads a run draws on: the cores this process may use.
-    static int Workers();
 
 private:
     void Draw(int first, int step);

@@ -5,6 +5,7 @@
 #include "printing/markup/folioviewer.h"
 #include "printing/markup/folioviewscript.h"
 #include "printing/markup/markuplines.h"
+#include "printing/output/pdfdrawnparts.h"
 #include "printing/output/pdfpageimages.h"
 #include "printing/output/previewprogresswnd.h"
 #include "printing/output/printpreviewwnd.h"
@@ -184,6 +185,23 @@ bool PdfRunBreak(PAGEBREAKPARAMS* params)
     return !gOutputRun.PdfFailed;
 }
 
+// Drawing mode on several threads: runs of pages drawn into parts of the document at once, the
+// document taking them in order. False when stopped, or when a part could not be drawn or
+// taken (PdfFailed then).
+bool DrawPageParts(TQuickPDF& kit, int pages, int parts)
+{
+    TPdfDrawnParts drawn(gOutputRun.Handle, gOutputRun.Params, gOutputRun.PageWidthMm, gOutputRun.PageHeightMm, pages,
+                         parts, kit, gOutputRun.Title);
+    if (!drawn.Wait(KeepGoing))
+        return false;
+    kit.SelectDocument(gOutputRun.KitDocument);
+    if (!drawn.GiveTo(kit)) {
+        gOutputRun.PdfFailed = true;
+        return false;
+    }
+    return true;
+}
+
 // The length of the laid-out sheet the renderer gives the page node, in pixels of the run's
 // resolution: a page image covers the sheet the markup set, which may differ a little from
 // the paper. `fallback` when the renderer gives none.
@@ -209,9 +227,8 @@ int SheetPixels(const char* side, int fallback)
 // Image mode: every page is drawn as an image of the whole page on the worker threads and
 // placed on its page in order; the run may be stopped at every page. False when stopped or
 // when a page could not be drawn (PdfFailed then tells which).
-bool PlacePageImages(TQuickPDF& kit)
+bool PlacePageImages(TQuickPDF& kit, int pages)
 {
-    const int pages = int(Folioviewer::Folioview_GetPageCount(gOutputRun.Handle));
     TPdfPageImages images(gOutputRun.Handle, gOutputRun.Params, SheetPixels("width", gOutputRun.Width),
                           SheetPixels("height", gOutputRun.Height), pages, kit);
     for (int page = 1; page <= pages; ++page) {
@@ -440,11 +457,7 @@ bool SaveDocumentToPDF(Vcl::TStream& document, const QString& fileName, TPDFPara
     kit->SetInformation(2, gOutputRun.Title);
     PreparePdfPage(*kit, 1);
     FOLIOVIEW& params = gOutputRun.Params;
-    params.hCanvas = pdf.AsGraphics ? nullptr : kit->GetPageCanvas(r);
-    if (!pdf.AsGraphics && !params.hCanvas) {
-        OutputError("ErrorPdfSave", target);
-        return false;
-    }
+    params.hCanvas = nullptr;
     params.hDevice = nullptr;
     params.uPhysicalWidth = std::uint32_t(gOutputRun.Width);
     params.uPhysicalHeight = std::uint32_t(gOutputRun.Height);
@@ -458,9 +471,17 @@ bool SaveDocumentToPDF(Vcl::TStream& document, const QString& fileName, TPDFPara
     if (!KeepGoing())
         return false;
     bool rendered = false;
+    const int pages = int(Folioviewer::Folioview_GetPageCount(gOutputRun.Handle));
     if (pdf.AsGraphics) {
-        rendered = PlacePageImages(*kit);
+        rendered = PlacePageImages(*kit, pages);
+    } else if (const int parts = TPdfDrawnParts::Parts(pages); parts > 1) {
+        rendered = DrawPageParts(*kit, pages, parts);
     } else {
+        params.hCanvas = kit->GetPageCanvas(r);
+        if (!params.hCanvas) {
+            OutputError("ErrorPdfSave", target);
+            return false;
+        }
         params.lpPageBreakProc = PdfRunBreak;
         rendered = Folioviewer::Folioview_Render(gOutputRun.Handle, &params);
     }

@@ -39,6 +39,11 @@ QuickPDF_GetPageCanvasFn QpGetPageCanvas = nullptr;
 QuickPDF_PrepareImageFn QpPrepareImage = nullptr;
 QuickPDF_AddPreparedImageFn QpAddPreparedImage = nullptr;
 QuickPDF_FreePreparedImageFn QpFreePreparedImage = nullptr;
+QuickPDF_NewDrawnPartFn QpNewDrawnPart = nullptr;
+QuickPDF_DrawnPartCanvasFn QpDrawnPartCanvas = nullptr;
+QuickPDF_EndDrawnPartFn QpEndDrawnPart = nullptr;
+QuickPDF_AddDrawnPartFn QpAddDrawnPart = nullptr;
+QuickPDF_FreeDrawnPartFn QpFreeDrawnPart = nullptr;
 
 #define QM_QUICKPDF_ENTRY(slot, name) {#name, reinterpret_cast<void**>(&slot)}
 const Librarybinding::Entry kQuickPdfEntries[] = {
@@ -73,6 +78,11 @@ const Librarybinding::Entry kQuickPdfEntries[] = {
     QM_QUICKPDF_ENTRY(QpPrepareImage, QuickPDF_PrepareImage),
     QM_QUICKPDF_ENTRY(QpAddPreparedImage, QuickPDF_AddPreparedImage),
     QM_QUICKPDF_ENTRY(QpFreePreparedImage, QuickPDF_FreePreparedImage),
+    QM_QUICKPDF_ENTRY(QpNewDrawnPart, QuickPDF_NewDrawnPart),
+    QM_QUICKPDF_ENTRY(QpDrawnPartCanvas, QuickPDF_DrawnPartCanvas),
+    QM_QUICKPDF_ENTRY(QpEndDrawnPart, QuickPDF_EndDrawnPart),
+    QM_QUICKPDF_ENTRY(QpAddDrawnPart, QuickPDF_AddDrawnPart),
+    QM_QUICKPDF_ENTRY(QpFreeDrawnPart, QuickPDF_FreeDrawnPart),
 };
 #undef QM_QUICKPDF_ENTRY
 
@@ -188,6 +198,20 @@ void* TQuickPDF::GetPageCanvas(double dpi) { return QpGetPageCanvas(dpi); }
 void* TQuickPDF::PrepareImage(const QImage& image) const { return QpPrepareImage(&image); }
 int TQuickPDF::AddPreparedImage(void* prepared) { return QpAddPreparedImage(prepared); }
 void TQuickPDF::FreePreparedImage(void* prepared) const { QpFreePreparedImage(prepared); }
+
+void* TQuickPDF::NewDrawnPart(double dpi, const QString& title) const
+{
+    return QpNewDrawnPart(dpi, QpUtf8(title).constData());
+}
+
+void* TQuickPDF::DrawnPartCanvas(void* part, double widthMm, double heightMm) const
+{
+    return QpDrawnPartCanvas(part, widthMm, heightMm);
+}
+
+bool TQuickPDF::EndDrawnPart(void* part) const { return QpEndDrawnPart(part) != 0; }
+int TQuickPDF::AddDrawnPart(void* part) { return QpAddDrawnPart(part); }
+void TQuickPDF::FreeDrawnPart(void* part) const { QpFreeDrawnPart(part); }
 
 int TQuickPDF::SignFile(const QString& inputFile, const QString& openPassword, const QString& signatureFieldName,
                         const QString& outputFile, const QString& pfxFile, const QString& pfxPassword,

@@ -63,6 +63,14 @@ public:
     // The kit takes the prepared image; its id, 0 when the current document cannot take it.
     int AddPreparedImage(void* prepared);
     void FreePreparedImage(void* prepared) const;
+    // Pages of a drawn document made on another thread (see QuickPDF_NewDrawnPart); the part's
+    // calls may come from that thread.
+    void* NewDrawnPart(double dpi, const QString& title) const;
+    void* DrawnPartCanvas(void* part, double widthMm, double heightMm) const;
+    bool EndDrawnPart(void* part) const;
+    // The current document takes the part; 0 when it cannot.
+    int AddDrawnPart(void* part);
+    void FreeDrawnPart(void* part) const;
     // The kit's answer, 1 to 12 (see QuickPDF_SignFile).
     int SignFile(const QString& inputFile, const QString& openPassword, const QString& signatureFieldName,
                  const QString& outputFile, const QString& pfxFile, const QString& pfxPassword,
