@@ -9,6 +9,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QThread>
 
 #include <zlib.h>
 
@@ -344,13 +345,21 @@ bool QpDrawnPdf::Finish()
 }
 
 QpDrawnPart::QpDrawnPart(double dpi, const QString& title, const QString& creator)
-    : FBuffer(std::make_unique<QBuffer>(&FBytes)), FDpi(dpi)
+    : FBuffer(std::make_unique<QBuffer>(&FBytes)), FDpi(dpi), FThread(QThread::currentThreadId())
 {
     FBuffer->open(QIODevice::WriteOnly);
     FPdf = std::make_unique<QpDrawnPdf>(*FBuffer, title, creator);
 }
 
-QpDrawnPart::~QpDrawnPart() = default;
+QpDrawnPart::~QpDrawnPart()
+{
+    // An unfinished part would write the fonts it drew with, and they went with the thread it
+    // was drawn on: its writer is let go unwritten rather than read what is gone.
+    if (FPdf && FThread != QThread::currentThreadId()) {
+        (void)FPdf.release();
+        (void)FBuffer.release();
+    }
+}
 
 QPainter* QpDrawnPart::NextPage(double widthMm, double heightMm)
 {

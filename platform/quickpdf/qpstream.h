@@ -126,6 +126,7 @@ public:
     QPainter* NextPage(double widthMm, double heightMm);
     // Finishes the part on its thread: the fonts it drew with belong to that thread.
     bool Finish();
+    bool Finished() const { return FFinished; }
     // The part's file once it is finished; empty before, or when it has no page or failed.
     QByteArray Take();
 
@@ -135,6 +136,7 @@ private:
     std::unique_ptr<QIODevice> FBuffer;
     std::unique_ptr<QpDrawnPdf> FPdf;
     double FDpi;
+    Qt::HANDLE FThread;
 };
 
 } // namespace Quickpdf

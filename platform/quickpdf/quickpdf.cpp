@@ -712,12 +712,12 @@ QUICKPDF_API std::int32_t QuickPDF_EndDrawnPart(void* part)
 
 QUICKPDF_API std::int32_t QuickPDF_AddDrawnPart(void* part)
 {
-    std::unique_ptr<Quickpdf::QpDrawnPart> taken(static_cast<Quickpdf::QpDrawnPart*>(part));
+    auto* drawn = static_cast<Quickpdf::QpDrawnPart*>(part);
     QpDocument* doc = Qp().Current;
-    if (!taken || !doc || !doc->Streamed || !doc->Streamed->Out || doc->Streamed->Drawn || doc->Streamed->Images ||
-        !doc->Streamed->Prepared.empty())
+    if (!drawn || !drawn->Finished() || !doc || !doc->Streamed || !doc->Streamed->Out || doc->Streamed->Drawn ||
+        doc->Streamed->Images || !doc->Streamed->Prepared.empty())
         return 0;
-    doc->Streamed->Parts.push_back(std::move(taken));
+    doc->Streamed->Parts.emplace_back(drawn);
     return std::int32_t(doc->Streamed->Parts.size());
 }
 

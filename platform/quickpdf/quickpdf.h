@@ -83,11 +83,11 @@ QUICKPDF_API void* QuickPDF_NewDrawnPart(double dpi, const char* title);
 QUICKPDF_API void* QuickPDF_DrawnPartCanvas(void* part, double widthMm, double heightMm);
 // Finishes the part, on its thread, once its last page is drawn; 1 when it holds its pages.
 QUICKPDF_API std::int32_t QuickPDF_EndDrawnPart(void* part);
-// The current document written as it is made takes the finished part's pages after those of the parts
-// it took before (the kit takes the part, whatever the answer); such a document is made of
-// parts alone. The number of parts it holds, 0 when it cannot take one.
+// The current document written as it is made takes the finished part's pages after those of the
+// parts it took before; such a document is made of parts alone. The number of parts it holds;
+// 0 when it cannot take the part, which then stays the caller's.
 QUICKPDF_API std::int32_t QuickPDF_AddDrawnPart(void* part);
-// Discards a part that is not given to a document.
+// Discards a part that is not given to a document; an unfinished part on its own thread.
 QUICKPDF_API void QuickPDF_FreeDrawnPart(void* part);
 
 // Key 2 is the title; the others (1 author, 3 subject, 4 keywords, 5 creator) are kept too.

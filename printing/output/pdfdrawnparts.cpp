@@ -92,10 +92,9 @@ bool TPdfDrawnParts::Wait(const std::function<bool()>& keepGoing)
 bool TPdfDrawnParts::GiveTo(TQuickPDF& kit)
 {
     for (TPart& part : FParts) {
-        void* given = part.Part;
-        part.Part = nullptr;
-        if (kit.AddDrawnPart(given) == 0)
+        if (kit.AddDrawnPart(part.Part) == 0)
             return false;
+        part.Part = nullptr;
     }
     return true;
 }
