@@ -123,6 +123,12 @@ void TJpkXmlConfirmWnd::LoadXml(const QList<QByteArray>& lines)
 
 void TJpkXmlConfirmWnd::LoadXml(const QByteArray& bytes)
 {
+    WriteTempFile(bytes);
+    Navigate(QUrl::fromLocalFile(FTempFileName).toString());
+}
+
+void TJpkXmlConfirmWnd::WriteTempFile(const QByteArray& bytes)
+{
     const QString name = Platform::CreatePrivateTempFile(QString(), QStringLiteral("qmjpk"), QStringLiteral(".xml"));
     if (name.isEmpty())
         throw Exception(QDX_LngStrW(kJpkConfirmSection, "ErrorTempFile"));
@@ -132,7 +138,6 @@ void TJpkXmlConfirmWnd::LoadXml(const QByteArray& bytes)
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() || !file.flush())
         throw Exception(QDX_LngStrW(kJpkConfirmSection, "ErrorTempFile"));
     file.close();
-    Navigate(QUrl::fromLocalFile(name).toString());
 }
 
 void TJpkXmlConfirmWnd::RemoveTempFile()

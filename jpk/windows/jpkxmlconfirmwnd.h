@@ -30,6 +30,9 @@ public:
     // Writes the file's bytes as they are to a new private temporary file and shows it. Throws
     // when the temporary file cannot be made or written.
     virtual void LoadXml(const QByteArray& fileBytes);
+    // The first half of LoadXml: the bytes to a new private temporary file, whose name replaces
+    // an earlier one's. Throws as LoadXml does.
+    void WriteTempFile(const QByteArray& fileBytes);
     // The same for the file's lines (UTF-8, each line ended by CR LF in the file).
     void LoadXml(const QList<QByteArray>& lines);
     // Removes the temporary file; the name stays when it cannot be removed.
