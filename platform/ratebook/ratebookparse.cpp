@@ -6,6 +6,7 @@
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -33,7 +34,9 @@ double RatebookReadRate(const QByteArray& text, const QByteArray& code)
     plain.replace(',', '.');
     bool ok = false;
     const double rate = plain.toDouble(&ok);
-    if (!ok || !(rate > 0))
+    // The number reader takes "inf" too: no rate a table can give, and no amount could be
+    // converted by it.
+    if (!ok || !std::isfinite(rate) || !(rate > 0))
         throw ERatebookError("Invalid average rate of " + code.toStdString() + ": \"" + text.toStdString() + "\"");
     return rate;
 }
