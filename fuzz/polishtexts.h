@@ -1,30 +1,17 @@
 #pragma once
 // What the harnesses of windows and typed text stand on, once per process: an offscreen
-// application, the deliverables folder as the program folder (glossa and the other libraries
-// are loaded from there) and qm's Polish texts, which the harness embeds as the resource
-// module "qmlangtest". A start-up that fails stops the run: a harness must not pass on texts
-// it never had.
-#include "foundation/glossastartup.h"
-#include "foundation/messagesink.h"
+// application, the deliverables folder as the program folder (the libraries a window binds
+// are loaded from there), and the [NUMBERS] texts of qm's Polish language file with the
+// Polish regional settings: the texts that number, rate and date readers and writers use,
+// served as the text library serves them.
+#include "foundation/tests/numberstexts.h"
 #include "platform/os/programfolder.h"
-#include "platform/os/resources.h"
-#include "platform/vcl/application.h"
 
 #include <QApplication>
 
-#include <cstdio>
 #include <cstdlib>
 
 namespace FuzzTexts {
-
-class TAbortingSink : public TMessageSink {
-public:
-    void ErrorMsg(const QString& text) override
-    {
-        std::fprintf(stderr, "%s\n", text.toUtf8().constData());
-        std::abort();
-    }
-};
 
 inline void StartPolishApplication()
 {
@@ -35,8 +22,7 @@ inline void StartPolishApplication()
         static char* argv[] = {name, nullptr};
         auto* made = new QApplication(argc, argv);
         Platform::SetProgramFolder(QStringLiteral(QM_FUZZ_BIN_DIR));
-        TAbortingSink sink;
-        Guiglossa::StartGUIGlossa(sink, Platform::FindResourceModule(QStringLiteral("qmlangtest")), Vcl::Application());
+        static NumbersTexts::Scope texts;
         return made;
     }();
     (void)app;

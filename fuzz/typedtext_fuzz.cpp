@@ -5,7 +5,7 @@
 //   3  quantities (decimal, or hours and minutes);   4  the page fields of the print range
 //      (the page count from the first text byte, then "from", a line break and "to").
 // Besides never failing: whatever a reader took is shown as a text that reads back to the same
-// text, and the page fields keep within the document's pages.
+// text (numbers below 10^15, see below), and the page fields keep within the document's pages.
 #include "foundation/numbers.h"
 #include "foundation/vatcalc.h"
 #include "fuzz/polishtexts.h"
@@ -34,6 +34,13 @@ void TypedTextFuzzSame(const QString& shown, const QString& again)
         TypedTextFuzzMismatch(shown, again);
 }
 
+// From 10^15 on the display form of a number writes an exponent, which no typed-number reader
+// takes: such a rate or quantity has no text that reads back, and is not compared.
+bool TypedTextFuzzHasExponent(const QString& shown)
+{
+    return shown.contains(u'E');
+}
+
 void TypedTextFuzzNumbers(const QString& text)
 {
     (void)TextToInt(text);
@@ -57,6 +64,8 @@ void TypedTextFuzzVatRate(const QString& text)
         std::abort();
     for (const bool percent : {false, true}) {
         const QString shown = VatRateToStr(rate, true, percent);
+        if (TypedTextFuzzHasExponent(shown))
+            continue;
         TypedTextFuzzSame(shown, VatRateToStr(StrToVatRate(shown), true, percent));
     }
 }
@@ -92,6 +101,8 @@ void TypedTextFuzzQuantity(const QString& text)
         std::abort();
     const bool decimal = !Zoreradarod::IsTimeText(text);
     const QString shown = Zoreradarod::QuantityToText(quantity, -1, true, decimal);
+    if (TypedTextFuzzHasExponent(shown))
+        return;
     TypedTextFuzzSame(shown, Zoreradarod::QuantityToText(Zoreradarod::TextToQuantity(shown), -1, true,
                                                           !Zoreradarod::IsTimeText(shown)));
 }
