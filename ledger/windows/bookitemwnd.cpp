@@ -458,12 +458,8 @@ bool TBookItemWnd::ControlsToObject(bool validate)
     const bool definedCustomer = !Item->UndefinedCustomer.GetValue() && customer;
     if (definedCustomer && !customer->IsIdentified() && !BookItemWndGoOn("WarningCustomer"))
         return false;
-    if (definedCustomer && Settings()->CustomersAutoSave() && customer->IsIdentified()) {
-        TSmartColsRange columns;
-        columns.Include(202).Include(203).Include(204);
-        customer->SetSendColumns(columns);
-        AutoSaveCustomer(customer);
-    }
+    if (Settings()->CustomersAutoSave())
+        AutoSaveBookItemCustomer(*Item);
     return true;
 }
 

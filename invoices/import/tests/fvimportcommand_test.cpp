@@ -14,6 +14,8 @@
 #include "ledger/model/vatitemslist.h"
 #include "ledger/model/vatrecord.h"
 #include "ledger/windows/bookitemsframe.h"
+#include "ledger/windows/customerslistwnd.h"
+#include "gui/lists/selectresultframe.h"
 #include "platform/vcl/checkbox.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/stdctrls.h"
@@ -151,6 +153,39 @@ TEST_F(FvImportCommandTest, TheTickedDocumentsBecomeEntriesOfTheMonthInTheStoreA
     QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
     frame->resize(1200, 300);
     frame->grab().save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/bookitemsframe-imported.png"));
+}
+
+TEST_F(FvImportCommandTest, TheImportedRecipientsAreListedInTheCustomersDictionaryWhenTheSettingsAskForIt)
+{
+    const bool savedAutoSave = Settings()->CustomersAutoSave();
+    for (const bool autoSave : {true, false}) {
+        store.ClearAll();
+        Settings()->SetCustomersAutoSave(autoSave);
+        OpenMarch(true);
+        OnDialog = [](TFvConversionWnd& dialog) {
+            if (!dialog.CBReceipt->Checked())
+                QTest::mouseClick(dialog.CBReceipt, Qt::LeftButton);
+            QTest::mouseClick(dialog.BNext, Qt::LeftButton);
+        };
+        OnReview = TickAndImport({"FV 1/03/2024", "FW 1/03/2024", "R 1/03/2024"});
+        QTest::mouseClick(frame->BFvImport, Qt::LeftButton);
+        ASSERT_EQ(MonthEntries(*book).size(), 3) << autoSave;
+
+        TCustomersListWnd list;
+        Translate(&list);
+        list.RunQuery();
+        list.FillResult();
+        QStringList listed;
+        for (int row = 0; row < list.SelectResultFrame->GetRowCount(); ++row)
+            listed << list.SelectResultFrame->ListData(row, 0);
+        // The receipt names no recipient and adds none.
+        const QStringList expected = autoSave ? QStringList({QStringLiteral("Zakład Usług Leśnych „Gałąź” Żaneta Ćwik & Syn <Łódź>"),
+                                                             QStringLiteral("Odbiorca 2 spółka jawna")})
+                                              : QStringList();
+        EXPECT_EQ(listed, expected) << autoSave;
+        EXPECT_EQ(EntriesOnDisk().size(), 3) << "the customers are written with the book";
+    }
+    Settings()->SetCustomersAutoSave(savedAutoSave);
 }
 
 TEST_F(FvImportCommandTest, SummaryModeAddsOneEntryPerGroupAndTheDocumentsHiddenOnlyWithVatData)

@@ -29,6 +29,7 @@
 #include "ledger/windows/bookitemtemplatewnd.h"
 #include "ledger/windows/bookitemwnd.h"
 #include "ledger/windows/customerframe.h"
+#include "ledger/windows/customerslistwnd.h"
 #include "ledger/windows/equipmentrecorditemwnd.h"
 #include "ledger/windows/stocktakingtypeframe.h"
 #include "ledger/windows/vatqualificationframe.h"
@@ -311,6 +312,40 @@ TEST_F(BookItemEditor, CustomersAreCopiedIntoTheDictionaryWhenTheSettingsAskForI
     Edit([&] { Save(); });
     EXPECT_EQ(customers->Count(), 1u);
     EXPECT_EQ(entry->GetCustomer()->Name.GetValue(), QString()) << "an undefined customer is cleared";
+}
+
+TEST_F(BookItemEditor, TypedCustomersAreListedInTheCustomersDictionaryOnce)
+{
+    Settings()->SetCustomersAutoSave(true);
+    const struct {
+        const char* Name;
+        const char* Address;
+        const char* Nip;
+    } typed[] = {{"Piekarnia Kłos", "ul. Łąkowa 3, Łódź", "7251234567"},
+                 {"Młyn Żuraw", "Zgierz, ul. Polna 1", ""},
+                 {"Hurtownia Ćma", "", "5272523080"},
+                 // The same NIP again: the listed customer takes the new name, no second row.
+                 {"Piekarnia Kłos s.c.", "ul. Łąkowa 3, Łódź", "7251234567"}};
+    for (const auto& customer : typed) {
+        Edit([&] {
+            wnd->CustomerFrame->EName->selectAll();
+            wnd->CustomerFrame->EName->del();
+            TypeText(wnd->CustomerFrame->EName, QString::fromUtf8(customer.Name));
+            wnd->CustomerFrame->MAddress->clear();
+            TypeText(wnd->CustomerFrame->MAddress, QString::fromUtf8(customer.Address));
+            Retype(wnd->CustomerFrame->ENIP, QString::fromUtf8(customer.Nip));
+            Save();
+        });
+    }
+    TCustomersListWnd list;
+    Translate(&list);
+    list.RunQuery();
+    list.FillResult();
+    QStringList rows;
+    for (int row = 0; row < list.SelectResultFrame->GetRowCount(); ++row)
+        rows << list.SelectResultFrame->ListData(row, 0) + QStringLiteral(" | ") +
+                    list.SelectResultFrame->ListData(row, 2);
+    EXPECT_EQ(rows, QStringList({"Piekarnia Kłos s.c. | 7251234567", "Młyn Żuraw | ", "Hurtownia Ćma | 5272523080"}));
 }
 
 TEST_F(BookItemEditor, SaveAsTemplateStoresANewTemplateWithTheEntrysLines)
