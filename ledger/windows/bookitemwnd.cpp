@@ -466,6 +466,10 @@ bool TBookItemWnd::ControlsToObject(bool validate)
 void TBookItemWnd::FormCloseQuery(Vcl::TComponent*, bool& canClose)
 {
     if (ModalResult() == Vcl::mrOk) {
+        if (!DateFramesAccept(this)) {
+            canClose = false;
+            return;
+        }
         bool valid = false;
         RunReportingErrors([&] { valid = ControlsToObject(true); });
         canClose = valid;

@@ -247,6 +247,44 @@ TEST_F(BookItemEditor, ChangingTheEventDateMovesTheVatDates)
         EXPECT_EQ(date, EncodeDate(2026, 3, 15));
 }
 
+TEST_F(BookItemEditor, AnImpossibleDateIsRefusedAtTheFieldAndNeverReplaced)
+{
+    const QString refusal =
+        QStringLiteral("„31.02.2026” nie jest prawidłową datą. Wpisz istniejącą datę albo wybierz ją z kalendarza.");
+    QStringList boxes;
+    QString keptText;
+    bool fieldFocused = false;
+    bool stayedOpen = false;
+    const int result = Edit([&] {
+        wnd->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(wnd.get(), 2000));
+        QLineEdit* field = wnd->EventDateFrame->EDate;
+        Retype(field, QStringLiteral("31.02.2026"));
+        // Leaving the field: the date frame's message, the text kept and the field focused again.
+        QTest::keyClick(field, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        for (const auto& box : dialogs.Boxes)
+            boxes << box.Text;
+        keptText = field->text();
+        fieldFocused = field->hasFocus();
+        // Saving refuses the field as well, once.
+        Save();
+        stayedOpen = wnd->ModalResult() == Vcl::mrNone;
+        QCoreApplication::processEvents();
+        boxes << QStringLiteral("--");
+        for (const auto& box : dialogs.Boxes.mid(1))
+            boxes << box.Text;
+        Retype(field, QStringLiteral("31.03.2026"));
+        Save();
+    });
+    EXPECT_EQ(boxes, QStringList({refusal, "--", refusal}));
+    EXPECT_EQ(keptText, QStringLiteral("31.02.2026"));
+    EXPECT_TRUE(fieldFocused);
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(result, Vcl::mrOk);
+    EXPECT_EQ(entry->EventDate.GetValue(), EncodeDate(2026, 3, 31));
+}
+
 TEST_F(BookItemEditor, AClosedMonthIsReadOnlyAndClosingLeavesTheEntryAsItWas)
 {
     month->Status.SetValue(4);
