@@ -206,6 +206,41 @@ protected:
         FromMenu("ASettings");
     }
 
+    // The JPK_VAT of March made from the menu for the one book, confirmed and saved in the
+    // folder handed in; a validation report, had one been shown, is cancelled and its lines
+    // kept in Reported. The file's bytes, checked against the published schema; empty when no
+    // file was written.
+    QByteArray MakeMarchJpkVat()
+    {
+        const QString jpkVat = Out + QStringLiteral("/JPK_VAT_03_2024.xml");
+        dialogs.Handlers[QStringLiteral("NewJpkVatWnd")] = [](Vcl::TForm& form) {
+            auto& dialog = dynamic_cast<TNewJpkVatWnd&>(form);
+            TTaxationPeriodFrame* period = dialog.TaxationPeriodFrame;
+            if (period->IsQuarterly())
+                ShellTestClick(period->RBMonth);
+            period->CBMonth->setCurrentIndex(2);
+            EXPECT_EQ(period->GetYear(), 2024);
+            EXPECT_EQ(dialog.BooksFrame->GetCheckedCount(), 1);
+            EXPECT_EQ(dialog.EVatid->text(), kFilingsNip);
+            ShellTestClick(dialog.BCreate);
+        };
+        dialogs.Handlers[QStringLiteral("JpkExecutionReportWnd")] = [this](Vcl::TForm& form) {
+            auto& report = dynamic_cast<TJpkExecutionReportWnd&>(form);
+            Reported << report.ShownLines();
+            ShellTestClick(report.BCancel);
+        };
+        dialogs.Handlers[QStringLiteral("JpkXmlConfirmWnd")] = [](Vcl::TForm& form) {
+            ShellTestClick(dynamic_cast<TJpkXmlConfirmWnd&>(form).BConfirm);
+        };
+        dialogs.SaveFiles << jpkVat;
+        FromMenu("AJpkVat");
+        EXPECT_EQ(Reported, QStringList());
+        if (!QFile::exists(jpkVat))
+            return QByteArray();
+        EXPECT_EQ(SchemaErrors(jpkVat, "Schemat_JPK_VAT(3)_v1-1.xsd"), QString());
+        return ShellTestFileBytes(jpkVat);
+    }
+
     // The sums of the month in the order of their columns, as shown without the padding.
     static QStringList FilingsSums(const QMap<int, QString>& shown)
     {
@@ -233,6 +268,7 @@ protected:
 
     QString OrdwellFolder;
     QString Out;
+    QStringList Reported;
 };
 
 TEST_F(FilingsRoadTest, TheMonthsFilingsAreMadeThroughTheWindowsAndPassTheOutsideChecks)
@@ -344,33 +380,8 @@ TEST_F(FilingsRoadTest, TheMonthsFilingsAreMadeThroughTheWindowsAndPassTheOutsid
     CheckHandedInPdf(vat7Pdf, vat7Figures);
 
     // --- JPK_VAT of March.
-    const QString jpkVat = Out + QStringLiteral("/JPK_VAT_03_2024.xml");
-    dialogs.Handlers[QStringLiteral("NewJpkVatWnd")] = [](Vcl::TForm& form) {
-        auto& dialog = dynamic_cast<TNewJpkVatWnd&>(form);
-        TTaxationPeriodFrame* period = dialog.TaxationPeriodFrame;
-        if (period->IsQuarterly())
-            ShellTestClick(period->RBMonth);
-        period->CBMonth->setCurrentIndex(2);
-        EXPECT_EQ(period->GetYear(), 2024);
-        EXPECT_EQ(dialog.BooksFrame->GetCheckedCount(), 1);
-        EXPECT_EQ(dialog.EVatid->text(), kFilingsNip);
-        ShellTestClick(dialog.BCreate);
-    };
-    QStringList reported;
-    dialogs.Handlers[QStringLiteral("JpkExecutionReportWnd")] = [&reported](Vcl::TForm& form) {
-        auto& report = dynamic_cast<TJpkExecutionReportWnd&>(form);
-        reported << report.ShownLines();
-        ShellTestClick(report.BCancel);
-    };
-    dialogs.Handlers[QStringLiteral("JpkXmlConfirmWnd")] = [](Vcl::TForm& form) {
-        ShellTestClick(dynamic_cast<TJpkXmlConfirmWnd&>(form).BConfirm);
-    };
-    dialogs.SaveFiles << jpkVat;
-    FromMenu("AJpkVat");
-    EXPECT_EQ(reported, QStringList());
-    ASSERT_TRUE(QFile::exists(jpkVat));
-    EXPECT_EQ(SchemaErrors(jpkVat, "Schemat_JPK_VAT(3)_v1-1.xsd"), QString());
-    const QByteArray vatBytes = ShellTestFileBytes(jpkVat);
+    const QByteArray vatBytes = MakeMarchJpkVat();
+    ASSERT_FALSE(vatBytes.isEmpty());
     EXPECT_TRUE(vatBytes.contains("<DataOd>2024-03-01</DataOd>\r\n<DataDo>2024-03-31</DataDo>"));
     EXPECT_TRUE(vatBytes.contains(kFilingsCompany.toUtf8()));
     for (const TFilingsEntry& entry : kFilingsEntries)
@@ -398,7 +409,7 @@ TEST_F(FilingsRoadTest, TheMonthsFilingsAreMadeThroughTheWindowsAndPassTheOutsid
     };
     dialogs.SaveFiles << jpkPkpir;
     FromMenu("AJpkPkpir");
-    EXPECT_EQ(reported, QStringList());
+    EXPECT_EQ(Reported, QStringList());
     ASSERT_TRUE(QFile::exists(jpkPkpir));
     EXPECT_EQ(SchemaErrors(jpkPkpir, "Schemat_JPK_PKPIR(2)_v1-0.xsd"), QString());
     const QByteArray pkpirBytes = ShellTestFileBytes(jpkPkpir);
@@ -553,30 +564,7 @@ TEST_F(FilingsRoadTest, AnInvoiceAtTwoRatesReachesTheBookTheJpkAndTheRegisterToT
     EXPECT_EQ(shownVat, QStringList({"210,00 23 48,30 258,30", "50,00 8 4,00 54,00"}));
 
     // The JPK_VAT of March: the invoice's row and the month's output tax.
-    const QString jpkVat = Out + QStringLiteral("/JPK_VAT_03_2024.xml");
-    dialogs.Handlers[QStringLiteral("NewJpkVatWnd")] = [](Vcl::TForm& form) {
-        auto& dialog = dynamic_cast<TNewJpkVatWnd&>(form);
-        TTaxationPeriodFrame* period = dialog.TaxationPeriodFrame;
-        if (period->IsQuarterly())
-            ShellTestClick(period->RBMonth);
-        period->CBMonth->setCurrentIndex(2);
-        ShellTestClick(dialog.BCreate);
-    };
-    QStringList reported;
-    dialogs.Handlers[QStringLiteral("JpkExecutionReportWnd")] = [&reported](Vcl::TForm& form) {
-        auto& report = dynamic_cast<TJpkExecutionReportWnd&>(form);
-        reported << report.ShownLines();
-        ShellTestClick(report.BCancel);
-    };
-    dialogs.Handlers[QStringLiteral("JpkXmlConfirmWnd")] = [](Vcl::TForm& form) {
-        ShellTestClick(dynamic_cast<TJpkXmlConfirmWnd&>(form).BConfirm);
-    };
-    dialogs.SaveFiles << jpkVat;
-    FromMenu("AJpkVat");
-    EXPECT_EQ(reported, QStringList());
-    ASSERT_TRUE(QFile::exists(jpkVat));
-    EXPECT_EQ(SchemaErrors(jpkVat, "Schemat_JPK_VAT(3)_v1-1.xsd"), QString());
-    const QByteArray vatBytes = ShellTestFileBytes(jpkVat);
+    const QByteArray vatBytes = MakeMarchJpkVat();
     const qsizetype row = vatBytes.indexOf("<DowodSprzedazy>FV 1/03/2024</DowodSprzedazy>");
     ASSERT_GE(row, 0);
     const QByteArray sale = vatBytes.mid(row, vatBytes.indexOf("</SprzedazWiersz>", row) - row);
