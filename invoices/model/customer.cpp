@@ -89,7 +89,7 @@ int TCustomer::GetRoleInDocument(const TBasicDocument* document) const
         || dynamic_cast<const TInterestNote*>(document) || dynamic_cast<const TAccountingNote*>(document))
         return roleOf(document->GetIssuer(), document->GetRecipient());
     if (const auto* sale = dynamic_cast<const TSaleDocument*>(document)) {
-        // The purchaser prints an RR invoice: the farmer who sells is its second party.
+        // An RR invoice is the purchaser's document: the farmer who sells is its second party.
         if (sale->GetDocumentType() == 3)
             return roleOf(sale->GetSalePurchaser(), sale->GetSaleSeller());
         return roleOf(sale->GetSaleSeller(), sale->GetSalePurchaser());
