@@ -6,8 +6,8 @@
 #include "app/backup/backupwnd.h"
 #include "datacore/corruptedstorage.h"
 #include "fuzz/archivefuzzstore.h"
+#include "fuzz/fuzzinput.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <cstdlib>
@@ -21,15 +21,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return true;
     }();
     (void)ready;
-    if (size == 0)
+    TFuzzInput input;
+    if (!FuzzSplitInput(data, size, input))
         return 0;
-    const bool settings = (data[0] & 1) != 0;
+    const bool settings = (input.Selector & 1) != 0;
     const QString path = folder.filePath(settings ? QStringLiteral("ustawienia.ini") : QStringLiteral("kopia.bck"));
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(reinterpret_cast<const char*>(data) + 1, qint64(size - 1)) != qint64(size - 1))
-            std::abort();
-    }
+    FuzzWriteFile(path, input.Rest);
     TDateTime created;
     try {
         created = TBackupWnd::ReadArchiveCreationTime(path, settings ? 2 : 1);

@@ -13,6 +13,8 @@
 #include "billvault/store/dbstorage.h"
 #include "datacore/corruptedstorage.h"
 #include "datacore/dataobjectfactory.h"
+#include "fuzz/fuzzinput.h"
+#include "fuzz/settingsroundtrip.h"
 #include "invoices/model/fvdataobjectfactory.h"
 #include "platform/os/clock.h"
 #include "platform/os/programfolder.h"
@@ -73,20 +75,6 @@ void BillvaultFuzzArchive(const QByteArray& bytes)
         std::abort();
 }
 
-void BillvaultFuzzSettings(const QByteArray& bytes)
-{
-    Owsettings::TMySettings settings;
-    settings.LoadFromStream(bytes);
-    QByteArray first;
-    settings.SaveToStream(first);
-    Owsettings::TMySettings again;
-    again.LoadFromStream(first);
-    QByteArray second;
-    again.SaveToStream(second);
-    if (second != first)
-        std::abort();
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -102,13 +90,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return true;
     }();
     (void)ready;
-    if (size == 0)
+    TFuzzInput input;
+    if (!FuzzSplitInput(data, size, input))
         return 0;
-    const QByteArray rest(reinterpret_cast<const char*>(data) + 1, qsizetype(size - 1));
-    switch (data[0] % 3) {
-    case 0: BillvaultFuzzArchive(rest); break;
-    case 1: (void)Billvaultapi::Billvault().GetXmlObjectType(rest); break;
-    default: BillvaultFuzzSettings(rest); break;
+    switch (input.Selector % 3) {
+    case 0: BillvaultFuzzArchive(input.Rest); break;
+    case 1: (void)Billvaultapi::Billvault().GetXmlObjectType(input.Rest); break;
+    default: FuzzSettingsRoundTrip<Owsettings::TMySettings>(input.Rest, true); break;
     }
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "calculators/feecalc/salaryparams.h"
 #include "calculators/interest/interestquery.h"
 #include "calculators/interest/interestrates.h"
+#include "fuzz/fuzzinput.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -54,20 +55,13 @@ QByteArray CalculatorsFuzzFile(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-bool CalculatorsFuzzWrite(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
-
 void CalculatorsFuzzParams(const QString& folder, const QByteArray& bytes)
 {
     using namespace Mortaxcalc;
     const QString input = folder + QStringLiteral("/cc.ini");
     const QString first = folder + QStringLiteral("/first.ini");
     const QString second = folder + QStringLiteral("/second.ini");
-    if (!CalculatorsFuzzWrite(input, bytes))
-        std::abort();
+    FuzzWriteFile(input, bytes);
     CSalaryParamsArray params;
     if (!params.LoadFromFile(input))
         return;
@@ -85,13 +79,13 @@ void CalculatorsFuzzParams(const QString& folder, const QByteArray& bytes)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const QTemporaryDir folder; // removed with its files when the run ends
-    if (size == 0)
+    TFuzzInput input;
+    if (!FuzzSplitInput(data, size, input))
         return 0;
-    const QByteArray rest(reinterpret_cast<const char*>(data) + 1, qsizetype(size - 1));
-    switch (data[0]) {
-    case 0: CalculatorsFuzzRates(6, rest); break;
-    case 1: CalculatorsFuzzRates(7, rest); break;
-    default: CalculatorsFuzzParams(folder.path(), rest); break;
+    switch (input.Selector) {
+    case 0: CalculatorsFuzzRates(6, input.Rest); break;
+    case 1: CalculatorsFuzzRates(7, input.Rest); break;
+    default: CalculatorsFuzzParams(folder.path(), input.Rest); break;
     }
     return 0;
 }

@@ -2,6 +2,7 @@
 // bit 0 chooses the password typed for the file (none, or "tajne hasło"), the rest is the
 // file. The signing kit answers one of its results, never otherwise; a certificate that was
 // taken signs a small document, and a signing that failed leaves no signed file behind.
+#include "fuzz/fuzzinput.h"
 #include "platform/quickpdf/quickpdf.h"
 
 #include <QByteArray>
@@ -34,12 +35,6 @@ QByteArray Pkcs12FuzzDocument()
     return pdf;
 }
 
-bool Pkcs12FuzzWrite(const QString& path, const char* data, qint64 size)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(data, size) == size;
-}
-
 struct TPkcs12FuzzFiles {
     QTemporaryDir Folder;
     QByteArray Input = QFile::encodeName(Folder.filePath(QStringLiteral("zestawienie.pdf")));
@@ -53,16 +48,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const TPkcs12FuzzFiles files;
     static const bool ready = [] {
-        const QByteArray document = Pkcs12FuzzDocument();
-        return Pkcs12FuzzWrite(QFile::decodeName(files.Input), document.constData(), document.size());
+        FuzzWriteFile(QFile::decodeName(files.Input), Pkcs12FuzzDocument());
+        return true;
     }();
-    if (!ready)
-        std::abort();
-    if (size == 0)
+    (void)ready;
+    TFuzzInput input;
+    if (!FuzzSplitInput(data, size, input))
         return 0;
-    if (!Pkcs12FuzzWrite(QFile::decodeName(files.Certificate), reinterpret_cast<const char*>(data) + 1, qint64(size - 1)))
-        std::abort();
-    const char* password = (data[0] & 1) ? "tajne has\xC5\x82o" : "";
+    FuzzWriteFile(QFile::decodeName(files.Certificate), input.Rest);
+    const char* password = (input.Selector & 1) ? "tajne has\xC5\x82o" : "";
     const std::int32_t result =
         QuickPDF_SignFile(files.Input.constData(), nullptr, "Podpis", files.Output.constData(), files.Certificate.constData(),
                           password, "Zatwierdzenie", "\xC5\x81\xC3\xB3\x64\xC5\xBA", "biuro@example.pl");

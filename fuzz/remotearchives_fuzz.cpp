@@ -11,6 +11,7 @@
 #include "app/onlinebackup/remotefolder.h"
 #include "datacore/corruptedstorage.h"
 #include "foundation/textmorphlib.h"
+#include "fuzz/fuzzinput.h"
 #include "platform/os/filenames.h"
 #include "platform/os/programfolder.h"
 #include "storage/databaseerror.h"
@@ -93,13 +94,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return true;
     }();
     (void)ready;
-    if (size == 0)
+    TFuzzInput input;
+    if (!FuzzSplitInput(data, size, input))
         return 0;
-    const QByteArray rest(reinterpret_cast<const char*>(data) + 1, qsizetype(size - 1));
-    switch (data[0] % 3) {
-    case 0: RemoteArchivesFuzzListing(rest); break;
-    case 1: RemoteArchivesFuzzRetrieval(rest); break;
-    default: RemoteArchivesFuzzSent(rest); break;
+    switch (input.Selector % 3) {
+    case 0: RemoteArchivesFuzzListing(input.Rest); break;
+    case 1: RemoteArchivesFuzzRetrieval(input.Rest); break;
+    default: RemoteArchivesFuzzSent(input.Rest); break;
     }
     return 0;
 }

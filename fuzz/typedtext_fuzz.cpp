@@ -8,6 +8,7 @@
 // text (numbers below 10^15, see below), and the page fields keep within the document's pages.
 #include "foundation/numbers.h"
 #include "foundation/vatcalc.h"
+#include "fuzz/fuzzinput.h"
 #include "fuzz/polishtexts.h"
 #include "gui/framework/tdateframe.h"
 #include "invoices/model/productquantity.h"
@@ -132,16 +133,16 @@ void TypedTextFuzzPrintRange(const QByteArray& bytes)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     FuzzTexts::StartPolishApplication();
-    if (size == 0)
+    TFuzzInput input;
+    if (!FuzzSplitInput(data, size, input))
         return 0;
-    const QByteArray rest(reinterpret_cast<const char*>(data) + 1, qsizetype(size - 1));
-    const QString text = QString::fromUtf8(rest);
-    switch (data[0] % 5) {
+    const QString text = QString::fromUtf8(input.Rest);
+    switch (input.Selector % 5) {
     case 0: TypedTextFuzzNumbers(text); break;
     case 1: TypedTextFuzzVatRate(text); break;
     case 2: TypedTextFuzzDates(text); break;
     case 3: TypedTextFuzzQuantity(text); break;
-    default: TypedTextFuzzPrintRange(rest); break;
+    default: TypedTextFuzzPrintRange(input.Rest); break;
     }
     return 0;
 }
