@@ -202,7 +202,7 @@ TEST_F(CurrExchngRatesTest, OnlyAverageRateTablesOverHttpsAreLoaded)
     Ratebook_GetLastError(error, sizeof error);
     EXPECT_TRUE(QByteArray(error).contains("USD")) << error;
     // Plain HTTP is never spoken.
-    EXPECT_FALSE(Ratebook_UpdateTableFromURL(table, "http://127.0.0.1:1/Kursy/xml/a001z230103.xml"));
+    EXPECT_FALSE(Ratebook_UpdateTableFromURL(table, "http://127.0.0.1:1/dane/kursy/xml/a001z230103.xml"));
     EXPECT_EQ(Server.Requests().size(), 1);
     EXPECT_EQ(Ratebook_GetCurrencyCount(table), 0u);
     // A short buffer gets the start of the message, terminated.
