@@ -428,10 +428,17 @@ TEST_F(FilingsRoadTest, TheMonthsFilingsAreMadeThroughTheWindowsAndPassTheOutsid
         Screenshot(&form, "filings_printpreview.png");
         form.close();
     };
-    dialogs.Handlers[QStringLiteral("FvConversionWnd")] = [](Vcl::TForm& form) {
+    dialogs.Handlers[QStringLiteral("FvConversionWnd")] = [this](Vcl::TForm& form) {
         auto& dialog = dynamic_cast<TFvConversionWnd&>(form);
         EXPECT_EQ(dialog.CBMonth->currentText(), QStringLiteral("marzec"));
         EXPECT_EQ(dialog.FvCompaniesFrame->CBCompany->ItemIndex(), 0);
+        // April's documents first: asked whether they go into March, the bookkeeper says no
+        // and stays in the dialog.
+        dialog.CBMonth->SetItemIndex(3);
+        dialogs.Answers << Vcl::IDNO;
+        ShellTestClick(dialog.BNext);
+        EXPECT_EQ(dialog.ModalResult(), Vcl::mrNone);
+        dialog.CBMonth->SetItemIndex(2);
         ShellTestClick(dialog.BNext);
     };
     QStringList offered;
@@ -478,8 +485,12 @@ TEST_F(FilingsRoadTest, TheMonthsFilingsAreMadeThroughTheWindowsAndPassTheOutsid
                                         "FV 1/03/2024 / Zakład Usług Leśnych „Gałąź” Żaneta Ćwik & Syn <Łódź>",
                                         "FW 1/03/2024 / Odbiorca 2 spółka jawna"}));
     EXPECT_EQ(OpenedOutside(), QStringList({vat7Pdf, bookPdf}));
-    // The book's creation, March opened and the import confirmed; no error on the way.
-    EXPECT_EQ(dialogs.Texts.size(), 3) << dialogs.Texts.join(u'|').toStdString();
+    // The book's creation, March opened, April's documents declined and the import confirmed;
+    // no error on the way.
+    EXPECT_EQ(dialogs.Texts.size(), 4) << dialogs.Texts.join(u'|').toStdString();
+    EXPECT_TRUE(dialogs.Texts.contains(QStringLiteral(
+        "Wybrano dokumenty z miesiąca: kwiecień 2024, a zostaną one zaksięgowane w edytowanym miesiącu: marzec "
+        "2024. Na pewno zaksięgować je w tym miesiącu?")));
     EXPECT_EQ(dialogs.Modal, QStringList({"HTMLTipWnd", "AppSettingsWnd", "BooksListWnd", "BookPropertiesWnd", "BookWnd", "BookItemWnd",
                                           "BookItemWnd", "BookItemWnd", "Vat7CreateWnd", "Vat7_v17Wnd", "NewJpkVatWnd",
                                           "JpkXmlConfirmWnd", "NewJpkPkpirWnd", "JpkXmlConfirmWnd", "BooksListWnd",
@@ -497,8 +508,10 @@ TEST_F(FilingsRoadTest, TheMonthsFilingsAreMadeThroughTheWindowsAndPassTheOutsid
     const Qmdataspace::TBookItemsList* march = stored.GetMonths()->FindByMonth(3)->GetItems();
     QStringList numbers;
     for (unsigned i = 0; i < march->GetCount(); ++i)
-        numbers << march->Item(i)->DocumentNumber.GetValue();
-    EXPECT_EQ(numbers, QStringList({"S 1/03/2024", "S 2/03/2024", "Z 1/03/2024", "FV 1/03/2024", "FW 1/03/2024"}));
+        numbers << march->Item(i)->DocumentNumber.GetValue() + QStringLiteral(" (%1)").arg(march->Item(i)->Position.GetValue());
+    // The typed entries keep their numbers; the imported ones follow them.
+    EXPECT_EQ(numbers, QStringList({"S 1/03/2024 (1)", "S 2/03/2024 (2)", "Z 1/03/2024 (3)", "FV 1/03/2024 (4)",
+                                    "FW 1/03/2024 (5)"}));
 }
 
 // The sibling program's invoice of March at 23 % and 8 %, whose store holds the rates in

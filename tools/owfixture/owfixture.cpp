@@ -406,6 +406,11 @@ void AddOwImportMonth(Dbstorage::TDBStorage& store)
     invoice.reset(NewOwImportInvoice(1, "FV 5/04/2024", 2, 1, 4));
     AddOwLine<TRegInvoiceRecord>(invoice->GetRecordsList(), "Drewno bukowe", 10000, 2300, 1);
     store.InsertObjectTree(*invoice);
+
+    invoice.reset(NewOwImportInvoice(1, "FV 1/01/2024", 2, 1, 1));
+    invoice->GetSaleData()->DateOfSale.SetValue(EncodeDate(2023, 12, 29));
+    AddOwLine<TRegInvoiceRecord>(invoice->GetRecordsList(), "Drewno bukowe", 10000, 23, 1);
+    store.InsertObjectTree(*invoice);
 }
 
 } // namespace
