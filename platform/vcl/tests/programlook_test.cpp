@@ -93,6 +93,10 @@ TEST_F(ToolkitTranslationTest, QuestionBoxesSpeakPolishWhateverTheLocale)
             SCOPED_TRACE(locale.name().toStdString() + " " + c.Buttons.join(u'/').toStdString());
             QStringList shown;
             OnNextModal([&](QWidget* box) {
+                if (c.Flags == (Vcl::MB_YESNO | Vcl::MB_ICONQUESTION)) {
+                    QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
+                    box->grab().save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/questionbox.png"));
+                }
                 QAbstractButton* press = nullptr;
                 for (QAbstractButton* button : box->findChildren<QAbstractButton*>()) {
                     shown << WithoutMnemonic(button->text());
@@ -155,6 +159,8 @@ TEST_F(FileDialogTest, TheSaveDialogSpeaksPolishAndOpensInTheDocumentsFolder)
         EXPECT_EQ(WithoutMnemonic(dialog->labelText(QFileDialog::Accept)), QStringLiteral("Zapisz"));
         EXPECT_EQ(WithoutMnemonic(dialog->labelText(QFileDialog::Reject)), QStringLiteral("Anuluj"));
         EXPECT_EQ(dialog->directory().absolutePath(), Documents());
+        QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
+        dialog->grab().save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/savefiledialog.png"));
         QTest::keyClick(dialog, Qt::Key_Return);
     });
     ASSERT_TRUE(Vcl::DialogService().ChooseSaveFile(choice));
