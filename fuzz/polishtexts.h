@@ -3,7 +3,7 @@
 // application, the deliverables folder as the program folder (the libraries a window binds
 // are loaded from there), and the [NUMBERS] texts of qm's Polish language file with the
 // Polish regional settings: the texts that number, rate and date readers and writers use,
-// served as the text library serves them.
+// answered by the number tests' stand-in for the text library.
 #include "foundation/tests/numberstexts.h"
 #include "platform/os/programfolder.h"
 
