@@ -110,8 +110,10 @@ struct FvLength {
     bool Valid = false;
 };
 
-constexpr std::pair<const char*, int> kFvUnits[] = {{"mm", 1}, {"cm", 2}, {"pt", 3}, {"ln", 4},
-                                                   {"%", 5},  {"in", 6}, {"px", 7}};
+// The units a length may end with, in the order they are looked for.
+constexpr std::pair<const char*, FvLength::Unit> kFvUnits[] = {
+    {"mm", FvLength::Mm}, {"cm", FvLength::Cm},      {"pt", FvLength::Pt}, {"ln", FvLength::Ln},
+    {"%", FvLength::Percent}, {"in", FvLength::Inch}, {"px", FvLength::Px}};
 
 // The usual forms of a length, read without a copy of the text: a minus sign or none, at most
 // fifteen digits with at most one point, and a unit. Such digits make an exact double, and
@@ -120,7 +122,7 @@ constexpr std::pair<const char*, int> kFvUnits[] = {{"mm", 1}, {"cm", 2}, {"pt",
 bool FvQuickLength(QStringView text, FvLength& len)
 {
     QStringView t = text.trimmed();
-    int unit = 0;
+    FvLength::Unit unit = FvLength::None;
     for (const auto& [suffix, in] : kFvUnits) {
         const qsizetype n = qsizetype(std::strlen(suffix));
         if (t.size() < n)
@@ -158,7 +160,7 @@ bool FvQuickLength(QStringView text, FvLength& len)
         return false;
     const double value = double(digits) / kTens[decimals];
     len.Value = negative ? -value : value;
-    len.In = FvLength::Unit(unit);
+    len.In = unit;
     len.Valid = true;
     return true;
 }
@@ -175,7 +177,7 @@ FvLength FvParseLength(const QString& text)
     for (const auto& [suffix, unit] : kFvUnits) {
         if (t.endsWith(QLatin1String(suffix))) {
             number = t.left(t.size() - int(std::strlen(suffix))).trimmed();
-            len.In = FvLength::Unit(unit);
+            len.In = unit;
             break;
         }
     }

@@ -22,9 +22,6 @@ namespace {
 
 // Gathered bytes go to the file in writes of this size.
 constexpr qint64 kQpWriteChunk = 1 << 20;
-// The drawn writer's own resolution: a canvas of any resolution is scaled onto it, as a page
-// drawn on a canvas always was.
-constexpr int kQpDrawnDpi = 1200;
 
 // A gray level (0 black .. 255 white) as one of the four shades, rounded to the nearest.
 constexpr std::array<quint8, 256> QpShades()
@@ -97,13 +94,14 @@ QByteArray QpDate(const QDateTime& moment)
     return "(D:" + moment.toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1() + zone + ')';
 }
 
+
+} // namespace
+
 void QpSetPageLayout(QPdfWriter& writer, double widthMm, double heightMm)
 {
     writer.setPageLayout(QPageLayout(QPageSize(QSizeF(widthMm, heightMm), QPageSize::Millimeter),
                                      QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
 }
-
-} // namespace
 
 std::unique_ptr<QpPreparedImage> QpPrepareImage(const QImage& source)
 {
@@ -312,7 +310,7 @@ bool QpImagePdf::Finish(const std::vector<std::pair<QByteArray, QString>>& info)
 QpDrawnPdf::QpDrawnPdf(QIODevice& out, const QString& title, const QString& creator)
     : FWriter(std::make_unique<QPdfWriter>(&out)), FPainter(std::make_unique<QPainter>())
 {
-    FWriter->setResolution(kQpDrawnDpi);
+    FWriter->setResolution(kQpWriterDpi);
     FWriter->setCreator(creator);
     FWriter->setTitle(title);
 }
@@ -335,7 +333,7 @@ QPainter* QpDrawnPdf::Canvas(int page, double widthMm, double heightMm, double d
     }
     // The canvas counts in the run's pixels; the writer in its own finer ones.
     FPainter->resetTransform();
-    FPainter->scale(kQpDrawnDpi / dpi, kQpDrawnDpi / dpi);
+    FPainter->scale(kQpWriterDpi / dpi, kQpWriterDpi / dpi);
     return FPainter.get();
 }
 

@@ -21,6 +21,13 @@ class QPdfWriter;
 
 namespace Quickpdf {
 
+// The resolution of every drawn page the kit writes: fine enough that placing a page or a
+// drawing made at any usual resolution loses nothing.
+constexpr int kQpWriterDpi = 1200;
+
+// Sets the next page of Qt's writer to the size in millimetres, without margins.
+void QpSetPageLayout(QPdfWriter& writer, double widthMm, double heightMm);
+
 // A page image ready for the file: gray in four shades (black, two grays, white), four pixels
 // a byte, each row starting on a byte, compressed with Flate. Black text on white keeps its
 // smoothed edges and the forms their shaded fields at a small share of the bytes of full gray.

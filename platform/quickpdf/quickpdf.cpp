@@ -34,8 +34,6 @@
 namespace {
 
 constexpr double kQpMmPerPoint = 25.4 / 72.0;
-// The writer's device resolution: fine enough that placing a page loses nothing.
-constexpr int kQpWriterDpi = 1200;
 
 struct QpItem {
     std::shared_ptr<QPicture> Drawing; // a page drawn on a canvas, at DrawingDpi
@@ -133,23 +131,6 @@ QpPage* QpCurrentPage()
     return doc && doc->Page < doc->Pages.size() ? &doc->Pages[doc->Page] : nullptr;
 }
 
-// Writes through the atomic writer, so a failed save leaves no broken file.
-class QpAtomicDevice : public QIODevice {
-public:
-    explicit QpAtomicDevice(Platform::AtomicFileWriter& writer) : FWriter(writer) {}
-    bool isSequential() const override { return true; }
-
-protected:
-    qint64 readData(char*, qint64) override { return -1; }
-    qint64 writeData(const char* data, qint64 length) override
-    {
-        return FWriter.Write(data, length) ? length : -1;
-    }
-
-private:
-    Platform::AtomicFileWriter& FWriter;
-};
-
 // qpdf's output into the file being written.
 class QpDevicePipeline : public Pipeline {
 public:
@@ -193,19 +174,18 @@ bool QpMerge(const std::vector<std::unique_ptr<QPDF>>& sources, QIODevice& out)
 
 void QpSetPage(QPdfWriter& writer, const QpPage& page)
 {
-    writer.setPageLayout(QPageLayout(QPageSize(QSizeF(page.WidthMm, page.HeightMm), QPageSize::Millimeter),
-                                     QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+    Quickpdf::QpSetPageLayout(writer, page.WidthMm, page.HeightMm);
 }
 
 bool QpPaintPage(QPainter& painter, const QpPage& page)
 {
-    const double dotsPerMm = kQpWriterDpi / 25.4;
+    const double dotsPerMm = Quickpdf::kQpWriterDpi / 25.4;
     for (const QpItem& item : page.Items) {
         if (item.Drawing) {
             painter.save();
             // Playing a picture scales it by the device's resolution over the picture's own:
             // that is taken back, so the drawing's dots map to the page at DrawingDpi.
-            const double s = kQpWriterDpi / item.DrawingDpi;
+            const double s = Quickpdf::kQpWriterDpi / item.DrawingDpi;
             painter.scale(s * item.Drawing->logicalDpiX() / painter.device()->logicalDpiX(),
                           s * item.Drawing->logicalDpiY() / painter.device()->logicalDpiY());
             painter.drawPicture(0, 0, *item.Drawing);
@@ -231,7 +211,7 @@ bool QpWrite(const QpDocument& doc, QIODevice& device)
     bool ok = true;
     {
         QPdfWriter writer(&device);
-        writer.setResolution(kQpWriterDpi);
+        writer.setResolution(Quickpdf::kQpWriterDpi);
         writer.setCreator(QStringLiteral("qm"));
         auto info = doc.Information.find(2);
         if (info != doc.Information.end())
@@ -264,14 +244,9 @@ bool QpSave(const QpDocument& doc, const QString& target)
         file.close();
         return ok && file.error() == QFileDevice::NoError;
     }
-    Platform::AtomicFileWriter file(target);
-    if (!file.Open())
-        return false;
-    QpAtomicDevice device(file);
-    device.open(QIODevice::WriteOnly);
-    const bool ok = QpWrite(doc, device);
-    device.close();
-    return ok && file.Commit();
+    // Through the atomic writer, so a failed save leaves no broken file.
+    Quickpdf::QpFileOutput out(target);
+    return out.OpenFile() && QpWrite(doc, out) && out.Commit();
 }
 
 QpDocument* QpFind(std::int32_t id)

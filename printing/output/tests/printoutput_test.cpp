@@ -138,18 +138,18 @@ TEST_P(PrintOutputLongRunTest, CancelWhileThePagesAreMadeWritesNoFile)
 {
     TPDFParams params = Params();
     const QString target = Target("przerwany.pdf");
-    // "Anuluj" at the first question once the pages are being made: the run asks after loading
-    // the markup, after building its tree and after laying it out.
+    // "Anuluj" at the first question once the pages are being made: the run's document is
+    // begun before the pages are laid out, and the run asks once after laying them out.
     int polls = 0;
     QTimer poller;
     QObject::connect(&poller, &QTimer::timeout, [&] {
-        if (++polls == 4)
+        if (QuickPDF()->DocumentCount() > 0 && ++polls == 2)
             PreviewProgressWnd()->BCancel->click();
     });
     poller.start(0);
     EXPECT_FALSE(SaveDocumentToPDF(PagesMarkup(KPages), target, params, true));
     poller.stop();
-    EXPECT_GE(polls, 4);
+    EXPECT_GE(polls, 2);
     EXPECT_FALSE(QFile::exists(target));
     EXPECT_TRUE(QDir(Dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
     EXPECT_TRUE(KitLeftovers().isEmpty());
@@ -246,6 +246,38 @@ TEST_F(PrintOutputTest, TheSaveDialogProposesTheTitleAndReturnsTheChoice)
     ASSERT_TRUE(SaveDocumentToPDF(PagesMarkup(1), QStringLiteral("zestawienie"), params, false));
     EXPECT_EQ(Dialogs.Proposed.FileName, QStringLiteral("zestawienie.pdf"));
     EXPECT_EQ(Dialogs.Proposed.InitialDir, Dir.path());
+}
+
+TEST_F(PrintOutputTest, TheSaveDialogComesFirstAndTheProgressWindowOnlyWhilePagesAreWritten)
+{
+    TPDFParams params;
+    InitPDFParams(params);
+    params.AskForPath = true;
+    Dialogs.SavePath = Target("postep.pdf");
+    bool progressAtDialog = true;
+    Dialogs.OnSaveDialog = [&progressAtDialog] { progressAtDialog = PreviewProgressWnd()->isVisible(); };
+    // The run's first look at its progress window comes while the pages are being written.
+    bool progressWhileWriting = false;
+    QTimer::singleShot(0, [&progressWhileWriting] { progressWhileWriting = PreviewProgressWnd()->isVisible(); });
+    ASSERT_TRUE(SaveDocumentToPDF(PagesMarkup(3), QString(), params, true));
+    EXPECT_FALSE(progressAtDialog);
+    EXPECT_TRUE(progressWhileWriting);
+    EXPECT_TRUE(PreviewProgressWnd()->isHidden());
+
+    // Cancelled at the dialog: the progress window never showed.
+    Dialogs.SavePath.clear();
+    progressAtDialog = true;
+    EXPECT_FALSE(SaveDocumentToPDF(PagesMarkup(3), QString(), params, true));
+    EXPECT_FALSE(progressAtDialog);
+    EXPECT_TRUE(PreviewProgressWnd()->isHidden());
+
+    // A failure is told after the progress window has gone.
+    Dialogs.SavePath = Target("brak/folderu.pdf");
+    bool progressAtBox = true;
+    Dialogs.OnBox = [&progressAtBox] { progressAtBox = PreviewProgressWnd()->isVisible(); };
+    EXPECT_FALSE(SaveDocumentToPDF(PagesMarkup(2), QString(), params, true));
+    ASSERT_EQ(Dialogs.Boxes.size(), 1);
+    EXPECT_FALSE(progressAtBox);
 }
 
 TEST_F(PrintOutputTest, AnExistingFileIsReplacedOnlyWhenTheUserSaysSo)
