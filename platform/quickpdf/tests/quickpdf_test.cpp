@@ -197,6 +197,15 @@ QString KitText(const QString& file)
     return KitTool(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
 }
 
+// What pdfinfo says of a file that qpdf finds sound.
+QString KitSoundInfo(const QString& file)
+{
+    int code = -1;
+    KitTool(QStringLiteral("qpdf"), {QStringLiteral("--check"), file}, &code);
+    EXPECT_EQ(code, 0) << file.toStdString();
+    return KitTool(QStringLiteral("pdfinfo"), {file});
+}
+
 // Draws a line of text on a canvas of pixels at `dpi`.
 void KitWrite(void* canvas, double dpi, const QString& text)
 {
@@ -231,14 +240,10 @@ TEST(QuickPdf, ADocumentWrittenAsItIsMadeAppearsWholeAtItsSaveAndNotAtAllWhenRem
     EXPECT_EQ(QuickPDF_SaveToFile(dir.filePath(QStringLiteral("inny.pdf")).toUtf8().constData()), 0);
     ASSERT_EQ(QuickPDF_SaveToFile(name.constData()), 1);
     QuickPDF_RemoveDocument(id);
-    int code = -1;
-    const QString info = KitTool(QStringLiteral("pdfinfo"), {target}, &code);
-    EXPECT_EQ(code, 0);
+    const QString info = KitSoundInfo(target);
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\n")))) << info.toStdString();
     EXPECT_TRUE(info.contains(QStringLiteral("842 x 595 pts"))) << info.toStdString();
     EXPECT_TRUE(info.contains(QStringLiteral("Księga 1/2026"))) << info.toStdString();
-    KitTool(QStringLiteral("qpdf"), {QStringLiteral("--check"), target}, &code);
-    EXPECT_EQ(code, 0);
     const QString text = KitText(target);
     const qsizetype first = text.indexOf(QStringLiteral("Strona 1: zażółć gęślą jaźń"));
     EXPECT_GE(first, 0) << text.toStdString();
@@ -297,10 +302,7 @@ TEST(QuickPdf, PreparedPageImagesKeepFourShadesOfGrayAndFillTheirPages)
     ASSERT_EQ(QuickPDF_SaveToFile(target.toUtf8().constData()), 1);
     QuickPDF_RemoveDocument(id);
 
-    int code = -1;
-    KitTool(QStringLiteral("qpdf"), {QStringLiteral("--check"), target}, &code);
-    EXPECT_EQ(code, 0);
-    const QString info = KitTool(QStringLiteral("pdfinfo"), {target});
+    const QString info = KitSoundInfo(target);
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+4\\n")))) << info.toStdString();
     EXPECT_TRUE(info.contains(QStringLiteral("842 x 595 pts"))) << info.toStdString();
     EXPECT_TRUE(info.contains(QStringLiteral("Title:           Obrazy"))) << info.toStdString();
@@ -309,6 +311,7 @@ TEST(QuickPdf, PreparedPageImagesKeepFourShadesOfGrayAndFillTheirPages)
         << list.toStdString();
     EXPECT_TRUE(KitText(target).trimmed().isEmpty());
     // Black, the light gray field as the lighter of the two grays, the dark one as the darker.
+    int code = -1;
     KitTool(QStringLiteral("pdfimages"), {QStringLiteral("-png"), target, dir.filePath(QStringLiteral("img"))}, &code);
     ASSERT_EQ(code, 0);
     QStringList shown;
@@ -351,10 +354,7 @@ TEST(QuickPdf, PartsDrawnOnTheirOwnThreadsJoinInOrderUnderTheFirstTitle)
     EXPECT_EQ(QuickPDF_GetPageCanvas(150), nullptr);
     ASSERT_EQ(QuickPDF_SaveToFile(target.toUtf8().constData()), 1);
     QuickPDF_RemoveDocument(id);
-    int code = -1;
-    KitTool(QStringLiteral("qpdf"), {QStringLiteral("--check"), target}, &code);
-    EXPECT_EQ(code, 0);
-    const QString info = KitTool(QStringLiteral("pdfinfo"), {target});
+    const QString info = KitSoundInfo(target);
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+6\\n")))) << info.toStdString();
     EXPECT_TRUE(info.contains(QStringLiteral("Rejestr 2026"))) << info.toStdString();
     const QString text = KitText(target);
