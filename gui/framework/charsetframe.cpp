@@ -2,6 +2,8 @@
 
 #include "platform/vcl/stdctrls.h"
 
+#include <algorithm>
+
 VCL_DEFINE_CLASS(TCharsetFrame, Vcl::TFrame::StaticClass())
 
 namespace {
@@ -56,13 +58,24 @@ TCharsetFrame::TCharsetFrame(Vcl::TComponent* owner, QWidget* parent) : Vcl::TFr
         CBCharset->addItem(QString::fromUtf16(item.Shown));
     CBCharset->SetItemIndex(26);
     setFocusProxy(CBCharset);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+QSize TCharsetFrame::sizeHint() const
+{
+    return {std::max(254, CBCharset->sizeHint().width()), std::max(24, CBCharset->sizeHint().height())};
+}
+
+QSize TCharsetFrame::minimumSizeHint() const
+{
+    return CBCharset->sizeHint();
 }
 
 void TCharsetFrame::resizeEvent(QResizeEvent* event)
 {
     Vcl::TFrame::resizeEvent(event);
     // Aligned to the top: the list takes the frame's width.
-    CBCharset->resize(width(), CBCharset->height());
+    CBCharset->resize(width(), std::min(height(), std::max(24, CBCharset->sizeHint().height())));
 }
 
 int TCharsetFrame::GetCharset()

@@ -2,6 +2,8 @@
 
 #include "platform/vcl/stdctrls.h"
 
+#include <algorithm>
+
 VCL_DEFINE_CLASS(TDateFormatFrame, Vcl::TFrame::StaticClass())
 
 namespace {
@@ -30,6 +32,23 @@ TDateFormatFrame::TDateFormatFrame(Vcl::TComponent* owner, QWidget* parent) : Vc
     }
     CBDateFormat->SetItemIndex(0);
     setFocusProxy(CBDateFormat);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+QSize TDateFormatFrame::sizeHint() const
+{
+    return {std::max(142, CBDateFormat->sizeHint().width()), std::max(24, CBDateFormat->sizeHint().height())};
+}
+
+QSize TDateFormatFrame::minimumSizeHint() const
+{
+    return CBDateFormat->sizeHint();
+}
+
+void TDateFormatFrame::resizeEvent(QResizeEvent* event)
+{
+    Vcl::TFrame::resizeEvent(event);
+    CBDateFormat->resize(width(), std::min(height(), std::max(24, CBDateFormat->sizeHint().height())));
 }
 
 QByteArray TDateFormatFrame::GetDateFormat()

@@ -9,7 +9,11 @@
 #include "gui/framework/smartlistview.h"
 
 #include <QHeaderView>
+#include <QStyle>
+#include <QStyleOption>
 #include <QStandardItemModel>
+
+#include <algorithm>
 
 TSmartListColumn::TSmartListColumn(TSmartListColumns* columns) : FColumns(columns) {}
 
@@ -93,6 +97,20 @@ void TSmartListColumn::SetCaption(const QString& value)
     TSmartListView* view = FColumns->List();
     if (FHeadSection >= 0 && view->Header())
         view->Header()->model()->setHeaderData(FHeadSection, Qt::Horizontal, value);
+    if (FWidth < CaptionWidth())
+        SetWidth(FWidth);
+}
+
+int TSmartListColumn::CaptionWidth() const
+{
+    QHeaderView* header = FColumns->List()->Header();
+    if (!header || FCaption.isEmpty())
+        return 0;
+    QStyleOptionHeader option;
+    option.initFrom(header);
+    option.text = FCaption;
+    option.section = FHeadSection;
+    return header->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header).width();
 }
 
 void TSmartListColumn::SetAlignment(TSmartListAlignment value)
@@ -110,11 +128,11 @@ void TSmartListColumn::SetAlignment(TSmartListAlignment value)
 
 void TSmartListColumn::SetWidth(int value)
 {
-    FWidth = value;
+    FWidth = std::max(value, CaptionWidth());
     TSmartListView* view = FColumns->List();
-    if (FHeadSection >= 0 && view->Header() && view->Header()->sectionSize(FHeadSection) != value) {
+    if (FHeadSection >= 0 && view->Header() && view->Header()->sectionSize(FHeadSection) != FWidth) {
         const QSignalBlocker block(view->Header());
-        view->Header()->resizeSection(FHeadSection, value);
+        view->Header()->resizeSection(FHeadSection, FWidth);
     }
     PositionCheckBox();
     view->DoArrangementChanged();

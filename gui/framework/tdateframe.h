@@ -27,6 +27,12 @@ public:
     // The frame, the edit and both buttons together.
     virtual void SetEnabled(bool enabled);
 
+    // 155 x 30 as designed, or more when the edit's font needs more; at least the room the edit
+    // needs for its text beside two buttons. Given less height than the buttons' 28 pixels, the
+    // buttons shrink to squares of the frame's height, so nothing stands outside the frame.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
     TDateTime GetDate() const { return FDate; }
     bool GetEditable() const { return FEditable; }
     bool GetClearVisible() const { return FClearVisible; }
@@ -41,6 +47,9 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    // The edit's designed height, or more when its font needs more.
+    int EditHeight() const;
     void BChangeClick();
     void BClearClick();
     void EDateChange();

@@ -10,6 +10,11 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QScreen>
+#include <QWindow>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
@@ -17,6 +22,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
+#include <QTabBar>
 #include <QValidator>
 
 namespace Vcl {
@@ -120,7 +126,58 @@ TForm::~TForm()
 
 int TForm::ShowModal()
 {
+    // A position the window's code gave it stands; otherwise the window is placed anew at
+    // each opening, over whichever window opens it this time.
+    if (isWindow() && !testAttribute(Qt::WA_Moved)) {
+        PlaceOverOpener();
+        setAttribute(Qt::WA_Moved, false);
+    }
     return DialogService().ShowModal(*this);
+}
+
+namespace {
+
+// The window the form is opened from: the one it was made to stand over, else the window the
+// user is in.
+QWidget* OpenerOf(QWidget* form)
+{
+    if (QWindow* handle = form->windowHandle()) {
+        if (QWindow* over = handle->transientParent()) {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top != form && top->windowHandle() == over && top->isVisible())
+                    return top;
+        }
+    }
+    QWidget* active = QApplication::activeWindow();
+    return active && active != form && active->isVisible() ? active : nullptr;
+}
+
+} // namespace
+
+void TForm::PlaceOverOpener()
+{
+    // The size the window opens with: at least what its layout needs.
+    ensurePolished();
+    if (QLayout* own = layout())
+        own->activate();
+    if (!testAttribute(Qt::WA_Resized))
+        adjustSize();
+    QWidget* opener = OpenerOf(this);
+    QScreen* screen = opener ? opener->screen() : QGuiApplication::primaryScreen();
+    const QRect desktop = screen ? screen->availableGeometry() : QRect();
+    QRect placed(QPoint(0, 0), frameGeometry().size());
+    placed.moveCenter(opener ? opener->frameGeometry().center() : desktop.center());
+    if (!desktop.isEmpty()) {
+        if (placed.right() > desktop.right())
+            placed.moveRight(desktop.right());
+        if (placed.bottom() > desktop.bottom())
+            placed.moveBottom(desktop.bottom());
+        if (placed.left() < desktop.left())
+            placed.moveLeft(desktop.left());
+        if (placed.top() < desktop.top())
+            placed.moveTop(desktop.top());
+    }
+    move(placed.topLeft());
 }
 
 int TForm::ExecModal()
@@ -387,9 +444,70 @@ void TListView::SetColumns(const QStringList& captions)
     setHeaderLabels(captions);
 }
 
+// The tab bar of a page control: the tabs take the control's tab width and height, or more when
+// the caption needs more.
+class TPageTabBar : public QTabBar {
+public:
+    explicit TPageTabBar(TPageControl* pages) : QTabBar(pages), FPages(pages) {}
+
+protected:
+    QSize tabSizeHint(int index) const override
+    {
+        QSize size = QTabBar::tabSizeHint(index);
+        size.setWidth(qMax(size.width(), FPages->TabWidth()));
+        size.setHeight(qMax(size.height(), FPages->TabHeight()));
+        return size;
+    }
+    QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
+
+private:
+    TPageControl* FPages;
+};
+
 TPageControl::TPageControl(TComponent* owner, QWidget* parent)
     : QTabWidget(ParentFor(owner, parent)), TWinControl(owner)
 {
+    setTabBar(new TPageTabBar(this));
+    // A caption is never shortened: a tab row wider than the control scrolls instead.
+    tabBar()->setElideMode(Qt::ElideNone);
+}
+
+void TPageControl::SetTabWidth(int width)
+{
+    FTabWidth = qMax(0, width);
+    FTabWidthShare = 0;
+    TabSizesChanged();
+}
+
+void TPageControl::SetTabHeight(int height)
+{
+    FTabHeight = qMax(0, height);
+    TabSizesChanged();
+}
+
+void TPageControl::SetTabWidthShare(double share)
+{
+    FTabWidthShare = qMax(0.0, share);
+    TabSizesChanged();
+}
+
+int TPageControl::TabWidth() const
+{
+    return FTabWidthShare > 0 ? int(width() * FTabWidthShare) : FTabWidth;
+}
+
+void TPageControl::resizeEvent(QResizeEvent* event)
+{
+    if (FTabWidthShare > 0)
+        TabSizesChanged();
+    QTabWidget::resizeEvent(event);
+}
+
+void TPageControl::TabSizesChanged()
+{
+    // The bar measures its tabs again when its text settings change.
+    tabBar()->setElideMode(tabBar()->elideMode());
+    tabBar()->updateGeometry();
 }
 
 TTabSheet::TTabSheet(TComponent* owner, TPageControl* pageControl) : QWidget(nullptr), TWinControl(owner),

@@ -33,8 +33,12 @@ public:
     QString Caption() { return WindowText(); }
     void SetCaption(const QString& caption) { SetWindowText(caption); }
 
-    // Shows the window modally through the dialog service and returns its modal result.
+    // Shows the window modally through the dialog service and returns its modal result. A
+    // window that its code did not place opens centred on the window it is opened from.
     int ShowModal();
+    // Centres the window on the window it is opened from: the window it stands over, else the
+    // active window, else the screen; never past the screen's edges.
+    void PlaceOverOpener();
     // Runs the modal loop itself: what the standard dialog service does for ShowModal.
     int ExecModal();
     bool IsModalRunning() const { return FModalLoop != nullptr; }

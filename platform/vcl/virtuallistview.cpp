@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOption>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
@@ -199,6 +201,24 @@ TVirtualListView::~TVirtualListView()
 int TVirtualListView::ColumnCount() const
 {
     return int(FModel->Columns.size());
+}
+
+void TVirtualListView::SetColumnWidth(int index, int width)
+{
+    setColumnWidth(index, std::max(width, CaptionWidth(index)));
+}
+
+int TVirtualListView::CaptionWidth(int index) const
+{
+    const QString caption = ColumnCaption(index);
+    QHeaderView* header = horizontalHeader();
+    if (caption.isEmpty() || !header)
+        return 0;
+    QStyleOptionHeader option;
+    option.initFrom(header);
+    option.text = caption;
+    option.section = index;
+    return header->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header).width();
 }
 
 int TVirtualListView::AddColumn(const QString& caption, qintptr tag)

@@ -1,0 +1,258 @@
+// Every window and dialog of qm over the demo company, as the user sees it: no text cut, no
+// field too low for its text, no control drawn over another, at the dots per inch the run is
+// given. The windows are opened through the program's own commands, as the user opens them;
+// each modal window is checked on each of its pages when it shows, and a screenshot of each
+// page is left in the screenshots folder.
+#include "layoutfaults.h"
+#include "shelltest.h"
+
+#include "app/programwindows.h"
+#include "app/runwindows.h"
+#include "foundation/windows/appsettingsframe.h"
+#include "foundation/windows/appsettingswndbase.h"
+#include "gui/framework/smartlistitems.h"
+#include "gui/framework/smartlistview.h"
+#include "gui/lists/objectlistbasewnd.h"
+#include "gui/lists/selectresultframe.h"
+#include "ledger/windows/bookitemsframe.h"
+#include "ledger/windows/bookslistwnd.h"
+#include "ledger/windows/bookwnd.h"
+#include "platform/vcl/stdctrls.h"
+#include "ledger/windows/employeecontributionmonthsframe.h"
+#include "ledger/windows/employeesframe.h"
+#include "ledger/windows/employeewnd.h"
+#include "ledger/windows/equipmentrecorditemsframe.h"
+#include "ledger/windows/equipmentrecordwnd.h"
+#include "ledger/windows/fixedassetsframe.h"
+#include "ledger/windows/fixedassetsrecordwnd.h"
+#include "ledger/windows/payrollwnd.h"
+#include "platform/vcl/actnlist.h"
+#include "tools/demodata/demodata.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScreen>
+
+namespace {
+
+QString Dpi()
+{
+    return QString::number(qRound(QGuiApplication::primaryScreen()->logicalDotsPerInch()));
+}
+
+// Every window checked once for each state it was seen in: its faults, and a screenshot of
+// each of its pages.
+class TLayoutRecord {
+public:
+    void Check(QWidget* window, const QString& name)
+    {
+        Layoutcheck::ForEachPage(window, [&](const QString& pages) {
+            const QString shot = name + (pages.isEmpty() ? QString() : u'-' + pages);
+            const QString folder = QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/layout-%1dpi").arg(Dpi());
+            QDir().mkpath(folder);
+            window->grab().save(folder + u'/' + shot + QStringLiteral(".png"));
+            for (const QString& fault : Layoutcheck::LayoutFaults(window)) {
+                const QString line = (pages.isEmpty() ? QString() : pages + QStringLiteral(" | ")) + fault;
+                if (!Faults.contains(line))
+                    Faults << line;
+            }
+        });
+    }
+    QStringList Faults;
+};
+
+// Checks every modal window as it shows, before the test's handler acts on it.
+class TLayoutDialogs : public TShellTestDialogs {
+public:
+    explicit TLayoutDialogs(TLayoutRecord& record) : FRecord(record) {}
+    Vcl::TModalResult ShowModal(Vcl::TForm& form) override
+    {
+        const QString name = form.Name();
+        auto handler = Handlers.value(name);
+        Handlers[name] = [this, handler](Vcl::TForm& shown) {
+            QApplication::processEvents();
+            FRecord.Check(&shown, shown.Name());
+            if (handler)
+                handler(shown);
+        };
+        const Vcl::TModalResult result = TShellTestDialogs::ShowModal(form);
+        if (handler)
+            Handlers[name] = handler;
+        else
+            Handlers.remove(name);
+        return result;
+    }
+
+private:
+    TLayoutRecord& FRecord;
+};
+
+class WindowLayout : public TShellTest {
+protected:
+    void SetUp() override
+    {
+        TShellTest::SetUp();
+        Vcl::SetDialogService(&layoutDialogs);
+        Demodata::TDemoOptions demo;
+        demo.Entries = 40;
+        demo.Year = 2019;
+        Demodata::WriteDemoCompany(demo);
+        Start();
+        UseProgramWindows();
+        CreateRunWindows();
+        wnd->UpdateCommands();
+        Guiglossa::Glossa().QDX_UpdateAll();
+        wnd->show();
+    }
+    void TearDown() override
+    {
+        Vcl::SetDialogService(&dialogs);
+        TShellTest::TearDown();
+    }
+
+    void Run(const char* command)
+    {
+        layoutDialogs.Modal.clear();
+        RunCommand(command);
+    }
+    void ExpectNoFaults()
+    {
+        EXPECT_TRUE(record.Faults.isEmpty())
+            << record.Faults.size() << " faults:\n" << record.Faults.join(u'\n').toStdString();
+    }
+    // Runs the list action when it is there and may run.
+    static void Execute(Vcl::TAction* action)
+    {
+        if (action && action->Enabled())
+            action->Execute();
+    }
+
+    TLayoutRecord record;
+    TLayoutDialogs layoutDialogs{record};
+    TShellTestDialogs& handlers = layoutDialogs;
+};
+
+TEST_F(WindowLayout, EveryWindowMadeForTheRun)
+{
+    for (const TRunWindow& run : RunWindows()) {
+        Vcl::TForm* window = run.Create();
+        window->show();
+        QApplication::processEvents();
+        record.Check(window, QString::fromLatin1(run.ClassName).mid(1) + QStringLiteral("-new"));
+        window->hide();
+    }
+    ExpectNoFaults();
+}
+
+TEST_F(WindowLayout, TheMainWindowInBothViewsWithTheListsOfTheAdvancedView)
+{
+    GetXDI()->SetMode(0);
+    QApplication::processEvents();
+    record.Check(wnd, QStringLiteral("QM510MOR18-simple"));
+    GetXDI()->SetMode(1);
+    wnd->resize(1280, 900);
+    for (const char* command : {"ABooks", "ACustomers", "ABookItemTemplates", "AInternalReceiptsList",
+                                "ACostUpdateReceiptsList"})
+        Run(command);
+    QApplication::processEvents();
+    record.Check(wnd, QStringLiteral("QM510MOR18-advanced"));
+    for (QMdiSubWindow* sub : Vcl::Application()->MDIClient()->subWindowList()) {
+        auto* list = dynamic_cast<TObjectListBaseWnd*>(sub->widget());
+        if (!list)
+            continue;
+        sub->showMaximized();
+        QApplication::processEvents();
+        record.Check(list, list->Name());
+        Execute(list->ShowFiltersAction);
+        Execute(list->ShowSearchAction);
+        QApplication::processEvents();
+        record.Check(list, list->Name() + QStringLiteral("-filters"));
+    }
+    ExpectNoFaults();
+}
+
+TEST_F(WindowLayout, TheBookWindowWithItsEntriesAndTheDialogsItOpens)
+{
+    handlers.Handlers[QStringLiteral("BookWnd")] = [](Vcl::TForm&) {
+        TBookWnd* book = BookWnd();
+        TSmartListItems* rows = book->ItemsFrame->ListView->Items();
+        if (rows->Count() > 0)
+            book->ItemsFrame->EditItem(rows->Items(0));
+        book->ItemsFrame->BAddPurchase->click();
+        for (Vcl::TAction* action : {book->AProperties, book->ABookSummary, book->AStockTakingsTable, book->AZUS,
+                                     book->AAnnualReport})
+            Execute(action);
+        book->close();
+    };
+    handlers.Handlers[QStringLiteral("AnnualReportParamsWnd")] = [](Vcl::TForm& form) {
+        static bool once = false;
+        form.SetModalResult(once ? Vcl::mrCancel : Vcl::mrOk);
+        once = true;
+    };
+    Run("ABooks");
+    TBooksListWnd* list = OpenedBooksListWnd();
+    ASSERT_NE(list, nullptr);
+    list->SelectResultFrame->SelectOnlyRowAt(0);
+    list->UpdateActionStates();
+    ASSERT_TRUE(list->OpenAction->Execute());
+    for (Vcl::TAction* action : {list->CsvAction, list->XlsAction, list->HtmlAction, list->PdfAction,
+                                 list->PrintFormatAction, list->PreviewAction})
+        Execute(action);
+    ExpectNoFaults();
+}
+
+TEST_F(WindowLayout, TheRecordsOfAssetsEquipmentAndStaffWithTheirItems)
+{
+    handlers.Handlers[QStringLiteral("FixedAssetsRecordWnd")] = [](Vcl::TForm& form) {
+        auto& assets = static_cast<TFixedAssetsRecordWnd&>(form);
+        TSmartListItems* rows = assets.AssetsFrame->ListView->Items();
+        if (rows->Count() > 0)
+            assets.AssetsFrame->EditItem(rows->Items(0));
+        form.SetModalResult(Vcl::mrCancel);
+    };
+    handlers.Handlers[QStringLiteral("EquipmentRecordWnd")] = [](Vcl::TForm& form) {
+        auto& equipment = static_cast<TEquipmentRecordWnd&>(form);
+        TSmartListItems* rows = equipment.ItemsFrame->ListView->Items();
+        if (rows->Count() > 0)
+            equipment.ItemsFrame->EditItem(rows->Items(0));
+        form.SetModalResult(Vcl::mrCancel);
+    };
+    handlers.Handlers[QStringLiteral("PayrollWnd")] = [](Vcl::TForm& form) {
+        auto& payroll = static_cast<TPayrollWnd&>(form);
+        TSmartListItems* rows = payroll.EmployeesFrame->ListView->Items();
+        if (rows->Count() > 0)
+            payroll.EmployeesFrame->EditItem(rows->Items(0));
+        form.SetModalResult(Vcl::mrCancel);
+    };
+    handlers.Handlers[QStringLiteral("EmployeeWnd")] = [](Vcl::TForm& form) {
+        auto& employee = static_cast<TEmployeeWnd&>(form);
+        TSmartListItems* rows = employee.MonthsFrame->ListView->Items();
+        if (rows->Count() > 0)
+            employee.MonthsFrame->EditItem(rows->Items(0));
+        form.SetModalResult(Vcl::mrCancel);
+    };
+    for (const char* command : {"ADepreciationRecord", "AEquipmentRecord", "APayroll"})
+        Run(command);
+    ExpectNoFaults();
+}
+
+TEST_F(WindowLayout, TheShellsDialogsAndEveryPageOfTheSettings)
+{
+    handlers.Handlers[QStringLiteral("AppSettingsWnd")] = [this](Vcl::TForm& form) {
+        auto& settings = static_cast<TAppSettingsWndBase&>(form);
+        for (int i = 1; i < settings.GetPageCount(); ++i) {
+            settings.SelectPage(settings.GetPage(i));
+            QApplication::processEvents();
+            record.Check(&form, form.Name() + u'-' + settings.GetPage(i)->Name());
+        }
+        form.SetModalResult(Vcl::mrCancel);
+    };
+    for (const char* command : {"ASettings", "ABackup", "AExchange", "ACompanies", "AVatRegisters", "AVat7",
+                                "AJpkVat", "AJpkPkpir", "AAnnualReport", "ACustomers", "ABookItemTemplates",
+                                "AInternalReceiptsList", "ACostUpdateReceiptsList", "ANewInternalPurchaseReceipt",
+                                "ANewCostDecreaseReceipt24d", "AAbout", "ALicence"})
+        Run(command);
+    ExpectNoFaults();
+}
+
+} // namespace
