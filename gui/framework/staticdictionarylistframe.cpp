@@ -6,6 +6,8 @@
 
 #include <QScopedValueRollback>
 
+#include <algorithm>
+
 VCL_DEFINE_CLASS(TStaticDictionaryListFrame, Vcl::TFrame::StaticClass())
 
 namespace {
@@ -27,6 +29,23 @@ TStaticDictionaryListFrame::TStaticDictionaryListFrame(Vcl::TComponent* owner, Q
     CBDictionary->setGeometry(0, 0, 180, 24);
     Formfonts::UseNavyArial(*CBDictionary);
     connect(CBDictionary, &QComboBox::activated, this, [this] { CBDictionarySelect(); });
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+QSize TStaticDictionaryListFrame::sizeHint() const
+{
+    return {180, std::max(24, CBDictionary->sizeHint().height())};
+}
+
+QSize TStaticDictionaryListFrame::minimumSizeHint() const
+{
+    return {CBDictionary->minimumSizeHint().width(), sizeHint().height()};
+}
+
+void TStaticDictionaryListFrame::resizeEvent(QResizeEvent* event)
+{
+    Vcl::TFrame::resizeEvent(event);
+    CBDictionary->resize(width(), std::min(height(), sizeHint().height()));
 }
 
 int TStaticDictionaryListFrame::GetSelectedId()

@@ -117,9 +117,10 @@ QSize TTDateFrame::sizeHint() const
 
 QSize TTDateFrame::minimumSizeHint() const
 {
-    const int side = EDate->minimumSizeHint().height();
+    // A whole date in the edit (its frame and margins around the text) beside the buttons.
     const int buttons = FClearVisible ? 2 : 1;
-    return {EDate->fontMetrics().horizontalAdvance(QStringLiteral("00.00.0000")) + 8 + buttons * side + 1, side};
+    const int edit = EDate->fontMetrics().horizontalAdvance(QStringLiteral("00.00.0000")) + 12;
+    return {edit + buttons * kDateButtonSide + 1, EDate->minimumSizeHint().height()};
 }
 
 void TTDateFrame::UpdateLayout()

@@ -10,6 +10,8 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
+#include <QRadioButton>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLayout>
@@ -90,6 +92,60 @@ QWidget* ParentFor(TComponent* owner, QWidget* parent)
 
 } // namespace
 
+namespace {
+
+bool LayoutHolds(const QLayout* layout, const QWidget* widget)
+{
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (item->widget() == widget || (item->layout() && LayoutHolds(item->layout(), widget)))
+            return true;
+    }
+    return false;
+}
+
+bool PlacedByLayout(const QWidget* widget)
+{
+    const QWidget* parent = widget->parentWidget();
+    return !parent || (parent->layout() && LayoutHolds(parent->layout(), widget));
+}
+
+// The control's rectangle grown to the size its text needs, never shrunk; it grows to the right
+// and down unless its text is aligned to the right (it grows to the left) or centred.
+QRect GrownTo(const QRect& place, QSize need, Qt::Alignment alignment)
+{
+    QRect grown = place;
+    if (need.width() > place.width()) {
+        const int more = need.width() - place.width();
+        if (alignment & Qt::AlignRight)
+            grown.setLeft(place.left() - more);
+        else if (alignment & Qt::AlignHCenter)
+            grown.adjust(-more / 2, 0, more - more / 2, 0);
+        else
+            grown.setWidth(need.width());
+    }
+    if (need.height() > place.height()) {
+        const int more = need.height() - place.height();
+        if (alignment & Qt::AlignVCenter)
+            grown.adjust(0, -more / 2, 0, more - more / 2);
+        else
+            grown.setHeight(need.height());
+    }
+    return grown;
+}
+
+// A check box or radio button placed by position shows its whole caption.
+void FitButtonText(QAbstractButton* button)
+{
+    if (button->text().isEmpty() || PlacedByLayout(button))
+        return;
+    const QRect grown = GrownTo(button->geometry(), button->sizeHint(), Qt::AlignLeft | Qt::AlignVCenter);
+    if (grown != button->geometry())
+        button->setGeometry(grown);
+}
+
+} // namespace
+
 QString TControl::Hint()
 {
     return Widget()->toolTip();
@@ -158,10 +214,9 @@ void TForm::PlaceOverOpener()
 {
     // The size the window opens with: at least what its layout needs.
     ensurePolished();
-    if (QLayout* own = layout())
-        own->activate();
     if (!testAttribute(Qt::WA_Resized))
         adjustSize();
+    FitToContent();
     QWidget* opener = OpenerOf(this);
     QScreen* screen = opener ? opener->screen() : QGuiApplication::primaryScreen();
     const QRect desktop = screen ? screen->availableGeometry() : QRect();
@@ -227,8 +282,31 @@ bool TForm::CloseQuery()
     return canClose;
 }
 
+void TForm::FitToContent()
+{
+    for (QWidget* control : findChildren<QWidget*>()) {
+        if (control->isWindow())
+            continue;
+        if (auto* label = dynamic_cast<TLabel*>(control))
+            label->AdjustBounds();
+        else if (qobject_cast<QCheckBox*>(control) || qobject_cast<QRadioButton*>(control))
+            FitButtonText(static_cast<QAbstractButton*>(control));
+    }
+    QLayout* own = layout();
+    if (!own)
+        return;
+    own->activate();
+    if (own->hasHeightForWidth()) {
+        const int need = own->totalHeightForWidth(width());
+        if (need > height())
+            resize(width(), need);
+    }
+}
+
 void TForm::showEvent(QShowEvent* event)
 {
+    if (!event->spontaneous())
+        FitToContent();
     QWidget::showEvent(event);
     if (!event->spontaneous())
         DoShow();
@@ -370,6 +448,36 @@ void TForm::keyPressEvent(QKeyEvent* event)
 TFrame::TFrame(TComponent* owner, QWidget* parent) : QWidget(ParentFor(owner, parent)), TWinControl(owner) {}
 
 TLabel::TLabel(TComponent* owner, QWidget* parent) : QLabel(ParentFor(owner, parent)), TGraphicControl(owner) {}
+
+
+void TLabel::SetCaption(const QString& caption)
+{
+    setText(caption);
+    AdjustBounds();
+}
+
+void TLabel::SetAutoSize(bool autoSize)
+{
+    FAutoSize = autoSize;
+    AdjustBounds();
+}
+
+void TLabel::AdjustBounds()
+{
+    if (!FAutoSize || text().isEmpty() || !pixmap().isNull() || PlacedByLayout(this))
+        return;
+    const QSize need = wordWrap() ? QSize(width(), heightForWidth(width())) : sizeHint();
+    const QRect grown = GrownTo(geometry(), need, alignment());
+    if (grown != geometry())
+        setGeometry(grown);
+}
+
+void TLabel::changeEvent(QEvent* event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        AdjustBounds();
+}
 
 TButton::TButton(TComponent* owner, QWidget* parent) : QPushButton(ParentFor(owner, parent)), TWinControl(owner) {}
 

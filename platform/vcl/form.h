@@ -39,6 +39,11 @@ public:
     // Centres the window on the window it is opened from: the window it stands over, else the
     // active window, else the screen; never past the screen's edges.
     void PlaceOverOpener();
+    // Makes the window's texts fit before it shows: a window laid out by a layout is never lower
+    // than its content needs at its width, word-wrapped texts included (a layout's minimum
+    // counts them in one line); labels, check boxes and radio buttons that the window places by
+    // position grow to their captions (see TLabel).
+    void FitToContent();
     // Runs the modal loop itself: what the standard dialog service does for ShowModal.
     int ExecModal();
     bool IsModalRunning() const { return FModalLoop != nullptr; }

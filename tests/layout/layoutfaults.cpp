@@ -1,6 +1,7 @@
 #include "layoutfaults.h"
 
 #include "gui/framework/smartlistview.h"
+#include "gui/lists/selectresultframe.h"
 #include "ledger/windows/bookitemsframe.h"
 #include "platform/vcl/component.h"
 #include "platform/vcl/panel.h"
@@ -85,8 +86,10 @@ public:
             shown << child;
         }
         const bool scrolled = ScrollsItsContent(widget);
+        // A pixel over the edge (a bar reaching one past its strip) cuts nothing the user reads.
+        const QRect room = widget->rect().adjusted(-1, -1, 1, 1);
         for (QWidget* child : shown)
-            if (!scrolled && !widget->rect().contains(child->geometry()))
+            if (!scrolled && !room.contains(child->geometry()))
                 Fault(path + u'/' + NameOf(child), QStringLiteral("leaves its parent's room: %1 in %2 x %3")
                                                        .arg(RectText(child->geometry()))
                                                        .arg(widget->width())
@@ -148,7 +151,41 @@ private:
             return false;
         if (picture(b) && a->geometry().contains(b->geometry()))
             return false;
+        // A control laid on an empty stretch of a larger container (buttons over the bottom
+        // margin of a page control) covers nothing of it.
+        if (a->geometry().contains(b->geometry()))
+            return CoversContent(a, b->geometry());
+        if (b->geometry().contains(a->geometry()))
+            return CoversContent(b, a->geometry());
         return true;
+    }
+
+    // Whether the rectangle (in the container's parent's coordinates) lies over a shown control
+    // inside the container.
+    static bool CoversContent(const QWidget* container, const QRect& area)
+    {
+        const QList<QWidget*> inside = container->findChildren<QWidget*>();
+        if (inside.isEmpty())
+            return true;
+        for (const QWidget* part : inside) {
+            if (!part->isVisible() || part->isWindow() || part->width() <= 0 || part->height() <= 0)
+                continue;
+            // Only what draws something of its own: the innermost widgets.
+            bool leaf = true;
+            for (const QObject* child : part->children())
+                if (auto* w = qobject_cast<const QWidget*>(child); w && w->isVisible() && !w->isWindow())
+                    leaf = false;
+            if (!leaf)
+                continue;
+            // What a scrolled view cuts off is not there to cover.
+            const QRect shown = part->visibleRegion().boundingRect();
+            if (shown.isEmpty())
+                continue;
+            const QRect place(part->mapTo(container, shown.topLeft()) + container->pos(), shown.size());
+            if (place.intersects(area))
+                return true;
+        }
+        return false;
     }
 
     // Content that scrolls sideways with a list runs past its holder's edge, as the rows do.
@@ -157,7 +194,8 @@ private:
         if (IsScrolledArea(widget))
             return true;
         auto* parent = widget->parentWidget();
-        return parent && dynamic_cast<const TBookItemsFrame*>(parent) && NameOf(widget) == QLatin1String("SumPanel");
+        return parent && (dynamic_cast<const TBookItemsFrame*>(parent) || dynamic_cast<const TSelectResultFrame*>(parent)) &&
+               NameOf(widget) == QLatin1String("SumPanel");
     }
 
     static bool IsScrolledArea(const QWidget* widget)
@@ -327,6 +365,13 @@ private:
                             .arg(needWidth)
                             .arg(title.left())
                             .arg(group->width()));
+        // The box's controls start below its title.
+        for (QObject* object : group->children()) {
+            auto* child = qobject_cast<QWidget*>(object);
+            if (child && !child->isWindow() && child->isVisible() && child->geometry().intersects(title))
+                Fault(path + u'/' + NameOf(child), QStringLiteral("drawn over the title \"%1\": %2 and %3")
+                                                       .arg(group->title(), RectText(child->geometry()), RectText(title)));
+        }
     }
 
     // The room a line edit draws its text in: inside its frame and text margins.
@@ -347,6 +392,14 @@ private:
         const int needHeight = edit->fontMetrics().height();
         if (room.height() < needHeight)
             Fault(path, QStringLiteral("a line of text needs %1 high, the field gives %2").arg(needHeight).arg(room.height()));
+        // What the field holds shows whole (the 2 pixels are the edit's own side margins). A
+        // file's path may be longer than its field, which then scrolls.
+        const QString shown = edit->displayText();
+        if (shown.startsWith(u'/'))
+            return;
+        const int needWidth = edit->fontMetrics().horizontalAdvance(shown) + 4;
+        if (!shown.isEmpty() && needWidth > room.width())
+            Fault(path, QStringLiteral("text \"%1\" needs %2 wide, the field gives %3").arg(shown).arg(needWidth).arg(room.width()));
     }
 
     void CheckComboBox(QComboBox* combo, const QString& path)

@@ -87,6 +87,19 @@ private:
     TLayoutRecord& FRecord;
 };
 
+// The main window's commands that open a list window.
+const char* const kListCommands[] = {"ABooks", "ACustomers", "ABookItemTemplates", "AInternalReceiptsList",
+                                     "ACostUpdateReceiptsList"};
+
+// The program's window of that name.
+Vcl::TForm* FindWindow(const QString& name)
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* form = dynamic_cast<Vcl::TForm*>(top); form && form->Name() == name)
+            return form;
+    return nullptr;
+}
+
 class WindowLayout : public TShellTest {
 protected:
     void SetUp() override
@@ -106,6 +119,8 @@ protected:
     }
     void TearDown() override
     {
+        // The list windows go with the main window that lists them.
+        GetXDI()->CloseAll();
         Vcl::SetDialogService(&dialogs);
         TShellTest::TearDown();
     }
@@ -151,22 +166,39 @@ TEST_F(WindowLayout, TheMainWindowInBothViewsWithTheListsOfTheAdvancedView)
     record.Check(wnd, QStringLiteral("QM510MOR18-simple"));
     GetXDI()->SetMode(1);
     wnd->resize(1280, 900);
-    for (const char* command : {"ABooks", "ACustomers", "ABookItemTemplates", "AInternalReceiptsList",
-                                "ACostUpdateReceiptsList"})
+    for (const char* command : kListCommands)
         Run(command);
     QApplication::processEvents();
     record.Check(wnd, QStringLiteral("QM510MOR18-advanced"));
-    for (QMdiSubWindow* sub : Vcl::Application()->MDIClient()->subWindowList()) {
-        auto* list = dynamic_cast<TObjectListBaseWnd*>(sub->widget());
-        if (!list)
-            continue;
-        sub->showMaximized();
-        QApplication::processEvents();
-        record.Check(list, list->Name());
-        Execute(list->ShowFiltersAction);
-        Execute(list->ShowSearchAction);
-        QApplication::processEvents();
-        record.Check(list, list->Name() + QStringLiteral("-filters"));
+    for (QMdiSubWindow* sub : Vcl::Application()->MDIClient()->subWindowList())
+        if (auto* list = dynamic_cast<TObjectListBaseWnd*>(sub->widget()))
+            record.Check(list, list->Name() + QStringLiteral("-advanced"));
+    ExpectNoFaults();
+}
+
+TEST_F(WindowLayout, TheListsOfTheSimpleViewWithTheirFiltersAndSearch)
+{
+    GetXDI()->SetMode(0);
+    for (const char* command : kListCommands) {
+        const QString name = QString::fromLatin1(command).mid(1);
+        Run(command);
+        ASSERT_FALSE(layoutDialogs.Modal.isEmpty()) << command;
+        auto* list = dynamic_cast<TObjectListBaseWnd*>(FindWindow(layoutDialogs.Modal.first()));
+        ASSERT_NE(list, nullptr) << command;
+        // The search panel opened, the filters put away: the two other arrangements the side
+        // strip offers.
+        handlers.Handlers[list->Name()] = [this, list](Vcl::TForm&) {
+            Execute(list->ShowSearchAction);
+            QApplication::processEvents();
+            record.Check(list, list->Name() + QStringLiteral("-search"));
+            Execute(list->ShowFiltersAction);
+            QApplication::processEvents();
+            record.Check(list, list->Name() + QStringLiteral("-nofilters"));
+            Execute(list->ShowFiltersAction);
+            Execute(list->ShowSearchAction);
+        };
+        Run(command);
+        handlers.Handlers.remove(list->Name());
     }
     ExpectNoFaults();
 }
@@ -248,8 +280,7 @@ TEST_F(WindowLayout, TheShellsDialogsAndEveryPageOfTheSettings)
         form.SetModalResult(Vcl::mrCancel);
     };
     for (const char* command : {"ASettings", "ABackup", "AExchange", "ACompanies", "AVatRegisters", "AVat7",
-                                "AJpkVat", "AJpkPkpir", "AAnnualReport", "ACustomers", "ABookItemTemplates",
-                                "AInternalReceiptsList", "ACostUpdateReceiptsList", "ANewInternalPurchaseReceipt",
+                                "AJpkVat", "AJpkPkpir", "AAnnualReport", "ANewInternalPurchaseReceipt",
                                 "ANewCostDecreaseReceipt24d", "AAbout", "ALicence"})
         Run(command);
     ExpectNoFaults();
