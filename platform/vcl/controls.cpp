@@ -194,18 +194,21 @@ int TForm::ShowModal()
 namespace {
 
 // The window the form is opened from: the one it was made to stand over, else the window the
-// user is in.
+// user is in, else the program's main window (the one that frames the MDI client area).
 QWidget* OpenerOf(QWidget* form)
 {
+    auto usable = [form](QWidget* window) { return window && window != form && window->isVisible(); };
     if (QWindow* handle = form->windowHandle()) {
         if (QWindow* over = handle->transientParent()) {
             for (QWidget* top : QApplication::topLevelWidgets())
-                if (top != form && top->windowHandle() == over && top->isVisible())
+                if (top->windowHandle() == over && usable(top))
                     return top;
         }
     }
-    QWidget* active = QApplication::activeWindow();
-    return active && active != form && active->isVisible() ? active : nullptr;
+    if (QWidget* active = QApplication::activeWindow(); usable(active))
+        return active;
+    QMdiArea* client = Application()->MDIClient();
+    return client && usable(client->window()) ? client->window() : nullptr;
 }
 
 } // namespace

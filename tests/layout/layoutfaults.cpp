@@ -257,6 +257,8 @@ private:
             CheckHeader(header, path);
         else if (auto* panel = dynamic_cast<Vcl::TPanel*>(widget))
             CheckPanel(panel, path);
+        else if (auto* bar = qobject_cast<QToolBar*>(widget))
+            CheckToolBar(bar, path);
         else if (auto* list = dynamic_cast<TSmartListView*>(widget))
             CheckHeader(list->Header(), path + QStringLiteral("/header"));
     }
@@ -501,6 +503,22 @@ private:
         }
     }
 
+    // Every command of a tool bar stands on it whole: none is pushed behind the bar's
+    // extension arrow or past its edge.
+    void CheckToolBar(QToolBar* bar, const QString& path)
+    {
+        for (QObject* object : bar->children()) {
+            auto* button = qobject_cast<QToolButton*>(object);
+            if (!button || !button->isVisible())
+                continue;
+            if (button->objectName() == QLatin1String("qt_toolbar_ext_button"))
+                Fault(path, QStringLiteral("some commands are hidden behind the extension arrow"));
+            else if (!bar->rect().contains(button->geometry()))
+                Fault(path + u'/' + NameOf(button),
+                      QStringLiteral("leaves the bar: %1 in %2 x %3").arg(RectText(button->geometry())).arg(bar->width()).arg(bar->height()));
+        }
+    }
+
     void CheckPanel(Vcl::TPanel* panel, const QString& path)
     {
         if (panel->Caption().isEmpty())
@@ -544,14 +562,11 @@ QList<QTabWidget*> PageControls(QWidget* window)
 // Brings on top the pages of the outer page controls that hold the widget.
 void BringForward(QWidget* widget, QWidget* window)
 {
-    QWidget* page = widget;
     for (QWidget* parent = widget->parentWidget(); parent && parent != window; parent = parent->parentWidget()) {
-        if (auto* tabs = qobject_cast<QTabWidget*>(parent)) {
-            const int index = tabs->indexOf(page);
-            if (index >= 0)
+        auto* tabs = qobject_cast<QTabWidget*>(parent);
+        for (int index = 0; tabs && index < tabs->count(); ++index)
+            if (tabs->widget(index)->isAncestorOf(widget))
                 tabs->setCurrentIndex(index);
-        }
-        page = parent;
     }
 }
 

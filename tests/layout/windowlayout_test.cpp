@@ -10,7 +10,23 @@
 #include "app/runwindows.h"
 #include "foundation/windows/appsettingsframe.h"
 #include "foundation/windows/appsettingswndbase.h"
+#include "foundation/windows/splashwnd.h"
 #include "gui/framework/smartlistitems.h"
+#include "gui/framework/smartlistmultiselwnd.h"
+#include "gui/lists/filters/listautosearchfilterwnd.h"
+#include "gui/lists/filters/listboolfilterwnd.h"
+#include "gui/lists/filters/listdaterangefilterwnd.h"
+#include "gui/lists/filters/listfilterwnd.h"
+#include "gui/lists/filters/listheadermultifilterwnd.h"
+#include "gui/lists/filters/listmonthfilterwnd.h"
+#include "gui/lists/filters/listmultifilterwnd.h"
+#include "gui/lists/filters/listperiodfilterexwnd.h"
+#include "gui/lists/filters/listperiodfilterwnd.h"
+#include "gui/lists/filters/panelperiodfilterwnd.h"
+#include "gui/lists/listdictionaryfilterwnd.h"
+#include "invoices/import/fvconversionwnd.h"
+#include "invoices/import/importedbookitemswnd.h"
+#include "ledger/windows/productsfilterwnd.h"
 #include "gui/framework/smartlistview.h"
 #include "gui/lists/objectlistbasewnd.h"
 #include "gui/lists/selectresultframe.h"
@@ -127,7 +143,6 @@ protected:
 
     void Run(const char* command)
     {
-        layoutDialogs.Modal.clear();
         RunCommand(command);
     }
     void ExpectNoFaults()
@@ -180,7 +195,7 @@ TEST_F(WindowLayout, TheListsOfTheSimpleViewWithTheirFiltersAndSearch)
 {
     GetXDI()->SetMode(0);
     for (const char* command : kListCommands) {
-        const QString name = QString::fromLatin1(command).mid(1);
+        layoutDialogs.Modal.clear();
         Run(command);
         ASSERT_FALSE(layoutDialogs.Modal.isEmpty()) << command;
         auto* list = dynamic_cast<TObjectListBaseWnd*>(FindWindow(layoutDialogs.Modal.first()));
@@ -196,6 +211,14 @@ TEST_F(WindowLayout, TheListsOfTheSimpleViewWithTheirFiltersAndSearch)
             record.Check(list, list->Name() + QStringLiteral("-nofilters"));
             Execute(list->ShowFiltersAction);
             Execute(list->ShowSearchAction);
+            // The editors the list opens: a new object, and the first row's.
+            Execute(list->AddAction);
+            Execute(list->AddExternalAction);
+            if (list->SelectResultFrame->GetRowCount() > 0) {
+                list->SelectResultFrame->SelectOnlyRowAt(0);
+                list->UpdateActionStates();
+                Execute(list->OpenAction);
+            }
         };
         Run(command);
         handlers.Handlers.remove(list->Name());
@@ -210,11 +233,19 @@ TEST_F(WindowLayout, TheBookWindowWithItsEntriesAndTheDialogsItOpens)
         TSmartListItems* rows = book->ItemsFrame->ListView->Items();
         if (rows->Count() > 0)
             book->ItemsFrame->EditItem(rows->Items(0));
-        book->ItemsFrame->BAddPurchase->click();
+        for (Vcl::TButton* button : {book->ItemsFrame->BAddPurchase, book->ItemsFrame->BAddFromTemplate,
+                                     book->ItemsFrame->BDepreciation, book->ItemsFrame->BPayroll,
+                                     book->ItemsFrame->BFvImport})
+            if (button->isEnabled())
+                button->click();
         for (Vcl::TAction* action : {book->AProperties, book->ABookSummary, book->AStockTakingsTable, book->AZUS,
                                      book->AAnnualReport})
             Execute(action);
         book->close();
+    };
+    handlers.Handlers[QStringLiteral("FvConversionWnd")] = [](Vcl::TForm&) {
+        if (FvConversionWnd()->BSettings->isEnabled())
+            FvConversionWnd()->BSettings->click();
     };
     handlers.Handlers[QStringLiteral("AnnualReportParamsWnd")] = [](Vcl::TForm& form) {
         static bool once = false;
@@ -230,6 +261,39 @@ TEST_F(WindowLayout, TheBookWindowWithItsEntriesAndTheDialogsItOpens)
     for (Vcl::TAction* action : {list->CsvAction, list->XlsAction, list->HtmlAction, list->PdfAction,
                                  list->PrintFormatAction, list->PreviewAction})
         Execute(action);
+    ExpectNoFaults();
+}
+
+TEST_F(WindowLayout, TheWindowsMadeWhenTheyAreNeeded)
+{
+    // The filter windows as their frames and list headers host them, at their designed sizes;
+    // the import's review of documents; the editor of a list cell's choices; the splash.
+    std::vector<std::unique_ptr<Vcl::TForm>> windows;
+    windows.emplace_back(new TListAutoSearchFilterWnd);
+    windows.emplace_back(new TListBoolFilterWnd);
+    windows.emplace_back(new TListDateRangeFilterWnd);
+    windows.emplace_back(new TListDictionaryFilterWnd);
+    windows.emplace_back(new TListFilterWnd);
+    windows.emplace_back(new TListHeaderMultifilterWnd);
+    windows.emplace_back(new TListMonthFilterWnd);
+    windows.emplace_back(new TListMultifilterWnd);
+    windows.emplace_back(new TListPeriodFilterWnd);
+    windows.emplace_back(new TListPeriodFilterExWnd);
+    windows.emplace_back(new TPanelPeriodFilterWnd);
+    windows.emplace_back(new TProductsFilterWnd);
+    windows.emplace_back(new TSmartListMultiSelWnd);
+    windows.emplace_back(new TSplashWnd);
+    Guiglossa::Glossa().QDX_UpdateAll();
+    for (const auto& window : windows) {
+        window->show();
+        QApplication::processEvents();
+        record.Check(window.get(), window->Name());
+        window->hide();
+    }
+    ImportedBookItemsWnd()->show();
+    QApplication::processEvents();
+    record.Check(ImportedBookItemsWnd(), ImportedBookItemsWnd()->Name());
+    ImportedBookItemsWnd()->hide();
     ExpectNoFaults();
 }
 
@@ -279,6 +343,15 @@ TEST_F(WindowLayout, TheShellsDialogsAndEveryPageOfTheSettings)
         }
         form.SetModalResult(Vcl::mrCancel);
     };
+    // The pickers answered once with OK, so the windows they lead to show with their data.
+    QStringList answered;
+    for (const char* picker : {"NewVatRegisterWnd", "Vat7CreateWnd", "AnnualReportParamsWnd"})
+        handlers.Handlers[QString::fromLatin1(picker)] = [&answered](Vcl::TForm& form) {
+            if (!answered.contains(form.Name())) {
+                answered << form.Name();
+                form.SetModalResult(Vcl::mrOk);
+            }
+        };
     for (const char* command : {"ASettings", "ABackup", "AExchange", "ACompanies", "AVatRegisters", "AVat7",
                                 "AJpkVat", "AJpkPkpir", "AAnnualReport", "ANewInternalPurchaseReceipt",
                                 "ANewCostDecreaseReceipt24d", "AAbout", "ALicence"})
