@@ -183,12 +183,20 @@ TForm::~TForm()
 int TForm::ShowModal()
 {
     // A position the window's code gave it stands; otherwise the window is placed anew at
-    // each opening, over whichever window opens it this time.
-    if (isWindow() && !testAttribute(Qt::WA_Moved)) {
+    // each opening, over whichever window opens it this time. (The place is a move like any
+    // other for the window system, which keeps it only so; what tells the two apart is where
+    // the window was put the last time.)
+    const bool placedByCode = testAttribute(Qt::WA_Moved) && (!FPlacedAt || *FPlacedAt != pos());
+    const bool placing = isWindow() && !placedByCode;
+    if (placing)
         PlaceOverOpener();
-        setAttribute(Qt::WA_Moved, false);
-    }
-    return DialogService().ShowModal(*this);
+    FPlacedAt.reset();
+    const QPointer<TForm> alive(this);
+    const int result = DialogService().ShowModal(*this);
+    // Where the showing left a window placed here: a later move is its code's.
+    if (alive && placing)
+        FPlacedAt = pos();
+    return result;
 }
 
 namespace {
@@ -223,7 +231,11 @@ void TForm::PlaceOverOpener()
     QWidget* opener = OpenerOf(this);
     QScreen* screen = opener ? opener->screen() : QGuiApplication::primaryScreen();
     const QRect desktop = screen ? screen->availableGeometry() : QRect();
-    QRect placed(QPoint(0, 0), frameGeometry().size());
+    // Before its first showing a window has no frame yet: it will get one like its opener's.
+    QSize outer = frameGeometry().size();
+    if (outer == size() && opener)
+        outer += opener->frameGeometry().size() - opener->size();
+    QRect placed(QPoint(0, 0), outer);
     placed.moveCenter(opener ? opener->frameGeometry().center() : desktop.center());
     if (!desktop.isEmpty()) {
         if (placed.right() > desktop.right())

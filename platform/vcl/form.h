@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QAbstractButton;
 class QEventLoop;
@@ -99,6 +100,8 @@ private:
     TFormStyle FFormStyle = fsNormal;
     TFormBorderStyle FBorderStyle = bsSizeable;
     TBorderIcons FBorderIcons = biSystemMenu | biMinimize | biMaximize;
+    // Where ShowModal last put the window.
+    std::optional<QPoint> FPlacedAt;
     void ApplyBorderIcons();
 };
 

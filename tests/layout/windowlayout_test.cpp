@@ -24,6 +24,8 @@
 #include "gui/lists/filters/listperiodfilterwnd.h"
 #include "gui/lists/filters/panelperiodfilterwnd.h"
 #include "gui/lists/listdictionaryfilterwnd.h"
+#include "app/companies/singlecompanywnd.h"
+#include "app/companies/singletomultiplecompanieswnd.h"
 #include "invoices/import/fvconversionwnd.h"
 #include "invoices/import/importedbookitemswnd.h"
 #include "ledger/windows/productsfilterwnd.h"
@@ -33,6 +35,7 @@
 #include "ledger/windows/bookitemsframe.h"
 #include "ledger/windows/bookslistwnd.h"
 #include "ledger/windows/bookwnd.h"
+#include "platform/vcl/radiobutton.h"
 #include "platform/vcl/stdctrls.h"
 #include "ledger/windows/employeecontributionmonthsframe.h"
 #include "ledger/windows/employeesframe.h"
@@ -48,6 +51,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QWindow>
 
 namespace {
 
@@ -78,6 +82,13 @@ public:
 };
 
 // Checks every modal window as it shows, before the test's handler acts on it.
+// Where a modal window showed, beside the window it was opened from.
+struct TPlacement {
+    QString Opener;
+    QPoint OpenerCentre;
+    QPoint Centre;
+};
+
 class TLayoutDialogs : public TShellTestDialogs {
 public:
     explicit TLayoutDialogs(TLayoutRecord& record) : FRecord(record) {}
@@ -85,8 +96,22 @@ public:
     {
         const QString name = form.Name();
         auto handler = Handlers.value(name);
-        Handlers[name] = [this, handler](Vcl::TForm& shown) {
+        // The window the user was in (the main window when the window system names none): the
+        // one that opens this one.
+        QWidget* opener = QApplication::activeWindow();
+        if (!opener && Vcl::Application()->MDIClient())
+            opener = Vcl::Application()->MDIClient()->window();
+        if (QWindow* over = form.windowHandle() ? form.windowHandle()->transientParent() : nullptr)
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top->windowHandle() == over)
+                    opener = top;
+        Handlers[name] = [this, handler, opener](Vcl::TForm& shown) {
             QApplication::processEvents();
+            if (opener && opener != &shown) {
+                auto* form = dynamic_cast<Vcl::TForm*>(opener);
+                Placements[shown.Name()] = {form ? form->Name() : opener->objectName(),
+                                            opener->frameGeometry().center(), shown.frameGeometry().center()};
+            }
             FRecord.Check(&shown, shown.Name());
             if (handler)
                 handler(shown);
@@ -98,6 +123,8 @@ public:
             Handlers.remove(name);
         return result;
     }
+
+    QMap<QString, TPlacement> Placements;
 
 private:
     TLayoutRecord& FRecord;
@@ -262,6 +289,62 @@ TEST_F(WindowLayout, TheBookWindowWithItsEntriesAndTheDialogsItOpens)
                                  list->PrintFormatAction, list->PreviewAction})
         Execute(action);
     ExpectNoFaults();
+}
+
+TEST_F(WindowLayout, DialogsOpenCentredOnTheWindowThatOpensThem)
+{
+    // The main window away from the desktop's centre, and each window that opens a dialog moved
+    // again before it does, so that only a dialog centred on its own opener stands right.
+    wnd->move(700, 400);
+    wnd->activateWindow();
+    QApplication::processEvents();
+    auto moveAway = [](Vcl::TForm& form) {
+        form.move(form.x() + 90, form.y() + 60);
+        form.activateWindow();
+        QApplication::processEvents();
+    };
+    handlers.Handlers[QStringLiteral("PayrollWnd")] = [moveAway](Vcl::TForm& form) {
+        moveAway(form);
+        auto& payroll = static_cast<TPayrollWnd&>(form);
+        payroll.EmployeesFrame->EditItem(payroll.EmployeesFrame->ListView->Items()->Items(0));
+    };
+    handlers.Handlers[QStringLiteral("BooksListWnd")] = [](Vcl::TForm&) {
+        TBooksListWnd* list = OpenedBooksListWnd();
+        list->SelectResultFrame->SelectOnlyRowAt(0);
+        list->UpdateActionStates();
+        list->OpenAction->Execute();
+    };
+    handlers.Handlers[QStringLiteral("BookWnd")] = [moveAway](Vcl::TForm& form) {
+        moveAway(form);
+        for (Vcl::TButton* button : {BookWnd()->ItemsFrame->BDepreciation, BookWnd()->ItemsFrame->BPayroll})
+            button->click();
+    };
+    handlers.Handlers[QStringLiteral("SingleCompanyWnd")] = [](Vcl::TForm& form) {
+        static_cast<TSingleCompanyWnd&>(form).BSwitch->click();
+    };
+    handlers.Handlers[QStringLiteral("SingleToMultipleCompaniesWnd")] = [](Vcl::TForm& form) {
+        auto& how = static_cast<TSingleToMultipleCompaniesWnd&>(form);
+        how.RBCreateEmpty->SetChecked(true);
+        how.BNext->click();
+    };
+    for (const char* command : {"AAnnualReport", "AExchange", "APayroll", "ABooks", "ACompanies"})
+        Run(command);
+
+    const struct {
+        const char* dialog;
+        const char* opener;
+    } expected[] = {{"AnnualReportParamsWnd", "QM510MOR18"}, {"CsvWnd", "QM510MOR18"},
+                    {"NewCompanyParamsWnd", "QM510MOR18"},   {"EmployeeWnd", "PayrollWnd"},
+                    {"BookDepreciationWnd", "BookWnd"},      {"BookPayrollWnd", "BookWnd"}};
+    for (const auto& e : expected) {
+        SCOPED_TRACE(e.dialog);
+        ASSERT_TRUE(layoutDialogs.Placements.contains(QString::fromLatin1(e.dialog)));
+        const TPlacement& placed = layoutDialogs.Placements[QString::fromLatin1(e.dialog)];
+        EXPECT_EQ(placed.Opener, QString::fromLatin1(e.opener));
+        EXPECT_LE((placed.Centre - placed.OpenerCentre).manhattanLength(), 1)
+            << placed.Centre.x() << "," << placed.Centre.y() << " against " << placed.OpenerCentre.x() << ","
+            << placed.OpenerCentre.y();
+    }
 }
 
 TEST_F(WindowLayout, TheWindowsMadeWhenTheyAreNeeded)
