@@ -1,8 +1,7 @@
 #include "gui/framework/charsetframe.h"
 
+#include "gui/framework/dictionarycombo.h"
 #include "platform/vcl/stdctrls.h"
-
-#include <algorithm>
 
 VCL_DEFINE_CLASS(TCharsetFrame, Vcl::TFrame::StaticClass())
 
@@ -63,7 +62,7 @@ TCharsetFrame::TCharsetFrame(Vcl::TComponent* owner, QWidget* parent) : Vcl::TFr
 
 QSize TCharsetFrame::sizeHint() const
 {
-    return {std::max(254, CBCharset->sizeHint().width()), std::max(24, CBCharset->sizeHint().height())};
+    return Dictionaryframes::ListFrameSizeHint(*CBCharset, 254);
 }
 
 QSize TCharsetFrame::minimumSizeHint() const
@@ -75,7 +74,7 @@ void TCharsetFrame::resizeEvent(QResizeEvent* event)
 {
     Vcl::TFrame::resizeEvent(event);
     // Aligned to the top: the list takes the frame's width.
-    CBCharset->resize(width(), std::min(height(), std::max(24, CBCharset->sizeHint().height())));
+    Dictionaryframes::FitListToFrame(*CBCharset, *this);
 }
 
 int TCharsetFrame::GetCharset()

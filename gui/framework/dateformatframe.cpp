@@ -1,8 +1,7 @@
 #include "gui/framework/dateformatframe.h"
 
+#include "gui/framework/dictionarycombo.h"
 #include "platform/vcl/stdctrls.h"
-
-#include <algorithm>
 
 VCL_DEFINE_CLASS(TDateFormatFrame, Vcl::TFrame::StaticClass())
 
@@ -37,7 +36,7 @@ TDateFormatFrame::TDateFormatFrame(Vcl::TComponent* owner, QWidget* parent) : Vc
 
 QSize TDateFormatFrame::sizeHint() const
 {
-    return {std::max(142, CBDateFormat->sizeHint().width()), std::max(24, CBDateFormat->sizeHint().height())};
+    return Dictionaryframes::ListFrameSizeHint(*CBDateFormat, 142);
 }
 
 QSize TDateFormatFrame::minimumSizeHint() const
@@ -48,7 +47,7 @@ QSize TDateFormatFrame::minimumSizeHint() const
 void TDateFormatFrame::resizeEvent(QResizeEvent* event)
 {
     Vcl::TFrame::resizeEvent(event);
-    CBDateFormat->resize(width(), std::min(height(), std::max(24, CBDateFormat->sizeHint().height())));
+    Dictionaryframes::FitListToFrame(*CBDateFormat, *this);
 }
 
 QByteArray TDateFormatFrame::GetDateFormat()

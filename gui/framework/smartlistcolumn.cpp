@@ -7,10 +7,9 @@
 #include "gui/framework/smartlistitems.h"
 #include "gui/framework/smartlistmultiselwnd.h"
 #include "gui/framework/smartlistview.h"
+#include "platform/vcl/comctrls.h"
 
 #include <QHeaderView>
-#include <QStyle>
-#include <QStyleOption>
 #include <QStandardItemModel>
 
 #include <algorithm>
@@ -104,13 +103,7 @@ void TSmartListColumn::SetCaption(const QString& value)
 int TSmartListColumn::CaptionWidth() const
 {
     QHeaderView* header = FColumns->List()->Header();
-    if (!header || FCaption.isEmpty())
-        return 0;
-    QStyleOptionHeader option;
-    option.initFrom(header);
-    option.text = FCaption;
-    option.section = FHeadSection;
-    return header->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header).width();
+    return header ? Vcl::HeaderCaptionWidth(*header, FCaption) : 0;
 }
 
 void TSmartListColumn::SetAlignment(TSmartListAlignment value)

@@ -6,8 +6,6 @@
 
 #include <QScopedValueRollback>
 
-#include <algorithm>
-
 VCL_DEFINE_CLASS(TStaticDictionaryListFrame, Vcl::TFrame::StaticClass())
 
 namespace {
@@ -34,7 +32,7 @@ TStaticDictionaryListFrame::TStaticDictionaryListFrame(Vcl::TComponent* owner, Q
 
 QSize TStaticDictionaryListFrame::sizeHint() const
 {
-    return {180, std::max(24, CBDictionary->sizeHint().height())};
+    return {180, Dictionaryframes::ListFrameSizeHint(*CBDictionary, 180).height()};
 }
 
 QSize TStaticDictionaryListFrame::minimumSizeHint() const
@@ -45,7 +43,7 @@ QSize TStaticDictionaryListFrame::minimumSizeHint() const
 void TStaticDictionaryListFrame::resizeEvent(QResizeEvent* event)
 {
     Vcl::TFrame::resizeEvent(event);
-    CBDictionary->resize(width(), std::min(height(), sizeHint().height()));
+    Dictionaryframes::FitListToFrame(*CBDictionary, *this);
 }
 
 int TStaticDictionaryListFrame::GetSelectedId()

@@ -15,8 +15,11 @@
 #include <QRadioButton>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLayout>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOption>
 #include <QWindow>
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -551,6 +554,16 @@ TComboBox::TComboBox(TComponent* owner, QWidget* parent) : QComboBox(ParentFor(o
 TListView::TListView(TComponent* owner, QWidget* parent) : QTreeWidget(ParentFor(owner, parent)), TWinControl(owner)
 {
     setRootIsDecorated(false);
+}
+
+int HeaderCaptionWidth(const QHeaderView& header, const QString& caption)
+{
+    if (caption.isEmpty())
+        return 0;
+    QStyleOptionHeader option;
+    option.initFrom(&header);
+    option.text = caption;
+    return header.style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), &header).width();
 }
 
 QString TListView::ColumnCaption(int index) const

@@ -1,13 +1,13 @@
 #include "platform/vcl/virtuallistview.h"
 
+#include "platform/vcl/comctrls.h"
+
 #include <QAbstractTableModel>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
-#include <QStyle>
-#include <QStyleOption>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
@@ -210,15 +210,7 @@ void TVirtualListView::SetColumnWidth(int index, int width)
 
 int TVirtualListView::CaptionWidth(int index) const
 {
-    const QString caption = ColumnCaption(index);
-    QHeaderView* header = horizontalHeader();
-    if (caption.isEmpty() || !header)
-        return 0;
-    QStyleOptionHeader option;
-    option.initFrom(header);
-    option.text = caption;
-    option.section = index;
-    return header->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header).width();
+    return horizontalHeader() ? HeaderCaptionWidth(*horizontalHeader(), ColumnCaption(index)) : 0;
 }
 
 int TVirtualListView::AddColumn(const QString& caption, qintptr tag)
