@@ -11,25 +11,25 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QCheckBox>
-#include <QRadioButton>
 #include <QApplication>
-#include <QGuiApplication>
-#include <QHeaderView>
-#include <QLayout>
-#include <QScreen>
-#include <QStyle>
-#include <QStyleOption>
-#include <QWindow>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QGuiApplication>
+#include <QHeaderView>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTabBar>
 #include <QValidator>
+#include <QWindow>
 
 namespace Vcl {
 namespace {
@@ -468,7 +468,6 @@ void TForm::keyPressEvent(QKeyEvent* event)
 TFrame::TFrame(TComponent* owner, QWidget* parent) : QWidget(ParentFor(owner, parent)), TWinControl(owner) {}
 
 TLabel::TLabel(TComponent* owner, QWidget* parent) : QLabel(ParentFor(owner, parent)), TGraphicControl(owner) {}
-
 
 void TLabel::SetCaption(const QString& caption)
 {

@@ -38,7 +38,8 @@ public:
     // window that its code did not place opens centred on the window it is opened from.
     int ShowModal();
     // Centres the window on the window it is opened from: the window it stands over, else the
-    // active window, else the screen; never past the screen's edges.
+    // active window, else the program's main window, else the screen; never past the screen's
+    // edges.
     void PlaceOverOpener();
     // Makes the window's texts fit before it shows: a window laid out by a layout is never lower
     // than its content needs at its width, word-wrapped texts included (a layout's minimum

@@ -64,7 +64,6 @@ QString ShownText(QString text)
 
 class TChecker {
 public:
-
     void Walk(QWidget* widget, const QString& path)
     {
         CheckOwnText(widget, path);
@@ -194,8 +193,8 @@ private:
         if (IsScrolledArea(widget))
             return true;
         auto* parent = widget->parentWidget();
-        return parent && (dynamic_cast<const TBookItemsFrame*>(parent) || dynamic_cast<const TSelectResultFrame*>(parent)) &&
-               NameOf(widget) == QLatin1String("SumPanel");
+        const bool sums = dynamic_cast<const TBookItemsFrame*>(parent) || dynamic_cast<const TSelectResultFrame*>(parent);
+        return sums && NameOf(widget) == QLatin1String("SumPanel");
     }
 
     static bool IsScrolledArea(const QWidget* widget)
@@ -385,7 +384,8 @@ private:
         option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
         option.midLineWidth = 0;
         option.state |= QStyle::State_Sunken;
-        return edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit).marginsRemoved(edit->textMargins());
+        const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+        return contents.marginsRemoved(edit->textMargins());
     }
 
     void CheckLineEdit(QLineEdit* edit, const QString& path)
@@ -393,7 +393,8 @@ private:
         const QRect room = LineEditRoom(edit);
         const int needHeight = edit->fontMetrics().height();
         if (room.height() < needHeight)
-            Fault(path, QStringLiteral("a line of text needs %1 high, the field gives %2").arg(needHeight).arg(room.height()));
+            Fault(path,
+                  QStringLiteral("a line of text needs %1 high, the field gives %2").arg(needHeight).arg(room.height()));
         // What the field holds shows whole (the 2 pixels are the edit's own side margins). A
         // file's path may be longer than its field, which then scrolls.
         const QString shown = edit->displayText();
@@ -401,7 +402,10 @@ private:
             return;
         const int needWidth = edit->fontMetrics().horizontalAdvance(shown) + 4;
         if (!shown.isEmpty() && needWidth > room.width())
-            Fault(path, QStringLiteral("text \"%1\" needs %2 wide, the field gives %3").arg(shown).arg(needWidth).arg(room.width()));
+            Fault(path, QStringLiteral("text \"%1\" needs %2 wide, the field gives %3")
+                            .arg(shown)
+                            .arg(needWidth)
+                            .arg(room.width()));
     }
 
     void CheckComboBox(QComboBox* combo, const QString& path)
@@ -418,7 +422,8 @@ private:
             combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
         const int needHeight = combo->fontMetrics().height();
         if (room.height() < needHeight)
-            Fault(path, QStringLiteral("a line of text needs %1 high, the list gives %2").arg(needHeight).arg(room.height()));
+            Fault(path,
+                  QStringLiteral("a line of text needs %1 high, the list gives %2").arg(needHeight).arg(room.height()));
         const int icon = option.currentIcon.isNull() ? 0 : combo->iconSize().width() + 4;
         const int needWidth = combo->fontMetrics().horizontalAdvance(combo->currentText()) + icon;
         if (needWidth > room.width())

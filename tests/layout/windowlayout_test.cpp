@@ -6,6 +6,8 @@
 #include "layoutfaults.h"
 #include "shelltest.h"
 
+#include "app/companies/singlecompanywnd.h"
+#include "app/companies/singletomultiplecompanieswnd.h"
 #include "app/programwindows.h"
 #include "app/runwindows.h"
 #include "foundation/windows/appsettingsframe.h"
@@ -13,6 +15,7 @@
 #include "foundation/windows/splashwnd.h"
 #include "gui/framework/smartlistitems.h"
 #include "gui/framework/smartlistmultiselwnd.h"
+#include "gui/framework/smartlistview.h"
 #include "gui/lists/filters/listautosearchfilterwnd.h"
 #include "gui/lists/filters/listboolfilterwnd.h"
 #include "gui/lists/filters/listdaterangefilterwnd.h"
@@ -24,19 +27,13 @@
 #include "gui/lists/filters/listperiodfilterwnd.h"
 #include "gui/lists/filters/panelperiodfilterwnd.h"
 #include "gui/lists/listdictionaryfilterwnd.h"
-#include "app/companies/singlecompanywnd.h"
-#include "app/companies/singletomultiplecompanieswnd.h"
-#include "invoices/import/fvconversionwnd.h"
-#include "invoices/import/importedbookitemswnd.h"
-#include "ledger/windows/productsfilterwnd.h"
-#include "gui/framework/smartlistview.h"
 #include "gui/lists/objectlistbasewnd.h"
 #include "gui/lists/selectresultframe.h"
+#include "invoices/import/fvconversionwnd.h"
+#include "invoices/import/importedbookitemswnd.h"
 #include "ledger/windows/bookitemsframe.h"
 #include "ledger/windows/bookslistwnd.h"
 #include "ledger/windows/bookwnd.h"
-#include "platform/vcl/radiobutton.h"
-#include "platform/vcl/stdctrls.h"
 #include "ledger/windows/employeecontributionmonthsframe.h"
 #include "ledger/windows/employeesframe.h"
 #include "ledger/windows/employeewnd.h"
@@ -45,7 +42,10 @@
 #include "ledger/windows/fixedassetsframe.h"
 #include "ledger/windows/fixedassetsrecordwnd.h"
 #include "ledger/windows/payrollwnd.h"
+#include "ledger/windows/productsfilterwnd.h"
 #include "platform/vcl/actnlist.h"
+#include "platform/vcl/radiobutton.h"
+#include "platform/vcl/stdctrls.h"
 #include "tools/demodata/demodata.h"
 
 #include <QMdiArea>
@@ -81,7 +81,6 @@ public:
     QStringList Faults;
 };
 
-// Checks every modal window as it shows, before the test's handler acts on it.
 // Where a modal window showed, beside the window it was opened from.
 struct TPlacement {
     QString Opener;
@@ -89,6 +88,8 @@ struct TPlacement {
     QPoint Centre;
 };
 
+// Checks every modal window as it shows, before the test's handler acts on it, and keeps where
+// it showed.
 class TLayoutDialogs : public TShellTestDialogs {
 public:
     explicit TLayoutDialogs(TLayoutRecord& record) : FRecord(record) {}
@@ -168,10 +169,6 @@ protected:
         TShellTest::TearDown();
     }
 
-    void Run(const char* command)
-    {
-        RunCommand(command);
-    }
     void ExpectNoFaults()
     {
         EXPECT_TRUE(record.Faults.isEmpty())
@@ -186,7 +183,6 @@ protected:
 
     TLayoutRecord record;
     TLayoutDialogs layoutDialogs{record};
-    TShellTestDialogs& handlers = layoutDialogs;
 };
 
 TEST_F(WindowLayout, EveryWindowMadeForTheRun)
@@ -209,7 +205,7 @@ TEST_F(WindowLayout, TheMainWindowInBothViewsWithTheListsOfTheAdvancedView)
     GetXDI()->SetMode(1);
     wnd->resize(1280, 900);
     for (const char* command : kListCommands)
-        Run(command);
+        RunCommand(command);
     QApplication::processEvents();
     record.Check(wnd, QStringLiteral("QM510MOR18-advanced"));
     for (QMdiSubWindow* sub : Vcl::Application()->MDIClient()->subWindowList())
@@ -223,13 +219,13 @@ TEST_F(WindowLayout, TheListsOfTheSimpleViewWithTheirFiltersAndSearch)
     GetXDI()->SetMode(0);
     for (const char* command : kListCommands) {
         layoutDialogs.Modal.clear();
-        Run(command);
+        RunCommand(command);
         ASSERT_FALSE(layoutDialogs.Modal.isEmpty()) << command;
         auto* list = dynamic_cast<TObjectListBaseWnd*>(FindWindow(layoutDialogs.Modal.first()));
         ASSERT_NE(list, nullptr) << command;
         // The search panel opened, the filters put away: the two other arrangements the side
         // strip offers.
-        handlers.Handlers[list->Name()] = [this, list](Vcl::TForm&) {
+        layoutDialogs.Handlers[list->Name()] = [this, list](Vcl::TForm&) {
             Execute(list->ShowSearchAction);
             QApplication::processEvents();
             record.Check(list, list->Name() + QStringLiteral("-search"));
@@ -247,15 +243,15 @@ TEST_F(WindowLayout, TheListsOfTheSimpleViewWithTheirFiltersAndSearch)
                 Execute(list->OpenAction);
             }
         };
-        Run(command);
-        handlers.Handlers.remove(list->Name());
+        RunCommand(command);
+        layoutDialogs.Handlers.remove(list->Name());
     }
     ExpectNoFaults();
 }
 
 TEST_F(WindowLayout, TheBookWindowWithItsEntriesAndTheDialogsItOpens)
 {
-    handlers.Handlers[QStringLiteral("BookWnd")] = [](Vcl::TForm&) {
+    layoutDialogs.Handlers[QStringLiteral("BookWnd")] = [](Vcl::TForm&) {
         TBookWnd* book = BookWnd();
         TSmartListItems* rows = book->ItemsFrame->ListView->Items();
         if (rows->Count() > 0)
@@ -270,16 +266,16 @@ TEST_F(WindowLayout, TheBookWindowWithItsEntriesAndTheDialogsItOpens)
             Execute(action);
         book->close();
     };
-    handlers.Handlers[QStringLiteral("FvConversionWnd")] = [](Vcl::TForm&) {
+    layoutDialogs.Handlers[QStringLiteral("FvConversionWnd")] = [](Vcl::TForm&) {
         if (FvConversionWnd()->BSettings->isEnabled())
             FvConversionWnd()->BSettings->click();
     };
-    handlers.Handlers[QStringLiteral("AnnualReportParamsWnd")] = [](Vcl::TForm& form) {
-        static bool once = false;
-        form.SetModalResult(once ? Vcl::mrCancel : Vcl::mrOk);
-        once = true;
+    // The report once; the parameters shown again after it are cancelled.
+    int reports = 0;
+    layoutDialogs.Handlers[QStringLiteral("AnnualReportParamsWnd")] = [&reports](Vcl::TForm& form) {
+        form.SetModalResult(reports++ == 0 ? Vcl::mrOk : Vcl::mrCancel);
     };
-    Run("ABooks");
+    RunCommand("ABooks");
     TBooksListWnd* list = OpenedBooksListWnd();
     ASSERT_NE(list, nullptr);
     list->SelectResultFrame->SelectOnlyRowAt(0);
@@ -303,32 +299,32 @@ TEST_F(WindowLayout, DialogsOpenCentredOnTheWindowThatOpensThem)
         form.activateWindow();
         QApplication::processEvents();
     };
-    handlers.Handlers[QStringLiteral("PayrollWnd")] = [moveAway](Vcl::TForm& form) {
+    layoutDialogs.Handlers[QStringLiteral("PayrollWnd")] = [moveAway](Vcl::TForm& form) {
         moveAway(form);
         auto& payroll = static_cast<TPayrollWnd&>(form);
         payroll.EmployeesFrame->EditItem(payroll.EmployeesFrame->ListView->Items()->Items(0));
     };
-    handlers.Handlers[QStringLiteral("BooksListWnd")] = [](Vcl::TForm&) {
+    layoutDialogs.Handlers[QStringLiteral("BooksListWnd")] = [](Vcl::TForm&) {
         TBooksListWnd* list = OpenedBooksListWnd();
         list->SelectResultFrame->SelectOnlyRowAt(0);
         list->UpdateActionStates();
         list->OpenAction->Execute();
     };
-    handlers.Handlers[QStringLiteral("BookWnd")] = [moveAway](Vcl::TForm& form) {
+    layoutDialogs.Handlers[QStringLiteral("BookWnd")] = [moveAway](Vcl::TForm& form) {
         moveAway(form);
         for (Vcl::TButton* button : {BookWnd()->ItemsFrame->BDepreciation, BookWnd()->ItemsFrame->BPayroll})
             button->click();
     };
-    handlers.Handlers[QStringLiteral("SingleCompanyWnd")] = [](Vcl::TForm& form) {
+    layoutDialogs.Handlers[QStringLiteral("SingleCompanyWnd")] = [](Vcl::TForm& form) {
         static_cast<TSingleCompanyWnd&>(form).BSwitch->click();
     };
-    handlers.Handlers[QStringLiteral("SingleToMultipleCompaniesWnd")] = [](Vcl::TForm& form) {
+    layoutDialogs.Handlers[QStringLiteral("SingleToMultipleCompaniesWnd")] = [](Vcl::TForm& form) {
         auto& how = static_cast<TSingleToMultipleCompaniesWnd&>(form);
         how.RBCreateEmpty->SetChecked(true);
         how.BNext->click();
     };
     for (const char* command : {"AAnnualReport", "AExchange", "APayroll", "ABooks", "ACompanies"})
-        Run(command);
+        RunCommand(command);
 
     const struct {
         const char* dialog;
@@ -382,28 +378,28 @@ TEST_F(WindowLayout, TheWindowsMadeWhenTheyAreNeeded)
 
 TEST_F(WindowLayout, TheRecordsOfAssetsEquipmentAndStaffWithTheirItems)
 {
-    handlers.Handlers[QStringLiteral("FixedAssetsRecordWnd")] = [](Vcl::TForm& form) {
+    layoutDialogs.Handlers[QStringLiteral("FixedAssetsRecordWnd")] = [](Vcl::TForm& form) {
         auto& assets = static_cast<TFixedAssetsRecordWnd&>(form);
         TSmartListItems* rows = assets.AssetsFrame->ListView->Items();
         if (rows->Count() > 0)
             assets.AssetsFrame->EditItem(rows->Items(0));
         form.SetModalResult(Vcl::mrCancel);
     };
-    handlers.Handlers[QStringLiteral("EquipmentRecordWnd")] = [](Vcl::TForm& form) {
+    layoutDialogs.Handlers[QStringLiteral("EquipmentRecordWnd")] = [](Vcl::TForm& form) {
         auto& equipment = static_cast<TEquipmentRecordWnd&>(form);
         TSmartListItems* rows = equipment.ItemsFrame->ListView->Items();
         if (rows->Count() > 0)
             equipment.ItemsFrame->EditItem(rows->Items(0));
         form.SetModalResult(Vcl::mrCancel);
     };
-    handlers.Handlers[QStringLiteral("PayrollWnd")] = [](Vcl::TForm& form) {
+    layoutDialogs.Handlers[QStringLiteral("PayrollWnd")] = [](Vcl::TForm& form) {
         auto& payroll = static_cast<TPayrollWnd&>(form);
         TSmartListItems* rows = payroll.EmployeesFrame->ListView->Items();
         if (rows->Count() > 0)
             payroll.EmployeesFrame->EditItem(rows->Items(0));
         form.SetModalResult(Vcl::mrCancel);
     };
-    handlers.Handlers[QStringLiteral("EmployeeWnd")] = [](Vcl::TForm& form) {
+    layoutDialogs.Handlers[QStringLiteral("EmployeeWnd")] = [](Vcl::TForm& form) {
         auto& employee = static_cast<TEmployeeWnd&>(form);
         TSmartListItems* rows = employee.MonthsFrame->ListView->Items();
         if (rows->Count() > 0)
@@ -411,13 +407,13 @@ TEST_F(WindowLayout, TheRecordsOfAssetsEquipmentAndStaffWithTheirItems)
         form.SetModalResult(Vcl::mrCancel);
     };
     for (const char* command : {"ADepreciationRecord", "AEquipmentRecord", "APayroll"})
-        Run(command);
+        RunCommand(command);
     ExpectNoFaults();
 }
 
 TEST_F(WindowLayout, TheShellsDialogsAndEveryPageOfTheSettings)
 {
-    handlers.Handlers[QStringLiteral("AppSettingsWnd")] = [this](Vcl::TForm& form) {
+    layoutDialogs.Handlers[QStringLiteral("AppSettingsWnd")] = [this](Vcl::TForm& form) {
         auto& settings = static_cast<TAppSettingsWndBase&>(form);
         for (int i = 1; i < settings.GetPageCount(); ++i) {
             settings.SelectPage(settings.GetPage(i));
@@ -429,7 +425,7 @@ TEST_F(WindowLayout, TheShellsDialogsAndEveryPageOfTheSettings)
     // The pickers answered once with OK, so the windows they lead to show with their data.
     QStringList answered;
     for (const char* picker : {"NewVatRegisterWnd", "Vat7CreateWnd", "AnnualReportParamsWnd"})
-        handlers.Handlers[QString::fromLatin1(picker)] = [&answered](Vcl::TForm& form) {
+        layoutDialogs.Handlers[QString::fromLatin1(picker)] = [&answered](Vcl::TForm& form) {
             if (!answered.contains(form.Name())) {
                 answered << form.Name();
                 form.SetModalResult(Vcl::mrOk);
@@ -438,7 +434,7 @@ TEST_F(WindowLayout, TheShellsDialogsAndEveryPageOfTheSettings)
     for (const char* command : {"ASettings", "ABackup", "AExchange", "ACompanies", "AVatRegisters", "AVat7",
                                 "AJpkVat", "AJpkPkpir", "AAnnualReport", "ANewInternalPurchaseReceipt",
                                 "ANewCostDecreaseReceipt24d", "AAbout", "ALicence"})
-        Run(command);
+        RunCommand(command);
     ExpectNoFaults();
 }
 
