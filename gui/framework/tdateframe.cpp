@@ -9,6 +9,7 @@
 #include "platform/vcl/stdctrls.h"
 
 #include <QDate>
+#include <QEvent>
 #include <QScopedValueRollback>
 #include <QTimer>
 #include <QStyle>
