@@ -58,6 +58,12 @@ Currency TBookItem::GetKindAmount(unsigned kind) const
     }
 }
 
+void TKindSums::SetTotals()
+{
+    ByKind[akTotalRevenues] = ByKind[akSales] + ByKind[akOtherRevenues];
+    ByKind[akTotalExpenses] = ByKind[akWages] + ByKind[akOtherExpenses];
+}
+
 Currency TBookItem::GetSalesAmount() const { return GetKindAmount(akSales); }
 Currency TBookItem::GetOtherRevenuesAmount() const { return GetKindAmount(akOtherRevenues); }
 Currency TBookItem::GetTotalRevenuesAmount() const { return GetSalesAmount() + GetOtherRevenuesAmount(); }

@@ -80,6 +80,54 @@ Currency TBookItemsList::GetPartnerResearchCostsSum(const TPartner& partner) con
     return GetPartnerKindSum(akResearchCosts, partner);
 }
 
+namespace {
+
+// The kinds that are an entry's own book account (the others total two of them).
+bool IsAccountKind(unsigned kind)
+{
+    return kind >= akSales && kind <= akResearchCosts && kind != akTotalRevenues && kind != akTotalExpenses;
+}
+
+} // namespace
+
+TKindSums TBookItemsList::GetKindSums() const
+{
+    TKindSums sums;
+    for (unsigned i = 0; i < GetCount(); ++i) {
+        const TBookItem* item = Item(i);
+        if (!item || item->IsDeleted() || !item->IsCounted())
+            continue;
+        if (const unsigned account = item->Account.GetValue(); IsAccountKind(account))
+            sums.ByKind[account] += item->Amount.GetValue();
+    }
+    sums.SetTotals();
+    return sums;
+}
+
+TKindSums TBookItemsList::GetPartnerKindSums(const TPartner& partner) const
+{
+    TKindSums own;
+    TKindSums shared;
+    for (unsigned i = 0; i < GetCount(); ++i) {
+        const TBookItem* item = Item(i);
+        if (!item || item->IsDeleted() || !item->IsCounted())
+            continue;
+        const unsigned account = item->Account.GetValue();
+        if (!IsAccountKind(account))
+            continue;
+        if (!item->SelectedPartnerOnly.GetValue())
+            shared.ByKind[account] += item->Amount.GetValue();
+        else if (item->PartnerId.GetValue() == partner.GetId())
+            own.ByKind[account] += item->Amount.GetValue();
+    }
+    TKindSums sums;
+    for (unsigned kind = akSales; kind <= akResearchCosts; ++kind)
+        if (IsAccountKind(kind))
+            sums.ByKind[kind] = partner.GetShareOf(shared.ByKind[kind]) + own.ByKind[kind];
+    sums.SetTotals();
+    return sums;
+}
+
 Currency TBookItemsList::GetSalesSum() const { return GetKindSum(akSales); }
 Currency TBookItemsList::GetOtherRevenuesSum() const { return GetKindSum(akOtherRevenues); }
 Currency TBookItemsList::GetTotalRevenuesSum() const { return GetSalesSum() + GetOtherRevenuesSum(); }

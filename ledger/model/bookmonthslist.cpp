@@ -59,8 +59,10 @@ Currency TBookMonthsList::GetSideCosts() const { return Sum(&TBookMonth::GetSide
 Currency TBookMonthsList::GetWages() const { return Sum(&TBookMonth::GetWages); }
 Currency TBookMonthsList::GetOtherExpenses() const { return Sum(&TBookMonth::GetOtherExpenses); }
 Currency TBookMonthsList::GetTotalExpenses() const { return GetWages() + GetOtherExpenses(); }
-Currency TBookMonthsList::GetCosts() const { return GetTotalExpenses() + GetSideCosts() + GetGoodsPurchases(); }
-Currency TBookMonthsList::GetIncome() const { return GetTotalRevenues() - GetCosts(); }
+// The costs and income of every month add up to the year's: each month reads its entries once
+// for all the kinds.
+Currency TBookMonthsList::GetCosts() const { return Sum(&TBookMonth::GetCosts); }
+Currency TBookMonthsList::GetIncome() const { return Sum(&TBookMonth::GetIncome); }
 
 Currency TBookMonthsList::GetStockTakingCorrection() const
 {
@@ -154,9 +156,40 @@ void TBookMonthsList::RenumberAllPositions()
 
 void TBookMonthsList::UpdatePartnerTaxationValues(bool withCorrection)
 {
+    // Without a book the months have no correction.
+    const TBook* book = GetBook();
+    if (!withCorrection || !book) {
+        UpdateTaxationValuesFrom(nullptr);
+        return;
+    }
+    TStockTakingTable table;
+    table.BuildFromBook(*book);
+    UpdateTaxationValuesFrom(&table);
+}
+
+void TBookMonthsList::UpdateTaxationValuesFrom(const TStockTakingTable* bookTable)
+{
     for (unsigned i = 0; i < GetCount(); ++i)
         if (TBookMonth* month = Item(i); month && !month->IsDeleted())
-            month->UpdatePartnerTaxationValues(withCorrection);
+            month->UpdateTaxationValuesFrom(bookTable);
+}
+
+std::vector<TMonthTableFigures> TBookMonthsList::CalcTableFigures(const TPartner* partner, bool closedOnly,
+                                                                  bool withTax, bool withCorrection)
+{
+    SetClosedOnly(closedOnly);
+    TStockTakingTable table;
+    const TBook* book = GetBook();
+    const bool corrected = withTax && withCorrection && book;
+    if (corrected)
+        table.BuildFromBook(*book);
+    if (withTax)
+        UpdateTaxationValuesFrom(corrected ? &table : nullptr);
+    std::vector<TMonthTableFigures> figures;
+    for (unsigned i = 0; i < GetCount(); ++i)
+        if (const TBookMonth* month = Item(i); month && !month->IsDeleted())
+            figures.push_back(month->GetTableFigures(partner, withTax, corrected ? &table : nullptr));
+    return figures;
 }
 
 void TBookMonthsList::SetClosedOnly(bool value)
