@@ -72,8 +72,8 @@ Dataexchange::TCsvExchangeItem& CsvBenchCustomers(int32_t mode = 1)
     return *utility->GetItem(0);
 }
 
-// The lines of the store's customers as the export writes them (no header line).
-QList<QByteArray> CsvBenchExportedLines()
+// The file of the store's customers as the export writes it (no header line).
+QByteArray CsvBenchExportedBytes()
 {
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("kontrahenci.csv"));
@@ -82,7 +82,7 @@ QList<QByteArray> CsvBenchExportedLines()
     WriteCsvExport(customers, file);
     QFile source(file);
     source.open(QIODevice::ReadOnly);
-    return SplitCsvImportLines(source.readAll());
+    return source.readAll();
 }
 
 // File `part` of ten of 5,000 customers each, in the exported form: names, addresses and VAT
@@ -124,14 +124,8 @@ BENCHMARK(BM_CsvExport5000Customers)->Unit(benchmark::kMillisecond);
 void BM_CsvImport5000Customers(benchmark::State& state)
 {
     CsvBenchPrepare();
-    QTemporaryDir folder;
-    const QString file = folder.filePath(QStringLiteral("kontrahenci.csv"));
+    const QByteArray bytes = CsvBenchExportedBytes();
     Dataexchange::TCsvExchangeItem& customers = CsvBenchCustomers();
-    customers.GetOwner()->SetIncludesHeaders(false);
-    WriteCsvExport(customers, file);
-    QFile source(file);
-    source.open(QIODevice::ReadOnly);
-    const QByteArray bytes = source.readAll();
     int32_t imported = 0;
     for (auto _ : state)
         imported = customers.ImportCsv(SplitCsvImportLines(bytes));
@@ -145,7 +139,7 @@ BENCHMARK(BM_CsvImport5000Customers)->Unit(benchmark::kMillisecond);
 void BM_CsvImport5000CustomersUpdating(benchmark::State& state)
 {
     CsvBenchPrepare();
-    const QList<QByteArray> lines = CsvBenchExportedLines();
+    const QList<QByteArray> lines = SplitCsvImportLines(CsvBenchExportedBytes());
     Dataexchange::TCsvExchangeItem& customers = CsvBenchCustomers(4);
     int32_t imported = 0;
     for (auto _ : state)

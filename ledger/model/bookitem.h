@@ -43,6 +43,8 @@ struct TKindSums {
     Currency operator[](unsigned kind) const { return kind < ByKind.size() ? ByKind[kind] : Currency(); }
     // Kinds 7 and 8 from the kinds they total.
     void SetTotals();
+    // Whether the kind is one an entry's own book account holds (1-6, 9), not a total.
+    static bool IsAccountKind(unsigned kind);
 };
 
 class TBookItem : public TBasicDataObject {

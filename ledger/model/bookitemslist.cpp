@@ -14,33 +14,12 @@ TBookItemsList::TBookItemsList(TBasicDataObject* parent, uint16_t linkColumn, ui
 
 Currency TBookItemsList::GetKindSum(unsigned kind) const
 {
-    Currency sum;
-    for (unsigned i = 0; i < GetCount(); ++i) {
-        const TBookItem* item = Item(i);
-        if (item && !item->IsDeleted() && item->IsCounted())
-            sum += item->GetKindAmount(kind);
-    }
-    return sum;
+    return GetKindSums()[kind];
 }
 
 Currency TBookItemsList::GetPartnerKindSum(unsigned kind, const TPartner& partner) const
 {
-    if (kind == akTotalRevenues)
-        return GetPartnerKindSum(akSales, partner) + GetPartnerKindSum(akOtherRevenues, partner);
-    if (kind == akTotalExpenses)
-        return GetPartnerKindSum(akWages, partner) + GetPartnerKindSum(akOtherExpenses, partner);
-    Currency own;
-    Currency shared;
-    for (unsigned i = 0; i < GetCount(); ++i) {
-        const TBookItem* item = Item(i);
-        if (!item || item->IsDeleted() || !item->IsCounted())
-            continue;
-        if (!item->SelectedPartnerOnly.GetValue())
-            shared += item->GetKindAmount(kind);
-        else if (item->PartnerId.GetValue() == partner.GetId())
-            own += item->GetKindAmount(kind);
-    }
-    return partner.GetShareOf(shared) + own;
+    return GetPartnerKindSums(partner)[kind];
 }
 
 Currency TBookItemsList::GetPartnerSalesSum(const TPartner& partner) const
@@ -80,16 +59,6 @@ Currency TBookItemsList::GetPartnerResearchCostsSum(const TPartner& partner) con
     return GetPartnerKindSum(akResearchCosts, partner);
 }
 
-namespace {
-
-// The kinds that are an entry's own book account (the others total two of them).
-bool IsAccountKind(unsigned kind)
-{
-    return kind >= akSales && kind <= akResearchCosts && kind != akTotalRevenues && kind != akTotalExpenses;
-}
-
-} // namespace
-
 TKindSums TBookItemsList::GetKindSums() const
 {
     TKindSums sums;
@@ -97,7 +66,7 @@ TKindSums TBookItemsList::GetKindSums() const
         const TBookItem* item = Item(i);
         if (!item || item->IsDeleted() || !item->IsCounted())
             continue;
-        if (const unsigned account = item->Account.GetValue(); IsAccountKind(account))
+        if (const unsigned account = item->Account.GetValue(); TKindSums::IsAccountKind(account))
             sums.ByKind[account] += item->Amount.GetValue();
     }
     sums.SetTotals();
@@ -113,7 +82,7 @@ TKindSums TBookItemsList::GetPartnerKindSums(const TPartner& partner) const
         if (!item || item->IsDeleted() || !item->IsCounted())
             continue;
         const unsigned account = item->Account.GetValue();
-        if (!IsAccountKind(account))
+        if (!TKindSums::IsAccountKind(account))
             continue;
         if (!item->SelectedPartnerOnly.GetValue())
             shared.ByKind[account] += item->Amount.GetValue();
@@ -122,7 +91,7 @@ TKindSums TBookItemsList::GetPartnerKindSums(const TPartner& partner) const
     }
     TKindSums sums;
     for (unsigned kind = akSales; kind <= akResearchCosts; ++kind)
-        if (IsAccountKind(kind))
+        if (TKindSums::IsAccountKind(kind))
             sums.ByKind[kind] = partner.GetShareOf(shared.ByKind[kind]) + own.ByKind[kind];
     sums.SetTotals();
     return sums;

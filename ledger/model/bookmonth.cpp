@@ -87,31 +87,12 @@ TContributions* TBookMonth::GetCompanyContributions() const
 
 Currency TBookMonth::GetKindSum(unsigned kind) const
 {
-    if (Status.GetValue() == msNotApplicable) {
-        if (!IsOpeningMonth())
-            return Currency();
-        return GetBook()->GetCarriedOver(kind);
-    }
-    if (IsExcluded() || !FItems)
-        return Currency();
-    return FItems->GetKindSum(kind);
+    return GetKindSums()[kind];
 }
 
 Currency TBookMonth::GetPartnerKindSum(unsigned kind, const TPartner& partner) const
 {
-    if (Status.GetValue() == msNotApplicable) {
-        if (!IsOpeningMonth())
-            return Currency();
-        // Each component is shared on its own, as the entries' parts are.
-        if (kind == akTotalRevenues)
-            return GetPartnerKindSum(akSales, partner) + GetPartnerKindSum(akOtherRevenues, partner);
-        if (kind == akTotalExpenses)
-            return GetPartnerKindSum(akWages, partner) + GetPartnerKindSum(akOtherExpenses, partner);
-        return partner.GetShareOf(GetBook()->GetCarriedOver(kind));
-    }
-    if (IsExcluded() || !FItems)
-        return Currency();
-    return FItems->GetPartnerKindSum(kind, partner);
+    return GetPartnerKindSums(partner)[kind];
 }
 
 TKindSums TBookMonth::GetKindSums() const
@@ -136,9 +117,11 @@ TKindSums TBookMonth::GetPartnerKindSums(const TPartner& partner) const
     if (Status.GetValue() == msNotApplicable) {
         if (!IsOpeningMonth())
             return sums;
+        // Each kind is shared on its own, as the entries' parts are; the totals add the parts.
+        const TBook* book = GetBook();
         for (unsigned kind = akSales; kind <= akResearchCosts; ++kind)
-            if (kind != akTotalRevenues && kind != akTotalExpenses)
-                sums.ByKind[kind] = GetPartnerKindSum(kind, partner);
+            if (TKindSums::IsAccountKind(kind))
+                sums.ByKind[kind] = partner.GetShareOf(book->GetCarriedOver(kind));
         sums.SetTotals();
         return sums;
     }
@@ -537,14 +520,7 @@ void TBookMonth::ClearEntries()
 void TBookMonth::UpdatePartnerTaxationValues(bool withCorrection)
 {
     // Without a book there is no correction.
-    const TBook* book = GetBook();
-    if (!withCorrection || !book) {
-        UpdateTaxationValuesFrom(nullptr);
-        return;
-    }
-    TStockTakingTable table;
-    table.BuildFromBook(*book);
-    UpdateTaxationValuesFrom(&table);
+    UpdateTaxationValuesFrom(BuildStockTakingTable(GetBook(), withCorrection).get());
 }
 
 void TBookMonth::UpdateTaxationValuesFrom(const TStockTakingTable* table)

@@ -157,14 +157,7 @@ void TBookMonthsList::RenumberAllPositions()
 void TBookMonthsList::UpdatePartnerTaxationValues(bool withCorrection)
 {
     // Without a book the months have no correction.
-    const TBook* book = GetBook();
-    if (!withCorrection || !book) {
-        UpdateTaxationValuesFrom(nullptr);
-        return;
-    }
-    TStockTakingTable table;
-    table.BuildFromBook(*book);
-    UpdateTaxationValuesFrom(&table);
+    UpdateTaxationValuesFrom(BuildStockTakingTable(GetBook(), withCorrection).get());
 }
 
 void TBookMonthsList::UpdateTaxationValuesFrom(const TStockTakingTable* bookTable)
@@ -178,17 +171,13 @@ std::vector<TMonthTableFigures> TBookMonthsList::CalcTableFigures(const TPartner
                                                                   bool withTax, bool withCorrection)
 {
     SetClosedOnly(closedOnly);
-    TStockTakingTable table;
-    const TBook* book = GetBook();
-    const bool corrected = withTax && withCorrection && book;
-    if (corrected)
-        table.BuildFromBook(*book);
+    const std::unique_ptr<TStockTakingTable> table = BuildStockTakingTable(GetBook(), withTax && withCorrection);
     if (withTax)
-        UpdateTaxationValuesFrom(corrected ? &table : nullptr);
+        UpdateTaxationValuesFrom(table.get());
     std::vector<TMonthTableFigures> figures;
     for (unsigned i = 0; i < GetCount(); ++i)
         if (const TBookMonth* month = Item(i); month && !month->IsDeleted())
-            figures.push_back(month->GetTableFigures(partner, withTax, corrected ? &table : nullptr));
+            figures.push_back(month->GetTableFigures(partner, withTax, table.get()));
     return figures;
 }
 

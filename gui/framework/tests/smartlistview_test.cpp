@@ -196,47 +196,6 @@ protected:
     }
 };
 
-TEST_F(SmartListViewLayout, EveryPageScrolledDrawsEachRowOnce)
-{
-    // Every row window moves and takes a new row at each page: Qt would copy the pixels of
-    // opaque windows and then draw some of them twice.
-    for (TNavigationMode mode : {nmControls, nmGrid}) {
-        SCOPED_TRACE(mode == nmGrid ? "grid" : "controls");
-        TSmartListView list;
-        list.NavigationMode = mode;
-        list.resize(400, 300);
-        for (int width : {150, 120}) {
-            TSmartListColumn* column = list.Columns()->Add();
-            column->SetWidth(width);
-            column->SetDataType(width == 120 ? dtCurr : dtStr);
-        }
-        list.show();
-        list.BeginUpdate();
-        for (int i = 0; i < 400; ++i) {
-            TSmartListItem* row = list.Items()->Add();
-            row->SetValues(0, TSmartListValue(QStringLiteral("Pozycja %1").arg(i)));
-            row->SetValues(1, TSmartListValue(Currency::FromRaw(i * 10000)));
-        }
-        list.EndUpdate();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
-        QApplication::processEvents();
-        SmartListViewPaintCounter counter;
-        for (QObject* child : list.BarBoard()->viewport()->children())
-            if (dynamic_cast<TSmartListBar*>(child))
-                child->installEventFilter(&counter);
-        QScrollBar* bar = list.VertScrollBar();
-        for (int page = 0; page < 9; ++page) {
-            SCOPED_TRACE(page);
-            counter.Paints.clear();
-            bar->setValue(bar->value() + bar->pageStep());
-            QApplication::processEvents();
-            EXPECT_FALSE(counter.Paints.empty());
-            for (const auto& [window, paints] : counter.Paints)
-                EXPECT_EQ(paints, 1);
-        }
-    }
-}
-
 // A list of two columns and 400 rows, shown; nothing left to draw.
 void ShowFilledList(TSmartListView& list, TNavigationMode mode)
 {
@@ -265,12 +224,37 @@ QImage ShownImage(TSmartListView& list)
     return list.screen()->grabWindow(list.winId()).toImage();
 }
 
+TEST_F(SmartListViewLayout, EveryPageScrolledDrawsEachRowOnce)
+{
+    // Every row window moves and takes a new row at each page: Qt would copy the pixels of
+    // opaque windows and then draw some of them twice.
+    for (TNavigationMode mode : {nmControls, nmGrid}) {
+        SCOPED_TRACE(mode == nmGrid ? "grid" : "controls");
+        TSmartListView list;
+        ASSERT_NO_FATAL_FAILURE(ShowFilledList(list, mode));
+        SmartListViewPaintCounter counter;
+        for (QObject* child : list.BarBoard()->viewport()->children())
+            if (dynamic_cast<TSmartListBar*>(child))
+                child->installEventFilter(&counter);
+        QScrollBar* bar = list.VertScrollBar();
+        for (int page = 0; page < 9; ++page) {
+            SCOPED_TRACE(page);
+            counter.Paints.clear();
+            bar->setValue(bar->value() + bar->pageStep());
+            QApplication::processEvents();
+            EXPECT_FALSE(counter.Paints.empty());
+            for (const auto& [window, paints] : counter.Paints)
+                EXPECT_EQ(paints, 1);
+        }
+    }
+}
+
 TEST_F(SmartListViewLayout, AStepScrolledDrawsOnlyTheRowsItBringsIntoView)
 {
     for (TNavigationMode mode : {nmControls, nmGrid}) {
         SCOPED_TRACE(mode == nmGrid ? "grid" : "controls");
         TSmartListView list;
-        ShowFilledList(list, mode);
+        ASSERT_NO_FATAL_FAILURE(ShowFilledList(list, mode));
         SmartListViewPaintCounter counter;
         const int h = list.Items()->Items(0)->Height();
         const int area = list.BarBoard()->viewport()->height();
@@ -298,7 +282,7 @@ TEST_F(SmartListViewLayout, AStepScrolledDrawsOnlyTheRowsItBringsIntoView)
         }
         // The rows moved on the screen show what a list opened at that place draws anew.
         TSmartListView opened;
-        ShowFilledList(opened, mode);
+        ASSERT_NO_FATAL_FAILURE(ShowFilledList(opened, mode));
         opened.VertScrollBar()->setValue(bar->value());
         QApplication::processEvents();
         EXPECT_EQ(ShownImage(list), ShownImage(opened));

@@ -239,7 +239,7 @@ TEST_F(PartnerTaxation, ClosedOnlyKeepsTheMonthsKeptOutside)
     EXPECT_EQ(Month(3)->GetPartnerInstallment(*partner), Money("880.00"));
 }
 
-// The months table reads every kind of a month at once and the corrections from one
+// The months table reads each month's figures at once and the corrections from one
 // stock-taking table of the book; it must show what each figure gives on its own: here for an
 // opening month, an open month left out while only closed months count, entries that count
 // in no sum or in no kind, a partner's own entries and stock-takings.
@@ -290,9 +290,6 @@ TEST_F(PartnerTaxation, TableFiguresAreEachFigureReadOnItsOwn)
                     EXPECT_EQ(f.TaxBase, month.GetPartnerTaxBase(partner));
                     EXPECT_EQ(f.TaxDue, month.GetPartnerTaxDue(*partner));
                     EXPECT_EQ(f.Installment, month.GetPartnerInstallment(*partner));
-                    for (unsigned kind = akSales; kind <= akResearchCosts; ++kind)
-                        EXPECT_EQ(month.GetPartnerKindSums(*partner)[kind], month.GetPartnerKindSum(kind, *partner))
-                            << kind;
                 }
             }
     // The same book as a natural person's.
@@ -314,8 +311,6 @@ TEST_F(PartnerTaxation, TableFiguresAreEachFigureReadOnItsOwn)
             EXPECT_EQ(f.HealthInsuranceToDate, month.GetHealthInsuranceToDate());
             EXPECT_EQ(f.TaxDue, month.GetTaxDue());
             EXPECT_EQ(f.Installment, month.GetInstallment());
-            for (unsigned kind = akSales; kind <= akResearchCosts; ++kind)
-                EXPECT_EQ(month.GetKindSums()[kind], month.GetKindSum(kind)) << kind;
         }
     }
 }
