@@ -34,6 +34,9 @@ struct TRatebookTable {
 
 // A table file is a few kilobytes; anything far larger is not one.
 constexpr std::int64_t kRatebookMaxTableBytes = 2 * 1024 * 1024;
+// The bank's files have moved before; a redirect leads only to another https address,
+// verified as the first.
+constexpr int kRatebookMaxRedirects = 5;
 
 std::mutex RatebookLock;
 std::vector<TRatebookTable> RatebookTables;
@@ -195,6 +198,7 @@ bool Ratebook_UpdateTableFromURL(std::uint32_t table, const char* url)
         Https::THttpsOptions options;
         options.CAFile = qEnvironmentVariable("QM_NBP_CA_FILE");
         options.MaxReplyBytes = kRatebookMaxTableBytes;
+        options.MaxRedirects = kRatebookMaxRedirects;
         const QByteArray file = Https::Get(QString::fromUtf8(url ? url : ""), options);
         TRatebookTable parsed = RatebookParse(file);
         std::lock_guard lock(RatebookLock);
