@@ -1,7 +1,8 @@
 // Saving and loading the ledger's data archive over real ledger objects (per customer ten
 // book entries, each with its VAT record and VAT item), plain and packed, each beside the
 // floor it is measured against: the raw atomic write of the same bytes (fsync, rename and
-// folder fsync included) and the zlib inflate of the packed bytes. Run with
+// folder fsync included) and zlib's own inflate of the packed bytes, with the load's unpacking
+// of them beside it. Run with
 // --benchmark_enable_random_interleaving=true --benchmark_repetitions=N so that each pair is
 // measured alternately in one run.
 #include "datacore/dataobjectarena.h"
@@ -13,6 +14,7 @@
 #include "ledger/model/vatitem.h"
 #include "ledger/model/vatrecord.h"
 #include "platform/os/files.h"
+#include "storage/zipex.h"
 #include "storage/globalcontainer.h"
 
 #include <QBuffer>
@@ -227,6 +229,19 @@ void BM_Inflate(benchmark::State& state)
     state.counters["bytes"] = double(packed.size());
 }
 
+// The load's own unpacking of the same bytes: the entry found and checked, inflated into the
+// memory the previous unpacking used, its CRC tested.
+void BM_Unzip(benchmark::State& state)
+{
+    const QByteArray packed = LedgerBenchBytes(state.range(0), true);
+    QByteArray content;
+    for (auto _ : state) {
+        Zipex::UnzipData(packed, content);
+        benchmark::DoNotOptimize(content.data());
+    }
+    state.counters["bytes"] = double(packed.size());
+}
+
 void LedgerBenchSizes(benchmark::internal::Benchmark* b)
 {
     for (int64_t n : {10000, 100000, 1000000})
@@ -241,6 +256,7 @@ BENCHMARK(BM_RawWrite)->Apply(LedgerBenchSizes);
 BENCHMARK(BM_Load)->Apply(LedgerBenchSizes);
 BENCHMARK(BM_FirstLoad)->Args({1000000, 0})->Args({1000000, 1})->ArgNames({"objects", "packed"})->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Inflate)->Arg(10000)->Arg(100000)->Arg(1000000)->ArgName("objects")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Unzip)->Arg(10000)->Arg(100000)->Arg(1000000)->ArgName("objects")->Unit(benchmark::kMillisecond);
 
 } // namespace
 
