@@ -8,7 +8,6 @@
 #include "datacore/integerproperty.h"
 #include "datacore/unsignedintegerproperty.h"
 #include "foundation/currency.h"
-#include "ledger/model/bookitem.h"
 #include "ledger/model/partnertaxationcorevalue.h"
 
 #include <vector>
@@ -21,6 +20,7 @@ class TCompany;
 class TContributions;
 class TPartner;
 class TStockTakingTable;
+struct TKindSums;
 
 // One month's figures as the months table shows them, for the taxpayer or one partner: the
 // month's own revenues, costs and income, and with the income-tax columns its stock-taking

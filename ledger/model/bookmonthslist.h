@@ -101,7 +101,7 @@ public:
 
 private:
     // Refreshes every month's cached tax values with the corrections from the book's table.
-    void UpdateTaxationValuesFrom(const class TStockTakingTable* bookTable);
+    void UpdateTaxationValuesFrom(const TStockTakingTable* bookTable);
     // A month figure summed over the live months.
     Currency Sum(Currency (TBookMonth::*figure)() const) const;
     Currency PartnerSum(Currency (TBookMonth::*figure)(const TPartner&) const, const TPartner& partner) const;
