@@ -1,7 +1,7 @@
 #pragma once
 #include "datacore/objectproperty.h"
 
-#include <functional>
+#include "datacore/sethandler.h"
 
 class QVariant;
 
@@ -27,8 +27,10 @@ public:
     bool operator!=(bool value) const { return GetValue() != value; }
     bool operator!() const { return !GetValue(); }
 
-    std::function<void(bool*)> OnSet;
-
 private:
+    // Ahead of the handler, in the room the base leaves after its own fields.
     uint8_t FValue;
+
+public:
+    Datacore::TSetHandler<bool> OnSet;
 };

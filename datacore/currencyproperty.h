@@ -1,8 +1,7 @@
 #pragma once
 #include "datacore/objectproperty.h"
+#include "datacore/sethandler.h"
 #include "foundation/currency.h"
-
-#include <functional>
 
 class TMultiVar;
 
@@ -44,7 +43,7 @@ public:
     bool operator>(Currency value) const { return FValue > value; }
     bool operator<(Currency value) const { return FValue < value; }
 
-    std::function<void(Currency*)> OnSet;
+    Datacore::TSetHandler<Currency> OnSet;
 
 private:
     Currency FValue;

@@ -1,7 +1,7 @@
 #pragma once
 #include "datacore/objectproperty.h"
 
-#include <functional>
+#include "datacore/sethandler.h"
 
 class QVariant;
 
@@ -38,7 +38,7 @@ public:
     bool operator>(double value) const { return FValue > value; }
     bool operator<(double value) const { return FValue < value; }
 
-    std::function<void(double*)> OnSet;
+    Datacore::TSetHandler<double> OnSet;
 
 private:
     double FValue;

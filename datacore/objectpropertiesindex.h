@@ -20,5 +20,13 @@ public:
     TObjectMetaProperty* Register(uint16_t column, int typeCode, QByteArrayView versionSign,
                                   QByteArrayView caption);
     // Null when no property of the column was constructed yet (or the number is out of range).
-    TObjectMetaProperty* GetMeta(unsigned column) const;
+    TObjectMetaProperty* GetMeta(unsigned column) const { return Known(column); }
+    // The same without the instance: every object of a type constructs the same properties, so
+    // each property but the first of its column finds its record here, without a call.
+    static TObjectMetaProperty* Known(unsigned column) { return column <= MaxColumn ? FRecords[column] : nullptr; }
+
+private:
+    // Filled from program start (empty) as columns are registered; the records live until the
+    // process ends, past the destruction of static objects whose properties may still ask.
+    static inline TObjectMetaProperty* FRecords[MaxColumn + 1] = {};
 };

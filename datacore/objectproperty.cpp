@@ -35,7 +35,8 @@ TObjectProperty::TObjectProperty(uint16_t column, int typeCode, QByteArrayView v
                                  QByteArrayView caption)
     : FColumn(column), FTypeCode(uint8_t(typeCode))
 {
-    TObjectPropertiesIndex::Instance()->Register(column, typeCode, versionSign, caption);
+    if (!TObjectPropertiesIndex::Known(column))
+        TObjectPropertiesIndex::Instance()->Register(column, typeCode, versionSign, caption);
 }
 
 TObjectProperty::~TObjectProperty() = default;

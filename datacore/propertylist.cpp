@@ -31,12 +31,9 @@ void TPropertyList::Reserve(unsigned count)
     FCapacity = count;
 }
 
-unsigned TPropertyList::Add(TObjectProperty* property)
+void TPropertyList::Grow()
 {
-    if (FCount == FCapacity)
-        Reserve(std::max(8u, FCapacity * 2));
-    FItems[FCount] = property;
-    return FCount++;
+    Reserve(std::max(8u, FCapacity * 2));
 }
 
 } // namespace Datacore

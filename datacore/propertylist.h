@@ -21,13 +21,21 @@ public:
     unsigned Count() const { return FCount; }
     TObjectProperty* operator[](unsigned index) const { return FItems[index]; }
     // Appends and answers the property's index.
-    unsigned Add(TObjectProperty* property);
+    unsigned Add(TObjectProperty* property)
+    {
+        if (FCount == FCapacity)
+            Grow();
+        FItems[FCount] = property;
+        return FCount++;
+    }
     // Room for `count` properties without a further allocation.
     void Reserve(unsigned count);
     void SetOwnsItems(bool owns) { FOwnsItems = owns; }
     bool GetOwnsItems() const { return FOwnsItems; }
 
 private:
+    void Grow();
+
     TObjectProperty** FItems = nullptr;
     uint32_t FCount = 0;
     uint32_t FCapacity = 0;

@@ -27,7 +27,9 @@ bool IsBlankOrControl(QChar c)
 
 TStringProperty::TStringProperty(const QString& initial, uint16_t column, int typeCode,
                                  QByteArrayView versionSign, QByteArrayView caption)
-    : TObjectProperty(column, typeCode, versionSign, caption), FValue(initial.toUtf8())
+    : TObjectProperty(column, typeCode, versionSign, caption),
+      // Most objects start with null texts: the null array toUtf8 would give, without the call.
+      FValue(initial.isNull() ? QByteArray() : initial.toUtf8())
 {
 }
 
@@ -149,7 +151,8 @@ bool TStringProperty::operator==(const QString& text) const
 
 TVarcharProperty::TVarcharProperty(TBasicDataObject* owner, const QString& initial, uint16_t column,
                                    QByteArrayView versionSign, QByteArrayView caption)
-    : TStringProperty(ReplaceLineBreaks(initial, QStringLiteral(" ")), column, 6, versionSign, caption)
+    : TStringProperty(initial.isEmpty() ? initial : ReplaceLineBreaks(initial, QStringLiteral(" ")), column, 6,
+                      versionSign, caption) // an empty text has no line break to replace
 {
     AttachTo(owner);
 }

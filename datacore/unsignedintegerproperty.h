@@ -1,7 +1,7 @@
 #pragma once
 #include "datacore/objectproperty.h"
 
-#include <functional>
+#include "datacore/sethandler.h"
 
 class QVariant;
 
@@ -31,8 +31,10 @@ public:
     bool operator>=(uint32_t value) const { return FValue >= value; }
     bool operator<=(uint32_t value) const { return FValue <= value; }
 
-    std::function<void(uint32_t*)> OnSet;
-
 private:
+    // Ahead of the handler, in the room the base leaves after its own fields.
     uint32_t FValue;
+
+public:
+    Datacore::TSetHandler<uint32_t> OnSet;
 };

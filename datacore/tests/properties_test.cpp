@@ -17,8 +17,11 @@
 #include "foundation/datetime.h"
 #include "foundation/multivar.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
+#include <vector>
 #include <QBuffer>
 
 #include <gtest/gtest.h>
@@ -333,6 +336,52 @@ TEST_F(Properties, AssignCopiesSameClassDirectlyAndOtherwiseThroughText)
     EXPECT_EQ(a.GetValue(), 4u);
     a.SetValue(4);
     EXPECT_EQ(calls, 2);
+}
+
+// A handler is whatever callable the model gives: a lambda of one pointer, one holding more
+// (a list of accepted values), a function; a null function or an empty std::function is none.
+TEST_F(Properties, SetHandlerOfAnyShapeRunsUntilClearedOrReplaced)
+{
+    TCurrencyProperty money(&owner, Currency(), 3507);
+    EXPECT_FALSE(money.OnSet);
+
+    Currency* seen = nullptr;
+    money.OnSet = [&seen](Currency* value) { seen = value; };
+    money.SetValue(Currency::FromRaw(1));
+    EXPECT_NE(seen, nullptr);
+
+    const std::vector<int64_t> accepted{10000, 20000, 30000};
+    money.OnSet = [&money, accepted](Currency* value) {
+        if (std::find(accepted.begin(), accepted.end(), value->Val) == accepted.end())
+            *value = money.GetValue();
+    };
+    money.SetValue(Currency::FromRaw(20000));
+    money.SetValue(Currency::FromRaw(25000));
+    EXPECT_EQ(money.GetValue(), Currency::FromRaw(20000));
+
+    static int functionCalls = 0;
+    void (*function)(Currency*) = [](Currency* value) {
+        ++functionCalls;
+        value->Val = 7;
+    };
+    money.OnSet = function;
+    money.SetValue(Currency::FromRaw(20000));
+    EXPECT_EQ(money.GetValue(), Currency::FromRaw(7));
+    EXPECT_EQ(functionCalls, 1);
+
+    void (*none)(Currency*) = nullptr;
+    for (int shape = 0; shape < 3; ++shape) {
+        money.OnSet = [](Currency* value) { value->Val = 0; };
+        if (shape == 0)
+            money.OnSet = nullptr;
+        else if (shape == 1)
+            money.OnSet = none;
+        else
+            money.OnSet = std::function<void(Currency*)>();
+        EXPECT_FALSE(money.OnSet) << shape;
+        money.SetValue(Currency::FromRaw(5));
+        EXPECT_EQ(money.GetValue(), Currency::FromRaw(5)) << shape;
+    }
 }
 
 TEST_F(Properties, CurrencyOperatorsRoundAsMoneyDoes)
