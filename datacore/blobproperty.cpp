@@ -2,6 +2,7 @@
 
 #include "datacore/basicdataobject.h"
 #include "datacore/binaryio.h"
+#include "datacore/propertyattach_p.h"
 #include "foundation/numbers.h"
 #include "platform/os/exception.h"
 #include "platform/os/files.h"

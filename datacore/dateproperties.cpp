@@ -5,6 +5,7 @@
 #include "datacore/corruptedstorage.h"
 #include "datacore/dateproperty.h"
 #include "datacore/datetimeproperty.h"
+#include "datacore/propertyattach_p.h"
 #include "datacore/timeproperty.h"
 #include "foundation/multivar.h"
 #include "foundation/numbers.h"
@@ -141,7 +142,8 @@ TDateTime DatePart(TDateTime value)
 {
     // A whole day (today, as new objects start their dates, and any date set from a date) is
     // its own day. Zero takes the long way, which answers the empty date for -0 too.
-    if (value != 0 && value == std::trunc(value) && value >= FirstDay && value < EndDay)
+    // (Within the calendar a day count converts to a 64-bit integer exactly when it is whole.)
+    if (value >= FirstDay && value < EndDay && value != 0 && value == double(int64_t(value)))
         return value;
     if (!InCalendar(value))
         return EmptyDate;

@@ -7,6 +7,7 @@
 #include "datacore/currencyproperty.h"
 #include "datacore/doubleproperty.h"
 #include "datacore/integerproperty.h"
+#include "datacore/propertyattach_p.h"
 #include "datacore/unsignedintegerproperty.h"
 #include "datacore/wordproperty.h"
 #include "foundation/multivar.h"

@@ -31,20 +31,13 @@ QByteArray FilterXmlEntities(const QByteArray& text)
 }
 } // namespace Datacore
 
-TObjectProperty::TObjectProperty(uint16_t column, int typeCode, QByteArrayView versionSign,
-                                 QByteArrayView caption)
-    : FColumn(column), FTypeCode(uint8_t(typeCode))
+void TObjectProperty::RegisterColumn(uint16_t column, int typeCode, QByteArrayView versionSign,
+                                     QByteArrayView caption)
 {
-    if (!TObjectPropertiesIndex::Known(column))
-        TObjectPropertiesIndex::Instance()->Register(column, typeCode, versionSign, caption);
+    TObjectPropertiesIndex::Instance()->Register(column, typeCode, versionSign, caption);
 }
 
 TObjectProperty::~TObjectProperty() = default;
-
-void TObjectProperty::AttachTo(TBasicDataObject* owner)
-{
-    owner->AddProperty(this);
-}
 
 bool TObjectProperty::IsStoredIn(const QByteArray& storedSign) const
 {

@@ -5,6 +5,8 @@
 // class, not across the whole model (the VAT-7 data of edition 15 and the stock-taking rows
 // share 1102 to 1108 with other types), so the type code that an object's XML states is the
 // property's own, whichever class happened to register the column first.
+#include "datacore/objectpropertiesindex.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -52,11 +54,21 @@ public:
     virtual void Clear() = 0;
 
 protected:
-    // Registers the column's metadata; the concrete classes then attach to their owner.
-    TObjectProperty(uint16_t column, int typeCode, QByteArrayView versionSign, QByteArrayView caption);
-    void AttachTo(TBasicDataObject* owner);
+    // Registers the column's metadata; the concrete classes then attach to their owner. Every
+    // object of a type constructs the same properties, so only the first property of a column
+    // registers it: a loaded store constructs millions of them.
+    TObjectProperty(uint16_t column, int typeCode, QByteArrayView versionSign, QByteArrayView caption)
+        : FColumn(column), FTypeCode(uint8_t(typeCode))
+    {
+        if (!TObjectPropertiesIndex::Known(column))
+            RegisterColumn(column, typeCode, versionSign, caption);
+    }
+    // Defined in datacore/propertyattach_p.h, for the constructors of the property classes.
+    inline void AttachTo(TBasicDataObject* owner);
 
 private:
+    static void RegisterColumn(uint16_t column, int typeCode, QByteArrayView versionSign, QByteArrayView caption);
+
     uint16_t FColumn;
     uint8_t FTypeCode;
 };

@@ -1,6 +1,7 @@
 // The text properties: the UTF-8 base and its one-line and long forms.
 #include "datacore/basicdataobject.h"
 #include "datacore/binaryio.h"
+#include "datacore/propertyattach_p.h"
 #include "datacore/textproperty.h"
 #include "datacore/varcharproperty.h"
 #include "datacore/xmlentities_p.h"

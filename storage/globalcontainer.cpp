@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <typeinfo>
 #include <unordered_set>
 #include <vector>
 
@@ -41,6 +42,43 @@ bool IndexKey(const TBasicDataObject& object, uint32_t column, uint32_t& key)
     key = property->GetValue();
     return true;
 }
+
+// The keys of a section's objects in one index's column, read as IndexKey reads them. Objects of
+// one type share their property order, so the column's place and class are taken from the first
+// object that has the column and trusted for the next of its shape: a load asks every object,
+// and a search of its properties and a dynamic cast for each was a look-up per object.
+class TIndexKeyReader {
+public:
+    explicit TIndexKeyReader(uint32_t column) : FColumn(column) {}
+
+    bool Key(const TBasicDataObject& object, uint32_t& key)
+    {
+        if (FType && object.GetPropertyCount() == FCount) {
+            const TObjectProperty* property = object.GetProperty(FPosition);
+            if (property && property->GetColumn() == FColumn && typeid(*property) == *FType) {
+                key = static_cast<const TUnsignedIntegerProperty*>(property)->GetValue();
+                return true;
+            }
+        }
+        if (!IndexKey(object, FColumn, key))
+            return false;
+        const int position = object.GetPropertyIndex(FColumn);
+        if (position >= 0) {
+            FPosition = unsigned(position);
+            FCount = object.GetPropertyCount();
+            const TObjectProperty* property = object.GetProperty(FPosition);
+            FType = &typeid(*property);
+        }
+        return true;
+    }
+
+private:
+    uint32_t FColumn;
+    // Trusted for objects of the same shape: as many properties as the first.
+    unsigned FPosition = 0;
+    unsigned FCount = 0;
+    const std::type_info* FType = nullptr;
+};
 
 // Splits comma-separated values as the table resources are written: values separated by
 // commas, a value in double quotes may hold commas, line breaks and doubled quotes. One
@@ -243,8 +281,11 @@ void TGlobalContainer::ReadObjects(QIODevice& stream, const QByteArray&, const T
     const qint64 bound = Datacore::BytesLeft(stream) / 4 + 1000;
     idIndex.Resize(std::size_t(std::min<qint64>(qint64(information.LastId) + 1, bound)));
     std::vector<std::unique_ptr<TDataObjectsMultiIndex>> indexes;
-    for (unsigned i = 0; i < FIndexes.Count(); ++i)
+    std::vector<TIndexKeyReader> keys;
+    for (unsigned i = 0; i < FIndexes.Count(); ++i) {
         indexes.push_back(std::make_unique<TDataObjectsMultiIndex>(FIndexes[i]->GetColumn()));
+        keys.emplace_back(FIndexes[i]->GetColumn());
+    }
 
     // The records are read from the bytes in memory, and which properties the section's sign
     // holds is decided once for the whole section.
@@ -267,10 +308,10 @@ void TGlobalContainer::ReadObjects(QIODevice& stream, const QByteArray&, const T
             throw ECorruptedStorage();
         try {
             idIndex.Add(id, object.get());
-            for (auto& index : indexes) {
+            for (std::size_t k = 0; k < indexes.size(); ++k) {
                 uint32_t key;
-                if (IndexKey(*object, index->GetColumn(), key))
-                    index->Add(key, object.get());
+                if (keys[k].Key(*object, key))
+                    indexes[k]->Add(key, object.get());
             }
         } catch (const EMaxIndexSizeExceeded&) {
             throw ECorruptedStorage();

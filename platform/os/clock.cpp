@@ -1,5 +1,6 @@
 #include "platform/os/clock.h"
 
+#include <atomic>
 #include <ctime>
 
 namespace Platform {
@@ -11,16 +12,20 @@ QDateTime& Fixed()
     return fixed;
 }
 
+// Whether Fixed() holds a moment: asked without a call into the moment, as every date
+// property of every object made starts at today.
+std::atomic<bool> FixedSet{false};
+
 } // namespace
 
 QDateTime CurrentDateTime()
 {
-    return Fixed().isValid() ? Fixed() : QDateTime::currentDateTime();
+    return FixedSet.load(std::memory_order_acquire) ? Fixed() : QDateTime::currentDateTime();
 }
 
 QDate CurrentDate()
 {
-    if (Fixed().isValid())
+    if (FixedSet.load(std::memory_order_acquire))
         return Fixed().date();
     // Today in the local zone costs a look at the zone's file on every call, and a typed
     // document of a hundred thousand rows starts each of its dates at today. The answer is
@@ -41,10 +46,12 @@ QDate CurrentDate()
 void SetFixedDateTime(const QDateTime& moment)
 {
     Fixed() = moment;
+    FixedSet.store(moment.isValid(), std::memory_order_release);
 }
 
 void ResetClock()
 {
+    FixedSet.store(false, std::memory_order_release);
     Fixed() = QDateTime();
 }
 
