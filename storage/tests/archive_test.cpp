@@ -116,6 +116,32 @@ TEST_F(ArchiveTest, PlainAndPackedRoundTrip)
     }
 }
 
+// A load files every object of a table under its link, in table order, as the inserts did.
+TEST_F(ArchiveTest, LoadFilesEachObjectInTheLinkIndexAsInsertsDid)
+{
+    TTestStore source;
+    Fill(source);
+    TEntry second;
+    second.Name.SetAsString(QStringLiteral("FV 8/2024"));
+    for (const char* label : {"c", "d", "e"})
+        second.Items->AddItem(QString::fromLatin1(label));
+    source.InsertObjectTree(second);
+    TTestStore target;
+    Read(target, Archive(source));
+    const auto listed = [](const TTestStore& store) {
+        const Dbstorage::TDataObjectsMultiIndex* index = store.FindContainer(ItemType)->FindIndex(2102);
+        std::vector<std::vector<uint32_t>> ids;
+        for (uint32_t key = 0; key < 4; ++key) {
+            ids.emplace_back();
+            for (std::size_t k = 0; k < index->Count(key); ++k)
+                ids.back().push_back(index->Get(key, k)->GetId());
+        }
+        return ids;
+    };
+    EXPECT_EQ(listed(target), listed(source));
+    EXPECT_EQ(listed(target), (std::vector<std::vector<uint32_t>>{{}, {1, 2}, {3, 4, 5}, {}}));
+}
+
 TEST_F(ArchiveTest, PackedArchiveIsOneZipEntry)
 {
     TTestStore store;
