@@ -4,6 +4,7 @@
 #include "foundation/strutils.h"
 #include "platform/os/ansicodec.h"
 #include "platform/os/clock.h"
+#include "storage/crc32.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -103,7 +104,7 @@ constexpr qsizetype InflateBlock = qsizetype(1) << 18;
 
 uLong CrcOf(uLong crc, const QByteArray& content, qsizetype from, qsizetype to)
 {
-    return crc32_z(crc, reinterpret_cast<const Bytef*>(content.constData() + from), size_t(to - from));
+    return Crc32(uint32_t(crc), content.constData() + from, std::size_t(to - from));
 }
 
 // Inflates the raw deflate data into `content` until it holds `size` bytes, as many as the
