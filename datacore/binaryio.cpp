@@ -4,6 +4,8 @@
 
 #include <QBuffer>
 
+#include <cstring>
+
 namespace Datacore {
 
 qint64 BytesLeft(QIODevice& stream)
@@ -53,6 +55,38 @@ void SkipRead(QIODevice& stream, qint64 start, qint64 count)
     const bool moved = stream.isSequential() ? stream.skip(count) == count : stream.seek(start + count);
     if (!moved)
         throw Dbstorage::ECorruptedStorage();
+}
+
+namespace {
+
+// The first block of a table's texts is small (a table of a few objects holds little), the
+// next ones twice the last, up to this; a text too long for a quarter of one is held alone.
+constexpr qsizetype FirstTextBlock = 4096;
+constexpr qsizetype LargestTextBlock = 65536;
+
+} // namespace
+
+QByteArray TTextBlocks::Take(const char* data, qsizetype size)
+{
+    if (size == 0)
+        return QByteArray(data, 0);
+    const qsizetype need = size + 1;
+    if (need > LargestTextBlock / 4)
+        return QByteArray(data, size);
+    if (FBlock.size() - FUsed < need) {
+        const qsizetype next = FBlock.isEmpty() ? FirstTextBlock : qMin(2 * FBlock.size(), LargestTextBlock);
+        FBlock = QByteArray(next, Qt::Uninitialized);
+        FUsed = 0;
+    }
+    // Written through the block's own pointer: the texts already handed out share the block, and
+    // data() would copy it; these bytes lie beyond every one of them.
+    QByteArray::DataPointer& block = FBlock.data_ptr();
+    char* text = block.data() + FUsed;
+    std::memcpy(text, data, std::size_t(size));
+    text[size] = '\0';
+    FUsed += need;
+    block.d_ptr()->ref();
+    return QByteArray(QByteArray::DataPointer(block.d_ptr(), text, size));
 }
 
 void TBinaryReader::RaiseShort()

@@ -46,11 +46,34 @@ T ReadLE(QIODevice& stream)
     return value;
 }
 
+// Where the texts of a load's records are laid: one after another, each followed by a zero byte,
+// in blocks that every text of a block shares as its array's memory (as a copy of an array would
+// share it), instead of an allocation for each. A load of a large store read hundreds of
+// thousands of texts, and deleting the store freed them one by one again. A block goes when
+// its last text does; a text that is changed in place is copied first, as any shared array is.
+class TTextBlocks {
+public:
+    TTextBlocks() = default;
+    TTextBlocks(const TTextBlocks&) = delete;
+    TTextBlocks& operator=(const TTextBlocks&) = delete;
+
+    // The bytes as an array of their own value; an empty text is the usual empty array.
+    QByteArray Take(const char* data, qsizetype size);
+
+private:
+    QByteArray FBlock;
+    qsizetype FUsed = 0;
+};
+
 // Reads the stored forms from bytes in memory, with the same bounds as the device reads: a
 // read past the end raises Dbstorage::ECorruptedStorage. The bytes must outlive the reader.
 class TBinaryReader {
 public:
     TBinaryReader(const char* data, qint64 size) : FData(data), FPosition(data), FEnd(data + size) {}
+
+    // Texts read by ReadText go into these blocks (which must outlive the reader); without
+    // them each is an array of its own, as ReadBytes makes.
+    void SetTextBlocks(TTextBlocks* blocks) { FTextBlocks = blocks; }
 
     qint64 Position() const { return FPosition - FData; }
     qint64 BytesLeft() const { return FEnd - FPosition; }
@@ -72,6 +95,17 @@ public:
         FPosition += size;
         return bytes;
     }
+    // The same bytes as ReadBytes, for a text value that a record keeps.
+    QByteArray ReadText(qint64 size)
+    {
+        if (!FTextBlocks)
+            return ReadBytes(size);
+        if (size < 0 || size > BytesLeft())
+            RaiseShort();
+        QByteArray text = FTextBlocks->Take(FPosition, size);
+        FPosition += size;
+        return text;
+    }
     template <class T>
     T ReadLE()
     {
@@ -87,6 +121,7 @@ private:
     const char* FData;
     const char* FPosition;
     const char* FEnd;
+    TTextBlocks* FTextBlocks = nullptr;
 };
 
 // Writes the stored forms into memory sized beforehand (the records' BinarySize); writing

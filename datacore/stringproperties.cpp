@@ -68,7 +68,7 @@ void TStringProperty::WriteTo(Datacore::TBinaryWriter& out) const
 void TStringProperty::ReadFrom(Datacore::TBinaryReader& in)
 {
     const unsigned size = MaxBytes() <= 255 ? in.ReadLE<uint8_t>() : in.ReadLE<uint16_t>();
-    FValue = in.ReadBytes(size);
+    FValue = in.ReadText(size);
 }
 
 void TStringProperty::Assign(const TObjectProperty& other)

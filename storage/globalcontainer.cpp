@@ -292,6 +292,8 @@ void TGlobalContainer::ReadObjects(QIODevice& stream, const QByteArray&, const T
     const qint64 start = stream.pos();
     const QByteArray rest = Datacore::PeekRest(stream);
     Datacore::TBinaryReader in(rest.constData(), rest.size());
+    Datacore::TTextBlocks texts;
+    in.SetTextBlocks(&texts);
     std::vector<char> stored;
     // The section's objects side by side in large blocks rather than scattered over the heap.
     const Datacore::TDataObjectArenaScope arena;

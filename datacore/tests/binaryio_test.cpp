@@ -1,0 +1,96 @@
+#include "datacore/binaryio.h"
+
+#include "datacore/corruptedstorage.h"
+
+#include <QByteArray>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Texts of one length byte each, as a record's text properties are stored.
+QByteArray Stored(const std::vector<QByteArray>& texts)
+{
+    QByteArray bytes;
+    for (const QByteArray& text : texts)
+        bytes += char(text.size()) + text;
+    return bytes;
+}
+
+std::vector<QByteArray> ReadAll(const QByteArray& bytes, std::size_t count, Datacore::TTextBlocks* blocks)
+{
+    Datacore::TBinaryReader in(bytes.constData(), bytes.size());
+    in.SetTextBlocks(blocks);
+    std::vector<QByteArray> texts;
+    for (std::size_t i = 0; i < count; ++i)
+        texts.push_back(in.ReadText(in.ReadLE<uint8_t>()));
+    return texts;
+}
+
+} // namespace
+
+// Texts laid in shared blocks are the texts read, each ending in a zero byte, whatever block
+// they fell in (many blocks' worth here), and they outlive the blocks' holder and the bytes read.
+TEST(TextBlocksTest, TextsAreTheirOwnValuesAfterTheLoad)
+{
+    std::vector<QByteArray> expected;
+    for (int i = 0; i < 5000; ++i)
+        expected.push_back(QByteArray("Sprzeda\xc5\xbc towar\xc3\xb3w, faktura ") + QByteArray::number(i));
+    expected.push_back(QByteArray());
+    expected.push_back(QByteArray(200, 'x'));
+    std::vector<QByteArray> texts;
+    {
+        auto bytes = std::make_unique<QByteArray>(Stored(expected));
+        auto blocks = std::make_unique<Datacore::TTextBlocks>();
+        texts = ReadAll(*bytes, expected.size(), blocks.get());
+        bytes->fill('?');
+    }
+    ASSERT_EQ(texts, expected);
+    for (const QByteArray& text : texts)
+        EXPECT_EQ(std::strlen(text.constData()), std::size_t(text.size()));
+    EXPECT_TRUE(texts[5000].isEmpty());
+    EXPECT_FALSE(texts[5000].isNull());
+}
+
+// A text changed in place, made longer or given up leaves every other text as it was.
+TEST(TextBlocksTest, ChangingOneTextLeavesTheOthers)
+{
+    const std::vector<QByteArray> expected{"FV/1/2019", "FV/2/2019", "FV/3/2019", "FV/4/2019"};
+    const QByteArray bytes = Stored(expected);
+    Datacore::TTextBlocks blocks;
+    std::vector<QByteArray> texts = ReadAll(bytes, expected.size(), &blocks);
+    texts[0].data()[0] = 'K';
+    texts[1].append("-korekta");
+    texts[2].prepend("nr ");
+    texts[3].clear();
+    EXPECT_EQ(texts, (std::vector<QByteArray>{"KV/1/2019", "FV/2/2019-korekta", "nr FV/3/2019", ""}));
+
+    // The last text left of a block, after its holder went, grows as any array does.
+    std::vector<QByteArray> alone;
+    {
+        Datacore::TTextBlocks own;
+        alone = ReadAll(bytes, expected.size(), &own);
+    }
+    alone.resize(2);
+    alone[1].append(QByteArray(100, 'y'));
+    EXPECT_EQ(alone[0], "FV/1/2019");
+    EXPECT_EQ(alone[1], "FV/2/2019" + QByteArray(100, 'y'));
+}
+
+// The bounds hold with blocks as without: a length past the bytes left is damage.
+TEST(TextBlocksTest, TextPastTheEndIsDamage)
+{
+    const QByteArray bytes("\x05" "abc", 4);
+    for (bool withBlocks : {false, true}) {
+        Datacore::TTextBlocks blocks;
+        Datacore::TBinaryReader in(bytes.constData(), bytes.size());
+        if (withBlocks)
+            in.SetTextBlocks(&blocks);
+        const uint8_t size = in.ReadLE<uint8_t>();
+        EXPECT_THROW(in.ReadText(size), Dbstorage::ECorruptedStorage) << withBlocks;
+    }
+}
