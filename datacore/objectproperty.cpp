@@ -37,8 +37,6 @@ void TObjectProperty::RegisterColumn(uint16_t column, int typeCode, QByteArrayVi
     TObjectPropertiesIndex::Instance()->Register(column, typeCode, versionSign, caption);
 }
 
-TObjectProperty::~TObjectProperty() = default;
-
 bool TObjectProperty::IsStoredIn(const QByteArray& storedSign) const
 {
     return TDataObjectFactory::ColumnStored(GetVersionSign(), storedSign);

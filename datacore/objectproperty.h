@@ -24,7 +24,8 @@ class TObjectProperty {
 public:
     TObjectProperty(const TObjectProperty&) = delete;
     TObjectProperty& operator=(const TObjectProperty&) = delete;
-    virtual ~TObjectProperty();
+    // Inline: every property of every object deleted calls it.
+    virtual ~TObjectProperty() = default;
 
     uint16_t GetColumn() const { return FColumn; }
 

@@ -14,5 +14,5 @@ public:
     void CreateSet() override;
     TRetrieveColsRange& operator=(const TSmartColsRange& other) override;
     TRetrieveColsRange& operator=(const TRetrieveColsRange& other);
-    ~TRetrieveColsRange() override;
+    ~TRetrieveColsRange() override = default;
 };

@@ -17,11 +17,6 @@ void TSmartColsRange::CreateSet()
     FSet = new TColsRange();
 }
 
-TSmartColsRange::~TSmartColsRange()
-{
-    delete FSet;
-}
-
 void TSmartColsRange::Assign(const TSmartColsRange& other)
 {
     if (&other == this)
@@ -132,4 +127,3 @@ TRetrieveColsRange& TRetrieveColsRange::operator=(const TRetrieveColsRange& othe
     return *this;
 }
 
-TRetrieveColsRange::~TRetrieveColsRange() = default;

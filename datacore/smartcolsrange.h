@@ -13,7 +13,8 @@ public:
     explicit TSmartColsRange(const TColsRange& set);
 
     virtual void CreateSet();
-    virtual ~TSmartColsRange();
+    // Inline: each object has four ranges, almost all of them without a set.
+    virtual ~TSmartColsRange() { delete FSet; }
     virtual void Assign(const TSmartColsRange& other);
     virtual TSmartColsRange& operator=(const TSmartColsRange& other);
     virtual void AssignSet(const TColsRange& set);
