@@ -35,6 +35,8 @@ constexpr std::size_t ArenaBlockCount = ArenaReservedSize / ArenaBlockSize;
 // No data object comes near this; a larger one goes to the heap rather than waste a block.
 constexpr std::size_t ArenaLargestObject = ArenaBlockSize / 16;
 constexpr std::size_t ArenaAlignment = alignof(std::max_align_t);
+// How far ahead of the object it places a load asks for the block's memory.
+constexpr std::ptrdiff_t ArenaWriteAhead = 4096;
 
 struct TArenaBlockHeader {
     // The block's objects not yet deleted; whoever takes the count to zero hands the block
@@ -409,9 +411,16 @@ void* AllocateDataObject(std::size_t size)
             }
         }
         if (state.Block) {
-            void* object = state.Next;
+            char* object = state.Next;
             state.Next += rounded;
             ++state.Placed;
+            // The memory a few objects on is asked for, to be written: a load fills its blocks
+            // from start to end, and every object it constructs otherwise waited for each line it
+            // touched first (the blocks were last written a load before, long out of the cache).
+            const auto ahead = reinterpret_cast<std::uintptr_t>(object + ArenaWriteAhead) & ~std::uintptr_t(63);
+            for (char* line = reinterpret_cast<char*>(ahead); line < state.Next + ArenaWriteAhead && line < state.End;
+                 line += 64)
+                __builtin_prefetch(line, 1);
             return object;
         }
     }
