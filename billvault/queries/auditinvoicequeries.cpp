@@ -235,6 +235,7 @@ void SelectAuditFileInvoices(TDBStorage& store, TQueryData& query)
             const std::unique_ptr<Zoreradarod::TBasicInvoice> invoice = LoadQueryDocument(store, *stored);
             if (invoice && PassesAuditFilters(*invoice, options))
                 AppendAuditRow(store, query, *invoice, options);
+            query.PassRows();
         }
     }
 }

@@ -6,14 +6,13 @@
 
 #include "foundation/datetime.h"
 #include "storage/globalcontainer.h"
+#include "storage/querydata.h"
 
 #include <memory>
 
 class TBasicDataObject;
 
 namespace Dbstorage {
-
-struct TQueryData;
 
 // The period of issue of parameters 0 and 1, read only when both lines are there; otherwise
 // both bounds stay the empty date (no period).
@@ -24,10 +23,12 @@ void ReadQueryPeriod(const TQueryData& query, TDateTime& begin, TDateTime& end);
 std::unique_ptr<TBasicDataObject> LoadFullObject(TDBStorage& store, const TBasicDataObject& stored);
 
 // Hands every document of the table of `type` issued within the bounds to `visit` as a T, in
-// table order, loaded with its whole tree; objects of another class are passed over. Nothing
-// happens without a table.
+// table order, loaded with its whole tree; objects of another class are passed over. The rows
+// each visit appends go on to the query's sink before the next document. Nothing happens
+// without a table.
 template <class T, class TVisit>
-void ForEachDocumentInPeriod(TDBStorage& store, int type, TDateTime begin, TDateTime end, TVisit&& visit)
+void ForEachDocumentInPeriod(TDBStorage& store, TQueryData& query, int type, TDateTime begin, TDateTime end,
+                             TVisit&& visit)
 {
     const TGlobalContainer* table = store.FindContainer(type);
     if (!table)
@@ -39,6 +40,7 @@ void ForEachDocumentInPeriod(TDBStorage& store, int type, TDateTime begin, TDate
         const std::unique_ptr<TBasicDataObject> copy = LoadFullObject(store, *stored);
         if (auto* document = dynamic_cast<T*>(copy.get()))
             visit(*document);
+        query.PassRows();
     }
 }
 

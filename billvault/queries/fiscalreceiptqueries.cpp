@@ -135,7 +135,7 @@ void SelectFiscalReceipts(TDBStorage& store, TQueryData& query)
     else
         DeclareFiscLineColumns(store, query);
     ForEachDocumentInPeriod<Zoreradarod::TFiscalReceipt>(
-        store, FiscReceiptTable, options.Begin, options.End, [&](const Zoreradarod::TFiscalReceipt& loaded) {
+        store, query, FiscReceiptTable, options.Begin, options.End, [&](const Zoreradarod::TFiscalReceipt& loaded) {
             const auto* receipt = &loaded;
             const Zoreradarod::TBasicDocumentData* data = receipt ? receipt->GetDocumentData() : nullptr;
             if (!data)

@@ -170,7 +170,7 @@ void SelectImportDocuments(TDBStorage& store, TQueryData& query)
     const TDateTime today = QDateToDateTime(Platform::CurrentDate());
     for (int tableType : ImportDocumentTypes) {
         ForEachDocumentInPeriod<Zoreradarod::TBasicInvoice>(
-            store, tableType, options.Begin, options.End, [&](const Zoreradarod::TBasicInvoice& document) {
+            store, query, tableType, options.Begin, options.End, [&](const Zoreradarod::TBasicInvoice& document) {
                 if (!HasQueryDocumentNumber(document))
                     return;
                 const unsigned documentType = document.GetDocumentData()->DocumentType.GetValue();

@@ -366,7 +366,7 @@ void SelectInvoiceExports(TDBStorage& store, TQueryData& query)
     const int type = rrInvoices ? ExportRRInvoiceType : ExportRegularInvoiceType;
     const unsigned kind = ExportKindOf(query.QueryId);
     ForEachDocumentInPeriod<Zoreradarod::TRegularInvoiceBase>(
-        store, type, parameters.Begin, parameters.End, [&](const Zoreradarod::TRegularInvoiceBase& document) {
+        store, query, type, parameters.Begin, parameters.End, [&](const Zoreradarod::TRegularInvoiceBase& document) {
             if (!HasQueryDocumentNumber(document))
                 return;
             if (!rrInvoices && document.GetDocumentData()->DocumentType.GetValue() != kind)
@@ -391,7 +391,7 @@ void SelectReceiptExport(TDBStorage& store, TQueryData& query)
     DeclareInvoiceExportColumns(store, query, ReceiptExportColumns, std::size(ReceiptExportColumns), 1);
     const TExportParameters parameters = ReadExportParameters(query);
     ForEachDocumentInPeriod<Zoreradarod::TReceipt>(
-        store, ExportReceiptType, parameters.Begin, parameters.End, [&](const Zoreradarod::TReceipt& receipt) {
+        store, query, ExportReceiptType, parameters.Begin, parameters.End, [&](const Zoreradarod::TReceipt& receipt) {
             const Zoreradarod::TReceiptRecordsList* records = receipt.GetRecordsList();
             if (!HasQueryDocumentNumber(receipt) || !records || records->GetCount() == 0)
                 return;

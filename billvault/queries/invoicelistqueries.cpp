@@ -201,7 +201,7 @@ void SelectInvoiceLists(TDBStorage& store, TQueryData& query)
     TDateTime end;
     ReadQueryPeriod(query, begin, end);
     ForEachDocumentInPeriod<Zoreradarod::TBasicInvoice>(
-        store, tableType, begin, end, [&](const Zoreradarod::TBasicInvoice& document) {
+        store, query, tableType, begin, end, [&](const Zoreradarod::TBasicInvoice& document) {
             if ((member == TInvoiceListMember::RR && !dynamic_cast<const Zoreradarod::TRRInvoice*>(&document)) ||
                 (member == TInvoiceListMember::Receipt && !dynamic_cast<const Zoreradarod::TReceipt*>(&document)))
                 return;

@@ -164,6 +164,7 @@ void SelectPaymentDocuments(TDBStorage& store, TQueryData& query)
                 }
             }
             AppendPaymentListRow(store, query, *document, invoice);
+            query.PassRows();
         }
     }
 }

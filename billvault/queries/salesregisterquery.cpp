@@ -205,6 +205,7 @@ void SelectSalesRegister(TDBStorage& store, TQueryData& query)
             if (testFiscal && HasFiscalReceipt(store, *document))
                 continue;
             AppendRegisterRows(query, *document);
+            query.PassRows();
         }
     }
 }
