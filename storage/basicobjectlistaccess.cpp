@@ -38,4 +38,11 @@ TBasicDataObject* TBasicObjectListAccess::AddNewItem(TBasicDataObject& list) con
     return item;
 }
 
+void TBasicObjectListAccess::DropItemsFrom(TBasicDataObject& list, unsigned first) const
+{
+    TBasicObjectList& objectList = ListOf(list);
+    for (unsigned count = objectList.GetCount(); count > first; --count)
+        objectList.DeleteAt(count - 1);
+}
+
 } // namespace Dbstorage

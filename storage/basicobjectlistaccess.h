@@ -13,6 +13,7 @@ public:
     // A list whose item type the current factory does not make raises store error 5, as
     // every other object of an unknown type does in the store.
     TBasicDataObject* AddNewItem(TBasicDataObject& list) const override;
+    void DropItemsFrom(TBasicDataObject& list, unsigned first) const override;
 };
 
 } // namespace Dbstorage

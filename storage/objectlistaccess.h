@@ -19,10 +19,15 @@ public:
     virtual void ClearItems(TBasicDataObject& list) const = 0;
     // A new item of the list's item type, attached and appended (TBasicObjectList::AddNew).
     virtual TBasicDataObject* AddNewItem(TBasicDataObject& list) const = 0;
+    // Takes the items from position `first` on out of the list and frees them
+    // (TBasicObjectList::DeleteAt).
+    virtual void DropItemsFrom(TBasicDataObject& list, unsigned first) const = 0;
 };
 
 // The process-wide access; null until the framework's list class installs one.
 TObjectListAccess* ObjectListAccess();
+// The same; without one an Exception says that the store cannot handle object lists.
+const TObjectListAccess& RequireObjectListAccess();
 void SetObjectListAccess(TObjectListAccess* access);
 
 } // namespace Dbstorage

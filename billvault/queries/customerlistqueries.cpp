@@ -7,6 +7,7 @@
 #include "invoices/model/customer.h"
 #include "invoices/model/customersdiritem.h"
 #include "storage/globalcontainer.h"
+#include "storage/objecttreereader.h"
 #include "storage/querydata.h"
 #include "storage/storeerror.h"
 
@@ -31,6 +32,7 @@ void ForEachListedCustomer(TDBStorage& store, TQueryData& query,
     TGlobalContainer* directory = store.FindContainer(CustomerListDirectoryType);
     if (!customers || !directory)
         RaiseStoreError(ErrorNoTable);
+    TObjectTreeReader reader(store, CustomerListCustomerType);
     for (unsigned i = 0; i < directory->Count(); ++i) {
         const auto* entry = dynamic_cast<const Zoreradarod::TCustomersDirItem*>(directory->GetObject(i));
         if (!entry)
@@ -38,10 +40,8 @@ void ForEachListedCustomer(TDBStorage& store, TQueryData& query,
         const uint32_t id = entry->CustomerId.GetValue();
         if (!customers->FindById(id))
             continue;
-        Zoreradarod::TCustomer customer;
-        customer.SetId(id);
-        store.RetrieveObjectTree(customer);
-        row(customer);
+        if (const auto* customer = dynamic_cast<const Zoreradarod::TCustomer*>(reader.Read(id)))
+            row(*customer);
         query.PassRows();
     }
 }

@@ -1,16 +1,16 @@
 #pragma once
 // The walk most document queries share: a table by position, the cheap period test on the
-// stored object, then a fresh object of its type filled with its whole tree, which the query
-// reads and frees before the next one.
+// stored object, then an object of its type filled with its whole tree, which the query reads
+// before the next one.
 #include "billvault/store/dbstorage.h"
 
+#include "datacore/basicdataobject.h"
 #include "foundation/datetime.h"
 #include "storage/globalcontainer.h"
+#include "storage/objecttreereader.h"
 #include "storage/querydata.h"
 
 #include <memory>
-
-class TBasicDataObject;
 
 namespace Dbstorage {
 
@@ -23,9 +23,10 @@ void ReadQueryPeriod(const TQueryData& query, TDateTime& begin, TDateTime& end);
 std::unique_ptr<TBasicDataObject> LoadFullObject(TDBStorage& store, const TBasicDataObject& stored);
 
 // Hands every document of the table of `type` issued within the bounds to `visit` as a T, in
-// table order, loaded with its whole tree; objects of another class are passed over. The rows
-// each visit appends go on to the query's sink before the next document. Nothing happens
-// without a table.
+// table order, loaded with its whole tree; objects of another class are passed over. The tree
+// is one the walk fills again for each document (TObjectTreeReader): `visit` reads it and
+// keeps nothing of it. The rows each visit appends go on to the query's sink before the next
+// document. Nothing happens without a table.
 template <class T, class TVisit>
 void ForEachDocumentInPeriod(TDBStorage& store, TQueryData& query, int type, TDateTime begin, TDateTime end,
                              TVisit&& visit)
@@ -33,12 +34,12 @@ void ForEachDocumentInPeriod(TDBStorage& store, TQueryData& query, int type, TDa
     const TGlobalContainer* table = store.FindContainer(type);
     if (!table)
         return;
+    TObjectTreeReader reader(store, uint16_t(type));
     for (unsigned i = 0; i < table->Count(); ++i) {
         const TBasicDataObject* stored = table->GetObject(i);
         if (!stored || !store.IsDocumentInPeriod(*stored, begin, end))
             continue;
-        const std::unique_ptr<TBasicDataObject> copy = LoadFullObject(store, *stored);
-        if (auto* document = dynamic_cast<T*>(copy.get()))
+        if (auto* document = dynamic_cast<T*>(reader.Read(stored->GetId())))
             visit(*document);
         query.PassRows();
     }

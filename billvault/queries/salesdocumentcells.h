@@ -9,7 +9,6 @@
 #include <QByteArray>
 
 #include <cstdint>
-#include <memory>
 
 class TBasicDataObject;
 
@@ -21,10 +20,6 @@ class TBasicInvoice;
 namespace Dbstorage {
 
 class TDBStorage;
-
-// A full copy of a stored document: a new object of its type with its id, filled with its
-// whole tree from the store. Null when the type makes no document with amounts.
-std::unique_ptr<Zoreradarod::TBasicInvoice> LoadQueryDocument(TDBStorage& store, const TBasicDataObject& stored);
 
 // A fiscal receipt was printed for the document: a fiscal receipt data filed under the
 // document's id names the document's object type.
