@@ -73,7 +73,7 @@ bool TObjectTreeReader::RefillList(const TBasicDataObject& owner, TBasicDataObje
     const TBasicDataObject* pristine = list.GetTypeId() == MixedListType ? nullptr : PristineItem(list.GetTypeId());
     // Items of a list of mixed types may not fit their next use: such a list is made anew.
     const unsigned kept = pristine ? list.GetListedCount() : 0;
-    if (kept == 0)
+    if (kept == 0 && list.GetListedCount() != 0)
         access.DropItemsFrom(list, 0);
     std::size_t n = 0;
     for (; n < found.size() && n < kept; ++n) {
@@ -107,7 +107,8 @@ bool TObjectTreeReader::EmptyLists(TBasicDataObject& object, const TBasicDataObj
     for (unsigned i = 0; i < object.GetSubObjectCount(); ++i) {
         TBasicDataObject* sub = object.GetSubObject(i);
         if (sub->IsObjectList()) {
-            RequireObjectListAccess().DropItemsFrom(*sub, 0);
+            if (sub->GetListedCount() != 0)
+                RequireObjectListAccess().DropItemsFrom(*sub, 0);
             continue;
         }
         const TBasicDataObject& made = *pristine.GetSubObject(i);
