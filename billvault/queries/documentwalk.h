@@ -11,6 +11,7 @@
 #include "storage/querydata.h"
 
 #include <memory>
+#include <utility>
 
 namespace Dbstorage {
 
@@ -27,9 +28,11 @@ std::unique_ptr<TBasicDataObject> LoadFullObject(TDBStorage& store, const TBasic
 // is one the walk fills again for each document (TObjectTreeReader): `visit` reads it and
 // keeps nothing of it. The rows each visit appends go on to the query's sink before the next
 // document. Nothing happens without a table.
-template <class T, class TVisit>
+// `mayList` answers for the stored document, before its tree is read, whether it can pass the
+// visit's own tests at all: one that cannot is passed over unread.
+template <class T, class TStoredTest, class TVisit>
 void ForEachDocumentInPeriod(TDBStorage& store, TQueryData& query, int type, TDateTime begin, TDateTime end,
-                             TVisit&& visit)
+                             TStoredTest&& mayList, TVisit&& visit)
 {
     const TGlobalContainer* table = store.FindContainer(type);
     if (!table)
@@ -37,12 +40,20 @@ void ForEachDocumentInPeriod(TDBStorage& store, TQueryData& query, int type, TDa
     TObjectTreeReader reader(store, uint16_t(type));
     for (unsigned i = 0; i < table->Count(); ++i) {
         const TBasicDataObject* stored = table->GetObject(i);
-        if (!stored || !store.IsDocumentInPeriod(*stored, begin, end))
+        if (!stored || !store.IsDocumentInPeriod(*stored, begin, end) || !mayList(*stored))
             continue;
         if (auto* document = dynamic_cast<T*>(reader.Read(stored->GetId())))
             visit(*document);
         query.PassRows();
     }
+}
+
+template <class T, class TVisit>
+void ForEachDocumentInPeriod(TDBStorage& store, TQueryData& query, int type, TDateTime begin, TDateTime end,
+                             TVisit&& visit)
+{
+    ForEachDocumentInPeriod<T>(store, query, type, begin, end, [](const TBasicDataObject&) { return true; },
+                               std::forward<TVisit>(visit));
 }
 
 } // namespace Dbstorage

@@ -365,8 +365,13 @@ void SelectInvoiceExports(TDBStorage& store, TQueryData& query)
     const bool rrInvoices = query.QueryId == ExportRRQuery;
     const int type = rrInvoices ? ExportRRInvoiceType : ExportRegularInvoiceType;
     const unsigned kind = ExportKindOf(query.QueryId);
+    const auto mayList = [&](const TBasicDataObject& stored) {
+        const Zoreradarod::TBasicDocumentData* data = NumberedStoredData(store, stored);
+        return data && (rrInvoices || data->DocumentType.GetValue() == kind);
+    };
     ForEachDocumentInPeriod<Zoreradarod::TRegularInvoiceBase>(
-        store, query, type, parameters.Begin, parameters.End, [&](const Zoreradarod::TRegularInvoiceBase& document) {
+        store, query, type, parameters.Begin, parameters.End, mayList,
+        [&](const Zoreradarod::TRegularInvoiceBase& document) {
             if (!HasQueryDocumentNumber(document))
                 return;
             if (!rrInvoices && document.GetDocumentData()->DocumentType.GetValue() != kind)
@@ -391,7 +396,9 @@ void SelectReceiptExport(TDBStorage& store, TQueryData& query)
     DeclareInvoiceExportColumns(store, query, ReceiptExportColumns, std::size(ReceiptExportColumns), 1);
     const TExportParameters parameters = ReadExportParameters(query);
     ForEachDocumentInPeriod<Zoreradarod::TReceipt>(
-        store, query, ExportReceiptType, parameters.Begin, parameters.End, [&](const Zoreradarod::TReceipt& receipt) {
+        store, query, ExportReceiptType, parameters.Begin, parameters.End,
+        [&](const TBasicDataObject& stored) { return NumberedStoredData(store, stored) != nullptr; },
+        [&](const Zoreradarod::TReceipt& receipt) {
             const Zoreradarod::TReceiptRecordsList* records = receipt.GetRecordsList();
             if (!HasQueryDocumentNumber(receipt) || !records || records->GetCount() == 0)
                 return;

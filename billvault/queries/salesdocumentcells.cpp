@@ -56,6 +56,14 @@ bool HasQueryDocumentNumber(const Zoreradarod::TBasicDocument& document)
     return data && !data->SerialNo.GetValue().trimmed().isEmpty();
 }
 
+const Zoreradarod::TBasicDocumentData* NumberedStoredData(const TDBStorage& store, const TBasicDataObject& stored)
+{
+    constexpr int documentDataType = 20;
+    const auto* data =
+        dynamic_cast<const Zoreradarod::TBasicDocumentData*>(LinkedStoredObject(store, stored, 1832, documentDataType));
+    return data && !data->SerialNo.GetValue().trimmed().isEmpty() ? data : nullptr;
+}
+
 bool IsSimplifiedInvoiceKind(unsigned documentType)
 {
     return documentType == 1 || documentType == 2 || documentType == 5 || documentType == 6;
