@@ -10,7 +10,6 @@
 #include "storage/objecttreereader.h"
 #include "storage/querydata.h"
 
-#include <memory>
 #include <utility>
 
 namespace Dbstorage {
@@ -18,10 +17,6 @@ namespace Dbstorage {
 // The period of issue of parameters 0 and 1, read only when both lines are there; otherwise
 // both bounds stay the empty date (no period).
 void ReadQueryPeriod(const TQueryData& query, TDateTime& begin, TDateTime& end);
-
-// A new object of the stored object's type with its id and its whole tree from the store;
-// null when the current factory makes no such type.
-std::unique_ptr<TBasicDataObject> LoadFullObject(TDBStorage& store, const TBasicDataObject& stored);
 
 // Hands every document of the table of `type` issued within the bounds to `visit` as a T, in
 // table order, loaded with its whole tree; objects of another class are passed over. The tree
