@@ -229,6 +229,43 @@ bool TGlobalContainer::ReadHeader(QIODevice& stream, const QByteArray&, TContain
     return true;
 }
 
+namespace {
+
+// The id index of a section's read, sized once to the last id but never beyond what the
+// remaining bytes could describe.
+void SizeSectionIds(TSimpleIndex<TBasicDataObject>& ids, QIODevice& stream, const TContainerInformation& information)
+{
+    const qint64 bound = Datacore::BytesLeft(stream) / 4 + 1000;
+    ids.Resize(std::size_t(std::min<qint64>(qint64(information.LastId) + 1, bound)));
+}
+
+} // namespace
+
+void TGlobalContainer::AdmitRecordId(TSimpleIndex<TBasicDataObject>& ids, TBasicDataObject& record,
+                                     const TContainerInformation& information) const
+{
+    const uint32_t id = record.GetId();
+    if (id == 0 || id > information.LastId)
+        throw ECorruptedStorage();
+    // A repeated id would leave one of the two records unreachable by id.
+    if (ids.Find(id))
+        throw ECorruptedStorage();
+    try {
+        ids.Add(id, &record);
+    } catch (const EMaxIndexSizeExceeded&) {
+        throw ECorruptedStorage();
+    }
+}
+
+void TGlobalContainer::CheckIndexKeys(const TBasicDataObject& record) const
+{
+    for (unsigned i = 0; i < FIndexes.Count(); ++i) {
+        uint32_t key;
+        if (IndexKey(record, FIndexes[i]->GetColumn(), key) && key > MaxIndexSize)
+            throw ECorruptedStorage();
+    }
+}
+
 void TGlobalContainer::ReadObjects(QIODevice& stream, const QByteArray&, const TContainerInformation& information)
 {
     // The records are read aside with their own indexes; the table's content is replaced
@@ -239,9 +276,7 @@ void TGlobalContainer::ReadObjects(QIODevice& stream, const QByteArray&, const T
     objects.SetOwnsItems(true);
     objects.Reserve(information.Count);
     TSimpleIndex<TBasicDataObject> idIndex;
-    // Sized once to the last id, but never beyond what the remaining bytes could describe.
-    const qint64 bound = Datacore::BytesLeft(stream) / 4 + 1000;
-    idIndex.Resize(std::size_t(std::min<qint64>(qint64(information.LastId) + 1, bound)));
+    SizeSectionIds(idIndex, stream, information);
     std::vector<std::unique_ptr<TDataObjectsMultiIndex>> indexes;
     for (unsigned i = 0; i < FIndexes.Count(); ++i)
         indexes.push_back(std::make_unique<TDataObjectsMultiIndex>(FIndexes[i]->GetColumn()));
@@ -259,14 +294,8 @@ void TGlobalContainer::ReadObjects(QIODevice& stream, const QByteArray&, const T
         if (n == 0)
             stored = object->StoredProperties(information.Sign);
         object->ReadRecord(in, information.Sign, stored);
-        const uint32_t id = object->GetId();
-        if (id == 0 || id > information.LastId)
-            throw ECorruptedStorage();
-        // A repeated id would leave one of the two records unreachable by id.
-        if (idIndex.Find(id))
-            throw ECorruptedStorage();
+        AdmitRecordId(idIndex, *object, information);
         try {
-            idIndex.Add(id, object.get());
             for (auto& index : indexes) {
                 uint32_t key;
                 if (IndexKey(*object, index->GetColumn(), key))
@@ -296,6 +325,109 @@ void TGlobalContainer::ReadFromStream(QIODevice& stream, const QByteArray& archi
     if (!ReadHeader(stream, archiveSign, information))
         return;
     ReadObjects(stream, archiveSign, information);
+}
+
+void TGlobalContainer::CheckSection(QIODevice& stream, const QByteArray& archiveSign)
+{
+    if (!FStore->IsArchiveSignNotOlder(FSinceArchiveSign, archiveSign))
+        return;
+    TContainerInformation information;
+    if (!ReadHeader(stream, archiveSign, information))
+        return;
+    TSimpleIndex<TBasicDataObject> ids;
+    SizeSectionIds(ids, stream, information);
+    const qint64 start = stream.pos();
+    const QByteArray rest = Datacore::PeekRest(stream);
+    Datacore::TBinaryReader in(rest.constData(), rest.size());
+    // One object takes every record in turn: the checks read only what each record holds.
+    std::unique_ptr<TBasicDataObject> record;
+    std::vector<char> stored;
+    for (uint32_t n = 0; n < information.Count; ++n) {
+        if (!record) {
+            record.reset(CreateBare());
+            stored = record->StoredProperties(information.Sign);
+        }
+        record->ReadRecord(in, information.Sign, stored);
+        AdmitRecordId(ids, *record, information);
+        CheckIndexKeys(*record);
+    }
+    Datacore::SkipRead(stream, start, in.Position());
+}
+
+void TGlobalContainer::ReadSectionOver(QIODevice& stream, const QByteArray& archiveSign)
+{
+    TContainerInformation information;
+    if (!FStore->IsArchiveSignNotOlder(FSinceArchiveSign, archiveSign) ||
+        !ReadHeader(stream, archiveSign, information)) {
+        ResetToNew();
+        return;
+    }
+    CommonContainer<TBasicDataObject> objects;
+    objects.SetOwnsItems(true);
+    objects.Reserve(information.Count);
+    TSimpleIndex<TBasicDataObject> idIndex;
+    SizeSectionIds(idIndex, stream, information);
+    std::vector<std::unique_ptr<TDataObjectsMultiIndex>> indexes;
+    for (unsigned i = 0; i < FIndexes.Count(); ++i)
+        indexes.push_back(std::make_unique<TDataObjectsMultiIndex>(FIndexes[i]->GetColumn()));
+    const qint64 start = stream.pos();
+    const QByteArray rest = Datacore::PeekRest(stream);
+    Datacore::TBinaryReader in(rest.constData(), rest.size());
+    std::vector<char> stored;
+    // A new object's values, for the properties a record of an older version does not hold.
+    std::unique_ptr<TBasicDataObject> made;
+    const unsigned kept = std::min(FObjects.Count(), information.Count);
+    const Datacore::TDataObjectArenaScope arena;
+    try {
+        for (uint32_t n = 0; n < information.Count; ++n) {
+            TBasicDataObject* object = n < kept ? FObjects[n] : nullptr;
+            if (object) {
+                FObjects.ClearAt(n);
+                objects.Add(object);
+            } else {
+                object = CreateBare();
+                objects.Add(object);
+            }
+            if (n == 0)
+                stored = object->StoredProperties(information.Sign);
+            if (n < kept && std::find(stored.begin(), stored.end(), 0) != stored.end()) {
+                if (!made)
+                    made.reset(CreateBare());
+                for (unsigned i = 0; i < object->GetPropertyCount() && i < made->GetPropertyCount(); ++i)
+                    if (i >= stored.size() || !stored[i])
+                        object->GetProperty(i)->Assign(*made->GetProperty(i));
+            }
+            object->ReadRecord(in, information.Sign, stored);
+            AdmitRecordId(idIndex, *object, information);
+            for (auto& index : indexes) {
+                uint32_t key;
+                if (IndexKey(*object, index->GetColumn(), key))
+                    index->Add(key, object);
+            }
+        }
+    } catch (...) {
+        // Only memory can run out here, the section having been checked: the table is then
+        // left empty rather than half read.
+        ResetToNew();
+        throw;
+    }
+    Datacore::SkipRead(stream, start, in.Position());
+
+    // The objects the section no longer holds are freed with what is left of the old list.
+    ClearContent();
+    FLastId = information.LastId;
+    FInformation = information;
+    FIdIndex.Swap(idIndex);
+    for (unsigned i = 0; i < FIndexes.Count(); ++i)
+        FIndexes[i]->Swap(*indexes[i]);
+    FObjects.Swap(objects);
+}
+
+void TGlobalContainer::ResetToNew()
+{
+    ClearContent();
+    FLastId = 0;
+    FInformation = TContainerInformation();
 }
 
 const TColsRange& TGlobalContainer::GetUniqueColumns() const

@@ -227,6 +227,11 @@ TDBStorage::TDBStorage()
 
 TDBStorage::~TDBStorage() = default;
 
+bool TDBStorage::ReadsArchiveOver() const
+{
+    return true;
+}
+
 void TDBStorage::ExecuteQuery(TQueryData& query)
 {
     // The item lists' queries first: every object with a sub-list loads through them.
