@@ -1,4 +1,5 @@
 #include "gui/framework/embeddedobjectbasewnd.h"
+#include "gui/framework/tdateframe.h"
 
 #include "datacore/basicdataobject.h"
 #include "datacore/dataobjectfactory.h"
@@ -26,7 +27,8 @@ bool TEmbeddedObjectBaseWnd::CloseQuery()
     bool canClose = true;
     if (ModalResult() == Vcl::mrOk) {
         bool written = false;
-        RunReportingErrors([&] { written = ControlsToObject(true); });
+        if (DateFramesAccept(this))
+            RunReportingErrors([&] { written = ControlsToObject(true); });
         canClose = written;
     } else if (BackupObject && EmbeddedObject) {
         EmbeddedObject->Assign(*BackupObject, false);
@@ -79,7 +81,7 @@ bool TEmbeddedObjectBaseWnd::CheckPdfAvailable()
     if (services->CanRunQuickPDF())
         return true;
     // A fixed text of this window, not one of the language's.
-    ErrorMsg(QStringLiteral("Ta funkcja nie jest dostępna w systemach operacyjnych wcześniejszych niż Windows XP."));
+    ErrorMsg(QStringLiteral("Ta funkcja nie jest dostępna, ponieważ nie wczytano biblioteki tworzącej pliki PDF (libquickpdf.so)."));
     return false;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/form.h"
 #include "platform/vcl/menus.h"
+#include "platform/vcl/programstyle.h"
 #include "platform/vcl/shellloadhooks.h"
 #include "platform/vcl/stdctrls.h"
 
@@ -107,6 +108,7 @@ void TWinControl::SetWindowText(const QString& text)
 TForm::TForm(TComponent* owner, QWidget* parent) : QWidget(parent), TWinControl(owner)
 {
     FNameFromClass = true;
+    UseProgramStyle();
 }
 
 TForm::~TForm()
