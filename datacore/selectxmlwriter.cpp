@@ -19,9 +19,14 @@ bool IsAscii(const QByteArray& value)
     return std::all_of(value.cbegin(), value.cend(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-bool HasLineBreak(const QByteArray& value)
+// Whether the result's reading of the value could change it: a byte beyond ASCII, or a line
+// break, which Varchar and Text values get whole.
+bool MayChangeOnTheWay(const QByteArray& value)
 {
-    return value.contains('\r') || value.contains('\n');
+    return std::any_of(value.cbegin(), value.cend(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte >= 0x80 || byte == '\r' || byte == '\n';
+    });
 }
 
 } // namespace
@@ -65,7 +70,7 @@ void TSelectXmlWriter::WriteRows(const QList<QByteArray>& values, qsizetype coun
         const QByteArray& value = values[v];
         // The result reads each value as UTF-8 into a text and writes that text as UTF-8
         // again, which leaves an ASCII value as it is; other bytes take the same way.
-        if (IsAscii(value) && !HasLineBreak(value)) {
+        if (!MayChangeOnTheWay(value)) {
             AppendXmlEscaped(FOut, value);
         } else {
             QByteArray text = value;

@@ -14,6 +14,8 @@ public:
     // every other object of an unknown type does in the store.
     TBasicDataObject* AddNewItem(TBasicDataObject& list) const override;
     void DropItemsFrom(TBasicDataObject& list, unsigned first) const override;
+    void TakeItemsFrom(TBasicDataObject& list, unsigned first, std::vector<TBasicDataObject*>& taken) const override;
+    bool AppendItem(TBasicDataObject& list, TBasicDataObject* item) const override;
 };
 
 } // namespace Dbstorage

@@ -29,7 +29,6 @@ const TObjectListAccess& ListAccess()
     return RequireObjectListAccess();
 }
 
-
 void SetIdAt(TBasicDataObject& object, uint32_t column, uint32_t id)
 {
     if (TObjectProperty* property = object.GetPropertyByColumn(column))

@@ -5,6 +5,7 @@
 // framework supplies it; until one is installed, object trees with sub-lists cannot be
 // retrieved and the store says so instead of returning them without their items.
 #include <cstdint>
+#include <vector>
 
 class TBasicDataObject;
 
@@ -22,6 +23,12 @@ public:
     // Takes the items from position `first` on out of the list and frees them
     // (TBasicObjectList::DeleteAt).
     virtual void DropItemsFrom(TBasicDataObject& list, unsigned first) const = 0;
+    // Takes the items from position `first` on out of the list without freeing them, the last
+    // first, into `taken`: they are the caller's (TBasicObjectList::TakeAt).
+    virtual void TakeItemsFrom(TBasicDataObject& list, unsigned first, std::vector<TBasicDataObject*>& taken) const = 0;
+    // Appends an item the caller owned, which the list then owns (TBasicObjectList::Add);
+    // false, the item still the caller's, when it does not fit the list.
+    virtual bool AppendItem(TBasicDataObject& list, TBasicDataObject* item) const = 0;
 };
 
 // The process-wide access; null until the framework's list class installs one.

@@ -72,9 +72,17 @@ bool TObjectTreeReader::RefillList(const TBasicDataObject& owner, TBasicDataObje
     StoredListItems(FStore, owner.GetId(), owner.GetTypeId(), list, found);
     const TBasicDataObject* pristine = list.GetTypeId() == MixedListType ? nullptr : PristineItem(list.GetTypeId());
     // Items of a list of mixed types may not fit their next use: such a list is made anew.
-    const unsigned kept = pristine ? list.GetListedCount() : 0;
-    if (kept == 0 && list.GetListedCount() != 0)
-        access.DropItemsFrom(list, 0);
+    if (!pristine) {
+        if (list.GetListedCount() != 0)
+            access.DropItemsFrom(list, 0);
+        for (const TBasicDataObject* stored : found) {
+            TBasicDataObject* item = access.AddNewItem(list);
+            item->SetId(stored->GetId());
+            FStore.RetrieveObjectTree(*item);
+        }
+        return true;
+    }
+    const unsigned kept = list.GetListedCount();
     std::size_t n = 0;
     for (; n < found.size() && n < kept; ++n) {
         TBasicDataObject* item = list.GetListedItem(unsigned(n));
@@ -82,9 +90,24 @@ bool TObjectTreeReader::RefillList(const TBasicDataObject& owner, TBasicDataObje
         if (!Refill(*item, *pristine))
             return false;
     }
-    if (n < kept)
-        access.DropItemsFrom(list, unsigned(n));
+    // Items left over wait for a longer list of their type; a longer list takes waiting ones
+    // before it makes new ones.
+    std::vector<std::unique_ptr<TBasicDataObject>>& spare = FSpareItems[list.GetTypeId()];
+    if (n < kept) {
+        std::vector<TBasicDataObject*> taken;
+        access.TakeItemsFrom(list, unsigned(n), taken);
+        for (TBasicDataObject* item : taken)
+            spare.emplace_back(item);
+    }
     for (; n < found.size(); ++n) {
+        if (!spare.empty() && access.AppendItem(list, spare.back().get())) {
+            TBasicDataObject* item = spare.back().release();
+            spare.pop_back();
+            item->SetId(found[n]->GetId());
+            if (!Refill(*item, *pristine))
+                return false;
+            continue;
+        }
         TBasicDataObject* item = access.AddNewItem(list);
         item->SetId(found[n]->GetId());
         FStore.RetrieveObjectTree(*item);
@@ -107,8 +130,13 @@ bool TObjectTreeReader::EmptyLists(TBasicDataObject& object, const TBasicDataObj
     for (unsigned i = 0; i < object.GetSubObjectCount(); ++i) {
         TBasicDataObject* sub = object.GetSubObject(i);
         if (sub->IsObjectList()) {
-            if (sub->GetListedCount() != 0)
-                RequireObjectListAccess().DropItemsFrom(*sub, 0);
+            if (sub->GetListedCount() != 0) {
+                std::vector<TBasicDataObject*> taken;
+                RequireObjectListAccess().TakeItemsFrom(*sub, 0, taken);
+                std::vector<std::unique_ptr<TBasicDataObject>>& spare = FSpareItems[sub->GetTypeId()];
+                for (TBasicDataObject* item : taken)
+                    spare.emplace_back(item);
+            }
             continue;
         }
         const TBasicDataObject& made = *pristine.GetSubObject(i);

@@ -3,14 +3,17 @@
 // queries that walk a table and need each object whole: each read leaves the tree exactly as
 // TDBStorageCore::RetrieveObjectTree leaves a new object of the type, but the tree, its
 // sub-objects and its list items are made once and filled again, not made and freed for every
-// object of a table of a hundred thousand. What the store does not hold takes the values a new
-// object has (those of a tree kept as made).
+// object of a table of a hundred thousand (items a shorter list no longer holds wait for the
+// next longer one). What the store does not hold takes the values a new object has (those of
+// a tree kept as made).
 //
 // The tree belongs to the reader and is valid until the next read; whoever reads it may
-// change its values but must not take objects out of it or add others.
+// change its values, but objects added to it or taken out of it must be put back as they were
+// before the next read (a sub-object found missing or added makes the next read start anew).
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <vector>
 
 class TBasicDataObject;
 
@@ -45,6 +48,8 @@ private:
     std::unique_ptr<TBasicDataObject> FTree;
     std::unique_ptr<TBasicDataObject> FPristine;
     std::map<uint16_t, std::unique_ptr<TBasicDataObject>> FPristineItems;
+    // Items taken out of a list that grew shorter, by type, for the next list that grows.
+    std::map<uint16_t, std::vector<std::unique_ptr<TBasicDataObject>>> FSpareItems;
 };
 
 } // namespace Dbstorage
