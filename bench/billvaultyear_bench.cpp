@@ -9,7 +9,6 @@
 #include "bench/billvaultbenchsetup.h"
 
 #include "billvault/queries/queryengine.h"
-#include "foundation/storlib.h"
 
 #include <benchmark/benchmark.h>
 
@@ -62,21 +61,7 @@ void BM_YearQuery(benchmark::State& state, uint32_t id)
     std::vector<const char*> options;
     for (const std::string& text : texts)
         options.push_back(text.c_str());
-    STORLIB_QUERYPARAMS params{options.data(), uint32_t(options.size())};
-    uint32_t size = 0;
-    qsizetype rows = 0;
-    for (auto _ : state) {
-        char* xml = nullptr;
-        size = 0;
-        if (!vault.ExecuteQuery(id, &params, &xml, &size))
-            break;
-        rows = QByteArrayView(xml, size).count("<record>");
-        vault.FreeMem(xml);
-    }
-    if (size == 0)
-        state.SkipWithError("the query failed");
-    state.counters["rows"] = double(rows);
-    state.counters["xml_MB"] = double(size) / (1024.0 * 1024.0);
+    Billvaultbench::RunSelectBench(state, vault, id, std::move(options));
 }
 
 const bool YearQueriesRegistered = [] {

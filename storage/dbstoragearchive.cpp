@@ -253,7 +253,8 @@ void TDBStorageCore::ReadArchive(QIODevice& stream)
     TArchiveInformation information;
     ReadArchiveHeader(stream, information);
     FArchiveSizeHint = stream.size();
-    if (ReadsArchiveOver()) {
+    // Over tables that hold nothing there is nothing to reuse: the first load reads as ever.
+    if (ReadsArchiveOver() && HoldsObjects()) {
         ReadTablesOver(stream, information.Sign);
         AfterLoad(information);
         return;
@@ -277,6 +278,14 @@ void TDBStorageCore::ReadArchive(QIODevice& stream)
 
 bool TDBStorageCore::ReadsArchiveOver() const
 {
+    return false;
+}
+
+bool TDBStorageCore::HoldsObjects() const
+{
+    for (unsigned i = 0; i < FContainers.Count(); ++i)
+        if (!FContainers[i]->GetFileName().isEmpty() && FContainers[i]->Count() != 0)
+            return true;
     return false;
 }
 

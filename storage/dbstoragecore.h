@@ -96,10 +96,10 @@ public:
     // would, and then reads them over its tables' own objects.
     virtual void ReadArchive(QIODevice& stream);
     // Whether an archive is read over the objects the tables hold (TGlobalContainer::
-    // ReadSectionOver) rather than into new tables that replace them: a reload then neither
-    // makes a store's worth of new objects beside the old ones nor frees the old ones. Only an
-    // allocation failing midway, after every section was found sound, could then fail the
-    // read; it leaves the tables empty.
+    // ReadSectionOver) rather than into new tables that replace them, when the tables hold
+    // any: a reload then neither makes a store's worth of new objects beside the old ones nor
+    // frees the old ones. Only an allocation failing midway, after every section was found
+    // sound, could then fail the read; it leaves the tables empty.
     virtual bool ReadsArchiveOver() const;
     // A missing file raises Exception; an existing empty one raises ECorruptedStorage (a
     // data file is never legitimately empty, so start-up sets it aside).
@@ -129,6 +129,8 @@ private:
     void SetLinkValues(TBasicDataObject& list, TBasicDataObject& item, const TBasicDataObject& parent) const;
     QByteArray LoadWhole(const QString& fileName) const;
     void ReadTablesOver(QIODevice& stream, const QByteArray& archiveSign);
+    // Whether a table an archive holds holds an object.
+    bool HoldsObjects() const;
     // The whole archive built in one pass into memory sized from the last archive read or
     // built, packed when asked.
     QByteArray BuildArchive(bool pack) const;

@@ -239,22 +239,71 @@ void SizeSectionIds(TSimpleIndex<TBasicDataObject>& ids, QIODevice& stream, cons
     ids.Resize(std::size_t(std::min<qint64>(qint64(information.LastId) + 1, bound)));
 }
 
-} // namespace
-
-void TGlobalContainer::AdmitRecordId(TSimpleIndex<TBasicDataObject>& ids, TBasicDataObject& record,
-                                     const TContainerInformation& information) const
+// What every record of a section must pass: an id neither 0, nor above the section's last id,
+// nor taken by an earlier record (which would leave one of the two unreachable by id).
+void AdmitRecordId(TSimpleIndex<TBasicDataObject>& ids, TBasicDataObject& record, const TContainerInformation& information)
 {
     const uint32_t id = record.GetId();
-    if (id == 0 || id > information.LastId)
-        throw ECorruptedStorage();
-    // A repeated id would leave one of the two records unreachable by id.
-    if (ids.Find(id))
+    if (id == 0 || id > information.LastId || ids.Find(id))
         throw ECorruptedStorage();
     try {
         ids.Add(id, &record);
     } catch (const EMaxIndexSizeExceeded&) {
         throw ECorruptedStorage();
     }
+}
+
+} // namespace
+
+// A section's objects in their order with the indexes over them, built beside the table, whose
+// content they replace only when the last record was read.
+class TSectionBuild {
+public:
+    TSectionBuild(const CommonContainer<TDataObjectsMultiIndex>& tableIndexes, QIODevice& stream,
+                  const TContainerInformation& information)
+        : FInformation(information)
+    {
+        Objects.SetOwnsItems(true);
+        Objects.Reserve(information.Count);
+        SizeSectionIds(Ids, stream, information);
+        for (unsigned i = 0; i < tableIndexes.Count(); ++i)
+            Indexes.push_back(std::make_unique<TDataObjectsMultiIndex>(tableIndexes[i]->GetColumn()));
+    }
+
+    // Takes the object, read or about to be read, into the section's order.
+    void Keep(TBasicDataObject* object) { Objects.Add(object); }
+    // Files the object read under its id and its keys.
+    void File(TBasicDataObject& object)
+    {
+        AdmitRecordId(Ids, object, FInformation);
+        try {
+            for (auto& index : Indexes) {
+                uint32_t key;
+                if (IndexKey(object, index->GetColumn(), key))
+                    index->Add(key, &object);
+            }
+        } catch (const EMaxIndexSizeExceeded&) {
+            throw ECorruptedStorage();
+        }
+    }
+
+    CommonContainer<TBasicDataObject> Objects;
+    TSimpleIndex<TBasicDataObject> Ids;
+    std::vector<std::unique_ptr<TDataObjectsMultiIndex>> Indexes;
+
+private:
+    const TContainerInformation& FInformation;
+};
+
+void TGlobalContainer::InstallSection(TSectionBuild& section, const TContainerInformation& information)
+{
+    ClearContent();
+    FLastId = information.LastId;
+    FInformation = information;
+    FIdIndex.Swap(section.Ids);
+    for (unsigned i = 0; i < FIndexes.Count(); ++i)
+        FIndexes[i]->Swap(*section.Indexes[i]);
+    FObjects.Swap(section.Objects);
 }
 
 void TGlobalContainer::CheckIndexKeys(const TBasicDataObject& record) const
@@ -272,14 +321,7 @@ void TGlobalContainer::ReadObjects(QIODevice& stream, const QByteArray&, const T
     // only after the last one proved sound, so a damaged section never leaves it half-read.
     // Read straight into the list the table then takes over: a second list of a million
     // entries, grown step by step in fresh memory at each load, cost more than it copied.
-    CommonContainer<TBasicDataObject> objects;
-    objects.SetOwnsItems(true);
-    objects.Reserve(information.Count);
-    TSimpleIndex<TBasicDataObject> idIndex;
-    SizeSectionIds(idIndex, stream, information);
-    std::vector<std::unique_ptr<TDataObjectsMultiIndex>> indexes;
-    for (unsigned i = 0; i < FIndexes.Count(); ++i)
-        indexes.push_back(std::make_unique<TDataObjectsMultiIndex>(FIndexes[i]->GetColumn()));
+    TSectionBuild section(FIndexes, stream, information);
 
     // The records are read from the bytes in memory, and which properties the section's sign
     // holds is decided once for the whole section.
@@ -294,27 +336,12 @@ void TGlobalContainer::ReadObjects(QIODevice& stream, const QByteArray&, const T
         if (n == 0)
             stored = object->StoredProperties(information.Sign);
         object->ReadRecord(in, information.Sign, stored);
-        AdmitRecordId(idIndex, *object, information);
-        try {
-            for (auto& index : indexes) {
-                uint32_t key;
-                if (IndexKey(*object, index->GetColumn(), key))
-                    index->Add(key, object.get());
-            }
-        } catch (const EMaxIndexSizeExceeded&) {
-            throw ECorruptedStorage();
-        }
-        objects.Add(object.release());
+        TBasicDataObject& read = *object;
+        section.Keep(object.release());
+        section.File(read);
     }
     Datacore::SkipRead(stream, start, in.Position());
-
-    ClearContent();
-    FLastId = information.LastId;
-    FInformation = information;
-    FIdIndex.Swap(idIndex);
-    for (unsigned i = 0; i < FIndexes.Count(); ++i)
-        FIndexes[i]->Swap(*indexes[i]);
-    FObjects.Swap(objects);
+    InstallSection(section, information);
 }
 
 void TGlobalContainer::ReadFromStream(QIODevice& stream, const QByteArray& archiveSign)
@@ -362,14 +389,7 @@ void TGlobalContainer::ReadSectionOver(QIODevice& stream, const QByteArray& arch
         ResetToNew();
         return;
     }
-    CommonContainer<TBasicDataObject> objects;
-    objects.SetOwnsItems(true);
-    objects.Reserve(information.Count);
-    TSimpleIndex<TBasicDataObject> idIndex;
-    SizeSectionIds(idIndex, stream, information);
-    std::vector<std::unique_ptr<TDataObjectsMultiIndex>> indexes;
-    for (unsigned i = 0; i < FIndexes.Count(); ++i)
-        indexes.push_back(std::make_unique<TDataObjectsMultiIndex>(FIndexes[i]->GetColumn()));
+    TSectionBuild section(FIndexes, stream, information);
     const qint64 start = stream.pos();
     const QByteArray rest = Datacore::PeekRest(stream);
     Datacore::TBinaryReader in(rest.constData(), rest.size());
@@ -380,14 +400,10 @@ void TGlobalContainer::ReadSectionOver(QIODevice& stream, const QByteArray& arch
     const Datacore::TDataObjectArenaScope arena;
     try {
         for (uint32_t n = 0; n < information.Count; ++n) {
-            TBasicDataObject* object = n < kept ? FObjects[n] : nullptr;
-            if (object) {
+            TBasicDataObject* object = n < kept ? FObjects[n] : CreateBare();
+            if (n < kept)
                 FObjects.ClearAt(n);
-                objects.Add(object);
-            } else {
-                object = CreateBare();
-                objects.Add(object);
-            }
+            section.Keep(object);
             if (n == 0)
                 stored = object->StoredProperties(information.Sign);
             if (n < kept && std::find(stored.begin(), stored.end(), 0) != stored.end()) {
@@ -398,12 +414,7 @@ void TGlobalContainer::ReadSectionOver(QIODevice& stream, const QByteArray& arch
                         object->GetProperty(i)->Assign(*made->GetProperty(i));
             }
             object->ReadRecord(in, information.Sign, stored);
-            AdmitRecordId(idIndex, *object, information);
-            for (auto& index : indexes) {
-                uint32_t key;
-                if (IndexKey(*object, index->GetColumn(), key))
-                    index->Add(key, object);
-            }
+            section.File(*object);
         }
     } catch (...) {
         // Only memory can run out here, the section having been checked: the table is then
@@ -412,15 +423,8 @@ void TGlobalContainer::ReadSectionOver(QIODevice& stream, const QByteArray& arch
         throw;
     }
     Datacore::SkipRead(stream, start, in.Position());
-
     // The objects the section no longer holds are freed with what is left of the old list.
-    ClearContent();
-    FLastId = information.LastId;
-    FInformation = information;
-    FIdIndex.Swap(idIndex);
-    for (unsigned i = 0; i < FIndexes.Count(); ++i)
-        FIndexes[i]->Swap(*indexes[i]);
-    FObjects.Swap(objects);
+    InstallSection(section, information);
 }
 
 void TGlobalContainer::ResetToNew()

@@ -33,6 +33,7 @@ class ResourceModule;
 namespace Dbstorage {
 
 class TDBStorageCore;
+class TSectionBuild;
 
 class TGlobalContainer {
 public:
@@ -126,12 +127,10 @@ private:
     // Creates a bare object of the table's type; ECorruptedStorage when the model has none.
     TBasicDataObject* CreateBare() const;
     void ClearContent();
-    // What every record of a section must pass: an id neither 0, nor above the section's last
-    // id, nor taken by an earlier record; and the keys of the indexed columns within an
-    // index's reach.
-    void AdmitRecordId(TSimpleIndex<TBasicDataObject>& ids, TBasicDataObject& record,
-                       const TContainerInformation& information) const;
+    // The keys of a record's indexed columns must lie within an index's reach.
     void CheckIndexKeys(const TBasicDataObject& record) const;
+    // The section built aside takes the place of the table's content.
+    void InstallSection(TSectionBuild& section, const TContainerInformation& information);
 
     TDBStorageCore* FStore;
     int FTypeId;
