@@ -26,7 +26,6 @@
 #include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QTabBar>
 #include <QVBoxLayout>
 
 VCL_DEFINE_CLASS(TBackupWnd, TBaseForm::StaticClass())
@@ -141,9 +140,8 @@ TBackupWnd::TBackupWnd(Vcl::TComponent* owner, QWidget* parent) : TBaseForm(owne
     SetCancelButton(BClose);
     resize(520, 300);
     // The tabs take 45 % of the page control's width and the close button's height.
-    PGC->setStyleSheet(QStringLiteral("QTabBar::tab { width: %1px; height: %2px; }")
-                           .arg(PGC->width() * 45 / 100)
-                           .arg(BClose->sizeHint().height()));
+    PGC->SetTabWidthShare(0.45);
+    PGC->SetTabHeight(BClose->sizeHint().height());
 
     connect(RBDatabase, &QRadioButton::clicked, this, [this] { RBDatabaseClick(); });
     connect(RBSettings, &QRadioButton::clicked, this, [this] { RBDatabaseClick(); });
