@@ -54,20 +54,22 @@ void BM_ImportQueryAll(benchmark::State& state)
 }
 BENCHMARK(BM_ImportQueryAll)->Unit(benchmark::kMillisecond)->Iterations(2);
 
-// The baseline of the query over all documents: the database file's bytes read into memory.
+// The baseline of the query over all documents: the database file's bytes read into memory
+// (memory made ready once, so that the figure is the reading's and not that of the page
+// faults of fresh memory, which depend on what the process freed before).
 void BM_ReadDatabaseFile(benchmark::State& state)
 {
     const QString path = QString::fromUtf8(QueryBenchVault().StoragePath());
+    QByteArray bytes(QFile(path).size(), '\0');
     qint64 size = 0;
     for (auto _ : state) {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             break;
-        const QByteArray bytes = file.readAll();
+        size = file.read(bytes.data(), bytes.size());
         benchmark::DoNotOptimize(bytes.constData());
-        size = bytes.size();
     }
-    if (size == 0)
+    if (size <= 0)
         state.SkipWithError("the database file could not be read");
     state.counters["file_MB"] = double(size) / (1024.0 * 1024.0);
 }
