@@ -42,7 +42,9 @@ TJpkXmlConfirmWnd::TJpkXmlConfirmWnd(Vcl::TComponent* owner, QWidget* parent) : 
 
     Panel1 = new Vcl::TPanel(this, this);
     Panel1->SetName(QStringLiteral("Panel1"));
-    Panel1->setFixedHeight(57 * 96 / 120);
+    // As designed, or higher when the wrapped note needs more lines.
+    Panel1->setMinimumHeight(57 * 96 / 120);
+    Panel1->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* top = new QHBoxLayout(Panel1);
     Label1 = new Vcl::TLabel(this, Panel1);
     Label1->SetName(QStringLiteral("Label1"));
@@ -118,17 +120,26 @@ QString TJpkXmlConfirmWnd::GetLocationUrl()
 
 void TJpkXmlConfirmWnd::LoadXml(const QList<QByteArray>& lines)
 {
+    LoadXml(Xsd::XmlFileBytes(lines));
+}
+
+void TJpkXmlConfirmWnd::LoadXml(const QByteArray& bytes)
+{
+    WriteTempFile(bytes);
+    Navigate(QUrl::fromLocalFile(FTempFileName).toString());
+}
+
+void TJpkXmlConfirmWnd::WriteTempFile(const QByteArray& bytes)
+{
     const QString name = Platform::CreatePrivateTempFile(QString(), QStringLiteral("qmjpk"), QStringLiteral(".xml"));
     if (name.isEmpty())
         throw Exception(QDX_LngStrW(kJpkConfirmSection, "ErrorTempFile"));
     // An earlier file that could not be removed is left behind, as its name is replaced.
     FTempFileName = name;
     QFile file(name);
-    const QByteArray bytes = Xsd::XmlFileBytes(lines);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() || !file.flush())
         throw Exception(QDX_LngStrW(kJpkConfirmSection, "ErrorTempFile"));
     file.close();
-    Navigate(QUrl::fromLocalFile(name).toString());
 }
 
 void TJpkXmlConfirmWnd::RemoveTempFile()
