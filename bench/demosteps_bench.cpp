@@ -4,7 +4,6 @@
 // from the user's action to the next window shown and painted, as the user waits for it.
 // Goal: every step under 300 ms, a month switch under 100 ms. The baseline is the plainest
 // step of the same kind: the "O programie" window shown from the main window's menu.
-#include "app/closing.h"
 #include "app/companies/companiesframe.h"
 #include "app/companies/multiplecompanieswnd.h"
 #include "app/programwindows.h"
@@ -300,7 +299,7 @@ void BM_Baseline_AboutWindow(benchmark::State& state)
 {
     TimeSteps(state, [](TStepsBench& bench) { bench.RunCommand("AAbout"); });
 }
-BENCHMARK(BM_Baseline_AboutWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(StepRuns(10));
+BENCHMARK(BM_Baseline_AboutWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(StepRuns(20));
 
 void BM_BookMonthSwitch(benchmark::State& state)
 {
@@ -319,7 +318,7 @@ void BM_BookMonthSwitch(benchmark::State& state)
     });
     state.counters["rows"] = rows;
 }
-BENCHMARK(BM_BookMonthSwitch)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(StepRuns(10));
+BENCHMARK(BM_BookMonthSwitch)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(StepRuns(30));
 
 void BM_BookPreview(benchmark::State& state)
 {
@@ -327,7 +326,7 @@ void BM_BookPreview(benchmark::State& state)
     TBookWnd* wnd = bench.OpenBook();
     TimeSteps(state, [&](TStepsBench& b) { b.Dialogs.Click(wnd->BPreview); });
 }
-BENCHMARK(BM_BookPreview)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(StepRuns(5));
+BENCHMARK(BM_BookPreview)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(StepRuns(10));
 
 void BM_VatRegisterOpens(benchmark::State& state)
 {
@@ -349,7 +348,7 @@ void BM_VatRegisterOpens(benchmark::State& state)
     TimeSteps(state, [](TStepsBench& b) { b.RunCommand("AVatRegisters"); });
     state.counters["rows"] = rows;
 }
-BENCHMARK(BM_VatRegisterOpens)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(StepRuns(5));
+BENCHMARK(BM_VatRegisterOpens)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(StepRuns(15));
 
 void BM_Vat7Creation(benchmark::State& state)
 {
@@ -359,7 +358,7 @@ void BM_Vat7Creation(benchmark::State& state)
     };
     TimeSteps(state, [](TStepsBench& b) { b.RunCommand("AVat7"); });
 }
-BENCHMARK(BM_Vat7Creation)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(StepRuns(5));
+BENCHMARK(BM_Vat7Creation)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(StepRuns(15));
 
 void BM_JpkVatDialog(benchmark::State& state)
 {
@@ -376,7 +375,7 @@ void BM_JpkVatDialog(benchmark::State& state)
     };
     TimeSteps(state, [](TStepsBench& b) { b.RunCommand("AJpkVat"); });
 }
-BENCHMARK(BM_JpkVatDialog)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(StepRuns(5));
+BENCHMARK(BM_JpkVatDialog)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(StepRuns(15));
 
 void BM_JpkPkpirDialog(benchmark::State& state)
 {
@@ -394,7 +393,7 @@ void BM_JpkPkpirDialog(benchmark::State& state)
     };
     TimeSteps(state, [](TStepsBench& b) { b.RunCommand("AJpkPkpir"); });
 }
-BENCHMARK(BM_JpkPkpirDialog)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(StepRuns(5));
+BENCHMARK(BM_JpkPkpirDialog)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(StepRuns(15));
 
 void BM_AnnualReport(benchmark::State& state)
 {
@@ -414,7 +413,7 @@ void BM_AnnualReport(benchmark::State& state)
     TimeSteps(state, [](TStepsBench& b) { b.RunCommand("AAnnualReport"); });
     state.counters["rows"] = rows;
 }
-BENCHMARK(BM_AnnualReport)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(StepRuns(5));
+BENCHMARK(BM_AnnualReport)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(StepRuns(15));
 
 // "Zaimportuj z Ordwella..." in March: the dialog, its conversion up to the review, and the
 // review's import into the month with the book written.
@@ -447,7 +446,7 @@ void BM_InvoiceImport(benchmark::State& state)
     state.counters["reviewed"] = reviewed;
     state.counters["entries"] = entries;
 }
-BENCHMARK(BM_InvoiceImport)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(StepRuns(5));
+BENCHMARK(BM_InvoiceImport)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(StepRuns(6));
 
 // "Firmy...": the companies window, then the other company opened and the main window back.
 void BM_CompanySwitch(benchmark::State& state)
@@ -466,6 +465,6 @@ void BM_CompanySwitch(benchmark::State& state)
         b.Dialogs.Waits.Seen(QStringLiteral("QM510MOR18"));
     });
 }
-BENCHMARK(BM_CompanySwitch)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(StepRuns(4));
+BENCHMARK(BM_CompanySwitch)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(StepRuns(8));
 
 } // namespace
