@@ -8,15 +8,10 @@
 #include "app/companies/multiplecompanieswnd.h"
 #include "app/programwindows.h"
 #include "app/qm510mor18.h"
-#include "app/runwindows.h"
 #include "app/startup.h"
-#include "foundation/guiglossa.h"
 #include "foundation/mysettings.h"
 #include "foundation/meminifile.h"
-#include "foundation/windows/editmenu.h"
 #include "foundation/windows/folderdialog.h"
-#include "foundation/windows/htmltipwnd.h"
-#include "gui/framework/xdi.h"
 #include "gui/lists/selectresultframe.h"
 #include "gui/framework/smartlistitem.h"
 #include "gui/framework/smartlistitems.h"
@@ -38,10 +33,12 @@
 #include "ledger/windows/bookwnd.h"
 #include "platform/os/clock.h"
 #include "platform/os/programfolder.h"
+#include "platform/os/resources.h"
 #include "platform/vcl/actnlist.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/component.h"
 #include "platform/vcl/dialogservice.h"
+#include "platform/vcl/programlook.h"
 #include "platform/vcl/stdctrls.h"
 #include "printing/output/printpreviewwnd.h"
 #include "storage/multistorage.h"
@@ -143,6 +140,34 @@ public:
         QTest::mouseClick(button, Qt::LeftButton);
     }
 
+    // A dialog that comes back after the window it leads to: `go` on every other showing
+    // (after `prepare`, as the user fills it), its Cancel on the others, which ends the command.
+    template <class TDialog>
+    void GoThenCancel(const char* name, Vcl::TButton* TDialog::*go, Vcl::TButton* TDialog::*cancel,
+                      std::function<void(TDialog&)> prepare = nullptr)
+    {
+        Handlers[QString::fromLatin1(name)] = [this, go, cancel, prepare, passes = 0](Vcl::TForm& form) mutable {
+            auto& dialog = dynamic_cast<TDialog&>(form);
+            const bool going = passes++ % 2 == 0;
+            if (going && prepare)
+                prepare(dialog);
+            Click(dialog.*(going ? go : cancel));
+        };
+    }
+    // The window a step leads to, closed with its button once shown (after `look`); the
+    // dialog coming back after it is no wait of the step.
+    template <class TWindow>
+    void CloseWith(const char* name, Vcl::TButton* TWindow::*close, std::function<void(TWindow&)> look = nullptr)
+    {
+        Handlers[QString::fromLatin1(name)] = [this, close, look](Vcl::TForm& form) {
+            auto& window = dynamic_cast<TWindow&>(form);
+            if (look)
+                look(window);
+            QTest::mouseClick(window.*close, Qt::LeftButton);
+            Waits.Act();
+        };
+    }
+
     TStepWaits Waits;
     QStringList Boxes;
     QStringList Failures;
@@ -203,17 +228,15 @@ struct TStepsBench {
     // As qm's main() starts.
     void StartAsTheProgram()
     {
+        Vcl::LoadToolkitTranslation();
+        Vcl::SetProgramIcon(Platform::RcData(Platform::FindResourceModule(QStringLiteral("qm")),
+                                             QStringLiteral("IDB_ABOUT_LOGO")));
         UseFolderDialog();
         if (!InitApplication(true))
             std::abort();
         UseProgramWindows();
         MainWnd = new TQM510MOR18(Vcl::Application());
-        CreateRunWindows();
-        TEditMenu::AttachToControls(Vcl::Application());
-        Guiglossa::Glossa().QDX_UpdateAll();
-        HTMLTipWnd()->ScaleWidthToScreen();
-        CloseSplashWnd();
-        GetXDI()->SetMode(int8_t(Settings()->View()));
+        PrepareRunWindows();
         MainWnd->show();
         MainWnd->activateWindow();
         // The first activation's hint comes a moment later: it belongs to the start, not to
@@ -333,18 +356,10 @@ void BM_VatRegisterOpens(benchmark::State& state)
     TStepsBench& bench = StepsBench();
     bench.CloseBook();
     int rows = -1;
-    int passes = 0;
-    bench.Dialogs.Handlers[QStringLiteral("NewVatRegisterWnd")] = [&](Vcl::TForm& form) {
-        auto& dialog = dynamic_cast<TNewVatRegisterWnd&>(form);
-        bench.Dialogs.Click(passes++ % 2 == 0 ? dialog.BCreate : dialog.BCancel);
-    };
-    bench.Dialogs.Handlers[QStringLiteral("VatRegisterWnd")] = [&](Vcl::TForm& form) {
-        auto& window = dynamic_cast<TVatRegisterWnd&>(form);
+    bench.Dialogs.GoThenCancel("NewVatRegisterWnd", &TNewVatRegisterWnd::BCreate, &TNewVatRegisterWnd::BCancel);
+    bench.Dialogs.CloseWith<TVatRegisterWnd>("VatRegisterWnd", &TVatRegisterWnd::BClose, [&](TVatRegisterWnd& window) {
         rows = window.SelectResultFrame->GetRowCount();
-        QTest::mouseClick(window.BClose, Qt::LeftButton);
-        // The dialog coming back after the register is no wait of this step.
-        bench.Dialogs.Waits.Act();
-    };
+    });
     TimeSteps(state, [](TStepsBench& b) { b.RunCommand("AVatRegisters"); });
     state.counters["rows"] = rows;
 }
@@ -353,6 +368,7 @@ BENCHMARK(BM_VatRegisterOpens)->UseManualTime()->Unit(benchmark::kMillisecond)->
 void BM_Vat7Creation(benchmark::State& state)
 {
     TStepsBench& bench = StepsBench();
+    // Shown once a command: the declaration's window, closed as it opens, ends it.
     bench.Dialogs.Handlers[QStringLiteral("Vat7CreateWnd")] = [&](Vcl::TForm& form) {
         bench.Dialogs.Click(dynamic_cast<TVat7CreateWnd&>(form).BCreate);
     };
@@ -360,19 +376,12 @@ void BM_Vat7Creation(benchmark::State& state)
 }
 BENCHMARK(BM_Vat7Creation)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(StepRuns(15));
 
+// The dialog up to the file's confirmation, which is cancelled: the dialog comes back.
 void BM_JpkVatDialog(benchmark::State& state)
 {
     TStepsBench& bench = StepsBench();
-    int passes = 0;
-    bench.Dialogs.Handlers[QStringLiteral("NewJpkVatWnd")] = [&](Vcl::TForm& form) {
-        auto& dialog = dynamic_cast<TNewJpkVatWnd&>(form);
-        bench.Dialogs.Click(passes++ % 2 == 0 ? dialog.BCreate : dialog.BCancel);
-    };
-    // The dialog comes back after a cancelled confirmation.
-    bench.Dialogs.Handlers[QStringLiteral("JpkXmlConfirmWnd")] = [&](Vcl::TForm& form) {
-        QTest::mouseClick(dynamic_cast<TJpkXmlConfirmWnd&>(form).BCancel, Qt::LeftButton);
-        bench.Dialogs.Waits.Act();
-    };
+    bench.Dialogs.GoThenCancel("NewJpkVatWnd", &TNewJpkVatWnd::BCreate, &TNewJpkVatWnd::BCancel);
+    bench.Dialogs.CloseWith("JpkXmlConfirmWnd", &TJpkXmlConfirmWnd::BCancel);
     TimeSteps(state, [](TStepsBench& b) { b.RunCommand("AJpkVat"); });
 }
 BENCHMARK(BM_JpkVatDialog)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(StepRuns(15));
@@ -380,17 +389,12 @@ BENCHMARK(BM_JpkVatDialog)->UseManualTime()->Unit(benchmark::kMillisecond)->Iter
 void BM_JpkPkpirDialog(benchmark::State& state)
 {
     TStepsBench& bench = StepsBench();
-    int passes = 0;
-    bench.Dialogs.Handlers[QStringLiteral("NewJpkPkpirWnd")] = [&](Vcl::TForm& form) {
-        auto& dialog = dynamic_cast<TNewJpkPkpirWnd&>(form);
-        if (passes % 2 == 0)
-            dialog.JpkTaxOfficeFrame->CBDictionary->setCurrentIndex(1);
-        bench.Dialogs.Click(passes++ % 2 == 0 ? dialog.BNext : dialog.BCancel);
-    };
-    bench.Dialogs.Handlers[QStringLiteral("JpkXmlConfirmWnd")] = [&](Vcl::TForm& form) {
-        QTest::mouseClick(dynamic_cast<TJpkXmlConfirmWnd&>(form).BCancel, Qt::LeftButton);
-        bench.Dialogs.Waits.Act();
-    };
+    bench.Dialogs.GoThenCancel<TNewJpkPkpirWnd>("NewJpkPkpirWnd", &TNewJpkPkpirWnd::BNext, &TNewJpkPkpirWnd::BCancel,
+                                                [](TNewJpkPkpirWnd& dialog) {
+                                                    // The demo company names no tax office.
+                                                    dialog.JpkTaxOfficeFrame->CBDictionary->setCurrentIndex(1);
+                                                });
+    bench.Dialogs.CloseWith("JpkXmlConfirmWnd", &TJpkXmlConfirmWnd::BCancel);
     TimeSteps(state, [](TStepsBench& b) { b.RunCommand("AJpkPkpir"); });
 }
 BENCHMARK(BM_JpkPkpirDialog)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(StepRuns(15));
@@ -399,17 +403,11 @@ void BM_AnnualReport(benchmark::State& state)
 {
     TStepsBench& bench = StepsBench();
     int rows = -1;
-    int passes = 0;
-    bench.Dialogs.Handlers[QStringLiteral("AnnualReportParamsWnd")] = [&](Vcl::TForm& form) {
-        auto& dialog = dynamic_cast<TAnnualReportParamsWnd&>(form);
-        bench.Dialogs.Click(passes++ % 2 == 0 ? dialog.BOK : dialog.BCancel);
-    };
-    bench.Dialogs.Handlers[QStringLiteral("AnnualBookReportWnd")] = [&](Vcl::TForm& form) {
-        auto& report = dynamic_cast<TAnnualBookReportWnd&>(form);
-        rows = report.SelectResultFrame->GetRowCount();
-        QTest::mouseClick(report.BClose, Qt::LeftButton);
-        bench.Dialogs.Waits.Act();
-    };
+    bench.Dialogs.GoThenCancel("AnnualReportParamsWnd", &TAnnualReportParamsWnd::BOK, &TAnnualReportParamsWnd::BCancel);
+    bench.Dialogs.CloseWith<TAnnualBookReportWnd>("AnnualBookReportWnd", &TAnnualBookReportWnd::BClose,
+                                                  [&](TAnnualBookReportWnd& report) {
+                                                      rows = report.SelectResultFrame->GetRowCount();
+                                                  });
     TimeSteps(state, [](TStepsBench& b) { b.RunCommand("AAnnualReport"); });
     state.counters["rows"] = rows;
 }
