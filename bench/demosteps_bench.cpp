@@ -6,6 +6,9 @@
 // step of the same kind: the "O programie" window shown from the main window's menu.
 #include "app/companies/companiesframe.h"
 #include "app/companies/multiplecompanieswnd.h"
+#include "app/companies/multipletosinglecompanywnd.h"
+#include "app/companies/singlecompanywnd.h"
+#include "app/companies/singletomultiplecompanieswnd.h"
 #include "app/programwindows.h"
 #include "app/qm510mor18.h"
 #include "app/startup.h"
@@ -39,6 +42,7 @@
 #include "platform/vcl/component.h"
 #include "platform/vcl/dialogservice.h"
 #include "platform/vcl/programlook.h"
+#include "platform/vcl/radiobutton.h"
 #include "platform/vcl/stdctrls.h"
 #include "printing/output/printpreviewwnd.h"
 #include "storage/multistorage.h"
@@ -194,10 +198,13 @@ struct TStepsBench {
         StartAsTheProgram();
     }
 
-    // Two demo companies in multi-company mode, the first one selected.
+    // The demo company in the single company's folder, and two more in multi-company mode,
+    // which is in force with the first one selected.
     void WriteCompanies()
     {
         const QString info = Root.filePath(QStringLiteral("multistorage.info"));
+        WriteIniValue(info, "INFO", "Mode", QStringLiteral("1"));
+        WriteDemoCompany();
         WriteIniValue(info, "INFO", "Mode", QStringLiteral("2"));
         for (const char* folder : {"002", "001"}) {
             const QString company = Root.filePath(QStringLiteral("companies/") + QString::fromLatin1(folder));
@@ -205,13 +212,17 @@ struct TStepsBench {
             WriteIniValue(company + QStringLiteral("/info"), "INFO", "Description",
                           QStringLiteral("Piekarnia ") + QString::fromLatin1(folder));
             WriteIniValue(info, "INFO", "SelectedItem", QString::fromLatin1(folder));
-            Demodata::TDemoOptions options;
-            options.Entries = kStepsEntries;
-            options.Year = kStepsYear;
-            BookId = Demodata::WriteDemoCompany(options).BookId;
-            if (BookId == 0)
-                std::abort();
+            WriteDemoCompany();
         }
+    }
+    void WriteDemoCompany()
+    {
+        Demodata::TDemoOptions options;
+        options.Entries = kStepsEntries;
+        options.Year = kStepsYear;
+        BookId = Demodata::WriteDemoCompany(options).BookId;
+        if (BookId == 0)
+            std::abort();
     }
 
     void WriteOrdwellFolder()
@@ -464,5 +475,43 @@ void BM_CompanySwitch(benchmark::State& state)
     });
 }
 BENCHMARK(BM_CompanySwitch)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(StepRuns(8));
+
+// "Firmy..." between the modes, the data of the single company and of the selected one in
+// turn: to single-company mode and back, each time only switching.
+void BM_CompanyModeSwitch(benchmark::State& state)
+{
+    TStepsBench& bench = StepsBench();
+    bench.CloseBook();
+    TStepDialogs& dialogs = bench.Dialogs;
+    const auto choose = [](QAbstractButton* radio) {
+        QTest::mouseClick(radio, Qt::LeftButton, Qt::NoModifier, QPoint(8, radio->height() / 2));
+    };
+    dialogs.Handlers[QStringLiteral("MultipleCompaniesWnd")] = [&](Vcl::TForm& form) {
+        dialogs.Click(dynamic_cast<TMultipleCompaniesWnd&>(form).BSwitch);
+    };
+    dialogs.Handlers[QStringLiteral("MultipleToSingleCompanyWnd")] = [&](Vcl::TForm& form) {
+        auto& how = dynamic_cast<TMultipleToSingleCompanyWnd&>(form);
+        choose(how.RBSwitchOnly);
+        dialogs.Click(how.BOK);
+    };
+    dialogs.Handlers[QStringLiteral("SingleCompanyWnd")] = [&](Vcl::TForm& form) {
+        dialogs.Click(dynamic_cast<TSingleCompanyWnd&>(form).BSwitch);
+    };
+    dialogs.Handlers[QStringLiteral("SingleToMultipleCompaniesWnd")] = [&](Vcl::TForm& form) {
+        auto& how = dynamic_cast<TSingleToMultipleCompaniesWnd&>(form);
+        choose(how.RBSwitchOnly);
+        dialogs.Click(how.BNext);
+    };
+    int mode = 0;
+    TimeSteps(state, [&](TStepsBench& b) {
+        b.RunCommand("ACompanies");
+        QApplication::processEvents();
+        b.Dialogs.Waits.Seen(QStringLiteral("QM510MOR18"));
+        mode = GetMultiStorage().GetMode();
+    });
+    // An even number of runs ends where it began.
+    state.counters["mode"] = mode;
+}
+BENCHMARK(BM_CompanyModeSwitch)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(StepRuns(8));
 
 } // namespace
