@@ -75,7 +75,7 @@ QByteArray TTextBlocks::Take(const char* data, qsizetype size)
         return QByteArray(data, size);
     if (FBlock.size() - FUsed < need) {
         const qsizetype next = FBlock.isEmpty() ? FirstTextBlock : qMin(2 * FBlock.size(), LargestTextBlock);
-        FBlock = QByteArray(next, Qt::Uninitialized);
+        FBlock = QByteArray(qMax(next, need), Qt::Uninitialized);
         FUsed = 0;
     }
     // Written through the block's own pointer: the texts already handed out share the block, and

@@ -152,8 +152,9 @@ bool TStringProperty::operator==(const QString& text) const
 
 TVarcharProperty::TVarcharProperty(TBasicDataObject* owner, const QString& initial, uint16_t column,
                                    QByteArrayView versionSign, QByteArrayView caption)
+    // (An empty text has no line break to replace.)
     : TStringProperty(initial.isEmpty() ? initial : ReplaceLineBreaks(initial, QStringLiteral(" ")), column, 6,
-                      versionSign, caption) // an empty text has no line break to replace
+                      versionSign, caption)
 {
     AttachTo(owner);
 }

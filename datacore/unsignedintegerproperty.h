@@ -1,6 +1,5 @@
 #pragma once
 #include "datacore/objectproperty.h"
-
 #include "datacore/sethandler.h"
 
 class QVariant;

@@ -12,12 +12,14 @@
 
 namespace {
 
-// Texts of one length byte each, as a record's text properties are stored.
+// Texts of two length bytes each, as a record's long text properties are stored.
 QByteArray Stored(const std::vector<QByteArray>& texts)
 {
     QByteArray bytes;
-    for (const QByteArray& text : texts)
-        bytes += char(text.size()) + text;
+    for (const QByteArray& text : texts) {
+        const uint16_t size = uint16_t(text.size());
+        bytes += QByteArray(reinterpret_cast<const char*>(&size), 2) + text;
+    }
     return bytes;
 }
 
@@ -27,21 +29,23 @@ std::vector<QByteArray> ReadAll(const QByteArray& bytes, std::size_t count, Data
     in.SetTextBlocks(blocks);
     std::vector<QByteArray> texts;
     for (std::size_t i = 0; i < count; ++i)
-        texts.push_back(in.ReadText(in.ReadLE<uint8_t>()));
+        texts.push_back(in.ReadText(in.ReadLE<uint16_t>()));
     return texts;
 }
 
 } // namespace
 
 // Texts laid in shared blocks are the texts read, each ending in a zero byte, whatever block
-// they fell in (many blocks' worth here), and they outlive the blocks' holder and the bytes read.
+// they fell in (many blocks' worth here, the first text longer than a first block, a text too
+// long to share one), and they outlive the blocks' holder and the bytes read.
 TEST(TextBlocksTest, TextsAreTheirOwnValuesAfterTheLoad)
 {
-    std::vector<QByteArray> expected;
+    std::vector<QByteArray> expected{QByteArray(10000, 'a')};
     for (int i = 0; i < 5000; ++i)
         expected.push_back(QByteArray("Sprzeda\xc5\xbc towar\xc3\xb3w, faktura ") + QByteArray::number(i));
     expected.push_back(QByteArray());
-    expected.push_back(QByteArray(200, 'x'));
+    expected.push_back(QByteArray(20000, 'x'));
+    expected.push_back(QByteArray(16383, 'y'));
     std::vector<QByteArray> texts;
     {
         auto bytes = std::make_unique<QByteArray>(Stored(expected));
@@ -52,8 +56,8 @@ TEST(TextBlocksTest, TextsAreTheirOwnValuesAfterTheLoad)
     ASSERT_EQ(texts, expected);
     for (const QByteArray& text : texts)
         EXPECT_EQ(std::strlen(text.constData()), std::size_t(text.size()));
-    EXPECT_TRUE(texts[5000].isEmpty());
-    EXPECT_FALSE(texts[5000].isNull());
+    EXPECT_TRUE(texts[5001].isEmpty());
+    EXPECT_FALSE(texts[5001].isNull());
 }
 
 // A text changed in place, made longer or given up leaves every other text as it was.
@@ -84,13 +88,13 @@ TEST(TextBlocksTest, ChangingOneTextLeavesTheOthers)
 // The bounds hold with blocks as without: a length past the bytes left is damage.
 TEST(TextBlocksTest, TextPastTheEndIsDamage)
 {
-    const QByteArray bytes("\x05" "abc", 4);
+    const QByteArray bytes("\x05\x00" "abc", 5);
     for (bool withBlocks : {false, true}) {
         Datacore::TTextBlocks blocks;
         Datacore::TBinaryReader in(bytes.constData(), bytes.size());
         if (withBlocks)
             in.SetTextBlocks(&blocks);
-        const uint8_t size = in.ReadLE<uint8_t>();
+        const uint16_t size = in.ReadLE<uint16_t>();
         EXPECT_THROW(in.ReadText(size), Dbstorage::ECorruptedStorage) << withBlocks;
     }
 }
