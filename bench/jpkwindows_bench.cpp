@@ -3,8 +3,8 @@
 // confirmation view. Each is to stay well under two seconds.
 //
 // And the audit files of 100,000 rows along the dialog's road once the user has chosen: built
-// from the books, made into their bytes, written to the confirmation's private file, saved
-// (synced and renamed over the target) and let go, beside a plain save of the same bytes in the
+// from the books, made into their bytes, written to the confirmation's private file and shown
+// in its view (painted), saved (synced and renamed over the target) and let go, beside a plain save of the same bytes in the
 // same run. Goal: under a second each, at most four times the plain save. The saved file is
 // checked against the published schema after the timing.
 #include "jpk/windows/jpkexecutionreportwnd.h"
@@ -78,20 +78,39 @@ void JpkBenchRoad(benchmark::State& state, Books& books, const char* schema)
     const QString target = dir.filePath(QStringLiteral("JPK.xml"));
     const QString plain = dir.filePath(QStringLiteral("plain.xml"));
     TJpkXmlConfirmWnd confirm;
+    confirm.resize(1182, 703);
+    confirm.show();
+    QApplication::processEvents();
     double roadMs = 0, plainMs = 0;
+    // The road's phases, to see where its time goes.
+    double buildMs = 0, bytesMs = 0, confirmMs = 0, saveMs = 0, freeMs = 0;
     qint64 bytes = 0;
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
+        QElapsedTimer phase;
+        phase.start();
         auto jpk = std::make_unique<Structure>();
         jpk->Build();
         jpk->OnInvalidValue = [](TXsdValue*, const QString&, bool& raise) { raise = false; };
         books.Build(*jpk);
+        buildMs += double(phase.nsecsElapsed()) / 1e6;
+        phase.restart();
         const QByteArray file = jpk->FDocument->FileBytes();
-        confirm.WriteTempFile(file);
+        bytesMs += double(phase.nsecsElapsed()) / 1e6;
+        phase.restart();
+        confirm.LoadXml(file);
+        QApplication::processEvents();
+        if (confirm.Browser->LineCount() < 2)
+            state.SkipWithError("the file was not shown");
+        confirmMs += double(phase.nsecsElapsed()) / 1e6;
+        phase.restart();
         if (!Platform::WriteFileAtomic(target, file))
             state.SkipWithError("the file was not saved");
+        saveMs += double(phase.nsecsElapsed()) / 1e6;
+        phase.restart();
         jpk.reset();
+        freeMs += double(phase.nsecsElapsed()) / 1e6;
         roadMs += double(timer.nsecsElapsed()) / 1e6;
         state.PauseTiming();
         confirm.RemoveTempFile();
@@ -107,6 +126,11 @@ void JpkBenchRoad(benchmark::State& state, Books& books, const char* schema)
     state.counters["plain_write_ms"] = plainMs / n;
     state.counters["road_to_plain"] = roadMs / std::max(plainMs, 1e-3);
     state.counters["file_MB"] = double(bytes) / 1e6;
+    state.counters["build_ms"] = buildMs / n;
+    state.counters["bytes_ms"] = bytesMs / n;
+    state.counters["confirm_ms"] = confirmMs / n;
+    state.counters["save_ms"] = saveMs / n;
+    state.counters["free_ms"] = freeMs / n;
     const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
     QProcess lint;
     if (!xmllint.isEmpty())
