@@ -66,7 +66,7 @@ bool TXsdRowFields::TryStore(int field, const Xsd::TMultiVar& value, Xsd::TMulti
     return true;
 }
 
-void TXsdRowFields::WriteField(TXsdXmlWriter& out, int field, Xsd::TMultiVar& held, bool absent)
+void TXsdRowFields::WriteField(TXsdXmlWriter& out, int field, const Xsd::TMultiVar& held, bool absent) const
 {
     const TXsdRowField& entry = Entry(field);
     if (absent && entry.Optional)
@@ -74,16 +74,9 @@ void TXsdRowFields::WriteField(TXsdXmlWriter& out, int field, Xsd::TMultiVar& he
     out.Put('<');
     out.PutName(entry.Name);
     out.Put('>');
-    // The held value is lent to the type for its text, not copied: how a text is written
-    // depends on how many values share it.
-    TXsdValue& type = *FTypes[std::size_t(field)]->FSimpleValue;
-    struct TLent {
-        Xsd::TMultiVar& Held;
-        Xsd::TMultiVar& Type;
-        TLent(Xsd::TMultiVar& held, Xsd::TMultiVar& type) : Held(held), Type(type) { std::swap(Held, Type); }
-        ~TLent() { std::swap(Held, Type); }
-    } lent(held, type.FValue);
-    type.WriteXmlText(out);
+    // The held value itself, not a copy: how a text is written depends on how many values
+    // share it.
+    FTypes[std::size_t(field)]->FSimpleValue->WriteXmlValue(out, held);
     out.PutLiteral("</");
     out.PutName(entry.Name);
     out.Put('>');
