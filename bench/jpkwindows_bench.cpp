@@ -3,9 +3,9 @@
 // confirmation view. Each is to stay well under two seconds.
 //
 // And the audit files of 100,000 rows along the dialog's road once the user has chosen: built
-// from the books, made into their bytes, written to the confirmation's private file and shown
-// in its view (painted), saved (synced and renamed over the target) and let go, beside a plain save of the same bytes in the
-// same run. Goal: under a second each, at most four times the plain save. The saved file is
+// from the books, made into their bytes and let go, the bytes written to the confirmation's
+// private file and shown in its view (painted), then saved (synced and renamed over the
+// target), beside a plain save of the same bytes in the same run. Goal: under a second each, at most four times the plain save. The saved file is
 // checked against the published schema after the timing.
 #include "jpk/windows/jpkexecutionreportwnd.h"
 #include "jpk/windows/jpkxmlconfirmwnd.h"
@@ -98,6 +98,10 @@ void JpkBenchRoad(benchmark::State& state, Books& books, const char* schema)
         phase.restart();
         const QByteArray file = jpk->FDocument->FileBytes();
         bytesMs += double(phase.nsecsElapsed()) / 1e6;
+        // The dialogs let go of the tree once its bytes are made.
+        phase.restart();
+        jpk.reset();
+        freeMs += double(phase.nsecsElapsed()) / 1e6;
         phase.restart();
         confirm.LoadXml(file);
         QApplication::processEvents();
@@ -108,9 +112,6 @@ void JpkBenchRoad(benchmark::State& state, Books& books, const char* schema)
         if (!Platform::WriteFileAtomic(target, file))
             state.SkipWithError("the file was not saved");
         saveMs += double(phase.nsecsElapsed()) / 1e6;
-        phase.restart();
-        jpk.reset();
-        freeMs += double(phase.nsecsElapsed()) / 1e6;
         roadMs += double(timer.nsecsElapsed()) / 1e6;
         state.PauseTiming();
         confirm.RemoveTempFile();

@@ -68,27 +68,30 @@ bool TJpkVatGui::Execute(QWidget* owner)
         Qmdataspace::TBooksList books;
         if (!JpkDialogPass(dialog, books))
             return false;
-        JpkVat_v3_0::TJpkVat jpk;
-        jpk.Build();
-        jpk.OnInvalidValue = [this](TXsdValue* value, const QString& text, bool& raise) {
-            OnInvalidValue(value, text, raise);
-        };
-        ResetErrors();
-        Qmdataspace::TJpkVatParams params;
-        params.Books = &books;
-        params.DateFrom = dialog->GetDateFrom();
-        params.DateTo = dialog->GetDateTo();
-        params.IsCorrection = dialog->IsCorrection();
-        params.CorrectionNo = dialog->GetCorrectionNo();
-        params.Company = dialog->GetCompany();
-        params.SystemName = JpkSystemName();
-        params.Jpk = &jpk;
+        QByteArray file;
         {
+            // Building, writing and letting go of the tree, under one wait cursor.
             const TWaitCursor wait;
+            JpkVat_v3_0::TJpkVat jpk;
+            jpk.Build();
+            jpk.OnInvalidValue = [this](TXsdValue* value, const QString& text, bool& raise) {
+                OnInvalidValue(value, text, raise);
+            };
+            ResetErrors();
+            Qmdataspace::TJpkVatParams params;
+            params.Books = &books;
+            params.DateFrom = dialog->GetDateFrom();
+            params.DateTo = dialog->GetDateTo();
+            params.IsCorrection = dialog->IsCorrection();
+            params.CorrectionNo = dialog->GetCorrectionNo();
+            params.Company = dialog->GetCompany();
+            params.SystemName = JpkSystemName();
+            params.Jpk = &jpk;
             Qmjpk::BuildJpkVat(params);
+            file = jpk.FDocument->FileBytes();
+            // The tree goes once its bytes are made: the file is shown and saved from them alone.
         }
-        if (Jpkgui::ReportConfirmAndSave(owner, *Errors, jpk.FDocument->FileBytes(),
-                                         JpkVatFileName(dialog->GetPeriodNo(), dialog->GetYear())))
+        if (Jpkgui::ReportConfirmAndSave(owner, *Errors, file, JpkVatFileName(dialog->GetPeriodNo(), dialog->GetYear())))
             return true;
     }
 }
@@ -103,36 +106,41 @@ bool TJpkPkpirGui::Execute(QWidget* owner)
             return false;
         if (books.GetCount() == 0)
             return false;
-        JpkPkpir_v2_0::TJpkPkpir jpk;
-        jpk.Build();
-        jpk.OnInvalidValue = [this](TXsdValue* value, const QString& text, bool& raise) {
-            OnInvalidValue(value, text, raise);
-        };
-        ResetErrors();
-        Qmdataspace::TJpkPkpirParams params;
-        params.Book = books.Item(0);
-        params.DateFrom = dialog->GetDateFrom();
-        params.DateTo = dialog->GetDateTo();
-        params.TaxOfficeCode = dialog->GetTaxOfficeCode();
-        params.FullName = dialog->GetFullName();
-        params.Nip = dialog->GetNip();
-        params.Regon = dialog->GetRegon();
-        params.Voivodship = dialog->GetVoivodship();
-        params.County = dialog->GetCounty();
-        params.Commune = dialog->GetCommune();
-        params.Street = dialog->GetStreet();
-        params.HouseNo = dialog->GetHouseNo();
-        params.FlatNo = dialog->GetFlatNo();
-        params.City = dialog->GetCity();
-        params.PostalCode = dialog->GetPostalCode();
-        params.PostOffice = dialog->GetPostOffice();
-        params.Jpk = &jpk;
+        QByteArray file;
+        QString fileName;
         {
+            // Building, writing and letting go of the tree, under one wait cursor.
             const TWaitCursor wait;
+            JpkPkpir_v2_0::TJpkPkpir jpk;
+            jpk.Build();
+            jpk.OnInvalidValue = [this](TXsdValue* value, const QString& text, bool& raise) {
+                OnInvalidValue(value, text, raise);
+            };
+            ResetErrors();
+            Qmdataspace::TJpkPkpirParams params;
+            params.Book = books.Item(0);
+            params.DateFrom = dialog->GetDateFrom();
+            params.DateTo = dialog->GetDateTo();
+            params.TaxOfficeCode = dialog->GetTaxOfficeCode();
+            params.FullName = dialog->GetFullName();
+            params.Nip = dialog->GetNip();
+            params.Regon = dialog->GetRegon();
+            params.Voivodship = dialog->GetVoivodship();
+            params.County = dialog->GetCounty();
+            params.Commune = dialog->GetCommune();
+            params.Street = dialog->GetStreet();
+            params.HouseNo = dialog->GetHouseNo();
+            params.FlatNo = dialog->GetFlatNo();
+            params.City = dialog->GetCity();
+            params.PostalCode = dialog->GetPostalCode();
+            params.PostOffice = dialog->GetPostOffice();
+            params.Jpk = &jpk;
             Qmjpk::BuildJpkPkpir(params);
+            file = jpk.FDocument->FileBytes();
+            fileName = JpkPkpirFileName(params.DateFrom, params.DateTo);
+            // The tree goes once its bytes are made: the file is shown and saved from them alone.
         }
-        if (Jpkgui::ReportConfirmAndSave(owner, *Errors, jpk.FDocument->FileBytes(),
-                                         JpkPkpirFileName(params.DateFrom, params.DateTo)))
+        if (Jpkgui::ReportConfirmAndSave(owner, *Errors, file, fileName))
             return true;
     }
 }
