@@ -242,6 +242,13 @@ void TXsdFieldRow::WriteXml(TXsdXmlWriter& out) const
     WriteEndTag(out);
 }
 
+void TXsdFieldRow::MakeReadyToWrite() const
+{
+    if (!FFields)
+        MakeEverything();
+    TXsdElement::MakeReadyToWrite();
+}
+
 int TXsdFieldRow::IndexOfChild(const TXsdAtom* node) const
 {
     MakeEverything();

@@ -90,6 +90,8 @@ public:
     const TXsdValue& FieldType(int field) const;
 
     void WriteXml(TXsdXmlWriter& out) const override;
+    // A row away from a list makes its fields and attributes (they are made when it is written).
+    void MakeReadyToWrite() const override;
     int IndexOfChild(const TXsdAtom* node) const override;
     int GetElementChildCount() const override;
     int GetChildCount() const override;
