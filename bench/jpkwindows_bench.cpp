@@ -16,8 +16,10 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QScrollBar>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -69,6 +71,51 @@ void BM_JpkConfirmLoad100k(benchmark::State& state)
     }
 }
 BENCHMARK(BM_JpkConfirmLoad100k)->Unit(benchmark::kMillisecond);
+
+double JpkBenchResidentMegabytes()
+{
+    QFile status(QStringLiteral("/proc/self/statm"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = status.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toDouble() * 4096 / 1e6 : 0;
+}
+
+// The confirmation of a JPK_VAT of 100,000 rows (about 2.5 million lines): the file shown,
+// painted and scrolled to its end, and the memory it takes while it is shown.
+void BM_JpkConfirmShowVat100k(benchmark::State& state)
+{
+    JpkBenchFactory();
+    QByteArray file;
+    {
+        TJpkBenchVatBooks books;
+        JpkVat_v3_0::TJpkVat jpk;
+        jpk.Build();
+        jpk.OnInvalidValue = [](TXsdValue*, const QString&, bool& raise) { raise = false; };
+        books.Build(jpk);
+        file = jpk.FDocument->FileBytes();
+    }
+    TJpkXmlConfirmWnd confirm;
+    confirm.resize(1182, 703);
+    confirm.show();
+    QApplication::processEvents();
+    double shownMegabytes = 0;
+    for (auto _ : state) {
+        const double before = JpkBenchResidentMegabytes();
+        confirm.LoadXml(file);
+        QApplication::processEvents();
+        QScrollBar* down = confirm.Browser->verticalScrollBar();
+        down->setValue(down->maximum());
+        QApplication::processEvents();
+        state.PauseTiming();
+        shownMegabytes = JpkBenchResidentMegabytes() - before;
+        confirm.RemoveTempFile();
+        state.ResumeTiming();
+    }
+    state.counters["file_MB"] = double(file.size()) / 1e6;
+    state.counters["shown_MB"] = shownMegabytes;
+}
+BENCHMARK(BM_JpkConfirmShowVat100k)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Times the road and the plain save alternately, so that both meet the same load of the machine.
 template <class Structure, class Books>
