@@ -5,6 +5,7 @@
 #include "ledger/windows/controltexts.h"
 #include "platform/os/exception.h"
 #include "platform/os/files.h"
+#include "platform/vcl/dialogservice.h"
 #include "platform/vcl/panel.h"
 #include "platform/vcl/stdctrls.h"
 #include "xml/xsdtext.h"
