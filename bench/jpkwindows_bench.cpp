@@ -5,8 +5,9 @@
 // And the audit files of 100,000 rows along the dialog's road once the user has chosen: built
 // from the books, made into their bytes and let go, the bytes written to the confirmation's
 // private file and shown in its view (painted), then saved (synced and renamed over the
-// target), beside a plain save of the same bytes in the same run. Goal: under a second each, at most four times the plain save. The saved file is
-// checked against the published schema after the timing.
+// target), beside a plain save of the same bytes in the same run. Goal: under a second each,
+// at most four times the plain save. The saved file is checked against the published schema
+// after the timing.
 #include "jpk/windows/jpkexecutionreportwnd.h"
 #include "jpk/windows/jpkxmlconfirmwnd.h"
 #include "platform/os/files.h"

@@ -60,6 +60,20 @@ void TJpkGuiBase::OnInvalidValue(TXsdValue* value, const QString& text, bool& ra
         Errors->append(Jpkgui::InvalidValueLine(value, text));
 }
 
+template <class TBinding, class TFill>
+QByteArray TJpkGuiBase::MakeFileBytes(TFill fill)
+{
+    const TWaitCursor wait;
+    TBinding jpk;
+    jpk.Build();
+    jpk.OnInvalidValue = [this](TXsdValue* value, const QString& text, bool& raise) {
+        OnInvalidValue(value, text, raise);
+    };
+    ResetErrors();
+    fill(jpk);
+    return jpk.FDocument->FileBytes();
+}
+
 bool TJpkVatGui::Execute(QWidget* owner)
 {
     TNewJpkVatWnd* dialog = NewJpkVatWnd();
@@ -68,16 +82,7 @@ bool TJpkVatGui::Execute(QWidget* owner)
         Qmdataspace::TBooksList books;
         if (!JpkDialogPass(dialog, books))
             return false;
-        QByteArray file;
-        {
-            // Building, writing and letting go of the tree, under one wait cursor.
-            const TWaitCursor wait;
-            JpkVat_v3_0::TJpkVat jpk;
-            jpk.Build();
-            jpk.OnInvalidValue = [this](TXsdValue* value, const QString& text, bool& raise) {
-                OnInvalidValue(value, text, raise);
-            };
-            ResetErrors();
+        const QByteArray file = MakeFileBytes<JpkVat_v3_0::TJpkVat>([&](JpkVat_v3_0::TJpkVat& jpk) {
             Qmdataspace::TJpkVatParams params;
             params.Books = &books;
             params.DateFrom = dialog->GetDateFrom();
@@ -88,10 +93,9 @@ bool TJpkVatGui::Execute(QWidget* owner)
             params.SystemName = JpkSystemName();
             params.Jpk = &jpk;
             Qmjpk::BuildJpkVat(params);
-            file = jpk.FDocument->FileBytes();
-            // The tree goes once its bytes are made: the file is shown and saved from them alone.
-        }
-        if (Jpkgui::ReportConfirmAndSave(owner, *Errors, file, JpkVatFileName(dialog->GetPeriodNo(), dialog->GetYear())))
+        });
+        if (Jpkgui::ReportConfirmAndSave(owner, *Errors, file,
+                                         JpkVatFileName(dialog->GetPeriodNo(), dialog->GetYear())))
             return true;
     }
 }
@@ -106,17 +110,7 @@ bool TJpkPkpirGui::Execute(QWidget* owner)
             return false;
         if (books.GetCount() == 0)
             return false;
-        QByteArray file;
-        QString fileName;
-        {
-            // Building, writing and letting go of the tree, under one wait cursor.
-            const TWaitCursor wait;
-            JpkPkpir_v2_0::TJpkPkpir jpk;
-            jpk.Build();
-            jpk.OnInvalidValue = [this](TXsdValue* value, const QString& text, bool& raise) {
-                OnInvalidValue(value, text, raise);
-            };
-            ResetErrors();
+        const QByteArray file = MakeFileBytes<JpkPkpir_v2_0::TJpkPkpir>([&](JpkPkpir_v2_0::TJpkPkpir& jpk) {
             Qmdataspace::TJpkPkpirParams params;
             params.Book = books.Item(0);
             params.DateFrom = dialog->GetDateFrom();
@@ -136,11 +130,9 @@ bool TJpkPkpirGui::Execute(QWidget* owner)
             params.PostOffice = dialog->GetPostOffice();
             params.Jpk = &jpk;
             Qmjpk::BuildJpkPkpir(params);
-            file = jpk.FDocument->FileBytes();
-            fileName = JpkPkpirFileName(params.DateFrom, params.DateTo);
-            // The tree goes once its bytes are made: the file is shown and saved from them alone.
-        }
-        if (Jpkgui::ReportConfirmAndSave(owner, *Errors, file, fileName))
+        });
+        if (Jpkgui::ReportConfirmAndSave(owner, *Errors, file,
+                                         JpkPkpirFileName(dialog->GetDateFrom(), dialog->GetDateTo())))
             return true;
     }
 }

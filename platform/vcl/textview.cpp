@@ -142,12 +142,17 @@ void TTextView::MeasureWidth()
     FContentWidth = qCeil(TLaidLine(Line(FLongestLine), font()).Line.naturalTextWidth());
 }
 
+qsizetype TTextView::LineFeedFrom(qsizetype from) const
+{
+    const char* data = FBytes.constData();
+    return static_cast<const char*>(std::memchr(data + from, '\n', size_t(FBytes.size() - from))) - data;
+}
+
 qsizetype TTextView::LineStart(qsizetype line) const
 {
     qsizetype start = FBlockStarts[std::size_t(line / KLinesPerBlock)];
     for (qsizetype skip = line % KLinesPerBlock; skip > 0; --skip)
-        start = static_cast<const char*>(std::memchr(FBytes.constData() + start, '\n', size_t(FBytes.size() - start))) -
-                FBytes.constData() + 1;
+        start = LineFeedFrom(start) + 1;
     return start;
 }
 
@@ -156,8 +161,7 @@ QByteArrayView TTextView::LineBytes(qsizetype line) const
     const qsizetype from = LineStart(line);
     if (line + 1 == LineCount())
         return QByteArrayView(FBytes.constData() + from, FBytes.size() - from);
-    qsizetype to = static_cast<const char*>(std::memchr(FBytes.constData() + from, '\n', size_t(FBytes.size() - from))) -
-                   FBytes.constData();
+    qsizetype to = LineFeedFrom(from);
     if (to > from && FBytes[to - 1] == '\r')
         --to;
     return QByteArrayView(FBytes.constData() + from, to - from);
@@ -542,7 +546,8 @@ void TTextView::contextMenuEvent(QContextMenuEvent* event)
     // The toolkit's own texts, as its text edits show them.
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    QAction* copy = menu->addAction(QCoreApplication::translate("QWidgetTextControl", "&Copy"), this, [this] { Copy(); });
+    QAction* copy =
+        menu->addAction(QCoreApplication::translate("QWidgetTextControl", "&Copy"), this, [this] { Copy(); });
     copy->setShortcut(QKeySequence::Copy);
     copy->setEnabled(HasSelection());
     menu->addSeparator();

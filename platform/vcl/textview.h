@@ -82,6 +82,8 @@ private:
     // The width of the text: that of its longest line.
     void MeasureWidth();
     qsizetype LineStart(qsizetype line) const;
+    // The place of the first LF from there on (of a line that has one).
+    qsizetype LineFeedFrom(qsizetype from) const;
     // The bytes of the line without its end.
     QByteArrayView LineBytes(qsizetype line) const;
     qsizetype LineLength(qsizetype line) const { return Line(line).size(); }
