@@ -26,6 +26,9 @@ TXsdRowFields::TXsdRowFields(TXsdStructure* structure, std::span<const TXsdRowFi
     FTypes.reserve(table.size());
     FInitial.reserve(table.size());
     for (const TXsdRowField& entry : table) {
+        const QByteArray name = entry.Name.toUtf8();
+        FStartTags.push_back('<' + name + '>');
+        FEndTags.push_back("</" + name + ">\r\n");
         auto* type = new TXsdElement(nullptr, entry.Name, entry.TypeCode, structure);
         Q_ASSERT(type->FSimpleValue);
         // Detached: a failed check throws instead of reaching the structure's event.
@@ -71,16 +74,11 @@ void TXsdRowFields::WriteField(TXsdXmlWriter& out, int field, const Xsd::TMultiV
     const TXsdRowField& entry = Entry(field);
     if (absent && entry.Optional)
         return;
-    out.Put('<');
-    out.PutName(entry.Name);
-    out.Put('>');
+    out.Put(FStartTags[std::size_t(field)]);
     // The held value itself, not a copy: how a text is written depends on how many values
     // share it.
     FTypes[std::size_t(field)]->FSimpleValue->WriteXmlValue(out, held);
-    out.PutLiteral("</");
-    out.PutName(entry.Name);
-    out.Put('>');
-    out.EndLine();
+    out.Put(FEndTags[std::size_t(field)]);
 }
 
 TXsdFieldRow::TXsdFieldRow(TXsdAtom* parent, const QString& name) : TXsdElement(parent, name, 0) {}

@@ -67,6 +67,9 @@ private:
     std::span<const TXsdRowField> FTable;
     std::span<const TXsdRowAttribute> FAttributes;
     QByteArray FAttributesText;
+    // Each field's start tag, and its end tag with the line's end: written for every row.
+    std::vector<QByteArray> FStartTags;
+    std::vector<QByteArray> FEndTags;
     std::vector<std::unique_ptr<TXsdElement>> FTypes;
     std::vector<Xsd::TMultiVar> FInitial;
 };
