@@ -155,6 +155,8 @@ void JpkBenchRoad(benchmark::State& state, Books& books, const char* schema)
         QApplication::processEvents();
         if (confirm.Browser->LineCount() < 2)
             state.SkipWithError("the file was not shown");
+        // Confirmed: the window closes and its file goes before the save, as in the dialog.
+        confirm.RemoveTempFile();
         confirmMs += double(phase.nsecsElapsed()) / 1e6;
         phase.restart();
         if (!Platform::WriteFileAtomic(target, file))
@@ -162,7 +164,6 @@ void JpkBenchRoad(benchmark::State& state, Books& books, const char* schema)
         saveMs += double(phase.nsecsElapsed()) / 1e6;
         roadMs += double(timer.nsecsElapsed()) / 1e6;
         state.PauseTiming();
-        confirm.RemoveTempFile();
         bytes = file.size();
         timer.restart();
         if (!Platform::WriteFileAtomic(plain, file))
