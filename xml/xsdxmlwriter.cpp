@@ -8,6 +8,7 @@
 #include <cstring>
 #include <exception>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -136,9 +137,17 @@ void TXsdXmlWriter::WriteParts(qsizetype count, const std::function<void(TXsdXml
             const qsizetype part = next.fetch_add(1);
             if (part >= count)
                 return;
-            own.FSize = 0;
             try {
+                own.FSize = 0;
                 write(own, part);
+                {
+                    // Each part waits for the one before it: a thread holds at most one part.
+                    std::unique_lock<std::mutex> lock(mutex);
+                    turn.wait(lock, [&] { return joined == part || failure; });
+                    if (failure)
+                        return;
+                }
+                Put(own.FData, own.FSize);
             } catch (...) {
                 const std::lock_guard<std::mutex> lock(mutex);
                 if (!failure)
@@ -146,14 +155,6 @@ void TXsdXmlWriter::WriteParts(qsizetype count, const std::function<void(TXsdXml
                 turn.notify_all();
                 return;
             }
-            {
-                // Each part waits for the one before it: a thread holds at most one part.
-                std::unique_lock<std::mutex> lock(mutex);
-                turn.wait(lock, [&] { return joined == part || failure; });
-                if (failure)
-                    return;
-            }
-            Put(own.FData, own.FSize);
             {
                 const std::lock_guard<std::mutex> lock(mutex);
                 ++joined;
@@ -163,8 +164,12 @@ void TXsdXmlWriter::WriteParts(qsizetype count, const std::function<void(TXsdXml
     };
     std::vector<std::thread> helpers;
     helpers.reserve(std::size_t(threads - 1));
-    for (int i = 1; i < threads; ++i)
-        helpers.emplace_back(work);
+    // A thread the system refuses leaves its parts to the others.
+    try {
+        for (int i = 1; i < threads; ++i)
+            helpers.emplace_back(work);
+    } catch (const std::system_error&) {
+    }
     work();
     for (std::thread& helper : helpers)
         helper.join();
