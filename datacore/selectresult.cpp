@@ -2,6 +2,7 @@
 #include "datacore/selectresult.h"
 
 #include "datacore/dataserverlink.h"
+#include "datacore/selectxml_p.h"
 #include "datacore/xmlentities_p.h"
 #include "datacore/xmlnodes_p.h"
 #include "foundation/numbers.h"
@@ -137,6 +138,29 @@ TSelectField* TSelectRecord::InsertField(const QString& value, unsigned index)
 
 // ---- TSelectResult
 
+namespace Datacore {
+
+QByteArray SelectXmlColumnLine(uint32_t symbol, const QString& alias, uint32_t type)
+{
+    return "<column symbol=\"" + QByteArray::number(symbol) + "\" alias=\"" + FilterXmlEntities(alias.toUtf8()) +
+           "\" type=\"" + QByteArray::number(type) + "\" />";
+}
+
+uint32_t SelectXmlColumnCode(const QByteArray& text)
+{
+    return uint32_t(TextToInt(QString::fromLatin1(text)));
+}
+
+void CompleteServerLineBreaks(QByteArray& value, uint32_t type)
+{
+    if (type == 6 || type == 10) {
+        InsertMissingCR(value);
+        InsertMissingLF(value);
+    }
+}
+
+} // namespace Datacore
+
 namespace {
 
 QByteArray XmlAttributeText(const QString& text)
@@ -144,13 +168,9 @@ QByteArray XmlAttributeText(const QString& text)
     return Datacore::FilterXmlEntities(text.toUtf8());
 }
 
-// Varchar and Text values get whole CR LF line breaks, however the store wrote them.
 QString ServerValue(QByteArray value, uint32_t type)
 {
-    if (type == 6 || type == 10) {
-        InsertMissingCR(value);
-        InsertMissingLF(value);
-    }
+    Datacore::CompleteServerLineBreaks(value, type);
     return QString::fromUtf8(value);
 }
 
@@ -299,23 +319,23 @@ bool TSelectResult::MoveRecord(unsigned from, unsigned to)
 void TSelectResult::WriteXml(QList<QByteArray>& lines) const
 {
     lines.clear();
-    lines << QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
-    lines << QByteArrayLiteral("<select>");
-    lines << QByteArrayLiteral("<columns>");
+    lines << QByteArray(Datacore::SelectXmlDeclaration);
+    lines << QByteArray(Datacore::SelectXmlOpen);
+    lines << QByteArray(Datacore::SelectXmlColumnsOpen);
     for (unsigned c = 0; c < GetColumnCount(); ++c)
-        lines << "<column symbol=\"" + QByteArray::number(FColumnSymbols[c]) + "\" alias=\""
-                + XmlAttributeText(FColumnAliases[c]) + "\" type=\"" + QByteArray::number(FColumnTypes[c]) + "\" />";
-    lines << QByteArrayLiteral("</columns>");
+        lines << Datacore::SelectXmlColumnLine(FColumnSymbols[c], FColumnAliases[c], FColumnTypes[c]);
+    lines << QByteArray(Datacore::SelectXmlColumnsClose);
     for (unsigned r = 0; r < Count(); ++r) {
         const TSelectRecord* record = (*this)[r];
-        lines << QByteArrayLiteral("<record>");
+        lines << QByteArray(Datacore::SelectXmlRecordOpen);
         for (unsigned c = 0; c < GetColumnCount(); ++c) {
             const TSelectField* field = record->GetField(c);
-            lines << "<fld value=\"" + XmlAttributeText(field ? field->GetValue() : QString()) + "\" />";
+            lines << Datacore::SelectXmlFieldOpen + XmlAttributeText(field ? field->GetValue() : QString()) +
+                         Datacore::SelectXmlFieldClose;
         }
-        lines << QByteArrayLiteral("</record>");
+        lines << QByteArray(Datacore::SelectXmlRecordClose);
     }
-    lines << QByteArrayLiteral("</select>");
+    lines << QByteArray(Datacore::SelectXmlClose);
 }
 
 void TSelectResult::ReadXml(const QByteArray& data)
@@ -376,9 +396,9 @@ void TSelectResult::LoadFromServerLists(const QList<QByteArray>& columnNumbers, 
         RaiseInvalidServerReply();
     Clear();
     for (qsizetype c = 0; c < columns; ++c) {
-        FColumnSymbols.push_back(uint32_t(TextToInt(QString::fromLatin1(columnNumbers[c]))));
+        FColumnSymbols.push_back(Datacore::SelectXmlColumnCode(columnNumbers[c]));
         FColumnAliases << QString::fromUtf8(aliases[c]);
-        FColumnTypes.push_back(uint32_t(TextToInt(QString::fromLatin1(types[c]))));
+        FColumnTypes.push_back(Datacore::SelectXmlColumnCode(types[c]));
     }
     // Room for the rows and each row's cells at once: a result of a hundred thousand rows
     // would otherwise grow every row's list of cells several times.
