@@ -22,10 +22,10 @@ namespace Vcl {
 namespace {
 
 // Room between the frame and the text, as a text edit leaves it.
-constexpr int kMargin = 4;
+constexpr int kTextViewMargin = 4;
 
 // The UTF-16 units the UTF-8 bytes decode to (for bytes that are valid UTF-8).
-qsizetype Utf16Length(QByteArrayView bytes)
+qsizetype TextViewUtf16Length(QByteArrayView bytes)
 {
     qsizetype units = 0;
     for (const char c : bytes) {
@@ -37,7 +37,7 @@ qsizetype Utf16Length(QByteArrayView bytes)
 }
 
 // The text decoded from UTF-8 with every CR LF as a LF.
-QString DecodedWithLineFeeds(QByteArrayView bytes)
+QString TextViewDecoded(QByteArrayView bytes)
 {
     QString text = QString::fromUtf8(bytes);
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
@@ -45,8 +45,8 @@ QString DecodedWithLineFeeds(QByteArrayView bytes)
 }
 
 // One line laid out on one line, never wrapped: its places and their x are the toolkit's.
-struct TLaidLine {
-    TLaidLine(const QString& text, const QFont& font) : Layout(text, font)
+struct TTextViewLaidLine {
+    TTextViewLaidLine(const QString& text, const QFont& font) : Layout(text, font)
     {
         QTextOption option;
         option.setWrapMode(QTextOption::NoWrap);
@@ -103,7 +103,7 @@ void TTextView::IndexLines()
         if (end > lineStart && data[end - 1] == '\r')
             --end;
         if (end - lineStart > columns) {
-            const qsizetype length = Utf16Length(QByteArrayView(data + lineStart, end - lineStart));
+            const qsizetype length = TextViewUtf16Length(QByteArrayView(data + lineStart, end - lineStart));
             if (length > columns) {
                 columns = length;
                 FLongestLine = FLineCount - 1;
@@ -129,7 +129,7 @@ void TTextView::IndexLines()
     for (; at < size; ++at)
         if (data[at] == '\n')
             lineFeedAt(at);
-    const qsizetype lastLength = Utf16Length(QByteArrayView(data + lineStart, size - lineStart));
+    const qsizetype lastLength = TextViewUtf16Length(QByteArrayView(data + lineStart, size - lineStart));
     if (lastLength > columns) {
         columns = lastLength;
         FLongestLine = FLineCount - 1;
@@ -139,7 +139,7 @@ void TTextView::IndexLines()
 
 void TTextView::MeasureWidth()
 {
-    FContentWidth = qCeil(TLaidLine(Line(FLongestLine), font()).Line.naturalTextWidth());
+    FContentWidth = qCeil(TTextViewLaidLine(Line(FLongestLine), font()).Line.naturalTextWidth());
 }
 
 qsizetype TTextView::LineFeedFrom(qsizetype from) const
@@ -176,7 +176,7 @@ QString TTextView::Line(qsizetype line) const
 
 QString TTextView::Text() const
 {
-    return DecodedWithLineFeeds(FBytes);
+    return TextViewDecoded(FBytes);
 }
 
 TTextView::TPosition TTextView::Clamped(TPosition position) const
@@ -212,7 +212,7 @@ QString TTextView::SelectedText() const
     if (to.Line > from.Line + 1) {
         const qsizetype begin = LineStart(from.Line + 1);
         const qsizetype end = LineStart(to.Line);
-        text += DecodedWithLineFeeds(QByteArrayView(FBytes.constData() + begin, end - begin));
+        text += TextViewDecoded(QByteArrayView(FBytes.constData() + begin, end - begin));
     }
     text += Line(to.Line).left(to.Column);
     return text;
@@ -249,7 +249,7 @@ int TTextView::CharWidth() const
 
 int TTextView::VisibleLineCount() const
 {
-    return std::max(1, (viewport()->height() - kMargin) / LineHeight());
+    return std::max(1, (viewport()->height() - kTextViewMargin) / LineHeight());
 }
 
 qsizetype TTextView::FirstVisibleLine() const
@@ -270,7 +270,7 @@ void TTextView::UpdateScrollBars()
     vertical->setPageStep(visible);
     vertical->setSingleStep(1);
     QScrollBar* horizontal = horizontalScrollBar();
-    horizontal->setRange(0, std::max(0, FContentWidth + 2 * kMargin - viewport()->width()));
+    horizontal->setRange(0, std::max(0, FContentWidth + 2 * kTextViewMargin - viewport()->width()));
     horizontal->setPageStep(viewport()->width());
     horizontal->setSingleStep(CharWidth() * 2);
 }
@@ -278,21 +278,21 @@ void TTextView::UpdateScrollBars()
 TTextView::TPosition TTextView::PositionAt(const QPoint& point) const
 {
     const int height = LineHeight();
-    const int offset = point.y() - kMargin;
+    const int offset = point.y() - kTextViewMargin;
     // Above the first line in sight counts as the line before it.
     const qsizetype row = offset >= 0 ? offset / height : -((-offset + height - 1) / height);
     TPosition position;
     position.Line = std::clamp<qsizetype>(FirstVisibleLine() + row, 0, LineCount() - 1);
-    const TLaidLine laid(Line(position.Line), font());
-    position.Column = laid.Column(point.x() - kMargin + horizontalScrollBar()->value());
+    const TTextViewLaidLine laid(Line(position.Line), font());
+    position.Column = laid.Column(point.x() - kTextViewMargin + horizontalScrollBar()->value());
     return position;
 }
 
 QPoint TTextView::PointOf(TPosition position) const
 {
-    const TLaidLine laid(Line(position.Line), font());
-    return QPoint(kMargin - horizontalScrollBar()->value() + qRound(laid.X(position.Column)),
-                  kMargin + int(position.Line - FirstVisibleLine()) * LineHeight());
+    const TTextViewLaidLine laid(Line(position.Line), font());
+    return QPoint(kTextViewMargin - horizontalScrollBar()->value() + qRound(laid.X(position.Column)),
+                  kTextViewMargin + int(position.Line - FirstVisibleLine()) * LineHeight());
 }
 
 void TTextView::EnsureCursorVisible()
@@ -303,10 +303,10 @@ void TTextView::EnsureCursorVisible()
         ScrollToLine(FCursor.Line);
     else if (FCursor.Line >= first + visible)
         ScrollToLine(FCursor.Line - visible + 1);
-    const TLaidLine laid(Line(FCursor.Line), font());
+    const TTextViewLaidLine laid(Line(FCursor.Line), font());
     const int x = qRound(laid.X(FCursor.Column));
     QScrollBar* horizontal = horizontalScrollBar();
-    const int width = viewport()->width() - 2 * kMargin;
+    const int width = viewport()->width() - 2 * kTextViewMargin;
     if (x < horizontal->value())
         horizontal->setValue(x);
     else if (x > horizontal->value() + width)
@@ -317,14 +317,14 @@ void TTextView::paintEvent(QPaintEvent*)
 {
     QPainter painter(viewport());
     const int height = LineHeight();
-    const int left = kMargin - horizontalScrollBar()->value();
+    const int left = kTextViewMargin - horizontalScrollBar()->value();
     const TPosition from = std::min(FAnchor, FCursor);
     const TPosition to = std::max(FAnchor, FCursor);
     const QPalette& colours = palette();
     int widest = FContentWidth;
-    int y = kMargin;
+    int y = kTextViewMargin;
     for (qsizetype line = FirstVisibleLine(); line < LineCount() && y < viewport()->height(); ++line, y += height) {
-        const TLaidLine laid(Line(line), font());
+        const TTextViewLaidLine laid(Line(line), font());
         if (!laid.Line.isValid())
             continue;
         widest = std::max(widest, qCeil(laid.Line.naturalTextWidth()));
@@ -394,34 +394,35 @@ bool TTextView::MovedByKey(const QKeyEvent* event, TPosition& position) const
     using Key = QKeySequence::StandardKey;
     const auto matches = [event](Key move, Key select) { return event->matches(move) || event->matches(select); };
     position = FCursor;
-    const QString text = Line(position.Line);
+    const TTextViewLaidLine laid(Line(position.Line), font());
+    const qsizetype length = laid.Layout.text().size();
+    const int column = int(position.Column);
+    // Up and down keep the cursor's x, as far as the line reaches.
     const auto sameX = [&](qsizetype line) {
         line = std::clamp<qsizetype>(line, 0, LineCount() - 1);
-        const qreal x = TLaidLine(text, font()).X(position.Column);
-        return TPosition{line, TLaidLine(Line(line), font()).Column(x)};
+        return TPosition{line, TTextViewLaidLine(Line(line), font()).Column(laid.X(column))};
+    };
+    // Left and right go on over the line ends.
+    const auto nextLineStart = [&] {
+        return position.Line + 1 < LineCount() ? TPosition{position.Line + 1, 0} : position;
+    };
+    const auto previousLineEnd = [&] {
+        return position.Line > 0 ? TPosition{position.Line - 1, LineLength(position.Line - 1)} : position;
     };
     if (matches(Key::MoveToNextChar, Key::SelectNextChar)) {
-        if (position.Column < text.size())
-            position.Column = TLaidLine(text, font()).Layout.nextCursorPosition(int(position.Column));
-        else if (position.Line + 1 < LineCount())
-            position = {position.Line + 1, 0};
+        position =
+            column < length ? TPosition{position.Line, laid.Layout.nextCursorPosition(column)} : nextLineStart();
     } else if (matches(Key::MoveToPreviousChar, Key::SelectPreviousChar)) {
-        if (position.Column > 0)
-            position.Column = TLaidLine(text, font()).Layout.previousCursorPosition(int(position.Column));
-        else if (position.Line > 0)
-            position = {position.Line - 1, LineLength(position.Line - 1)};
+        position =
+            column > 0 ? TPosition{position.Line, laid.Layout.previousCursorPosition(column)} : previousLineEnd();
     } else if (matches(Key::MoveToNextWord, Key::SelectNextWord)) {
-        if (position.Column < text.size())
-            position.Column =
-                TLaidLine(text, font()).Layout.nextCursorPosition(int(position.Column), QTextLayout::SkipWords);
-        else if (position.Line + 1 < LineCount())
-            position = {position.Line + 1, 0};
+        position = column < length
+                       ? TPosition{position.Line, laid.Layout.nextCursorPosition(column, QTextLayout::SkipWords)}
+                       : nextLineStart();
     } else if (matches(Key::MoveToPreviousWord, Key::SelectPreviousWord)) {
-        if (position.Column > 0)
-            position.Column =
-                TLaidLine(text, font()).Layout.previousCursorPosition(int(position.Column), QTextLayout::SkipWords);
-        else if (position.Line > 0)
-            position = {position.Line - 1, LineLength(position.Line - 1)};
+        position = column > 0
+                       ? TPosition{position.Line, laid.Layout.previousCursorPosition(column, QTextLayout::SkipWords)}
+                       : previousLineEnd();
     } else if (matches(Key::MoveToNextLine, Key::SelectNextLine)) {
         position = sameX(position.Line + 1);
     } else if (matches(Key::MoveToPreviousLine, Key::SelectPreviousLine)) {
@@ -435,7 +436,7 @@ bool TTextView::MovedByKey(const QKeyEvent* event, TPosition& position) const
         position.Column = 0;
     } else if (matches(Key::MoveToEndOfLine, Key::SelectEndOfLine) ||
                matches(Key::MoveToEndOfBlock, Key::SelectEndOfBlock)) {
-        position.Column = text.size();
+        position.Column = length;
     } else if (matches(Key::MoveToStartOfDocument, Key::SelectStartOfDocument)) {
         position = TPosition();
     } else if (matches(Key::MoveToEndOfDocument, Key::SelectEndOfDocument)) {

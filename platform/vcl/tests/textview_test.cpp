@@ -7,6 +7,18 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+namespace Vcl {
+
+// A place as (line, column) in failure messages.
+void PrintTo(const TTextView::TPosition& position, std::ostream* out)
+{
+    *out << '(' << position.Line << ", " << position.Column << ')';
+}
+
+} // namespace Vcl
+
 namespace {
 
 using TPosition = Vcl::TTextView::TPosition;
@@ -117,6 +129,38 @@ TEST_F(TextViewTest, SelectsWithTheKeyboardAndCopiesTheRangeWithLineFeeds)
     EXPECT_FALSE(View.HasSelection());
     QTest::keyClick(&View, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), View.Text());
+}
+
+TEST_F(TextViewTest, KeysMoveTheCursorAsInATextEdit)
+{
+    View.SetText("<Nazwa>Łąka Syn</Nazwa>\r\n<a/>\r\n<K_19>10.00</K_19>");
+    Show();
+    const struct {
+        const char* Name;
+        TPosition From;
+        Qt::Key Key;
+        Qt::KeyboardModifiers Modifiers;
+        TPosition To;
+    } cases[] = {
+        {"right", {0, 7}, Qt::Key_Right, Qt::NoModifier, {0, 8}},
+        {"right at a line end goes to the next line", {0, 23}, Qt::Key_Right, Qt::NoModifier, {1, 0}},
+        {"right at the text's end stays", {2, 18}, Qt::Key_Right, Qt::NoModifier, {2, 18}},
+        {"left at a line start goes to the line before's end", {1, 0}, Qt::Key_Left, Qt::NoModifier, {0, 23}},
+        {"left at the text's start stays", {0, 0}, Qt::Key_Left, Qt::NoModifier, {0, 0}},
+        {"a word on", {0, 7}, Qt::Key_Right, Qt::ControlModifier, {0, 12}},
+        {"a word back", {0, 12}, Qt::Key_Left, Qt::ControlModifier, {0, 7}},
+        {"down to a shorter line stops at its end", {0, 12}, Qt::Key_Down, Qt::NoModifier, {1, 4}},
+        {"up keeps the column", {2, 3}, Qt::Key_Up, Qt::NoModifier, {1, 3}},
+        {"home", {2, 9}, Qt::Key_Home, Qt::NoModifier, {2, 0}},
+        {"end", {0, 2}, Qt::Key_End, Qt::NoModifier, {0, 23}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        View.SetSelection(c.From, c.From);
+        QTest::keyClick(&View, c.Key, c.Modifiers);
+        EXPECT_EQ(View.CursorPosition(), c.To);
+        EXPECT_FALSE(View.HasSelection());
+    }
 }
 
 TEST_F(TextViewTest, SelectsWithTheMouse)
