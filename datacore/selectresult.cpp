@@ -154,6 +154,15 @@ QString ServerValue(QByteArray value, uint32_t type)
     return QString::fromUtf8(value);
 }
 
+// A column number or type code. The document writes them in unsigned decimal; a negative
+// number stands for the same 32 bits, so that it is written back as the unsigned number and
+// that reads again as the same code. Text that fits neither form reads as 0.
+uint32_t ColumnCode(const QString& text)
+{
+    const int64_t value = TextToInt64(text);
+    return value < int64_t(INT32_MIN) || value > int64_t(UINT32_MAX) ? 0u : uint32_t(value);
+}
+
 } // namespace
 
 void TSelectResult::Clear()
@@ -335,10 +344,9 @@ void TSelectResult::ReadXml(const QByteArray& data)
                     continue;
                 if (!Datacore::HasAttribute(column, "symbol") || !Datacore::HasAttribute(column, "alias"))
                     RaiseInvalidServerReply();
-                FColumnSymbols.push_back(
-                    uint32_t(TextToInt(QString::fromUtf8(Datacore::AttributeValue(column, "symbol")))));
+                FColumnSymbols.push_back(ColumnCode(QString::fromUtf8(Datacore::AttributeValue(column, "symbol"))));
                 FColumnAliases << QString::fromUtf8(Datacore::AttributeValue(column, "alias"));
-                FColumnTypes.push_back(uint32_t(TextToInt(QString::fromUtf8(Datacore::AttributeValue(column, "type")))));
+                FColumnTypes.push_back(ColumnCode(QString::fromUtf8(Datacore::AttributeValue(column, "type"))));
                 ++columns;
             }
         } else if (Datacore::IsElementNamed(child, "record")) {
@@ -376,9 +384,9 @@ void TSelectResult::LoadFromServerLists(const QList<QByteArray>& columnNumbers, 
         RaiseInvalidServerReply();
     Clear();
     for (qsizetype c = 0; c < columns; ++c) {
-        FColumnSymbols.push_back(uint32_t(TextToInt(QString::fromLatin1(columnNumbers[c]))));
+        FColumnSymbols.push_back(ColumnCode(QString::fromLatin1(columnNumbers[c])));
         FColumnAliases << QString::fromUtf8(aliases[c]);
-        FColumnTypes.push_back(uint32_t(TextToInt(QString::fromLatin1(types[c]))));
+        FColumnTypes.push_back(ColumnCode(QString::fromLatin1(types[c])));
     }
     // Room for the rows and each row's cells at once: a result of a hundred thousand rows
     // would otherwise grow every row's list of cells several times.
