@@ -1,8 +1,9 @@
 #include "billvault/api/hostdialogboxes.h"
 
-// Only the declaration of the service: its code lives in the host's widget layer, reached at
-// run time.
+// Only the name and type of the widget layer's plain C message box (its code lives in the host's
+// widget layer, reached at run time) and the flag values of the platform's message box.
 #include "platform/vcl/dialogservice.h"
+#include "platform/vcl/messageboxentry.h"
 
 #include <QCoreApplication>
 
@@ -12,12 +13,10 @@ namespace Billvaultapi {
 
 namespace {
 
-using THostDialogServiceEntry = Vcl::TDialogService& (*)();
-
-// Vcl::DialogService() of the widget layer the process has loaded, or null.
-THostDialogServiceEntry HostDialogServiceEntry()
+// The message box of the widget layer the process has loaded, or null.
+Vcl_MessageBoxWFn HostMessageBox()
 {
-    return reinterpret_cast<THostDialogServiceEntry>(dlsym(RTLD_DEFAULT, "_ZN3Vcl13DialogServiceEv"));
+    return reinterpret_cast<Vcl_MessageBoxWFn>(dlsym(RTLD_DEFAULT, VCL_MESSAGEBOX_ENTRY));
 }
 
 } // namespace
@@ -28,10 +27,11 @@ bool THostDialogBoxes::ShowError(const QString& text, const QString& caption)
     const QCoreApplication* application = QCoreApplication::instance();
     if (!application || !application->inherits("QApplication"))
         return false;
-    const THostDialogServiceEntry entry = HostDialogServiceEntry();
-    if (!entry)
+    const Vcl_MessageBoxWFn messageBox = HostMessageBox();
+    if (!messageBox)
         return false;
-    entry().MessageBox(text, caption, Vcl::MB_OK | Vcl::MB_ICONERROR);
+    messageBox(reinterpret_cast<const char16_t*>(text.utf16()), reinterpret_cast<const char16_t*>(caption.utf16()),
+               Vcl::MB_OK | Vcl::MB_ICONERROR);
     return true;
 }
 
