@@ -13,6 +13,7 @@
 #include "foundation/glossastartup.h"
 #include "foundation/guiglossa.h"
 #include "foundation/mysettings.h"
+#include "gui/framework/windowmadeonce.h"
 #include "gui/framework/xdi.h"
 #include "ledger/windows/databasesaving.h"
 #include "platform/os/clock.h"
@@ -129,7 +130,12 @@ protected:
     void TearDown() override
     {
         Network::GetOnlineBackupClient()->FSessionId.clear();
+        // The list windows and the windows the program makes once are made again by the next
+        // test, from what it set up (its clock, its company); list windows keep some of the
+        // others, so they go first.
+        GetXDI()->CloseAll();
         delete wnd;
+        FreeWindowsMadeOnce();
         MainWndWindows() = TMainWndWindows();
         SetDatabaseSaver(nullptr);
         Vcl::SetDialogService(previous);
