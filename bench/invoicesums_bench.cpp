@@ -38,7 +38,7 @@ std::unique_ptr<Zoreradarod::TRegularInvoice> InvoiceSumsBenchInvoice(unsigned m
     for (int i = 0; i < kInvoiceSumsBenchLines; ++i) {
         auto* line = dynamic_cast<Zoreradarod::TRegInvoiceRecord*>(invoice->GetRecordsList()->AddNew());
         Zoreradarod::TProduct& product = *line->GetProduct();
-        product.TaxRate.SetValue(rates[i % 5]);
+        product.SetVatRate(rates[i % 5]);
         product.NetPrice.SetValue(Currency::FromRaw(100000 + 137 * i));
         product.CalcBy.SetValue(method == 2 ? 2 : 1);
         product.GrossPrice.SetValue(Currency::FromRaw(123000 + 151 * i));

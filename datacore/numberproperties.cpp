@@ -17,16 +17,8 @@
 using Datacore::ReadLE;
 using Datacore::WriteLE;
 
-namespace {
-
-// Every number of the store's text forms is read this way: the digits and a minus sign met
-// before the first digit, the result cut to its low 32 bits (4294967295 reads as -1).
-int32_t StoreTextToInt(const QString& text)
-{
-    return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(TextToInt64(text))));
-}
-
-} // namespace
+// Every number of the store's text forms is read with TextToInt: the digits and a minus sign
+// met before the first digit, the result cut to its low 32 bits (4294967295 reads as -1).
 
 // ---- TBooleanProperty
 
@@ -44,7 +36,7 @@ QString TBooleanProperty::AsString() const
 
 void TBooleanProperty::SetAsString(const QString& text)
 {
-    SetValue(StoreTextToInt(text) != 0);
+    SetValue(TextToInt(text) != 0);
 }
 
 qint64 TBooleanProperty::BinarySize() const
@@ -104,7 +96,7 @@ QString TIntegerProperty::AsString() const
 
 void TIntegerProperty::SetAsString(const QString& text)
 {
-    FValue = StoreTextToInt(text);
+    FValue = TextToInt(text);
 }
 
 qint64 TIntegerProperty::BinarySize() const
@@ -173,7 +165,7 @@ QString TUnsignedIntegerProperty::AsString() const
 
 void TUnsignedIntegerProperty::SetAsString(const QString& text)
 {
-    SetValue(static_cast<uint32_t>(StoreTextToInt(text)));
+    SetValue(static_cast<uint32_t>(TextToInt(text)));
 }
 
 qint64 TUnsignedIntegerProperty::BinarySize() const
@@ -233,7 +225,7 @@ QString TByteProperty::AsString() const
 
 void TByteProperty::SetAsString(const QString& text)
 {
-    FValue = static_cast<uint8_t>(StoreTextToInt(text));
+    FValue = static_cast<uint8_t>(TextToInt(text));
 }
 
 qint64 TByteProperty::BinarySize() const
@@ -280,7 +272,7 @@ QString TWordProperty::AsString() const
 
 void TWordProperty::SetAsString(const QString& text)
 {
-    FValue = static_cast<uint16_t>(StoreTextToInt(text));
+    FValue = static_cast<uint16_t>(TextToInt(text));
 }
 
 qint64 TWordProperty::BinarySize() const

@@ -778,11 +778,9 @@ int64_t TextToInt64(const QString& text)
 
 int TextToInt(const QString& text)
 {
-    const int64_t value = TextToInt64(text);
-    // Outside 32 bits the number is as unreadable as it is outside 64 bits.
-    if (value < INT32_MIN || value > INT32_MAX)
-        return 0;
-    return static_cast<int>(value);
+    // The 64-bit value cut to its low 32 bits, as a 32-bit integer takes it: 4294967297 reads
+    // as 1 and 4294967295 as -1, so an unsigned id beyond the signed range survives a cast.
+    return static_cast<int>(static_cast<uint32_t>(static_cast<uint64_t>(TextToInt64(text))));
 }
 
 QString TrimTrailingZeros(const QString& text)

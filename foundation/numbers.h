@@ -63,5 +63,5 @@ QString ExtractDigits(const QString& text);
 double TextToFloat(const QString& text);   // 0 when unreadable
 Currency TextToCurr(const QString& text);  // 0 when unreadable
 int64_t TextToInt64(const QString& text);  // 0 when unreadable or outside 64 bits
-int TextToInt(const QString& text);        // 0 when unreadable or outside 32 bits
+int TextToInt(const QString& text);        // TextToInt64 cut to its low 32 bits
 QString TrimTrailingZeros(const QString& text);

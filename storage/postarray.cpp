@@ -73,7 +73,7 @@ int32_t TPostArray::GetInt(const QByteArray& name) const
 
 uint32_t TPostArray::GetUInt(const QByteArray& name) const
 {
-    return static_cast<uint32_t>(static_cast<uint64_t>(TextToInt64(AsText(GetRawText(name)))));
+    return static_cast<uint32_t>(TextToInt(AsText(GetRawText(name))));
 }
 
 double TPostArray::GetDouble(const QByteArray& name) const { return DBStrToFloat(AsText(GetRawText(name))); }

@@ -35,8 +35,8 @@ TEST_F(AssetCommands, TheRecordCommandsOpenTheirWindowsAndSaveWritesTheDataFile)
     };
     RunCommand("AEquipmentRecord");
     EXPECT_EQ(dialogs.Modal, QStringList({QStringLiteral("FixedAssetsRecordWnd"), QStringLiteral("EquipmentRecordWnd")}));
-    EXPECT_EQ(dialogs.Texts, QStringList({QStringLiteral("Na pewno odrzucić zmiany?")}));
-    // Cancelled: nothing written.
+    // Cancelled with nothing changed: no question, nothing written.
+    EXPECT_TRUE(dialogs.Texts.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(DataFileName()));
 }
 

@@ -31,7 +31,8 @@ TEST_F(PayrollCommands, ThePayrollCommandOpensItsWindowAndSaveWritesTheDataFile)
         static_cast<TPayrollWnd&>(form).BCancel->click();
     };
     RunCommand("APayroll");
-    EXPECT_EQ(dialogs.Texts, QStringList({QStringLiteral("Na pewno odrzucić zmiany?")}));
+    // Nothing was changed: the window closes without the discard question.
+    EXPECT_TRUE(dialogs.Texts.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(DataFileName()));
 }
 

@@ -72,8 +72,9 @@ void TBillvault::InitLibrary()
         // Without ratebook the rate update tells why and answers "NO".
         BindQuietly([] { Currexchngrates::InitCurrExchngRates(Platform::ProgramFile(QStringLiteral("ratebook.dll"))); });
         // The boxes of the document-language loader and of the rate update carry the
-        // library's title; the rate update's go to the host's dialog service.
+        // library's title and go to the host's dialog service.
         Owsettings::SetDocLangBoxCaption(Appcommons::MyApp()->Title());
+        Owsettings::SetDocLangBoxes(&HostDocLangBoxes());
         Network::SetRateMessageCaption(Appcommons::MyApp()->Title());
         Network::SetRateMessageBoxes(&HostDialogBoxes());
 

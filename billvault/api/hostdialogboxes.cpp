@@ -13,31 +13,49 @@ namespace Billvaultapi {
 
 namespace {
 
-// The message box of the widget layer the process has loaded, or null.
+// The host's message box when the process can show one: a box needs a widget application,
+// without one it could never be answered. Null otherwise, or when the process has not loaded
+// the widget layer.
 Vcl_MessageBoxWFn HostMessageBox()
 {
+    const QCoreApplication* application = QCoreApplication::instance();
+    if (!application || !application->inherits("QApplication"))
+        return nullptr;
     return reinterpret_cast<Vcl_MessageBoxWFn>(dlsym(RTLD_DEFAULT, VCL_MESSAGEBOX_ENTRY));
+}
+
+int ShowHostBox(Vcl_MessageBoxWFn messageBox, const QString& text, const QString& caption, unsigned flags)
+{
+    return messageBox(reinterpret_cast<const char16_t*>(text.utf16()), reinterpret_cast<const char16_t*>(caption.utf16()),
+                      flags);
 }
 
 } // namespace
 
 bool THostDialogBoxes::ShowError(const QString& text, const QString& caption)
 {
-    // A box needs a widget application; without one it could never be answered.
-    const QCoreApplication* application = QCoreApplication::instance();
-    if (!application || !application->inherits("QApplication"))
-        return false;
     const Vcl_MessageBoxWFn messageBox = HostMessageBox();
     if (!messageBox)
         return false;
-    messageBox(reinterpret_cast<const char16_t*>(text.utf16()), reinterpret_cast<const char16_t*>(caption.utf16()),
-               Vcl::MB_OK | Vcl::MB_ICONERROR);
+    ShowHostBox(messageBox, text, caption, Vcl::MB_OK | Vcl::MB_ICONERROR);
     return true;
 }
 
 THostDialogBoxes& HostDialogBoxes()
 {
     static THostDialogBoxes boxes;
+    return boxes;
+}
+
+int THostDocLangBoxes::MessageBox(const QString& text, const QString& caption, unsigned flags)
+{
+    const Vcl_MessageBoxWFn messageBox = HostMessageBox();
+    return messageBox ? ShowHostBox(messageBox, text, caption, flags) : 0;
+}
+
+THostDocLangBoxes& HostDocLangBoxes()
+{
+    static THostDocLangBoxes boxes;
     return boxes;
 }
 

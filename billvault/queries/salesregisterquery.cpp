@@ -12,6 +12,7 @@
 #include "invoices/model/customer.h"
 #include "invoices/model/dailyreport.h"
 #include "invoices/model/dailyreportdata.h"
+#include "invoices/model/product.h"
 #include "invoices/model/saledocument.h"
 #include "invoices/model/saledocumentdata.h"
 #include "storage/globalcontainer.h"
@@ -151,7 +152,8 @@ void AppendRegisterRows(TQueryData& query, const Zoreradarod::TBasicInvoice& doc
         query.Rows.append(totalNet);
         query.Rows.append(totalTax);
         query.Rows.append(totalGross);
-        query.Rows.append(QueryFixedText(rate));
+        // The rate column gives the number as the store holds it (2300.000000 for 23 %).
+        query.Rows.append(QueryFixedText(Zoreradarod::PercentToStoredVatRate(rate)));
         query.Rows.append(RegisterAmountText(home ? document.GetNetAtRate(rate) : document.GetRecalcNetAtRate(rate)));
         query.Rows.append(RegisterAmountText(home ? document.GetTaxAtRate(rate) : document.GetRecalcTaxAtRate(rate)));
         query.Rows.append(

@@ -30,12 +30,6 @@ bool CsvColumnImported(const std::vector<int>& columns, unsigned column)
     return std::find(columns.begin(), columns.end(), int(column)) != columns.end();
 }
 
-// Stored rates are hundredths of a percent; the VAT arithmetic takes percent.
-double CsvRatePercent(const Zoreradarod::TProduct& product)
-{
-    return product.TaxRate.GetValue() / 100.0;
-}
-
 // One value of the receiver (role 1) or payer (role 2) entry: name, address, VAT number, use.
 void SetCsvPartyValue(Zoreradarod::TCustomer& customer, uint32_t role, unsigned field, const QString& value)
 {
@@ -86,8 +80,9 @@ void TDBServer::OnCsvImportValue(TBasicDataObject& object, unsigned column, QStr
 void TDBServer::OnCsvImportValueSet(TBasicDataObject& object, unsigned column)
 {
     auto* product = dynamic_cast<Zoreradarod::TProduct*>(&object);
-    if (product && column == CsvVatRateColumn && product->TaxRate.GetValue() > 0)
-        product->TaxRate.SetValue(product->TaxRate.GetValue() * 100);
+    // The file gives the rate in per cent; the column stores it in hundredths.
+    if (product && column == CsvVatRateColumn)
+        product->SetVatRate(product->TaxRate.GetValue());
 }
 
 void TDBServer::OnCsvImportRecordEnd(TBasicDataObject& object, const std::vector<int>& columns)
@@ -98,27 +93,17 @@ void TDBServer::OnCsvImportRecordEnd(TBasicDataObject& object, const std::vector
     const bool net = CsvColumnImported(columns, CsvNetPriceColumn);
     const bool gross = CsvColumnImported(columns, CsvGrossPriceColumn);
     const bool rate = CsvColumnImported(columns, CsvVatRateColumn);
-    const int decimals = product->GetPriceDecimals();
     Currency netValue, vatValue, grossValue, unitPrice;
     uint32_t base = CsvBaseGross;
     if (net && !gross) {
         base = CsvBaseNet;
     } else if (net && gross && rate) {
-        CalcItemFromNetPrice(product->NetPrice.GetValue(), CsvRatePercent(*product), 1, 0, netValue, vatValue,
-                             grossValue, unitPrice, decimals);
+        CalcItemFromNetPrice(product->NetPrice.GetValue(), product->GetVatRate(), 1, 0, netValue, vatValue,
+                             grossValue, unitPrice, product->GetPriceDecimals());
         base = unitPrice == product->GrossPrice.GetValue() ? CsvBaseNet : CsvBaseGross;
     }
     product->CalcBy.SetValue(base);
-    // The dependent price follows from the base at the stored rate's percent.
-    if (base == CsvBaseNet) {
-        CalcItemFromNetPrice(product->NetPrice.GetValue(), CsvRatePercent(*product), 1, 0, netValue, vatValue,
-                             grossValue, unitPrice, decimals);
-        product->GrossPrice.SetValue(unitPrice);
-    } else {
-        CalcItemFromGrossPrice(product->GrossPrice.GetValue(), CsvRatePercent(*product), 1, 0, netValue, vatValue,
-                               grossValue, unitPrice, decimals);
-        product->NetPrice.SetValue(unitPrice);
-    }
+    product->UpdatePrices();
 }
 
 } // namespace Network

@@ -5,6 +5,7 @@
 #include "datacore/basicdataobject.h"
 #include "datacore/objectproperty.h"
 #include "foundation/numbers.h"
+#include "invoices/model/product.h"
 #include "platform/os/ansicodec.h"
 #include "storage/globalcontainer.h"
 
@@ -86,7 +87,7 @@ QString VatRateToText(double rate)
 {
     if (rate < 0)
         return QString::number(static_cast<long long>(std::trunc(rate)));
-    return FloatToDBStr(rate * 0.01, -1);
+    return FloatToDBStr(Zoreradarod::StoredVatRateToPercent(rate), -1);
 }
 
 QString CurrencyToText(Currency amount, int decimals)

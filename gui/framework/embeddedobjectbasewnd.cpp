@@ -1,4 +1,5 @@
 #include "gui/framework/embeddedobjectbasewnd.h"
+#include "gui/framework/tdateframe.h"
 
 #include "datacore/basicdataobject.h"
 #include "datacore/dataobjectfactory.h"
@@ -26,7 +27,8 @@ bool TEmbeddedObjectBaseWnd::CloseQuery()
     bool canClose = true;
     if (ModalResult() == Vcl::mrOk) {
         bool written = false;
-        RunReportingErrors([&] { written = ControlsToObject(true); });
+        if (DateFramesAccept(this))
+            RunReportingErrors([&] { written = ControlsToObject(true); });
         canClose = written;
     } else if (BackupObject && EmbeddedObject) {
         EmbeddedObject->Assign(*BackupObject, false);

@@ -10,21 +10,41 @@ namespace Zoreradarod {
 
 namespace {
 
-// The word keys of [PAYMENTS]: a unit of days, weeks or months in one language, in the form
-// its count asks for. Polish has three forms (1, below 5, the rest), English and German two.
+// The unit of days, weeks or months in the form its count asks for: Polish has three forms
+// (1, below 5, the rest), English and German two. The words belong to the printed document's
+// format, not to the language texts, so every document language has them. Empty for a
+// language of none of the three.
 QString AppointedDateUnitWord(const QString& language, unsigned kind, int count)
 {
-    static const char* const unitNames[] = {"Day", "Week", "Month"};
-    QByteArray key;
+    struct TUnitWords {
+        const char16_t* One;
+        const char16_t* Few;
+        const char16_t* Many;
+    };
+    static const TUnitWords polish[] = {{u" dzień", u" dni", u" dni"},
+                                        {u" tydzień", u" tygodnie", u" tygodni"},
+                                        {u" miesiąc", u" miesiące", u" miesięcy"}};
+    static const TUnitWords english[] = {{u" day", u" days", u" days"},
+                                         {u" week", u" weeks", u" weeks"},
+                                         {u" month", u" months", u" months"}};
+    static const TUnitWords german[] = {{u" Tag", u" Tage", u" Tage"},
+                                        {u" Woche", u" Wochen", u" Wochen"},
+                                        {u" Monat", u" Monate", u" Monate"}};
+    const TUnitWords* words = nullptr;
     if (language == QStringLiteral("pl"))
-        key = "Pl" + QByteArray(unitNames[kind - 1]) + (count == 1 ? "One" : count < 5 ? "Few" : "Many");
+        words = &polish[kind - 1];
     else if (language == QStringLiteral("en"))
-        key = "En" + QByteArray(unitNames[kind - 1]) + (count > 1 ? "Many" : "One");
+        words = &english[kind - 1];
     else if (language == QStringLiteral("de"))
-        key = "De" + QByteArray(unitNames[kind - 1]) + (count == 1 ? "One" : "Many");
-    else
+        words = &german[kind - 1];
+    if (!words)
         return QString();
-    return QDX_LngStrW("PAYMENTS", key.constData());
+    // English counts 0 as one; Polish gives 0 the form of 2 to 4, German that of many.
+    if (language == QStringLiteral("en"))
+        return QString::fromUtf16(count > 1 ? words->Many : words->One);
+    if (count == 1)
+        return QString::fromUtf16(words->One);
+    return QString::fromUtf16(language == QStringLiteral("pl") && count < 5 ? words->Few : words->Many);
 }
 
 } // namespace
@@ -48,7 +68,7 @@ QString TAppointedDate::Describe(TDateTime base, bool dateOnly) const
         const int count = Count.GetValue();
         const QString word = AppointedDateUnitWord(language, kind, count);
         if (!word.isEmpty())
-            return QString::number(count) + u' ' + word;
+            return QString::number(count) + word;
     }
     return DateToDisplayStr(GetDate(base), false);
 }

@@ -181,7 +181,7 @@ bool TCrtInvoice::SetVatExempt()
                 continue;
             for (TCrtSubrecord* state : {line->GetBefore(), line->GetAfter()})
                 if (state && state->GetProduct())
-                    state->GetProduct()->TaxRate.SetValue(VatRateExempt);
+                    state->GetProduct()->SetVatRate(VatRateExempt);
         }
     }
     if (data->CalculationMethod.GetValue() != 2) {

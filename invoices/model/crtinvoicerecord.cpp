@@ -107,7 +107,7 @@ bool TCrtInvoiceRecord::IsTaxRateChanged() const
 {
     const TProduct* before = FBefore ? FBefore->GetProduct() : nullptr;
     const TProduct* after = FAfter ? FAfter->GetProduct() : nullptr;
-    return before && after && after->TaxRate.GetValue() != before->TaxRate.GetValue();
+    return before && after && after->GetVatRate() != before->GetVatRate();
 }
 
 void TCrtInvoiceRecord::SetPriceBasis(unsigned basis)
@@ -123,7 +123,7 @@ void TCrtInvoiceRecord::SetPriceBasis(unsigned basis)
 double TCrtInvoiceRecord::GetAfterTaxRate() const
 {
     const TProduct* after = FAfter ? FAfter->GetProduct() : nullptr;
-    return after ? after->TaxRate.GetValue() : 0.0;
+    return after ? after->GetVatRate() : 0.0;
 }
 
 } // namespace Zoreradarod

@@ -92,7 +92,7 @@ Currency TCrtSubrecord::GetRecalcNetAmount() const
     if (method != 3)
         return Currency();
     Currency net = NetAmount.GetValue(), vat = TaxAmount.GetValue(), gross = GrossAmount.GetValue();
-    RecalcDocumentAmounts(invoice, net, vat, gross, FProduct ? FProduct->TaxRate.GetValue() : 0.0);
+    RecalcDocumentAmounts(invoice, net, vat, gross, FProduct ? FProduct->GetVatRate() : 0.0);
     return net;
 }
 
@@ -109,7 +109,7 @@ Currency TCrtSubrecord::GetRecalcGrossAmount() const
     if (method != 3)
         return Currency();
     Currency net = NetAmount.GetValue(), vat = TaxAmount.GetValue(), gross = GrossAmount.GetValue();
-    RecalcDocumentAmounts(invoice, net, vat, gross, FProduct ? FProduct->TaxRate.GetValue() : 0.0);
+    RecalcDocumentAmounts(invoice, net, vat, gross, FProduct ? FProduct->GetVatRate() : 0.0);
     return gross;
 }
 
@@ -136,7 +136,7 @@ void TCrtSubrecord::Recalculate()
     if (!FProduct)
         return;
     TProduct& product = *FProduct;
-    const double rate = product.TaxRate.GetValue();
+    const double rate = product.GetVatRate();
     const double quantity = GetQuantityValue();
     const int decimals = product.GetPriceDecimals();
     Currency net, vat, gross, unitPrice;

@@ -1,7 +1,17 @@
 #include "invoices/model/customer.h"
 
+#include "invoices/model/accountingnote.h"
 #include "invoices/model/actualrecipient.h"
 #include "invoices/model/actualrecipientslist.h"
+#include "invoices/model/crtinvoice.h"
+#include "invoices/model/crtnote.h"
+#include "invoices/model/dailyreport.h"
+#include "invoices/model/goodsdispatchednote.h"
+#include "invoices/model/goodsreceivednote.h"
+#include "invoices/model/interestnote.h"
+#include "invoices/model/order.h"
+#include "invoices/model/reminder.h"
+#include "invoices/model/saledocument.h"
 
 #include "foundation/vatcalc.h"
 
@@ -66,6 +76,45 @@ void TCustomer::OnDiscountSet(double* value)
 bool TCustomer::SameRecipientPartyName(const TCustomer& other) const
 {
     return CustomerRole1PartyName(*this) == CustomerRole1PartyName(other);
+}
+
+int TCustomer::GetRoleInDocument(const TBasicDocument* document) const
+{
+    if (!document)
+        return 0;
+    const auto roleOf = [this](const TCustomer* first, const TCustomer* second) {
+        return this == first ? 1 : this == second ? 2 : 0;
+    };
+    if (dynamic_cast<const TOrder*>(document) || dynamic_cast<const TReminder*>(document)
+        || dynamic_cast<const TInterestNote*>(document) || dynamic_cast<const TAccountingNote*>(document))
+        return roleOf(document->GetIssuer(), document->GetRecipient());
+    if (const auto* sale = dynamic_cast<const TSaleDocument*>(document)) {
+        // An RR invoice is the purchaser's document: the farmer who sells is its second party.
+        if (sale->GetDocumentType() == 3)
+            return roleOf(sale->GetSalePurchaser(), sale->GetSaleSeller());
+        return roleOf(sale->GetSaleSeller(), sale->GetSalePurchaser());
+    }
+    if (const auto* correction = dynamic_cast<const TCrtInvoice*>(document))
+        return roleOf(correction->GetCorrectedSeller(), correction->GetCorrectedPurchaser());
+    if (const auto* note = dynamic_cast<const TCrtNote*>(document)) {
+        if (this == note->GetIssuer() || this == note->GetCorrectedSeller())
+            return 1;
+        return this == note->GetRecipient() || this == note->GetCorrectedPurchaser() ? 2 : 0;
+    }
+    if (dynamic_cast<const TDailyReport*>(document))
+        return 1;
+    if (const auto* dispatched = dynamic_cast<const TGoodsDispatchedNote*>(document)) {
+        if (const int role = roleOf(dispatched->GetIssuer(), dispatched->GetRecipient()))
+            return role;
+        // The recipient's receiver, when the note is to go to it.
+        const TCustomer* recipient = dispatched->GetRecipient();
+        const TActualRecipientsList* parties = recipient ? recipient->GetActualRecipients() : nullptr;
+        const TActualRecipient* receiver = parties && parties->IsRole1Used() ? parties->FindRole1() : nullptr;
+        return receiver && this == receiver->GetCustomer() ? 2 : 0;
+    }
+    if (const auto* received = dynamic_cast<const TGoodsReceivedNote*>(document))
+        return roleOf(received->GetIssuer(), received->GetSupplier());
+    return 0;
 }
 
 QString TCustomer::GetNameWithAddress() const

@@ -12,6 +12,7 @@
 namespace Zoreradarod {
 
 class TActualRecipientsList;
+class TBasicDocument;
 
 class TCustomer : public TBasicDataObject {
 public:
@@ -29,6 +30,10 @@ public:
     // The names of both customers' role-1 parties, in lower case, are equal; a customer
     // without such a party counts as the empty name.
     virtual bool SameRecipientPartyName(const TCustomer& other) const;
+    // 1 when this very object (not an equal one) is the document's issuing or selling party,
+    // 2 when it is the receiving or buying one, 0 when it is neither; an RR invoice reverses
+    // the two, a daily report knows only role 1.
+    virtual int GetRoleInDocument(const TBasicDocument* document) const;
     // "name, address" with the address's line breaks turned into ", ".
     virtual QString GetNameWithAddress() const;
     // Both the name and the address are filled in.

@@ -38,7 +38,7 @@ Currency DiscountedNetUnitPrice(const TProduct& product, unsigned method, double
     if (method != 3 || basis != 2)
         return Currency();
     Currency net, vat, gross, netUnitPrice;
-    CalcItemFromGrossPrice(product.GrossPrice.GetValue(), product.TaxRate.GetValue(), quantity, discount, net, vat,
+    CalcItemFromGrossPrice(product.GrossPrice.GetValue(), product.GetVatRate(), quantity, discount, net, vat,
                            gross, netUnitPrice, decimals);
     return netUnitPrice;
 }
@@ -52,7 +52,7 @@ Currency DiscountedGrossUnitPrice(const TProduct& product, unsigned method, doub
     if (method != 3 || basis != 1)
         return Currency();
     Currency net, vat, gross, grossUnitPrice;
-    CalcItemFromNetPrice(product.NetPrice.GetValue(), product.TaxRate.GetValue(), quantity, discount, net, vat, gross,
+    CalcItemFromNetPrice(product.NetPrice.GetValue(), product.GetVatRate(), quantity, discount, net, vat, gross,
                          grossUnitPrice, decimals);
     return grossUnitPrice;
 }

@@ -65,7 +65,7 @@ Currency TGrossRecordBase::GetGrossAmount() const
     if (!FProduct)
         return Currency();
     Currency net, vat, gross, netUnitPrice;
-    CalcItemFromGrossPrice(FProduct->GrossPrice.GetValue(), FProduct->TaxRate.GetValue(), GetQuantity(),
+    CalcItemFromGrossPrice(FProduct->GrossPrice.GetValue(), FProduct->GetVatRate(), GetQuantity(),
                            GetDiscount(), net, vat, gross, netUnitPrice, FProduct->GetPriceDecimals());
     return gross;
 }

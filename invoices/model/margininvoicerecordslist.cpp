@@ -55,7 +55,7 @@ Currency TMarginInvoiceRecordsList::GetGrossAtRate(double rate) const
     Currency sum;
     for (unsigned n = 0; n < GetActiveCount(); ++n) {
         const TMarginInvoiceRecord* line = GetActiveRecord(n);
-        if (line && line->GetProduct() && line->GetProduct()->TaxRate.GetValue() == rate)
+        if (line && line->GetProduct() && line->GetProduct()->GetVatRate() == rate)
             sum += line->GetGrossAmount();
     }
     return sum;
@@ -66,7 +66,7 @@ void TMarginInvoiceRecordsList::CollectTaxRates(std::vector<double>& rates) cons
     rates.clear();
     for (unsigned n = 0; n < GetActiveCount(); ++n)
         if (const TMarginInvoiceRecord* line = GetActiveRecord(n); line && line->GetProduct())
-            AddDistinctTaxRate(rates, line->GetProduct()->TaxRate.GetValue());
+            AddDistinctTaxRate(rates, line->GetProduct()->GetVatRate());
     SortTaxRatesDescending(rates);
 }
 

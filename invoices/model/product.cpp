@@ -4,6 +4,22 @@
 
 namespace Zoreradarod {
 
+namespace {
+
+constexpr double StoredVatRateScale = 100.0;
+
+} // namespace
+
+double StoredVatRateToPercent(double stored)
+{
+    return stored < 0 ? stored : stored / StoredVatRateScale;
+}
+
+double PercentToStoredVatRate(double percent)
+{
+    return percent < 0 ? percent : percent * StoredVatRateScale;
+}
+
 TProduct::TProduct(TBasicDataObject* parent, uint16_t linkColumn, bool, bool referential)
     : TBasicDataObject(17, parent, linkColumn, referential)
 {
@@ -54,9 +70,19 @@ int TProduct::GetPriceDecimals() const
     return decimals == 0 ? 2 : decimals;
 }
 
+double TProduct::GetVatRate() const
+{
+    return StoredVatRateToPercent(TaxRate.GetValue());
+}
+
+void TProduct::SetVatRate(double percent)
+{
+    TaxRate.SetValue(PercentToStoredVatRate(percent));
+}
+
 void TProduct::UpdatePrices()
 {
-    const double rate = TaxRate.GetValue() < 0 ? 0.0 : TaxRate.GetValue();
+    const double rate = GetVatRate() < 0 ? 0.0 : GetVatRate();
     Currency net, vat, gross, unitPrice;
     switch (CalcBy.GetValue()) {
     case 1:

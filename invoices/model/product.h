@@ -13,6 +13,12 @@
 
 namespace Zoreradarod {
 
+// Column 468 holds a VAT rate as the sibling program's files hold it, in hundredths of a per
+// cent (2300 for 23 %), with the special rates -1, -2 and -3 as they are; every computation
+// of the model takes per cent. These two are the only conversions between the two forms.
+double StoredVatRateToPercent(double stored);
+double PercentToStoredVatRate(double percent);
+
 class TProduct : public TBasicDataObject {
 public:
     explicit TProduct(TBasicDataObject* parent = nullptr, uint16_t linkColumn = 0, bool shallow = false,
@@ -38,6 +44,10 @@ public:
 
     // The decimals of the unit prices, 0 standing for 2.
     int GetPriceDecimals() const;
+    // The VAT rate in per cent (23, 8, 5.5, or a special rate), read from and written to the
+    // stored column through the conversions above.
+    double GetVatRate() const;
+    void SetVatRate(double percent);
 
     TTextProperty Name{this, QString(), 462, {}, "PRODUCT_NAME"};
     TVarcharProperty Symbol{this, QString(), 463, {}, "PRODUCT_SYMBOL"};
@@ -45,7 +55,7 @@ public:
     TDoubleProperty Discount{this, 0.0, 465, {}, "PRODUCT_DISCOUNT"};
     TCurrencyProperty NetPrice{this, Currency(), 466, {}, "PRODUCT_NET_PRICE"};
     TCurrencyProperty GrossPrice{this, Currency(), 467, {}, "PRODUCT_GROSS_PRICE"};
-    TDoubleProperty TaxRate{this, 0.0, 468, {}, "PRODUCT_TAX_RATE"};
+    TDoubleProperty TaxRate{this, 0.0, 468, {}, "PRODUCT_TAX_RATE"}; // stored form: hundredths of a per cent
     TUnsignedIntegerProperty CalcBy{this, 0, 469, {}, "PRODUCT_CALC_BY"}; // 1 net given, 2 gross given
     TByteProperty PriceResolution{this, 0, 470, SignFV191MOR11, "PRODUCT_PRICE_RESOLUTION"};
     TBooleanProperty Fiscal{this, false, 471, SignFV260MOR13, "PRODUCT_FISCAL"};

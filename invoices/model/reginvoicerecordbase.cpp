@@ -30,10 +30,10 @@ TRegInvoiceAmounts TRegInvoiceRecordBase::AmountsFor(unsigned method, double dis
     case 3: {
         Currency unitPrice;
         if (product.CalcBy.GetValue() == 1)
-            CalcItemFromNetPrice(product.NetPrice.GetValue(), product.TaxRate.GetValue(), quantity, discount,
+            CalcItemFromNetPrice(product.NetPrice.GetValue(), product.GetVatRate(), quantity, discount,
                                  amounts.Net, amounts.Tax, amounts.Gross, unitPrice, product.GetPriceDecimals());
         else
-            CalcItemFromGrossPrice(product.GrossPrice.GetValue(), product.TaxRate.GetValue(), quantity, discount,
+            CalcItemFromGrossPrice(product.GrossPrice.GetValue(), product.GetVatRate(), quantity, discount,
                                    amounts.Net, amounts.Tax, amounts.Gross, unitPrice, product.GetPriceDecimals());
         break;
     }
@@ -94,7 +94,7 @@ TRegInvoiceAmounts TRegInvoiceRecordBase::GetRecalcAmountsUnder(unsigned method,
     case 3:
         shares = amounts;
         RecalcDocumentAmounts(recalculatedDocument, shares.Net, shares.Tax, shares.Gross,
-                              FProduct ? FProduct->TaxRate.GetValue() : 0.0);
+                              FProduct ? FProduct->GetVatRate() : 0.0);
         break;
     case 1:
         shares.Net = ExchangeDocumentAmount(recalculatedDocument, amounts.Net, 2);

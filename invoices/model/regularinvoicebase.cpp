@@ -250,7 +250,7 @@ bool TRegularInvoiceBase::SetVatExempt()
         for (unsigned i = 0; i < FRecords->GetCount(); ++i) {
             TRegInvoiceRecordBase* line = FRecords->GetRecord(i);
             if (line && !line->IsDeleted() && line->GetProduct())
-                line->GetProduct()->TaxRate.SetValue(VatRateExempt);
+                line->GetProduct()->SetVatRate(VatRateExempt);
         }
     }
     if (invoiceData->CalculationMethod.GetValue() != 2) {

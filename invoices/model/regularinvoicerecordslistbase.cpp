@@ -30,7 +30,7 @@ TFvAmounts TRegularInvoiceRecordsListBase::SumLines(bool recalculated, const dou
         const TRegInvoiceRecordBase* line = GetRecord(i);
         if (!line || line->IsDeleted())
             continue;
-        if (rate && (!line->GetProduct() || line->GetProduct()->TaxRate.GetValue() != *rate))
+        if (rate && (!line->GetProduct() || line->GetProduct()->GetVatRate() != *rate))
             continue;
         const TFvAmounts amounts = recalculated ? line->GetRecalcAmountsUnder(method, recalculatedDocument)
                                                 : line->GetAmountsUnder(method);
@@ -46,7 +46,7 @@ bool TRegularInvoiceRecordsListBase::GetLineTaxRate(unsigned index, double& rate
     const TRegInvoiceRecordBase* line = GetRecord(index);
     if (!line || line->IsDeleted() || !line->GetProduct())
         return false;
-    rate = line->GetProduct()->TaxRate.GetValue();
+    rate = line->GetProduct()->GetVatRate();
     return true;
 }
 

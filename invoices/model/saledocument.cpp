@@ -265,7 +265,7 @@ void AddDownPaymentLine(TStockManagingRecordsListBase& lines, const QString& nam
     product.Name.SetValue(name);
     product.UnitType.SetValue(request.LineUnit);
     product.Symbol.SetValue(request.LineSymbol);
-    product.TaxRate.SetValue(rate);
+    product.SetVatRate(rate);
     if (fromNet)
         product.NetPrice.SetValue(price);
     else

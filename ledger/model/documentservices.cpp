@@ -6,9 +6,11 @@
 #include "foundation/numbers.h"
 #include "ledger/model/basicdocument.h"
 #include "ledger/model/basicdocumentdata.h"
+#include "ledger/model/bookitem.h"
 #include "ledger/model/company.h"
 #include "ledger/model/costupdatereceipt.h"
 #include "ledger/model/costupdatereceiptdata.h"
+#include "ledger/model/customer.h"
 #include "ledger/model/internalreceipt.h"
 #include "ledger/model/internalreceiptdata.h"
 #include "platform/os/clock.h"
@@ -179,7 +181,21 @@ void AutoSaveCustomer(TBasicDataObject* customer)
     Dbstorage::TDuplicationInfo duplication;
     duplication.Duplicates = Dbstorage::TDuplicationInfo::OverwriteDuplicates;
     duplication.DuplicationParam = 1;
-    Datacore::RequireDataServerLink().InsertObject(*copy, &duplication, nullptr);
+    // A new customer is listed in the directory too: the customers list and the pick windows
+    // show only what the directory lists.
+    const uint32_t listed = 1;
+    Datacore::RequireDataServerLink().InsertObject(*copy, &duplication, &listed);
+}
+
+void AutoSaveBookItemCustomer(Qmdataspace::TBookItem& item)
+{
+    Qmdataspace::TCustomer* customer = item.GetCustomer();
+    if (item.UndefinedCustomer.GetValue() || !customer || !customer->IsIdentified())
+        return;
+    TSmartColsRange columns;
+    columns.Include(202).Include(203).Include(204);
+    customer->SetSendColumns(columns);
+    AutoSaveCustomer(customer);
 }
 
 void SettingsToCompany(const TMySettings* settings, Qmdataspace::TCompany* company)

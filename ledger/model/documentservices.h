@@ -13,6 +13,7 @@ class TBasicDataObject;
 class TMySettings;
 
 namespace Qmdataspace {
+class TBookItem;
 class TCompany;
 class TCostUpdateReceipt;
 class TInternalReceipt;
@@ -50,6 +51,9 @@ bool InitCostUpdateReceiptCopy(Qmdataspace::TCostUpdateReceipt* receipt, TBasicD
 // Stores a copy of a customer typed into a book entry in the customers' directory; an equal
 // customer already listed there is overwritten instead of a second one being added.
 void AutoSaveCustomer(TBasicDataObject* customer);
+// The entry's customer (name, address and NIP) into the customers' directory when the entry
+// names one well enough to be found again: not undefined, with a NIP or a name and an address.
+void AutoSaveBookItemCustomer(Qmdataspace::TBookItem& item);
 
 // The default company data of the settings into a company, and back.
 void SettingsToCompany(const TMySettings* settings, Qmdataspace::TCompany* company);

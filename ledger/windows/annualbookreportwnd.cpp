@@ -100,6 +100,9 @@ void TAnnualBookReportWnd::BuildQueryParams(TSelectQuery& query)
     std::vector<double> widths(1, ShowContributions ? 0.065 : 0.10);
     widths.resize(ShowContributions ? 12 : 6, ShowContributions ? 0.085 : 0.18);
     SelectResultFrame->SetColumnWidthFractions(&widths);
+    // Amounts read as in every other list, with both decimals and the grouping of the
+    // regional settings, on screen and in every printout and export made from it.
+    SelectResultFrame->SetAllColumnDecimals(2, int(widths.size()));
 }
 
 void TAnnualBookReportWnd::UpdateCaption()

@@ -6,6 +6,7 @@
 #include "foundation/numbers.h"
 #include "foundation/windows/messageboxes.h"
 #include "gui/framework/commanderrors.h"
+#include "gui/framework/objectsnapshot.h"
 #include "gui/framework/tdateframe.h"
 #include "ledger/model/book.h"
 #include "ledger/model/bookitem.h"
@@ -362,6 +363,12 @@ void TBookItemWnd::LoadItem(bool makeBackup)
     }
     UpdateControls();
     SetCaption(BookItemWndText(FReadOnly ? "ReadOnlyCaption" : "Caption"));
+    // What the controls make of the entry as loaded: the baseline a later change is told by.
+    FLoadedState.clear();
+    if (!FReadOnly) {
+        ControlsToObject(false);
+        FLoadedState = ObjectSnapshot(*Item);
+    }
 }
 
 void TBookItemWnd::UpdateControls()
@@ -458,27 +465,37 @@ bool TBookItemWnd::ControlsToObject(bool validate)
     const bool definedCustomer = !Item->UndefinedCustomer.GetValue() && customer;
     if (definedCustomer && !customer->IsIdentified() && !BookItemWndGoOn("WarningCustomer"))
         return false;
-    if (definedCustomer && Settings()->CustomersAutoSave() && customer->IsIdentified()) {
-        TSmartColsRange columns;
-        columns.Include(202).Include(203).Include(204);
-        customer->SetSendColumns(columns);
-        AutoSaveCustomer(customer);
-    }
+    if (Settings()->CustomersAutoSave())
+        AutoSaveBookItemCustomer(*Item);
     return true;
 }
 
 void TBookItemWnd::FormCloseQuery(Vcl::TComponent*, bool& canClose)
 {
     if (ModalResult() == Vcl::mrOk) {
+        if (!DateFramesAccept(this)) {
+            canClose = false;
+            return;
+        }
         bool valid = false;
         RunReportingErrors([&] { valid = ControlsToObject(true); });
         canClose = valid;
         return;
     }
+    // Typed work goes only after the user agreed to lose it, and the question comes only when
+    // there is some: a closed month's entry, or one left as it was loaded, closes quietly.
+    if (!FReadOnly && Item && !FLoadedState.isEmpty()) {
+        ControlsToObject(false);
+        if (ObjectSnapshot(*Item) != FLoadedState && !ConfirmMsg(BookItemWndText("DiscardChanges"))) {
+            canClose = false;
+            return;
+        }
+    }
     if (Backup && Item) {
         Item->Assign(*Backup, false);
         FreeBackup();
     }
+    FLoadedState.clear();
     canClose = true;
 }
 

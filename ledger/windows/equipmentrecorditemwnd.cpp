@@ -236,7 +236,7 @@ void TEquipmentRecordItemWnd::CBLiquidatedClick()
 void TEquipmentRecordItemWnd::FormCloseQuery(Vcl::TComponent*, bool& canClose)
 {
     if (ModalResult() == Vcl::mrOk) {
-        canClose = ControlsToItem();
+        canClose = DateFramesAccept(this) && ControlsToItem();
         return;
     }
     if (Backup && Item) {

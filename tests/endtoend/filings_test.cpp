@@ -61,6 +61,8 @@
 #include "vat/declaration/vat7createwnd.h"
 #include "vat/declaration/vat7declarationwnd.h"
 #include "vat/entry/vatitemsframe.h"
+#include "vat/register/newvatregisterwnd.h"
+#include "vat/register/vatregisterwnd.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -175,6 +177,70 @@ protected:
         ShellTestClick(editor.BSave);
     }
 
+    // The company data, the tax office and the sibling program's folder, typed into the
+    // settings dialog the menu opens.
+    void EnterTheCompany()
+    {
+        dialogs.Handlers[QStringLiteral("AppSettingsWnd")] = [this](Vcl::TForm& form) {
+            auto& settings = static_cast<TAppSettingsWnd&>(form);
+            TCompanyFrame* company = SettingsPageCompany()->CompanyFrame;
+            ShellTestClick(company->RBPartnership);
+            FilingsType(company->EFullName, kFilingsCompany);
+            FilingsType(company->EVatid, kFilingsNip);
+            FilingsType(company->ERegon, QStringLiteral("472836141"));
+            FilingsType(company->EStreet, QStringLiteral("Żeromskiego"));
+            FilingsType(company->EHouse, QStringLiteral("7"));
+            FilingsType(company->ECity, QStringLiteral("Łódź"));
+            FilingsType(company->EZip, QStringLiteral("90-001"));
+            FilingsType(company->EPost, QStringLiteral("Łódź"));
+            FilingsType(company->ECommune, QStringLiteral("Łódź"));
+            FilingsType(company->ECounty, QStringLiteral("Łódź"));
+            FilingsType(company->EVoivodship, QStringLiteral("łódzkie"));
+            FilingsType(company->EState, QStringLiteral("Polska"));
+            settings.SelectPage(SettingsPageDeclarations());
+            FilingsType(SettingsPageDeclarations()->EVat7TaxOffice, QStringLiteral("Urząd Skarbowy Łódź-Śródmieście"));
+            settings.SelectPage(SettingsPageFv());
+            FilingsType(SettingsPageFv()->EFvDirectory, OrdwellFolder);
+            ShellTestClick(settings.BOK);
+        };
+        FromMenu("ASettings");
+    }
+
+    // The JPK_VAT of March made from the menu for the one book, confirmed and saved in the
+    // folder handed in; a validation report, had one been shown, is cancelled and its lines
+    // kept in Reported. The file's bytes, checked against the published schema; empty when no
+    // file was written.
+    QByteArray MakeMarchJpkVat()
+    {
+        const QString jpkVat = Out + QStringLiteral("/JPK_VAT_03_2024.xml");
+        dialogs.Handlers[QStringLiteral("NewJpkVatWnd")] = [](Vcl::TForm& form) {
+            auto& dialog = dynamic_cast<TNewJpkVatWnd&>(form);
+            TTaxationPeriodFrame* period = dialog.TaxationPeriodFrame;
+            if (period->IsQuarterly())
+                ShellTestClick(period->RBMonth);
+            period->CBMonth->setCurrentIndex(2);
+            EXPECT_EQ(period->GetYear(), 2024);
+            EXPECT_EQ(dialog.BooksFrame->GetCheckedCount(), 1);
+            EXPECT_EQ(dialog.EVatid->text(), kFilingsNip);
+            ShellTestClick(dialog.BCreate);
+        };
+        dialogs.Handlers[QStringLiteral("JpkExecutionReportWnd")] = [this](Vcl::TForm& form) {
+            auto& report = dynamic_cast<TJpkExecutionReportWnd&>(form);
+            Reported << report.ShownLines();
+            ShellTestClick(report.BCancel);
+        };
+        dialogs.Handlers[QStringLiteral("JpkXmlConfirmWnd")] = [](Vcl::TForm& form) {
+            ShellTestClick(dynamic_cast<TJpkXmlConfirmWnd&>(form).BConfirm);
+        };
+        dialogs.SaveFiles << jpkVat;
+        FromMenu("AJpkVat");
+        EXPECT_EQ(Reported, QStringList());
+        if (!QFile::exists(jpkVat))
+            return QByteArray();
+        EXPECT_EQ(SchemaErrors(jpkVat, "Schemat_JPK_VAT(3)_v1-1.xsd"), QString());
+        return ShellTestFileBytes(jpkVat);
+    }
+
     // The sums of the month in the order of their columns, as shown without the padding.
     static QStringList FilingsSums(const QMap<int, QString>& shown)
     {
@@ -202,6 +268,7 @@ protected:
 
     QString OrdwellFolder;
     QString Out;
+    QStringList Reported;
 };
 
 TEST_F(FilingsRoadTest, TheMonthsFilingsAreMadeThroughTheWindowsAndPassTheOutsideChecks)
@@ -223,29 +290,7 @@ TEST_F(FilingsRoadTest, TheMonthsFilingsAreMadeThroughTheWindowsAndPassTheOutsid
     Screenshot(wnd, "filings_mainwnd.png");
 
     // --- The company data and the settings the filings need.
-    dialogs.Handlers[QStringLiteral("AppSettingsWnd")] = [this](Vcl::TForm& form) {
-        auto& settings = static_cast<TAppSettingsWnd&>(form);
-        TCompanyFrame* company = SettingsPageCompany()->CompanyFrame;
-        ShellTestClick(company->RBPartnership);
-        FilingsType(company->EFullName, kFilingsCompany);
-        FilingsType(company->EVatid, kFilingsNip);
-        FilingsType(company->ERegon, QStringLiteral("472836141"));
-        FilingsType(company->EStreet, QStringLiteral("Żeromskiego"));
-        FilingsType(company->EHouse, QStringLiteral("7"));
-        FilingsType(company->ECity, QStringLiteral("Łódź"));
-        FilingsType(company->EZip, QStringLiteral("90-001"));
-        FilingsType(company->EPost, QStringLiteral("Łódź"));
-        FilingsType(company->ECommune, QStringLiteral("Łódź"));
-        FilingsType(company->ECounty, QStringLiteral("Łódź"));
-        FilingsType(company->EVoivodship, QStringLiteral("łódzkie"));
-        FilingsType(company->EState, QStringLiteral("Polska"));
-        settings.SelectPage(SettingsPageDeclarations());
-        FilingsType(SettingsPageDeclarations()->EVat7TaxOffice, QStringLiteral("Urząd Skarbowy Łódź-Śródmieście"));
-        settings.SelectPage(SettingsPageFv());
-        FilingsType(SettingsPageFv()->EFvDirectory, OrdwellFolder);
-        ShellTestClick(settings.BOK);
-    };
-    FromMenu("ASettings");
+    EnterTheCompany();
 
     // --- A book of 2024 and March's entries, typed in the entry editor.
     std::deque<const TFilingsEntry*> typing;
@@ -335,33 +380,8 @@ TEST_F(FilingsRoadTest, TheMonthsFilingsAreMadeThroughTheWindowsAndPassTheOutsid
     CheckHandedInPdf(vat7Pdf, vat7Figures);
 
     // --- JPK_VAT of March.
-    const QString jpkVat = Out + QStringLiteral("/JPK_VAT_03_2024.xml");
-    dialogs.Handlers[QStringLiteral("NewJpkVatWnd")] = [](Vcl::TForm& form) {
-        auto& dialog = dynamic_cast<TNewJpkVatWnd&>(form);
-        TTaxationPeriodFrame* period = dialog.TaxationPeriodFrame;
-        if (period->IsQuarterly())
-            ShellTestClick(period->RBMonth);
-        period->CBMonth->setCurrentIndex(2);
-        EXPECT_EQ(period->GetYear(), 2024);
-        EXPECT_EQ(dialog.BooksFrame->GetCheckedCount(), 1);
-        EXPECT_EQ(dialog.EVatid->text(), kFilingsNip);
-        ShellTestClick(dialog.BCreate);
-    };
-    QStringList reported;
-    dialogs.Handlers[QStringLiteral("JpkExecutionReportWnd")] = [&reported](Vcl::TForm& form) {
-        auto& report = dynamic_cast<TJpkExecutionReportWnd&>(form);
-        reported << report.ShownLines();
-        ShellTestClick(report.BCancel);
-    };
-    dialogs.Handlers[QStringLiteral("JpkXmlConfirmWnd")] = [](Vcl::TForm& form) {
-        ShellTestClick(dynamic_cast<TJpkXmlConfirmWnd&>(form).BConfirm);
-    };
-    dialogs.SaveFiles << jpkVat;
-    FromMenu("AJpkVat");
-    EXPECT_EQ(reported, QStringList());
-    ASSERT_TRUE(QFile::exists(jpkVat));
-    EXPECT_EQ(SchemaErrors(jpkVat, "Schemat_JPK_VAT(3)_v1-1.xsd"), QString());
-    const QByteArray vatBytes = ShellTestFileBytes(jpkVat);
+    const QByteArray vatBytes = MakeMarchJpkVat();
+    ASSERT_FALSE(vatBytes.isEmpty());
     EXPECT_TRUE(vatBytes.contains("<DataOd>2024-03-01</DataOd>\r\n<DataDo>2024-03-31</DataDo>"));
     EXPECT_TRUE(vatBytes.contains(kFilingsCompany.toUtf8()));
     for (const TFilingsEntry& entry : kFilingsEntries)
@@ -389,7 +409,7 @@ TEST_F(FilingsRoadTest, TheMonthsFilingsAreMadeThroughTheWindowsAndPassTheOutsid
     };
     dialogs.SaveFiles << jpkPkpir;
     FromMenu("AJpkPkpir");
-    EXPECT_EQ(reported, QStringList());
+    EXPECT_EQ(Reported, QStringList());
     ASSERT_TRUE(QFile::exists(jpkPkpir));
     EXPECT_EQ(SchemaErrors(jpkPkpir, "Schemat_JPK_PKPIR(2)_v1-0.xsd"), QString());
     const QByteArray pkpirBytes = ShellTestFileBytes(jpkPkpir);
@@ -408,10 +428,17 @@ TEST_F(FilingsRoadTest, TheMonthsFilingsAreMadeThroughTheWindowsAndPassTheOutsid
         Screenshot(&form, "filings_printpreview.png");
         form.close();
     };
-    dialogs.Handlers[QStringLiteral("FvConversionWnd")] = [](Vcl::TForm& form) {
+    dialogs.Handlers[QStringLiteral("FvConversionWnd")] = [this](Vcl::TForm& form) {
         auto& dialog = dynamic_cast<TFvConversionWnd&>(form);
         EXPECT_EQ(dialog.CBMonth->currentText(), QStringLiteral("marzec"));
         EXPECT_EQ(dialog.FvCompaniesFrame->CBCompany->ItemIndex(), 0);
+        // April's documents first: asked whether they go into March, the bookkeeper says no
+        // and stays in the dialog.
+        dialog.CBMonth->SetItemIndex(3);
+        dialogs.Answers << Vcl::IDNO;
+        ShellTestClick(dialog.BNext);
+        EXPECT_EQ(dialog.ModalResult(), Vcl::mrNone);
+        dialog.CBMonth->SetItemIndex(2);
         ShellTestClick(dialog.BNext);
     };
     QStringList offered;
@@ -458,8 +485,12 @@ TEST_F(FilingsRoadTest, TheMonthsFilingsAreMadeThroughTheWindowsAndPassTheOutsid
                                         "FV 1/03/2024 / Zakład Usług Leśnych „Gałąź” Żaneta Ćwik & Syn <Łódź>",
                                         "FW 1/03/2024 / Odbiorca 2 spółka jawna"}));
     EXPECT_EQ(OpenedOutside(), QStringList({vat7Pdf, bookPdf}));
-    // The book's creation, March opened and the import confirmed; no error on the way.
-    EXPECT_EQ(dialogs.Texts.size(), 3) << dialogs.Texts.join(u'|').toStdString();
+    // The book's creation, March opened, April's documents declined and the import confirmed;
+    // no error on the way.
+    EXPECT_EQ(dialogs.Texts.size(), 4) << dialogs.Texts.join(u'|').toStdString();
+    EXPECT_TRUE(dialogs.Texts.contains(QStringLiteral(
+        "Wybrano dokumenty z miesiąca: kwiecień 2024, a zostaną one zaksięgowane w edytowanym miesiącu: marzec "
+        "2024. Na pewno zaksięgować je w tym miesiącu?")));
     EXPECT_EQ(dialogs.Modal, QStringList({"HTMLTipWnd", "AppSettingsWnd", "BooksListWnd", "BookPropertiesWnd", "BookWnd", "BookItemWnd",
                                           "BookItemWnd", "BookItemWnd", "Vat7CreateWnd", "Vat7_v17Wnd", "NewJpkVatWnd",
                                           "JpkXmlConfirmWnd", "NewJpkPkpirWnd", "JpkXmlConfirmWnd", "BooksListWnd",
@@ -477,8 +508,115 @@ TEST_F(FilingsRoadTest, TheMonthsFilingsAreMadeThroughTheWindowsAndPassTheOutsid
     const Qmdataspace::TBookItemsList* march = stored.GetMonths()->FindByMonth(3)->GetItems();
     QStringList numbers;
     for (unsigned i = 0; i < march->GetCount(); ++i)
-        numbers << march->Item(i)->DocumentNumber.GetValue();
-    EXPECT_EQ(numbers, QStringList({"S 1/03/2024", "S 2/03/2024", "Z 1/03/2024", "FV 1/03/2024", "FW 1/03/2024"}));
+        numbers << march->Item(i)->DocumentNumber.GetValue() + QStringLiteral(" (%1)").arg(march->Item(i)->Position.GetValue());
+    // The typed entries keep their numbers; the imported ones follow them.
+    EXPECT_EQ(numbers, QStringList({"S 1/03/2024 (1)", "S 2/03/2024 (2)", "Z 1/03/2024 (3)", "FV 1/03/2024 (4)",
+                                    "FW 1/03/2024 (5)"}));
+}
+
+// The sibling program's invoice of March at 23 % and 8 %, whose store holds the rates in
+// hundredths of a per cent, imported into a new book as the bookkeeper does it; the book's
+// VAT lines, the JPK_VAT of the month and the printed sales register carry the invoice's own
+// figures to the grosz.
+TEST_F(FilingsRoadTest, AnInvoiceAtTwoRatesReachesTheBookTheJpkAndTheRegisterToTheGrosz)
+{
+    EnterTheCompany();
+
+    // A VAT book of 2024 with March, and the sibling program's VAT invoice imported into it.
+    dialogs.Handlers[QStringLiteral("BookPropertiesWnd")] = [](Vcl::TForm&) {
+        TBookPropertiesWnd* header = BookPropertiesWnd();
+        if (!header->BookFrame->CBVat->isChecked())
+            ShellTestClick(header->BookFrame->CBVat);
+        ShellTestClick(header->BOK);
+    };
+    dialogs.Handlers[QStringLiteral("FvConversionWnd")] = [](Vcl::TForm& form) {
+        auto& dialog = dynamic_cast<TFvConversionWnd&>(form);
+        EXPECT_EQ(dialog.CBMonth->currentText(), QStringLiteral("marzec"));
+        ShellTestClick(dialog.BNext);
+    };
+    dialogs.Handlers[QStringLiteral("ImportedBookItemsWnd")] = [](Vcl::TForm& form) {
+        auto& review = dynamic_cast<TImportedBookItemsWnd&>(form);
+        TSmartListItems* rows = review.ImportedBookItemsFrame->ListView->Items();
+        for (int i = 0; i < rows->Count(); ++i)
+            if (rows->Items(i)->Values(1).AsString() == u"FV 1/03/2024")
+                rows->Items(i)->DoValueChanged(TSmartListValue(true), 0);
+        ShellTestClick(review.BImport);
+    };
+    QStringList shownVat;
+    dialogs.Handlers[QStringLiteral("BookItemWnd")] = [&shownVat](Vcl::TForm& form) {
+        auto& editor = static_cast<TBookItemWnd&>(form);
+        TSmartListItems* rows = editor.VatItemsFrame->ListView->Items();
+        for (int i = 0; i < rows->Count(); ++i) {
+            QStringList values;
+            for (int column = 0; column < 4; ++column)
+                values << rows->Items(i)->Values(column).AsString().replace(QChar(0xA0), u' ');
+            shownVat << values.join(u' ');
+        }
+        Screenshot(&editor, "filings_imported_entry.png");
+        ShellTestClick(editor.BCancel);
+    };
+    dialogs.Handlers[QStringLiteral("BookWnd")] = [&](Vcl::TForm&) {
+        TBookWnd* book = BookWnd();
+        SelectMonth(3);
+        ShellTestClick(book->BAddMonth);
+        ShellTestClick(book->ItemsFrame->BFvImport);
+        // The imported entry opened in the editor by a click on its row, as the bookkeeper
+        // checks it.
+        TSmartListView* rows = book->ItemsFrame->ListView;
+        ASSERT_EQ(rows->Items()->Count(), 1);
+        rows->OnItemClick(rows, rows->Items()->Items(0));
+        ShellTestClick(book->BClose);
+    };
+    dialogs.Handlers[QStringLiteral("BooksListWnd")] = [](Vcl::TForm& form) {
+        auto& list = dynamic_cast<TBooksListWnd&>(form);
+        list.ANewBook->Action()->trigger();
+        form.close();
+    };
+    FromMenu("ABooks");
+    // Net, rate, VAT and gross of each line, as the entry's editor shows them.
+    EXPECT_EQ(shownVat, QStringList({"210,00 23 48,30 258,30", "50,00 8 4,00 54,00"}));
+
+    // The JPK_VAT of March: the invoice's row and the month's output tax.
+    const QByteArray vatBytes = MakeMarchJpkVat();
+    const qsizetype row = vatBytes.indexOf("<DowodSprzedazy>FV 1/03/2024</DowodSprzedazy>");
+    ASSERT_GE(row, 0);
+    const QByteArray sale = vatBytes.mid(row, vatBytes.indexOf("</SprzedazWiersz>", row) - row);
+    EXPECT_TRUE(sale.contains("<K_17>50.00</K_17>\r\n<K_18>4.00</K_18>\r\n<K_19>210.00</K_19>\r\n<K_20>48.30</K_20>"))
+        << sale.constData();
+    EXPECT_TRUE(vatBytes.contains("<LiczbaWierszySprzedazy>1</LiczbaWierszySprzedazy>\r\n<PodatekNalezny>52.30<"));
+
+    // The sales register of March, printed to PDF from its window.
+    const QString registerPdf = Out + QStringLiteral("/Rejestr sprzedaży marzec 2024.pdf");
+    int picks = 0;
+    dialogs.Handlers[QStringLiteral("NewVatRegisterWnd")] = [&picks](Vcl::TForm& form) {
+        auto& dialog = dynamic_cast<TNewVatRegisterWnd&>(form);
+        if (++picks > 1) {
+            ShellTestClick(dialog.BCancel);
+            return;
+        }
+        dialog.CBType->setCurrentIndex(0);
+        dialog.CBTypeSelect();
+        ShellTestClick(dialog.PeriodFrame->RBMonth);
+        dialog.PeriodFrame->CBMonth->setCurrentIndex(2);
+        dialog.LoadBooks();
+        ShellTestClick(dialog.BCreate);
+    };
+    dialogs.Handlers[QStringLiteral("VatRegisterWnd")] = [&](Vcl::TForm& form) {
+        auto& window = dynamic_cast<TVatRegisterWnd&>(form);
+        Screenshot(&window, "filings_sales_register.png");
+        dialogs.SaveFiles << registerPdf;
+        ShellTestClick(window.BPdf);
+        ShellTestClick(window.BClose);
+    };
+    FromMenu("AVatRegisters");
+    EXPECT_EQ(picks, 2);
+    ASSERT_TRUE(QFile::exists(registerPdf));
+    const QString printed = DrawnText(registerPdf, Root()).replace(QChar(0xA0), u' ');
+    for (const char* figure : {"23%", "210,00", "48,30", "258,30", "8%", "50,00", "4,00", "54,00", "260,00", "52,30",
+                               "312,30"})
+        EXPECT_TRUE(printed.contains(QString::fromUtf8(figure))) << figure << "\n" << printed.toStdString();
+    // The book's creation, March opened and the import confirmed; no error on the way.
+    EXPECT_EQ(dialogs.Texts.size(), 3) << dialogs.Texts.join(u'|').toStdString();
 }
 
 } // namespace

@@ -306,9 +306,10 @@ void AddOwStockNote(Dbstorage::TDBStorage& store, uint32_t n)
     }
 }
 
-// One line of a document: a product at a net price (or, for receipts, a gross price) and rate.
+// One line of a document: a product at a net price (or, for receipts, a gross price) and a
+// rate as the store holds it, in hundredths of a per cent.
 template <class TRecord, class TList>
-void AddOwLine(TList* list, const char* name, int64_t price, double rate, double quantity, bool gross = false)
+void AddOwLine(TList* list, const char* name, int64_t price, double storedRate, double quantity, bool gross = false)
 {
     auto* line = list ? dynamic_cast<TRecord*>(list->AddNew()) : nullptr;
     if (!line)
@@ -316,7 +317,7 @@ void AddOwLine(TList* list, const char* name, int64_t price, double rate, double
     Zoreradarod::TProduct* product = line->GetProduct();
     product->Name.SetValue(QString::fromUtf8(name));
     product->UnitType.SetValue(QStringLiteral("szt."));
-    product->TaxRate.SetValue(rate);
+    product->TaxRate.SetValue(storedRate);
     if (gross) {
         product->GrossPrice.SetValue(Currency::FromRaw(price * 100));
         product->CalcBy.SetValue(2);
@@ -359,9 +360,9 @@ void AddOwImportMonth(Dbstorage::TDBStorage& store)
     std::unique_ptr<Zoreradarod::TRegularInvoice> invoice(NewOwImportInvoice(1, "FV 1/03/2024", 5, 0));
     invoice->GetSaleData()->DateOfSale.SetValue(EncodeDate(2024, 3, 4));
     invoice->GetInvoiceData()->VatDate.SetValue(EncodeDate(2024, 3, 6));
-    AddOwLine<TRegInvoiceRecord>(invoice->GetRecordsList(), "Drewno bukowe", 10000, 23, 2);
-    AddOwLine<TRegInvoiceRecord>(invoice->GetRecordsList(), "Usługa cięcia", 5000, 8, 1);
-    AddOwLine<TRegInvoiceRecord>(invoice->GetRecordsList(), "Drewno bukowe", 1000, 23, 1);
+    AddOwLine<TRegInvoiceRecord>(invoice->GetRecordsList(), "Drewno bukowe", 10000, 2300, 2);
+    AddOwLine<TRegInvoiceRecord>(invoice->GetRecordsList(), "Usługa cięcia", 5000, 800, 1);
+    AddOwLine<TRegInvoiceRecord>(invoice->GetRecordsList(), "Drewno bukowe", 1000, 2300, 1);
     store.InsertObjectTree(*invoice);
 
     invoice.reset(NewOwImportInvoice(1, "FV 2/03/2024", 10, 1));
@@ -371,7 +372,7 @@ void AddOwImportMonth(Dbstorage::TDBStorage& store)
     store.InsertObjectTree(*invoice);
 
     invoice.reset(NewOwImportInvoice(8, "FW 1/03/2024", 12, 2));
-    AddOwLine<TRegInvoiceRecord>(invoice->GetRecordsList(), "Zakup od rolnika", 20000, 23, 1);
+    AddOwLine<TRegInvoiceRecord>(invoice->GetRecordsList(), "Zakup od rolnika", 20000, 2300, 1);
     store.InsertObjectTree(*invoice);
 
     for (const auto& [number, day, printedBy] : {std::tuple{"RR 1/03/2024", 15, 0u}, std::tuple{"RR 2/03/2024", 16, 1u}}) {
@@ -379,7 +380,7 @@ void AddOwImportMonth(Dbstorage::TDBStorage& store)
         FillOwImportHeader(rr, 3, number, day, 1);
         rr.GetSaleData()->DateOfSale.SetValue(EncodeDate(2024, 3, day - 1));
         rr.GetDocumentData()->PrintedBy.SetValue(printedBy);
-        AddOwLine<Zoreradarod::TRRInvoiceRecord>(rr.GetRecordsList(), "Pszenica", 30000, 7, 1);
+        AddOwLine<Zoreradarod::TRRInvoiceRecord>(rr.GetRecordsList(), "Pszenica", 30000, 700, 1);
         store.InsertObjectTree(rr);
     }
 
@@ -387,7 +388,7 @@ void AddOwImportMonth(Dbstorage::TDBStorage& store)
     FillOwImportHeader(receipt, 7, "R 1/03/2024", 18, 1);
     receipt.GetSaleData()->DateOfSale.SetValue(EncodeDate(2024, 3, 17));
     receipt.GetDocumentData()->UndefinedRecipient.SetValue(true);
-    AddOwLine<Zoreradarod::TReceiptRecord>(receipt.GetRecordsList(), "Porada", 12300, 23, 1, true);
+    AddOwLine<Zoreradarod::TReceiptRecord>(receipt.GetRecordsList(), "Porada", 12300, 2300, 1, true);
     store.InsertObjectTree(receipt);
 
     for (const auto& [number, day, recalculated] : {std::tuple{"FV 3/03/2024", 20, true}, std::tuple{"FV 4/03/2024", 21, false}}) {
@@ -398,11 +399,16 @@ void AddOwImportMonth(Dbstorage::TDBStorage& store)
         data->RecalcCurrency.SetValue(1);
         data->ExchangeRate.SetValue(4.3);
         data->Denominator.SetValue(1);
-        AddOwLine<TRegInvoiceRecord>(invoice->GetRecordsList(), "Export drewna", 10000, 23, 1);
+        AddOwLine<TRegInvoiceRecord>(invoice->GetRecordsList(), "Export drewna", 10000, 2300, 1);
         store.InsertObjectTree(*invoice);
     }
 
     invoice.reset(NewOwImportInvoice(1, "FV 5/04/2024", 2, 1, 4));
+    AddOwLine<TRegInvoiceRecord>(invoice->GetRecordsList(), "Drewno bukowe", 10000, 2300, 1);
+    store.InsertObjectTree(*invoice);
+
+    invoice.reset(NewOwImportInvoice(1, "FV 1/01/2024", 2, 1, 1));
+    invoice->GetSaleData()->DateOfSale.SetValue(EncodeDate(2023, 12, 29));
     AddOwLine<TRegInvoiceRecord>(invoice->GetRecordsList(), "Drewno bukowe", 10000, 23, 1);
     store.InsertObjectTree(*invoice);
 }

@@ -61,6 +61,8 @@ struct TOwFixtureOptions {
 // "FV 3/03/2024"  EUR invoice recalculated into PLN at 4.30, issued 20th; 100.00 EUR net 23 %
 // "FV 4/03/2024"  EUR invoice without recalculation, issued 21st (not imported)
 // "FV 5/04/2024"  VAT invoice of April 2nd (outside the month)
+// "FV 1/01/2024"  VAT invoice issued January 2nd for a sale of December 29th, 2023 (outside the
+//                 month, its event date outside the year)
 inline constexpr uint32_t ImportMonthYear = 2024;
 inline constexpr uint32_t ImportMonthNumber = 3;
 

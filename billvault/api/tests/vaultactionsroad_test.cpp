@@ -1,9 +1,12 @@
 // What the attach routine gives the currency and stock actions: ratebook bound from the
 // program folder, the rate update's messages kept when the process cannot show a box, and the
-// document lines' stock data asked of the library's own server.
+// document lines' stock data asked of the library's own server; and the document-language
+// loader its boxes.
 #include "billvault/api/billvault.h"
+#include "billvault/api/hostdialogboxes.h"
 #include "billvault/currexchngrates/currexchngrates.h"
 #include "billvault/server/rateupdatemessages.h"
+#include "billvault/settings/languagesex.h"
 
 #include "invoices/model/stockdatasource.h"
 #include "platform/os/programfolder.h"
@@ -28,6 +31,16 @@ TEST_F(VaultActionsRoad, AttachBindsRatebookAndTheLinesStockSource)
 {
     EXPECT_NE(Currexchngrates::Ratebook_GetTableCount, nullptr);
     EXPECT_NE(Zoreradarod::StockDataSource(), nullptr);
+    // The loader's messages go to the host's dialog service.
+    Owsettings::TDocLangBoxes* installed = Owsettings::SetDocLangBoxes(nullptr);
+    Owsettings::SetDocLangBoxes(installed);
+    EXPECT_EQ(installed, &Billvaultapi::HostDocLangBoxes());
+}
+
+TEST_F(VaultActionsRoad, WithoutAWidgetApplicationTheLoadersQuestionIsAnsweredNo)
+{
+    // No widget layer in this process: nothing waits on a box, and No leaves a file as it is.
+    EXPECT_EQ(Billvaultapi::HostDocLangBoxes().MessageBox(QStringLiteral("?"), QStringLiteral("Ordwell"), 0x24), 0);
 }
 
 TEST_F(VaultActionsRoad, WithoutRatebookTheUpdateAnswersNoAfterItsMessage)

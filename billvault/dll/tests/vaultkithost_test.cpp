@@ -4,6 +4,9 @@
 
 #include "datacore/dataobjectfactory.h"
 #include "datacore/dataserverlink.h"
+#include "datacore/selectfield.h"
+#include "datacore/selectrecord.h"
+#include "datacore/selectresult.h"
 #include "ledger/model/dbserver.h"
 #include "ledger/model/dbstorage.h"
 #include "ledger/model/qmdataobjectfactory.h"
@@ -20,6 +23,8 @@
 #include <QTemporaryDir>
 
 #include <cstring>
+#include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -50,6 +55,8 @@ protected:
         Packed = Folder->filePath(QStringLiteral("ow-packed.dat"));
         WriteFixture(Plain, {QStringLiteral("3")});
         WriteFixture(Packed, {QStringLiteral("5"), QStringLiteral("--packed")});
+        ImportMonth = Folder->filePath(QStringLiteral("ow-march.dat"));
+        WriteFixture(ImportMonth, {QStringLiteral("--import-month")});
     }
     static void TearDownTestSuite()
     {
@@ -77,14 +84,45 @@ protected:
         return Vaultkit_LoadDatabase() == 1;
     }
 
+    // The query's result as the host reads it.
+    static std::unique_ptr<TSelectResult> Query(uint32_t id, std::vector<const char*> options)
+    {
+        STORLIB_QUERYPARAMS params{options.data(), std::uint32_t(options.size())};
+        THostText text;
+        if (Vaultkit_ExecuteQuery(id, &params, &text.Buffer, &text.Size) != 1)
+            return nullptr;
+        auto result = std::make_unique<TSelectResult>();
+        result->ReadXml(text.Bytes());
+        return result;
+    }
+    // The values of the columns named by their numbers in the rows whose document number is
+    // given, one text a row.
+    static QStringList Rows(const TSelectResult& result, uint32_t numberColumn, const char* number,
+                            std::initializer_list<uint32_t> columns)
+    {
+        QStringList rows;
+        for (unsigned i = 0; i < result.GetRecordCount(); ++i) {
+            const TSelectRecord* record = result.GetRecord(i);
+            if (record->FieldBySymbol(numberColumn)->GetValue() != QLatin1String(number))
+                continue;
+            QStringList values;
+            for (uint32_t column : columns)
+                values << record->FieldBySymbol(column)->GetValue();
+            rows << values.join(u' ');
+        }
+        return rows;
+    }
+
     static QTemporaryDir* Folder;
     static QString Plain;
     static QString Packed;
+    static QString ImportMonth;
 };
 
 QTemporaryDir* VaultkitHost::Folder = nullptr;
 QString VaultkitHost::Plain;
 QString VaultkitHost::Packed;
+QString VaultkitHost::ImportMonth;
 
 TEST_F(VaultkitHost, ExportsExactlyTheTwentyEntries)
 {
@@ -247,6 +285,40 @@ TEST_F(VaultkitHost, NextNumberFollowsTheNumbersThatFitTheTemplate)
     EXPECT_EQ(Vaultkit_GetNextSeqNo(1, march2024, "FV ", "", 4294967295u, &none.Buffer, &none.Size), 0);
     EXPECT_EQ(Vaultkit_GetLastError(), 28u);
     EXPECT_EQ(none.Buffer, nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// The store holds the rates in hundredths of a per cent (2300 and 800); what the host reads
+// gives them, and computes with them, in per cent.
+TEST_F(VaultkitHost, RatesStoredInHundredthsGivePerCentFiguresToTheGrosz)
+{
+    ASSERT_TRUE(Load(ImportMonth));
+    // The VAT sales register, VAT invoices of domestic sales: one row a rate, the rate column
+    // as stored.
+    const std::unique_ptr<TSelectResult> april =
+        Query(44, {"2024-04-01", "2024-04-30", "1", "0", "0", "0", "0", "1", "0", "0", "0"});
+    ASSERT_NE(april, nullptr);
+    EXPECT_EQ(Rows(*april, 864, "FV 5/04/2024", {870, 871, 872, 873}),
+              QStringList({"2300.000000 100.000000 23.000000 123.000000"}));
+    const std::unique_ptr<TSelectResult> march =
+        Query(44, {"2024-03-01", "2024-03-31", "1", "0", "0", "0", "0", "1", "0", "0", "0"});
+    ASSERT_NE(march, nullptr);
+    // 2 x 100.00 and 10.00 at 23 %, 50.00 at 8 %; the invoice's totals on each row.
+    EXPECT_EQ(Rows(*march, 864, "FV 1/03/2024", {870, 871, 872, 873, 874, 875, 876}),
+              QStringList({"2300.000000 210.000000 48.300000 258.300000 260.000000 52.300000 312.300000",
+                           "800.000000 50.000000 4.000000 54.000000 260.000000 52.300000 312.300000"}));
+
+    // The VAT invoices' export, a row a line: the rate as a number in per cent.
+    const std::unique_ptr<TSelectResult> lines = Query(46, {"2024-03-01", "2024-03-31", "1"});
+    ASSERT_NE(lines, nullptr);
+    EXPECT_EQ(Rows(*lines, 1793, "FV 1/03/2024", {213, 468, 215, 216, 217}),
+              QStringList({"Drewno bukowe 23 200 46 246", QStringLiteral("Usługa cięcia 8 50 4 54"),
+                           "Drewno bukowe 23 10 2.3 12.3"}));
+    EXPECT_EQ(Rows(*lines, 1793, "FV 2/03/2024", {468, 217}), QStringList({"0 1000"}));
+    Vaultkit_ResetStorage();
 }
 
 } // namespace

@@ -24,7 +24,8 @@ namespace {
 using Salesquerytest::TQueryData;
 using Salesquerytest::TSalesDocumentHead;
 
-// A line of the cases: a product at a rate (percent) with its net unit price in grosze.
+// A line of the cases: a product at a rate as stored (hundredths of a per cent) with its net
+// unit price in grosze.
 struct TAuditLine {
     const char* Name;
     double Rate;
@@ -44,38 +45,38 @@ protected:
         }
 
         // Regular invoices, in the order they are stored.
-        TwoRatesId = AddRegular({"FV 1/03/2018", 1, 2018, 3, 5}, {{"Deska", 23, 10000}, {"Książka", 8, 5000}},
+        TwoRatesId = AddRegular({"FV 1/03/2018", 1, 2018, 3, 5}, {{"Deska", 2300, 10000}, {"Książka", 800, 5000}},
                                 [](Zoreradarod::TRegularInvoice& invoice) {
                                     invoice.GetSaleData()->DateOfSale.SetValue(EncodeDate(2018, 3, 4));
                                 });
         // Issued in April for a continuous sale of the 10th of March, VAT date in April.
-        AddRegular({"FV 2/03/2018", 1, 2018, 4, 2}, {{"Abonament", 23, 20000}}, [](Zoreradarod::TRegularInvoice& invoice) {
+        AddRegular({"FV 2/03/2018", 1, 2018, 4, 2}, {{"Abonament", 2300, 20000}}, [](Zoreradarod::TRegularInvoice& invoice) {
             invoice.GetSaleData()->DateOfSale.SetValue(EncodeDate(2018, 3, 10));
             invoice.GetSaleData()->ContinuousSale.SetValue(true);
         });
-        AddRegular({"FV 9/02/2018", 1, 2018, 2, 28}, {{"Deska", 23, 10000}}, nullptr);
-        AddRegular({"FV 3/03/2018", 1, 2018, 3, 6, 2}, {{"Deska", 23, 1000}}, nullptr);
-        AddRegular({"FV 4/03/2018", 1, 2018, 3, 6, 2}, {{"Deska", 23, 1000}}, [](Zoreradarod::TRegularInvoice& invoice) {
+        AddRegular({"FV 9/02/2018", 1, 2018, 2, 28}, {{"Deska", 2300, 10000}}, nullptr);
+        AddRegular({"FV 3/03/2018", 1, 2018, 3, 6, 2}, {{"Deska", 2300, 1000}}, nullptr);
+        AddRegular({"FV 4/03/2018", 1, 2018, 3, 6, 2}, {{"Deska", 2300, 1000}}, [](Zoreradarod::TRegularInvoice& invoice) {
             Zoreradarod::TBasicDocumentData* data = invoice.GetDocumentData();
             data->RecalcCurrency.SetValue(1);
             data->RecalcBetweenCurrencies.SetValue(true);
             data->ExchangeRate.SetValue(4.0);
         });
-        AddRegular({"FK 1/03/2018", 2, 2018, 3, 7}, {{"Deska", 23, 10000}}, [](Zoreradarod::TRegularInvoice& invoice) {
+        AddRegular({"FK 1/03/2018", 2, 2018, 3, 7}, {{"Deska", 2300, 10000}}, [](Zoreradarod::TRegularInvoice& invoice) {
             invoice.GetInvoiceData()->VatDate.SetValue(EncodeDate(2018, 3, 31));
         });
-        AddRegular({"FV 5/03/2018", 1, 2018, 3, 8}, {{"Zaliczka", 23, 10000}}, [](Zoreradarod::TRegularInvoice& invoice) {
+        AddRegular({"FV 5/03/2018", 1, 2018, 3, 8}, {{"Zaliczka", 2300, 10000}}, [](Zoreradarod::TRegularInvoice& invoice) {
             invoice.GetInvoiceData()->Scope.SetValue(2);
         });
-        AddRegular({"FV 6/03/2018", 1, 2018, 3, 9}, {{"Deska", 23, 10000}}, [](Zoreradarod::TRegularInvoice& invoice) {
+        AddRegular({"FV 6/03/2018", 1, 2018, 3, 9}, {{"Deska", 2300, 10000}}, [](Zoreradarod::TRegularInvoice& invoice) {
             invoice.GetDocumentData()->Duplicate.SetValue(true);
         });
-        AddRegular({" ", 1, 2018, 3, 9}, {{"Deska", 23, 10000}}, nullptr);
-        AddRegular({"WEW 1/03/2018", 8, 2018, 3, 12}, {{"Deska", 23, 10000}}, [](Zoreradarod::TRegularInvoice& invoice) {
+        AddRegular({" ", 1, 2018, 3, 9}, {{"Deska", 2300, 10000}}, nullptr);
+        AddRegular({"WEW 1/03/2018", 8, 2018, 3, 12}, {{"Deska", 2300, 10000}}, [](Zoreradarod::TRegularInvoice& invoice) {
             invoice.GetSaleData()->DateOfSale.SetValue(EncodeDate(2018, 3, 11));
             invoice.GetSaleData()->ContinuousSale.SetValue(true);
         });
-        AddRegular({"FV 7/03/2018", 1, 2018, 3, 13}, {{"Deska", 23, 10000}}, [](Zoreradarod::TRegularInvoice& invoice) {
+        AddRegular({"FV 7/03/2018", 1, 2018, 3, 13}, {{"Deska", 2300, 10000}}, [](Zoreradarod::TRegularInvoice& invoice) {
             invoice.GetInvoiceData()->Territoriality.SetValue(1);
         });
         // A fiscal receipt printed for the invoice of two rates.
@@ -90,7 +91,7 @@ protected:
         auto* line = dynamic_cast<Zoreradarod::TCrtInvoiceRecord*>(correction.GetRecords()->AddNew());
         line->Name.SetValue(QStringLiteral("Deska"));
         for (auto [state, net] : {std::pair{line->GetBefore(), 100000LL}, std::pair{line->GetAfter(), 50000LL}}) {
-            FillProduct(*state->GetProduct(), "Deska", 23, 100000, 1);
+            FillProduct(*state->GetProduct(), "Deska", 2300, 100000, 1);
             state->NetAmount.SetValue(Currency::FromRaw(net));
             state->TaxAmount.SetValue(Currency::FromRaw(net * 23 / 100));
             state->GrossAmount.SetValue(Currency::FromRaw(net * 123 / 100));
@@ -106,7 +107,7 @@ protected:
         FillHead(daily, {"DZS 1/03/2018", 10, 2018, 3, 22});
         daily.GetReportData()->ReportDate.SetValue(EncodeDate(2018, 3, 21));
         auto* sold = dynamic_cast<Zoreradarod::TDailyRecord*>(daily.GetRecordsList()->AddNew());
-        FillProduct(*sold->GetProduct(), "Chleb", 8, 50000, 1);
+        FillProduct(*sold->GetProduct(), "Chleb", 800, 50000, 1);
         sold->GetQuantityObject()->Quantity.SetValue(3.0);
         Store(daily);
     }
@@ -240,24 +241,24 @@ TEST_F(AuditRegisterQueries, RegisterRowsPerRateWithTheDocumentTotals)
     // Two rates of one invoice: the rate's own sums beside the document's totals, to the grosz.
     EXPECT_EQ(RowOf(query, 0),
               (QList<QByteArray>{"FV 1/03/2018", "2018-03-05", "2018-03-04", "Odbiorca FV 1/03/2018", address,
-                                 "725-000-00-17", "150.000000", "27.000000", "177.000000", "23.000000", "100.000000",
+                                 "725-000-00-17", "150.000000", "27.000000", "177.000000", "2300.000000", "100.000000",
                                  "23.000000", "123.000000"}));
     EXPECT_EQ(RowOf(query, 1).mid(6),
-              (QList<QByteArray>{"150.000000", "27.000000", "177.000000", "8.000000", "50.000000", "4.000000",
+              (QList<QByteArray>{"150.000000", "27.000000", "177.000000", "800.000000", "50.000000", "4.000000",
                                  "54.000000"}));
     // Recalculated from euro.
     EXPECT_EQ(RowOf(query, 2).mid(6),
-              (QList<QByteArray>{"40.000000", "9.200000", "49.200000", "23.000000", "40.000000", "9.200000",
+              (QList<QByteArray>{"40.000000", "9.200000", "49.200000", "2300.000000", "40.000000", "9.200000",
                                  "49.200000"}));
     // The internal invoice's date of sale as stored, though its sale is continuous; the
     // statement's own date and no recipient; the correction's corrected sale and its signed sums.
     EXPECT_EQ(ColumnOf(query, "866").mid(5),
               (QList<QByteArray>{"2018-03-11", "2018-03-21", "2018-02-20"}));
     EXPECT_EQ(RowOf(query, 6).mid(3),
-              (QList<QByteArray>{"", "", "", "15.000000", "1.200000", "16.200000", "8.000000", "15.000000", "1.200000",
+              (QList<QByteArray>{"", "", "", "15.000000", "1.200000", "16.200000", "800.000000", "15.000000", "1.200000",
                                  "16.200000"}));
     EXPECT_EQ(RowOf(query, 7).mid(6),
-              (QList<QByteArray>{"-5.000000", "-1.150000", "-6.150000", "23.000000", "-5.000000", "-1.150000",
+              (QList<QByteArray>{"-5.000000", "-1.150000", "-6.150000", "2300.000000", "-5.000000", "-1.150000",
                                  "-6.150000"}));
 }
 

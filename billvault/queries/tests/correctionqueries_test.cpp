@@ -121,7 +121,7 @@ protected:
         Zoreradarod::TDailyReport fromGrossPrices;
         FillHead(fromGrossPrices, {"DZS 2/05/2019", 10, 2019, 5, 8});
         fromGrossPrices.GetInvoiceData()->CalculationMethod.SetValue(2);
-        AddDailyLine(fromGrossPrices, "Bułka", 23, 123000, 2, 1.0);
+        AddDailyLine(fromGrossPrices, "Bułka", 2300, 123000, 2, 1.0);
         Store(fromGrossPrices);
 
         Zoreradarod::TDailyReport withoutLines;
@@ -160,7 +160,7 @@ protected:
         line->Name.SetValue(QString::fromUtf8(name));
         line->Title.SetValue(QStringLiteral("Zmiana ilości"));
         for (auto [state, values] : {std::pair{line->GetBefore(), before}, std::pair{line->GetAfter(), after}}) {
-            FillProduct(*state->GetProduct(), name, 23, 1000000, 1);
+            FillProduct(*state->GetProduct(), name, 2300, 1000000, 1);
             state->GetProduct()->UnitType.SetValue(state == line->GetAfter() ? QStringLiteral("m3") : QString());
             state->GetQuantity()->Quantity.SetValue(values.Quantity);
             state->NetAmount.SetValue(Currency::FromRaw(values.Net));

@@ -150,7 +150,7 @@ protected:
             auto* line = dynamic_cast<Zoreradarod::TRegInvoiceRecord*>(invoice.GetRecordsList()->AddNew());
             Zoreradarod::TProduct* product = line->GetProduct();
             product->Name.SetValue(QStringLiteral("Drewno bukowe"));
-            product->TaxRate.SetValue(23);
+            product->TaxRate.SetValue(2300);
             product->NetPrice.SetValue(Currency::FromRaw(1000000));
             product->CalcBy.SetValue(1);
             product->UpdatePrices();

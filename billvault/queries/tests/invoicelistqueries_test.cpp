@@ -46,13 +46,14 @@ namespace {
 
 using Dbstorage::TQueryData;
 
-// A product line of the fixture: name, net price in grosz, quantity, price decimals.
+// A product line of the fixture: name, net price in grosz, quantity, price decimals, and the
+// rate as the store holds it (hundredths of a per cent).
 struct TListFixtureLine {
     const char* Name;
     int64_t NetGrosz;
     double Quantity;
     uint8_t Decimals = 0;
-    double Rate = 23;
+    double Rate = 2300;
 };
 
 constexpr TListFixtureLine ListFixtureBeech{"Drewno bukowe", 10000, 1.0};
@@ -211,7 +212,7 @@ protected:
         invoice.GetRRData()->Fund.SetValue(fund);
         invoice.GetRRData()->FundMethod.SetValue(2);
         auto* record = dynamic_cast<Zoreradarod::TRRInvoiceRecord*>(invoice.GetRecordsList()->AddNew());
-        FillProduct(*record->GetProduct(), {"Żyto", 5000, 10.0, 0, 7}, 1);
+        FillProduct(*record->GetProduct(), {"Żyto", 5000, 10.0, 0, 700}, 1);
         record->GetQuantityObject()->Quantity.SetValue(10.0);
         FStore->InsertObjectTree(invoice);
     }
@@ -407,7 +408,7 @@ TEST_F(InvoiceListQueries, TheVatExportGivesARowALineWithTheInvoiceTotals)
     EXPECT_EQ(ColumnOf(perLine, "215").mid(0, 5), (QList<QByteArray>{"20", "20", "14", "12", "15"}));
     EXPECT_EQ(ColumnOf(perLine, "217").mid(0, 5), (QList<QByteArray>{"24.6", "24.6", "17.22", "14.76", "15"}));
     // Net 81.00, VAT 15.18, gross 96.18 on each of the five rows; the nails are exempt (-1).
-    EXPECT_EQ(ColumnOf(perLine, "468").mid(0, 5), (QList<QByteArray>{"0.23", "0.23", "0.23", "0.23", "-1"}));
+    EXPECT_EQ(ColumnOf(perLine, "468").mid(0, 5), (QList<QByteArray>{"23", "23", "23", "23", "-1"}));
     for (const char* total : {"1883", "1884", "1885"}) {
         const QList<QByteArray> totals = ColumnOf(perLine, total).mid(0, 5);
         EXPECT_EQ(totals.count(totals.first()), 5) << total;

@@ -89,14 +89,15 @@ protected:
         }
     }
 
-    // A product with its price given (basis 1 net, 2 gross) and the price that follows.
-    static void FillProduct(Zoreradarod::TProduct& product, const char* name, double rate, int64_t rawPrice,
+    // A product with its price given (basis 1 net, 2 gross) and the price that follows; the
+    // rate as the store holds it, in hundredths of a per cent.
+    static void FillProduct(Zoreradarod::TProduct& product, const char* name, double storedRate, int64_t rawPrice,
                             unsigned basis)
     {
         product.Name.SetValue(QString::fromUtf8(name));
         product.UnitType.SetValue(QStringLiteral("szt."));
         product.Symbol.SetValue(QStringLiteral("S-") + QString::fromUtf8(name).left(3));
-        product.TaxRate.SetValue(rate);
+        product.TaxRate.SetValue(storedRate);
         product.CalcBy.SetValue(basis);
         if (basis == 2)
             product.GrossPrice.SetValue(Currency::FromRaw(rawPrice));

@@ -29,7 +29,7 @@ protected:
         auto* line = dynamic_cast<Zoreradarod::TRegInvoiceRecord*>(invoice.GetRecordsList()->AddNew());
         line->GetProduct()->Name.SetValue(QStringLiteral("Drewno bukowe"));
         line->GetProduct()->NetPrice.SetValue(Currency::FromRaw(1000000));
-        line->GetProduct()->TaxRate.SetValue(23);
+        line->GetProduct()->TaxRate.SetValue(2300);
         line->GetProduct()->CalcBy.SetValue(1);
         line->GetProduct()->UpdatePrices();
         line->GetQuantityObject()->Quantity.SetValue(2);

@@ -48,9 +48,9 @@ protected:
         FCounting = std::make_unique<TRecordTestServer>(*FStore);
         Network::RegisterDBServer(FCounting.get());
         Network::InstallRecordStockData();
-        BoltItem = AddStocked(QStringLiteral("Bolt M6"), "kg", true, 8, QStringLiteral("ŚRUBA M6"), 12.5);
-        NutItem = AddStocked(QStringLiteral("Nakrętka"), "", false, 8, QString(), 4);
-        AddStocked(QStringLiteral("Olej"), "l", true, 23, QStringLiteral("OLEJ"), 2);
+        BoltItem = AddStocked(QStringLiteral("Bolt M6"), "kg", true, 800, QStringLiteral("ŚRUBA M6"), 12.5);
+        NutItem = AddStocked(QStringLiteral("Nakrętka"), "", false, 800, QString(), 4);
+        AddStocked(QStringLiteral("Olej"), "l", true, 2300, QStringLiteral("OLEJ"), 2);
         FLines = dynamic_cast<Zoreradarod::TRegularInvoiceRecordsList*>(FInvoice.GetRecordsList());
     }
     void TearDown() override
@@ -72,7 +72,7 @@ protected:
         product->Name.SetValue(name);
         product->UnitType.SetValue(QStringLiteral("szt."));
         product->NetPrice.SetValue(Currency::FromRaw(1000000));
-        product->TaxRate.SetValue(23);
+        product->TaxRate.SetValue(2300);
         product->CalcBy.SetValue(1);
         product->UpdatePrices();
         line->GetQuantityObject()->Quantity.SetValue(1);
@@ -111,29 +111,29 @@ TEST_F(RecordStockData, OneLineTakesItsStockItemQuantityAndUnit)
 TEST_F(RecordStockData, FiscalDataAndTheRateOnlyWhenAsked)
 {
     Zoreradarod::TRegInvoiceRecord* oil = AddLine(QStringLiteral("Olej"));
-    oil->GetProduct()->TaxRate.SetValue(8);
+    oil->GetProduct()->TaxRate.SetValue(800);
     oil->GetProduct()->UpdatePrices();
     oil->LoadFiscalData(false);
     EXPECT_TRUE(oil->GetProduct()->Fiscal.GetValue());
     EXPECT_EQ(oil->GetProduct()->FiscalName.GetValue(), QStringLiteral("OLEJ"));
-    EXPECT_EQ(oil->GetProduct()->TaxRate.GetValue(), 8.0);
+    EXPECT_EQ(oil->GetProduct()->TaxRate.GetValue(), 800.0);
 
     oil->LoadFiscalData(true);
-    EXPECT_EQ(oil->GetProduct()->TaxRate.GetValue(), 23.0);
+    EXPECT_EQ(oil->GetProduct()->TaxRate.GetValue(), 2300.0);
     EXPECT_EQ(oil->GetProduct()->GrossPrice.GetValue(), Currency::FromRaw(1230000)) << "the gross follows the rate";
 
     // Not fiscal: the rate stays.
     Zoreradarod::TRegInvoiceRecord* nut = AddLine(QStringLiteral("Nakrętka"));
     nut->LoadFiscalData(true);
     EXPECT_FALSE(nut->GetProduct()->Fiscal.GetValue());
-    EXPECT_EQ(nut->GetProduct()->TaxRate.GetValue(), 23.0);
+    EXPECT_EQ(nut->GetProduct()->TaxRate.GetValue(), 2300.0);
 
     // A reverse-charge invoice keeps its rates.
     FInvoice.GetInvoiceData()->ReverseCharge.SetValue(true);
     Zoreradarod::TRegInvoiceRecord* bolt = AddLine(QStringLiteral("Bolt M6"));
     bolt->LoadFiscalData(true);
     EXPECT_TRUE(bolt->GetProduct()->Fiscal.GetValue());
-    EXPECT_EQ(bolt->GetProduct()->TaxRate.GetValue(), 23.0);
+    EXPECT_EQ(bolt->GetProduct()->TaxRate.GetValue(), 2300.0);
     EXPECT_EQ(bolt->GetProduct()->FiscalName.GetValue(), QStringLiteral("ŚRUBA M6"));
 
     bolt->GetProduct()->Name.SetValue(QString());
@@ -164,7 +164,7 @@ TEST_F(RecordStockData, AListAsksOnceForItsActiveLines)
     FLines->LoadFiscalData(true);
     EXPECT_EQ(FCounting->Requests, 2);
     EXPECT_EQ(bolt->GetProduct()->FiscalName.GetValue(), QStringLiteral("ŚRUBA M6"));
-    EXPECT_EQ(bolt->GetProduct()->TaxRate.GetValue(), 8.0);
+    EXPECT_EQ(bolt->GetProduct()->TaxRate.GetValue(), 800.0);
     EXPECT_FALSE(blank->GetProduct()->Fiscal.GetValue());
     EXPECT_FALSE(gone->GetProduct()->Fiscal.GetValue());
 }

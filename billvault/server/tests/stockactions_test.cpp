@@ -69,13 +69,14 @@ TEST_F(StockActions, StockOfProductsByNameIgnoresCaseAndBlanks)
 
 TEST_F(StockActions, FiscalDataOfProductsByName)
 {
-    const uint32_t bolt = AddListedProduct(QStringLiteral("Bolt M6"), "kg", true, 8, QStringLiteral("ŚRUBA STAL"));
-    const uint32_t plain = AddListedProduct(QStringLiteral("Usługa"), "h", false, 23, QString());
-    const QString line = QString::number(bolt) + QStringLiteral(";1;8;ŚRUBA STAL");
+    // The rate goes out as the store holds it, in hundredths of a per cent.
+    const uint32_t bolt = AddListedProduct(QStringLiteral("Bolt M6"), "kg", true, 800, QStringLiteral("ŚRUBA STAL"));
+    const uint32_t plain = AddListedProduct(QStringLiteral("Usługa"), "h", false, 2300, QString());
+    const QString line = QString::number(bolt) + QStringLiteral(";1;800;ŚRUBA STAL");
     EXPECT_EQ(AskExtended({{"exaction", "30"}, {"productnames", QStringLiteral("Bolt M6\r\n\r\nBOLT M6 ")}}),
               (line + QStringLiteral("\r\n\r\n") + line).toUtf8());
     EXPECT_EQ(AskExtended({{"exaction", "30"}, {"productnames", QStringLiteral("USŁUGA\r\nbrak")}}),
-              (QString::number(plain) + QStringLiteral(";0;23;\r\n0;0;0;")).toUtf8());
+              (QString::number(plain) + QStringLiteral(";0;2300;\r\n0;0;0;")).toUtf8());
 }
 
 TEST_F(StockActions, TrimmingKeepsTheNewestEventsOfEachItem)

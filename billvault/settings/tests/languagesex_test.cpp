@@ -1,3 +1,4 @@
+#include "billvault/api/hostdialogboxes.h"
 #include "billvault/settings/languagesex.h"
 #include "billvault/settings/mysettings.h"
 #include "foundation/guiglossa.h"
@@ -21,15 +22,14 @@ using namespace Owsettings;
 
 namespace {
 
-// The loader's boxes shown through the shared dialog service, as the host shows them.
-class TDocLangTestBoxes : public TDocLangBoxes {
+// The loader's boxes as the library's attach installs them: through the host's dialog
+// service, found in the running process.
+class TDocLangTestBoxes {
 public:
-    TDocLangTestBoxes() : FPrevious(SetDocLangBoxes(this)) {}
-    ~TDocLangTestBoxes() override { SetDocLangBoxes(FPrevious); }
-    int MessageBox(const QString& text, const QString& caption, unsigned flags) override
-    {
-        return Vcl::DialogService().MessageBox(text, caption, flags);
-    }
+    TDocLangTestBoxes() : FPrevious(SetDocLangBoxes(&Billvaultapi::HostDocLangBoxes())) {}
+    ~TDocLangTestBoxes() { SetDocLangBoxes(FPrevious); }
+    TDocLangTestBoxes(const TDocLangTestBoxes&) = delete;
+    TDocLangTestBoxes& operator=(const TDocLangTestBoxes&) = delete;
 
 private:
     TDocLangBoxes* FPrevious;

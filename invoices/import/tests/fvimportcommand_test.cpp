@@ -14,6 +14,8 @@
 #include "ledger/model/vatitemslist.h"
 #include "ledger/model/vatrecord.h"
 #include "ledger/windows/bookitemsframe.h"
+#include "ledger/windows/customerslistwnd.h"
+#include "gui/lists/selectresultframe.h"
 #include "platform/vcl/checkbox.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/stdctrls.h"
@@ -54,16 +56,26 @@ protected:
         book.reset();
         FvImportFixture::TearDown();
     }
-    // The entries frame over March of a stored 2024 book, the month open.
-    void OpenMarch(bool vatTaxable)
+    // The entries frame over March (or another month) of a stored 2024 book, the month open.
+    void OpenMarch(bool vatTaxable, int month = 3)
     {
         bookId = StoreBook(vatTaxable);
         book = LoadBook(bookId);
-        Month(*book, 3)->Status.SetValue(Qmdataspace::msOpen);
+        Month(*book, month)->Status.SetValue(Qmdataspace::msOpen);
         frame = std::make_unique<TBookItemsFrame>();
         Translate(frame.get());
-        frame->SetObjectList(Month(*book, 3)->GetItems());
+        frame->SetObjectList(Month(*book, month)->GetItems());
         frame->Rebuild();
+    }
+    // "number (position)" of the month's live entries, in their order.
+    static QStringList Positions(Qmdataspace::TBook& shown, int month)
+    {
+        QStringList rows;
+        Qmdataspace::TBookItemsList* items = Month(shown, month)->GetItems();
+        for (unsigned i = 0; i < items->GetCount(); ++i)
+            if (const TBookItem* item = items->Item(i); item->IsNotDeleted())
+                rows << QStringLiteral("%1 (%2)").arg(item->DocumentNumber.GetValue()).arg(item->Position.GetValue());
+        return rows;
     }
     // Ticks the review's rows whose document numbers are given, then "Importuj".
     std::function<void(TImportedBookItemsWnd&)> TickAndImport(const QStringList& numbers)
@@ -153,6 +165,148 @@ TEST_F(FvImportCommandTest, TheTickedDocumentsBecomeEntriesOfTheMonthInTheStoreA
     frame->grab().save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/bookitemsframe-imported.png"));
 }
 
+TEST_F(FvImportCommandTest, TheImportedRecipientsAreListedInTheCustomersDictionaryWhenTheSettingsAskForIt)
+{
+    const bool savedAutoSave = Settings()->CustomersAutoSave();
+    for (const bool autoSave : {true, false}) {
+        store.ClearAll();
+        Settings()->SetCustomersAutoSave(autoSave);
+        OpenMarch(true);
+        OnDialog = [](TFvConversionWnd& dialog) {
+            if (!dialog.CBReceipt->Checked())
+                QTest::mouseClick(dialog.CBReceipt, Qt::LeftButton);
+            QTest::mouseClick(dialog.BNext, Qt::LeftButton);
+        };
+        OnReview = TickAndImport({"FV 1/03/2024", "FW 1/03/2024", "R 1/03/2024"});
+        QTest::mouseClick(frame->BFvImport, Qt::LeftButton);
+        ASSERT_EQ(MonthEntries(*book).size(), 3) << autoSave;
+
+        TCustomersListWnd list;
+        Translate(&list);
+        list.RunQuery();
+        list.FillResult();
+        QStringList listed;
+        for (int row = 0; row < list.SelectResultFrame->GetRowCount(); ++row)
+            listed << list.SelectResultFrame->ListData(row, 0);
+        // The receipt names no recipient and adds none.
+        const QStringList expected = autoSave ? QStringList({QStringLiteral("Zakład Usług Leśnych „Gałąź” Żaneta Ćwik & Syn <Łódź>"),
+                                                             QStringLiteral("Odbiorca 2 spółka jawna")})
+                                              : QStringList();
+        EXPECT_EQ(listed, expected) << autoSave;
+        EXPECT_EQ(EntriesOnDisk().size(), 3) << "the customers are written with the book";
+    }
+    Settings()->SetCustomersAutoSave(savedAutoSave);
+}
+
+TEST_F(FvImportCommandTest, DocumentsOfAnotherPeriodAreRefusedOrBookedOnlyInTheConfirmedMonth)
+{
+    const QString importQuestion = QStringLiteral("Na pewno zaimportować wybrane rekordy?");
+    const QString aprilQuestion = QStringLiteral(
+        "Wybrano dokumenty z miesiąca: kwiecień 2024, a zostaną one zaksięgowane w edytowanym miesiącu: marzec "
+        "2024. Na pewno zaksięgować je w tym miesiącu?");
+    const struct {
+        const char* Name;
+        int Year;
+        int MonthIndex;
+        int Answer;
+        QStringList Boxes;
+        QStringList Entries;
+    } cases[] = {
+        {"another year", 2023, 2, Vcl::IDYES,
+         {"Wybrano dokumenty z roku 2023, a edytowana księga jest prowadzona na rok 2024. Dokumenty można "
+          "zaimportować tylko do księgi roku, z którego pochodzą."},
+         {}},
+        {"another month, not confirmed", 2024, 3, Vcl::IDNO, {aprilQuestion}, {}},
+        {"another month, confirmed", 2024, 3, Vcl::IDYES,
+         {aprilQuestion, importQuestion,
+          "Data zdarzenia tych dokumentów nie należy do miesiąca: marzec 2024: FV 5/04/2024. Na pewno zaksięgować "
+          "je w tym miesiącu?"},
+         {"FV 5/04/2024 (1, shown, 1 VAT lines)"}},
+    };
+    for (const auto& c : cases) {
+        dialogs.Boxes.clear();
+        dialogs.BoxAnswer = c.Answer;
+        DialogShowings = 0;
+        OpenMarch(true);
+        bool stayedOpen = false;
+        OnDialog = [&c, &stayedOpen](TFvConversionWnd& dialog) {
+            dialog.UDYear->SetPosition(c.Year);
+            dialog.CBMonth->SetItemIndex(c.MonthIndex);
+            QTest::mouseClick(dialog.BNext, Qt::LeftButton);
+            stayedOpen = dialog.ModalResult() == Vcl::mrNone;
+        };
+        OnReview = TickAndImport({"FV 5/04/2024"});
+        QTest::mouseClick(frame->BFvImport, Qt::LeftButton);
+        EXPECT_EQ(BoxTexts(), c.Boxes) << c.Name;
+        EXPECT_EQ(stayedOpen, c.Entries.isEmpty()) << c.Name;
+        EXPECT_EQ(MonthEntries(*LoadBook(bookId)), c.Entries) << c.Name;
+    }
+    EXPECT_EQ(Month(*book, 3)->GetItems()->Item(0)->EventDate.GetValue(), EncodeDate(2024, 4, 2))
+        << "the date stays as the document gives it";
+}
+
+TEST_F(FvImportCommandTest, AnEventDateOfAnotherYearIsRefusedAndTheReviewShownAgain)
+{
+    OpenMarch(true, 1);
+    OnDialog = [this](TFvConversionWnd& dialog) {
+        QTest::mouseClick(DialogShowings == 1 ? dialog.BNext : dialog.BCancel, Qt::LeftButton);
+    };
+    int reviews = 0;
+    OnReview = [this, &reviews](TImportedBookItemsWnd& review) {
+        // Ticked the first time; the second time the user leaves.
+        if (++reviews == 1)
+            TickAndImport({"FV 1/01/2024"})(review);
+    };
+    QTest::mouseClick(frame->BFvImport, Qt::LeftButton);
+    EXPECT_EQ(reviews, 2);
+    EXPECT_EQ(DialogShowings, 2) << "leaving the review goes back to the dialog";
+    EXPECT_EQ(BoxTexts(), QStringList({"Na pewno zaimportować wybrane rekordy?",
+                                       "Data zdarzenia tych dokumentów nie należy do roku 2024, na który prowadzona "
+                                       "jest księga: FV 1/01/2024. Nie mogą one zostać zaksięgowane w tej księdze; "
+                                       "odznacz je albo zaimportuj je do księgi ich roku."}));
+    EXPECT_TRUE(Positions(*LoadBook(bookId), 1).isEmpty());
+    EXPECT_TRUE(Saves.isEmpty());
+}
+
+TEST_F(FvImportCommandTest, AClosedLaterMonthKeepsItsNumbers)
+{
+    OpenMarch(true);
+    Qmdataspace::TBookMonth* april = Month(*book, 4);
+    april->Status.SetValue(Qmdataspace::msClosed);
+    for (const char* number : {"Z 1/04/2024", "Z 2/04/2024"}) {
+        TBookItem* entry = april->GetItems()->NewItem();
+        entry->SetInserted(true);
+        entry->DocumentNumber.SetValue(QString::fromUtf8(number));
+        entry->Account.SetValue(6);
+    }
+    book->GetMonths()->RenumberAllPositions();
+    const QStringList aprilNumbers = {"Z 1/04/2024 (1)", "Z 2/04/2024 (2)"};
+    ASSERT_EQ(Positions(*book, 4), aprilNumbers);
+
+    // Into the book: refused, since the new entries would come before April's.
+    OnDialog = [](TFvConversionWnd& dialog) { QTest::mouseClick(dialog.BNext, Qt::LeftButton); };
+    OnReview = TickAndImport({"FV 1/03/2024"});
+    QTest::mouseClick(frame->BFvImport, Qt::LeftButton);
+    EXPECT_EQ(BoxTexts(), QStringList({"Miesiąc kwiecień 2024 jest już zamknięty. Wpisy dodane do wcześniejszego "
+                                       "miesiąca zmieniłyby numery jego wpisów, dlatego import do tego miesiąca nie "
+                                       "jest możliwy. Zaimportuj dokumenty do ostatniego otwartego miesiąca albo "
+                                       "najpierw ponownie otwórz późniejsze miesiące."}));
+    EXPECT_TRUE(MonthEntries(*book).isEmpty());
+
+    // Into the VAT register alone: the entries stay out of the book's numbering and go in.
+    dialogs.Boxes.clear();
+    OnDialog = [](TFvConversionWnd& dialog) {
+        QTest::mouseClick(dialog.CBBookIntoPkpir, Qt::LeftButton);
+        QTest::mouseClick(dialog.BNext, Qt::LeftButton);
+    };
+    QTest::mouseClick(frame->BFvImport, Qt::LeftButton);
+    FvConversionWnd()->CBBookIntoPkpir->SetChecked(true);
+    EXPECT_EQ(BoxTexts(), QStringList({"Na pewno zaimportować wybrane rekordy?"}));
+    auto stored = LoadBook(bookId);
+    EXPECT_EQ(MonthEntries(*stored), QStringList({"FV 1/03/2024 (1, hidden, 2 VAT lines)"}));
+    EXPECT_EQ(Positions(*stored, 4), aprilNumbers);
+}
+
 TEST_F(FvImportCommandTest, SummaryModeAddsOneEntryPerGroupAndTheDocumentsHiddenOnlyWithVatData)
 {
     for (const bool vat : {true, false}) {
@@ -201,7 +355,7 @@ TEST_F(FvImportCommandTest, EveryWayBackAddsNothing)
     frame->BFvImportClick();
     EXPECT_EQ(passes, 2);
 
-    // A month without documents: the notice, and the dialog again.
+    // A month without documents (another month, confirmed): the notice, and the dialog again.
     passes = 0;
     OnDialog = [&passes](TFvConversionWnd& dialog) {
         dialog.CBMonth->SetItemIndex(5);
@@ -209,7 +363,9 @@ TEST_F(FvImportCommandTest, EveryWayBackAddsNothing)
     };
     frame->BFvImportClick();
     EXPECT_EQ(passes, 2);
-    EXPECT_EQ(BoxTexts(), QStringList({"Nie znaleziono dokumentów spełniających wskazane kryteria importu."}));
+    EXPECT_EQ(BoxTexts(), QStringList({"Wybrano dokumenty z miesiąca: czerwiec 2024, a zostaną one zaksięgowane w "
+                                       "edytowanym miesiącu: marzec 2024. Na pewno zaksięgować je w tym miesiącu?",
+                                       "Nie znaleziono dokumentów spełniających wskazane kryteria importu."}));
 
     EXPECT_TRUE(MonthEntries(*book).isEmpty());
     EXPECT_TRUE(MonthEntries(*LoadBook(bookId)).isEmpty());

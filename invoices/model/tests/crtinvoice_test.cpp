@@ -68,7 +68,7 @@ protected:
     {
         Zoreradarod::TProduct& product = *state.GetProduct();
         product.UnitType.SetValue(QStringLiteral("szt."));
-        product.TaxRate.SetValue(want.Rate);
+        product.SetVatRate(want.Rate);
         if (want.Basis == 2)
             product.GrossPrice.SetValue(FvMoney(want.Price));
         else
@@ -468,7 +468,7 @@ protected:
         Zoreradarod::TProduct& product = *line->GetProduct();
         product.Name.SetValue(QString::fromUtf8(name));
         product.UnitType.SetValue(QStringLiteral("szt."));
-        product.TaxRate.SetValue(rate);
+        product.SetVatRate(rate);
         (basis == 1 ? product.NetPrice : product.GrossPrice).SetValue(FvMoney(price));
         product.CalcBy.SetValue(basis);
         product.UpdatePrices();

@@ -1,11 +1,28 @@
 #include "fvmodeltest.h"
 
+#include "invoices/model/accountingnote.h"
 #include "invoices/model/actualissuer.h"
 #include "invoices/model/actualrecipient.h"
 #include "invoices/model/actualrecipientslist.h"
+#include "invoices/model/basicdocumentdata.h"
+#include "invoices/model/crtinvoice.h"
+#include "invoices/model/crtnote.h"
 #include "invoices/model/customer.h"
+#include "invoices/model/dailyreport.h"
+#include "invoices/model/goodsdispatchednote.h"
+#include "invoices/model/goodsreceivednote.h"
+#include "invoices/model/interestnote.h"
+#include "invoices/model/order.h"
+#include "invoices/model/paymentreceipt.h"
+#include "invoices/model/receipt.h"
+#include "invoices/model/regularinvoice.h"
+#include "invoices/model/reminder.h"
+#include "invoices/model/rrinvoice.h"
 
 #include "datacore/selectquery.h"
+
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -146,6 +163,124 @@ TEST_F(FvModelTest, ActualIssuerCarriesItsCustomer)
     ASSERT_NE(issuer->GetCustomer(), nullptr);
     EXPECT_EQ(issuer->GetCustomer()->GetLinkColumn(), 2063);
     EXPECT_EQ(issuers.GetQuery()->GetQueryId(), 96u);
+}
+
+// ---- the role of a party in each class of document
+
+using Zoreradarod::TBasicDocument;
+
+// The parties a case asks about, by what they are to the document.
+enum class FvRoleParty {
+    Issuer,
+    Recipient,
+    CorrectedSeller,
+    CorrectedPurchaser,
+    UsedReceiver,   // the recipient's role-1 party, its use flag set
+    UnusedReceiver, // the same with the flag clear
+    IssuersTwin,    // another object with the issuer's values
+};
+
+const TCustomer* FvRolePartyOf(TBasicDocument& document, FvRoleParty party, TCustomer& twin)
+{
+    const auto* correction = dynamic_cast<const Zoreradarod::TCrtDocument*>(&document);
+    switch (party) {
+    case FvRoleParty::Issuer:
+        return document.GetIssuer();
+    case FvRoleParty::Recipient:
+        return document.GetRecipient();
+    case FvRoleParty::CorrectedSeller:
+        return correction ? correction->GetCorrectedSeller() : nullptr;
+    case FvRoleParty::CorrectedPurchaser:
+        return correction ? correction->GetCorrectedPurchaser() : nullptr;
+    case FvRoleParty::UsedReceiver:
+    case FvRoleParty::UnusedReceiver: {
+        TActualRecipient* receiver = document.GetRecipient()->GetActualRecipients()->GetOrAddRole1();
+        receiver->Use.SetValue(party == FvRoleParty::UsedReceiver);
+        return receiver->GetCustomer();
+    }
+    case FvRoleParty::IssuersTwin:
+        twin.AssignValues(*document.GetIssuer(), false, false);
+        return &twin;
+    }
+    return nullptr;
+}
+
+struct FvRoleCase {
+    const char* Name;
+    std::function<std::unique_ptr<TBasicDocument>()> Document;
+    FvRoleParty Party;
+    int Role;
+};
+
+template <class TDocument>
+std::unique_ptr<TBasicDocument> FvDocument()
+{
+    return std::make_unique<TDocument>();
+}
+
+// An RR invoice printed by the purchaser (0) or by the farmer who sells (1).
+std::function<std::unique_ptr<TBasicDocument>()> FvRRInvoice(unsigned printedBy)
+{
+    return [printedBy] {
+        auto invoice = std::make_unique<Zoreradarod::TRRInvoice>();
+        invoice->GetDocumentData()->PrintedBy.SetValue(printedBy);
+        return std::unique_ptr<TBasicDocument>(std::move(invoice));
+    };
+}
+
+const FvRoleCase FvRoleCases[] = {
+    {"OrderIssuer", FvDocument<Zoreradarod::TOrder>, FvRoleParty::Issuer, 1},
+    {"OrderRecipient", FvDocument<Zoreradarod::TOrder>, FvRoleParty::Recipient, 2},
+    {"ReminderIssuer", FvDocument<Zoreradarod::TReminder>, FvRoleParty::Issuer, 1},
+    {"ReminderRecipient", FvDocument<Zoreradarod::TReminder>, FvRoleParty::Recipient, 2},
+    {"InterestNoteIssuer", FvDocument<Zoreradarod::TInterestNote>, FvRoleParty::Issuer, 1},
+    {"InterestNoteRecipient", FvDocument<Zoreradarod::TInterestNote>, FvRoleParty::Recipient, 2},
+    {"AccountingNoteIssuer", FvDocument<Zoreradarod::TAccountingNote>, FvRoleParty::Issuer, 1},
+    {"AccountingNoteRecipient", FvDocument<Zoreradarod::TAccountingNote>, FvRoleParty::Recipient, 2},
+    {"AnEqualCustomerIsNoParty", FvDocument<Zoreradarod::TAccountingNote>, FvRoleParty::IssuersTwin, 0},
+    {"VatInvoiceSeller", FvDocument<Zoreradarod::TRegularInvoice>, FvRoleParty::Issuer, 1},
+    {"VatInvoicePurchaser", FvDocument<Zoreradarod::TRegularInvoice>, FvRoleParty::Recipient, 2},
+    {"ReceiptSeller", FvDocument<Zoreradarod::TReceipt>, FvRoleParty::Issuer, 1},
+    // The farmer sells: on an RR invoice the seller takes role 2, whoever prints it.
+    {"RRInvoiceByPurchaserPurchaser", FvRRInvoice(0), FvRoleParty::Issuer, 1},
+    {"RRInvoiceByPurchaserSeller", FvRRInvoice(0), FvRoleParty::Recipient, 2},
+    {"RRInvoiceBySellerSeller", FvRRInvoice(1), FvRoleParty::Issuer, 2},
+    {"RRInvoiceBySellerPurchaser", FvRRInvoice(1), FvRoleParty::Recipient, 1},
+    {"CorrectingInvoiceSeller", FvDocument<Zoreradarod::TCrtInvoice>, FvRoleParty::Issuer, 1},
+    {"CorrectingInvoicePurchaser", FvDocument<Zoreradarod::TCrtInvoice>, FvRoleParty::Recipient, 2},
+    {"CorrectingNoteIssuer", FvDocument<Zoreradarod::TCrtNote>, FvRoleParty::Issuer, 1},
+    {"CorrectingNoteCorrectedSeller", FvDocument<Zoreradarod::TCrtNote>, FvRoleParty::CorrectedSeller, 1},
+    {"CorrectingNoteRecipient", FvDocument<Zoreradarod::TCrtNote>, FvRoleParty::Recipient, 2},
+    {"CorrectingNoteCorrectedPurchaser", FvDocument<Zoreradarod::TCrtNote>, FvRoleParty::CorrectedPurchaser, 2},
+    {"DailyReportIssuer", FvDocument<Zoreradarod::TDailyReport>, FvRoleParty::Issuer, 1},
+    {"DailyReportAnyCustomer", FvDocument<Zoreradarod::TDailyReport>, FvRoleParty::IssuersTwin, 1},
+    {"DispatchedNoteIssuer", FvDocument<Zoreradarod::TGoodsDispatchedNote>, FvRoleParty::Issuer, 1},
+    {"DispatchedNoteRecipient", FvDocument<Zoreradarod::TGoodsDispatchedNote>, FvRoleParty::Recipient, 2},
+    {"DispatchedNoteReceiverInUse", FvDocument<Zoreradarod::TGoodsDispatchedNote>, FvRoleParty::UsedReceiver, 2},
+    {"DispatchedNoteReceiverNotInUse", FvDocument<Zoreradarod::TGoodsDispatchedNote>, FvRoleParty::UnusedReceiver, 0},
+    {"ReceivedNoteIssuer", FvDocument<Zoreradarod::TGoodsReceivedNote>, FvRoleParty::Issuer, 1},
+    {"ReceivedNoteSupplier", FvDocument<Zoreradarod::TGoodsReceivedNote>, FvRoleParty::Recipient, 2},
+    {"PaymentDocumentHasNoRoles", FvDocument<Zoreradarod::TPaymentReceipt>, FvRoleParty::Issuer, 0},
+};
+
+class FvCustomerRoles : public FvModelTest, public ::testing::WithParamInterface<FvRoleCase> {};
+
+TEST_P(FvCustomerRoles, InTheDocument)
+{
+    const FvRoleCase& c = GetParam();
+    const std::unique_ptr<TBasicDocument> document = c.Document();
+    TCustomer twin;
+    const TCustomer* party = FvRolePartyOf(*document, c.Party, twin);
+    ASSERT_NE(party, nullptr);
+    EXPECT_EQ(party->GetRoleInDocument(document.get()), c.Role);
+}
+
+INSTANTIATE_TEST_SUITE_P(Documents, FvCustomerRoles, ::testing::ValuesIn(FvRoleCases),
+                         [](const ::testing::TestParamInfo<FvRoleCase>& info) { return info.param.Name; });
+
+TEST_F(FvModelTest, CustomerHasNoRoleWithoutADocument)
+{
+    EXPECT_EQ(TCustomer().GetRoleInDocument(nullptr), 0);
 }
 
 } // namespace

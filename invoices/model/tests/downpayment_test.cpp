@@ -107,7 +107,7 @@ protected:
                                                                    : product.GrossPrice.GetValue();
             lines << QStringLiteral("%1|%2|%3|%4%5")
                          .arg(product.Name.AsString())
-                         .arg(product.TaxRate.GetValue())
+                         .arg(product.GetVatRate())
                          .arg(records.GetRecord(i)->GetQuantity())
                          .arg(product.CalcBy.GetValue() == 1 ? QStringLiteral("net ") : QStringLiteral("gross "))
                          .arg(QString::number(double(price.ToReal()), 'f', 2));

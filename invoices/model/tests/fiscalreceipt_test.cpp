@@ -247,7 +247,7 @@ TEST_F(FiscalReceiptTest, DispatchNoteAndReceiptFillEachOther)
     Zoreradarod::TGoodsDispatchedNote linked;
     receipt.FillDispatchNote(&linked);
     ASSERT_EQ(linked.GetRecords()->GetCount(), 1u);
-    EXPECT_EQ(linked.GetRecords()->GetRecord(0)->GetProduct()->TaxRate.GetValue(), 8.0);
+    EXPECT_EQ(linked.GetRecords()->GetRecord(0)->GetProduct()->GetVatRate(), 8.0);
 }
 
 } // namespace

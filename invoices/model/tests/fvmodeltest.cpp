@@ -37,7 +37,7 @@ void SetFvLine(Zoreradarod::TStockManagingRecordBase& line, const char* price, d
     ASSERT_NE(product, nullptr);
     product->Name.SetValue(name.isEmpty() ? QStringLiteral("towar %1").arg(rate) : name);
     product->UnitType.SetValue(QStringLiteral("szt."));
-    product->TaxRate.SetValue(rate);
+    product->SetVatRate(rate);
     if (basis == 2)
         product->GrossPrice.SetValue(FvMoney(price));
     else

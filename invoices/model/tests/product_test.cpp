@@ -33,6 +33,28 @@ TEST_F(FvModelTest, ProductHandlersKeepDiscountAndRateInRange)
     EXPECT_EQ(product.TaxRate.GetValue(), 23.0);
 }
 
+// The stored column holds hundredths of a per cent; the special rates stay as codes.
+TEST_F(FvModelTest, ProductRateIsStoredInHundredthsAndReadInPercent)
+{
+    const struct {
+        double Stored;
+        double Percent;
+    } cases[] = {{2300, 23}, {800, 8}, {550, 5.5}, {500, 5}, {0, 0}, {-1, -1}, {-2, -2}, {-3, -3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Percent);
+        TProduct stored;
+        stored.TaxRate.SetValue(c.Stored);
+        EXPECT_EQ(stored.GetVatRate(), c.Percent);
+        TProduct typed;
+        typed.SetVatRate(c.Percent);
+        EXPECT_EQ(typed.TaxRate.GetValue(), c.Stored);
+    }
+    // A negative rate that is no special code becomes 0 through the column's handler.
+    TProduct product;
+    product.SetVatRate(-5);
+    EXPECT_EQ(product.TaxRate.GetValue(), 0.0);
+}
+
 struct FvPriceCase {
     const char* Name;
     unsigned Basis;
@@ -63,7 +85,7 @@ TEST_P(FvProductPrices, Update)
     product.CalcBy.SetValue(c.Basis);
     product.NetPrice.SetValue(FvMoney(c.Net));
     product.GrossPrice.SetValue(FvMoney(c.Gross));
-    product.TaxRate.SetValue(c.Rate);
+    product.SetVatRate(c.Rate);
     product.PriceResolution.SetValue(c.Decimals);
     product.UpdatePrices();
     EXPECT_EQ(product.NetPrice.GetValue(), FvMoney(c.ExpectedNet));

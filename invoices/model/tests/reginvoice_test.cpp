@@ -40,7 +40,7 @@ protected:
         Zoreradarod::TProduct& product = *line->GetProduct();
         product.Name.SetValue(QStringLiteral("towar %1").arg(invoice.GetRecordsList()->GetCount()));
         product.UnitType.SetValue(QStringLiteral("szt."));
-        product.TaxRate.SetValue(want.Rate);
+        product.SetVatRate(want.Rate);
         product.PriceResolution.SetValue(want.Decimals);
         product.Discount.SetValue(want.OwnDiscount);
         if (want.Basis == 2)
@@ -323,7 +323,7 @@ TEST_F(RegInvoiceTest, AmountsFollowEveryChange)
     EXPECT_EQ(invoice.GetGrossTotal(), FvMoney("24.60"));
     line->GetQuantityObject()->Quantity.SetValue(3);
     EXPECT_EQ(invoice.GetGrossTotal(), FvMoney("36.90"));
-    line->GetProduct()->TaxRate.SetValue(8);
+    line->GetProduct()->SetVatRate(8);
     EXPECT_EQ(invoice.GetGrossTotal(), FvMoney("32.40"));
     EXPECT_EQ(invoice.GetTaxRate(0), 8.0);
     invoice.GetInvoiceData()->DiscountType.SetValue(2);

@@ -142,6 +142,26 @@ TEST_P(RemWordings, DescribeTheDeadline)
 INSTANTIATE_TEST_SUITE_P(Languages, RemWordings, ::testing::ValuesIn(RemWordingCases),
                          [](const ::testing::TestParamInfo<RemWordingCase>& info) { return info.param.Name; });
 
+// A document language's texts name the language and nothing more: the unit words are the
+// document format's own.
+TEST_F(RemWording, TextsNamingOnlyTheLanguageStillGiveTheWords)
+{
+    const struct {
+        const char* Language;
+        unsigned Kind;
+        int Count;
+        const char* Expected;
+    } cases[] = {{"pl", 1, 14, "14 dni"}, {"en", 2, 2, "2 weeks"}, {"de", 3, 1, "1 Monat"}};
+    for (const auto& c : cases) {
+        NumbersTexts::Table().clear();
+        SetLanguage(c.Language);
+        TAppointedDate date;
+        date.Kind.SetValue(c.Kind);
+        date.Count.SetValue(c.Count);
+        EXPECT_EQ(date.Describe(RemDate(2019, 1, 31), false).toStdString(), c.Expected) << c.Language;
+    }
+}
+
 TEST_F(RemWording, ShippedPolishTextsNameTheirLanguage)
 {
     EXPECT_EQ(QDX_LngStrW("PAYMENTS", "PaymentDateToWords"), QStringLiteral("pl"));

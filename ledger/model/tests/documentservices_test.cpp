@@ -212,8 +212,9 @@ public:
     void ExecuteQuery(uint32_t, bool, uint32_t, uint32_t, const QStringList&, Datacore::TServerLists&) override {}
     void LoadObject(TBasicDataObject&, unsigned) override {}
     uint32_t InsertObject(TBasicDataObject& object, const Dbstorage::TDuplicationInfo* duplication,
-                          const uint32_t*) override
+                          const uint32_t* dictSaveParam) override
     {
+        Listed = dictSaveParam ? int(*dictSaveParam) : -1;
         InsertedType = object.GetTypeId();
         InsertedId = object.GetId();
         if (auto* customer = dynamic_cast<TCustomer*>(&object))
@@ -233,6 +234,7 @@ public:
     uint32_t InsertedId = 99;
     QString InsertedName;
     Dbstorage::TDuplicationInfo Duplication;
+    int Listed = 0;
 };
 
 TEST_F(DocumentServices, AutoSavedCustomerIsANewCopyThatOverwritesADirectoryDuplicate)
@@ -250,6 +252,7 @@ TEST_F(DocumentServices, AutoSavedCustomerIsANewCopyThatOverwritesADirectoryDupl
     EXPECT_EQ(link.InsertedName, QStringLiteral("Żabka sp. z o.o."));
     EXPECT_EQ(link.Duplication.Duplicates, Dbstorage::TDuplicationInfo::OverwriteDuplicates);
     EXPECT_EQ(link.Duplication.DuplicationParam, 1);
+    EXPECT_EQ(link.Listed, 1) << "a new customer is listed in the directory";
     EXPECT_EQ(customer.GetId(), 5u);
 }
 

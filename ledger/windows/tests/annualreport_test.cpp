@@ -185,3 +185,61 @@ TEST_F(AnnualReportTest, TheReportHasThirteenRowsWithoutContributionsAndCaptions
 }
 
 } // namespace
+
+namespace {
+
+class AnnualReportAmountsTest : public AnnualReportTest {};
+
+TEST_F(AnnualReportAmountsTest, AmountsAreShownAndPrintedInTheRegionalMoneyForm)
+{
+    Qmdataspace::TBook book;
+    book.Year.SetValue(2026);
+    book.GetCompany()->FullName.SetValue(QStringLiteral("Piekarnia Łęcka"));
+    const struct {
+        int Month;
+        unsigned Account;
+        Currency Amount;
+    } entries[] = {{2, Qmdataspace::akOtherExpenses, Currency::FromRaw(7919000)},
+                   {3, Qmdataspace::akSales, Currency::FromRaw(228571000)},
+                   {3, Qmdataspace::akOtherExpenses, Currency::FromRaw(7201000)}};
+    for (const auto& entry : entries) {
+        Qmdataspace::TBookMonth* month = Month(book, entry.Month);
+        month->Status.SetValue(Qmdataspace::msClosed);
+        Qmdataspace::TBookItem* item = month->GetItems()->NewItem();
+        item->Account.SetValue(entry.Account);
+        item->Amount.SetValue(entry.Amount);
+    }
+    store.InsertObjectTree(book);
+
+    TAnnualBookReportWnd report;
+    report.ClearBooks();
+    report.AddBook(book.GetId());
+    report.Year = 2026;
+    report.RunQuery();
+    report.FillResult();
+    ASSERT_EQ(report.SelectResultFrame->GetRowCount(), 13);
+    const QString space(QChar(0x00A0));
+    // Month, sales, other revenues, total revenues, total costs, income: as the grid shows
+    // them, and as the printout's rows hold them.
+    const struct {
+        int Row;
+        QStringList Cells;
+    } rows[] = {{1, {"0,00", "0,00", "0,00", "791,90", "-791,90"}},
+                {2, {"22" + space + "857,10", "0,00", "22" + space + "857,10", "720,10", "22" + space + "137,00"}},
+                {12, {"22" + space + "857,10", "0,00", "22" + space + "857,10", "1" + space + "512,00",
+                      "21" + space + "345,10"}}};
+    TColsRange columns;
+    for (unsigned column : {322u, 286u, 287u, 288u, 289u, 290u})
+        columns.Include(column);
+    for (const auto& row : rows) {
+        QStringList shown;
+        for (int column = 1; column <= 5; ++column)
+            shown << report.SelectResultFrame->ListData(row.Row, column);
+        EXPECT_EQ(shown, row.Cells) << row.Row;
+        QStringList printed;
+        report.AppendObjectRow(printed, report.SelectResultFrame->GetRow(row.Row), columns, tsFolioview);
+        EXPECT_EQ(printed.mid(1), row.Cells) << row.Row;
+    }
+}
+
+} // namespace

@@ -29,6 +29,7 @@
 #include "ledger/windows/bookitemtemplatewnd.h"
 #include "ledger/windows/bookitemwnd.h"
 #include "ledger/windows/customerframe.h"
+#include "ledger/windows/customerslistwnd.h"
 #include "ledger/windows/equipmentrecorditemwnd.h"
 #include "ledger/windows/stocktakingtypeframe.h"
 #include "ledger/windows/vatqualificationframe.h"
@@ -197,12 +198,15 @@ TEST_F(BookItemEditor, EachCheckAnsweredNoKeepsTheWindowOpenAndCancelRestoresThe
             c.Spoil();
             Save();
             stayedOpen = wnd->isVisible();
+            // The spoilt entry is a change: leaving asks, and Yes restores the entry.
+            dialogs.BoxAnswer = Vcl::IDYES;
             QTest::mouseClick(wnd->BCancel, Qt::LeftButton);
         });
         EXPECT_TRUE(stayedOpen) << c.Name;
         EXPECT_EQ(result, Vcl::mrCancel) << c.Name;
-        ASSERT_EQ(dialogs.Boxes.size(), 1) << c.Name;
+        ASSERT_EQ(dialogs.Boxes.size(), 2) << c.Name;
         EXPECT_EQ(dialogs.Boxes[0].Text, QString::fromUtf8(c.Text)) << c.Name;
+        EXPECT_EQ(dialogs.Boxes[1].Text, QStringLiteral("Na pewno odrzucić zmiany?")) << c.Name;
         EXPECT_EQ(EntryEditorXml(*entry), before) << c.Name;
     }
     // Answered Yes, the same entry is saved.
@@ -214,6 +218,40 @@ TEST_F(BookItemEditor, EachCheckAnsweredNoKeepsTheWindowOpenAndCancelRestoresThe
               }),
               Vcl::mrOk);
     EXPECT_EQ(entry->DocumentNumber.GetValue(), QString());
+}
+
+TEST_F(BookItemEditor, LeavingWithoutSavingAsksExactlyWhenSomethingChanged)
+{
+    const QByteArray before = EntryEditorXml(*entry);
+    const std::function<void()> leaves[] = {
+        [&] { QTest::mouseClick(wnd->BCancel, Qt::LeftButton); },
+        [&] { QTest::keyClick(wnd->VatItemsFrame->ListView, Qt::Key_Escape); },
+        [&] { wnd->close(); },
+    };
+    const char* names[] = {"Anuluj", "Esc in the VAT lines", "close box"};
+    for (int i = 0; i < 3; ++i) {
+        // Untouched: closes without a question.
+        dialogs.Boxes.clear();
+        EXPECT_EQ(Edit([&] { leaves[i](); }), Vcl::mrCancel) << names[i];
+        EXPECT_TRUE(dialogs.Boxes.isEmpty()) << names[i];
+
+        // Typed work: asked; No keeps the window and the typing, Yes restores the entry.
+        dialogs.Boxes.clear();
+        dialogs.BoxAnswer = Vcl::IDNO;
+        QString kept;
+        const int result = Edit([&] {
+            Retype(wnd->EEventDescription, QStringLiteral("Zakup wiertarki i wkrętarki"));
+            leaves[i]();
+            kept = wnd->ModalResult() == Vcl::mrNone ? wnd->EEventDescription->text() : QString();
+            dialogs.BoxAnswer = Vcl::IDYES;
+            leaves[i]();
+        });
+        EXPECT_EQ(result, Vcl::mrCancel) << names[i];
+        EXPECT_EQ(kept, QStringLiteral("Zakup wiertarki i wkrętarki")) << names[i];
+        ASSERT_EQ(dialogs.Boxes.size(), 2) << names[i];
+        EXPECT_EQ(dialogs.Boxes[0].Text, QStringLiteral("Na pewno odrzucić zmiany?")) << names[i];
+        EXPECT_EQ(EntryEditorXml(*entry), before) << names[i];
+    }
 }
 
 TEST_F(BookItemEditor, AnInvestmentOutsideVatNeedsNoDocumentNumberAndKeepsItsVatDates)
@@ -244,6 +282,44 @@ TEST_F(BookItemEditor, ChangingTheEventDateMovesTheVatDates)
     for (TDateTime date : {record->VatDate.GetValue(), record->IssueDate.GetValue(), record->SaleDate.GetValue(),
                            record->ReceptionDate.GetValue()})
         EXPECT_EQ(date, EncodeDate(2026, 3, 15));
+}
+
+TEST_F(BookItemEditor, AnImpossibleDateIsRefusedAtTheFieldAndNeverReplaced)
+{
+    const QString refusal =
+        QStringLiteral("„31.02.2026” nie jest prawidłową datą. Wpisz istniejącą datę albo wybierz ją z kalendarza.");
+    QStringList boxes;
+    QString keptText;
+    bool fieldFocused = false;
+    bool stayedOpen = false;
+    const int result = Edit([&] {
+        wnd->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(wnd.get(), 2000));
+        QLineEdit* field = wnd->EventDateFrame->EDate;
+        Retype(field, QStringLiteral("31.02.2026"));
+        // Leaving the field: the date frame's message, the text kept and the field focused again.
+        QTest::keyClick(field, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        for (const auto& box : dialogs.Boxes)
+            boxes << box.Text;
+        keptText = field->text();
+        fieldFocused = field->hasFocus();
+        // Saving refuses the field as well, once.
+        Save();
+        stayedOpen = wnd->ModalResult() == Vcl::mrNone;
+        QCoreApplication::processEvents();
+        boxes << QStringLiteral("--");
+        for (const auto& box : dialogs.Boxes.mid(1))
+            boxes << box.Text;
+        Retype(field, QStringLiteral("31.03.2026"));
+        Save();
+    });
+    EXPECT_EQ(boxes, QStringList({refusal, "--", refusal}));
+    EXPECT_EQ(keptText, QStringLiteral("31.02.2026"));
+    EXPECT_TRUE(fieldFocused);
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(result, Vcl::mrOk);
+    EXPECT_EQ(entry->EventDate.GetValue(), EncodeDate(2026, 3, 31));
 }
 
 TEST_F(BookItemEditor, AClosedMonthIsReadOnlyAndClosingLeavesTheEntryAsItWas)
@@ -311,6 +387,40 @@ TEST_F(BookItemEditor, CustomersAreCopiedIntoTheDictionaryWhenTheSettingsAskForI
     Edit([&] { Save(); });
     EXPECT_EQ(customers->Count(), 1u);
     EXPECT_EQ(entry->GetCustomer()->Name.GetValue(), QString()) << "an undefined customer is cleared";
+}
+
+TEST_F(BookItemEditor, TypedCustomersAreListedInTheCustomersDictionaryOnce)
+{
+    Settings()->SetCustomersAutoSave(true);
+    const struct {
+        const char* Name;
+        const char* Address;
+        const char* Nip;
+    } typed[] = {{"Piekarnia Kłos", "ul. Łąkowa 3, Łódź", "7251234567"},
+                 {"Młyn Żuraw", "Zgierz, ul. Polna 1", ""},
+                 {"Hurtownia Ćma", "", "5272523080"},
+                 // The same NIP again: the listed customer takes the new name, no second row.
+                 {"Piekarnia Kłos s.c.", "ul. Łąkowa 3, Łódź", "7251234567"}};
+    for (const auto& customer : typed) {
+        Edit([&] {
+            wnd->CustomerFrame->EName->selectAll();
+            wnd->CustomerFrame->EName->del();
+            TypeText(wnd->CustomerFrame->EName, QString::fromUtf8(customer.Name));
+            wnd->CustomerFrame->MAddress->clear();
+            TypeText(wnd->CustomerFrame->MAddress, QString::fromUtf8(customer.Address));
+            Retype(wnd->CustomerFrame->ENIP, QString::fromUtf8(customer.Nip));
+            Save();
+        });
+    }
+    TCustomersListWnd list;
+    Translate(&list);
+    list.RunQuery();
+    list.FillResult();
+    QStringList rows;
+    for (int row = 0; row < list.SelectResultFrame->GetRowCount(); ++row)
+        rows << list.SelectResultFrame->ListData(row, 0) + QStringLiteral(" | ") +
+                    list.SelectResultFrame->ListData(row, 2);
+    EXPECT_EQ(rows, QStringList({"Piekarnia Kłos s.c. | 7251234567", "Młyn Żuraw | ", "Hurtownia Ćma | 5272523080"}));
 }
 
 TEST_F(BookItemEditor, SaveAsTemplateStoresANewTemplateWithTheEntrysLines)

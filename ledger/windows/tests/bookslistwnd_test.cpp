@@ -138,6 +138,47 @@ TEST_F(BooksListTest, ACancelledOrUnconfirmedHeaderMakesNoBook)
     EXPECT_EQ(dialogs.Modal, QStringList({QStringLiteral("BookPropertiesWnd")}));
 }
 
+TEST_F(BooksListTest, ASecondBookOfTheSameCompanyAndYearIsRefusedWithItsReason)
+{
+    StoreBook(2026, 1, "Piekarnia Łęcka");
+    const struct {
+        const char* Name;
+        const char* Company;
+        int Year;
+        bool Made;
+    } cases[] = {{"same company and year", "  piekarnia łęcka ", 2026, false},
+                 {"another year", "Piekarnia Łęcka", 2027, true},
+                 {"another company", "Młyn Żuraw", 2026, true}};
+    for (const auto& c : cases) {
+        dialogs.Boxes.clear();
+        const size_t before = StoredBookIds().size();
+        TBooksListWnd list;
+        list.RunQuery();
+        list.FillResult();
+        bool stayedOpen = false;
+        Handlers[QStringLiteral("BookPropertiesWnd")] = [&](Vcl::TForm&) {
+            Dialog()->CompanyFrame->EFullName->setText(QString::fromUtf8(c.Company));
+            Dialog()->BookFrame->UDYear->SetPosition(c.Year);
+            QTest::mouseClick(Dialog()->BOK, Qt::LeftButton);
+            stayedOpen = Dialog()->ModalResult() == Vcl::mrNone;
+            if (stayedOpen)
+                QTest::mouseClick(Dialog()->BCancel, Qt::LeftButton);
+        };
+        Handlers[QStringLiteral("BookWnd")] = [&](Vcl::TForm&) { QTest::mouseClick(BookWnd()->BClose, Qt::LeftButton); };
+        list.ANewBook->Execute();
+        EXPECT_EQ(StoredBookIds().size(), before + (c.Made ? 1 : 0)) << c.Name;
+        EXPECT_EQ(stayedOpen, !c.Made) << c.Name;
+        ASSERT_FALSE(dialogs.Boxes.isEmpty()) << c.Name;
+        if (c.Made)
+            EXPECT_TRUE(dialogs.Boxes.back().Text.startsWith(QStringLiteral("Przed utworzeniem księgi"))) << c.Name;
+        else
+            EXPECT_EQ(dialogs.Boxes.back().Text,
+                      QStringLiteral("Księga firmy piekarnia łęcka na rok 2026 już istnieje. Firma prowadzi jedną "
+                                     "księgę na rok: otwórz istniejącą księgę z listy ksiąg albo wybierz inny rok."))
+                << c.Name;
+    }
+}
+
 TEST_F(BooksListTest, NextYearCopyKeepsTheHeaderAndCompanyWithEmptyMonths)
 {
     const uint32_t model = StoreBook(2025, 3, "Zakład Żółwia");

@@ -132,17 +132,27 @@ TEST_F(EquipmentRecordWindow, AnItemAddedAndSavedReachesTheDataFile)
     EXPECT_EQ(item->RecordId.GetValue(), 1u);
 }
 
-TEST_F(EquipmentRecordWindow, CancelAsksTheDiscardQuestionAndNoKeepsTheWindow)
+TEST_F(EquipmentRecordWindow, CancelAsksTheDiscardQuestionOnlyAfterAChangeAndNoKeepsTheWindow)
 {
     StoreItem("Regał", 3, 0);
-    dialogs.Answers = {Vcl::IDNO, Vcl::IDYES};
-    bool stayed = false;
+    // A deletion declined changes nothing: the window closes without a question.
+    dialogs.Answers = {Vcl::IDNO};
     Open([&](TEquipmentRecordWnd& w) {
-        // A deletion that is then discarded.
         Row(w, 0)->SetChecked(true);
         w.ItemsFrame->BDelete->click();
         w.BCancel->click();
-        stayed = w.isVisible();
+    });
+    EXPECT_EQ(dialogs.Texts, QStringList({QStringLiteral("Na pewno usunąć zaznaczone elementy?")}));
+
+    // A deletion that is then discarded: asked, No keeps the window, Yes drops the deletion.
+    dialogs.Texts.clear();
+    dialogs.Answers = {Vcl::IDYES, Vcl::IDNO, Vcl::IDYES};
+    bool stayed = false;
+    Open([&](TEquipmentRecordWnd& w) {
+        Row(w, 0)->SetChecked(true);
+        w.ItemsFrame->BDelete->click();
+        w.BCancel->click();
+        stayed = w.ModalResult() == Vcl::mrNone;
         w.BCancel->click();
     });
     EXPECT_TRUE(stayed);

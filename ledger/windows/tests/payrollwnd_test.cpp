@@ -158,13 +158,23 @@ TEST_F(PayrollWindows, AnArchivalEmployeeLeavesTheListUntilArchivalOnesAreShown)
     EXPECT_TRUE(stored->Archival.GetValue());
 }
 
-TEST_F(PayrollWindows, CancelAsksTheDiscardQuestionAndNoKeepsTheWindowOpen)
+TEST_F(PayrollWindows, CancelAsksTheDiscardQuestionOnlyAfterAChangeAndNoKeepsTheWindowOpen)
 {
+    // Nothing changed: the window closes without a word.
+    OpenPayroll([&](TPayrollWnd& w) { w.BCancel->click(); });
+    EXPECT_TRUE(dialogs.Texts.isEmpty());
+
+    // An employee added: asked, No keeps the window, Yes drops the employee.
     dialogs.Answers = {Vcl::IDNO, Vcl::IDYES};
+    OnEditor([](TEmployeeWnd& e) {
+        e.EmployeeFrame->ELastName->setText(QStringLiteral("Nowak"));
+        e.BOK->click();
+    });
     bool stayed = false;
     OpenPayroll([&](TPayrollWnd& w) {
+        w.EmployeesFrame->BAdd->click();
         w.BCancel->click();
-        stayed = w.isVisible();
+        stayed = w.ModalResult() == Vcl::mrNone;
         w.BCancel->click();
     });
     EXPECT_TRUE(stayed);
