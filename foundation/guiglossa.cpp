@@ -44,8 +44,10 @@ ArgListW& ListW()
 
 Platform::DynamicLibrary& Library()
 {
-    static Platform::DynamicLibrary library;
-    return library;
+    // Never destroyed: a bound library stays loaded until the process ends, also while the
+    // process ends (only an explicit unbinding unloads it).
+    static auto* library = new Platform::DynamicLibrary;
+    return *library;
 }
 
 // The text-returning entries all follow one pattern: a buffer of TextBufferSize units,
