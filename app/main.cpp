@@ -15,8 +15,10 @@
 #include "foundation/windows/splashwnd.h"
 #include "foundation/windows/folderdialog.h"
 #include "platform/os/exception.h"
+#include "platform/os/resources.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/instancechannel.h"
+#include "platform/vcl/programlook.h"
 
 #include <QApplication>
 
@@ -24,6 +26,9 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("qm"));
+    Vcl::LoadToolkitTranslation();
+    Vcl::SetProgramIcon(Platform::RcData(Platform::FindResourceModule(QStringLiteral("qm")),
+                                         QStringLiteral("IDB_ABOUT_LOGO")));
     UseFolderDialog();
     try {
         InitApplication(true);

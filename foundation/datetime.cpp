@@ -22,9 +22,14 @@ struct Stamp {
     int64_t msecs = 0; // time of day in milliseconds
 };
 
+// The dates of the type end in the year 9999, some three million days from day 0; far beyond
+// that a count's milliseconds no longer fit in 64 bits.
+constexpr double MaxStampDays = 1e11;
+
+// A count that is no number, or lies beyond every moment, reads as day 0.
 Stamp ToStamp(double value)
 {
-    if (!std::isfinite(value))
+    if (!std::isfinite(value) || std::fabs(value) >= MaxStampDays)
         return {};
     const int64_t all = std::llrint(value * static_cast<double>(MSecsPerDay));
     Stamp s;

@@ -7,6 +7,7 @@
 #include "foundation/appsettingsbase.h"
 #include "foundation/custominifile.h"
 #include "foundation/dbsafememinifile.h"
+#include "fuzz/settingsroundtrip.h"
 #include "platform/os/exception.h"
 #include "platform/os/programfolder.h"
 
@@ -85,22 +86,6 @@ protected:
     }
 };
 
-void SettingsFuzzStream(const QByteArray& bytes)
-{
-    TSettingsFuzzObject settings;
-    settings.SetIncludeHeader(false);
-    settings.LoadFromStream(bytes);
-    QByteArray first;
-    settings.SaveToStream(first);
-    TSettingsFuzzObject again;
-    again.SetIncludeHeader(false);
-    again.LoadFromStream(first);
-    QByteArray second;
-    again.SaveToStream(second);
-    if (second != first)
-        std::abort();
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -115,7 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     const QByteArray bytes(reinterpret_cast<const char*>(data) + 1, qsizetype(size - 1));
     if (data[0] & 1)
-        SettingsFuzzStream(bytes);
+        FuzzSettingsRoundTrip<TSettingsFuzzObject>(bytes, false);
     else
         SettingsFuzzIni(bytes);
     return 0;

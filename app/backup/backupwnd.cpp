@@ -27,7 +27,6 @@
 #include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QTabBar>
 #include <QVBoxLayout>
 
 VCL_DEFINE_CLASS(TBackupWnd, TBaseForm::StaticClass())
@@ -142,9 +141,8 @@ TBackupWnd::TBackupWnd(Vcl::TComponent* owner, QWidget* parent) : TBaseForm(owne
     SetCancelButton(BClose);
     resize(520, 300);
     // The tabs take 45 % of the page control's width and the close button's height.
-    PGC->setStyleSheet(QStringLiteral("QTabBar::tab { width: %1px; height: %2px; }")
-                           .arg(PGC->width() * 45 / 100)
-                           .arg(BClose->sizeHint().height()));
+    PGC->SetTabWidthShare(0.45);
+    PGC->SetTabHeight(BClose->sizeHint().height());
 
     connect(RBDatabase, &QRadioButton::clicked, this, [this] { RBDatabaseClick(); });
     connect(RBSettings, &QRadioButton::clicked, this, [this] { RBDatabaseClick(); });
@@ -186,14 +184,38 @@ void TBackupWnd::SuggestDestinationFile()
     EDestinationFile->deselect();
 }
 
+TDateTime TBackupWnd::ReadArchiveCreationTime(const QString& fileName, int type)
+{
+    if (type == 1) {
+        Dbstorage::TArchiveInformation information;
+        Dbstorage::GetDBStorage()->ReadArchiveFileHeader(fileName, information);
+        return information.SaveTime;
+    }
+    QFile file(fileName);
+    if (file.open(QIODevice::ReadOnly)) {
+        while (!file.atEnd()) {
+            const QString line = QString::fromLatin1(file.readLine()).trimmed();
+            const qsizetype equals = line.indexOf(u'=');
+            if (equals < 0 || line.left(equals) != QStringLiteral("CreationDateTime"))
+                continue;
+            // A text that names no time gives 0, shown as unknown.
+            return DBStrToDateTime(line.mid(equals + 1));
+        }
+    }
+    return TDateTime();
+}
+
+QString TBackupWnd::ArchiveDateTimeText(TDateTime time)
+{
+    return double(time) == 0 ? QStringLiteral("???")
+                             : DateTimeToQDateTime(time).toString(QStringLiteral("dd-MM-yyyy HH:mm"));
+}
+
 void TBackupWnd::UpdateControls()
 {
     BBackup->setEnabled(!EDestinationFile->text().trimmed().isEmpty());
     CBCompress->setEnabled(RBDatabase->Checked());
-    const QString time = double(FArchiveDateTime) == 0
-        ? QStringLiteral("???")
-        : DateTimeToQDateTime(FArchiveDateTime).toString(QStringLiteral("dd-MM-yyyy HH:mm"));
-    LArchiveDateTime->SetCaption(QDX_LngStrW("BACKUPWND", "ArchiveDateTime", time));
+    LArchiveDateTime->SetCaption(QDX_LngStrW("BACKUPWND", "ArchiveDateTime", ArchiveDateTimeText(FArchiveDateTime)));
     const char* typeKey = FArchiveType == 1 ? "LSourceTypeData"
         : FArchiveType == 2                 ? "LSourceTypeSettings"
                                             : "LSourceTypeUnknown";
@@ -264,28 +286,11 @@ void TBackupWnd::SBSourceFileClick()
         return;
     const int type = ArchiveTypeOfFile(choice.FileName);
     TDateTime created;
-    if (type == 1) {
-        Dbstorage::TArchiveInformation information;
-        try {
-            Dbstorage::GetDBStorage()->ReadArchiveFileHeader(choice.FileName, information);
-        } catch (const Dbstorage::ECorruptedStorage&) {
-            ErrorMsg(BackupText("ErrorInvalidArchive"));
-            return;
-        }
-        created = information.SaveTime;
-    } else {
-        QFile file(choice.FileName);
-        if (file.open(QIODevice::ReadOnly)) {
-            while (!file.atEnd()) {
-                const QString line = QString::fromLatin1(file.readLine()).trimmed();
-                const qsizetype equals = line.indexOf(u'=');
-                if (equals < 0 || line.left(equals) != QStringLiteral("CreationDateTime"))
-                    continue;
-                // A text that names no time gives 0, shown as unknown.
-                created = DBStrToDateTime(line.mid(equals + 1));
-                break;
-            }
-        }
+    try {
+        created = ReadArchiveCreationTime(choice.FileName, type);
+    } catch (const Dbstorage::ECorruptedStorage&) {
+        ErrorMsg(BackupText("ErrorInvalidArchive"));
+        return;
     }
     FArchiveType = type;
     FArchiveDateTime = created;

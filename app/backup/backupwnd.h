@@ -31,6 +31,12 @@ public:
     virtual void SuggestDestinationFile();
     // 2 for a name ending in ".ini" exactly (letter case counts), 1 for anything else.
     virtual int ArchiveTypeOfFile(const QString& fileName);
+    // The creation time of a chosen archive of that type: the head of a store archive (1;
+    // ECorruptedStorage when the file is none), the "CreationDateTime" line of a settings
+    // file (2); 0 when the file names none.
+    static TDateTime ReadArchiveCreationTime(const QString& fileName, int type);
+    // The time as the restore page shows it; "???" for 0.
+    static QString ArchiveDateTimeText(TDateTime time);
 
     void OnBeforeShellLoad() override;
     void OnShellLoaded() override;

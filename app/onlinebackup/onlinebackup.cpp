@@ -74,6 +74,32 @@ Network::TRequest& BackupStartRequest(const char* action)
 
 } // namespace
 
+void ReadArchiveListReply(const QByteArray& reply, TRemoteFolder& folder)
+{
+    const XmlDocument document = BackupParseReply(reply);
+    folder.ReadXml(document.get());
+}
+
+QByteArray ReadArchiveReply(QByteArray reply)
+{
+    QByteArray text;
+    {
+        const XmlDocument document = BackupParseReply(reply);
+        // The reply's text leaves memory before the archive is decoded beside the document.
+        reply = QByteArray();
+        BackupForEachChild(BackupReplyRoot(document, "archive"), "contents", [&](const xmlNode* element) {
+            text = XmlContentText(element);
+            if (text.isEmpty())
+                Network::RaiseInvalidServerReply();
+        });
+    }
+    QByteArray bytes = Textmorph::Textmorph_Base64Decode_2(text);
+    // Text that is no Base64 would otherwise restore an empty archive over the books.
+    if (bytes.isEmpty() && !text.isEmpty())
+        Network::RaiseInvalidServerReply();
+    return bytes;
+}
+
 quint32 ArchiveControlSum(const QByteArray& archive)
 {
     const qsizetype length = archive.size();
@@ -119,8 +145,7 @@ void TOnlineBackup::ListArchives()
     QBuffer reply;
     reply.open(QIODevice::ReadWrite);
     Network::GetOnlineBackupClient()->Execute(reply);
-    const XmlDocument document = BackupParseReply(reply.data());
-    FRemoteFolder.ReadXml(document.get());
+    ReadArchiveListReply(reply.data(), FRemoteFolder);
 }
 
 void TOnlineBackup::StoreArchive(const QByteArray& archive, const QString& fileType)
@@ -177,21 +202,10 @@ bool TOnlineBackup::RetrieveArchive(TRemoteArchive* archive)
             TBackupTransfer transfer(OnTransferProgress);
             Network::GetOnlineBackupClient()->Execute(reply);
         }
-        QByteArray text;
-        {
-            const XmlDocument document = BackupParseReply(reply.data());
-            reply.close();
-            reply.setData(QByteArray());
-            BackupForEachChild(BackupReplyRoot(document, "archive"), "contents", [&](const xmlNode* element) {
-                text = XmlContentText(element);
-                if (text.isEmpty())
-                    Network::RaiseInvalidServerReply();
-            });
-        }
-        bytes = Textmorph::Textmorph_Base64Decode_2(text);
-        // Text that is no Base64 would otherwise restore an empty archive over the books.
-        if (bytes.isEmpty() && !text.isEmpty())
-            Network::RaiseInvalidServerReply();
+        QByteArray received = reply.data();
+        reply.close();
+        reply.setData(QByteArray());
+        bytes = ReadArchiveReply(std::move(received));
     }
 
     QBuffer contents(&bytes);

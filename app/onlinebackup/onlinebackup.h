@@ -87,6 +87,14 @@ private:
 // The program's one online-backup object.
 TOnlineBackup* GetOnlineBackup();
 
+// The service's reply to a listing, read into the folder as ListArchives reads it. Raises
+// EDatabaseError "Nieprawidłowa odpowiedź serwera." for a reply that is no listing.
+void ReadArchiveListReply(const QByteArray& reply, TRemoteFolder& folder);
+// The archive's bytes in the service's reply to a retrieval: the Base64 text of the "contents"
+// of its "archive" element, decoded. Raises the same error for a reply that is not one, an
+// empty "contents" or text that is no Base64; empty when the reply has no "contents".
+QByteArray ReadArchiveReply(QByteArray reply);
+
 // The sample checksum the service checks a stored archive with: the bytes at every step-th
 // offset (step 1 up to 255 bytes, else length / 255) summed as an unsigned 32-bit number,
 // modulo 255.

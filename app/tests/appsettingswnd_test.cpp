@@ -41,6 +41,7 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -294,6 +295,14 @@ TEST_F(AppSettingsWndTest, CompressingFollowsTheAutobackupBox)
 TEST_F(AppSettingsWndTest, AutomaticNumberingOpensTheTemplatesAndShowsItsHintOnce)
 {
     ASSERT_TRUE(Settings()->ShowAutonumberingHint());
+    // A program folder whose hints hold the numbering page.
+    QTemporaryDir program;
+    ASSERT_TRUE(QDir(program.path()).mkpath(QStringLiteral("Hints")));
+    QFile page(program.filePath(QStringLiteral("Hints/numbering.html")));
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.write("<html><body>Numeracja</body></html>");
+    page.close();
+    Platform::SetProgramFolder(program.path());
     RunSettings([this](TAppSettingsWnd& dialog) {
         TSettingsPageDocuments* page = SettingsPageDocuments();
         Select(dialog, page);
@@ -307,6 +316,7 @@ TEST_F(AppSettingsWndTest, AutomaticNumberingOpensTheTemplatesAndShowsItsHintOnc
         Pick(page->SeqNoModeFrame->CBSeqNoMode, 2);
         Click(dialog.BOK);
     });
+    Platform::SetProgramFolder(QStringLiteral(QM_TEST_BIN_DIR));
     EXPECT_EQ(Settings()->SeqNoMode(), 2u);
 }
 
@@ -352,8 +362,8 @@ TEST_F(AppSettingsWndTest, OrdwellFolderIsFoundVerifiedAndStoredTrimmed)
     QStringList texts;
     for (const TRecordingDialogService::Box& box : dialogs.Boxes)
         texts << box.Text;
-    const QString ask = QStringLiteral("Podjęta zostanie próba odnalezienia katalogu programu Ordwell na podstawie "
-                                       "informacji zawartych w Rejestrze systemu Windows. Kontynuować?");
+    const QString ask = QStringLiteral("Podjęta zostanie próba odnalezienia katalogu programu Ordwell w katalogach "
+                                       "danych aplikacji, w katalogu /opt i w katalogu domowym. Kontynuować?");
     const QString found = QStringLiteral("Wydaje się, że w podanym katalogu znajduje się kopia programu Ordwell.");
     const QString missing = QStringLiteral("Wydaje się, że podany katalog nie zawiera programu Ordwell!");
     EXPECT_EQ(texts, QStringList({ask, ask,

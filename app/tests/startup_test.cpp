@@ -2,6 +2,8 @@
 // test's own, with the real glossa, the Polish texts and the outside libraries.
 #include "app/closing.h"
 #include "app/onlinebackup/onlinebackup.h"
+#include "app/programwindows.h"
+#include "app/qm510mor18.h"
 #include "app/runwindows.h"
 #include "app/startup.h"
 
@@ -15,6 +17,7 @@
 #include "foundation/windows/openurl.h"
 #include "platform/os/resources.h"
 #include "foundation/windows/splashwnd.h"
+#include "gui/framework/xdi.h"
 #include "gui/framework/printingservices.h"
 #include "gui/framework/reportformat.h"
 #include "ledger/model/customer.h"
@@ -29,15 +32,19 @@
 #include "platform/os/programfolder.h"
 #include "platform/vcl/dialogservice.h"
 #include "platform/vcl/form.h"
+#include "platform/vcl/timer.h"
 #include "storage/globalcontainer.h"
 #include "vat/vatregisterlayout.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -65,10 +72,15 @@ public:
         }
         return Answer;
     }
-    Vcl::TModalResult ShowModal(Vcl::TForm&) override { return Vcl::mrCancel; }
+    Vcl::TModalResult ShowModal(Vcl::TForm& form) override
+    {
+        Modal << form.Name();
+        return Vcl::mrCancel;
+    }
     bool ChooseOpenFile(Vcl::TFileChoice&) override { return false; }
     bool ChooseSaveFile(Vcl::TFileChoice&) override { return false; }
     QStringList Texts;
+    QStringList Modal;
     std::vector<unsigned> Flags;
     std::vector<int> Answers;
     int Answer = Vcl::IDYES;
@@ -188,6 +200,44 @@ TEST_F(StartupTest, TheFullStartUpBindsEverythingAndLoadsAnEmptyFirstRun)
     EXPECT_EQ(PrintingServices(), &PrintOutputServices());
     EXPECT_TRUE(PrintingServices()->CanRunQuickPDF());
     SetPrintingServices(nullptr);
+}
+
+// The program's first start on an empty data folder, as its main function runs it: the main
+// window alone comes up, and its first activation brings no window that has nothing to show
+// (no hint page ships).
+TEST_F(StartupTest, AFirstStartOnAnEmptyDataFolderOpensTheMainWindowAlone)
+{
+    StartFully();
+    UseProgramWindows();
+    auto* mainWnd = new TQM510MOR18(Vcl::Application());
+    CreateRunWindows();
+    Guiglossa::Glossa().QDX_UpdateAll();
+    CloseSplashWnd();
+    GetXDI()->SetMode(int8_t(Settings()->View()));
+    mainWnd->show();
+    mainWnd->activateWindow();
+    mainWnd->FormActivate();
+    // The hints come once per run, 250 ms after the first activation; a run whose main
+    // window was active before has them asked for here.
+    QElapsedTimer clock;
+    clock.start();
+    if (mainWnd->ActivateTimer->Enabled()) {
+        while (mainWnd->ActivateTimer->Enabled() && clock.elapsed() < 5000)
+            QTest::qWait(20);
+        EXPECT_FALSE(mainWnd->ActivateTimer->Enabled());
+    } else {
+        mainWnd->ActivateTimer->OnTimer(mainWnd->ActivateTimer);
+    }
+    EXPECT_TRUE(dialogs.Texts.isEmpty()) << dialogs.Texts.join(u'\n').toStdString();
+    EXPECT_TRUE(dialogs.Modal.isEmpty()) << dialogs.Modal.join(u' ').toStdString();
+    QStringList shown;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible())
+            shown << window->objectName();
+    EXPECT_EQ(shown, QStringList{mainWnd->objectName()});
+    // The welcome page waits for a program that has it.
+    EXPECT_TRUE(Settings()->ShowWelcomeScreen());
+    delete mainWnd;
 }
 
 TEST_F(StartedTest, TheShortFormKeepsTheWindowModeWhenTheFolderHasNoSettings)

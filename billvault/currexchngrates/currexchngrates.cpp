@@ -93,6 +93,7 @@ QByteArray FetchDirectory(const THttpThreadParams& params, const QString& name,
     options.ConnectTimeoutSeconds = params.Server.TimeoutSeconds;
     options.StallTimeoutSeconds = params.Server.TimeoutSeconds;
     options.MaxReplyBytes = params.Server.MaxDirectoryBytes;
+    options.MaxRedirects = params.Server.MaxRedirects;
     const int seconds = params.Server.TimeoutSeconds;
     options.OnProgress = [deadline, seconds](Https::TWorkMode, std::int64_t) {
         if (std::chrono::steady_clock::now() > deadline)
@@ -121,23 +122,26 @@ void FreeCurrExchngRates()
     Librarybinding::Unbind(RatebookModule(), kRatebookEntries);
 }
 
-TNbpServer& NbpServer()
+TNbpServer NbpServerFromEnvironment()
 {
-    static TNbpServer server = [] {
-        TNbpServer s;
-        s.BaseUrl = qEnvironmentVariable("QM_NBP_BASE_URL", QStringLiteral("https://www.nbp.pl"));
-        s.CAFile = qEnvironmentVariable("QM_NBP_CA_FILE");
-        return s;
-    }();
+    TNbpServer server;
+    server.BaseUrl = qEnvironmentVariable("QM_NBP_BASE_URL", QStringLiteral("https://static.nbp.pl"));
+    server.CAFile = qEnvironmentVariable("QM_NBP_CA_FILE");
     return server;
 }
 
-QString NbpTablesFolder()
+TNbpServer& NbpServer()
 {
-    QString base = NbpServer().BaseUrl;
+    static TNbpServer server = NbpServerFromEnvironment();
+    return server;
+}
+
+QString NbpTablesFolder(const TNbpServer& server)
+{
+    QString base = server.BaseUrl;
     while (base.endsWith(QLatin1Char('/')))
         base.chop(1);
-    return base + QStringLiteral("/Kursy/xml/");
+    return base + QStringLiteral("/dane/kursy/xml/");
 }
 
 void RatesDownloadThread(THttpThreadParams& params)

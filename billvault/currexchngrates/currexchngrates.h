@@ -52,13 +52,16 @@ void InitCurrExchngRates(const QString& path);
 // Unloads the library; every entry becomes null.
 void FreeCurrExchngRates();
 
-// Where the bank's files are fetched from. The base address is the bank's public HTTPS
-// address unless the environment variable QM_NBP_BASE_URL names another (tests point it at a
-// loopback server); QM_NBP_CA_FILE may name a PEM file of further trusted CAs, which ratebook
-// reads too. Every exchange verifies the peer.
+// Where the bank's files are fetched from. The base address is the bank's HTTPS address of
+// its static files unless the environment variable QM_NBP_BASE_URL names another (tests point
+// it at a loopback server); QM_NBP_CA_FILE may name a PEM file of further trusted CAs, which
+// ratebook reads too. Every exchange verifies the peer, and a redirect is followed only to
+// another https address, verified the same way.
 struct TNbpServer {
     QString BaseUrl;
     QString CAFile;
+    // The bank has moved its files before; a few redirects on the way are followed.
+    int MaxRedirects = 5;
     // The longest wait for one letter's directory downloads; curl gives up a stalled exchange
     // after it too, so the worker always ends by itself.
     int TimeoutSeconds = 30;
@@ -66,8 +69,10 @@ struct TNbpServer {
     std::int64_t MaxDirectoryBytes = 4 * 1024 * 1024;
 };
 TNbpServer& NbpServer();
-// The folder of the bank's table and directory files: the base address and "/Kursy/xml/".
-QString NbpTablesFolder();
+// The server as the environment names it, or the bank's own.
+TNbpServer NbpServerFromEnvironment();
+// The folder of the bank's table and directory files: the base address and "/dane/kursy/xml/".
+QString NbpTablesFolder(const TNbpServer& server = NbpServer());
 
 // What the user is told: the copy in the currency calculator has its texts fixed in Polish,
 // the invoice store library's come from its text library.

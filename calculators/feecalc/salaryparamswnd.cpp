@@ -14,7 +14,6 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QTabBar>
 #include <QVBoxLayout>
 
 VCL_DEFINE_CLASS(TSalaryParamsWnd, TBaseForm::StaticClass())
@@ -229,10 +228,8 @@ TSalaryParamsWnd::TSalaryParamsWnd(Vcl::TComponent* owner, QWidget* parent)
     outer->addLayout(bottom);
 
     // Tabs as high as the buttons and each 30 % of the page control wide.
-    const int tabWidth = int(0.3 * PGCParams->sizeHint().width());
-    PGCParams->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { height: %1px; width: %2px; }")
-                                           .arg(BClose->sizeHint().height())
-                                           .arg(tabWidth));
+    PGCParams->SetTabWidthShare(0.3);
+    PGCParams->SetTabHeight(BClose->sizeHint().height());
     PGCParams->setCurrentIndex(0);
 
     connect(CBDirectory, qOverload<int>(&QComboBox::activated), this, [this](int) { CBDirectorySelect(); });

@@ -6,7 +6,9 @@
 #include "foundation/windows/baseform.h"
 #include "foundation/windows/messageboxes.h"
 #include "platform/os/exception.h"
+#include "platform/os/resources.h"
 #include "platform/vcl/instancechannel.h"
+#include "platform/vcl/programlook.h"
 
 #include <QTimer>
 
@@ -69,6 +71,9 @@ Vcl::TInstanceServer* ListenForLauncher(QWidget* mainWindow, TCalcType type)
 int RunCalcProgram(int& argc, char** argv, const TCalcProgram& program)
 {
     TCalcApplication application(argc, argv);
+    Vcl::LoadToolkitTranslation();
+    Vcl::SetProgramIcon(
+        Platform::RcData(Platform::FindResourceModule(QStringLiteral("calcs")), QStringLiteral("IDB_CALCS_LOGO")));
     SetCalcProductName(program.ProductName);
     SetMsgBoxCaption(MyApp()->Title());
     if (program.SetTitle)

@@ -6,6 +6,8 @@
 #include <QDateTime>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 TEST(DateTime, DayCountFrom30December1899)
@@ -47,6 +49,17 @@ TEST(DateTime, DecodesPartsRoundedToTheMillisecond)
     EXPECT_EQ(h, 6);
     EXPECT_EQ(YearOf(EncodeDate(2023, 12, 31) + 0.99), 2023);
     EXPECT_EQ(DateOf(EncodeDate(2023, 12, 31) + 0.99), EncodeDate(2023, 12, 31));
+}
+
+TEST(DateTime, ACountBeyondEveryMomentReadsAsDayZero)
+{
+    // Such counts come from damaged files (an archive's save time): their milliseconds do not
+    // fit in 64 bits.
+    for (const double count : {1e300, -1e17, 1e11, std::numeric_limits<double>::infinity(),
+                               std::numeric_limits<double>::quiet_NaN()}) {
+        EXPECT_EQ(DateTimeToQDateTime(count), QDateTime(QDate(1899, 12, 30), QTime(0, 0))) << count;
+        EXPECT_EQ(YearOf(count), 1899) << count;
+    }
 }
 
 TEST(DateTime, QtMomentsAndText)

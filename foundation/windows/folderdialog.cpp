@@ -1,6 +1,7 @@
 #include "foundation/windows/folderdialog.h"
 
 #include "foundation/folderchooser.h"
+#include "platform/vcl/dialogservice.h"
 
 #include <QFileDialog>
 
@@ -11,7 +12,7 @@ class TDialogFolderChooser final : public TFolderChooser {
 public:
     bool ChooseFolder(QWidget* owner, const QString& title, const QString& startFolder, QString& path) override
     {
-        QFileDialog dialog(owner, title, startFolder);
+        QFileDialog dialog(owner, title, startFolder.trimmed().isEmpty() ? Vcl::DefaultFileFolder() : startFolder);
         dialog.setObjectName(QStringLiteral("FolderChooserDialog"));
         dialog.setFileMode(QFileDialog::Directory);
         dialog.setOption(QFileDialog::ShowDirsOnly, true);

@@ -5,6 +5,7 @@
 #include "foundation/mysettings.h"
 #include "platform/vcl/dialogservice.h"
 
+#include <QFileInfo>
 #include <QUrl>
 
 namespace {
@@ -16,7 +17,12 @@ bool ShowHint(THTMLTipWnd& tipWnd, TMySettings& settings, Getter get, Setter set
 {
     if (!(settings.*get)())
         return false;
-    tipWnd.SetURL(QUrl::fromLocalFile(MyApp()->GetHintsDirectory() + QString::fromLatin1(page)).toString());
+    // A page that is not there would leave the user an empty window: it counts as not shown,
+    // so the next hint gets its turn and the setting waits for the page.
+    const QString file = MyApp()->GetHintsDirectory() + QString::fromLatin1(page);
+    if (!QFileInfo(file).isFile())
+        return false;
+    tipWnd.SetURL(QUrl::fromLocalFile(file).toString());
     (settings.*set)(tipWnd.ShowModal() == Vcl::mrOk);
     return true;
 }

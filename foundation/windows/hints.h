@@ -1,9 +1,9 @@
 #pragma once
 // qm's hint pages: each is shown in the tip window until the user ticks "don't show". Each
-// function shows nothing and returns false when its setting is off; otherwise it shows its
-// page modally, keeps the setting on only when the window closed with OK (the box not
-// ticked) and returns true. The settings change in memory; they are written with the
-// others.
+// function shows nothing and returns false when its setting is off or its page is not in the
+// hints folder; otherwise it shows its page modally, keeps the setting on only when the
+// window closed with OK (the box not ticked) and returns true. The settings change in
+// memory; they are written with the others.
 class THTMLTipWnd;
 class TMySettings;
 

@@ -1,5 +1,6 @@
 #include "gui/framework/charsetframe.h"
 
+#include "gui/framework/dictionarycombo.h"
 #include "platform/vcl/stdctrls.h"
 
 VCL_DEFINE_CLASS(TCharsetFrame, Vcl::TFrame::StaticClass())
@@ -56,13 +57,24 @@ TCharsetFrame::TCharsetFrame(Vcl::TComponent* owner, QWidget* parent) : Vcl::TFr
         CBCharset->addItem(QString::fromUtf16(item.Shown));
     CBCharset->SetItemIndex(26);
     setFocusProxy(CBCharset);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+QSize TCharsetFrame::sizeHint() const
+{
+    return Dictionaryframes::ListFrameSizeHint(*CBCharset, 254);
+}
+
+QSize TCharsetFrame::minimumSizeHint() const
+{
+    return CBCharset->sizeHint();
 }
 
 void TCharsetFrame::resizeEvent(QResizeEvent* event)
 {
     Vcl::TFrame::resizeEvent(event);
     // Aligned to the top: the list takes the frame's width.
-    CBCharset->resize(width(), CBCharset->height());
+    Dictionaryframes::FitListToFrame(*CBCharset, *this);
 }
 
 int TCharsetFrame::GetCharset()

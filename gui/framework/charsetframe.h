@@ -24,6 +24,10 @@ public:
     static const char* IconvName(int code);
     static constexpr int CharsetCount = 27;
 
+    // The list's designed width, or more when its longest set needs more; as high as the list.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
     Vcl::TComboBox* CBCharset;
 
 protected:

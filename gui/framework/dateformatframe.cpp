@@ -1,5 +1,6 @@
 #include "gui/framework/dateformatframe.h"
 
+#include "gui/framework/dictionarycombo.h"
 #include "platform/vcl/stdctrls.h"
 
 VCL_DEFINE_CLASS(TDateFormatFrame, Vcl::TFrame::StaticClass())
@@ -30,6 +31,23 @@ TDateFormatFrame::TDateFormatFrame(Vcl::TComponent* owner, QWidget* parent) : Vc
     }
     CBDateFormat->SetItemIndex(0);
     setFocusProxy(CBDateFormat);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+QSize TDateFormatFrame::sizeHint() const
+{
+    return Dictionaryframes::ListFrameSizeHint(*CBDateFormat, 142);
+}
+
+QSize TDateFormatFrame::minimumSizeHint() const
+{
+    return CBDateFormat->sizeHint();
+}
+
+void TDateFormatFrame::resizeEvent(QResizeEvent* event)
+{
+    Vcl::TFrame::resizeEvent(event);
+    Dictionaryframes::FitListToFrame(*CBDateFormat, *this);
 }
 
 QByteArray TDateFormatFrame::GetDateFormat()

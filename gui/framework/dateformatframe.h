@@ -19,7 +19,15 @@ public:
     // selected, so a caller always gets a layout it can use.
     virtual QByteArray GetDateFormat();
 
+    // The list's designed width, or more when its longest layout needs more; as high as the
+    // list. Laid out, the list takes the frame's width.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
     Vcl::TComboBox* CBDateFormat;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QList<QByteArray> FFormats;

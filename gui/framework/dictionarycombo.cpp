@@ -64,4 +64,14 @@ void SortComboEntries(Vcl::TComboBox& combo)
     combo.SetItemIndex(newSelected);
 }
 
+QSize ListFrameSizeHint(const QComboBox& list, int designWidth)
+{
+    return {std::max(designWidth, list.sizeHint().width()), std::max(24, list.sizeHint().height())};
+}
+
+void FitListToFrame(QComboBox& list, const QWidget& frame)
+{
+    list.resize(frame.width(), std::min(frame.height(), std::max(24, list.sizeHint().height())));
+}
+
 } // namespace Dictionaryframes

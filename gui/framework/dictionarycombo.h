@@ -2,7 +2,11 @@
 // What the dictionary frames share about their drop-down list: entries that carry
 // an object the frame does not own, and a Sorted mode that keeps entries in order as they
 // are added, as the class library's sorted combo boxes do.
+#include <QSize>
 #include <QString>
+
+class QComboBox;
+class QWidget;
 
 namespace Vcl {
 class TComboBox;
@@ -18,5 +22,12 @@ void* ComboEntryObject(const Vcl::TComboBox& combo, int index);
 void SetDefaultEntryText(Vcl::TComboBox& combo, const QString& text);
 // Puts the entries in order (letter case ignored), keeping the selected entry selected.
 void SortComboEntries(Vcl::TComboBox& combo);
+
+// A frame that holds one drop-down list (a dictionary, the date layouts, the character sets)
+// asks a layout for its designed width, or more when the list's longest entry needs more, and
+// for the list's height (24 pixels as designed, or more for a larger font).
+QSize ListFrameSizeHint(const QComboBox& list, int designWidth);
+// The list takes the frame's width, at its own height (the frame's when that is lower).
+void FitListToFrame(QComboBox& list, const QWidget& frame);
 
 } // namespace Dictionaryframes

@@ -81,7 +81,7 @@ bool TEmbeddedObjectBaseWnd::CheckPdfAvailable()
     if (services->CanRunQuickPDF())
         return true;
     // A fixed text of this window, not one of the language's.
-    ErrorMsg(QStringLiteral("Ta funkcja nie jest dostępna w systemach operacyjnych wcześniejszych niż Windows XP."));
+    ErrorMsg(QStringLiteral("Ta funkcja nie jest dostępna, ponieważ nie wczytano biblioteki tworzącej pliki PDF (libquickpdf.so)."));
     return false;
 }
 

@@ -7,9 +7,12 @@
 #include "gui/framework/smartlistitems.h"
 #include "gui/framework/smartlistmultiselwnd.h"
 #include "gui/framework/smartlistview.h"
+#include "platform/vcl/comctrls.h"
 
 #include <QHeaderView>
 #include <QStandardItemModel>
+
+#include <algorithm>
 
 TSmartListColumn::TSmartListColumn(TSmartListColumns* columns) : FColumns(columns) {}
 
@@ -93,6 +96,14 @@ void TSmartListColumn::SetCaption(const QString& value)
     TSmartListView* view = FColumns->List();
     if (FHeadSection >= 0 && view->Header())
         view->Header()->model()->setHeaderData(FHeadSection, Qt::Horizontal, value);
+    if (FWidth < CaptionWidth())
+        SetWidth(FWidth);
+}
+
+int TSmartListColumn::CaptionWidth() const
+{
+    QHeaderView* header = FColumns->List()->Header();
+    return header ? Vcl::HeaderCaptionWidth(*header, FCaption) : 0;
 }
 
 void TSmartListColumn::SetAlignment(TSmartListAlignment value)
@@ -110,11 +121,11 @@ void TSmartListColumn::SetAlignment(TSmartListAlignment value)
 
 void TSmartListColumn::SetWidth(int value)
 {
-    FWidth = value;
+    FWidth = std::max(value, CaptionWidth());
     TSmartListView* view = FColumns->List();
-    if (FHeadSection >= 0 && view->Header() && view->Header()->sectionSize(FHeadSection) != value) {
+    if (FHeadSection >= 0 && view->Header() && view->Header()->sectionSize(FHeadSection) != FWidth) {
         const QSignalBlocker block(view->Header());
-        view->Header()->resizeSection(FHeadSection, value);
+        view->Header()->resizeSection(FHeadSection, FWidth);
     }
     PositionCheckBox();
     view->DoArrangementChanged();

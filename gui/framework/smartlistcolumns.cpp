@@ -119,8 +119,13 @@ void TSmartListColumns::OnHeaderResize()
 
 void TSmartListColumns::DoFontChanged()
 {
-    if (FList->Header())
-        FList->Header()->setFont(FList->font());
+    if (!FList->Header())
+        return;
+    FList->Header()->setFont(FList->font());
+    // Captions measured in the new font may need wider columns.
+    for (const auto& column : FColumns)
+        if (column->Width() < column->CaptionWidth())
+            column->SetWidth(column->Width());
 }
 
 void TSmartListColumns::DoScrolled(int horizontal)

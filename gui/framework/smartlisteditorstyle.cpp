@@ -1,5 +1,7 @@
 #include "gui/framework/smartlisteditorstyle.h"
 
+#include "platform/vcl/programstyle.h"
+
 #include <QApplication>
 #include <QPainter>
 #include <QPixmap>
@@ -12,9 +14,9 @@ namespace {
 
 // The style families whose panels depend only on the option: the rectangle's size, the
 // state, the direction and the palette.
-bool EditorStyleDrawsFromOptionOnly(const QStyle* style)
+bool EditorStyleDrawsFromOptionOnly(const QString& family)
 {
-    return style && style->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
+    return family.compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
 }
 
 // A copy is the same pixels as drawing in place only when the painter draws it unchanged:
@@ -56,11 +58,12 @@ QStyle* TSmartListEditorStyle::Shared()
     static QPointer<QStyle> shared;
     static QPointer<QStyle> madeFor;
     QStyle* application = QApplication::style();
-    if (!qApp->styleSheet().isEmpty() || !EditorStyleDrawsFromOptionOnly(application))
+    const QString family = Vcl::ApplicationStyleFamily();
+    if (!qApp->styleSheet().isEmpty() || !EditorStyleDrawsFromOptionOnly(family))
         return nullptr;
     if (!shared || madeFor != application) {
         // A style of the same family of its own: the proxy owns its base.
-        QStyle* base = QStyleFactory::create(application->name());
+        QStyle* base = QStyleFactory::create(family);
         if (!base)
             return nullptr;
         delete shared.data();

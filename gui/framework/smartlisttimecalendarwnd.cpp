@@ -36,6 +36,8 @@ TSmartListTimeCalendarWnd::TSmartListTimeCalendarWnd(Vcl::TComponent* owner, QWi
     Label1->SetName(QStringLiteral("Label1"));
     Label1->SetCaption(QStringLiteral("Godzina:"));
     Label1->setFont(bold);
+    // It ends where the hours begin: a longer caption reaches further to the left.
+    Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Label1->setGeometry(40, 200, 60, 24);
     MHours = new Vcl::TEdit(this, this);
     MHours->SetName(QStringLiteral("MHours"));

@@ -27,6 +27,23 @@ TStaticDictionaryListFrame::TStaticDictionaryListFrame(Vcl::TComponent* owner, Q
     CBDictionary->setGeometry(0, 0, 180, 24);
     Formfonts::UseNavyArial(*CBDictionary);
     connect(CBDictionary, &QComboBox::activated, this, [this] { CBDictionarySelect(); });
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+QSize TStaticDictionaryListFrame::sizeHint() const
+{
+    return {180, Dictionaryframes::ListFrameSizeHint(*CBDictionary, 180).height()};
+}
+
+QSize TStaticDictionaryListFrame::minimumSizeHint() const
+{
+    return {CBDictionary->minimumSizeHint().width(), sizeHint().height()};
+}
+
+void TStaticDictionaryListFrame::resizeEvent(QResizeEvent* event)
+{
+    Vcl::TFrame::resizeEvent(event);
+    Dictionaryframes::FitListToFrame(*CBDictionary, *this);
 }
 
 int TStaticDictionaryListFrame::GetSelectedId()

@@ -54,9 +54,15 @@ public:
     TNotifyEvent OnChange;
     bool ShowDefaultEntry = false;
 
+    // Laid out, the frame is as high as its list and as wide as designed; the list takes the
+    // frame's width.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
     explicit TStaticDictionaryListFrame(Vcl::TComponent* owner = nullptr, QWidget* parent = nullptr);
     void focusInEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void CBDictionarySelect();
 
     CommonContainer<TOption> FOptions;

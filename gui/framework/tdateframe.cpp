@@ -9,9 +9,12 @@
 #include "platform/vcl/stdctrls.h"
 
 #include <QDate>
+#include <QEvent>
 #include <QScopedValueRollback>
 #include <QTimer>
 #include <QStyle>
+
+#include <algorithm>
 
 VCL_DEFINE_CLASS(TTDateFrame, Vcl::TFrame::StaticClass())
 
@@ -21,6 +24,11 @@ TDateTime DateFrameNow()
 {
     return QDateTimeToDateTime(Platform::CurrentDateTime());
 }
+
+constexpr int kDateFrameWidth = 155;
+constexpr int kDateFrameHeight = 30;
+constexpr int kDateEditHeight = 24;
+constexpr int kDateButtonSide = 28;
 
 } // namespace
 
@@ -50,20 +58,22 @@ bool TryStrToDate(const QString& text, TDateTime& date)
 
 TTDateFrame::TTDateFrame(Vcl::TComponent* owner, QWidget* parent) : Vcl::TFrame(owner, parent), FDate(DateFrameNow())
 {
-    resize(155, 30);
+    resize(kDateFrameWidth, kDateFrameHeight);
     setFocusPolicy(Qt::TabFocus);
+    // Layouts give the frame its height and let it take the width of its column.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
     EDate = new Vcl::TEdit(this);
     EDate->SetName(QStringLiteral("EDate"));
-    EDate->setGeometry(0, 0, 99, 24);
+    EDate->setGeometry(0, 0, 99, kDateEditHeight);
     EDate->setReadOnly(true);
     BChange = new Vcl::TSpeedButton(this);
     BChange->SetName(QStringLiteral("BChange"));
-    BChange->setGeometry(98, 0, 28, 28);
+    BChange->setGeometry(98, 0, kDateButtonSide, kDateButtonSide);
     BChange->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     BClear = new Vcl::TSpeedButton(this);
     BClear->SetName(QStringLiteral("BClear"));
-    BClear->setGeometry(127, 0, 28, 28);
+    BClear->setGeometry(127, 0, kDateButtonSide, kDateButtonSide);
     BClear->setIcon(style()->standardIcon(QStyle::SP_LineEditClearButton));
     setFocusProxy(EDate);
 
@@ -104,11 +114,35 @@ void TTDateFrame::SetEditable(bool editable)
 void TTDateFrame::SetClearVisible(bool visible)
 {
     FClearVisible = visible;
+    updateGeometry();
     UpdateLayout();
+}
+
+int TTDateFrame::EditHeight() const
+{
+    return std::max(kDateEditHeight, EDate->sizeHint().height());
+}
+
+QSize TTDateFrame::sizeHint() const
+{
+    return {kDateFrameWidth, std::max(kDateFrameHeight, EditHeight())};
+}
+
+QSize TTDateFrame::minimumSizeHint() const
+{
+    // A whole date in the edit (its frame and margins around the text) beside the buttons.
+    const int buttons = FClearVisible ? 2 : 1;
+    const int edit = EDate->fontMetrics().horizontalAdvance(QStringLiteral("00.00.0000")) + 12;
+    return {edit + buttons * kDateButtonSide + 1, EDate->minimumSizeHint().height()};
 }
 
 void TTDateFrame::UpdateLayout()
 {
+    // The buttons stay square and inside the frame; the edit keeps the height its text needs.
+    const int side = std::min(kDateButtonSide, height());
+    BChange->resize(side, side);
+    BClear->resize(side, side);
+    EDate->resize(EDate->width(), std::min(EditHeight(), height()));
     BClear->setVisible(FClearVisible);
     if (FClearVisible) {
         BClear->move(width() - BClear->width(), BClear->y());
@@ -135,6 +169,15 @@ void TTDateFrame::resizeEvent(QResizeEvent* event)
 {
     Vcl::TFrame::resizeEvent(event);
     UpdateLayout();
+}
+
+void TTDateFrame::changeEvent(QEvent* event)
+{
+    Vcl::TFrame::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        updateGeometry();
+        UpdateLayout();
+    }
 }
 
 void TTDateFrame::BClearClick()

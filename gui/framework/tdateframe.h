@@ -27,6 +27,12 @@ public:
     // The frame, the edit and both buttons together.
     virtual void SetEnabled(bool enabled);
 
+    // 155 x 30 as designed, or more when the edit's font needs more; at least the room the edit
+    // needs for its text beside two buttons. Given less height than the buttons' 28 pixels, the
+    // buttons shrink to squares of the frame's height, so nothing stands outside the frame.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
     TDateTime GetDate() const { return FDate; }
     // The user typed a text that is no date (a blank field counts as no typing).
     bool HasInvalidText() const;
@@ -46,6 +52,9 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    // The edit's designed height, or more when its font needs more.
+    int EditHeight() const;
     void BChangeClick();
     void BClearClick();
     void EDateChange();

@@ -18,7 +18,8 @@ TListDictionaryFilterWnd::TListDictionaryFilterWnd(Vcl::TComponent* owner, QWidg
     SBCheck = Filterwndparts::NewCheckButton(this, 300, 19, 27);
     DictionaryComboFrame = new TDictionaryComboFrm(this, this);
     DictionaryComboFrame->SetName(QStringLiteral("DictionaryComboFrame"));
-    DictionaryComboFrame->setGeometry(0, 19, 298, 38);
+    // Down to the window's bottom edge: the frame's list and buttons are 28 high at most.
+    DictionaryComboFrame->setGeometry(0, 19, 298, 52 - 19);
     Vcl::SetAnchors(DictionaryComboFrame, Vcl::akLeft | Vcl::akTop | Vcl::akRight);
     DictionaryComboFrame->OnChange = [this](TDictionaryComboFrm*) { DictionaryChanged(); };
     connect(SBCheck, &QToolButton::clicked, this, [this] { SBCheckClick(); });

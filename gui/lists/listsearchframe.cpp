@@ -11,6 +11,8 @@
 #include <QKeyEvent>
 #include <QStyle>
 
+#include <algorithm>
+
 VCL_DEFINE_CLASS(TListSearchFrame, Vcl::TFrame::StaticClass())
 
 namespace {
@@ -75,6 +77,17 @@ TListSearchFrame::TListSearchFrame(Vcl::TComponent* owner, QWidget* parent) : Vc
 
     ApplyTexts();
     UpdateButtons();
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+QSize TListSearchFrame::sizeHint() const
+{
+    return {548, 52};
+}
+
+QSize TListSearchFrame::minimumSizeHint() const
+{
+    return {199 + 80 + 63, BFind->y() + BFind->height()};
 }
 
 void TListSearchFrame::resizeEvent(QResizeEvent* event)
@@ -82,6 +95,7 @@ void TListSearchFrame::resizeEvent(QResizeEvent* event)
     Vcl::TFrame::resizeEvent(event);
     // The phrase grows with the panel; the buttons keep to its right edge.
     const int right = width() - 548;
+    LPhrase->resize(std::max(0, std::min(202, width() - 199)), LPhrase->height());
     EPhrase->setGeometry(199, 20, 286 + right, 24);
     BFind->move(490 + right, 20);
     BNext->move(519 + right, 20);

@@ -61,6 +61,11 @@ public:
     // The texts of the panel's own section.
     void ApplyTexts();
 
+    // 548 x 52 as designed; narrower down to a short phrase field, never lower than its
+    // labels over the fields and buttons.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -18,7 +18,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QStandardPaths>
 #include <QWindow>
 
 #include <memory>
@@ -124,7 +123,7 @@ void TObjectListBaseWnd::PrintSelectedObjects(bool selectedOnly, bool toPdf, boo
             GetOutputFileName(object.get(), folder, base);
             // Never the root of the file system: the user's documents folder instead.
             if (folder.isEmpty())
-                folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+                folder = Vcl::DefaultFileFolder();
             if (!folder.endsWith(QLatin1Char('/')))
                 folder += QLatin1Char('/');
             QString path = folder + base + QStringLiteral(".pdf");

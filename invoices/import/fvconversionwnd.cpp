@@ -26,7 +26,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QStyle>
-#include <QTabBar>
 #include <QVBoxLayout>
 
 VCL_DEFINE_CLASS(TFvConversionWnd, TBaseForm::StaticClass())
@@ -90,9 +89,8 @@ TFvConversionWnd::TFvConversionWnd(Vcl::TComponent* owner, QWidget* parent) : TB
     TSConversion->SetCaption(FvConversionText("TSConversion"));
     outer->addWidget(PageControl, 1);
     // Tabs as high as the buttons and a sixth of the control wide.
-    PageControl->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { min-height: %1px; min-width: %2px; }")
-                                             .arg(kFvConversionButtonHeight - 8)
-                                             .arg(kFvConversionWidth / 6 - 12));
+    PageControl->SetTabWidthShare(1.0 / 6);
+    PageControl->SetTabHeight(kFvConversionButtonHeight);
     BuildSourcePage();
     BuildConversionPage();
 

@@ -62,7 +62,10 @@ double TextToQuantity(const QString& text)
     // spin through sixty minutes at a time.
     hours += std::floor(minutes / 60);
     minutes = std::fmod(minutes, 60);
-    return hours + minutes / 60;
+    // Hours and minutes each within range may still add up past the largest number: such a
+    // time is as unreadable as a number beyond it, not an infinite quantity.
+    const double quantity = hours + minutes / 60;
+    return std::isfinite(quantity) ? quantity : 0;
 }
 
 bool IsTimeText(const QString& text)

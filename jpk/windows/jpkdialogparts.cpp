@@ -7,7 +7,6 @@
 #include "platform/vcl/stdctrls.h"
 
 #include <QGridLayout>
-#include <QTabBar>
 
 Vcl::TEdit* AddJpkLabelledEdit(Vcl::TComponent* owner, QWidget* page, QGridLayout* grid, int& row,
                                const char* section, const char* labelName, const char* editName, int maxLength)
@@ -38,9 +37,6 @@ void LoadJpkBooks(TBooksFrame* frame, Qmdataspace::TBooksList* books, bool vatBo
 
 void FitJpkDialogTabs(Vcl::TPageControl* pages, const QWidget* button)
 {
-    const int width = (pages->contentsRect().width() + 2) / 4;
-    const int height = button->sizeHint().height();
-    pages->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { min-width: %1px; max-width: %1px; height: %2px; }")
-                                       .arg(width - 8)
-                                       .arg(height));
+    pages->SetTabWidth((pages->contentsRect().width() + 2) / 4);
+    pages->SetTabHeight(button->sizeHint().height());
 }

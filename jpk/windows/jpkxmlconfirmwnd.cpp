@@ -42,7 +42,9 @@ TJpkXmlConfirmWnd::TJpkXmlConfirmWnd(Vcl::TComponent* owner, QWidget* parent) : 
 
     Panel1 = new Vcl::TPanel(this, this);
     Panel1->SetName(QStringLiteral("Panel1"));
-    Panel1->setFixedHeight(57 * 96 / 120);
+    // As designed, or higher when the wrapped note needs more lines.
+    Panel1->setMinimumHeight(57 * 96 / 120);
+    Panel1->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* top = new QHBoxLayout(Panel1);
     Label1 = new Vcl::TLabel(this, Panel1);
     Label1->SetName(QStringLiteral("Label1"));

@@ -90,11 +90,8 @@ TBookItemTemplatesListWnd::TBookItemTemplatesListWnd(Vcl::TComponent* owner, QWi
     CustomerFilter->SetName(QStringLiteral("CustomerFilter"));
     AccountFilter = new TListMultifilterFrame(this, PFilters);
     AccountFilter->SetName(QStringLiteral("AccountFilter"));
-    // The filter windows have their designed sizes and no layout of their own.
-    for (QWidget* filter : std::initializer_list<QWidget*>{EventFilter, CustomerFilter, AccountFilter}) {
-        filter->setMinimumSize(filter->size());
+    for (QWidget* filter : std::initializer_list<QWidget*>{EventFilter, CustomerFilter, AccountFilter})
         filters->addWidget(filter);
-    }
     filters->addStretch();
     result->AddFilter(235, TListFilter::fkText, EventFilter->GetFilterWnd(), 0);
     result->AddFilter(242, TListFilter::fkText, CustomerFilter->GetFilterWnd(), 0);

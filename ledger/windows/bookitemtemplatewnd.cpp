@@ -160,9 +160,8 @@ Qmdataspace::TBookItem* TBookItemTemplateWnd::Entry() const
 void TBookItemTemplateWnd::SizeTabs()
 {
     // Each tab 5/21 of the pages' width, as high as "Zapisz".
-    const int width = PageControl->width() * 5 / 21;
-    PageControl->tabBar()->setStyleSheet(
-        QStringLiteral("QTabBar::tab { width: %1px; height: %2px; }").arg(width).arg(BSave->height()));
+    PageControl->SetTabWidthShare(5.0 / 21);
+    PageControl->SetTabHeight(BSave->height());
 }
 
 void TBookItemTemplateWnd::resizeEvent(QResizeEvent* event)

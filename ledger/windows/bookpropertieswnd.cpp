@@ -25,7 +25,6 @@
 #include "platform/vcl/stdctrls.h"
 
 #include <QHBoxLayout>
-#include <QTabBar>
 #include <QVBoxLayout>
 
 VCL_DEFINE_CLASS(TBookPropertiesWnd, TBaseForm::StaticClass())
@@ -102,8 +101,8 @@ TBookPropertiesWnd::TBookPropertiesWnd(Vcl::TComponent* owner, QWidget* parent) 
     outer->addLayout(buttons);
     SetCancelButton(BCancel);
     // Tabs as high as the OK button and a fifth of the page control wide.
-    PageControl->tabBar()->setStyleSheet(
-        QStringLiteral("QTabBar::tab { min-height: %1px; min-width: %2px; }").arg(33).arg(640 / 5 - 12));
+    PageControl->SetTabWidthShare(0.2);
+    PageControl->SetTabHeight(33);
 
     CompanyFrame->OnChange = [this](TCompanyFrame*) { OnCompanyChanged(); };
     connect(BOK, &QPushButton::clicked, this, [this] { BOKClick(); });

@@ -15,6 +15,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 VCL_DEFINE_CLASS(TBookSummaryWnd, TObjectBaseWnd::StaticClass())
 
 namespace {
@@ -119,8 +121,24 @@ void TBookSummaryWnd::SetMode(int8_t mode)
 
 void TBookSummaryWnd::showEvent(QShowEvent* event)
 {
+    FitCaptionColumn();
     TObjectBaseWnd::showEvent(event);
     CenterOnDesktop();
+}
+
+void TBookSummaryWnd::FitCaptionColumn()
+{
+    // The captions' column as designed, or wider when a caption needs more in the window's font.
+    int captions = 511;
+    for (int row = 0; row < RowCount; ++row)
+        if (Values[row])
+            captions = std::max(captions, Captions[row]->fontMetrics().horizontalAdvance(Captions[row]->Caption()) +
+                                              2 * Captions[row]->frameWidth() + 4);
+    const int values = 148;
+    for (int row = 0; row < RowCount; ++row)
+        Captions[row]->setFixedWidth(Values[row] ? captions : captions + values + 1);
+    const QMargins margins = layout()->contentsMargins();
+    setFixedWidth(captions + values + 1 + margins.left() + margins.right());
 }
 
 void TBookSummaryWnd::BuildPrintScript(QStringList& script)

@@ -47,6 +47,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void FitCaptionColumn();
 };
 
 // The program's one summary window, made on first use.

@@ -118,6 +118,11 @@ TCompanyFrame::TCompanyFrame(Vcl::TComponent* owner, QWidget* parent) : Vcl::TFr
     grid->addWidget(LState, row, 2);
     grid->addWidget(EState, row++, 3);
     grid->setRowStretch(row, 1);
+    // Both columns of fields share the width, and the narrower ones still show a PESEL, a NIP
+    // with its dashes or a postal code whole.
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+    grid->setColumnMinimumWidth(1, EPesel->fontMetrics().horizontalAdvance(QStringLiteral("000-000-00-00")) + 12);
 
     ApplyControlTexts(kCompanyFrameSection,
                       {{LLegalForm, "LLegalForm"}, {RBPerson, "RBPerson"}, {RBPartnership, "RBPartnership"},

@@ -118,6 +118,7 @@ void TEmployeesFrame::CBShowArchivalClick()
 void TEmployeesFrame::resizeEvent(QResizeEvent* event)
 {
     TAssetItemsFrame::resizeEvent(event);
-    // Beside the buttons under the list.
-    CBShowArchival->move(width() - CBShowArchival->width() - 4, height() - CBShowArchival->height() - 2);
+    // Beside the buttons under the list, on the left of the arrows.
+    CBShowArchival->move(BUp->x() - CBShowArchival->width() - 8,
+                         BUp->y() + (BUp->height() - CBShowArchival->height()) / 2);
 }

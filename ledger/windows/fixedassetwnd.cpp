@@ -600,9 +600,8 @@ void TFixedAssetWnd::DoShow()
 {
     CenterOnDesktop();
     // The tabs are as high as the buttons below and three tenths of the pages' width wide.
-    PageControl->setStyleSheet(QStringLiteral("QTabBar::tab { width: %1px; height: %2px; }")
-                                   .arg(PageControl->width() * 3 / 10 - 4)
-                                   .arg(BOK->sizeHint().height()));
+    PageControl->SetTabWidthShare(0.3);
+    PageControl->SetTabHeight(BOK->sizeHint().height());
     PageControl->setCurrentWidget(TSAsset);
     if (EName->isEnabled())
         EName->setFocus();

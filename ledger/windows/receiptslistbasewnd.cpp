@@ -225,6 +225,16 @@ void TReceiptsListBaseWnd::ArrangeRegions()
         grid->addWidget(ButtonsPanel, FPick ? 2 : 3, 1);
     if (AdvancedFiltersPanel && grid->indexOf(AdvancedFiltersPanel) < 0)
         grid->addWidget(AdvancedFiltersPanel, 0, 0, 4, 1);
+    // The search panel stands in the button row: the side strip reaches down beside it, so its
+    // search bar has the panel's height.
+    if (!FPick && SidePanel && grid->indexOf(SidePanel) >= 0) {
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(grid->indexOf(SidePanel), &row, &column, &rows, &columns);
+        if (rows < 4) {
+            grid->removeWidget(SidePanel);
+            grid->addWidget(SidePanel, 0, 0, 4, 1);
+        }
+    }
 }
 
 bool TReceiptsListBaseWnd::UsesPanelPeriods() const

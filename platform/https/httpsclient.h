@@ -35,6 +35,9 @@ struct THttpsOptions {
     int StallTimeoutSeconds = 30;
     // The largest reply body accepted; a larger one fails before it is held whole.
     std::int64_t MaxReplyBytes = std::int64_t(512) * 1024 * 1024;
+    // The most redirects followed; 0 follows none (a redirect then fails as its status).
+    // Each one leads only to an https address, whose peer is verified as the first was.
+    int MaxRedirects = 0;
     // Bytes done so far in the current direction; may raise to abort the transfer.
     std::function<void(TWorkMode mode, std::int64_t done)> OnProgress;
 };

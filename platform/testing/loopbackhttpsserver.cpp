@@ -21,6 +21,7 @@
 #include <atomic>
 #include <csignal>
 #include <deque>
+#include <map>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
@@ -106,6 +107,8 @@ QByteArray LoopbackStatusText(int status)
 {
     switch (status) {
     case 200: return "OK";
+    case 301: return "Moved Permanently";
+    case 302: return "Found";
     case 404: return "Not Found";
     case 500: return "Internal Server Error";
     default: return "Status";
@@ -134,6 +137,7 @@ struct TLoopbackHttpsServer::TImpl {
     std::thread Worker;
     mutable std::mutex Lock;
     std::deque<TScriptedReply> Replies;
+    std::map<QByteArray, TScriptedReply> Served;
     QList<TRecordedRequest> Requests;
     std::atomic<bool> NeverAnswer{false};
 
@@ -193,13 +197,18 @@ struct TLoopbackHttpsServer::TImpl {
         TRecordedRequest request;
         // A client that refuses the certificate ends the handshake: nothing to record.
         if (SSL_accept(ssl) == 1 && ReadRequest(ssl, fd, request)) {
-            TScriptedReply reply{QByteArray(), 500};
+            TScriptedReply reply{QByteArray(), 500, {}};
             {
                 std::lock_guard guard(Lock);
                 Requests.append(request);
-                if (!NeverAnswer && !Replies.empty()) {
+                const auto served = Served.find(request.Path);
+                if (served != Served.end()) {
+                    reply = served->second;
+                } else if (!NeverAnswer && !Replies.empty()) {
                     reply = Replies.front();
                     Replies.pop_front();
+                } else if (!Served.empty()) {
+                    reply.Status = 404;
                 }
             }
             if (NeverAnswer) {
@@ -208,8 +217,10 @@ struct TLoopbackHttpsServer::TImpl {
                 }
             } else {
                 QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.Status) + ' ' + LoopbackStatusText(reply.Status)
-                    + "\r\nContent-Type: text/plain\r\nContent-Length: " + QByteArray::number(reply.Body.size())
-                    + "\r\nConnection: close\r\n\r\n";
+                    + "\r\nContent-Type: text/plain\r\nContent-Length: " + QByteArray::number(reply.Body.size());
+                if (!reply.Location.isEmpty())
+                    head += "\r\nLocation: " + reply.Location;
+                head += "\r\nConnection: close\r\n\r\n";
                 if (LoopbackWriteAll(ssl, head) && LoopbackWriteAll(ssl, reply.Body))
                     SSL_shutdown(ssl);
             }
@@ -299,7 +310,19 @@ QString TLoopbackHttpsServer::CAFile() const { return FImpl->CAPath; }
 void TLoopbackHttpsServer::AddReply(const QByteArray& body, int status)
 {
     std::lock_guard guard(FImpl->Lock);
-    FImpl->Replies.push_back({body, status});
+    FImpl->Replies.push_back({body, status, {}});
+}
+
+void TLoopbackHttpsServer::ServeFile(const QString& path, const QByteArray& body)
+{
+    std::lock_guard guard(FImpl->Lock);
+    FImpl->Served[path.toUtf8()] = {body, 200, {}};
+}
+
+void TLoopbackHttpsServer::ServeRedirect(const QString& path, const QString& location, int status)
+{
+    std::lock_guard guard(FImpl->Lock);
+    FImpl->Served[path.toUtf8()] = {QByteArray(), status, location.toUtf8()};
 }
 
 void TLoopbackHttpsServer::SetNeverAnswer(bool value) { FImpl->NeverAnswer = value; }

@@ -23,6 +23,7 @@ struct TRecordedRequest {
 struct TScriptedReply {
     QByteArray Body;
     int Status = 200;
+    QByteArray Location; // sent as the Location header when not empty
 };
 
 enum class TServerCertificate {
@@ -44,8 +45,15 @@ public:
     // The PEM file of the throwaway CA (removed with the server).
     QString CAFile() const;
 
-    // Replies are used in the order given; once they run out every request gets status 500.
+    // Replies are used in the order given; once they run out every request gets status 500
+    // (404 on a server that serves files).
     void AddReply(const QByteArray& body, int status = 200);
+    // Serves the body to every request for the path, as a web server serves a file; served
+    // paths are answered before the scripted replies.
+    void ServeFile(const QString& path, const QByteArray& body);
+    // Sends every request for the path on to the location (a path of this server or a whole
+    // address) with the status.
+    void ServeRedirect(const QString& path, const QString& location, int status = 301);
     // The server reads each request and then never answers (until it is destroyed).
     void SetNeverAnswer(bool value);
     QList<TRecordedRequest> Requests() const;

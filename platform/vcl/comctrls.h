@@ -5,7 +5,13 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
+class QHeaderView;
+
 namespace Vcl {
+
+// The width a column's caption needs in the header: its text in the header's font between the
+// style's margins. Lists never make a column narrower than that.
+VCL_EXPORT int HeaderCaptionWidth(const QHeaderView& header, const QString& caption);
 
 // A list view in report style: its columns are the header's sections.
 class VCL_EXPORT TListView : public QTreeWidget, public TWinControl {
@@ -22,11 +28,31 @@ public:
 
 class TTabSheet;
 
+// A page control. Its tabs may be given a width and a height, as the platform's TabWidth and
+// TabHeight give them; a tab is never narrower or lower than its caption needs in the font
+// it is drawn in, so a caption is never cut.
 class VCL_EXPORT TPageControl : public QTabWidget, public TWinControl {
     VCL_CLASS(TPageControl)
 public:
     explicit TPageControl(TComponent* owner = nullptr, QWidget* parent = nullptr);
     QWidget* Widget() override { return this; }
+    // 0: each tab as wide (high) as its caption needs.
+    void SetTabWidth(int width);
+    void SetTabHeight(int height);
+    // The tabs' width as a share of the control's own width, followed as the control is resized
+    // (a form that sets its TabWidth from its page control's width).
+    void SetTabWidthShare(double share);
+    int TabWidth() const;
+    int TabHeight() const { return FTabHeight; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    int FTabWidth = 0;
+    int FTabHeight = 0;
+    double FTabWidthShare = 0;
+    void TabSizesChanged();
 };
 
 // One page of a page control; its caption is the tab's text.

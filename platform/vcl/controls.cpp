@@ -3,6 +3,7 @@
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/form.h"
 #include "platform/vcl/menus.h"
+#include "platform/vcl/programstyle.h"
 #include "platform/vcl/shellloadhooks.h"
 #include "platform/vcl/stdctrls.h"
 
@@ -10,14 +11,25 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QGuiApplication>
+#include <QHeaderView>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTabBar>
 #include <QValidator>
+#include <QWindow>
 
 namespace Vcl {
 namespace {
@@ -84,6 +96,60 @@ QWidget* ParentFor(TComponent* owner, QWidget* parent)
 
 } // namespace
 
+namespace {
+
+bool LayoutHolds(const QLayout* layout, const QWidget* widget)
+{
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (item->widget() == widget || (item->layout() && LayoutHolds(item->layout(), widget)))
+            return true;
+    }
+    return false;
+}
+
+bool PlacedByLayout(const QWidget* widget)
+{
+    const QWidget* parent = widget->parentWidget();
+    return !parent || (parent->layout() && LayoutHolds(parent->layout(), widget));
+}
+
+// The control's rectangle grown to the size its text needs, never shrunk; it grows to the right
+// and down unless its text is aligned to the right (it grows to the left) or centred.
+QRect GrownTo(const QRect& place, QSize need, Qt::Alignment alignment)
+{
+    QRect grown = place;
+    if (need.width() > place.width()) {
+        const int more = need.width() - place.width();
+        if (alignment & Qt::AlignRight)
+            grown.setLeft(place.left() - more);
+        else if (alignment & Qt::AlignHCenter)
+            grown.adjust(-more / 2, 0, more - more / 2, 0);
+        else
+            grown.setWidth(need.width());
+    }
+    if (need.height() > place.height()) {
+        const int more = need.height() - place.height();
+        if (alignment & Qt::AlignVCenter)
+            grown.adjust(0, -more / 2, 0, more - more / 2);
+        else
+            grown.setHeight(need.height());
+    }
+    return grown;
+}
+
+// A check box or radio button placed by position shows its whole caption.
+void FitButtonText(QAbstractButton* button)
+{
+    if (button->text().isEmpty() || PlacedByLayout(button))
+        return;
+    const QRect grown = GrownTo(button->geometry(), button->sizeHint(), Qt::AlignLeft | Qt::AlignVCenter);
+    if (grown != button->geometry())
+        button->setGeometry(grown);
+}
+
+} // namespace
+
 QString TControl::Hint()
 {
     return Widget()->toolTip();
@@ -107,6 +173,7 @@ void TWinControl::SetWindowText(const QString& text)
 TForm::TForm(TComponent* owner, QWidget* parent) : QWidget(parent), TWinControl(owner)
 {
     FNameFromClass = true;
+    UseProgramStyle();
 }
 
 TForm::~TForm()
@@ -120,7 +187,72 @@ TForm::~TForm()
 
 int TForm::ShowModal()
 {
-    return DialogService().ShowModal(*this);
+    // A position the window's code gave it stands; otherwise the window is placed anew at
+    // each opening, over whichever window opens it this time. (The place is a move like any
+    // other for the window system, which keeps it only so; what tells the two apart is where
+    // the window was put the last time.)
+    const bool placedByCode = testAttribute(Qt::WA_Moved) && (!FPlacedAt || *FPlacedAt != pos());
+    const bool placing = isWindow() && !placedByCode;
+    if (placing)
+        PlaceOverOpener();
+    FPlacedAt.reset();
+    const QPointer<TForm> alive(this);
+    const int result = DialogService().ShowModal(*this);
+    // Where the showing left a window placed here: a later move is its code's.
+    if (alive && placing)
+        FPlacedAt = pos();
+    return result;
+}
+
+namespace {
+
+// The window the form is opened from: the one it was made to stand over, else the window the
+// user is in, else the program's main window (the one that frames the MDI client area).
+QWidget* OpenerOf(QWidget* form)
+{
+    auto usable = [form](QWidget* window) { return window && window != form && window->isVisible(); };
+    if (QWindow* handle = form->windowHandle()) {
+        if (QWindow* over = handle->transientParent()) {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top->windowHandle() == over && usable(top))
+                    return top;
+        }
+    }
+    if (QWidget* active = QApplication::activeWindow(); usable(active))
+        return active;
+    QMdiArea* client = Application()->MDIClient();
+    return client && usable(client->window()) ? client->window() : nullptr;
+}
+
+} // namespace
+
+void TForm::PlaceOverOpener()
+{
+    // The size the window opens with: at least what its layout needs.
+    ensurePolished();
+    if (!testAttribute(Qt::WA_Resized))
+        adjustSize();
+    FitToContent();
+    QWidget* opener = OpenerOf(this);
+    QScreen* screen = opener ? opener->screen() : QGuiApplication::primaryScreen();
+    const QRect desktop = screen ? screen->availableGeometry() : QRect();
+    // Before its first showing a window has no frame yet: it will get one like its opener's.
+    QSize outer = frameGeometry().size();
+    if (outer == size() && opener)
+        outer += opener->frameGeometry().size() - opener->size();
+    QRect placed(QPoint(0, 0), outer);
+    placed.moveCenter(opener ? opener->frameGeometry().center() : desktop.center());
+    if (!desktop.isEmpty()) {
+        if (placed.right() > desktop.right())
+            placed.moveRight(desktop.right());
+        if (placed.bottom() > desktop.bottom())
+            placed.moveBottom(desktop.bottom());
+        if (placed.left() < desktop.left())
+            placed.moveLeft(desktop.left());
+        if (placed.top() < desktop.top())
+            placed.moveTop(desktop.top());
+    }
+    move(placed.topLeft());
 }
 
 int TForm::ExecModal()
@@ -170,8 +302,31 @@ bool TForm::CloseQuery()
     return canClose;
 }
 
+void TForm::FitToContent()
+{
+    for (QWidget* control : findChildren<QWidget*>()) {
+        if (control->isWindow())
+            continue;
+        if (auto* label = dynamic_cast<TLabel*>(control))
+            label->AdjustBounds();
+        else if (qobject_cast<QCheckBox*>(control) || qobject_cast<QRadioButton*>(control))
+            FitButtonText(static_cast<QAbstractButton*>(control));
+    }
+    QLayout* own = layout();
+    if (!own)
+        return;
+    own->activate();
+    if (own->hasHeightForWidth()) {
+        const int need = own->totalHeightForWidth(width());
+        if (need > height())
+            resize(width(), need);
+    }
+}
+
 void TForm::showEvent(QShowEvent* event)
 {
+    if (!event->spontaneous())
+        FitToContent();
     QWidget::showEvent(event);
     if (!event->spontaneous())
         DoShow();
@@ -314,6 +469,35 @@ TFrame::TFrame(TComponent* owner, QWidget* parent) : QWidget(ParentFor(owner, pa
 
 TLabel::TLabel(TComponent* owner, QWidget* parent) : QLabel(ParentFor(owner, parent)), TGraphicControl(owner) {}
 
+void TLabel::SetCaption(const QString& caption)
+{
+    setText(caption);
+    AdjustBounds();
+}
+
+void TLabel::SetAutoSize(bool autoSize)
+{
+    FAutoSize = autoSize;
+    AdjustBounds();
+}
+
+void TLabel::AdjustBounds()
+{
+    if (!FAutoSize || text().isEmpty() || !pixmap().isNull() || PlacedByLayout(this))
+        return;
+    const QSize need = wordWrap() ? QSize(width(), heightForWidth(width())) : sizeHint();
+    const QRect grown = GrownTo(geometry(), need, alignment());
+    if (grown != geometry())
+        setGeometry(grown);
+}
+
+void TLabel::changeEvent(QEvent* event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        AdjustBounds();
+}
+
 TButton::TButton(TComponent* owner, QWidget* parent) : QPushButton(ParentFor(owner, parent)), TWinControl(owner) {}
 
 TGroupBox::TGroupBox(TComponent* owner, QWidget* parent) : QGroupBox(ParentFor(owner, parent)), TWinControl(owner) {}
@@ -371,6 +555,16 @@ TListView::TListView(TComponent* owner, QWidget* parent) : QTreeWidget(ParentFor
     setRootIsDecorated(false);
 }
 
+int HeaderCaptionWidth(const QHeaderView& header, const QString& caption)
+{
+    if (caption.isEmpty())
+        return 0;
+    QStyleOptionHeader option;
+    option.initFrom(&header);
+    option.text = caption;
+    return header.style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), &header).width();
+}
+
 QString TListView::ColumnCaption(int index) const
 {
     return headerItem()->text(index);
@@ -387,9 +581,70 @@ void TListView::SetColumns(const QStringList& captions)
     setHeaderLabels(captions);
 }
 
+// The tab bar of a page control: the tabs take the control's tab width and height, or more when
+// the caption needs more.
+class TPageTabBar : public QTabBar {
+public:
+    explicit TPageTabBar(TPageControl* pages) : QTabBar(pages), FPages(pages) {}
+
+protected:
+    QSize tabSizeHint(int index) const override
+    {
+        QSize size = QTabBar::tabSizeHint(index);
+        size.setWidth(qMax(size.width(), FPages->TabWidth()));
+        size.setHeight(qMax(size.height(), FPages->TabHeight()));
+        return size;
+    }
+    QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
+
+private:
+    TPageControl* FPages;
+};
+
 TPageControl::TPageControl(TComponent* owner, QWidget* parent)
     : QTabWidget(ParentFor(owner, parent)), TWinControl(owner)
 {
+    setTabBar(new TPageTabBar(this));
+    // A caption is never shortened: a tab row wider than the control scrolls instead.
+    tabBar()->setElideMode(Qt::ElideNone);
+}
+
+void TPageControl::SetTabWidth(int width)
+{
+    FTabWidth = qMax(0, width);
+    FTabWidthShare = 0;
+    TabSizesChanged();
+}
+
+void TPageControl::SetTabHeight(int height)
+{
+    FTabHeight = qMax(0, height);
+    TabSizesChanged();
+}
+
+void TPageControl::SetTabWidthShare(double share)
+{
+    FTabWidthShare = qMax(0.0, share);
+    TabSizesChanged();
+}
+
+int TPageControl::TabWidth() const
+{
+    return FTabWidthShare > 0 ? int(width() * FTabWidthShare) : FTabWidth;
+}
+
+void TPageControl::resizeEvent(QResizeEvent* event)
+{
+    if (FTabWidthShare > 0)
+        TabSizesChanged();
+    QTabWidget::resizeEvent(event);
+}
+
+void TPageControl::TabSizesChanged()
+{
+    // The bar measures its tabs again when its text settings change.
+    tabBar()->setElideMode(tabBar()->elideMode());
+    tabBar()->updateGeometry();
 }
 
 TTabSheet::TTabSheet(TComponent* owner, TPageControl* pageControl) : QWidget(nullptr), TWinControl(owner),

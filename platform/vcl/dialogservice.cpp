@@ -3,9 +3,11 @@
 #include "platform/vcl/form.h"
 #include "platform/vcl/messageboxentry.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QPrintDialog>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -120,12 +122,14 @@ public:
     }
 
 private:
+    // The caller's folder, else the one of a full path it proposes, else the default folder;
+    // never the program's working folder.
     static QString StartPath(const TFileChoice& choice)
     {
-        if (choice.InitialDir.isEmpty())
+        if (choice.InitialDir.isEmpty() && QFileInfo(choice.FileName).isAbsolute())
             return choice.FileName;
-        return choice.FileName.isEmpty() ? choice.InitialDir
-                                         : choice.InitialDir + u'/' + QFileInfo(choice.FileName).fileName();
+        const QString folder = choice.InitialDir.isEmpty() ? DefaultFileFolder() : choice.InitialDir;
+        return choice.FileName.isEmpty() ? folder : folder + u'/' + QFileInfo(choice.FileName).fileName();
     }
 };
 
@@ -140,6 +144,12 @@ TDialogService* gService = nullptr;
 } // namespace
 
 TDialogService::~TDialogService() = default;
+
+QString DefaultFileFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
 
 bool TDialogService::PrinterSetup(QPrinter&, QWidget*)
 {

@@ -65,6 +65,10 @@ public:
     virtual bool PrinterSetup(QPrinter& printer, QWidget* owner);
 };
 
+// Where a file or folder chooser opens when its caller names no folder: the user's documents
+// folder, or the home folder when there is none.
+VCL_EXPORT QString DefaultFileFolder();
+
 // The service in force: the Qt widgets one unless another was installed.
 VCL_EXPORT TDialogService& DialogService();
 // Installs a service (not owned) and returns the one it replaces; nullptr puts the Qt

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QAbstractButton;
 class QEventLoop;
@@ -33,8 +34,18 @@ public:
     QString Caption() { return WindowText(); }
     void SetCaption(const QString& caption) { SetWindowText(caption); }
 
-    // Shows the window modally through the dialog service and returns its modal result.
+    // Shows the window modally through the dialog service and returns its modal result. A
+    // window that its code did not place opens centred on the window it is opened from.
     int ShowModal();
+    // Centres the window on the window it is opened from: the window it stands over, else the
+    // active window, else the program's main window, else the screen; never past the screen's
+    // edges.
+    void PlaceOverOpener();
+    // Makes the window's texts fit before it shows: a window laid out by a layout is never lower
+    // than its content needs at its width, word-wrapped texts included (a layout's minimum
+    // counts them in one line); labels, check boxes and radio buttons that the window places by
+    // position grow to their captions (see TLabel).
+    void FitToContent();
     // Runs the modal loop itself: what the standard dialog service does for ShowModal.
     int ExecModal();
     bool IsModalRunning() const { return FModalLoop != nullptr; }
@@ -90,6 +101,8 @@ private:
     TFormStyle FFormStyle = fsNormal;
     TFormBorderStyle FBorderStyle = bsSizeable;
     TBorderIcons FBorderIcons = biSystemMenu | biMinimize | biMaximize;
+    // Where ShowModal last put the window.
+    std::optional<QPoint> FPlacedAt;
     void ApplyBorderIcons();
 };
 

@@ -11,13 +11,27 @@
 
 namespace Vcl {
 
+// A label. As the platform's labels do by default (AutoSize), a label its window places by
+// position grows to show its whole caption in its font: wider, or for a word-wrapped one
+// higher; a right-aligned one grows to the left, a centred one on both sides. It never
+// shrinks below the size its window gave it, and a layout's label is the layout's business.
 class VCL_EXPORT TLabel : public QLabel, public TGraphicControl {
     VCL_CLASS(TLabel)
 public:
     explicit TLabel(TComponent* owner = nullptr, QWidget* parent = nullptr);
     QWidget* Widget() override { return this; }
     QString Caption() const { return text(); }
-    void SetCaption(const QString& caption) { setText(caption); }
+    void SetCaption(const QString& caption);
+    bool AutoSize() const { return FAutoSize; }
+    void SetAutoSize(bool autoSize);
+    // Grows the label to its caption now (a window calls it after placing the label).
+    void AdjustBounds();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    bool FAutoSize = true;
 };
 
 class VCL_EXPORT TButton : public QPushButton, public TWinControl {

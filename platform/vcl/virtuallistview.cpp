@@ -1,5 +1,7 @@
 #include "platform/vcl/virtuallistview.h"
 
+#include "platform/vcl/comctrls.h"
+
 #include <QAbstractTableModel>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -199,6 +201,16 @@ TVirtualListView::~TVirtualListView()
 int TVirtualListView::ColumnCount() const
 {
     return int(FModel->Columns.size());
+}
+
+void TVirtualListView::SetColumnWidth(int index, int width)
+{
+    setColumnWidth(index, std::max(width, CaptionWidth(index)));
+}
+
+int TVirtualListView::CaptionWidth(int index) const
+{
+    return horizontalHeader() ? HeaderCaptionWidth(*horizontalHeader(), ColumnCaption(index)) : 0;
 }
 
 int TVirtualListView::AddColumn(const QString& caption, qintptr tag)

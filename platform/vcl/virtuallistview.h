@@ -43,7 +43,11 @@ public:
     TAlignment ColumnAlignment(int index) const;
     void SetColumnAlignment(int index, TAlignment alignment);
     int ColumnWidth(int index) const { return columnWidth(index); }
-    void SetColumnWidth(int index, int width) { setColumnWidth(index, width); }
+    // A column is never made narrower than its caption needs in the header's font, so a caption
+    // is never cut; only the user's dragging of the header's edge may narrow it further.
+    void SetColumnWidth(int index, int width);
+    // The width the column's caption needs in the header, its margins included.
+    int CaptionWidth(int index) const;
 
     // Items. Setting the count drops the selection and the focus.
     int ItemCount() const;

@@ -8,7 +8,6 @@
 #include "platform/vcl/radiobutton.h"
 #include "platform/vcl/stdctrls.h"
 
-#include <QTabBar>
 
 VCL_DEFINE_CLASS(TCsvReportBaseWnd, TExportReportBaseWnd::StaticClass())
 VCL_DEFINE_CLASS(TCsvReportWnd, TCsvReportBaseWnd::StaticClass())
@@ -97,9 +96,8 @@ TCsvReportWnd::TCsvReportWnd(Vcl::TComponent* owner, QWidget* parent) : TCsvRepo
     BClose = MakeButton(this, "BClose", QStringLiteral("Zamknij"), 393, 360);
     SetCancelButton(BClose);
     // The tabs take a third of the page control each and the buttons' height.
-    PageControl->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { width: %1px; height: %2px; }")
-                                             .arg(int(PageControl->width() * 0.33))
-                                             .arg(BSave->height()));
+    PageControl->SetTabWidthShare(0.33);
+    PageControl->SetTabHeight(BSave->height());
     connect(RBOther, &QRadioButton::clicked, this, [this] { RBOtherClick(); });
     connect(BSave, &QPushButton::clicked, this, [this] { BSaveClick(); });
     connect(BClose, &QPushButton::clicked, this, [this] { BCloseClick(); });

@@ -88,8 +88,10 @@ void TExportReportBaseWnd::BuildColumnBoxes(QWidget* parent)
     const int h = Vcl::ScreenPixelsPerInch() * 33 / 120;
     const int s = h / 2;
     const int rows = (n + 1) / 2;
-    parent->resize(parent->width(), rows <= 10 ? h * (rows + 1) : h * 11);
-    FColumnFrame->setGeometry(s / 2, s, parent->width() - s, parent->height() - 2 * s);
+    // The frame starts below the box's title, however high the title's font is.
+    const int top = std::max(s, parent->contentsRect().top());
+    parent->resize(parent->width(), (rows <= 10 ? h * (rows + 1) : h * 11) + top - s);
+    FColumnFrame->setGeometry(s / 2, top, parent->width() - s, parent->height() - s - top);
     const int frameWidth = FColumnFrame->width();
     const int w = rows <= 10 ? frameWidth / 2 : (frameWidth - Vcl::TScrollBox::VerticalScrollBarWidth()) / 2;
     const int boxHeight = Vcl::ScreenPixelsPerInch() * 17 / 96;

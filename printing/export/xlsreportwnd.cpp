@@ -14,8 +14,18 @@ TXlsReportWnd::TXlsReportWnd(Vcl::TComponent* owner, QWidget* parent) : TExportR
     LRemarks->SetCaption(QStringLiteral("*) To narzędzie zapisuje arkusze w formacie Excel 2003 XML. Zapisane pliki "
                                         "powinny mieć rozszerzenie .xls lub .xml."));
     LRemarks->setWordWrap(true);
+    LRemarks->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     LRemarks->setGeometry(8, 84, 280, 40);
     UpdateButtons();
+}
+
+void TXlsReportWnd::DoShow()
+{
+    LRemarks->AdjustBounds();
+    const int bottom = LRemarks->y() + LRemarks->height() + 2;
+    if (ButtonsPanel->height() < bottom)
+        ButtonsPanel->resize(ButtonsPanel->width(), bottom);
+    TExportReportBaseWnd::DoShow();
 }
 
 void TXlsReportWnd::UpdateButtons()

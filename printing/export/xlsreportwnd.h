@@ -17,6 +17,8 @@ public:
     Vcl::TLabel* LRemarks;
 
 protected:
+    // The panel under the columns grows when the note needs more lines than designed.
+    void DoShow() override;
     QString FileExtension() override { return QStringLiteral("xls"); }
     QString FileFilter() override
     {

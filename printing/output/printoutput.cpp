@@ -61,8 +61,10 @@ bool KeepGoing()
     return PreviewProgressWnd()->Status();
 }
 
+// The run is over when it fails: its progress window goes before the box comes.
 void OutputError(const char* key, const QString& arg = QString())
 {
+    PreviewProgressWnd()->hide();
     ErrorMsg(arg.isNull() ? QDX_LngStrW("PRINTING", key) : QDX_LngStrW("PRINTING", key, arg));
 }
 
@@ -130,19 +132,25 @@ private:
     bool FEntered;
 };
 
-// The common start: the renderer object, the progress window, the markup loaded and its tree
-// built. False when the run is to end.
-bool StartRun(Vcl::TStream& document, bool showProgress, void (TPreviewProgressWnd::*prepare)())
+// Shows the progress window, prepared for the run, from here to the run's end.
+void ShowRunProgress(void (TPreviewProgressWnd::*prepare)())
+{
+    TPreviewProgressWnd* progress = PreviewProgressWnd();
+    gOutputRun.ShowProgress = true;
+    (progress->*prepare)();
+    progress->show();
+    progress->SetStatus(true);
+}
+
+// The common start: the renderer object, the progress window when asked for (null: none
+// yet), the markup loaded and its tree built. False when the run is to end.
+bool StartRun(Vcl::TStream& document, void (TPreviewProgressWnd::*prepare)())
 {
     gOutputRun.Handle = Folioviewer::Folioview_CreateObject();
-    TPreviewProgressWnd* progress = PreviewProgressWnd();
-    progress->SetStatus(true);
-    gOutputRun.ShowProgress = showProgress;
-    if (showProgress) {
-        (progress->*prepare)();
-        progress->show();
-        progress->SetStatus(true);
-    }
+    PreviewProgressWnd()->SetStatus(true);
+    gOutputRun.ShowProgress = false;
+    if (prepare)
+        ShowRunProgress(prepare);
     gOutputRun.Buffer = StreamBytes(document);
     gOutputRun.Params = FOLIOVIEW{};
     gOutputRun.Params.lpXMLBuffer = gOutputRun.Buffer.constData();
@@ -292,7 +300,7 @@ int PreviewDocument(Vcl::TStream& document, bool showProgress, TPrintPreviewWnd*
         return 2;
     if (!window)
         window = PrintPreviewWnd();
-    if (!StartRun(document, showProgress, &TPreviewProgressWnd::SetForPreview))
+    if (!StartRun(document, showProgress ? &TPreviewProgressWnd::SetForPreview : nullptr))
         return 2;
     gOutputRun.Window = window;
     window->SetPrecisePreview(precisePreview);
@@ -352,7 +360,7 @@ bool PrintDocument(Vcl::TStream& document, bool showProgress, int firstPage, int
         OutputError("ErrorPrinterJob");
         return false;
     }
-    if (!StartRun(document, showProgress, &TPreviewProgressWnd::SetForPrinting))
+    if (!StartRun(document, showProgress ? &TPreviewProgressWnd::SetForPrinting : nullptr))
         return false;
     printer->SetTitle(gOutputRun.Title);
     try {
@@ -422,7 +430,9 @@ bool SaveDocumentToPDF(Vcl::TStream& document, const QString& fileName, TPDFPara
     TQuickPDF* kit = QuickPDF();
     if (!kit || pdf.Resolution == 0 || pdf.PageWidth == 0 || pdf.PageHeight == 0)
         return false;
-    if (!StartRun(document, showProgress, &TPreviewProgressWnd::SetForPDF))
+    // The markup is read first, for the title the save dialog proposes; the progress window
+    // comes once the dialog is answered and the pages are being written, never beside it.
+    if (!StartRun(document, nullptr))
         return false;
     QString target = fileName;
     if (pdf.AskForPath) {
@@ -432,6 +442,8 @@ bool SaveDocumentToPDF(Vcl::TStream& document, const QString& fileName, TPDFPara
     }
     if (target.trimmed().isEmpty())
         return false;
+    if (showProgress)
+        ShowRunProgress(&TPreviewProgressWnd::SetForPDF);
     const QString tempDir = kit->GetTempPath();
     if (tempDir.isEmpty()) {
         OutputError("ErrorPdfSave", target);

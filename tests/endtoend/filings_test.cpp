@@ -12,7 +12,6 @@
 #include "app/settingspagecompany.h"
 #include "app/settingspagedeclarations.h"
 #include "app/settingspagefv.h"
-#include "foundation/windows/htmltipwnd.h"
 #include "gui/framework/smartlistitem.h"
 #include "gui/framework/smartlistitems.h"
 #include "gui/framework/smartlistvalue.h"
@@ -56,6 +55,7 @@
 #include "platform/vcl/memo.h"
 #include "platform/vcl/radiobutton.h"
 #include "platform/vcl/stdctrls.h"
+#include "platform/vcl/timer.h"
 #include "platform/vcl/updown.h"
 #include "vat/declaration/taxationperiodframe.h"
 #include "vat/declaration/vat7createwnd.h"
@@ -273,20 +273,17 @@ protected:
 
 TEST_F(FilingsRoadTest, TheMonthsFilingsAreMadeThroughTheWindowsAndPassTheOutsideChecks)
 {
-    // --- The main window as the program shows it; its first activation shows the start-up
-    // hint, which the user closes.
-    QString hint;
-    dialogs.Handlers[QStringLiteral("HTMLTipWnd")] = [&hint](Vcl::TForm& form) {
-        auto& tip = dynamic_cast<THTMLTipWnd&>(form);
-        hint = tip.GetURL();
-        ShellTestClick(tip.BClose);
-    };
+    // --- The main window as the program shows it; its first activation asks for the start-up
+    // hints, of which none ships, so no window opens over it.
     wnd->resize(1024, 640);
     wnd->show();
     wnd->activateWindow();
-    for (int waited = 0; waited < 5000 && !dialogs.Modal.contains(QStringLiteral("HTMLTipWnd")); waited += 20)
+    for (int waited = 0; waited < 1000 && !wnd->ActivateTimer->Enabled(); waited += 20)
         QTest::qWait(20);
-    EXPECT_FALSE(hint.isEmpty());
+    for (int waited = 0; waited < 5000 && wnd->ActivateTimer->Enabled(); waited += 20)
+        QTest::qWait(20);
+    EXPECT_FALSE(wnd->ActivateTimer->Enabled());
+    EXPECT_TRUE(dialogs.Modal.isEmpty()) << dialogs.Modal.join(u' ').toStdString();
     Screenshot(wnd, "filings_mainwnd.png");
 
     // --- The company data and the settings the filings need.
@@ -491,7 +488,7 @@ TEST_F(FilingsRoadTest, TheMonthsFilingsAreMadeThroughTheWindowsAndPassTheOutsid
     EXPECT_TRUE(dialogs.Texts.contains(QStringLiteral(
         "Wybrano dokumenty z miesiąca: kwiecień 2024, a zostaną one zaksięgowane w edytowanym miesiącu: marzec "
         "2024. Na pewno zaksięgować je w tym miesiącu?")));
-    EXPECT_EQ(dialogs.Modal, QStringList({"HTMLTipWnd", "AppSettingsWnd", "BooksListWnd", "BookPropertiesWnd", "BookWnd", "BookItemWnd",
+    EXPECT_EQ(dialogs.Modal, QStringList({"AppSettingsWnd", "BooksListWnd", "BookPropertiesWnd", "BookWnd", "BookItemWnd",
                                           "BookItemWnd", "BookItemWnd", "Vat7CreateWnd", "Vat7_v17Wnd", "NewJpkVatWnd",
                                           "JpkXmlConfirmWnd", "NewJpkPkpirWnd", "JpkXmlConfirmWnd", "BooksListWnd",
                                           "BookWnd", "PrintPreviewWnd", "FvConversionWnd", "ImportedBookItemsWnd"}));

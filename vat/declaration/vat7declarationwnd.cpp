@@ -26,7 +26,6 @@
 
 #include <QRadioButton>
 #include <QScrollArea>
-#include <QTabBar>
 #include <QVBoxLayout>
 
 using Qmdataspace::TVat7Edition;
@@ -79,7 +78,7 @@ TVat7DeclarationWnd::TVat7DeclarationWnd(TVat7Edition edition, Vcl::TComponent* 
     PageControl = new Vcl::TPageControl(this, this);
     PageControl->SetName(QStringLiteral("PageControl"));
     // The tabs are as high as the buttons.
-    PageControl->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { height: %1px; }").arg(kVat7WndButtonHeight));
+    PageControl->SetTabHeight(kVat7WndButtonHeight);
     auto sheet = [this, &text](const char* name) {
         auto* made = new Vcl::TTabSheet(this, PageControl);
         made->SetName(QString::fromLatin1(name));

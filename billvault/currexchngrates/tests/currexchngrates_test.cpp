@@ -77,9 +77,9 @@ TEST_F(CurrExchngRatesTest, EarlyJanuaryFindsDecemberTablesInTheOrderOfTheReques
 
     ASSERT_TRUE(Ratebook_Update(0, EncodeDate(2023, 1, 2), Messages));
     EXPECT_TRUE(Messages.Shown.isEmpty());
-    EXPECT_EQ(Paths(), (QList<QByteArray>{"/Kursy/xml/dir2022.txt", "/Kursy/xml/dir.txt", "/Kursy/xml/dir2022.txt",
-                                          "/Kursy/xml/dir.txt", "/Kursy/xml/a251z221230.xml",
-                                          "/Kursy/xml/b052z221228.xml"}));
+    EXPECT_EQ(Paths(), (QList<QByteArray>{"/dane/kursy/xml/dir2022.txt", "/dane/kursy/xml/dir.txt",
+                                          "/dane/kursy/xml/dir2022.txt", "/dane/kursy/xml/dir.txt",
+                                          "/dane/kursy/xml/a251z221230.xml", "/dane/kursy/xml/b052z221228.xml"}));
     ASSERT_EQ(Ratebook_GetTableCount(), 2u);
     const int usd = Ratebook_FindCurrencyByCode(0, "USD");
     ASSERT_GE(usd, 0);
@@ -103,6 +103,48 @@ TEST_F(CurrExchngRatesTest, EarlyJanuaryFindsDecemberTablesInTheOrderOfTheReques
     EXPECT_EQ(Ratebook_FindCurrencyByName(0, "dolar amerykański"), usd);
 }
 
+TEST_F(CurrExchngRatesTest, TheBanksLayoutIsReadThroughFilesThatMovedBehindRedirects)
+{
+    const QString folder = QStringLiteral("/dane/kursy/xml/");
+    Server.ServeFile(folder + "dir2022.txt", "a250z221229\r\n");
+    // The directory moved within the site, the table to another address of it.
+    Server.ServeRedirect(folder + "dir.txt", folder + "biezace/dir.txt");
+    Server.ServeFile(folder + "biezace/dir.txt", "\xEF\xBB\xBF" "a041z230228\r\na042z230301\r\n");
+    Server.ServeRedirect(folder + "a042z230301.xml", Server.Url(folder + "archiwum/a042z230301.xml"), 302);
+    Server.ServeFile(folder + "archiwum/a042z230301.xml", NbpSample("a042z230301.xml"));
+
+    ASSERT_TRUE(Ratebook_Update('A', EncodeDate(2023, 3, 2), Messages));
+    EXPECT_TRUE(Messages.Shown.isEmpty());
+    EXPECT_EQ(Paths(), (QList<QByteArray>{"/dane/kursy/xml/dir2022.txt", "/dane/kursy/xml/dir.txt",
+                                          "/dane/kursy/xml/biezace/dir.txt", "/dane/kursy/xml/a042z230301.xml",
+                                          "/dane/kursy/xml/archiwum/a042z230301.xml"}));
+    ASSERT_EQ(Ratebook_GetTableCount(), 1u);
+    char number[32];
+    Ratebook_GetTableNo(0, number, sizeof number);
+    EXPECT_STREQ(number, "042/A/NBP/2023");
+
+    // A redirect to plain HTTP is not followed.
+    Server.ServeRedirect(folder + "a042z230301.xml", QStringLiteral("http://127.0.0.1:%1%2archiwum/a042z230301.xml")
+                                                         .arg(Server.Port())
+                                                         .arg(folder));
+    EXPECT_FALSE(Ratebook_Update('A', EncodeDate(2023, 3, 2), Messages));
+    ASSERT_EQ(Messages.Shown.size(), 1);
+    EXPECT_TRUE(Messages.Shown[0].startsWith(QStringLiteral("failed: ")));
+}
+
+TEST(NbpServerTest, TheBanksAddressUnlessTheEnvironmentNamesAnother)
+{
+    const QByteArray saved = qgetenv("QM_NBP_BASE_URL");
+    qunsetenv("QM_NBP_BASE_URL");
+    EXPECT_EQ(NbpTablesFolder(NbpServerFromEnvironment()), QStringLiteral("https://static.nbp.pl/dane/kursy/xml/"));
+    qputenv("QM_NBP_BASE_URL", "https://127.0.0.1:8443/");
+    EXPECT_EQ(NbpTablesFolder(NbpServerFromEnvironment()), QStringLiteral("https://127.0.0.1:8443/dane/kursy/xml/"));
+    if (saved.isNull())
+        qunsetenv("QM_NBP_BASE_URL");
+    else
+        qputenv("QM_NBP_BASE_URL", saved);
+}
+
 TEST_F(CurrExchngRatesTest, ADateBeforeTheFirstTableSendsNothing)
 {
     EXPECT_FALSE(Ratebook_Update(0, EncodeDate(2002, 1, 1), Messages));
@@ -120,8 +162,8 @@ TEST_F(CurrExchngRatesTest, AnUnknownTableKindFailsSilently)
 TEST_F(CurrExchngRatesTest, ADateIn2002FetchesOnlyThatYearsDirectory)
 {
     Server.AddReply("a001z020102\nA002Z020103\n");
-    EXPECT_EQ(FindRateTableUrl('a', EncodeDate(2002, 1, 3)), Server.Url(QStringLiteral("/Kursy/xml/a002z020103.xml")));
-    EXPECT_EQ(Paths(), QList<QByteArray>{"/Kursy/xml/dir2002.txt"});
+    EXPECT_EQ(FindRateTableUrl('a', EncodeDate(2002, 1, 3)), Server.Url(QStringLiteral("/dane/kursy/xml/a002z020103.xml")));
+    EXPECT_EQ(Paths(), QList<QByteArray>{"/dane/kursy/xml/dir2002.txt"});
 }
 
 TEST_F(CurrExchngRatesTest, BothTablesAreRequired)
@@ -156,11 +198,11 @@ TEST_F(CurrExchngRatesTest, OnlyAverageRateTablesOverHttpsAreLoaded)
     char error[256];
     // Buy and sell rates only: no average rate to hold.
     Server.AddReply(NbpSample("c073z070413.xml"));
-    EXPECT_FALSE(Ratebook_UpdateTableFromURL(table, Server.Url(QStringLiteral("/Kursy/xml/c073z070413.xml")).toUtf8()));
+    EXPECT_FALSE(Ratebook_UpdateTableFromURL(table, Server.Url(QStringLiteral("/dane/kursy/xml/c073z070413.xml")).toUtf8()));
     Ratebook_GetLastError(error, sizeof error);
     EXPECT_TRUE(QByteArray(error).contains("USD")) << error;
     // Plain HTTP is never spoken.
-    EXPECT_FALSE(Ratebook_UpdateTableFromURL(table, "http://127.0.0.1:1/Kursy/xml/a001z230103.xml"));
+    EXPECT_FALSE(Ratebook_UpdateTableFromURL(table, "http://127.0.0.1:1/dane/kursy/xml/a001z230103.xml"));
     EXPECT_EQ(Server.Requests().size(), 1);
     EXPECT_EQ(Ratebook_GetCurrencyCount(table), 0u);
     // A short buffer gets the start of the message, terminated.

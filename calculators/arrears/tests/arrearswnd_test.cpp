@@ -25,19 +25,11 @@ protected:
     std::unique_ptr<TCLV220MOR18_TI> Wnd;
 };
 
-TEST_F(ArrearsWndTest, AMissingFileIsWarnedAboutAndWrittenOnClose)
+TEST_F(ArrearsWndTest, AFirstStartWritesTheDefaultTableWithoutAWord)
 {
     LoadArrearsRateTables();
-    ASSERT_EQ(Dialogs.Boxes.size(), 1);
-    EXPECT_EQ(Dialogs.Boxes[0].Text, "Nie odnaleziono pliku zawierającego tabelę stawek odsetek (" +
-                                         Root.path() + "/calculators/ratestable.txt), przywrócona zostanie tabela domyślna.");
-    EXPECT_EQ(Dialogs.Boxes[0].Flags, unsigned(Vcl::MB_ICONWARNING));
+    EXPECT_TRUE(Dialogs.Boxes.isEmpty());
     EXPECT_EQ(GetInterestRates(kTaxArrearsTable)->Count(), 90u);
-    EXPECT_FALSE(QFileInfo::exists(DataPath(QStringLiteral("ratestable.txt"))));
-
-    OpenWindow();
-    QTest::mouseClick(Wnd->BClose, Qt::LeftButton);
-    EXPECT_FALSE(Wnd->isVisible());
     EXPECT_TRUE(DataFile(QStringLiteral("ratestable.txt")) == DefaultRateTableBytes(kTaxArrearsTable));
 }
 
@@ -105,19 +97,20 @@ TEST_F(ArrearsWndTest, ParametersOpenTheTaxArrearsEditorAtOnce)
 TEST_F(ArrearsWndTest, AnUnwritableFileBringsOneQuestion)
 {
     LoadArrearsRateTables();
+    ASSERT_TRUE(QFile::remove(DataPath(QStringLiteral("ratestable.txt"))));
     ASSERT_TRUE(QDir().mkpath(DataPath(QStringLiteral("ratestable.txt")) + QStringLiteral("/x")));
     OpenWindow();
     Dialogs.BoxAnswer = Vcl::IDNO;
     QTest::mouseClick(Wnd->BClose, Qt::LeftButton);
-    ASSERT_EQ(Dialogs.Boxes.size(), 2);
-    EXPECT_EQ(Dialogs.Boxes[1].Text, "Nie można zapisać pliku zawierającego tabelę stawek odsetek (" +
+    ASSERT_EQ(Dialogs.Boxes.size(), 1);
+    EXPECT_EQ(Dialogs.Boxes[0].Text, "Nie można zapisać pliku zawierającego tabelę stawek odsetek (" +
                                          DataPath(QStringLiteral("ratestable.txt")) +
                                          "). Jeśli zmieniono ją podczas pracy z programem, zmiany nie zostaną "
                                          "zapamiętane. Czy mimo to kontynuować zamykanie programu?");
     EXPECT_TRUE(Wnd->isVisible());
     Dialogs.BoxAnswer = Vcl::IDYES;
     QTest::mouseClick(Wnd->BClose, Qt::LeftButton);
-    EXPECT_EQ(Dialogs.Boxes.size(), 3);
+    EXPECT_EQ(Dialogs.Boxes.size(), 2);
     EXPECT_FALSE(Wnd->isVisible());
 }
 

@@ -219,7 +219,7 @@ TEST_F(CurrenciesWndTest, PickingACurrencyFirstRetrievesTodaysRate)
     PickCurrency(QStringLiteral("USD"));
     EXPECT_EQ(Wnd->LNBPRate->Caption(), "4,4094 : 1");
     EXPECT_EQ(Wnd->ENBPRateDate->text(), "02.03.2023");
-    EXPECT_EQ(Server.Requests()[1].Path, "/Kursy/xml/dir.txt");
+    EXPECT_EQ(Server.Requests()[1].Path, "/dane/kursy/xml/dir.txt");
     Type(Wnd->EInputAmount, "100");
     Wnd->BCalculate->click();
     EXPECT_EQ(Wnd->EResultAmount->text(), "22,6788");

@@ -39,28 +39,27 @@ protected:
     std::unique_ptr<TCLV220MOR18_CI> Wnd;
 };
 
-TEST_F(LateintWndTest, AnEmptyDataFolderGivesBothWarningsAndTheDefaultsReachTheFilesOnClose)
+TEST_F(LateintWndTest, AFirstStartWritesBothDefaultTablesWithoutAWord)
 {
     LoadLateintRateTables();
-    ASSERT_EQ(Dialogs.Boxes.size(), 2);
+    EXPECT_TRUE(Dialogs.Boxes.isEmpty());
     const QString folder = Root.path() + QStringLiteral("/calculators/");
-    EXPECT_EQ(Dialogs.Boxes[0].Text, "Nie odnaleziono pliku zawierającego tabelę stawek odsetek kapitałowych (" + folder +
-                                         "ccratestable.txt), przywrócona zostanie tabela domyślna.");
-    EXPECT_EQ(Dialogs.Boxes[1].Text, "Nie odnaleziono pliku zawierającego tabelę stawek odsetek za opóźnienie (" +
-                                         folder + "ccdelayratestable.txt), przywrócona zostanie tabela domyślna.");
-    EXPECT_EQ(Dialogs.Boxes[0].Flags, unsigned(Vcl::MB_ICONWARNING));
-    EXPECT_EQ(Dialogs.Boxes[0].Caption, kLateintName);
     EXPECT_EQ(QFileInfo(folder).permissions() & 0x0077, 0); // the folder is the user's alone
-    // A restored table is not written at start-up.
-    EXPECT_FALSE(QFileInfo::exists(folder + "ccratestable.txt"));
+    EXPECT_TRUE(DataFile(QStringLiteral("ccratestable.txt")) == DefaultRateTableBytes(kCapitalInterestTable));
+    EXPECT_TRUE(DataFile(QStringLiteral("ccdelayratestable.txt")) == DefaultRateTableBytes(kDelayInterestTable));
+    EXPECT_EQ(GetInterestRates(kCapitalInterestTable)->Count(), 30u);
+
+    // The next start reads them back, again without a word.
+    GetInterestRates(kCapitalInterestTable)->Clear();
+    LoadLateintRateTables();
+    EXPECT_TRUE(Dialogs.Boxes.isEmpty());
     EXPECT_EQ(GetInterestRates(kCapitalInterestTable)->Count(), 30u);
 
     OpenWindow();
     QTest::mouseClick(Wnd->BClose, Qt::LeftButton);
     EXPECT_FALSE(Wnd->isVisible());
-    EXPECT_EQ(Dialogs.Boxes.size(), 2);
+    EXPECT_TRUE(Dialogs.Boxes.isEmpty());
     EXPECT_TRUE(DataFile(QStringLiteral("ccratestable.txt")) == DefaultRateTableBytes(kCapitalInterestTable));
-    EXPECT_TRUE(DataFile(QStringLiteral("ccdelayratestable.txt")) == DefaultRateTableBytes(kDelayInterestTable));
 }
 
 TEST_F(LateintWndTest, AnUnreadableFileIsReplacedByTheDefaultTable)

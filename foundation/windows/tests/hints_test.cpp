@@ -159,11 +159,23 @@ TEST_F(HintsTest, TheTitleBarCloseBoxFollowsTheBoxToo)
     EXPECT_TRUE(FSettings.ShowJXHint());
 }
 
-TEST_F(HintsTest, AMissingPageStillCountsAsShown)
+TEST_F(HintsTest, AMissingPageShowsNoWindowAndTheNextHintHasItsTurn)
 {
-    QFile::remove(FFolder.filePath(QStringLiteral("Hints/backup.html")));
-    EXPECT_TRUE(ShowBackupHint(FTip, FSettings));
-    EXPECT_TRUE(FSettings.ShowBackupHint());
+    QFile::remove(FFolder.filePath(QStringLiteral("Hints/welcome.html")));
+    QFile::remove(FFolder.filePath(QStringLiteral("Hints/fv.html")));
+    EXPECT_FALSE(ShowWelcomeScreen(FTip, FSettings));
+    EXPECT_TRUE(FService.Modal.isEmpty());
+    EXPECT_TRUE(FSettings.ShowWelcomeScreen()); // kept for when the page is there
+
+    ShowMainWindowHints(FTip, FSettings, false);
+    EXPECT_EQ(FShown, QStringList{QStringLiteral("jx.html")});
+
+    // Without a hints folder at all, the first start shows no window.
+    ASSERT_TRUE(QDir(FFolder.filePath(QStringLiteral("Hints"))).removeRecursively());
+    FShown.clear();
+    ShowMainWindowHints(FTip, FSettings, false);
+    EXPECT_TRUE(FShown.isEmpty());
+    EXPECT_EQ(FService.Modal.size(), 1);
 }
 
 TEST_F(HintsTest, TheWindowKeepsItsWidthAtEveryDisplayScale)

@@ -5,6 +5,10 @@
 #include "foundation/windows/tests/windowtestfixture.h"
 #include "platform/vcl/stdctrls.h"
 
+#include <QApplication>
+#include <QGridLayout>
+#include <QLabel>
+
 #include <iconv.h>
 
 #include <gtest/gtest.h>
@@ -39,6 +43,25 @@ TEST(DateFormatFrame, EachItemReturnsItsLayoutAndNoSelectionTheFirst)
     }
     frame.CBDateFormat->SetItemIndex(-1);
     EXPECT_EQ(frame.GetDateFormat(), QByteArray("DD-MM-YYYY"));
+}
+
+TEST(CharsetFrame, LaidOutBesideItsLabelBothListsShowTheirChoiceWhole)
+{
+    QWidget box;
+    auto* grid = new QGridLayout(&box);
+    auto* dates = new TDateFormatFrame(nullptr, &box);
+    auto* charsets = new TCharsetFrame(nullptr, &box);
+    grid->addWidget(new QLabel(QStringLiteral("Format daty:")), 0, 0);
+    grid->addWidget(dates, 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Kodowanie:")), 1, 0);
+    grid->addWidget(charsets, 1, 1);
+    box.resize(120, 40);
+    box.show();
+    QApplication::processEvents();
+    for (Vcl::TComboBox* list : {dates->CBDateFormat, charsets->CBCharset}) {
+        EXPECT_TRUE(list->parentWidget()->rect().contains(list->geometry())) << list->Name().toStdString();
+        EXPECT_GE(list->width(), list->sizeHint().width()) << list->Name().toStdString();
+    }
 }
 
 TEST(CharsetFrame, StartsOnUtf8AndSelectsByCode)

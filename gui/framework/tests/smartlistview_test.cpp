@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QDir>
 #include <QHeaderView>
 #include <QImage>
@@ -135,6 +136,20 @@ TEST_F(SmartListViewLayout, HeaderFollowsHorizontalScrolling)
     List.SetShowColumnHeaders(false);
     EXPECT_EQ(List.Header(), nullptr);
     EXPECT_EQ(List.BarBoard()->y(), List.contentsRect().top());
+}
+
+TEST_F(SmartListViewLayout, AColumnIsNeverNarrowerThanItsCaption)
+{
+    const int caption = List.Header()->fontMetrics().horizontalAdvance(QStringLiteral("7. Sprzedane towary i usługi"));
+    Amount->SetWidth(40);
+    Amount->SetCaption(QStringLiteral("7. Sprzedane towary i usługi"));
+    EXPECT_GT(Amount->Width(), caption);
+    EXPECT_EQ(List.Header()->sectionSize(1), Amount->Width());
+    Amount->SetWidth(30);
+    EXPECT_EQ(Amount->Width(), Amount->CaptionWidth());
+    // A width the caption does not need is kept as asked.
+    Name->SetWidth(300);
+    EXPECT_EQ(Name->Width(), 300);
 }
 
 TEST_F(SmartListViewLayout, ColumnClickOnlyWhenOn)

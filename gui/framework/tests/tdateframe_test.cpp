@@ -8,6 +8,8 @@
 #include "platform/vcl/stdctrls.h"
 
 #include <QDate>
+#include <QGridLayout>
+#include <QLabel>
 #include <QDir>
 #include <QTest>
 
@@ -70,6 +72,43 @@ TEST_F(DateFrame, LaysOutA155PixelFrameWithAndWithoutClearButton)
     QApplication::processEvents();
     EXPECT_EQ(frame.BChange->x(), 227);
     EXPECT_EQ(frame.EDate->width(), 226);
+}
+
+TEST_F(DateFrame, ALayoutGivesTheFrameItsHeightAndRoomForAWholeDate)
+{
+    QWidget page;
+    auto* grid = new QGridLayout(&page);
+    grid->addWidget(new QLabel(QStringLiteral("Data pierwszego odpisu:")), 0, 0);
+    auto* frame = new TTDateFrame(nullptr, &page);
+    frame->SetClearVisible(true);
+    frame->SetDate(EncodeDate(2019, 12, 31));
+    grid->addWidget(frame, 0, 1);
+    grid->setColumnStretch(0, 1);
+    page.resize(200, 200);
+    page.show();
+    QApplication::processEvents();
+    EXPECT_EQ(frame->height(), 30);
+    const QFontMetrics metrics = frame->EDate->fontMetrics();
+    EXPECT_GT(frame->EDate->width(), metrics.horizontalAdvance(frame->EDate->text()) + 4);
+    EXPECT_TRUE(frame->rect().contains(frame->BClear->geometry()));
+}
+
+TEST_F(DateFrame, AFrameLowerThanItsButtonsKeepsEverythingInside)
+{
+    TTDateFrame frame;
+    frame.SetClearVisible(true);
+    frame.resize(155, 22);
+    frame.show();
+    QApplication::processEvents();
+    for (QWidget* part : std::initializer_list<QWidget*>{frame.EDate, frame.BChange, frame.BClear})
+        EXPECT_TRUE(frame.rect().contains(part->geometry())) << part->objectName().toStdString();
+    EXPECT_EQ(frame.BChange->size(), QSize(22, 22));
+    EXPECT_EQ(frame.BClear->x(), 155 - 22);
+    // Back at its designed height the buttons are 28 pixels again.
+    frame.resize(155, 30);
+    QApplication::processEvents();
+    EXPECT_EQ(frame.BChange->size(), QSize(28, 28));
+    EXPECT_EQ(frame.EDate->height(), 24);
 }
 
 TEST_F(DateFrame, SetEditableRelaysOutOnlyOnAChange)

@@ -19,6 +19,8 @@ Vcl::TLabel* NewDescription(Vcl::TForm* window, int width, int height)
     label->SetName(QStringLiteral("LDescription"));
     label->SetCaption(QStringLiteral("Opis filtra:"));
     label->setGeometry(0, 0, width, height);
+    // The description takes the width the window is given where it is hosted.
+    Vcl::SetAnchors(label, Vcl::akLeft | Vcl::akTop | Vcl::akRight);
     return label;
 }
 
@@ -53,6 +55,11 @@ void SetEnabled(std::initializer_list<QWidget*> controls, bool enabled)
 void HostWindow(Vcl::TFrame& frame, QWidget* window, int width, int height, const QColor& colour)
 {
     frame.resize(width, height);
+    // In a row of filters the frame keeps its height and takes from two thirds to all of its
+    // designed width; the window in it follows the frame's width.
+    frame.setMinimumSize(width * 2 / 3, height);
+    frame.setMaximumWidth(width);
+    frame.setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     frame.setFocusPolicy(Qt::TabFocus);
     frame.setAutoFillBackground(true);
     QPalette palette = frame.palette();

@@ -299,7 +299,7 @@ TEST_F(ListExportTest, LandscapePdfLaysTheTableOutAcrossTheSheet)
     Window->ExportPdf();
     EXPECT_TRUE(Dialogs.Modal.isEmpty());
     EXPECT_EQ(Dialogs.Boxes.last().Text,
-              QStringLiteral("Ta funkcja nie jest dostępna w systemach operacyjnych wcześniejszych niż Windows XP."));
+              QStringLiteral("Ta funkcja nie jest dostępna, ponieważ nie wczytano biblioteki tworzącej pliki PDF (libquickpdf.so)."));
 }
 
 TEST_F(ListExportTest, LandscapePdfFileIsALandscapeA4Sheet)

@@ -219,6 +219,13 @@ TEST_P(FvTypedQuantities, Read)
 INSTANTIATE_TEST_SUITE_P(Quantities, FvTypedQuantities, ::testing::ValuesIn(FvTypedQuantityCases),
                          [](const ::testing::TestParamInfo<FvTypedQuantityCase>& info) { return info.param.Name; });
 
+TEST_F(FvModelTest, TypedTimeWhoseHoursAddUpPastTheLargestNumberIsUnreadable)
+{
+    // Hours and minutes of the largest number each: the minutes' hours carry past it.
+    const QString largest = QStringLiteral("17976931348623157") + QString(292, u'0');
+    EXPECT_EQ(Zoreradarod::TextToQuantity(largest + u':' + largest), 0.0);
+}
+
 TEST_F(FvModelTest, NewQuantityIsOneInDecimalMode)
 {
     NumbersTexts::Scope texts;

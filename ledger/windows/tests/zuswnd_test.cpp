@@ -14,13 +14,16 @@
 #include "ledger/windows/contributionmonthsframe.h"
 #include "ledger/windows/partnerslistframe.h"
 #include "ledger/windows/zuswnd.h"
+#include "platform/testing/scrollbarlook.h"
 #include "platform/vcl/checkbox.h"
 #include "platform/vcl/radiobutton.h"
 #include "platform/vcl/stdctrls.h"
 
 #include "ledgerwindowtest.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QScrollBar>
 #include <QTest>
 
 namespace {
@@ -191,6 +194,26 @@ TEST_F(ZusWndTest, ABookContinuingAnEarlierOneTakesWholeZlotyAdvancesForItsEarly
     wnd->StoreContributions(owner);
     EXPECT_EQ(Month(owner, 2)->InstallmentDue.GetValue(), Currency::FromRaw(12350000));
     EXPECT_EQ(Month(owner, 2)->SocialInsurance.GetValue(), Currency());
+}
+
+TEST_F(ZusWndTest, TheMonthsScrollBarShowsItsThumbWhereTheListIsScrolled)
+{
+    wnd->Prepare();
+    wnd->show();
+    QApplication::processEvents();
+    QScrollBar* bar = wnd->ContributionMonthsFrame->ListView->VertScrollBar();
+    ASSERT_GT(bar->maximum(), 0); // twelve months do not fit
+    ASSERT_EQ(bar->value(), 0);
+    Testing::TDrawnThumb thumb = Testing::DrawnThumb(bar);
+    EXPECT_LT(thumb.Start, 0.05);
+    EXPECT_LT(thumb.End, 0.95);
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, QPoint(bar->width() / 2, bar->height() - 20));
+    QApplication::processEvents();
+    EXPECT_EQ(bar->value(), bar->maximum());
+    thumb = Testing::DrawnThumb(bar);
+    EXPECT_GT(thumb.Start, 0.05);
+    EXPECT_GT(thumb.End, 0.95);
+    wnd->hide();
 }
 
 TEST_F(ZusWndTest, APartnershipWithoutPartnersOffersNothingToEditAndOkStoresNothing)

@@ -129,3 +129,42 @@ TEST(HttpsClient, GetsAFileWithTheSameChecks)
     server.AddReply("rates");
     EXPECT_THROW(Https::Get(server.Url(), missingCA), Https::EHttpError);
 }
+
+TEST(HttpsClient, FollowsRedirectsOnlyToVerifiedHttpsAddressesAndAtMostAsManyAsAllowed)
+{
+    TLoopbackHttpsServer server;
+    TLoopbackHttpsServer untrusted(TServerCertificate::OtherCA);
+    untrusted.ServeFile(QStringLiteral("/file"), "elsewhere");
+    server.ServeFile(QStringLiteral("/file"), "content");
+    // "/hop1" to "/hop6" lead one to the next and the last to the file: "/hopN" is 7 - N
+    // redirects away from it.
+    for (int hop = 1; hop <= 6; ++hop)
+        server.ServeRedirect(QStringLiteral("/hop%1").arg(hop),
+                             hop < 6 ? QStringLiteral("/hop%1").arg(hop + 1) : server.Url(QStringLiteral("/file")),
+                             hop % 2 ? 301 : 302);
+    server.ServeRedirect(QStringLiteral("/plain"), QStringLiteral("http://127.0.0.1:%1/file").arg(server.Port()));
+    server.ServeRedirect(QStringLiteral("/away"), untrusted.Url(QStringLiteral("/file")));
+    const struct {
+        const char* Path;
+        int MaxRedirects;
+        const char* Body; // null: refused
+    } cases[] = {
+        {"/hop6", 5, "content"},
+        {"/hop2", 5, "content"},
+        {"/hop1", 5, nullptr},
+        {"/hop6", 0, nullptr},
+        {"/plain", 5, nullptr},
+        {"/away", 5, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.Path) + " " + std::to_string(c.MaxRedirects));
+        Https::THttpsOptions options = HttpsTestOptions(server);
+        options.MaxRedirects = c.MaxRedirects;
+        if (c.Body)
+            EXPECT_EQ(Https::Get(server.Url(QString::fromLatin1(c.Path)), options), QByteArray(c.Body));
+        else
+            EXPECT_THROW(Https::Get(server.Url(QString::fromLatin1(c.Path)), options), Https::EHttpError);
+    }
+    // The peer that could not be verified was sent nothing.
+    EXPECT_TRUE(untrusted.Requests().isEmpty());
+}

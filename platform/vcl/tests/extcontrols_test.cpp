@@ -1,7 +1,10 @@
+#include "platform/testing/scrollbarlook.h"
 #include "platform/vcl/form.h"
+#include "platform/vcl/programstyle.h"
 #include "platform/vcl/radiobutton.h"
 #include "platform/vcl/scrollbox.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QScrollBar>
@@ -49,6 +52,33 @@ TEST(ScrollBoxTest, ScrollsOnlyWhenItsControlsDoNotFit)
     box->SetAutoScroll(false);
     QCoreApplication::processEvents();
     EXPECT_FALSE(box->verticalScrollBar()->isVisible());
+}
+
+} // namespace
+
+namespace {
+
+TEST(ProgramStyleTest, AScrollBarDrawsItsThumbDarkerThanItsGrooveWhereItsValueIs)
+{
+    Vcl::TForm form; // every form brings the program style
+    ASSERT_NE(dynamic_cast<Vcl::TProgramStyle*>(QApplication::style()), nullptr);
+    EXPECT_EQ(Vcl::ApplicationStyleFamily(), QStringLiteral("fusion"));
+    for (Qt::Orientation orientation : {Qt::Vertical, Qt::Horizontal}) {
+        QScrollBar bar(orientation, &form);
+        bar.setRange(0, 100);
+        bar.setPageStep(150);
+        orientation == Qt::Vertical ? bar.setGeometry(0, 0, 16, 300) : bar.setGeometry(0, 0, 300, 16);
+        bar.setValue(0);
+        Testing::TDrawnThumb thumb = Testing::DrawnThumb(&bar);
+        EXPECT_LT(thumb.Start, 0.05) << orientation;
+        EXPECT_LT(thumb.End, 0.8) << orientation;
+        bar.setValue(100);
+        thumb = Testing::DrawnThumb(&bar);
+        EXPECT_GT(thumb.Start, 0.2) << orientation;
+        EXPECT_GT(thumb.End, 0.95) << orientation;
+        bar.setRange(0, 0);
+        EXPECT_FALSE(Testing::DrawnThumb(&bar).Drawn()) << orientation; // nothing to scroll: no thumb
+    }
 }
 
 } // namespace

@@ -7,6 +7,11 @@
 #include "platform/vcl/webbrowser.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <QWindow>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -160,6 +165,112 @@ TEST(FormTest, AWindowDestroyedWhileModalEndsAsCancelled)
     auto* form = new Vcl::TForm;
     QTimer::singleShot(0, [form] { delete form; });
     EXPECT_EQ(form->ExecModal(), Vcl::mrCancel);
+}
+
+} // namespace
+
+namespace {
+
+// Keeps where each window stood when it was shown modally.
+class PlacingService : public Vcl::TDialogService {
+public:
+    int MessageBox(const QString&, const QString&, unsigned) override { return Vcl::IDOK; }
+    Vcl::TModalResult ShowModal(Vcl::TForm& form) override
+    {
+        form.show();
+        QApplication::processEvents();
+        Placed << form.frameGeometry();
+        form.hide();
+        return Vcl::mrCancel;
+    }
+    bool ChooseOpenFile(Vcl::TFileChoice&) override { return false; }
+    bool ChooseSaveFile(Vcl::TFileChoice&) override { return false; }
+    QList<QRect> Placed;
+};
+
+class FormPlacement : public ::testing::Test {
+protected:
+    void SetUp() override { previous = Vcl::SetDialogService(&service); }
+    void TearDown() override { Vcl::SetDialogService(previous); }
+    static QRect Desktop() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+    // A window the user works in, shown and active where it is put.
+    static void ShowActive(QWidget& window, const QRect& place)
+    {
+        window.setGeometry(place);
+        window.show();
+        window.activateWindow();
+        QApplication::processEvents();
+    }
+
+    PlacingService service;
+    Vcl::TDialogService* previous = nullptr;
+};
+
+TEST_F(FormPlacement, AModalWindowOpensCentredOnTheWindowItIsOpenedFromAtEachOpening)
+{
+    Vcl::TForm opener;
+    ShowActive(opener, QRect(40, 60, 400, 300));
+    const QPoint first = opener.frameGeometry().center();
+    Vcl::TForm dialog;
+    dialog.resize(200, 100);
+    dialog.ShowModal();
+    // The user moved the opener and works in it again: the dialog follows it the next time.
+    opener.move(300, 350);
+    opener.activateWindow();
+    QApplication::processEvents();
+    dialog.ShowModal();
+    ASSERT_EQ(service.Placed.size(), 2);
+    EXPECT_EQ(service.Placed[0].center(), first);
+    EXPECT_EQ(service.Placed[1].center(), opener.frameGeometry().center());
+}
+
+TEST_F(FormPlacement, AWindowStandingOverAnotherIsCentredOnThatOne)
+{
+    Vcl::TForm active;
+    ShowActive(active, QRect(0, 0, 300, 200));
+    Vcl::TForm owner;
+    owner.setGeometry(360, 300, 400, 300);
+    owner.show();
+    Vcl::TForm dialog;
+    dialog.resize(100, 80);
+    dialog.winId();
+    owner.winId();
+    dialog.windowHandle()->setTransientParent(owner.windowHandle());
+    dialog.ShowModal();
+    ASSERT_EQ(service.Placed.size(), 1);
+    EXPECT_EQ(service.Placed[0].center(), owner.frameGeometry().center());
+}
+
+TEST_F(FormPlacement, APlaceTheWindowsCodeGaveItStaysAndTheScreensEdgesHold)
+{
+    Vcl::TForm opener;
+    ShowActive(opener, QRect(0, 0, 200, 150));
+    Vcl::TForm placed;
+    placed.resize(100, 80);
+    placed.move(250, 260);
+    placed.ShowModal();
+    // Larger than the room left of the opener's centre: it keeps within the screen.
+    Vcl::TForm large;
+    large.resize(500, 400);
+    large.ShowModal();
+    ASSERT_EQ(service.Placed.size(), 2);
+    EXPECT_EQ(service.Placed[0].topLeft(), QPoint(250, 260));
+    EXPECT_TRUE(Desktop().contains(service.Placed[1])) << service.Placed[1].x() << "," << service.Placed[1].y();
+}
+
+TEST_F(FormPlacement, AWindowLaidOutByALayoutOpensHighEnoughForItsWrappedText)
+{
+    Vcl::TForm dialog;
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* note = new QLabel(QString(40, u'x').replace(u'x', QStringLiteral("słowo ")), &dialog);
+    note->setWordWrap(true);
+    layout->addWidget(note);
+    dialog.resize(160, 20);
+    dialog.ShowModal();
+    ASSERT_EQ(service.Placed.size(), 1);
+    EXPECT_EQ(dialog.width(), 160);
+    EXPECT_GE(dialog.height(), layout->totalHeightForWidth(160));
+    EXPECT_GT(dialog.height(), 3 * note->fontMetrics().height());
 }
 
 } // namespace

@@ -81,6 +81,18 @@ TEST_F(VirtualListViewTest, ItemsAreFoundByPointAndReportHeaderClicks)
     EXPECT_EQ(clicked, -1);
 }
 
+TEST_F(VirtualListViewTest, AColumnIsNeverMadeNarrowerThanItsCaption)
+{
+    const int index = List.AddColumn(QStringLiteral("Data otrzymania faktury"), 13);
+    const int caption = List.horizontalHeader()->fontMetrics().horizontalAdvance(List.ColumnCaption(index));
+    List.SetColumnWidth(index, 10);
+    EXPECT_GT(List.ColumnWidth(index), caption);
+    EXPECT_EQ(List.ColumnWidth(index), List.CaptionWidth(index));
+    // Wider than the caption needs: as asked.
+    List.SetColumnWidth(index, caption + 100);
+    EXPECT_EQ(List.ColumnWidth(index), caption + 100);
+}
+
 TEST(Timer, FiresAfterItsIntervalAndRestartsWhenEnabledAgain)
 {
     Vcl::TTimer timer;

@@ -12,6 +12,8 @@
 #include <QCoreApplication>
 #include <QScrollBar>
 
+#include <algorithm>
+
 namespace {
 
 // A query result of `count` columns numbered 101, 102, ... with aliases "Kolumna 1", ...
@@ -57,7 +59,10 @@ TEST_F(ExportBaseTest, ThreeColumnsAreLaidOutInTwoColumnsRowByRow)
     ShowFor(&result);
     const auto& boxes = Wnd->ColumnBoxes();
     ASSERT_EQ(boxes.size(), 3);
-    EXPECT_EQ(Wnd->GBColumns->height(), 78);
+    // Two rows and a half row above and below; the frame starts below the box's title when the
+    // title is lower than the half row.
+    const int top = std::max(13, Wnd->GBColumns->contentsRect().top());
+    EXPECT_EQ(Wnd->GBColumns->height(), 78 + top - 13);
     const int w = Wnd->ColumnFrame()->width() / 2;
     struct Place {
         int Top;
@@ -74,10 +79,10 @@ TEST_F(ExportBaseTest, ThreeColumnsAreLaidOutInTwoColumnsRowByRow)
         EXPECT_EQ(boxes[i]->font().family(), QStringLiteral("Arial"));
         EXPECT_EQ(boxes[i]->font().pointSize(), 8);
     }
-    // The frame: half a row in from the top, a quarter row from the left.
-    EXPECT_EQ(Wnd->ColumnFrame()->geometry(), QRect(6, 13, Wnd->GBColumns->width() - 13, 78 - 26));
+    // The frame: half a row (or the title) in from the top, a quarter row from the left.
+    EXPECT_EQ(Wnd->ColumnFrame()->geometry(), QRect(6, top, Wnd->GBColumns->width() - 13, 78 - 26));
     // The buttons follow the columns.
-    EXPECT_EQ(Wnd->ButtonsPanel->y(), Wnd->GBColumns->y() + 78);
+    EXPECT_EQ(Wnd->ButtonsPanel->y(), Wnd->GBColumns->y() + Wnd->GBColumns->height());
     EXPECT_EQ(Wnd->height(), Wnd->ButtonsPanel->y() + Wnd->ButtonsPanel->height());
 }
 
@@ -95,7 +100,7 @@ TEST_F(ExportBaseTest, TwentyOneColumnsShowTenRowsAndScroll)
         EXPECT_GT(frame->verticalScrollBar()->value(), 0);
     };
     ShowFor(&result);
-    EXPECT_EQ(Wnd->GBColumns->height(), 286);
+    EXPECT_EQ(Wnd->GBColumns->height(), 286 + std::max(13, Wnd->GBColumns->contentsRect().top()) - 13);
     const int w = (Wnd->ColumnFrame()->width() - Vcl::TScrollBox::VerticalScrollBarWidth()) / 2;
     EXPECT_EQ(Wnd->ColumnBoxes()[1]->x(), w);
     EXPECT_EQ(Wnd->ColumnBoxes()[20]->y(), 9 + 10 * 26);
@@ -114,7 +119,7 @@ TEST_F(ExportBaseTest, ASourceWithoutColumnsBuildsNothingUntilColumnsWereOffered
     ShowFor(&some);
     EXPECT_EQ(Wnd->GetCheckedCount(), 4);
     ShowFor(&none);
-    EXPECT_EQ(Wnd->GBColumns->height(), 26);
+    EXPECT_EQ(Wnd->GBColumns->height(), 26 + std::max(13, Wnd->GBColumns->contentsRect().top()) - 13);
     ASSERT_NE(Wnd->ColumnFrame(), nullptr);
     EXPECT_TRUE(Wnd->ColumnBoxes().isEmpty());
 }

@@ -17,6 +17,7 @@
 #include <QProcess>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 namespace Outputtest {
@@ -25,9 +26,17 @@ namespace Outputtest {
 // what it proposed; the printer set-up answers `PrinterAnswer`.
 class TOutputDialogService : public TRecordingDialogService {
 public:
+    int MessageBox(const QString& text, const QString& caption, unsigned flags) override
+    {
+        if (OnBox)
+            OnBox();
+        return TRecordingDialogService::MessageBox(text, caption, flags);
+    }
     bool ChooseSaveFile(Vcl::TFileChoice& choice) override
     {
         Proposed = choice;
+        if (OnSaveDialog)
+            OnSaveDialog();
         if (SavePath.isEmpty())
             return false;
         choice.FileName = SavePath;
@@ -40,6 +49,9 @@ public:
     }
     QString SavePath;
     Vcl::TFileChoice Proposed;
+    // Run while the save dialog or a box would be open.
+    std::function<void()> OnSaveDialog;
+    std::function<void()> OnBox;
     bool PrinterAnswer = false;
     int PrinterSetups = 0;
 };

@@ -177,6 +177,38 @@ TEST_F(PrintOutputTest, TheSaveDialogProposesTheTitleAndReturnsTheChoice)
     EXPECT_EQ(Dialogs.Proposed.InitialDir, Dir.path());
 }
 
+TEST_F(PrintOutputTest, TheSaveDialogComesFirstAndTheProgressWindowOnlyWhilePagesAreWritten)
+{
+    TPDFParams params;
+    InitPDFParams(params);
+    params.AskForPath = true;
+    Dialogs.SavePath = Target("postep.pdf");
+    bool progressAtDialog = true;
+    Dialogs.OnSaveDialog = [&progressAtDialog] { progressAtDialog = PreviewProgressWnd()->isVisible(); };
+    // The run's first look at its progress window comes while the pages are being written.
+    bool progressWhileWriting = false;
+    QTimer::singleShot(0, [&progressWhileWriting] { progressWhileWriting = PreviewProgressWnd()->isVisible(); });
+    ASSERT_TRUE(SaveDocumentToPDF(PagesMarkup(3), QString(), params, true));
+    EXPECT_FALSE(progressAtDialog);
+    EXPECT_TRUE(progressWhileWriting);
+    EXPECT_TRUE(PreviewProgressWnd()->isHidden());
+
+    // Cancelled at the dialog: the progress window never showed.
+    Dialogs.SavePath.clear();
+    progressAtDialog = true;
+    EXPECT_FALSE(SaveDocumentToPDF(PagesMarkup(3), QString(), params, true));
+    EXPECT_FALSE(progressAtDialog);
+    EXPECT_TRUE(PreviewProgressWnd()->isHidden());
+
+    // A failure is told after the progress window has gone.
+    Dialogs.SavePath = Target("brak/folderu.pdf");
+    bool progressAtBox = true;
+    Dialogs.OnBox = [&progressAtBox] { progressAtBox = PreviewProgressWnd()->isVisible(); };
+    EXPECT_FALSE(SaveDocumentToPDF(PagesMarkup(2), QString(), params, true));
+    ASSERT_EQ(Dialogs.Boxes.size(), 1);
+    EXPECT_FALSE(progressAtBox);
+}
+
 TEST_F(PrintOutputTest, AnExistingFileIsReplacedOnlyWhenTheUserSaysSo)
 {
     TPDFParams params;

@@ -11,6 +11,7 @@
 #include "ledger/model/vat7_v17.h"
 #include "ledger/model/vat7database.h"
 #include "ledger/windows/companyframe.h"
+#include "platform/testing/scrollbarlook.h"
 #include "platform/vcl/checkbox.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/stdctrls.h"
@@ -22,6 +23,9 @@
 #include <QDir>
 #include <QFile>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabBar>
 #include <QTest>
 
 using namespace Vat7test;
@@ -199,6 +203,26 @@ TEST_F(Vat7DeclarationWndTest, AFixtureBookFillsTheBoxesAndTotalsOfForm17)
         EXPECT_TRUE(window.grab().toImage().save(
             QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/vat7_v17wnd_page%1.png").arg(page + 1)));
     }
+}
+
+TEST_F(Vat7DeclarationWndTest, APageShowingItsFirstRowsShowsItsScrollThumbAtTheTop)
+{
+    Qmdataspace::TVat7_v17 declaration;
+    ComputeFixtureBook(declaration);
+    TVat7DeclarationWnd& window = Open(TVat7Edition::V17, declaration);
+    QTabBar* tabs = window.PageControl->tabBar();
+    int page = 0;
+    while (page < window.PageControl->count() && !window.PageControl->widget(page)->isAncestorOf(window.OutputTaxFrame))
+        ++page;
+    ASSERT_LT(page, window.PageControl->count());
+    QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(page).center());
+    QApplication::processEvents();
+    QScrollBar* bar = window.OutputTaxFrame->findChild<QScrollArea*>()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0); // the page's rows do not fit
+    ASSERT_EQ(bar->value(), 0);
+    Testing::TDrawnThumb thumb = Testing::DrawnThumb(bar);
+    EXPECT_LT(thumb.Start, 0.05);
+    EXPECT_LT(thumb.End, 0.95);
 }
 
 TEST_F(Vat7DeclarationWndTest, TypingStoresWholeZlotyAndTheTotalsFollow)

@@ -1,0 +1,69 @@
+#include "platform/vcl/programstyle.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QStyleFactory>
+#include <QStyleOptionSlider>
+
+namespace Vcl {
+
+namespace {
+
+const QString kProgramStyleBase = QStringLiteral("Fusion");
+
+} // namespace
+
+TProgramStyle::TProgramStyle() : QProxyStyle(QStyleFactory::create(kProgramStyleBase)) {}
+
+void TProgramStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                                       const QWidget* widget) const
+{
+    const auto* bar = control == CC_ScrollBar ? qstyleoption_cast<const QStyleOptionSlider*>(option) : nullptr;
+    if (!bar || !painter) {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        return;
+    }
+    // The base style draws the arrows (and the ground under them); groove and thumb are ours.
+    QStyleOptionSlider arrows(*bar);
+    arrows.subControls &= SC_ScrollBarAddLine | SC_ScrollBarSubLine;
+    QProxyStyle::drawComplexControl(control, &arrows, painter, widget);
+
+    const QPalette& palette = bar->palette;
+    const QRect groove = subControlRect(control, bar, SC_ScrollBarGroove, widget);
+    painter->save();
+    if (bar->subControls & SC_ScrollBarGroove)
+        painter->fillRect(groove, palette.color(QPalette::Base).darker(104));
+    const QRect thumb = subControlRect(control, bar, SC_ScrollBarSlider, widget);
+    if ((bar->subControls & SC_ScrollBarSlider) && bar->minimum != bar->maximum && thumb.isValid()) {
+        const bool pressed = (bar->activeSubControls & SC_ScrollBarSlider) && (bar->state & State_Sunken);
+        const bool hovered = (bar->activeSubControls & SC_ScrollBarSlider) && (bar->state & State_MouseOver);
+        const QColor face = !(bar->state & State_Enabled) ? palette.color(QPalette::Button)
+                            : pressed                      ? palette.color(QPalette::Dark)
+                            : hovered                      ? palette.color(QPalette::Mid).darker(110)
+                                                           : palette.color(QPalette::Mid);
+        const QRect inner = bar->orientation == Qt::Horizontal ? thumb.adjusted(0, 2, -1, -3)
+                                                               : thumb.adjusted(2, 0, -3, -1);
+        painter->setPen(palette.color(QPalette::Dark));
+        painter->setBrush(face);
+        painter->drawRect(inner);
+    }
+    painter->restore();
+}
+
+void UseProgramStyle()
+{
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()) || dynamic_cast<TProgramStyle*>(QApplication::style())
+        || !QStyleFactory::keys().contains(kProgramStyleBase, Qt::CaseInsensitive))
+        return;
+    QApplication::setStyle(new TProgramStyle);
+}
+
+QString ApplicationStyleFamily()
+{
+    const QStyle* style = QApplication::style();
+    if (const auto* proxy = qobject_cast<const QProxyStyle*>(style); proxy && proxy->baseStyle())
+        style = proxy->baseStyle();
+    return style ? style->name() : QString();
+}
+
+} // namespace Vcl

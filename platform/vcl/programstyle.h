@@ -1,0 +1,28 @@
+#pragma once
+// The look of every window of the programs: the toolkit's Fusion style, but with scroll bars
+// drawn as a Windows user reads them. Fusion paints a scroll bar's thumb lighter than its
+// groove, so a long thumb at the top reads as a dark thumb at the bottom: a list showing its
+// first rows seems scrolled to its end. Here the groove is light and the thumb darker.
+#include "platform/vcl/vclexport.h"
+
+#include <QProxyStyle>
+
+namespace Vcl {
+
+class VCL_EXPORT TProgramStyle : public QProxyStyle {
+public:
+    TProgramStyle();
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget = nullptr) const override;
+};
+
+// Gives the running application the program style, once; every form asks for it when it is
+// made, so the programs and the tests show the same look. Does nothing without a widget
+// application or when the toolkit lacks Fusion.
+VCL_EXPORT void UseProgramStyle();
+
+// The family the application's style draws in ("fusion" under the program style): a proxy
+// of its own has no name of its own.
+VCL_EXPORT QString ApplicationStyleFamily();
+
+} // namespace Vcl

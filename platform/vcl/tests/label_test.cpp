@@ -1,0 +1,85 @@
+#include "platform/vcl/stdctrls.h"
+
+#include "platform/vcl/form.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QHBoxLayout>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(LabelTest, APlacedLabelGrowsToItsCaptionOnTheSideItsAlignmentKeeps)
+{
+    const QString caption = QStringLiteral("Wartość początkowa zaktualizowana:");
+    Vcl::TForm form;
+    for (const Qt::Alignment alignment : {Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignRight | Qt::AlignVCenter,
+                                          Qt::AlignHCenter | Qt::AlignVCenter}) {
+        auto* label = new Vcl::TLabel(&form);
+        label->setAlignment(alignment);
+        label->setGeometry(100, 20, 60, 18);
+        label->SetCaption(caption);
+        const int need = label->sizeHint().width();
+        ASSERT_GT(need, 60);
+        EXPECT_EQ(label->width(), need);
+        if (alignment & Qt::AlignLeft)
+            EXPECT_EQ(label->x(), 100);
+        else if (alignment & Qt::AlignRight)
+            EXPECT_EQ(label->x() + label->width(), 160);
+        else
+            EXPECT_LE(std::abs(label->geometry().center().x() - QRect(100, 20, 60, 18).center().x()), 1);
+    }
+}
+
+TEST(LabelTest, AWrappedLabelGrowsDownAndNoneShrinksOrMovesInALayout)
+{
+    Vcl::TForm form;
+    auto* wrapped = new Vcl::TLabel(&form);
+    wrapped->setWordWrap(true);
+    wrapped->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    wrapped->setGeometry(8, 8, 120, 16);
+    wrapped->SetCaption(QStringLiteral("Wybierz pierwszy rok, dla którego zamierzasz rozliczać amortyzację."));
+    EXPECT_EQ(wrapped->width(), 120);
+    EXPECT_EQ(wrapped->height(), wrapped->heightForWidth(120));
+    EXPECT_GT(wrapped->height(), 16);
+
+    // Wider than its caption: it keeps the size its window gave it.
+    auto* wide = new Vcl::TLabel(&form);
+    wide->setGeometry(8, 100, 300, 30);
+    wide->SetCaption(QStringLiteral("od:"));
+    EXPECT_EQ(wide->geometry(), QRect(8, 100, 300, 30));
+
+    // A layout places its own labels; nor does a label whose window turned the growing off.
+    auto* row = new QWidget(&form);
+    auto* layout = new QHBoxLayout(row);
+    auto* laidOut = new Vcl::TLabel(nullptr, row);
+    layout->addWidget(laidOut);
+    laidOut->resize(20, 10);
+    laidOut->SetCaption(QStringLiteral("Nazwa / opis środka trwałego:"));
+    EXPECT_EQ(laidOut->size(), QSize(20, 10));
+    auto* fixed = new Vcl::TLabel(&form);
+    fixed->SetAutoSize(false);
+    fixed->setGeometry(8, 140, 20, 10);
+    fixed->SetCaption(QStringLiteral("Nazwa / opis środka trwałego:"));
+    EXPECT_EQ(fixed->size(), QSize(20, 10));
+}
+
+TEST(LabelTest, PlacedTextsOfAWindowFitWhenItShows)
+{
+    Vcl::TForm form;
+    auto* label = new Vcl::TLabel(&form);
+    label->SetCaption(QStringLiteral("Godzina:"));
+    label->setGeometry(40, 200, 20, 12); // placed after its caption, as many forms do
+    auto* box = new QCheckBox(QStringLiteral("Pokaż archiwalne"), &form);
+    box->setGeometry(40, 230, 30, 12);
+    form.resize(300, 300);
+    form.show();
+    QApplication::processEvents();
+    EXPECT_GE(label->width(), label->sizeHint().width());
+    EXPECT_GE(label->height(), label->sizeHint().height());
+    EXPECT_GE(box->width(), box->sizeHint().width());
+    EXPECT_GE(box->height(), box->sizeHint().height());
+}
+
+} // namespace

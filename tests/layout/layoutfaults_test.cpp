@@ -1,0 +1,201 @@
+// The layout check itself: each kind of fault it names, shown by a small window that has it,
+// and the look-alikes that are no fault.
+#include "layoutfaults.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QTreeView>
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kLong = QStringLiteral("Wartość ulepszenia zwiększająca wartość początkową:");
+
+struct LayoutFaultCase {
+    const char* name;
+    std::function<void(QWidget& window)> build;
+    const char* fault; // a part of the one fault's line; nullptr: no fault
+};
+
+QLabel* Placed(QLabel* label, const QRect& place)
+{
+    label->setGeometry(place);
+    return label;
+}
+
+TEST(LayoutFaults, NamesWhatIsCutOrCoveredAndNothingElse)
+{
+    const LayoutFaultCase cases[] = {
+        {"label narrower than its text", [](QWidget& w) { Placed(new QLabel(kLong, &w), {10, 10, 80, 20}); },
+         "needs"},
+        {"label as wide as its text",
+         [](QWidget& w) {
+             auto* label = new QLabel(kLong, &w);
+             label->setGeometry(QRect(QPoint(10, 10), label->sizeHint()));
+         },
+         nullptr},
+        {"wrapped label lower than its lines",
+         [](QWidget& w) {
+             auto* label = Placed(new QLabel(kLong + u' ' + kLong, &w), {10, 10, 200, 20});
+             label->setWordWrap(true);
+         },
+         "wrapped text"},
+        {"field too low for a line",
+         [](QWidget& w) { (new QLineEdit(QStringLiteral("12.05.1982"), &w))->setGeometry(10, 10, 120, 12); },
+         "a line of text"},
+        {"field narrower than its text",
+         [](QWidget& w) { (new QLineEdit(QStringLiteral("82051204562"), &w))->setGeometry(10, 10, 35, 24); },
+         "the field gives"},
+        {"a file's path scrolls in its field",
+         [](QWidget& w) { (new QLineEdit(QStringLiteral("/home/ala/kopie/baza.bck"), &w))->setGeometry(10, 10, 60, 24); },
+         nullptr},
+        {"list narrower than its choice",
+         [](QWidget& w) {
+             auto* list = new QComboBox(&w);
+             list->addItem(QStringLiteral("UTF-8 (wielojęzykowe)"));
+             list->setGeometry(10, 10, 90, 24);
+         },
+         "choice"},
+        {"check box narrower than its text",
+         [](QWidget& w) { (new QCheckBox(QStringLiteral("Pokaż archiwalne"), &w))->setGeometry(10, 10, 50, 22); },
+         "needs"},
+        {"button narrower than its caption",
+         [](QWidget& w) { (new QPushButton(QStringLiteral("Kalkulator poglądowy..."), &w))->setGeometry(10, 10, 60, 30); },
+         "needs"},
+        {"tab narrower than its caption",
+         [](QWidget& w) {
+             auto* pages = new QTabWidget(&w);
+             pages->addTab(new QWidget, QStringLiteral("Archiwizacja"));
+             pages->setStyleSheet(QStringLiteral("QTabBar::tab { width: 30px; }"));
+             pages->setGeometry(10, 10, 300, 200);
+         },
+         "tab 0"},
+        {"column narrower than its caption",
+         [](QWidget& w) {
+             auto* view = new QTreeView(&w);
+             auto* model = new QStandardItemModel(0, 2, view);
+             model->setHorizontalHeaderLabels({QStringLiteral("7. Sprzedane towary i usługi"), QString()});
+             view->setModel(model);
+             view->header()->resizeSection(0, 60);
+             view->setGeometry(10, 10, 300, 200);
+         },
+         "column 0"},
+        {"field standing out of its parent",
+         [](QWidget& w) {
+             auto* frame = new QWidget(&w);
+             frame->setGeometry(10, 10, 155, 14);
+             (new QLineEdit(frame))->setGeometry(0, 0, 100, 24);
+         },
+         "leaves its parent's room"},
+        {"two controls over each other",
+         [](QWidget& w) {
+             (new QCheckBox(QStringLiteral("Pokaż"), &w))->setGeometry(10, 10, 100, 22);
+             (new QPushButton(QStringLiteral("+"), &w))->setGeometry(90, 10, 28, 28);
+         },
+         "drawn over"},
+        {"a picture laid on a bar",
+         [](QWidget& w) {
+             (new QWidget(&w))->setGeometry(0, 0, 33, 200);
+             auto* picture = new QLabel(&w);
+             QPixmap dot(20, 20);
+             dot.fill(Qt::black);
+             picture->setPixmap(dot);
+             picture->setGeometry(6, 30, 20, 20);
+         },
+         nullptr},
+        {"buttons over an empty part of a page",
+         [](QWidget& w) {
+             auto* pages = new QTabWidget(&w);
+             auto* page = new QWidget;
+             (new QLineEdit(page))->setGeometry(10, 10, 100, 24);
+             pages->addTab(page, QStringLiteral("A"));
+             pages->setGeometry(0, 0, 380, 280);
+             (new QPushButton(QStringLiteral("Zamknij"), &w))->setGeometry(280, 240, 90, 30);
+         },
+         nullptr},
+        {"a control over its box's title",
+         [](QWidget& w) {
+             auto* box = new QGroupBox(QStringLiteral("Kolumny:"), &w);
+             box->setGeometry(10, 10, 300, 100);
+             (new QWidget(box))->setGeometry(6, 2, 280, 80);
+         },
+         "over the title"},
+        {"a control a layout gives no room",
+         [](QWidget& w) {
+             auto* grid = new QGridLayout(&w);
+             grid->addWidget(new QLabel(QStringLiteral("Data:")), 0, 0);
+             grid->addWidget(new QWidget, 0, 1);
+             grid->setColumnStretch(0, 1);
+         },
+         "given no room"},
+        {"a panel its window folded away",
+         [](QWidget& w) {
+             auto* panel = new QWidget(&w);
+             panel->setGeometry(0, 0, 300, 0);
+             (new QLineEdit(panel))->setGeometry(0, 0, 100, 24);
+         },
+         nullptr},
+        {"commands behind a tool bar's arrow",
+         [](QWidget& w) {
+             auto* bar = new QToolBar(&w);
+             for (int i = 0; i < 12; ++i)
+                 bar->addAction(QStringLiteral("Polecenie %1").arg(i));
+             bar->setGeometry(0, 0, 120, 40);
+         },
+         "extension"},
+    };
+    for (const LayoutFaultCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget window;
+        window.resize(600, 400);
+        c.build(window);
+        window.show();
+        QApplication::processEvents();
+        const QStringList faults = Layoutcheck::LayoutFaults(&window);
+        if (!c.fault) {
+            EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+            continue;
+        }
+        ASSERT_EQ(faults.size(), 1) << faults.join(u'\n').toStdString();
+        EXPECT_TRUE(faults[0].contains(QString::fromLatin1(c.fault))) << faults[0].toStdString();
+    }
+}
+
+TEST(LayoutFaults, EveryPageOfEveryPageControlIsVisitedAndTheFirstPagesComeBack)
+{
+    QWidget window;
+    auto* outer = new QTabWidget(&window);
+    outer->addTab(new QWidget, QStringLiteral("A"));
+    auto* inner = new QTabWidget;
+    inner->addTab(new QWidget, QStringLiteral("B1"));
+    inner->addTab(new QWidget, QStringLiteral("B2"));
+    outer->addTab(inner, QStringLiteral("B"));
+    outer->setGeometry(0, 0, 300, 200);
+    window.resize(300, 200);
+    window.show();
+    QStringList visited;
+    Layoutcheck::ForEachPage(&window, [&](const QString& pages) {
+        visited << pages + u'=' + QString::number(outer->currentIndex()) + QString::number(inner->currentIndex());
+    });
+    EXPECT_EQ(visited.size(), 3) << visited.join(u' ').toStdString();
+    EXPECT_EQ(visited.first(), QStringLiteral("=00"));
+    EXPECT_TRUE(visited.contains(QStringLiteral("QTabWidget-1=10")));
+    EXPECT_TRUE(visited.contains(QStringLiteral("QTabWidget-1=11")));
+    EXPECT_EQ(outer->currentIndex(), 0);
+    EXPECT_EQ(inner->currentIndex(), 0);
+}
+
+} // namespace

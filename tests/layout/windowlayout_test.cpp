@@ -1,0 +1,441 @@
+// Every window and dialog of qm over the demo company, as the user sees it: no text cut, no
+// field too low for its text, no control drawn over another, at the dots per inch the run is
+// given. The windows are opened through the program's own commands, as the user opens them;
+// each modal window is checked on each of its pages when it shows, and a screenshot of each
+// page is left in the screenshots folder.
+#include "layoutfaults.h"
+#include "shelltest.h"
+
+#include "app/companies/singlecompanywnd.h"
+#include "app/companies/singletomultiplecompanieswnd.h"
+#include "app/programwindows.h"
+#include "app/runwindows.h"
+#include "foundation/windows/appsettingsframe.h"
+#include "foundation/windows/appsettingswndbase.h"
+#include "foundation/windows/splashwnd.h"
+#include "gui/framework/smartlistitems.h"
+#include "gui/framework/smartlistmultiselwnd.h"
+#include "gui/framework/smartlistview.h"
+#include "gui/lists/filters/listautosearchfilterwnd.h"
+#include "gui/lists/filters/listboolfilterwnd.h"
+#include "gui/lists/filters/listdaterangefilterwnd.h"
+#include "gui/lists/filters/listfilterwnd.h"
+#include "gui/lists/filters/listheadermultifilterwnd.h"
+#include "gui/lists/filters/listmonthfilterwnd.h"
+#include "gui/lists/filters/listmultifilterwnd.h"
+#include "gui/lists/filters/listperiodfilterexwnd.h"
+#include "gui/lists/filters/listperiodfilterwnd.h"
+#include "gui/lists/filters/panelperiodfilterwnd.h"
+#include "gui/lists/listdictionaryfilterwnd.h"
+#include "gui/lists/objectlistbasewnd.h"
+#include "gui/lists/selectresultframe.h"
+#include "invoices/import/fvconversionwnd.h"
+#include "invoices/import/importedbookitemswnd.h"
+#include "ledger/windows/bookitemsframe.h"
+#include "ledger/windows/bookslistwnd.h"
+#include "ledger/windows/bookwnd.h"
+#include "ledger/windows/employeecontributionmonthsframe.h"
+#include "ledger/windows/employeesframe.h"
+#include "ledger/windows/employeewnd.h"
+#include "ledger/windows/equipmentrecorditemsframe.h"
+#include "ledger/windows/equipmentrecordwnd.h"
+#include "ledger/windows/fixedassetsframe.h"
+#include "ledger/windows/fixedassetsrecordwnd.h"
+#include "ledger/windows/payrollwnd.h"
+#include "ledger/windows/productsfilterwnd.h"
+#include "platform/vcl/actnlist.h"
+#include "platform/vcl/radiobutton.h"
+#include "platform/vcl/stdctrls.h"
+#include "tools/demodata/demodata.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScreen>
+#include <QWindow>
+
+namespace {
+
+QString Dpi()
+{
+    return QString::number(qRound(QGuiApplication::primaryScreen()->logicalDotsPerInch()));
+}
+
+// Every window checked once for each state it was seen in: its faults, and a screenshot of
+// each of its pages.
+class TLayoutRecord {
+public:
+    void Check(QWidget* window, const QString& name)
+    {
+        Layoutcheck::ForEachPage(window, [&](const QString& pages) {
+            const QString shot = name + (pages.isEmpty() ? QString() : u'-' + pages);
+            const QString folder = QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/layout-%1dpi").arg(Dpi());
+            QDir().mkpath(folder);
+            window->grab().save(folder + u'/' + shot + QStringLiteral(".png"));
+            for (const QString& fault : Layoutcheck::LayoutFaults(window)) {
+                const QString line = (pages.isEmpty() ? QString() : pages + QStringLiteral(" | ")) + fault;
+                if (!Faults.contains(line))
+                    Faults << line;
+            }
+        });
+    }
+    QStringList Faults;
+};
+
+// Where a modal window showed, beside the window it was opened from.
+struct TPlacement {
+    QString Opener;
+    QPoint OpenerCentre;
+    QPoint Centre;
+};
+
+// Checks every modal window as it shows, before the test's handler acts on it, and keeps where
+// it showed.
+class TLayoutDialogs : public TShellTestDialogs {
+public:
+    explicit TLayoutDialogs(TLayoutRecord& record) : FRecord(record) {}
+    Vcl::TModalResult ShowModal(Vcl::TForm& form) override
+    {
+        const QString name = form.Name();
+        auto handler = Handlers.value(name);
+        // The window the user was in (the main window when the window system names none): the
+        // one that opens this one.
+        QWidget* opener = QApplication::activeWindow();
+        if (!opener && Vcl::Application()->MDIClient())
+            opener = Vcl::Application()->MDIClient()->window();
+        if (QWindow* over = form.windowHandle() ? form.windowHandle()->transientParent() : nullptr)
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top->windowHandle() == over)
+                    opener = top;
+        Handlers[name] = [this, handler, opener](Vcl::TForm& shown) {
+            QApplication::processEvents();
+            if (opener && opener != &shown) {
+                auto* form = dynamic_cast<Vcl::TForm*>(opener);
+                Placements[shown.Name()] = {form ? form->Name() : opener->objectName(),
+                                            opener->frameGeometry().center(), shown.frameGeometry().center()};
+            }
+            FRecord.Check(&shown, shown.Name());
+            if (handler)
+                handler(shown);
+        };
+        const Vcl::TModalResult result = TShellTestDialogs::ShowModal(form);
+        if (handler)
+            Handlers[name] = handler;
+        else
+            Handlers.remove(name);
+        return result;
+    }
+
+    QMap<QString, TPlacement> Placements;
+
+private:
+    TLayoutRecord& FRecord;
+};
+
+// The main window's commands that open a list window.
+const char* const kListCommands[] = {"ABooks", "ACustomers", "ABookItemTemplates", "AInternalReceiptsList",
+                                     "ACostUpdateReceiptsList"};
+
+// The program's window of that name.
+Vcl::TForm* FindWindow(const QString& name)
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* form = dynamic_cast<Vcl::TForm*>(top); form && form->Name() == name)
+            return form;
+    return nullptr;
+}
+
+class WindowLayout : public TShellTest {
+protected:
+    void SetUp() override
+    {
+        TShellTest::SetUp();
+        Vcl::SetDialogService(&layoutDialogs);
+        Demodata::TDemoOptions demo;
+        demo.Entries = 40;
+        demo.Year = 2019;
+        Demodata::WriteDemoCompany(demo);
+        Start();
+        UseProgramWindows();
+        CreateRunWindows();
+        wnd->UpdateCommands();
+        Guiglossa::Glossa().QDX_UpdateAll();
+        wnd->show();
+    }
+    void TearDown() override
+    {
+        // The list windows go with the main window that lists them.
+        GetXDI()->CloseAll();
+        Vcl::SetDialogService(&dialogs);
+        TShellTest::TearDown();
+    }
+
+    void ExpectNoFaults()
+    {
+        EXPECT_TRUE(record.Faults.isEmpty())
+            << record.Faults.size() << " faults:\n" << record.Faults.join(u'\n').toStdString();
+    }
+    // Runs the list action when it is there and may run.
+    static void Execute(Vcl::TAction* action)
+    {
+        if (action && action->Enabled())
+            action->Execute();
+    }
+
+    TLayoutRecord record;
+    TLayoutDialogs layoutDialogs{record};
+};
+
+TEST_F(WindowLayout, EveryWindowMadeForTheRun)
+{
+    for (const TRunWindow& run : RunWindows()) {
+        Vcl::TForm* window = run.Create();
+        window->show();
+        QApplication::processEvents();
+        record.Check(window, QString::fromLatin1(run.ClassName).mid(1) + QStringLiteral("-new"));
+        window->hide();
+    }
+    ExpectNoFaults();
+}
+
+TEST_F(WindowLayout, TheMainWindowInBothViewsWithTheListsOfTheAdvancedView)
+{
+    GetXDI()->SetMode(0);
+    QApplication::processEvents();
+    record.Check(wnd, QStringLiteral("QM510MOR18-simple"));
+    GetXDI()->SetMode(1);
+    wnd->resize(1280, 900);
+    for (const char* command : kListCommands)
+        RunCommand(command);
+    QApplication::processEvents();
+    record.Check(wnd, QStringLiteral("QM510MOR18-advanced"));
+    for (QMdiSubWindow* sub : Vcl::Application()->MDIClient()->subWindowList())
+        if (auto* list = dynamic_cast<TObjectListBaseWnd*>(sub->widget()))
+            record.Check(list, list->Name() + QStringLiteral("-advanced"));
+    ExpectNoFaults();
+}
+
+TEST_F(WindowLayout, TheListsOfTheSimpleViewWithTheirFiltersAndSearch)
+{
+    GetXDI()->SetMode(0);
+    for (const char* command : kListCommands) {
+        layoutDialogs.Modal.clear();
+        RunCommand(command);
+        ASSERT_FALSE(layoutDialogs.Modal.isEmpty()) << command;
+        auto* list = dynamic_cast<TObjectListBaseWnd*>(FindWindow(layoutDialogs.Modal.first()));
+        ASSERT_NE(list, nullptr) << command;
+        // The search panel opened, the filters put away: the two other arrangements the side
+        // strip offers.
+        layoutDialogs.Handlers[list->Name()] = [this, list](Vcl::TForm&) {
+            Execute(list->ShowSearchAction);
+            QApplication::processEvents();
+            record.Check(list, list->Name() + QStringLiteral("-search"));
+            Execute(list->ShowFiltersAction);
+            QApplication::processEvents();
+            record.Check(list, list->Name() + QStringLiteral("-nofilters"));
+            Execute(list->ShowFiltersAction);
+            Execute(list->ShowSearchAction);
+            // The editors the list opens: a new object, and the first row's.
+            Execute(list->AddAction);
+            Execute(list->AddExternalAction);
+            if (list->SelectResultFrame->GetRowCount() > 0) {
+                list->SelectResultFrame->SelectOnlyRowAt(0);
+                list->UpdateActionStates();
+                Execute(list->OpenAction);
+            }
+        };
+        RunCommand(command);
+        layoutDialogs.Handlers.remove(list->Name());
+    }
+    ExpectNoFaults();
+}
+
+TEST_F(WindowLayout, TheBookWindowWithItsEntriesAndTheDialogsItOpens)
+{
+    layoutDialogs.Handlers[QStringLiteral("BookWnd")] = [](Vcl::TForm&) {
+        TBookWnd* book = BookWnd();
+        TSmartListItems* rows = book->ItemsFrame->ListView->Items();
+        if (rows->Count() > 0)
+            book->ItemsFrame->EditItem(rows->Items(0));
+        for (Vcl::TButton* button : {book->ItemsFrame->BAddPurchase, book->ItemsFrame->BAddFromTemplate,
+                                     book->ItemsFrame->BDepreciation, book->ItemsFrame->BPayroll,
+                                     book->ItemsFrame->BFvImport})
+            if (button->isEnabled())
+                button->click();
+        for (Vcl::TAction* action : {book->AProperties, book->ABookSummary, book->AStockTakingsTable, book->AZUS,
+                                     book->AAnnualReport})
+            Execute(action);
+        book->close();
+    };
+    layoutDialogs.Handlers[QStringLiteral("FvConversionWnd")] = [](Vcl::TForm&) {
+        if (FvConversionWnd()->BSettings->isEnabled())
+            FvConversionWnd()->BSettings->click();
+    };
+    // The report once; the parameters shown again after it are cancelled.
+    int reports = 0;
+    layoutDialogs.Handlers[QStringLiteral("AnnualReportParamsWnd")] = [&reports](Vcl::TForm& form) {
+        form.SetModalResult(reports++ == 0 ? Vcl::mrOk : Vcl::mrCancel);
+    };
+    RunCommand("ABooks");
+    TBooksListWnd* list = OpenedBooksListWnd();
+    ASSERT_NE(list, nullptr);
+    list->SelectResultFrame->SelectOnlyRowAt(0);
+    list->UpdateActionStates();
+    ASSERT_TRUE(list->OpenAction->Execute());
+    for (Vcl::TAction* action : {list->CsvAction, list->XlsAction, list->HtmlAction, list->PdfAction,
+                                 list->PrintFormatAction, list->PreviewAction})
+        Execute(action);
+    ExpectNoFaults();
+}
+
+TEST_F(WindowLayout, DialogsOpenCentredOnTheWindowThatOpensThem)
+{
+    // The main window away from the desktop's centre, and each window that opens a dialog moved
+    // again before it does, so that only a dialog centred on its own opener stands right.
+    wnd->move(700, 400);
+    wnd->activateWindow();
+    QApplication::processEvents();
+    auto moveAway = [](Vcl::TForm& form) {
+        form.move(form.x() + 90, form.y() + 60);
+        form.activateWindow();
+        QApplication::processEvents();
+    };
+    layoutDialogs.Handlers[QStringLiteral("PayrollWnd")] = [moveAway](Vcl::TForm& form) {
+        moveAway(form);
+        auto& payroll = static_cast<TPayrollWnd&>(form);
+        payroll.EmployeesFrame->EditItem(payroll.EmployeesFrame->ListView->Items()->Items(0));
+    };
+    layoutDialogs.Handlers[QStringLiteral("BooksListWnd")] = [](Vcl::TForm&) {
+        TBooksListWnd* list = OpenedBooksListWnd();
+        list->SelectResultFrame->SelectOnlyRowAt(0);
+        list->UpdateActionStates();
+        list->OpenAction->Execute();
+    };
+    layoutDialogs.Handlers[QStringLiteral("BookWnd")] = [moveAway](Vcl::TForm& form) {
+        moveAway(form);
+        for (Vcl::TButton* button : {BookWnd()->ItemsFrame->BDepreciation, BookWnd()->ItemsFrame->BPayroll})
+            button->click();
+    };
+    layoutDialogs.Handlers[QStringLiteral("SingleCompanyWnd")] = [](Vcl::TForm& form) {
+        static_cast<TSingleCompanyWnd&>(form).BSwitch->click();
+    };
+    layoutDialogs.Handlers[QStringLiteral("SingleToMultipleCompaniesWnd")] = [](Vcl::TForm& form) {
+        auto& how = static_cast<TSingleToMultipleCompaniesWnd&>(form);
+        how.RBCreateEmpty->SetChecked(true);
+        how.BNext->click();
+    };
+    for (const char* command : {"AAnnualReport", "AExchange", "APayroll", "ABooks", "ACompanies"})
+        RunCommand(command);
+
+    const struct {
+        const char* dialog;
+        const char* opener;
+    } expected[] = {{"AnnualReportParamsWnd", "QM510MOR18"}, {"CsvWnd", "QM510MOR18"},
+                    {"NewCompanyParamsWnd", "QM510MOR18"},   {"EmployeeWnd", "PayrollWnd"},
+                    {"BookDepreciationWnd", "BookWnd"},      {"BookPayrollWnd", "BookWnd"}};
+    for (const auto& e : expected) {
+        SCOPED_TRACE(e.dialog);
+        ASSERT_TRUE(layoutDialogs.Placements.contains(QString::fromLatin1(e.dialog)));
+        const TPlacement& placed = layoutDialogs.Placements[QString::fromLatin1(e.dialog)];
+        EXPECT_EQ(placed.Opener, QString::fromLatin1(e.opener));
+        EXPECT_LE((placed.Centre - placed.OpenerCentre).manhattanLength(), 1)
+            << placed.Centre.x() << "," << placed.Centre.y() << " against " << placed.OpenerCentre.x() << ","
+            << placed.OpenerCentre.y();
+    }
+}
+
+TEST_F(WindowLayout, TheWindowsMadeWhenTheyAreNeeded)
+{
+    // The filter windows as their frames and list headers host them, at their designed sizes;
+    // the import's review of documents; the editor of a list cell's choices; the splash.
+    std::vector<std::unique_ptr<Vcl::TForm>> windows;
+    windows.emplace_back(new TListAutoSearchFilterWnd);
+    windows.emplace_back(new TListBoolFilterWnd);
+    windows.emplace_back(new TListDateRangeFilterWnd);
+    windows.emplace_back(new TListDictionaryFilterWnd);
+    windows.emplace_back(new TListFilterWnd);
+    windows.emplace_back(new TListHeaderMultifilterWnd);
+    windows.emplace_back(new TListMonthFilterWnd);
+    windows.emplace_back(new TListMultifilterWnd);
+    windows.emplace_back(new TListPeriodFilterWnd);
+    windows.emplace_back(new TListPeriodFilterExWnd);
+    windows.emplace_back(new TPanelPeriodFilterWnd);
+    windows.emplace_back(new TProductsFilterWnd);
+    windows.emplace_back(new TSmartListMultiSelWnd);
+    windows.emplace_back(new TSplashWnd);
+    Guiglossa::Glossa().QDX_UpdateAll();
+    for (const auto& window : windows) {
+        window->show();
+        QApplication::processEvents();
+        record.Check(window.get(), window->Name());
+        window->hide();
+    }
+    ImportedBookItemsWnd()->show();
+    QApplication::processEvents();
+    record.Check(ImportedBookItemsWnd(), ImportedBookItemsWnd()->Name());
+    ImportedBookItemsWnd()->hide();
+    ExpectNoFaults();
+}
+
+TEST_F(WindowLayout, TheRecordsOfAssetsEquipmentAndStaffWithTheirItems)
+{
+    layoutDialogs.Handlers[QStringLiteral("FixedAssetsRecordWnd")] = [](Vcl::TForm& form) {
+        auto& assets = static_cast<TFixedAssetsRecordWnd&>(form);
+        TSmartListItems* rows = assets.AssetsFrame->ListView->Items();
+        if (rows->Count() > 0)
+            assets.AssetsFrame->EditItem(rows->Items(0));
+        form.SetModalResult(Vcl::mrCancel);
+    };
+    layoutDialogs.Handlers[QStringLiteral("EquipmentRecordWnd")] = [](Vcl::TForm& form) {
+        auto& equipment = static_cast<TEquipmentRecordWnd&>(form);
+        TSmartListItems* rows = equipment.ItemsFrame->ListView->Items();
+        if (rows->Count() > 0)
+            equipment.ItemsFrame->EditItem(rows->Items(0));
+        form.SetModalResult(Vcl::mrCancel);
+    };
+    layoutDialogs.Handlers[QStringLiteral("PayrollWnd")] = [](Vcl::TForm& form) {
+        auto& payroll = static_cast<TPayrollWnd&>(form);
+        TSmartListItems* rows = payroll.EmployeesFrame->ListView->Items();
+        if (rows->Count() > 0)
+            payroll.EmployeesFrame->EditItem(rows->Items(0));
+        form.SetModalResult(Vcl::mrCancel);
+    };
+    layoutDialogs.Handlers[QStringLiteral("EmployeeWnd")] = [](Vcl::TForm& form) {
+        auto& employee = static_cast<TEmployeeWnd&>(form);
+        TSmartListItems* rows = employee.MonthsFrame->ListView->Items();
+        if (rows->Count() > 0)
+            employee.MonthsFrame->EditItem(rows->Items(0));
+        form.SetModalResult(Vcl::mrCancel);
+    };
+    for (const char* command : {"ADepreciationRecord", "AEquipmentRecord", "APayroll"})
+        RunCommand(command);
+    ExpectNoFaults();
+}
+
+TEST_F(WindowLayout, TheShellsDialogsAndEveryPageOfTheSettings)
+{
+    layoutDialogs.Handlers[QStringLiteral("AppSettingsWnd")] = [this](Vcl::TForm& form) {
+        auto& settings = static_cast<TAppSettingsWndBase&>(form);
+        for (int i = 1; i < settings.GetPageCount(); ++i) {
+            settings.SelectPage(settings.GetPage(i));
+            QApplication::processEvents();
+            record.Check(&form, form.Name() + u'-' + settings.GetPage(i)->Name());
+        }
+        form.SetModalResult(Vcl::mrCancel);
+    };
+    // The pickers answered once with OK, so the windows they lead to show with their data.
+    QStringList answered;
+    for (const char* picker : {"NewVatRegisterWnd", "Vat7CreateWnd", "AnnualReportParamsWnd"})
+        layoutDialogs.Handlers[QString::fromLatin1(picker)] = [&answered](Vcl::TForm& form) {
+            if (!answered.contains(form.Name())) {
+                answered << form.Name();
+                form.SetModalResult(Vcl::mrOk);
+            }
+        };
+    for (const char* command : {"ASettings", "ABackup", "AExchange", "ACompanies", "AVatRegisters", "AVat7",
+                                "AJpkVat", "AJpkPkpir", "AAnnualReport", "ANewInternalPurchaseReceipt",
+                                "ANewCostDecreaseReceipt24d", "AAbout", "ALicence"})
+        RunCommand(command);
+    ExpectNoFaults();
+}
+
+} // namespace
