@@ -3,22 +3,7 @@
 // The goal is under a second each, also for a process's first file. Peak memory is the
 // process's maximum resident set; run one benchmark per process (--benchmark_filter) to read it
 // for that file alone.
-#include "datacore/dataobjectfactory.h"
-#include "jpk/jpkpkpir_v2_0.h"
-#include "jpk/jpkvat_v3_0.h"
-#include "jpk/qmjpk.h"
-#include "ledger/model/book.h"
-#include "ledger/model/bookitem.h"
-#include "ledger/model/bookitemslist.h"
-#include "ledger/model/bookmonth.h"
-#include "ledger/model/bookmonthslist.h"
-#include "ledger/model/bookslist.h"
-#include "ledger/model/company.h"
-#include "ledger/model/customer.h"
-#include "ledger/model/qmdataobjectfactory.h"
-#include "ledger/model/vatitem.h"
-#include "ledger/model/vatitemslist.h"
-#include "ledger/model/vatrecord.h"
+#include "jpkbenchsetup.h"
 #include "xml/xsddocument.h"
 
 #include <benchmark/benchmark.h>
@@ -33,15 +18,6 @@
 using namespace Qmdataspace;
 
 namespace {
-
-constexpr int kJpkBenchEntries = 100000;
-
-void JpkBenchFactory()
-{
-    TQmDataObjectFactory* factory = GetQmDataObjectFactory();
-    TDataObjectFactory::Register(factory);
-    TDataObjectFactory::MakeCurrent(factory);
-}
 
 // FNV-1a of the file bytes after the header (which holds the moment of writing): lets two
 // builds of the runtime be checked for the same output.
@@ -77,19 +53,6 @@ double JpkBenchPeakMegabytes()
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return double(usage.ru_maxrss) / 1024.0;
-}
-
-void JpkBenchFillEntry(TBookItem& item, int month, int n)
-{
-    item.Position.SetValue(n + 1);
-    item.EventDate.SetValue(EncodeDate(2019, month, 1 + n % 28));
-    item.DocumentNumber.SetValue(QStringLiteral("FV/%1/2019").arg(n));
-    item.Description.SetValue(QStringLiteral("Sprzedaż towarów"));
-    item.Account.SetValue(1 + n % 6);
-    item.Amount.SetValue(Currency::FromRaw(1234567 + n));
-    item.GetCustomer()->Name.SetValue(QStringLiteral("Hurtownia Łódź %1").arg(n % 997));
-    item.GetCustomer()->Address.SetValue(QStringLiteral("ul. Piotrkowska %1\r\n90-001 Łódź").arg(n % 300));
-    item.GetCustomer()->VatId.SetValue(QStringLiteral("PL 725-18-01-126"));
 }
 
 // Times one file per iteration: a new structure built and filled by `fill`, then written as
@@ -158,64 +121,16 @@ void JpkBenchRun(benchmark::State& state, Fill fill)
 void BM_JpkVat100k(benchmark::State& state)
 {
     JpkBenchFactory();
-    TBooksList books;
-    TBook* book = books.NewItem();
-    book->Year.SetValue(2019);
-    TBookItemsList* items = book->GetMonths()->FindByMonth(6)->GetItems();
-    for (int n = 0; n < kJpkBenchEntries; ++n) {
-        TBookItem* item = items->NewItem();
-        JpkBenchFillEntry(*item, 6, n);
-        TVatRecord* record = item->GetVatRecord();
-        record->VatDate.SetValue(EncodeDate(2019, 6, 1 + n % 28));
-        record->IssueDate.SetValue(EncodeDate(2019, 6, 1 + n % 28));
-        record->SaleDate.SetValue(EncodeDate(2019, 5, 28));
-        record->Qualification.SetValue(n % 10 == 9 ? 1024 : 1);
-        TVatItem* line = record->GetItems()->NewItem();
-        line->Rate.SetValue(23);
-        line->Net.SetValue(Currency::FromRaw(1000000 + n));
-        line->Vat.SetValue(Currency::FromRaw(230000 + n));
-    }
-    TCompany company;
-    company.IsPartnership.SetValue(true);
-    company.FullName.SetValue(QStringLiteral("Hurtownia Sp. z o.o."));
-    company.Nip.SetValue(QStringLiteral("5261040828"));
-    JpkBenchRun<JpkVat_v3_0::TJpkVat>(state, [&](JpkVat_v3_0::TJpkVat* jpk) {
-        TJpkVatParams params;
-        params.Books = &books;
-        params.DateFrom = EncodeDate(2019, 6, 1);
-        params.DateTo = EncodeDate(2019, 6, 30);
-        params.Company = &company;
-        params.SystemName = QStringLiteral("qm");
-        params.Jpk = jpk;
-        Qmjpk::BuildJpkVat(params);
-    });
+    TJpkBenchVatBooks books;
+    JpkBenchRun<JpkVat_v3_0::TJpkVat>(state, [&](JpkVat_v3_0::TJpkVat* jpk) { books.Build(*jpk); });
 }
 BENCHMARK(BM_JpkVat100k)->Unit(benchmark::kMillisecond)->Iterations(1)->ArgName("earlier_files")->Arg(0)->Arg(1);
 
 void BM_JpkPkpir100k(benchmark::State& state)
 {
     JpkBenchFactory();
-    TBook book;
-    book.Year.SetValue(2019);
-    for (int n = 0; n < kJpkBenchEntries; ++n) {
-        const int month = 1 + n % 12;
-        TBookItem* item = book.GetMonths()->FindByMonth(month)->GetItems()->NewItem();
-        JpkBenchFillEntry(*item, month, n);
-        if (n % 10 == 9)
-            item->Remarks.SetValue(QStringLiteral("uwagi"));
-    }
-    JpkBenchRun<JpkPkpir_v2_0::TJpkPkpir>(state, [&](JpkPkpir_v2_0::TJpkPkpir* jpk) {
-        TJpkPkpirParams params;
-        params.Book = &book;
-        params.DateFrom = EncodeDate(2019, 1, 1);
-        params.DateTo = EncodeDate(2019, 12, 31);
-        params.TaxOfficeCode = QStringLiteral("1471");
-        params.FullName = QStringLiteral("Hurtownia Sp. z o.o.");
-        params.Nip = QStringLiteral("5261040828");
-        params.City = QStringLiteral("Łódź");
-        params.Jpk = jpk;
-        Qmjpk::BuildJpkPkpir(params);
-    });
+    TJpkBenchPkpirBook book;
+    JpkBenchRun<JpkPkpir_v2_0::TJpkPkpir>(state, [&](JpkPkpir_v2_0::TJpkPkpir* jpk) { book.Build(*jpk); });
 }
 BENCHMARK(BM_JpkPkpir100k)->Unit(benchmark::kMillisecond)->Iterations(1)->ArgName("earlier_files")->Arg(0)->Arg(1);
 

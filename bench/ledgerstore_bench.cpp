@@ -1,7 +1,8 @@
 // Saving and loading the ledger's data archive over real ledger objects (per customer ten
 // book entries, each with its VAT record and VAT item), plain and packed, each beside the
 // floor it is measured against: the raw atomic write of the same bytes (fsync, rename and
-// folder fsync included) and the zlib inflate of the packed bytes. Run with
+// folder fsync included) and zlib's own inflate of the packed bytes, with the load's unpacking
+// of them beside it. Run with
 // --benchmark_enable_random_interleaving=true --benchmark_repetitions=N so that each pair is
 // measured alternately in one run.
 #include "datacore/dataobjectarena.h"
@@ -13,8 +14,8 @@
 #include "ledger/model/vatitem.h"
 #include "ledger/model/vatrecord.h"
 #include "platform/os/files.h"
-#include "storage/globalcontainer.h"
 #include "storage/zipex.h"
+#include "storage/globalcontainer.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -23,6 +24,7 @@
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
+#include <zlib.h>
 #include <sys/resource.h>
 #include <map>
 #include <memory>
@@ -201,12 +203,42 @@ void BM_FirstLoad(benchmark::State& state)
     BM_Load(state);
 }
 
-// The floor of a load: inflating the packed bytes.
+// The floor of a load: zlib's own inflate of the packed archive's deflated bytes, in one call
+// into memory of the archive's size, the ZIP headers around them left unread.
 void BM_Inflate(benchmark::State& state)
 {
     const QByteArray packed = LedgerBenchBytes(state.range(0), true);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(Zipex::UnzipData(packed));
+    // The one entry's local header: 30 bytes, the name and the extra field, then its data.
+    auto u16 = [&packed](int at) { return unsigned(uchar(packed[at])) | unsigned(uchar(packed[at + 1])) << 8; };
+    const qsizetype dataStart = 30 + u16(26) + u16(28);
+    const QByteArray plain = LedgerBenchBytes(state.range(0), false);
+    QByteArray content(plain.size(), Qt::Uninitialized);
+    for (auto _ : state) {
+        z_stream z{};
+        inflateInit2(&z, -MAX_WBITS);
+        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.constData() + dataStart));
+        z.avail_in = uInt(packed.size() - dataStart);
+        z.next_out = reinterpret_cast<Bytef*>(content.data());
+        z.avail_out = uInt(content.size());
+        const int result = inflate(&z, Z_FINISH);
+        inflateEnd(&z);
+        if (result != Z_STREAM_END || z.total_out != uLong(plain.size()))
+            state.SkipWithError("the packed bytes did not inflate to the archive");
+        benchmark::DoNotOptimize(content.data());
+    }
+    state.counters["bytes"] = double(packed.size());
+}
+
+// The load's own unpacking of the same bytes: the entry found and checked, inflated into the
+// memory the previous unpacking used, its CRC tested.
+void BM_Unzip(benchmark::State& state)
+{
+    const QByteArray packed = LedgerBenchBytes(state.range(0), true);
+    QByteArray content;
+    for (auto _ : state) {
+        Zipex::UnzipData(packed, content);
+        benchmark::DoNotOptimize(content.data());
+    }
     state.counters["bytes"] = double(packed.size());
 }
 
@@ -224,6 +256,7 @@ BENCHMARK(BM_RawWrite)->Apply(LedgerBenchSizes);
 BENCHMARK(BM_Load)->Apply(LedgerBenchSizes);
 BENCHMARK(BM_FirstLoad)->Args({1000000, 0})->Args({1000000, 1})->ArgNames({"objects", "packed"})->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Inflate)->Arg(10000)->Arg(100000)->Arg(1000000)->ArgName("objects")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Unzip)->Arg(10000)->Arg(100000)->Arg(1000000)->ArgName("objects")->Unit(benchmark::kMillisecond);
 
 } // namespace
 

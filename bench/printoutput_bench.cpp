@@ -1,6 +1,11 @@
 // A 500-page table report written as a PDF file in drawing and in image mode (time, bytes,
 // peak memory), and a page change of the precise print preview at 600 dpi. Goals: drawing
 // mode above 20 pages a second; a page change under half a second.
+//
+// And the first table printout of a fresh process against the later ones: a list of 300 rows
+// made into its table and saved as a PDF file, in a process of its own started for it, its
+// processor time the first time and on average the three times after. Goal: the first under
+// twice a later one.
 #include "foundation/picturalib.h"
 #include "foundation/polyformlib.h"
 #include "foundation/textmorphlib.h"
@@ -19,9 +24,13 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <ctime>
 
 #include <sys/resource.h>
 
@@ -151,6 +160,59 @@ void BM_PreviewPageChange600(benchmark::State& state)
 }
 BENCHMARK(BM_PreviewPageChange600)->Unit(benchmark::kMillisecond);
 
+double PrintBenchCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+// In the process started for it: the table made and saved four times; writes the processor
+// time of the first and the average of the others.
+int PrintBenchFirstPrintouts()
+{
+    QTemporaryDir dir;
+    TPDFParams params;
+    InitPDFParams(params);
+    double first = 0, later = 0;
+    for (int n = 0; n < 4; ++n) {
+        const double cpu = PrintBenchCpuMs();
+        const QStringList report = PrintBenchReport(300);
+        if (!SaveDocumentToPDF(report, dir.filePath(QStringLiteral("lista.pdf")), params, false))
+            return 1;
+        (n == 0 ? first : later) += PrintBenchCpuMs() - cpu;
+    }
+    std::printf("%.3f %.3f\n", first, later / 3);
+    return 0;
+}
+
+constexpr char kPrintBenchFirstPrintouts[] = "QM_BENCH_FIRST_PRINTOUTS";
+
+void BM_FirstTablePrintout(benchmark::State& state)
+{
+    double first = 0, later = 0;
+    for (auto _ : state) {
+        QProcess fresh;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(kPrintBenchFirstPrintouts), QStringLiteral("1"));
+        fresh.setProcessEnvironment(environment);
+        fresh.start(QCoreApplication::applicationFilePath(), {});
+        if (!fresh.waitForFinished(120000) || fresh.exitCode() != 0) {
+            state.SkipWithError("the fresh process failed");
+            return;
+        }
+        const QList<QByteArray> figures = fresh.readAllStandardOutput().trimmed().split(' ');
+        if (figures.size() == 2) {
+            first += figures[0].toDouble();
+            later += figures[1].toDouble();
+        }
+    }
+    state.counters["first_cpu_ms"] = first / double(state.iterations());
+    state.counters["later_cpu_ms"] = later / double(state.iterations());
+    state.counters["first_to_later"] = first / std::max(later, 1e-3);
+}
+BENCHMARK(BM_FirstTablePrintout)->Iterations(3)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -159,6 +221,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     Platform::SetProgramFolder(QStringLiteral(QM_BIN_DIR));
     PrintBenchBindLibraries();
+    if (qEnvironmentVariableIsSet(kPrintBenchFirstPrintouts))
+        return PrintBenchFirstPrintouts();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

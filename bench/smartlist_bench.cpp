@@ -1,8 +1,8 @@
 // The editable list control with 100,000 rows of ten columns: adding them in one update,
-// sorting by a text and by an amount column, and walking the list top to bottom in page
-// steps, scrolled and with Page Down. Adding and sorting should each take well under a
-// second, every step well under a frame (16 ms), and the number of widgets must not grow
-// with the number of rows.
+// sorting by a text and by an amount column, walking the list top to bottom in page steps,
+// scrolled and with Page Down, and its first 3,000 rows row by row. Adding and sorting should
+// each take well under a second, every step well under a frame (16 ms), and the number of
+// widgets must not grow with the number of rows.
 #include "gui/framework/smartlistcell.h"
 #include "gui/framework/smartlistcolumn.h"
 #include "gui/framework/smartlistitem.h"
@@ -109,10 +109,11 @@ double SmartListBenchThreadMs()
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
-// One walk from the top to the bottom; the counters give the mean and the slowest step,
-// on the clock and in processor time of the interface thread (the clock also counts the
-// waits of a loaded machine).
-void WalkBenchList(benchmark::State& state, TSmartListView& list, bool pageDownKey)
+// One walk from the top to the bottom, by pages or (`byRows`) row by row for `maxSteps` at
+// most; the counters give the mean and the slowest step, on the clock and in processor time
+// of the interface thread (the clock also counts the waits of a loaded machine).
+void WalkBenchList(benchmark::State& state, TSmartListView& list, bool pageDownKey, bool byRows = false,
+                   int maxSteps = 0)
 {
     double slowest = 0;
     double total = 0;
@@ -127,7 +128,7 @@ void WalkBenchList(benchmark::State& state, TSmartListView& list, bool pageDownK
         QApplication::processEvents();
         state.ResumeTiming();
         QScrollBar* bar = list.VertScrollBar();
-        while (true) {
+        for (int walked = 0; maxSteps == 0 || walked < maxSteps; ++walked) {
             QElapsedTimer timer;
             timer.start();
             const double cpuStart = SmartListBenchThreadMs();
@@ -139,7 +140,7 @@ void WalkBenchList(benchmark::State& state, TSmartListView& list, bool pageDownK
             } else {
                 if (bar->value() >= bar->maximum())
                     break;
-                bar->setValue(bar->value() + bar->pageStep());
+                bar->setValue(bar->value() + (byRows ? bar->singleStep() : bar->pageStep()));
             }
             QApplication::processEvents();
             const double ms = double(timer.nsecsElapsed()) / 1e6;
@@ -173,6 +174,15 @@ BENCHMARK(BM_SmartListScrollByPages)
     ->ArgNames({"rows", "controls"})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+
+// Row by row, as the arrows of the scroll bar and the wheel move it: the first 3,000 rows.
+void BM_SmartListScrollByRows(benchmark::State& state)
+{
+    auto list = MakeBenchList(state.range(0) ? nmControls : nmGrid);
+    FillBenchList(*list, kBenchRows);
+    WalkBenchList(state, *list, false, true, 3000);
+}
+BENCHMARK(BM_SmartListScrollByRows)->Arg(1)->Arg(0)->ArgName("controls")->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_SmartListPageDownKey(benchmark::State& state)
 {

@@ -316,6 +316,21 @@ bool TBasicDataObject::IsDuplicateOf(const TBasicDataObject&) const
     return false;
 }
 
+bool TBasicDataObject::GetDuplicateKeys(TDuplicateKeys&) const
+{
+    return false;
+}
+
+bool TDuplicateKeys::Meets(const TDuplicateKeys& other) const
+{
+    auto seeks = [](const TDuplicateKeys& seeker, const TDuplicateKeys& owner) {
+        return std::any_of(seeker.Sought.begin(), seeker.Sought.end(), [&owner](const QString& key) {
+            return std::find(owner.Own.begin(), owner.Own.end(), key) != owner.Own.end();
+        });
+    };
+    return seeks(*this, other) && seeks(other, *this);
+}
+
 int TBasicDataObject::Compare(const TBasicDataObject&, int) const
 {
     return 0;

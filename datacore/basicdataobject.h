@@ -27,6 +27,16 @@ class TUndoAction;
 class TDBAppProject;
 struct _xmlNode;
 
+// What IsDuplicateOf compares, as keys: an object is filed under its own keys and is looked for
+// among the objects filed under its sought keys. Wherever IsDuplicateOf can answer true
+// between two objects, either way round, each seeks a key the other owns.
+struct TDuplicateKeys {
+    std::vector<QString> Own;
+    std::vector<QString> Sought;
+    // Whether each of the two seeks a key the other owns: the pairs a search by keys compares.
+    bool Meets(const TDuplicateKeys& other) const;
+};
+
 // The empty values of the date, date-time and time properties (day-count doubles).
 inline constexpr double EmptyDate = 0.0;
 inline constexpr double EmptyDateTime = 0.0;
@@ -88,6 +98,9 @@ public:
     virtual bool IsReferentialLinkColumn(unsigned column) const;
     virtual bool HasSubObjects() const;
     virtual bool IsDuplicateOf(const TBasicDataObject& other) const;
+    // The keys that narrow a search for this object's duplicates, so that an import need not
+    // compare every pair. False when the type names none: every object must then be compared.
+    virtual bool GetDuplicateKeys(TDuplicateKeys& keys) const;
     virtual int Compare(const TBasicDataObject& other, int sortKey) const;
     virtual void ClearFlags(unsigned flags);
     virtual void ClearStateFlags();

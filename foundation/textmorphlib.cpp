@@ -334,18 +334,26 @@ QByteArray CSVEncodeByteValues(const std::vector<QByteArray>& values, char separ
 
 void CSVDecodeValues(const QStringList& lines, int& lineIndex, QStringList& values, char16_t separator)
 {
-    if (lines.isEmpty())
+    TCsvLines(lines).Decode(lineIndex, values, separator);
+}
+
+TCsvLines::TCsvLines(const QStringList& lines)
+{
+    FLines.reserve(std::size_t(lines.size()));
+    for (const QString& line : lines)
+        FLines.push_back(Utf16(line));
+}
+
+void TCsvLines::Decode(int& lineIndex, QStringList& values, char16_t separator) const
+{
+    if (FLines.empty())
         return;
     RequireBound();
-    std::vector<const char16_t*> pointers;
-    pointers.reserve(lines.size());
-    for (const QString& line : lines)
-        pointers.push_back(Utf16(line));
     char16_t** decoded = nullptr;
     std::uint32_t count = 0;
     std::int32_t index = lineIndex;
-    Textmorph_CSVDecodeValues(pointers.data(), static_cast<std::uint32_t>(pointers.size()), &index, &decoded, &count,
-                              separator);
+    Textmorph_CSVDecodeValues(const_cast<const char16_t**>(FLines.data()), static_cast<std::uint32_t>(FLines.size()),
+                              &index, &decoded, &count, separator);
     lineIndex = index;
     values.clear();
     for (std::uint32_t i = 0; i < count; ++i)

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <vector>
 
 namespace Textmorph {
 
@@ -91,6 +92,18 @@ void CSVEncodeValues(const QStringList& values, QByteArray& line, char16_t separ
 // used (a quoted value may span lines); `values` is cleared and receives the record's values.
 // Nothing happens for an empty list of lines.
 void CSVDecodeValues(const QStringList& lines, int& lineIndex, QStringList& values, char16_t separator);
+// The lines of a whole file handed to the library once, for decoding its records one after
+// another: each decode over a plain list hands over every line again.
+class TCsvLines {
+public:
+    // The lines must outlive this object unchanged.
+    explicit TCsvLines(const QStringList& lines);
+    // CSVDecodeValues over these lines.
+    void Decode(int& lineIndex, QStringList& values, char16_t separator) const;
+
+private:
+    std::vector<const char16_t*> FLines;
+};
 // application/x-www-form-urlencoded.
 void EncodeHttpPost(const QByteArray& source, QByteArray& result);
 QByteArray EncodeHttpPost_2(const QByteArray& source);

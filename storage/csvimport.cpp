@@ -10,7 +10,9 @@
 #include "storage/globalcontainer.h"
 #include "storage/postarray.h"
 
+#include <algorithm>
 #include <memory>
+#include <unordered_map>
 
 namespace Network {
 
@@ -55,30 +57,185 @@ QString RearrangeDate(const QString& value, const TCsvImportSettings& settings)
            QLatin1Char('-') + part(settings.DayPos, 2);
 }
 
-// The ids of the directory-listed objects that `object` duplicates. The walk covers the
-// first `listedCount` directory items: objects inserted by this import are never compared.
-std::vector<uint32_t> FindListedDuplicates(const TBasicDataObject& object, Dbstorage::TDBStorageCore& storage,
-                                           Dbstorage::TGlobalContainer& table,
-                                           const Dbstorage::TGlobalContainer* directory, unsigned listedCount)
-{
-    std::vector<uint32_t> ids;
-    if (!directory)
-        return ids;
-    for (unsigned i = 0; i < listedCount && i < directory->Count(); ++i) {
-        const TBasicDataObject* item = directory->GetObject(i);
-        if (!item || item->GetPropertyCount() == 0 || item->GetProperty(0)->GetTypeCode() != TypeUnsignedInteger)
-            break;
-        const uint32_t id = uint32_t(item->GetProperty(0)->AsString().toULongLong());
-        if (!table.FindById(id))
-            continue;
-        TObjectPtr stored = CreateObject(object.GetTypeId(), false);
-        stored->SetId(id);
-        storage.RetrieveObjectTree(*stored);
-        if (object.IsDuplicateOf(*stored))
-            ids.push_back(id);
+// Positions (in the import's own objects, or in the directory) filed under the duplicate keys
+// of the objects there, so that an object is compared only with those that may duplicate it.
+// An object of a type without keys is filed apart: it may duplicate any other, and an object
+// without keys may duplicate any filed one.
+class TDuplicateIndex {
+public:
+    struct TKeys {
+        bool Keyed = false;
+        TDuplicateKeys Keys;
+    };
+    static TKeys KeysOf(const TBasicDataObject& object)
+    {
+        TKeys keys;
+        keys.Keyed = object.GetDuplicateKeys(keys.Keys);
+        return keys;
     }
-    return ids;
-}
+
+    // Files the position under the keys, in place of what it was filed under.
+    void File(unsigned position, const TKeys& keys)
+    {
+        Unfile(position);
+        TFiled& filed = FFiled[position];
+        filed.Keyed = keys.Keyed;
+        if (!keys.Keyed) {
+            FApart.push_back(position);
+            return;
+        }
+        filed.Own = keys.Keys.Own;
+        for (const QString& key : filed.Own)
+            FByKey[key].push_back(position);
+    }
+
+    void Unfile(unsigned position)
+    {
+        const auto found = FFiled.find(position);
+        if (found == FFiled.end())
+            return;
+        auto drop = [position](std::vector<unsigned>& positions) {
+            positions.erase(std::remove(positions.begin(), positions.end(), position), positions.end());
+        };
+        if (!found->second.Keyed)
+            drop(FApart);
+        for (const QString& key : found->second.Own)
+            if (const auto bucket = FByKey.find(key); bucket != FByKey.end())
+                drop(bucket->second);
+        FFiled.erase(found);
+    }
+
+    // Calls `visit` with the positions that may hold a duplicate of an object of these keys (a
+    // position may come more than once) until it answers true; whether it did.
+    template <class TVisit>
+    bool Any(const TKeys& keys, TVisit visit) const
+    {
+        if (!keys.Keyed) {
+            for (const auto& [position, filed] : FFiled)
+                if (visit(position))
+                    return true;
+            return false;
+        }
+        for (const QString& key : keys.Keys.Sought)
+            if (const auto bucket = FByKey.find(key); bucket != FByKey.end())
+                for (unsigned position : bucket->second)
+                    if (visit(position))
+                        return true;
+        for (unsigned position : FApart)
+            if (visit(position))
+                return true;
+        return false;
+    }
+
+    // The positions that may hold a duplicate, ascending, each once.
+    std::vector<unsigned> Candidates(const TKeys& keys) const
+    {
+        std::vector<unsigned> positions;
+        Any(keys, [&positions](unsigned position) {
+            positions.push_back(position);
+            return false;
+        });
+        std::sort(positions.begin(), positions.end());
+        positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+        return positions;
+    }
+
+private:
+    struct TFiled {
+        bool Keyed = false;
+        std::vector<QString> Own;
+    };
+    std::unordered_map<unsigned, TFiled> FFiled;
+    std::unordered_map<QString, std::vector<unsigned>> FByKey;
+    std::vector<unsigned> FApart;
+};
+
+// The directory-listed objects the import's objects are compared with: the first `count`
+// items of the directory as the import began (objects the import inserts are never among
+// them), each filed by the keys of the object it names as that object stands in the store.
+class TListedObjects {
+public:
+    TListedObjects(Dbstorage::TDBStorageCore& storage, Dbstorage::TGlobalContainer& table,
+                   const Dbstorage::TGlobalContainer* directory, unsigned count)
+        : FStorage(storage), FTable(table)
+    {
+        if (!directory)
+            return;
+        // An item whose first property is no id ends the walk.
+        for (unsigned i = 0; i < count && i < directory->Count(); ++i) {
+            const TBasicDataObject* item = directory->GetObject(i);
+            if (!item || item->GetPropertyCount() == 0 || item->GetProperty(0)->GetTypeCode() != TypeUnsignedInteger)
+                break;
+            const uint32_t id = uint32_t(item->GetProperty(0)->AsString().toULongLong());
+            FIds.push_back(id);
+            FPositions[id].push_back(i);
+        }
+        for (const auto& [id, positions] : FPositions)
+            FileObject(id, positions);
+    }
+
+    // The ids of the listed objects that `object` duplicates, in directory order (an object
+    // listed twice counts twice).
+    std::vector<uint32_t> DuplicatesOf(const TBasicDataObject& object) const
+    {
+        std::vector<uint32_t> ids;
+        for (unsigned position : FIndex.Candidates(TDuplicateIndex::KeysOf(object))) {
+            const TObjectPtr stored = Retrieve(object.GetTypeId(), FIds[position]);
+            if (stored && object.IsDuplicateOf(*stored))
+                ids.push_back(FIds[position]);
+        }
+        return ids;
+    }
+
+    // Files anew the listed objects of the tree that was just stored: an update changes what
+    // later objects meet, and an insert may give an id that a listed item named before.
+    void Refresh(const TBasicDataObject& tree)
+    {
+        if (tree.GetTypeId() == FTable.GetTypeId())
+            if (const auto found = FPositions.find(tree.GetId()); found != FPositions.end())
+                FileObject(found->first, found->second);
+        for (unsigned i = 0; i < tree.GetSubObjectCount(); ++i) {
+            const TBasicDataObject* sub = tree.GetSubObject(i);
+            if (!sub->IsObjectList()) {
+                Refresh(*sub);
+                continue;
+            }
+            for (unsigned k = 0; k < sub->GetListedCount(); ++k)
+                Refresh(*sub->GetListedItem(k));
+        }
+    }
+
+private:
+    // The stored object of the id with its sub-objects, as the store holds it now; null when
+    // the table holds none.
+    TObjectPtr Retrieve(uint16_t type, uint32_t id) const
+    {
+        if (!FTable.FindById(id))
+            return nullptr;
+        TObjectPtr stored = CreateObject(type, false);
+        stored->SetId(id);
+        FStorage.RetrieveObjectTree(*stored);
+        return stored;
+    }
+
+    void FileObject(uint32_t id, const std::vector<unsigned>& positions)
+    {
+        const TObjectPtr stored = Retrieve(uint16_t(FTable.GetTypeId()), id);
+        const TDuplicateIndex::TKeys keys = stored ? TDuplicateIndex::KeysOf(*stored) : TDuplicateIndex::TKeys();
+        for (unsigned position : positions) {
+            if (stored)
+                FIndex.File(position, keys);
+            else
+                FIndex.Unfile(position);
+        }
+    }
+
+    Dbstorage::TDBStorageCore& FStorage;
+    Dbstorage::TGlobalContainer& FTable;
+    std::vector<uint32_t> FIds; // by position
+    std::unordered_map<uint32_t, std::vector<unsigned>> FPositions;
+    TDuplicateIndex FIndex;
+};
 
 } // namespace
 
@@ -183,10 +340,12 @@ uint32_t DoCsvImport(const TPostArray& request, Dbstorage::TDBStorageCore& stora
         Fail(ErrorCsvInvalidColumnCount);
     const QString decimalSeparator = Platform::AnsiToString(QByteArray(1, settings.DecimalSeparator));
     std::vector<TObjectPtr> collected;
+    TDuplicateIndex collectedIndex;
+    const Textmorph::TCsvLines lines(pieces);
     bool first = true;
     for (int p = 0; p < pieces.size(); ++p) {
         QStringList values;
-        Textmorph::CSVDecodeValues(pieces, p, values, separator);
+        lines.Decode(p, values, separator);
         if (first && settings.IncludesHeaders) {
             first = false;
             continue;
@@ -221,14 +380,13 @@ uint32_t DoCsvImport(const TPostArray& request, Dbstorage::TDBStorageCore& stora
         }
         hooks.OnCsvImportRecordEnd(*object, cols);
 
-        bool duplicate = false;
-        for (const TObjectPtr& earlier : collected)
-            if (earlier->IsDuplicateOf(*object)) {
-                duplicate = true;
-                break;
-            }
-        if (!duplicate)
+        const TDuplicateIndex::TKeys keys = TDuplicateIndex::KeysOf(*object);
+        const bool duplicate = collectedIndex.Any(
+            keys, [&](unsigned position) { return collected[position]->IsDuplicateOf(*object); });
+        if (!duplicate) {
+            collectedIndex.File(unsigned(collected.size()), keys);
             collected.push_back(std::move(object));
+        }
     }
 
     uint32_t stored = 0;
@@ -239,6 +397,7 @@ uint32_t DoCsvImport(const TPostArray& request, Dbstorage::TDBStorageCore& stora
     const Dbstorage::TGlobalContainer* directory = storage.FindContainer(table->GetDirectoryType());
     const unsigned listedCount = directory ? directory->Count() : 0;
     const uint32_t noDictionarySave = 0;
+    std::unique_ptr<TListedObjects> listed;
     for (const TObjectPtr& object : collected) {
         if (mode == 1) {
             storage.InsertObjectTree(*object);
@@ -246,7 +405,9 @@ uint32_t DoCsvImport(const TPostArray& request, Dbstorage::TDBStorageCore& stora
             ++stored;
             continue;
         }
-        const std::vector<uint32_t> ids = FindListedDuplicates(*object, storage, *table, directory, listedCount);
+        if (!listed)
+            listed = std::make_unique<TListedObjects>(storage, *table, directory, listedCount);
+        const std::vector<uint32_t> ids = listed->DuplicatesOf(*object);
         if (!ids.empty() && (mode == 3 || mode == 4)) {
             for (uint32_t id : ids) {
                 TObjectPtr target = CreateObject(type, false);
@@ -264,11 +425,13 @@ uint32_t DoCsvImport(const TPostArray& request, Dbstorage::TDBStorageCore& stora
                 every.Include(0);
                 target->SetSendColumns(every);
                 storage.UpdateObjectTree(*target);
+                listed->Refresh(*target);
                 ++stored;
             }
         } else if (ids.empty() && (mode == 2 || mode == 4)) {
             storage.InsertObjectTree(*object);
             storage.AddToDirectory(*object, &noDictionarySave);
+            listed->Refresh(*object);
             ++stored;
         }
     }

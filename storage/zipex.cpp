@@ -10,6 +10,7 @@
 
 #include <minizip/unzip.h>
 #include <minizip/zip.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cstring>
@@ -94,6 +95,57 @@ zlib_filefunc64_def MemoryFunctions(MemoryFile& file)
 // Deflate never shrinks data by more than about 1:1032; an entry claiming more than that is
 // not a real one, and its claimed size must not drive an allocation.
 constexpr quint64 MaxDeflateRatio = 1032;
+
+// The output of one inflate call: large enough that zlib works on long runs, small enough that
+// the CRC after it finds the bytes still in the cache (a quarter of a megabyte unpacked a
+// million-object archive fastest; a megabyte took a third longer).
+constexpr qsizetype InflateBlock = qsizetype(1) << 18;
+
+uLong CrcOf(uLong crc, const QByteArray& content, qsizetype from, qsizetype to)
+{
+    return crc32_z(crc, reinterpret_cast<const Bytef*>(content.constData() + from), size_t(to - from));
+}
+
+// Inflates the raw deflate data into `content` until it holds `size` bytes, as many as the
+// entry's header gives; the CRC of what it holds. Data that ends sooner is damage. `content`
+// is given the memory of a usual archive at first and more only as the data proves to need it,
+// so that a size claimed by a crafted header allocates nothing by itself.
+uLong InflateInto(const Bytef* in, quint64 compressed, quint64 size, QByteArray& content)
+{
+    z_stream z{};
+    if (inflateInit2(&z, -MAX_WBITS) != Z_OK)
+        Corrupted();
+    struct Ender {
+        z_stream& Z;
+        ~Ender() { inflateEnd(&Z); }
+    } ender{z};
+    content.resize(qsizetype(std::min<quint64>(size, compressed * 8 + 65536)));
+    uLong crc = crc32(0L, Z_NULL, 0);
+    quint64 inLeft = compressed;
+    qsizetype done = 0;
+    while (quint64(done) < size) {
+        if (done == content.size())
+            content.resize(qsizetype(std::min<quint64>(size, quint64(done) * 2)));
+        const uInt inNow = uInt(std::min<quint64>(inLeft, std::numeric_limits<uInt>::max()));
+        z.next_in = const_cast<Bytef*>(in + (compressed - inLeft));
+        z.avail_in = inNow;
+        z.next_out = reinterpret_cast<Bytef*>(content.data() + done);
+        z.avail_out = uInt(std::min<qsizetype>(InflateBlock, content.size() - done));
+        const uInt outNow = z.avail_out;
+        const int result = inflate(&z, Z_NO_FLUSH);
+        inLeft -= inNow - z.avail_in;
+        const qsizetype made = qsizetype(outNow - z.avail_out);
+        crc = CrcOf(crc, content, done, done + made);
+        done += made;
+        // The stream at its end, or its input spent, with the output still short: cut short.
+        if (result != Z_OK && !(result == Z_STREAM_END && quint64(done) == size))
+            Corrupted();
+        if (result == Z_OK && inLeft == 0 && z.avail_out != 0)
+            Corrupted();
+    }
+    content.resize(done);
+    return crc;
+}
 
 QByteArray ReadAll(QIODevice& source)
 {
@@ -214,25 +266,26 @@ void UnzipData(const QByteArray& zip, QByteArray& content)
         Corrupted();
     if (unzOpenCurrentFile(uz) != UNZ_OK)
         Corrupted();
-
-    content.reserve(qsizetype(std::min<quint64>(size, compressed * 8 + 65536)));
-    char chunk[65536];
-    for (;;) {
-        const int n = unzReadCurrentFile(uz, chunk, sizeof chunk);
-        if (n < 0) {
-            unzCloseCurrentFile(uz);
+    // minizip found the entry and checked its headers; its data is inflated here by zlib
+    // straight into `content`, in large blocks: read through minizip, every 16 KiB of it was
+    // copied twice on the way.
+    const quint64 dataStart = unzGetCurrentFileZStreamPos64(uz);
+    unzCloseCurrentFile(uz);
+    if (dataStart > quint64(zip.size()) || compressed > quint64(zip.size()) - dataStart)
+        Corrupted();
+    const auto* in = reinterpret_cast<const Bytef*>(zip.constData() + dataStart);
+    uLong crc = 0;
+    if (info.compression_method == 0) {
+        if (size != compressed)
             Corrupted();
-        }
-        if (n == 0)
-            break;
-        content.append(chunk, n);
-        if (quint64(content.size()) > size) {
-            unzCloseCurrentFile(uz);
-            Corrupted();
-        }
+        content.resize(qsizetype(size));
+        if (size)
+            std::memcpy(content.data(), in, size_t(size));
+        crc = CrcOf(crc32(0L, Z_NULL, 0), content, 0, content.size());
+    } else {
+        crc = InflateInto(in, compressed, size, content);
     }
-    // The CRC is tested when the entry is closed after being read whole.
-    if (unzCloseCurrentFile(uz) != UNZ_OK || quint64(content.size()) != size)
+    if (crc != info.crc)
         Corrupted();
 }
 

@@ -17,6 +17,7 @@
 #include <QStandardItemModel>
 #include <QWheelEvent>
 #include <algorithm>
+#include <cstdlib>
 
 VCL_DEFINE_CLASS(TSmartListView, Vcl::NamedClass("TScrollingWinControl", Vcl::TWinControl::StaticClass()))
 
@@ -30,8 +31,14 @@ TSmartListBarBoard::TSmartListBarBoard(TSmartListView* list) : QAbstractScrollAr
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
-void TSmartListBarBoard::scrollContentsBy(int, int)
+void TSmartListBarBoard::scrollContentsBy(int dx, int dy)
 {
+    // The row windows that stay in view move with their pixels, which Qt copies: only the rows
+    // that come into view are bound and painted. After a jump of a whole page nothing stays:
+    // every window is bound anew and placed once.
+    QWidget* area = viewport();
+    if (std::abs(dx) < area->width() && std::abs(dy) < area->height())
+        area->scroll(dx, dy);
     FList->UpdateBars();
     FList->DoScrolled(0, 0);
 }

@@ -63,6 +63,33 @@ bool TCustomer::IsDuplicateOf(const TBasicDataObject& other) const
     return Name.AsLowerCase() == customer->Name.AsLowerCase();
 }
 
+bool TCustomer::GetDuplicateKeys(TDuplicateKeys& keys) const
+{
+    // NIPs compare equal exactly when their letters and digits are the same; those never hold
+    // a line break, which parts them from the receiver's name. A PESEL without a digit meets
+    // every customer with neither NIP nor PESEL.
+    const QString nip = CustomerNipForDuplicates(*this);
+    if (!nip.isEmpty()) {
+        const QString byNip = u'n' + AlphanumericOnly(nip) + u'\n' + CustomerRole1PartyName(*this);
+        keys.Own = {byNip};
+        keys.Sought = {byNip};
+        return true;
+    }
+    const QString pesel = Pesel.AsTrimmed();
+    if (!pesel.isEmpty()) {
+        const QString digits = DigitsOnly(pesel);
+        keys.Own = {u'p' + digits};
+        keys.Sought = {u'p' + digits};
+        if (digits.isEmpty())
+            keys.Sought.push_back(QStringLiteral("e"));
+        return true;
+    }
+    const QString byName = u'm' + Name.AsLowerCase();
+    keys.Own = {byName, QStringLiteral("e")};
+    keys.Sought = {byName, QStringLiteral("p")};
+    return true;
+}
+
 int TCustomer::Compare(const TBasicDataObject&, int) const
 {
     return 0;

@@ -22,6 +22,7 @@ public:
     // With a NIP on either side: the same NIP and the same role-1 party name; else with a
     // PESEL on either side: the same digits; else the same name ignoring case.
     bool IsDuplicateOf(const TBasicDataObject& other) const override;
+    bool GetDuplicateKeys(TDuplicateKeys& keys) const override;
     // Customers have no order of their own.
     int Compare(const TBasicDataObject& other, int sortKey) const override;
 

@@ -41,6 +41,17 @@ bool TProduct::IsDuplicateOf(const TBasicDataObject& other) const
     return FiscalName.AsLowerCase() == product->FiscalName.AsLowerCase();
 }
 
+bool TProduct::GetDuplicateKeys(TDuplicateKeys& keys) const
+{
+    const QString byName = u'n' + Name.AsLowerCase();
+    if (FiscalName.IsBlank())
+        keys.Own = {byName};
+    else
+        keys.Own = {byName, u'f' + FiscalName.AsLowerCase()};
+    keys.Sought = keys.Own;
+    return true;
+}
+
 int TProduct::Compare(const TBasicDataObject&, int) const
 {
     return 0;

@@ -27,6 +27,7 @@ public:
     // The same name ignoring case, or else the same fiscal name ignoring case when both have
     // one.
     bool IsDuplicateOf(const TBasicDataObject& other) const override;
+    bool GetDuplicateKeys(TDuplicateKeys& keys) const override;
     // Products have no order of their own.
     int Compare(const TBasicDataObject& other, int sortKey) const override;
 

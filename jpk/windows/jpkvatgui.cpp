@@ -14,7 +14,6 @@
 #include "ledger/model/bookslist.h"
 #include "platform/vcl/dialogservice.h"
 #include "xml/xsddocument.h"
-#include "xml/xsdxmlwriter.h"
 
 #include <QCoreApplication>
 
@@ -41,13 +40,6 @@ bool JpkDialogPass(TDialog* dialog, Qmdataspace::TBooksList& books)
     books.GetQuery()->SetQueryId(0);
     books.Load(0);
     return true;
-}
-
-QList<QByteArray> JpkLinesOf(const TXsdStructure& jpk)
-{
-    TXsdXmlWriter out;
-    jpk.FDocument->WriteXml(out);
-    return out.Lines();
 }
 
 QString JpkSystemName()
@@ -95,8 +87,7 @@ bool TJpkVatGui::Execute(QWidget* owner)
             const TWaitCursor wait;
             Qmjpk::BuildJpkVat(params);
         }
-        const QList<QByteArray> lines = JpkLinesOf(jpk);
-        if (Jpkgui::ReportConfirmAndSave(owner, *Errors, lines,
+        if (Jpkgui::ReportConfirmAndSave(owner, *Errors, jpk.FDocument->FileBytes(),
                                          JpkVatFileName(dialog->GetPeriodNo(), dialog->GetYear())))
             return true;
     }
@@ -140,8 +131,7 @@ bool TJpkPkpirGui::Execute(QWidget* owner)
             const TWaitCursor wait;
             Qmjpk::BuildJpkPkpir(params);
         }
-        const QList<QByteArray> lines = JpkLinesOf(jpk);
-        if (Jpkgui::ReportConfirmAndSave(owner, *Errors, lines,
+        if (Jpkgui::ReportConfirmAndSave(owner, *Errors, jpk.FDocument->FileBytes(),
                                          JpkPkpirFileName(params.DateFrom, params.DateTo)))
             return true;
     }

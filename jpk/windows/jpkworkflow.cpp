@@ -10,7 +10,6 @@
 #include "platform/vcl/dialogservice.h"
 #include "xml/xsdatom.h"
 #include "xml/xsdattribute.h"
-#include "xml/xsdtext.h"
 #include "xml/xsdvalue.h"
 
 namespace {
@@ -45,7 +44,7 @@ QString InvalidValueLine(const TXsdValue* value, const QString& text)
                        Guiglossa::QDX_StrArgsW(text, owner ? JpkLocalName(owner->FName) : QString()), 2);
 }
 
-bool ReportConfirmAndSave(QWidget*, const QStringList& errors, const QList<QByteArray>& lines,
+bool ReportConfirmAndSave(QWidget*, const QStringList& errors, const QByteArray& fileBytes,
                           const QString& defaultName)
 {
     if (!errors.isEmpty()) {
@@ -63,7 +62,7 @@ bool ReportConfirmAndSave(QWidget*, const QStringList& errors, const QList<QByte
         const TJpkConfirmFileGuard removeFile{confirm};
         {
             const TWaitCursor wait;
-            confirm->LoadXml(lines);
+            confirm->LoadXml(fileBytes);
         }
         if (confirm->ShowModal() != Vcl::mrOk)
             return false;
@@ -81,7 +80,7 @@ bool ReportConfirmAndSave(QWidget*, const QStringList& errors, const QList<QByte
     {
         const TWaitCursor wait;
         // A failed save leaves no half file and keeps the file it was to replace.
-        saved = Platform::WriteFileAtomic(choice.FileName, Xsd::XmlFileBytes(lines), &error);
+        saved = Platform::WriteFileAtomic(choice.FileName, fileBytes, &error);
     }
     if (!saved) {
         ErrorMsg(QDX_LngStrW(kJpkGuiSection, "SaveFailed", Guiglossa::QDX_StrArgsW(choice.FileName, error), 2));

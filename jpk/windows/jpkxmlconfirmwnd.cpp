@@ -120,17 +120,26 @@ QString TJpkXmlConfirmWnd::GetLocationUrl()
 
 void TJpkXmlConfirmWnd::LoadXml(const QList<QByteArray>& lines)
 {
+    LoadXml(Xsd::XmlFileBytes(lines));
+}
+
+void TJpkXmlConfirmWnd::LoadXml(const QByteArray& bytes)
+{
+    WriteTempFile(bytes);
+    Navigate(QUrl::fromLocalFile(FTempFileName).toString());
+}
+
+void TJpkXmlConfirmWnd::WriteTempFile(const QByteArray& bytes)
+{
     const QString name = Platform::CreatePrivateTempFile(QString(), QStringLiteral("qmjpk"), QStringLiteral(".xml"));
     if (name.isEmpty())
         throw Exception(QDX_LngStrW(kJpkConfirmSection, "ErrorTempFile"));
     // An earlier file that could not be removed is left behind, as its name is replaced.
     FTempFileName = name;
     QFile file(name);
-    const QByteArray bytes = Xsd::XmlFileBytes(lines);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() || !file.flush())
         throw Exception(QDX_LngStrW(kJpkConfirmSection, "ErrorTempFile"));
     file.close();
-    Navigate(QUrl::fromLocalFile(name).toString());
 }
 
 void TJpkXmlConfirmWnd::RemoveTempFile()

@@ -1,8 +1,8 @@
 #pragma once
 // The XML of a freshly built JPK file, shown for the user to confirm before it is saved. The
-// lines go to a private temporary file holding the bytes the saved file will hold, and the view
-// shows that file as plain read-only text: the XML is made of customer data and is never
-// interpreted. The file is removed whenever the window closes.
+// file's bytes go to a private temporary file, the very bytes the saved file will hold, and
+// the view shows that file as plain read-only text: the XML is made of customer data and is
+// never interpreted. The file is removed whenever the window closes.
 #include "platform/vcl/form.h"
 
 #include <QByteArray>
@@ -27,9 +27,14 @@ public:
     // Shows the local file at the address (a file: URL) as text; nothing else is followed.
     virtual void Navigate(const QString& url);
     virtual QString GetLocationUrl();
-    // Writes the lines as the file's bytes (UTF-8, each line ended by CR LF) to a new private
-    // temporary file and shows it. Throws when the temporary file cannot be made or written.
-    virtual void LoadXml(const QList<QByteArray>& lines);
+    // Writes the file's bytes as they are to a new private temporary file and shows it. Throws
+    // when the temporary file cannot be made or written.
+    virtual void LoadXml(const QByteArray& fileBytes);
+    // The first half of LoadXml: the bytes to a new private temporary file, whose name replaces
+    // an earlier one's. Throws as LoadXml does.
+    void WriteTempFile(const QByteArray& fileBytes);
+    // The same for the file's lines (UTF-8, each line ended by CR LF in the file).
+    void LoadXml(const QList<QByteArray>& lines);
     // Removes the temporary file; the name stays when it cannot be removed.
     void RemoveTempFile();
 

@@ -58,6 +58,17 @@ Currency TBookItem::GetKindAmount(unsigned kind) const
     }
 }
 
+void TKindSums::SetTotals()
+{
+    ByKind[akTotalRevenues] = ByKind[akSales] + ByKind[akOtherRevenues];
+    ByKind[akTotalExpenses] = ByKind[akWages] + ByKind[akOtherExpenses];
+}
+
+bool TKindSums::IsAccountKind(unsigned kind)
+{
+    return kind >= akSales && kind <= akResearchCosts && kind != akTotalRevenues && kind != akTotalExpenses;
+}
+
 Currency TBookItem::GetSalesAmount() const { return GetKindAmount(akSales); }
 Currency TBookItem::GetOtherRevenuesAmount() const { return GetKindAmount(akOtherRevenues); }
 Currency TBookItem::GetTotalRevenuesAmount() const { return GetSalesAmount() + GetOtherRevenuesAmount(); }

@@ -9,6 +9,8 @@
 #include "datacore/unsignedintegerproperty.h"
 #include "datacore/varcharproperty.h"
 
+#include <array>
+
 namespace Qmdataspace {
 
 class TBook;
@@ -30,6 +32,19 @@ enum TAmountKind : unsigned {
     akTotalRevenues = 7,  // 9: kinds 1 + 2
     akTotalExpenses = 8,  // 14: kinds 5 + 6
     akResearchCosts = 9,  // 16
+};
+
+// The sums of every kind at once, read in one walk over the entries (a walk over a month of
+// thousands of entries waits on memory for each of them, whatever it adds up).
+struct TKindSums {
+    // By kind, 1 to 9; the totals 7 and 8 are the sums of their two kinds.
+    std::array<Currency, 10> ByKind{};
+
+    Currency operator[](unsigned kind) const { return kind < ByKind.size() ? ByKind[kind] : Currency(); }
+    // Kinds 7 and 8 from the kinds they total.
+    void SetTotals();
+    // Whether the kind is one an entry's own book account holds (1-6, 9), not a total.
+    static bool IsAccountKind(unsigned kind);
 };
 
 class TBookItem : public TBasicDataObject {

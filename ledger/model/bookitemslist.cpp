@@ -14,33 +14,12 @@ TBookItemsList::TBookItemsList(TBasicDataObject* parent, uint16_t linkColumn, ui
 
 Currency TBookItemsList::GetKindSum(unsigned kind) const
 {
-    Currency sum;
-    for (unsigned i = 0; i < GetCount(); ++i) {
-        const TBookItem* item = Item(i);
-        if (item && !item->IsDeleted() && item->IsCounted())
-            sum += item->GetKindAmount(kind);
-    }
-    return sum;
+    return GetKindSums()[kind];
 }
 
 Currency TBookItemsList::GetPartnerKindSum(unsigned kind, const TPartner& partner) const
 {
-    if (kind == akTotalRevenues)
-        return GetPartnerKindSum(akSales, partner) + GetPartnerKindSum(akOtherRevenues, partner);
-    if (kind == akTotalExpenses)
-        return GetPartnerKindSum(akWages, partner) + GetPartnerKindSum(akOtherExpenses, partner);
-    Currency own;
-    Currency shared;
-    for (unsigned i = 0; i < GetCount(); ++i) {
-        const TBookItem* item = Item(i);
-        if (!item || item->IsDeleted() || !item->IsCounted())
-            continue;
-        if (!item->SelectedPartnerOnly.GetValue())
-            shared += item->GetKindAmount(kind);
-        else if (item->PartnerId.GetValue() == partner.GetId())
-            own += item->GetKindAmount(kind);
-    }
-    return partner.GetShareOf(shared) + own;
+    return GetPartnerKindSums(partner)[kind];
 }
 
 Currency TBookItemsList::GetPartnerSalesSum(const TPartner& partner) const
@@ -78,6 +57,44 @@ Currency TBookItemsList::GetPartnerTotalExpensesSum(const TPartner& partner) con
 Currency TBookItemsList::GetPartnerResearchCostsSum(const TPartner& partner) const
 {
     return GetPartnerKindSum(akResearchCosts, partner);
+}
+
+TKindSums TBookItemsList::GetKindSums() const
+{
+    TKindSums sums;
+    for (unsigned i = 0; i < GetCount(); ++i) {
+        const TBookItem* item = Item(i);
+        if (!item || item->IsDeleted() || !item->IsCounted())
+            continue;
+        if (const unsigned account = item->Account.GetValue(); TKindSums::IsAccountKind(account))
+            sums.ByKind[account] += item->Amount.GetValue();
+    }
+    sums.SetTotals();
+    return sums;
+}
+
+TKindSums TBookItemsList::GetPartnerKindSums(const TPartner& partner) const
+{
+    TKindSums own;
+    TKindSums shared;
+    for (unsigned i = 0; i < GetCount(); ++i) {
+        const TBookItem* item = Item(i);
+        if (!item || item->IsDeleted() || !item->IsCounted())
+            continue;
+        const unsigned account = item->Account.GetValue();
+        if (!TKindSums::IsAccountKind(account))
+            continue;
+        if (!item->SelectedPartnerOnly.GetValue())
+            shared.ByKind[account] += item->Amount.GetValue();
+        else if (item->PartnerId.GetValue() == partner.GetId())
+            own.ByKind[account] += item->Amount.GetValue();
+    }
+    TKindSums sums;
+    for (unsigned kind = akSales; kind <= akResearchCosts; ++kind)
+        if (TKindSums::IsAccountKind(kind))
+            sums.ByKind[kind] = partner.GetShareOf(shared.ByKind[kind]) + own.ByKind[kind];
+    sums.SetTotals();
+    return sums;
 }
 
 Currency TBookItemsList::GetSalesSum() const { return GetKindSum(akSales); }

@@ -46,6 +46,9 @@ public:
     // A partner's part of the month's sum of a kind (1-9); the totals add the parts of their
     // two kinds, each rounded on its own.
     Currency GetPartnerKindSum(unsigned kind, const TPartner& partner) const;
+    // Every kind's sum, and every kind's part of a partner, each as the two above give it.
+    TKindSums GetKindSums() const;
+    TKindSums GetPartnerKindSums(const TPartner& partner) const;
 };
 
 } // namespace Qmdataspace

@@ -87,31 +87,47 @@ TContributions* TBookMonth::GetCompanyContributions() const
 
 Currency TBookMonth::GetKindSum(unsigned kind) const
 {
-    if (Status.GetValue() == msNotApplicable) {
-        if (!IsOpeningMonth())
-            return Currency();
-        return GetBook()->GetCarriedOver(kind);
-    }
-    if (IsExcluded() || !FItems)
-        return Currency();
-    return FItems->GetKindSum(kind);
+    return GetKindSums()[kind];
 }
 
 Currency TBookMonth::GetPartnerKindSum(unsigned kind, const TPartner& partner) const
 {
+    return GetPartnerKindSums(partner)[kind];
+}
+
+TKindSums TBookMonth::GetKindSums() const
+{
+    TKindSums sums;
     if (Status.GetValue() == msNotApplicable) {
         if (!IsOpeningMonth())
-            return Currency();
-        // Each component is shared on its own, as the entries' parts are.
-        if (kind == akTotalRevenues)
-            return GetPartnerKindSum(akSales, partner) + GetPartnerKindSum(akOtherRevenues, partner);
-        if (kind == akTotalExpenses)
-            return GetPartnerKindSum(akWages, partner) + GetPartnerKindSum(akOtherExpenses, partner);
-        return partner.GetShareOf(GetBook()->GetCarriedOver(kind));
+            return sums;
+        const TBook* book = GetBook();
+        for (unsigned kind = akSales; kind <= akResearchCosts; ++kind)
+            sums.ByKind[kind] = book->GetCarriedOver(kind);
+        return sums;
     }
     if (IsExcluded() || !FItems)
-        return Currency();
-    return FItems->GetPartnerKindSum(kind, partner);
+        return sums;
+    return FItems->GetKindSums();
+}
+
+TKindSums TBookMonth::GetPartnerKindSums(const TPartner& partner) const
+{
+    TKindSums sums;
+    if (Status.GetValue() == msNotApplicable) {
+        if (!IsOpeningMonth())
+            return sums;
+        // Each kind is shared on its own, as the entries' parts are; the totals add the parts.
+        const TBook* book = GetBook();
+        for (unsigned kind = akSales; kind <= akResearchCosts; ++kind)
+            if (TKindSums::IsAccountKind(kind))
+                sums.ByKind[kind] = partner.GetShareOf(book->GetCarriedOver(kind));
+        sums.SetTotals();
+        return sums;
+    }
+    if (IsExcluded() || !FItems)
+        return sums;
+    return FItems->GetPartnerKindSums(partner);
 }
 
 Currency TBookMonth::GetSales() const { return GetKindSum(akSales); }
@@ -124,14 +140,28 @@ Currency TBookMonth::GetOtherExpenses() const { return GetKindSum(akOtherExpense
 Currency TBookMonth::GetTotalExpenses() const { return GetKindSum(akTotalExpenses); }
 Currency TBookMonth::GetResearchCosts() const { return GetKindSum(akResearchCosts); }
 
+namespace {
+
+Currency CostsOf(const TKindSums& sums)
+{
+    return sums[akTotalExpenses] + sums[akGoodsPurchases] + sums[akSideCosts];
+}
+
+Currency IncomeOf(const TKindSums& sums)
+{
+    return sums[akTotalRevenues] - CostsOf(sums);
+}
+
+} // namespace
+
 Currency TBookMonth::GetCosts() const
 {
-    return GetTotalExpenses() + GetGoodsPurchases() + GetSideCosts();
+    return CostsOf(GetKindSums());
 }
 
 Currency TBookMonth::GetIncome() const
 {
-    return GetTotalRevenues() - GetCosts();
+    return IncomeOf(GetKindSums());
 }
 
 Currency TBookMonth::GetStockTakingCorrection() const
@@ -141,6 +171,14 @@ Currency TBookMonth::GetStockTakingCorrection() const
         return Currency();
     TStockTakingTable table;
     table.BuildFromBook(*book);
+    return GetStockTakingCorrection(table);
+}
+
+Currency TBookMonth::GetStockTakingCorrection(const TStockTakingTable& table) const
+{
+    const TBook* book = GetBook();
+    if (Status.GetValue() == msNotApplicable || IsExcluded() || !book)
+        return Currency();
     const TStockTakingInfoItemsList* items = table.GetItems();
     if (!items || !items->HasBeginStockTaking())
         return Currency();
@@ -375,12 +413,12 @@ Currency TBookMonth::GetPartnerTotalExpenses(const TPartner& partner) const
 
 Currency TBookMonth::GetPartnerCosts(const TPartner& partner) const
 {
-    return GetPartnerTotalExpenses(partner) + GetPartnerGoodsPurchases(partner) + GetPartnerSideCosts(partner);
+    return CostsOf(GetPartnerKindSums(partner));
 }
 
 Currency TBookMonth::GetPartnerIncome(const TPartner& partner) const
 {
-    return GetPartnerTotalRevenues(partner) - GetPartnerCosts(partner);
+    return IncomeOf(GetPartnerKindSums(partner));
 }
 
 Currency TBookMonth::GetPartnerInsurance(const TPartner& partner, bool social) const
@@ -430,6 +468,13 @@ Currency TBookMonth::GetPartnerStockTakingCorrection(const TPartner& partner) co
     return partner.GetShareOf(GetStockTakingCorrection());
 }
 
+Currency TBookMonth::GetPartnerStockTakingCorrection(const TPartner& partner, const TStockTakingTable& table) const
+{
+    if (Status.GetValue() == msNotApplicable || IsExcluded())
+        return Currency();
+    return partner.GetShareOf(GetStockTakingCorrection(table));
+}
+
 Currency TBookMonth::GetPartnerTaxBase(const TPartner* partner) const
 {
     if (!partner || !IsPartnership())
@@ -474,9 +519,15 @@ void TBookMonth::ClearEntries()
 
 void TBookMonth::UpdatePartnerTaxationValues(bool withCorrection)
 {
+    // Without a book there is no correction.
+    UpdateTaxationValuesFrom(BuildStockTakingTable(GetBook(), withCorrection).get());
+}
+
+void TBookMonth::UpdateTaxationValuesFrom(const TStockTakingTable* table)
+{
     if (!IsPartnership()) {
         FCachedIncome = GetIncome();
-        FCachedCorrection = withCorrection ? GetStockTakingCorrection() : Currency();
+        FCachedCorrection = table ? GetStockTakingCorrection(*table) : Currency();
         FPartnerValues.clear();
         return;
     }
@@ -491,8 +542,41 @@ void TBookMonth::UpdatePartnerTaxationValues(bool withCorrection)
     for (size_t i = 0; i < partners.size(); ++i) {
         const TPartner& partner = *partners[i];
         FPartnerValues[i] = {&partner, GetPartnerIncome(partner),
-                             withCorrection ? GetPartnerStockTakingCorrection(partner) : Currency()};
+                             table ? GetPartnerStockTakingCorrection(partner, *table) : Currency()};
     }
+}
+
+TMonthTableFigures TBookMonth::GetTableFigures(const TPartner* partner, bool withTax,
+                                               const TStockTakingTable* table) const
+{
+    TMonthTableFigures figures;
+    const TKindSums sums = partner ? GetPartnerKindSums(*partner) : GetKindSums();
+    figures.Sales = sums[akSales];
+    figures.OtherRevenues = sums[akOtherRevenues];
+    figures.TotalRevenues = sums[akTotalRevenues];
+    figures.Costs = CostsOf(sums);
+    figures.Income = IncomeOf(sums);
+    if (!withTax)
+        return figures;
+    if (table)
+        figures.StockTakingCorrection =
+            partner ? GetPartnerStockTakingCorrection(*partner, *table) : GetStockTakingCorrection(*table);
+    if (partner) {
+        figures.SocialInsuranceToDate = GetPartnerSocialInsuranceToDate(*partner);
+        figures.TaxBase = GetPartnerTaxBasis(*partner);
+        figures.Tax = GetPartnerTax(*partner);
+        figures.HealthInsuranceToDate = GetPartnerHealthInsuranceToDate(*partner);
+        figures.TaxDue = GetPartnerTaxDue(*partner);
+        figures.Installment = GetPartnerInstallment(*partner);
+    } else {
+        figures.SocialInsuranceToDate = GetSocialInsuranceToDate();
+        figures.TaxBase = GetTaxBasis();
+        figures.Tax = GetTax();
+        figures.HealthInsuranceToDate = GetHealthInsuranceToDate();
+        figures.TaxDue = GetTaxDue();
+        figures.Installment = GetInstallment();
+    }
+    return figures;
 }
 
 bool TBookMonth::IsExcluded() const

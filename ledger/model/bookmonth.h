@@ -19,6 +19,26 @@ class TBookItemsList;
 class TCompany;
 class TContributions;
 class TPartner;
+class TStockTakingTable;
+struct TKindSums;
+
+// One month's figures as the months table shows them, for the taxpayer or one partner: the
+// month's own revenues, costs and income, and with the income-tax columns its stock-taking
+// correction (when asked for) and its tax figures.
+struct TMonthTableFigures {
+    Currency Sales;
+    Currency OtherRevenues;
+    Currency TotalRevenues;
+    Currency Costs;
+    Currency Income;
+    Currency StockTakingCorrection;
+    Currency SocialInsuranceToDate;
+    Currency TaxBase;
+    Currency Tax;
+    Currency HealthInsuranceToDate;
+    Currency TaxDue;
+    Currency Installment;
+};
 
 // Month status (list MonthStatus of [NUMBERS]).
 enum TMonthStatus : unsigned {
@@ -125,6 +145,20 @@ public:
     Currency GetKindSum(unsigned kind) const;
     // A partner's part of the month's sum of a kind (1-9).
     Currency GetPartnerKindSum(unsigned kind, const TPartner& partner) const;
+    // Every kind's sum, and every kind's part of a partner, each as the two above give it.
+    TKindSums GetKindSums() const;
+    TKindSums GetPartnerKindSums(const TPartner& partner) const;
+    // The stock-taking corrections from the stock-taking table of the month's book, built
+    // once for all months instead of by each.
+    Currency GetStockTakingCorrection(const TStockTakingTable& bookTable) const;
+    Currency GetPartnerStockTakingCorrection(const TPartner& partner, const TStockTakingTable& bookTable) const;
+    // UpdatePartnerTaxationValues with the corrections taken from the book's stock-taking
+    // table, or without corrections for none.
+    void UpdateTaxationValuesFrom(const TStockTakingTable* bookTable);
+    // The figures of the months table, for the partner or (none) the taxpayer; the tax figures
+    // need the months' taxation values refreshed, and the correction is taken from the book's
+    // stock-taking table when one is given.
+    TMonthTableFigures GetTableFigures(const TPartner* partner, bool withTax, const TStockTakingTable* bookTable) const;
     // Excluded from the sums while only closed months count.
     bool IsExcluded() const;
     bool GetClosedOnly() const { return FClosedOnly; }

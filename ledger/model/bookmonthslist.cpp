@@ -59,8 +59,10 @@ Currency TBookMonthsList::GetSideCosts() const { return Sum(&TBookMonth::GetSide
 Currency TBookMonthsList::GetWages() const { return Sum(&TBookMonth::GetWages); }
 Currency TBookMonthsList::GetOtherExpenses() const { return Sum(&TBookMonth::GetOtherExpenses); }
 Currency TBookMonthsList::GetTotalExpenses() const { return GetWages() + GetOtherExpenses(); }
-Currency TBookMonthsList::GetCosts() const { return GetTotalExpenses() + GetSideCosts() + GetGoodsPurchases(); }
-Currency TBookMonthsList::GetIncome() const { return GetTotalRevenues() - GetCosts(); }
+// The costs and income of every month add up to the year's: each month reads its entries once
+// for all the kinds.
+Currency TBookMonthsList::GetCosts() const { return Sum(&TBookMonth::GetCosts); }
+Currency TBookMonthsList::GetIncome() const { return Sum(&TBookMonth::GetIncome); }
 
 Currency TBookMonthsList::GetStockTakingCorrection() const
 {
@@ -154,9 +156,29 @@ void TBookMonthsList::RenumberAllPositions()
 
 void TBookMonthsList::UpdatePartnerTaxationValues(bool withCorrection)
 {
+    // Without a book the months have no correction.
+    UpdateTaxationValuesFrom(BuildStockTakingTable(GetBook(), withCorrection).get());
+}
+
+void TBookMonthsList::UpdateTaxationValuesFrom(const TStockTakingTable* bookTable)
+{
     for (unsigned i = 0; i < GetCount(); ++i)
         if (TBookMonth* month = Item(i); month && !month->IsDeleted())
-            month->UpdatePartnerTaxationValues(withCorrection);
+            month->UpdateTaxationValuesFrom(bookTable);
+}
+
+std::vector<TMonthTableFigures> TBookMonthsList::CalcTableFigures(const TPartner* partner, bool closedOnly,
+                                                                  bool withTax, bool withCorrection)
+{
+    SetClosedOnly(closedOnly);
+    const std::unique_ptr<TStockTakingTable> table = BuildStockTakingTable(GetBook(), withTax && withCorrection);
+    if (withTax)
+        UpdateTaxationValuesFrom(table.get());
+    std::vector<TMonthTableFigures> figures;
+    for (unsigned i = 0; i < GetCount(); ++i)
+        if (const TBookMonth* month = Item(i); month && !month->IsDeleted())
+            figures.push_back(month->GetTableFigures(partner, withTax, table.get()));
+    return figures;
 }
 
 void TBookMonthsList::SetClosedOnly(bool value)

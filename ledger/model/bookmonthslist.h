@@ -2,6 +2,8 @@
 #include "ledger/model/bookmonth.h"
 #include "datacore/itemslistbase.h"
 
+#include <vector>
+
 namespace Qmdataspace {
 
 class TPartner;
@@ -64,6 +66,14 @@ public:
     // Marks the months there are deleted and appends twelve new months numbered 1 to 12.
     virtual void CreateMonths();
 
+    // The months table's figures of every month that is not deleted, in list order, for the
+    // partner or (none) the taxpayer. Every month is first set to count closed months only or
+    // not, and with the income-tax columns the months' taxation values are refreshed (with the
+    // stock-taking correction when asked for, which then enters the figures too). The book's
+    // stock-taking table is built once for all of it.
+    std::vector<TMonthTableFigures> CalcTableFigures(const TPartner* partner, bool closedOnly, bool withTax,
+                                                     bool withCorrection);
+
     // The names the store's queries, the book summary and the JPK filling know the year
     // figures by.
     Currency GetYearSales() const { return GetSales(); }
@@ -90,6 +100,8 @@ public:
     void UpdateTaxationValues(bool withCorrection) { UpdatePartnerTaxationValues(withCorrection); }
 
 private:
+    // Refreshes every month's cached tax values with the corrections from the book's table.
+    void UpdateTaxationValuesFrom(const TStockTakingTable* bookTable);
     // A month figure summed over the live months.
     Currency Sum(Currency (TBookMonth::*figure)() const) const;
     Currency PartnerSum(Currency (TBookMonth::*figure)(const TPartner&) const, const TPartner& partner) const;

@@ -15,6 +15,7 @@ public:
     // The same VAT id when both have one (letters and digits only), else the same name in
     // lower case.
     bool IsDuplicateOf(const TBasicDataObject& other) const override;
+    bool GetDuplicateKeys(TDuplicateKeys& keys) const override;
     // Identified well enough for a document: a VAT id, or both a name and an address.
     virtual bool IsIdentified() const;
 

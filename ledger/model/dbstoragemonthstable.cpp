@@ -71,56 +71,15 @@ struct TMonthTotals {
     Currency Installment;
 };
 
-// The month's figures for the business as a whole, or for one partner of it.
-class TMonthFigures {
-public:
-    explicit TMonthFigures(const TPartner* partner) : FPartner(partner) {}
-
-    // Sales, other revenues, total revenues, costs and income.
-    void AddRevenuesAndCosts(const TBookMonth& month, TMonthTotals& totals) const
-    {
-        const TPartner* p = FPartner;
-        totals.Sales += p ? month.GetPartnerSales(*p) : month.GetSales();
-        totals.OtherRevenues += p ? month.GetPartnerOtherRevenues(*p) : month.GetOtherRevenues();
-        totals.TotalRevenues += p ? month.GetPartnerTotalRevenues(*p) : month.GetTotalRevenues();
-        totals.Costs += p ? month.GetPartnerCosts(*p) : month.GetCosts();
-        totals.Income += p ? month.GetPartnerIncome(*p) : month.GetIncome();
-    }
-    Currency Correction(const TBookMonth& month) const
-    {
-        return FPartner ? month.GetPartnerStockTakingCorrection(*FPartner) : month.GetStockTakingCorrection();
-    }
-    // Insurance to date, tax basis, tax and tax due.
-    void AddTaxFigures(const TBookMonth& month, TMonthTotals& totals) const
-    {
-        const TPartner* p = FPartner;
-        totals.SocialInsurance += p ? month.GetPartnerSocialInsuranceToDate(*p) : month.GetSocialInsuranceToDate();
-        totals.TaxBasis += p ? month.GetPartnerTaxBasis(*p) : month.GetTaxBasis();
-        totals.Tax += p ? month.GetPartnerTax(*p) : month.GetTax();
-        totals.HealthInsurance += p ? month.GetPartnerHealthInsuranceToDate(*p) : month.GetHealthInsuranceToDate();
-        totals.TaxDue += p ? month.GetPartnerTaxDue(*p) : month.GetTaxDue();
-    }
-    Currency Installment(const TBookMonth& month) const
-    {
-        return FPartner ? month.GetPartnerInstallment(*FPartner) : month.GetInstallment();
-    }
-    // The book's year totals, the stock-taking correction put into costs and income.
-    void AddYear(const Qmdataspace::TBookMonthsList& months, bool withCorrection, TMonthTotals& year) const
-    {
-        const TPartner* p = FPartner;
-        const Currency correction = !withCorrection ? Currency()
-                                    : p          ? months.GetPartnerYearStockTakingCorrection(*p)
-                                                 : months.GetYearStockTakingCorrection();
-        year.Sales += p ? months.GetPartnerYearSales(*p) : months.GetYearSales();
-        year.OtherRevenues += p ? months.GetPartnerYearOtherRevenues(*p) : months.GetYearOtherRevenues();
-        year.TotalRevenues += p ? months.GetPartnerYearTotalRevenues(*p) : months.GetYearTotalRevenues();
-        year.Costs += (p ? months.GetPartnerYearTotalCosts(*p) : months.GetYearTotalCosts()) + correction;
-        year.Income += (p ? months.GetPartnerYearIncome(*p) : months.GetYearIncome()) - correction;
-    }
-
-private:
-    const TPartner* FPartner;
-};
+// The revenue figures of a month (its own, or from the start of the year) added to a row.
+void AddRevenuesAndCosts(const Qmdataspace::TMonthTableFigures& month, TMonthTotals& totals)
+{
+    totals.Sales += month.Sales;
+    totals.OtherRevenues += month.OtherRevenues;
+    totals.TotalRevenues += month.TotalRevenues;
+    totals.Costs += month.Costs;
+    totals.Income += month.Income;
+}
 
 // A listed book: its tree when it is stored, and its months in list order (none for a book
 // that is not stored).
@@ -246,25 +205,23 @@ void TDBStorage::SelectMonthsTable(TQueryData& query)
         const TPartner* partner = nullptr;
         if (partnerId != 0 && wanted && company && company->GetPartners())
             partner = company->GetPartners()->FindSamePerson(*wanted);
-        const TMonthFigures figures(partner);
         multi.Year = unsigned(book.Year.GetValue());
-
-        months.SetClosedMonthsOnly(closedOnly);
-        if (withTax) {
-            months.UpdateTaxationValues(withStockTakings);
-            if (severalBooks) {
-                const Qmdataspace::TContributions* settings =
-                    partner ? partner->GetContributions() : company ? company->GetContributions() : nullptr;
-                if (settings)
-                    multi.Take(*settings);
-            }
+        if (withTax && severalBooks) {
+            const Qmdataspace::TContributions* settings =
+                partner ? partner->GetContributions() : company ? company->GetContributions() : nullptr;
+            if (settings)
+                multi.Take(*settings);
         }
+        // Each month's own figures, every month's entries read once.
+        const std::vector<Qmdataspace::TMonthTableFigures> figures =
+            months.CalcTableFigures(partner, closedOnly, withTax, withStockTakings);
 
         for (std::size_t i = 0; i < 12; ++i) {
             const TBookMonth& month = *listed.Months[i];
+            const Qmdataspace::TMonthTableFigures& own = figures[i];
             TMonthTotals& row = totals[i];
             if (!withTax) {
-                figures.AddRevenuesAndCosts(month, row);
+                AddRevenuesAndCosts(own, row);
                 continue;
             }
             // The running figures from the start of the year: one book's previous row holds them
@@ -277,21 +234,37 @@ void TDBStorage::SelectMonthsTable(TQueryData& query)
                 row.Costs += before.Costs;
                 row.Income += before.Income;
             } else {
-                for (const TBookMonth* earlier : listed.Months)
-                    if (earlier->MonthNumber.GetValue() < month.MonthNumber.GetValue())
-                        figures.AddRevenuesAndCosts(*earlier, row);
+                for (std::size_t j = 0; j < 12; ++j)
+                    if (listed.Months[j]->MonthNumber.GetValue() < month.MonthNumber.GetValue())
+                        AddRevenuesAndCosts(figures[j], row);
             }
-            figures.AddRevenuesAndCosts(month, row);
+            AddRevenuesAndCosts(own, row);
             if (withStockTakings)
-                row.Correction += figures.Correction(month);
-            figures.AddTaxFigures(month, row);
+                row.Correction += own.StockTakingCorrection;
+            row.SocialInsurance += own.SocialInsuranceToDate;
+            row.TaxBasis += own.TaxBase;
+            row.Tax += own.Tax;
+            row.HealthInsurance += own.HealthInsuranceToDate;
+            row.TaxDue += own.TaxDue;
             // With several books only the amounts entered for months kept outside the program
             // stay; the others are computed anew from the sums.
             if (!severalBooks || month.MonthNumber.GetValue() < book.FirstMonth.GetValue())
-                row.Installment += WholeUnitsDown(figures.Installment(month));
+                row.Installment += WholeUnitsDown(own.Installment);
         }
-        if (!withTax)
-            figures.AddYear(months, withStockTakings, totals[12]);
+        if (!withTax) {
+            // The book's year totals, the stock-taking correction put into costs and income.
+            TMonthTotals year;
+            for (const Qmdataspace::TMonthTableFigures& own : figures)
+                AddRevenuesAndCosts(own, year);
+            const Currency correction = !withStockTakings ? Currency()
+                                        : partner         ? months.GetPartnerYearStockTakingCorrection(*partner)
+                                                          : months.GetYearStockTakingCorrection();
+            totals[12].Sales += year.Sales;
+            totals[12].OtherRevenues += year.OtherRevenues;
+            totals[12].TotalRevenues += year.TotalRevenues;
+            totals[12].Costs += year.Costs + correction;
+            totals[12].Income += year.Income - correction;
+        }
     }
 
     auto appendFigures = [&query](const TMonthTotals& row, bool withCorrection) {

@@ -54,4 +54,13 @@ void TStockTakingTable::BuildFromBook(const TBook& book)
     }
 }
 
+std::unique_ptr<TStockTakingTable> BuildStockTakingTable(const TBook* book, bool wanted)
+{
+    if (!wanted || !book)
+        return nullptr;
+    auto table = std::make_unique<TStockTakingTable>();
+    table->BuildFromBook(*book);
+    return table;
+}
+
 } // namespace Qmdataspace

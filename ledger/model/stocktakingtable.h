@@ -4,6 +4,8 @@
 #include "datacore/basicdataobject.h"
 #include "datacore/currencyproperty.h"
 
+#include <memory>
+
 namespace Qmdataspace {
 
 class TBook;
@@ -29,5 +31,8 @@ public:
 private:
     TStockTakingInfoItemsList* FItems = nullptr;
 };
+
+// The table built from the book, when one is wanted and there is a book; none otherwise.
+std::unique_ptr<TStockTakingTable> BuildStockTakingTable(const TBook* book, bool wanted);
 
 } // namespace Qmdataspace

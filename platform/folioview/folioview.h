@@ -73,7 +73,9 @@ FOLIOVIEW_API bool Folioview_BuildTree(std::uint32_t handle, FOLIOVIEW* params);
 // callback at each break.
 FOLIOVIEW_API bool Folioview_Paginate(std::uint32_t handle, FOLIOVIEW* params);
 // Draws every page (Render) or pages uFirstPage..uLastPage (RenderRange) on hCanvas, calling
-// the break callback before every page but the first.
+// the break callback before every page but the first. Once the document is paginated, several
+// threads may draw it at once, each with a record and a canvas of its own and no page files
+// saved; nothing may change the object meanwhile.
 FOLIOVIEW_API bool Folioview_Render(std::uint32_t handle, FOLIOVIEW* params);
 FOLIOVIEW_API bool Folioview_RenderRange(std::uint32_t handle, FOLIOVIEW* params);
 // Forgets the document, its pages and the list of saved page files.

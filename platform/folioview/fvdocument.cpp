@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 namespace Folioview {
 
@@ -39,19 +40,66 @@ void FvNode::SetProp(const QByteArray& name, const QByteArray& value)
 
 namespace {
 
-std::uint32_t FvTypeOfTag(const QByteArray& tag)
+struct FvTag {
+    QByteArray Name;
+    std::uint32_t Type;
+};
+
+// The markup's elements. A document names them hundreds of thousands of times: each node takes
+// the name from here, shared, instead of a copy of its own.
+const std::vector<FvTag>& FvTags()
 {
-    static const QHash<QByteArray, std::uint32_t> types = {
-        {"document", Folioview_NodeDocument}, {"head", Folioview_NodeHead}, {"title", Folioview_NodeTitle},
-        {"style", Folioview_NodeStyle}, {"page", Folioview_NodePage}, {"body", Folioview_NodeBody},
-        {"div", Folioview_NodeDiv}, {"p", Folioview_NodeParagraph}, {"text", Folioview_NodeText},
-        {"textfield", Folioview_NodeTextField}, {"table", Folioview_NodeTable}, {"columns", Folioview_NodeColumns},
-        {"trow", Folioview_NodeRow}, {"tcell", Folioview_NodeCell}, {"img", Folioview_NodeImage},
-        {"rect", Folioview_NodeRect}, {"pagebreak", Folioview_NodePageBreak}, {"class", Folioview_NodeClass},
-        {"col", Folioview_NodeColumn},
+    static const std::vector<FvTag> tags = {
+        {QByteArrayLiteral("document"), Folioview_NodeDocument}, {QByteArrayLiteral("head"), Folioview_NodeHead},
+        {QByteArrayLiteral("title"), Folioview_NodeTitle}, {QByteArrayLiteral("style"), Folioview_NodeStyle},
+        {QByteArrayLiteral("page"), Folioview_NodePage}, {QByteArrayLiteral("body"), Folioview_NodeBody},
+        {QByteArrayLiteral("div"), Folioview_NodeDiv}, {QByteArrayLiteral("p"), Folioview_NodeParagraph},
+        {QByteArrayLiteral("text"), Folioview_NodeText}, {QByteArrayLiteral("textfield"), Folioview_NodeTextField},
+        {QByteArrayLiteral("table"), Folioview_NodeTable}, {QByteArrayLiteral("columns"), Folioview_NodeColumns},
+        {QByteArrayLiteral("trow"), Folioview_NodeRow}, {QByteArrayLiteral("tcell"), Folioview_NodeCell},
+        {QByteArrayLiteral("img"), Folioview_NodeImage}, {QByteArrayLiteral("rect"), Folioview_NodeRect},
+        {QByteArrayLiteral("pagebreak"), Folioview_NodePageBreak}, {QByteArrayLiteral("class"), Folioview_NodeClass},
+        {QByteArrayLiteral("col"), Folioview_NodeColumn},
     };
-    return types.value(tag, Folioview_NodeUnknown);
+    return tags;
 }
+
+// The element's type and name; an element the renderer does not know keeps its own name.
+std::uint32_t FvTypeOfTag(QStringView name, QByteArray& tag)
+{
+    for (const FvTag& known : FvTags())
+        if (known.Name.size() == name.size() && QLatin1StringView(known.Name) == name) {
+            tag = known.Name;
+            return known.Type;
+        }
+    tag = name.toUtf8();
+    return Folioview_NodeUnknown;
+}
+
+// Words met so far, by length: a document writes the same few attribute names and short values
+// (alignments, sizes) hundreds of thousands of times, and each is made once and shared by the
+// nodes that write it. A length keeps a handful of words; others are made as they come.
+class FvWords {
+public:
+    QByteArray Word(QStringView word)
+    {
+        if (word.size() >= qsizetype(std::size(FByLength)))
+            return word.toUtf8();
+        std::vector<QByteArray>& words = FByLength[word.size()];
+        for (const QByteArray& known : words)
+            if (QLatin1StringView(known) == word)
+                return known;
+        QByteArray made = word.toUtf8();
+        // Only words of plain letters are found again by comparing them so.
+        if (words.size() < kFvWordsPerLength && made.size() == word.size())
+            words.push_back(made);
+        return made;
+    }
+
+private:
+    static constexpr std::size_t kFvWordsPerLength = 24;
+    std::vector<QByteArray> FByLength[40];
+};
 
 // ---- values of attributes ----
 
@@ -62,17 +110,71 @@ struct FvLength {
     bool Valid = false;
 };
 
+// The units a length may end with, in the order they are looked for.
+constexpr std::pair<const char*, FvLength::Unit> kFvUnits[] = {
+    {"mm", FvLength::Mm}, {"cm", FvLength::Cm},      {"pt", FvLength::Pt}, {"ln", FvLength::Ln},
+    {"%", FvLength::Percent}, {"in", FvLength::Inch}, {"px", FvLength::Px}};
+
+// The usual forms of a length, read without a copy of the text: a minus sign or none, at most
+// fifteen digits with at most one point, and a unit. Such digits make an exact double, and
+// dividing it by an exact power of ten rounds once, as reading the text does: the value is the
+// same. Anything else is for the general reading; false then.
+bool FvQuickLength(QStringView text, FvLength& len)
+{
+    QStringView t = text.trimmed();
+    FvLength::Unit unit = FvLength::None;
+    for (const auto& [suffix, in] : kFvUnits) {
+        const qsizetype n = qsizetype(std::strlen(suffix));
+        if (t.size() < n)
+            continue;
+        bool same = true;
+        for (qsizetype i = 0; i < n && same; ++i) {
+            const char16_t c = t[t.size() - n + i].unicode();
+            same = (c >= u'A' && c <= u'Z' ? char16_t(c | 0x20) : c) == char16_t(suffix[i]);
+        }
+        if (same) {
+            unit = in;
+            t = t.first(t.size() - n).trimmed();
+            break;
+        }
+    }
+    const bool negative = !t.isEmpty() && t.front() == u'-';
+    if (negative)
+        t = t.sliced(1);
+    static constexpr double kTens[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    qint64 digits = 0;
+    int count = 0, decimals = 0;
+    bool point = false;
+    for (const QChar c : t) {
+        if (c == u'.' && !point) {
+            point = true;
+        } else if (c >= u'0' && c <= u'9' && count < 15) {
+            digits = digits * 10 + (c.unicode() - u'0');
+            ++count;
+            decimals += point ? 1 : 0;
+        } else {
+            return false;
+        }
+    }
+    if (count == 0)
+        return false;
+    const double value = double(digits) / kTens[decimals];
+    len.Value = negative ? -value : value;
+    len.In = unit;
+    len.Valid = true;
+    return true;
+}
+
 FvLength FvParseLength(const QString& text)
 {
     FvLength len;
+    if (FvQuickLength(text, len))
+        return len;
     const QString t = text.trimmed().toLower();
     if (t.isEmpty())
         return len;
-    static const std::pair<const char*, FvLength::Unit> units[] = {
-        {"mm", FvLength::Mm}, {"cm", FvLength::Cm}, {"pt", FvLength::Pt}, {"ln", FvLength::Ln},
-        {"%", FvLength::Percent}, {"in", FvLength::Inch}, {"px", FvLength::Px}};
     QString number = t;
-    for (const auto& [suffix, unit] : units) {
+    for (const auto& [suffix, unit] : kFvUnits) {
         if (t.endsWith(QLatin1String(suffix))) {
             number = t.left(t.size() - int(std::strlen(suffix))).trimmed();
             len.In = unit;
@@ -121,26 +223,52 @@ bool FvColor(const QString& text, quint32& out)
     return true;
 }
 
-bool FvSwitch(const QString& text) { return text.trimmed().compare(QLatin1String("on"), Qt::CaseInsensitive) == 0; }
-
-int FvHorz(const QString& text, int fallback)
+// Whether an attribute's value is the word, blanks around it and the letters' case aside. The
+// layout asks this of every node: it is answered without a copy of the value.
+bool FvIs(QStringView text, QLatin1StringView word)
 {
-    const QString t = text.trimmed().toLower();
-    if (t == QLatin1String("left")) return 0;
-    if (t == QLatin1String("center") || t == QLatin1String("middle")) return 1;
-    if (t == QLatin1String("right")) return 2;
+    return text.trimmed().compare(word, Qt::CaseInsensitive) == 0;
+}
+
+// An attribute's value as written; empty when the node has none.
+QStringView FvAttr(const FvNode& n, QByteArrayView name)
+{
+    const QString* value = n.Style.find(name);
+    return value ? QStringView(*value) : QStringView();
+}
+
+bool FvSwitch(QStringView text) { return FvIs(text, QLatin1StringView("on")); }
+
+int FvHorz(QStringView text, int fallback)
+{
+    if (FvIs(text, QLatin1StringView("left"))) return 0;
+    if (FvIs(text, QLatin1StringView("center")) || FvIs(text, QLatin1StringView("middle"))) return 1;
+    if (FvIs(text, QLatin1StringView("right"))) return 2;
     return fallback;
 }
 
-int FvVert(const QString& text)
+int FvVert(QStringView text)
 {
-    const QString t = text.trimmed().toLower();
-    if (t == QLatin1String("middle") || t == QLatin1String("center")) return 1;
-    if (t == QLatin1String("bottom")) return 2;
+    if (FvIs(text, QLatin1StringView("middle")) || FvIs(text, QLatin1StringView("center"))) return 1;
+    if (FvIs(text, QLatin1StringView("bottom"))) return 2;
     return 0;
 }
 
 int FvHundredthsMm(double dots) { return int(std::lround(dots * 2540.0 / kLayoutDpi)); }
+
+// Every font of the layout and of the drawing is made here, so that a drawing's own copy of a
+// font is the very font the layout measured with.
+QFont FvMakeFont(const QString& family, int pixelSize, bool bold, bool italic, bool underline)
+{
+    QFont f(family);
+    f.setPixelSize(pixelSize);
+    f.setBold(bold);
+    f.setItalic(italic);
+    f.setUnderline(underline);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    f.setKerning(true);
+    return f;
+}
 
 // What a node hands down to its content.
 struct FvContext {
@@ -160,7 +288,9 @@ public:
     FvContext Derive(const FvNode& n, const FvContext& parent) const;
     int Font(const FvContext& ctx);
     double LineHeight(const FvContext& ctx);
-    double Len(const FvNode& n, const char* name, const FvContext& ctx, double base, double fallback);
+    double Len(const FvNode& n, QByteArrayView name, const FvContext& ctx, double base, double fallback);
+    // The advance of a line of text in the font; a document repeats most of its texts.
+    double Advance(int font, const QString& text);
 
     void Children(const FvNode& n, const FvContext& ctx, double x, double w, double ch, std::vector<FvPiece>& out,
                   std::vector<const FvNode*>* absolutes);
@@ -182,7 +312,18 @@ public:
     }
 
 private:
+    // The font of a context, found again without making a QFont and its key: a document
+    // uses a handful of fonts for hundreds of thousands of texts.
+    struct FvFontChoice {
+        QString Family;
+        double SizePt;
+        bool Bold, Italic, Underline;
+        int Index;
+    };
+
     FvDocument& FDoc;
+    std::vector<FvFontChoice> FFontChoices;
+    QHash<QString, double> FAdvances[8];
     QHash<int, double> FLineHeights;
     QHash<int, QFontMetricsF*> FMetrics;
     std::vector<std::unique_ptr<QFontMetricsF>> FMetricsStore;
@@ -234,14 +375,14 @@ FvContext FvLayout::Derive(const FvNode& n, const FvContext& parent) const
 
 int FvLayout::Font(const FvContext& ctx)
 {
-    QFont f(ctx.Family);
-    f.setPixelSize(std::max(1, int(std::lround(ctx.SizePt * kLayoutDpi / 72.0))));
-    f.setBold(ctx.Bold);
-    f.setItalic(ctx.Italic);
-    f.setUnderline(ctx.Underline);
-    f.setHintingPreference(QFont::PreferNoHinting);
-    f.setKerning(true);
-    return FDoc.FontIndex(f);
+    for (const FvFontChoice& choice : FFontChoices)
+        if (choice.SizePt == ctx.SizePt && choice.Bold == ctx.Bold && choice.Italic == ctx.Italic &&
+            choice.Underline == ctx.Underline && choice.Family == ctx.Family)
+            return choice.Index;
+    const int index = FDoc.FontIndex(FvMakeFont(ctx.Family, std::max(1, int(std::lround(ctx.SizePt * kLayoutDpi / 72.0))),
+                                                ctx.Bold, ctx.Italic, ctx.Underline));
+    FFontChoices.push_back({ctx.Family, ctx.SizePt, ctx.Bold, ctx.Italic, ctx.Underline, index});
+    return index;
 }
 
 double FvLayout::LineHeight(const FvContext& ctx)
@@ -252,13 +393,27 @@ double FvLayout::LineHeight(const FvContext& ctx)
     return base * ctx.Interline;
 }
 
-double FvLayout::Len(const FvNode& n, const char* name, const FvContext& ctx, double base, double fallback)
+double FvLayout::Advance(int font, const QString& text)
 {
-    auto it = n.Style.find(QByteArray(name));
+    // Fonts past the first few are rare: they are measured every time.
+    if (std::size_t(font) >= std::size(FAdvances))
+        return Metrics(font).horizontalAdvance(text);
+    QHash<QString, double>& advances = FAdvances[font];
+    auto it = advances.find(text);
+    if (it == advances.end())
+        it = advances.insert(text, Metrics(font).horizontalAdvance(text));
+    return *it;
+}
+
+double FvLayout::Len(const FvNode& n, QByteArrayView name, const FvContext& ctx, double base, double fallback)
+{
+    auto it = n.Style.find(name);
     if (it == n.Style.end())
         return fallback;
+    const FvLength len = FvParseLength(*it);
     double v = 0;
-    return FvResolve(FvParseLength(*it), LineHeight(ctx), base, v) ? v : fallback;
+    // Only a length in lines needs the line's height, and with it the font.
+    return FvResolve(len, len.In == FvLength::Ln ? LineHeight(ctx) : 0, base, v) ? v : fallback;
 }
 
 FvPiece FvLayout::Merge(const std::vector<FvPiece>& flow)
@@ -279,7 +434,7 @@ FvPiece FvLayout::Merge(const std::vector<FvPiece>& flow)
 bool FvIsAbsolute(const FvNode& n)
 {
     auto it = n.Style.find("position");
-    return it != n.Style.end() && it->trimmed().compare(QLatin1String("absolute"), Qt::CaseInsensitive) == 0;
+    return it != n.Style.end() && FvIs(*it, QLatin1StringView("absolute"));
 }
 
 void FvLayout::Children(const FvNode& n, const FvContext& ctx, double x, double w, double ch,
@@ -306,7 +461,7 @@ void FvLayout::Children(const FvNode& n, const FvContext& ctx, double x, double 
         }
         // A child aligned vertically sits in the middle or at the bottom of a parent of
         // known height, below what came before it.
-        const int valign = FvVert(child->Style.value("valign"));
+        const int valign = FvVert(FvAttr(*child, "valign"));
         if (valign != 0 && ch > 0 && !part.empty()) {
             FvPiece whole = Merge(part);
             const double target = valign == 1 ? (ch - whole.Height) / 2 : ch - whole.Height;
@@ -324,12 +479,16 @@ void FvLayout::Children(const FvNode& n, const FvContext& ctx, double x, double 
 
 void FvLayout::Paragraph(const QString& text, const FvContext& ctx, double x, double w, std::vector<FvPiece>& out)
 {
+    // Most texts are one line without breaks: they are taken as they are.
+    const bool breaks = text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'));
     QString all = text;
-    all.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    while (all.endsWith(QLatin1Char('\n')))
-        all.chop(1);
-    while (all.startsWith(QLatin1Char('\n')))
-        all.remove(0, 1);
+    if (breaks) {
+        all.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        while (all.endsWith(QLatin1Char('\n')))
+            all.chop(1);
+        while (all.startsWith(QLatin1Char('\n')))
+            all.remove(0, 1);
+    }
     if (all.trimmed().isEmpty())
         return;
     const int font = Font(ctx);
@@ -352,9 +511,10 @@ void FvLayout::Paragraph(const QString& text, const FvContext& ctx, double x, do
         }
         out.push_back(std::move(p));
     };
-    for (const QString& raw : all.split(QLatin1Char('\n'))) {
+    const QStringList lines = breaks ? all.split(QLatin1Char('\n')) : QStringList{all};
+    for (const QString& raw : lines) {
         const QString seg = raw.simplified();
-        const double natural = fm.horizontalAdvance(seg);
+        const double natural = Advance(font, seg);
         if (natural <= w || seg.isEmpty()) {
             emitLine(seg, natural);
             continue;
@@ -367,7 +527,7 @@ void FvLayout::Paragraph(const QString& text, const FvContext& ctx, double x, do
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
             line.setLineWidth(std::max(1.0, w));
             const QString part = seg.mid(line.textStart(), line.textLength()).trimmed();
-            emitLine(part, fm.horizontalAdvance(part));
+            emitLine(part, Advance(font, part));
         }
         layout.endLayout();
     }
@@ -378,15 +538,26 @@ struct FvBox {
     double Bl = 0, Br = 0, Bt = 0, Bb = 0;  // borders
 };
 
-FvBox FvReadBox(FvLayout& l, const FvNode& n, const FvContext& ctx, double w, const char* paddingPrefix = "padding")
+// The attributes of a box's inner spacing: a block's padding or a table's cell padding.
+struct FvSpacingNames {
+    const char* All;
+    const char* Left;
+    const char* Right;
+    const char* Top;
+    const char* Bottom;
+};
+constexpr FvSpacingNames kFvPadding{"padding", "padding-left", "padding-right", "padding-top", "padding-bottom"};
+constexpr FvSpacingNames kFvCellPadding{"cellpadding", "cellpadding-left", "cellpadding-right", "cellpadding-top",
+                                        "cellpadding-bottom"};
+
+FvBox FvReadBox(FvLayout& l, const FvNode& n, const FvContext& ctx, double w, const FvSpacingNames& spacing = kFvPadding)
 {
     FvBox b;
-    const QByteArray pre(paddingPrefix);
-    const double all = l.Len(n, pre.constData(), ctx, w, 0);
-    b.Pl = l.Len(n, (pre + "-left").constData(), ctx, w, all);
-    b.Pr = l.Len(n, (pre + "-right").constData(), ctx, w, all);
-    b.Pt = l.Len(n, (pre + "-top").constData(), ctx, w, all);
-    b.Pb = l.Len(n, (pre + "-bottom").constData(), ctx, w, all);
+    const double all = l.Len(n, spacing.All, ctx, w, 0);
+    b.Pl = l.Len(n, spacing.Left, ctx, w, all);
+    b.Pr = l.Len(n, spacing.Right, ctx, w, all);
+    b.Pt = l.Len(n, spacing.Top, ctx, w, all);
+    b.Pb = l.Len(n, spacing.Bottom, ctx, w, all);
     const double border = l.Len(n, "border", ctx, w, 0);
     b.Bl = l.Len(n, "border-left", ctx, w, border);
     b.Br = l.Len(n, "border-right", ctx, w, border);
@@ -414,7 +585,7 @@ void FvBorders(std::vector<FvItem>& items, double x, double y, double w, double 
 
 bool FvBackground(const FvNode& n, quint32& color)
 {
-    if (FvSwitch(n.Style.value("transparent")))
+    if (FvSwitch(FvAttr(n, "transparent")))
         return false;
     auto it = n.Style.find("bcgcolor");
     return it != n.Style.end() && FvColor(*it, color);
@@ -435,7 +606,7 @@ void FvLayout::Block(const FvNode& n, const FvContext& parent, double x, double 
     double bw = fixedW >= 0 ? fixedW : std::max(0.0, Len(n, "width", ctx, w, w));
     double bx = x;
     if (fixedW < 0) {
-        const int align = FvHorz(n.Style.value("align"), 0);
+        const int align = FvHorz(FvAttr(n, "align"), 0);
         bx = x + (align == 1 ? (w - bw) / 2 : align == 2 ? w - bw : 0);
     }
     const double mt = Len(n, "margin-top", ctx, w, 0);
@@ -462,7 +633,7 @@ void FvLayout::Block(const FvNode& n, const FvContext& parent, double x, double 
             item.What = FvItem::Field;
             item.Font = Font(ctx);
             item.HAlign = std::uint8_t(ctx.Align);
-            item.VAlign = std::uint8_t(FvVert(n.Style.value("valign")));
+            item.VAlign = std::uint8_t(FvVert(FvAttr(n, "valign")));
             const QString type = n.Style.value("filltype").trimmed().toLower();
             item.FieldType = type == QLatin1String("pagenum")     ? 1
                              : type == QLatin1String("pagecount") ? 2
@@ -488,7 +659,7 @@ void FvLayout::Block(const FvNode& n, const FvContext& parent, double x, double 
     const bool hasBcg = FvBackground(n, bcg);
     const bool hasBorder = box.Bl > 0 || box.Br > 0 || box.Bt > 0 || box.Bb > 0;
     std::vector<const FvNode*> absolutes;
-    const bool keep = n.Style.value("breakable").trimmed().compare(QLatin1String("off"), Qt::CaseInsensitive) == 0;
+    const bool keep = FvIs(FvAttr(n, "breakable"), QLatin1StringView("off"));
     const double innerCh = height >= 0 ? std::max(0.0, height - box.Bt - box.Bb - box.Pt - box.Pb) : -1;
     std::vector<FvPiece> inner;
     Children(n, ctx, bx + box.Bl + box.Pl, innerW, innerCh, inner, &absolutes);
@@ -581,8 +752,8 @@ void FvLayout::Picture(const FvNode& n, double x, double w, double ch, std::vect
             dw = w, dh = boxH > 0 ? boxH : ih * sx;
         }
     }
-    const int ha = FvHorz(n.Style.value("align"), 0);
-    const int va = FvVert(n.Style.value("valign"));
+    const int ha = FvHorz(FvAttr(n, "align"), 0);
+    const int va = FvVert(FvAttr(n, "valign"));
     const double areaH = boxH > 0 ? boxH : dh;
     FvItem item;
     item.What = FvItem::Picture;
@@ -609,9 +780,9 @@ struct FvCell {
 void FvLayout::Table(const FvNode& n, const FvContext& ctx, double x, double w, std::vector<FvPiece>& out)
 {
     const double tw = std::max(0.0, Len(n, "width", ctx, w, w));
-    const int talign = FvHorz(n.Style.value("align"), 0);
+    const int talign = FvHorz(FvAttr(n, "align"), 0);
     const double tx = x + (talign == 1 ? (w - tw) / 2 : talign == 2 ? w - tw : 0);
-    FvBox tbox = FvReadBox(*this, n, ctx, tw, "cellpadding");
+    FvBox tbox = FvReadBox(*this, n, ctx, tw, kFvCellPadding);
     const double cellBorderL = Len(n, "cellborder-left", ctx, tw, 0), cellBorderR = Len(n, "cellborder-right", ctx, tw, 0);
     const double cellBorderT = Len(n, "cellborder-top", ctx, tw, 0), cellBorderB = Len(n, "cellborder-bottom", ctx, tw, 0);
 
@@ -629,7 +800,7 @@ void FvLayout::Table(const FvNode& n, const FvContext& ctx, double x, double w, 
                         pct = len.Value;
                     else if (len.Valid && tw > 0)
                         FvResolve(len, 0, tw, pct), pct = pct * 100.0 / tw;
-                    cols.emplace_back(pct, FvHorz(col->Style.value("textalign"), ctx.Align));
+                    cols.emplace_back(pct, FvHorz(FvAttr(*col, "textalign"), ctx.Align));
                 }
     }
     // Place the cells on the grid, skipping places that a span from above holds.
@@ -643,8 +814,8 @@ void FvLayout::Table(const FvNode& n, const FvContext& ctx, double x, double w, 
                 continue;
             while (col < int(held.size()) && held[std::size_t(col)] > 0)
                 ++col;
-            const int cs = std::clamp(c->Style.value("colspan").toInt(), 1, 1000);
-            const int rs = std::clamp(c->Style.value("rowspan").toInt(), 1, int(rows.size()) - r);
+            const int cs = std::clamp(FvAttr(*c, "colspan").toInt(), 1, 1000);
+            const int rs = std::clamp(FvAttr(*c, "rowspan").toInt(), 1, int(rows.size()) - r);
             if (int(held.size()) < col + cs)
                 held.resize(std::size_t(col + cs), 0);
             for (int k = col; k < col + cs; ++k)
@@ -833,12 +1004,32 @@ std::uint32_t FvDocument::AddPiece(FvPiece&& piece)
     return std::uint32_t(FPieces.size() - 1);
 }
 
-const QImage* FvDocument::Picture(const QString& path)
+const QImage* FvDocument::Picture(const QString& path) const
 {
     auto it = FPictures.find(path);
-    if (it == FPictures.end())
-        it = FPictures.insert(path, QImage(path));
-    return it->isNull() ? nullptr : &*it;
+    return it == FPictures.end() || it->isNull() ? nullptr : &*it;
+}
+
+void FvDocument::LoadPictures()
+{
+    auto load = [this](const FvItem& item) {
+        if (item.What == FvItem::Picture && !FPictures.contains(item.Str))
+            FPictures.insert(item.Str, QImage(item.Str));
+    };
+    for (const FvPiece& piece : FPieces)
+        for (const FvItem& item : piece.Items)
+            load(item);
+    for (const FvItem& item : FFurniture)
+        load(item);
+}
+
+std::vector<QFont> FvDocument::DrawingFonts() const
+{
+    std::vector<QFont> fonts;
+    fonts.reserve(FFonts.size());
+    for (const QFont& f : FFonts)
+        fonts.push_back(FvMakeFont(f.family(), f.pixelSize(), f.bold(), f.italic(), f.underline()));
+    return fonts;
 }
 
 void FvDocument::Reset()
@@ -861,6 +1052,8 @@ bool FvDocument::LoadXml(const char* buffer, std::uint32_t size)
         return false;
     QXmlStreamReader reader(QByteArray::fromRawData(buffer, int(size)));
     std::vector<std::unique_ptr<FvNode>> nodes;
+    FvWords names;
+    FvWords values;
     FvNode* current = nullptr;
     int depth = 0;
     constexpr int kFvMaxDepth = 200;
@@ -877,16 +1070,19 @@ bool FvDocument::LoadXml(const char* buffer, std::uint32_t size)
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement: {
-            const QByteArray tag = reader.name().toUtf8();
+            QByteArray tag;
+            const std::uint32_t type = FvTypeOfTag(reader.name(), tag);
             // The layout walks the tree recursively; no printout nests anywhere near this deep.
             if (++depth > kFvMaxDepth)
                 return false;
             if (!current && tag != "document")
                 return false;
-            FvNode* n = add(FvTypeOfTag(tag));
+            FvNode* n = add(type);
             n->Tag = tag;
-            for (const QXmlStreamAttribute& a : reader.attributes())
-                n->Props.emplace_back(a.qualifiedName().toUtf8(), a.value().toUtf8());
+            const QXmlStreamAttributes attributes = reader.attributes();
+            n->Props.reserve(std::size_t(attributes.size()));
+            for (const QXmlStreamAttribute& a : attributes)
+                n->Props.emplace_back(names.Word(a.qualifiedName()), values.Word(a.value()));
             current = n;
             break;
         }
@@ -925,36 +1121,59 @@ bool FvDocument::BuildTree()
 {
     if (FNodes.empty())
         return false;
-    QHash<QByteArray, std::vector<std::pair<QByteArray, QByteArray>>> classes;
+    // A document has a few style classes, each applied to thousands of nodes: their values are
+    // made text once, and the nodes share them.
+    using FvClassProps = std::vector<std::pair<QByteArray, QString>>;
+    std::vector<std::pair<QByteArray, FvClassProps>> classes;
+    auto findClass = [&classes](QByteArrayView name) -> const FvClassProps* {
+        for (const auto& [known, props] : classes)
+            if (known == name)
+                return &props;
+        return nullptr;
+    };
     for (const auto& n : FNodes) {
         if (n->Type != Folioview_NodeClass)
             continue;
         const int at = n->FindProp("name");
         if (at < 0)
             continue;
-        auto& into = classes[n->Props[std::size_t(at)].second.trimmed()];
-        for (const auto& p : n->Props)
-            if (p.first != "name")
-                into.push_back(p);
+        const QByteArray name = n->Props[std::size_t(at)].second.trimmed();
+        auto* into = const_cast<FvClassProps*>(findClass(name));
+        if (!into)
+            into = &classes.emplace_back(name, FvClassProps{}).second;
+        for (const auto& [k, v] : n->Props)
+            if (k != "name")
+                into->emplace_back(k, QString::fromUtf8(v));
     }
+    // Values the markup shares (see LoadXml) are made text once as well.
+    std::unordered_map<const char*, QString> shared;
+    auto StyleText = [&shared](QByteArray& value) {
+        if (!value.data_ptr().isShared())
+            return QString::fromUtf8(value);
+        auto it = shared.find(value.constData());
+        if (it == shared.end())
+            it = shared.emplace(value.constData(), QString::fromUtf8(value)).first;
+        return it->second;
+    };
     for (const auto& n : FNodes) {
         n->Style.clear();
         if (n->Type == Folioview_NodeCharacters)
             continue;
-        auto apply = [&](const std::vector<std::pair<QByteArray, QByteArray>>& props) {
+        auto apply = [&](const FvClassProps& props) {
             for (const auto& [k, v] : props)
-                n->Style.insert(k, QString::fromUtf8(v));
+                n->Style.insert(k, v);
         };
-        if (n->Type != Folioview_NodeClass) {
-            if (auto it = classes.find(n->Tag); it != classes.end())
-                apply(*it);
+        if (n->Type != Folioview_NodeClass && !classes.empty()) {
+            if (const FvClassProps* props = findClass(n->Tag))
+                apply(*props);
             const int at = n->FindProp("class");
             if (at >= 0)
                 for (const QByteArray& name : n->Props[std::size_t(at)].second.simplified().split(' '))
-                    if (auto it = classes.find(name); it != classes.end())
-                        apply(*it);
+                    if (const FvClassProps* props = findClass(name))
+                        apply(*props);
         }
-        apply(n->Props);
+        for (auto& [k, v] : n->Props)
+            n->Style.insert(k, StyleText(v));
     }
     FTreeBuilt = true;
     FPaginated = false;
@@ -1070,11 +1289,12 @@ bool FvDocument::Paginate(FOLIOVIEW& params)
         FPages.back().Pieces.push_back({AddPiece(std::move(piece)), y, clip});
         y += FPieces.back().Height;
     }
+    LoadPictures();
     FPaginated = true;
     return true;
 }
 
-void FvDocument::DrawPage(QPainter& painter, std::uint32_t page, double dpi)
+void FvDocument::DrawPage(QPainter& painter, std::uint32_t page, double dpi, const std::vector<QFont>& fonts) const
 {
     const double s = dpi / kLayoutDpi * FScale;
     painter.save();
@@ -1097,7 +1317,7 @@ void FvDocument::DrawPage(QPainter& painter, std::uint32_t page, double dpi)
                                     item.H - item.Pen));
             break;
         case FvItem::Text:
-            painter.setFont(FFonts[std::size_t(item.Font)]);
+            painter.setFont(fonts[std::size_t(item.Font)]);
             painter.setPen(QColor::fromRgba(item.Color));
             painter.drawText(QPointF(item.X, item.Y + dy), item.Str);
             break;
@@ -1106,7 +1326,7 @@ void FvDocument::DrawPage(QPainter& painter, std::uint32_t page, double dpi)
                 painter.drawImage(QRectF(item.X, item.Y + dy, item.W, item.H), *image);
             break;
         case FvItem::Field: {
-            painter.setFont(FFonts[std::size_t(item.Font)]);
+            painter.setFont(fonts[std::size_t(item.Font)]);
             painter.setPen(QColor::fromRgba(item.Color));
             const int h = item.HAlign == 1 ? Qt::AlignHCenter : item.HAlign == 2 ? Qt::AlignRight : Qt::AlignLeft;
             const int v = item.VAlign == 1 ? Qt::AlignVCenter : item.VAlign == 2 ? Qt::AlignBottom : Qt::AlignTop;
@@ -1154,6 +1374,7 @@ bool FvDocument::Render(FOLIOVIEW& params, std::uint32_t first, std::uint32_t la
         return false;
     PAGEBREAKPARAMS breakParams{params.hCanvas, params.bSavePagesToFiles, params.bPageFileFormat,
                                 params.lpPageSaveDir, FHandle};
+    const std::vector<QFont> fonts = DrawingFonts();
     for (std::uint32_t page = first; page <= last; ++page) {
         if (page > first && params.lpPageBreakProc) {
             breakParams.hCanvas = params.hCanvas;
@@ -1163,7 +1384,7 @@ bool FvDocument::Render(FOLIOVIEW& params, std::uint32_t first, std::uint32_t la
             canvas = static_cast<QPainter*>(params.hCanvas);
         }
         if (canvas && canvas->isActive())
-            DrawPage(*canvas, page - 1, dpi);
+            DrawPage(*canvas, page - 1, dpi, fonts);
         if (save) {
             const double s = dpi / kLayoutDpi * FScale;
             QImage image(std::max(1, int(std::lround(FSheetW * s))), std::max(1, int(std::lround(FSheetH * s))),
@@ -1173,7 +1394,7 @@ bool FvDocument::Render(FOLIOVIEW& params, std::uint32_t first, std::uint32_t la
             image.setDotsPerMeterY(int(std::lround(dpi / 0.0254)));
             {
                 QPainter painter(&image);
-                DrawPage(painter, page - 1, dpi);
+                DrawPage(painter, page - 1, dpi, fonts);
             }
             const QString file = QDir(dir).filePath(QStringLiteral("folioview-%1-%2.png").arg(FHandle).arg(page));
             // Light compression: a page at 600 dpi holds tens of millions of pixels.

@@ -129,10 +129,15 @@ public:
     int FontIndex(const QFont& font);
     const QFont& FontAt(int index) const { return FFonts[std::size_t(index)]; }
     std::uint32_t AddPiece(FvPiece&& piece);
-    const QImage* Picture(const QString& path);
 
 private:
-    void DrawPage(QPainter& painter, std::uint32_t page, double dpi);
+    // Pictures are read once the pages are known, so drawing only looks them up.
+    void LoadPictures();
+    const QImage* Picture(const QString& path) const;
+    // Fonts of the document's own for one drawing: a font caches what it measured for one
+    // thread, and drawings may run on several at once.
+    std::vector<QFont> DrawingFonts() const;
+    void DrawPage(QPainter& painter, std::uint32_t page, double dpi, const std::vector<QFont>& fonts) const;
 
     std::uint32_t FHandle;
     std::vector<std::unique_ptr<FvNode>> FNodes;

@@ -1,6 +1,7 @@
 #include "platform/quickpdf/quickpdf.h"
 
 #include "platform/os/files.h"
+#include "platform/quickpdf/qpstream.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -33,13 +34,12 @@
 namespace {
 
 constexpr double kQpMmPerPoint = 25.4 / 72.0;
-// The writer's device resolution: fine enough that placing a page loses nothing.
-constexpr int kQpWriterDpi = 1200;
 
 struct QpItem {
     std::shared_ptr<QPicture> Drawing; // a page drawn on a canvas, at DrawingDpi
     double DrawingDpi = 0;
     QString ImageFile;                 // or an image placed in RectMm (top-left origin)
+    std::int32_t Prepared = 0;         // or a prepared image of a document written as it is made
     QRectF RectMm;
 };
 
@@ -47,6 +47,19 @@ struct QpPage {
     double WidthMm = 210;
     double HeightMm = 297;
     std::vector<QpItem> Items;
+};
+
+// A document written into its file as it is made: its finished pages are in the file, and only
+// the images of the page being made are held.
+struct QpStreamed {
+    QString File;
+    std::unique_ptr<Quickpdf::QpFileOutput> Out;
+    std::unique_ptr<Quickpdf::QpDrawnPdf> Drawn;
+    std::unique_ptr<Quickpdf::QpImagePdf> Images;
+    std::map<std::int32_t, std::unique_ptr<Quickpdf::QpPreparedImage>> Prepared;
+    std::size_t Finished = 0; // pages of images written
+    // Or pages drawn in parts on several threads, joined in this order when it is saved.
+    std::vector<std::unique_ptr<Quickpdf::QpDrawnPart>> Parts;
 };
 
 struct QpDocument {
@@ -57,6 +70,7 @@ struct QpDocument {
     std::map<std::int32_t, QString> Images;
     std::int32_t Image = 0;
     int Units = 0;
+    std::unique_ptr<QpStreamed> Streamed;
 };
 
 struct QpCanvas {
@@ -117,56 +131,61 @@ QpPage* QpCurrentPage()
     return doc && doc->Page < doc->Pages.size() ? &doc->Pages[doc->Page] : nullptr;
 }
 
-// Writes through the atomic writer, so a failed save leaves no broken file.
-class QpAtomicDevice : public QIODevice {
+// qpdf's output into the file being written.
+class QpDevicePipeline : public Pipeline {
 public:
-    explicit QpAtomicDevice(Platform::AtomicFileWriter& writer) : FWriter(writer) {}
-    bool isSequential() const override { return true; }
-
-protected:
-    qint64 readData(char*, qint64) override { return -1; }
-    qint64 writeData(const char* data, qint64 length) override
-    {
-        return FWriter.Write(data, length) ? length : -1;
-    }
-
-private:
-    Platform::AtomicFileWriter& FWriter;
-};
-
-class QpAtomicPipeline : public Pipeline {
-public:
-    explicit QpAtomicPipeline(Platform::AtomicFileWriter& writer) : Pipeline("atomic file", nullptr), FWriter(writer)
-    {
-    }
+    explicit QpDevicePipeline(QIODevice& device) : Pipeline("file", nullptr), FDevice(device) {}
     void write(unsigned char const* data, size_t length) override
     {
-        if (!FWriter.Write(reinterpret_cast<const char*>(data), qint64(length)))
+        if (FDevice.write(reinterpret_cast<const char*>(data), qint64(length)) != qint64(length))
             FFailed = true;
     }
     void finish() override {}
     bool Failed() const { return FFailed; }
 
 private:
-    Platform::AtomicFileWriter& FWriter;
+    QIODevice& FDevice;
     bool FFailed = false;
 };
 
+// One PDF of every page of the sources in order, with the first one's document information.
+// The sources stay open until the merged file is written: its pages refer to them.
+bool QpMerge(const std::vector<std::unique_ptr<QPDF>>& sources, QIODevice& out)
+{
+    QPDF merged;
+    merged.emptyPDF();
+    QPDFPageDocumentHelper pages(merged);
+    for (const auto& source : sources) {
+        for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(*source).getAllPages())
+            pages.addPage(page, false);
+        if (source == sources.front()) {
+            QPDFObjectHandle info = source->getTrailer().getKey("/Info");
+            if (info.isDictionary() && info.isIndirect())
+                merged.getTrailer().replaceKey("/Info", merged.copyForeignObject(info));
+        }
+    }
+    QpDevicePipeline pipeline(out);
+    QPDFWriter writer(merged);
+    writer.setOutputPipeline(&pipeline);
+    writer.setObjectStreamMode(qpdf_o_generate);
+    writer.write();
+    return !pipeline.Failed();
+}
+
 void QpSetPage(QPdfWriter& writer, const QpPage& page)
 {
-    writer.setPageLayout(QPageLayout(QPageSize(QSizeF(page.WidthMm, page.HeightMm), QPageSize::Millimeter),
-                                     QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+    Quickpdf::QpSetPageLayout(writer, page.WidthMm, page.HeightMm);
 }
 
 bool QpPaintPage(QPainter& painter, const QpPage& page)
 {
-    const double dotsPerMm = kQpWriterDpi / 25.4;
+    const double dotsPerMm = Quickpdf::kQpWriterDpi / 25.4;
     for (const QpItem& item : page.Items) {
         if (item.Drawing) {
             painter.save();
             // Playing a picture scales it by the device's resolution over the picture's own:
             // that is taken back, so the drawing's dots map to the page at DrawingDpi.
-            const double s = kQpWriterDpi / item.DrawingDpi;
+            const double s = Quickpdf::kQpWriterDpi / item.DrawingDpi;
             painter.scale(s * item.Drawing->logicalDpiX() / painter.device()->logicalDpiX(),
                           s * item.Drawing->logicalDpiY() / painter.device()->logicalDpiY());
             painter.drawPicture(0, 0, *item.Drawing);
@@ -192,7 +211,7 @@ bool QpWrite(const QpDocument& doc, QIODevice& device)
     bool ok = true;
     {
         QPdfWriter writer(&device);
-        writer.setResolution(kQpWriterDpi);
+        writer.setResolution(Quickpdf::kQpWriterDpi);
         writer.setCreator(QStringLiteral("qm"));
         auto info = doc.Information.find(2);
         if (info != doc.Information.end())
@@ -225,14 +244,9 @@ bool QpSave(const QpDocument& doc, const QString& target)
         file.close();
         return ok && file.error() == QFileDevice::NoError;
     }
-    Platform::AtomicFileWriter file(target);
-    if (!file.Open())
-        return false;
-    QpAtomicDevice device(file);
-    device.open(QIODevice::WriteOnly);
-    const bool ok = QpWrite(doc, device);
-    device.close();
-    return ok && file.Commit();
+    // Through the atomic writer, so a failed save leaves no broken file.
+    Quickpdf::QpFileOutput out(target);
+    return out.OpenFile() && QpWrite(doc, out) && out.Commit();
 }
 
 QpDocument* QpFind(std::int32_t id)
@@ -262,6 +276,71 @@ bool QpInTempDir(const QString& path)
     // The entry itself is not resolved (it may be a link); its folder must be the kit's own.
     return QFileInfo(info.absolutePath()).canonicalFilePath() == QFileInfo(dir).canonicalFilePath()
            && info.fileName() != QLatin1String(".") && info.fileName() != QLatin1String("..");
+}
+
+QString QpTitle(const QpDocument& doc)
+{
+    auto it = doc.Information.find(2);
+    return it != doc.Information.end() ? it->second : QString();
+}
+
+// Writes the pages of images of a document written as it is made, up to the page at `end`
+// (from 0, not included). An image placed is in the file, and its bytes go.
+void QpWriteImagePages(QpDocument& doc, std::size_t end)
+{
+    QpStreamed& streamed = *doc.Streamed;
+    if (!streamed.Images)
+        streamed.Images = std::make_unique<Quickpdf::QpImagePdf>(*streamed.Out);
+    for (; streamed.Finished < end && streamed.Finished < doc.Pages.size(); ++streamed.Finished) {
+        QpPage& page = doc.Pages[streamed.Finished];
+        // Whole points, as Qt's writer gives a page; millimetres are scaled to them, so that an
+        // image placed over the whole page fills it.
+        const double widthPt = std::round(page.WidthMm / kQpMmPerPoint);
+        const double heightPt = std::round(page.HeightMm / kQpMmPerPoint);
+        const double sx = widthPt / page.WidthMm, sy = heightPt / page.HeightMm;
+        streamed.Images->BeginPage(widthPt, heightPt);
+        for (const QpItem& item : page.Items) {
+            auto image = streamed.Prepared.find(item.Prepared);
+            if (image != streamed.Prepared.end() || streamed.Images->Written(item.Prepared))
+                streamed.Images->PlaceImage(item.Prepared,
+                                            image != streamed.Prepared.end() ? *image->second
+                                                                             : Quickpdf::QpPreparedImage{},
+                                            QRectF(item.RectMm.x() * sx, heightPt - item.RectMm.bottom() * sy,
+                                                   item.RectMm.width() * sx, item.RectMm.height() * sy));
+        }
+        streamed.Images->EndPage();
+        page.Items.clear();
+    }
+    for (auto it = streamed.Prepared.begin(); it != streamed.Prepared.end();)
+        it = streamed.Images->Written(it->first) ? streamed.Prepared.erase(it) : std::next(it);
+}
+
+// Finishes a document written as it is made and puts its file in place.
+bool QpFinishStreamed(QpDocument& doc)
+{
+    QpStreamed& streamed = *doc.Streamed;
+    bool ok = false;
+    if (!streamed.Parts.empty()) {
+        std::vector<QByteArray> files;
+        std::vector<std::unique_ptr<QPDF>> sources;
+        for (const auto& part : streamed.Parts) {
+            files.push_back(part->Take());
+            if (files.back().isEmpty())
+                return false;
+            sources.push_back(std::make_unique<QPDF>());
+            sources.back()->processMemoryFile("part", files.back().constData(), size_t(files.back().size()));
+        }
+        ok = QpMerge(sources, *streamed.Out);
+    } else if (streamed.Drawn) {
+        // Pages added after the last one drawn are blank.
+        const QpPage& last = doc.Pages.back();
+        ok = streamed.Drawn->Canvas(int(doc.Pages.size()), last.WidthMm, last.HeightMm, 72) &&
+             streamed.Drawn->Finish();
+    } else {
+        QpWriteImagePages(doc, doc.Pages.size());
+        ok = streamed.Images->Finish({{"Title", QpTitle(doc)}, {"Creator", QStringLiteral("qm")}});
+    }
+    return streamed.Out->Commit() && ok;
 }
 
 } // namespace
@@ -369,6 +448,14 @@ QUICKPDF_API std::int32_t QuickPDF_NewPage()
     page.HeightMm = doc->Pages[doc->Page].HeightMm;
     doc->Pages.push_back(std::move(page));
     doc->Page = doc->Pages.size() - 1;
+    // The pages before it are done: a document written as it is made lets them go.
+    if (doc->Streamed && doc->Streamed->Out && !doc->Streamed->Drawn) {
+        try {
+            QpWriteImagePages(*doc, doc->Page);
+        } catch (...) {
+            return 0;
+        }
+    }
     return std::int32_t(doc->Pages.size());
 }
 
@@ -408,7 +495,9 @@ QUICKPDF_API std::int32_t QuickPDF_AddImageFromFile(const char* file, std::int32
 QUICKPDF_API std::int32_t QuickPDF_SelectImage(std::int32_t id)
 {
     QpDocument* doc = Qp().Current;
-    if (!doc || !doc->Images.count(id))
+    if (!doc || !(doc->Images.count(id) || (doc->Streamed && (doc->Streamed->Prepared.count(id) ||
+                                                               (doc->Streamed->Images &&
+                                                                doc->Streamed->Images->Written(id))))))
         return 0;
     doc->Image = id;
     return 1;
@@ -418,10 +507,20 @@ QUICKPDF_API std::int32_t QuickPDF_DrawImage(double left, double top, double wid
 {
     QpDocument* doc = Qp().Current;
     QpPage* page = QpCurrentPage();
-    if (!doc || !page || !doc->Images.count(doc->Image) || width <= 0 || height <= 0)
+    if (!doc || !page || width <= 0 || height <= 0)
         return 0;
     QpItem item;
-    item.ImageFile = doc->Images[doc->Image];
+    if (doc->Streamed) {
+        QpStreamed& streamed = *doc->Streamed;
+        if (streamed.Drawn || !(streamed.Prepared.count(doc->Image) ||
+                                (streamed.Images && streamed.Images->Written(doc->Image))))
+            return 0;
+        item.Prepared = doc->Image;
+    } else if (doc->Images.count(doc->Image)) {
+        item.ImageFile = doc->Images[doc->Image];
+    } else {
+        return 0;
+    }
     item.RectMm = QRectF(QpToMm(*doc, left), page->HeightMm - QpToMm(*doc, top), QpToMm(*doc, width),
                          QpToMm(*doc, height));
     page->Items.push_back(std::move(item));
@@ -474,13 +573,132 @@ QUICKPDF_API std::int32_t QuickPDF_SetInformation(std::int32_t key, const char* 
 QUICKPDF_API std::int32_t QuickPDF_SaveToFile(const char* file)
 {
     const QString target = QpText(file);
-    if (!Qp().Current || target.isEmpty())
+    QpDocument* doc = Qp().Current;
+    if (!doc || target.isEmpty())
         return 0;
     try {
-        return QpSave(*Qp().Current, target) ? 1 : 0;
+        if (!doc->Streamed)
+            return QpSave(*doc, target) ? 1 : 0;
+        if (!doc->Streamed->Out || QFileInfo(target).absoluteFilePath() != QFileInfo(doc->Streamed->File).absoluteFilePath())
+            return 0;
+        const bool saved = QpFinishStreamed(*doc);
+        // Saved or not, the document is done with its file: a failure leaves none.
+        doc->Streamed = std::make_unique<QpStreamed>();
+        return saved ? 1 : 0;
     } catch (...) {
         return 0;
     }
+}
+
+QUICKPDF_API std::int32_t QuickPDF_NewDocumentToFile(const char* file)
+{
+    const QString target = QpText(file);
+    if (target.isEmpty())
+        return 0;
+    try {
+        auto streamed = std::make_unique<QpStreamed>();
+        streamed->File = target;
+        streamed->Out = std::make_unique<Quickpdf::QpFileOutput>(target);
+        if (!streamed->Out->OpenFile())
+            return 0;
+        QpDocument* doc = QpAdd(QpPage{});
+        doc->Streamed = std::move(streamed);
+        return doc->Id;
+    } catch (...) {
+        return 0;
+    }
+}
+
+QUICKPDF_API void* QuickPDF_GetPageCanvas(double dpi)
+{
+    QpDocument* doc = Qp().Current;
+    QpPage* page = QpCurrentPage();
+    if (!doc || !page || !doc->Streamed || !doc->Streamed->Out || doc->Streamed->Images ||
+        !doc->Streamed->Prepared.empty() || !doc->Streamed->Parts.empty() || dpi <= 0)
+        return nullptr;
+    try {
+        QpStreamed& streamed = *doc->Streamed;
+        if (!streamed.Drawn)
+            streamed.Drawn = std::make_unique<Quickpdf::QpDrawnPdf>(*streamed.Out, QpTitle(*doc), QStringLiteral("qm"));
+        return streamed.Drawn->Canvas(int(doc->Page) + 1, page->WidthMm, page->HeightMm, dpi);
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+QUICKPDF_API void* QuickPDF_PrepareImage(const void* image)
+{
+    if (!image)
+        return nullptr;
+    try {
+        return Quickpdf::QpPrepareImage(*static_cast<const QImage*>(image)).release();
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+QUICKPDF_API std::int32_t QuickPDF_AddPreparedImage(void* prepared)
+{
+    std::unique_ptr<Quickpdf::QpPreparedImage> image(static_cast<Quickpdf::QpPreparedImage*>(prepared));
+    QpDocument* doc = Qp().Current;
+    if (!image || !doc || !doc->Streamed || !doc->Streamed->Out || doc->Streamed->Drawn)
+        return 0;
+    const std::int32_t id = Qp().NextImage++;
+    doc->Streamed->Prepared[id] = std::move(image);
+    doc->Image = id;
+    return id;
+}
+
+QUICKPDF_API void QuickPDF_FreePreparedImage(void* prepared)
+{
+    delete static_cast<Quickpdf::QpPreparedImage*>(prepared);
+}
+
+QUICKPDF_API void* QuickPDF_NewDrawnPart(double dpi, const char* title)
+{
+    if (dpi <= 0)
+        return nullptr;
+    try {
+        return new Quickpdf::QpDrawnPart(dpi, QpText(title), QStringLiteral("qm"));
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+QUICKPDF_API void* QuickPDF_DrawnPartCanvas(void* part, double widthMm, double heightMm)
+{
+    if (!part || widthMm <= 0 || heightMm <= 0)
+        return nullptr;
+    try {
+        return static_cast<Quickpdf::QpDrawnPart*>(part)->NextPage(widthMm, heightMm);
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+QUICKPDF_API std::int32_t QuickPDF_EndDrawnPart(void* part)
+{
+    try {
+        return part && static_cast<Quickpdf::QpDrawnPart*>(part)->Finish() ? 1 : 0;
+    } catch (...) {
+        return 0;
+    }
+}
+
+QUICKPDF_API std::int32_t QuickPDF_AddDrawnPart(void* part)
+{
+    auto* drawn = static_cast<Quickpdf::QpDrawnPart*>(part);
+    QpDocument* doc = Qp().Current;
+    if (!drawn || !drawn->Finished() || !doc || !doc->Streamed || !doc->Streamed->Out || doc->Streamed->Drawn ||
+        doc->Streamed->Images || !doc->Streamed->Prepared.empty())
+        return 0;
+    doc->Streamed->Parts.emplace_back(drawn);
+    return std::int32_t(doc->Streamed->Parts.size());
+}
+
+QUICKPDF_API void QuickPDF_FreeDrawnPart(void* part)
+{
+    delete static_cast<Quickpdf::QpDrawnPart*>(part);
 }
 
 QUICKPDF_API std::int32_t QuickPDF_AddToFileList(const char* list, const char* file)
@@ -517,32 +735,13 @@ QUICKPDF_API std::int32_t QuickPDF_MergeFileListFast(const char* list, const cha
     if (files.isEmpty() || target.isEmpty())
         return 0;
     try {
-        // The sources stay open until the merged file is written: its pages refer to them.
         std::vector<std::unique_ptr<QPDF>> sources;
-        QPDF merged;
-        merged.emptyPDF();
-        QPDFPageDocumentHelper pages(merged);
         for (const QString& file : files) {
-            auto source = std::make_unique<QPDF>();
-            source->processFile(QFile::encodeName(file).constData());
-            for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(*source).getAllPages())
-                pages.addPage(page, false);
-            if (sources.empty()) {
-                QPDFObjectHandle info = source->getTrailer().getKey("/Info");
-                if (info.isDictionary() && info.isIndirect())
-                    merged.getTrailer().replaceKey("/Info", merged.copyForeignObject(info));
-            }
-            sources.push_back(std::move(source));
+            sources.push_back(std::make_unique<QPDF>());
+            sources.back()->processFile(QFile::encodeName(file).constData());
         }
-        Platform::AtomicFileWriter file(target);
-        if (!file.Open())
-            return 0;
-        QpAtomicPipeline pipeline(file);
-        QPDFWriter writer(merged);
-        writer.setOutputPipeline(&pipeline);
-        writer.setObjectStreamMode(qpdf_o_generate);
-        writer.write();
-        return !pipeline.Failed() && file.Commit() ? 1 : 0;
+        Quickpdf::QpFileOutput out(target);
+        return out.OpenFile() && QpMerge(sources, out) && out.Commit() ? 1 : 0;
     } catch (...) {
         return 0;
     }

@@ -1,8 +1,9 @@
 #pragma once
 // The C interface of quickpdf, qm's PDF kit: documents of pages drawn on a canvas or holding
-// placed images, written with Qt's PDF writer, and named file lists merged into one PDF with
-// qpdf. One current document, one current page, one current image, as the program uses them
-// from its user-interface thread.
+// placed images, written with Qt's PDF writer (or, for images prepared in memory, a writer of
+// the kit's own), and named file lists merged into one PDF with qpdf. One current document, one
+// current page, one current image, as the program uses them from its user-interface thread;
+// only QuickPDF_PrepareImage and a drawn part's own calls may run on other threads.
 //
 // Measurement units: 0 points, 1 millimetres; the origin is the bottom left of the page.
 // Texts are UTF-8 and end with a zero. The canvas handle of QuickPDF_GetCanvasDC is a
@@ -51,6 +52,43 @@ QUICKPDF_API void* QuickPDF_GetCanvasDC(std::int32_t width, std::int32_t height)
 // Turns the drawing on the canvas, at the resolution, into a new one-page document that keeps
 // the drawing as vector graphics and text; the canvas is used up. The new document's id.
 QUICKPDF_API std::int32_t QuickPDF_LoadFromCanvasDC(double dpi, std::int32_t options);
+
+// A document written into the file page by page while it is made, for runs of many pages:
+// nothing of a finished page stays in memory. It is written beside the file and appears there
+// whole at SaveToFile with the same file name, or not at all (RemoveDocument, a failure). Its
+// pages are either drawn (GetPageCanvas) or hold prepared images (AddPreparedImage, DrawImage),
+// not both; the title is set before the first page is drawn, and a page's size before anything
+// is put on it. NewPage finishes the page before. The new document's id (selected), 0 when
+// the file cannot be made.
+QUICKPDF_API std::int32_t QuickPDF_NewDocumentToFile(const char* file);
+// The canvas of the current page of such a document, counting in pixels of the resolution (a
+// QPainter*): what is drawn on it goes to the file as vector graphics and text. Null for any
+// other document.
+QUICKPDF_API void* QuickPDF_GetPageCanvas(double dpi);
+// Makes a placeable image of a bitmap (a const QImage*) for a document written as it is made:
+// gray in four shades, compressed, suited to black text on white. Any thread may prepare
+// images, several at once. Null for an empty bitmap.
+QUICKPDF_API void* QuickPDF_PrepareImage(const void* image);
+// Gives a prepared image to the current document written as it is made (the kit takes it,
+// whatever the answer); the image's id for SelectImage and DrawImage, 0 for another document.
+QUICKPDF_API std::int32_t QuickPDF_AddPreparedImage(void* prepared);
+// Discards a prepared image that is not given to a document.
+QUICKPDF_API void QuickPDF_FreePreparedImage(void* prepared);
+
+// Pages of a drawn document made on any thread, several parts at once, each on one thread: a
+// part of pages drawn at the resolution, with the document's title. Null when it cannot be made.
+QUICKPDF_API void* QuickPDF_NewDrawnPart(double dpi, const char* title);
+// Starts the part's next page of the size in millimetres; its canvas (a QPainter*, in pixels of
+// the part's resolution), null on failure. On the part's thread.
+QUICKPDF_API void* QuickPDF_DrawnPartCanvas(void* part, double widthMm, double heightMm);
+// Finishes the part, on its thread, once its last page is drawn; 1 when it holds its pages.
+QUICKPDF_API std::int32_t QuickPDF_EndDrawnPart(void* part);
+// The current document written as it is made takes the finished part's pages after those of the
+// parts it took before; such a document is made of parts alone. The number of parts it holds;
+// 0 when it cannot take the part, which then stays the caller's.
+QUICKPDF_API std::int32_t QuickPDF_AddDrawnPart(void* part);
+// Discards a part that is not given to a document; an unfinished part on its own thread.
+QUICKPDF_API void QuickPDF_FreeDrawnPart(void* part);
 
 // Key 2 is the title; the others (1 author, 3 subject, 4 keywords, 5 creator) are kept too.
 QUICKPDF_API std::int32_t QuickPDF_SetInformation(std::int32_t key, const char* text);
@@ -106,3 +144,13 @@ using QuickPDF_FileListItemFn = decltype(&QuickPDF_FileListItem);
 using QuickPDF_ClearFileListFn = decltype(&QuickPDF_ClearFileList);
 using QuickPDF_MergeFileListFastFn = decltype(&QuickPDF_MergeFileListFast);
 using QuickPDF_SignFileFn = decltype(&QuickPDF_SignFile);
+using QuickPDF_NewDocumentToFileFn = decltype(&QuickPDF_NewDocumentToFile);
+using QuickPDF_GetPageCanvasFn = decltype(&QuickPDF_GetPageCanvas);
+using QuickPDF_PrepareImageFn = decltype(&QuickPDF_PrepareImage);
+using QuickPDF_AddPreparedImageFn = decltype(&QuickPDF_AddPreparedImage);
+using QuickPDF_FreePreparedImageFn = decltype(&QuickPDF_FreePreparedImage);
+using QuickPDF_NewDrawnPartFn = decltype(&QuickPDF_NewDrawnPart);
+using QuickPDF_DrawnPartCanvasFn = decltype(&QuickPDF_DrawnPartCanvas);
+using QuickPDF_EndDrawnPartFn = decltype(&QuickPDF_EndDrawnPart);
+using QuickPDF_AddDrawnPartFn = decltype(&QuickPDF_AddDrawnPart);
+using QuickPDF_FreeDrawnPartFn = decltype(&QuickPDF_FreeDrawnPart);

@@ -5,6 +5,8 @@
 #include "printing/markup/folioviewer.h"
 #include "printing/markup/folioviewscript.h"
 #include "printing/markup/markuplines.h"
+#include "printing/output/pdfdrawnparts.h"
+#include "printing/output/pdfpageimages.h"
 #include "printing/output/previewprogresswnd.h"
 #include "printing/output/printpreviewwnd.h"
 #include "printing/output/quickpdflib.h"
@@ -32,15 +34,13 @@ struct OutputRunState {
     QByteArray Buffer;
     QString Title;
     TPrintPreviewWnd* Window = nullptr;
-    // A PDF run.
-    bool AsGraphics = false;
+    // A PDF run: the kit's document, written into the target as the pages are made.
     int KitDocument = 0;
     int Width = 0;
     int Height = 0;
     double PageWidthMm = 0;
     double PageHeightMm = 0;
     double Resolution = 0;
-    QByteArray PageSaveDir;
     bool PdfFailed = false;
 };
 
@@ -92,9 +92,9 @@ public:
     {
         if (!FEntered)
             return;
-        CleanPdfFiles();
         if (gOutputRun.Handle && Folioviewer::Folioview_FreeObject)
             Folioviewer::Folioview_FreeObject(gOutputRun.Handle);
+        // A document not saved goes with whatever of it was written.
         if (gOutputRun.KitDocument && QuickPDF())
             QuickPDF()->RemoveDocument(gOutputRun.KitDocument);
         if (gOutputRun.Window) {
@@ -109,26 +109,6 @@ public:
     bool Entered() const { return FEntered; }
 
 private:
-    // Only entries of the kit's private folder go, one by one, never recursively.
-    static void CleanPdfFiles()
-    {
-        TQuickPDF* kit = QuickPDF();
-        if (!kit || gOutputRun.PageSaveDir.isEmpty())
-            return;
-        if (gOutputRun.AsGraphics) {
-            const std::uint32_t count = gOutputRun.Handle ? Folioviewer::Folioview_GetSavedPagesFileCount(gOutputRun.Handle) : 0;
-            char file[4096];
-            for (std::uint32_t i = 0; i < count; ++i)
-                if (Folioviewer::Folioview_GetSavedPagesFiles(gOutputRun.Handle, i, file, sizeof file))
-                    kit->DeleteTempFile(QString::fromUtf8(file).trimmed());
-        } else {
-            const QString list = QString::fromLatin1(kPdfRunFileList);
-            for (int i = 1; i <= kit->FileListCount(list); ++i)
-                kit->DeleteTempFile(kit->FileListItem(list, i));
-            kit->ClearFileList(list);
-        }
-    }
-
     bool FEntered;
 };
 
@@ -191,71 +171,93 @@ bool PrintRunBreak(PAGEBREAKPARAMS* params)
     return true;
 }
 
-// Makes the selected kit page the run's paper.
+// Makes the given page of the run's document the current one, on the run's paper.
 void PreparePdfPage(TQuickPDF& kit, int page)
 {
+    kit.SelectDocument(gOutputRun.KitDocument);
     kit.SelectPage(page);
     kit.SetMeasurementUnits(1);
     kit.SetPageDimensions(gOutputRun.PageWidthMm, gOutputRun.PageHeightMm);
 }
 
-// The newest saved page image fills the last page of the run's document.
-void PlacePageImage(TQuickPDF& kit)
-{
-    const std::uint32_t count = Folioviewer::Folioview_GetSavedPagesFileCount(gOutputRun.Handle);
-    if (count == 0)
-        return;
-    char file[4096];
-    if (!Folioviewer::Folioview_GetSavedPagesFiles(gOutputRun.Handle, count - 1, file, sizeof file))
-        return;
-    kit.SelectDocument(gOutputRun.KitDocument);
-    kit.SelectPage(kit.PageCount());
-    const int image = kit.AddImageFromFile(QString::fromUtf8(file).trimmed(), 0);
-    if (image == 0) {
-        gOutputRun.PdfFailed = true;
-        return;
-    }
-    kit.SelectImage(image);
-    kit.SetMeasurementUnits(1);
-    kit.DrawImage(0, gOutputRun.PageHeightMm, gOutputRun.PageWidthMm, gOutputRun.PageHeightMm);
-}
-
-// The drawing on the canvas becomes a temporary one-page PDF of the run's file list.
-bool ClosePageAsTempPdf(TQuickPDF& kit)
-{
-    const QString file = kit.GetTempFile(QStringLiteral("PDF"));
-    if (file.isEmpty())
-        return false;
-    // Listed at once, so the clean-up removes it whatever happens next.
-    kit.AddToFileList(QString::fromLatin1(kPdfRunFileList), file);
-    const int id = kit.LoadFromCanvasDC(gOutputRun.Resolution, 0);
-    if (id == 0)
-        return false;
-    kit.SelectDocument(kit.GetDocumentID(kit.DocumentCount()));
-    kit.SetInformation(2, gOutputRun.Title);
-    const bool saved = kit.SaveToFile(file) != 0;
-    kit.RemoveDocument(id);
-    return saved;
-}
-
+// Drawing mode: the page drawn goes to the file and the next one's canvas comes.
 bool PdfRunBreak(PAGEBREAKPARAMS* params)
 {
     if (!KeepGoing())
         return false;
     TQuickPDF& kit = *QuickPDF();
-    if (gOutputRun.AsGraphics) {
-        PlacePageImage(kit);
-        kit.SelectDocument(gOutputRun.KitDocument);
-        PreparePdfPage(kit, kit.NewPage());
-        params->hCanvas = nullptr;
-    } else {
-        if (!ClosePageAsTempPdf(kit)) {
+    PreparePdfPage(kit, kit.NewPage());
+    params->hCanvas = kit.GetPageCanvas(gOutputRun.Resolution);
+    if (!params->hCanvas)
+        gOutputRun.PdfFailed = true;
+    return !gOutputRun.PdfFailed;
+}
+
+// Drawing mode on several threads: runs of pages drawn into parts of the document at once, the
+// document taking them in order. False when stopped, or when a part could not be drawn or
+// taken (PdfFailed then).
+bool DrawPageParts(TQuickPDF& kit, int pages, int parts)
+{
+    TPdfDrawnParts drawn(gOutputRun.Handle, gOutputRun.Params, gOutputRun.PageWidthMm, gOutputRun.PageHeightMm, pages,
+                         parts, kit, gOutputRun.Title);
+    if (!drawn.Wait(KeepGoing))
+        return false;
+    kit.SelectDocument(gOutputRun.KitDocument);
+    if (!drawn.GiveTo(kit)) {
+        gOutputRun.PdfFailed = true;
+        return false;
+    }
+    return true;
+}
+
+// The length of the laid-out sheet the renderer gives the page node, in pixels of the run's
+// resolution: a page image covers the sheet the markup set, which may differ a little from
+// the paper. `fallback` when the renderer gives none.
+int SheetPixels(const char* side, int fallback)
+{
+    const std::uint32_t handle = gOutputRun.Handle;
+    const std::uint32_t children = Folioviewer::Folioview_GetChildNodeCount(handle, 1);
+    for (std::uint32_t i = 0; i < children; ++i) {
+        const std::uint32_t node = Folioviewer::Folioview_GetChildNodes(handle, 1, i);
+        if (Folioviewer::Folioview_GetNodeType(handle, node) != Folioview_NodePage)
+            continue;
+        const std::int32_t index = Folioviewer::Folioview_FindPropertyIndex(handle, node, side);
+        char value[64] = {};
+        if (index < 0 || !Folioviewer::Folioview_GetPropertyValue(handle, node, std::uint32_t(index), value, sizeof value))
+            return fallback;
+        // Hundredths of a millimetre.
+        const int hundredths = QByteArray(value).trimmed().toInt();
+        return hundredths > 0 ? int(std::lround(hundredths / 2540.0 * gOutputRun.Resolution)) : fallback;
+    }
+    return fallback;
+}
+
+// Image mode: every page is drawn as an image of the whole page on the worker threads and
+// placed on its page in order; the run may be stopped at every page. False when stopped or
+// when a page could not be drawn (PdfFailed then tells which).
+bool PlacePageImages(TQuickPDF& kit, int pages)
+{
+    TPdfPageImages images(gOutputRun.Handle, gOutputRun.Params, SheetPixels("width", gOutputRun.Width),
+                          SheetPixels("height", gOutputRun.Height), pages, kit);
+    for (int page = 1; page <= pages; ++page) {
+        if (page > 1) {
+            if (!KeepGoing())
+                return false;
+            PreparePdfPage(kit, kit.NewPage());
+        }
+        void* prepared = nullptr;
+        if (!images.Take(page, prepared, KeepGoing))
+            return false;
+        const int image = prepared ? kit.AddPreparedImage(prepared) : 0;
+        if (image == 0) {
             gOutputRun.PdfFailed = true;
             return false;
         }
-        params->hCanvas = kit.GetCanvasDC(gOutputRun.Width, gOutputRun.Height);
+        kit.SelectImage(image);
+        kit.SetMeasurementUnits(1);
+        kit.DrawImage(0, gOutputRun.PageHeightMm, gOutputRun.PageWidthMm, gOutputRun.PageHeightMm);
     }
-    return !gOutputRun.PdfFailed;
+    return true;
 }
 
 // The save dialog; true with the chosen file in `target`.
@@ -444,17 +446,6 @@ bool SaveDocumentToPDF(Vcl::TStream& document, const QString& fileName, TPDFPara
         return false;
     if (showProgress)
         ShowRunProgress(&TPreviewProgressWnd::SetForPDF);
-    const QString tempDir = kit->GetTempPath();
-    if (tempDir.isEmpty()) {
-        OutputError("ErrorPdfSave", target);
-        return false;
-    }
-    gOutputRun.AsGraphics = pdf.AsGraphics;
-    gOutputRun.PageSaveDir = tempDir.toUtf8();
-    FOLIOVIEW& params = gOutputRun.Params;
-    params.bSavePagesToFiles = pdf.AsGraphics ? 1 : 0;
-    params.bPageFileFormat = 2;
-    params.lpPageSaveDir = gOutputRun.PageSaveDir.constData();
 
     const double r = pdf.Resolution;
     const bool landscape = pdf.Orientation == Vcl::poLandscape;
@@ -466,21 +457,19 @@ bool SaveDocumentToPDF(Vcl::TStream& document, const QString& fileName, TPDFPara
     gOutputRun.PageWidthMm = wMm;
     gOutputRun.PageHeightMm = hMm;
 
-    if (pdf.AsGraphics) {
-        // The renderer writes every page as an image file of the full page; nothing is drawn
-        // on a canvas beside it.
-        kit->NewDocument();
-        gOutputRun.KitDocument = kit->GetDocumentID(kit->DocumentCount());
-        kit->SelectDocument(gOutputRun.KitDocument);
-        PreparePdfPage(*kit, 1);
-        params.hCanvas = nullptr;
-    } else {
-        params.hCanvas = kit->GetCanvasDC(gOutputRun.Width, gOutputRun.Height);
-        if (!params.hCanvas) {
-            OutputError("ErrorPdfSave", target);
-            return false;
-        }
+    // One document takes every page, written into the target as the pages are made: in image
+    // mode each page one image of the whole page, in drawing mode the page's drawing. Until
+    // it is saved the target is untouched.
+    gOutputRun.KitDocument = kit->NewDocumentToFile(target);
+    if (!gOutputRun.KitDocument) {
+        OutputError("ErrorPdfSave", target);
+        return false;
     }
+    kit->SelectDocument(gOutputRun.KitDocument);
+    kit->SetInformation(2, gOutputRun.Title);
+    PreparePdfPage(*kit, 1);
+    FOLIOVIEW& params = gOutputRun.Params;
+    params.hCanvas = nullptr;
     params.hDevice = nullptr;
     params.uPhysicalWidth = std::uint32_t(gOutputRun.Width);
     params.uPhysicalHeight = std::uint32_t(gOutputRun.Height);
@@ -493,33 +482,29 @@ bool SaveDocumentToPDF(Vcl::TStream& document, const QString& fileName, TPDFPara
     }
     if (!KeepGoing())
         return false;
-    params.lpPageBreakProc = PdfRunBreak;
-    const bool rendered = Folioviewer::Folioview_Render(gOutputRun.Handle, &params);
+    bool rendered = false;
+    const int pages = int(Folioviewer::Folioview_GetPageCount(gOutputRun.Handle));
+    if (pdf.AsGraphics) {
+        rendered = PlacePageImages(*kit, pages);
+    } else if (const int parts = TPdfDrawnParts::Parts(pages); parts > 1) {
+        rendered = DrawPageParts(*kit, pages, parts);
+    } else {
+        params.hCanvas = kit->GetPageCanvas(r);
+        if (!params.hCanvas) {
+            OutputError("ErrorPdfSave", target);
+            return false;
+        }
+        params.lpPageBreakProc = PdfRunBreak;
+        rendered = Folioviewer::Folioview_Render(gOutputRun.Handle, &params);
+    }
     if (!KeepGoing())
         return false;
     if (!rendered || gOutputRun.PdfFailed) {
-        OutputError(gOutputRun.PdfFailed ? "ErrorPdfSave" : "ErrorDocumentRender", target);
+        OutputError(gOutputRun.PdfFailed && !pdf.AsGraphics ? "ErrorPdfSave" : "ErrorDocumentRender", target);
         return false;
     }
-
-    bool saved = false;
-    if (pdf.AsGraphics) {
-        PlacePageImage(*kit);
-        kit->SelectDocument(gOutputRun.KitDocument);
-        kit->SetInformation(2, gOutputRun.Title);
-        saved = !gOutputRun.PdfFailed && kit->SaveToFile(target) != 0;
-    } else if (kit->FileListCount(QString::fromLatin1(kPdfRunFileList)) == 0) {
-        // A one-page document is saved directly.
-        const int id = kit->LoadFromCanvasDC(r, 0);
-        kit->SelectDocument(kit->GetDocumentID(kit->DocumentCount()));
-        kit->SetInformation(2, gOutputRun.Title);
-        saved = id != 0 && kit->SaveToFile(target) != 0;
-        kit->RemoveDocument(id);
-    } else {
-        saved = ClosePageAsTempPdf(*kit) &&
-                kit->MergeFileListFast(QString::fromLatin1(kPdfRunFileList), target) != 0;
-    }
-    if (!saved) {
+    kit->SelectDocument(gOutputRun.KitDocument);
+    if (kit->SaveToFile(target) == 0) {
         OutputError("ErrorPdfSave", target);
         return false;
     }

@@ -88,6 +88,20 @@ TEST_F(ZipexTest, PackingAndUnpackingGiveBackTheBytes)
     }
 }
 
+// Megabytes that deflate to a few kilobytes: more than the memory first given to them, and
+// more than one inflate call makes at a time.
+TEST_F(ZipexTest, LargeEntriesOfFewDifferentBytesUnpackWhole)
+{
+    QByteArray source(5 * 1024 * 1024 + 17, 'a');
+    for (qsizetype i = 0; i < source.size(); i += 4099)
+        source[i] = char('a' + i % 23);
+    const QByteArray zip = Zipex::ZipData(source);
+    ASSERT_LT(zip.size() * 8 + 65536, source.size());
+    QByteArray kept(100, 'x');
+    Zipex::UnzipData(zip, kept);
+    EXPECT_EQ(kept, source);
+}
+
 TEST_F(ZipexTest, NamesTheEntryByTheMd5OfTheTime)
 {
     // The entry name is the MD5 of "ddmmyyyy hhnnsszzz" in upper-case hexadecimal.
@@ -142,6 +156,12 @@ TEST_F(ZipexTest, DamagedArchivesRaiseCorruptedStorage)
         hugeSize[at + 2] = 0;
         hugeSize[at + 3] = 0x40;
     }
+    QByteArray longerSize = good;
+    // 5000 bytes claimed as 5001 in both headers.
+    for (qsizetype at : {qsizetype(22), central + 24}) {
+        longerSize[at] = char(0x89);
+        longerSize[at + 1] = char(0x13);
+    }
     struct Case {
         const char* name;
         QByteArray zip;
@@ -152,6 +172,7 @@ TEST_F(ZipexTest, DamagedArchivesRaiseCorruptedStorage)
         {"bad CRC", badCrc},
         {"damaged deflate data", badData},
         {"size beyond what deflate can give", hugeSize},
+        {"size beyond what the data gives", longerSize},
         {"not a ZIP", QByteArray("QM120MOR13_BCK plain bytes")},
     };
     for (const Case& c : cases) {

@@ -13,10 +13,13 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -208,6 +211,34 @@ protected:
     }
 };
 
+// A list of two columns and 400 rows, shown; nothing left to draw.
+void ShowFilledList(TSmartListView& list, TNavigationMode mode)
+{
+    list.NavigationMode = mode;
+    list.resize(400, 300);
+    for (int width : {150, 120}) {
+        TSmartListColumn* column = list.Columns()->Add();
+        column->SetWidth(width);
+        column->SetDataType(width == 120 ? dtCurr : dtStr);
+    }
+    list.show();
+    list.BeginUpdate();
+    for (int i = 0; i < 400; ++i) {
+        TSmartListItem* row = list.Items()->Add();
+        row->SetValues(0, TSmartListValue(QStringLiteral("Pozycja %1").arg(i)));
+        row->SetValues(1, TSmartListValue(Currency::FromRaw(i * 10000)));
+    }
+    list.EndUpdate();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    QApplication::processEvents();
+}
+
+// What the list's window holds on the screen.
+QImage ShownImage(TSmartListView& list)
+{
+    return list.screen()->grabWindow(list.winId()).toImage();
+}
+
 TEST_F(SmartListViewLayout, EveryPageScrolledDrawsEachRowOnce)
 {
     // Every row window moves and takes a new row at each page: Qt would copy the pixels of
@@ -215,23 +246,7 @@ TEST_F(SmartListViewLayout, EveryPageScrolledDrawsEachRowOnce)
     for (TNavigationMode mode : {nmControls, nmGrid}) {
         SCOPED_TRACE(mode == nmGrid ? "grid" : "controls");
         TSmartListView list;
-        list.NavigationMode = mode;
-        list.resize(400, 300);
-        for (int width : {150, 120}) {
-            TSmartListColumn* column = list.Columns()->Add();
-            column->SetWidth(width);
-            column->SetDataType(width == 120 ? dtCurr : dtStr);
-        }
-        list.show();
-        list.BeginUpdate();
-        for (int i = 0; i < 400; ++i) {
-            TSmartListItem* row = list.Items()->Add();
-            row->SetValues(0, TSmartListValue(QStringLiteral("Pozycja %1").arg(i)));
-            row->SetValues(1, TSmartListValue(Currency::FromRaw(i * 10000)));
-        }
-        list.EndUpdate();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
-        QApplication::processEvents();
+        ASSERT_NO_FATAL_FAILURE(ShowFilledList(list, mode));
         SmartListViewPaintCounter counter;
         for (QObject* child : list.BarBoard()->viewport()->children())
             if (dynamic_cast<TSmartListBar*>(child))
@@ -246,6 +261,46 @@ TEST_F(SmartListViewLayout, EveryPageScrolledDrawsEachRowOnce)
             for (const auto& [window, paints] : counter.Paints)
                 EXPECT_EQ(paints, 1);
         }
+    }
+}
+
+TEST_F(SmartListViewLayout, AStepScrolledDrawsOnlyTheRowsItBringsIntoView)
+{
+    for (TNavigationMode mode : {nmControls, nmGrid}) {
+        SCOPED_TRACE(mode == nmGrid ? "grid" : "controls");
+        TSmartListView list;
+        ASSERT_NO_FATAL_FAILURE(ShowFilledList(list, mode));
+        SmartListViewPaintCounter counter;
+        const int h = list.Items()->Items(0)->Height();
+        const int area = list.BarBoard()->viewport()->height();
+        QScrollBar* bar = list.VertScrollBar();
+        for (int step : {h, h, 3, h / 2, h, 2 * h}) {
+            SCOPED_TRACE(bar->value());
+            auto wholeInView = [&](const TSmartListItem* item) { return item->Top() >= 0 && item->Top() + h <= area; };
+            std::vector<const QObject*> keptWhole;
+            for (int i = 0; i < list.Count(); ++i)
+                if (TSmartListItem* item = list.Items()->Items(i); item->Bar() && wholeInView(item))
+                    keptWhole.push_back(item->Bar());
+            // Row windows are made as more rows come near the view; each is counted.
+            for (QObject* child : list.BarBoard()->viewport()->children())
+                if (dynamic_cast<TSmartListBar*>(child))
+                    child->installEventFilter(&counter);
+            counter.Paints.clear();
+            bar->setValue(bar->value() + step);
+            QApplication::processEvents();
+            for (const auto& [window, paints] : counter.Paints) {
+                EXPECT_EQ(paints, 1);
+                const auto* row = static_cast<TSmartListBar*>(window)->Item();
+                const bool stayedWhole = row && std::find(keptWhole.begin(), keptWhole.end(), window) != keptWhole.end();
+                EXPECT_FALSE(stayedWhole) << "row " << row->Index() << " was drawn again";
+            }
+        }
+        // The rows moved on the screen show what a list opened at that place draws anew.
+        TSmartListView opened;
+        ASSERT_NO_FATAL_FAILURE(ShowFilledList(opened, mode));
+        opened.VertScrollBar()->setValue(bar->value());
+        QApplication::processEvents();
+        EXPECT_EQ(ShownImage(list), ShownImage(opened));
     }
 }
 

@@ -75,6 +75,10 @@ const FvDuplicateCase FvDuplicateCases[] = {
     // "brak" written for a missing NIP does not make two customers one.
     {"NipWithoutDigitsIsNoNip", {"Jan Kowalski", "brak", "", nullptr}, {"Anna Nowak", "brak", "", nullptr}, false},
     {"NipWithoutDigitsFallsBackToName", {"Jan Kowalski", "-", "", nullptr}, {"jan kowalski", "", "", nullptr}, true},
+    // A PESEL without a digit has the same digits as no PESEL at all.
+    {"PeselWithoutDigitsAndNoPesel", {"Jan Kowalski", "", "brak", nullptr}, {"Anna Nowak", "", "", nullptr}, true},
+    {"PeselWithoutDigitsAndAPesel", {"Jan Kowalski", "", "brak", nullptr}, {"Jan Kowalski", "", "80022912345", nullptr},
+     false},
 };
 
 class FvCustomerDuplicates : public FvModelTest, public ::testing::WithParamInterface<FvDuplicateCase> {};
@@ -87,6 +91,15 @@ TEST_P(FvCustomerDuplicates, Tell)
     FillFvCustomer(b, c.B);
     EXPECT_EQ(a.IsDuplicateOf(b), c.Duplicates);
     EXPECT_EQ(b.IsDuplicateOf(a), c.Duplicates);
+}
+
+TEST_P(FvCustomerDuplicates, KeysMeetExactlyForDuplicates)
+{
+    const FvDuplicateCase& c = GetParam();
+    TCustomer a, b;
+    FillFvCustomer(a, c.A);
+    FillFvCustomer(b, c.B);
+    EXPECT_EQ(Fvmodeltest::DuplicateKeysMeet(a, b), c.Duplicates);
 }
 
 INSTANTIATE_TEST_SUITE_P(Customers, FvCustomerDuplicates, ::testing::ValuesIn(FvDuplicateCases),

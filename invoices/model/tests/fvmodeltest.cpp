@@ -114,4 +114,12 @@ QByteArray FvFullXml(const TBasicDataObject& object)
     return Datacore::JoinXmlLines(lines);
 }
 
+bool DuplicateKeysMeet(const TBasicDataObject& a, const TBasicDataObject& b)
+{
+    TDuplicateKeys ka, kb;
+    EXPECT_TRUE(a.GetDuplicateKeys(ka));
+    EXPECT_TRUE(b.GetDuplicateKeys(kb));
+    return ka.Meets(kb);
+}
+
 } // namespace Fvmodeltest

@@ -44,6 +44,8 @@ Currency FvMoney(const char* text);
 // one new item first (the model's customers and their parties nest without end).
 void FillFvTree(TBasicDataObject& object, uint32_t& nextId, unsigned listDepth = 2);
 QByteArray FvFullXml(const TBasicDataObject& object);
+// Whether the duplicate keys of the two objects meet (both must name keys).
+bool DuplicateKeysMeet(const TBasicDataObject& a, const TBasicDataObject& b);
 
 // A line's product and quantity as a bookkeeper types them: the given price (net for basis 1,
 // gross for basis 2) with the other one computed by the product, the rate and the quantity;

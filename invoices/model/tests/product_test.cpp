@@ -111,6 +111,28 @@ TEST_F(FvModelTest, ProductDuplicatesByNameOrFiscalName)
     EXPECT_FALSE(TProduct().IsComplete());
 }
 
+TEST_F(FvModelTest, ProductDuplicateKeysMeetExactlyForDuplicates)
+{
+    struct Case {
+        const char* NameA;
+        const char* FiscalA;
+        const char* NameB;
+        const char* FiscalB;
+    };
+    const Case cases[] = {
+        {"Śruba M6", "", "śruba m6", ""},   {"Śruba M6", "", "Wkręt", ""},       {"Śruba M6", "SRUBA", "Wkręt", ""},
+        {"Śruba M6", "SRUBA", "Wkręt", "sruba"}, {"Śruba M6", " ", "Wkręt", " "}, {"Śruba", "A", "Wkręt", "B"},
+    };
+    for (const Case& c : cases) {
+        TProduct a, b;
+        a.Name.SetValue(QString::fromUtf8(c.NameA));
+        a.FiscalName.SetValue(QString::fromUtf8(c.FiscalA));
+        b.Name.SetValue(QString::fromUtf8(c.NameB));
+        b.FiscalName.SetValue(QString::fromUtf8(c.FiscalB));
+        EXPECT_EQ(Fvmodeltest::DuplicateKeysMeet(a, b), a.IsDuplicateOf(b)) << c.NameA << " " << c.FiscalA;
+    }
+}
+
 // The record as a container written under the sign holds it: only the columns that sign stores.
 QByteArray FvRecordUnderSign(const TBasicDataObject& object, const QByteArray& sign)
 {

@@ -114,6 +114,19 @@ TEST_F(JpkWindowsTest, ConfirmationShowsThePrivateFileAsTextAndRemovesItOnClosin
     EXPECT_FALSE(QFile::exists(third));
 }
 
+TEST_F(JpkWindowsTest, TheConfirmationFileHoldsTheFilesBytesAsTheyAre)
+{
+    TJpkXmlConfirmWnd confirm;
+    const QByteArray bytes = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<JPK>\r\n<Nazwa>Łąka &amp; Syn&#13;&#10;</Nazwa>\r\n"
+                             "</JPK>\r\n";
+    confirm.LoadXml(bytes);
+    EXPECT_EQ(FileBytes(confirm.TempFileName()), bytes);
+    EXPECT_EQ(JpkFileMode(confirm.TempFileName()), 0600);
+    EXPECT_TRUE(confirm.ShownText().contains(QStringLiteral("<Nazwa>Łąka &amp; Syn&#13;&#10;</Nazwa>")));
+    confirm.RemoveTempFile();
+    EXPECT_TRUE(confirm.TempFileName().isEmpty());
+}
+
 TEST_F(JpkWindowsTest, TaxOfficeFrameListsEveryOfficeByCodeAndName)
 {
     TJpkTaxOfficeFrame frame;

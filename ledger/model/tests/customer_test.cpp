@@ -18,33 +18,56 @@ TCustomer* Make(TCustomer& c, const char* name, const char* vatId, const char* a
     return &c;
 }
 
+struct DuplicateCase {
+    const char* name;
+    const char* nameA;
+    const char* vatA;
+    const char* nameB;
+    const char* vatB;
+    bool duplicate;
+};
+
+const DuplicateCase DuplicateCases[] = {
+    {"SameDigitsWithDashes", "Alfa", "123-456-78-90", "Beta", "1234567890", true},
+    {"SameDigitsTrimmed", "Alfa", " 1234567890 ", "Beta", "123 456 78 90", true},
+    {"DifferentVatIdsSameName", "Alfa", "1234567890", "Alfa", "1234567891", false},
+    {"NameInOtherCaseOneVatIdEmpty", "Żółw Sp. z o.o.", "", "żółw sp. z o.o.", "1234567890", true},
+    {"DifferentNamesOneVatIdEmpty", "Alfa", "", "Beta", "1234567890", false},
+    {"BlankVatIdsCompareNames", "Alfa", "   ", "ALFA", "", true},
+    // "-" or "brak" says there is no VAT id: strangers stay two customers.
+    {"DashesAreNoVatId", "Jan Kowalski", "-", "Anna Nowak", "-", false},
+    {"NoneWrittenOutIsNoVatId", "Alfa", "brak", "Beta", "BRAK", false},
+    {"DashAndTheSameName", "Alfa", "-", "ALFA", "", true},
+    // Letters of a VAT id count in their case.
+    {"PrefixInOtherCase", "Alfa", "PL1234567890", "Alfa", "pl1234567890", false},
+};
+
 TEST_F(Customers, DuplicatesByVatIdOrByNameWithoutOne)
 {
-    struct Case {
-        const char* name;
-        const char* nameA;
-        const char* vatA;
-        const char* nameB;
-        const char* vatB;
-        bool duplicate;
-    } cases[] = {
-        {"SameDigitsWithDashes", "Alfa", "123-456-78-90", "Beta", "1234567890", true},
-        {"SameDigitsTrimmed", "Alfa", " 1234567890 ", "Beta", "123 456 78 90", true},
-        {"DifferentVatIdsSameName", "Alfa", "1234567890", "Alfa", "1234567891", false},
-        {"NameInOtherCaseOneVatIdEmpty", "Żółw Sp. z o.o.", "", "żółw sp. z o.o.", "1234567890", true},
-        {"DifferentNamesOneVatIdEmpty", "Alfa", "", "Beta", "1234567890", false},
-        {"BlankVatIdsCompareNames", "Alfa", "   ", "ALFA", "", true},
-        // "-" or "brak" says there is no VAT id: strangers stay two customers.
-        {"DashesAreNoVatId", "Jan Kowalski", "-", "Anna Nowak", "-", false},
-        {"NoneWrittenOutIsNoVatId", "Alfa", "brak", "Beta", "BRAK", false},
-        {"DashAndTheSameName", "Alfa", "-", "ALFA", "", true},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : DuplicateCases) {
         TCustomer a, b;
         Make(a, c.nameA, c.vatA);
         Make(b, c.nameB, c.vatB);
         EXPECT_EQ(a.IsDuplicateOf(b), c.duplicate) << c.name;
         EXPECT_EQ(b.IsDuplicateOf(a), c.duplicate) << c.name;
+    }
+}
+
+bool KeysMeet(const TBasicDataObject& a, const TBasicDataObject& b)
+{
+    TDuplicateKeys ka, kb;
+    EXPECT_TRUE(a.GetDuplicateKeys(ka));
+    EXPECT_TRUE(b.GetDuplicateKeys(kb));
+    return ka.Meets(kb);
+}
+
+TEST_F(Customers, DuplicateKeysMeetExactlyForDuplicates)
+{
+    for (const auto& c : DuplicateCases) {
+        TCustomer a, b;
+        Make(a, c.nameA, c.vatA);
+        Make(b, c.nameB, c.vatB);
+        EXPECT_EQ(KeysMeet(a, b), c.duplicate) << c.name;
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "booktaxfixture.h"
 
+#include <vector>
+
 using namespace Qmdataspace;
 using Ledgertest::Money;
 
@@ -235,6 +237,82 @@ TEST_F(PartnerTaxation, ClosedOnlyKeepsTheMonthsKeptOutside)
     EXPECT_EQ(Month(4)->GetPartnerInstallment(*partner), Currency());
     // March: 8,700 x 18% - 556.02 = 1,009.98, less 30.00 -> 980, less 100.00 paid outside.
     EXPECT_EQ(Month(3)->GetPartnerInstallment(*partner), Money("880.00"));
+}
+
+// The months table reads each month's figures at once and the corrections from one
+// stock-taking table of the book; it must show what each figure gives on its own: here for an
+// opening month, an open month left out while only closed months count, entries that count
+// in no sum or in no kind, a partner's own entries and stock-takings.
+TEST_F(PartnerTaxation, TableFiguresAreEachFigureReadOnItsOwn)
+{
+    TPartner* first = AddPartner(5, 0.333, "Nowak");
+    TPartner* second = AddPartner(6, 0.667, "Kowalski");
+    Book.FirstMonth.SetValue(3);
+    Book.HasExternalPredecessor.SetValue(true);
+    Book.InitialSales.SetValue(Money("8000.05"));
+    Book.InitialOtherExpenses.SetValue(Money("700.03"));
+    for (int m = 1; m <= 2; ++m)
+        Month(m)->Status.SetValue(msNotApplicable);
+    for (int m = 3; m <= 12; ++m)
+        Month(m)->Status.SetValue(m == 7 ? msOpen : msClosed);
+    for (TPartner* partner : {first, second})
+        for (unsigned m = 1; m <= 12; ++m)
+            SetInsurance(*partner->GetContributions(), m, "100.00", "10.00", m <= 2 ? "50.00" : "0");
+    AddStockTaking(3, 1, 1, "5000.00");
+    AddStockTaking(6, 30, 2, "3500.00", "20.00");
+    for (int m = 3; m <= 12; ++m)
+        for (unsigned account : {0u, 1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u, 9u, 10u}) {
+            Add(m, account, "0")->Amount.SetValue(
+                Currency::FromRaw(Money("1000.01").Val * m + Money("13.37").Val * int64_t(account)));
+            AddOwn(m, account, "77.77", account % 2 ? 5 : 6);
+        }
+    Add(4, 1, "999.99")->Investment.SetValue(true);
+    Add(5, 6, "555.55")->SetDeleted(true);
+
+    for (bool closedOnly : {false, true})
+        for (bool withCorrection : {false, true})
+            for (const TPartner* partner : {first, second}) {
+                SCOPED_TRACE(testing::Message() << closedOnly << withCorrection << partner->GetId());
+                const std::vector<TMonthTableFigures> figures =
+                    Months().CalcTableFigures(partner, closedOnly, true, withCorrection);
+                ASSERT_EQ(figures.size(), 12u);
+                for (int m = 1; m <= 12; ++m) {
+                    SCOPED_TRACE(m);
+                    const TBookMonth& month = *Month(m);
+                    const TMonthTableFigures& f = figures[std::size_t(m - 1)];
+                    EXPECT_EQ(f.Sales, month.GetPartnerSales(*partner));
+                    EXPECT_EQ(f.OtherRevenues, month.GetPartnerOtherRevenues(*partner));
+                    EXPECT_EQ(f.TotalRevenues, month.GetPartnerTotalRevenues(*partner));
+                    EXPECT_EQ(f.Costs, month.GetPartnerCosts(*partner));
+                    EXPECT_EQ(f.Income, month.GetPartnerIncome(*partner));
+                    EXPECT_EQ(f.StockTakingCorrection,
+                              withCorrection ? month.GetPartnerStockTakingCorrection(*partner) : Currency());
+                    EXPECT_EQ(f.TaxBase, month.GetPartnerTaxBase(partner));
+                    EXPECT_EQ(f.TaxDue, month.GetPartnerTaxDue(*partner));
+                    EXPECT_EQ(f.Installment, month.GetPartnerInstallment(*partner));
+                }
+            }
+    // The same book as a natural person's.
+    Company().IsPartnership.SetValue(false);
+    for (bool withCorrection : {false, true}) {
+        SCOPED_TRACE(withCorrection);
+        const std::vector<TMonthTableFigures> figures = Months().CalcTableFigures(nullptr, true, true, withCorrection);
+        for (int m = 1; m <= 12; ++m) {
+            SCOPED_TRACE(m);
+            const TBookMonth& month = *Month(m);
+            const TMonthTableFigures& f = figures[std::size_t(m - 1)];
+            EXPECT_EQ(f.Costs, month.GetCosts());
+            EXPECT_EQ(f.Income, month.GetIncome());
+            EXPECT_EQ(f.StockTakingCorrection, withCorrection ? month.GetStockTakingCorrection() : Currency());
+            EXPECT_EQ(month.GetCachedStockTakingCorrection(), f.StockTakingCorrection);
+            EXPECT_EQ(f.SocialInsuranceToDate, month.GetSocialInsuranceToDate());
+            EXPECT_EQ(f.TaxBase, month.GetTaxBase());
+            EXPECT_EQ(f.Tax, month.GetTax());
+            EXPECT_EQ(f.HealthInsuranceToDate, month.GetHealthInsuranceToDate());
+            EXPECT_EQ(f.TaxDue, month.GetTaxDue());
+            EXPECT_EQ(f.Installment, month.GetInstallment());
+        }
+    }
 }
 
 } // namespace

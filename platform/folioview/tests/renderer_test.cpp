@@ -13,6 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <thread>
+#include <vector>
+
 namespace {
 
 QByteArray RendererDoc(const QByteArray& body, const QByteArray& style = {},
@@ -346,6 +350,66 @@ TEST(FolioviewRenderer, FieldsShowPageNumbersAndTheProgramsDateInTheRegionalForm
     EXPECT_TRUE(shown.contains(QStringLiteral("Strona 1 z"))) << shown.toStdString();
     EXPECT_TRUE(shown.contains(QStringLiteral("Dnia ") + QLocale().toString(QDate(2019, 3, 7), QLocale::ShortFormat)))
         << shown.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// Each page drawn alone at 60 dpi on a bitmap of its own.
+QImage RendererPageImage(RendererRun& run, std::uint32_t page)
+{
+    QImage image(496, 702, QImage::Format_Grayscale8);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    FOLIOVIEW params = run.Params;
+    params.hCanvas = &painter;
+    params.uResolution = 60;
+    params.uFirstPage = params.uLastPage = page;
+    params.lpPageBreakProc = nullptr;
+    if (!Folioview_RenderRange(run.Handle, &params))
+        return QImage();
+    painter.end();
+    return image;
+}
+
+TEST(FolioviewRenderer, PagesDrawnOnSeveralThreadsAtOnceAreThePagesDrawnOneByOne)
+{
+    QTemporaryDir dir;
+    const QString picture = dir.filePath(QStringLiteral("logo.png"));
+    QImage logo(40, 20, QImage::Format_RGB32);
+    logo.fill(Qt::darkBlue);
+    ASSERT_TRUE(logo.save(picture));
+    RendererRun run;
+    ASSERT_TRUE(run.Load(RendererDoc("<div position=\"absolute\" top=\"5mm\" left=\"150mm\" width=\"40mm\"><textfield "
+                                     "filltype=\"pagenum\" fillpattern=\"Strona #\"/></div><img src=\"" +
+                                     picture.toUtf8() + "\" />" + RendererTable(160))));
+    run.Params.uResolution = 300;
+    ASSERT_TRUE(Folioview_Paginate(run.Handle, &run.Params));
+    const std::uint32_t pages = Folioview_GetPageCount(run.Handle);
+    ASSERT_GE(pages, 4u);
+    std::vector<QImage> alone;
+    for (std::uint32_t page = 1; page <= pages; ++page)
+        alone.push_back(RendererPageImage(run, page));
+
+    // Every thread draws every page, each starting elsewhere, so that pages meet in the drawing.
+    constexpr int kThreads = 4;
+    std::vector<std::vector<QImage>> drawn(kThreads, std::vector<QImage>(pages));
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&, t] {
+            for (std::uint32_t k = 0; k < pages; ++k) {
+                const std::uint32_t page = (k + std::uint32_t(t)) % pages + 1;
+                drawn[std::size_t(t)][page - 1] = RendererPageImage(run, page);
+            }
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    for (int t = 0; t < kThreads; ++t)
+        for (std::uint32_t page = 1; page <= pages; ++page) {
+            ASSERT_FALSE(drawn[std::size_t(t)][page - 1].isNull());
+            EXPECT_EQ(drawn[std::size_t(t)][page - 1], alone[page - 1]) << "thread " << t << ", page " << page;
+        }
 }
 
 } // namespace

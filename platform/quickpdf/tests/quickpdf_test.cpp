@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+#include <vector>
+
 namespace {
 
 QString KitTempPath()
@@ -185,6 +188,192 @@ TEST(QuickPdf, PlacedImagesFillLandscapePagesAtTheirOwnSize)
     const QString info = KitTool(QStringLiteral("pdfinfo"), {target});
     EXPECT_TRUE(info.contains(QStringLiteral("841.89 x 595.276")) || info.contains(QStringLiteral("842 x 595")))
         << info.toStdString();
+}
+
+
+// The page's text lines in the order a reader finds them.
+QString KitText(const QString& file)
+{
+    return KitTool(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
+}
+
+// What pdfinfo says of a file that qpdf finds sound.
+QString KitSoundInfo(const QString& file)
+{
+    int code = -1;
+    KitTool(QStringLiteral("qpdf"), {QStringLiteral("--check"), file}, &code);
+    EXPECT_EQ(code, 0) << file.toStdString();
+    return KitTool(QStringLiteral("pdfinfo"), {file});
+}
+
+// Draws a line of text on a canvas of pixels at `dpi`.
+void KitWrite(void* canvas, double dpi, const QString& text)
+{
+    auto* painter = static_cast<QPainter*>(canvas);
+    ASSERT_NE(painter, nullptr);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(int(dpi / 6));
+    painter->setFont(font);
+    painter->drawText(QPointF(dpi, dpi), text);
+}
+
+TEST(QuickPdf, ADocumentWrittenAsItIsMadeAppearsWholeAtItsSaveAndNotAtAllWhenRemoved)
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("strumien.pdf"));
+    const QByteArray name = target.toUtf8();
+    const std::int32_t id = QuickPDF_NewDocumentToFile(name.constData());
+    ASSERT_GT(id, 0);
+    QuickPDF_SetInformation(2, "Księga 1/2026");
+    for (int page = 1; page <= 3; ++page) {
+        if (page > 1)
+            EXPECT_EQ(QuickPDF_NewPage(), page);
+        QuickPDF_SetMeasurementUnits(1);
+        QuickPDF_SetPageDimensions(297, 210);
+        KitWrite(QuickPDF_GetPageCanvas(150), 150, QStringLiteral("Strona %1: zażółć gęślą jaźń").arg(page));
+    }
+    // Images are for documents of images.
+    QImage gray(10, 10, QImage::Format_Grayscale8);
+    gray.fill(0);
+    EXPECT_EQ(QuickPDF_AddPreparedImage(QuickPDF_PrepareImage(&gray)), 0);
+    EXPECT_FALSE(QFileInfo::exists(target));
+    EXPECT_EQ(QuickPDF_SaveToFile(dir.filePath(QStringLiteral("inny.pdf")).toUtf8().constData()), 0);
+    ASSERT_EQ(QuickPDF_SaveToFile(name.constData()), 1);
+    QuickPDF_RemoveDocument(id);
+    const QString info = KitSoundInfo(target);
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\n")))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("842 x 595 pts"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("Księga 1/2026"))) << info.toStdString();
+    const QString text = KitText(target);
+    const qsizetype first = text.indexOf(QStringLiteral("Strona 1: zażółć gęślą jaźń"));
+    EXPECT_GE(first, 0) << text.toStdString();
+    EXPECT_GT(text.indexOf(QStringLiteral("Strona 3")), text.indexOf(QStringLiteral("Strona 2")));
+    EXPECT_GT(text.indexOf(QStringLiteral("Strona 2")), first);
+
+    // Removed before its save: neither the file nor anything beside it is left.
+    const QString dropped = dir.filePath(QStringLiteral("porzucony.pdf"));
+    const std::int32_t other = QuickPDF_NewDocumentToFile(dropped.toUtf8().constData());
+    ASSERT_GT(other, 0);
+    KitWrite(QuickPDF_GetPageCanvas(150), 150, QStringLiteral("nic"));
+    QuickPDF_RemoveDocument(other);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("strumien.pdf")});
+    // A folder that is not there gives no document.
+    EXPECT_EQ(QuickPDF_NewDocumentToFile(dir.filePath(QStringLiteral("brak/plik.pdf")).toUtf8().constData()), 0);
+}
+
+TEST(QuickPdf, PreparedPageImagesKeepFourShadesOfGrayAndFillTheirPages)
+{
+    // A landscape page at 300 dpi: black text, a shaded field of the forms' light gray and paper.
+    QImage page(3508, 2480, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        painter.fillRect(QRect(100, 100, 400, 200), Qt::black);
+        painter.fillRect(QRect(100, 400, 400, 200), QColor(0xC0, 0xC0, 0xC0));
+        painter.fillRect(QRect(100, 700, 400, 200), QColor(0x60, 0x60, 0x60));
+    }
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("obrazy.pdf"));
+    const std::int32_t id = QuickPDF_NewDocumentToFile(target.toUtf8().constData());
+    ASSERT_GT(id, 0);
+    QuickPDF_SetInformation(2, "Obrazy");
+    // Images prepared on several threads at once are the same image.
+    constexpr int kPages = 4;
+    void* prepared[kPages] = {};
+    std::vector<std::thread> threads;
+    for (int n = 0; n < kPages; ++n)
+        threads.emplace_back([&, n] { prepared[n] = QuickPDF_PrepareImage(&page); });
+    for (std::thread& thread : threads)
+        thread.join();
+    for (int n = 1; n <= kPages; ++n) {
+        if (n > 1)
+            EXPECT_EQ(QuickPDF_NewPage(), n);
+        QuickPDF_SetMeasurementUnits(1);
+        QuickPDF_SetPageDimensions(297, 210);
+        const std::int32_t image = QuickPDF_AddPreparedImage(prepared[n - 1]);
+        ASSERT_GT(image, 0);
+        QuickPDF_SelectImage(image);
+        EXPECT_EQ(QuickPDF_DrawImage(0, 210, 297, 210), 1);
+    }
+    // A drawn page does not go into a document of images.
+    EXPECT_EQ(QuickPDF_GetPageCanvas(300), nullptr);
+    const QImage none;
+    EXPECT_EQ(QuickPDF_PrepareImage(&none), nullptr);
+    ASSERT_EQ(QuickPDF_SaveToFile(target.toUtf8().constData()), 1);
+    QuickPDF_RemoveDocument(id);
+
+    const QString info = KitSoundInfo(target);
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+4\\n")))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("842 x 595 pts"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("Title:           Obrazy"))) << info.toStdString();
+    const QString list = KitTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), target});
+    EXPECT_EQ(list.count(QRegularExpression(QStringLiteral(" 3508 +2480 +gray +1 +2 .* 300 +300 "))), kPages)
+        << list.toStdString();
+    EXPECT_TRUE(KitText(target).trimmed().isEmpty());
+    // Black, the light gray field as the lighter of the two grays, the dark one as the darker.
+    int code = -1;
+    KitTool(QStringLiteral("pdfimages"), {QStringLiteral("-png"), target, dir.filePath(QStringLiteral("img"))}, &code);
+    ASSERT_EQ(code, 0);
+    QStringList shown;
+    for (int n = 0; n < kPages; ++n) {
+        QFile png(dir.filePath(QStringLiteral("img-%1.png").arg(n, 3, 10, QLatin1Char('0'))));
+        ASSERT_TRUE(png.open(QIODevice::ReadOnly));
+        shown << QString::fromLatin1(png.readAll().toBase64());
+    }
+    EXPECT_EQ(shown.count(shown.front()), kPages);
+    const QImage first(dir.filePath(QStringLiteral("img-000.png")));
+    ASSERT_EQ(first.size(), QSize(3508, 2480));
+    EXPECT_EQ(qGray(first.pixel(200, 200)), 0);
+    EXPECT_EQ(qGray(first.pixel(200, 500)), 170);
+    EXPECT_EQ(qGray(first.pixel(200, 800)), 85);
+    EXPECT_EQ(qGray(first.pixel(1000, 1000)), 255);
+}
+
+TEST(QuickPdf, PartsDrawnOnTheirOwnThreadsJoinInOrderUnderTheFirstTitle)
+{
+    constexpr int kParts = 3;
+    void* parts[kParts] = {};
+    std::vector<std::thread> threads;
+    for (int k = 0; k < kParts; ++k)
+        threads.emplace_back([&parts, k] {
+            parts[k] = QuickPDF_NewDrawnPart(150, "Rejestr 2026");
+            for (int page = 1; page <= 2; ++page)
+                KitWrite(QuickPDF_DrawnPartCanvas(parts[k], 210, 297), 150,
+                         QStringLiteral("Część %1 strona %2").arg(k + 1).arg(page));
+            EXPECT_EQ(QuickPDF_EndDrawnPart(parts[k]), 1);
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("czesci.pdf"));
+    const std::int32_t id = QuickPDF_NewDocumentToFile(target.toUtf8().constData());
+    ASSERT_GT(id, 0);
+    for (int k = 0; k < kParts; ++k)
+        EXPECT_EQ(QuickPDF_AddDrawnPart(parts[k]), k + 1);
+    // The document is made of parts alone.
+    EXPECT_EQ(QuickPDF_GetPageCanvas(150), nullptr);
+    ASSERT_EQ(QuickPDF_SaveToFile(target.toUtf8().constData()), 1);
+    QuickPDF_RemoveDocument(id);
+    const QString info = KitSoundInfo(target);
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+6\\n")))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("Rejestr 2026"))) << info.toStdString();
+    const QString text = KitText(target);
+    qsizetype at = -1;
+    for (int k = 1; k <= kParts; ++k)
+        for (int page = 1; page <= 2; ++page) {
+            const qsizetype next = text.indexOf(QStringLiteral("Część %1 strona %2").arg(k).arg(page));
+            EXPECT_GT(next, at) << text.toStdString();
+            at = next;
+        }
+
+    // A part not finished on its thread is not taken: it stays to be discarded there.
+    std::thread([] {
+        void* unfinished = QuickPDF_NewDrawnPart(150, "x");
+        KitWrite(QuickPDF_DrawnPartCanvas(unfinished, 210, 297), 150, QStringLiteral("nic"));
+        EXPECT_EQ(QuickPDF_AddDrawnPart(unfinished), 0);
+        QuickPDF_FreeDrawnPart(unfinished);
+    }).join();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("czesci.pdf")});
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "platform/vcl/stdctrls.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -89,6 +90,76 @@ TEST_F(PrintOutputTest, CancelAtTheFirstPollWritesNoFile)
     EXPECT_TRUE(Dialogs.Boxes.isEmpty());
     EXPECT_TRUE(PreviewProgressWnd()->isHidden());
 }
+
+// A run long enough to be drawn on every core, in each mode.
+class PrintOutputLongRunTest : public PrintOutputTest, public testing::WithParamInterface<bool> {
+protected:
+    static constexpr int KPages = 40;
+    TPDFParams Params() const
+    {
+        TPDFParams params;
+        InitPDFParams(params);
+        params.AsGraphics = GetParam();
+        return params;
+    }
+};
+
+TEST_P(PrintOutputLongRunTest, EveryPageLandsInOrderAndNothingIsLeftBeside)
+{
+    TPDFParams params = Params();
+    const QString target = Target("dlugi.pdf");
+    ASSERT_TRUE(SaveDocumentToPDF(PagesMarkup(KPages), target, params, true));
+    int code = -1;
+    RunPdfTool(QStringLiteral("qpdf"), {QStringLiteral("--check"), target}, &code);
+    EXPECT_EQ(code, 0);
+    const QString info = RunPdfTool(QStringLiteral("pdfinfo"), {target});
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(KPages)))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("Faktura 3/2026"))) << info.toStdString();
+    const QString text = RunPdfTool(QStringLiteral("pdftotext"), {target, QStringLiteral("-")});
+    if (params.AsGraphics) {
+        const QString list = RunPdfTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), target});
+        EXPECT_EQ(list.count(QRegularExpression(QStringLiteral(" 2480 +3507 "))), KPages) << list.toStdString();
+        EXPECT_TRUE(text.trimmed().isEmpty()) << text.toStdString();
+    } else {
+        qsizetype at = -1;
+        for (int page = 1; page <= KPages; ++page) {
+            const qsizetype next = text.indexOf(QStringLiteral("Strona %1: zażółć gęślą jaźń").arg(page));
+            EXPECT_GT(next, at) << "page " << page;
+            at = next;
+        }
+    }
+    EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("dlugi.pdf")});
+    EXPECT_TRUE(KitLeftovers().isEmpty());
+    EXPECT_EQ(QuickPDF()->DocumentCount(), 0);
+    EXPECT_TRUE(Dialogs.Boxes.isEmpty());
+}
+
+TEST_P(PrintOutputLongRunTest, CancelWhileThePagesAreMadeWritesNoFile)
+{
+    TPDFParams params = Params();
+    const QString target = Target("przerwany.pdf");
+    // "Anuluj" at the first question once the pages are being made: the run's document is
+    // begun before the pages are laid out, and the run asks once after laying them out.
+    int polls = 0;
+    QTimer poller;
+    QObject::connect(&poller, &QTimer::timeout, [&] {
+        if (QuickPDF()->DocumentCount() > 0 && ++polls == 2)
+            PreviewProgressWnd()->BCancel->click();
+    });
+    poller.start(0);
+    EXPECT_FALSE(SaveDocumentToPDF(PagesMarkup(KPages), target, params, true));
+    poller.stop();
+    EXPECT_GE(polls, 2);
+    EXPECT_FALSE(QFile::exists(target));
+    EXPECT_TRUE(QDir(Dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_TRUE(KitLeftovers().isEmpty());
+    EXPECT_EQ(QuickPDF()->DocumentCount(), 0);
+    EXPECT_TRUE(Dialogs.Boxes.isEmpty());
+    EXPECT_TRUE(PreviewProgressWnd()->isHidden());
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, PrintOutputLongRunTest, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Images" : "Drawing"; });
 
 TEST_F(PrintOutputTest, PrintsEveryPageOnThePrinterUnderTheTitle)
 {
