@@ -2,16 +2,11 @@
 #include "app/closing.h"
 #include "app/programwindows.h"
 #include "app/qm510mor18.h"
-#include "app/runwindows.h"
 #include "app/startup.h"
-#include "foundation/windows/editmenu.h"
 #include "foundation/glossastartup.h"
 #include "foundation/guiglossa.h"
-#include "foundation/windows/htmltipwnd.h"
 #include "foundation/windows/messageboxes.h"
 #include "foundation/myapplication.h"
-#include "foundation/mysettings.h"
-#include "gui/framework/xdi.h"
 #include "foundation/windows/splashwnd.h"
 #include "foundation/windows/folderdialog.h"
 #include "platform/os/exception.h"
@@ -47,12 +42,7 @@ int main(int argc, char** argv)
             },
             [mainWnd] { return mainWnd->close() ? 1 : 0; }, mainWnd);
         instance.Listen();
-        CreateRunWindows();
-        TEditMenu::AttachToControls(Vcl::Application());
-        Guiglossa::Glossa().QDX_UpdateAll();
-        HTMLTipWnd()->ScaleWidthToScreen();
-        CloseSplashWnd();
-        GetXDI()->SetMode(int8_t(Settings()->View()));
+        PrepareRunWindows();
         mainWnd->show();
         return app.exec();
     } catch (const Exception& e) {

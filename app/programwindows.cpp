@@ -9,9 +9,17 @@
 #include "app/ledgerwindows.h"
 #include "app/payrollcommands.h"
 #include "app/receiptcommands.h"
+#include "app/runwindows.h"
+#include "app/startup.h"
 #include "app/vat7windows.h"
 #include "app/vatregisterwindows.h"
+#include "foundation/guiglossa.h"
+#include "foundation/mysettings.h"
+#include "foundation/windows/editmenu.h"
+#include "foundation/windows/htmltipwnd.h"
+#include "gui/framework/xdi.h"
 #include "ledger/windows/receiptwindows.h"
+#include "platform/vcl/application.h"
 
 void UseProgramWindows()
 {
@@ -27,4 +35,14 @@ void UseProgramWindows()
     UseVatRegisterWindows();
     UseAnnualReportWindows();
     UseJpkWindows();
+}
+
+void PrepareRunWindows()
+{
+    CreateRunWindows();
+    TEditMenu::AttachToControls(Vcl::Application());
+    Guiglossa::Glossa().QDX_UpdateAll();
+    HTMLTipWnd()->ScaleWidthToScreen();
+    CloseSplashWnd();
+    GetXDI()->SetMode(int8_t(Settings()->View()));
 }

@@ -47,6 +47,56 @@ TEST_F(PicturaLib, PreviewPaintsOnAContextBitmapAndScalesItIntoThePage)
     EXPECT_EQ(Pictura_ContextBitmap_GetDC(bitmap), nullptr);
 }
 
+TEST_F(PicturaLib, ANewBitmapIsBlackHoweverItIsFirstReachedUnlessCleared)
+{
+    struct Case {
+        const char* Name;
+        std::uint8_t Bpp;
+        bool Cleared;
+        // The colour at (5, 5) read back through the bitmap's own way in.
+        QColor (*Read)(std::uint32_t bitmap);
+    };
+    const auto throughHandle = [](std::uint32_t bitmap) {
+        return static_cast<QImage*>(Pictura_ContextBitmap_GetHandle(bitmap))->pixelColor(5, 5);
+    };
+    const auto throughDC = [](std::uint32_t bitmap) {
+        auto* dc = static_cast<QPainter*>(Pictura_ContextBitmap_GetDC(bitmap));
+        dc->fillRect(QRect(0, 0, 2, 2), QColor(0, 0, 255));
+        return static_cast<QImage*>(Pictura_ContextBitmap_GetHandle(bitmap))->pixelColor(5, 5);
+    };
+    const auto throughDraw = [](std::uint32_t bitmap) {
+        QImage page(20, 10, QImage::Format_RGB32);
+        page.fill(Qt::green);
+        {
+            QPainter painter(&page);
+            Pictura_ContextBitmap_Draw(bitmap, &painter, 0, 0, 20, 10);
+        }
+        return page.pixelColor(5, 5);
+    };
+    const Case cases[] = {
+        {"handle, 24-bit", 24, false, throughHandle},
+        {"handle, 32-bit", 32, false, throughHandle},
+        {"painted through its DC", 24, false, throughDC},
+        {"drawn", 24, false, throughDraw},
+        {"cleared, then drawn", 24, true, throughDraw},
+        {"cleared, then painted", 32, true, throughDC},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        {
+            // Memory freed just before is what a new bitmap is likely given: not black.
+            QImage freed(20, 10, QImage::Format_RGB32);
+            freed.fill(Qt::white);
+        }
+        const std::uint32_t bitmap = Pictura_ContextBitmap_Create(nullptr, 20, 10, c.Bpp);
+        ASSERT_GE(static_cast<std::int32_t>(bitmap), 0);
+        if (c.Cleared)
+            Pictura_ContextBitmap_Clear(bitmap, 0x000080FF); // COLORREF: red 255, green 128
+        EXPECT_EQ(c.Read(bitmap), c.Cleared ? QColor(255, 128, 0) : QColor(0, 0, 0));
+        Pictura_ContextBitmap_Destroy(bitmap);
+    }
+}
+
 TEST_F(PicturaLib, ARefusedBitmapIsNegative)
 {
     EXPECT_LT(static_cast<std::int32_t>(Pictura_ContextBitmap_Create(nullptr, 0, 10, 24)), 0);

@@ -277,10 +277,12 @@ void TDBStorage::SelectBooks(TQueryData& query)
                 const Qmdataspace::TBookMonth* month = months->ActiveItem(m);
                 if (!month)
                     continue;
-                sales += month->GetSales();
-                otherRevenues += month->GetOtherRevenues();
-                costs += month->GetGoodsPurchases() + month->GetSideCosts() + month->GetWages() +
-                         month->GetOtherExpenses();
+                // Every kind from one walk over the month's entries.
+                const Qmdataspace::TKindSums kinds = month->GetKindSums();
+                sales += kinds[Qmdataspace::akSales];
+                otherRevenues += kinds[Qmdataspace::akOtherRevenues];
+                costs += kinds[Qmdataspace::akGoodsPurchases] + kinds[Qmdataspace::akSideCosts] +
+                         kinds[Qmdataspace::akWages] + kinds[Qmdataspace::akOtherExpenses];
             }
         }
         const Currency revenues = sales + otherRevenues;

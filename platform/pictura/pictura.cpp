@@ -29,14 +29,27 @@ R Guarded(R failure, F&& work) noexcept
     }
 }
 
+// A new bitmap is black, as a new bitmap of a device context is. The black is written only
+// when the bitmap is first read or painted on without being cleared first: the preview's page
+// at 600 dpi is some 140 MB, cleared to white at once, and writing it black before would cost
+// a second pass over all of it.
 struct ContextBitmap {
     QImage image;
     std::unique_ptr<QPainter> painter;
     std::uint8_t bpp = 24;
+    bool blackPending = true;
     ~ContextBitmap()
     {
         if (painter)
             painter->end();
+    }
+    ContextBitmap* Written()
+    {
+        if (blackPending) {
+            image.fill(Qt::black);
+            blackPending = false;
+        }
+        return this;
     }
 };
 
@@ -199,7 +212,6 @@ PICTURA_API std::uint32_t Pictura_ContextBitmap_Create(PicturaHDC /*hRefDC*/, st
         bitmap->image = QImage(lWidth, lHeight, nBpp == 32 ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
         if (bitmap->image.isNull())
             return 0xFFFFFFFFu;
-        bitmap->image.fill(Qt::black);
         bitmap->bpp = nBpp;
         bitmap->painter = std::make_unique<QPainter>(&bitmap->image);
         Tables& t = State();
@@ -219,13 +231,13 @@ PICTURA_API std::uint32_t Pictura_ContextBitmap_Destroy(std::uint32_t uIndex)
 PICTURA_API PicturaHBITMAP Pictura_ContextBitmap_GetHandle(std::uint32_t uIndex)
 {
     ContextBitmap* b = FindBitmap(uIndex);
-    return b ? &b->image : nullptr;
+    return b ? &b->Written()->image : nullptr;
 }
 
 PICTURA_API PicturaHDC Pictura_ContextBitmap_GetDC(std::uint32_t uIndex)
 {
     ContextBitmap* b = FindBitmap(uIndex);
-    return b ? b->painter.get() : nullptr;
+    return b ? b->Written()->painter.get() : nullptr;
 }
 
 PICTURA_API std::int32_t Pictura_ContextBitmap_GetWidth(std::uint32_t uIndex)
@@ -251,6 +263,8 @@ PICTURA_API void Pictura_ContextBitmap_Clear(std::uint32_t uIndex, std::uint32_t
             p.setCompositionMode(QPainter::CompositionMode_Source);
             p.fillRect(b->image.rect(), FromColorRef(dwColor));
             p.restore();
+            // Every pixel is written: the black of a new bitmap never needs to be.
+            b->blackPending = false;
         }
         return 0;
     });
@@ -273,7 +287,7 @@ PICTURA_API void Pictura_ContextBitmap_Draw(std::uint32_t uIndex, PicturaHDC hDe
             dest->setRenderHint(QPainter::SmoothPixmapTransform);
             dest->drawImage(QRect(iX, iY, int(std::min<std::uint32_t>(uWidth, 0x7FFFFFFF)),
                                   int(std::min<std::uint32_t>(uHeight, 0x7FFFFFFF))),
-                            b->image);
+                            b->Written()->image);
             dest->restore();
         }
         return 0;
