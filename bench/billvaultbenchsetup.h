@@ -5,15 +5,19 @@
 // of the high-water mark.
 #include "billvault/api/billvault.h"
 
+#include "foundation/storlib.h"
 #include "platform/os/programfolder.h"
 #include "tools/owfixture/owfixture.h"
 
 #include <QTemporaryDir>
 
+#include <benchmark/benchmark.h>
+
 #include <malloc.h>
 
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace Billvaultbench {
 
@@ -59,6 +63,28 @@ inline Billvaultapi::TBillvault& QueryBenchVault()
     constexpr uint32_t queryBenchDocuments = 100000;
     bool loaded = false;
     return LoadedBenchVault(Owfixture::TOwFixtureOptions{queryBenchDocuments, false, "FV271MOR16_BCK"}, loaded);
+}
+
+// Runs the query in every iteration as a host would, its select XML freed; reports the rows
+// and the size of the last reply, or an error when the query failed.
+inline void RunSelectBench(benchmark::State& state, Billvaultapi::TBillvault& vault, uint32_t id,
+                           std::vector<const char*> options)
+{
+    STORLIB_QUERYPARAMS params{options.empty() ? nullptr : options.data(), uint32_t(options.size())};
+    uint32_t size = 0;
+    qsizetype rows = 0;
+    for (auto _ : state) {
+        char* xml = nullptr;
+        size = 0;
+        if (!vault.ExecuteQuery(id, &params, &xml, &size))
+            break;
+        rows = QByteArrayView(xml, size).count("<record>");
+        vault.FreeMem(xml);
+    }
+    if (size == 0)
+        state.SkipWithError("the query failed");
+    state.counters["rows"] = double(rows);
+    state.counters["xml_MB"] = double(size) / (1024.0 * 1024.0);
 }
 
 // A line of /proc/self/status in MB ("VmHWM:", "VmRSS:").

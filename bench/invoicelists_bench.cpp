@@ -7,7 +7,8 @@
 // Each runs inside the engine alone (the result's text lists) and along the whole road of the
 // C interface (result, select XML, the buffer the caller frees). Besides the time, each reports
 // rows per second and the peak resident memory above what the loaded store holds. The goal:
-// the per-line export streams through without holding several full copies of its result.
+// the per-line export of the 1,000,000 lines along the road under 30 seconds, with a peak
+// under twice the size of the reply itself (peak_per_result below 2).
 #include "bench/billvaultbenchsetup.h"
 #include "billvault/api/billvault.h"
 #include "billvault/queries/queryengine.h"
@@ -79,7 +80,10 @@ void RunInvoiceListsBench(benchmark::State& state, uint32_t queryId, bool perLin
     state.counters["rows_per_s"] = benchmark::Counter(double(run.Rows), benchmark::Counter::kIsIterationInvariantRate);
     state.counters["result_MB"] = double(run.Bytes) / (1024.0 * 1024.0);
     state.counters["store_MB"] = resident;
-    state.counters["peak_above_store_MB"] = Billvaultbench::StatusMB("VmHWM:") - resident;
+    const double peak = Billvaultbench::StatusMB("VmHWM:") - resident;
+    state.counters["peak_above_store_MB"] = peak;
+    // The goal of the road: a peak under twice the size of the reply itself.
+    state.counters["peak_per_result"] = run.Bytes ? peak / (double(run.Bytes) / (1024.0 * 1024.0)) : 0.0;
 }
 
 void BM_VatExport(benchmark::State& state)

@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -26,22 +27,7 @@ Billvaultapi::TBillvault& MasterDataBenchVault()
 // Runs the query, frees its select XML and counts its rows.
 void RunMasterDataQuery(benchmark::State& state, uint32_t id, std::vector<const char*> options)
 {
-    Billvaultapi::TBillvault& vault = MasterDataBenchVault();
-    STORLIB_QUERYPARAMS params{options.empty() ? nullptr : options.data(), uint32_t(options.size())};
-    uint32_t size = 0;
-    qsizetype rows = 0;
-    for (auto _ : state) {
-        char* xml = nullptr;
-        size = 0;
-        if (!vault.ExecuteQuery(id, &params, &xml, &size))
-            break;
-        rows = QByteArrayView(xml, size).count("<record>");
-        vault.FreeMem(xml);
-    }
-    if (size == 0)
-        state.SkipWithError("the query failed");
-    state.counters["rows"] = double(rows);
-    state.counters["xml_MB"] = double(size) / (1024.0 * 1024.0);
+    Billvaultbench::RunSelectBench(state, MasterDataBenchVault(), id, std::move(options));
 }
 
 void BM_CustomersCsvList(benchmark::State& state)

@@ -632,6 +632,16 @@ bool TBasicObjectList::Remove(TBasicDataObject* item)
     return true;
 }
 
+TBasicDataObject* TBasicObjectList::TakeAt(unsigned index)
+{
+    TBasicDataObject* item = GetItem(index);
+    if (!item)
+        return nullptr;
+    FItems.ExtractAt(index);
+    item->SetParent(nullptr);
+    return item;
+}
+
 bool TBasicObjectList::DeleteAt(unsigned index)
 {
     TBasicDataObject* item = GetItem(index);

@@ -98,6 +98,9 @@ public:
     virtual TBasicDataObject* InsertNewInUndoGroup(uint32_t tag, unsigned index);
     virtual bool InsertItem(TBasicDataObject* item, unsigned index);
     virtual bool Remove(TBasicDataObject* item);
+    // Takes the item at the index out of the list and its sub-objects without freeing it: it
+    // is the caller's from then on. Null out of range.
+    TBasicDataObject* TakeAt(unsigned index);
     virtual bool DeleteAt(unsigned index);
     virtual bool RemoveUndoable(TBasicDataObject* item);
     virtual bool RemoveInUndoGroup(uint32_t tag, TBasicDataObject* item);

@@ -53,7 +53,7 @@ void TBlobProperty::ReadFrom(Datacore::TBinaryReader& in)
 
 void TBlobProperty::Assign(const TObjectProperty& other)
 {
-    if (auto same = dynamic_cast<const TBlobProperty*>(&other))
+    if (auto same = PropertyOfClass<TBlobProperty>(other, *this))
         FData = same->FData;
     else
         TObjectProperty::Assign(other);

@@ -10,6 +10,8 @@ TDataServerLink* TheLink = nullptr;
 
 TDataServerLink::~TDataServerLink() = default;
 
+TServerRowSink::~TServerRowSink() = default;
+
 TDataServerLink* DataServerLink()
 {
     return TheLink;

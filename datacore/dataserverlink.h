@@ -18,13 +18,31 @@ struct TDuplicationInfo;
 
 namespace Datacore {
 
+class TServerRowSink;
+
 // The four lists the store's query engine fills: column numbers (decimal), aliases (UTF-8),
-// type codes (decimal) and the values, row after row (UTF-8).
+// type codes (decimal) and the values, row after row (UTF-8). With a sink, the engine hands
+// whole rows to it as it makes them and Values keeps only what it has not handed over yet.
 struct TServerLists {
     QList<QByteArray> ColumnNumbers;
     QList<QByteArray> Aliases;
     QList<QByteArray> Types;
     QList<QByteArray> Values;
+    TServerRowSink* Sink = nullptr;
+};
+
+// Takes a select's rows as the store's query engine makes them, so that a caller who only
+// writes them out (the select XML of a C interface) holds a few rows at a time, not all of
+// them twice over. The columns are all declared before the first row is handed over.
+class TServerRowSink {
+public:
+    virtual ~TServerRowSink();
+    // The first `count` values of `values`: whole rows of the columns declared.
+    virtual void TakeRows(const QList<QByteArray>& columnNumbers, const QList<QByteArray>& aliases,
+                          const QList<QByteArray>& types, const QList<QByteArray>& values, qsizetype count) = 0;
+    // The select has ended without a failure; `lists` are its lists as they stand, their values
+    // those not taken yet.
+    virtual void Finish(const TServerLists& lists) = 0;
 };
 
 class TDataServerLink {

@@ -196,7 +196,7 @@ void TDateTimeProperty::ReadFrom(Datacore::TBinaryReader& in)
 
 void TDateTimeProperty::Assign(const TObjectProperty& other)
 {
-    if (auto same = dynamic_cast<const TDateTimeProperty*>(&other))
+    if (auto same = PropertyOfClass<TDateTimeProperty>(other, *this))
         FValue = same->FValue;
     else
         TObjectProperty::Assign(other);
@@ -250,7 +250,7 @@ void TDateProperty::ReadFrom(Datacore::TBinaryReader& in)
 
 void TDateProperty::Assign(const TObjectProperty& other)
 {
-    if (auto same = dynamic_cast<const TDateProperty*>(&other))
+    if (auto same = PropertyOfClass<TDateProperty>(other, *this))
         FValue = same->FValue;
     else
         TObjectProperty::Assign(other);
@@ -326,7 +326,7 @@ void TTimeProperty::ReadFrom(Datacore::TBinaryReader& in)
 
 void TTimeProperty::Assign(const TObjectProperty& other)
 {
-    if (auto same = dynamic_cast<const TTimeProperty*>(&other))
+    if (auto same = PropertyOfClass<TTimeProperty>(other, *this))
         FValue = same->FValue;
     else
         TObjectProperty::Assign(other);

@@ -56,7 +56,7 @@ void TBooleanProperty::ReadFrom(Datacore::TBinaryReader& in)
 
 void TBooleanProperty::Assign(const TObjectProperty& other)
 {
-    if (auto same = dynamic_cast<const TBooleanProperty*>(&other))
+    if (auto same = PropertyOfClass<TBooleanProperty>(other, *this))
         FValue = same->FValue;
     else
         TObjectProperty::Assign(other);
@@ -116,7 +116,7 @@ void TIntegerProperty::ReadFrom(Datacore::TBinaryReader& in)
 
 void TIntegerProperty::Assign(const TObjectProperty& other)
 {
-    if (auto same = dynamic_cast<const TIntegerProperty*>(&other))
+    if (auto same = PropertyOfClass<TIntegerProperty>(other, *this))
         FValue = same->FValue;
     else
         TObjectProperty::Assign(other);
@@ -185,7 +185,7 @@ void TUnsignedIntegerProperty::ReadFrom(Datacore::TBinaryReader& in)
 
 void TUnsignedIntegerProperty::Assign(const TObjectProperty& other)
 {
-    if (auto same = dynamic_cast<const TUnsignedIntegerProperty*>(&other))
+    if (auto same = PropertyOfClass<TUnsignedIntegerProperty>(other, *this))
         FValue = same->FValue;
     else
         TObjectProperty::Assign(other);
@@ -245,7 +245,7 @@ void TByteProperty::ReadFrom(Datacore::TBinaryReader& in)
 
 void TByteProperty::Assign(const TObjectProperty& other)
 {
-    if (auto same = dynamic_cast<const TByteProperty*>(&other))
+    if (auto same = PropertyOfClass<TByteProperty>(other, *this))
         FValue = same->FValue;
     else
         TObjectProperty::Assign(other);
@@ -292,7 +292,7 @@ void TWordProperty::ReadFrom(Datacore::TBinaryReader& in)
 
 void TWordProperty::Assign(const TObjectProperty& other)
 {
-    if (auto same = dynamic_cast<const TWordProperty*>(&other))
+    if (auto same = PropertyOfClass<TWordProperty>(other, *this))
         FValue = same->FValue;
     else
         TObjectProperty::Assign(other);
@@ -339,7 +339,7 @@ void TDoubleProperty::ReadFrom(Datacore::TBinaryReader& in)
 
 void TDoubleProperty::Assign(const TObjectProperty& other)
 {
-    if (auto same = dynamic_cast<const TDoubleProperty*>(&other))
+    if (auto same = PropertyOfClass<TDoubleProperty>(other, *this))
         FValue = same->FValue;
     else
         TObjectProperty::Assign(other);
@@ -417,7 +417,7 @@ void TCurrencyProperty::ReadFrom(Datacore::TBinaryReader& in)
 
 void TCurrencyProperty::Assign(const TObjectProperty& other)
 {
-    if (auto same = dynamic_cast<const TCurrencyProperty*>(&other))
+    if (auto same = PropertyOfClass<TCurrencyProperty>(other, *this))
         FValue = same->FValue;
     else
         TObjectProperty::Assign(other);

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <typeinfo>
 
 class QIODevice;
 class TBasicDataObject;
@@ -72,3 +73,14 @@ public:
 protected:
     using TObjectProperty::TObjectProperty;
 };
+
+// The other property as a T (the class whose Assign asks, `self` being one), or null. A value
+// copied from a property of the same class, as a stored object's values go to its copy, takes
+// one comparison of classes instead of a search through the class tree.
+template <class T>
+const T* PropertyOfClass(const TObjectProperty& other, const TObjectProperty& self)
+{
+    if (typeid(other) == typeid(self))
+        return static_cast<const T*>(&other);
+    return dynamic_cast<const T*>(&other);
+}

@@ -21,6 +21,15 @@ void TSelectQuery::Execute(int)
         FOnAfterExecute(*this);
 }
 
+void TSelectQuery::ExecuteInto(Datacore::TServerRowSink& sink)
+{
+    Datacore::TServerLists lists;
+    lists.Sink = &sink;
+    Datacore::RequireDataServerLink().ExecuteQuery(FQueryId, FAscending, FLimitOffset, FLimitCount, FParameters,
+                                                   lists);
+    sink.Finish(lists);
+}
+
 void TSelectQuery::AddColumn(uint32_t column, const QString& alias)
 {
     FColumns.push_back({column, alias});

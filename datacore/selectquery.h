@@ -12,6 +12,10 @@
 
 class TSelectResult;
 
+namespace Datacore {
+class TServerRowSink;
+}
+
 class TSelectQuery {
 public:
     struct TColumn {
@@ -29,6 +33,10 @@ public:
     // EDatabaseError; the result then keeps its previous rows and the after-handler is not
     // called. The argument is not used.
     virtual void Execute(int argument);
+    // Runs the query on the data server and hands its rows to the sink as the store makes
+    // them, for a caller that only writes them out; the result keeps its rows and no handler
+    // is called. Failures are those of Execute.
+    virtual void ExecuteInto(Datacore::TServerRowSink& sink);
     virtual ~TSelectQuery();
     virtual void AddColumn(uint32_t column, const QString& alias);
     virtual int IndexOfColumn(uint32_t column) const;

@@ -2,6 +2,7 @@
 #include "datacore/selectresult.h"
 
 #include "datacore/dataserverlink.h"
+#include "datacore/selectxml_p.h"
 #include "datacore/xmlentities_p.h"
 #include "datacore/xmlnodes_p.h"
 #include "foundation/numbers.h"
@@ -137,6 +138,33 @@ TSelectField* TSelectRecord::InsertField(const QString& value, unsigned index)
 
 // ---- TSelectResult
 
+namespace Datacore {
+
+QByteArray SelectXmlColumnLine(uint32_t symbol, const QString& alias, uint32_t type)
+{
+    return "<column symbol=\"" + QByteArray::number(symbol) + "\" alias=\"" + FilterXmlEntities(alias.toUtf8()) +
+           "\" type=\"" + QByteArray::number(type) + "\" />";
+}
+
+// The document writes them in unsigned decimal; a negative number stands for the same 32 bits,
+// so that it is written back as the unsigned number and that reads again as the same code. Text
+// that fits neither form reads as 0.
+uint32_t SelectXmlColumnCode(const QByteArray& text)
+{
+    const int64_t value = TextToInt64(QString::fromLatin1(text));
+    return value < int64_t(INT32_MIN) || value > int64_t(UINT32_MAX) ? 0u : uint32_t(value);
+}
+
+void CompleteServerLineBreaks(QByteArray& value, uint32_t type)
+{
+    if (type == 6 || type == 10) {
+        InsertMissingCR(value);
+        InsertMissingLF(value);
+    }
+}
+
+} // namespace Datacore
+
 namespace {
 
 QByteArray XmlAttributeText(const QString& text)
@@ -144,23 +172,10 @@ QByteArray XmlAttributeText(const QString& text)
     return Datacore::FilterXmlEntities(text.toUtf8());
 }
 
-// Varchar and Text values get whole CR LF line breaks, however the store wrote them.
 QString ServerValue(QByteArray value, uint32_t type)
 {
-    if (type == 6 || type == 10) {
-        InsertMissingCR(value);
-        InsertMissingLF(value);
-    }
+    Datacore::CompleteServerLineBreaks(value, type);
     return QString::fromUtf8(value);
-}
-
-// A column number or type code. The document writes them in unsigned decimal; a negative
-// number stands for the same 32 bits, so that it is written back as the unsigned number and
-// that reads again as the same code. Text that fits neither form reads as 0.
-uint32_t ColumnCode(const QString& text)
-{
-    const int64_t value = TextToInt64(text);
-    return value < int64_t(INT32_MIN) || value > int64_t(UINT32_MAX) ? 0u : uint32_t(value);
 }
 
 } // namespace
@@ -308,23 +323,23 @@ bool TSelectResult::MoveRecord(unsigned from, unsigned to)
 void TSelectResult::WriteXml(QList<QByteArray>& lines) const
 {
     lines.clear();
-    lines << QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
-    lines << QByteArrayLiteral("<select>");
-    lines << QByteArrayLiteral("<columns>");
+    lines << QByteArray(Datacore::SelectXmlDeclaration);
+    lines << QByteArray(Datacore::SelectXmlOpen);
+    lines << QByteArray(Datacore::SelectXmlColumnsOpen);
     for (unsigned c = 0; c < GetColumnCount(); ++c)
-        lines << "<column symbol=\"" + QByteArray::number(FColumnSymbols[c]) + "\" alias=\""
-                + XmlAttributeText(FColumnAliases[c]) + "\" type=\"" + QByteArray::number(FColumnTypes[c]) + "\" />";
-    lines << QByteArrayLiteral("</columns>");
+        lines << Datacore::SelectXmlColumnLine(FColumnSymbols[c], FColumnAliases[c], FColumnTypes[c]);
+    lines << QByteArray(Datacore::SelectXmlColumnsClose);
     for (unsigned r = 0; r < Count(); ++r) {
         const TSelectRecord* record = (*this)[r];
-        lines << QByteArrayLiteral("<record>");
+        lines << QByteArray(Datacore::SelectXmlRecordOpen);
         for (unsigned c = 0; c < GetColumnCount(); ++c) {
             const TSelectField* field = record->GetField(c);
-            lines << "<fld value=\"" + XmlAttributeText(field ? field->GetValue() : QString()) + "\" />";
+            lines << Datacore::SelectXmlFieldOpen + XmlAttributeText(field ? field->GetValue() : QString()) +
+                         Datacore::SelectXmlFieldClose;
         }
-        lines << QByteArrayLiteral("</record>");
+        lines << QByteArray(Datacore::SelectXmlRecordClose);
     }
-    lines << QByteArrayLiteral("</select>");
+    lines << QByteArray(Datacore::SelectXmlClose);
 }
 
 void TSelectResult::ReadXml(const QByteArray& data)
@@ -344,9 +359,9 @@ void TSelectResult::ReadXml(const QByteArray& data)
                     continue;
                 if (!Datacore::HasAttribute(column, "symbol") || !Datacore::HasAttribute(column, "alias"))
                     RaiseInvalidServerReply();
-                FColumnSymbols.push_back(ColumnCode(QString::fromUtf8(Datacore::AttributeValue(column, "symbol"))));
+                FColumnSymbols.push_back(Datacore::SelectXmlColumnCode(Datacore::AttributeValue(column, "symbol")));
                 FColumnAliases << QString::fromUtf8(Datacore::AttributeValue(column, "alias"));
-                FColumnTypes.push_back(ColumnCode(QString::fromUtf8(Datacore::AttributeValue(column, "type"))));
+                FColumnTypes.push_back(Datacore::SelectXmlColumnCode(Datacore::AttributeValue(column, "type")));
                 ++columns;
             }
         } else if (Datacore::IsElementNamed(child, "record")) {
@@ -384,9 +399,9 @@ void TSelectResult::LoadFromServerLists(const QList<QByteArray>& columnNumbers, 
         RaiseInvalidServerReply();
     Clear();
     for (qsizetype c = 0; c < columns; ++c) {
-        FColumnSymbols.push_back(ColumnCode(QString::fromLatin1(columnNumbers[c])));
+        FColumnSymbols.push_back(Datacore::SelectXmlColumnCode(columnNumbers[c]));
         FColumnAliases << QString::fromUtf8(aliases[c]);
-        FColumnTypes.push_back(ColumnCode(QString::fromLatin1(types[c])));
+        FColumnTypes.push_back(Datacore::SelectXmlColumnCode(types[c]));
     }
     // Room for the rows and each row's cells at once: a result of a hundred thousand rows
     // would otherwise grow every row's list of cells several times.

@@ -70,7 +70,7 @@ void TStringProperty::ReadFrom(Datacore::TBinaryReader& in)
 
 void TStringProperty::Assign(const TObjectProperty& other)
 {
-    if (auto text = dynamic_cast<const TStringProperty*>(&other))
+    if (auto text = PropertyOfClass<TStringProperty>(other, *this))
         FValue = text->FValue;
     else
         TObjectProperty::Assign(other);

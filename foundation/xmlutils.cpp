@@ -1,5 +1,7 @@
 #include "foundation/xmlutils.h"
 
+#include "foundation/replybuffer.h"
+
 #include <libxml/entities.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
@@ -87,24 +89,62 @@ XmlDocument XmlParseText(const QByteArray& text)
     return XmlDocument(xmlReadMemory(text.constData(), int(text.size()), nullptr, nullptr, options));
 }
 
+namespace {
+
+void AppendRaw(QByteArray& out, const char* data, std::size_t size)
+{
+    if (size != 0)
+        out.append(data, qsizetype(size));
+}
+
+void AppendRaw(TReplyBuffer& out, const char* data, std::size_t size)
+{
+    out.Append(data, size);
+}
+
+// Runs of bytes that need no entity are copied whole: most values need none at all.
+template <class TOut>
+void AppendEscapedTo(TOut& out, QByteArrayView text)
+{
+    const char* run = text.data();
+    const char* const end = run + text.size();
+    for (const char* p = run; p != end; ++p) {
+        const auto c = static_cast<unsigned char>(*p);
+        if (c >= 0x20 && c != '&' && c != '<' && c != '>' && c != '"' && c != '\'')
+            continue;
+        AppendRaw(out, run, std::size_t(p - run));
+        run = p + 1;
+        switch (c) {
+        case '&': AppendRaw(out, "&amp;", 5); break;
+        case '<': AppendRaw(out, "&lt;", 4); break;
+        case '>': AppendRaw(out, "&gt;", 4); break;
+        case '"': AppendRaw(out, "&quot;", 6); break;
+        case '\'': AppendRaw(out, "&apos;", 6); break;
+        case '\t': AppendRaw(out, "&#9;", 4); break;
+        case '\n': AppendRaw(out, "&#10;", 5); break;
+        case '\r': AppendRaw(out, "&#13;", 5); break;
+        default: break;
+        }
+    }
+    AppendRaw(out, run, std::size_t(end - run));
+}
+
+} // namespace
+
 QByteArray XmlEscape(const QByteArray& text)
 {
     QByteArray out;
     out.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        case '\'': out += "&apos;"; break;
-        case '\t': out += "&#9;"; break;
-        case '\n': out += "&#10;"; break;
-        case '\r': out += "&#13;"; break;
-        default:
-            if (static_cast<unsigned char>(c) >= 0x20)
-                out += c;
-        }
-    }
+    AppendEscapedTo(out, text);
     return out;
+}
+
+void AppendXmlEscaped(QByteArray& out, QByteArrayView text)
+{
+    AppendEscapedTo(out, text);
+}
+
+void AppendXmlEscaped(TReplyBuffer& out, QByteArrayView text)
+{
+    AppendEscapedTo(out, text);
 }

@@ -3,8 +3,11 @@
 // select-query XML, saved filters, server replies). The results are the UTF-8 bytes the
 // parser gives; callers convert. A null node reads as the empty text.
 #include <QByteArray>
+#include <QByteArrayView>
 
 #include <memory>
+
+class TReplyBuffer;
 
 struct _xmlDoc;
 struct _xmlNode;
@@ -36,3 +39,6 @@ XmlDocument XmlParseText(const QByteArray& text);
 // text does not make the whole document unreadable. Every other byte passes unchanged, so
 // UTF-8 text survives.
 QByteArray XmlEscape(const QByteArray& text);
+// The same appended to a text being written, without a copy of the escaped value of its own.
+void AppendXmlEscaped(QByteArray& out, QByteArrayView text);
+void AppendXmlEscaped(TReplyBuffer& out, QByteArrayView text);

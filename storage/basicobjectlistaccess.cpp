@@ -38,4 +38,24 @@ TBasicDataObject* TBasicObjectListAccess::AddNewItem(TBasicDataObject& list) con
     return item;
 }
 
+void TBasicObjectListAccess::DropItemsFrom(TBasicDataObject& list, unsigned first) const
+{
+    TBasicObjectList& objectList = ListOf(list);
+    for (unsigned count = objectList.GetCount(); count > first; --count)
+        objectList.DeleteAt(count - 1);
+}
+
+void TBasicObjectListAccess::TakeItemsFrom(TBasicDataObject& list, unsigned first,
+                                           std::vector<TBasicDataObject*>& taken) const
+{
+    TBasicObjectList& objectList = ListOf(list);
+    for (unsigned count = objectList.GetCount(); count > first; --count)
+        taken.push_back(objectList.TakeAt(count - 1));
+}
+
+bool TBasicObjectListAccess::AppendItem(TBasicDataObject& list, TBasicDataObject* item) const
+{
+    return ListOf(list).Add(item);
+}
+
 } // namespace Dbstorage

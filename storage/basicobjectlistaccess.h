@@ -13,6 +13,9 @@ public:
     // A list whose item type the current factory does not make raises store error 5, as
     // every other object of an unknown type does in the store.
     TBasicDataObject* AddNewItem(TBasicDataObject& list) const override;
+    void DropItemsFrom(TBasicDataObject& list, unsigned first) const override;
+    void TakeItemsFrom(TBasicDataObject& list, unsigned first, std::vector<TBasicDataObject*>& taken) const override;
+    bool AppendItem(TBasicDataObject& list, TBasicDataObject* item) const override;
 };
 
 } // namespace Dbstorage

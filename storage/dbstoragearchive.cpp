@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 namespace Dbstorage {
 
@@ -252,6 +253,12 @@ void TDBStorageCore::ReadArchive(QIODevice& stream)
     TArchiveInformation information;
     ReadArchiveHeader(stream, information);
     FArchiveSizeHint = stream.size();
+    // Over tables that hold nothing there is nothing to reuse: the first load reads as ever.
+    if (ReadsArchiveOver() && HoldsObjects()) {
+        ReadTablesOver(stream, information.Sign);
+        AfterLoad(information);
+        return;
+    }
 
     // Every persisted table is read into a fresh copy; the live tables are replaced only
     // when the last section was read, so any failure leaves them exactly as they were.
@@ -267,6 +274,43 @@ void TDBStorageCore::ReadArchive(QIODevice& stream)
     fresh.SetOwnsItems(false);
     ReplaceContainers(fresh);
     AfterLoad(information);
+}
+
+bool TDBStorageCore::ReadsArchiveOver() const
+{
+    return false;
+}
+
+bool TDBStorageCore::HoldsObjects() const
+{
+    for (unsigned i = 0; i < FContainers.Count(); ++i)
+        if (!FContainers[i]->GetFileName().isEmpty() && FContainers[i]->Count() != 0)
+            return true;
+    return false;
+}
+
+void TDBStorageCore::ReadTablesOver(QIODevice& stream, const QByteArray& archiveSign)
+{
+    // The tables in archive order: those with a file name, in registration order.
+    std::vector<TGlobalContainer*> tables;
+    for (unsigned i = 0; i < FContainers.Count(); ++i)
+        if (!FContainers[i]->GetFileName().isEmpty())
+            tables.push_back(FContainers[i]);
+    const qint64 sections = stream.pos();
+    for (TGlobalContainer* table : tables)
+        table->CheckSection(stream, archiveSign);
+    stream.seek(sections);
+    const Datacore::TDataObjectArenaScope arena;
+    try {
+        for (TGlobalContainer* table : tables) {
+            table->ReadSectionOver(stream, archiveSign);
+            AfterContainerRead(*table);
+        }
+    } catch (...) {
+        for (TGlobalContainer* table : tables)
+            table->ResetToNew();
+        throw;
+    }
 }
 
 void TDBStorageCore::LoadArchiveFile(const QString& fileName)

@@ -16,6 +16,7 @@
 
 #include <map>
 #include <memory>
+#include <typeinfo>
 
 namespace Dbstorage {
 
@@ -25,16 +26,7 @@ TObjectListAccess* GObjectListAccess = nullptr;
 
 const TObjectListAccess& ListAccess()
 {
-    if (!GObjectListAccess)
-        throw Exception(QStringLiteral("The store cannot handle object lists: no list access is installed."));
-    return *GObjectListAccess;
-}
-
-// The value of an object's property as an id (its text read as a number), 0 without one.
-uint32_t IdAt(const TBasicDataObject& object, uint32_t column)
-{
-    const TObjectProperty* property = object.GetPropertyByColumn(column);
-    return property ? uint32_t(TextToInt(property->AsString())) : 0;
+    return RequireObjectListAccess();
 }
 
 void SetIdAt(TBasicDataObject& object, uint32_t column, uint32_t id)
@@ -51,6 +43,13 @@ TObjectListAccess::~TObjectListAccess() = default;
 TObjectListAccess* ObjectListAccess()
 {
     return GObjectListAccess;
+}
+
+const TObjectListAccess& RequireObjectListAccess()
+{
+    if (!GObjectListAccess)
+        throw Exception(QStringLiteral("The store cannot handle object lists: no list access is installed."));
+    return *GObjectListAccess;
 }
 
 void SetObjectListAccess(TObjectListAccess* access)
@@ -211,7 +210,7 @@ void TDBStorageCore::UpdateObjectTree(TBasicDataObject& object)
     for (unsigned i = 0; i < object.GetSubObjectCount(); ++i) {
         TBasicDataObject* sub = object.GetSubObject(i);
         if (!sub->IsObjectList()) {
-            sub->SetId(IdAt(object, sub->GetLinkColumn()));
+            sub->SetId(LinkedId(object, sub->GetLinkColumn()));
             UpdateObjectTree(*sub);
             continue;
         }
@@ -263,10 +262,24 @@ void StoredListItems(TDBStorageCore& store, uint32_t ownerId, uint16_t ownerType
     }
 }
 
+uint32_t LinkedId(const TBasicDataObject& object, uint32_t column)
+{
+    const TObjectProperty* property = object.GetPropertyByColumn(column);
+    if (!property)
+        return 0;
+    // Links are unsigned properties as a rule: their number is read without making its text,
+    // with the same result (a number beyond the signed range reads as 0).
+    if (typeid(*property) == typeid(TUnsignedIntegerProperty)) {
+        const uint32_t value = static_cast<const TUnsignedIntegerProperty*>(property)->GetValue();
+        return value <= uint32_t(INT32_MAX) ? value : 0;
+    }
+    return uint32_t(TextToInt(property->AsString()));
+}
+
 TBasicDataObject* StoredSubObject(TDBStorageCore& store, const TBasicDataObject& storedOwner, const TBasicDataObject& sub)
 {
     TGlobalContainer* table = store.FindContainer(sub.GetTypeId());
-    return table ? table->FindById(IdAt(storedOwner, sub.GetLinkColumn())) : nullptr;
+    return table ? table->FindById(LinkedId(storedOwner, sub.GetLinkColumn())) : nullptr;
 }
 
 void TDBStorageCore::RetrieveObjectTree(TBasicDataObject& object)
@@ -280,7 +293,7 @@ void TDBStorageCore::RetrieveObjectTree(TBasicDataObject& object)
     for (unsigned i = 0; i < object.GetSubObjectCount(); ++i) {
         TBasicDataObject* sub = object.GetSubObject(i);
         if (!sub->IsObjectList()) {
-            sub->SetId(IdAt(object, sub->GetLinkColumn()));
+            sub->SetId(LinkedId(object, sub->GetLinkColumn()));
             RetrieveObjectTree(*sub);
             continue;
         }

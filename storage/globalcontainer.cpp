@@ -229,22 +229,99 @@ bool TGlobalContainer::ReadHeader(QIODevice& stream, const QByteArray&, TContain
     return true;
 }
 
+namespace {
+
+// The id index of a section's read, sized once to the last id but never beyond what the
+// remaining bytes could describe.
+void SizeSectionIds(TSimpleIndex<TBasicDataObject>& ids, QIODevice& stream, const TContainerInformation& information)
+{
+    const qint64 bound = Datacore::BytesLeft(stream) / 4 + 1000;
+    ids.Resize(std::size_t(std::min<qint64>(qint64(information.LastId) + 1, bound)));
+}
+
+// What every record of a section must pass: an id neither 0, nor above the section's last id,
+// nor taken by an earlier record (which would leave one of the two unreachable by id).
+void AdmitRecordId(TSimpleIndex<TBasicDataObject>& ids, TBasicDataObject& record, const TContainerInformation& information)
+{
+    const uint32_t id = record.GetId();
+    if (id == 0 || id > information.LastId || ids.Find(id))
+        throw ECorruptedStorage();
+    try {
+        ids.Add(id, &record);
+    } catch (const EMaxIndexSizeExceeded&) {
+        throw ECorruptedStorage();
+    }
+}
+
+} // namespace
+
+// A section's objects in their order with the indexes over them, built beside the table, whose
+// content they replace only when the last record was read.
+class TSectionBuild {
+public:
+    TSectionBuild(const CommonContainer<TDataObjectsMultiIndex>& tableIndexes, QIODevice& stream,
+                  const TContainerInformation& information)
+        : FInformation(information)
+    {
+        Objects.SetOwnsItems(true);
+        Objects.Reserve(information.Count);
+        SizeSectionIds(Ids, stream, information);
+        for (unsigned i = 0; i < tableIndexes.Count(); ++i)
+            Indexes.push_back(std::make_unique<TDataObjectsMultiIndex>(tableIndexes[i]->GetColumn()));
+    }
+
+    // Takes the object, read or about to be read, into the section's order.
+    void Keep(TBasicDataObject* object) { Objects.Add(object); }
+    // Files the object read under its id and its keys.
+    void File(TBasicDataObject& object)
+    {
+        AdmitRecordId(Ids, object, FInformation);
+        try {
+            for (auto& index : Indexes) {
+                uint32_t key;
+                if (IndexKey(object, index->GetColumn(), key))
+                    index->Add(key, &object);
+            }
+        } catch (const EMaxIndexSizeExceeded&) {
+            throw ECorruptedStorage();
+        }
+    }
+
+    CommonContainer<TBasicDataObject> Objects;
+    TSimpleIndex<TBasicDataObject> Ids;
+    std::vector<std::unique_ptr<TDataObjectsMultiIndex>> Indexes;
+
+private:
+    const TContainerInformation& FInformation;
+};
+
+void TGlobalContainer::InstallSection(TSectionBuild& section, const TContainerInformation& information)
+{
+    ClearContent();
+    FLastId = information.LastId;
+    FInformation = information;
+    FIdIndex.Swap(section.Ids);
+    for (unsigned i = 0; i < FIndexes.Count(); ++i)
+        FIndexes[i]->Swap(*section.Indexes[i]);
+    FObjects.Swap(section.Objects);
+}
+
+void TGlobalContainer::CheckIndexKeys(const TBasicDataObject& record) const
+{
+    for (unsigned i = 0; i < FIndexes.Count(); ++i) {
+        uint32_t key;
+        if (IndexKey(record, FIndexes[i]->GetColumn(), key) && key > MaxIndexSize)
+            throw ECorruptedStorage();
+    }
+}
+
 void TGlobalContainer::ReadObjects(QIODevice& stream, const QByteArray&, const TContainerInformation& information)
 {
     // The records are read aside with their own indexes; the table's content is replaced
     // only after the last one proved sound, so a damaged section never leaves it half-read.
     // Read straight into the list the table then takes over: a second list of a million
     // entries, grown step by step in fresh memory at each load, cost more than it copied.
-    CommonContainer<TBasicDataObject> objects;
-    objects.SetOwnsItems(true);
-    objects.Reserve(information.Count);
-    TSimpleIndex<TBasicDataObject> idIndex;
-    // Sized once to the last id, but never beyond what the remaining bytes could describe.
-    const qint64 bound = Datacore::BytesLeft(stream) / 4 + 1000;
-    idIndex.Resize(std::size_t(std::min<qint64>(qint64(information.LastId) + 1, bound)));
-    std::vector<std::unique_ptr<TDataObjectsMultiIndex>> indexes;
-    for (unsigned i = 0; i < FIndexes.Count(); ++i)
-        indexes.push_back(std::make_unique<TDataObjectsMultiIndex>(FIndexes[i]->GetColumn()));
+    TSectionBuild section(FIndexes, stream, information);
 
     // The records are read from the bytes in memory, and which properties the section's sign
     // holds is decided once for the whole section.
@@ -259,33 +336,12 @@ void TGlobalContainer::ReadObjects(QIODevice& stream, const QByteArray&, const T
         if (n == 0)
             stored = object->StoredProperties(information.Sign);
         object->ReadRecord(in, information.Sign, stored);
-        const uint32_t id = object->GetId();
-        if (id == 0 || id > information.LastId)
-            throw ECorruptedStorage();
-        // A repeated id would leave one of the two records unreachable by id.
-        if (idIndex.Find(id))
-            throw ECorruptedStorage();
-        try {
-            idIndex.Add(id, object.get());
-            for (auto& index : indexes) {
-                uint32_t key;
-                if (IndexKey(*object, index->GetColumn(), key))
-                    index->Add(key, object.get());
-            }
-        } catch (const EMaxIndexSizeExceeded&) {
-            throw ECorruptedStorage();
-        }
-        objects.Add(object.release());
+        TBasicDataObject& read = *object;
+        section.Keep(object.release());
+        section.File(read);
     }
     Datacore::SkipRead(stream, start, in.Position());
-
-    ClearContent();
-    FLastId = information.LastId;
-    FInformation = information;
-    FIdIndex.Swap(idIndex);
-    for (unsigned i = 0; i < FIndexes.Count(); ++i)
-        FIndexes[i]->Swap(*indexes[i]);
-    FObjects.Swap(objects);
+    InstallSection(section, information);
 }
 
 void TGlobalContainer::ReadFromStream(QIODevice& stream, const QByteArray& archiveSign)
@@ -296,6 +352,86 @@ void TGlobalContainer::ReadFromStream(QIODevice& stream, const QByteArray& archi
     if (!ReadHeader(stream, archiveSign, information))
         return;
     ReadObjects(stream, archiveSign, information);
+}
+
+void TGlobalContainer::CheckSection(QIODevice& stream, const QByteArray& archiveSign)
+{
+    if (!FStore->IsArchiveSignNotOlder(FSinceArchiveSign, archiveSign))
+        return;
+    TContainerInformation information;
+    if (!ReadHeader(stream, archiveSign, information))
+        return;
+    TSimpleIndex<TBasicDataObject> ids;
+    SizeSectionIds(ids, stream, information);
+    const qint64 start = stream.pos();
+    const QByteArray rest = Datacore::PeekRest(stream);
+    Datacore::TBinaryReader in(rest.constData(), rest.size());
+    // One object takes every record in turn: the checks read only what each record holds.
+    std::unique_ptr<TBasicDataObject> record;
+    std::vector<char> stored;
+    for (uint32_t n = 0; n < information.Count; ++n) {
+        if (!record) {
+            record.reset(CreateBare());
+            stored = record->StoredProperties(information.Sign);
+        }
+        record->ReadRecord(in, information.Sign, stored);
+        AdmitRecordId(ids, *record, information);
+        CheckIndexKeys(*record);
+    }
+    Datacore::SkipRead(stream, start, in.Position());
+}
+
+void TGlobalContainer::ReadSectionOver(QIODevice& stream, const QByteArray& archiveSign)
+{
+    TContainerInformation information;
+    if (!FStore->IsArchiveSignNotOlder(FSinceArchiveSign, archiveSign) ||
+        !ReadHeader(stream, archiveSign, information)) {
+        ResetToNew();
+        return;
+    }
+    TSectionBuild section(FIndexes, stream, information);
+    const qint64 start = stream.pos();
+    const QByteArray rest = Datacore::PeekRest(stream);
+    Datacore::TBinaryReader in(rest.constData(), rest.size());
+    std::vector<char> stored;
+    // A new object's values, for the properties a record of an older version does not hold.
+    std::unique_ptr<TBasicDataObject> made;
+    const unsigned kept = std::min(FObjects.Count(), information.Count);
+    const Datacore::TDataObjectArenaScope arena;
+    try {
+        for (uint32_t n = 0; n < information.Count; ++n) {
+            TBasicDataObject* object = n < kept ? FObjects[n] : CreateBare();
+            if (n < kept)
+                FObjects.ClearAt(n);
+            section.Keep(object);
+            if (n == 0)
+                stored = object->StoredProperties(information.Sign);
+            if (n < kept && std::find(stored.begin(), stored.end(), 0) != stored.end()) {
+                if (!made)
+                    made.reset(CreateBare());
+                for (unsigned i = 0; i < object->GetPropertyCount() && i < made->GetPropertyCount(); ++i)
+                    if (i >= stored.size() || !stored[i])
+                        object->GetProperty(i)->Assign(*made->GetProperty(i));
+            }
+            object->ReadRecord(in, information.Sign, stored);
+            section.File(*object);
+        }
+    } catch (...) {
+        // Only memory can run out here, the section having been checked: the table is then
+        // left empty rather than half read.
+        ResetToNew();
+        throw;
+    }
+    Datacore::SkipRead(stream, start, in.Position());
+    // The objects the section no longer holds are freed with what is left of the old list.
+    InstallSection(section, information);
+}
+
+void TGlobalContainer::ResetToNew()
+{
+    ClearContent();
+    FLastId = 0;
+    FInformation = TContainerInformation();
 }
 
 const TColsRange& TGlobalContainer::GetUniqueColumns() const

@@ -28,7 +28,9 @@ void TLocalDataServerLink::ExecuteQuery(uint32_t queryId, bool ascending, uint32
     query.ColumnCaptions = lists.Aliases;
     query.ColumnTypes = lists.Types;
     query.Rows = lists.Values;
+    query.Sink = lists.Sink;
     server->LocalExecuteQuery(query);
+    query.PassRows();
     lists.ColumnNumbers = std::move(query.ColumnNumbers);
     lists.Aliases = std::move(query.ColumnCaptions);
     lists.Types = std::move(query.ColumnTypes);

@@ -5,6 +5,7 @@
 // framework supplies it; until one is installed, object trees with sub-lists cannot be
 // retrieved and the store says so instead of returning them without their items.
 #include <cstdint>
+#include <vector>
 
 class TBasicDataObject;
 
@@ -19,10 +20,21 @@ public:
     virtual void ClearItems(TBasicDataObject& list) const = 0;
     // A new item of the list's item type, attached and appended (TBasicObjectList::AddNew).
     virtual TBasicDataObject* AddNewItem(TBasicDataObject& list) const = 0;
+    // Takes the items from position `first` on out of the list and frees them
+    // (TBasicObjectList::DeleteAt).
+    virtual void DropItemsFrom(TBasicDataObject& list, unsigned first) const = 0;
+    // Takes the items from position `first` on out of the list without freeing them, the last
+    // first, into `taken`: they are the caller's (TBasicObjectList::TakeAt).
+    virtual void TakeItemsFrom(TBasicDataObject& list, unsigned first, std::vector<TBasicDataObject*>& taken) const = 0;
+    // Appends an item the caller owned, which the list then owns (TBasicObjectList::Add);
+    // false, the item still the caller's, when it does not fit the list.
+    virtual bool AppendItem(TBasicDataObject& list, TBasicDataObject* item) const = 0;
 };
 
 // The process-wide access; null until the framework's list class installs one.
 TObjectListAccess* ObjectListAccess();
+// The same; without one an Exception says that the store cannot handle object lists.
+const TObjectListAccess& RequireObjectListAccess();
 void SetObjectListAccess(TObjectListAccess* access);
 
 } // namespace Dbstorage

@@ -5,6 +5,10 @@
 
 #include <cstdint>
 
+namespace Datacore {
+class TServerRowSink;
+}
+
 namespace Dbstorage {
 
 // One select query on its way to the store's query engine and its result on the way back.
@@ -18,6 +22,14 @@ struct TQueryData {
     QList<QByteArray> ColumnCaptions; // UTF-8
     QList<QByteArray> ColumnTypes; // property type codes, decimal
     QList<QByteArray> Rows; // one value per result column, row after row (UTF-8)
+    // Where the rows go as they are made, when the caller only writes them out; null keeps
+    // them all in Rows.
+    Datacore::TServerRowSink* Sink = nullptr;
+
+    // Hands the whole rows gathered so far to the sink, if there is one, and drops them from
+    // Rows; the engine calls it between the objects it walks, so that a result of a million
+    // rows never stands in memory whole.
+    void PassRows();
 };
 
 } // namespace Dbstorage

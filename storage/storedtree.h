@@ -22,4 +22,8 @@ void StoredListItems(TDBStorageCore& store, uint32_t ownerId, uint16_t ownerType
 TBasicDataObject* StoredSubObject(TDBStorageCore& store, const TBasicDataObject& storedOwner,
                                   const TBasicDataObject& sub);
 
+// The id an object's link column names: the property's text read as a number, 0 without the
+// property (or for a text that names no 32-bit signed number).
+uint32_t LinkedId(const TBasicDataObject& object, uint32_t column);
+
 } // namespace Dbstorage

@@ -6,7 +6,8 @@
 #include "datacore/dataobjectfactory.h"
 #include "datacore/dataserverlink.h"
 #include "datacore/selectquery.h"
-#include "datacore/selectresult.h"
+#include "datacore/selectxmlwriter.h"
+#include "foundation/replybuffer.h"
 #include "foundation/storlib.h"
 #include "platform/os/ansicodec.h"
 #include "platform/os/exception.h"
@@ -28,13 +29,17 @@ namespace Dbstorage {
 
 namespace {
 
-// The object XML or select XML lines as one document: CR LF after every line.
-QByteArray StorageLibDocument(const QList<QByteArray>& lines)
+// The object XML lines as one document: CR LF after every line (nothing for a document
+// without text).
+void WriteStorageLibDocument(const QList<QByteArray>& lines, TReplyBuffer& reply)
 {
-    QByteArray text = Datacore::JoinXmlLines(lines);
-    if (!text.isEmpty())
-        text += "\r\n";
-    return text;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i)
+            reply.Append(QByteArrayView("\r\n"));
+        reply.Append(lines[i]);
+    }
+    if (reply.Size() != 0)
+        reply.Append(QByteArrayView("\r\n"));
 }
 
 std::unique_ptr<TBasicDataObject> StorageLibCreate(uint32_t type)
@@ -64,6 +69,23 @@ bool TStorageLibCore::ReturnText(const QByteArray& text, char** buffer, uint32_t
     std::memcpy(copy, text.constData(), size_t(text.size()));
     *buffer = copy;
     *size = uint32_t(text.size() + 1);
+    return true;
+}
+
+bool TStorageLibCore::ReturnReply(TReplyBuffer& reply, char** buffer, uint32_t* size)
+{
+    if (!buffer || !size)
+        return false;
+    *buffer = nullptr;
+    *size = 0;
+    if (reply.Size() >= UINT32_MAX)
+        return false;
+    const auto length = uint32_t(reply.Size());
+    char* text = reply.Release();
+    if (!text)
+        return true;
+    *buffer = text;
+    *size = length + 1;
     return true;
 }
 
@@ -139,7 +161,9 @@ bool TStorageLibCore::RetrieveObject(uint32_t type, uint32_t id, char** buffer, 
             Network::TDataObjectRequests::Load(*object, mode);
             QList<QByteArray> lines;
             object->WriteXml(lines, true, false);
-            return ReturnText(StorageLibDocument(lines), buffer, size);
+            TReplyBuffer reply;
+            WriteStorageLibDocument(lines, reply);
+            return ReturnReply(reply, buffer, size);
         });
     } catch (...) {
         return false;
@@ -192,7 +216,9 @@ bool TStorageLibCore::GetObjectTemplate(uint32_t type, char** buffer, uint32_t* 
             return false;
         QList<QByteArray> lines;
         object->WriteXml(lines, true, true);
-        return ReturnText(StorageLibDocument(lines), buffer, size);
+        TReplyBuffer reply;
+        WriteStorageLibDocument(lines, reply);
+        return ReturnReply(reply, buffer, size);
     } catch (...) {
         return false;
     }
@@ -213,10 +239,12 @@ bool TStorageLibCore::ExecuteQuery(uint32_t queryId, const STORLIB_QUERYPARAMS* 
             query.SetParameters(&options);
         }
         return RunRecorded([&] {
-            query.Execute(0);
-            QList<QByteArray> lines;
-            query.GetResult()->WriteXml(lines);
-            return ReturnText(StorageLibDocument(lines), buffer, size);
+            // The rows go into the reply as the engine makes them: a reply of a million rows
+            // is held once, in the buffer the caller gets.
+            TReplyBuffer reply;
+            Datacore::TSelectXmlWriter writer(reply);
+            query.ExecuteInto(writer);
+            return ReturnReply(reply, buffer, size);
         });
     } catch (...) {
         return false;

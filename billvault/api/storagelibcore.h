@@ -13,6 +13,7 @@
 #include <functional>
 
 class Exception;
+class TReplyBuffer;
 
 struct STORLIB_QUERYPARAMS;
 struct STORLIB_DUPLICATIONINFO;
@@ -71,6 +72,10 @@ protected:
     // The data and archive signs a load gives the store.
     virtual QByteArray DataVersionSign() const = 0;
     virtual QByteArray ArchiveVersionSign() const = 0;
+    // The out-text contract for a text written into a reply buffer: its memory itself is
+    // handed over, no copy made. False, and nothing handed over, when the text does not fit
+    // the 32-bit size.
+    bool ReturnReply(TReplyBuffer& reply, char** buffer, uint32_t* size);
     // The guarded work of an operation: clears the error record, records an EDatabaseError
     // (false), turns any other exception into false.
     bool RunRecorded(const std::function<bool()>& work);

@@ -65,7 +65,7 @@ void SelectAccountingNotes(TDBStorage& store, TQueryData& query)
     AddQueryColumn(store, query, 326, QueryTypeDerived, "ACCOUNTINGNOTE_CURRENCY");
     AddQueryColumn(store, query, 1492, QueryTypeText, "ACCOUNTINGNOTERECORD_TITLE");
     ForEachDocumentInPeriod<Zoreradarod::TAccountingNote>(
-        store, AcnNoteTable, options.Begin, options.End, [&](const Zoreradarod::TAccountingNote& loaded) {
+        store, query, AcnNoteTable, options.Begin, options.End, [&](const Zoreradarod::TAccountingNote& loaded) {
             const auto* note = &loaded;
             const Zoreradarod::TBasicDocumentData* data = note ? note->GetDocumentData() : nullptr;
             if (!data)
@@ -107,7 +107,7 @@ void SelectAccountingNoteCsvList(TDBStorage& store, TQueryData& query)
     AddQueryColumn(store, query, 1480, QueryTypeCurrency, "ACCOUNTINGNOTE_CSV_CREDITED");
     AddQueryColumn(store, query, 1801, QueryTypeText, "BASICDOCUMENTDATA_REMARKS");
     ForEachDocumentInPeriod<Zoreradarod::TAccountingNote>(
-        store, AcnNoteTable, options.Begin, options.End, [&](const Zoreradarod::TAccountingNote& loaded) {
+        store, query, AcnNoteTable, options.Begin, options.End, [&](const Zoreradarod::TAccountingNote& loaded) {
             const auto* note = &loaded;
             const Zoreradarod::TBasicDocumentData* data = note ? note->GetDocumentData() : nullptr;
             if (!data)

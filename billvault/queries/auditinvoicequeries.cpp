@@ -13,6 +13,7 @@
 #include "invoices/model/saledocument.h"
 #include "invoices/model/saledocumentdata.h"
 #include "storage/globalcontainer.h"
+#include "storage/objecttreereader.h"
 #include "storage/querydata.h"
 #include "storage/storeerror.h"
 
@@ -228,13 +229,15 @@ void SelectAuditFileInvoices(TDBStorage& store, TQueryData& query)
         TGlobalContainer* table = store.FindContainer(tableType);
         if (!table)
             continue;
+        TObjectTreeReader reader(store, uint16_t(tableType));
         for (unsigned i = 0; i < table->Count(); ++i) {
             const TBasicDataObject* stored = table->GetObject(i);
             if (!stored || !PassesAuditDateTest(store, *stored, tableType, options))
                 continue;
-            const std::unique_ptr<Zoreradarod::TBasicInvoice> invoice = LoadQueryDocument(store, *stored);
+            const auto* invoice = dynamic_cast<const Zoreradarod::TBasicInvoice*>(reader.Read(stored->GetId()));
             if (invoice && PassesAuditFilters(*invoice, options))
                 AppendAuditRow(store, query, *invoice, options);
+            query.PassRows();
         }
     }
 }

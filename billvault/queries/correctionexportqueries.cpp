@@ -396,7 +396,7 @@ void SelectCorrectionExportLists(TDBStorage& store, TQueryData& query)
     const bool perRecord =
         query.QueryId != CrtNoteExportQuery && query.Parameters.size() >= 3 && QueryIntParameter(query, 2) != 0;
     ForEachDocumentInPeriod<Zoreradarod::TBasicInvoice>(
-        store, tableType, begin, end, [&](const Zoreradarod::TBasicInvoice& document) {
+        store, query, tableType, begin, end, [&](const Zoreradarod::TBasicInvoice& document) {
             if (HasQueryDocumentNumber(document))
                 AppendExportRows(store, query, document, perRecord);
         });

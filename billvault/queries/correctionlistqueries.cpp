@@ -181,7 +181,7 @@ void SelectCorrectionDocumentLists(TDBStorage& store, TQueryData& query)
     TDateTime end;
     ReadQueryPeriod(query, begin, end);
     ForEachDocumentInPeriod<Zoreradarod::TBasicInvoice>(
-        store, CorrectionListTableType(id), begin, end, [&](const Zoreradarod::TBasicInvoice& document) {
+        store, query, CorrectionListTableType(id), begin, end, [&](const Zoreradarod::TBasicInvoice& document) {
             if (HasQueryDocumentNumber(document))
                 AppendCorrectionListRow(store, query, payments, document);
         });

@@ -7,6 +7,7 @@
 #include "invoices/model/customer.h"
 #include "invoices/model/customersdiritem.h"
 #include "storage/globalcontainer.h"
+#include "storage/objecttreereader.h"
 #include "storage/querydata.h"
 #include "storage/storeerror.h"
 
@@ -22,14 +23,16 @@ constexpr int CustomerListDirectoryType = 18;
 constexpr uint32_t CustomerListCsvQuery = 18;
 
 // The customers the directory names, in directory order, each loaded whole with its extra
-// parties. A directory line naming no stored customer gives nothing; a customer named twice
-// comes twice.
-void ForEachListedCustomer(TDBStorage& store, const std::function<void(const Zoreradarod::TCustomer&)>& row)
+// parties, its rows passed on before the next. A directory line naming no stored customer
+// gives nothing; a customer named twice comes twice.
+void ForEachListedCustomer(TDBStorage& store, TQueryData& query,
+                           const std::function<void(const Zoreradarod::TCustomer&)>& row)
 {
     TGlobalContainer* customers = store.FindContainer(CustomerListCustomerType);
     TGlobalContainer* directory = store.FindContainer(CustomerListDirectoryType);
     if (!customers || !directory)
         RaiseStoreError(ErrorNoTable);
+    TObjectTreeReader reader(store, CustomerListCustomerType);
     for (unsigned i = 0; i < directory->Count(); ++i) {
         const auto* entry = dynamic_cast<const Zoreradarod::TCustomersDirItem*>(directory->GetObject(i));
         if (!entry)
@@ -37,10 +40,9 @@ void ForEachListedCustomer(TDBStorage& store, const std::function<void(const Zor
         const uint32_t id = entry->CustomerId.GetValue();
         if (!customers->FindById(id))
             continue;
-        Zoreradarod::TCustomer customer;
-        customer.SetId(id);
-        store.RetrieveObjectTree(customer);
-        row(customer);
+        if (const auto* customer = dynamic_cast<const Zoreradarod::TCustomer*>(reader.Read(id)))
+            row(*customer);
+        query.PassRows();
     }
 }
 
@@ -90,7 +92,7 @@ void SelectCustomersCsv(TDBStorage& store, TQueryData& query)
     AddQueryColumn(store, query, 444, QueryTypeText, "CUSTOMER_PAYER_ADDRESS");
     AddQueryColumn(store, query, 445, QueryTypeVarchar, "CUSTOMER_PAYER_NIP");
     AddQueryColumn(store, query, 446, QueryTypeBoolean, "CUSTOMER_PAYER_USE");
-    ForEachListedCustomer(store, [&](const Zoreradarod::TCustomer& customer) {
+    ForEachListedCustomer(store, query, [&](const Zoreradarod::TCustomer& customer) {
         query.Rows.append(QByteArray::number(customer.GetId()));
         query.Rows.append(customer.Name.GetValue().toUtf8());
         query.Rows.append(customer.Address.GetValue().toUtf8());
@@ -125,7 +127,7 @@ void SelectCustomersShort(TDBStorage& store, TQueryData& query)
         AddQueryColumn(store, query, 443, QueryTypeVarchar, "CUSTOMER_PAYER_NAME");
         AddQueryColumn(store, query, 439, QueryTypeVarchar, "CUSTOMER_RECEIVER_NAME");
     }
-    ForEachListedCustomer(store, [&](const Zoreradarod::TCustomer& customer) {
+    ForEachListedCustomer(store, query, [&](const Zoreradarod::TCustomer& customer) {
         query.Rows.append(QByteArray::number(customer.GetId()));
         query.Rows.append(customer.Name.GetValue().toUtf8());
         query.Rows.append(customer.Address.GetValue().toUtf8());

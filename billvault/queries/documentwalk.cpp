@@ -1,8 +1,6 @@
 #include "billvault/queries/documentwalk.h"
 #include "billvault/queries/queryframe.h"
 
-#include "datacore/basicdataobject.h"
-#include "datacore/dataobjectfactory.h"
 #include "storage/querydata.h"
 
 namespace Dbstorage {
@@ -15,16 +13,6 @@ void ReadQueryPeriod(const TQueryData& query, TDateTime& begin, TDateTime& end)
         begin = QueryDateParameter(query, 0);
         end = QueryDateParameter(query, 1);
     }
-}
-
-std::unique_ptr<TBasicDataObject> LoadFullObject(TDBStorage& store, const TBasicDataObject& stored)
-{
-    std::unique_ptr<TBasicDataObject> copy(TDataObjectFactory::CreateByType(stored.GetTypeId(), false));
-    if (!copy)
-        return nullptr;
-    copy->SetId(stored.GetId());
-    store.RetrieveObjectTree(*copy);
-    return copy;
 }
 
 } // namespace Dbstorage

@@ -4,6 +4,7 @@
 #include "billvault/queries/documentwalk.h"
 #include "billvault/queries/querycatalogue.h"
 #include "billvault/queries/queryframe.h"
+#include "billvault/queries/salesdocumentcells.h"
 
 #include "billvault/store/codenames.h"
 #include "billvault/store/dbstorage.h"
@@ -17,6 +18,7 @@
 #include "invoices/model/product.h"
 #include "invoices/model/productquantity.h"
 #include "invoices/model/regularinvoice.h"
+#include "storage/globalcontainer.h"
 #include "storage/querydata.h"
 
 #include <QStringList>
@@ -27,22 +29,26 @@ namespace {
 
 constexpr int FiscReceiptTable = 86;
 constexpr int FiscRegularInvoiceType = 28;
+constexpr int FiscDocumentDataType = 20;
 constexpr uint32_t FiscReceiptListQuery = 93;
 
 // The number of the VAT invoice the receipt was printed for; empty for none, for a document
-// of another kind and for an id that names no stored invoice (asked first: it costs no load).
+// of another kind and for an id that names no stored invoice. The number is the stored
+// invoice's document data's, read where it is stored: what a loaded invoice would show, and
+// an invoice without stored data shows the empty number of new data.
 QByteArray FiscInvoiceNumber(TDBStorage& store, const Zoreradarod::TFiscalReceiptData* fiscal)
 {
     if (!fiscal)
         return QByteArray();
     const uint32_t id = fiscal->SourceObjectId.GetValue();
-    if (id == 0 || fiscal->SourceObjectType.GetValue() != FiscRegularInvoiceType ||
-        !store.ObjectExists(FiscRegularInvoiceType, id))
+    const TGlobalContainer* invoices = store.FindContainer(FiscRegularInvoiceType);
+    const TBasicDataObject* invoice =
+        id != 0 && fiscal->SourceObjectType.GetValue() == FiscRegularInvoiceType && invoices ? invoices->FindById(id)
+                                                                                                : nullptr;
+    if (!invoice)
         return QByteArray();
-    Zoreradarod::TRegularInvoice invoice;
-    invoice.SetId(id);
-    store.RetrieveObjectTree(invoice);
-    const Zoreradarod::TBasicDocumentData* data = invoice.GetDocumentData();
+    const auto* data = dynamic_cast<const Zoreradarod::TBasicDocumentData*>(
+        LinkedStoredObject(store, *invoice, 1832, FiscDocumentDataType));
     return data ? data->SerialNo.GetValue().toUtf8() : QByteArray();
 }
 
@@ -135,7 +141,7 @@ void SelectFiscalReceipts(TDBStorage& store, TQueryData& query)
     else
         DeclareFiscLineColumns(store, query);
     ForEachDocumentInPeriod<Zoreradarod::TFiscalReceipt>(
-        store, FiscReceiptTable, options.Begin, options.End, [&](const Zoreradarod::TFiscalReceipt& loaded) {
+        store, query, FiscReceiptTable, options.Begin, options.End, [&](const Zoreradarod::TFiscalReceipt& loaded) {
             const auto* receipt = &loaded;
             const Zoreradarod::TBasicDocumentData* data = receipt ? receipt->GetDocumentData() : nullptr;
             if (!data)

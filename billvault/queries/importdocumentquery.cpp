@@ -169,8 +169,14 @@ void SelectImportDocuments(TDBStorage& store, TQueryData& query)
     DeclareImportColumns(store, query, options.PaymentColumns);
     const TDateTime today = QDateToDateTime(Platform::CurrentDate());
     for (int tableType : ImportDocumentTypes) {
+        const auto mayList = [&](const TBasicDataObject& stored) {
+            const Zoreradarod::TBasicDocumentData* data = NumberedStoredData(store, stored);
+            const unsigned documentType = data ? data->DocumentType.GetValue() : 0;
+            return documentType >= 1 && documentType <= ImportLastDocumentType && options.Types.test(documentType);
+        };
         ForEachDocumentInPeriod<Zoreradarod::TBasicInvoice>(
-            store, tableType, options.Begin, options.End, [&](const Zoreradarod::TBasicInvoice& document) {
+            store, query, tableType, options.Begin, options.End, mayList,
+            [&](const Zoreradarod::TBasicInvoice& document) {
                 if (!HasQueryDocumentNumber(document))
                     return;
                 const unsigned documentType = document.GetDocumentData()->DocumentType.GetValue();

@@ -42,7 +42,7 @@ void SelectInvoiceCycles(TDBStorage& store, TQueryData& query)
     AddQueryColumn(store, query, 1428, QueryTypeUnsigned, "INVOICECYCLE_CUSTOMER_COUNT");
     // No period: every cycle, none skipped.
     ForEachDocumentInPeriod<Zoreradarod::TInvoiceCycle>(
-        store, CycleTable, TDateTime(), TDateTime(), [&](const Zoreradarod::TInvoiceCycle& loaded) {
+        store, query, CycleTable, TDateTime(), TDateTime(), [&](const Zoreradarod::TInvoiceCycle& loaded) {
             const auto* cycle = &loaded;
             const Zoreradarod::TCustomerToCycleAssignmentsList* assignments = cycle->GetAssignments();
             query.Rows.append(QByteArray::number(cycle->GetId()));

@@ -27,6 +27,8 @@
 #include "invoices/model/saledocumentdata.h"
 #include "storage/querydata.h"
 
+#include <map>
+
 namespace Dbstorage {
 
 namespace {
@@ -215,11 +217,23 @@ QByteArray ExportDueDateText(const Zoreradarod::TSaleDocument& document, const Z
                                : TDateTime());
 }
 
-QByteArray ExportPaymentModeText(const Zoreradarod::TSaleDocument& document)
-{
-    const Zoreradarod::TPaymentTerms* terms = document.GetPaymentTerms();
-    return PaymentModeName(terms ? int(terms->Mode.GetValue()) : -1).toUtf8();
-}
+// The names of the payment modes as one export writes them, each looked up in the language
+// texts once rather than for every document.
+class TExportPaymentModes {
+public:
+    const QByteArray& Text(const Zoreradarod::TSaleDocument& document)
+    {
+        const Zoreradarod::TPaymentTerms* terms = document.GetPaymentTerms();
+        const int mode = terms ? int(terms->Mode.GetValue()) : -1;
+        auto found = FTexts.find(mode);
+        if (found == FTexts.end())
+            found = FTexts.emplace(mode, PaymentModeName(mode).toUtf8()).first;
+        return found->second;
+    }
+
+private:
+    std::map<int, QByteArray> FTexts;
+};
 
 QByteArray ExportFundName(const Zoreradarod::TRRInvoice& invoice)
 {
@@ -231,7 +245,7 @@ QByteArray ExportFundName(const Zoreradarod::TRRInvoice& invoice)
 
 TExportDocumentCells InvoiceExportDocumentCells(const TDBStorage& store, const Zoreradarod::TRegularInvoiceBase& document,
                                                 const Zoreradarod::TRegularInvoiceRecordsListBase& records,
-                                                uint8_t queryBit)
+                                                uint8_t queryBit, TExportPaymentModes& modes)
 {
     const Zoreradarod::TBasicDocumentData& data = *document.GetDocumentData();
     const Zoreradarod::TBasicInvoiceData* invoiceData = document.GetInvoiceData();
@@ -264,7 +278,7 @@ TExportDocumentCells InvoiceExportDocumentCells(const TDBStorage& store, const Z
     tail.Add(33, QueryAmountText(records.GetTaxTotal()));
     tail.Add(34, QueryAmountText(records.GetGrossTotal()));
     tail.Add(35, ExportText(data.Remarks.GetValue()));
-    tail.Add(36, ExportPaymentModeText(document));
+    tail.Add(36, QByteArray(modes.Text(document)));
     tail.Add(37, ExportDueDateText(document, data));
     if (const auto* rr = dynamic_cast<const Zoreradarod::TRRInvoice*>(&document)) {
         tail.Add(38, ExportFundName(*rr));
@@ -365,8 +379,14 @@ void SelectInvoiceExports(TDBStorage& store, TQueryData& query)
     const bool rrInvoices = query.QueryId == ExportRRQuery;
     const int type = rrInvoices ? ExportRRInvoiceType : ExportRegularInvoiceType;
     const unsigned kind = ExportKindOf(query.QueryId);
+    TExportPaymentModes modes;
+    const auto mayList = [&](const TBasicDataObject& stored) {
+        const Zoreradarod::TBasicDocumentData* data = NumberedStoredData(store, stored);
+        return data && (rrInvoices || data->DocumentType.GetValue() == kind);
+    };
     ForEachDocumentInPeriod<Zoreradarod::TRegularInvoiceBase>(
-        store, type, parameters.Begin, parameters.End, [&](const Zoreradarod::TRegularInvoiceBase& document) {
+        store, query, type, parameters.Begin, parameters.End, mayList,
+        [&](const Zoreradarod::TRegularInvoiceBase& document) {
             if (!HasQueryDocumentNumber(document))
                 return;
             if (!rrInvoices && document.GetDocumentData()->DocumentType.GetValue() != kind)
@@ -374,7 +394,7 @@ void SelectInvoiceExports(TDBStorage& store, TQueryData& query)
             const Zoreradarod::TRegularInvoiceRecordsListBase* records = ExportRecordsOf(document);
             if (!records || records->GetCount() == 0)
                 return;
-            const TExportDocumentCells cells = InvoiceExportDocumentCells(store, document, *records, queryBit);
+            const TExportDocumentCells cells = InvoiceExportDocumentCells(store, document, *records, queryBit, modes);
             const Zoreradarod::TBasicInvoiceData* invoiceData = document.GetInvoiceData();
             const unsigned priceBasis = invoiceData ? invoiceData->CalculationMethod.GetValue() : 0;
             AppendInvoiceExportRows(
@@ -390,8 +410,11 @@ void SelectReceiptExport(TDBStorage& store, TQueryData& query)
 {
     DeclareInvoiceExportColumns(store, query, ReceiptExportColumns, std::size(ReceiptExportColumns), 1);
     const TExportParameters parameters = ReadExportParameters(query);
+    TExportPaymentModes modes;
     ForEachDocumentInPeriod<Zoreradarod::TReceipt>(
-        store, ExportReceiptType, parameters.Begin, parameters.End, [&](const Zoreradarod::TReceipt& receipt) {
+        store, query, ExportReceiptType, parameters.Begin, parameters.End,
+        [&](const TBasicDataObject& stored) { return NumberedStoredData(store, stored) != nullptr; },
+        [&](const Zoreradarod::TReceipt& receipt) {
             const Zoreradarod::TReceiptRecordsList* records = receipt.GetRecordsList();
             if (!HasQueryDocumentNumber(receipt) || !records || records->GetCount() == 0)
                 return;
@@ -408,7 +431,7 @@ void SelectReceiptExport(TDBStorage& store, TQueryData& query)
             TExportCells tail(ReceiptExportColumns, 1, cells.Tail);
             tail.Add(18, QueryAmountText(records->GetGrossTotal()));
             tail.Add(19, ExportText(data.Remarks.GetValue()));
-            tail.Add(20, ExportPaymentModeText(receipt));
+            tail.Add(20, QByteArray(modes.Text(receipt)));
             tail.Add(21, ExportDueDateText(receipt, data));
             AppendInvoiceExportRows(
                 query, cells, records->GetCount(), parameters.PerLine,

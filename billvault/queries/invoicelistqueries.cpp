@@ -200,8 +200,12 @@ void SelectInvoiceLists(TDBStorage& store, TQueryData& query)
     TDateTime begin;
     TDateTime end;
     ReadQueryPeriod(query, begin, end);
+    const auto mayList = [&](const TBasicDataObject& stored) {
+        const Zoreradarod::TBasicDocumentData* data = NumberedStoredData(store, stored);
+        return data && (kind == 0 || data->DocumentType.GetValue() == kind);
+    };
     ForEachDocumentInPeriod<Zoreradarod::TBasicInvoice>(
-        store, tableType, begin, end, [&](const Zoreradarod::TBasicInvoice& document) {
+        store, query, tableType, begin, end, mayList, [&](const Zoreradarod::TBasicInvoice& document) {
             if ((member == TInvoiceListMember::RR && !dynamic_cast<const Zoreradarod::TRRInvoice*>(&document)) ||
                 (member == TInvoiceListMember::Receipt && !dynamic_cast<const Zoreradarod::TReceipt*>(&document)))
                 return;

@@ -1,6 +1,7 @@
 #include "billvault/queries/documentwalk.h"
 #include "billvault/queries/querycatalogue.h"
 #include "billvault/queries/queryframe.h"
+#include "billvault/queries/salesdocumentcells.h"
 
 #include "billvault/store/dbstorage.h"
 #include "billvault/store/reversesimpleindex.h"
@@ -13,15 +14,19 @@
 #include "invoices/model/paymentreceipt.h"
 #include "invoices/model/remittanceform.h"
 #include "storage/globalcontainer.h"
+#include "storage/objecttreereader.h"
 #include "storage/querydata.h"
 
+#include <map>
 #include <memory>
+#include <optional>
 
 namespace Dbstorage {
 
 namespace {
 
 constexpr int PaymentListCashType = 52;
+constexpr int PaymentListDocumentDataType = 20;
 constexpr int PaymentListRemittanceType = 51;
 constexpr uint32_t PaymentListRemittanceAccountsQuery = 64;
 
@@ -116,6 +121,36 @@ void AppendPaymentListRow(const TDBStorage& store, TQueryData& query, const Zore
     }
 }
 
+// A payment document lent to the list of the invoice it settles for the time of its row, since
+// the document's parties, amount and currency come from that invoice: the list shows the
+// document alone, as a new copy of the invoice that took the document in would. Afterwards the
+// document is the reader's own again and the invoice's items are back in its list's order, so
+// that both trees can be read again for the next row.
+class TLentPaymentDocument {
+public:
+    TLentPaymentDocument(TBasicObjectList& list, TBasicDataObject& document) : FList(list), FDocument(document)
+    {
+        FList.Clear();
+        FLent = FList.Add(&FDocument);
+    }
+    TLentPaymentDocument(const TLentPaymentDocument&) = delete;
+    TLentPaymentDocument& operator=(const TLentPaymentDocument&) = delete;
+    ~TLentPaymentDocument()
+    {
+        FList.Clear();
+        if (FLent)
+            FDocument.SetParent(nullptr);
+        // Emptying the order left the items attached, in the order they were added.
+        for (unsigned i = 0; i < FList.GetSubObjectCount(); ++i)
+            FList.Add(FList.GetSubObject(i));
+    }
+
+private:
+    TBasicObjectList& FList;
+    TBasicDataObject& FDocument;
+    bool FLent = false;
+};
+
 } // namespace
 
 void SelectPaymentDocuments(TDBStorage& store, TQueryData& query)
@@ -127,43 +162,51 @@ void SelectPaymentDocuments(TDBStorage& store, TQueryData& query)
     TDateTime begin;
     TDateTime end;
     ReadQueryPeriod(query, begin, end);
+    // The trees of the settled invoices, one reader for each invoice table.
+    std::map<uint16_t, std::unique_ptr<TObjectTreeReader>> invoiceReaders;
     for (int type : {PaymentListCashType, PaymentListRemittanceType}) {
         if (!PaymentListWalks(query.QueryId, type))
             continue;
         const TGlobalContainer* table = store.FindContainer(type);
         if (!table)
             continue;
+        TObjectTreeReader reader(store, uint16_t(type));
         for (unsigned i = 0; i < table->Count(); ++i) {
             const TBasicDataObject* stored = table->GetObject(i);
             if (!stored || !store.IsDocumentInPeriod(*stored, begin, end))
                 continue;
-            std::unique_ptr<TBasicDataObject> copy = LoadFullObject(store, *stored);
-            auto* document = dynamic_cast<Zoreradarod::TPaymentDocument*>(copy.get());
+            // Stored data of another kind is what the loaded document would show; without
+            // stored data the kind is that of a new document, known once it is read.
+            const auto* storedData = dynamic_cast<const Zoreradarod::TBasicDocumentData*>(
+                LinkedStoredObject(store, *stored, 1832, PaymentListDocumentDataType));
+            if (kind != 0 && storedData && storedData->DocumentType.GetValue() != kind)
+                continue;
+            auto* document = dynamic_cast<Zoreradarod::TPaymentDocument*>(reader.Read(stored->GetId()));
             if (!document || !document->GetDocumentData())
                 continue;
             if (kind != 0 && document->GetDocumentData()->DocumentType.GetValue() != kind)
                 continue;
-            // The settled invoice takes the document into its list, so that the document's
-            // parties, amount and currency can come from it; the invoice then owns it.
-            std::unique_ptr<TBasicDataObject> invoiceCopy;
             Zoreradarod::TBasicInvoice* invoice = nullptr;
+            TBasicObjectList* list = nullptr;
             if (const TBasicDataObject* found = invoices.Find(SettledInvoiceDataId(*document))) {
-                invoiceCopy = LoadFullObject(store, *found);
-                invoice = dynamic_cast<Zoreradarod::TBasicInvoice*>(invoiceCopy.get());
+                std::unique_ptr<TObjectTreeReader>& invoiceReader = invoiceReaders[found->GetTypeId()];
+                if (!invoiceReader)
+                    invoiceReader = std::make_unique<TObjectTreeReader>(store, found->GetTypeId());
+                invoice = dynamic_cast<Zoreradarod::TBasicInvoice*>(invoiceReader->Read(found->GetId()));
                 if (!invoice)
                     continue;
-                TBasicObjectList* list = nullptr;
                 if (type == PaymentListRemittanceType)
                     list = invoice->GetRemittanceForms();
                 else
                     list = invoice->GetPaymentReceipts();
-                if (list) {
-                    list->Clear();
-                    if (list->Add(document))
-                        copy.release();
-                }
             }
-            AppendPaymentListRow(store, query, *document, invoice);
+            {
+                std::optional<TLentPaymentDocument> lent;
+                if (list)
+                    lent.emplace(*list, *document);
+                AppendPaymentListRow(store, query, *document, invoice);
+            }
+            query.PassRows();
         }
     }
 }

@@ -185,6 +185,7 @@ void SelectProducts(TDBStorage& store, TQueryData& query)
                 continue;
         }
         AppendProductListRow(query, options, *product, stock);
+        query.PassRows();
     }
 }
 

@@ -36,14 +36,67 @@ const QString& RequiredQueryParameter(const TQueryData& query, qsizetype positio
     return query.Parameters[position];
 }
 
+namespace {
+
+// Writes the number's digits backwards, ending at `end`, at least `width` of them; gives the
+// first.
+char* WriteDigitsBefore(char* end, uint64_t value, int width)
+{
+    do {
+        *--end = char('0' + value % 10);
+        value /= 10;
+        --width;
+    } while (value != 0 || width > 0);
+    return end;
+}
+
+} // namespace
+
 QByteArray QueryDateText(TDateTime value)
 {
-    return DateToDBStr(value).toUtf8();
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    DecodeDate(value, year, month, day);
+    // The date of any real document, written as DateToDBStr writes it without its texts.
+    if (year < 0 || year > 9999 || month < 0 || month > 99 || day < 0 || day > 99)
+        return DateToDBStr(value).toUtf8();
+    char text[10];
+    WriteDigitsBefore(text + 4, uint64_t(year), 4);
+    text[4] = '-';
+    WriteDigitsBefore(text + 7, uint64_t(month), 2);
+    text[7] = '-';
+    WriteDigitsBefore(text + 10, uint64_t(day), 2);
+    return QByteArray(text, 10);
 }
 
 QByteArray QueryAmountText(Currency amount)
 {
-    return FloatToDBStr(double(amount.Val) * 0.0001, -1).toUtf8();
+    // Below 10^15 ten-thousandths an amount has at most 15 significant digits, all of which
+    // the general form keeps (the double's error lies far below the last of them): its text is
+    // the plain decimal of the count, the fraction's trailing zeros dropped, which is made here
+    // without the general form's detour through the double's digits. Larger amounts take it.
+    constexpr int64_t plainLimit = 1'000'000'000'000'000;
+    if (amount.Val <= -plainLimit || amount.Val >= plainLimit)
+        return FloatToDBStr(double(amount.Val) * 0.0001, -1).toUtf8();
+    const uint64_t count = uint64_t(amount.Val < 0 ? -amount.Val : amount.Val);
+    char text[24];
+    char* const end = text + sizeof text;
+    char* first = end;
+    uint64_t fraction = count % 10000;
+    if (fraction != 0) {
+        int places = 4;
+        while (fraction % 10 == 0) {
+            fraction /= 10;
+            --places;
+        }
+        first = WriteDigitsBefore(first, fraction, places);
+        *--first = '.';
+    }
+    first = WriteDigitsBefore(first, count / 10000, 1);
+    if (amount.Val < 0)
+        *--first = '-';
+    return QByteArray(first, qsizetype(end - first));
 }
 
 QByteArray QueryFlagText(bool value)

@@ -21,20 +21,11 @@
 
 #include "storage/globalcontainer.h"
 #include "storage/multiindex.h"
+#include "storage/storedtree.h"
 
 #include <QStringList>
 
 namespace Dbstorage {
-
-std::unique_ptr<Zoreradarod::TBasicInvoice> LoadQueryDocument(TDBStorage& store, const TBasicDataObject& stored)
-{
-    std::unique_ptr<TBasicDataObject> copy = LoadFullObject(store, stored);
-    auto* document = dynamic_cast<Zoreradarod::TBasicInvoice*>(copy.get());
-    if (!document)
-        return nullptr;
-    copy.release();
-    return std::unique_ptr<Zoreradarod::TBasicInvoice>(document);
-}
 
 bool HasFiscalReceipt(const TDBStorage& store, const TBasicDataObject& document)
 {
@@ -54,16 +45,23 @@ bool HasFiscalReceipt(const TDBStorage& store, const TBasicDataObject& document)
 const TBasicDataObject* LinkedStoredObject(const TDBStorage& store, const TBasicDataObject& stored, uint32_t column,
                                            int tableType)
 {
-    const TObjectProperty* link = stored.GetPropertyByColumn(column);
-    const int id = link ? TextToInt(link->AsString()) : 0;
+    const uint32_t id = LinkedId(stored, column);
     const TGlobalContainer* table = id != 0 ? store.FindContainer(tableType) : nullptr;
-    return table ? table->FindById(uint32_t(id)) : nullptr;
+    return table ? table->FindById(id) : nullptr;
 }
 
 bool HasQueryDocumentNumber(const Zoreradarod::TBasicDocument& document)
 {
     const Zoreradarod::TBasicDocumentData* data = document.GetDocumentData();
     return data && !data->SerialNo.GetValue().trimmed().isEmpty();
+}
+
+const Zoreradarod::TBasicDocumentData* NumberedStoredData(const TDBStorage& store, const TBasicDataObject& stored)
+{
+    constexpr int documentDataType = 20;
+    const auto* data =
+        dynamic_cast<const Zoreradarod::TBasicDocumentData*>(LinkedStoredObject(store, stored, 1832, documentDataType));
+    return data && !data->SerialNo.GetValue().trimmed().isEmpty() ? data : nullptr;
 }
 
 bool IsSimplifiedInvoiceKind(unsigned documentType)

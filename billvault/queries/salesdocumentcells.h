@@ -9,22 +9,18 @@
 #include <QByteArray>
 
 #include <cstdint>
-#include <memory>
 
 class TBasicDataObject;
 
 namespace Zoreradarod {
 class TBasicDocument;
+class TBasicDocumentData;
 class TBasicInvoice;
 }
 
 namespace Dbstorage {
 
 class TDBStorage;
-
-// A full copy of a stored document: a new object of its type with its id, filled with its
-// whole tree from the store. Null when the type makes no document with amounts.
-std::unique_ptr<Zoreradarod::TBasicInvoice> LoadQueryDocument(TDBStorage& store, const TBasicDataObject& stored);
 
 // A fiscal receipt was printed for the document: a fiscal receipt data filed under the
 // document's id names the document's object type.
@@ -37,6 +33,11 @@ const TBasicDataObject* LinkedStoredObject(const TDBStorage& store, const TBasic
 
 // The document's number (column 1793) holds more than blanks.
 bool HasQueryDocumentNumber(const Zoreradarod::TBasicDocument& document);
+// The stored document data of a stored document (its link column 1832) when its number holds
+// more than blanks; null otherwise. A document without it fails HasQueryDocumentNumber once
+// loaded (its tree shows the stored data, or new data's empty number), so the lists that
+// test the number need not load it; and the loaded document's type is this data's.
+const Zoreradarod::TBasicDocumentData* NumberedStoredData(const TDBStorage& store, const TBasicDataObject& stored);
 
 // The kinds of document that may be simplified invoices: VAT, cash-method VAT, correcting
 // and pro-forma invoices (types 1, 2, 5, 6).

@@ -16,6 +16,7 @@
 #include "invoices/model/saledocument.h"
 #include "invoices/model/saledocumentdata.h"
 #include "storage/globalcontainer.h"
+#include "storage/objecttreereader.h"
 #include "storage/querydata.h"
 
 #include <bitset>
@@ -194,11 +195,12 @@ void SelectSalesRegister(TDBStorage& store, TQueryData& query)
         if (!table)
             continue;
         const bool testFiscal = tableType == RegisterRegularInvoiceType && options.NoFiscalReceipts;
+        TObjectTreeReader reader(store, uint16_t(tableType));
         for (unsigned i = 0; i < table->Count(); ++i) {
             const TBasicDataObject* stored = table->GetObject(i);
             if (!stored || !PassesStoredRegisterTests(store, *stored, options))
                 continue;
-            const std::unique_ptr<Zoreradarod::TBasicInvoice> document = LoadQueryDocument(store, *stored);
+            const auto* document = dynamic_cast<const Zoreradarod::TBasicInvoice*>(reader.Read(stored->GetId()));
             const Zoreradarod::TBasicDocumentData* data = document ? document->GetDocumentData() : nullptr;
             const Zoreradarod::TBasicInvoiceData* invoiceData = document ? document->GetInvoiceData() : nullptr;
             if (!data || !invoiceData || !RegisterIncludesData(*data, options) ||
@@ -207,6 +209,7 @@ void SelectSalesRegister(TDBStorage& store, TQueryData& query)
             if (testFiscal && HasFiscalReceipt(store, *document))
                 continue;
             AppendRegisterRows(query, *document);
+            query.PassRows();
         }
     }
 }

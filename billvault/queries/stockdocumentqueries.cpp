@@ -49,7 +49,7 @@ constexpr unsigned StockGrossPriceBasis = 2;
 // The notes of the tables, in table order, that lie in the period (parameters 0 and 1, read
 // only when both are there) and, when `keptType` is not 0, are of that document type; each
 // loaded whole for its row and freed after it.
-void ForEachStockNote(TDBStorage& store, const TQueryData& query, std::span<const int> tables, unsigned keptType,
+void ForEachStockNote(TDBStorage& store, TQueryData& query, std::span<const int> tables, unsigned keptType,
                       const std::function<void(const Zoreradarod::TInventoryDocument&)>& row)
 {
     TDateTime begin;
@@ -59,7 +59,7 @@ void ForEachStockNote(TDBStorage& store, const TQueryData& query, std::span<cons
         if (!store.FindContainer(tableType))
             RaiseStoreError(ErrorNoTable);
         ForEachDocumentInPeriod<Zoreradarod::TInventoryDocument>(
-            store, tableType, begin, end, [&](const Zoreradarod::TInventoryDocument& note) {
+            store, query, tableType, begin, end, [&](const Zoreradarod::TInventoryDocument& note) {
                 if (note.GetDocumentData() && (keptType == 0 || note.GetDocumentType() == keptType))
                     row(note);
             });

@@ -77,6 +77,7 @@ void SelectStockItemEvents(TDBStorage& store, TQueryData& query)
         query.Rows.append(event->Description.GetValue().toUtf8());
         query.Rows.append(StockEventQuantityText(quantities, event->QuantityChangeId.GetValue(), true));
         query.Rows.append(StockEventQuantityText(quantities, event->UpdatedQuantityId.GetValue(), false));
+        query.PassRows();
     }
 }
 

@@ -99,7 +99,7 @@ void SelectRemindersAndDemands(TDBStorage& store, TQueryData& query)
     AddQueryColumn(store, query, 326, QueryTypeDerived, "REMINDER_CURRENCY");
     AddQueryColumn(store, query, 1278, QueryTypeDate, "REMINDER_REQUESTED_PAYMENT_DATE");
     ForEachDocumentInPeriod<Zoreradarod::TReminder>(
-        store, VindReminderTable, begin, end, [&](const Zoreradarod::TReminder& loaded) {
+        store, query, VindReminderTable, begin, end, [&](const Zoreradarod::TReminder& loaded) {
             const auto* reminder = &loaded;
             const Zoreradarod::TBasicDocumentData* data = reminder ? reminder->GetDocumentData() : nullptr;
             if (!data)
@@ -142,7 +142,7 @@ void SelectReminderCsvList(TDBStorage& store, TQueryData& query)
     AddQueryColumn(store, query, 1278, QueryTypeDate, "REMINDER_REQUESTED_PAYMENT_DATE");
     AddQueryColumn(store, query, 1801, QueryTypeText, "BASICDOCUMENTDATA_REMARKS");
     ForEachDocumentInPeriod<Zoreradarod::TReminder>(
-        store, VindReminderTable, options.Begin, options.End, [&](const Zoreradarod::TReminder& loaded) {
+        store, query, VindReminderTable, options.Begin, options.End, [&](const Zoreradarod::TReminder& loaded) {
             const auto* reminder = &loaded;
             const Zoreradarod::TBasicDocumentData* data = reminder ? reminder->GetDocumentData() : nullptr;
             if (!data || data->DocumentType.GetValue() != kept)
@@ -196,7 +196,7 @@ void SelectInterestNotes(TDBStorage& store, TQueryData& query)
     }
     AddQueryColumn(store, query, 326, QueryTypeDerived, "REMINDER_CURRENCY");
     ForEachDocumentInPeriod<Zoreradarod::TInterestNote>(
-        store, VindInterestNoteTable, options.Begin, options.End, [&](const Zoreradarod::TInterestNote& loaded) {
+        store, query, VindInterestNoteTable, options.Begin, options.End, [&](const Zoreradarod::TInterestNote& loaded) {
             const auto* note = &loaded;
             const Zoreradarod::TBasicDocumentData* noteData = note ? note->GetDocumentData() : nullptr;
             if (!noteData)
@@ -236,7 +236,7 @@ void SelectInterestNoteCsvList(TDBStorage& store, TQueryData& query)
     AddQueryColumn(store, query, 1364, QueryTypeCurrency, "INTERESTNOTE_AMOUNT");
     AddQueryColumn(store, query, 1801, QueryTypeText, "BASICDOCUMENTDATA_REMARKS");
     ForEachDocumentInPeriod<Zoreradarod::TInterestNote>(
-        store, VindInterestNoteTable, options.Begin, options.End, [&](const Zoreradarod::TInterestNote& loaded) {
+        store, query, VindInterestNoteTable, options.Begin, options.End, [&](const Zoreradarod::TInterestNote& loaded) {
             const auto* note = &loaded;
             const Zoreradarod::TBasicDocumentData* noteData = note ? note->GetDocumentData() : nullptr;
             if (!noteData)

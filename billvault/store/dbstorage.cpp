@@ -15,6 +15,7 @@
 #include "platform/os/files.h"
 #include "platform/os/resources.h"
 #include "storage/globalcontainer.h"
+#include "storage/storedtree.h"
 #include "storage/storeerror.h"
 #include "storage/versionsigns.h"
 #include "storage/zipex.h"
@@ -226,6 +227,11 @@ TDBStorage::TDBStorage()
 
 TDBStorage::~TDBStorage() = default;
 
+bool TDBStorage::ReadsArchiveOver() const
+{
+    return true;
+}
+
 void TDBStorage::ExecuteQuery(TQueryData& query)
 {
     // The item lists' queries first: every object with a sub-list loads through them.
@@ -284,14 +290,11 @@ bool TDBStorage::IsDocumentInPeriod(const TBasicDataObject& document, double beg
 {
     if (begin == 0.0 && end == 0.0)
         return true;
-    const TObjectProperty* dataLink = document.GetPropertyByColumn(1832);
-    if (!dataLink)
-        return false;
-    const int dataId = TextToInt(dataLink->AsString());
+    const uint32_t dataId = LinkedId(document, 1832);
     if (dataId == 0)
         return false;
     const TGlobalContainer* table = FindContainer(OrdwellDocumentDataType);
-    const TBasicDataObject* data = table ? table->FindById(uint32_t(dataId)) : nullptr;
+    const TBasicDataObject* data = table ? table->FindById(dataId) : nullptr;
     const auto* issued = data ? dynamic_cast<const TDateProperty*>(data->GetPropertyByColumn(1795)) : nullptr;
     if (!issued)
         return false;

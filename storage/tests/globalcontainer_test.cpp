@@ -19,7 +19,7 @@ using namespace Storemodel;
 using Dbstorage::ECorruptedStorage;
 using Dbstorage::TGlobalContainer;
 
-QByteArray U32(uint32_t v)
+QByteArray ContainerU32(uint32_t v)
 {
     return QByteArray(reinterpret_cast<const char*>(&v), 4);
 }
@@ -27,12 +27,12 @@ QByteArray U32(uint32_t v)
 // A customer record: 4-byte id, then the name as a 1-byte length and its bytes.
 QByteArray CustomerRecord(uint32_t id, const QByteArray& name)
 {
-    return U32(id) + char(name.size()) + name;
+    return ContainerU32(id) + char(name.size()) + name;
 }
 
 QByteArray Section(const char* sign, uint32_t count, uint32_t lastId, const QByteArray& records)
 {
-    return QByteArray(sign) + U32(count) + U32(lastId) + records;
+    return QByteArray(sign) + ContainerU32(count) + ContainerU32(lastId) + records;
 }
 
 class GlobalContainerTest : public ::testing::Test {
@@ -108,7 +108,7 @@ TEST_F(GlobalContainerTest, DamagedSectionsRaiseAndLeaveTheTableAsItWas)
         {"repeated object id", Section("QM510MOR18", 2, 2, CustomerRecord(1, "a") + CustomerRecord(1, "b"))},
         {"cut inside a record", Section("QM510MOR18", 2, 2, good.left(good.size() - 1))},
         {"count beyond the bytes", Section("QM510MOR18", 0x40000000, 2, good)},
-        {"name length beyond the bytes", Section("QM510MOR18", 1, 1, U32(1) + char(200) + "x")},
+        {"name length beyond the bytes", Section("QM510MOR18", 1, 1, ContainerU32(1) + char(200) + "x")},
     };
     AddCustomer(QStringLiteral("kept"));
     const QByteArray before = Write(Customers());
@@ -144,7 +144,7 @@ TEST_F(GlobalContainerTest, OlderDataSignKeepsDefaultsOfNewerColumns)
 {
     // An entry record under QM500MOR18 has no stock-taking flag (added in QM510MOR18): id,
     // name, customer id and note only.
-    const QByteArray record = U32(3) + char(2) + "ab" + U32(9) + QByteArray("\x03\x00", 2) + "xyz";
+    const QByteArray record = ContainerU32(3) + char(2) + "ab" + ContainerU32(9) + QByteArray("\x03\x00", 2) + "xyz";
     QByteArray bytes = Section("QM500MOR18", 1, 3, record);
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);

@@ -4,6 +4,9 @@
 #include "billvault/store/codenames.h"
 #include "billvault/store/dbstorage.h"
 
+#include "datacore/dataserverlink.h"
+#include "datacore/selectquery.h"
+#include "datacore/selectresult.h"
 #include "foundation/guiglossa.h"
 #include "foundation/languagecontainer.h"
 #include "foundation/languagerecord.h"
@@ -23,6 +26,7 @@
 #include "invoices/model/regularinvoicerecordslist.h"
 #include "platform/os/programfolder.h"
 #include "platform/os/resources.h"
+#include "storage/databaseclient.h"
 #include "tools/owfixture/owfixture.h"
 
 #include <QProcess>
@@ -373,6 +377,90 @@ TEST_F(QueryRoad, SalesQueriesRefuseTooFewParameters)
         ASSERT_TRUE(Vault().GetLastErrorMsg(&message.Buffer, &message.Size));
         EXPECT_EQ(message.Bytes(), QStringLiteral("Nieprawidłowe parametry kwerendy.").toUtf8()) << id;
     }
+}
+
+// A reply as the select result writes it: every row gathered first, then the document's
+// lines joined. Empty, `failed` set and the client's error code in `code`, when the query
+// fails.
+QByteArray ResultWrittenReply(uint32_t id, const QStringList& options, bool& failed, uint32_t& code)
+{
+    TSelectQuery query;
+    query.SetQueryId(id);
+    if (!options.isEmpty())
+        query.SetParameters(&options);
+    failed = false;
+    code = 0;
+    Network::GetDatabaseClient().SetLastErrorCode(0);
+    try {
+        query.Execute(0);
+    } catch (const Exception&) {
+        failed = true;
+        code = uint32_t(Network::GetDatabaseClient().LastErrorCode());
+        return QByteArray();
+    }
+    QList<QByteArray> lines;
+    query.GetResult()->WriteXml(lines);
+    return Datacore::JoinXmlLines(lines) + "\r\n";
+}
+
+// Every number of the catalogue (and some that none serves), with several sets of options,
+// over a database holding documents of every kind: the reply written as the engine makes its
+// rows is byte for byte the one the result writes, failures included.
+TEST_F(QueryRoad, RepliesWrittenAsTheRowsComeMatchTheResultsDocument)
+{
+    Owfixture::TOwFixtureOptions fixture{40, false, "FV271MOR16_BCK"};
+    fixture.LinesPerDocument = 3;
+    fixture.OtherDocuments = true;
+    fixture.ImportMonth = true;
+    fixture.Customers = 12;
+    fixture.StockedProducts = 6;
+    fixture.StockEvents = 30;
+    fixture.StockNotes = 8;
+    fixture.FiscalReceipts = 10;
+    fixture.AccountingNotes = 5;
+    const QString path = RoadFolder->filePath(QStringLiteral("every-kind.dat"));
+    Owfixture::WriteOwFixture(path, fixture);
+    Vault().SetStoragePath(path.toUtf8());
+    ASSERT_TRUE(Vault().LoadDatabase());
+    AddSalesRoadDocuments();
+    const QList<QStringList> optionSets = {
+        {},
+        {"2024-01-01", "2024-12-31", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1"},
+        {"2024-03-01", "2024-03-31", "0", "1", "0", "1", "0", "1", "0", "1", "0", "1", "0"},
+        {"1;2;3;4;5;6;7;8;9;10", "2024-01-01", "2024-12-31", "1"},
+        {"", "", "1"},
+        {"1"},
+    };
+    int compared = 0;
+    for (uint32_t id = 0; id <= 110; ++id) {
+        for (const QStringList& options : optionSets) {
+            QList<QByteArray> bytes;
+            for (const QString& option : options)
+                bytes.append(option.toLatin1());
+            QList<const char*> pointers;
+            for (const QByteArray& option : bytes)
+                pointers.append(option.constData());
+            STORLIB_QUERYPARAMS params{pointers.data(), uint32_t(pointers.size())};
+            TQueryRoadText reply;
+            // A failure the server does not number keeps the client's code of the one before.
+            Network::GetDatabaseClient().SetLastErrorCode(0);
+            const bool answered = Vault().ExecuteQuery(id, &params, &reply.Buffer, &reply.Size);
+            const uint32_t replyCode = Vault().GetLastError();
+            bool failed = false;
+            uint32_t resultCode = 0;
+            const QByteArray written = ResultWrittenReply(id, options, failed, resultCode);
+            const QByteArray what = QByteArray::number(id) + " " + options.join(u',').toLatin1();
+            ASSERT_EQ(answered, !failed) << what.constData();
+            EXPECT_EQ(replyCode, resultCode) << what.constData();
+            if (!answered)
+                continue;
+            ASSERT_EQ(reply.Size, uint32_t(written.size() + 1)) << what.constData();
+            EXPECT_EQ(reply.Buffer[reply.Size - 1], '\0');
+            EXPECT_TRUE(reply.Bytes() == written) << what.constData();
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 400) << "most numbers answer";
 }
 
 } // namespace

@@ -13,6 +13,8 @@
 #include "storage/globalcontainer.h"
 #include "storage/multiindex.h"
 #include "storage/querydata.h"
+#include "datacore/binaryio.h"
+#include "datacore/objectproperty.h"
 
 #include <QBuffer>
 
@@ -324,6 +326,126 @@ TEST_F(OrdwellStoreTest, TheIssueDateDecidesWhetherADocumentIsInThePeriod)
     EXPECT_FALSE(store.IsDocumentInPeriod(*second, day + 1, day + 5));
     EXPECT_FALSE(store.IsDocumentInPeriod(*second, day - 5, day - 1));
     EXPECT_FALSE(store.IsDocumentInPeriod(*second, day, 0)) << "an end of 0 with a real begin admits none";
+}
+
+// What a store holds, as far as a load decides it: the archive it writes (without its time of
+// writing), the objects each id finds and the objects each index lists under each key.
+QByteArray LoadedState(TDBStorage& store)
+{
+    QBuffer stream;
+    store.WriteArchive(stream, false);
+    QByteArray state = stream.data().mid(22);
+    for (unsigned t = 0; t < store.ContainerCount(); ++t) {
+        const TGlobalContainer& table = *store.GetContainer(t);
+        for (uint32_t id = 0; id <= table.GetLastId() + 2; ++id)
+            state += table.FindById(id) ? '1' : '0';
+        for (unsigned i = 0; i < table.IndexCount(); ++i) {
+            const Dbstorage::TDataObjectsMultiIndex& index = *table.GetIndex(i);
+            for (uint32_t key = 0; key < index.Size(); ++key)
+                for (std::size_t k = 0; k < index.Count(key); ++k)
+                    state += QByteArray::number(key) + ':' + QByteArray::number(index.Get(key, k)->GetId()) + ' ';
+        }
+    }
+    return state;
+}
+
+// The archive of the loaded store with one table's section written in an older data version:
+// its records hold only the properties that version knew.
+QByteArray ArchiveWithOlderSection(TDBStorage& store, int typeId, const QByteArray& olderSign)
+{
+    QBuffer written;
+    store.WriteArchive(written, false);
+    QByteArray archive;
+    Datacore::TBinaryWriter out(archive, written.data().size());
+    out.WriteRaw(written.data().constData(), 30);
+    for (unsigned t = 0; t < store.ContainerCount(); ++t) {
+        const TGlobalContainer& table = *store.GetContainer(t);
+        if (table.GetFileName().isEmpty())
+            continue;
+        if (table.GetTypeId() != typeId) {
+            table.WriteSection(out);
+            continue;
+        }
+        out.WriteRaw(olderSign.constData(), olderSign.size());
+        out.WriteLE<uint32_t>(table.Count());
+        out.WriteLE<uint32_t>(table.GetLastId());
+        for (unsigned i = 0; i < table.Count(); ++i) {
+            const TBasicDataObject& object = *table.GetObject(i);
+            out.WriteLE<uint32_t>(object.GetId());
+            for (unsigned p = 0; p < object.GetPropertyCount(); ++p)
+                if (object.GetProperty(p)->IsStoredIn(olderSign))
+                    object.GetProperty(p)->WriteTo(out);
+        }
+    }
+    out.Finish();
+    return archive;
+}
+
+// A database loaded over a loaded one (read over the objects it holds) ends exactly as the
+// same database loaded into a new store: with fewer objects and more, under an older archive
+// sign (the newer tables emptied), with a table of an older data version (what it does not
+// hold back to a new object's values), and with what was changed in memory since discarded.
+TEST_F(OrdwellStoreTest, ALoadOverALoadedStoreEndsAsALoadIntoANewOne)
+{
+    TOwFixtureOptions everyKind{5, false, "FV271MOR16_BCK"};
+    everyKind.LinesPerDocument = 3;
+    everyKind.OtherDocuments = true;
+    everyKind.Customers = 4;
+    everyKind.StockedProducts = 3;
+    everyKind.StockEvents = 12;
+    everyKind.StockNotes = 4;
+    everyKind.FiscalReceipts = 4;
+    everyKind.AccountingNotes = 2;
+    const QByteArray full = Owfixture::BuildOwFixture(everyKind);
+    // A table whose objects gained properties after the oldest data version: a section of
+    // that version holds fewer values than the objects it is read over.
+    const QByteArray olderSign = "FV190MOR10";
+    TDBStorage source;
+    LoadBytes(source, full);
+    int olderType = 0;
+    for (unsigned t = 0; t < source.ContainerCount() && olderType == 0; ++t) {
+        const TGlobalContainer& table = *source.GetContainer(t);
+        if (table.Count() != 0 && !table.GetFileName().isEmpty() &&
+            table.GetObject(0)->StoredProperties(olderSign) != table.GetObject(0)->StoredProperties("FV300MOR17"))
+            olderType = table.GetTypeId();
+    }
+    ASSERT_NE(olderType, 0);
+    const QByteArray olderSection = ArchiveWithOlderSection(source, olderType, olderSign);
+
+    const std::pair<const char*, QByteArray> loads[] = {
+        {"every kind", full},
+        {"fewer documents", Owfixture::BuildOwFixture(TOwFixtureOptions{2, false, "FV271MOR16_BCK"})},
+        {"an older archive", Owfixture::BuildOwFixture(TOwFixtureOptions{3, false, "FV190MOR11_BCK"})},
+        {"every kind again", full},
+        {"a table of an older version", olderSection},
+        {"packed", Owfixture::BuildOwFixture(TOwFixtureOptions{4, true, "FV271MOR16_BCK"})},
+    };
+    TDBStorage over;
+    for (const auto& [what, bytes] : loads) {
+        // Changes in memory since the last load: values, an object more, an object less.
+        for (unsigned t = 0; t < over.ContainerCount(); ++t) {
+            TGlobalContainer& table = *over.GetContainer(t);
+            if (table.Count() == 0 || table.GetFileName().isEmpty())
+                continue;
+            TBasicDataObject& first = *table.GetObject(0);
+            for (unsigned p = 0; p < first.GetPropertyCount(); ++p)
+                first.GetProperty(p)->SetAsString(QStringLiteral("1"));
+        }
+        if (over.FindContainer(28)->Count() != 0) {
+            over.DeleteObject(28, over.FindContainer(28)->GetObject(0)->GetId());
+            Zoreradarod::TRegularInvoice extra;
+            over.InsertObjectTree(extra);
+        }
+        over.SetDataSign("FV300MOR17");
+        over.SetArchiveSign("FV271MOR16_BCK");
+        const QString file = WriteFile("load.dat", bytes);
+        over.LoadArchiveFile(file);
+        TDBStorage fresh;
+        fresh.SetDataSign("FV300MOR17");
+        fresh.SetArchiveSign("FV271MOR16_BCK");
+        fresh.LoadArchiveFile(file);
+        EXPECT_TRUE(LoadedState(over) == LoadedState(fresh)) << what;
+    }
 }
 
 } // namespace

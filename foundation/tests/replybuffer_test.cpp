@@ -1,0 +1,56 @@
+#include "foundation/replybuffer.h"
+#include "foundation/xmlutils.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+
+TEST(ReplyBuffer, HandsOverTheTextWithItsNulAndNothingElse)
+{
+    TReplyBuffer reply;
+    reply.Append(QByteArrayView("<select>"));
+    reply.Append('\r');
+    reply.Append("\nrest", 5);
+    ASSERT_EQ(reply.Size(), 14u);
+    char* text = reply.Release();
+    ASSERT_NE(text, nullptr);
+    EXPECT_STREQ(text, "<select>\r\nrest");
+    std::free(text);
+    EXPECT_EQ(reply.Size(), 0u) << "empty after the hand-over";
+    EXPECT_EQ(reply.Release(), nullptr) << "the empty text is no buffer";
+}
+
+// A reply of several megabytes grows through many reallocations and keeps every byte.
+TEST(ReplyBuffer, KeepsEveryByteOfALargeReply)
+{
+    TReplyBuffer reply;
+    const QByteArray line = "<fld value=\"0123456789\" />\r\n";
+    const int lines = 200000;
+    for (int i = 0; i < lines; ++i)
+        reply.Append(line);
+    ASSERT_EQ(reply.Size(), std::size_t(line.size()) * lines);
+    char* text = reply.Release();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text[std::size_t(line.size()) * lines], '\0');
+    EXPECT_EQ(std::memcmp(text + std::size_t(line.size()) * (lines - 1), line.constData(), std::size_t(line.size())), 0);
+    std::free(text);
+}
+
+TEST(ReplyBuffer, EscapesAsXmlEscapeDoes)
+{
+    const QByteArray texts[] = {"", "plain", "<a> & \"b\" 'c'", QByteArray("t\tl\nc\r\x01z\0end", 12),
+                                QStringLiteral("Zażółć „gęślą”").toUtf8()};
+    for (const QByteArray& text : texts) {
+        TReplyBuffer reply;
+        reply.Append(QByteArrayView("head "));
+        AppendXmlEscaped(reply, text);
+        QByteArray bytes = "head ";
+        AppendXmlEscaped(bytes, text);
+        const std::size_t size = reply.Size();
+        char* written = reply.Release();
+        EXPECT_EQ(QByteArray(written, qsizetype(size)), "head " + XmlEscape(text)) << text.constData();
+        EXPECT_EQ(bytes, "head " + XmlEscape(text)) << text.constData();
+        std::free(written);
+    }
+}

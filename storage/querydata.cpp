@@ -1,0 +1,21 @@
+#include "storage/querydata.h"
+
+#include "datacore/dataserverlink.h"
+
+namespace Dbstorage {
+
+void TQueryData::PassRows()
+{
+    if (!Sink || ColumnNumbers.isEmpty())
+        return;
+    const qsizetype whole = Rows.size() - Rows.size() % ColumnNumbers.size();
+    if (whole == 0)
+        return;
+    Sink->TakeRows(ColumnNumbers, ColumnCaptions, ColumnTypes, Rows, whole);
+    if (whole == Rows.size())
+        Rows.clear();
+    else
+        Rows.remove(0, whole);
+}
+
+} // namespace Dbstorage
