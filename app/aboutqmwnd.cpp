@@ -1,5 +1,6 @@
 #include "app/aboutqmwnd.h"
 
+#include "gui/framework/windowmadeonce.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/stdctrls.h"
 
@@ -16,6 +17,5 @@ TAboutQmWnd::TAboutQmWnd(Vcl::TComponent* owner, QWidget* parent, const Platform
 
 TAboutQmWnd* AboutQmWnd()
 {
-    static TAboutQmWnd* window = new TAboutQmWnd(Vcl::Application());
-    return window;
+    return WindowMadeOnce<TAboutQmWnd>();
 }

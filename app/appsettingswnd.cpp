@@ -10,6 +10,7 @@
 #include "app/settingspagerecords.h"
 #include "foundation/guiglossa.h"
 #include "foundation/mysettings.h"
+#include "gui/framework/windowmadeonce.h"
 #include "ledger/model/documentservices.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/comctrls.h"
@@ -40,13 +41,7 @@ void TAppSettingsWnd::CreatePages()
 
 TAppSettingsWnd* AppSettingsWnd()
 {
-    static TAppSettingsWnd* window = [] {
-        auto* made = new TAppSettingsWnd(Vcl::Application());
-        if (Guiglossa::IsGUIGlossaLoaded())
-            Guiglossa::Glossa().QDX_UpdateMe(made);
-        return made;
-    }();
-    return window;
+    return WindowMadeOnFirstUse<TAppSettingsWnd>();
 }
 
 void UseAppSettingsWnd()

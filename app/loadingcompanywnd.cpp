@@ -1,5 +1,6 @@
 #include "app/loadingcompanywnd.h"
 
+#include "gui/framework/windowmadeonce.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/stdctrls.h"
 
@@ -25,6 +26,5 @@ TLoadingCompanyWnd::TLoadingCompanyWnd(Vcl::TComponent* owner, QWidget* parent) 
 
 TLoadingCompanyWnd* LoadingCompanyWnd()
 {
-    static TLoadingCompanyWnd* window = new TLoadingCompanyWnd(Vcl::Application());
-    return window;
+    return WindowMadeOnce<TLoadingCompanyWnd>();
 }

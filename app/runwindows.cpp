@@ -32,6 +32,7 @@
 #include "gui/framework/smartlistcalendarwnd.h"
 #include "gui/framework/smartlisttimecalendarwnd.h"
 #include "gui/framework/valuewnd.h"
+#include "gui/framework/windowmadeonce.h"
 #include "gui/lists/filters/listmultifilterpickerwnd.h"
 #include "gui/lists/listreportwindows.h"
 #include "gui/lists/multilingualdictionaryeditwnd.h"
@@ -94,13 +95,6 @@
 #include "vat/register/vatregisterwnd.h"
 
 namespace {
-
-template <class TWindow>
-TWindow* RunWindow()
-{
-    static TWindow* window = new TWindow(Vcl::Application());
-    return window;
-}
 
 template <auto Accessor>
 Vcl::TForm* MakeRunWindow()
@@ -217,7 +211,7 @@ void CreateRunWindows()
         window.Create();
 }
 
-TAboutWnd* AboutWnd() { return RunWindow<TAboutWnd>(); }
-THTMLTipWnd* HTMLTipWnd() { return RunWindow<THTMLTipWnd>(); }
-TLicenceWnd* LicenceWnd() { return RunWindow<TLicenceWnd>(); }
-TCustomMessageWndBase* CustomMessageWndBase() { return RunWindow<TCustomMessageWndBase>(); }
+TAboutWnd* AboutWnd() { return WindowMadeOnce<TAboutWnd>(); }
+THTMLTipWnd* HTMLTipWnd() { return WindowMadeOnce<THTMLTipWnd>(); }
+TLicenceWnd* LicenceWnd() { return WindowMadeOnce<TLicenceWnd>(); }
+TCustomMessageWndBase* CustomMessageWndBase() { return WindowMadeOnce<TCustomMessageWndBase>(); }

@@ -3,10 +3,11 @@
 // confirmation view. Each is to stay well under two seconds.
 //
 // And the audit files of 100,000 rows along the dialog's road once the user has chosen: built
-// from the books, made into their bytes, written to the confirmation's private file, saved
-// (synced and renamed over the target) and let go, beside a plain save of the same bytes in the
-// same run. Goal: under a second each, at most four times the plain save. The saved file is
-// checked against the published schema after the timing.
+// from the books, made into their bytes and let go, the bytes written to the confirmation's
+// private file and shown in its view (painted), then saved (synced and renamed over the
+// target), beside a plain save of the same bytes in the same run. Goal: under a second each,
+// at most four times the plain save. The saved file is checked against the published schema
+// after the timing.
 #include "jpk/windows/jpkexecutionreportwnd.h"
 #include "jpk/windows/jpkxmlconfirmwnd.h"
 #include "platform/os/files.h"
@@ -16,8 +17,10 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QScrollBar>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -70,6 +73,51 @@ void BM_JpkConfirmLoad100k(benchmark::State& state)
 }
 BENCHMARK(BM_JpkConfirmLoad100k)->Unit(benchmark::kMillisecond);
 
+double JpkBenchResidentMegabytes()
+{
+    QFile status(QStringLiteral("/proc/self/statm"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = status.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toDouble() * 4096 / 1e6 : 0;
+}
+
+// The confirmation of a JPK_VAT of 100,000 rows (about 2.5 million lines): the file shown,
+// painted and scrolled to its end, and the memory it takes while it is shown.
+void BM_JpkConfirmShowVat100k(benchmark::State& state)
+{
+    JpkBenchFactory();
+    QByteArray file;
+    {
+        TJpkBenchVatBooks books;
+        JpkVat_v3_0::TJpkVat jpk;
+        jpk.Build();
+        jpk.OnInvalidValue = [](TXsdValue*, const QString&, bool& raise) { raise = false; };
+        books.Build(jpk);
+        file = jpk.FDocument->FileBytes();
+    }
+    TJpkXmlConfirmWnd confirm;
+    confirm.resize(1182, 703);
+    confirm.show();
+    QApplication::processEvents();
+    double shownMegabytes = 0;
+    for (auto _ : state) {
+        const double before = JpkBenchResidentMegabytes();
+        confirm.LoadXml(file);
+        QApplication::processEvents();
+        QScrollBar* down = confirm.Browser->verticalScrollBar();
+        down->setValue(down->maximum());
+        QApplication::processEvents();
+        state.PauseTiming();
+        shownMegabytes = JpkBenchResidentMegabytes() - before;
+        confirm.RemoveTempFile();
+        state.ResumeTiming();
+    }
+    state.counters["file_MB"] = double(file.size()) / 1e6;
+    state.counters["shown_MB"] = shownMegabytes;
+}
+BENCHMARK(BM_JpkConfirmShowVat100k)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // Times the road and the plain save alternately, so that both meet the same load of the machine.
 template <class Structure, class Books>
 void JpkBenchRoad(benchmark::State& state, Books& books, const char* schema)
@@ -78,23 +126,44 @@ void JpkBenchRoad(benchmark::State& state, Books& books, const char* schema)
     const QString target = dir.filePath(QStringLiteral("JPK.xml"));
     const QString plain = dir.filePath(QStringLiteral("plain.xml"));
     TJpkXmlConfirmWnd confirm;
+    confirm.resize(1182, 703);
+    confirm.show();
+    QApplication::processEvents();
     double roadMs = 0, plainMs = 0;
+    // The road's phases, to see where its time goes.
+    double buildMs = 0, bytesMs = 0, confirmMs = 0, saveMs = 0, freeMs = 0;
     qint64 bytes = 0;
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
+        QElapsedTimer phase;
+        phase.start();
         auto jpk = std::make_unique<Structure>();
         jpk->Build();
         jpk->OnInvalidValue = [](TXsdValue*, const QString&, bool& raise) { raise = false; };
         books.Build(*jpk);
+        buildMs += double(phase.nsecsElapsed()) / 1e6;
+        phase.restart();
         const QByteArray file = jpk->FDocument->FileBytes();
-        confirm.WriteTempFile(file);
+        bytesMs += double(phase.nsecsElapsed()) / 1e6;
+        // The dialogs let go of the tree once its bytes are made.
+        phase.restart();
+        jpk.reset();
+        freeMs += double(phase.nsecsElapsed()) / 1e6;
+        phase.restart();
+        confirm.LoadXml(file);
+        QApplication::processEvents();
+        if (confirm.Browser->LineCount() < 2)
+            state.SkipWithError("the file was not shown");
+        // Confirmed: the window closes and its file goes before the save, as in the dialog.
+        confirm.RemoveTempFile();
+        confirmMs += double(phase.nsecsElapsed()) / 1e6;
+        phase.restart();
         if (!Platform::WriteFileAtomic(target, file))
             state.SkipWithError("the file was not saved");
-        jpk.reset();
+        saveMs += double(phase.nsecsElapsed()) / 1e6;
         roadMs += double(timer.nsecsElapsed()) / 1e6;
         state.PauseTiming();
-        confirm.RemoveTempFile();
         bytes = file.size();
         timer.restart();
         if (!Platform::WriteFileAtomic(plain, file))
@@ -107,6 +176,11 @@ void JpkBenchRoad(benchmark::State& state, Books& books, const char* schema)
     state.counters["plain_write_ms"] = plainMs / n;
     state.counters["road_to_plain"] = roadMs / std::max(plainMs, 1e-3);
     state.counters["file_MB"] = double(bytes) / 1e6;
+    state.counters["build_ms"] = buildMs / n;
+    state.counters["bytes_ms"] = bytesMs / n;
+    state.counters["confirm_ms"] = confirmMs / n;
+    state.counters["save_ms"] = saveMs / n;
+    state.counters["free_ms"] = freeMs / n;
     const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
     QProcess lint;
     if (!xmllint.isEmpty())

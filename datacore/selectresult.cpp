@@ -146,9 +146,13 @@ QByteArray SelectXmlColumnLine(uint32_t symbol, const QString& alias, uint32_t t
            "\" type=\"" + QByteArray::number(type) + "\" />";
 }
 
+// The document writes them in unsigned decimal; a negative number stands for the same 32 bits,
+// so that it is written back as the unsigned number and that reads again as the same code. Text
+// that fits neither form reads as 0.
 uint32_t SelectXmlColumnCode(const QByteArray& text)
 {
-    return uint32_t(TextToInt(QString::fromLatin1(text)));
+    const int64_t value = TextToInt64(QString::fromLatin1(text));
+    return value < int64_t(INT32_MIN) || value > int64_t(UINT32_MAX) ? 0u : uint32_t(value);
 }
 
 void CompleteServerLineBreaks(QByteArray& value, uint32_t type)
@@ -355,10 +359,9 @@ void TSelectResult::ReadXml(const QByteArray& data)
                     continue;
                 if (!Datacore::HasAttribute(column, "symbol") || !Datacore::HasAttribute(column, "alias"))
                     RaiseInvalidServerReply();
-                FColumnSymbols.push_back(
-                    uint32_t(TextToInt(QString::fromUtf8(Datacore::AttributeValue(column, "symbol")))));
+                FColumnSymbols.push_back(Datacore::SelectXmlColumnCode(Datacore::AttributeValue(column, "symbol")));
                 FColumnAliases << QString::fromUtf8(Datacore::AttributeValue(column, "alias"));
-                FColumnTypes.push_back(uint32_t(TextToInt(QString::fromUtf8(Datacore::AttributeValue(column, "type")))));
+                FColumnTypes.push_back(Datacore::SelectXmlColumnCode(Datacore::AttributeValue(column, "type")));
                 ++columns;
             }
         } else if (Datacore::IsElementNamed(child, "record")) {

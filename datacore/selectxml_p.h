@@ -23,7 +23,7 @@ inline constexpr char SelectXmlFieldClose[] = "\" />";
 // The line of one column.
 QByteArray SelectXmlColumnLine(uint32_t symbol, const QString& alias, uint32_t type);
 
-// A column number or type code of the store's lists as the result reads it.
+// A column number or type code of the store's lists or of a document, as the result reads it.
 uint32_t SelectXmlColumnCode(const QByteArray& text);
 
 // Varchar and Text values get whole CR LF line breaks, however the store wrote them.

@@ -30,8 +30,10 @@ namespace {
 
 Platform::DynamicLibrary& Module()
 {
-    static Platform::DynamicLibrary module;
-    return module;
+    // Never destroyed: a bound library stays loaded until the process ends, also while the
+    // process ends (only an explicit unbinding unloads it).
+    static auto* module = new Platform::DynamicLibrary;
+    return *module;
 }
 
 // In the library's order.

@@ -21,8 +21,10 @@ Entries& ResolvedEntries()
 
 Platform::DynamicLibrary& Library()
 {
-    static Platform::DynamicLibrary library;
-    return library;
+    // Never destroyed: a bound library stays loaded until the process ends, also while the
+    // process ends (only an explicit unbinding unloads it).
+    static auto* library = new Platform::DynamicLibrary;
+    return *library;
 }
 
 void ForgetEntries()

@@ -31,7 +31,8 @@ QString GlossaFailureText(const QString& fileName)
                .arg(fileName);
 }
 
-bool StartGUIGlossa(TMessageSink& sink, const Platform::ResourceModule* resources, void* application)
+bool StartGUIGlossa(TMessageSink& sink, const Platform::ResourceModule* resources,
+                    Vcl::TApplication* application)
 {
     const QString fileName = Platform::LinuxFileName(QStringLiteral("glossa.dll"));
     try {
@@ -49,7 +50,8 @@ bool StartGUIGlossa(TMessageSink& sink, const Platform::ResourceModule* resource
     return true;
 }
 
-void StartGUIGlossaOrExit(TMessageSink& sink, const Platform::ResourceModule* resources, void* application)
+void StartGUIGlossaOrExit(TMessageSink& sink, const Platform::ResourceModule* resources,
+                          Vcl::TApplication* application)
 {
     // A start-up that cannot go on must not report success to whoever started it.
     if (!StartGUIGlossa(sink, resources, application))

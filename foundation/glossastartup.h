@@ -11,6 +11,9 @@ class TMessageSink;
 namespace Platform {
 class ResourceModule;
 }
+namespace Vcl {
+class TApplication;
+}
 
 namespace Guiglossa {
 
@@ -27,10 +30,12 @@ QString GlossaFailureText(const QString& fileName);
 // Binds glossa and loads the interface language. When glossa cannot be bound, shows the
 // fixed text through `sink` and returns false. `application` is handed to glossa when given
 // (null keeps glossa's own application object).
-bool StartGUIGlossa(TMessageSink& sink, const Platform::ResourceModule* resources, void* application);
+bool StartGUIGlossa(TMessageSink& sink, const Platform::ResourceModule* resources,
+                    Vcl::TApplication* application);
 
 // StartGUIGlossa for the program's start-up: a failure ends the process at once with
 // FatalStartupExitCode after the message has been shown.
-void StartGUIGlossaOrExit(TMessageSink& sink, const Platform::ResourceModule* resources, void* application);
+void StartGUIGlossaOrExit(TMessageSink& sink, const Platform::ResourceModule* resources,
+                          Vcl::TApplication* application);
 
 } // namespace Guiglossa

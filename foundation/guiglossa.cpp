@@ -8,35 +8,6 @@
 #include <array>
 #include <vector>
 
-// Every entry of glossa's C interface, in the order the client resolves them.
-#define QM_GLOSSA_ENTRIES(X) \
-    X(QDX_SetAppObject) X(QDX_SetResourceModule) X(QDX_SetStreamDecoder) \
-    X(QDX_LoadShellHdr) X(QDX_LoadShellHdrRes) X(QDX_LoadShellHdrMem) \
-    X(QDX_LoadShell) X(QDX_LoadShellRes) X(QDX_LoadShellMem) \
-    X(QDX_LoadMultiPartShell) X(QDX_LoadMultiPartShellRes) X(QDX_LoadMultiPartShellMem) \
-    X(QDX_SaveShell) X(QDX_SaveShellMem) X(QDX_SaveShell_2) \
-    X(QDX_SaveShellMem_2) X(QDX_BackupShell) X(QDX_RestoreShell) \
-    X(QDX_BackupShell_2) X(QDX_RestoreShell_2) X(QDX_UpdateMe) \
-    X(QDX_UpdateMeRes) X(QDX_UpdateAll) X(QDX_GetStringW) \
-    X(QDX_GetString) X(QDX_GetStringResW) X(QDX_GetStringRes) \
-    X(QDX_GetListItemCount) X(QDX_GetListItemW) X(QDX_GetListItem) \
-    X(QDX_GetListItemIndexW) X(QDX_GetListItemIndex) X(QDX_GetStringW_2) \
-    X(QDX_GetString_2) X(QDX_GetStringResW_2) X(QDX_GetStringRes_2) \
-    X(QDX_GetListItemCount_2) X(QDX_GetListItemW_2) X(QDX_GetListItem_2) \
-    X(QDX_GetListItemIndexW_2) X(QDX_GetListItemIndex_2) X(QDX_GetLangHeader) \
-    X(QDX_GetDefaultFileName) X(QDX_GetAvailableShellsCount) X(QDX_GetAvailableShellHdr_Indx) \
-    X(QDX_GetAvailableShellHdr_File) X(QDX_LoadAvailableShellsHdrs) X(QDX_RestoreDefaultLngFile) \
-    X(QDX_RestoreLngFile) X(QDX_CreateNewShell) X(QDX_GetShellCount) \
-    X(QDX_ActivateShell) X(QDX_GetActiveShell) X(QDX_GetShellHdr) \
-    X(QDX_FreeShell) X(QDX_FreeAllShells) X(QDX_AddSection) \
-    X(QDX_DeleteSection) X(QDX_GetSectionCount) X(QDX_GetSectionName) \
-    X(QDX_SetSectionName) X(QDX_GetSectionIndex) X(QDX_SetSectionIndex) \
-    X(QDX_AddValue) X(QDX_DeleteValue) X(QDX_GetValueCount) \
-    X(QDX_GetValueName) X(QDX_SetValueName) X(QDX_GetValueIndex) \
-    X(QDX_SetValueIndex) X(QDX_GetValue) X(QDX_GetValueW) \
-    X(QDX_SetValue) X(QDX_SetValueW) X(QDX_SetValueFromRaw) \
-    X(QDX_SetValueFromRawW)
-
 namespace Guiglossa {
 namespace {
 
@@ -73,8 +44,10 @@ ArgListW& ListW()
 
 Platform::DynamicLibrary& Library()
 {
-    static Platform::DynamicLibrary library;
-    return library;
+    // Never destroyed: a bound library stays loaded until the process ends, also while the
+    // process ends (only an explicit unbinding unloads it).
+    static auto* library = new Platform::DynamicLibrary;
+    return *library;
 }
 
 // The text-returning entries all follow one pattern: a buffer of TextBufferSize units,

@@ -99,8 +99,10 @@ static_assert(std::is_same_v<TPictura_FreeMemory, decltype(&::Pictura_FreeMemory
 
 Platform::DynamicLibrary& Module()
 {
-    static Platform::DynamicLibrary module;
-    return module;
+    // Never destroyed: a bound library stays loaded until the process ends, also while the
+    // process ends (only an explicit unbinding unloads it).
+    static auto* module = new Platform::DynamicLibrary;
+    return *module;
 }
 
 // In the library's order.

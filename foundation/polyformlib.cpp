@@ -111,8 +111,10 @@ static_assert(std::is_same_v<TPolyform_NormalizeDoublePrecisionSet, decltype(&::
 
 Platform::DynamicLibrary& Module()
 {
-    static Platform::DynamicLibrary module;
-    return module;
+    // Never destroyed: a bound library stays loaded until the process ends, also while the
+    // process ends (only an explicit unbinding unloads it).
+    static auto* module = new Platform::DynamicLibrary;
+    return *module;
 }
 
 // In the library's order.

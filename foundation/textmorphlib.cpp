@@ -57,8 +57,10 @@ static_assert(std::is_same_v<TTextmorph_FreeMemory, decltype(&::Textmorph_FreeMe
 
 Platform::DynamicLibrary& Module()
 {
-    static Platform::DynamicLibrary module;
-    return module;
+    // Never destroyed: a bound library stays loaded until the process ends, also while the
+    // process ends (only an explicit unbinding unloads it).
+    static auto* module = new Platform::DynamicLibrary;
+    return *module;
 }
 
 // In the library's order.

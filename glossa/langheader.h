@@ -1,16 +1,10 @@
 #pragma once
-#include <QByteArray>
-#include <QString>
+// The header of a language text: the record of the client's side (foundation/langheader.h),
+// which a client passes by pointer across the C interface.
+#include "foundation/langheader.h"
 
 namespace Guiglossa {
 
-// The header of a language text. It is also the record a client passes by pointer across the
-// C interface: three Qt values in this order, so client and library share Qt's allocator as
-// the original shared its string allocator.
-struct LangHeader {
-    QByteArray Symbol;   // language code ("PL"), ANSI code page
-    QString Name;        // the language's own name ("Polski")
-    QByteArray FileName; // the path the header was read from; empty for a stream or resource
-};
+using LangHeader = TLangHeader;
 
 } // namespace Guiglossa

@@ -38,6 +38,9 @@ public:
     virtual TXsdAtom* GetChild(int index) const;
     // Writes this node's lines after what the writer holds.
     virtual void WriteXml(TXsdXmlWriter& out) const = 0;
+    // Makes now, in this node and below, whatever is otherwise made when it is first written,
+    // so that writing only reads: the rows of a list are written by several threads at once.
+    virtual void MakeReadyToWrite() const;
     virtual bool IsElement() const;
 
     QString FName;

@@ -153,7 +153,8 @@ private:
 };
 
 // Never destroyed: cells may be freed by destructors of statics that run after it would go.
-TXsdCellStore& XsdCellStore()
+// (A build with AddressSanitizer takes every cell from the heap instead.)
+[[maybe_unused]] TXsdCellStore& XsdCellStore()
 {
     static auto* store = new TXsdCellStore;
     return *store;

@@ -2,6 +2,8 @@
 
 #include "xml/xsdxmlwriter.h"
 
+#include <algorithm>
+
 TXsdElementsList::TXsdElementsList(TXsdAtom* parent, const QString& name, TXsdStructure* structure)
     : TXsdElement(parent, name, 0, structure)
 {
@@ -20,10 +22,26 @@ void TXsdElementsList::WriteXml(TXsdXmlWriter& out) const
         out.Put('>');
         out.EndLine();
     }
-    if (const TXsdAtomLists* lists = Lists())
-        for (const TXsdAtom* child : lists->Children)
-            if (child->IsElement())
-                child->WriteXml(out);
+    if (const TXsdAtomLists* lists = Lists()) {
+        const TXsdAtomChildren& rows = lists->Children;
+        // A file of a hundred thousand rows is written a thousand rows a part, the parts by
+        // several threads at once.
+        constexpr qsizetype kRowsPerPart = 1024;
+        if (rows.size() < 2 * kRowsPerPart) {
+            for (const TXsdAtom* row : rows)
+                if (row->IsElement())
+                    row->WriteXml(out);
+        } else {
+            for (const TXsdAtom* row : rows)
+                row->MakeReadyToWrite();
+            out.WriteParts((rows.size() + kRowsPerPart - 1) / kRowsPerPart, [&rows](TXsdXmlWriter& part, qsizetype i) {
+                const qsizetype end = std::min(rows.size(), (i + 1) * kRowsPerPart);
+                for (qsizetype row = i * kRowsPerPart; row < end; ++row)
+                    if (rows[row]->IsElement())
+                        rows[row]->WriteXml(part);
+            });
+        }
+    }
     if (!FNoWrapper)
         WriteEndTag(out);
 }

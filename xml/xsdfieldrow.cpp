@@ -26,6 +26,9 @@ TXsdRowFields::TXsdRowFields(TXsdStructure* structure, std::span<const TXsdRowFi
     FTypes.reserve(table.size());
     FInitial.reserve(table.size());
     for (const TXsdRowField& entry : table) {
+        const QByteArray name = entry.Name.toUtf8();
+        FStartTags.push_back('<' + name + '>');
+        FEndTags.push_back("</" + name + ">\r\n");
         auto* type = new TXsdElement(nullptr, entry.Name, entry.TypeCode, structure);
         Q_ASSERT(type->FSimpleValue);
         // Detached: a failed check throws instead of reaching the structure's event.
@@ -66,28 +69,16 @@ bool TXsdRowFields::TryStore(int field, const Xsd::TMultiVar& value, Xsd::TMulti
     return true;
 }
 
-void TXsdRowFields::WriteField(TXsdXmlWriter& out, int field, Xsd::TMultiVar& held, bool absent)
+void TXsdRowFields::WriteField(TXsdXmlWriter& out, int field, const Xsd::TMultiVar& held, bool absent) const
 {
     const TXsdRowField& entry = Entry(field);
     if (absent && entry.Optional)
         return;
-    out.Put('<');
-    out.PutName(entry.Name);
-    out.Put('>');
-    // The held value is lent to the type for its text, not copied: how a text is written
-    // depends on how many values share it.
-    TXsdValue& type = *FTypes[std::size_t(field)]->FSimpleValue;
-    struct TLent {
-        Xsd::TMultiVar& Held;
-        Xsd::TMultiVar& Type;
-        TLent(Xsd::TMultiVar& held, Xsd::TMultiVar& type) : Held(held), Type(type) { std::swap(Held, Type); }
-        ~TLent() { std::swap(Held, Type); }
-    } lent(held, type.FValue);
-    type.WriteXmlText(out);
-    out.PutLiteral("</");
-    out.PutName(entry.Name);
-    out.Put('>');
-    out.EndLine();
+    out.Put(FStartTags[std::size_t(field)]);
+    // The held value itself, not a copy: how a text is written depends on how many values
+    // share it.
+    FTypes[std::size_t(field)]->FSimpleValue->WriteXmlValue(out, held);
+    out.Put(FEndTags[std::size_t(field)]);
 }
 
 TXsdFieldRow::TXsdFieldRow(TXsdAtom* parent, const QString& name) : TXsdElement(parent, name, 0) {}
@@ -247,6 +238,13 @@ void TXsdFieldRow::WriteXml(TXsdXmlWriter& out) const
     }
     WriteAfterFields(out);
     WriteEndTag(out);
+}
+
+void TXsdFieldRow::MakeReadyToWrite() const
+{
+    if (!FFields)
+        MakeEverything();
+    TXsdElement::MakeReadyToWrite();
 }
 
 int TXsdFieldRow::IndexOfChild(const TXsdAtom* node) const

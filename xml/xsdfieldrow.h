@@ -32,8 +32,8 @@ struct TXsdRowAttribute {
 // and writes what such a row holds. Its owner belongs to no structure, so a failed check throws
 // at once instead of reaching the event; the row then makes the field's element and sets the
 // value again there, where the event sees the rejected text and its owner. The rows' fixed
-// attributes are written from their text, made once. Checking and writing go through the
-// detached values: the rows of a list are filled and written by one thread at a time.
+// attributes are written from their text, made once. Checking goes through the detached values:
+// the rows of a list are filled by one thread at a time; writing only reads them.
 class TXsdRowFields {
 public:
     // The tables outlive the fields (they are the row class's own). An attribute's value
@@ -55,7 +55,7 @@ public:
     // nothing reported, when a check fails.
     bool TryStore(int field, const Xsd::TMultiVar& value, Xsd::TMultiVar& held);
     // The field's line as its element holding `held` writes it (left out when absent and optional).
-    void WriteField(TXsdXmlWriter& out, int field, Xsd::TMultiVar& held, bool absent);
+    void WriteField(TXsdXmlWriter& out, int field, const Xsd::TMultiVar& held, bool absent) const;
     std::span<const TXsdRowAttribute> Attributes() const { return FAttributes; }
     // The attributes as a start tag of a row carries them, each with its leading space.
     const QByteArray& AttributesText() const { return FAttributesText; }
@@ -67,6 +67,9 @@ private:
     std::span<const TXsdRowField> FTable;
     std::span<const TXsdRowAttribute> FAttributes;
     QByteArray FAttributesText;
+    // Each field's start tag, and its end tag with the line's end: written for every row.
+    std::vector<QByteArray> FStartTags;
+    std::vector<QByteArray> FEndTags;
     std::vector<std::unique_ptr<TXsdElement>> FTypes;
     std::vector<Xsd::TMultiVar> FInitial;
 };
@@ -90,6 +93,8 @@ public:
     const TXsdValue& FieldType(int field) const;
 
     void WriteXml(TXsdXmlWriter& out) const override;
+    // A row away from a list makes its fields and attributes (they are made when it is written).
+    void MakeReadyToWrite() const override;
     int IndexOfChild(const TXsdAtom* node) const override;
     int GetElementChildCount() const override;
     int GetChildCount() const override;

@@ -120,15 +120,15 @@ QString TXsdDecimal::FormatValue(const TMultiVar& value) const
     return Xsd::FloatToDBStr(value.GetFloat(), FFractionDigits);
 }
 
-void TXsdDecimal::WriteXmlText(TXsdXmlWriter& out) const
+void TXsdDecimal::WriteXmlValue(TXsdXmlWriter& out, const TMultiVar& value) const
 {
     // Amounts are written straight from their digits; other numbers as FormatValue gives them.
     out.Reserve(32);
-    if (const int written = Xsd::WriteExactDecimal(out.Tail(), FValue.GetFloat(), FFractionDigits)) {
+    if (const int written = Xsd::WriteExactDecimal(out.Tail(), value.GetFloat(), FFractionDigits)) {
         out.Advance(written);
         return;
     }
-    TXsdValue::WriteXmlText(out);
+    TXsdValue::WriteXmlValue(out, value);
 }
 
 void TXsdDecimal::StoreValue(TMultiVar value)
@@ -198,10 +198,10 @@ QString TXsdInteger::FormatValue(const TMultiVar& value) const
     return QString::number(value.GetInt64());
 }
 
-void TXsdInteger::WriteXmlText(TXsdXmlWriter& out) const
+void TXsdInteger::WriteXmlValue(TXsdXmlWriter& out, const TMultiVar& value) const
 {
     out.Reserve(24);
-    const auto [end, ec] = std::to_chars(out.Tail(), out.Tail() + 24, FValue.GetInt64());
+    const auto [end, ec] = std::to_chars(out.Tail(), out.Tail() + 24, value.GetInt64());
     out.Advance(end - out.Tail());
 }
 
@@ -245,13 +245,13 @@ QString TXsdDateTimeBase::FormatValue(const TMultiVar& value) const
     return dateTime == 0 ? QString() : Xsd::FormatDateTime(FFormat, dateTime);
 }
 
-void TXsdDateTimeBase::WriteXmlText(TXsdXmlWriter& out) const
+void TXsdDateTimeBase::WriteXmlValue(TXsdXmlWriter& out, const TMultiVar& value) const
 {
     // A file has a date on every row: written straight into the line, not made as a text first.
-    const double dateTime = FValue.GetDateTime();
+    const double dateTime = value.GetDateTime();
     if (dateTime != 0 && out.PutDateTime(FFormat, dateTime))
         return;
-    TXsdValue::WriteXmlText(out);
+    TXsdValue::WriteXmlValue(out, value);
 }
 
 void TXsdDateTimeBase::StoreValue(TMultiVar value)

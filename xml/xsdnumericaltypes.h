@@ -29,7 +29,7 @@ public:
     void ParseText(const QString& text) override;
     QString FormatValue(const Xsd::TMultiVar& value) const override;
     void StoreValue(Xsd::TMultiVar value) override;
-    void WriteXmlText(TXsdXmlWriter& out) const override;
+    void WriteXmlValue(TXsdXmlWriter& out, const Xsd::TMultiVar& value) const override;
 
 private:
     // The value rounded to the fraction digits (when they correct it) and checked; an exact
@@ -44,7 +44,7 @@ public:
     void ParseText(const QString& text) override;
     QString FormatValue(const Xsd::TMultiVar& value) const override;
     void StoreValue(Xsd::TMultiVar value) override;
-    void WriteXmlText(TXsdXmlWriter& out) const override;
+    void WriteXmlValue(TXsdXmlWriter& out, const Xsd::TMultiVar& value) const override;
 };
 
 class TXsdNonNegativeInteger : public TXsdInteger {
@@ -63,7 +63,7 @@ public:
     explicit TXsdDateTimeBase(TXsdAtom* owner);
     QString FormatValue(const Xsd::TMultiVar& value) const override;
     void StoreValue(Xsd::TMultiVar value) override;
-    void WriteXmlText(TXsdXmlWriter& out) const override;
+    void WriteXmlValue(TXsdXmlWriter& out, const Xsd::TMultiVar& value) const override;
 
     QString FFormat;
 

@@ -34,12 +34,12 @@ void TXsdToken::StoreValue(Xsd::TMultiVar value)
     ParseText(value.GetString());
 }
 
-void TXsdToken::WriteXmlText(TXsdXmlWriter& out) const
+void TXsdToken::WriteXmlValue(TXsdXmlWriter& out, const Xsd::TMultiVar& value) const
 {
-    if (const QString* text = FValue.HeldText())
+    if (const QString* text = value.HeldText())
         out.PutHeldXmlValue(*text);
     else
-        TXsdValue::WriteXmlText(out);
+        TXsdValue::WriteXmlValue(out, value);
 }
 
 TXsdString::TXsdString(TXsdAtom* owner) : TXsdValue(owner)
@@ -67,12 +67,12 @@ void TXsdString::StoreValue(Xsd::TMultiVar value)
     ParseText(value.GetString());
 }
 
-void TXsdString::WriteXmlText(TXsdXmlWriter& out) const
+void TXsdString::WriteXmlValue(TXsdXmlWriter& out, const Xsd::TMultiVar& value) const
 {
-    if (const QString* text = FValue.HeldText())
+    if (const QString* text = value.HeldText())
         out.PutHeldXmlValue(*text);
     else
-        TXsdValue::WriteXmlText(out);
+        TXsdValue::WriteXmlValue(out, value);
 }
 
 TXsdBoolean::TXsdBoolean(TXsdAtom* owner) : TXsdValue(owner)

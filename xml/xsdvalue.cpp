@@ -107,7 +107,12 @@ QString TXsdValue::GetText() const
 
 void TXsdValue::WriteXmlText(TXsdXmlWriter& out) const
 {
-    out.PutXmlValue(GetText());
+    WriteXmlValue(out, FValue);
+}
+
+void TXsdValue::WriteXmlValue(TXsdXmlWriter& out, const Xsd::TMultiVar& value) const
+{
+    out.PutXmlValue(FormatValue(value));
 }
 
 bool TXsdValue::SetValue(const Xsd::TMultiVar& value)

@@ -58,6 +58,10 @@ public:
     virtual QString GetText() const;
     // The text as it stands in a line of the file: GetText with the markup characters escaped.
     virtual void WriteXmlText(TXsdXmlWriter& out) const;
+    // What WriteXmlText writes when this value holds `value`: a row's field held bare is
+    // written by its type's value without being handed over to it, so that the rows of a list
+    // can be written by several threads at once.
+    virtual void WriteXmlValue(TXsdXmlWriter& out, const Xsd::TMultiVar& value) const;
     virtual bool SetValue(const Xsd::TMultiVar& value);
     virtual bool Assign(const Xsd::TMultiVar& value);
     virtual void AddEnumeration(const Xsd::TMultiVar& value, const QString& caption);

@@ -2,9 +2,34 @@
 
 #include "xml/xsdtext.h"
 
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
 #include <cstring>
+#include <exception>
+#include <mutex>
+#include <system_error>
+#include <thread>
+#include <vector>
 
+#include <sched.h>
 #include <sys/mman.h>
+
+namespace {
+
+// The cores this process may run on, for the threads that write parts of a file; a few are
+// enough for the writing to keep up with joining the parts.
+int XsdWritingThreads()
+{
+    constexpr int kMostThreads = 8;
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    const int count = sched_getaffinity(0, sizeof cores, &cores) == 0 ? CPU_COUNT(&cores)
+                                                                       : int(std::thread::hardware_concurrency());
+    return std::clamp(count, 1, kMostThreads);
+}
+
+} // namespace
 
 void TXsdXmlWriter::PutUtf8(QStringView text)
 {
@@ -89,6 +114,67 @@ void TXsdXmlWriter::PutHeldXmlValue(const QString& text)
     entry.Length = quint8(length);
     entry.Characters = characters;
     entry.Size = size;
+}
+
+void TXsdXmlWriter::WriteParts(qsizetype count, const std::function<void(TXsdXmlWriter&, qsizetype)>& write)
+{
+    const int threads = int(std::min<qsizetype>(XsdWritingThreads(), count));
+    if (threads <= 1) {
+        for (qsizetype part = 0; part < count; ++part)
+            write(*this, part);
+        return;
+    }
+    std::mutex mutex;
+    std::condition_variable turn;
+    qsizetype joined = 0; // the parts already in this buffer
+    std::exception_ptr failure;
+    std::atomic<qsizetype> next{0}; // the first part no thread has taken
+    const auto work = [&] {
+        // A thread's own buffer, and the bytes of names and shared texts it has made, serve
+        // for every part it writes.
+        TXsdXmlWriter own;
+        for (;;) {
+            const qsizetype part = next.fetch_add(1);
+            if (part >= count)
+                return;
+            try {
+                own.FSize = 0;
+                write(own, part);
+                {
+                    // Each part waits for the one before it: a thread holds at most one part.
+                    std::unique_lock<std::mutex> lock(mutex);
+                    turn.wait(lock, [&] { return joined == part || failure; });
+                    if (failure)
+                        return;
+                }
+                Put(own.FData, own.FSize);
+            } catch (...) {
+                const std::lock_guard<std::mutex> lock(mutex);
+                if (!failure)
+                    failure = std::current_exception();
+                turn.notify_all();
+                return;
+            }
+            {
+                const std::lock_guard<std::mutex> lock(mutex);
+                ++joined;
+            }
+            turn.notify_all();
+        }
+    };
+    std::vector<std::thread> helpers;
+    helpers.reserve(std::size_t(threads - 1));
+    // A thread the system refuses leaves its parts to the others.
+    try {
+        for (int i = 1; i < threads; ++i)
+            helpers.emplace_back(work);
+    } catch (const std::system_error&) {
+    }
+    work();
+    for (std::thread& helper : helpers)
+        helper.join();
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 QByteArray TXsdXmlWriter::TakeBytes()

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <cstring>
+#include <functional>
 #include <memory>
 
 // The bytes of a typed document as the file holds them, written in one buffer: UTF-8 without a
@@ -65,6 +66,14 @@ public:
     void Advance(qsizetype count) { FSize += count; }
 
     qsizetype Size() const { return FSize; }
+
+    // Writes `count` parts in order after what the writer holds, part i by `write` with i. A
+    // file's rows are independent of each other: on a machine of several cores the parts are
+    // written by several threads at once, each into a small buffer of its own that is joined
+    // to this one in turn, so that the bytes are those of writing one part after the other.
+    // `write` must then only read what it writes, and write into the writer it is given. An
+    // exception thrown by `write` comes out of here once every thread has stopped.
+    void WriteParts(qsizetype count, const std::function<void(TXsdXmlWriter& out, qsizetype part)>& write);
     // The file bytes written so far; the writer is left empty.
     QByteArray TakeBytes();
     // The lines written so far, without their line ends (for a look at single lines).

@@ -9,6 +9,7 @@
 #include "foundation/windows/messageboxes.h"
 #include "foundation/windows/waitcursor.h"
 #include "gui/framework/commanderrors.h"
+#include "gui/framework/windowmadeonce.h"
 #include "gui/framework/xdi.h"
 #include "ledger/model/dbstorage.h"
 #include "platform/os/clock.h"
@@ -368,6 +369,5 @@ void TBackupWnd::RestoreSettings(const QString& fileName)
 
 TBackupWnd* BackupWnd()
 {
-    static TBackupWnd* window = new TBackupWnd(Vcl::Application());
-    return window;
+    return WindowMadeOnce<TBackupWnd>();
 }

@@ -9,6 +9,7 @@
 #include "gui/framework/charsetframe.h"
 #include "gui/framework/dateformatframe.h"
 #include "gui/framework/commanderrors.h"
+#include "gui/framework/windowmadeonce.h"
 #include "gui/framework/xdi.h"
 #include "ledger/model/dbstorage.h"
 #include "platform/os/ansicodec.h"
@@ -468,6 +469,5 @@ void TCsvWnd::Import(Dataexchange::TCsvExchangeItem* item, const QString& fileNa
 
 TCsvWnd* CsvWnd()
 {
-    static TCsvWnd* window = new TCsvWnd(Vcl::Application());
-    return window;
+    return WindowMadeOnce<TCsvWnd>();
 }

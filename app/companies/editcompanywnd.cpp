@@ -1,5 +1,6 @@
 #include "app/companies/editcompanywnd.h"
 
+#include "gui/framework/windowmadeonce.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/stdctrls.h"
 #include "storage/multistorageitem.h"
@@ -24,6 +25,5 @@ void TEditCompanyWnd::ControlsToCompany()
 
 TEditCompanyWnd* EditCompanyWnd()
 {
-    static TEditCompanyWnd* window = new TEditCompanyWnd(Vcl::Application());
-    return window;
+    return WindowMadeOnce<TEditCompanyWnd>();
 }

@@ -6,6 +6,7 @@
 #include "app/companies/newcompanywnd.h"
 #include "foundation/guiglossa.h"
 #include "foundation/windows/messageboxes.h"
+#include "gui/framework/windowmadeonce.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/dialogservice.h"
 #include "platform/vcl/stdctrls.h"
@@ -198,6 +199,5 @@ void TMultipleCompaniesWnd::BNewClick()
 
 TMultipleCompaniesWnd* MultipleCompaniesWnd()
 {
-    static TMultipleCompaniesWnd* window = new TMultipleCompaniesWnd(Vcl::Application());
-    return window;
+    return WindowMadeOnce<TMultipleCompaniesWnd>();
 }

@@ -2,6 +2,7 @@
 
 #include "app/companies/companiesframe.h"
 #include "app/companies/companyformparts.h"
+#include "gui/framework/windowmadeonce.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/radiobutton.h"
 #include "platform/vcl/dialogservice.h"
@@ -69,6 +70,5 @@ void TMultipleToSingleCompanyWnd::DoShow()
 
 TMultipleToSingleCompanyWnd* MultipleToSingleCompanyWnd()
 {
-    static TMultipleToSingleCompanyWnd* window = new TMultipleToSingleCompanyWnd(Vcl::Application());
-    return window;
+    return WindowMadeOnce<TMultipleToSingleCompanyWnd>();
 }

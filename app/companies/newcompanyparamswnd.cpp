@@ -1,5 +1,6 @@
 #include "app/companies/newcompanyparamswnd.h"
 
+#include "gui/framework/windowmadeonce.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/stdctrls.h"
 
@@ -17,6 +18,5 @@ void TNewCompanyParamsWnd::SetName(const QString& name)
 
 TNewCompanyParamsWnd* NewCompanyParamsWnd()
 {
-    static TNewCompanyParamsWnd* window = new TNewCompanyParamsWnd(Vcl::Application());
-    return window;
+    return WindowMadeOnce<TNewCompanyParamsWnd>();
 }

@@ -3,6 +3,7 @@
 #include "app/companies/companyformparts.h"
 #include "foundation/fileutils.h"
 #include "foundation/guiglossa.h"
+#include "gui/framework/windowmadeonce.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/radiobutton.h"
 #include "platform/vcl/dialogservice.h"
@@ -109,6 +110,5 @@ void TNewCompanyWnd::BOKClick()
 
 TNewCompanyWnd* NewCompanyWnd()
 {
-    static TNewCompanyWnd* window = new TNewCompanyWnd(Vcl::Application());
-    return window;
+    return WindowMadeOnce<TNewCompanyWnd>();
 }

@@ -1,6 +1,7 @@
 #include "app/companies/singlecompanywnd.h"
 
 #include "app/companies/companyformparts.h"
+#include "gui/framework/windowmadeonce.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/dialogservice.h"
 #include "platform/vcl/stdctrls.h"
@@ -47,6 +48,5 @@ void TSingleCompanyWnd::DoShow()
 
 TSingleCompanyWnd* SingleCompanyWnd()
 {
-    static TSingleCompanyWnd* window = new TSingleCompanyWnd(Vcl::Application());
-    return window;
+    return WindowMadeOnce<TSingleCompanyWnd>();
 }

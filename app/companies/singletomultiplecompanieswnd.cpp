@@ -1,6 +1,7 @@
 #include "app/companies/singletomultiplecompanieswnd.h"
 
 #include "app/companies/companyformparts.h"
+#include "gui/framework/windowmadeonce.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/radiobutton.h"
 #include "platform/vcl/dialogservice.h"
@@ -57,6 +58,5 @@ void TSingleToMultipleCompaniesWnd::DoShow()
 
 TSingleToMultipleCompaniesWnd* SingleToMultipleCompaniesWnd()
 {
-    static TSingleToMultipleCompaniesWnd* window = new TSingleToMultipleCompaniesWnd(Vcl::Application());
-    return window;
+    return WindowMadeOnce<TSingleToMultipleCompaniesWnd>();
 }

@@ -4,6 +4,7 @@
 #include "app/onlinebackupwnd/onlinebackupdialogrow.h"
 #include "foundation/guiglossa.h"
 #include "foundation/windows/messageboxes.h"
+#include "gui/framework/windowmadeonce.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/dialogservice.h"
 #include "platform/vcl/checkbox.h"
@@ -105,6 +106,5 @@ void TCreateOnlineBackupPasswordWnd::BOKClick()
 
 TCreateOnlineBackupPasswordWnd* CreateOnlineBackupPasswordWnd()
 {
-    static auto* window = new TCreateOnlineBackupPasswordWnd(Vcl::Application());
-    return window;
+    return WindowMadeOnce<TCreateOnlineBackupPasswordWnd>();
 }

@@ -1,6 +1,7 @@
 #include "app/onlinebackupwnd/onlinebackupfiledescriptionwnd.h"
 
 #include "app/onlinebackupwnd/onlinebackupdialogrow.h"
+#include "gui/framework/windowmadeonce.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/dialogservice.h"
 #include "platform/vcl/stdctrls.h"
@@ -53,6 +54,5 @@ void TOnlineBackupFileDescriptionWnd::DoShow()
 
 TOnlineBackupFileDescriptionWnd* OnlineBackupFileDescriptionWnd()
 {
-    static auto* window = new TOnlineBackupFileDescriptionWnd(Vcl::Application());
-    return window;
+    return WindowMadeOnce<TOnlineBackupFileDescriptionWnd>();
 }

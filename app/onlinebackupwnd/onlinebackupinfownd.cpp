@@ -1,5 +1,6 @@
 #include "app/onlinebackupwnd/onlinebackupinfownd.h"
 
+#include "gui/framework/windowmadeonce.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/checkbox.h"
 
@@ -13,6 +14,5 @@ TOnlineBackupInfoWnd::TOnlineBackupInfoWnd(Vcl::TComponent* owner, QWidget* pare
 
 TOnlineBackupInfoWnd* OnlineBackupInfoWnd()
 {
-    static auto* window = new TOnlineBackupInfoWnd(Vcl::Application());
-    return window;
+    return WindowMadeOnce<TOnlineBackupInfoWnd>();
 }

@@ -2,6 +2,7 @@
 
 #include "app/onlinebackupwnd/onlinebackupdialogrow.h"
 #include "foundation/windows/messageboxes.h"
+#include "gui/framework/windowmadeonce.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/dialogservice.h"
 #include "platform/vcl/stdctrls.h"
@@ -73,6 +74,5 @@ void TOnlineBackupPasswordWnd::DoShow()
 
 TOnlineBackupPasswordWnd* OnlineBackupPasswordWnd()
 {
-    static auto* window = new TOnlineBackupPasswordWnd(Vcl::Application());
-    return window;
+    return WindowMadeOnce<TOnlineBackupPasswordWnd>();
 }

@@ -1,5 +1,6 @@
 #include "app/onlinebackupwnd/onlinebackupretrieveprogresswnd.h"
 
+#include "gui/framework/windowmadeonce.h"
 #include "platform/vcl/application.h"
 
 VCL_DEFINE_CLASS(TOnlineBackupRetrieveProgressWnd, TProgressWnd::StaticClass())
@@ -12,6 +13,5 @@ TOnlineBackupRetrieveProgressWnd::TOnlineBackupRetrieveProgressWnd(Vcl::TCompone
 
 TOnlineBackupRetrieveProgressWnd* OnlineBackupRetrieveProgressWnd()
 {
-    static auto* window = new TOnlineBackupRetrieveProgressWnd(Vcl::Application());
-    return window;
+    return WindowMadeOnce<TOnlineBackupRetrieveProgressWnd>();
 }

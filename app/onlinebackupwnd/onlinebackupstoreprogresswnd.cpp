@@ -1,5 +1,6 @@
 #include "app/onlinebackupwnd/onlinebackupstoreprogresswnd.h"
 
+#include "gui/framework/windowmadeonce.h"
 #include "platform/vcl/application.h"
 
 VCL_DEFINE_CLASS(TOnlineBackupStoreProgressWnd, TProgressWnd::StaticClass())
@@ -12,6 +13,5 @@ TOnlineBackupStoreProgressWnd::TOnlineBackupStoreProgressWnd(Vcl::TComponent* ow
 
 TOnlineBackupStoreProgressWnd* OnlineBackupStoreProgressWnd()
 {
-    static auto* window = new TOnlineBackupStoreProgressWnd(Vcl::Application());
-    return window;
+    return WindowMadeOnce<TOnlineBackupStoreProgressWnd>();
 }

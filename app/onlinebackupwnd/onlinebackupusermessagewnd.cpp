@@ -1,5 +1,6 @@
 #include "app/onlinebackupwnd/onlinebackupusermessagewnd.h"
 
+#include "gui/framework/windowmadeonce.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/checkbox.h"
 #include "platform/vcl/webbrowser.h"
@@ -26,6 +27,5 @@ void TOnlineBackupUserMessageWnd::ShowMessageText(const QString& text)
 
 TOnlineBackupUserMessageWnd* OnlineBackupUserMessageWnd()
 {
-    static auto* window = new TOnlineBackupUserMessageWnd(Vcl::Application());
-    return window;
+    return WindowMadeOnce<TOnlineBackupUserMessageWnd>();
 }

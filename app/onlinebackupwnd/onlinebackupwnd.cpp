@@ -15,6 +15,7 @@
 #include "foundation/windows/messageboxes.h"
 #include "foundation/windows/waitcursor.h"
 #include "gui/framework/commanderrors.h"
+#include "gui/framework/windowmadeonce.h"
 #include "gui/framework/xdi.h"
 #include "platform/vcl/actnlist.h"
 #include "platform/vcl/application.h"
@@ -702,6 +703,5 @@ void TOnlineBackupWnd::AHelpExecute()
 
 TOnlineBackupWnd* OnlineBackupWnd()
 {
-    static auto* window = new TOnlineBackupWnd(Vcl::Application());
-    return window;
+    return WindowMadeOnce<TOnlineBackupWnd>();
 }

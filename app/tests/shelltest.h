@@ -13,8 +13,11 @@
 #include "foundation/glossastartup.h"
 #include "foundation/guiglossa.h"
 #include "foundation/mysettings.h"
+#include "gui/framework/windowmadeonce.h"
 #include "gui/framework/xdi.h"
+#include "ledger/windows/bookwindows.h"
 #include "ledger/windows/databasesaving.h"
+#include "ledger/windows/documentwindows.h"
 #include "platform/os/clock.h"
 #include "platform/os/programfolder.h"
 #include "platform/os/resources.h"
@@ -102,6 +105,20 @@ inline void ShellTestClick(QAbstractButton* button)
     QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, at);
 }
 
+// What a test of the program's windows leaves behind goes with it: the list windows, the main
+// window, the windows the program makes once and the windows' seams. The next test in the
+// process makes them anew from what it set up (its clock, its company). List windows keep
+// some of the others, so they go first.
+inline void DropProgramWindows(TQM510MOR18* mainWindow)
+{
+    GetXDI()->CloseAll();
+    delete mainWindow;
+    FreeWindowsMadeOnce();
+    MainWndWindows() = TMainWndWindows();
+    BookWindows() = TBookWindows();
+    ReceiptWindows() = TReceiptWindows();
+}
+
 class TShellTest : public ::testing::Test, protected TAppTestFolders {
 protected:
     void SetUp() override
@@ -129,8 +146,7 @@ protected:
     void TearDown() override
     {
         Network::GetOnlineBackupClient()->FSessionId.clear();
-        delete wnd;
-        MainWndWindows() = TMainWndWindows();
+        DropProgramWindows(wnd);
         SetDatabaseSaver(nullptr);
         Vcl::SetDialogService(previous);
         // A clock a test fixed must not reach the next test's start.

@@ -9,6 +9,7 @@
 
 #include "app/startupmessagebox.h"
 #include "apptestfolders.h"
+#include "shelltest.h"
 #include "datacore/objectproperty.h"
 #include "foundation/windows/aboutwnd.h"
 #include "foundation/glossastartup.h"
@@ -105,6 +106,8 @@ protected:
     void TearDown() override
     {
         CloseSplashWnd();
+        // A full start makes the program's windows for the run.
+        DropProgramWindows(nullptr);
         Vcl::SetDialogService(previous);
         SetFatalEndHandler(nullptr);
         Leave();

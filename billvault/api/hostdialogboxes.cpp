@@ -1,8 +1,9 @@
 #include "billvault/api/hostdialogboxes.h"
 
-// Only the declaration of the service: its code lives in the host's widget layer, reached at
-// run time.
+// Only the name and type of the widget layer's plain C message box (its code lives in the host's
+// widget layer, reached at run time) and the flag values of the platform's message box.
 #include "platform/vcl/dialogservice.h"
+#include "platform/vcl/messageboxentry.h"
 
 #include <QCoreApplication>
 
@@ -12,33 +13,31 @@ namespace Billvaultapi {
 
 namespace {
 
-using THostDialogServiceEntry = Vcl::TDialogService& (*)();
-
-// Vcl::DialogService() of the widget layer the process has loaded, or null.
-THostDialogServiceEntry HostDialogServiceEntry()
-{
-    return reinterpret_cast<THostDialogServiceEntry>(dlsym(RTLD_DEFAULT, "_ZN3Vcl13DialogServiceEv"));
-}
-
-// The host's dialog service when the process can show a box: a box needs a widget
-// application, without one it could never be answered.
-Vcl::TDialogService* HostDialogService()
+// The host's message box when the process can show one: a box needs a widget application,
+// without one it could never be answered. Null otherwise, or when the process has not loaded
+// the widget layer.
+Vcl_MessageBoxWFn HostMessageBox()
 {
     const QCoreApplication* application = QCoreApplication::instance();
     if (!application || !application->inherits("QApplication"))
         return nullptr;
-    const THostDialogServiceEntry entry = HostDialogServiceEntry();
-    return entry ? &entry() : nullptr;
+    return reinterpret_cast<Vcl_MessageBoxWFn>(dlsym(RTLD_DEFAULT, VCL_MESSAGEBOX_ENTRY));
+}
+
+int ShowHostBox(Vcl_MessageBoxWFn messageBox, const QString& text, const QString& caption, unsigned flags)
+{
+    return messageBox(reinterpret_cast<const char16_t*>(text.utf16()), reinterpret_cast<const char16_t*>(caption.utf16()),
+                      flags);
 }
 
 } // namespace
 
 bool THostDialogBoxes::ShowError(const QString& text, const QString& caption)
 {
-    Vcl::TDialogService* service = HostDialogService();
-    if (!service)
+    const Vcl_MessageBoxWFn messageBox = HostMessageBox();
+    if (!messageBox)
         return false;
-    service->MessageBox(text, caption, Vcl::MB_OK | Vcl::MB_ICONERROR);
+    ShowHostBox(messageBox, text, caption, Vcl::MB_OK | Vcl::MB_ICONERROR);
     return true;
 }
 
@@ -50,8 +49,8 @@ THostDialogBoxes& HostDialogBoxes()
 
 int THostDocLangBoxes::MessageBox(const QString& text, const QString& caption, unsigned flags)
 {
-    Vcl::TDialogService* service = HostDialogService();
-    return service ? service->MessageBox(text, caption, flags) : 0;
+    const Vcl_MessageBoxWFn messageBox = HostMessageBox();
+    return messageBox ? ShowHostBox(messageBox, text, caption, flags) : 0;
 }
 
 THostDocLangBoxes& HostDocLangBoxes()

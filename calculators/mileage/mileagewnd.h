@@ -36,23 +36,23 @@ public:
     void BHelpClick();
     void BCloseClick();
 
-    Vcl::TGroupBox* GroupBox1;
-    QRadioButton* RBStatutory;
-    Vcl::TLabel* LVehicleType;
-    Vcl::TComboBox* CBVehicleType;
-    Vcl::TLabel* LStatutoryRate1;
-    Vcl::TLabel* LStatutoryRate2;
-    QRadioButton* RBCustom;
-    Vcl::TLabel* LCustomRate;
-    Vcl::TEdit* ECustomRate;
-    Vcl::TGroupBox* GroupBox3;
-    Vcl::TEdit* EDistance;
-    Vcl::TGroupBox* GroupBox2;
-    Vcl::TPanel* LMileage;
-    Vcl::TButton* BCalculate;
-    Vcl::TButton* BHelp;
-    Vcl::TButton* BClose;
-    Calcshell::TGoOnlineFrame* GoOnlineFrame;
+    Vcl::TGroupBox* GroupBox1 = nullptr;
+    QRadioButton* RBStatutory = nullptr;
+    Vcl::TLabel* LVehicleType = nullptr;
+    Vcl::TComboBox* CBVehicleType = nullptr;
+    Vcl::TLabel* LStatutoryRate1 = nullptr;
+    Vcl::TLabel* LStatutoryRate2 = nullptr;
+    QRadioButton* RBCustom = nullptr;
+    Vcl::TLabel* LCustomRate = nullptr;
+    Vcl::TEdit* ECustomRate = nullptr;
+    Vcl::TGroupBox* GroupBox3 = nullptr;
+    Vcl::TEdit* EDistance = nullptr;
+    Vcl::TGroupBox* GroupBox2 = nullptr;
+    Vcl::TPanel* LMileage = nullptr;
+    Vcl::TButton* BCalculate = nullptr;
+    Vcl::TButton* BHelp = nullptr;
+    Vcl::TButton* BClose = nullptr;
+    Calcshell::TGoOnlineFrame* GoOnlineFrame = nullptr;
 
 protected:
     void DoShow() override;

@@ -88,6 +88,40 @@ TEST(SelectResult, ReadsTheServersOwnLayout)
     EXPECT_EQ(result.GetRecord(0)->FieldByAlias(QStringLiteral("X"))->GetValue(), QStringLiteral("ą"));
 }
 
+// Column numbers and type codes are written in unsigned decimal. One read as a negative
+// number keeps its 32 bits: saved and read again, the document holds the same codes.
+TEST(SelectResult, ColumnCodesReadTheSameAfterASaveAndReload)
+{
+    const struct {
+        const char* text;
+        uint32_t code;
+    } cases[] = {
+        {"6", 6u},
+        {"-5", 4294967291u},
+        {"4294967291", 4294967291u},
+        {"-2147483648", 2147483648u},
+        {"4294967296", 0u},
+        {"x", 0u},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const QByteArray column = QByteArray("<column symbol=\"") + c.text + "\" alias=\"a\" type=\"" + c.text + "\"/>";
+        TSelectResult first;
+        ASSERT_TRUE(first.ReadXmlText("<select><columns>" + column + "</columns><record><fld value=\"1\"/></record></select>"));
+        EXPECT_EQ(first.GetColumnSymbol(0), c.code);
+        EXPECT_EQ(first.GetColumnType(0), c.code);
+        QList<QByteArray> lines;
+        first.WriteXml(lines);
+        TSelectResult again;
+        ASSERT_TRUE(again.ReadXmlText(Datacore::JoinXmlLines(lines)));
+        EXPECT_EQ(again.GetColumnSymbol(0), c.code);
+        EXPECT_EQ(again.GetColumnType(0), c.code);
+        QList<QByteArray> linesAgain;
+        again.WriteXml(linesAgain);
+        EXPECT_EQ(linesAgain, lines);
+    }
+}
+
 TEST(SelectResult, RejectsMalformedDocuments)
 {
     const struct {

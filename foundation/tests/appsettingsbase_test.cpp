@@ -443,9 +443,10 @@ TEST(ScramblerBinding, ReportsAMissingLibraryAndAMissingEntry)
     EXPECT_EXIT(EncodeWithProgramFolder(empty.path()), ::testing::ExitedWithCode(3),
                 "Cannot initialize libfolioview\\.so\n");
 
-    // A library that loads but has none of the entries.
+    // A library that loads but has none of the entries (one the process has not loaded: a
+    // second copy of a loaded one would define its globals twice).
     QTemporaryDir wrong;
-    ASSERT_TRUE(QFile::copy(QStringLiteral(QM_TEST_BIN_DIR "/libplatform_os.so"),
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QM_STUB_GLOSSA_DIR "/libglossa.so"),
                             wrong.filePath(QStringLiteral("libfolioview.so"))));
     EXPECT_EXIT(EncodeWithProgramFolder(wrong.path()), ::testing::ExitedWithCode(3),
                 "Cannot initialize libfolioview\\.so\\.\n");

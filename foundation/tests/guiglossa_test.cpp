@@ -73,10 +73,9 @@ int FakeGetStringRes(int id, const char** args, int count, char* out, int size)
     return 1;
 }
 
-int FakeSectionName(int, char* out, int)
+void FakeSectionName(int, char* out, int)
 {
     std::strcpy(out, " \tNUMBERS \r\n");
-    return 1;
 }
 
 class FakeEntries : public ::testing::Test {

@@ -1,5 +1,6 @@
 #include "gui/framework/progresswnd.h"
 
+#include "gui/framework/windowmadeonce.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/progressbar.h"
 #include "platform/vcl/stdctrls.h"
@@ -68,6 +69,5 @@ void TProgressWnd::BAbortClick()
 
 TProgressWnd* ProgressWnd()
 {
-    static TProgressWnd* window = new TProgressWnd(Vcl::Application());
-    return window;
+    return WindowMadeOnce<TProgressWnd>();
 }

@@ -2,6 +2,7 @@
 
 #include "gui/framework/dictionarymemoframe.h"
 #include "gui/framework/formfonts.h"
+#include "gui/framework/windowmadeonce.h"
 #include "platform/vcl/anchors.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/dialogservice.h"
@@ -117,6 +118,5 @@ void TRemarksWnd::BCancelClick()
 
 TRemarksWnd* RemarksWnd()
 {
-    static TRemarksWnd* window = new TRemarksWnd(Vcl::Application());
-    return window;
+    return WindowMadeOnce<TRemarksWnd>();
 }

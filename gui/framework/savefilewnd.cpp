@@ -1,6 +1,7 @@
 #include "gui/framework/savefilewnd.h"
 
 #include "gui/framework/formfonts.h"
+#include "gui/framework/windowmadeonce.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/bevel.h"
 #include "platform/vcl/checkbox.h"
@@ -112,6 +113,5 @@ void TSaveFileWnd::BCancelClick()
 
 TSaveFileWnd* SaveFileWnd()
 {
-    static TSaveFileWnd* window = new TSaveFileWnd(Vcl::Application());
-    return window;
+    return WindowMadeOnce<TSaveFileWnd>();
 }

@@ -1,10 +1,10 @@
 #include "gui/framework/sharedcalendar.h"
 
 #include "foundation/windows/calendarwnd.h"
+#include "gui/framework/windowmadeonce.h"
 #include "platform/vcl/application.h"
 
 TCalendarWnd* CalendarWnd()
 {
-    static TCalendarWnd* window = new TCalendarWnd(Vcl::Application());
-    return window;
+    return WindowMadeOnce<TCalendarWnd>();
 }

@@ -1,5 +1,6 @@
 #include "gui/framework/smartlistcalendarwnd.h"
 
+#include "gui/framework/windowmadeonce.h"
 #include "platform/vcl/dialogservice.h"
 #include "platform/vcl/monthcalendar.h"
 #include "platform/vcl/panel.h"
@@ -61,6 +62,5 @@ bool TSmartListCalendarWnd::PickDateToEditField(TDateTime& date, Vcl::TPanel* pa
 
 TSmartListCalendarWnd* SmartListCalendarWnd()
 {
-    static TSmartListCalendarWnd* window = new TSmartListCalendarWnd();
-    return window;
+    return WindowMadeOnce<TSmartListCalendarWnd>([] { return new TSmartListCalendarWnd(); });
 }

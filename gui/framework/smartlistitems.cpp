@@ -167,14 +167,17 @@ void TSmartListItems::DeleteChecked()
     TSmartListColumn* check = FList->Columns()->CheckColumn();
     if (check) {
         const int column = check->Index();
-        // One walk: rows that stay are kept in order, the checked ones destroyed.
+        // One walk: rows that stay are kept in order, the checked ones destroyed. Each row
+        // learns its place as the walk reaches it: Destroy removes the row at the place the row
+        // knows, which the rows gone before it have moved up.
         for (int i = 0; i < Count();) {
-            if (FItems[i]->Values(column).AsBool())
-                Destroy(FItems[i].get());
+            TSmartListItem* item = FItems[i].get();
+            item->FIndex = i;
+            if (item->Values(column).AsBool())
+                Destroy(item);
             else
                 ++i;
         }
-        Renumber(0);
     }
     AfterDeletion(true, 0);
 }

@@ -4,6 +4,7 @@
 #include "foundation/windows/messageboxes.h"
 #include "gui/framework/smartlistcalendarwnd.h"
 #include "gui/framework/smartlistviewcommons.h"
+#include "gui/framework/windowmadeonce.h"
 #include "platform/os/ansicodec.h"
 #include "platform/os/regionalsettings.h"
 #include "platform/vcl/dialogservice.h"
@@ -146,6 +147,5 @@ bool TSmartListTimeCalendarWnd::PickDateTimeToEditField(TDateTime& value, Vcl::T
 
 TSmartListTimeCalendarWnd* SmartListTimeCalendarWnd()
 {
-    static TSmartListTimeCalendarWnd* window = new TSmartListTimeCalendarWnd();
-    return window;
+    return WindowMadeOnce<TSmartListTimeCalendarWnd>([] { return new TSmartListTimeCalendarWnd(); });
 }

@@ -80,6 +80,10 @@ TSmartListView::TSmartListView(Vcl::TComponent* owner, QWidget* parent)
 TSmartListView::~TSmartListView()
 {
     disconnect(qApp, nullptr, this, nullptr);
+    // Hiding a bar that holds the focus hands the focus to the list, whose focus-in would bind
+    // rows to bars again, rows that are freed below while the bars live on: nothing is bound
+    // any more while the list goes.
+    FUpdatingBars = true;
     for (TSmartListBar* bar : FBars)
         bar->Bind(nullptr);
     FItems.reset();

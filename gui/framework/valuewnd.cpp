@@ -1,6 +1,7 @@
 #include "gui/framework/valuewnd.h"
 
 #include "gui/framework/formfonts.h"
+#include "gui/framework/windowmadeonce.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/dialogservice.h"
 #include "platform/vcl/stdctrls.h"
@@ -85,6 +86,5 @@ void TValueWnd::BCancelClick()
 
 TValueWnd* ValueWnd()
 {
-    static TValueWnd* window = new TValueWnd(Vcl::Application());
-    return window;
+    return WindowMadeOnce<TValueWnd>();
 }

@@ -1,5 +1,6 @@
 #include "gui/lists/listreportwindows.h"
 
+#include "gui/framework/windowmadeonce.h"
 #include "platform/vcl/application.h"
 #include "printing/export/csvreportwnd.h"
 #include "printing/export/htmlreportwnd.h"
@@ -11,44 +12,36 @@
 
 TCsvReportWnd* CsvReportWnd()
 {
-    static TCsvReportWnd* window = new TCsvReportWnd(Vcl::Application());
-    return window;
+    return WindowMadeOnce<TCsvReportWnd>();
 }
 
 THtmlReportWnd* HtmlReportWnd()
 {
-    static THtmlReportWnd* window = new THtmlReportWnd(Vcl::Application());
-    return window;
+    return WindowMadeOnce<THtmlReportWnd>();
 }
 
 TPrintReportFormatWnd* PrintReportFormatWnd()
 {
-    static TPrintReportFormatWnd* window = new TPrintReportFormatWnd(Vcl::Application());
-    return window;
+    return WindowMadeOnce<TPrintReportFormatWnd>();
 }
 
 TPdfExportParamsWnd* PdfExportParamsWnd()
 {
-    static TPdfExportParamsWnd* window = new TPdfExportParamsWnd(Vcl::Application());
-    return window;
+    return WindowMadeOnce<TPdfExportParamsWnd>();
 }
 
 TPdfReportWnd* PdfReportWnd()
 {
-    static TPdfReportWnd* window =
-        new TPdfReportWnd(PrintReportFormatWnd(), PdfExportParamsWnd(), Vcl::Application());
-    return window;
+    return WindowMadeOnce<TPdfReportWnd>(
+        [] { return new TPdfReportWnd(PrintReportFormatWnd(), PdfExportParamsWnd(), Vcl::Application()); });
 }
 
 TPrintReportWnd* PrintReportWnd()
 {
-    static TPrintReportWnd* window =
-        new TPrintReportWnd(PrintReportFormatWnd(), Vcl::Application());
-    return window;
+    return WindowMadeOnce<TPrintReportWnd>([] { return new TPrintReportWnd(PrintReportFormatWnd(), Vcl::Application()); });
 }
 
 TXlsReportWnd* XlsReportWnd()
 {
-    static TXlsReportWnd* window = new TXlsReportWnd(Vcl::Application());
-    return window;
+    return WindowMadeOnce<TXlsReportWnd>();
 }

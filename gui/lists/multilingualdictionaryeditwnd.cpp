@@ -7,6 +7,7 @@
 #include "gui/framework/formfonts.h"
 #include "gui/framework/smartlistitems.h"
 #include "gui/framework/smartlistview.h"
+#include "gui/framework/windowmadeonce.h"
 #include "gui/lists/languagecolumn.h"
 #include "gui/lists/multilingualdictionaryeditframe.h"
 #include "platform/vcl/anchors.h"
@@ -122,6 +123,5 @@ void TMultiLingualDictionaryEditWnd::BCancelClick()
 
 TMultiLingualDictionaryEditWnd* MultiLingualDictionaryEditWnd()
 {
-    static TMultiLingualDictionaryEditWnd* window = new TMultiLingualDictionaryEditWnd(Vcl::Application());
-    return window;
+    return WindowMadeOnce<TMultiLingualDictionaryEditWnd>();
 }

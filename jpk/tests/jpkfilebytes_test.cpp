@@ -4,6 +4,7 @@
 #include "jpk/jpkpkpir_v2_0.h"
 #include "jpkvatfixture.h"
 #include "ledger/model/book.h"
+#include "xml/xsdxmlwriter.h"
 
 #include <QDir>
 #include <QFile>
@@ -86,6 +87,44 @@ TEST_F(JpkVatFileBytes, VariedBookWritesTheKeptFile)
     ASSERT_GT(SalesCount(), 40);
     ASSERT_GT(PurchaseCount(), 10);
     JpkBytesExpectSame(Jpk.FDocument->FileBytes(), "kept_jpkvat.xml");
+}
+
+// A file of thousands of rows is written in parts on several threads: the rows stand in their
+// order, each written as it is on its own, whether its fields are held bare or made.
+TEST_F(JpkVatFileBytes, ManyRowsAreWrittenInOrderAsEachAlone)
+{
+    constexpr int kEntries = 5000;
+    for (int n = 0; n < kEntries; ++n) {
+        TBookItem* item = Entry(n % 9 == 4 ? 1024 : 1, 0, {});
+        item->GetCustomer()->Name.SetValue(QString::fromUtf8(kJpkBytesNames[n % std::size(kJpkBytesNames)]));
+        TVatItem* vatItem = item->GetVatRecord()->GetItems()->NewItem();
+        vatItem->Rate.SetValue(n % 3 ? 23 : 8);
+        vatItem->Net.SetValue(Currency::FromRaw(kJpkBytesRaw[n % std::size(kJpkBytesRaw)] + n));
+        vatItem->Vat.SetValue(Currency::FromRaw(kJpkBytesRaw[(n + 5) % std::size(kJpkBytesRaw)]));
+    }
+    Build();
+    ASSERT_GT(SalesCount(), 4000);
+    // Some rows with their fields and amounts made, as a look at them makes them.
+    for (int i = 0; i < SalesCount(); i += 37) {
+        Sale(i)->NazwaKontrahenta();
+        Sale(i)->K(19);
+    }
+    QByteArray rows;
+    {
+        TXsdXmlWriter alone;
+        for (int i = 0; i < SalesCount(); ++i) {
+            Sale(i)->WriteXml(alone);
+            rows += alone.TakeBytes();
+        }
+    }
+    const QByteArray file = Jpk.FDocument->FileBytes();
+    const qsizetype from = file.indexOf("<SprzedazWiersz>");
+    const qsizetype to = file.indexOf("<SprzedazCtrl>");
+    ASSERT_GT(from, 0);
+    EXPECT_EQ(to - from, rows.size());
+    EXPECT_TRUE(file.mid(from, to - from) == rows);
+    // The same bytes again from the same tree.
+    EXPECT_TRUE(Jpk.FDocument->FileBytes() == file);
 }
 
 class JpkPkpirFileBytes : public Jpktest::JpkTest {

@@ -60,6 +60,20 @@ void TJpkGuiBase::OnInvalidValue(TXsdValue* value, const QString& text, bool& ra
         Errors->append(Jpkgui::InvalidValueLine(value, text));
 }
 
+template <class TBinding, class TFill>
+QByteArray TJpkGuiBase::MakeFileBytes(TFill fill)
+{
+    const TWaitCursor wait;
+    TBinding jpk;
+    jpk.Build();
+    jpk.OnInvalidValue = [this](TXsdValue* value, const QString& text, bool& raise) {
+        OnInvalidValue(value, text, raise);
+    };
+    ResetErrors();
+    fill(jpk);
+    return jpk.FDocument->FileBytes();
+}
+
 bool TJpkVatGui::Execute(QWidget* owner)
 {
     TNewJpkVatWnd* dialog = NewJpkVatWnd();
@@ -68,26 +82,19 @@ bool TJpkVatGui::Execute(QWidget* owner)
         Qmdataspace::TBooksList books;
         if (!JpkDialogPass(dialog, books))
             return false;
-        JpkVat_v3_0::TJpkVat jpk;
-        jpk.Build();
-        jpk.OnInvalidValue = [this](TXsdValue* value, const QString& text, bool& raise) {
-            OnInvalidValue(value, text, raise);
-        };
-        ResetErrors();
-        Qmdataspace::TJpkVatParams params;
-        params.Books = &books;
-        params.DateFrom = dialog->GetDateFrom();
-        params.DateTo = dialog->GetDateTo();
-        params.IsCorrection = dialog->IsCorrection();
-        params.CorrectionNo = dialog->GetCorrectionNo();
-        params.Company = dialog->GetCompany();
-        params.SystemName = JpkSystemName();
-        params.Jpk = &jpk;
-        {
-            const TWaitCursor wait;
+        const QByteArray file = MakeFileBytes<JpkVat_v3_0::TJpkVat>([&](JpkVat_v3_0::TJpkVat& jpk) {
+            Qmdataspace::TJpkVatParams params;
+            params.Books = &books;
+            params.DateFrom = dialog->GetDateFrom();
+            params.DateTo = dialog->GetDateTo();
+            params.IsCorrection = dialog->IsCorrection();
+            params.CorrectionNo = dialog->GetCorrectionNo();
+            params.Company = dialog->GetCompany();
+            params.SystemName = JpkSystemName();
+            params.Jpk = &jpk;
             Qmjpk::BuildJpkVat(params);
-        }
-        if (Jpkgui::ReportConfirmAndSave(owner, *Errors, jpk.FDocument->FileBytes(),
+        });
+        if (Jpkgui::ReportConfirmAndSave(owner, *Errors, file,
                                          JpkVatFileName(dialog->GetPeriodNo(), dialog->GetYear())))
             return true;
     }
@@ -103,36 +110,29 @@ bool TJpkPkpirGui::Execute(QWidget* owner)
             return false;
         if (books.GetCount() == 0)
             return false;
-        JpkPkpir_v2_0::TJpkPkpir jpk;
-        jpk.Build();
-        jpk.OnInvalidValue = [this](TXsdValue* value, const QString& text, bool& raise) {
-            OnInvalidValue(value, text, raise);
-        };
-        ResetErrors();
-        Qmdataspace::TJpkPkpirParams params;
-        params.Book = books.Item(0);
-        params.DateFrom = dialog->GetDateFrom();
-        params.DateTo = dialog->GetDateTo();
-        params.TaxOfficeCode = dialog->GetTaxOfficeCode();
-        params.FullName = dialog->GetFullName();
-        params.Nip = dialog->GetNip();
-        params.Regon = dialog->GetRegon();
-        params.Voivodship = dialog->GetVoivodship();
-        params.County = dialog->GetCounty();
-        params.Commune = dialog->GetCommune();
-        params.Street = dialog->GetStreet();
-        params.HouseNo = dialog->GetHouseNo();
-        params.FlatNo = dialog->GetFlatNo();
-        params.City = dialog->GetCity();
-        params.PostalCode = dialog->GetPostalCode();
-        params.PostOffice = dialog->GetPostOffice();
-        params.Jpk = &jpk;
-        {
-            const TWaitCursor wait;
+        const QByteArray file = MakeFileBytes<JpkPkpir_v2_0::TJpkPkpir>([&](JpkPkpir_v2_0::TJpkPkpir& jpk) {
+            Qmdataspace::TJpkPkpirParams params;
+            params.Book = books.Item(0);
+            params.DateFrom = dialog->GetDateFrom();
+            params.DateTo = dialog->GetDateTo();
+            params.TaxOfficeCode = dialog->GetTaxOfficeCode();
+            params.FullName = dialog->GetFullName();
+            params.Nip = dialog->GetNip();
+            params.Regon = dialog->GetRegon();
+            params.Voivodship = dialog->GetVoivodship();
+            params.County = dialog->GetCounty();
+            params.Commune = dialog->GetCommune();
+            params.Street = dialog->GetStreet();
+            params.HouseNo = dialog->GetHouseNo();
+            params.FlatNo = dialog->GetFlatNo();
+            params.City = dialog->GetCity();
+            params.PostalCode = dialog->GetPostalCode();
+            params.PostOffice = dialog->GetPostOffice();
+            params.Jpk = &jpk;
             Qmjpk::BuildJpkPkpir(params);
-        }
-        if (Jpkgui::ReportConfirmAndSave(owner, *Errors, jpk.FDocument->FileBytes(),
-                                         JpkPkpirFileName(params.DateFrom, params.DateTo)))
+        });
+        if (Jpkgui::ReportConfirmAndSave(owner, *Errors, file,
+                                         JpkPkpirFileName(dialog->GetDateFrom(), dialog->GetDateTo())))
             return true;
     }
 }

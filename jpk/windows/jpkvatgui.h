@@ -5,6 +5,7 @@
 // chooser. Any step given up returns to the dialog with the entries kept.
 #include "foundation/datetime.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -27,6 +28,11 @@ public:
 protected:
     // A fresh, empty list before each build.
     void ResetErrors() { Errors = std::make_unique<QStringList>(); }
+    // A pass's file: a new binding built under a wait cursor with its rejections collected in a
+    // fresh list, filled by `fill`, written as its bytes and let go before they are shown and
+    // saved.
+    template <class TBinding, class TFill>
+    QByteArray MakeFileBytes(TFill fill);
     std::unique_ptr<QStringList> Errors;
 };
 

@@ -5,6 +5,7 @@
 #include "ledger/windows/controltexts.h"
 #include "platform/os/exception.h"
 #include "platform/os/files.h"
+#include "platform/vcl/dialogservice.h"
 #include "platform/vcl/panel.h"
 #include "platform/vcl/stdctrls.h"
 #include "xml/xsdtext.h"
@@ -13,7 +14,6 @@
 #include <QFile>
 #include <QHBoxLayout>
 #include <QHideEvent>
-#include <QPlainTextEdit>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -53,12 +53,8 @@ TJpkXmlConfirmWnd::TJpkXmlConfirmWnd(Vcl::TComponent* owner, QWidget* parent) : 
     top->addWidget(Label1);
     column->addWidget(Panel1);
 
-    Browser = new QPlainTextEdit(this);
+    Browser = new Vcl::TTextView(this);
     Browser->setObjectName(QStringLiteral("Browser"));
-    Browser->setReadOnly(true);
-    Browser->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Browser->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    Browser->setUndoRedoEnabled(false);
     QFont fixed(QStringLiteral("Monospace"));
     fixed.setStyleHint(QFont::TypeWriter);
     Browser->setFont(fixed);
@@ -102,15 +98,14 @@ TJpkXmlConfirmWnd::~TJpkXmlConfirmWnd()
 void TJpkXmlConfirmWnd::Navigate(const QString& url)
 {
     FUrl = url;
-    Browser->clear();
+    Browser->Clear();
     const QUrl address(url);
     if (!address.isLocalFile())
         return;
     QFile file(address.toLocalFile());
     if (!file.open(QIODevice::ReadOnly))
         return;
-    Browser->setPlainText(QString::fromUtf8(file.readAll()));
-    Browser->moveCursor(QTextCursor::Start);
+    Browser->SetText(file.readAll());
 }
 
 QString TJpkXmlConfirmWnd::GetLocationUrl()
@@ -126,7 +121,9 @@ void TJpkXmlConfirmWnd::LoadXml(const QList<QByteArray>& lines)
 void TJpkXmlConfirmWnd::LoadXml(const QByteArray& bytes)
 {
     WriteTempFile(bytes);
-    Navigate(QUrl::fromLocalFile(FTempFileName).toString());
+    // The file holds these very bytes: they are shown as given rather than read back.
+    FUrl = QUrl::fromLocalFile(FTempFileName).toString();
+    Browser->SetText(bytes);
 }
 
 void TJpkXmlConfirmWnd::WriteTempFile(const QByteArray& bytes)
@@ -144,13 +141,14 @@ void TJpkXmlConfirmWnd::WriteTempFile(const QByteArray& bytes)
 
 void TJpkXmlConfirmWnd::RemoveTempFile()
 {
+    Browser->Clear();
     if (!FTempFileName.isEmpty() && QFile::exists(FTempFileName) && QFile::remove(FTempFileName))
         FTempFileName.clear();
 }
 
 QString TJpkXmlConfirmWnd::ShownText() const
 {
-    return Browser->toPlainText();
+    return Browser->Text();
 }
 
 void TJpkXmlConfirmWnd::BConfirmClick()

@@ -1,15 +1,16 @@
 #pragma once
 // The XML of a freshly built JPK file, shown for the user to confirm before it is saved. The
 // file's bytes go to a private temporary file, the very bytes the saved file will hold, and
-// the view shows that file as plain read-only text: the XML is made of customer data and is
-// never interpreted. The file is removed whenever the window closes.
+// the view shows those bytes as plain read-only text: the XML is made of customer data and is
+// never interpreted. A file of a hundred thousand rows is millions of lines: the view holds the
+// bytes it was given and lays out only the lines in sight. The file is removed whenever the
+// window closes.
 #include "platform/vcl/form.h"
+#include "platform/vcl/textview.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
-
-class QPlainTextEdit;
 
 namespace Vcl {
 class TButton;
@@ -27,15 +28,17 @@ public:
     // Shows the local file at the address (a file: URL) as text; nothing else is followed.
     virtual void Navigate(const QString& url);
     virtual QString GetLocationUrl();
-    // Writes the file's bytes as they are to a new private temporary file and shows it. Throws
-    // when the temporary file cannot be made or written.
+    // Writes the file's bytes as they are to a new private temporary file and shows them (the
+    // file's address becomes the location). Throws when the temporary file cannot be made or
+    // written.
     virtual void LoadXml(const QByteArray& fileBytes);
     // The first half of LoadXml: the bytes to a new private temporary file, whose name replaces
     // an earlier one's. Throws as LoadXml does.
     void WriteTempFile(const QByteArray& fileBytes);
     // The same for the file's lines (UTF-8, each line ended by CR LF in the file).
     void LoadXml(const QList<QByteArray>& lines);
-    // Removes the temporary file; the name stays when it cannot be removed.
+    // Removes the temporary file; the name stays when it cannot be removed. The text shown from
+    // it goes too.
     void RemoveTempFile();
 
     void BConfirmClick();
@@ -46,7 +49,7 @@ public:
 
     Vcl::TPanel* Panel1;
     Vcl::TLabel* Label1;
-    QPlainTextEdit* Browser;
+    Vcl::TTextView* Browser;
     Vcl::TPanel* BottomPanel;
     Vcl::TButton* BConfirm;
     Vcl::TButton* BCancel;

@@ -5,6 +5,7 @@
 #include "foundation/mysettings.h"
 #include "foundation/numbers.h"
 #include "foundation/strutils.h"
+#include "gui/framework/windowmadeonce.h"
 #include "gui/lists/selectresultframe.h"
 #include "ledger/windows/controltexts.h"
 #include "platform/os/ansicodec.h"
@@ -152,11 +153,5 @@ void TAnnualBookReportWnd::BSaveClick()
 
 TAnnualBookReportWnd* AnnualBookReportWnd()
 {
-    static TAnnualBookReportWnd* window = [] {
-        auto* made = new TAnnualBookReportWnd(Vcl::Application());
-        if (Guiglossa::IsGUIGlossaLoaded())
-            Guiglossa::Glossa().QDX_UpdateMe(made);
-        return made;
-    }();
-    return window;
+    return WindowMadeOnFirstUse<TAnnualBookReportWnd>();
 }

@@ -1,6 +1,7 @@
 #include "ledger/windows/annualreportparamswnd.h"
 
 #include "foundation/guiglossa.h"
+#include "gui/framework/windowmadeonce.h"
 #include "ledger/model/book.h"
 #include "ledger/model/bookslist.h"
 #include "ledger/model/company.h"
@@ -300,11 +301,5 @@ void TAnnualReportParamsWnd::RBTotalClick()
 
 TAnnualReportParamsWnd* AnnualReportParamsWnd()
 {
-    static TAnnualReportParamsWnd* window = [] {
-        auto* made = new TAnnualReportParamsWnd(Vcl::Application());
-        if (Guiglossa::IsGUIGlossaLoaded())
-            Guiglossa::Glossa().QDX_UpdateMe(made);
-        return made;
-    }();
-    return window;
+    return WindowMadeOnFirstUse<TAnnualReportParamsWnd>();
 }

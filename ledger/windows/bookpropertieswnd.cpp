@@ -8,6 +8,7 @@
 #include "foundation/mysettings.h"
 #include "foundation/windows/messageboxes.h"
 #include "gui/framework/commanderrors.h"
+#include "gui/framework/windowmadeonce.h"
 #include "gui/lists/objectsframe.h"
 #include "ledger/model/book.h"
 #include "ledger/model/company.h"
@@ -206,6 +207,5 @@ void TBookPropertiesWnd::hideEvent(QHideEvent* event)
 
 TBookPropertiesWnd* BookPropertiesWnd()
 {
-    static TBookPropertiesWnd* window = new TBookPropertiesWnd(Vcl::Application());
-    return window;
+    return WindowMadeOnce<TBookPropertiesWnd>();
 }

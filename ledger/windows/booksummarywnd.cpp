@@ -3,6 +3,7 @@
 #include "foundation/guiglossa.h"
 #include "foundation/mysettings.h"
 #include "foundation/numbers.h"
+#include "gui/framework/windowmadeonce.h"
 #include "ledger/model/booksummary.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/dialogservice.h"
@@ -175,6 +176,5 @@ void TBookSummaryWnd::BCloseClick()
 
 TBookSummaryWnd* BookSummaryWnd()
 {
-    static TBookSummaryWnd* window = new TBookSummaryWnd(Vcl::Application());
-    return window;
+    return WindowMadeOnce<TBookSummaryWnd>();
 }

@@ -6,6 +6,7 @@
 #include "foundation/windows/messageboxes.h"
 #include "foundation/windows/waitcursor.h"
 #include "gui/framework/commanderrors.h"
+#include "gui/framework/windowmadeonce.h"
 #include "ledger/model/book.h"
 #include "ledger/model/booksummary.h"
 #include "ledger/model/bookitemslist.h"
@@ -424,6 +425,5 @@ void TBookWnd::AAnnualReportExecute()
 
 TBookWnd* BookWnd()
 {
-    static TBookWnd* window = new TBookWnd(Vcl::Application());
-    return window;
+    return WindowMadeOnce<TBookWnd>();
 }

@@ -3,6 +3,7 @@
 #include "foundation/guiglossa.h"
 #include "foundation/seqnotemplates.h"
 #include "foundation/windows/waitcursor.h"
+#include "gui/framework/windowmadeonce.h"
 #include "ledger/model/documentservices.h"
 #include "ledger/windows/controltexts.h"
 #include "platform/os/clock.h"
@@ -264,11 +265,5 @@ void TSeqNoTemplatesWnd::UDLPaddingChangingEx(bool& allow, int newValue)
 
 TSeqNoTemplatesWnd* SeqNoTemplatesWnd()
 {
-    static TSeqNoTemplatesWnd* window = [] {
-        auto* made = new TSeqNoTemplatesWnd(Vcl::Application());
-        if (Guiglossa::IsGUIGlossaLoaded())
-            Guiglossa::Glossa().QDX_UpdateMe(made);
-        return made;
-    }();
-    return window;
+    return WindowMadeOnFirstUse<TSeqNoTemplatesWnd>();
 }

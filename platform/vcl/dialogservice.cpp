@@ -1,6 +1,7 @@
 #include "platform/vcl/dialogservice.h"
 
 #include "platform/vcl/form.h"
+#include "platform/vcl/messageboxentry.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -168,3 +169,13 @@ TDialogService* SetDialogService(TDialogService* service)
 }
 
 } // namespace Vcl
+
+int Vcl_MessageBoxW(const char16_t* text, const char16_t* caption, unsigned flags)
+{
+    // No exception crosses a C function: a box that fails counts as closed without a button.
+    try {
+        return Vcl::DialogService().MessageBox(QString::fromUtf16(text), QString::fromUtf16(caption), flags);
+    } catch (...) {
+        return 0;
+    }
+}

@@ -1,6 +1,7 @@
 #include "printing/output/certificatepasswordwnd.h"
 
 #include "gui/framework/formfonts.h"
+#include "gui/framework/windowmadeonce.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/bevel.h"
 #include "platform/vcl/dialogservice.h"
@@ -94,6 +95,5 @@ void TCertificatePasswordWnd::BCancelClick()
 
 TCertificatePasswordWnd* CertificatePasswordWnd()
 {
-    static TCertificatePasswordWnd* window = new TCertificatePasswordWnd(Vcl::Application());
-    return window;
+    return WindowMadeOnce<TCertificatePasswordWnd>();
 }

@@ -1,6 +1,7 @@
 #include "printing/output/digitalsignaturewnd.h"
 
 #include "gui/framework/formfonts.h"
+#include "gui/framework/windowmadeonce.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/dialogservice.h"
@@ -134,6 +135,5 @@ void TDigitalSignatureWnd::BCancelClick()
 
 TDigitalSignatureWnd* DigitalSignatureWnd()
 {
-    static TDigitalSignatureWnd* window = new TDigitalSignatureWnd(Vcl::Application());
-    return window;
+    return WindowMadeOnce<TDigitalSignatureWnd>();
 }

@@ -1,5 +1,6 @@
 #include "printing/output/pdfpreviewwnd.h"
 
+#include "gui/framework/windowmadeonce.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/screenmetrics.h"
 #include "platform/vcl/stdctrls.h"
@@ -28,6 +29,5 @@ void TPdfPreviewWnd::SetPage(int, int)
 
 TPdfPreviewWnd* PdfPreviewWnd()
 {
-    static TPdfPreviewWnd* window = new TPdfPreviewWnd(Vcl::Application());
-    return window;
+    return WindowMadeOnce<TPdfPreviewWnd>();
 }

@@ -1,6 +1,7 @@
 #include "printing/output/previewprogresswnd.h"
 
 #include "foundation/guiglossa.h"
+#include "gui/framework/windowmadeonce.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/stdctrls.h"
 
@@ -70,6 +71,5 @@ void TPreviewProgressWnd::BCancelClick()
 
 TPreviewProgressWnd* PreviewProgressWnd()
 {
-    static TPreviewProgressWnd* window = new TPreviewProgressWnd(Vcl::Application());
-    return window;
+    return WindowMadeOnce<TPreviewProgressWnd>();
 }

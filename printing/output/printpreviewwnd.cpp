@@ -5,6 +5,7 @@
 #include "foundation/polyformlib.h"
 #include "foundation/windows/messageboxes.h"
 #include "foundation/windows/waitcursor.h"
+#include "gui/framework/windowmadeonce.h"
 #include "printing/markup/folioviewer.h"
 #include "printing/markup/markuplines.h"
 #include "printing/output/printrangewnd.h"
@@ -579,6 +580,5 @@ bool PreviewPageBreakProc(PAGEBREAKPARAMS* params)
 
 TPrintPreviewWnd* PrintPreviewWnd()
 {
-    static TPrintPreviewWnd* window = new TPrintPreviewWnd(Vcl::Application());
-    return window;
+    return WindowMadeOnce<TPrintPreviewWnd>();
 }

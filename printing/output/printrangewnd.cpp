@@ -1,6 +1,7 @@
 #include "printing/output/printrangewnd.h"
 
 #include "foundation/windows/messageboxes.h"
+#include "gui/framework/windowmadeonce.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/bevel.h"
 #include "platform/vcl/dialogservice.h"
@@ -168,6 +169,5 @@ void TPrintRangeWnd::BCancelClick()
 
 TPrintRangeWnd* PrintRangeWnd()
 {
-    static TPrintRangeWnd* window = new TPrintRangeWnd(Vcl::Application());
-    return window;
+    return WindowMadeOnce<TPrintRangeWnd>();
 }

@@ -42,7 +42,12 @@ QStringList& TFilingsRoad::OpenedOutside()
 
 void TFilingsRoad::StartOutput()
 {
-    LoadOutsideLibraries(OutsideLibraries());
+    // Once a process, as the program does: loading a library again unloads it first, and what
+    // it made for the test before would be left behind.
+    [[maybe_unused]] static const bool loaded = [] {
+        LoadOutsideLibraries(OutsideLibraries());
+        return true;
+    }();
     // As the start-up installs them, with the record beside.
     InstallPrintOutputServices();
     SetPrintingServices(&Printing);

@@ -1,6 +1,7 @@
 #include "vat/entry/specialvatqualifications_v17wnd.h"
 
 #include "foundation/guiglossa.h"
+#include "gui/framework/windowmadeonce.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/dialogservice.h"
 #include "platform/vcl/panel.h"
@@ -79,13 +80,7 @@ void TSpecialVatQualifications_v17Wnd::showEvent(QShowEvent* event)
 
 TSpecialVatQualifications_v17Wnd* SpecialVatQualifications_v17Wnd()
 {
-    static TSpecialVatQualifications_v17Wnd* window = [] {
-        auto* made = new TSpecialVatQualifications_v17Wnd(Vcl::Application());
-        if (Guiglossa::IsGUIGlossaLoaded())
-            Guiglossa::Glossa().QDX_UpdateMe(made);
-        return made;
-    }();
-    return window;
+    return WindowMadeOnFirstUse<TSpecialVatQualifications_v17Wnd>();
 }
 
 unsigned EditSpecialVatQualifications(unsigned flags, QWidget* owner)

@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <stdexcept>
+
 namespace {
 
 QList<QByteArray> Lines(const TXsdDocument* document)
@@ -184,6 +187,60 @@ TEST(XsdWriter, RowsStandBetweenTheirNeighbours)
     Leaf(new TXsdElement(rows, rows->FName, 0), "X", QStringLiteral("1"));
     const QList<QByteArray> expected = {"<?xml version=\"1.0\" encoding=\"utf-8\"?>", "<Root>", "<Before>b</Before>",
                                         "<Row>", "<X>1</X>", "</Row>", "<After>a</After>", "</Root>"};
+    EXPECT_EQ(Lines(document), expected);
+}
+
+TEST(XsdWriter, PartsAreJoinedInTheirOrderAfterWhatWasWritten)
+{
+    // Parts of very different lengths, so that threads finish them out of order.
+    const auto part = [](qsizetype i) { return QByteArray::number(i) + QByteArray((i * 7919) % 5000, 'x') + "\r\n"; };
+    TXsdXmlWriter out;
+    out.PutLiteral("<Root>");
+    QByteArray expected = "<Root>";
+    for (qsizetype i = 0; i < 300; ++i)
+        expected += part(i);
+    out.WriteParts(300, [&](TXsdXmlWriter& into, qsizetype i) { into.Put(part(i)); });
+    EXPECT_TRUE(out.TakeBytes() == expected);
+    // None, and one.
+    out.WriteParts(0, [](TXsdXmlWriter& into, qsizetype) { into.PutLiteral("never"); });
+    out.WriteParts(1, [&](TXsdXmlWriter& into, qsizetype i) { into.Put(part(i)); });
+    EXPECT_EQ(out.TakeBytes(), part(0));
+}
+
+TEST(XsdWriter, AFailingPartStopsTheWritingWithItsException)
+{
+    TXsdXmlWriter out;
+    std::atomic<int> written{0};
+    EXPECT_THROW(out.WriteParts(200,
+                                [&](TXsdXmlWriter& into, qsizetype i) {
+                                    if (i == 57)
+                                        throw std::runtime_error("part");
+                                    into.PutLiteral("row\r\n");
+                                    ++written;
+                                }),
+                 std::runtime_error);
+    EXPECT_GE(written.load(), 1);
+    EXPECT_LT(out.Size(), 200 * 5);
+}
+
+// A list of thousands of rows is written in parts: every row in its place.
+TEST(XsdWriter, RowsOfALargeListStandInTheirOrder)
+{
+    TTestStructure binding;
+    TXsdDocument* document = binding.Build();
+    auto* rows = new TXsdElementsList(document, QStringLiteral("Wiersz"));
+    QList<QByteArray> expected = {"<?xml version=\"1.0\" encoding=\"utf-8\"?>", "<Root>"};
+    for (int i = 1; i <= 5000; ++i) {
+        auto* row = new TXsdElement(rows, rows->FName, 0);
+        Leaf(row, "Lp", QString::number(i), 7);
+        if (i % 3 == 0)
+            Leaf(row, "Uwagi", QStringLiteral("<%1>").arg(i));
+        expected << "<Wiersz>" << "<Lp>" + QByteArray::number(i) + "</Lp>";
+        if (i % 3 == 0)
+            expected << "<Uwagi>&lt;" + QByteArray::number(i) + "&gt;</Uwagi>";
+        expected << "</Wiersz>";
+    }
+    expected << "</Root>";
     EXPECT_EQ(Lines(document), expected);
 }
 

@@ -6,15 +6,46 @@
 #include "platform/os/programfolder.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+// The calculators find one another by sockets in the user's runtime folder: each check gets a
+// folder of its own, so that test runs at once, or another test starting the same calculator,
+// never answer in its place.
+class TCalcLaunchRuntime {
+public:
+    TCalcLaunchRuntime() : FOld(qgetenv("XDG_RUNTIME_DIR")), FHadOld(qEnvironmentVariableIsSet("XDG_RUNTIME_DIR"))
+    {
+        ::chmod(QFile::encodeName(FFolder.path()).constData(), 0700);
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(FFolder.path()));
+    }
+    ~TCalcLaunchRuntime()
+    {
+        if (FHadOld)
+            qputenv("XDG_RUNTIME_DIR", FOld);
+        else
+            qunsetenv("XDG_RUNTIME_DIR");
+    }
+    bool IsValid() const { return FFolder.isValid(); }
+
+private:
+    QTemporaryDir FFolder;
+    QByteArray FOld;
+    bool FHadOld;
+};
+
 inline void ExpectCalcAnswersTheLauncher(const QString& program, TCalcType type)
 {
     ASSERT_TRUE(QFileInfo(program).isExecutable()) << program.toStdString();
+    const TCalcLaunchRuntime runtime;
+    ASSERT_TRUE(runtime.IsValid());
     ASSERT_FALSE(IsCalcRunning(type)) << "another copy runs for this user";
     QProcess calc;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #define STUB_EXPORT extern "C" __attribute__((visibility("default")))
@@ -43,7 +44,7 @@ struct State {
     std::vector<std::unique_ptr<Shell>> shells;
     int active = 0;
     const Platform::ResourceModule* resources = nullptr;
-    void* application = nullptr;
+    Vcl::TApplication* application = nullptr;
     State() { shells.push_back(std::make_unique<Shell>()); }
 };
 
@@ -347,7 +348,7 @@ void AssignHeader(const Shell* shell, TLangHeader* out)
 // Test-only: the state the library has right after it is loaded.
 STUB_EXPORT void StubGlossa_Reset() { S() = State(); }
 
-STUB_EXPORT void* QDX_SetAppObject(void* app) { return S().application = app; }
+STUB_EXPORT Vcl::TApplication* QDX_SetAppObject(Vcl::TApplication* app) { return S().application = app; }
 STUB_EXPORT const Platform::ResourceModule* QDX_SetResourceModule(const Platform::ResourceModule* module)
 {
     return S().resources = module;
@@ -372,7 +373,7 @@ STUB_EXPORT int QDX_LoadShellHdrRes(int resId, TLangHeader* out)
     out->FileName.clear();
     return ReadHeader(bytes, *out);
 }
-STUB_EXPORT int QDX_LoadShellHdrMem(void*, TLangHeader*) { return 0; }
+STUB_EXPORT int QDX_LoadShellHdrMem(Vcl::TMemoryStream*, TLangHeader*) { return 0; }
 
 STUB_EXPORT int QDX_LoadShell(const char* fileName)
 {
@@ -384,7 +385,7 @@ STUB_EXPORT int QDX_LoadShellRes(int resId)
     QByteArray bytes;
     return ReadResource(resId, &bytes) && LoadInto(Active(), bytes, bytes, QByteArray());
 }
-STUB_EXPORT int QDX_LoadShellMem(void*) { return 0; }
+STUB_EXPORT int QDX_LoadShellMem(Vcl::TMemoryStream*) { return 0; }
 STUB_EXPORT int QDX_LoadMultiPartShell(const char** fileNames, int count)
 {
     if (!fileNames || count <= 0)
@@ -413,18 +414,18 @@ STUB_EXPORT int QDX_LoadMultiPartShellRes(const int* resIds, int count)
     }
     return LoadInto(Active(), parts.first(), JoinParts(parts), QByteArray());
 }
-STUB_EXPORT int QDX_LoadMultiPartShellMem(void**, int) { return 0; }
+STUB_EXPORT int QDX_LoadMultiPartShellMem(Vcl::TMemoryStream**, int) { return 0; }
 
 STUB_EXPORT int QDX_SaveShell(const char*) { return 0; }
-STUB_EXPORT int QDX_SaveShellMem(void*) { return 0; }
+STUB_EXPORT int QDX_SaveShellMem(Vcl::TStream*) { return 0; }
 STUB_EXPORT int QDX_SaveShell_2(int, const char*) { return 0; }
-STUB_EXPORT int QDX_SaveShellMem_2(int, void*) { return 0; }
+STUB_EXPORT int QDX_SaveShellMem_2(int, Vcl::TStream*) { return 0; }
 STUB_EXPORT int QDX_BackupShell() { return 0; }
 STUB_EXPORT int QDX_RestoreShell() { return 0; }
-STUB_EXPORT int QDX_BackupShell_2(int) { return 0; }
+STUB_EXPORT void QDX_BackupShell_2(int) {}
 STUB_EXPORT int QDX_RestoreShell_2(int) { return 0; }
-STUB_EXPORT int QDX_UpdateMe(void*) { return 0; }
-STUB_EXPORT int QDX_UpdateMeRes(void*) { return 0; }
+STUB_EXPORT int QDX_UpdateMe(Vcl::TComponent*) { return 0; }
+STUB_EXPORT void QDX_UpdateMeRes(Vcl::TComponent*) {}
 STUB_EXPORT int QDX_UpdateAll() { return 0; }
 
 STUB_EXPORT int QDX_GetStringW_2(int shell, const char* section, const char* key, const char16_t** args,
@@ -547,15 +548,11 @@ STUB_EXPORT int QDX_GetListItemIndex(const char* section, const char* key, const
     return QDX_GetListItemIndex_2(S().active, section, key, item);
 }
 
-STUB_EXPORT int QDX_GetLangHeader(TLangHeader* out)
-{
-    AssignHeader(&Active(), out);
-    return 0;
-}
-STUB_EXPORT int QDX_GetDefaultFileName(char* outBuf, int bufSize) { return CopyA("qm.lng", outBuf, bufSize); }
+STUB_EXPORT void QDX_GetLangHeader(TLangHeader* out) { AssignHeader(&Active(), out); }
+STUB_EXPORT void QDX_GetDefaultFileName(char* outBuf, int bufSize) { CopyA("qm.lng", outBuf, bufSize); }
 STUB_EXPORT int QDX_GetAvailableShellsCount() { return 0; }
-STUB_EXPORT int QDX_GetAvailableShellHdr_Indx(int, TLangHeader*) { return 0; }
-STUB_EXPORT int QDX_GetAvailableShellHdr_File(const char*, TLangHeader*) { return 0; }
+STUB_EXPORT void QDX_GetAvailableShellHdr_Indx(int, TLangHeader*) {}
+STUB_EXPORT void QDX_GetAvailableShellHdr_File(const char*, TLangHeader*) {}
 STUB_EXPORT int QDX_LoadAvailableShellsHdrs(const char*) { return 0; }
 STUB_EXPORT int QDX_RestoreDefaultLngFile(const char*) { return 0; }
 STUB_EXPORT int QDX_RestoreLngFile(const char*, int) { return 0; }
@@ -609,10 +606,10 @@ STUB_EXPORT int QDX_DeleteSection(int section)
     return 1;
 }
 STUB_EXPORT int QDX_GetSectionCount() { return int(Active().sections.size()); }
-STUB_EXPORT int QDX_GetSectionName(int section, char* outBuf, int bufSize)
+STUB_EXPORT void QDX_GetSectionName(int section, char* outBuf, int bufSize)
 {
     const Section* s = SectionAt(section);
-    return s ? CopyA(s->name, outBuf, bufSize) : 0;
+    CopyA(s ? s->name : QByteArray(), outBuf, bufSize);
 }
 STUB_EXPORT int QDX_SetSectionName(int section, const char* name)
 {
@@ -656,10 +653,10 @@ STUB_EXPORT int QDX_GetValueCount(int section)
     const Section* s = SectionAt(section);
     return s ? int(s->lines.size()) : 0;
 }
-STUB_EXPORT int QDX_GetValueName(int section, int line, char* outBuf, int bufSize)
+STUB_EXPORT void QDX_GetValueName(int section, int line, char* outBuf, int bufSize)
 {
     const Line* l = LineAt(section, line);
-    return l ? CopyA(l->name, outBuf, bufSize) : 0;
+    CopyA(l ? l->name : QByteArray(), outBuf, bufSize);
 }
 STUB_EXPORT int QDX_SetValueName(int section, int line, const char* name)
 {
@@ -684,15 +681,15 @@ STUB_EXPORT int QDX_SetValueIndex(int section, int from, int to)
     lines.insert(lines.begin() + to, std::move(moved));
     return to;
 }
-STUB_EXPORT int QDX_GetValue(int section, int line, char* outBuf, int bufSize)
+STUB_EXPORT void QDX_GetValue(int section, int line, char* outBuf, int bufSize)
 {
     const Line* l = LineAt(section, line);
-    return l ? CopyA(Platform::StringToAnsi(EncodeValue(l->value)), outBuf, bufSize) : 0;
+    CopyA(l ? Platform::StringToAnsi(EncodeValue(l->value)) : QByteArray(), outBuf, bufSize);
 }
-STUB_EXPORT int QDX_GetValueW(int section, int line, char16_t* outBuf, int bufSize)
+STUB_EXPORT void QDX_GetValueW(int section, int line, char16_t* outBuf, int bufSize)
 {
     const Line* l = LineAt(section, line);
-    return l ? CopyW(EncodeValue(l->value), outBuf, bufSize) : 0;
+    CopyW(l ? EncodeValue(l->value) : QString(), outBuf, bufSize);
 }
 STUB_EXPORT int QDX_SetValue(int section, int line, const char* text)
 {
@@ -727,4 +724,12 @@ STUB_EXPORT int QDX_SetValueFromRawW(int section, int line, const char16_t* text
     l->value = DecodeValue(QString::fromUtf16(text));
     return 1;
 }
+#endif
+
+// The stand-in answers the client's calls through the client's own entry types.
+#ifndef QM_STUB_LACKS_SETVALUEFROMRAWW
+#define QM_STUB_ENTRY_TYPE(name) \
+    static_assert(std::is_same_v<decltype(Guiglossa::Entries::name), decltype(&::name)>, #name);
+QM_GLOSSA_ENTRIES(QM_STUB_ENTRY_TYPE)
+#undef QM_STUB_ENTRY_TYPE
 #endif

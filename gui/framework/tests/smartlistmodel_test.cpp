@@ -183,6 +183,18 @@ TEST_F(SmartListModel, OnlyDeleteAsksBeforeRemoving)
     EXPECT_TRUE(Log.isEmpty());
 }
 
+// Rows move up as checked ones go: each checked row is removed, and only those.
+TEST_F(SmartListModel, DeleteCheckedRemovesEveryCheckedRowAndNoOther)
+{
+    for (const char* text : {"a", "b", "c", "d", "e"})
+        AddRow(QString::fromLatin1(text))->SetChecked(text[0] == 'a' || text[0] == 'c' || text[0] == 'e');
+    List.Items()->DeleteChecked();
+    ASSERT_EQ(List.Count(), 2);
+    EXPECT_EQ(List.Items()->Items(0)->Values(0).AsString(), QStringLiteral("b"));
+    EXPECT_EQ(List.Items()->Items(1)->Values(0).AsString(), QStringLiteral("d"));
+    EXPECT_EQ(List.Items()->Items(1)->Index(), 1);
+}
+
 TEST_F(SmartListModel, ColumnsClearRemovesRowsAndColumnsLeaveValuesInStep)
 {
     AddRow(QStringLiteral("a"))->SetValues(1, TSmartListValue(Currency::FromRaw(50000)));

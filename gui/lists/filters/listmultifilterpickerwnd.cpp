@@ -1,6 +1,7 @@
 #include "gui/lists/filters/listmultifilterpickerwnd.h"
 
 #include "gui/framework/formfonts.h"
+#include "gui/framework/windowmadeonce.h"
 #include "gui/lists/filters/multifilterdict.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/comctrls.h"
@@ -160,8 +161,7 @@ void TListMultifilterPickerWnd::BCancelClick()
 
 TListMultifilterPickerWnd* ListMultifilterPickerWnd()
 {
-    static TListMultifilterPickerWnd* window = new TListMultifilterPickerWnd(Vcl::Application());
-    return window;
+    return WindowMadeOnce<TListMultifilterPickerWnd>();
 }
 
 bool PickMultifilterValues(TMultifilterDict& values, QWidget& button)

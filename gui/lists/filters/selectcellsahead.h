@@ -25,7 +25,7 @@ public:
           FRow(FIndexes.size())
     {
         for (unsigned r = 0; FLookAhead && r < std::min(FRows, KCellsAhead); ++r)
-            Find(r, &FRing[size_t(r % KCellsAhead) * FIndexes.size()]);
+            Find(r, FRing.data() + RingPlace(r));
     }
 
     unsigned Rows() const { return FRows; }
@@ -36,7 +36,7 @@ public:
     {
         if (!FLookAhead || row + KTextsAhead >= FRows)
             return nullptr;
-        return &FRing[size_t((row + KTextsAhead) % KCellsAhead) * FIndexes.size()];
+        return FRing.data() + RingPlace(row + KTextsAhead);
     }
 
     // The cells of `row`, one per column; rows are asked for in order from the first. They
@@ -48,7 +48,7 @@ public:
             return FRow.data();
         }
         // The cells are copied out: the ring's place of this row takes a row further on.
-        TSelectField** ring = &FRing[size_t(row % KCellsAhead) * FIndexes.size()];
+        TSelectField** ring = FRing.data() + RingPlace(row);
         std::copy(ring, ring + FIndexes.size(), FRow.begin());
         if (row + KCellsAhead < FRows)
             Find(row + KCellsAhead, ring);
@@ -56,6 +56,10 @@ public:
     }
 
 private:
+    // Where a row's cells lie in the ring. A reader of no columns has an empty ring: every row's
+    // place is its empty start, where no element may be indexed.
+    size_t RingPlace(unsigned row) const { return size_t(row % KCellsAhead) * FIndexes.size(); }
+
     void Find(unsigned row, TSelectField** fields) const
     {
         const TSelectRecord* record = FResult.GetRecord(row);

@@ -13,6 +13,9 @@
 #include "xml/xsdstructure.h"
 #include "xml/xsdvalue.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QListView>
 #include <QPlainTextEdit>
@@ -125,6 +128,33 @@ TEST_F(JpkWindowsTest, TheConfirmationFileHoldsTheFilesBytesAsTheyAre)
     EXPECT_TRUE(confirm.ShownText().contains(QStringLiteral("<Nazwa>Łąka &amp; Syn&#13;&#10;</Nazwa>")));
     confirm.RemoveTempFile();
     EXPECT_TRUE(confirm.TempFileName().isEmpty());
+}
+
+TEST_F(JpkWindowsTest, TheConfirmationViewIsCopiedFromAndLeftWithEscape)
+{
+    TJpkXmlConfirmWnd confirm;
+    const QByteArray bytes = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<JPK>\r\n<Nazwa>Łąka &amp; Syn</Nazwa>\r\n"
+                             "</JPK>\r\n";
+    confirm.LoadXml(bytes);
+    EXPECT_EQ(confirm.Browser->Bytes().constData(), bytes.constData()); // shown as given, not read back
+    script.Then(QStringLiteral("JpkXmlConfirmWnd"), [&](Vcl::TForm& form) {
+        Vcl::TTextView* view = confirm.Browser;
+        EXPECT_EQ(view->font().family(), QStringLiteral("Monospace"));
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_Down);
+        QTest::keyClick(view, Qt::Key_Down);
+        QTest::keyClick(view, Qt::Key_End, Qt::ShiftModifier);
+        QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("<Nazwa>Łąka &amp; Syn</Nazwa>"));
+        QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
+        EXPECT_TRUE(form.grab().save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/jpkxmlconfirmwnd.png")));
+        // Escape in the view is the window's: "Anuluj".
+        QTest::keyClick(view, Qt::Key_Escape);
+    });
+    EXPECT_EQ(confirm.ShowModal(), Vcl::mrCancel);
+    // Closed, it holds neither the file nor its text.
+    EXPECT_TRUE(confirm.TempFileName().isEmpty());
+    EXPECT_TRUE(confirm.ShownText().isEmpty());
 }
 
 TEST_F(JpkWindowsTest, TaxOfficeFrameListsEveryOfficeByCodeAndName)

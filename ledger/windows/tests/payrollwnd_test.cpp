@@ -153,7 +153,8 @@ TEST_F(PayrollWindows, AnArchivalEmployeeLeavesTheListUntilArchivalOnesAreShown)
         EXPECT_EQ(frame->ListView->Items()->Count(), 1);
         w.BSave->click();
     });
-    auto* stored = static_cast<TEmployee*>(Reloaded()->FindContainer(TEmployee::TypeId)->GetObject(0));
+    const std::unique_ptr<Dbstorage::TDBStorage> reloaded = Reloaded();
+    auto* stored = static_cast<TEmployee*>(reloaded->FindContainer(TEmployee::TypeId)->GetObject(0));
     EXPECT_TRUE(stored->Archival.GetValue());
 }
 
