@@ -26,7 +26,6 @@ public:
     static TObjectMetaProperty* Known(unsigned column) { return column <= MaxColumn ? FRecords[column] : nullptr; }
 
 private:
-    // Filled from program start (empty) as columns are registered; the records live until the
-    // process ends, past the destruction of static objects whose properties may still ask.
+    // Empty from program start, filled as columns are registered; records are never replaced.
     static inline TObjectMetaProperty* FRecords[MaxColumn + 1] = {};
 };
