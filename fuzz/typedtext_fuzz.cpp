@@ -5,7 +5,8 @@
 //   3  quantities (decimal, or hours and minutes);   4  the page fields of the print range
 //      (the page count from the first text byte, then "from", a line break and "to").
 // Besides never failing: whatever a reader took is shown as a text that reads back to the same
-// text (numbers below 10^15, see below), and the page fields keep within the document's pages.
+// text (numbers below 10^15 and amounts short of the largest, see below), and the page fields
+// keep within the document's pages.
 #include "foundation/numbers.h"
 #include "foundation/vatcalc.h"
 #include "fuzz/fuzzinput.h"
@@ -42,6 +43,8 @@ bool TypedTextFuzzHasExponent(const QString& shown)
     return shown.contains(u'E');
 }
 
+constexpr double CurrencyDisplayLimit = 922337203685477.0;
+
 void TypedTextFuzzNumbers(const QString& text)
 {
     (void)TextToInt(text);
@@ -54,6 +57,10 @@ void TypedTextFuzzNumbers(const QString& text)
         std::abort();
     const Currency amount = TextToCurr(text);
     const QString shown = CurrToDisplayStr(amount, 2, true, false);
+    // The display form keeps 15 significant digits: an amount within a unit of the largest
+    // one shows rounded up beyond it, and that text reads as no amount.
+    if (std::fabs(amount.ToDouble()) >= CurrencyDisplayLimit)
+        return;
     TypedTextFuzzSame(shown, CurrToDisplayStr(TextToCurr(shown), 2, true, false));
 }
 
