@@ -1,13 +1,37 @@
 #include "foundation/replybuffer.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <new>
+
+#include <sys/mman.h>
 
 namespace {
 
 // Small replies stay small; large ones double, so a reply of n bytes is moved O(log n) times.
 constexpr std::size_t ReplyBufferFirstCapacity = std::size_t(64) << 10;
+
+// The system's large page. A reply of tens of megabytes is new memory each time, and taking
+// it a small page at a time costs more than writing the reply: a fault for every 4 KiB.
+constexpr std::size_t LargePage = std::size_t(2) << 20;
+constexpr std::size_t LargeReplyCapacity = 2 * LargePage;
+// Room of a block not yet written is neither cleared nor held, but every block the text
+// moves out of was: large blocks grow by more, so that fewer of them are ever written.
+constexpr std::size_t LargeGrowth = 16;
+constexpr std::size_t LargeGrowthLimit = std::size_t(1) << 30;
+
+// Asks for the whole large pages inside the block, before anything is written to them; a
+// system that has none, or declines, gives small pages as before.
+void PreferLargePages(char* block, std::size_t size)
+{
+    const auto begin = reinterpret_cast<std::uintptr_t>(block);
+    const std::uintptr_t first = (begin + LargePage - 1) & ~std::uintptr_t(LargePage - 1);
+    const std::uintptr_t last = (begin + size) & ~std::uintptr_t(LargePage - 1);
+    if (last > first)
+        madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+}
 
 } // namespace
 
@@ -21,10 +45,26 @@ void TReplyBuffer::Grow(std::size_t more)
     if (more > SIZE_MAX / 4 - FSize)
         throw std::bad_alloc();
     // One byte more than the text is kept free for the terminating NUL of Release.
-    const std::size_t capacity = std::max({FSize + more + 1, FCapacity * 2, ReplyBufferFirstCapacity});
-    char* grown = static_cast<char*>(std::realloc(FData, capacity));
+    std::size_t capacity = std::max({FSize + more + 1, FCapacity * 2, ReplyBufferFirstCapacity});
+    if (capacity >= LargeReplyCapacity)
+        capacity = std::max(capacity, std::min(FCapacity * LargeGrowth, FCapacity + LargeGrowthLimit));
+    if (capacity < LargeReplyCapacity) {
+        char* grown = static_cast<char*>(std::realloc(FData, capacity));
+        if (!grown)
+            throw std::bad_alloc();
+        FData = grown;
+        FCapacity = capacity;
+        return;
+    }
+    // A large block is asked for its large pages before the text so far is copied into it:
+    // a reallocation would copy first and leave the block in small pages.
+    char* grown = static_cast<char*>(std::malloc(capacity));
     if (!grown)
         throw std::bad_alloc();
+    PreferLargePages(grown, capacity);
+    if (FSize != 0)
+        std::memcpy(grown, FData, FSize);
+    std::free(FData);
     FData = grown;
     FCapacity = capacity;
 }

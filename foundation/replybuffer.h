@@ -1,9 +1,11 @@
 #pragma once
 // A text written piece by piece straight into memory of the C heap, which a C interface then
 // hands whole to its caller, who releases it with free(). A reply of a gigabyte is so held
-// once: not once in the builder and again in the copy handed out. The memory grows by
-// reallocation, which for large blocks the system does by remapping pages, not by copying
-// them, and the part not yet written costs no memory.
+// once: not once in the builder and again in the copy handed out. The memory doubles as it
+// grows, and the part not yet written costs no memory. From a few megabytes on, each new
+// block asks for the system's large pages before the text is copied into it: a reply of tens
+// of megabytes is new memory every time, and taking it a 4 KiB page at a time, a fault each,
+// costs more than writing it.
 #include <QByteArrayView>
 
 #include <cstddef>

@@ -37,6 +37,26 @@ TEST(ReplyBuffer, KeepsEveryByteOfALargeReply)
     std::free(text);
 }
 
+// Past a few megabytes the text moves into blocks taken apart from the small ones: every line
+// stays in its place through each move.
+TEST(ReplyBuffer, KeepsTheOrderOfTheLinesThroughEveryMove)
+{
+    TReplyBuffer reply;
+    QByteArray expected;
+    for (int i = 0; i < 300000; ++i) {
+        const QByteArray line = "<fld value=\"" + QByteArray::number(i) + "\" />\r\n";
+        reply.Append(line);
+        expected += line;
+    }
+    ASSERT_GT(expected.size(), 6 << 20) << "the reply reaches past the first large block";
+    ASSERT_EQ(reply.Size(), std::size_t(expected.size()));
+    char* text = reply.Release();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(QByteArrayView(text, expected.size()), QByteArrayView(expected));
+    EXPECT_EQ(text[expected.size()], '\0');
+    std::free(text);
+}
+
 TEST(ReplyBuffer, EscapesAsXmlEscapeDoes)
 {
     const QByteArray texts[] = {"", "plain", "<a> & \"b\" 'c'", QByteArray("t\tl\nc\r\x01z\0end", 12),
