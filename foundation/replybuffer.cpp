@@ -45,20 +45,24 @@ void TReplyBuffer::Grow(std::size_t more)
     if (more > SIZE_MAX / 4 - FSize)
         throw std::bad_alloc();
     // One byte more than the text is kept free for the terminating NUL of Release.
-    std::size_t capacity = std::max({FSize + more + 1, FCapacity * 2, ReplyBufferFirstCapacity});
-    if (capacity >= LargeReplyCapacity)
-        capacity = std::max(capacity, std::min(FCapacity * LargeGrowth, FCapacity + LargeGrowthLimit));
-    if (capacity < LargeReplyCapacity) {
-        char* grown = static_cast<char*>(std::realloc(FData, capacity));
+    const std::size_t doubled = std::max({FSize + more + 1, FCapacity * 2, ReplyBufferFirstCapacity});
+    if (doubled < LargeReplyCapacity) {
+        char* grown = static_cast<char*>(std::realloc(FData, doubled));
         if (!grown)
             throw std::bad_alloc();
         FData = grown;
-        FCapacity = capacity;
+        FCapacity = doubled;
         return;
     }
-    // A large block is asked for its large pages before the text so far is copied into it:
-    // a reallocation would copy first and leave the block in small pages.
+    // A large block is asked for its large pages before the text so far is copied into it
+    // (a reallocation would copy first and leave the block in small pages); a system that
+    // will not promise the larger room gets asked for the doubled one.
+    std::size_t capacity = std::max(doubled, std::min(FCapacity * LargeGrowth, FCapacity + LargeGrowthLimit));
     char* grown = static_cast<char*>(std::malloc(capacity));
+    if (!grown && capacity > doubled) {
+        capacity = doubled;
+        grown = static_cast<char*>(std::malloc(capacity));
+    }
     if (!grown)
         throw std::bad_alloc();
     PreferLargePages(grown, capacity);
