@@ -151,9 +151,8 @@ void AppendImportRow(TDBStorage& store, TQueryData& query, const TImportQueryOpt
     query.Rows.append(store.GetInvoiceScopeName(invoiceData ? int(invoiceData->Scope.GetValue()) : 0).toUtf8());
     if (options.PaymentColumns)
         AppendPaymentTermsCells(query, document);
-    query.Rows.append(QueryAmountText(document.GetNetTotal()));
-    query.Rows.append(QueryAmountText(document.GetTaxTotal()));
-    query.Rows.append(QueryAmountText(document.GetGrossTotal()));
+    const Zoreradarod::TFvAmounts totals = document.GetTotals();
+    AppendAmountCells(query, totals.Net, totals.Tax, totals.Gross);
     if (options.PaymentColumns)
         AppendSettlementCells(query, document);
     query.Rows.append(CurrencyIsoById(store, data->BaseCurrency.GetValue()).toUtf8());
