@@ -14,9 +14,12 @@ namespace {
 
 constexpr char SelectXmlLineBreak[] = "\r\n";
 
-bool IsAscii(const QByteArray& value)
+// Whether the result's reading of the value as UTF-8 and its writing as UTF-8 again give the
+// value back: valid UTF-8 comes back as it is, but for a byte-order mark at its start, which
+// the reading drops. Checking is cheaper than the two conversions.
+bool ReadsBackUnchanged(const QByteArray& value)
 {
-    return std::all_of(value.cbegin(), value.cend(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    return !value.startsWith("\xEF\xBB\xBF") && QByteArrayView(value).isValidUtf8();
 }
 
 // Whether the result's reading of the value could change it: a byte beyond ASCII, or a line
@@ -75,7 +78,7 @@ void TSelectXmlWriter::WriteRows(const QList<QByteArray>& values, qsizetype coun
         } else {
             QByteArray text = value;
             CompleteServerLineBreaks(text, FTypes[column]);
-            AppendXmlEscaped(FOut, IsAscii(text) ? text : QString::fromUtf8(text).toUtf8());
+            AppendXmlEscaped(FOut, ReadsBackUnchanged(text) ? text : QString::fromUtf8(text).toUtf8());
         }
         FOut.Append(QByteArrayView(SelectXmlFieldClose));
         FOut.Append(QByteArrayView(SelectXmlLineBreak));
