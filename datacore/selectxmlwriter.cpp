@@ -2,6 +2,7 @@
 
 #include "datacore/selectxml_p.h"
 #include "foundation/replybuffer.h"
+#include "foundation/strutils.h"
 #include "foundation/xmlutils.h"
 
 #include <QString>
@@ -13,14 +14,6 @@ namespace Datacore {
 namespace {
 
 constexpr char SelectXmlLineBreak[] = "\r\n";
-
-// Whether the result's reading of the value as UTF-8 and its writing as UTF-8 again give the
-// value back: valid UTF-8 comes back as it is, but for a byte-order mark at its start, which
-// the reading drops. Checking is cheaper than the two conversions.
-bool ReadsBackUnchanged(const QByteArray& value)
-{
-    return !value.startsWith("\xEF\xBB\xBF") && QByteArrayView(value).isValidUtf8();
-}
 
 // Whether the result's reading of the value could change it: a byte beyond ASCII, or a line
 // break, which Varchar and Text values get whole.
@@ -78,7 +71,7 @@ void TSelectXmlWriter::WriteRows(const QList<QByteArray>& values, qsizetype coun
         } else {
             QByteArray text = value;
             CompleteServerLineBreaks(text, FTypes[column]);
-            AppendXmlEscaped(FOut, ReadsBackUnchanged(text) ? text : QString::fromUtf8(text).toUtf8());
+            AppendXmlEscaped(FOut, Utf8ReadsBackUnchanged(text) ? text : QString::fromUtf8(text).toUtf8());
         }
         FOut.Append(QByteArrayView(SelectXmlFieldClose));
         FOut.Append(QByteArrayView(SelectXmlLineBreak));

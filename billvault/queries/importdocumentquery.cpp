@@ -144,7 +144,7 @@ void AppendImportRow(TDBStorage& store, TQueryData& query, const TImportQueryOpt
     query.Rows.append(QByteArray::number(document.GetTypeId()));
     query.Rows.append(QByteArray::number(document.GetId()));
     query.Rows.append(QByteArray::number(documentType));
-    query.Rows.append(data->SerialNo.GetValue().toUtf8());
+    query.Rows.append(QueryText(data->SerialNo));
     query.Rows.append(QueryFlagText(data->Duplicate.GetValue()));
     query.Rows.append(QueryDateText(data->DateOfIssue.GetValue()));
     query.Rows.append(SimplifiedPurchaserText(document, documentType));
