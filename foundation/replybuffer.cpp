@@ -17,10 +17,10 @@ constexpr std::size_t ReplyBufferFirstCapacity = std::size_t(64) << 10;
 // it a small page at a time costs more than writing the reply: a fault for every 4 KiB.
 constexpr std::size_t LargePage = std::size_t(2) << 20;
 constexpr std::size_t LargeReplyCapacity = 2 * LargePage;
-// Room of a block not yet written is neither cleared nor held, but every block the text
-// moves out of was: large blocks grow by more, so that fewer of them are ever written.
-constexpr std::size_t LargeGrowth = 16;
-constexpr std::size_t LargeGrowthLimit = std::size_t(1) << 30;
+// The first large block: larger than the C library ever takes from its heap (32 MiB), so that
+// it is mapped apart and grows by remapping, which moves no byte; room not yet written is
+// neither cleared nor held.
+constexpr std::size_t FirstLargeBlock = std::size_t(64) << 20;
 
 // Asks for the whole large pages inside the block, before anything is written to them; a
 // system that has none, or declines, gives small pages as before.
@@ -54,23 +54,33 @@ void TReplyBuffer::Grow(std::size_t more)
         FCapacity = doubled;
         return;
     }
-    // A large block is asked for its large pages before the text so far is copied into it
-    // (a reallocation would copy first and leave the block in small pages); a system that
-    // will not promise the larger room gets asked for the doubled one.
-    std::size_t capacity = std::max(doubled, std::min(FCapacity * LargeGrowth, FCapacity + LargeGrowthLimit));
-    char* grown = static_cast<char*>(std::malloc(capacity));
-    if (!grown && capacity > doubled) {
-        capacity = doubled;
-        grown = static_cast<char*>(std::malloc(capacity));
+    if (FCapacity < LargeReplyCapacity) {
+        // The first large block is asked for its large pages before the text so far is
+        // copied into it (a reallocation would copy first and leave the block in small
+        // pages); a system that will not promise its room gets asked for the doubled one.
+        std::size_t capacity = std::max(doubled, FirstLargeBlock);
+        char* grown = static_cast<char*>(std::malloc(capacity));
+        if (!grown && capacity > doubled) {
+            capacity = doubled;
+            grown = static_cast<char*>(std::malloc(capacity));
+        }
+        if (!grown)
+            throw std::bad_alloc();
+        PreferLargePages(grown, capacity);
+        if (FSize != 0)
+            std::memcpy(grown, FData, FSize);
+        std::free(FData);
+        FData = grown;
+        FCapacity = capacity;
+        return;
     }
+    // A mapped block is remapped larger, its pages kept; the room added asks for large pages.
+    char* grown = static_cast<char*>(std::realloc(FData, doubled));
     if (!grown)
         throw std::bad_alloc();
-    PreferLargePages(grown, capacity);
-    if (FSize != 0)
-        std::memcpy(grown, FData, FSize);
-    std::free(FData);
+    PreferLargePages(grown, doubled);
     FData = grown;
-    FCapacity = capacity;
+    FCapacity = doubled;
 }
 
 char* TReplyBuffer::Release()
