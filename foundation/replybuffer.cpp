@@ -17,9 +17,10 @@ constexpr std::size_t ReplyBufferFirstCapacity = std::size_t(64) << 10;
 // it a small page at a time costs more than writing the reply: a fault for every 4 KiB.
 constexpr std::size_t LargePage = std::size_t(2) << 20;
 constexpr std::size_t LargeReplyCapacity = 2 * LargePage;
-// The first large block: larger than the C library ever takes from its heap (32 MiB), so that
-// it is mapped apart and grows by remapping, which moves no byte; room not yet written is
-// neither cleared nor held.
+// The first large block: past the size from which the C library maps a block apart instead
+// of taking it from its heap (a threshold that by default never rises above 32 MiB), so that
+// it grows by remapping, which moves no byte; room not yet written is neither cleared nor
+// held.
 constexpr std::size_t FirstLargeBlock = std::size_t(64) << 20;
 
 // Asks for the whole large pages inside the block, before anything is written to them; a
