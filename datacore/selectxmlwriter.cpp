@@ -2,6 +2,7 @@
 
 #include "datacore/selectxml_p.h"
 #include "foundation/replybuffer.h"
+#include "foundation/strutils.h"
 #include "foundation/xmlutils.h"
 
 #include <QString>
@@ -13,11 +14,6 @@ namespace Datacore {
 namespace {
 
 constexpr char SelectXmlLineBreak[] = "\r\n";
-
-bool IsAscii(const QByteArray& value)
-{
-    return std::all_of(value.cbegin(), value.cend(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
 
 // Whether the result's reading of the value could change it: a byte beyond ASCII, or a line
 // break, which Varchar and Text values get whole.
@@ -75,7 +71,7 @@ void TSelectXmlWriter::WriteRows(const QList<QByteArray>& values, qsizetype coun
         } else {
             QByteArray text = value;
             CompleteServerLineBreaks(text, FTypes[column]);
-            AppendXmlEscaped(FOut, IsAscii(text) ? text : QString::fromUtf8(text).toUtf8());
+            AppendXmlEscaped(FOut, Utf8ReadsBackUnchanged(text) ? text : QString::fromUtf8(text).toUtf8());
         }
         FOut.Append(QByteArrayView(SelectXmlFieldClose));
         FOut.Append(QByteArrayView(SelectXmlLineBreak));

@@ -1,9 +1,11 @@
 #pragma once
 // A text written piece by piece straight into memory of the C heap, which a C interface then
 // hands whole to its caller, who releases it with free(). A reply of a gigabyte is so held
-// once: not once in the builder and again in the copy handed out. The memory grows by
-// reallocation, which for large blocks the system does by remapping pages, not by copying
-// them, and the part not yet written costs no memory.
+// once: not once in the builder and again in the copy handed out. The memory doubles as it
+// grows, and the part not yet written costs no memory. A reply of tens of megabytes is new
+// memory every time, and taking it a 4 KiB page at a time, a fault each, costs more than
+// writing it: from a few megabytes on, the text moves once into a block the system maps
+// apart, in its large pages where it has them, and that block grows by remapping.
 #include <QByteArrayView>
 
 #include <cstddef>

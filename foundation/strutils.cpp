@@ -219,6 +219,23 @@ void InsertMissingLF(QByteArray& text)
     }
 }
 
+bool Utf8ReadsBackUnchanged(QByteArrayView bytes)
+{
+    return !bytes.startsWith("\xEF\xBB\xBF") && bytes.isValidUtf8();
+}
+
+bool Utf8TextIsBlank(QByteArrayView bytes)
+{
+    // An ASCII byte reads as itself even beside an invalid sequence, and every ASCII
+    // character but TAB to CR and the space outlives trimming.
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80 && byte != ' ' && (byte < '\t' || byte > '\r'))
+            return false;
+    }
+    return bytes.isEmpty() || QString::fromUtf8(bytes).trimmed().isEmpty();
+}
+
 void InsertMissingCR(QByteArray& text)
 {
     for (qsizetype i = 0; i < text.size(); ++i) {

@@ -46,6 +46,14 @@ QString ReplaceLineBreaks(const QString& text, const QString& replacement);
 void InsertMissingLF(QByteArray& text);
 void InsertMissingCR(QByteArray& text);
 
+// Whether UTF-8 bytes read into a text (QString::fromUtf8) and written as UTF-8 again come back
+// as they are: valid UTF-8 does, but for a byte-order mark at its start, which the reading
+// drops; invalid sequences become replacement characters. Cheaper than the two conversions.
+bool Utf8ReadsBackUnchanged(QByteArrayView bytes);
+// Whether UTF-8 bytes read into a text are empty or only white space (QString::trimmed leaves
+// nothing), mostly answered from the bytes themselves.
+bool Utf8TextIsBlank(QByteArrayView bytes);
+
 // Cuts UTF-8 bytes to at most `limit` bytes without leaving part of a character at the end
 // (the store's one-line texts hold 255 bytes, long texts 65,535).
 void TruncateText(QByteArray& text, unsigned limit);

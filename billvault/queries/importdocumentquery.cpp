@@ -144,16 +144,15 @@ void AppendImportRow(TDBStorage& store, TQueryData& query, const TImportQueryOpt
     query.Rows.append(QByteArray::number(document.GetTypeId()));
     query.Rows.append(QByteArray::number(document.GetId()));
     query.Rows.append(QByteArray::number(documentType));
-    query.Rows.append(data->SerialNo.GetValue().toUtf8());
+    query.Rows.append(QueryText(data->SerialNo));
     query.Rows.append(QueryFlagText(data->Duplicate.GetValue()));
     query.Rows.append(QueryDateText(data->DateOfIssue.GetValue()));
     query.Rows.append(SimplifiedPurchaserText(document, documentType));
     query.Rows.append(store.GetInvoiceScopeName(invoiceData ? int(invoiceData->Scope.GetValue()) : 0).toUtf8());
     if (options.PaymentColumns)
         AppendPaymentTermsCells(query, document);
-    query.Rows.append(QueryAmountText(document.GetNetTotal()));
-    query.Rows.append(QueryAmountText(document.GetTaxTotal()));
-    query.Rows.append(QueryAmountText(document.GetGrossTotal()));
+    const Zoreradarod::TFvAmounts totals = document.GetTotals();
+    AppendAmountCells(query, totals.Net, totals.Tax, totals.Gross);
     if (options.PaymentColumns)
         AppendSettlementCells(query, document);
     query.Rows.append(CurrencyIsoById(store, data->BaseCurrency.GetValue()).toUtf8());

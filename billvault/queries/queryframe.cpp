@@ -4,6 +4,7 @@
 
 #include "foundation/guiglossa.h"
 #include "foundation/numbers.h"
+#include "foundation/strutils.h"
 #include "invoices/model/customer.h"
 #include "storage/querydata.h"
 #include "storage/storeerror.h"
@@ -102,6 +103,17 @@ QByteArray QueryAmountText(Currency amount)
 QByteArray QueryFlagText(bool value)
 {
     return value ? QByteArrayLiteral("1") : QByteArrayLiteral("0");
+}
+
+QByteArray QueryText(const TStringProperty& property)
+{
+    QByteArray bytes = property.AsUtf8String();
+    return Utf8ReadsBackUnchanged(bytes) ? bytes : property.AsString().toUtf8();
+}
+
+bool IsBlankQueryText(const TStringProperty& property)
+{
+    return Utf8TextIsBlank(property.AsUtf8String());
 }
 
 QByteArray QueryFixedText(double value)

@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+class TStringProperty;
+
 namespace Zoreradarod {
 class TCustomer;
 }
@@ -48,6 +50,11 @@ QByteArray QueryDateText(TDateTime value); // "yyyy-mm-dd"; the empty date is 18
 QByteArray QueryAmountText(Currency amount); // the shortest form: 1234.56, 10
 QByteArray QueryFlagText(bool value); // "1" or "0"
 QByteArray QueryFixedText(double value); // printf's "%f": 1234.560000
+// A text property's value as UTF-8, as its text (GetValue) written as UTF-8 gives it: the
+// stored bytes themselves whenever that conversion would give them back.
+QByteArray QueryText(const TStringProperty& property);
+// Whether a text property's text is empty or only blanks (GetValue().trimmed() is empty).
+bool IsBlankQueryText(const TStringProperty& property);
 
 // Three cells of a party: its name, address and NIP; three empty texts without a party.
 void AppendQueryParty(TQueryData& query, const Zoreradarod::TCustomer* party);

@@ -53,7 +53,7 @@ const TBasicDataObject* LinkedStoredObject(const TDBStorage& store, const TBasic
 bool HasQueryDocumentNumber(const Zoreradarod::TBasicDocument& document)
 {
     const Zoreradarod::TBasicDocumentData* data = document.GetDocumentData();
-    return data && !data->SerialNo.GetValue().trimmed().isEmpty();
+    return data && !IsBlankQueryText(data->SerialNo);
 }
 
 const Zoreradarod::TBasicDocumentData* NumberedStoredData(const TDBStorage& store, const TBasicDataObject& stored)
@@ -61,7 +61,7 @@ const Zoreradarod::TBasicDocumentData* NumberedStoredData(const TDBStorage& stor
     constexpr int documentDataType = 20;
     const auto* data =
         dynamic_cast<const Zoreradarod::TBasicDocumentData*>(LinkedStoredObject(store, stored, 1832, documentDataType));
-    return data && !data->SerialNo.GetValue().trimmed().isEmpty() ? data : nullptr;
+    return data && !IsBlankQueryText(data->SerialNo) ? data : nullptr;
 }
 
 bool IsSimplifiedInvoiceKind(unsigned documentType)
@@ -80,11 +80,11 @@ QByteArray SimplifiedPurchaserText(const Zoreradarod::TBasicInvoice& document, u
     const Zoreradarod::TCustomer* recipient = document.GetRecipient();
     if (!recipient)
         return QByteArray();
-    const QString name = recipient->Name.GetValue();
     const Zoreradarod::TBasicInvoiceData* data = document.GetInvoiceData();
-    if (IsSimplifiedInvoiceKind(documentType) && data && data->Simplified.GetValue() && name.trimmed().isEmpty())
-        return recipient->Nip.GetValue().toUtf8();
-    return name.toUtf8();
+    if (IsSimplifiedInvoiceKind(documentType) && data && data->Simplified.GetValue() &&
+        IsBlankQueryText(recipient->Name))
+        return QueryText(recipient->Nip);
+    return QueryText(recipient->Name);
 }
 
 QByteArray ProductNamesText(const Zoreradarod::TBasicInvoice& document)

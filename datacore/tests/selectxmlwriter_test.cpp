@@ -86,6 +86,27 @@ TEST(SelectXmlWriter, WritesTheResultsDocumentByteForByte)
     }
 }
 
+// Bytes beyond ASCII that are UTF-8 and bytes that only look like it: the writer passes the
+// first as they are and gives the others the result's reading.
+TEST(SelectXmlWriter, WritesWhatTheResultReadsOfEveryKindOfEncodedText)
+{
+    const TWriterValueCase cases[] = {
+        {"a character of four bytes", "smile \xf0\x9f\x98\x80", "1"},
+        {"a byte-order mark inside the text", "a\xef\xbb\xbf" "b", "\xef\xbb\xbf"},
+        {"noncharacters", "\xef\xbf\xbe\xef\xbf\xbf", "2"},
+        {"the replacement character", "\xef\xbf\xbd", "3"},
+        {"a surrogate written as UTF-8", "a\xed\xa0\x80" "b", "\xed\xa0\x80"},
+        {"an overlong slash", "a\xc0\xaf" "b", "\xc0\xaf"},
+        {"past the last code point", "\xf4\x90\x80\x80", "4"},
+        {"a continuation byte alone", "\x80", "\xbf"},
+        {"a sequence cut by a line break", "\xc5\n\xc5\x82", "5"},
+    };
+    for (const TWriterValueCase& c : cases) {
+        const Datacore::TServerLists lists = WriterLists({c.Integer, c.Varchar, c.Varchar, "2024-01-05"});
+        EXPECT_EQ(WrittenDocument(lists, 0), ResultDocument(lists)) << c.What;
+    }
+}
+
 TEST(SelectXmlWriter, RowsHandedOverInPartsMakeOneDocument)
 {
     QList<QByteArray> values;

@@ -37,6 +37,50 @@ TEST(ReplyBuffer, KeepsEveryByteOfALargeReply)
     std::free(text);
 }
 
+// Past a few megabytes the text moves into blocks taken apart from the small ones: every line
+// stays in its place through each move.
+TEST(ReplyBuffer, KeepsTheOrderOfTheLinesThroughEveryMove)
+{
+    TReplyBuffer reply;
+    QByteArray expected;
+    for (int i = 0; i < 300000; ++i) {
+        const QByteArray line = "<fld value=\"" + QByteArray::number(i) + "\" />\r\n";
+        reply.Append(line);
+        expected += line;
+    }
+    ASSERT_GT(expected.size(), 6 << 20) << "the reply reaches past the first large block";
+    ASSERT_EQ(reply.Size(), std::size_t(expected.size()));
+    char* text = reply.Release();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(QByteArrayView(text, expected.size()), QByteArrayView(expected));
+    EXPECT_EQ(text[expected.size()], '\0');
+    std::free(text);
+}
+
+// A reply larger than its first large block grows on in place of that block.
+TEST(ReplyBuffer, KeepsEveryMegabyteOfAReplyPastItsFirstLargeBlock)
+{
+    TReplyBuffer reply;
+    const int chunks = 80;
+    QByteArray chunk(1 << 20, '\0');
+    for (int i = 0; i < chunks; ++i) {
+        chunk.fill(char('a' + i % 26));
+        chunk[0] = char(i);
+        reply.Append(chunk);
+    }
+    ASSERT_EQ(reply.Size(), std::size_t(chunks) << 20);
+    char* text = reply.Release();
+    ASSERT_NE(text, nullptr);
+    for (int i = 0; i < chunks; ++i) {
+        const char* at = text + (std::size_t(i) << 20);
+        EXPECT_EQ(at[0], char(i)) << i;
+        EXPECT_EQ(at[1], char('a' + i % 26)) << i;
+        EXPECT_EQ(at[(1 << 20) - 1], char('a' + i % 26)) << i;
+    }
+    EXPECT_EQ(text[std::size_t(chunks) << 20], '\0');
+    std::free(text);
+}
+
 TEST(ReplyBuffer, EscapesAsXmlEscapeDoes)
 {
     const QByteArray texts[] = {"", "plain", "<a> & \"b\" 'c'", QByteArray("t\tl\nc\r\x01z\0end", 12),

@@ -138,6 +138,42 @@ TEST(Strutils, InsertsMissingLineEndHalves)
     }
 }
 
+// Both answers from the bytes agree with the conversions they stand in for, on valid UTF-8,
+// on what only looks like it and on every kind of white space.
+TEST(Strutils, ReadsUtf8TextsAsTheirConversionsDo)
+{
+    const struct {
+        const char* What;
+        QByteArray Bytes;
+        bool ReadsBack;
+        bool Blank;
+    } cases[] = {
+        {"empty", "", true, true},
+        {"ASCII", "FV 1/2024", true, false},
+        {"blanks and line ends", " \t\r\n\v\f ", true, true},
+        {"a control character that is no blank", " \x1f ", true, false},
+        {"Polish letters", "spółka", true, false},
+        {"no-break spaces", "\xc2\xa0\xc2\xa0", true, true},
+        {"an ideographic space beside a tab", "\t\xe3\x80\x80", true, true},
+        {"a character of four bytes", "\xf0\x9f\x98\x80", true, false},
+        {"a byte-order mark at the start", "\xef\xbb\xbf" "a", false, false},
+        {"only a byte-order mark", "\xef\xbb\xbf", false, true},
+        {"a byte-order mark later", "a\xef\xbb\xbf", true, false},
+        {"a surrogate written as UTF-8", "\xed\xa0\x80", false, false},
+        {"an overlong slash", "\xc0\xaf", false, false},
+        {"a cut sequence before a letter", "\xc5" "A", false, false},
+        {"a cut sequence among blanks", " \xc5 ", false, false},
+        {"a continuation byte alone", "\x80", false, false},
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf8(c.Bytes);
+        EXPECT_EQ(Utf8ReadsBackUnchanged(c.Bytes), text.toUtf8() == c.Bytes) << c.What;
+        EXPECT_EQ(Utf8ReadsBackUnchanged(c.Bytes), c.ReadsBack) << c.What;
+        EXPECT_EQ(Utf8TextIsBlank(c.Bytes), text.trimmed().isEmpty()) << c.What;
+        EXPECT_EQ(Utf8TextIsBlank(c.Bytes), c.Blank) << c.What;
+    }
+}
+
 TEST(Strutils, TruncatesAtCharacterBoundary)
 {
     struct Case {

@@ -76,6 +76,11 @@ Currency TRegularInvoiceBase::GetGrossTotal() const
     return FRecords ? FRecords->GetGrossTotal() : Currency();
 }
 
+TFvAmounts TRegularInvoiceBase::GetTotals() const
+{
+    return FRecords ? FRecords->GetTotals() : TFvAmounts{};
+}
+
 Currency TRegularInvoiceBase::GetRecalcNetTotal() const
 {
     return FRecords ? FRecords->GetRecalcNetTotal() : Currency();

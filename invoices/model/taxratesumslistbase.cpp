@@ -2,6 +2,27 @@
 
 namespace Zoreradarod {
 
+namespace {
+
+// The totals a calculation method adds up line by line; the others are the sums over the
+// rates.
+bool NetFromLines(unsigned method)
+{
+    return method != 2;
+}
+
+bool TaxFromLines(unsigned method)
+{
+    return method == 3;
+}
+
+bool GrossFromLines(unsigned method)
+{
+    return method != 1;
+}
+
+} // namespace
+
 TFvAmounts TTaxRateSumsListBase::SumsAtRate(double rate) const
 {
     return RateAmountsByMethod(GetCalculationMethod(), SumLines(false, &rate), rate);
@@ -19,23 +40,48 @@ Currency TTaxRateSumsListBase::SumOverRates(Currency TFvAmounts::*part, bool rec
 
 Currency TTaxRateSumsListBase::GetNetTotal() const
 {
-    if (GetCalculationMethod() != 2)
+    if (NetFromLines(GetCalculationMethod()))
         return SumLines(false, nullptr).Net;
     return SumOverRates(&TFvAmounts::Net, false);
 }
 
 Currency TTaxRateSumsListBase::GetTaxTotal() const
 {
-    if (GetCalculationMethod() == 3)
+    if (TaxFromLines(GetCalculationMethod()))
         return SumLines(false, nullptr).Tax;
     return SumOverRates(&TFvAmounts::Tax, false);
 }
 
 Currency TTaxRateSumsListBase::GetGrossTotal() const
 {
-    if (GetCalculationMethod() != 1)
+    if (GrossFromLines(GetCalculationMethod()))
         return SumLines(false, nullptr).Gross;
     return SumOverRates(&TFvAmounts::Gross, false);
+}
+
+TFvAmounts TTaxRateSumsListBase::GetTotals() const
+{
+    const unsigned method = GetCalculationMethod();
+    const bool net = NetFromLines(method);
+    const bool tax = TaxFromLines(method);
+    const bool gross = GrossFromLines(method);
+    TFvAmounts lines;
+    if (net || tax || gross)
+        lines = SumLines(false, nullptr);
+    // Each rate's triple added up part by part, in the order SumOverRates adds each part.
+    TFvAmounts overRates;
+    if (!net || !tax || !gross) {
+        std::vector<double> rates;
+        CollectTaxRates(rates);
+        for (double rate : rates) {
+            const TFvAmounts sums = SumsAtRate(rate);
+            overRates.Net += sums.Net;
+            overRates.Tax += sums.Tax;
+            overRates.Gross += sums.Gross;
+        }
+    }
+    return TFvAmounts{net ? lines.Net : overRates.Net, tax ? lines.Tax : overRates.Tax,
+                      gross ? lines.Gross : overRates.Gross};
 }
 
 Currency TTaxRateSumsListBase::GetRecalcNetTotal() const
