@@ -1,38 +1,25 @@
 #include "foundation/replybuffer.h"
 
+#include "platform/os/largepages.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <new>
 
-#include <sys/mman.h>
-
 namespace {
 
 // Small replies stay small; large ones double, so a reply of n bytes is moved O(log n) times.
 constexpr std::size_t ReplyBufferFirstCapacity = std::size_t(64) << 10;
 
-// The system's large page. A reply of tens of megabytes is new memory each time, and taking
-// it a small page at a time costs more than writing the reply: a fault for every 4 KiB.
-constexpr std::size_t LargePage = std::size_t(2) << 20;
-constexpr std::size_t LargeReplyCapacity = 2 * LargePage;
+// A reply of tens of megabytes goes into large pages (see platform/os/largepages.h).
+constexpr std::size_t LargeReplyCapacity = 2 * Platform::LargePageSize;
 // The first large block: past the size from which the C library maps a block apart instead
 // of taking it from its heap (a threshold that by default never rises above 32 MiB), so that
 // it grows by remapping, which moves no byte; room not yet written is neither cleared nor
 // held.
 constexpr std::size_t FirstLargeBlock = std::size_t(64) << 20;
-
-// Asks for the whole large pages inside the block, before anything is written to them; a
-// system that has none, or declines, gives small pages as before.
-void PreferLargePages(char* block, std::size_t size)
-{
-    const auto begin = reinterpret_cast<std::uintptr_t>(block);
-    const std::uintptr_t first = (begin + LargePage - 1) & ~std::uintptr_t(LargePage - 1);
-    const std::uintptr_t last = (begin + size) & ~std::uintptr_t(LargePage - 1);
-    if (last > first)
-        madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
-}
 
 } // namespace
 
@@ -67,7 +54,7 @@ void TReplyBuffer::Grow(std::size_t more)
         }
         if (!grown)
             throw std::bad_alloc();
-        PreferLargePages(grown, capacity);
+        Platform::PreferLargePages(grown, capacity);
         if (FSize != 0)
             std::memcpy(grown, FData, FSize);
         std::free(FData);
@@ -79,7 +66,7 @@ void TReplyBuffer::Grow(std::size_t more)
     char* grown = static_cast<char*>(std::realloc(FData, doubled));
     if (!grown)
         throw std::bad_alloc();
-    PreferLargePages(grown, doubled);
+    Platform::PreferLargePages(grown, doubled);
     FData = grown;
     FCapacity = doubled;
 }

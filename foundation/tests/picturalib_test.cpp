@@ -97,6 +97,27 @@ TEST_F(PicturaLib, ANewBitmapIsBlackHoweverItIsFirstReachedUnlessCleared)
     }
 }
 
+TEST_F(PicturaLib, APageAtPrinterResolutionBehavesAsASmallBitmap)
+{
+    // The precise preview's A4 page at 600 dpi, held in memory of its own (large pages): new,
+    // it reads black; cleared and painted, it keeps what was painted, also in a copy of its
+    // image that outlives the bitmap.
+    for (const std::uint8_t bpp : {std::uint8_t(24), std::uint8_t(32)}) {
+        SCOPED_TRACE(int(bpp));
+        const std::uint32_t bitmap = Pictura_ContextBitmap_Create(nullptr, 4960, 7016, bpp);
+        ASSERT_GE(static_cast<std::int32_t>(bitmap), 0);
+        EXPECT_EQ(Pictura_ContextBitmap_GetBpp(bitmap), bpp);
+        EXPECT_EQ(static_cast<QImage*>(Pictura_ContextBitmap_GetHandle(bitmap))->pixelColor(4959, 7015),
+                  QColor(0, 0, 0));
+        Pictura_ContextBitmap_Clear(bitmap, 0x00FFFFFF);
+        static_cast<QPainter*>(Pictura_ContextBitmap_GetDC(bitmap))->fillRect(QRect(0, 0, 100, 100), QColor(255, 0, 0));
+        const QImage kept = *static_cast<QImage*>(Pictura_ContextBitmap_GetHandle(bitmap));
+        EXPECT_EQ(Pictura_ContextBitmap_Destroy(bitmap), 1u);
+        EXPECT_EQ(kept.pixelColor(10, 10), QColor(255, 0, 0));
+        EXPECT_EQ(kept.pixelColor(4959, 7015), QColor(255, 255, 255));
+    }
+}
+
 TEST_F(PicturaLib, ARefusedBitmapIsNegative)
 {
     EXPECT_LT(static_cast<std::int32_t>(Pictura_ContextBitmap_Create(nullptr, 0, 10, 24)), 0);

@@ -1,6 +1,7 @@
 #include "platform/pictura/pictura.h"
 
 #include "platform/os/files.h"
+#include "platform/os/largepages.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <memory>
 
@@ -198,6 +200,22 @@ std::uint8_t Transform(std::uint32_t index, F&& change)
     });
 }
 
+// A context bitmap's image. A page at a printer's resolution is a hundred megabytes or more,
+// filled as soon as it is drawn on: such an image lies in large pages, so that filling it is
+// not mostly the system's faults, a fault for every 4 KiB.
+QImage NewContextImage(std::int32_t width, std::int32_t height, QImage::Format format)
+{
+    constexpr qsizetype LargeImageBytes = qsizetype(16) << 20;
+    const qsizetype bytesPerLine = qsizetype(width) * 4;
+    if (bytesPerLine > std::numeric_limits<int>::max() || bytesPerLine * height < LargeImageBytes)
+        return QImage(width, height, format);
+    void* pixels = Platform::AllocateInLargePages(std::size_t(bytesPerLine) * std::size_t(height));
+    if (!pixels)
+        return QImage(width, height, format);
+    return QImage(static_cast<uchar*>(pixels), width, height, bytesPerLine, format,
+                  [](void* memory) { std::free(memory); }, pixels);
+}
+
 } // namespace
 
 PICTURA_API std::uint32_t Pictura_ContextBitmap_Create(PicturaHDC /*hRefDC*/, std::int32_t lWidth,
@@ -209,7 +227,8 @@ PICTURA_API std::uint32_t Pictura_ContextBitmap_Create(PicturaHDC /*hRefDC*/, st
         auto bitmap = std::make_unique<ContextBitmap>();
         // Painting needs a format the raster engine draws on; the depth asked for is kept for
         // GetBpp.
-        bitmap->image = QImage(lWidth, lHeight, nBpp == 32 ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+        bitmap->image = NewContextImage(lWidth, lHeight,
+                                        nBpp == 32 ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
         if (bitmap->image.isNull())
             return 0xFFFFFFFFu;
         bitmap->bpp = nBpp;
