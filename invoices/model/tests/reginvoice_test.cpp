@@ -209,19 +209,27 @@ const FvDiscountSumCase FvDiscountSumCases[] = {
     {"Method3OwnDiscounts", 3, 3, "59.52", "13.69", "73.21", "19.00", "1.52", "20.52"},
 };
 
-class FvDiscountSums : public RegInvoiceTest, public ::testing::WithParamInterface<FvDiscountSumCase> {};
+class FvDiscountSums : public RegInvoiceTest, public ::testing::WithParamInterface<FvDiscountSumCase> {
+protected:
+    // Two lines at 23 % and one at 8 %, each with its own discount, under the case's method
+    // and discount type.
+    void FillCase(TRegularInvoice& invoice, const FvDiscountSumCase& c)
+    {
+        SetMethod(invoice, c.Method);
+        invoice.GetInvoiceData()->DiscountType.SetValue(c.DiscountType);
+        invoice.GetInvoiceData()->Discount.SetValue(0.15);
+        invoice.GetRecipient()->Discount.SetValue(0.2);
+        AddLine(invoice, {"19.99", 23, 3, 1, 0.1});
+        AddLine(invoice, {"5.55", 23, 1});
+        AddLine(invoice, {"10.80", 8, 2, 2, 0.05});
+    }
+};
 
 TEST_P(FvDiscountSums, SumPerRate)
 {
     const FvDiscountSumCase& c = GetParam();
     TRegularInvoice invoice;
-    SetMethod(invoice, c.Method);
-    invoice.GetInvoiceData()->DiscountType.SetValue(c.DiscountType);
-    invoice.GetInvoiceData()->Discount.SetValue(0.15);
-    invoice.GetRecipient()->Discount.SetValue(0.2);
-    AddLine(invoice, {"19.99", 23, 3, 1, 0.1});
-    AddLine(invoice, {"5.55", 23, 1});
-    AddLine(invoice, {"10.80", 8, 2, 2, 0.05});
+    FillCase(invoice, c);
     EXPECT_EQ(invoice.GetNetAtRate(23), FvMoney(c.Net23));
     EXPECT_EQ(invoice.GetTaxAtRate(23), FvMoney(c.Tax23));
     EXPECT_EQ(invoice.GetGrossAtRate(23), FvMoney(c.Gross23));
@@ -239,13 +247,7 @@ TEST_P(FvDiscountSums, TotalsAtOnceAreTheTotalsOneByOne)
 {
     const FvDiscountSumCase& c = GetParam();
     TRegularInvoice invoice;
-    SetMethod(invoice, c.Method);
-    invoice.GetInvoiceData()->DiscountType.SetValue(c.DiscountType);
-    invoice.GetInvoiceData()->Discount.SetValue(0.15);
-    invoice.GetRecipient()->Discount.SetValue(0.2);
-    AddLine(invoice, {"19.99", 23, 3, 1, 0.1});
-    AddLine(invoice, {"5.55", 23, 1});
-    AddLine(invoice, {"10.80", 8, 2, 2, 0.05});
+    FillCase(invoice, c);
     const Zoreradarod::TFvAmounts totals = invoice.GetTotals();
     EXPECT_EQ(totals.Net, FvMoney(c.Net23) + FvMoney(c.Net8));
     EXPECT_EQ(totals.Tax, FvMoney(c.Tax23) + FvMoney(c.Tax8));
