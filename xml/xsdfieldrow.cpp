@@ -23,6 +23,7 @@ TXsdRowFields::TXsdRowFields(TXsdStructure* structure, std::span<const TXsdRowFi
         FAttributesText = out.TakeBytes();
     }
     Q_ASSERT(table.size() <= 32);
+    FLastStored.resize(table.size());
     FTypes.reserve(table.size());
     FInitial.reserve(table.size());
     for (const TXsdRowField& entry : table) {
@@ -56,6 +57,11 @@ const TXsdValue& TXsdRowFields::Type(int field) const
 
 bool TXsdRowFields::TryStore(int field, const Xsd::TMultiVar& value, Xsd::TMultiVar& held)
 {
+    TLastStored& last = FLastStored[std::size_t(field)];
+    if (last.Valid && last.Value.Identical(value)) {
+        held = last.Held;
+        return true;
+    }
     TXsdValue& type = *FTypes[std::size_t(field)]->FSimpleValue;
     try {
         if (!type.SetValue(value))
@@ -65,6 +71,10 @@ bool TXsdRowFields::TryStore(int field, const Xsd::TMultiVar& value, Xsd::TMulti
     } catch (const EXsdValueOutOfRange&) {
         return false;
     }
+    // A refused value is not remembered: it goes through the checks again, to be reported.
+    last.Value = value;
+    last.Held = type.FValue;
+    last.Valid = true;
     held = std::move(type.FValue);
     return true;
 }

@@ -72,6 +72,15 @@ private:
     std::vector<QByteArray> FEndTags;
     std::vector<std::unique_ptr<TXsdElement>> FTypes;
     std::vector<Xsd::TMultiVar> FInitial;
+    // For each field the value last stored through its checks and what it was stored as: rows
+    // repeat their values field by field (amounts of nothing, one description), and a value
+    // identical to the last one is stored as it was without the checks.
+    struct TLastStored {
+        bool Valid = false;
+        Xsd::TMultiVar Value;
+        Xsd::TMultiVar Held;
+    };
+    std::vector<TLastStored> FLastStored;
 };
 
 // A row of a large file whose fixed fields are held as bare values, their elements made only

@@ -241,6 +241,28 @@ bool TMultiVar::operator==(const TMultiVar& other) const
     }
 }
 
+bool TMultiVar::Identical(const TMultiVar& other) const
+{
+    if (FKind != other.FKind)
+        return false;
+    switch (FKind) {
+    case vkEmpty: return true;
+    case vkInt64:
+    case vkUInt64:
+    case vkCurrency: return FInt == other.FInt;
+    case vkString: return FText == other.FText;
+    case vkBool: return FBool == other.FBool;
+    case vkFloat:
+    case vkDateTime: {
+        // Equal numbers of the same sign; NaN is never identical, not even to itself.
+        const long double a = Float();
+        const long double b = other.Float();
+        return a == b && std::signbit(a) == std::signbit(b);
+    }
+    default: return false;
+    }
+}
+
 bool TMultiVar::operator<(const TMultiVar& other) const
 {
     if (IsEmpty() || other.IsEmpty())

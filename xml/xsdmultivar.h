@@ -94,6 +94,9 @@ public:
     // Equality in the left value's kind; an empty value equals nothing.
     bool operator==(const TMultiVar& other) const;
     bool operator!=(const TMultiVar& other) const { return !(*this == other); }
+    // The same kind holding the same value: a value made from one stores as the other would
+    // (unlike ==, no conversion between kinds, and two empty values are identical).
+    bool Identical(const TMultiVar& other) const;
     // Order in the left value's kind; texts, Booleans and empty values never compare.
     bool operator<(const TMultiVar& other) const;
     bool operator>(const TMultiVar& other) const;

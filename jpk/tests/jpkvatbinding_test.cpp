@@ -287,6 +287,61 @@ TEST_F(JpkVatBinding, RowFieldsSetBareCheckAndWriteAsTheirElements)
     EXPECT_THROW(row->SetFieldValue(TRow::fNazwaKontrahenta, QString()), EXsdInvalidValueFormat);
 }
 
+// Rows given a field's value one after another, or in turns with other values, store, report
+// and write it each as the first row did.
+TEST_F(JpkVatBinding, RowFieldsSetAgainStoreAndReportAsTheFirstTime)
+{
+    using TRow = TJpkVat_SprzedazWiersz;
+    QList<TXsdAtom*> owners;
+    Jpk.OnInvalidValue = [&](TXsdValue* value, const QString&, bool& raise) {
+        owners.append(value->Owner());
+        raise = false;
+    };
+    const struct {
+        int Field;
+        TMultiVar Value;
+        bool Refused;
+    } values[] = {
+        {TRow::fLpSprzedazy, 1, false},
+        {TRow::fLpSprzedazy, 0, true},
+        {TRow::fLpSprzedazy, QStringLiteral("1"), false},
+        {TRow::fNazwaKontrahenta, QStringLiteral("Hurtownia"), false},
+        {TRow::fNazwaKontrahenta, QString(300, u'k'), false},
+        {TRow::fNazwaKontrahenta, QString(), true},
+        {TRow::fAdresKontrahenta, QStringLiteral("ul. <Długa> 1\r\nŁódź"), false},
+        {TRow::fDataWystawienia, JpkVatBindingDate(2019, 6, 1), false},
+        {TRow::fDataWystawienia, TMultiVar::FromDateTime(0), true},
+        {TRow::fDataWystawienia, JpkVatBindingDate(2019, 6, 2), false},
+    };
+    // Each value on three rows in a row, then all of them in turns, twice over.
+    QList<int> order;
+    for (int i = 0; i < int(std::size(values)); ++i)
+        order << i << i << i;
+    for (int pass = 0; pass < 2; ++pass)
+        for (int i = 0; i < int(std::size(values)); ++i)
+            order << i;
+    for (int n = 0; n < order.size(); ++n) {
+        const auto& v = values[order[n]];
+        SCOPED_TRACE(n);
+        auto* bare = new TRow(Doc().SprzedazWiersz, QStringLiteral("SprzedazWiersz"));
+        auto* made = new TRow(Doc().SprzedazWiersz, QStringLiteral("SprzedazWiersz"));
+        owners.clear();
+        made->Field(v.Field)->FSimpleValue->SetValue(v.Value);
+        bare->SetFieldValue(v.Field, v.Value);
+        if (v.Refused) {
+            ASSERT_EQ(owners.size(), 2);
+            EXPECT_EQ(owners[1], bare->Field(v.Field));
+        } else {
+            EXPECT_TRUE(owners.isEmpty());
+        }
+        TXsdXmlWriter bareOut;
+        TXsdXmlWriter madeOut;
+        bare->WriteXml(bareOut);
+        made->WriteXml(madeOut);
+        EXPECT_EQ(bareOut.Lines(), madeOut.Lines());
+    }
+}
+
 // Fields held bare and set, then asked for in any order, stand as though made with the row.
 TEST_F(JpkVatBinding, RowFieldsAskedForAfterBeingSetHoldWhatWasSet)
 {

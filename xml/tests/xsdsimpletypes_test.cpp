@@ -13,6 +13,8 @@
 
 #include <QRegularExpression>
 
+#include <limits>
+
 #include <charconv>
 #include <cmath>
 #include <vector>
@@ -311,6 +313,38 @@ TEST(XsdBoolean, TextsInAnyCase)
         QString written;
         EXPECT_EQ(SetTextOf(value, QString::fromUtf8(c.text), &written), c.outcome) << c.text;
         EXPECT_EQ(written, QString::fromUtf8(c.written)) << c.text;
+    }
+}
+
+TEST(XsdMultiVar, IdenticalIsTheSameKindHoldingTheSameValue)
+{
+    using Xsd::TMultiVar;
+    const long double nan = std::numeric_limits<long double>::quiet_NaN();
+    const struct {
+        const char* Name;
+        TMultiVar A;
+        TMultiVar B;
+        bool Identical;
+    } cases[] = {
+        {"empty values", TMultiVar(), TMultiVar(), true},
+        {"equal integers", TMultiVar(5), TMultiVar::FromInt64(5), true},
+        {"integer and its text", TMultiVar(5), TMultiVar(QStringLiteral("5")), false},
+        {"integer and equal amount", TMultiVar(5), TMultiVar::FromCurrencyRaw(5), false},
+        {"equal amounts", TMultiVar::FromCurrencyRaw(12345), TMultiVar::FromCurrencyRaw(12345), true},
+        {"other amounts", TMultiVar::FromCurrencyRaw(12345), TMultiVar::FromCurrencyRaw(12346), false},
+        {"equal texts", TMultiVar(QStringLiteral("Łódź")), TMultiVar(QStringLiteral("Łódź")), true},
+        {"texts differing in case", TMultiVar(QStringLiteral("abc")), TMultiVar(QStringLiteral("ABC")), false},
+        {"empty and null text", TMultiVar(QString()), TMultiVar(QStringLiteral("")), true},
+        {"equal dates", TMultiVar::FromDateTime(43617), TMultiVar::FromDateTime(43617), true},
+        {"date and equal number", TMultiVar::FromDateTime(43617), TMultiVar(43617.0), false},
+        {"zero and minus zero", TMultiVar(0.0), TMultiVar(-0.0), false},
+        {"NaN and NaN", TMultiVar(nan), TMultiVar(nan), false},
+        {"true and true", TMultiVar::FromBool(true), TMultiVar::FromBool(true), true},
+        {"true and false", TMultiVar::FromBool(true), TMultiVar::FromBool(false), false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.A.Identical(c.B), c.Identical) << c.Name;
+        EXPECT_EQ(c.B.Identical(c.A), c.Identical) << c.Name;
     }
 }
 
