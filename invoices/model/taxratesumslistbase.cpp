@@ -28,13 +28,17 @@ TFvAmounts TTaxRateSumsListBase::SumsAtRate(double rate) const
     return RateAmountsByMethod(GetCalculationMethod(), SumLines(false, &rate), rate);
 }
 
-Currency TTaxRateSumsListBase::SumOverRates(Currency TFvAmounts::*part, bool recalculated) const
+TFvAmounts TTaxRateSumsListBase::SumsOverRates(bool recalculated) const
 {
     std::vector<double> rates;
     CollectTaxRates(rates);
-    Currency total;
-    for (double rate : rates)
-        total += (recalculated ? RecalcSumsAtRate(rate) : SumsAtRate(rate)).*part;
+    TFvAmounts total;
+    for (double rate : rates) {
+        const TFvAmounts sums = recalculated ? RecalcSumsAtRate(rate) : SumsAtRate(rate);
+        total.Net += sums.Net;
+        total.Tax += sums.Tax;
+        total.Gross += sums.Gross;
+    }
     return total;
 }
 
@@ -42,21 +46,21 @@ Currency TTaxRateSumsListBase::GetNetTotal() const
 {
     if (NetFromLines(GetCalculationMethod()))
         return SumLines(false, nullptr).Net;
-    return SumOverRates(&TFvAmounts::Net, false);
+    return SumsOverRates(false).Net;
 }
 
 Currency TTaxRateSumsListBase::GetTaxTotal() const
 {
     if (TaxFromLines(GetCalculationMethod()))
         return SumLines(false, nullptr).Tax;
-    return SumOverRates(&TFvAmounts::Tax, false);
+    return SumsOverRates(false).Tax;
 }
 
 Currency TTaxRateSumsListBase::GetGrossTotal() const
 {
     if (GrossFromLines(GetCalculationMethod()))
         return SumLines(false, nullptr).Gross;
-    return SumOverRates(&TFvAmounts::Gross, false);
+    return SumsOverRates(false).Gross;
 }
 
 TFvAmounts TTaxRateSumsListBase::GetTotals() const
@@ -68,18 +72,9 @@ TFvAmounts TTaxRateSumsListBase::GetTotals() const
     TFvAmounts lines;
     if (net || tax || gross)
         lines = SumLines(false, nullptr);
-    // Each rate's triple added up part by part, in the order SumOverRates adds each part.
     TFvAmounts overRates;
-    if (!net || !tax || !gross) {
-        std::vector<double> rates;
-        CollectTaxRates(rates);
-        for (double rate : rates) {
-            const TFvAmounts sums = SumsAtRate(rate);
-            overRates.Net += sums.Net;
-            overRates.Tax += sums.Tax;
-            overRates.Gross += sums.Gross;
-        }
-    }
+    if (!net || !tax || !gross)
+        overRates = SumsOverRates(false);
     return TFvAmounts{net ? lines.Net : overRates.Net, tax ? lines.Tax : overRates.Tax,
                       gross ? lines.Gross : overRates.Gross};
 }
@@ -88,21 +83,21 @@ Currency TTaxRateSumsListBase::GetRecalcNetTotal() const
 {
     if (GetCalculationMethod() == 3)
         return SumLines(true, nullptr).Net;
-    return SumOverRates(&TFvAmounts::Net, true);
+    return SumsOverRates(true).Net;
 }
 
 Currency TTaxRateSumsListBase::GetRecalcTaxTotal() const
 {
     if (GetCalculationMethod() == 3)
         return SumLines(true, nullptr).Tax;
-    return SumOverRates(&TFvAmounts::Tax, true);
+    return SumsOverRates(true).Tax;
 }
 
 Currency TTaxRateSumsListBase::GetRecalcGrossTotal() const
 {
     if (GetCalculationMethod() == 3)
         return SumLines(true, nullptr).Gross;
-    return SumOverRates(&TFvAmounts::Gross, true);
+    return SumsOverRates(true).Gross;
 }
 
 void TTaxRateSumsListBase::CollectTaxRates(std::vector<double>& rates) const

@@ -53,7 +53,8 @@ protected:
     TFvAmounts SumsAtRate(double rate) const;
 
 private:
-    Currency SumOverRates(Currency TFvAmounts::*part, bool recalculated) const;
+    // The triples of every rate added up part by part.
+    TFvAmounts SumsOverRates(bool recalculated) const;
 };
 
 } // namespace Zoreradarod
