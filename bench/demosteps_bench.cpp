@@ -15,6 +15,7 @@
 #include "foundation/mysettings.h"
 #include "foundation/meminifile.h"
 #include "foundation/windows/folderdialog.h"
+#include "foundation/windows/tests/modalanswer.h"
 #include "gui/lists/selectresultframe.h"
 #include "gui/framework/smartlistitem.h"
 #include "gui/framework/smartlistitems.h"
@@ -120,16 +121,12 @@ public:
     }
     Vcl::TModalResult ShowModal(Vcl::TForm& form) override
     {
-        form.SetModalResult(Vcl::mrNone);
-        form.show();
-        QApplication::processEvents();
-        Waits.Seen(form.Name());
-        if (Handlers.contains(form.Name()))
-            Handlers[form.Name()](form);
-        if (form.isVisible() && form.ModalResult() == Vcl::mrNone)
-            form.close();
-        form.hide();
-        return form.ModalResult() == Vcl::mrNone ? Vcl::mrCancel : form.ModalResult();
+        return AnswerModal(form, [this](Vcl::TForm& shown) {
+            QApplication::processEvents();
+            Waits.Seen(shown.Name());
+            if (Handlers.contains(shown.Name()))
+                Handlers[shown.Name()](shown);
+        });
     }
     bool ChooseOpenFile(Vcl::TFileChoice&) override { return false; }
     bool ChooseSaveFile(Vcl::TFileChoice&) override { return false; }

@@ -13,6 +13,7 @@
 #include "foundation/glossastartup.h"
 #include "foundation/guiglossa.h"
 #include "foundation/mysettings.h"
+#include "foundation/windows/tests/modalanswer.h"
 #include "gui/framework/windowmadeonce.h"
 #include "gui/framework/xdi.h"
 #include "ledger/windows/bookwindows.h"
@@ -49,14 +50,10 @@ public:
     Vcl::TModalResult ShowModal(Vcl::TForm& form) override
     {
         Modal << form.Name();
-        form.SetModalResult(Vcl::mrNone);
-        form.show();
-        if (Handlers.contains(form.Name()))
-            Handlers[form.Name()](form);
-        if (form.isVisible() && form.ModalResult() == Vcl::mrNone)
-            form.close();
-        form.hide();
-        return form.ModalResult() == Vcl::mrNone ? Vcl::mrCancel : form.ModalResult();
+        return AnswerModal(form, [this](Vcl::TForm& shown) {
+            if (Handlers.contains(shown.Name()))
+                Handlers[shown.Name()](shown);
+        });
     }
     bool ChooseOpenFile(Vcl::TFileChoice& choice) override { return Choose(choice, OpenFiles); }
     bool ChooseSaveFile(Vcl::TFileChoice& choice) override { return Choose(choice, SaveFiles); }

@@ -1,6 +1,7 @@
 #pragma once
 // A dialog service that answers in place of the user and records what the program asked.
 // Installed for the life of the object.
+#include "foundation/windows/tests/modalanswer.h"
 #include "platform/vcl/dialogservice.h"
 #include "platform/vcl/form.h"
 
@@ -29,14 +30,10 @@ public:
     Vcl::TModalResult ShowModal(Vcl::TForm& form) override
     {
         Modal << form.Name();
-        form.SetModalResult(Vcl::mrNone);
-        form.show();
-        if (OnModal)
-            OnModal(form);
-        if (form.isVisible() && form.ModalResult() == Vcl::mrNone)
-            form.close();
-        form.hide();
-        return form.ModalResult() == Vcl::mrNone ? Vcl::mrCancel : form.ModalResult();
+        return AnswerModal(form, [this](Vcl::TForm& shown) {
+            if (OnModal)
+                OnModal(shown);
+        });
     }
     bool ChooseOpenFile(Vcl::TFileChoice&) override { return false; }
     bool ChooseSaveFile(Vcl::TFileChoice&) override { return false; }

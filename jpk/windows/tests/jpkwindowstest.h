@@ -3,6 +3,7 @@
 // a dialog service that plays a script of modal windows in order (each step names the window it
 // expects and acts on it as the user would), answers message boxes and save choosers from lists,
 // and books of 2019 stored with their company and VAT entries.
+#include "foundation/windows/tests/modalanswer.h"
 #include "ledger/model/customer.h"
 #include "ledger/model/vatitem.h"
 #include "ledger/model/vatitemslist.h"
@@ -41,22 +42,18 @@ public:
     Vcl::TModalResult ShowModal(Vcl::TForm& form) override
     {
         Modal << form.Name();
-        form.SetModalResult(Vcl::mrNone);
-        form.show();
-        QCoreApplication::processEvents();
-        if (Steps.empty()) {
-            ADD_FAILURE() << "unexpected window " << form.Name().toStdString();
-        } else {
+        return AnswerModal(form, [this](Vcl::TForm& shown) {
+            QCoreApplication::processEvents();
+            if (Steps.empty()) {
+                ADD_FAILURE() << "unexpected window " << shown.Name().toStdString();
+                return;
+            }
             auto [name, step] = std::move(Steps.front());
             Steps.pop_front();
-            EXPECT_EQ(form.Name(), name);
-            if (form.Name() == name && step)
-                step(form);
-        }
-        if (form.isVisible() && form.ModalResult() == Vcl::mrNone)
-            form.close();
-        form.hide();
-        return form.ModalResult() == Vcl::mrNone ? Vcl::mrCancel : form.ModalResult();
+            EXPECT_EQ(shown.Name(), name);
+            if (shown.Name() == name && step)
+                step(shown);
+        });
     }
     bool ChooseOpenFile(Vcl::TFileChoice&) override { return false; }
     // The next answer: a path, or an empty one for a cancelled chooser.

@@ -4,6 +4,7 @@
 // service answering in place of the user (modal windows by their names), and a data file
 // written to a temporary folder where the shell would write it.
 #include "datacore/dataobjectfactory.h"
+#include "foundation/windows/tests/modalanswer.h"
 #include "foundation/windows/tests/windowtestfixture.h"
 #include "gui/framework/tests/fakeprintingservices.h"
 #include "ledger/model/dbserver.h"
@@ -39,14 +40,10 @@ public:
     Vcl::TModalResult ShowModal(Vcl::TForm& form) override
     {
         Modal << form.Name();
-        form.SetModalResult(Vcl::mrNone);
-        form.show();
-        if (Handlers.contains(form.Name()))
-            Handlers[form.Name()](form);
-        if (form.isVisible() && form.ModalResult() == Vcl::mrNone)
-            form.close();
-        form.hide();
-        return form.ModalResult() == Vcl::mrNone ? Vcl::mrCancel : form.ModalResult();
+        return AnswerModal(form, [this](Vcl::TForm& shown) {
+            if (Handlers.contains(shown.Name()))
+                Handlers[shown.Name()](shown);
+        });
     }
     bool ChooseOpenFile(Vcl::TFileChoice&) override { return false; }
     bool ChooseSaveFile(Vcl::TFileChoice&) override { return false; }
