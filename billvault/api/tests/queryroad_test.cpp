@@ -29,6 +29,7 @@
 #include "storage/databaseclient.h"
 #include "tools/owfixture/owfixture.h"
 
+#include <QMap>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -292,7 +293,8 @@ void AddSalesRoadDocuments()
 }
 
 // Every sales query through the C interface: well-formed select XML that xmllint accepts, a
-// caption for every column but the hidden ones and the memo dictionary's, in both languages.
+// caption for every column but the hidden ones, the payment-tracking flag and the memo
+// dictionary's, in both languages.
 TEST_F(QueryRoad, SalesQueriesGiveCheckedXmlWithCaptions)
 {
     AddSalesRoadDocuments();
@@ -318,7 +320,9 @@ TEST_F(QueryRoad, SalesQueriesGiveCheckedXmlWithCaptions)
             ASSERT_TRUE(Vault().ExecuteQuery(q.Id, &params, &result.Buffer, &result.Size)) << q.Id;
             EXPECT_EQ(QueryRoadRecords(result.Bytes()).size(), q.Rows) << q.Id;
             for (const auto& [symbol, alias] : QueryRoadColumns(result.Bytes())) {
-                const bool hidden = q.Id == 1 || symbol == "12" || symbol == "13" || symbol == "1881";
+                // The payment-tracking flag's key has no text.
+                const bool hidden =
+                    q.Id == 1 || symbol == "12" || symbol == "13" || symbol == "1881" || symbol == "1859";
                 EXPECT_EQ(alias.isEmpty(), hidden) << q.Id << " column " << symbol.constData();
             }
             if (xmllint.isEmpty() || shell != PolishShell)
@@ -376,6 +380,27 @@ TEST_F(QueryRoad, SalesQueriesRefuseTooFewParameters)
         TQueryRoadText message;
         ASSERT_TRUE(Vault().GetLastErrorMsg(&message.Buffer, &message.Size));
         EXPECT_EQ(message.Bytes(), QStringLiteral("Nieprawidłowe parametry kwerendy.").toUtf8()) << id;
+    }
+}
+
+// The payment-tracking flag of the invoice lists is declared with a key that has no text in
+// either language: its column shows no caption, while its neighbours have theirs.
+TEST_F(QueryRoad, ThePaymentTrackingColumnOfTheInvoiceListHasNoCaption)
+{
+    const char* options[] = {"", "", "1"};
+    STORLIB_QUERYPARAMS params{options, 3};
+    for (int shell : {PolishShell, EnglishShell}) {
+        ActivateShell(shell);
+        TQueryRoadText result;
+        ASSERT_TRUE(Vault().ExecuteQuery(25, &params, &result.Buffer, &result.Size));
+        QMap<QByteArray, QByteArray> aliases;
+        for (const auto& [symbol, alias] : QueryRoadColumns(result.Bytes()))
+            aliases.insert(symbol, alias);
+        ASSERT_TRUE(aliases.contains("1859")) << shell;
+        EXPECT_EQ(aliases.value("1859"), QByteArray()) << shell;
+        EXPECT_TRUE(result.Bytes().contains("<column symbol=\"1859\" alias=\"\"")) << shell;
+        EXPECT_FALSE(aliases.value("1890").isEmpty()) << shell;
+        EXPECT_FALSE(aliases.value("326").isEmpty()) << shell;
     }
 }
 
