@@ -39,6 +39,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 struct TQueryRoadText {
@@ -380,6 +382,41 @@ TEST_F(QueryRoad, SalesQueriesRefuseTooFewParameters)
         TQueryRoadText message;
         ASSERT_TRUE(Vault().GetLastErrorMsg(&message.Buffer, &message.Size));
         EXPECT_EQ(message.Bytes(), QStringLiteral("Nieprawidłowe parametry kwerendy.").toUtf8()) << id;
+    }
+}
+
+// A query that always reads a parameter it is not given fails as any failure that is no
+// server error does: 0, and the error record stays cleared (the earlier error gone too).
+TEST_F(QueryRoad, AQueryWithoutTheParameterItAlwaysReadsFailsWithoutARecord)
+{
+    struct TMissingParameterCase {
+        uint32_t Id;
+        QList<QByteArray> Options;
+    };
+    const TMissingParameterCase cases[] = {
+        {20, {}}, {65, {"1"}}, {66, {}}, {67, {}}, {80, {}},
+    };
+    for (const TMissingParameterCase& c : cases) {
+        TQueryRoadText unknown;
+        ASSERT_FALSE(Vault().ExecuteQuery(200, nullptr, &unknown.Buffer, &unknown.Size));
+        ASSERT_EQ(Vault().GetLastError(), 22u);
+        std::vector<const char*> options;
+        for (const QByteArray& option : c.Options)
+            options.push_back(option.constData());
+        STORLIB_QUERYPARAMS params{options.data(), uint32_t(options.size())};
+        TQueryRoadText result;
+        EXPECT_FALSE(Vault().ExecuteQuery(c.Id, &params, &result.Buffer, &result.Size)) << c.Id;
+        EXPECT_EQ(result.Buffer, nullptr) << c.Id;
+        EXPECT_EQ(Vault().GetLastError(), 0u) << c.Id;
+        TQueryRoadText message;
+        EXPECT_FALSE(Vault().GetLastErrorMsg(&message.Buffer, &message.Size)) << c.Id;
+    }
+    // Given the parameter, each runs.
+    const char* owner[] = {"1", "1"};
+    for (uint32_t id : {20u, 65u, 66u, 67u, 80u}) {
+        STORLIB_QUERYPARAMS params{owner, id == 65 ? 2u : 1u};
+        TQueryRoadText result;
+        EXPECT_TRUE(Vault().ExecuteQuery(id, &params, &result.Buffer, &result.Size)) << id;
     }
 }
 
