@@ -1,8 +1,16 @@
 #include "storage/querydata.h"
 
 #include "datacore/dataserverlink.h"
+#include "platform/os/listerror.h"
 
 namespace Dbstorage {
+
+const QString& TQueryData::ParameterLine(qsizetype position) const
+{
+    if (position < 0 || position >= Parameters.size())
+        Platform::RaiseListIndexError(position);
+    return Parameters[position];
+}
 
 void TQueryData::PassRows()
 {

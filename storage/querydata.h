@@ -26,6 +26,10 @@ struct TQueryData {
     // them all in Rows.
     Datacore::TServerRowSink* Sink = nullptr;
 
+    // The parameter line at the position, read as a list reads a line: a position outside the
+    // parameters raises the list's index failure (EListError), which is no store error.
+    const QString& ParameterLine(qsizetype position) const;
+
     // Hands the whole rows gathered so far to the sink, if there is one, and drops them from
     // Rows; the engine calls it between the objects it walks, so that a result of a million
     // rows never stands in memory whole.

@@ -9,8 +9,10 @@
 #include "platform/ratebook/ratebook.h"
 
 #include <QDateTime>
+#include <QThread>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <thread>
 #include <type_traits>
@@ -85,8 +87,20 @@ bool IsRateTableName(const QByteArray& line)
     return true;
 }
 
-QByteArray FetchDirectory(const THttpThreadParams& params, const QString& name,
-                          std::chrono::steady_clock::time_point deadline)
+using TDeadline = std::chrono::steady_clock::time_point;
+
+const QString kTimeoutText =
+    QStringLiteral("Connection timeout. Remote host did not respond for more than 30 seconds.");
+
+// How often the waiting caller looks whether its worker is done.
+constexpr std::chrono::milliseconds kWorkerPoll(10);
+
+bool CurrentThreadAskedToStop()
+{
+    return QThread::currentThread()->isInterruptionRequested();
+}
+
+QByteArray FetchDirectory(const THttpThreadParams& params, const QString& name)
 {
     Https::THttpsOptions options;
     options.CAFile = params.Server.CAFile;
@@ -94,13 +108,62 @@ QByteArray FetchDirectory(const THttpThreadParams& params, const QString& name,
     options.StallTimeoutSeconds = params.Server.TimeoutSeconds;
     options.MaxReplyBytes = params.Server.MaxDirectoryBytes;
     options.MaxRedirects = params.Server.MaxRedirects;
-    const int seconds = params.Server.TimeoutSeconds;
-    options.OnProgress = [deadline, seconds](Https::TWorkMode, std::int64_t) {
-        if (std::chrono::steady_clock::now() > deadline)
-            throw Exception(QStringLiteral("Connection timeout. Remote host did not respond for more than %1 seconds.")
-                                .arg(seconds));
-    };
+    options.StopRequested = CurrentThreadAskedToStop;
     return Https::Get(params.Folder + name, options);
+}
+
+// Starts the work on a worker thread and waits for it, looking at `done` every 10 ms, until the
+// worker sets it or the deadline passes. A worker still busy at the deadline is asked to stop,
+// which ends its transfer at once; it is joined in every case. True when it finished in time.
+bool RunOnWorker(const std::function<void()>& work, const std::atomic<bool>& done, TDeadline deadline)
+{
+    std::unique_ptr<QThread> worker(QThread::create(work));
+    worker->start();
+    bool inTime = true;
+    while (!done) {
+        if (std::chrono::steady_clock::now() >= deadline) {
+            inTime = false;
+            worker->requestInterruption();
+            break;
+        }
+        std::this_thread::sleep_for(kWorkerPoll);
+    }
+    worker->wait();
+    return inTime;
+}
+
+// A worker that failed once the deadline had come failed on the time-out, whatever its
+// transfer said (its own limits fire about then too).
+bool TimedOut(bool inTime, bool failed, TDeadline deadline)
+{
+    return !inTime || (failed && std::chrono::steady_clock::now() >= deadline);
+}
+
+TDeadline UpdateDeadline()
+{
+    return std::chrono::steady_clock::now() + std::chrono::seconds(NbpServer().TimeoutSeconds);
+}
+
+// Has ratebook load the table from the URL on a worker, within the deadline; raises the
+// time-out or ratebook's own error when it does not.
+void LoadRateTable(std::uint32_t table, const QString& url, TDeadline deadline)
+{
+    const QByteArray address = url.toUtf8();
+    std::atomic<bool> done{false};
+    bool loaded = false;
+    const bool inTime = RunOnWorker(
+        [&] {
+            loaded = Ratebook_UpdateTableFromURL(table, address.constData());
+            done = true;
+        },
+        done, deadline);
+    if (TimedOut(inTime, !loaded, deadline))
+        throw Exception(kTimeoutText);
+    if (!loaded) {
+        char buffer[256] = {};
+        Ratebook_GetLastError(buffer, sizeof buffer);
+        throw Exception(QString::fromUtf8(buffer));
+    }
 }
 
 } // namespace
@@ -148,15 +211,14 @@ void RatesDownloadThread(THttpThreadParams& params)
 {
     params.Error = false;
     try {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(params.Server.TimeoutSeconds);
         QByteArray document;
         if (params.Year > kFirstTableYear) {
-            document = FetchDirectory(params, QStringLiteral("dir%1.txt").arg(params.Year - 1), deadline);
+            document = FetchDirectory(params, QStringLiteral("dir%1.txt").arg(params.Year - 1));
             document += "\r\n";
         }
         const QString name = params.Year == params.CurrentYear ? QStringLiteral("dir.txt")
                                                                : QStringLiteral("dir%1.txt").arg(params.Year);
-        document += FetchDirectory(params, name, deadline);
+        document += FetchDirectory(params, name);
         params.Document = document;
     } catch (const Exception& e) {
         params.ErrorStr = e.Message();
@@ -192,25 +254,29 @@ QByteArray FindRateTableName(const QByteArray& directory, char letter, TDateTime
 
 QString FindRateTableUrl(char letter, TDateTime date)
 {
+    return FindRateTableUrl(letter, date, UpdateDeadline());
+}
+
+QString FindRateTableUrl(char letter, TDateTime date, TDeadline deadline)
+{
     if (date == 0)
         date = QDateTimeToDateTime(Platform::CurrentDateTime());
     if (date < EncodeDate(kFirstTableYear, 1, 2))
         return {};
-    auto params = std::make_shared<THttpThreadParams>();
-    params->Year = std::uint16_t(YearOf(date));
-    params->CurrentYear = Platform::CurrentDate().year();
-    params->Folder = NbpTablesFolder();
-    params->Server = NbpServer();
-    // The worker's exchanges end by curl's own time-outs and the deadline, so it is always
-    // joined, never abandoned.
-    std::thread worker([params] { RatesDownloadThread(*params); });
-    while (!params->Done)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    worker.join();
-    if (params->Error)
-        throw Exception(params->ErrorStr);
-    const QByteArray name = FindRateTableName(params->Document, letter, date);
-    return name.isEmpty() ? QString() : params->Folder + QString::fromLatin1(name) + QStringLiteral(".xml");
+    THttpThreadParams params;
+    params.Year = std::uint16_t(YearOf(date));
+    params.CurrentYear = Platform::CurrentDate().year();
+    params.Folder = NbpTablesFolder();
+    params.Server = NbpServer();
+    const bool inTime = RunOnWorker([&params] { RatesDownloadThread(params); }, params.Done, deadline);
+    if (TimedOut(inTime, params.Error, deadline)) {
+        params.Error = true;
+        params.ErrorStr = kTimeoutText;
+    }
+    if (params.Error)
+        throw Exception(params.ErrorStr);
+    const QByteArray name = FindRateTableName(params.Document, letter, date);
+    return name.isEmpty() ? QString() : params.Folder + QString::fromLatin1(name) + QStringLiteral(".xml");
 }
 
 bool Ratebook_Update(char tableKind, TDateTime date, TCurrExchngRatesMessages& messages)
@@ -219,11 +285,13 @@ bool Ratebook_Update(char tableKind, TDateTime date, TCurrExchngRatesMessages& m
     const bool wantB = tableKind == 0 || tableKind == 'B' || tableKind == 'b';
     if (!wantA && !wantB)
         return false;
+    // One limit for the whole update, its directories and its tables.
+    const TDeadline deadline = UpdateDeadline();
     try {
         if (!Librarybinding::IsBound(kRatebookEntries))
             throw Exception(kRatebookInitError);
-        const QString urlA = wantA ? FindRateTableUrl('a', date) : QString();
-        const QString urlB = wantB ? FindRateTableUrl('b', date) : QString();
+        const QString urlA = wantA ? FindRateTableUrl('a', date, deadline) : QString();
+        const QString urlB = wantB ? FindRateTableUrl('b', date, deadline) : QString();
         if ((wantA && urlA.isEmpty()) || (wantB && urlB.isEmpty())) {
             messages.TablesNotFound();
             return false;
@@ -231,17 +299,10 @@ bool Ratebook_Update(char tableKind, TDateTime date, TCurrExchngRatesMessages& m
         Ratebook_DeleteAllTables();
         const std::uint32_t tableA = wantA ? Ratebook_CreateTable() : 0;
         const std::uint32_t tableB = wantB ? Ratebook_CreateTable() : 0;
-        auto load = [](std::uint32_t table, const QString& url) {
-            if (!Ratebook_UpdateTableFromURL(table, url.toUtf8().constData())) {
-                char buffer[256] = {};
-                Ratebook_GetLastError(buffer, sizeof buffer);
-                throw Exception(QString::fromUtf8(buffer));
-            }
-        };
         if (wantA)
-            load(tableA, urlA);
+            LoadRateTable(tableA, urlA, deadline);
         if (wantB)
-            load(tableB, urlB);
+            LoadRateTable(tableB, urlB, deadline);
         return true;
     } catch (const Exception& e) {
         messages.CommunicationFailed(e.Message());

@@ -45,7 +45,8 @@ void SelectStockItemEvents(TDBStorage& store, TQueryData& query)
     AddQueryColumn(store, query, 1557, QueryTypeDerived, "STOCKITEMEVENT_QUANTITY_CHANGE");
     AddQueryColumn(store, query, 1558, QueryTypeDerived, "STOCKITEMEVENT_UPDATED_QUANTITY");
 
-    const uint32_t stockItemId = uint32_t(TextToInt(RequiredQueryParameter(query, 0)));
+    // Always read: without parameters the query fails on the missing line.
+    const uint32_t stockItemId = uint32_t(TextToInt(query.ParameterLine(0)));
     TDateTime begin;
     TDateTime end;
     if (query.Parameters.size() >= 3) {

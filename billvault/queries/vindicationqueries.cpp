@@ -78,10 +78,11 @@ void AppendEmptyTexts(TQueryData& query, int count)
 
 } // namespace
 
-// 67: both kinds, or the one of the type filter of line 0; a period needs three lines.
+// 67: both kinds, or the one of the type filter of line 0; a period needs three lines. The
+// filter is always read, so a query without parameters fails on the missing line.
 void SelectRemindersAndDemands(TDBStorage& store, TQueryData& query)
 {
-    const int typeFilter = TextToInt(RequiredQueryParameter(query, 0));
+    const int typeFilter = TextToInt(query.ParameterLine(0));
     TDateTime begin;
     TDateTime end;
     if (query.Parameters.size() >= 3) {

@@ -35,11 +35,11 @@ constexpr uint32_t PaymentsQuery = 65;
 constexpr uint32_t InterestRatesQuery = 95;
 constexpr int ItemListTypeCode = 3; // UnsignedInteger
 
+// The owner's key is read without a look at the number of parameters: a missing one fails as
+// the read of a missing list line, which the server passes on as no error of its own.
 uint32_t ItemListKey(const TQueryData& query, qsizetype position)
 {
-    if (query.Parameters.size() <= position)
-        RaiseStoreError(ErrorInvalidQueryParameters);
-    return uint32_t(TextToInt(query.Parameters[position]));
+    return uint32_t(TextToInt(query.ParameterLine(position)));
 }
 
 // The payments of one owner of one kind: under the first key of the 1192 index, those whose

@@ -71,6 +71,52 @@ int HttpsProgress(void* user, curl_off_t, curl_off_t downNow, curl_off_t, curl_o
     return 0;
 }
 
+// How often a running exchange looks at its stop request.
+constexpr int kHttpsStopPollMs = 10;
+// Without a stop request the wait for the peer still wakes now and then; libcurl's own timers
+// end it sooner when one of them is due.
+constexpr int kHttpsIdlePollMs = 1000;
+
+// Runs the transfer of `curl` to its end, or until the stop request answers true (then
+// `stopped` is set). Gives the transfer's result code.
+CURLcode HttpsPerform(CURL* curl, const THttpsOptions& options, bool& stopped)
+{
+    CURLM* multi = curl_multi_init();
+    if (!multi)
+        throw EHttpError(QStringLiteral("Cannot start an HTTPS exchange"));
+    struct TMultiFree {
+        CURLM* Multi;
+        CURL* Handle;
+        ~TMultiFree()
+        {
+            curl_multi_remove_handle(Multi, Handle);
+            curl_multi_cleanup(Multi);
+        }
+    } guard{multi, curl};
+    CURLMcode status = curl_multi_add_handle(multi, curl);
+    const int pollMs = options.StopRequested ? kHttpsStopPollMs : kHttpsIdlePollMs;
+    while (status == CURLM_OK) {
+        int running = 0;
+        status = curl_multi_perform(multi, &running);
+        if (status != CURLM_OK)
+            break;
+        if (running == 0) {
+            int queued = 0;
+            while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
+                if (message->msg == CURLMSG_DONE && message->easy_handle == curl)
+                    return message->data.result;
+            }
+            return CURLE_OK;
+        }
+        if (options.StopRequested && options.StopRequested()) {
+            stopped = true;
+            return CURLE_ABORTED_BY_CALLBACK;
+        }
+        status = curl_multi_poll(multi, nullptr, 0, pollMs, nullptr);
+    }
+    throw EHttpError(QString::fromUtf8(curl_multi_strerror(status)));
+}
+
 // Adds the configured CA file to the trust store that libcurl already filled from the
 // system's store, so both are trusted.
 CURLcode HttpsAddCAFile(CURL*, void* sslContext, void* user)
@@ -147,7 +193,10 @@ QByteArray HttpsExchange(const QString& url, const QByteArray* contentType, cons
         curl_easy_setopt(curl, CURLOPT_HTTPHEADER, guard.Headers);
     }
 
-    const CURLcode code = curl_easy_perform(curl);
+    bool stopped = false;
+    const CURLcode code = HttpsPerform(curl, options, stopped);
+    if (stopped)
+        throw EHttpError(QStringLiteral("The exchange was stopped"));
     if (exchange.HandlerFailure) {
         try {
             std::rethrow_exception(exchange.HandlerFailure);

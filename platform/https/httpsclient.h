@@ -4,7 +4,8 @@
 // spoken, and the peer's certificate and host name are always verified against the system's
 // certificate store, plus an optional CA file of the configuration (a private service or the
 // test server's throwaway CA). A connect time-out and "no data for N seconds" end a stalled
-// exchange; a progress handler may abort the transfer by raising.
+// exchange; a progress handler may abort the transfer by raising, and another thread may end
+// it at once through the stop request.
 #include "platform/os/exception.h"
 
 #include <QByteArray>
@@ -40,6 +41,10 @@ struct THttpsOptions {
     int MaxRedirects = 0;
     // Bytes done so far in the current direction; may raise to abort the transfer.
     std::function<void(TWorkMode mode, std::int64_t done)> OnProgress;
+    // Asked every 10 ms while the exchange runs, also while it waits for the peer; true ends
+    // it at once with EHttpError. Lets another thread end a transfer that waits on a silent
+    // server, through an atomic flag the function reads.
+    std::function<bool()> StopRequested;
 };
 
 // POSTs `body` with the given content type to the https URL and returns the reply body.

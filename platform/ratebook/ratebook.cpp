@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QThread>
 
 #include <algorithm>
 #include <cstring>
@@ -102,6 +103,9 @@ bool Ratebook_UpdateTableFromURL(std::uint32_t table, const char* url)
         options.CAFile = qEnvironmentVariable("QM_NBP_CA_FILE");
         options.MaxReplyBytes = kRatebookMaxTableBytes;
         options.MaxRedirects = kRatebookMaxRedirects;
+        // A caller that waits for the download on a worker thread of its own ends it by
+        // asking that thread to stop.
+        options.StopRequested = [] { return QThread::currentThread()->isInterruptionRequested(); };
         const QByteArray file = Https::Get(QString::fromUtf8(url ? url : ""), options);
         TRatebookTable parsed = Ratebook::RatebookParse(file);
         std::lock_guard lock(RatebookLock);

@@ -14,7 +14,8 @@ RATEBOOK_API std::uint32_t Ratebook_GetTableCount();
 RATEBOOK_API bool Ratebook_DeleteTable(std::uint32_t table);
 RATEBOOK_API void Ratebook_DeleteAllTables();
 // Downloads the table file at the https URL and replaces the table's contents by it; false
-// (the table unchanged) on any failure.
+// (the table unchanged) on any failure. Called on a QThread, the download ends at once, failing,
+// when that thread is asked to stop (QThread::requestInterruption).
 RATEBOOK_API bool Ratebook_UpdateTableFromURL(std::uint32_t table, const char* url);
 // The last error, cut to the buffer and always NUL-terminated.
 RATEBOOK_API void Ratebook_GetLastError(char* buffer, std::uint32_t size);

@@ -155,6 +155,19 @@ struct TLoopbackHttpsServer::TImpl {
         }
     }
 
+    // Waits until the server stops or the milliseconds (-1: no limit) have passed; true when
+    // it stops.
+    bool WaitForStop(int milliseconds) const
+    {
+        pollfd stop{StopPipe[0], POLLIN, 0};
+        for (;;) {
+            const int n = poll(&stop, 1, milliseconds);
+            if (n < 0 && errno == EINTR)
+                continue;
+            return n != 0;
+        }
+    }
+
     // Reads one whole request (headers, then Content-Length bytes of body).
     bool ReadRequest(SSL* ssl, int fd, TRecordedRequest& request) const
     {
@@ -211,10 +224,10 @@ struct TLoopbackHttpsServer::TImpl {
                     reply.Status = 404;
                 }
             }
-            if (NeverAnswer) {
-                pollfd stop{StopPipe[0], POLLIN, 0};
-                while (poll(&stop, 1, -1) < 0 && errno == EINTR) {
-                }
+            if (NeverAnswer || reply.Stall) {
+                WaitForStop(-1);
+            } else if (reply.DelayMs > 0 && WaitForStop(reply.DelayMs)) {
+                // The server stops before the reply was due: nothing is sent.
             } else {
                 QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.Status) + ' ' + LoopbackStatusText(reply.Status)
                     + "\r\nContent-Type: text/plain\r\nContent-Length: " + QByteArray::number(reply.Body.size());
@@ -311,6 +324,20 @@ void TLoopbackHttpsServer::AddReply(const QByteArray& body, int status)
 {
     std::lock_guard guard(FImpl->Lock);
     FImpl->Replies.push_back({body, status, {}});
+}
+
+void TLoopbackHttpsServer::AddDelayedReply(const QByteArray& body, int delayMs)
+{
+    std::lock_guard guard(FImpl->Lock);
+    FImpl->Replies.push_back({body, 200, {}, delayMs});
+}
+
+void TLoopbackHttpsServer::AddStall()
+{
+    std::lock_guard guard(FImpl->Lock);
+    TScriptedReply stall;
+    stall.Stall = true;
+    FImpl->Replies.push_back(stall);
 }
 
 void TLoopbackHttpsServer::ServeFile(const QString& path, const QByteArray& body)

@@ -24,6 +24,8 @@ struct TScriptedReply {
     QByteArray Body;
     int Status = 200;
     QByteArray Location; // sent as the Location header when not empty
+    int DelayMs = 0;     // how long the server waits before it answers
+    bool Stall = false;  // the request is read and never answered (until the server is destroyed)
 };
 
 enum class TServerCertificate {
@@ -48,6 +50,11 @@ public:
     // Replies are used in the order given; once they run out every request gets status 500
     // (404 on a server that serves files).
     void AddReply(const QByteArray& body, int status = 200);
+    // A reply sent only after the delay, as a slow server sends it.
+    void AddDelayedReply(const QByteArray& body, int delayMs);
+    // The next scripted request is read and never answered; the server takes no further
+    // connection until it is destroyed.
+    void AddStall();
     // Serves the body to every request for the path, as a web server serves a file; served
     // paths are answered before the scripted replies.
     void ServeFile(const QString& path, const QByteArray& body);

@@ -110,8 +110,9 @@ TEST_F(InvoiceListsRoad, EverySelectXmlIsWellFormed)
 
 TEST_F(InvoiceListsRoad, EveryNamedColumnHasACaptionInBothLanguages)
 {
-    // The object type, id and kind columns are declared without a key; the key of the link to
-    // the invoice data (1882) has no text, so that column shows no caption either.
+    // The object type, id and kind columns are declared without a key; the keys of the link to
+    // the invoice data (1882) and of the payment-tracking flag (1859) have no text, so those
+    // columns show no caption either.
     const QList<QByteArray> keyless{"12", "1881", "781", "1792"};
     for (int shell : {PolishShell, EnglishShell}) {
         Guiglossa::Glossa().QDX_ActivateShell(shell);
@@ -123,7 +124,7 @@ TEST_F(InvoiceListsRoad, EveryNamedColumnHasACaptionInBothLanguages)
             for (qsizetype i = 0; i < query.ColumnNumbers.size(); ++i) {
                 const bool keyed = (!keyless.contains(query.ColumnNumbers[i]) ||
                                     (c.Query >= 58 && query.ColumnNumbers[i] == "1881")) &&
-                                   query.ColumnNumbers[i] != "1882";
+                                   query.ColumnNumbers[i] != "1882" && query.ColumnNumbers[i] != "1859";
                 EXPECT_EQ(query.ColumnCaptions[i].isEmpty(), !keyed)
                     << c.Query << " column " << query.ColumnNumbers[i].constData() << " shell " << shell;
             }

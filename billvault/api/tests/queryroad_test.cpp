@@ -29,6 +29,7 @@
 #include "storage/databaseclient.h"
 #include "tools/owfixture/owfixture.h"
 
+#include <QMap>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -37,6 +38,8 @@
 #include <libxml/tree.h>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -292,7 +295,8 @@ void AddSalesRoadDocuments()
 }
 
 // Every sales query through the C interface: well-formed select XML that xmllint accepts, a
-// caption for every column but the hidden ones and the memo dictionary's, in both languages.
+// caption for every column but the hidden ones, the payment-tracking flag and the memo
+// dictionary's, in both languages.
 TEST_F(QueryRoad, SalesQueriesGiveCheckedXmlWithCaptions)
 {
     AddSalesRoadDocuments();
@@ -318,7 +322,9 @@ TEST_F(QueryRoad, SalesQueriesGiveCheckedXmlWithCaptions)
             ASSERT_TRUE(Vault().ExecuteQuery(q.Id, &params, &result.Buffer, &result.Size)) << q.Id;
             EXPECT_EQ(QueryRoadRecords(result.Bytes()).size(), q.Rows) << q.Id;
             for (const auto& [symbol, alias] : QueryRoadColumns(result.Bytes())) {
-                const bool hidden = q.Id == 1 || symbol == "12" || symbol == "13" || symbol == "1881";
+                // The payment-tracking flag's key has no text.
+                const bool hidden =
+                    q.Id == 1 || symbol == "12" || symbol == "13" || symbol == "1881" || symbol == "1859";
                 EXPECT_EQ(alias.isEmpty(), hidden) << q.Id << " column " << symbol.constData();
             }
             if (xmllint.isEmpty() || shell != PolishShell)
@@ -376,6 +382,62 @@ TEST_F(QueryRoad, SalesQueriesRefuseTooFewParameters)
         TQueryRoadText message;
         ASSERT_TRUE(Vault().GetLastErrorMsg(&message.Buffer, &message.Size));
         EXPECT_EQ(message.Bytes(), QStringLiteral("Nieprawidłowe parametry kwerendy.").toUtf8()) << id;
+    }
+}
+
+// A query that always reads a parameter it is not given fails as any failure that is no
+// server error does: 0, and the error record stays cleared (the earlier error gone too).
+TEST_F(QueryRoad, AQueryWithoutTheParameterItAlwaysReadsFailsWithoutARecord)
+{
+    struct TMissingParameterCase {
+        uint32_t Id;
+        QList<QByteArray> Options;
+    };
+    const TMissingParameterCase cases[] = {
+        {20, {}}, {65, {"1"}}, {66, {}}, {67, {}}, {80, {}},
+    };
+    for (const TMissingParameterCase& c : cases) {
+        TQueryRoadText unknown;
+        ASSERT_FALSE(Vault().ExecuteQuery(200, nullptr, &unknown.Buffer, &unknown.Size));
+        ASSERT_EQ(Vault().GetLastError(), 22u);
+        std::vector<const char*> options;
+        for (const QByteArray& option : c.Options)
+            options.push_back(option.constData());
+        STORLIB_QUERYPARAMS params{options.data(), uint32_t(options.size())};
+        TQueryRoadText result;
+        EXPECT_FALSE(Vault().ExecuteQuery(c.Id, &params, &result.Buffer, &result.Size)) << c.Id;
+        EXPECT_EQ(result.Buffer, nullptr) << c.Id;
+        EXPECT_EQ(Vault().GetLastError(), 0u) << c.Id;
+        TQueryRoadText message;
+        EXPECT_FALSE(Vault().GetLastErrorMsg(&message.Buffer, &message.Size)) << c.Id;
+    }
+    // Given the parameter, each runs.
+    const char* owner[] = {"1", "1"};
+    for (uint32_t id : {20u, 65u, 66u, 67u, 80u}) {
+        STORLIB_QUERYPARAMS params{owner, id == 65 ? 2u : 1u};
+        TQueryRoadText result;
+        EXPECT_TRUE(Vault().ExecuteQuery(id, &params, &result.Buffer, &result.Size)) << id;
+    }
+}
+
+// The payment-tracking flag of the invoice lists is declared with a key that has no text in
+// either language: its column shows no caption, while its neighbours have theirs.
+TEST_F(QueryRoad, ThePaymentTrackingColumnOfTheInvoiceListHasNoCaption)
+{
+    const char* options[] = {"", "", "1"};
+    STORLIB_QUERYPARAMS params{options, 3};
+    for (int shell : {PolishShell, EnglishShell}) {
+        ActivateShell(shell);
+        TQueryRoadText result;
+        ASSERT_TRUE(Vault().ExecuteQuery(25, &params, &result.Buffer, &result.Size));
+        QMap<QByteArray, QByteArray> aliases;
+        for (const auto& [symbol, alias] : QueryRoadColumns(result.Bytes()))
+            aliases.insert(symbol, alias);
+        ASSERT_TRUE(aliases.contains("1859")) << shell;
+        EXPECT_EQ(aliases.value("1859"), QByteArray()) << shell;
+        EXPECT_TRUE(result.Bytes().contains("<column symbol=\"1859\" alias=\"\"")) << shell;
+        EXPECT_FALSE(aliases.value("1890").isEmpty()) << shell;
+        EXPECT_FALSE(aliases.value("326").isEmpty()) << shell;
     }
 }
 

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 
 using namespace Currexchngrates;
 
@@ -211,16 +212,50 @@ TEST_F(CurrExchngRatesTest, OnlyAverageRateTablesOverHttpsAreLoaded)
     EXPECT_EQ(std::strlen(shortBuffer), 3u);
 }
 
-TEST_F(CurrExchngRatesTest, AServerThatNeverAnswersTimesOutAndTheWorkerEnds)
+struct TStalledServerCase {
+    const char* Name;
+    char TableKind;
+    std::function<void(QmTesting::TLoopbackHttpsServer&)> Script;
+};
+
+// However far the update got, its wait ends when the time-out has passed since it started,
+// with the time-out's own text; the worker is joined, not left behind.
+TEST_F(CurrExchngRatesTest, AStalledServerEndsTheUpdateWhenTheTimeOutHasPassedSinceItsStart)
 {
-    NbpServer().TimeoutSeconds = 1;
-    Server.SetNeverAnswer(true);
-    QElapsedTimer timer;
-    timer.start();
-    EXPECT_FALSE(Ratebook_Update(0, EncodeDate(2023, 1, 5), Messages));
-    EXPECT_LT(timer.elapsed(), 10000);
-    ASSERT_EQ(Messages.Shown.size(), 1);
-    EXPECT_TRUE(Messages.Shown[0].startsWith(QStringLiteral("failed: ")));
+    const QByteArray dir2022 = "a250z221229\r\n";
+    const QByteArray dir2023 = "a001z230103\r\n";
+    const TStalledServerCase cases[] = {
+        {"never answers", 0, [](QmTesting::TLoopbackHttpsServer& server) { server.SetNeverAnswer(true); }},
+        {"answers the first directory slowly, then stalls", 0,
+         [&](QmTesting::TLoopbackHttpsServer& server) {
+             server.AddDelayedReply(dir2022, 600);
+             server.AddStall();
+         }},
+        {"answers the directories, then stalls on the table", 'A',
+         [&](QmTesting::TLoopbackHttpsServer& server) {
+             server.AddReply(dir2022);
+             server.AddDelayedReply(dir2023, 300);
+             server.AddStall();
+         }},
+    };
+    for (const TStalledServerCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QmTesting::TLoopbackHttpsServer server;
+        NbpServer().BaseUrl = server.Url(QString());
+        NbpServer().CAFile = server.CAFile();
+        qputenv("QM_NBP_CA_FILE", server.CAFile().toUtf8());
+        NbpServer().TimeoutSeconds = 1;
+        c.Script(server);
+        Messages.Shown.clear();
+        QElapsedTimer timer;
+        timer.start();
+        EXPECT_FALSE(Ratebook_Update(c.TableKind, EncodeDate(2023, 1, 5), Messages));
+        const qint64 elapsed = timer.elapsed();
+        EXPECT_GE(elapsed, 990);
+        EXPECT_LT(elapsed, 1700);
+        EXPECT_EQ(Messages.Shown.join(u'|').toStdString(),
+                  "failed: Connection timeout. Remote host did not respond for more than 30 seconds.");
+    }
 }
 
 struct RateTableNameCase {

@@ -2,6 +2,7 @@
 
 #include "invoices/model/productquantity.h"
 #include "invoices/model/stockitemevent.h"
+#include "platform/os/listerror.h"
 
 namespace {
 
@@ -90,7 +91,8 @@ TEST_F(StockItemEventsQuery, ChangesCarryTheirSignAndRegionalForm)
 
 TEST_F(StockItemEventsQuery, TheStockItemIsRequired)
 {
-    EXPECT_EQ(FailureOf(80), 28u);
+    // Without it the read of the missing line fails: no store error, the list's own failure.
+    EXPECT_THROW(FailureOf(80), EListError);
     EXPECT_EQ(FailureOf(80, {"7"}), 0u);
 }
 

@@ -10,6 +10,7 @@
 #include "invoices/model/reminderdata.h"
 #include "invoices/model/reminderrecordslist.h"
 #include "invoices/model/vindicationdocumentdata.h"
+#include "platform/os/listerror.h"
 
 namespace {
 
@@ -168,14 +169,11 @@ TEST_F(VindicationQueries, ReminderListRowsCarryTotalsAndThePaymentDate)
     EXPECT_EQ(CollectionColumn(query, 7), (QList<QByteArray>{"800", "1019.07", "0", "0", "0"}));
 }
 
+// The kind is read without a look at the parameters: the missing line fails as a list read,
+// not as a store error.
 TEST_F(VindicationQueries, ReminderListWithoutParametersFails)
 {
-    try {
-        RunCollectionQuery(67, {});
-        ADD_FAILURE() << "query 67 ran without its kind";
-    } catch (uint32_t code) {
-        EXPECT_EQ(code, 28u);
-    }
+    EXPECT_THROW(RunCollectionQuery(67, {}), EListError);
 }
 
 TEST_F(VindicationQueries, CsvListsKeepTheirKindAndListItemsOnRequest)

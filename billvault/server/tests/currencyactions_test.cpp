@@ -20,6 +20,7 @@
 #include "platform/testing/loopbackhttpsserver.h"
 #include "storage/globalcontainer.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -160,6 +161,27 @@ TEST_F(CurrencyActions, AnUnreachableServerAnswersNoAfterOneMessage)
     // With no boxes installed the text is recorded, never shown.
     EXPECT_EQ(Update("2023-03-02"), "NO");
     ASSERT_EQ(Network::RecordedRateMessages().size(), 1);
+    EXPECT_EQ(Currency(0).CurrentRate.GetValue(), 1.0);
+}
+
+// The bank's server takes the request and never answers: the update gives up when its time-out
+// has passed (shortened here) and the user reads the time-out in the communication box.
+TEST_F(CurrencyActions, AServerThatNeverAnswersEndsInTheTimeOutBox)
+{
+    SetCurrencies({"USD"});
+    Currexchngrates::NbpServer().TimeoutSeconds = 1;
+    FNbp.SetNeverAnswer(true);
+    TRecordingDialogService dialogs;
+    TCurrencyTestBoxes boxes;
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_EQ(Update("2023-03-02"), "NO");
+    EXPECT_LT(timer.elapsed(), 1700);
+    ASSERT_EQ(dialogs.Boxes.size(), 1);
+    EXPECT_EQ(dialogs.Boxes[0].Text.toStdString(),
+              "Wystąpił krytyczny błąd podczas komunikacji z serwerem NBP. Aktualizacja kursów wymiany walut jest "
+              "niemożliwa. Komunikat błędu: Connection timeout. Remote host did not respond for more than 30 "
+              "seconds.");
     EXPECT_EQ(Currency(0).CurrentRate.GetValue(), 1.0);
 }
 

@@ -9,6 +9,7 @@
 #include "invoices/model/interestrate.h"
 #include "invoices/model/regularinvoice.h"
 #include "platform/os/exception.h"
+#include "platform/os/listerror.h"
 #include "platform/os/resources.h"
 #include "storage/globalcontainer.h"
 #include "storage/multiindex.h"
@@ -283,9 +284,10 @@ TEST_F(OrdwellStoreTest, ItemListQueriesListTheItemsOfAnOwner)
     EXPECT_EQ(run(65, {QStringLiteral("0"), QStringLiteral("22")}).Rows, QList<QByteArray>{"1"});
     EXPECT_TRUE(run(65, {QStringLiteral("0"), QStringLiteral("65")}).Rows.isEmpty());
 
+    // The owner is read without a look at the parameters: the missing line's own failure.
     Dbstorage::TQueryData withoutOwner;
     withoutOwner.QueryId = 66;
-    EXPECT_THROW(store.ExecuteQuery(withoutOwner), uint32_t);
+    EXPECT_THROW(store.ExecuteQuery(withoutOwner), EListError);
 }
 
 TEST_F(OrdwellStoreTest, OtherQueriesGoToTheInstalledEngine)

@@ -1,7 +1,13 @@
 #include "platform/https/httpsclient.h"
 #include "platform/testing/loopbackhttpsserver.h"
 
+#include <QElapsedTimer>
+
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 using QmTesting::TLoopbackHttpsServer;
 using QmTesting::TServerCertificate;
@@ -79,6 +85,32 @@ TEST(HttpsClient, EndsAnExchangeWithoutDataAfterTheStallTime)
     server.SetNeverAnswer(true);
     EXPECT_THROW(Https::Post(server.Url(), "text/plain", "x", HttpsTestOptions(server)), Https::EHttpError);
     EXPECT_EQ(server.Requests().size(), 1);
+}
+
+// Another thread asks a transfer that waits on a silent server to stop: it ends at once,
+// long before its stall time, and a transfer never asked runs to its end.
+TEST(HttpsClient, AStopRequestEndsAWaitingExchangeAtOnce)
+{
+    TLoopbackHttpsServer server;
+    server.AddReply("first");
+    server.AddStall();
+    Https::THttpsOptions options = HttpsTestOptions(server);
+    options.StallTimeoutSeconds = 30;
+    std::atomic<bool> stop{false};
+    options.StopRequested = [&stop] { return stop.load(); };
+    EXPECT_EQ(Https::Get(server.Url(), options), QByteArray("first"));
+
+    std::thread stopper([&stop] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        stop = true;
+    });
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_THROW(Https::Get(server.Url(), options), Https::EHttpError);
+    EXPECT_GE(timer.elapsed(), 290);
+    EXPECT_LT(timer.elapsed(), 1500);
+    stopper.join();
+    EXPECT_EQ(server.Requests().size(), 2);
 }
 
 TEST(HttpsClient, ProgressHandlerSeesBothDirectionsAndMayAbort)
