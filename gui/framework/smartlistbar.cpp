@@ -2,6 +2,7 @@
 
 #include "foundation/windows/messageboxes.h"
 #include "platform/vcl/dialogservice.h"
+#include "platform/vcl/virtualkeys.h"
 #include "gui/framework/smartlistcolumn.h"
 #include "gui/framework/smartlistdateframe.h"
 #include "gui/framework/smartlistdatetimeframe.h"
@@ -13,55 +14,11 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QToolButton>
-
-namespace {
-
-// The platform's key numbers for the keys the list navigates with; others keep Qt's code
-// when it is a plain character.
-int SmartListBarVirtualKey(const QKeyEvent* event)
-{
-    switch (event->key()) {
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        return VK_TAB;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return VK_RETURN;
-    case Qt::Key_Escape:
-        return VK_ESCAPE;
-    case Qt::Key_PageUp:
-        return VK_PRIOR;
-    case Qt::Key_PageDown:
-        return VK_NEXT;
-    case Qt::Key_End:
-        return VK_END;
-    case Qt::Key_Home:
-        return VK_HOME;
-    case Qt::Key_Left:
-        return VK_LEFT;
-    case Qt::Key_Up:
-        return VK_UP;
-    case Qt::Key_Right:
-        return VK_RIGHT;
-    case Qt::Key_Down:
-        return VK_DOWN;
-    case Qt::Key_F2:
-        return VK_F2;
-    default:
-        return event->key() < 0x100 ? event->key() : 0;
-    }
-}
-
-} // namespace
-
-int SmartListVirtualKey(const QKeyEvent* event)
-{
-    return SmartListBarVirtualKey(event);
-}
 
 TSmartListBar::TSmartListBar(TSmartListView* view, QWidget* parent) : QWidget(parent), FView(view)
 {
@@ -571,7 +528,7 @@ bool TSmartListBar::RowKeyDown(int key, TShiftState shift)
     TSmartListItems* items = FView->Items();
     const bool ctrl = shift & Qt::ControlModifier;
     TSmartListCell* focused = FItem ? FItem->FocusedCell() : nullptr;
-    if (key == VK_TAB && !ctrl && focused) {
+    if (key == Vcl::VK_TAB && !ctrl && focused) {
         if (TSmartListCell* next = FView->FindNextEditableRightwards(focused)) {
             if (next->CanSelect()) {
                 next->Select();
@@ -602,29 +559,38 @@ bool TSmartListBar::RowKeyDown(int key, TShiftState shift)
         }
         return true;
     }
-    if (key == VK_TAB && ctrl) {
+    if (key == Vcl::VK_TAB && ctrl) {
         if (FView->OnWantToExit)
             FView->OnWantToExit(this);
         return true;
     }
     TSmartListCell* selected = items->SelectedCell();
-    if (key == VK_RETURN && selected) {
+    if (key == Vcl::VK_RETURN && selected) {
         if (selected->Editing())
             selected->EndEditing();
         return true;
     }
-    if (key == VK_TAB && selected) {
+    if (key == Vcl::VK_TAB && selected) {
         if (selected->Editing())
             selected->EndEditing();
         FView->KeyDown(key, shift);
         return true;
     }
-    if (key == VK_ESCAPE && selected && selected->Editing()) {
+    if (key == Vcl::VK_ESCAPE && selected && selected->Editing()) {
         selected->EndEditing();
         selected->RestoreValue();
         return true;
     }
     return false;
+}
+
+bool TSmartListBar::PassedUpFromEditor(QObject* receiver) const
+{
+    // Keys go to the window's focused widget; one that it leaves unused travels up through
+    // its parents, and the row already saw it where it was aimed.
+    auto* widget = qobject_cast<QWidget*>(receiver);
+    QWidget* focus = widget ? widget->window()->focusWidget() : nullptr;
+    return focus && focus != widget && widget->isAncestorOf(focus) && ColumnOf(focus) >= 0;
 }
 
 bool TSmartListBar::eventFilter(QObject* watched, QEvent* event)
@@ -633,21 +599,24 @@ bool TSmartListBar::eventFilter(QObject* watched, QEvent* event)
         return false;
     if (event->type() == QEvent::ShortcutOverride) {
         auto* key = static_cast<QKeyEvent*>(event);
-        const int vk = SmartListBarVirtualKey(key);
-        if (vk == VK_TAB || ((vk == VK_RETURN || vk == VK_ESCAPE) && FView->Items()->SelectedCell())) {
+        const int vk = Vcl::VirtualKeyCode(key);
+        if (vk == Vcl::VK_TAB || ((vk == Vcl::VK_RETURN || vk == Vcl::VK_ESCAPE) && FView->Items()->SelectedCell())) {
             event->accept();
             return true;
         }
         return false;
     }
-    if (event->type() == QEvent::KeyPress) {
+    if (event->type() == QEvent::KeyPress && !PassedUpFromEditor(watched)) {
         auto* keyEvent = static_cast<QKeyEvent*>(event);
-        int key = SmartListBarVirtualKey(keyEvent);
+        // Every key goes on to the editor unless a handler takes it (a key-down set to 0, a
+        // character set to #0) or the row uses it; a key without a code raises no key-down.
+        const int vk = Vcl::VirtualKeyCode(keyEvent);
+        int key = vk;
         TSmartListItem* item = FItem;
         item->OnItemKeyDown(key, keyEvent->modifiers());
-        if (key == 0)
+        if (vk != 0 && key == 0)
             return true;
-        if (RowKeyDown(key, keyEvent->modifiers()))
+        if (key != 0 && RowKeyDown(key, keyEvent->modifiers()))
             return true;
         if (!keyEvent->text().isEmpty()) {
             QChar ch = keyEvent->text().at(0);
@@ -657,10 +626,12 @@ bool TSmartListBar::eventFilter(QObject* watched, QEvent* event)
         }
         return false;
     }
-    if (event->type() == QEvent::KeyRelease) {
-        auto* keyEvent = static_cast<QKeyEvent*>(event);
-        int key = SmartListBarVirtualKey(keyEvent);
-        FItem->OnItemKeyUp(key, keyEvent->modifiers());
+    if (event->type() == QEvent::KeyRelease && !PassedUpFromEditor(watched)) {
+        const int vk = Vcl::VirtualKeyCode(static_cast<QKeyEvent*>(event));
+        if (vk == 0)
+            return false;
+        int key = vk;
+        FItem->OnItemKeyUp(key, static_cast<QKeyEvent*>(event)->modifiers());
         return key == 0;
     }
     if (event->type() == QEvent::FocusIn) {
@@ -673,21 +644,29 @@ bool TSmartListBar::eventFilter(QObject* watched, QEvent* event)
 
 void TSmartListBar::keyPressEvent(QKeyEvent* event)
 {
-    if (!FItem) {
-        QWidget::keyPressEvent(event);
+    if (!FItem || PassedUpFromEditor(this)) {
+        event->ignore();
         return;
     }
-    int key = SmartListBarVirtualKey(event);
+    const int vk = Vcl::VirtualKeyCode(event);
+    int key = vk;
     FItem->OnItemKeyDown(key, event->modifiers());
-    if (key != 0 && !RowKeyDown(key, event->modifiers()))
+    if (key == 0 ? vk == 0 : !RowKeyDown(key, event->modifiers()))
         event->ignore();
 }
 
 void TSmartListBar::keyReleaseEvent(QKeyEvent* event)
 {
-    if (!FItem)
+    if (!FItem || PassedUpFromEditor(this)) {
+        event->ignore();
         return;
-    int key = SmartListBarVirtualKey(event);
+    }
+    const int vk = Vcl::VirtualKeyCode(event);
+    if (vk == 0) {
+        event->ignore();
+        return;
+    }
+    int key = vk;
     FItem->OnItemKeyUp(key, event->modifiers());
 }
 

@@ -10,9 +10,6 @@
 class QKeyEvent;
 class QToolButton;
 
-// The platform's number of a key (VK_TAB, VK_RETURN...); other keys keep a character code.
-int SmartListVirtualKey(const QKeyEvent* event);
-
 class TSmartListBar : public QWidget {
 public:
     TSmartListBar(TSmartListView* view, QWidget* parent);
@@ -78,6 +75,9 @@ private:
     TSmartListCell* ReportingCell(QObject* editor) const;
     // The row-window key rules for a key seen first here; true when it was used.
     bool RowKeyDown(int key, TShiftState shift);
+    // True for a key event that an editor of the row, holding the focus, left unused and
+    // that now reaches its parent: the row's events were raised for it already.
+    bool PassedUpFromEditor(QObject* receiver) const;
 
     TSmartListView* FView;
     TSmartListItem* FItem = nullptr;

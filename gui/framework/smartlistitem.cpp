@@ -5,6 +5,7 @@
 #include "gui/framework/smartlistcolumn.h"
 #include "gui/framework/smartlistitems.h"
 #include "gui/framework/smartlistview.h"
+#include "platform/vcl/virtualkeys.h"
 
 #include <QApplication>
 
@@ -274,8 +275,8 @@ void TSmartListItem::OnItemKeyPress(QChar& key)
 {
     TSmartListView* view = List();
     TSmartListCell* focused = FocusedCell();
-    const bool tabOrEnter = key == QChar(VK_TAB) || key == QChar(VK_RETURN);
-    if ((FItems->SelectedCell() && tabOrEnter) || (focused && key == QChar(VK_TAB))) {
+    const bool tabOrEnter = key == QChar(Vcl::VK_TAB) || key == QChar(Vcl::VK_RETURN);
+    if ((FItems->SelectedCell() && tabOrEnter) || (focused && key == QChar(Vcl::VK_TAB))) {
         key = QChar(0);
         return;
     }

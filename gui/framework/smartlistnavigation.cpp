@@ -5,6 +5,7 @@
 #include "gui/framework/smartlistitem.h"
 #include "gui/framework/smartlistview.h"
 #include "platform/os/clock.h"
+#include "platform/vcl/virtualkeys.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -17,18 +18,18 @@ namespace {
 bool SmartListNavKey(int vk)
 {
     switch (vk) {
-    case VK_TAB:
-    case VK_RETURN:
-    case VK_ESCAPE:
-    case VK_PRIOR:
-    case VK_NEXT:
-    case VK_END:
-    case VK_HOME:
-    case VK_LEFT:
-    case VK_UP:
-    case VK_RIGHT:
-    case VK_DOWN:
-    case VK_F2:
+    case Vcl::VK_TAB:
+    case Vcl::VK_RETURN:
+    case Vcl::VK_ESCAPE:
+    case Vcl::VK_PRIOR:
+    case Vcl::VK_NEXT:
+    case Vcl::VK_END:
+    case Vcl::VK_HOME:
+    case Vcl::VK_LEFT:
+    case Vcl::VK_UP:
+    case Vcl::VK_RIGHT:
+    case Vcl::VK_DOWN:
+    case Vcl::VK_F2:
         return true;
     default:
         return false;
@@ -213,23 +214,23 @@ void TSmartListView::KeyDown(int key, TShiftState shift)
     const bool ctrl = shift & Qt::ControlModifier;
     TSmartListItem* row = s->Item();
     switch (key) {
-    case VK_RETURN:
-    case VK_F2:
+    case Vcl::VK_RETURN:
+    case Vcl::VK_F2:
         s->StartEditing();
         break;
-    case VK_RIGHT:
+    case Vcl::VK_RIGHT:
         GoToCell(FindNextEditableRightwards(s));
         break;
-    case VK_LEFT:
+    case Vcl::VK_LEFT:
         GoToCell(FindNextEditableLeftwards(s));
         break;
-    case VK_DOWN:
+    case Vcl::VK_DOWN:
         GoToCell(FindNextEditableDownwards(s));
         break;
-    case VK_UP:
+    case Vcl::VK_UP:
         GoToCell(FindNextEditableUpwards(s));
         break;
-    case VK_HOME: {
+    case Vcl::VK_HOME: {
         TSmartListItem* target = ctrl ? FItems->Items(0) : row;
         if (!ctrl && !FindNextEditableLeftwards(s))
             break;
@@ -237,7 +238,7 @@ void TSmartListView::KeyDown(int key, TShiftState shift)
         GoToCell(first->CanSelect() || first->CanFocus() ? first : FindNextEditableRightwards(first));
         break;
     }
-    case VK_END: {
+    case Vcl::VK_END: {
         TSmartListItem* target = ctrl ? FItems->Items(FItems->Count() - 1) : row;
         if (!ctrl && !FindNextEditableRightwards(s))
             break;
@@ -248,13 +249,13 @@ void TSmartListView::KeyDown(int key, TShiftState shift)
             GoToCell(FindNextEditableLeftwards(last));
         break;
     }
-    case VK_NEXT:
+    case Vcl::VK_NEXT:
         PageKey(true, ctrl, s);
         break;
-    case VK_PRIOR:
+    case Vcl::VK_PRIOR:
         PageKey(false, ctrl, s);
         break;
-    case VK_TAB:
+    case Vcl::VK_TAB:
         if (ctrl) {
             if (OnWantToExit)
                 OnWantToExit(this);
@@ -276,7 +277,7 @@ void TSmartListView::KeyPress(QChar key)
     }
     if (NavigationMode != nmGrid || Editing())
         return;
-    if (key == QChar(VK_TAB) || key == QChar(VK_RETURN) || key == QChar(VK_ESCAPE))
+    if (key == QChar(Vcl::VK_TAB) || key == QChar(Vcl::VK_RETURN) || key == QChar(Vcl::VK_ESCAPE))
         return;
     TSmartListCell* s = FItems->SelectedCell();
     if (!s || !s->StartEditing())
@@ -314,7 +315,7 @@ bool TSmartListView::event(QEvent* event)
 {
     if (NavigationMode == nmGrid && (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)) {
         auto* keyEvent = static_cast<QKeyEvent*>(event);
-        const int vk = SmartListVirtualKey(keyEvent);
+        const int vk = Vcl::VirtualKeyCode(keyEvent);
         if (SmartListNavKey(vk)) {
             // The dialog must not use these keys for its buttons or its focus chain.
             if (event->type() == QEvent::ShortcutOverride) {
@@ -337,9 +338,11 @@ bool TSmartListView::focusNextPrevChild(bool next)
 
 void TSmartListView::keyPressEvent(QKeyEvent* event)
 {
-    const int vk = SmartListVirtualKey(event);
-    KeyDown(vk, event->modifiers());
-    if (!event->text().isEmpty() && vk != VK_TAB && vk != VK_RETURN && vk != VK_ESCAPE)
+    // A key the platform has no code for is no key-down; its character is still typed.
+    const int vk = Vcl::VirtualKeyCode(event);
+    if (vk != 0)
+        KeyDown(vk, event->modifiers());
+    if (!event->text().isEmpty() && vk != Vcl::VK_TAB && vk != Vcl::VK_RETURN && vk != Vcl::VK_ESCAPE)
         KeyPress(event->text().at(0));
     if (NavigationMode == nmGrid)
         event->accept();

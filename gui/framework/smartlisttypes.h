@@ -57,19 +57,3 @@ using TOnSmartListColumnEvent = std::function<void(TSmartListView* sender, TSmar
 using TOnWantStartEditing = std::function<void(TSmartListView* sender, TSmartListCell* cell, bool& allow)>;
 using TSmartListUserActionEvent =
     std::function<void(TSmartListView* sender, TSmartListItem* item, TSmartListUserAction* action)>;
-
-// Key codes the navigation tests, as the platform numbers them.
-enum : int {
-    VK_TAB = 9,
-    VK_RETURN = 13,
-    VK_ESCAPE = 27,
-    VK_PRIOR = 33,
-    VK_NEXT = 34,
-    VK_END = 35,
-    VK_HOME = 36,
-    VK_LEFT = 37,
-    VK_UP = 38,
-    VK_RIGHT = 39,
-    VK_DOWN = 40,
-    VK_F2 = 113,
-};

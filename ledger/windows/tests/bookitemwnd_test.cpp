@@ -6,6 +6,7 @@
 #include "datacore/selectresult.h"
 #include "foundation/datetime.h"
 #include "foundation/mysettings.h"
+#include "gui/framework/smartlistitem.h"
 #include "gui/framework/smartlistitems.h"
 #include "gui/framework/smartlistview.h"
 #include "gui/framework/tdateframe.h"
@@ -320,6 +321,34 @@ TEST_F(BookItemEditor, AnImpossibleDateIsRefusedAtTheFieldAndNeverReplaced)
     EXPECT_TRUE(stayedOpen);
     EXPECT_EQ(result, Vcl::mrOk);
     EXPECT_EQ(entry->EventDate.GetValue(), EncodeDate(2026, 3, 31));
+}
+
+TEST_F(BookItemEditor, AVatAmountTypedInItsLineIsCorrectedWithBackspaceAndDelete)
+{
+    QString typed;
+    const int result = Edit([&] {
+        wnd->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(wnd.get(), 2000));
+        QTest::mouseClick(wnd->VatItemsFrame->BAdd, Qt::LeftButton);
+        TSmartListItems* lines = wnd->VatItemsFrame->ListView->Items();
+        ASSERT_EQ(lines->Count(), 1);
+        // "Dodaj" puts the caret into the new line's net amount, its text selected.
+        auto* net = qobject_cast<QLineEdit*>(lines->Items(0)->GetCell(0)->Control());
+        ASSERT_NE(net, nullptr);
+        ASSERT_EQ(QApplication::focusWidget(), net);
+        TypeText(net, QStringLiteral("1250,55"));
+        QTest::keyClick(net, Qt::Key_Backspace);
+        TypeText(net, QStringLiteral("0"));
+        QTest::keyClick(net, Qt::Key_Home);
+        QTest::keyClick(net, Qt::Key_Delete);
+        typed = net->text();
+        Save();
+    });
+    EXPECT_EQ(typed, QStringLiteral("250,50"));
+    EXPECT_EQ(result, Vcl::mrOk);
+    const Qmdataspace::TVatItemsList* stored = entry->GetVatRecord()->GetItems();
+    ASSERT_EQ(stored->GetCount(), 1u);
+    EXPECT_EQ(static_cast<const Qmdataspace::TVatItem*>(stored->GetItem(0))->Net.GetValue(), Currency::FromReal(250.50));
 }
 
 TEST_F(BookItemEditor, AClosedMonthIsReadOnlyAndClosingLeavesTheEntryAsItWas)

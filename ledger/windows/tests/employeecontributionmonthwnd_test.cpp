@@ -18,7 +18,9 @@
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/stdctrls.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QTest>
 
 namespace {
@@ -159,6 +161,47 @@ TEST_F(MonthSheet, AnItemOutsideTheTaxRaisesTheGrossAndNetButNotTheIncome)
     ASSERT_EQ(items->GetActiveCount(), 1u);
     EXPECT_EQ(items->ActiveItem(0)->Name.GetValue(), QStringLiteral("premia"));
     EXPECT_EQ(month->GetTotalSalary(), Currency::FromReal(5200));
+}
+
+TEST_F(MonthSheet, AnItemIsTypedInItsRowWithPolishLettersAndCorrections)
+{
+    month->Amount.SetValue(Currency::FromReal(5000));
+    month->Calculate();
+    QString title;
+    QString amount;
+    Open([&](TEmployeeContributionMonthWnd& w) {
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w, 2000));
+        w.ItemsFrame->BAdd->click();
+        TSmartListView* list = w.ItemsFrame->ListView;
+        ASSERT_EQ(list->Items()->Count(), 1);
+        TSmartListItem* row = list->Items()->Items(0);
+        // "Dodaj" puts the caret into the new item's title.
+        ASSERT_EQ(QApplication::focusWidget(), row->GetCell(1)->Control());
+        // Each letter as the keyboard reports it: the capital's code point and the letter.
+        for (QChar c : QStringLiteral("Żłobek i premia świąteczny")) {
+            const Qt::KeyboardModifiers shift = c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier;
+            QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key(c.toUpper().unicode()), QString(c),
+                                shift);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("a"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), row->GetCell(2)->Control());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2500"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+        title = qobject_cast<QLineEdit*>(row->GetCell(1)->Control())->text();
+        amount = qobject_cast<QLineEdit*>(row->GetCell(2)->Control())->text();
+        EXPECT_EQ(w.LSocialBasis->text(), SheetMoney(5250)); // the sheet follows the typing
+        w.BOK->click();
+    });
+    EXPECT_EQ(title, QStringLiteral("Żłobek i premia świąteczna"));
+    EXPECT_EQ(amount, QStringLiteral("250"));
+    Qmdataspace::TIncidentalSalaryItemsList* items = month->GetIncidentalItems();
+    ASSERT_EQ(items->GetActiveCount(), 1u);
+    EXPECT_EQ(items->ActiveItem(0)->Name.GetValue(), QStringLiteral("Żłobek i premia świąteczna"));
+    EXPECT_EQ(items->ActiveItem(0)->Amount.GetValue(), Currency::FromReal(250));
+    EXPECT_EQ(month->GetTotalSalary(), Currency::FromReal(5250));
 }
 
 TEST_F(MonthSheet, CancelAfterAnAddedItemAndAComputationLeavesTheMonthAsItWas)
