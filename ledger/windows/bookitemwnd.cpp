@@ -84,7 +84,6 @@ TTDateFrame* BookItemWndDate(Vcl::TComponent* owner, QWidget* parent, const char
 {
     auto* frame = new TTDateFrame(owner, parent);
     frame->SetName(QString::fromLatin1(name));
-    frame->SetEditable(true);
     return frame;
 }
 
@@ -473,10 +472,6 @@ bool TBookItemWnd::ControlsToObject(bool validate)
 void TBookItemWnd::FormCloseQuery(Vcl::TComponent*, bool& canClose)
 {
     if (ModalResult() == Vcl::mrOk) {
-        if (!DateFramesAccept(this)) {
-            canClose = false;
-            return;
-        }
         bool valid = false;
         RunReportingErrors([&] { valid = ControlsToObject(true); });
         canClose = valid;

@@ -5,6 +5,7 @@
 #include "datacore/selectquery.h"
 #include "datacore/selectresult.h"
 #include "foundation/datetime.h"
+#include "foundation/windows/calendarwnd.h"
 #include "foundation/mysettings.h"
 #include "gui/framework/smartlistitems.h"
 #include "gui/framework/smartlistview.h"
@@ -38,6 +39,7 @@
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/dialogservice.h"
 #include "platform/vcl/memo.h"
+#include "platform/vcl/monthcalendar.h"
 #include "platform/vcl/radiobutton.h"
 #include "platform/vcl/stdctrls.h"
 #include "vat/entry/specialvatqualifications_v17frame.h"
@@ -116,6 +118,21 @@ protected:
         return wnd->ShowModal();
     }
     void Save() { QTest::mouseClick(wnd->BSave, Qt::LeftButton); }
+    // The day chosen in the date field's calendar, the one way the field's date changes.
+    void PickDate(TTDateFrame* frame, const QDate& day)
+    {
+        const std::function<void(Vcl::TForm&)> previous = onNested;
+        onNested = [&](Vcl::TForm& form) {
+            if (auto* calendar = dynamic_cast<TCalendarWnd*>(&form)) {
+                calendar->Calendar->setSelectedDate(day);
+                QTest::mouseClick(calendar->BOK, Qt::LeftButton);
+            } else if (previous) {
+                previous(form);
+            }
+        };
+        QTest::mouseClick(frame->BChange, Qt::LeftButton);
+        onNested = previous;
+    }
     static void Retype(QLineEdit* edit, const QString& text)
     {
         edit->selectAll();
@@ -176,7 +193,7 @@ TEST_F(BookItemEditor, EachCheckAnsweredNoKeepsTheWindowOpenAndCancelRestoresThe
         std::function<void()> Spoil;
         const char* Text;
     } cases[] = {
-        {"date outside the month", [&] { wnd->EventDateFrame->EDate->setText(QStringLiteral("10.04.2026")); },
+        {"date outside the month", [&] { PickDate(wnd->EventDateFrame, QDate(2026, 4, 10)); },
          "Data zdarzenia gospodarczego najwyraźniej nie mieści się w zakresie miesiąca, do którego należy ten "
          "wpis. Na pewno kontynuować z taką datą?"},
         {"no document number", [&] { wnd->EDocumentSeqno->clear(); },
@@ -260,7 +277,7 @@ TEST_F(BookItemEditor, AnInvestmentOutsideVatNeedsNoDocumentNumberAndKeepsItsVat
     entry->GetVatRecord()->OutsideVat.SetValue(true);
     entry->GetVatRecord()->VatDate.SetValue(EncodeDate(2026, 3, 1));
     const int result = Edit([&] {
-        wnd->EventDateFrame->EDate->setText(QStringLiteral("12.03.2026"));
+        PickDate(wnd->EventDateFrame, QDate(2026, 3, 12));
         wnd->EDocumentSeqno->clear();
         EXPECT_FALSE(wnd->VatItemsFrame->isEnabled());
         EXPECT_FALSE(wnd->BSpecialVatQualifications->isEnabled());
@@ -275,7 +292,7 @@ TEST_F(BookItemEditor, AnInvestmentOutsideVatNeedsNoDocumentNumberAndKeepsItsVat
 TEST_F(BookItemEditor, ChangingTheEventDateMovesTheVatDates)
 {
     Edit([&] {
-        wnd->EventDateFrame->EDate->setText(QStringLiteral("15.03.2026"));
+        PickDate(wnd->EventDateFrame, QDate(2026, 3, 15));
         Save();
     });
     const Qmdataspace::TVatRecord* record = entry->GetVatRecord();
@@ -284,42 +301,39 @@ TEST_F(BookItemEditor, ChangingTheEventDateMovesTheVatDates)
         EXPECT_EQ(date, EncodeDate(2026, 3, 15));
 }
 
-TEST_F(BookItemEditor, AnImpossibleDateIsRefusedAtTheFieldAndNeverReplaced)
+TEST_F(BookItemEditor, TheDateFieldsTakeNoTypedText)
 {
-    const QString refusal =
-        QStringLiteral("„31.02.2026” nie jest prawidłową datą. Wpisz istniejącą datę albo wybierz ją z kalendarza.");
-    QStringList boxes;
-    QString keptText;
-    bool fieldFocused = false;
-    bool stayedOpen = false;
+    // Both an acquisition and a sale: all five dates are open.
+    Qmdataspace::TVatRecord* record = entry->GetVatRecord();
+    record->Qualification.SetValue(16);
+    record->VatDate.SetValue(EncodeDate(2026, 3, 11));
+    record->IssueDate.SetValue(EncodeDate(2026, 3, 9));
+    record->ReceptionDate.SetValue(EncodeDate(2026, 3, 12));
+    record->SaleDate.SetValue(EncodeDate(2026, 3, 8));
+    const QByteArray before = EntryEditorXml(*entry);
+    QStringList typedInto;
     const int result = Edit([&] {
         wnd->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(wnd.get(), 2000));
-        QLineEdit* field = wnd->EventDateFrame->EDate;
-        Retype(field, QStringLiteral("31.02.2026"));
-        // Leaving the field: the date frame's message, the text kept and the field focused again.
-        QTest::keyClick(field, Qt::Key_Tab);
-        QCoreApplication::processEvents();
-        for (const auto& box : dialogs.Boxes)
-            boxes << box.Text;
-        keptText = field->text();
-        fieldFocused = field->hasFocus();
-        // Saving refuses the field as well, once.
-        Save();
-        stayedOpen = wnd->ModalResult() == Vcl::mrNone;
-        QCoreApplication::processEvents();
-        boxes << QStringLiteral("--");
-        for (const auto& box : dialogs.Boxes.mid(1))
-            boxes << box.Text;
-        Retype(field, QStringLiteral("31.03.2026"));
+        for (TTDateFrame* frame : {wnd->EventDateFrame, wnd->VatDateFrame, wnd->InvoiceDateFrame,
+                                   wnd->ReceptionDateFrame, wnd->DateOfSaleFrame}) {
+            QLineEdit* field = frame->EDate;
+            EXPECT_TRUE(field->isEnabled()) << frame->Name().toStdString();
+            const QString shown = field->text();
+            QTest::mouseClick(field, Qt::LeftButton);
+            QTest::keyClick(field, Qt::Key_End);
+            QTest::keyClick(field, Qt::Key_Backspace);
+            TypeText(field, QStringLiteral("7"));
+            QTest::keyClick(field, Qt::Key_Delete, Qt::ControlModifier);
+            if (field->text() != shown)
+                typedInto << frame->Name();
+        }
         Save();
     });
-    EXPECT_EQ(boxes, QStringList({refusal, "--", refusal}));
-    EXPECT_EQ(keptText, QStringLiteral("31.02.2026"));
-    EXPECT_TRUE(fieldFocused);
-    EXPECT_TRUE(stayedOpen);
+    EXPECT_TRUE(typedInto.isEmpty()) << typedInto.join(u',').toStdString();
     EXPECT_EQ(result, Vcl::mrOk);
-    EXPECT_EQ(entry->EventDate.GetValue(), EncodeDate(2026, 3, 31));
+    EXPECT_TRUE(dialogs.Boxes.isEmpty());
+    EXPECT_EQ(EntryEditorXml(*entry), before);
 }
 
 TEST_F(BookItemEditor, AClosedMonthIsReadOnlyAndClosingLeavesTheEntryAsItWas)

@@ -8,6 +8,7 @@
 #include "gui/framework/smartlistitem.h"
 #include "gui/framework/smartlistitems.h"
 #include "gui/framework/smartlistview.h"
+#include "gui/framework/tdateframe.h"
 #include "ledger/model/dataserverobjectrequests.h"
 #include "ledger/model/employee.h"
 #include "ledger/model/employeecontributionmonthslist.h"
@@ -181,6 +182,47 @@ TEST_F(PayrollWindows, CancelAsksTheDiscardQuestionOnlyAfterAChangeAndNoKeepsThe
     EXPECT_EQ(dialogs.Texts, QStringList({QStringLiteral("Na pewno odrzucić zmiany?"),
                                           QStringLiteral("Na pewno odrzucić zmiany?")}));
     EXPECT_EQ(dataFileWrites, 0);
+}
+
+TEST_F(PayrollWindows, AnImpossibleBirthDateIsRefusedAtTheFieldAndNeverReplaced)
+{
+    // The birth date is a field the user may type into.
+    const QString refusal =
+        QStringLiteral("„31.02.1990” nie jest prawidłową datą. Wpisz istniejącą datę albo wybierz ją z kalendarza.");
+    TEmployee employee;
+    QStringList boxes;
+    QString keptText;
+    bool fieldFocused = false;
+    bool stayedOpen = false;
+    const int result = Edit(employee, [&](TEmployeeWnd& w) {
+        w.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w, 2000));
+        QLineEdit* field = w.EmployeeFrame->BirthDateFrame->EDate;
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, QStringLiteral("31.02.1990"));
+        // Leaving the field: the date frame's message, the text kept and the field focused again.
+        QTest::keyClick(field, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        boxes = dialogs.Texts;
+        keptText = field->text();
+        fieldFocused = field->hasFocus();
+        // Saving refuses the field as well, once.
+        QTest::mouseClick(w.BOK, Qt::LeftButton);
+        stayedOpen = w.ModalResult() == Vcl::mrNone;
+        QCoreApplication::processEvents();
+        boxes << QStringLiteral("--") << dialogs.Texts.mid(1);
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, QStringLiteral("28.02.1990"));
+        QTest::mouseClick(w.BOK, Qt::LeftButton);
+    });
+    EXPECT_EQ(boxes, QStringList({refusal, "--", refusal}));
+    EXPECT_EQ(keptText, QStringLiteral("31.02.1990"));
+    EXPECT_TRUE(fieldFocused);
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(result, Vcl::mrOk);
+    EXPECT_EQ(employee.BirthDate.GetValue(), EncodeDate(1990, 2, 28));
 }
 
 TEST_F(PayrollWindows, TheBasisOfEmploymentAppliesItsDefaults)
