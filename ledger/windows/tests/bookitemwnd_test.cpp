@@ -215,15 +215,12 @@ TEST_F(BookItemEditor, EachCheckAnsweredNoKeepsTheWindowOpenAndCancelRestoresThe
             c.Spoil();
             Save();
             stayedOpen = wnd->isVisible();
-            // The spoilt entry is a change: leaving asks, and Yes restores the entry.
-            dialogs.BoxAnswer = Vcl::IDYES;
             QTest::mouseClick(wnd->BCancel, Qt::LeftButton);
         });
         EXPECT_TRUE(stayedOpen) << c.Name;
         EXPECT_EQ(result, Vcl::mrCancel) << c.Name;
-        ASSERT_EQ(dialogs.Boxes.size(), 2) << c.Name;
+        ASSERT_EQ(dialogs.Boxes.size(), 1) << c.Name;
         EXPECT_EQ(dialogs.Boxes[0].Text, QString::fromUtf8(c.Text)) << c.Name;
-        EXPECT_EQ(dialogs.Boxes[1].Text, QStringLiteral("Na pewno odrzucić zmiany?")) << c.Name;
         EXPECT_EQ(EntryEditorXml(*entry), before) << c.Name;
     }
     // Answered Yes, the same entry is saved.
@@ -237,7 +234,7 @@ TEST_F(BookItemEditor, EachCheckAnsweredNoKeepsTheWindowOpenAndCancelRestoresThe
     EXPECT_EQ(entry->DocumentNumber.GetValue(), QString());
 }
 
-TEST_F(BookItemEditor, LeavingWithoutSavingAsksExactlyWhenSomethingChanged)
+TEST_F(BookItemEditor, LeavingWithoutSavingAsksNothingAndRestoresTheEntry)
 {
     const QByteArray before = EntryEditorXml(*entry);
     const std::function<void()> leaves[] = {
@@ -247,26 +244,18 @@ TEST_F(BookItemEditor, LeavingWithoutSavingAsksExactlyWhenSomethingChanged)
     };
     const char* names[] = {"Anuluj", "Esc in the VAT lines", "close box"};
     for (int i = 0; i < 3; ++i) {
-        // Untouched: closes without a question.
         dialogs.Boxes.clear();
-        EXPECT_EQ(Edit([&] { leaves[i](); }), Vcl::mrCancel) << names[i];
-        EXPECT_TRUE(dialogs.Boxes.isEmpty()) << names[i];
-
-        // Typed work: asked; No keeps the window and the typing, Yes restores the entry.
-        dialogs.Boxes.clear();
+        // Refused, if anything were asked.
         dialogs.BoxAnswer = Vcl::IDNO;
-        QString kept;
         const int result = Edit([&] {
             Retype(wnd->EEventDescription, QStringLiteral("Zakup wiertarki i wkrętarki"));
-            leaves[i]();
-            kept = wnd->ModalResult() == Vcl::mrNone ? wnd->EEventDescription->text() : QString();
-            dialogs.BoxAnswer = Vcl::IDYES;
+            Retype(wnd->EAmount, QStringLiteral("999,99"));
+            ShellLikeClick(wnd->CBInvestment);
+            PickDate(wnd->EventDateFrame, QDate(2026, 3, 20));
             leaves[i]();
         });
         EXPECT_EQ(result, Vcl::mrCancel) << names[i];
-        EXPECT_EQ(kept, QStringLiteral("Zakup wiertarki i wkrętarki")) << names[i];
-        ASSERT_EQ(dialogs.Boxes.size(), 2) << names[i];
-        EXPECT_EQ(dialogs.Boxes[0].Text, QStringLiteral("Na pewno odrzucić zmiany?")) << names[i];
+        EXPECT_TRUE(dialogs.Boxes.isEmpty()) << names[i];
         EXPECT_EQ(EntryEditorXml(*entry), before) << names[i];
     }
 }

@@ -159,28 +159,37 @@ TEST_F(PayrollWindows, AnArchivalEmployeeLeavesTheListUntilArchivalOnesAreShown)
     EXPECT_TRUE(stored->Archival.GetValue());
 }
 
-TEST_F(PayrollWindows, CancelAsksTheDiscardQuestionOnlyAfterAChangeAndNoKeepsTheWindowOpen)
+TEST_F(PayrollWindows, EveryCloseButSaveAsksTheDiscardQuestionAndNoKeepsTheWindowOpen)
 {
-    // Nothing changed: the window closes without a word.
-    OpenPayroll([&](TPayrollWnd& w) { w.BCancel->click(); });
-    EXPECT_TRUE(dialogs.Texts.isEmpty());
+    const QString discard = QStringLiteral("Na pewno odrzucić zmiany?");
+    // Nothing changed: "Anuluj" and the close box ask all the same; No keeps the window.
+    dialogs.Answers = {Vcl::IDNO, Vcl::IDNO, Vcl::IDYES};
+    bool stayedOnCancel = false;
+    bool stayedOnCloseBox = false;
+    OpenPayroll([&](TPayrollWnd& w) {
+        w.BCancel->click();
+        stayedOnCancel = w.ModalResult() == Vcl::mrNone;
+        w.close();
+        stayedOnCloseBox = w.isVisible();
+        w.BCancel->click();
+    });
+    EXPECT_TRUE(stayedOnCancel);
+    EXPECT_TRUE(stayedOnCloseBox);
+    EXPECT_EQ(dialogs.Texts, QStringList({discard, discard, discard}));
 
-    // An employee added: asked, No keeps the window, Yes drops the employee.
-    dialogs.Answers = {Vcl::IDNO, Vcl::IDYES};
+    // An employee added: Yes drops the employee.
+    dialogs.Texts.clear();
+    dialogs.Answers = {Vcl::IDYES};
     OnEditor([](TEmployeeWnd& e) {
         e.EmployeeFrame->ELastName->setText(QStringLiteral("Nowak"));
         e.BOK->click();
     });
-    bool stayed = false;
     OpenPayroll([&](TPayrollWnd& w) {
         w.EmployeesFrame->BAdd->click();
         w.BCancel->click();
-        stayed = w.ModalResult() == Vcl::mrNone;
-        w.BCancel->click();
     });
-    EXPECT_TRUE(stayed);
-    EXPECT_EQ(dialogs.Texts, QStringList({QStringLiteral("Na pewno odrzucić zmiany?"),
-                                          QStringLiteral("Na pewno odrzucić zmiany?")}));
+    EXPECT_EQ(dialogs.Texts, QStringList({discard}));
+    EXPECT_EQ(store.FindContainer(TEmployee::TypeId)->Count(), 0u);
     EXPECT_EQ(dataFileWrites, 0);
 }
 
