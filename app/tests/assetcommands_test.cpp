@@ -35,8 +35,8 @@ TEST_F(AssetCommands, TheRecordCommandsOpenTheirWindowsAndSaveWritesTheDataFile)
     };
     RunCommand("AEquipmentRecord");
     EXPECT_EQ(dialogs.Modal, QStringList({QStringLiteral("FixedAssetsRecordWnd"), QStringLiteral("EquipmentRecordWnd")}));
-    // Cancelled with nothing changed: no question, nothing written.
-    EXPECT_TRUE(dialogs.Texts.isEmpty());
+    // Cancelled, with nothing changed: asked all the same, nothing written.
+    EXPECT_EQ(dialogs.Texts, QStringList({QStringLiteral("Na pewno odrzucić zmiany?")}));
     EXPECT_FALSE(QFileInfo::exists(DataFileName()));
 }
 

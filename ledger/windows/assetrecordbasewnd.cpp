@@ -1,7 +1,5 @@
 #include "ledger/windows/assetrecordbasewnd.h"
 
-#include "gui/framework/objectsnapshot.h"
-
 #include "foundation/guiglossa.h"
 #include "foundation/windows/messageboxes.h"
 #include "ledger/windows/assetrecordsshell.h"
@@ -68,7 +66,6 @@ void TAssetRecordBaseWnd::SetMode(int8_t mode)
 {
     CreateRecordIfMissing();
     TObjectBaseWndEx::SetMode(mode);
-    FLoadedState = Object ? ObjectSnapshot(*Object) : QByteArray();
 }
 
 void TAssetRecordBaseWnd::BPrinterClick()
@@ -94,19 +91,11 @@ void TAssetRecordBaseWnd::BPdfClick()
         SaveToPdf(true, false, true, false, false);
 }
 
-bool TAssetRecordBaseWnd::Changed()
-{
-    if (!Object)
-        return false;
-    ControlsToObject(false);
-    return ObjectSnapshot(*Object) != FLoadedState;
-}
-
 void TAssetRecordBaseWnd::FormCloseQuery(Vcl::TComponent* sender, bool& canClose)
 {
     const bool saving = ModalResult() == Vcl::mrOk;
-    // Asked only when the record differs from what was loaded, as every editor asks.
-    if (!saving && Changed() && !ConfirmMsg(QDX_LngStrW(TextSection(), "DiscardChanges"))) {
+    // Asked whether or not anything was changed: the window does not track changes.
+    if (!saving && !ConfirmMsg(QDX_LngStrW(TextSection(), "DiscardChanges"))) {
         canClose = false;
         return;
     }

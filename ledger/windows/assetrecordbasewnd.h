@@ -2,11 +2,8 @@
 // What the fixed-assets record and the equipment record windows share: a working copy of
 // the company's one record (id 1, created in the store when missing), the list filling the
 // window above a bottom row of printer, preview, print, PDF, Save and Cancel buttons, the
-// discard question on a close but Save that would lose changes, and the data file written
-// after a save.
+// discard question on every close but Save, and the data file written after a save.
 #include "gui/framework/objectbasewndex.h"
-
-#include <QByteArray>
 
 namespace Vcl {
 class TButton;
@@ -42,9 +39,4 @@ protected:
     void BPrintClick();
     void BPdfClick();
     void FormCloseQuery(Vcl::TComponent* sender, bool& canClose);
-
-private:
-    // Whether the record holds what the user changed since it was loaded.
-    bool Changed();
-    QByteArray FLoadedState;
 };

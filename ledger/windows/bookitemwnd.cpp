@@ -6,7 +6,6 @@
 #include "foundation/numbers.h"
 #include "foundation/windows/messageboxes.h"
 #include "gui/framework/commanderrors.h"
-#include "gui/framework/objectsnapshot.h"
 #include "gui/framework/tdateframe.h"
 #include "ledger/model/book.h"
 #include "ledger/model/bookitem.h"
@@ -84,7 +83,6 @@ TTDateFrame* BookItemWndDate(Vcl::TComponent* owner, QWidget* parent, const char
 {
     auto* frame = new TTDateFrame(owner, parent);
     frame->SetName(QString::fromLatin1(name));
-    frame->SetEditable(true);
     return frame;
 }
 
@@ -363,12 +361,6 @@ void TBookItemWnd::LoadItem(bool makeBackup)
     }
     UpdateControls();
     SetCaption(BookItemWndText(FReadOnly ? "ReadOnlyCaption" : "Caption"));
-    // What the controls make of the entry as loaded: the baseline a later change is told by.
-    FLoadedState.clear();
-    if (!FReadOnly) {
-        ControlsToObject(false);
-        FLoadedState = ObjectSnapshot(*Item);
-    }
 }
 
 void TBookItemWnd::UpdateControls()
@@ -473,29 +465,16 @@ bool TBookItemWnd::ControlsToObject(bool validate)
 void TBookItemWnd::FormCloseQuery(Vcl::TComponent*, bool& canClose)
 {
     if (ModalResult() == Vcl::mrOk) {
-        if (!DateFramesAccept(this)) {
-            canClose = false;
-            return;
-        }
         bool valid = false;
         RunReportingErrors([&] { valid = ControlsToObject(true); });
         canClose = valid;
         return;
     }
-    // Typed work goes only after the user agreed to lose it, and the question comes only when
-    // there is some: a closed month's entry, or one left as it was loaded, closes quietly.
-    if (!FReadOnly && Item && !FLoadedState.isEmpty()) {
-        ControlsToObject(false);
-        if (ObjectSnapshot(*Item) != FLoadedState && !ConfirmMsg(BookItemWndText("DiscardChanges"))) {
-            canClose = false;
-            return;
-        }
-    }
+    // Any other way out leaves the entry as it was when the editor took it.
     if (Backup && Item) {
         Item->Assign(*Backup, false);
         FreeBackup();
     }
-    FLoadedState.clear();
     canClose = true;
 }
 

@@ -8,8 +8,6 @@
 // Callers: set Item, LoadItem(true), ShowModal; on mrOk the entry holds the confirmed values.
 #include "foundation/windows/baseform.h"
 
-#include <QByteArray>
-
 class TBookAccountFrame;
 class TCustomerFrame;
 class TPartnersListFrame;
@@ -128,9 +126,6 @@ private:
     void FreeBackup();
     bool FReadOnly = false;
     bool FUpdating = false;
-    // The entry as LoadItem left it (empty while read-only): closing without saving asks
-    // before discarding only when the entry differs from it.
-    QByteArray FLoadedState;
 };
 
 // The program's one entry editor, made on first use.

@@ -1,13 +1,8 @@
 #include "ledger/windows/bookpropertieswnd.h"
 
-#include "datacore/selectfield.h"
-#include "datacore/selectquery.h"
-#include "datacore/selectrecord.h"
-#include "datacore/selectresult.h"
 #include "foundation/guiglossa.h"
 #include "foundation/mysettings.h"
 #include "foundation/windows/messageboxes.h"
-#include "gui/framework/commanderrors.h"
 #include "gui/framework/windowmadeonce.h"
 #include "gui/lists/objectsframe.h"
 #include "ledger/model/book.h"
@@ -28,31 +23,6 @@
 #include <QVBoxLayout>
 
 VCL_DEFINE_CLASS(TBookPropertiesWnd, TBaseForm::StaticClass())
-
-namespace {
-
-// Whether the store keeps a book of the same year for the same company already (by the
-// company's display name, as the books list tells books apart): a second one would split the
-// year's entries and numbering between two books.
-bool IsBookOfYearStored(const Qmdataspace::TBook& book)
-{
-    const QString company = book.GetCompany() ? book.GetCompany()->GetDisplayName().trimmed() : QString();
-    TSelectQuery query;
-    query.SetQueryId(26);
-    query.RunWith(0);
-    const TSelectResult* result = query.GetResult();
-    for (unsigned i = 0; result && i < result->GetRecordCount(); ++i) {
-        const TSelectRecord* row = result->GetRecord(i);
-        const TSelectField* year = row->FieldBySymbol(302);
-        const TSelectField* name = row->FieldBySymbol(305);
-        if (year && name && year->AsInteger() == book.Year.GetValue() &&
-            name->GetValue().trimmed().compare(company, Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    return false;
-}
-
-} // namespace
 
 TBookPropertiesWnd::TBookPropertiesWnd(Vcl::TComponent* owner, QWidget* parent) : TBaseForm(owner, parent)
 {
@@ -169,15 +139,6 @@ void TBookPropertiesWnd::BOKClick()
         // A settings file that cannot be written is reported (the book is made all the same).
         if (BookWindows().SaveSettings)
             BookWindows().SaveSettings(false);
-    }
-    bool stored = false;
-    if (Book->GetId() == 0 && !RunReportingErrors([this, &stored] { stored = IsBookOfYearStored(*Book); }))
-        return;
-    if (stored) {
-        const int year = Book->Year.GetValue();
-        ErrorMsg(QDX_LngStrW("BOOKPROPERTIESWND", "ErrorBookExists",
-                             Guiglossa::QDX_StrArgsW(Book->GetCompany()->GetDisplayName(), QString::number(year)), 2));
-        return;
     }
     if (Book->GetId() == 0 && !ConfirmMsg(QDX_LngStrW("BOOKPROPERTIESWND", "CreateConfirm")))
         return;

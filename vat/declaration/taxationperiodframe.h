@@ -35,7 +35,8 @@ public:
     virtual TDateTime GetPeriodEnd();
     // The month (1-12) or the quarter (1-4).
     virtual int GetPeriodNumber();
-    // The position of the checked kind's up-down control.
+    // The position of the checked kind's up-down control; a year typed into its field within
+    // the range is that position.
     virtual int GetYear();
     virtual bool IsQuarterly();
 

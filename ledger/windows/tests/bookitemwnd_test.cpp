@@ -5,6 +5,7 @@
 #include "datacore/selectquery.h"
 #include "datacore/selectresult.h"
 #include "foundation/datetime.h"
+#include "foundation/windows/calendarwnd.h"
 #include "foundation/mysettings.h"
 #include "gui/framework/smartlistitem.h"
 #include "gui/framework/smartlistitems.h"
@@ -39,6 +40,7 @@
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/dialogservice.h"
 #include "platform/vcl/memo.h"
+#include "platform/vcl/monthcalendar.h"
 #include "platform/vcl/radiobutton.h"
 #include "platform/vcl/stdctrls.h"
 #include "vat/entry/specialvatqualifications_v17frame.h"
@@ -117,6 +119,21 @@ protected:
         return wnd->ShowModal();
     }
     void Save() { QTest::mouseClick(wnd->BSave, Qt::LeftButton); }
+    // The day chosen in the date field's calendar, the one way the field's date changes.
+    void PickDate(TTDateFrame* frame, const QDate& day)
+    {
+        const std::function<void(Vcl::TForm&)> previous = onNested;
+        onNested = [&](Vcl::TForm& form) {
+            if (auto* calendar = dynamic_cast<TCalendarWnd*>(&form)) {
+                calendar->Calendar->setSelectedDate(day);
+                QTest::mouseClick(calendar->BOK, Qt::LeftButton);
+            } else if (previous) {
+                previous(form);
+            }
+        };
+        QTest::mouseClick(frame->BChange, Qt::LeftButton);
+        onNested = previous;
+    }
     static void Retype(QLineEdit* edit, const QString& text)
     {
         edit->selectAll();
@@ -177,7 +194,7 @@ TEST_F(BookItemEditor, EachCheckAnsweredNoKeepsTheWindowOpenAndCancelRestoresThe
         std::function<void()> Spoil;
         const char* Text;
     } cases[] = {
-        {"date outside the month", [&] { wnd->EventDateFrame->EDate->setText(QStringLiteral("10.04.2026")); },
+        {"date outside the month", [&] { PickDate(wnd->EventDateFrame, QDate(2026, 4, 10)); },
          "Data zdarzenia gospodarczego najwyraźniej nie mieści się w zakresie miesiąca, do którego należy ten "
          "wpis. Na pewno kontynuować z taką datą?"},
         {"no document number", [&] { wnd->EDocumentSeqno->clear(); },
@@ -199,15 +216,12 @@ TEST_F(BookItemEditor, EachCheckAnsweredNoKeepsTheWindowOpenAndCancelRestoresThe
             c.Spoil();
             Save();
             stayedOpen = wnd->isVisible();
-            // The spoilt entry is a change: leaving asks, and Yes restores the entry.
-            dialogs.BoxAnswer = Vcl::IDYES;
             QTest::mouseClick(wnd->BCancel, Qt::LeftButton);
         });
         EXPECT_TRUE(stayedOpen) << c.Name;
         EXPECT_EQ(result, Vcl::mrCancel) << c.Name;
-        ASSERT_EQ(dialogs.Boxes.size(), 2) << c.Name;
+        ASSERT_EQ(dialogs.Boxes.size(), 1) << c.Name;
         EXPECT_EQ(dialogs.Boxes[0].Text, QString::fromUtf8(c.Text)) << c.Name;
-        EXPECT_EQ(dialogs.Boxes[1].Text, QStringLiteral("Na pewno odrzucić zmiany?")) << c.Name;
         EXPECT_EQ(EntryEditorXml(*entry), before) << c.Name;
     }
     // Answered Yes, the same entry is saved.
@@ -221,7 +235,7 @@ TEST_F(BookItemEditor, EachCheckAnsweredNoKeepsTheWindowOpenAndCancelRestoresThe
     EXPECT_EQ(entry->DocumentNumber.GetValue(), QString());
 }
 
-TEST_F(BookItemEditor, LeavingWithoutSavingAsksExactlyWhenSomethingChanged)
+TEST_F(BookItemEditor, LeavingWithoutSavingAsksNothingAndRestoresTheEntry)
 {
     const QByteArray before = EntryEditorXml(*entry);
     const std::function<void()> leaves[] = {
@@ -231,26 +245,18 @@ TEST_F(BookItemEditor, LeavingWithoutSavingAsksExactlyWhenSomethingChanged)
     };
     const char* names[] = {"Anuluj", "Esc in the VAT lines", "close box"};
     for (int i = 0; i < 3; ++i) {
-        // Untouched: closes without a question.
         dialogs.Boxes.clear();
-        EXPECT_EQ(Edit([&] { leaves[i](); }), Vcl::mrCancel) << names[i];
-        EXPECT_TRUE(dialogs.Boxes.isEmpty()) << names[i];
-
-        // Typed work: asked; No keeps the window and the typing, Yes restores the entry.
-        dialogs.Boxes.clear();
+        // Refused, if anything were asked.
         dialogs.BoxAnswer = Vcl::IDNO;
-        QString kept;
         const int result = Edit([&] {
             Retype(wnd->EEventDescription, QStringLiteral("Zakup wiertarki i wkrętarki"));
-            leaves[i]();
-            kept = wnd->ModalResult() == Vcl::mrNone ? wnd->EEventDescription->text() : QString();
-            dialogs.BoxAnswer = Vcl::IDYES;
+            Retype(wnd->EAmount, QStringLiteral("999,99"));
+            ShellLikeClick(wnd->CBInvestment);
+            PickDate(wnd->EventDateFrame, QDate(2026, 3, 20));
             leaves[i]();
         });
         EXPECT_EQ(result, Vcl::mrCancel) << names[i];
-        EXPECT_EQ(kept, QStringLiteral("Zakup wiertarki i wkrętarki")) << names[i];
-        ASSERT_EQ(dialogs.Boxes.size(), 2) << names[i];
-        EXPECT_EQ(dialogs.Boxes[0].Text, QStringLiteral("Na pewno odrzucić zmiany?")) << names[i];
+        EXPECT_TRUE(dialogs.Boxes.isEmpty()) << names[i];
         EXPECT_EQ(EntryEditorXml(*entry), before) << names[i];
     }
 }
@@ -261,7 +267,7 @@ TEST_F(BookItemEditor, AnInvestmentOutsideVatNeedsNoDocumentNumberAndKeepsItsVat
     entry->GetVatRecord()->OutsideVat.SetValue(true);
     entry->GetVatRecord()->VatDate.SetValue(EncodeDate(2026, 3, 1));
     const int result = Edit([&] {
-        wnd->EventDateFrame->EDate->setText(QStringLiteral("12.03.2026"));
+        PickDate(wnd->EventDateFrame, QDate(2026, 3, 12));
         wnd->EDocumentSeqno->clear();
         EXPECT_FALSE(wnd->VatItemsFrame->isEnabled());
         EXPECT_FALSE(wnd->BSpecialVatQualifications->isEnabled());
@@ -276,7 +282,7 @@ TEST_F(BookItemEditor, AnInvestmentOutsideVatNeedsNoDocumentNumberAndKeepsItsVat
 TEST_F(BookItemEditor, ChangingTheEventDateMovesTheVatDates)
 {
     Edit([&] {
-        wnd->EventDateFrame->EDate->setText(QStringLiteral("15.03.2026"));
+        PickDate(wnd->EventDateFrame, QDate(2026, 3, 15));
         Save();
     });
     const Qmdataspace::TVatRecord* record = entry->GetVatRecord();
@@ -285,42 +291,39 @@ TEST_F(BookItemEditor, ChangingTheEventDateMovesTheVatDates)
         EXPECT_EQ(date, EncodeDate(2026, 3, 15));
 }
 
-TEST_F(BookItemEditor, AnImpossibleDateIsRefusedAtTheFieldAndNeverReplaced)
+TEST_F(BookItemEditor, TheDateFieldsTakeNoTypedText)
 {
-    const QString refusal =
-        QStringLiteral("„31.02.2026” nie jest prawidłową datą. Wpisz istniejącą datę albo wybierz ją z kalendarza.");
-    QStringList boxes;
-    QString keptText;
-    bool fieldFocused = false;
-    bool stayedOpen = false;
+    // Both an acquisition and a sale: all five dates are open.
+    Qmdataspace::TVatRecord* record = entry->GetVatRecord();
+    record->Qualification.SetValue(16);
+    record->VatDate.SetValue(EncodeDate(2026, 3, 11));
+    record->IssueDate.SetValue(EncodeDate(2026, 3, 9));
+    record->ReceptionDate.SetValue(EncodeDate(2026, 3, 12));
+    record->SaleDate.SetValue(EncodeDate(2026, 3, 8));
+    const QByteArray before = EntryEditorXml(*entry);
+    QStringList typedInto;
     const int result = Edit([&] {
         wnd->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(wnd.get(), 2000));
-        QLineEdit* field = wnd->EventDateFrame->EDate;
-        Retype(field, QStringLiteral("31.02.2026"));
-        // Leaving the field: the date frame's message, the text kept and the field focused again.
-        QTest::keyClick(field, Qt::Key_Tab);
-        QCoreApplication::processEvents();
-        for (const auto& box : dialogs.Boxes)
-            boxes << box.Text;
-        keptText = field->text();
-        fieldFocused = field->hasFocus();
-        // Saving refuses the field as well, once.
-        Save();
-        stayedOpen = wnd->ModalResult() == Vcl::mrNone;
-        QCoreApplication::processEvents();
-        boxes << QStringLiteral("--");
-        for (const auto& box : dialogs.Boxes.mid(1))
-            boxes << box.Text;
-        Retype(field, QStringLiteral("31.03.2026"));
+        for (TTDateFrame* frame : {wnd->EventDateFrame, wnd->VatDateFrame, wnd->InvoiceDateFrame,
+                                   wnd->ReceptionDateFrame, wnd->DateOfSaleFrame}) {
+            QLineEdit* field = frame->EDate;
+            EXPECT_TRUE(field->isEnabled()) << frame->Name().toStdString();
+            const QString shown = field->text();
+            QTest::mouseClick(field, Qt::LeftButton);
+            QTest::keyClick(field, Qt::Key_End);
+            QTest::keyClick(field, Qt::Key_Backspace);
+            TypeText(field, QStringLiteral("7"));
+            QTest::keyClick(field, Qt::Key_Delete, Qt::ControlModifier);
+            if (field->text() != shown)
+                typedInto << frame->Name();
+        }
         Save();
     });
-    EXPECT_EQ(boxes, QStringList({refusal, "--", refusal}));
-    EXPECT_EQ(keptText, QStringLiteral("31.02.2026"));
-    EXPECT_TRUE(fieldFocused);
-    EXPECT_TRUE(stayedOpen);
+    EXPECT_TRUE(typedInto.isEmpty()) << typedInto.join(u',').toStdString();
     EXPECT_EQ(result, Vcl::mrOk);
-    EXPECT_EQ(entry->EventDate.GetValue(), EncodeDate(2026, 3, 31));
+    EXPECT_TRUE(dialogs.Boxes.isEmpty());
+    EXPECT_EQ(EntryEditorXml(*entry), before);
 }
 
 TEST_F(BookItemEditor, AVatAmountTypedInItsLineIsCorrectedWithBackspaceAndDelete)

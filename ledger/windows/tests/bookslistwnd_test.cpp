@@ -138,45 +138,37 @@ TEST_F(BooksListTest, ACancelledOrUnconfirmedHeaderMakesNoBook)
     EXPECT_EQ(dialogs.Modal, QStringList({QStringLiteral("BookPropertiesWnd")}));
 }
 
-TEST_F(BooksListTest, ASecondBookOfTheSameCompanyAndYearIsRefusedWithItsReason)
+TEST_F(BooksListTest, ASecondBookOfTheSameCompanyAndYearIsCreatedAfterTheCreationQuestion)
 {
-    StoreBook(2026, 1, "Piekarnia Łęcka");
-    const struct {
-        const char* Name;
-        const char* Company;
-        int Year;
-        bool Made;
-    } cases[] = {{"same company and year", "  piekarnia łęcka ", 2026, false},
-                 {"another year", "Piekarnia Łęcka", 2027, true},
-                 {"another company", "Młyn Żuraw", 2026, true}};
-    for (const auto& c : cases) {
-        dialogs.Boxes.clear();
-        const size_t before = StoredBookIds().size();
-        TBooksListWnd list;
-        list.RunQuery();
-        list.FillResult();
-        bool stayedOpen = false;
-        Handlers[QStringLiteral("BookPropertiesWnd")] = [&](Vcl::TForm&) {
-            Dialog()->CompanyFrame->EFullName->setText(QString::fromUtf8(c.Company));
-            Dialog()->BookFrame->UDYear->SetPosition(c.Year);
-            QTest::mouseClick(Dialog()->BOK, Qt::LeftButton);
-            stayedOpen = Dialog()->ModalResult() == Vcl::mrNone;
-            if (stayedOpen)
-                QTest::mouseClick(Dialog()->BCancel, Qt::LeftButton);
-        };
-        Handlers[QStringLiteral("BookWnd")] = [&](Vcl::TForm&) { QTest::mouseClick(BookWnd()->BClose, Qt::LeftButton); };
-        list.ANewBook->Execute();
-        EXPECT_EQ(StoredBookIds().size(), before + (c.Made ? 1 : 0)) << c.Name;
-        EXPECT_EQ(stayedOpen, !c.Made) << c.Name;
-        ASSERT_FALSE(dialogs.Boxes.isEmpty()) << c.Name;
-        if (c.Made)
-            EXPECT_TRUE(dialogs.Boxes.back().Text.startsWith(QStringLiteral("Przed utworzeniem księgi"))) << c.Name;
-        else
-            EXPECT_EQ(dialogs.Boxes.back().Text,
-                      QStringLiteral("Księga firmy piekarnia łęcka na rok 2026 już istnieje. Firma prowadzi jedną "
-                                     "księgę na rok: otwórz istniejącą księgę z listy ksiąg albo wybierz inny rok."))
-                << c.Name;
+    const uint32_t first = StoreBook(2026, 1, "Piekarnia Łęcka");
+    TBooksListWnd list;
+    list.RunQuery();
+    list.FillResult();
+    bool closedWithOk = false;
+    Handlers[QStringLiteral("BookPropertiesWnd")] = [&](Vcl::TForm&) {
+        Dialog()->CompanyFrame->EFullName->setText(QStringLiteral("Piekarnia Łęcka"));
+        Dialog()->BookFrame->UDYear->SetPosition(2026);
+        QTest::mouseClick(Dialog()->BOK, Qt::LeftButton);
+        closedWithOk = Dialog()->ModalResult() == Vcl::mrOk;
+        if (!closedWithOk)
+            QTest::mouseClick(Dialog()->BCancel, Qt::LeftButton);
+    };
+    Handlers[QStringLiteral("BookWnd")] = [&](Vcl::TForm&) { QTest::mouseClick(BookWnd()->BClose, Qt::LeftButton); };
+    list.ANewBook->Execute();
+    EXPECT_TRUE(closedWithOk);
+    // The creation question is the only one asked.
+    ASSERT_EQ(dialogs.Boxes.size(), 1);
+    EXPECT_TRUE(dialogs.Boxes[0].Text.startsWith(QStringLiteral("Przed utworzeniem księgi")));
+    const std::vector<uint32_t> ids = StoredBookIds();
+    ASSERT_EQ(ids.size(), 2u);
+    for (uint32_t id : ids) {
+        auto book = LoadBook(id);
+        EXPECT_EQ(book->Year.GetValue(), 2026) << id;
+        EXPECT_EQ(book->GetCompany()->FullName.GetValue(), QStringLiteral("Piekarnia Łęcka")) << id;
     }
+    EXPECT_NE(ids[0], ids[1]);
+    EXPECT_TRUE(ids[0] == first || ids[1] == first);
+    EXPECT_EQ(dialogs.Modal, QStringList({QStringLiteral("BookPropertiesWnd"), QStringLiteral("BookWnd")}));
 }
 
 TEST_F(BooksListTest, NextYearCopyKeepsTheHeaderAndCompanyWithEmptyMonths)

@@ -132,33 +132,30 @@ TEST_F(EquipmentRecordWindow, AnItemAddedAndSavedReachesTheDataFile)
     EXPECT_EQ(item->RecordId.GetValue(), 1u);
 }
 
-TEST_F(EquipmentRecordWindow, CancelAsksTheDiscardQuestionOnlyAfterAChangeAndNoKeepsTheWindow)
+TEST_F(EquipmentRecordWindow, CancelAsksTheDiscardQuestionWhetherOrNotAnythingChangedAndNoKeepsTheWindow)
 {
     StoreItem("Regał", 3, 0);
-    // A deletion declined changes nothing: the window closes without a question.
-    dialogs.Answers = {Vcl::IDNO};
-    Open([&](TEquipmentRecordWnd& w) {
-        Row(w, 0)->SetChecked(true);
-        w.ItemsFrame->BDelete->click();
-        w.BCancel->click();
-    });
-    EXPECT_EQ(dialogs.Texts, QStringList({QStringLiteral("Na pewno usunąć zaznaczone elementy?")}));
-
-    // A deletion that is then discarded: asked, No keeps the window, Yes drops the deletion.
-    dialogs.Texts.clear();
-    dialogs.Answers = {Vcl::IDYES, Vcl::IDNO, Vcl::IDYES};
+    const QString discard = QStringLiteral("Na pewno odrzucić zmiany?");
+    // Nothing changed: asked all the same; No keeps the window, Yes closes it.
+    dialogs.Answers = {Vcl::IDNO, Vcl::IDYES};
     bool stayed = false;
     Open([&](TEquipmentRecordWnd& w) {
-        Row(w, 0)->SetChecked(true);
-        w.ItemsFrame->BDelete->click();
         w.BCancel->click();
         stayed = w.ModalResult() == Vcl::mrNone;
         w.BCancel->click();
     });
     EXPECT_TRUE(stayed);
-    EXPECT_EQ(dialogs.Texts,
-              QStringList({QStringLiteral("Na pewno usunąć zaznaczone elementy?"),
-                           QStringLiteral("Na pewno odrzucić zmiany?"), QStringLiteral("Na pewno odrzucić zmiany?")}));
+    EXPECT_EQ(dialogs.Texts, QStringList({discard, discard}));
+
+    // A deletion that is then discarded: the item stays stored.
+    dialogs.Texts.clear();
+    dialogs.Answers = {Vcl::IDYES, Vcl::IDYES};
+    Open([&](TEquipmentRecordWnd& w) {
+        Row(w, 0)->SetChecked(true);
+        w.ItemsFrame->BDelete->click();
+        w.BCancel->click();
+    });
+    EXPECT_EQ(dialogs.Texts, QStringList({QStringLiteral("Na pewno usunąć zaznaczone elementy?"), discard}));
     EXPECT_EQ(Container(TEquipmentRecordItem::TypeId)->Count(), 1u);
     EXPECT_EQ(dataFileWrites, 0);
 }

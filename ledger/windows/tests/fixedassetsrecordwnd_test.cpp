@@ -154,6 +154,21 @@ TEST_F(FixedAssetsRecordWindow, AnAssetAddedWithItsPlanIsInTheDataFileAfterSave)
     EXPECT_EQ(planned, Currency::FromRaw(44000000));
 }
 
+TEST_F(FixedAssetsRecordWindow, CancelAsksEvenWithNothingChangedAndNoKeepsTheWindow)
+{
+    dialogs.Answers = {Vcl::IDNO, Vcl::IDYES};
+    bool stayed = false;
+    Open([&](TFixedAssetsRecordWnd& w) {
+        w.BCancel->click();
+        stayed = w.ModalResult() == Vcl::mrNone;
+        w.BCancel->click();
+    });
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(dialogs.Texts, QStringList({QStringLiteral("Na pewno odrzucić zmiany?"),
+                                          QStringLiteral("Na pewno odrzucić zmiany?")}));
+    EXPECT_EQ(dataFileWrites, 0);
+}
+
 TEST_F(FixedAssetsRecordWindow, CancelAsksAndYesDiscardsTheAddedAsset)
 {
     dialogs.Handlers[QStringLiteral("FixedAssetWnd")] = [](Vcl::TForm& form) {

@@ -8,6 +8,7 @@
 #include "gui/framework/smartlistitem.h"
 #include "gui/framework/smartlistitems.h"
 #include "gui/framework/smartlistview.h"
+#include "gui/framework/tdateframe.h"
 #include "ledger/model/dataserverobjectrequests.h"
 #include "ledger/model/employee.h"
 #include "ledger/model/employeecontributionmonthslist.h"
@@ -158,29 +159,79 @@ TEST_F(PayrollWindows, AnArchivalEmployeeLeavesTheListUntilArchivalOnesAreShown)
     EXPECT_TRUE(stored->Archival.GetValue());
 }
 
-TEST_F(PayrollWindows, CancelAsksTheDiscardQuestionOnlyAfterAChangeAndNoKeepsTheWindowOpen)
+TEST_F(PayrollWindows, EveryCloseButSaveAsksTheDiscardQuestionAndNoKeepsTheWindowOpen)
 {
-    // Nothing changed: the window closes without a word.
-    OpenPayroll([&](TPayrollWnd& w) { w.BCancel->click(); });
-    EXPECT_TRUE(dialogs.Texts.isEmpty());
+    const QString discard = QStringLiteral("Na pewno odrzucić zmiany?");
+    // Nothing changed: "Anuluj" and the close box ask all the same; No keeps the window.
+    dialogs.Answers = {Vcl::IDNO, Vcl::IDNO, Vcl::IDYES};
+    bool stayedOnCancel = false;
+    bool stayedOnCloseBox = false;
+    OpenPayroll([&](TPayrollWnd& w) {
+        w.BCancel->click();
+        stayedOnCancel = w.ModalResult() == Vcl::mrNone;
+        w.close();
+        stayedOnCloseBox = w.isVisible();
+        w.BCancel->click();
+    });
+    EXPECT_TRUE(stayedOnCancel);
+    EXPECT_TRUE(stayedOnCloseBox);
+    EXPECT_EQ(dialogs.Texts, QStringList({discard, discard, discard}));
 
-    // An employee added: asked, No keeps the window, Yes drops the employee.
-    dialogs.Answers = {Vcl::IDNO, Vcl::IDYES};
+    // An employee added: Yes drops the employee.
+    dialogs.Texts.clear();
+    dialogs.Answers = {Vcl::IDYES};
     OnEditor([](TEmployeeWnd& e) {
         e.EmployeeFrame->ELastName->setText(QStringLiteral("Nowak"));
         e.BOK->click();
     });
-    bool stayed = false;
     OpenPayroll([&](TPayrollWnd& w) {
         w.EmployeesFrame->BAdd->click();
         w.BCancel->click();
-        stayed = w.ModalResult() == Vcl::mrNone;
-        w.BCancel->click();
     });
-    EXPECT_TRUE(stayed);
-    EXPECT_EQ(dialogs.Texts, QStringList({QStringLiteral("Na pewno odrzucić zmiany?"),
-                                          QStringLiteral("Na pewno odrzucić zmiany?")}));
+    EXPECT_EQ(dialogs.Texts, QStringList({discard}));
+    EXPECT_EQ(store.FindContainer(TEmployee::TypeId)->Count(), 0u);
     EXPECT_EQ(dataFileWrites, 0);
+}
+
+TEST_F(PayrollWindows, AnImpossibleBirthDateIsRefusedAtTheFieldAndNeverReplaced)
+{
+    // The birth date is a field the user may type into.
+    const QString refusal =
+        QStringLiteral("„31.02.1990” nie jest prawidłową datą. Wpisz istniejącą datę albo wybierz ją z kalendarza.");
+    TEmployee employee;
+    QStringList boxes;
+    QString keptText;
+    bool fieldFocused = false;
+    bool stayedOpen = false;
+    const int result = Edit(employee, [&](TEmployeeWnd& w) {
+        w.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w, 2000));
+        QLineEdit* field = w.EmployeeFrame->BirthDateFrame->EDate;
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, QStringLiteral("31.02.1990"));
+        // Leaving the field: the date frame's message, the text kept and the field focused again.
+        QTest::keyClick(field, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        boxes = dialogs.Texts;
+        keptText = field->text();
+        fieldFocused = field->hasFocus();
+        // Saving refuses the field as well, once.
+        QTest::mouseClick(w.BOK, Qt::LeftButton);
+        stayedOpen = w.ModalResult() == Vcl::mrNone;
+        QCoreApplication::processEvents();
+        boxes << QStringLiteral("--") << dialogs.Texts.mid(1);
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, QStringLiteral("28.02.1990"));
+        QTest::mouseClick(w.BOK, Qt::LeftButton);
+    });
+    EXPECT_EQ(boxes, QStringList({refusal, "--", refusal}));
+    EXPECT_EQ(keptText, QStringLiteral("31.02.1990"));
+    EXPECT_TRUE(fieldFocused);
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(result, Vcl::mrOk);
+    EXPECT_EQ(employee.BirthDate.GetValue(), EncodeDate(1990, 2, 28));
 }
 
 TEST_F(PayrollWindows, TheBasisOfEmploymentAppliesItsDefaults)

@@ -106,4 +106,51 @@ TEST_F(Vat7CreateWndTest, CreateListsTheCheckedVatBooksByIdInListOrder)
     dialog.hide();
 }
 
+TEST_F(Vat7CreateWndTest, ATypedYearIsThePeriodsYearWithoutRecheckingTheBooks)
+{
+    StoreBook(2024);
+    StoreBook(2026);
+    Qmdataspace::TBooksList picked;
+    TVat7CreateWnd dialog;
+    dialog.Books = &picked;
+    dialog.show();
+    TTaxationPeriodFrame* period = dialog.PeriodFrame;
+    TSmartListItems* rows = dialog.BooksFrame->ListView->Items();
+    ASSERT_EQ(rows->Count(), 2);
+    auto checked = [rows] { return QList<bool>({rows->Items(0)->Checked(), rows->Items(1)->Checked()}); };
+    EXPECT_EQ(checked(), QList<bool>({false, true}));
+    const auto retype = [](QLineEdit* field, const QString& text) {
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, text);
+    };
+
+    // Typed: the period's year, the books left as they were checked.
+    retype(period->EYearM, QStringLiteral("2024"));
+    EXPECT_EQ(period->GetYear(), 2024);
+    EXPECT_EQ(dialog.GetPeriodStart(), EncodeDate(2024, 6, 1));
+    EXPECT_EQ(period->GetPeriodEnd(), EncodeDate(2024, 6, 30));
+    EXPECT_EQ(checked(), QList<bool>({false, true}));
+    // A year outside 2000 to 2100 is not taken.
+    retype(period->EYearM, QStringLiteral("1999"));
+    EXPECT_EQ(period->GetYear(), 2024);
+    retype(period->EYearM, QStringLiteral("2024"));
+
+    // The arrows step from the typed year and check the books of the year they reach.
+    period->UDYearM->UpButton()->click();
+    EXPECT_EQ(period->GetYear(), 2025);
+    EXPECT_EQ(checked(), QList<bool>({false, false}));
+    period->UDYearM->DownButton()->click();
+    EXPECT_EQ(period->GetYear(), 2024);
+    EXPECT_EQ(checked(), QList<bool>({true, false}));
+
+    // The quarter's own year field likewise.
+    QTest::mouseClick(period->RBQuarter, Qt::LeftButton, {}, QPoint(4, period->RBQuarter->height() / 2));
+    retype(period->EYearQ, QStringLiteral("2026"));
+    EXPECT_EQ(period->GetYear(), 2026);
+    EXPECT_EQ(dialog.GetPeriodStart(), EncodeDate(2026, 4, 1));
+    EXPECT_EQ(checked(), QList<bool>({true, false}));
+    dialog.hide();
+}
+
 } // namespace
