@@ -1,6 +1,6 @@
-// The longest schedule the Depreciation program allows: a start in January 1900 whose
-// straight-line amount is the smallest that is not refused, so the rows run to 9999
-// (8,100 rows); and the fill of the window's list with those rows.
+// The longest schedule the Depreciation program allows: a start in January of the year 0
+// whose straight-line amount is the smallest that is not refused, so the rows run to 9999
+// (10,000 rows, the most a schedule holds); and the fill of the window's list with those rows.
 #include "calculators/depreciation/depreciationwnd.h"
 #include "calculators/depreciation/deprectable.h"
 
@@ -17,7 +17,7 @@ CDeprecParams LongestDeprecParams(Mortaxcalc::CDeprecTable& table)
     params.Rate = 0.0000006; // 0,60 zł a year, 0,05 zł a month
     params.Multiplier = 1;
     params.StartMonth = 1;
-    params.StartYear = 1900;
+    params.StartYear = 0;
     params.Table = &table;
     return params;
 }
@@ -28,7 +28,7 @@ void BM_LongestDepreciationSchedule(benchmark::State& state)
         Mortaxcalc::CDeprecTable table;
         CDeprecParams params = LongestDeprecParams(table);
         benchmark::DoNotOptimize(CalculateDepreciation(params));
-        if (table.Count() != 8100)
+        if (table.Count() != kMaxDeprecRows)
             state.SkipWithError("the schedule does not reach 9999");
     }
 }

@@ -14,6 +14,8 @@ const TRateTableFile& ArrearsRatesFile()
 {
     static const TRateTableFile file{
         kTaxArrearsTable, QStringLiteral("ratestable.txt"),
+        QStringLiteral("Nie odnaleziono pliku zawierającego tabelę stawek odsetek (%1), przywrócona zostanie tabela "
+                       "domyślna."),
         QStringLiteral("Nie można wczytać pliku zawierającego tabelę stawek odsetek (%1), przywrócona zostanie tabela "
                        "domyślna."),
         QStringLiteral("Nie można zapisać pliku zawierającego tabelę stawek odsetek (%1). Jeśli zmieniono ją podczas "

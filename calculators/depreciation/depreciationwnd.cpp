@@ -18,15 +18,14 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 VCL_DEFINE_CLASS(TCLV220MOR18_DE, TBaseForm::StaticClass())
 
 TCLV220MOR18_DE* CLV220MOR18_DE = nullptr;
 
 namespace {
-
-// The largest amount money can hold: 922 337 203 685 477,5807 zł.
-constexpr double kDeprecMaxAmount = 922337203685477.0;
 
 Vcl::TEdit* DeprecEdit(TCLV220MOR18_DE* owner, const char* name)
 {
@@ -46,17 +45,27 @@ Vcl::TLabel* DeprecLabel(TCLV220MOR18_DE* owner, const QString& name, const QStr
     return label;
 }
 
-// The field's number, positive and rounded to 4 decimals; NaN (after the message, with the
-// focus on the field) when it is beyond what money can hold.
-double ReadDeprecAmount(Vcl::TEdit* edit)
+// The field's number, positive and rounded to 4 decimals.
+double ReadDeprecAmount(const Vcl::TEdit* edit)
 {
-    const double value = RoundDecimals(FloatAbs(TextToFloat(edit->text())), 4);
-    if (!(value <= kDeprecMaxAmount)) {
-        ErrorMsg(QStringLiteral("Podana liczba jest zbyt duża."));
-        edit->setFocus();
-        return std::nan("");
-    }
-    return value;
+    return RoundDecimals(FloatAbs(TextToFloat(edit->text())), 4);
+}
+
+// The year as typed, rounded to a whole number and cut to its low 32 bits, as the schedule
+// takes it; any text gives a year. A number beyond what a 64-bit integer holds is held at
+// that integer's end first, so that no conversion is undefined.
+int32_t ReadDeprecYear(const Vcl::TEdit* edit)
+{
+    const double year = RoundDecimals(TextToFloat(edit->text()), 0);
+    constexpr double kInt64Limit = 9223372036854775808.0; // 2^63
+    int64_t whole = 0;
+    if (year >= kInt64Limit)
+        whole = std::numeric_limits<int64_t>::max();
+    else if (year < -kInt64Limit)
+        whole = std::numeric_limits<int64_t>::min();
+    else if (!std::isnan(year))
+        whole = static_cast<int64_t>(year);
+    return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(whole)));
 }
 
 } // namespace
@@ -168,8 +177,6 @@ TCLV220MOR18_DE::TCLV220MOR18_DE(Vcl::TComponent* owner, QWidget* parent)
 void TCLV220MOR18_DE::BCalcClick()
 {
     const double initialValue = ReadDeprecAmount(EInitialValue);
-    if (std::isnan(initialValue))
-        return;
     if (!(initialValue > 0)) {
         ErrorMsg(QStringLiteral("Wartość początkowa musi być większa niż 0."));
         EInitialValue->setFocus();
@@ -178,8 +185,6 @@ void TCLV220MOR18_DE::BCalcClick()
     EInitialValue->setText(FloatToDisplayStr(initialValue, 4, true, false));
 
     const double rate = ReadDeprecAmount(EAnnualRate);
-    if (std::isnan(rate))
-        return;
     if (!(rate > 0)) {
         ErrorMsg(QStringLiteral("Stawka amortyzacji musi być większa niż 0."));
         EAnnualRate->setFocus();
@@ -188,20 +193,13 @@ void TCLV220MOR18_DE::BCalcClick()
     EAnnualRate->setText(FloatToDisplayStr(rate, 4, true, false));
 
     double multiplier = ReadDeprecAmount(ERateMultiplier);
-    if (std::isnan(multiplier))
-        return;
     if (!(multiplier > 0))
         multiplier = 1;
     ERateMultiplier->setText(FloatToDisplayStr(multiplier, 4, true, false));
 
-    // The year is read within the years a schedule may hold, not converted unchecked.
-    const double year = RoundDecimals(TextToFloat(EYear->text()), 0);
-    if (!(year >= 1900 && year <= kLastDeprecYear)) {
-        ErrorMsg(QStringLiteral("Rok rozpoczęcia amortyzacji musi mieścić się w przedziale od 1900 do 9999."));
-        EYear->setFocus();
-        return;
-    }
-    EYear->setText(QString::number(static_cast<int>(year)));
+    // Written back as the signed number it is: a negative year keeps its minus.
+    const int32_t year = ReadDeprecYear(EYear);
+    EYear->setText(QString::number(year));
 
     Mortaxcalc::CDeprecTable table;
     CDeprecParams params;
@@ -210,7 +208,7 @@ void TCLV220MOR18_DE::BCalcClick()
     params.Rate = rate * 0.01;
     params.Multiplier = multiplier;
     params.StartMonth = CBMonth->currentIndex() + 1;
-    params.StartYear = static_cast<int>(year);
+    params.StartYear = year;
     params.Table = &table;
     const TDeprecResult result = CalculateDepreciation(params);
     if (result == TDeprecResult::ZeroAmount) {
@@ -220,9 +218,13 @@ void TCLV220MOR18_DE::BCalcClick()
         return;
     }
     FillTableList(table);
-    if (result == TDeprecResult::YearLimit)
-        WarnMsg(QStringLiteral("Tabela amortyzacji kończy się na roku 9999; pozostała wartość nie została "
-                               "zamortyzowana."));
+    if (result == TDeprecResult::YearLimit) {
+        const int32_t lastYear = table.Count() > 0 ? static_cast<int32_t>(table[table.Count() - 1]->Year)
+                                                   : kLastDeprecYear;
+        WarnMsg(QStringLiteral("Tabela amortyzacji kończy się na roku %1; pozostała wartość nie została "
+                               "zamortyzowana.")
+                    .arg(lastYear));
+    }
 }
 
 void TCLV220MOR18_DE::FillTableList(const Mortaxcalc::CDeprecTable& table)
@@ -233,7 +235,7 @@ void TCLV220MOR18_DE::FillTableList(const Mortaxcalc::CDeprecTable& table)
     items.reserve(table.Count());
     for (int i = 0; i < table.Count(); ++i) {
         const Mortaxcalc::CAnnualDeprec* row = table[i];
-        auto* item = new QTreeWidgetItem(QStringList{QString::number(row->Year),
+        auto* item = new QTreeWidgetItem(QStringList{QString::number(static_cast<int32_t>(row->Year)),
                                                      FloatToDisplayStr(row->AmountPerYear, 2, true, false),
                                                      FloatToDisplayStr(row->AmountPerMonth, 2, true, false),
                                                      QString::number(row->Months),

@@ -21,8 +21,9 @@ TDeprecResult CalculateDepreciation(CDeprecParams& params)
         return TDeprecResult::ZeroAmount;
 
     double r = value;
-    for (int year = params.StartYear; r > 0; ++year) {
-        if (year > kLastDeprecYear)
+    int rows = 0;
+    for (int year = params.StartYear; r > 0; ++year, ++rows) {
+        if (year > kLastDeprecYear || rows == kMaxDeprecRows)
             return TDeprecResult::YearLimit;
         Mortaxcalc::CAnnualDeprec row;
         row.Year = static_cast<uint32_t>(year);

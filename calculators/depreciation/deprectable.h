@@ -47,16 +47,19 @@ struct CDeprecParams {
 enum class TDeprecResult {
     Complete,   // the value is written off
     ZeroAmount, // a year's amount or the monthly amount rounds to 0,00: the schedule would never end
-    YearLimit,  // the schedule reached the year 9999 with value left
+    YearLimit,  // the schedule reached the year 9999, or its most rows, with value left
 };
 
-// The last calendar year a schedule may hold.
+// The last calendar year a schedule may hold, and the most rows it may hold: those of the
+// years 0 to 9999, so that a start long before year 0 cannot run the rows into the billions.
 constexpr int kLastDeprecYear = 9999;
+constexpr int kMaxDeprecRows = 10000;
 
 int CeilToInt(double x);
 
 // Appends the schedule's rows to Table until the value is written off (Complete). A
 // straight-line yearly or monthly amount that rounds to 0,00 is refused before any row is
 // added, a declining amount that does so ends the rows there (ZeroAmount); rows stop after
-// the year 9999 (YearLimit). The caller shows the rows only of a complete schedule.
+// the year 9999 or after kMaxDeprecRows rows (YearLimit). The caller shows the rows of a
+// complete schedule, and those of one stopped at the limit with a warning.
 TDeprecResult CalculateDepreciation(CDeprecParams& params);

@@ -12,16 +12,13 @@ namespace Mortaxcalc {
 void LoadRateTableFile(const TRateTableFile& file)
 {
     const QString path = Calcshell::CalcDataDirectory() + file.FileName;
-    if (!QFileInfo::exists(path)) {
-        // A first start: the built-in table becomes the user's file at once, without a word.
-        // Should the writing fail, closing tries again and asks then.
-        RestoreDefaultRateTable(file.Kind);
-        GetInterestRates(file.Kind)->SaveToFile(path);
-        return;
+    if (QFileInfo::exists(path)) {
+        if (GetInterestRates(file.Kind)->LoadFromFile(path))
+            return;
+        WarnMsg(file.UnreadableText.arg(path));
+    } else {
+        WarnMsg(file.MissingText.arg(path));
     }
-    if (GetInterestRates(file.Kind)->LoadFromFile(path))
-        return;
-    WarnMsg(file.UnreadableText.arg(path));
     RestoreDefaultRateTable(file.Kind);
 }
 

@@ -12,13 +12,14 @@ namespace Mortaxcalc {
 struct TRateTableFile {
     uint8_t Kind = 0;
     QString FileName;       // "ccratestable.txt"
+    QString MissingText;    // warning: no file, the default table follows
     QString UnreadableText; // warning: the file cannot be read, the default table follows
     QString SaveQuestion;   // Yes/No: the file cannot be written, close anyway?
 };
 
-// Start-up: loads the table's file. A missing file (a first start) is written from the
-// default table without a message; a file that cannot be read is warned about and the
-// default table takes its place in memory.
+// Start-up: loads the table's file. A file that is missing or cannot be read is warned
+// about and the default table takes its place in memory; the file is written only when the
+// program closes.
 void LoadRateTableFile(const TRateTableFile& file);
 
 // Closing: writes the table to its file; when that fails asks the question. True when the

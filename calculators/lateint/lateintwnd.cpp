@@ -21,6 +21,8 @@ const TRateTableFile& LateintCapitalFile()
 {
     static const TRateTableFile file{
         kCapitalInterestTable, QStringLiteral("ccratestable.txt"),
+        QStringLiteral("Nie odnaleziono pliku zawierającego tabelę stawek odsetek kapitałowych (%1), przywrócona "
+                       "zostanie tabela domyślna."),
         QStringLiteral("Nie można wczytać pliku zawierającego tabelę stawek odsetek kapitałowych (%1), przywrócona "
                        "zostanie tabela domyślna."),
         QStringLiteral("Nie można zapisać pliku zawierającego tabelę stawek odsetek kapitałowych (%1). Jeśli zmieniono "
@@ -33,6 +35,8 @@ const TRateTableFile& LateintDelayFile()
 {
     static const TRateTableFile file{
         kDelayInterestTable, QStringLiteral("ccdelayratestable.txt"),
+        QStringLiteral("Nie odnaleziono pliku zawierającego tabelę stawek odsetek za opóźnienie (%1), przywrócona "
+                       "zostanie tabela domyślna."),
         QStringLiteral("Nie można wczytać pliku zawierającego tabelę stawek odsetek za opóźnienie (%1), przywrócona "
                        "zostanie tabela domyślna."),
         QStringLiteral("Nie można zapisać pliku zawierającego tabelę stawek odsetek za opóźnienie (%1). Jeśli zmieniono "

@@ -57,6 +57,17 @@ struct TTextViewLaidLine {
     }
     qreal X(qsizetype column) const { return Line.isValid() ? Line.cursorToX(int(column)) : 0; }
     qsizetype Column(qreal x) const { return Line.isValid() ? Line.xToCursor(x) : 0; }
+    // The place's x in whole pixels, rounded up: the one measure of both the text's width and
+    // the scrolling to a place, so that the end of the widest line is the end of the range
+    // whatever fraction of a pixel the font leaves there.
+    int PixelX(qsizetype column) const { return qCeil(X(column)); }
+    // The line's width in whole pixels, measured as its places are: to its end, blanks at
+    // the end included, or to the end of its text where that lies farther (a right-to-left
+    // line ends at its left).
+    int Width() const
+    {
+        return Line.isValid() ? std::max(PixelX(Layout.text().size()), qCeil(Line.naturalTextWidth())) : 0;
+    }
 
     QTextLayout Layout;
     QTextLine Line;
@@ -139,7 +150,7 @@ void TTextView::IndexLines()
 
 void TTextView::MeasureWidth()
 {
-    FContentWidth = qCeil(TTextViewLaidLine(Line(FLongestLine), font()).Line.naturalTextWidth());
+    FContentWidth = TTextViewLaidLine(Line(FLongestLine), font()).Width();
 }
 
 qsizetype TTextView::LineFeedFrom(qsizetype from) const
@@ -304,7 +315,7 @@ void TTextView::EnsureCursorVisible()
     else if (FCursor.Line >= first + visible)
         ScrollToLine(FCursor.Line - visible + 1);
     const TTextViewLaidLine laid(Line(FCursor.Line), font());
-    const int x = qRound(laid.X(FCursor.Column));
+    const int x = laid.PixelX(FCursor.Column);
     QScrollBar* horizontal = horizontalScrollBar();
     const int width = viewport()->width() - 2 * kTextViewMargin;
     if (x < horizontal->value())
@@ -327,7 +338,7 @@ void TTextView::paintEvent(QPaintEvent*)
         const TTextViewLaidLine laid(Line(line), font());
         if (!laid.Line.isValid())
             continue;
-        widest = std::max(widest, qCeil(laid.Line.naturalTextWidth()));
+        widest = std::max(widest, laid.Width());
         QList<QTextLayout::FormatRange> selections;
         if (HasSelection() && from.Line <= line && line <= to.Line) {
             const qsizetype start = line == from.Line ? from.Column : 0;

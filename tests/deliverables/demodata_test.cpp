@@ -3,6 +3,7 @@
 #include "shelltest.h"
 #include "tools/demodata/demodata.h"
 
+#include "calculators/verifiers/digits.h"
 #include "datacore/dataserverlink.h"
 #include "ledger/model/book.h"
 #include "ledger/model/bookitem.h"
@@ -14,8 +15,9 @@
 #include "ledger/model/fixedasset.h"
 #include "ledger/model/fixedassetslist.h"
 #include "ledger/model/fixedassetsrecord.h"
-#include "ledger/model/payroll.h"
+#include "ledger/model/employee.h"
 #include "ledger/model/employeeslist.h"
+#include "ledger/model/payroll.h"
 #include "ledger/model/vatitem.h"
 #include "ledger/model/vatitemslist.h"
 #include "ledger/model/vatrecord.h"
@@ -102,6 +104,64 @@ TEST_F(DemoCompany, TheProgramReadsItsBookVatRecordsAssetAndEmployee)
     EXPECT_GT(payroll.GetTotalEmployerContributions(2019, 3), Currency());
 
     Screenshot(wnd, "demo_mainwnd.png");
+}
+
+// A bookkeeper who checks the demo's numbers finds each valid, by the same check digits as
+// the Verifiers program's.
+template <class TDigits>
+bool DemoNumberIsValid(const QString& text, bool (*isValid)(const TDigits&))
+{
+    TDigits digits;
+    try {
+        digits.Parse(text);
+    } catch (const Exception&) {
+        return false;
+    }
+    return digits.ToText() == text && isValid(digits);
+}
+
+TEST_F(DemoCompany, EveryNipRegonAndPeselItWritesPassesItsCheckDigits)
+{
+    const uint32_t bookId = WriteDemo(60);
+    ASSERT_NE(bookId, 0u);
+    Start();
+    const auto expectNip = [](const QString& nip) { EXPECT_TRUE(DemoNumberIsValid(nip, IsValidNIP)) << nip.toStdString(); };
+    const auto expectRegon = [](const QString& regon) {
+        EXPECT_TRUE(DemoNumberIsValid(regon, IsValidREGON)) << regon.toStdString();
+    };
+    const auto expectPesel = [](const QString& pesel) {
+        EXPECT_TRUE(DemoNumberIsValid(pesel, IsValidPESEL)) << pesel.toStdString();
+    };
+    // The company's and its owner's, in the settings and in the book's copy of the company.
+    expectNip(Settings()->CompanyVatid());
+    expectRegon(Settings()->CompanyRegon());
+    expectPesel(Settings()->CompanyPesel());
+    Qmdataspace::TBook book;
+    book.SetId(bookId);
+    Datacore::RequireDataServerLink().LoadObject(book, 0);
+    expectNip(book.GetCompany()->Nip.GetValue());
+    expectRegon(book.GetCompany()->Regon.GetValue());
+    expectPesel(book.GetCompany()->Pesel.GetValue());
+
+    // Every contractor of the entries: all ten of them appear in sixty entries.
+    QSet<QString> contractors;
+    for (int m = 1; m <= 12; ++m) {
+        Qmdataspace::TBookItemsList* items = book.GetMonths()->FindByMonth(m)->GetItems();
+        for (unsigned i = 0; i < items->GetCount(); ++i)
+            contractors.insert(items->Item(i)->GetCustomer()->VatId.GetValue());
+    }
+    EXPECT_EQ(contractors.size(), 10);
+    for (const QString& nip : contractors)
+        expectNip(nip);
+
+    Qmdataspace::TPayroll payroll;
+    payroll.SetId(1);
+    Datacore::RequireDataServerLink().LoadObject(payroll, 0);
+    ASSERT_EQ(payroll.GetEmployees()->GetCount(), 1u);
+    const Qmdataspace::TEmployee* employee = payroll.GetEmployees()->Item(0);
+    expectPesel(employee->Pesel.GetValue());
+    if (!employee->Nip.GetValue().isEmpty())
+        expectNip(employee->Nip.GetValue());
 }
 
 TEST_F(DemoCompany, ASecondWriteLeavesTheCompanyAsItWas)

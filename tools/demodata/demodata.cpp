@@ -68,14 +68,40 @@ constexpr std::array<TDemoPartner, 4> kDemoSuppliers = {{
 constexpr std::array<const char*, 4> kDemoSales = {
     "Sprzedaż pieczywa", "Sprzedaż ciast i wypieków", "Sprzedaż mąki i kasz", "Dostawa wyrobów cukierniczych"};
 
-QString Nip(const char* base)
+// The company's NIP without its check digit.
+constexpr const char* kDemoCompanyNipBase = "727012346";
+
+// The remainder that gives a NIP's check digit: the weighted sum of its first nine digits
+// modulo 11. A remainder of 10 has no digit, so no valid NIP begins with such a base.
+constexpr int NipRemainder(const char* base)
 {
-    static constexpr int weights[] = {6, 5, 7, 2, 3, 4, 5, 6, 7};
+    constexpr int weights[] = {6, 5, 7, 2, 3, 4, 5, 6, 7};
     int sum = 0;
     for (int i = 0; i < 9; ++i)
         sum += (base[i] - '0') * weights[i];
-    // A remainder of 10 makes no valid number; the bases above all give a digit.
-    return QString::fromLatin1(base) + QString::number(sum % 11 % 10);
+    return sum % 11;
+}
+
+template <size_t N>
+constexpr bool EveryNipBaseHasACheckDigit(const std::array<TDemoPartner, N>& partners)
+{
+    for (const TDemoPartner& partner : partners)
+        if (NipRemainder(partner.NipBase) == 10)
+            return false;
+    return true;
+}
+
+// A base without a check digit would write an invalid NIP: it is refused when the tool is built.
+static_assert(NipRemainder(kDemoCompanyNipBase) != 10);
+static_assert(EveryNipBaseHasACheckDigit(kDemoBuyers));
+static_assert(EveryNipBaseHasACheckDigit(kDemoSuppliers));
+
+QString Nip(const char* base)
+{
+    const int remainder = NipRemainder(base);
+    if (remainder == 10)
+        throw Exception(QStringLiteral("the NIP base %1 has no check digit").arg(QString::fromLatin1(base)));
+    return QString::fromLatin1(base) + QString::number(remainder);
 }
 
 Currency Grosze(int64_t grosze)
@@ -89,9 +115,9 @@ void FillCompanySettings(TMySettings& settings)
     settings.SetCompanyFirstName(QStringLiteral("Żaneta"));
     settings.SetCompanyLastName(QStringLiteral("Wiśniewska-Kłos"));
     settings.SetCompanyFullName(DemoCompanyName());
-    settings.SetCompanyVatid(Nip("727012345"));
-    settings.SetCompanyRegon(QStringLiteral("472836105"));
-    settings.SetCompanyPesel(QStringLiteral("82051204562"));
+    settings.SetCompanyVatid(Nip(kDemoCompanyNipBase));
+    settings.SetCompanyRegon(QStringLiteral("472836106"));
+    settings.SetCompanyPesel(QStringLiteral("82051204565"));
     settings.SetCompanyBirthDate(EncodeDate(1982, 5, 12));
     settings.SetCompanyState(QStringLiteral("Polska"));
     settings.SetCompanyVoivodship(QStringLiteral("łódzkie"));
@@ -222,7 +248,7 @@ void StoreEmployee(int year)
         employee->SetInserted(true);
         employee->FirstName.SetValue(QStringLiteral("Łukasz"));
         employee->LastName.SetValue(QStringLiteral("Gęsiarz"));
-        employee->Pesel.SetValue(QStringLiteral("90021507811"));
+        employee->Pesel.SetValue(QStringLiteral("90021507813"));
         employee->BirthDate.SetValue(EncodeDate(1990, 2, 15));
         employee->Country.SetValue(QStringLiteral("Polska"));
         employee->Voivodship.SetValue(QStringLiteral("łódzkie"));

@@ -21,20 +21,33 @@ protected:
         Wnd = std::make_unique<TCLV220MOR18_TI>();
         Wnd->show();
     }
+    void WriteDefaults() { WriteRateTable(kTaxArrearsTable, QStringLiteral("ratestable.txt")); }
 
     std::unique_ptr<TCLV220MOR18_TI> Wnd;
 };
 
-TEST_F(ArrearsWndTest, AFirstStartWritesTheDefaultTableWithoutAWord)
+TEST_F(ArrearsWndTest, AMissingFileIsWarnedAboutAndWrittenOnClose)
 {
     LoadArrearsRateTables();
-    EXPECT_TRUE(Dialogs.Boxes.isEmpty());
+    ASSERT_EQ(Dialogs.Boxes.size(), 1);
+    EXPECT_EQ(Dialogs.Boxes[0].Text, "Nie odnaleziono pliku zawierającego tabelę stawek odsetek (" + Root.path() +
+                                         "/calculators/ratestable.txt), przywrócona zostanie tabela domyślna.");
+    EXPECT_EQ(Dialogs.Boxes[0].Flags, unsigned(Vcl::MB_ICONWARNING));
+    EXPECT_EQ(Dialogs.Boxes[0].Caption, kArrearsName);
     EXPECT_EQ(GetInterestRates(kTaxArrearsTable)->Count(), 90u);
+    // A restored table is not written at start-up.
+    EXPECT_FALSE(QFileInfo::exists(DataPath(QStringLiteral("ratestable.txt"))));
+
+    OpenWindow();
+    QTest::mouseClick(Wnd->BClose, Qt::LeftButton);
+    EXPECT_FALSE(Wnd->isVisible());
+    EXPECT_EQ(Dialogs.Boxes.size(), 1);
     EXPECT_TRUE(DataFile(QStringLiteral("ratestable.txt")) == DefaultRateTableBytes(kTaxArrearsTable));
 }
 
 TEST_F(ArrearsWndTest, APerDayAndAPerYearRowWithoutRounding)
 {
+    WriteDefaults();
     LoadArrearsRateTables();
     OpenWindow();
     EXPECT_EQ(Wnd->windowTitle(), kArrearsName);
@@ -83,6 +96,7 @@ TEST_F(ArrearsWndTest, AFileWithAnImpossibleDateGivesWayToTheDefaultTable)
 
 TEST_F(ArrearsWndTest, ParametersOpenTheTaxArrearsEditorAtOnce)
 {
+    WriteDefaults();
     LoadArrearsRateTables();
     OpenWindow();
     QString shownTitle;
@@ -96,6 +110,7 @@ TEST_F(ArrearsWndTest, ParametersOpenTheTaxArrearsEditorAtOnce)
 
 TEST_F(ArrearsWndTest, AnUnwritableFileBringsOneQuestion)
 {
+    WriteDefaults();
     LoadArrearsRateTables();
     ASSERT_TRUE(QFile::remove(DataPath(QStringLiteral("ratestable.txt"))));
     ASSERT_TRUE(QDir().mkpath(DataPath(QStringLiteral("ratestable.txt")) + QStringLiteral("/x")));
@@ -116,11 +131,7 @@ TEST_F(ArrearsWndTest, AnUnwritableFileBringsOneQuestion)
 
 TEST_F(ArrearsWndTest, QmFindsActivatesAndClosesTheRunningProgram)
 {
-    QDir().mkpath(Calcshell::CalcDataDirectory());
-    QFile file(DataPath(QStringLiteral("ratestable.txt")));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(DefaultRateTableBytes(kTaxArrearsTable));
-    file.close();
+    WriteDefaults(); // no start-up warning: the program opens its window at once
     ExpectCalcAnswersTheLauncher(QStringLiteral(QM_TEST_BIN_DIR "/arrears"), cvtTInterest);
 }
 

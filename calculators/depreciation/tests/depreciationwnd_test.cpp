@@ -138,22 +138,71 @@ INSTANTIATE_TEST_SUITE_P(
         DeprecInputErrorCase{"", "20", "2018", "Wartość początkowa musi być większa niż 0.", "EInitialValue"},
         DeprecInputErrorCase{"abc", "20", "2018", "Wartość początkowa musi być większa niż 0.", "EInitialValue"},
         DeprecInputErrorCase{"1000", "0", "2018", "Stawka amortyzacji musi być większa niż 0.", "EAnnualRate"},
-        DeprecInputErrorCase{"1000000000000000000", "20", "2018", "Podana liczba jest zbyt duża.", "EInitialValue"},
-        DeprecInputErrorCase{"1000", "20", "", "Rok rozpoczęcia amortyzacji musi mieścić się w przedziale od 1900 do 9999.",
-                             "EYear"},
-        DeprecInputErrorCase{"1000", "20", "10000",
-                             "Rok rozpoczęcia amortyzacji musi mieścić się w przedziale od 1900 do 9999.", "EYear"},
         DeprecInputErrorCase{"0,5", "10", "2018",
                              "Kwota amortyzacji po zaokrągleniu do groszy wynosi 0,00. Zwiększ wartość początkową, "
                              "stawkę lub mnożnik.",
                              "EInitialValue"}));
+
+// Any year is taken: rounded to a whole number and cut to 32 bits, a negative one shown with
+// its sign, a number beyond 64 bits held at the 64-bit end before the cut.
+struct DeprecYearCase {
+    const char* typed;
+    const char* shown;
+};
+
+class DepreciationYears : public DepreciationWndTest, public ::testing::WithParamInterface<DeprecYearCase> {};
+
+TEST_P(DepreciationYears, StartTheScheduleInTheYearAsTyped)
+{
+    Enter("1000", "50", "1", 1, GetParam().typed, 0);
+    EXPECT_TRUE(Dialogs.Boxes.isEmpty());
+    EXPECT_EQ(Wnd->EYear->text(), QString::fromLatin1(GetParam().shown));
+    ASSERT_EQ(Wnd->TableList->topLevelItemCount(), 2);
+    const int first = QByteArray(GetParam().shown).toInt();
+    EXPECT_EQ(Row(0), QStringList({QString::number(first), "500,00", "41,67", "12", "500,00"}));
+    EXPECT_EQ(Row(1), QStringList({QString::number(first + 1), "500,00", "41,67", "12", "0,00"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DepreciationYears,
+                         ::testing::Values(DeprecYearCase{"", "0"}, DeprecYearCase{"1850", "1850"},
+                                           DeprecYearCase{"2200", "2200"}, DeprecYearCase{"-5", "-5"},
+                                           DeprecYearCase{"-0,4", "0"}, DeprecYearCase{"4294969314", "2018"},
+                                           DeprecYearCase{"1000000000000000000000000000000", "-1"},
+                                           DeprecYearCase{"-1000000000000000000000000000000", "0"}));
+
+TEST_F(DepreciationWndTest, AmountsAreTakenWhateverTheirSize)
+{
+    Enter("1000000000000000000", "20", "1", 1, "2018", 0);
+    EXPECT_TRUE(Dialogs.Boxes.isEmpty());
+    ASSERT_EQ(Wnd->TableList->topLevelItemCount(), 5);
+    EXPECT_EQ(Row(4).value(4), "0,00");
+}
 
 TEST_F(DepreciationWndTest, AScheduleReachingTheLastYearIsShownWithAWarning)
 {
     Enter("1000000", "0,0001", "1", 1, "9990", 0);
     EXPECT_EQ(Wnd->TableList->topLevelItemCount(), 10);
     ASSERT_EQ(Dialogs.Boxes.size(), 1);
+    EXPECT_EQ(Dialogs.Boxes[0].Text, "Tabela amortyzacji kończy się na roku 9999; pozostała wartość nie została "
+                                     "zamortyzowana.");
     EXPECT_EQ(Dialogs.Boxes[0].Flags, unsigned(Vcl::MB_ICONWARNING));
+
+    // A start after the last year leaves no row to show.
+    Enter("1000", "50", "1", 1, "10000", 0);
+    EXPECT_EQ(Wnd->EYear->text(), "10000");
+    EXPECT_EQ(Wnd->TableList->topLevelItemCount(), 0);
+    ASSERT_EQ(Dialogs.Boxes.size(), 2);
+    EXPECT_EQ(Dialogs.Boxes[1].Flags, unsigned(Vcl::MB_ICONWARNING));
+}
+
+TEST_F(DepreciationWndTest, AStartLongBeforeYearZeroStopsAfterTenThousandRows)
+{
+    Enter("1000000", "0,0001", "1", 1, "-2000000000", 0);
+    ASSERT_EQ(Wnd->TableList->topLevelItemCount(), 10000);
+    EXPECT_EQ(Row(9999).value(0), "-1999990001");
+    ASSERT_EQ(Dialogs.Boxes.size(), 1);
+    EXPECT_EQ(Dialogs.Boxes[0].Text, "Tabela amortyzacji kończy się na roku -1999990001; pozostała wartość nie "
+                                     "została zamortyzowana.");
 }
 
 TEST(DepreciationLauncher, QmFindsActivatesAndClosesTheRunningProgram)

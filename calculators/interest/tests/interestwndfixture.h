@@ -2,6 +2,7 @@
 // What the tests of lateint's and arrears' main windows share: a private data root, Polish
 // number and date forms, a fixed clock, answered message boxes, the date picker and the
 // rate-table editor, and a way to pick a day as the user does.
+#include "calculators/interest/defaultratetables.h"
 #include "calculators/interest/interestmainwnd.h"
 #include "calculators/interest/interestrateswnd.h"
 #include "calculators/interest/ratetablefiles.h"
@@ -52,6 +53,13 @@ protected:
     }
 
     QString DataPath(const QString& fileName) const { return Calcshell::CalcDataDirectory() + fileName; }
+    // The default table of the kind in its file, as a program that has run before left it.
+    void WriteRateTable(uint8_t kind, const QString& fileName)
+    {
+        QFile file(DataPath(fileName));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(Mortaxcalc::DefaultRateTableBytes(kind));
+    }
     QByteArray DataFile(const QString& fileName) const
     {
         QFile file(DataPath(fileName));

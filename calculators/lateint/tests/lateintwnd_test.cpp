@@ -27,39 +27,45 @@ protected:
     }
     void WriteDefaults()
     {
-        QDir().mkpath(Calcshell::CalcDataDirectory());
-        for (uint8_t kind : {kCapitalInterestTable, kDelayInterestTable}) {
-            QFile file(DataPath(kind == kCapitalInterestTable ? QStringLiteral("ccratestable.txt")
-                                                              : QStringLiteral("ccdelayratestable.txt")));
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(DefaultRateTableBytes(kind));
-        }
+        WriteRateTable(kCapitalInterestTable, QStringLiteral("ccratestable.txt"));
+        WriteRateTable(kDelayInterestTable, QStringLiteral("ccdelayratestable.txt"));
     }
 
     std::unique_ptr<TCLV220MOR18_CI> Wnd;
 };
 
-TEST_F(LateintWndTest, AFirstStartWritesBothDefaultTablesWithoutAWord)
+TEST_F(LateintWndTest, AnEmptyDataFolderGivesBothWarningsAndTheDefaultsReachTheFilesOnClose)
 {
     LoadLateintRateTables();
-    EXPECT_TRUE(Dialogs.Boxes.isEmpty());
+    ASSERT_EQ(Dialogs.Boxes.size(), 2);
     const QString folder = Root.path() + QStringLiteral("/calculators/");
+    EXPECT_EQ(Dialogs.Boxes[0].Text, "Nie odnaleziono pliku zawierającego tabelę stawek odsetek kapitałowych (" + folder +
+                                         "ccratestable.txt), przywrócona zostanie tabela domyślna.");
+    EXPECT_EQ(Dialogs.Boxes[1].Text, "Nie odnaleziono pliku zawierającego tabelę stawek odsetek za opóźnienie (" +
+                                         folder + "ccdelayratestable.txt), przywrócona zostanie tabela domyślna.");
+    EXPECT_EQ(Dialogs.Boxes[0].Flags, unsigned(Vcl::MB_ICONWARNING));
+    EXPECT_EQ(Dialogs.Boxes[1].Flags, unsigned(Vcl::MB_ICONWARNING));
+    EXPECT_EQ(Dialogs.Boxes[0].Caption, kLateintName);
     EXPECT_EQ(QFileInfo(folder).permissions() & 0x0077, 0); // the folder is the user's alone
-    EXPECT_TRUE(DataFile(QStringLiteral("ccratestable.txt")) == DefaultRateTableBytes(kCapitalInterestTable));
-    EXPECT_TRUE(DataFile(QStringLiteral("ccdelayratestable.txt")) == DefaultRateTableBytes(kDelayInterestTable));
     EXPECT_EQ(GetInterestRates(kCapitalInterestTable)->Count(), 30u);
-
-    // The next start reads them back, again without a word.
-    GetInterestRates(kCapitalInterestTable)->Clear();
-    LoadLateintRateTables();
-    EXPECT_TRUE(Dialogs.Boxes.isEmpty());
-    EXPECT_EQ(GetInterestRates(kCapitalInterestTable)->Count(), 30u);
+    EXPECT_DOUBLE_EQ(GetInterestRates(kCapitalInterestTable)->At(0)->Rate, 0.05);
+    EXPECT_DOUBLE_EQ(GetInterestRates(kDelayInterestTable)->At(0)->Rate, 0.07);
+    // A restored table is not written at start-up.
+    EXPECT_FALSE(QFileInfo::exists(folder + "ccratestable.txt"));
+    EXPECT_FALSE(QFileInfo::exists(folder + "ccdelayratestable.txt"));
 
     OpenWindow();
     QTest::mouseClick(Wnd->BClose, Qt::LeftButton);
     EXPECT_FALSE(Wnd->isVisible());
-    EXPECT_TRUE(Dialogs.Boxes.isEmpty());
+    EXPECT_EQ(Dialogs.Boxes.size(), 2);
     EXPECT_TRUE(DataFile(QStringLiteral("ccratestable.txt")) == DefaultRateTableBytes(kCapitalInterestTable));
+    EXPECT_TRUE(DataFile(QStringLiteral("ccdelayratestable.txt")) == DefaultRateTableBytes(kDelayInterestTable));
+
+    // The next start reads them back without a word.
+    GetInterestRates(kCapitalInterestTable)->Clear();
+    LoadLateintRateTables();
+    EXPECT_EQ(Dialogs.Boxes.size(), 2);
+    EXPECT_EQ(GetInterestRates(kCapitalInterestTable)->Count(), 30u);
 }
 
 TEST_F(LateintWndTest, AnUnreadableFileIsReplacedByTheDefaultTable)

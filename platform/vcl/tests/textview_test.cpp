@@ -196,6 +196,35 @@ TEST_F(TextViewTest, ScrollsSidewaysToTheWidestLine)
     EXPECT_EQ(View.LineCount(), 1);
 }
 
+// Whatever fraction of a pixel a font leaves at a line's end, End brings the end fully into
+// sight: the scroll range and the place scrolled to are measured alike. Unhinted fonts at
+// several sizes and lines of several lengths give all kinds of fractions on any machine.
+TEST_F(TextViewTest, EndReachesTheEndOfTheWidestLineWithAnyFont)
+{
+    Show();
+    QScrollBar* sideways = View.horizontalScrollBar();
+    for (const char* family : {"Monospace", "Sans Serif", "Serif"}) {
+        for (int pixels : {11, 13, 15, 17}) {
+            QFont font{QString::fromLatin1(family)};
+            font.setPixelSize(pixels);
+            font.setHintingPreference(QFont::PreferNoHinting);
+            View.setFont(font);
+            for (int length : {200, 233, 267, 301}) {
+                SCOPED_TRACE(testing::Message() << family << ' ' << pixels << "px, " << length << " characters");
+                // Some lines end in blanks, which take room at the end too.
+                const QByteArray wide = "<Opis>" + QByteArray(length, 'w') + "il</Opis>" + QByteArray(length % 3, ' ');
+                View.SetText("<a>\r\n" + wide + "\r\n</a>");
+                QTest::keyClick(&View, Qt::Key_Down);
+                QTest::keyClick(&View, Qt::Key_End);
+                ASSERT_EQ(View.CursorPosition(), TPosition({1, wide.size()}));
+                EXPECT_GT(sideways->maximum(), 0);
+                EXPECT_EQ(sideways->value(), sideways->maximum());
+                EXPECT_LE(View.PointOf(View.CursorPosition()).x(), View.viewport()->width());
+            }
+        }
+    }
+}
+
 TEST_F(TextViewTest, LeavesEscapeAndEnterToTheWindow)
 {
     View.SetText("<a/>");
