@@ -212,6 +212,5 @@ void CreateRunWindows()
 }
 
 TAboutWnd* AboutWnd() { return WindowMadeOnce<TAboutWnd>(); }
-THTMLTipWnd* HTMLTipWnd() { return WindowMadeOnce<THTMLTipWnd>(); }
 TLicenceWnd* LicenceWnd() { return WindowMadeOnce<TLicenceWnd>(); }
 TCustomMessageWndBase* CustomMessageWndBase() { return WindowMadeOnce<TCustomMessageWndBase>(); }

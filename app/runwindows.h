@@ -3,11 +3,12 @@
 // shown and hidden as the program needs them. List windows are not among them; the window
 // manager makes those on demand. Each window is also reached through its accessor, which
 // makes it on first use, so a window asked for before start-up is the same one.
+#include "gui/framework/sharedtipwnd.h"
+
 #include <span>
 
 class TAboutWnd;
 class TCustomMessageWndBase;
-class THTMLTipWnd;
 class TLicenceWnd;
 
 namespace Vcl {
@@ -25,6 +26,5 @@ std::span<const TRunWindow> RunWindows();
 void CreateRunWindows();
 
 TAboutWnd* AboutWnd();
-THTMLTipWnd* HTMLTipWnd();
 TLicenceWnd* LicenceWnd();
 TCustomMessageWndBase* CustomMessageWndBase();

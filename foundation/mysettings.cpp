@@ -106,6 +106,7 @@ void TMySettings::DoSave(TCustomIniFile& ini)
     ini.WriteBool(QStringLiteral("HINTS"), QStringLiteral("OnlineBackup"), FShowOnlineBackupHint);
     ini.WriteBool(QStringLiteral("HINTS"), QStringLiteral("Autonumbering"), FShowAutonumberingHint);
     ini.WriteBool(QStringLiteral("HINTS"), QStringLiteral("GUI"), FShowGUIHint);
+    ini.WriteBool(QStringLiteral("HINTS"), QStringLiteral("NipChanges"), FShowNipChangesHint);
     FInternalReceiptLayout->SaveToIni(ini, QStringLiteral("INTERNALRECEIPTLAYOUT"));
     FBookLayout->SaveToIni(ini, QStringLiteral("BOOKLAYOUT"));
     FFixedAssetsLayout->SaveToIni(ini, QStringLiteral("FIXEDASSETSLAYOUT"));
@@ -173,6 +174,7 @@ void TMySettings::DoLoad(TCustomIniFile& ini)
     FShowOnlineBackupHint = ini.ReadBool(QStringLiteral("HINTS"), QStringLiteral("OnlineBackup"), FShowOnlineBackupHint);
     FShowAutonumberingHint = ini.ReadBool(QStringLiteral("HINTS"), QStringLiteral("Autonumbering"), FShowAutonumberingHint);
     FShowGUIHint = ini.ReadBool(QStringLiteral("HINTS"), QStringLiteral("GUI"), FShowGUIHint);
+    FShowNipChangesHint = ini.ReadBool(QStringLiteral("HINTS"), QStringLiteral("NipChanges"), FShowNipChangesHint);
     FInternalReceiptLayout->LoadFromIni(ini, QStringLiteral("INTERNALRECEIPTLAYOUT"));
     FBookLayout->LoadFromIni(ini, QStringLiteral("BOOKLAYOUT"));
     FFixedAssetsLayout->LoadFromIni(ini, QStringLiteral("FIXEDASSETSLAYOUT"));

@@ -129,6 +129,8 @@ public:
     void SetShowAutonumberingHint(bool value) { FShowAutonumberingHint = value; }
     bool ShowGUIHint() const { return FShowGUIHint; }
     void SetShowGUIHint(bool value) { FShowGUIHint = value; }
+    bool ShowNipChangesHint() const { return FShowNipChangesHint; }
+    void SetShowNipChangesHint(bool value) { FShowNipChangesHint = value; }
 
     TSeqNoTemplates* SeqNoTemplates() const { return FSeqNoTemplates.get(); }
     TPageLayoutParams* InternalReceiptLayout() const;
@@ -205,6 +207,7 @@ private:
     bool FShowOnlineBackupHint = true;
     bool FShowAutonumberingHint = true;
     bool FShowGUIHint = true;
+    bool FShowNipChangesHint = true;
 
     // Created in this order and freed in the same order.
     std::unique_ptr<TSeqNoTemplates> FSeqNoTemplates;

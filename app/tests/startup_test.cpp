@@ -12,6 +12,7 @@
 #include "shelltest.h"
 #include "datacore/objectproperty.h"
 #include "foundation/windows/aboutwnd.h"
+#include "foundation/windows/htmltipwnd.h"
 #include "foundation/glossastartup.h"
 #include "foundation/myapplication.h"
 #include "foundation/mysettings.h"
@@ -34,6 +35,7 @@
 #include "platform/vcl/dialogservice.h"
 #include "platform/vcl/form.h"
 #include "platform/vcl/timer.h"
+#include "platform/vcl/webbrowser.h"
 #include "storage/globalcontainer.h"
 #include "vat/vatregisterlayout.h"
 
@@ -76,7 +78,7 @@ public:
     Vcl::TModalResult ShowModal(Vcl::TForm& form) override
     {
         Modal << form.Name();
-        return Vcl::mrCancel;
+        return OnModal ? OnModal(form) : Vcl::mrCancel;
     }
     bool ChooseOpenFile(Vcl::TFileChoice&) override { return false; }
     bool ChooseSaveFile(Vcl::TFileChoice&) override { return false; }
@@ -86,6 +88,7 @@ public:
     std::vector<int> Answers;
     int Answer = Vcl::IDYES;
     std::function<void(const QString&)> OnBox;
+    std::function<Vcl::TModalResult(Vcl::TForm&)> OnModal;
 };
 
 // What a start-up that cannot go on does in the tests instead of ending the process.
@@ -206,10 +209,24 @@ TEST_F(StartupTest, TheFullStartUpBindsEverythingAndLoadsAnEmptyFirstRun)
 }
 
 // The program's first start on an empty data folder, as its main function runs it: the main
-// window alone comes up, and its first activation brings no window that has nothing to show
-// (no hint page ships).
-TEST_F(StartupTest, AFirstStartOnAnEmptyDataFolderOpensTheMainWindowAlone)
+// window alone comes up, and its first activation shows the welcome page from the program
+// folder in the tip window; read and closed without the box, it comes again at the next start.
+TEST_F(StartupTest, AFirstStartOnAnEmptyDataFolderOpensTheMainWindowAndTheWelcomePage)
 {
+    QString page;
+    QString text;
+    QStringList shownWithIt;
+    dialogs.OnModal = [&](Vcl::TForm& form) {
+        return AnswerModal(form, [&](Vcl::TForm&) {
+            auto& tip = dynamic_cast<THTMLTipWnd&>(form);
+            page = tip.GetURL();
+            text = tip.Browser->toPlainText();
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (window->isVisible())
+                    shownWithIt << window->objectName();
+            QTest::mouseClick(tip.BClose, Qt::LeftButton);
+        });
+    };
     StartFully();
     UseProgramWindows();
     auto* mainWnd = new TQM510MOR18(Vcl::Application());
@@ -232,13 +249,20 @@ TEST_F(StartupTest, AFirstStartOnAnEmptyDataFolderOpensTheMainWindowAlone)
         mainWnd->ActivateTimer->OnTimer(mainWnd->ActivateTimer);
     }
     EXPECT_TRUE(dialogs.Texts.isEmpty()) << dialogs.Texts.join(u'\n').toStdString();
-    EXPECT_TRUE(dialogs.Modal.isEmpty()) << dialogs.Modal.join(u' ').toStdString();
+    EXPECT_EQ(dialogs.Modal, QStringList{HTMLTipWnd()->Name()});
+    const QString shipped = QFileInfo(QStringLiteral(QM_TEST_BIN_DIR "/Hints/welcome.html")).canonicalFilePath();
+    ASSERT_FALSE(shipped.isEmpty());
+    EXPECT_EQ(QFileInfo(QUrl(page).toLocalFile()).canonicalFilePath(), shipped) << page.toStdString();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Witamy w programie"))) << text.toStdString();
+    QStringList expected{mainWnd->objectName(), HTMLTipWnd()->objectName()};
+    expected.sort();
+    shownWithIt.sort();
+    EXPECT_EQ(shownWithIt, expected);
     QStringList shown;
     for (QWidget* window : QApplication::topLevelWidgets())
         if (window->isVisible())
             shown << window->objectName();
     EXPECT_EQ(shown, QStringList{mainWnd->objectName()});
-    // The welcome page waits for a program that has it.
     EXPECT_TRUE(Settings()->ShowWelcomeScreen());
     delete mainWnd;
 }

@@ -5,7 +5,7 @@
 #include "foundation/mysettings.h"
 #include "platform/vcl/dialogservice.h"
 
-#include <QFileInfo>
+#include <QPointer>
 #include <QUrl>
 
 namespace {
@@ -17,15 +17,14 @@ bool ShowHint(THTMLTipWnd& tipWnd, TMySettings& settings, Getter get, Setter set
 {
     if (!(settings.*get)())
         return false;
-    // A page that is not there would leave the user an empty window: it counts as not shown,
-    // so the next hint gets its turn and the setting waits for the page.
-    const QString file = MyApp()->GetHintsDirectory() + QString::fromLatin1(page);
-    if (!QFileInfo(file).isFile())
-        return false;
-    tipWnd.SetURL(QUrl::fromLocalFile(file).toString());
+    tipWnd.SetURL(QUrl::fromLocalFile(MyApp()->GetHintsDirectory() + QString::fromLatin1(page)).toString());
     (settings.*set)(tipWnd.ShowModal() == Vcl::mrOk);
     return true;
 }
+
+// The tip window the NIP page was shown in. The program keeps one tip window for the whole
+// run, so the page comes once a run; a new window (a test's own) starts afresh.
+QPointer<THTMLTipWnd> gNipChangesShownIn;
 
 } // namespace
 
@@ -65,6 +64,18 @@ bool ShowAutonumberingHint(THTMLTipWnd& tipWnd, TMySettings& settings)
 bool ShowGUIHint(THTMLTipWnd& tipWnd, TMySettings& settings)
 {
     return ShowHint(tipWnd, settings, &TMySettings::ShowGUIHint, &TMySettings::SetShowGUIHint, "interface.html");
+}
+
+bool ShowNipChangesHint(THTMLTipWnd& tipWnd, TMySettings& settings)
+{
+    // The field is entered again whenever the user comes back to it while typing the company
+    // in, and the focus goes back to it when the tip window closes; the page would stand in
+    // the way each time.
+    if (gNipChangesShownIn == &tipWnd || !settings.ShowNipChangesHint())
+        return false;
+    gNipChangesShownIn = &tipWnd;
+    return ShowHint(tipWnd, settings, &TMySettings::ShowNipChangesHint, &TMySettings::SetShowNipChangesHint,
+                    "nipchanges.html");
 }
 
 void ShowMainWindowHints(THTMLTipWnd& tipWnd, TMySettings& settings, bool windowModeOne)

@@ -1,11 +1,15 @@
 #include "ledger/windows/companyframe.h"
 
+#include "foundation/mysettings.h"
+#include "foundation/windows/hints.h"
+#include "gui/framework/sharedtipwnd.h"
 #include "gui/framework/tdateframe.h"
 #include "ledger/model/book.h"
 #include "ledger/model/company.h"
 #include "ledger/windows/controltexts.h"
 #include "platform/vcl/stdctrls.h"
 
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QRadioButton>
@@ -135,6 +139,7 @@ TCompanyFrame::TCompanyFrame(Vcl::TComponent* owner, QWidget* parent) : Vcl::TFr
     setFocusPolicy(Qt::StrongFocus);
     for (QRadioButton* button : {RBPerson, RBPartnership})
         QObject::connect(button, &QRadioButton::clicked, this, [this] { RBPartnershipClick(); });
+    EVatid->installEventFilter(this);
 }
 
 bool TCompanyFrame::IsPartnership() const
@@ -224,6 +229,24 @@ void TCompanyFrame::RBPartnershipClick()
     UpdateControls();
     if (OnChange)
         OnChange(this);
+}
+
+void TCompanyFrame::EVatidEnter()
+{
+    ShowNipChangesHint(*HTMLTipWnd(), *Settings());
+}
+
+bool TCompanyFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    // Only the user's moving into the field counts, not the focus it gets back with its
+    // window. The tip window opens once the focus has settled in the field, never from
+    // inside the focus change.
+    if (watched == EVatid && event->type() == QEvent::FocusIn) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            QMetaObject::invokeMethod(this, [this] { EVatidEnter(); }, Qt::QueuedConnection);
+    }
+    return Vcl::TFrame::eventFilter(watched, event);
 }
 
 void TCompanyFrame::focusInEvent(QFocusEvent* event)

@@ -76,7 +76,10 @@ public:
 
 protected:
     void RBPartnershipClick();
+    // The user entered the NIP field: the page on the NIP, once.
+    void EVatidEnter();
     void focusInEvent(QFocusEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     bool FUpdating = false;
 };

@@ -151,6 +151,15 @@ void TWebBrowser::Navigate(const QString& url)
     FLocation = url;
     const QUrl target(url);
     if (target.isLocalFile()) {
+        QFile page(target.toLocalFile());
+        if (!page.open(QIODevice::ReadOnly)) {
+            // As a browser does, a page that cannot be read gives way to an error page that
+            // names it and the system's reason, never to the page shown before.
+            setSource(QUrl());
+            setHtml(QStringLiteral("<html><body><h3>%1</h3><p>%2</p></body></html>")
+                        .arg(target.toString().toHtmlEscaped(), page.errorString().toHtmlEscaped()));
+            return;
+        }
         // The page's pictures and style sheets are looked up beside it.
         document()->setMetaInformation(QTextDocument::DocumentUrl, target.adjusted(QUrl::RemoveFragment).toString());
         setSource(target.adjusted(QUrl::RemoveFragment), QTextDocument::HtmlResource);

@@ -18,7 +18,8 @@ public:
 
     explicit TWebBrowser(TComponent* owner = nullptr, QWidget* parent = nullptr);
     QWidget* Widget() override { return this; }
-    // Shows the page at the address (file:// pages are read here; others are not fetched).
+    // Shows the page at the address (file:// pages are read here; others are not fetched). A
+    // local page that cannot be read shows an error page with its address and the reason.
     void Navigate(const QString& url);
     QString LocationURL() const { return FLocation; }
     // Pages load synchronously, so the control is never busy between calls.

@@ -12,6 +12,7 @@
 #include "app/settingspagecompany.h"
 #include "app/settingspagedeclarations.h"
 #include "app/settingspagefv.h"
+#include "foundation/windows/htmltipwnd.h"
 #include "gui/framework/smartlistitem.h"
 #include "gui/framework/smartlistitems.h"
 #include "gui/framework/smartlistvalue.h"
@@ -67,6 +68,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QUrl>
 
 #include <deque>
 
@@ -273,8 +275,14 @@ protected:
 
 TEST_F(FilingsRoadTest, TheMonthsFilingsAreMadeThroughTheWindowsAndPassTheOutsideChecks)
 {
-    // --- The main window as the program shows it; its first activation asks for the start-up
-    // hints, of which none ships, so no window opens over it.
+    // --- The main window as the program shows it; its first activation shows the welcome page
+    // in the tip window, which the user reads and closes.
+    QString welcome;
+    dialogs.Handlers[QStringLiteral("HTMLTipWnd")] = [&welcome](Vcl::TForm& form) {
+        auto& tip = static_cast<THTMLTipWnd&>(form);
+        welcome = QUrl(tip.GetURL()).fileName();
+        ShellTestClick(tip.BClose);
+    };
     wnd->resize(1024, 640);
     wnd->show();
     wnd->activateWindow();
@@ -283,7 +291,8 @@ TEST_F(FilingsRoadTest, TheMonthsFilingsAreMadeThroughTheWindowsAndPassTheOutsid
     for (int waited = 0; waited < 5000 && wnd->ActivateTimer->Enabled(); waited += 20)
         QTest::qWait(20);
     EXPECT_FALSE(wnd->ActivateTimer->Enabled());
-    EXPECT_TRUE(dialogs.Modal.isEmpty()) << dialogs.Modal.join(u' ').toStdString();
+    EXPECT_EQ(dialogs.Modal, QStringList{QStringLiteral("HTMLTipWnd")});
+    EXPECT_EQ(welcome, QStringLiteral("welcome.html"));
     Screenshot(wnd, "filings_mainwnd.png");
 
     // --- The company data and the settings the filings need.
@@ -488,7 +497,7 @@ TEST_F(FilingsRoadTest, TheMonthsFilingsAreMadeThroughTheWindowsAndPassTheOutsid
     EXPECT_TRUE(dialogs.Texts.contains(QStringLiteral(
         "Wybrano dokumenty z miesiąca: kwiecień 2024, a zostaną one zaksięgowane w edytowanym miesiącu: marzec "
         "2024. Na pewno zaksięgować je w tym miesiącu?")));
-    EXPECT_EQ(dialogs.Modal, QStringList({"AppSettingsWnd", "BooksListWnd", "BookPropertiesWnd", "BookWnd", "BookItemWnd",
+    EXPECT_EQ(dialogs.Modal, QStringList({"HTMLTipWnd", "AppSettingsWnd", "BooksListWnd", "BookPropertiesWnd", "BookWnd", "BookItemWnd",
                                           "BookItemWnd", "BookItemWnd", "Vat7CreateWnd", "Vat7_v17Wnd", "NewJpkVatWnd",
                                           "JpkXmlConfirmWnd", "NewJpkPkpirWnd", "JpkXmlConfirmWnd", "BooksListWnd",
                                           "BookWnd", "PrintPreviewWnd", "FvConversionWnd", "ImportedBookItemsWnd"}));

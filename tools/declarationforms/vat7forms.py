@@ -293,7 +293,7 @@ class Form:
         self.top_line(p, poltax=not self.first)
         # Box 1 and the office's boxes 2 and 3.
         p.frame(0, 6, 70, 7.75, '1. Numer Identyfikacji Podatkowej podatnika', inner=grid(n, 1, 10, 2))
-        p.frame(70, 6, 60, 7.75, '2. Numer dokumentu' if self.late else '2. Nr dokumentu', grey=True)
+        p.frame(70, 6, 60, 7.75, '2. Numer dokumentu', grey=True)
         p.frame(130, 6, 43, 7.75, '3. Status', grey=True)
         # Symbol, title and period.
         p.text('h1', 0, 15.5, self.symbol)

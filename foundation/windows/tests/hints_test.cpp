@@ -1,6 +1,7 @@
 #include "foundation/windows/hints.h"
 #include "foundation/windows/htmltipwnd.h"
 
+#include "foundation/guiglossa.h"
 #include "foundation/myapplication.h"
 #include "foundation/mysettings.h"
 #include "foundation/windows/openurl.h"
@@ -12,7 +13,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -36,7 +39,8 @@ protected:
         ASSERT_TRUE(FFolder.isValid());
         Platform::SetProgramFolder(FFolder.path());
         QDir().mkpath(FFolder.filePath(QStringLiteral("Hints")));
-        for (const char* page : {"welcome", "fv", "jx", "backup", "onlinebackup", "numbering", "interface"})
+        for (const char* page :
+             {"welcome", "fv", "jx", "backup", "onlinebackup", "numbering", "interface", "nipchanges"})
             WritePage(QString::fromLatin1(page) + QStringLiteral(".html"),
                       QStringLiteral("<html><body><h1 id=\"top\">Porada %1</h1>"
                                      "<a href=\"https://www.morvane.example/porady\">więcej</a></body></html>")
@@ -77,6 +81,7 @@ protected:
         FSettings.SetShowBackupHint(false);
         FSettings.SetShowOnlineBackupHint(false);
         FSettings.SetShowGUIHint(false);
+        FSettings.SetShowNipChangesHint(false);
     }
 
     QTemporaryDir FFolder;
@@ -121,7 +126,8 @@ TEST_F(HintsTest, AHintWhoseFlagIsOffShowsNothing)
         const char* name;
         bool (*show)(THTMLTipWnd&, TMySettings&);
     } hints[] = {{"welcome", ShowWelcomeScreen}, {"fv", ShowFVHint},   {"jx", ShowJXHint},
-                 {"backup", ShowBackupHint},     {"online", ShowOnlineBackupHint}, {"gui", ShowGUIHint}};
+                 {"backup", ShowBackupHint},     {"online", ShowOnlineBackupHint}, {"gui", ShowGUIHint},
+                 {"nip", ShowNipChangesHint}};
     for (const auto& h : hints) {
         SCOPED_TRACE(h.name);
         EXPECT_FALSE(h.show(FTip, FSettings));
@@ -159,23 +165,120 @@ TEST_F(HintsTest, TheTitleBarCloseBoxFollowsTheBoxToo)
     EXPECT_TRUE(FSettings.ShowJXHint());
 }
 
-TEST_F(HintsTest, AMissingPageShowsNoWindowAndTheNextHintHasItsTurn)
+TEST_F(HintsTest, AMissingPageShowsTheTipWindowWithAnErrorPageAndCountsAsShown)
 {
-    QFile::remove(FFolder.filePath(QStringLiteral("Hints/welcome.html")));
-    QFile::remove(FFolder.filePath(QStringLiteral("Hints/fv.html")));
-    EXPECT_FALSE(ShowWelcomeScreen(FTip, FSettings));
-    EXPECT_TRUE(FService.Modal.isEmpty());
-    EXPECT_TRUE(FSettings.ShowWelcomeScreen()); // kept for when the page is there
-
+    // The page before stays out of it: the window showed the FV page last.
+    FSettings.SetShowWelcomeScreen(false);
     ShowMainWindowHints(FTip, FSettings, false);
-    EXPECT_EQ(FShown, QStringList{QStringLiteral("jx.html")});
+    ASSERT_EQ(FShown, QStringList{QStringLiteral("fv.html")});
+    FShown.clear();
+    FTexts.clear();
 
-    // Without a hints folder at all, the first start shows no window.
+    QFile::remove(FFolder.filePath(QStringLiteral("Hints/welcome.html")));
+    FSettings.SetShowWelcomeScreen(true);
+    EXPECT_TRUE(ShowWelcomeScreen(FTip, FSettings));
+    EXPECT_EQ(FShown, QStringList{QStringLiteral("welcome.html")});
+    ASSERT_EQ(FTexts.size(), 1);
+    EXPECT_TRUE(FTexts[0].contains(QStringLiteral("Hints/welcome.html"))) << FTexts[0].toStdString();
+    EXPECT_FALSE(FTexts[0].contains(QStringLiteral("Porada"))) << FTexts[0].toStdString();
+    EXPECT_TRUE(FSettings.ShowWelcomeScreen()); // closed without the box
+
+    // The main window stops at it, and the box turns it off as for any page.
+    FShown.clear();
+    FTick = true;
+    ShowMainWindowHints(FTip, FSettings, false);
+    EXPECT_EQ(FShown, QStringList{QStringLiteral("welcome.html")});
+    EXPECT_FALSE(FSettings.ShowWelcomeScreen());
+
+    // Without a hints folder at all, the next hint in turn still shows its window.
     ASSERT_TRUE(QDir(FFolder.filePath(QStringLiteral("Hints"))).removeRecursively());
     FShown.clear();
+    FTick = false;
+    FTip.CBDontShow->SetChecked(false);
     ShowMainWindowHints(FTip, FSettings, false);
-    EXPECT_TRUE(FShown.isEmpty());
+    EXPECT_EQ(FShown, QStringList{QStringLiteral("fv.html")});
+    EXPECT_EQ(FService.Modal.size(), 4);
+}
+
+TEST_F(HintsTest, TheNipPageComesOnceWhileTheTipWindowLives)
+{
+    EXPECT_TRUE(ShowNipChangesHint(FTip, FSettings));
+    EXPECT_EQ(FShown, QStringList{QStringLiteral("nipchanges.html")});
+    EXPECT_TRUE(FTexts.value(0).contains(QStringLiteral("Porada nipchanges")));
+    EXPECT_TRUE(FSettings.ShowNipChangesHint()); // closed without the box
+    EXPECT_FALSE(ShowNipChangesHint(FTip, FSettings));
     EXPECT_EQ(FService.Modal.size(), 1);
+
+    // The next run has a tip window of its own: the page comes again, and the box turns it off
+    // in the saved file.
+    THTMLTipWnd next;
+    Translate(&next);
+    FService.OnModal = [&next](Vcl::TForm&) {
+        QTest::mouseClick(next.CBDontShow, Qt::LeftButton);
+        QTest::mouseClick(next.BClose, Qt::LeftButton);
+    };
+    EXPECT_TRUE(ShowNipChangesHint(next, FSettings));
+    EXPECT_EQ(FService.Modal.size(), 2);
+    EXPECT_FALSE(FSettings.ShowNipChangesHint());
+    const QString ini = FFolder.filePath(QStringLiteral("qm.ini"));
+    FSettings.SaveToFile(ini);
+    TMySettings loaded;
+    loaded.LoadFromFile(ini);
+    EXPECT_FALSE(loaded.ShowNipChangesHint());
+    QFile file(ini);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("NipChanges=0\r\n"));
+}
+
+// The pages the program folder holds, as the tip window shows them: each hint finds its own,
+// a page in Polish with a title, and the welcome page leads a new user through the commands by
+// the captions the program shows.
+TEST_F(HintsTest, EveryHintShowsItsShippedPage)
+{
+    Platform::SetProgramFolder(QStringLiteral(QM_TEST_BIN_DIR));
+    QStringList titles;
+    FService.OnModal = [this, &titles](Vcl::TForm&) {
+        titles << FTip.Browser->documentTitle();
+        OnShown();
+    };
+    const struct {
+        const char* page;
+        bool (*show)(THTMLTipWnd&, TMySettings&);
+    } hints[] = {{"welcome.html", ShowWelcomeScreen},         {"fv.html", ShowFVHint},
+                 {"jx.html", ShowJXHint},                     {"backup.html", ShowBackupHint},
+                 {"onlinebackup.html", ShowOnlineBackupHint}, {"numbering.html", ShowAutonumberingHint},
+                 {"interface.html", ShowGUIHint},             {"nipchanges.html", ShowNipChangesHint}};
+    for (const auto& h : hints) {
+        SCOPED_TRACE(h.page);
+        FShown.clear();
+        FTexts.clear();
+        titles.clear();
+        EXPECT_TRUE(h.show(FTip, FSettings));
+        EXPECT_EQ(FShown, QStringList{QString::fromLatin1(h.page)});
+        EXPECT_TRUE(QFileInfo(MyApp()->GetHintsDirectory() + QString::fromLatin1(h.page)).isFile());
+        EXPECT_FALSE(titles.value(0).isEmpty());
+        // Read as UTF-8: the Polish letters come through whole.
+        EXPECT_TRUE(FTexts.value(0).contains(QRegularExpression(QStringLiteral("[ąćęłńóśźż]"))));
+        EXPECT_FALSE(FTexts.value(0).contains(QChar::ReplacementCharacter));
+    }
+
+    FShown.clear();
+    FTexts.clear();
+    FSettings.SetShowWelcomeScreen(true);
+    ShowMainWindowHints(FTip, FSettings, false);
+    ASSERT_EQ(FShown, QStringList{QStringLiteral("welcome.html")});
+    const QString welcome = FTexts.value(0);
+    const struct {
+        const char* section;
+        const char* key;
+    } captions[] = {{"QM510MOR18", "MMTools"}, {"QM510MOR18", "ASettings"},
+                    {"SETTINGSPAGECOMPANY", "SettingsPageCompany"}, {"QM510MOR18", "MMBook"},
+                    {"QM510MOR18", "ABooks"}, {"BOOKSLISTWND", "BooksListWnd"}, {"BOOKSLISTWND", "ANewBook"}};
+    for (const auto& c : captions) {
+        const QString caption = QDX_LngStrW(c.section, c.key);
+        ASSERT_FALSE(caption.isEmpty()) << c.section << '/' << c.key;
+        EXPECT_TRUE(welcome.contains(caption)) << caption.toStdString();
+    }
 }
 
 TEST_F(HintsTest, TheWindowKeepsItsWidthAtEveryDisplayScale)

@@ -1,6 +1,10 @@
 // The small frames of book entries and of the company, with the real glossa and Polish texts.
+#include "foundation/mysettings.h"
+#include "foundation/windows/htmltipwnd.h"
+#include "foundation/windows/tests/recordingdialogservice.h"
 #include "foundation/windows/tests/windowtestfixture.h"
 #include "gui/framework/tdateframe.h"
+#include "gui/framework/windowmadeonce.h"
 #include "ledger/model/book.h"
 #include "ledger/model/company.h"
 #include "ledger/windows/bookaccountframe.h"
@@ -11,6 +15,7 @@
 
 #include <QRadioButton>
 #include <QTest>
+#include <QUrl>
 
 namespace {
 
@@ -110,6 +115,47 @@ TEST_F(LedgerFrames, CompanyFrameTrimsAndKeepsNoPersonalDataOfAPartnership)
     EXPECT_TRUE(company.Pesel.AsString().isEmpty());
     EXPECT_DOUBLE_EQ(company.BirthDate.GetValue(), 0.0);
     EXPECT_EQ(company.FullName.AsString(), QStringLiteral("Biuro „Anna”"));
+}
+
+// The user moves into the NIP field and reads the page on the NIP in the tip window; coming
+// back to the field later in the run, by the keyboard or the mouse, brings it no more.
+TEST_F(LedgerFrames, EnteringTheCompanysNipFieldShowsTheNipPageOnce)
+{
+    FreeWindowsMadeOnce(); // the tip window of a run that showed nothing yet
+    Settings()->SetShowNipChangesHint(true);
+    TRecordingDialogService dialogs;
+    QStringList shown;
+    dialogs.OnModal = [&shown](Vcl::TForm& form) {
+        auto& tip = dynamic_cast<THTMLTipWnd&>(form);
+        shown << QUrl(tip.GetURL()).fileName();
+        QTest::mouseClick(tip.BClose, Qt::LeftButton);
+    };
+    Qmdataspace::TCompany company;
+    TCompanyFrame frame;
+    frame.Company = &company;
+    frame.ObjectToControls();
+    frame.show();
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    frame.ELastName->setFocus();
+    QTest::keyClick(frame.ELastName, Qt::Key_Tab);
+    ASSERT_TRUE(frame.EVatid->hasFocus());
+    EXPECT_TRUE(QTest::qWaitFor([&shown] { return !shown.isEmpty(); }, 2000));
+    EXPECT_EQ(shown, QStringList{QStringLiteral("nipchanges.html")});
+    EXPECT_TRUE(Settings()->ShowNipChangesHint()); // closed without the box
+
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    QTest::keyClick(frame.EVatid, Qt::Key_Tab);
+    EXPECT_TRUE(frame.ERegon->hasFocus());
+    QTest::keyClick(frame.ERegon, Qt::Key_Backtab);
+    QTest::mouseClick(frame.ECity, Qt::LeftButton);
+    QTest::mouseClick(frame.EVatid, Qt::LeftButton);
+    EXPECT_TRUE(frame.EVatid->hasFocus());
+    QTest::qWait(50);
+    EXPECT_EQ(shown.size(), 1);
+    EXPECT_EQ(dialogs.Modal.size(), 1);
+    FreeWindowsMadeOnce();
 }
 
 TEST_F(LedgerFrames, TheLegalFormOfAStoredBookCannotChange)

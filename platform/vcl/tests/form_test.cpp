@@ -156,6 +156,29 @@ TEST(FormTest, PageViewAsksBeforeFollowingALink)
     EXPECT_EQ(browser.LocationURL(), asked[1]);
 }
 
+TEST(FormTest, PageViewShowsAnErrorPageForAPageThatIsNotThere)
+{
+    QTemporaryDir dir;
+    QFile page(dir.filePath(QStringLiteral("a.html")));
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.write("<html><body><p>Strona</p></body></html>");
+    page.close();
+    Vcl::TWebBrowser browser;
+    browser.Navigate(QUrl::fromLocalFile(page.fileName()).toString());
+    ASSERT_TRUE(browser.toPlainText().contains(QStringLiteral("Strona")));
+
+    const QString missing = QUrl::fromLocalFile(dir.filePath(QStringLiteral("b.html"))).toString();
+    browser.Navigate(missing);
+    EXPECT_EQ(browser.LocationURL(), missing);
+    EXPECT_TRUE(browser.toPlainText().contains(missing)) << browser.toPlainText().toStdString();
+    EXPECT_FALSE(browser.toPlainText().contains(QStringLiteral("Strona")));
+
+    // Once the page is there, the same address shows it.
+    ASSERT_TRUE(page.rename(dir.filePath(QStringLiteral("b.html"))));
+    browser.Navigate(missing);
+    EXPECT_TRUE(browser.toPlainText().contains(QStringLiteral("Strona"))) << browser.toPlainText().toStdString();
+}
+
 } // namespace
 
 namespace {

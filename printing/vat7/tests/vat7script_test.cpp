@@ -501,6 +501,7 @@ TEST_F(Vat7ScriptTest, SavedAsPdfTwoA4PagesWithTheFormsTexts)
                                                        : QStringLiteral("G. INFORMACJA O ZAŁACZNIKACH");
         for (const QString& expected :
              {QStringLiteral("DEKLARACJA DLA PODATKU OD TOWARÓW I USŁUG"), symbol, version,
+              QStringLiteral("2. Numer dokumentu"),
               QStringLiteral("Kowalski & Syn 012345678"), QStringLiteral("1 234 568"), QStringLiteral("1 007"),
               QStringLiteral("A. MIEJSCE I CEL SKŁADANIA DEKLARACJI"), QStringLiteral("C. ROZLICZENIE PODATKU NALEŻNEGO"),
               QStringLiteral("D.3. PODATEK NALICZONY - DO ODLICZENIA (w zł)"), attachments,

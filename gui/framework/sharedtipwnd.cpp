@@ -1,0 +1,9 @@
+#include "gui/framework/sharedtipwnd.h"
+
+#include "foundation/windows/htmltipwnd.h"
+#include "gui/framework/windowmadeonce.h"
+
+THTMLTipWnd* HTMLTipWnd()
+{
+    return WindowMadeOnce<THTMLTipWnd>();
+}
