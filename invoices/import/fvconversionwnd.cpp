@@ -8,9 +8,7 @@
 #include "invoices/import/fvimportwindows.h"
 #include "invoices/import/fvsettingswnd.h"
 #include "ledger/model/book.h"
-#include "ledger/model/bookitemslist.h"
 #include "ledger/model/bookmonth.h"
-#include "ledger/model/bookmonthslist.h"
 #include "ledger/windows/bookaccountframe.h"
 #include "ledger/windows/bookwindows.h"
 #include "ledger/windows/controltexts.h"
@@ -429,56 +427,7 @@ void TFvConversionWnd::BNextClick()
         PageControl->setCurrentWidget(TSSource);
         return;
     }
-    if (!TargetMonthAccepted()) {
-        PageControl->setCurrentWidget(TSSource);
-        return;
-    }
     SetModalResult(Vcl::mrOk);
-}
-
-bool TFvConversionWnd::TargetMonthAccepted()
-{
-    const Qmdataspace::TBook* book = FBookMonth ? FBookMonth->GetBook() : nullptr;
-    if (!book)
-        return true;
-    const QStringList months = ControlTextItems("NUMBERS", "Months", 12);
-    auto monthName = [&months](int month) { return month >= 1 && month <= 12 ? months[month - 1] : QString(); };
-    const int bookYear = book->Year.GetValue();
-    const int bookMonth = FBookMonth->MonthNumber.GetValue();
-    const int chosenYear = UDYear->Position();
-    const int chosenMonth = CBMonth->ItemIndex() + 1;
-    // The documents of another year belong in that year's book: the entries, their sums and
-    // the year's income tax would be wrong in this one.
-    if (chosenYear != bookYear) {
-        ErrorMsg(QDX_LngStrW(kFvConversionSection, "ErrorOtherYear",
-                             Guiglossa::QDX_StrArgsW(QString::number(chosenYear), QString::number(bookYear)), 2));
-        return false;
-    }
-    // The entries go into the month being edited, whatever month their documents come from.
-    if (chosenMonth != bookMonth &&
-        !ConfirmMsg(QDX_LngStrW(kFvConversionSection, "ConfirmOtherMonth",
-                                Guiglossa::QDX_StrArgsW(monthName(chosenMonth), QString::number(chosenYear),
-                                                        monthName(bookMonth), QString::number(bookYear)),
-                                4)))
-        return false;
-    // Entries are numbered on through the year: new numbered entries in this month would
-    // renumber the entries of a later closed month, which never change.
-    if (GetBookIntoPkpir()) {
-        const Qmdataspace::TBookMonthsList* all = book->GetMonths();
-        for (unsigned i = 0; all && i < all->GetCount(); ++i) {
-            const Qmdataspace::TBookMonth* month = all->Item(i);
-            if (!month || month->IsDeleted() || month->MonthNumber.GetValue() <= bookMonth ||
-                month->Status.GetValue() != Qmdataspace::msClosed || !month->GetItems() ||
-                month->GetItems()->GetNumberedCount() == 0)
-                continue;
-            ErrorMsg(QDX_LngStrW(kFvConversionSection, "ErrorLaterMonthClosed",
-                                 Guiglossa::QDX_StrArgsW(monthName(month->MonthNumber.GetValue()),
-                                                         QString::number(bookYear)),
-                                 2));
-            return false;
-        }
-    }
-    return true;
 }
 
 void TFvConversionWnd::BCancelClick()

@@ -119,10 +119,6 @@ protected:
     void DoShow() override;
 
 private:
-    // Whether the chosen month may go into the month being edited: another year is refused,
-    // another month of the year is booked here only when the user confirms it, and nothing
-    // numbered is added before a closed month whose numbers it would change.
-    bool TargetMonthAccepted();
     void BuildSourcePage();
     void BuildConversionPage();
     // Whether the book of the month keeps VAT.

@@ -12,10 +12,8 @@
 #include "ledger/model/bookitem.h"
 #include "ledger/model/bookitemslist.h"
 #include "ledger/model/bookmonth.h"
-#include "ledger/model/bookmonthslist.h"
 #include "ledger/model/documentservices.h"
 #include "ledger/windows/bookitemsframe.h"
-#include "ledger/windows/controltexts.h"
 #include "ledger/windows/bookwindows.h"
 #include "platform/vcl/dialogservice.h"
 #include "platform/vcl/form.h"
@@ -53,43 +51,6 @@ std::unique_ptr<TFvToQmConverter> FvConverterFromDialog(const TFvConversionWnd& 
     return converter;
 }
 
-// Whether the ticked entries may go into the month: an entry dated in another year is
-// refused (its year's book is where it belongs), one dated in another month of the year goes
-// in only after the user confirmed the month.
-bool EventDatesAccepted(const Qmdataspace::TBookItemsList& converted, TImportedBookItemsWnd& review,
-                        const Qmdataspace::TBookMonth* month)
-{
-    const Qmdataspace::TBook* book = month ? month->GetBook() : nullptr;
-    if (!book)
-        return true;
-    const int year = book->Year.GetValue();
-    const int number = month->MonthNumber.GetValue();
-    QStringList otherYear;
-    QStringList otherMonth;
-    for (unsigned i = 0; i < converted.GetCount(); ++i) {
-        Qmdataspace::TBookItem* item = converted.Item(i);
-        if (!item || item->IsDeleted() || double(item->EventDate.GetValue()) == 0.0 || !review.IsItemChecked(item))
-            continue;
-        const QDate date = DateTimeToQDate(item->EventDate.GetValue());
-        if (date.year() != year)
-            otherYear << item->DocumentNumber.GetValue();
-        else if (date.month() != number)
-            otherMonth << item->DocumentNumber.GetValue();
-    }
-    if (!otherYear.isEmpty()) {
-        ErrorMsg(QDX_LngStrW("FVIMPORT", "ErrorOutsideYear",
-                             Guiglossa::QDX_StrArgsW(QString::number(year), otherYear.join(QStringLiteral(", "))), 2));
-        return false;
-    }
-    if (otherMonth.isEmpty())
-        return true;
-    const QStringList months = ControlTextItems("NUMBERS", "Months", 12);
-    return ConfirmMsg(QDX_LngStrW("FVIMPORT", "ConfirmOutsideMonth",
-                                  Guiglossa::QDX_StrArgsW(number >= 1 && number <= 12 ? months[number - 1] : QString(),
-                                                          QString::number(year), otherMonth.join(QStringLiteral(", "))),
-                                  3));
-}
-
 } // namespace
 
 void ImportInvoicesIntoMonth(TBookItemsFrame& frame)
@@ -125,11 +86,7 @@ void ImportInvoicesIntoMonth(TBookItemsFrame& frame)
         TImportedBookItemsWnd* review = ImportedBookItemsWnd();
         review->FBookItems = &converted;
         review->LoadItems();
-        int reviewed = Vcl::mrCancel;
-        do
-            reviewed = ShowBookPopupModal(*review, owner);
-        while (reviewed == Vcl::mrOk && !EventDatesAccepted(converted, *review, monthItems->GetMonth()));
-        if (reviewed != Vcl::mrOk) {
+        if (ShowBookPopupModal(*review, owner) != Vcl::mrOk) {
             review->FBookItems = nullptr;
             review->LoadItems();
             continue;

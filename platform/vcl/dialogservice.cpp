@@ -66,6 +66,19 @@ QString QtFilter(const QString& filter)
     return filters.join(QStringLiteral(";;"));
 }
 
+// The folder of the file last chosen in a file chooser of this run: the next chooser whose
+// caller names no folder opens there, as the system's file dialogs do.
+QString& LastChosenFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+void RememberChosenFolder(const QString& file)
+{
+    LastChosenFolder() = QFileInfo(file).absolutePath();
+}
+
 class TQtDialogService : public TDialogService {
 public:
     int MessageBox(const QString& text, const QString& caption, unsigned flags) override
@@ -101,6 +114,7 @@ public:
         if (file.isEmpty())
             return false;
         choice.FileName = file;
+        RememberChosenFolder(file);
         return true;
     }
 
@@ -112,6 +126,7 @@ public:
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return false;
         choice.FileName = dialog.selectedFiles().constFirst();
+        RememberChosenFolder(choice.FileName);
         return true;
     }
 
@@ -122,13 +137,16 @@ public:
     }
 
 private:
-    // The caller's folder, else the one of a full path it proposes, else the default folder;
-    // never the program's working folder.
+    // The caller's folder, else the one of a full path it proposes, else the folder used last
+    // while it is there, else the default folder; never the program's working folder.
     static QString StartPath(const TFileChoice& choice)
     {
         if (choice.InitialDir.isEmpty() && QFileInfo(choice.FileName).isAbsolute())
             return choice.FileName;
-        const QString folder = choice.InitialDir.isEmpty() ? DefaultFileFolder() : choice.InitialDir;
+        QString folder = choice.InitialDir;
+        if (folder.isEmpty())
+            folder = !LastChosenFolder().isEmpty() && QFileInfo(LastChosenFolder()).isDir() ? LastChosenFolder()
+                                                                                           : DefaultFileFolder();
         return choice.FileName.isEmpty() ? folder : folder + u'/' + QFileInfo(choice.FileName).fileName();
     }
 };

@@ -56,7 +56,9 @@ public:
     virtual int MessageBox(const QString& text, const QString& caption, unsigned flags) = 0;
     // Runs the window modally and returns its modal result.
     virtual TModalResult ShowModal(TForm& form) = 0;
-    // False when the user cancels; otherwise the choice's FileName is the chosen file.
+    // False when the user cancels; otherwise the choice's FileName is the chosen file. A
+    // chooser whose caller names no folder opens in the folder of the file chosen last, the
+    // first time in the default folder.
     virtual bool ChooseOpenFile(TFileChoice& choice) = 0;
     virtual bool ChooseSaveFile(TFileChoice& choice) = 0;
     // The standard printer set-up dialog on the printer, owned by the window; true when the
@@ -65,8 +67,8 @@ public:
     virtual bool PrinterSetup(QPrinter& printer, QWidget* owner);
 };
 
-// Where a file or folder chooser opens when its caller names no folder: the user's documents
-// folder, or the home folder when there is none.
+// Where a folder chooser, and the first file chooser, opens when its caller names no folder:
+// the user's documents folder, or the home folder when there is none.
 VCL_EXPORT QString DefaultFileFolder();
 
 // The service in force: the Qt widgets one unless another was installed.

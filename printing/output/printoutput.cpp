@@ -432,9 +432,9 @@ bool SaveDocumentToPDF(Vcl::TStream& document, const QString& fileName, TPDFPara
     TQuickPDF* kit = QuickPDF();
     if (!kit || pdf.Resolution == 0 || pdf.PageWidth == 0 || pdf.PageHeight == 0)
         return false;
-    // The markup is read first, for the title the save dialog proposes; the progress window
-    // comes once the dialog is answered and the pages are being written, never beside it.
-    if (!StartRun(document, nullptr))
+    // The markup is read first, for the title the save dialog proposes; the progress window is
+    // there from the start, so its "Anuluj" holds while the dialog is open too.
+    if (!StartRun(document, showProgress ? &TPreviewProgressWnd::SetForPDF : nullptr))
         return false;
     QString target = fileName;
     if (pdf.AskForPath) {
@@ -442,10 +442,8 @@ bool SaveDocumentToPDF(Vcl::TStream& document, const QString& fileName, TPDFPara
             return false;
         pdf.UsersPath = target;
     }
-    if (target.trimmed().isEmpty())
+    if (target.trimmed().isEmpty() || !KeepGoing())
         return false;
-    if (showProgress)
-        ShowRunProgress(&TPreviewProgressWnd::SetForPDF);
 
     const double r = pdf.Resolution;
     const bool landscape = pdf.Orientation == Vcl::poLandscape;

@@ -434,17 +434,10 @@ TEST_F(FilingsRoadTest, TheMonthsFilingsAreMadeThroughTheWindowsAndPassTheOutsid
         Screenshot(&form, "filings_printpreview.png");
         form.close();
     };
-    dialogs.Handlers[QStringLiteral("FvConversionWnd")] = [this](Vcl::TForm& form) {
+    dialogs.Handlers[QStringLiteral("FvConversionWnd")] = [](Vcl::TForm& form) {
         auto& dialog = dynamic_cast<TFvConversionWnd&>(form);
         EXPECT_EQ(dialog.CBMonth->currentText(), QStringLiteral("marzec"));
         EXPECT_EQ(dialog.FvCompaniesFrame->CBCompany->ItemIndex(), 0);
-        // April's documents first: asked whether they go into March, the bookkeeper says no
-        // and stays in the dialog.
-        dialog.CBMonth->SetItemIndex(3);
-        dialogs.Answers << Vcl::IDNO;
-        ShellTestClick(dialog.BNext);
-        EXPECT_EQ(dialog.ModalResult(), Vcl::mrNone);
-        dialog.CBMonth->SetItemIndex(2);
         ShellTestClick(dialog.BNext);
     };
     QStringList offered;
@@ -491,12 +484,9 @@ TEST_F(FilingsRoadTest, TheMonthsFilingsAreMadeThroughTheWindowsAndPassTheOutsid
                                         "FV 1/03/2024 / Zakład Usług Leśnych „Gałąź” Żaneta Ćwik & Syn <Łódź>",
                                         "FW 1/03/2024 / Odbiorca 2 spółka jawna"}));
     EXPECT_EQ(OpenedOutside(), QStringList({vat7Pdf, bookPdf}));
-    // The book's creation, March opened, April's documents declined and the import confirmed;
-    // no error on the way.
-    EXPECT_EQ(dialogs.Texts.size(), 4) << dialogs.Texts.join(u'|').toStdString();
-    EXPECT_TRUE(dialogs.Texts.contains(QStringLiteral(
-        "Wybrano dokumenty z miesiąca: kwiecień 2024, a zostaną one zaksięgowane w edytowanym miesiącu: marzec "
-        "2024. Na pewno zaksięgować je w tym miesiącu?")));
+    // The book's creation, March opened and the import confirmed; no error on the way.
+    EXPECT_EQ(dialogs.Texts.size(), 3) << dialogs.Texts.join(u'|').toStdString();
+    EXPECT_TRUE(dialogs.Texts.contains(QStringLiteral("Na pewno zaimportować wybrane rekordy?")));
     EXPECT_EQ(dialogs.Modal, QStringList({"HTMLTipWnd", "AppSettingsWnd", "BooksListWnd", "BookPropertiesWnd", "BookWnd", "BookItemWnd",
                                           "BookItemWnd", "BookItemWnd", "Vat7CreateWnd", "Vat7_v17Wnd", "NewJpkVatWnd",
                                           "JpkXmlConfirmWnd", "NewJpkPkpirWnd", "JpkXmlConfirmWnd", "BooksListWnd",

@@ -194,6 +194,34 @@ TEST_F(FvConversionWndTest, ThePeriodIsTheWholeChosenMonth)
     }
 }
 
+// The documents go into the month being edited whatever period they come from: every year
+// the dialog offers, to its first and its last, goes on at once.
+TEST_F(FvConversionWndTest, AnyOfferedYearAndMonthGoesOnWithoutAQuestion)
+{
+    auto book = LoadBook(StoreBook(true));
+    const struct {
+        int Year;
+        int MonthIndex;
+        const char* Begin;
+    } cases[] = {{2000, 0, "2000-01-01"}, {2023, 11, "2023-12-01"}, {2024, 3, "2024-04-01"}, {2100, 11, "2100-12-01"}};
+    for (const auto& c : cases) {
+        dialogs.Boxes.clear();
+        QString begin;
+        const int result = ShowFor(*book, 3, [&c, &begin](TFvConversionWnd& w) {
+            EXPECT_EQ(w.UDYear->Position(), 2024);
+            for (int clicks = 0; clicks < 200 && w.UDYear->Position() != c.Year; ++clicks)
+                Click(w.UDYear->Position() < c.Year ? w.UDYear->UpButton() : w.UDYear->DownButton());
+            EXPECT_EQ(w.EYearM->text(), QString::number(c.Year));
+            w.CBMonth->SetItemIndex(c.MonthIndex);
+            begin = DateToDBStr(w.GetBeginDate());
+            Click(w.BNext);
+        });
+        EXPECT_EQ(result, Vcl::mrOk) << c.Year;
+        EXPECT_TRUE(dialogs.Boxes.isEmpty()) << c.Year;
+        EXPECT_EQ(begin, QString::fromLatin1(c.Begin));
+    }
+}
+
 TEST_F(FvConversionWndTest, WithoutTheOrdwellFolderGoingOnExplainsWhatToDo)
 {
     auto book = LoadBook(StoreBook(true));

@@ -56,10 +56,11 @@ protected:
         book.reset();
         FvImportFixture::TearDown();
     }
-    // The entries frame over March (or another month) of a stored 2024 book, the month open.
-    void OpenMarch(bool vatTaxable, int month = 3)
+    // The entries frame over March (or another month) of a stored 2024 (or other) book, the
+    // month open.
+    void OpenMarch(bool vatTaxable, int month = 3, int year = 2024)
     {
-        bookId = StoreBook(vatTaxable);
+        bookId = StoreBook(vatTaxable, year);
         book = LoadBook(bookId);
         Month(*book, month)->Status.SetValue(Qmdataspace::msOpen);
         frame = std::make_unique<TBookItemsFrame>();
@@ -89,10 +90,10 @@ protected:
         };
     }
     // "number (account, hidden/shown)" of the month's live entries, in their order.
-    static QStringList MonthEntries(Qmdataspace::TBook& shown)
+    static QStringList MonthEntries(Qmdataspace::TBook& shown, int month = 3)
     {
         QStringList rows;
-        Qmdataspace::TBookItemsList* items = Month(shown, 3)->GetItems();
+        Qmdataspace::TBookItemsList* items = Month(shown, month)->GetItems();
         for (unsigned i = 0; i < items->GetCount(); ++i) {
             const TBookItem* item = items->Item(i);
             if (item->IsNotDeleted())
@@ -198,77 +199,57 @@ TEST_F(FvImportCommandTest, TheImportedRecipientsAreListedInTheCustomersDictiona
     Settings()->SetCustomersAutoSave(savedAutoSave);
 }
 
-TEST_F(FvImportCommandTest, DocumentsOfAnotherPeriodAreRefusedOrBookedOnlyInTheConfirmedMonth)
+// The entries go into the month being edited whatever period their documents come from: the
+// dialog takes any year and month it offers, and the review asks only whether to import.
+TEST_F(FvImportCommandTest, DocumentsOfAnotherPeriodGoIntoTheMonthWithTheImportQuestionOnly)
 {
-    const QString importQuestion = QStringLiteral("Na pewno zaimportować wybrane rekordy?");
-    const QString aprilQuestion = QStringLiteral(
-        "Wybrano dokumenty z miesiąca: kwiecień 2024, a zostaną one zaksięgowane w edytowanym miesiącu: marzec "
-        "2024. Na pewno zaksięgować je w tym miesiącu?");
     const struct {
         const char* Name;
-        int Year;
-        int MonthIndex;
-        int Answer;
-        QStringList Boxes;
-        QStringList Entries;
+        int BookYear;
+        int BookMonth;
+        int YearSteps; // clicks on the year's arrows, up when positive
+        int MonthIndex; // the month chosen in the dialog; -1 keeps the book's month
+        const char* Document;
+        TDateTime EventDate;
     } cases[] = {
-        {"another year", 2023, 2, Vcl::IDYES,
-         {"Wybrano dokumenty z roku 2023, a edytowana księga jest prowadzona na rok 2024. Dokumenty można "
-          "zaimportować tylko do księgi roku, z którego pochodzą."},
-         {}},
-        {"another month, not confirmed", 2024, 3, Vcl::IDNO, {aprilQuestion}, {}},
-        {"another month, confirmed", 2024, 3, Vcl::IDYES,
-         {aprilQuestion, importQuestion,
-          "Data zdarzenia tych dokumentów nie należy do miesiąca: marzec 2024: FV 5/04/2024. Na pewno zaksięgować "
-          "je w tym miesiącu?"},
-         {"FV 5/04/2024 (1, shown, 1 VAT lines)"}},
+        {"another year", 2025, 3, -1, -1, "FV 1/03/2024", EncodeDate(2024, 3, 4)},
+        {"another month", 2024, 3, 0, 3, "FV 5/04/2024", EncodeDate(2024, 4, 2)},
+        {"an event date in another year", 2024, 1, 0, -1, "FV 1/01/2024", EncodeDate(2023, 12, 29)},
     };
     for (const auto& c : cases) {
         dialogs.Boxes.clear();
-        dialogs.BoxAnswer = c.Answer;
+        Saves.clear();
         DialogShowings = 0;
-        OpenMarch(true);
-        bool stayedOpen = false;
-        OnDialog = [&c, &stayedOpen](TFvConversionWnd& dialog) {
-            dialog.UDYear->SetPosition(c.Year);
-            dialog.CBMonth->SetItemIndex(c.MonthIndex);
+        OpenMarch(true, c.BookMonth, c.BookYear);
+        bool closedWithOk = false;
+        OnDialog = [&c, &closedWithOk](TFvConversionWnd& dialog) {
+            for (int step = 0; step < std::abs(c.YearSteps); ++step)
+                QTest::mouseClick(c.YearSteps > 0 ? dialog.UDYear->UpButton() : dialog.UDYear->DownButton(),
+                                  Qt::LeftButton);
+            if (c.MonthIndex >= 0)
+                dialog.CBMonth->SetItemIndex(c.MonthIndex);
             QTest::mouseClick(dialog.BNext, Qt::LeftButton);
-            stayedOpen = dialog.ModalResult() == Vcl::mrNone;
+            closedWithOk = dialog.ModalResult() == Vcl::mrOk;
         };
-        OnReview = TickAndImport({"FV 5/04/2024"});
+        OnReview = TickAndImport({QString::fromUtf8(c.Document)});
         QTest::mouseClick(frame->BFvImport, Qt::LeftButton);
-        EXPECT_EQ(BoxTexts(), c.Boxes) << c.Name;
-        EXPECT_EQ(stayedOpen, c.Entries.isEmpty()) << c.Name;
-        EXPECT_EQ(MonthEntries(*LoadBook(bookId)), c.Entries) << c.Name;
+        EXPECT_TRUE(closedWithOk) << c.Name;
+        EXPECT_EQ(DialogShowings, 1) << c.Name;
+        EXPECT_EQ(BoxTexts(), QStringList({"Na pewno zaimportować wybrane rekordy?"})) << c.Name;
+        EXPECT_EQ(Saves.size(), 1) << c.Name;
+        auto stored = LoadBook(bookId);
+        EXPECT_EQ(Positions(*stored, c.BookMonth), QStringList({QString::fromUtf8(c.Document) + QStringLiteral(" (1)")}))
+            << c.Name;
+        const Qmdataspace::TBookItemsList* items = Month(*stored, c.BookMonth)->GetItems();
+        ASSERT_GT(items->GetCount(), 0u) << c.Name;
+        EXPECT_EQ(items->Item(0)->EventDate.GetValue(), c.EventDate)
+            << c.Name << ": the date stays as the document gives it";
     }
-    EXPECT_EQ(Month(*book, 3)->GetItems()->Item(0)->EventDate.GetValue(), EncodeDate(2024, 4, 2))
-        << "the date stays as the document gives it";
 }
 
-TEST_F(FvImportCommandTest, AnEventDateOfAnotherYearIsRefusedAndTheReviewShownAgain)
-{
-    OpenMarch(true, 1);
-    OnDialog = [this](TFvConversionWnd& dialog) {
-        QTest::mouseClick(DialogShowings == 1 ? dialog.BNext : dialog.BCancel, Qt::LeftButton);
-    };
-    int reviews = 0;
-    OnReview = [this, &reviews](TImportedBookItemsWnd& review) {
-        // Ticked the first time; the second time the user leaves.
-        if (++reviews == 1)
-            TickAndImport({"FV 1/01/2024"})(review);
-    };
-    QTest::mouseClick(frame->BFvImport, Qt::LeftButton);
-    EXPECT_EQ(reviews, 2);
-    EXPECT_EQ(DialogShowings, 2) << "leaving the review goes back to the dialog";
-    EXPECT_EQ(BoxTexts(), QStringList({"Na pewno zaimportować wybrane rekordy?",
-                                       "Data zdarzenia tych dokumentów nie należy do roku 2024, na który prowadzona "
-                                       "jest księga: FV 1/01/2024. Nie mogą one zostać zaksięgowane w tej księdze; "
-                                       "odznacz je albo zaimportuj je do księgi ich roku."}));
-    EXPECT_TRUE(Positions(*LoadBook(bookId), 1).isEmpty());
-    EXPECT_TRUE(Saves.isEmpty());
-}
-
-TEST_F(FvImportCommandTest, AClosedLaterMonthKeepsItsNumbers)
+// Entries are numbered on through the year: an import into a month before a closed one moves
+// the later month's numbers on, as every addition to the book does.
+TEST_F(FvImportCommandTest, AnImportBeforeAClosedMonthRenumbersTheLaterMonths)
 {
     OpenMarch(true);
     Qmdataspace::TBookMonth* april = Month(*book, 4);
@@ -280,31 +261,21 @@ TEST_F(FvImportCommandTest, AClosedLaterMonthKeepsItsNumbers)
         entry->Account.SetValue(6);
     }
     book->GetMonths()->RenumberAllPositions();
-    const QStringList aprilNumbers = {"Z 1/04/2024 (1)", "Z 2/04/2024 (2)"};
-    ASSERT_EQ(Positions(*book, 4), aprilNumbers);
+    ASSERT_EQ(Positions(*book, 4), QStringList({"Z 1/04/2024 (1)", "Z 2/04/2024 (2)"}));
 
-    // Into the book: refused, since the new entries would come before April's.
     OnDialog = [](TFvConversionWnd& dialog) { QTest::mouseClick(dialog.BNext, Qt::LeftButton); };
-    OnReview = TickAndImport({"FV 1/03/2024"});
+    OnReview = TickAndImport({"FV 1/03/2024", "FW 1/03/2024"});
     QTest::mouseClick(frame->BFvImport, Qt::LeftButton);
-    EXPECT_EQ(BoxTexts(), QStringList({"Miesiąc kwiecień 2024 jest już zamknięty. Wpisy dodane do wcześniejszego "
-                                       "miesiąca zmieniłyby numery jego wpisów, dlatego import do tego miesiąca nie "
-                                       "jest możliwy. Zaimportuj dokumenty do ostatniego otwartego miesiąca albo "
-                                       "najpierw ponownie otwórz późniejsze miesiące."}));
-    EXPECT_TRUE(MonthEntries(*book).isEmpty());
 
-    // Into the VAT register alone: the entries stay out of the book's numbering and go in.
-    dialogs.Boxes.clear();
-    OnDialog = [](TFvConversionWnd& dialog) {
-        QTest::mouseClick(dialog.CBBookIntoPkpir, Qt::LeftButton);
-        QTest::mouseClick(dialog.BNext, Qt::LeftButton);
-    };
-    QTest::mouseClick(frame->BFvImport, Qt::LeftButton);
-    FvConversionWnd()->CBBookIntoPkpir->SetChecked(true);
+    EXPECT_EQ(DialogShowings, 1);
     EXPECT_EQ(BoxTexts(), QStringList({"Na pewno zaimportować wybrane rekordy?"}));
+    // As the window holds the book and as it was stored.
     auto stored = LoadBook(bookId);
-    EXPECT_EQ(MonthEntries(*stored), QStringList({"FV 1/03/2024 (1, hidden, 2 VAT lines)"}));
-    EXPECT_EQ(Positions(*stored, 4), aprilNumbers);
+    for (Qmdataspace::TBook* shown : {book.get(), stored.get()}) {
+        EXPECT_EQ(Positions(*shown, 3), QStringList({"FV 1/03/2024 (1)", "FW 1/03/2024 (2)"}));
+        EXPECT_EQ(Positions(*shown, 4), QStringList({"Z 1/04/2024 (3)", "Z 2/04/2024 (4)"}));
+        EXPECT_EQ(Month(*shown, 4)->Status.GetValue(), Qmdataspace::msClosed);
+    }
 }
 
 TEST_F(FvImportCommandTest, SummaryModeAddsOneEntryPerGroupAndTheDocumentsHiddenOnlyWithVatData)
@@ -355,7 +326,7 @@ TEST_F(FvImportCommandTest, EveryWayBackAddsNothing)
     frame->BFvImportClick();
     EXPECT_EQ(passes, 2);
 
-    // A month without documents (another month, confirmed): the notice, and the dialog again.
+    // A month without documents: the notice, and the dialog again.
     passes = 0;
     OnDialog = [&passes](TFvConversionWnd& dialog) {
         dialog.CBMonth->SetItemIndex(5);
@@ -363,9 +334,7 @@ TEST_F(FvImportCommandTest, EveryWayBackAddsNothing)
     };
     frame->BFvImportClick();
     EXPECT_EQ(passes, 2);
-    EXPECT_EQ(BoxTexts(), QStringList({"Wybrano dokumenty z miesiąca: czerwiec 2024, a zostaną one zaksięgowane w "
-                                       "edytowanym miesiącu: marzec 2024. Na pewno zaksięgować je w tym miesiącu?",
-                                       "Nie znaleziono dokumentów spełniających wskazane kryteria importu."}));
+    EXPECT_EQ(BoxTexts(), QStringList({"Nie znaleziono dokumentów spełniających wskazane kryteria importu."}));
 
     EXPECT_TRUE(MonthEntries(*book).isEmpty());
     EXPECT_TRUE(MonthEntries(*LoadBook(bookId)).isEmpty());

@@ -102,11 +102,11 @@ protected:
         ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().constData();
     }
 
-    // A stored book of 2024 with every month open; VAT-taxable when asked.
-    uint32_t StoreBook(bool vatTaxable)
+    // A stored book of 2024 (or of the year given) with every month open; VAT-taxable when asked.
+    uint32_t StoreBook(bool vatTaxable, int year = 2024)
     {
         Qmdataspace::TBook book;
-        book.Year.SetValue(2024);
+        book.Year.SetValue(year);
         book.FirstMonth.SetValue(1);
         book.VatTaxable.SetValue(vatTaxable);
         return Datacore::RequireDataServerLink().InsertObject(book, nullptr, nullptr);

@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QIcon>
 #include <QImage>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -201,6 +202,64 @@ TEST_F(FileDialogTest, TheOpenDialogStartsWhereTheCallerSaysElseInTheUsersFolder
             QTest::keyClick(modal, Qt::Key_Escape);
         });
         EXPECT_FALSE(Vcl::DialogService().ChooseOpenFile(choice));
+        EXPECT_EQ(opened, c.Expected);
+    }
+}
+
+TEST_F(FileDialogTest, AFileDialogOpensInTheFolderOfTheFileChosenLast)
+{
+    ASSERT_TRUE(QDir().mkpath(Documents()));
+    const QString other = FHome.filePath(QStringLiteral("deklaracje"));
+    ASSERT_TRUE(QDir().mkpath(other));
+    const QString chosen = other + QStringLiteral("/JPK_VAT_03_2024.xml");
+
+    // The first one opens in the documents folder; the user gives a file of another folder.
+    Vcl::TFileChoice first;
+    first.Filter = QStringLiteral("Dokumenty XML (*.xml)|*.xml|Wszystkie pliki (*.*)|*.*");
+    first.DefaultExt = QStringLiteral("xml");
+    first.FileName = QStringLiteral("JPK_VAT_03_2024.xml");
+    QString opened;
+    OnNextModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        opened = dialog->directory().absolutePath();
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        // Pasted over the proposed name, as a path is given whole.
+        name->selectAll();
+        name->insert(chosen);
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    ASSERT_TRUE(Vcl::DialogService().ChooseSaveFile(first));
+    EXPECT_EQ(opened, Documents());
+    EXPECT_EQ(first.FileName, chosen);
+
+    // The next ones whose callers name no folder open there, a cancelled one changing nothing;
+    // once the folder is gone, in the documents folder again.
+    const struct {
+        const char* Name;
+        bool Save;
+        bool RemoveFolder;
+        QString Expected;
+    } cases[] = {
+        {"a save dialog", true, false, other},
+        {"an open dialog", false, false, other},
+        {"the folder removed", false, true, Documents()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        if (c.RemoveFolder)
+            ASSERT_TRUE(QDir(other).removeRecursively());
+        Vcl::TFileChoice next;
+        next.Filter = first.Filter;
+        next.FileName = QStringLiteral("JPK_PKPIR_2024-03-01_2024-03-31.xml");
+        opened.clear();
+        OnNextModal([&](QWidget* modal) {
+            if (auto* dialog = qobject_cast<QFileDialog*>(modal))
+                opened = dialog->directory().absolutePath();
+            QTest::keyClick(modal, Qt::Key_Escape);
+        });
+        EXPECT_FALSE(c.Save ? Vcl::DialogService().ChooseSaveFile(next) : Vcl::DialogService().ChooseOpenFile(next));
         EXPECT_EQ(opened, c.Expected);
     }
 }

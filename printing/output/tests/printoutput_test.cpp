@@ -248,28 +248,51 @@ TEST_F(PrintOutputTest, TheSaveDialogProposesTheTitleAndReturnsTheChoice)
     EXPECT_EQ(Dialogs.Proposed.InitialDir, Dir.path());
 }
 
-TEST_F(PrintOutputTest, TheSaveDialogComesFirstAndTheProgressWindowOnlyWhilePagesAreWritten)
+TEST_F(PrintOutputTest, TheProgressWindowIsShownBeforeTheSaveDialogAndItsCancelHoldsThroughout)
 {
     TPDFParams params;
     InitPDFParams(params);
     params.AskForPath = true;
-    Dialogs.SavePath = Target("postep.pdf");
-    bool progressAtDialog = true;
-    Dialogs.OnSaveDialog = [&progressAtDialog] { progressAtDialog = PreviewProgressWnd()->isVisible(); };
-    // The run's first look at its progress window comes while the pages are being written.
-    bool progressWhileWriting = false;
-    QTimer::singleShot(0, [&progressWhileWriting] { progressWhileWriting = PreviewProgressWnd()->isVisible(); });
+    const QString target = Target("postep.pdf");
+    Dialogs.SavePath = target;
+    int asked = 0;
+    bool progressAtDialog = false;
+    QString captionAtDialog;
+    Dialogs.OnSaveDialog = [&] {
+        ++asked;
+        progressAtDialog = PreviewProgressWnd()->isVisible();
+        captionAtDialog = PreviewProgressWnd()->windowTitle();
+    };
     ASSERT_TRUE(SaveDocumentToPDF(PagesMarkup(3), QString(), params, true));
-    EXPECT_FALSE(progressAtDialog);
-    EXPECT_TRUE(progressWhileWriting);
+    EXPECT_TRUE(progressAtDialog);
+    EXPECT_EQ(captionAtDialog, QStringLiteral("Dokument PDF"));
+    EXPECT_EQ(PreviewProgressWnd()->LMessage->text(), QStringLiteral("Trwa generowanie dokumentu PDF..."));
     EXPECT_TRUE(PreviewProgressWnd()->isHidden());
+    QFile::remove(target);
 
-    // Cancelled at the dialog: the progress window never showed.
-    Dialogs.SavePath.clear();
-    progressAtDialog = true;
+    // "Anuluj" of the progress window while the save dialog is open: the file is chosen, but
+    // the run ends without writing it.
+    Dialogs.OnSaveDialog = [&asked] {
+        ++asked;
+        PreviewProgressWnd()->BCancel->click();
+    };
     EXPECT_FALSE(SaveDocumentToPDF(PagesMarkup(3), QString(), params, true));
-    EXPECT_FALSE(progressAtDialog);
+    EXPECT_FALSE(QFile::exists(target));
+    EXPECT_TRUE(KitLeftovers().isEmpty());
+
+    // "Anuluj" while the markup is read: the save dialog never comes.
+    asked = 0;
+    CancelAtFirstPoll();
+    EXPECT_FALSE(SaveDocumentToPDF(PagesMarkup(3), QString(), params, true));
+    EXPECT_EQ(asked, 0);
+    EXPECT_FALSE(QFile::exists(target));
+
+    // Cancelled at the dialog: the progress window goes with the run.
+    Dialogs.OnSaveDialog = nullptr;
+    Dialogs.SavePath.clear();
+    EXPECT_FALSE(SaveDocumentToPDF(PagesMarkup(3), QString(), params, true));
     EXPECT_TRUE(PreviewProgressWnd()->isHidden());
+    EXPECT_TRUE(Dialogs.Boxes.isEmpty());
 
     // A failure is told after the progress window has gone.
     Dialogs.SavePath = Target("brak/folderu.pdf");
