@@ -18,9 +18,8 @@ public:
     virtual void OnXDIChanged();
     // Restores the window when it is minimised and brings it to the front.
     virtual void MakeActive();
-    // Moves the window, keeping its size, to the middle of the desktop of all screens (an
-    // MDI child: of its main window's client area), never past the desktop's left and top.
-    virtual void CenterOnDesktop();
+    // CenterOnDesktop comes from the platform's form, which calls it at each showing of a
+    // window whose position is the desktop's centre.
     // The nearest form (base form) among the control's parents; never the control itself.
     virtual Vcl::TForm* FindParentForm(QWidget* control);
     virtual TBaseForm* FindParentBaseForm(QWidget* control);
