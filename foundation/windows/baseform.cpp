@@ -17,17 +17,17 @@ void TBaseForm::OnXDIChanged() {}
 
 void TBaseForm::MakeActive()
 {
+    // Whatever its state, as the restore command does: a minimised or maximised window goes
+    // back to its normal size, a hidden one shows again.
     if (QMdiSubWindow* sub = MDISubWindow()) {
-        if (sub->isMinimized() || sub->isHidden())
-            sub->showNormal();
+        sub->showNormal();
         if (QMdiArea* area = sub->mdiArea())
             area->setActiveSubWindow(sub);
         sub->raise();
         return;
     }
     QWidget* top = window();
-    if (top->isMinimized())
-        top->showNormal();
+    top->showNormal();
     top->raise();
     top->activateWindow();
 }

@@ -16,7 +16,8 @@ public:
     void OnShellLoaded() override;
     virtual void OnBeforeXDIChange();
     virtual void OnXDIChanged();
-    // Restores the window when it is minimised and brings it to the front.
+    // Restores the window, as the window system's restore command does (a minimised or
+    // maximised window goes back to its normal size), and brings it to the front.
     virtual void MakeActive();
     // CenterOnDesktop comes from the platform's form, which calls it at each showing of a
     // window whose position is the desktop's centre.
