@@ -56,6 +56,7 @@ bool IsBookOfYearStored(const Qmdataspace::TBook& book)
 
 TBookPropertiesWnd::TBookPropertiesWnd(Vcl::TComponent* owner, QWidget* parent) : TBaseForm(owner, parent)
 {
+    SetPosition(Vcl::poDesktopCenter);
     SetName(QStringLiteral("BookPropertiesWnd"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     SetCaption(QDX_LngStrW("BOOKPROPERTIESWND", "BookPropertiesWnd"));
@@ -114,7 +115,6 @@ TBookPropertiesWnd::~TBookPropertiesWnd() = default;
 void TBookPropertiesWnd::showEvent(QShowEvent* event)
 {
     TBaseForm::showEvent(event);
-    CenterOnDesktop();
     PageControl->setCurrentWidget(TSBook);
 }
 
