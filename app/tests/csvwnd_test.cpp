@@ -8,6 +8,7 @@
 #include "datacore/dataobjectfactory.h"
 #include "foundation/textmorphlib.h"
 #include "gui/framework/charsetframe.h"
+#include "gui/framework/dateformatframe.h"
 #include "ledger/model/customer.h"
 #include "ledger/model/customerscsv.h"
 #include "ledger/model/customersdiritem.h"
@@ -224,6 +225,26 @@ TEST_F(CsvWndTest, ColumnsMoveWithTheirChoiceAndMissingInputIsRefused)
         EXPECT_EQ(w.CBDecimalSeparator->currentText(), QStringLiteral("kropka"));
         EXPECT_TRUE(w.RBSemicolon->Checked());
     });
+}
+
+TEST_F(CsvWndTest, TheDateFormatAndCharsetListsTakeTheLanguagesItems)
+{
+    QStringList dates, charsets;
+    WithCsvWnd([&](TCsvWnd& w) {
+        // Items the language has not given yet, as after a change of language.
+        w.DateFormatFrame->CBDateFormat->SetItem(0, QString());
+        w.DateFormatFrame->CBDateFormat->SetItem(12, QString());
+        w.CharsetFrame->CBCharset->SetItem(1, QString());
+        w.CharsetFrame->CBCharset->SetItem(26, QString());
+        w.CharsetFrame->CBCharset->SetItemIndex(1);
+        ASSERT_TRUE(Guiglossa::Glossa().QDX_UpdateMe(static_cast<Vcl::TComponent*>(&w)));
+        dates << w.DateFormatFrame->CBDateFormat->Item(0) << w.DateFormatFrame->CBDateFormat->Item(12);
+        charsets << w.CharsetFrame->CBCharset->Item(1) << w.CharsetFrame->CBCharset->Item(26);
+        EXPECT_EQ(w.CharsetFrame->CBCharset->ItemIndex(), 1);
+        EXPECT_EQ(w.Caption(), CsvTestText("CsvWnd"));
+    });
+    EXPECT_EQ(dates, (QStringList{QStringLiteral("DD-MM-RRRR"), QStringLiteral("DD.MM.RRRR")}));
+    EXPECT_EQ(charsets, (QStringList{QStringLiteral("ISO-8859-2 (Europa Śr.)"), QStringLiteral("UTF-8 (wielojęzykowe)")}));
 }
 
 TEST(CsvImportLines, EveryLineEndEndsALineAndALeadingByteOrderMarkIsSkipped)

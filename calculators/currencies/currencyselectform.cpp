@@ -48,6 +48,7 @@ bool IsBlankTable(const TCurrency* currency)
 TCurrencySelectWnd::TCurrencySelectWnd(Vcl::TComponent* owner, QWidget* parent)
     : TBaseForm(owner, parent)
 {
+    SetPosition(Vcl::poDesktopCenter);
     SetName(QStringLiteral("CurrencySelectWnd"));
     SetCaption(QStringLiteral("Waluta"));
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -125,7 +126,6 @@ unsigned TCurrencySelectWnd::SetCurrencyId(unsigned id)
 
 void TCurrencySelectWnd::DoShow()
 {
-    CenterOnDesktop();
     FormShow();
 }
 

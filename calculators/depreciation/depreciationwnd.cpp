@@ -73,6 +73,7 @@ int32_t ReadDeprecYear(const Vcl::TEdit* edit)
 TCLV220MOR18_DE::TCLV220MOR18_DE(Vcl::TComponent* owner, QWidget* parent)
     : TBaseForm(owner, parent)
 {
+    SetPosition(Vcl::poDesktopCenter);
     SetName(QStringLiteral("CLV220MOR18_DE"));
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint);

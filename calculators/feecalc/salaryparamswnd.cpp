@@ -120,6 +120,7 @@ Vcl::TPanel* ParamsGridPanel(Vcl::TComponent* owner, QWidget* parent, const QStr
 TSalaryParamsWnd::TSalaryParamsWnd(Vcl::TComponent* owner, QWidget* parent)
     : TBaseForm(owner, parent)
 {
+    SetPosition(Vcl::poDesktopCenter);
     SetName(QStringLiteral("SalaryParamsWnd"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
     SetCaption(QStringLiteral("Parametry"));

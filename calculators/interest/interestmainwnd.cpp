@@ -30,6 +30,7 @@ TInterestMainWnd::TInterestMainWnd(TCalcType calcType, const QString& resultCapt
                                    QWidget* parent)
     : TBaseForm(owner, parent)
 {
+    SetPosition(Vcl::poDesktopCenter);
     setWindowFlags(Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint);
     Calcshell::SetCalcFont(this, "Arial", 13);

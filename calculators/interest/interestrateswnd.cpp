@@ -41,6 +41,7 @@ QString RatesWndDate(const QDate& day)
 TInterestRatesWnd::TInterestRatesWnd(uint8_t tableKind, Vcl::TComponent* owner, QWidget* parent)
     : TBaseForm(owner, parent), FTableKind(tableKind), FFirstDay(0)
 {
+    SetPosition(Vcl::poDesktopCenter);
     SetName(QStringLiteral("InterestRatesWnd"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);

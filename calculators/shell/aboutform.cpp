@@ -38,6 +38,7 @@ Vcl::TLabel* AboutLabel(TAboutWnd* owner, const char* name, QBoxLayout* layout)
 TAboutWnd::TAboutWnd(Vcl::TComponent* owner, QWidget* parent)
     : TBaseForm(owner, parent)
 {
+    SetPosition(Vcl::poDesktopCenter);
     SetName(QStringLiteral("AboutWnd"));
     setWindowFlags(Qt::Dialog);
     SetCaption(QStringLiteral("O programie..."));

@@ -20,6 +20,7 @@ TLicenceWnd* LicenceWnd = nullptr;
 TLicenceWnd::TLicenceWnd(Vcl::TComponent* owner, QWidget* parent)
     : TBaseForm(owner, parent)
 {
+    SetPosition(Vcl::poDesktopCenter);
     SetName(QStringLiteral("LicenceWnd"));
     SetCaption(QStringLiteral("Licencja"));
     SetCalcFont(this, "Arial", 13);

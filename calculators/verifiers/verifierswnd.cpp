@@ -53,6 +53,7 @@ bool VerifierFieldFilled(const Vcl::TEdit* edit)
 TCLV220MOR18_VF::TCLV220MOR18_VF(Vcl::TComponent* owner, QWidget* parent)
     : TBaseForm(owner, parent)
 {
+    SetPosition(Vcl::poDesktopCenter);
     SetName(QStringLiteral("CLV220MOR18_VF"));
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint);

@@ -31,6 +31,7 @@ constexpr int kPageRole = Qt::UserRole + 1;
 
 TAppSettingsWndBase::TAppSettingsWndBase(Vcl::TComponent* owner, QWidget* parent) : TBaseForm(owner, parent)
 {
+    SetPosition(Vcl::poDesktopCenter);
     setWindowFlags(Qt::Dialog);
     QFont font(QStringLiteral("Tahoma"));
     font.setPixelSize(13);

@@ -1,9 +1,7 @@
 #include "foundation/windows/baseform.h"
 
-#include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QScreen>
 
 VCL_DEFINE_CLASS(TBaseForm, Vcl::TForm::StaticClass())
 
@@ -19,41 +17,19 @@ void TBaseForm::OnXDIChanged() {}
 
 void TBaseForm::MakeActive()
 {
+    // Whatever its state, as the restore command does: a minimised or maximised window goes
+    // back to its normal size, a hidden one shows again.
     if (QMdiSubWindow* sub = MDISubWindow()) {
-        if (sub->isMinimized() || sub->isHidden())
-            sub->showNormal();
+        sub->showNormal();
         if (QMdiArea* area = sub->mdiArea())
             area->setActiveSubWindow(sub);
         sub->raise();
         return;
     }
     QWidget* top = window();
-    if (top->isMinimized())
-        top->showNormal();
+    top->showNormal();
     top->raise();
     top->activateWindow();
-}
-
-void TBaseForm::CenterOnDesktop()
-{
-    QRect desktop;
-    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
-    QWidget* moved = sub ? static_cast<QWidget*>(sub) : this;
-    if (sub && sub->mdiArea()) {
-        desktop = QRect(QPoint(0, 0), sub->mdiArea()->viewport()->size());
-    } else if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        desktop = screen->virtualGeometry();
-    }
-    // Integer division truncates towards zero, as the window mode's arithmetic always did.
-    int left = sub ? (desktop.width() - moved->width()) / 2
-                   : desktop.width() / 2 + desktop.left() - moved->width() / 2;
-    int top = sub ? (desktop.height() - moved->height()) / 2
-                  : desktop.height() / 2 + desktop.top() - moved->height() / 2;
-    if (left < desktop.left())
-        left = desktop.left();
-    if (top < desktop.top())
-        top = desktop.top();
-    moved->move(left, top);
 }
 
 Vcl::TForm* TBaseForm::FindParentForm(QWidget* control)

@@ -16,11 +16,11 @@ public:
     void OnShellLoaded() override;
     virtual void OnBeforeXDIChange();
     virtual void OnXDIChanged();
-    // Restores the window when it is minimised and brings it to the front.
+    // Restores the window, as the window system's restore command does (a minimised or
+    // maximised window goes back to its normal size), and brings it to the front.
     virtual void MakeActive();
-    // Moves the window, keeping its size, to the middle of the desktop of all screens (an
-    // MDI child: of its main window's client area), never past the desktop's left and top.
-    virtual void CenterOnDesktop();
+    // CenterOnDesktop comes from the platform's form, which calls it at each showing of a
+    // window whose position is the desktop's centre.
     // The nearest form (base form) among the control's parents; never the control itself.
     virtual Vcl::TForm* FindParentForm(QWidget* control);
     virtual TBaseForm* FindParentBaseForm(QWidget* control);

@@ -33,6 +33,7 @@ QStyle::StandardPixmap StandardIcon(quint16 id)
 
 TCustomMessageWndBase::TCustomMessageWndBase(Vcl::TComponent* owner, QWidget* parent) : TBaseForm(owner, parent)
 {
+    SetPosition(Vcl::poDesktopCenter);
     setWindowFlags(Qt::Dialog);
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);

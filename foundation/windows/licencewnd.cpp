@@ -15,6 +15,7 @@ VCL_DEFINE_CLASS(TLicenceWnd, TBaseForm::StaticClass())
 TLicenceWnd::TLicenceWnd(Vcl::TComponent* owner, QWidget* parent, const Platform::ResourceModule* resources)
     : TBaseForm(owner, parent)
 {
+    SetPosition(Vcl::poDesktopCenter);
     setWindowFlags(Qt::Dialog);
     SetCaption(QStringLiteral("Umowa licencyjna"));
     auto* layout = new QVBoxLayout(this);

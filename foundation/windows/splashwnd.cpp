@@ -7,14 +7,13 @@
 #include "platform/vcl/stdctrls.h"
 
 #include <QApplication>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QVBoxLayout>
 
 VCL_DEFINE_CLASS(TSplashWnd, Vcl::TForm::StaticClass())
 
 TSplashWnd::TSplashWnd(Vcl::TComponent* owner, QWidget* parent) : Vcl::TForm(owner, parent)
 {
+    SetPosition(Vcl::poDesktopCenter);
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
@@ -41,8 +40,6 @@ TSplashWnd::TSplashWnd(Vcl::TComponent* owner, QWidget* parent) : Vcl::TForm(own
     Label2->SetCaption(QDX_LngStrW("SPLASHWND", "VersionInfo",
                                    Guiglossa::QDX_StrArgsW(MyApp()->GetCopyright(), MyApp()->GetFileVersion()), 2));
     resize(400, 260);
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->geometry().center() - rect().center());
 }
 
 TSplashWnd::~TSplashWnd() = default;

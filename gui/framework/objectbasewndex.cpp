@@ -14,6 +14,7 @@ VCL_DEFINE_CLASS(TObjectBaseWndEx, TObjectBaseWnd::StaticClass())
 
 TObjectBaseWndEx::TObjectBaseWndEx(Vcl::TComponent* owner, QWidget* parent) : TObjectBaseWnd(owner, parent)
 {
+    SetPosition(Vcl::poDesktopCenter);
     // A dialog frame in the middle of the desktop; the caption is set by SetMode.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);

@@ -9,6 +9,8 @@ VCL_DEFINE_CLASS(TProgressWnd, TBaseForm::StaticClass())
 
 TProgressWnd::TProgressWnd(Vcl::TComponent* owner, QWidget* parent) : TBaseForm(owner, parent)
 {
+    // In the middle of the desktop (the window's own SetPosition moves the bar).
+    Vcl::TForm::SetPosition(Vcl::poDesktopCenter);
     // A tool window with minimise and maximise boxes but no system menu.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint);
     SetCaption(QStringLiteral("Postęp operacji"));

@@ -15,6 +15,7 @@ VCL_DEFINE_CLASS(TSaveFileWnd, TBaseForm::StaticClass())
 
 TSaveFileWnd::TSaveFileWnd(Vcl::TComponent* owner, QWidget* parent) : TBaseForm(owner, parent)
 {
+    SetPosition(Vcl::poDesktopCenter);
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     SetCaption(QStringLiteral("Zapisz plik..."));
     Formfonts::UseFormFont(*this, "Tahoma");

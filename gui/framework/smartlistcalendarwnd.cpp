@@ -12,6 +12,7 @@ VCL_DEFINE_CLASS(TSmartListCalendarWnd, Vcl::TForm::StaticClass())
 
 TSmartListCalendarWnd::TSmartListCalendarWnd(Vcl::TComponent* owner, QWidget* parent) : TForm(owner, parent)
 {
+    SetPosition(Vcl::poDesktopCenter);
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     SetCaption(QStringLiteral("Wybierz datę..."));
     SetClientSize(217, 264);

@@ -14,6 +14,7 @@ VCL_DEFINE_CLASS(TSmartListMultiSelWnd, TSmartListEditDialog::StaticClass())
 TSmartListMultiSelWnd::TSmartListMultiSelWnd(Vcl::TComponent* owner, QWidget* parent)
     : TSmartListEditDialog(owner, parent)
 {
+    SetPosition(Vcl::poDesktopCenter);
     setWindowFlags(Qt::Tool);
     SetClientSize(212, 219);
     auto* layout = new QVBoxLayout(this);

@@ -21,6 +21,7 @@ VCL_DEFINE_CLASS(TSmartListTimeCalendarWnd, Vcl::TForm::StaticClass())
 
 TSmartListTimeCalendarWnd::TSmartListTimeCalendarWnd(Vcl::TComponent* owner, QWidget* parent) : TForm(owner, parent)
 {
+    SetPosition(Vcl::poDesktopCenter);
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     SetCaption(QStringLiteral("Wybierz datę..."));
     SetClientSize(217, 329);

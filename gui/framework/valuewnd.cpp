@@ -10,6 +10,7 @@ VCL_DEFINE_CLASS(TValueWnd, TBaseForm::StaticClass())
 
 TValueWnd::TValueWnd(Vcl::TComponent* owner, QWidget* parent) : TBaseForm(owner, parent)
 {
+    SetPosition(Vcl::poDesktopCenter);
     // A tool window with the system menu only.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);

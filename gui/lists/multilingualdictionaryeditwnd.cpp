@@ -39,6 +39,7 @@ TObjectProperty* MultilingualTextProperty(const TBasicDataObject& object, int la
 TMultiLingualDictionaryEditWnd::TMultiLingualDictionaryEditWnd(Vcl::TComponent* owner, QWidget* parent)
     : TBaseForm(owner, parent)
 {
+    SetPosition(Vcl::poDesktopCenter);
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     SetCaption(QDX_LngStrW("MULTILINGUALDICTIONARYEDITWND", "MultiLingualDictionaryEditWnd"));
     Formfonts::UseFormFont(*this, "Tahoma");

@@ -8,6 +8,7 @@ VCL_DEFINE_CLASS(TObjectListBaseWndEx, TObjectListBaseWnd::StaticClass())
 
 TObjectListBaseWndEx::TObjectListBaseWndEx(Vcl::TComponent* owner, QWidget* parent) : TObjectListBaseWnd(owner, parent)
 {
+    SetPosition(Vcl::poDesktopCenter);
     SetCaption(QStringLiteral("ObjectListBaseWndEx"));
     SetClientSize(643, 298);
     Formfonts::UseFormFont(*this, "Tahoma");

@@ -75,6 +75,7 @@ Vcl::TComboBox* FvList(Vcl::TComponent* owner, QWidget* parent, const char* name
 
 TFvConversionWnd::TFvConversionWnd(Vcl::TComponent* owner, QWidget* parent) : TBaseForm(owner, parent)
 {
+    SetPosition(Vcl::poDesktopCenter);
     SetName(QStringLiteral("FvConversionWnd"));
     SetBorderStyle(Vcl::bsDialog);
     SetCaption(FvConversionText("FvConversionWnd"));
@@ -396,7 +397,6 @@ void TFvConversionWnd::ReloadCompanies()
 void TFvConversionWnd::DoShow()
 {
     TBaseForm::DoShow();
-    CenterOnDesktop();
     if (!FDefaultsApplied) {
         GeneralSalesAccountFrame->SetAccount(int(Settings()->BookItemSalesAccount()));
         DomesticVatQualificationFrame->SetQualification(int(Settings()->BookItemSalesVatQualification()));

@@ -15,6 +15,7 @@ VCL_DEFINE_CLASS(TFvSettingsWnd, TBaseForm::StaticClass())
 
 TFvSettingsWnd::TFvSettingsWnd(Vcl::TComponent* owner, QWidget* parent) : TBaseForm(owner, parent)
 {
+    SetPosition(Vcl::poDesktopCenter);
     SetName(QStringLiteral("FvSettingsWnd"));
     SetBorderStyle(Vcl::bsDialog);
     SetCaption(QDX_LngStrW("FVSETTINGSWND", "FvSettingsWnd"));
@@ -41,7 +42,6 @@ TFvSettingsWnd::TFvSettingsWnd(Vcl::TComponent* owner, QWidget* parent) : TBaseF
 void TFvSettingsWnd::DoShow()
 {
     TBaseForm::DoShow();
-    CenterOnDesktop();
     if (FPage)
         FPage->LoadSettings();
 }

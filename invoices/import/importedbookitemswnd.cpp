@@ -23,6 +23,7 @@ constexpr const char* kImportedWndSection = "IMPORTEDBOOKITEMSWND";
 
 TImportedBookItemsWnd::TImportedBookItemsWnd(Vcl::TComponent* owner, QWidget* parent) : TBaseForm(owner, parent)
 {
+    SetPosition(Vcl::poDesktopCenter);
     SetName(QStringLiteral("ImportedBookItemsWnd"));
     SetCaption(QDX_LngStrW(kImportedWndSection, "ImportedBookItemsWnd"));
     SetBorderIcons(Vcl::biSystemMenu);
@@ -104,7 +105,6 @@ bool TImportedBookItemsWnd::IsItemChecked(Qmdataspace::TBookItem* item)
 void TImportedBookItemsWnd::DoShow()
 {
     TBaseForm::DoShow();
-    CenterOnDesktop();
     ImportedBookItemsFrame->ArrangeView();
     ImportedBookItemsFrame->SetColumnWidths(ImportedBookItemsFrame->ColumnFractions());
 }

@@ -92,6 +92,7 @@ QString ElideJpkReportLine(const QString& text, const QFontMetrics& metrics, int
 
 TJpkExecutionReportWnd::TJpkExecutionReportWnd(Vcl::TComponent* owner, QWidget* parent) : TBaseForm(owner, parent)
 {
+    SetPosition(Vcl::poDesktopCenter);
     SetName(QStringLiteral("JpkExecutionReportWnd"));
     SetBorderIcons(Vcl::biSystemMenu);
     SetClientSize(1066 * 96 / 120, 619 * 96 / 120);

@@ -27,6 +27,7 @@ constexpr const char* kJpkConfirmSection = "JPKXMLCONFIRMWND";
 
 TJpkXmlConfirmWnd::TJpkXmlConfirmWnd(Vcl::TComponent* owner, QWidget* parent) : Vcl::TForm(owner, parent)
 {
+    SetPosition(Vcl::poDesktopCenter);
     SetName(QStringLiteral("JpkXmlConfirmWnd"));
     SetBorderIcons(Vcl::biSystemMenu | Vcl::biMaximize);
     SetClientSize(1182 * 96 / 120, 703 * 96 / 120);

@@ -34,6 +34,7 @@ constexpr const char* kNewJpkPkpirSection = "NEWJPKPKPIRWND";
 TNewJpkPkpirWnd::TNewJpkPkpirWnd(Vcl::TComponent* owner, QWidget* parent)
     : TBaseForm(owner, parent), FBooks(std::make_unique<Qmdataspace::TBooksList>())
 {
+    SetPosition(Vcl::poDesktopCenter);
     SetName(QStringLiteral("NewJpkPkpirWnd"));
     SetBorderStyle(Vcl::bsDialog);
     SetClientSize(808 * 96 / 120, 564 * 96 / 120);
@@ -296,7 +297,6 @@ void TNewJpkPkpirWnd::Initialize()
 void TNewJpkPkpirWnd::DoShow()
 {
     TBaseForm::DoShow();
-    CenterOnDesktop();
     if (!FInitialized)
         Initialize();
     PageControl->setCurrentWidget(TSGeneral);

@@ -32,6 +32,7 @@ TNewJpkVatWnd::TNewJpkVatWnd(Vcl::TComponent* owner, QWidget* parent)
     : TBaseForm(owner, parent), FBooks(std::make_unique<Qmdataspace::TBooksList>()),
       FCompany(std::make_unique<Qmdataspace::TCompany>())
 {
+    SetPosition(Vcl::poDesktopCenter);
     SetName(QStringLiteral("NewJpkVatWnd"));
     SetBorderStyle(Vcl::bsDialog);
     SetClientSize(807 * 96 / 120, 575 * 96 / 120);
@@ -269,7 +270,6 @@ void TNewJpkVatWnd::Initialize()
 void TNewJpkVatWnd::DoShow()
 {
     TBaseForm::DoShow();
-    CenterOnDesktop();
     if (!FInitialized)
         Initialize();
     PageControl->setCurrentWidget(TSGeneral);

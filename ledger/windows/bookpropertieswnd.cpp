@@ -26,6 +26,7 @@ VCL_DEFINE_CLASS(TBookPropertiesWnd, TBaseForm::StaticClass())
 
 TBookPropertiesWnd::TBookPropertiesWnd(Vcl::TComponent* owner, QWidget* parent) : TBaseForm(owner, parent)
 {
+    SetPosition(Vcl::poDesktopCenter);
     SetName(QStringLiteral("BookPropertiesWnd"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     SetCaption(QDX_LngStrW("BOOKPROPERTIESWND", "BookPropertiesWnd"));
@@ -84,7 +85,6 @@ TBookPropertiesWnd::~TBookPropertiesWnd() = default;
 void TBookPropertiesWnd::showEvent(QShowEvent* event)
 {
     TBaseForm::showEvent(event);
-    CenterOnDesktop();
     PageControl->setCurrentWidget(TSBook);
 }
 

@@ -40,6 +40,7 @@ const TCurrencyProperty* BookSummaryValueOf(const Qmdataspace::TBookSummary& sum
 
 TBookSummaryWnd::TBookSummaryWnd(Vcl::TComponent* owner, QWidget* parent) : TObjectBaseWnd(owner, parent)
 {
+    SetPosition(Vcl::poDesktopCenter);
     SetName(QStringLiteral("BookSummaryWnd"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     SetCaption(BookSummaryText("BookSummaryWnd"));
@@ -123,7 +124,6 @@ void TBookSummaryWnd::showEvent(QShowEvent* event)
 {
     FitCaptionColumn();
     TObjectBaseWnd::showEvent(event);
-    CenterOnDesktop();
 }
 
 void TBookSummaryWnd::FitCaptionColumn()

@@ -64,6 +64,7 @@ QString MonthSheetAmount(Currency amount)
 TEmployeeContributionMonthWnd::TEmployeeContributionMonthWnd(Vcl::TComponent* owner, QWidget* parent)
     : TEmbeddedObjectBaseWnd(owner, parent)
 {
+    SetPosition(Vcl::poDesktopCenter);
     SetName(QStringLiteral("EmployeeContributionMonthWnd"));
     SetBorderStyle(Vcl::bsDialog);
     SetClientSize(661, 752);

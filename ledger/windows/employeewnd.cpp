@@ -56,6 +56,7 @@ double EmployeeTypedRate(const QString& text)
 
 TEmployeeWnd::TEmployeeWnd(Vcl::TComponent* owner, QWidget* parent) : TEmbeddedObjectBaseWnd(owner, parent)
 {
+    SetPosition(Vcl::poDesktopCenter);
     SetName(QStringLiteral("EmployeeWnd"));
     SetBorderStyle(Vcl::bsDialog);
     SetClientSize(620, 659);

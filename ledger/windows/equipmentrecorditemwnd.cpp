@@ -48,6 +48,7 @@ uint32_t EquipmentItemPosition(const QString& typed)
 
 TEquipmentRecordItemWnd::TEquipmentRecordItemWnd(Vcl::TComponent* owner, QWidget* parent) : TBaseForm(owner, parent)
 {
+    SetPosition(Vcl::poDesktopCenter);
     SetName(QStringLiteral("EquipmentRecordItemWnd"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     SetBorderStyle(Vcl::bsDialog);
@@ -213,7 +214,6 @@ bool TEquipmentRecordItemWnd::ControlsToItem()
 
 void TEquipmentRecordItemWnd::DoShow()
 {
-    CenterOnDesktop();
     if (EDocumentSeqNo->isEnabled())
         EDocumentSeqNo->setFocus();
 }

@@ -16,6 +16,7 @@ VCL_DEFINE_CLASS(TFirstDepreciationYearWnd, TBaseForm::StaticClass())
 TFirstDepreciationYearWnd::TFirstDepreciationYearWnd(Vcl::TComponent* owner, QWidget* parent)
     : TBaseForm(owner, parent)
 {
+    SetPosition(Vcl::poDesktopCenter);
     SetName(QStringLiteral("FirstDepreciationYearWnd"));
     SetBorderStyle(Vcl::bsToolWindow);
     SetClientSize(340, 170);

@@ -17,6 +17,7 @@ VCL_DEFINE_CLASS(TFixedAssetsRecordPrintSettingsWnd, TBaseForm::StaticClass())
 TFixedAssetsRecordPrintSettingsWnd::TFixedAssetsRecordPrintSettingsWnd(Vcl::TComponent* owner, QWidget* parent)
     : TBaseForm(owner, parent)
 {
+    SetPosition(Vcl::poDesktopCenter);
     SetName(QStringLiteral("FixedAssetsRecordPrintSettingsWnd"));
     SetBorderStyle(Vcl::bsDialog);
     SetClientSize(320, 180);

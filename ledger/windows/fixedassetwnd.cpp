@@ -69,6 +69,7 @@ bool AssetGoOn(const char* key)
 
 TFixedAssetWnd::TFixedAssetWnd(Vcl::TComponent* owner, QWidget* parent) : TEmbeddedObjectBaseWnd(owner, parent)
 {
+    SetPosition(Vcl::poDesktopCenter);
     SetName(QStringLiteral("FixedAssetWnd"));
     SetBorderStyle(Vcl::bsDialog);
     SetClientSize(660, 540);
@@ -598,7 +599,6 @@ void TFixedAssetWnd::DeleteYear()
 
 void TFixedAssetWnd::DoShow()
 {
-    CenterOnDesktop();
     // The tabs are as high as the buttons below and three tenths of the pages' width wide.
     PageControl->SetTabWidthShare(0.3);
     PageControl->SetTabHeight(BOK->sizeHint().height());

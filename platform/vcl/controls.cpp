@@ -192,14 +192,19 @@ int TForm::ShowModal()
     // other for the window system, which keeps it only so; what tells the two apart is where
     // the window was put the last time.)
     const bool placedByCode = testAttribute(Qt::WA_Moved) && (!FPlacedAt || *FPlacedAt != pos());
-    const bool placing = isWindow() && !placedByCode;
+    const bool placing = isWindow() && !placedByCode && FPosition == poDefault;
     if (placing)
         PlaceOverOpener();
     FPlacedAt.reset();
+    // Placed again once its OnShow has run, which may still size it.
+    FPlacingOverOpener = placing;
     const QPointer<TForm> alive(this);
     const int result = DialogService().ShowModal(*this);
+    if (!alive)
+        return result;
+    FPlacingOverOpener = false;
     // Where the showing left a window placed here: a later move is its code's.
-    if (alive && placing)
+    if (placing)
         FPlacedAt = pos();
     return result;
 }
@@ -253,6 +258,28 @@ void TForm::PlaceOverOpener()
             placed.moveTop(desktop.top());
     }
     move(placed.topLeft());
+}
+
+void TForm::CenterOnDesktop()
+{
+    QMdiSubWindow* sub = MDISubWindow();
+    QWidget* moved = sub ? static_cast<QWidget*>(sub) : this;
+    QRect desktop;
+    if (sub && sub->mdiArea()) {
+        desktop = QRect(QPoint(0, 0), sub->mdiArea()->viewport()->size());
+    } else if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        desktop = screen->virtualGeometry();
+    }
+    // The outer size, frame included, as the window's place is its frame's; integer division
+    // truncates towards zero.
+    const QSize size = sub ? sub->size() : frameGeometry().size();
+    int left = sub ? (desktop.width() - size.width()) / 2 : desktop.width() / 2 + desktop.left() - size.width() / 2;
+    int top = sub ? (desktop.height() - size.height()) / 2 : desktop.height() / 2 + desktop.top() - size.height() / 2;
+    if (left < desktop.left())
+        left = desktop.left();
+    if (top < desktop.top())
+        top = desktop.top();
+    moved->move(left, top);
 }
 
 int TForm::ExecModal()
@@ -328,8 +355,17 @@ void TForm::showEvent(QShowEvent* event)
     if (!event->spontaneous())
         FitToContent();
     QWidget::showEvent(event);
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
+        const QPoint placed = pos();
         DoShow();
+        // Placed at the size its OnShow left it: in the middle of the desktop, or over its
+        // opener again unless its OnShow put it somewhere itself.
+        if (FPosition == poDesktopCenter && isWindow())
+            CenterOnDesktop();
+        else if (FPlacingOverOpener && pos() == placed)
+            PlaceOverOpener();
+        FPlacingOverOpener = false;
+    }
 }
 
 void TForm::closeEvent(QCloseEvent* event)

@@ -22,6 +22,9 @@ using TBorderIcons = unsigned;
 enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
 // What closing does to the window: nothing (it stays open), hide it, destroy it, minimise it.
 enum TCloseAction { caNone, caHide, caFree, caMinimize };
+// Where a window on its own opens: where the toolkit places it (ShowModal centres it over the
+// window it is opened from), or in the middle of the desktop at each showing.
+enum TPosition { poDefault, poDesktopCenter };
 
 // A window. Owned by the application object (or another component); named after its class
 // without the leading "T" unless given a name.
@@ -35,8 +38,16 @@ public:
     void SetCaption(const QString& caption) { SetWindowText(caption); }
 
     // Shows the window modally through the dialog service and returns its modal result. A
-    // window that its code did not place opens centred on the window it is opened from.
+    // window that its code did not place, and whose position is the default, opens centred on
+    // the window it is opened from.
     int ShowModal();
+    TPosition Position() const { return FPosition; }
+    // poDesktopCenter: each showing of the window on its own ends with CenterOnDesktop, once
+    // its OnShow has run (which may still size it).
+    void SetPosition(TPosition position) { FPosition = position; }
+    // Moves the window, keeping its size, to the middle of the desktop of all screens (an MDI
+    // child: of its main window's client area), never past the desktop's left and top.
+    virtual void CenterOnDesktop();
     // Centres the window on the window it is opened from: the window it stands over, else the
     // active window, else the program's main window, else the screen; never past the screen's
     // edges.
@@ -101,8 +112,11 @@ private:
     TFormStyle FFormStyle = fsNormal;
     TFormBorderStyle FBorderStyle = bsSizeable;
     TBorderIcons FBorderIcons = biSystemMenu | biMinimize | biMaximize;
+    TPosition FPosition = poDefault;
     // Where ShowModal last put the window.
     std::optional<QPoint> FPlacedAt;
+    // ShowModal placed the window over its opener and places it again when it shows.
+    bool FPlacingOverOpener = false;
     void ApplyBorderIcons();
 };
 

@@ -39,6 +39,8 @@ Vcl::TRadioButton* CsvSeparatorButton(Vcl::TComponent* owner, QWidget* parent, c
 
 TCsvReportWnd::TCsvReportWnd(Vcl::TComponent* owner, QWidget* parent) : TCsvReportBaseWnd(owner, parent)
 {
+    // Unlike the single-page dialogs, opened over the window it is opened from.
+    SetPosition(Vcl::poDefault);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     SetBorderStyle(Vcl::bsDialog);
     SetCaption(QStringLiteral("Zapisz zestawienie jako CSV"));
@@ -156,6 +158,5 @@ void TCsvReportWnd::DoShow()
     BClose->move(BClose->x(), buttonsTop);
     SetClientSize(494, int(buttonsTop + 1.5 * BSave->height()));
     PageControl->setCurrentWidget(TSReport);
-    CenterOnDesktop();
     UpdateButtons();
 }

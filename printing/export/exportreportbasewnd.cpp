@@ -34,6 +34,7 @@ bool ExportSameColumns(const TColsRange& a, const TColsRange& b)
 
 TExportReportBaseWnd::TExportReportBaseWnd(Vcl::TComponent* owner, QWidget* parent) : TBaseForm(owner, parent)
 {
+    SetPosition(Vcl::poDesktopCenter);
     FBoxFont = QFont(QStringLiteral("Arial"));
     FBoxFont.setPointSize(8);
 }
@@ -319,6 +320,5 @@ void TExportReportBaseWnd::DoShow()
         ButtonsPanel->move(0, GBColumns->y() + GBColumns->height());
         SetClientSize(kExportFormWidth, ButtonsPanel->y() + ButtonsPanel->height());
     }
-    CenterOnDesktop();
     UpdateButtons();
 }

@@ -28,6 +28,7 @@ constexpr int kPdf600Item = 2;
 
 TPdfExportParamsWnd::TPdfExportParamsWnd(Vcl::TComponent* owner, QWidget* parent) : TBaseForm(owner, parent)
 {
+    SetPosition(Vcl::poDesktopCenter);
     setWindowFlags(Qt::Tool);
     SetBorderStyle(Vcl::bsToolWindow);
     SetCaption(QStringLiteral("Ustawienia dokumentu PDF"));
@@ -106,7 +107,6 @@ void TPdfExportParamsWnd::DoShow()
     if (FResolution == 900 || FResolution == 1200)
         resolution = -1;
     CBResolution->setCurrentIndex(resolution);
-    CenterOnDesktop();
 }
 
 void TPdfExportParamsWnd::BOKClick()

@@ -54,6 +54,7 @@ void FormatSetSpin(Vcl::TUpDown* spin, Vcl::TEdit* edit, int value)
 TPrintReportFormatWnd::TPrintReportFormatWnd(Vcl::TComponent* owner, QWidget* parent)
     : TBaseForm(owner, parent)
 {
+    SetPosition(Vcl::poDesktopCenter);
     setWindowFlags(Qt::Tool);
     SetBorderStyle(Vcl::bsToolWindow);
     SetCaption(QStringLiteral("Formatowanie wydruku"));
@@ -157,11 +158,6 @@ void TPrintReportFormatWnd::SetReportFormat(const TReportFormat& format)
 TReportFormat TPrintReportFormatWnd::GetReportFormat()
 {
     return {GetFontName(), GetFontSize(), GetMarginLeft(), GetMarginTop(), GetMarginRight(), GetMarginBottom()};
-}
-
-void TPrintReportFormatWnd::DoShow()
-{
-    CenterOnDesktop();
 }
 
 void TPrintReportFormatWnd::BDefaultClick()

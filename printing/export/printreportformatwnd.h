@@ -68,9 +68,6 @@ public:
     void BOKClick();
     void BCancelClick();
 
-protected:
-    void DoShow() override;
-
 private:
     QString FFontName;
 };

@@ -11,6 +11,7 @@ VCL_DEFINE_CLASS(TCertificatePasswordWnd, TBaseForm::StaticClass())
 
 TCertificatePasswordWnd::TCertificatePasswordWnd(Vcl::TComponent* owner, QWidget* parent) : TBaseForm(owner, parent)
 {
+    SetPosition(Vcl::poDesktopCenter);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     SetBorderStyle(Vcl::bsDialog);
     SetCaption(QStringLiteral("Hasło certyfikatu"));
@@ -66,7 +67,6 @@ void TCertificatePasswordWnd::UpdateButtons()
 void TCertificatePasswordWnd::DoShow()
 {
     EPassword->clear();
-    CenterOnDesktop();
     EPassword->setFocus();
     UpdateButtons();
 }

@@ -102,7 +102,6 @@ void TDigitalSignatureWnd::UpdateButtons()
 
 void TDigitalSignatureWnd::DoShow()
 {
-    CenterOnDesktop();
     UpdateButtons();
 }
 

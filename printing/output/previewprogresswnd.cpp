@@ -9,6 +9,7 @@ VCL_DEFINE_CLASS(TPreviewProgressWnd, TBaseForm::StaticClass())
 
 TPreviewProgressWnd::TPreviewProgressWnd(Vcl::TComponent* owner, QWidget* parent) : TBaseForm(owner, parent)
 {
+    SetPosition(Vcl::poDesktopCenter);
     // A tool window without border icons, always on top.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
     QFont font(QStringLiteral("Tahoma"));
@@ -59,7 +60,6 @@ void TPreviewProgressWnd::SetForPDF()
 void TPreviewProgressWnd::DoShow()
 {
     FStatus = true;
-    CenterOnDesktop();
     BCancel->setFocus();
 }
 

@@ -53,6 +53,8 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace {
 
 QString Dpi()
@@ -85,7 +87,7 @@ public:
 struct TPlacement {
     QString Opener;
     QPoint OpenerCentre;
-    QPoint Centre;
+    QRect Frame;
 };
 
 // Checks every modal window as it shows, before the test's handler acts on it, and keeps where
@@ -111,7 +113,7 @@ public:
             if (opener && opener != &shown) {
                 auto* form = dynamic_cast<Vcl::TForm*>(opener);
                 Placements[shown.Name()] = {form ? form->Name() : opener->objectName(),
-                                            opener->frameGeometry().center(), shown.frameGeometry().center()};
+                                            opener->frameGeometry().center(), shown.frameGeometry()};
             }
             FRecord.Check(&shown, shown.Name());
             if (handler)
@@ -287,10 +289,20 @@ TEST_F(WindowLayout, TheBookWindowWithItsEntriesAndTheDialogsItOpens)
     ExpectNoFaults();
 }
 
-TEST_F(WindowLayout, DialogsOpenCentredOnTheWindowThatOpensThem)
+// Where a window of that outer size stands in the middle of the desktop of all screens, never
+// past its left and top.
+QPoint DesktopCentreFor(const QSize& outer)
+{
+    const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
+    return {std::max(desktop.left(), desktop.width() / 2 + desktop.left() - outer.width() / 2),
+            std::max(desktop.top(), desktop.height() / 2 + desktop.top() - outer.height() / 2)};
+}
+
+TEST_F(WindowLayout, DialogsOpenWhereTheirFormsPlaceThem)
 {
     // The main window away from the desktop's centre, and each window that opens a dialog moved
-    // again before it does, so that only a dialog centred on its own opener stands right.
+    // again before it does, so that only a dialog centred on its own opener, or on the desktop
+    // when its form says so, stands right.
     wnd->move(700, 400);
     wnd->activateWindow();
     QApplication::processEvents();
@@ -304,16 +316,22 @@ TEST_F(WindowLayout, DialogsOpenCentredOnTheWindowThatOpensThem)
         auto& payroll = static_cast<TPayrollWnd&>(form);
         payroll.EmployeesFrame->EditItem(payroll.EmployeesFrame->ListView->Items()->Items(0));
     };
-    layoutDialogs.Handlers[QStringLiteral("BooksListWnd")] = [](Vcl::TForm&) {
+    layoutDialogs.Handlers[QStringLiteral("BooksListWnd")] = [moveAway](Vcl::TForm& form) {
+        moveAway(form);
         TBooksListWnd* list = OpenedBooksListWnd();
         list->SelectResultFrame->SelectOnlyRowAt(0);
         list->UpdateActionStates();
+        Execute(list->CsvAction);
+        form.activateWindow();
+        QApplication::processEvents();
+        Execute(list->HtmlAction);
         list->OpenAction->Execute();
     };
     layoutDialogs.Handlers[QStringLiteral("BookWnd")] = [moveAway](Vcl::TForm& form) {
         moveAway(form);
         for (Vcl::TButton* button : {BookWnd()->ItemsFrame->BDepreciation, BookWnd()->ItemsFrame->BPayroll})
             button->click();
+        BookWnd()->ItemsFrame->EditItem(BookWnd()->ItemsFrame->ListView->Items()->Items(0));
     };
     layoutDialogs.Handlers[QStringLiteral("SingleCompanyWnd")] = [](Vcl::TForm& form) {
         static_cast<TSingleCompanyWnd&>(form).BSwitch->click();
@@ -323,24 +341,78 @@ TEST_F(WindowLayout, DialogsOpenCentredOnTheWindowThatOpensThem)
         how.RBCreateEmpty->SetChecked(true);
         how.BNext->click();
     };
-    for (const char* command : {"AAnnualReport", "AExchange", "APayroll", "ABooks", "ACompanies"})
+    for (const char* command : {"AAnnualReport", "AExchange", "APayroll", "ABooks", "ACompanies", "AJpkPkpir"})
         RunCommand(command);
 
     const struct {
         const char* dialog;
         const char* opener;
-    } expected[] = {{"AnnualReportParamsWnd", "QM510MOR18"}, {"CsvWnd", "QM510MOR18"},
-                    {"NewCompanyParamsWnd", "QM510MOR18"},   {"EmployeeWnd", "PayrollWnd"},
-                    {"BookDepreciationWnd", "BookWnd"},      {"BookPayrollWnd", "BookWnd"}};
+        bool onDesktop;
+    } expected[] = {{"AnnualReportParamsWnd", "QM510MOR18", false}, {"CsvWnd", "QM510MOR18", false},
+                    {"NewCompanyParamsWnd", "QM510MOR18", false},   {"BookDepreciationWnd", "BookWnd", false},
+                    {"BookPayrollWnd", "BookWnd", false},           {"CsvReportWnd", "BooksListWnd", false},
+                    {"EmployeeWnd", "PayrollWnd", true},            {"BookItemWnd", "BookWnd", true},
+                    {"NewJpkPkpirWnd", "QM510MOR18", true},         {"HtmlReportWnd", "BooksListWnd", true}};
     for (const auto& e : expected) {
         SCOPED_TRACE(e.dialog);
         ASSERT_TRUE(layoutDialogs.Placements.contains(QString::fromLatin1(e.dialog)));
         const TPlacement& placed = layoutDialogs.Placements[QString::fromLatin1(e.dialog)];
         EXPECT_EQ(placed.Opener, QString::fromLatin1(e.opener));
-        EXPECT_LE((placed.Centre - placed.OpenerCentre).manhattanLength(), 1)
-            << placed.Centre.x() << "," << placed.Centre.y() << " against " << placed.OpenerCentre.x() << ","
-            << placed.OpenerCentre.y();
+        const QPoint centre = placed.Frame.center();
+        if (e.onDesktop) {
+            EXPECT_EQ(placed.Frame.topLeft(), DesktopCentreFor(placed.Frame.size()))
+                << placed.Frame.x() << "," << placed.Frame.y() << " " << placed.Frame.width() << "x"
+                << placed.Frame.height();
+            EXPECT_GT((centre - placed.OpenerCentre).manhattanLength(), 1);
+        } else {
+            EXPECT_LE((centre - placed.OpenerCentre).manhattanLength(), 1)
+                << centre.x() << "," << centre.y() << " against " << placed.OpenerCentre.x() << ","
+                << placed.OpenerCentre.y();
+        }
     }
+}
+
+TEST_F(WindowLayout, TheWindowsMadeForTheRunThatTheirFormsCentreOnTheDesktopShowThere)
+{
+    // Named so by their forms, or by the forms they derive from (the object editors, the list
+    // windows, the report dialogs, the progress windows).
+    const QStringList onDesktop = {
+        "TLicenceWnd", "TRemarksWnd", "THtmlReportWnd", "TPrintReportFormatWnd", "TPdfExportParamsWnd",
+        "TPdfReportWnd", "TPrintReportWnd", "TXlsReportWnd", "TSmartListCalendarWnd", "TSmartListTimeCalendarWnd",
+        "TPreviewProgressWnd", "TCertificatePasswordWnd", "TBookItemWnd", "TValueWnd",
+        "TMultiLingualDictionaryEditWnd", "TCustomerWnd", "TBookWnd", "TBookPropertiesWnd",
+        "TAnnualBookReportWnd", "TEquipmentRecordWnd", "TEquipmentRecordItemWnd", "TSaveFileWnd",
+        "TNewVatRegisterWnd", "TVat7Wnd", "TInternalReceiptWnd", "TBookItemTemplateWnd", "TAppSettingsWnd",
+        "TBookItemTemplatesPickWnd", "TInternalReceiptsPickWnd", "TProgressWnd", "TPdfPreviewWnd",
+        "TPrintPreviewWnd", "TPrintVatRegisterFormatWnd", "TVatRegisterWnd", "TFixedAssetsRecordWnd",
+        "TFixedAssetWnd", "TFirstDepreciationYearWnd", "TNextDepreciationYearWnd",
+        "TFixedAssetsRecordPrintSettingsWnd", "TPayrollWnd", "TEmployeeWnd", "TEmployeeContributionMonthWnd",
+        "TEmployeeContributionYearWnd", "TCostUpdateReceiptWnd", "TCostUpdateReceiptsPickWnd",
+        "TCustomMessageWndBase", "TVat7CreateWnd", "TVat7_v15Wnd", "TVat7_v16Wnd", "TVat7_v17Wnd",
+        "TSpecialVatQualifications_v17Wnd", "TStockTakingTablesListWnd", "TBookSummaryWnd", "TNewJpkVatWnd",
+        "TNewJpkPkpirWnd", "TJpkExecutionReportWnd", "TJpkXmlConfirmWnd", "TOnlineBackupStoreProgressWnd",
+        "TOnlineBackupRetrieveProgressWnd"};
+    QStringList seen;
+    for (const TRunWindow& run : RunWindows()) {
+        const QString name = QString::fromLatin1(run.ClassName);
+        if (!onDesktop.contains(name))
+            continue;
+        SCOPED_TRACE(run.ClassName);
+        seen << name;
+        Vcl::TForm* window = run.Create();
+        ASSERT_TRUE(window->isWindow());
+        window->move(3, 4);
+        window->show();
+        QApplication::processEvents();
+        const QRect frame = window->frameGeometry();
+        EXPECT_EQ(frame.topLeft(), DesktopCentreFor(frame.size()))
+            << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+        window->hide();
+    }
+    seen.sort();
+    QStringList all = onDesktop;
+    all.sort();
+    EXPECT_EQ(seen, all);
 }
 
 TEST_F(WindowLayout, TheWindowsMadeWhenTheyAreNeeded)

@@ -27,6 +27,7 @@ constexpr const char* kVat7CreateSection = "VAT7CREATEWND";
 TVat7CreateWnd::TVat7CreateWnd(Vcl::TComponent* owner, QWidget* parent)
     : TBaseForm(owner, parent), FAllBooks(std::make_unique<Qmdataspace::TBooksList>())
 {
+    SetPosition(Vcl::poDesktopCenter);
     SetName(QStringLiteral("Vat7CreateWnd"));
     SetCaption(QDX_LngStrW(kVat7CreateSection, "Vat7CreateWnd"));
     SetBorderStyle(Vcl::bsDialog);
@@ -171,7 +172,6 @@ void TVat7CreateWnd::UpdateCreateButton()
 void TVat7CreateWnd::DoShow()
 {
     TBaseForm::DoShow();
-    CenterOnDesktop();
     LoadBooks();
     ETaxOffice->setText(Settings()->Vat7TaxOffice());
     UpdateCreateButton();

@@ -17,6 +17,7 @@ VCL_DEFINE_CLASS(TSpecialVatQualifications_v17Wnd, TBaseForm::StaticClass())
 TSpecialVatQualifications_v17Wnd::TSpecialVatQualifications_v17Wnd(Vcl::TComponent* owner, QWidget* parent)
     : TBaseForm(owner, parent)
 {
+    SetPosition(Vcl::poDesktopCenter);
     SetName(QStringLiteral("SpecialVatQualifications_v17Wnd"));
     SetCaption(QDX_LngStrW("SPECIALVATQUALIFICATIONS_V17WND", "SpecialVatQualifications_v17Wnd"));
     SetBorderStyle(Vcl::bsToolWindow);

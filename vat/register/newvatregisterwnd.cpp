@@ -32,6 +32,7 @@ constexpr bool kNewVatRegisterPurchaseTicks[TNewVatRegisterWnd::TransactionCount
 TNewVatRegisterWnd::TNewVatRegisterWnd(Vcl::TComponent* owner, QWidget* parent)
     : TBaseForm(owner, parent), FAllBooks(std::make_unique<Qmdataspace::TBooksList>())
 {
+    SetPosition(Vcl::poDesktopCenter);
     SetName(QStringLiteral("NewVatRegisterWnd"));
     SetCaption(QDX_LngStrW(kNewVatRegisterSection, "NewVatRegisterWnd"));
     SetBorderStyle(Vcl::bsDialog);
@@ -266,7 +267,6 @@ void TNewVatRegisterWnd::BCancelClick()
 void TNewVatRegisterWnd::DoShow()
 {
     TBaseForm::DoShow();
-    CenterOnDesktop();
     LoadBooks();
 }
 

@@ -73,6 +73,46 @@ TEST(BaseForm, AnMdiChildCentresInItsMainWindowsClientArea)
     EXPECT_EQ(sub->pos(), QPoint((client.width() - 301) / 2, (client.height() - 201) / 2));
 }
 
+TEST(BaseForm, MakeActiveRestoresTheWindowWhateverItsStateAndBringsItToTheFront)
+{
+    const struct {
+        const char* name;
+        Qt::WindowStates state;
+    } cases[] = {{"maximised", Qt::WindowMaximized}, {"minimised", Qt::WindowMinimized}, {"normal", Qt::WindowNoState}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TBaseForm other;
+        other.setGeometry(500, 400, 200, 150);
+        TBaseForm form;
+        form.setGeometry(100, 120, 300, 200);
+        form.show();
+        form.setWindowState(c.state);
+        other.show();
+        other.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+        form.MakeActive();
+        EXPECT_EQ(form.windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen), 0);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+        EXPECT_EQ(form.geometry(), QRect(100, 120, 300, 200));
+    }
+}
+
+TEST(BaseForm, MakeActiveRestoresAMaximisedMdiChild)
+{
+    QMdiArea area;
+    area.resize(800, 600);
+    area.show();
+    auto* child = new TBaseForm;
+    QMdiSubWindow* sub = area.addSubWindow(child);
+    sub->setGeometry(20, 30, 301, 201);
+    sub->showMaximized();
+    ASSERT_TRUE(sub->isMaximized());
+    child->MakeActive();
+    EXPECT_FALSE(sub->isMaximized());
+    EXPECT_EQ(sub->geometry(), QRect(20, 30, 301, 201));
+    EXPECT_EQ(area.activeSubWindow(), sub);
+}
+
 TEST(BaseForm, KeepsItsIdentityForTheTextLibrary)
 {
     TBaseForm form;

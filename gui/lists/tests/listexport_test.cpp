@@ -27,6 +27,9 @@
 #include "platform/vcl/stdctrls.h"
 #include "samplelistwnd.h"
 
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -507,6 +510,34 @@ TEST_F(ObjectOutputTest, ProgressNamesEachObjectAndAbortStopsAfterIt)
     EXPECT_EQ(Printing.PdfWritten.size(), 1);
     EXPECT_EQ(progress.Messages.size(), 2);
     Window->PdfProgressWnd = nullptr;
+}
+
+TEST_F(ObjectOutputTest, TheProgressWindowStandsInTheMiddleOfTheDesktopWhereverTheListIs)
+{
+    // Where the window stood each time it named an object.
+    class TPlacedProgress : public TProgressWnd {
+    public:
+        void SetMessage(const QString& message) override
+        {
+            TProgressWnd::SetMessage(message);
+            if (isVisible())
+                Placed << frameGeometry();
+        }
+        QList<QRect> Placed;
+    };
+    Window->show();
+    Window->setGeometry(20, 30, 500, 300);
+    QApplication::processEvents();
+    TPlacedProgress progress;
+    Window->PdfProgressWnd = &progress;
+    Window->PrintSelectedObjects(true, true, false);
+    Window->PdfProgressWnd = nullptr;
+    ASSERT_EQ(progress.Placed.size(), 3);
+    const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
+    for (const QRect& placed : progress.Placed)
+        EXPECT_EQ(placed.topLeft(), QPoint(desktop.width() / 2 + desktop.left() - placed.width() / 2,
+                                           desktop.height() / 2 + desktop.top() - placed.height() / 2))
+            << placed.x() << "," << placed.y();
 }
 
 TEST_F(ObjectOutputTest, SignedFilesOfObjectsNamedAlikePassPdfsigWithThePasswordAskedOnce)

@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 TEST(FormTest, ModalLoopEndsWithTheResultAButtonSets)
@@ -279,6 +281,59 @@ TEST_F(FormPlacement, APlaceTheWindowsCodeGaveItStaysAndTheScreensEdgesHold)
     ASSERT_EQ(service.Placed.size(), 2);
     EXPECT_EQ(service.Placed[0].topLeft(), QPoint(250, 260));
     EXPECT_TRUE(Desktop().contains(service.Placed[1])) << service.Placed[1].x() << "," << service.Placed[1].y();
+}
+
+// Where CenterOnDesktop puts a window of that outer size: the middle of the desktop of all
+// screens, never past its left and top.
+QPoint DesktopCentreFor(const QSize& outer)
+{
+    const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
+    return {std::max(desktop.left(), desktop.width() / 2 + desktop.left() - outer.width() / 2),
+            std::max(desktop.top(), desktop.height() / 2 + desktop.top() - outer.height() / 2)};
+}
+
+// A window that sizes itself when it shows, as windows do in their OnShow.
+class TGrowingOnShow : public Vcl::TForm {
+protected:
+    void DoShow() override { resize(width() + 40, height() + 30); }
+};
+
+TEST_F(FormPlacement, AWindowOnTheDesktopsCentreOpensThereAtEachShowingWhateverItsOpener)
+{
+    Vcl::TForm opener;
+    ShowActive(opener, QRect(40, 60, 400, 300));
+    TGrowingOnShow dialog;
+    dialog.SetPosition(Vcl::poDesktopCenter);
+    dialog.resize(200, 100);
+    dialog.ShowModal();
+    // Moved by the user, and by its code: the next showing centres it again, at its new size.
+    dialog.move(5, 5);
+    dialog.ShowModal();
+    // Shown without a modal loop too.
+    dialog.show();
+    QApplication::processEvents();
+    const QRect modeless = dialog.frameGeometry();
+    dialog.hide();
+    ASSERT_EQ(service.Placed.size(), 2);
+    for (const QRect& placed : {service.Placed[0], service.Placed[1], modeless}) {
+        EXPECT_EQ(placed.topLeft(), DesktopCentreFor(placed.size()))
+            << placed.x() << "," << placed.y() << " " << placed.width() << "x" << placed.height();
+        EXPECT_NE(placed.center(), opener.frameGeometry().center());
+    }
+    EXPECT_EQ(service.Placed[1].size(), service.Placed[0].size() + QSize(40, 30));
+}
+
+TEST_F(FormPlacement, AWindowThatSizesItselfWhenItShowsIsCentredOnItsOpenerAtItsNewSize)
+{
+    Vcl::TForm opener;
+    ShowActive(opener, QRect(40, 60, 400, 300));
+    TGrowingOnShow dialog;
+    dialog.resize(200, 100);
+    dialog.ShowModal();
+    ASSERT_EQ(service.Placed.size(), 1);
+    EXPECT_EQ(service.Placed[0].size(), dialog.frameGeometry().size());
+    EXPECT_EQ(dialog.size(), QSize(240, 130));
+    EXPECT_EQ(service.Placed[0].center(), opener.frameGeometry().center());
 }
 
 TEST_F(FormPlacement, AWindowLaidOutByALayoutOpensHighEnoughForItsWrappedText)
