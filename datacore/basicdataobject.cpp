@@ -37,7 +37,10 @@ TBasicDataObject::TBasicDataObject(uint16_t typeId, TBasicDataObject* parent, ui
     }
 }
 
-TBasicDataObject::~TBasicDataObject() = default;
+TBasicDataObject::~TBasicDataObject()
+{
+    FreeReplyXml();
+}
 
 void* TBasicDataObject::operator new(std::size_t size)
 {

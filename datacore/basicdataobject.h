@@ -26,6 +26,7 @@ class TBinaryWriter;
 class TUndoAction;
 class TDBAppProject;
 struct _xmlNode;
+struct _xmlDoc;
 
 // What IsDuplicateOf compares, as keys: an object is filed under its own keys and is looked for
 // among the objects filed under its sought keys. Wherever IsDuplicateOf can answer true
@@ -146,6 +147,13 @@ public:
     virtual bool ApplyReplyText(const QByteArray& text, bool inPlace);
     virtual bool ReadXmlText(const QByteArray& text);
     virtual void ReadXml(const _xmlNode* element);
+    // Parses a server's reply (the stream's bytes from its start, up to a zero byte, which is
+    // appended to the stream first) into the object's reply document, which stays until the
+    // next reply, FreeReplyXml or the object's end. A reply that is not well-formed XML leaves
+    // no document and raises the invalid-reply error.
+    void LoadReplyXml(QIODevice& stream);
+    void FreeReplyXml();
+    _xmlDoc* GetReplyXml() const { return FReplyXml; }
 
     // The object list's side of the tree: a sub-list is a data object whose items are listed in
     // its own order; these are the list's answers, the base has none.
@@ -197,6 +205,7 @@ protected:
     bool FReferential;
     bool FSelected = false;
     uint32_t FOrdinal = 0;
+    _xmlDoc* FReplyXml = nullptr;
 
 private:
     bool SkipsColumn(const TBasicDataObject& other, unsigned column, bool onlyRanges, bool withLinkColumns) const;

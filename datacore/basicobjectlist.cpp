@@ -5,10 +5,13 @@
 #include "datacore/dbappproject.h"
 #include "datacore/objectproperty.h"
 #include "datacore/selectquery.h"
+#include "datacore/selectrecord.h"
 #include "datacore/selectresult.h"
 #include "datacore/undoaction.h"
 #include "datacore/xmlnodes_p.h"
 #include "foundation/numbers.h"
+
+#include <QBuffer>
 
 #include <algorithm>
 
@@ -289,11 +292,54 @@ void TBasicObjectList::ReadXml(const _xmlNode* element)
 
 // ---- requests
 
+namespace {
+
+QString JoinNumbers(const std::vector<uint32_t>& numbers)
+{
+    QStringList texts;
+    texts.reserve(qsizetype(numbers.size()));
+    for (uint32_t number : numbers)
+        texts.append(QString::number(number));
+    return texts.join(u';');
+}
+
+// Ends, on every way out of a save, the batch that a list without a parent began.
+class TListBatchEnd {
+public:
+    explicit TListBatchEnd(bool root) : FRoot(root) {}
+    ~TListBatchEnd()
+    {
+        if (!FRoot)
+            return;
+        if (TDataServerLink* link = DataServerLink(); link && link->IsBatchActive())
+            link->EndBatch();
+    }
+    TListBatchEnd(const TListBatchEnd&) = delete;
+    TListBatchEnd& operator=(const TListBatchEnd&) = delete;
+
+private:
+    bool FRoot;
+};
+
+// Whether the data-access client collects a tree's requests into one batch; a list whose
+// requests have no link to go through makes none, batched or not.
+bool BatchEnabled()
+{
+    TDataServerLink* link = DataServerLink();
+    return link && link->IsBatchEnabled();
+}
+
+} // namespace
+
 void TBasicObjectList::Load(unsigned mode)
 {
     if (FParent) {
         const QStringList parameters{QString::number(FParent->GetId()), QString::number(FParent->GetTypeId())};
         FQuery->SetParameters(&parameters);
+    }
+    if (BatchEnabled()) {
+        LoadInOneRequest(RequireDataServerLink(), mode);
+        return;
     }
     if (FQuery->GetQueryId() != 0) {
         // Reported before the query runs and before the list is emptied.
@@ -311,6 +357,53 @@ void TBasicObjectList::Load(unsigned mode)
         RequireDataServerLink().LoadObject(*FItems[i], mode);
 }
 
+void TBasicObjectList::LoadInOneRequest(TDataServerLink& link, unsigned mode)
+{
+    // The ids (and, in a mixed list, the types) of the query's rows, or of the live items of
+    // a list that has no query.
+    std::vector<uint32_t> ids;
+    std::vector<uint32_t> types;
+    if (FQuery->GetQueryId() != 0) {
+        FQuery->Run();
+        const TSelectResult* result = FQuery->GetResult();
+        for (unsigned r = 0; r < result->GetRecordCount(); ++r) {
+            const TSelectRecord* row = result->GetRecord(r);
+            const TSelectField* id = row->GetField(0);
+            const TSelectField* type = IsMixed() ? row->GetField(1) : nullptr;
+            ids.push_back(id ? uint32_t(id->AsInteger()) : 0);
+            types.push_back(type ? uint32_t(type->AsInteger()) : 0);
+        }
+    } else {
+        for (unsigned i = 0; i < FItems.Count(); ++i) {
+            if (FItems[i]->IsDeleted())
+                continue;
+            ids.push_back(FItems[i]->GetId());
+            types.push_back(FItems[i]->GetTypeId());
+        }
+    }
+    if (ids.empty())
+        return;
+    TRequestFields request{{"action", QStringLiteral("6")},
+                           {"objecttype", QString::number(FTypeId)},
+                           {"mode", QString::number(mode)},
+                           {"id", JoinNumbers(ids)}};
+    if (IsMixed())
+        request.emplace_back("type", JoinNumbers(types));
+    std::vector<uint32_t> columns;
+    if (!FRetrieveColumns.IsEmpty()) {
+        FRetrieveColumns.GetColumns(columns);
+        request.emplace_back("columns", JoinNumbers(columns));
+    } else if (!FRetrieveSkipColumns.IsEmpty()) {
+        FRetrieveSkipColumns.GetColumns(columns);
+        request.emplace_back("skipcolumns", JoinNumbers(columns));
+    }
+    QBuffer reply;
+    reply.open(QIODevice::ReadWrite);
+    link.Execute(request, reply);
+    LoadReplyXml(reply);
+    ApplyReplyXml(RootElement(FReplyXml), true, false);
+}
+
 void TBasicObjectList::PrepareItemInsert(TBasicDataObject& item) const
 {
     if (!FParent)
@@ -323,28 +416,58 @@ void TBasicObjectList::PrepareItemInsert(TBasicDataObject& item) const
             type->SetAsString(QString::number(FParent->GetTypeId()));
 }
 
+bool TBasicObjectList::BeginBatchedSave(const char* action, unsigned count)
+{
+    if (!BatchEnabled())
+        return false;
+    TDataServerLink& link = RequireDataServerLink();
+    if (!FParent)
+        link.BeginBatch();
+    link.AddToBatch({{"action", QString::fromLatin1(action)},
+                     {"objecttype", QString::number(FTypeId)},
+                     {"listcount", QString::number(count)}});
+    return true;
+}
+
+void TBasicObjectList::EndBatchedSave()
+{
+    if (FParent)
+        return;
+    RequireDataServerLink().SendBatch();
+    ClearFlags(sfInserted);
+}
+
 uint32_t TBasicObjectList::Insert(const Dbstorage::TDuplicationInfo* duplication, const uint32_t* dictSaveParam)
 {
+    const TListBatchEnd batchEnd(FParent == nullptr);
+    const bool batching = BeginBatchedSave("4", GetInsertedCount());
     for (unsigned i = 0; i < FItems.Count(); ++i) {
         TBasicDataObject* item = FItems[i];
         if (!item->IsInserted())
             continue;
         PrepareItemInsert(*item);
         RequireDataServerLink().InsertObject(*item, duplication, dictSaveParam);
-        item->SetInserted(false);
+        // Within a batch nothing is stored before the batch is sent.
+        if (!batching)
+            item->SetInserted(false);
     }
+    if (batching)
+        EndBatchedSave();
     return FId;
 }
 
 void TBasicObjectList::Update(bool dismiss, const Dbstorage::TDuplicationInfo* duplication)
 {
+    const TListBatchEnd batchEnd(FParent == nullptr);
+    const bool batching = BeginBatchedSave("5", GetChangedCount());
     for (unsigned i = 0; i < FItems.Count(); ++i) {
         TBasicDataObject* item = FItems[i];
         TDataServerLink& link = RequireDataServerLink();
         if (item->IsInserted()) {
             PrepareItemInsert(*item);
             link.InsertObject(*item, duplication, nullptr);
-            item->SetInserted(false);
+            if (!batching)
+                item->SetInserted(false);
         } else if (item->IsDeleted()) {
             link.DeleteObject(*item);
         } else {
@@ -354,10 +477,15 @@ void TBasicObjectList::Update(bool dismiss, const Dbstorage::TDuplicationInfo* d
             link.UpdateObject(*item, dismiss, duplication);
         }
     }
+    if (batching)
+        EndBatchedSave();
 }
 
 void TBasicObjectList::Delete()
 {
+    // A sub-list's items go with their owner's batch.
+    if (FParent && BatchEnabled())
+        return;
     std::vector<uint32_t> ids;
     for (unsigned i = 0; i < FItems.Count(); ++i)
         if (!FItems[i]->IsReferential())
@@ -368,8 +496,22 @@ void TBasicObjectList::Delete()
 
 void TBasicObjectList::Release()
 {
-    for (unsigned i = 0; i < FItems.Count(); ++i)
-        RequireDataServerLink().ReleaseObject(*FItems[i]);
+    if (!BatchEnabled()) {
+        for (unsigned i = 0; i < FItems.Count(); ++i)
+            RequireDataServerLink().ReleaseObject(*FItems[i]);
+        return;
+    }
+    std::vector<uint32_t> ids;
+    std::vector<uint32_t> types;
+    for (unsigned i = 0; i < FItems.Count(); ++i) {
+        ids.push_back(FItems[i]->GetId());
+        types.push_back(FItems[i]->GetTypeId());
+    }
+    TRequestFields request{
+        {"action", QStringLiteral("7")}, {"objecttype", QString::number(FTypeId)}, {"id", JoinNumbers(ids)}};
+    if (IsMixed())
+        request.emplace_back("type", JoinNumbers(types));
+    RequireDataServerLink().ExecuteToText(request);
 }
 
 bool TBasicObjectList::IsInUse()

@@ -15,6 +15,10 @@
 
 class TSelectQuery;
 
+namespace Datacore {
+class TDataServerLink;
+}
+
 namespace Dbstorage {
 struct TDuplicationInfo;
 }
@@ -136,6 +140,14 @@ protected:
     void Attach(TBasicDataObject* item, unsigned index);
     // The parent's id and type go into an item that is about to be inserted.
     void PrepareItemInsert(TBasicDataObject& item) const;
+    // With batching: the load of all items in one request, whose reply rebuilds the list.
+    void LoadInOneRequest(Datacore::TDataServerLink& link, unsigned mode);
+    // With batching, a save puts the list's own request (the action and the count of items it
+    // saves) into the batch, which a list without a parent begins first; false, and nothing
+    // done, without batching. At the end such a list sends the batch and clears the inserted
+    // flags of itself and its items.
+    bool BeginBatchedSave(const char* action, unsigned count);
+    void EndBatchedSave();
     void RecordItemAction(uint8_t kind, TBasicDataObject* item, uint32_t index);
     // The other object as a list of this list's type, or none.
     const TBasicObjectList* SameTypeList(const TBasicDataObject& other) const;

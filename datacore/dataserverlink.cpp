@@ -5,12 +5,47 @@
 namespace Datacore {
 
 namespace {
+
 TDataServerLink* TheLink = nullptr;
+
+[[noreturn]] void RaiseNoDataServer()
+{
+    throw Exception(QStringLiteral("The data server is not available."));
 }
+
+} // namespace
 
 TDataServerLink::~TDataServerLink() = default;
 
 TServerRowSink::~TServerRowSink() = default;
+
+bool TDataServerLink::IsBatchEnabled()
+{
+    return false;
+}
+
+bool TDataServerLink::IsBatchActive()
+{
+    return false;
+}
+
+void TDataServerLink::BeginBatch() {}
+
+void TDataServerLink::EndBatch() {}
+
+void TDataServerLink::AddToBatch(const TRequestFields&) {}
+
+void TDataServerLink::SendBatch() {}
+
+QByteArray TDataServerLink::ExecuteToText(const TRequestFields&)
+{
+    RaiseNoDataServer();
+}
+
+void TDataServerLink::Execute(const TRequestFields&, QIODevice&)
+{
+    RaiseNoDataServer();
+}
 
 TDataServerLink* DataServerLink()
 {
@@ -25,7 +60,7 @@ void SetDataServerLink(TDataServerLink* link)
 TDataServerLink& RequireDataServerLink()
 {
     if (!TheLink)
-        throw Exception(QStringLiteral("The data server is not available."));
+        RaiseNoDataServer();
     return *TheLink;
 }
 

@@ -8,8 +8,10 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
+class QIODevice;
 class TBasicDataObject;
 
 namespace Dbstorage {
@@ -19,6 +21,9 @@ struct TDuplicationInfo;
 namespace Datacore {
 
 class TServerRowSink;
+
+// A request of the data-access protocol: its fields in order, each a name and a text value.
+using TRequestFields = std::vector<std::pair<QByteArray, QString>>;
 
 // The four lists the store's query engine fills: column numbers (decimal), aliases (UTF-8),
 // type codes (decimal) and the values, row after row (UTF-8). With a sink, the engine hands
@@ -71,6 +76,24 @@ public:
 
     // Raises the data-access layer's EDatabaseError "Nieprawidłowa odpowiedź serwera.".
     [[noreturn]] virtual void RaiseInvalidServerReply() = 0;
+
+    // The data-access client's batch, which collects the requests of a whole object tree and
+    // sends them as one: whether the client collects them at all, whether a batch is being
+    // collected, its start and its end (which discards what it holds). A link without a client
+    // has no batch: not enabled, never active, and nothing to begin or end.
+    virtual bool IsBatchEnabled();
+    virtual bool IsBatchActive();
+    virtual void BeginBatch();
+    virtual void EndBatch();
+    // A copy of the request into the active batch; nothing while none is active.
+    virtual void AddToBatch(const TRequestFields& fields);
+    // Sends the active batch; its reply is not read.
+    virtual void SendBatch();
+    // Sends one request (the whole batch instead while one is active) and answers the reply's
+    // lines joined with CR LF, or writes them, each ended by CR LF, into `reply`. A failed
+    // request raises EDatabaseError; a link without a client fails as a missing server does.
+    virtual QByteArray ExecuteToText(const TRequestFields& fields);
+    virtual void Execute(const TRequestFields& fields, QIODevice& reply);
 };
 
 // The installed link; null until one is installed (the caller keeps ownership).

@@ -20,6 +20,8 @@
 #include "foundation/numbers.h"
 #include "foundation/xmlutils.h"
 
+#include <QIODevice>
+
 #include <cstdint>
 #include <memory>
 
@@ -219,6 +221,26 @@ bool TBasicDataObject::ApplyReplyText(const QByteArray& text, bool inPlace)
     } catch (...) {
         return false;
     }
+}
+
+void TBasicDataObject::LoadReplyXml(QIODevice& stream)
+{
+    FreeReplyXml();
+    // The reply is read as the zero-terminated text it was sent as.
+    stream.seek(stream.size());
+    stream.write("", 1);
+    stream.seek(0);
+    XmlDocument document = XmlParseText(UpToZero(stream.readAll()));
+    if (!document || !RootElement(document.get()))
+        RaiseInvalidServerReply();
+    FReplyXml = document.release();
+}
+
+void TBasicDataObject::FreeReplyXml()
+{
+    if (FReplyXml)
+        XmlDocFree()(FReplyXml);
+    FReplyXml = nullptr;
 }
 
 bool TBasicDataObject::ReadXmlText(const QByteArray& text)

@@ -22,8 +22,11 @@ public:
     void Execute(QIODevice& reply, const TRequest* request = nullptr) override;
     void ExecuteToStrings(QList<QByteArray>& lines, const TRequest* request = nullptr) override;
     QByteArray ExecuteToText(const TRequest* request = nullptr) override;
-    // False: every request is sent at once, never collected for a whole tree.
-    virtual bool IsBatchEnabled() const { return false; }
+    // False: every request is sent at once, never collected for a whole tree. The program never
+    // switches batching on; the data objects and lists keep the batch protocol all the same,
+    // and their tests switch it on to check it.
+    virtual bool IsBatchEnabled() const { return FBatchEnabled; }
+    void SetBatchEnabled(bool enabled) { FBatchEnabled = enabled; }
     virtual void ClearLastError() {}
     // Applies a meta block ("<meta>" ... "</meta>"): "updatedicts" and "updatelists" children
     // drop the cached public dictionaries and lists. Raises the invalid-reply error when the
@@ -50,6 +53,7 @@ private:
     bool FBatchAllowed = true;
     std::vector<std::unique_ptr<TRequest>> FBatch;
     bool FCheckReplyDigest = true;
+    bool FBatchEnabled = false;
 };
 
 // Created on the first call; lives until the process ends.

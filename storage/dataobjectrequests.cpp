@@ -64,6 +64,33 @@ void InsertOwnedSubObjects(TBasicDataObject& object)
     }
 }
 
+// Ends, on every way out of a save, the batch that the save of a tree's root began. An
+// object with a parent is saved inside its root's batch and leaves it alone.
+class TRootBatchEnd {
+public:
+    explicit TRootBatchEnd(const TBasicDataObject& object) : FRoot(object.GetParent() == nullptr) {}
+    ~TRootBatchEnd()
+    {
+        if (FRoot && GetDatabaseClient().BatchActive())
+            GetDatabaseClient().EndBatch();
+    }
+    TRootBatchEnd(const TRootBatchEnd&) = delete;
+    TRootBatchEnd& operator=(const TRootBatchEnd&) = delete;
+
+private:
+    bool FRoot;
+};
+
+// The id that a reply to an insert gives in its first line ("id=N").
+uint32_t InsertedId(const QList<QByteArray>& lines)
+{
+    bool ok = false;
+    const uint32_t id = ExtractPairValue(QString::fromUtf8(lines.value(0))).toUInt(&ok);
+    if (!ok)
+        RaiseInvalidServerReply(lines.value(0));
+    return id;
+}
+
 // The attribute without a namespace, or null.
 const xmlAttr* Attribute(const xmlNode* element, const char* name)
 {
@@ -111,10 +138,9 @@ bool TDataObjectRequests::LoadByRequest(TBasicDataObject& object, unsigned mode)
     reply.open(QIODevice::ReadWrite);
     GetDatabaseClient().Execute(reply);
 
-    const XmlDocument document = XmlParseText(reply.data());
-    const xmlNode* root = document ? xmlDocGetRootElement(document.get()) : nullptr;
-    if (!root)
-        RaiseInvalidServerReply(reply.data());
+    // The reply document stays with the object until its next load.
+    object.LoadReplyXml(reply);
+    const xmlNode* root = xmlDocGetRootElement(object.GetReplyXml());
     if (IsBatchEnabled()) {
         // A batch reply holds the whole tree in object XML.
         std::vector<const xmlNode*> children;
@@ -153,25 +179,44 @@ uint32_t TDataObjectRequests::Insert(TBasicDataObject& object, const Dbstorage::
 {
     if (TBasicObjectList* list = AsList(object))
         return list->Insert(duplication, dictSaveParam);
-    InsertOwnedSubObjects(object);
-    if (object.GetPropertyCount() > 0)
+    if (object.GetPropertyCount() > 0) {
+        InsertOwnedSubObjects(object);
         object.SetId(Server().LocalInsertObject(object, duplication, dictSaveParam));
-    else {
-        PrepareInsertRequest(object, duplication, dictSaveParam);
-        QList<QByteArray> lines;
-        GetDatabaseClient().ExecuteToStrings(lines);
-        bool ok = false;
-        const uint32_t id = ExtractPairValue(QString::fromUtf8(lines.value(0))).toUInt(&ok);
-        if (!ok)
-            RaiseInvalidServerReply(lines.value(0));
-        object.SetId(id);
+        // Stored from here on: should one of its sub-lists fail, the next save updates the
+        // object and inserts only what is still new, instead of storing it a second time.
+        object.SetInserted(false);
+        InsertSubLists(object);
+        return object.GetId();
     }
-    // Stored from here on: should one of its sub-lists fail, the next save updates the object
-    // and inserts only what is still new, instead of storing it a second time.
-    object.SetInserted(false);
-    for (unsigned i = 0; i < object.GetSubObjectCount(); ++i)
-        if (TBasicObjectList* list = AsList(*object.GetSubObject(i)))
-            list->Insert(nullptr, nullptr);
+
+    // A root without properties collects the requests of its whole tree into one batch when
+    // the client batches, and sends it once the tree is in.
+    const TRootBatchEnd batchEnd(object);
+    TDatabaseClient& client = GetDatabaseClient();
+    const bool batching = IsBatchEnabled();
+    const bool root = object.GetParent() == nullptr;
+    if (root && batching) {
+        client.BeginBatch();
+        NewRequest("4", object.GetTypeId());
+        client.AddToBatch();
+    }
+    InsertOwnedSubObjects(object);
+    PrepareInsertRequest(object, duplication, dictSaveParam);
+    if (batching) {
+        client.AddToBatch();
+    } else {
+        QList<QByteArray> lines;
+        client.ExecuteToStrings(lines);
+        object.SetId(InsertedId(lines));
+        object.SetInserted(false);
+    }
+    InsertSubLists(object);
+    if (root && batching) {
+        QList<QByteArray> lines;
+        client.ExecuteToStrings(lines);
+        object.SetId(InsertedId(lines));
+        object.ClearFlags(TBasicDataObject::sfInserted);
+    }
     return object.GetId();
 }
 
@@ -183,13 +228,38 @@ void TDataObjectRequests::Update(TBasicDataObject& object, bool dismiss, const D
         list->Update(dismiss, duplication);
         return;
     }
-    if (object.GetPropertyCount() > 0)
+    if (object.GetPropertyCount() > 0) {
         Server().LocalUpdateObject(object, duplication);
-    else {
-        PrepareUpdateRequest(object, dismiss, duplication);
-        QList<QByteArray> lines;
-        GetDatabaseClient().ExecuteToStrings(lines);
+        UpdateSubObjects(object);
+        return;
     }
+
+    const TRootBatchEnd batchEnd(object);
+    TDatabaseClient& client = GetDatabaseClient();
+    const bool batching = IsBatchEnabled();
+    const bool root = object.GetParent() == nullptr;
+    if (root && batching) {
+        client.BeginBatch();
+        NewRequest("5", object.GetTypeId()).Add("id", QString::number(object.GetId()));
+        client.AddToBatch();
+    }
+    PrepareUpdateRequest(object, dismiss, duplication);
+    if (batching) {
+        client.AddToBatch();
+    } else {
+        QList<QByteArray> lines;
+        client.ExecuteToStrings(lines);
+    }
+    UpdateSubObjects(object);
+    if (root && batching) {
+        QList<QByteArray> lines;
+        client.ExecuteToStrings(lines);
+        object.ClearFlags(TBasicDataObject::sfInserted);
+    }
+}
+
+void TDataObjectRequests::UpdateSubObjects(TBasicDataObject& object)
+{
     for (unsigned i = 0; i < object.GetSubObjectCount(); ++i) {
         TBasicDataObject* sub = object.GetSubObject(i);
         if (sub->IsObjectList() || sub->IsReferential())
@@ -200,6 +270,13 @@ void TDataObjectRequests::Update(TBasicDataObject& object, bool dismiss, const D
     for (unsigned i = 0; i < object.GetSubObjectCount(); ++i)
         if (TBasicObjectList* list = AsList(*object.GetSubObject(i)))
             list->Update(true, nullptr);
+}
+
+void TDataObjectRequests::InsertSubLists(TBasicDataObject& object)
+{
+    for (unsigned i = 0; i < object.GetSubObjectCount(); ++i)
+        if (TBasicObjectList* list = AsList(*object.GetSubObject(i)))
+            list->Insert(nullptr, nullptr);
 }
 
 void TDataObjectRequests::PrepareInsertRequest(const TBasicDataObject& object,
@@ -257,9 +334,22 @@ void TDataObjectRequests::Delete(TBasicDataObject& object)
         list->Delete();
         return;
     }
-    TRequest& request = NewRequest("8", object.GetTypeId());
-    request.Add("id", QString::number(object.GetId()));
-    GetDatabaseClient().ExecuteToText();
+    // A root begins a batch when the client batches; an object with a parent adds its request
+    // to its root's batch and leaves the sending to it.
+    const TRootBatchEnd batchEnd(object);
+    TDatabaseClient& client = GetDatabaseClient();
+    const bool batching = IsBatchEnabled();
+    const bool root = object.GetParent() == nullptr;
+    if (root && batching)
+        client.BeginBatch();
+    NewRequest("8", object.GetTypeId()).Add("id", QString::number(object.GetId()));
+    if (!batching) {
+        client.ExecuteToText();
+        return;
+    }
+    client.AddToBatch();
+    if (root)
+        client.ExecuteToText();
 }
 
 void TDataObjectRequests::DeleteObjects(uint16_t typeId, const std::vector<uint32_t>& ids)

@@ -47,6 +47,10 @@ private:
     // The load of an object without properties: action 6, whose reply gives the values.
     // False when the reply already held the whole tree (a batch reply).
     static bool LoadByRequest(TBasicDataObject& object, unsigned mode);
+    // The owned single sub-objects take their ids from the link columns and update
+    // themselves, then the sub-lists save their items.
+    static void UpdateSubObjects(TBasicDataObject& object);
+    static void InsertSubLists(TBasicDataObject& object);
 };
 
 } // namespace Network

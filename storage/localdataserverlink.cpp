@@ -89,6 +89,62 @@ void TLocalDataServerLink::RaiseInvalidServerReply()
     Network::RaiseInvalidServerReply();
 }
 
+namespace {
+
+// The client's current request, made of the fields.
+void SetRequest(const Datacore::TRequestFields& fields)
+{
+    TRequest& request = GetDatabaseClient().Request();
+    request.Clear();
+    for (const auto& [name, value] : fields)
+        request.Add(name, value);
+}
+
+} // namespace
+
+bool TLocalDataServerLink::IsBatchEnabled()
+{
+    return GetDatabaseClient().IsBatchEnabled();
+}
+
+bool TLocalDataServerLink::IsBatchActive()
+{
+    return GetDatabaseClient().BatchActive();
+}
+
+void TLocalDataServerLink::BeginBatch()
+{
+    GetDatabaseClient().BeginBatch();
+}
+
+void TLocalDataServerLink::EndBatch()
+{
+    GetDatabaseClient().EndBatch();
+}
+
+void TLocalDataServerLink::AddToBatch(const Datacore::TRequestFields& fields)
+{
+    SetRequest(fields);
+    GetDatabaseClient().AddToBatch();
+}
+
+void TLocalDataServerLink::SendBatch()
+{
+    GetDatabaseClient().ExecuteToText();
+}
+
+QByteArray TLocalDataServerLink::ExecuteToText(const Datacore::TRequestFields& fields)
+{
+    SetRequest(fields);
+    return GetDatabaseClient().ExecuteToText();
+}
+
+void TLocalDataServerLink::Execute(const Datacore::TRequestFields& fields, QIODevice& reply)
+{
+    SetRequest(fields);
+    GetDatabaseClient().Execute(reply);
+}
+
 void InstallDataServerLink()
 {
     static TLocalDataServerLink link;

@@ -19,6 +19,15 @@ public:
     void DeleteObjects(uint16_t typeId, const std::vector<uint32_t>& ids) override;
     QByteArray IsInUseReply(uint16_t typeId, const std::vector<uint32_t>& ids) override;
     [[noreturn]] void RaiseInvalidServerReply() override;
+    // The data-access client's batch and requests.
+    bool IsBatchEnabled() override;
+    bool IsBatchActive() override;
+    void BeginBatch() override;
+    void EndBatch() override;
+    void AddToBatch(const Datacore::TRequestFields& fields) override;
+    void SendBatch() override;
+    QByteArray ExecuteToText(const Datacore::TRequestFields& fields) override;
+    void Execute(const Datacore::TRequestFields& fields, QIODevice& reply) override;
 };
 
 // Wires the data layer together, once at start-up before the first data object is loaded or

@@ -267,8 +267,11 @@ void TXsdDateTimeBase::StoreValue(TMultiVar value)
 
 void TXsdDateTimeBase::ParseDateTime(const QString& text, bool withTime)
 {
+    // The lexical form of a date is read ignoring the case of its letters: a time written
+    // after a lower-case "t" is taken, and the value is written back with "T". Patterns of
+    // other values keep the case the schema gives them.
     QStringList groups;
-    if (!Xsd::PatternMatches(Pattern(), text, &groups)) {
+    if (!Xsd::PatternMatches(Pattern(), text, &groups, Xsd::TPatternCase::Caseless)) {
         RaiseInvalidFormat(text);
         return;
     }

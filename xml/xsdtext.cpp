@@ -27,24 +27,29 @@ public:
     {
         for (pcre2_code* code : std::as_const(FCodes))
             pcre2_code_free(code);
+        for (pcre2_code* code : std::as_const(FCaselessCodes))
+            pcre2_code_free(code);
     }
-    pcre2_code* Get(const QString& pattern)
+    pcre2_code* Get(const QString& pattern, TPatternCase letterCase)
     {
-        auto it = FCodes.constFind(pattern);
-        if (it != FCodes.constEnd())
+        QHash<QString, pcre2_code*>& codes = letterCase == TPatternCase::Caseless ? FCaselessCodes : FCodes;
+        auto it = codes.constFind(pattern);
+        if (it != codes.constEnd())
             return it.value();
-        // XML Schema patterns are implicitly anchored at both ends and case-sensitive.
+        // XML Schema patterns are implicitly anchored at both ends.
         const QString anchored = QStringLiteral("\\A(?:") + pattern + QStringLiteral(")\\z");
         int error = 0;
         PCRE2_SIZE offset = 0;
-        pcre2_code* code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(anchored.utf16()), anchored.size(),
-                                         PCRE2_UTF, &error, &offset, nullptr);
-        FCodes.insert(pattern, code); // a pattern that does not compile is remembered as null
+        const uint32_t options = PCRE2_UTF | (letterCase == TPatternCase::Caseless ? PCRE2_CASELESS : 0);
+        pcre2_code* code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(anchored.utf16()), anchored.size(), options,
+                                         &error, &offset, nullptr);
+        codes.insert(pattern, code); // a pattern that does not compile is remembered as null
         return code;
     }
 
 private:
     QHash<QString, pcre2_code*> FCodes;
+    QHash<QString, pcre2_code*> FCaselessCodes;
 };
 
 TPatternCache& PatternCache()
@@ -197,9 +202,9 @@ QString TrimXmlSpace(const QString& text)
     return text.mid(from, to - from);
 }
 
-bool PatternMatches(const QString& pattern, const QString& text, QStringList* groups)
+bool PatternMatches(const QString& pattern, const QString& text, QStringList* groups, TPatternCase letterCase)
 {
-    pcre2_code* code = PatternCache().Get(pattern);
+    pcre2_code* code = PatternCache().Get(pattern, letterCase);
     if (!code)
         return false;
     pcre2_match_data* match = pcre2_match_data_create_from_pattern(code, nullptr);

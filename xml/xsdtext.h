@@ -10,11 +10,13 @@
 // foundation's text and date functions take their place.
 namespace Xsd {
 
-// True when the whole text matches the pattern as XML Schema matches it: case-sensitive and
-// anchored at both ends (a "^" or "$" the pattern carries is harmless). On a match `groups`
-// receives the whole match and then each capturing group. A pattern that does not compile
-// matches nothing.
-bool PatternMatches(const QString& pattern, const QString& text, QStringList* groups = nullptr);
+enum class TPatternCase { Sensitive, Caseless };
+// True when the whole text matches the pattern as XML Schema matches it: anchored at both ends
+// (a "^" or "$" the pattern carries is harmless) and case-sensitive unless asked otherwise. On
+// a match `groups` receives the whole match and then each capturing group. A pattern that does
+// not compile matches nothing.
+bool PatternMatches(const QString& pattern, const QString& text, QStringList* groups = nullptr,
+                    TPatternCase letterCase = TPatternCase::Sensitive);
 
 // Every CR LF pair replaced by `replacement`, repeated until none is left; lone CRs and LFs
 // stay.

@@ -237,8 +237,9 @@ void TSaleDocument::FillDispatchNoteSettingsAndLines(TGoodsDispatchedNote& note)
 
 namespace {
 
-// Lines from an order are priced from its net sums when the order is calculated from net
-// prices and the invoice is no margin invoice (9); from its gross sums otherwise.
+// Lines that carry an order's whole sums, and the settlement of earlier down payments, are
+// priced from net sums when the order is calculated from net prices and the invoice is no
+// margin invoice (9); from gross sums otherwise.
 bool DownPaymentFromNet(unsigned calculationMethod, unsigned requestType)
 {
     return calculationMethod == 1 && requestType != 9;
@@ -461,7 +462,8 @@ void TSaleDocument::FillDownPaymentInvoice(const TDownPaymentRequest* request)
         addWholeAmountLines();
         break;
     case 2: {
-        const bool fromNet = DownPaymentFromNet(order->GetCalculationMethod(), request->DocumentType);
+        // The shares follow the order's calculation method alone, a margin invoice's included.
+        const bool fromNet = order->GetCalculationMethod() == 1;
         const std::vector<std::pair<double, Currency>> sums = OrderSumsByRate(*order, fromNet);
         Currency total;
         for (const auto& rateSum : sums)

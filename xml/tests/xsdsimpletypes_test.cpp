@@ -239,13 +239,15 @@ TEST(XsdDate, TextsOfDatesAndDateTimes)
         int type; // 4 date, 5 dateTime
         const char* text;
         Outcome outcome;
+        const char* written = nullptr; // of a stored text, when it is not the text itself
     } cases[] = {
         {4, "2019-02-28", Outcome::Stored},        {4, "2019-02-29", Outcome::Invalid},
         {4, "2020-02-29", Outcome::Stored},        {4, "2019-2-28", Outcome::Invalid},
         {4, "2019-13-01", Outcome::Invalid},       {4, "0000-01-01", Outcome::Invalid},
         {4, "2019-02-28Z", Outcome::Invalid},      {4, "", Outcome::Invalid},
         {5, "2019-02-28T23:59:59", Outcome::Stored}, {5, "2019-02-28T24:00:00", Outcome::Invalid},
-        {5, "2019-02-28t23:59:59", Outcome::Invalid}, {5, "2019-02-28T23:59:59.5", Outcome::Invalid},
+        {5, "2019-02-28t23:59:59", Outcome::Stored, "2019-02-28T23:59:59"},
+        {5, "2019-02-28x23:59:59", Outcome::Invalid}, {5, "2019-02-28T23:59:59.5", Outcome::Invalid},
         {5, "2019-02-28T23:60:00", Outcome::Invalid},
     };
     for (const Case& c : cases) {
@@ -254,7 +256,8 @@ TEST(XsdDate, TextsOfDatesAndDateTimes)
         const QString before = value->GetText();
         QString written;
         EXPECT_EQ(SetTextOf(*value, QString::fromUtf8(c.text), &written), c.outcome) << c.text;
-        EXPECT_EQ(written, c.outcome == Outcome::Stored ? QString::fromUtf8(c.text) : before) << c.text;
+        const QString stored = QString::fromUtf8(c.written ? c.written : c.text);
+        EXPECT_EQ(written, c.outcome == Outcome::Stored ? stored : before) << c.text;
     }
 }
 

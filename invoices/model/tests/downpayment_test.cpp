@@ -97,10 +97,11 @@ protected:
             Fvmodeltest::SetFvLine(DpNewLine(*invoice.GetRecordsList()), gross, rate, 1, 2);
     }
     // The lines of the built invoice as "name|rate|quantity|price" with the given price.
-    QStringList Lines() const
+    QStringList Lines() const { return LinesOf(FInvoice); }
+    static QStringList LinesOf(const TSaleDocument& invoice)
     {
         QStringList lines;
-        const Zoreradarod::TRegularInvoiceRecordsList& records = *FInvoice.GetRecordsList();
+        const Zoreradarod::TStockManagingRecordsListBase& records = *invoice.GetRecordsList();
         for (unsigned i = 0; i < records.GetCount(); ++i) {
             const Zoreradarod::TProduct& product = *records.GetRecord(i)->GetProduct();
             const Currency price = product.CalcBy.GetValue() == 1 ? product.NetPrice.GetValue()
@@ -173,6 +174,36 @@ TEST_F(DownPaymentTest, NetCalculatedOrderSharesNetSums)
                                     QStringLiteral("Zaliczka|5|1|net 500.00")}));
     EXPECT_EQ(FInvoice.GetInvoiceData()->CalculationMethod.GetValue(), 1u);
     EXPECT_EQ(FInvoice.GetNetTotal(), FvMoney("1000.00"));
+}
+
+TEST_F(DownPaymentTest, MarginInvoiceSharesByTheOrdersCalculationMethodAlone)
+{
+    // Net sums 100.00 and 300.00, gross sums 123.00 and 324.00. A down payment shares over
+    // what the order is calculated from, whatever the invoice's type; lines that carry the
+    // order's whole sums keep to gross ones on a margin invoice.
+    AddOrderItem("100.00", 23);
+    AddOrderItem("300.00", 8);
+    struct Case {
+        unsigned method;
+        unsigned scope;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {1, 2, {QStringLiteral("Zaliczka|23|1|net 250.00"), QStringLiteral("Zaliczka|8|1|net 750.00")}},
+        {3, 2, {QStringLiteral("Zaliczka|23|1|gross 275.17"), QStringLiteral("Zaliczka|8|1|gross 724.83")}},
+        {1, 1, {QStringLiteral("Zaliczka|23|1|gross 123.00"), QStringLiteral("Zaliczka|8|1|gross 324.00")}},
+    };
+    for (const Case& c : cases) {
+        FOrder.GetOrderData()->CalculationMethod.SetValue(c.method);
+        FRequest.DocumentType = 9;
+        FRequest.Scope = c.scope;
+        FRequest.LineMode = 1;
+        FRequest.Amount = FvMoney("1000.00");
+        Zoreradarod::TMarginInvoice margin;
+        margin.FillDownPaymentInvoice(&FRequest);
+        EXPECT_EQ(LinesOf(margin), c.lines) << c.method << " " << c.scope;
+        EXPECT_EQ(margin.GetDocumentType(), 9u);
+    }
 }
 
 TEST_F(DownPaymentTest, OrderWorthNothingGivesTheWholeAmountToTheLastLine)
