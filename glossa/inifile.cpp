@@ -360,8 +360,9 @@ double ParseLeadingFloat(const QByteArray& text)
         negative = *p == '-';
         ++p;
     }
-    if (p < end && (*p == '+' || *p == '-'))
-        return 0; // a second sign begins no number
+    // Only digits (or a decimal point) begin a number: "inf" and "nan" are no numbers here.
+    if (p == end || !(std::isdigit(uchar(*p)) || *p == '.'))
+        return 0;
     double value = 0;
     const auto result = std::from_chars(p, end, value, std::chars_format::general);
     if (result.ec != std::errc())

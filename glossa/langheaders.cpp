@@ -173,7 +173,9 @@ int LoadAvailableHeaders(const QByteArray& mask)
     const QString osMask = OsPath(mask);
     const qsizetype slash = osMask.lastIndexOf(u'/');
     QString folder;
-    QString prefix; // without a folder part: the current folder, names as they stand
+    // Without a folder part the names are read where they were found, in the current folder;
+    // a root-folder prefix (the bare delimiter) would send every read elsewhere and collect nothing.
+    QString prefix;
     if (slash >= 0) {
         folder = slash == 0 ? QStringLiteral("/") : osMask.left(slash);
         prefix = folder.endsWith(u'/') ? folder : folder + u'/';

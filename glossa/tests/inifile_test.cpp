@@ -199,6 +199,14 @@ TEST(CIniFileAnsi, NumericAccessors)
     EXPECT_EQ(ini.ReadIntValue("K", "J", 7), 0);
     EXPECT_DOUBLE_EQ(ini.ReadFloatValue("K", "missing", 0.1234567), 0.123457);
     EXPECT_DOUBLE_EQ(ini.ReadFloatValue("K", "F", 0), -150.0);
+    // Texts that begin with no digits give 0, whatever a wider parser would make of them.
+    for (const char* text : {"inf", "-infinity", "nan", "+-5", "- 5", "0x1p3"}) {
+        SCOPED_TRACE(text);
+        ini.WriteValue("K", "X", text, true);
+        EXPECT_EQ(ini.ReadFloatValue("K", "X", 7), 0.0);
+    }
+    ini.WriteValue("K", "X", ".5", true);
+    EXPECT_DOUBLE_EQ(ini.ReadFloatValue("K", "X", 7), 0.5);
     ini.WriteFloatValue("K", "G", 0.12345678);
     EXPECT_EQ(ini.ReadValue("K", "G", ""), "0.123457");
 }
