@@ -108,6 +108,9 @@ void TDepreciationYear::CalculateMonths(bool recalculate, unsigned fromMonth)
     const uint32_t method = asset->Method.GetValue();
 
     if (method == dmOneOff) {
+        // A booked write-off is in the book already: planning again (after an improvement,
+        // say) must not put another amount in its place, or the booked sum would no longer be
+        // what the book holds.
         if (firstYear)
             if (TDepreciationMonth* month = FMonths->FindByMonth(unsigned(startMonth)); month && !month->Booked.GetValue())
                 month->Amount = pending;

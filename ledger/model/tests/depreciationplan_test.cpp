@@ -137,6 +137,17 @@ TEST_F(Assets, OneOffWritesEverythingInTheStartMonthOfTheStartYearOnly)
     ExpectPlan(*later, Plan({}));
     TDepreciationYear* first = AddYear(*asset, 2019);
     ExpectPlan(*first, Plan({"0", "0", "0", "0", "0", "3500.00"}));
+
+    // Booked in June, then improved: planning the year again leaves the booked write-off as
+    // it was booked instead of putting the improvement in its place.
+    auto booked = MakeAsset("3500.00", 1.0, 1.0, dmOneOff, EncodeDate(2019, 6, 30));
+    TDepreciationYear* only = AddYear(*booked, 2019);
+    booked->MarkMonthDepreciationBooked(2019, 6);
+    booked->ImprovementValue = Money("500.00");
+    ASSERT_EQ(booked->GetPendingDepreciation(), Money("500.00"));
+    only->CalculateMonths(true, 7);
+    ExpectPlan(*only, Plan({"0", "0", "0", "0", "0", "3500.00"}));
+    EXPECT_EQ(booked->GetTotalBookedDepreciation(), Money("3500.00"));
 }
 
 TEST_F(Assets, ProratedFirstYearIsCutAtTheTenThousandth)
