@@ -155,6 +155,9 @@ bool TBillvault::GetNextSeqNo(uint32_t documentType, double dateOfIssue, const c
     }
 }
 
+// Both look-ups read the currency table of the store as it is now, not a list kept from its
+// first load: after a reset and the load of another database, a kept list would answer with
+// the currencies of the database before.
 uint32_t TBillvault::GetCurrencyId(const char* iso)
 {
     try {

@@ -34,7 +34,6 @@ constexpr int RegisterRegularInvoiceType = 28;
 constexpr int RegisterTableTypes[] = {RegisterRegularInvoiceType, 38, 58};
 constexpr int RegisterDocumentDataType = 20;
 constexpr int RegisterInvoiceDataType = 22;
-constexpr qsizetype RegisterParameterCount = 11;
 constexpr unsigned RegisterLastDocumentType = 23;
 constexpr unsigned RegisterLastTransactionKind = 2;
 
@@ -46,17 +45,32 @@ struct TRegisterOptions {
     bool NoFiscalReceipts = false;
 };
 
+// Every line is read without a test of the list's length: a missing one fails as a list read
+// past its end, which is no store error, so the caller's error record stays clear.
+bool RegisterFlag(const TQueryData& query, qsizetype position)
+{
+    query.ParameterLine(position);
+    return QueryIntParameter(query, position) != 0;
+}
+
+TDateTime RegisterDate(const TQueryData& query, qsizetype position)
+{
+    query.ParameterLine(position);
+    return QueryDateParameter(query, position);
+}
+
+// The kinds and transactions (lines 2 to 9), then the period (0 and 1), then line 10.
 TRegisterOptions ReadRegisterOptions(const TQueryData& query)
 {
     TRegisterOptions options;
     const unsigned types[] = {1, 2, 10, 5, 8};
     for (int k = 0; k < 5; ++k)
-        options.Types.set(types[k], QueryIntParameter(query, 2 + k) != 0);
+        options.Types.set(types[k], RegisterFlag(query, 2 + k));
     for (unsigned kind = 0; kind <= RegisterLastTransactionKind; ++kind)
-        options.TransactionKinds.set(kind, QueryIntParameter(query, 7 + int(kind)) != 0);
-    options.Begin = QueryDateParameter(query, 0);
-    options.End = QueryDateParameter(query, 1);
-    options.NoFiscalReceipts = QueryIntParameter(query, 10) != 0;
+        options.TransactionKinds.set(kind, RegisterFlag(query, 7 + int(kind)));
+    options.Begin = RegisterDate(query, 0);
+    options.End = RegisterDate(query, 1);
+    options.NoFiscalReceipts = RegisterFlag(query, 10);
     return options;
 }
 
@@ -185,9 +199,6 @@ void DeclareRegisterColumns(TDBStorage& store, TQueryData& query)
 // in złoty.
 void SelectSalesRegister(TDBStorage& store, TQueryData& query)
 {
-    // Eleven lines or none at all: a short list is refused as invalid parameters rather than
-    // read as a register of fewer kinds.
-    RequiredQueryParameter(query, RegisterParameterCount - 1);
     DeclareRegisterColumns(store, query);
     const TRegisterOptions options = ReadRegisterOptions(query);
     for (int tableType : RegisterTableTypes) {

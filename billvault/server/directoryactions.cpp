@@ -114,14 +114,18 @@ void TDBServer::DoStoreInDirectory()
     const std::unique_ptr<TBasicDataObject> object = RequestObjectFromXml();
     if (!object)
         return;
+    // The listed columns, or without a list all of them (column 0 stands for every column):
+    // a duplicate then takes every value sent, not none.
+    TSmartColsRange send = object->GetSendColumns();
     if (FPostArray.HasField("columns")) {
-        TSmartColsRange send = object->GetSendColumns();
         std::vector<int> columns;
         SplitTextToInts(u';', FPostArray.GetText("columns"), columns);
         for (const int column : columns)
             send.Include(unsigned(column));
-        object->SetSendColumns(send);
+    } else {
+        send.Include(0);
     }
+    object->SetSendColumns(send);
     const Dbstorage::TGlobalContainer* table = InvoiceStore().FindContainer(object->GetTypeId());
     const Dbstorage::TGlobalContainer& directory = ListingDirectory(InvoiceStore(), table);
     bool duplicateFound = false;

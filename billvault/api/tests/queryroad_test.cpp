@@ -369,20 +369,39 @@ TEST_F(QueryRoad, SalesQueriesNameTheirCodes)
     EXPECT_EQ(margins[0][7], QByteArray("przelew"));
 }
 
-// Fewer parameters than the audit list (9) or the sales register (11) needs: a recorded
-// failure with the server's text.
-TEST_F(QueryRoad, SalesQueriesRefuseTooFewParameters)
+// Fewer parameters than the audit list needs (9): a recorded failure with the server's text.
+TEST_F(QueryRoad, TheAuditListRefusesTooFewParameters)
 {
-    const char* options[] = {"2024-01-01", "2024-01-31", "1", "1", "1", "1", "1", "1", "1", "1"};
-    for (auto [id, count] : {std::pair{109u, 8u}, std::pair{44u, 10u}}) {
+    const char* options[] = {"2024-01-01", "2024-01-31", "1", "1", "1", "1", "1", "1"};
+    STORLIB_QUERYPARAMS params{options, 8u};
+    TQueryRoadText result;
+    EXPECT_FALSE(Vault().ExecuteQuery(109, &params, &result.Buffer, &result.Size));
+    EXPECT_EQ(Vault().GetLastError(), 28u);
+    TQueryRoadText message;
+    ASSERT_TRUE(Vault().GetLastErrorMsg(&message.Buffer, &message.Size));
+    EXPECT_EQ(message.Bytes(), QStringLiteral("Nieprawidłowe parametry kwerendy.").toUtf8());
+}
+
+// The sales register reads its eleven lines without counting them: with one missing it
+// fails as a list read past its end, with no server error recorded.
+TEST_F(QueryRoad, TheSalesRegisterWithALineMissingFailsWithoutARecord)
+{
+    const char* options[] = {"2024-01-01", "2024-01-31", "1", "1", "1", "1", "1", "1", "1", "1", "0"};
+    for (uint32_t count : {10u, 2u, 0u}) {
+        TQueryRoadText unknown;
+        ASSERT_FALSE(Vault().ExecuteQuery(200, nullptr, &unknown.Buffer, &unknown.Size));
+        ASSERT_EQ(Vault().GetLastError(), 22u);
         STORLIB_QUERYPARAMS params{options, count};
         TQueryRoadText result;
-        EXPECT_FALSE(Vault().ExecuteQuery(id, &params, &result.Buffer, &result.Size)) << id;
-        EXPECT_EQ(Vault().GetLastError(), 28u) << id;
+        EXPECT_FALSE(Vault().ExecuteQuery(44, &params, &result.Buffer, &result.Size)) << count;
+        EXPECT_EQ(result.Buffer, nullptr) << count;
+        EXPECT_EQ(Vault().GetLastError(), 0u) << count;
         TQueryRoadText message;
-        ASSERT_TRUE(Vault().GetLastErrorMsg(&message.Buffer, &message.Size));
-        EXPECT_EQ(message.Bytes(), QStringLiteral("Nieprawidłowe parametry kwerendy.").toUtf8()) << id;
+        EXPECT_FALSE(Vault().GetLastErrorMsg(&message.Buffer, &message.Size)) << count;
     }
+    STORLIB_QUERYPARAMS params{options, 11u};
+    TQueryRoadText result;
+    EXPECT_TRUE(Vault().ExecuteQuery(44, &params, &result.Buffer, &result.Size));
 }
 
 // A query that always reads a parameter it is not given fails as any failure that is no

@@ -238,6 +238,29 @@ TEST_F(VaultServer, DirectoryDuplicatesAreReportedAndOverwritten)
     EXPECT_EQ(CountOf(18), 3u);
 }
 
+// Without "columns" the object's whole column set is sent: every value of a listed duplicate
+// is overwritten, in both modes.
+TEST_F(VaultServer, DirectoryStoreWithoutColumnsOverwritesEveryValue)
+{
+    for (const char* exaction : {"34", "35"}) {
+        TServerFields first{{"exaction", exaction}, {"objecttype", "16"},
+                            {"objectxml", DirectoryCustomerXml("Jan Kowalski", "90010112345", "111")}};
+        ASSERT_EQ(Ask(first), "OK");
+        TServerFields second{{"exaction", exaction}, {"objecttype", "16"},
+                             {"objectxml", DirectoryCustomerXml("Jan Kowalski s.c.", "90010112345", "222")}};
+        ASSERT_EQ(Ask(second), "OK");
+        const Dbstorage::TGlobalContainer* customers = FStore->FindContainer(16);
+        ASSERT_EQ(customers->Count(), 1u) << exaction;
+        const TBasicDataObject* stored = customers->GetObject(0);
+        EXPECT_EQ(stored->GetPropertyByColumn(422)->AsString(), QStringLiteral("Jan Kowalski s.c.")) << exaction;
+        EXPECT_EQ(stored->GetPropertyByColumn(425)->AsString(), QStringLiteral("222")) << exaction;
+        FStore->DeleteObject(16, stored->GetId());
+        Dbstorage::TGlobalContainer* directory = FStore->FindContainer(18);
+        while (directory->Count() > 0)
+            FStore->DeleteObject(18, directory->GetObject(0)->GetId());
+    }
+}
+
 TEST_F(VaultServer, DirectoryRequestsRefuseDeclarationsAndUnlistedTables)
 {
     const QString entity = QStringLiteral("<?xml version=\"1.0\"?><!DOCTYPE r [<!ENTITY e \"x\">]><r>&e;</r>");
