@@ -63,6 +63,13 @@ TObjectListBaseWndEx::TObjectListBaseWndEx(Vcl::TComponent* owner, QWidget* pare
     AssignActionHandlers();
 }
 
+void TObjectListBaseWndEx::DoShow()
+{
+    TObjectListBaseWnd::DoShow();
+    if (FormStyle() == Vcl::fsNormal)
+        CenterOnDesktop();
+}
+
 void TObjectListBaseWndEx::ACloseExecute(Vcl::TComponent*)
 {
     close();

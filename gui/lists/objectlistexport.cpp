@@ -323,6 +323,8 @@ bool TObjectListBaseWnd::CheckPdfAvailable()
     TPrintingServices* services = PrintingServicesOrTell();
     if (!services)
         return false;
+    // There is no Windows version to test here: PDF files can be made exactly when the PDF
+    // library was loaded, and the message says so.
     if (services->CanRunQuickPDF())
         return true;
     ErrorMsg(QDX_LngStrW("BASEOBJECTLISTWND", "ErrorDoPDF"));
@@ -403,6 +405,8 @@ void TObjectListBaseWnd::PreviewList()
     TPrintingServices* services = PrintingServicesOrTell();
     if (!services)
         return;
+    // Without the print dialog: it was last prepared for whichever list printed last, so its
+    // ticked columns and title may not be this list's. The preview shows this list's columns.
     QStringList markup;
     MakeListTable(tsFolioview, nullptr, markup, true, true);
     if (services->PreviewDocument(markup, true, PreviewWindow, PrecisePreview) == 1)

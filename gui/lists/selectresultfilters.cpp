@@ -242,6 +242,8 @@ void TSelectResultFrame::SetColumnFilterLocked(int column, bool locked)
             Filters[i]->Window->SetLocked(locked);
 }
 
+// The text is UTF-8, not the 8-bit code page: it carries no XML declaration, so only UTF-8
+// parses back with its Polish letters intact and every value survives a save and a load.
 QByteArray TSelectResultFrame::SaveFiltersXml()
 {
     QByteArray text = "<filters>\r\n";

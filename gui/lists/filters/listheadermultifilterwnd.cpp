@@ -135,6 +135,7 @@ void TListHeaderMultifilterWnd::UpdateGlyph()
 
 void TListHeaderMultifilterWnd::ApplyState(const QStringList& values, int rows, bool positive)
 {
+    // A negative row count is no saved state: it would read as a huge unsigned count.
     if (rows < 0)
         return;
     Values.ApplyState(values, unsigned(rows), positive, true);

@@ -26,6 +26,8 @@
 #include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
+#include <QWindow>
 #include <QTest>
 
 #include <memory>
@@ -488,6 +490,24 @@ TEST_F(ListWindowTest, ShowFiltersSwitchesThePanel)
     EXPECT_TRUE(panel.isHidden());
     window.AShowFilters->Execute();
     EXPECT_FALSE(panel.isHidden());
+}
+
+TEST_F(ListWindowTest, ASeparateWindowOpensInTheMiddleOfTheDesktopNotOverItsOpener)
+{
+    const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
+    // The window that opens the list stands in the desktop's top-left corner.
+    QWidget opener;
+    opener.setGeometry(desktop.left() + 10, desktop.top() + 10, 200, 150);
+    opener.show();
+    TSampleListWnd window;
+    window.resize(601, 401);
+    window.winId();
+    window.windowHandle()->setTransientParent(opener.windowHandle());
+    QPoint shownAt;
+    dialogs.OnModal = [&](Vcl::TForm& shown) { shownAt = shown.pos(); };
+    window.ShowModal();
+    EXPECT_EQ(shownAt, QPoint(desktop.width() / 2 + desktop.left() - window.width() / 2,
+                              desktop.height() / 2 + desktop.top() - window.height() / 2));
 }
 
 } // namespace
