@@ -63,13 +63,6 @@ TObjectListBaseWndEx::TObjectListBaseWndEx(Vcl::TComponent* owner, QWidget* pare
     AssignActionHandlers();
 }
 
-void TObjectListBaseWndEx::DoShow()
-{
-    TObjectListBaseWnd::DoShow();
-    if (FormStyle() == Vcl::fsNormal)
-        CenterOnDesktop();
-}
-
 void TObjectListBaseWndEx::ACloseExecute(Vcl::TComponent*)
 {
     close();

@@ -30,9 +30,4 @@ public:
 
     void ACloseExecute(Vcl::TComponent* sender);
     void ACancelExecute(Vcl::TComponent* sender);
-
-protected:
-    // The form stands in the middle of the desktop whenever it is shown as a separate window;
-    // an MDI child is placed by the list-window manager.
-    void DoShow() override;
 };
