@@ -1,6 +1,9 @@
 #include "ledger/model/dbstorage.h"
 #include "ledger/model/enumcaptions.h"
 
+#include "foundation/guiglossa.h"
+#include "platform/os/ansicodec.h"
+
 #include "polishtexts.h"
 
 #include <QFile>
@@ -68,6 +71,15 @@ TEST_F(Captions, OnlyTheCustomersExchangeQueryAndNoObjectTypeHaveCaptions)
         EXPECT_TRUE(store.GetQueryAlias(query).isEmpty()) << query;
     for (int type : {11, 16, 18, 43, 51})
         EXPECT_TRUE(store.GetTableAlias(type).isEmpty()) << type;
+}
+
+TEST_F(Captions, TheSectionAlsoHoldsKeysThatNoColumnIsBoundTo)
+{
+    // Neither has a column caption: column 232 (an entry's month) and 898 have none.
+    EXPECT_EQ(Platform::AnsiToString(QDX_LngStr("DBALIASES", "BOOKITEM_BOOK_MONTH")), QStringLiteral("Miesiąc"));
+    EXPECT_EQ(Platform::AnsiToString(QDX_LngStr("DBALIASES", "VATRECORD_VAT_BALANCE")), QStringLiteral("Kategoria VAT"));
+    for (uint32_t column : {232u, 898u})
+        EXPECT_TRUE(store.GetColumnAlias(column).isEmpty()) << column;
 }
 
 TEST_F(Captions, BookAccountsAndVatQualifications)

@@ -1,4 +1,5 @@
 #include "ledger/model/bookitem.h"
+#include "ledger/model/dbstorage.h"
 #include "ledger/model/equipmentrecord.h"
 #include "ledger/model/equipmentrecorditem.h"
 #include "ledger/model/equipmentrecorditemslist.h"
@@ -174,6 +175,14 @@ TEST_F(Equipment, ProcessWideRecordIsMadeAndStoredOnce)
     TFakeRequests later;
     EXPECT_EQ(&GetEquipmentRecord(later), &first);
     EXPECT_TRUE(later.asked.empty());
+
+    // Once another data file is loaded the record is taken from its store again: that store
+    // may not hold the former one, and items must not be stored under a missing owner.
+    Dbstorage::AfterStorageLoaded();
+    TFakeRequests afterLoad;
+    GetEquipmentRecord(afterLoad);
+    EXPECT_EQ(afterLoad.asked.size(), 1u);
+    EXPECT_EQ(afterLoad.inserted.size(), 1u);
 }
 
 } // namespace
