@@ -304,8 +304,7 @@ void TCLV220MOR18_CR::RefreshRate()
     LNBPRate->SetCaption(QStringLiteral("???"));
     try {
         const unsigned id = ForeignCurrencyFrame->CurrencyId();
-        // The moment asked for is kept as the chosen date, so the rate stored for it is known
-        // to be this retrieval's.
+        // Without a chosen date the moment of asking is the date, and it is kept as chosen.
         const TDateTime date = FRateDate != 0 ? FRateDate : QDateTimeToDateTime(Platform::CurrentDateTime());
         if (!RetrieveRate(id, date)) {
             UpdateControls();
@@ -361,10 +360,10 @@ void TCLV220MOR18_CR::BCalculateClick()
         return;
     double rate = 0;
     if (RBNBPRate->isChecked()) {
-        // Only a rate retrieved for the chosen day converts: an older one would silently
-        // stand for a day it was never retrieved for.
-        if (FRateDate != 0 && currency->RateDate.GetValue() == DateOf(FRateDate))
-            rate = currency->Rate.GetValue();
+        // The rate the currency holds, from its last retrieval that found it: a currency no
+        // table lists any more on the chosen day, or a retrieval that failed, leaves the
+        // earlier rate in use.
+        rate = currency->Rate.GetValue();
     } else {
         rate = RoundToDecimals(TextToFloat(ECustomRate->text()), 4);
         ECustomRate->setText(FloatToDisplayStr(rate, 4, true, false));

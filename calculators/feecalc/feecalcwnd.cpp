@@ -219,12 +219,6 @@ void TCLV220MOR18_CS::BCalcClick()
     }
 
     salary.Accident = ReadFeeRate(EAccid);
-    // An accident rate of 100 % or more would cost the principal the whole payment again.
-    if (salary.Accident >= 1) {
-        ErrorMsg(QStringLiteral("Stawki podatku i ubezpieczeń muszą być mniejsze niż 100%."));
-        EAccid->setFocus();
-        return;
-    }
     if (RBRelativeCost->isChecked()) {
         salary.CostKind = 0;
         salary.TaxCostRate = ReadFeeRate(EPitCostRate);

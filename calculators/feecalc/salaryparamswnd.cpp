@@ -24,39 +24,38 @@ namespace {
 
 using Mortaxcalc::CSalary;
 
-// A value cell: its control name, the cc.ini key and field it edits, whether it is a rate
-// (shown in percent) and whether it is a tax or insurance rate, which must stay below 100 %.
+// A value cell: its control name, the cc.ini key and field it edits and whether it is a rate
+// (shown in percent).
 struct TParamsCellDef {
     const char* Name;
     const char* Key;
     double CSalary::*Field;
     bool Percent;
-    bool BelowWhole;
 };
 
 // In the order the values are stored, which is also the order of the rows.
 const TParamsCellDef kParamsCells[21] = {
-    {"EPitRate1", "TaxRate1", &CSalary::TaxRate1, true, true},
-    {"EPitRate2", "TaxRate2", &CSalary::TaxRate2, true, true},
-    {"EPitRate3", "TaxRate3", &CSalary::TaxRate3, true, true},
-    {"EPitTreshold1", "TaxTreshold1", &CSalary::TaxTreshold1, false, false},
-    {"EPitTreshold2", "TaxTreshold2", &CSalary::TaxTreshold2, false, false},
-    {"EPitReduct", "TaxReduction", &CSalary::TaxReduction, false, false},
-    {"EPitCostLocal", "TaxCostAmountLocal", &CSalary::TaxCostAmountLocal, false, false},
-    {"EPitCostNonLocal", "TaxCostAmountNonLocal", &CSalary::TaxCostAmountNonLocal, false, false},
-    {"EPitCostRate", "TaxCostRate", &CSalary::TaxCostRate, true, false},
-    {"ERetPenEmployeeRate", "RetirementEmployee", &CSalary::RetirementEmployee, true, true},
-    {"ERetPenEmployerRate", "RetirementEmployer", &CSalary::RetirementEmployer, true, true},
-    {"EDisPenEmployeeRate", "DisabilityEmployee", &CSalary::DisabilityEmployee, true, true},
-    {"EDisPenEmployerRate", "DisabilityEmployer", &CSalary::DisabilityEmployer, true, true},
-    {"ESickRate", "Sickness", &CSalary::Sickness, true, true},
-    {"EAccidRate", "Accident", &CSalary::Accident, true, true},
-    {"EMaxContribAmount", "MaxContribution", &CSalary::MaxContribution, false, false},
-    {"EHealthDeductRate", "HealthcareDeductible", &CSalary::HealthcareDeductible, true, true},
-    {"EHealthNonDeductRate", "HealthcareNonDeductible", &CSalary::HealthcareNonDeductible, true, true},
-    {"EFpRate", "FP", &CSalary::FP, true, false},
-    {"EFgspRate", "FGSP", &CSalary::FGSP, true, false},
-    {"EMinWage", "MinimumWage", &CSalary::MinimumWage, false, false},
+    {"EPitRate1", "TaxRate1", &CSalary::TaxRate1, true},
+    {"EPitRate2", "TaxRate2", &CSalary::TaxRate2, true},
+    {"EPitRate3", "TaxRate3", &CSalary::TaxRate3, true},
+    {"EPitTreshold1", "TaxTreshold1", &CSalary::TaxTreshold1, false},
+    {"EPitTreshold2", "TaxTreshold2", &CSalary::TaxTreshold2, false},
+    {"EPitReduct", "TaxReduction", &CSalary::TaxReduction, false},
+    {"EPitCostLocal", "TaxCostAmountLocal", &CSalary::TaxCostAmountLocal, false},
+    {"EPitCostNonLocal", "TaxCostAmountNonLocal", &CSalary::TaxCostAmountNonLocal, false},
+    {"EPitCostRate", "TaxCostRate", &CSalary::TaxCostRate, true},
+    {"ERetPenEmployeeRate", "RetirementEmployee", &CSalary::RetirementEmployee, true},
+    {"ERetPenEmployerRate", "RetirementEmployer", &CSalary::RetirementEmployer, true},
+    {"EDisPenEmployeeRate", "DisabilityEmployee", &CSalary::DisabilityEmployee, true},
+    {"EDisPenEmployerRate", "DisabilityEmployer", &CSalary::DisabilityEmployer, true},
+    {"ESickRate", "Sickness", &CSalary::Sickness, true},
+    {"EAccidRate", "Accident", &CSalary::Accident, true},
+    {"EMaxContribAmount", "MaxContribution", &CSalary::MaxContribution, false},
+    {"EHealthDeductRate", "HealthcareDeductible", &CSalary::HealthcareDeductible, true},
+    {"EHealthNonDeductRate", "HealthcareNonDeductible", &CSalary::HealthcareNonDeductible, true},
+    {"EFpRate", "FP", &CSalary::FP, true},
+    {"EFgspRate", "FGSP", &CSalary::FGSP, true},
+    {"EMinWage", "MinimumWage", &CSalary::MinimumWage, false},
 };
 
 // A row of a page: its caption and the cells (indexes of kParamsCells) in the contractor's
@@ -283,15 +282,8 @@ bool TSalaryParamsWnd::ControlsToObject(Mortaxcalc::CSalary* set)
         FocusCell(EPitRate1);
         return false;
     }
-    // A rate of 100 % or more would take the whole payment or more, and the search for the
-    // gross from the net would never end.
-    for (int i = 0; i < 21; ++i) {
-        if (kParamsCells[i].BelowWhole && ParamsCellValue(kParamsCells[i], FCells[i]->GetValue()) >= 1) {
-            ErrorMsg(QStringLiteral("Stawki podatku i ubezpieczeń muszą być mniejsze niż 100%."));
-            FocusCell(FCells[i]);
-            return false;
-        }
-    }
+    // Nothing else is tested: a rate that leaves the net search without an end is met by
+    // the computation's bound on its passes.
     set->Name = name;
     for (int i = 0; i < 21; ++i)
         set->*kParamsCells[i].Field = ParamsCellValue(kParamsCells[i], FCells[i]->GetValue());

@@ -63,16 +63,6 @@ CInterestRate* CInterestRatesArray::At(int index) const
     return index >= 0 && unsigned(index) < Count() ? (*this)[unsigned(index)] : nullptr;
 }
 
-CInterestRate* CInterestRatesArray::FindStart(const CDate& start, const CInterestRate* except) const
-{
-    for (unsigned i = 0; i < Count(); ++i) {
-        CInterestRate* row = (*this)[i];
-        if (row != except && row->StartDate == start)
-            return row;
-    }
-    return nullptr;
-}
-
 bool CInterestRatesArray::RateFits(double rate) const
 {
     qint64 ignored;

@@ -61,8 +61,6 @@ public:
     int RateWidth() const { return FRateWidth; }
     // The row at the index, null outside the table.
     CInterestRate* At(int index) const;
-    // The first row starting on that day other than `except`, or null.
-    CInterestRate* FindStart(const CDate& start, const CInterestRate* except = nullptr) const;
 
 private:
     int FRateWidth;

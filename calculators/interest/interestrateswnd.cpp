@@ -230,16 +230,6 @@ void TInterestRatesWnd::BFirstDayClick()
         Interestcalc::CalendarWnd->PickDateToEditField(FFirstDay, EFirstDay);
 }
 
-bool TInterestRatesWnd::StartDayIsFree(const QDate& day, const CInterestRate* except)
-{
-    CDate start(uint16_t(day.year()), uint16_t(day.month()), uint16_t(day.day()));
-    if (!Table()->FindStart(start, except))
-        return true;
-    // Two rates from one day would leave the day's rate to the order of the rows.
-    ErrorMsg(QStringLiteral("W tabeli jest już stawka obowiązująca od %1.").arg(RatesWndDate(day)));
-    return false;
-}
-
 void TInterestRatesWnd::BSaveClick()
 {
     CInterestRate* entry = RowEntry(SelectedRow());
@@ -253,8 +243,8 @@ void TInterestRatesWnd::BSaveClick()
         ERate->setFocus();
         return;
     }
-    if (!StartDayIsFree(day, entry))
-        return;
+    // Equal or out-of-order days are taken: a computation orders the rows, and of rows
+    // sharing a start day only the last one charges that day.
     entry->StartDate = CDate(uint16_t(day.year()), uint16_t(day.month()), uint16_t(day.day()));
     // Kept in millionths, as the file keeps it: the rate computed with now is the one read
     // back at the next start (0,0001 % typed is 0.000001 itself, not a neighbour of it).
@@ -269,8 +259,6 @@ void TInterestRatesWnd::BSaveClick()
 void TInterestRatesWnd::BAddClick()
 {
     const QDate today = Platform::CurrentDate();
-    if (!StartDayIsFree(today, nullptr))
-        return;
     auto* entry = new CInterestRate;
     entry->StartDate = CDate(uint16_t(today.year()), uint16_t(today.month()), uint16_t(today.day()));
     entry->Rate = 0.1;

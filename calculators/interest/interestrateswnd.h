@@ -72,8 +72,6 @@ protected:
 
 private:
     QTreeWidgetItem* SelectedRow() const;
-    // Refuses a start day that another entry has already; true when the day is free.
-    bool StartDayIsFree(const QDate& day, const Mortaxcalc::CInterestRate* except);
 };
 
 extern TInterestRatesWnd* InterestRatesWnd;

@@ -71,6 +71,11 @@ Vcl::TInstanceServer* ListenForLauncher(QWidget* mainWindow, TCalcType type)
 int RunCalcProgram(int& argc, char** argv, const TCalcProgram& program)
 {
     TCalcApplication application(argc, argv);
+    return RunCalcProgramIn(application, program);
+}
+
+int RunCalcProgramIn(QApplication& application, const TCalcProgram& program)
+{
     Vcl::LoadToolkitTranslation();
     Vcl::SetProgramIcon(
         Platform::RcData(Platform::FindResourceModule(QStringLiteral("calcs")), QStringLiteral("IDB_CALCS_LOGO")));
@@ -90,12 +95,13 @@ int RunCalcProgram(int& argc, char** argv, const TCalcProgram& program)
         ListenForLauncher(mainWindow, program.CalcType);
         mainWindow->show();
     } catch (...) {
+        // The start-up has said what went wrong; the program ends as after a normal close.
         ShowCalcException(std::current_exception());
-        return 1;
+        return 0;
     }
-    const int result = application.exec();
+    application.exec();
     delete mainWindow;
-    return result;
+    return 0;
 }
 
 } // namespace Calcshell

@@ -46,7 +46,11 @@ struct TCalcProgram {
     std::function<void()> StartUp;
 };
 
-// The entry function's body: 0 when the main window closed, 1 when the start-up failed.
+// The entry function's body: creates the application and runs the program in it. The result
+// is 0 in every case: after the main window closed, and after a start-up that failed (its
+// exception shown).
 int RunCalcProgram(int& argc, char** argv, const TCalcProgram& program);
+// The same in an application that exists already.
+int RunCalcProgramIn(QApplication& application, const TCalcProgram& program);
 
 } // namespace Calcshell

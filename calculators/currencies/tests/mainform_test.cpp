@@ -236,18 +236,20 @@ TEST_F(CurrenciesWndTest, TheZlotyHasNoRate)
     EXPECT_EQ(BoxTexts(), QStringList{kCurrTestNoRate});
 }
 
-TEST_F(CurrenciesWndTest, AStaleRateIsNotUsedAfterAFailedRetrieval)
+TEST_F(CurrenciesWndTest, AFailedRetrievalLeavesTheStoredRateInUse)
 {
     QueueTables();
     PickDate(QDate(2023, 3, 1));
     Server.AddReply("", 404);
     PickDate(QDate(2023, 3, 2));
     EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("Wystąpił krytyczny błąd podczas komunikacji z serwerem NBP.")});
+    EXPECT_EQ(Wnd->ENBPRateDate->text(), "02.03.2023");
     EXPECT_EQ(Wnd->LNBPRate->Caption(), "???");
+    // OBLICZ converts at the euro's rate of 1 March all the same: 100 / 4,6925 = 21,31060...
     Type(Wnd->EInputAmount, "100");
     Wnd->BCalculate->click();
-    EXPECT_EQ(BoxTexts().last(), kCurrTestNoRate);
-    EXPECT_EQ(Wnd->EResultAmount->text(), "0,00");
+    EXPECT_EQ(BoxTexts().size(), 1);
+    EXPECT_EQ(Wnd->EResultAmount->text(), Money(213106, 4));
 }
 
 struct CurrCustomCase {

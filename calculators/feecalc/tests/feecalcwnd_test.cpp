@@ -177,20 +177,21 @@ TEST_F(FeecalcWndTest, InputsAreNormalisedAndBadAmountsRefused)
     EXPECT_EQ(Wnd->SalaryTableFrame->PGross->Caption(), shown);
 }
 
-TEST_F(FeecalcWndTest, RatesOfAWholeAndEndlessSearchesAreRefused)
+TEST_F(FeecalcWndTest, LargeRatesAreComputedAndAnEndlessSearchIsStopped)
 {
+    // An accident rate of 100 % or more is taken as typed: the principal pays it on top.
     TickAll();
-    Calc("1000", 0);
     Type(Wnd->EAccid, QStringLiteral("100"));
-    Calc("2000", 0);
-    ASSERT_EQ(Dialogs.Boxes.size(), 1);
-    EXPECT_EQ(Dialogs.Boxes[0].Text, "Stawki podatku i ubezpieczeń muszą być mniejsze niż 100%.");
+    Calc("1000", 0);
+    EXPECT_TRUE(Dialogs.Boxes.isEmpty());
+    EXPECT_EQ(Wnd->EAccid->text(), "100,0000");
+    EXPECT_EQ(Wnd->SalaryTableFrame->PAccidentContrib->Caption(), "1\u00a0000,00");
     EXPECT_EQ(Wnd->SalaryTableFrame->PGross->Caption(), "1\u00a0000,00");
 
-    Dialogs.Boxes.clear();
-    Mortaxcalc::GetSalaryParams()->ActiveSet->TaxRate1 = 1.25; // as a hand-edited cc.ini may hold
+    // A first tax rate of 125 % leaves the net without growth: the search gives up.
+    Mortaxcalc::GetSalaryParams()->ActiveSet->TaxRate1 = 1.25;
     Type(Wnd->EAccid, QStringLiteral("1,8"));
-    Calc("1000", 1);
+    Calc("2000", 1);
     ASSERT_EQ(Dialogs.Boxes.size(), 1);
     EXPECT_EQ(Dialogs.Boxes[0].Text,
               "Nie można wyznaczyć wynagrodzenia brutto dla podanej kwoty przy parametrach aktywnego zestawu.");

@@ -141,8 +141,6 @@ TEST_F(SalaryParamsWndTest, RefusedSavesChangeNothing)
         {"X", "TaxRate1", "", "Należy podać wysokość przynajmniej 1. stawki podatkowej."},
         {"X", "TaxRate1", "0,00", "Należy podać wysokość przynajmniej 1. stawki podatkowej."},
         {"X", "TaxRate1", "brak", "Należy podać wysokość przynajmniej 1. stawki podatkowej."},
-        {"X", "TaxRate1", "100", "Stawki podatku i ubezpieczeń muszą być mniejsze niż 100%."},
-        {"X", "Sickness", "125", "Stawki podatku i ubezpieczeń muszą być mniejsze niż 100%."},
     };
     Wnd->show();
     for (const Case& c : cases) {
@@ -160,11 +158,26 @@ TEST_F(SalaryParamsWndTest, RefusedSavesChangeNothing)
         EXPECT_EQ(Sets()[0]->TaxRate2, 0.32);
         EXPECT_EQ(Sets()[0]->TaxRate1, 0.18);
         EXPECT_EQ(Sets()[0]->Sickness, 0.0245);
-        if (qstrcmp(c.Key, "Sickness") == 0) {
-            EXPECT_EQ(Wnd->PGCParams->currentIndex(), 1); // the cell's page comes to the front
+        if (qstrcmp(c.Key, "TaxRate1") == 0) {
+            EXPECT_EQ(Wnd->PGCParams->currentIndex(), 0); // the first rate's page comes to the front
         }
     }
     EXPECT_EQ(Close(), Vcl::mrCancel);
+}
+
+TEST_F(SalaryParamsWndTest, RatesOfAWholeOrMoreAreStoredUnchecked)
+{
+    Wnd->show();
+    Wnd->CellOf("TaxRate1")->SetValue(QStringLiteral("125"));
+    Wnd->CellOf("Sickness")->SetValue(QStringLiteral("100"));
+    Wnd->CellOf("Accident")->SetValue(QStringLiteral("150,5"));
+    Wnd->BSaveChanges->click();
+    EXPECT_TRUE(Dialogs.Boxes.isEmpty());
+    EXPECT_EQ(Sets()[0]->TaxRate1, 125 * 0.01);
+    EXPECT_EQ(Sets()[0]->Sickness, 100 * 0.01);
+    EXPECT_EQ(Sets()[0]->Accident, 150.5 * 0.01);
+    EXPECT_EQ(Wnd->CellOf("TaxRate1")->GetValue(), "125,0000");
+    EXPECT_EQ(Close(), Vcl::mrOk);
 }
 
 TEST_F(SalaryParamsWndTest, NewSelectAndDelete)

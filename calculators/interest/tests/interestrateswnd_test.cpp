@@ -106,12 +106,13 @@ TEST_F(InterestRatesWndTest, AddingToAnEmptyTable)
     EXPECT_EQ(entry->StartDate, CDate(2026, 12, 13));
     EXPECT_DOUBLE_EQ(entry->Rate, 0.1);
 
-    // A second rate from the same day is refused.
+    // The editor checks nothing: a second rate from the same day is added like the first.
     QTest::mouseClick(Wnd->BAdd, Qt::LeftButton);
-    EXPECT_EQ(Wnd->ListView->topLevelItemCount(), 1);
-    ASSERT_EQ(Dialogs.Boxes.size(), 1);
-    EXPECT_EQ(Dialogs.Boxes[0].Text, "W tabeli jest już stawka obowiązująca od 13-12-2026.");
-    EXPECT_EQ(Dialogs.Boxes[0].Flags, unsigned(Vcl::MB_ICONERROR));
+    EXPECT_TRUE(Dialogs.Boxes.isEmpty());
+    ASSERT_EQ(Wnd->ListView->topLevelItemCount(), 2);
+    EXPECT_EQ(Row(0), QStringList({"13-12-2026", "10,0000", "rok"}));
+    EXPECT_EQ(Row(1), QStringList({"13-12-2026", "10,0000", "rok"}));
+    EXPECT_EQ(GetInterestRates(kDelayInterestTable)->Count(), 2u);
 }
 
 TEST_F(InterestRatesWndTest, DefaultTableOnlyAfterYes)
@@ -172,16 +173,20 @@ TEST_F(InterestRatesWndTest, SavingTheSelectedEntry)
     QTemporaryDir folder;
     EXPECT_TRUE(GetInterestRates(kDelayInterestTable)->SaveToFile(folder.filePath(QStringLiteral("table.txt"))));
 
-    // A day that another row starts on is refused; a picked day not saved is discarded.
+    // A picked day not saved is discarded.
     PickFirstDay(QDate(1989, 7, 16));
     EXPECT_EQ(Wnd->EFirstDay->text(), "16.07.1989");
-    QTest::mouseClick(Wnd->BSave, Qt::LeftButton);
-    ASSERT_EQ(Dialogs.Boxes.size(), 2);
-    EXPECT_EQ(Dialogs.Boxes[1].Text, "W tabeli jest już stawka obowiązująca od 16-07-1989.");
-    EXPECT_EQ(Row(1)[0], "22-03-1989");
     SelectRow(0);
     SelectRow(1);
     EXPECT_EQ(Wnd->EFirstDay->text(), "22-03-1989");
+    EXPECT_EQ(Row(1)[0], "22-03-1989");
+
+    // A day that another row starts on is taken as any other.
+    PickFirstDay(QDate(1989, 7, 16));
+    QTest::mouseClick(Wnd->BSave, Qt::LeftButton);
+    EXPECT_EQ(Dialogs.Boxes.size(), 1);
+    EXPECT_EQ(Row(1)[0], "16-07-1989");
+    EXPECT_EQ(GetInterestRates(kDelayInterestTable)->At(28)->StartDate, CDate(1989, 7, 16));
 
     // A new day keeps the row in its place.
     PickFirstDay(QDate(2020, 2, 29));

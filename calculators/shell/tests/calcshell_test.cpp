@@ -132,4 +132,22 @@ TEST_F(CalcShellTest, AnExceptionInAHandlerIsShownAndTheProgramGoesOn)
     EXPECT_EQ(FDialogs.Boxes[0].Flags, unsigned(Vcl::MB_ICONERROR));
 }
 
+TEST_F(CalcShellTest, AFailedStartUpIsShownAndTheProgramEndsWithZero)
+{
+    Calcshell::TCalcProgram program;
+    program.ProductName = QStringLiteral("Kalkulator próbny");
+    program.StartUp = [] { throw Exception(QStringLiteral("Nie można załadować biblioteki.")); };
+    bool windowCreated = false;
+    program.CreateMainWindow = [&windowCreated]() -> TBaseForm* {
+        windowCreated = true;
+        return nullptr;
+    };
+    EXPECT_EQ(Calcshell::RunCalcProgramIn(*qApp, program), 0);
+    SetMsgBoxCaption(QString());
+    EXPECT_FALSE(windowCreated);
+    ASSERT_EQ(FDialogs.Boxes.size(), 1);
+    EXPECT_EQ(FDialogs.Boxes[0].Text, "Nie można załadować biblioteki.");
+    EXPECT_EQ(FDialogs.Boxes[0].Flags, unsigned(Vcl::MB_ICONERROR));
+}
+
 } // namespace
