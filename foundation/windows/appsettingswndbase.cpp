@@ -224,6 +224,7 @@ void TAppSettingsWndBase::OnShellLoaded()
 
 void TAppSettingsWndBase::DoShow()
 {
+    CenterOnDesktop();
     TAppSettingsFrame* noted = GetSelectedPage();
     PagesListSelectItem();
     for (TAppSettingsFrame* page : FPages)

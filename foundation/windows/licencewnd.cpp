@@ -70,5 +70,6 @@ void TLicenceWnd::OnShellLoaded() {}
 
 void TLicenceWnd::DoShow()
 {
+    CenterOnDesktop();
     Memo->setFocus();
 }
