@@ -19,8 +19,8 @@ VCL_DEFINE_CLASS(THTMLTipWnd, TBaseForm::StaticClass())
 
 namespace {
 
-// The same page: same scheme, host and path, whatever the fragment. Addresses are compared
-// as parsed addresses, so a link cannot pass by merely being a piece of the page's text.
+// The same page: same scheme, host and path, whatever the fragment. The system browser never
+// announced a jump to an anchor of the page shown; this one does, and such a jump stays inside.
 bool SameDocument(const QUrl& a, const QUrl& b)
 {
     const auto form = QUrl::RemoveFragment | QUrl::NormalizePathSegments | QUrl::StripTrailingSlash;
@@ -94,7 +94,8 @@ bool THTMLTipWnd::BeforeNavigate(const QString& url)
 {
     if (Browser->Busy())
         return false;
-    if (SameDocument(QUrl(url), QUrl(FURL)))
+    // An address that is a part of the page's own address is followed inside the window.
+    if (FURL.toLower().contains(url.toLower()) || SameDocument(QUrl(url), QUrl(FURL)))
         return false;
     DoProcessClickedURL(url);
     if (DoBeforeNavigate(url))

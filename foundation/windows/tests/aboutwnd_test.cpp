@@ -11,10 +11,14 @@
 #include "windowtestfixture.h"
 
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QImage>
 #include <QTest>
 #include <QUrl>
 #include <QUrlQuery>
+
+#include <algorithm>
 
 namespace {
 
@@ -152,6 +156,16 @@ TEST_F(AboutWndTest, TheLicenceTextIsReadAsWindows1250LinesAndTheWindowOnlyGrows
     EXPECT_EQ(wnd.size(), QSize(800, 600));
     wnd.resize(1000, 700);
     EXPECT_EQ(wnd.size(), QSize(1000, 700));
+}
+
+TEST_F(AboutWndTest, TheLicenceWindowOpensCentredOnTheDesktop)
+{
+    TLicenceWnd wnd(nullptr, nullptr, Resources());
+    wnd.move(37, 41);
+    wnd.show();
+    const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
+    EXPECT_EQ(wnd.pos(), QPoint(std::max(desktop.left(), desktop.width() / 2 + desktop.left() - wnd.width() / 2),
+                                std::max(desktop.top(), desktop.height() / 2 + desktop.top() - wnd.height() / 2)));
 }
 
 TEST_F(AboutWndTest, TheSplashShowsVersionAndStatus)

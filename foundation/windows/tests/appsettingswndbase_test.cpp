@@ -9,7 +9,11 @@
 #include "platform/vcl/stdctrls.h"
 #include "recordingdialogservice.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -152,6 +156,20 @@ TEST(AppSettingsWndBase, FirstShowingSelectsThePageAddedSelectedOrElseTheFirst)
     plain.ShowModal();
     EXPECT_EQ(plain.GetSelectedPage(), plain.Page(1));
     EXPECT_EQ(plain.TitlePanel->Caption(), QStringLiteral("Strona 1"));
+}
+
+TEST(AppSettingsWndBase, OpensCentredOnTheDesktop)
+{
+    TRecordingDialogService service;
+    Journal journal;
+    FivePagesWnd wnd(journal);
+    wnd.move(37, 41);
+    QPoint shownAt;
+    service.OnModal = [&](Vcl::TForm&) { shownAt = wnd.pos(); };
+    wnd.ShowModal();
+    const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
+    EXPECT_EQ(shownAt, QPoint(std::max(desktop.left(), desktop.width() / 2 + desktop.left() - wnd.width() / 2),
+                              std::max(desktop.top(), desktop.height() / 2 + desktop.top() - wnd.height() / 2)));
 }
 
 TEST(AppSettingsWndBase, ClickingAPageInTheListShowsIt)

@@ -302,8 +302,6 @@ TEST_F(HintsTest, LinksLeavingThePageOpenOutsideOnlyForWebAndMail)
         {"javascript:alert(1)", false},
         {"file:///etc/passwd", false},
         {"ftp://www.morvane.example/", false},
-        // A text that merely is a piece of the page's address is not the page.
-        {"welcome", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.link);
@@ -317,6 +315,23 @@ TEST_F(HintsTest, LinksLeavingThePageOpenOutsideOnlyForWebAndMail)
     FTip.Browser->FollowLink(QUrl(QStringLiteral("#top")));
     EXPECT_TRUE(gHintsOpened.isEmpty());
     EXPECT_EQ(FTip.GetURL(), page + QStringLiteral("#top"));
+}
+
+TEST_F(HintsTest, ALinkThatIsPartOfThePagesAddressIsFollowedInside)
+{
+    const QString page = QUrl::fromLocalFile(FFolder.filePath(QStringLiteral("Hints/welcome.html"))).toString();
+    // Relative, resolved beside the page, and absolute in other letter case: both addresses are
+    // parts of the page's own address, so the window follows them itself.
+    const QString links[] = {QStringLiteral("welcome"), page.left(page.size() - 5).toUpper()};
+    for (const QString& link : links) {
+        SCOPED_TRACE(link.toStdString());
+        FTip.SetURL(page);
+        gHintsOpened.clear();
+        FTip.Browser->FollowLink(QUrl(link));
+        EXPECT_TRUE(gHintsOpened.isEmpty());
+        EXPECT_NE(FTip.GetURL(), page);
+        EXPECT_TRUE(page.toLower().contains(FTip.GetURL().toLower())) << FTip.GetURL().toStdString();
+    }
 }
 
 } // namespace
