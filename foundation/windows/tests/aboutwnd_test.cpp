@@ -164,8 +164,8 @@ TEST_F(AboutWndTest, TheLicenceWindowOpensCentredOnTheDesktop)
     wnd.move(37, 41);
     wnd.show();
     const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
-    EXPECT_EQ(wnd.pos(), QPoint(std::max(desktop.left(), desktop.width() / 2 + desktop.left() - wnd.width() / 2),
-                                std::max(desktop.top(), desktop.height() / 2 + desktop.top() - wnd.height() / 2)));
+    EXPECT_EQ(wnd.pos(), QPoint(std::max(desktop.left(), desktop.width() / 2 + desktop.left() - wnd.frameGeometry().width() / 2),
+                                std::max(desktop.top(), desktop.height() / 2 + desktop.top() - wnd.frameGeometry().height() / 2)));
 }
 
 TEST_F(AboutWndTest, TheSplashShowsVersionAndStatus)

@@ -168,8 +168,8 @@ TEST(AppSettingsWndBase, OpensCentredOnTheDesktop)
     service.OnModal = [&](Vcl::TForm&) { shownAt = wnd.pos(); };
     wnd.ShowModal();
     const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
-    EXPECT_EQ(shownAt, QPoint(std::max(desktop.left(), desktop.width() / 2 + desktop.left() - wnd.width() / 2),
-                              std::max(desktop.top(), desktop.height() / 2 + desktop.top() - wnd.height() / 2)));
+    EXPECT_EQ(shownAt, QPoint(std::max(desktop.left(), desktop.width() / 2 + desktop.left() - wnd.frameGeometry().width() / 2),
+                              std::max(desktop.top(), desktop.height() / 2 + desktop.top() - wnd.frameGeometry().height() / 2)));
 }
 
 TEST(AppSettingsWndBase, ClickingAPageInTheListShowsIt)

@@ -506,8 +506,8 @@ TEST_F(ListWindowTest, ASeparateWindowOpensInTheMiddleOfTheDesktopNotOverItsOpen
     QPoint shownAt;
     dialogs.OnModal = [&](Vcl::TForm& shown) { shownAt = shown.pos(); };
     window.ShowModal();
-    EXPECT_EQ(shownAt, QPoint(desktop.width() / 2 + desktop.left() - window.width() / 2,
-                              desktop.height() / 2 + desktop.top() - window.height() / 2));
+    EXPECT_EQ(shownAt, QPoint(desktop.width() / 2 + desktop.left() - window.frameGeometry().width() / 2,
+                              desktop.height() / 2 + desktop.top() - window.frameGeometry().height() / 2));
 }
 
 } // namespace
