@@ -14,7 +14,7 @@
 namespace {
 
 // The partner of the dialog's choice among the book's company's partners; the whole business
-// when none is chosen or found.
+// when none is chosen or found, so that no earlier report's partner is left in the caption.
 void AnnualReportTakePartner(TAnnualReportParamsWnd& dialog, Qmdataspace::TBook* book, TAnnualBookReportWnd& report)
 {
     report.PartnerId = 0;

@@ -136,7 +136,8 @@ void TBookPropertiesWnd::BOKClick()
         return;
     if (CBSaveCompany->isChecked()) {
         CompanyToSettings(Book->GetCompany(), Settings());
-        // A settings file that cannot be written is reported (the book is made all the same).
+        // A settings file that cannot be written is reported (the book is made all the same):
+        // the user asked for the company data to be kept, and silence would pass for success.
         if (BookWindows().SaveSettings)
             BookWindows().SaveSettings(false);
     }
