@@ -17,8 +17,10 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QListView>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTest>
 #include <QUrl>
 
@@ -75,6 +77,40 @@ TEST_F(JpkWindowsTest, ReportLinesEndInAnEllipsisAtAWordEnd)
     EXPECT_EQ(ElideJpkReportLine(line, metrics, width), QStringLiteral("Nieprawidłowa lub..."));
     // Never wraps: a line break becomes a blank.
     EXPECT_EQ(ElideJpkReportLine(QStringLiteral("a\nb"), metrics, 1000), QStringLiteral("a b"));
+}
+
+TEST_F(JpkWindowsTest, ReportAndConfirmationOpenInTheMiddleOfTheDesktop)
+{
+    // The window the user works in stands in a corner: a window placed over it would be off
+    // the middle of the desktop.
+    Vcl::TForm opener;
+    opener.setGeometry(QRect(500, 400, 300, 200));
+    opener.show();
+    opener.activateWindow();
+    QCoreApplication::processEvents();
+    const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
+    QList<std::pair<QPoint, QPoint>> placed; // where each window stood, where the middle is
+    const auto record = [&](Vcl::TForm& form) {
+        const QPoint middle(std::max(desktop.left(), desktop.width() / 2 + desktop.left() - form.width() / 2),
+                            std::max(desktop.top(), desktop.height() / 2 + desktop.top() - form.height() / 2));
+        placed.append({form.pos(), middle});
+        form.close();
+    };
+    TJpkExecutionReportWnd report;
+    report.resize(400, 300);
+    TJpkXmlConfirmWnd confirm;
+    confirm.resize(confirm.minimumSize());
+    confirm.LoadXml(QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<JPK>\r\n</JPK>\r\n"));
+    script.Then(QStringLiteral("JpkExecutionReportWnd"), record);
+    script.Then(QStringLiteral("JpkXmlConfirmWnd"), record);
+    for (Vcl::TForm* window : {static_cast<Vcl::TForm*>(&report), static_cast<Vcl::TForm*>(&confirm)}) {
+        opener.activateWindow();
+        QCoreApplication::processEvents();
+        window->ShowModal();
+    }
+    ASSERT_EQ(placed.size(), 2);
+    for (const auto& [at, middle] : placed)
+        EXPECT_EQ(at, middle);
 }
 
 TEST_F(JpkWindowsTest, ConfirmationShowsThePrivateFileAsTextAndRemovesItOnClosing)
