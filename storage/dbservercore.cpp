@@ -135,7 +135,7 @@ bool TDBServerCore::RequireFields(std::initializer_list<const char*> names)
 void TDBServerCore::RaiseDirectError(uint32_t code)
 {
     GetDatabaseClient().SetLastErrorCode(int(code));
-    // The message goes the way the Parts send it, through the ANSI code page; the error
+    // The message goes through the ANSI code page, as every server message does; the error
     // texts are Polish and all of their letters are in it.
     throw EDatabaseError(Platform::StringToAnsi(GetErrorText(int(code))));
 }

@@ -91,8 +91,8 @@ TEST_F(JpkWindowsTest, ReportAndConfirmationOpenInTheMiddleOfTheDesktop)
     const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
     QList<std::pair<QPoint, QPoint>> placed; // where each window stood, where the middle is
     const auto record = [&](Vcl::TForm& form) {
-        const QPoint middle(std::max(desktop.left(), desktop.width() / 2 + desktop.left() - form.width() / 2),
-                            std::max(desktop.top(), desktop.height() / 2 + desktop.top() - form.height() / 2));
+        const QPoint middle(std::max(desktop.left(), desktop.width() / 2 + desktop.left() - form.frameGeometry().width() / 2),
+                            std::max(desktop.top(), desktop.height() / 2 + desktop.top() - form.frameGeometry().height() / 2));
         placed.append({form.pos(), middle});
         form.close();
     };
