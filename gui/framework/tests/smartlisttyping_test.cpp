@@ -112,8 +112,9 @@ TEST_P(SmartListTyping, BackspaceDeleteAndPolishLettersReachTheEditor)
     // which opened the editor with it.
     const QList<int> typed{'B', 'C', 8, 36, 46, 35, 16};
     EXPECT_EQ(RowKeys, Grid() ? typed : QList<int>{'A'} + typed);
-    if (Grid())
+    if (Grid()) {
         EXPECT_EQ(ViewKeys.value(0), 'A');
+    }
 }
 
 TEST_P(SmartListTyping, EditingKeysWorkAsInAnyEditField)

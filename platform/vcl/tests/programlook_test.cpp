@@ -248,8 +248,9 @@ TEST_F(FileDialogTest, AFileDialogOpensInTheFolderOfTheFileChosenLast)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        if (c.RemoveFolder)
+        if (c.RemoveFolder) {
             ASSERT_TRUE(QDir(other).removeRecursively());
+        }
         Vcl::TFileChoice next;
         next.Filter = first.Filter;
         next.FileName = QStringLiteral("JPK_PKPIR_2024-03-01_2024-03-31.xml");
