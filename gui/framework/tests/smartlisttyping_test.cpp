@@ -182,7 +182,7 @@ TEST_P(SmartListTyping, KeysWithoutANumberAndInputMethodTextAreNeverSwallowed)
     QApplication::sendEvent(Focus(), &compose);
     EXPECT_EQ(Editor()->text(), QStringLiteral("aęś"));
     EXPECT_EQ(Stored(), QStringLiteral("aęś"));
-    EXPECT_EQ(RowKeys, QList<int>());
+    EXPECT_TRUE(RowKeys.isEmpty()) << RowKeys.size() << " keys told";
 }
 
 // Punctuation is named by its key: "(" is no Down arrow and "." no Delete.
