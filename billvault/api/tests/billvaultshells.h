@@ -9,7 +9,10 @@
 #include "foundation/languagecontainer.h"
 #include "foundation/languagerecord.h"
 #include "foundation/languages.h"
+#include "platform/os/programfolder.h"
 #include "platform/os/resources.h"
+
+#include <gtest/gtest.h>
 
 struct TBillvaultTestShells {
     int Polish = 0;
@@ -42,3 +45,23 @@ inline TBillvaultTestShells LoadBillvaultTestShells()
     shells.English = LoadBillvaultEnglishShell();
     return shells;
 }
+
+// A suite over the initialised library with both shells loaded; each test ends with the Polish
+// shell active, and the English one is freed after the suite.
+class TBillvaultShellsTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        Platform::SetProgramFolder(QStringLiteral(QM_TEST_BIN_DIR));
+        Billvaultapi::Billvault().InitLibrary();
+        Shells = LoadBillvaultTestShells();
+    }
+    static void TearDownTestSuite()
+    {
+        Guiglossa::Glossa().QDX_ActivateShell(Shells.Polish);
+        Guiglossa::Glossa().QDX_FreeShell(Shells.English);
+    }
+    void TearDown() override { Guiglossa::Glossa().QDX_ActivateShell(Shells.Polish); }
+
+    static inline TBillvaultTestShells Shells;
+};

@@ -17,21 +17,8 @@
 
 namespace {
 
-class CollectionRoad : public ::testing::Test {
+class CollectionRoad : public TBillvaultShellsTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        Platform::SetProgramFolder(QStringLiteral(QM_TEST_BIN_DIR));
-        Billvaultapi::Billvault().InitLibrary();
-        CaptionShells = LoadBillvaultTestShells();
-    }
-    static void TearDownTestSuite()
-    {
-        Guiglossa::Glossa().QDX_ActivateShell(CaptionShells.Polish);
-        Guiglossa::Glossa().QDX_FreeShell(CaptionShells.English);
-    }
-    void TearDown() override { Guiglossa::Glossa().QDX_ActivateShell(CaptionShells.Polish); }
-
     // The captions of a query on an empty store, by column number.
     static QList<std::pair<QByteArray, QString>> CaptionsOf(uint32_t id, const QList<QString>& parameters)
     {
@@ -45,8 +32,6 @@ protected:
             captions.append({query.ColumnNumbers[n], QString::fromUtf8(query.ColumnCaptions[n])});
         return captions;
     }
-
-    static inline TBillvaultTestShells CaptionShells;
 };
 
 TEST_F(CollectionRoad, EveryKeyedColumnHasItsTextInBothLanguages)
@@ -68,7 +53,7 @@ TEST_F(CollectionRoad, EveryKeyedColumnHasItsTextInBothLanguages)
         // The key of the cycle's id has no text.
         {74, {}, {"1421"}},
     };
-    for (int shell : {CaptionShells.Polish, CaptionShells.English}) {
+    for (int shell : {Shells.Polish, Shells.English}) {
         Guiglossa::Glossa().QDX_ActivateShell(shell);
         for (const auto& run : runs) {
             for (const auto& [column, caption] : CaptionsOf(run.Query, run.Parameters)) {
@@ -97,7 +82,7 @@ TEST_F(CollectionRoad, CaptionsFollowTheActiveLanguage)
         {94, "472", "Nazwa fiskalna", "Fiscal name"},
         {74, "1428", "Liczba kontrahentów", "Customers"},
     };
-    for (int shell : {CaptionShells.Polish, CaptionShells.English}) {
+    for (int shell : {Shells.Polish, Shells.English}) {
         Guiglossa::Glossa().QDX_ActivateShell(shell);
         for (const auto& c : cases) {
             const QList<QString> parameters =
@@ -106,7 +91,7 @@ TEST_F(CollectionRoad, CaptionsFollowTheActiveLanguage)
             for (const auto& [column, text] : CaptionsOf(c.Query, parameters))
                 if (column == c.Column)
                     caption = text;
-            EXPECT_EQ(caption, QString::fromUtf8(shell == CaptionShells.Polish ? c.Polish : c.English))
+            EXPECT_EQ(caption, QString::fromUtf8(shell == Shells.Polish ? c.Polish : c.English))
                 << c.Query << " " << c.Column.constData();
         }
     }

@@ -11,23 +11,7 @@
 
 namespace {
 
-class ServerTexts : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        Platform::SetProgramFolder(QStringLiteral(QM_TEST_BIN_DIR));
-        Billvaultapi::Billvault().InitLibrary();
-        Shells = LoadBillvaultTestShells();
-    }
-    static void TearDownTestSuite()
-    {
-        Guiglossa::Glossa().QDX_ActivateShell(Shells.Polish);
-        Guiglossa::Glossa().QDX_FreeShell(Shells.English);
-    }
-    void TearDown() override { Guiglossa::Glossa().QDX_ActivateShell(Shells.Polish); }
-
-    static inline TBillvaultTestShells Shells;
-};
+class ServerTexts : public TBillvaultShellsTest {};
 
 struct TServerTextCase {
     int Code;
