@@ -106,6 +106,8 @@ void TBasicObjectList::AppendCopiesOf(
         const TBasicDataObject* item = list.GetItem(i);
         if (item->IsDeleted())
             continue;
+        // A mixed list's type names no class, so its copies are made by each item's own type:
+        // asked for the list's type the factory makes nothing and the copy would be empty.
         TBasicDataObject* copy = TDataObjectFactory::CreateByType(IsMixed() ? item->GetTypeId() : FTypeId, false);
         if (!copy)
             break;

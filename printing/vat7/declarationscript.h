@@ -26,8 +26,10 @@ public:
 
     // A subclass sets the two resource ids and the title, then calls this. Values are escaped
     // for the markup and put in in one pass over the body: only the placeholders that stand
-    // in the body are replaced, never text that a value brought in. An exception while the
-    // values are computed or put in leaves the header lines alone in `output`.
+    // in the body are replaced, never text that a value brought in, so a taxpayer's name or a
+    // tax office that happens to hold "#20#" prints as stored instead of with an amount in it.
+    // An exception while the values are computed or put in leaves the header lines alone in
+    // `output`.
     void Make(QStringList& output) override;
     // Appends a value for every placeholder of the form, in the form's order.
     virtual void FillValues() = 0;
