@@ -7,6 +7,7 @@
 #include "gui/lists/listsearch.h"
 #include "platform/os/ansicodec.h"
 #include "platform/vcl/stdctrls.h"
+#include "platform/vcl/virtualkeys.h"
 
 #include <QKeyEvent>
 #include <QStyle>
@@ -204,13 +205,13 @@ void TListSearchFrame::BNextClick()
 
 void TListSearchFrame::EPhraseKeyDown(int key)
 {
-    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+    if (key == Vcl::VK_RETURN)
         SearchFirst();
 }
 
 bool TListSearchFrame::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == EPhrase && event->type() == QEvent::KeyPress)
-        EPhraseKeyDown(static_cast<QKeyEvent*>(event)->key());
+        EPhraseKeyDown(Vcl::VirtualKeyCode(static_cast<QKeyEvent*>(event)));
     return Vcl::TFrame::eventFilter(watched, event);
 }

@@ -56,6 +56,7 @@ public:
 
     void BFindClick();
     void BNextClick();
+    // `key` is the platform's virtual-key code (Vcl::VirtualKeyCode): Enter runs the find.
     void EPhraseKeyDown(int key);
 
     // The texts of the panel's own section.

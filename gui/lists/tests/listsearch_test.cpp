@@ -7,6 +7,7 @@
 #include "foundation/windows/tests/windowtestfixture.h"
 #include "gui/lists/selectresultframe.h"
 #include "platform/vcl/stdctrls.h"
+#include "platform/vcl/virtualkeys.h"
 #include "resultgridsample.h"
 
 #include <QTest>
@@ -87,6 +88,23 @@ TEST_F(ListSearchTest, FindNextAndNextAgainThroughThePanel)
     QTest::keyClick(Panel->EPhrase, Qt::Key_Return);
     EXPECT_EQ(Selected(), QStringLiteral("Kowalski Jan"));
     EXPECT_TRUE(Panel->BNext->isEnabled());
+}
+
+TEST_F(ListSearchTest, ThePhraseKeyHandlerTakesVirtualKeyCodes)
+{
+    Type(QStringLiteral("kow"));
+    // Keys other than Enter only type.
+    for (const int key : {int(Vcl::VK_TAB), int(Vcl::VK_SPACE), int('K'), int(Qt::Key_Return)}) {
+        Panel->EPhraseKeyDown(key);
+        EXPECT_EQ(Selected(), QStringLiteral("0 rows")) << key;
+        EXPECT_TRUE(Dialogs.Boxes.isEmpty()) << key;
+    }
+    Panel->EPhraseKeyDown(Vcl::VK_RETURN);
+    EXPECT_EQ(Selected(), QStringLiteral("Kowalski Jan"));
+    // The keypad's Enter is Enter too.
+    Frame->UnselectAll();
+    QTest::keyClick(Panel->EPhrase, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(Selected(), QStringLiteral("Kowalski Jan"));
 }
 
 TEST_F(ListSearchTest, NextContinuesAfterARowTheUserChose)
