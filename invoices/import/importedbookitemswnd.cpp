@@ -90,9 +90,9 @@ int TImportedBookItemsWnd::GetCheckedCount()
 
 void TImportedBookItemsWnd::LoadItems()
 {
+    // The sort column and direction stay from the last click, also across imports: a click
+    // on the same header turns the order round.
     ImportedBookItemsFrame->SetObjectList(FBookItems);
-    ImportedBookItemsFrame->FSortColumn = -1;
-    ImportedBookItemsFrame->FSortAscending = false;
     ImportedBookItemsFrame->Rebuild();
     UpdateButtons();
 }

@@ -18,6 +18,10 @@ namespace {
 
 constexpr int kVat7BoxWidth = 137;
 constexpr int kVat7BoxHeight = 24;
+constexpr int kVat7CaptionGap = 35;
+constexpr int kVat7CaptionColumn = 0;
+constexpr int kVat7BaseColumn = 2;
+constexpr int kVat7TaxColumn = 4;
 
 Currency Vat7DerivedValue(const Qmdataspace::TVat7Boxes& boxes, TVat7Cell kind)
 {
@@ -62,10 +66,19 @@ TVat7AmountsFrame::TVat7AmountsFrame(const TVat7FormTable& table, const TVat7Amo
     outer->addWidget(scroll);
     FContent = new QWidget(scroll);
     scroll->setWidget(FContent);
+    // The columns of the form's page: captions from the left edge, then a gap, the base boxes,
+    // a gap and the tax boxes, each at its own distance from the left; a wider window leaves
+    // its room at the right.
     auto* grid = new QGridLayout(FContent);
-    grid->setHorizontalSpacing(12);
-    grid->setColumnStretch(0, 1);
-    grid->setColumnMinimumWidth(0, 385);
+    grid->setContentsMargins(0, 4, 4, 4);
+    grid->setHorizontalSpacing(0);
+    const int captionWidth = FPage.BaseBoxX - kVat7CaptionGap;
+    grid->setColumnMinimumWidth(kVat7CaptionColumn, captionWidth);
+    grid->setColumnMinimumWidth(kVat7CaptionColumn + 1, kVat7CaptionGap);
+    grid->setColumnMinimumWidth(kVat7BaseColumn, kVat7BoxWidth);
+    grid->setColumnMinimumWidth(kVat7BaseColumn + 1, FPage.TaxBoxX - FPage.BaseBoxX - kVat7BoxWidth);
+    grid->setColumnMinimumWidth(kVat7TaxColumn, kVat7BoxWidth);
+    grid->setColumnStretch(kVat7TaxColumn + 1, 1);
     int row = 0;
     for (const TVat7Row& line : FPage.Rows)
         AddRow(grid, row++, line);
@@ -82,7 +95,7 @@ void TVat7AmountsFrame::AddRow(QGridLayout* grid, int row, const TVat7Row& line)
             head->setAlignment(Qt::AlignCenter);
             head->setWordWrap(true);
             head->setFixedWidth(kVat7BoxWidth);
-            grid->addWidget(head, row, column + 1, Qt::AlignBottom);
+            grid->addWidget(head, row, column == 0 ? kVat7BaseColumn : kVat7TaxColumn, Qt::AlignBottom);
         }
         return;
     }
@@ -96,15 +109,22 @@ void TVat7AmountsFrame::AddRow(QGridLayout* grid, int row, const TVat7Row& line)
         font.setBold(true);
         caption->setFont(font);
     }
-    // A caption with no box beside it takes the width of both columns.
-    if (line.Style == TVat7RowStyle::Heading || (line.Style == TVat7RowStyle::Amounts && !line.Left.Box))
-        grid->addWidget(caption, row, 0, 1, line.Style == TVat7RowStyle::Heading ? 3 : 2);
-    else
-        grid->addWidget(caption, row, 0);
+    // A caption with a tax box only reaches to the end of the base column; a heading spans
+    // the page.
+    const int captionWidth = FPage.BaseBoxX - kVat7CaptionGap;
+    if (line.Style == TVat7RowStyle::Heading) {
+        grid->addWidget(caption, row, kVat7CaptionColumn, 1, kVat7TaxColumn + 1);
+    } else if (line.Style == TVat7RowStyle::Amounts && !line.Left.Box) {
+        caption->setFixedWidth(FPage.BaseBoxX + kVat7BoxWidth);
+        grid->addWidget(caption, row, kVat7CaptionColumn, 1, kVat7BaseColumn + 1);
+    } else {
+        caption->setFixedWidth(captionWidth);
+        grid->addWidget(caption, row, kVat7CaptionColumn);
+    }
     if (line.Left.Box)
-        grid->addWidget(AddBox(line.Left, bold), row, 1, Qt::AlignTop);
+        grid->addWidget(AddBox(line.Left, bold), row, kVat7BaseColumn, Qt::AlignTop);
     if (line.Right.Box)
-        grid->addWidget(AddBox(line.Right, bold), row, 2, Qt::AlignTop);
+        grid->addWidget(AddBox(line.Right, bold), row, kVat7TaxColumn, Qt::AlignTop);
 }
 
 Vcl::TEdit* TVat7AmountsFrame::AddBox(const TVat7BoxCell& cell, bool bold)

@@ -167,6 +167,9 @@ void TVat7DeclarationWnd::resizeEvent(QResizeEvent* event)
 void TVat7DeclarationWnd::DoShow()
 {
     TObjectBaseWndEx::DoShow();
+    // Each declaration starts on the taxpayer's page. Only on showing, not on every activation:
+    // here every message box gives the activation back to the window, and a warning answered
+    // No must leave the user on the page they were on.
     PageControl->setCurrentWidget(TSTaxpayer);
 }
 

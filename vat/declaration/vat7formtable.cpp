@@ -156,6 +156,7 @@ TVat7FormTable MakeVat7FormTable(int edition)
                     Vat7RowsOf(kVat7OutputRows, std::size(kVat7OutputRows), edition)};
     table.Input = {inputSections[edition], inputSections[3],
                    Vat7RowsOf(kVat7InputRows, std::size(kVat7InputRows), edition)};
+    table.Input.TaxBoxX = 594;
     table.Payable = {payableSections[edition], payableSections[3], Vat7PayableRowsOf(edition)};
 
     // The other data: the tick boxes, then the VAT-ZD count, the signer and the date of filling

@@ -47,6 +47,10 @@ struct TVat7AmountsPage {
     const char* Section;
     const char* FullSection;
     std::vector<TVat7Row> Rows;
+    // Where the boxes stand on the form's page, from its left edge: the base (or net) column
+    // and the tax column; the captions take the width before them.
+    int BaseBoxX = 420;
+    int TaxBoxX = 586;
 };
 
 struct TVat7Tick {

@@ -146,4 +146,16 @@ TEST_F(ImportedBookItemsWndTest, AHeaderClickSortsByItsColumnAndAgainTheOtherWay
         EXPECT_EQ(Frame()->CompareColumn(column, Row(0), Row(0)), 0) << column;
 }
 
+TEST_F(ImportedBookItemsWndTest, TheLastSortStaysWhenTheWindowIsLoadedAgain)
+{
+    ClickHeader(7);
+    ASSERT_EQ(Column(7).first(), QStringLiteral("9,00"));
+    window->LoadItems();
+    EXPECT_EQ(Column(1), QStringList({"FV 10/2024", "FV 9/2024", "FV 100/2024", "R 1/2024"})) << "the list's order";
+    ClickHeader(7);
+    EXPECT_EQ(Column(7), QStringList({"100,00", "10,00", "9,00", "9,00"})) << "the same header turns the order round";
+    ClickHeader(1);
+    EXPECT_TRUE(Frame()->FSortAscending) << "another header sorts ascending";
+}
+
 } // namespace

@@ -225,6 +225,39 @@ TEST_F(Vat7DeclarationWndTest, APageShowingItsFirstRowsShowsItsScrollThumbAtTheT
     EXPECT_LT(thumb.End, 0.95);
 }
 
+TEST_F(Vat7DeclarationWndTest, TheBoxesStandWhereTheFormsPagesPutThem)
+{
+    Qmdataspace::TVat7_v17 declaration;
+    ComputeFixtureBook(declaration);
+    TVat7DeclarationWnd& window = Open(TVat7Edition::V17, declaration);
+    const struct {
+        TVat7AmountsFrame* Frame;
+        unsigned BaseBox, TaxBox;
+        int BaseX, TaxX;
+        const char* TaxOnlyCaption;
+    } pages[] = {{window.OutputTaxFrame, 19, 20, 420, 586, "LRow16"},
+                 {window.InputTaxFrame, 43, 44, 420, 594, "LSurplus"}};
+    for (int width : {window.width(), window.width() + 300}) {
+        window.resize(width, window.height());
+        for (const auto& page : pages) {
+            for (int i = 0; i < window.PageControl->count(); ++i)
+                if (window.PageControl->widget(i)->isAncestorOf(page.Frame))
+                    window.PageControl->setCurrentIndex(i);
+            QApplication::processEvents();
+            EXPECT_EQ(page.Frame->BoxEdit(page.BaseBox)->x(), page.BaseX) << page.BaseBox << " at " << width;
+            EXPECT_EQ(page.Frame->BoxEdit(page.TaxBox)->x(), page.TaxX) << page.TaxBox << " at " << width;
+            EXPECT_EQ(page.Frame->BoxEdit(page.TaxBox)->width(), 137);
+            QWidget* caption = nullptr;
+            for (int i = 0; i < page.Frame->ComponentCount(); ++i)
+                if (page.Frame->Components(i)->Name() == QLatin1String(page.TaxOnlyCaption))
+                    caption = dynamic_cast<QWidget*>(page.Frame->Components(i));
+            ASSERT_TRUE(caption);
+            EXPECT_EQ(caption->x(), 0);
+            EXPECT_EQ(caption->width(), 557) << "a row with a tax box only";
+        }
+    }
+}
+
 TEST_F(Vat7DeclarationWndTest, TypingStoresWholeZlotyAndTheTotalsFollow)
 {
     Qmdataspace::TVat7_v17 declaration;
