@@ -29,7 +29,8 @@ public:
     virtual void RecalculateAll();
     virtual bool IsAnyTaxRateChanged() const;
 
-    // The names of the active lines in list order (cleared first).
+    // The names of the active lines in list order (cleared first), as typed: narrowing them to
+    // the 8-bit code page would turn every letter outside it into "?".
     void GetProductNames(QStringList& names, bool unique) const;
 
 protected:

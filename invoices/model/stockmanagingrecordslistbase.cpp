@@ -91,7 +91,9 @@ void TStockManagingRecordsListBase::UpdateStock(bool receipt, unsigned maxEvents
         event->SetInserted(true);
         const TProductQuantity* lineQuantity = line->GetQuantityObject();
         const bool decimalMode = lineQuantity ? lineQuantity->DecimalMode.GetValue() : true;
-        const double change = receipt ? line->GetQuantity() : -line->GetQuantity();
+        // The line's own quantity (column 233), not the working one an order item answers.
+        const double quantity = line->TStockManagingRecordBase::GetQuantity();
+        const double change = receipt ? quantity : -quantity;
         const double updated = item->GetQuantity()->Quantity.GetValue() + change;
         event->GetQuantityChange()->Quantity.SetValue(change);
         event->GetQuantityChange()->DecimalMode.SetValue(decimalMode);
@@ -164,7 +166,8 @@ bool TStockManagingRecordsListBase::AreAllProductsFiscal() const
 bool TStockManagingRecordsListBase::HasNegativeQuantity() const
 {
     for (unsigned i = 0; i < GetCount(); ++i)
-        if (const TStockManagingRecordBase* line = GetRecord(i); line && !line->IsDeleted() && line->GetQuantity() < 0)
+        if (const TStockManagingRecordBase* line = GetRecord(i);
+            line && !line->IsDeleted() && line->TStockManagingRecordBase::GetQuantity() < 0)
             return true;
     return false;
 }

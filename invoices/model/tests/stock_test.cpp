@@ -2,6 +2,9 @@
 
 #include "invoices/model/basicdocumentdata.h"
 #include "invoices/model/fvdataobjectfactory.h"
+#include "invoices/model/order.h"
+#include "invoices/model/orderitem.h"
+#include "invoices/model/orderitemslist.h"
 #include "invoices/model/product.h"
 #include "invoices/model/productquantity.h"
 #include "invoices/model/stock.h"
@@ -165,6 +168,21 @@ TEST_F(FvModelTest, FiscalAndNegativeChecksLookAtActiveLines)
     notFiscal->SetDeleted(true);
     EXPECT_TRUE(lines.AreAllProductsFiscal());
     EXPECT_FALSE(lines.HasNegativeQuantity()); // 0 is not negative
+}
+
+TEST_F(FvModelTest, NegativeQuantityOfAnOrderIsItsOrderedOneNotTheWorkingOne)
+{
+    // An order item answers GetQuantity with the quantity it is about to hand on; the check
+    // looks at what was ordered.
+    Zoreradarod::TOrder order;
+    auto* item = dynamic_cast<Zoreradarod::TOrderItem*>(order.GetItems()->AddNew());
+    ASSERT_NE(item, nullptr);
+    item->GetQuantityObject()->Quantity.SetValue(5);
+    item->SetQuantity(-1);
+    EXPECT_FALSE(order.GetItems()->HasNegativeQuantity());
+    item->GetQuantityObject()->Quantity.SetValue(-2);
+    item->SetQuantity(3);
+    EXPECT_TRUE(order.GetItems()->HasNegativeQuantity());
 }
 
 TEST_F(FvModelTest, SetQuantityStoresItsDecimals)
@@ -367,6 +385,23 @@ TEST_F(FvStockPosting, ReceiptAddsTheQuantity)
     std::unique_ptr<TStockItem> item = StoredItem(id);
     EXPECT_EQ(item->GetQuantity()->Quantity.GetValue(), 3.75);
     EXPECT_EQ(EventLines(*item), QStringList{QStringLiteral("2.25/3.75")});
+}
+
+TEST_F(FvStockPosting, OrderPostsItsOrderedQuantityNotTheWorkingOne)
+{
+    const uint32_t id = StoreItem(10);
+    Zoreradarod::TOrder order;
+    order.GetDocumentData()->SerialNo.SetValue(QStringLiteral("ZAM 1/2024"));
+    auto* item = dynamic_cast<Zoreradarod::TOrderItem*>(order.GetItems()->AddNew());
+    ASSERT_NE(item, nullptr);
+    item->GetQuantityObject()->Quantity.SetValue(4);
+    item->SetStockLink(id, 10);
+    item->SetQuantity(1); // what the order would hand on next
+    order.GetItems()->UpdateStock(false, 0);
+    std::unique_ptr<TStockItem> stored = StoredItem(id);
+    EXPECT_EQ(stored->GetQuantity()->Quantity.GetValue(), 6.0);
+    EXPECT_EQ(EventLines(*stored), QStringList{QStringLiteral("-4/6")});
+    EXPECT_EQ(stored->GetEvents()->Item(0)->DocumentType.GetValue(), 23u);
 }
 
 TEST_F(FvStockPosting, EachTouchedItemKeepsItsLastEvents)
