@@ -77,6 +77,8 @@ int TrySignWrittenPdf(TPrintingServices& services, const QString& path, const TS
     }
     WipeText(params.PFXPassword);
     if (failed) {
+        // The kept password goes too: a certificate replaced under the same name (or a password
+        // that no longer opens it) would otherwise fail every signing without ever asking again.
         WipeText(password);
         remembered.ForgetPassword();
         return -1;

@@ -96,6 +96,9 @@ void TSaveFileWnd::SBPathClick()
     choice.FileName = EPath->text().trimmed();
     choice.DefaultExt = DefaultExt;
     choice.Filter = Filter;
+    // Only a path is picked here, nothing is written yet: no question about an existing file.
+    choice.ConfirmOverwrite = false;
+    choice.ShowHidden = true;
     if (!Vcl::DialogService().ChooseSaveFile(choice))
         return;
     EPath->setText(choice.FileName);

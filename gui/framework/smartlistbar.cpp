@@ -350,6 +350,8 @@ void TSmartListBar::FillEditor(int column)
     if (!cell->Editable() || (grid && !controlInGrid && !editing))
         return;
     // Showing a stored value is no change by the user: nothing is parsed back or reported.
+    // Parsed back, the shown text would replace the caller's value: an amount cut to the
+    // digits shown, a dictionary caption in a number edit read as 0.
     FFilling = true;
     const TSmartListValue value = FItem->Values(column);
     const TDataType type = cell->Column()->DataType();

@@ -123,6 +123,9 @@ public:
         QFileDialog dialog(nullptr, choice.Title, StartPath(choice), QtFilter(choice.Filter));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(choice.DefaultExt);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, !choice.ConfirmOverwrite);
+        if (choice.ShowHidden)
+            dialog.setFilter(dialog.filter() | QDir::Hidden);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return false;
         choice.FileName = dialog.selectedFiles().constFirst();

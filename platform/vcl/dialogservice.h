@@ -46,6 +46,10 @@ struct TFileChoice {
     QString DefaultExt;
     QString InitialDir;
     QString FileName;
+    // A save chooser asks before it names a file that exists, unless told not to.
+    bool ConfirmOverwrite = true;
+    // A save chooser lists hidden files and folders too.
+    bool ShowHidden = false;
 };
 
 class VCL_EXPORT TDialogService {

@@ -119,6 +119,9 @@ TEST_F(SmallDialogs, SaveFileWndBrowsesWithTheSaveChooser)
     EXPECT_EQ(dialogs.SaveChoices[0].FileName, QString());
     EXPECT_EQ(dialogs.SaveChoices[0].DefaultExt, QStringLiteral("csv"));
     EXPECT_EQ(dialogs.SaveChoices[0].Filter, QStringLiteral("Pliki CSV (*.csv)|*.csv"));
+    // The chooser only picks a path: it asks nothing about an existing file and lists hidden ones.
+    EXPECT_FALSE(dialogs.SaveChoices[0].ConfirmOverwrite);
+    EXPECT_TRUE(dialogs.SaveChoices[0].ShowHidden);
     EXPECT_EQ(wnd.EPath->text(), QString());
     EXPECT_FALSE(wnd.BSave->isEnabled());
 
