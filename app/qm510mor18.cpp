@@ -710,8 +710,19 @@ void TQM510MOR18::ABackupExecute()
     // the restored ones reach the data file at once.
     wnd->FBackUpCurrentStore = [] { return WriteAutoBackup(false); };
     wnd->FSaveRestoredStore = [] { return SaveDatabase(false); };
-    ShowModalWindow(*wnd);
-    UpdateCaption();
+    // The settings-restore handlers belong to this showing only, however it ends.
+    auto after = [this, wnd] {
+        UpdateCaption();
+        wnd->OnBeforeSettingsRestore = nullptr;
+        wnd->OnAfterSettingsRestore = nullptr;
+    };
+    try {
+        ShowModalWindow(*wnd);
+    } catch (...) {
+        after();
+        throw;
+    }
+    after();
 }
 
 void TQM510MOR18::AExchangeExecute()

@@ -60,11 +60,11 @@ const char* const kMainWindowClasses[] = {
     "TQM100MOR12", "TQM110MOR13", "TQM120MOR13", "TQM130MOR13", "TQM200MOR14", "TQM210MOR15", "TQM300MOR16",
     "TQM310MOR16", "TQM400MOR17", "TQM410MOR17", "TQM420MOR17", "TQM500MOR18", "TQM510MOR18"};
 
+// In this order: the first that cannot be bound is the one the user is told of.
 const TOutsideLibrary kOutsideLibraries[] = {
     {"textmorph.dll", Textmorph::InitTextmorph}, {"folioview.dll", Folioviewer::InitFolioviewer},
-    {"polyform.dll", Polyformlib::InitPolyformLib},
-    {"pictura.dll", Pictura::InitPictura}, {"billvault.dll", Billvault::InitBillvault},
-    {"quickpdf.dll", InitQuickPDFLibrary},
+    {"polyform.dll", Polyformlib::InitPolyformLib}, {"pictura.dll", Pictura::InitPictura},
+    {"quickpdf.dll", InitQuickPDFLibrary}, {"billvault.dll", Billvault::InitBillvault},
 };
 
 void SetSplashLabel(const char* key)

@@ -1,5 +1,6 @@
 // qm's main window over a data folder of the test's own, with the real glossa and the Polish
 // texts: menus, tool bars, the two views, commands and the company and restore callbacks.
+#include "app/backup/backupwnd.h"
 #include "app/closing.h"
 #include "app/mainwndwindows.h"
 #include "app/qm510mor18.h"
@@ -50,13 +51,14 @@ public:
     Vcl::TModalResult ShowModal(Vcl::TForm& form) override
     {
         Modal << form.Name();
-        return Vcl::mrCancel;
+        return OnModal ? OnModal(form) : Vcl::mrCancel;
     }
     bool ChooseOpenFile(Vcl::TFileChoice&) override { return false; }
     bool ChooseSaveFile(Vcl::TFileChoice&) override { return false; }
     QStringList Texts;
     QStringList Modal;
     int Answer = Vcl::IDYES;
+    std::function<Vcl::TModalResult(Vcl::TForm&)> OnModal;
 };
 
 // The names of a menu's or tool bar's entries, "-" for a separator.
@@ -336,6 +338,21 @@ TEST_F(MainWndTest, ASettingsRestoreKeepsTheRunningView)
     Settings()->SetView(0);
     wnd->OnlineBackupAfterRestore(nullptr, &dataArchive);
     EXPECT_EQ(Settings()->View(), 0);
+}
+
+TEST_F(MainWndTest, TheLocalBackupWindowHoldsTheSettingsRestoreHandlersOnlyWhileShown)
+{
+    bool handlersSet = false;
+    dialogs.OnModal = [&handlersSet](Vcl::TForm& form) {
+        const auto& backup = static_cast<TBackupWnd&>(form);
+        handlersSet = backup.OnBeforeSettingsRestore && backup.OnAfterSettingsRestore;
+        return Vcl::mrCancel;
+    };
+    EXPECT_TRUE(Action("ABackup")->Execute());
+    EXPECT_EQ(dialogs.Modal, QStringList{QStringLiteral("BackupWnd")});
+    EXPECT_TRUE(handlersSet);
+    EXPECT_FALSE(BackupWnd()->OnBeforeSettingsRestore);
+    EXPECT_FALSE(BackupWnd()->OnAfterSettingsRestore);
 }
 
 class TCountingBrowser : public QTextBrowser {

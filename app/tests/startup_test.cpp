@@ -354,6 +354,21 @@ TEST_F(StartedTest, TheProgramsLibrariesAreBoundFromItsOwnFolder)
     EXPECT_TRUE(dialogs.Texts[0].contains(QStringLiteral("biblioteki libpolyform.so lub")));
 }
 
+TEST_F(StartedTest, ThePdfLibraryIsBoundBeforeTheInvoiceStoreLibrary)
+{
+    // Both missing: the one bound first is the one reported, and the start-up ends there.
+    QTemporaryDir program;
+    for (const QString& name : QDir(QStringLiteral(QM_TEST_BIN_DIR)).entryList(QDir::Files)) {
+        if (name != QStringLiteral("libquickpdf.so") && name != QStringLiteral("libbillvault.so")) {
+            ASSERT_TRUE(QFile::link(QStringLiteral(QM_TEST_BIN_DIR "/") + name, program.filePath(name)));
+        }
+    }
+    Platform::SetProgramFolder(program.path());
+    EXPECT_THROW(LoadOutsideLibraries(OutsideLibraries()), TStartupEnded);
+    ASSERT_EQ(dialogs.Texts.size(), 1);
+    EXPECT_TRUE(dialogs.Texts[0].contains(QStringLiteral("biblioteki libquickpdf.so lub")));
+}
+
 TEST_F(StartedTest, AFirstRunStartsEmptyAndClosingWritesAnEmptyArchive)
 {
     PutCustomer();

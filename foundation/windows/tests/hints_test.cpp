@@ -119,6 +119,23 @@ TEST_F(HintsTest, TheInterfaceHintComesOnlyWhenNoOtherWasShown)
     EXPECT_FALSE(FSettings.ShowGUIHint());
 }
 
+TEST_F(HintsTest, TheAdvancedViewTurnsTheInterfaceHintOffAlsoWhenAnotherHintIsShown)
+{
+    AllOff();
+    FSettings.SetShowWelcomeScreen(true);
+    FSettings.SetShowGUIHint(true);
+    ShowMainWindowHints(FTip, FSettings, true);
+    EXPECT_EQ(FShown, QStringList{QStringLiteral("welcome.html")});
+    EXPECT_FALSE(FSettings.ShowGUIHint());
+
+    // In the simple view the interface hint waits for a start that shows no other hint.
+    FShown.clear();
+    FSettings.SetShowGUIHint(true);
+    ShowMainWindowHints(FTip, FSettings, false);
+    EXPECT_EQ(FShown, QStringList{QStringLiteral("welcome.html")});
+    EXPECT_TRUE(FSettings.ShowGUIHint());
+}
+
 TEST_F(HintsTest, AHintWhoseFlagIsOffShowsNothing)
 {
     AllOff();
