@@ -103,7 +103,6 @@ TEmployeeContributionMonthWnd::TEmployeeContributionMonthWnd(Vcl::TComponent* ow
             const auto done = qScopeGuard([this] { FTypingIn = nullptr; });
             Refresh();
         });
-    TaxPaymentDateFrame->OnChange = [this](TTDateFrame*) { Refresh(); };
     ItemsFrame->OnObjectChanged = [this](TObjectsFrame*, TBasicDataObject*, int) { Refresh(); };
     ItemsFrame->OnObjectAdded = [this](TObjectsFrame*, TBasicDataObject*) { Refresh(); };
     ItemsFrame->OnListChanged = [this](TObjectsFrame*) { Refresh(); };
@@ -218,7 +217,6 @@ void TEmployeeContributionMonthWnd::BuildComputedPage()
     ETaxDue = amount("ETaxDue");
     TaxPaymentDateFrame = new TTDateFrame(this, TSComputed);
     TaxPaymentDateFrame->SetName(QStringLiteral("TaxPaymentDateFrame"));
-    TaxPaymentDateFrame->SetEditable(true);
     TaxPaymentDateFrame->SetClearVisible(true);
     grid->addWidget(label("LTaxDue"), row, 0);
     grid->addWidget(ETaxDue, row, 1, Qt::AlignRight);
