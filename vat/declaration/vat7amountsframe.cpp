@@ -91,6 +91,7 @@ void TVat7AmountsFrame::AddRow(QGridLayout* grid, int row, const TVat7Row& line)
     caption->SetCaption(text);
     caption->setWordWrap(true);
     const bool bold = line.Style == TVat7RowStyle::Heading || line.Style == TVat7RowStyle::Total;
+    const bool boldBoxes = line.Style == TVat7RowStyle::Total || line.Style == TVat7RowStyle::PlainTotal;
     if (bold) {
         QFont font = caption->font();
         font.setBold(true);
@@ -102,9 +103,9 @@ void TVat7AmountsFrame::AddRow(QGridLayout* grid, int row, const TVat7Row& line)
     else
         grid->addWidget(caption, row, 0);
     if (line.Left.Box)
-        grid->addWidget(AddBox(line.Left, bold), row, 1, Qt::AlignTop);
+        grid->addWidget(AddBox(line.Left, boldBoxes), row, 1, Qt::AlignTop);
     if (line.Right.Box)
-        grid->addWidget(AddBox(line.Right, bold), row, 2, Qt::AlignTop);
+        grid->addWidget(AddBox(line.Right, boldBoxes), row, 2, Qt::AlignTop);
 }
 
 Vcl::TEdit* TVat7AmountsFrame::AddBox(const TVat7BoxCell& cell, bool bold)
