@@ -71,6 +71,8 @@ TEmployeeContributionMonthWnd::TEmployeeContributionMonthWnd(Vcl::TComponent* ow
     auto* outer = new QVBoxLayout(this);
     PageControl = new Vcl::TPageControl(this, this);
     PageControl->SetName(QStringLiteral("PageControl"));
+    // Each of the two tabs a third of the pages' width wide.
+    PageControl->SetTabWidthShare(1.0 / 3);
     outer->addWidget(PageControl, 1);
     TSBase = new Vcl::TTabSheet(this, PageControl);
     TSBase->SetName(QStringLiteral("TSBase"));

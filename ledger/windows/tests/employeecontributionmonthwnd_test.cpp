@@ -165,6 +165,19 @@ TEST_F(MonthSheet, TheTaxPaymentDateIsPickedOrClearedNotTyped)
     EXPECT_EQ(month->TaxPaymentDate.GetValue(), TDateTime(EmptyDate));
 }
 
+TEST_F(MonthSheet, EachTabIsAThirdOfThePagesWide)
+{
+    int width = 0;
+    int tab = 0;
+    Open([&](TEmployeeContributionMonthWnd& w) {
+        width = w.PageControl->width();
+        tab = w.PageControl->TabWidth();
+        w.BCancel->click();
+    });
+    EXPECT_GT(width, 0);
+    EXPECT_EQ(tab, int(width / 3.0));
+}
+
 TEST_F(MonthSheet, AnItemOutsideTheTaxRaisesTheGrossAndNetButNotTheIncome)
 {
     month->Amount.SetValue(Currency::FromReal(5000));

@@ -225,6 +225,23 @@ TEST_F(PayrollWindows, TheBirthDateIsPickedOrClearedNotTyped)
     EXPECT_EQ(employee.BirthDate.GetValue(), TDateTime(EmptyDate));
 }
 
+TEST_F(PayrollWindows, TheEditorOpensOnItsFirstOfThreeTabsEachAQuarterOfThePagesWide)
+{
+    TEmployee employee;
+    int width = 0;
+    int tab = 0;
+    QWidget* shown = nullptr;
+    Edit(employee, [&](TEmployeeWnd& w) {
+        shown = w.PageControl->currentWidget();
+        EXPECT_EQ(shown, w.TSEmployee);
+        width = w.PageControl->width();
+        tab = w.PageControl->TabWidth();
+        w.BCancel->click();
+    });
+    EXPECT_GT(width, 0);
+    EXPECT_EQ(tab, int(width * 0.25));
+}
+
 TEST_F(PayrollWindows, TheBasisOfEmploymentAppliesItsDefaults)
 {
     TEmployee employee;
