@@ -179,7 +179,6 @@ void TEquipmentRecordItemWnd::UpdateControls()
     // The position of an item made from a book entry follows the book; typing over it would
     // be undone by the next reconciliation anyway.
     const bool own = !Item || Item->BookItemId.GetValue() == 0;
-    LBookItemPos->setEnabled(own);
     EBookItemPos->setEnabled(own);
 }
 

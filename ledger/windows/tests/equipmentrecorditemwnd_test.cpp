@@ -84,6 +84,8 @@ TEST_F(EquipmentItemEditor, APositionFromTheBookCannotBeTypedOver)
     wnd.Item = &item;
     wnd.LoadItem();
     EXPECT_FALSE(wnd.EBookItemPos->isEnabled());
+    // Only the field is greyed; its caption stays as it is.
+    EXPECT_TRUE(wnd.LBookItemPos->isEnabled());
     item.BookItemId.SetValue(0);
     wnd.LoadItem();
     EXPECT_TRUE(wnd.EBookItemPos->isEnabled());
