@@ -105,6 +105,9 @@ TEmployeeContributionMonthWnd::TEmployeeContributionMonthWnd(Vcl::TComponent* ow
             const auto done = qScopeGuard([this] { FTypingIn = nullptr; });
             Refresh();
         });
+    // A date picked in the calendar reaches the month at once, as typed amounts do, so that a
+    // PDF made next (which takes the month as it stands) carries it.
+    TaxPaymentDateFrame->OnChange = [this](TTDateFrame*) { Refresh(); };
     ItemsFrame->OnObjectChanged = [this](TObjectsFrame*, TBasicDataObject*, int) { Refresh(); };
     ItemsFrame->OnObjectAdded = [this](TObjectsFrame*, TBasicDataObject*) { Refresh(); };
     ItemsFrame->OnListChanged = [this](TObjectsFrame*) { Refresh(); };

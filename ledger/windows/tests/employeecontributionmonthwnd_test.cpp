@@ -138,6 +138,7 @@ TEST_F(MonthSheet, TheTaxPaymentDateIsPickedOrClearedNotTyped)
     bool typed = true;
     bool clearShown = false;
     QString shownAfterTyping;
+    TDateTime pickedAtOnce = 0;
     Open([&](TEmployeeContributionMonthWnd& w) {
         w.PageControl->setCurrentWidget(w.TSComputed);
         TTDateFrame* frame = w.TaxPaymentDateFrame;
@@ -145,6 +146,7 @@ TEST_F(MonthSheet, TheTaxPaymentDateIsPickedOrClearedNotTyped)
         clearShown = frame->BClear->isVisibleTo(frame);
         AnswerCalendar(QDate(2024, 4, 20));
         QTest::mouseClick(frame->BChange, Qt::LeftButton);
+        pickedAtOnce = month->TaxPaymentDate.GetValue();
         // Typing an amount refreshes the sheet; the picked date stays.
         w.ETaxDue->setFocus();
         w.ETaxDue->selectAll();
@@ -154,6 +156,7 @@ TEST_F(MonthSheet, TheTaxPaymentDateIsPickedOrClearedNotTyped)
     });
     EXPECT_FALSE(typed);
     EXPECT_TRUE(clearShown);
+    EXPECT_EQ(pickedAtOnce, EncodeDate(2024, 4, 20));
     EXPECT_EQ(shownAfterTyping, DateToStr(EncodeDate(2024, 4, 20)));
     EXPECT_EQ(month->TaxPaymentDate.GetValue(), EncodeDate(2024, 4, 20));
     EXPECT_EQ(month->TaxDue.GetValue(), Currency::FromReal(400));
