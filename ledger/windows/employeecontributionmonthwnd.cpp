@@ -71,6 +71,8 @@ TEmployeeContributionMonthWnd::TEmployeeContributionMonthWnd(Vcl::TComponent* ow
     auto* outer = new QVBoxLayout(this);
     PageControl = new Vcl::TPageControl(this, this);
     PageControl->SetName(QStringLiteral("PageControl"));
+    // Each of the two tabs a third of the pages' width wide.
+    PageControl->SetTabWidthShare(1.0 / 3);
     outer->addWidget(PageControl, 1);
     TSBase = new Vcl::TTabSheet(this, PageControl);
     TSBase->SetName(QStringLiteral("TSBase"));
@@ -103,6 +105,8 @@ TEmployeeContributionMonthWnd::TEmployeeContributionMonthWnd(Vcl::TComponent* ow
             const auto done = qScopeGuard([this] { FTypingIn = nullptr; });
             Refresh();
         });
+    // A date picked in the calendar reaches the month at once, as typed amounts do, so that a
+    // PDF made next (which takes the month as it stands) carries it.
     TaxPaymentDateFrame->OnChange = [this](TTDateFrame*) { Refresh(); };
     ItemsFrame->OnObjectChanged = [this](TObjectsFrame*, TBasicDataObject*, int) { Refresh(); };
     ItemsFrame->OnObjectAdded = [this](TObjectsFrame*, TBasicDataObject*) { Refresh(); };
@@ -218,7 +222,6 @@ void TEmployeeContributionMonthWnd::BuildComputedPage()
     ETaxDue = amount("ETaxDue");
     TaxPaymentDateFrame = new TTDateFrame(this, TSComputed);
     TaxPaymentDateFrame->SetName(QStringLiteral("TaxPaymentDateFrame"));
-    TaxPaymentDateFrame->SetEditable(true);
     TaxPaymentDateFrame->SetClearVisible(true);
     grid->addWidget(label("LTaxDue"), row, 0);
     grid->addWidget(ETaxDue, row, 1, Qt::AlignRight);

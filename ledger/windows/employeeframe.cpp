@@ -60,7 +60,6 @@ TEmployeeFrame::TEmployeeFrame(Vcl::TComponent* owner, QWidget* parent) : Vcl::T
     ApplyControlTexts(kEmployeeFrameSection, {{birthLabel, "LBirthDate"}});
     BirthDateFrame = new TTDateFrame(this, this);
     BirthDateFrame->SetName(QStringLiteral("BirthDateFrame"));
-    BirthDateFrame->SetEditable(true);
     BirthDateFrame->SetClearVisible(true);
     grid->addWidget(birthLabel, row, 0);
     grid->addWidget(BirthDateFrame, row++, 1);

@@ -63,6 +63,8 @@ TEmployeeWnd::TEmployeeWnd(Vcl::TComponent* owner, QWidget* parent) : TEmbeddedO
     auto* outer = new QVBoxLayout(this);
     PageControl = new Vcl::TPageControl(this, this);
     PageControl->SetName(QStringLiteral("PageControl"));
+    // Each of the three tabs a quarter of the pages' width wide.
+    PageControl->SetTabWidthShare(0.25);
     outer->addWidget(PageControl, 1);
     auto tab = [this](const char* name) {
         auto* made = new Vcl::TTabSheet(this, PageControl);

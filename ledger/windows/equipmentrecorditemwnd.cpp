@@ -70,7 +70,6 @@ TEquipmentRecordItemWnd::TEquipmentRecordItemWnd(Vcl::TComponent* owner, QWidget
     LAcquisitionDate = label("LAcquisitionDate");
     AcquisitionDateFrame = new TTDateFrame(this, this);
     AcquisitionDateFrame->SetName(QStringLiteral("AcquisitionDateFrame"));
-    AcquisitionDateFrame->SetEditable(true);
     LDocumentSeqNo = label("LDocumentSeqNo");
     EDocumentSeqNo = edit("EDocumentSeqNo");
     LBookItemPos = label("LBookItemPos");
@@ -88,8 +87,6 @@ TEquipmentRecordItemWnd::TEquipmentRecordItemWnd(Vcl::TComponent* owner, QWidget
     LLiquidationDate = label("LLiquidationDate");
     LiquidationDateFrame = new TTDateFrame(this, this);
     LiquidationDateFrame->SetName(QStringLiteral("LiquidationDateFrame"));
-    LiquidationDateFrame->SetEditable(true);
-    LiquidationDateFrame->SetClearVisible(true);
     LLiquidationReason = label("LLiquidationReason");
     ELiquidationReason = edit("ELiquidationReason");
 
@@ -182,7 +179,6 @@ void TEquipmentRecordItemWnd::UpdateControls()
     // The position of an item made from a book entry follows the book; typing over it would
     // be undone by the next reconciliation anyway.
     const bool own = !Item || Item->BookItemId.GetValue() == 0;
-    LBookItemPos->setEnabled(own);
     EBookItemPos->setEnabled(own);
 }
 
@@ -236,7 +232,7 @@ void TEquipmentRecordItemWnd::CBLiquidatedClick()
 void TEquipmentRecordItemWnd::FormCloseQuery(Vcl::TComponent*, bool& canClose)
 {
     if (ModalResult() == Vcl::mrOk) {
-        canClose = DateFramesAccept(this) && ControlsToItem();
+        canClose = ControlsToItem();
         return;
     }
     if (Backup && Item) {

@@ -16,6 +16,7 @@ VCL_DEFINE_CLASS(TFixedAssetPrintSettingsWnd, TBaseForm::StaticClass())
 TFixedAssetPrintSettingsWnd::TFixedAssetPrintSettingsWnd(Vcl::TComponent* owner, QWidget* parent)
     : TBaseForm(owner, parent)
 {
+    SetPosition(Vcl::poDesktopCenter);
     SetName(QStringLiteral("FixedAssetPrintSettingsWnd"));
     SetBorderStyle(Vcl::bsDialog);
     SetClientSize(320, 170);

@@ -142,7 +142,6 @@ void TFixedAssetWnd::BuildAssetPage()
     auto date = [this](const char* name) {
         auto* made = new TTDateFrame(this, TSAsset);
         made->SetName(QString::fromLatin1(name));
-        made->SetEditable(true);
         return made;
     };
     LName = label("LName");
@@ -162,7 +161,6 @@ void TFixedAssetWnd::BuildAssetPage()
     CBLiquidated->SetName(QStringLiteral("CBLiquidated"));
     LLiquidationDate = label("LLiquidationDate");
     LiquidationDateFrame = date("LiquidationDateFrame");
-    LiquidationDateFrame->SetClearVisible(true);
     LLiquidationReason = label("LLiquidationReason");
     ELiquidationReason = edit("ELiquidationReason");
     grid->addWidget(LName, row++, 0, 1, 2);
@@ -222,7 +220,6 @@ void TFixedAssetWnd::BuildSettingsPage()
     LDepreciationStart = label("LDepreciationStart");
     DepreciationStartFrame = new TTDateFrame(this, TSSettings);
     DepreciationStartFrame->SetName(QStringLiteral("DepreciationStartFrame"));
-    DepreciationStartFrame->SetEditable(true);
     LPreviousDepreciation = label("LPreviousDepreciation");
     EPreviousDepreciation = amount("EPreviousDepreciation");
     LTotalBookedDepreciation = label("LTotalBookedDepreciation");

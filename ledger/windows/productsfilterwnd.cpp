@@ -1,5 +1,9 @@
 #include "ledger/windows/productsfilterwnd.h"
 
+#include <QCollator>
+
+#include <algorithm>
+
 VCL_DEFINE_CLASS(TProductsFilterWnd, TListFilterWnd::StaticClass())
 
 TProductsFilterWnd::TProductsFilterWnd(Vcl::TComponent* owner, QWidget* parent) : TListFilterWnd(owner, parent)
@@ -9,8 +13,14 @@ TProductsFilterWnd::TProductsFilterWnd(Vcl::TComponent* owner, QWidget* parent) 
 
 void TProductsFilterWnd::SetItems(const QStringList& values)
 {
+    // The default sort of a string list: the locale's order without regard to letter case, so
+    // that titles differing only in case stand together whatever lies between them otherwise.
     QStringList sorted = values;
-    sorted.sort();
+    QCollator collator;
+    std::stable_sort(sorted.begin(), sorted.end(), [&collator](const QString& a, const QString& b) {
+        const int compared = collator.compare(a.toLower(), b.toLower());
+        return compared != 0 ? compared < 0 : a.compare(b) < 0;
+    });
     QStringList distinct;
     distinct.reserve(sorted.size());
     QString kept;

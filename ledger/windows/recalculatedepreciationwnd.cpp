@@ -13,6 +13,7 @@ VCL_DEFINE_CLASS(TRecalculateDepreciationWnd, TBaseForm::StaticClass())
 TRecalculateDepreciationWnd::TRecalculateDepreciationWnd(Vcl::TComponent* owner, QWidget* parent)
     : TBaseForm(owner, parent)
 {
+    SetPosition(Vcl::poDesktopCenter);
     SetName(QStringLiteral("RecalculateDepreciationWnd"));
     SetBorderStyle(Vcl::bsDialog);
     SetClientSize(380, 220);

@@ -104,6 +104,7 @@ void TVat7AmountsFrame::AddRow(QGridLayout* grid, int row, const TVat7Row& line)
     caption->SetCaption(text);
     caption->setWordWrap(true);
     const bool bold = line.Style == TVat7RowStyle::Heading || line.Style == TVat7RowStyle::Total;
+    const bool boldBoxes = line.Style == TVat7RowStyle::Total || line.Style == TVat7RowStyle::PlainTotal;
     if (bold) {
         QFont font = caption->font();
         font.setBold(true);
@@ -122,9 +123,9 @@ void TVat7AmountsFrame::AddRow(QGridLayout* grid, int row, const TVat7Row& line)
         grid->addWidget(caption, row, kVat7CaptionColumn);
     }
     if (line.Left.Box)
-        grid->addWidget(AddBox(line.Left, bold), row, kVat7BaseColumn, Qt::AlignTop);
+        grid->addWidget(AddBox(line.Left, boldBoxes), row, kVat7BaseColumn, Qt::AlignTop);
     if (line.Right.Box)
-        grid->addWidget(AddBox(line.Right, bold), row, kVat7TaxColumn, Qt::AlignTop);
+        grid->addWidget(AddBox(line.Right, boldBoxes), row, kVat7TaxColumn, Qt::AlignTop);
 }
 
 Vcl::TEdit* TVat7AmountsFrame::AddBox(const TVat7BoxCell& cell, bool bold)

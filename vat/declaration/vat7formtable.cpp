@@ -74,7 +74,7 @@ const TVat7RowOfEditions kVat7InputRows[] = {
     {"LOtherCorrection", kAmounts, {}, {54, 46, 47, 48}},
     {"LCorrection89b1", kAmounts, {}, {0, 47, 48, 49}},
     {"LCorrection89b4", kAmounts, {}, {0, 0, 0, 50}},
-    {"LTotal", TVat7RowStyle::Total, {}, {55, 48, 49, 51}, TVat7Cell::Edit, TVat7Cell::TotalInputTax},
+    {"LTotal", TVat7RowStyle::PlainTotal, {}, {55, 48, 49, 51}, TVat7Cell::Edit, TVat7Cell::TotalInputTax},
 };
 
 // The payable-tax page has one column; its boxes follow the first one in the same order in

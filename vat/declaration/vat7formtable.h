@@ -25,6 +25,7 @@ enum class TVat7RowStyle {
     Caption,     // a caption alone (the part of a caption over several rows)
     ColumnHeads, // the headings of the two columns of boxes
     Total,       // a bold caption and derived boxes
+    PlainTotal,  // a caption in the rows' own type and bold derived boxes
 };
 
 struct TVat7BoxCell {

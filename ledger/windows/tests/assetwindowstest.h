@@ -4,8 +4,10 @@
 // service answering in place of the user (modal windows by their names), and a data file
 // written to a temporary folder where the shell would write it.
 #include "datacore/dataobjectfactory.h"
+#include "foundation/windows/calendarwnd.h"
 #include "foundation/windows/tests/modalanswer.h"
 #include "foundation/windows/tests/windowtestfixture.h"
+#include "gui/framework/tdateframe.h"
 #include "gui/framework/tests/fakeprintingservices.h"
 #include "ledger/model/dbserver.h"
 #include "ledger/model/dbstorage.h"
@@ -14,10 +16,13 @@
 #include "platform/os/clock.h"
 #include "platform/vcl/dialogservice.h"
 #include "platform/vcl/form.h"
+#include "platform/vcl/monthcalendar.h"
+#include "platform/vcl/stdctrls.h"
 #include "printing/markup/tests/markuptestenv.h"
 #include "storage/localdataserverlink.h"
 
 #include <QMap>
+#include <QTest>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -58,6 +63,19 @@ private:
     Vcl::TDialogService* FPrevious;
 };
 
+// Tries to change a date field from the keyboard, as a user would (a digit replacing the last
+// one); true when the field can be typed into or its text changed.
+inline bool TypesInto(TTDateFrame* frame)
+{
+    QLineEdit* field = frame->EDate;
+    const QString shown = field->text();
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_End);
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, QStringLiteral("7"));
+    return !field->isReadOnly() || field->text() != shown;
+}
+
 class AssetWindowsFixture : public WindowTestFixture {
 protected:
     void SetUp() override
@@ -94,6 +112,16 @@ protected:
         reloaded->SetArchiveSign("QM120MOR13_BCK");
         reloaded->LoadArchiveFile(DataFile());
         return reloaded;
+    }
+
+    // The next calendar opened from a date field's button answers with the day.
+    void AnswerCalendar(const QDate& day)
+    {
+        dialogs.Handlers[QStringLiteral("CalendarWnd")] = [day](Vcl::TForm& form) {
+            auto& calendar = static_cast<TCalendarWnd&>(form);
+            calendar.Calendar->setSelectedDate(day);
+            calendar.BOK->click();
+        };
     }
 
     QTemporaryDir folder;

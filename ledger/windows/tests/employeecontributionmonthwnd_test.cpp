@@ -131,6 +131,56 @@ TEST_F(MonthSheet, TypedDeductionsMoveTheLabelsButNoContribution)
     EXPECT_EQ(month->RetirementEmployee.GetValue(), Currency::FromReal(488));
 }
 
+TEST_F(MonthSheet, TheTaxPaymentDateIsPickedOrClearedNotTyped)
+{
+    month->Amount.SetValue(Currency::FromReal(5000));
+    month->Calculate();
+    bool typed = true;
+    bool clearShown = false;
+    QString shownAfterTyping;
+    TDateTime pickedAtOnce = 0;
+    Open([&](TEmployeeContributionMonthWnd& w) {
+        w.PageControl->setCurrentWidget(w.TSComputed);
+        TTDateFrame* frame = w.TaxPaymentDateFrame;
+        typed = Assetwindowstest::TypesInto(frame);
+        clearShown = frame->BClear->isVisibleTo(frame);
+        AnswerCalendar(QDate(2024, 4, 20));
+        QTest::mouseClick(frame->BChange, Qt::LeftButton);
+        pickedAtOnce = month->TaxPaymentDate.GetValue();
+        // Typing an amount refreshes the sheet; the picked date stays.
+        w.ETaxDue->setFocus();
+        w.ETaxDue->selectAll();
+        QTest::keyClicks(w.ETaxDue, QStringLiteral("400"));
+        shownAfterTyping = frame->EDate->text();
+        w.BOK->click();
+    });
+    EXPECT_FALSE(typed);
+    EXPECT_TRUE(clearShown);
+    EXPECT_EQ(pickedAtOnce, EncodeDate(2024, 4, 20));
+    EXPECT_EQ(shownAfterTyping, DateToStr(EncodeDate(2024, 4, 20)));
+    EXPECT_EQ(month->TaxPaymentDate.GetValue(), EncodeDate(2024, 4, 20));
+    EXPECT_EQ(month->TaxDue.GetValue(), Currency::FromReal(400));
+    Open([&](TEmployeeContributionMonthWnd& w) {
+        QTest::mouseClick(w.TaxPaymentDateFrame->BClear, Qt::LeftButton);
+        EXPECT_EQ(w.TaxPaymentDateFrame->EDate->text(), QString());
+        w.BOK->click();
+    });
+    EXPECT_EQ(month->TaxPaymentDate.GetValue(), TDateTime(EmptyDate));
+}
+
+TEST_F(MonthSheet, EachTabIsAThirdOfThePagesWide)
+{
+    int width = 0;
+    int tab = 0;
+    Open([&](TEmployeeContributionMonthWnd& w) {
+        width = w.PageControl->width();
+        tab = w.PageControl->TabWidth();
+        w.BCancel->click();
+    });
+    EXPECT_GT(width, 0);
+    EXPECT_EQ(tab, int(width / 3.0));
+}
+
 TEST_F(MonthSheet, AnItemOutsideTheTaxRaisesTheGrossAndNetButNotTheIncome)
 {
     month->Amount.SetValue(Currency::FromReal(5000));

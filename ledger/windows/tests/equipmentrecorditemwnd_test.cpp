@@ -3,6 +3,7 @@
 #include "datacore/dataobjectfactory.h"
 #include "foundation/windows/tests/recordingdialogservice.h"
 #include "foundation/windows/tests/windowtestfixture.h"
+#include "ledger/windows/tests/assetwindowstest.h"
 #include "gui/framework/tdateframe.h"
 #include "ledger/model/equipmentrecorditem.h"
 #include "ledger/model/qmdataobjectfactory.h"
@@ -83,6 +84,8 @@ TEST_F(EquipmentItemEditor, APositionFromTheBookCannotBeTypedOver)
     wnd.Item = &item;
     wnd.LoadItem();
     EXPECT_FALSE(wnd.EBookItemPos->isEnabled());
+    // Only the field is greyed; its caption stays as it is.
+    EXPECT_TRUE(wnd.LBookItemPos->isEnabled());
     item.BookItemId.SetValue(0);
     wnd.LoadItem();
     EXPECT_TRUE(wnd.EBookItemPos->isEnabled());
@@ -113,6 +116,28 @@ TEST_F(EquipmentItemEditor, CancelLeavesTheItemExactlyAsItWas)
     EXPECT_EQ(item.AcquisitionDate.GetValue(), before.AcquisitionDate.GetValue());
     EXPECT_TRUE(item.Liquidated.GetValue());
     EXPECT_EQ(wnd.Backup, nullptr);
+}
+
+TEST_F(EquipmentItemEditor, TheDatesTakeNoTypedText)
+{
+    QStringList typedInto;
+    QStringList withClear;
+    const int result = Edit(
+        [&] {
+            for (TTDateFrame* frame : {wnd.AcquisitionDateFrame, wnd.LiquidationDateFrame}) {
+                EXPECT_TRUE(frame->EDate->isEnabled()) << frame->Name().toStdString();
+                if (Assetwindowstest::TypesInto(frame))
+                    typedInto << frame->Name();
+                if (frame->BClear->isVisibleTo(frame))
+                    withClear << frame->Name();
+            }
+        },
+        &Ok);
+    EXPECT_EQ(result, Vcl::mrOk);
+    EXPECT_TRUE(typedInto.isEmpty()) << typedInto.join(u',').toStdString();
+    EXPECT_TRUE(withClear.isEmpty()) << withClear.join(u',').toStdString();
+    EXPECT_EQ(item.AcquisitionDate.GetValue(), EncodeDate(2024, 3, 5));
+    EXPECT_EQ(item.LiquidationDate.GetValue(), EncodeDate(2025, 1, 31));
 }
 
 TEST_F(EquipmentItemEditor, TypedValuesAreReadAsTheBookkeeperMeansThem)

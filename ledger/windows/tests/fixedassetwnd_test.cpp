@@ -150,6 +150,39 @@ TEST_F(FixedAssetWindow, ANewAssetEnteredMidJanuaryIsFirstWrittenOffAtTheEndOfFe
     });
 }
 
+TEST_F(FixedAssetWindow, TheDatesChangeOnlyThroughTheCalendar)
+{
+    asset->Liquidated.SetValue(true);
+    asset->LiquidationDate.SetValue(EncodeDate(2024, 1, 10));
+    QStringList typedInto;
+    QStringList withClear;
+    Open([&](TFixedAssetWnd& w) {
+        const std::pair<QWidget*, TTDateFrame*> fields[] = {
+            {w.TSAsset, w.AcquisitionDateFrame},     {w.TSAsset, w.UseDateFrame},
+            {w.TSAsset, w.RegistrationDateFrame},    {w.TSAsset, w.LiquidationDateFrame},
+            {w.TSSettings, w.DepreciationStartFrame}};
+        for (const auto& [page, frame] : fields) {
+            w.PageControl->setCurrentWidget(page);
+            EXPECT_TRUE(frame->EDate->isEnabled()) << frame->Name().toStdString();
+            if (Assetwindowstest::TypesInto(frame))
+                typedInto << frame->Name();
+            if (frame->BClear->isVisibleTo(frame))
+                withClear << frame->Name();
+        }
+        AnswerCalendar(QDate(2024, 3, 31));
+        QTest::mouseClick(w.DepreciationStartFrame->BChange, Qt::LeftButton);
+        EXPECT_EQ(w.DepreciationStartFrame->EDate->text(), DateToStr(EncodeDate(2024, 3, 31)));
+        QTest::mouseClick(w.BOK, Qt::LeftButton);
+    });
+    EXPECT_TRUE(typedInto.isEmpty()) << typedInto.join(u',').toStdString();
+    EXPECT_TRUE(withClear.isEmpty()) << withClear.join(u',').toStdString();
+    EXPECT_EQ(asset->StartDate.GetValue(), EncodeDate(2024, 3, 31));
+    for (TDateTime date : {asset->AcquisitionDate.GetValue(), asset->UseDate.GetValue(),
+                           asset->RegisterDate.GetValue()})
+        EXPECT_EQ(date, EncodeDate(2024, 1, 15));
+    EXPECT_EQ(asset->LiquidationDate.GetValue(), EncodeDate(2024, 1, 10));
+}
+
 TEST_F(FixedAssetWindow, TypedAmountsReachTheAssetAtOnceWhileTheFieldKeepsItsText)
 {
     Open([&](TFixedAssetWnd& w) {

@@ -193,45 +193,53 @@ TEST_F(PayrollWindows, EveryCloseButSaveAsksTheDiscardQuestionAndNoKeepsTheWindo
     EXPECT_EQ(dataFileWrites, 0);
 }
 
-TEST_F(PayrollWindows, AnImpossibleBirthDateIsRefusedAtTheFieldAndNeverReplaced)
+TEST_F(PayrollWindows, TheBirthDateIsPickedOrClearedNotTyped)
 {
-    // The birth date is a field the user may type into.
-    const QString refusal =
-        QStringLiteral("„31.02.1990” nie jest prawidłową datą. Wpisz istniejącą datę albo wybierz ją z kalendarza.");
     TEmployee employee;
-    QStringList boxes;
-    QString keptText;
-    bool fieldFocused = false;
-    bool stayedOpen = false;
-    const int result = Edit(employee, [&](TEmployeeWnd& w) {
+    employee.BirthDate.SetValue(EncodeDate(1990, 2, 28));
+    bool typed = true;
+    bool clearShown = false;
+    QString picked;
+    int result = Edit(employee, [&](TEmployeeWnd& w) {
         w.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&w, 2000));
-        QLineEdit* field = w.EmployeeFrame->BirthDateFrame->EDate;
-        field->setFocus();
-        field->selectAll();
-        QTest::keyClicks(field, QStringLiteral("31.02.1990"));
-        // Leaving the field: the date frame's message, the text kept and the field focused again.
-        QTest::keyClick(field, Qt::Key_Tab);
-        QCoreApplication::processEvents();
-        boxes = dialogs.Texts;
-        keptText = field->text();
-        fieldFocused = field->hasFocus();
-        // Saving refuses the field as well, once.
-        QTest::mouseClick(w.BOK, Qt::LeftButton);
-        stayedOpen = w.ModalResult() == Vcl::mrNone;
-        QCoreApplication::processEvents();
-        boxes << QStringLiteral("--") << dialogs.Texts.mid(1);
-        field->setFocus();
-        field->selectAll();
-        QTest::keyClicks(field, QStringLiteral("28.02.1990"));
+        TTDateFrame* frame = w.EmployeeFrame->BirthDateFrame;
+        typed = Assetwindowstest::TypesInto(frame);
+        clearShown = frame->BClear->isVisibleTo(frame);
+        AnswerCalendar(QDate(1991, 5, 3));
+        QTest::mouseClick(frame->BChange, Qt::LeftButton);
+        picked = frame->EDate->text();
         QTest::mouseClick(w.BOK, Qt::LeftButton);
     });
-    EXPECT_EQ(boxes, QStringList({refusal, "--", refusal}));
-    EXPECT_EQ(keptText, QStringLiteral("31.02.1990"));
-    EXPECT_TRUE(fieldFocused);
-    EXPECT_TRUE(stayedOpen);
+    EXPECT_FALSE(typed);
+    EXPECT_TRUE(clearShown);
+    EXPECT_EQ(picked, DateToStr(EncodeDate(1991, 5, 3)));
     EXPECT_EQ(result, Vcl::mrOk);
-    EXPECT_EQ(employee.BirthDate.GetValue(), EncodeDate(1990, 2, 28));
+    EXPECT_TRUE(dialogs.Texts.isEmpty());
+    EXPECT_EQ(employee.BirthDate.GetValue(), EncodeDate(1991, 5, 3));
+    result = Edit(employee, [&](TEmployeeWnd& w) {
+        QTest::mouseClick(w.EmployeeFrame->BirthDateFrame->BClear, Qt::LeftButton);
+        QTest::mouseClick(w.BOK, Qt::LeftButton);
+    });
+    EXPECT_EQ(result, Vcl::mrOk);
+    EXPECT_EQ(employee.BirthDate.GetValue(), TDateTime(EmptyDate));
+}
+
+TEST_F(PayrollWindows, TheEditorOpensOnItsFirstOfThreeTabsEachAQuarterOfThePagesWide)
+{
+    TEmployee employee;
+    int width = 0;
+    int tab = 0;
+    QWidget* shown = nullptr;
+    Edit(employee, [&](TEmployeeWnd& w) {
+        shown = w.PageControl->currentWidget();
+        EXPECT_EQ(shown, w.TSEmployee);
+        width = w.PageControl->width();
+        tab = w.PageControl->TabWidth();
+        w.BCancel->click();
+    });
+    EXPECT_GT(width, 0);
+    EXPECT_EQ(tab, int(width * 0.25));
 }
 
 TEST_F(PayrollWindows, TheBasisOfEmploymentAppliesItsDefaults)

@@ -87,6 +87,30 @@ TEST_F(ReceiptLists, InternalListCountsAllReceiptsAndShowsThoseOfTheKindAndMonth
     EXPECT_EQ(offered.size(), 1) << offered.join(QLatin1Char('|')).toStdString();
 }
 
+TEST_F(ReceiptLists, TitlesDifferingOnlyInCaseAreOfferedOnceWhateverStandsBetweenThem)
+{
+    const struct {
+        const char* Name;
+        QStringList Titles;
+        QStringList Offered; // lower-cased, in any order
+    } cases[] = {
+        {"capitals sort apart from small letters", {"zakup", "Paliwo", "ZAKUP", "Zakup", "opłata"},
+         {"opłata", "paliwo", "zakup"}},
+        {"one title", {"Czynsz"}, {"czynsz"}},
+        {"distinct titles stay", {"b", "A", "c"}, {"a", "b", "c"}},
+    };
+    for (const auto& c : cases) {
+        TProductsFilterWnd filter;
+        filter.SetItems(c.Titles);
+        QStringList offered;
+        for (int i = 0; i < filter.CBDictionary->count(); ++i)
+            if (!filter.CBDictionary->itemText(i).isEmpty())
+                offered << filter.CBDictionary->itemText(i).toLower();
+        offered.sort();
+        EXPECT_EQ(offered, c.Offered) << c.Name;
+    }
+}
+
 TEST_F(ReceiptLists, InTheAdvancedViewThePeriodTreeChoosesThePeriod)
 {
     StoreInternal(1, QStringLiteral("DW/1/06/2021"), QStringLiteral("a"), EncodeDate(2021, 6, 1));

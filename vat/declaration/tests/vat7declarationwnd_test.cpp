@@ -171,6 +171,38 @@ TEST_F(Vat7DeclarationWndTest, EachEditionsPagesHoldTheBoxesOfItsForm)
                              "art.89b ust.4 ustawy"));
 }
 
+TEST_F(Vat7DeclarationWndTest, OnlyHeadingsAndTheOutputTotalHaveBoldCaptionsWhileBothTotalBoxesAreBold)
+{
+    auto label = [](TVat7AmountsFrame* frame, const char* name) -> QLabel* {
+        for (QLabel* child : frame->findChildren<QLabel*>())
+            if (auto* made = dynamic_cast<Vcl::TLabel*>(child); made && made->Name() == QLatin1String(name))
+                return made;
+        return nullptr;
+    };
+    const struct {
+        TVat7Edition Edition;
+        unsigned OutputTotal, InputTotal;
+    } cases[] = {{TVat7Edition::First, 46, 55}, {TVat7Edition::V15, 39, 48}, {TVat7Edition::V16, 40, 49},
+                 {TVat7Edition::V17, 41, 51}};
+    for (const auto& c : cases) {
+        TVat7DeclarationWnd* window = Vat7WndOf(c.Edition);
+        SCOPED_TRACE(window->Name().toStdString());
+        const std::pair<const char*, bool> inputCaptions[] = {
+            {"LCarried", true},     {"LAcquisitions", true},      {"LDeductible", true},
+            {"LSurplus", false},    {"LFixedAssets", false},       {"LTotal", false}};
+        for (const auto& [name, bold] : inputCaptions) {
+            QLabel* caption = label(window->InputTaxFrame, name);
+            ASSERT_NE(caption, nullptr) << name;
+            EXPECT_EQ(caption->font().bold(), bold) << name;
+        }
+        ASSERT_NE(label(window->OutputTaxFrame, "LTotal"), nullptr);
+        EXPECT_TRUE(label(window->OutputTaxFrame, "LTotal")->font().bold());
+        EXPECT_TRUE(window->InputTaxFrame->BoxEdit(c.InputTotal)->font().bold());
+        EXPECT_TRUE(window->OutputTaxFrame->BoxEdit(c.OutputTotal)->font().bold());
+        EXPECT_FALSE(window->InputTaxFrame->BoxEdit(c.InputTotal - 1)->font().bold());
+    }
+}
+
 TEST_F(Vat7DeclarationWndTest, AFixtureBookFillsTheBoxesAndTotalsOfForm17)
 {
     Qmdataspace::TVat7_v17 declaration;
