@@ -584,6 +584,15 @@ void TEdit::SetMaxLength(int length)
     setValidator(FMaxLength > 0 ? new TEditLengthValidator(this, FMaxLength) : nullptr);
 }
 
+void TEdit::SetPasswordChar(QChar mask)
+{
+    FPasswordChar = mask;
+    // The mask comes from the style, which would otherwise choose its own (often a bullet).
+    setStyleSheet(mask.isNull() ? QString()
+                                : QStringLiteral("QLineEdit { lineedit-password-character: %1; }").arg(mask.unicode()));
+    setEchoMode(mask.isNull() ? QLineEdit::Normal : QLineEdit::Password);
+}
+
 TComboBox::TComboBox(TComponent* owner, QWidget* parent) : QComboBox(ParentFor(owner, parent)), TWinControl(owner) {}
 
 TListView::TListView(TComponent* owner, QWidget* parent) : QTreeWidget(ParentFor(owner, parent)), TWinControl(owner)

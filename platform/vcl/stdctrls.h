@@ -81,9 +81,14 @@ public:
     // user may still shorten it.
     void SetMaxLength(int length);
     int MaxLength() const { return FMaxLength; }
+    // Shows every character of the text as `mask` (a password edit); a null character shows
+    // the text itself again.
+    void SetPasswordChar(QChar mask);
+    QChar PasswordChar() const { return FPasswordChar; }
 
 private:
     int FMaxLength = 0;
+    QChar FPasswordChar;
 };
 
 class VCL_EXPORT TComboBox : public QComboBox, public TWinControl {

@@ -141,6 +141,8 @@ private:
     std::uint32_t FHandle;
 };
 
+// An empty printout would reach the printer, the preview or the PDF file as nothing at all,
+// with no word why; the user is told instead.
 [[noreturn]] void BookMonthMeasuringFailed()
 {
     throw Exception(QDX_LngStrW("PRINTING", "ErrorBookMonthMeasure"));

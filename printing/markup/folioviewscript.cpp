@@ -171,14 +171,27 @@ QByteArray FilterInserts(const QByteArray& text, const QByteArray& search, const
 {
     if (search.isEmpty())
         return text;
-    QByteArray result;
-    qsizetype from = 0;
-    for (qsizetype at = text.indexOf(search); at >= 0; at = text.indexOf(search, from)) {
-        result.append(text.constData() + from, at - from);
-        result.append(replacement);
-        from = at + search.size();
+    if (replacement.contains(search)) {
+        // Searching again from the start would find the inserted text for ever: each
+        // occurrence of the original text is replaced once, left to right.
+        QByteArray result;
+        qsizetype from = 0;
+        for (qsizetype at = text.indexOf(search); at >= 0; at = text.indexOf(search, from)) {
+            result.append(text.constData() + from, at - from);
+            result.append(replacement);
+            from = at + search.size();
+        }
+        result.append(text.constData() + from, text.size() - from);
+        return result;
     }
-    result.append(text.constData() + from, text.size() - from);
+    // The first occurrence is replaced and the text searched again until none is left, so an
+    // occurrence that a replacement makes with its neighbours goes too. Nothing before the
+    // replaced one can hold a whole occurrence, so the search goes on from the first place
+    // where a new one could start.
+    QByteArray result = text;
+    for (qsizetype at = result.indexOf(search); at >= 0;
+         at = result.indexOf(search, std::max<qsizetype>(0, at - search.size() + 1)))
+        result.replace(at, search.size(), replacement);
     return result;
 }
 

@@ -39,9 +39,11 @@ QByteArray HorzAlignWord(quint32 align);
 bool IsPaperA4();
 bool IsPaperA5();
 
-// Every occurrence of `search` replaced, left to right; inserted text is never searched
-// again, so a replacement that contains the search text is harmless. An empty search text
-// leaves the text as it is.
+// The text with no occurrence of `search` left: the first occurrence is replaced and the
+// text searched again, also where a replacement meets its neighbours ("aabb", "ab", "" gives
+// ""). A replacement that contains the search text replaces each occurrence of the original
+// text once, left to right, instead of never ending. An empty search text leaves the text as
+// it is.
 QByteArray FilterInserts(const QByteArray& text, const QByteArray& search, const QByteArray& replacement);
 
 } // namespace Folioviewscript

@@ -25,8 +25,8 @@ TCertificatePasswordWnd::TCertificatePasswordWnd(Vcl::TComponent* owner, QWidget
     EPassword = new Vcl::TEdit(this);
     EPassword->SetName(QStringLiteral("EPassword"));
     EPassword->setGeometry(8, 30, 385, 24);
-    EPassword->setEchoMode(QLineEdit::Password);
     Formfonts::UseNavyArial(*EPassword);
+    EPassword->SetPasswordChar(u'*');
     Bevel1 = new Vcl::TBevel(this);
     Bevel1->SetName(QStringLiteral("Bevel1"));
     Bevel1->setGeometry(8, 72, 385, 2);

@@ -61,7 +61,10 @@ bool KeepGoing()
     return PreviewProgressWnd()->Status();
 }
 
-// The run is over when it fails: its progress window goes before the box comes.
+// A run that fails tells the user why: a print that silently produces nothing, or a PDF whose
+// save failed while the list reports it saved, would leave the user believing the document
+// was made. A cancel stays silent. The run is over when it fails: its progress window goes
+// before the box comes.
 void OutputError(const char* key, const QString& arg = QString())
 {
     PreviewProgressWnd()->hide();
@@ -285,6 +288,7 @@ bool AskForPdfPath(const QString& fileName, QString& target)
 
 QString ProposedPdfFileName(const QString& fileName, const QString& title)
 {
+    // A name that already ends in ".pdf" keeps it once: "raport.pdf.pdf" is nobody's choice.
     QString name = fileName.trimmed().isEmpty() ? title : fileName;
     if (fileName.trimmed().isEmpty())
         for (QChar& c : name)

@@ -40,4 +40,30 @@ TEST(EditMaxLengthTest, LimitsTypingAndPastingButNotTextTheProgramSets)
     EXPECT_EQ(edit.text(), QStringLiteral("12345678901234"));
 }
 
+TEST(EditPasswordCharTest, ShowsEveryCharacterAsTheMaskAndKeepsTheText)
+{
+    Vcl::TEdit edit;
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(13);
+    edit.setFont(font);
+    QPalette palette = edit.palette();
+    palette.setColor(QPalette::Text, QColor(0, 0, 128));
+    edit.setPalette(palette);
+    edit.SetPasswordChar(u'*');
+    edit.show();
+    edit.setFocus();
+    QTest::keyClicks(&edit, QStringLiteral("tajne 1"));
+    EXPECT_EQ(edit.text(), QStringLiteral("tajne 1"));
+    EXPECT_EQ(edit.displayText(), QStringLiteral("*******"));
+    edit.setText(QStringLiteral("hasło"));
+    EXPECT_EQ(edit.displayText(), QStringLiteral("*****"));
+    EXPECT_EQ(edit.PasswordChar(), QChar(u'*'));
+    // The edit keeps its own font and colour.
+    EXPECT_EQ(edit.font().pixelSize(), 13);
+    EXPECT_EQ(edit.palette().color(QPalette::Text), QColor(0, 0, 128));
+    // A null mask shows the text again.
+    edit.SetPasswordChar(QChar());
+    EXPECT_EQ(edit.displayText(), QStringLiteral("hasło"));
+}
+
 } // namespace

@@ -164,6 +164,15 @@ TEST(FolioviewFilterInserts, ReplacesLeftToRight)
     EXPECT_EQ(FilterInserts("x-x", "x", "xx"), QByteArray("xx-xx"));
 }
 
+TEST(FolioviewFilterInserts, LeavesNoOccurrenceWhereAReplacementMeetsItsNeighbours)
+{
+    // Each replacement is followed by a new search from the start, so occurrences that the
+    // replacements make go too.
+    EXPECT_EQ(FilterInserts("aabb", "ab", ""), QByteArray());
+    EXPECT_EQ(FilterInserts("x<<a>>y", "<a>", "a"), QByteArray("xay"));
+    EXPECT_EQ(FilterInserts("abb", "ab", "a"), QByteArray("a"));
+}
+
 TEST(FolioviewAlignWords, NamesTheThreeAlignments)
 {
     EXPECT_EQ(HorzAlignWord(0), QByteArray("left"));

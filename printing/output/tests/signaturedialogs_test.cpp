@@ -60,6 +60,8 @@ TEST_F(SignatureDialogsTest, ThePasswordDialogAcceptsAnyNonEmptyPasswordAndEmpti
         QTest::keyClick(w.EPassword, Qt::Key_Return);
         EXPECT_TRUE(w.isVisible());
         QTest::keyClicks(w.EPassword, QStringLiteral("tajne"));
+        // Every character of the password shows as "*".
+        EXPECT_EQ(w.EPassword->displayText(), QStringLiteral("*****"));
         Screenshot(w, "certificatepasswordwnd");
         QTest::keyClick(w.EPassword, Qt::Key_Return);
     };
