@@ -64,9 +64,9 @@ TCreateOnlineBackupPasswordWnd::TCreateOnlineBackupPasswordWnd(Vcl::TComponent* 
 void TCreateOnlineBackupPasswordWnd::UpdateControls()
 {
     BOK->setEnabled(EPassword1->text().trimmed().size() >= 8 && EPassword2->text().trimmed().size() >= 8);
-    const QLineEdit::EchoMode mode = CBShowPassword->isChecked() ? QLineEdit::Normal : QLineEdit::Password;
-    EPassword1->setEchoMode(mode);
-    EPassword2->setEchoMode(mode);
+    const QChar mask = CBShowPassword->isChecked() ? QChar() : QChar(u'*');
+    EPassword1->SetPasswordChar(mask);
+    EPassword2->SetPasswordChar(mask);
 }
 
 QString TCreateOnlineBackupPasswordWnd::GetPassword()

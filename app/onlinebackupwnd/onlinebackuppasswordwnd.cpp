@@ -22,7 +22,7 @@ TOnlineBackupPasswordWnd::TOnlineBackupPasswordWnd(Vcl::TComponent* owner, QWidg
     layout->addWidget(LPassword);
     EPassword = new Vcl::TEdit(this, this);
     EPassword->SetName(QStringLiteral("EPassword"));
-    EPassword->setEchoMode(QLineEdit::Password);
+    EPassword->SetPasswordChar(u'*');
     layout->addWidget(EPassword);
     AddOnlineBackupDialogRow(this, layout, BOK, BCancel);
     // Enter in the field is handled below, only while OK is enabled.

@@ -12,6 +12,8 @@
 #include "platform/vcl/stdctrls.h"
 #include "platform/vcl/webbrowser.h"
 
+#include <cstring>
+
 #include <QTest>
 
 namespace {
@@ -68,6 +70,8 @@ TEST_F(OnlineBackupDialogsTest, TheNewPasswordWindowChecksBothEntriesAndTheRule)
         EXPECT_EQ(wnd.EPassword1->echoMode(), QLineEdit::Password);
         QTest::keyClicks(wnd.EPassword1, QString::fromLatin1(c.first));
         QTest::keyClicks(wnd.EPassword2, QString::fromLatin1(c.second));
+        EXPECT_EQ(wnd.EPassword1->displayText(), QString(int(strlen(c.first)), u'*')) << c.first;
+        EXPECT_EQ(wnd.EPassword2->displayText(), QString(int(strlen(c.second)), u'*')) << c.first;
         EXPECT_EQ(wnd.BOK->isEnabled(), c.okEnabled) << c.first;
         if (!c.okEnabled) {
             wnd.hide();
@@ -87,11 +91,15 @@ TEST_F(OnlineBackupDialogsTest, TheNewPasswordWindowChecksBothEntriesAndTheRule)
         }
     }
     wnd.show();
+    wnd.EPassword2->clear();
+    QTest::keyClicks(wnd.EPassword2, QStringLiteral("Abc"));
     wnd.CBShowPassword->click();
     EXPECT_EQ(wnd.EPassword1->echoMode(), QLineEdit::Normal);
     EXPECT_EQ(wnd.EPassword2->echoMode(), QLineEdit::Normal);
+    EXPECT_EQ(wnd.EPassword2->displayText(), QStringLiteral("Abc"));
     wnd.CBShowPassword->click();
     EXPECT_EQ(wnd.EPassword2->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(wnd.EPassword2->displayText(), QStringLiteral("***"));
     EXPECT_EQ(wnd.windowTitle(), QStringLiteral("Utwórz hasło dostępu"));
 }
 
@@ -106,6 +114,7 @@ TEST_F(OnlineBackupDialogsTest, ThePasswordPromptWantsMoreThanBlanksAndGivesTheT
         QTest::keyClick(wnd.EPassword, Qt::Key_Return);
         EXPECT_EQ(wnd.ModalResult(), Vcl::mrNone);
         QTest::keyClicks(wnd.EPassword, QStringLiteral("tajne "));
+        EXPECT_EQ(wnd.EPassword->displayText(), QStringLiteral("*********"));
         QTest::keyClick(wnd.EPassword, Qt::Key_Return);
     };
     ASSERT_TRUE(wnd.Execute(password));
