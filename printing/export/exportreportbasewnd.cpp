@@ -2,7 +2,6 @@
 
 #include "datacore/selectresult.h"
 #include "foundation/guiglossa.h"
-#include "foundation/windows/messageboxes.h"
 #include "gui/framework/formfonts.h"
 #include "platform/vcl/checkbox.h"
 #include "platform/vcl/dialogservice.h"
@@ -12,7 +11,6 @@
 #include "platform/vcl/scrollbox.h"
 #include "platform/vcl/stdctrls.h"
 
-#include <QFileInfo>
 #include <QScrollBar>
 
 VCL_DEFINE_CLASS(TExportReportBaseWnd, TBaseForm::StaticClass())
@@ -198,12 +196,10 @@ void TExportReportBaseWnd::SBFileClick()
     choice.DefaultExt = FileExtension();
     choice.Filter = FileFilter();
     choice.FileName = GetFileName();
+    // Only the path is taken here; the file is written later, when the user saves the report.
+    choice.ConfirmOverwrite = false;
+    choice.ShowHidden = true;
     if (!Vcl::DialogService().ChooseSaveFile(choice) || choice.FileName.trimmed().isEmpty())
-        return;
-    // The chooser itself may not ask: a file of that name is replaced only when the user says so.
-    const QFileInfo chosen(choice.FileName);
-    if ((chosen.exists() || chosen.isSymLink())
-        && !ConfirmMsg(QDX_LngStrW("PRINTING", "ConfirmPdfOverwrite", choice.FileName)))
         return;
     EFile->setText(choice.FileName);
     UpdateButtons();

@@ -272,6 +272,9 @@ bool AskForPdfPath(const QString& fileName, QString& target)
     choice.FileName = ProposedPdfFileName(fileName, gOutputRun.Title);
     if (!LastPdfChoice().isEmpty())
         choice.InitialDir = QFileInfo(LastPdfChoice()).absolutePath();
+    choice.ShowHidden = true;
+    // The question below is the only one: the chooser's own would ask a second time.
+    choice.ConfirmOverwrite = false;
     if (!Vcl::DialogService().ChooseSaveFile(choice) || choice.FileName.trimmed().isEmpty())
         return false;
     // A file of that name is replaced only when the user says so.

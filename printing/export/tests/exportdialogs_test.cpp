@@ -271,7 +271,7 @@ TEST_F(ExportDialogsTest, TheCsvDialogFitsItsPagesAndShowsTheReportPageFirst)
     });
 }
 
-TEST_F(ExportDialogsTest, TheFileChooserOffersTheFormatAndAsksBeforeReplacingAFile)
+TEST_F(ExportDialogsTest, TheFileChooserOffersTheFormatAndTakesAnExistingFileWithoutAsking)
 {
     QTemporaryDir dir;
     const QString existing = dir.filePath(QStringLiteral("lista.xls"));
@@ -281,23 +281,21 @@ TEST_F(ExportDialogsTest, TheFileChooserOffersTheFormatAndAsksBeforeReplacingAFi
     TXlsReportWnd xls;
     xls.SetFileName(QStringLiteral(" stara.xls "));
     Dialogs.Answer = existing;
-    Dialogs.BoxAnswer = Vcl::IDNO;
     xls.SBFile->click();
     EXPECT_EQ(Dialogs.Asked.DefaultExt, QStringLiteral("xls"));
     EXPECT_EQ(Dialogs.Asked.Filter,
               QStringLiteral("Excel 2003 XML (*.xls)|*.xls|Pliki XML (*.xml)|*.xml|Wszystkie pliki (*.*)|*.*"));
     EXPECT_EQ(Dialogs.Asked.FileName, QStringLiteral("stara.xls"));
-    ASSERT_EQ(Dialogs.Boxes.size(), 1);
-    EXPECT_EQ(Dialogs.Boxes[0].Text, QStringLiteral("Plik %1 już istnieje. Czy chcesz go zastąpić?").arg(existing));
-    EXPECT_EQ(xls.GetFileName(), QStringLiteral("stara.xls"));
-    Dialogs.BoxAnswer = Vcl::IDYES;
+    // Only a path is chosen here: neither the chooser nor the window asks about the file
+    // already there, and hidden files are listed.
+    EXPECT_FALSE(Dialogs.Asked.ConfirmOverwrite);
+    EXPECT_TRUE(Dialogs.Asked.ShowHidden);
+    EXPECT_TRUE(Dialogs.Boxes.isEmpty());
+    EXPECT_EQ(xls.GetFileName(), existing);
+    // A cancelled chooser leaves the path as it was.
+    Dialogs.Answer.clear();
     xls.SBFile->click();
     EXPECT_EQ(xls.GetFileName(), existing);
-    // A new file is taken without asking.
-    Dialogs.Answer = dir.filePath(QStringLiteral("nowa.xls"));
-    xls.SBFile->click();
-    EXPECT_EQ(xls.GetFileName(), Dialogs.Answer);
-    EXPECT_EQ(Dialogs.Boxes.size(), 2);
 }
 
 TEST_F(ExportDialogsTest, TheReportFormatChangesOnlyWithOkAndTellsTheListeners)

@@ -238,6 +238,7 @@ TEST_F(PrintOutputTest, TheSaveDialogProposesTheTitleAndReturnsTheChoice)
     EXPECT_EQ(Dialogs.Proposed.FileName, QStringLiteral("Rachunek 5_2026_ maj_.pdf"));
     EXPECT_EQ(Dialogs.Proposed.DefaultExt, QStringLiteral("pdf"));
     EXPECT_EQ(Dialogs.Proposed.Filter, QStringLiteral("Pliki PDF (*.pdf)|*.pdf|Wszystkie pliki (*.*)|*.*"));
+    EXPECT_TRUE(Dialogs.Proposed.ShowHidden);
     EXPECT_EQ(params.UsersPath, Dialogs.SavePath);
     EXPECT_TRUE(QFile::exists(Dialogs.SavePath));
 
@@ -315,6 +316,8 @@ TEST_F(PrintOutputTest, AnExistingFileIsReplacedOnlyWhenTheUserSaysSo)
     existing.close();
     Dialogs.BoxAnswer = Vcl::IDNO;
     EXPECT_FALSE(SaveDocumentToPDF(PagesMarkup(1), QString(), params, false));
+    // One question, the program's own: the chooser is told not to ask as well.
+    EXPECT_FALSE(Dialogs.Proposed.ConfirmOverwrite);
     ASSERT_EQ(Dialogs.Boxes.size(), 1);
     EXPECT_EQ(Dialogs.Boxes[0].Text, QDX_LngStrW("PRINTING", "ConfirmPdfOverwrite", Dialogs.SavePath));
     ASSERT_TRUE(existing.open(QIODevice::ReadOnly));
