@@ -17,3 +17,11 @@ TJpkTaxOfficeFrame::TJpkTaxOfficeFrame(Vcl::TComponent* owner, QWidget* parent)
     CBDictionary->setFixedHeight(height);
     setFixedHeight(height);
 }
+
+void TJpkTaxOfficeFrame::SetValue(const TMultiVar& value)
+{
+    // The code remembered from the last run may name no office here; the office chosen
+    // before must not stay as if it were that one.
+    CBDictionary->SetItemIndex(-1);
+    TXsdEnumarationComboFrame::SetValue(value);
+}

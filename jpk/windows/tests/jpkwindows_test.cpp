@@ -207,9 +207,13 @@ TEST_F(JpkWindowsTest, TaxOfficeFrameListsEveryOfficeByCodeAndName)
     frame.SetValue(TMultiVar(QStringLiteral("1471")));
     EXPECT_EQ(combo->currentText(), QStringLiteral("1471 - PIERWSZY MAZOWIECKI URZĄD SKARBOWY W WARSZAWIE"));
     EXPECT_EQ(frame.GetValue().GetString(), QStringLiteral("1471"));
-    combo->setCurrentIndex(-1);
-    frame.SetValue(TMultiVar(QStringLiteral("9999")));
-    EXPECT_EQ(frame.GetValue().GetString(), QString());
+    // A code not on the list, or none, leaves no office chosen.
+    for (const QString& code : {QStringLiteral("9999"), QString()}) {
+        frame.SetValue(TMultiVar(QStringLiteral("1471")));
+        frame.SetValue(TMultiVar(code));
+        EXPECT_EQ(combo->currentIndex(), -1) << code.toStdString();
+        EXPECT_EQ(frame.GetValue().GetString(), QString()) << code.toStdString();
+    }
 }
 
 TEST_F(JpkWindowsTest, ErrorLinesNameTheElementOrTheAttributeAndItsElement)
