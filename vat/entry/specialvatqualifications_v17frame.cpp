@@ -47,13 +47,14 @@ QLabel* SpecialVatHeading(Vcl::TFrame* frame, QWidget* parent, const char* key)
 
 // The box in the first column of the grid's next row, its wrapped text in the second.
 template <class TBox>
-TBox* SpecialVatMarker(Vcl::TFrame* frame, QWidget* parent, QGridLayout* grid, const char* name)
+TBox* SpecialVatMarker(Vcl::TFrame* frame, QWidget* parent, QGridLayout* grid, const char* name,
+                       const QString& textEnd = QString())
 {
     auto* box = new TBox(frame, parent);
     box->SetName(QString::fromLatin1(name));
     auto* text = new Vcl::TLabel(frame, parent);
     text->SetName(QStringLiteral("L") + QString::fromLatin1(name));
-    text->setText(QDX_LngStrW(kSpecialVatSection, name));
+    text->setText(QDX_LngStrW(kSpecialVatSection, name) + textEnd);
     text->setWordWrap(true);
     text->installEventFilter(new TSpecialVatTextClick(box, text));
     const int row = grid->rowCount();
@@ -107,7 +108,10 @@ TSpecialVatQualifications_v17Frame::TSpecialVatQualifications_v17Frame(Vcl::TCom
     auto* groupA = new QWidget(content);
     QGridLayout* gridA = SpecialVatGrid(groupA);
     RBNabyciePodatnikNabywcaArt17Ust1Pkt5 =
-        SpecialVatMarker<Vcl::TRadioButton>(this, groupA, gridA, "RBNabyciePodatnikNabywcaArt17Ust1Pkt5");
+        // Its caption ends with a line break, which a language text cannot carry (texts are
+        // trimmed when read).
+        SpecialVatMarker<Vcl::TRadioButton>(this, groupA, gridA, "RBNabyciePodatnikNabywcaArt17Ust1Pkt5",
+                                            QStringLiteral("\n"));
     RBNabyciePodatnikNabywcaArt17Ust1Pkt78 =
         SpecialVatMarker<Vcl::TRadioButton>(this, groupA, gridA, "RBNabyciePodatnikNabywcaArt17Ust1Pkt78");
     column->addWidget(groupA);

@@ -239,6 +239,9 @@ TEST_F(SpecialVatMarkers, ANewEntrysMarkersShowTheDesignedChoices)
     EXPECT_EQ(VatEntryLabel(*f, QStringLiteral("LRBPaliwaArt103")),
               QStringLiteral("Kwota podatku od wewnątrzwspólnotowego nabycia paliw silnikowych, podlegająca "
                              "wpłacie w terminach,  o których mowa w art. 103 ust. 5a i 5b ustawy"));
+    EXPECT_EQ(VatEntryLabel(*f, QStringLiteral("LRBNabyciePodatnikNabywcaArt17Ust1Pkt5")),
+              QStringLiteral("Dostawa towarów, dla których podatnikiem jest nabywca zgodnie z art. 17 ust. 1 pkt 5 "
+                             "ustawy\n"));
 }
 
 TEST_F(SpecialVatMarkers, BitSetsRoundTripAndMissingGroupsKeepTheirChoice)
