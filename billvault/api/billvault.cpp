@@ -121,16 +121,14 @@ void TBillvault::LoadLanguages()
     Guiglossa::Entries& glossa = Guiglossa::Glossa();
     if (!glossa.QDX_SetResourceModule)
         return;
-    // The texts are read from billvault's own resources; glossa gets the host's resource
-    // module back afterwards, so nothing in it refers to this library once it is unloaded.
-    const Platform::ResourceModule* own =
-        Platform::FindResourceModule(QString::fromLatin1(Dbstorage::BillvaultResourceModule));
-    const Platform::ResourceModule* previous = glossa.QDX_SetResourceModule(own);
+    // The texts are read from billvault's own resources, which stay glossa's resource module
+    // afterwards (glossa answers the module it is given, so there is no earlier one to give back).
+    glossa.QDX_SetResourceModule(
+        Platform::FindResourceModule(QString::fromLatin1(Dbstorage::BillvaultResourceModule)));
     Languages::LoadEmbeddedGUILang(BillvaultPolishLanguage, QList<int>{10102, 10002});
     if (TLanguageRecord* polish = Languages::GUILanguages().FindByCode(BillvaultPolishLanguage))
         polish->Load();
     Languages::LoadEmbeddedGUILang(BillvaultEnglishLanguage, QList<int>{10103, 10003});
-    glossa.QDX_SetResourceModule(previous);
 }
 
 bool TBillvault::GetNextSeqNo(uint32_t documentType, double dateOfIssue, const char* prefix, const char* suffix,
