@@ -3,6 +3,9 @@
 # strings.tsv is the string table, anything else is a file by its relative path.
 # The bytes come in through the assembler's .incbin; the content hashes written into the
 # source make ccache (which never sees the included bytes) rebuild when a file changes.
+# Each size is counted by the assembler from the bytes it included, never taken when this
+# script runs: a file changed between the two steps must not leave a size that disagrees
+# with the bytes (a longer one reads past the end, into the terminating zero and beyond).
 set(src "// Generated; do not edit.\n#include \"platform/os/embeddedresource.h\"\n#include <cstddef>\n\n")
 set(reg "")
 set(i 0)
@@ -17,7 +20,6 @@ foreach(rel IN LISTS files)
     continue()
   endif()
   file(SHA256 ${path} hash)
-  file(SIZE ${path} size)
   get_filename_component(dir ${rel} DIRECTORY)
   get_filename_component(name ${rel} NAME_WE)
   if(dir STREQUAL "rcdata" OR (dir STREQUAL "" AND name MATCHES "^[0-9]+$"))
@@ -32,9 +34,11 @@ foreach(rel IN LISTS files)
   endif()
   set(sym "qmres_${MODULE}_${i}")
   string(APPEND src "// ${rel} sha256=${hash}\n")
-  string(APPEND src "__asm__(\".pushsection .rodata\\n.balign 16\\n.hidden ${sym}\\n.type ${sym}, @object\\n${sym}:\\n.incbin \\\"${path}\\\"\\n.byte 0\\n.popsection\\n\");\n")
+  string(APPEND src "__asm__(\".pushsection .rodata\\n.balign 16\\n.hidden ${sym}\\n.type ${sym}, @object\\n${sym}:\\n.incbin \\\"${path}\\\"\\n${sym}_end:\\n.byte 0\\n\"\n")
+  string(APPEND src "        \".balign 8\\n.hidden ${sym}_size\\n.type ${sym}_size, @object\\n${sym}_size:\\n.quad ${sym}_end - ${sym}\\n.popsection\\n\");\n")
   string(APPEND src "extern \"C\" const char ${sym}[];\n")
-  string(APPEND reg "    {${kind}, \"${key}\", ${sym}, ${size}},\n")
+  string(APPEND src "extern \"C\" const std::size_t ${sym}_size;\n")
+  string(APPEND reg "    {${kind}, \"${key}\", ${sym}, ${sym}_size},\n")
   math(EXPR i "${i} + 1")
 endforeach()
 endforeach()
