@@ -17,6 +17,7 @@
 #include "platform/vcl/stdctrls.h"
 
 #include <QHBoxLayout>
+#include <QLayout>
 #include <QVBoxLayout>
 
 VCL_DEFINE_CLASS(TAnnualReportParamsWnd, TBaseForm::StaticClass())
@@ -146,9 +147,27 @@ Qmdataspace::TPartnersList* TAnnualReportParamsWnd::SelectionPartners()
     return book && book->GetCompany() ? book->GetCompany()->GetPartners() : nullptr;
 }
 
+void TAnnualReportParamsWnd::ShowBooksGroup(bool shown)
+{
+    if (GBBooks->isVisibleTo(this) == shown)
+        return;
+    if (!shown) {
+        // Without the book list the dialog keeps no room for it: it is as high as what it
+        // still shows, and gets its size back when the list returns.
+        FSizeWithBooks = size();
+        GBBooks->hide();
+        layout()->invalidate();
+        layout()->activate();
+        resize(width(), sizeHint().height());
+    } else {
+        GBBooks->show();
+        resize(FSizeWithBooks);
+    }
+}
+
 void TAnnualReportParamsWnd::UpdateControls()
 {
-    GBBooks->setVisible(!FixedBook);
+    ShowBooksGroup(!FixedBook);
     const bool partnership = IsPartnershipSelection();
     // Without the partners frame there is no partner to choose: the whole business only.
     const bool scope = partnership && PartnerPicker;

@@ -3,6 +3,8 @@
 // the whole business or one partner of a partnership, and the options of the report.
 #include "foundation/windows/baseform.h"
 
+#include <QSize>
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -86,7 +88,11 @@ public:
     std::unique_ptr<TAnnualReportPartnerPicker> PartnerPicker;
 
 private:
+    // The book list shown or hidden, the dialog's height following it.
+    void ShowBooksGroup(bool shown);
+
     std::unique_ptr<Qmdataspace::TBooksList> FAllBooks;
+    QSize FSizeWithBooks;
     // The partners of the first book of the selection (fixed or checked).
     Qmdataspace::TPartnersList* SelectionPartners();
 };

@@ -66,8 +66,8 @@ TSmartColsRange BookWndAllColumns()
 TBookWnd::TBookWnd(Vcl::TComponent* owner, QWidget* parent) : TObjectBaseWndEx(owner, parent)
 {
     SetName(QStringLiteral("BookWnd"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
+    setWindowFlags(Qt::Window);
+    SetBorderIcons(Vcl::biSystemMenu);
     ObjectType = 21;
     PrecisePreview = true;
     setMinimumSize(1250, 500);

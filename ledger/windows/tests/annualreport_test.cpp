@@ -137,6 +137,29 @@ TEST_F(AnnualReportTest, APartnershipOffersItsPartnersAndContributionsOnlyPerPar
     EXPECT_FALSE(dialog.GetShowContributions());
 }
 
+TEST_F(AnnualReportTest, AFixedBookDropsTheBookListAndTheDialogShrinksToWhatRemains)
+{
+    const uint32_t id = StorePartnershipBook(2026);
+    StoreBook(2025);
+    TAnnualReportParamsWnd dialog;
+    dialog.Prepare();
+    const QSize withBooks = dialog.size();
+    auto book = LoadBook(id);
+    dialog.FixedBook = book.get();
+    dialog.Prepare();
+    EXPECT_FALSE(dialog.GBBooks->isVisibleTo(&dialog));
+    EXPECT_TRUE(dialog.BOK->isEnabled());
+    EXPECT_TRUE(dialog.GBScope->isEnabled());
+    // No room is kept for the hidden list: the dialog is as high as what it still shows.
+    EXPECT_EQ(dialog.height(), dialog.sizeHint().height());
+    EXPECT_LT(dialog.height(), withBooks.height());
+    // Opened again without a fixed book, the list and the dialog's size come back.
+    dialog.FixedBook = nullptr;
+    dialog.Prepare();
+    EXPECT_TRUE(dialog.GBBooks->isVisibleTo(&dialog));
+    EXPECT_EQ(dialog.size(), withBooks);
+}
+
 TEST_F(AnnualReportTest, TheProgramsPartnersDropDownOffersThePartnersOfThePartnership)
 {
     AnnualReportPartnerPickerMaker() = FRealPicker;

@@ -116,6 +116,18 @@ TEST_F(BookWndTest, OpensOnTheCalendarMonthWithItsStatusAndCaption)
     EXPECT_EQ(TBookMonthsFrame::StatusText(1), QStringLiteral("n/d"));
 }
 
+TEST_F(BookWndTest, TheWindowIsSizeableWithTheSystemMenuOnly)
+{
+    const Qt::WindowFlags flags = Wnd()->windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::WindowSystemMenuHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(Wnd()->minimumSize(), QSize(1250, 500));
+    EXPECT_GT(Wnd()->maximumWidth(), 1250);
+    EXPECT_GT(Wnd()->maximumHeight(), 500);
+}
+
 TEST_F(BookWndTest, MonthStatusRoundTripIsStoredAtEachStep)
 {
     const uint32_t id = StoreBookWithEntries(3, {{"FV/3/1", 5}});
