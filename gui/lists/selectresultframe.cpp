@@ -920,6 +920,13 @@ void TSelectResultFrame::SetPopupMenu(Vcl::TPopupMenu* menu)
         QObject::connect(List, &QWidget::customContextMenuRequested, List, [this, menu](const QPoint& point) {
             menu->Menu()->popup(List->viewport()->mapToGlobal(point));
         });
+    // The frame answers with the list's menu too: a right click on the sums panel offers it.
+    setContextMenuPolicy(menu ? Qt::CustomContextMenu : Qt::DefaultContextMenu);
+    QObject::disconnect(this, &QWidget::customContextMenuRequested, nullptr, nullptr);
+    if (menu)
+        QObject::connect(this, &QWidget::customContextMenuRequested, this, [this, menu](const QPoint& point) {
+            menu->Menu()->popup(mapToGlobal(point));
+        });
 }
 
 QFont TSelectResultFrame::GetListFont()

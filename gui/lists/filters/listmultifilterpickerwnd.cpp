@@ -31,8 +31,10 @@ TListMultifilterPickerWnd::TListMultifilterPickerWnd(Vcl::TComponent* owner, QWi
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     SetCaption(QStringLiteral("Filtr"));
     Formfonts::UseFormFont(*this, "Arial");
-    setMinimumSize(330, 250);
-    SetClientSize(330, kPickerHeight);
+    // The least size of 330 x 250 is the window's outer size; the tool window's 4-pixel borders
+    // and its 17-pixel caption leave a client of 322 x 225, so the designed client fits.
+    setMinimumSize(330 - 8, 250 - 8 - 17);
+    SetClientSize(kPickerWidth, kPickerHeight);
 
     List = new Vcl::TListView(this);
     List->SetName(QStringLiteral("List"));

@@ -3,9 +3,13 @@
 #include "datacore/selectquery.h"
 #include "datacore/selectresult.h"
 #include "foundation/windows/tests/windowtestfixture.h"
+#include "platform/vcl/menus.h"
 #include "platform/vcl/panel.h"
 #include "resultgridsample.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QScrollBar>
 #include <QTest>
 
@@ -160,6 +164,26 @@ TEST_F(SelectResultSumsTest, CellsStandUnderTheirColumnsAndFollowScrolling)
     EXPECT_EQ(Frame.SumCells[0]->Panel->width(), 200);
     // Amounts are right-aligned with one space on their open side.
     EXPECT_TRUE(Frame.SumCells[0]->Panel->Caption().endsWith(u' '));
+}
+
+TEST_F(SelectResultSumsTest, ARightClickOnTheSumsOffersTheListsMenu)
+{
+    Vcl::TPopupMenu menu;
+    menu.Menu()->addAction(QStringLiteral("Otwórz"));
+    Frame.SetPopupMenu(&menu);
+    Frame.show();
+    Frame.RefreshResult(false);
+    ASSERT_TRUE(Frame.SumPanel->isVisible());
+    for (QWidget* clicked : {static_cast<QWidget*>(Frame.SumPanel), static_cast<QWidget*>(Frame.SumCells[0]->Panel)}) {
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(2, 2), clicked->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(clicked, &click);
+        EXPECT_TRUE(menu.Menu()->isVisible()) << clicked->objectName().toStdString();
+        menu.Menu()->hide();
+    }
+    Frame.SetPopupMenu(nullptr);
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(2, 2), Frame.SumPanel->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(Frame.SumPanel, &click);
+    EXPECT_FALSE(menu.Menu()->isVisible());
 }
 
 TEST_F(SelectResultSumsTest, CtrlAAndKeysUpdateTheSums)

@@ -93,6 +93,33 @@ TEST_F(MultifilterWndTest, TheHeaderButtonHidesEveryRowOnceCleared)
     EXPECT_EQ(window.GetValue(5), QString());
 }
 
+TEST_F(MultifilterWndTest, ThePickerOpensAtItsDesignedSize)
+{
+    TListMultifilterFrame frame;
+    TListMultifilterWnd& window = *frame.FilterWnd;
+    window.SetItems({"a", "b"});
+    frame.show();
+    Translate(Picker);
+    QSize client;
+    QRect list, all, none, ok, cancel;
+    Dialogs.OnModal = [&](Vcl::TForm&) {
+        client = Picker->size();
+        list = Picker->List->geometry();
+        all = Picker->BAll->geometry();
+        none = Picker->BNone->geometry();
+        ok = Picker->BOK->geometry();
+        cancel = Picker->BCancel->geometry();
+        QTest::keyClick(Picker, Qt::Key_Escape);
+    };
+    QTest::mouseClick(window.SBSelect, Qt::LeftButton);
+    EXPECT_EQ(client, QSize(322, 257));
+    EXPECT_EQ(list, QRect(0, 0, 322, 220));
+    EXPECT_EQ(all, QRect(15, 226, 88, 25));
+    EXPECT_EQ(none, QRect(109, 226, 66, 25));
+    EXPECT_EQ(ok, QRect(181, 226, 65, 25));
+    EXPECT_EQ(cancel, QRect(252, 226, 65, 25));
+}
+
 TEST_F(MultifilterWndTest, ThePickerKeepsToTheDesktop)
 {
     const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
