@@ -29,7 +29,6 @@ TCurrencyFrame::TCurrencyFrame(Vcl::TComponent* owner, QWidget* parent)
     SBChange = new Vcl::TSpeedButton(this, this);
     SBChange->SetName(QStringLiteral("SBChange"));
     SBChange->setIcon(style()->standardIcon(QStyle::SP_FileDialogListView));
-    SBChange->setToolTip(QStringLiteral("Waluta"));
     layout->addWidget(SBChange);
     layout->addStretch();
     connect(SBChange, &QToolButton::clicked, this, [this] { SBChangeClick(); });

@@ -78,7 +78,6 @@ TCurrencySelectWnd::TCurrencySelectWnd(Vcl::TComponent* owner, QWidget* parent)
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     BSelect = Calcshell::CalcButton(this, this, "BSelect", QStringLiteral("Wybierz"));
-    BSelect->setDefault(true);
     buttons->addWidget(BSelect);
     BCancel = Calcshell::CalcButton(this, this, "BCancel", QStringLiteral("Anuluj"));
     buttons->addWidget(BCancel);

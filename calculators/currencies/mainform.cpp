@@ -186,8 +186,8 @@ TCLV220MOR18_CR::TCLV220MOR18_CR(Vcl::TComponent* owner, QWidget* parent)
     calculation->addWidget(EResultAmountLabel, 0, 1);
     EResultAmount = CurrEdit(this, GBCalculation, "EResultAmount");
     EResultAmount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    EResultAmount->setReadOnly(true);
     Calcshell::SetCalcFont(EResultAmount, "Arial", 15, true);
+    // Greyed as the result, yet open to typing, as the input field is.
     CurrMakeGrey(EResultAmount);
     EResultAmountLabel->setBuddy(EResultAmount);
     calculation->addWidget(EResultAmount, 1, 1);

@@ -64,6 +64,10 @@ TCLV220MOR18_CI::TCLV220MOR18_CI(Vcl::TComponent* owner, QWidget* parent)
     TBDelay->setChecked(true);
     FDataLayout->addWidget(RBCapital, 2, 0, 1, 2);
     FDataLayout->addWidget(TBDelay, 2, 2, 1, 2);
+    // Made after the common controls, the choice of interest kind still follows the amount.
+    setTabOrder(EAmount, RBCapital);
+    setTabOrder(RBCapital, TBDelay);
+    setTabOrder(TBDelay, BCalc);
 
     ParamsMenu = new Vcl::TPopupMenu(this);
     ParamsMenu->SetName(QStringLiteral("ParamsMenu"));

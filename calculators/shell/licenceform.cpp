@@ -42,7 +42,6 @@ TLicenceWnd::TLicenceWnd(Vcl::TComponent* owner, QWidget* parent)
     BOK->SetName(QStringLiteral("BOK"));
     BOK->SetCaption(QStringLiteral("OK"));
     buttons->addWidget(BOK);
-    SetCancelButton(BOK);
     connect(BOK, &QPushButton::clicked, this, [this] { BOKClick(); });
     setMinimumSize(400, 320);
     resize(560, 420);

@@ -176,6 +176,19 @@ TEST_F(CurrencyPickerTest, TheFramePicksByDoubleClickAndCancelChangesNothing)
     EXPECT_EQ(Changes, 2);
 }
 
+// Esc is the picker's only key: "Wybierz" is no default button, so Enter on a row picks
+// nothing, and the frame's button carries only its glyph.
+TEST_F(CurrencyPickerTest, EnterOnARowPicksNothing)
+{
+    Open(11);
+    EXPECT_FALSE(CurrencySelectWnd->BSelect->isDefault());
+    CurrencySelectWnd->SetModalResult(Vcl::mrNone);
+    QTest::keyClick(CurrencySelectWnd->List, Qt::Key_Return);
+    EXPECT_EQ(CurrencySelectWnd->ModalResult(), Vcl::mrNone);
+    EXPECT_EQ(CurrencySelectWnd->CurrencyId(), 11u);
+    EXPECT_TRUE(Frame->SBChange->toolTip().isEmpty());
+}
+
 TEST_F(CurrencyPickerTest, TheFrameShowsTheCodeOfAnIdOfTheList)
 {
     Frame->SetCurrencyId(156);

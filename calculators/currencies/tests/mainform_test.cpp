@@ -318,6 +318,21 @@ TEST_F(CurrenciesWndTest, ChangingTheDirectionSwapsTheAmountsWithoutCalculating)
     EXPECT_EQ(Wnd->EResultAmountLabel->Caption(), "Wartość w PLN:");
 }
 
+// The result field is only greyed, not locked: what the user types there becomes the amount
+// to convert once the direction changes.
+TEST_F(CurrenciesWndTest, AnAmountTypedInTheResultFieldIsTakenAfterTheDirectionChanges)
+{
+    Wnd->RBCustomRate->click();
+    Type(Wnd->ECustomRate, "4,25");
+    Wnd->EResultAmount->clear();
+    QTest::keyClicks(Wnd->EResultAmount, "100");
+    EXPECT_EQ(Wnd->EResultAmount->text(), "100");
+    Wnd->RBFromForeign->click();
+    EXPECT_EQ(Wnd->EInputAmount->text(), "100");
+    Wnd->BCalculate->click();
+    EXPECT_EQ(Wnd->EResultAmount->text(), "425,00");
+}
+
 TEST(CurrenciesDisplayTest, WholeGroszeShowTwoDecimalsOthersFour)
 {
     EXPECT_EQ(GetDisplayDecimals(Currency::FromRaw(1000000)), 2);

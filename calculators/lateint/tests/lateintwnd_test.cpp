@@ -188,6 +188,27 @@ TEST_F(LateintWndTest, AFirstDayAfterTheLastIsRefused)
     EXPECT_EQ(Wnd->ListView->topLevelItemCount(), 0);
 }
 
+// The choice of interest kind sits in the data group: Tab from the amount reaches it before
+// "Oblicz", and Shift+Tab from "Oblicz" goes back to it.
+TEST_F(LateintWndTest, TabFromTheAmountReachesTheInterestKindBeforeOblicz)
+{
+    WriteDefaults();
+    LoadLateintRateTables();
+    OpenWindow();
+    Wnd->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Wnd.get()));
+    const auto onTheKind = [this] {
+        QWidget* focused = QApplication::focusWidget();
+        return focused == Wnd->RBCapital || focused == Wnd->TBDelay;
+    };
+    Wnd->EAmount->setFocus();
+    QTest::keyClick(Wnd->EAmount, Qt::Key_Tab);
+    EXPECT_TRUE(onTheKind());
+    Wnd->BCalc->setFocus();
+    QTest::keyClick(Wnd->BCalc, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(onTheKind());
+}
+
 TEST_F(LateintWndTest, TheParametersMenuOpensTheEditorOnEachTable)
 {
     WriteDefaults();

@@ -104,6 +104,24 @@ TEST_F(CalcShellTest, EscapeClosesTheAboutBox)
     EXPECT_FALSE(about.isVisible());
 }
 
+// Unlike the about box, the terms window has no cancel button: Escape leaves it open, "OK"
+// closes it.
+TEST_F(CalcShellTest, OnlyOkClosesTheTermsWindow)
+{
+    Calcshell::TLicenceWnd licence;
+    bool openAfterEscape = false;
+    FDialogs.OnModal = [&openAfterEscape](Vcl::TForm& form) {
+        auto& terms = static_cast<Calcshell::TLicenceWnd&>(form);
+        QTest::keyClick(terms.Memo, Qt::Key_Escape);
+        QTest::keyClick(&terms, Qt::Key_Escape);
+        openAfterEscape = terms.isVisible() && terms.ModalResult() == Vcl::mrNone;
+        terms.BOK->click();
+    };
+    licence.ShowModal();
+    EXPECT_TRUE(openAfterEscape);
+    EXPECT_FALSE(licence.isVisible());
+}
+
 TEST_F(CalcShellTest, OnlineLinkCarriesTheCalculatorType)
 {
     Calcshell::TGoOnlineFrame frame;
