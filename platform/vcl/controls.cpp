@@ -16,6 +16,7 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QHideEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLayout>
@@ -365,6 +366,7 @@ void TForm::showEvent(QShowEvent* event)
         else if (FPlacingOverOpener && pos() == placed)
             PlaceOverOpener();
         FPlacingOverOpener = false;
+        HoldSize();
     }
 }
 
@@ -452,9 +454,54 @@ void TForm::SetFormStyle(TFormStyle style)
     }
 }
 
+bool TForm::HasFixedBorder() const
+{
+    return FBorderStyle == bsSingle || FBorderStyle == bsDialog || FBorderStyle == bsToolWindow;
+}
+
+void TForm::HoldSize()
+{
+    if (FSizeHeld || !isWindow() || !isVisible() || !HasFixedBorder())
+        return;
+    FOwnMinimumSize = minimumSize();
+    FOwnMaximumSize = maximumSize();
+    FSizeHeld = true;
+    // The window manager offers no sizing for a window whose least and greatest sizes agree.
+    setFixedSize(size());
+}
+
+void TForm::ReleaseSize()
+{
+    if (!FSizeHeld)
+        return;
+    FSizeHeld = false;
+    setMinimumSize(FOwnMinimumSize);
+    setMaximumSize(FOwnMaximumSize);
+}
+
+void TForm::SetClientSize(int width, int height)
+{
+    const bool held = FSizeHeld;
+    ReleaseSize();
+    resize(width, height);
+    if (held)
+        HoldSize();
+}
+
+void TForm::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (!event->spontaneous())
+        ReleaseSize();
+}
+
 void TForm::SetBorderStyle(TFormBorderStyle style)
 {
     FBorderStyle = style;
+    if (!HasFixedBorder())
+        ReleaseSize();
+    else if (isVisible())
+        HoldSize();
     if (!isWindow())
         return;
     const bool tool = style == bsToolWindow || style == bsSizeToolWin;

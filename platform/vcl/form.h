@@ -72,8 +72,9 @@ public:
     std::function<void(TComponent* sender, bool& canClose)> OnCloseQuery;
     // The button that Esc presses.
     void SetCancelButton(QAbstractButton* button) { FCancelButton = button; }
-    // The client area's size; the window's frame is the window manager's.
-    void SetClientSize(int width, int height) { resize(width, height); }
+    // The client area's size; the window's frame is the window manager's. A shown window
+    // whose border cannot be sized keeps the new size too.
+    void SetClientSize(int width, int height);
 
     TFormStyle FormStyle() const { return FFormStyle; }
     // An MDI child moves into the application's MDI client area (it stays on its own while
@@ -84,7 +85,9 @@ public:
     // The widget that moves and sizes on screen: the MDI sub-window, or the window itself.
     QWidget* FrameWidget();
     TFormBorderStyle BorderStyle() const { return FBorderStyle; }
-    // The two tool-window styles make a window on its own a tool window.
+    // The two tool-window styles make a window on its own a tool window. A window on its
+    // own with a single, dialog or tool-window border cannot be sized by the user while it
+    // is shown: it keeps the size it had when its OnShow was over.
     void SetBorderStyle(TFormBorderStyle style);
     TBorderIcons BorderIcons() const { return FBorderIcons; }
     void SetBorderIcons(TBorderIcons icons);
@@ -99,6 +102,7 @@ protected:
     // caNone keeps it open.
     virtual void DoClose(TCloseAction& action);
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     // Closing a modal window without a result gives mrCancel.
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -118,6 +122,14 @@ private:
     // ShowModal placed the window over its opener and places it again when it shows.
     bool FPlacingOverOpener = false;
     void ApplyBorderIcons();
+    // Holding the size of a shown window whose border cannot be sized, and letting it go
+    // (the window's own limits come back).
+    bool HasFixedBorder() const;
+    void HoldSize();
+    void ReleaseSize();
+    bool FSizeHeld = false;
+    QSize FOwnMinimumSize;
+    QSize FOwnMaximumSize;
 };
 
 // A frame: a reusable group of controls placed on a window.

@@ -352,3 +352,63 @@ TEST_F(FormPlacement, AWindowLaidOutByALayoutOpensHighEnoughForItsWrappedText)
 }
 
 } // namespace
+
+namespace {
+
+// A window that sizes itself when it shows, as many dialogs do.
+class TSizingForm : public Vcl::TForm {
+public:
+    QSize OnShowSize{300, 200};
+
+protected:
+    void DoShow() override { SetClientSize(OnShowSize.width(), OnShowSize.height()); }
+};
+
+TEST(FormBorder, AShownWindowWithAFixedBorderCannotBeSizedByTheUser)
+{
+    struct Case {
+        Vcl::TFormBorderStyle style;
+        bool fixed;
+    };
+    const Case cases[] = {
+        {Vcl::bsDialog, true},      {Vcl::bsSingle, true},     {Vcl::bsToolWindow, true},
+        {Vcl::bsSizeable, false},   {Vcl::bsSizeToolWin, false},
+    };
+    for (const Case& c : cases) {
+        TSizingForm form;
+        form.setMinimumSize(120, 80);
+        form.SetBorderStyle(c.style);
+        form.resize(200, 100);
+        form.show();
+        // The size its OnShow gave it is the one it keeps.
+        EXPECT_EQ(form.size(), QSize(300, 200)) << int(c.style);
+        const bool fixed = form.minimumSize() == form.size() && form.maximumSize() == form.size();
+        EXPECT_EQ(fixed, c.fixed) << int(c.style);
+        // The program still sizes it, and it keeps that size.
+        form.SetClientSize(340, 220);
+        EXPECT_EQ(form.size(), QSize(340, 220)) << int(c.style);
+        EXPECT_EQ(form.maximumSize() == QSize(340, 220), c.fixed) << int(c.style);
+        // Hidden, it has its own limits again and sizes itself anew at the next showing.
+        form.hide();
+        EXPECT_EQ(form.minimumSize(), QSize(120, 80)) << int(c.style);
+        EXPECT_EQ(form.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)) << int(c.style);
+        form.OnShowSize = QSize(260, 180);
+        form.show();
+        EXPECT_EQ(form.size(), QSize(260, 180)) << int(c.style);
+    }
+}
+
+TEST(FormBorder, AWindowMadeSizeableWhileShownCanBeSizedAgain)
+{
+    Vcl::TForm form;
+    form.SetBorderStyle(Vcl::bsDialog);
+    form.resize(200, 100);
+    form.show();
+    ASSERT_EQ(form.maximumSize(), QSize(200, 100));
+    form.SetBorderStyle(Vcl::bsSizeable);
+    EXPECT_EQ(form.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    form.SetBorderStyle(Vcl::bsSingle);
+    EXPECT_EQ(form.maximumSize(), form.size());
+}
+
+} // namespace
