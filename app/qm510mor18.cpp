@@ -318,11 +318,13 @@ void TQM510MOR18::BuildToolBars()
         for (const char* name : names) {
             if (!*name)
                 bar->AddSeparator();
+            // The drop-down buttons carry no caption of their own: their picture and their
+            // menu's entries say what they hold.
             else if (QString::fromLatin1(name).startsWith(QLatin1String("TBJpk")))
-                bar->AddDropDown(QString::fromLatin1(name), QStringLiteral("JPK"), JpkMenu)
+                bar->AddDropDown(QString::fromLatin1(name), QString(), JpkMenu)
                     ->setIcon(style()->standardIcon(QStyle::SP_FileDialogNewFolder));
             else if (QString::fromLatin1(name).startsWith(QLatin1String("TBCalcs")))
-                bar->AddDropDown(QString::fromLatin1(name), QStringLiteral("Kalkulatory"), popCalcs)
+                bar->AddDropDown(QString::fromLatin1(name), QString(), popCalcs)
                     ->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
             else
                 bar->AddAction(FindAction(QString::fromLatin1(name)));
@@ -391,9 +393,6 @@ void TQM510MOR18::OnShellLoaded()
             action->Action()->setToolTip(QString(text).remove(QStringLiteral("...")));
         }
     }
-    for (const QString& name : {QStringLiteral("TBJpk"), QStringLiteral("TBJpk2")})
-        if (auto* button = findChild<QWidget*>(name))
-            button->setToolTip(QStringLiteral("JPK"));
     UpdateCaption();
 }
 

@@ -249,6 +249,9 @@ void TBackupWnd::SBDestinationFileClick()
         choice.Filter = QStringLiteral("Pliki konfiguracyjne (*.ini)|*.ini|Wszystkie pliki (*.*)|*.*");
         choice.DefaultExt = QStringLiteral("ini");
     }
+    // The window's own name carries a fresh time stamp, and "Start" overwrites an existing
+    // file anyway: the chooser asks nothing about a file that exists.
+    choice.ConfirmOverwrite = false;
     choice.FileName = EDestinationFile->text().trimmed();
     choice.InitialDir = FolderOf(choice.FileName);
     if (Vcl::DialogService().ChooseSaveFile(choice))

@@ -354,6 +354,9 @@ void TCsvWnd::SBFileClick()
     choice.DefaultExt = QStringLiteral("csv");
     choice.Filter = QStringLiteral("Pliki CSV (*.csv)|*.csv|Wszystkie pliki (*.*)|*.*");
     choice.FileName = EFile->text().trimmed();
+    // An export replaces the file it names without a question, and may go to a hidden folder.
+    choice.ConfirmOverwrite = false;
+    choice.ShowHidden = true;
     const bool chosen =
         IsExport() ? Vcl::DialogService().ChooseSaveFile(choice) : Vcl::DialogService().ChooseOpenFile(choice);
     if (chosen)

@@ -85,6 +85,36 @@ TEST_F(BackupWndTest, TheSuggestedNameFollowsTheKindAndTheFolderOfTheCurrentName
     });
 }
 
+TEST_F(BackupWndTest, TheTargetChooserFitsTheKindAndAsksNothingAboutAnExistingFile)
+{
+    struct Case {
+        Vcl::TRadioButton* TBackupWnd::*kind;
+        const char* name;
+        const char* filter;
+        const char* extension;
+    };
+    const Case cases[] = {
+        {&TBackupWnd::RBDatabase, "RBDatabase", "Kopie zapasowe danych (*.bck)|*.bck|Wszystkie pliki (*.*)|*.*", "bck"},
+        {&TBackupWnd::RBSettings, "RBSettings", "Pliki konfiguracyjne (*.ini)|*.ini|Wszystkie pliki (*.*)|*.*", "ini"},
+    };
+    const QString existing = Root() + QStringLiteral("/istniejacy.plik");
+    ShellTestWriteBytes(existing, QByteArrayLiteral("x"));
+    for (const Case& c : cases) {
+        dialogs.SaveFiles = {existing};
+        WithBackupWnd([&](TBackupWnd& w) {
+            ShellTestClick(w.*c.kind);
+            const QString suggested = w.EDestinationFile->text();
+            ShellTestClick(w.SBDestinationFile);
+            EXPECT_EQ(dialogs.LastChoice.Filter, QString::fromUtf8(c.filter)) << c.name;
+            EXPECT_EQ(dialogs.LastChoice.DefaultExt, QString::fromLatin1(c.extension)) << c.name;
+            EXPECT_EQ(dialogs.LastChoice.FileName, suggested) << c.name;
+            EXPECT_EQ(dialogs.LastChoice.InitialDir, Root() + u'/') << c.name;
+            EXPECT_FALSE(dialogs.LastChoice.ConfirmOverwrite) << c.name;
+            EXPECT_EQ(w.EDestinationFile->text(), existing) << c.name;
+        });
+    }
+}
+
 TEST_F(BackupWndTest, AStoreBackupIsTheArchiveItselfOrOneZipEntry)
 {
     const QString packed = Root() + QStringLiteral("/packed.bck");

@@ -227,6 +227,33 @@ TEST_F(CsvWndTest, ColumnsMoveWithTheirChoiceAndMissingInputIsRefused)
     });
 }
 
+TEST_F(CsvWndTest, TheFileChooserFollowsTheOperationAndAnExportAsksNothingAboutAnExistingFile)
+{
+    const QString existing = Root() + QStringLiteral("/istniejacy.csv");
+    ShellTestWriteBytes(existing, QByteArrayLiteral("x"));
+    for (const int operation : {0, 1}) {
+        dialogs.SaveFiles.clear();
+        dialogs.OpenFiles.clear();
+        (operation == 0 ? dialogs.SaveFiles : dialogs.OpenFiles) = {existing};
+        dialogs.LastChoice = Vcl::TFileChoice();
+        WithCsvWnd([&](TCsvWnd& w) {
+            w.CBOperationType->setCurrentIndex(operation);
+            w.CBOperationType->activated(operation);
+            w.EFile->setText(QStringLiteral("  dane.csv  "));
+            ShellTestClick(w.SBFile);
+            EXPECT_EQ(w.EFile->text(), existing) << operation;
+        });
+        EXPECT_EQ(dialogs.LastChoice.Filter, QStringLiteral("Pliki CSV (*.csv)|*.csv|Wszystkie pliki (*.*)|*.*"));
+        EXPECT_EQ(dialogs.LastChoice.DefaultExt, QStringLiteral("csv"));
+        EXPECT_EQ(dialogs.LastChoice.FileName, QStringLiteral("dane.csv"));
+        if (operation == 0) {
+            EXPECT_FALSE(dialogs.LastChoice.ConfirmOverwrite);
+            EXPECT_TRUE(dialogs.LastChoice.ShowHidden);
+        }
+    }
+    EXPECT_TRUE(dialogs.Texts.isEmpty());
+}
+
 TEST_F(CsvWndTest, TheDateFormatAndCharsetListsTakeTheLanguagesItems)
 {
     QStringList dates, charsets;

@@ -36,6 +36,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTextBrowser>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -150,6 +151,20 @@ TEST_F(MainWndTest, MenusAndToolBarsHoldEveryCommandInItsPlace)
     EXPECT_EQ(Action("AMileage")->Caption(), QStringLiteral("Kilometrówka..."));
     for (Vcl::TAction* action : wnd->Actions())
         EXPECT_FALSE(action->Caption().isEmpty()) << action->Name().toStdString();
+}
+
+TEST_F(MainWndTest, TheDropDownToolButtonsHaveNoCaptionOrTipAndDropTheirMenu)
+{
+    const std::pair<const char*, Vcl::TPopupMenu*> buttons[] = {
+        {"TBJpk", wnd->JpkMenu}, {"TBJpk2", wnd->JpkMenu}, {"TBCalcs", wnd->popCalcs}, {"TBCalcs2", wnd->popCalcs}};
+    for (const auto& [name, menu] : buttons) {
+        const auto* button = wnd->findChild<QToolButton*>(QString::fromLatin1(name));
+        ASSERT_TRUE(button) << name;
+        EXPECT_TRUE(button->text().isEmpty()) << name;
+        EXPECT_TRUE(button->toolTip().isEmpty()) << name;
+        EXPECT_EQ(button->menu(), menu->Menu()) << name;
+        EXPECT_EQ(button->popupMode(), QToolButton::InstantPopup) << name;
+    }
 }
 
 TEST_F(MainWndTest, CommandsWithoutTheirWindowAreDisabledUntilTheWindowIsRegistered)
