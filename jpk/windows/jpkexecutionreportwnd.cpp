@@ -202,6 +202,8 @@ void TJpkExecutionReportWnd::BSaveReportClick()
     Vcl::TFileChoice choice;
     choice.Filter = QDX_LngStrW(kJpkReportSection, "SaveDialogFilter");
     choice.DefaultExt = QStringLiteral("txt");
+    choice.ConfirmOverwrite = true;
+    choice.ShowHidden = true;
     if (!Vcl::DialogService().ChooseSaveFile(choice))
         return;
     // The lines as shown, one per line; a failed write keeps the file that was there.

@@ -233,6 +233,11 @@ TEST_F(JpkPkpirGuiTest, OfficeOfACancelledDialogIsNotRememberedAndAWholeRunSaves
                                       << (gui.GetErrors() ? gui.GetErrors()->join(u'\n').toStdString() : "");
     ASSERT_EQ(script.SaveChoices.size(), 1);
     EXPECT_EQ(script.SaveChoices[0].FileName, QStringLiteral("JPK_PKPIR_2019-01-01_2019-12-31.xml"));
+    // The chooser is that of a JPK_VAT file: XML proposed, asks before overwriting, lists hidden files.
+    EXPECT_EQ(script.SaveChoices[0].DefaultExt, QStringLiteral("xml"));
+    EXPECT_EQ(script.SaveChoices[0].Filter, QStringLiteral("Dokumenty XML (*.xml)|*.xml|Wszystkie pliki (*.*)|*.*"));
+    EXPECT_TRUE(script.SaveChoices[0].ConfirmOverwrite);
+    EXPECT_TRUE(script.SaveChoices[0].ShowHidden);
     EXPECT_EQ(Settings()->JpkPkpirTaxOffice(), QStringLiteral("1471"));
     EXPECT_TRUE(script.Boxes.isEmpty()) << script.Boxes.join(u'\n').toStdString();
     const QByteArray saved = FileBytes(target);

@@ -79,6 +79,23 @@ TEST_F(JpkWindowsTest, ReportLinesEndInAnEllipsisAtAWordEnd)
     EXPECT_EQ(ElideJpkReportLine(QStringLiteral("a\nb"), metrics, 1000), QStringLiteral("a b"));
 }
 
+TEST_F(JpkWindowsTest, TheReportIsSavedThroughAChooserThatAsksBeforeOverwritingAndListsHiddenFiles)
+{
+    TJpkExecutionReportWnd report;
+    const QStringList lines = {QStringLiteral("Jedyny wiersz")};
+    report.Errors = &lines;
+    report.ShowErrors();
+    script.SaveAnswers << QString(); // the user cancels the chooser
+    report.BSaveReport->click();
+    ASSERT_EQ(script.SaveChoices.size(), 1);
+    const Vcl::TFileChoice& choice = script.SaveChoices[0];
+    EXPECT_EQ(choice.DefaultExt, QStringLiteral("txt"));
+    EXPECT_EQ(choice.Filter, QStringLiteral("Dokumenty tekstowe (*.txt)|*.txt|Wszystkie pliki (*.*)|*.*"));
+    EXPECT_TRUE(choice.ConfirmOverwrite);
+    EXPECT_TRUE(choice.ShowHidden);
+    EXPECT_EQ(report.ModalResult(), Vcl::mrNone);
+}
+
 TEST_F(JpkWindowsTest, ReportAndConfirmationOpenInTheMiddleOfTheDesktop)
 {
     // The window the user works in stands in a corner: a window placed over it would be off
