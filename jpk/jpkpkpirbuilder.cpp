@@ -166,6 +166,8 @@ void FillJpkPkpir(const Qmdataspace::TBook& book, const TJpkPkpirParams& params)
     const TBookMonthsList* months = book.GetMonths();
     for (unsigned m = 0; months && m < months->GetCount(); ++m) {
         const TBookMonth* month = months->Item(m);
+        // Every month of the year, not only those of the range; a month marked deleted is no
+        // longer the book's, and neither are its entries.
         if (!month || month->IsDeleted() || !month->GetItems())
             continue;
         const TBookItemsList& items = *month->GetItems();
