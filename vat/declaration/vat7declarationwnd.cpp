@@ -202,9 +202,11 @@ void TVat7DeclarationWnd::FrameChanged(QWidget* frame)
         PayableTaxFrame->ControlsToObject();
     else
         PayableTaxFrame->ObjectToControls(true);
-    if (frame == OthersFrame)
-        OthersFrame->ControlsToObject();
-    else
+    // The signer's fields are stored only with the frame, never while typed in: they are taken
+    // over before the page is shown again, or a change on another page would put back the
+    // names that stood there before the user typed.
+    OthersFrame->ControlsToObject();
+    if (frame != OthersFrame)
         OthersFrame->ObjectToControls();
 }
 

@@ -379,6 +379,50 @@ TEST_F(Vat7DeclarationWndTest, OtherDataAndTheSigner)
     EXPECT_EQ(declaration.GetVat7Data()->Boxes().VatZdCount().GetValue(), 4u);
 }
 
+TEST_F(Vat7DeclarationWndTest, ASignerTypedInIsKeptWhenAnotherPageChanges)
+{
+    const struct {
+        const char* Page;
+        TVat7AmountsFrame* TVat7DeclarationWnd::*Frame;
+        unsigned Box;
+    } changes[] = {{"output", &TVat7DeclarationWnd::OutputTaxFrame, 19},
+                   {"input", &TVat7DeclarationWnd::InputTaxFrame, 44},
+                   {"payable", &TVat7DeclarationWnd::PayableTaxFrame, 52}};
+    for (const auto& change : changes) {
+        Qmdataspace::TVat7_v17 declaration;
+        Qmdataspace::TVat7Boxes& boxes = declaration.GetVat7Data()->Boxes();
+        boxes.FirstName().SetValue(QStringLiteral("Jan"));
+        boxes.LastName().SetValue(QStringLiteral("Kowalski"));
+        boxes.Phone().SetValue(QStringLiteral("111"));
+        TVat7DeclarationWnd& window = Open(TVat7Edition::V17, declaration);
+        TVat7OtherDataFrame& others = *window.OthersFrame;
+        window.PageControl->setCurrentWidget(window.TSOthers);
+        const struct {
+            Vcl::TEdit* Edit;
+            QString Typed;
+        } typed[] = {{others.EFirstName, QStringLiteral("Anna")},
+                     {others.ELastName, QStringLiteral("Nowak")},
+                     {others.EPhone, QStringLiteral("222")}};
+        for (const auto& field : typed) {
+            field.Edit->setFocus();
+            field.Edit->selectAll();
+            QTest::keyClick(field.Edit, Qt::Key_Delete);
+            QTest::keyClicks(field.Edit, field.Typed);
+        }
+
+        Type(*(window.*change.Frame), change.Box, QStringLiteral("100"));
+        for (const auto& field : typed)
+            EXPECT_EQ(field.Edit->text(), field.Typed) << change.Page;
+        EXPECT_EQ(boxes.FirstName().AsString(), QStringLiteral("Anna")) << change.Page;
+        EXPECT_EQ(boxes.LastName().AsString(), QStringLiteral("Nowak")) << change.Page;
+        EXPECT_EQ(boxes.Phone().AsString(), QStringLiteral("222")) << change.Page;
+        // The declaration of this pass goes: the window lets go of it first.
+        window.hide();
+        window.SuppliedObject = nullptr;
+        window.SetMode(2);
+    }
+}
+
 TEST_F(Vat7DeclarationWndTest, ASettlementBoxOneZlotyAboveTheDifferenceWarns)
 {
     Qmdataspace::TVat7_v17 declaration;
