@@ -136,10 +136,11 @@ void TDepreciationYear::CalculateMonths(bool recalculate, unsigned fromMonth)
 
     unsigned first = 1;
     unsigned count = 12;
-    // Planning the first year again from a month after its start keeps the months before
-    // that month (they were taken off what is pending above): it starts at the chosen month
-    // like any later year.
-    if (firstYear && !(recalculate && fromMonth > unsigned(startMonth))) {
+    // The first year counts its months from the first write-off, also when it is planned
+    // again from a later month: the months before the chosen month then take their share of
+    // the year without being written (below), so planning again without a change gives the
+    // same plan to the grosz.
+    if (firstYear) {
         first = unsigned(startMonth);
         count = 13 - first;
         if (count != 12)
@@ -182,7 +183,9 @@ void TDepreciationYear::CalculateMonths(bool recalculate, unsigned fromMonth)
 
     // The months take the monthly amount, gathered into the quarter's or the year's last
     // month under those frequencies; the last counted month takes what is left, so the
-    // year adds up to its annual amount. A booked month is never written.
+    // year adds up to its annual amount. A booked month is never written, nor, when planning
+    // again, a month before the chosen one: its amount, booked or not, was taken off what is
+    // pending above and stays as it is.
     Currency left = annual;
     Currency gathered;
     unsigned counted = 0;
@@ -191,7 +194,7 @@ void TDepreciationYear::CalculateMonths(bool recalculate, unsigned fromMonth)
         if (gathered > left)
             gathered = left;
         TDepreciationMonth* month = FMonths->FindByMonth(m);
-        const bool writable = month && !month->Booked.GetValue();
+        const bool writable = month && !month->Booked.GetValue() && !(recalculate && m < fromMonth);
         if (counted + 1 == count) {
             if (writable)
                 month->Amount = left;

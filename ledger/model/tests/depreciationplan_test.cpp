@@ -250,6 +250,44 @@ TEST_F(Assets, RecalculatingTheFirstYearKeepsTheMonthsBeforeTheChosenMonth)
     ExpectPlan(*first, Plan({"0", "0", "0", "200", "200", "200", "220", "220", "220", "220", "220", "220"}));
 }
 
+TEST_F(Assets, RecalculatingTheFirstYearCountsItsShareFromTheFirstWriteOff)
+{
+    // 5 000.00 at 20 % from April: 1 000.00 a year, 83.33 a month, 750.00 for April to
+    // December. Planned again from July, the year still takes its nine months' share: April to
+    // June, booked or not, keep their amounts and count against it, and December takes the
+    // remainder as it did before. After an improvement of 1 200.00 (1 240.00 a year, 103.33 a
+    // month) December takes what is left of 930.00.
+    const TPlan unchanged = Plan({"0", "0", "0", "83.33", "83.33", "83.33", "83.33", "83.33", "83.33", "83.33",
+                                  "83.33", "83.36"});
+    const TPlan improved = Plan({"0", "0", "0", "83.33", "83.33", "83.33", "103.33", "103.33", "103.33", "103.33",
+                                 "103.33", "103.36"});
+    struct Case {
+        const char* name;
+        uint32_t frequency;
+        bool aprilToJuneBooked;
+        const char* improvement;
+        TPlan plan;
+    } const cases[] = {
+        {"April to June booked, nothing changed", dfMonthly, true, "0", unchanged},
+        {"nothing booked, nothing changed", dfMonthly, false, "0", unchanged},
+        {"April to June booked, improved", dfMonthly, true, "1200.00", improved},
+        {"nothing booked, improved", dfMonthly, false, "1200.00", improved},
+        {"quarterly, nothing booked, nothing changed", dfQuarterly, false, "0",
+         Plan({"0", "0", "0", "0", "0", "249.99", "0", "0", "249.99", "0", "0", "250.02"})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto asset = MakeAsset("5000.00", 0.2, 1.0, dmLinear, April2019, c.frequency);
+        TDepreciationYear* year = AddYear(*asset, 2019);
+        if (c.aprilToJuneBooked)
+            for (unsigned m = 4; m <= 6; ++m)
+                asset->MarkMonthDepreciationBooked(2019, m);
+        asset->ImprovementValue = Money(c.improvement);
+        year->CalculateMonths(true, 7);
+        ExpectPlan(*year, c.plan);
+    }
+}
+
 TEST_F(Assets, AYearBeforeTheFirstWriteOffPlansNothing)
 {
     // Put into use in December 2019, written off from January 2020.
