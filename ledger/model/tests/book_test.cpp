@@ -7,6 +7,7 @@
 #include "ledger/model/contributions.h"
 #include "ledger/model/partnerslist.h"
 #include "ledgertest.h"
+#include "storetest.h"
 
 using namespace Qmdataspace;
 using Ledgertest::LedgerTest;
@@ -281,6 +282,39 @@ TEST_F(Books, ContributionsDefaultsAndMonths)
 
     TContributions bare(nullptr, 0, true);
     EXPECT_EQ(bare.GetMonths(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+class StoredContributions : public Ledgertest::StoreTest {};
+
+TEST_F(StoredContributions, NewMonthsReplaceTheStoredOnesWhenTheOwnerIsSaved)
+{
+    TContributions stored;
+    stored.GetMonths()->FindByMonth(4)->SocialInsurance.SetValue(Money("900.00"));
+    store.InsertObjectTree(stored);
+    ASSERT_EQ(store.FindContainer(37)->Count(), 12u);
+
+    TContributions edited;
+    edited.SetId(stored.GetId());
+    store.RetrieveObjectTree(edited);
+    ASSERT_EQ(edited.GetMonths()->FindByMonth(4)->SocialInsurance.GetValue(), Money("900.00"));
+    edited.GetMonths()->CreateMonths();
+    edited.GetMonths()->FindByMonth(4)->HealthInsurance.SetValue(Money("300.00"));
+    store.UpdateObjectTree(edited);
+
+    // The old twelve are gone from the store, not read back beside the new ones.
+    EXPECT_EQ(store.FindContainer(37)->Count(), 12u);
+    TContributions again;
+    again.SetId(stored.GetId());
+    store.RetrieveObjectTree(again);
+    ASSERT_EQ(again.GetMonths()->GetActiveCount(), 12u);
+    const TContributionMonth* april = again.GetMonths()->FindByMonth(4);
+    ASSERT_NE(april, nullptr);
+    EXPECT_EQ(april->SocialInsurance.GetValue(), Currency());
+    EXPECT_EQ(april->HealthInsurance.GetValue(), Money("300.00"));
 }
 
 } // namespace
