@@ -18,6 +18,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QTextDocument>
+#include <QTextOption>
 #include <QToolButton>
 
 TSmartListBar::TSmartListBar(TSmartListView* view, QWidget* parent) : QWidget(parent), FView(view)
@@ -131,6 +133,11 @@ QWidget* TSmartListBar::CreateEditor(TSmartListCell::TEditorKind kind, int colum
     }
     case TSmartListCell::ekMemo: {
         auto* memo = new TSmartListMemo(nullptr, this);
+        QTextOption option = memo->document()->defaultTextOption();
+        option.setAlignment(col->Alignment() == taRightJustify ? Qt::AlignRight
+                            : col->Alignment() == taCenter     ? Qt::AlignHCenter
+                                                               : Qt::AlignLeft);
+        memo->document()->setDefaultTextOption(option);
         connect(memo, &QPlainTextEdit::textChanged, this, [this, memo] {
             if (TSmartListCell* cell = ReportingCell(memo))
                 cell->OnMemoChanged(memo->toPlainText());
@@ -179,10 +186,12 @@ QWidget* TSmartListBar::CreateEditor(TSmartListCell::TEditorKind kind, int colum
         };
         if (kind == TSmartListCell::ekDateFrame) {
             auto* dateFrame = new TSmartListDateFrame(nullptr, this);
+            dateFrame->SetAlignment(col->Alignment());
             dateFrame->OnDateChange = report;
             frame = dateFrame;
         } else {
             auto* dateTimeFrame = new TSmartListDateTimeFrame(nullptr, this);
+            dateTimeFrame->SetAlignment(col->Alignment());
             dateTimeFrame->OnDateChange = report;
             frame = dateTimeFrame;
         }
@@ -377,8 +386,10 @@ void TSmartListBar::FillEditor(int column)
             combo->setEditText(cell->BuildValueStr());
         }
     } else if (auto* frame = dynamic_cast<TSmartListDateFrame*>(editor)) {
+        SmartListDateFrameBackground(frame, cell->Color());
         frame->SetDate(value.AsDateTime());
     } else if (auto* frame = dynamic_cast<TSmartListDateTimeFrame*>(editor)) {
+        SmartListDateFrameBackground(frame, cell->Color());
         frame->SetDate(value.AsDateTime());
     } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
         const QString text = cell->BuildValueStr();

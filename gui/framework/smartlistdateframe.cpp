@@ -40,10 +40,31 @@ Vcl::TPanel* SmartListDatePanel(Vcl::TFrame* frame)
     QFont panelFont(QStringLiteral("Arial"));
     panelFont.setPointSize(8);
     panel->setFont(panelFont);
+    // The panel keeps the window colour; the frame around it takes its cell's colour.
     QPalette palette = panel->palette();
     palette.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    palette.setColor(QPalette::Window, QColor(Qt::white));
     panel->setPalette(palette);
+    panel->setBackgroundRole(QPalette::Window); // not the list's base colour it would inherit
+    panel->setAutoFillBackground(true);
+    panel->SetAlignment(Qt::AlignLeft);
     return panel;
+}
+
+void SmartListDatePanelAlignment(Vcl::TPanel* panel, int alignment)
+{
+    panel->SetAlignment(alignment == 1 ? Qt::AlignRight : alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft);
+}
+
+void SmartListDateFrameBackground(Vcl::TFrame* frame, const QColor& color)
+{
+    if (frame->autoFillBackground() && frame->palette().color(QPalette::Window) == color)
+        return;
+    frame->setBackgroundRole(QPalette::Window); // not the list's base colour it would inherit
+    QPalette palette = frame->palette();
+    palette.setColor(QPalette::Window, color);
+    frame->setPalette(palette);
+    frame->setAutoFillBackground(true);
 }
 
 void TSmartListDateFrame::PlaceControls()
@@ -107,8 +128,7 @@ void TSmartListDateFrame::SBContinuousClick()
 void TSmartListDateFrame::SetAlignment(int alignment)
 {
     FAlignment = alignment;
-    DatePanel->setProperty("alignment", alignment);
-    DatePanel->update();
+    SmartListDatePanelAlignment(DatePanel, alignment);
 }
 
 void TSmartListDateFrame::Enable(bool flag)

@@ -4,6 +4,8 @@
 #include "foundation/datetime.h"
 #include "platform/vcl/form.h"
 
+#include <QColor>
+
 #include <functional>
 
 namespace Vcl {
@@ -13,6 +15,10 @@ class TSpeedButton;
 
 // The text panel of both date frames: borderless, Arial 8 in navy.
 Vcl::TPanel* SmartListDatePanel(Vcl::TFrame* frame);
+// The panel's text placed after a column's alignment (taLeftJustify, taRightJustify, taCenter).
+void SmartListDatePanelAlignment(Vcl::TPanel* panel, int alignment);
+// A frame's own background: the colour of the cell it edits.
+void SmartListDateFrameBackground(Vcl::TFrame* frame, const QColor& color);
 
 using TOnDateChange = std::function<void(void* sender, TDateTime date)>;
 
@@ -26,7 +32,7 @@ public:
     bool Continuous() const { return FContinuous; }
     void SetContinuous(bool value);
     int Alignment() const { return FAlignment; }
-    void SetAlignment(int alignment);
+    void SetAlignment(int alignment); // taLeftJustify, taRightJustify, taCenter
     void Enable(bool flag);
     QString FormatDate(TDateTime date) const;
     void SBDateOfSaleClick();

@@ -21,6 +21,7 @@ TSmartListDateTimeFrame::TSmartListDateTimeFrame(Vcl::TComponent* owner, QWidget
     SBDate->setText(QStringLiteral("…"));
     connect(SBDate, &QToolButton::clicked, this, [this] { SBDateClick(); });
     FDate = QDateTimeToDateTime(Platform::CurrentDateTime());
+    SetAlignment(0);
     const int s = int(Vcl::ScreenPixelsPerInch() * 27 / 120.0 + 0.5);
     resize(181, s);
 }
@@ -54,6 +55,7 @@ void TSmartListDateTimeFrame::SetDate(TDateTime value)
 void TSmartListDateTimeFrame::SetAlignment(int alignment)
 {
     FAlignment = alignment;
+    SmartListDatePanelAlignment(DatePanel, alignment);
 }
 
 void TSmartListDateTimeFrame::Enable(bool flag)

@@ -286,8 +286,12 @@ void TSmartListItems::Select(TSmartListItem* item, int columnIndex)
     if (!cell->CanSelect())
         return;
     TSmartListCell* old = SelectedCell();
-    if (old == cell)
+    if (old == cell) {
+        // Selecting the selected cell again is no change, but it still ends its editing.
+        if (cell->Editing())
+            cell->EndEditing();
         return;
+    }
     DoClearSelection();
     FSelected = item;
     item->SetSelectedCell(cell);

@@ -28,6 +28,7 @@ TSmartListTimeCalendarWnd::TSmartListTimeCalendarWnd(Vcl::TComponent* owner, QWi
     Calendar = new Vcl::TMonthCalendar(this, this);
     Calendar->SetName(QStringLiteral("Calendar"));
     Calendar->setGeometry(0, 0, 217, 183);
+    Calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader); // no week numbers here
     QFont calendarFont(QStringLiteral("Arial"));
     calendarFont.setPixelSize(13);
     Calendar->setFont(calendarFont);

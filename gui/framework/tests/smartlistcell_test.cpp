@@ -1,11 +1,14 @@
 #include "gui/framework/smartlistbar.h"
 #include "gui/framework/smartlistcell.h"
 #include "gui/framework/smartlistcolumn.h"
+#include "gui/framework/smartlistdateframe.h"
+#include "gui/framework/smartlistdatetimeframe.h"
 #include "gui/framework/smartlistitem.h"
 #include "gui/framework/smartlistmultiselwnd.h"
 #include "gui/framework/smartlistview.h"
 #include "foundation/windows/tests/recordingdialogservice.h"
 #include "platform/os/regionalsettings.h"
+#include "platform/vcl/panel.h"
 #include "platform/vcl/screenmetrics.h"
 #include "platform/vcl/stdctrls.h"
 
@@ -13,6 +16,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
+#include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -166,6 +171,49 @@ TEST_F(SmartListCells, TypedTextKeepsCharactersOutsideTheCodePage)
     const QString typed = QStringLiteral("Zażółć € ✓ Ω");
     row->GetCell(0)->OnEditChanged(typed);
     EXPECT_EQ(row->Values(0).AsString(), typed);
+}
+
+TEST_F(SmartListCells, EditorsFollowTheColumnsAlignmentAndDateFramesTheCellsColour)
+{
+    TSmartListView list;
+    list.resize(600, 200);
+    const TDataType types[] = {dtDate, dtDateTime, dtText};
+    for (TDataType type : types) {
+        TSmartListColumn* column = list.Columns()->Add();
+        column->SetDataType(type);
+        column->SetWidth(180);
+    }
+    list.Columns()->Columns(0)->SetAlignment(taRightJustify);
+    list.Columns()->Columns(1)->SetAlignment(taCenter);
+    list.Columns()->Columns(2)->SetAlignment(taRightJustify);
+    list.show();
+    TSmartListItem* row = list.Items()->Add();
+    ASSERT_NE(row->Bar(), nullptr);
+    auto* date = dynamic_cast<TSmartListDateFrame*>(row->Bar()->Editor(0));
+    auto* dateTime = dynamic_cast<TSmartListDateTimeFrame*>(row->Bar()->Editor(1));
+    auto* memo = qobject_cast<QPlainTextEdit*>(row->Bar()->Editor(2));
+    ASSERT_TRUE(date && dateTime && memo);
+    EXPECT_EQ(date->DatePanel->Alignment(), Qt::AlignRight);
+    EXPECT_EQ(dateTime->DatePanel->Alignment(), Qt::AlignHCenter);
+    EXPECT_EQ(memo->document()->defaultTextOption().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+
+    // The frame shows the cell's colour around its panel: the column of pixels between the
+    // date-time frame's panel and its button.
+    const QColor colour(255, 255, 160);
+    row->GetCell(1)->SetColor(colour);
+    const QImage image = dateTime->grab().toImage();
+    const int gap = dateTime->SBDate->x() - 1;
+    ASSERT_GE(gap, dateTime->DatePanel->geometry().right() + 1);
+    EXPECT_EQ(QColor(image.pixel(gap, dateTime->height() / 2)), colour);
+    EXPECT_EQ(QColor(image.pixel(2, dateTime->height() / 2)), QColor(Qt::white)); // the panel
+}
+
+TEST(SmartListDateFrames, ShowTheirTextLeftAlignedWhenMade)
+{
+    TSmartListDateFrame date;
+    TSmartListDateTimeFrame dateTime;
+    EXPECT_EQ(date.DatePanel->Alignment(), Qt::AlignLeft);
+    EXPECT_EQ(dateTime.DatePanel->Alignment(), Qt::AlignLeft);
 }
 
 TEST_F(SmartListCells, ActionButtonsLayOutByAlignment)

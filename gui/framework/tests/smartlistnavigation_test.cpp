@@ -302,6 +302,21 @@ TEST_F(SmartListGridDialog, ClickingTheSelectedCellStartsEditing)
     EXPECT_TRUE(List->Editing());
 }
 
+TEST_F(SmartListGridDialog, SelectingTheEditedCellAgainEndsItsEditingWithoutASelectionEvent)
+{
+    AddRows(1);
+    Show();
+    Type('q');
+    ASSERT_TRUE(List->Editing());
+    int selectionEvents = 0;
+    List->OnSelectionChanged = [&](void*) { ++selectionEvents; };
+    List->Items()->Items(0)->Select(0);
+    EXPECT_FALSE(List->Editing());
+    EXPECT_EQ(Where(), qMakePair(0, 0));
+    EXPECT_EQ(selectionEvents, 0);
+    EXPECT_EQ(List->Items()->Items(0)->Values(0).AsString(), QStringLiteral("q"));
+}
+
 TEST_F(SmartListGridDialog, LeavingTheListEndsEditing)
 {
     AddRows(1);

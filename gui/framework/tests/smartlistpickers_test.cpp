@@ -106,6 +106,12 @@ TEST_F(SmartListPickers, DateFramePickDropsTheTimeAndShowsDashes)
     EXPECT_EQ(frame.DatePanel->Caption(), QStringLiteral("kwiecień 2026"));
 }
 
+TEST_F(SmartListPickers, OnlyTheDateCalendarShowsWeekNumbers)
+{
+    EXPECT_EQ(SmartListCalendarWnd()->Calendar->verticalHeaderFormat(), QCalendarWidget::ISOWeekNumbers);
+    EXPECT_EQ(SmartListTimeCalendarWnd()->Calendar->verticalHeaderFormat(), QCalendarWidget::NoVerticalHeader);
+}
+
 TEST_F(SmartListPickers, OneSharedPickerOfEachKind)
 {
     EXPECT_EQ(SmartListCalendarWnd(), SmartListCalendarWnd());
