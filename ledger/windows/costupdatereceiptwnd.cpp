@@ -91,6 +91,8 @@ TCostUpdateReceiptWnd::TCostUpdateReceiptWnd(Vcl::TComponent* owner, QWidget* pa
     grid->addLayout(buttons, 6, 0, 1, 4);
     grid->setRowStretch(4, 1);
     grid->setColumnStretch(3, 1);
+    SetTabOrder({TypeFrame, SeqNoFrame, IssueDateFrame, CBUpdateMonth, EUpdateYear, UDUpdateYear, EAmount, EInvoice,
+                 EPaymentReceipt, MRemarks, CBBooked, BPrinter, BPreview, BPrint, BSave, BCancel});
 }
 
 void TCostUpdateReceiptWnd::ObjectToControls()
