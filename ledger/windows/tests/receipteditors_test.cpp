@@ -434,6 +434,23 @@ TEST_F(ReceiptEditors, TheFocusStartsInTheTopRowAndTabWalksTheRowsInOrder)
     EXPECT_EQ(costWalk.mid(0, costOrder.size()), costOrder);
 }
 
+TEST_F(ReceiptEditors, TheCostUpdateAmountStandsInTheRowOfTheIssueDateAndTheUpdatedMonth)
+{
+    int issueDateRow = -1, monthRow = -1, amountRow = -1, invoiceRow = -1;
+    dialogs.OnModal = [&](Vcl::TForm&) {
+        TCostUpdateReceiptWnd& w = CostUpdate();
+        issueDateRow = w.IssueDateFrame->geometry().center().y();
+        monthRow = w.CBUpdateMonth->geometry().center().y();
+        amountRow = w.EAmount->geometry().center().y();
+        invoiceRow = w.EInvoice->geometry().center().y();
+        QTest::mouseClick(w.BCancel, Qt::LeftButton);
+    };
+    EXPECT_EQ(NewCostUpdateReceipt(3, nullptr), 0u);
+    EXPECT_NEAR(amountRow, issueDateRow, 2);
+    EXPECT_NEAR(amountRow, monthRow, 2);
+    EXPECT_LT(amountRow, invoiceRow);
+}
+
 TEST_F(ReceiptEditors, ScreenshotsOfTheEditors)
 {
     QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
