@@ -72,15 +72,16 @@ TCostUpdateReceiptWnd::TCostUpdateReceiptWnd(Vcl::TComponent* owner, QWidget* pa
     period->addWidget(EUpdateYear);
     period->addWidget(UDUpdateYear);
     grid->addLayout(period, 1, 3);
-    grid->addWidget(MakeLabel("LAmount"), 2, 0);
-    grid->addWidget(EAmount, 2, 1);
-    grid->addWidget(MakeLabel("LInvoice"), 3, 0);
-    grid->addWidget(EInvoice, 3, 1);
-    grid->addWidget(LPaymentReceipt, 3, 2);
-    grid->addWidget(EPaymentReceipt, 3, 3);
-    grid->addWidget(MakeLabel("LRemarks"), 4, 0, Qt::AlignTop);
-    grid->addWidget(MRemarks, 4, 1, 1, 3);
-    grid->addWidget(CBBooked, 5, 1, 1, 3);
+    grid->addWidget(MakeLabel("LAmount"), 1, 4);
+    EAmount->setMinimumWidth(110);
+    grid->addWidget(EAmount, 1, 5);
+    grid->addWidget(MakeLabel("LInvoice"), 2, 0);
+    grid->addWidget(EInvoice, 2, 1);
+    grid->addWidget(LPaymentReceipt, 2, 2);
+    grid->addWidget(EPaymentReceipt, 2, 3, 1, 3);
+    grid->addWidget(MakeLabel("LRemarks"), 3, 0, Qt::AlignTop);
+    grid->addWidget(MRemarks, 3, 1, 1, 5);
+    grid->addWidget(CBBooked, 4, 1, 1, 5);
     auto* buttons = new QHBoxLayout;
     for (QWidget* b : {static_cast<QWidget*>(BPrinter), static_cast<QWidget*>(BPreview),
                        static_cast<QWidget*>(BPrint)})
@@ -88,9 +89,11 @@ TCostUpdateReceiptWnd::TCostUpdateReceiptWnd(Vcl::TComponent* owner, QWidget* pa
     buttons->addStretch();
     buttons->addWidget(BSave);
     buttons->addWidget(BCancel);
-    grid->addLayout(buttons, 6, 0, 1, 4);
-    grid->setRowStretch(4, 1);
+    grid->addLayout(buttons, 5, 0, 1, 6);
+    grid->setRowStretch(3, 1);
     grid->setColumnStretch(3, 1);
+    SetTabOrder({TypeFrame, SeqNoFrame, IssueDateFrame, CBUpdateMonth, EUpdateYear, UDUpdateYear, EAmount, EInvoice,
+                 EPaymentReceipt, MRemarks, CBBooked, BPrinter, BPreview, BPrint, BSave, BCancel});
 }
 
 void TCostUpdateReceiptWnd::ObjectToControls()

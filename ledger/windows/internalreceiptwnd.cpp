@@ -58,6 +58,8 @@ TInternalReceiptWnd::TInternalReceiptWnd(Vcl::TComponent* owner, QWidget* parent
     grid->addLayout(buttons, 7, 0, 1, 4);
     grid->setRowStretch(5, 1);
     grid->setColumnStretch(3, 1);
+    SetTabOrder({SeqNoFrame, IssueDateFrame, TypeFrame, TransactionDateFrame, EAmount, ETitle, MRemarks, CBBooked,
+                 BPrint, BPreview, BPrinter, BSave, BCancel});
 }
 
 TInternalReceiptTypeFrame* TInternalReceiptWnd::InternalTypeFrame() const

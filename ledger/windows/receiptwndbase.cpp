@@ -18,6 +18,8 @@
 #include "platform/vcl/memo.h"
 #include "platform/vcl/stdctrls.h"
 
+#include <utility>
+
 VCL_DEFINE_CLASS(TReceiptWndBase, TObjectBaseWndEx::StaticClass())
 
 TReceiptWndBase::TReceiptWndBase(Vcl::TComponent* owner, QWidget* parent, const char* section,
@@ -70,6 +72,44 @@ Vcl::TLabel* TReceiptWndBase::MakeLabel(const char* name)
     label->SetName(QString::fromLatin1(name));
     label->SetCaption(Text(name));
     return label;
+}
+
+void TReceiptWndBase::SetTabOrder(std::initializer_list<QWidget*> order)
+{
+    // A frame takes part with the controls inside it, in their own order. A frame that hands
+    // its focus to a control inside is a stop of its own to Tab; it is moved with the rest,
+    // its hand-over switched off meanwhile, as the reordering would move only the receiver.
+    QList<QWidget*> stops;
+    for (QWidget* control : order) {
+        stops << control;
+        for (QWidget* next = control->nextInFocusChain(); next != control && control->isAncestorOf(next);
+             next = next->nextInFocusChain())
+            if (next->focusPolicy() & Qt::TabFocus)
+                stops << next;
+    }
+    QList<std::pair<QWidget*, QWidget*>> proxies;
+    for (QWidget* stop : stops)
+        if (QWidget* proxy = stop->focusProxy()) {
+            proxies.append(std::make_pair(stop, proxy));
+            stop->setFocusProxy(nullptr);
+        }
+    for (qsizetype i = 1; i < stops.size(); ++i)
+        setTabOrder(stops[i - 1], stops[i]);
+    // From the last control Tab comes back to the first.
+    if (stops.size() > 1)
+        setTabOrder(stops.last(), stops.first());
+    for (const auto& [stop, proxy] : proxies)
+        stop->setFocusProxy(proxy);
+    FFirstTabStop = stops.isEmpty() ? nullptr : stops.first();
+}
+
+void TReceiptWndBase::DoShow()
+{
+    TObjectBaseWndEx::DoShow();
+    // The focus chain starts with the buttons the base window made first; the user starts
+    // at the top row.
+    if (FFirstTabStop && FFirstTabStop->isEnabled() && FFirstTabStop->isVisible())
+        FFirstTabStop->setFocus();
 }
 
 QString TReceiptWndBase::Text(const char* key) const

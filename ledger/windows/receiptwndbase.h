@@ -6,6 +6,8 @@
 // document holds asks first, and "yes" deletes those documents.
 #include "gui/framework/objectbasewndex.h"
 
+#include <initializer_list>
+
 class TReceiptTypeComboFrame;
 class TSeqNoFrame;
 class TTDateFrame;
@@ -66,6 +68,10 @@ protected:
     static void FitDateFrame(TTDateFrame* frame);
     // A label of the window, named for its language key.
     Vcl::TLabel* MakeLabel(const char* name);
+    // Tab walks the controls in the given order, row by row as the window lays them out;
+    // the first of them has the focus when the window shows.
+    void SetTabOrder(std::initializer_list<QWidget*> order);
+    void DoShow() override;
     // The edited receipt's document data; null without one.
     Qmdataspace::TBasicDocumentData* DocumentData() const;
     // Kind, number (kind filter 0), issue date, remarks and the booked box from the receipt;
@@ -80,4 +86,5 @@ protected:
 
     const char* FSection;
     unsigned FLoadedType = 0;
+    QWidget* FFirstTabStop = nullptr;
 };

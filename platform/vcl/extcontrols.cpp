@@ -113,6 +113,8 @@ TCheckBox::TCheckBox(TComponent* owner, QWidget* parent) : QCheckBox(PanelParent
 
 TMemo::TMemo(TComponent* owner, QWidget* parent) : QPlainTextEdit(PanelParentFor(owner, parent)), TWinControl(owner)
 {
+    // A memo takes no tab characters: Tab moves on to the next control, as in every other field.
+    setTabChangesFocus(true);
 }
 
 QStringList TMemo::Lines() const

@@ -14,6 +14,7 @@
 #include "platform/vcl/updown.h"
 #include "receiptstestfixture.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QTest>
 
@@ -379,6 +380,75 @@ TEST_F(ReceiptEditors, TemplateExamplesFollowTheStoredNumbersAndCancelRestoresEv
         EXPECT_EQ(after.getPointer(i)->Prefix(), templates.getPointer(i)->Prefix()) << i;
         EXPECT_EQ(after.getPointer(i)->Padding(), templates.getPointer(i)->Padding()) << i;
     }
+}
+
+// Where the focus goes as the user presses Tab from the control focused on show: each step
+// named by the window's own control that holds it (a frame for the field inside it), steps
+// within one control taken once.
+QList<QWidget*> TabWalk(Vcl::TForm& form, const QList<QWidget*>& controls, int presses)
+{
+    form.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&form, 2000));
+    QList<QWidget*> walk;
+    for (int i = 0; i <= presses; ++i) {
+        QWidget* focus = QApplication::focusWidget();
+        QWidget* owner = nullptr;
+        for (QWidget* control : controls)
+            if (focus && (focus == control || control->isAncestorOf(focus)))
+                owner = control;
+        if (walk.isEmpty() || walk.last() != owner)
+            walk << owner;
+        if (focus)
+            QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    return walk;
+}
+
+TEST_F(ReceiptEditors, TheFocusStartsInTheTopRowAndTabWalksTheRowsInOrder)
+{
+    QList<QWidget*> internalWalk, internalOrder;
+    QString remarks;
+    dialogs.OnModal = [&](Vcl::TForm& form) {
+        TInternalReceiptWnd& w = Internal();
+        internalOrder = {w.SeqNoFrame,   w.IssueDateFrame, w.TypeFrame, w.TransactionDateFrame,
+                         w.EAmount,      w.ETitle,         w.MRemarks,  w.CBBooked,
+                         w.BSave,        w.BCancel,        w.SeqNoFrame};
+        internalWalk = TabWalk(form, internalOrder, 40);
+        remarks = w.MRemarks->toPlainText();
+        QTest::mouseClick(w.BCancel, Qt::LeftButton);
+    };
+    EXPECT_EQ(NewInternalReceipt(1, nullptr), 0u);
+    EXPECT_EQ(internalWalk.mid(0, internalOrder.size()), internalOrder);
+    EXPECT_EQ(remarks, QString()); // Tab in the remarks moved on and typed nothing
+
+    QList<QWidget*> costWalk, costOrder;
+    dialogs.OnModal = [&](Vcl::TForm& form) {
+        TCostUpdateReceiptWnd& w = CostUpdate();
+        costOrder = {w.TypeFrame, w.SeqNoFrame, w.IssueDateFrame, w.CBUpdateMonth, w.EUpdateYear,
+                     w.UDUpdateYear, w.EAmount, w.EInvoice, w.EPaymentReceipt, w.MRemarks,
+                     w.CBBooked, w.BSave, w.BCancel, w.TypeFrame};
+        costWalk = TabWalk(form, costOrder, 40);
+        QTest::mouseClick(w.BCancel, Qt::LeftButton);
+    };
+    EXPECT_EQ(NewCostUpdateReceipt(4, nullptr), 0u);
+    EXPECT_EQ(costWalk.mid(0, costOrder.size()), costOrder);
+}
+
+TEST_F(ReceiptEditors, TheCostUpdateAmountStandsInTheRowOfTheIssueDateAndTheUpdatedMonth)
+{
+    int issueDateRow = -1, monthRow = -1, amountRow = -1, invoiceRow = -1;
+    dialogs.OnModal = [&](Vcl::TForm&) {
+        TCostUpdateReceiptWnd& w = CostUpdate();
+        issueDateRow = w.IssueDateFrame->geometry().center().y();
+        monthRow = w.CBUpdateMonth->geometry().center().y();
+        amountRow = w.EAmount->geometry().center().y();
+        invoiceRow = w.EInvoice->geometry().center().y();
+        QTest::mouseClick(w.BCancel, Qt::LeftButton);
+    };
+    EXPECT_EQ(NewCostUpdateReceipt(3, nullptr), 0u);
+    EXPECT_NEAR(amountRow, issueDateRow, 2);
+    EXPECT_NEAR(amountRow, monthRow, 2);
+    EXPECT_LT(amountRow, invoiceRow);
 }
 
 TEST_F(ReceiptEditors, ScreenshotsOfTheEditors)
