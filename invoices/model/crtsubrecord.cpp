@@ -158,11 +158,13 @@ void TCrtSubrecord::Recalculate()
             return;
         }
         break;
+    // The product is a Currency to 1/10000; it is rounded on that exact value, since a trip
+    // through a double turns 0.1450 into 0.14499... and loses the half grosz.
     case 2:
-        gross = RoundFvAmount((Currency::FromReal(quantity) * GetDiscountedGrossPrice()).ToReal());
+        gross = RoundCurrencyHalfAway(Currency::FromReal(quantity) * GetDiscountedGrossPrice(), 2);
         break;
     case 1:
-        net = RoundFvAmount((Currency::FromReal(quantity) * GetDiscountedNetPrice()).ToReal());
+        net = RoundCurrencyHalfAway(Currency::FromReal(quantity) * GetDiscountedNetPrice(), 2);
         break;
     default:
         return;

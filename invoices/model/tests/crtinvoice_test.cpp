@@ -191,6 +191,43 @@ TEST_F(CrtInvoiceTest, Method1TaxesTheNetDifferencePerRate)
     EXPECT_EQ(FInvoice.GetGrossTotal(), FvMoney("-1.86"));
 }
 
+// ---- a state's amount under methods 1 and 2: quantity times the discounted unit price,
+// rounded half away from zero to the grosz on its exact four-decimal value
+
+struct FvHalfGroszCase {
+    const char* Name;
+    unsigned Method;
+    const char* Price; // net for method 1, gross for method 2
+    double Quantity;
+    const char* Amount;
+};
+
+const FvHalfGroszCase FvHalfGroszCases[] = {
+    {"Method1Up", 1, "0.29", 0.5, "0.15"},       // 0.145
+    {"Method2Up", 2, "0.29", 0.5, "0.15"},       // 0.145
+    {"Method2Larger", 2, "2.01", 0.5, "1.01"},    // 1.005
+    {"Method1Negative", 1, "0.29", -0.5, "-0.15"}, // -0.145
+    {"Method2Below", 2, "0.29", 0.3, "0.09"},     // 0.087
+};
+
+class FvHalfGrosz : public CrtInvoiceTest, public ::testing::WithParamInterface<FvHalfGroszCase> {};
+
+TEST_P(FvHalfGrosz, StoredAmountRoundsHalfAwayFromZero)
+{
+    const FvHalfGroszCase& c = GetParam();
+    SetMethod(c.Method);
+    const unsigned basis = c.Method;
+    const TCrtInvoiceRecord* line = AddCrtLine({c.Price, 23, 0, basis}, {c.Price, 23, c.Quantity, basis});
+    const TCrtSubrecord& after = *line->GetAfter();
+    const Currency& stored = c.Method == 1 ? after.NetAmount.GetValue() : after.GrossAmount.GetValue();
+    EXPECT_EQ(stored, FvMoney(c.Amount));
+    EXPECT_EQ(c.Method == 1 ? after.GrossAmount.GetValue() : after.NetAmount.GetValue(), Currency());
+    EXPECT_EQ(after.TaxAmount.GetValue(), Currency());
+}
+
+INSTANTIATE_TEST_SUITE_P(Methods, FvHalfGrosz, ::testing::ValuesIn(FvHalfGroszCases),
+                         [](const ::testing::TestParamInfo<FvHalfGroszCase>& info) { return info.param.Name; });
+
 TEST_F(CrtInvoiceTest, RatesCollectFromActiveLinesAfterStates)
 {
     for (double rate : {23.0, 8.0, 23.0, 0.0, -1.0, 5.0})
