@@ -9,6 +9,7 @@
 #include "platform/vcl/stdctrls.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -358,6 +359,29 @@ TEST_F(PrintPreviewTest, TheProgressWindowShowsTheRunAndCancels)
     QStringList markup = PagesMarkup(2);
     EXPECT_EQ(PreviewDocument(markup, true), 2);
     EXPECT_TRUE(Dialogs.Modal.isEmpty());
+}
+
+// The small window stays above the other windows without border icons, shows the message
+// across its whole width and has its one button focused, so Space or Enter cancels the run.
+TEST_F(PrintPreviewTest, TheProgressWindowIsAToolWindowOnTopWithItsButtonFocused)
+{
+    TPreviewProgressWnd* progress = PreviewProgressWnd();
+    progress->SetForPreview();
+    progress->show();
+    QCoreApplication::processEvents();
+    const Qt::WindowFlags flags = progress->windowFlags();
+    EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Tool);
+    EXPECT_TRUE(flags.testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_EQ(progress->size(), QSize(343, 78));
+    EXPECT_EQ(progress->LMessage->geometry(), QRect(0, 8, 343, 26));
+    EXPECT_TRUE(progress->LMessage->alignment().testFlag(Qt::AlignHCenter));
+    EXPECT_EQ(progress->BCancel->geometry(), QRect(240, 40, 89, 25));
+    EXPECT_EQ(progress->focusWidget(), progress->BCancel);
+    QTest::keyClick(progress->BCancel, Qt::Key_Space);
+    EXPECT_FALSE(progress->Status());
+    EXPECT_TRUE(progress->isHidden());
 }
 
 } // namespace
