@@ -1,5 +1,6 @@
 #include "foundation/strutils.h"
 
+#include "foundation/numbers.h"
 #include "platform/os/ansicodec.h"
 #include "platform/os/resources.h"
 
@@ -14,34 +15,17 @@
 
 namespace {
 
-// The tolerant integer reading of the number-text helpers: the digits in their order, a "-"
-// before the first digit makes it negative, everything else is dropped; a lone "-" or a value
-// outside the 64-bit range reads as 0. Kept here until the number helpers are shared.
-qint64 TolerantTextToInt64(const QString& text)
-{
-    QByteArray digits;
-    for (const QChar ch : text) {
-        if (ch >= u'0' && ch <= u'9')
-            digits.append(char(ch.unicode()));
-        else if (ch == u'-' && digits.isEmpty())
-            digits.append('-');
-    }
-    if (digits.isEmpty())
-        return 0;
-    bool ok = false;
-    const qint64 value = digits.toLongLong(&ok);
-    return ok ? value : 0;
-}
-
 template <typename Text>
 Text ReplaceCrLf(Text text, const Text& replacement, const Text& crlf)
 {
-    // Searching again from the start after each replacement is what the callers were written
-    // against; with a replacement free of CR and LF it equals a single left-to-right pass.
+    // The search starts again from the beginning after each replacement. Before the pair just
+    // replaced there is no CR LF left, but with an empty replacement the CR in front of it and
+    // the LF behind it meet ("\r\r\n\n" gives "\r\n", which goes as well): one character back
+    // is where the next search has to start.
     qsizetype from = 0;
     for (qsizetype at; (at = text.indexOf(crlf, from)) >= 0;) {
         text.replace(at, 2, replacement);
-        from = at + replacement.size();
+        from = at > 0 ? at - 1 : 0;
     }
     return text;
 }
@@ -140,7 +124,7 @@ int SplitTextToInts(QChar separator, const QString& text, std::vector<int>& valu
     SplitText(separator, text, pieces);
     values.resize(pieces.size());
     for (std::size_t i = 0; i < pieces.size(); ++i)
-        values[i] = static_cast<int>(static_cast<std::int32_t>(TolerantTextToInt64(pieces[i])));
+        values[i] = static_cast<int>(static_cast<std::int32_t>(TextToInt64(pieces[i])));
     return int(pieces.size());
 }
 

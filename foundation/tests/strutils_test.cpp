@@ -112,6 +112,9 @@ TEST(Strutils, ReplacesOnlyCrLfPairs)
               QByteArray("a, b, , c\rd\ne"));
     EXPECT_EQ(ReplaceLineBreaks(QStringLiteral("ż\r\nź"), QStringLiteral(" ")), QStringLiteral("ż ź"));
     EXPECT_EQ(ReplaceLineBreaks(QStringLiteral("\r\r\n\n"), QStringLiteral(" ")), QStringLiteral("\r \n"));
+    // Without a replacement the halves around a removed pair make a new pair, which goes too.
+    EXPECT_EQ(ReplaceLineBreaks(QByteArray("a\r\r\n\nb"), QByteArray()), QByteArray("ab"));
+    EXPECT_EQ(ReplaceLineBreaks(QStringLiteral("\r\r\r\n\n\n"), QString()), QString());
 }
 
 TEST(Strutils, InsertsMissingLineEndHalves)
