@@ -11,6 +11,7 @@
 #include "gui/framework/smartlistitem.h"
 #include "gui/framework/smartlistitems.h"
 #include "gui/framework/smartlistview.h"
+#include "platform/vcl/virtuallistview.h"
 
 #include <QApplication>
 #include <QImage>
@@ -134,9 +135,7 @@ QWidget* TSmartListBar::CreateEditor(TSmartListCell::TEditorKind kind, int colum
     case TSmartListCell::ekMemo: {
         auto* memo = new TSmartListMemo(nullptr, this);
         QTextOption option = memo->document()->defaultTextOption();
-        option.setAlignment(col->Alignment() == taRightJustify ? Qt::AlignRight
-                            : col->Alignment() == taCenter     ? Qt::AlignHCenter
-                                                               : Qt::AlignLeft);
+        option.setAlignment(Vcl::AlignmentFlags(Vcl::TAlignment(col->Alignment())) & Qt::AlignHorizontal_Mask);
         memo->document()->setDefaultTextOption(option);
         connect(memo, &QPlainTextEdit::textChanged, this, [this, memo] {
             if (TSmartListCell* cell = ReportingCell(memo))

@@ -11,6 +11,7 @@
 #include "gui/framework/smartlistviewcommons.h"
 #include "platform/os/ansicodec.h"
 #include "platform/os/regionalsettings.h"
+#include "platform/vcl/virtuallistview.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -434,9 +435,8 @@ void TSmartListCell::Draw(QPainter& painter, int rowHeight)
                     tr.setRight(tr.right() - view->ButtonSize() - 1);
                 const int inset = painter.fontMetrics().horizontalAdvance(u'i');
                 tr.adjust(inset, 0, -inset, 0);
-                const Qt::Alignment h = FColumn->Alignment() == taRightJustify ? Qt::AlignRight
-                                        : FColumn->Alignment() == taCenter     ? Qt::AlignHCenter
-                                                                               : Qt::AlignLeft;
+                const Qt::Alignment h =
+                    Vcl::AlignmentFlags(Vcl::TAlignment(FColumn->Alignment())) & Qt::AlignHorizontal_Mask;
                 painter.setPen(textColor);
                 SmartListCellText::Draw(painter, tr, h, text);
             }

@@ -8,11 +8,16 @@
 #include "gui/framework/smartlistmultiselwnd.h"
 #include "gui/framework/smartlistview.h"
 #include "platform/vcl/comctrls.h"
+#include "platform/vcl/virtuallistview.h"
 
 #include <QHeaderView>
 #include <QStandardItemModel>
 
 #include <algorithm>
+
+// A column's alignment is read as the class library's, value for value.
+static_assert(int(taLeftJustify) == int(Vcl::taLeftJustify) && int(taRightJustify) == int(Vcl::taRightJustify)
+              && int(taCenter) == int(Vcl::taCenter));
 
 TSmartListColumn::TSmartListColumn(TSmartListColumns* columns) : FColumns(columns) {}
 
@@ -111,9 +116,8 @@ void TSmartListColumn::SetAlignment(TSmartListAlignment value)
     FAlignment = value;
     TSmartListView* view = FColumns->List();
     if (FHeadSection >= 0 && view->Header()) {
-        const Qt::Alignment a = value == taRightJustify ? Qt::AlignRight : value == taCenter ? Qt::AlignHCenter
-                                                                                             : Qt::AlignLeft;
-        view->Header()->model()->setHeaderData(FHeadSection, Qt::Horizontal, int(a | Qt::AlignVCenter),
+        view->Header()->model()->setHeaderData(FHeadSection, Qt::Horizontal,
+                                               int(Vcl::AlignmentFlags(Vcl::TAlignment(value))),
                                                Qt::TextAlignmentRole);
     }
     view->DoArrangementChanged();

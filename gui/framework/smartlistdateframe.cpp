@@ -6,6 +6,7 @@
 #include "platform/os/regionalsettings.h"
 #include "platform/vcl/panel.h"
 #include "platform/vcl/stdctrls.h"
+#include "platform/vcl/virtuallistview.h"
 
 #include <QDate>
 
@@ -53,7 +54,7 @@ Vcl::TPanel* SmartListDatePanel(Vcl::TFrame* frame)
 
 void SmartListDatePanelAlignment(Vcl::TPanel* panel, int alignment)
 {
-    panel->SetAlignment(alignment == 1 ? Qt::AlignRight : alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft);
+    panel->SetAlignment(Vcl::AlignmentFlags(Vcl::TAlignment(alignment)));
 }
 
 void SmartListDateFrameBackground(Vcl::TFrame* frame, const QColor& color)

@@ -1,6 +1,7 @@
 #include "gui/framework/smartlisteditors.h"
 
 #include "gui/framework/smartlistbar.h"
+#include "platform/vcl/virtuallistview.h"
 
 #include <QKeyEvent>
 
@@ -23,7 +24,5 @@ bool SmartListEditors::TakesTab(QWidget* editor, QEvent* event)
 void TSmartListEdit::SetAlignment(int alignment)
 {
     FAlignment = alignment;
-    setAlignment(alignment == 1   ? Qt::AlignRight | Qt::AlignVCenter
-                 : alignment == 2 ? Qt::AlignHCenter | Qt::AlignVCenter
-                                  : Qt::AlignLeft | Qt::AlignVCenter);
+    setAlignment(Vcl::AlignmentFlags(Vcl::TAlignment(alignment)));
 }
