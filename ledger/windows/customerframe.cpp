@@ -54,7 +54,6 @@ TCustomerFrame::TCustomerFrame(Vcl::TComponent* owner, QWidget* parent) : Vcl::T
     MAddress = new Vcl::TMemo(this, this);
     MAddress->SetName(QStringLiteral("MAddress"));
     MAddress->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    MAddress->setTabChangesFocus(true);
     MAddress->setFixedHeight(64);
     LNIP = new Vcl::TLabel(this, this);
     LNIP->SetName(QStringLiteral("LNIP"));

@@ -52,7 +52,6 @@ TCustomerWnd::TCustomerWnd(Vcl::TComponent* owner, QWidget* parent) : TObjectBas
     MAddress->SetName(QStringLiteral("MAddress"));
     MAddress->setGeometry(10, 84, 240, 110);
     MAddress->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    MAddress->setTabChangesFocus(true);
 
     LNIP = new Vcl::TLabel(this, this);
     LNIP->SetName(QStringLiteral("LNIP"));
