@@ -202,7 +202,6 @@ void TJpkExecutionReportWnd::BSaveReportClick()
     Vcl::TFileChoice choice;
     choice.Filter = QDX_LngStrW(kJpkReportSection, "SaveDialogFilter");
     choice.DefaultExt = QStringLiteral("txt");
-    choice.ConfirmOverwrite = true;
     choice.ShowHidden = true;
     if (!Vcl::DialogService().ChooseSaveFile(choice))
         return;

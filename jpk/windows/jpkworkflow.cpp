@@ -72,7 +72,6 @@ bool ReportConfirmAndSave(QWidget*, const QStringList& errors, const QByteArray&
     choice.Filter = QDX_LngStrW(kJpkGuiSection, "XmlFilter");
     choice.DefaultExt = QStringLiteral("xml");
     choice.FileName = defaultName;
-    choice.ConfirmOverwrite = true;
     choice.ShowHidden = true;
     if (!Vcl::DialogService().ChooseSaveFile(choice))
         return false;
