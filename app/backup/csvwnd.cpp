@@ -253,7 +253,9 @@ void TCsvWnd::DoShow()
             break;
         default:
             RBOther->SetChecked(true);
-            EOther->setText(QString(QLatin1Char(FUtility->FieldSeparator())));
+            // The setting holds the character as BExecuteClick stored it: one byte of the
+            // ANSI code page.
+            EOther->setText(Platform::AnsiToString(QByteArray(1, FUtility->FieldSeparator())));
             break;
         }
         CBDecimalSeparator->setCurrentIndex(FUtility->DecimalSeparator() == '.' ? 1 : 0);

@@ -227,6 +227,41 @@ TEST_F(CsvWndTest, ColumnsMoveWithTheirChoiceAndMissingInputIsRefused)
     });
 }
 
+TEST_F(CsvWndTest, AnOtherSeparatorComesBackAsTheCharacterThatWasTyped)
+{
+    // The setting holds one byte of the ANSI code page: "ą" is 0xB9 there.
+    const std::pair<QString, char> cases[] = {{QStringLiteral("ą"), '\xB9'}, {QStringLiteral("|"), '|'}};
+    for (const auto& c : cases) {
+        const QString typed = c.first;
+        const char stored = c.second;
+        const QString file = Root() + QStringLiteral("/inny.csv");
+        WithCsvWnd([&](TCsvWnd& w) {
+            w.CBOperationType->setCurrentIndex(0);
+            w.CBOperationType->activated(0);
+            TickAll(w);
+            ShellTestClick(w.RBOther);
+            w.EOther->clear();
+            QTest::sendKeyEvent(QTest::Click, w.EOther, Qt::Key_unknown, typed, Qt::NoModifier);
+            w.EFile->setText(file);
+            w.CBShowFile->SetChecked(false);
+            ShellTestClick(w.BExecute);
+        });
+        Dataexchange::TCsvExchangeUtility* utility = Qmdataspace::GetCsvExchangeUtility();
+        EXPECT_EQ(utility->FieldSeparator(), stored) << typed.toStdString();
+        // Shown again, and stored again unchanged by a second run with what is shown.
+        for (int showing = 0; showing < 2; ++showing) {
+            WithCsvWnd([&](TCsvWnd& w) {
+                EXPECT_TRUE(w.RBOther->Checked());
+                EXPECT_EQ(w.EOther->text().toStdString(), typed.toStdString()) << showing;
+                w.CBShowFile->SetChecked(false);
+                w.EFile->setText(file);
+                ShellTestClick(w.BExecute);
+            });
+            EXPECT_EQ(utility->FieldSeparator(), stored) << typed.toStdString() << showing;
+        }
+    }
+}
+
 TEST_F(CsvWndTest, TheFileChooserFollowsTheOperationAndAnExportAsksNothingAboutAnExistingFile)
 {
     const QString existing = Root() + QStringLiteral("/istniejacy.csv");

@@ -6,7 +6,7 @@
 #include "foundation/languagerecord.h"
 #include "foundation/languages.h"
 #include "platform/os/exception.h"
-#include "platform/os/files.h"
+#include "platform/vcl/memorystream.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -147,24 +147,16 @@ bool DocLangSave(TLanguageRecord& record)
     return Guiglossa::IsTrue(Guiglossa::Glossa().QDX_SaveShell(record.FileName().toUtf8().constData()));
 }
 
-// Loads the bytes read from the file into the record's shell: through a private copy, so
-// that what is loaded is exactly what was read.
+// Loads the bytes read from the file into the record's shell from memory: what is loaded
+// is exactly what was read, and no other file is needed for it.
 bool DocLangLoadBytes(TLanguageRecord& record, const QByteArray& bytes)
 {
-    const QString copy = Platform::CreatePrivateTempFile(QString(), QStringLiteral("qmdoclang"), QStringLiteral(".lng"));
-    if (copy.isEmpty())
+    const Guiglossa::Entries& g = Guiglossa::Glossa();
+    if (!g.QDX_LoadShellMem)
         return false;
-    bool loaded = false;
-    {
-        QFile file(copy);
-        if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush()) {
-            file.close();
-            record.Activate();
-            loaded = Guiglossa::IsTrue(Guiglossa::Glossa().QDX_LoadShell(copy.toUtf8().constData()));
-        }
-    }
-    QFile::remove(copy);
-    return loaded;
+    Vcl::TMemoryStream stream(bytes);
+    record.Activate();
+    return Guiglossa::IsTrue(g.QDX_LoadShellMem(&stream));
 }
 
 } // namespace

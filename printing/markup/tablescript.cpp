@@ -1,7 +1,6 @@
 #include "printing/markup/tablescript.h"
 
 #include "foundation/strutils.h"
-#include "platform/os/ansicodec.h"
 #include "printing/markup/folioviewscript.h"
 #include "printing/markup/markuplines.h"
 
@@ -185,17 +184,24 @@ void WriteTableFolioview(const TableScriptJob& job, TableLineWriter& out)
     out.Line("</body></document>");
 }
 
-// Excel takes at most 31 characters and none of * / : ? [ \ ] in a sheet name. The title is
-// cut before it is escaped, on a character boundary, so neither a reference nor a UTF-8
-// sequence is ever split.
-QByteArray TableSheetName(const QByteArray& ansiTitle)
+// The sheet name is the first 30 bytes of the escaped title (Excel reads at most 31
+// characters), without any of * / : ? [ \ ], which Excel refuses. A cut that would split a
+// reference ("&am") or a UTF-8 sequence ends the name before it instead, so the workbook
+// stays well-formed.
+QByteArray TableSheetName(const QByteArray& escapedTitle)
 {
-    QByteArray utf8 = Platform::AnsiToString(ansiTitle).toUtf8();
-    TruncateText(utf8, 30);
-    for (char& c : utf8)
+    QByteArray name = escapedTitle;
+    TruncateText(name, 30);
+    if (name.size() < escapedTitle.size()) {
+        // Every "&" of an escaped text opens a reference that ";" closes.
+        const qsizetype amp = name.lastIndexOf('&');
+        if (amp >= 0 && name.indexOf(';', amp) < 0)
+            name.truncate(amp);
+    }
+    for (char& c : name)
         if (c == '*' || c == '/' || c == ':' || c == '?' || c == '[' || c == '\\' || c == ']')
             c = '_';
-    return StrForRenderW(QString::fromUtf8(utf8));
+    return name;
 }
 
 // The cell's open tag up to its data: the type and the style of a column's type code.
@@ -223,7 +229,7 @@ void WriteTableXls(const TableScriptJob& job, TableLineWriter& out)
           R"(<NumberFormat ss:Format="Long Time"/>)", "</Style>", R"(<Style ss:ID="GeneralDateStr">)",
           R"(<NumberFormat ss:Format="General Date"/>)", "</Style>", "</Styles>"})
         out.Line(line);
-    out << "<Worksheet ss:Name=\"" << TableSheetName(p.Title) << "\">";
+    out << "<Worksheet ss:Name=\"" << TableSheetName(job.Title) << "\">";
     out.End();
     out.Line("<Table>");
     for (quint32 col = 0; col < job.Cols; ++col) {

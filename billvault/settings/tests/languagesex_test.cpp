@@ -35,6 +35,30 @@ private:
     TDocLangBoxes* FPrevious;
 };
 
+// Points the temporary folder elsewhere for one scope.
+class TScopedTmpdir {
+public:
+    explicit TScopedTmpdir(const QString& folder)
+        : FHad(qEnvironmentVariableIsSet("TMPDIR"))
+        , FOld(qgetenv("TMPDIR"))
+    {
+        qputenv("TMPDIR", QFile::encodeName(folder));
+    }
+    ~TScopedTmpdir()
+    {
+        if (FHad)
+            qputenv("TMPDIR", FOld);
+        else
+            qunsetenv("TMPDIR");
+    }
+    TScopedTmpdir(const TScopedTmpdir&) = delete;
+    TScopedTmpdir& operator=(const TScopedTmpdir&) = delete;
+
+private:
+    bool FHad;
+    QByteArray FOld;
+};
+
 // A valid user file: the Polish document texts in a layout of the user's own (a comment and
 // blank lines glossa would not write), so that any rewrite shows.
 const char* const kDocLangValidText =
@@ -227,6 +251,23 @@ TEST_F(DocLangTest, ADamagedFileIsReplacedOnlyWhenTheUserAgrees)
         else
             EXPECT_TRUE(QString::fromUtf8(Read(Path())).contains(QStringLiteral("Months=styczeń;")));
     }
+}
+
+TEST_F(DocLangTest, ASoundFileLoadsWhenNoTemporaryFileCanBeMade)
+{
+    Write(Path(), kDocLangValidText);
+    // The temporary folder is a plain file: not even root can make a file inside it.
+    const QString notAFolder = Path("tmp-is-a-file");
+    Write(notAFolder, "x");
+    {
+        TScopedTmpdir tmpdir(notAFolder);
+        ASSERT_TRUE(Platform::CreatePrivateTempFile(QString(), QStringLiteral("probe"), QString()).isEmpty());
+        FService.BoxAnswer = Vcl::IDYES;
+        LoadDocLang(45, Path());
+    }
+    EXPECT_TRUE(FService.Boxes.isEmpty());
+    EXPECT_EQ(Value("NUMBERS", "Months"), QStringLiteral("I;II;III;IV;V;VI;VII;VIII;IX;X;XI;XII;"));
+    EXPECT_EQ(Read(Path()), QByteArray(kDocLangValidText));
 }
 
 TEST_F(DocLangTest, FilesThatCannotBeReadOrWrittenAreReported)

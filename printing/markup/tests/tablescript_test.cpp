@@ -399,7 +399,12 @@ TEST_F(TableScript, EveryFormIsWellFormedWithReservedAndPolishText)
         QByteArray errors;
         EXPECT_EQ(Markuptest::XmllintNoout(document, &errors), 0) << int(form) << errors.constData();
         EXPECT_EQ(Markuptest::IconvFromUtf8(document), 0) << int(form);
-        EXPECT_TRUE(document.contains("Sprzeda\xC5\xBC &amp; &lt;zakup&gt; \xC5\x81\xC4\x98")) << int(form);
+        // The sheet name holds the first 30 bytes of the escaped title: the references count
+        // whole, and "\xC5\x81\xC4\x98" stays beyond the cut.
+        const QByteArray title = form == tsXLS
+                                     ? QByteArray("<Worksheet ss:Name=\"Sprzeda\xC5\xBC &amp; &lt;zakup&gt; \">")
+                                     : QByteArray("Sprzeda\xC5\xBC &amp; &lt;zakup&gt; \xC5\x81\xC4\x98");
+        EXPECT_TRUE(document.contains(title)) << int(form);
     }
 }
 
@@ -422,6 +427,7 @@ TEST_P(TableScriptSheetName, IsShortWithoutForbiddenCharactersAndWellFormed)
     EXPECT_TRUE(TableLines(Output).contains(line)) << MarkupLineBytes(Output.at(19)).constData();
     EXPECT_EQ(Markuptest::XmllintNoout(JoinMarkupLines(Output)), 0);
     EXPECT_EQ(Markuptest::IconvFromUtf8(JoinMarkupLines(Output)), 0);
+    EXPECT_LE(c.sheetName.size(), 30);
     // What Excel reads: at most 31 characters.
     EXPECT_LE(Textmorph::FilterEntitiesOut_2(QString::fromUtf8(c.sheetName)).size(), 31);
 }
@@ -437,6 +443,12 @@ INSTANTIATE_TEST_SUITE_P(
         TableSheetCase{"LongPolishWithSlash",
                        "Zestawienie \xBF\xF3\xB3tych/ks. \xB9\xE6\xEA\xB3\xF1\xF3\x9C\x9F\xBF 2026 r",
                        "Zestawienie \xC5\xBC\xC3\xB3\xC5\x82tych_ks. \xC4\x85"},
-        // An ampersand near the cut is whole: the title is cut before it is escaped.
-        TableSheetCase{"EntityAtTheCut", "Przychody i rozchody R & D 2026 rok", "Przychody i rozchody R &amp; D 202"}),
+        // The escaped title is cut: "&amp;" counts five bytes.
+        TableSheetCase{"EntityWithinTheCut", "Przychody i rozchody R & D 2026 rok", "Przychody i rozchody R &amp; D"},
+        // A cut inside "&amp;" would leave a broken reference: the name ends before it.
+        TableSheetCase{"EntitySplitByTheCut", "Zestawienie kosztow firmy A&B 2026", "Zestawienie kosztow firmy A"},
+        // Polish letters count their UTF-8 bytes, the reference its five.
+        TableSheetCase{"PolishAndEntity", "Zyski \xB3\xB9" "czne & straty 2026",
+                       "Zyski \xC5\x82\xC4\x85" "czne &amp; straty 20"},
+        TableSheetCase{"Short", "Kasa & bank", "Kasa &amp; bank"}),
     [](const ::testing::TestParamInfo<TableSheetCase>& info) { return std::string(info.param.name); });
