@@ -191,10 +191,6 @@ TQM510MOR18::TQM510MOR18(Vcl::TComponent* owner) : TBaseForm(owner)
     companies->OnLoadAfterModeSwitch = [this](TMultiCompanyGUI*, bool& failed) { LoadCompany(failed); };
     companies->OnLoadAfterCompanySwitch = [this](TMultiCompanyGUI*, bool& failed) { LoadCompany(failed); };
     companies->OnCompaniesChanged = [this](TMultiCompanyGUI*) { AfterCompanySwitch(); };
-    // A company that failed to load has left its empty books in memory, and the next save
-    // would write them over the former company's data file: the former one is read again.
-    companies->OnCompanySwitchFailed = [this](TMultiCompanyGUI*) { ReloadAfterFailedSwitch(); };
-    companies->OnModeSwitchFailed = [this](TMultiCompanyGUI*) { ReloadAfterFailedSwitch(); };
     UpdateCommands();
     MDIClient->hide();
 }
@@ -526,7 +522,7 @@ void TQM510MOR18::BeforeCompanySwitch(bool& goOn)
     SaveSettings(true);
 }
 
-void TQM510MOR18::LoadCompany(bool& failed)
+void TQM510MOR18::LoadCompany(bool& /*failed*/)
 {
     TWaitCursor wait;
     TLoadingCompanyWnd* loading = LoadingCompanyWnd();
@@ -534,12 +530,11 @@ void TQM510MOR18::LoadCompany(bool& failed)
     loading->repaint();
     setEnabled(false);
     try {
-        // A company whose settings or books could not be read is not taken: the controller
-        // puts the former company back.
-        if (!InitApplication(false))
-            failed = true;
+        // The company is opened as at start-up: a settings or data file that cannot be read is
+        // reported, a damaged data file is rescued beside itself and the company starts with an
+        // empty store. The controller's failure flag is left as it is.
+        InitApplication(false);
     } catch (...) {
-        failed = true;
         setEnabled(true);
         loading->hide();
         throw;
@@ -553,12 +548,6 @@ void TQM510MOR18::LoadCompany(bool& failed)
 void TQM510MOR18::AfterCompanySwitch()
 {
     UpdateCaption();
-}
-
-void TQM510MOR18::ReloadAfterFailedSwitch()
-{
-    bool failed = false;
-    LoadCompany(failed);
 }
 
 void TQM510MOR18::SaveWindowMode()

@@ -41,8 +41,6 @@ public:
     virtual void BeforeCompanySwitch(bool& goOn);
     virtual void LoadCompany(bool& failed);
     virtual void AfterCompanySwitch();
-    // Reads the data of the company (or mode) put back after a failed switch.
-    virtual void ReloadAfterFailedSwitch();
     virtual void UpdateCaption();
     virtual void CreateInternalReceipt(int documentType);
     virtual void CreateCostUpdateReceipt(int documentType);

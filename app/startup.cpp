@@ -296,7 +296,8 @@ bool InitApplication(bool full)
         if (IsAnotherInstanceRunning()
             && MsgBox(QDX_LngStrW("INIT", "MultipleInstancesPrompt"), Vcl::MB_ICONWARNING | Vcl::MB_YESNO) != Vcl::IDYES) {
             CloseSplashWnd();
-            FatalEnd(Guiglossa::FatalStartupExitCode);
+            // Not starting a second copy is the user's choice, not a failure.
+            FatalEnd(0);
         }
         SetSplashLabel("LoadingSettings");
     }

@@ -5,6 +5,7 @@
 #include "app/entrywindows.h"
 #include "app/ledgerwindows.h"
 #include "datacore/dataserverlink.h"
+#include "foundation/meminifile.h"
 #include "ledger/model/book.h"
 #include "ledger/model/bookitem.h"
 #include "ledger/model/bookitemslist.h"
@@ -198,6 +199,42 @@ TEST_F(BookRoadTest, ANewBookFromAprilWithItsMonthsAndASalesEntryReachesTheDataF
     EXPECT_DOUBLE_EQ(item->EventDate.GetValue().Val, EncodeDate(2019, 4, 30).Val);
     EXPECT_EQ(april->GetItems()->GetSalesSum(), Currency::FromReal(2460.8));
     EXPECT_EQ(april->GetItems()->GetTotalRevenuesSum(), Currency::FromReal(2460.8));
+}
+
+// The header's "save company data" box keeps the company in the settings file, written
+// quietly: a file that cannot be written asks nothing, and the book is made all the same.
+TEST_F(BookRoadTest, TheHeadersCompanyDataReachTheSettingsFileQuietly)
+{
+    for (const bool writable : {true, false}) {
+        dialogs.Texts.clear();
+        Settings()->SetCompanyFullName(QString());
+        if (!writable) {
+            QFile::remove(SettingsFileName());
+            ASSERT_TRUE(QDir().mkpath(SettingsFileName()));
+        }
+        bool ticked = false;
+        dialogs.Handlers[QStringLiteral("BookPropertiesWnd")] = [&ticked](Vcl::TForm&) {
+            ticked = BookPropertiesWnd()->CBSaveCompany->isChecked();
+            BookPropertiesWnd()->CompanyFrame->EFullName->setText(QStringLiteral("Piekarnia Łęcka"));
+            ShellTestClick(BookPropertiesWnd()->BOK);
+        };
+        dialogs.Handlers[QStringLiteral("BookWnd")] = [](Vcl::TForm&) { BookWnd()->close(); };
+        RunCommand("ABooks");
+        ASSERT_NE(OpenedBooksListWnd(), nullptr);
+        ASSERT_TRUE(OpenedBooksListWnd()->ANewBook->Execute());
+        EXPECT_TRUE(ticked) << writable;
+        // The creation question alone.
+        ASSERT_EQ(dialogs.Texts.size(), 1) << dialogs.Texts.join(u'|').toStdString();
+        EXPECT_TRUE(dialogs.Texts[0].startsWith(QStringLiteral("Przed utworzeniem księgi"))) << writable;
+        EXPECT_EQ(Settings()->CompanyFullName(), QStringLiteral("Piekarnia Łęcka")) << writable;
+        EXPECT_EQ(Dbstorage::GetDBStorage()->ObjectCount(21), writable ? 1u : 2u);
+        if (writable) {
+            const TMemIniFile ini(SettingsFileName());
+            EXPECT_EQ(ini.ReadString(QStringLiteral("COMPANY"), QStringLiteral("FullName"), QString()),
+                      QStringLiteral("Piekarnia Łęcka"));
+        }
+    }
+    EXPECT_TRUE(QFileInfo(SettingsFileName()).isDir());
 }
 
 // The receipt pick windows of the book window's receipts menu: the receipt the user picks is

@@ -11,8 +11,11 @@
 #include "shelltest.h"
 
 #include "foundation/meminifile.h"
+#include "ledger/model/customer.h"
+#include "ledger/model/dbstorage.h"
 #include "platform/vcl/radiobutton.h"
 #include "platform/vcl/stdctrls.h"
+#include "storage/globalcontainer.h"
 #include "storage/multistorage.h"
 #include "storage/multistorageitem.h"
 
@@ -206,20 +209,37 @@ TEST_F(MultipleCompaniesTest, OpeningAnotherCompanyLoadsItsDataAndSettings)
     EXPECT_TRUE(QFileInfo::exists(Company(QStringLiteral("001")) + QStringLiteral("/qm.dat")));
 }
 
-TEST_F(MultipleCompaniesTest, AFailedLoadPutsTheFormerCompanyBackAndReadsItAgain)
+// A company whose data file is damaged is opened as the program starts on it: the file is
+// reported and rescued beside itself, and the company goes on with an empty store.
+TEST_F(MultipleCompaniesTest, ACompanyWithADamagedDataFileIsOpenedWithTheFileRescuedAndAnEmptyStore)
 {
-    WriteBytes(Company(QStringLiteral("002")) + QStringLiteral("/qm.dat"), QByteArrayLiteral("not a data file"));
-    const QByteArray rootInfo = FileBytes(Root() + QStringLiteral("/multistorage.info"));
+    const QByteArray damaged = QByteArrayLiteral("not a data file");
+    WriteBytes(Company(QStringLiteral("002")) + QStringLiteral("/qm.dat"), damaged);
+    // The open company's books, which go to its own data file before the switch.
+    Dbstorage::GetDBStorage()->FindContainer(16)->Insert(new Qmdataspace::TCustomer(nullptr, 0, true));
     dialogs.Handlers[QStringLiteral("MultipleCompaniesWnd")] = [](Vcl::TForm& form) {
         auto& companies = static_cast<TMultipleCompaniesWnd&>(form);
         ChooseCompany(companies.CompaniesFrame, QStringLiteral("Żółta Łąka sp. z o.o."));
         Click(companies.BOpen);
     };
     RunCompaniesCommand();
-    EXPECT_EQ(GetMultiStorage().GetSelected()->GetFolder(), QStringLiteral("001"));
-    EXPECT_EQ(Settings()->CompanyFullName(), QStringLiteral("Alfa"));
-    EXPECT_TRUE(wnd->Caption().endsWith(QStringLiteral(" [Firma A]")));
-    EXPECT_EQ(FileBytes(Root() + QStringLiteral("/multistorage.info")), rootInfo);
+    ASSERT_EQ(dialogs.Texts.size(), 2) << dialogs.Texts.join(u'|').toStdString();
+    EXPECT_EQ(dialogs.Texts[0], Text("MULTIPLECOMPANIESWND", "OpenCompanyPrompt"));
+    EXPECT_TRUE(dialogs.Texts[1].startsWith(QStringLiteral("Plik danych ") + Company(QStringLiteral("002"))))
+        << dialogs.Texts[1].toStdString();
+    EXPECT_EQ(GetMultiStorage().GetSelected()->GetFolder(), QStringLiteral("002"));
+    EXPECT_EQ(Settings()->CompanyFullName(), QStringLiteral("Beta"));
+    EXPECT_TRUE(wnd->Caption().endsWith(QStringLiteral(" [Żółta Łąka sp. z o.o.]")));
+    EXPECT_TRUE(QString::fromUtf8(FileBytes(Root() + QStringLiteral("/multistorage.info")))
+                    .contains(QStringLiteral("SelectedItem=002")));
+    EXPECT_EQ(FileBytes(Company(QStringLiteral("002")) + QStringLiteral("/qm.dat_bck")), damaged);
+    EXPECT_EQ(Dbstorage::GetDBStorage()->ObjectCount(16), 0u);
+    // The former company's books are in its own data file, untouched by the switch.
+    Dbstorage::TDBStorage former;
+    former.SetDataSign(Dbstorage::GetDBStorage()->GetDataSign());
+    former.SetArchiveSign(Dbstorage::GetDBStorage()->GetArchiveSign());
+    former.LoadArchiveFile(Company(QStringLiteral("001")) + QStringLiteral("/qm.dat"));
+    EXPECT_EQ(former.ObjectCount(16), 1u);
 }
 
 TEST_F(MultipleCompaniesTest, AConnectedOnlineBackupIsDisconnectedOnlyWithTheUsersConsent)

@@ -2,6 +2,7 @@
 // texts: menus, tool bars, the two views, commands and the company and restore callbacks.
 #include "app/backup/backupwnd.h"
 #include "app/closing.h"
+#include "app/loadingcompanywnd.h"
 #include "app/mainwndwindows.h"
 #include "app/qm510mor18.h"
 #include "app/startup.h"
@@ -15,6 +16,8 @@
 #include "gui/framework/xdi.h"
 #include "ledger/model/bookslist.h"
 #include "ledger/model/company.h"
+#include "ledger/model/customer.h"
+#include "ledger/model/dbstorage.h"
 #include "ledger/model/vat7.h"
 #include "ledger/model/vat7_v15.h"
 #include "ledger/model/vat7_v16.h"
@@ -26,6 +29,7 @@
 #include "platform/vcl/dialogservice.h"
 #include "platform/vcl/menus.h"
 #include "platform/vcl/toolbar.h"
+#include "storage/globalcontainer.h"
 
 #include <QAction>
 #include <QApplication>
@@ -316,18 +320,48 @@ TEST_F(MainWndTest, LoadingAnotherCompanyAppliesItsWindowModeAndReenablesTheWind
     EXPECT_TRUE(wnd->isEnabled());
 }
 
-TEST_F(MainWndTest, ACompanyWhoseDataFileCannotBeReadIsNotTaken)
+// A company whose settings or data file cannot be read is opened as the program starts on
+// it: the failure is reported, a damaged data file is rescued beside itself, and the company
+// goes on with an empty store. The controller's failure flag is not the main window's to set.
+TEST_F(MainWndTest, ACompanyWithAnUnreadableFileIsOpenedAsAtStartUp)
 {
-    {
-        QFile damaged(DataFileName());
-        ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
-        damaged.write(QByteArray(300, 'x'));
+    const struct {
+        const char* Name;
+        bool DamagedData; // else a folder stands in place of the settings file
+        const char* Warning;
+    } cases[] = {{"damaged data file", true, "Plik danych "},
+                 {"unreadable settings", false, "Nie można odczytać ogólnych ustawień programu z pliku qm.ini"}};
+    for (const auto& c : cases) {
+        dialogs.Texts.clear();
+        const QByteArray damagedBytes(300, 'x');
+        if (c.DamagedData) {
+            QFile damaged(DataFileName());
+            ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+            damaged.write(damagedBytes);
+        } else {
+            ASSERT_TRUE(QDir().mkpath(SettingsFileName()));
+        }
+        // What the former company left in memory.
+        Dbstorage::GetDBStorage()->FindContainer(16)->Insert(new Qmdataspace::TCustomer(nullptr, 0, true));
+        Settings()->SetCompanyFullName(QStringLiteral("Firma poprzednia"));
+        bool failed = false;
+        wnd->LoadCompany(failed);
+        EXPECT_FALSE(failed) << c.Name;
+        EXPECT_TRUE(wnd->isEnabled()) << c.Name;
+        EXPECT_FALSE(LoadingCompanyWnd()->isVisible()) << c.Name;
+        ASSERT_EQ(dialogs.Texts.size(), 1) << c.Name;
+        EXPECT_TRUE(dialogs.Texts[0].startsWith(QString::fromUtf8(c.Warning))) << dialogs.Texts[0].toStdString();
+        EXPECT_EQ(Dbstorage::GetDBStorage()->ObjectCount(16), 0u) << c.Name;
+        EXPECT_EQ(Settings()->CompanyFullName(), QString()) << c.Name;
+        if (c.DamagedData) {
+            QFile rescued(DataFileName() + QStringLiteral("_bck"));
+            ASSERT_TRUE(rescued.open(QIODevice::ReadOnly)) << c.Name;
+            EXPECT_EQ(rescued.readAll(), damagedBytes);
+            ASSERT_TRUE(QFile::remove(DataFileName()));
+        } else {
+            ASSERT_TRUE(QDir(SettingsFileName()).removeRecursively());
+        }
     }
-    bool failed = false;
-    wnd->LoadCompany(failed);
-    EXPECT_TRUE(failed);
-    EXPECT_TRUE(wnd->isEnabled());
-    EXPECT_EQ(dialogs.Texts.size(), 1); // the unreadable file was reported
 }
 
 TEST_F(MainWndTest, ASettingsRestoreKeepsTheRunningView)

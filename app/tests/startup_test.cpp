@@ -287,7 +287,8 @@ TEST_F(StartupTest, AnotherRunningCopyIsAskedAboutAndNoEndsWithoutTouchingTheFil
         InitApplication(true);
         FAIL() << "the start-up went on";
     } catch (const TStartupEnded& end) {
-        EXPECT_NE(end.ExitCode, 0);
+        // Not starting a second copy is the user's choice, not a failure.
+        EXPECT_EQ(end.ExitCode, 0);
     }
     ASSERT_EQ(dialogs.Texts.size(), 1);
     EXPECT_TRUE(dialogs.Texts[0].startsWith(QStringLiteral("W systemie działa już co najmniej jedna instancja")));

@@ -1,7 +1,6 @@
 #include "invoices/import/fvimportwindows.h"
 
 #include "foundation/guiglossa.h"
-#include "foundation/mysettings.h"
 #include "foundation/windows/messageboxes.h"
 #include "foundation/windows/waitcursor.h"
 #include "gui/framework/commanderrors.h"
@@ -12,7 +11,6 @@
 #include "ledger/model/bookitem.h"
 #include "ledger/model/bookitemslist.h"
 #include "ledger/model/bookmonth.h"
-#include "ledger/model/documentservices.h"
 #include "ledger/windows/bookitemsframe.h"
 #include "ledger/windows/bookwindows.h"
 #include "platform/vcl/dialogservice.h"
@@ -112,13 +110,6 @@ void ImportInvoicesIntoMonth(TBookItemsFrame& frame)
             monthItems->AddCopiesOf(converted);
         if (summaries)
             monthItems->AddCopiesOf(summaryItems);
-        // The documents' recipients reach the customers' directory as typed ones do.
-        if (Settings()->CustomersAutoSave())
-            RunReportingErrors([&converted] {
-                for (unsigned i = 0; i < converted.GetCount(); ++i)
-                    if (Qmdataspace::TBookItem* item = converted.Item(i); item && !item->IsDeleted())
-                        AutoSaveBookItemCustomer(*item);
-            });
         frame.Rebuild();
         frame.SaveBook();
         return;

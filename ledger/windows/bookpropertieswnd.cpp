@@ -136,10 +136,10 @@ void TBookPropertiesWnd::BOKClick()
         return;
     if (CBSaveCompany->isChecked()) {
         CompanyToSettings(Book->GetCompany(), Settings());
-        // A settings file that cannot be written is reported (the book is made all the same):
-        // the user asked for the company data to be kept, and silence would pass for success.
+        // Written quietly: the company data stay in the settings in memory, and closing the
+        // program writes them again and asks when that fails.
         if (BookWindows().SaveSettings)
-            BookWindows().SaveSettings(false);
+            BookWindows().SaveSettings(true);
     }
     if (Book->GetId() == 0 && !ConfirmMsg(QDX_LngStrW("BOOKPROPERTIESWND", "CreateConfirm")))
         return;
