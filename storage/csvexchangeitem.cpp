@@ -1,5 +1,7 @@
 #include "storage/csvexchangeitem.h"
 
+#include "datacore/selectquery.h"
+#include "datacore/selectresult.h"
 #include "foundation/datetime.h"
 #include "foundation/exportformats.h"
 #include "foundation/guiglossa.h"
@@ -9,7 +11,6 @@
 #include "platform/os/exception.h"
 #include "storage/csvexchangeutility.h"
 #include "storage/networkclient.h"
-#include "storage/querydata.h"
 #include "storage/request.h"
 
 #include <QStringDecoder>
@@ -56,28 +57,24 @@ void TCsvExchangeItem::ExportCsv(QList<QByteArray>& lines) const
 {
     if (!FExportAllowed || IsSelectionEmpty())
         return;
-    Dbstorage::TQueryData query;
-    query.QueryId = FQueryId;
-    query.Parameters = FQueryParams;
-    FOwner->RunQuery(query);
+    // The select result makes every line break of a text whole (CR LF), so that a value typed
+    // on another system, or stored with a bare LF or CR, is flattened like any other.
+    TSelectQuery query;
+    query.SetQueryId(FQueryId);
+    query.SetParameters(&FQueryParams);
+    query.Execute(0);
+    const TSelectResult& result = *query.GetResult();
 
-    const qsizetype columnCount = query.ColumnNumbers.size();
-    auto indexOfColumn = [&](uint32_t column) -> qsizetype {
-        for (qsizetype i = 0; i < columnCount; ++i)
-            if (query.ColumnNumbers[i].toUInt() == column)
-                return i;
-        return -1;
-    };
     const uint8_t charset = FOwner->Charset();
     const bool flatten = FOwner->FlattenMultiLineText();
 
     if (FOwner->IncludesHeaders()) {
         std::vector<QByteArray> headers;
         for (uint32_t column : FSelectedColumns) {
-            const qsizetype i = indexOfColumn(column);
+            const int i = result.IndexOfColumn(column);
             if (i < 0)
                 continue;
-            QString alias = i < query.ColumnCaptions.size() ? QString::fromUtf8(query.ColumnCaptions[i]) : QString();
+            QString alias = result.GetColumnAlias(unsigned(i));
             if (flatten)
                 alias = Flatten(alias);
             headers.push_back(Textmorph::ConvertFromUnicode_2(alias, charset));
@@ -85,28 +82,25 @@ void TCsvExchangeItem::ExportCsv(QList<QByteArray>& lines) const
         lines.append(Textmorph::CSVEncodeByteValues(headers, FOwner->FieldSeparator()));
     }
 
-    if (columnCount == 0)
-        return;
     const QString dateFormat = FOwner->DateFormat().isEmpty() ? QStringLiteral("yyyy-mm-dd")
                                                               : QString::fromLatin1(FOwner->DateFormat());
     const QString timeFormat = QString::fromLatin1(FOwner->TimeFormat());
     const QString dateTimeFormat = QString::fromLatin1(FOwner->DateTimeFormat());
-    const qsizetype rowCount = query.Rows.size() / columnCount;
-    for (qsizetype row = 0; row < rowCount; ++row) {
+    for (unsigned row = 0; row < result.GetRecordCount(); ++row) {
+        const TSelectRecord* record = result.GetRecord(row);
         std::vector<QByteArray> values;
         for (uint32_t column : FSelectedColumns) {
-            const qsizetype i = indexOfColumn(column);
-            if (i < 0)
+            const TSelectField* field = record->FieldBySymbol(column);
+            if (!field)
                 continue;
-            QString text = QString::fromUtf8(query.Rows[row * columnCount + i]);
-            const int type = i < query.ColumnTypes.size() ? query.ColumnTypes[i].toInt() : 0;
-            switch (type) {
+            QString text = field->GetValue();
+            switch (field->GetColumnType()) {
             case TypeDouble:
             case TypeCurrency:
                 ApplyDecimalSeparator(text);
                 break;
             case TypeDateTime: {
-                const TDateTime value = DBStrToDateTime(text);
+                const TDateTime value = field->AsDateTime();
                 if (value == 0)
                     text.clear();
                 else if (!dateTimeFormat.isEmpty())
@@ -117,12 +111,12 @@ void TCsvExchangeItem::ExportCsv(QList<QByteArray>& lines) const
                 break;
             }
             case TypeDate: {
-                const TDateTime value = DBStrToDate(text);
+                const TDateTime value = field->AsDate();
                 text = value == 0 ? QString() : FormatDateTimeLiteral(dateFormat, value);
                 break;
             }
             case TypeTime: {
-                const TDateTime value = DBStrToTime(text);
+                const TDateTime value = field->AsTime();
                 text = value == 0 ? QString()
                                   : FormatDateTimeLiteral(timeFormat.isEmpty() ? QStringLiteral("hh:mm:ss.zzz") : timeFormat, value);
                 break;

@@ -5,9 +5,7 @@
 #include "foundation/xmlutils.h"
 #include "storage/csvexchangeitem.h"
 #include "storage/databaseclient.h"
-#include "storage/dbservercore.h"
 #include "storage/networkclient.h"
-#include "storage/querydata.h"
 #include "storage/request.h"
 
 #include <libxml/tree.h>
@@ -147,18 +145,6 @@ void TCsvExchangeUtility::RetrieveCapabilities()
     QList<QByteArray> lines;
     client.ExecuteToStrings(lines);
     ReadCapabilitiesXml(lines);
-}
-
-void TCsvExchangeUtility::RunQuery(Dbstorage::TQueryData& query) const
-{
-    if (FQueryRunner) {
-        FQueryRunner(query);
-        return;
-    }
-    Network::TDBServerCore* server = Network::RegisteredDBServer();
-    if (!server)
-        Network::RaiseInvalidServerReply();
-    server->LocalExecuteQuery(query);
 }
 
 Network::TNetworkClient& TCsvExchangeUtility::Client() const

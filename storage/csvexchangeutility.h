@@ -9,11 +9,7 @@
 #include <QList>
 
 #include <cstdint>
-#include <functional>
 
-namespace Dbstorage {
-struct TQueryData;
-}
 namespace Network {
 class TNetworkClient;
 }
@@ -21,9 +17,6 @@ class TNetworkClient;
 namespace Dataexchange {
 
 class TCsvExchangeItem;
-
-// Runs one select query to the end (the data server's direct road in the program).
-using TCsvQueryRunner = std::function<void(Dbstorage::TQueryData& query)>;
 
 class TCsvExchangeUtility {
 public:
@@ -70,10 +63,8 @@ public:
     void SetImportMode(uint32_t value) { FImportMode = value; }
     bool CapabilitiesLoaded() const { return FCapabilitiesLoaded; }
 
-    // Where export runs its queries and import sends its request; by default the registered
-    // data server's direct road and the process-wide data-access client.
-    void SetQueryRunner(TCsvQueryRunner runner) { FQueryRunner = std::move(runner); }
-    void RunQuery(Dbstorage::TQueryData& query) const;
+    // Where import sends its request; by default the process-wide data-access client. Export
+    // runs its select query on the data server's direct road, as every select query does.
     void SetClient(Network::TNetworkClient* client) { FClient = client; }
     Network::TNetworkClient& Client() const;
 
@@ -89,7 +80,6 @@ private:
     bool FFlattenMultiLineText = true;
     uint32_t FImportMode = 1;
     bool FCapabilitiesLoaded = false;
-    TCsvQueryRunner FQueryRunner;
     Network::TNetworkClient* FClient = nullptr;
 };
 

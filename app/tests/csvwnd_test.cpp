@@ -3,6 +3,7 @@
 // required-column check, the column order and the input errors.
 #include "app/backup/csvfiles.h"
 #include "app/backup/csvwnd.h"
+#include "app/ledgerwindows.h"
 #include "shelltest.h"
 
 #include "datacore/dataobjectfactory.h"
@@ -13,11 +14,15 @@
 #include "ledger/model/customerscsv.h"
 #include "ledger/model/customersdiritem.h"
 #include "ledger/model/dbstorage.h"
+#include "ledger/windows/customerslistwnd.h"
+#include "ledger/windows/customerwnd.h"
 #include "platform/os/filenames.h"
 #include "platform/os/programfolder.h"
 #include "storage/csvexchangeitem.h"
 #include "platform/vcl/checkbox.h"
+#include "platform/testing/typekeys.h"
 #include "platform/vcl/comctrls.h"
+#include "platform/vcl/memo.h"
 #include "platform/vcl/radiobutton.h"
 #include "platform/vcl/stdctrls.h"
 #include "storage/csvexchangeutility.h"
@@ -127,6 +132,69 @@ TEST_F(CsvWndTest, CustomersExportInTheChosenEncodingWithCrLfLines)
     ASSERT_TRUE(iconv.waitForFinished(30000));
     EXPECT_TRUE(QString::fromUtf8(iconv.readAllStandardOutput()).contains(QStringLiteral("Łódź Sp. z o.o.")))
         << bytes.toStdString();
+}
+
+// A customer stored straight into the store with its directory line, as data written by an
+// earlier version stands there.
+void StoreCustomerAsEarlier(const QString& name, const QString& address)
+{
+    auto* customer = static_cast<Qmdataspace::TCustomer*>(TDataObjectFactory::CreateByType(16, true));
+    customer->Name.SetValue(name);
+    customer->Address.SetValue(address);
+    Dbstorage::GetDBStorage()->FindContainer(16)->Insert(customer);
+    auto* line = static_cast<Qmdataspace::TCustomersDirItem*>(TDataObjectFactory::CreateByType(17, true));
+    line->CustomerId.SetValue(customer->GetId());
+    Dbstorage::GetDBStorage()->FindContainer(17)->Insert(line);
+}
+
+TEST_F(CsvWndTest, ATwoLineAddressGoesOutOnOneLineWhenFlattenedAndQuotedWithItsBreakWhenNot)
+{
+    // Typed into the customer editor as the user types it: two lines.
+    UseLedgerWindows();
+    wnd->UpdateCommands();
+    dialogs.Handlers[QStringLiteral("CustomersListWnd")] = [](Vcl::TForm& form) {
+        ShellTestClick(static_cast<TCustomersListWnd&>(form).BAdd);
+    };
+    dialogs.Handlers[QStringLiteral("CustomerWnd")] = [](Vcl::TForm& form) {
+        auto& editor = static_cast<TCustomerWnd&>(form);
+        editor.EName->setText(QStringLiteral("Wpisany"));
+        editor.MAddress->setFocus();
+        Testing::TypeKeys(editor.MAddress, QStringLiteral("ul. Długa 1\n31-100 Kraków"));
+        ShellTestClick(editor.BSave);
+    };
+    RunCommand("ACustomers");
+    // Stored earlier with a bare LF or a bare CR between the lines.
+    StoreCustomerAsEarlier(QStringLiteral("Z LF"), QStringLiteral("Rynek 5\nŁódź"));
+    StoreCustomerAsEarlier(QStringLiteral("Z CR"), QStringLiteral("Rynek 6\rŁódź"));
+
+    const QString file = Root() + QStringLiteral("/adresy.csv");
+    auto exportWith = [&](bool flatten) {
+        WithCsvWnd([&](TCsvWnd& w) {
+            w.CBOperationType->setCurrentIndex(0);
+            w.CharsetFrame->SetCharset(12);
+            TickAll(w);
+            w.CBHeadingRow->SetChecked(false);
+            w.CBFlattenMultiLineText->SetChecked(flatten);
+            w.EFile->setText(file);
+            w.FShowFile = [](const QString&) {};
+            ShellTestClick(w.BExecute);
+        });
+        EXPECT_TRUE(dialogs.Texts.isEmpty()) << dialogs.Texts.join(u'|').toStdString();
+        QStringList lines = QString::fromUtf8(ShellTestFileBytes(file)).split(QStringLiteral("\r\n"));
+        lines.sort();
+        return lines;
+    };
+
+    const QStringList flat = exportWith(true);
+    EXPECT_EQ(flat, (QStringList{QString(), QStringLiteral("Wpisany,ul. Długa 1 31-100 Kraków,"),
+                                 QStringLiteral("Z CR,Rynek 6 Łódź,"), QStringLiteral("Z LF,Rynek 5 Łódź,")}))
+        << flat.join(u'|').toStdString();
+
+    exportWith(false);
+    const QString broken = QString::fromUtf8(ShellTestFileBytes(file));
+    EXPECT_TRUE(broken.contains(QStringLiteral("Wpisany,\"ul. Długa 1\r\n31-100 Kraków\",\r\n"))) << broken.toStdString();
+    EXPECT_TRUE(broken.contains(QStringLiteral("Z LF,\"Rynek 5\r\nŁódź\",\r\n"))) << broken.toStdString();
+    EXPECT_TRUE(broken.contains(QStringLiteral("Z CR,\"Rynek 6\r\nŁódź\",\r\n"))) << broken.toStdString();
 }
 
 TEST_F(CsvWndTest, ImportLinesAreTheSameWhateverTheLineEndsAndByteOrderMark)

@@ -29,17 +29,6 @@ Vcl::TSpeedButton* NewMemoFrameButton(TDictionaryMemoFrame* frame, const char* n
     return button;
 }
 
-// Memo texts are kept and stored with CR LF line breaks; the edit control shows LF only.
-QString MemoShownText(QString text)
-{
-    return text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-}
-
-QString MemoStoredText(const QString& text)
-{
-    return MemoShownText(text).replace(u'\n', QLatin1String("\r\n"));
-}
-
 } // namespace
 
 QString TrimMemoText(const QString& text)
@@ -118,12 +107,12 @@ bool TDictionaryMemoFrame::ContainsText(const QString& text)
 
 void TDictionaryMemoFrame::SetText(const QString& text)
 {
-    MText->setPlainText(MemoShownText(TrimMemoText(text)));
+    MText->SetText(TrimMemoText(text));
 }
 
 QString TDictionaryMemoFrame::GetText()
 {
-    return TrimMemoText(MemoStoredText(MText->toPlainText()));
+    return TrimMemoText(MText->Text());
 }
 
 void TDictionaryMemoFrame::FillCombo()
@@ -240,13 +229,13 @@ void TDictionaryMemoFrame::CBDictionarySelect()
 void TDictionaryMemoFrame::SBRevertClick()
 {
     if (const TDictionaryItem* item = SelectedItem())
-        MText->setPlainText(MemoShownText(item->GetText()));
+        MText->SetText(item->GetText());
 }
 
 void TDictionaryMemoFrame::SBAppendClick()
 {
     if (const TDictionaryItem* item = SelectedItem())
-        MText->appendPlainText(MemoShownText(item->GetText()));
+        MText->appendPlainText(item->GetText());
 }
 
 void TDictionaryMemoFrame::SBSaveClick()

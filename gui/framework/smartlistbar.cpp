@@ -139,7 +139,7 @@ QWidget* TSmartListBar::CreateEditor(TSmartListCell::TEditorKind kind, int colum
         memo->document()->setDefaultTextOption(option);
         connect(memo, &QPlainTextEdit::textChanged, this, [this, memo] {
             if (TSmartListCell* cell = ReportingCell(memo))
-                cell->OnMemoChanged(memo->toPlainText());
+                cell->OnMemoChanged(memo->Text());
         });
         editor = memo;
         break;
@@ -394,10 +394,10 @@ void TSmartListBar::FillEditor(int column)
         const QString text = cell->BuildValueStr();
         if (edit->text() != text)
             edit->setText(text);
-    } else if (auto* memo = qobject_cast<QPlainTextEdit*>(editor)) {
+    } else if (auto* memo = dynamic_cast<Vcl::TMemo*>(editor)) {
         const QString text = cell->BuildValueStr();
-        if (memo->toPlainText() != text)
-            memo->setPlainText(text);
+        if (memo->Text() != text)
+            memo->SetText(text);
     }
     FFilling = false;
 }

@@ -75,13 +75,17 @@ TCustomerFrame::TCustomerFrame(Vcl::TComponent* owner, QWidget* parent) : Vcl::T
     setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(nullptr);
 
-    // The address keeps to the length the book's column holds, however it is typed or pasted.
+    // The address keeps to the length the book's column holds, however it is typed or pasted;
+    // a line break counts as the two characters it is stored as, and is never cut in half.
     QObject::connect(MAddress, &QPlainTextEdit::textChanged, this, [this] {
-        const QString text = MAddress->toPlainText();
+        const QString text = MAddress->Text();
         if (text.size() <= kCustomerFrameTextLimit)
             return;
+        QString kept = text.left(kCustomerFrameTextLimit);
+        if (kept.endsWith(u'\r'))
+            kept.chop(1);
         const QSignalBlocker block(MAddress);
-        MAddress->setPlainText(text.left(kCustomerFrameTextLimit));
+        MAddress->SetText(kept);
         MAddress->moveCursor(QTextCursor::End);
     });
     QObject::connect(SBName, &QToolButton::clicked, this, [this] { SBNameClick(); });
@@ -117,7 +121,7 @@ void TCustomerFrame::ObjectToControls()
     if (!FCustomer)
         return;
     EName->setText(FCustomer->Name.AsString());
-    MAddress->setPlainText(FCustomer->Address.AsString());
+    MAddress->SetText(FCustomer->Address.AsString());
     ENIP->setText(FCustomer->VatId.AsString());
     UpdateControlStates();
 }
@@ -127,7 +131,7 @@ void TCustomerFrame::ControlsToObject()
     if (!FCustomer)
         return;
     FCustomer->Name.SetValue(EName->text().trimmed());
-    FCustomer->Address.SetValue(MAddress->toPlainText().trimmed());
+    FCustomer->Address.SetValue(MAddress->Text().trimmed());
     FCustomer->VatId.SetValue(ENIP->text().trimmed());
 }
 

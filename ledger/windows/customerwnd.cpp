@@ -85,7 +85,7 @@ void TCustomerWnd::ObjectToControls()
     if (!FCustomer)
         return;
     EName->setText(FCustomer->Name.AsString());
-    MAddress->setPlainText(FCustomer->Address.AsString());
+    MAddress->SetText(FCustomer->Address.AsString());
     ENIP->setText(FCustomer->VatId.AsString());
 }
 
@@ -94,7 +94,7 @@ bool TCustomerWnd::ControlsToObject(bool)
     if (!FCustomer)
         return false;
     FCustomer->Name.SetValue(EName->text().trimmed());
-    FCustomer->Address.SetValue(MAddress->toPlainText().trimmed());
+    FCustomer->Address.SetValue(MAddress->Text().trimmed());
     FCustomer->VatId.SetValue(ENIP->text().trimmed());
     if (!FCustomer->IsIdentified()) {
         ErrorMsg(QDX_LngStrW(kCustomerWndSection, "ErrorRequiredData"));

@@ -136,7 +136,7 @@ void TReceiptWndBase::LoadDocumentControls()
     TypeFrame->SetType(FLoadedType);
     SeqNoFrame->LoadSeqNo(Object, 0);
     IssueDateFrame->SetDate(data->IssueDate.GetValue());
-    MRemarks->setPlainText(data->Remarks.GetValue());
+    MRemarks->SetText(data->Remarks.GetValue());
     CBBooked->SetChecked(data->BookItemId.GetValue() != 0);
 }
 
@@ -148,7 +148,7 @@ void TReceiptWndBase::ReadDocumentControls()
     data->Kind.SetValue(TypeFrame->GetType());
     data->Number.SetValue(SeqNoFrame->GetSeqNo());
     data->IssueDate.SetValue(IssueDateFrame->GetDate());
-    data->Remarks.SetValue(MRemarks->toPlainText().trimmed());
+    data->Remarks.SetValue(MRemarks->Text().trimmed());
     data->BookItemId.SetValue(CBBooked->Checked() ? BookedFlag : 0u);
 }
 

@@ -117,14 +117,44 @@ TMemo::TMemo(TComponent* owner, QWidget* parent) : QPlainTextEdit(PanelParentFor
     setTabChangesFocus(true);
 }
 
+namespace {
+
+// Every form of line break, and the toolkit's own paragraph and line separators, as one LF.
+QString MemoBreaksAsLf(QString text)
+{
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    for (QChar& c : text)
+        if (c == u'\r' || c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
+            c = u'\n';
+    return text;
+}
+
+} // namespace
+
+QString TMemo::Text() const
+{
+    return MemoBreaksAsLf(toPlainText()).replace(u'\n', QLatin1String("\r\n"));
+}
+
+void TMemo::SetText(const QString& text)
+{
+    setPlainText(MemoBreaksAsLf(text));
+}
+
 QStringList TMemo::Lines() const
 {
-    return toPlainText().split(u'\n');
+    const QString text = MemoBreaksAsLf(toPlainText());
+    if (text.isEmpty())
+        return {};
+    QStringList lines = text.split(u'\n');
+    if (lines.size() > 1 && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
 }
 
 void TMemo::SetLines(const QStringList& lines)
 {
-    setPlainText(lines.join(u'\n'));
+    SetText(lines.join(QLatin1String("\r\n")));
 }
 
 TProgressBar::TProgressBar(TComponent* owner, QWidget* parent)

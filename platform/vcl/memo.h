@@ -5,16 +5,25 @@
 
 namespace Vcl {
 
-// A multi-line edit field holding lines of plain text.
+// A multi-line edit field holding lines of plain text. Its text is the classic memo's: the
+// lines joined with CR LF, however a line break came in (typed, pasted or set as LF, CR or
+// CR LF). The toolkit's own toPlainText joins with a bare LF and is not the memo's text.
 class VCL_EXPORT TMemo : public QPlainTextEdit, public TWinControl {
     VCL_CLASS(TMemo)
 public:
     explicit TMemo(TComponent* owner = nullptr, QWidget* parent = nullptr);
     QWidget* Widget() override { return this; }
+    // The lines joined with CR LF (no line break after the last).
+    QString Text() const;
+    // CR LF, a lone LF and a lone CR each end a line.
+    void SetText(const QString& text);
+    // The lines without their breaks; an empty memo has none, and a last empty line after a
+    // final break is not counted.
     QStringList Lines() const;
+    // Each entry a line (an entry holding a line break gives more than one).
     void SetLines(const QStringList& lines);
-    QString WindowText() override { return toPlainText(); }
-    void SetWindowText(const QString& text) override { setPlainText(text); }
+    QString WindowText() override { return Text(); }
+    void SetWindowText(const QString& text) override { SetText(text); }
 };
 
 } // namespace Vcl

@@ -1,5 +1,6 @@
 #include "csvmodel.h"
 
+#include "datacore/dataserverlink.h"
 #include "foundation/textmorphlib.h"
 #include "platform/os/exception.h"
 #include "platform/os/filenames.h"
@@ -71,6 +72,51 @@ private:
     Csvmodel::TCsvStore& FStore;
 };
 
+// The data server's direct select as the export reaches it: query 24 answers the lists the
+// test sets; the last query's number and parameters stay readable. Installed for the life of
+// the object.
+class TAnswerLink : public Datacore::TDataServerLink {
+public:
+    TAnswerLink() : FPrevious(Datacore::DataServerLink()) { Datacore::SetDataServerLink(this); }
+    ~TAnswerLink() override { Datacore::SetDataServerLink(FPrevious); }
+
+    void ExecuteQuery(uint32_t queryId, bool, uint32_t, uint32_t, const QStringList& parameters,
+                      Datacore::TServerLists& lists) override
+    {
+        LastQuery = queryId;
+        LastParams = parameters;
+        lists.ColumnNumbers = Answer.ColumnNumbers;
+        lists.Aliases = Answer.ColumnCaptions;
+        lists.Types = Answer.ColumnTypes;
+        lists.Values = Answer.Rows;
+    }
+    void LoadObject(TBasicDataObject&, unsigned) override { ADD_FAILURE() << "no load expected"; }
+    uint32_t InsertObject(TBasicDataObject&, const Dbstorage::TDuplicationInfo*, const uint32_t*) override
+    {
+        ADD_FAILURE() << "no insert expected";
+        return 0;
+    }
+    void UpdateObject(TBasicDataObject&, bool, const Dbstorage::TDuplicationInfo*) override
+    {
+        ADD_FAILURE() << "no update expected";
+    }
+    void DeleteObject(TBasicDataObject&) override { ADD_FAILURE() << "no delete expected"; }
+    void ReleaseObject(TBasicDataObject&) override { ADD_FAILURE() << "no release expected"; }
+    void DeleteObjects(uint16_t, const std::vector<uint32_t>&) override { ADD_FAILURE() << "no delete expected"; }
+    QByteArray IsInUseReply(uint16_t, const std::vector<uint32_t>&) override { return "NO"; }
+    [[noreturn]] void RaiseInvalidServerReply() override
+    {
+        throw Network::EDatabaseError(QStringLiteral("Nieprawidłowa odpowiedź serwera."));
+    }
+
+    Dbstorage::TQueryData Answer;
+    uint32_t LastQuery = 0;
+    QStringList LastParams;
+
+private:
+    Datacore::TDataServerLink* FPrevious;
+};
+
 class CsvExchange : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -82,14 +128,6 @@ protected:
     {
         Csvmodel::UseCsvModel();
         Utility.SetClient(&Client);
-        Utility.SetQueryRunner([this](Dbstorage::TQueryData& query) {
-            LastQuery = query.QueryId;
-            LastParams = query.Parameters;
-            query.ColumnNumbers = Answer.ColumnNumbers;
-            query.ColumnCaptions = Answer.ColumnCaptions;
-            query.ColumnTypes = Answer.ColumnTypes;
-            query.Rows = Answer.Rows;
-        });
         // Query 24's shape: the customer's id, name, address and VAT id, plus an amount, a
         // date, a date-time and a time for the conversions.
         Answer.ColumnNumbers = {"1", "2301", "2302", "2303", "2304", "2305", "2306", "2307"};
@@ -114,9 +152,8 @@ protected:
     TLoopbackClient Client{Store};
     TCsvExchangeUtility Utility;
     TCsvExchangeItem* Item = nullptr;
-    Dbstorage::TQueryData Answer;
-    uint32_t LastQuery = 0;
-    QList<QString> LastParams;
+    TAnswerLink Link;
+    Dbstorage::TQueryData& Answer = Link.Answer;
 };
 
 TEST_F(CsvExchange, DefaultsOfTheUtilityAndItem)
@@ -177,14 +214,42 @@ TEST_F(CsvExchange, ExportWritesHeaderAndRecordLines)
     Utility.SetDecimalSeparator(',');
     EXPECT_EQ(Export(), (QList<QByteArray>{"Imię/nazwisko/nazwa;Adres pocztowy;NIP;Kwota",
                                            "\"Firma \"\"A\"\"\";ul. Długa 1 Kraków;123-456-78-90;1234,5000"}));
-    EXPECT_EQ(LastQuery, 24u);
-    EXPECT_EQ(LastParams, QList<QString>{QStringLiteral("p1")});
+    EXPECT_EQ(Link.LastQuery, 24u);
+    EXPECT_EQ(Link.LastParams, QStringList{QStringLiteral("p1")});
 
     Utility.SetIncludesHeaders(false);
     Utility.SetFlattenMultiLineText(false);
     const QList<QByteArray> lines = Export();
     ASSERT_EQ(lines.size(), 1);
     EXPECT_TRUE(lines[0].contains("\"ul. Długa 1\r\nKraków\""));
+}
+
+TEST_F(CsvExchange, EveryLineBreakOfATextIsFlattenedOrKeptWholeAsCrLf)
+{
+    struct Case {
+        const char* Name;
+        QByteArray Stored;
+    };
+    const Case cases[] = {
+        {"CR LF", "ul. Długa 1\r\nKraków"},
+        {"LF", "ul. Długa 1\nKraków"},
+        {"CR", "ul. Długa 1\rKraków"},
+    };
+    Utility.SetIncludesHeaders(false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Answer.Rows.clear();
+        AddRow({"7", "Firma", c.Stored, "", "0", "", "", ""});
+        Utility.SetFlattenMultiLineText(true);
+        EXPECT_EQ(Export(), QList<QByteArray>{"Firma,ul. Długa 1 Kraków,"});
+        Utility.SetFlattenMultiLineText(false);
+        EXPECT_EQ(Export(), QList<QByteArray>{"Firma,\"ul. Długa 1\r\nKraków\","});
+    }
+    // A Varchar's breaks are made whole too, but only a Text is flattened.
+    Answer.Rows.clear();
+    AddRow({"7", "Firma", "", "a\nb", "0", "", "", ""});
+    Utility.SetFlattenMultiLineText(true);
+    EXPECT_EQ(Export(), QList<QByteArray>{"Firma,,\"a\r\nb\""});
 }
 
 TEST_F(CsvExchange, NothingIsExportedWithoutSelectionOrPermission)

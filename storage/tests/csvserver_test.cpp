@@ -13,6 +13,7 @@
 #include "storage/databaseclient.h"
 #include "storage/databaseerror.h"
 #include "storage/dbservercore.h"
+#include "storage/localdataserverlink.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +38,7 @@ protected:
         DbserverTexts::Install();
         Csvmodel::UseCsvModel();
         Network::RegisterDBServer(&Server);
+        Network::InstallDataServerLink();
         Item = Utility.AddItem(Csvmodel::CustomerType);
         Item->SetQueryId(24);
         for (unsigned column : {2301u, 2302u, 2303u})

@@ -51,6 +51,7 @@
 #include "gui/lists/selectresultframe.h"
 #include "datacore/selectrecord.h"
 #include "vat/declaration/vat7amountsframe.h"
+#include "platform/testing/typekeys.h"
 #include "platform/vcl/checkbox.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/memo.h"
@@ -164,7 +165,10 @@ protected:
         FilingsType(editor.EDocumentSeqno, QString::fromUtf8(entry.Number));
         FilingsType(editor.EEventDescription, QString::fromUtf8(entry.Description));
         FilingsType(editor.CustomerFrame->EName, QString::fromUtf8(entry.Party));
-        editor.CustomerFrame->MAddress->setPlainText(QStringLiteral("ul. Piotrkowska 12, 90-001 Łódź"));
+        // The address in two lines, as a bookkeeper types it.
+        Vcl::TMemo* address = editor.CustomerFrame->MAddress;
+        address->setFocus();
+        Testing::TypeKeys(address, QStringLiteral("ul. Piotrkowska 12\n90-001 Łódź"));
         FilingsType(editor.CustomerFrame->ENIP, QString::fromUtf8(entry.PartyNip));
         FilingsType(editor.EAmount, QString::fromUtf8(entry.Amount));
         if (!entry.Sale) {
@@ -396,6 +400,13 @@ TEST_F(FilingsRoadTest, TheMonthsFilingsAreMadeThroughTheWindowsAndPassTheOutsid
     // The output and input tax of the month, as the VAT-7 showed them.
     EXPECT_TRUE(vatBytes.contains("<LiczbaWierszySprzedazy>2</LiczbaWierszySprzedazy>\r\n<PodatekNalezny>270.00<"));
     EXPECT_TRUE(vatBytes.contains("<LiczbaWierszyZakupow>1</LiczbaWierszyZakupow>\r\n<PodatekNaliczony>46.00<"));
+    // The contractor's two-line address stands on one line in both lists.
+    for (const char* element : {"AdresKontrahenta", "AdresDostawcy"}) {
+        const QByteArray name(element);
+        EXPECT_TRUE(vatBytes.contains('<' + name + '>' + QStringLiteral("ul. Piotrkowska 12 90-001 Łódź").toUtf8() +
+                                      "</" + name + '>'))
+            << element;
+    }
 
     // --- JPK_PKPIR of March.
     const QString jpkPkpir = Out + QStringLiteral("/JPK_PKPIR_03_2024.xml");

@@ -172,6 +172,7 @@ TEST_F(CustomersTest, EditorShowsPolishTextsAndLetters)
         EXPECT_EQ(wnd->BCancel->text(), QStringLiteral("Anuluj"));
         EXPECT_EQ(wnd->EName->text(), QStringLiteral("Zażółć gęślą jaźń ĄĆĘŁŃÓŚŹŻ"));
         EXPECT_EQ(wnd->MAddress->toPlainText(), QStringLiteral("ul. Źródlana 7\nŁomża"));
+        EXPECT_EQ(wnd->MAddress->Text(), QStringLiteral("ul. Źródlana 7\r\nŁomża"));
         Screenshot(wnd, "customerwnd.png");
         QTest::mouseClick(wnd->BCancel, Qt::LeftButton);
     };
@@ -272,6 +273,11 @@ TEST_F(CustomerFrameTest, TypedFieldsGoIntoTheCustomerTrimmedAndDisablingReaches
     EXPECT_EQ(frame->ENIP->maxLength(), 32);
     frame->MAddress->setPlainText(QString(300, u'x'));
     EXPECT_EQ(frame->MAddress->toPlainText().size(), 255);
+    // A line break counts as the CR LF it is stored as, and is never cut in half.
+    frame->MAddress->SetText(QString(254, u'x') + QStringLiteral("\nyz"));
+    EXPECT_EQ(frame->MAddress->Text(), QString(254, u'x'));
+    frame->MAddress->SetText(QString(250, u'x') + QStringLiteral("\nyz"));
+    EXPECT_EQ(frame->MAddress->Text(), QString(250, u'x') + QStringLiteral("\r\nyz"));
 
     frame->SetEnabled(false);
     for (QWidget* control : std::initializer_list<QWidget*>{frame->EName, frame->SBName, frame->MAddress, frame->ENIP,
