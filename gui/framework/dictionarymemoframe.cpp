@@ -132,9 +132,11 @@ void TDictionaryMemoFrame::FillCombo()
 
 void TDictionaryMemoFrame::Load()
 {
+    // The query first: when it fails, the entries and their unsaved changes stay as they were.
+    std::unique_ptr<TDictionary> loaded = NewMemoDictionary();
+    loaded->LoadMemoDictionary(Kind);
     CBDictionary->clear();
-    FDictionary = NewMemoDictionary();
-    FDictionary->LoadMemoDictionary(Kind);
+    FDictionary = std::move(loaded);
     FillCombo();
     UpdateButtons();
 }

@@ -216,9 +216,10 @@ bool TXDI::CloseAll()
     while (FForms.Count() > 0) {
         TXDIWindow* window = FForms[0]->Form;
         TBaseForm* form = window->XDIForm();
-        if (form->isVisible()) {
+        // A minimised window counts as shown: it is asked like any other.
+        if (form->Visible()) {
             form->close();
-            if (form->isVisible())
+            if (form->Visible())
                 return false;
         }
         WindowClosed(window);

@@ -307,11 +307,18 @@ int TForm::ExecModal()
     return FModalResult;
 }
 
+bool TForm::Visible() const
+{
+    if (QMdiSubWindow* sub = MDISubWindow())
+        return sub->isVisible() && (isVisibleTo(sub) || sub->isMinimized());
+    return isVisible();
+}
+
 void TForm::SetModalResult(int result)
 {
     FModalResult = result;
     FCloseAccepted = false;
-    if (result == mrNone || (!FModalLoop && !isVisible()))
+    if (result == mrNone || (!FModalLoop && !Visible()))
         return;
     if (!CloseQuery()) {
         FModalResult = mrNone;
@@ -397,9 +404,12 @@ void TForm::closeEvent(QCloseEvent* event)
     if (FModalLoop)
         FModalLoop->quit();
     if (action == caFree) {
-        if (QMdiSubWindow* sub = MDISubWindow())
-            sub->deleteLater(); // takes the window with it
-        else
+        if (QMdiSubWindow* sub = MDISubWindow()) {
+            // Out of the client area at once, minimised or not; the frame takes the window
+            // with it when it goes.
+            sub->hide();
+            sub->deleteLater();
+        } else
             deleteLater();
     } else if (action == caMinimize) {
         event->ignore();
@@ -443,7 +453,7 @@ void TForm::SetFormStyle(TFormStyle style)
             sub->show();
         }
     } else if (style == fsNormal && sub) {
-        const bool visible = isVisible();
+        const bool visible = Visible();
         if (QMdiArea* area = sub->mdiArea())
             area->removeSubWindow(this);
         setParent(nullptr, Qt::Window);

@@ -36,6 +36,10 @@ public:
     QWidget* Widget() override { return this; }
     QString Caption() { return WindowText(); }
     void SetCaption(const QString& caption) { SetWindowText(caption); }
+    // Whether the window is shown. A minimised MDI child still is (it stands in the client
+    // area as an icon, to be restored), though the toolkit hides its contents meanwhile; a
+    // window that was closed is not, whether hidden or on its way to be destroyed.
+    bool Visible() const;
 
     // Shows the window modally through the dialog service and returns its modal result. A
     // window that its code did not place, and whose position is the default, opens centred on

@@ -10,6 +10,7 @@
 #include "ledger/model/dbserver.h"
 #include "ledger/model/dbstorage.h"
 #include "ledger/model/qmdataobjectfactory.h"
+#include "storage/databaseerror.h"
 #include "storage/globalcontainer.h"
 #include "storage/localdataserverlink.h"
 #include "platform/vcl/memo.h"
@@ -31,7 +32,14 @@ public:
         Requests.append(lines);
         Network::TDBServer::Execute(lines, reply);
     }
+    void LocalExecuteQuery(Dbstorage::TQueryData& query) override
+    {
+        if (FailQueries)
+            throw Network::EDatabaseError(QStringLiteral("Nieprawidłowa odpowiedź serwera."));
+        Network::TDBServer::LocalExecuteQuery(query);
+    }
     QList<QList<QByteArray>> Requests;
+    bool FailQueries = false;
 };
 
 constexpr uint32_t kRemarksKind = 3;
@@ -208,6 +216,29 @@ TEST_F(MemoFrame, DeletedStoredTextIsGoneAndASecondSaveSendsNothing)
     frame.SaveChanges();
     EXPECT_EQ(StoredTexts(kRemarksKind),
               (QStringList{QStringLiteral("Faktura korygująca"), QStringLiteral("Zapłacono gotówką")}));
+}
+
+TEST_F(MemoFrame, AFailedLoadLeavesTheListAndItsUnsavedAdditions)
+{
+    Stored(kRemarksKind, QStringLiteral("Zapłacono gotówką"));
+    TDictionaryMemoFrame frame;
+    frame.Kind = kRemarksKind;
+    frame.Load();
+    frame.show();
+    StoreMemoText(frame, QStringLiteral("Dostawa kurierem"));
+    server.FailQueries = true;
+    EXPECT_THROW(frame.Load(), Network::EDatabaseError);
+    EXPECT_EQ(ComboTexts(frame), (QStringList{QStringLiteral("Zapłacono gotówką"), QStringLiteral("Dostawa kurierem")}));
+    EXPECT_EQ(frame.CBDictionary->ItemIndex(), 1);
+    EXPECT_TRUE(frame.SBDelete->isEnabled());
+    ASSERT_EQ(frame.Dictionary()->GetCount(), 2u);
+    EXPECT_TRUE(frame.Dictionary()->GetDictionaryItem(1)->IsInserted());
+
+    // The addition is still there to be stored once the server answers again.
+    server.FailQueries = false;
+    frame.SaveChanges();
+    EXPECT_EQ(StoredTexts(kRemarksKind),
+              (QStringList{QStringLiteral("Zapłacono gotówką"), QStringLiteral("Dostawa kurierem")}));
 }
 
 TEST_F(MemoFrame, LoadFromCopiesTheEntriesOfItsKind)

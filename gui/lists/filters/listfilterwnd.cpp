@@ -116,10 +116,10 @@ void TListFilterWnd::SetItems(const QStringList& values)
     CBDictionary->clear();
     CBDictionary->addItems(values);
     if (IsEditable()) {
-        // The refill chooses nothing by itself, and a typed text (no choice) stays.
+        // The refill chooses nothing by itself, and the text stays, typed or picked from the
+        // list alike: it is what the filter matches.
         CBDictionary->setCurrentIndex(-1);
-        if (index < 0)
-            CBDictionary->setEditText(text);
+        CBDictionary->setEditText(text);
     }
     if (index >= 0 && IsActive()) {
         TChangeEvent change = std::move(OnChange);

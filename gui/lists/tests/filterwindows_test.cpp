@@ -18,6 +18,7 @@
 #include "platform/os/clock.h"
 #include "platform/vcl/stdctrls.h"
 
+#include <QAbstractItemView>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -46,6 +47,19 @@ protected:
     {
         Platform::ResetClock();
         WindowTestFixture::TearDown();
+    }
+    // Opens the combo's list and picks the value with the arrow keys and Enter, as a user does.
+    static void PickFromList(Vcl::TComboBox* box, const QString& value)
+    {
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Down, Qt::AltModifier);
+        QAbstractItemView* list = box->view();
+        ASSERT_TRUE(list->isVisible());
+        for (int i = 0; i < box->count() && list->currentIndex().data().toString() != value; ++i)
+            QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Return);
+        ASSERT_FALSE(list->isVisible());
+        ASSERT_EQ(box->currentText(), value);
     }
     QStringList Names()
     {
@@ -78,6 +92,34 @@ TEST_F(FilterWindowsTest, AValueListNarrowsTheRowsOnceSwitchedOn)
     EXPECT_EQ(Names().size(), 2);
     QTest::mouseClick(window.SBCheck, Qt::LeftButton);
     EXPECT_EQ(Names().size(), 4);
+}
+
+TEST_F(FilterWindowsTest, AFreeTextPickedFromTheListOutlivesReloads)
+{
+    TListFilterFrame host;
+    TListFilterWnd& window = *host.GetFilterWnd();
+    window.SetPartialMatch(true);
+    Frame.AddFilter(kFwCity, TListFilter::fkText, &window, 0);
+    Frame.LoadResult();
+    host.show();
+    PickFromList(window.CBDictionary, QStringLiteral("Kraków"));
+    EXPECT_EQ(Names().size(), 4); // off
+    Frame.LoadResult();
+    EXPECT_EQ(window.CBDictionary->currentText(), QStringLiteral("Kraków"));
+    QTest::mouseClick(window.SBCheck, Qt::LeftButton);
+    EXPECT_EQ(Names(), (QStringList{"Kowalski Jan", "Kowalska Ewa"}));
+    Frame.LoadResult(); // on: the text stays too
+    EXPECT_EQ(window.CBDictionary->currentText(), QStringLiteral("Kraków"));
+    EXPECT_EQ(Names(), (QStringList{"Kowalski Jan", "Kowalska Ewa"}));
+
+    // Picked while on, then switched off and reloaded: the text waits for the next switch.
+    PickFromList(window.CBDictionary, QStringLiteral("Łódź"));
+    EXPECT_EQ(Names(), QStringList{"Nowak Anna"});
+    QTest::mouseClick(window.SBCheck, Qt::LeftButton);
+    Frame.LoadResult();
+    EXPECT_EQ(Names().size(), 4);
+    QTest::mouseClick(window.SBCheck, Qt::LeftButton);
+    EXPECT_EQ(Names(), QStringList{"Nowak Anna"});
 }
 
 TEST_F(FilterWindowsTest, AutoSearchNarrowsAtEveryKeystroke)

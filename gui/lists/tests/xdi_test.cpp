@@ -198,6 +198,42 @@ TEST_F(XdiTest, CloseAllStopsAtTheWindowThatRefuses)
     EXPECT_EQ(Menu.Count(), 0);
 }
 
+TEST_F(XdiTest, CloseAllAsksAMinimisedWindowAndTakesItOutOfTheArea)
+{
+    SwitchTo(1);
+    Open(&Customers);
+    Open(&Books);
+    int asked = 0;
+    int closed = 0;
+    bool refuse = true;
+    Window(Customers)->OnCloseQuery = [&](Vcl::TComponent*, bool& canClose) {
+        ++asked;
+        canClose = !refuse;
+    };
+    Window(Customers)->OnClose = [&](Vcl::TComponent*, Vcl::TCloseAction&) { ++closed; };
+    // The user minimises the window: it is still open, an icon in the area.
+    Window(Customers)->MDISubWindow()->showMinimized();
+    ASSERT_TRUE(Window(Customers)->MDISubWindow()->isMinimized());
+
+    EXPECT_FALSE(GetXDI()->CloseAll());
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(closed, 0);
+    ASSERT_NE(Customers, nullptr);
+    EXPECT_EQ(GetXDI()->FormCount(), 2u);
+    EXPECT_EQ(MenuCaptions().size(), 2);
+
+    refuse = false;
+    EXPECT_TRUE(GetXDI()->CloseAll());
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(Customers, nullptr);
+    EXPECT_EQ(Books, nullptr);
+    EXPECT_EQ(Menu.Count(), 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(TSampleListWnd::Destroyed, 2);
+    EXPECT_TRUE(Area->subWindowList().isEmpty());
+}
+
 TEST_F(XdiTest, CloseAllInModalModeEndsAndDiscardsTheHiddenWindows)
 {
     SwitchTo(0);

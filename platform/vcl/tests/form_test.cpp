@@ -1,3 +1,4 @@
+#include "platform/vcl/application.h"
 #include "platform/vcl/checkbox.h"
 #include "platform/vcl/dialogservice.h"
 #include "platform/vcl/form.h"
@@ -9,6 +10,8 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -409,6 +412,64 @@ TEST(FormBorder, AWindowMadeSizeableWhileShownCanBeSizedAgain)
     EXPECT_EQ(form.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
     form.SetBorderStyle(Vcl::bsSingle);
     EXPECT_EQ(form.maximumSize(), form.size());
+}
+
+// A main window's MDI client area that the application knows, for as long as the test runs.
+class FormMdiChild : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Main.resize(640, 480);
+        Area = new QMdiArea(&Main);
+        Area->setGeometry(0, 0, 640, 480);
+        Main.show();
+        Vcl::Application()->SetMDIClient(Area);
+    }
+    void TearDown() override { Vcl::Application()->SetMDIClient(nullptr); }
+    // A child that closes as the action says.
+    Vcl::TForm* Child(Vcl::TCloseAction action)
+    {
+        auto* form = new Vcl::TForm;
+        form->resize(200, 100);
+        form->SetFormStyle(Vcl::fsMDIChild);
+        form->OnClose = [action](Vcl::TComponent*, Vcl::TCloseAction& chosen) { chosen = action; };
+        return form;
+    }
+
+    QWidget Main;
+    QMdiArea* Area = nullptr;
+};
+
+TEST_F(FormMdiChild, AMinimisedChildIsStillShownUntilItIsClosed)
+{
+    struct Case {
+        const char* name;
+        Vcl::TCloseAction action;
+    };
+    for (const Case& c : {Case{"hidden", Vcl::caHide}, Case{"freed", Vcl::caFree}}) {
+        SCOPED_TRACE(c.name);
+        QPointer<Vcl::TForm> form = Child(c.action);
+        ASSERT_TRUE(form->Visible());
+        form->MDISubWindow()->showMinimized();
+        EXPECT_FALSE(form->isVisible()); // the toolkit hides a minimised child's contents
+        EXPECT_TRUE(form->Visible());
+        form->close();
+        EXPECT_FALSE(form->Visible());
+        EXPECT_FALSE(form->MDISubWindow()->isVisible()); // no longer in the area
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(form.isNull(), c.action == Vcl::caFree);
+        delete form;
+    }
+}
+
+TEST_F(FormMdiChild, AMinimisedChildLeavingTheAreaComesOutShown)
+{
+    Vcl::TForm* form = Child(Vcl::caHide);
+    form->MDISubWindow()->showMinimized();
+    form->SetFormStyle(Vcl::fsNormal);
+    EXPECT_TRUE(form->isWindow());
+    EXPECT_TRUE(form->isVisible());
+    delete form;
 }
 
 } // namespace
