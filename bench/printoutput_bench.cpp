@@ -182,7 +182,9 @@ int PrintBenchFirstPrintouts()
             return 1;
         (n == 0 ? first : later) += PrintBenchCpuMs() - cpu;
     }
-    std::printf("%.3f %.3f\n", first, later / 3);
+    // Read back by the parent with a point; the C library's locale here may be a comma's.
+    const QByteArray figures = QByteArray::number(first, 'f', 3) + ' ' + QByteArray::number(later / 3, 'f', 3) + '\n';
+    std::fwrite(figures.constData(), 1, size_t(figures.size()), stdout);
     return 0;
 }
 

@@ -7,10 +7,9 @@
 
 #include <QFile>
 
-#include <cctype>
 #include <charconv>
 #include <cstdio>
-#include <cstdlib>
+#include <climits>
 #include <type_traits>
 
 namespace Guiglossa {
@@ -344,24 +343,57 @@ bool BasicIniFile<Value>::LoadText(Vcl::TMemoryStream* stream)
 
 namespace {
 
+// The blanks the C library skips before a number under its plain locale; another locale
+// must not add to them.
+const char* SkipNumberBlanks(const char* p, const char* end)
+{
+    while (p < end && (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\v' || *p == '\f' || *p == '\r'))
+        ++p;
+    return p;
+}
+
+bool IsNumberDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// The leading integer as the C library's strtol reads it in base 10: blanks, a sign and the
+// digits up to the first other character; past the range of long, its nearest end.
 long ParseLeadingInt(const QByteArray& text)
 {
-    return std::strtol(text.constData(), nullptr, 10); // locale-independent for integers
+    const char* end = text.constData() + text.size();
+    const char* p = SkipNumberBlanks(text.constData(), end);
+    bool negative = false;
+    if (p < end && (*p == '+' || *p == '-')) {
+        negative = *p == '-';
+        ++p;
+    }
+    const unsigned long limit = negative ? static_cast<unsigned long>(LONG_MAX) + 1 : static_cast<unsigned long>(LONG_MAX);
+    unsigned long magnitude = 0;
+    bool overflow = false;
+    for (; p < end && IsNumberDigit(*p); ++p) {
+        const unsigned long digit = static_cast<unsigned long>(*p - '0');
+        if (overflow || magnitude > (limit - digit) / 10)
+            overflow = true;
+        else
+            magnitude = magnitude * 10 + digit;
+    }
+    if (overflow)
+        return negative ? LONG_MIN : LONG_MAX;
+    return negative ? static_cast<long>(0 - magnitude) : static_cast<long>(magnitude);
 }
 
 double ParseLeadingFloat(const QByteArray& text)
 {
-    const char* p = text.constData();
-    const char* end = p + text.size();
-    while (p < end && std::isspace(uchar(*p)))
-        ++p;
+    const char* end = text.constData() + text.size();
+    const char* p = SkipNumberBlanks(text.constData(), end);
     bool negative = false;
     if (p < end && (*p == '+' || *p == '-')) {
         negative = *p == '-';
         ++p;
     }
     // Only digits (or a decimal point) begin a number: "inf" and "nan" are no numbers here.
-    if (p == end || !(std::isdigit(uchar(*p)) || *p == '.'))
+    if (p == end || !(IsNumberDigit(*p) || *p == '.'))
         return 0;
     double value = 0;
     const auto result = std::from_chars(p, end, value, std::chars_format::general);

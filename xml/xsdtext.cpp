@@ -11,7 +11,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -80,12 +79,19 @@ TDigits DigitsOf(long double value, int significant)
         return d;
     }
     d.Negative = std::signbit(value);
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*Le", significant - 1, std::fabs(value));
-    std::string text(buffer);
+    // Written and read back without the C library's locale, which may put a comma in the
+    // mantissa: d.ddde[+-]xx.
+    char buffer[128];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific,
+                                       significant - 1);
+    const std::string text(buffer, written.ptr);
     const auto e = text.find('e');
-    std::string mantissa = text.substr(0, e);
-    const int exponent = std::stoi(text.substr(e + 1));
+    const std::string mantissa = text.substr(0, e);
+    auto exponentAt = text.data() + e + 1;
+    if (*exponentAt == '+')
+        ++exponentAt;
+    int exponent = 0;
+    std::from_chars(exponentAt, text.data() + text.size(), exponent);
     for (char c : mantissa)
         if (c >= '0' && c <= '9')
             d.Digits += c;

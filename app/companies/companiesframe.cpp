@@ -1,5 +1,6 @@
 #include "app/companies/companiesframe.h"
 
+#include "platform/os/regionalsettings.h"
 #include "platform/vcl/stdctrls.h"
 #include "storage/multistorage.h"
 #include "storage/multistorageitem.h"
@@ -48,7 +49,7 @@ void TCompaniesFrame::FillCompanies()
     std::vector<TMultiStorageItem*> companies;
     for (unsigned i = 0; i < storage.Count(); ++i)
         companies.push_back(storage.GetItem(i));
-    QCollator collator;
+    QCollator collator{Platform::RegionalLocale()};
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     std::stable_sort(companies.begin(), companies.end(), [&collator](TMultiStorageItem* a, TMultiStorageItem* b) {
         return collator.compare(a->GetDescription(), b->GetDescription()) < 0;

@@ -17,6 +17,7 @@
 #include "gui/framework/commanderrors.h"
 #include "gui/framework/windowmadeonce.h"
 #include "gui/framework/xdi.h"
+#include "platform/os/regionalsettings.h"
 #include "platform/vcl/actnlist.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/comctrls.h"
@@ -27,6 +28,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
+#include <QCollator>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -368,22 +370,33 @@ void TOnlineBackupWnd::RefreshRows()
         FillArchiveRow(DirectoryListing->topLevelItem(i));
 }
 
+namespace {
+
+// The listing sorts its names in the regional settings' order, not the desktop's.
+const QCollator& OnlineBackupCollator()
+{
+    static const QCollator collator{Platform::RegionalLocale()};
+    return collator;
+}
+
+} // namespace
+
 bool TOnlineBackupWnd::DirectoryListingCompare(const QTreeWidgetItem* a, const QTreeWidgetItem* b) const
 {
     const Onlinebackup::TRemoteArchive* first = LineArchive(a);
     const Onlinebackup::TRemoteArchive* second = LineArchive(b);
     switch (FSortColumn) {
     case 0:
-        return QString::localeAwareCompare(first->FAppName, second->FAppName) < 0;
+        return OnlineBackupCollator().compare(first->FAppName, second->FAppName) < 0;
     case 1:
         return double(first->FCreationTime) < double(second->FCreationTime);
     case 2:
         return first->FSize < second->FSize;
     case 3:
-        return QString::localeAwareCompare(OnlineBackupTypeText(first->FFileType),
+        return OnlineBackupCollator().compare(OnlineBackupTypeText(first->FFileType),
                                            OnlineBackupTypeText(second->FFileType)) < 0;
     case 4:
-        return QString::localeAwareCompare(first->FDescription, second->FDescription) < 0;
+        return OnlineBackupCollator().compare(first->FDescription, second->FDescription) < 0;
     default:
         return false;
     }

@@ -21,6 +21,7 @@
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -104,7 +105,10 @@ uint32_t TStorageLibCore::GetXmlObjectType(const QByteArray& xml)
     const xmlNode* root = xmlDocGetRootElement(document);
     if (root && xmlStrcmp(root->name, BAD_CAST "object") == 0) {
         if (xmlChar* value = xmlGetProp(root, BAD_CAST "type")) {
-            type = uint32_t(std::strtoul(reinterpret_cast<const char*>(value), nullptr, 10));
+            // The leading decimal digits after any blanks; no sign, and 0 beyond 32 bits.
+            const QByteArray text = QByteArray(reinterpret_cast<const char*>(value)).trimmed();
+            if (std::from_chars(text.constData(), text.constData() + text.size(), type).ec != std::errc())
+                type = 0;
             xmlFree(value);
         }
     }

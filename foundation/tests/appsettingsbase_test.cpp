@@ -6,16 +6,15 @@
 #include "platform/os/exception.h"
 #include "platform/os/files.h"
 #include "platform/os/programfolder.h"
+#include "platform/testing/polishclocale.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <cstdlib>
 #include <cstring>
 
@@ -191,35 +190,19 @@ TEST(SafeIniFloat, ThePlatformFormFollowsTheRegionalSettingsButTheSafeOneDoesNot
     EXPECT_EQ(safe.ReadString(QStringLiteral("S"), QStringLiteral("K"), QString()), QStringLiteral("1234.5"));
 }
 
-// A Polish process locale (decimal comma) built from the system's locale sources into a
-// private folder, so the test needs no generated system locale.
 TEST(SafeIniFloat, WritesAPointUnderAPolishProcessLocale)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const int rc = QProcess::execute(QStringLiteral("localedef"),
-                                     {QStringLiteral("-i"), QStringLiteral("pl_PL"), QStringLiteral("-f"),
-                                      QStringLiteral("UTF-8"), dir.filePath(QStringLiteral("pl_PL.UTF-8"))});
-    if (rc != 0)
-        GTEST_SKIP() << "localedef or the pl_PL locale source is not available";
-    const QByteArray oldLocPath = qgetenv("LOCPATH");
-    qputenv("LOCPATH", QFile::encodeName(dir.path()));
-    const std::string oldLocale = std::setlocale(LC_ALL, nullptr);
-    ASSERT_NE(std::setlocale(LC_ALL, "pl_PL.UTF-8"), nullptr);
-    char printed[32];
-    std::snprintf(printed, sizeof printed, "%g", 1234.5);
-    EXPECT_STREQ(printed, "1234,5"); // the locale is really in force
-
-    TDBSafeMemIniFile ini{QString()};
-    ini.WriteFloat(QStringLiteral("S"), QStringLiteral("K"), 1234.5);
-    const QString stored = ini.ReadString(QStringLiteral("S"), QStringLiteral("K"), QString());
-    const double read = ini.ReadFloat(QStringLiteral("S"), QStringLiteral("K"), 0);
-
-    std::setlocale(LC_ALL, oldLocale.c_str());
-    if (oldLocPath.isNull())
-        qunsetenv("LOCPATH");
-    else
-        qputenv("LOCPATH", oldLocPath);
+    double read = 0;
+    QString stored;
+    {
+        Testing::TPolishCLocale polish;
+        if (!polish.Active())
+            GTEST_SKIP() << "no Polish locale could be had";
+        TDBSafeMemIniFile ini{QString()};
+        ini.WriteFloat(QStringLiteral("S"), QStringLiteral("K"), 1234.5);
+        stored = ini.ReadString(QStringLiteral("S"), QStringLiteral("K"), QString());
+        read = ini.ReadFloat(QStringLiteral("S"), QStringLiteral("K"), 0);
+    }
     EXPECT_EQ(stored, QStringLiteral("1234.5"));
     EXPECT_DOUBLE_EQ(read, 1234.5);
 }

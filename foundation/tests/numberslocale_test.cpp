@@ -4,14 +4,11 @@
 #include "foundation/numbers.h"
 #include "foundation/vatcalc.h"
 #include "numberstexts.h"
+#include "platform/testing/polishclocale.h"
 
-#include <QProcess>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <charconv>
 #include <clocale>
-#include <cstdio>
-#include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -53,28 +50,17 @@ QStringList Results()
 TEST(NumbersLocale, SameResultsUnderCAndPolishLocales)
 {
     NumbersTexts::Scope texts;
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    // The Polish locale need not be installed: build it from the system's locale sources.
-    QProcess::execute(QStringLiteral("localedef"), {QStringLiteral("-i"), QStringLiteral("pl_PL"), QStringLiteral("-f"),
-                                                    QStringLiteral("UTF-8"), folder.path() + QStringLiteral("/pl_PL.UTF-8")});
-
-    const std::string saved = std::setlocale(LC_ALL, nullptr);
-    ASSERT_NE(std::setlocale(LC_ALL, "C.UTF-8"), nullptr);
-    const QStringList underC = Results();
-
-    setenv("LOCPATH", folder.path().toLocal8Bit().constData(), 1);
-    const bool polish = std::setlocale(LC_ALL, "pl_PL.UTF-8") != nullptr;
-    char probe[16] = {};
-    if (polish)
-        std::snprintf(probe, sizeof probe, "%.1f", 1.5);
-    const QStringList underPolish = polish ? Results() : QStringList();
-    std::setlocale(LC_ALL, saved.c_str());
-    unsetenv("LOCPATH");
-
-    if (!polish)
-        GTEST_SKIP() << "no Polish locale could be built (localedef or its sources are missing)";
-    ASSERT_STREQ(probe, "1,5"); // the C library really formats the Polish way
+    QStringList underC;
+    {
+        const std::string saved = std::setlocale(LC_ALL, nullptr);
+        ASSERT_NE(std::setlocale(LC_ALL, "C.UTF-8"), nullptr);
+        underC = Results();
+        std::setlocale(LC_ALL, saved.c_str());
+    }
+    Testing::TPolishCLocale polish;
+    if (!polish.Active())
+        GTEST_SKIP() << "no Polish locale could be had (neither generated nor buildable with localedef)";
+    const QStringList underPolish = Results();
     ASSERT_EQ(underC.size(), underPolish.size());
     for (qsizetype i = 0; i < underC.size(); ++i)
         EXPECT_EQ(underC[i].toStdString(), underPolish[i].toStdString()) << "result " << i;

@@ -3,8 +3,6 @@
 #include <QGuiApplication>
 #include <QPalette>
 
-#include <cctype>
-
 namespace Pictura {
 namespace {
 
@@ -46,9 +44,11 @@ int HexPair(const QString& text, int at)
     bool ok = false;
     const int value = text.mid(at, 2).toInt(&ok, 16);
     // toInt accepts a sign or spaces; only two hexadecimal digits make a component.
-    for (int i = at; i < at + 2; ++i)
-        if (!std::isxdigit(static_cast<unsigned char>(text.at(i).toLatin1())))
+    for (int i = at; i < at + 2; ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (!((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F')))
             return 0;
+    }
     return ok ? value : 0;
 }
 

@@ -1,6 +1,7 @@
 #include "glossa/inifile.h"
 #include "platform/os/ansicodec.h"
 #include "platform/vcl/memorystream.h"
+#include "platform/testing/polishclocale.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -209,6 +210,33 @@ TEST(CIniFileAnsi, NumericAccessors)
     EXPECT_DOUBLE_EQ(ini.ReadFloatValue("K", "X", 7), 0.5);
     ini.WriteFloatValue("K", "G", 0.12345678);
     EXPECT_EQ(ini.ReadValue("K", "G", ""), "0.123457");
+}
+
+// Numbers in the files read and write the same on a Polish desktop, whose C library writes
+// "1,5" and reads the leading number up to a comma.
+TEST(CIniFileAnsi, NumbersIgnoreAPolishDesktopLocale)
+{
+    Testing::TPolishCLocale polish;
+    if (!polish.Active())
+        GTEST_SKIP() << "no Polish C locale could be had";
+    struct Case {
+        const char* Stored;
+        int Int;
+        double Float;
+    };
+    const Case cases[] = {
+        {"12abc", 12, 12},     {" \t-12.75", -12, -12.75}, {"+7", 7, 7},        {"-", 0, 0},
+        {"1,5", 1, 1},         {".25", 0, 0.25},           {"\xA0" "5", 0, 0}, {"2147483647", 2147483647, 2147483647},
+    };
+    CIniFileAnsi ini;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Stored);
+        ini.WriteValue("K", "X", c.Stored, true);
+        EXPECT_EQ(ini.ReadIntValue("K", "X", 99), c.Int);
+        EXPECT_DOUBLE_EQ(ini.ReadFloatValue("K", "X", 99), c.Float);
+    }
+    ini.WriteFloatValue("K", "G", -1234.5);
+    EXPECT_EQ(ini.ReadValue("K", "G", ""), "-1234.500000");
 }
 
 TEST(CIniFileAnsi, ReaderKeepsBytesAndFailsOnTabOrBom)

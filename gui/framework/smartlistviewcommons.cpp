@@ -1,5 +1,6 @@
 #include "gui/framework/smartlistviewcommons.h"
 
+#include "foundation/numbers.h"
 #include "platform/os/ansicodec.h"
 #include "platform/os/regionalsettings.h"
 
@@ -43,45 +44,29 @@ int TSmartListViewCommons::StrToIntEx(const QByteArray& text)
 
 namespace {
 
-// The cleaned text with the regional separator as a point, so the C parser reads it; false
-// for a text that is no number ("-", ",").
-bool SmartListReadCleaned(const QByteArray& text, long double& value)
+// The cleaned text as the foundation's readers of typed numbers take it: they know the
+// regional decimal separator and read the digits themselves, so the C library's locale
+// (a Polish desktop's comma) never decides what "100,50" is.
+QString SmartListCleaned(const QByteArray& text)
 {
     QByteArray cleaned = text;
     TSmartListViewCommons::FilterNumberString(cleaned, false);
-    const char separator = Platform::CharToAnsi(Platform::Regional().DecimalSeparator);
-    cleaned.replace(separator, '.');
-    bool hasDigit = false;
-    for (char c : cleaned)
-        hasDigit = hasDigit || (c >= '0' && c <= '9');
-    if (!hasDigit)
-        return false;
-    char* end = nullptr;
-    value = std::strtold(cleaned.constData(), &end);
-    return end && *end == '\0' && std::isfinite(value);
+    return Platform::AnsiToString(cleaned);
 }
 
 } // namespace
 
 double TSmartListViewCommons::StrToDoubleEx(const QByteArray& text)
 {
-    long double value = 0;
-    if (!SmartListReadCleaned(text, value))
-        return 0;
-    const double result = static_cast<double>(value);
-    return std::isfinite(result) ? result : 0;
+    // 0 for what is no number ("-", ","), and for a value beyond the double's range.
+    const double value = TextToFloat(SmartListCleaned(text));
+    return std::isfinite(value) ? value : 0;
 }
 
 Currency TSmartListViewCommons::StrToCurrEx(const QByteArray& text)
 {
-    long double value = 0;
-    if (!SmartListReadCleaned(text, value))
-        return Currency();
-    try {
-        return Currency::FromReal(value);
-    } catch (const ECurrencyOverflow&) {
-        return Currency();
-    }
+    // Read in decimal, as the platform converts a text to money; 0 beyond the money type.
+    return TextToCurr(SmartListCleaned(text));
 }
 
 double TSmartListViewCommons::Approx(double value, int decimals)

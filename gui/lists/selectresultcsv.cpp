@@ -4,11 +4,11 @@
 #include "datacore/selectrecord.h"
 #include "datacore/selectresult.h"
 #include "foundation/exportformats.h"
+#include "foundation/numbers.h"
 #include "foundation/textmorphlib.h"
 #include "gui/lists/selectresultframe.h"
 
 #include <cmath>
-#include <cstdio>
 
 namespace {
 
@@ -33,30 +33,41 @@ QString CsvCellText(const TSelectField& field)
     return text;
 }
 
+// Very small and very large numbers in plain notation with the same significant digits: an
+// exponent would be read back as another number. The mantissa is "-d.ddd" of the general form.
+QString CsvPlainNotation(const QString& mantissa, int exponent)
+{
+    const bool negative = mantissa.startsWith(QLatin1Char('-'));
+    QString digits = negative ? mantissa.mid(1) : mantissa;
+    qsizetype point = digits.indexOf(QLatin1Char('.'));
+    if (point < 0)
+        point = digits.size();
+    else
+        digits.remove(point, 1);
+    // The point moves by the exponent: before the digits it takes leading zeros, past them
+    // trailing ones.
+    const qsizetype at = point + exponent;
+    QString out;
+    if (at <= 0)
+        out = QStringLiteral("0.") + QString(-at, QLatin1Char('0')) + digits;
+    else if (at >= digits.size())
+        out = digits + QString(at - digits.size(), QLatin1Char('0'));
+    else
+        out = digits.left(at) + QLatin1Char('.') + digits.mid(at);
+    return negative ? QLatin1Char('-') + out : out;
+}
+
 } // namespace
 
 QString TSelectResultFrame::FormatNumberForExport(double value, char decimalSeparator)
 {
     if (!std::isfinite(value))
         return QString();
-    char buffer[400];
-    std::snprintf(buffer, sizeof buffer, "%.15g", value);
-    QString text = QString::fromLatin1(buffer);
+    // The shortest general form with a point, whatever the C library's locale says.
+    QString text = FloatToDBStr(value, -1);
     const qsizetype exponentAt = text.indexOf(QLatin1Char('e'));
-    if (exponentAt >= 0) {
-        // Very small and very large numbers in plain notation, with the same 15 significant
-        // digits: an exponent would be read back as another number.
-        const int exponent = text.mid(exponentAt + 1).toInt();
-        const int decimals = exponent < 0 ? 14 - exponent : 0;
-        std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-        text = QString::fromLatin1(buffer);
-        if (text.contains(QLatin1Char('.'))) {
-            while (text.endsWith(QLatin1Char('0')))
-                text.chop(1);
-            if (text.endsWith(QLatin1Char('.')))
-                text.chop(1);
-        }
-    }
+    if (exponentAt >= 0)
+        text = CsvPlainNotation(text.left(exponentAt), text.mid(exponentAt + 1).toInt());
     if (text == QLatin1String("-0"))
         text = QStringLiteral("0");
     text.replace(QLatin1Char('.'), QChar::fromLatin1(decimalSeparator));

@@ -15,6 +15,7 @@
 #include "ledger/model/vatitemslist.h"
 #include "ledger/model/vatrecord.h"
 #include "ledger/windows/controltexts.h"
+#include "platform/os/regionalsettings.h"
 #include "platform/vcl/stdctrls.h"
 
 #include <QCollator>
@@ -40,7 +41,7 @@ TBookItem* ImportedEntryOfRow(const TSmartListItem* item)
 const QCollator& ImportedCollator()
 {
     static const QCollator collator = [] {
-        QCollator made{QLocale(QLocale::Polish, QLocale::Poland)};
+        QCollator made{Platform::RegionalLocale()};
         made.setCaseSensitivity(Qt::CaseSensitive);
         return made;
     }();

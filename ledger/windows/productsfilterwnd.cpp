@@ -1,5 +1,7 @@
 #include "ledger/windows/productsfilterwnd.h"
 
+#include "platform/os/regionalsettings.h"
+
 #include <QCollator>
 
 #include <algorithm>
@@ -16,7 +18,7 @@ void TProductsFilterWnd::SetItems(const QStringList& values)
     // The default sort of a string list: the locale's order without regard to letter case, so
     // that titles differing only in case stand together whatever lies between them otherwise.
     QStringList sorted = values;
-    QCollator collator;
+    QCollator collator{Platform::RegionalLocale()};
     std::stable_sort(sorted.begin(), sorted.end(), [&collator](const QString& a, const QString& b) {
         const int compared = collator.compare(a.toLower(), b.toLower());
         return compared != 0 ? compared < 0 : a.compare(b) < 0;

@@ -2,6 +2,7 @@
 
 #include "platform/folioview/folioview.h"
 #include "platform/os/clock.h"
+#include "platform/os/regionalsettings.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -961,14 +962,18 @@ const FvNode* FvFind(const FvNode* n, std::uint32_t type)
 QString FvFieldText(const FvItem& item, std::uint32_t page, std::uint32_t pages)
 {
     const QDateTime now = Platform::CurrentDateTime();
-    const QLocale locale;
+    // The short forms of the program's regional settings, not of the desktop the program runs on.
+    const Platform::RegionalSettings& regional = Platform::Regional();
+    const QLocale c = QLocale::c();
     QString value;
     switch (item.FieldType) {
     case 1: value = QString::number(page); break;
     case 2: value = QString::number(pages); break;
-    case 3: value = locale.toString(now.date(), QLocale::ShortFormat); break;
-    case 4: value = locale.toString(now.time(), QLocale::ShortFormat); break;
-    case 5: value = locale.toString(now, QLocale::ShortFormat); break;
+    case 3: value = c.toString(now.date(), regional.ShortDateFormat); break;
+    case 4: value = c.toString(now.time(), regional.ShortTimeFormat); break;
+    case 5:
+        value = c.toString(now.date(), regional.ShortDateFormat) + u' ' + c.toString(now.time(), regional.ShortTimeFormat);
+        break;
     default: break;
     }
     if (item.Str.isEmpty())

@@ -40,4 +40,9 @@ void ResetRegionalSettings()
     Current() = RegionalSettings::Polish();
 }
 
+QLocale RegionalLocale()
+{
+    return QLocale(QLocale::Polish, QLocale::Poland);
+}
+
 } // namespace Platform

@@ -1,5 +1,6 @@
 #pragma once
 #include <QChar>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -29,5 +30,9 @@ struct RegionalSettings {
 const RegionalSettings& Regional();
 void SetRegionalSettings(const RegionalSettings& settings);
 void ResetRegionalSettings();
+
+// The toolkit's locale of the regional settings above, for what the toolkit does by a locale of
+// its own (ordering texts, the month and day names of a calendar): Polish, never the desktop's.
+QLocale RegionalLocale();
 
 } // namespace Platform

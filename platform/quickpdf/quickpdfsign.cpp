@@ -22,7 +22,6 @@
 
 #include <podofo/podofo.h>
 
-#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -274,12 +273,14 @@ std::int32_t QsSign(const QsFields& f, const QString& output, const QsSigner& si
         return QsCannotSign;
     }
     const std::size_t after = hole + holeBytes * 2 + 2;
-    char range[sizeof kQsByteRangeBeacon];
-    const int written = std::snprintf(range, sizeof range, "[0 %zu %zu %zu]", hole, after, bytes.size() - after);
-    if (written <= 0 || std::size_t(written) >= sizeof range)
+    const QByteArray written = "[0 " + QByteArray::number(quint64(hole)) + ' ' + QByteArray::number(quint64(after)) + ' ' +
+                               QByteArray::number(quint64(bytes.size() - after)) + ']';
+    constexpr std::size_t kRangeRoom = sizeof kQsByteRangeBeacon - 1;
+    if (std::size_t(written.size()) > kRangeRoom)
         return QsCannotSign;
-    std::memset(range + written, ' ', sizeof range - 1 - std::size_t(written));
-    bytes.replace(ranges, sizeof range - 1, range, sizeof range - 1);
+    // The beacon's room keeps its length: the offsets after it must not move.
+    const QByteArray range = written + QByteArray(qsizetype(kRangeRoom) - written.size(), ' ');
+    bytes.replace(ranges, kRangeRoom, range.constData(), kRangeRoom);
 
     const QByteArray signature = QsSignData(signer, bytes.data(), hole, bytes.data() + after, bytes.size() - after);
     if (signature.isEmpty() || std::size_t(signature.size()) > holeBytes)

@@ -1,4 +1,5 @@
 // The panels, pictures, check boxes, memos, bars, calendars and page views of the layer.
+#include "platform/os/regionalsettings.h"
 #include "platform/vcl/bevel.h"
 #include "platform/vcl/checkbox.h"
 #include "platform/vcl/image.h"
@@ -167,6 +168,8 @@ TProgressBar::TProgressBar(TComponent* owner, QWidget* parent)
 TMonthCalendar::TMonthCalendar(TComponent* owner, QWidget* parent)
     : QCalendarWidget(PanelParentFor(owner, parent)), TWinControl(owner)
 {
+    // Month and day names and the first day of the week as the regional settings have them.
+    setLocale(Platform::RegionalLocale());
 }
 
 TWebBrowser::TWebBrowser(TComponent* owner, QWidget* parent)

@@ -7,6 +7,7 @@
 
 #include <QFontDatabase>
 #include <QIntValidator>
+#include <QLocale>
 
 VCL_DEFINE_CLASS(TPrintReportFormatWnd, TBaseForm::StaticClass())
 
@@ -25,7 +26,10 @@ void FormatSpinField(TPrintReportFormatWnd* wnd, const char* names[3], const QSt
     edit->SetName(QString::fromLatin1(names[1]));
     edit->setGeometry(editLeft, top, 40, 24);
     edit->setReadOnly(readOnly);
-    edit->setValidator(new QIntValidator(min, max, edit));
+    // Plain digits, as the text is read back; the desktop's locale would let in its own grouping.
+    auto* validator = new QIntValidator(min, max, edit);
+    validator->setLocale(QLocale::c());
+    edit->setValidator(validator);
     Formfonts::UseNavyArial(*edit);
     spin = new Vcl::TUpDown(wnd);
     spin->SetName(QString::fromLatin1(names[2]));

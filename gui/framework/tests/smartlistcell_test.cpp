@@ -8,6 +8,7 @@
 #include "gui/framework/smartlistview.h"
 #include "foundation/windows/tests/recordingdialogservice.h"
 #include "platform/os/regionalsettings.h"
+#include "platform/testing/polishclocale.h"
 #include "platform/vcl/panel.h"
 #include "platform/vcl/screenmetrics.h"
 #include "platform/vcl/stdctrls.h"
@@ -17,6 +18,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <QTextDocument>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -161,6 +163,49 @@ TEST_F(SmartListCells, TypedNumbersAreRoundedToTheCellsDigits)
     EXPECT_EQ(row->Values(1), TSmartListValue(12.5));
     EXPECT_EQ(row->Values(2).Kind(), TSmartListValue::vkCurrency);
     EXPECT_EQ(row->Values(2).AsCurrency().Val, 300000001300LL); // 30,000,000.13, not wrapped
+}
+
+// On a Polish desktop the C library reads "100.50" and stops at "100,50"'s comma; the cells
+// read what the user typed with the regional settings alone.
+TEST_F(SmartListCells, AmountsTypedUnderAPolishDesktopLocaleKeepTheirDecimals)
+{
+    Testing::TPolishCLocale polish;
+    if (!polish.Active())
+        GTEST_SKIP() << "no Polish C locale could be had";
+    struct Case {
+        const char* Typed;
+        int64_t Amount;  // ten-thousandths of the dtCurr cell, two digits
+        double Number;   // the dtFloat cell, every digit
+    };
+    const Case cases[] = {
+        {"100,50", 1005000, 100.5},
+        {"1 234,5", 12345000, 1234.5},
+        {"-0,01", -100, -0.01},
+        {"12,345", 123500, 12.345},
+        {"7", 70000, 7},
+        {"-", 0, 0},
+    };
+    for (const Case& c : cases) {
+        TSmartListView list;
+        list.resize(400, 100);
+        TSmartListColumn* amount = list.Columns()->Add();
+        amount->SetDataType(dtCurr);
+        amount->SetDigits(2);
+        TSmartListColumn* number = list.Columns()->Add();
+        number->SetDataType(dtFloat);
+        number->SetDigits(-1);
+        list.show();
+        TSmartListItem* row = list.Items()->Add();
+        for (int column : {0, 1}) {
+            auto* editor = qobject_cast<QLineEdit*>(row->GetCell(column)->Control());
+            ASSERT_NE(editor, nullptr);
+            editor->setFocus();
+            editor->selectAll();
+            QTest::keyClicks(editor, QString::fromUtf8(c.Typed));
+        }
+        EXPECT_EQ(row->Values(0).AsCurrency().Val, c.Amount) << c.Typed;
+        EXPECT_DOUBLE_EQ(row->Values(1).AsDouble(), c.Number) << c.Typed;
+    }
 }
 
 TEST_F(SmartListCells, TypedTextKeepsCharactersOutsideTheCodePage)

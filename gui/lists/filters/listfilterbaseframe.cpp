@@ -4,6 +4,7 @@
 #include "gui/lists/filters/columntextset.h"
 #include "gui/lists/filters/selectcellsahead.h"
 #include "gui/lists/filters/listfilter.h"
+#include "platform/os/regionalsettings.h"
 
 #include <QCollator>
 #include <QHash>
@@ -266,7 +267,7 @@ void ListColumnValues(TColumnValuesCollection& column, QStringList& values, TCol
     if (column.AllPlain) {
         SortPlainColumnValues(column.PlainPrefixes, keys, order, room);
     } else {
-        QCollator collator;
+        QCollator collator{Platform::RegionalLocale()};
         collator.setCaseSensitivity(Qt::CaseInsensitive);
         std::vector<QCollatorSortKey> sortKeys;
         sortKeys.reserve(keys.size());

@@ -22,6 +22,7 @@
 #include "printing/output/tests/outputtestenv.h"
 #include "printing/output/tests/testcertificates.h"
 #include "platform/os/filenames.h"
+#include "platform/testing/polishclocale.h"
 #include "platform/vcl/checkbox.h"
 #include "platform/vcl/radiobutton.h"
 #include "platform/vcl/stdctrls.h"
@@ -106,22 +107,73 @@ protected:
     std::unique_ptr<TSampleListWnd> Window;
 };
 
+struct ListExportNumberCase {
+    double Value;
+    char Separator;
+    const char* Text;
+};
+
+const ListExportNumberCase kListExportNumbers[] = {
+    {1234.5, '.', "1234.5"},       {-0.25, '.', "-0.25"},       {1000, '.', "1000"},
+    {1234.5, ',', "1234,5"},       {1234.5678, ',', "1234,5678"}, {0, ',', "0"},
+    {1e-7, '.', "0.0000001"},      {-1.25e-10, ',', "-0,000000000125"},
+    {1.5e20, '.', "150000000000000000000"}, {0.1 + 0.2, '.', "0.3"},
+    {-1e-7, ',', "-0,0000001"},    {123456789012345.6, '.', "123456789012346"},
+    {0.00012, '.', "0.00012"},
+};
+
 TEST_F(ListExportTest, NumbersForFilesKeepEveryDigitWithoutGroupingOrExponent)
 {
-    struct Case {
-        double Value;
-        char Separator;
-        const char* Text;
-    };
-    const Case cases[] = {
-        {1234.5, '.', "1234.5"},       {-0.25, '.', "-0.25"},       {1000, '.', "1000"},
-        {1234.5, ',', "1234,5"},       {1234.5678, ',', "1234,5678"}, {0, ',', "0"},
-        {1e-7, '.', "0.0000001"},      {-1.25e-10, ',', "-0,000000000125"},
-        {1.5e20, '.', "150000000000000000000"}, {0.1 + 0.2, '.', "0.3"},
-    };
-    for (const Case& c : cases)
+    for (const ListExportNumberCase& c : kListExportNumbers)
         EXPECT_EQ(Window->SelectResultFrame->FormatNumberForExport(c.Value, c.Separator).toStdString(), c.Text)
             << c.Value;
+}
+
+// The C library of a Polish desktop writes "1234,5"; the file holds the separator the user chose.
+TEST_F(ListExportTest, NumbersForFilesIgnoreAPolishDesktopLocale)
+{
+    Testing::TPolishCLocale polish;
+    if (!polish.Active())
+        GTEST_SKIP() << "no Polish C locale could be had";
+    for (const ListExportNumberCase& c : kListExportNumbers)
+        EXPECT_EQ(Window->SelectResultFrame->FormatNumberForExport(c.Value, c.Separator).toStdString(), c.Text)
+            << c.Value;
+}
+
+TEST_F(ListExportTest, CsvFileUnderAPolishDesktopLocaleHoldsTheChosenDecimalSeparator)
+{
+    Testing::TPolishCLocale polish;
+    if (!polish.Active())
+        GTEST_SKIP() << "no Polish C locale could be had";
+    struct Case {
+        int Choice; // "przecinek", "kropka"
+        QList<QByteArray> Amounts; // net and gross of the three rows
+    };
+    const Case cases[] = {
+        {0, {"1234,5", "1518,44", "0,1", "0,12", "-20,25", "-24,91"}},
+        {1, {"1234.5", "1518.44", "0.1", "0.12", "-20.25", "-24.91"}},
+    };
+    for (const Case& c : cases) {
+        TCsvReportWnd* dialog = CsvReportWnd();
+        const QString path = Folder.filePath(QStringLiteral("kwoty%1.csv").arg(c.Choice));
+        AnswerExport(dialog, path, false);
+        const auto answer = Dialogs.OnModal;
+        Dialogs.OnModal = [dialog, answer, choice = c.Choice](Vcl::TForm& form) {
+            if (&form == dialog) {
+                dialog->RBSemicolon->click();
+                dialog->CBDecimalSeparator->setCurrentIndex(choice);
+            }
+            answer(form);
+        };
+        Window->ExportCsv();
+        QList<QByteArray> amounts;
+        for (const QByteArray& line : ListExportFileBytes(path).split('\n')) {
+            const QList<QByteArray> fields = line.trimmed().split(';');
+            if (fields.size() >= 2)
+                amounts << fields[fields.size() - 2] << fields.last();
+        }
+        EXPECT_EQ(amounts, c.Amounts) << c.Choice;
+    }
 }
 
 TEST_F(ListExportTest, CsvLinesOfMixedTypesInTheChosenCharset)

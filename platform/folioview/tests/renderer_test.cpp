@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QImage>
 #include <QImageReader>
-#include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
@@ -343,13 +342,16 @@ TEST(FolioviewRenderer, FieldsShowPageNumbersAndTheProgramsDateInTheRegionalForm
     const QString pdf = dir.filePath(QStringLiteral("fields.pdf"));
     const bool rendered = RenderRendererPdf(pdf, RendererDoc("<textfield filltype=\"pagenum\" fillpattern=\"Strona # z\"></textfield>"
                                                              "<textfield filltype=\"pagecount\"></textfield>"
-                                                             "<textfield filltype=\"date\" fillpattern=\"Dnia #\"></textfield>"));
+                                                             "<textfield filltype=\"date\" fillpattern=\"Dnia #\"></textfield>"
+                                                             "<textfield filltype=\"time\" fillpattern=\"godz. #\"></textfield>"
+                                                             "<textfield filltype=\"datetime\" fillpattern=\"Wydruk: #\"></textfield>"));
     Platform::ResetClock();
     ASSERT_TRUE(rendered);
     const QString shown = RendererPdfTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     EXPECT_TRUE(shown.contains(QStringLiteral("Strona 1 z"))) << shown.toStdString();
-    EXPECT_TRUE(shown.contains(QStringLiteral("Dnia ") + QLocale().toString(QDate(2019, 3, 7), QLocale::ShortFormat)))
-        << shown.toStdString();
+    // The program's regional short date, whatever the desktop's language.
+    for (const char* field : {"Dnia 07.03.2019", "godz. 14:05", "Wydruk: 07.03.2019 14:05"})
+        EXPECT_TRUE(shown.contains(QString::fromUtf8(field))) << field << "\n" << shown.toStdString();
 }
 
 } // namespace

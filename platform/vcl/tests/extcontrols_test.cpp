@@ -1,5 +1,6 @@
 #include "platform/testing/scrollbarlook.h"
 #include "platform/vcl/form.h"
+#include "platform/vcl/monthcalendar.h"
 #include "platform/vcl/programstyle.h"
 #include "platform/vcl/radiobutton.h"
 #include "platform/vcl/scrollbox.h"
@@ -7,7 +8,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDate>
 #include <QScrollBar>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -79,6 +82,24 @@ TEST(ProgramStyleTest, AScrollBarDrawsItsThumbDarkerThanItsGrooveWhereItsValueIs
         bar.setRange(0, 0);
         EXPECT_FALSE(Testing::DrawnThumb(&bar).Drawn()) << orientation; // nothing to scroll: no thumb
     }
+}
+
+} // namespace
+
+namespace {
+
+// The calendar speaks the program's Polish whatever the desktop's language: the month on its
+// button and the week from Monday, under C.UTF-8 as under pl_PL.UTF-8.
+TEST(MonthCalendarTest, NamesTheMonthInPolishAndStartsTheWeekOnMonday)
+{
+    Vcl::TMonthCalendar calendar;
+    calendar.setSelectedDate(QDate(2019, 3, 7));
+    calendar.show();
+    QStringList shown;
+    for (QToolButton* button : calendar.findChildren<QToolButton*>())
+        shown << button->text();
+    EXPECT_TRUE(shown.contains(QStringLiteral("marzec"))) << shown.join(u'|').toStdString();
+    EXPECT_EQ(calendar.firstDayOfWeek(), Qt::Monday);
 }
 
 } // namespace
