@@ -150,13 +150,7 @@ QWidget* TSmartListBar::CreateEditor(TSmartListCell::TEditorKind kind, int colum
     case TSmartListCell::ekComboDictList: {
         auto* combo = new TSmartListComboBox(nullptr, this);
         combo->setEditable(kind == TSmartListCell::ekComboText || kind == TSmartListCell::ekComboDict);
-        if (kind == TSmartListCell::ekComboText)
-            combo->addItems(col->StringValues());
-        else if (kind == TSmartListCell::ekComboBool)
-            combo->addItems({QStringLiteral("TAK"), QStringLiteral("NIE")});
-        else
-            for (int i = 0; i < col->Dictionary().Count(); ++i)
-                combo->addItem(col->Dictionary().GetCaptions(i));
+        combo->addItems(ComboItems(kind, col));
         connect(combo, &QComboBox::activated, this, [this, combo](int index) {
             if (TSmartListCell* cell = ReportingCell(combo))
                 cell->OnComboSelected(index, combo->currentText());
@@ -209,6 +203,18 @@ QWidget* TSmartListBar::CreateEditor(TSmartListCell::TEditorKind kind, int colum
     for (QWidget* child : editor->findChildren<QWidget*>())
         child->installEventFilter(this);
     return editor;
+}
+
+QStringList TSmartListBar::ComboItems(TSmartListCell::TEditorKind kind, const TSmartListColumn* column)
+{
+    if (kind == TSmartListCell::ekComboText)
+        return column->StringValues();
+    if (kind == TSmartListCell::ekComboBool)
+        return {QStringLiteral("TAK"), QStringLiteral("NIE")};
+    QStringList captions;
+    for (int i = 0; i < column->Dictionary().Count(); ++i)
+        captions << column->Dictionary().GetCaptions(i);
+    return captions;
 }
 
 int TSmartListBar::ColumnOf(QObject* editor) const
@@ -273,16 +279,31 @@ void TSmartListBar::BuildSlot(int column)
         delete slot.Editor;
         slot.Editor = CreateEditor(kind, column);
         slot.Kind = kind;
+    } else if (auto* combo = qobject_cast<QComboBox*>(slot.Editor)) {
+        // The column's list may have changed since the box was filled: a box kept with old
+        // entries would show, and store, by positions of another list.
+        const QStringList items = ComboItems(kind, col);
+        bool same = combo->count() == items.size();
+        for (int i = 0; same && i < items.size(); ++i)
+            same = combo->itemText(i) == items.at(i);
+        if (!same) {
+            const QSignalBlocker block(combo);
+            combo->clear();
+            combo->addItems(items);
+        }
+    }
+    // The button is made again for another picture, so no row shows a picture not its own.
+    if (slot.EditButton && (!cell->HasEditButton() || slot.EditButtonPicture != cell->EditButtonPicture())) {
+        delete slot.EditButton;
+        slot.EditButton = nullptr;
     }
     if (cell->HasEditButton() && !slot.EditButton) {
         slot.EditButton = CreateButton(cell->EditButtonPicture());
+        slot.EditButtonPicture = cell->EditButtonPicture();
         connect(slot.EditButton, &QToolButton::clicked, this, [this, column] {
             if (FItem)
                 GetCell(column)->OnEditButtonClicked();
         });
-    } else if (!cell->HasEditButton() && slot.EditButton) {
-        delete slot.EditButton;
-        slot.EditButton = nullptr;
     }
 }
 

@@ -4,6 +4,7 @@
 // number of rows; editors of one kind are kept across binds.
 #include "gui/framework/smartlistcell.h"
 
+#include <QStringList>
 #include <QWidget>
 #include <vector>
 
@@ -60,6 +61,7 @@ private:
         TSmartListCell::TEditorKind Kind = TSmartListCell::ekNone;
         QWidget* Editor = nullptr;
         QToolButton* EditButton = nullptr;
+        int EditButtonPicture = -1;
         std::vector<QToolButton*> UserButtons;
         QToolButton* Up = nullptr;
         QToolButton* Down = nullptr;
@@ -69,6 +71,8 @@ private:
     void BuildSlot(int column);
     void ClearSlot(Slot& slot);
     QWidget* CreateEditor(TSmartListCell::TEditorKind kind, int column);
+    // The entries a combo box of the kind offers in the column, in their order.
+    static QStringList ComboItems(TSmartListCell::TEditorKind kind, const TSmartListColumn* column);
     QToolButton* CreateButton(int imageIndex);
     void FillEditor(int column);
     int ColumnOf(QObject* editor) const;

@@ -413,7 +413,9 @@ void TSmartListCell::Draw(QPainter& painter, int rowHeight)
             textColor = palette.color(QPalette::HighlightedText);
         } else {
             painter.fillRect(r, FColor);
-            textColor = FItem->Enabled() ? palette.color(QPalette::WindowText) : QColor(Qt::gray);
+            // A disabled row's text is the classic gray, RGB 128, 128, 128 (the toolkit's own
+            // gray is lighter).
+            textColor = FItem->Enabled() ? palette.color(QPalette::WindowText) : QColor(128, 128, 128);
         }
         const bool gridText = view->NavigationMode == nmGrid && !Editing()
                               && !(view->AllowControlsInGrid && InSelectionControlMode());

@@ -99,16 +99,10 @@ void TSmartListColumn::SetCaption(const QString& value)
         return; // the check column's header holds the check box, not a text
     FCaption = value;
     TSmartListView* view = FColumns->List();
+    // A caption wider than its column is cut by the header, as the classic list does: the
+    // column keeps the width it was given.
     if (FHeadSection >= 0 && view->Header())
         view->Header()->model()->setHeaderData(FHeadSection, Qt::Horizontal, value);
-    if (FWidth < CaptionWidth())
-        SetWidth(FWidth);
-}
-
-int TSmartListColumn::CaptionWidth() const
-{
-    QHeaderView* header = FColumns->List()->Header();
-    return header ? Vcl::HeaderCaptionWidth(*header, FCaption) : 0;
 }
 
 void TSmartListColumn::SetAlignment(TSmartListAlignment value)
@@ -125,7 +119,7 @@ void TSmartListColumn::SetAlignment(TSmartListAlignment value)
 
 void TSmartListColumn::SetWidth(int value)
 {
-    FWidth = std::max(value, CaptionWidth());
+    FWidth = value;
     TSmartListView* view = FColumns->List();
     if (FHeadSection >= 0 && view->Header() && view->Header()->sectionSize(FHeadSection) != FWidth) {
         const QSignalBlocker block(view->Header());

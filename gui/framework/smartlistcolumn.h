@@ -23,11 +23,8 @@ public:
     TEditMode EditMode() const { return FEditMode; }
     void SetEditMode(TEditMode value);
     int Width() const { return FWidth; }
-    // The column never gets narrower than its caption needs in the header's font, so a caption
-    // is never cut; only the user's dragging of the header's edge may narrow it further.
+    // Stored as given; a caption wider than the column is cut in the header.
     void SetWidth(int value);
-    // The width the caption needs in the header, its margins included (0 without a header).
-    int CaptionWidth() const;
     TSmartListAlignment Alignment() const { return FAlignment; }
     void SetAlignment(TSmartListAlignment value);
     int Digits() const { return FDigits; }

@@ -122,10 +122,6 @@ void TSmartListColumns::DoFontChanged()
     if (!FList->Header())
         return;
     FList->Header()->setFont(FList->font());
-    // Captions measured in the new font may need wider columns.
-    for (const auto& column : FColumns)
-        if (column->Width() < column->CaptionWidth())
-            column->SetWidth(column->Width());
 }
 
 void TSmartListColumns::DoScrolled(int horizontal)

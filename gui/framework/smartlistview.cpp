@@ -1,5 +1,7 @@
 #include "gui/framework/smartlistview.h"
 
+#include "foundation/windows/picturacolor.h"
+
 #include "gui/framework/smartlistbar.h"
 #include "gui/framework/smartlistcell.h"
 #include "gui/framework/smartlistcolumn.h"
@@ -196,17 +198,19 @@ int TSmartListView::VirtualClientHeight() const
     return std::max(contentsRect().height(), ContentHeight() + FColumns->HeaderHeight());
 }
 
+namespace {
+
+// The classic system colour of a button's face (its index 15 among the system colours).
+constexpr Pictura::TColor kSmartListButtonFace = Pictura::TColor(0x8000000F);
+
+} // namespace
+
 QColor TSmartListView::GridLineColor() const
 {
-    // Asked for every cell drawn: made again only when the palette changes.
-    const QPalette& colours = palette();
-    if (!FGridLineColor.isValid() || FGridLinePalette != colours.cacheKey()
-        || FGridLineGroup != colours.currentColorGroup()) {
-        FGridLineColor = colours.color(QPalette::Button).darker(110);
-        FGridLinePalette = colours.cacheKey();
-        FGridLineGroup = colours.currentColorGroup();
-    }
-    return FGridLineColor;
+    // The button face as every system colour is resolved, whatever the view's own palette
+    // or state.
+    const Pictura::TColor rgb = Pictura::ColorToRGB(kSmartListButtonFace);
+    return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
 }
 
 int TSmartListView::ButtonSize() const

@@ -128,7 +128,7 @@ public:
     TSmartListCell* FindNextEditableDownwards(TSmartListCell* cell);
     static QWidget* FindNextToFocus(QWidget* control);
 
-    // The colour of the lines between cells, from the list's palette.
+    // The colour of the lines between cells: the system's button face.
     QColor GridLineColor() const;
     // The side of every cell button: 22 pixels at 96 pixels per inch, 27 at 120.
     int ButtonSize() const;
@@ -225,9 +225,6 @@ private:
     mutable int FDefaultRowHeight = -1;
     mutable int FEditorHeights[10] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
     bool FUpdatingBars = false;
-    mutable QColor FGridLineColor;
-    mutable qint64 FGridLinePalette = 0;
-    mutable int FGridLineGroup = 0;
     int FLastScrollX = 0;
     int FLastScrollY = 0;
 };

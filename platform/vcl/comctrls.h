@@ -5,13 +5,7 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
-class QHeaderView;
-
 namespace Vcl {
-
-// The width a column's caption needs in the header: its text in the header's font between the
-// style's margins. Lists never make a column narrower than that.
-VCL_EXPORT int HeaderCaptionWidth(const QHeaderView& header, const QString& caption);
 
 // A list view in report style: its columns are the header's sections.
 class VCL_EXPORT TListView : public QTreeWidget, public TWinControl {

@@ -17,7 +17,6 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QHideEvent>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMdiArea>
@@ -655,16 +654,6 @@ TComboBox::TComboBox(TComponent* owner, QWidget* parent) : QComboBox(ParentFor(o
 TListView::TListView(TComponent* owner, QWidget* parent) : QTreeWidget(ParentFor(owner, parent)), TWinControl(owner)
 {
     setRootIsDecorated(false);
-}
-
-int HeaderCaptionWidth(const QHeaderView& header, const QString& caption)
-{
-    if (caption.isEmpty())
-        return 0;
-    QStyleOptionHeader option;
-    option.initFrom(&header);
-    option.text = caption;
-    return header.style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), &header).width();
 }
 
 QString TListView::ColumnCaption(int index) const

@@ -173,6 +173,8 @@ TVirtualListView::TVirtualListView(TComponent* owner, QWidget* parent)
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setStretchLastSection(false);
+    // A column takes any width it is given, however narrow, as in the classic list view.
+    horizontalHeader()->setMinimumSectionSize(0);
     horizontalHeader()->setSectionsClickable(true);
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
@@ -205,12 +207,7 @@ int TVirtualListView::ColumnCount() const
 
 void TVirtualListView::SetColumnWidth(int index, int width)
 {
-    setColumnWidth(index, std::max(width, CaptionWidth(index)));
-}
-
-int TVirtualListView::CaptionWidth(int index) const
-{
-    return horizontalHeader() ? HeaderCaptionWidth(*horizontalHeader(), ColumnCaption(index)) : 0;
+    setColumnWidth(index, width);
 }
 
 int TVirtualListView::AddColumn(const QString& caption, qintptr tag)

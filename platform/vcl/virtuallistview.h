@@ -43,11 +43,8 @@ public:
     TAlignment ColumnAlignment(int index) const;
     void SetColumnAlignment(int index, TAlignment alignment);
     int ColumnWidth(int index) const { return columnWidth(index); }
-    // A column is never made narrower than its caption needs in the header's font, so a caption
-    // is never cut; only the user's dragging of the header's edge may narrow it further.
+    // Stored as given, as the classic list view does; a caption wider than its column is cut.
     void SetColumnWidth(int index, int width);
-    // The width the column's caption needs in the header, its margins included.
-    int CaptionWidth(int index) const;
 
     // Items. Setting the count drops the selection and the focus.
     int ItemCount() const;

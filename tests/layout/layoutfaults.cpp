@@ -5,6 +5,7 @@
 #include "ledger/windows/bookitemsframe.h"
 #include "platform/vcl/component.h"
 #include "platform/vcl/panel.h"
+#include "platform/vcl/virtuallistview.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>
@@ -464,10 +465,21 @@ private:
         }
     }
 
+    // The two list controls keep a column as wide as it was set and cut a longer caption, as
+    // the classic lists do: their captions must only stand in the header's height.
+    static bool CutsLongCaptions(const QHeaderView* header)
+    {
+        for (const QWidget* w = header->parentWidget(); w; w = w->parentWidget())
+            if (dynamic_cast<const TSmartListView*>(w) || dynamic_cast<const Vcl::TVirtualListView*>(w))
+                return true;
+        return false;
+    }
+
     void CheckHeader(QHeaderView* header, const QString& path)
     {
         if (!header || !header->isVisible() || !header->model())
             return;
+        const bool cuts = CutsLongCaptions(header) && header->orientation() == Qt::Horizontal;
         const bool horizontal = header->orientation() == Qt::Horizontal;
         for (int logical = 0; logical < header->count(); ++logical) {
             if (header->isSectionHidden(logical) || header->sectionSize(logical) <= 0)
@@ -497,7 +509,7 @@ private:
                 font = qvariant_cast<QFont>(own).resolve(font);
             const QRect need = QFontMetrics(font).boundingRect(QRect(0, 0, 100000, 100000),
                                                                Qt::AlignLeft | Qt::AlignTop, text);
-            if (need.width() > room.width() || need.height() > room.height())
+            if ((!cuts && need.width() > room.width()) || need.height() > room.height())
                 Fault(path + QStringLiteral("/column %1").arg(logical),
                       QStringLiteral("caption \"%1\" needs %2 x %3, has %4 x %5")
                           .arg(QString(text).replace(u'\n', u'|'))

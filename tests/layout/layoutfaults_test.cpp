@@ -2,6 +2,8 @@
 // and the look-alikes that are no fault.
 #include "layoutfaults.h"
 
+#include "platform/vcl/virtuallistview.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -93,6 +95,13 @@ TEST(LayoutFaults, NamesWhatIsCutOrCoveredAndNothingElse)
              view->setGeometry(10, 10, 300, 200);
          },
          "column 0"},
+        {"a long caption cut by a list that keeps its columns' widths",
+         [](QWidget& w) {
+             auto* list = new Vcl::TVirtualListView(nullptr, &w);
+             list->SetColumnWidth(list->AddColumn(QStringLiteral("7. Sprzedane towary i usługi"), 7), 60);
+             list->setGeometry(10, 10, 300, 200);
+         },
+         nullptr},
         {"field standing out of its parent",
          [](QWidget& w) {
              auto* frame = new QWidget(&w);

@@ -6,6 +6,7 @@
 #include "gui/framework/smartlistitem.h"
 #include "gui/framework/smartlistmultiselwnd.h"
 #include "gui/framework/smartlistview.h"
+#include "foundation/windows/picturacolor.h"
 #include "foundation/windows/tests/recordingdialogservice.h"
 #include "platform/os/regionalsettings.h"
 #include "platform/testing/polishclocale.h"
@@ -14,6 +15,7 @@
 #include "platform/vcl/stdctrls.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
@@ -22,6 +24,7 @@
 #include <QTextDocument>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace {
 
@@ -343,6 +346,150 @@ TEST_F(SmartListCells, DrawCellHandlerLeavingDefaultOffDrawsOnlyTheGrid)
     EXPECT_LT(qGray(image.pixel(40, 19)), 255); // the bottom grid line
     EXPECT_LT(qGray(image.pixel(79, 10)), 255); // the right one
 }
+
+TEST_F(SmartListCells, ADisabledRowsTextIsGrayAndTheGridLinesAreTheButtonFace)
+{
+    TSmartListView list;
+    TSmartListColumn* column = list.Columns()->Add();
+    column->SetWidth(120);
+    column->SetEditable(false);
+    TSmartListItem* row = list.Items()->Add();
+    row->SetValues(0, TSmartListValue(QStringLiteral("WWWW")));
+    // Drawn without smoothing, every pixel of the text is the pen's own colour.
+    QFont font = list.font();
+    font.setPixelSize(24);
+    font.setStyleStrategy(QFont::NoAntialias);
+    const auto colours = [&](bool enabled) {
+        row->SetEnabled(enabled);
+        QImage image(120, 40, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setFont(font);
+        row->GetCell(0)->Draw(painter, 40);
+        painter.end();
+        std::set<QRgb> text;
+        for (int x = 5; x < 110; ++x)
+            for (int y = 2; y < 37; ++y)
+                if (image.pixel(x, y) != qRgb(255, 255, 255))
+                    text.insert(image.pixel(x, y));
+        return std::pair(text, std::pair(image.pixel(60, 39), image.pixel(119, 20)));
+    };
+    const Pictura::TColor face = Pictura::ColorToRGB(Pictura::TColor(0x8000000F));
+    const QRgb buttonFace = qRgb(face & 0xFF, (face >> 8) & 0xFF, (face >> 16) & 0xFF);
+    const auto [disabledText, disabledGrid] = colours(false);
+    EXPECT_EQ(disabledText, std::set<QRgb>{qRgb(128, 128, 128)});
+    EXPECT_EQ(disabledGrid.first, buttonFace); // the bottom line
+    EXPECT_EQ(disabledGrid.second, buttonFace); // the right one
+    const auto [enabledText, enabledGrid] = colours(true);
+    EXPECT_EQ(enabledText, std::set<QRgb>{list.palette().color(QPalette::WindowText).rgb()});
+    EXPECT_EQ(enabledGrid.first, buttonFace);
+}
+
+TEST_F(SmartListCells, ANewEditButtonPictureGivesANewButtonThatStaysWithItsRow)
+{
+    std::vector<QImage> pictures;
+    for (QRgb colour : {qRgb(255, 0, 0), qRgb(0, 0, 255)}) {
+        pictures.emplace_back(16, 16, QImage::Format_RGB32);
+        pictures.back().fill(colour);
+    }
+    TSmartListView list;
+    list.ButtonImages = &pictures;
+    list.resize(300, 200);
+    TSmartListColumn* column = list.Columns()->Add();
+    column->SetWidth(200);
+    column->SetShowEditButton(true);
+    column->SetEditButtonPicture(0);
+    list.show();
+    for (int i = 0; i < 60; ++i)
+        list.Items()->Add()->SetValues(0, TSmartListValue(QStringLiteral("Pozycja %1").arg(i)));
+    QApplication::processEvents();
+    const auto shown = [](TSmartListItem* row) {
+        QToolButton* button = row->Bar() ? row->Bar()->EditButton(0) : nullptr;
+        return button ? button->icon().pixmap(16, 16).toImage().pixel(8, 8) : QRgb(0);
+    };
+    TSmartListItem* first = list.Items()->Items(0);
+    ASSERT_EQ(shown(first), qRgb(255, 0, 0));
+    first->GetCell(0)->SetEditButtonPicture(1);
+    EXPECT_EQ(shown(first), qRgb(0, 0, 255));
+    EXPECT_EQ(shown(list.Items()->Items(1)), qRgb(255, 0, 0));
+    // The row windows serve other rows after a scroll, and come back to the first.
+    for (int target : {59, 0}) {
+        list.Items()->Items(target)->ScrollIntoView();
+        QApplication::processEvents();
+        for (int i = 0; i < list.Items()->Count(); ++i)
+            if (TSmartListItem* row = list.Items()->Items(i); row->Bar())
+                EXPECT_EQ(shown(row), i == 0 ? qRgb(0, 0, 255) : qRgb(255, 0, 0)) << "row " << i;
+    }
+}
+
+struct ComboListCase {
+    const char* Name;
+    TDataType Type;
+    TEditMode Mode;
+};
+
+class SmartListComboLists : public ::testing::TestWithParam<ComboListCase> {};
+
+TEST_P(SmartListComboLists, AReusedComboOffersTheColumnsNewEntries)
+{
+    const ComboListCase& c = GetParam();
+    Vcl::SetScreenPixelsPerInch(96);
+    TSmartListView list;
+    list.resize(300, 200);
+    TSmartListColumn* column = list.Columns()->Add();
+    column->SetDataType(c.Type);
+    column->SetEditMode(c.Mode);
+    column->SetWidth(200);
+    const auto setEntries = [&](const QStringList& captions, int firstId) {
+        column->Dictionary().Clear();
+        column->StringValues().clear();
+        for (int i = 0; i < captions.size(); ++i) {
+            column->Dictionary().Add(firstId + i, captions.at(i));
+            column->StringValues() << captions.at(i);
+        }
+    };
+    const auto valueOf = [&](const QString& caption, int firstId) {
+        return c.Type == dtInt ? TSmartListValue(firstId + int(column->StringValues().indexOf(caption)))
+                               : TSmartListValue(caption);
+    };
+    setEntries({QStringLiteral("A"), QStringLiteral("B")}, 1);
+    list.show();
+    for (int i = 0; i < 40; ++i)
+        list.Items()->Add()->SetValues(0, valueOf(QStringLiteral("B"), 1));
+    QApplication::processEvents();
+    setEntries({QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("Z")}, 5);
+    for (int i = 0; i < 3; ++i)
+        list.Items()->Add()->SetValues(0, valueOf(QStringLiteral("Y"), 5));
+    list.Items()->Items(list.Items()->Count() - 1)->ScrollIntoView();
+    QApplication::processEvents();
+    // The new rows are served by row windows that showed the old rows before.
+    for (int i = 40; i < 43; ++i) {
+        TSmartListItem* row = list.Items()->Items(i);
+        ASSERT_NE(row->Bar(), nullptr);
+        auto* combo = qobject_cast<QComboBox*>(row->Bar()->Editor(0));
+        ASSERT_NE(combo, nullptr);
+        QStringList items;
+        for (int j = 0; j < combo->count(); ++j)
+            items << combo->itemText(j);
+        EXPECT_EQ(items, QStringList({QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("Z")})) << i;
+        EXPECT_EQ(combo->currentText(), QStringLiteral("Y")) << i;
+        // Picking an entry stores the entry the user sees.
+        combo->setCurrentIndex(2);
+        emit combo->activated(2);
+        EXPECT_EQ(row->Values(0), valueOf(QStringLiteral("Z"), 5)) << i;
+    }
+    Vcl::SetScreenPixelsPerInch(0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SmartListComboLists,
+                         ::testing::Values(ComboListCase{"dictionary list", dtInt, emComboList},
+                                           ComboListCase{"dictionary with free text", dtInt, emCombo},
+                                           ComboListCase{"string values", dtStr, emCombo}),
+                         [](const auto& info) {
+                             QString name = QString::fromLatin1(info.param.Name);
+                             name.replace(u' ', u'_');
+                             return name.toStdString();
+                         });
 
 TEST_F(SmartListCells, BitSetDialogStoresTheSelectedBits)
 {

@@ -141,18 +141,24 @@ TEST_F(SmartListViewLayout, HeaderFollowsHorizontalScrolling)
     EXPECT_EQ(List.BarBoard()->y(), List.contentsRect().top());
 }
 
-TEST_F(SmartListViewLayout, AColumnIsNeverNarrowerThanItsCaption)
+TEST_F(SmartListViewLayout, AColumnKeepsTheWidthWrittenWhateverItsCaptionAndFont)
 {
-    const int caption = List.Header()->fontMetrics().horizontalAdvance(QStringLiteral("7. Sprzedane towary i usługi"));
+    // A caption wider than its column is cut by the header; the column does not grow.
     Amount->SetWidth(40);
     Amount->SetCaption(QStringLiteral("7. Sprzedane towary i usługi"));
-    EXPECT_GT(Amount->Width(), caption);
-    EXPECT_EQ(List.Header()->sectionSize(1), Amount->Width());
+    EXPECT_EQ(Amount->Width(), 40);
+    EXPECT_EQ(List.Header()->sectionSize(1), 40);
+    QFont bigger = List.font();
+    bigger.setPointSize(bigger.pointSize() * 3);
+    List.setFont(bigger);
+    EXPECT_EQ(Amount->Width(), 40);
+    EXPECT_EQ(Name->Width(), 150);
     Amount->SetWidth(30);
-    EXPECT_EQ(Amount->Width(), Amount->CaptionWidth());
-    // A width the caption does not need is kept as asked.
-    Name->SetWidth(300);
-    EXPECT_EQ(Name->Width(), 300);
+    EXPECT_EQ(Amount->Width(), 30);
+    EXPECT_EQ(List.Header()->sectionSize(1), 30);
+    EXPECT_EQ(List.Columns()->TotalWidth(), 180);
+    Name->SetCaption(QStringLiteral("Nazwa towaru lub usługi, bardzo długa"));
+    EXPECT_EQ(Name->Width(), 150);
 }
 
 TEST_F(SmartListViewLayout, ColumnClickOnlyWhenOn)

@@ -16,6 +16,8 @@
 #include "ledger/model/vatrecord.h"
 #include "platform/vcl/stdctrls.h"
 
+#include <QApplication>
+#include <QScrollBar>
 #include <QTest>
 
 namespace {
@@ -102,6 +104,21 @@ TEST_F(ImportedBookItemsWndTest, ShowsEveryEntryUntickedInItsColumns)
     QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
     Tick(0, true);
     window->grab().save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/importedbookitemswnd.png"));
+}
+
+TEST_F(ImportedBookItemsWndTest, AtItsDesignSizeTheListFitsItsViewWithoutASideScrollBar)
+{
+    window->resize(1000, 400);
+    QApplication::processEvents();
+    TSmartListView* list = Frame()->ListView;
+    // The captions longer than their columns are cut; the columns keep their shares.
+    EXPECT_LE(list->Columns()->TotalWidth(), list->RowAreaWidth());
+    EXPECT_EQ(list->HorzScrollBar()->maximum(), 0);
+    EXPECT_FALSE(list->HorzScrollBar()->isVisible());
+    TSmartListColumn* last = list->Columns()->Columns(list->Columns()->Count() - 1);
+    EXPECT_LE(last->Left() + last->Width(), list->RowAreaWidth());
+    QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
+    window->grab().save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/importedbookitemswnd-designsize.png"));
 }
 
 TEST_F(ImportedBookItemsWndTest, ImportNeedsATickAndAConfirmation)

@@ -22,7 +22,9 @@
 #include "storage/globalcontainer.h"
 #include "storage/request.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QTest>
 
@@ -248,6 +250,31 @@ TEST_F(EquipmentRecordWindow, TheRowsOwnButtonOpensItsItemAndTheRowShowsTheEdit)
         w.BCancel->click();
     });
     EXPECT_EQ(dialogs.Modal, QStringList({QStringLiteral("EquipmentRecordWnd"), QStringLiteral("EquipmentRecordItemWnd")}));
+}
+
+TEST_F(EquipmentRecordWindow, AtItsDesignSizeTheListFitsItsViewAndTheRowButtonIsWhole)
+{
+    StoreItem("Biurko narożne z nadstawką", 12, 0);
+    StoreItem("Regał", 3, 0);
+    QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
+    Open([&](TEquipmentRecordWnd& w) {
+        QApplication::processEvents();
+        EXPECT_EQ(w.width(), 900);
+        TSmartListView* list = w.ItemsFrame->ListView;
+        // The columns share the list's width less a vertical scroll bar: nothing to scroll sideways.
+        EXPECT_LE(list->Columns()->TotalWidth(), list->RowAreaWidth());
+        EXPECT_EQ(list->HorzScrollBar()->maximum(), 0);
+        EXPECT_FALSE(list->HorzScrollBar()->isVisible());
+        for (int i = 0; i < 2; ++i) {
+            ASSERT_NE(Row(w, i)->Bar(), nullptr);
+            const auto buttons = Row(w, i)->Bar()->ActionButtons(9);
+            ASSERT_EQ(buttons.size(), 1u);
+            const QRect shown(buttons[0]->mapTo(list, QPoint(0, 0)), buttons[0]->size());
+            EXPECT_TRUE(list->contentsRect().contains(shown)) << i;
+        }
+        w.grab().toImage().save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/equipmentrecordwnd-designsize.png"));
+        w.BCancel->click();
+    });
 }
 
 } // namespace

@@ -81,16 +81,15 @@ TEST_F(VirtualListViewTest, ItemsAreFoundByPointAndReportHeaderClicks)
     EXPECT_EQ(clicked, -1);
 }
 
-TEST_F(VirtualListViewTest, AColumnIsNeverMadeNarrowerThanItsCaption)
+TEST_F(VirtualListViewTest, AColumnIsAsWideAsItIsSetWhateverItsCaption)
 {
+    // As in the classic list view: a caption wider than its column is cut, the column keeps
+    // its width.
     const int index = List.AddColumn(QStringLiteral("Data otrzymania faktury"), 13);
-    const int caption = List.horizontalHeader()->fontMetrics().horizontalAdvance(List.ColumnCaption(index));
-    List.SetColumnWidth(index, 10);
-    EXPECT_GT(List.ColumnWidth(index), caption);
-    EXPECT_EQ(List.ColumnWidth(index), List.CaptionWidth(index));
-    // Wider than the caption needs: as asked.
-    List.SetColumnWidth(index, caption + 100);
-    EXPECT_EQ(List.ColumnWidth(index), caption + 100);
+    for (int width : {10, 0, 300, 25}) {
+        List.SetColumnWidth(index, width);
+        EXPECT_EQ(List.ColumnWidth(index), width) << width;
+    }
 }
 
 TEST(Timer, FiresAfterItsIntervalAndRestartsWhenEnabledAgain)

@@ -7,7 +7,9 @@
 #include "gui/lists/selectresultframe.h"
 #include "platform/vcl/checkbox.h"
 #include "platform/vcl/radiobutton.h"
+#include "platform/vcl/screenmetrics.h"
 #include "platform/vcl/stdctrls.h"
+#include "platform/vcl/virtuallistview.h"
 #include "printing/markup/markuplines.h"
 #include "vat/declaration/taxationperiodframe.h"
 #include "vat/register/newvatregisterwnd.h"
@@ -15,7 +17,9 @@
 #include "vat/register/vatregisterwnd.h"
 #include "vat/vatregisterlayout.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QScrollBar>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -235,6 +239,33 @@ TEST_F(VatRegisterWndTest, ScreenshotOfAPurchaseRegister)
     QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
     EXPECT_TRUE(shot.save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/vatregisterwnd.png")));
     wnd.hide();
+}
+
+TEST_F(VatRegisterWndTest, At96DotsPerInchTheColumnsFillTheListWithoutASideScrollBar)
+{
+    Vcl::SetScreenPixelsPerInch(96);
+    StorePurchases();
+    ChoosePurchasesOfQ2(true);
+    {
+        TVatRegisterWnd wnd;
+        wnd.RunQuery();
+        wnd.FillResult();
+        wnd.show();
+        QApplication::processEvents();
+        Vcl::TVirtualListView* list = wnd.SelectResultFrame->List;
+        // The purchase register with the book's positions: its widest set of columns, some
+        // captions longer than their shares, which the header cuts.
+        EXPECT_GE(list->ColumnCount(), 15);
+        int total = 0;
+        for (int c = 0; c < list->ColumnCount(); ++c)
+            total += list->isColumnHidden(c) ? 0 : list->ColumnWidth(c);
+        EXPECT_LE(total, list->viewport()->width());
+        EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+        QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
+        EXPECT_TRUE(wnd.grab().save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/vatregisterwnd-96dpi.png")));
+        wnd.hide();
+    }
+    Vcl::SetScreenPixelsPerInch(0);
 }
 
 } // namespace
