@@ -30,6 +30,24 @@ TEST(ProgressWnd, ItsFormAsDesigned)
     EXPECT_FALSE(wnd.Aborted());
 }
 
+TEST(ProgressWnd, AToolWindowWithoutSystemMenuShowsNoBoxes)
+{
+    TProgressWnd wnd;
+    EXPECT_EQ(wnd.BorderStyle(), Vcl::bsToolWindow);
+    EXPECT_EQ(wnd.BorderIcons(), Vcl::TBorderIcons(Vcl::biMinimize | Vcl::biMaximize));
+    const Qt::WindowFlags flags = wnd.windowFlags();
+    EXPECT_EQ(wnd.windowType(), Qt::Tool);
+    EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
+    // The minimise and maximise boxes need the system menu, which the window has not.
+    for (Qt::WindowType box : {Qt::WindowSystemMenuHint, Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint,
+                               Qt::WindowMaximizeButtonHint})
+        EXPECT_FALSE(flags.testFlag(box)) << std::hex << unsigned(box);
+    // Its size is the form's, and the user cannot change it.
+    wnd.show();
+    EXPECT_EQ(wnd.size(), QSize(419, 111));
+    EXPECT_EQ(wnd.minimumSize(), wnd.maximumSize());
+}
+
 TEST(ProgressWnd, AbortStaysSetUntilResetWhileTheWorkerGoesOn)
 {
     TProgressWnd wnd;
@@ -57,6 +75,19 @@ TEST(ProgressWnd, AbortStaysSetUntilResetWhileTheWorkerGoesOn)
     EXPECT_FALSE(wnd.Aborted());
     EXPECT_EQ(wnd.GetPosition(), 0);
     EXPECT_EQ(wnd.GetMessage(), QString());
+}
+
+TEST(ProgressWnd, APositionOutsideTheBarsRangeStopsAtItsEnd)
+{
+    TProgressWnd wnd;
+    const struct {
+        int set;
+        int shown;
+    } cases[] = {{40, 40}, {150, 100}, {60, 60}, {-3, 0}, {100, 100}};
+    for (const auto& c : cases) {
+        wnd.SetPosition(c.set);
+        EXPECT_EQ(wnd.GetPosition(), c.shown) << c.set;
+    }
 }
 
 TEST(ProgressWnd, ShowingAgainZeroesTheBarButKeepsMessageAndFlag)
