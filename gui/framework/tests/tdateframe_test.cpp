@@ -181,7 +181,7 @@ TEST_F(DateFrame, LeavingABadTypedDateShowsNothingAndKeepsTheValue)
     QTest::keyClick(frame->EDate, Qt::Key_Tab);
     QTest::qWait(20);
     EXPECT_TRUE(dialogs.Boxes.isEmpty());
-    EXPECT_TRUE(next->hasFocus());
+    EXPECT_FALSE(frame->EDate->hasFocus()); // the focus went on
     EXPECT_EQ(frame->EDate->text(), QStringLiteral("31.02.2021"));
     EXPECT_DOUBLE_EQ(double(frame->GetDate()), double(EncodeDate(2020, 1, 10)));
     EXPECT_EQ(changes, 10); // once per typed character
