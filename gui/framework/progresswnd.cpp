@@ -21,6 +21,8 @@ TProgressWnd::TProgressWnd(Vcl::TComponent* owner, QWidget* parent) : TBaseForm(
     LStatus = new Vcl::TLabel(this);
     LStatus->SetName(QStringLiteral("LStatus"));
     LStatus->setTextFormat(Qt::PlainText);
+    // The status line keeps its place whatever the message: a long one is cut at its edge.
+    LStatus->SetAutoSize(false);
     LStatus->setGeometry(8, 12, 401, 26);
     PBProgress = new Vcl::TProgressBar(this);
     PBProgress->SetName(QStringLiteral("PBProgress"));

@@ -70,6 +70,9 @@ TEST(ProgressWnd, AbortStaysSetUntilResetWhileTheWorkerGoesOn)
     wnd.SetPosition(70);
     EXPECT_TRUE(wnd.Aborted());
     EXPECT_EQ(wnd.GetMessage(), QStringLiteral("dalej"));
+    // A message longer than the status line leaves the line where the form put it.
+    wnd.SetMessage(QStringLiteral("Eksport pozycji księgi przychodów i rozchodów do pliku ").repeated(4));
+    EXPECT_EQ(wnd.LStatus->geometry(), QRect(8, 12, 401, 26));
     EXPECT_EQ(wnd.GetPosition(), 70);
     wnd.Reset();
     EXPECT_FALSE(wnd.Aborted());
