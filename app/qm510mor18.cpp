@@ -287,6 +287,8 @@ void TQM510MOR18::BuildMenus()
         else
             popCalcs->Menu()->addAction(FindAction(QString::fromLatin1(name))->Action());
     }
+    // The program's flat menu look (the desktop style draws it where it has its own).
+    new TPaintMenu(popCalcs, this);
 }
 
 void TQM510MOR18::BuildToolBars()

@@ -149,6 +149,11 @@ TEST_F(MainWndTest, MenusAndToolBarsHoldEveryCommandInItsPlace)
     EXPECT_EQ(MainWndEntries(wnd->popCalcs->Menu()->actions()).join(u','),
               QStringLiteral("ACCSalary,ALCSalary,ACInterest,ATInterest,ADepreciation,ACurrencies,AMileage,-,AVerifier"));
     EXPECT_EQ(MainWndEntries(wnd->JpkMenu->Menu()->actions()).join(u','), QStringLiteral("AJpkVat,AJpkPkpir"));
+    // The calculators' menu has the program's menu painter, owned by the window.
+    int painters = 0;
+    for (int i = 0; i < wnd->ComponentCount(); ++i)
+        painters += wnd->Components(i)->InheritsFrom("TPaintMenu") ? 1 : 0;
+    EXPECT_EQ(painters, 1);
 
     EXPECT_EQ(Action("ABooks")->Caption(), QStringLiteral("Księga przychodów i rozchodów..."));
     EXPECT_EQ(Action("ANewCostIncreaseReceipt24d")->Caption(), QStringLiteral("Zwiększenia kosztów  (art. 24d)..."));

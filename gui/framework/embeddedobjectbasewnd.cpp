@@ -1,5 +1,4 @@
 #include "gui/framework/embeddedobjectbasewnd.h"
-#include "gui/framework/tdateframe.h"
 
 #include "datacore/basicdataobject.h"
 #include "datacore/dataobjectfactory.h"
@@ -27,8 +26,7 @@ bool TEmbeddedObjectBaseWnd::CloseQuery()
     bool canClose = true;
     if (ModalResult() == Vcl::mrOk) {
         bool written = false;
-        if (DateFramesAccept(this))
-            RunReportingErrors([&] { written = ControlsToObject(true); });
+        RunReportingErrors([&] { written = ControlsToObject(true); });
         canClose = written;
     } else if (BackupObject && EmbeddedObject) {
         EmbeddedObject->Assign(*BackupObject, false);

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include <limits>
+
 namespace {
 
 // Loaded at the first need and never freed: every list of the run paints with them.
@@ -37,6 +39,9 @@ void DrawProgressBox(QPainter& canvas, int x, int y, int state)
     const QSize size = ProgressBoxSize();
     const int w = size.width() - 1;
     const int h = size.height() - 1;
+    // A glyph whose far corner lies past the largest coordinate is on no canvas.
+    if (x > std::numeric_limits<int>::max() - w || y > std::numeric_limits<int>::max() - h)
+        return;
     canvas.drawImage(QRect(x, y, w, h), ProgressBoxGlyph(state), QRect(0, 0, w, h));
 }
 
@@ -46,10 +51,11 @@ void DrawProgressBoxCentered(QPainter& canvas, unsigned left, unsigned top, unsi
     const QSize size = ProgressBoxSize();
     const unsigned w = unsigned(size.width());
     const unsigned h = unsigned(size.height());
-    // An inverted cell has no room to spare; its unsigned size would wrap around.
-    if (bottom >= top && h < bottom - top + 1)
+    // Unsigned, as the list views hand their cells over: a cell whose far edge lies before
+    // its near one wraps round to a huge size and puts the glyph out of sight.
+    if (h < bottom - top + 1)
         top += (bottom - top + 1 - h) / 2;
-    if (right >= left && w < right - left + 1)
+    if (w < right - left + 1)
         left += (right - left + 1 - w) / 2;
     DrawProgressBox(canvas, int(left), int(top), state);
 }

@@ -11,14 +11,18 @@ TProgressWnd::TProgressWnd(Vcl::TComponent* owner, QWidget* parent) : TBaseForm(
 {
     // In the middle of the desktop (the window's own SetPosition moves the bar).
     Vcl::TForm::SetPosition(Vcl::poDesktopCenter);
-    // A tool window with minimise and maximise boxes but no system menu.
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint);
+    // A tool window whose icons ask for minimise and maximise only: without the system menu
+    // its title bar shows no box at all, so the window is never closed from there.
+    SetBorderStyle(Vcl::bsToolWindow);
+    SetBorderIcons(Vcl::biMinimize | Vcl::biMaximize);
     SetCaption(QStringLiteral("Postęp operacji"));
     setFixedSize(419, 111);
 
     LStatus = new Vcl::TLabel(this);
     LStatus->SetName(QStringLiteral("LStatus"));
     LStatus->setTextFormat(Qt::PlainText);
+    // The status line keeps its place whatever the message: a long one is cut at its edge.
+    LStatus->SetAutoSize(false);
     LStatus->setGeometry(8, 12, 401, 26);
     PBProgress = new Vcl::TProgressBar(this);
     PBProgress->SetName(QStringLiteral("PBProgress"));

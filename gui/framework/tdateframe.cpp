@@ -1,8 +1,6 @@
 #include "gui/framework/tdateframe.h"
 
-#include "foundation/guiglossa.h"
 #include "foundation/windows/calendarwnd.h"
-#include "foundation/windows/messageboxes.h"
 #include "gui/framework/sharedcalendar.h"
 #include "platform/os/clock.h"
 #include "platform/os/regionalsettings.h"
@@ -11,7 +9,6 @@
 #include <QDate>
 #include <QEvent>
 #include <QScopedValueRollback>
-#include <QTimer>
 #include <QStyle>
 
 #include <algorithm>
@@ -78,15 +75,6 @@ TTDateFrame::TTDateFrame(Vcl::TComponent* owner, QWidget* parent) : Vcl::TFrame(
     setFocusProxy(EDate);
 
     connect(EDate, &QLineEdit::textChanged, this, [this] { EDateChange(); });
-    // A text that is no date is refused when the field is left, never replaced by the value
-    // it had. The check waits for the focus change to finish, so a click on a button of the
-    // window that checks the fields itself does not show the message twice.
-    connect(EDate, &QLineEdit::editingFinished, this, [this] {
-        QTimer::singleShot(0, this, [this] {
-            if (!FInvalidReported && window()->isVisible() && HasInvalidText())
-                AcceptText();
-        });
-    });
     connect(BChange, &QToolButton::clicked, this, [this] { BChangeClick(); });
     connect(BClear, &QToolButton::clicked, this, [this] { BClearClick(); });
     UpdateLayout();
@@ -196,42 +184,12 @@ void TTDateFrame::BChangeClick()
     }
 }
 
-bool TTDateFrame::HasInvalidText() const
-{
-    if (!FEditable || !isEnabled())
-        return false;
-    const QString text = EDate->text().trimmed();
-    TDateTime date;
-    return !text.isEmpty() && !TryStrToDate(text, date);
-}
-
-bool TTDateFrame::AcceptText()
-{
-    if (!HasInvalidText())
-        return true;
-    FInvalidReported = true;
-    ErrorMsg(QDX_LngStrW("TDATEFRAME", "ErrorInvalidDate", EDate->text().trimmed()));
-    EDate->setFocus();
-    EDate->selectAll();
-    return false;
-}
-
-bool DateFramesAccept(QWidget* window)
-{
-    if (!window)
-        return true;
-    // The frame class has no meta-object of its own: the children are told apart by type.
-    for (QWidget* child : window->findChildren<QWidget*>())
-        if (auto* frame = dynamic_cast<TTDateFrame*>(child); frame && frame->isVisibleTo(window) && !frame->AcceptText())
-            return false;
-    return true;
-}
-
 void TTDateFrame::EDateChange()
 {
     if (!FEditable || FSettingText)
         return;
-    FInvalidReported = false;
+    // A text that is no date keeps the value it had and shows nothing; the owner hears of the
+    // typing all the same.
     TryStrToDate(EDate->text().trimmed(), FDate);
     if (OnChange)
         OnChange(this);

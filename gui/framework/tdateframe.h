@@ -34,11 +34,6 @@ public:
     QSize minimumSizeHint() const override;
 
     TDateTime GetDate() const { return FDate; }
-    // The user typed a text that is no date (a blank field counts as no typing).
-    bool HasInvalidText() const;
-    // False, with the frame's message shown and the field focused with its text kept, while
-    // the field holds a text that is no date; the value stays what it was.
-    bool AcceptText();
     bool GetEditable() const { return FEditable; }
     bool GetClearVisible() const { return FClearVisible; }
 
@@ -63,13 +58,7 @@ protected:
     bool FEditable = false;
     bool FSettingText = false;
     bool FClearVisible = false;
-    // The message for the text typed last was shown: leaving the field does not repeat it.
-    bool FInvalidReported = false;
 };
-
-// Every date field of the window accepts its text (AcceptText, the first refusal stops);
-// a window calls it before it takes its fields over.
-bool DateFramesAccept(QWidget* window);
 
 // The date in the short date form of the regional settings; the empty date gives "".
 QString DateToStr(TDateTime date);

@@ -535,10 +535,13 @@ void TForm::ApplyBorderIcons()
         return; // a form placed inside another widget has no frame of its own
     Qt::WindowFlags flags = frame->windowFlags();
     flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    flags.setFlag(Qt::WindowSystemMenuHint, (FBorderIcons & biSystemMenu) != 0);
-    flags.setFlag(Qt::WindowCloseButtonHint, (FBorderIcons & biSystemMenu) != 0);
-    flags.setFlag(Qt::WindowMinimizeButtonHint, (FBorderIcons & biMinimize) != 0);
-    flags.setFlag(Qt::WindowMaximizeButtonHint, (FBorderIcons & biMaximize) != 0);
+    // The minimise and maximise boxes belong to the system menu: a window without it shows
+    // neither, whatever its icons ask for.
+    const bool systemMenu = (FBorderIcons & biSystemMenu) != 0;
+    flags.setFlag(Qt::WindowSystemMenuHint, systemMenu);
+    flags.setFlag(Qt::WindowCloseButtonHint, systemMenu);
+    flags.setFlag(Qt::WindowMinimizeButtonHint, systemMenu && (FBorderIcons & biMinimize) != 0);
+    flags.setFlag(Qt::WindowMaximizeButtonHint, systemMenu && (FBorderIcons & biMaximize) != 0);
     if (flags == frame->windowFlags())
         return;
     const bool visible = frame->isVisible();

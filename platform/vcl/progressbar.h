@@ -3,6 +3,8 @@
 
 #include <QProgressBar>
 
+#include <algorithm>
+
 namespace Vcl {
 
 // A progress bar from 0 to 100 unless told otherwise.
@@ -12,7 +14,9 @@ public:
     explicit TProgressBar(TComponent* owner = nullptr, QWidget* parent = nullptr);
     QWidget* Widget() override { return this; }
     int Position() const { return value(); }
-    void SetPosition(int position) { setValue(position); }
+    // Clamped to the range, as the classic control does; the toolkit's bar would keep its old
+    // value instead.
+    void SetPosition(int position) { setValue(std::clamp(position, minimum(), maximum())); }
 };
 
 } // namespace Vcl

@@ -10,6 +10,7 @@
 #include "foundation/polyformlib.h"
 #include "foundation/vatcalc.h"
 #include "foundation/windows/waitcursor.h"
+#include "gui/framework/paintmenu.h"
 #include "gui/framework/printingservices.h"
 #include "gui/lists/selectresultframe.h"
 #include "ledger/windows/controltexts.h"
@@ -148,6 +149,8 @@ TVatRegisterWnd::TVatRegisterWnd(Vcl::TComponent* owner, QWidget* parent) : TObj
     menu->addSeparator();
     menu->addAction(ARefresh->Action());
     frame->SetPopupMenu(PopupMenu);
+    // The program's flat menu look (the desktop style draws it where it has its own).
+    new TPaintMenu(PopupMenu, this);
 
     OnShellLoaded();
     UpdateCaption();

@@ -62,7 +62,7 @@ TEST(ProgressBox, CentresInLargerCellsAndKeepsTheCornerOfSmallerOnes)
     struct Case {
         const char* Name;
         unsigned Left, Top, Right, Bottom;
-        QPoint Corner;
+        QPoint Corner; // (-1, -1): nothing in sight
     };
     const unsigned w = unsigned(size.width());
     const unsigned h = unsigned(size.height());
@@ -70,7 +70,13 @@ TEST(ProgressBox, CentresInLargerCellsAndKeepsTheCornerOfSmallerOnes)
         {"larger cell", 0, 0, w + 5, 19, QPoint(int(w + 6 - w) / 2, int(20 - h) / 2)},
         {"exact cell", 2, 3, 2 + w - 1, 3 + h - 1, QPoint(2, 3)},
         {"smaller cell", 4, 0, 6, 5, QPoint(4, 0)},
-        {"inverted cell", 9, 9, 3, 3, QPoint(9, 9)},
+        {"zero-width cell", 9, 2, 8, 30, QPoint(9, 2 + int(29 - h) / 2)},
+        // The unsigned size of a cell turned inside out wraps round: the glyph goes far away.
+        {"inverted cell", 9, 9, 3, 3, QPoint(-1, -1)},
+        {"inverted across", 30, 0, 3, 19, QPoint(-1, -1)},
+        {"inverted down", 0, 30, 30, 3, QPoint(-1, -1)},
+        {"inverted by two", 2, 0, 0, 19, QPoint(-1, -1)}, // lands just below the largest int
+        {"one-pixel cell", 6, 6, 6, 6, QPoint(6, 6)},
     };
     for (const Case& c : cases) {
         QImage image = ProgressBoxCanvas();
@@ -78,7 +84,11 @@ TEST(ProgressBox, CentresInLargerCellsAndKeepsTheCornerOfSmallerOnes)
             QPainter painter(&image);
             DrawProgressBoxCentered(painter, c.Left, c.Top, c.Right, c.Bottom, -1);
         }
-        EXPECT_EQ(ProgressBoxInk(image).topLeft(), c.Corner) << c.Name;
+        const QRect ink = ProgressBoxInk(image);
+        if (c.Corner == QPoint(-1, -1))
+            EXPECT_TRUE(ink.isNull()) << c.Name;
+        else
+            EXPECT_EQ(ink.topLeft(), c.Corner) << c.Name;
     }
 }
 

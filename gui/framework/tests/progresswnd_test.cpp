@@ -30,6 +30,24 @@ TEST(ProgressWnd, ItsFormAsDesigned)
     EXPECT_FALSE(wnd.Aborted());
 }
 
+TEST(ProgressWnd, AToolWindowWithoutSystemMenuShowsNoBoxes)
+{
+    TProgressWnd wnd;
+    EXPECT_EQ(wnd.BorderStyle(), Vcl::bsToolWindow);
+    EXPECT_EQ(wnd.BorderIcons(), Vcl::TBorderIcons(Vcl::biMinimize | Vcl::biMaximize));
+    const Qt::WindowFlags flags = wnd.windowFlags();
+    EXPECT_EQ(wnd.windowType(), Qt::Tool);
+    EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
+    // The minimise and maximise boxes need the system menu, which the window has not.
+    for (Qt::WindowType box : {Qt::WindowSystemMenuHint, Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint,
+                               Qt::WindowMaximizeButtonHint})
+        EXPECT_FALSE(flags.testFlag(box)) << std::hex << unsigned(box);
+    // Its size is the form's, and the user cannot change it.
+    wnd.show();
+    EXPECT_EQ(wnd.size(), QSize(419, 111));
+    EXPECT_EQ(wnd.minimumSize(), wnd.maximumSize());
+}
+
 TEST(ProgressWnd, AbortStaysSetUntilResetWhileTheWorkerGoesOn)
 {
     TProgressWnd wnd;
@@ -52,11 +70,27 @@ TEST(ProgressWnd, AbortStaysSetUntilResetWhileTheWorkerGoesOn)
     wnd.SetPosition(70);
     EXPECT_TRUE(wnd.Aborted());
     EXPECT_EQ(wnd.GetMessage(), QStringLiteral("dalej"));
+    // A message longer than the status line leaves the line where the form put it.
+    wnd.SetMessage(QStringLiteral("Eksport pozycji księgi przychodów i rozchodów do pliku ").repeated(4));
+    EXPECT_EQ(wnd.LStatus->geometry(), QRect(8, 12, 401, 26));
     EXPECT_EQ(wnd.GetPosition(), 70);
     wnd.Reset();
     EXPECT_FALSE(wnd.Aborted());
     EXPECT_EQ(wnd.GetPosition(), 0);
     EXPECT_EQ(wnd.GetMessage(), QString());
+}
+
+TEST(ProgressWnd, APositionOutsideTheBarsRangeStopsAtItsEnd)
+{
+    TProgressWnd wnd;
+    const struct {
+        int set;
+        int shown;
+    } cases[] = {{40, 40}, {150, 100}, {60, 60}, {-3, 0}, {100, 100}};
+    for (const auto& c : cases) {
+        wnd.SetPosition(c.set);
+        EXPECT_EQ(wnd.GetPosition(), c.shown) << c.set;
+    }
 }
 
 TEST(ProgressWnd, ShowingAgainZeroesTheBarButKeepsMessageAndFlag)

@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QDir>
 #include <QTest>
 
@@ -159,6 +160,31 @@ TEST_F(DateFrame, TypedDatesAreStoredAndABadOneKeepsTheValueButNotifies)
     EXPECT_DOUBLE_EQ(double(frame.GetDate()), double(EncodeDate(2021, 5, 3)));
     frame.EDate->setText(QStringLiteral(" 01.12.2022 "));
     EXPECT_DOUBLE_EQ(double(frame.GetDate()), double(EncodeDate(2022, 12, 1)));
+}
+
+TEST_F(DateFrame, LeavingABadTypedDateShowsNothingAndKeepsTheValue)
+{
+    TAnsweringDialogs dialogs;
+    QWidget window;
+    auto* frame = new TTDateFrame(nullptr, &window);
+    auto* next = new QLineEdit(&window);
+    next->move(0, 40);
+    frame->SetEditable(true);
+    frame->SetDate(EncodeDate(2020, 1, 10));
+    Count(*frame);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, 2000));
+    frame->EDate->setFocus();
+    frame->EDate->selectAll();
+    QTest::keyClicks(frame->EDate, QStringLiteral("31.02.2021"));
+    QTest::keyClick(frame->EDate, Qt::Key_Tab);
+    QTest::qWait(20);
+    EXPECT_TRUE(dialogs.Boxes.isEmpty());
+    EXPECT_FALSE(frame->EDate->hasFocus()); // the focus went on
+    EXPECT_EQ(frame->EDate->text(), QStringLiteral("31.02.2021"));
+    EXPECT_DOUBLE_EQ(double(frame->GetDate()), double(EncodeDate(2020, 1, 10)));
+    EXPECT_EQ(changes, 10); // once per typed character
 }
 
 TEST_F(DateFrame, ReadOnlyFrameIgnoresTextChanges)

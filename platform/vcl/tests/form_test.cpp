@@ -401,6 +401,30 @@ TEST(FormBorder, AShownWindowWithAFixedBorderCannotBeSizedByTheUser)
     }
 }
 
+TEST(FormBorder, MinimiseAndMaximiseBoxesStandOnlyBesideTheSystemMenu)
+{
+    struct Case {
+        const char* name;
+        Vcl::TBorderIcons icons;
+        bool close, minimise, maximise;
+    };
+    const Case cases[] = {
+        {"all three", Vcl::biSystemMenu | Vcl::biMinimize | Vcl::biMaximize, true, true, true},
+        {"menu and maximise", Vcl::biSystemMenu | Vcl::biMaximize, true, false, true},
+        {"minimise and maximise without menu", Vcl::biMinimize | Vcl::biMaximize, false, false, false},
+        {"none", 0, false, false, false},
+    };
+    for (const Case& c : cases) {
+        Vcl::TForm form;
+        form.SetBorderIcons(c.icons);
+        const Qt::WindowFlags flags = form.windowFlags();
+        EXPECT_EQ(flags.testFlag(Qt::WindowCloseButtonHint), c.close) << c.name;
+        EXPECT_EQ(flags.testFlag(Qt::WindowMinimizeButtonHint), c.minimise) << c.name;
+        EXPECT_EQ(flags.testFlag(Qt::WindowMaximizeButtonHint), c.maximise) << c.name;
+        EXPECT_EQ(form.BorderIcons(), c.icons) << c.name; // what was asked is kept as asked
+    }
+}
+
 TEST(FormBorder, AWindowMadeSizeableWhileShownCanBeSizedAgain)
 {
     Vcl::TForm form;

@@ -74,6 +74,11 @@ TEST_F(VatRegisterWndTest, PurchasesOfAQuarterHaveTheirParametersCaptionAndSums)
     const uint32_t bookId = StorePurchases();
     ChoosePurchasesOfQ2(false);
     TVatRegisterWndProbe wnd;
+    // The list's menu has the program's menu painter, owned by the window.
+    int painters = 0;
+    for (int i = 0; i < wnd.ComponentCount(); ++i)
+        painters += wnd.Components(i)->InheritsFrom("TPaintMenu") ? 1 : 0;
+    EXPECT_EQ(painters, 1);
     wnd.RunQuery();
     // The shown columns' widths, the "Sprzedaż" text among them, sum to one.
     const std::vector<double> widths = wnd.SelectResultFrame->WidthFractions;
