@@ -8,6 +8,7 @@
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/dialogservice.h"
 #include "platform/vcl/panel.h"
+#include "platform/vcl/screenmetrics.h"
 #include "platform/vcl/stdctrls.h"
 
 #include <QHBoxLayout>
@@ -33,10 +34,12 @@ TAppSettingsWndBase::TAppSettingsWndBase(Vcl::TComponent* owner, QWidget* parent
 {
     SetPosition(Vcl::poDesktopCenter);
     setWindowFlags(Qt::Dialog);
+    // A dialog border: the dialog keeps its size.
+    SetBorderStyle(Vcl::bsDialog);
     QFont font(QStringLiteral("Tahoma"));
     font.setPixelSize(13);
     setFont(font);
-    SetClientSize(581, 646);
+    SetClientSize(Vcl::ScaleFrom120Ppi(581), Vcl::ScaleFrom120Ppi(646));
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -233,6 +236,13 @@ void TAppSettingsWndBase::DoShow()
         SelectPage(noted);
     if (PagesList->topLevelItemCount() > 0 && PagesList->selectedItems().isEmpty())
         SelectPage(PageOf(PagesList->topLevelItem(0)));
+    // The dialog keeps its size while it is shown, so it opens with room for the largest of
+    // its pages, whichever the user then picks.
+    QSize largest;
+    for (TAppSettingsFrame* page : FPages)
+        largest = largest.expandedTo(page->minimumSizeHint());
+    ContentPanel->setMinimumSize(largest);
+    layout()->activate();
 }
 
 void TAppSettingsWndBase::PagesListSelectItem()

@@ -5,13 +5,12 @@
 #include "platform/vcl/checkbox.h"
 #include "platform/vcl/dialogservice.h"
 #include "platform/vcl/panel.h"
+#include "platform/vcl/screenmetrics.h"
 #include "platform/vcl/stdctrls.h"
 #include "platform/vcl/webbrowser.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QScreen>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -85,9 +84,7 @@ void THTMLTipWnd::DoProcessClickedURL(const QString&) {}
 
 void THTMLTipWnd::ScaleWidthToScreen()
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const int dpi = screen ? int(screen->logicalDotsPerInch()) : 96;
-    resize(917 * dpi / 120, height());
+    resize(Vcl::ScaleFrom120Ppi(917), height());
 }
 
 bool THTMLTipWnd::BeforeNavigate(const QString& url)

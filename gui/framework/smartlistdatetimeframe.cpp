@@ -23,7 +23,7 @@ TSmartListDateTimeFrame::TSmartListDateTimeFrame(Vcl::TComponent* owner, QWidget
     FDate = QDateTimeToDateTime(Platform::CurrentDateTime());
     SetAlignment(0);
     const int s = int(Vcl::ScreenPixelsPerInch() * 27 / 120.0 + 0.5);
-    resize(181, s);
+    resize(Vcl::ScaleFrom120Ppi(181), s);
 }
 
 void TSmartListDateTimeFrame::resizeEvent(QResizeEvent* event)

@@ -67,8 +67,7 @@ TObjectListBaseWnd::TObjectListBaseWnd(Vcl::TComponent* owner, QWidget* parent)
     FLayout->setColumnStretch(1, 1);
 
     // 700 x 450 pixels at 120 dots per inch; a descendant that sets its own minimum keeps it.
-    const int ppi = Vcl::ScreenPixelsPerInch();
-    setMinimumSize(ppi * 700 / 120, ppi * 450 / 120);
+    setMinimumSize(Vcl::ScaleFrom120Ppi(700), Vcl::ScaleFrom120Ppi(450));
 
     SelectResultFrame->Query = Query;
     SelectResultFrame->OnRowDblClick = [this](TSelectResultFrame*) { ExecuteDefaultAction(); };

@@ -7,6 +7,7 @@
 #include "platform/vcl/dialogservice.h"
 #include "platform/vcl/image.h"
 #include "platform/vcl/panel.h"
+#include "platform/vcl/screenmetrics.h"
 #include "platform/vcl/stdctrls.h"
 
 #include <QApplication>
@@ -95,8 +96,8 @@ TJpkExecutionReportWnd::TJpkExecutionReportWnd(Vcl::TComponent* owner, QWidget* 
     SetPosition(Vcl::poDesktopCenter);
     SetName(QStringLiteral("JpkExecutionReportWnd"));
     SetBorderIcons(Vcl::biSystemMenu);
-    SetClientSize(1066 * 96 / 120, 619 * 96 / 120);
-    setMinimumWidth(500 * 96 / 120);
+    SetClientSize(Vcl::ScaleFrom120Ppi(1066), Vcl::ScaleFrom120Ppi(619));
+    setMinimumWidth(Vcl::ScaleFrom120Ppi(500));
     QFont tahoma = font();
     tahoma.setFamily(QStringLiteral("Tahoma"));
     setFont(tahoma);
@@ -121,7 +122,7 @@ TJpkExecutionReportWnd::TJpkExecutionReportWnd(Vcl::TComponent* owner, QWidget* 
     top->addSpacing(HeaderImage->x() + 2);
     top->addWidget(LHeader, 1);
     // Never lower than the picture with its margins.
-    TopPanel->setMinimumHeight(std::max(57 * 96 / 120, 2 * 8 + 32 + 2));
+    TopPanel->setMinimumHeight(std::max(Vcl::ScaleFrom120Ppi(57), 2 * 8 + 32 + 2));
     column->addWidget(TopPanel);
 
     ErrorsList = new QListView(this);
@@ -145,17 +146,17 @@ TJpkExecutionReportWnd::TJpkExecutionReportWnd(Vcl::TComponent* owner, QWidget* 
 
     Panel2 = new Vcl::TPanel(this, this);
     Panel2->SetName(QStringLiteral("Panel2"));
-    Panel2->setFixedHeight(67 * 96 / 120);
+    Panel2->setFixedHeight(Vcl::ScaleFrom120Ppi(67));
     auto* buttons = new QHBoxLayout(Panel2);
     BOK = new Vcl::TButton(this, Panel2);
     BOK->SetName(QStringLiteral("BOK"));
-    BOK->setMinimumWidth(257 * 96 / 120);
+    BOK->setMinimumWidth(Vcl::ScaleFrom120Ppi(257));
     BSaveReport = new Vcl::TButton(this, Panel2);
     BSaveReport->SetName(QStringLiteral("BSaveReport"));
-    BSaveReport->setMinimumWidth(162 * 96 / 120);
+    BSaveReport->setMinimumWidth(Vcl::ScaleFrom120Ppi(162));
     BCancel = new Vcl::TButton(this, Panel2);
     BCancel->SetName(QStringLiteral("BCancel"));
-    BCancel->setMinimumWidth(162 * 96 / 120);
+    BCancel->setMinimumWidth(Vcl::ScaleFrom120Ppi(162));
     for (Vcl::TButton* button : {BOK, BSaveReport, BCancel}) {
         button->setFont(arial);
         button->setAutoDefault(false);

@@ -7,6 +7,7 @@
 #include "platform/os/files.h"
 #include "platform/vcl/dialogservice.h"
 #include "platform/vcl/panel.h"
+#include "platform/vcl/screenmetrics.h"
 #include "platform/vcl/stdctrls.h"
 #include "xml/xsdtext.h"
 
@@ -30,8 +31,8 @@ TJpkXmlConfirmWnd::TJpkXmlConfirmWnd(Vcl::TComponent* owner, QWidget* parent) : 
     SetPosition(Vcl::poDesktopCenter);
     SetName(QStringLiteral("JpkXmlConfirmWnd"));
     SetBorderIcons(Vcl::biSystemMenu | Vcl::biMaximize);
-    SetClientSize(1182 * 96 / 120, 703 * 96 / 120);
-    setMinimumSize(900 * 96 / 120, 650 * 96 / 120);
+    SetClientSize(Vcl::ScaleFrom120Ppi(1182), Vcl::ScaleFrom120Ppi(703));
+    setMinimumSize(Vcl::ScaleFrom120Ppi(900), Vcl::ScaleFrom120Ppi(650));
     QFont tahoma = font();
     tahoma.setFamily(QStringLiteral("Tahoma"));
     setFont(tahoma);
@@ -44,7 +45,7 @@ TJpkXmlConfirmWnd::TJpkXmlConfirmWnd(Vcl::TComponent* owner, QWidget* parent) : 
     Panel1 = new Vcl::TPanel(this, this);
     Panel1->SetName(QStringLiteral("Panel1"));
     // As designed, or higher when the wrapped note needs more lines.
-    Panel1->setMinimumHeight(57 * 96 / 120);
+    Panel1->setMinimumHeight(Vcl::ScaleFrom120Ppi(57));
     Panel1->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* top = new QHBoxLayout(Panel1);
     Label1 = new Vcl::TLabel(this, Panel1);
@@ -63,7 +64,7 @@ TJpkXmlConfirmWnd::TJpkXmlConfirmWnd(Vcl::TComponent* owner, QWidget* parent) : 
 
     BottomPanel = new Vcl::TPanel(this, this);
     BottomPanel->SetName(QStringLiteral("BottomPanel"));
-    BottomPanel->setFixedHeight(55 * 96 / 120);
+    BottomPanel->setFixedHeight(Vcl::ScaleFrom120Ppi(55));
     auto* buttons = new QHBoxLayout(BottomPanel);
     BConfirm = new Vcl::TButton(this, BottomPanel);
     BConfirm->SetName(QStringLiteral("BConfirm"));
@@ -71,7 +72,7 @@ TJpkXmlConfirmWnd::TJpkXmlConfirmWnd(Vcl::TComponent* owner, QWidget* parent) : 
     BCancel->SetName(QStringLiteral("BCancel"));
     buttons->addStretch();
     for (Vcl::TButton* button : {BConfirm, BCancel}) {
-        button->setMinimumWidth(113 * 96 / 120);
+        button->setMinimumWidth(Vcl::ScaleFrom120Ppi(113));
         button->setFont(arial);
         // Neither is the default button: Enter in the view confirms nothing.
         button->setAutoDefault(false);

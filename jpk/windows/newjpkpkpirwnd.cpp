@@ -7,8 +7,8 @@
 #include "foundation/windows/messageboxes.h"
 #include "gui/framework/tdateframe.h"
 #include "gui/framework/windowmadeonce.h"
-#include "jpk/windows/jpktaxofficeframe.h"
 #include "jpk/windows/jpkdialogparts.h"
+#include "jpk/windows/jpktaxofficeframe.h"
 #include "ledger/model/book.h"
 #include "ledger/model/bookslist.h"
 #include "ledger/model/company.h"
@@ -17,6 +17,7 @@
 #include "platform/os/clock.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/radiobutton.h"
+#include "platform/vcl/screenmetrics.h"
 #include "platform/vcl/stdctrls.h"
 
 #include <QGridLayout>
@@ -37,7 +38,7 @@ TNewJpkPkpirWnd::TNewJpkPkpirWnd(Vcl::TComponent* owner, QWidget* parent)
     SetPosition(Vcl::poDesktopCenter);
     SetName(QStringLiteral("NewJpkPkpirWnd"));
     SetBorderStyle(Vcl::bsDialog);
-    SetClientSize(808 * 96 / 120, 564 * 96 / 120);
+    SetClientSize(Vcl::ScaleFrom120Ppi(808), Vcl::ScaleFrom120Ppi(564));
     auto* column = new QVBoxLayout(this);
 
     PageControl = new Vcl::TPageControl(this, this);

@@ -13,6 +13,7 @@
 #include "ledger/windows/controltexts.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/radiobutton.h"
+#include "platform/vcl/screenmetrics.h"
 #include "platform/vcl/stdctrls.h"
 #include "vat/declaration/taxationperiodframe.h"
 
@@ -35,7 +36,7 @@ TNewJpkVatWnd::TNewJpkVatWnd(Vcl::TComponent* owner, QWidget* parent)
     SetPosition(Vcl::poDesktopCenter);
     SetName(QStringLiteral("NewJpkVatWnd"));
     SetBorderStyle(Vcl::bsDialog);
-    SetClientSize(807 * 96 / 120, 575 * 96 / 120);
+    SetClientSize(Vcl::ScaleFrom120Ppi(807), Vcl::ScaleFrom120Ppi(575));
     auto* column = new QVBoxLayout(this);
 
     PageControl = new Vcl::TPageControl(this, this);

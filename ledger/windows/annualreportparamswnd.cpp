@@ -20,6 +20,8 @@
 #include <QLayout>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 VCL_DEFINE_CLASS(TAnnualReportParamsWnd, TBaseForm::StaticClass())
 
 namespace {
@@ -69,8 +71,19 @@ TAnnualReportParamsWnd::TAnnualReportParamsWnd(Vcl::TComponent* owner, QWidget* 
     SetName(QStringLiteral("AnnualReportParamsWnd"));
     SetCaption(QDX_LngStrW(kAnnualParamsSection, "AnnualReportParamsWnd"));
     SetBorderStyle(Vcl::bsDialog);
-    SetClientSize(480, 520);
+    SetClientSize(700, 400);
     auto* column = new QVBoxLayout(this);
+    // The books at the left, the scope beside them.
+    auto* groups = new QHBoxLayout;
+    column->addLayout(groups, 1);
+
+    GBBooks = new Vcl::TGroupBox(this, this);
+    GBBooks->SetName(QStringLiteral("GBBooks"));
+    auto* books = new QVBoxLayout(GBBooks);
+    BooksFrame = new TBooksFrame(this, GBBooks);
+    BooksFrame->SetName(QStringLiteral("BooksFrame"));
+    books->addWidget(BooksFrame);
+    groups->addWidget(GBBooks, 1);
 
     GBScope = new Vcl::TGroupBox(this, this);
     GBScope->SetName(QStringLiteral("GBScope"));
@@ -88,15 +101,8 @@ TAnnualReportParamsWnd::TAnnualReportParamsWnd(Vcl::TComponent* owner, QWidget* 
     if (PartnerPicker)
         partner->addWidget(PartnerPicker->Widget(), 1);
     scope->addLayout(partner);
-    column->addWidget(GBScope);
-
-    GBBooks = new Vcl::TGroupBox(this, this);
-    GBBooks->SetName(QStringLiteral("GBBooks"));
-    auto* books = new QVBoxLayout(GBBooks);
-    BooksFrame = new TBooksFrame(this, GBBooks);
-    BooksFrame->SetName(QStringLiteral("BooksFrame"));
-    books->addWidget(BooksFrame);
-    column->addWidget(GBBooks, 1);
+    scope->addStretch();
+    groups->addWidget(GBScope);
 
     CBShowContributions = new Vcl::TCheckBox(this, this);
     CBShowContributions->SetName(QStringLiteral("CBShowContributions"));
@@ -149,20 +155,26 @@ Qmdataspace::TPartnersList* TAnnualReportParamsWnd::SelectionPartners()
 
 void TAnnualReportParamsWnd::ShowBooksGroup(bool shown)
 {
-    if (GBBooks->isVisibleTo(this) == shown)
+    if (shown) {
+        if (!GBBooks->isVisibleTo(this)) {
+            GBBooks->show();
+            SetClientSize(FSizeWithBooks.width(), FSizeWithBooks.height());
+        }
         return;
-    if (!shown) {
-        // Without the book list the dialog keeps no room for it: it is as high as what it
-        // still shows, and gets its size back when the list returns.
+    }
+    // Without the book list the scope group stands in its place and the dialog keeps no room
+    // for the list: it is as wide as what it still shows needs (the partners it now lists
+    // included), as high as before, and gets its size back when the list returns.
+    if (GBBooks->isVisibleTo(this)) {
         FSizeWithBooks = size();
         GBBooks->hide();
-        layout()->invalidate();
-        layout()->activate();
-        resize(width(), sizeHint().height());
-    } else {
-        GBBooks->show();
-        resize(FSizeWithBooks);
     }
+    // The dialog sets no limits of its own: its least size is what its layout needs now, not
+    // what an earlier showing held.
+    setMinimumSize(0, 0);
+    layout()->invalidate();
+    layout()->activate();
+    SetClientSize(std::max(sizeHint().width(), minimumSizeHint().width()), height());
 }
 
 void TAnnualReportParamsWnd::UpdateControls()

@@ -88,7 +88,7 @@ public:
     std::unique_ptr<TAnnualReportPartnerPicker> PartnerPicker;
 
 private:
-    // The book list shown or hidden, the dialog's height following it.
+    // The book list shown or hidden, the dialog's width following it.
     void ShowBooksGroup(bool shown);
 
     std::unique_ptr<Qmdataspace::TBooksList> FAllBooks;

@@ -146,7 +146,6 @@ TBookItemsFrame::TBookItemsFrame(Vcl::TComponent* owner, QWidget* parent) : TObj
     BSort = new Vcl::TSpeedButton(this, this);
     BSort->SetName(QStringLiteral("BSort"));
     BSort->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
-    BSort->setToolTip(BookItemsText("BSortHint"));
     BSort->resize(26, 26);
 
     ReceiptsMenu = new Vcl::TPopupMenu(this);

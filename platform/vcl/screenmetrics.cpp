@@ -21,4 +21,9 @@ void SetScreenPixelsPerInch(int ppi)
     gFixedPixelsPerInch = ppi > 0 ? ppi : 0;
 }
 
+int ScaleFrom120Ppi(int length)
+{
+    return length * ScreenPixelsPerInch() / 120;
+}
+
 } // namespace Vcl

@@ -84,7 +84,7 @@ void TExportReportBaseWnd::BuildColumnBoxes(QWidget* parent)
 
     // Two columns of boxes, row by row; at most ten rows show, more scroll.
     const int n = int(FColumnBoxes.size());
-    const int h = Vcl::ScreenPixelsPerInch() * 33 / 120;
+    const int h = Vcl::ScaleFrom120Ppi(33);
     const int s = h / 2;
     const int rows = (n + 1) / 2;
     // The frame starts below the box's title, however high the title's font is.

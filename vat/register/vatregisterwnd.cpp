@@ -12,18 +12,18 @@
 #include "foundation/windows/waitcursor.h"
 #include "gui/framework/paintmenu.h"
 #include "gui/framework/printingservices.h"
+#include "gui/framework/windowmadeonce.h"
 #include "gui/lists/selectresultframe.h"
 #include "ledger/windows/controltexts.h"
 #include "platform/os/ansicodec.h"
 #include "platform/vcl/actnlist.h"
 #include "platform/vcl/dialogservice.h"
-#include "platform/vcl/screenmetrics.h"
 #include "platform/vcl/menus.h"
 #include "platform/vcl/panel.h"
+#include "platform/vcl/screenmetrics.h"
 #include "platform/vcl/stdctrls.h"
 #include "printing/markup/folioviewscript.h"
 #include "printing/markup/markuplines.h"
-#include "gui/framework/windowmadeonce.h"
 #include "vat/register/newvatregisterwnd.h"
 #include "vat/register/printvatregisterformatwnd.h"
 #include "vat/vatregisterlayout.h"
@@ -79,8 +79,7 @@ TVatRegisterWnd::TVatRegisterWnd(Vcl::TComponent* owner, QWidget* parent) : TObj
 {
     SetName(QStringLiteral("VatRegisterWnd"));
     SetBorderIcons(Vcl::biSystemMenu);
-    const int ppi = Vcl::ScreenPixelsPerInch();
-    SetClientSize(1182 * ppi / 120, 560 * ppi / 120);
+    SetClientSize(Vcl::ScaleFrom120Ppi(1182), Vcl::ScaleFrom120Ppi(560));
 
     Query->SetQueryId(29);
     Query->SetOrderMode(TSelectQuery::omNone);

@@ -6,6 +6,7 @@
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/panel.h"
 #include "platform/vcl/screen.h"
+#include "platform/vcl/screenmetrics.h"
 #include "platform/vcl/stdctrls.h"
 #include "recordingdialogservice.h"
 
@@ -170,6 +171,35 @@ TEST(AppSettingsWndBase, OpensCentredOnTheDesktop)
     const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
     EXPECT_EQ(shownAt, QPoint(std::max(desktop.left(), desktop.width() / 2 + desktop.left() - wnd.frameGeometry().width() / 2),
                               std::max(desktop.top(), desktop.height() / 2 + desktop.top() - wnd.frameGeometry().height() / 2)));
+}
+
+TEST(AppSettingsWndBase, ADialogBorderKeepsTheSizeLaidOutAt120PixelsPerInch)
+{
+    const struct {
+        int ppi;
+        QSize client;
+    } cases[] = {{96, {464, 516}}, {120, {581, 646}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ppi);
+        Vcl::SetScreenPixelsPerInch(c.ppi);
+        TRecordingDialogService service;
+        Journal journal;
+        FivePagesWnd wnd(journal);
+        EXPECT_EQ(wnd.BorderStyle(), Vcl::bsDialog);
+        EXPECT_EQ(wnd.size(), c.client);
+        QSize shown, afterDrag;
+        service.OnModal = [&](Vcl::TForm&) {
+            shown = wnd.size();
+            // What the frame's edges would ask: the window does not follow.
+            wnd.resize(shown + QSize(120, 80));
+            afterDrag = wnd.size();
+            EXPECT_EQ(wnd.minimumSize(), wnd.maximumSize());
+        };
+        wnd.ShowModal();
+        EXPECT_EQ(shown, c.client);
+        EXPECT_EQ(afterDrag, shown);
+        Vcl::SetScreenPixelsPerInch(0);
+    }
 }
 
 TEST(AppSettingsWndBase, ClickingAPageInTheListShowsIt)

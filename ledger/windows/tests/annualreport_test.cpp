@@ -21,7 +21,9 @@
 #include "platform/vcl/radiobutton.h"
 #include "platform/vcl/stdctrls.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDir>
 
 namespace {
 
@@ -47,6 +49,11 @@ private:
 
 class AnnualReportTest : public BookWindowsFixture {
 protected:
+    static void Screenshot(QWidget& window, const char* name)
+    {
+        QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
+        EXPECT_TRUE(window.grab().save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/") + QString::fromLatin1(name)));
+    }
     void SetUp() override
     {
         BookWindowsFixture::SetUp();
@@ -137,22 +144,43 @@ TEST_F(AnnualReportTest, APartnershipOffersItsPartnersAndContributionsOnlyPerPar
     EXPECT_FALSE(dialog.GetShowContributions());
 }
 
-TEST_F(AnnualReportTest, AFixedBookDropsTheBookListAndTheDialogShrinksToWhatRemains)
+TEST_F(AnnualReportTest, TheBooksStandBesideTheScopeWhichTakesTheirPlaceForAFixedBook)
 {
     const uint32_t id = StorePartnershipBook(2026);
     StoreBook(2025);
     TAnnualReportParamsWnd dialog;
     dialog.Prepare();
+    dialog.show();
+    QApplication::processEvents();
+    // Side by side, the books first, their tops level.
+    const QRect books = dialog.GBBooks->geometry();
+    const QRect scope = dialog.GBScope->geometry();
+    EXPECT_TRUE(dialog.GBBooks->isVisible());
+    EXPECT_LT(books.right(), scope.left());
+    EXPECT_EQ(books.top(), scope.top());
+    EXPECT_LE(scope.right(), dialog.width());
     const QSize withBooks = dialog.size();
+    Screenshot(dialog, "annualreportparamswnd.png");
+    dialog.hide();
+
     auto book = LoadBook(id);
     dialog.FixedBook = book.get();
     dialog.Prepare();
+    dialog.show();
+    QApplication::processEvents();
     EXPECT_FALSE(dialog.GBBooks->isVisibleTo(&dialog));
     EXPECT_TRUE(dialog.BOK->isEnabled());
     EXPECT_TRUE(dialog.GBScope->isEnabled());
-    // No room is kept for the hidden list: the dialog is as high as what it still shows.
-    EXPECT_EQ(dialog.height(), dialog.sizeHint().height());
-    EXPECT_LT(dialog.height(), withBooks.height());
+    // The scope group where the books stood; the dialog narrower, as wide as what it still
+    // shows needs, and as high as before.
+    EXPECT_EQ(dialog.GBScope->pos(), books.topLeft());
+    EXPECT_LT(dialog.width(), withBooks.width());
+    EXPECT_EQ(dialog.width(), dialog.sizeHint().width());
+    EXPECT_EQ(dialog.height(), withBooks.height());
+    EXPECT_LE(dialog.GBScope->geometry().right(), dialog.width());
+    Screenshot(dialog, "annualreportparamswnd_fixedbook.png");
+    dialog.hide();
+
     // Opened again without a fixed book, the list and the dialog's size come back.
     dialog.FixedBook = nullptr;
     dialog.Prepare();

@@ -263,6 +263,13 @@ TEST_F(BookWndTest, SortingIsTheExchangeSortAndKeepsTheNumbersInRowOrder)
     EXPECT_EQ(Saves.size(), 1);
 }
 
+TEST_F(BookWndTest, TheSortButtonShowsNoHoverText)
+{
+    Open(StoreBookWithEntries(6, {{"A", 2}, {"B", 1}}));
+    ASSERT_TRUE(Frame()->BSort->isEnabled());
+    EXPECT_TRUE(Frame()->BSort->Hint().isEmpty()) << Frame()->BSort->Hint().toStdString();
+}
+
 TEST_F(BookWndTest, AnEntryMovedUpKeepsItsEquipmentItem)
 {
     const uint32_t id = StoreBookWithEntries(6, {{"A", 1}, {"B", 2}, {"C", 3}});

@@ -1,0 +1,70 @@
+// Windows whose sizes were laid out at 120 pixels per inch stand on the screen at those sizes
+// times the screen's pixels per inch / 120: as laid out at 120, four fifths of it at 96.
+#include "shelltest.h"
+
+#include "foundation/windows/htmltipwnd.h"
+#include "jpk/windows/jpkexecutionreportwnd.h"
+#include "jpk/windows/jpkxmlconfirmwnd.h"
+#include "jpk/windows/newjpkpkpirwnd.h"
+#include "jpk/windows/newjpkvatwnd.h"
+#include "platform/vcl/screenmetrics.h"
+#include "vat/register/vatregisterwnd.h"
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+class WindowScalingTest : public TShellTest {
+protected:
+    void SetUp() override
+    {
+        TShellTest::SetUp();
+        Start();
+    }
+    void TearDown() override
+    {
+        Vcl::SetScreenPixelsPerInch(0);
+        TShellTest::TearDown();
+    }
+};
+
+template <typename W>
+QSize ClientSizeOf()
+{
+    auto window = std::make_unique<W>();
+    return window->size();
+}
+
+TEST_F(WindowScalingTest, SizesLaidOutAt120PixelsPerInchFollowTheScreen)
+{
+    const struct {
+        const char* window;
+        std::function<QSize()> measure;
+        QSize at96;
+        QSize at120;
+    } cases[] = {
+        {"VAT register", ClientSizeOf<TVatRegisterWnd>, {945, 448}, {1182, 560}},
+        {"JPK validation report", ClientSizeOf<TJpkExecutionReportWnd>, {852, 495}, {1066, 619}},
+        {"JPK file confirmation", ClientSizeOf<TJpkXmlConfirmWnd>, {945, 562}, {1182, 703}},
+        {"new JPK-VAT", ClientSizeOf<TNewJpkVatWnd>, {645, 460}, {807, 575}},
+        {"new JPK-PKPIR", ClientSizeOf<TNewJpkPkpirWnd>, {646, 451}, {808, 564}},
+        {"hint window (width)",
+         [] {
+             THTMLTipWnd tip;
+             tip.ScaleWidthToScreen();
+             return QSize(tip.width(), 0);
+         },
+         {733, 0},
+         {917, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window);
+        Vcl::SetScreenPixelsPerInch(96);
+        EXPECT_EQ(c.measure(), c.at96);
+        Vcl::SetScreenPixelsPerInch(120);
+        EXPECT_EQ(c.measure(), c.at120);
+    }
+}
+
+} // namespace
