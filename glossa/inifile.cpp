@@ -352,6 +352,16 @@ const char* SkipNumberBlanks(const char* p, const char* end)
     return p;
 }
 
+// Past the blanks and an optional sign, as the C library's readers take them.
+const char* SkipBlanksAndSign(const char* p, const char* end, bool& negative)
+{
+    p = SkipNumberBlanks(p, end);
+    negative = p < end && *p == '-';
+    if (p < end && (*p == '+' || *p == '-'))
+        ++p;
+    return p;
+}
+
 bool IsNumberDigit(char c)
 {
     return c >= '0' && c <= '9';
@@ -362,12 +372,8 @@ bool IsNumberDigit(char c)
 long ParseLeadingInt(const QByteArray& text)
 {
     const char* end = text.constData() + text.size();
-    const char* p = SkipNumberBlanks(text.constData(), end);
     bool negative = false;
-    if (p < end && (*p == '+' || *p == '-')) {
-        negative = *p == '-';
-        ++p;
-    }
+    const char* p = SkipBlanksAndSign(text.constData(), end, negative);
     const unsigned long limit = negative ? static_cast<unsigned long>(LONG_MAX) + 1 : static_cast<unsigned long>(LONG_MAX);
     unsigned long magnitude = 0;
     bool overflow = false;
@@ -386,12 +392,8 @@ long ParseLeadingInt(const QByteArray& text)
 double ParseLeadingFloat(const QByteArray& text)
 {
     const char* end = text.constData() + text.size();
-    const char* p = SkipNumberBlanks(text.constData(), end);
     bool negative = false;
-    if (p < end && (*p == '+' || *p == '-')) {
-        negative = *p == '-';
-        ++p;
-    }
+    const char* p = SkipBlanksAndSign(text.constData(), end, negative);
     // Only digits (or a decimal point) begin a number: "inf" and "nan" are no numbers here.
     if (p == end || !(IsNumberDigit(*p) || *p == '.'))
         return 0;
