@@ -169,9 +169,6 @@ void TAnnualReportParamsWnd::ShowBooksGroup(bool shown)
         FSizeWithBooks = size();
         GBBooks->hide();
     }
-    // The dialog sets no limits of its own: its least size is what its layout needs now, not
-    // what an earlier showing held.
-    setMinimumSize(0, 0);
     layout()->invalidate();
     layout()->activate();
     SetClientSize(std::max(sizeHint().width(), minimumSizeHint().width()), height());

@@ -474,6 +474,10 @@ void TForm::HoldSize()
         return;
     FOwnMinimumSize = minimumSize();
     FOwnMaximumSize = maximumSize();
+    // A least size the layout set is the layout's to change later; held and given back as a
+    // size of the window's own, it would keep the window from shrinking when its contents do.
+    FOwnMinimumFromLayout = layout() && layout()->sizeConstraint() == QLayout::SetDefaultConstraint
+        && FOwnMinimumSize == layout()->totalMinimumSize();
     FSizeHeld = true;
     // The window manager offers no sizing for a window whose least and greatest sizes agree.
     setFixedSize(size());
@@ -484,8 +488,14 @@ void TForm::ReleaseSize()
     if (!FSizeHeld)
         return;
     FSizeHeld = false;
-    setMinimumSize(FOwnMinimumSize);
     setMaximumSize(FOwnMaximumSize);
+    if (FOwnMinimumFromLayout) {
+        setMinimumSize(0, 0);
+        layout()->invalidate();
+        layout()->activate();
+    } else {
+        setMinimumSize(FOwnMinimumSize);
+    }
 }
 
 void TForm::SetClientSize(int width, int height)

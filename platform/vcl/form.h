@@ -133,6 +133,7 @@ private:
     void ReleaseSize();
     bool FSizeHeld = false;
     QSize FOwnMinimumSize;
+    bool FOwnMinimumFromLayout = false;
     QSize FOwnMaximumSize;
 };
 
