@@ -28,6 +28,9 @@ QList<Vcl::TControl*> ChildControlsOfObjectBaseWnd(QWidget* parent)
     return controls;
 }
 
+// How many times e-mail mode tries to write (and sign) its file before it gives up.
+constexpr int kEmailPdfPasses = 3;
+
 } // namespace
 
 TObjectBaseWnd::TObjectBaseWnd(Vcl::TComponent* owner, QWidget* parent) : TBaseForm(owner, parent) {}
@@ -84,9 +87,9 @@ void TObjectBaseWnd::PrintObject(bool saveFirst, bool reloadAfterSave)
             return;
         QStringList script;
         BuildPrintScript(script);
-        // Printed as far as the window is concerned, whatever the printing answers.
-        OutputDone = true;
         services->PrintDocument(script, true, 0, 0);
+        // Printed as far as the window is concerned, whatever the printing answered.
+        OutputDone = true;
     });
 }
 
@@ -114,38 +117,52 @@ void TObjectBaseWnd::SaveToPdf(bool saveFirst, bool reloadAfterSave, bool asGrap
     if (!CheckPdfAvailable(forEmail))
         return;
     TPrintingServices& services = *PrintingServices();
-    // One pass: every cancel or failure ends the command, also in e-mail mode, which has no
-    // caller to hand a failed file to and so never tries again on its own.
     QString written;
-    RunReportingErrors([&] {
-        TWaitCursor wait;
-        if (!SaveOrReadControls(saveFirst, reloadAfterSave))
-            return;
-        TSignatureDetails details;
-        if (sign) {
-            if (services.ShowSignatureDialog() != Vcl::mrOk)
+    // E-mail mode must end with a file: a cancelled step, a failed write or a failed signing
+    // starts another pass, which does not save again. The passes are bounded, so a write
+    // that keeps failing ends the command. Outside e-mail mode every such step ends it.
+    bool retry = false;
+    for (int pass = 1;; ++pass) {
+        bool again = false;
+        RunReportingErrors([&] {
+            TWaitCursor wait;
+            if (!retry && !SaveOrReadControls(saveFirst, reloadAfterSave))
                 return;
-            details = services.SignatureDetails();
-            if (details.CertificateFile.isEmpty())
+            TSignatureDetails details;
+            if (sign) {
+                if (services.ShowSignatureDialog() != Vcl::mrOk) {
+                    again = forEmail;
+                    return;
+                }
+                details = services.SignatureDetails();
+                if (details.CertificateFile.isEmpty())
+                    return;
+            }
+            QStringList script;
+            BuildPrintScript(script);
+            TPDFParams params;
+            services.InitPDFParamsFromPrinter(params);
+            params.AsGraphics = asGraphics;
+            params.AskForPath = !forEmail;
+            if (!services.SaveDocumentToPDF(script, PdfFileName, params, true)) {
+                again = forEmail;
                 return;
-        }
-        QStringList script;
-        BuildPrintScript(script);
-        TPDFParams params;
-        services.InitPDFParamsFromPrinter(params);
-        params.AsGraphics = asGraphics;
-        params.AskForPath = !forEmail;
-        if (!services.SaveDocumentToPDF(script, PdfFileName, params, true))
-            return;
-        OutputDone = true;
-        OnPdfSaved();
-        const QString path = forEmail ? PdfFileName : params.UsersPath;
-        if (sign && !SignWrittenPdf(services, path, details))
-            return;
-        // E-mail mode hands its file to the caller; it opens nothing.
-        if (!forEmail)
-            written = path;
-    });
+            }
+            OutputDone = true;
+            OnPdfSaved();
+            const QString path = forEmail ? PdfFileName : params.UsersPath;
+            if (sign && !SignWrittenPdf(services, path, details)) {
+                again = forEmail;
+                return;
+            }
+            // E-mail mode hands its file to the caller; it opens nothing.
+            if (!forEmail)
+                written = path;
+        });
+        if (!again || pass >= kEmailPdfPasses)
+            break;
+        retry = true;
+    }
     if (!written.isEmpty())
         OpenFileOutside(written);
 }

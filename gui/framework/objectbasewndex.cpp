@@ -15,7 +15,9 @@ VCL_DEFINE_CLASS(TObjectBaseWndEx, TObjectBaseWnd::StaticClass())
 TObjectBaseWndEx::TObjectBaseWndEx(Vcl::TComponent* owner, QWidget* parent) : TObjectBaseWnd(owner, parent)
 {
     SetPosition(Vcl::poDesktopCenter);
-    // A dialog frame in the middle of the desktop; the caption is set by SetMode.
+    // A dialog frame in the middle of the desktop; the caption is set by SetMode. Derived
+    // windows whose frames can be sized say so themselves.
+    SetBorderStyle(Vcl::bsDialog);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     SetCaption(QStringLiteral("ObjectBaseWndEx"));

@@ -1,22 +1,5 @@
 #include "gui/framework/rememberedcertificate.h"
 
-#include <QFileInfo>
-
-namespace {
-
-// The path a certificate file is known by: its canonical form when it exists, otherwise its
-// absolute path made clean, so a file that went away never equals another by accident.
-QString CertificateKey(const QString& file)
-{
-    if (file.isEmpty())
-        return QString();
-    const QFileInfo info(file);
-    const QString canonical = info.canonicalFilePath();
-    return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
-}
-
-} // namespace
-
 void WipeText(QString& text)
 {
     if (text.isDetached()) {
@@ -35,7 +18,7 @@ TRememberedCertificate::~TRememberedCertificate()
 
 bool TRememberedCertificate::IsSameFile(const QString& file) const
 {
-    return !FFile.isEmpty() && CertificateKey(file) == FFile;
+    return !FFile.isEmpty() && file.compare(FFile, Qt::CaseInsensitive) == 0;
 }
 
 QString TRememberedCertificate::PasswordFor(const QString& file) const
@@ -46,7 +29,7 @@ QString TRememberedCertificate::PasswordFor(const QString& file) const
 void TRememberedCertificate::Remember(const QString& file, const QString& password)
 {
     ForgetPassword();
-    FFile = CertificateKey(file);
+    FFile = file;
     // A copy of its own, so that wiping it later reaches these characters.
     FPassword = QString(password.constData(), password.size());
 }

@@ -14,8 +14,8 @@ public:
 
     // The file of the last successful signing; empty before the first.
     const QString& File() const { return FFile; }
-    // Whether file names the remembered certificate: the same file on disk, compared by its
-    // canonical path with letter case kept (two files may differ only in case).
+    // Whether file names the remembered certificate: the names are compared without regard to
+    // letter case, as the signing windows have always told certificate files apart.
     bool IsSameFile(const QString& file) const;
     // The kept password for this file; empty when none is kept or the file is another.
     QString PasswordFor(const QString& file) const;

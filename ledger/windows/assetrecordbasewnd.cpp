@@ -18,6 +18,7 @@ TAssetRecordBaseWnd::TAssetRecordBaseWnd(Vcl::TComponent* owner, QWidget* parent
     // A sizeable frame with the system menu only.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
+    SetBorderStyle(Vcl::bsSizeable);
     SetBorderIcons(Vcl::biSystemMenu);
     setMinimumSize(700, 550);
     SetClientSize(900, 600);

@@ -67,6 +67,7 @@ TBookWnd::TBookWnd(Vcl::TComponent* owner, QWidget* parent) : TObjectBaseWndEx(o
 {
     SetName(QStringLiteral("BookWnd"));
     setWindowFlags(Qt::Window);
+    SetBorderStyle(Vcl::bsSizeable);
     SetBorderIcons(Vcl::biSystemMenu);
     ObjectType = 21;
     PrecisePreview = true;

@@ -72,6 +72,7 @@ TVat7DeclarationWnd::TVat7DeclarationWnd(TVat7Edition edition, Vcl::TComponent* 
     SetName(QString::fromLatin1(FTable.WindowName));
     auto text = [this](const char* key) { return Vat7PageText(FTable.WindowSection, FTable.FullWindowSection, key); };
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint);
+    SetBorderStyle(Vcl::bsSizeable);
     SetClientSize(820, 680);
     setMinimumSize(560, 360);
 

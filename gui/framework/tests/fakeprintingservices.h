@@ -17,6 +17,8 @@ public:
     int PrintDocument(const QStringList& markup, bool, int, int) override
     {
         Printed << markup;
+        if (!PrintError.isEmpty())
+            throw Exception(PrintError);
         return 1;
     }
     int PreviewDocument(const QStringList& markup, bool, TPrintPreviewWnd*, bool precise) override
@@ -76,6 +78,7 @@ public:
     TRememberedCertificate& RememberedCertificate() override { return Remembered; }
 
     QList<QStringList> Printed, Previewed;
+    QString PrintError;
     bool PreviewPrecise = false;
     int PreviewAnswer = 0;
     int PrinterSetups = 0;

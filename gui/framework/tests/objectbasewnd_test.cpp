@@ -236,7 +236,7 @@ TEST_F(ObjectBaseWnd, SigningTwiceWithOneCertificateAsksForThePasswordOnce)
     printing.PasswordTyped = QStringLiteral("tajne");
     AskToSign(certificate, "pierwszy.pdf");
     wnd.SaveToPdf(false, false, true, true, false);
-    AskToSign(QDir(dir.path()).filePath(QStringLiteral("./firma.p12")), "drugi.pdf"); // the same file
+    AskToSign(certificate, "drugi.pdf"); // the same file
     wnd.SaveToPdf(false, false, true, true, false);
 
     EXPECT_EQ(printing.PasswordPrompts, 1);
@@ -254,22 +254,29 @@ TEST_F(ObjectBaseWnd, SigningTwiceWithOneCertificateAsksForThePasswordOnce)
     EXPECT_EQ(Opened().size(), 2);
 }
 
-TEST_F(ObjectBaseWnd, AnotherCertificateFileAsksAgainEvenWhenOnlyTheCaseDiffers)
+TEST_F(ObjectBaseWnd, OnlyAnotherCertificateFileAsksForThePasswordAgain)
 {
     TCustomerTestWnd wnd;
     OpenStored(wnd);
     const QString lower = Certificate("firma.p12");
     const QString upper = Certificate("FIRMA.p12");
+    const QString other = Certificate("inna.p12");
     printing.PasswordTyped = QStringLiteral("pierwsze");
     AskToSign(lower, "a.pdf");
     wnd.SaveToPdf(false, false, true, true, false);
+    // A name that differs only in letter case names the same certificate: no prompt.
     printing.PasswordTyped = QStringLiteral("drugie");
     AskToSign(upper, "b.pdf");
     wnd.SaveToPdf(false, false, true, true, false);
+    EXPECT_EQ(printing.PasswordPrompts, 1);
+    AskToSign(other, "c.pdf");
+    wnd.SaveToPdf(false, false, true, true, false);
     EXPECT_EQ(printing.PasswordPrompts, 2);
-    ASSERT_EQ(printing.Signed.size(), 2);
-    EXPECT_EQ(printing.Signed[1].PFXPassword, QStringLiteral("drugie"));
-    EXPECT_TRUE(printing.Remembered.IsSameFile(upper));
+    ASSERT_EQ(printing.Signed.size(), 3);
+    EXPECT_EQ(printing.Signed[1].PFXFileName, upper);
+    EXPECT_EQ(printing.Signed[1].PFXPassword, QStringLiteral("pierwsze"));
+    EXPECT_EQ(printing.Signed[2].PFXPassword, QStringLiteral("drugie"));
+    EXPECT_TRUE(printing.Remembered.IsSameFile(other));
     EXPECT_FALSE(printing.Remembered.IsSameFile(lower));
 }
 
@@ -321,7 +328,7 @@ TEST_F(ObjectBaseWnd, CancelledSigningStepsEndQuietly)
     EXPECT_TRUE(dialogs.Boxes.isEmpty());
 }
 
-TEST_F(ObjectBaseWnd, EmailModeWritesTheGivenFileOnceAndOpensNothing)
+TEST_F(ObjectBaseWnd, EmailModeWritesTheGivenFileAndTriesAgainABoundedNumberOfTimes)
 {
     TCustomerTestWnd wnd;
     OpenStored(wnd);
@@ -329,21 +336,49 @@ TEST_F(ObjectBaseWnd, EmailModeWritesTheGivenFileOnceAndOpensNothing)
     wnd.SaveToPdf(true, false, true, false, true);
     EXPECT_FALSE(printing.LastPdfParams.AskForPath);
     EXPECT_EQ(printing.PdfWritten, QStringList{wnd.PdfFileName});
+    EXPECT_EQ(server.Updates.size(), 1u);
     EXPECT_TRUE(Opened().isEmpty());
 
-    // A write that fails ends the command: one attempt, no endless retry.
+    // A write that keeps failing is tried again without saving again, then given up.
     wnd.PdfFileName = InDir("brak/poczta.pdf");
     printing.PdfAsked.clear();
     wnd.SaveToPdf(true, false, true, false, true);
-    EXPECT_EQ(printing.PdfAsked.size(), 1);
-    // So does a cancelled password prompt.
+    EXPECT_EQ(printing.PdfAsked.size(), 3);
+    EXPECT_EQ(server.Updates.size(), 2u);
+    // So is a password prompt that keeps being cancelled: each pass asks for the signature again.
     printing.PromptAnswer = Vcl::mrCancel;
     printing.Details.CertificateFile = Certificate("firma.p12");
     wnd.PdfFileName = InDir("podpis.pdf");
     wnd.SaveToPdf(false, false, true, true, true);
-    EXPECT_EQ(printing.PasswordPrompts, 1);
-    EXPECT_EQ(printing.SignatureDialogs, 1);
+    EXPECT_EQ(printing.SignatureDialogs, 3);
+    EXPECT_EQ(printing.PasswordPrompts, 3);
+    // A cancelled signature dialog too.
+    printing.SignatureAnswer = Vcl::mrCancel;
+    wnd.SaveToPdf(false, false, true, true, true);
+    EXPECT_EQ(printing.SignatureDialogs, 6);
+    EXPECT_EQ(printing.PasswordPrompts, 3);
+    EXPECT_TRUE(printing.Signed.isEmpty());
     EXPECT_TRUE(Opened().isEmpty());
+    EXPECT_TRUE(dialogs.Boxes.isEmpty());
+
+    // Outside e-mail mode the same failure ends the command at once.
+    printing.SignatureAnswer = Vcl::mrOk;
+    printing.PromptAnswer = Vcl::mrOk;
+    printing.ChosenPath.clear(); // the save dialog is cancelled
+    printing.PdfAsked.clear();
+    wnd.SaveToPdf(false, false, true, true, false);
+    EXPECT_EQ(printing.PdfAsked.size(), 1);
+    EXPECT_EQ(printing.SignatureDialogs, 7);
+}
+
+TEST_F(ObjectBaseWnd, PrintingThatRaisesAnErrorIsNoOutput)
+{
+    TCustomerTestWnd wnd;
+    OpenStored(wnd);
+    printing.PrintError = QStringLiteral("Drukarka nie odpowiada.");
+    wnd.PrintObject(false, false);
+    EXPECT_FALSE(wnd.OutputDone);
+    EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("Drukarka nie odpowiada.")});
 }
 
 TEST_F(ObjectBaseWnd, PdfEngineThatCannotRunIsReported)
@@ -371,7 +406,8 @@ TEST(RememberedCertificate, KeepsThePasswordOfOneFileOnly)
     EXPECT_FALSE(remembered.IsSameFile(QString()));
     remembered.Remember(path, QStringLiteral("hasło"));
     EXPECT_EQ(remembered.PasswordFor(path), QStringLiteral("hasło"));
-    EXPECT_TRUE(remembered.PasswordFor(folder.filePath(QStringLiteral("Cert.pfx"))).isEmpty());
+    EXPECT_EQ(remembered.PasswordFor(folder.filePath(QStringLiteral("CERT.PFX"))), QStringLiteral("hasło"));
+    EXPECT_TRUE(remembered.PasswordFor(folder.filePath(QStringLiteral("cert2.pfx"))).isEmpty());
     remembered.ForgetPassword();
     EXPECT_TRUE(remembered.IsSameFile(path));
     EXPECT_TRUE(remembered.PasswordFor(path).isEmpty());

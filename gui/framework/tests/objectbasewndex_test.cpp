@@ -36,6 +36,11 @@ TEST_F(ObjectBaseWndEx, ItsFormAsDesigned)
     EXPECT_EQ(wnd->BSave->Caption(), QStringLiteral("Zapisz"));
     EXPECT_EQ(wnd->BCancel->Caption(), QStringLiteral("Anuluj"));
     EXPECT_EQ(wnd->BSave->font().family(), QStringLiteral("Arial"));
+    // A dialog border: the user cannot size the shown window.
+    EXPECT_EQ(wnd->BorderStyle(), Vcl::bsDialog);
+    wnd->show();
+    EXPECT_EQ(wnd->minimumSize(), wnd->maximumSize());
+    wnd->hide();
     EXPECT_TRUE(wnd->InheritsFrom("TObjectBaseWnd"));
     EXPECT_TRUE(wnd->InheritsFrom("TBaseForm"));
     EXPECT_TRUE(wnd->BaseCaption == QStringLiteral("Kontrahent"));
