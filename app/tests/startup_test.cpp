@@ -208,6 +208,47 @@ TEST_F(StartupTest, TheFullStartUpBindsEverythingAndLoadsAnEmptyFirstRun)
     SetPrintingServices(nullptr);
 }
 
+// After the main window, the windows of the run are made in one fixed order, each the one its
+// accessor answers for the rest of the run.
+TEST_F(StartupTest, TheWindowsOfTheRunAreMadeInTheirFixedOrder)
+{
+    const QStringList expected{
+        "TAboutWnd", "THTMLTipWnd", "TLicenceWnd", "TCalendarWnd", "TRemarksWnd", "TCsvReportWnd",
+        "THtmlReportWnd", "TPrintReportFormatWnd", "TPdfExportParamsWnd", "TPdfReportWnd", "TPrintReportWnd",
+        "TXlsReportWnd", "TSmartListCalendarWnd", "TSmartListTimeCalendarWnd", "TListMultifilterPickerWnd",
+        "TBackupWnd", "TCreateOnlineBackupPasswordWnd", "TCsvWnd", "TOnlineBackupInfoWnd",
+        "TOnlineBackupPasswordWnd", "TOnlineBackupRetrieveProgressWnd", "TOnlineBackupStoreProgressWnd",
+        "TOnlineBackupUserMessageWnd", "TOnlineBackupWnd", "TPreviewProgressWnd", "TEditCompanyWnd",
+        "TLoadingCompanyWnd", "TMultipleCompaniesWnd", "TMultipleToSingleCompanyWnd", "TNewCompanyWnd",
+        "TNewCompanyParamsWnd", "TSingleCompanyWnd", "TSingleToMultipleCompaniesWnd",
+        "TCertificatePasswordWnd", "TDigitalSignatureWnd", "TBookItemWnd", "TValueWnd",
+        "TMultiLingualDictionaryEditWnd", "TCustomersPickWnd", "TCustomerWnd", "TBookWnd",
+        "TBookPropertiesWnd", "TPartnerWnd", "TAnnualBookReportWnd", "TAnnualReportParamsWnd",
+        "TEquipmentRecordWnd", "TEquipmentRecordItemWnd", "TSaveFileWnd", "TNewVatRegisterWnd", "TVat7Wnd",
+        "TSeqNoTemplatesWnd", "TInternalReceiptWnd", "TBookItemTemplateWnd", "TAppSettingsWnd",
+        "TBookItemTemplatesPickWnd", "TInternalReceiptsPickWnd", "TProgressWnd", "TFvConversionWnd",
+        "TImportedBookItemsWnd", "TFvSettingsWnd", "TZUSWnd", "TPdfPreviewWnd", "TPrintPreviewWnd",
+        "TPrintVatRegisterFormatWnd", "TVatRegisterWnd", "TFixedAssetsRecordWnd", "TFixedAssetWnd",
+        "TAboutQmWnd", "TFirstDepreciationYearWnd", "TNextDepreciationYearWnd",
+        "TFixedAssetsRecordPrintSettingsWnd", "TRecalculateDepreciationWnd", "TBookDepreciationWnd",
+        "TFixedAssetPrintSettingsWnd", "TPayrollWnd", "TEmployeeWnd", "TEmployeeContributionMonthWnd",
+        "TEmployeeContributionYearWnd", "TBookPayrollWnd", "TCostUpdateReceiptWnd",
+        "TCostUpdateReceiptsPickWnd", "TCustomMessageWndBase", "TOnlineBackupFileDescriptionWnd",
+        "TVat7CreateWnd", "TVat7_v15Wnd", "TVat7_v16Wnd", "TVat7_v17Wnd", "TSpecialVatQualifications_v17Wnd",
+        "TPrintRangeWnd", "TNewJpkVatWnd", "TJpkXmlConfirmWnd", "TJpkExecutionReportWnd", "TNewJpkPkpirWnd",
+        "TStockTakingTablesListWnd", "TBookSummaryWnd"};
+    StartFully();
+    QStringList made;
+    for (const TRunWindow& run : RunWindows()) {
+        made << QString::fromLatin1(run.ClassName);
+        Vcl::TForm* window = run.Create();
+        ASSERT_NE(window, nullptr) << run.ClassName;
+        EXPECT_EQ(window->ClassName(), made.last());
+        EXPECT_EQ(run.Create(), window) << run.ClassName;
+    }
+    EXPECT_EQ(made, expected);
+}
+
 // The program's first start on an empty data folder, as its main function runs it: the main
 // window alone comes up, and its first activation shows the welcome page from the program
 // folder in the tip window; read and closed without the box, it comes again at the next start.
