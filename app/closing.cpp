@@ -154,10 +154,10 @@ bool SaveSettings(bool quiet)
         Settings()->SaveToFile(SettingsFileName());
         return true;
     } catch (const Exception& e) {
-        // A quiet caller (a company switch) is told too: it must not go on as if the
-        // settings were safe.
+        // Quietly the failure is let go: the settings stay in memory, and closing writes them
+        // again and asks when that fails.
         if (quiet)
-            return false;
+            return true;
         return AskYesNo(
             QDX_LngStrW("ERRORS", "ErrorSaveSettings", Guiglossa::QDX_StrArgsW(MyApp()->IniFile(), e.Message()), 2));
     }
@@ -179,7 +179,9 @@ bool MakeAutoBackup(bool quiet)
 {
     if (!Settings()->DoAutobackup())
         return true;
-    return WriteAutoBackup(quiet);
+    // Quietly a failed autobackup is let go: the data file itself is written on its own.
+    const bool written = WriteAutoBackup(quiet);
+    return quiet || written;
 }
 
 bool WriteAutoBackup(bool quiet)

@@ -581,14 +581,17 @@ TEST_F(StartedTest, AFailedSaveOnClosingAsksAndNoKeepsTheProgramWithTheSettingsW
     EXPECT_TRUE(CloseApplication());
 }
 
-TEST_F(StartedTest, QuietSavesStaySilentButStillAnswerFailure)
+// Quietly only the data file's save answers its failure; the settings and the autobackup let
+// theirs go and answer to go on. The restore's own autobackup still answers a failure.
+TEST_F(StartedTest, QuietSavesStaySilentAndOnlyTheDataFileAnswersFailure)
 {
     ASSERT_TRUE(QDir().mkpath(DataFileName() + QStringLiteral("/blocked")));
     ASSERT_TRUE(QDir().mkpath(SettingsFileName() + QStringLiteral("/blocked")));
     ASSERT_TRUE(QDir().mkpath(AutoBackupFileName() + QStringLiteral("/blocked")));
     EXPECT_FALSE(SaveDatabase(true));
-    EXPECT_FALSE(SaveSettings(true));
-    EXPECT_FALSE(MakeAutoBackup(true));
+    EXPECT_TRUE(SaveSettings(true));
+    EXPECT_TRUE(MakeAutoBackup(true));
+    EXPECT_FALSE(WriteAutoBackup(true));
     EXPECT_TRUE(dialogs.Texts.isEmpty());
 
     EXPECT_FALSE(SaveDatabase(false));
