@@ -187,7 +187,10 @@ bool MakeAutoBackup(bool quiet)
 bool WriteAutoBackup(bool quiet)
 {
     try {
-        Platform::CreatePrivateFolder(AutoBackupFolder());
+        // One level only: a data folder that is gone is not made again for the autobackup,
+        // whose write then fails and is reported.
+        if (QFileInfo(DataFolder()).isDir())
+            Platform::CreatePrivateFolder(AutoBackupFolder());
         WriteStore(AutoBackupFileName(), Settings()->CompressAutobackup());
         return true;
     } catch (const Exception& e) {

@@ -611,6 +611,21 @@ TEST_F(StartedTest, QuietSavesStaySilentAndOnlyTheDataFileAnswersFailure)
     EXPECT_TRUE(MakeAutoBackup(false));
 }
 
+// The autobackup folder is made one level deep: a data folder that is gone stays gone and the
+// backup's failure is reported.
+TEST_F(StartedTest, AnAutobackupNeverMakesAGoneDataFolderAgain)
+{
+    const QString folder = QFileInfo(DataFileName()).absolutePath();
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    dialogs.Answer = Vcl::IDNO;
+    EXPECT_FALSE(MakeAutoBackup(false));
+    ASSERT_EQ(dialogs.Texts.size(), 1);
+    EXPECT_TRUE(dialogs.Texts[0].startsWith(
+        QStringLiteral("Nie udało się zapisać automatycznej kopii zapasowej danych w katalogu Autobackup.")));
+    EXPECT_EQ(dialogs.Flags[0], unsigned(Vcl::MB_ICONWARNING | Vcl::MB_YESNO));
+    EXPECT_FALSE(QFileInfo::exists(folder));
+}
+
 TEST_F(StartedTest, APackedAutobackupHoldsOneEntryAndTwoClosesInAMinuteLeaveOneFile)
 {
     Settings()->SetCompressAutobackup(true);
