@@ -154,10 +154,10 @@ bool SaveSettings(bool quiet)
         Settings()->SaveToFile(SettingsFileName());
         return true;
     } catch (const Exception& e) {
-        // A quiet caller (a company switch) is told too: it must not go on as if the
-        // settings were safe.
+        // Quietly the failure is let go: the settings stay in memory, and closing writes them
+        // again and asks when that fails.
         if (quiet)
-            return false;
+            return true;
         return AskYesNo(
             QDX_LngStrW("ERRORS", "ErrorSaveSettings", Guiglossa::QDX_StrArgsW(MyApp()->IniFile(), e.Message()), 2));
     }
@@ -179,13 +179,18 @@ bool MakeAutoBackup(bool quiet)
 {
     if (!Settings()->DoAutobackup())
         return true;
-    return WriteAutoBackup(quiet);
+    // Quietly a failed autobackup is let go: the data file itself is written on its own.
+    const bool written = WriteAutoBackup(quiet);
+    return quiet || written;
 }
 
 bool WriteAutoBackup(bool quiet)
 {
     try {
-        Platform::CreatePrivateFolder(AutoBackupFolder());
+        // One level only: a data folder that is gone is not made again for the autobackup,
+        // whose write then fails and is reported.
+        if (QFileInfo(DataFolder()).isDir())
+            Platform::CreatePrivateFolder(AutoBackupFolder());
         WriteStore(AutoBackupFileName(), Settings()->CompressAutobackup());
         return true;
     } catch (const Exception& e) {

@@ -1,7 +1,8 @@
 #pragma once
 // The shell's shared procedures that write the company's data: the data file, the settings
 // file qm.ini and the autobackup, the orderly close of the program, and the help file.
-// `quiet` silences the message boxes, never the answer: a failed write always answers so.
+// `quiet` silences the message boxes. The answers of the closing steps say whether to go on:
+// after a quiet failure of the settings or the autobackup they answer true.
 #include <QString>
 
 #include <functional>
@@ -13,18 +14,19 @@ bool CloseApplication();
 bool SaveDatabaseOnExit();
 // The data file, uncompressed, after an editing window changed data. True when written.
 bool SaveDatabase(bool quiet);
-// qm.ini with the print layouts. True when written, or when the user chose to go on after
-// a failure (never after a quiet failure).
+// qm.ini with the print layouts. False only when the save failed and the user chose to stay;
+// a quiet failure answers true.
 bool SaveSettings(bool quiet);
 // Reads qm.ini of the data folder (a missing file changes nothing) and hands the print
 // layouts to the printouts. True when the file was read.
 bool LoadSettings();
 // The autobackup "autobackup yyyy-mm-dd hh.nn.bck" in the data folder's Autobackup folder,
-// packed when the settings say so; off in the settings answers true at once. True when
-// written, or when the user chose to go on after a failure (never after a quiet failure).
+// packed when the settings say so; off in the settings answers true at once. False only
+// when the backup failed and the user chose to stay; a quiet failure answers true.
 bool MakeAutoBackup(bool quiet);
 // The same autobackup whatever the settings say: written before anything replaces the books
-// as a whole (a restore from an online archive).
+// as a whole (a restore from an online archive). True when written, or when the user chose to
+// go on after a failure; a quiet failure answers false, so the restore does not go on.
 bool WriteAutoBackup(bool quiet);
 // Hands the print layouts of the settings to the printouts, as loading the settings does.
 void CopyLayoutsFromSettings();

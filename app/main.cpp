@@ -27,7 +27,7 @@ int main(int argc, char** argv)
     UseFolderDialog();
     try {
         InitApplication(true);
-        QApplication::setApplicationDisplayName(MyApp()->Title());
+        QApplication::setApplicationDisplayName(MyApp()->ProductName());
         if (SplashWnd())
             SplashWnd()->SetLabel(QDX_LngStrW("INIT", "InitializingGUI"));
         UseProgramWindows();
@@ -47,7 +47,7 @@ int main(int argc, char** argv)
         return app.exec();
     } catch (const Exception& e) {
         ErrorMsg(e.Message());
-    } catch (const std::exception&) {
+    } catch (...) {
         ErrorMsg(QString());
     }
     // The program did not run: whoever started it must not read success.

@@ -36,6 +36,9 @@
 #include "gui/lists/filters/listmultifilterpickerwnd.h"
 #include "gui/lists/listreportwindows.h"
 #include "gui/lists/multilingualdictionaryeditwnd.h"
+#include "invoices/import/fvconversionwnd.h"
+#include "invoices/import/fvsettingswnd.h"
+#include "invoices/import/importedbookitemswnd.h"
 #include "jpk/windows/jpkexecutionreportwnd.h"
 #include "jpk/windows/jpkxmlconfirmwnd.h"
 #include "jpk/windows/newjpkpkpirwnd.h"
@@ -102,7 +105,8 @@ Vcl::TForm* MakeRunWindow()
     return Accessor();
 }
 
-// Windows whose issues have not landed yet join the table in their place in the order.
+// In the order the program makes them. The filter windows are not here: each list makes its
+// own for the frames and headers that host them.
 const TRunWindow kRunWindows[] = {
     {"TAboutWnd", MakeRunWindow<AboutWnd>},
     {"THTMLTipWnd", MakeRunWindow<HTMLTipWnd>},
@@ -161,6 +165,9 @@ const TRunWindow kRunWindows[] = {
     {"TBookItemTemplatesPickWnd", MakeRunWindow<BookItemTemplatesPickWnd>},
     {"TInternalReceiptsPickWnd", MakeRunWindow<InternalReceiptsPickWnd>},
     {"TProgressWnd", MakeRunWindow<ProgressWnd>},
+    {"TFvConversionWnd", MakeRunWindow<FvConversionWnd>},
+    {"TImportedBookItemsWnd", MakeRunWindow<ImportedBookItemsWnd>},
+    {"TFvSettingsWnd", MakeRunWindow<FvSettingsWnd>},
     {"TZUSWnd", MakeRunWindow<ZUSWnd>},
     {"TPdfPreviewWnd", MakeRunWindow<PdfPreviewWnd>},
     {"TPrintPreviewWnd", MakeRunWindow<PrintPreviewWnd>},
@@ -190,12 +197,12 @@ const TRunWindow kRunWindows[] = {
     {"TVat7_v17Wnd", MakeRunWindow<Vat7_v17Wnd>},
     {"TSpecialVatQualifications_v17Wnd", MakeRunWindow<SpecialVatQualifications_v17Wnd>},
     {"TPrintRangeWnd", MakeRunWindow<PrintRangeWnd>},
+    {"TNewJpkVatWnd", MakeRunWindow<NewJpkVatWnd>},
+    {"TJpkXmlConfirmWnd", MakeRunWindow<JpkXmlConfirmWnd>},
+    {"TJpkExecutionReportWnd", MakeRunWindow<JpkExecutionReportWnd>},
+    {"TNewJpkPkpirWnd", MakeRunWindow<NewJpkPkpirWnd>},
     {"TStockTakingTablesListWnd", MakeRunWindow<StockTakingTablesListWnd>},
     {"TBookSummaryWnd", MakeRunWindow<BookSummaryWnd>},
-    {"TNewJpkVatWnd", MakeRunWindow<NewJpkVatWnd>},
-    {"TNewJpkPkpirWnd", MakeRunWindow<NewJpkPkpirWnd>},
-    {"TJpkExecutionReportWnd", MakeRunWindow<JpkExecutionReportWnd>},
-    {"TJpkXmlConfirmWnd", MakeRunWindow<JpkXmlConfirmWnd>},
 };
 
 } // namespace

@@ -38,6 +38,7 @@
 #include "storage/localdataserverlink.h"
 #include "storage/multistorage.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -111,8 +112,10 @@ bool SameBytes(const QString& path, const QByteArray& content)
     return file.readAll() == content && file.error() == QFileDevice::NoError;
 }
 
-// An older rescue copy is kept under a name with its time; false when the name is taken by
-// something that is not a rescue copy of ours (a folder, a link), or the move fails.
+// An older rescue copy is kept under a name with its time: it holds the books of an earlier
+// failure, which nothing else holds any more, and overwriting it would lose them. False when
+// the name is taken by something that is not a rescue copy of ours (a folder, a link), or the
+// move fails.
 bool KeepOlderRescueCopy(const QString& rescue)
 {
     const QFileInfo older(rescue);
@@ -183,6 +186,9 @@ void SetFatalEndHandler(std::function<void(int)> handler)
     FatalEndHandler() = std::move(handler);
 }
 
+// A start-up that fails (no glossa, an outside library, a data file that can be neither read
+// nor rescued) ends with a code other than 0: whoever started the program must not read the
+// failure as a success. Only the user's own No to a second copy ends with 0.
 void FatalEnd(int exitCode)
 {
     if (FatalEndHandler())
@@ -276,6 +282,7 @@ bool LoadDatabase()
 bool InitApplication(bool full)
 {
     if (full) {
+        QApplication::setApplicationDisplayName(MyApp()->Title());
         PrepareDataFolders();
         TStartupMessageBox sink;
         if (!Guiglossa::StartGUIGlossa(sink, Platform::FindResourceModule(QStringLiteral("qm")), Vcl::Application()))

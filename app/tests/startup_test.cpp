@@ -208,6 +208,47 @@ TEST_F(StartupTest, TheFullStartUpBindsEverythingAndLoadsAnEmptyFirstRun)
     SetPrintingServices(nullptr);
 }
 
+// After the main window, the windows of the run are made in one fixed order, each the one its
+// accessor answers for the rest of the run.
+TEST_F(StartupTest, TheWindowsOfTheRunAreMadeInTheirFixedOrder)
+{
+    const QStringList expected{
+        "TAboutWnd", "THTMLTipWnd", "TLicenceWnd", "TCalendarWnd", "TRemarksWnd", "TCsvReportWnd",
+        "THtmlReportWnd", "TPrintReportFormatWnd", "TPdfExportParamsWnd", "TPdfReportWnd", "TPrintReportWnd",
+        "TXlsReportWnd", "TSmartListCalendarWnd", "TSmartListTimeCalendarWnd", "TListMultifilterPickerWnd",
+        "TBackupWnd", "TCreateOnlineBackupPasswordWnd", "TCsvWnd", "TOnlineBackupInfoWnd",
+        "TOnlineBackupPasswordWnd", "TOnlineBackupRetrieveProgressWnd", "TOnlineBackupStoreProgressWnd",
+        "TOnlineBackupUserMessageWnd", "TOnlineBackupWnd", "TPreviewProgressWnd", "TEditCompanyWnd",
+        "TLoadingCompanyWnd", "TMultipleCompaniesWnd", "TMultipleToSingleCompanyWnd", "TNewCompanyWnd",
+        "TNewCompanyParamsWnd", "TSingleCompanyWnd", "TSingleToMultipleCompaniesWnd",
+        "TCertificatePasswordWnd", "TDigitalSignatureWnd", "TBookItemWnd", "TValueWnd",
+        "TMultiLingualDictionaryEditWnd", "TCustomersPickWnd", "TCustomerWnd", "TBookWnd",
+        "TBookPropertiesWnd", "TPartnerWnd", "TAnnualBookReportWnd", "TAnnualReportParamsWnd",
+        "TEquipmentRecordWnd", "TEquipmentRecordItemWnd", "TSaveFileWnd", "TNewVatRegisterWnd", "TVat7Wnd",
+        "TSeqNoTemplatesWnd", "TInternalReceiptWnd", "TBookItemTemplateWnd", "TAppSettingsWnd",
+        "TBookItemTemplatesPickWnd", "TInternalReceiptsPickWnd", "TProgressWnd", "TFvConversionWnd",
+        "TImportedBookItemsWnd", "TFvSettingsWnd", "TZUSWnd", "TPdfPreviewWnd", "TPrintPreviewWnd",
+        "TPrintVatRegisterFormatWnd", "TVatRegisterWnd", "TFixedAssetsRecordWnd", "TFixedAssetWnd",
+        "TAboutQmWnd", "TFirstDepreciationYearWnd", "TNextDepreciationYearWnd",
+        "TFixedAssetsRecordPrintSettingsWnd", "TRecalculateDepreciationWnd", "TBookDepreciationWnd",
+        "TFixedAssetPrintSettingsWnd", "TPayrollWnd", "TEmployeeWnd", "TEmployeeContributionMonthWnd",
+        "TEmployeeContributionYearWnd", "TBookPayrollWnd", "TCostUpdateReceiptWnd",
+        "TCostUpdateReceiptsPickWnd", "TCustomMessageWndBase", "TOnlineBackupFileDescriptionWnd",
+        "TVat7CreateWnd", "TVat7_v15Wnd", "TVat7_v16Wnd", "TVat7_v17Wnd", "TSpecialVatQualifications_v17Wnd",
+        "TPrintRangeWnd", "TNewJpkVatWnd", "TJpkXmlConfirmWnd", "TJpkExecutionReportWnd", "TNewJpkPkpirWnd",
+        "TStockTakingTablesListWnd", "TBookSummaryWnd"};
+    StartFully();
+    QStringList made;
+    for (const TRunWindow& run : RunWindows()) {
+        made << QString::fromLatin1(run.ClassName);
+        Vcl::TForm* window = run.Create();
+        ASSERT_NE(window, nullptr) << run.ClassName;
+        EXPECT_EQ(window->ClassName(), made.last());
+        EXPECT_EQ(run.Create(), window) << run.ClassName;
+    }
+    EXPECT_EQ(made, expected);
+}
+
 // The program's first start on an empty data folder, as its main function runs it: the main
 // window alone comes up, and its first activation shows the welcome page from the program
 // folder in the tip window; read and closed without the box, it comes again at the next start.
@@ -540,14 +581,17 @@ TEST_F(StartedTest, AFailedSaveOnClosingAsksAndNoKeepsTheProgramWithTheSettingsW
     EXPECT_TRUE(CloseApplication());
 }
 
-TEST_F(StartedTest, QuietSavesStaySilentButStillAnswerFailure)
+// Quietly only the data file's save answers its failure; the settings and the autobackup let
+// theirs go and answer to go on. The restore's own autobackup still answers a failure.
+TEST_F(StartedTest, QuietSavesStaySilentAndOnlyTheDataFileAnswersFailure)
 {
     ASSERT_TRUE(QDir().mkpath(DataFileName() + QStringLiteral("/blocked")));
     ASSERT_TRUE(QDir().mkpath(SettingsFileName() + QStringLiteral("/blocked")));
     ASSERT_TRUE(QDir().mkpath(AutoBackupFileName() + QStringLiteral("/blocked")));
     EXPECT_FALSE(SaveDatabase(true));
-    EXPECT_FALSE(SaveSettings(true));
-    EXPECT_FALSE(MakeAutoBackup(true));
+    EXPECT_TRUE(SaveSettings(true));
+    EXPECT_TRUE(MakeAutoBackup(true));
+    EXPECT_FALSE(WriteAutoBackup(true));
     EXPECT_TRUE(dialogs.Texts.isEmpty());
 
     EXPECT_FALSE(SaveDatabase(false));
@@ -565,6 +609,21 @@ TEST_F(StartedTest, QuietSavesStaySilentButStillAnswerFailure)
     dialogs.Answer = Vcl::IDYES;
     EXPECT_TRUE(SaveSettings(false));
     EXPECT_TRUE(MakeAutoBackup(false));
+}
+
+// The autobackup folder is made one level deep: a data folder that is gone stays gone and the
+// backup's failure is reported.
+TEST_F(StartedTest, AnAutobackupNeverMakesAGoneDataFolderAgain)
+{
+    const QString folder = QFileInfo(DataFileName()).absolutePath();
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    dialogs.Answer = Vcl::IDNO;
+    EXPECT_FALSE(MakeAutoBackup(false));
+    ASSERT_EQ(dialogs.Texts.size(), 1);
+    EXPECT_TRUE(dialogs.Texts[0].startsWith(
+        QStringLiteral("Nie udało się zapisać automatycznej kopii zapasowej danych w katalogu Autobackup.")));
+    EXPECT_EQ(dialogs.Flags[0], unsigned(Vcl::MB_ICONWARNING | Vcl::MB_YESNO));
+    EXPECT_FALSE(QFileInfo::exists(folder));
 }
 
 TEST_F(StartedTest, APackedAutobackupHoldsOneEntryAndTwoClosesInAMinuteLeaveOneFile)

@@ -298,7 +298,10 @@ TDemoSummary WriteDemoCompany(const TDemoOptions& options)
     summary.BookId = StoreBook(summary.Year, options.Entries);
     StoreFixedAsset(summary.Year);
     StoreEmployee(summary.Year);
-    if (!SaveSettings(true) || !SaveDatabase(true))
+    // The settings file directly: a quiet SaveSettings lets a failure go, and a demo company
+    // without its settings must not pass for a whole one.
+    Settings()->SaveToFile(SettingsFileName());
+    if (!SaveDatabase(true))
         throw Exception(QStringLiteral("the company could not be written to %1").arg(dataFile));
     return summary;
 }
