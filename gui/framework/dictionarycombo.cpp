@@ -1,7 +1,9 @@
 #include "gui/framework/dictionarycombo.h"
 
+#include "platform/os/regionalsettings.h"
 #include "platform/vcl/stdctrls.h"
 
+#include <QCollator>
 #include <QVariant>
 
 #include <algorithm>
@@ -9,12 +11,26 @@
 
 namespace Dictionaryframes {
 
+namespace {
+
+// The platform's sorted lists order their texts as the user's language does, letter case
+// ignored: "Łódź" stands between "Lublin" and "Mielec", not after "Zabrze".
+QCollator EntryCollator()
+{
+    QCollator collator{Platform::RegionalLocale()};
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    return collator;
+}
+
+} // namespace
+
 int AddComboEntry(Vcl::TComboBox& combo, const QString& text, void* object, bool sorted)
 {
     int index = combo.ItemCount();
     if (sorted) {
+        const QCollator collator = EntryCollator();
         for (int i = 0; i < combo.ItemCount(); ++i) {
-            if (QString::compare(combo.Item(i), text, Qt::CaseInsensitive) > 0) {
+            if (collator.compare(combo.Item(i), text) > 0) {
                 index = i;
                 break;
             }
@@ -51,9 +67,9 @@ void SortComboEntries(Vcl::TComboBox& combo)
     const int selected = combo.ItemIndex();
     void* selectedObject = selected >= 0 ? entries[size_t(selected)].Object : nullptr;
     const QString selectedText = selected >= 0 ? entries[size_t(selected)].Text : QString();
-    std::stable_sort(entries.begin(), entries.end(), [](const TEntry& a, const TEntry& b) {
-        return QString::compare(a.Text, b.Text, Qt::CaseInsensitive) < 0;
-    });
+    const QCollator collator = EntryCollator();
+    std::stable_sort(entries.begin(), entries.end(),
+                     [&collator](const TEntry& a, const TEntry& b) { return collator.compare(a.Text, b.Text) < 0; });
     combo.clear();
     int newSelected = -1;
     for (const TEntry& e : entries) {

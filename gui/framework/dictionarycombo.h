@@ -15,12 +15,12 @@ class TComboBox;
 namespace Dictionaryframes {
 
 // Appends the entry, or with sorted inserts it before the first entry whose text sorts
-// after it (letter case ignored); the index it got.
+// after it (in the order of the user's language, letter case ignored); the index it got.
 int AddComboEntry(Vcl::TComboBox& combo, const QString& text, void* object, bool sorted);
 void* ComboEntryObject(const Vcl::TComboBox& combo, int index);
 // Gives the text to the first entry that carries no object (the default entry), if any.
 void SetDefaultEntryText(Vcl::TComboBox& combo, const QString& text);
-// Puts the entries in order (letter case ignored), keeping the selected entry selected.
+// Puts the entries in that order, keeping the selected entry selected.
 void SortComboEntries(Vcl::TComboBox& combo);
 
 // A frame that holds one drop-down list (a dictionary, the date layouts, the character sets)

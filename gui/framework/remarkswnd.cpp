@@ -15,6 +15,7 @@ TRemarksWnd::TRemarksWnd(Vcl::TComponent* owner, QWidget* parent) : TBaseForm(ow
 {
     SetPosition(Vcl::poDesktopCenter);
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    SetBorderStyle(Vcl::bsSizeToolWin);
     SetCaption(QStringLiteral("Uwagi"));
     Formfonts::UseFormFont(*this, "Tahoma");
     SetClientSize(456, 329);

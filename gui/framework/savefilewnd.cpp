@@ -16,7 +16,9 @@ VCL_DEFINE_CLASS(TSaveFileWnd, TBaseForm::StaticClass())
 TSaveFileWnd::TSaveFileWnd(Vcl::TComponent* owner, QWidget* parent) : TBaseForm(owner, parent)
 {
     SetPosition(Vcl::poDesktopCenter);
+    // A tool window, which the user cannot size: its title bar shows the close box only.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    SetBorderStyle(Vcl::bsToolWindow);
     SetCaption(QStringLiteral("Zapisz plik..."));
     Formfonts::UseFormFont(*this, "Tahoma");
     SetClientSize(432, 127);

@@ -17,7 +17,9 @@ class TSaveFileWnd : public TBaseForm {
 public:
     explicit TSaveFileWnd(Vcl::TComponent* owner = nullptr, QWidget* parent = nullptr);
 
-    // The path as typed, without blanks before and after it (any characters, no code page).
+    // The path as typed, without blanks before and after it. Every character stays: paths go
+    // to the system as UTF-8, and a letter outside the 8-bit code page turned into "?" would
+    // name another file than the one the user typed.
     virtual QString GetPath();
     virtual void SetPath(const QString& path);
     virtual bool GetOpenAfterSave();
@@ -40,7 +42,8 @@ protected:
     void DoShow() override;
     void closeEvent(QCloseEvent* event) override;
     void EPathChange();
-    // Browses with the save chooser, which asks before an existing file is chosen.
+    // Browses with the save chooser; it only picks a path, so it asks nothing about an
+    // existing file.
     void SBPathClick();
     void BSaveClick();
     void BCancelClick();

@@ -11,9 +11,9 @@ VCL_DEFINE_CLASS(TValueWnd, TBaseForm::StaticClass())
 TValueWnd::TValueWnd(Vcl::TComponent* owner, QWidget* parent) : TBaseForm(owner, parent)
 {
     SetPosition(Vcl::poDesktopCenter);
-    // A tool window with the system menu only.
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
+    // A tool window with the system menu only, which the user cannot size.
+    SetBorderStyle(Vcl::bsToolWindow);
+    SetBorderIcons(Vcl::biSystemMenu);
     SetCaption(QStringLiteral("Wartość"));
     Formfonts::UseFormFont(*this, "Arial");
     SetClientSize(426, 72);

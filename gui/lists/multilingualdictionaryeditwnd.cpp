@@ -41,6 +41,7 @@ TMultiLingualDictionaryEditWnd::TMultiLingualDictionaryEditWnd(Vcl::TComponent* 
 {
     SetPosition(Vcl::poDesktopCenter);
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    SetBorderStyle(Vcl::bsSizeToolWin);
     SetCaption(QDX_LngStrW("MULTILINGUALDICTIONARYEDITWND", "MultiLingualDictionaryEditWnd"));
     Formfonts::UseFormFont(*this, "Tahoma");
     SetClientSize(426, 240);

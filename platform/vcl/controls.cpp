@@ -662,7 +662,11 @@ void TEdit::SetPasswordChar(QChar mask)
     setEchoMode(mask.isNull() ? QLineEdit::Normal : QLineEdit::Password);
 }
 
-TComboBox::TComboBox(TComponent* owner, QWidget* parent) : QComboBox(ParentFor(owner, parent)), TWinControl(owner) {}
+TComboBox::TComboBox(TComponent* owner, QWidget* parent) : QComboBox(ParentFor(owner, parent)), TWinControl(owner)
+{
+    // The platform's drop-down list shows eight entries unless told otherwise (the toolkit's ten).
+    setMaxVisibleItems(8);
+}
 
 TListView::TListView(TComponent* owner, QWidget* parent) : QTreeWidget(ParentFor(owner, parent)), TWinControl(owner)
 {

@@ -43,6 +43,7 @@ TEST(StaticDictionaryListFrame, OptionsArePresentRightAfterCreationWithNothingSe
     EXPECT_EQ(frame->CBDictionary->ItemCount(), 3);
     EXPECT_EQ(frame->CBDictionary->ItemIndex(), -1);
     EXPECT_EQ(frame->GetSelectedId(), 0);
+    EXPECT_EQ(frame->GetDropDownCount(), 8);
 }
 
 TEST(StaticDictionaryListFrame, SelectsByIdFallingBackToTheDefaultEntry)
@@ -109,6 +110,24 @@ TEST(StaticDictionaryListFrame, SortedKeepsEntriesInOrderAndDisablingReachesTheL
     EXPECT_EQ(frame->GetDropDownCount(), 5);
     frame->SetEnabled(false);
     EXPECT_FALSE(frame->CBDictionary->isEnabled());
+}
+
+TEST(StaticDictionaryListFrame, SortedOrdersPolishLettersAsTheLanguageDoes)
+{
+    std::unique_ptr<TThreeOptionsFrame> frame(TStaticDictionaryListFrame::Create<TThreeOptionsFrame>());
+    frame->Options = {{1, QStringLiteral("Zakup")},
+                      {2, QStringLiteral("Łączność")},
+                      {3, QStringLiteral("leasing")},
+                      {4, QStringLiteral("Ćwiczenia")}};
+    frame->Reload(false);
+    frame->SetSorted(true);
+    frame->AddOption(5, QStringLiteral("czynsz"));
+    frame->AddOption(6, QStringLiteral("Mandat"));
+    QStringList entries;
+    for (int i = 0; i < frame->CBDictionary->ItemCount(); ++i)
+        entries << frame->CBDictionary->Item(i);
+    EXPECT_EQ(entries, (QStringList{QStringLiteral("czynsz"), QStringLiteral("Ćwiczenia"), QStringLiteral("leasing"),
+                                    QStringLiteral("Łączność"), QStringLiteral("Mandat"), QStringLiteral("Zakup")}));
 }
 
 // An enumeration of the shape the binding runtime gives: a value with entries of its own
@@ -227,6 +246,7 @@ TEST_F(XsdEnumerationCombo, OnChangeFiresOnlyForTheUsersPick)
 
 TEST_F(XsdEnumerationCombo, ComboFollowsTheFramesEnabling)
 {
+    EXPECT_EQ(frame.GetDropDownCount(), 8);
     frame.FillItems();
     frame.SetEnabled(false);
     EXPECT_FALSE(frame.CBDictionary->isEnabled());

@@ -1,3 +1,4 @@
+#include "gui/framework/remarkswnd.h"
 #include "gui/framework/savefilewnd.h"
 #include "gui/framework/valuewnd.h"
 
@@ -133,6 +134,29 @@ TEST_F(SmallDialogs, SaveFileWndBrowsesWithTheSaveChooser)
     EXPECT_EQ(wnd.EPath->text(), QStringLiteral("/tmp/Zażółć.csv"));
     EXPECT_EQ(wnd.EPath->cursorPosition(), 15);
     EXPECT_TRUE(wnd.BSave->isEnabled());
+}
+
+TEST_F(SmallDialogs, OnlyTheRemarksWindowCanBeSizedByTheUser)
+{
+    TValueWnd value;
+    TSaveFileWnd saveFile;
+    TRemarksWnd remarks;
+    const struct {
+        Vcl::TForm* form;
+        QSize client;
+        bool sizable;
+    } cases[] = {{&value, {426, 72}, false}, {&saveFile, {432, 127}, false}, {&remarks, {456, 329}, true}};
+    for (const auto& c : cases) {
+        c.form->show();
+        EXPECT_EQ(c.form->size(), c.client) << c.form->Name().toStdString();
+        EXPECT_EQ(c.form->windowType(), Qt::Tool) << c.form->Name().toStdString();
+        EXPECT_EQ(c.form->minimumSize() != c.form->maximumSize(), c.sizable) << c.form->Name().toStdString();
+        c.form->hide();
+    }
+    EXPECT_EQ(remarks.minimumSize(), QSize(300, 250));
+    // The value dialog's title bar offers the system menu only.
+    EXPECT_FALSE(value.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(value.windowFlags() & Qt::WindowSystemMenuHint);
 }
 
 TEST_F(SmallDialogs, SingleInstancesAreMadeOnFirstUse)
