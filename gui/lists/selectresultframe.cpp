@@ -16,6 +16,7 @@
 #include "platform/os/regionalsettings.h"
 #include "platform/vcl/menus.h"
 #include "platform/vcl/panel.h"
+#include "platform/vcl/screenmetrics.h"
 #include "platform/vcl/timer.h"
 
 #include <QDateTime>
@@ -456,7 +457,7 @@ void TSelectResultFrame::CreateColumns()
             // Spaces in front keep the header's filter button off the caption.
             if (HasHeaderFilter(column)) {
                 int spaces = HeaderFilterButtonWidth() / std::max(1, List->fontMetrics().horizontalAdvance(u' '));
-                if (List->logicalDpiX() > 100)
+                if (Vcl::ScreenPixelsPerInch() > 100)
                     --spaces;
                 caption = QString(std::max(0, spaces), u' ') + caption;
             }

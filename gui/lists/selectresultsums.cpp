@@ -19,6 +19,9 @@ void TSelectResultFrame::CreateSumPanel()
         return;
     QFont bold = List->font();
     bold.setBold(true);
+    // The list's font carries its colour (an owner may have set it): the totals are written
+    // in it too.
+    const QColor fontColor = List->palette().color(QPalette::Text);
     for (unsigned c = 0; c < result->GetColumnCount(); ++c) {
         const int column = int(result->GetColumnSymbol(c));
         const uint32_t type = result->GetColumnType(c);
@@ -30,6 +33,9 @@ void TSelectResultFrame::CreateSumPanel()
         cell->Panel = new Vcl::TPanel(nullptr, SumPanel);
         cell->Panel->SetBevelOuter(Vcl::TPanel::bvLowered);
         cell->Panel->setFont(bold);
+        QPalette palette = cell->Panel->palette();
+        palette.setColor(cell->Panel->foregroundRole(), fontColor);
+        cell->Panel->setPalette(palette);
         cell->Column = column;
         cell->Type = int(type);
         SumCells.Add(cell.release());

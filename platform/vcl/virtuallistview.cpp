@@ -175,6 +175,8 @@ TVirtualListView::TVirtualListView(TComponent* owner, QWidget* parent)
     horizontalHeader()->setStretchLastSection(false);
     // A column takes any width it is given, however narrow, as in the classic list view.
     horizontalHeader()->setMinimumSectionSize(0);
+    // A column added without a width is 50 pixels wide there, whatever the style would choose.
+    horizontalHeader()->setDefaultSectionSize(50);
     horizontalHeader()->setSectionsClickable(true);
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {

@@ -10,10 +10,12 @@
 #include "gui/lists/filters/tests/fakefilterwnd.h"
 #include "platform/vcl/stdctrls.h"
 #include "platform/vcl/comctrls.h"
+#include "platform/vcl/screenmetrics.h"
 #include "resultgridsample.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -148,6 +150,26 @@ TEST_F(SelectResultFiltersTest, AWindowChangeRebuildsTheRowsAndEveryLoadRefreshe
     EXPECT_TRUE(window.Included.isEmpty());
     Frame.FillRows();
     EXPECT_EQ(Frame.GetRowCount(), 3);
+}
+
+TEST_F(SelectResultFiltersTest, CaptionsMakeRoomForTheFilterButtonByTheScreensPixelsPerInch)
+{
+    // The spaces in front of a caption cover the button's width, one fewer on a screen of more
+    // than 100 pixels per inch; the screen decides, not the font's own resolution.
+    Frame.HeaderFiltersEnabled = true;
+    const int space = QFontMetrics(Frame.List->font()).horizontalAdvance(u' ');
+    ASSERT_GT(space, 0);
+    const struct {
+        int PixelsPerInch;
+        int Spaces;
+    } cases[] = {{96, 16 / space}, {100, 16 / space}, {101, 16 / space - 1}, {120, 16 / space - 1}};
+    for (const auto& c : cases) {
+        Vcl::SetScreenPixelsPerInch(c.PixelsPerInch);
+        Frame.RefreshResult(false);
+        const QString caption = Frame.List->ColumnCaption(0);
+        EXPECT_EQ(caption, QString(std::max(0, c.Spaces), u' ') + QStringLiteral("Nazwa")) << c.PixelsPerInch;
+    }
+    Vcl::SetScreenPixelsPerInch(0);
 }
 
 TEST_F(SelectResultFiltersTest, HeaderFiltersFollowTheShownColumns)

@@ -259,6 +259,21 @@ TEST_F(SelectResultFrameTest, AReloadKeepsTheUsersWidthsWhileTheColumnsStayTheSa
     EXPECT_EQ(Frame.List->ColumnWidth(0), 222);
 }
 
+TEST_F(SelectResultFrameTest, WithoutWidthsToKeepOrFractionsColumnsTakeTheListViewsDefaultWidth)
+{
+    // The classic list view gives a column it adds 50 pixels.
+    Frame.RefreshResult(false);
+    ASSERT_EQ(Frame.List->ColumnCount(), 6);
+    for (int c = 0; c < 6; ++c)
+        EXPECT_EQ(Frame.List->ColumnWidth(c), 50) << c;
+    Frame.List->SetColumnWidth(0, 222);
+    Frame.HiddenColumns.Include(cNotes); // another column count: the user's widths no longer fit
+    Frame.RefreshResult(false);
+    ASSERT_EQ(Frame.List->ColumnCount(), 5);
+    for (int c = 0; c < 5; ++c)
+        EXPECT_EQ(Frame.List->ColumnWidth(c), 50) << c;
+}
+
 TEST_F(SelectResultFrameTest, SeveralSizeChangesRescaleTheColumnsOnceByTheWholeRatio)
 {
     Frame.show();

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QImage>
 #include <QMenu>
 #include <QScrollBar>
 #include <QTest>
@@ -122,6 +123,33 @@ TEST_F(SelectResultSumsTest, TheThreeVetoes)
     Frame.RecalcSums();
     EXPECT_EQ(SumText(cNet), QStringLiteral("-"));
     EXPECT_EQ(SumText(cGross), QStringLiteral("-"));
+}
+
+TEST_F(SelectResultSumsTest, CellsWriteInTheListsFontMadeBoldAndInItsColour)
+{
+    const QColor navy(0, 0, 128);
+    Frame.SetListFontColor(navy);
+    Frame.show();
+    Frame.RefreshResult(false);
+    Frame.SelectAll();
+    QApplication::processEvents();
+    ASSERT_EQ(Frame.SumCells.Count(), 2u);
+    for (unsigned i = 0; i < Frame.SumCells.Count(); ++i) {
+        Vcl::TPanel* cell = Frame.SumCells[i]->Panel;
+        EXPECT_TRUE(cell->font().bold());
+        EXPECT_EQ(cell->font().family(), Frame.List->font().family());
+        EXPECT_EQ(cell->font().pixelSize(), Frame.List->font().pixelSize());
+        EXPECT_EQ(cell->palette().color(cell->foregroundRole()), navy);
+        // What is painted is bluish, whatever the font's shapes: no grey of a black text.
+        const QImage image = cell->grab().toImage();
+        bool bluish = false;
+        for (int y = 0; y < image.height() && !bluish; ++y)
+            for (int x = 0; x < image.width() && !bluish; ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                bluish = pixel.blue() - pixel.red() > 40;
+            }
+        EXPECT_TRUE(bluish) << i;
+    }
 }
 
 TEST_F(SelectResultSumsTest, ThePanelShowsOnlyWithRows)
