@@ -140,9 +140,10 @@ void TSmartListColumn::LinkSection(int section)
     FHeadSection = section;
     SetAlignment(FAlignment);
     SetWidth(FWidth);
-    const QString caption = FCaption;
-    if (FDataType != dtCheck)
-        SetCaption(caption);
+    // The section shows the caption the column holds, also one kept from before the column
+    // became the check column (only a new caption is refused there).
+    if (QHeaderView* header = FColumns->List()->Header())
+        header->model()->setHeaderData(FHeadSection, Qt::Horizontal, FCaption);
     SetupCheckBox();
 }
 
@@ -210,8 +211,10 @@ void TSmartListColumn::PositionCheckBox()
     if (!FCheckBox || !view->Header())
         return;
     QHeaderView* header = view->Header();
-    const int left = header->sectionViewportPosition(FHeadSection) + (header->sectionSize(FHeadSection) - FCheckBox->width()) / 2;
-    const int top = (header->height() - FCheckBox->height()) / 2;
+    // Halves round down, also when the box is wider or taller than its place.
+    const auto half = [](int n) { return n >= 0 ? n / 2 : -((1 - n) / 2); };
+    const int left = header->sectionViewportPosition(FHeadSection) + half(header->sectionSize(FHeadSection) - FCheckBox->width());
+    const int top = half(header->height() - FCheckBox->height());
     FCheckBox->move(left, top);
 }
 

@@ -286,10 +286,12 @@ void TSmartListItem::OnItemKeyPress(QChar& key)
 
 void TSmartListItem::OnMouseEnter()
 {
-    FItems->FHovering = this;
+    // The handler is told first and still sees the row it came from as the hovered one;
+    // leaving works the same way round.
     TSmartListView* view = List();
     if (view->OnStartItemHover)
         view->OnStartItemHover(view, this);
+    FItems->FHovering = this;
 }
 
 void TSmartListItem::OnMouseLeave()

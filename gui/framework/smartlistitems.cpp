@@ -9,6 +9,8 @@ TSmartListItems::TSmartListItems(TSmartListView* list) : FList(list) {}
 
 TSmartListItems::~TSmartListItems()
 {
+    // The view is going away: its selection handler is not told that the selected row went,
+    // for the handler would read a list that is half destroyed.
     for (auto& item : FItems)
         item->FDestroying = true;
     FSelected = nullptr;

@@ -5,6 +5,8 @@
 #include "gui/framework/smartlistview.h"
 
 #include <QHeaderView>
+#include <QTest>
+#include <cmath>
 #include <algorithm>
 
 #include <gtest/gtest.h>
@@ -140,6 +142,67 @@ TEST_F(SmartListModel, CaptionOfTheCheckColumnIsIgnored)
     later->SetCaption(QStringLiteral("kept"));
     later->SetDataType(dtCheck);
     EXPECT_EQ(later->Caption(), QStringLiteral("kept"));
+}
+
+// A caption stored before the column became the check column is still the section's text
+// when the header is built anew.
+TEST_F(SmartListModel, RebuiltHeaderShowsTheCheckColumnsKeptCaption)
+{
+    TSmartListColumn* later = List.Columns()->Add();
+    later->SetCaption(QStringLiteral("Wybór"));
+    later->SetDataType(dtCheck);
+    List.SetShowColumnHeaders(false);
+    List.SetShowColumnHeaders(true);
+    ASSERT_NE(List.Header(), nullptr);
+    EXPECT_EQ(List.Header()->model()->headerData(later->Index(), Qt::Horizontal).toString(), QStringLiteral("Wybór"));
+}
+
+// The header box sits at half the free room, rounded down, also when the section is narrower
+// than the box.
+TEST_F(SmartListModel, HeaderCheckBoxIsCentredRoundingDown)
+{
+    List.resize(400, 200);
+    List.show();
+    TSmartListCheckBox* box = Check->HeaderCheckBox();
+    ASSERT_NE(box, nullptr);
+    const auto floorHalf = [](int n) { return int(std::floor(n / 2.0)); };
+    for (const int width : {60, box->width() + 1, box->width() - 3, box->width() - 4, 1}) {
+        SCOPED_TRACE(width);
+        Check->SetWidth(width);
+        QHeaderView* header = List.Header();
+        EXPECT_EQ(box->x(), header->sectionViewportPosition(Check->Index()) + floorHalf(width - box->width()));
+        EXPECT_EQ(box->y(), floorHalf(header->height() - box->height()));
+    }
+}
+
+// Entering a row tells the handler first: it still sees the row hovered before, as leaving
+// lets its handler see the row being left.
+TEST_F(SmartListModel, HoverHandlersRunBeforeTheHoveredRowChanges)
+{
+    List.resize(400, 200);
+    List.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&List));
+    TSmartListItem* a = AddRow(QStringLiteral("a"));
+    TSmartListItem* b = AddRow(QStringLiteral("b"));
+    QStringList seen;
+    const auto name = [&](TSmartListItem* item) {
+        return item == a ? QStringLiteral("a") : item == b ? QStringLiteral("b") : QStringLiteral("-");
+    };
+    List.OnStartItemHover = [&](TSmartListView*, TSmartListItem* item) {
+        seen << QStringLiteral("enter %1 hovering %2").arg(name(item), name(List.Items()->Hovering()));
+    };
+    List.OnEndItemHover = [&](TSmartListView*, TSmartListItem* item) {
+        seen << QStringLiteral("leave %1 hovering %2").arg(name(item), name(List.Items()->Hovering()));
+    };
+    QWidget* barA = a->Bar();
+    QWidget* barB = b->Bar();
+    ASSERT_NE(barA, nullptr);
+    ASSERT_NE(barB, nullptr);
+    QTest::mouseMove(barA, QPoint(5, barA->height() / 2));
+    QTest::mouseMove(barB, QPoint(5, barB->height() / 2));
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("enter a hovering -"), QStringLiteral("leave a hovering a"),
+                                 QStringLiteral("enter b hovering -")}));
+    EXPECT_EQ(List.Items()->Hovering(), b);
 }
 
 TEST_F(SmartListModel, UpAndDownReportTheirMoveAndStopAtTheEnds)
