@@ -385,6 +385,40 @@ TEST_F(SmartListCells, ADisabledRowsTextIsGrayAndTheGridLinesAreTheButtonFace)
     EXPECT_EQ(enabledGrid.first, buttonFace);
 }
 
+TEST_F(SmartListCells, CellsTakeTheWindowColourAndASelectedCellWritesInIt)
+{
+    TSmartListView list;
+    // The window colour differs from the highlighted text here, as in many desktop themes.
+    QPalette palette = list.palette();
+    palette.setColor(QPalette::Base, QColor(250, 240, 200));
+    palette.setColor(QPalette::Highlight, QColor(0, 0, 128));
+    palette.setColor(QPalette::HighlightedText, QColor(255, 0, 0));
+    list.setPalette(palette);
+    list.NavigationMode = nmGrid;
+    list.Columns()->Add()->SetWidth(120);
+    TSmartListItem* row = list.Items()->Add();
+    row->SetValues(0, TSmartListValue(QStringLiteral("WWWW")));
+    TSmartListCell* cell = row->GetCell(0);
+    EXPECT_EQ(cell->Color(), QColor(250, 240, 200));
+    EXPECT_FALSE(cell->HasOwnSettings());
+    cell->Select();
+    ASSERT_TRUE(cell->IsSelected());
+    QFont font = list.font();
+    font.setPixelSize(24);
+    font.setStyleStrategy(QFont::NoAntialias);
+    QImage image(120, 40, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    painter.setFont(font);
+    cell->Draw(painter, 40);
+    painter.end();
+    std::set<QRgb> inside;
+    for (int x = 5; x < 110; ++x)
+        for (int y = 2; y < 37; ++y)
+            inside.insert(image.pixel(x, y));
+    EXPECT_EQ(inside, (std::set<QRgb>{qRgb(0, 0, 128), qRgb(250, 240, 200)}));
+}
+
 TEST_F(SmartListCells, ANewEditButtonPictureGivesANewButtonThatStaysWithItsRow)
 {
     std::vector<QImage> pictures;
