@@ -256,6 +256,29 @@ TEST_F(SmartListCells, EditorsFollowTheColumnsAlignmentAndDateFramesTheCellsColo
     EXPECT_EQ(QColor(image.pixel(2, dateTime->height() / 2)), QColor(Qt::white)); // the panel
 }
 
+TEST_F(SmartListCells, DateCellButtonsAreAsHighAsTheCellsButtonsAtEveryPixelDensity)
+{
+    for (const auto& [ppi, side] : {std::pair(96, 22), std::pair(120, 27), std::pair(144, 32)}) {
+        Vcl::SetScreenPixelsPerInch(ppi);
+        TSmartListView list;
+        list.resize(600, 200);
+        for (TDataType type : {dtDate, dtDateTime}) {
+            TSmartListColumn* column = list.Columns()->Add();
+            column->SetDataType(type);
+            column->SetWidth(200);
+        }
+        list.show();
+        TSmartListItem* row = list.Items()->Add();
+        ASSERT_NE(row->Bar(), nullptr);
+        auto* date = dynamic_cast<TSmartListDateFrame*>(row->Bar()->Editor(0));
+        auto* dateTime = dynamic_cast<TSmartListDateTimeFrame*>(row->Bar()->Editor(1));
+        ASSERT_TRUE(date && dateTime);
+        EXPECT_EQ(date->SBDateOfSale->size(), QSize(side, side)) << ppi;
+        EXPECT_EQ(date->SBDateOfSale->geometry().right(), date->width() - 1) << ppi;
+        EXPECT_EQ(dateTime->SBDate->size(), QSize(side, side)) << ppi;
+    }
+}
+
 TEST(SmartListDateFrames, ShowTheirTextLeftAlignedWhenMade)
 {
     TSmartListDateFrame date;
