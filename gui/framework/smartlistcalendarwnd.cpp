@@ -15,6 +15,10 @@ TSmartListCalendarWnd::TSmartListCalendarWnd(Vcl::TComponent* owner, QWidget* pa
     SetPosition(Vcl::poDesktopCenter);
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     SetCaption(QStringLiteral("Wybierz datę..."));
+    // The window colour, not a dialog's face: a window fills itself with its face colour
+    // unless it fills its own background.
+    setBackgroundRole(QPalette::Base);
+    setAutoFillBackground(true);
     SetClientSize(217, 264);
     Calendar = new Vcl::TMonthCalendar(this, this);
     Calendar->SetName(QStringLiteral("Calendar"));

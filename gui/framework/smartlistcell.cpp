@@ -33,6 +33,12 @@ QString SmartListHourMinute(TDateTime value)
     return QStringLiteral("%1:%2").arg(h, 2, 10, QChar(u'0')).arg(m, 2, 10, QChar(u'0'));
 }
 
+// The system's window colour (clWindow): the base of the list's palette.
+QColor SmartListWindowColour(const TSmartListView* view)
+{
+    return view->palette().color(QPalette::Base);
+}
+
 bool SmartListHoldsFocus(const QWidget* widget)
 {
     const QWidget* focus = QApplication::focusWidget();
@@ -50,7 +56,7 @@ TSmartListCell::TSmartListCell(TSmartListColumn* column, TSmartListItem* item)
       FEditDialog(column->EditDialog()),
       FEditButtonPicture(column->EditButtonPicture()),
       FDigits(column->Digits()),
-      FColor(QColor(Qt::white))
+      FColor(SmartListWindowColour(item->List()))
 {
 }
 
@@ -75,7 +81,7 @@ bool TSmartListCell::HasOwnSettings() const
     return FEditMode != FColumn->EditMode() || FEditable != FColumn->Editable()
            || FShowEditButton != FColumn->ShowEditButton() || FEditDialog != FColumn->EditDialog()
            || FEditButtonPicture != FColumn->EditButtonPicture() || FDigits != FColumn->Digits()
-           || FColor != QColor(Qt::white);
+           || FColor != SmartListWindowColour(List());
 }
 
 int TSmartListCell::Index() const
@@ -297,6 +303,8 @@ bool TSmartListCell::StartEditing()
     }
     BackupValue();
     if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+        // The stored value shown is no change by the user: parsed back, merely opening a
+        // number cell would store its value cut to the cell's digits.
         const QSignalBlocker block(edit);
         edit->setText(FItem->Values(Index()).AsString());
     }
@@ -325,12 +333,14 @@ void TSmartListCell::EndEditing()
 
 void TSmartListCell::BackupValue()
 {
-    FBackupValue = FItem->Values(Index());
+    FBackupValue = FItem->Values(Index()).AsString();
 }
 
 void TSmartListCell::RestoreValue()
 {
-    FItem->SetValues(Index(), FBackupValue);
+    // The text goes back as it was saved, a text also in a number column: every reader
+    // converts it back to the number it shows.
+    FItem->SetValues(Index(), TSmartListValue(FBackupValue));
 }
 
 QString TSmartListCell::MakeSingleLine(const QString& text)
@@ -410,7 +420,7 @@ void TSmartListCell::Draw(QPainter& painter, int rowHeight)
         QColor textColor;
         if (selected) {
             painter.fillRect(r, palette.color(QPalette::Highlight));
-            textColor = palette.color(QPalette::HighlightedText);
+            textColor = SmartListWindowColour(view); // the text in the window colour
         } else {
             painter.fillRect(r, FColor);
             // A disabled row's text is the classic gray, RGB 128, 128, 128 (the toolkit's own

@@ -109,8 +109,8 @@ private:
     TSmartListEditDialog* FEditDialog;
     int FEditButtonPicture;
     int FDigits;
-    // The value as it stood when editing began, kept with its kind for Esc.
-    TSmartListValue FBackupValue;
+    // The value's text as it stood when editing began; Esc writes it back as a text.
+    QString FBackupValue;
     QColor FColor;
     bool FClearing = false;
     bool FEditing = false;

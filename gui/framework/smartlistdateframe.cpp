@@ -5,6 +5,7 @@
 #include "platform/os/clock.h"
 #include "platform/os/regionalsettings.h"
 #include "platform/vcl/panel.h"
+#include "platform/vcl/screenmetrics.h"
 #include "platform/vcl/stdctrls.h"
 #include "platform/vcl/virtuallistview.h"
 
@@ -44,7 +45,7 @@ Vcl::TPanel* SmartListDatePanel(Vcl::TFrame* frame)
     // The panel keeps the window colour; the frame around it takes its cell's colour.
     QPalette palette = panel->palette();
     palette.setColor(QPalette::WindowText, QColor(0, 0, 128));
-    palette.setColor(QPalette::Window, QColor(Qt::white));
+    palette.setColor(QPalette::Window, palette.color(QPalette::Base));
     panel->setPalette(palette);
     panel->setBackgroundRole(QPalette::Window); // not the list's base colour it would inherit
     panel->setAutoFillBackground(true);
@@ -71,8 +72,9 @@ void SmartListDateFrameBackground(Vcl::TFrame* frame, const QColor& color)
 void TSmartListDateFrame::PlaceControls()
 {
     // The hidden month-only button holds the right edge; the calendar button sits before it.
+    // The buttons' side is 27 pixels at 120 pixels per inch, scaled with the screen.
     const int h = height();
-    const int side = std::min(27, h);
+    const int side = std::min(int(Vcl::ScreenPixelsPerInch() * 27 / 120.0 + 0.5), h);
     const int continuousLeft = width() - side;
     SBContinuous->setGeometry(continuousLeft, 0, side, side);
     if (FContinuous) {

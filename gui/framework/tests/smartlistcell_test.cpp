@@ -256,6 +256,29 @@ TEST_F(SmartListCells, EditorsFollowTheColumnsAlignmentAndDateFramesTheCellsColo
     EXPECT_EQ(QColor(image.pixel(2, dateTime->height() / 2)), QColor(Qt::white)); // the panel
 }
 
+TEST_F(SmartListCells, DateCellButtonsAreAsHighAsTheCellsButtonsAtEveryPixelDensity)
+{
+    for (const auto& [ppi, side] : {std::pair(96, 22), std::pair(120, 27), std::pair(144, 32)}) {
+        Vcl::SetScreenPixelsPerInch(ppi);
+        TSmartListView list;
+        list.resize(600, 200);
+        for (TDataType type : {dtDate, dtDateTime}) {
+            TSmartListColumn* column = list.Columns()->Add();
+            column->SetDataType(type);
+            column->SetWidth(200);
+        }
+        list.show();
+        TSmartListItem* row = list.Items()->Add();
+        ASSERT_NE(row->Bar(), nullptr);
+        auto* date = dynamic_cast<TSmartListDateFrame*>(row->Bar()->Editor(0));
+        auto* dateTime = dynamic_cast<TSmartListDateTimeFrame*>(row->Bar()->Editor(1));
+        ASSERT_TRUE(date && dateTime);
+        EXPECT_EQ(date->SBDateOfSale->size(), QSize(side, side)) << ppi;
+        EXPECT_EQ(date->SBDateOfSale->geometry().right(), date->width() - 1) << ppi;
+        EXPECT_EQ(dateTime->SBDate->size(), QSize(side, side)) << ppi;
+    }
+}
+
 TEST(SmartListDateFrames, ShowTheirTextLeftAlignedWhenMade)
 {
     TSmartListDateFrame date;
@@ -383,6 +406,40 @@ TEST_F(SmartListCells, ADisabledRowsTextIsGrayAndTheGridLinesAreTheButtonFace)
     const auto [enabledText, enabledGrid] = colours(true);
     EXPECT_EQ(enabledText, std::set<QRgb>{list.palette().color(QPalette::WindowText).rgb()});
     EXPECT_EQ(enabledGrid.first, buttonFace);
+}
+
+TEST_F(SmartListCells, CellsTakeTheWindowColourAndASelectedCellWritesInIt)
+{
+    TSmartListView list;
+    // The window colour differs from the highlighted text here, as in many desktop themes.
+    QPalette palette = list.palette();
+    palette.setColor(QPalette::Base, QColor(250, 240, 200));
+    palette.setColor(QPalette::Highlight, QColor(0, 0, 128));
+    palette.setColor(QPalette::HighlightedText, QColor(255, 0, 0));
+    list.setPalette(palette);
+    list.NavigationMode = nmGrid;
+    list.Columns()->Add()->SetWidth(120);
+    TSmartListItem* row = list.Items()->Add();
+    row->SetValues(0, TSmartListValue(QStringLiteral("WWWW")));
+    TSmartListCell* cell = row->GetCell(0);
+    EXPECT_EQ(cell->Color(), QColor(250, 240, 200));
+    EXPECT_FALSE(cell->HasOwnSettings());
+    cell->Select();
+    ASSERT_TRUE(cell->IsSelected());
+    QFont font = list.font();
+    font.setPixelSize(24);
+    font.setStyleStrategy(QFont::NoAntialias);
+    QImage image(120, 40, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    painter.setFont(font);
+    cell->Draw(painter, 40);
+    painter.end();
+    std::set<QRgb> inside;
+    for (int x = 5; x < 110; ++x)
+        for (int y = 2; y < 37; ++y)
+            inside.insert(image.pixel(x, y));
+    EXPECT_EQ(inside, (std::set<QRgb>{qRgb(0, 0, 128), qRgb(250, 240, 200)}));
 }
 
 TEST_F(SmartListCells, ANewEditButtonPictureGivesANewButtonThatStaysWithItsRow)

@@ -139,8 +139,9 @@ TEST_F(SmartListGridDialog, TypingOpensTheEditorEnterKeepsEscRestores)
     EXPECT_EQ(List->Items()->Items(0)->Values(1).AsCurrency().Val, 70000);
     Press(Qt::Key_Escape);
     EXPECT_FALSE(List->Editing());
-    // The amount comes back as an amount, not as its text.
-    EXPECT_EQ(List->Items()->Items(0)->Values(1).Kind(), TSmartListValue::vkCurrency);
+    // The text saved when editing began comes back as a text, also in an amount column.
+    EXPECT_EQ(List->Items()->Items(0)->Values(1).Kind(), TSmartListValue::vkString);
+    EXPECT_EQ(List->Items()->Items(0)->Values(1).AsString(), QStringLiteral("1"));
     EXPECT_EQ(List->Items()->Items(0)->Values(1).AsCurrency().Val, 10000);
     EXPECT_TRUE(Dialog.isVisible()); // Esc did not cancel the dialog
     EXPECT_EQ(starts, 2);

@@ -10,6 +10,7 @@
 #include "platform/vcl/stdctrls.h"
 #include "platform/vcl/updown.h"
 
+#include <QApplication>
 #include <QDate>
 
 namespace {
@@ -118,6 +119,29 @@ TEST_F(SmartListPickers, OneSharedPickerOfEachKind)
     EXPECT_EQ(SmartListTimeCalendarWnd(), SmartListTimeCalendarWnd());
     EXPECT_EQ(SmartListCalendarWnd()->Caption(), QStringLiteral("Wybierz datę..."));
     EXPECT_EQ(SmartListTimeCalendarWnd()->size(), QSize(217, 329));
+}
+
+TEST_F(SmartListPickers, PickersAndTheDatePanelHaveTheWindowColour)
+{
+    // A palette whose window colour is no dialog face and no plain white.
+    QPalette palette = QApplication::palette();
+    palette.setColor(QPalette::Base, QColor(250, 240, 200));
+    palette.setColor(QPalette::Window, QColor(200, 200, 200));
+    const QPalette saved = QApplication::palette();
+    QApplication::setPalette(palette);
+    TSmartListDateFrame frame(nullptr, nullptr);
+    const QColor panel = frame.DatePanel->palette().color(frame.DatePanel->backgroundRole());
+    TSmartListTimeCalendarWnd wnd;
+    wnd.show();
+    // Between the calendar and the buttons the window's own background shows.
+    const QRgb between = wnd.grab().toImage().pixel(4, 260);
+    TSmartListCalendarWnd dateWnd;
+    const QColor dateWindow = dateWnd.palette().color(dateWnd.backgroundRole());
+    wnd.hide();
+    QApplication::setPalette(saved);
+    EXPECT_EQ(panel, QColor(250, 240, 200));
+    EXPECT_EQ(between, qRgb(250, 240, 200));
+    EXPECT_EQ(dateWindow, QColor(250, 240, 200));
 }
 
 } // namespace
