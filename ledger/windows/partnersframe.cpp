@@ -138,6 +138,5 @@ void TPartnersFrame::OnItemHoverStart(TSmartListItem* item)
 
 void TPartnersFrame::OnItemHoverEnd(TSmartListItem* item)
 {
-    if (item)
-        item->SetColor(QColor());
+    ApplyRowColor(item, -1);
 }

@@ -131,8 +131,13 @@ TEST_F(PartnersTest, ARowOpensItsPartnerAndTheCheckedOnesGoAfterTheWarning)
     EXPECT_EQ(Rows(frame).first(), QStringLiteral("Jan Kowalski-Nowy|60"));
     EXPECT_DOUBLE_EQ(Partner(0)->Share.GetValue(), 0.6);
 
+    // Leaving a row gives it back its ordinary colour, as every other row of the list has it.
+    const QColor ordinary = first->GetCell(1)->Color();
     frame.OnItemHoverStart(first);
+    EXPECT_EQ(first->GetCell(1)->Color(), QColor(255, 179, 102));
     frame.OnItemHoverEnd(first);
+    EXPECT_EQ(first->GetCell(1)->Color(), ordinary);
+    EXPECT_TRUE(ordinary.isValid());
     EXPECT_EQ(TPartnersFrame::HoverColor(), QColor(255, 179, 102));
     EXPECT_EQ(frame.ListView->ItemCursor(), Qt::PointingHandCursor);
 
