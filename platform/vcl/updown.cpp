@@ -1,5 +1,6 @@
 #include "platform/vcl/updown.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -26,6 +27,28 @@ TUpDown::TUpDown(TComponent* owner, QWidget* parent) : QWidget(parent ? parent :
 void TUpDown::SetPosition(int position)
 {
     FPosition = qBound(FMin, position, FMax);
+}
+
+void TUpDown::SetAssociate(QLineEdit* edit)
+{
+    if (FAssociate)
+        FAssociate->removeEventFilter(this);
+    FAssociate = edit;
+    if (FAssociate)
+        FAssociate->installEventFilter(this);
+}
+
+bool TUpDown::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == FAssociate && event->type() == QEvent::KeyPress && isEnabled()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers held = key->modifiers() & ~Qt::KeypadModifier;
+        if (held == Qt::NoModifier && (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) {
+            Step(key->key() == Qt::Key_Up ? +1 : -1);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TUpDown::SetRange(int min, int max)

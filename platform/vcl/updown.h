@@ -21,14 +21,18 @@ public:
     int Min() const { return FMin; }
     int Max() const { return FMax; }
     void SetRange(int min, int max);
-    // The field that shows the position; stepping writes the decimal text there.
-    void SetAssociate(QLineEdit* edit) { FAssociate = edit; }
+    // The field that shows the position; stepping writes the decimal text there, and the up
+    // and down arrow keys in the field step as the arrow buttons do.
+    void SetAssociate(QLineEdit* edit);
     // Before a step: may refuse it (allow false) or show the new value its own way.
     std::function<void(bool& allow, int newValue, int direction)> OnChangingEx;
     // One step up (+1) or down (-1), as a click on an arrow does.
     void Step(int direction);
     QToolButton* UpButton() const { return FUp; }
     QToolButton* DownButton() const { return FDown; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     int FPosition = 0;

@@ -71,10 +71,8 @@ TVat7DeclarationWnd::TVat7DeclarationWnd(TVat7Edition edition, Vcl::TComponent* 
 {
     SetName(QString::fromLatin1(FTable.WindowName));
     auto text = [this](const char* key) { return Vat7PageText(FTable.WindowSection, FTable.FullWindowSection, key); };
-    setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint);
-    SetBorderStyle(Vcl::bsSizeable);
+    // The dialog frame of the edit windows: the pages scroll where the boxes do not fit.
     SetClientSize(820, 680);
-    setMinimumSize(560, 360);
 
     PageControl = new Vcl::TPageControl(this, this);
     PageControl->SetName(QStringLiteral("PageControl"));

@@ -143,6 +143,16 @@ TEST_F(Vat7CreateWndTest, ATypedYearIsThePeriodsYearWithoutRecheckingTheBooks)
     period->UDYearM->DownButton()->click();
     EXPECT_EQ(period->GetYear(), 2024);
     EXPECT_EQ(checked(), QList<bool>({true, false}));
+    // The arrow keys in the year field are the up-down's arrows.
+    period->EYearM->setFocus();
+    QTest::keyClick(period->EYearM, Qt::Key_Up);
+    EXPECT_EQ(period->EYearM->text(), QStringLiteral("2025"));
+    EXPECT_EQ(period->GetYear(), 2025);
+    EXPECT_EQ(checked(), QList<bool>({false, false}));
+    QTest::keyClick(period->EYearM, Qt::Key_Down);
+    EXPECT_EQ(period->EYearM->text(), QStringLiteral("2024"));
+    EXPECT_EQ(period->GetYear(), 2024);
+    EXPECT_EQ(checked(), QList<bool>({true, false}));
 
     // The quarter's own year field likewise.
     QTest::mouseClick(period->RBQuarter, Qt::LeftButton, {}, QPoint(4, period->RBQuarter->height() / 2));

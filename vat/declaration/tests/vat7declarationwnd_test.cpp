@@ -237,6 +237,26 @@ TEST_F(Vat7DeclarationWndTest, AFixtureBookFillsTheBoxesAndTotalsOfForm17)
     }
 }
 
+// The declaration window keeps the dialog frame of the edit windows: the user cannot size it, and
+// it offers neither a minimise nor a maximise box.
+TEST_F(Vat7DeclarationWndTest, EachEditionsWindowHasADialogBorder)
+{
+    for (TVat7Edition edition : {TVat7Edition::First, TVat7Edition::V15, TVat7Edition::V16, TVat7Edition::V17}) {
+        Qmdataspace::TVat7_v17 declaration;
+        TVat7DeclarationWnd& window = Open(edition, declaration);
+        EXPECT_EQ(window.BorderStyle(), Vcl::bsDialog) << int(edition);
+        const Qt::WindowFlags flags = window.windowFlags();
+        EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint)) << int(edition);
+        EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint)) << int(edition);
+        EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint)) << int(edition);
+        EXPECT_EQ(window.minimumSize(), window.maximumSize()) << int(edition);
+        EXPECT_EQ(window.maximumSize(), window.size()) << int(edition);
+        window.hide();
+        window.SuppliedObject = nullptr;
+        window.SetMode(2);
+    }
+}
+
 TEST_F(Vat7DeclarationWndTest, APageShowingItsFirstRowsShowsItsScrollThumbAtTheTop)
 {
     Qmdataspace::TVat7_v17 declaration;
@@ -269,8 +289,11 @@ TEST_F(Vat7DeclarationWndTest, TheBoxesStandWhereTheFormsPagesPutThem)
         const char* TaxOnlyCaption;
     } pages[] = {{window.OutputTaxFrame, 19, 20, 420, 586, "LRow16"},
                  {window.InputTaxFrame, 43, 44, 420, 594, "LSurplus"}};
-    for (int width : {window.width(), window.width() + 300}) {
-        window.resize(width, window.height());
+    // The boxes do not follow the window's width: a wider window leaves them where they stand.
+    const QSize designed = window.size();
+    for (int width : {designed.width(), designed.width() + 300}) {
+        window.SetClientSize(width, designed.height());
+        ASSERT_EQ(window.width(), width);
         for (const auto& page : pages) {
             for (int i = 0; i < window.PageControl->count(); ++i)
                 if (window.PageControl->widget(i)->isAncestorOf(page.Frame))
@@ -288,6 +311,7 @@ TEST_F(Vat7DeclarationWndTest, TheBoxesStandWhereTheFormsPagesPutThem)
             EXPECT_EQ(caption->width(), 557) << "a row with a tax box only";
         }
     }
+    window.SetClientSize(designed.width(), designed.height());
 }
 
 TEST_F(Vat7DeclarationWndTest, TypingStoresWholeZlotyAndTheTotalsFollow)
