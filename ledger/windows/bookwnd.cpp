@@ -288,7 +288,8 @@ void TBookWnd::FormCloseQuery(Vcl::TComponent*, bool& canClose)
         Qmdataspace::CreateEquipmentRecordIfMissing();
         Qmdataspace::TEquipmentRecord& record = Qmdataspace::GetEquipmentRecord();
         record.SetSendColumns(BookWndAllColumns());
-        Datacore::RequireDataServerLink().UpdateObject(record, false, nullptr);
+        // Stored as the book was: the window lets go of the record with it.
+        Datacore::RequireDataServerLink().UpdateObject(record, true, nullptr);
     });
     // A failed write only warns: the window closes, the store keeps the book.
     SaveDatabaseAfterEdit(false);
