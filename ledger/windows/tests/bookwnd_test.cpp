@@ -19,6 +19,7 @@
 #include "platform/vcl/stdctrls.h"
 #include "storage/localdataserverlink.h"
 
+#include <QApplication>
 #include <QScrollBar>
 #include <QSet>
 #include <QStyle>
@@ -382,6 +383,8 @@ TEST_F(BookWndTest, TheClosedMonthFieldIsDrawnLikeItsRowAndSelectedWhileFocused)
     QCoreApplication::processEvents();
     Wnd()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(Wnd()));
+    if (QApplication::activeWindow() != Wnd())
+        QApplication::setActiveWindow(Wnd());
     Vcl::TComboBox* combo = Wnd()->MonthsFrame->CBMonths;
     QStyleOptionComboBox option;
     option.initFrom(combo);
