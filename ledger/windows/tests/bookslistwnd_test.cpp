@@ -323,7 +323,7 @@ TEST_F(BooksListTest, TheSummaryIsShownWhateverModeTheCallerAsks)
     wnd->SetMode(2);
 }
 
-TEST_F(BooksListTest, TheSummaryRowsSpanTheClientWidthOf660)
+TEST_F(BooksListTest, TheSummaryIsAFixedDialogWhoseRowsSpanTheClientWidthOf660)
 {
     Qmdataspace::TBookSummary summary;
     TBookSummaryWnd* wnd = BookSummaryWnd();
@@ -350,6 +350,8 @@ TEST_F(BooksListTest, TheSummaryRowsSpanTheClientWidthOf660)
                              wnd->Captions[row]->fontMetrics().horizontalAdvance(wnd->Captions[row]->Caption()) + 4;
     if (fit)
         EXPECT_EQ(wnd->width(), 660);
+    // A dialog border: the window cannot be sized.
+    EXPECT_EQ(wnd->minimumSize(), wnd->maximumSize());
     wnd->hide();
     wnd->SuppliedObject = nullptr;
     wnd->SetMode(2);
