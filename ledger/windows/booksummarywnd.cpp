@@ -104,7 +104,6 @@ TBookSummaryWnd::TBookSummaryWnd(Vcl::TComponent* owner, QWidget* parent) : TObj
     BPdf = button("BPdf");
     BClose = button("BClose");
     outer->addLayout(buttons);
-    SetCancelButton(BClose);
     setFixedWidth(660);
     for (Vcl::TButton* output : {BPrinter, BPreview, BPrint, BPdf})
         output->setEnabled(CanPrint());

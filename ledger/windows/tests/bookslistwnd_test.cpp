@@ -357,4 +357,23 @@ TEST_F(BooksListTest, TheSummaryIsAFixedDialogWhoseRowsSpanTheClientWidthOf660)
     wnd->SetMode(2);
 }
 
+TEST_F(BooksListTest, TheSummaryClosesByItsButtonNotByEsc)
+{
+    Qmdataspace::TBookSummary summary;
+    TBookSummaryWnd* wnd = BookSummaryWnd();
+    wnd->SuppliedObject = &summary;
+    wnd->SetMode(2);
+    bool openAfterEsc = false;
+    dialogs.OnModal = [wnd, &openAfterEsc](Vcl::TForm&) {
+        QTest::keyClick(wnd, Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        openAfterEsc = wnd->isVisible();
+        QTest::mouseClick(wnd->BClose, Qt::LeftButton);
+    };
+    EXPECT_EQ(wnd->ShowModal(), Vcl::mrOk);
+    EXPECT_TRUE(openAfterEsc);
+    wnd->SuppliedObject = nullptr;
+    wnd->SetMode(2);
+}
+
 } // namespace
