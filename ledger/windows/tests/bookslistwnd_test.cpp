@@ -363,15 +363,16 @@ TEST_F(BooksListTest, TheSummaryClosesByItsButtonNotByEsc)
     TBookSummaryWnd* wnd = BookSummaryWnd();
     wnd->SuppliedObject = &summary;
     wnd->SetMode(2);
-    bool openAfterEsc = false;
-    dialogs.OnModal = [wnd, &openAfterEsc](Vcl::TForm&) {
+    int afterEsc = -1;
+    dialogs.OnModal = [wnd, &afterEsc](Vcl::TForm&) {
         QTest::keyClick(wnd, Qt::Key_Escape);
         QCoreApplication::processEvents();
-        openAfterEsc = wnd->isVisible();
+        afterEsc = wnd->ModalResult();
         QTest::mouseClick(wnd->BClose, Qt::LeftButton);
     };
     EXPECT_EQ(wnd->ShowModal(), Vcl::mrOk);
-    EXPECT_TRUE(openAfterEsc);
+    // Nothing asked the window to close.
+    EXPECT_EQ(afterEsc, Vcl::mrNone);
     wnd->SuppliedObject = nullptr;
     wnd->SetMode(2);
 }
