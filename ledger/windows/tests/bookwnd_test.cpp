@@ -369,7 +369,13 @@ TEST_F(BookWndTest, AReadOnlyBookClosesStoringNothing)
     Wnd()->SetMode(1);
     // As the store marks a book another user holds.
     Wnd()->Object->SetReadOnly(true);
-    ShowAndClose([this] { Wnd()->SelectedMonth()->GetItems()->Item(0)->DocumentNumber.SetValue(QStringLiteral("X")); });
+    ShowAndClose([this] {
+        // The user is told, whichever month is shown, that nothing here will be stored.
+        SelectMonth(5);
+        EXPECT_TRUE(Wnd()->windowTitle().endsWith(QStringLiteral(" [TYLKO ODCZYT]"))) << Wnd()->windowTitle().toStdString();
+        SelectMonth(6);
+        Wnd()->SelectedMonth()->GetItems()->Item(0)->DocumentNumber.SetValue(QStringLiteral("X"));
+    });
     EXPECT_FALSE(Wnd()->isVisible());
     EXPECT_TRUE(Saves.isEmpty());
     EXPECT_EQ(Month(*LoadBook(id), 6)->GetItems()->Item(0)->DocumentNumber.GetValue(), QStringLiteral("A"));
