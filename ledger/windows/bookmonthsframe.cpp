@@ -49,7 +49,9 @@ public:
     }
 };
 
-// The closed combo shows the chosen month as its rows do: bold name, status at the right.
+// The closed combo shows the chosen month as its rows do: bold name, status at the right, on
+// the window colour, and in the selection's colours while the combo has the focus, as the
+// owner-drawn field of a drop-down list is drawn selected then.
 class TBookMonthsCombo : public Vcl::TComboBox {
 public:
     using Vcl::TComboBox::TComboBox;
@@ -69,11 +71,13 @@ protected:
         QFont bold = font();
         bold.setBold(true);
         painter.setFont(bold);
+        const bool selected = hasFocus();
+        painter.fillRect(field, selected ? palette().highlight() : palette().base());
         const QRect text = field.adjusted(2, 0, -2, 0);
-        painter.setPen(QColor(0, 0, 128));
+        painter.setPen(selected ? palette().highlightedText().color() : QColor(0, 0, 128));
         painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, itemText(row));
         if (const auto* month = static_cast<const Qmdataspace::TBookMonth*>(itemData(row, kBookMonthRole).value<void*>())) {
-            painter.setPen(QColor(128, 128, 128));
+            painter.setPen(selected ? palette().highlightedText().color() : QColor(128, 128, 128));
             painter.drawText(text, Qt::AlignRight | Qt::AlignVCenter,
                              QLatin1Char('[') + TBookMonthsFrame::StatusText(month->Status.GetValue()) + QLatin1Char(']'));
         }

@@ -43,12 +43,18 @@ TBookSummaryWnd::TBookSummaryWnd(Vcl::TComponent* owner, QWidget* parent) : TObj
     SetPosition(Vcl::poDesktopCenter);
     SetName(QStringLiteral("BookSummaryWnd"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    SetBorderStyle(Vcl::bsDialog);
     SetCaption(BookSummaryText("BookSummaryWnd"));
+    // The rows span the client area edge to edge (511 + 1 + 148 = 660); only the note and the
+    // buttons keep the usual inset from the window's edges.
     auto* outer = new QVBoxLayout(this);
+    const QMargins inset = outer->contentsMargins();
+    outer->setContentsMargins(0, inset.top(), 0, inset.bottom());
     LInfo = new Vcl::TLabel(this, this);
     LInfo->SetName(QStringLiteral("LInfo"));
     LInfo->SetCaption(BookSummaryText("LInfo"));
     LInfo->setWordWrap(true);
+    LInfo->setContentsMargins(inset.left(), 0, inset.right(), 0);
     outer->addWidget(LInfo);
     auto* rows = new QGridLayout;
     rows->setSpacing(1);
@@ -82,6 +88,7 @@ TBookSummaryWnd::TBookSummaryWnd(Vcl::TComponent* owner, QWidget* parent) : TObj
     }
     outer->addLayout(rows);
     auto* buttons = new QHBoxLayout;
+    buttons->setContentsMargins(inset.left(), 0, inset.right(), 0);
     buttons->addStretch();
     auto button = [this, buttons](const char* name) {
         auto* made = new Vcl::TButton(this, this);
@@ -97,8 +104,7 @@ TBookSummaryWnd::TBookSummaryWnd(Vcl::TComponent* owner, QWidget* parent) : TObj
     BPdf = button("BPdf");
     BClose = button("BClose");
     outer->addLayout(buttons);
-    SetCancelButton(BClose);
-    setFixedWidth(660 + outer->contentsMargins().left() + outer->contentsMargins().right());
+    setFixedWidth(660);
     for (Vcl::TButton* output : {BPrinter, BPreview, BPrint, BPdf})
         output->setEnabled(CanPrint());
     connect(BPrinter, &QPushButton::clicked, this, [this] { BPrinterClick(); });
@@ -108,9 +114,11 @@ TBookSummaryWnd::TBookSummaryWnd(Vcl::TComponent* owner, QWidget* parent) : TObj
     connect(BClose, &QPushButton::clicked, this, [this] { BCloseClick(); });
 }
 
-void TBookSummaryWnd::SetMode(int8_t mode)
+void TBookSummaryWnd::SetMode(int8_t)
 {
-    TObjectBaseWnd::SetMode(mode);
+    // Whatever the caller asks, the summary is only shown: the supplied object, never a copy
+    // made from the store.
+    TObjectBaseWnd::SetMode(2);
     Summary = dynamic_cast<Qmdataspace::TBookSummary*>(SuppliedObject);
     if (!Summary)
         return;
@@ -137,8 +145,7 @@ void TBookSummaryWnd::FitCaptionColumn()
     const int values = 148;
     for (int row = 0; row < RowCount; ++row)
         Captions[row]->setFixedWidth(Values[row] ? captions : captions + values + 1);
-    const QMargins margins = layout()->contentsMargins();
-    setFixedWidth(captions + values + 1 + margins.left() + margins.right());
+    setFixedWidth(captions + values + 1);
 }
 
 void TBookSummaryWnd::BuildPrintScript(QStringList& script)

@@ -239,7 +239,8 @@ void TBookWnd::UpdateMonthControls()
     if (!book || !month)
         return;
     const int position = MonthsFrame->CBMonths->currentIndex();
-    // The base marks a read-only book on this caption when it opens one.
+    // The base marks a read-only book on this caption when it opens one; the mark stays at
+    // every month, since nothing typed into such a book is stored when the window closes.
     BaseCaption = BookWndText("Caption") + QLatin1Char(' ') + TBookMonthsFrame::MonthName(position + 1) +
                   QLatin1Char(' ') + QString::number(book->Year.GetValue()) + QLatin1Char(' ') +
                   BookWndText("CaptionYear");
@@ -289,7 +290,8 @@ void TBookWnd::FormCloseQuery(Vcl::TComponent*, bool& canClose)
         Qmdataspace::CreateEquipmentRecordIfMissing();
         Qmdataspace::TEquipmentRecord& record = Qmdataspace::GetEquipmentRecord();
         record.SetSendColumns(BookWndAllColumns());
-        Datacore::RequireDataServerLink().UpdateObject(record, false, nullptr);
+        // Stored as the book was: the window lets go of the record with it.
+        Datacore::RequireDataServerLink().UpdateObject(record, true, nullptr);
     });
     // A failed write only warns: the window closes, the store keeps the book.
     SaveDatabaseAfterEdit(false);

@@ -308,4 +308,73 @@ TEST_F(BooksListTest, TheSummaryShowsEachAmountWithATrailingBlank)
     EXPECT_TRUE(Saves.isEmpty());
 }
 
+TEST_F(BooksListTest, TheSummaryIsShownWhateverModeTheCallerAsks)
+{
+    Qmdataspace::TBookSummary summary;
+    summary.Income.SetValue(Currency::FromReal(12.5));
+    TBookSummaryWnd* wnd = BookSummaryWnd();
+    wnd->SuppliedObject = &summary;
+    // The mode that would make a stored object's working copy elsewhere.
+    wnd->SetMode(1);
+    EXPECT_EQ(wnd->Summary, &summary);
+    EXPECT_EQ(wnd->Object, &summary);
+    EXPECT_EQ(wnd->Values[12]->Caption(), QStringLiteral("12,50 "));
+    wnd->SuppliedObject = nullptr;
+    wnd->SetMode(2);
+}
+
+TEST_F(BooksListTest, TheSummaryIsAFixedDialogWhoseRowsSpanTheClientWidthOf660)
+{
+    Qmdataspace::TBookSummary summary;
+    TBookSummaryWnd* wnd = BookSummaryWnd();
+    wnd->SuppliedObject = &summary;
+    wnd->SetMode(2);
+    wnd->show();
+    QCoreApplication::processEvents();
+    // The captions' column is 511 unless the machine's font needs more for a caption.
+    const int captions = wnd->Captions[0]->width();
+    EXPECT_GE(captions, 511);
+    EXPECT_EQ(wnd->width(), captions + 1 + 148);
+    for (int row = 0; row < TBookSummaryWnd::RowCount; ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(wnd->Captions[row]->x(), 0);
+        const Vcl::TPanel* right = wnd->Values[row] ? wnd->Values[row] : wnd->Captions[row];
+        EXPECT_EQ(right->geometry().right(), wnd->width() - 1);
+        if (wnd->Values[row])
+            EXPECT_EQ(wnd->Values[row]->width(), 148);
+    }
+    bool fit = true;
+    for (int row = 0; row < TBookSummaryWnd::RowCount; ++row)
+        if (wnd->Values[row])
+            fit = fit && wnd->Captions[row]->contentsRect().width() >=
+                             wnd->Captions[row]->fontMetrics().horizontalAdvance(wnd->Captions[row]->Caption()) + 4;
+    if (fit)
+        EXPECT_EQ(wnd->width(), 660);
+    // A dialog border: the window cannot be sized.
+    EXPECT_EQ(wnd->minimumSize(), wnd->maximumSize());
+    wnd->hide();
+    wnd->SuppliedObject = nullptr;
+    wnd->SetMode(2);
+}
+
+TEST_F(BooksListTest, TheSummaryClosesByItsButtonNotByEsc)
+{
+    Qmdataspace::TBookSummary summary;
+    TBookSummaryWnd* wnd = BookSummaryWnd();
+    wnd->SuppliedObject = &summary;
+    wnd->SetMode(2);
+    int afterEsc = -1;
+    dialogs.OnModal = [wnd, &afterEsc](Vcl::TForm&) {
+        QTest::keyClick(wnd, Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        afterEsc = wnd->ModalResult();
+        QTest::mouseClick(wnd->BClose, Qt::LeftButton);
+    };
+    EXPECT_EQ(wnd->ShowModal(), Vcl::mrOk);
+    // Nothing asked the window to close.
+    EXPECT_EQ(afterEsc, Vcl::mrNone);
+    wnd->SuppliedObject = nullptr;
+    wnd->SetMode(2);
+}
+
 } // namespace

@@ -17,8 +17,13 @@
 #include "ledger/windows/bookwnd.h"
 #include "platform/vcl/panel.h"
 #include "platform/vcl/stdctrls.h"
+#include "storage/localdataserverlink.h"
 
+#include <QApplication>
 #include <QScrollBar>
+#include <QSet>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 
 namespace {
@@ -364,10 +369,77 @@ TEST_F(BookWndTest, AReadOnlyBookClosesStoringNothing)
     Wnd()->SetMode(1);
     // As the store marks a book another user holds.
     Wnd()->Object->SetReadOnly(true);
-    ShowAndClose([this] { Wnd()->SelectedMonth()->GetItems()->Item(0)->DocumentNumber.SetValue(QStringLiteral("X")); });
+    ShowAndClose([this] {
+        // The user is told, whichever month is shown, that nothing here will be stored.
+        SelectMonth(5);
+        EXPECT_TRUE(Wnd()->windowTitle().endsWith(QStringLiteral(" [TYLKO ODCZYT]"))) << Wnd()->windowTitle().toStdString();
+        SelectMonth(6);
+        Wnd()->SelectedMonth()->GetItems()->Item(0)->DocumentNumber.SetValue(QStringLiteral("X"));
+    });
     EXPECT_FALSE(Wnd()->isVisible());
     EXPECT_TRUE(Saves.isEmpty());
     EXPECT_EQ(Month(*LoadBook(id), 6)->GetItems()->Item(0)->DocumentNumber.GetValue(), QStringLiteral("A"));
+}
+
+TEST_F(BookWndTest, TheClosedMonthFieldIsDrawnLikeItsRowAndSelectedWhileFocused)
+{
+    Open(StoreBook(2026));
+    Wnd()->show();
+    // The run's window was shown by earlier tests: its hiding is settled first.
+    QCoreApplication::processEvents();
+    Wnd()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Wnd()));
+    if (QApplication::activeWindow() != Wnd())
+        QApplication::setActiveWindow(Wnd());
+    Vcl::TComboBox* combo = Wnd()->MonthsFrame->CBMonths;
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+    // Inside the 2 pixels the texts keep from the field's edge.
+    const QPoint spot(field.left() + 1, field.center().y());
+    Wnd()->BBookMenu->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(combo->grab().toImage().pixelColor(spot), combo->palette().color(QPalette::Base));
+    combo->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(combo->hasFocus());
+    EXPECT_EQ(combo->grab().toImage().pixelColor(spot), combo->palette().color(QPalette::Highlight));
+    Wnd()->hide();
+}
+
+// The data server's link that notes, for every update, whether the caller let go of the object.
+class TDismissRecordingLink : public Network::TLocalDataServerLink {
+public:
+    void UpdateObject(TBasicDataObject& object, bool dismiss, const Dbstorage::TDuplicationInfo* duplication) override
+    {
+        if (Noted.contains(&object))
+            Updates.push_back({&object, dismiss});
+        Network::TLocalDataServerLink::UpdateObject(object, dismiss, duplication);
+    }
+    // The objects whose updates are noted (not the months and entries the book's update takes along).
+    QSet<const TBasicDataObject*> Noted;
+    std::vector<std::pair<const TBasicDataObject*, bool>> Updates;
+};
+
+TEST_F(BookWndTest, ClosingLetsGoOfTheBookAndTheEquipmentRecordAMonthChangeDoesNot)
+{
+    const uint32_t id = StoreBookWithEntries(6, {{"A", 1}});
+    TDismissRecordingLink link;
+    Datacore::TDataServerLink* installed = Datacore::DataServerLink();
+    Datacore::SetDataServerLink(&link);
+    Open(id);
+    const TBasicDataObject* book = Wnd()->Object;
+    const TBasicDataObject* record = &Qmdataspace::GetEquipmentRecord();
+    link.Noted = {book, record};
+    using TUpdates = std::vector<std::pair<const TBasicDataObject*, bool>>;
+    ShowAndClose([&] {
+        QTest::mouseClick(Wnd()->BCloseMonth, Qt::LeftButton);
+        EXPECT_EQ(link.Updates, (TUpdates{{book, false}, {record, false}}));
+        link.Updates.clear();
+    });
+    Datacore::SetDataServerLink(installed);
+    EXPECT_EQ(link.Updates, (TUpdates{{book, true}, {record, true}}));
+    EXPECT_EQ(Month(*LoadBook(id), 6)->Status.GetValue(), unsigned(Qmdataspace::msClosed));
 }
 
 TEST_F(BookWndTest, ScreenshotOfAMonthWithEntries)
