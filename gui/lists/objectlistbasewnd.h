@@ -149,9 +149,10 @@ public:
     // Printing and export of the list: the visible (or selected) rows with the columns the
     // dialog ticks, in the grid's widths and alignments. The files are written beside their
     // target and renamed over it, so a failed export leaves no half-written file.
-    // The preview window of print previews (null: the application's) and how it paginates.
+    // The preview window of print previews (null: the application's), and whether it renders
+    // at the printer's resolution instead of the screen's.
     TPrintPreviewWnd* PreviewWindow = nullptr;
-    bool PrecisePreview = true;
+    bool PrecisePreview = false;
     // PDF pages drawn as pictures instead of text.
     bool PdfAsGraphics = false;
     virtual void ExportCsv();
