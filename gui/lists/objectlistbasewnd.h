@@ -254,11 +254,15 @@ protected:
                        bool withHooks, int pageWidth = 0, int pageHeight = 0);
 
     void DoClose(Vcl::TCloseAction& action) override;
-    // Maximising and restoring move the regions: the side strip follows.
+    // Maximising and restoring move the regions: the side strip follows, once the regions
+    // have their new places.
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QGridLayout* FLayout;
+    // A maximise or restore whose new size has not arrived yet.
+    bool FStateResizePending = false;
     // Shows the edit window modally with this window as its popup parent.
     int ShowEditWindow();
     // The refresh rule after a change: the flag, else the window's answer; true when the
