@@ -189,6 +189,8 @@ bool TObjectListBaseWnd::RefreshAfterChange(bool refreshFlag, const TAskRefreshE
     return refresh;
 }
 
+// Opening and adding rely on the descendant's edit window; a window without one does nothing
+// here rather than fail on a missing window.
 void TObjectListBaseWnd::OpenObject()
 {
     if (!EditWindow || SelectResultFrame->GetSelectedCount() == 0)
