@@ -142,8 +142,22 @@ void TObjectListBaseWnd::DoClose(Vcl::TCloseAction& action)
 void TObjectListBaseWnd::changeEvent(QEvent* event)
 {
     TBaseForm::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && SidePanel)
+    if (event->type() != QEvent::WindowStateChange || !SidePanel || (windowState() & Qt::WindowMinimized))
+        return;
+    // The toolkit tells of the new state before the window has its new size, and the strip,
+    // laid out before the grid, measures the grid's old place on its own resize: the bars are
+    // placed again once the window's layout has given every region its new place.
+    FStateResizePending = true;
+    SidePanel->UpdateBars();
+}
+
+void TObjectListBaseWnd::resizeEvent(QResizeEvent* event)
+{
+    TBaseForm::resizeEvent(event);
+    if (FStateResizePending && SidePanel) {
+        FStateResizePending = false;
         SidePanel->UpdateBars();
+    }
 }
 
 void TObjectListBaseWnd::ExecuteDefaultAction()
@@ -175,6 +189,8 @@ bool TObjectListBaseWnd::RefreshAfterChange(bool refreshFlag, const TAskRefreshE
     return refresh;
 }
 
+// Opening and adding rely on the descendant's edit window; a window without one does nothing
+// here rather than fail on a missing window.
 void TObjectListBaseWnd::OpenObject()
 {
     if (!EditWindow || SelectResultFrame->GetSelectedCount() == 0)

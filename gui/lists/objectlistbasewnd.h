@@ -149,9 +149,10 @@ public:
     // Printing and export of the list: the visible (or selected) rows with the columns the
     // dialog ticks, in the grid's widths and alignments. The files are written beside their
     // target and renamed over it, so a failed export leaves no half-written file.
-    // The preview window of print previews (null: the application's) and how it paginates.
+    // The preview window of print previews (null: the application's), and whether it renders
+    // at the printer's resolution instead of the screen's.
     TPrintPreviewWnd* PreviewWindow = nullptr;
-    bool PrecisePreview = true;
+    bool PrecisePreview = false;
     // PDF pages drawn as pictures instead of text.
     bool PdfAsGraphics = false;
     virtual void ExportCsv();
@@ -253,11 +254,15 @@ protected:
                        bool withHooks, int pageWidth = 0, int pageHeight = 0);
 
     void DoClose(Vcl::TCloseAction& action) override;
-    // Maximising and restoring move the regions: the side strip follows.
+    // Maximising and restoring move the regions: the side strip follows, once the regions
+    // have their new places.
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QGridLayout* FLayout;
+    // A maximise or restore whose new size has not arrived yet.
+    bool FStateResizePending = false;
     // Shows the edit window modally with this window as its popup parent.
     int ShowEditWindow();
     // The refresh rule after a change: the flag, else the window's answer; true when the

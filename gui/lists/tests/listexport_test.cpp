@@ -333,6 +333,20 @@ TEST_F(ListExportTest, PreviewClosedWithoutPrintingShowsThePrintDialogAgain)
     EXPECT_EQ(printing.Printed.size(), 1);
 }
 
+TEST_F(ListExportTest, ListPreviewsAreScreenPreviewsUnlessTheWindowAsksForPrecision)
+{
+    TFakePrintingServices printing;
+    printing.PreviewPrecise = true;
+    Window->PreviewList();
+    ASSERT_EQ(printing.Previewed.size(), 1);
+    EXPECT_FALSE(printing.PreviewPrecise);
+
+    Window->PrecisePreview = true;
+    Window->PreviewList();
+    ASSERT_EQ(printing.Previewed.size(), 2);
+    EXPECT_TRUE(printing.PreviewPrecise);
+}
+
 TEST_F(ListExportTest, LandscapePdfLaysTheTableOutAcrossTheSheet)
 {
     TFakePrintingServices printing;

@@ -418,6 +418,22 @@ TEST_F(ListWindowTest, PickWindowClosesWithOkOnPickAndNeverOpensOnDoubleClick)
     EXPECT_EQ(opened, 0);
 }
 
+TEST_F(ListWindowTest, WithoutAnEditWindowOpenAndAddDoNothing)
+{
+    TSampleListWnd window;
+    window.RunQuery();
+    window.FillResult();
+    window.SelectResultFrame->SelectOnlyRowAt(0);
+    window.SelectResultFrame->DoSelectionChanged();
+    int shown = 0;
+    dialogs.OnModal = [&](Vcl::TForm&) { ++shown; };
+    window.AOpen->Execute();
+    window.AAdd->Execute();
+    window.AAddExternal->Execute();
+    EXPECT_EQ(shown, 0);
+    EXPECT_EQ(window.SelectResultFrame->GetSelectedCount(), 1);
+}
+
 TEST_F(ListWindowTest, ActionCaptionsComeFromTheSharedListTexts)
 {
     TSampleListWnd window;

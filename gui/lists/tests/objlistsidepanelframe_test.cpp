@@ -9,6 +9,7 @@
 #include "platform/vcl/panel.h"
 #include "samplelistwnd.h"
 
+#include <QTest>
 #include <QTreeWidgetItem>
 
 using namespace Resultgridsample;
@@ -57,6 +58,16 @@ protected:
         Strip->UpdateBars();
     }
     static int TopIn(QWidget* widget, QWidget* in) { return widget->mapTo(in->window(), QPoint()).y() - in->mapTo(in->window(), QPoint()).y(); }
+    // The result and search bars stand beside the grid as it now is.
+    void ExpectBarsBesideTheGrid(const char* when)
+    {
+        TSelectResultFrame* grid = Window.SelectResultFrame;
+        EXPECT_EQ(Strip->ResultBar->y(), TopIn(grid, Strip) + 1) << when;
+        EXPECT_EQ(Strip->ResultBar->height(), grid->height() - 2) << when;
+        const int gridBottom = TopIn(grid, Strip) + grid->height();
+        EXPECT_EQ(Strip->SearchBar->y(), gridBottom + 1) << when;
+        EXPECT_EQ(Strip->SearchBar->height(), Strip->height() - gridBottom) << when;
+    }
 
     TQueryLink Link;
     TSampleListWnd Window;
@@ -80,6 +91,17 @@ TEST_F(SidePanelTest, BarsStandBesideTheirRegions)
     EXPECT_EQ(Strip->FilterImage->y(), (Strip->FilterBar->height() - 20) / 2);
     EXPECT_EQ(Strip->SearchImage->y(), (Strip->SearchBar->height() - 20) / 2 + Strip->SearchBar->y());
     EXPECT_EQ(Strip->SearchImage->x(), (Strip->width() - 1 - 20) / 2);
+}
+
+TEST_F(SidePanelTest, BarsFollowTheGridWhenTheWindowIsMaximisedAndRestored)
+{
+    const int normalHeight = Window.SelectResultFrame->height();
+    Window.showMaximized();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Window.SelectResultFrame->height() != normalHeight; }));
+    ExpectBarsBesideTheGrid("maximised");
+    Window.showNormal();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Window.SelectResultFrame->height() == normalHeight; }));
+    ExpectBarsBesideTheGrid("restored");
 }
 
 TEST_F(SidePanelTest, HiddenFiltersPanelHidesOnlyItsBarAndIcon)
