@@ -195,6 +195,25 @@ TEST_F(VatRegisterWndTest, ThePrintoutUsesTheLayoutAndAnEmptyRegisterSumsToZero)
     EXPECT_TRUE(page.contains(QString::fromLatin1(Vatregister::GetVatRegisterFontName().toLatin1())));
 }
 
+// The register's format dialog shows the texts of its own language section.
+TEST_F(VatRegisterWndTest, TheFormatDialogShowsItsLanguageTexts)
+{
+    TPrintVatRegisterFormatWnd* dialog = PrintVatRegisterFormatWnd();
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Formatowanie wydruku"));
+    const struct {
+        QLabel* label;
+        const char* text;
+    } labels[] = {{dialog->LFontName, "Czcionka:"},       {dialog->LFontSize, "Rozmiar:"},
+                  {dialog->LPageMargins, "Marginesy strony:"}, {dialog->LMarginLeft, "Lewy:"},
+                  {dialog->LMarginTop, "Górny:"},         {dialog->LMarginRight, "Prawy:"},
+                  {dialog->LMarginBottom, "Dolny:"}};
+    for (const auto& l : labels)
+        EXPECT_EQ(l.label->text(), QString::fromUtf8(l.text));
+    EXPECT_EQ(dialog->BDefault->text(), QStringLiteral("Domyślne"));
+    EXPECT_EQ(dialog->BOK->text(), QStringLiteral("OK"));
+    EXPECT_EQ(dialog->BCancel->text(), QStringLiteral("Anuluj"));
+}
+
 TEST_F(VatRegisterWndTest, DefaultsThenCancelKeepTheLayout)
 {
     Vatregister::SetVatRegisterFontName(QStringLiteral("Liberation Serif"));
