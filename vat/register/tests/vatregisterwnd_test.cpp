@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace {
 
@@ -194,6 +195,25 @@ TEST_F(VatRegisterWndTest, ThePrintoutUsesTheLayoutAndAnEmptyRegisterSumsToZero)
     EXPECT_TRUE(page.contains(QString::fromLatin1(Vatregister::GetVatRegisterFontName().toLatin1())));
 }
 
+// The register's format dialog shows the texts of its own language section.
+TEST_F(VatRegisterWndTest, TheFormatDialogShowsItsLanguageTexts)
+{
+    TPrintVatRegisterFormatWnd* dialog = PrintVatRegisterFormatWnd();
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Formatowanie wydruku"));
+    const struct {
+        QLabel* label;
+        const char* text;
+    } labels[] = {{dialog->LFontName, "Czcionka:"},       {dialog->LFontSize, "Rozmiar:"},
+                  {dialog->LPageMargins, "Marginesy strony:"}, {dialog->LMarginLeft, "Lewy:"},
+                  {dialog->LMarginTop, "Górny:"},         {dialog->LMarginRight, "Prawy:"},
+                  {dialog->LMarginBottom, "Dolny:"}};
+    for (const auto& l : labels)
+        EXPECT_EQ(l.label->text(), QString::fromUtf8(l.text));
+    EXPECT_EQ(dialog->BDefault->text(), QStringLiteral("Domyślne"));
+    EXPECT_EQ(dialog->BOK->text(), QStringLiteral("OK"));
+    EXPECT_EQ(dialog->BCancel->text(), QStringLiteral("Anuluj"));
+}
+
 TEST_F(VatRegisterWndTest, DefaultsThenCancelKeepTheLayout)
 {
     Vatregister::SetVatRegisterFontName(QStringLiteral("Liberation Serif"));
@@ -269,6 +289,50 @@ TEST_F(VatRegisterWndTest, At96DotsPerInchTheColumnsFillTheListWithoutASideScrol
         QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
         EXPECT_TRUE(wnd.grab().save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/vatregisterwnd-96dpi.png")));
         wnd.hide();
+    }
+    Vcl::SetScreenPixelsPerInch(0);
+}
+
+} // namespace
+
+namespace {
+
+// Shown, the window keeps the client area it was laid out with, and each column stays the
+// share of the list's usable width it was set to, also once the burst of resizes has settled.
+TEST_F(VatRegisterWndTest, ShownTheWindowKeepsItsSizeAndEachColumnItsShare)
+{
+    StorePurchases();
+    ChoosePurchasesOfQ2(true);
+    const struct {
+        int ppi;
+        QSize client;
+    } cases[] = {{96, {945, 448}}, {120, {1182, 560}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ppi);
+        Vcl::SetScreenPixelsPerInch(c.ppi);
+        {
+            TVatRegisterWnd wnd;
+            wnd.RunQuery();
+            wnd.FillResult();
+            wnd.show();
+            QApplication::processEvents();
+            QTest::qWait(600);
+            EXPECT_EQ(wnd.size(), c.client);
+            TSelectResultFrame* frame = wnd.SelectResultFrame;
+            Vcl::TVirtualListView* list = frame->List;
+            const std::vector<double> fractions = frame->WidthFractions;
+            ASSERT_EQ(int(fractions.size()), list->ColumnCount());
+            const int usable = list->UsableWidth();
+            int total = 0;
+            for (int col = 0; col < list->ColumnCount(); ++col) {
+                if (col < list->ColumnCount() - 1)
+                    EXPECT_EQ(list->ColumnWidth(col), qRound(usable * fractions[size_t(col)])) << col;
+                total += list->ColumnWidth(col);
+            }
+            EXPECT_EQ(total, usable);
+            EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+            wnd.hide();
+        }
     }
     Vcl::SetScreenPixelsPerInch(0);
 }
