@@ -453,6 +453,8 @@ void TSmartListView::Defocus()
         next->setFocus(Qt::TabFocusReason);
         return;
     }
-    if (QWidget* grand = parentWidget()->parentWidget(); grand && grand->focusPolicy() != Qt::NoFocus)
-        grand->setFocus();
+    // Can it take the focus: shown and enabled. A form holds the focus itself although it is
+    // no Tab stop, so its focus policy is not asked.
+    if (QWidget* grand = parentWidget()->parentWidget(); grand && grand->isVisible() && grand->isEnabled())
+        grand->setFocus(Qt::TabFocusReason);
 }

@@ -208,6 +208,33 @@ TEST_F(SmartListGridDialog, TabAtTheEndWithoutHandlersLeavesTheList)
     EXPECT_TRUE(OkButton->hasFocus() || Other->hasFocus());
 }
 
+// Alone on its frame, the list has no next control: the focus goes to the frame's parent,
+// a form that takes it although nothing on it is a Tab stop of its own.
+TEST(SmartListFocus, TabAtTheEndWithNothingNextGoesToTheGrandparent)
+{
+    Vcl::SetScreenPixelsPerInch(96);
+    QDialog dialog;
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* frame = new QWidget(&dialog);
+    layout->addWidget(frame);
+    auto* frameLayout = new QVBoxLayout(frame);
+    auto* list = new TSmartListView(nullptr, frame);
+    frameLayout->addWidget(list);
+    list->NavigationMode = nmGrid;
+    list->Columns()->Add()->SetWidth(100);
+    list->Items()->Add();
+    dialog.resize(300, 200);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    list->SetFocus();
+    ASSERT_TRUE(list->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_FALSE(list->hasFocus());
+    EXPECT_EQ(QApplication::focusWidget(), &dialog);
+    Vcl::SetScreenPixelsPerInch(0);
+}
+
 TEST_F(SmartListGridDialog, ArrowsSkipWhatCannotBeEdited)
 {
     AddRows(4);
