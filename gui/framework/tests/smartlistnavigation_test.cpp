@@ -158,6 +158,22 @@ TEST_F(SmartListGridDialog, ABlankOpensTheEditorOnTheOldText)
     EXPECT_EQ(edit->text(), QStringLiteral("r0"));
 }
 
+// Tab, Esc and Enter are characters of the list's own key-press event too, before they
+// move the selection or open the editor.
+TEST_F(SmartListGridDialog, NavigationKeysAreAlsoTheListsOwnCharacters)
+{
+    AddRows(1);
+    Show();
+    QString typed;
+    List->OnKeyPress = [&](QChar& key) { typed += key; };
+    Press(Qt::Key_Escape);
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(Where(), qMakePair(0, 1));
+    Press(Qt::Key_Return);
+    EXPECT_TRUE(List->Editing());
+    EXPECT_EQ(typed, QStringLiteral("\x1b\t\r"));
+}
+
 TEST_F(SmartListGridDialog, WantStartEditingMayRefuse)
 {
     AddRows(1);
