@@ -342,7 +342,9 @@ void TSmartListView::keyPressEvent(QKeyEvent* event)
     const int vk = Vcl::VirtualKeyCode(event);
     if (vk != 0)
         KeyDown(vk, event->modifiers());
-    if (!event->text().isEmpty() && vk != Vcl::VK_TAB && vk != Vcl::VK_RETURN && vk != Vcl::VK_ESCAPE)
+    // Tab, Enter and Esc are characters too: the key-press event hears them, and only the
+    // typing that opens an editor passes them over.
+    if (!event->text().isEmpty())
         KeyPress(event->text().at(0));
     if (NavigationMode == nmGrid)
         event->accept();
@@ -453,6 +455,8 @@ void TSmartListView::Defocus()
         next->setFocus(Qt::TabFocusReason);
         return;
     }
-    if (QWidget* grand = parentWidget()->parentWidget(); grand && grand->focusPolicy() != Qt::NoFocus)
-        grand->setFocus();
+    // Can it take the focus: shown and enabled. A form holds the focus itself although it is
+    // no Tab stop, so its focus policy is not asked.
+    if (QWidget* grand = parentWidget()->parentWidget(); grand && grand->isVisible() && grand->isEnabled())
+        grand->setFocus(Qt::TabFocusReason);
 }

@@ -63,7 +63,8 @@ bool TSmartListBarBoard::viewportEvent(QEvent* event)
 TSmartListView::TSmartListView(Vcl::TComponent* owner, QWidget* parent)
     : QFrame(parent ? parent : Vcl::WidgetOf(owner)), TWinControl(owner)
 {
-    setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    // The classic sunken client edge: two pixels of 3D border, whatever the style would draw.
+    setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     setFocusPolicy(Qt::StrongFocus);
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);

@@ -158,6 +158,22 @@ TEST_F(SmartListGridDialog, ABlankOpensTheEditorOnTheOldText)
     EXPECT_EQ(edit->text(), QStringLiteral("r0"));
 }
 
+// Tab, Esc and Enter are characters of the list's own key-press event too, before they
+// move the selection or open the editor.
+TEST_F(SmartListGridDialog, NavigationKeysAreAlsoTheListsOwnCharacters)
+{
+    AddRows(1);
+    Show();
+    QString typed;
+    List->OnKeyPress = [&](QChar& key) { typed += key; };
+    Press(Qt::Key_Escape);
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(Where(), qMakePair(0, 1));
+    Press(Qt::Key_Return);
+    EXPECT_TRUE(List->Editing());
+    EXPECT_EQ(typed, QStringLiteral("\x1b\t\r"));
+}
+
 TEST_F(SmartListGridDialog, WantStartEditingMayRefuse)
 {
     AddRows(1);
@@ -206,6 +222,33 @@ TEST_F(SmartListGridDialog, TabAtTheEndWithoutHandlersLeavesTheList)
     Press(Qt::Key_Tab);
     EXPECT_FALSE(List->hasFocus());
     EXPECT_TRUE(OkButton->hasFocus() || Other->hasFocus());
+}
+
+// Alone on its frame, the list has no next control: the focus goes to the frame's parent,
+// a form that takes it although nothing on it is a Tab stop of its own.
+TEST(SmartListFocus, TabAtTheEndWithNothingNextGoesToTheGrandparent)
+{
+    Vcl::SetScreenPixelsPerInch(96);
+    QDialog dialog;
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* frame = new QWidget(&dialog);
+    layout->addWidget(frame);
+    auto* frameLayout = new QVBoxLayout(frame);
+    auto* list = new TSmartListView(nullptr, frame);
+    frameLayout->addWidget(list);
+    list->NavigationMode = nmGrid;
+    list->Columns()->Add()->SetWidth(100);
+    list->Items()->Add();
+    dialog.resize(300, 200);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    list->SetFocus();
+    ASSERT_TRUE(list->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_FALSE(list->hasFocus());
+    EXPECT_EQ(QApplication::focusWidget(), &dialog);
+    Vcl::SetScreenPixelsPerInch(0);
 }
 
 TEST_F(SmartListGridDialog, ArrowsSkipWhatCannotBeEdited)

@@ -126,6 +126,20 @@ TEST_F(SmartListViewLayout, ItemHeightRaisesEveryRow)
     EXPECT_EQ(List.Items()->Items(2)->Height(), natural);
 }
 
+// The view's border is the sunken client edge of a classic list: two pixels, with the header
+// strip and the rows inside it.
+TEST_F(SmartListViewLayout, ASunkenClientEdgeTwoPixelsWide)
+{
+    List.show();
+    Fill(3);
+    QApplication::processEvents();
+    EXPECT_EQ(List.frameShadow(), QFrame::Sunken);
+    EXPECT_EQ(List.frameWidth(), 2);
+    EXPECT_EQ(List.HeaderBoard()->geometry().topLeft(), QPoint(2, 2));
+    EXPECT_EQ(List.HeaderBoard()->height(), 25);
+    EXPECT_EQ(List.BarBoard()->geometry(), QRect(2, 27, 396, 271));
+}
+
 TEST_F(SmartListViewLayout, HeaderFollowsHorizontalScrolling)
 {
     List.show();
