@@ -54,6 +54,7 @@
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
 TQM510MOR18* MainWnd = nullptr;
 
@@ -509,16 +510,19 @@ void TQM510MOR18::FormCloseQuery(bool& canClose)
 void TQM510MOR18::BeforeCompanySwitch(bool& goOn)
 {
     TWaitCursor wait;
+    // A list window that refuses to close would stay open over the next company's data with the
+    // rows of this one, and what is done in it would reach the wrong books: the switch stops.
     if (GetXDI()->Mode() == 1 && !GetXDI()->CloseAll()) {
         goOn = false;
         return;
     }
     MakeAutoBackup(true);
-    // The books of the open company must reach its data file before another company's
-    // data replace them in memory: a failed save stops the switch.
-    if (!SaveDatabase(true)) {
+    // The books of the open company must reach its data file before another company's data
+    // replace them in memory, or the entries of this session are gone without a word (the
+    // autobackup may be off). A failed save therefore stops the switch, and the save's own
+    // warning, with the file and the cause, tells why; a good save shows nothing.
+    if (!SaveDatabase(false)) {
         goOn = false;
-        WarnMsg(QDX_LngStrW("QM510MOR18", "CantSaveBeforeSwitch", DataFileName()));
         return;
     }
     SaveSettings(true);
@@ -528,21 +532,29 @@ void TQM510MOR18::LoadCompany(bool& /*failed*/)
 {
     TWaitCursor wait;
     TLoadingCompanyWnd* loading = LoadingCompanyWnd();
+    // The loading window stands over this one while it is shown (its popup parent).
+    loading->winId();
+    if (QWindow* handle = loading->windowHandle())
+        handle->setTransientParent(window()->windowHandle());
     loading->show();
     loading->repaint();
     setEnabled(false);
+    auto done = [this, loading] {
+        setEnabled(true);
+        loading->hide();
+        if (QWindow* handle = loading->windowHandle())
+            handle->setTransientParent(nullptr);
+    };
     try {
         // The company is opened as at start-up: a settings or data file that cannot be read is
         // reported, a damaged data file is rescued beside itself and the company starts with an
         // empty store. The controller's failure flag is left as it is.
         InitApplication(false);
     } catch (...) {
-        setEnabled(true);
-        loading->hide();
+        done();
         throw;
     }
-    setEnabled(true);
-    loading->hide();
+    done();
     GetXDI()->SetMode(int8_t(Settings()->View()));
     UpdateCaption();
 }

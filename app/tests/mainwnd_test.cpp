@@ -41,6 +41,7 @@
 #include <QMenuBar>
 #include <QTextBrowser>
 #include <QToolButton>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -51,6 +52,8 @@ public:
     int MessageBox(const QString& text, const QString&, unsigned) override
     {
         Texts << text;
+        if (OnMessage)
+            OnMessage();
         return Answer;
     }
     Vcl::TModalResult ShowModal(Vcl::TForm& form) override
@@ -64,6 +67,7 @@ public:
     QStringList Modal;
     int Answer = Vcl::IDYES;
     std::function<Vcl::TModalResult(Vcl::TForm&)> OnModal;
+    std::function<void()> OnMessage;
 };
 
 // The names of a menu's or tool bar's entries, "-" for a separator.
@@ -308,8 +312,15 @@ TEST_F(MainWndTest, ACompanySwitchStopsWhenTheDataFileCannotBeWritten)
     wnd->BeforeCompanySwitch(goOn);
     EXPECT_FALSE(goOn);
     ASSERT_EQ(dialogs.Texts.size(), 1);
-    EXPECT_TRUE(dialogs.Texts.front().startsWith(QStringLiteral("Nie można zapisać pliku danych ") + DataFileName()))
-        << dialogs.Texts.front().toStdString();
+    // The save's own warning, naming the file and the cause.
+    const QString& warning = dialogs.Texts.front();
+    EXPECT_TRUE(warning.startsWith(QStringLiteral("Nie można zapisać pliku danych ") + DataFileName()
+                                   + QStringLiteral(". Komunikat błędu: ")))
+        << warning.toStdString();
+    EXPECT_TRUE(warning.endsWith(QStringLiteral(
+        "Sprawdź co jest tego przyczyną, gdyż jeśli plik nie zostanie odblokowany do czasu zakończenia pracy "
+        "programu, dane wprowadzone w bieżącej sesji zostaną utracone.")))
+        << warning.toStdString();
     EXPECT_FALSE(QFile::exists(SettingsFileName()));
 }
 
@@ -323,6 +334,35 @@ TEST_F(MainWndTest, LoadingAnotherCompanyAppliesItsWindowModeAndReenablesTheWind
     EXPECT_FALSE(failed);
     EXPECT_EQ(GetXDI()->Mode(), 1);
     EXPECT_TRUE(wnd->isEnabled());
+}
+
+// While a company loads, the loading window is up over the disabled main window; both go back
+// once the load is over. The damaged data file's warning shows what the user sees meanwhile.
+TEST_F(MainWndTest, WhileACompanyLoadsTheLoadingWindowStandsOverTheDisabledMainWindow)
+{
+    QFile damaged(DataFileName());
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write(QByteArray(300, 'x'));
+    damaged.close();
+    ASSERT_TRUE(wnd->isVisible());
+    bool seen = false;
+    dialogs.OnMessage = [&] {
+        if (seen)
+            return;
+        seen = true;
+        TLoadingCompanyWnd* loading = LoadingCompanyWnd();
+        EXPECT_TRUE(loading->isVisible());
+        EXPECT_FALSE(wnd->isEnabled());
+        ASSERT_NE(loading->windowHandle(), nullptr);
+        EXPECT_EQ(loading->windowHandle()->transientParent(), wnd->windowHandle());
+    };
+    bool failed = false;
+    wnd->LoadCompany(failed);
+    EXPECT_TRUE(seen);
+    EXPECT_TRUE(wnd->isEnabled());
+    EXPECT_FALSE(LoadingCompanyWnd()->isVisible());
+    ASSERT_NE(LoadingCompanyWnd()->windowHandle(), nullptr);
+    EXPECT_EQ(LoadingCompanyWnd()->windowHandle()->transientParent(), nullptr);
 }
 
 // A company whose settings or data file cannot be read is opened as the program starts on
