@@ -412,10 +412,19 @@ void TSelectResultFrame::UnselectAll()
 
 void TSelectResultFrame::ClearSelection()
 {
-    Busy = true;
-    List->ClearSelectedItems();
-    List->SetFocused(List->FocusedItem(), false);
-    Busy = false;
+    // Only what was selected loses its focus: an item that holds the focus without being
+    // selected keeps it, and with nothing selected nothing changes.
+    const int selected = List->SelectedCount();
+    if (selected == 1) {
+        const int only = List->SelectedRuns().front().first;
+        List->SetSelected(only, false);
+        List->SetFocused(only, false);
+    } else if (selected > 1) {
+        Busy = true;
+        List->ClearSelectedItems();
+        List->SetFocused(List->FocusedItem(), false);
+        Busy = false;
+    }
 }
 
 void TSelectResultFrame::SwapRowObjects(TSelectRecord* row1, TSelectRecord* row2)

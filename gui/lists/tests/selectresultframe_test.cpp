@@ -413,6 +413,31 @@ TEST_F(SelectResultFrameTest, SelectionQueriesFollowTheListOrder)
     EXPECT_EQ(Frame.GetSelectedCount(), 0);
 }
 
+TEST_F(SelectResultFrameTest, ClearingTheSelectionUnfocusesOnlyTheSelectedItems)
+{
+    Frame.RefreshResult(false);
+    // Nothing selected: the focused item keeps its focus.
+    Frame.List->SetFocused(2, true);
+    Frame.ClearSelection();
+    EXPECT_EQ(Frame.List->FocusedItem(), 2);
+    // One selected item is deselected and unfocused; the focus elsewhere stays.
+    Frame.AddRowAtToSelection(0);
+    Frame.ClearSelection();
+    EXPECT_EQ(Frame.GetSelectedCount(), 0);
+    EXPECT_EQ(Frame.List->FocusedItem(), 2);
+    Frame.SelectOnlyRowAt(1);
+    Frame.ClearSelection();
+    EXPECT_EQ(Frame.GetSelectedCount(), 0);
+    EXPECT_EQ(Frame.List->FocusedItem(), -1);
+    // Several selected: every item is deselected and unfocused.
+    Frame.AddRowAtToSelection(0);
+    Frame.AddRowAtToSelection(1);
+    Frame.List->SetFocused(2, true);
+    Frame.ClearSelection();
+    EXPECT_EQ(Frame.GetSelectedCount(), 0);
+    EXPECT_EQ(Frame.List->FocusedItem(), -1);
+}
+
 TEST_F(SelectResultFrameTest, WithoutAnIdColumnIdsAreZero)
 {
     Frame.IdColumn = 0;
