@@ -626,9 +626,6 @@ void TSelectResultFrame::ListKeyUp(int key, Qt::KeyboardModifiers shift)
 
 void TSelectResultFrame::ListSelectItem()
 {
-    // A reload empties the list on its way; it tells the owner itself when it is done.
-    if (Filling)
-        return;
     if (SearchFrame && List->SelectedCount() == 0)
         SearchFrame->ResetSearch();
     DoSelectionChanged();
@@ -637,8 +634,8 @@ void TSelectResultFrame::ListSelectItem()
 void TSelectResultFrame::ListCustomDraw()
 {
     if (!Filling) {
-        LayoutSumCells();
         PositionHeaderFilterButtons();
+        LayoutSumCells();
     }
 }
 
