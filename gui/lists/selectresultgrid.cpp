@@ -505,9 +505,11 @@ void TSelectResultFrame::UnmarkAllRows()
 
 void TSelectResultFrame::DrawCheckBox(QPainter& canvas, const QRect& rect, bool marked)
 {
-    // The square as wide as the row is high at the left end of the first cell.
-    const unsigned left = unsigned(std::max(rect.left(), 0));
-    const unsigned top = unsigned(std::max(rect.top(), 0));
+    // The square as wide as the row is high at the left end of the first cell. A cell scrolled
+    // partly out of sight starts before the view: its glyph goes with it, partly hidden, instead
+    // of sitting at the view's edge (the unsigned sums wrap back to the negative place).
+    const unsigned left = unsigned(rect.left());
+    const unsigned top = unsigned(rect.top());
     DrawProgressBoxCentered(canvas, left, top, left + unsigned(rect.height()), top + unsigned(rect.height()) - 1,
                             marked ? 1 : -1);
 }

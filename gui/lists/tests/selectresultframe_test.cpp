@@ -10,6 +10,8 @@
 
 #include <QDir>
 #include <QHeaderView>
+#include <QMap>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTest>
 
@@ -479,6 +481,28 @@ TEST_F(SelectResultFrameTest, AClickStrictlyInsideTheCheckBoxTogglesTheMark)
     EXPECT_EQ(Frame.GetMarkedCount(), 3);
     Frame.UnmarkAllRows();
     EXPECT_EQ(Frame.GetMarkedCount(), 0);
+}
+
+TEST_F(SelectResultFrameTest, ACheckBoxScrolledPartlyOutOfSightMovesWithItsCell)
+{
+    // The same square once in full and once starting 5 pixels before the canvas.
+    for (const bool marked : {false, true}) {
+        QImage whole(40, 20, QImage::Format_ARGB32);
+        QImage scrolled(40, 20, QImage::Format_ARGB32);
+        whole.fill(Qt::white);
+        scrolled.fill(Qt::white);
+        {
+            QPainter canvas(&whole);
+            Frame.DrawCheckBox(canvas, QRect(0, 0, 20, 20), marked);
+        }
+        {
+            QPainter canvas(&scrolled);
+            Frame.DrawCheckBox(canvas, QRect(-5, 0, 20, 20), marked);
+        }
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 30; ++x)
+                ASSERT_EQ(scrolled.pixel(x, y), whole.pixel(x + 5, y)) << marked << " at " << x << "," << y;
+    }
 }
 
 TEST_F(SelectResultFrameTest, MarksSurviveSortingButNotANewQueryRun)
