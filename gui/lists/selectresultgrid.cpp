@@ -547,6 +547,9 @@ void TSelectResultFrame::ListDrawItem(QPainter& canvas, const QStyleOptionViewIt
     TSelectField* field = column >= 0 && size_t(column) < FFieldIndexes.size()
                               ? row->GetField(unsigned(FFieldIndexes[size_t(column)]))
                               : nullptr;
+    // A handler that paints the cell itself finds the row's colours on the canvas.
+    canvas.setBrush(brush);
+    canvas.setPen(pen);
     bool defaultDraw = !OnDrawCell;
     if (OnDrawCell)
         OnDrawCell(this, field, defaultDraw, option, canvas, cell, text);

@@ -552,6 +552,32 @@ TEST_F(SelectResultFrameTest, DrawsSelectedRowsInSelectionColoursOnlyWhenAsked)
     EXPECT_EQ(Frame.grab().toImage().pixelColor(atView), Frame.List->palette().color(QPalette::Base));
 }
 
+TEST_F(SelectResultFrameTest, ACellHandlerFindsTheRowsColoursOnTheCanvas)
+{
+    ShowActive();
+    Frame.SetListFontColor(QColor(0, 0, 128));
+    Frame.RefreshResult(false);
+    QMap<QString, std::pair<QColor, QColor>> colours; // by name: brush, pen
+    Frame.OnDrawCell = [&](TSelectResultFrame*, TSelectField* field, bool& defaultDraw, const QStyleOptionViewItem&,
+                           QPainter& canvas, const QRect&, const QString&) {
+        if (field && field->GetColumnSymbol() == uint32_t(cName))
+            colours[field->GetValue()] = {canvas.brush().color(), canvas.pen().color()};
+        defaultDraw = true;
+    };
+    Frame.SelectOnlyRowAt(0);
+    Frame.List->setFocus();
+    QApplication::processEvents();
+    colours.clear();
+    Frame.grab();
+    const QString selected = Frame.GetRow(0)->FieldBySymbol(cName)->GetValue();
+    const QString other = Frame.GetRow(1)->FieldBySymbol(cName)->GetValue();
+    ASSERT_TRUE(colours.contains(selected) && colours.contains(other));
+    EXPECT_EQ(colours[selected].first, Frame.List->palette().color(QPalette::Active, QPalette::Highlight));
+    EXPECT_EQ(colours[selected].second, QColor(Qt::white));
+    EXPECT_EQ(colours[other].first, Frame.List->palette().color(QPalette::Base));
+    EXPECT_EQ(colours[other].second, QColor(0, 0, 128));
+}
+
 TEST_F(SelectResultFrameTest, AnItemHandlerChangesTextsAndPicksPictures)
 {
     Vcl::TImageList states(nullptr, 8, 8);
