@@ -412,10 +412,19 @@ void TSelectResultFrame::UnselectAll()
 
 void TSelectResultFrame::ClearSelection()
 {
-    Busy = true;
-    List->ClearSelectedItems();
-    List->SetFocused(List->FocusedItem(), false);
-    Busy = false;
+    // Only what was selected loses its focus: an item that holds the focus without being
+    // selected keeps it, and with nothing selected nothing changes.
+    const int selected = List->SelectedCount();
+    if (selected == 1) {
+        const int only = List->SelectedRuns().front().first;
+        List->SetSelected(only, false);
+        List->SetFocused(only, false);
+    } else if (selected > 1) {
+        Busy = true;
+        List->ClearSelectedItems();
+        List->SetFocused(List->FocusedItem(), false);
+        Busy = false;
+    }
 }
 
 void TSelectResultFrame::SwapRowObjects(TSelectRecord* row1, TSelectRecord* row2)
@@ -496,9 +505,11 @@ void TSelectResultFrame::UnmarkAllRows()
 
 void TSelectResultFrame::DrawCheckBox(QPainter& canvas, const QRect& rect, bool marked)
 {
-    // The square as wide as the row is high at the left end of the first cell.
-    const unsigned left = unsigned(std::max(rect.left(), 0));
-    const unsigned top = unsigned(std::max(rect.top(), 0));
+    // The square as wide as the row is high at the left end of the first cell. A cell scrolled
+    // partly out of sight starts before the view: its glyph goes with it, partly hidden, instead
+    // of sitting at the view's edge (the unsigned sums wrap back to the negative place).
+    const unsigned left = unsigned(rect.left());
+    const unsigned top = unsigned(rect.top());
     DrawProgressBoxCentered(canvas, left, top, left + unsigned(rect.height()), top + unsigned(rect.height()) - 1,
                             marked ? 1 : -1);
 }
@@ -536,6 +547,9 @@ void TSelectResultFrame::ListDrawItem(QPainter& canvas, const QStyleOptionViewIt
     TSelectField* field = column >= 0 && size_t(column) < FFieldIndexes.size()
                               ? row->GetField(unsigned(FFieldIndexes[size_t(column)]))
                               : nullptr;
+    // A handler that paints the cell itself finds the row's colours on the canvas.
+    canvas.setBrush(brush);
+    canvas.setPen(pen);
     bool defaultDraw = !OnDrawCell;
     if (OnDrawCell)
         OnDrawCell(this, field, defaultDraw, option, canvas, cell, text);
@@ -617,9 +631,6 @@ void TSelectResultFrame::ListKeyUp(int key, Qt::KeyboardModifiers shift)
 
 void TSelectResultFrame::ListSelectItem()
 {
-    // A reload empties the list on its way; it tells the owner itself when it is done.
-    if (Filling)
-        return;
     if (SearchFrame && List->SelectedCount() == 0)
         SearchFrame->ResetSearch();
     DoSelectionChanged();
@@ -628,8 +639,8 @@ void TSelectResultFrame::ListSelectItem()
 void TSelectResultFrame::ListCustomDraw()
 {
     if (!Filling) {
-        LayoutSumCells();
         PositionHeaderFilterButtons();
+        LayoutSumCells();
     }
 }
 

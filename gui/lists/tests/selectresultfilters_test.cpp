@@ -152,6 +152,23 @@ TEST_F(SelectResultFiltersTest, AWindowChangeRebuildsTheRowsAndEveryLoadRefreshe
     EXPECT_EQ(Frame.GetRowCount(), 3);
 }
 
+TEST_F(SelectResultFiltersTest, AFilterThatHidesTheSelectedRowTellsTheOwnerTheSelectionChanged)
+{
+    TFakeFilterWnd window;
+    window.Active = false;
+    Frame.AddFilter(cName, 0, &window, 0);
+    Frame.RefreshResult(false);
+    Frame.SelectObjectById(7);
+    ASSERT_EQ(Frame.GetSelectedCount(), 1);
+    int changes = 0;
+    Frame.OnSelectionChanged = [&](TSelectResultFrame*) { ++changes; };
+    window.Active = true;
+    window.SetValue(QStringLiteral("Kovalsky Łukasz"));
+    EXPECT_EQ(Names(), QStringList({"Kovalsky Łukasz"}));
+    EXPECT_EQ(Frame.GetSelectedCount(), 0);
+    EXPECT_GE(changes, 1);
+}
+
 TEST_F(SelectResultFiltersTest, CaptionsMakeRoomForTheFilterButtonByTheScreensPixelsPerInch)
 {
     // The spaces in front of a caption cover the button's width, one fewer on a screen of more

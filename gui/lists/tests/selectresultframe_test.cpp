@@ -10,6 +10,8 @@
 
 #include <QDir>
 #include <QHeaderView>
+#include <QMap>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTest>
 
@@ -413,6 +415,31 @@ TEST_F(SelectResultFrameTest, SelectionQueriesFollowTheListOrder)
     EXPECT_EQ(Frame.GetSelectedCount(), 0);
 }
 
+TEST_F(SelectResultFrameTest, ClearingTheSelectionUnfocusesOnlyTheSelectedItems)
+{
+    Frame.RefreshResult(false);
+    // Nothing selected: the focused item keeps its focus.
+    Frame.List->SetFocused(2, true);
+    Frame.ClearSelection();
+    EXPECT_EQ(Frame.List->FocusedItem(), 2);
+    // One selected item is deselected and unfocused; the focus elsewhere stays.
+    Frame.AddRowAtToSelection(0);
+    Frame.ClearSelection();
+    EXPECT_EQ(Frame.GetSelectedCount(), 0);
+    EXPECT_EQ(Frame.List->FocusedItem(), 2);
+    Frame.SelectOnlyRowAt(1);
+    Frame.ClearSelection();
+    EXPECT_EQ(Frame.GetSelectedCount(), 0);
+    EXPECT_EQ(Frame.List->FocusedItem(), -1);
+    // Several selected: every item is deselected and unfocused.
+    Frame.AddRowAtToSelection(0);
+    Frame.AddRowAtToSelection(1);
+    Frame.List->SetFocused(2, true);
+    Frame.ClearSelection();
+    EXPECT_EQ(Frame.GetSelectedCount(), 0);
+    EXPECT_EQ(Frame.List->FocusedItem(), -1);
+}
+
 TEST_F(SelectResultFrameTest, WithoutAnIdColumnIdsAreZero)
 {
     Frame.IdColumn = 0;
@@ -454,6 +481,28 @@ TEST_F(SelectResultFrameTest, AClickStrictlyInsideTheCheckBoxTogglesTheMark)
     EXPECT_EQ(Frame.GetMarkedCount(), 3);
     Frame.UnmarkAllRows();
     EXPECT_EQ(Frame.GetMarkedCount(), 0);
+}
+
+TEST_F(SelectResultFrameTest, ACheckBoxScrolledPartlyOutOfSightMovesWithItsCell)
+{
+    // The same square once in full and once starting 5 pixels before the canvas.
+    for (const bool marked : {false, true}) {
+        QImage whole(40, 20, QImage::Format_ARGB32);
+        QImage scrolled(40, 20, QImage::Format_ARGB32);
+        whole.fill(Qt::white);
+        scrolled.fill(Qt::white);
+        {
+            QPainter canvas(&whole);
+            Frame.DrawCheckBox(canvas, QRect(0, 0, 20, 20), marked);
+        }
+        {
+            QPainter canvas(&scrolled);
+            Frame.DrawCheckBox(canvas, QRect(-5, 0, 20, 20), marked);
+        }
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 30; ++x)
+                ASSERT_EQ(scrolled.pixel(x, y), whole.pixel(x + 5, y)) << marked << " at " << x << "," << y;
+    }
 }
 
 TEST_F(SelectResultFrameTest, MarksSurviveSortingButNotANewQueryRun)
@@ -501,6 +550,32 @@ TEST_F(SelectResultFrameTest, DrawsSelectedRowsInSelectionColoursOnlyWhenAsked)
     Frame.List->viewport()->update();
     QApplication::processEvents();
     EXPECT_EQ(Frame.grab().toImage().pixelColor(atView), Frame.List->palette().color(QPalette::Base));
+}
+
+TEST_F(SelectResultFrameTest, ACellHandlerFindsTheRowsColoursOnTheCanvas)
+{
+    ShowActive();
+    Frame.SetListFontColor(QColor(0, 0, 128));
+    Frame.RefreshResult(false);
+    QMap<QString, std::pair<QColor, QColor>> colours; // by name: brush, pen
+    Frame.OnDrawCell = [&](TSelectResultFrame*, TSelectField* field, bool& defaultDraw, const QStyleOptionViewItem&,
+                           QPainter& canvas, const QRect&, const QString&) {
+        if (field && field->GetColumnSymbol() == uint32_t(cName))
+            colours[field->GetValue()] = {canvas.brush().color(), canvas.pen().color()};
+        defaultDraw = true;
+    };
+    Frame.SelectOnlyRowAt(0);
+    Frame.List->setFocus();
+    QApplication::processEvents();
+    colours.clear();
+    Frame.grab();
+    const QString selected = Frame.GetRow(0)->FieldBySymbol(cName)->GetValue();
+    const QString other = Frame.GetRow(1)->FieldBySymbol(cName)->GetValue();
+    ASSERT_TRUE(colours.contains(selected) && colours.contains(other));
+    EXPECT_EQ(colours[selected].first, Frame.List->palette().color(QPalette::Active, QPalette::Highlight));
+    EXPECT_EQ(colours[selected].second, QColor(Qt::white));
+    EXPECT_EQ(colours[other].first, Frame.List->palette().color(QPalette::Base));
+    EXPECT_EQ(colours[other].second, QColor(0, 0, 128));
 }
 
 TEST_F(SelectResultFrameTest, AnItemHandlerChangesTextsAndPicksPictures)
