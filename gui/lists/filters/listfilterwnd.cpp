@@ -16,6 +16,8 @@ TListFilterWnd::TListFilterWnd(Vcl::TComponent* owner, QWidget* parent) : TListF
     SetClientSize(328, 55);
     SBCheck = Filterwndparts::NewCheckButton(this, 298, 19, 28);
     LDescription = Filterwndparts::NewDescription(this, 265, 17);
+    // The label keeps its design width however wide the host makes the window.
+    Vcl::SetAnchors(LDescription, Vcl::akLeft | Vcl::akTop);
     CBDictionary = new Vcl::TComboBox(this);
     CBDictionary->SetName(QStringLiteral("CBDictionary"));
     CBDictionary->setGeometry(0, 19, 297, 24);
@@ -142,6 +144,8 @@ void TListFilterWnd::SetPartialMatch(bool partial)
     if (partial) {
         connect(CBDictionary->lineEdit(), &QLineEdit::textEdited, this, [this] { CBDictionaryChange(); });
         CBDictionary->setCompleter(nullptr); // no completion while typing
+        // Enter keeps the typed text as the filter's text; it never becomes a choice.
+        CBDictionary->setInsertPolicy(QComboBox::NoInsert);
     }
     PartialMatch = partial;
     ExclusionTest = !partial;
