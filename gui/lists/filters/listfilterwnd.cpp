@@ -16,8 +16,6 @@ TListFilterWnd::TListFilterWnd(Vcl::TComponent* owner, QWidget* parent) : TListF
     SetClientSize(328, 55);
     SBCheck = Filterwndparts::NewCheckButton(this, 298, 19, 28);
     LDescription = Filterwndparts::NewDescription(this, 265, 17);
-    // The label keeps its design width however wide the host makes the window.
-    Vcl::SetAnchors(LDescription, Vcl::akLeft | Vcl::akTop);
     CBDictionary = new Vcl::TComboBox(this);
     CBDictionary->SetName(QStringLiteral("CBDictionary"));
     CBDictionary->setGeometry(0, 19, 297, 24);

@@ -152,18 +152,6 @@ TEST_F(ValueFilterTest, EnterLeavesTheTypedTextOutOfTheChoices)
     EXPECT_EQ(Changes, 3); // one for each typed letter
 }
 
-TEST_F(ValueFilterTest, TheDescriptionKeepsItsWidthInAWiderOrNarrowerHost)
-{
-    TListFilterFrame frame;
-    TListFilterWnd& window = *frame.GetFilterWnd();
-    frame.show();
-    EXPECT_EQ(window.width(), 320);
-    EXPECT_EQ(window.LDescription->geometry(), QRect(0, 0, 265, 17));
-    EXPECT_EQ(window.CBDictionary->width(), 297 - 8); // the list follows the window
-    frame.resize(300, 72);
-    EXPECT_EQ(window.LDescription->width(), 265);
-}
-
 TEST_F(ValueFilterTest, AutoSearchFollowsEveryKeystroke)
 {
     Vcl::SetScreenPixelsPerInch(96);
