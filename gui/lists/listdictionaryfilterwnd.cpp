@@ -15,11 +15,19 @@ TListDictionaryFilterWnd::TListDictionaryFilterWnd(Vcl::TComponent* owner, QWidg
     Formfonts::UseFormFont(*this, "Arial");
     SetClientSize(327, 52);
     LDescription = Filterwndparts::NewDescription(this, 265, 19);
+    // The label keeps its design width however wide the host makes the window.
+    Vcl::SetAnchors(LDescription, Vcl::akLeft | Vcl::akTop);
     SBCheck = Filterwndparts::NewCheckButton(this, 300, 19, 27);
     DictionaryComboFrame = new TDictionaryComboFrm(this, this);
     DictionaryComboFrame->SetName(QStringLiteral("DictionaryComboFrame"));
-    // Down to the window's bottom edge: the frame's list and buttons are 28 high at most.
+    // Down to the window's bottom edge rather than the designed 38 beyond it: the frame's list
+    // and buttons are 28 high at most, and no control reaches out of its window.
     DictionaryComboFrame->setGeometry(0, 19, 298, 52 - 19);
+    // The add and delete buttons sit where this window places them, at the frame's right.
+    DictionaryComboFrame->SBAdd->move(248, 0);
+    DictionaryComboFrame->SBDelete->move(273, 0);
+    Vcl::SetAnchors(DictionaryComboFrame->SBAdd, Vcl::akTop | Vcl::akRight);
+    Vcl::SetAnchors(DictionaryComboFrame->SBDelete, Vcl::akTop | Vcl::akRight);
     Vcl::SetAnchors(DictionaryComboFrame, Vcl::akLeft | Vcl::akTop | Vcl::akRight);
     DictionaryComboFrame->OnChange = [this](TDictionaryComboFrm*) { DictionaryChanged(); };
     connect(SBCheck, &QToolButton::clicked, this, [this] { SBCheckClick(); });

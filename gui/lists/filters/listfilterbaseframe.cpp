@@ -147,6 +147,19 @@ QString ColumnValuesLower(const QString& text)
     return lower;
 }
 
+// The text without leading and trailing blanks and control characters (codes up to the
+// space); a no-break space is a character of the text and stays.
+QStringView TrimBlanksAndControls(QStringView text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text[begin].unicode() <= u' ')
+        ++begin;
+    while (end > begin && text[end - 1].unicode() <= u' ')
+        --end;
+    return text.sliced(begin, end - begin);
+}
+
 struct TColumnValuesPrefixed {
     uint64_t Prefix;
     uint32_t Index;
@@ -380,8 +393,8 @@ void TListFilterBaseFrame::CollectColumnValues(TSelectResult* result, const std:
             const bool useValue = column.TrimAll || field->DisplayText.isEmpty();
             const QString& source = useValue ? field->GetValue() : field->DisplayText;
             QStringView text(source);
-            if (useValue && !text.isEmpty() && (text.front().unicode() <= u' ' || text.back().unicode() <= u' '))
-                text = text.trimmed();
+            if (useValue)
+                text = TrimBlanksAndControls(text);
             cells[c] = {&source, text, TColumnTextSet::Hash(text)};
             column.Seen.Prefetch(cells[c].Hash);
         }

@@ -142,6 +142,21 @@ TEST_F(DictionaryComboTest, TheDictionaryFilterTellsTheUsersChoiceOnlyWhileOn)
     EXPECT_FALSE(combo.CBDictionary->isEnabled());
 }
 
+TEST_F(DictionaryComboTest, TheDictionaryFilterPlacesItsParts)
+{
+    TListDictionaryFilterWnd window;
+    TDictionaryComboFrm& combo = *window.DictionaryComboFrame;
+    window.show();
+    EXPECT_EQ(combo.geometry(), QRect(0, 19, 298, 52 - 19));
+    EXPECT_EQ(combo.SBAdd->x(), 248);
+    EXPECT_EQ(combo.SBDelete->x(), 273);
+    EXPECT_EQ(combo.CBDictionary->width(), 298);
+    window.resize(window.width() + 40, window.height());
+    EXPECT_EQ(window.LDescription->geometry(), QRect(0, 0, 265, 19));
+    EXPECT_EQ(combo.width(), 338);
+    EXPECT_EQ(combo.SBDelete->x(), 313);
+}
+
 TEST_F(DictionaryComboTest, AddItemRefusesAnIdInUseUntilItIsDeleted)
 {
     frame->LoadDictionary(0);

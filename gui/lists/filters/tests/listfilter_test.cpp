@@ -173,7 +173,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Letters beyond Latin fold as well; a capital I with a dot above becomes two
         // characters when lower-cased, and meets the text written so.
         TColumnValuesCase{"GreekLetterCase", {"Ωμέγα", "ωΜΈΓΑ"}, {"Ωμέγα"}},
-        TColumnValuesCase{"CapitalIWithDot", {"İstanbul", "i\u0307stanbul", "istanbul"}, {"istanbul", "İstanbul"}}),
+        TColumnValuesCase{"CapitalIWithDot", {"İstanbul", "i\u0307stanbul", "istanbul"}, {"istanbul", "İstanbul"}},
+        // Trimming takes blanks and control characters off the edges, and only them.
+        TColumnValuesCase{"ControlEdges", {"\x01" "abc\x1f", "abc", "\tabc"}, {"abc"}},
+        TColumnValuesCase{"NoBreakSpaceStays", {"\u00a0x\t"}, {"\u00a0x"}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 // Many numbers, long and short, with blanks, signs and points: as many distinct values as

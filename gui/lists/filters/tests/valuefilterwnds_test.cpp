@@ -137,6 +137,21 @@ TEST_F(ValueFilterTest, FreeTextMatchesAPartWhileTyped)
     EXPECT_TRUE(!window.IsEditable() && !window.PartialMatch && window.ExclusionTest);
 }
 
+TEST_F(ValueFilterTest, EnterLeavesTheTypedTextOutOfTheChoices)
+{
+    TListFilterWnd window;
+    Count(window);
+    window.SetPartialMatch(true);
+    window.SetItems({"Kowalski Jan", "Nowak Anna"});
+    window.SetActive(true);
+    window.show();
+    QTest::keyClicks(window.CBDictionary->lineEdit(), QStringLiteral("kow"));
+    QTest::keyClick(window.CBDictionary->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(Items(window.CBDictionary), (QStringList{"Kowalski Jan", "Nowak Anna"}));
+    EXPECT_EQ(window.GetValue(0), QStringLiteral("kow"));
+    EXPECT_EQ(Changes, 3); // one for each typed letter
+}
+
 TEST_F(ValueFilterTest, AutoSearchFollowsEveryKeystroke)
 {
     Vcl::SetScreenPixelsPerInch(96);
