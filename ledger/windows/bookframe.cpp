@@ -77,7 +77,8 @@ TBookFrame::TBookFrame(Vcl::TComponent* owner, QWidget* parent) : Vcl::TFrame(ow
         LInitial[i] = new Vcl::TLabel(this, this);
         LInitial[i]->SetName(QString::fromLatin1(kBookFrameInitialNames[i]));
         EInitial[i] = new Vcl::TEdit(this, this);
-        EInitial[i]->setAlignment(i == 7 ? Qt::AlignCenter : Qt::AlignRight);
+        if (i == 7)
+            EInitial[i]->setAlignment(Qt::AlignCenter);
         values->addWidget(LInitial[i], i, 0);
         values->addWidget(EInitial[i], i, 1);
     }
