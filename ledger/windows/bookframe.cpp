@@ -163,6 +163,8 @@ void TBookFrame::ControlsToObject()
     Book->HasExternalPredecessor.SetValue(external);
     for (int i = 0; i < 7; ++i)
         BookFrameSetInitial(*Book, i, external ? TextToCurr(EInitial[i]->text()) : Currency());
+    // A negative number typed counts as 0: the column is unsigned and would otherwise wrap to
+    // a number in the billions.
     Book->FirstPosition.SetValue(external ? unsigned(std::max(0, TextToInt(EInitial[7]->text()))) : 0u);
     Book->VatTaxable.SetValue(CBVat->isChecked());
     Qmdataspace::TBookMonthsList* months = Book->GetMonths();
