@@ -77,7 +77,8 @@ TBookFrame::TBookFrame(Vcl::TComponent* owner, QWidget* parent) : Vcl::TFrame(ow
         LInitial[i] = new Vcl::TLabel(this, this);
         LInitial[i]->SetName(QString::fromLatin1(kBookFrameInitialNames[i]));
         EInitial[i] = new Vcl::TEdit(this, this);
-        EInitial[i]->setAlignment(i == 7 ? Qt::AlignCenter : Qt::AlignRight);
+        if (i == 7)
+            EInitial[i]->setAlignment(Qt::AlignCenter);
         values->addWidget(LInitial[i], i, 0);
         values->addWidget(EInitial[i], i, 1);
     }
@@ -162,6 +163,8 @@ void TBookFrame::ControlsToObject()
     Book->HasExternalPredecessor.SetValue(external);
     for (int i = 0; i < 7; ++i)
         BookFrameSetInitial(*Book, i, external ? TextToCurr(EInitial[i]->text()) : Currency());
+    // A negative number typed counts as 0: the column is unsigned and would otherwise wrap to
+    // a number in the billions.
     Book->FirstPosition.SetValue(external ? unsigned(std::max(0, TextToInt(EInitial[7]->text()))) : 0u);
     Book->VatTaxable.SetValue(CBVat->isChecked());
     Qmdataspace::TBookMonthsList* months = Book->GetMonths();

@@ -27,6 +27,7 @@ VCL_DEFINE_CLASS(TBookPropertiesWnd, TBaseForm::StaticClass())
 TBookPropertiesWnd::TBookPropertiesWnd(Vcl::TComponent* owner, QWidget* parent) : TBaseForm(owner, parent)
 {
     SetPosition(Vcl::poDesktopCenter);
+    SetBorderStyle(Vcl::bsDialog);
     SetName(QStringLiteral("BookPropertiesWnd"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     SetCaption(QDX_LngStrW("BOOKPROPERTIESWND", "BookPropertiesWnd"));
@@ -67,13 +68,17 @@ TBookPropertiesWnd::TBookPropertiesWnd(Vcl::TComponent* owner, QWidget* parent) 
     BCancel = new Vcl::TButton(this, this);
     BCancel->SetName(QStringLiteral("BCancel"));
     BCancel->SetCaption(QDX_LngStrW("BOOKPROPERTIESWND", "BCancel"));
-    buttons->addWidget(BOK);
-    buttons->addWidget(BCancel);
+    // The dialog's buttons are as high as those of the program's other windows; a tab of the
+    // desktop style would not get lower than its caption, so the buttons set the height.
+    for (Vcl::TButton* button : {BOK, BCancel}) {
+        button->setFixedHeight(33);
+        buttons->addWidget(button);
+    }
     outer->addLayout(buttons);
     SetCancelButton(BCancel);
     // Tabs as high as the OK button and a fifth of the page control wide.
     PageControl->SetTabWidthShare(0.2);
-    PageControl->SetTabHeight(33);
+    PageControl->SetTabHeight(BOK->maximumHeight());
 
     CompanyFrame->OnChange = [this](TCompanyFrame*) { OnCompanyChanged(); };
     connect(BOK, &QPushButton::clicked, this, [this] { BOKClick(); });

@@ -37,8 +37,7 @@ TPartnersFrame::TPartnersFrame(Vcl::TComponent* owner, QWidget* parent) : TObjec
     DeleteCheckedPrompt = QDX_LngStrW(kPartnersFrameSection, "DeleteConfirm");
     ListView->SetItemCursor(Qt::PointingHandCursor);
     TSmartListUserAction* open = ListView->UserActions()->Add();
-    open->Caption = QDX_LngStrW(kPartnersFrameSection, "AEdit");
-    open->Hint = open->Caption;
+    open->ImageIndex = 3;
     open->OnTrigger = [this](TSmartListView*, TSmartListItem* item, TSmartListUserAction*) { OnActionButton(item); };
     ListView->OnItemClick = [this](TSmartListView*, TSmartListItem* item) { OnItemClick(item); };
     ListView->OnStartItemHover = [this](TSmartListView*, TSmartListItem* item) { OnItemHoverStart(item); };
@@ -66,7 +65,12 @@ void TPartnersFrame::CreateColumns()
     share->SetAlignment(taRightJustify);
     TSmartListColumn* actions = columns->Add();
     actions->SetDataType(dtActions);
-    SetColumnWidths({0.10, 0.60, 0.20, 0.10});
+    // The row's button takes the last sliver; check, name and share keep 10, 70 and 20 parts of the rest.
+    std::vector<double> widths;
+    for (double share : {0.10, 0.70, 0.20})
+        widths.push_back(share * 0.96);
+    widths.push_back(0.04);
+    SetColumnWidths(widths);
 }
 
 void TPartnersFrame::ObjectToRow(TSmartListItem* item)

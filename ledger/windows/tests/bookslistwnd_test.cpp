@@ -22,6 +22,7 @@
 #include "platform/vcl/updown.h"
 #include "storage/globalcontainer.h"
 
+#include <QTabBar>
 #include <QTest>
 
 namespace {
@@ -271,6 +272,28 @@ TEST_F(BooksListTest, TheBookMenusHeaderRenumbersOnANewFirstNumberAndCancelResto
     EXPECT_EQ(stored->FirstPosition.GetValue(), 15u);
     EXPECT_EQ(Month(*stored, 6)->GetItems()->Item(0)->Position.GetValue(), 15);
     wnd->SetMode(1);
+}
+
+TEST_F(BooksListTest, TheHeaderDialogCannotBeSizedItsTabsAreAsHighAsItsOKButtonAndOnlyTheNumbersAreCentred)
+{
+    auto book = LoadBook(StoreBook(2026));
+    TBookPropertiesWnd* dialog = Dialog();
+    dialog->Book = book.get();
+    dialog->LoadBook();
+    dialog->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
+    for (int i = 0; i < dialog->PageControl->count(); ++i)
+        if (dialog->PageControl->isTabVisible(i))
+            EXPECT_EQ(dialog->PageControl->tabBar()->tabRect(i).height(), dialog->BOK->height()) << i;
+    // Only the year and the first entry number are centred; the opening values keep an edit's
+    // ordinary alignment.
+    EXPECT_EQ(dialog->BookFrame->EYear->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(dialog->BookFrame->EInitial[i]->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft) << i;
+    EXPECT_EQ(dialog->BookFrame->EInitial[7]->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    dialog->hide();
+    dialog->Book = nullptr;
 }
 
 struct TSummaryRowCase {

@@ -2,8 +2,11 @@
 // with adding, editing and deleting, and the partners drop-down with its owner entry.
 #include "datacore/dataobjectfactory.h"
 #include "foundation/windows/tests/recordingdialogservice.h"
+#include "gui/framework/smartlistcolumn.h"
+#include "gui/framework/smartlistcolumns.h"
 #include "gui/framework/smartlistitem.h"
 #include "gui/framework/smartlistitems.h"
+#include "gui/framework/smartlistuseractions.h"
 #include "gui/framework/smartlistview.h"
 #include "ledger/model/book.h"
 #include "ledger/model/company.h"
@@ -117,6 +120,28 @@ TEST_F(PartnersTest, AddedPartnerJoinsOnlyWhenItsWindowEndsWithSave)
     ASSERT_EQ(company->GetPartners()->GetCount(), 3u);
     EXPECT_EQ(Partner(2)->LastName.AsString(), QStringLiteral("Nowak"));
     EXPECT_EQ(Rows(frame).last(), QStringLiteral("Nowak|25"));
+}
+
+TEST_F(PartnersTest, TheColumnsShareTheWidthTenSeventyTwentyAndTheRowButtonHasNoText)
+{
+    TPartnersFrame frame;
+    frame.resize(800, 300);
+    frame.show();
+    QCoreApplication::processEvents();
+    frame.SetObjectList(company->GetPartners());
+    frame.Rebuild();
+    TSmartListColumns* columns = frame.ListView->Columns();
+    ASSERT_GE(columns->Count(), 3);
+    const int check = columns->Columns(0)->Width();
+    EXPECT_GT(check, 40);
+    EXPECT_NEAR(columns->Columns(1)->Width(), 7 * check, 4);
+    EXPECT_NEAR(columns->Columns(2)->Width(), 2 * check, 2);
+    // The row's button opens the partner; it carries the lists' open image, no words of its own.
+    ASSERT_EQ(frame.ListView->UserActions()->Count(), 1);
+    const TSmartListUserAction* open = frame.ListView->UserActions()->Items(0);
+    EXPECT_TRUE(open->Caption.isEmpty());
+    EXPECT_TRUE(open->Hint.isEmpty());
+    EXPECT_EQ(open->ImageIndex, 3);
 }
 
 TEST_F(PartnersTest, ARowOpensItsPartnerAndTheCheckedOnesGoAfterTheWarning)
