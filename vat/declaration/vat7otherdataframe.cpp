@@ -91,10 +91,15 @@ TVat7OtherDataFrame::TVat7OtherDataFrame(const TVat7FormTable& table, Vcl::TComp
     attachments->addWidget(LPieces);
     attachments->addStretch();
     column->addLayout(attachments);
-    // The up-down has moved its position by the time its buttons report the click.
-    for (QAbstractButton* button : {static_cast<QAbstractButton*>(UDVatZdCount->UpButton()),
-                                    static_cast<QAbstractButton*>(UDVatZdCount->DownButton())})
-        connect(button, &QAbstractButton::clicked, this, [this] { Changed(); });
+    // The count changes only through its up-down, by the arrow buttons or the arrow keys in
+    // the field; either way the up-down writes the field before it takes the new position, so
+    // the position is taken from the field, as an up-down's position is read from its field.
+    connect(EVatZdCount, &QLineEdit::textChanged, this, [this](const QString& shown) {
+        if (FUpdating)
+            return;
+        UDVatZdCount->SetPosition(shown.toInt());
+        Changed();
+    });
 
     heading("LSignature");
     auto* signer = new QGridLayout;

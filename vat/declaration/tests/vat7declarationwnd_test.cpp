@@ -391,6 +391,16 @@ TEST_F(Vat7DeclarationWndTest, OtherDataAndTheSigner)
     others.UDVatZdCount->UpButton()->click();
     EXPECT_EQ(declaration.GetVat7Data()->Boxes().VatZdCount().GetValue(), 4u);
     EXPECT_EQ(others.EVatZdCount->text(), QStringLiteral("4"));
+    // The arrow keys in the field step the count as the arrows do, and it is stored at once.
+    others.EVatZdCount->setFocus();
+    QTest::keyClick(others.EVatZdCount, Qt::Key_Up);
+    EXPECT_EQ(others.EVatZdCount->text(), QStringLiteral("5"));
+    EXPECT_EQ(declaration.GetVat7Data()->Boxes().VatZdCount().GetValue(), 5u);
+    QTest::keyClick(others.EVatZdCount, Qt::Key_Down);
+    QTest::keyClick(others.EVatZdCount, Qt::Key_Down);
+    EXPECT_EQ(declaration.GetVat7Data()->Boxes().VatZdCount().GetValue(), 3u);
+    others.UDVatZdCount->DownButton()->click();
+    EXPECT_EQ(declaration.GetVat7Data()->Boxes().VatZdCount().GetValue(), 2u);
     // Typed with blanks, stored and shown trimmed after the next change in the page.
     others.EFirstName->setText(QStringLiteral("  Anna  "));
     QTest::mouseClick(others.Tick(62), Qt::LeftButton, {}, QPoint(4, others.Tick(62)->height() / 2));
@@ -400,7 +410,27 @@ TEST_F(Vat7DeclarationWndTest, OtherDataAndTheSigner)
     QTest::mouseClick(others.CBVatZd, Qt::LeftButton, {}, QPoint(4, others.CBVatZd->height() / 2));
     EXPECT_FALSE(others.EVatZdCount->isEnabled());
     EXPECT_FALSE(others.LPieces->isEnabled());
-    EXPECT_EQ(declaration.GetVat7Data()->Boxes().VatZdCount().GetValue(), 4u);
+    EXPECT_EQ(declaration.GetVat7Data()->Boxes().VatZdCount().GetValue(), 2u);
+}
+
+// The window is reused for every declaration of its edition, and it opens none of the page's
+// controls itself: the count is open by the VAT-ZD tick of the declaration shown, not by the
+// tick of the one shown before.
+TEST_F(Vat7DeclarationWndTest, TheAttachmentCountIsOpenExactlyWhenTheShownDeclarationHasVatZd)
+{
+    for (bool attached : {true, false, true}) {
+        Qmdataspace::TVat7_v17 declaration;
+        declaration.GetVat7Data()->Boxes().GetTick(68)->SetValue(attached);
+        TVat7DeclarationWnd& window = Open(TVat7Edition::V17, declaration);
+        TVat7OtherDataFrame& others = *window.OthersFrame;
+        EXPECT_EQ(others.CBVatZd->isChecked(), attached);
+        EXPECT_EQ(others.EVatZdCount->isEnabled(), attached);
+        EXPECT_EQ(others.UDVatZdCount->isEnabled(), attached);
+        EXPECT_EQ(others.LPieces->isEnabled(), attached);
+        window.hide();
+        window.SuppliedObject = nullptr;
+        window.SetMode(2);
+    }
 }
 
 TEST_F(Vat7DeclarationWndTest, ASignerTypedInIsKeptWhenAnotherPageChanges)
