@@ -17,6 +17,8 @@ Vcl::TLabel* NewDescription(Vcl::TForm* window, int width, int height)
 {
     auto* label = new Vcl::TLabel(window);
     label->SetName(QStringLiteral("LDescription"));
+    // A column alias longer than the label is cut rather than drawn over the controls.
+    label->SetAutoSize(false);
     label->SetCaption(QStringLiteral("Opis filtra:"));
     label->setGeometry(0, 0, width, height);
     // The description takes the width the window is given where it is hosted.

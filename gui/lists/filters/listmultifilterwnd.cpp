@@ -20,6 +20,7 @@ TListMultifilterWnd::TListMultifilterWnd(Vcl::TComponent* owner, QWidget* parent
 
     LDescription = new Vcl::TLabel(this);
     LDescription->SetName(QStringLiteral("LDescription"));
+    LDescription->SetAutoSize(false);
     LDescription->SetCaption(QStringLiteral("Opis filtra:"));
     LDescription->setGeometry(0, 0, 265, 17);
     EValues = new Vcl::TEdit(this);

@@ -6,9 +6,11 @@
 #include "gui/lists/filters/listmultifilterframe.h"
 #include "gui/lists/filters/listmultifilterpickerwnd.h"
 #include "platform/vcl/comctrls.h"
+#include "platform/vcl/imagelist.h"
 #include "platform/vcl/stdctrls.h"
 
 #include <QGuiApplication>
+#include <QPainter>
 #include <QScreen>
 #include <QTest>
 
@@ -91,6 +93,31 @@ TEST_F(MultifilterWndTest, TheHeaderButtonHidesEveryRowOnceCleared)
     EXPECT_EQ(window.GetValueCount(), 1);
     EXPECT_EQ(window.GetValue(0), QStringLiteral("a"));
     EXPECT_EQ(window.GetValue(5), QString());
+}
+
+TEST_F(MultifilterWndTest, TheHeaderButtonIsARaisedButtonWhoseGlyphShowsAnUntickedValue)
+{
+    TListHeaderMultifilterWnd window;
+    // A plain speed button: raised like the panel filters' buttons, not flat.
+    EXPECT_FALSE(window.SpeedButton->autoRaise());
+    EXPECT_EQ(window.SpeedButton->geometry(), QRect(0, 0, 16, 16));
+    const auto glyph = [&] { return window.SpeedButton->icon().pixmap(9, 9).toImage(); };
+    const auto image = [&](int index) {
+        QPixmap picture(9, 9);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        window.ImageList->Draw(painter, 0, 0, index);
+        painter.end();
+        return picture.toImage();
+    };
+    window.SetItems({"a", "b", "c"});
+    EXPECT_EQ(glyph(), image(0));
+    window.ClearValue();
+    EXPECT_EQ(glyph(), image(1));
+    window.SetValue(QStringLiteral("a"));
+    window.SetValue(QStringLiteral("b"));
+    window.SetValue(QStringLiteral("c"));
+    EXPECT_EQ(glyph(), image(0));
 }
 
 TEST_F(MultifilterWndTest, ThePickerOpensAtItsDesignedSize)

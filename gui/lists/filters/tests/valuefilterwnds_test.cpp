@@ -8,6 +8,8 @@
 #include "gui/lists/filters/listdaterangefilterwnd.h"
 #include "gui/lists/filters/listfilter.h"
 #include "gui/lists/filters/listfilterframe.h"
+#include "gui/lists/filters/listmonthfilterwnd.h"
+#include "gui/lists/filters/listmultifilterwnd.h"
 #include "platform/os/clock.h"
 #include "platform/vcl/screenmetrics.h"
 #include "platform/vcl/stdctrls.h"
@@ -218,6 +220,33 @@ TEST_F(ValueFilterTest, YesOrNo)
     QTest::mouseClick(window.SBCheck, Qt::LeftButton);
     EXPECT_TRUE(window.IsActive());
     EXPECT_EQ(Changes, changes + 2);
+}
+
+TEST_F(ValueFilterTest, ALongDescriptionIsCutAtTheLabelsWidth)
+{
+    // The description labels keep their width: a column alias longer than the label is cut,
+    // it never reaches over the buttons beside or below it.
+    TListFilterWnd filter;
+    TListBoolFilterWnd yesNo;
+    TListDateRangeFilterWnd range;
+    TListMonthFilterWnd month;
+    TListMultifilterWnd multi;
+    const struct {
+        TListFilterBaseFrame* window;
+        Vcl::TLabel* label;
+        int width;
+    } cases[] = {
+        {&filter, filter.LDescription, 265}, {&yesNo, yesNo.LDescription, 133}, {&range, range.LDescription, 273},
+        {&month, month.LDescription, 265},   {&multi, multi.LDescription, 265},
+    };
+    const QString alias = QStringLiteral("Numer dokumentu źródłowego w księdze przychodów i rozchodów, "
+                                         "z datą zdarzenia gospodarczego:");
+    for (const auto& c : cases) {
+        c.window->SetDescription(alias);
+        EXPECT_FALSE(c.label->AutoSize()) << c.width;
+        EXPECT_EQ(c.label->geometry(), QRect(0, 0, c.width, 17)) << c.width;
+        EXPECT_EQ(c.window->GetDescription(), alias);
+    }
 }
 
 TEST_F(ValueFilterTest, ADateRangeInEitherOrder)
