@@ -237,7 +237,7 @@ void TDictionaryMemoFrame::SBRevertClick()
 void TDictionaryMemoFrame::SBAppendClick()
 {
     if (const TDictionaryItem* item = SelectedItem())
-        MText->appendPlainText(item->GetText());
+        MText->AddLine(item->GetText());
 }
 
 void TDictionaryMemoFrame::SBSaveClick()

@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QUrl>
 
@@ -156,6 +157,19 @@ QStringList TMemo::Lines() const
 void TMemo::SetLines(const QStringList& lines)
 {
     SetText(lines.join(QLatin1String("\r\n")));
+}
+
+void TMemo::AddLine(const QString& line)
+{
+    const QString text = MemoBreaksAsLf(toPlainText());
+    const QString added = MemoBreaksAsLf(line);
+    // Through a cursor, so the addition is one step the user can undo.
+    QTextCursor cursor(document());
+    cursor.movePosition(QTextCursor::End);
+    if (text.isEmpty() || text.endsWith(u'\n'))
+        cursor.insertText(added + u'\n');
+    else
+        cursor.insertText(u'\n' + added);
 }
 
 TProgressBar::TProgressBar(TComponent* owner, QWidget* parent)

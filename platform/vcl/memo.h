@@ -22,6 +22,11 @@ public:
     QStringList Lines() const;
     // Each entry a line (an entry holding a line break gives more than one).
     void SetLines(const QStringList& lines);
+    // Adds a line after the last one, as the classic memo's Lines.Add does: a memo that is
+    // empty or ends with a line break takes the line in that empty last line and a break after
+    // it; any other memo gets a break and then the line. The toolkit's appendPlainText would
+    // leave an empty line in between after a final break.
+    void AddLine(const QString& line);
     QString WindowText() override { return Text(); }
     void SetWindowText(const QString& text) override { SetText(text); }
 };

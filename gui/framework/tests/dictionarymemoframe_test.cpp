@@ -277,6 +277,38 @@ TEST_F(MemoFrame, RevertReplacesAndAppendAddsALine)
     EXPECT_EQ(frame.MText->toPlainText(), QStringLiteral("Zapłacono gotówką"));
 }
 
+// Append adds the stored text as the memo's new last line, as the classic memo does: a memo
+// that ends with a line break (the user pressed Enter) gets no empty line in between.
+TEST_F(MemoFrame, AppendAddsTheTextAsTheNewLastLine)
+{
+    Stored(kRemarksKind, QStringLiteral("Zapłacono gotówką"));
+    struct {
+        const char* typed; // what the user types into the memo; '\n' presses Enter
+        QString text;      // the memo's text after Append
+    } const cases[] = {
+        {"", QStringLiteral("Zapłacono gotówką\r\n")},
+        {"Uwaga:", QStringLiteral("Uwaga:\r\nZapłacono gotówką")},
+        {"Uwaga:\n", QStringLiteral("Uwaga:\r\nZapłacono gotówką\r\n")},
+        {"Uwaga:\n\n", QStringLiteral("Uwaga:\r\n\r\nZapłacono gotówką\r\n")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        TDictionaryMemoFrame frame;
+        frame.Kind = kRemarksKind;
+        frame.Load();
+        frame.show();
+        for (const char* p = c.typed; *p; ++p) {
+            if (*p == '\n')
+                QTest::keyClick(frame.MText, Qt::Key_Return);
+            else
+                QTest::keyClicks(frame.MText, QString(QChar::fromLatin1(*p)));
+        }
+        QTest::mouseClick(frame.SBAppend, Qt::LeftButton);
+        EXPECT_EQ(frame.MText->Text(), c.text);
+        EXPECT_EQ(frame.MText->Lines().last(), QStringLiteral("Zapłacono gotówką"));
+    }
+}
+
 TEST_F(MemoFrame, RestoreUndoesChangesAfterBackupAndNothingWithoutOne)
 {
     Stored(kRemarksKind, QStringLiteral("Zapłacono gotówką"));
