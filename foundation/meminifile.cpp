@@ -1,6 +1,7 @@
 #include "foundation/meminifile.h"
 
 #include "foundation/guiglossa.h"
+#include "foundation/strutils.h"
 #include "platform/os/ansicodec.h"
 #include "platform/os/exception.h"
 #include "platform/os/files.h"
@@ -13,18 +14,6 @@
 #include <cmath>
 
 namespace {
-
-// Blanks and control characters (up to U+0020) off both ends; a no-break space is a
-// character of the value (a number template's prefix may end in one).
-QString TrimControls(const QString& text)
-{
-    qsizetype from = 0, to = text.size();
-    while (from < to && text[from].unicode() <= 0x20)
-        ++from;
-    while (to > from && text[to - 1].unicode() <= 0x20)
-        --to;
-    return text.mid(from, to - from);
-}
 
 // The message of a file that cannot be read or written, from the interface texts; the path
 // and the system's reason stay visible even before the texts are loaded.
@@ -82,11 +71,12 @@ void TMemIniFile::Parse(const QString& text)
     for (QString line : lines) {
         if (line.endsWith(u'\r'))
             line.chop(1);
-        const QString trimmed = TrimControls(line);
+        // A no-break space is a character of the value (a number template's prefix may end in one).
+        const QString trimmed = TrimControls(line).toString();
         if (trimmed.isEmpty())
             continue; // the writer parts sections with one blank line of its own
         if (trimmed.startsWith(u'[') && trimmed.endsWith(u']')) {
-            FSections.push_back(Section{TrimControls(trimmed.mid(1, trimmed.size() - 2)), {}});
+            FSections.push_back(Section{TrimControls(trimmed.mid(1, trimmed.size() - 2)).toString(), {}});
             continue;
         }
         const qsizetype eq = trimmed.indexOf(u'=');
@@ -94,7 +84,7 @@ void TMemIniFile::Parse(const QString& text)
         if (comment)
             FSections.back().lines.push_back(Line{QString(), trimmed});
         else
-            FSections.back().lines.push_back(Line{TrimControls(trimmed.left(eq)), TrimControls(trimmed.mid(eq + 1))});
+            FSections.back().lines.push_back(Line{TrimControls(trimmed.left(eq)).toString(), TrimControls(trimmed.mid(eq + 1)).toString()});
     }
 }
 

@@ -1,4 +1,5 @@
 #include "foundation/numbers.h"
+#include "foundation/strutils.h"
 
 #include "foundation/guiglossa.h"
 #include "platform/os/ansicodec.h"
@@ -166,18 +167,6 @@ bool IsAsciiDigit(QChar c)
     return c >= u'0' && c <= u'9';
 }
 
-// Leading and trailing blanks and control characters go, as the platform's Trim does.
-QString TrimControls(const QString& text)
-{
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && text[start].unicode() <= u' ')
-        ++start;
-    while (end > start && text[end - 1].unicode() <= u' ')
-        --end;
-    return text.mid(start, end - start);
-}
-
 // The digits at [from, from + count) of a text, or -1 when one of them is not a digit.
 int StoreDateDigits(const QString& text, qsizetype from, qsizetype count)
 {
@@ -200,7 +189,7 @@ bool TryDBStrToDate(const QString& text, TDateTime& date)
         if (year >= 0 && month >= 0 && day >= 0)
             return TryEncodeDate(year, month, day, date);
     }
-    QString s = TrimControls(text);
+    QString s = TrimControls(text).toString();
     if (s.size() < 10)
         return false;
     s.truncate(10);

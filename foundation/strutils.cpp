@@ -128,6 +128,17 @@ int SplitTextToInts(QChar separator, const QString& text, std::vector<int>& valu
     return int(pieces.size());
 }
 
+QStringView TrimControls(QStringView text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text[begin].unicode() <= u' ')
+        ++begin;
+    while (end > begin && text[end - 1].unicode() <= u' ')
+        --end;
+    return text.sliced(begin, end - begin);
+}
+
 QString JoinText(const std::vector<QString>& items, QChar separator)
 {
     QString result;

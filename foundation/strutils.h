@@ -13,6 +13,10 @@ namespace Platform {
 class ResourceModule;
 }
 
+// The text without leading and trailing blanks and control characters (codes up to the space),
+// as the platform's Trim: a no-break space is a character of the text and stays.
+QStringView TrimControls(QStringView text);
+
 // Appends the pieces of `text` between separators to `pieces` (which is not emptied first)
 // and returns its size afterwards. Empty pieces between separators and before a leading one
 // stay; a trailing separator adds no empty piece; an empty text adds nothing.

@@ -1,6 +1,7 @@
 #include "gui/lists/filters/listfilterbaseframe.h"
 
 #include "datacore/selectresult.h"
+#include "foundation/strutils.h"
 #include "gui/lists/filters/columntextset.h"
 #include "gui/lists/filters/selectcellsahead.h"
 #include "gui/lists/filters/listfilter.h"
@@ -145,19 +146,6 @@ QString ColumnValuesLower(const QString& text)
         }
     }
     return lower;
-}
-
-// The text without leading and trailing blanks and control characters (codes up to the
-// space); a no-break space is a character of the text and stays.
-QStringView TrimBlanksAndControls(QStringView text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text[begin].unicode() <= u' ')
-        ++begin;
-    while (end > begin && text[end - 1].unicode() <= u' ')
-        --end;
-    return text.sliced(begin, end - begin);
 }
 
 struct TColumnValuesPrefixed {
@@ -394,7 +382,7 @@ void TListFilterBaseFrame::CollectColumnValues(TSelectResult* result, const std:
             const QString& source = useValue ? field->GetValue() : field->DisplayText;
             QStringView text(source);
             if (useValue)
-                text = TrimBlanksAndControls(text);
+                text = TrimControls(text);
             cells[c] = {&source, text, TColumnTextSet::Hash(text)};
             column.Seen.Prefetch(cells[c].Hash);
         }
