@@ -14,11 +14,6 @@ public:
     virtual Currency GetVatSum() const;
     virtual Currency GetGrossSum() const;
     virtual TBookItem* GetBookItem() const;
-
-    // The names other parts of the model use for the same sums.
-    Currency GetTotalNet() const { return GetNetSum(); }
-    Currency GetTotalTax() const { return GetVatSum(); }
-    Currency GetTotalGross() const { return GetGrossSum(); }
 };
 
 } // namespace Qmdataspace

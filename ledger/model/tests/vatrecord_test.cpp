@@ -43,11 +43,11 @@ TEST_F(VatRecords, ItemSumsSkipDeletedItems)
     }
     items.Item(2)->SetDeleted(true);
     EXPECT_EQ(items.GetNetSum(), Money("110.01"));
-    EXPECT_EQ(items.GetTotalTax(), Money("23.80"));
+    EXPECT_EQ(items.GetVatSum(), Money("23.80"));
     EXPECT_EQ(items.GetGrossSum(), Money("133.81"));
     items.Item(0)->SetDeleted(true);
     items.Item(1)->SetDeleted(true);
-    EXPECT_EQ(items.GetTotalGross(), Currency());
+    EXPECT_EQ(items.GetGrossSum(), Currency());
 }
 
 TEST_F(VatRecords, NewItemDefaultsAndOwnerOutsideAnEntry)
