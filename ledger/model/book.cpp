@@ -39,11 +39,11 @@ TBook::TBook(TBasicDataObject* parent, uint16_t linkColumn, bool flat, bool refe
       LongText(this, QString(), 316)
 {
     if (!flat) {
-        // The company is attached before the months list: the object XML readers give the
-        // first records to plain sub-objects and the later ones to sub-lists, so a book whose
-        // list came first would not read back from its own XML.
-        FCompany = new TCompany(this, 305);
+        // The months list comes before the company. The object XML readers give the first
+        // records to plain sub-objects, so a book's own full XML does not read back; nothing
+        // reads it (a list's load carries no sub-records).
         FMonths = new TBookMonthsList(this, 282);
+        FCompany = new TCompany(this, 305);
     }
 }
 

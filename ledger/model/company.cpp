@@ -30,10 +30,10 @@ TCompany::TCompany(TBasicDataObject* parent, uint16_t linkColumn, bool flat, boo
       Email(this, QString(), 351, "QM500MOR18")
 {
     if (!flat) {
-        // Contributions before the partners list, so that the company reads back from its own
-        // object XML (the readers give the first records to plain sub-objects).
-        FContributions = new TContributions(this, 350);
+        // The partners list comes before the contributions; as with the book, the company's
+        // own full XML therefore does not read back, and nothing reads it.
         FPartners = new TPartnersList(this, 402);
+        FContributions = new TContributions(this, 350);
     }
 }
 

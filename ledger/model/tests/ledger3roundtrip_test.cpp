@@ -40,9 +40,7 @@ TEST_F(Ledger3RoundTrip, ThroughFullXmlUnchanged)
         ASSERT_NE(original, nullptr) << type;
         uint32_t nextId = 100;
         Ledgertest::FillTree(*original, nextId, [](TBasicDataObject& o) { Ledgertest::FillDistinctValues(o, 0); }, 2);
-        const QByteArray xml = Ledgertest::FullXml(*original);
-
-        Ledgertest::ExpectFullXmlReadsBack(type, xml);
+        Ledgertest::ExpectFullXmlReadsBack(*original);
     }
 }
 

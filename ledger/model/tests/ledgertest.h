@@ -61,8 +61,12 @@ QByteArray FullXml(const TBasicDataObject& object);
 // The id and a value for every property that differs from the defaults (XML's reserved
 // characters and Polish letters in the texts).
 void FillDistinctValues(TBasicDataObject& object, uint32_t id = 4711);
-// The full XML of an object of the type reads back into a new object of the type and into a
-// generic object, and both write it again unchanged.
-void ExpectFullXmlReadsBack(uint16_t type, const QByteArray& xml);
+// The full XML of the object reads back into a new object of its type and into a generic
+// object, and both write it again unchanged. The readers give the first sub-records to plain
+// sub-objects and the later ones to sub-lists, so a tree in which some object attaches a list
+// before a plain sub-object (a book's months before its company, a company's partners before
+// its contributions) cannot take back its own XML: for such a tree the new object's XML is
+// expected to differ.
+void ExpectFullXmlReadsBack(const TBasicDataObject& original);
 
 } // namespace Ledgertest

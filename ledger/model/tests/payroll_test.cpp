@@ -240,9 +240,7 @@ TEST_F(Payroll, EveryTypeThroughFullXmlUnchanged)
         std::unique_ptr<TBasicDataObject> original(TDataObjectFactory::CreateByType(type, false));
         uint32_t nextId = 100;
         Ledgertest::FillTree(*original, nextId, [](TBasicDataObject& o) { Ledgertest::FillDistinctValues(o, 0); });
-        const QByteArray xml = Ledgertest::FullXml(*original);
-
-        Ledgertest::ExpectFullXmlReadsBack(type, xml);
+        Ledgertest::ExpectFullXmlReadsBack(*original);
     }
 }
 

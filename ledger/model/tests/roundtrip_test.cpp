@@ -35,7 +35,6 @@ std::unique_ptr<TBasicDataObject> ReadBack(uint16_t type, const QByteArray& byte
 }
 
 
-
 class RoundTrip : public LedgerTest {};
 
 TEST_F(RoundTrip, EveryTypeThroughFullXmlUnchanged)
@@ -44,10 +43,20 @@ TEST_F(RoundTrip, EveryTypeThroughFullXmlUnchanged)
         std::unique_ptr<TBasicDataObject> original(TDataObjectFactory::CreateByType(type, false));
         uint32_t nextId = 100;
         Ledgertest::FillTree(*original, nextId, [](TBasicDataObject& o) { Ledgertest::FillDistinctValues(o); });
-        const QByteArray xml = Ledgertest::FullXml(*original);
-
-        Ledgertest::ExpectFullXmlReadsBack(type, xml);
+        Ledgertest::ExpectFullXmlReadsBack(*original);
     }
+}
+
+TEST_F(RoundTrip, ABookAttachesItsMonthsBeforeItsCompanyAndACompanyItsPartnersBeforeItsContributions)
+{
+    TBook book;
+    ASSERT_EQ(book.GetSubObjectCount(), 2u);
+    EXPECT_EQ(book.GetSubObject(0), book.GetMonths());
+    EXPECT_EQ(book.GetSubObject(1), book.GetCompany());
+    const TCompany& company = *book.GetCompany();
+    ASSERT_EQ(company.GetSubObjectCount(), 2u);
+    EXPECT_EQ(company.GetSubObject(0), company.GetPartners());
+    EXPECT_EQ(company.GetSubObject(1), company.GetContributions());
 }
 
 TEST_F(RoundTrip, EveryTypeThroughBinaryUnchanged)

@@ -546,11 +546,10 @@ TEST_F(Vat7Data, EveryTypeRoundTripsThroughBinaryAndFullXml)
 
             uint32_t nextId = 100;
             Ledgertest::FillTree(*original, nextId, [](TBasicDataObject& o) { FillDistinctValues(o); });
-            const QByteArray xml = Ledgertest::FullXml(*original);
-            Ledgertest::ExpectFullXmlReadsBack(type, xml);
+            Ledgertest::ExpectFullXmlReadsBack(*original);
 
             std::unique_ptr<TBasicDataObject> clone(original->Clone());
-            EXPECT_EQ(Ledgertest::FullXml(*clone).toStdString(), xml.toStdString());
+            EXPECT_EQ(Ledgertest::FullXml(*clone).toStdString(), Ledgertest::FullXml(*original).toStdString());
         }
     }
 }
