@@ -141,12 +141,10 @@ void FillJpkPkpir(const Qmdataspace::TBook& book, const TJpkPkpirParams& params)
     TJpkPkpir_JPK* jpk = params.Jpk ? params.Jpk->GetJpk() : nullptr;
     if (!jpk)
         return;
-    if (YearOf(params.DateFrom) != book.Year.GetValue() || YearOf(params.DateTo) != book.Year.GetValue()) {
-        // No part of this book belongs to the range. The control values are still set, so that
-        // the row count of 0 is reported instead of the file going out silently empty.
-        JpkPkpirSetControl(*jpk, 0, Currency());
+    // No part of this book belongs to a range of another year: nothing is added, not even the
+    // control values, whose absence the file's check then reports.
+    if (YearOf(params.DateFrom) != book.Year.GetValue() || YearOf(params.DateTo) != book.Year.GetValue())
         return;
-    }
     TStockTakingTable table;
     table.BuildFromBook(book);
     TBookSummary summary;

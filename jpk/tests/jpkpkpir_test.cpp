@@ -361,7 +361,7 @@ TEST_F(JpkPkpir, RangeWithoutEntriesReportsTheRowCount)
     EXPECT_EQ(Rejected, QStringList({"0"}));
 }
 
-TEST_F(JpkPkpir, RangeOutsideTheBookYearAddsNothingButTheReportedControl)
+TEST_F(JpkPkpir, RangeOutsideTheBookYearAddsNothingNotEvenTheControlValues)
 {
     AddStockTaking(1, 1, 1, "5000.00");
     AddStockTaking(5, 31, 2, "10.00");
@@ -370,11 +370,13 @@ TEST_F(JpkPkpir, RangeOutsideTheBookYearAddsNothingButTheReportedControl)
     Build();
     EXPECT_EQ(Doc().PKPIRWiersz->GetChildCount(), 0);
     EXPECT_EQ(Doc().PKPIRSpis->GetChildCount(), 0);
-    EXPECT_EQ(Text(Doc().PKPIRInfo->P_1), QStringLiteral("0.00"));
-    EXPECT_EQ(Rejected, QStringList({"0"}));
-    const QList<QByteArray> lines = LinesOf(Jpk);
-    EXPECT_EQ(ValueOf(lines, "LiczbaWierszy"), QByteArray("0"));
-    EXPECT_EQ(ValueOf(lines, "SumaPrzychodow"), QByteArray("0.00"));
+    // Every value of the book's part is as a fresh document has it, and none was rejected.
+    TJpkPkpir fresh;
+    fresh.Build();
+    EXPECT_EQ(Text(Doc().PKPIRInfo->P_1), Text(fresh.GetJpk()->PKPIRInfo->P_1));
+    EXPECT_EQ(Text(Doc().PKPIRCtrl->LiczbaWierszy), Text(fresh.GetJpk()->PKPIRCtrl->LiczbaWierszy));
+    EXPECT_EQ(Text(Doc().PKPIRCtrl->SumaPrzychodow), Text(fresh.GetJpk()->PKPIRCtrl->SumaPrzychodow));
+    EXPECT_TRUE(Rejected.isEmpty());
 }
 
 TEST_F(JpkPkpir, StockTakingInTheRangeIsARowWithoutSums)
