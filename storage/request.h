@@ -51,7 +51,10 @@ private:
 
 // The line-safe form of a value's UTF-8 bytes and its inverse: "%" becomes "%25", CR LF
 // "%0D%0A", a lone CR "%0D" and a lone LF "%0A". Decoding turns "%0D", "%0A" and "%25" (in
-// upper case, as written) back and leaves every other "%" as it stands.
+// upper case, as written) back and leaves every other "%" as it stands. Only CR LF pairs were
+// once made line-safe: a lone CR or LF in a value (an address stored with bare line feeds) then
+// ended the line, and the reader took the rest of the value for another field; and a value that
+// held the text "%0D%0A" came back with a line break in its place.
 QByteArray EncodeRequestValue(const QByteArray& utf8);
 QByteArray DecodeRequestValue(const QByteArray& line);
 
