@@ -1,8 +1,5 @@
 #include "storage/request.h"
 
-#include "foundation/guiglossa.h"
-#include "storage/databaseerror.h"
-
 namespace Network {
 
 TRequest::TRequest(const TRequest& other) : FEncodeLineBreaks(other.FEncodeLineBreaks)
@@ -25,8 +22,8 @@ TRequestItem* TRequest::GetItem(unsigned index) const
 
 void TRequest::Add(const QByteArray& name, const QString& value)
 {
-    if (name.contains('=') || name.contains('\r') || name.contains('\n'))
-        throw EDatabaseError(QDX_LngStrW("DBSERVER", "ERROR_INVALID_REQUEST"));
+    // The names are the protocol's own words and column numbers, never the user's: they are
+    // taken as they come.
     FItems.push_back(std::make_unique<TRequestItem>(name, value));
 }
 

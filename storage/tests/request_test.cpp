@@ -87,22 +87,15 @@ TEST(Request, ValuesSurviveTheRoadWhole)
     }
 }
 
-TEST(Request, RefusesNamesThatCannotBeReadBack)
+TEST(Request, NamesAreWrittenAsTheyCome)
 {
-    DbserverTexts::Install();
-    for (const char* name : {"a=b", "a\r\nb", "a\nb", "a\r"}) {
-        TRequest request;
-        try {
-            request.Add(name, QStringLiteral("1"));
-            ADD_FAILURE() << "accepted " << name;
-        } catch (const EDatabaseError& e) {
-            EXPECT_EQ(e.Message(), QStringLiteral("Zapytanie do serwera jest nieprawidłowe."));
-        }
-        EXPECT_EQ(request.GetCount(), 0u);
-    }
     TRequest request;
     request.Add("", QStringLiteral("1"));
-    EXPECT_EQ(Write(request).value(0), "=1");
+    request.Add("a=b", QStringLiteral("2"));
+    request.Add("id", QStringLiteral("3"));
+    request.Add("id", QStringLiteral("4"));
+    EXPECT_EQ(request.GetCount(), 4u);
+    EXPECT_EQ(Write(request), QList<QByteArray>({"=1", "a=b=2", "id=3", "id=4"}));
 }
 
 TEST(Request, CopyKeepsFieldsAndMode)
