@@ -277,12 +277,13 @@ void SizeSectionIds(TSimpleIndex<TBasicDataObject>& ids, QIODevice& stream, cons
     ids.Resize(std::size_t(std::min<qint64>(qint64(information.LastId) + 1, bound)));
 }
 
-// What every record of a section must pass: an id neither 0, nor above the section's last id,
-// nor taken by an earlier record (which would leave one of the two unreachable by id).
+// What every record of a section must pass: an id neither 0 nor above the section's last id.
+// A repeated id is read as it stands, the later record answering to it, so that a file written
+// so still loads.
 void AdmitRecordId(TSimpleIndex<TBasicDataObject>& ids, TBasicDataObject& record, const TContainerInformation& information)
 {
     const uint32_t id = record.GetId();
-    if (id == 0 || id > information.LastId || ids.Find(id))
+    if (id == 0 || id > information.LastId)
         throw ECorruptedStorage();
     try {
         ids.Add(id, &record);

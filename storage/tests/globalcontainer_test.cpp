@@ -105,7 +105,6 @@ TEST_F(GlobalContainerTest, DamagedSectionsRaiseAndLeaveTheTableAsItWas)
         {"last id above the limit", Section("QM510MOR18", 0, 52428801, QByteArray())},
         {"object id 0", Section("QM510MOR18", 1, 5, CustomerRecord(0, "a"))},
         {"object id above the last id", Section("QM510MOR18", 2, 1, good)},
-        {"repeated object id", Section("QM510MOR18", 2, 2, CustomerRecord(1, "a") + CustomerRecord(1, "b"))},
         {"cut inside a record", Section("QM510MOR18", 2, 2, good.left(good.size() - 1))},
         {"count beyond the bytes", Section("QM510MOR18", 0x40000000, 2, good)},
         {"name length beyond the bytes", Section("QM510MOR18", 1, 1, ContainerU32(1) + char(200) + "x")},
@@ -117,6 +116,14 @@ TEST_F(GlobalContainerTest, DamagedSectionsRaiseAndLeaveTheTableAsItWas)
         EXPECT_EQ(Write(Customers()), before) << c.name;
         EXPECT_EQ(Customers()->FindById(1)->GetId(), 1u) << c.name;
     }
+}
+
+TEST_F(GlobalContainerTest, ARepeatedIdIsReadAndTheLaterRecordAnswersToIt)
+{
+    Read(Section("QM510MOR18", 2, 2, CustomerRecord(1, "a") + CustomerRecord(1, "b")));
+    ASSERT_EQ(Customers()->Count(), 2u);
+    EXPECT_EQ(Customers()->GetObject(0)->GetProperty(0)->AsString(), "a");
+    EXPECT_EQ(Customers()->FindById(1), Customers()->GetObject(1));
 }
 
 TEST_F(GlobalContainerTest, AcceptsTheLargestLastId)
