@@ -8,6 +8,7 @@
 #include "datacore/smartcolsrange.h"
 #include "datacore/xmlentities_p.h"
 #include "foundation/numbers.h"
+#include "foundation/strutils.h"
 
 // ---- TDictionaryItem
 
@@ -169,7 +170,8 @@ void TDictionary::LoadMemoDictionary(uint32_t number)
 
 TDictionaryItem* TDictionary::AddMemoText(uint32_t number, const QString& text)
 {
-    const QString trimmed = text.trimmed();
+    // Blanks and control characters go from both ends; a no-break space is part of the text.
+    const QString trimmed = TrimControls(text).toString();
     auto* item = static_cast<TDictionaryItem*>(AddNew());
     item->SetValue(number);
     item->SetValueColumn(MemoNumberColumn);

@@ -151,6 +151,13 @@ TEST_F(Dictionaries, MemoTextIsSavedTrimmedAndReadBack)
     EXPECT_EQ(again.GetCount(), 0u);
 }
 
+TEST_F(Dictionaries, AnAddedMemoTextLosesBlanksAndControlCharactersAtItsEndsOnly)
+{
+    TDictionary memos(TDictionary::MemoType);
+    EXPECT_EQ(memos.AddMemoText(4, QStringLiteral("\t Zapłata \r\n"))->GetText(), QStringLiteral("Zapłata"));
+    EXPECT_EQ(memos.AddMemoText(4, QStringLiteral("\u00A0Zapłata\u00A0 "))->GetText(), QStringLiteral("\u00A0Zapłata\u00A0"));
+}
+
 TEST_F(Dictionaries, PublicDictionaryRunsItsQueryOnceUntilDropped)
 {
     int runs = 0;
