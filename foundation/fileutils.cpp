@@ -72,18 +72,10 @@ QString MakeSafeFileName(const QString& name)
 {
     QString safe = name;
     for (QChar& ch : safe) {
-        if (ch.unicode() < 0x20 || ch.unicode() == 0x7F || QStringView(kForbidden).contains(ch))
+        if (QStringView(kForbidden).contains(ch))
             ch = u'_';
     }
-    // Blanks and dots at either end would make a hidden file, "." or "..", or a name that
-    // Windows shortens silently.
-    qsizetype from = 0, to = safe.size();
-    while (from < to && (safe.at(from) == u' ' || safe.at(from) == u'.'))
-        ++from;
-    while (to > from && (safe.at(to - 1) == u' ' || safe.at(to - 1) == u'.'))
-        --to;
-    safe = safe.mid(from, to - from);
-    return safe.isEmpty() ? QStringLiteral("_") : safe;
+    return safe;
 }
 
 bool CreateDirectoryForEveryone(const QString& path, bool inherit)

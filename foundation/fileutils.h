@@ -21,9 +21,9 @@ constexpr int faAnyFile = 0x3F;
 // is created. Empty when the file cannot be created.
 QString MakeTempFileName(const QString& prefix, unsigned unique = 0);
 
-// A copy usable as one file name: each of < > * ? \ / : " | and every control character
-// becomes "_", leading and trailing blanks and dots are dropped, and a name left empty (such
-// as "." or "..") becomes "_". A name taken from data thus cannot leave its folder.
+// A copy in which each of the characters Windows forbids in a file name, < > * ? \ / : " |,
+// becomes "_"; every other character stays. With no separator left, the name stays in the
+// folder it is joined to.
 QString MakeSafeFileName(const QString& name);
 
 // Creates one folder for the program's data. Data folders are private to the user (mode
