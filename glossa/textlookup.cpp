@@ -110,6 +110,8 @@ QString LoadResourceText(int id)
 
 QString GetResourceString(int id, const QStringList& args)
 {
+    // The text is decoded before its arguments go in: decoded after, a caller's argument holding
+    // "#" would lose everything from there on and one holding "||" would gain a line break.
     QString text = LoadResourceText(id);
     DecodeValue(text);
     return FormatText(text, args);
