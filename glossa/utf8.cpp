@@ -86,14 +86,9 @@ QByteArray EncodeUtf8(const QString& text)
         } else if (u < 0x800) {
             out.append(char(0xC0 + (u >> 6)));
             out.append(char(0x80 + (u & 0x3F)));
-        } else if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(text[i + 1].unicode())) {
-            const char32_t cp = QChar::surrogateToUcs4(u, text[i + 1].unicode());
-            out.append(char(0xF0 + (cp >> 18)));
-            out.append(char(0x80 + ((cp >> 12) & 0x3F)));
-            out.append(char(0x80 + ((cp >> 6) & 0x3F)));
-            out.append(char(0x80 + (cp & 0x3F)));
-            ++i;
         } else {
+            // Each code unit on its own, a surrogate half too: a character beyond the Basic
+            // Multilingual Plane becomes two 3-byte sequences, which the reader joins again.
             AppendUnit3(out, u);
         }
     }

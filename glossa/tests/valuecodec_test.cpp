@@ -57,14 +57,15 @@ TEST(ValueCodec, EncodeThenDecodeGivesTextBack)
     EXPECT_EQ(bare, QStringLiteral("a||b||c%"));
 }
 
-TEST(Utf8, OutsideTheBmpIsOneFourByteSequence)
+TEST(Utf8, EachCodeUnitIsEncodedOnItsOwn)
 {
     const QString text = QString::fromUcs4(U"é€\U0001F600");
     const QByteArray bytes = EncodeUtf8(text);
-    EXPECT_EQ(bytes, QByteArray("\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80"));
+    // Outside the Basic Multilingual Plane: one 3-byte sequence per surrogate half.
+    EXPECT_EQ(bytes, QByteArray("\xC3\xA9\xE2\x82\xAC\xED\xA0\xBD\xED\xB8\x80"));
     EXPECT_EQ(DecodeLanguageText(bytes), text);
-    // The older form, one 3-byte sequence per surrogate half, reads as the same character.
-    EXPECT_EQ(DecodeLanguageText("\xED\xA0\xBD\xED\xB8\x80"), QString::fromUcs4(U"\U0001F600"));
+    // A file that holds the character as one 4-byte sequence reads the same.
+    EXPECT_EQ(DecodeLanguageText("\xF0\x9F\x98\x80"), QString::fromUcs4(U"\U0001F600"));
     // A lone surrogate keeps its 3-byte form.
     EXPECT_EQ(EncodeUtf8(QString(QChar(0xD800))), QByteArray("\xED\xA0\x80"));
 }
