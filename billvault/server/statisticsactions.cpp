@@ -18,19 +18,18 @@ namespace {
 constexpr int StatisticsDocumentDataType = 20;
 constexpr int StatisticsStockItemEventType = 76;
 
-// First and last date met; an empty date (no date of issue) takes no part, so the first date
-// is never earlier than every stored one.
+// First and last date met, in table order. The empty date (no date of issue) takes part as
+// the earliest of dates: met after a dated record it becomes the first date, until another
+// record replaces it.
 struct TStatisticsRange {
     double First = 0;
     double Last = 0;
 
     void Take(double date)
     {
-        if (date == 0)
-            return;
-        if (First == 0 || date < First)
+        if (date < First || First == 0)
             First = date;
-        if (Last == 0 || date > Last)
+        if (date > Last || Last == 0)
             Last = date;
     }
     QString Text() const

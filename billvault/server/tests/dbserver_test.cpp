@@ -159,7 +159,8 @@ TEST_F(VaultServer, CountsAndDateRangesOfEveryGroup)
         EXPECT_EQ(Ask({{"exaction", g.Count}}), "0") << g.Count;
         EXPECT_EQ(Ask({{"exaction", g.Range}}), "1899-12-30\r\n1899-12-30") << g.Range;
     }
-    // Two documents of the group's first and last type, and one without a date of issue.
+    // Two documents of the group's first and last type, and one without a date of issue, which
+    // counts as the earliest date: met after the dated ones it becomes the first date.
     for (const TGroupCase& g : groups) {
         AddData(g.FirstType, "A", EncodeDate(2019, 5, int(g.FirstType)));
         AddData(g.LastType, "B", EncodeDate(2020, 1, int(g.LastType)));
@@ -167,7 +168,14 @@ TEST_F(VaultServer, CountsAndDateRangesOfEveryGroup)
     }
     for (const TGroupCase& g : groups) {
         EXPECT_EQ(Ask({{"exaction", g.Count}}), "3") << g.Count;
-        const QByteArray expected = DateToDBStr(EncodeDate(2019, 5, int(g.FirstType))).toUtf8() + "\r\n" +
+        const QByteArray expected = "1899-12-30\r\n" + DateToDBStr(EncodeDate(2020, 1, int(g.LastType))).toUtf8();
+        EXPECT_EQ(Ask({{"exaction", g.Range}}), expected) << g.Range;
+    }
+    // A dated document after it takes the first place again.
+    for (const TGroupCase& g : groups)
+        AddData(g.FirstType, "D", EncodeDate(2019, 8, int(g.FirstType)));
+    for (const TGroupCase& g : groups) {
+        const QByteArray expected = DateToDBStr(EncodeDate(2019, 8, int(g.FirstType))).toUtf8() + "\r\n" +
                                     DateToDBStr(EncodeDate(2020, 1, int(g.LastType))).toUtf8();
         EXPECT_EQ(Ask({{"exaction", g.Range}}), expected) << g.Range;
     }
