@@ -112,6 +112,7 @@ TBookItemWnd::TBookItemWnd(Vcl::TComponent* owner, QWidget* parent) : TBaseForm(
 {
     SetPosition(Vcl::poDesktopCenter);
     SetName(QStringLiteral("BookItemWnd"));
+    SetBorderStyle(Vcl::bsDialog);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     SetCaption(BookItemWndText("Caption"));

@@ -169,6 +169,16 @@ TEST_F(BookItemEditor, ShowsTheEntryWithItsVatGroup)
     });
 }
 
+TEST_F(BookItemEditor, OpensAsADialogTheUserCannotSizeWithTheFocusOnTheDocumentNumber)
+{
+    Edit([&] {
+        EXPECT_EQ(wnd->BorderStyle(), Vcl::bsDialog);
+        EXPECT_EQ(wnd->minimumSize(), wnd->maximumSize());
+        EXPECT_EQ(wnd->focusWidget(), wnd->EDocumentSeqno);
+        QTest::mouseClick(wnd->BCancel, Qt::LeftButton);
+    });
+}
+
 TEST_F(BookItemEditor, SavesTheTypedValuesRoundedToTwoDecimals)
 {
     const int result = Edit([&] {
