@@ -25,7 +25,9 @@ bool IsStockDocumentType(int documentType);
 bool IsPayableDocumentType(int documentType);
 
 // The id of the first currency of the store's currency table, as loaded now, whose ISO code
-// equals `iso` (ANSI bytes) regardless of case; 0 when none does.
+// equals `iso` (ANSI bytes) regardless of case; 0 when none does. Read live rather than from a
+// list kept since first use: once another database is loaded, ids taken from the first one's
+// currencies would name the wrong currency in that database's documents.
 uint32_t CurrencyIdByIso(const TDBStorage& store, const QByteArray& iso);
 // The ISO code of the currency with the id as stored; empty when there is none.
 QString CurrencyIsoById(const TDBStorage& store, uint32_t id);
