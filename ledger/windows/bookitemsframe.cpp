@@ -423,6 +423,9 @@ void TBookItemsFrame::DoObjectsSwapped(TBasicDataObject* a, TBasicDataObject* b)
             first->Position.SetValue(secondPosition);
             second->Position.SetValue(firstPosition);
         }
+        // The equipment items are relinked only now, after the numbers went back: taking the
+        // number an entry held before that would store in the record the number of the row
+        // the values just left.
         if (FSortIndex) {
             RelinkEquipment(*FSortIndex, *first, *second);
         } else {

@@ -192,7 +192,8 @@ void TBookItemTemplateWnd::ObjectToControls()
     ETemplateName->setText(bookItemTemplate->Name.GetValue());
     EEventDescription->setText(entry->Description.GetValue());
     // Two decimals as everywhere, but a template may hold four: they are shown, so that
-    // saving the template unchanged keeps its amount.
+    // saving the template unchanged, or a clone of it, keeps its amount instead of rounding
+    // it quietly.
     const Currency amount = entry->Amount.GetValue();
     EAmount->setText(CurrToDisplayStr(amount, amount.Val % 100 != 0 ? 4 : 2, true, false));
     BookAccountFrame->SetAccount(int(entry->Account.GetValue()));
