@@ -116,10 +116,7 @@ void TPdfExportParamsWnd::BOKClick()
     FPaperWidth = paper >= 0 ? kPdfPapers[paper].Width : 210;
     FPaperHeight = paper >= 0 ? kPdfPapers[paper].Height : 297;
     const int resolution = CBResolution->currentIndex();
-    if (resolution >= 0)
-        FResolution = kPdfResolutions[resolution];
-    else if (FResolution != 900 && FResolution != 1200)
-        FResolution = 600;
+    FResolution = resolution >= 0 ? kPdfResolutions[resolution] : 600;
     SetModalResult(Vcl::mrOk);
 }
 

@@ -122,15 +122,14 @@ TPrintReportFormatWnd::TPrintReportFormatWnd(Vcl::TComponent* owner, QWidget* pa
 
 void TPrintReportFormatWnd::SetFontName(const QString& name)
 {
-    FFontName = name;
     CBFonts->setCurrentIndex(name.isEmpty() ? -1 : CBFonts->findText(name, Qt::MatchFixedString));
 }
 
+// What the list shows: a font the system no longer has shows no selection, and OK then stores
+// the empty name (reports are then set in the printer's default font).
 QString TPrintReportFormatWnd::GetFontName()
 {
-    if (CBFonts->currentIndex() >= 0)
-        return CBFonts->currentText();
-    return FFontName.isEmpty() ? QStringLiteral("Arial") : FFontName;
+    return CBFonts->currentIndex() >= 0 ? CBFonts->currentText() : QString();
 }
 
 void TPrintReportFormatWnd::SetFontSize(int size) { FormatSetSpin(UDFontSize, EFontSize, size); }

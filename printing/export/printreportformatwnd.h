@@ -67,7 +67,4 @@ public:
     void BDefaultClick();
     void BOKClick();
     void BCancelClick();
-
-private:
-    QString FFontName;
 };

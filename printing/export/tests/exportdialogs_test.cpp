@@ -335,13 +335,21 @@ TEST_F(ExportDialogsTest, TheReportFormatChangesOnlyWithOkAndTellsTheListeners)
     EXPECT_EQ(Changes.FormatSenders, (QList<Vcl::TComponent*>{&print, &pdf}));
 }
 
-TEST_F(ExportDialogsTest, AReportFontMissingOnTheSystemKeepsItsName)
+TEST_F(ExportDialogsTest, AReportFontMissingOnTheSystemShowsNoneAndOkStoresAnEmptyName)
 {
     Format->SetFontName(QStringLiteral("Czcionka Której Nie Ma"));
     EXPECT_EQ(Format->CBFonts->currentIndex(), -1);
-    EXPECT_EQ(Format->GetFontName(), QStringLiteral("Czcionka Której Nie Ma"));
+    EXPECT_EQ(Format->GetFontName(), QString());
     Format->SetFontName(QString());
-    EXPECT_EQ(Format->GetFontName(), QStringLiteral("Arial"));
+    EXPECT_EQ(Format->GetFontName(), QString());
+
+    TPrintReportWnd print(Format.get());
+    Objectlistbaseform::SetReportFormat({QStringLiteral("Czcionka Której Nie Ma"), 11, 10, 15, 25, 30});
+    Dialogs.OnModal = [](Vcl::TForm& form) { static_cast<TPrintReportFormatWnd&>(form).BOK->click(); };
+    print.BFormat->click();
+    EXPECT_EQ(Objectlistbaseform::GetReportFormat().FontName, QString());
+    EXPECT_EQ(Objectlistbaseform::GetReportFormat().FontSize, 11);
+
     ASSERT_GT(Format->CBFonts->count(), 0);
     const QString installed = Format->CBFonts->itemText(0);
     Format->SetFontName(installed.toUpper());
@@ -392,8 +400,8 @@ TEST_F(ExportDialogsTest, ThePdfPageShowsTheStoredPaperAndResolutionAndStoresThe
     EXPECT_TRUE(Objectlistbaseform::GetPdfPage().Landscape);
     EXPECT_EQ(Objectlistbaseform::GetPdfPage().PaperWidth, 148);
     EXPECT_EQ(Objectlistbaseform::GetPdfPage().PaperHeight, 210);
-    // A stored 900 dpi stays when no other resolution was picked.
-    EXPECT_EQ(Objectlistbaseform::GetPdfPage().Resolution, 900);
+    // A stored 900 dpi shows no resolution, and OK stores 600.
+    EXPECT_EQ(Objectlistbaseform::GetPdfPage().Resolution, 600);
     EXPECT_EQ(Changes.PageSenders, QList<Vcl::TComponent*>{&pdf});
     Dialogs.OnModal = [&](Vcl::TForm&) {
         Params->CBResolution->setCurrentIndex(1);

@@ -228,8 +228,9 @@ TEST_F(VatRegisterWndTest, DefaultsThenCancelKeepTheLayout)
         dialog->BDefault->click();
         EXPECT_EQ(dialog->GetFontSize(), 8);
         EXPECT_EQ(dialog->GetMarginLeft(), 10);
-        // No Arial here: nothing selected, the layout's name kept.
-        EXPECT_EQ(dialog->GetFontName(), QStringLiteral("Arial"));
+        // The default font when the system has it; without it nothing is selected.
+        const int arial = dialog->CBFonts->findText(QStringLiteral("Arial"), Qt::MatchFixedString);
+        EXPECT_EQ(dialog->GetFontName(), arial >= 0 ? dialog->CBFonts->itemText(arial) : QString());
         dialog->BCancel->click();
     };
     wnd.EditReportFormat();
