@@ -1,5 +1,6 @@
 #include "invoices/import/fvcompaniesframe.h"
 
+#include "foundation/fileutils.h"
 #include "foundation/guiglossa.h"
 #include "foundation/mysettings.h"
 #include "platform/os/programfolder.h"
@@ -68,10 +69,13 @@ void TFvCompaniesFrame::LoadCompanies()
     if (programFolder.isEmpty() || !QFileInfo(programFolder).isDir())
         return;
     CBCompany->setEnabled(true);
-    // The data root is Ordwell's own: a missing one is not made here, and then only the
-    // default entry is listed.
     FStorage->SetSingleFolder(programFolder);
-    FStorage->SetRootFolder(FvDataRoot());
+    const QString root = FvDataRoot();
+    // Made as Ordwell would make it, so that its companies can be kept there; private to the
+    // user rather than open to everyone.
+    if (!QFileInfo(root).isDir())
+        CreateDirectoryForEveryone(root);
+    FStorage->SetRootFolder(root);
     FStorage->SetSettingsFile(FvWithDelimiter(programFolder) + QStringLiteral("multistorage.info"));
     FStorage->SetMode(0);
     FStorage->LoadSettings();

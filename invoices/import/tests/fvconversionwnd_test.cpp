@@ -251,7 +251,7 @@ TEST_F(FvConversionWndTest, TheCompaniesOfOrdwellAreListedWithItsSelectedOneChos
     TFvCompaniesFrame frame;
     frame.LoadCompanies();
     EXPECT_EQ(frame.CBCompany->count(), 1) << "a missing data root lists the default entry only";
-    EXPECT_FALSE(QFileInfo::exists(root)) << "qm never makes Ordwell's data root";
+    EXPECT_TRUE(QFileInfo(root).isDir()) << "a missing data root is made";
     EXPECT_EQ(frame.GetSelectedFolder(), ProgramFolder);
 
     TMultiStorage ordwell;
