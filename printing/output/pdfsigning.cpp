@@ -20,7 +20,9 @@ void SignPDF(const TPDFSignatureParams& params)
         throw Exception(SignPdfErrorText(0));
     const QString input = params.InputFileName;
     const bool inPlace = input.compare(params.OutputFileName, Qt::CaseInsensitive) == 0;
-    // In place the kit writes the signed file beside the input and renames it over it.
+    // In place the kit writes the signed file beside the input and renames it over it, in one
+    // step: deleting the input first and then moving a temporary file in would lose the document
+    // whenever the move failed.
     const QString output = inPlace ? input : params.OutputFileName;
     const int result = kit->SignFile(input, params.OpenPassword, params.SignatureFieldName, output,
                                      params.PFXFileName, params.PFXPassword, params.Reason, params.Location,
