@@ -36,6 +36,8 @@ Currency TMarginInvoice::GetGrossTotal() const
     return records ? records->GetGrossTotal() : Currency();
 }
 
+// The recalculated totals are the lines' own, not the base's 0: a document in a foreign
+// currency recalculated into złoty is booked from them, and would otherwise be booked at 0.
 Currency TMarginInvoice::GetRecalcNetTotal() const
 {
     return GetRecalcGrossTotal();

@@ -35,6 +35,8 @@ Currency TReceipt::GetGrossTotal() const
     return records ? records->GetGrossTotal() : Currency();
 }
 
+// The recalculated totals are the lines' own, not the base's 0: a document in a foreign
+// currency recalculated into złoty is booked from them, and would otherwise be booked at 0.
 Currency TReceipt::GetRecalcNetTotal() const
 {
     return GetRecalcGrossTotal();
