@@ -44,10 +44,14 @@ TListSearchFrame::TListSearchFrame(Vcl::TComponent* owner, QWidget* parent) : Vc
 
     LColumn = new Vcl::TLabel(this, this);
     LColumn->SetName(QStringLiteral("LColumn"));
+    // Both captions keep the width they are given: a longer text is cut, not spread over
+    // the phrase label beside it.
+    LColumn->SetAutoSize(false);
     LColumn->SetCaption(QStringLiteral("Pole:"));
     LColumn->setGeometry(0, 0, 193, 18);
     LPhrase = new Vcl::TLabel(this, this);
     LPhrase->SetName(QStringLiteral("LPhrase"));
+    LPhrase->SetAutoSize(false);
     LPhrase->SetCaption(QStringLiteral("Szukana fraza:"));
     LPhrase->setGeometry(199, 0, 202, 18);
 

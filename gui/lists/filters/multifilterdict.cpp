@@ -111,6 +111,9 @@ void TMultifilterDict::FillItems(const QStringList& values, QStringList* taken, 
         } else {
             item->Value = values[qsizetype(i)];
         }
+        // The value keeps the column's own text and is not narrowed to the 8-bit code page:
+        // the row test compares the rows' texts as they are, and a value with a letter the
+        // code page lacks would otherwise stop matching its own rows.
         const QString& value = item->Value;
         item->Caption = value.isEmpty() ? empty : value;
         item->Ticked = defaultTick;

@@ -90,6 +90,20 @@ TEST_F(ListSearchTest, FindNextAndNextAgainThroughThePanel)
     EXPECT_TRUE(Panel->BNext->isEnabled());
 }
 
+TEST_F(ListSearchTest, TheCaptionsKeepTheirWidthsAndCutALongerText)
+{
+    struct Case {
+        Vcl::TLabel* Label;
+        QRect Bounds;
+    };
+    const Case cases[] = {{Panel->LColumn, {0, 0, 193, 18}}, {Panel->LPhrase, {199, 0, 202, 18}}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.Label->geometry(), c.Bounds) << c.Label->objectName().toStdString();
+        c.Label->SetCaption(QStringLiteral("Szukaj w kolumnie o bardzo długiej i jeszcze dłuższej nazwie:"));
+        EXPECT_EQ(c.Label->geometry(), c.Bounds) << c.Label->objectName().toStdString();
+    }
+}
+
 TEST_F(ListSearchTest, ThePhraseKeyHandlerTakesVirtualKeyCodes)
 {
     Type(QStringLiteral("kow"));

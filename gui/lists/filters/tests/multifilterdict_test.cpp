@@ -130,6 +130,21 @@ TEST(MultifilterDictTest, EmptyValuesShowAsEmptyAndTickValueAddsUnknownValues)
     EXPECT_TRUE(dict.LowerValues(false).contains(QStringLiteral("x")));
 }
 
+TEST(MultifilterDictTest, ValuesKeepLettersOutsideTheCodePage)
+{
+    // Cyrillic and a combining accent have no place in the 8-bit code page.
+    const QStringList values = {QStringLiteral("Жанна"), QStringLiteral("Zoe\u0301")};
+    TMultifilterDict dict;
+    dict.LoadItems(values, true);
+    dict.Rebuild();
+    ASSERT_EQ(dict.Count(), 2u);
+    for (unsigned i = 0; i < dict.Count(); ++i) {
+        EXPECT_EQ(dict[i]->Value, values[qsizetype(i)]);
+        EXPECT_EQ(dict[i]->Caption, values[qsizetype(i)]);
+    }
+    EXPECT_TRUE(dict.LowerValues(false).contains(QStringLiteral("жанна")));
+}
+
 } // namespace
 
 namespace {
