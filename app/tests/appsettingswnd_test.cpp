@@ -230,6 +230,21 @@ TEST_F(AppSettingsWndTest, DefaultsOfEachLayoutClassShowWithoutTouchingTheStored
                                                                  : QStringLiteral("Courier"));
 }
 
+TEST_F(AppSettingsWndTest, AFontThatIsNotInstalledSelectsNothingAndSavingKeepsItsName)
+{
+    const QString missing = QStringLiteral("Czcionka Której Nie Ma 7");
+    ASSERT_FALSE(QFontDatabase::families().contains(missing, Qt::CaseInsensitive));
+    Settings()->FixedAssetsLayout()->SetFontName(missing);
+    RunSettings([](TAppSettingsWnd& dialog) {
+        TPageLayoutFrame* frame = SettingsPageRecords()->FixedAssetsPageLayoutFrame;
+        EXPECT_EQ(frame->CBFontName->ItemIndex(), -1);
+        Type(frame->EMarginRight, QStringLiteral("22"));
+        Click(dialog.BOK);
+    });
+    EXPECT_EQ(Settings()->FixedAssetsLayout()->FontName(), missing);
+    EXPECT_EQ(Settings()->FixedAssetsLayout()->MarginRight(), 22);
+}
+
 TEST_F(AppSettingsWndTest, ResearchAccountAndOtherQualificationReadBackFromTheFile)
 {
     RunSettings([](TAppSettingsWnd& dialog) {
