@@ -143,8 +143,7 @@ void ExecuteOrdwellQuery(TDBStorage& store, TQueryData& query)
     // The item lists' queries, which the store answers itself before it asks the engine.
     if (ExecuteItemListQuery(store, query))
         return;
-    // The rest of the catalogue has no block yet: its numbers are answered as unknown until
-    // their blocks are written, never with an empty result that would look like no data.
+    // A number that no block serves (0 and 78 among them).
     RaiseStoreError(UnknownOrdwellQuery);
 }
 
