@@ -121,7 +121,9 @@ void TObjectListBaseWnd::PrintSelectedObjects(bool selectedOnly, bool toPdf, boo
             params.AskForPath = false;
             QString folder, base;
             GetOutputFileName(object.get(), folder, base);
-            // Never the root of the file system: the user's documents folder instead.
+            // No folder would put the file in the root of the file system, where a user cannot
+            // write: every save would fail without a word and the output would be lost. The
+            // user's documents folder takes the place of the drive's root.
             if (folder.isEmpty())
                 folder = Vcl::DefaultFileFolder();
             if (!folder.endsWith(QLatin1Char('/')))
@@ -134,7 +136,7 @@ void TObjectListBaseWnd::PrintSelectedObjects(bool selectedOnly, bool toPdf, boo
                 } else {
                     const QString prompt =
                         QDX_LngStrW("GENERAL", "FileOverwritePrompt", QDir::toNativeSeparators(path));
-                    if (MsgBox(prompt, Vcl::MB_YESNO | Vcl::MB_ICONQUESTION) != Vcl::IDYES)
+                    if (MsgBox(prompt, Vcl::MB_YESNO) != Vcl::IDYES)
                         break;
                     QFile::remove(path);
                 }

@@ -480,6 +480,8 @@ TEST_F(ObjectOutputTest, AFileLeftFromBeforeIsReplacedOnlyAfterYes)
     ASSERT_EQ(Dialogs.Boxes.size(), 1);
     EXPECT_EQ(Dialogs.Boxes[0].Text,
               QStringLiteral("Plik %1 już istnieje; czy na pewno chcesz go nadpisać?").arg(Pdf("Faktura.pdf")));
+    // Only the Yes and No buttons: the question carries no icon.
+    EXPECT_EQ(Dialogs.Boxes[0].Flags, unsigned(Vcl::MB_YESNO));
     EXPECT_TRUE(Printing.PdfWritten.isEmpty());
     EXPECT_EQ(ListExportFileBytes(Pdf("Faktura.pdf")), QByteArray("stary"));
 
