@@ -294,10 +294,7 @@ void TObjectListBaseWnd::ExportHtml()
     if (dialog->ShowModal() != Vcl::mrOk)
         return;
     QStringList output;
-    {
-        TWaitCursor wait;
-        MakeListTable(tsHTML, dialog, output, false, true);
-    }
+    MakeListTable(tsHTML, dialog, output, false, true);
     SaveExportFile(dialog->GetFileName(), Folioviewscript::JoinMarkupLines(output), dialog->GetShowSaved());
 }
 
@@ -308,13 +305,9 @@ void TObjectListBaseWnd::ExportXls()
     PrepareXlsDialog(dialog);
     if (dialog->ShowModal() != Vcl::mrOk)
         return;
-    QByteArray content;
-    {
-        TWaitCursor wait;
-        QStringList output;
-        MakeListTable(tsXLS, dialog, output, false, false);
-        content = Folioviewscript::JoinMarkupLines(output, "\xEF\xBB\xBF");
-    }
+    QStringList output;
+    MakeListTable(tsXLS, dialog, output, false, false);
+    const QByteArray content = Folioviewscript::JoinMarkupLines(output, "\xEF\xBB\xBF");
     SaveExportFile(dialog->GetFileName(), content, dialog->GetShowSaved());
 }
 
