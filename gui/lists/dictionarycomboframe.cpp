@@ -405,10 +405,9 @@ bool TDictionaryComboFrm::AttachObjectList(TBasicObjectList* list)
     FreeObjects();
     FExternalObjects = true;
     FObjects = list;
-    if (!list)
-        return true;
-    RefillPrologue(list->GetTypeId());
-    for (unsigned i = 0; i < list->GetCount(); ++i) {
+    // No list is an empty one: the entries of an owned list just freed must not outlive it.
+    RefillPrologue(list ? list->GetTypeId() : 0);
+    for (unsigned i = 0; list && i < list->GetCount(); ++i) {
         TBasicDataObject* element = list->GetItem(i);
         auto* item = static_cast<TDictionaryItem*>(FDictionary->AddNew());
         item->SetId(element->GetId());

@@ -256,6 +256,37 @@ TEST_F(DictionaryComboTest, AnAttachedListIsTheOwnersToStore)
     EXPECT_EQ(frame->GetItemCount(), 0);
 }
 
+// The list stays beside its buttons however wide the frame grows, in either mode.
+TEST_F(DictionaryComboTest, TheListEndsAtTheAddButtonWhenTheFrameResizes)
+{
+    frame->SetButtonsVisible(true);
+    frame->show();
+    EXPECT_EQ(frame->CBDictionary->width(), 172);
+    frame->resize(357, 39);
+    EXPECT_EQ(frame->SBAdd->x(), 273);
+    EXPECT_EQ(frame->CBDictionary->width(), 272);
+    EXPECT_EQ(frame->EValue->width(), 272);
+    frame->SetButtonsVisible(false);
+    EXPECT_EQ(frame->CBDictionary->width(), 357);
+    frame->resize(300, 39);
+    EXPECT_EQ(frame->CBDictionary->width(), 300);
+    EXPECT_EQ(frame->EValue->width(), 300);
+}
+
+// Attaching no list after an owned one leaves no entry that still stands for a freed object.
+TEST_F(DictionaryComboTest, AttachingNoListLeavesNoEntriesOfTheFormerList)
+{
+    frame->SetButtonsVisible(true);
+    frame->LoadDictionary(kComboCustomerType);
+    ASSERT_EQ(frame->GetItemCount(), 3);
+    EXPECT_TRUE(frame->AttachObjectList(nullptr));
+    EXPECT_EQ(frame->GetItemCount(), 0);
+    EXPECT_EQ(frame->EValue->text(), QString());
+    EXPECT_FALSE(frame->SBEdit->isEnabled());
+    frame->DetachObjectList();
+    EXPECT_EQ(frame->GetItemCount(), 0);
+}
+
 // The multilingual editor on a customer, whose name is property 0.
 class MultilingualEditorTest : public DictionaryComboTest {
 protected:
