@@ -114,7 +114,14 @@ void TFixedAssetsFrame::SetObjectList(TBasicObjectList* list)
 bool TFixedAssetsFrame::InitNewObject(TBasicDataObject* object)
 {
     auto* asset = dynamic_cast<TFixedAsset*>(object);
-    return asset && EditInWindow(asset);
+    if (!asset)
+        return false;
+    // Under the record's list while it is edited, as the assets already in it are; the list
+    // takes it for good only after OK.
+    asset->SetParent(ObjectList);
+    const bool accepted = EditInWindow(asset);
+    asset->SetParent(nullptr);
+    return accepted;
 }
 
 void TFixedAssetsFrame::EditItem(TSmartListItem* row)

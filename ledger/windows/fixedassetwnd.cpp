@@ -25,6 +25,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QPalette>
 #include <QScopeGuard>
 #include <QVBoxLayout>
 
@@ -226,11 +227,14 @@ void TFixedAssetWnd::BuildSettingsPage()
     ETotalBookedDepreciation = amount("ETotalBookedDepreciation");
     LPendingDepreciationAmount = label("LPendingDepreciationAmount");
     EPendingDepreciationAmount = amount("EPendingDepreciationAmount");
-    // Shown, never typed in: the focus passes them by.
+    // Shown, never typed in: read-only on the button face, and the Tab key passes them by.
+    // They stay enabled, so their amounts read in the ordinary text colour and can be copied.
     for (Vcl::TEdit* derived : {ETotalBookedDepreciation, EPendingDepreciationAmount}) {
         derived->setReadOnly(true);
-        derived->setEnabled(false);
-        derived->setFocusPolicy(Qt::NoFocus);
+        QPalette palette = derived->palette();
+        palette.setColor(QPalette::Base, palette.color(QPalette::Button));
+        derived->setPalette(palette);
+        derived->setFocusPolicy(Qt::ClickFocus);
     }
     BCalculator = new Vcl::TButton(this, TSSettings);
     BCalculator->SetName(QStringLiteral("BCalculator"));

@@ -154,6 +154,35 @@ TEST_F(FixedAssetsRecordWindow, AnAssetAddedWithItsPlanIsInTheDataFileAfterSave)
     EXPECT_EQ(planned, Currency::FromRaw(44000000));
 }
 
+TEST_F(FixedAssetsRecordWindow, ANewAssetStandsUnderTheRecordsListWhileItIsEdited)
+{
+    // Both ends of the asset window: OK adds the asset to the list, Cancel leaves no row.
+    for (const bool accept : {true, false}) {
+        SCOPED_TRACE(accept ? "OK" : "Anuluj");
+        const TBasicObjectList* parentWhileEdited = nullptr;
+        const TBasicObjectList* recordList = nullptr;
+        dialogs.Handlers[QStringLiteral("FixedAssetWnd")] = [&](Vcl::TForm& form) {
+            auto& w = static_cast<TFixedAssetWnd&>(form);
+            parentWhileEdited = dynamic_cast<const TBasicObjectList*>(w.EmbeddedObject->GetParent());
+            w.EName->setText(QStringLiteral("Tokarka"));
+            w.ESymbol->setText(QStringLiteral("491"));
+            w.EDocument->setText(QStringLiteral("FV 7/2024"));
+            (accept ? w.BOK : w.BCancel)->click();
+        };
+        dialogs.Answers = {Vcl::IDYES};
+        int rows = -1;
+        Open([&](TFixedAssetsRecordWnd& w) {
+            recordList = w.Record->Assets();
+            w.AssetsFrame->BAdd->click();
+            rows = w.AssetsFrame->ListView->Items()->Count();
+            w.BCancel->click();
+        });
+        ASSERT_NE(recordList, nullptr);
+        EXPECT_EQ(parentWhileEdited, recordList);
+        EXPECT_EQ(rows, accept ? 1 : 0);
+    }
+}
+
 TEST_F(FixedAssetsRecordWindow, CancelAsksEvenWithNothingChangedAndNoKeepsTheWindow)
 {
     dialogs.Answers = {Vcl::IDNO, Vcl::IDYES};

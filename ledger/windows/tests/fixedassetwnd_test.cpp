@@ -206,6 +206,23 @@ TEST_F(FixedAssetWindow, TypedAmountsReachTheAssetAtOnceWhileTheFieldKeepsItsTex
     EXPECT_EQ(asset->PriorDepreciation.GetValue(), Currency());
 }
 
+TEST_F(FixedAssetWindow, TheDerivedAmountsAreReadOnlyOnTheButtonFaceAndSkippedByTab)
+{
+    MakeLinearAsset();
+    Open([&](TFixedAssetWnd& w) {
+        w.PageControl->setCurrentWidget(w.TSSettings);
+        for (Vcl::TEdit* derived : {w.ETotalBookedDepreciation, w.EPendingDepreciationAmount}) {
+            SCOPED_TRACE(derived->objectName().toStdString());
+            EXPECT_TRUE(derived->isEnabled());
+            EXPECT_TRUE(derived->isReadOnly());
+            EXPECT_EQ(derived->palette().color(QPalette::Base), derived->palette().color(QPalette::Button));
+            EXPECT_FALSE(derived->focusPolicy() & Qt::TabFocus);
+        }
+        EXPECT_EQ(w.EPendingDepreciationAmount->text(), CurrToDisplayStr(AssetMoney(1200000), 2, true, false));
+        w.BCancel->click();
+    });
+}
+
 TEST_F(FixedAssetWindow, TheOneOffMethodAsksBeforeItReplacesThePlan)
 {
     MakeLinearAsset();
