@@ -56,23 +56,23 @@ TAnnualBookReportWnd::TAnnualBookReportWnd(Vcl::TComponent* owner, QWidget* pare
         buttons->addWidget(made);
         return made;
     };
-    BPdf = button("BPdf");
+    // One save button: it carries the PDF action's caption and opens the export menu, so
+    // that XLS, CSV, PDF and HTML are all reached from it.
+    BSave = button("BSave");
     BPrint = button("BPrint");
     BPreview = button("BPreview");
     BFormat = button("BFormat");
     BPrinter = button("BPrinter");
-    BSave = button("BSave");
     buttons->addStretch();
     BClose = button("BClose");
     if (auto* grid = qobject_cast<QGridLayout*>(layout()))
         grid->addWidget(PButtons, 3, 1);
     SetCancelButton(BClose);
-    ApplyControlTexts(kAnnualReportSection, {{BPdf, "BPdf"},
+    ApplyControlTexts(kAnnualReportSection, {{BSave, "BSave"},
                                              {BPrint, "BPrint"},
                                              {BPreview, "BPreview"},
                                              {BFormat, "BFormat"},
                                              {BPrinter, "BPrinter"},
-                                             {BSave, "BSave"},
                                              {BClose, "BClose"}});
 
     SaveMenu = new Vcl::TPopupMenu(this);
@@ -80,7 +80,6 @@ TAnnualBookReportWnd::TAnnualBookReportWnd(Vcl::TComponent* owner, QWidget* pare
     for (Vcl::TAction* action : {AXls, ACsv, APdf, AHtml})
         SaveMenu->Menu()->addAction(action->Action());
 
-    connect(BPdf, &QPushButton::clicked, this, [this] { APdf->Execute(); });
     connect(BPrint, &QPushButton::clicked, this, [this] { APrint->Execute(); });
     connect(BPreview, &QPushButton::clicked, this, [this] { APreview->Execute(); });
     connect(BFormat, &QPushButton::clicked, this, [this] { APrintFormat->Execute(); });

@@ -44,7 +44,6 @@ public:
     bool IncludeStockTakings = false;
 
     Vcl::TPanel* PButtons;
-    Vcl::TButton* BPdf;
     Vcl::TButton* BPrint;
     Vcl::TButton* BPreview;
     Vcl::TButton* BFormat;

@@ -58,10 +58,12 @@ TStockTakingTablesListWnd::TStockTakingTablesListWnd(Vcl::TComponent* owner, QWi
     LinkButtonToAction(BFormat, APrintFormat);
     BPreview = button("BPreview");
     LinkButtonToAction(BPreview, APreview);
+    // "Drukuj..." as the window names it: the list's print action is captioned for menus.
     BPrint = button("BPrint");
-    LinkButtonToAction(BPrint, APrint);
-    BPdf = button("BPdf");
-    LinkButtonToAction(BPdf, APdf);
+    BPrint->SetCaption(QDX_LngStrW(kStockTakingSection, "BPrint"));
+    connect(BPrint, &QPushButton::clicked, this, [this] { APrint->Execute(); });
+    // One save button: it carries the PDF action's caption and opens the export menu, so
+    // that XLS, CSV, PDF and HTML are all reached from it.
     BSave = button("BSave");
     BSave->SetCaption(QDX_LngStrW(kStockTakingSection, "BSave"));
     buttons->addStretch();
@@ -127,8 +129,9 @@ int TStockTakingTablesListWnd::FillResult()
 void TStockTakingTablesListWnd::BeforeMakeTableScript(TTableScriptParams& table)
 {
     const TMySettings* settings = Settings();
-    table.Title = Platform::StringToAnsi(GetCaption() + QStringLiteral(" dla ") + settings->CompanyDescriptiveName() +
-                                         QStringLiteral(" NIP ") + settings->CompanyVatid());
+    table.Title = Platform::StringToAnsi(QDX_LngStrW(
+        kStockTakingSection, "Title",
+        Guiglossa::QDX_StrArgsW(GetCaption(), settings->CompanyDescriptiveName(), settings->CompanyVatid()), 3));
 }
 
 void TStockTakingTablesListWnd::BCloseClick()

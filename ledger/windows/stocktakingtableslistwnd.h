@@ -32,7 +32,6 @@ public:
     Qmdataspace::TBook* Book = nullptr;
 
     Vcl::TPanel* ButtonsPanel;
-    Vcl::TButton* BPdf;
     Vcl::TButton* BPrint;
     Vcl::TButton* BPreview;
     Vcl::TButton* BFormat;

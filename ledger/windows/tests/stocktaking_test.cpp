@@ -3,6 +3,7 @@
 #include "datacore/selectfield.h"
 #include "datacore/selectrecord.h"
 #include "foundation/datetime.h"
+#include "foundation/mysettings.h"
 #include "foundation/windows/tests/recordingdialogservice.h"
 #include "gui/lists/selectresultframe.h"
 #include "ledger/model/book.h"
@@ -10,14 +11,21 @@
 #include "ledger/model/bookitemslist.h"
 #include "ledger/model/bookmonth.h"
 #include "ledger/model/bookmonthslist.h"
+#include "ledger/windows/annualbookreportwnd.h"
 #include "ledger/windows/stocktakingtableslistwnd.h"
 #include "ledger/windows/stocktakingtypeframe.h"
+#include "platform/os/ansicodec.h"
+#include "platform/vcl/menus.h"
+#include "platform/vcl/panel.h"
 #include "platform/vcl/stdctrls.h"
 #include "printing/markup/tablescript.h"
 
 #include "ledgerwindowtest.h"
 
+#include <QAction>
 #include <QDir>
+#include <QMenu>
+#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -102,11 +110,16 @@ TEST_F(StockTakingTest, TheTableListsLiveStockTakingEntriesOnlyByDate)
     QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
     window.grab().save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/stocktakingtableslistwnd.png"));
 
+    const QString savedName = Settings()->CompanyFullName();
+    const QString savedVatid = Settings()->CompanyVatid();
+    Settings()->SetCompanyFullName(QStringLiteral("Piekarnia Łęcka"));
+    Settings()->SetCompanyVatid(QStringLiteral("5260250274"));
     TTableScriptParams table;
     window.BeforeMakeTableScript(table);
-    EXPECT_TRUE(table.Title.startsWith("Tabela spis"));
-    EXPECT_TRUE(table.Title.contains(" dla "));
-    EXPECT_TRUE(table.Title.contains(" NIP "));
+    Settings()->SetCompanyFullName(savedName);
+    Settings()->SetCompanyVatid(savedVatid);
+    EXPECT_EQ(Platform::AnsiToString(table.Title),
+              QStringLiteral("Tabela spisów z natury (remanentów) dla Piekarnia Łęcka NIP 5260250274"));
 }
 
 TEST_F(StockTakingTest, ABookWithoutStockTakingsShowsAnEmptyTable)
@@ -118,6 +131,45 @@ TEST_F(StockTakingTest, ABookWithoutStockTakingsShowsAnEmptyTable)
     window.FillResult();
     EXPECT_EQ(window.SelectResultFrame->GetRowCount(), 0);
     EXPECT_EQ(window.SelectResultFrame->List->ColumnCount(), 4);
+}
+
+// The stock-taking table and the annual report share their bottom buttons: the list's outputs,
+// whose save button carries the PDF action's caption and opens the menu of all four exports.
+TEST_F(StockTakingTest, TheSaveButtonShowsPdfAndOpensTheMenuOfAllFourExports)
+{
+    TStockTakingTablesListWnd stockTakings;
+    TAnnualBookReportWnd annualReport;
+    struct TWindowCase {
+        const char* Name;
+        Vcl::TForm* Window;
+        QWidget* Panel;
+        Vcl::TButton* Save;
+        Vcl::TPopupMenu* Menu;
+    };
+    const TWindowCase cases[] = {
+        {"stock-takings", &stockTakings, stockTakings.ButtonsPanel, stockTakings.BSave, stockTakings.SaveMenu},
+        {"annual report", &annualReport, annualReport.PButtons, annualReport.BSave, annualReport.SaveMenu}};
+    for (const TWindowCase& c : cases) {
+        Translate(c.Window);
+        c.Window->show();
+        QStringList captions;
+        for (QPushButton* button : c.Panel->findChildren<QPushButton*>())
+            captions << button->text();
+        captions.sort();
+        QStringList expected{QStringLiteral("PDF..."),    QStringLiteral("Drukuj..."),   QStringLiteral("Podgląd..."),
+                             QStringLiteral("Format..."), QStringLiteral("Drukarka..."), QStringLiteral("Zamknij")};
+        expected.sort();
+        EXPECT_EQ(captions.join(u'|').toStdString(), expected.join(u'|').toStdString()) << c.Name;
+        EXPECT_EQ(c.Save->text().toStdString(), "PDF...") << c.Name;
+        QTest::mouseClick(c.Save, Qt::LeftButton);
+        EXPECT_TRUE(c.Menu->Menu()->isVisible()) << c.Name;
+        QStringList items;
+        for (QAction* item : c.Menu->Menu()->actions())
+            items << item->text();
+        EXPECT_EQ(items.join(u'|').toStdString(), "XLS...|CSV...|PDF...|HTML...") << c.Name;
+        c.Menu->Menu()->hide();
+        c.Window->hide();
+    }
 }
 
 } // namespace
