@@ -179,6 +179,8 @@ TXsdInteger::TXsdInteger(TXsdAtom* owner) : TXsdNumericalBase(owner)
 
 void TXsdInteger::ParseText(const QString& text)
 {
+    // A text that is no integer, or one beyond 64 bits, is refused: reading it as 0 or as its
+    // low 32 bits would put a different number into the file than the one handed over.
     qint64 number = 0;
     switch (Xsd::ReadInteger(text, number)) {
     case Xsd::TIntegerReading::InvalidFormat:
