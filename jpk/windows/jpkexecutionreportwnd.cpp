@@ -108,7 +108,8 @@ TJpkExecutionReportWnd::TJpkExecutionReportWnd(Vcl::TComponent* owner, QWidget* 
     TopPanel = new Vcl::TPanel(this, this);
     TopPanel->SetName(QStringLiteral("TopPanel"));
     auto* top = new QHBoxLayout(TopPanel);
-    top->setContentsMargins(8, 8, 8, 8);
+    constexpr int kImageLeft = 8; // the picture at 8, 8
+    top->setContentsMargins(kImageLeft, kImageLeft, kImageLeft, kImageLeft);
     HeaderImage = new Vcl::TImage(this, TopPanel);
     HeaderImage->SetName(QStringLiteral("HeaderImage"));
     HeaderImage->SetPicture(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32, 32));
@@ -118,11 +119,13 @@ TJpkExecutionReportWnd::TJpkExecutionReportWnd(Vcl::TComponent* owner, QWidget* 
     QFont arial = font();
     arial.setFamily(QStringLiteral("Arial"));
     LHeader->setFont(arial);
+    // The text stands as far right of the picture as the picture stands from the edge, plus 2.
+    top->setSpacing(0);
     top->addWidget(HeaderImage, 0, Qt::AlignTop);
-    top->addSpacing(HeaderImage->x() + 2);
+    top->addSpacing(kImageLeft + 2);
     top->addWidget(LHeader, 1);
     // Never lower than the picture with its margins.
-    TopPanel->setMinimumHeight(std::max(Vcl::ScaleFrom120Ppi(57), 2 * 8 + 32 + 2));
+    TopPanel->setMinimumHeight(std::max(Vcl::ScaleFrom120Ppi(57), 2 * kImageLeft + 32 + 2));
     column->addWidget(TopPanel);
 
     ErrorsList = new QListView(this);

@@ -7,6 +7,8 @@
 #include "jpk/windows/jpktaxofficeframe.h"
 #include "jpk/windows/jpkworkflow.h"
 #include "jpk/windows/jpkxmlconfirmwnd.h"
+#include "platform/vcl/image.h"
+#include "platform/vcl/panel.h"
 #include "platform/vcl/stdctrls.h"
 #include "xml/xsdattribute.h"
 #include "xml/xsdelement.h"
@@ -18,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -56,6 +59,12 @@ TEST_F(JpkWindowsTest, ReportRowsAlternateAndAreIndentedByTheirHeight)
     for (int px = 0; px < h - 1; ++px)
         inkBefore = inkBefore || shot.pixelColor(px, h / 2).name() != QStringLiteral("#ffffff");
     EXPECT_FALSE(inkBefore);
+    // The header text stands right of the picture by the picture's own distance from the edge.
+    const int inside = report.TopPanel->contentsRect().left(); // within the panel's bevel
+    const int imageLeft = report.HeaderImage->x() - inside;
+    EXPECT_EQ(imageLeft, 8);
+    EXPECT_EQ(report.LHeader->x() - inside, 2 * imageLeft + report.HeaderImage->width() + 2);
+    EXPECT_EQ(report.TopPanel->contentsRect().right() - report.LHeader->geometry().right(), imageLeft);
     // A selected row is blue.
     list->setCurrentIndex(list->model()->index(1, 0));
     const QImage selected = list->viewport()->grab().toImage();
