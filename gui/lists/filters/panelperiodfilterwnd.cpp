@@ -8,6 +8,7 @@
 #include "platform/os/clock.h"
 
 #include <QDate>
+#include <QScopedValueRollback>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
@@ -212,7 +213,7 @@ void TPanelPeriodFilterWnd::BuildTree()
             QTreeWidgetItem* node = YearNode->child(i);
             const TPeriod* period = PanelPeriodOf(node);
             if (std::find(Years.begin(), Years.end(), uint16_t(YearOf(period->DateFrom))) == Years.end())
-                delete node; // may move the selection, which then fires OnChange
+                DeleteYearNode(i);
             else
                 ++i;
         }
@@ -247,6 +248,29 @@ void TPanelPeriodFilterWnd::BuildTree()
     AddSpecialNodes(special);
     YearNode->sortChildren(0, Qt::AscendingOrder);
     special->setExpanded(true);
+}
+
+void TPanelPeriodFilterWnd::DeleteYearNode(int index)
+{
+    QTreeWidgetItem* node = YearNode->child(index);
+    bool holdsChoice = false;
+    for (QTreeWidgetItem* item = TreeView->currentItem(); item && !holdsChoice; item = item->parent())
+        holdsChoice = item == node;
+    if (!holdsChoice) {
+        delete node;
+        return;
+    }
+    // A node that goes with the choice hands it on to the next year, else to "Rok", and the
+    // list is told once. Left to itself the Qt tree would pick the previous year, or drop the
+    // choice without a word when a month or quarter of the year was chosen, so the list would
+    // go on showing a period that is no longer chosen.
+    QTreeWidgetItem* next = index + 1 < YearNode->childCount() ? YearNode->child(index + 1) : YearNode;
+    {
+        QScopedValueRollback<bool> quiet(Changing, true);
+        delete node;
+        TreeView->setCurrentItem(next);
+    }
+    TreeViewChange();
 }
 
 int8_t TPanelPeriodFilterWnd::GetSelectedKind()

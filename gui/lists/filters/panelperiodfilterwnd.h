@@ -75,4 +75,6 @@ protected:
     QTreeWidgetItem* AddNode(QTreeWidgetItem* parent, const QString& text, TPeriod* period);
     TPeriod* SelectedPeriod();
     void AddSpecialNodes(QTreeWidgetItem* special);
+    // Deletes the year node at the index under YearNode; the choice it held moves on.
+    void DeleteYearNode(int index);
 };

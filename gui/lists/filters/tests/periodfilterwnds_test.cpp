@@ -226,6 +226,65 @@ TEST_F(PeriodFilterTest, TheTreeStartsOnEverythingAndTellsItsChangesOnce)
     EXPECT_EQ(window.GetValue(0), QStringLiteral("2019-03-20"));
 }
 
+TEST_F(PeriodFilterTest, AYearThatGoesWithTheChoicePassesItOnAndTellsIt)
+{
+    // The choice moves as the classic tree moves it: to the next year, else to "Rok"; and
+    // the list hears of it once, whether the year itself or a month of it was chosen.
+    FreezeOn(2019, 2, 10);
+    struct Case {
+        QStringList Before;
+        const char* Year;
+        int Child; // -1: the year node itself
+        QStringList After;
+        const char* Chosen;
+        const char* Span;
+    };
+    const Case cases[] = {
+        {{"2017-01-01", "2018-01-01"}, "2018", -1, {"2017-01-01"}, "2019", "2019-01-01/2019-12-31"},
+        {{"2017-01-01", "2018-01-01"}, "2018", 2, {"2017-01-01"}, "2019", "2019-01-01/2019-12-31"},
+        {{"2017-01-01", "2018-01-01"}, "2017", 13, {"2018-01-01"}, "2018", "2018-01-01/2018-12-31"},
+        {{"2020-01-01"}, "2020", -1, {}, "Rok", "1899-12-30/2100-01-01"},
+        {{"2020-01-01"}, "2020", 5, {}, "Rok", "1899-12-30/2100-01-01"},
+    };
+    for (const Case& c : cases) {
+        TPanelPeriodFilterWnd window;
+        TSelectResult dates;
+        PeriodDatesResult(dates, c.Before);
+        window.LoadValues(&dates, 3);
+        QTreeWidgetItem* year = nullptr;
+        for (int i = 0; i < window.YearNode->childCount(); ++i)
+            if (window.YearNode->child(i)->text(0) == QLatin1String(c.Year))
+                year = window.YearNode->child(i);
+        ASSERT_TRUE(year);
+        window.TreeView->setCurrentItem(c.Child < 0 ? year : year->child(c.Child));
+        Changes = 0;
+        Count(window);
+        PeriodDatesResult(dates, c.After);
+        window.LoadValues(&dates, 3);
+        const QTreeWidgetItem* chosen = window.TreeView->currentItem();
+        EXPECT_EQ(chosen ? chosen->text(0) : QString(), QLatin1String(c.Chosen)) << c.Year << " " << c.Child;
+        EXPECT_EQ(Span(window), QLatin1String(c.Span)) << c.Year << " " << c.Child;
+        EXPECT_TRUE(window.IsActive());
+        EXPECT_EQ(Changes, 1) << c.Year << " " << c.Child;
+    }
+}
+
+TEST_F(PeriodFilterTest, ARightClickChoosesANodeToo)
+{
+    TPanelPeriodFilterFrame frame;
+    frame.resize(320, 520);
+    TPanelPeriodFilterWnd& window = *frame.GetFilterWnd();
+    Count(window);
+    window.LoadCurrentYear();
+    frame.show();
+    QTreeWidgetItem* april = window.YearNode->child(0)->child(3);
+    window.TreeView->scrollToItem(april);
+    QTest::mouseClick(window.TreeView->viewport(), Qt::RightButton, {}, window.TreeView->visualItemRect(april).center());
+    EXPECT_EQ(window.TreeView->currentItem(), april);
+    EXPECT_EQ(Changes, 1);
+    EXPECT_EQ(window.GetValue(0), QStringLiteral("%1-04-01").arg(window.YearNode->child(0)->text(0)));
+}
+
 TEST_F(PeriodFilterTest, ThePeriodTreeAsTheBookkeeperSeesIt)
 {
     TPanelPeriodFilterFrame frame;
