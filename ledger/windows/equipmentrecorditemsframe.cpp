@@ -108,7 +108,13 @@ void TEquipmentRecordItemsFrame::SetObjectList(TBasicObjectList* list)
 bool TEquipmentRecordItemsFrame::InitNewObject(TBasicDataObject* object)
 {
     auto* item = dynamic_cast<TEquipmentRecordItem*>(object);
-    return item && EditInEditor(item);
+    if (!item)
+        return false;
+    // Under the record's list while it is edited; the list takes it for good only after OK.
+    item->SetParent(ObjectList);
+    const bool accepted = EditInEditor(item);
+    item->SetParent(nullptr);
+    return accepted;
 }
 
 void TEquipmentRecordItemsFrame::EditFromAction(TSmartListItem* item)

@@ -134,6 +134,39 @@ TEST_F(EquipmentRecordWindow, AnItemAddedAndSavedReachesTheDataFile)
     EXPECT_EQ(item->RecordId.GetValue(), 1u);
 }
 
+TEST_F(EquipmentRecordWindow, ANewItemBelongsToTheRecordsListWhileItIsEditedAndIsAddedOnlyOnSave)
+{
+    TBasicDataObject* listOfRecord = nullptr;
+    struct TAddCase {
+        bool save;
+        int rows;
+    };
+    for (const TAddCase& added : {TAddCase{false, 0}, TAddCase{true, 1}}) {
+        TBasicDataObject* parentWhileEdited = nullptr;
+        TEquipmentRecordItem* edited = nullptr;
+        dialogs.Handlers[QStringLiteral("EquipmentRecordItemWnd")] = [&](Vcl::TForm& form) {
+            auto& editor = static_cast<TEquipmentRecordItemWnd&>(form);
+            edited = editor.Item;
+            parentWhileEdited = edited ? edited->GetParent() : nullptr;
+            editor.EDocumentSeqNo->setText(QStringLiteral("FV 3"));
+            editor.EName->setText(QStringLiteral("Biurko"));
+            (added.save ? editor.BOK : editor.BCancel)->click();
+        };
+        int rows = -1;
+        Open([&](TEquipmentRecordWnd& w) {
+            listOfRecord = w.Record->GetItems();
+            w.ItemsFrame->BAdd->click();
+            rows = w.ItemsFrame->ListView->Items()->Count();
+            if (rows == 1)
+                EXPECT_EQ(static_cast<TEquipmentRecordItem*>(Row(w, 0)->Data())->GetParent(), listOfRecord);
+            w.BSave->click();
+        });
+        EXPECT_NE(edited, nullptr) << added.save;
+        EXPECT_EQ(parentWhileEdited, listOfRecord) << added.save;
+        EXPECT_EQ(rows, added.rows) << added.save;
+    }
+}
+
 TEST_F(EquipmentRecordWindow, CancelAsksTheDiscardQuestionWhetherOrNotAnythingChangedAndNoKeepsTheWindow)
 {
     StoreItem("Regał", 3, 0);
