@@ -29,6 +29,7 @@
 #include "platform/vcl/dialogservice.h"
 #include "platform/vcl/menus.h"
 #include "platform/vcl/panel.h"
+#include "platform/vcl/splitter.h"
 #include "platform/vcl/stdctrls.h"
 
 #include <QGridLayout>
@@ -204,9 +205,16 @@ TReceiptsListBaseWnd::TReceiptsListBaseWnd(Vcl::TComponent* owner, QWidget* pare
     AdvancedFiltersPanel->setFixedWidth(200);
     AdvancedPeriodFilter = new TPanelPeriodFilterFrame(this, AdvancedFiltersPanel);
     AdvancedPeriodFilter->SetName(QStringLiteral("AdvancedPeriodFilter"));
+    // The bar on the panel's right edge lets the user widen the period tree; it shows and
+    // hides with the panel.
+    Splitter = new Vcl::TSplitter(this, AdvancedFiltersPanel);
+    Splitter->SetName(QStringLiteral("Splitter"));
+    Splitter->SetControl(AdvancedFiltersPanel);
     auto* advanced = new QHBoxLayout(AdvancedFiltersPanel);
     advanced->setContentsMargins(0, 0, 0, 0);
+    advanced->setSpacing(0);
     advanced->addWidget(AdvancedPeriodFilter);
+    advanced->addWidget(Splitter);
     AdvancedFiltersPanel->hide();
     AdvancedPeriodFilter->GetFilterWnd()->YearsFromData = false;
 

@@ -26,6 +26,7 @@ namespace Vcl {
 class TButton;
 class TLabel;
 class TPanel;
+class TSplitter;
 } // namespace Vcl
 
 // What makes a receipts list of one family.
@@ -103,6 +104,8 @@ public:
     TObjListSidePanelFrame* SidePanelFrame = nullptr;
     Vcl::TPanel* AdvancedFiltersPanel = nullptr;
     TPanelPeriodFilterFrame* AdvancedPeriodFilter = nullptr;
+    // Resizes the side panel; shown with it.
+    Vcl::TSplitter* Splitter = nullptr;
     Vcl::TPopupMenu* PopupMenu = nullptr;
     Vcl::TPopupMenu* PopupNew = nullptr;
     Vcl::TAction* AClone = nullptr;

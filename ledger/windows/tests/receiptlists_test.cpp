@@ -21,9 +21,11 @@
 #include "platform/os/clock.h"
 #include "platform/vcl/actnlist.h"
 #include "platform/vcl/panel.h"
+#include "platform/vcl/splitter.h"
 #include "platform/vcl/stdctrls.h"
 #include "receiptstestfixture.h"
 
+#include <QApplication>
 #include <QTest>
 
 namespace {
@@ -261,6 +263,38 @@ TEST_F(ReceiptLists, APickWindowMadeInAnEarlierMonthListsThePeriodItShows)
     EXPECT_EQ(period->CBMonths->currentText(), QStringLiteral("Marzec 2021"));
     EXPECT_EQ(pick.Query->GetParameters(), QStringList({QStringLiteral("2021-03-01"), QStringLiteral("2021-03-31")}));
     EXPECT_EQ(Column(pick.SelectResultFrame, 663), QStringList{QStringLiteral("DW/1/03/2021")});
+}
+
+TEST_F(ReceiptLists, TheSidePanelOfTheAdvancedViewWidensByItsSplitter)
+{
+    const int8_t mode = GetXDI()->Mode();
+    struct {
+        int8_t Mode;
+        bool Shown;
+    } cases[] = {{1, true}, {0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Mode);
+        GetXDI()->SetMode(c.Mode);
+        TInternalReceiptsListWnd list;
+        Translate(&list);
+        list.XDIAware = true;
+        list.ApplyXDIMode();
+        list.resize(1000, 600);
+        list.show();
+        QApplication::processEvents();
+        EXPECT_EQ(list.Splitter && list.Splitter->isVisible(), c.Shown);
+        if (c.Shown && list.Splitter) {
+            const int before = list.AdvancedFiltersPanel->width();
+            const QPoint grip = list.Splitter->rect().center();
+            QTest::mousePress(list.Splitter, Qt::LeftButton, {}, grip);
+            QTest::mouseMove(list.Splitter, grip + QPoint(40, 0));
+            QTest::mouseRelease(list.Splitter, Qt::LeftButton, {}, grip + QPoint(40, 0));
+            QApplication::processEvents();
+            EXPECT_EQ(list.AdvancedFiltersPanel->width(), before + 40);
+        }
+        list.XDIAware = false;
+    }
+    GetXDI()->SetMode(mode);
 }
 
 } // namespace
