@@ -43,7 +43,7 @@ TCustomerFrame::TCustomerFrame(Vcl::TComponent* owner, QWidget* parent) : Vcl::T
     LName->SetName(QStringLiteral("LName"));
     EName = new Vcl::TEdit(this, this);
     EName->SetName(QStringLiteral("EName"));
-    EName->setMaxLength(kCustomerFrameTextLimit);
+    EName->SetMaxLength(kCustomerFrameTextLimit);
     SBName = button("SBName");
     grid->addWidget(LName, 0, 0, 1, 4);
     grid->addWidget(EName, 1, 0, 1, 3);
@@ -59,7 +59,7 @@ TCustomerFrame::TCustomerFrame(Vcl::TComponent* owner, QWidget* parent) : Vcl::T
     LNIP->SetName(QStringLiteral("LNIP"));
     ENIP = new Vcl::TEdit(this, this);
     ENIP->SetName(QStringLiteral("ENIP"));
-    ENIP->setMaxLength(kCustomerFrameNipLimit);
+    ENIP->SetMaxLength(kCustomerFrameNipLimit);
     ENIP->installEventFilter(this);
     SBNIP = button("SBNIP");
     grid->addWidget(LAddress, 2, 0);
@@ -75,9 +75,12 @@ TCustomerFrame::TCustomerFrame(Vcl::TComponent* owner, QWidget* parent) : Vcl::T
     setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(nullptr);
 
-    // The address keeps to the length the book's column holds, however it is typed or pasted;
-    // a line break counts as the two characters it is stored as, and is never cut in half.
+    // The address keeps to its length however it is typed or pasted; a line break counts as
+    // the two characters it is stored as, and is never cut in half. Like the name and the NIP,
+    // a longer address the program shows stays whole.
     QObject::connect(MAddress, &QPlainTextEdit::textChanged, this, [this] {
+        if (FShowing)
+            return;
         const QString text = MAddress->Text();
         if (text.size() <= kCustomerFrameTextLimit)
             return;
@@ -121,7 +124,9 @@ void TCustomerFrame::ObjectToControls()
     if (!FCustomer)
         return;
     EName->setText(FCustomer->Name.AsString());
+    FShowing = true;
     MAddress->SetText(FCustomer->Address.AsString());
+    FShowing = false;
     ENIP->setText(FCustomer->VatId.AsString());
     UpdateControlStates();
 }

@@ -3,11 +3,11 @@
 #include "foundation/guiglossa.h"
 #include "foundation/seqnotemplates.h"
 #include "foundation/windows/waitcursor.h"
+#include "gui/framework/commanderrors.h"
 #include "gui/framework/windowmadeonce.h"
 #include "ledger/model/documentservices.h"
 #include "ledger/windows/controltexts.h"
 #include "platform/os/clock.h"
-#include "platform/os/exception.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/checkbox.h"
 #include "platform/vcl/dialogservice.h"
@@ -180,14 +180,14 @@ void TSeqNoTemplatesWnd::UpdateExample()
     if (!item)
         return;
     TWaitCursor wait;
-    // The example is only a hint: a store that cannot answer leaves it empty rather than
-    // stopping the editing.
-    try {
+    // A store that cannot answer is shown to the user as any failed command is; the field
+    // then shows no number rather than one made from an earlier template.
+    const bool answered = RunReportingErrors([&] {
         EExample->setText(GetNextSeqNo(int(item->DocumentType()), QDateToDateTime(Platform::CurrentDate()),
                                        item->Prefix(), item->Suffix(), int(item->Padding())));
-    } catch (const Exception&) {
+    });
+    if (!answered)
         EExample->clear();
-    }
 }
 
 void TSeqNoTemplatesWnd::UpdatePaddingControls()

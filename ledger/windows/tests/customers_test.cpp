@@ -269,8 +269,8 @@ TEST_F(CustomerFrameTest, TypedFieldsGoIntoTheCustomerTrimmedAndDisablingReaches
     EXPECT_EQ(customer.Name.AsString(), QStringLiteral("Nowa nazwa"));
     EXPECT_EQ(customer.Address.AsString(), QStringLiteral("ul. Trzecia 3"));
     EXPECT_EQ(customer.VatId.AsString(), QStringLiteral("333"));
-    EXPECT_EQ(frame->EName->maxLength(), 255);
-    EXPECT_EQ(frame->ENIP->maxLength(), 32);
+    EXPECT_EQ(frame->EName->MaxLength(), 255);
+    EXPECT_EQ(frame->ENIP->MaxLength(), 32);
     frame->MAddress->setPlainText(QString(300, u'x'));
     EXPECT_EQ(frame->MAddress->toPlainText().size(), 255);
     // A line break counts as the CR LF it is stored as, and is never cut in half.
@@ -286,6 +286,33 @@ TEST_F(CustomerFrameTest, TypedFieldsGoIntoTheCustomerTrimmedAndDisablingReaches
     frame->SetEnabled(true);
     EXPECT_TRUE(frame->SBNIP->isEnabled());
     EXPECT_EQ(frame->LName->text(), QStringLiteral("Nazwa (imię i nazwisko):"));
+}
+
+TEST_F(CustomerFrameTest, TheLimitsHoldForTypingButAStoredLongerCustomerIsShownAndKeptWhole)
+{
+    // The name column holds no more than the field takes; the NIP and the address hold more.
+    const QString address = QString(200, u'a') + QStringLiteral("\r\n") + QString(100, u'b');
+    const QString nip = QString(40, u'7');
+    customer.Address.SetValue(address);
+    customer.VatId.SetValue(nip);
+    frame->ObjectToControls();
+    frame->ControlsToObject();
+    EXPECT_EQ(customer.Address.AsString(), address);
+    EXPECT_EQ(customer.VatId.AsString(), nip);
+
+    customer.Name.SetValue(QString());
+    customer.VatId.SetValue(QString());
+    frame->ObjectToControls();
+    frame->show();
+    struct TLimitCase {
+        QLineEdit* edit;
+        int limit;
+    };
+    for (const TLimitCase& item : {TLimitCase{frame->EName, 255}, TLimitCase{frame->ENIP, 32}}) {
+        item.edit->setFocus();
+        QTest::keyClicks(item.edit, QString(item.limit + 5, u'1'));
+        EXPECT_EQ(item.edit->text().size(), item.limit) << item.edit->objectName().toStdString();
+    }
 }
 
 class CustomersListTest : public CustomersTest {

@@ -198,6 +198,25 @@ TEST_F(SeqNoTemplates, CancelReturnsEveryEditedKindToItsStateWhenShown)
     EXPECT_EQ(back.getPointer(0)->Prefix(), QStringLiteral("DW/"));
 }
 
+TEST_F(SeqNoTemplates, AStoreThatCannotGiveTheExampleIsReportedAndTheTypedPrefixKept)
+{
+    dialogs.OnModal = [this](Vcl::TForm&) {
+        Pick(0);
+        EXPECT_EQ(wnd.EExample->text(), QStringLiteral("EXAMPLE"));
+        EXPECT_TRUE(dialogs.Boxes.isEmpty());
+        Network::RegisterDBServer(nullptr);
+        Type(wnd.EPrefix, QStringLiteral("X"));
+        EXPECT_FALSE(dialogs.Boxes.isEmpty());
+        EXPECT_TRUE(wnd.EExample->text().isEmpty());
+        Network::RegisterDBServer(&server);
+        QTest::mouseClick(wnd.BOK, Qt::LeftButton);
+    };
+    EXPECT_EQ(wnd.ShowModal(), Vcl::mrOk);
+    TSeqNoTemplates back;
+    wnd.GetTemplates(back);
+    EXPECT_EQ(back.getPointer(0)->Prefix(), QStringLiteral("X"));
+}
+
 TEST_F(SeqNoTemplates, PaddingFollowsItsBoxAndTheExampleAsksTheStore)
 {
     dialogs.OnModal = [this](Vcl::TForm&) {
