@@ -2,6 +2,7 @@
 
 #include "calculators/currencies/data.h"
 #include "calculators/shell/calcfonts.h"
+#include "platform/os/regionalsettings.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/dialogservice.h"
 #include "platform/vcl/stdctrls.h"
@@ -31,7 +32,8 @@ private:
 const QCollator& CurrencySelectCollator()
 {
     static const QCollator collator = [] {
-        QCollator c{QLocale(QLocale::Polish, QLocale::Poland)};
+        // The user's regional settings order the names, whatever the machine's locale.
+        QCollator c{Platform::RegionalLocale()};
         c.setCaseSensitivity(Qt::CaseSensitive);
         return c;
     }();
