@@ -374,6 +374,36 @@ TEST_F(Vat7DeclarationWndTest, TypingStoresWholeZlotyAndTheTotalsFollow)
     EXPECT_EQ(Text(output, 19), Shown(1235));
 }
 
+// The totals are read-only edits as on the classic form: the user may click into one (to copy
+// the amount) but cannot type there, and a total follows the other boxes even while it holds
+// the focus.
+TEST_F(Vat7DeclarationWndTest, ATotalTakesTheFocusButNotTypingAndFollowsTheBoxesWhileFocused)
+{
+    Qmdataspace::TVat7_v17 declaration;
+    ComputeFixtureBook(declaration);
+    TVat7DeclarationWnd& window = Open(TVat7Edition::V17, declaration);
+    TVat7AmountsFrame& output = *window.OutputTaxFrame;
+    window.PageControl->setCurrentWidget(window.TSOutputTax);
+    QApplication::processEvents();
+    const struct {
+        unsigned Total;
+        int64_t Shown;
+    } totals[] = {{40, 2031}, {41, 281}};
+    for (const auto& t : totals) {
+        Vcl::TEdit* total = output.BoxEdit(t.Total);
+        output.findChild<QScrollArea*>()->ensureWidgetVisible(total);
+        QTest::mouseClick(total, Qt::LeftButton);
+        EXPECT_TRUE(total->hasFocus()) << t.Total;
+        QTest::keyClicks(total, QStringLiteral("999"));
+        EXPECT_EQ(Text(output, t.Total), Shown(t.Shown)) << t.Total;
+    }
+    // Box 41 has the focus: a box stored by program and the frame shown again without all.
+    window.Declaration()->Boxes().GetAmount(20)->SetValue(Zl(146));
+    output.ObjectToControls(false);
+    EXPECT_TRUE(output.BoxEdit(41)->hasFocus());
+    EXPECT_EQ(Text(output, 41), Shown(381));
+}
+
 TEST_F(Vat7DeclarationWndTest, OtherDataAndTheSigner)
 {
     Qmdataspace::TVat7_v17 declaration;
