@@ -28,6 +28,8 @@
 #include <QTabBar>
 #include <QTest>
 
+#include <functional>
+
 using namespace Vat7test;
 using Qmdataspace::TVat7Edition;
 
@@ -402,6 +404,31 @@ TEST_F(Vat7DeclarationWndTest, ATotalTakesTheFocusButNotTypingAndFollowsTheBoxes
     output.ObjectToControls(false);
     EXPECT_TRUE(output.BoxEdit(41)->hasFocus());
     EXPECT_EQ(Text(output, 41), Shown(381));
+}
+
+// What the user types stays in the box while it has the focus, until the page is shown in full:
+// after a change on another page, or when a declaration is loaded.
+TEST_F(Vat7DeclarationWndTest, TheFocusedBoxKeepsTheTypedTextUntilThePageIsShownInFull)
+{
+    Qmdataspace::TVat7_v17 declaration;
+    ComputeFixtureBook(declaration);
+    TVat7DeclarationWnd& window = Open(TVat7Edition::V17, declaration);
+    TVat7AmountsFrame& output = *window.OutputTaxFrame;
+    const struct {
+        const char* Name;
+        std::function<void()> Show;
+    } cases[] = {
+        {"another page changed", [&window] { window.InputTaxFrame->OnChange(window.InputTaxFrame); }},
+        {"the declaration loaded", [&window] { window.SetMode(2); }},
+    };
+    for (const auto& c : cases) {
+        Type(output, 19, QStringLiteral("1234,5"));
+        EXPECT_EQ(Text(output, 19), QStringLiteral("1234,5")) << c.Name;
+        c.Show();
+        EXPECT_TRUE(output.BoxEdit(19)->hasFocus()) << c.Name;
+        EXPECT_EQ(Text(output, 19), Shown(1235)) << c.Name;
+        EXPECT_EQ(Text(output, 40), Shown(2031 - 201 + 1235)) << c.Name;
+    }
 }
 
 TEST_F(Vat7DeclarationWndTest, OtherDataAndTheSigner)
