@@ -141,9 +141,9 @@ Vcl::TEdit* TVat7AmountsFrame::AddBox(const TVat7BoxCell& cell, bool bold)
     QPalette palette = edit->palette();
     palette.setColor(QPalette::Text, QColor(0, 0, 128));
     if (cell.Kind != TVat7Cell::Edit) {
-        // Derived: never typed in, shown in the colour of the buttons.
+        // Derived: never typed in, shown in the colour of the buttons. Like any read-only
+        // edit it still takes the focus, so the amount can be selected and copied.
         edit->setReadOnly(true);
-        edit->setFocusPolicy(Qt::NoFocus);
         palette.setColor(QPalette::Base, QApplication::palette().color(QPalette::Button));
     }
     edit->setPalette(palette);

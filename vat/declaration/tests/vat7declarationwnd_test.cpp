@@ -28,6 +28,8 @@
 #include <QTabBar>
 #include <QTest>
 
+#include <functional>
+
 using namespace Vat7test;
 using Qmdataspace::TVat7Edition;
 
@@ -372,6 +374,61 @@ TEST_F(Vat7DeclarationWndTest, TypingStoresWholeZlotyAndTheTotalsFollow)
     // A page loaded afresh shows what was stored.
     window.SetMode(2);
     EXPECT_EQ(Text(output, 19), Shown(1235));
+}
+
+// The totals are read-only edits as on the classic form: the user may click into one (to copy
+// the amount) but cannot type there, and a total follows the other boxes even while it holds
+// the focus.
+TEST_F(Vat7DeclarationWndTest, ATotalTakesTheFocusButNotTypingAndFollowsTheBoxesWhileFocused)
+{
+    Qmdataspace::TVat7_v17 declaration;
+    ComputeFixtureBook(declaration);
+    TVat7DeclarationWnd& window = Open(TVat7Edition::V17, declaration);
+    TVat7AmountsFrame& output = *window.OutputTaxFrame;
+    window.PageControl->setCurrentWidget(window.TSOutputTax);
+    QApplication::processEvents();
+    const struct {
+        unsigned Total;
+        int64_t Shown;
+    } totals[] = {{40, 2031}, {41, 281}};
+    for (const auto& t : totals) {
+        Vcl::TEdit* total = output.BoxEdit(t.Total);
+        output.findChild<QScrollArea*>()->ensureWidgetVisible(total);
+        QTest::mouseClick(total, Qt::LeftButton);
+        EXPECT_TRUE(total->hasFocus()) << t.Total;
+        QTest::keyClicks(total, QStringLiteral("999"));
+        EXPECT_EQ(Text(output, t.Total), Shown(t.Shown)) << t.Total;
+    }
+    // Box 41 has the focus: a box stored by program and the frame shown again without all.
+    window.Declaration()->Boxes().GetAmount(20)->SetValue(Zl(146));
+    output.ObjectToControls(false);
+    EXPECT_TRUE(output.BoxEdit(41)->hasFocus());
+    EXPECT_EQ(Text(output, 41), Shown(381));
+}
+
+// What the user types stays in the box while it has the focus, until the page is shown in full:
+// after a change on another page, or when a declaration is loaded.
+TEST_F(Vat7DeclarationWndTest, TheFocusedBoxKeepsTheTypedTextUntilThePageIsShownInFull)
+{
+    Qmdataspace::TVat7_v17 declaration;
+    ComputeFixtureBook(declaration);
+    TVat7DeclarationWnd& window = Open(TVat7Edition::V17, declaration);
+    TVat7AmountsFrame& output = *window.OutputTaxFrame;
+    const struct {
+        const char* Name;
+        std::function<void()> Show;
+    } cases[] = {
+        {"another page changed", [&window] { window.InputTaxFrame->OnChange(window.InputTaxFrame); }},
+        {"the declaration loaded", [&window] { window.SetMode(2); }},
+    };
+    for (const auto& c : cases) {
+        Type(output, 19, QStringLiteral("1234,5"));
+        EXPECT_EQ(Text(output, 19), QStringLiteral("1234,5")) << c.Name;
+        c.Show();
+        EXPECT_TRUE(output.BoxEdit(19)->hasFocus()) << c.Name;
+        EXPECT_EQ(Text(output, 19), Shown(1235)) << c.Name;
+        EXPECT_EQ(Text(output, 40), Shown(2031 - 201 + 1235)) << c.Name;
+    }
 }
 
 TEST_F(Vat7DeclarationWndTest, OtherDataAndTheSigner)
