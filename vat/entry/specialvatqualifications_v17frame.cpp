@@ -124,8 +124,10 @@ TSpecialVatQualifications_v17Frame::TSpecialVatQualifications_v17Frame(Vcl::TCom
     const char* groupBNames[] = {"RBSpisZNaturyArt14",   "RBZwrotKasyArt111",         "RBSrTransportuArt103",
                                  "RBPaliwaArt103",       "RBKorektaNabycieST",        "RBKorektaNabyciePozostale",
                                  "RBKorektaArt89BUst1",  "RBKorektaArt89BUst4"};
+    // The last caption ends with a blank, which the trimmed language text cannot carry either.
     for (std::size_t i = 0; i < GroupB.size(); ++i)
-        GroupB[i] = SpecialVatMarker<Vcl::TRadioButton>(this, PInne, gridB, groupBNames[i]);
+        GroupB[i] = SpecialVatMarker<Vcl::TRadioButton>(this, PInne, gridB, groupBNames[i],
+                                                        i + 1 == GroupB.size() ? QStringLiteral(" ") : QString());
     column->addWidget(PInne);
     column->addStretch();
 

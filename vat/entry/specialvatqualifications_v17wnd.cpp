@@ -26,8 +26,11 @@ TSpecialVatQualifications_v17Wnd::TSpecialVatQualifications_v17Wnd(Vcl::TCompone
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
     Frame = new TSpecialVatQualifications_v17Frame(this, this);
-    Frame->setMinimumHeight(508);
-    outer->addWidget(Frame, 1);
+    // The list keeps the upper 508 pixels and the buttons the bottom 66; what the client area
+    // has beyond that stays empty between them.
+    Frame->setFixedHeight(508);
+    outer->addWidget(Frame);
+    outer->addStretch(1);
     PButtons = new Vcl::TPanel(this, this);
     PButtons->SetName(QStringLiteral("PButtons"));
     PButtons->SetBevelOuter(Vcl::TPanel::bvNone);

@@ -4,6 +4,8 @@
 #include "assetwindowstest.h"
 
 #include "foundation/numbers.h"
+#include "gui/framework/smartlistcolumn.h"
+#include "gui/framework/smartlistcolumns.h"
 #include "gui/framework/smartlistitem.h"
 #include "gui/framework/smartlistitems.h"
 #include "gui/framework/smartlistview.h"
@@ -13,6 +15,7 @@
 #include "ledger/model/employeecontributionyearslist.h"
 #include "ledger/model/incidentalsalaryitemslist.h"
 #include "ledger/model/salary.h"
+#include "ledger/windows/employeecontributionmonthsframe.h"
 #include "ledger/windows/employeecontributionmonthwnd.h"
 #include "ledger/windows/incidentalsalaryitemsframe.h"
 #include "platform/vcl/comctrls.h"
@@ -60,6 +63,26 @@ protected:
     TEmployee employee;
     TEmployeeContributionMonth* month = nullptr;
 };
+
+// Each column's caption, alignment and width, the widths relative to the first column's.
+struct TSheetColumn {
+    QString Caption;
+    TSmartListAlignment Alignment;
+    double Share;
+};
+
+void ExpectSheetColumns(TSmartListView* list, const std::vector<TSheetColumn>& wanted)
+{
+    ASSERT_EQ(list->Columns()->Count(), int(wanted.size()));
+    const double unit = list->Columns()->Columns(0)->Width() / wanted[0].Share;
+    EXPECT_GT(unit, 100);
+    for (int i = 0; i < int(wanted.size()); ++i) {
+        TSmartListColumn* column = list->Columns()->Columns(i);
+        EXPECT_EQ(column->Caption(), wanted[i].Caption) << i;
+        EXPECT_EQ(column->Alignment(), wanted[i].Alignment) << i;
+        EXPECT_NEAR(column->Width(), unit * wanted[i].Share, 1.5) << i;
+    }
+}
 
 TEST_F(MonthSheet, ComputeFillsEveryBoxOfAContractOfEmploymentAndCancelRestoresTheMonth)
 {
@@ -265,6 +288,67 @@ TEST_F(MonthSheet, CancelAfterAnAddedItemAndAComputationLeavesTheMonthAsItWas)
     EXPECT_EQ(month->GetIncidentalItems()->GetActiveCount(), 0u);
     EXPECT_EQ(month->Amount.GetValue(), Currency::FromReal(3000));
     EXPECT_EQ(month->RetirementEmployee.GetValue(), Currency());
+}
+
+TEST_F(MonthSheet, TheMonthsListShowsEachMonthsSumsAndNoEditingButtons)
+{
+    month->Amount.SetValue(Currency::FromReal(5000));
+    month->Calculate();
+    TEmployeeContributionMonthsFrame frame;
+    frame.resize(600, 400);
+    frame.show();
+    frame.SetObjectList(month->GetContributionYear()->GetMonths());
+    frame.Rebuild();
+    ExpectSheetColumns(frame.ListView, {{QStringLiteral("M-c"), taCenter, 0.1},
+                                        {QStringLiteral("Kwota brutto"), taRightJustify, 0.225},
+                                        {QStringLiteral("ZUS zatrudniony"), taRightJustify, 0.225},
+                                        {QStringLiteral("ZUS pracodawca"), taRightJustify, 0.225},
+                                        {QStringLiteral("PIT"), taRightJustify, 0.225}});
+    for (QWidget* button : std::initializer_list<QWidget*>{frame.BAdd, frame.SBPick, frame.BUp, frame.BDown,
+                                                           frame.BDelete})
+        EXPECT_FALSE(button->isVisible()) << button->objectName().toStdString();
+    ASSERT_EQ(frame.ListView->Items()->Count(), 12);
+    TSmartListItem* march = frame.ListView->Items()->Items(2);
+    const QStringList wanted = {QStringLiteral("3"), SheetMoney(5000), SheetMoney(1073.80), SheetMoney(1037.00),
+                                SheetMoney(376)};
+    for (int i = 0; i < wanted.size(); ++i)
+        EXPECT_EQ(march->Values(i).AsString(), wanted[i]) << i;
+    // The row under the pointer in light orange, its ordinary colour back when it leaves.
+    const QColor ordinary = march->GetCell(1)->Color();
+    frame.OnItemHoverStart(march);
+    EXPECT_EQ(march->GetCell(1)->Color(), QColor(255, 179, 102));
+    frame.OnItemHoverEnd(march);
+    EXPECT_EQ(march->GetCell(1)->Color(), ordinary);
+    EXPECT_EQ(frame.ListView->ItemCursor(), Qt::PointingHandCursor);
+    frame.SetObjectList(nullptr);
+}
+
+TEST_F(MonthSheet, TheItemsListTakesItsColumnsAndDropsTickedItemsWithoutAQuestion)
+{
+    month->Amount.SetValue(Currency::FromReal(3000));
+    Open([&](TEmployeeContributionMonthWnd& w) {
+        TIncidentalSalaryItemsFrame* items = w.ItemsFrame;
+        ExpectSheetColumns(items->ListView, {{QString(), taLeftJustify, 0.07},
+                                             {QStringLiteral("Tytuł / opis"), taLeftJustify, 0.38},
+                                             {QStringLiteral("Kwota"), taRightJustify, 0.15},
+                                             {QStringLiteral("EME"), taCenter, 0.1},
+                                             {QStringLiteral("REN"), taCenter, 0.1},
+                                             {QStringLiteral("ZDR"), taCenter, 0.1},
+                                             {QStringLiteral("PIT"), taCenter, 0.1}});
+        EXPECT_FALSE(items->SBPick->isVisible());
+        for (QWidget* button : std::initializer_list<QWidget*>{items->BAdd, items->BUp, items->BDown, items->BDelete})
+            EXPECT_TRUE(button->isVisible()) << button->objectName().toStdString();
+        EXPECT_EQ(items->BAdd->text(), QStringLiteral("Dodaj"));
+        items->BAdd->click();
+        items->BAdd->click();
+        ASSERT_EQ(items->ListView->Items()->Count(), 2);
+        items->ListView->Items()->Items(0)->SetChecked(true);
+        items->BDelete->click();
+        EXPECT_EQ(items->ListView->Items()->Count(), 1);
+        w.BOK->click();
+    });
+    EXPECT_TRUE(dialogs.Texts.isEmpty());
+    EXPECT_EQ(month->GetIncidentalItems()->GetActiveCount(), 1u);
 }
 
 TEST_F(MonthSheet, PrintingMakesTheIncomeCard)

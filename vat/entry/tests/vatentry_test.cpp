@@ -14,13 +14,16 @@
 #include "platform/os/regionalsettings.h"
 #include "platform/vcl/checkbox.h"
 #include "platform/vcl/dialogservice.h"
+#include "platform/vcl/panel.h"
 #include "platform/vcl/radiobutton.h"
+#include "platform/vcl/scrollbox.h"
 #include "platform/vcl/stdctrls.h"
 #include "vat/entry/specialvatqualifications_v17frame.h"
 #include "vat/entry/specialvatqualifications_v17wnd.h"
 #include "vat/entry/vatitemsframe.h"
 
 #include <QLabel>
+#include <QScrollBar>
 #include <QTest>
 
 #include <memory>
@@ -242,6 +245,9 @@ TEST_F(SpecialVatMarkers, ANewEntrysMarkersShowTheDesignedChoices)
     EXPECT_EQ(VatEntryLabel(*f, QStringLiteral("LRBNabyciePodatnikNabywcaArt17Ust1Pkt5")),
               QStringLiteral("Dostawa towarów, dla których podatnikiem jest nabywca zgodnie z art. 17 ust. 1 pkt 5 "
                              "ustawy\n"));
+    // The last marker's text ends with a blank, which the text look-up would trim away.
+    EXPECT_EQ(VatEntryLabel(*f, QStringLiteral("LRBKorektaArt89BUst4")),
+              QStringLiteral("Korekta podatku naliczonego, o której mowa w art. 89b ust. 4 ustawy "));
 }
 
 TEST_F(SpecialVatMarkers, BitSetsRoundTripAndMissingGroupsKeepTheirChoice)
@@ -282,6 +288,38 @@ TEST_F(SpecialVatMarkers, OkReturnsTheUsersChoiceAndCancelTheGivenSet)
     EXPECT_EQ(EditSpecialVatQualifications(521, nullptr), 521u);
     // The controls keep what the user left until the next caller's set.
     EXPECT_EQ(shared->GetFlags(), 1u + 8 + 4096);
+}
+
+TEST_F(SpecialVatMarkers, EachShowingStartsAtTheTopOfTheList)
+{
+    TRecordingDialogService dialogs;
+    TSpecialVatQualifications_v17Wnd* shared = SpecialVatQualifications_v17Wnd();
+    QList<int> shownAt;
+    dialogs.OnModal = [&](Vcl::TForm&) {
+        QScrollBar* bar = shared->Frame->ScrollBox->verticalScrollBar();
+        shownAt << bar->value();
+        // The user scrolls down to the last group before leaving.
+        bar->setValue(bar->maximum());
+        shownAt << bar->value();
+        QTest::mouseClick(shared->BOK, Qt::LeftButton);
+    };
+    shared->resize(shared->width(), 300);
+    EditSpecialVatQualifications(48, nullptr);
+    EditSpecialVatQualifications(48, nullptr);
+    ASSERT_EQ(shownAt.size(), 4);
+    EXPECT_EQ(shownAt[0], 0);
+    EXPECT_GT(shownAt[1], 0);
+    EXPECT_EQ(shownAt[2], 0);
+}
+
+TEST_F(SpecialVatMarkers, TheListTakesTheUpperPartAndTheButtonsTheBottom)
+{
+    TSpecialVatQualifications_v17Wnd& wnd = *window;
+    wnd.show();
+    EXPECT_EQ(wnd.width(), 582);
+    EXPECT_EQ(wnd.height(), 577);
+    EXPECT_EQ(wnd.Frame->geometry(), QRect(0, 0, 582, 508));
+    EXPECT_EQ(wnd.PButtons->geometry(), QRect(0, 577 - 66, 582, 66));
 }
 
 } // namespace
