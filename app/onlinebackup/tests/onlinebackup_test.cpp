@@ -240,6 +240,34 @@ TEST_F(OnlineBackupOperations, DeleteLockAndDescribeChangeTheModelOnlyAfterSucce
     EXPECT_EQ(bodies[5], "obckfld_action=6&obckfld_filename=a%3B1%3Bb");
 }
 
+// An archive's name is the listing's bytes read in the ANSI code page, and goes back to the
+// service as it was read: a name with a Polish letter comes back as the UTF-8 of that reading.
+TEST_F(OnlineBackupOperations, AnArchiveNameIsReadInTheAnsiCodePageAndSentBackAsRead)
+{
+    const struct {
+        const char* listed;  // UTF-8, as the listing carries it
+        const char* read;    // UTF-8 of the name as the folder holds it
+        const char* sent;    // the request's obckfld_filename
+    } cases[] = {
+        {"k1.bck", "k1.bck", "k1.bck"},
+        {"kopia\xc3\xb3.bck", "kopia\xc4\x82\xc5\x82.bck", "kopia%C4%82%C5%82.bck"},
+        {"&#x142;", "\xc4\xb9\xe2\x80\x9a", "%C4%B9%E2%80%9A"},  // an entity for "ł"
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.listed);
+        Server->AddReply(ListingReply(QByteArray("<remotefolder><item name=\"") + c.listed
+                                      + "\" appname=\"q\" appcode=\"c\" size=\"1\" transfersize=\"1\""
+                                        " creationtime=\"x\"/></remotefolder>"));
+        Backup->ListArchives();
+        TRemoteArchive* archive = Backup->GetRemoteFolder().GetArchive(0);
+        ASSERT_NE(archive, nullptr);
+        EXPECT_EQ(archive->FName, QString::fromUtf8(c.read));
+        Server->AddReply(ServiceReply({"OK"}));
+        Backup->LockArchive(archive);
+        EXPECT_EQ(Bodies().last(), QByteArray("obckfld_action=13&obckfld_filename=") + c.sent);
+    }
+}
+
 TEST_F(OnlineBackupOperations, RemindPasswordTakesTheLastMessage)
 {
     Server->AddReply(ServiceReply({"<remindpassword><message>pierwsza</message><message>Hasło wysłano.</message>"
