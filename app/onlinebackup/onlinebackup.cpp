@@ -323,7 +323,8 @@ void TOnlineBackup::RemindPassword(QString& message)
     request.Add("obckfld_clientlang", QString::number(FLanguage));
     const XmlDocument document = BackupParseReply(client->ExecuteToText());
     BackupForEachChild(BackupReplyRoot(document, "remindpassword"), "message", [&](const xmlNode* element) {
-        message = Textmorph::UTF8ToUnicode_2(XmlContentText(element));
+        // The message is 8-bit text: what the ANSI code page cannot hold is shown as "?".
+        message = Platform::AnsiToString(Platform::StringToAnsi(Textmorph::UTF8ToUnicode_2(XmlContentText(element))));
     });
 }
 

@@ -283,6 +283,22 @@ TEST_F(OnlineBackupOperations, RemindPasswordTakesTheLastMessage)
     EXPECT_THROW(Backup->RemindPassword(message), Network::EDatabaseError);
 }
 
+// The message is 8-bit text of the ANSI code page: a character the code page has no place for
+// comes out as "?".
+TEST_F(OnlineBackupOperations, TheResetMessageIsTextOfTheAnsiCodePage)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"Hasło wysłano – sprawdź pocztę.", "Hasło wysłano – sprawdź pocztę."},
+        {"Hasło → poczta ✓", "Hasło ? poczta ?"},
+    };
+    for (const auto& [sent, shown] : cases) {
+        Server->AddReply(ServiceReply({QByteArray("<remindpassword><message>") + sent + "</message></remindpassword>"}));
+        QString message;
+        Backup->RemindPassword(message);
+        EXPECT_EQ(message, QString::fromUtf8(shown)) << sent;
+    }
+}
+
 TEST_F(OnlineBackupOperations, RetrievalRestoresTheStoreBetweenTheRestoreEvents)
 {
     BackupAddCustomer();
