@@ -229,18 +229,13 @@ bool TOnlineBackup::RetrieveArchive(TRemoteArchive* archive)
 
 void TOnlineBackup::RestoreStore(TRemoteArchive* archive, QBuffer& contents)
 {
-    // The books being replaced are written aside first: a restore of the wrong archive must
-    // never be the end of the books the user had.
-    if (FBackUpCurrentStore && !FBackUpCurrentStore())
-        throw Exception(QDX_LngStrW("ONLINEBACKUP", "AutoBackupFailed"));
+    // The restored books stay in memory: the data file is written by the next save of the store
+    // and on closing, as after a local restore.
     if (OnBeforeRestore)
         OnBeforeRestore(this, archive);
     Dbstorage::GetDBStorage()->ReadArchive(contents);
-    const bool saved = !FSaveRestoredStore || FSaveRestoredStore();
     if (OnAfterRestore)
         OnAfterRestore(this, archive);
-    if (!saved)
-        throw Exception(QDX_LngStrW("ONLINEBACKUP", "RestoredStoreNotSaved"));
 }
 
 void TOnlineBackup::RestoreSettings(TRemoteArchive* archive, const QByteArray& contents)
@@ -328,7 +323,8 @@ void TOnlineBackup::RemindPassword(QString& message)
     request.Add("obckfld_clientlang", QString::number(FLanguage));
     const XmlDocument document = BackupParseReply(client->ExecuteToText());
     BackupForEachChild(BackupReplyRoot(document, "remindpassword"), "message", [&](const xmlNode* element) {
-        message = Textmorph::UTF8ToUnicode_2(XmlContentText(element));
+        // The message is 8-bit text: what the ANSI code page cannot hold is shown as "?".
+        message = Platform::AnsiToString(Platform::StringToAnsi(Textmorph::UTF8ToUnicode_2(XmlContentText(element))));
     });
 }
 

@@ -3,6 +3,7 @@
 #include "foundation/numbers.h"
 #include "foundation/textmorphlib.h"
 #include "foundation/xmlutils.h"
+#include "platform/os/ansicodec.h"
 #include "storage/networkclient.h"
 
 #include <libxml/tree.h>
@@ -35,7 +36,9 @@ void TRemoteArchive::ReadXml(const _xmlNode* element)
         || !RemoteAttribute(element, "transfersize", transferSize)
         || !RemoteAttribute(element, "creationtime", creationTime))
         Network::RaiseInvalidServerReply();
-    FName = QString::fromUtf8(name);
+    // The name is the service's own key for the archive and only ever goes back to it: read as
+    // 8-bit text of the ANSI code page, it travels back in the bytes the service expects.
+    FName = Platform::AnsiToString(name);
     FAppName = QString::fromUtf8(appName);
     FAppCode = appCode;
     FSize = RemoteInt(size);
@@ -62,7 +65,9 @@ void TSubfolder::ReadXml(const _xmlNode* element)
         Network::RaiseInvalidServerReply();
     FId = RemoteInt(id);
     FParent = RemoteInt(parent);
-    FName = QString::fromUtf8(name);
+    // The name is the service's own key for the archive and only ever goes back to it: read as
+    // 8-bit text of the ANSI code page, it travels back in the bytes the service expects.
+    FName = Platform::AnsiToString(name);
 }
 
 } // namespace Onlinebackup

@@ -240,6 +240,34 @@ TEST_F(OnlineBackupOperations, DeleteLockAndDescribeChangeTheModelOnlyAfterSucce
     EXPECT_EQ(bodies[5], "obckfld_action=6&obckfld_filename=a%3B1%3Bb");
 }
 
+// An archive's name is the listing's bytes read in the ANSI code page, and goes back to the
+// service as it was read: a name with a Polish letter comes back as the UTF-8 of that reading.
+TEST_F(OnlineBackupOperations, AnArchiveNameIsReadInTheAnsiCodePageAndSentBackAsRead)
+{
+    const struct {
+        const char* listed;  // UTF-8, as the listing carries it
+        const char* read;    // UTF-8 of the name as the folder holds it
+        const char* sent;    // the request's obckfld_filename
+    } cases[] = {
+        {"k1.bck", "k1.bck", "k1.bck"},
+        {"kopia\xc3\xb3.bck", "kopia\xc4\x82\xc5\x82.bck", "kopia%C4%82%C5%82.bck"},
+        {"&#x142;", "\xc4\xb9\xe2\x80\x9a", "%C4%B9%E2%80%9A"},  // an entity for "ł"
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.listed);
+        Server->AddReply(ListingReply(QByteArray("<remotefolder><item name=\"") + c.listed
+                                      + "\" appname=\"q\" appcode=\"c\" size=\"1\" transfersize=\"1\""
+                                        " creationtime=\"x\"/></remotefolder>"));
+        Backup->ListArchives();
+        TRemoteArchive* archive = Backup->GetRemoteFolder().GetArchive(0);
+        ASSERT_NE(archive, nullptr);
+        EXPECT_EQ(archive->FName, QString::fromUtf8(c.read));
+        Server->AddReply(ServiceReply({"OK"}));
+        Backup->LockArchive(archive);
+        EXPECT_EQ(Bodies().last(), QByteArray("obckfld_action=13&obckfld_filename=") + c.sent);
+    }
+}
+
 TEST_F(OnlineBackupOperations, RemindPasswordTakesTheLastMessage)
 {
     Server->AddReply(ServiceReply({"<remindpassword><message>pierwsza</message><message>Hasło wysłano.</message>"
@@ -255,49 +283,54 @@ TEST_F(OnlineBackupOperations, RemindPasswordTakesTheLastMessage)
     EXPECT_THROW(Backup->RemindPassword(message), Network::EDatabaseError);
 }
 
-TEST_F(OnlineBackupOperations, RetrievalRestoresTheStoreBetweenBackupAndSave)
+// The message is 8-bit text of the ANSI code page: a character the code page has no place for
+// comes out as "?".
+TEST_F(OnlineBackupOperations, TheResetMessageIsTextOfTheAnsiCodePage)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"Hasło wysłano – sprawdź pocztę.", "Hasło wysłano – sprawdź pocztę."},
+        {"Hasło → poczta ✓", "Hasło ? poczta ?"},
+    };
+    for (const auto& [sent, shown] : cases) {
+        Server->AddReply(ServiceReply({QByteArray("<remindpassword><message>") + sent + "</message></remindpassword>"}));
+        QString message;
+        Backup->RemindPassword(message);
+        EXPECT_EQ(message, QString::fromUtf8(shown)) << sent;
+    }
+}
+
+TEST_F(OnlineBackupOperations, RetrievalRestoresTheStoreBetweenTheRestoreEvents)
 {
     BackupAddCustomer();
     const QByteArray oneCustomer = BackupStoreArchive(false);
     TRemoteArchive* archive = BackupListOne(*Backup, *Server, 1);
 
-    Backup->FBackUpCurrentStore = [this] {
-        Events << QStringLiteral("backup %1").arg(Dbstorage::GetDBStorage()->ObjectCount(BackupCustomerType));
-        return true;
+    Backup->OnBeforeRestore = [this](TOnlineBackup*, TRemoteArchive*) {
+        Events << QStringLiteral("before %1").arg(Dbstorage::GetDBStorage()->ObjectCount(BackupCustomerType));
     };
-    Backup->FSaveRestoredStore = [this] {
-        Events << QStringLiteral("save %1").arg(Dbstorage::GetDBStorage()->ObjectCount(BackupCustomerType));
-        return true;
+    Backup->OnAfterRestore = [this](TOnlineBackup*, TRemoteArchive*) {
+        Events << QStringLiteral("after %1").arg(Dbstorage::GetDBStorage()->ObjectCount(BackupCustomerType));
     };
-    Backup->OnBeforeRestore = [this](TOnlineBackup*, TRemoteArchive*) { Events << QStringLiteral("before"); };
-    Backup->OnAfterRestore = [this](TOnlineBackup*, TRemoteArchive*) { Events << QStringLiteral("after"); };
     for (bool packed : {false, true}) {
         SCOPED_TRACE(packed ? "packed" : "plain");
         Events.clear();
         BackupAddCustomer();
         Server->AddReply(ArchiveReply(packed ? Zipex::ZipData(oneCustomer) : oneCustomer));
         EXPECT_TRUE(Backup->RetrieveArchive(archive));
-        EXPECT_EQ(Events, (QStringList{"backup 2", "before", "save 1", "after"}));
+        EXPECT_EQ(Events, (QStringList{"before 2", "after 1"}));
         EXPECT_EQ(Dbstorage::GetDBStorage()->ObjectCount(BackupCustomerType), 1u);
     }
     EXPECT_EQ(Bodies().last(), "obckfld_action=5&obckfld_filename=k1.bck");
     EXPECT_EQ(Backup->FRetrieveTotal, 40);
 }
 
-TEST_F(OnlineBackupOperations, NoRestoreWithoutTheBackupOrFromADamagedArchive)
+TEST_F(OnlineBackupOperations, NoRestoreFromADamagedArchive)
 {
     BackupAddCustomer();
     TRemoteArchive* archive = BackupListOne(*Backup, *Server, 1);
-    bool saved = false;
     bool after = false;
-    Backup->FSaveRestoredStore = [&] { return saved = true; };
     Backup->OnAfterRestore = [&](TOnlineBackup*, TRemoteArchive*) { after = true; };
 
-    Backup->FBackUpCurrentStore = [] { return false; };
-    Server->AddReply(ArchiveReply(BackupStoreArchive(false)));
-    EXPECT_THROW(Backup->RetrieveArchive(archive), Exception);
-
-    Backup->FBackUpCurrentStore = [] { return true; };
     Server->AddReply(ArchiveReply("QM120MOR13_BCK and then nothing sound"));
     EXPECT_THROW(Backup->RetrieveArchive(archive), Dbstorage::ECorruptedStorage);
     Server->AddReply(ServiceReply({"<archive><contents>!!!</contents></archive>"}));
@@ -305,7 +338,6 @@ TEST_F(OnlineBackupOperations, NoRestoreWithoutTheBackupOrFromADamagedArchive)
     Server->AddReply(ServiceReply({"<archive><contents></contents></archive>"}));
     EXPECT_THROW(Backup->RetrieveArchive(archive), Network::EDatabaseError);
 
-    EXPECT_FALSE(saved);
     EXPECT_FALSE(after);
     EXPECT_EQ(Dbstorage::GetDBStorage()->ObjectCount(BackupCustomerType), 1u);
 }
