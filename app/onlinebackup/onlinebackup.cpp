@@ -229,13 +229,18 @@ bool TOnlineBackup::RetrieveArchive(TRemoteArchive* archive)
 
 void TOnlineBackup::RestoreStore(TRemoteArchive* archive, QBuffer& contents)
 {
-    // The restored books stay in memory: the data file is written by the next save of the store
-    // and on closing, as after a local restore.
+    // The books being replaced are written aside first: a restore of the wrong archive must
+    // never be the end of the books the user had.
+    if (FBackUpCurrentStore && !FBackUpCurrentStore())
+        throw Exception(QDX_LngStrW("ONLINEBACKUP", "AutoBackupFailed"));
     if (OnBeforeRestore)
         OnBeforeRestore(this, archive);
     Dbstorage::GetDBStorage()->ReadArchive(contents);
+    const bool saved = !FSaveRestoredStore || FSaveRestoredStore();
     if (OnAfterRestore)
         OnAfterRestore(this, archive);
+    if (!saved)
+        throw Exception(QDX_LngStrW("ONLINEBACKUP", "RestoredStoreNotSaved"));
 }
 
 void TOnlineBackup::RestoreSettings(TRemoteArchive* archive, const QByteArray& contents)

@@ -716,6 +716,17 @@ TEST_F(StartedTest, TheOnlineBackupTakesItsServiceAndLoginFromTheConfiguration)
     EXPECT_TRUE(backup->FServerAddress.isEmpty());
 }
 
+TEST_F(StartedTest, ARestoreWritesAnAutobackupEvenWhenAutobackupsAreOff)
+{
+    InitApplication(false);
+    Settings()->SetDoAutobackup(false);
+    PutCustomer();
+    ASSERT_TRUE(Onlinebackup::GetOnlineBackup()->FBackUpCurrentStore());
+    EXPECT_TRUE(QFileInfo::exists(AutoBackupFileName()));
+    ASSERT_TRUE(Onlinebackup::GetOnlineBackup()->FSaveRestoredStore());
+    EXPECT_TRUE(QFileInfo::exists(DataFileName()));
+}
+
 namespace {
 
 // Every text of the object long enough that the store's archive takes several writes.
