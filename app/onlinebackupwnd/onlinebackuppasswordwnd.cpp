@@ -57,7 +57,6 @@ bool TOnlineBackupPasswordWnd::Execute(QString& password)
     if (ShowModal() != Vcl::mrOk)
         return false;
     password = GetPassword();
-    EPassword->clear();  // the typed password stays no longer than needed
     return true;
 }
 

@@ -204,6 +204,25 @@ TEST_F(OnlineBackupClient, DigestAndFailEdgesPlainAndPacked)
     }
 }
 
+TEST_F(OnlineBackupClient, DamagedOrOversizedPackedRepliesAreInvalidReplies)
+{
+    // A damaged packed reply is the service's fault, not a damaged store; one that claims to
+    // unpack beyond the bound is refused before it is unpacked.
+    QByteArray oversized = Zipex::ZipData(ServiceReply({"alpha"}));
+    ASSERT_GE(oversized.size(), 30);
+    oversized.replace(22, 4, QByteArray(4, '\xFF'));
+    const QByteArray cases[] = {QByteArray("PK\x03\x04") + QByteArray(60, 'x'), oversized};
+    for (const QByteArray& reply : cases) {
+        Server->AddReply(reply);
+        try {
+            ClientSend(*Client, "3");
+            FAIL() << "accepted";
+        } catch (const Network::EDatabaseError& e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("Nieprawidłowa odpowiedź serwera."));
+        }
+    }
+}
+
 TEST_F(OnlineBackupClient, LostSessionLogsInOnceAndRepeatsTheRequest)
 {
     Client->FSessionId = "S1";

@@ -123,9 +123,12 @@ TEST_F(OnlineBackupDialogsTest, ThePasswordPromptWantsMoreThanBlanksAndGivesTheT
     };
     ASSERT_TRUE(wnd.Execute(password));
     EXPECT_EQ(password, QStringLiteral("tajne"));
-    EXPECT_TRUE(wnd.EPassword->text().isEmpty());
 
-    dialogs.OnModal = nullptr;
+    // The next showing starts with an empty field.
+    dialogs.OnModal = [&wnd](Vcl::TForm&) {
+        EXPECT_TRUE(wnd.EPassword->text().isEmpty());
+        EXPECT_FALSE(wnd.BOK->isEnabled());
+    };
     EXPECT_FALSE(wnd.Execute(password));
     EXPECT_EQ(wnd.windowTitle(), QStringLiteral("Podłączanie do kopii online"));
 }
