@@ -94,7 +94,15 @@ QString TOnlineBackupClient::ServiceText(const QString& text)
 
 void TOnlineBackupClient::Execute(QIODevice& reply, const TRequest* request)
 {
-    ExecuteOnce(reply, request ? *request : *FRequest, true);
+    if (!request) {
+        ExecuteOnce(reply, *FRequest, true);
+        return;
+    }
+    // A request given from outside cannot take the session field: a copy of it does, for
+    // both sendings.
+    TRequest given(*request);
+    given.SetEncodeLineBreaks(false);
+    ExecuteOnce(reply, given, true);
 }
 
 void TOnlineBackupClient::ExecuteToStrings(QList<QByteArray>& lines, const TRequest* request)
@@ -124,19 +132,20 @@ QByteArray TOnlineBackupClient::Exchange(const QByteArray& body)
     }
 }
 
-void TOnlineBackupClient::ExecuteOnce(QIODevice& reply, const TRequest& request, bool mayLogInAgain)
+void TOnlineBackupClient::ExecuteOnce(QIODevice& reply, TRequest& request, bool mayLogInAgain)
 {
-    // The session travels last; a request sent again after a fresh log-in carries the old
-    // session field and then the new one.
-    TRequest sending(request);
-    sending.SetEncodeLineBreaks(false);
+    // The hourglass stays for the whole call: the check of the reply, a fresh log-in and the
+    // second sending included.
+    TWaitCursor waitCursor;
+    // The session travels last and stays in the request; a request sent again after a fresh
+    // log-in carries the old session field and then the new one.
     if (!FSessionId.isEmpty())
-        sending.Add(ObckSessionField, QString::fromLatin1(FSessionId));
+        request.Add(ObckSessionField, QString::fromLatin1(FSessionId));
 
     QByteArray body;
     {
         QList<QByteArray> fields;
-        sending.WriteToStrings(fields, 0);
+        request.WriteToStrings(fields, 0);
         qsizetype total = 0;
         for (const QByteArray& field : fields)
             total += field.size() + 1;
@@ -151,7 +160,6 @@ void TOnlineBackupClient::ExecuteOnce(QIODevice& reply, const TRequest& request,
 
     QList<QByteArray> lines;
     {
-        TWaitCursor waitCursor;
         QByteArray received = Exchange(body);
         body = QByteArray();
         received = ObckUnpackReply(received);
@@ -172,7 +180,7 @@ void TOnlineBackupClient::ExecuteOnce(QIODevice& reply, const TRequest& request,
             FLoggingInAgain = true;
             try {
                 Login();
-                ExecuteOnce(reply, sending, false);
+                ExecuteOnce(reply, request, false);
             } catch (...) {
                 FLoggingInAgain = false;
                 throw;

@@ -63,7 +63,7 @@ protected:
     virtual QByteArray Exchange(const QByteArray& body);
 
 private:
-    void ExecuteOnce(QIODevice& reply, const TRequest& request, bool mayLogInAgain);
+    void ExecuteOnce(QIODevice& reply, TRequest& request, bool mayLogInAgain);
     void SendPassword(const char* action, const QString& password, const QString& email);
     void SendLogin(const QString& password, bool retry, QList<QByteArray>& lines);
 

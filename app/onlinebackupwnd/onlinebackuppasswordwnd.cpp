@@ -3,6 +3,7 @@
 #include "app/onlinebackupwnd/onlinebackupdialogrow.h"
 #include "foundation/windows/messageboxes.h"
 #include "gui/framework/windowmadeonce.h"
+#include "platform/os/ansicodec.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/dialogservice.h"
 #include "platform/vcl/stdctrls.h"
@@ -46,7 +47,9 @@ void TOnlineBackupPasswordWnd::UpdateControls()
 
 QString TOnlineBackupPasswordWnd::GetPassword()
 {
-    return EPassword->text().trimmed();
+    // The password travels as text of the ANSI code page: a character that page lacks
+    // becomes "?", as it does for the password the account was given.
+    return Platform::AnsiToString(Platform::StringToAnsi(EPassword->text().trimmed()));
 }
 
 bool TOnlineBackupPasswordWnd::Execute(QString& password)
@@ -54,7 +57,6 @@ bool TOnlineBackupPasswordWnd::Execute(QString& password)
     if (ShowModal() != Vcl::mrOk)
         return false;
     password = GetPassword();
-    EPassword->clear();  // the typed password stays no longer than needed
     return true;
 }
 

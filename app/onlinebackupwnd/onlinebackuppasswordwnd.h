@@ -16,7 +16,7 @@ public:
     explicit TOnlineBackupPasswordWnd(Vcl::TComponent* owner = nullptr, QWidget* parent = nullptr);
 
     virtual void UpdateControls();
-    // The trimmed password.
+    // The trimmed password, as text of the ANSI code page.
     virtual QString GetPassword();
 
     bool Execute(QString& password) override;

@@ -1,6 +1,7 @@
 #pragma once
-// "Wiadomość dla użytkownika": the message the service sends at log-in. It is shown as
-// plain text: what the service wrote never runs or loads anything, and no file is written.
+// "Wiadomość dla użytkownika": the message the service sends at log-in, shown as an HTML page.
+// The page goes into one temporary file for the whole run, removed with the window. The page
+// view runs no scripts and fetches nothing from the network.
 #include "foundation/windows/htmltipwnd.h"
 
 #include <QStringList>
@@ -9,10 +10,17 @@ class TOnlineBackupUserMessageWnd : public THTMLTipWnd {
     VCL_CLASS(TOnlineBackupUserMessageWnd)
 public:
     explicit TOnlineBackupUserMessageWnd(Vcl::TComponent* owner = nullptr, QWidget* parent = nullptr);
+    ~TOnlineBackupUserMessageWnd() override;
 
-    // The lines, shown literally one under another.
+    // Writes the lines as the page (into the same file every time) and shows it.
     virtual void ShowHtmlLines(const QStringList& lines);
     virtual void ShowMessageText(const QString& text);
+
+    // The page's file, made on the first message; empty until then.
+    QString FTempFileName;
+
+private:
+    void RemoveTempFile();
 };
 
 TOnlineBackupUserMessageWnd* OnlineBackupUserMessageWnd();

@@ -210,8 +210,14 @@ void TWebBrowser::Navigate(const QString& url)
             return;
         }
         // The page's pictures and style sheets are looked up beside it.
-        document()->setMetaInformation(QTextDocument::DocumentUrl, target.adjusted(QUrl::RemoveFragment).toString());
-        setSource(target.adjusted(QUrl::RemoveFragment), QTextDocument::HtmlResource);
+        const QUrl pageUrl = target.adjusted(QUrl::RemoveFragment);
+        document()->setMetaInformation(QTextDocument::DocumentUrl, pageUrl.toString());
+        // As a browser does, navigating reads the page anew even at the address shown now
+        // (a page rewritten in place shows its new content).
+        if (pageUrl == source())
+            reload();
+        else
+            setSource(pageUrl, QTextDocument::HtmlResource);
         if (!target.fragment().isEmpty())
             scrollToAnchor(target.fragment());
     } else {

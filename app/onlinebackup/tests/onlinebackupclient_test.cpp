@@ -6,6 +6,10 @@
 #include "storage/request.h"
 #include "storage/zipex.h"
 
+#include "platform/vcl/screen.h"
+
+#include <QBuffer>
+
 using namespace Obtest;
 
 namespace {
@@ -19,6 +23,19 @@ QByteArray ClientSend(Network::TOnlineBackupClient& client, const char* action)
     client.Request().Add("obckfld_action", QString::fromLatin1(action));
     return client.ExecuteToText();
 }
+
+// Notes the screen cursor at every write of the reply lines.
+class TCursorRecordingBuffer : public QBuffer {
+public:
+    QList<Vcl::TCursor> Cursors;
+
+protected:
+    qint64 writeData(const char* data, qint64 size) override
+    {
+        Cursors.append(Vcl::Screen()->Cursor());
+        return QBuffer::writeData(data, size);
+    }
+};
 
 } // namespace
 
@@ -108,6 +125,44 @@ TEST_F(OnlineBackupClient, SessionTravelsLastOnceLoggedIn)
     EXPECT_EQ(bodies[2], "obckfld_action=6&PHPSESSID=S9");
 }
 
+TEST_F(OnlineBackupClient, TheSessionFieldStaysInTheRequestAndTravelsOncePerSending)
+{
+    Client->FSessionId = "S1";
+    Server->AddReply(ServiceReply({"a"}));
+    Server->AddReply(ServiceReply({"b"}));
+    Client->Request().Clear();
+    Client->Request().Add("obckfld_action", QStringLiteral("3"));
+    EXPECT_EQ(Client->ExecuteToText(), "a");
+    EXPECT_EQ(Client->Request().GetCount(), 2u);
+    EXPECT_EQ(Client->ExecuteToText(), "b");
+    EXPECT_EQ(Bodies(), (QList<QByteArray>{"obckfld_action=3&PHPSESSID=S1", "obckfld_action=3&PHPSESSID=S1&PHPSESSID=S1"}));
+}
+
+TEST_F(OnlineBackupClient, TheHourglassLastsUntilTheReplyIsWritten)
+{
+    // Plainly, and when a lost session is replaced before the second sending.
+    for (bool lostSession : {false, true}) {
+        SCOPED_TRACE(lostSession ? "after a fresh log-in" : "plain");
+        Client->FSessionId = "S1";
+        if (lostSession) {
+            Server->AddReply(FailReply(2, "Sesja wygasła"));
+            Server->AddReply(AccountReply("S2"));
+        }
+        Server->AddReply(ServiceReply({"alpha", "beta"}));
+        Vcl::Screen()->SetCursor(Vcl::crDefault);
+        TCursorRecordingBuffer reply;
+        reply.open(QIODevice::WriteOnly);
+        Client->Request().Clear();
+        Client->Request().Add("obckfld_action", QStringLiteral("3"));
+        Client->Execute(reply);
+        EXPECT_EQ(reply.data(), "alpha\r\nbeta\r\n");
+        ASSERT_FALSE(reply.Cursors.isEmpty());
+        for (Vcl::TCursor cursor : reply.Cursors)
+            EXPECT_EQ(cursor, Vcl::crHourGlass);
+        EXPECT_EQ(Vcl::Screen()->Cursor(), Vcl::crDefault);
+    }
+}
+
 TEST_F(OnlineBackupClient, DigestAndFailEdgesPlainAndPacked)
 {
     const QByteArray okDigest = MD5HexString("alpha\r\nbeta");
@@ -145,6 +200,25 @@ TEST_F(OnlineBackupClient, DigestAndFailEdgesPlainAndPacked)
                     EXPECT_EQ(Client->LastErrorCode(), 5);
                 }
             }
+        }
+    }
+}
+
+TEST_F(OnlineBackupClient, DamagedOrOversizedPackedRepliesAreInvalidReplies)
+{
+    // A damaged packed reply is the service's fault, not a damaged store; one that claims to
+    // unpack beyond the bound is refused before it is unpacked.
+    QByteArray oversized = Zipex::ZipData(ServiceReply({"alpha"}));
+    ASSERT_GE(oversized.size(), 30);
+    oversized.replace(22, 4, QByteArray(4, '\xFF'));
+    const QByteArray cases[] = {QByteArray("PK\x03\x04") + QByteArray(60, 'x'), oversized};
+    for (const QByteArray& reply : cases) {
+        Server->AddReply(reply);
+        try {
+            ClientSend(*Client, "3");
+            FAIL() << "accepted";
+        } catch (const Network::EDatabaseError& e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("Nieprawidłowa odpowiedź serwera."));
         }
     }
 }

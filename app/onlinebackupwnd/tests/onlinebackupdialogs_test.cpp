@@ -5,6 +5,7 @@
 #include "app/onlinebackupwnd/onlinebackupfiledescriptionwnd.h"
 #include "app/onlinebackupwnd/onlinebackupinfownd.h"
 #include "app/onlinebackupwnd/onlinebackuppasswordwnd.h"
+#include "app/onlinebackupwnd/onlinebackupusermessagewnd.h"
 #include "foundation/windows/tests/recordingdialogservice.h"
 #include "foundation/windows/tests/windowtestfixture.h"
 
@@ -14,7 +15,10 @@
 
 #include <cstring>
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -119,11 +123,66 @@ TEST_F(OnlineBackupDialogsTest, ThePasswordPromptWantsMoreThanBlanksAndGivesTheT
     };
     ASSERT_TRUE(wnd.Execute(password));
     EXPECT_EQ(password, QStringLiteral("tajne"));
-    EXPECT_TRUE(wnd.EPassword->text().isEmpty());
 
-    dialogs.OnModal = nullptr;
+    // The next showing starts with an empty field.
+    dialogs.OnModal = [&wnd](Vcl::TForm&) {
+        EXPECT_TRUE(wnd.EPassword->text().isEmpty());
+        EXPECT_FALSE(wnd.BOK->isEnabled());
+    };
     EXPECT_FALSE(wnd.Execute(password));
     EXPECT_EQ(wnd.windowTitle(), QStringLiteral("Podłączanie do kopii online"));
+}
+
+TEST_F(OnlineBackupDialogsTest, ThePasswordIsGivenInTheAnsiCodePage)
+{
+    TOnlineBackupPasswordWnd wnd;
+    const std::pair<QString, QString> cases[] = {
+        {QStringLiteral("  Zażółć1 "), QStringLiteral("Zażółć1")},
+        {QStringLiteral("año€"), QStringLiteral("a?o€")},  // no "ñ" in the code page, "€" is there
+    };
+    for (const auto& [typed, given] : cases) {
+        wnd.EPassword->setText(typed);
+        EXPECT_EQ(wnd.GetPassword(), given) << typed.toStdString();
+    }
+}
+
+TEST_F(OnlineBackupDialogsTest, TheServiceMessageIsAnHtmlPageInOneTemporaryFile)
+{
+    QString file;
+    {
+        TOnlineBackupUserMessageWnd wnd;
+        Translate(&wnd);
+        EXPECT_TRUE(wnd.FTempFileName.isEmpty());
+        wnd.ShowMessageText(QStringLiteral("<p>Pierwsza <b>wiadomość</b></p>"));
+        file = wnd.FTempFileName;
+        EXPECT_TRUE(file.endsWith(QStringLiteral(".html")));
+        EXPECT_EQ(wnd.Browser->LocationURL(), QStringLiteral("file://") + file);
+        EXPECT_EQ(wnd.Browser->toPlainText().trimmed(), QStringLiteral("Pierwsza wiadomość"));
+        QFile page(file);
+        ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+        EXPECT_EQ(page.readAll(), QStringLiteral("<p>Pierwsza <b>wiadomość</b></p>\r\n").toUtf8());
+        page.close();
+
+        // A second message of the run replaces the page in the same file.
+        wnd.ShowHtmlLines({QStringLiteral("<p>Druga</p>"), QStringLiteral("<p>Trzecia</p>")});
+        EXPECT_EQ(wnd.FTempFileName, file);
+        EXPECT_EQ(wnd.Browser->toPlainText().simplified(), QStringLiteral("Druga Trzecia"));
+        EXPECT_FALSE(wnd.CBDontShow->isVisibleTo(&wnd));
+        EXPECT_EQ(wnd.windowTitle(), QStringLiteral("Wiadomość dla użytkownika"));
+    }
+    EXPECT_FALSE(QFile::exists(file));
+    QFile::remove(file.chopped(5));  // the empty file that made the name unique
+
+    // The window made once for the run is never freed: the end of the event loop removes it.
+    auto* kept = new TOnlineBackupUserMessageWnd;
+    kept->ShowMessageText(QStringLiteral("Uwaga"));
+    file = kept->FTempFileName;
+    ASSERT_TRUE(QFile::exists(file));
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QCoreApplication::exec();
+    EXPECT_FALSE(QFile::exists(file));
+    delete kept;
+    QFile::remove(file.chopped(5));
 }
 
 TEST_F(OnlineBackupDialogsTest, TheDescriptionTakesAtMost255CharactersAndIsTrimmed)

@@ -305,16 +305,17 @@ TEST_F(OnlineBackupWndTest, DeleteProtectAndDescribeChangeTheLines)
     EXPECT_EQ(Column(4), QStringList{"Kopia przed zamknięciem roku"});
 }
 
-TEST_F(OnlineBackupWndTest, TheServiceMessageIsShownAsPlainText)
+TEST_F(OnlineBackupWndTest, TheServiceMessageIsShownAsAnHtmlPage)
 {
-    backup.UserMessage = QByteArrayLiteral("<script>alert(1)</script><b>Uwaga</b>");
+    backup.UserMessage = QStringLiteral("<script>alert(1)</script><b>Uwaga:</b> zmiana cennika").toUtf8();
     QString shown;
     dialogs.OnModal = [&shown](Vcl::TForm& form) {
         shown = static_cast<TOnlineBackupUserMessageWnd&>(form).Browser->toPlainText();
     };
     Connect();
     EXPECT_EQ(dialogs.Modal, QStringList{"OnlineBackupUserMessageWnd"});
-    EXPECT_EQ(shown, QStringLiteral("<script>alert(1)</script><b>Uwaga</b>"));
+    // The markup is the page's; the script is neither run nor shown.
+    EXPECT_EQ(shown.trimmed(), QStringLiteral("Uwaga: zmiana cennika"));
 }
 
 TEST_F(OnlineBackupWndTest, CreatingAPasswordPassesItOnAndShowsTheChangeCommand)

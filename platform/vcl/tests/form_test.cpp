@@ -161,6 +161,21 @@ TEST(FormTest, PageViewAsksBeforeFollowingALink)
     EXPECT_EQ(browser.LocationURL(), asked[1]);
 }
 
+TEST(FormTest, PageViewReadsAPageAgainAtTheSameAddress)
+{
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("a.html"));
+    Vcl::TWebBrowser browser;
+    for (const char* text : {"Pierwsza", "Druga"}) {
+        QFile page(name);
+        ASSERT_TRUE(page.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        page.write(QByteArray("<html><body><p>") + text + "</p></body></html>");
+        page.close();
+        browser.Navigate(QUrl::fromLocalFile(name).toString());
+        EXPECT_EQ(browser.toPlainText(), QString::fromLatin1(text));
+    }
+}
+
 TEST(FormTest, PageViewShowsAnErrorPageForAPageThatIsNotThere)
 {
     QTemporaryDir dir;
