@@ -563,14 +563,14 @@ TMonthTableFigures TBookMonth::GetTableFigures(const TPartner* partner, bool wit
             partner ? GetPartnerStockTakingCorrection(*partner, *table) : GetStockTakingCorrection(*table);
     if (partner) {
         figures.SocialInsuranceToDate = GetPartnerSocialInsuranceToDate(*partner);
-        figures.TaxBase = GetPartnerTaxBasis(*partner);
+        figures.TaxBase = GetPartnerTaxBase(partner);
         figures.Tax = GetPartnerTax(*partner);
         figures.HealthInsuranceToDate = GetPartnerHealthInsuranceToDate(*partner);
         figures.TaxDue = GetPartnerTaxDue(*partner);
         figures.Installment = GetPartnerInstallment(*partner);
     } else {
         figures.SocialInsuranceToDate = GetSocialInsuranceToDate();
-        figures.TaxBase = GetTaxBasis();
+        figures.TaxBase = GetTaxBase();
         figures.Tax = GetTax();
         figures.HealthInsuranceToDate = GetHealthInsuranceToDate();
         figures.TaxDue = GetTaxDue();

@@ -137,10 +137,6 @@ public:
     // partnership); the correction only when asked for.
     virtual void UpdatePartnerTaxationValues(bool withCorrection);
 
-    // The names the store's month-table query knows the tax bases by.
-    Currency GetTaxBasis() const { return GetTaxBase(); }
-    Currency GetPartnerTaxBasis(const TPartner& partner) const { return GetPartnerTaxBase(&partner); }
-
     // The month's sum of a kind (1-9).
     Currency GetKindSum(unsigned kind) const;
     // A partner's part of the month's sum of a kind (1-9).

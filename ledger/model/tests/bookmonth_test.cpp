@@ -56,7 +56,6 @@ TEST_F(BookMonths, WorkedExampleOfTwoMonthsOfAdvancePayments)
     EXPECT_EQ(feb->GetInstallment(), Money("420.00"));
     EXPECT_EQ(feb->GetSocialInsuranceToDate(), Money("2000.00"));
     EXPECT_EQ(feb->GetHealthInsuranceToDate(), Money("600.00"));
-    EXPECT_EQ(feb->GetTaxBasis(), feb->GetTaxBase());
 }
 
 // A quarter with a loss in February: the base goes down, the February payment is 0 and March

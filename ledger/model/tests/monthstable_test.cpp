@@ -149,7 +149,7 @@ TEST_F(MonthsTable, OneBookWithTaxColumnsRunsFromTheStartOfTheYear)
         SCOPED_TRACE(m);
         const TBookMonth& month = *book->GetMonths()->FindByMonth(m);
         EXPECT_EQ(RowAt(query, m - 1).mid(7),
-                  (Cells{Cell(month.GetSocialInsuranceToDate()), Cell(month.GetTaxBasis()), Cell(month.GetTax()),
+                  (Cells{Cell(month.GetSocialInsuranceToDate()), Cell(month.GetTaxBase()), Cell(month.GetTax()),
                          Cell(month.GetHealthInsuranceToDate()), Cell(month.GetTaxDue()),
                          Cell(Currency::FromRaw(month.GetInstallment().Val / 10000 * 10000))}));
     }
