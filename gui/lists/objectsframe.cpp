@@ -278,6 +278,14 @@ bool TObjectsFrame::InitNewObject(TBasicDataObject* object)
     return accept;
 }
 
+bool TObjectsFrame::EditNewUnderList(TBasicDataObject* object, const std::function<bool()>& edit)
+{
+    object->SetParent(ObjectList);
+    const bool accepted = edit();
+    object->SetParent(nullptr);
+    return accepted;
+}
+
 bool TObjectsFrame::CanAddObject()
 {
     bool allow = true;

@@ -191,4 +191,8 @@ protected:
     bool ExchangeRows(TSmartListItem* a, TSmartListItem* b);
     // Exchanges the row with its neighbour above (-1) or below (+1); false when nothing moves.
     bool MoveRow(TSmartListItem* item, int step);
+    // Runs the editor of a new object while it stands under the frame's list, as the objects
+    // already in it do (its editor may look up the tree); the list takes it for good only
+    // after the editor's OK. The editor's answer.
+    bool EditNewUnderList(TBasicDataObject* object, const std::function<bool()>& edit);
 };

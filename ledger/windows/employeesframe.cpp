@@ -79,12 +79,8 @@ bool TEmployeesFrame::InitNewObject(TBasicDataObject* object)
     auto* employee = dynamic_cast<TEmployee*>(object);
     if (!employee)
         return false;
-    // Under the list while it is edited, so its months find the payroll tree; the list takes
-    // it for good only after OK.
-    employee->SetParent(ObjectList);
-    const bool accepted = EditInEditor(employee);
-    employee->SetParent(nullptr);
-    return accepted;
+    // Its months find the payroll tree through the list.
+    return EditNewUnderList(employee, [&] { return EditInEditor(employee); });
 }
 
 void TEmployeesFrame::EditItem(TSmartListItem* row)

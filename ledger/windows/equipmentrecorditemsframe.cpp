@@ -110,11 +110,7 @@ bool TEquipmentRecordItemsFrame::InitNewObject(TBasicDataObject* object)
     auto* item = dynamic_cast<TEquipmentRecordItem*>(object);
     if (!item)
         return false;
-    // Under the record's list while it is edited; the list takes it for good only after OK.
-    item->SetParent(ObjectList);
-    const bool accepted = EditInEditor(item);
-    item->SetParent(nullptr);
-    return accepted;
+    return EditNewUnderList(item, [&] { return EditInEditor(item); });
 }
 
 void TEquipmentRecordItemsFrame::EditFromAction(TSmartListItem* item)

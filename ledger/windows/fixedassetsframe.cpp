@@ -116,12 +116,7 @@ bool TFixedAssetsFrame::InitNewObject(TBasicDataObject* object)
     auto* asset = dynamic_cast<TFixedAsset*>(object);
     if (!asset)
         return false;
-    // Under the record's list while it is edited, as the assets already in it are; the list
-    // takes it for good only after OK.
-    asset->SetParent(ObjectList);
-    const bool accepted = EditInWindow(asset);
-    asset->SetParent(nullptr);
-    return accepted;
+    return EditNewUnderList(asset, [&] { return EditInWindow(asset); });
 }
 
 void TFixedAssetsFrame::EditItem(TSmartListItem* row)
