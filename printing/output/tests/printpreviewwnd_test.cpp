@@ -375,7 +375,7 @@ TEST_F(PrintPreviewTest, TheProgressWindowIsAToolWindowOnTopWithItsButtonFocused
     EXPECT_FALSE(flags.testFlag(Qt::WindowCloseButtonHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_EQ(progress->size(), QSize(343, 78));
-    EXPECT_EQ(progress->LMessage->geometry(), QRect(0, 8, 345, 26));
+    EXPECT_EQ(progress->LMessage->geometry(), QRect(0, 8, 343, 26));
     EXPECT_TRUE(progress->LMessage->alignment().testFlag(Qt::AlignHCenter));
     EXPECT_EQ(progress->BCancel->geometry(), QRect(240, 40, 89, 25));
     EXPECT_EQ(progress->focusWidget(), progress->BCancel);
