@@ -135,7 +135,10 @@ public:
 
     bool PrinterSetup(QPrinter& printer, QWidget* owner) override
     {
+        // The printer set-up chooses the printer, its paper and copies, never pages: a range
+        // picked here would be one no print asks for.
         QPrintDialog dialog(&printer, owner);
+        dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
         return dialog.exec() == QDialog::Accepted;
     }
 

@@ -61,14 +61,15 @@ bool KeepGoing()
     return PreviewProgressWnd()->Status();
 }
 
-// A run that fails tells the user why: a print that silently produces nothing, or a PDF whose
-// save failed while the list reports it saved, would leave the user believing the document
-// was made. A cancel stays silent. The run is over when it fails: its progress window goes
-// before the box comes.
-void OutputError(const char* key, const QString& arg = QString())
+// A run tells a stop, a failure or a cancel by its result alone; the callers neither print nor
+// report then. The one box is for a print job the printer refuses to begin: the printer's
+// exception would pass to the caller and be shown there, but a list window's print has no
+// handler above it and the exception would end the program. The run is over when it fails:
+// its progress window goes before the box comes.
+void PrinterJobError()
 {
     PreviewProgressWnd()->hide();
-    ErrorMsg(arg.isNull() ? QDX_LngStrW("PRINTING", key) : QDX_LngStrW("PRINTING", key, arg));
+    ErrorMsg(QDX_LngStrW("PRINTING", "ErrorPrinterJob"));
 }
 
 QByteArray StreamBytes(Vcl::TStream& stream)
@@ -138,16 +139,12 @@ bool StartRun(Vcl::TStream& document, void (TPreviewProgressWnd::*prepare)())
     gOutputRun.Params = FOLIOVIEW{};
     gOutputRun.Params.lpXMLBuffer = gOutputRun.Buffer.constData();
     gOutputRun.Params.nXMLBufferSize = std::uint32_t(gOutputRun.Buffer.size());
-    if (!gOutputRun.Handle || !Folioviewer::Folioview_LoadXML(gOutputRun.Handle, &gOutputRun.Params)) {
-        OutputError("ErrorDocumentRender");
+    if (!gOutputRun.Handle || !Folioviewer::Folioview_LoadXML(gOutputRun.Handle, &gOutputRun.Params))
         return false;
-    }
     if (!KeepGoing())
         return false;
-    if (!Folioviewer::Folioview_BuildTree(gOutputRun.Handle, &gOutputRun.Params)) {
-        OutputError("ErrorDocumentRender");
+    if (!Folioviewer::Folioview_BuildTree(gOutputRun.Handle, &gOutputRun.Params))
         return false;
-    }
     if (!KeepGoing())
         return false;
     char16_t title[256] = {};
@@ -237,7 +234,7 @@ int SheetPixels(const char* side, int fallback)
 
 // Image mode: every page is drawn as an image of the whole page on the worker threads and
 // placed on its page in order; the run may be stopped at every page. False when stopped or
-// when a page could not be drawn (PdfFailed then tells which).
+// when a page could not be drawn (PdfFailed then).
 bool PlacePageImages(TQuickPDF& kit, int pages)
 {
     TPdfPageImages images(gOutputRun.Handle, gOutputRun.Params, SheetPixels("width", gOutputRun.Width),
@@ -273,14 +270,9 @@ bool AskForPdfPath(const QString& fileName, QString& target)
     if (!LastPdfChoice().isEmpty())
         choice.InitialDir = QFileInfo(LastPdfChoice()).absolutePath();
     choice.ShowHidden = true;
-    // The question below is the only one: the chooser's own would ask a second time.
+    // The dialog has no overwrite prompt: an existing file chosen in it is replaced.
     choice.ConfirmOverwrite = false;
     if (!Vcl::DialogService().ChooseSaveFile(choice) || choice.FileName.trimmed().isEmpty())
-        return false;
-    // A file of that name is replaced only when the user says so.
-    const QFileInfo chosen(choice.FileName);
-    if ((chosen.exists() || chosen.isSymLink()) && !ConfirmMsg(QDX_LngStrW("PRINTING", "ConfirmPdfOverwrite",
-                                                                           choice.FileName)))
         return false;
     LastPdfChoice() = choice.FileName;
     target = choice.FileName;
@@ -332,12 +324,7 @@ int PreviewDocument(Vcl::TStream& document, bool showProgress, TPrintPreviewWnd*
     params.hCanvas = window->GetPageCanvas();
     params.bCountPages = 1;
     params.lpPageBreakProc = PreviewRunBreak;
-    if (!Folioviewer::Folioview_Paginate(gOutputRun.Handle, &params)) {
-        if (PreviewProgressWnd()->Status())
-            OutputError("ErrorDocumentRender");
-        return 2;
-    }
-    if (!KeepGoing())
+    if (!Folioviewer::Folioview_Paginate(gOutputRun.Handle, &params) || !KeepGoing())
         return 2;
     PreviewProgressWnd()->hide();
     params.lpPageBreakProc = nullptr;
@@ -367,17 +354,15 @@ bool PrintDocument(Vcl::TStream& document, bool showProgress, int firstPage, int
     if (!scope.Entered())
         return false;
     Vcl::TPrinter* printer = Vcl::Printer();
-    if (!printer->CanPrint()) {
-        OutputError("ErrorPrinterJob");
+    if (!printer->CanPrint())
         return false;
-    }
     if (!StartRun(document, showProgress ? &TPreviewProgressWnd::SetForPrinting : nullptr))
         return false;
     printer->SetTitle(gOutputRun.Title);
     try {
         printer->BeginDoc();
     } catch (const Vcl::EPrinter&) {
-        OutputError("ErrorPrinterJob");
+        PrinterJobError();
         return false;
     }
     // A job begun is ended, or aborted when the run does not go through.
@@ -398,18 +383,10 @@ bool PrintDocument(Vcl::TStream& document, bool showProgress, int firstPage, int
     params.uPhysicalHeight = std::uint32_t(std::floor(double(printer->PhysicalHeight()) * printer->DpiX() /
                                                       std::max(1, printer->DpiY())));
     params.bCountPages = 1;
-    if (!Folioviewer::Folioview_Paginate(gOutputRun.Handle, &params)) {
-        OutputError("ErrorDocumentRender");
+    // A pagination or a rendering that fails is a run that did not go through: true would
+    // tell the caller the pages were printed.
+    if (!Folioviewer::Folioview_Paginate(gOutputRun.Handle, &params) || !KeepGoing())
         return false;
-    }
-    if (!KeepGoing())
-        return false;
-    // The pages chosen in the printer dialog, when the caller asks for the whole document.
-    if (firstPage == 0 && lastPage == 0 && printer->Device() &&
-        printer->Device()->printRange() == QPrinter::PageRange && printer->Device()->fromPage() > 0) {
-        firstPage = printer->Device()->fromPage();
-        lastPage = std::max(firstPage, printer->Device()->toPage());
-    }
     params.lpPageBreakProc = PrintRunBreak;
     params.uFirstPage = std::uint32_t(std::max(0, firstPage));
     params.uLastPage = std::uint32_t(std::max(0, lastPage));
@@ -468,10 +445,8 @@ bool SaveDocumentToPDF(Vcl::TStream& document, const QString& fileName, TPDFPara
     // mode each page one image of the whole page, in drawing mode the page's drawing. Until
     // it is saved the target is untouched.
     gOutputRun.KitDocument = kit->NewDocumentToFile(target);
-    if (!gOutputRun.KitDocument) {
-        OutputError("ErrorPdfSave", target);
+    if (!gOutputRun.KitDocument)
         return false;
-    }
     kit->SelectDocument(gOutputRun.KitDocument);
     kit->SetInformation(2, gOutputRun.Title);
     PreparePdfPage(*kit, 1);
@@ -483,11 +458,7 @@ bool SaveDocumentToPDF(Vcl::TStream& document, const QString& fileName, TPDFPara
     params.uResolution = std::uint32_t(r);
     params.bCountPages = 0;
     params.lpPageBreakProc = nullptr;
-    if (!Folioviewer::Folioview_Paginate(gOutputRun.Handle, &params)) {
-        OutputError("ErrorDocumentRender");
-        return false;
-    }
-    if (!KeepGoing())
+    if (!Folioviewer::Folioview_Paginate(gOutputRun.Handle, &params) || !KeepGoing())
         return false;
     bool rendered = false;
     const int pages = int(Folioviewer::Folioview_GetPageCount(gOutputRun.Handle));
@@ -497,24 +468,18 @@ bool SaveDocumentToPDF(Vcl::TStream& document, const QString& fileName, TPDFPara
         rendered = DrawPageParts(*kit, pages, parts);
     } else {
         params.hCanvas = kit->GetPageCanvas(r);
-        if (!params.hCanvas) {
-            OutputError("ErrorPdfSave", target);
+        if (!params.hCanvas)
             return false;
-        }
         params.lpPageBreakProc = PdfRunBreak;
         rendered = Folioviewer::Folioview_Render(gOutputRun.Handle, &params);
     }
-    if (!KeepGoing())
+    if (!KeepGoing() || !rendered || gOutputRun.PdfFailed)
         return false;
-    if (!rendered || gOutputRun.PdfFailed) {
-        OutputError(gOutputRun.PdfFailed && !pdf.AsGraphics ? "ErrorPdfSave" : "ErrorDocumentRender", target);
-        return false;
-    }
+    // A file that could not be written is a failure: true would have the caller sign, open or
+    // send a file that is not there.
     kit->SelectDocument(gOutputRun.KitDocument);
-    if (kit->SaveToFile(target) == 0) {
-        OutputError("ErrorPdfSave", target);
+    if (kit->SaveToFile(target) == 0)
         return false;
-    }
     PreviewProgressWnd()->hide();
     return true;
 }

@@ -27,8 +27,8 @@ int PreviewDocument(QStringList& document, bool showProgress, TPrintPreviewWnd* 
 int PreviewDocument(const QByteArray& document, bool showProgress, TPrintPreviewWnd* window = nullptr,
                     bool precisePreview = true);
 
-// Prints pages first..last (from 1; 0 and 0: all pages, or the range chosen in the printer
-// dialog) on the application's printer. True when the run went through.
+// Prints pages first..last (from 1; 0 and 0: all pages) on the application's printer; the
+// copies are the printer's setting. True when the run went through.
 bool PrintDocument(Vcl::TStream& document, bool showProgress, int firstPage = 0, int lastPage = 0);
 bool PrintDocument(const QStringList& document, bool showProgress, int firstPage = 0, int lastPage = 0);
 bool PrintDocument(const QByteArray& document, bool showProgress, int firstPage = 0, int lastPage = 0);

@@ -1,6 +1,11 @@
+#include "platform/vcl/dialogservice.h"
 #include "platform/vcl/printer.h"
 
+#include <QApplication>
 #include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -95,4 +100,28 @@ TEST(Printer, OrientationPersistsAndAnotherPrinterCanStandIn)
     EXPECT_EQ(fake->PhysicalHeight(), 2);
     EXPECT_EQ(Vcl::Printer()->Orientation(), Vcl::poLandscape);
     Vcl::Printer()->SetOrientation(Vcl::poPortrait);
+}
+
+// The set-up dialog offers the printer, paper and copies; a page range chosen there would be
+// printed by no one, so none is offered.
+TEST(Printer, TheSetupDialogOffersNoPageRange)
+{
+    QPrinter device(QPrinter::HighResolution);
+    device.setOutputFormat(QPrinter::PdfFormat);
+    bool seen = false;
+    bool rangeOffered = true;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<QPrintDialog*>(window); dialog && dialog->isVisible()) {
+                seen = true;
+                rangeOffered = dialog->testOption(QAbstractPrintDialog::PrintPageRange);
+                dialog->reject();
+            }
+    });
+    closer.start(10);
+    EXPECT_FALSE(Vcl::DialogService().PrinterSetup(device, nullptr));
+    closer.stop();
+    ASSERT_TRUE(seen);
+    EXPECT_FALSE(rangeOffered);
 }

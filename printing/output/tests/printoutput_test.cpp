@@ -191,7 +191,7 @@ TEST_F(PrintOutputTest, CancelAtTheFirstPollAbortsThePrintJob)
     EXPECT_TRUE(Vcl::Printer()->RecordedPages().isEmpty());
 }
 
-TEST_F(PrintOutputTest, MarkupTheRendererCannotReadIsReportedAndNothingIsMade)
+TEST_F(PrintOutputTest, MarkupTheRendererCannotReadEndsTheRunQuietlyAndMakesNothing)
 {
     const QStringList broken{QStringLiteral("<document><body><p>bez końca")};
     EXPECT_FALSE(PrintDocument(broken, false));
@@ -201,31 +201,37 @@ TEST_F(PrintOutputTest, MarkupTheRendererCannotReadIsReportedAndNothingIsMade)
     EXPECT_FALSE(SaveDocumentToPDF(broken, Target("zly.pdf"), params, false));
     EXPECT_FALSE(QFile::exists(Target("zly.pdf")));
     EXPECT_EQ(PreviewDocument(QByteArray("<nie xml"), false), 2);
-    ASSERT_EQ(Dialogs.Boxes.size(), 3);
-    for (const auto& box : Dialogs.Boxes)
-        EXPECT_EQ(box.Text, QDX_LngStrW("PRINTING", "ErrorDocumentRender"));
-    EXPECT_FALSE(Dialogs.Boxes[0].Text.isEmpty());
+    // The result alone tells the failure; the callers then neither print nor report.
+    EXPECT_TRUE(Dialogs.Boxes.isEmpty());
+    EXPECT_TRUE(PreviewProgressWnd()->isHidden());
 }
 
-TEST_F(PrintOutputTest, APrinterThatCannotStartAJobIsReported)
+TEST_F(PrintOutputTest, APrinterWithoutADeviceEndsThePrintQuietly)
 {
     auto previous = Vcl::SetPrinter(std::make_unique<Vcl::TPrinter>(Vcl::TPrinter::VirtualA4Sheet(), false));
-    EXPECT_FALSE(PrintDocument(PagesMarkup(1), false));
+    EXPECT_FALSE(PrintDocument(PagesMarkup(1), true));
+    const bool printing = Vcl::Printer()->Printing();
     Vcl::SetPrinter(std::move(previous));
-    ASSERT_EQ(Dialogs.Boxes.size(), 1);
-    EXPECT_EQ(Dialogs.Boxes[0].Text, QDX_LngStrW("PRINTING", "ErrorPrinterJob"));
+    EXPECT_FALSE(printing);
+    EXPECT_TRUE(Dialogs.Boxes.isEmpty());
+    EXPECT_TRUE(PreviewProgressWnd()->isHidden());
 }
 
-TEST_F(PrintOutputTest, AFileThatCannotBeWrittenIsAFailureAndLeavesNothing)
+TEST_F(PrintOutputTest, AFileThatCannotBeWrittenIsAQuietFailureAndLeavesNothing)
 {
-    TPDFParams params;
-    InitPDFParams(params);
-    const QString target = Target("brak/folderu.pdf");
-    EXPECT_FALSE(SaveDocumentToPDF(PagesMarkup(2), target, params, false));
-    EXPECT_FALSE(QFile::exists(target));
-    ASSERT_EQ(Dialogs.Boxes.size(), 1);
-    EXPECT_EQ(Dialogs.Boxes[0].Text, QDX_LngStrW("PRINTING", "ErrorPdfSave", target));
-    EXPECT_TRUE(KitLeftovers().isEmpty());
+    // Drawn pages and page images alike: false, so the caller neither signs nor opens a file
+    // that is not there.
+    for (const bool images : {false, true}) {
+        TPDFParams params;
+        InitPDFParams(params);
+        params.AsGraphics = images;
+        const QString target = Target("brak/folderu.pdf");
+        EXPECT_FALSE(SaveDocumentToPDF(PagesMarkup(2), target, params, true)) << images;
+        EXPECT_FALSE(QFile::exists(target)) << images;
+        EXPECT_TRUE(Dialogs.Boxes.isEmpty()) << images;
+        EXPECT_TRUE(PreviewProgressWnd()->isHidden()) << images;
+        EXPECT_TRUE(KitLeftovers().isEmpty()) << images;
+    }
 }
 
 TEST_F(PrintOutputTest, TheSaveDialogProposesTheTitleAndReturnsTheChoice)
@@ -295,16 +301,14 @@ TEST_F(PrintOutputTest, TheProgressWindowIsShownBeforeTheSaveDialogAndItsCancelH
     EXPECT_TRUE(PreviewProgressWnd()->isHidden());
     EXPECT_TRUE(Dialogs.Boxes.isEmpty());
 
-    // A failure is told after the progress window has gone.
+    // A failure after the dialog ends the run quietly, and the progress window goes with it.
     Dialogs.SavePath = Target("brak/folderu.pdf");
-    bool progressAtBox = true;
-    Dialogs.OnBox = [&progressAtBox] { progressAtBox = PreviewProgressWnd()->isVisible(); };
     EXPECT_FALSE(SaveDocumentToPDF(PagesMarkup(2), QString(), params, true));
-    ASSERT_EQ(Dialogs.Boxes.size(), 1);
-    EXPECT_FALSE(progressAtBox);
+    EXPECT_TRUE(Dialogs.Boxes.isEmpty());
+    EXPECT_TRUE(PreviewProgressWnd()->isHidden());
 }
 
-TEST_F(PrintOutputTest, AnExistingFileIsReplacedOnlyWhenTheUserSaysSo)
+TEST_F(PrintOutputTest, AnExistingFileChosenInTheDialogIsReplacedWithoutAQuestion)
 {
     TPDFParams params;
     InitPDFParams(params);
@@ -314,17 +318,11 @@ TEST_F(PrintOutputTest, AnExistingFileIsReplacedOnlyWhenTheUserSaysSo)
     ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
     existing.write("stary");
     existing.close();
+    // Neither the chooser nor the run asks: the file chosen is the answer.
     Dialogs.BoxAnswer = Vcl::IDNO;
-    EXPECT_FALSE(SaveDocumentToPDF(PagesMarkup(1), QString(), params, false));
-    // One question, the program's own: the chooser is told not to ask as well.
-    EXPECT_FALSE(Dialogs.Proposed.ConfirmOverwrite);
-    ASSERT_EQ(Dialogs.Boxes.size(), 1);
-    EXPECT_EQ(Dialogs.Boxes[0].Text, QDX_LngStrW("PRINTING", "ConfirmPdfOverwrite", Dialogs.SavePath));
-    ASSERT_TRUE(existing.open(QIODevice::ReadOnly));
-    EXPECT_EQ(existing.readAll(), QByteArray("stary"));
-    existing.close();
-    Dialogs.BoxAnswer = Vcl::IDYES;
     EXPECT_TRUE(SaveDocumentToPDF(PagesMarkup(1), QString(), params, false));
+    EXPECT_FALSE(Dialogs.Proposed.ConfirmOverwrite);
+    EXPECT_TRUE(Dialogs.Boxes.isEmpty());
     ASSERT_TRUE(existing.open(QIODevice::ReadOnly));
     EXPECT_TRUE(existing.readAll().startsWith("%PDF"));
     // A cancelled dialog ends the run.
