@@ -94,8 +94,6 @@ TPrintPreviewWnd::TPrintPreviewWnd(Vcl::TComponent* owner, QWidget* parent) : TB
     FPageHolder->setObjectName(QStringLiteral("PageHolder"));
     ScrollBox->setWidget(FPageHolder);
     ScrollBox->viewport()->installEventFilter(this);
-    ScrollBox->verticalScrollBar()->installEventFilter(this);
-    ScrollBox->horizontalScrollBar()->installEventFilter(this);
 
     BPrint = PreviewControl<Vcl::TButton>(this, Panel1, "BPrint", 16, 16, 113, 33);
     BPrint->SetCaption(QStringLiteral("Drukuj"));
@@ -146,6 +144,8 @@ TPrintPreviewWnd::TPrintPreviewWnd(Vcl::TComponent* owner, QWidget* parent) : TB
     connect(CBScale, qOverload<int>(&QComboBox::activated), this, [this](int) { CBScaleSelect(); });
     CBScale->lineEdit()->installEventFilter(this);
     CBScale->installEventFilter(this);
+    ScrollBox->verticalScrollBar()->installEventFilter(this);
+    ScrollBox->horizontalScrollBar()->installEventFilter(this);
     connect(SBZoomOut, &QToolButton::clicked, this, [this] { SBZoomOutClick(); });
     connect(SBZoomIn, &QToolButton::clicked, this, [this] { SBZoomInClick(); });
     connect(SBFit, &QToolButton::clicked, this, [this] { SBFitClick(); });
