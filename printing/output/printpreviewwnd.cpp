@@ -19,6 +19,7 @@
 
 #include <QAbstractItemView>
 #include <QEvent>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
@@ -43,6 +44,24 @@ QFont PreviewArial(bool bold)
     font.setPixelSize(13);
     font.setBold(bold);
     return font;
+}
+
+// A magnifying glass with a minus, or a plus, in it: the zoom buttons carry no caption.
+QIcon ZoomGlyph(bool zoomIn)
+{
+    QPixmap glyph(16, 16);
+    glyph.fill(Qt::transparent);
+    QPainter painter(&glyph);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::black, 1.5));
+    painter.drawEllipse(QRectF(1.5, 1.5, 9, 9));
+    painter.setPen(QPen(Qt::black, 2.5, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(10, 10), QPointF(14.5, 14.5));
+    painter.setPen(QPen(Qt::black, 1.5));
+    painter.drawLine(QPointF(3.5, 6), QPointF(8.5, 6));
+    if (zoomIn)
+        painter.drawLine(QPointF(6, 3.5), QPointF(6, 8.5));
+    return QIcon(glyph);
 }
 
 template <class TControl>
@@ -111,8 +130,8 @@ TPrintPreviewWnd::TPrintPreviewWnd(Vcl::TComponent* owner, QWidget* parent) : TB
     BPrevious->setIcon(style->standardIcon(QStyle::SP_ArrowLeft));
     BNext->setIcon(style->standardIcon(QStyle::SP_ArrowRight));
     BLast->setIcon(style->standardIcon(QStyle::SP_MediaSkipForward));
-    SBZoomOut->setText(QStringLiteral("\u2212"));
-    SBZoomIn->setText(QStringLiteral("+"));
+    SBZoomOut->setIcon(ZoomGlyph(false));
+    SBZoomIn->setIcon(ZoomGlyph(true));
     SBFit->setIcon(style->standardIcon(QStyle::SP_TitleBarNormalButton));
 
     connect(BPrint, &QPushButton::clicked, this, [this] { BPrintClick(); });
@@ -124,6 +143,9 @@ TPrintPreviewWnd::TPrintPreviewWnd(Vcl::TComponent* owner, QWidget* parent) : TB
     connect(BLast, &QToolButton::clicked, this, [this] { BLastClick(); });
     connect(CBScale, qOverload<int>(&QComboBox::activated), this, [this](int) { CBScaleSelect(); });
     CBScale->lineEdit()->installEventFilter(this);
+    CBScale->installEventFilter(this);
+    ScrollBox->verticalScrollBar()->installEventFilter(this);
+    ScrollBox->horizontalScrollBar()->installEventFilter(this);
     connect(SBZoomOut, &QToolButton::clicked, this, [this] { SBZoomOutClick(); });
     connect(SBZoomIn, &QToolButton::clicked, this, [this] { SBZoomInClick(); });
     connect(SBFit, &QToolButton::clicked, this, [this] { SBFitClick(); });
@@ -231,10 +253,13 @@ void TPrintPreviewWnd::PositionImage()
     ScrollBox->verticalScrollBar()->setValue(0);
     if (!Image)
         return;
-    const QSize area = ScrollBox->viewport()->size();
-    const int left = area.width() > Image->width() ? int(std::ceil((area.width() - Image->width()) / 2.0)) : 0;
-    const int top = area.height() > Image->height() ? int(std::ceil((area.height() - Image->height()) / 2.0)) : 0;
-    FPageHolder->resize(std::max(area.width(), Image->width()), std::max(area.height(), Image->height()));
+    // The page is centred on the scroll box's outer size, frame and scroll bars included, and the
+    // scrolled range ends at the page's far edges, as a scroll box sizes its range to its children.
+    const int left =
+        ScrollBox->width() > Image->width() ? int(std::ceil((ScrollBox->width() - Image->width()) / 2.0)) : 0;
+    const int top =
+        ScrollBox->height() > Image->height() ? int(std::ceil((ScrollBox->height() - Image->height()) / 2.0)) : 0;
+    FPageHolder->resize(left + Image->width(), top + Image->height());
     Image->move(left, top);
     ScrollBox->horizontalScrollBar()->setValue(0);
     ScrollBox->verticalScrollBar()->setValue(0);
@@ -348,6 +373,8 @@ void TPrintPreviewWnd::UpdateInterface()
     SBZoomOut->setEnabled(GetMinScale() < FScale && CanScale());
     if (!FScaleSelected) {
         CBScale->setCurrentIndex(-1);
+        // The hair above the product keeps a typed 29 % from showing as 28 %: 0.29 x 100 is
+        // 28.999... in binary, and the box must show the scale the page is drawn at.
         CBScale->setEditText(QString::number(int(std::floor(FScale * 100 + 1e-9))) + u'%');
     }
     SBFit->setEnabled(CanScale());
@@ -388,7 +415,11 @@ void TPrintPreviewWnd::wheelEvent(QWheelEvent* event)
 
 bool TPrintPreviewWnd::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == ScrollBox->viewport() && event->type() == QEvent::Wheel) {
+    // The wheel scrolls the page wherever the pointer stands: over the scale box it must not
+    // pick another scale, over a scroll bar it moves by the wheel's own delta.
+    if (event->type() == QEvent::Wheel &&
+        (watched == ScrollBox->viewport() || watched == CBScale || watched == ScrollBox->verticalScrollBar() ||
+         watched == ScrollBox->horizontalScrollBar())) {
         wheelEvent(static_cast<QWheelEvent*>(event));
         return true;
     }

@@ -33,7 +33,6 @@ TPrintRangeWnd::TPrintRangeWnd(Vcl::TComponent* owner, QWidget* parent) : TBaseF
         l->setGeometry(left, 48, 22, 17);
         e = new Vcl::TEdit(this);
         e->SetName(QString::fromLatin1(editName));
-        e->setAlignment(Qt::AlignCenter);
         e->setGeometry(left + 24, 45, 41, 21);
         u = new Vcl::TUpDown(this);
         u->SetName(QString::fromLatin1(spinName));
@@ -44,6 +43,8 @@ TPrintRangeWnd::TPrintRangeWnd(Vcl::TComponent* owner, QWidget* parent) : TBaseF
         e->setText(QStringLiteral("1"));
     };
     makeField("LFrom", QStringLiteral("od:"), "EFrom", "UDFrom", 96, LFrom, EFrom, UDFrom);
+    // Only the first page's number stands centred; the last page's keeps the edit's left alignment.
+    EFrom->setAlignment(Qt::AlignCenter);
     makeField("LTo", QStringLiteral("do:"), "ETo", "UDTo", 192, LTo, ETo, UDTo);
     Bevel1 = new Vcl::TBevel(this);
     Bevel1->SetName(QStringLiteral("Bevel1"));

@@ -16,9 +16,12 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
+#include <QWheelEvent>
 
 #include <cmath>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -146,7 +149,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, PreviewTypedScale,
                          ::testing::Values(TypedScaleCase{"750", 500}, TypedScaleCase{"10", 25},
                                            TypedScaleCase{"abc", 0}, TypedScaleCase{"0%", 0},
                                            TypedScaleCase{"1x5%", 25}, TypedScaleCase{"75%", 75},
-                                           TypedScaleCase{"99999999999", 0}));
+                                           TypedScaleCase{"99999999999", 0}, TypedScaleCase{"29", 29},
+                                           TypedScaleCase{"57%", 57}));
 
 TEST_F(PrintPreviewTest, PickingAScaleKeepsThePickedItem)
 {
@@ -196,9 +200,9 @@ TEST_F(PrintPreviewTest, FitScalesThePageIntoTheVisibleAreaBeyondTheLimits)
         EXPECT_NEAR(w.Scale(), expected, 0.01);
         EXPECT_LT(w.Scale(), 0.25);
         EXPECT_FALSE(w.SBZoomOut->isEnabled());
-        // A page narrower than the area stands in its middle.
+        // A page narrower than the area stands in the middle of the scroll box.
         EXPECT_GT(w.Image->x(), 0);
-        EXPECT_EQ(w.Image->x(), int(std::ceil((area.width() - w.Image->width()) / 2.0)));
+        EXPECT_EQ(w.Image->x(), int(std::ceil((w.ScrollBox->width() - w.Image->width()) / 2.0)));
         const double fitted = w.Scale();
         w.SBZoomIn->click();
         EXPECT_DOUBLE_EQ(w.Scale(), fitted + 0.25);
@@ -211,6 +215,64 @@ TEST_F(PrintPreviewTest, FitScalesThePageIntoTheVisibleAreaBeyondTheLimits)
                           QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(w.ScrollBox->viewport(), &wheel);
         EXPECT_EQ(w.ScrollBox->verticalScrollBar()->value(), 120);
+    });
+}
+
+struct PlacedPageCase {
+    int width, height; // the page at 100 %
+    bool centredAcross, centredDown;
+};
+
+class PreviewPlacedPage : public PrintPreviewTest, public ::testing::WithParamInterface<PlacedPageCase> {};
+
+// The page is centred on the scroll box's outer size (its frame and any scroll bar included);
+// a page larger than the box starts at its edge, and the scroll range ends at the page's far edge.
+TEST_P(PreviewPlacedPage, ThePageIsCentredOnTheScrollBoxOrStartsAtItsEdge)
+{
+    const PlacedPageCase c = GetParam();
+    Preview(PagesMarkup(1), [&](TPrintPreviewWnd& w) {
+        w.showNormal();
+        w.resize(1035, 700);
+        w.SetPage(c.width, c.height);
+        w.RefreshView();
+        QCoreApplication::processEvents();
+        const QSize box = w.ScrollBox->size();
+        const int left = c.centredAcross ? int(std::ceil((box.width() - c.width) / 2.0)) : 0;
+        const int top = c.centredDown ? int(std::ceil((box.height() - c.height) / 2.0)) : 0;
+        EXPECT_EQ(w.Image->pos(), QPoint(left, top));
+        EXPECT_EQ(w.ScrollBox->horizontalScrollBar()->value(), 0);
+        EXPECT_EQ(w.ScrollBox->verticalScrollBar()->value(), 0);
+        const QSize view = w.ScrollBox->viewport()->size();
+        EXPECT_EQ(w.ScrollBox->horizontalScrollBar()->maximum(), std::max(0, left + c.width - view.width()));
+        EXPECT_EQ(w.ScrollBox->verticalScrollBar()->maximum(), std::max(0, top + c.height - view.height()));
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PreviewPlacedPage,
+                         ::testing::Values(PlacedPageCase{301, 201, true, true}, PlacedPageCase{3000, 201, false, true},
+                                           PlacedPageCase{301, 3000, true, false},
+                                           PlacedPageCase{3000, 3000, false, false}));
+
+// The wheel goes to the page wherever the pointer stands, 120 pixels a notch; over the scale
+// box it picks no other scale.
+TEST_F(PrintPreviewTest, TheWheelScrollsThePageOverEveryPartOfTheWindow)
+{
+    Preview(PagesMarkup(1), [](TPrintPreviewWnd& w) {
+        w.showNormal();
+        w.resize(1400, 900);
+        TypeScale(w, QStringLiteral("500"));
+        const std::vector<QWidget*> targets{w.ScrollBox->viewport(), w.CBScale, w.ScrollBox->verticalScrollBar(),
+                                            w.ScrollBox->horizontalScrollBar(), &w};
+        for (QWidget* target : targets) {
+            SCOPED_TRACE(target->metaObject()->className());
+            w.ScrollBox->verticalScrollBar()->setValue(0);
+            QWheelEvent wheel(QPointF(5, 5), target->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120),
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(target, &wheel);
+            EXPECT_EQ(w.ScrollBox->verticalScrollBar()->value(), 120);
+            EXPECT_DOUBLE_EQ(w.Scale(), 5.0);
+            EXPECT_EQ(w.CBScale->currentText(), QStringLiteral("500%"));
+        }
     });
 }
 
@@ -298,6 +360,22 @@ TEST_F(PrintPreviewTest, TheRangeDialogRefusesAFirstPageAfterTheLast)
     range->SetPrintRange(TPrintRangeWnd::prAllPages);
 }
 
+// The dialog shows its form's texts; only the first page's number stands centred.
+TEST_F(PrintPreviewTest, TheRangeDialogShowsItsFormsTexts)
+{
+    TPrintRangeWnd* range = PrintRangeWnd();
+    EXPECT_EQ(range->Caption(), QStringLiteral("Zakres wydruku"));
+    EXPECT_EQ(range->size(), QSize(304, 176));
+    EXPECT_EQ(range->RBAllPages->text(), QStringLiteral("Wszystko"));
+    EXPECT_EQ(range->RBPageNums->text(), QStringLiteral("Strony"));
+    EXPECT_EQ(range->LFrom->Caption(), QStringLiteral("od:"));
+    EXPECT_EQ(range->LTo->Caption(), QStringLiteral("do:"));
+    EXPECT_EQ(range->BOK->Caption(), QStringLiteral("OK"));
+    EXPECT_EQ(range->BCancel->Caption(), QStringLiteral("Anuluj"));
+    EXPECT_EQ(range->EFrom->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_EQ(range->ETo->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+}
+
 TEST_F(PrintPreviewTest, ThePdfPreviewKeepsThePdfPaperAndSaves)
 {
     TPdfPreviewWnd* pdf = PdfPreviewWnd();
@@ -334,6 +412,15 @@ TEST_F(PrintPreviewTest, TheTextsComeFromTheLanguageFilesAndTheGlyphButtonsStayB
         EXPECT_TRUE(w.BFirst->text().isEmpty());
         EXPECT_TRUE(w.BLast->text().isEmpty());
         EXPECT_EQ(w.BPrint->Caption(), QStringLiteral("Drukuj"));
+        // The page, zoom and fit buttons show a glyph and no caption.
+        for (QToolButton* b : {static_cast<QToolButton*>(w.BFirst), static_cast<QToolButton*>(w.BPrevious),
+                               static_cast<QToolButton*>(w.BNext), static_cast<QToolButton*>(w.BLast),
+                               static_cast<QToolButton*>(w.SBZoomOut), static_cast<QToolButton*>(w.SBZoomIn),
+                               static_cast<QToolButton*>(w.SBFit)}) {
+            SCOPED_TRACE(b->objectName().toStdString());
+            EXPECT_TRUE(b->text().isEmpty());
+            EXPECT_FALSE(b->icon().isNull());
+        }
     });
 }
 
