@@ -151,6 +151,28 @@ TEST(CustomMessageWnd, ALongMessageMakesTheWindowTaller)
     EXPECT_EQ(wnd.ButtonsPanel->y() + wnd.ButtonsPanel->height(), wnd.height());
 }
 
+TEST(CustomMessageWnd, HasADialogBorderAndStillFollowsItsMessageWhileShown)
+{
+    TCustomMessageWndBase wnd;
+    EXPECT_EQ(wnd.BorderStyle(), Vcl::bsDialog);
+    wnd.show();
+    // The user cannot size it ...
+    EXPECT_EQ(wnd.minimumSize(), wnd.size());
+    EXPECT_EQ(wnd.maximumSize(), wnd.size());
+    // ... but a new message still lays it out: taller for a long one, back for a short one.
+    const int empty = wnd.height();
+    wnd.SetMessage(QStringLiteral("Kopia zapasowa danych firmy została zapisana. ").repeated(30));
+    EXPECT_GT(wnd.height(), empty);
+    // Measured in the label's own font, so that no line of it is cut off.
+    EXPECT_GE(wnd.MessagePanel->height(), wnd.MessageLabel->heightForWidth(wnd.MessagePanel->width()));
+    EXPECT_EQ(wnd.height(), 2 * 16 + wnd.MessagePanel->height() + 65);
+    EXPECT_EQ(wnd.ButtonsPanel->y() + wnd.ButtonsPanel->height(), wnd.height());
+    EXPECT_EQ(wnd.maximumSize(), wnd.size());
+    wnd.SetMessage(QString());
+    EXPECT_EQ(wnd.height(), empty);
+    EXPECT_EQ(wnd.width(), 645);
+}
+
 class CalendarTest : public WindowTestFixture {};
 
 TEST_F(CalendarTest, OkStoresTheDateAndWritesTheField)
