@@ -268,6 +268,38 @@ TEST_F(EditMenuTest, ItemsFollowTheFocusedField)
     delete form;
 }
 
+TEST_F(EditMenuTest, ACombosSelectionIsCutAndADropDownListCountsAsReadOnly)
+{
+    TEditMenu& menu = *GetEditMenu();
+    auto* form = new TBaseForm(Vcl::Application());
+    auto* editable = new Vcl::TComboBox(form);
+    editable->setEditable(true);
+    editable->SetWindowText(QStringLiteral("Gdańsk"));
+    auto* list = new Vcl::TComboBox(form);
+    list->addItems({QStringLiteral("miesięcznie"), QStringLiteral("kwartalnie")});
+    list->move(0, 40);
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    QApplication::clipboard()->setText(QStringLiteral("schowek"));
+
+    list->setFocus();
+    menu.DoPopup();
+    EXPECT_EQ(Enabled(menu), QStringList({"SelectAll"}));
+
+    editable->setFocus();
+    editable->lineEdit()->setSelection(0, 3);
+    menu.DoPopup();
+    EXPECT_EQ(Enabled(menu), QStringList({"SelectAll", "Copy", "Cut", "Paste", "Delete"}));
+    menu.FCut->Action()->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Gda"));
+    EXPECT_EQ(editable->currentText(), QStringLiteral("ńsk"));
+    menu.FSelectAll->Action()->trigger();
+    menu.FPaste->Action()->trigger();
+    EXPECT_EQ(editable->currentText(), QStringLiteral("Gda"));
+    delete form;
+}
+
 TEST(EditMenu, WhereFieldsHaveTheirOwnMenusTheSharedOneStaysEmptyAndUnattached)
 {
     ASSERT_TRUE(TEditMenu::IsWindows7());
