@@ -46,6 +46,37 @@ TEST(BaseForm, FindParentFormWalksTheParentsNeverTheControlItself)
     delete lonely;
 }
 
+TEST(BaseForm, AWindowHasNoParentFormEvenWhenTheToolkitNestsIt)
+{
+    // A window's parents end at the window: an MDI child stands in its main window's client
+    // area and a window on its own may be tied to the window it was opened from, yet neither
+    // is a control of that window.
+    TBaseForm probe;
+    Vcl::TForm mainWnd;
+    auto* area = new QMdiArea(&mainWnd);
+    auto* child = new TBaseForm;
+    area->addSubWindow(child);
+    auto* onChild = new Vcl::TEdit(child);
+    TBaseForm opened(nullptr, &mainWnd);
+    opened.setWindowFlags(Qt::Dialog);
+    ASSERT_TRUE(opened.isWindow());
+    const struct {
+        const char* name;
+        QWidget* control;
+        Vcl::TForm* form;
+        TBaseForm* baseForm;
+    } cases[] = {
+        {"mdi child", child, nullptr, nullptr},
+        {"window opened from another", &opened, nullptr, nullptr},
+        {"control on an mdi child", onChild, child, child},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(probe.FindParentForm(c.control), c.form);
+        EXPECT_EQ(probe.FindParentBaseForm(c.control), c.baseForm);
+    }
+}
+
 TEST(BaseForm, CentresOnTheDesktopAndNeverPastItsTopLeft)
 {
     const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
