@@ -40,6 +40,7 @@ void UseProgramWindows()
 void PrepareRunWindows()
 {
     CreateRunWindows();
+    GetEditMenu();
     TEditMenu::AttachToControls(Vcl::Application());
     Guiglossa::Glossa().QDX_UpdateAll();
     HTMLTipWnd()->ScaleWidthToScreen();

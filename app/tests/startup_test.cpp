@@ -249,6 +249,25 @@ TEST_F(StartupTest, TheWindowsOfTheRunAreMadeInTheirFixedOrder)
     EXPECT_EQ(made, expected);
 }
 
+// Before the run's windows are given the shared edit menu, the menu is made, owned by the
+// application object.
+TEST_F(StartupTest, TheSharedEditMenuIsMadeBeforeTheWindowsAreGivenIt)
+{
+    StartFully();
+    UseProgramWindows();
+    auto* mainWnd = new TQM510MOR18(Vcl::Application());
+    const auto editMenus = [] {
+        int count = 0;
+        for (int i = 0; i < Vcl::Application()->ComponentCount(); ++i)
+            count += Vcl::Application()->Components(i)->InheritsFrom("TEditMenu") ? 1 : 0;
+        return count;
+    };
+    ASSERT_EQ(editMenus(), 0);
+    PrepareRunWindows();
+    EXPECT_EQ(editMenus(), 1);
+    delete mainWnd;
+}
+
 // The program's first start on an empty data folder, as its main function runs it: the main
 // window alone comes up, and its first activation shows the welcome page from the program
 // folder in the tip window; read and closed without the box, it comes again at the next start.

@@ -32,20 +32,33 @@ void TBaseForm::MakeActive()
     top->activateWindow();
 }
 
-Vcl::TForm* TBaseForm::FindParentForm(QWidget* control)
+namespace {
+
+// The first form of the given kind among the control's parents. The chain ends at a window:
+// a window on its own or an MDI child has no parent control, though the toolkit ties the one
+// to the window it was opened from and places the other inside the main window.
+template <typename Form>
+Form* FirstParentForm(QWidget* control)
 {
-    for (QWidget* w = control ? control->parentWidget() : nullptr; w; w = w->parentWidget()) {
-        if (auto* form = dynamic_cast<Vcl::TForm*>(w))
+    for (QWidget* w = control; w && !w->isWindow();) {
+        QWidget* parent = w->parentWidget();
+        if (!parent || qobject_cast<QMdiSubWindow*>(parent))
+            return nullptr;
+        if (auto* form = dynamic_cast<Form*>(parent))
             return form;
+        w = parent;
     }
     return nullptr;
 }
 
+} // namespace
+
+Vcl::TForm* TBaseForm::FindParentForm(QWidget* control)
+{
+    return FirstParentForm<Vcl::TForm>(control);
+}
+
 TBaseForm* TBaseForm::FindParentBaseForm(QWidget* control)
 {
-    for (QWidget* w = control ? control->parentWidget() : nullptr; w; w = w->parentWidget()) {
-        if (auto* form = dynamic_cast<TBaseForm*>(w))
-            return form;
-    }
-    return nullptr;
+    return FirstParentForm<TBaseForm>(control);
 }

@@ -35,6 +35,7 @@ TCustomMessageWndBase::TCustomMessageWndBase(Vcl::TComponent* owner, QWidget* pa
 {
     SetPosition(Vcl::poDesktopCenter);
     setWindowFlags(Qt::Dialog);
+    SetBorderStyle(Vcl::bsDialog);
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
     QFont font(QStringLiteral("Tahoma"));
@@ -101,6 +102,8 @@ void TCustomMessageWndBase::Relayout()
     const int panelWidth = width() - panelLeft - IconImage->x();
     int h = 0;
     if (!FMessage.isEmpty()) {
+        // Measured in the font the label shows it in: measured in the window's own, smaller
+        // font, a long message would be cut off at the bottom of the panel.
         const QFontMetrics metrics(MessageLabel->font());
         h = metrics.boundingRect(QRect(0, 0, qMax(panelWidth - 1, 1), 0), Qt::TextWordWrap, FMessage).height();
     }
@@ -108,7 +111,9 @@ void TCustomMessageWndBase::Relayout()
     MessagePanel->setGeometry(panelLeft, MessagePanel->y(), panelWidth, panelHeight);
     const int clientHeight = 2 * MessagePanel->y() + panelHeight + 65;
     ButtonsPanel->setGeometry(0, clientHeight - 65, width(), 65);
+    // Through SetClientSize: a shown window's dialog border holds its size against the user,
+    // not against its own layout.
     if (height() != clientHeight)
-        resize(width(), clientHeight);
+        SetClientSize(width(), clientHeight);
     FInLayout = false;
 }

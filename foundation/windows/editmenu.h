@@ -1,6 +1,6 @@
 #pragma once
-// The shared Copy/Cut/Paste popup menu of edit fields; the text library sets its captions
-// from the section named like it. It exists for systems whose fields have no context menu of
+// The shared Copy/Cut/Paste popup menu of edit fields. Its captions are fixed when it is made;
+// the text library leaves them as they are. It exists for systems whose fields have no context menu of
 // their own; Qt's fields have one, so here the menu stays empty unless a program (or a test)
 // asks for the shared menu with UseSharedMenu before it is first made.
 #include "platform/vcl/menus.h"

@@ -275,6 +275,10 @@ void TForm::CenterOnDesktop()
     const QSize size = sub ? sub->size() : frameGeometry().size();
     int left = sub ? (desktop.width() - size.width()) / 2 : desktop.width() / 2 + desktop.left() - size.width() / 2;
     int top = sub ? (desktop.height() - size.height()) / 2 : desktop.height() / 2 + desktop.top() - size.height() / 2;
+    // An MDI child stops at its client area's left and top edge, not at the desktop's: its
+    // place is counted in the client area, and a desktop reaching left of or above the main
+    // screen would otherwise push a child larger than the area past that edge, its caption out
+    // of reach, only because of where another monitor stands.
     if (left < desktop.left())
         left = desktop.left();
     if (top < desktop.top())

@@ -46,6 +46,37 @@ TEST(BaseForm, FindParentFormWalksTheParentsNeverTheControlItself)
     delete lonely;
 }
 
+TEST(BaseForm, AWindowHasNoParentFormEvenWhenTheToolkitNestsIt)
+{
+    // A window's parents end at the window: an MDI child stands in its main window's client
+    // area and a window on its own may be tied to the window it was opened from, yet neither
+    // is a control of that window.
+    TBaseForm probe;
+    Vcl::TForm mainWnd;
+    auto* area = new QMdiArea(&mainWnd);
+    auto* child = new TBaseForm;
+    area->addSubWindow(child);
+    auto* onChild = new Vcl::TEdit(child);
+    TBaseForm opened(nullptr, &mainWnd);
+    opened.setWindowFlags(Qt::Dialog);
+    ASSERT_TRUE(opened.isWindow());
+    const struct {
+        const char* name;
+        QWidget* control;
+        Vcl::TForm* form;
+        TBaseForm* baseForm;
+    } cases[] = {
+        {"mdi child", child, nullptr, nullptr},
+        {"window opened from another", &opened, nullptr, nullptr},
+        {"control on an mdi child", onChild, child, child},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(probe.FindParentForm(c.control), c.form);
+        EXPECT_EQ(probe.FindParentBaseForm(c.control), c.baseForm);
+    }
+}
+
 TEST(BaseForm, CentresOnTheDesktopAndNeverPastItsTopLeft)
 {
     const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
@@ -151,6 +182,28 @@ TEST(CustomMessageWnd, ALongMessageMakesTheWindowTaller)
     EXPECT_EQ(wnd.ButtonsPanel->y() + wnd.ButtonsPanel->height(), wnd.height());
 }
 
+TEST(CustomMessageWnd, HasADialogBorderAndStillFollowsItsMessageWhileShown)
+{
+    TCustomMessageWndBase wnd;
+    EXPECT_EQ(wnd.BorderStyle(), Vcl::bsDialog);
+    wnd.show();
+    // The user cannot size it ...
+    EXPECT_EQ(wnd.minimumSize(), wnd.size());
+    EXPECT_EQ(wnd.maximumSize(), wnd.size());
+    // ... but a new message still lays it out: taller for a long one, back for a short one.
+    const int empty = wnd.height();
+    wnd.SetMessage(QStringLiteral("Kopia zapasowa danych firmy została zapisana. ").repeated(30));
+    EXPECT_GT(wnd.height(), empty);
+    // Measured in the label's own font, so that no line of it is cut off.
+    EXPECT_GE(wnd.MessagePanel->height(), wnd.MessageLabel->heightForWidth(wnd.MessagePanel->width()));
+    EXPECT_EQ(wnd.height(), 2 * 16 + wnd.MessagePanel->height() + 65);
+    EXPECT_EQ(wnd.ButtonsPanel->y() + wnd.ButtonsPanel->height(), wnd.height());
+    EXPECT_EQ(wnd.maximumSize(), wnd.size());
+    wnd.SetMessage(QString());
+    EXPECT_EQ(wnd.height(), empty);
+    EXPECT_EQ(wnd.width(), 645);
+}
+
 class CalendarTest : public WindowTestFixture {};
 
 TEST_F(CalendarTest, OkStoresTheDateAndWritesTheField)
@@ -243,6 +296,38 @@ TEST_F(EditMenuTest, ItemsFollowTheFocusedField)
     EXPECT_EQ(Enabled(menu), QStringList({"SelectAll", "Copy", "Cut", "Paste", "Delete"}));
     menu.FDelete->Action()->trigger();
     EXPECT_EQ(empty->text(), QString());
+    delete form;
+}
+
+TEST_F(EditMenuTest, ACombosSelectionIsCutAndADropDownListCountsAsReadOnly)
+{
+    TEditMenu& menu = *GetEditMenu();
+    auto* form = new TBaseForm(Vcl::Application());
+    auto* editable = new Vcl::TComboBox(form);
+    editable->setEditable(true);
+    editable->SetWindowText(QStringLiteral("Gdańsk"));
+    auto* list = new Vcl::TComboBox(form);
+    list->addItems({QStringLiteral("miesięcznie"), QStringLiteral("kwartalnie")});
+    list->move(0, 40);
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    QApplication::clipboard()->setText(QStringLiteral("schowek"));
+
+    list->setFocus();
+    menu.DoPopup();
+    EXPECT_EQ(Enabled(menu), QStringList({"SelectAll"}));
+
+    editable->setFocus();
+    editable->lineEdit()->setSelection(0, 3);
+    menu.DoPopup();
+    EXPECT_EQ(Enabled(menu), QStringList({"SelectAll", "Copy", "Cut", "Paste", "Delete"}));
+    menu.FCut->Action()->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Gda"));
+    EXPECT_EQ(editable->currentText(), QStringLiteral("ńsk"));
+    menu.FSelectAll->Action()->trigger();
+    menu.FPaste->Action()->trigger();
+    EXPECT_EQ(editable->currentText(), QStringLiteral("Gda"));
     delete form;
 }
 
