@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QWindow>
 
 #include <unistd.h>
 
@@ -184,6 +185,43 @@ TEST_F(JpkVatGuiTest, RejectedNipIsReportedOnceAndEveryCancelReturnsToTheDialogW
     EXPECT_FALSE(QFile::exists(tempName));
     EXPECT_TRUE(script.SaveChoices.size() == 1);
     EXPECT_EQ(QDir(FolderPath).entryList(QDir::Files | QDir::Hidden), QStringList({QStringLiteral("raport.txt")}));
+}
+
+TEST_F(JpkVatGuiTest, TheDialogAndTheReportStandOverTheMainWindowOnlyWhileTheRunLasts)
+{
+    SetSettingsTaxpayer(QStringLiteral("0123456789"));
+    Vcl::TForm owner;
+    owner.show();
+    const auto over = [](QWidget& window) {
+        return window.windowHandle() ? window.windowHandle()->transientParent() : nullptr;
+    };
+    QWindow* main = owner.windowHandle();
+    ASSERT_NE(main, nullptr);
+    script.Then(QStringLiteral("NewJpkVatWnd"), [&](Vcl::TForm& form) {
+        EXPECT_EQ(over(form), main);
+        ChooseMonth(Dialog(form), 3, 2019);
+        Dialog(form).BCreate->click();
+    });
+    script.Then(QStringLiteral("JpkExecutionReportWnd"), [&](Vcl::TForm& form) {
+        EXPECT_EQ(over(form), main);
+        static_cast<TJpkExecutionReportWnd&>(form).BOK->click();
+    });
+    script.Then(QStringLiteral("JpkXmlConfirmWnd"), [&](Vcl::TForm& form) {
+        // The confirmation's own standing is left as it is.
+        EXPECT_EQ(over(form), nullptr);
+        static_cast<TJpkXmlConfirmWnd&>(form).BCancel->click();
+    });
+    script.Then(QStringLiteral("NewJpkVatWnd"), [&](Vcl::TForm& form) {
+        EXPECT_EQ(over(form), main);
+        Dialog(form).BCancel->click();
+    });
+
+    TJpkVatGui gui;
+    EXPECT_FALSE(gui.Execute(&owner));
+    EXPECT_TRUE(script.Steps.empty());
+    // The windows are reused by the next opener: neither keeps this one.
+    EXPECT_EQ(over(*NewJpkVatWnd()), nullptr);
+    EXPECT_EQ(over(*JpkExecutionReportWnd()), nullptr);
 }
 
 TEST_F(JpkVatGuiTest, FailedSaveShowsTheErrorReturnsToTheDialogAndLeavesWhatWasThere)
