@@ -224,6 +224,47 @@ TEST_F(JpkVatGuiTest, TheDialogAndTheReportStandOverTheMainWindowOnlyWhileTheRun
     EXPECT_EQ(over(*JpkExecutionReportWnd()), nullptr);
 }
 
+TEST_F(JpkVatGuiTest, ASecondRunKeepsThePeriodAndPurposeAndReadsTheTaxpayerAgain)
+{
+    script.Then(QStringLiteral("NewJpkVatWnd"), [](Vcl::TForm& form) {
+        TNewJpkVatWnd& dialog = Dialog(form);
+        ChooseMonth(dialog, 7, 2019);
+        QTest::mouseClick(dialog.RBCorrection, Qt::LeftButton, {}, QPoint(4, dialog.RBCorrection->height() / 2));
+        dialog.CBCorrectionNo->setEditText(QStringLiteral("3"));
+        // A person typed in and given up: nothing of it stays.
+        QTest::mouseClick(dialog.RBPerson, Qt::LeftButton, {}, QPoint(4, dialog.RBPerson->height() / 2));
+        dialog.EFirstName->setText(QStringLiteral("Jan"));
+        dialog.EVatid->setText(QStringLiteral("1111111111"));
+        dialog.BCancel->click();
+    });
+    TJpkVatGui first;
+    EXPECT_FALSE(first.Execute(nullptr));
+    EXPECT_EQ(first.GetErrors(), nullptr);
+
+    // The settings change between the runs.
+    SetSettingsTaxpayer(QStringLiteral("7791011327"));
+    script.Then(QStringLiteral("NewJpkVatWnd"), [&](Vcl::TForm& form) {
+        TNewJpkVatWnd& dialog = Dialog(form);
+        EXPECT_EQ(dialog.GetPeriodNo(), 7);
+        EXPECT_EQ(dialog.GetYear(), 2019);
+        EXPECT_FALSE(dialog.IsQuarterly());
+        EXPECT_TRUE(dialog.IsCorrection());
+        EXPECT_EQ(dialog.GetCorrectionNo(), 3);
+        EXPECT_TRUE(dialog.CBCorrectionNo->isEnabled());
+        EXPECT_EQ(dialog.BooksFrame->GetCheckedCount(), 1);
+        EXPECT_EQ(dialog.EVatid->text(), QStringLiteral("7791011327"));
+        EXPECT_TRUE(dialog.RBPartnership->isChecked());
+        EXPECT_FALSE(dialog.EFirstName->isEnabled());
+        EXPECT_EQ(dialog.EFirstName->text(), QString());
+        EXPECT_EQ(dialog.PageControl->currentWidget(), dialog.TSGeneral);
+        dialog.BCancel->click();
+    });
+    TJpkVatGui second;
+    EXPECT_FALSE(second.Execute(nullptr));
+    EXPECT_TRUE(script.Steps.empty());
+    EXPECT_EQ(Settings()->CompanyVatid(), QStringLiteral("7791011327"));
+}
+
 TEST_F(JpkVatGuiTest, FailedSaveShowsTheErrorReturnsToTheDialogAndLeavesWhatWasThere)
 {
     // A folder in the way of the file: the file cannot take its place, whoever runs the test.
