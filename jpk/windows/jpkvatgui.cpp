@@ -13,6 +13,7 @@
 #include "ledger/model/book.h"
 #include "ledger/model/bookslist.h"
 #include "platform/vcl/dialogservice.h"
+#include "platform/vcl/popupparent.h"
 #include "xml/xsddocument.h"
 
 #include <QCoreApplication>
@@ -77,6 +78,9 @@ QByteArray TJpkGuiBase::MakeFileBytes(TFill fill)
 bool TJpkVatGui::Execute(QWidget* owner)
 {
     TNewJpkVatWnd* dialog = NewJpkVatWnd();
+    // The dialog stands over the main window for the whole run, and forgets it however the run
+    // ends.
+    const Vcl::TPopupParentLink popup(dialog, owner);
     dialog->Initialize();
     for (;;) {
         Qmdataspace::TBooksList books;

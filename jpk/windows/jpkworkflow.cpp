@@ -8,6 +8,7 @@
 #include "jpk/windows/jpkxmlconfirmwnd.h"
 #include "platform/os/files.h"
 #include "platform/vcl/dialogservice.h"
+#include "platform/vcl/popupparent.h"
 #include "xml/xsdatom.h"
 #include "xml/xsdattribute.h"
 #include "xml/xsdvalue.h"
@@ -44,15 +45,20 @@ QString InvalidValueLine(const TXsdValue* value, const QString& text)
                        Guiglossa::QDX_StrArgsW(text, owner ? JpkLocalName(owner->FName) : QString()), 2);
 }
 
-bool ReportConfirmAndSave(QWidget*, const QStringList& errors, const QByteArray& fileBytes,
+bool ReportConfirmAndSave(QWidget* owner, const QStringList& errors, const QByteArray& fileBytes,
                           const QString& defaultName)
 {
     if (!errors.isEmpty()) {
         TJpkExecutionReportWnd* report = JpkExecutionReportWnd();
-        report->Errors = &errors;
-        report->ShowErrors();
-        const int answer = report->ShowModal();
-        report->Errors = nullptr;
+        int answer = Vcl::mrNone;
+        {
+            // Over the main window for this showing only; the confirmation keeps its own.
+            const Vcl::TPopupParentLink popup(report, owner);
+            report->Errors = &errors;
+            report->ShowErrors();
+            answer = report->ShowModal();
+            report->Errors = nullptr;
+        }
         if (answer != Vcl::mrOk)
             return false;
     }

@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QWindow>
 
 #include <unistd.h>
 
@@ -184,6 +185,84 @@ TEST_F(JpkVatGuiTest, RejectedNipIsReportedOnceAndEveryCancelReturnsToTheDialogW
     EXPECT_FALSE(QFile::exists(tempName));
     EXPECT_TRUE(script.SaveChoices.size() == 1);
     EXPECT_EQ(QDir(FolderPath).entryList(QDir::Files | QDir::Hidden), QStringList({QStringLiteral("raport.txt")}));
+}
+
+TEST_F(JpkVatGuiTest, TheDialogAndTheReportStandOverTheMainWindowOnlyWhileTheRunLasts)
+{
+    SetSettingsTaxpayer(QStringLiteral("0123456789"));
+    Vcl::TForm owner;
+    owner.show();
+    const auto over = [](QWidget& window) {
+        return window.windowHandle() ? window.windowHandle()->transientParent() : nullptr;
+    };
+    QWindow* main = owner.windowHandle();
+    ASSERT_NE(main, nullptr);
+    script.Then(QStringLiteral("NewJpkVatWnd"), [&](Vcl::TForm& form) {
+        EXPECT_EQ(over(form), main);
+        ChooseMonth(Dialog(form), 3, 2019);
+        Dialog(form).BCreate->click();
+    });
+    script.Then(QStringLiteral("JpkExecutionReportWnd"), [&](Vcl::TForm& form) {
+        EXPECT_EQ(over(form), main);
+        static_cast<TJpkExecutionReportWnd&>(form).BOK->click();
+    });
+    script.Then(QStringLiteral("JpkXmlConfirmWnd"), [&](Vcl::TForm& form) {
+        // The confirmation's own standing is left as it is.
+        EXPECT_EQ(over(form), nullptr);
+        static_cast<TJpkXmlConfirmWnd&>(form).BCancel->click();
+    });
+    script.Then(QStringLiteral("NewJpkVatWnd"), [&](Vcl::TForm& form) {
+        EXPECT_EQ(over(form), main);
+        Dialog(form).BCancel->click();
+    });
+
+    TJpkVatGui gui;
+    EXPECT_FALSE(gui.Execute(&owner));
+    EXPECT_TRUE(script.Steps.empty());
+    // The windows are reused by the next opener: neither keeps this one.
+    EXPECT_EQ(over(*NewJpkVatWnd()), nullptr);
+    EXPECT_EQ(over(*JpkExecutionReportWnd()), nullptr);
+}
+
+TEST_F(JpkVatGuiTest, ASecondRunKeepsThePeriodAndPurposeAndReadsTheTaxpayerAgain)
+{
+    script.Then(QStringLiteral("NewJpkVatWnd"), [](Vcl::TForm& form) {
+        TNewJpkVatWnd& dialog = Dialog(form);
+        ChooseMonth(dialog, 7, 2019);
+        QTest::mouseClick(dialog.RBCorrection, Qt::LeftButton, {}, QPoint(4, dialog.RBCorrection->height() / 2));
+        dialog.CBCorrectionNo->setEditText(QStringLiteral("3"));
+        // A person typed in and given up: nothing of it stays.
+        QTest::mouseClick(dialog.RBPerson, Qt::LeftButton, {}, QPoint(4, dialog.RBPerson->height() / 2));
+        dialog.EFirstName->setText(QStringLiteral("Jan"));
+        dialog.EVatid->setText(QStringLiteral("1111111111"));
+        dialog.BCancel->click();
+    });
+    TJpkVatGui first;
+    EXPECT_FALSE(first.Execute(nullptr));
+    EXPECT_EQ(first.GetErrors(), nullptr);
+
+    // The settings change between the runs.
+    SetSettingsTaxpayer(QStringLiteral("7791011327"));
+    script.Then(QStringLiteral("NewJpkVatWnd"), [&](Vcl::TForm& form) {
+        TNewJpkVatWnd& dialog = Dialog(form);
+        EXPECT_EQ(dialog.GetPeriodNo(), 7);
+        EXPECT_EQ(dialog.GetYear(), 2019);
+        EXPECT_FALSE(dialog.IsQuarterly());
+        EXPECT_TRUE(dialog.IsCorrection());
+        EXPECT_EQ(dialog.GetCorrectionNo(), 3);
+        EXPECT_TRUE(dialog.CBCorrectionNo->isEnabled());
+        EXPECT_EQ(dialog.BooksFrame->GetCheckedCount(), 1);
+        EXPECT_EQ(dialog.EVatid->text(), QStringLiteral("7791011327"));
+        EXPECT_TRUE(dialog.RBPartnership->isChecked());
+        EXPECT_FALSE(dialog.EFirstName->isEnabled());
+        EXPECT_EQ(dialog.EFirstName->text(), QString());
+        EXPECT_EQ(dialog.PageControl->currentWidget(), dialog.TSGeneral);
+        dialog.BCancel->click();
+    });
+    TJpkVatGui second;
+    EXPECT_FALSE(second.Execute(nullptr));
+    EXPECT_TRUE(script.Steps.empty());
+    EXPECT_EQ(Settings()->CompanyVatid(), QStringLiteral("7791011327"));
 }
 
 TEST_F(JpkVatGuiTest, FailedSaveShowsTheErrorReturnsToTheDialogAndLeavesWhatWasThere)
