@@ -448,6 +448,35 @@ TEST_F(MultipleCompaniesTest, NewEditAndDeleteKeepNamesApartAndNeverTouchTheOpen
     EXPECT_EQ(IniValue(Company(QStringLiteral("004")) + QStringLiteral("/info"), "INFO", "Description"), QStringLiteral("Firma C"));
 }
 
+// Every window that asks for a company's name takes it trimmed: blanks alone never confirm.
+TEST_F(MultipleCompaniesTest, ANameOfBlanksAloneIsConfirmedInNoNameWindow)
+{
+    struct Case {
+        const char* window;
+        Vcl::TForm* form;
+        Vcl::TEdit* name;
+        Vcl::TButton* ok;
+    };
+    TNewCompanyWnd* created = NewCompanyWnd();
+    const Case cases[] = {
+        {"NewCompanyParamsWnd", NewCompanyParamsWnd(), NewCompanyParamsWnd()->EName, NewCompanyParamsWnd()->BOK},
+        {"EditCompanyWnd", EditCompanyWnd(), EditCompanyWnd()->EName, EditCompanyWnd()->BOK},
+        {"NewCompanyWnd", created, created->EName, created->BOK},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        c.name->clear();
+        c.form->show();
+        QTest::keyClicks(c.name, QStringLiteral("   "));
+        EXPECT_FALSE(c.ok->isEnabled());
+        QTest::keyClicks(c.name, QStringLiteral("x "));
+        EXPECT_TRUE(c.ok->isEnabled());
+        c.name->clear();
+        EXPECT_FALSE(c.ok->isEnabled());
+        c.form->hide();
+    }
+}
+
 TEST_F(MultipleCompaniesTest, BackToSingleModeWithACompanysDataKeepsTheFormerSingleBooksAside)
 {
     WriteIni(Root() + QStringLiteral("/qm.ini"), QStringLiteral("COMPANY"), QStringLiteral("FullName"),
