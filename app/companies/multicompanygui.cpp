@@ -134,13 +134,12 @@ void TMultiCompanyGUI::ExecuteSingle()
             return;
         }
     }
-    TMultiStorageItem* former = storage.GetSelected();
     storage.SetMode(kMultipleMode);
     if (company)
         company->Select();
     else if (!storage.GetSelected() && storage.Count() > 0)
         storage.GetItem(0)->Select();
-    LoadSwitchedMode(kSingleMode, former, "WarnErrorSavingMultiModeInfo");
+    LoadSwitchedMode(kSingleMode, "WarnErrorSavingMultiModeInfo");
 }
 
 void TMultiCompanyGUI::ExecuteMultiple()
@@ -185,15 +184,14 @@ void TMultiCompanyGUI::SwitchToSingle()
         return;
     }
     storage.SetMode(kSingleMode);
-    LoadSwitchedMode(kMultipleMode, storage.GetSelected(), "WarnErrorSavingSingleModeInfo");
+    LoadSwitchedMode(kMultipleMode, "WarnErrorSavingSingleModeInfo");
 }
 
-void TMultiCompanyGUI::LoadSwitchedMode(uint8_t formerMode, TMultiStorageItem* formerSelected, const char* warningKey)
+void TMultiCompanyGUI::LoadSwitchedMode(uint8_t formerMode, const char* warningKey)
 {
     TMultiStorage& storage = GetMultiStorage();
     if (LoadFailed(OnLoadAfterModeSwitch)) {
         storage.SetMode(formerMode);
-        storage.Select(formerSelected);
         if (OnModeSwitchFailed)
             OnModeSwitchFailed(this);
         return;

@@ -6,8 +6,6 @@
 #include <cstdint>
 #include <functional>
 
-class TMultiStorageItem;
-
 class TMultiCompanyGUI {
 public:
     using TNotifyEvent = std::function<void(TMultiCompanyGUI* sender)>;
@@ -38,9 +36,10 @@ private:
     bool DisconnectBackup(const char* promptKey);
     bool BeforeSwitch(const TGoOnEvent& event);
     bool LoadFailed(const TLoadEvent& event);
-    // Loads the data of the mode just set; a failed load puts the former mode and company
-    // back, a successful one writes the root file.
-    void LoadSwitchedMode(uint8_t formerMode, TMultiStorageItem* formerSelected, const char* warningKey);
+    // Loads the data of the mode just set; a failed load puts the former mode back (the
+    // selection, a company made for the switch included, stays), a successful one writes the
+    // root file.
+    void LoadSwitchedMode(uint8_t formerMode, const char* warningKey);
 };
 
 TMultiCompanyGUI* GetMultiCompanyGUI();

@@ -2,6 +2,7 @@
 // companies command, its windows, the answers to its questions, and the files it leaves.
 #include "app/companies/companiesframe.h"
 #include "app/companies/editcompanywnd.h"
+#include "app/companies/multicompanygui.h"
 #include "app/companies/multiplecompanieswnd.h"
 #include "app/companies/multipletosinglecompanywnd.h"
 #include "app/companies/newcompanyparamswnd.h"
@@ -152,6 +153,107 @@ TEST_F(CompaniesTest, AnsweringNoOrCancellingLeavesSingleCompanyModeAsItWas)
     EXPECT_FALSE(QFileInfo::exists(Company(QStringLiteral("001"))));
     EXPECT_FALSE(QFileInfo::exists(Root() + QStringLiteral("/multistorage.info")));
     EXPECT_FALSE(wnd->Caption().contains(u'['));
+}
+
+// Back in single-company mode with companies left in the store: switching without a new
+// company opens the one selected there, or the first of the list when none is.
+TEST_F(CompaniesTest, SwitchingWithoutANewCompanyOpensTheSelectedOneOrElseTheFirst)
+{
+    struct Case {
+        const char* rootInfoSelected; // nullptr: no root file, so no company is selected
+        const char* opened;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {nullptr, "001", " [Firma A]"},
+        {"002", "002", " [Firma B]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.opened);
+        if (&c != cases) {
+            // Each case starts the program afresh on its own data root.
+            TearDown();
+            wnd = nullptr;
+            SetUp();
+            dialogs.Texts.clear();
+        }
+        MakeCompany(QStringLiteral("001"), QStringLiteral("Firma A"), QStringLiteral("Alfa"));
+        MakeCompany(QStringLiteral("002"), QStringLiteral("Firma B"), QStringLiteral("Beta"));
+        if (c.rootInfoSelected)
+            WriteRootInfo(1, QString::fromLatin1(c.rootInfoSelected));
+        Start();
+        ASSERT_EQ(GetMultiStorage().GetMode(), 1);
+        dialogs.Handlers[QStringLiteral("SingleCompanyWnd")] = [](Vcl::TForm& form) {
+            Click(static_cast<TSingleCompanyWnd&>(form).BSwitch);
+        };
+        dialogs.Handlers[QStringLiteral("SingleToMultipleCompaniesWnd")] = [](Vcl::TForm& form) {
+            auto& how = static_cast<TSingleToMultipleCompaniesWnd&>(form);
+            EXPECT_TRUE(how.RBSwitchOnly->isEnabled());
+            Click(how.RBSwitchOnly);
+            Click(how.BNext);
+        };
+        RunCompaniesCommand();
+        EXPECT_EQ(dialogs.Texts, QStringList{Text("MULTICOMPANYGUI", "StmSwitchOnlyPrompt")});
+        EXPECT_EQ(GetMultiStorage().GetMode(), 2);
+        ASSERT_TRUE(GetMultiStorage().GetSelected());
+        EXPECT_EQ(GetMultiStorage().GetSelected()->GetFolder(), QString::fromLatin1(c.opened));
+        EXPECT_TRUE(wnd->Caption().endsWith(QString::fromUtf8(c.caption))) << wnd->Caption().toStdString();
+    }
+}
+
+// A load that fails after the switch into multi-company mode puts only the mode back: the
+// new company stays listed and selected, nothing is written to the root file, and the next
+// switch without a new company opens that company.
+TEST_F(CompaniesTest, AFailedLoadAfterTheSwitchPutsBackTheModeAndKeepsTheNewCompanySelected)
+{
+    MakeCompany(QStringLiteral("001"), QStringLiteral("Firma A"), QStringLiteral("Alfa"));
+    WriteRootInfo(1, QStringLiteral("001"));
+    const QByteArray rootInfo = FileBytes(Root() + QStringLiteral("/multistorage.info"));
+    Start();
+    ASSERT_EQ(GetMultiStorage().GetSelected()->GetFolder(), QStringLiteral("001"));
+    TMultiCompanyGUI* gui = GetMultiCompanyGUI();
+    const TMultiCompanyGUI::TLoadEvent load = gui->OnLoadAfterModeSwitch;
+    gui->OnLoadAfterModeSwitch = [](TMultiCompanyGUI*, bool& failed) {
+        EXPECT_EQ(GetMultiStorage().GetMode(), 2);
+        failed = true;
+    };
+    QStringList failures;
+    gui->OnModeSwitchFailed = [&failures](TMultiCompanyGUI*) {
+        failures << QStringLiteral("mode %1").arg(GetMultiStorage().GetMode());
+    };
+    QString how = QStringLiteral("empty");
+    dialogs.Handlers[QStringLiteral("SingleCompanyWnd")] = [](Vcl::TForm& form) {
+        Click(static_cast<TSingleCompanyWnd&>(form).BSwitch);
+    };
+    dialogs.Handlers[QStringLiteral("SingleToMultipleCompaniesWnd")] = [&how](Vcl::TForm& form) {
+        auto& wnd = static_cast<TSingleToMultipleCompaniesWnd&>(form);
+        Click(how == QStringLiteral("empty") ? wnd.RBCreateEmpty : wnd.RBSwitchOnly);
+        Click(wnd.BNext);
+    };
+    dialogs.Handlers[QStringLiteral("NewCompanyParamsWnd")] = [](Vcl::TForm& form) {
+        auto& params = static_cast<TNewCompanyParamsWnd&>(form);
+        QTest::keyClicks(params.EName, QStringLiteral("Nowa"));
+        Click(params.BOK);
+    };
+    RunCompaniesCommand();
+
+    EXPECT_EQ(failures, QStringList{QStringLiteral("mode 1")});
+    EXPECT_EQ(GetMultiStorage().GetMode(), 1);
+    EXPECT_EQ(GetMultiStorage().Count(), 2u);
+    ASSERT_TRUE(GetMultiStorage().GetSelected());
+    EXPECT_EQ(GetMultiStorage().GetSelected()->GetFolder(), QStringLiteral("002"));
+    EXPECT_EQ(IniValue(Company(QStringLiteral("002")) + QStringLiteral("/info"), "INFO", "Description"),
+              QStringLiteral("Nowa"));
+    EXPECT_EQ(FileBytes(Root() + QStringLiteral("/multistorage.info")), rootInfo);
+
+    gui->OnLoadAfterModeSwitch = load;
+    how = QStringLiteral("switch only");
+    dialogs.Texts.clear();
+    RunCompaniesCommand();
+    EXPECT_EQ(dialogs.Texts, QStringList{Text("MULTICOMPANYGUI", "StmSwitchOnlyPrompt")});
+    EXPECT_EQ(GetMultiStorage().GetMode(), 2);
+    EXPECT_EQ(GetMultiStorage().GetSelected()->GetFolder(), QStringLiteral("002"));
+    EXPECT_TRUE(wnd->Caption().endsWith(QStringLiteral(" [Nowa]"))) << wnd->Caption().toStdString();
 }
 
 class MultipleCompaniesTest : public CompaniesTest {
@@ -344,6 +446,35 @@ TEST_F(MultipleCompaniesTest, NewEditAndDeleteKeepNamesApartAndNeverTouchTheOpen
     EXPECT_FALSE(QFileInfo::exists(Company(QStringLiteral("003")) + QStringLiteral("/info")));
     EXPECT_TRUE(QFileInfo(Company(QStringLiteral("003"))).isDir());
     EXPECT_EQ(IniValue(Company(QStringLiteral("004")) + QStringLiteral("/info"), "INFO", "Description"), QStringLiteral("Firma C"));
+}
+
+// Every window that asks for a company's name takes it trimmed: blanks alone never confirm.
+TEST_F(MultipleCompaniesTest, ANameOfBlanksAloneIsConfirmedInNoNameWindow)
+{
+    struct Case {
+        const char* window;
+        Vcl::TForm* form;
+        Vcl::TEdit* name;
+        Vcl::TButton* ok;
+    };
+    TNewCompanyWnd* created = NewCompanyWnd();
+    const Case cases[] = {
+        {"NewCompanyParamsWnd", NewCompanyParamsWnd(), NewCompanyParamsWnd()->EName, NewCompanyParamsWnd()->BOK},
+        {"EditCompanyWnd", EditCompanyWnd(), EditCompanyWnd()->EName, EditCompanyWnd()->BOK},
+        {"NewCompanyWnd", created, created->EName, created->BOK},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        c.name->clear();
+        c.form->show();
+        QTest::keyClicks(c.name, QStringLiteral("   "));
+        EXPECT_FALSE(c.ok->isEnabled());
+        QTest::keyClicks(c.name, QStringLiteral("x "));
+        EXPECT_TRUE(c.ok->isEnabled());
+        c.name->clear();
+        EXPECT_FALSE(c.ok->isEnabled());
+        c.form->hide();
+    }
 }
 
 TEST_F(MultipleCompaniesTest, BackToSingleModeWithACompanysDataKeepsTheFormerSingleBooksAside)
