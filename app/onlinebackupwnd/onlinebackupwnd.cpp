@@ -129,7 +129,8 @@ void OnlineBackupShowProgress(TProgressWnd* progress, qint64 done, qint64 total)
     QApplication::processEvents();
     if (progress->Aborted())
         throw Exception(OnlineBackupWndText("OperationAborted"));
-    const int percent = total == 0 ? 100 : int(std::clamp<qint64>(done * 100 / total, 0, 100));
+    // The text says the share as it is; the bar stops at its end by itself.
+    const int percent = total == 0 ? 100 : int(done * 100 / total);
     progress->SetPosition(percent);
     progress->SetMessage(QString::number(percent) + u'%');
 }
@@ -432,7 +433,6 @@ void TOnlineBackupWnd::DirectoryListingColumnClick(int column)
 void TOnlineBackupWnd::SubfolderChanged()
 {
     FillListing();
-    UpdateControls();
 }
 
 void TOnlineBackupWnd::RefillAll()

@@ -7,6 +7,7 @@
 
 #include "app/onlinebackupwnd/createonlinebackuppasswordwnd.h"
 #include "app/onlinebackupwnd/onlinebackupfiledescriptionwnd.h"
+#include "app/onlinebackupwnd/onlinebackupretrieveprogresswnd.h"
 #include "app/onlinebackupwnd/onlinebackupstoreprogresswnd.h"
 #include "app/onlinebackupwnd/onlinebackupsubfolderslistframe.h"
 #include "app/onlinebackupwnd/onlinebackupusermessagewnd.h"
@@ -277,6 +278,33 @@ TEST_F(OnlineBackupWndTest, AbortingAStoreEndsItAndListsNothingAnew)
     EXPECT_EQ(progress->GetPosition(), 50);
     EXPECT_EQ(progress->GetMessage(), QStringLiteral("50%"));
     EXPECT_EQ(backup.Calls, QStringList({"StoreData", "ListArchives"}));
+}
+
+TEST_F(OnlineBackupWndTest, TheProgressShowsTheShareDoneCutToAWholePercent)
+{
+    // The text is the share as computed, also past the total (the request around the archive
+    // is sent too); the bar stops at its end.
+    struct Case {
+        qint64 total;
+        qint64 done;
+        int position;
+        const char* text;
+    };
+    const Case cases[] = {
+        {200, 100, 50, "50%"}, {3, 1, 33, "33%"}, {3, 2, 66, "66%"}, {0, 5, 100, "100%"}, {1000, 1030, 100, "103%"},
+    };
+    TProgressWnd* store = OnlineBackupStoreProgressWnd();
+    TProgressWnd* retrieve = OnlineBackupRetrieveProgressWnd();
+    for (const Case& c : cases) {
+        backup.FStoreTotal = c.total;
+        backup.FRetrieveTotal = c.total;
+        wnd->StoreProgress(c.done);
+        wnd->RetrieveProgress(c.done);
+        for (TProgressWnd* progress : {store, retrieve}) {
+            EXPECT_EQ(progress->GetPosition(), c.position) << c.done << "/" << c.total;
+            EXPECT_EQ(progress->GetMessage(), QString::fromLatin1(c.text)) << c.done << "/" << c.total;
+        }
+    }
 }
 
 TEST_F(OnlineBackupWndTest, DeleteProtectAndDescribeChangeTheLines)
