@@ -82,11 +82,11 @@ QString OnlineBackupTypeText(int fileType)
 {
     switch (fileType) {
     case 1:
-        return QStringLiteral("DANE");
+        return OnlineBackupWndText("FileTypeData");
     case 2:
-        return QStringLiteral("USTAWIENIA");
+        return OnlineBackupWndText("FileTypeSettings");
     case 3:
-        return QStringLiteral("UŻYTKOWNIKA");
+        return OnlineBackupWndText("FileTypeCustom");
     default:
         return QStringLiteral("???");
     }

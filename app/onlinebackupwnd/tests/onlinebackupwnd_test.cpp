@@ -2,6 +2,7 @@
 // columns, filter and order, and the transfers with their questions, files and abort.
 #include "app/onlinebackupwnd/onlinebackupwnd.h"
 #include "fakeonlinebackup.h"
+#include "foundation/guiglossa.h"
 #include "foundation/windows/tests/recordingdialogservice.h"
 #include "foundation/windows/tests/windowtestfixture.h"
 
@@ -163,6 +164,12 @@ TEST_F(OnlineBackupWndTest, SizesTypesAndStatesAreShownAsTheServiceGaveThem)
     // Sorted by creation time at first.
     EXPECT_EQ(Column(1).size(), 3);
     EXPECT_EQ(Column(3), QStringList({"USTAWIENIA", "???", "DANE"}));
+    // The type names are texts of the language file.
+    const std::pair<const char*, QString> types[] = {{"FileTypeData", QStringLiteral("DANE")},
+                                                     {"FileTypeSettings", QStringLiteral("USTAWIENIA")},
+                                                     {"FileTypeCustom", QStringLiteral("UŻYTKOWNIKA")}};
+    for (const auto& [key, text] : types)
+        EXPECT_EQ(QDX_LngStrW("ONLINEBACKUPWND", key), text) << key;
     EXPECT_EQ(Column(2), QStringList({"1K", "1024K", "2K"}));
     EXPECT_EQ(Column(4)[2], QStringLiteral("Zażółć gęślą jaźń"));
     EXPECT_EQ(wnd->DirectoryListing->topLevelItem(0)->data(0, Qt::UserRole + 1).toInt(), 3);
