@@ -635,7 +635,8 @@ void TOnlineBackupWnd::ADeleteExecute()
     if (MsgBox(OnlineBackupWndText("DeletePrompt"), Vcl::MB_YESNO | Vcl::MB_ICONQUESTION) != Vcl::IDYES)
         return;
     TWaitCursor wait;
-    // The lines go before the archives do: the folder frees what it deletes.
+    // The folder frees the archives it deletes: their lines are only taken away afterwards,
+    // never read again.
     try {
         FOnlineBackup->DeleteArchives(archives);
     } catch (const Network::EDatabaseError& e) {
