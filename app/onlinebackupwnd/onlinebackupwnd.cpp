@@ -565,7 +565,6 @@ void TOnlineBackupWnd::SaveRetrievedArchive(Onlinebackup::TRemoteArchive* archiv
     Vcl::TFileChoice choice;
     choice.Filter = data ? QStringLiteral("Kopie zapasowe (*.bck)|*.bck|Wszystkie pliki (*.*)|*.*")
                          : QStringLiteral("Pliki konfiguracyjne (*.ini)|*.ini|Wszystkie pliki (*.*)|*.*");
-    choice.DefaultExt = data ? QStringLiteral("bck") : QStringLiteral("ini");
     choice.FileName = MakeSafeFileName(MyApp()->GetProductName())
         + (data ? QStringLiteral(" - baza danych - ") : QStringLiteral(" - ustawienia - "))
         + DateTimeToQDateTime(archive->FCreationTime).toString(QStringLiteral("yyyyMMdd HHmm"))

@@ -42,6 +42,7 @@ public:
     bool ChooseSaveFile(Vcl::TFileChoice& choice) override
     {
         Suggested << choice.FileName;
+        Offered << choice;
         if (SaveAs.isEmpty())
             return false;
         choice.FileName = SaveAs;
@@ -49,6 +50,7 @@ public:
     }
     QString SaveAs;
     QStringList Suggested;
+    QList<Vcl::TFileChoice> Offered;
 };
 
 class OnlineBackupWndTest : public WindowTestFixture {
@@ -256,6 +258,22 @@ TEST_F(OnlineBackupWndTest, RetrievingToDiskWritesTheBytesOnlyWhenTheSaveDialogI
     EXPECT_EQ(written.readAll(), backup.Contents);
     EXPECT_EQ(BoxTexts(), QStringList{"Archiwum zostało pomyślnie pobrane i zapisane na lokalnym dysku."});
     EXPECT_FALSE(backup.Calls.contains(QStringLiteral("Restored a.bck")));
+
+    // Each kind is offered under its own filter, and a name typed without an extension is
+    // taken as typed.
+    dialogs.Offered.clear();
+    dialogs.SaveAs.clear();
+    SelectArchive(QStringLiteral("b.ini"));
+    ASSERT_TRUE(wnd->ARetrieve->Execute());
+    ASSERT_EQ(dialogs.Offered.size(), 1);
+    EXPECT_TRUE(dialogs.Offered[0].FileName.endsWith(QStringLiteral(" - ustawienia - 20240301 0800.ini")));
+    EXPECT_EQ(dialogs.Offered[0].Filter, QStringLiteral("Pliki konfiguracyjne (*.ini)|*.ini|Wszystkie pliki (*.*)|*.*"));
+    EXPECT_EQ(dialogs.Offered[0].DefaultExt, QString());
+    SelectArchive(QStringLiteral("a.bck"));
+    ASSERT_TRUE(wnd->ARetrieve->Execute());
+    ASSERT_EQ(dialogs.Offered.size(), 2);
+    EXPECT_EQ(dialogs.Offered[1].Filter, QStringLiteral("Kopie zapasowe (*.bck)|*.bck|Wszystkie pliki (*.*)|*.*"));
+    EXPECT_EQ(dialogs.Offered[1].DefaultExt, QString());
 }
 
 TEST_F(OnlineBackupWndTest, AbortingAStoreEndsItAndListsNothingAnew)
