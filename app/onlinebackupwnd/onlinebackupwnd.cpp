@@ -82,11 +82,11 @@ QString OnlineBackupTypeText(int fileType)
 {
     switch (fileType) {
     case 1:
-        return QStringLiteral("DANE");
+        return OnlineBackupWndText("FileTypeData");
     case 2:
-        return QStringLiteral("USTAWIENIA");
+        return OnlineBackupWndText("FileTypeSettings");
     case 3:
-        return QStringLiteral("UŻYTKOWNIKA");
+        return OnlineBackupWndText("FileTypeCustom");
     default:
         return QStringLiteral("???");
     }
@@ -129,7 +129,8 @@ void OnlineBackupShowProgress(TProgressWnd* progress, qint64 done, qint64 total)
     QApplication::processEvents();
     if (progress->Aborted())
         throw Exception(OnlineBackupWndText("OperationAborted"));
-    const int percent = total == 0 ? 100 : int(std::clamp<qint64>(done * 100 / total, 0, 100));
+    // The text says the share as it is; the bar stops at its end by itself.
+    const int percent = total == 0 ? 100 : int(done * 100 / total);
     progress->SetPosition(percent);
     progress->SetMessage(QString::number(percent) + u'%');
 }
@@ -432,7 +433,6 @@ void TOnlineBackupWnd::DirectoryListingColumnClick(int column)
 void TOnlineBackupWnd::SubfolderChanged()
 {
     FillListing();
-    UpdateControls();
 }
 
 void TOnlineBackupWnd::RefillAll()
@@ -565,7 +565,6 @@ void TOnlineBackupWnd::SaveRetrievedArchive(Onlinebackup::TRemoteArchive* archiv
     Vcl::TFileChoice choice;
     choice.Filter = data ? QStringLiteral("Kopie zapasowe (*.bck)|*.bck|Wszystkie pliki (*.*)|*.*")
                          : QStringLiteral("Pliki konfiguracyjne (*.ini)|*.ini|Wszystkie pliki (*.*)|*.*");
-    choice.DefaultExt = data ? QStringLiteral("bck") : QStringLiteral("ini");
     choice.FileName = MakeSafeFileName(MyApp()->GetProductName())
         + (data ? QStringLiteral(" - baza danych - ") : QStringLiteral(" - ustawienia - "))
         + DateTimeToQDateTime(archive->FCreationTime).toString(QStringLiteral("yyyyMMdd HHmm"))
@@ -635,7 +634,8 @@ void TOnlineBackupWnd::ADeleteExecute()
     if (MsgBox(OnlineBackupWndText("DeletePrompt"), Vcl::MB_YESNO | Vcl::MB_ICONQUESTION) != Vcl::IDYES)
         return;
     TWaitCursor wait;
-    // The lines go before the archives do: the folder frees what it deletes.
+    // The folder frees the archives it deletes: their lines are only taken away afterwards,
+    // never read again.
     try {
         FOnlineBackup->DeleteArchives(archives);
     } catch (const Network::EDatabaseError& e) {

@@ -2,11 +2,13 @@
 // columns, filter and order, and the transfers with their questions, files and abort.
 #include "app/onlinebackupwnd/onlinebackupwnd.h"
 #include "fakeonlinebackup.h"
+#include "foundation/guiglossa.h"
 #include "foundation/windows/tests/recordingdialogservice.h"
 #include "foundation/windows/tests/windowtestfixture.h"
 
 #include "app/onlinebackupwnd/createonlinebackuppasswordwnd.h"
 #include "app/onlinebackupwnd/onlinebackupfiledescriptionwnd.h"
+#include "app/onlinebackupwnd/onlinebackupretrieveprogresswnd.h"
 #include "app/onlinebackupwnd/onlinebackupstoreprogresswnd.h"
 #include "app/onlinebackupwnd/onlinebackupsubfolderslistframe.h"
 #include "app/onlinebackupwnd/onlinebackupusermessagewnd.h"
@@ -40,6 +42,7 @@ public:
     bool ChooseSaveFile(Vcl::TFileChoice& choice) override
     {
         Suggested << choice.FileName;
+        Offered << choice;
         if (SaveAs.isEmpty())
             return false;
         choice.FileName = SaveAs;
@@ -47,6 +50,7 @@ public:
     }
     QString SaveAs;
     QStringList Suggested;
+    QList<Vcl::TFileChoice> Offered;
 };
 
 class OnlineBackupWndTest : public WindowTestFixture {
@@ -162,6 +166,12 @@ TEST_F(OnlineBackupWndTest, SizesTypesAndStatesAreShownAsTheServiceGaveThem)
     // Sorted by creation time at first.
     EXPECT_EQ(Column(1).size(), 3);
     EXPECT_EQ(Column(3), QStringList({"USTAWIENIA", "???", "DANE"}));
+    // The type names are texts of the language file.
+    const std::pair<const char*, QString> types[] = {{"FileTypeData", QStringLiteral("DANE")},
+                                                     {"FileTypeSettings", QStringLiteral("USTAWIENIA")},
+                                                     {"FileTypeCustom", QStringLiteral("UŻYTKOWNIKA")}};
+    for (const auto& [key, text] : types)
+        EXPECT_EQ(QDX_LngStrW("ONLINEBACKUPWND", key), text) << key;
     EXPECT_EQ(Column(2), QStringList({"1K", "1024K", "2K"}));
     EXPECT_EQ(Column(4)[2], QStringLiteral("Zażółć gęślą jaźń"));
     EXPECT_EQ(wnd->DirectoryListing->topLevelItem(0)->data(0, Qt::UserRole + 1).toInt(), 3);
@@ -248,6 +258,22 @@ TEST_F(OnlineBackupWndTest, RetrievingToDiskWritesTheBytesOnlyWhenTheSaveDialogI
     EXPECT_EQ(written.readAll(), backup.Contents);
     EXPECT_EQ(BoxTexts(), QStringList{"Archiwum zostało pomyślnie pobrane i zapisane na lokalnym dysku."});
     EXPECT_FALSE(backup.Calls.contains(QStringLiteral("Restored a.bck")));
+
+    // Each kind is offered under its own filter, and a name typed without an extension is
+    // taken as typed.
+    dialogs.Offered.clear();
+    dialogs.SaveAs.clear();
+    SelectArchive(QStringLiteral("b.ini"));
+    ASSERT_TRUE(wnd->ARetrieve->Execute());
+    ASSERT_EQ(dialogs.Offered.size(), 1);
+    EXPECT_TRUE(dialogs.Offered[0].FileName.endsWith(QStringLiteral(" - ustawienia - 20240301 0800.ini")));
+    EXPECT_EQ(dialogs.Offered[0].Filter, QStringLiteral("Pliki konfiguracyjne (*.ini)|*.ini|Wszystkie pliki (*.*)|*.*"));
+    EXPECT_EQ(dialogs.Offered[0].DefaultExt, QString());
+    SelectArchive(QStringLiteral("a.bck"));
+    ASSERT_TRUE(wnd->ARetrieve->Execute());
+    ASSERT_EQ(dialogs.Offered.size(), 2);
+    EXPECT_EQ(dialogs.Offered[1].Filter, QStringLiteral("Kopie zapasowe (*.bck)|*.bck|Wszystkie pliki (*.*)|*.*"));
+    EXPECT_EQ(dialogs.Offered[1].DefaultExt, QString());
 }
 
 TEST_F(OnlineBackupWndTest, AbortingAStoreEndsItAndListsNothingAnew)
@@ -277,6 +303,33 @@ TEST_F(OnlineBackupWndTest, AbortingAStoreEndsItAndListsNothingAnew)
     EXPECT_EQ(progress->GetPosition(), 50);
     EXPECT_EQ(progress->GetMessage(), QStringLiteral("50%"));
     EXPECT_EQ(backup.Calls, QStringList({"StoreData", "ListArchives"}));
+}
+
+TEST_F(OnlineBackupWndTest, TheProgressShowsTheShareDoneCutToAWholePercent)
+{
+    // The text is the share as computed, also past the total (the request around the archive
+    // is sent too); the bar stops at its end.
+    struct Case {
+        qint64 total;
+        qint64 done;
+        int position;
+        const char* text;
+    };
+    const Case cases[] = {
+        {200, 100, 50, "50%"}, {3, 1, 33, "33%"}, {3, 2, 66, "66%"}, {0, 5, 100, "100%"}, {1000, 1030, 100, "103%"},
+    };
+    TProgressWnd* store = OnlineBackupStoreProgressWnd();
+    TProgressWnd* retrieve = OnlineBackupRetrieveProgressWnd();
+    for (const Case& c : cases) {
+        backup.FStoreTotal = c.total;
+        backup.FRetrieveTotal = c.total;
+        wnd->StoreProgress(c.done);
+        wnd->RetrieveProgress(c.done);
+        for (TProgressWnd* progress : {store, retrieve}) {
+            EXPECT_EQ(progress->GetPosition(), c.position) << c.done << "/" << c.total;
+            EXPECT_EQ(progress->GetMessage(), QString::fromLatin1(c.text)) << c.done << "/" << c.total;
+        }
+    }
 }
 
 TEST_F(OnlineBackupWndTest, DeleteProtectAndDescribeChangeTheLines)
