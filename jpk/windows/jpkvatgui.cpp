@@ -107,6 +107,8 @@ bool TJpkVatGui::Execute(QWidget* owner)
 bool TJpkPkpirGui::Execute(QWidget* owner)
 {
     TNewJpkPkpirWnd* dialog = NewJpkPkpirWnd();
+    // As the JPK_VAT run: over the main window for the whole run, forgotten however it ends.
+    const Vcl::TPopupParentLink popup(dialog, owner);
     dialog->Initialize();
     for (;;) {
         Qmdataspace::TBooksList books;

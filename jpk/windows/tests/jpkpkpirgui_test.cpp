@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <QWindow>
 
 using namespace Jpkwndtest;
 
@@ -247,6 +248,26 @@ TEST_F(JpkPkpirGuiTest, OfficeOfACancelledDialogIsNotRememberedAndAWholeRunSaves
     EXPECT_EQ(SchemaErrors(target, "Schemat_JPK_PKPIR(2)_v1-0.xsd"), QString());
     EXPECT_EQ(QDir(FolderPath).entryList(QDir::Files | QDir::Hidden),
               QStringList({QStringLiteral("JPK_PKPIR_2019-01-01_2019-12-31.xml")}));
+}
+
+TEST_F(JpkPkpirGuiTest, TheDialogStandsOverTheMainWindowOnlyWhileTheRunLasts)
+{
+    Vcl::TForm owner;
+    owner.show();
+    const auto over = [](QWidget& window) {
+        return window.windowHandle() ? window.windowHandle()->transientParent() : nullptr;
+    };
+    QWindow* main = owner.windowHandle();
+    ASSERT_NE(main, nullptr);
+    script.Then(QStringLiteral("NewJpkPkpirWnd"), [&](Vcl::TForm& form) {
+        EXPECT_EQ(over(form), main);
+        static_cast<TNewJpkPkpirWnd&>(form).BCancel->click();
+    });
+    TJpkPkpirGui gui;
+    EXPECT_FALSE(gui.Execute(&owner));
+    EXPECT_TRUE(script.Steps.empty());
+    // The dialog is reused by the next opener: it keeps no owner.
+    EXPECT_EQ(over(*NewJpkPkpirWnd()), nullptr);
 }
 
 TEST_F(JpkPkpirGuiTest, DefaultFileNameJoinsTheDates)
