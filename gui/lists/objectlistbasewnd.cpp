@@ -15,42 +15,15 @@
 #include "platform/vcl/actnlist.h"
 #include "platform/vcl/dialogservice.h"
 #include "platform/vcl/menus.h"
+#include "platform/vcl/popupparent.h"
 #include "platform/vcl/screenmetrics.h"
 
 #include <QEvent>
 #include <QGridLayout>
-#include <QWindow>
 
 #include <vector>
 
 VCL_DEFINE_CLASS(TObjectListBaseWnd, TBaseForm::StaticClass())
-
-namespace {
-
-// The edit window stands over the list window while it is shown, and forgets it however the
-// showing ends.
-class TObjListPopupParentScope {
-public:
-    TObjListPopupParentScope(QWidget* window, QWidget* popupParent) : FWindow(window)
-    {
-        FWindow->winId();
-        popupParent->window()->winId();
-        if (QWindow* handle = FWindow->windowHandle())
-            handle->setTransientParent(popupParent->window()->windowHandle());
-    }
-    ~TObjListPopupParentScope()
-    {
-        if (QWindow* handle = FWindow->windowHandle())
-            handle->setTransientParent(nullptr);
-    }
-    TObjListPopupParentScope(const TObjListPopupParentScope&) = delete;
-    TObjListPopupParentScope& operator=(const TObjListPopupParentScope&) = delete;
-
-private:
-    QWidget* FWindow;
-};
-
-} // namespace
 
 TObjectListBaseWnd::TObjectListBaseWnd(Vcl::TComponent* owner, QWidget* parent)
     : TBaseForm(owner, parent), Query(new TSelectQuery)
@@ -173,7 +146,9 @@ void TObjectListBaseWnd::ExecuteDefaultAction()
 
 int TObjectListBaseWnd::ShowEditWindow()
 {
-    TObjListPopupParentScope popup(EditWindow, this);
+    // The edit window stands over the list window while it is shown, and forgets it however
+    // the showing ends.
+    const Vcl::TPopupParentLink popup(EditWindow, this);
     return EditWindow->ShowModal();
 }
 

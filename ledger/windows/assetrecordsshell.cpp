@@ -3,14 +3,13 @@
 #include "foundation/guiglossa.h"
 #include "platform/vcl/dialogservice.h"
 #include "platform/vcl/form.h"
+#include "platform/vcl/popupparent.h"
 #include "platform/vcl/stdctrls.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QScopeGuard>
 #include <QTimer>
-#include <QWindow>
 
 namespace {
 
@@ -32,19 +31,8 @@ public:
 
 int ShowModalOver(Vcl::TForm& window, QWidget* over)
 {
-    QWindow* handle = nullptr;
-    if (over && over->window()) {
-        window.winId();
-        over->window()->winId();
-        handle = window.windowHandle();
-        if (handle)
-            handle->setTransientParent(over->window()->windowHandle());
-    }
     // The window is reused by every opener: it forgets this one however the showing ends.
-    const auto forget = qScopeGuard([handle] {
-        if (handle)
-            handle->setTransientParent(nullptr);
-    });
+    const Vcl::TPopupParentLink popup(&window, over);
     return window.ShowModal();
 }
 

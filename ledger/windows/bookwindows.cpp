@@ -6,36 +6,8 @@
 #include "ledger/model/book.h"
 #include "ledger/model/equipmentrecord.h"
 #include "platform/vcl/form.h"
+#include "platform/vcl/popupparent.h"
 
-#include <QWindow>
-
-namespace {
-
-// Makes the window a pop-up of the owner's window for its lifetime.
-class TBookPopupParentScope {
-public:
-    TBookPopupParentScope(QWidget* window, QWidget* owner) : FWindow(window)
-    {
-        if (!owner)
-            return;
-        FWindow->winId();
-        owner->window()->winId();
-        if (QWindow* handle = FWindow->windowHandle())
-            handle->setTransientParent(owner->window()->windowHandle());
-    }
-    ~TBookPopupParentScope()
-    {
-        if (QWindow* handle = FWindow->windowHandle())
-            handle->setTransientParent(nullptr);
-    }
-    TBookPopupParentScope(const TBookPopupParentScope&) = delete;
-    TBookPopupParentScope& operator=(const TBookPopupParentScope&) = delete;
-
-private:
-    QWidget* FWindow;
-};
-
-} // namespace
 
 TBookWindows& BookWindows()
 {
@@ -45,7 +17,8 @@ TBookWindows& BookWindows()
 
 int ShowBookPopupModal(Vcl::TForm& window, QWidget* owner)
 {
-    TBookPopupParentScope scope(&window, owner);
+    // A pop-up of the owner's window while it is shown.
+    const Vcl::TPopupParentLink scope(&window, owner);
     return window.ShowModal();
 }
 
