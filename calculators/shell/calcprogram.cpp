@@ -89,9 +89,7 @@ int RunCalcProgramIn(QApplication& application, const TCalcProgram& program)
             program.StartUp();
         mainWindow = program.CreateMainWindow();
         AboutWnd = new TAboutWnd(nullptr, mainWindow);
-        AboutWnd->setWindowFlags(Qt::Dialog);
         LicenceWnd = new TLicenceWnd(nullptr, AboutWnd);
-        LicenceWnd->setWindowFlags(Qt::Dialog);
         ListenForLauncher(mainWindow, program.CalcType);
         mainWindow->show();
     } catch (...) {

@@ -122,6 +122,34 @@ TEST_F(CalcShellTest, OnlyOkClosesTheTermsWindow)
     EXPECT_FALSE(licence.isVisible());
 }
 
+// The about box has a dialog border: a close box only, and no sizing once shown. The terms
+// window, a window of its own over the about box as the start-up makes it, can be sized and
+// maximised but not minimised, and never shrinks below 400 x 320.
+TEST_F(CalcShellTest, AboutBoxIsFixedAndTermsWindowSizesAndMaximises)
+{
+    QWidget mainWindow;
+    Calcshell::TAboutWnd about(nullptr, &mainWindow);
+    Calcshell::TLicenceWnd licence(nullptr, &about);
+    struct Case {
+        Vcl::TForm* Window;
+        bool Sizeable;
+        bool Maximise;
+    };
+    const Case cases[] = {{&about, false, false}, {&licence, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Window->windowTitle().toStdString());
+        c.Window->show();
+        ASSERT_TRUE(c.Window->isWindow());
+        const Qt::WindowFlags flags = c.Window->windowFlags();
+        EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+        EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+        EXPECT_EQ(flags.testFlag(Qt::WindowMaximizeButtonHint), c.Maximise);
+        EXPECT_EQ(c.Window->minimumSize() != c.Window->maximumSize(), c.Sizeable);
+        c.Window->hide();
+    }
+    EXPECT_EQ(licence.minimumSize(), QSize(400, 320));
+}
+
 TEST_F(CalcShellTest, OnlineLinkCarriesTheCalculatorType)
 {
     Calcshell::TGoOnlineFrame frame;
