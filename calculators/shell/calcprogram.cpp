@@ -81,8 +81,6 @@ int RunCalcProgramIn(QApplication& application, const TCalcProgram& program)
         Platform::RcData(Platform::FindResourceModule(QStringLiteral("calcs")), QStringLiteral("IDB_CALCS_LOGO")));
     SetCalcProductName(program.ProductName);
     SetMsgBoxCaption(MyApp()->Title());
-    if (program.SetTitle)
-        QApplication::setApplicationDisplayName(MyApp()->Title());
     TBaseForm* mainWindow = nullptr;
     try {
         if (program.StartUp)

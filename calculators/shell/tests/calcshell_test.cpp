@@ -178,6 +178,39 @@ TEST_F(CalcShellTest, AnExceptionInAHandlerIsShownAndTheProgramGoesOn)
     EXPECT_EQ(FDialogs.Boxes[0].Flags, unsigned(Vcl::MB_ICONERROR));
 }
 
+// The desktop's window system appends the application's display name to the caption of every
+// window that does not end with it already: a program that set it would show the about box as
+// "O programie... — <title>". The title stays the main window's caption alone.
+TEST_F(CalcShellTest, TheProgramTitleStaysOffTheOtherWindowsCaptions)
+{
+    Calcshell::TCalcProgram program;
+    program.ProductName = QStringLiteral("Kalkulator próbny");
+    program.CalcType = cvtDepreciation;
+    QString displayName;
+    QString aboutCaption;
+    QString licenceCaption;
+    program.CreateMainWindow = [&]() -> TBaseForm* {
+        auto* mainWindow = new TBaseForm;
+        mainWindow->SetCaption(Calcshell::MyApp()->Title());
+        QTimer::singleShot(0, mainWindow, [&, mainWindow] {
+            displayName = QGuiApplication::applicationDisplayName();
+            aboutCaption = Calcshell::AboutWnd->windowTitle();
+            licenceCaption = Calcshell::LicenceWnd->windowTitle();
+            mainWindow->close();
+            QCoreApplication::quit();
+        });
+        return mainWindow;
+    };
+    EXPECT_EQ(Calcshell::RunCalcProgramIn(*qApp, program), 0);
+    Calcshell::AboutWnd = nullptr;
+    Calcshell::LicenceWnd = nullptr;
+    SetMsgBoxCaption(QString());
+    EXPECT_EQ(aboutCaption, "O programie...");
+    EXPECT_EQ(licenceCaption, "Licencja");
+    EXPECT_FALSE(displayName.endsWith(QStringLiteral("Kalkulator próbny"))) << displayName.toStdString();
+    EXPECT_TRUE(FDialogs.Boxes.isEmpty());
+}
+
 TEST_F(CalcShellTest, AFailedStartUpIsShownAndTheProgramEndsWithZero)
 {
     Calcshell::TCalcProgram program;
