@@ -9,7 +9,6 @@ int main(int argc, char** argv)
     Calcshell::TCalcProgram program;
     program.ProductName = QStringLiteral("Kalkulator umów cywilnoprawnych 2018");
     program.CalcType = cvtCSalary;
-    program.SetTitle = true;
     program.StartUp = [] { InitSalaryParams(); };
     program.CreateMainWindow = [] {
         CLV220MOR18_CS = new TCLV220MOR18_CS;

@@ -10,7 +10,6 @@ int RunInterestProgram(int& argc, char** argv, const TInterestProgram& program)
     Calcshell::TCalcProgram calc;
     calc.ProductName = program.ProductName;
     calc.CalcType = program.CalcType;
-    calc.SetTitle = true;
     calc.StartUp = program.LoadRateTables;
     calc.CreateMainWindow = [&program] {
         TInterestMainWnd* mainWindow = program.CreateMainWindow();

@@ -81,17 +81,13 @@ int RunCalcProgramIn(QApplication& application, const TCalcProgram& program)
         Platform::RcData(Platform::FindResourceModule(QStringLiteral("calcs")), QStringLiteral("IDB_CALCS_LOGO")));
     SetCalcProductName(program.ProductName);
     SetMsgBoxCaption(MyApp()->Title());
-    if (program.SetTitle)
-        QApplication::setApplicationDisplayName(MyApp()->Title());
     TBaseForm* mainWindow = nullptr;
     try {
         if (program.StartUp)
             program.StartUp();
         mainWindow = program.CreateMainWindow();
         AboutWnd = new TAboutWnd(nullptr, mainWindow);
-        AboutWnd->setWindowFlags(Qt::Dialog);
         LicenceWnd = new TLicenceWnd(nullptr, AboutWnd);
-        LicenceWnd->setWindowFlags(Qt::Dialog);
         ListenForLauncher(mainWindow, program.CalcType);
         mainWindow->show();
     } catch (...) {

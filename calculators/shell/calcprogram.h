@@ -35,11 +35,13 @@ void ShowCalcException(std::exception_ptr error);
 // it to the front, "close" closes it as its close box does. The server lives with the window.
 Vcl::TInstanceServer* ListenForLauncher(QWidget* mainWindow, TCalcType type);
 
+// The classic platform's application title named only the hidden application window's taskbar
+// button; here the button is the main window's, whose caption is that title already. The
+// toolkit's application display name is left unset: the desktop's window system appends it to
+// the caption of every other window ("O programie..." would read "O programie... — title").
 struct TCalcProgram {
     QString ProductName;
     TCalcType CalcType = cvtNone;
-    // Set the application title (every calculator but mileage and currencies).
-    bool SetTitle = false;
     // Creates the main window; the shell creates the about box and terms window after it.
     std::function<TBaseForm*()> CreateMainWindow;
     // Optional start-up procedure, run before any window exists.

@@ -22,6 +22,9 @@ TLicenceWnd::TLicenceWnd(Vcl::TComponent* owner, QWidget* parent)
 {
     SetPosition(Vcl::poDesktopCenter);
     SetName(QStringLiteral("LicenceWnd"));
+    // A window of its own over the about box, sizeable, with a maximise box and no minimise box.
+    setWindowFlags(Qt::Dialog);
+    SetBorderIcons(Vcl::biSystemMenu | Vcl::biMaximize);
     SetCaption(QStringLiteral("Licencja"));
     SetCalcFont(this, "Arial", 13);
     auto* layout = new QVBoxLayout(this);

@@ -82,6 +82,12 @@ TEST_F(CurrencyPickerTest, OpensOnTheTableOfTheChosenCurrencyWithItSelected)
         EXPECT_EQ(CurrencySelectWnd->CBRange->currentIndex(), c.range) << c.id;
         EXPECT_EQ(SelectedCode(), QString::fromLatin1(c.code));
         EXPECT_TRUE(CurrencySelectWnd->BSelect->isEnabled());
+        // In view, also the zloty at the end of the names.
+        QTreeWidgetItem* row = RowOf(QString::fromLatin1(c.code));
+        ASSERT_NE(row, nullptr);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(CurrencySelectWnd->List->viewport()->rect().contains(CurrencySelectWnd->List->visualItemRect(row)))
+            << c.code;
     }
     // An id outside the list keeps the preselection.
     EXPECT_EQ(CurrencySelectWnd->SetCurrencyId(157), 156u);

@@ -122,6 +122,34 @@ TEST_F(CalcShellTest, OnlyOkClosesTheTermsWindow)
     EXPECT_FALSE(licence.isVisible());
 }
 
+// The about box has a dialog border: a close box only, and no sizing once shown. The terms
+// window, a window of its own over the about box as the start-up makes it, can be sized and
+// maximised but not minimised, and never shrinks below 400 x 320.
+TEST_F(CalcShellTest, AboutBoxIsFixedAndTermsWindowSizesAndMaximises)
+{
+    QWidget mainWindow;
+    Calcshell::TAboutWnd about(nullptr, &mainWindow);
+    Calcshell::TLicenceWnd licence(nullptr, &about);
+    struct Case {
+        Vcl::TForm* Window;
+        bool Sizeable;
+        bool Maximise;
+    };
+    const Case cases[] = {{&about, false, false}, {&licence, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Window->windowTitle().toStdString());
+        c.Window->show();
+        ASSERT_TRUE(c.Window->isWindow());
+        const Qt::WindowFlags flags = c.Window->windowFlags();
+        EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+        EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+        EXPECT_EQ(flags.testFlag(Qt::WindowMaximizeButtonHint), c.Maximise);
+        EXPECT_EQ(c.Window->minimumSize() != c.Window->maximumSize(), c.Sizeable);
+        c.Window->hide();
+    }
+    EXPECT_EQ(licence.minimumSize(), QSize(400, 320));
+}
+
 TEST_F(CalcShellTest, OnlineLinkCarriesTheCalculatorType)
 {
     Calcshell::TGoOnlineFrame frame;
@@ -148,6 +176,39 @@ TEST_F(CalcShellTest, AnExceptionInAHandlerIsShownAndTheProgramGoesOn)
     EXPECT_EQ(FDialogs.Boxes[0].Caption, "Kalkulator próbny");
     EXPECT_EQ(FDialogs.Boxes[1].Text, "");
     EXPECT_EQ(FDialogs.Boxes[0].Flags, unsigned(Vcl::MB_ICONERROR));
+}
+
+// The desktop's window system appends the application's display name to the caption of every
+// window that does not end with it already: a program that set it would show the about box as
+// "O programie... — <title>". The title stays the main window's caption alone.
+TEST_F(CalcShellTest, TheProgramTitleStaysOffTheOtherWindowsCaptions)
+{
+    Calcshell::TCalcProgram program;
+    program.ProductName = QStringLiteral("Kalkulator próbny");
+    program.CalcType = cvtDepreciation;
+    QString displayName;
+    QString aboutCaption;
+    QString licenceCaption;
+    program.CreateMainWindow = [&]() -> TBaseForm* {
+        auto* mainWindow = new TBaseForm;
+        mainWindow->SetCaption(Calcshell::MyApp()->Title());
+        QTimer::singleShot(0, mainWindow, [&, mainWindow] {
+            displayName = QGuiApplication::applicationDisplayName();
+            aboutCaption = Calcshell::AboutWnd->windowTitle();
+            licenceCaption = Calcshell::LicenceWnd->windowTitle();
+            mainWindow->close();
+            QCoreApplication::quit();
+        });
+        return mainWindow;
+    };
+    EXPECT_EQ(Calcshell::RunCalcProgramIn(*qApp, program), 0);
+    Calcshell::AboutWnd = nullptr;
+    Calcshell::LicenceWnd = nullptr;
+    SetMsgBoxCaption(QString());
+    EXPECT_EQ(aboutCaption, "O programie...");
+    EXPECT_EQ(licenceCaption, "Licencja");
+    EXPECT_FALSE(displayName.endsWith(QStringLiteral("Kalkulator próbny"))) << displayName.toStdString();
+    EXPECT_TRUE(FDialogs.Boxes.isEmpty());
 }
 
 TEST_F(CalcShellTest, AFailedStartUpIsShownAndTheProgramEndsWithZero)
