@@ -609,6 +609,16 @@ void TLabel::changeEvent(QEvent* event)
 
 TButton::TButton(TComponent* owner, QWidget* parent) : QPushButton(ParentFor(owner, parent)), TWinControl(owner) {}
 
+void TButton::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
 TGroupBox::TGroupBox(TComponent* owner, QWidget* parent) : QGroupBox(ParentFor(owner, parent)), TWinControl(owner) {}
 
 TSpeedButton::TSpeedButton(TComponent* owner, QWidget* parent)

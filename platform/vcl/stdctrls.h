@@ -41,6 +41,11 @@ public:
     QWidget* Widget() override { return this; }
     QString Caption() const { return text(); }
     void SetCaption(const QString& caption) { setText(caption); }
+
+protected:
+    // Enter on the focused button clicks it, in every window as in a dialog; the toolkit does so
+    // only for buttons of its own dialogs, so a button of an ordinary window would ignore it.
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 class VCL_EXPORT TGroupBox : public QGroupBox, public TWinControl {

@@ -36,6 +36,24 @@ TEST(FormTest, ModalLoopEndsWithTheResultAButtonSets)
     EXPECT_FALSE(form.isVisible());
 }
 
+TEST(FormTest, EnterClicksTheFocusedButtonOfAnyWindow)
+{
+    Vcl::TForm form;
+    auto* first = new Vcl::TButton(&form);
+    auto* second = new Vcl::TButton(&form);
+    QStringList clicked;
+    QObject::connect(first, &QPushButton::clicked, &form, [&] { clicked << QStringLiteral("first"); });
+    QObject::connect(second, &QPushButton::clicked, &form, [&] { clicked << QStringLiteral("second"); });
+    form.show();
+    second->setFocus();
+    QTest::keyClick(second, Qt::Key_Return);
+    QTest::keyClick(second, Qt::Key_Enter, Qt::KeypadModifier);
+    second->setEnabled(false);
+    first->setFocus();
+    QTest::keyClick(first, Qt::Key_Return);
+    EXPECT_EQ(clicked, (QStringList{QStringLiteral("second"), QStringLiteral("second"), QStringLiteral("first")}));
+}
+
 TEST(FormTest, ClosingOrEscapeWithoutAResultGivesCancel)
 {
     Vcl::TForm form;
