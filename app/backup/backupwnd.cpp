@@ -321,8 +321,9 @@ void TBackupWnd::RestoreData(const QString& fileName)
     if (!ConfirmMsg(BackupText("DataRestoreWarning")))
         return;
     TWaitCursor wait;
-    // The books in memory are written aside first: restoring the wrong archive must never be
-    // the end of the books the user had.
+    // The books in memory are written aside first: the restored books replace the data file at
+    // once below, which would otherwise be the only copy of the books the user had, and
+    // restoring the wrong archive must never be the end of them.
     if (FBackUpCurrentStore && !FBackUpCurrentStore())
         return;
     if (OnBeforeDataRestore)
