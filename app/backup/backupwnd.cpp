@@ -292,6 +292,9 @@ void TBackupWnd::SBSourceFileClick()
     try {
         created = ReadArchiveCreationTime(choice.FileName, type);
     } catch (const Dbstorage::ECorruptedStorage&) {
+        // The kind is taken only with the file: a refused archive leaves the former file, its
+        // labels and its kind together, so "Start" never restores the shown settings file as
+        // if it were a store archive.
         ErrorMsg(BackupText("ErrorInvalidArchive"));
         return;
     }
@@ -318,8 +321,9 @@ void TBackupWnd::RestoreData(const QString& fileName)
     if (!ConfirmMsg(BackupText("DataRestoreWarning")))
         return;
     TWaitCursor wait;
-    // The books in memory are written aside first: restoring the wrong archive must never be
-    // the end of the books the user had.
+    // The books in memory are written aside first: the restored books replace the data file at
+    // once below, which would otherwise be the only copy of the books the user had, and
+    // restoring the wrong archive must never be the end of them.
     if (FBackUpCurrentStore && !FBackUpCurrentStore())
         return;
     if (OnBeforeDataRestore)
@@ -350,18 +354,10 @@ void TBackupWnd::RestoreSettings(const QString& fileName)
     const QByteArray stream = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw Exception(file.errorString());
+    // A file that cannot be read stops here, before the running settings are touched; what
+    // the file lacks or holds wrongly comes back as the default.
     if (OnBeforeSettingsRestore)
         OnBeforeSettingsRestore(this);
-    // The running settings are replaced only once the whole file was read into a fresh
-    // object; a failure keeps them, and the window mode is put back either way.
-    try {
-        TMySettings trial;
-        trial.LoadFromStream(stream);
-    } catch (...) {
-        if (OnAfterSettingsRestore)
-            OnAfterSettingsRestore(this);
-        throw;
-    }
     RecreateSettings();
     Settings()->LoadFromStream(stream);
     if (OnAfterSettingsRestore)

@@ -31,7 +31,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QScrollBar>
+#include <QStyle>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -185,7 +185,10 @@ TCsvWnd::TCsvWnd(Vcl::TComponent* owner, QWidget* parent) : TBaseForm(owner, par
     layout->addLayout(buttons);
     SetCancelButton(BClose);
     resize(600, 560);
-    ColumnsList->setColumnWidth(0, ColumnsList->viewport()->width() - ColumnsList->verticalScrollBar()->sizeHint().width() - 1);
+    // The one column is as wide as it is set: the list's client width less a vertical scroll
+    // bar less 1, whether or not a scroll bar shows.
+    ColumnsList->header()->setStretchLastSection(false);
+    SetColumnsListWidth();
 
     FShowFile = [](const QString& fileName) {
         // One local-file URL, whatever characters the name holds: nothing goes through a shell.
@@ -214,6 +217,12 @@ TCsvWnd::TCsvWnd(Vcl::TComponent* owner, QWidget* parent) : TBaseForm(owner, par
     connect(BClose, &QPushButton::clicked, this, [this] { SetModalResult(Vcl::mrCancel); });
 }
 
+void TCsvWnd::SetColumnsListWidth()
+{
+    ColumnsList->setColumnWidth(0, ColumnsList->contentsRect().width()
+                                       - ColumnsList->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, ColumnsList) - 1);
+}
+
 void TCsvWnd::OnBeforeShellLoad() {}
 
 void TCsvWnd::OnShellLoaded() {}
@@ -231,6 +240,8 @@ bool TCsvWnd::IsExport() const
 
 void TCsvWnd::DoShow()
 {
+    // The window's layout gives the list its size only once it is shown.
+    SetColumnsListWidth();
     if (CBDatabase->count() == 0 && FUtility) {
         for (unsigned i = 0; i < FUtility->Count(); ++i) {
             Dataexchange::TCsvExchangeItem* item = FUtility->GetItem(i);

@@ -91,6 +91,7 @@ protected:
     void BExecuteClick();
 
 private:
+    void SetColumnsListWidth();
     Dataexchange::TCsvExchangeItem* ChosenItem() const;
     bool IsExport() const;
     void Export(Dataexchange::TCsvExchangeItem* item, const QString& fileName);

@@ -15,6 +15,7 @@
 
 #include <QBuffer>
 #include <QProcess>
+#include <QTabBar>
 
 namespace {
 
@@ -221,6 +222,39 @@ TEST_F(BackupWndTest, ADamagedArchiveIsRefusedAndTheStoreStaysAsItWas)
     });
     EXPECT_EQ(dialogs.Texts, QStringList{BackupTestText("ErrorInvalidArchive")});
     EXPECT_EQ(StoreArchive(), before);
+}
+
+TEST_F(BackupWndTest, ADamagedArchiveAfterAValidOneKeepsTheFormerFileAndItsKind)
+{
+    const QString settings = Root() + QStringLiteral("/ustawienia.ini");
+    const QString damaged = Root() + QStringLiteral("/zepsuta.bck");
+    ShellTestWriteBytes(settings, QByteArrayLiteral("[HEAD]\r\nCreationDateTime=2018-01-02 03:04:05\r\n"));
+    ShellTestWriteBytes(damaged, QByteArrayLiteral("to nie jest archiwum"));
+    dialogs.OpenFiles = {settings, damaged};
+    // The restore is asked about and declined: only which question comes matters.
+    dialogs.Answers = {Vcl::IDOK, Vcl::IDNO};
+    WithBackupWnd([&](TBackupWnd& w) {
+        ShellTestClick(w.SBSourceFile);
+        ShellTestClick(w.SBSourceFile);
+        EXPECT_EQ(w.ESourceFile->text(), settings);
+        EXPECT_EQ(w.FArchiveType, 2);
+        EXPECT_EQ(w.LSourceType->text(), QStringLiteral("Rozpoznany typ archiwum: ustawienia"));
+        EXPECT_EQ(w.LArchiveDateTime->text(), QStringLiteral("Data/czas utworzenia archiwum: 02-01-2018 03:04"));
+        ShellTestClick(w.BRestore);
+    });
+    EXPECT_EQ(dialogs.Texts,
+              QStringList({BackupTestText("ErrorInvalidArchive"), BackupTestText("SettingsRestoreWarning")}));
+}
+
+TEST_F(BackupWndTest, TheTabsTakeAShareOfTheWidthAndTheCloseButtonsHeight)
+{
+    WithBackupWnd([](TBackupWnd& w) {
+        for (int i = 0; i < 2; ++i) {
+            const QRect tab = w.PGC->tabBar()->tabRect(i);
+            EXPECT_EQ(tab.width(), w.PGC->width() * 45 / 100) << i;
+            EXPECT_EQ(tab.height(), w.BClose->height()) << i;
+        }
+    });
 }
 
 TEST_F(BackupWndTest, ASettingsArchiveThatCannotBeReadLeavesTheRunningSettings)

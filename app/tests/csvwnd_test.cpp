@@ -31,6 +31,8 @@
 #include "storage/request.h"
 
 #include <QProcess>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTreeWidgetItem>
 
 namespace {
@@ -375,6 +377,15 @@ TEST_F(CsvWndTest, TheDateFormatAndCharsetListsTakeTheLanguagesItems)
     });
     EXPECT_EQ(dates, (QStringList{QStringLiteral("DD-MM-RRRR"), QStringLiteral("DD.MM.RRRR")}));
     EXPECT_EQ(charsets, (QStringList{QStringLiteral("ISO-8859-2 (Europa Śr.)"), QStringLiteral("UTF-8 (wielojęzykowe)")}));
+}
+
+TEST_F(CsvWndTest, TheColumnIsTheListsWidthLessAScrollBarAndOne)
+{
+    WithCsvWnd([](TCsvWnd& w) {
+        const int scrollBar = w.ColumnsList->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, w.ColumnsList);
+        EXPECT_EQ(w.ColumnsList->columnWidth(0), w.ColumnsList->contentsRect().width() - scrollBar - 1);
+        EXPECT_FALSE(w.ColumnsList->horizontalScrollBar()->isVisible());
+    });
 }
 
 TEST(CsvImportLines, EveryLineEndEndsALineAndALeadingByteOrderMarkIsSkipped)

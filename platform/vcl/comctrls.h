@@ -23,8 +23,8 @@ public:
 class TTabSheet;
 
 // A page control. Its tabs may be given a width and a height, as the platform's TabWidth and
-// TabHeight give them; a tab is never narrower or lower than its caption needs in the font
-// it is drawn in, so a caption is never cut.
+// TabHeight give them; a tab is never narrower than its caption needs in the font it is drawn
+// in, nor lower than the caption's line, so a caption is never cut.
 class VCL_EXPORT TPageControl : public QTabWidget, public TWinControl {
     VCL_CLASS(TPageControl)
 public:

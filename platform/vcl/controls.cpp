@@ -714,7 +714,10 @@ protected:
     {
         QSize size = QTabBar::tabSizeHint(index);
         size.setWidth(qMax(size.width(), FPages->TabWidth()));
-        size.setHeight(qMax(size.height(), FPages->TabHeight()));
+        // A height that is set is the height, as the platform's fixed tab size is, unless the
+        // caption's own line is higher: the style's padding around the caption is not kept.
+        if (FPages->TabHeight() > 0)
+            size.setHeight(qMax(FPages->TabHeight(), fontMetrics().height()));
         return size;
     }
     QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }

@@ -45,6 +45,22 @@ TEST_F(PageControlTest, TabsTakeTheirWidthAndHeightButNeverCutACaption)
     EXPECT_EQ(TabWidth(0), 250);
 }
 
+TEST_F(PageControlTest, ASetHeightIsTheTabsHeightWhenTheCaptionsLineFitsInIt)
+{
+    Show();
+    const int line = Pages.tabBar()->fontMetrics().height();
+    // Below the style's own tab height too: the platform's tabs are as high as they are set.
+    const int unset = Pages.tabBar()->tabRect(0).height();
+    const std::pair<int, int> cases[] = {{line + 4, line + 4}, {unset + 10, unset + 10}, {line - 2, line}};
+    for (const auto& [set, shown] : cases) {
+        Pages.SetTabHeight(set);
+        QApplication::processEvents();
+        for (int i = 0; i < 2; ++i)
+            EXPECT_EQ(Pages.tabBar()->tabRect(i).height(), shown) << set << " " << i;
+    }
+    EXPECT_GT(unset, line + 4);
+}
+
 TEST_F(PageControlTest, AShareOfTheWidthFollowsTheControlAsItIsResized)
 {
     Pages.SetTabWidthShare(0.45);
