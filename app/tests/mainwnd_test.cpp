@@ -1,10 +1,12 @@
 // qm's main window over a data folder of the test's own, with the real glossa and the Polish
 // texts: menus, tool bars, the two views, commands and the company and restore callbacks.
+#include "app/aboutqmwnd.h"
 #include "app/backup/backupwnd.h"
 #include "app/closing.h"
 #include "app/loadingcompanywnd.h"
 #include "app/mainwndwindows.h"
 #include "app/qm510mor18.h"
+#include "app/runwindows.h"
 #include "app/startup.h"
 #include "app/startupmessagebox.h"
 #include "apptestfolders.h"
@@ -13,6 +15,7 @@
 #include "foundation/glossastartup.h"
 #include "foundation/guiglossa.h"
 #include "foundation/mysettings.h"
+#include "foundation/windows/licencewnd.h"
 #include "gui/framework/xdi.h"
 #include "ledger/model/bookslist.h"
 #include "ledger/model/company.h"
@@ -40,6 +43,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTextBrowser>
+#include <QTest>
 #include <QToolButton>
 #include <QWindow>
 
@@ -221,6 +225,30 @@ TEST_F(MainWndTest, EveryEnabledCommandOpensAWindowOrSaysSomething)
     EXPECT_TRUE(dialogs.Texts.back().startsWith(QStringLiteral("Nie można uruchomić pliku"))
                 && dialogs.Texts.back().contains(QStringLiteral("paycalc")))
         << dialogs.Texts.back().toStdString();
+}
+
+TEST_F(MainWndTest, TheAboutWindowsLicenceButtonShowsTheProgramsOneLicenceWindow)
+{
+    // The user makes the licence window larger from the menu; opened again from the about
+    // window it is the same window, as large as it was left.
+    QList<Vcl::TForm*> licences;
+    QList<QSize> sizes;
+    dialogs.OnModal = [&](Vcl::TForm& form) {
+        if (auto* about = dynamic_cast<TAboutQmWnd*>(&form)) {
+            QTest::mouseClick(about->BLicence, Qt::LeftButton);
+        } else if (dynamic_cast<TLicenceWnd*>(&form)) {
+            licences << &form;
+            sizes << form.size();
+            form.resize(1000, 700);
+        }
+        return Vcl::mrCancel;
+    };
+    EXPECT_TRUE(Action("ALicence")->Execute());
+    EXPECT_TRUE(Action("AAbout")->Execute());
+    ASSERT_EQ(licences.size(), 2);
+    EXPECT_EQ(licences[0], LicenceWnd());
+    EXPECT_EQ(licences[1], LicenceWnd());
+    EXPECT_EQ(sizes[1], QSize(1000, 700));
 }
 
 TEST_F(MainWndTest, TheAdvancedViewAnsweredYesIsAnMdiFrameAndIsSavedOnClosing)

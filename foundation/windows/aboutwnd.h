@@ -41,7 +41,9 @@ protected:
     void LWWWClick();
     void LMailClick();
     void BHelpClick();
-    void BLicenceClick();
+    // Shows the licence window modally; a program that keeps one licence window for its run
+    // shows that one, so it looks the same from here as from the program's menu.
+    virtual void BLicenceClick();
 
 private:
     QString FCustomTitle;

@@ -1,7 +1,9 @@
 #pragma once
 // Handing an address to the desktop (the default browser, the mail program, the help
 // viewer). Only web and mail addresses are handed over from a link; a local file only when
-// the program names it itself.
+// the program names it itself. A link comes from a page's text, and the desktop's handler for
+// a file: or other address may run what it names (a script or program beside the page), so
+// such an address is never handed over from a link.
 #include <QString>
 
 class QUrl;

@@ -6,6 +6,7 @@
 #include "foundation/windows/openurl.h"
 #include "platform/vcl/image.h"
 #include "platform/vcl/memo.h"
+#include "platform/vcl/panel.h"
 #include "platform/vcl/stdctrls.h"
 #include "recordingdialogservice.h"
 #include "windowtestfixture.h"
@@ -166,6 +167,27 @@ TEST_F(AboutWndTest, TheLicenceWindowOpensCentredOnTheDesktop)
     const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
     EXPECT_EQ(wnd.pos(), QPoint(std::max(desktop.left(), desktop.width() / 2 + desktop.left() - wnd.frameGeometry().width() / 2),
                                 std::max(desktop.top(), desktop.height() / 2 + desktop.top() - wnd.frameGeometry().height() / 2)));
+}
+
+TEST_F(AboutWndTest, TheLicenceTextIsNavyArialAndCloseStaysAtTheRightOfTheBottomPanel)
+{
+    TLicenceWnd wnd(nullptr, nullptr, Resources());
+    Translate(&wnd);
+    wnd.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&wnd));
+    EXPECT_EQ(wnd.Memo->font().family(), QStringLiteral("Arial"));
+    EXPECT_EQ(wnd.Memo->font().pixelSize(), 15);
+    EXPECT_EQ(wnd.Memo->palette().color(QPalette::Text), QColor(0x00, 0x00, 0x80)); // clNavy
+    EXPECT_EQ(wnd.Memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(wnd.Panel1->height(), 63);
+    EXPECT_EQ(wnd.Panel1->geometry().bottom(), wnd.rect().bottom());
+    EXPECT_EQ(wnd.focusWidget(), wnd.Memo);
+    // Anchored right: after the window grows, the button keeps its distance to the right edge.
+    const int gap = wnd.Panel1->width() - wnd.BClose->geometry().right();
+    wnd.resize(1000, 700);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(wnd.Panel1->width() - wnd.BClose->geometry().right(), gap);
+    EXPECT_EQ(wnd.Panel1->height(), 63);
 }
 
 TEST_F(AboutWndTest, TheSplashShowsVersionAndStatus)
