@@ -31,6 +31,7 @@
 #include "platform/os/resources.h"
 #include "platform/vcl/actnlist.h"
 #include "platform/vcl/application.h"
+#include "platform/vcl/bevel.h"
 #include "platform/vcl/checkbox.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/panel.h"
@@ -122,6 +123,29 @@ TEST_F(AppSettingsWndTest, SevenPagesInOrderWithTheCompanyPageSelected)
     RunSettings([](TAppSettingsWnd& shown) {
         EXPECT_EQ(shown.GetSelectedPage(), SettingsPageCompany());
         EXPECT_EQ(shown.TitlePanel->Caption(), QStringLiteral("Firma"));
+    });
+}
+
+TEST_F(AppSettingsWndTest, TheBottomPanelHoldsItsLineAndButtonsWhereTheyWereLaidOut)
+{
+    RunSettings([](TAppSettingsWnd& dialog) {
+        const int width = dialog.width();
+        auto at = [&dialog](QWidget* control) { return QRect(control->mapTo(&dialog, QPoint(0, 0)), control->size()); };
+        // Laid out on a 602-pixel-wide client area with OK at 338 and Cancel at 472, both held
+        // to the right edge: Cancel 130 pixels from it, OK 264.
+        const struct {
+            const char* name;
+            QRect shown;
+            QRect expected;
+        } cases[] = {
+            {"Panel1", at(dialog.Panel1), QRect(0, 669, width, 53)},
+            {"Bevel1", at(dialog.Bevel1), QRect(0, 669, width, 2)},
+            {"BOK", at(dialog.BOK), QRect(width - 264, at(dialog.BOK).y(), 113, 32)},
+            {"BCancel", at(dialog.BCancel), QRect(width - 130, at(dialog.BOK).y(), 113, 32)},
+        };
+        for (const auto& c : cases)
+            EXPECT_EQ(c.shown, c.expected) << c.name;
+        Click(dialog.BCancel);
     });
 }
 
