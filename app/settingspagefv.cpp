@@ -33,9 +33,10 @@ const QString& UninstallKey()
     return key;
 }
 
-QString FvProgramFile(const QString& folder)
+// Whether the folder holds the program file: a file, as a folder of that name is none.
+bool HoldsFvProgram(const QString& folder)
 {
-    return QDir(folder).filePath(Platform::LinuxFileName(QStringLiteral("ow.exe")));
+    return QFileInfo(QDir(folder).filePath(Platform::LinuxFileName(QStringLiteral("ow.exe")))).isFile();
 }
 
 } // namespace
@@ -108,7 +109,7 @@ bool TSettingsPageFv::AutoSearchFvDirectory()
             continue;
         const QString location = registry.ReadString(QStringLiteral("InstallLocation"));
         registry.CloseKey();
-        if (location.isEmpty() || !QFileInfo::exists(FvProgramFile(location)))
+        if (location.isEmpty() || !HoldsFvProgram(location))
             continue;
         EFvDirectory->setText(location);
         return true;
@@ -138,7 +139,7 @@ void TSettingsPageFv::BVerifyFvDirectoryClick()
 {
     // An empty folder names none: the program file must not be looked for in the working one.
     const QString folder = EFvDirectory->text().trimmed();
-    if (!folder.isEmpty() && QFileInfo::exists(FvProgramFile(folder)))
+    if (!folder.isEmpty() && HoldsFvProgram(folder))
         NotifyMsg(QDX_LngStrW(kSettingsPageFvSection, "NotifyProgramFound"));
     else
         WarnMsg(QDX_LngStrW(kSettingsPageFvSection, "WarnProgramNotFound"));

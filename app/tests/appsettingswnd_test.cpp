@@ -366,8 +366,8 @@ TEST_F(AppSettingsWndTest, OrdwellFolderIsFoundVerifiedAndStoredTrimmed)
     QTemporaryDir installs;
     ASSERT_TRUE(installs.isValid());
     QDir base(installs.path());
-    // Two installs with the program file, one without it.
-    for (const char* folder : {"Ordwell 1.8", "ordwell2", "ordwell3"})
+    // Two installs with the program file, one without it, one with a folder of its name.
+    for (const char* folder : {"Ordwell 1.8", "ordwell2", "ordwell3", "ordwell4/ow"})
         ASSERT_TRUE(base.mkpath(QString::fromLatin1(folder)));
     for (const char* file : {"ordwell2/ow", "ordwell3/ow"}) {
         QFile program(base.filePath(QString::fromLatin1(file)));
@@ -385,6 +385,7 @@ TEST_F(AppSettingsWndTest, OrdwellFolderIsFoundVerifiedAndStoredTrimmed)
         {"Ordwell 1.8", QStringLiteral("InstallLocation=") + base.filePath(QStringLiteral("Ordwell 1.8"))},
         {"ordwell-bez-folderu", QStringLiteral("DisplayName=Ordwell")},
         {"ORDWELL pusty", QStringLiteral("InstallLocation=")},
+        {"Ordwell 4", QStringLiteral("InstallLocation=") + base.filePath(QStringLiteral("ordwell4"))},
         {"OrdWell 2", QStringLiteral("InstallLocation=") + base.filePath(QStringLiteral("ordwell2"))},
         {"Ordwell 3", QStringLiteral("InstallLocation=") + base.filePath(QStringLiteral("ordwell3"))},
     };
@@ -413,6 +414,8 @@ TEST_F(AppSettingsWndTest, OrdwellFolderIsFoundVerifiedAndStoredTrimmed)
         Click(page->BVerifyFvDirectory);
         Type(page->EFvDirectory, QStringLiteral(" ") + base.filePath(QStringLiteral("Ordwell 1.8")));
         Click(page->BVerifyFvDirectory);
+        Type(page->EFvDirectory, base.filePath(QStringLiteral("ordwell4")));
+        Click(page->BVerifyFvDirectory);
         Type(page->EFvDirectory, QString());
         Click(page->BVerifyFvDirectory);
         Type(page->EFvDirectory, base.filePath(QStringLiteral("ordwell2")) + QStringLiteral("  "));
@@ -440,7 +443,7 @@ TEST_F(AppSettingsWndTest, OrdwellFolderIsFoundVerifiedAndStoredTrimmed)
     EXPECT_EQ(texts, QStringList({ask, ask,
                                   QStringLiteral("Znaleziono katalog, w którym prawdopodobnie zainstalowany jest "
                                                  "program Ordwell."),
-                                  found, missing, missing, ask,
+                                  found, missing, missing, missing, ask,
                                   QStringLiteral("Nie można było odnaleźć katalogu, w którym zainstalowany jest "
                                                  "program Ordwell. Należy go odszukać ręcznie.")}));
 }
