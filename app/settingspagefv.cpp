@@ -6,12 +6,12 @@
 #include "foundation/windows/messageboxes.h"
 #include "ledger/windows/controltexts.h"
 #include "platform/os/filenames.h"
+#include "platform/os/registry.h"
 #include "platform/vcl/stdctrls.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
-#include <QStandardPaths>
 #include <QVBoxLayout>
 
 VCL_DEFINE_CLASS(TSettingsPageFv, TAppSettingsFrame::StaticClass())
@@ -20,16 +20,23 @@ namespace {
 
 constexpr const char* kSettingsPageFvSection = "SETTINGSPAGEFV";
 
-// The program's name as its install folders begin, and its program file in such a folder.
+// The program's name as its uninstall entries begin, and its program file in its folder.
 const QString& FvProgramName()
 {
     static const QString name = QStringLiteral("ordwell");
     return name;
 }
 
-QString FvProgramFile(const QString& folder)
+const QString& UninstallKey()
 {
-    return QDir(folder).filePath(Platform::LinuxFileName(QStringLiteral("ow.exe")));
+    static const QString key = QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall");
+    return key;
+}
+
+// Whether the folder holds the program file: a file, as a folder of that name is none.
+bool HoldsFvProgram(const QString& folder)
+{
+    return QFileInfo(QDir(folder).filePath(Platform::LinuxFileName(QStringLiteral("ow.exe")))).isFile();
 }
 
 } // namespace
@@ -72,9 +79,6 @@ TSettingsPageFv::TSettingsPageFv(Vcl::TComponent* owner, QWidget* parent) : TApp
                                                {LInfo, "LInfo"},
                                                {LVersions, "LVersions"}});
 
-    FvSearchFolders = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
-    FvSearchFolders << QStringLiteral("/opt") << QDir::homePath();
-
     connect(SBFvDirectory, &QToolButton::clicked, this, [this] { SBFvDirectoryClick(); });
     connect(BAutoSearchFvDirectory, &QPushButton::clicked, this, [this] { BAutoSearchFvDirectoryClick(); });
     connect(BVerifyFvDirectory, &QPushButton::clicked, this, [this] { BVerifyFvDirectoryClick(); });
@@ -92,20 +96,23 @@ void TSettingsPageFv::SaveSettings()
 
 bool TSettingsPageFv::AutoSearchFvDirectory()
 {
-    for (const QString& base : FvSearchFolders) {
-        QDir folder(base);
-        if (base.isEmpty() || !folder.exists())
+    Platform::TRegistry registry(QStringLiteral("HKEY_LOCAL_MACHINE"));
+    if (!registry.OpenKeyReadOnly(UninstallKey()))
+        return false;
+    const QStringList names = registry.GetKeyNames();
+    registry.CloseKey();
+    for (const QString& name : names) {
+        if (name.left(FvProgramName().size()).toLower() != FvProgramName())
             continue;
-        const QStringList names = folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
-        for (const QString& name : names) {
-            if (name.left(FvProgramName().size()).toLower() != FvProgramName())
-                continue;
-            const QString candidate = folder.filePath(name);
-            if (!QFileInfo::exists(FvProgramFile(candidate)))
-                continue;
-            EFvDirectory->setText(candidate);
-            return true;
-        }
+        if (!registry.OpenKeyReadOnly(UninstallKey() + QLatin1Char('\\') + name)
+            || !registry.ValueExists(QStringLiteral("InstallLocation")))
+            continue;
+        const QString location = registry.ReadString(QStringLiteral("InstallLocation"));
+        registry.CloseKey();
+        if (location.isEmpty() || !HoldsFvProgram(location))
+            continue;
+        EFvDirectory->setText(location);
+        return true;
     }
     return false;
 }
@@ -132,7 +139,7 @@ void TSettingsPageFv::BVerifyFvDirectoryClick()
 {
     // An empty folder names none: the program file must not be looked for in the working one.
     const QString folder = EFvDirectory->text().trimmed();
-    if (!folder.isEmpty() && QFileInfo::exists(FvProgramFile(folder)))
+    if (!folder.isEmpty() && HoldsFvProgram(folder))
         NotifyMsg(QDX_LngStrW(kSettingsPageFvSection, "NotifyProgramFound"));
     else
         WarnMsg(QDX_LngStrW(kSettingsPageFvSection, "WarnProgramNotFound"));

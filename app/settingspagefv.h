@@ -1,10 +1,8 @@
 #pragma once
 // "Ordwell": the folder of the invoicing program whose documents the invoice import reads,
-// typed, chosen in the folder dialog or searched for among the usual install folders, and
+// typed, chosen in the folder dialog or looked up in its uninstall entry of the registry, and
 // verified by its program file.
 #include "foundation/windows/appsettingsframe.h"
-
-#include <QStringList>
 
 namespace Vcl {
 class TButton;
@@ -22,9 +20,10 @@ public:
     void LoadSettings() override;
     // The folder without surrounding blanks; nothing is checked.
     void SaveSettings() override;
-    // Looks in each search folder, in order, for a folder whose name starts with the program's
-    // name (letter case aside) and holds its program file; the first found goes into the edit.
-    // False when none does.
+    // Goes through the uninstall entries of the registry in the registry's order: the first
+    // whose name starts with the program's name (letter case aside) and whose install
+    // location holds the program file goes into the edit. False when none does, also when
+    // the registry cannot be read.
     virtual bool AutoSearchFvDirectory();
 
     Vcl::TGroupBox* GBDirectory;
@@ -34,10 +33,6 @@ public:
     Vcl::TButton* BVerifyFvDirectory;
     Vcl::TLabel* LInfo;
     Vcl::TLabel* LVersions;
-
-    // Where programs are installed on this system: the data folders of the desktop's
-    // standard, /opt and the user's home folder.
-    QStringList FvSearchFolders;
 
 protected:
     void SBFvDirectoryClick();

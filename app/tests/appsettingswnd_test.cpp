@@ -31,6 +31,7 @@
 #include "platform/os/resources.h"
 #include "platform/vcl/actnlist.h"
 #include "platform/vcl/application.h"
+#include "platform/vcl/bevel.h"
 #include "platform/vcl/checkbox.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/panel.h"
@@ -122,6 +123,29 @@ TEST_F(AppSettingsWndTest, SevenPagesInOrderWithTheCompanyPageSelected)
     RunSettings([](TAppSettingsWnd& shown) {
         EXPECT_EQ(shown.GetSelectedPage(), SettingsPageCompany());
         EXPECT_EQ(shown.TitlePanel->Caption(), QStringLiteral("Firma"));
+    });
+}
+
+TEST_F(AppSettingsWndTest, TheBottomPanelHoldsItsLineAndButtonsWhereTheyWereLaidOut)
+{
+    RunSettings([](TAppSettingsWnd& dialog) {
+        const int width = dialog.width();
+        auto at = [&dialog](QWidget* control) { return QRect(control->mapTo(&dialog, QPoint(0, 0)), control->size()); };
+        // Laid out on a 602-pixel-wide client area with OK at 338 and Cancel at 472, both held
+        // to the right edge: Cancel 130 pixels from it, OK 264.
+        const struct {
+            const char* name;
+            QRect shown;
+            QRect expected;
+        } cases[] = {
+            {"Panel1", at(dialog.Panel1), QRect(0, 669, width, 53)},
+            {"Bevel1", at(dialog.Bevel1), QRect(0, 669, width, 2)},
+            {"BOK", at(dialog.BOK), QRect(width - 264, at(dialog.BOK).y(), 113, 32)},
+            {"BCancel", at(dialog.BCancel), QRect(width - 130, at(dialog.BOK).y(), 113, 32)},
+        };
+        for (const auto& c : cases)
+            EXPECT_EQ(c.shown, c.expected) << c.name;
+        Click(dialog.BCancel);
     });
 }
 
@@ -293,6 +317,8 @@ TEST_F(AppSettingsWndTest, CompressingFollowsTheAutobackupBox)
     RunSettings([](TAppSettingsWnd& dialog) {
         TSettingsPageDatabase* page = SettingsPageDatabase();
         Select(dialog, page);
+        EXPECT_EQ(page->LAutobackupFolder->text(),
+                  QStringLiteral("Kopia automatyczna zapisywana jest w podkatalogu \"Autobackup\" katalogu programu."));
         EXPECT_FALSE(page->CBCompressAutobackup->isEnabled());
         Click(page->CBDoAutobackup);
         EXPECT_TRUE(page->CBCompressAutobackup->isEnabled());
@@ -340,17 +366,43 @@ TEST_F(AppSettingsWndTest, OrdwellFolderIsFoundVerifiedAndStoredTrimmed)
     QTemporaryDir installs;
     ASSERT_TRUE(installs.isValid());
     QDir base(installs.path());
-    // A folder of the program's name without its program file is passed over.
-    ASSERT_TRUE(base.mkpath(QStringLiteral("Ordwell 1.8")));
-    ASSERT_TRUE(base.mkpath(QStringLiteral("ordwell2")));
-    QFile program(base.filePath(QStringLiteral("ordwell2/ow")));
-    ASSERT_TRUE(program.open(QIODevice::WriteOnly));
-    program.close();
+    // Two installs with the program file, one without it, one with a folder of its name.
+    for (const char* folder : {"Ordwell 1.8", "ordwell2", "ordwell3", "ordwell4/ow"})
+        ASSERT_TRUE(base.mkpath(QString::fromLatin1(folder)));
+    for (const char* file : {"ordwell2/ow", "ordwell3/ow"}) {
+        QFile program(base.filePath(QString::fromLatin1(file)));
+        ASSERT_TRUE(program.open(QIODevice::WriteOnly));
+    }
+    // The uninstall entries in the registry's order: each one passed over for its own reason
+    // before the first that qualifies; the one after it is never reached.
+    const QString uninstall = QStringLiteral("[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows\\CurrentVersion\\"
+                                             "Uninstall\\%1]\n");
+    const struct {
+        const char* key;
+        QString values;
+    } entries[] = {
+        {"Other Ordwell", QStringLiteral("InstallLocation=") + base.filePath(QStringLiteral("ordwell3"))},
+        {"Ordwell 1.8", QStringLiteral("InstallLocation=") + base.filePath(QStringLiteral("Ordwell 1.8"))},
+        {"ordwell-bez-folderu", QStringLiteral("DisplayName=Ordwell")},
+        {"ORDWELL pusty", QStringLiteral("InstallLocation=")},
+        {"Ordwell 4", QStringLiteral("InstallLocation=") + base.filePath(QStringLiteral("ordwell4"))},
+        {"OrdWell 2", QStringLiteral("InstallLocation=") + base.filePath(QStringLiteral("ordwell2"))},
+        {"Ordwell 3", QStringLiteral("InstallLocation=") + base.filePath(QStringLiteral("ordwell3"))},
+    };
+    QByteArray registry;
+    for (const auto& entry : entries)
+        registry += (uninstall.arg(QString::fromUtf8(entry.key)) + entry.values + QStringLiteral("\n")).toUtf8();
+    QTemporaryDir config;
+    ASSERT_TRUE(QDir(config.path()).mkpath(QStringLiteral("qm")));
+    QFile file(QDir(config.path()).filePath(QStringLiteral("qm/registry.ini")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(registry);
+    file.close();
+    const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
 
     TAppSettingsWnd* dialog = AppSettingsWnd();
     TSettingsPageFv* page = SettingsPageFv();
-    const QStringList usual = page->FvSearchFolders;
-    page->FvSearchFolders = {base.filePath(QStringLiteral("missing")), installs.path()};
     RunSettings([&](TAppSettingsWnd&) {
         Select(*dialog, page);
         dialogs.BoxAnswer = Vcl::IDNO;
@@ -362,29 +414,36 @@ TEST_F(AppSettingsWndTest, OrdwellFolderIsFoundVerifiedAndStoredTrimmed)
         Click(page->BVerifyFvDirectory);
         Type(page->EFvDirectory, QStringLiteral(" ") + base.filePath(QStringLiteral("Ordwell 1.8")));
         Click(page->BVerifyFvDirectory);
+        Type(page->EFvDirectory, base.filePath(QStringLiteral("ordwell4")));
+        Click(page->BVerifyFvDirectory);
         Type(page->EFvDirectory, QString());
         Click(page->BVerifyFvDirectory);
         Type(page->EFvDirectory, base.filePath(QStringLiteral("ordwell2")) + QStringLiteral("  "));
         Click(dialog->BOK);
     });
-    page->FvSearchFolders = {base.filePath(QStringLiteral("missing"))};
+    // A registry that cannot be read counts as nothing found.
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(base.filePath(QStringLiteral("missing"))));
     RunSettings([&](TAppSettingsWnd&) {
         Click(page->BAutoSearchFvDirectory);
+        EXPECT_EQ(page->EFvDirectory->text(), base.filePath(QStringLiteral("ordwell2")));
         Click(dialog->BCancel);
     });
-    page->FvSearchFolders = usual;
+    if (savedConfig.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", savedConfig);
     EXPECT_EQ(Settings()->FvDirectory(), base.filePath(QStringLiteral("ordwell2")));
     QStringList texts;
     for (const TRecordingDialogService::Box& box : dialogs.Boxes)
         texts << box.Text;
-    const QString ask = QStringLiteral("Podjęta zostanie próba odnalezienia katalogu programu Ordwell w katalogach "
-                                       "danych aplikacji, w katalogu /opt i w katalogu domowym. Kontynuować?");
+    const QString ask = QStringLiteral("Podjęta zostanie próba odnalezienia katalogu programu Ordwell na podstawie "
+                                       "informacji zawartych w Rejestrze systemu Windows. Kontynuować?");
     const QString found = QStringLiteral("Wydaje się, że w podanym katalogu znajduje się kopia programu Ordwell.");
     const QString missing = QStringLiteral("Wydaje się, że podany katalog nie zawiera programu Ordwell!");
     EXPECT_EQ(texts, QStringList({ask, ask,
                                   QStringLiteral("Znaleziono katalog, w którym prawdopodobnie zainstalowany jest "
                                                  "program Ordwell."),
-                                  found, missing, missing, ask,
+                                  found, missing, missing, missing, ask,
                                   QStringLiteral("Nie można było odnaleźć katalogu, w którym zainstalowany jest "
                                                  "program Ordwell. Należy go odszukać ręcznie.")}));
 }

@@ -86,12 +86,17 @@ TAppSettingsWndBase::TAppSettingsWndBase(Vcl::TComponent* owner, QWidget* parent
     Panel1->setFixedHeight(53);
     outer->addWidget(Panel1);
     auto* bottom = new QVBoxLayout(Panel1);
-    bottom->setContentsMargins(0, 0, 8, 8);
+    bottom->setContentsMargins(0, 0, 0, 0);
+    bottom->setSpacing(0);
+    // The line runs along the panel's whole top edge.
     Bevel1 = new Vcl::TBevel(this, Panel1);
     Bevel1->SetName(QStringLiteral("Bevel1"));
     bottom->addWidget(Bevel1);
     bottom->addStretch();
+    // Cancel keeps 17 pixels from the right edge, OK 21 pixels left of Cancel.
     auto* buttons = new QHBoxLayout;
+    buttons->setContentsMargins(0, 0, 17, 8);
+    buttons->setSpacing(21);
     bottom->addLayout(buttons);
     buttons->addStretch();
     BOK = new Vcl::TButton(this, Panel1);
