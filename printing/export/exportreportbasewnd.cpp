@@ -87,7 +87,9 @@ void TExportReportBaseWnd::BuildColumnBoxes(QWidget* parent)
     const int h = Vcl::ScaleFrom120Ppi(33);
     const int s = h / 2;
     const int rows = (n + 1) / 2;
-    // The frame starts below the box's title, however high the title's font is.
+    // The frame starts half a row down, where the classic group box's title ends; our toolkit
+    // draws the title taller than that, so there the frame starts below the title and the box
+    // grows by the difference, rather than the frame covering "Kolumny:".
     const int top = std::max(s, parent->contentsRect().top());
     parent->resize(parent->width(), (rows <= 10 ? h * (rows + 1) : h * 11) + top - s);
     FColumnFrame->setGeometry(s / 2, top, parent->width() - s, parent->height() - s - top);

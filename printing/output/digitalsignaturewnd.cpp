@@ -75,7 +75,8 @@ TDigitalSignatureWnd::TDigitalSignatureWnd(Vcl::TComponent* owner, QWidget* pare
     BCancel->SetName(QStringLiteral("BCancel"));
     BCancel->SetCaption(QStringLiteral("Anuluj"));
     BCancel->setGeometry(320, 254, 97, 33);
-    SetCancelButton(BCancel);
+    // Unlike the password prompt, this dialog's "Anuluj" does not answer Esc: it closes only
+    // when clicked (or by the close box).
     OpenDlg = new Vcl::TOpenDialog(this);
     OpenDlg->SetName(QStringLiteral("OpenDlg"));
 

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QTest>
 
+#include <functional>
+
 namespace {
 
 class SignatureDialogsTest : public WindowTestFixture {
@@ -107,6 +109,37 @@ TEST_F(SignatureDialogsTest, TheSignatureDialogNeedsACertificateFileAndGivesTrim
     Dialogs.OnModal = [](Vcl::TForm& form) { static_cast<TDigitalSignatureWnd&>(form).BCancel->click(); };
     EXPECT_EQ(wnd.ShowModal(), Vcl::mrCancel);
     EXPECT_EQ(wnd.GetReason(), QStringLiteral("Zatwierdzenie"));
+}
+
+// Only the password prompt's "Anuluj" answers Esc; the signature dialog is left by its buttons
+// or its close box.
+TEST_F(SignatureDialogsTest, TheSignatureDialogIgnoresEscAndIsLeftByItsButtonsOrCloseBox)
+{
+    TDigitalSignatureWnd wnd;
+    wnd.SetCertificateFile(QStringLiteral("/home/biuro/podpis.p12"));
+    struct Case {
+        const char* How;
+        std::function<void(TDigitalSignatureWnd&)> Leave;
+        int Result;
+    };
+    const Case cases[] = {
+        {"Anuluj", [](TDigitalSignatureWnd& w) { w.BCancel->click(); }, Vcl::mrCancel},
+        {"close box", [](TDigitalSignatureWnd& w) { w.close(); }, Vcl::mrCancel},
+        {"Dalej", [](TDigitalSignatureWnd& w) { w.BNext->click(); }, Vcl::mrOk},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.How);
+        Dialogs.OnModal = [&c](Vcl::TForm& form) {
+            auto& w = static_cast<TDigitalSignatureWnd&>(form);
+            for (QWidget* target : {static_cast<QWidget*>(&w), static_cast<QWidget*>(w.ECertificateFile),
+                                    static_cast<QWidget*>(w.ESignatureReason)})
+                QTest::keyClick(target, Qt::Key_Escape);
+            EXPECT_TRUE(w.isVisible());
+            EXPECT_EQ(w.ModalResult(), 0);
+            c.Leave(w);
+        };
+        EXPECT_EQ(wnd.ShowModal(), c.Result);
+    }
 }
 
 TEST_F(SignatureDialogsTest, TheBrowseButtonOffersCertificatesAndTakesTheChosenFile)
