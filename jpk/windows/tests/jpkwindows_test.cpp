@@ -9,6 +9,7 @@
 #include "jpk/windows/jpkxmlconfirmwnd.h"
 #include "platform/vcl/image.h"
 #include "platform/vcl/panel.h"
+#include "platform/vcl/screenmetrics.h"
 #include "platform/vcl/stdctrls.h"
 #include "xml/xsdattribute.h"
 #include "xml/xsdelement.h"
@@ -19,11 +20,14 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 #include <QUrl>
 
@@ -36,7 +40,7 @@ using JpkWindowsTest = JpkWindowsFixture;
 TEST_F(JpkWindowsTest, ReportRowsAlternateAndAreIndentedByTheirHeight)
 {
     TJpkExecutionReportWnd report;
-    EXPECT_EQ(report.RowHeight(), report.logicalDpiY() * 36 / 96);
+    EXPECT_EQ(report.RowHeight(), Vcl::ScreenPixelsPerInch() * 36 / 96);
     const QStringList lines = {QStringLiteral("Pierwszy wiersz & znak"), QStringLiteral("Drugi"),
                                QStringLiteral("Trzeci")};
     report.Errors = &lines;
@@ -49,7 +53,7 @@ TEST_F(JpkWindowsTest, ReportRowsAlternateAndAreIndentedByTheirHeight)
     EXPECT_EQ(list->visualRect(list->model()->index(0, 0)).height(), report.RowHeight());
     EXPECT_EQ(list->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     const QImage shot = list->viewport()->grab().toImage();
-    const int x = shot.width() - 4;
+    const int x = report.ColumnWidth() - 4; // within the only column
     const int h = report.RowHeight();
     EXPECT_EQ(shot.pixelColor(x, h / 2).name(), QStringLiteral("#ffffff"));
     EXPECT_EQ(shot.pixelColor(x, h + h / 2).name(), QStringLiteral("#f2f9ff"));
@@ -63,6 +67,7 @@ TEST_F(JpkWindowsTest, ReportRowsAlternateAndAreIndentedByTheirHeight)
     const int inside = report.TopPanel->contentsRect().left(); // within the panel's bevel
     const int imageLeft = report.HeaderImage->x() - inside;
     EXPECT_EQ(imageLeft, 8);
+    EXPECT_EQ(report.HeaderImage->size(), QSize(37, 32));
     EXPECT_EQ(report.LHeader->x() - inside, 2 * imageLeft + report.HeaderImage->width() + 2);
     EXPECT_EQ(report.TopPanel->contentsRect().right() - report.LHeader->geometry().right(), imageLeft);
     // A selected row is blue.
@@ -73,6 +78,84 @@ TEST_F(JpkWindowsTest, ReportRowsAlternateAndAreIndentedByTheirHeight)
     report.Errors = nullptr;
     report.ShowErrors();
     EXPECT_TRUE(report.ShownLines().isEmpty());
+    report.hide();
+}
+
+// A screen of 96 and one of 120 pixels per inch: rows 36 and 45 pixels high, the text as far
+// from the row's left edge; the panels and buttons as designed.
+TEST_F(JpkWindowsTest, ReportRowsFollowTheScreensPixelsPerInch)
+{
+    struct Case {
+        int ppi;
+        int rowHeight;
+    };
+    for (const Case c : {Case{96, 36}, Case{120, 45}}) {
+        SCOPED_TRACE(c.ppi);
+        Vcl::SetScreenPixelsPerInch(c.ppi);
+        TJpkExecutionReportWnd report;
+        const QStringList lines = {QStringLiteral("Pierwszy"), QStringLiteral("Drugi")};
+        report.Errors = &lines;
+        report.ShowErrors();
+        report.resize(700, 400);
+        report.show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(report.RowHeight(), c.rowHeight);
+        QListView* list = report.ErrorsList;
+        EXPECT_EQ(list->visualRect(list->model()->index(1, 0)).height(), c.rowHeight);
+        // Ink only from one row height on.
+        const QImage shot = list->viewport()->grab().toImage();
+        int firstInk = -1;
+        for (int px = 0; px < shot.width() && firstInk < 0; ++px) {
+            for (int py = 0; py < c.rowHeight && firstInk < 0; ++py) {
+                if (shot.pixelColor(px, py).name() != QStringLiteral("#ffffff"))
+                    firstInk = px;
+            }
+        }
+        EXPECT_GE(firstInk, c.rowHeight);
+        EXPECT_LT(firstInk, c.rowHeight + 10);
+        EXPECT_EQ(report.TopPanel->height(), std::max(Vcl::ScaleFrom120Ppi(57), 2 * 8 + 32 + 2));
+        EXPECT_EQ(report.Panel2->height(), Vcl::ScaleFrom120Ppi(67));
+        EXPECT_EQ(report.BOK->width(), Vcl::ScaleFrom120Ppi(257));
+        EXPECT_EQ(report.BSaveReport->width(), Vcl::ScaleFrom120Ppi(162));
+        EXPECT_EQ(report.BCancel->width(), Vcl::ScaleFrom120Ppi(162));
+        report.hide();
+    }
+    Vcl::SetScreenPixelsPerInch(0);
+}
+
+// The only column is as wide as the list less a scroll bar and a pixel, at every width and
+// with or without a scroll bar in sight; right of it the list's own white, and no horizontal
+// scroll bar.
+TEST_F(JpkWindowsTest, TheReportsColumnLeavesRoomForAScrollBar)
+{
+    TJpkExecutionReportWnd report;
+    const int scrollBar = report.ErrorsList->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    QStringList few = {QStringLiteral("Pierwszy"), QStringLiteral("Drugi")};
+    QStringList many;
+    for (int i = 0; i < 60; ++i)
+        many << QStringLiteral("Wiersz %1").arg(i);
+    struct Case {
+        const QStringList* lines;
+        int width;
+        bool scrollBarShown;
+    };
+    report.show();
+    for (const Case c : {Case{&few, 700, false}, Case{&few, 900, false}, Case{&many, 800, true}, Case{&many, 600, true}}) {
+        SCOPED_TRACE(c.width);
+        report.Errors = c.lines;
+        report.ShowErrors();
+        QCoreApplication::processEvents();
+        report.resize(c.width, 400);
+        QCoreApplication::processEvents();
+        QListView* list = report.ErrorsList;
+        ASSERT_EQ(list->verticalScrollBar()->isVisible(), c.scrollBarShown);
+        EXPECT_EQ(report.ColumnWidth(), list->viewport()->width() - scrollBar - 1);
+        EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+        const QImage shot = list->viewport()->grab().toImage();
+        const int y = report.RowHeight() + report.RowHeight() / 2; // the second row, light blue
+        EXPECT_EQ(shot.pixelColor(report.ColumnWidth() - 1, y).name(), QStringLiteral("#f2f9ff"));
+        EXPECT_EQ(shot.pixelColor(report.ColumnWidth() + 1, y).name(), QStringLiteral("#ffffff"));
+    }
     report.hide();
 }
 
@@ -170,13 +253,35 @@ TEST_F(JpkWindowsTest, ConfirmationShowsThePrivateFileAsTextAndRemovesItOnClosin
     confirm.show();
     confirm.close();
     EXPECT_FALSE(QFile::exists(second));
-    // The program ending with a file still there.
+    // Each file is a new empty one of the temporary folder, named by the system.
+    EXPECT_TRUE(QFileInfo(second).fileName().endsWith(QStringLiteral(".tmp")));
+    // Only closing removes the file: destroying a window that still holds one touches no file.
     auto* last = new TJpkXmlConfirmWnd;
     last->LoadXml(lines);
     const QString third = last->TempFileName();
     EXPECT_TRUE(QFile::exists(third));
     delete last;
-    EXPECT_FALSE(QFile::exists(third));
+    EXPECT_TRUE(QFile::exists(third));
+    QFile::remove(third);
+}
+
+// The panels and buttons as designed at 96 and 120 pixels per inch, the note within its panel.
+TEST_F(JpkWindowsTest, TheConfirmationsPanelsAndButtonsKeepTheirDesignedSizes)
+{
+    for (const int ppi : {96, 120}) {
+        SCOPED_TRACE(ppi);
+        Vcl::SetScreenPixelsPerInch(ppi);
+        TJpkXmlConfirmWnd confirm;
+        confirm.show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(confirm.Panel1->height(), Vcl::ScaleFrom120Ppi(57));
+        EXPECT_EQ(confirm.BottomPanel->height(), Vcl::ScaleFrom120Ppi(55));
+        EXPECT_EQ(confirm.BConfirm->width(), Vcl::ScaleFrom120Ppi(113));
+        EXPECT_EQ(confirm.BCancel->width(), Vcl::ScaleFrom120Ppi(113));
+        EXPECT_LE(confirm.Label1->heightForWidth(confirm.Label1->width()), confirm.Label1->height());
+        confirm.hide();
+    }
+    Vcl::SetScreenPixelsPerInch(0);
 }
 
 TEST_F(JpkWindowsTest, TheConfirmationFileHoldsTheFilesBytesAsTheyAre)
