@@ -24,6 +24,7 @@
 #include <QGuiApplication>
 #include <QLayout>
 #include <QListView>
+#include <QMap>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollBar>
@@ -335,6 +336,29 @@ TEST_F(JpkWindowsTest, TaxOfficeFrameListsEveryOfficeByCodeAndName)
     EXPECT_EQ(combo->itemText(399), QStringLiteral("3271 - ZACHODNIOPOMORSKI URZĄD SKARBOWY W SZCZECINIE"));
     EXPECT_FALSE(combo->isEditable());
     EXPECT_EQ(combo->maxVisibleItems(), 36);
+    // Telling offices, each picked by its code.
+    const std::pair<const char*, const char*> telling[] = {
+        {"0271", "DOLNOŚLĄSKI URZĄD SKARBOWY WE WROCŁAWIU"},
+        {"1472", "DRUGI MAZOWIECKI URZĄD SKARBOWY W WARSZAWIE"},
+        {"1473", "TRZECI MAZOWIECKI URZĄD SKARBOWY W RADOMIU"},
+        {"3220", "URZĄD SKARBOWY W WAŁCZU"},
+    };
+    for (const auto& [code, name] : telling) {
+        frame.SetValue(TMultiVar(QString::fromLatin1(code)));
+        EXPECT_EQ(combo->currentText(), QString::fromLatin1(code) + QStringLiteral(" - ") + QString::fromUtf8(name));
+    }
+    // In code order, with each voivodeship's number of offices.
+    QMap<QString, int> perVoivodeship;
+    for (int i = 0; i < combo->count(); ++i) {
+        if (i > 0) {
+            EXPECT_LT(combo->itemText(i - 1).left(4), combo->itemText(i).left(4));
+        }
+        ++perVoivodeship[combo->itemText(i).left(2)];
+    }
+    const QMap<QString, int> expected = {{"02", 34}, {"04", 23}, {"06", 22}, {"08", 14}, {"10", 29}, {"12", 28},
+                                         {"14", 51}, {"16", 13}, {"18", 23}, {"20", 15}, {"22", 21}, {"24", 37},
+                                         {"26", 15}, {"28", 16}, {"30", 39}, {"32", 20}};
+    EXPECT_EQ(perVoivodeship, expected);
     frame.SetValue(TMultiVar(QStringLiteral("1471")));
     EXPECT_EQ(combo->currentText(), QStringLiteral("1471 - PIERWSZY MAZOWIECKI URZĄD SKARBOWY W WARSZAWIE"));
     EXPECT_EQ(frame.GetValue().GetString(), QStringLiteral("1471"));
