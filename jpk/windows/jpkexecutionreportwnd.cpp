@@ -131,6 +131,8 @@ TJpkExecutionReportWnd::TJpkExecutionReportWnd(Vcl::TComponent* owner, QWidget* 
     LHeader = new Vcl::TLabel(this, TopPanel);
     LHeader->SetName(QStringLiteral("LHeader"));
     LHeader->setWordWrap(true);
+    // Filling the panel's height, the text stands at the top as the classic label draws it.
+    LHeader->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QFont arial = font();
     arial.setFamily(QStringLiteral("Arial"));
     LHeader->setFont(arial);

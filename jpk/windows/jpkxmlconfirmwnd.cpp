@@ -52,6 +52,8 @@ TJpkXmlConfirmWnd::TJpkXmlConfirmWnd(Vcl::TComponent* owner, QWidget* parent) : 
     Label1 = new Vcl::TLabel(this, Panel1);
     Label1->SetName(QStringLiteral("Label1"));
     Label1->setWordWrap(true);
+    // Filling the panel's height, the text stands at the top as the classic label draws it.
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label1->setFont(arial);
     top->addWidget(Label1);
     column->addWidget(Panel1);

@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLayout>
 #include <QListView>
 #include <QMap>
@@ -264,6 +265,33 @@ TEST_F(JpkWindowsTest, ConfirmationShowsThePrivateFileAsTextAndRemovesItOnClosin
     delete last;
     EXPECT_TRUE(QFile::exists(third));
     QFile::remove(third);
+}
+
+// A label's text stands at its top, as the classic label draws it, in both windows' headers.
+TEST_F(JpkWindowsTest, HeaderTextsStandAtTheTopOfTheirLabels)
+{
+    TJpkExecutionReportWnd report;
+    TJpkXmlConfirmWnd confirm;
+    for (QWidget* window : {static_cast<QWidget*>(&report), static_cast<QWidget*>(&confirm)}) {
+        window->resize(4000, 700); // wide enough for one line
+        window->show();
+        QCoreApplication::processEvents();
+        QLabel* label = window == &report ? static_cast<QLabel*>(report.LHeader) : confirm.Label1;
+        SCOPED_TRACE(label->objectName().toStdString());
+        const QImage shot = label->grab().toImage();
+        const QColor ground = shot.pixelColor(shot.width() - 1, shot.height() - 1);
+        int firstInkRow = -1;
+        for (int y = 0; y < shot.height() && firstInkRow < 0; ++y) {
+            for (int x = 0; x < shot.width() / 2 && firstInkRow < 0; ++x) {
+                if (shot.pixelColor(x, y) != ground)
+                    firstInkRow = y;
+            }
+        }
+        ASSERT_GE(firstInkRow, 0);
+        EXPECT_LE(firstInkRow, 4);
+        EXPECT_LT(label->fontMetrics().height() + 8, label->height()); // room to stand lower
+        window->hide();
+    }
 }
 
 // The panels and buttons as designed at 96 and 120 pixels per inch, the note within its panel.
