@@ -161,6 +161,39 @@ TEST_F(JpkWindowsTest, TheReportsColumnLeavesRoomForAScrollBar)
     report.hide();
 }
 
+// Each way out of the report and what it answers: only "Kontynuuj mimo wszystko >>" goes on.
+TEST_F(JpkWindowsTest, TheReportAnswersByItsButtonsAndTheTitleBar)
+{
+    TJpkExecutionReportWnd report;
+    const QStringList lines = {QStringLiteral("Jedyny wiersz")};
+    report.Errors = &lines;
+    report.ShowErrors();
+    struct Case {
+        const char* way;
+        std::function<void(Vcl::TForm&)> act;
+        Vcl::TModalResult result;
+    };
+    const Case cases[] = {
+        {"BOK", [&](Vcl::TForm&) { QTest::mouseClick(report.BOK, Qt::LeftButton); }, Vcl::mrOk},
+        {"BCancel", [&](Vcl::TForm&) { QTest::mouseClick(report.BCancel, Qt::LeftButton); }, Vcl::mrCancel},
+        {"title bar", [](Vcl::TForm& form) { form.close(); }, Vcl::mrCancel},
+        // The report has no cancel button: Escape leaves it open.
+        {"Escape", [&](Vcl::TForm& form) {
+             QTest::keyClick(&form, Qt::Key_Escape);
+             QCoreApplication::processEvents();
+             if (form.isVisible())
+                 QTest::mouseClick(report.BOK, Qt::LeftButton);
+         },
+         Vcl::mrOk},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.way);
+        script.Then(QStringLiteral("JpkExecutionReportWnd"), c.act);
+        EXPECT_EQ(report.ShowModal(), c.result);
+    }
+    EXPECT_EQ(report.ShownLines(), lines); // kept between showings
+}
+
 TEST_F(JpkWindowsTest, ReportLinesEndInAnEllipsisAtAWordEnd)
 {
     QFont font(QStringLiteral("Arial"), 9);
