@@ -30,7 +30,10 @@ constexpr const char* kJpkReportSection = "JPKEXECUTIONREPORTWND";
 // blue with white text, the text indented by one row height and kept to one line.
 class TJpkReportRowDelegate : public QStyledItemDelegate {
 public:
-    TJpkReportRowDelegate(QObject* parent, const int& rowHeight) : QStyledItemDelegate(parent), FRowHeight(rowHeight) {}
+    TJpkReportRowDelegate(QObject* parent, const int& rowHeight, const int& columnWidth)
+        : QStyledItemDelegate(parent), FRowHeight(rowHeight), FColumnWidth(columnWidth)
+    {
+    }
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override
     {
@@ -44,8 +47,11 @@ public:
                                    : (index.row() % 2 == 0 ? QStringLiteral("#ffffff") : QStringLiteral("#f2f9ff")));
         QColor text(selected ? QStringLiteral("#ffffff") : QStringLiteral("#001426"));
         painter->save();
-        painter->fillRect(option.rect, background);
-        QRect textRect = option.rect;
+        // A row is as wide as the list's only column; right of it lies the list's own ground.
+        QRect rowRect = option.rect;
+        rowRect.setWidth(std::min(rowRect.width(), std::max(0, FColumnWidth - rowRect.left())));
+        painter->fillRect(rowRect, background);
+        QRect textRect = rowRect;
         textRect.setLeft(textRect.left() + FRowHeight);
         painter->setPen(text);
         painter->setFont(option.font);
@@ -57,6 +63,7 @@ public:
 
 private:
     const int& FRowHeight;
+    const int& FColumnWidth;
 };
 
 } // namespace
@@ -112,10 +119,20 @@ TJpkExecutionReportWnd::TJpkExecutionReportWnd(Vcl::TComponent* owner, QWidget* 
     top->setContentsMargins(kImageLeft, kImageLeft, kImageLeft, kImageLeft);
     HeaderImage = new Vcl::TImage(this, TopPanel);
     HeaderImage->SetName(QStringLiteral("HeaderImage"));
-    HeaderImage->SetPicture(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32, 32));
+    // A warning sign on a picture of 37 x 32 pixels, the picture's size placing the text.
+    QPixmap picture(37, 32);
+    picture.fill(Qt::transparent);
+    {
+        QPainter painter(&picture);
+        painter.drawPixmap(2, 0, style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32, 32));
+    }
+    HeaderImage->SetPicture(picture);
+    HeaderImage->setFixedSize(picture.size());
     LHeader = new Vcl::TLabel(this, TopPanel);
     LHeader->SetName(QStringLiteral("LHeader"));
     LHeader->setWordWrap(true);
+    // Filling the panel's height, the text stands at the top as the classic label draws it.
+    LHeader->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QFont arial = font();
     arial.setFamily(QStringLiteral("Arial"));
     LHeader->setFont(arial);
@@ -124,13 +141,13 @@ TJpkExecutionReportWnd::TJpkExecutionReportWnd(Vcl::TComponent* owner, QWidget* 
     top->addWidget(HeaderImage, 0, Qt::AlignTop);
     top->addSpacing(kImageLeft + 2);
     top->addWidget(LHeader, 1);
-    // Never lower than the picture with its margins.
-    TopPanel->setMinimumHeight(std::max(Vcl::ScaleFrom120Ppi(57), 2 * kImageLeft + 32 + 2));
+    // As designed, raised only to hold the picture with its margins; the text wraps within it.
+    TopPanel->setFixedHeight(std::max(Vcl::ScaleFrom120Ppi(57), 2 * kImageLeft + picture.height() + 2));
     column->addWidget(TopPanel);
 
     ErrorsList = new QListView(this);
     ErrorsList->setObjectName(QStringLiteral("ErrorsList"));
-    FRowHeight = logicalDpiY() * 36 / 96;
+    FRowHeight = Vcl::ScreenPixelsPerInch() * 36 / 96;
     FModel = new QStringListModel(this);
     ErrorsList->setModel(FModel);
     ErrorsList->setUniformItemSizes(true);
@@ -138,7 +155,7 @@ TJpkExecutionReportWnd::TJpkExecutionReportWnd(Vcl::TComponent* owner, QWidget* 
     ErrorsList->setSelectionMode(QAbstractItemView::SingleSelection);
     ErrorsList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ErrorsList->setTextElideMode(Qt::ElideNone);
-    ErrorsList->setItemDelegate(new TJpkReportRowDelegate(ErrorsList, FRowHeight));
+    ErrorsList->setItemDelegate(new TJpkReportRowDelegate(ErrorsList, FRowHeight, FColumnWidth));
     QFont listFont = arial;
     listFont.setPointSize(9);
     ErrorsList->setFont(listFont);
@@ -153,13 +170,13 @@ TJpkExecutionReportWnd::TJpkExecutionReportWnd(Vcl::TComponent* owner, QWidget* 
     auto* buttons = new QHBoxLayout(Panel2);
     BOK = new Vcl::TButton(this, Panel2);
     BOK->SetName(QStringLiteral("BOK"));
-    BOK->setMinimumWidth(Vcl::ScaleFrom120Ppi(257));
+    BOK->setFixedWidth(Vcl::ScaleFrom120Ppi(257));
     BSaveReport = new Vcl::TButton(this, Panel2);
     BSaveReport->SetName(QStringLiteral("BSaveReport"));
-    BSaveReport->setMinimumWidth(Vcl::ScaleFrom120Ppi(162));
+    BSaveReport->setFixedWidth(Vcl::ScaleFrom120Ppi(162));
     BCancel = new Vcl::TButton(this, Panel2);
     BCancel->SetName(QStringLiteral("BCancel"));
-    BCancel->setMinimumWidth(Vcl::ScaleFrom120Ppi(162));
+    BCancel->setFixedWidth(Vcl::ScaleFrom120Ppi(162));
     for (Vcl::TButton* button : {BOK, BSaveReport, BCancel}) {
         button->setFont(arial);
         button->setAutoDefault(false);
@@ -179,6 +196,24 @@ TJpkExecutionReportWnd::TJpkExecutionReportWnd(Vcl::TComponent* owner, QWidget* 
     connect(BOK, &QPushButton::clicked, this, [this] { BOKClick(); });
     connect(BSaveReport, &QPushButton::clicked, this, [this] { BSaveReportClick(); });
     connect(BCancel, &QPushButton::clicked, this, [this] { BCancelClick(); });
+}
+
+void TJpkExecutionReportWnd::resizeEvent(QResizeEvent* event)
+{
+    TBaseForm::resizeEvent(event);
+    FormResize();
+}
+
+void TJpkExecutionReportWnd::FormResize()
+{
+    // The layout has placed the list by now. Its client width leaves out a scroll bar in
+    // sight; the column leaves room for one more, so no horizontal scroll bar ever shows.
+    const int scrollBar = ErrorsList->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    int clientWidth = ErrorsList->contentsRect().width();
+    if (ErrorsList->verticalScrollBar()->isVisibleTo(ErrorsList))
+        clientWidth -= scrollBar;
+    FColumnWidth = clientWidth - scrollBar - 1;
+    ErrorsList->viewport()->update();
 }
 
 void TJpkExecutionReportWnd::ShowErrors()

@@ -34,6 +34,9 @@ public:
 
     // The height of a row: 36 pixels at 96 pixels per inch, scaled with the screen.
     int RowHeight() const { return FRowHeight; }
+    // The width of the list's only column: the list's client width less a vertical scroll
+    // bar's and one pixel, set whenever the window is resized.
+    int ColumnWidth() const { return FColumnWidth; }
     // The lines shown, as the list holds them.
     QStringList ShownLines() const;
 
@@ -46,9 +49,14 @@ public:
     Vcl::TButton* BSaveReport;
     Vcl::TButton* BCancel;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void FormResize();
+
 private:
     QStringListModel* FModel;
     int FRowHeight = 36;
+    int FColumnWidth = 0;
 };
 
 // The run's window, made on first use.

@@ -1,5 +1,6 @@
 #include "jpk/windows/jpkxmlconfirmwnd.h"
 
+#include "foundation/fileutils.h"
 #include "foundation/guiglossa.h"
 #include "gui/framework/windowmadeonce.h"
 #include "ledger/windows/controltexts.h"
@@ -44,13 +45,15 @@ TJpkXmlConfirmWnd::TJpkXmlConfirmWnd(Vcl::TComponent* owner, QWidget* parent) : 
 
     Panel1 = new Vcl::TPanel(this, this);
     Panel1->SetName(QStringLiteral("Panel1"));
-    // As designed, or higher when the wrapped note needs more lines.
-    Panel1->setMinimumHeight(Vcl::ScaleFrom120Ppi(57));
-    Panel1->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    Panel1->setFixedHeight(Vcl::ScaleFrom120Ppi(57));
     auto* top = new QHBoxLayout(Panel1);
+    const int margin = Vcl::ScaleFrom120Ppi(8);
+    top->setContentsMargins(margin, margin, margin, margin);
     Label1 = new Vcl::TLabel(this, Panel1);
     Label1->SetName(QStringLiteral("Label1"));
     Label1->setWordWrap(true);
+    // Filling the panel's height, the text stands at the top as the classic label draws it.
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label1->setFont(arial);
     top->addWidget(Label1);
     column->addWidget(Panel1);
@@ -72,7 +75,7 @@ TJpkXmlConfirmWnd::TJpkXmlConfirmWnd(Vcl::TComponent* owner, QWidget* parent) : 
     BCancel->SetName(QStringLiteral("BCancel"));
     buttons->addStretch();
     for (Vcl::TButton* button : {BConfirm, BCancel}) {
-        button->setMinimumWidth(Vcl::ScaleFrom120Ppi(113));
+        button->setFixedWidth(Vcl::ScaleFrom120Ppi(113));
         button->setFont(arial);
         // Neither is the default button: Enter in the view confirms nothing.
         button->setAutoDefault(false);
@@ -87,14 +90,6 @@ TJpkXmlConfirmWnd::TJpkXmlConfirmWnd(Vcl::TComponent* owner, QWidget* parent) : 
 
     connect(BConfirm, &QPushButton::clicked, this, [this] { BConfirmClick(); });
     connect(BCancel, &QPushButton::clicked, this, [this] { BCancelClick(); });
-    // A file left by a window still open when the program ends goes too.
-    if (QCoreApplication::instance())
-        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] { RemoveTempFile(); });
-}
-
-TJpkXmlConfirmWnd::~TJpkXmlConfirmWnd()
-{
-    RemoveTempFile();
 }
 
 void TJpkXmlConfirmWnd::Navigate(const QString& url)
@@ -130,7 +125,8 @@ void TJpkXmlConfirmWnd::LoadXml(const QByteArray& bytes)
 
 void TJpkXmlConfirmWnd::WriteTempFile(const QByteArray& bytes)
 {
-    const QString name = Platform::CreatePrivateTempFile(QString(), QStringLiteral("qmjpk"), QStringLiteral(".xml"));
+    // A new empty file of its own in the temporary folder (readable by its owner only).
+    const QString name = MakeTempFileName(QString(), 0);
     if (name.isEmpty())
         throw Exception(QDX_LngStrW(kJpkConfirmSection, "ErrorTempFile"));
     // An earlier file that could not be removed is left behind, as its name is replaced.

@@ -4,7 +4,7 @@
 // the view shows those bytes as plain read-only text: the XML is made of customer data and is
 // never interpreted. A file of a hundred thousand rows is millions of lines: the view holds the
 // bytes it was given and lays out only the lines in sight. The file is removed whenever the
-// window closes.
+// window closes; destroying the window touches no file.
 #include "platform/vcl/form.h"
 #include "platform/vcl/textview.h"
 
@@ -22,8 +22,6 @@ class TJpkXmlConfirmWnd : public Vcl::TForm {
     VCL_CLASS(TJpkXmlConfirmWnd)
 public:
     explicit TJpkXmlConfirmWnd(Vcl::TComponent* owner = nullptr, QWidget* parent = nullptr);
-    // Removes a file it still holds (the program ends).
-    ~TJpkXmlConfirmWnd() override;
 
     // Shows the local file at the address (a file: URL) as text; nothing else is followed.
     virtual void Navigate(const QString& url);

@@ -9,6 +9,7 @@
 #include "jpk/windows/jpkxmlconfirmwnd.h"
 #include "platform/vcl/image.h"
 #include "platform/vcl/panel.h"
+#include "platform/vcl/screenmetrics.h"
 #include "platform/vcl/stdctrls.h"
 #include "xml/xsdattribute.h"
 #include "xml/xsdelement.h"
@@ -19,11 +20,16 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLayout>
 #include <QListView>
+#include <QMap>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 #include <QUrl>
 
@@ -36,7 +42,7 @@ using JpkWindowsTest = JpkWindowsFixture;
 TEST_F(JpkWindowsTest, ReportRowsAlternateAndAreIndentedByTheirHeight)
 {
     TJpkExecutionReportWnd report;
-    EXPECT_EQ(report.RowHeight(), report.logicalDpiY() * 36 / 96);
+    EXPECT_EQ(report.RowHeight(), Vcl::ScreenPixelsPerInch() * 36 / 96);
     const QStringList lines = {QStringLiteral("Pierwszy wiersz & znak"), QStringLiteral("Drugi"),
                                QStringLiteral("Trzeci")};
     report.Errors = &lines;
@@ -49,7 +55,7 @@ TEST_F(JpkWindowsTest, ReportRowsAlternateAndAreIndentedByTheirHeight)
     EXPECT_EQ(list->visualRect(list->model()->index(0, 0)).height(), report.RowHeight());
     EXPECT_EQ(list->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     const QImage shot = list->viewport()->grab().toImage();
-    const int x = shot.width() - 4;
+    const int x = report.ColumnWidth() - 4; // within the only column
     const int h = report.RowHeight();
     EXPECT_EQ(shot.pixelColor(x, h / 2).name(), QStringLiteral("#ffffff"));
     EXPECT_EQ(shot.pixelColor(x, h + h / 2).name(), QStringLiteral("#f2f9ff"));
@@ -63,6 +69,7 @@ TEST_F(JpkWindowsTest, ReportRowsAlternateAndAreIndentedByTheirHeight)
     const int inside = report.TopPanel->contentsRect().left(); // within the panel's bevel
     const int imageLeft = report.HeaderImage->x() - inside;
     EXPECT_EQ(imageLeft, 8);
+    EXPECT_EQ(report.HeaderImage->size(), QSize(37, 32));
     EXPECT_EQ(report.LHeader->x() - inside, 2 * imageLeft + report.HeaderImage->width() + 2);
     EXPECT_EQ(report.TopPanel->contentsRect().right() - report.LHeader->geometry().right(), imageLeft);
     // A selected row is blue.
@@ -74,6 +81,117 @@ TEST_F(JpkWindowsTest, ReportRowsAlternateAndAreIndentedByTheirHeight)
     report.ShowErrors();
     EXPECT_TRUE(report.ShownLines().isEmpty());
     report.hide();
+}
+
+// A screen of 96 and one of 120 pixels per inch: rows 36 and 45 pixels high, the text as far
+// from the row's left edge; the panels and buttons as designed.
+TEST_F(JpkWindowsTest, ReportRowsFollowTheScreensPixelsPerInch)
+{
+    struct Case {
+        int ppi;
+        int rowHeight;
+    };
+    for (const Case c : {Case{96, 36}, Case{120, 45}}) {
+        SCOPED_TRACE(c.ppi);
+        Vcl::SetScreenPixelsPerInch(c.ppi);
+        TJpkExecutionReportWnd report;
+        const QStringList lines = {QStringLiteral("Pierwszy"), QStringLiteral("Drugi")};
+        report.Errors = &lines;
+        report.ShowErrors();
+        report.resize(700, 400);
+        report.show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(report.RowHeight(), c.rowHeight);
+        QListView* list = report.ErrorsList;
+        EXPECT_EQ(list->visualRect(list->model()->index(1, 0)).height(), c.rowHeight);
+        // Ink only from one row height on.
+        const QImage shot = list->viewport()->grab().toImage();
+        int firstInk = -1;
+        for (int px = 0; px < shot.width() && firstInk < 0; ++px) {
+            for (int py = 0; py < c.rowHeight && firstInk < 0; ++py) {
+                if (shot.pixelColor(px, py).name() != QStringLiteral("#ffffff"))
+                    firstInk = px;
+            }
+        }
+        EXPECT_GE(firstInk, c.rowHeight);
+        EXPECT_LT(firstInk, c.rowHeight + 10);
+        EXPECT_EQ(report.TopPanel->height(), std::max(Vcl::ScaleFrom120Ppi(57), 2 * 8 + 32 + 2));
+        EXPECT_EQ(report.Panel2->height(), Vcl::ScaleFrom120Ppi(67));
+        EXPECT_EQ(report.BOK->width(), Vcl::ScaleFrom120Ppi(257));
+        EXPECT_EQ(report.BSaveReport->width(), Vcl::ScaleFrom120Ppi(162));
+        EXPECT_EQ(report.BCancel->width(), Vcl::ScaleFrom120Ppi(162));
+        report.hide();
+    }
+    Vcl::SetScreenPixelsPerInch(0);
+}
+
+// The only column is as wide as the list less a scroll bar and a pixel, at every width and
+// with or without a scroll bar in sight; right of it the list's own white, and no horizontal
+// scroll bar.
+TEST_F(JpkWindowsTest, TheReportsColumnLeavesRoomForAScrollBar)
+{
+    TJpkExecutionReportWnd report;
+    const int scrollBar = report.ErrorsList->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    QStringList few = {QStringLiteral("Pierwszy"), QStringLiteral("Drugi")};
+    QStringList many;
+    for (int i = 0; i < 60; ++i)
+        many << QStringLiteral("Wiersz %1").arg(i);
+    struct Case {
+        const QStringList* lines;
+        int width;
+        bool scrollBarShown;
+    };
+    report.show();
+    for (const Case c : {Case{&few, 700, false}, Case{&few, 900, false}, Case{&many, 800, true}, Case{&many, 600, true}}) {
+        SCOPED_TRACE(c.width);
+        report.Errors = c.lines;
+        report.ShowErrors();
+        QCoreApplication::processEvents();
+        report.resize(c.width, 400);
+        QCoreApplication::processEvents();
+        QListView* list = report.ErrorsList;
+        ASSERT_EQ(list->verticalScrollBar()->isVisible(), c.scrollBarShown);
+        EXPECT_EQ(report.ColumnWidth(), list->viewport()->width() - scrollBar - 1);
+        EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+        const QImage shot = list->viewport()->grab().toImage();
+        const int y = report.RowHeight() + report.RowHeight() / 2; // the second row, light blue
+        EXPECT_EQ(shot.pixelColor(report.ColumnWidth() - 1, y).name(), QStringLiteral("#f2f9ff"));
+        EXPECT_EQ(shot.pixelColor(report.ColumnWidth() + 1, y).name(), QStringLiteral("#ffffff"));
+    }
+    report.hide();
+}
+
+// Each way out of the report and what it answers: only "Kontynuuj mimo wszystko >>" goes on.
+TEST_F(JpkWindowsTest, TheReportAnswersByItsButtonsAndTheTitleBar)
+{
+    TJpkExecutionReportWnd report;
+    const QStringList lines = {QStringLiteral("Jedyny wiersz")};
+    report.Errors = &lines;
+    report.ShowErrors();
+    struct Case {
+        const char* way;
+        std::function<void(Vcl::TForm&)> act;
+        Vcl::TModalResult result;
+    };
+    const Case cases[] = {
+        {"BOK", [&](Vcl::TForm&) { QTest::mouseClick(report.BOK, Qt::LeftButton); }, Vcl::mrOk},
+        {"BCancel", [&](Vcl::TForm&) { QTest::mouseClick(report.BCancel, Qt::LeftButton); }, Vcl::mrCancel},
+        {"title bar", [](Vcl::TForm& form) { form.close(); }, Vcl::mrCancel},
+        // The report has no cancel button: Escape leaves it open.
+        {"Escape", [&](Vcl::TForm& form) {
+             QTest::keyClick(&form, Qt::Key_Escape);
+             QCoreApplication::processEvents();
+             if (form.isVisible())
+                 QTest::mouseClick(report.BOK, Qt::LeftButton);
+         },
+         Vcl::mrOk},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.way);
+        script.Then(QStringLiteral("JpkExecutionReportWnd"), c.act);
+        EXPECT_EQ(report.ShowModal(), c.result);
+    }
+    EXPECT_EQ(report.ShownLines(), lines); // kept between showings
 }
 
 TEST_F(JpkWindowsTest, ReportLinesEndInAnEllipsisAtAWordEnd)
@@ -170,13 +288,62 @@ TEST_F(JpkWindowsTest, ConfirmationShowsThePrivateFileAsTextAndRemovesItOnClosin
     confirm.show();
     confirm.close();
     EXPECT_FALSE(QFile::exists(second));
-    // The program ending with a file still there.
+    // Each file is a new empty one of the temporary folder, named by the system.
+    EXPECT_TRUE(QFileInfo(second).fileName().endsWith(QStringLiteral(".tmp")));
+    // Only closing removes the file: destroying a window that still holds one touches no file.
     auto* last = new TJpkXmlConfirmWnd;
     last->LoadXml(lines);
     const QString third = last->TempFileName();
     EXPECT_TRUE(QFile::exists(third));
     delete last;
-    EXPECT_FALSE(QFile::exists(third));
+    EXPECT_TRUE(QFile::exists(third));
+    QFile::remove(third);
+}
+
+// A label's text stands at its top, as the classic label draws it, in both windows' headers.
+TEST_F(JpkWindowsTest, HeaderTextsStandAtTheTopOfTheirLabels)
+{
+    TJpkExecutionReportWnd report;
+    TJpkXmlConfirmWnd confirm;
+    for (QWidget* window : {static_cast<QWidget*>(&report), static_cast<QWidget*>(&confirm)}) {
+        window->resize(4000, 700); // wide enough for one line
+        window->show();
+        QCoreApplication::processEvents();
+        QLabel* label = window == &report ? static_cast<QLabel*>(report.LHeader) : confirm.Label1;
+        SCOPED_TRACE(label->objectName().toStdString());
+        const QImage shot = label->grab().toImage();
+        const QColor ground = shot.pixelColor(shot.width() - 1, shot.height() - 1);
+        int firstInkRow = -1;
+        for (int y = 0; y < shot.height() && firstInkRow < 0; ++y) {
+            for (int x = 0; x < shot.width() / 2 && firstInkRow < 0; ++x) {
+                if (shot.pixelColor(x, y) != ground)
+                    firstInkRow = y;
+            }
+        }
+        ASSERT_GE(firstInkRow, 0);
+        EXPECT_LE(firstInkRow, 4);
+        EXPECT_LT(label->fontMetrics().height() + 8, label->height()); // room to stand lower
+        window->hide();
+    }
+}
+
+// The panels and buttons as designed at 96 and 120 pixels per inch, the note within its panel.
+TEST_F(JpkWindowsTest, TheConfirmationsPanelsAndButtonsKeepTheirDesignedSizes)
+{
+    for (const int ppi : {96, 120}) {
+        SCOPED_TRACE(ppi);
+        Vcl::SetScreenPixelsPerInch(ppi);
+        TJpkXmlConfirmWnd confirm;
+        confirm.show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(confirm.Panel1->height(), Vcl::ScaleFrom120Ppi(57));
+        EXPECT_EQ(confirm.BottomPanel->height(), Vcl::ScaleFrom120Ppi(55));
+        EXPECT_EQ(confirm.BConfirm->width(), Vcl::ScaleFrom120Ppi(113));
+        EXPECT_EQ(confirm.BCancel->width(), Vcl::ScaleFrom120Ppi(113));
+        EXPECT_LE(confirm.Label1->heightForWidth(confirm.Label1->width()), confirm.Label1->height());
+        confirm.hide();
+    }
+    Vcl::SetScreenPixelsPerInch(0);
 }
 
 TEST_F(JpkWindowsTest, TheConfirmationFileHoldsTheFilesBytesAsTheyAre)
@@ -230,6 +397,29 @@ TEST_F(JpkWindowsTest, TaxOfficeFrameListsEveryOfficeByCodeAndName)
     EXPECT_EQ(combo->itemText(399), QStringLiteral("3271 - ZACHODNIOPOMORSKI URZĄD SKARBOWY W SZCZECINIE"));
     EXPECT_FALSE(combo->isEditable());
     EXPECT_EQ(combo->maxVisibleItems(), 36);
+    // Telling offices, each picked by its code.
+    const std::pair<const char*, const char*> telling[] = {
+        {"0271", "DOLNOŚLĄSKI URZĄD SKARBOWY WE WROCŁAWIU"},
+        {"1472", "DRUGI MAZOWIECKI URZĄD SKARBOWY W WARSZAWIE"},
+        {"1473", "TRZECI MAZOWIECKI URZĄD SKARBOWY W RADOMIU"},
+        {"3220", "URZĄD SKARBOWY W WAŁCZU"},
+    };
+    for (const auto& [code, name] : telling) {
+        frame.SetValue(TMultiVar(QString::fromLatin1(code)));
+        EXPECT_EQ(combo->currentText(), QString::fromLatin1(code) + QStringLiteral(" - ") + QString::fromUtf8(name));
+    }
+    // In code order, with each voivodeship's number of offices.
+    QMap<QString, int> perVoivodeship;
+    for (int i = 0; i < combo->count(); ++i) {
+        if (i > 0) {
+            EXPECT_LT(combo->itemText(i - 1).left(4), combo->itemText(i).left(4));
+        }
+        ++perVoivodeship[combo->itemText(i).left(2)];
+    }
+    const QMap<QString, int> expected = {{"02", 34}, {"04", 23}, {"06", 22}, {"08", 14}, {"10", 29}, {"12", 28},
+                                         {"14", 51}, {"16", 13}, {"18", 23}, {"20", 15}, {"22", 21}, {"24", 37},
+                                         {"26", 15}, {"28", 16}, {"30", 39}, {"32", 20}};
+    EXPECT_EQ(perVoivodeship, expected);
     frame.SetValue(TMultiVar(QStringLiteral("1471")));
     EXPECT_EQ(combo->currentText(), QStringLiteral("1471 - PIERWSZY MAZOWIECKI URZĄD SKARBOWY W WARSZAWIE"));
     EXPECT_EQ(frame.GetValue().GetString(), QStringLiteral("1471"));
