@@ -24,7 +24,7 @@ class TTabSheet;
 
 // A page control. Its tabs may be given a width and a height, as the platform's TabWidth and
 // TabHeight give them; a tab is never narrower or lower than its caption needs in the font
-// it is drawn in, so a caption is never cut.
+// it is drawn in (in height, one line of text), so a caption is never cut.
 class VCL_EXPORT TPageControl : public QTabWidget, public TWinControl {
     VCL_CLASS(TPageControl)
 public:

@@ -694,7 +694,9 @@ void TListView::SetColumns(const QStringList& captions)
 }
 
 // The tab bar of a page control: the tabs take the control's tab width and height, or more when
-// the caption needs more.
+// the caption needs more. A set height is kept as it is whenever a line of the caption fits
+// into it, as on the classic platform, where the style's own padding would make the tab taller
+// (a tab as high as a dialog's button is lower than the toolkit's tab).
 class TPageTabBar : public QTabBar {
 public:
     explicit TPageTabBar(TPageControl* pages) : QTabBar(pages), FPages(pages) {}
@@ -704,7 +706,11 @@ protected:
     {
         QSize size = QTabBar::tabSizeHint(index);
         size.setWidth(qMax(size.width(), FPages->TabWidth()));
-        size.setHeight(qMax(size.height(), FPages->TabHeight()));
+        const int height = FPages->TabHeight();
+        if (height > 0 && height >= fontMetrics().height())
+            size.setHeight(height);
+        else
+            size.setHeight(qMax(size.height(), height));
         return size;
     }
     QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }

@@ -45,6 +45,28 @@ TEST_F(PageControlTest, TabsTakeTheirWidthAndHeightButNeverCutACaption)
     EXPECT_EQ(TabWidth(0), 250);
 }
 
+// A dialog's tabs as high as its buttons: lower than the toolkit's own tab with its padding,
+// yet high enough for a line of the caption, the height is kept exactly; only a height below
+// one line of text gives way to the caption.
+TEST_F(PageControlTest, ASetHeightThatHoldsALineOfTheCaptionIsKeptExactly)
+{
+    const int line = Pages.tabBar()->fontMetrics().height();
+    Show();
+    const int natural = Pages.tabBar()->tabRect(0).height();
+    ASSERT_GT(natural, line);
+    struct Case {
+        int Height;
+        int Expected;
+    };
+    for (const Case c : {Case{line, line}, Case{natural - 1, natural - 1}, Case{natural + 7, natural + 7},
+                         Case{line - 1, natural}}) {
+        Pages.SetTabHeight(c.Height);
+        QApplication::processEvents();
+        for (int i = 0; i < 2; ++i)
+            EXPECT_EQ(Pages.tabBar()->tabRect(i).height(), c.Expected) << c.Height << " tab " << i;
+    }
+}
+
 TEST_F(PageControlTest, AShareOfTheWidthFollowsTheControlAsItIsResized)
 {
     Pages.SetTabWidthShare(0.45);
