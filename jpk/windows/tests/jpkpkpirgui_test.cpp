@@ -20,8 +20,10 @@
 #include "ledger/windows/booksframe.h"
 #include "platform/vcl/stdctrls.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QTabBar>
 #include <QTest>
 #include <QWindow>
 
@@ -83,18 +85,33 @@ TEST_F(JpkPkpirGuiTest, NextChecksInTheirOrderWithTheirTexts)
     EXPECT_TRUE(dialog.RBDeclaration->isChecked());
     // No office is remembered: none is selected.
     EXPECT_EQ(dialog.GetTaxOfficeCode(), QString());
+    // The tabs are as high as "Dalej >>" and a quarter of the page control wide.
+    QApplication::processEvents();
+    for (int i = 0; i < dialog.PageControl->count(); ++i) {
+        EXPECT_EQ(dialog.PageControl->tabBar()->tabRect(i).height(), dialog.BNext->height()) << i;
+        EXPECT_EQ(dialog.PageControl->tabBar()->tabRect(i).width(),
+                  qRound(dialog.PageControl->contentsRect().width() / 4.0))
+            << i;
+    }
+    // "Dalej >>" clicked, the focus goes where the error sends the user.
+    const auto next = [&dialog](QWidget* focused) {
+        dialog.BNext->setFocus();
+        dialog.BNext->click();
+        if (focused)
+            EXPECT_TRUE(focused->isAncestorOf(dialog.focusWidget())) << focused->objectName().toStdString();
+    };
 
     // 1. The begin after the end; equal dates pass.
     SetDates(dialog, EncodeDate(2019, 3, 2), EncodeDate(2019, 3, 1));
-    dialog.BNext->click();
+    next(dialog.BeginDateFrame);
     // 2. Two books of the year are ticked.
     SetDates(dialog, EncodeDate(2019, 3, 1), EncodeDate(2019, 3, 1));
     EXPECT_EQ(dialog.BooksFrame->GetCheckedCount(), 2);
-    dialog.BNext->click();
+    next(dialog.BooksFrame);
     // 3. No office.
     Tick(dialog.BooksFrame, RowOf(dialog.BooksFrame, second), false);
     EXPECT_EQ(dialog.EFullName->text(), QStringLiteral("Zakład Pierwszy"));
-    dialog.BNext->click();
+    next(dialog.JpkTaxOfficeFrame);
     // 4. The range leaves the book's year: No keeps the dialog open.
     ChooseOffice(dialog, QStringLiteral("1471"));
     SetDates(dialog, EncodeDate(2018, 12, 1), EncodeDate(2019, 1, 31));
