@@ -33,7 +33,13 @@ struct SaveChooserUser {
                     dialog->reject();
                     return;
                 }
-                dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(Typed.takeFirst());
+                auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                if (!name) {
+                    ADD_FAILURE() << "the chooser has no name field";
+                    dialog->reject();
+                    return;
+                }
+                name->setText(Typed.takeFirst());
                 QMetaObject::invokeMethod(dialog, "accept");
             }
         });
