@@ -3,6 +3,7 @@
 #include "platform/vcl/form.h"
 #include "platform/vcl/messageboxentry.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QPrintDialog>
@@ -126,11 +127,25 @@ public:
         dialog.setOption(QFileDialog::DontConfirmOverwrite, !choice.ConfirmOverwrite);
         if (choice.ShowHidden)
             dialog.setFilter(dialog.filter() | QDir::Hidden);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return false;
-        choice.FileName = dialog.selectedFiles().constFirst();
-        RememberChosenFolder(choice.FileName);
-        return true;
+        for (;;) {
+            if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+                return false;
+            const QString chosen = dialog.selectedFiles().constFirst();
+            const QString folder = QFileInfo(chosen).absolutePath();
+            if (choice.PathMustExist && !QFileInfo(folder).isDir()) {
+                // The toolkit's chooser takes any path when saving; the message is its own,
+                // in its translation, as the platform's chooser shows the system's.
+                MessageBox(QCoreApplication::translate("QFileDialog", "%1\nDirectory not found.\nPlease verify the "
+                                                                      "correct directory name was given.")
+                               .arg(folder),
+                           dialog.windowTitle(), MB_OK | MB_ICONWARNING);
+                // The chooser opens again with what the user typed, to be corrected.
+                continue;
+            }
+            choice.FileName = chosen;
+            RememberChosenFolder(choice.FileName);
+            return true;
+        }
     }
 
     bool PrinterSetup(QPrinter& printer, QWidget* owner) override

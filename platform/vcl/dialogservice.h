@@ -50,6 +50,9 @@ struct TFileChoice {
     bool ConfirmOverwrite = true;
     // A save chooser lists hidden files and folders too.
     bool ShowHidden = false;
+    // A save chooser takes no file in a folder that is not there: it says so and asks again,
+    // as the platform's chooser does with its path-must-exist option.
+    bool PathMustExist = false;
 };
 
 class VCL_EXPORT TDialogService {

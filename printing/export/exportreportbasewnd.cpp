@@ -201,6 +201,7 @@ void TExportReportBaseWnd::SBFileClick()
     // Only the path is taken here; the file is written later, when the user saves the report.
     choice.ConfirmOverwrite = false;
     choice.ShowHidden = true;
+    choice.PathMustExist = true;
     if (!Vcl::DialogService().ChooseSaveFile(choice) || choice.FileName.trimmed().isEmpty())
         return;
     EFile->setText(choice.FileName);

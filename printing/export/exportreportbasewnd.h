@@ -79,8 +79,8 @@ public:
     Vcl::TButton* BClose = nullptr;
 
     void EFileChange();
-    // The save dialog with the dialog's extension and filter, starting at the file typed;
-    // an existing file is taken only when the user agrees to replace it.
+    // The save dialog with the dialog's extension and filter, starting at the file typed; it
+    // takes a file only in a folder that is there, and an existing one without asking.
     void SBFileClick();
     void BSaveClick();
     void BCloseClick();

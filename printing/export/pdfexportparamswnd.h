@@ -40,6 +40,6 @@ public:
 
 protected:
     // Shows the fields: a paper no item has shows "A4"; a resolution no item has shows
-    // "600", except 900 and 1200 dpi, which show no item and are kept unless another is picked.
+    // "600", except 900 and 1200 dpi, which show no item (OK then takes 600).
     void DoShow() override;
 };

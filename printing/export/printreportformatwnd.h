@@ -22,8 +22,7 @@ public:
     // Selects the font of that name, letter case ignored; a font the system does not have
     // leaves no font selected.
     virtual void SetFontName(const QString& name);
-    // The selected font; with none selected the name last set (or "Arial" for an empty one),
-    // so a font missing on this system is never stored as an empty name.
+    // The selected font; the empty name when none is selected (a font missing on this system).
     virtual QString GetFontName();
     // Sizes and margins are kept within the spin controls' limits: 1 to 20 points, 0 to
     // 100 mm.

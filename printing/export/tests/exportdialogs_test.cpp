@@ -290,6 +290,8 @@ TEST_F(ExportDialogsTest, TheFileChooserOffersTheFormatAndTakesAnExistingFileWit
     // already there, and hidden files are listed.
     EXPECT_FALSE(Dialogs.Asked.ConfirmOverwrite);
     EXPECT_TRUE(Dialogs.Asked.ShowHidden);
+    // A file in a folder that is not there is not taken.
+    EXPECT_TRUE(Dialogs.Asked.PathMustExist);
     EXPECT_TRUE(Dialogs.Boxes.isEmpty());
     EXPECT_EQ(xls.GetFileName(), existing);
     // A cancelled chooser leaves the path as it was.
