@@ -84,6 +84,9 @@ QString CurrAmountText(Currency value)
 
 bool InitLibraries()
 {
+    // Both libraries come from the program's own folder only. The second place the program
+    // once looked, a shared folder relative to the current directory, is not searched: a
+    // library found through the current directory would run whatever code lies there.
     try {
         Textmorph::InitTextmorph(Platform::ProgramFile(QStringLiteral("textmorph.dll")));
     } catch (const Exception&) {
@@ -368,6 +371,8 @@ void TCLV220MOR18_CR::BCalculateClick()
         rate = RoundToDecimals(TextToFloat(ECustomRate->text()), 4);
         ECustomRate->setText(FloatToDisplayStr(rate, 4, true, false));
     }
+    // A negative rate is refused like a missing one: the exchange functions would hand the
+    // amount back unchanged, and showing it as the converted value would be a wrong result.
     if (!(rate > 0)) {
         ErrorMsg(kCurrNoRateText);
         if (RBCustomRate->isChecked())

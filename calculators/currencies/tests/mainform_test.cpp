@@ -14,6 +14,7 @@
 #include "platform/vcl/monthcalendar.h"
 #include "platform/vcl/stdctrls.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QRadioButton>
 #include <QTest>
@@ -270,6 +271,7 @@ const CurrCustomCase kCurrCustomCases[] = {
     {"EUR", "4,25678", "4,2568", false, "100,005", "100,0050", "425,7013", ""},
     {"EUR", "4.25", "425,0000", false, "1", "1,00", "425,00", ""},
     {"EUR", "", "0,0000", true, "100", "100,00", "", "Należy określić kurs wymiany."},
+    // A negative rate is refused rather than handing the amount back as if converted.
     {"EUR", "-4,25", "-4,2500", true, "100", "100,00", "", "Należy określić kurs wymiany."},
     {"EUR", "4,25", "4,2500", true, "abc", "0,00", "", "Kwota podlegająca przeliczeniu musi być większa od 0."},
     {"EUR", "4,25", "4,2500", true, "-5", "-5,00", "", "Kwota podlegająca przeliczeniu musi być większa od 0."},
@@ -302,6 +304,40 @@ TEST_F(CurrenciesWndTest, ACustomRateIsTheUsersPriceOfTheDenominator)
     }
     // Nothing was fetched for a custom rate.
     EXPECT_TRUE(Server.Requests().isEmpty());
+}
+
+struct CurrFocusCase {
+    bool customRate;
+    const char* rate;
+    const char* amount;
+    const char* message;
+    Vcl::TEdit* TCLV220MOR18_CR::*focused;  // the control that holds the focus once the message is answered
+};
+
+const CurrFocusCase kCurrFocusCases[] = {
+    // With the bank's rate chosen the message moves the focus nowhere: it stays on the button.
+    {false, "", "100", "Należy określić kurs wymiany.", nullptr},
+    {true, "", "100", "Należy określić kurs wymiany.", &TCLV220MOR18_CR::ECustomRate},
+    {true, "0", "100", "Należy określić kurs wymiany.", &TCLV220MOR18_CR::ECustomRate},
+    {false, "", "abc", "Kwota podlegająca przeliczeniu musi być większa od 0.", &TCLV220MOR18_CR::EInputAmount},
+    {true, "4,25", "0", "Kwota podlegająca przeliczeniu musi być większa od 0.", &TCLV220MOR18_CR::EInputAmount},
+};
+
+TEST_F(CurrenciesWndTest, ARefusedCalculationFocusesWhatMustBeCorrected)
+{
+    Wnd->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Wnd.get()));
+    for (const CurrFocusCase& c : kCurrFocusCases) {
+        SCOPED_TRACE(std::string(c.rate) + " " + c.amount);
+        Dialogs->Boxes.clear();
+        (c.customRate ? Wnd->RBCustomRate : Wnd->RBNBPRate)->click();
+        Type(Wnd->ECustomRate, QString::fromUtf8(c.rate));
+        Type(Wnd->EInputAmount, QString::fromUtf8(c.amount));
+        QTest::mouseClick(Wnd->BCalculate, Qt::LeftButton);
+        EXPECT_EQ(BoxTexts(), QStringList{QString::fromUtf8(c.message)});
+        QWidget* const expected = c.focused ? static_cast<QWidget*>(Wnd.get()->*c.focused) : Wnd->BCalculate;
+        EXPECT_EQ(QApplication::focusWidget(), expected);
+    }
 }
 
 TEST_F(CurrenciesWndTest, ChangingTheDirectionSwapsTheAmountsWithoutCalculating)
