@@ -61,10 +61,6 @@ TAboutWnd::TAboutWnd(Vcl::TComponent* owner, QWidget* parent, const Platform::Re
 {
     setWindowFlags(Qt::Dialog);
     SetCaption(QStringLiteral("Informacje"));
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
-    setAutoFillBackground(true);
 
     auto* outer = new QVBoxLayout(this);
     auto* upper = new QHBoxLayout;

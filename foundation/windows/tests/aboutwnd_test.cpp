@@ -4,6 +4,7 @@
 
 #include "foundation/myapplication.h"
 #include "foundation/windows/openurl.h"
+#include "platform/vcl/form.h"
 #include "platform/vcl/image.h"
 #include "platform/vcl/memo.h"
 #include "platform/vcl/panel.h"
@@ -74,6 +75,9 @@ TEST_F(AboutWndTest, ShowsTheTranslatedTextsVersionAndLogo)
     EXPECT_EQ(wnd.BClose->Caption(), QStringLiteral("Zamknij"));
     EXPECT_EQ(wnd.Image1->size(), QSize(64, 64));
     EXPECT_FALSE(wnd.Image1->Picture().isNull());
+    // The window is the button face of every other window: no colour of its own.
+    Vcl::TForm plain;
+    EXPECT_EQ(wnd.palette().color(QPalette::Window), plain.palette().color(QPalette::Window));
 }
 
 TEST_F(AboutWndTest, ACustomTitleReplacesTheProductNameAndRendersPolishLetters)
