@@ -252,6 +252,7 @@ void TBackupWnd::SBDestinationFileClick()
     // The window's own name carries a fresh time stamp, and "Start" overwrites an existing
     // file anyway: the chooser asks nothing about a file that exists.
     choice.ConfirmOverwrite = false;
+    choice.PathMustExist = true;
     choice.FileName = EDestinationFile->text().trimmed();
     choice.InitialDir = FolderOf(choice.FileName);
     if (Vcl::DialogService().ChooseSaveFile(choice))

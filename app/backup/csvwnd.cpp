@@ -369,6 +369,7 @@ void TCsvWnd::SBFileClick()
     choice.FileName = EFile->text().trimmed();
     // An export replaces the file it names without a question, and may go to a hidden folder.
     choice.ConfirmOverwrite = false;
+    choice.PathMustExist = true;
     choice.ShowHidden = true;
     const bool chosen =
         IsExport() ? Vcl::DialogService().ChooseSaveFile(choice) : Vcl::DialogService().ChooseOpenFile(choice);

@@ -111,6 +111,7 @@ TEST_F(BackupWndTest, TheTargetChooserFitsTheKindAndAsksNothingAboutAnExistingFi
             EXPECT_EQ(dialogs.LastChoice.FileName, suggested) << c.name;
             EXPECT_EQ(dialogs.LastChoice.InitialDir, Root() + u'/') << c.name;
             EXPECT_FALSE(dialogs.LastChoice.ConfirmOverwrite) << c.name;
+            EXPECT_TRUE(dialogs.LastChoice.PathMustExist) << c.name;
             EXPECT_EQ(w.EDestinationFile->text(), existing) << c.name;
         });
     }

@@ -354,6 +354,7 @@ TEST_F(CsvWndTest, TheFileChooserFollowsTheOperationAndAnExportAsksNothingAboutA
         if (operation == 0) {
             EXPECT_FALSE(dialogs.LastChoice.ConfirmOverwrite);
             EXPECT_TRUE(dialogs.LastChoice.ShowHidden);
+            EXPECT_TRUE(dialogs.LastChoice.PathMustExist);
         }
     }
     EXPECT_TRUE(dialogs.Texts.isEmpty());

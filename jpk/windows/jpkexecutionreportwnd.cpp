@@ -242,6 +242,7 @@ void TJpkExecutionReportWnd::BSaveReportClick()
     choice.Filter = QDX_LngStrW(kJpkReportSection, "SaveDialogFilter");
     choice.DefaultExt = QStringLiteral("txt");
     choice.ShowHidden = true;
+    choice.PathMustExist = true;
     if (!Vcl::DialogService().ChooseSaveFile(choice))
         return;
     // The lines as shown, one per line; a failed write keeps the file that was there.

@@ -79,6 +79,7 @@ bool ReportConfirmAndSave(QWidget* owner, const QStringList& errors, const QByte
     choice.DefaultExt = QStringLiteral("xml");
     choice.FileName = defaultName;
     choice.ShowHidden = true;
+    choice.PathMustExist = true;
     if (!Vcl::DialogService().ChooseSaveFile(choice))
         return false;
 

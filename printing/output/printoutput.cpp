@@ -270,6 +270,7 @@ bool AskForPdfPath(const QString& fileName, QString& target)
     if (!LastPdfChoice().isEmpty())
         choice.InitialDir = QFileInfo(LastPdfChoice()).absolutePath();
     choice.ShowHidden = true;
+    choice.PathMustExist = true;
     // The dialog has no overwrite prompt: an existing file chosen in it is replaced.
     choice.ConfirmOverwrite = false;
     if (!Vcl::DialogService().ChooseSaveFile(choice) || choice.FileName.trimmed().isEmpty())

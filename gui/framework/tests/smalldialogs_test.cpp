@@ -123,6 +123,7 @@ TEST_F(SmallDialogs, SaveFileWndBrowsesWithTheSaveChooser)
     // The chooser only picks a path: it asks nothing about an existing file and lists hidden ones.
     EXPECT_FALSE(dialogs.SaveChoices[0].ConfirmOverwrite);
     EXPECT_TRUE(dialogs.SaveChoices[0].ShowHidden);
+    EXPECT_TRUE(dialogs.SaveChoices[0].PathMustExist);
     EXPECT_EQ(wnd.EPath->text(), QString());
     EXPECT_FALSE(wnd.BSave->isEnabled());
 

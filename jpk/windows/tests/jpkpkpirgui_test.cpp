@@ -256,6 +256,7 @@ TEST_F(JpkPkpirGuiTest, OfficeOfACancelledDialogIsNotRememberedAndAWholeRunSaves
     EXPECT_EQ(script.SaveChoices[0].Filter, QStringLiteral("Dokumenty XML (*.xml)|*.xml|Wszystkie pliki (*.*)|*.*"));
     EXPECT_TRUE(script.SaveChoices[0].ConfirmOverwrite);
     EXPECT_TRUE(script.SaveChoices[0].ShowHidden);
+    EXPECT_TRUE(script.SaveChoices[0].PathMustExist);
     EXPECT_EQ(Settings()->JpkPkpirTaxOffice(), QStringLiteral("1471"));
     EXPECT_TRUE(script.Boxes.isEmpty()) << script.Boxes.join(u'\n').toStdString();
     const QByteArray saved = FileBytes(target);

@@ -220,6 +220,7 @@ TEST_F(JpkWindowsTest, TheReportIsSavedThroughAChooserThatAsksBeforeOverwritingA
     EXPECT_EQ(choice.Filter, QStringLiteral("Dokumenty tekstowe (*.txt)|*.txt|Wszystkie pliki (*.*)|*.*"));
     EXPECT_TRUE(choice.ConfirmOverwrite);
     EXPECT_TRUE(choice.ShowHidden);
+    EXPECT_TRUE(choice.PathMustExist);
     EXPECT_EQ(report.ModalResult(), Vcl::mrNone);
 }
 

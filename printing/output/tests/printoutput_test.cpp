@@ -245,6 +245,7 @@ TEST_F(PrintOutputTest, TheSaveDialogProposesTheTitleAndReturnsTheChoice)
     EXPECT_EQ(Dialogs.Proposed.DefaultExt, QStringLiteral("pdf"));
     EXPECT_EQ(Dialogs.Proposed.Filter, QStringLiteral("Pliki PDF (*.pdf)|*.pdf|Wszystkie pliki (*.*)|*.*"));
     EXPECT_TRUE(Dialogs.Proposed.ShowHidden);
+    EXPECT_TRUE(Dialogs.Proposed.PathMustExist);
     EXPECT_EQ(params.UsersPath, Dialogs.SavePath);
     EXPECT_TRUE(QFile::exists(Dialogs.SavePath));
 
