@@ -27,6 +27,9 @@ TUpDown::TUpDown(TComponent* owner, QWidget* parent) : QWidget(parent ? parent :
 void TUpDown::SetPosition(int position)
 {
     FPosition = qBound(FMin, position, FMax);
+    // The field shows the position the program sets, as the platform's control writes its field.
+    if (FAssociate)
+        FAssociate->setText(QString::number(FPosition));
 }
 
 void TUpDown::SetAssociate(QLineEdit* edit)
@@ -55,11 +58,19 @@ void TUpDown::SetRange(int min, int max)
 {
     FMin = min;
     FMax = max;
-    SetPosition(FPosition);
+    FPosition = qBound(FMin, FPosition, FMax);
 }
 
 void TUpDown::Step(int direction)
 {
+    // A number typed in the field is where the step starts, as the platform's control reads its
+    // field before each step; text that is no number leaves the position as it was.
+    if (FAssociate) {
+        bool number = false;
+        const int typed = FAssociate->text().trimmed().toInt(&number);
+        if (number)
+            FPosition = qBound(FMin, typed, FMax);
+    }
     const int next = qBound(FMin, FPosition + direction, FMax);
     if (next == FPosition)
         return;

@@ -17,6 +17,7 @@ public:
     explicit TUpDown(TComponent* owner = nullptr, QWidget* parent = nullptr);
     QWidget* Widget() override { return this; }
     int Position() const { return FPosition; }
+    // Bounded by the range, and shown in the field.
     void SetPosition(int position);
     int Min() const { return FMin; }
     int Max() const { return FMax; }
@@ -26,7 +27,8 @@ public:
     void SetAssociate(QLineEdit* edit);
     // Before a step: may refuse it (allow false) or show the new value its own way.
     std::function<void(bool& allow, int newValue, int direction)> OnChangingEx;
-    // One step up (+1) or down (-1), as a click on an arrow does.
+    // One step up (+1) or down (-1), as a click on an arrow does, from the number in the field
+    // when it holds one.
     void Step(int direction);
     QToolButton* UpButton() const { return FUp; }
     QToolButton* DownButton() const { return FDown; }

@@ -4,17 +4,58 @@
 #include "platform/vcl/programstyle.h"
 #include "platform/vcl/radiobutton.h"
 #include "platform/vcl/scrollbox.h"
+#include "platform/vcl/updown.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDate>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
 namespace {
+
+TEST(UpDownTest, AStepStartsFromTheNumberTypedInTheField)
+{
+    struct Case {
+        const char* Typed;
+        int Direction;
+        const char* Shown;
+        int Position;
+    };
+    const Case cases[] = {
+        {"8", +1, "9", 9},     // a number typed over the shown one
+        {" 3 ", -1, "2", 2},   // blanks around it
+        {"abc", +1, "6", 6},   // no number: from the position as it was
+        {"", -1, "4", 4},      // an emptied field too
+        {"10", +1, "10", 10},  // at the top of the range nothing moves
+    };
+    for (const Case& c : cases) {
+        Vcl::TForm form;
+        auto* edit = new QLineEdit(&form);
+        auto* upDown = new Vcl::TUpDown(&form);
+        upDown->SetRange(1, 10);
+        upDown->SetPosition(5);
+        upDown->SetAssociate(edit);
+        edit->setText(QString::fromLatin1(c.Typed));
+        (c.Direction > 0 ? upDown->UpButton() : upDown->DownButton())->click();
+        EXPECT_EQ(edit->text(), QString::fromLatin1(c.Shown)) << c.Typed;
+        EXPECT_EQ(upDown->Position(), c.Position) << c.Typed;
+    }
+    // The position the program sets is shown in the field, bounded by the range.
+    Vcl::TForm form;
+    auto* edit = new QLineEdit(&form);
+    auto* upDown = new Vcl::TUpDown(&form);
+    upDown->SetRange(1, 10);
+    upDown->SetAssociate(edit);
+    upDown->SetPosition(12);
+    EXPECT_EQ(edit->text(), QStringLiteral("10"));
+    upDown->DownButton()->click();
+    EXPECT_EQ(edit->text(), QStringLiteral("9"));
+}
 
 TEST(RadioButtonTest, ButtonsOfOneParentExcludeEachOtherAndCanAllBeCleared)
 {
