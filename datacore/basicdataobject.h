@@ -179,6 +179,10 @@ public:
     void SetSelected(bool value) { FSelected = value; }
     uint32_t GetOrdinal() const { return FOrdinal; }
     void SetOrdinal(uint32_t value) { FOrdinal = value; }
+    // A number kept for the object's user; the framework never reads it, copies it or writes it
+    // to any stored or XML form.
+    uint32_t GetTag() const { return FTag; }
+    void SetTag(uint32_t value) { FTag = value; }
     const TSmartColsRange& SendColumns() const { return FSendColumns; }
     const TSmartColsRange& SkipColumns() const { return FSkipColumns; }
     const TRetrieveColsRange& RetrieveColumns() const { return FRetrieveColumns; }
@@ -205,6 +209,7 @@ protected:
     bool FReferential;
     bool FSelected = false;
     uint32_t FOrdinal = 0;
+    uint32_t FTag = 0;
     _xmlDoc* FReplyXml = nullptr;
 
 private:

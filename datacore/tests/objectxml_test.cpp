@@ -112,6 +112,19 @@ TEST_F(ObjectXml, WritesTheShortVariantWithoutLinkAndTypeAttributes)
     EXPECT_EQ(WriteText(*MakeExample(), false, false), QByteArray(ShortExample));
 }
 
+TEST_F(ObjectXml, TheUsersTagStartsAt0AndIsNeverWritten)
+{
+    auto object = MakeExample();
+    EXPECT_EQ(object->GetTag(), 0u);
+    EXPECT_EQ(object->Items->Item(0)->GetTag(), 0u);
+    object->SetTag(8);
+    object->Part->SetTag(3);
+    object->Items->Item(0)->SetTag(0xFFFFFFFFu);
+    EXPECT_EQ(object->GetTag(), 8u);
+    EXPECT_EQ(WriteText(*object, false, true), QByteArray(FullExample));
+    EXPECT_EQ(WriteText(*object, false, false), QByteArray(ShortExample));
+}
+
 TEST_F(ObjectXml, SubObjectGetsItsOwnWrapperOnlyWhenStandalone)
 {
     auto object = MakeExample();

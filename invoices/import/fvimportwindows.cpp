@@ -58,8 +58,9 @@ void ImportInvoicesIntoMonth(TBookItemsFrame& frame)
         return;
     QWidget* owner = frame.FindOwnerForm();
     TFvConversionWnd* dialog = FvConversionWnd();
-    dialog->ReloadCompanies();
     for (;;) {
+        // Every pass starts from the companies as Ordwell lists them now.
+        dialog->ReloadCompanies();
         dialog->FBookMonth = monthItems->GetMonth();
         const int answer = ShowBookPopupModal(*dialog, owner);
         dialog->FBookMonth = nullptr;

@@ -170,12 +170,6 @@ TFvToQmConverter::TFvToQmConverter() = default;
 
 TFvToQmConverter::~TFvToQmConverter() = default;
 
-unsigned TFvToQmConverter::SourceDocumentType(const Qmdataspace::TBookItem* item) const
-{
-    const auto found = FSourceTypes.find(item);
-    return found == FSourceTypes.end() ? 0u : found->second;
-}
-
 void TFvToQmConverter::InitBookItem(Qmdataspace::TBookItem* item)
 {
     if (!item)
@@ -217,6 +211,8 @@ void TFvToQmConverter::Convert()
     STORLIB_QUERYPARAMS parameters{optionTexts.data(), std::uint32_t(optionTexts.size())};
     TSelectResult result;
     {
+        // A list that cannot be read is the query's failure too: read as no rows, it would
+        // tell the user the month holds no documents.
         TFvLibraryText list;
         if (!Billvault::Vaultkit_ExecuteQuery(kFvImportQuery, &parameters, &list.Buffer, &list.Size) ||
             !result.ReadXmlText(list.Bytes()))
@@ -224,7 +220,6 @@ void TFvToQmConverter::Convert()
     }
 
     FBookItems->Clear();
-    FSourceTypes.clear();
     TDataObjectFactory* ledgerFactory = Qmdataspace::GetQmDataObjectFactory();
     for (unsigned row = 0; row < result.GetRecordCount(); ++row) {
         const TSelectRecord* record = result.GetRecord(row);
@@ -269,7 +264,8 @@ void TFvToQmConverter::Convert()
         Qmdataspace::TBookItem* item = FBookItems->NewItem();
         if (!item)
             continue;
-        FSourceTypes[item] = documentType;
+        // The summaries group the entries by it; it never reaches the store.
+        item->SetTag(documentType);
         item->DocumentNumber.SetValue(data->SerialNo.GetValue());
 
         const Zoreradarod::TBasicInvoiceData* invoiceData = document->GetInvoiceData();
@@ -340,7 +336,7 @@ void TFvToQmConverter::AddMonthlySummaries()
         if (!item || !item->IsNotDeleted())
             continue;
         const Currency amount = item->Amount.GetValue();
-        switch (FvGroupOf(SourceDocumentType(item))) {
+        switch (FvGroupOf(item->GetTag())) {
         case fgGeneral: general = general + amount; break;
         case fgInternal: internal = internal + amount; break;
         case fgRR: rr = rr + amount; break;

@@ -9,7 +9,6 @@
 #include <QString>
 
 #include <bitset>
-#include <unordered_map>
 
 namespace Qmdataspace {
 class TBookItem;
@@ -34,12 +33,10 @@ public:
     // empty again when it returns.
     virtual void Convert();
     // One summary entry per document group whose live entries do not sum to 0, in the order
-    // general, RR, internal; nothing without both lists.
+    // general, RR, internal; an entry's group is the Ordwell document type in its tag. Nothing
+    // without both lists.
     virtual void AddMonthlySummaries();
     virtual ~TFvToQmConverter();
-
-    // The Ordwell document type an entry of FBookItems was made from; 0 for any other entry.
-    unsigned SourceDocumentType(const Qmdataspace::TBookItem* item) const;
 
     TFvDocumentKinds FDocumentKinds;
     TDateTime FBeginDate;
@@ -59,10 +56,6 @@ public:
     Qmdataspace::TBookItemsList* FBookItems = nullptr;   // not owned
     Qmdataspace::TBookItemsList* FSummaryItems = nullptr; // not owned
     QString FCompanyFolder;
-
-private:
-    // The source document type of each converted entry; never stored.
-    std::unordered_map<const Qmdataspace::TBookItem*, unsigned> FSourceTypes;
 };
 
 // The Ordwell document types joined by ";", ascending ("1;2;5").

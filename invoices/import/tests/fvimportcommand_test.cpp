@@ -7,6 +7,7 @@
 #include "gui/framework/smartlistitems.h"
 #include "gui/framework/smartlistvalue.h"
 #include "gui/framework/smartlistview.h"
+#include "invoices/import/fvcompaniesframe.h"
 #include "invoices/import/fvconversionwnd.h"
 #include "invoices/import/fvimportwindows.h"
 #include "invoices/import/importedbookitemsframe.h"
@@ -339,6 +340,27 @@ TEST_F(FvImportCommandTest, EveryWayBackAddsNothing)
     EXPECT_TRUE(MonthEntries(*LoadBook(bookId)).isEmpty());
     EXPECT_TRUE(Saves.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(DataFile));
+}
+
+TEST_F(FvImportCommandTest, EveryReturnToTheDialogReloadsTheCompanies)
+{
+    OpenMarch(true);
+    QList<QPair<bool, int>> companyLists; // enabled, entries, at each showing
+    OnDialog = [&companyLists](TFvConversionWnd& dialog) {
+        Vcl::TComboBox* companies = dialog.FvCompaniesFrame->CBCompany;
+        companyLists << qMakePair(companies->isEnabled(), companies->count());
+        QTest::mouseClick(companyLists.size() == 1 ? dialog.BNext : dialog.BCancel, Qt::LeftButton);
+    };
+    // While the review is open, Ordwell's folder goes away.
+    OnReview = [](TImportedBookItemsWnd& review) {
+        Settings()->SetFvDirectory(Folder->filePath(QStringLiteral("gone")));
+        QTest::mouseClick(review.BCancel, Qt::LeftButton);
+    };
+    frame->BFvImportClick();
+    ASSERT_EQ(companyLists.size(), 2);
+    EXPECT_TRUE(companyLists[0].first);
+    EXPECT_GE(companyLists[0].second, 1);
+    EXPECT_EQ(companyLists[1], qMakePair(false, 0)) << "the list as it stands now, not as first shown";
 }
 
 TEST_F(FvImportCommandTest, AStoreThatCannotBeOpenedIsReportedInPolishAndNothingIsAdded)

@@ -215,8 +215,10 @@ TEST_F(FvToQmConverterSpyTest, ConvertsEachKindOfDocumentAsItsRulesGive)
         "00-950 Warszawa/521-001-00-00 | shown | VAT on q1024 2024-03-15 2024-03-15 2024-03-14 2024-03-15 | "
         "7:300,00/21,00/321,00"};
     EXPECT_EQ(Entries(items), expected);
-    EXPECT_EQ(converter.SourceDocumentType(items.Item(2)), 8u);
-    EXPECT_EQ(converter.SourceDocumentType(items.Item(5)), 3u);
+    EXPECT_EQ(items.Item(0)->GetTag(), 1u);
+    EXPECT_EQ(items.Item(2)->GetTag(), 8u);
+    EXPECT_EQ(items.Item(4)->GetTag(), 7u);
+    EXPECT_EQ(items.Item(5)->GetTag(), 3u);
     ExpectCleanExit();
     EXPECT_GE(TConverterLibrarySpy::Handed, 9) << "the list and the seven documents read";
 }
@@ -297,6 +299,40 @@ TEST_F(FvToQmConverterSpyTest, SummaryModeSumsEachGroupIntoOneEntryHiddenEntries
     EXPECT_EQ(more.GetCount(), 2u);
     converter.FSummaryItems = nullptr;
     converter.AddMonthlySummaries();
+}
+
+TEST_F(FvToQmConverterTest, SummariesGroupAnyListsEntriesByTheDocumentTypeInTheirTags)
+{
+    // Entries made by hand: only the tag tells the group.
+    const struct {
+        unsigned Tag;
+        const char* Amount;
+    } entries[] = {{1, "10"}, {2, "20"}, {5, "-5"}, {7, "7"}, {9, "9"}, {10, "100"}, // general 141
+                   {8, "8"},                                                     // internal
+                   {3, "3"}, {3, "30"},                                          // RR 33
+                   {4, "1000"}, {0, "2000"}};                                    // in no group
+    TFvToQmConverter converter;
+    converter.FEndDate = EncodeDate(2019, 3, 31);
+    converter.FGeneralSalesAccount = 1;
+    converter.FRRAccount = 3;
+    converter.FInternalAccount = 2;
+    TBookItemsList items(nullptr);
+    for (const auto& entry : entries) {
+        TBookItem* item = items.NewItem();
+        item->SetTag(entry.Tag);
+        item->Amount.SetValue(TextToCurr(QString::fromLatin1(entry.Amount)));
+    }
+    TBookItemsList summaries(nullptr);
+    converter.FBookItems = &items;
+    converter.FSummaryItems = &summaries;
+    converter.AddMonthlySummaries();
+    QStringList shown;
+    for (unsigned i = 0; i < summaries.GetCount(); ++i)
+        shown << QStringLiteral("%1 %2 %3")
+                     .arg(summaries.Item(i)->DocumentNumber.GetValue(),
+                          ConverterAmount(summaries.Item(i)->Amount.GetValue()))
+                     .arg(summaries.Item(i)->Account.GetValue());
+    EXPECT_EQ(shown, QStringList({"Sprzedaż 03.2019 141,00 1", "Zakupy 03.2019 33,00 3", "Sprzedaż 03.2019 8,00 2"}));
 }
 
 struct TConverterFailureCase {
