@@ -77,6 +77,8 @@ const QString kRatebookInitError = QStringLiteral("Cannot initialize ratebook.dl
 // The first table the bank published lies on 2 January 2002.
 constexpr int kFirstTableYear = 2002;
 
+// The line found becomes part of the address fetched next, so a line that is no table name
+// (a path, a query, another host) is passed over rather than followed.
 bool IsRateTableName(const QByteArray& line)
 {
     if (line.size() != 11 || !(line[0] >= 'a' && line[0] <= 'z') || line[4] != 'z')
