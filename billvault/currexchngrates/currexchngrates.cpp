@@ -77,6 +77,8 @@ const QString kRatebookInitError = QStringLiteral("Cannot initialize ratebook.dl
 // The first table the bank published lies on 2 January 2002.
 constexpr int kFirstTableYear = 2002;
 
+// The line found becomes part of the address fetched next, so a line that is no table name
+// (a path, a query, another host) is passed over rather than followed.
 bool IsRateTableName(const QByteArray& line)
 {
     if (line.size() != 11 || !(line[0] >= 'a' && line[0] <= 'z') || line[4] != 'z')
@@ -118,7 +120,7 @@ QByteArray FetchDirectory(const THttpThreadParams& params, const QString& name)
 bool RunOnWorker(const std::function<void()>& work, const std::atomic<bool>& done, TDeadline deadline)
 {
     std::unique_ptr<QThread> worker(QThread::create(work));
-    worker->start();
+    worker->start(QThread::HighPriority);
     bool inTime = true;
     while (!done) {
         if (std::chrono::steady_clock::now() >= deadline) {
@@ -139,15 +141,20 @@ bool TimedOut(bool inTime, bool failed, TDeadline deadline)
     return !inTime || (failed && std::chrono::steady_clock::now() >= deadline);
 }
 
-TDeadline UpdateDeadline()
+// Each wait for the bank has the time-out to itself, counted from its own start: the search of
+// one letter's directories, and the load of one table.
+TDeadline WaitDeadline()
 {
     return std::chrono::steady_clock::now() + std::chrono::seconds(NbpServer().TimeoutSeconds);
 }
 
-// Has ratebook load the table from the URL on a worker, within the deadline; raises the
-// time-out or ratebook's own error when it does not.
-void LoadRateTable(std::uint32_t table, const QString& url, TDeadline deadline)
+// Has ratebook load the table from the URL on a worker, waited for as a directory search is
+// (ratebook's own download would otherwise have no limit but its stall time-out, and a server
+// that trickles a table would hold the caller's thread for good); raises the time-out or
+// ratebook's own error when the table does not load.
+void LoadRateTable(std::uint32_t table, const QString& url)
 {
+    const TDeadline deadline = WaitDeadline();
     const QByteArray address = url.toUtf8();
     std::atomic<bool> done{false};
     bool loaded = false;
@@ -254,15 +261,11 @@ QByteArray FindRateTableName(const QByteArray& directory, char letter, TDateTime
 
 QString FindRateTableUrl(char letter, TDateTime date)
 {
-    return FindRateTableUrl(letter, date, UpdateDeadline());
-}
-
-QString FindRateTableUrl(char letter, TDateTime date, TDeadline deadline)
-{
     if (date == 0)
         date = QDateTimeToDateTime(Platform::CurrentDateTime());
     if (date < EncodeDate(kFirstTableYear, 1, 2))
         return {};
+    const TDeadline deadline = WaitDeadline();
     THttpThreadParams params;
     params.Year = std::uint16_t(YearOf(date));
     params.CurrentYear = Platform::CurrentDate().year();
@@ -285,13 +288,11 @@ bool Ratebook_Update(char tableKind, TDateTime date, TCurrExchngRatesMessages& m
     const bool wantB = tableKind == 0 || tableKind == 'B' || tableKind == 'b';
     if (!wantA && !wantB)
         return false;
-    // One limit for the whole update, its directories and its tables.
-    const TDeadline deadline = UpdateDeadline();
     try {
         if (!Librarybinding::IsBound(kRatebookEntries))
             throw Exception(kRatebookInitError);
-        const QString urlA = wantA ? FindRateTableUrl('a', date, deadline) : QString();
-        const QString urlB = wantB ? FindRateTableUrl('b', date, deadline) : QString();
+        const QString urlA = wantA ? FindRateTableUrl('a', date) : QString();
+        const QString urlB = wantB ? FindRateTableUrl('b', date) : QString();
         if ((wantA && urlA.isEmpty()) || (wantB && urlB.isEmpty())) {
             messages.TablesNotFound();
             return false;
@@ -300,9 +301,9 @@ bool Ratebook_Update(char tableKind, TDateTime date, TCurrExchngRatesMessages& m
         const std::uint32_t tableA = wantA ? Ratebook_CreateTable() : 0;
         const std::uint32_t tableB = wantB ? Ratebook_CreateTable() : 0;
         if (wantA)
-            LoadRateTable(tableA, urlA, deadline);
+            LoadRateTable(tableA, urlA);
         if (wantB)
-            LoadRateTable(tableB, urlB, deadline);
+            LoadRateTable(tableB, urlB);
         return true;
     } catch (const Exception& e) {
         messages.CommunicationFailed(e.Message());

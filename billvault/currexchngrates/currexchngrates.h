@@ -2,8 +2,9 @@
 // The exchange-rate client: binds ratebook (the library of the National Bank of Poland's rate
 // tables) and loads into it the bank's average-rate tables A and B in force on a date. The
 // bank's yearly directory files are downloaded on a worker thread that the caller waits for,
-// and so are the table files, which ratebook loads; the caller waits for the whole update at
-// most its time-out, and a worker still busy then is stopped and joined, never abandoned.
+// and so are the table files, which ratebook loads; the caller waits for each directory search
+// and each table at most the time-out from that wait's start, and a worker still busy then is
+// stopped and joined, never abandoned.
 #include "foundation/datetime.h"
 
 #include <QByteArray>
@@ -64,8 +65,8 @@ struct TNbpServer {
     QString CAFile;
     // The bank has moved its files before; a few redirects on the way are followed.
     int MaxRedirects = 5;
-    // The longest an update waits for the bank, counted from its start: its directory and table
-    // downloads together. curl gives up a stalled exchange after it too.
+    // The longest one wait for the bank lasts, counted from its start: the search of one
+    // letter's directories, or the load of one table. curl gives up a stalled exchange after it too.
     int TimeoutSeconds = 30;
     // A directory file holds one short line per table of a year.
     std::int64_t MaxDirectoryBytes = 4 * 1024 * 1024;
@@ -96,9 +97,8 @@ bool Ratebook_Update(char tableKind, TDateTime date, TCurrExchngRatesMessages& m
 // The https address of the newest table of the letter ('a' or 'b') published on or before
 // the date (0: now), from the directories of the date's year and the year before; empty when
 // there is none or the date lies before 2 January 2002. Raises Exception when a download
-// fails or the deadline passes first (the time-out: from now, unless a deadline is given).
+// fails or the time-out passes first, counted from this call's start.
 QString FindRateTableUrl(char letter, TDateTime date);
-QString FindRateTableUrl(char letter, TDateTime date, std::chrono::steady_clock::time_point deadline);
 
 // The scan of the downloaded directory text, newest line first: the name of the newest table
 // of the letter published on or before the date, or empty. Only lines of the table-name form

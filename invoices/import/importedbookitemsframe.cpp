@@ -149,12 +149,6 @@ void TImportedBookItemsFrame::CreateColumns()
     SetColumnWidths(widths);
 }
 
-void TImportedBookItemsFrame::resizeEvent(QResizeEvent* event)
-{
-    TObjectsCheckFrame::resizeEvent(event);
-    SetColumnWidths(FColumnFractions);
-}
-
 void TImportedBookItemsFrame::ObjectToRow(TSmartListItem* row)
 {
     const TBookItem* item = ImportedEntryOfRow(row);

@@ -29,10 +29,6 @@ public:
     int FSortColumn = -1;
     bool FSortAscending = false;
 
-protected:
-    // The columns keep their shares of the width.
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     // The columns' relative widths scaled to add up to 1.
     std::vector<double> FColumnFractions;

@@ -106,6 +106,9 @@ void TImportedBookItemsWnd::DoShow()
 {
     TBaseForm::DoShow();
     ImportedBookItemsFrame->ArrangeView();
+    // A window not yet shown has no laid-out frame, so the widths its columns got when they
+    // were made are given again at the width the frame now has. Afterwards a column keeps the
+    // width it was given: sizing the window does not change it.
     ImportedBookItemsFrame->SetColumnWidths(ImportedBookItemsFrame->ColumnFractions());
 }
 

@@ -218,8 +218,8 @@ struct TStalledServerCase {
     std::function<void(QmTesting::TLoopbackHttpsServer&)> Script;
 };
 
-// However far the update got, its wait ends when the time-out has passed since it started,
-// with the time-out's own text; the worker is joined, not left behind.
+// However far the update got, the wait for a stalled server ends when the time-out has passed
+// since that wait started, with the time-out's own text; the worker is joined, not left behind.
 TEST_F(CurrExchngRatesTest, AStalledServerEndsTheUpdateWhenTheTimeOutHasPassedSinceItsStart)
 {
     const QByteArray dir2022 = "a250z221229\r\n";
@@ -256,6 +256,26 @@ TEST_F(CurrExchngRatesTest, AStalledServerEndsTheUpdateWhenTheTimeOutHasPassedSi
         EXPECT_EQ(Messages.Shown.join(u'|').toStdString(),
                   "failed: Connection timeout. Remote host did not respond for more than 30 seconds.");
     }
+}
+
+// Each letter's search of the directories waits the time-out from its own start, so a slow
+// server that answers every file within it is read to the end even when the whole update
+// takes longer.
+TEST_F(CurrExchngRatesTest, EachDirectorySearchHasTheTimeOutToItself)
+{
+    NbpServer().TimeoutSeconds = 1;
+    for (int letter = 0; letter < 2; ++letter) {
+        Server.AddDelayedReply("a250z221229\r\nb052z221228\r\n", 350);
+        Server.AddDelayedReply("a001z230103\r\nb001z230104\r\n", 350);
+    }
+    Server.AddReply(NbpSample("a042z230301.xml"));
+    Server.AddReply(NbpSample("b004z060125.xml"));
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_TRUE(Ratebook_Update(0, EncodeDate(2023, 1, 5), Messages));
+    EXPECT_GE(timer.elapsed(), 1400);
+    EXPECT_TRUE(Messages.Shown.isEmpty()) << Messages.Shown.join(u'|').toStdString();
+    EXPECT_EQ(Ratebook_GetTableCount(), 2u);
 }
 
 struct RateTableNameCase {

@@ -121,6 +121,28 @@ TEST_F(ImportedBookItemsWndTest, AtItsDesignSizeTheListFitsItsViewWithoutASideSc
     window->grab().save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/importedbookitemswnd-designsize.png"));
 }
 
+// A column is as wide as it was set: sizing the window leaves the widths alone, and the next
+// loading of the list fits them to the width the list has then.
+TEST_F(ImportedBookItemsWndTest, ColumnsKeepTheirWidthsWhenTheWindowIsSizedUntilTheListIsLoadedAgain)
+{
+    TSmartListColumns* columns = Frame()->ListView->Columns();
+    auto widths = [columns] {
+        QList<int> list;
+        for (int i = 0; i < columns->Count(); ++i)
+            list << columns->Columns(i)->Width();
+        return list;
+    };
+    QApplication::processEvents();
+    const QList<int> shown = widths();
+    window->resize(1400, 600);
+    QApplication::processEvents();
+    EXPECT_EQ(widths(), shown);
+    window->LoadItems();
+    const QList<int> reloaded = widths();
+    EXPECT_GT(reloaded.at(3), shown.at(3));
+    EXPECT_GT(reloaded.at(10), shown.at(10));
+}
+
 TEST_F(ImportedBookItemsWndTest, ImportNeedsATickAndAConfirmation)
 {
     Tick(2, true);
