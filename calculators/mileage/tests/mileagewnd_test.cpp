@@ -129,6 +129,19 @@ TEST_F(MileageWndTest, ChoosingATypeOrModeLeavesTheAllowanceUntilTheNextCalculat
     EXPECT_EQ(Wnd->LMileage->Caption(), "13,82");
 }
 
+// The fields take the focus from top to bottom, as the window lists them.
+TEST_F(MileageWndTest, TabWalksTheControlsFromTopToBottom)
+{
+    QStringList chain;
+    QWidget* w = Wnd.get();
+    while ((w = w->nextInFocusChain()) != Wnd.get()) {
+        if (w->focusPolicy() & Qt::TabFocus)
+            chain << w->objectName();
+    }
+    EXPECT_EQ(chain, QStringList({"RBStatutory", "CBVehicleType", "RBCustom", "ECustomRate", "EDistance", "BCalculate",
+                                  "BHelp", "BClose"}));
+}
+
 TEST(MileageLauncher, QmFindsActivatesAndClosesARunningMileage)
 {
     ExpectCalcAnswersTheLauncher(QStringLiteral(QM_TEST_BIN_DIR "/mileage"), cvtMileage);
