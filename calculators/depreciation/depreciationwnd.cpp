@@ -198,7 +198,8 @@ void TCLV220MOR18_DE::BCalcClick()
         multiplier = 1;
     ERateMultiplier->setText(FloatToDisplayStr(multiplier, 4, true, false));
 
-    // Written back as the signed number it is: a negative year keeps its minus.
+    // Written back as the signed number it is: a negative year keeps its minus, where an
+    // unsigned text would show a year the user never typed (4294967291 for -5).
     const int32_t year = ReadDeprecYear(EYear);
     EYear->setText(QString::number(year));
 
@@ -219,9 +220,9 @@ void TCLV220MOR18_DE::BCalcClick()
         return;
     }
     FillTableList(table);
-    if (result == TDeprecResult::YearLimit) {
-        const int32_t lastYear = table.Count() > 0 ? static_cast<int32_t>(table[table.Count() - 1]->Year)
-                                                   : kLastDeprecYear;
+    if (result == TDeprecResult::RowLimit) {
+        // Shown as the list shows it; the limit is only reached with rows in the table.
+        const int32_t lastYear = static_cast<int32_t>(table[table.Count() - 1]->Year);
         WarnMsg(QStringLiteral("Tabela amortyzacji kończy się na roku %1; pozostała wartość nie została "
                                "zamortyzowana.")
                     .arg(lastYear));
@@ -233,9 +234,11 @@ void TCLV220MOR18_DE::FillTableList(const Mortaxcalc::CDeprecTable& table)
     TableList->setUpdatesEnabled(false);
     TableList->clear();
     QList<QTreeWidgetItem*> items;
-    items.reserve(table.Count());
-    for (int i = 0; i < table.Count(); ++i) {
+    items.reserve(static_cast<qsizetype>(table.Count()));
+    for (unsigned i = 0; i < table.Count(); ++i) {
         const Mortaxcalc::CAnnualDeprec* row = table[i];
+        // The year as the signed number typed, as the year field shows it: a year before 0
+        // read as unsigned would come out as 4294967291 and the like, a plainly wrong year.
         auto* item = new QTreeWidgetItem(QStringList{QString::number(static_cast<int32_t>(row->Year)),
                                                      FloatToDisplayStr(row->AmountPerYear, 2, true, false),
                                                      FloatToDisplayStr(row->AmountPerMonth, 2, true, false),

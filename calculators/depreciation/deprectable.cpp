@@ -21,12 +21,13 @@ TDeprecResult CalculateDepreciation(CDeprecParams& params)
         return TDeprecResult::ZeroAmount;
 
     double r = value;
-    int rows = 0;
-    for (int year = params.StartYear; r > 0; ++year, ++rows) {
-        if (year > kLastDeprecYear || rows == kMaxDeprecRows)
-            return TDeprecResult::YearLimit;
+    // The year counts on in 32 bits, as the rows hold it.
+    uint32_t year = static_cast<uint32_t>(params.StartYear);
+    for (unsigned rows = 0; r > 0; ++year, ++rows) {
+        if (rows == kMaxDeprecRows)
+            return TDeprecResult::RowLimit;
         Mortaxcalc::CAnnualDeprec row;
-        row.Year = static_cast<uint32_t>(year);
+        row.Year = year;
         if (params.Declining && r >= s) {
             row.AmountPerYear = RoundDecimals(r * d, 2);
             row.AmountPerMonth = RoundDecimals(row.AmountPerYear * (1.0 / 12), 2);
@@ -34,7 +35,7 @@ TDeprecResult CalculateDepreciation(CDeprecParams& params)
             row.AmountPerYear = s;
             row.AmountPerMonth = sPerMonth;
         }
-        if (year == params.StartYear) {
+        if (rows == 0) {
             row.Months = static_cast<uint32_t>(13 - params.StartMonth);
             if (row.Months != 12)
                 row.AmountPerYear = row.Months * (1.0 / 12) * row.AmountPerYear;
@@ -51,7 +52,7 @@ TDeprecResult CalculateDepreciation(CDeprecParams& params)
             return TDeprecResult::ZeroAmount;
         r -= row.AmountPerYear;
         row.Remaining = r;
-        params.Table->Add(row);
+        params.Table->Add(new Mortaxcalc::CAnnualDeprec(row));
     }
     return TDeprecResult::Complete;
 }

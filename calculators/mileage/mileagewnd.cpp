@@ -100,8 +100,7 @@ TCLV220MOR18_ML::TCLV220MOR18_ML(Vcl::TComponent* owner, QWidget* parent)
     auto* result = new QVBoxLayout(GroupBox2);
     LMileage = new Vcl::TPanel(this, GroupBox2);
     LMileage->SetName(QStringLiteral("LMileage"));
-    LMileage->setFrameShape(QFrame::Panel);
-    LMileage->setFrameShadow(QFrame::Sunken);
+    LMileage->SetBevelOuter(Vcl::TPanel::bvLowered);
     LMileage->setMinimumHeight(28);
     Calcshell::SetCalcFont(LMileage, "Arial", 17, true);
     Calcshell::SetCalcTextColour(LMileage, Calcshell::kCalcMaroon);

@@ -104,6 +104,20 @@ TEST_F(DepreciationWndTest, StraightLineWithAClosingYearAndAFullTwelveMonthYear)
     EXPECT_EQ(Row(4), QStringList({"2023", "2\u00a0400,00", "200,00", "12", "0,00"}));
 }
 
+// Enter in a field calculates nothing: only "OBLICZ" does.
+TEST_F(DepreciationWndTest, EnterInAFieldDoesNotCalculate)
+{
+    Type(Wnd->EInitialValue, "1000");
+    for (QLineEdit* edit : {static_cast<QLineEdit*>(Wnd->EInitialValue), static_cast<QLineEdit*>(Wnd->EYear)}) {
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_Return);
+        QTest::keyClick(edit, Qt::Key_Enter);
+    }
+    EXPECT_EQ(Wnd->TableList->topLevelItemCount(), 0);
+    EXPECT_EQ(Wnd->EInitialValue->text(), "1000");
+    EXPECT_TRUE(Dialogs.Boxes.isEmpty());
+}
+
 struct DeprecInputErrorCase {
     const char* value;
     const char* rate;
@@ -178,21 +192,22 @@ TEST_F(DepreciationWndTest, AmountsAreTakenWhateverTheirSize)
     EXPECT_EQ(Row(4).value(4), "0,00");
 }
 
-TEST_F(DepreciationWndTest, AScheduleReachingTheLastYearIsShownWithAWarning)
+TEST_F(DepreciationWndTest, AScheduleCutAtTheRowLimitIsShownWithAWarning)
 {
     Enter("1000000", "0,0001", "1", 1, "9990", 0);
-    EXPECT_EQ(Wnd->TableList->topLevelItemCount(), 10);
+    ASSERT_EQ(Wnd->TableList->topLevelItemCount(), 10000);
+    EXPECT_EQ(Row(9999).value(0), "19989");
     ASSERT_EQ(Dialogs.Boxes.size(), 1);
-    EXPECT_EQ(Dialogs.Boxes[0].Text, "Tabela amortyzacji kończy się na roku 9999; pozostała wartość nie została "
+    EXPECT_EQ(Dialogs.Boxes[0].Text, "Tabela amortyzacji kończy się na roku 19989; pozostała wartość nie została "
                                      "zamortyzowana.");
     EXPECT_EQ(Dialogs.Boxes[0].Flags, unsigned(Vcl::MB_ICONWARNING));
 
-    // A start after the last year leaves no row to show.
+    // A start after 9999 is a year like any other.
     Enter("1000", "50", "1", 1, "10000", 0);
     EXPECT_EQ(Wnd->EYear->text(), "10000");
-    EXPECT_EQ(Wnd->TableList->topLevelItemCount(), 0);
-    ASSERT_EQ(Dialogs.Boxes.size(), 2);
-    EXPECT_EQ(Dialogs.Boxes[1].Flags, unsigned(Vcl::MB_ICONWARNING));
+    ASSERT_EQ(Wnd->TableList->topLevelItemCount(), 2);
+    EXPECT_EQ(Row(1), QStringList({"10001", "500,00", "41,67", "12", "0,00"}));
+    EXPECT_EQ(Dialogs.Boxes.size(), 1);
 }
 
 TEST_F(DepreciationWndTest, AStartLongBeforeYearZeroStopsAfterTenThousandRows)

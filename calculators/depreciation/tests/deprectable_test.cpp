@@ -31,7 +31,7 @@ std::vector<DeprecRowText> DeprecSchedule(double value, double rate, double mult
     if (result)
         *result = r;
     std::vector<DeprecRowText> rows;
-    for (int i = 0; i < table.Count(); ++i) {
+    for (unsigned i = 0; i < table.Count(); ++i) {
         const Mortaxcalc::CAnnualDeprec* row = table[i];
         rows.push_back({row->Year, row->AmountPerYear, row->AmountPerMonth, row->Months, row->Remaining});
     }
@@ -128,13 +128,23 @@ TEST(DeprecTable, AmountsThatRoundToZeroAreRefusedInsteadOfLoopingForEver)
     EXPECT_EQ(result, TDeprecResult::ZeroAmount);
 }
 
-TEST(DeprecTable, RowsStopAtTheLastYear)
+TEST(DeprecTable, AnyStartYearCountsOnUntilTheRowLimit)
 {
     TDeprecResult result;
-    const auto rows = DeprecSchedule(1000000, 0.0001, 1, false, 1, 9990, &result);
-    EXPECT_EQ(result, TDeprecResult::YearLimit);
-    ASSERT_EQ(rows.size(), 10u);
-    EXPECT_EQ(rows.back().year, 9999u);
+    // No year ends a schedule: one that runs past 9999 goes on, and so does one started there.
+    ExpectDeprecRows(DeprecSchedule(1000, 0.5, 1, false, 1, 9999, &result),
+                     {{9999, 500, 41.67, 12, 500}, {10000, 500, 41.67, 12, 0}});
+    EXPECT_EQ(result, TDeprecResult::Complete);
+    ExpectDeprecRows(DeprecSchedule(1000, 0.5, 1, false, 1, 20180, &result),
+                     {{20180, 500, 41.67, 12, 500}, {20181, 500, 41.67, 12, 0}});
+    EXPECT_EQ(result, TDeprecResult::Complete);
+
+    // Only the count of rows stops a schedule that would run for a million years.
+    const auto rows = DeprecSchedule(1000000, 0.000001, 1, false, 1, 9990, &result);
+    EXPECT_EQ(result, TDeprecResult::RowLimit);
+    ASSERT_EQ(rows.size(), kMaxDeprecRows);
+    EXPECT_EQ(rows.back().year, 9990u + kMaxDeprecRows - 1);
+    EXPECT_NEAR(rows.back().remaining, 1000000 - 1.0 * kMaxDeprecRows, 0.005);
 }
 
 TEST(DeprecTable, CeilToInt)

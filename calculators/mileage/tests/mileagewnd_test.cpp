@@ -116,8 +116,11 @@ TEST_F(MileageWndTest, ChoosingATypeOrModeLeavesTheAllowanceUntilTheNextCalculat
     Type(Wnd->EDistance, "100");
     Wnd->BCalculate->click();
     ASSERT_EQ(Wnd->LMileage->Caption(), "83,58");
-    Wnd->CBVehicleType->setCurrentIndex(0);
-    Wnd->CBVehicleTypeSelect();
+    // Chosen with the keyboard, as with the mouse, the type shows its rate at once.
+    Wnd->CBVehicleType->setFocus();
+    QTest::keyClick(Wnd->CBVehicleType, Qt::Key_Up);
+    EXPECT_EQ(Wnd->LStatutoryRate2->Caption(), "0,5214");
+    QTest::keyClick(Wnd->CBVehicleType, Qt::Key_Home);
     EXPECT_EQ(Wnd->LStatutoryRate2->Caption(), "0,1382");
     Wnd->RBCustom->click();
     EXPECT_EQ(Wnd->LMileage->Caption(), "83,58");
@@ -127,6 +130,21 @@ TEST_F(MileageWndTest, ChoosingATypeOrModeLeavesTheAllowanceUntilTheNextCalculat
     Wnd->BCalculate->click();
     EXPECT_EQ(Wnd->ECustomRate->text(), "0,0000");
     EXPECT_EQ(Wnd->LMileage->Caption(), "13,82");
+}
+
+// The fields take the focus from top to bottom, as the window lists them.
+TEST_F(MileageWndTest, TabWalksTheControlsFromTopToBottom)
+{
+    QStringList chain;
+    QWidget* w = Wnd.get();
+    while ((w = w->nextInFocusChain()) != Wnd.get()) {
+        if (w->focusPolicy() & Qt::TabFocus) {
+            auto* component = dynamic_cast<Vcl::TComponent*>(w);
+            chain << (component ? component->Name() : w->objectName());
+        }
+    }
+    EXPECT_EQ(chain, QStringList({"RBStatutory", "CBVehicleType", "RBCustom", "ECustomRate", "EDistance", "BCalculate",
+                                  "BHelp", "BClose"}));
 }
 
 TEST(MileageLauncher, QmFindsActivatesAndClosesARunningMileage)
