@@ -26,7 +26,8 @@ Vcl::TEdit* InterestLabelledEdit(Vcl::TComponent* owner, QWidget* parent, const 
 void MakeInterestDateField(Vcl::TEdit* edit)
 {
     edit->setReadOnly(true);
-    edit->setFocusPolicy(Qt::NoFocus);
+    // Not reached by Tab, yet a click puts the caret in it, so its text can be selected and copied.
+    edit->setFocusPolicy(Qt::ClickFocus);
     QPalette face = edit->palette();
     face.setColor(QPalette::Base, face.color(QPalette::Button));
     edit->setPalette(face);
@@ -44,6 +45,8 @@ Vcl::TListView* InterestReportList(Vcl::TComponent* owner, QWidget* parent, cons
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->header()->setSectionsClickable(false);
+    // Every column is as wide as it is set; the last one does not take up the rest.
+    list->header()->setStretchLastSection(false);
     list->setStyleSheet(QStringLiteral(
         "QTreeView::item { border-right: 1px solid #c0c0c0; border-bottom: 1px solid #c0c0c0; }"
         "QTreeView::item:selected { background: palette(highlight); color: palette(highlighted-text); }"));

@@ -17,10 +17,11 @@ namespace Interestcalc {
 // A navy Arial edit named `name` and its label "<name>Label" with the caption.
 Vcl::TEdit* InterestLabelledEdit(Vcl::TComponent* owner, QWidget* parent, const char* name, const QString& caption,
                                  Vcl::TLabel*& label);
-// A field that shows a date picked with its "..." button: read-only, no tab stop.
+// A field that shows a date picked with its "..." button: read-only, no tab stop (a click
+// still focuses it).
 void MakeInterestDateField(Vcl::TEdit* edit);
 // A read-only report list "ListView" with grid lines and whole-row selection whose header
-// ignores clicks; columns from `firstCentred` on are centred.
+// ignores clicks; columns from `firstCentred` on are centred, each column as wide as it is set.
 Vcl::TListView* InterestReportList(Vcl::TComponent* owner, QWidget* parent, const QStringList& columns,
                                    int firstCentred);
 

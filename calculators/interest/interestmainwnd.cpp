@@ -116,8 +116,11 @@ TInterestMainWnd::TInterestMainWnd(TCalcType calcType, const QString& resultCapt
     setMinimumHeight(455);
     resize(508, 455);
     // Columns of 0,21, 0,21, 0,15, 0,21 and 0,21 of the list's client width less a scroll bar's.
-    const int w = 508 - 2 * outer->contentsMargins().left() - 2 * result->contentsMargins().left() -
-                  2 * ListView->frameWidth() - style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    // The list's client width is the one the laid-out window gives it; the result group lays
+    // out its list only when asked, as the window is not shown yet.
+    outer->activate();
+    result->activate();
+    const int w = ListView->contentsRect().width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     const double shares[] = {0.21, 0.21, 0.15, 0.21, 0.21};
     for (int column = 0; column < 5; ++column)
         ListView->setColumnWidth(column, static_cast<int>(shares[column] * w));

@@ -17,7 +17,6 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include <cmath>
 
 VCL_DEFINE_CLASS(TInterestRatesWnd, TBaseForm::StaticClass())
 
@@ -237,7 +236,8 @@ void TInterestRatesWnd::BSaveClick()
         return;
     const QDate day = DateTimeToQDate(FFirstDay);
     const double typed = FloatAbs(TextToFloat(ERate->text())) * 0.01;
-    // A rate the file's field cannot hold would make the whole table unreadable next time.
+    // A rate the file's rate field cannot hold: the table could not be written when the
+    // program closes, and every change made to it in this run would be lost.
     if (!Table()->RateFits(typed)) {
         ErrorMsg(QStringLiteral("Stawka musi być mniejsza niż %1%.").arg(Table()->RateLimitPercent()));
         ERate->setFocus();
@@ -246,9 +246,7 @@ void TInterestRatesWnd::BSaveClick()
     // Equal or out-of-order days are taken: a computation orders the rows, and of rows
     // sharing a start day only the last one charges that day.
     entry->StartDate = CDate(uint16_t(day.year()), uint16_t(day.month()), uint16_t(day.day()));
-    // Kept in millionths, as the file keeps it: the rate computed with now is the one read
-    // back at the next start (0,0001 % typed is 0.000001 itself, not a neighbour of it).
-    entry->Rate = std::round(typed * 1000000.0) / 1000000.0;
+    entry->Rate = typed;
     if (CBBasePeriod->currentIndex() == 0)
         entry->BasePeriod = kRatePerDay;
     else if (CBBasePeriod->currentIndex() == 1)

@@ -13,6 +13,7 @@
 #include "platform/vcl/stdctrls.h"
 
 #include <QDir>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -149,13 +150,13 @@ TEST_F(InterestRatesWndTest, SavingTheSelectedEntry)
     EXPECT_EQ(Row(1), QStringList({"22-03-1989", "7,0000", "dzień"}));
     EXPECT_DOUBLE_EQ(GetInterestRates(kDelayInterestTable)->At(28)->Rate, 0.07);
 
-    // The rate is kept as the file keeps it, in millionths.
+    // The rate is the typed percent as it stands, finer than the list shows it.
     TypeRate(QStringLiteral("0,0001"));
     QTest::mouseClick(Wnd->BSave, Qt::LeftButton);
-    EXPECT_EQ(GetInterestRates(kDelayInterestTable)->At(28)->Rate, 1 / 1000000.0);
+    EXPECT_DOUBLE_EQ(GetInterestRates(kDelayInterestTable)->At(28)->Rate, 0.000001);
     TypeRate(QStringLiteral("7,12345"));
     QTest::mouseClick(Wnd->BSave, Qt::LeftButton);
-    EXPECT_EQ(GetInterestRates(kDelayInterestTable)->At(28)->Rate, 71235 / 1000000.0);
+    EXPECT_DOUBLE_EQ(GetInterestRates(kDelayInterestTable)->At(28)->Rate, 0.0712345);
 
     TypeRate(QStringLiteral("abc"));
     QTest::mouseClick(Wnd->BSave, Qt::LeftButton);
@@ -226,6 +227,10 @@ TEST_F(InterestRatesWndTest, TheArrearsEditorShowsTheTaxArrearsTable)
     arrears.show();
     EXPECT_EQ(arrears.GBTable->title(), "Tabela stawek odsetek od zaległości podatkowych:");
     ASSERT_EQ(arrears.ListView->topLevelItemCount(), 90);
+    // Each column 0,3 of the list's client width less a scroll bar's, the last one too.
+    const int w = arrears.ListView->contentsRect().width() - arrears.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    for (int column = 0; column < 3; ++column)
+        EXPECT_EQ(arrears.ListView->columnWidth(column), int(0.3 * w)) << column;
     EXPECT_EQ(arrears.ListView->topLevelItem(89)->text(2), "dzień");
     EXPECT_EQ(arrears.ListView->topLevelItem(89)->text(1), "0,3200");
     QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QFileInfo>
 #include <QRadioButton>
+#include <QStyle>
 
 using namespace Mortaxcalc;
 
@@ -207,6 +208,43 @@ TEST_F(LateintWndTest, TabFromTheAmountReachesTheInterestKindBeforeOblicz)
     Wnd->BCalc->setFocus();
     QTest::keyClick(Wnd->BCalc, Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_TRUE(onTheKind());
+}
+
+// The date fields are skipped by Tab, yet a click puts the caret in them, as in any edit
+// that is no tab stop.
+TEST_F(LateintWndTest, TheDateFieldsTakeAClickButNoTab)
+{
+    WriteDefaults();
+    LoadLateintRateTables();
+    OpenWindow();
+    Wnd->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Wnd.get()));
+    for (Vcl::TEdit* field : {Wnd->EFirstDay, Wnd->ELastDay}) {
+        QTest::mouseClick(field, Qt::LeftButton);
+        EXPECT_EQ(QApplication::focusWidget(), field);
+        EXPECT_TRUE(field->isReadOnly());
+    }
+    Wnd->EAmount->setFocus();
+    QList<QWidget*> reached;
+    do {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached << QApplication::focusWidget();
+    } while (reached.last() != Wnd->EAmount && reached.size() < 50);
+    EXPECT_EQ(reached.last(), Wnd->EAmount); // Tab went all the way round
+    EXPECT_FALSE(reached.contains(Wnd->EFirstDay));
+    EXPECT_FALSE(reached.contains(Wnd->ELastDay));
+    EXPECT_TRUE(reached.contains(Wnd->BCalc));
+}
+
+// Each column is its share of the list's client width less a scroll bar's, and the last one
+// stays as wide as that.
+TEST_F(LateintWndTest, TheResultColumnsAreTheirSharesOfTheList)
+{
+    OpenWindow();
+    const int w = Wnd->ListView->contentsRect().width() - Wnd->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const double shares[] = {0.21, 0.21, 0.15, 0.21, 0.21};
+    for (int column = 0; column < 5; ++column)
+        EXPECT_EQ(Wnd->ListView->columnWidth(column), int(shares[column] * w)) << column;
 }
 
 TEST_F(LateintWndTest, TheParametersMenuOpensTheEditorOnEachTable)
