@@ -12,6 +12,7 @@
 #include "platform/vcl/panel.h"
 #include "platform/vcl/stdctrls.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDir>
@@ -128,6 +129,20 @@ TEST_F(SalaryParamsWndTest, EscapeRestoresAndAPasteKeepsItsFirstLine)
     EXPECT_EQ(cell->GetValue(), "7,5");
     cell->EndEdit();
     EXPECT_EQ(cell->GetValue(), "7,5");
+}
+
+TEST_F(SalaryParamsWndTest, TheSetListOpensWithSixteenRows)
+{
+    for (int i = 0; i < 20; ++i)
+        Sets().Add(new CSalary);
+    Wnd->show();
+    ASSERT_EQ(Wnd->CBDirectory->count(), 21);
+    Wnd->CBDirectory->showPopup();
+    QAbstractItemView* list = Wnd->CBDirectory->view();
+    const int rowHeight = list->sizeHintForRow(0);
+    ASSERT_GT(rowHeight, 0);
+    EXPECT_EQ((list->viewport()->height() + rowHeight / 2) / rowHeight, 16);
+    Wnd->CBDirectory->hidePopup();
 }
 
 // Only leaving the cell for another control of the window ends the edit: the edit's own menu
