@@ -28,8 +28,8 @@ public:
 
     virtual void ObjectToControls(const Mortaxcalc::CSalary* set);
     // Checks the controls and stores them into the set: false, after the message and with
-    // the set unchanged, when the name is blank, the first tax rate is 0 or a tax or
-    // insurance rate is 100 % or more.
+    // the set unchanged, when the name is blank or the first tax rate is 0. Every other value
+    // is stored as read, 0 and rates of 100 % or more included.
     virtual bool ControlsToObject(Mortaxcalc::CSalary* set);
     virtual Mortaxcalc::CSalary* GetSelectedSet();
     virtual void FillSetList();

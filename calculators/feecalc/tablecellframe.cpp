@@ -4,6 +4,7 @@
 #include "platform/vcl/memo.h"
 #include "platform/vcl/panel.h"
 
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QMenu>
@@ -149,7 +150,13 @@ bool TTableCellFrm::eventFilter(QObject* watched, QEvent* event)
                 return true;
             }
         } else if (event->type() == QEvent::FocusOut && Editing()) {
-            EndEdit();
+            // Leaving the edit means the focus going to another control of the window. The
+            // edit's own menu, a message box or another window taking the focus for a while
+            // leave the edit open, as they leave the window's current control, so that a
+            // paste from the menu lands in the cell and typing can go on afterwards.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+                EndEdit();
         }
     }
     return Vcl::TFrame::eventFilter(watched, event);

@@ -50,6 +50,14 @@ void TProgramStyle::drawComplexControl(ComplexControl control, const QStyleOptio
     painter->restore();
 }
 
+int TProgramStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                             QStyleHintReturn* returnData) const
+{
+    if (hint == SH_ComboBox_Popup)
+        return 0;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
 void UseProgramStyle()
 {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()) || dynamic_cast<TProgramStyle*>(QApplication::style())

@@ -14,6 +14,11 @@ public:
     TProgramStyle();
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                             const QWidget* widget = nullptr) const override;
+    // A drop-down list opens below its box as a list of as many rows as the box allows (its
+    // maxVisibleItems), scrolling the rest, as the platform's combo boxes do: Fusion would
+    // open it as a menu over the box with every item, whatever the box allows.
+    int styleHint(StyleHint hint, const QStyleOption* option = nullptr, const QWidget* widget = nullptr,
+                  QStyleHintReturn* returnData = nullptr) const override;
 };
 
 // Gives the running application the program style, once; every form asks for it when it is

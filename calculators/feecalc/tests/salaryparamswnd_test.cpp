@@ -12,6 +12,9 @@
 #include "platform/vcl/panel.h"
 #include "platform/vcl/stdctrls.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QTest>
 
@@ -126,6 +129,59 @@ TEST_F(SalaryParamsWndTest, EscapeRestoresAndAPasteKeepsItsFirstLine)
     EXPECT_EQ(cell->GetValue(), "7,5");
     cell->EndEdit();
     EXPECT_EQ(cell->GetValue(), "7,5");
+}
+
+TEST_F(SalaryParamsWndTest, TheSetListOpensWithSixteenRows)
+{
+    for (int i = 0; i < 20; ++i)
+        Sets().Add(new CSalary);
+    Wnd->show();
+    ASSERT_EQ(Wnd->CBDirectory->count(), 21);
+    Wnd->CBDirectory->showPopup();
+    QAbstractItemView* list = Wnd->CBDirectory->view();
+    const int rowHeight = list->sizeHintForRow(0);
+    ASSERT_GT(rowHeight, 0);
+    EXPECT_EQ((list->viewport()->height() + rowHeight / 2) / rowHeight, 16);
+    Wnd->CBDirectory->hidePopup();
+}
+
+// Only leaving the cell for another control of the window ends the edit: the edit's own menu
+// and a switch to another window leave it open, and what is typed after them is kept.
+TEST_F(SalaryParamsWndTest, AMenuOrAnotherWindowLeavesTheCellEditing)
+{
+    Wnd->show();
+    Wnd->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Wnd.get()));
+    TTableCellFrm* cell = Wnd->CellOf("TaxRate2");
+    QTest::mouseClick(cell->Panel, Qt::LeftButton);
+    QTest::keyClicks(cell->Memo, QStringLiteral("3"));
+
+    QContextMenuEvent menuAsked(QContextMenuEvent::Mouse, QPoint(5, 5), cell->Memo->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(cell->Memo->viewport(), &menuAsked);
+    QWidget* menu = QApplication::activePopupWidget();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(cell->Editing());
+    menu->close();
+    EXPECT_TRUE(cell->Editing());
+
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    EXPECT_TRUE(cell->Editing());
+    Wnd->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Wnd.get()));
+    ASSERT_TRUE(cell->Editing());
+    QTest::keyClicks(cell->Memo, QStringLiteral("2"));
+    QTest::keyClick(cell->Memo, Qt::Key_Return);
+    EXPECT_EQ(cell->GetValue(), "32");
+
+    // A click on another control still ends it.
+    QTest::mouseClick(cell->Panel, Qt::LeftButton);
+    QTest::keyClicks(cell->Memo, QStringLiteral(" 40 "));
+    QTest::mouseClick(Wnd->EName, Qt::LeftButton);
+    EXPECT_FALSE(cell->Editing());
+    EXPECT_EQ(cell->GetValue(), "40");
 }
 
 TEST_F(SalaryParamsWndTest, RefusedSavesChangeNothing)

@@ -4,8 +4,10 @@
 #include "platform/vcl/programstyle.h"
 #include "platform/vcl/radiobutton.h"
 #include "platform/vcl/scrollbox.h"
+#include "platform/vcl/stdctrls.h"
 #include "platform/vcl/updown.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -122,6 +124,36 @@ TEST(ProgramStyleTest, AScrollBarDrawsItsThumbDarkerThanItsGrooveWhereItsValueIs
         EXPECT_GT(thumb.End, 0.95) << orientation;
         bar.setRange(0, 0);
         EXPECT_FALSE(Testing::DrawnThumb(&bar).Drawn()) << orientation; // nothing to scroll: no thumb
+    }
+}
+
+// A drop-down list opens below its box with the rows the box allows (eight unless told
+// otherwise) and scrolls the rest; a shorter list shows all its items.
+TEST(ProgramStyleTest, ADropDownListShowsTheRowsItsBoxAllows)
+{
+    struct Case {
+        int Items;
+        int MaxVisible; // 0: as made
+        int Rows;
+    };
+    const Case cases[] = {{30, 0, 8}, {30, 16, 16}, {5, 16, 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Items << " items, " << c.MaxVisible);
+        Vcl::TForm form;
+        auto* box = new Vcl::TComboBox(&form, &form);
+        for (int i = 0; i < c.Items; ++i)
+            box->addItem(QStringLiteral("pozycja %1").arg(i));
+        if (c.MaxVisible > 0)
+            box->setMaxVisibleItems(c.MaxVisible);
+        form.show();
+        box->showPopup();
+        QAbstractItemView* list = box->view();
+        ASSERT_TRUE(list->isVisible());
+        const int rowHeight = list->sizeHintForRow(0);
+        ASSERT_GT(rowHeight, 0);
+        EXPECT_EQ((list->viewport()->height() + rowHeight / 2) / rowHeight, c.Rows);
+        EXPECT_GE(list->window()->geometry().top(), box->mapToGlobal(QPoint(0, box->height())).y() - 1);
+        box->hidePopup();
     }
 }
 
