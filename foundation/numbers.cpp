@@ -379,8 +379,9 @@ TDateTime DBStrToDateTime(const QString& text)
 {
     if (text.size() != 10 && text.size() != 16 && text.size() != 19)
         return TDateTime();
-    // A text that names no real date (or no real time) is unreadable as a whole: reading
-    // "2023-02-29 10:00" as 10:00 on the empty date would put a wrong moment into the books.
+    // A text whose date names no real day is unreadable as a whole: reading "2023-02-29 10:00"
+    // as 10:00 on the empty date would put 30 December 1899 into the books. An unreadable time
+    // of a real day only loses its time of day: "2024-05-07 25:00" is 7 May 2024.
     TDateTime date;
     if (!TryDBStrToDate(text.left(10), date))
         return TDateTime();
@@ -388,7 +389,7 @@ TDateTime DBStrToDateTime(const QString& text)
         return date;
     TDateTime time;
     if (!TryDBStrToTime(text.mid(11, 8), time))
-        return TDateTime();
+        return date;
     // Before day 0 the days count down while the time of day still counts up: the time is
     // taken away from such a date, as the decoders read it back.
     return TDateTime(date < 0 ? date - time : date + time);

@@ -27,7 +27,8 @@ TDateTime LastDayOfMonth(TDateTime date);
 QString DateToDBStr(TDateTime value);
 QString TimeToDBStr(TDateTime value);
 QString DateTimeToDBStr(TDateTime value);
-// Readers of the store forms; 0 for a text that is not one or names no real date or time.
+// Readers of the store forms; 0 for a text that is not one or names no real date or time
+// (a moment whose date is real but whose time is not reads as that date).
 TDateTime DBStrToDate(const QString& text);
 TDateTime DBStrToTime(const QString& text);
 TDateTime DBStrToDateTime(const QString& text);

@@ -22,23 +22,12 @@ double RateForComputation(double vatRate)
     return vatRate < 0 ? 0 : vatRate;
 }
 
-// The position of an item in a ";"-terminated list text of the [NUMBERS] texts, both
-// lower-cased with the code page's lower-casing; -1 when it is not there. This is the text
-// client's list look-up, done here over the plain text look-up.
+// The position of an item in a ";"-terminated list of the [NUMBERS] texts, as the text
+// library's list look-up finds it; -1 when it is not there or no text library is bound.
 int ListItemIndex(const char* key, const QByteArray& lowerItem)
 {
-    const QByteArray list = Platform::AnsiLower(QDX_LngStr("Numbers", key));
-    int n = 0;
-    qsizetype from = 0;
-    for (;;) {
-        const qsizetype at = list.indexOf(';', from);
-        if (at < 0)
-            return -1;
-        if (list.mid(from, at - from) == lowerItem)
-            return n;
-        from = at + 1;
-        ++n;
-    }
+    const auto lookUp = Guiglossa::Glossa().QDX_GetListItemIndex;
+    return lookUp ? lookUp("Numbers", key, lowerItem.constData()) : -1;
 }
 
 QString NumbersText(const char* key)

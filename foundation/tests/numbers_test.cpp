@@ -129,9 +129,11 @@ TEST(NumbersDates, DateTimeReader)
         {"2024-05-07", EncodeDate(2024, 5, 7)},
         {"2024-05-07 ", 0}, // 11 characters
         {"2024-02-29 23:59:59", EncodeDate(2024, 2, 29) + EncodeTime(23, 59, 59)},
-        // No real date, or no real time: nothing is read, not a part of it.
+        // No real date: nothing is read, not the time on the empty date.
         {"2023-02-29 10:00", 0},
-        {"2024-05-07 25:00", 0},
+        // A real date with no real time: the date alone.
+        {"2024-05-07 25:00", EncodeDate(2024, 5, 7)},
+        {"2024-05-07 12:61:00", EncodeDate(2024, 5, 7)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

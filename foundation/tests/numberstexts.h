@@ -84,6 +84,22 @@ inline int FakeGetString(const char* section, const char* key, const char**, int
     return 1;
 }
 
+// The text library's list look-up: the value and the item lower-cased, the ";"-terminated
+// items walked in order; -1 for a missing text or item.
+inline int FakeGetListItemIndex(const char* section, const char* key, const char* item)
+{
+    const auto it = Table().constFind(TableKey(section, key));
+    if (it == Table().constEnd())
+        return -1;
+    const QString wanted = Platform::AnsiToString(QByteArray(item)).toLower();
+    const QStringList items = it->toLower().split(u';');
+    // Text after the last ";" is no item.
+    for (qsizetype i = 0; i + 1 < items.size(); ++i)
+        if (items[i] == wanted)
+            return int(i);
+    return -1;
+}
+
 // Installs the fake with the shipped texts for the lifetime of the object; the regional
 // settings are the Polish defaults throughout.
 class Scope {
@@ -93,6 +109,7 @@ public:
         Table() = withTexts ? ShippedNumbersSection() : QHash<QString, QString>();
         Guiglossa::Glossa().QDX_GetStringW = &FakeGetStringW;
         Guiglossa::Glossa().QDX_GetString = &FakeGetString;
+        Guiglossa::Glossa().QDX_GetListItemIndex = &FakeGetListItemIndex;
         Platform::ResetRegionalSettings();
     }
     ~Scope()

@@ -262,12 +262,33 @@ TEST_F(VatCalc, StrToVatRateReadsSpecialRatesAndNumbers)
     }
 }
 
+// The accepted words of the special rates come from the text library's list look-up, which
+// is handed the typed text lower-cased; only what it does not find is read as a number.
+TEST_F(VatCalc, StrToVatRateAsksTheTextLibrarysListLookUp)
+{
+    static QList<QByteArray> asked;
+    asked.clear();
+    Guiglossa::Glossa().QDX_GetListItemIndex = [](const char* section, const char* key, const char* item) {
+        asked << QByteArray(section) + '/' + key + '/' + item;
+        return QByteArray(key) == "TaxNAOptions" && QByteArray(item) == "nie dot." ? 3 : -1;
+    };
+    EXPECT_EQ(StrToVatRate(QStringLiteral("NIE DOT.")), -2);
+    EXPECT_EQ(asked, (QList<QByteArray>{"Numbers/TaxExemptOptions/nie dot.", "Numbers/TaxNAOptions/nie dot."}));
+    // The list texts themselves are not read past the look-up: "zw" is no longer known.
+    EXPECT_EQ(StrToVatRate(QStringLiteral("zw")), 0);
+    EXPECT_EQ(StrToVatRate(QStringLiteral("8,5")), 8.5);
+}
+
 TEST(VatCalcWithoutTexts, SpecialRatesNeedTheLanguageTexts)
 {
     NumbersTexts::Scope texts(false);
     EXPECT_EQ(StrToVatRate(QStringLiteral("zw")), 0);
     EXPECT_EQ(StrToVatRate(QStringLiteral("-")), 0);
     EXPECT_EQ(StrToVatRate(QStringLiteral("8,5")), 8.5);
+    // Before the text library is bound there is no look-up to ask.
+    Guiglossa::Glossa().QDX_GetListItemIndex = nullptr;
+    EXPECT_EQ(StrToVatRate(QStringLiteral("zw")), 0);
+    EXPECT_EQ(StrToVatRate(QStringLiteral("23")), 23);
 }
 
 TEST_F(VatCalc, VatRateToStr)
