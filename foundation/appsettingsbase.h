@@ -29,7 +29,10 @@ public:
     // Merges into the file: keys that DoSave does not write stay as they were. The file is
     // replaced in one atomic step; a failure raises Exception and leaves the old file.
     virtual void SaveToFile(const QString& path);
-    // The settings as INI text (Windows-1250 bytes), built and read in memory.
+    // The settings as INI text (Windows-1250 bytes): what SaveToFile writes into a new empty
+    // temporary file, and what LoadFromFile reads from one holding the stream. The file is
+    // private and deleted afterwards; a failure is tried again twice, after a pause of one to
+    // two seconds, before it reaches the caller.
     virtual void LoadFromStream(const QByteArray& stream);
     virtual void SaveToStream(QByteArray& stream);
     virtual QStringList AsStrings();
