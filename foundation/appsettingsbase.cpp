@@ -173,11 +173,14 @@ void TAppSettingsBase::LoadFromStream(const QByteArray& stream)
     });
 }
 
+// The list reads the stream as a string list reads text: by its byte-order mark, else in the
+// ANSI code page; it writes the ANSI code page unless a line holds a character the code page
+// lacks, which would turn into "?": then UTF-8 with its mark, as the settings file itself.
 QStringList TAppSettingsBase::AsStrings()
 {
     QByteArray stream;
     SaveToStream(stream);
-    QString text = Platform::AnsiToString(stream);
+    QString text = stream.startsWith("\xEF\xBB\xBF") ? QString::fromUtf8(stream.mid(3)) : Platform::AnsiToString(stream);
     if (text.endsWith(QLatin1String("\r\n")))
         text.chop(2);
     return text.split(QStringLiteral("\r\n"));
@@ -188,7 +191,10 @@ void TAppSettingsBase::FromStrings(const QStringList& lines)
     QString text;
     for (const QString& line : lines)
         text += line + QStringLiteral("\r\n");
-    LoadFromStream(Platform::StringToAnsi(text));
+    QByteArray bytes = Platform::StringToAnsi(text);
+    if (Platform::AnsiToString(bytes) != text)
+        bytes = QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+    LoadFromStream(bytes);
 }
 
 QString TAppSettingsBase::AsString()

@@ -279,6 +279,29 @@ TEST_F(AppSettingsBaseTest, ACharacterTheCodePageLacksIsSavedInUtf8InsteadOfAsAQ
     EXPECT_FALSE(ReadAll(Path("pl.ini")).startsWith("\xEF\xBB\xBF"));
 }
 
+TEST_F(AppSettingsBaseTest, ACharacterTheCodePageLacksSurvivesTheStreamListAndTextForms)
+{
+    TSampleSettings saved;
+    saved.Name = QStringLiteral("Nguyễn Ørsted €");
+    QByteArray stream;
+    saved.SaveToStream(stream);
+    EXPECT_TRUE(stream.startsWith("\xEF\xBB\xBF[HEAD]\r\n"));
+    TSampleSettings fromStream;
+    fromStream.LoadFromStream(stream);
+    EXPECT_EQ(fromStream.Name, saved.Name);
+
+    const QStringList lines = saved.AsStrings();
+    EXPECT_EQ(lines.first(), QStringLiteral("[HEAD]"));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Name=Nguyễn Ørsted €")));
+    TSampleSettings fromLines;
+    fromLines.FromStrings(lines);
+    EXPECT_EQ(fromLines.Name, saved.Name);
+
+    TSampleSettings fromText;
+    fromText.FromString(saved.AsString());
+    EXPECT_EQ(fromText.Name, saved.Name);
+}
+
 TEST_F(AppSettingsBaseTest, ANoBreakSpaceEndingAValueIsKept)
 {
     // A number template's prefix may end in one: trimmed away, the issued numbers would no
