@@ -15,8 +15,9 @@ public:
     TAppSettingsBase(const TAppSettingsBase&) = delete;
     TAppSettingsBase& operator=(const TAppSettingsBase&) = delete;
 
-    // Kept for the registry persistence of the original; no settings class of the suite
-    // stores itself in the registry.
+    // Kept for a registry persistence. This platform's registry stand-in is read-only and no
+    // settings class of the suite maps itself to registry values (every such call ended in
+    // the abstract-method error), so the registry load and save are not offered here.
     bool LazyWrite() const { return FLazyWrite; }
     void SetLazyWrite(bool value) { FLazyWrite = value; }
     // Whether SaveToFile and SaveToStream write the [HEAD] section first.
