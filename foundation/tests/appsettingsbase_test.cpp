@@ -18,6 +18,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <cmath>
 #include <stdexcept>
 
 namespace {
@@ -180,6 +181,30 @@ TEST(SafeIniFloat, WritesTheShortestGeneralForm)
     EXPECT_EQ(SafeIniFloatToStr(29221.0), QStringLiteral("29221"));
     EXPECT_EQ(SafeIniFloatToStr(-0.1), QStringLiteral("-0.1"));
     EXPECT_DOUBLE_EQ(SafeIniStrToFloat(SafeIniFloatToStr(1e20)), 1e20);
+}
+
+TEST(SafeIniFloat, VeryLargeAndSmallValuesTakeTheGeneralExponentForm)
+{
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {0.0, "0"},
+        {1e-5, "0.00001"},
+        {1.2e-6, "1.2E-6"},
+        {-3e-7, "-3E-7"},
+        {123456789012345.0, "123456789012345"},
+        {1e15, "1E15"},
+        {1.5e20, "1.5E20"},
+        {123456789012345678.0, "1.23456789012346E17"},
+        {999999999999999.9, "1E15"}, // rounded to fifteen digits first
+        {0.1 + 0.2, "0.3"},
+        {29221.25, "29221.25"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SafeIniFloatToStr(c.value), QString::fromLatin1(c.text)) << c.text;
+        EXPECT_NEAR(SafeIniStrToFloat(QString::fromLatin1(c.text)), c.value, std::fabs(c.value) * 1e-14) << c.text;
+    }
 }
 
 TEST(SafeIniFloat, ThePlatformFormFollowsTheRegionalSettingsButTheSafeOneDoesNot)
