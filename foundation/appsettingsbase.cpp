@@ -148,7 +148,9 @@ void TAppSettingsBase::SaveToStream(QByteArray& stream)
     WithRetries([&] {
         const QString path = NewTempFile(MakeTempFilePath());
         TTempFileGuard guard(path);
-        SaveToFile(path);
+        // The base's own save: a derived class whose SaveToFile first records what to write
+        // (a set of sub-groups) has recorded it already in its own stream form.
+        TAppSettingsBase::SaveToFile(path);
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             throw Exception(QStringLiteral("%1: %2").arg(path, file.errorString()));
