@@ -10,6 +10,10 @@
 #include "platform/os/files.h"
 
 #include <QFile>
+#include <QRandomGenerator>
+#include <QThread>
+
+#include <utility>
 
 namespace {
 
@@ -90,30 +94,95 @@ void TAppSettingsBase::SaveToFile(const QString& path)
     ini.UpdateFile();
 }
 
-// The stream forms are what SaveToFile would write into a new empty file, and what
-// LoadFromFile would read from a file holding the stream; they never touch the disk, so no
-// other process can read or change the settings on their way.
+namespace {
+
+// Runs one attempt of a stream transfer up to three times: an error of the platform's
+// exception class in the first or second attempt is followed by a pause of one to two
+// seconds and a new attempt; the third attempt's error, and any other kind of failure, go to
+// the caller.
+template <typename Attempt>
+void WithRetries(Attempt attempt)
+{
+    constexpr int kAttempts = 3;
+    for (int i = 1;; ++i) {
+        try {
+            attempt();
+            return;
+        } catch (const Exception&) {
+            if (i >= kAttempts)
+                throw;
+        }
+        QThread::msleep(1000 + QRandomGenerator::global()->bounded(1000));
+    }
+}
+
+// Deletes the temporary file when the attempt ends, also when it failed.
+class TTempFileGuard {
+public:
+    explicit TTempFileGuard(QString path) : FPath(std::move(path)) {}
+    ~TTempFileGuard()
+    {
+        if (!FPath.isEmpty())
+            QFile::remove(FPath);
+    }
+    TTempFileGuard(const TTempFileGuard&) = delete;
+    TTempFileGuard& operator=(const TTempFileGuard&) = delete;
+
+private:
+    QString FPath;
+};
+
+QString NewTempFile(const QString& path)
+{
+    if (path.isEmpty())
+        throw Exception(QStringLiteral("Cannot create a temporary file in %1").arg(Platform::TempFolder()));
+    return path;
+}
+
+} // namespace
+
+// The stream forms go through a private temporary file, so that they hold exactly what
+// SaveToFile writes and LoadFromFile reads.
 void TAppSettingsBase::SaveToStream(QByteArray& stream)
 {
-    TDBSafeMemIniFile ini{QString()};
-    if (FIncludeHeader)
-        DoWriteHeader(ini);
-    DoSave(ini);
-    stream = ini.ToBytes();
+    WithRetries([&] {
+        const QString path = NewTempFile(MakeTempFilePath());
+        TTempFileGuard guard(path);
+        // The base's own save: a derived class whose SaveToFile first records what to write
+        // (a set of sub-groups) has recorded it already in its own stream form.
+        TAppSettingsBase::SaveToFile(path);
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            throw Exception(QStringLiteral("%1: %2").arg(path, file.errorString()));
+        const QByteArray bytes = file.readAll();
+        if (file.error() != QFileDevice::NoError)
+            throw Exception(QStringLiteral("%1: %2").arg(path, file.errorString()));
+        stream = bytes;
+    });
 }
 
 void TAppSettingsBase::LoadFromStream(const QByteArray& stream)
 {
-    TDBSafeMemIniFile ini{QString()};
-    ini.SetBytes(stream);
-    DoLoad(ini);
+    WithRetries([&] {
+        const QString path = NewTempFile(MakeTempFilePath());
+        TTempFileGuard guard(path);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(stream) != stream.size() ||
+            !file.flush())
+            throw Exception(QStringLiteral("%1: %2").arg(path, file.errorString()));
+        file.close();
+        LoadFromFile(path);
+    });
 }
 
+// The list reads the stream as a string list reads text: by its byte-order mark, else in the
+// ANSI code page; it writes the ANSI code page unless a line holds a character the code page
+// lacks, which would turn into "?": then UTF-8 with its mark, as the settings file itself.
 QStringList TAppSettingsBase::AsStrings()
 {
     QByteArray stream;
     SaveToStream(stream);
-    QString text = Platform::AnsiToString(stream);
+    QString text = stream.startsWith("\xEF\xBB\xBF") ? QString::fromUtf8(stream.mid(3)) : Platform::AnsiToString(stream);
     if (text.endsWith(QLatin1String("\r\n")))
         text.chop(2);
     return text.split(QStringLiteral("\r\n"));
@@ -124,7 +193,10 @@ void TAppSettingsBase::FromStrings(const QStringList& lines)
     QString text;
     for (const QString& line : lines)
         text += line + QStringLiteral("\r\n");
-    LoadFromStream(Platform::StringToAnsi(text));
+    QByteArray bytes = Platform::StringToAnsi(text);
+    if (Platform::AnsiToString(bytes) != text)
+        bytes = QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+    LoadFromStream(bytes);
 }
 
 QString TAppSettingsBase::AsString()

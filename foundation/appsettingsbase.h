@@ -15,8 +15,9 @@ public:
     TAppSettingsBase(const TAppSettingsBase&) = delete;
     TAppSettingsBase& operator=(const TAppSettingsBase&) = delete;
 
-    // Kept for the registry persistence of the original; no settings class of the suite
-    // stores itself in the registry.
+    // Kept for a registry persistence. This platform's registry stand-in is read-only and no
+    // settings class of the suite maps itself to registry values (every such call ended in
+    // the abstract-method error), so the registry load and save are not offered here.
     bool LazyWrite() const { return FLazyWrite; }
     void SetLazyWrite(bool value) { FLazyWrite = value; }
     // Whether SaveToFile and SaveToStream write the [HEAD] section first.
@@ -29,7 +30,10 @@ public:
     // Merges into the file: keys that DoSave does not write stay as they were. The file is
     // replaced in one atomic step; a failure raises Exception and leaves the old file.
     virtual void SaveToFile(const QString& path);
-    // The settings as INI text (Windows-1250 bytes), built and read in memory.
+    // The settings as INI text (Windows-1250 bytes): what SaveToFile writes into a new empty
+    // temporary file, and what LoadFromFile reads from one holding the stream. The file is
+    // private and deleted afterwards; a failure is tried again twice, after a pause of one to
+    // two seconds, before it reaches the caller.
     virtual void LoadFromStream(const QByteArray& stream);
     virtual void SaveToStream(QByteArray& stream);
     virtual QStringList AsStrings();

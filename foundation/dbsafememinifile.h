@@ -17,5 +17,5 @@ public:
 // The text read as a number with "." as decimal separator; 0 when it cannot be read (a ","
 // separator included).
 double SafeIniStrToFloat(const QString& text);
-// The shortest general form with "." and no thousands separators: 0.23, 1, 1234.5.
+// The shortest general form with "." and no thousands separators: 0.23, 1, 1234.5, 1E15.
 QString SafeIniFloatToStr(double value);

@@ -347,8 +347,8 @@ void TMySettings::SaveToFile(const QString& path, TSettingsSubGroups subGroups)
 
 void TMySettings::SaveToStream(QByteArray& stream, TSettingsSubGroups subGroups)
 {
-    // The base builds the text in memory, exactly as a save into a new empty file would: no
-    // temporary file is made that another process could read or swap.
+    // The base saves into a new private temporary file (readable by its owner only) and
+    // deletes it afterwards; the set recorded here is what its save writes.
     FSubGroups = subGroups;
     TAppSettingsBase::SaveToStream(stream);
 }

@@ -435,7 +435,7 @@ public:
     // one gets the current footer.
     static const QStringList& EarlierDefaultAdFooters();
     virtual void SaveToFile(const QString& path, TSettingsSubGroups subGroups);
-    // Built in memory, never through a file on disk.
+    // Through a private temporary file, deleted afterwards.
     virtual void SaveToStream(QByteArray& stream, TSettingsSubGroups subGroups);
     virtual QString AsString(TSettingsSubGroups subGroups);
     virtual QStringList AsStrings(TSettingsSubGroups subGroups);

@@ -9,6 +9,7 @@
 #include "platform/testing/polishclocale.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -17,6 +18,8 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <cmath>
+#include <stdexcept>
 
 namespace {
 
@@ -180,6 +183,30 @@ TEST(SafeIniFloat, WritesTheShortestGeneralForm)
     EXPECT_DOUBLE_EQ(SafeIniStrToFloat(SafeIniFloatToStr(1e20)), 1e20);
 }
 
+TEST(SafeIniFloat, VeryLargeAndSmallValuesTakeTheGeneralExponentForm)
+{
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {0.0, "0"},
+        {1e-5, "0.00001"},
+        {1.2e-6, "1.2E-6"},
+        {-3e-7, "-3E-7"},
+        {123456789012345.0, "123456789012345"},
+        {1e15, "1E15"},
+        {1.5e20, "1.5E20"},
+        {123456789012345678.0, "1.23456789012346E17"},
+        {999999999999999.9, "1E15"}, // rounded to fifteen digits first
+        {0.1 + 0.2, "0.3"},
+        {29221.25, "29221.25"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SafeIniFloatToStr(c.value), QString::fromLatin1(c.text)) << c.text;
+        EXPECT_NEAR(SafeIniStrToFloat(QString::fromLatin1(c.text)), c.value, std::fabs(c.value) * 1e-14) << c.text;
+    }
+}
+
 TEST(SafeIniFloat, ThePlatformFormFollowsTheRegionalSettingsButTheSafeOneDoesNot)
 {
     TMemIniFile plain{QString()};
@@ -277,6 +304,29 @@ TEST_F(AppSettingsBaseTest, ACharacterTheCodePageLacksIsSavedInUtf8InsteadOfAsAQ
     EXPECT_FALSE(ReadAll(Path("pl.ini")).startsWith("\xEF\xBB\xBF"));
 }
 
+TEST_F(AppSettingsBaseTest, ACharacterTheCodePageLacksSurvivesTheStreamListAndTextForms)
+{
+    TSampleSettings saved;
+    saved.Name = QStringLiteral("Nguyễn Ørsted €");
+    QByteArray stream;
+    saved.SaveToStream(stream);
+    EXPECT_TRUE(stream.startsWith("\xEF\xBB\xBF[HEAD]\r\n"));
+    TSampleSettings fromStream;
+    fromStream.LoadFromStream(stream);
+    EXPECT_EQ(fromStream.Name, saved.Name);
+
+    const QStringList lines = saved.AsStrings();
+    EXPECT_EQ(lines.first(), QStringLiteral("[HEAD]"));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Name=Nguyễn Ørsted €")));
+    TSampleSettings fromLines;
+    fromLines.FromStrings(lines);
+    EXPECT_EQ(fromLines.Name, saved.Name);
+
+    TSampleSettings fromText;
+    fromText.FromString(saved.AsString());
+    EXPECT_EQ(fromText.Name, saved.Name);
+}
+
 TEST_F(AppSettingsBaseTest, ANoBreakSpaceEndingAValueIsKept)
 {
     // A number template's prefix may end in one: trimmed away, the issued numbers would no
@@ -342,6 +392,108 @@ TEST_F(AppSettingsBaseTest, StreamsStringListsAndTextsCarryTheSameIniText)
     fromEmpty.Count = 3;
     fromEmpty.LoadFromStream(QByteArray());
     EXPECT_EQ(fromEmpty.Count, 3);
+}
+
+// Settings whose temporary files are watched: the first attempts get a path in a folder that
+// does not exist, so that they fail with the platform's error.
+class TTempFileSettings : public TSampleSettings {
+public:
+    TTempFileSettings(const QString& folder, int failingAttempts)
+        : FFolder(folder), FFailing(failingAttempts)
+    {
+    }
+    QStringList Paths;
+    bool ThrowOther = false;
+
+protected:
+    QString MakeTempFilePath() override
+    {
+        const QString path = Paths.size() < FFailing
+                                 ? FFolder + QStringLiteral("/missing/settings.tmp")
+                                 : TAppSettingsBase::MakeTempFilePath();
+        Paths << path;
+        return path;
+    }
+    void DoSave(TCustomIniFile& ini) override
+    {
+        if (ThrowOther)
+            throw std::runtime_error("not the platform's error");
+        TSampleSettings::DoSave(ini);
+    }
+
+private:
+    QString FFolder;
+    int FFailing;
+};
+
+TEST_F(AppSettingsBaseTest, StreamsGoThroughAPrivateTemporaryFileThatIsDeletedAfterwards)
+{
+    TTempFileSettings saved(FDir.path(), 0);
+    saved.Count = 42;
+    QByteArray stream;
+    saved.SaveToStream(stream);
+    ASSERT_EQ(saved.Paths.size(), 1);
+    EXPECT_TRUE(saved.Paths.first().startsWith(Platform::TempFolder()));
+    EXPECT_FALSE(QFile::exists(saved.Paths.first()));
+    EXPECT_TRUE(stream.contains("Count=42\r\n"));
+
+    TTempFileSettings loaded(FDir.path(), 0);
+    loaded.LoadFromStream(stream);
+    EXPECT_EQ(loaded.Count, 42);
+    ASSERT_EQ(loaded.Paths.size(), 1);
+    EXPECT_FALSE(QFile::exists(loaded.Paths.first()));
+}
+
+TEST_F(AppSettingsBaseTest, AFailedStreamAttemptIsTriedAgainAfterAPauseUpToThreeTimes)
+{
+    const struct {
+        const char* name;
+        int failing;
+        bool save;
+        bool succeeds;
+    } cases[] = {
+        {"save, first attempt fails", 1, true, true},
+        {"load, two attempts fail", 2, false, true},
+        {"save, all three fail", 3, true, false},
+    };
+    for (const auto& c : cases) {
+        TTempFileSettings settings(FDir.path(), c.failing);
+        QByteArray stream("[MAIN]\r\nCount=9\r\n");
+        QElapsedTimer timer;
+        timer.start();
+        bool failed = false;
+        try {
+            if (c.save)
+                settings.SaveToStream(stream);
+            else
+                settings.LoadFromStream(stream);
+        } catch (const Exception&) {
+            failed = true;
+        }
+        const qint64 pauses = std::min(c.failing, 2);
+        EXPECT_EQ(failed, !c.succeeds) << c.name;
+        EXPECT_EQ(settings.Paths.size(), std::min(c.failing + 1, 3)) << c.name;
+        EXPECT_GE(timer.elapsed(), pauses * 1000) << c.name;
+        EXPECT_LT(timer.elapsed(), pauses * 2000 + 1000) << c.name;
+        if (c.succeeds && c.save)
+            EXPECT_TRUE(stream.contains("Count=5\r\n")) << c.name;
+        if (c.succeeds && !c.save)
+            EXPECT_EQ(settings.Count, 9) << c.name;
+        if (!c.succeeds)
+            EXPECT_EQ(stream, QByteArray("[MAIN]\r\nCount=9\r\n")) << c.name;
+        for (const QString& path : settings.Paths)
+            EXPECT_FALSE(QFile::exists(path)) << c.name;
+    }
+}
+
+TEST_F(AppSettingsBaseTest, AnotherKindOfFailureReachesTheCallerAtOnceAndTheFileIsDeleted)
+{
+    TTempFileSettings settings(FDir.path(), 0);
+    settings.ThrowOther = true;
+    QByteArray stream;
+    EXPECT_THROW(settings.SaveToStream(stream), std::runtime_error);
+    ASSERT_EQ(settings.Paths.size(), 1);
+    EXPECT_FALSE(QFile::exists(settings.Paths.first()));
 }
 
 TEST(IniIntegers, ReadsTheFormsThePlatformReads)

@@ -133,6 +133,9 @@ const LoadCheckCase kLoadChecks[] = {
      [](auto& s) { return s.BookItemPurchaseVatQualification(); }, 1},
     {"PurchaseQualification6", "BOOKS", "BookItemPurchaseVatQualification", "6",
      [](auto& s) { return s.BookItemPurchaseVatQualification(); }, 6},
+    // The settings page's frames offer the account 9 and the qualification 2048: a default the
+    // user chose there must not turn into the sales column or the first qualification at the
+    // next start.
     {"PurchaseQualification2048", "BOOKS", "BookItemPurchaseVatQualification", "2048",
      [](auto& s) { return s.BookItemPurchaseVatQualification(); }, 2048},
     {"SalesQualification4096", "BOOKS", "BookItemSalesVatQualification", "4096",
