@@ -325,8 +325,26 @@ bool LoadStringsFromResource(QStringList& list, const QString& name, const Platf
     qsizetype start = 0;
     if (bytes.size() > 2 && bytes.startsWith("\xEF\xBB\xBF"))
         start = 3;
-    // Read as the code page, byte for byte: UTF-8 text stays UTF-8 bytes for the caller.
-    list = SplitLines(Platform::AnsiToString(bytes.constData() + start, bytes.size() - start));
+    // The rest is read as a string list reads a stream: a byte-order mark of UTF-8, UTF-16 LE
+    // or UTF-16 BE at its start chooses that decoding; without one it is read in the code
+    // page, byte for byte, so UTF-8 text stays UTF-8 bytes for the caller.
+    const QByteArrayView rest(bytes.constData() + start, bytes.size() - start);
+    QString text;
+    if (rest.startsWith("\xEF\xBB\xBF")) {
+        text = QString::fromUtf8(rest.sliced(3));
+    } else if (rest.startsWith("\xFF\xFE") || rest.startsWith("\xFE\xFF")) {
+        const bool littleEndian = rest.startsWith("\xFF\xFE");
+        const QByteArrayView units = rest.sliced(2);
+        text.reserve(units.size() / 2);
+        for (qsizetype i = 0; i + 1 < units.size(); i += 2) {
+            const auto first = static_cast<unsigned char>(units[i]);
+            const auto second = static_cast<unsigned char>(units[i + 1]);
+            text.append(QChar(littleEndian ? char16_t(first | second << 8) : char16_t(first << 8 | second)));
+        }
+    } else {
+        text = Platform::AnsiToString(rest.data(), rest.size());
+    }
+    list = SplitLines(text);
     return true;
 }
 

@@ -72,8 +72,8 @@ bool RegExMatches(const QString& pattern, const QString& subject, QStringList* g
 QByteArray MD5HexString(const QByteArray& text);
 
 // Replaces the list's lines by the lines of an RCDATA resource (a UTF-8 byte-order mark is
-// skipped; the bytes are read in the ANSI code page, so each byte stays one character; lines
-// end at CR LF, CR or LF). The module is the main program's ("qm") unless one is given.
+// skipped; the rest is read in the ANSI code page, so each byte stays one character, unless
+// a UTF-8 or UTF-16 byte-order mark heads it; lines end at CR LF, CR or LF). The module is the main program's ("qm") unless one is given.
 // Returns false, with the list emptied, when the module has no such resource.
 bool LoadStringsFromResource(QStringList& list, const QString& name, const Platform::ResourceModule* module = nullptr);
 bool LoadStringsFromResource(QStringList& list, int id, const Platform::ResourceModule* module = nullptr);

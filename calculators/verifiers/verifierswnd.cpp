@@ -69,7 +69,6 @@ TCLV220MOR18_VF::TCLV220MOR18_VF(Vcl::TComponent* owner, QWidget* parent)
         grid->addWidget(label, row * 3, 0, 1, 2);
         edit = new Vcl::TEdit(this, this);
         edit->SetName(QString::fromLatin1("E%1").arg(QLatin1String(name)));
-        Calcshell::SetCalcTextColour(edit, Calcshell::kCalcNavy);
         edit->installEventFilter(this);
         label->setBuddy(edit);
         grid->addWidget(edit, row * 3 + 1, 0);
@@ -89,6 +88,8 @@ TCLV220MOR18_VF::TCLV220MOR18_VF(Vcl::TComponent* owner, QWidget* parent)
     addNumber(0, "NIP", QStringLiteral("NIP:"), ENIPLabel, ENIP, BNIP, LNIP);
     addNumber(1, "REGON", QStringLiteral("REGON:"), EREGONLabel, EREGON, BREGON, LREGON);
     addNumber(2, "PESEL", QStringLiteral("PESEL:"), EPESELLabel, EPESEL, BPESEL, LPESEL);
+    // Only the NIP field writes in navy; the REGON and PESEL fields keep the window text colour.
+    Calcshell::SetCalcTextColour(ENIP, Calcshell::kCalcNavy);
     Bevel1 = Calcshell::CalcBevelLine(this, this);
     outer->addWidget(Bevel1);
     auto* buttons = new QHBoxLayout;

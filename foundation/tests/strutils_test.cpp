@@ -249,10 +249,17 @@ TEST(Strutils, MD5HexStringIsUpperCaseHex)
 const char kBomLines[] = "\xEF\xBB\xBFpierwsza\r\n\xC5\xBC\rtrzecia\n\nostatnia\r\n";
 const char kAnsiLines[] = "\xBF\xF3\xB3w";
 const char kTwoBytes[] = "\xEF\xBB";
+// "żó\r\nx" behind the marks of the other decodings a string list recognises.
+const char kUtf16Le[] = "\xFF\xFE\x7C\x01\xF3\x00\r\0\n\0x\0";
+const char kUtf16Be[] = "\xFE\xFF\x01\x7C\x00\xF3\0\r\0\n\0x";
+const char kUtf8Twice[] = "\xEF\xBB\xBF\xEF\xBB\xBF\xC5\xBC\xC3\xB3\r\nx";
 const Platform::EmbeddedResource kTable[] = {
     {Platform::ResourceKind::RcData, "IDR_LINES", kBomLines, sizeof kBomLines - 1},
     {Platform::ResourceKind::RcData, "1001", kAnsiLines, sizeof kAnsiLines - 1},
     {Platform::ResourceKind::RcData, "7", kTwoBytes, sizeof kTwoBytes - 1},
+    {Platform::ResourceKind::RcData, "UTF16LE", kUtf16Le, sizeof kUtf16Le - 1},
+    {Platform::ResourceKind::RcData, "UTF16BE", kUtf16Be, sizeof kUtf16Be - 1},
+    {Platform::ResourceKind::RcData, "UTF8TWICE", kUtf8Twice, sizeof kUtf8Twice - 1},
     {Platform::ResourceKind::RcData, nullptr, nullptr, 0},
 };
 const Platform::ResourceRegistrar kRegistrar("strutils_test", kTable);
@@ -280,6 +287,18 @@ TEST(Strutils, LoadsLinesOfAResource)
 
     EXPECT_FALSE(LoadStringsFromResource(lines, 4242, module));
     EXPECT_TRUE(lines.isEmpty());
+}
+
+TEST(Strutils, LoadsAResourceByTheMarkItsTextBeginsWith)
+{
+    // A mark of UTF-16 at the start, or a second UTF-8 mark behind the one that is skipped,
+    // chooses that decoding, as the platform's string list does.
+    const Platform::ResourceModule* module = Platform::FindResourceModule(QStringLiteral("strutils_test"));
+    for (const char* name : {"UTF16LE", "UTF16BE", "UTF8TWICE"}) {
+        QStringList lines;
+        ASSERT_TRUE(LoadStringsFromResource(lines, QString::fromLatin1(name), module)) << name;
+        EXPECT_EQ(lines, (QStringList{QStringLiteral("żó"), QStringLiteral("x")})) << name;
+    }
 }
 
 } // namespace

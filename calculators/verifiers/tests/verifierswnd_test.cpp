@@ -90,6 +90,24 @@ TEST_F(VerifiersWndTest, BlanksKeepTheButtonOffAndEnterInAnEmptyFieldStillTests)
     EXPECT_FALSE(Valid(Wnd->LPESEL));
 }
 
+TEST_F(VerifiersWndTest, OnlyTheNipFieldWritesInNavy)
+{
+    const QColor windowText = Wnd->palette().color(QPalette::Text);
+    ASSERT_NE(windowText, Calcshell::kCalcNavy);
+    struct Case {
+        const char* field;
+        const QLineEdit* edit;
+        QColor colour;
+    };
+    const Case cases[] = {
+        {"NIP", Wnd->ENIP, Calcshell::kCalcNavy},
+        {"REGON", Wnd->EREGON, windowText},
+        {"PESEL", Wnd->EPESEL, windowText},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.edit->palette().color(QPalette::Text), c.colour) << c.field;
+}
+
 TEST(VerifiersLauncher, QmFindsActivatesAndClosesTheRunningProgram)
 {
     ExpectCalcAnswersTheLauncher(QStringLiteral(QM_TEST_BIN_DIR "/Verifiers"), cvtIdentifiers);
