@@ -148,6 +148,8 @@ void TBookItem::AssignFromTemplate(const TBookItemTemplate& bookItemTemplate)
         FCustomer->AssignValues(*source->FCustomer, false, false);
     UndefinedCustomer.Assign(source->UndefinedCustomer);
     if (FVatRecord && source->FVatRecord) {
+        // The entry's stored lines are marked for deletion, not just unlisted: left in the store
+        // they would come back beside the template's on the next load.
         if (FVatRecord->GetItems() && source->FVatRecord->GetItems())
             FVatRecord->GetItems()->ReplaceAsNew(*source->FVatRecord->GetItems(), false);
         FVatRecord->Qualification.Assign(source->FVatRecord->Qualification);
