@@ -66,9 +66,6 @@ TSalaryTableFrm::TSalaryTableFrm(Vcl::TComponent* owner, QWidget* parent)
                 panel->SetCaption(QString::fromUtf8(column == 1 ? "WYKONAWCA" : "ZLECENIODAWCA"));
             else if (!names[column])
                 panel->SetCaption(QStringLiteral("n/d"));
-            if (column == 0 && row > 0) {
-                panel->SetAlignment(Qt::AlignLeft);
-            }
             panel->setFixedSize(widths[column], 19);
             grid->addWidget(panel, row, column);
             FCells[row][column] = panel;

@@ -106,6 +106,12 @@ TEST_F(FeecalcWndTest, StartsWithTheActiveSetAndAnEmptyTable)
     EXPECT_EQ(Wnd->SalaryTableFrame->PEmployer->Caption(), "ZLECENIODAWCA");
     EXPECT_EQ(Wnd->SalaryTableFrame->Cell(6, 0)->Caption(), "Ubezp. chrobowe");
     EXPECT_EQ(Wnd->SalaryTableFrame->Cell(7, 1)->Caption(), "n/d");
+    // Every panel of the table, the row captions too, centres its text as a panel does.
+    for (int row : {0, 6, 15})
+        for (int column = 0; column < 3; ++column)
+            EXPECT_EQ(Wnd->SalaryTableFrame->Cell(row, column)->Alignment() & Qt::AlignHorizontal_Mask,
+                      Qt::AlignHCenter)
+                << row << " " << column;
     EXPECT_EQ(Wnd->GoOnlineFrame->CalcType, cvtCSalary);
 }
 
