@@ -68,9 +68,9 @@ public:
             TBookMonthScript::CollectMeasurements(object, node);
             return;
         }
-        FHeadHeight = 30;
-        FSummaryHeight = 20;
-        FBodyHeight = 150; // leaves 100 for the entries
+        FHeadHeight = CannedHead;
+        FSummaryHeight = CannedSummary;
+        FBodyHeight = CannedBody; // by default leaves 100 for the entries
         const auto* items = FBookMonth->GetItems();
         std::size_t next = 0;
         for (unsigned i = 0; i < items->GetCount() && next < CannedHeights.size(); ++i)
@@ -89,6 +89,9 @@ public:
     }
 
     bool Canned = false;
+    std::int32_t CannedHead = 30;
+    std::int32_t CannedSummary = 20;
+    std::int32_t CannedBody = 150;
     std::vector<std::int32_t> CannedHeights;
     QStringList MeasuringMarkup;
 };
@@ -514,6 +517,38 @@ TEST_F(BookMonthScriptTest, WithoutTheRendererTheMonthIsNotPrintedAndTheUserIsTo
         },
         Exception);
     EXPECT_TRUE(output.isEmpty());
+}
+
+TEST_F(BookMonthScriptTest, AMeasuringThatFoundNoHeadSummaryOrPageIsReportedNotPrintedEmpty)
+{
+    struct Case {
+        const char* Name;
+        std::int32_t Head, Summary, Body;
+    };
+    const Case cases[] = {{"no head rows", 0, 20, 150}, {"no summary rows", 30, 0, 150}, {"no page", 30, 20, 0}};
+    for (const Case& c : cases) {
+        MakeBook(2016);
+        Add(5, 1, 700);
+        BookMonthTestScript script;
+        script.Canned = true;
+        script.CannedHead = c.Head;
+        script.CannedSummary = c.Summary;
+        script.CannedBody = c.Body;
+        script.CannedHeights = {10};
+        script.LoadPageLayout(*Settings());
+        script.SetBookMonth(Month(5));
+        QStringList output{QStringLiteral("stale")};
+        try {
+            script.Make(output);
+            ADD_FAILURE() << c.Name << ": no error";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("Nie można przygotować wydruku miesiąca księgi: nie udało się "
+                                                  "zmierzyć wierszy tabeli."))
+                << c.Name;
+        }
+        EXPECT_TRUE(output.isEmpty()) << c.Name;
+        EXPECT_FALSE(script.Measuring()) << c.Name;
+    }
 }
 
 TEST_F(BookMonthScriptTest, ALongMonthAsPdfCarriesEveryPagesTotalsOverToTheNext)
