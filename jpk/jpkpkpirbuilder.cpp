@@ -91,7 +91,10 @@ void JpkPkpirWriteRow(const Qmdataspace::TBookItem& item, TJpkPkpir_PKPIRWiersz&
     SetJpkAmount(row, TRow::fK_15, item.FreeColumn.GetValue());
     row.SetFieldAbsent(TRow::fK_16A, true);
     row.SetFieldAbsent(TRow::fK_16B, true);
-    // A stock-taking is a row of the book but counts in no column sum and no revenue.
+    // A stock-taking is a row of the book but counts in no column sum and no revenue. Its
+    // account (1, sales, unless the user picks another) would otherwise put the value of the
+    // stock into the file as sales or purchases and into SumaPrzychodow, figures that the
+    // book's own sums, the yearly summary (P_3, P_4) and the tax leave it out of.
     if (item.IsCounted()) {
         const Currency amount = item.Amount.GetValue();
         switch (item.Account.GetValue()) {

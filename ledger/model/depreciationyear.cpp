@@ -5,6 +5,8 @@
 #include "ledger/model/depreciationyearslist.h"
 #include "ledger/model/fixedasset.h"
 
+#include <algorithm>
+
 
 namespace Qmdataspace {
 
@@ -173,7 +175,13 @@ void TDepreciationYear::CalculateMonths(bool recalculate, unsigned fromMonth)
     else if (frequency == dfYearly)
         count = RaisedToMultiple(count, 12);
 
-    if (annual > pending)
+    // Planning the first year again, what is pending no longer holds the months before the
+    // chosen month, yet the walk below takes their share off the year's amount once more:
+    // capping the whole year by it would take their share twice and leave the months from the
+    // chosen month without what is still to be written off. There the cap falls on what is
+    // left when the walk reaches the chosen month.
+    const bool firstYearAgain = firstYear && recalculate;
+    if (!firstYearAgain && annual > pending)
         annual = pending;
 
     if (recalculate)
@@ -185,11 +193,15 @@ void TDepreciationYear::CalculateMonths(bool recalculate, unsigned fromMonth)
     // month under those frequencies; the last counted month takes what is left, so the
     // year adds up to its annual amount. A booked month is never written, nor, when planning
     // again, a month before the chosen one: its amount, booked or not, was taken off what is
-    // pending above and stays as it is.
+    // pending above and stays as it is. Writing it would put a change of value (an
+    // improvement, say) into months before the month from which the user applies it, which
+    // a later year never does either.
     Currency left = annual;
     Currency gathered;
     unsigned counted = 0;
     for (unsigned m = first; m <= 12; ++m) {
+        if (firstYearAgain && m == std::max(fromMonth, first) && left > pending)
+            left = pending;
         gathered += monthly;
         if (gathered > left)
             gathered = left;

@@ -288,6 +288,38 @@ TEST_F(Assets, RecalculatingTheFirstYearCountsItsShareFromTheFirstWriteOff)
     }
 }
 
+TEST_F(Assets, RecalculatingAFirstYearThatEndsTheAssetKeepsWhatItStillWritesOff)
+{
+    // 12 000.00 at 20 % from April with 11 000.00 written off before the register: the first
+    // year writes off the last 1 000.00, April to August at 200.00. Planned again from July
+    // without a change, July and August must still take the 400.00 that is left for them,
+    // whether April to June are booked or only planned; planned again from a month before
+    // April, the year is capped as when it was first planned.
+    const TPlan plan = Plan({"0", "0", "0", "200", "200", "200", "200", "200"});
+    struct Case {
+        const char* name;
+        bool aprilToJuneBooked;
+        unsigned from;
+    } const cases[] = {
+        {"nothing booked, from July", false, 7},
+        {"April to June booked, from July", true, 7},
+        {"nothing booked, from February", false, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto asset = MakeAsset("12000.00", 0.2, 1.0, dmLinear, April2019);
+        asset->PriorDepreciation = Money("11000.00");
+        TDepreciationYear* year = AddYear(*asset, 2019);
+        ExpectPlan(*year, plan);
+        if (c.aprilToJuneBooked)
+            for (unsigned m = 4; m <= 6; ++m)
+                asset->MarkMonthDepreciationBooked(2019, m);
+        year->CalculateMonths(true, c.from);
+        ExpectPlan(*year, plan);
+        EXPECT_EQ(PlannedTotal(*asset) + asset->PriorDepreciation.GetValue(), asset->GetDepreciationBase());
+    }
+}
+
 TEST_F(Assets, AYearBeforeTheFirstWriteOffPlansNothing)
 {
     // Put into use in December 2019, written off from January 2020.
