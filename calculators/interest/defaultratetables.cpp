@@ -23,7 +23,10 @@ void RestoreDefaultRateTable(uint8_t kind)
     QByteArray bytes = DefaultRateTableBytes(kind);
     if (!table || bytes.isEmpty())
         return;
-    // Read from memory: no file is written to be read back.
+    // Read from memory rather than through a temporary file beside the program: that folder
+    // is read-only once installed, and a failed write would leave the table empty after the
+    // warning has promised the default table; two copies of a program restoring at once
+    // could also read each other's half-written file.
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     table->LoadFromStream(buffer);

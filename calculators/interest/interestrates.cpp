@@ -135,10 +135,9 @@ bool CInterestRatesArray::LoadFromStream(QIODevice& stream)
             row->BasePeriod = kRatePerYear;
         else
             return false; // a row without a known period could be neither charged nor written
-        // An impossible date would break every later sort and computation: the table is
-        // refused instead, and the caller falls back on the default table.
-        if (!row->StartDate.IsValid())
-            return false;
+        // An impossible date (31 February, month 13) is taken as it stands: the table keeps
+        // the user's rows, every computation then reports the date, and saving fails, so the
+        // file is never replaced by a table the user did not make.
         Add(row.release());
     }
     return true;

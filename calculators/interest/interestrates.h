@@ -43,7 +43,7 @@ public:
     virtual bool SaveToFile(const QString& fileName);
     // Replaces the rows by those of a stream positioned at the byte-order mark. A stream
     // without the mark leaves the table as it was; a bad line ends the reading with false
-    // and the rows before it kept.
+    // and the rows before it kept. Dates are not tested: an impossible one is read as it is.
     virtual bool LoadFromStream(QIODevice& stream);
     // Orders the rows by start date, moving their values, not the row objects.
     virtual void Sort(bool ascending);

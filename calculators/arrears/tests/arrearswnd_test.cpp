@@ -71,8 +71,10 @@ TEST_F(ArrearsWndTest, APerDayAndAPerYearRowWithoutRounding)
     EXPECT_EQ(ResultRow(*Wnd, 0), QStringList({"01.10.1989", "02.10.1989", "2", "0,3200", "6,4000"}));
 }
 
-TEST_F(ArrearsWndTest, AFileWithAnImpossibleDateGivesWayToTheDefaultTable)
+TEST_F(ArrearsWndTest, AFileWithAnImpossibleDateIsKeptAndNeverOverwritten)
 {
+    // The reader does not test dates: the user's table is loaded as it stands, without a
+    // warning, and since it cannot be saved the file stays the user's to mend.
     QDir().mkpath(Calcshell::CalcDataDirectory());
     QFile file(DataPath(QStringLiteral("ratestable.txt")));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -80,18 +82,19 @@ TEST_F(ArrearsWndTest, AFileWithAnImpossibleDateGivesWayToTheDefaultTable)
     file.write("\xFF\xFE", 2);
     file.write(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
     file.close();
+    const QByteArray original = DataFile(QStringLiteral("ratestable.txt"));
     LoadArrearsRateTables();
-    ASSERT_EQ(Dialogs.Boxes.size(), 1);
-    EXPECT_EQ(Dialogs.Boxes[0].Text, "Nie można wczytać pliku zawierającego tabelę stawek odsetek (" +
-                                         DataPath(QStringLiteral("ratestable.txt")) +
-                                         "), przywrócona zostanie tabela domyślna.");
-    EXPECT_EQ(GetInterestRates(kTaxArrearsTable)->Count(), 90u);
-    // Every computation works on the restored table.
+    EXPECT_TRUE(Dialogs.Boxes.isEmpty());
+    ASSERT_EQ(GetInterestRates(kTaxArrearsTable)->Count(), 2u);
+    EXPECT_EQ(GetInterestRates(kTaxArrearsTable)->At(1)->StartDate, CDate(1990, 2, 31));
+
     OpenWindow();
-    PickDay(Wnd->BFirstDay, QDate(1990, 1, 1));
-    PickDay(Wnd->BLastDay, QDate(1990, 1, 31));
-    EnterAmount(*Wnd, QStringLiteral("100"));
-    EXPECT_EQ(Wnd->PInterestDue->Caption(), "71,30");
+    Dialogs.BoxAnswer = Vcl::IDYES;
+    QTest::mouseClick(Wnd->BClose, Qt::LeftButton);
+    ASSERT_EQ(Dialogs.Boxes.size(), 1);
+    EXPECT_TRUE(Dialogs.Boxes[0].Text.startsWith("Nie można zapisać pliku zawierającego tabelę stawek odsetek ("));
+    EXPECT_FALSE(Wnd->isVisible());
+    EXPECT_TRUE(DataFile(QStringLiteral("ratestable.txt")) == original);
 }
 
 TEST_F(ArrearsWndTest, ParametersOpenTheTaxArrearsEditorAtOnce)

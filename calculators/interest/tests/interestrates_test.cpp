@@ -171,8 +171,9 @@ INSTANTIATE_TEST_SUITE_P(
         RateReaderCase{"NoMark", 7, RateFileBytes(kTwoLateintLines).mid(2), false, 1},
         RateReaderCase{"Utf8Mark", 7, QByteArray("\xEF\xBB\xBF") + QByteArray("01012016 0050000 /y"), false, 1},
         RateReaderCase{"EmptyFile", 7, QByteArray(), false, 1},
-        RateReaderCase{"ThirtyFirstFebruary", 7, RateFileBytes({"01012016 0050000 /y", "31022015 0080000 /y"}), false, 1},
-        RateReaderCase{"MonthThirteen", 6, RateFileBytes({"01131990 023000 /d"}), false, 0},
+        RateReaderCase{"ThirtyFirstFebruary", 7, RateFileBytes({"01012016 0050000 /y", "31022015 0080000 /y"}), true, 2},
+        RateReaderCase{"MonthThirteen", 6, RateFileBytes({"01131990 023000 /d"}), true, 1},
+        RateReaderCase{"AllZeroDate", 6, RateFileBytes({"00000000 023000 /d"}), true, 1},
         RateReaderCase{"UnknownPeriod", 6, RateFileBytes({"01011990 023000 /m"}), false, 0}),
     [](const ::testing::TestParamInfo<RateReaderCase>& info) { return std::string(info.param.name); });
 
@@ -189,6 +190,25 @@ TEST(RateTableReader, FieldsAndPeriodMarksInEitherCase)
     EXPECT_DOUBLE_EQ(table.At(1)->Rate, 0.54);
     EXPECT_EQ(table.At(1)->BasePeriod, kRatePerYear);
     EXPECT_EQ(table.At(2), nullptr);
+}
+
+TEST(RateTableReader, AnImpossibleDateIsReadAndFailsEveryLaterUse)
+{
+    // The reader takes the date as it stands; dating the rows and saving them then fail.
+    const QByteArray original = RateFileBytes({"01012016 0050000 /y", "31022015 0080000 /y"});
+    CInterestRatesArray table(7);
+    ASSERT_TRUE(LoadRateBytes(table, original));
+    EXPECT_EQ(table.At(1)->StartDate, CDate(2015, 2, 31));
+    EXPECT_THROW(table.UpdateEndDates(), EDateEncodeError);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("ccratestable.txt"));
+    QFile earlier(path);
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write(original);
+    earlier.close();
+    EXPECT_FALSE(table.SaveToFile(path));
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(earlier.readAll() == original);
 }
 
 TEST(RateTableReader, AMissingFileFailsQuietly)
