@@ -27,6 +27,15 @@ void CalculatorsFuzzRates(int width, QByteArray bytes)
     stream.open(QIODevice::ReadOnly);
     if (!table.LoadFromStream(stream))
         return;
+    // A row with an impossible date is read as it stands; it is never written, and every later
+    // use of it raises the date error, so such a table goes no further here.
+    for (int i = 0; i < int(table.Count()); ++i)
+        if (!table.At(i)->StartDate.IsValid()) {
+            QByteArray refused;
+            if (table.ToBytes(refused))
+                std::abort();
+            return;
+        }
     QByteArray first;
     if (!table.ToBytes(first))
         std::abort(); // a row that was read cannot be written
