@@ -419,12 +419,8 @@ void JpkVatWritePurchases(const TJpkVatCollector& collector, TJpkVat_JPK& jpk)
         JpkVatSetTextOrBrak(*row, TRow::fAdresDostawcy, record.AdresDostawcy);
         JpkVatSetTextOrBrak(*row, TRow::fDowodZakupu, record.DowodZakupu);
         SetJpkDate(*row, TRow::fDataZakupu, record.DataZakupu);
-        // Without a reception date the element is left out, as the sale date is: any date put
-        // in its place would be one the document never had.
-        if (double(record.DataWplywu) == 0)
-            row->SetFieldAbsent(TRow::fDataWplywu, true);
-        else
-            SetJpkDate(*row, TRow::fDataWplywu, record.DataWplywu);
+        // Always set: an empty reception date fails its type and is listed for the user to mend.
+        SetJpkDate(*row, TRow::fDataWplywu, record.DataWplywu);
         for (int k = TJpkVat_ZakupWiersz::KFirst; k <= TJpkVat_ZakupWiersz::KLast; ++k)
             if (const Currency amount = record.K[k - TJpkVat_ZakupWiersz::KFirst]; amount.Val != 0)
                 row->SetAmount(k, Xsd::TMultiVar::FromCurrencyRaw(amount.Val));

@@ -248,21 +248,25 @@ TEST_F(JpkVatBuilder, ContractorTextsAndDates)
                                     Sale(1)->DowodSprzedazy(), Purchase(1)->NrDostawcy(), Purchase(1)->NazwaDostawcy(),
                                     Purchase(1)->AdresDostawcy(), Purchase(1)->DowodZakupu()})
         EXPECT_EQ(Text(text), QStringLiteral("BRAK")) << text->FName.toStdString();
-    // An empty sale date is left out, and so is one equal to the issue date; an empty
-    // reception date too, rather than a day the document never had.
+    // An empty sale date is left out, and so is one equal to the issue date; the reception
+    // date is always written, and an empty one is listed as out of range.
     EXPECT_TRUE(Sale(1)->DataSprzedazy()->FAbsent);
-    EXPECT_TRUE(Purchase(1)->DataWplywu()->FAbsent);
-    EXPECT_TRUE(Rejected.isEmpty()) << Rejected.join(u'|').toStdString();
+    EXPECT_FALSE(Purchase(1)->DataWplywu()->FAbsent);
+    EXPECT_EQ(Rejected, QStringList({"30.12.1899"}));
 
     const QList<QByteArray> lines = Jpktest::LinesOf(Jpk);
     EXPECT_EQ(Jpktest::ValueOf(lines, "NazwaKontrahenta"), QByteArray("Zakład &amp; &lt;Syn&gt;"));
     EXPECT_EQ(Jpktest::LinesNamed(lines, "DataSprzedazy").size(), 1);
-    EXPECT_EQ(Jpktest::LinesNamed(lines, "DataWplywu").size(), 1);
+    EXPECT_EQ(Jpktest::LinesNamed(lines, "DataWplywu"),
+              QList<QByteArray>({"<DataWplywu>2019-06-12</DataWplywu>", "<DataWplywu></DataWplywu>"}));
     const QByteArray bytes = Xsd::XmlFileBytes(lines);
     EXPECT_TRUE(bytes.startsWith("<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<JPK\r\n"));
     EXPECT_TRUE(bytes.endsWith("</JPK>\r\n"));
     EXPECT_TRUE(bytes.contains("Łódź"));
-    EXPECT_EQ(Jpktest::SchemaErrors(lines, "Schemat_JPK_VAT(3)_v1-1.xsd"), QString());
+    // The empty reception date the user was shown is the file's one fault.
+    const QString schemaErrors = Jpktest::SchemaErrors(lines, "Schemat_JPK_VAT(3)_v1-1.xsd");
+    EXPECT_EQ(schemaErrors.count(QStringLiteral("validity error")), 1) << schemaErrors.toStdString();
+    EXPECT_TRUE(schemaErrors.contains(QStringLiteral("DataWplywu"))) << schemaErrors.toStdString();
 }
 
 TEST_F(JpkVatBuilder, SaleDateEqualToIssueDateIsLeftOut)
