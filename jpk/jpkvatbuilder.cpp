@@ -79,18 +79,19 @@ double JpkVatDay(TDateTime value)
 // Only letters and digits stay: a country prefix is kept, glued to the number.
 QString JpkVatContractorNumber(const QString& stored)
 {
-    return AlphanumericOnly(stored).trimmed();
+    return AlphanumericOnly(stored);
 }
 
+// Trimmed as the platform trims: blanks and control characters go, a no-break space stays.
 QString JpkVatContractorName(const QString& stored)
 {
-    return stored.trimmed();
+    return TrimControls(stored).toString();
 }
 
 // The address keeps every character; only its line breaks become blanks.
 QString JpkVatContractorAddress(const QString& stored)
 {
-    return ReplaceLineBreaks(stored, QStringLiteral(" ")).trimmed();
+    return TrimControls(ReplaceLineBreaks(stored, QStringLiteral(" "))).toString();
 }
 
 // The contractor's texts of the entries, each distinct one made once.
@@ -104,7 +105,7 @@ public:
             contractor.Nazwa = FNames.Text(customer->Name);
             contractor.Adres = FAddresses.Text(customer->Address);
         }
-        contractor.Dowod = item.DocumentNumber.GetValue().trimmed();
+        contractor.Dowod = TrimControls(item.DocumentNumber.GetValue()).toString();
         return contractor;
     }
 

@@ -269,6 +269,44 @@ TEST_F(JpkVatBuilder, ContractorTextsAndDates)
     EXPECT_TRUE(schemaErrors.contains(QStringLiteral("DataWplywu"))) << schemaErrors.toStdString();
 }
 
+// Contractor and document texts lose blanks and control characters at their ends, as the
+// platform's Trim takes them; a no-break space is a character of the text and stays. An
+// address's line break becomes a blank before the ends are trimmed.
+TEST_F(JpkVatBuilder, ContractorTextsTrimBlanksAndControlsOnly)
+{
+    struct TTrimCase {
+        const char* Name;
+        QString Stored;
+        QString Written;
+        QString Address; // of Stored, a line break and Stored again
+    };
+    const QString nbsp(QChar(0xA0));
+    const QString name = QStringLiteral("Zakład Łąka");
+    const TTrimCase cases[] = {
+        {"blanks and tabs", " \t" + name + "  ", name, name + "    \t" + name},
+        {"control characters", "\x01" + name + "\x1f", name, name + "\x1f \x01" + name},
+        {"no-break spaces", nbsp + name + nbsp, nbsp + name + nbsp, nbsp + name + nbsp + u' ' + nbsp + name + nbsp},
+    };
+    for (const TTrimCase& c : cases) {
+        TBookItem* item = Entry(16, 48, {{23, "1.00", "0.23"}});
+        item->GetCustomer()->Name.SetValue(c.Stored);
+        item->GetCustomer()->Address.SetValue(c.Stored + "\r\n" + c.Stored);
+        item->DocumentNumber.SetValue(c.Stored);
+    }
+    Build();
+    ASSERT_EQ(SalesCount(), int(std::size(cases)));
+    ASSERT_EQ(PurchaseCount(), int(std::size(cases)));
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        const TTrimCase& c = cases[i];
+        EXPECT_EQ(Text(Sale(i)->NazwaKontrahenta()), c.Written) << c.Name;
+        EXPECT_EQ(Text(Sale(i)->DowodSprzedazy()), c.Written) << c.Name;
+        EXPECT_EQ(Text(Sale(i)->AdresKontrahenta()), c.Address) << c.Name;
+        EXPECT_EQ(Text(Purchase(i)->NazwaDostawcy()), c.Written) << c.Name;
+        EXPECT_EQ(Text(Purchase(i)->DowodZakupu()), c.Written) << c.Name;
+        EXPECT_EQ(Text(Purchase(i)->AdresDostawcy()), c.Address) << c.Name;
+    }
+}
+
 TEST_F(JpkVatBuilder, SaleDateEqualToIssueDateIsLeftOut)
 {
     Entry(1, 48, {{23, "1.00", "0.23"}});
