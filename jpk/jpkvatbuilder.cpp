@@ -79,18 +79,19 @@ double JpkVatDay(TDateTime value)
 // Only letters and digits stay: a country prefix is kept, glued to the number.
 QString JpkVatContractorNumber(const QString& stored)
 {
-    return AlphanumericOnly(stored).trimmed();
+    return AlphanumericOnly(stored);
 }
 
+// Trimmed as the platform trims: blanks and control characters go, a no-break space stays.
 QString JpkVatContractorName(const QString& stored)
 {
-    return stored.trimmed();
+    return TrimControls(stored).toString();
 }
 
 // The address keeps every character; only its line breaks become blanks.
 QString JpkVatContractorAddress(const QString& stored)
 {
-    return ReplaceLineBreaks(stored, QStringLiteral(" ")).trimmed();
+    return TrimControls(ReplaceLineBreaks(stored, QStringLiteral(" "))).toString();
 }
 
 // The contractor's texts of the entries, each distinct one made once.
@@ -104,7 +105,7 @@ public:
             contractor.Nazwa = FNames.Text(customer->Name);
             contractor.Adres = FAddresses.Text(customer->Address);
         }
-        contractor.Dowod = item.DocumentNumber.GetValue().trimmed();
+        contractor.Dowod = TrimControls(item.DocumentNumber.GetValue()).toString();
         return contractor;
     }
 
@@ -419,12 +420,8 @@ void JpkVatWritePurchases(const TJpkVatCollector& collector, TJpkVat_JPK& jpk)
         JpkVatSetTextOrBrak(*row, TRow::fAdresDostawcy, record.AdresDostawcy);
         JpkVatSetTextOrBrak(*row, TRow::fDowodZakupu, record.DowodZakupu);
         SetJpkDate(*row, TRow::fDataZakupu, record.DataZakupu);
-        // Without a reception date the element is left out, as the sale date is: any date put
-        // in its place would be one the document never had.
-        if (double(record.DataWplywu) == 0)
-            row->SetFieldAbsent(TRow::fDataWplywu, true);
-        else
-            SetJpkDate(*row, TRow::fDataWplywu, record.DataWplywu);
+        // Always set: an empty reception date fails its type and is listed for the user to mend.
+        SetJpkDate(*row, TRow::fDataWplywu, record.DataWplywu);
         for (int k = TJpkVat_ZakupWiersz::KFirst; k <= TJpkVat_ZakupWiersz::KLast; ++k)
             if (const Currency amount = record.K[k - TJpkVat_ZakupWiersz::KFirst]; amount.Val != 0)
                 row->SetAmount(k, Xsd::TMultiVar::FromCurrencyRaw(amount.Val));

@@ -248,21 +248,63 @@ TEST_F(JpkVatBuilder, ContractorTextsAndDates)
                                     Sale(1)->DowodSprzedazy(), Purchase(1)->NrDostawcy(), Purchase(1)->NazwaDostawcy(),
                                     Purchase(1)->AdresDostawcy(), Purchase(1)->DowodZakupu()})
         EXPECT_EQ(Text(text), QStringLiteral("BRAK")) << text->FName.toStdString();
-    // An empty sale date is left out, and so is one equal to the issue date; an empty
-    // reception date too, rather than a day the document never had.
+    // An empty sale date is left out, and so is one equal to the issue date; the reception
+    // date is always written, and an empty one is listed as out of range.
     EXPECT_TRUE(Sale(1)->DataSprzedazy()->FAbsent);
-    EXPECT_TRUE(Purchase(1)->DataWplywu()->FAbsent);
-    EXPECT_TRUE(Rejected.isEmpty()) << Rejected.join(u'|').toStdString();
+    EXPECT_FALSE(Purchase(1)->DataWplywu()->FAbsent);
+    EXPECT_EQ(Rejected, QStringList({"30.12.1899"}));
 
     const QList<QByteArray> lines = Jpktest::LinesOf(Jpk);
     EXPECT_EQ(Jpktest::ValueOf(lines, "NazwaKontrahenta"), QByteArray("Zakład &amp; &lt;Syn&gt;"));
     EXPECT_EQ(Jpktest::LinesNamed(lines, "DataSprzedazy").size(), 1);
-    EXPECT_EQ(Jpktest::LinesNamed(lines, "DataWplywu").size(), 1);
+    EXPECT_EQ(Jpktest::LinesNamed(lines, "DataWplywu"),
+              QList<QByteArray>({"<DataWplywu>2019-06-12</DataWplywu>", "<DataWplywu></DataWplywu>"}));
     const QByteArray bytes = Xsd::XmlFileBytes(lines);
     EXPECT_TRUE(bytes.startsWith("<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<JPK\r\n"));
     EXPECT_TRUE(bytes.endsWith("</JPK>\r\n"));
     EXPECT_TRUE(bytes.contains("Łódź"));
-    EXPECT_EQ(Jpktest::SchemaErrors(lines, "Schemat_JPK_VAT(3)_v1-1.xsd"), QString());
+    // The empty reception date the user was shown is the file's one fault.
+    const QString schemaErrors = Jpktest::SchemaErrors(lines, "Schemat_JPK_VAT(3)_v1-1.xsd");
+    EXPECT_EQ(schemaErrors.count(QStringLiteral("validity error")), 1) << schemaErrors.toStdString();
+    EXPECT_TRUE(schemaErrors.contains(QStringLiteral("DataWplywu"))) << schemaErrors.toStdString();
+}
+
+// Contractor and document texts lose blanks and control characters at their ends, as the
+// platform's Trim takes them; a no-break space is a character of the text and stays. An
+// address's line break becomes a blank before the ends are trimmed.
+TEST_F(JpkVatBuilder, ContractorTextsTrimBlanksAndControlsOnly)
+{
+    struct TTrimCase {
+        const char* Name;
+        QString Stored;
+        QString Written;
+        QString Address; // of Stored, a line break and Stored again
+    };
+    const QString nbsp(QChar(0xA0));
+    const QString name = QStringLiteral("Zakład Łąka");
+    const TTrimCase cases[] = {
+        {"blanks and tabs", " \t" + name + "  ", name, name + "    \t" + name},
+        {"control characters", "\x01" + name + "\x1f", name, name + "\x1f \x01" + name},
+        {"no-break spaces", nbsp + name + nbsp, nbsp + name + nbsp, nbsp + name + nbsp + u' ' + nbsp + name + nbsp},
+    };
+    for (const TTrimCase& c : cases) {
+        TBookItem* item = Entry(16, 48, {{23, "1.00", "0.23"}});
+        item->GetCustomer()->Name.SetValue(c.Stored);
+        item->GetCustomer()->Address.SetValue(c.Stored + "\r\n" + c.Stored);
+        item->DocumentNumber.SetValue(c.Stored);
+    }
+    Build();
+    ASSERT_EQ(SalesCount(), int(std::size(cases)));
+    ASSERT_EQ(PurchaseCount(), int(std::size(cases)));
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        const TTrimCase& c = cases[i];
+        EXPECT_EQ(Text(Sale(i)->NazwaKontrahenta()), c.Written) << c.Name;
+        EXPECT_EQ(Text(Sale(i)->DowodSprzedazy()), c.Written) << c.Name;
+        EXPECT_EQ(Text(Sale(i)->AdresKontrahenta()), c.Address) << c.Name;
+        EXPECT_EQ(Text(Purchase(i)->NazwaDostawcy()), c.Written) << c.Name;
+        EXPECT_EQ(Text(Purchase(i)->DowodZakupu()), c.Written) << c.Name;
+        EXPECT_EQ(Text(Purchase(i)->AdresDostawcy()), c.Address) << c.Name;
+    }
 }
 
 TEST_F(JpkVatBuilder, SaleDateEqualToIssueDateIsLeftOut)
