@@ -1,8 +1,10 @@
 #include "calculators/feecalc/salaryparams.h"
 
 #include "calculators/feecalc/tests/feecalctesting.h"
+#include "foundation/windows/editmenu.h"
 #include "foundation/windows/messageboxes.h"
 #include "foundation/windows/tests/recordingdialogservice.h"
+#include "platform/vcl/application.h"
 
 #include <QDir>
 #include <QFile>
@@ -222,6 +224,32 @@ TEST_F(SalaryParamsStartUp, LoadsTheFileOrWarns)
                                          path + QStringLiteral("), przywrócone zostaną ustawienia domyślne."));
     EXPECT_EQ(Dialogs.Boxes[0].Flags, unsigned(Vcl::MB_ICONWARNING));
     EXPECT_EQ(Mortaxcalc::GetSalaryParams()->ActiveSet->Name, "2017");
+}
+
+// Whether the file is missing, read or unreadable, start-up gives the shared edit menu, owned
+// by the application, one more painter owned by the application.
+TEST_F(SalaryParamsStartUp, GivesTheEditMenuAPainterWhateverTheFile)
+{
+    auto painters = [] {
+        int count = 0;
+        for (int i = 0; i < Vcl::Application()->ComponentCount(); ++i)
+            count += Vcl::Application()->Components(i)->InheritsFrom("TPaintMenu") ? 1 : 0;
+        return count;
+    };
+    const QString path = SalaryParamsPath();
+    for (const char* contents : {static_cast<const char*>(nullptr), "[1]\r\nName=Z pliku\r\n", "\t[1]\r\n"}) {
+        SCOPED_TRACE(contents ? contents : "no file");
+        QFile::remove(path);
+        if (contents) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(contents);
+        }
+        const int before = painters();
+        InitSalaryParams();
+        EXPECT_EQ(painters(), before + 1);
+        EXPECT_EQ(GetEditMenu()->Owner(), Vcl::Application());
+    }
 }
 
 } // namespace
