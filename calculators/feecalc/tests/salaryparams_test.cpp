@@ -146,7 +146,8 @@ TEST_F(SalaryParamsFile, UnreadableFilesLeaveTheList)
 
 TEST_F(SalaryParamsFile, ActivePositionOutsideTheListGivesTheFirst)
 {
-    for (const char* active : {"5", "-2", "-1", "x"}) {
+    // Far beyond an int either way: still outside, never wrapped round into the list.
+    for (const char* active : {"5", "-2", "-1", "x", "4294967297", "-4294967295"}) {
         SCOPED_TRACE(active);
         CSalaryParamsArray sets;
         ASSERT_TRUE(sets.LoadFromFile(Write(QByteArray("[GENERAL]\r\nLastActive=") + active +
