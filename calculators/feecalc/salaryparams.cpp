@@ -80,7 +80,8 @@ QString SalaryParamsPath()
 void InitSalaryParams()
 {
     const QString path = SalaryParamsPath();
-    if (QFileInfo::exists(path) && !Mortaxcalc::GetSalaryParams()->LoadFromFile(path))
+    // Only a file counts as there: a folder of that name leaves the built-in set without a word.
+    if (QFileInfo(path).isFile() && !Mortaxcalc::GetSalaryParams()->LoadFromFile(path))
         WarnMsg(QStringLiteral("Nie można wczytać pliku zawierającego zestawy parametrów wynagrodzeń (") + path +
                 QStringLiteral("), przywrócone zostaną ustawienia domyślne."));
     // The shared edit menu's painter, owned by the application; nothing keeps it.

@@ -200,6 +200,14 @@ TEST_F(SalaryParamsStartUp, PathIsPrivateUnderTheDataRoot)
     EXPECT_TRUE(Dialogs.Boxes.isEmpty());
 }
 
+TEST_F(SalaryParamsStartUp, AFolderInTheFilesPlaceIsNoFile)
+{
+    ASSERT_TRUE(QDir().mkpath(SalaryParamsPath()));
+    InitSalaryParams();
+    EXPECT_TRUE(Dialogs.Boxes.isEmpty());
+    EXPECT_EQ(Mortaxcalc::GetSalaryParams()->ActiveSet->Name, "2017");
+}
+
 TEST_F(SalaryParamsStartUp, LoadsTheFileOrWarns)
 {
     const QString path = SalaryParamsPath();
