@@ -10,6 +10,7 @@
 #include <charconv>
 #include <cstdio>
 #include <climits>
+#include <cstdint>
 #include <type_traits>
 
 namespace Guiglossa {
@@ -368,25 +369,26 @@ bool IsNumberDigit(char c)
 }
 
 // The leading integer as the C library's strtol reads it in base 10: blanks, a sign and the
-// digits up to the first other character; past the range of long, its nearest end.
-long ParseLeadingInt(const QByteArray& text)
+// digits up to the first other character; past the range of the 32-bit long of the system the
+// file comes from, its nearest end, so a huge number never wraps round into a small one.
+int ParseLeadingInt(const QByteArray& text)
 {
     const char* end = text.constData() + text.size();
     bool negative = false;
     const char* p = SkipBlanksAndSign(text.constData(), end, negative);
-    const unsigned long limit = negative ? static_cast<unsigned long>(LONG_MAX) + 1 : static_cast<unsigned long>(LONG_MAX);
-    unsigned long magnitude = 0;
+    const uint32_t limit = negative ? uint32_t(INT32_MAX) + 1 : uint32_t(INT32_MAX);
+    uint32_t magnitude = 0;
     bool overflow = false;
     for (; p < end && IsNumberDigit(*p); ++p) {
-        const unsigned long digit = static_cast<unsigned long>(*p - '0');
+        const uint32_t digit = uint32_t(*p - '0');
         if (overflow || magnitude > (limit - digit) / 10)
             overflow = true;
         else
             magnitude = magnitude * 10 + digit;
     }
     if (overflow)
-        return negative ? LONG_MIN : LONG_MAX;
-    return negative ? static_cast<long>(0 - magnitude) : static_cast<long>(magnitude);
+        return negative ? INT32_MIN : INT32_MAX;
+    return negative ? int(int64_t(0) - int64_t(magnitude)) : int(magnitude);
 }
 
 double ParseLeadingFloat(const QByteArray& text)
@@ -417,7 +419,7 @@ template <class Value>
 int BasicIniFile<Value>::ReadIntValue(const QByteArray& keyName, const QByteArray& valueName, int fallback) const
 {
     if constexpr (std::is_same_v<Value, QByteArray>)
-        return int(ParseLeadingInt(ReadValue(keyName, valueName, QByteArray::number(fallback))));
+        return ParseLeadingInt(ReadValue(keyName, valueName, QByteArray::number(fallback)));
     else
         return fallback;
 }

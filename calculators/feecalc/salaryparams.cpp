@@ -1,9 +1,12 @@
 #include "calculators/feecalc/salaryparams.h"
 
 #include "calculators/shell/calcdatafolder.h"
+#include "foundation/windows/editmenu.h"
 #include "foundation/windows/messageboxes.h"
 #include "glossa/inifile.h"
+#include "gui/framework/paintmenu.h"
 #include "platform/os/ansicodec.h"
+#include "platform/vcl/application.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -55,6 +58,9 @@ bool CSalaryParamsArray::SaveToFile(const QString& path)
         for (const TSalaryParamField& param : kSalaryParamsInFileOrder)
             ini.WriteFloatValue(section, param.Key, set->*param.Field);
     }
+    // Written beside the old file and put in its place only when whole: a full disk or a
+    // failed write must neither leave a cut-off cc.ini that loses the user's sets nor be
+    // reported as written.
     return ini.WriteToFile();
 }
 
@@ -74,9 +80,10 @@ QString SalaryParamsPath()
 void InitSalaryParams()
 {
     const QString path = SalaryParamsPath();
-    if (!QFileInfo::exists(path))
-        return;
-    if (!Mortaxcalc::GetSalaryParams()->LoadFromFile(path))
+    // Only a file counts as there: a folder of that name leaves the built-in set without a word.
+    if (QFileInfo(path).isFile() && !Mortaxcalc::GetSalaryParams()->LoadFromFile(path))
         WarnMsg(QStringLiteral("Nie można wczytać pliku zawierającego zestawy parametrów wynagrodzeń (") + path +
                 QStringLiteral("), przywrócone zostaną ustawienia domyślne."));
+    // The shared edit menu's painter, owned by the application; nothing keeps it.
+    new TPaintMenu(GetEditMenu(), Vcl::Application());
 }

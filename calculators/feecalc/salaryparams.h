@@ -30,5 +30,6 @@ CSalaryParamsArray* GetSalaryParams();
 QString SalaryParamsPath();
 
 // feecalc's start-up: loads cc.ini into the process's list when the file is there, with a
-// warning when it cannot be read (the built-in set is then used).
+// warning when it cannot be read (the built-in set is then used), and gives the shared edit
+// menu its painter.
 void InitSalaryParams();

@@ -1,8 +1,10 @@
 #include "calculators/feecalc/salaryparams.h"
 
 #include "calculators/feecalc/tests/feecalctesting.h"
+#include "foundation/windows/editmenu.h"
 #include "foundation/windows/messageboxes.h"
 #include "foundation/windows/tests/recordingdialogservice.h"
+#include "platform/vcl/application.h"
 
 #include <QDir>
 #include <QFile>
@@ -144,7 +146,8 @@ TEST_F(SalaryParamsFile, UnreadableFilesLeaveTheList)
 
 TEST_F(SalaryParamsFile, ActivePositionOutsideTheListGivesTheFirst)
 {
-    for (const char* active : {"5", "-2", "-1", "x"}) {
+    // Far beyond an int either way: still outside, never wrapped round into the list.
+    for (const char* active : {"5", "-2", "-1", "x", "4294967297", "-4294967295"}) {
         SCOPED_TRACE(active);
         CSalaryParamsArray sets;
         ASSERT_TRUE(sets.LoadFromFile(Write(QByteArray("[GENERAL]\r\nLastActive=") + active +
@@ -197,6 +200,14 @@ TEST_F(SalaryParamsStartUp, PathIsPrivateUnderTheDataRoot)
     EXPECT_TRUE(Dialogs.Boxes.isEmpty());
 }
 
+TEST_F(SalaryParamsStartUp, AFolderInTheFilesPlaceIsNoFile)
+{
+    ASSERT_TRUE(QDir().mkpath(SalaryParamsPath()));
+    InitSalaryParams();
+    EXPECT_TRUE(Dialogs.Boxes.isEmpty());
+    EXPECT_EQ(Mortaxcalc::GetSalaryParams()->ActiveSet->Name, "2017");
+}
+
 TEST_F(SalaryParamsStartUp, LoadsTheFileOrWarns)
 {
     const QString path = SalaryParamsPath();
@@ -222,6 +233,32 @@ TEST_F(SalaryParamsStartUp, LoadsTheFileOrWarns)
                                          path + QStringLiteral("), przywrócone zostaną ustawienia domyślne."));
     EXPECT_EQ(Dialogs.Boxes[0].Flags, unsigned(Vcl::MB_ICONWARNING));
     EXPECT_EQ(Mortaxcalc::GetSalaryParams()->ActiveSet->Name, "2017");
+}
+
+// Whether the file is missing, read or unreadable, start-up gives the shared edit menu, owned
+// by the application, one more painter owned by the application.
+TEST_F(SalaryParamsStartUp, GivesTheEditMenuAPainterWhateverTheFile)
+{
+    auto painters = [] {
+        int count = 0;
+        for (int i = 0; i < Vcl::Application()->ComponentCount(); ++i)
+            count += Vcl::Application()->Components(i)->InheritsFrom("TPaintMenu") ? 1 : 0;
+        return count;
+    };
+    const QString path = SalaryParamsPath();
+    for (const char* contents : {static_cast<const char*>(nullptr), "[1]\r\nName=Z pliku\r\n", "\t[1]\r\n"}) {
+        SCOPED_TRACE(contents ? contents : "no file");
+        QFile::remove(path);
+        if (contents) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(contents);
+        }
+        const int before = painters();
+        InitSalaryParams();
+        EXPECT_EQ(painters(), before + 1);
+        EXPECT_EQ(GetEditMenu()->Owner(), Vcl::Application());
+    }
 }
 
 } // namespace
