@@ -3,6 +3,7 @@
 #include "calculators/interest/interestrates.h"
 #include "calculators/interest/interestrateswnd.h"
 #include "calculators/interest/ratetablefiles.h"
+#include "calculators/shell/calcprogram.h"
 
 VCL_DEFINE_CLASS(TCLV220MOR18_TI, TInterestMainWnd::StaticClass())
 
@@ -26,6 +27,7 @@ const TRateTableFile& ArrearsRatesFile()
 void LoadArrearsRateTables()
 {
     LoadRateTableFile(ArrearsRatesFile());
+    Calcshell::PaintEditMenu();
 }
 
 TCLV220MOR18_TI::TCLV220MOR18_TI(Vcl::TComponent* owner, QWidget* parent)

@@ -7,6 +7,7 @@ int main(int argc, char** argv)
     Calcshell::TCalcProgram program;
     program.ProductName = QStringLiteral("Kalkulator amortyzacji 2018");
     program.CalcType = cvtDepreciation;
+    program.StartUp = Calcshell::PaintEditMenu;
     program.CreateMainWindow = [] { return CLV220MOR18_DE = new TCLV220MOR18_DE; };
     return Calcshell::RunCalcProgram(argc, argv, program);
 }

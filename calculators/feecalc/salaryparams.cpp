@@ -1,12 +1,10 @@
 #include "calculators/feecalc/salaryparams.h"
 
 #include "calculators/shell/calcdatafolder.h"
-#include "foundation/windows/editmenu.h"
+#include "calculators/shell/calcprogram.h"
 #include "foundation/windows/messageboxes.h"
 #include "glossa/inifile.h"
-#include "gui/framework/paintmenu.h"
 #include "platform/os/ansicodec.h"
-#include "platform/vcl/application.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -84,6 +82,5 @@ void InitSalaryParams()
     if (QFileInfo(path).isFile() && !Mortaxcalc::GetSalaryParams()->LoadFromFile(path))
         WarnMsg(QStringLiteral("Nie można wczytać pliku zawierającego zestawy parametrów wynagrodzeń (") + path +
                 QStringLiteral("), przywrócone zostaną ustawienia domyślne."));
-    // The shared edit menu's painter, owned by the application; nothing keeps it.
-    new TPaintMenu(GetEditMenu(), Vcl::Application());
+    Calcshell::PaintEditMenu();
 }

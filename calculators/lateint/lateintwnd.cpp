@@ -4,6 +4,7 @@
 #include "calculators/interest/interestrateswnd.h"
 #include "calculators/interest/ratetablefiles.h"
 #include "calculators/shell/calcfonts.h"
+#include "calculators/shell/calcprogram.h"
 #include "platform/vcl/menus.h"
 #include "platform/vcl/stdctrls.h"
 
@@ -49,6 +50,7 @@ void LoadLateintRateTables()
 {
     LoadRateTableFile(LateintCapitalFile());
     LoadRateTableFile(LateintDelayFile());
+    Calcshell::PaintEditMenu();
 }
 
 TCLV220MOR18_CI::TCLV220MOR18_CI(Vcl::TComponent* owner, QWidget* parent)

@@ -4,15 +4,23 @@
 #include "calculators/shell/calcapplication.h"
 #include "calculators/shell/licenceform.h"
 #include "foundation/windows/baseform.h"
+#include "foundation/windows/editmenu.h"
 #include "foundation/windows/messageboxes.h"
+#include "gui/framework/paintmenu.h"
 #include "platform/os/exception.h"
 #include "platform/os/resources.h"
+#include "platform/vcl/application.h"
 #include "platform/vcl/instancechannel.h"
 #include "platform/vcl/programlook.h"
 
 #include <QTimer>
 
 namespace Calcshell {
+
+void PaintEditMenu()
+{
+    new TPaintMenu(GetEditMenu(), Vcl::Application());
+}
 
 TCalcApplication::TCalcApplication(int& argc, char** argv)
     : QApplication(argc, argv)

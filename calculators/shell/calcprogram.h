@@ -48,6 +48,10 @@ struct TCalcProgram {
     std::function<void()> StartUp;
 };
 
+// Gives the shared edit menu its owner-drawn painter, owned by the application; nothing keeps a
+// pointer to it. Part of the start-up of every calculator with an edit menu to paint.
+void PaintEditMenu();
+
 // The entry function's body: creates the application and runs the program in it. The result
 // is 0 in every case: after the main window closed, and after a start-up that failed (its
 // exception shown).

@@ -7,6 +7,7 @@ int main(int argc, char** argv)
     Calcshell::TCalcProgram program;
     program.ProductName = QStringLiteral("Weryfikator NIP, REGON i PESEL 2018");
     program.CalcType = cvtIdentifiers;
+    program.StartUp = Calcshell::PaintEditMenu;
     program.CreateMainWindow = [] { return CLV220MOR18_VF = new TCLV220MOR18_VF; };
     return Calcshell::RunCalcProgram(argc, argv, program);
 }

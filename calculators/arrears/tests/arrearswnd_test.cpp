@@ -4,6 +4,7 @@
 #include "calculators/interest/interestrates.h"
 #include "calculators/interest/tests/interestwndfixture.h"
 #include "calculators/shell/tests/calclaunch.h"
+#include "calculators/shell/tests/editmenupainters.h"
 
 #include <QFileInfo>
 
@@ -28,7 +29,9 @@ protected:
 
 TEST_F(ArrearsWndTest, AMissingFileIsWarnedAboutAndWrittenOnClose)
 {
+    const int painters = EditMenuPainters();
     LoadArrearsRateTables();
+    EXPECT_EQ(EditMenuPainters(), painters + 1); // the start-up also paints the edit menu
     ASSERT_EQ(Dialogs.Boxes.size(), 1);
     EXPECT_EQ(Dialogs.Boxes[0].Text, "Nie odnaleziono pliku zawierającego tabelę stawek odsetek (" + Root.path() +
                                          "/calculators/ratestable.txt), przywrócona zostanie tabela domyślna.");

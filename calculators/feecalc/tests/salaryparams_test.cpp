@@ -1,6 +1,7 @@
 #include "calculators/feecalc/salaryparams.h"
 
 #include "calculators/feecalc/tests/feecalctesting.h"
+#include "calculators/shell/tests/editmenupainters.h"
 #include "foundation/windows/editmenu.h"
 #include "foundation/windows/messageboxes.h"
 #include "foundation/windows/tests/recordingdialogservice.h"
@@ -239,12 +240,6 @@ TEST_F(SalaryParamsStartUp, LoadsTheFileOrWarns)
 // by the application, one more painter owned by the application.
 TEST_F(SalaryParamsStartUp, GivesTheEditMenuAPainterWhateverTheFile)
 {
-    auto painters = [] {
-        int count = 0;
-        for (int i = 0; i < Vcl::Application()->ComponentCount(); ++i)
-            count += Vcl::Application()->Components(i)->InheritsFrom("TPaintMenu") ? 1 : 0;
-        return count;
-    };
     const QString path = SalaryParamsPath();
     for (const char* contents : {static_cast<const char*>(nullptr), "[1]\r\nName=Z pliku\r\n", "\t[1]\r\n"}) {
         SCOPED_TRACE(contents ? contents : "no file");
@@ -254,9 +249,9 @@ TEST_F(SalaryParamsStartUp, GivesTheEditMenuAPainterWhateverTheFile)
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
             file.write(contents);
         }
-        const int before = painters();
+        const int before = EditMenuPainters();
         InitSalaryParams();
-        EXPECT_EQ(painters(), before + 1);
+        EXPECT_EQ(EditMenuPainters(), before + 1);
         EXPECT_EQ(GetEditMenu()->Owner(), Vcl::Application());
     }
 }

@@ -4,6 +4,7 @@
 #include "calculators/interest/interestrates.h"
 #include "calculators/interest/tests/interestwndfixture.h"
 #include "calculators/shell/tests/calclaunch.h"
+#include "calculators/shell/tests/editmenupainters.h"
 #include "platform/vcl/menus.h"
 
 #include <QAction>
@@ -37,7 +38,9 @@ protected:
 
 TEST_F(LateintWndTest, AnEmptyDataFolderGivesBothWarningsAndTheDefaultsReachTheFilesOnClose)
 {
+    const int painters = EditMenuPainters();
     LoadLateintRateTables();
+    EXPECT_EQ(EditMenuPainters(), painters + 1); // the start-up also paints the edit menu
     ASSERT_EQ(Dialogs.Boxes.size(), 2);
     const QString folder = Root.path() + QStringLiteral("/calculators/");
     EXPECT_EQ(Dialogs.Boxes[0].Text, "Nie odnaleziono pliku zawierającego tabelę stawek odsetek kapitałowych (" + folder +
