@@ -125,7 +125,8 @@ void TFixedAssetScript::GenerateBody()
 
 void TFixedAssetScript::GeneratePlan()
 {
-    using Designedvalues::AmountMarkup;
+    // The amounts are escaped like every other value: the regional separators are the user's.
+    const auto AmountMarkup = [](Currency amount) { return StrForRenderW(Designedvalues::AmountText(amount)); };
     const TFixedAsset& asset = *FFixedAsset;
     const TDepreciationYearsList* years = asset.Years();
     const TDepreciationYear* year = FYear != 0 && years ? years->FindYear(FYear) : nullptr;

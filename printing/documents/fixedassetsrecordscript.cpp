@@ -112,9 +112,12 @@ void TFixedAssetsRecordScript::GenerateBody()
 
 void TFixedAssetsRecordScript::WriteAssetRow(TFixedAsset* asset)
 {
-    using Designedvalues::AmountMarkup;
-    using Designedvalues::FullDateMarkup;
     using Folioviewscript::StrForRenderW;
+    // Dates and amounts are escaped like every other text: the date pattern and the regional
+    // separators are the user's, and a separator such as an apostrophe must reach the markup
+    // as a reference.
+    const auto FullDateMarkup = [](TDateTime date) { return StrForRenderW(Designedvalues::FullDateText(date)); };
+    const auto AmountMarkup = [](Currency amount) { return StrForRenderW(Designedvalues::AmountText(amount)); };
 
     // The year's write-offs planned, booked or not; the accumulated depreciation includes what
     // was written off before the register. Without a plan year the accumulation of the latest

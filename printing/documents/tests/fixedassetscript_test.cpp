@@ -1,6 +1,7 @@
 #include "printing/documents/fixedassetscript.h"
 
 #include "foundation/pagelayoutparams.h"
+#include "platform/os/regionalsettings.h"
 #include "printing/documents/tests/documentstestenv.h"
 
 using namespace Qmdataspace;
@@ -115,6 +116,27 @@ TEST_F(FixedAssetScriptTest, PlanRunsFromTheOpeningValuesThroughTheMonthsItHolds
     rows = PlanRows(Make(2026));
     EXPECT_EQ(rows.last(), (QList<QByteArray>{"grudzie\xC5\x84", "2\xC2\xA0\x30\x30\x30,00", "22\xC2\xA0\x30\x35\x30,00",
                                               "-2\xC2\xA0\x30\x35\x30,00"}));
+}
+
+TEST_F(FixedAssetScriptTest, PlanAmountsWithAMarkupCharacterAmongTheSeparatorsReachTheMarkupEscaped)
+{
+    // A user may group thousands with an apostrophe; the cells must still be references.
+    struct RegionalGuard {
+        ~RegionalGuard() { Platform::ResetRegionalSettings(); }
+    } guard;
+    Platform::RegionalSettings regional = Platform::RegionalSettings::Polish();
+    regional.ThousandSeparator = u'\'';
+    Platform::SetRegionalSettings(regional);
+    const QStringList output = Make(2025);
+    const auto rows = PlanRows(output);
+    ASSERT_EQ(rows.size(), 13);
+    EXPECT_EQ(rows[0], (QList<QByteArray>{"z przeniesienia", "-", "50,00", "119&apos;950,00"}));
+    EXPECT_EQ(rows[12], (QList<QByteArray>{"grudzie\xC5\x84", "2&apos;000,00", "2&apos;050,00", "117&apos;950,00"}));
+    EXPECT_EQ(Value(output, "Warto\xC5\x9B\xC4\x87 pocz\xC4\x85tkowa / warto\xC5\x9B\xC4\x87 pocz\xC4\x85tkowa "
+                            "zaktualizowana:"),
+              "120&apos;000,00");
+    QByteArray errors;
+    EXPECT_EQ(Markuptest::XmllintNoout(Documentstest::Document(output), &errors), 0) << errors.toStdString();
 }
 
 TEST_F(FixedAssetScriptTest, LiquidationRowsFollowTheFlagAlone)

@@ -3,6 +3,7 @@
 #include "foundation/pagelayoutparams.h"
 #include "ledger/model/fixedassetslist.h"
 #include "ledger/model/fixedassetsrecord.h"
+#include "platform/os/regionalsettings.h"
 #include "printing/documents/tests/documentstestenv.h"
 
 using namespace Qmdataspace;
@@ -90,6 +91,28 @@ TEST_F(FixedAssetsRecordScriptTest, RowsShowTheValuesRateAndLiquidationAsStored)
     EXPECT_EQ(rows[1][8], "30,0000%");
     EXPECT_EQ(rows[1][10], "30-06-2026");
     EXPECT_EQ(rows[1][11], "Sprzeda\xC5\xBC &amp; &lt;kasacja&gt;");
+}
+
+TEST_F(FixedAssetsRecordScriptTest, AmountsWithAMarkupCharacterAmongTheSeparatorsReachTheMarkupEscaped)
+{
+    // A user may group thousands with an apostrophe; the cell must still be a reference.
+    struct RegionalGuard {
+        ~RegionalGuard() { Platform::ResetRegionalSettings(); }
+    } guard;
+    Platform::RegionalSettings regional = Platform::RegionalSettings::Polish();
+    regional.ThousandSeparator = u'\'';
+    Platform::SetRegionalSettings(regional);
+    const QStringList output = Make();
+    const auto rows = Documentstest::TableRows(output);
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0][6], "52&apos;500,00");
+    EXPECT_EQ(rows[0][7], "50&apos;000,00");
+    EXPECT_EQ(rows[0][9], "2&apos;500,00");
+    EXPECT_EQ(rows[0][12], "2&apos;000,00");
+    EXPECT_EQ(rows[0][13], "4&apos;100,00");
+    QByteArray errors;
+    EXPECT_EQ(Markuptest::XmllintNoout(Documentstest::Document(output), &errors), 0)
+        << errors.toStdString();
 }
 
 TEST_F(FixedAssetsRecordScriptTest, DepreciationColumnsComeFromThePlanYearOrTheLatestEarlierOne)
