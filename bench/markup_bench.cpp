@@ -36,7 +36,8 @@ const QStringList& BenchFields()
 
 void BM_MakeTableScript(benchmark::State& state)
 {
-    const QStringList& fields = BenchFields();
+    // The table script leaves the escaped texts in its list: every run gets a fresh copy.
+    QStringList fields;
     TTableScriptParams params;
     Folioviewscript::InitTableScriptParams(params);
     params.Fields = &fields;
@@ -49,6 +50,9 @@ void BM_MakeTableScript(benchmark::State& state)
     params.OutputForm = TTableScriptType(state.range(0));
     qsizetype bytes = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        fields = BenchFields();
+        state.ResumeTiming();
         QStringList output;
         params.Output = &output;
         if (!Folioviewscript::MakeTableScript(params))
@@ -67,7 +71,8 @@ void BM_JoinMarkupLines(benchmark::State& state)
 {
     TTableScriptParams params;
     Folioviewscript::InitTableScriptParams(params);
-    params.Fields = &BenchFields();
+    QStringList fields = BenchFields();
+    params.Fields = &fields;
     params.ColCount = kBenchCols;
     params.OutputForm = tsFolioview;
     QStringList output;

@@ -6,10 +6,32 @@
 
 #include <QByteArrayView>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Folioviewscript {
 namespace {
+
+// Printable ASCII that the escaping leaves as it is.
+bool IsPlainForRender(QChar ch)
+{
+    const char16_t c = ch.unicode();
+    return c >= 0x20 && c < 0x7F && c != u'&' && c != u'<' && c != u'>' && c != u'"' && c != u'\'';
+}
+
+// The UTF-8 of an escaped text; a plain ASCII text is copied byte for byte.
+void AppendEscapedText(QByteArray& out, const QString& escaped)
+{
+    if (!std::all_of(escaped.begin(), escaped.end(), [](QChar ch) { return ch.unicode() < 0x80; })) {
+        out.append(escaped.toUtf8());
+        return;
+    }
+    const qsizetype at = out.size();
+    out.resize(at + escaped.size());
+    char* bytes = out.data() + at;
+    for (const QChar ch : escaped)
+        *bytes++ = char(ch.unicode());
+}
 
 // Builds one markup line from its pieces in a buffer kept from line to line: a table of
 // hundreds of thousands of cells is written without a temporary per piece.
@@ -25,10 +47,10 @@ public:
         FBuffer.append(bytes);
         return *this;
     }
-    // A cell text, escaped on its way in.
-    TableLineWriter& Text(const QString& text)
+    // A cell text, already escaped.
+    TableLineWriter& Text(const QString& escaped)
     {
-        AppendForRender(FBuffer, text);
+        AppendEscapedText(FBuffer, escaped);
         return *this;
     }
     void End()
@@ -49,7 +71,7 @@ private:
 };
 
 // The table as MakeTableScript writes it: the caller's description with its own escaped
-// texts and completed columns. The caller's texts are never changed.
+// title, header and footer and completed columns.
 struct TableScriptJob {
     // The description has been checked: its cells fill whole rows.
     explicit TableScriptJob(const TTableScriptParams& params)
@@ -92,6 +114,8 @@ void WriteTableHtml(const TableScriptJob& job, TableLineWriter& out)
     out.End();
     out.Line("</head>");
     out.Line("<body>");
+    // The font face is the caller's text like the title: escaped too, which leaves an ordinary
+    // face name as it is and keeps a stray quote from ending the attribute.
     out << "<span style=\"font-face:" << StrForRenderA(p.FontName) << ";font-size:" << QByteArray::number(p.FontSize)
         << "pt\">";
     out.End();
@@ -143,6 +167,7 @@ void WriteTableFolioview(const TableScriptJob& job, TableLineWriter& out)
     out.Line("<document>");
     out << "<head><title>" << job.Title << "</title></head>";
     out.End();
+    // The font face is escaped like the title (see the XHTML page).
     out << R"(<page autodimensions="off" adjustpadding="on" fontface=")" << StrForRenderA(p.FontName)
         << "\" fontsize=\"" << QByteArray::number(p.FontSize) << "pt\" width=\"" << QByteArray::number(p.PageWidth)
         << "mm\" height=\"" << QByteArray::number(p.PageHeight) << "mm\" padding-left=\""
@@ -300,6 +325,11 @@ bool MakeTableScript(const TTableScriptParams& params)
         job.AlignWords.push_back(HorzAlignWord(align > 2 ? 0 : align));
     }
 
+    // The caller's list holds the escaped texts from here on. A text that escaping leaves as
+    // it is keeps its shared copy.
+    for (QString& text : *params.Fields)
+        if (!std::all_of(text.cbegin(), text.cend(), IsPlainForRender))
+            text = QString::fromUtf8(StrForRender(text));
     job.Title = StrForRenderA(params.Title);
     job.Header = StrForRenderW(params.Header);
     job.Footer = StrForRenderW(params.Footer);

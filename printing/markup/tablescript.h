@@ -24,9 +24,9 @@ struct TTableScriptMargins {
 
 struct TTableScriptParams {
     // Every cell text, row after row, ColCount texts a row: row 0 is the heading row when
-    // HasHeadingRow, the last row the summary row when HasSummary. The caller's list; it is
-    // only read.
-    const QStringList* Fields = nullptr;
+    // HasHeadingRow, the last row the summary row when HasSummary. The caller's list: it holds
+    // the escaped texts once the table is written.
+    QStringList* Fields = nullptr;
     quint32 ColCount = 0;
     // Relative widths; in the markup fractions of the table width (0.25 = 25 %).
     TTableScriptColWidths ColWidths;
@@ -68,8 +68,9 @@ namespace Folioviewscript {
 // both centred. The rows, columns, texts, output and form are left as they are.
 void InitTableScriptParams(TTableScriptParams& params);
 // Appends the table's document to params.Output. False, with nothing written, when there is
-// no column, the cells do not fill whole rows, or either list is missing. The caller's texts
-// stay as they are: the escaped forms are the function's own.
+// no column, the cells do not fill whole rows, or either list is missing. The title, header and
+// footer are escaped in the function's own copy; every text of Fields is replaced by its escaped
+// form, so a list is given to one run only.
 bool MakeTableScript(const TTableScriptParams& params);
 
 } // namespace Folioviewscript

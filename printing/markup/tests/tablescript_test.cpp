@@ -224,12 +224,14 @@ TEST_F(TableScript, SpreadsheetCellTypes)
 TEST_F(TableScript, UnusableDescriptionsWriteNothing)
 {
     Output = {QStringLiteral("kept")};
-    Fields = QStringList(7, QStringLiteral("x"));
+    Fields = QStringList(7, QStringLiteral("x & y"));
     Params.ColCount = 3;
     for (const TTableScriptType form : {tsHTML, tsFolioview, tsXLS, tsPDF}) {
         Params.OutputForm = form;
         EXPECT_FALSE(MakeTableScript(Params));
     }
+    // A refused table leaves the caller's texts unescaped.
+    EXPECT_EQ(Fields, QStringList(7, QStringLiteral("x & y")));
     Params.ColCount = 0;
     Fields.clear();
     EXPECT_FALSE(MakeTableScript(Params));
@@ -354,21 +356,24 @@ TEST_F(TableScript, HeaderAndFooterFields)
     }
 }
 
-TEST_F(TableScript, CallersTextsStayAndASecondRunWritesTheSame)
+TEST_F(TableScript, FieldsHoldTheEscapedTextsWhileTitleHeaderAndFooterStay)
 {
-    Fields = {QStringLiteral("A & B"), QStringLiteral("<x>")};
+    Fields = {QStringLiteral("A & B"), QStringLiteral("<x>"), QStringLiteral("Żółć \"x\""), QStringLiteral("12,50")};
     Params.ColCount = 2;
     Params.Title = "T & T";
     Params.Header = QStringLiteral("H & H");
+    Params.Footer = QStringLiteral("<F>");
     Params.OutputForm = tsFolioview;
     ASSERT_TRUE(MakeTableScript(Params));
-    const QStringList first = Output;
-    Output.clear();
-    ASSERT_TRUE(MakeTableScript(Params));
-    EXPECT_EQ(Output, first);
-    EXPECT_EQ(Fields, (QStringList{QStringLiteral("A & B"), QStringLiteral("<x>")}));
+    EXPECT_EQ(Fields, (QStringList{QStringLiteral("A &amp; B"), QStringLiteral("&lt;x&gt;"),
+                                   QStringLiteral("Żółć &quot;x&quot;"), QStringLiteral("12,50")}));
     EXPECT_EQ(Params.Title, QByteArray("T & T"));
-    EXPECT_TRUE(TableLines(Output).contains("<tcell >A &amp; B</tcell>"));
+    EXPECT_EQ(Params.Header, QStringLiteral("H & H"));
+    EXPECT_EQ(Params.Footer, QStringLiteral("<F>"));
+    const QList<QByteArray> lines = TableLines(Output);
+    EXPECT_TRUE(lines.contains("<tcell >A &amp; B</tcell>"));
+    EXPECT_TRUE(lines.contains("<tcell >\xC5\xBB\xC3\xB3\xC5\x82\xC4\x87 &quot;x&quot;</tcell>"));
+    EXPECT_TRUE(lines.contains(R"(<text position="absolute" left="0mm" top="10mm" textalign="center">H &amp; H</text>)"));
 }
 
 TEST_F(TableScript, UnknownAlignmentIsLeft)
