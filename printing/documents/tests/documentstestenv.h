@@ -10,6 +10,7 @@
 #include "ledger/model/depreciationyearslist.h"
 #include "ledger/model/fixedasset.h"
 #include "ledger/model/qmdataobjectfactory.h"
+#include "platform/os/regionalsettings.h"
 #include "printing/markup/markuplines.h"
 #include "printing/markup/tests/markuptestenv.h"
 #include "printing/output/printoutput.h"
@@ -21,6 +22,18 @@
 #include <QTemporaryDir>
 
 namespace Documentstest {
+
+// Polish regional settings grouping thousands with an apostrophe, a markup character, while it
+// lives; the settings are reset after.
+struct TApostropheGrouping {
+    TApostropheGrouping()
+    {
+        Platform::RegionalSettings regional = Platform::RegionalSettings::Polish();
+        regional.ThousandSeparator = u'\'';
+        Platform::SetRegionalSettings(regional);
+    }
+    ~TApostropheGrouping() { Platform::ResetRegionalSettings(); }
+};
 
 inline Currency Amount(int64_t grosze)
 {

@@ -1,7 +1,6 @@
 #include "printing/documents/fixedassetscript.h"
 
 #include "foundation/pagelayoutparams.h"
-#include "platform/os/regionalsettings.h"
 #include "printing/documents/tests/documentstestenv.h"
 
 using namespace Qmdataspace;
@@ -121,12 +120,7 @@ TEST_F(FixedAssetScriptTest, PlanRunsFromTheOpeningValuesThroughTheMonthsItHolds
 TEST_F(FixedAssetScriptTest, PlanAmountsWithAMarkupCharacterAmongTheSeparatorsReachTheMarkupEscaped)
 {
     // A user may group thousands with an apostrophe; the cells must still be references.
-    struct RegionalGuard {
-        ~RegionalGuard() { Platform::ResetRegionalSettings(); }
-    } guard;
-    Platform::RegionalSettings regional = Platform::RegionalSettings::Polish();
-    regional.ThousandSeparator = u'\'';
-    Platform::SetRegionalSettings(regional);
+    const Documentstest::TApostropheGrouping grouping;
     const QStringList output = Make(2025);
     const auto rows = PlanRows(output);
     ASSERT_EQ(rows.size(), 13);

@@ -3,7 +3,6 @@
 #include "foundation/pagelayoutparams.h"
 #include "ledger/model/fixedassetslist.h"
 #include "ledger/model/fixedassetsrecord.h"
-#include "platform/os/regionalsettings.h"
 #include "printing/documents/tests/documentstestenv.h"
 
 using namespace Qmdataspace;
@@ -96,12 +95,7 @@ TEST_F(FixedAssetsRecordScriptTest, RowsShowTheValuesRateAndLiquidationAsStored)
 TEST_F(FixedAssetsRecordScriptTest, AmountsWithAMarkupCharacterAmongTheSeparatorsReachTheMarkupEscaped)
 {
     // A user may group thousands with an apostrophe; the cell must still be a reference.
-    struct RegionalGuard {
-        ~RegionalGuard() { Platform::ResetRegionalSettings(); }
-    } guard;
-    Platform::RegionalSettings regional = Platform::RegionalSettings::Polish();
-    regional.ThousandSeparator = u'\'';
-    Platform::SetRegionalSettings(regional);
+    const Documentstest::TApostropheGrouping grouping;
     const QStringList output = Make();
     const auto rows = Documentstest::TableRows(output);
     ASSERT_EQ(rows.size(), 2);
