@@ -11,9 +11,8 @@
 
 #include <QFile>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QThread>
-
-#include <utility>
 
 namespace {
 
@@ -116,22 +115,6 @@ void WithRetries(Attempt attempt)
     }
 }
 
-// Deletes the temporary file when the attempt ends, also when it failed.
-class TTempFileGuard {
-public:
-    explicit TTempFileGuard(QString path) : FPath(std::move(path)) {}
-    ~TTempFileGuard()
-    {
-        if (!FPath.isEmpty())
-            QFile::remove(FPath);
-    }
-    TTempFileGuard(const TTempFileGuard&) = delete;
-    TTempFileGuard& operator=(const TTempFileGuard&) = delete;
-
-private:
-    QString FPath;
-};
-
 QString NewTempFile(const QString& path)
 {
     if (path.isEmpty())
@@ -147,7 +130,8 @@ void TAppSettingsBase::SaveToStream(QByteArray& stream)
 {
     WithRetries([&] {
         const QString path = NewTempFile(MakeTempFilePath());
-        TTempFileGuard guard(path);
+        // The temporary file goes when the attempt ends, also when it failed.
+        const auto removed = qScopeGuard([&path] { QFile::remove(path); });
         // The base's own save: a derived class whose SaveToFile first records what to write
         // (a set of sub-groups) has recorded it already in its own stream form.
         TAppSettingsBase::SaveToFile(path);
@@ -165,7 +149,8 @@ void TAppSettingsBase::LoadFromStream(const QByteArray& stream)
 {
     WithRetries([&] {
         const QString path = NewTempFile(MakeTempFilePath());
-        TTempFileGuard guard(path);
+        // The temporary file goes when the attempt ends, also when it failed.
+        const auto removed = qScopeGuard([&path] { QFile::remove(path); });
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(stream) != stream.size() ||
             !file.flush())
