@@ -177,6 +177,7 @@ bool TMultiVar::GetBool() const
     case mvFloat:
         return FFloat != 0;
     case mvString:
+        // The number read with all 64 bits, as GetInt64 reads it: 4294967296 is not false.
         return FString.toLower() == QStringLiteral("true") || TextToInt64(FString) != 0;
     case mvBool:
         return FBool;

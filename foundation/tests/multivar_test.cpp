@@ -103,7 +103,7 @@ TEST_F(MultiVar, BooleanOfText)
         const char* text;
         bool value;
     } const cases[] = {{"true", true}, {"TRUE", true}, {"True", true}, {"2", true},
-                       {"yes", false}, {"0", false}, {"", false}, {"false", false}};
+                       {"4294967296", true}, {"yes", false}, {"0", false}, {"", false}, {"false", false}};
     for (const Case& c : cases)
         EXPECT_EQ(TMultiVar(QString::fromLatin1(c.text)).GetBool(), c.value) << c.text;
 }

@@ -67,4 +67,23 @@ TEST(FolderDialog, ReturnsTheFolderTheUserPicks)
     EXPECT_EQ(path, QStringLiteral("unchanged"));
 }
 
+// The dialog opens with the start folder selected: confirming at once gives it back.
+TEST(FolderDialog, ConfirmingAtOnceGivesTheStartFolder)
+{
+    UseFolderDialog();
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Firma")));
+    const QString start = dir.filePath(QStringLiteral("Firma"));
+
+    QTimer::singleShot(0, [] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        QWidget* focused = dialog->focusWidget() ? dialog->focusWidget() : dialog;
+        PressFolderDialogKey(focused, Qt::Key_Return);
+    });
+    QString path;
+    EXPECT_TRUE(BrowseForFolder(nullptr, QStringLiteral("Folder"), start, path));
+    EXPECT_EQ(QDir(path).canonicalPath(), QDir(start).canonicalPath());
+}
+
 } // namespace
