@@ -64,9 +64,12 @@ bool ReadLanguageFiles(CIniFile& ini, const QList<QByteArray>& paths)
         return false;
     QByteArray joined;
     for (qsizetype i = 0; i < paths.size(); ++i) {
-        QFile file(OsPath(paths[i]));
-        if (!file.exists())
+        // Only a file counts as present: a folder of the part's name is skipped like a missing
+        // part, as the system's file-exists test answers for a folder.
+        const QString path = OsPath(paths[i]);
+        if (!QFileInfo(path).isFile())
             continue;
+        QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             return false;
         const QByteArray part = file.readAll();

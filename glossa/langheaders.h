@@ -16,8 +16,9 @@ namespace Guiglossa {
 
 // Text sources: true when the reader's LoadText succeeded on the text.
 bool ReadLanguageFile(CIniFile& ini);
-// Joins the files (a missing one is skipped; the UTF-8 byte-order mark of every part after
-// the first is dropped). A file that exists but cannot be read fails the whole read.
+// Joins the files (a missing one, or a folder of its name, is skipped; the UTF-8 byte-order
+// mark of every part after the first is dropped). A file that exists but cannot be read fails
+// the whole read.
 bool ReadLanguageFiles(CIniFile& ini, const QList<QByteArray>& paths);
 // Decodes the caller's stream in place, then parses it.
 bool ReadLanguageStream(CIniFile& ini, Vcl::TMemoryStream* stream);

@@ -3,17 +3,36 @@
 #include "glossa/shelltable.h"
 #include "platform/os/ansicodec.h"
 
+#include <QHash>
 #include <QSet>
 
 namespace Guiglossa {
 namespace {
 
+// One look-up's walk through the include graph. A section being searched further up the chain
+// is not entered again, which ends a cycle; every other section is searched wherever it is
+// named, so a section reached along two ways gives its key to the later one too. A section's
+// answer that no cut cycle shaped is the same wherever it is asked, so it is kept for the rest
+// of the look-up and a shared include is searched once.
+struct IncludeWalk {
+    QSet<const LanguageShell::Section*> open;
+    QHash<const LanguageShell::Section*, LanguageShell::Line*> settled;
+};
+
 LanguageShell::Line* FindLineOnce(LanguageShell::Section* section, const QByteArray& lowerName, bool followIncludes,
-                                  QSet<const LanguageShell::Section*>& visited)
+                                  IncludeWalk& walk, bool& cut)
 {
-    if (!section || visited.contains(section))
+    if (!section)
         return nullptr;
-    visited.insert(section);
+    if (walk.open.contains(section)) {
+        cut = true;
+        return nullptr;
+    }
+    if (const auto known = walk.settled.constFind(section); known != walk.settled.cend())
+        return known.value();
+    walk.open.insert(section);
+    bool cutHere = false;
+    LanguageShell::Line* result = nullptr;
     static const QByteArray include("$include");
     LanguageShell::Line* included = nullptr;
     for (unsigned i = 0; i < section->Count(); ++i) {
@@ -29,17 +48,26 @@ LanguageShell::Line* FindLineOnce(LanguageShell::Section* section, const QByteAr
             while ((semi = items.indexOf(';')) >= 0) {
                 LanguageShell::Section* target = FindSection(*section->Owner, items.left(semi));
                 if (target) {
-                    if (LanguageShell::Line* found = FindLineOnce(target, lowerName, true, visited))
+                    if (LanguageShell::Line* found = FindLineOnce(target, lowerName, true, walk, cutHere))
                         included = found;
                 }
                 items.remove(0, semi + 1);
             }
             continue;
         }
-        if (lineName == lowerName)
-            return line;
+        if (lineName == lowerName) {
+            result = line;
+            break;
+        }
     }
-    return included;
+    if (!result)
+        result = included;
+    walk.open.remove(section);
+    if (cutHere)
+        cut = true;
+    else
+        walk.settled.insert(section, result);
+    return result;
 }
 
 } // namespace
@@ -103,8 +131,9 @@ LanguageShell::Section* FindSection(LanguageShell::SectionContainer& sections, c
 
 LanguageShell::Line* FindLine(LanguageShell::Section* section, const QByteArray& name, bool followIncludes)
 {
-    QSet<const LanguageShell::Section*> visited;
-    return FindLineOnce(section, Platform::AnsiLower(name), followIncludes, visited);
+    IncludeWalk walk;
+    bool cut = false;
+    return FindLineOnce(section, Platform::AnsiLower(name), followIncludes, walk, cut);
 }
 
 } // namespace Guiglossa

@@ -74,8 +74,8 @@ public:
 LanguageShell::Section* FindSection(LanguageShell::SectionContainer& sections, const QByteArray& name);
 // The line of that name in the section; with followIncludes, lines named "$include" name
 // sections (each item ended by ';') searched too: the section's own line wins, among included
-// sections the last that has the key. Each section is searched at most once per look-up, so
-// a chain of includes that leads back ends instead of recursing.
+// sections the last that has the key. A section already being searched further up the chain
+// of includes is not entered again, so a chain that leads back ends instead of recursing.
 LanguageShell::Line* FindLine(LanguageShell::Section* section, const QByteArray& name, bool followIncludes);
 
 } // namespace Guiglossa

@@ -49,11 +49,14 @@ void FillShellFromIni(LanguageShell& shell, const CIniFile& ini)
     shell.Sections.Clear();
     for (unsigned k = 0; k < ini.KeyCount(); ++k) {
         const QByteArray name = ini.KeyNameAt(k);
-        LanguageShell::Section* section = FindSection(shell.Sections, name);
-        if (!section) {
-            section = new LanguageShell::Section(&shell.Sections, name);
-            shell.Sections.Add(section);
-        }
+        // A header the reader takes for a repeat of an earlier one left this key empty and gave
+        // its lines to that earlier key, whose section holds them already: adding the empty
+        // repeat would replace them. Names the reader keeps apart (they differ in the case of
+        // a national letter) are separate sections, and the later one replaces the earlier.
+        if (ini.IndexOfKey(name) < int(k))
+            continue;
+        auto* section = new LanguageShell::Section(&shell.Sections, name);
+        shell.Sections.Add(section);
         for (unsigned v = 0; v < ini.ValueCount(k); ++v) {
             const QByteArray valueName = ini.ValueNameAt(k, v);
             if (valueName.isEmpty())

@@ -24,8 +24,9 @@ bool LoadShellFromResource(LanguageShell& shell, int id);
 bool LoadShellFromResources(LanguageShell& shell, const int* ids, unsigned count);
 
 // Replaces the shell's sections by those of a parsed text, every value decoded from its file
-// form. A section header repeated in the text adds to the section already made (the later
-// line of a name wins) instead of replacing it by an empty one.
+// form. A section header repeated in the text keeps the lines the reader gathered under the
+// first one instead of being replaced by an empty section; sections whose names are equal only
+// after ANSI lower-casing replace one another, the later at the end.
 void FillShellFromIni(LanguageShell& shell, const BasicIniFile<QString>& ini);
 
 // What runs after every successful load, with the loaded shell: setting the texts of the

@@ -79,6 +79,20 @@ TEST(LanguageShell, IncludeCycleEndsTheLookUp)
     EXPECT_LT(timer.elapsed(), 1000);
 }
 
+TEST(LanguageShell, ASectionReachedAlongTwoWaysAnswersForBoth)
+{
+    // TOP includes X and then Y; X has its own K and includes Y as well. The later item Y
+    // has the key, so it wins at TOP although the look-up met Y already inside X.
+    LanguageShell shell;
+    Section* top = AddSection(shell, "TOP", {{"$include", "X;Y;"}});
+    Section* x = AddSection(shell, "X", {{"$include", "Y;"}, {"K", "x"}});
+    AddSection(shell, "Y", {{"K", "y"}});
+    Section* twice = AddSection(shell, "TWICE", {{"$include", "Y;X;"}});
+    EXPECT_EQ(Find(top, "K"), "y");
+    EXPECT_EQ(Find(x, "K"), "x");
+    EXPECT_EQ(Find(twice, "K"), "x");
+}
+
 TEST(LanguageShell, CopiedSectionKeepsOwnerAndDuplicates)
 {
     LanguageShell shell;

@@ -4,6 +4,7 @@
 #include "glossa/shellloader.h"
 #include "glossa/shelltable.h"
 #include "glossa/textlookup.h"
+#include "platform/os/ansicodec.h"
 #include "platform/os/resources.h"
 #include "platform/vcl/memorystream.h"
 
@@ -84,16 +85,17 @@ TEST_F(LoaderTest, FailedLoadsKeepThePreviousTexts)
     EXPECT_EQ(Text(shell, "GENERAL", "Yes"), "Yes");
 }
 
-TEST_F(LoaderTest, UnreadablePartFailsTheLoadCleanly)
+TEST_F(LoaderTest, AFolderOfAPartsNameIsSkippedLikeAMissingPart)
 {
-    // A part that exists but cannot be read (here a folder of that name).
     QTemporaryDir dir;
     ASSERT_TRUE(QDir(dir.path()).mkdir("part2.lng"));
     ASSERT_TRUE(LoadShellFromFile(shell, Part("old.lng")));
-    const QByteArray parts[] = {Part("part1.lng"), QFile::encodeName(dir.filePath("part2.lng"))};
-    const char* names[] = {parts[0].constData(), parts[1].constData()};
-    EXPECT_FALSE(LoadShellFromFiles(shell, names, 2));
-    EXPECT_EQ(shell.Header.Symbol, "EN");
+    const QByteArray parts[] = {Part("part1.lng"), QFile::encodeName(dir.filePath("part2.lng")), Part("part3.lng")};
+    const char* names[] = {parts[0].constData(), parts[1].constData(), parts[2].constData()};
+    ASSERT_TRUE(LoadShellFromFiles(shell, names, 3));
+    EXPECT_EQ(shell.Header.Symbol, "PL");
+    EXPECT_EQ(Text(shell, "NUMBERS", "TaxExempt"), "zw.");
+    EXPECT_EQ(FindSection(shell.Sections, "EDITCOMPANYWND"), nullptr);
 }
 
 TEST_F(LoaderTest, StreamsAndResources)
@@ -150,6 +152,43 @@ TEST_F(LoaderTest, ValueNamesTrimmedAndEmptyNamesDropped)
     ASSERT_NE(s, nullptr);
     ASSERT_EQ(s->Count(), 1u);
     EXPECT_EQ((*s)[0]->Value, "2");
+}
+
+namespace {
+
+// The shell's sections in order, each with its lines: "S(a=1,b=2) T()".
+QString Outline(LanguageShell& shell)
+{
+    QStringList sections;
+    for (unsigned i = 0; i < shell.Sections.Count(); ++i) {
+        LanguageShell::Section* s = shell.Sections[i];
+        QStringList lines;
+        for (unsigned j = 0; j < s->Count(); ++j)
+            lines << QString::fromUtf8((*s)[j]->Name) + u'=' + (*s)[j]->Value;
+        sections << Platform::AnsiToString(s->Name) + u'(' + lines.join(u',') + u')';
+    }
+    return sections.join(u' ');
+}
+
+} // namespace
+
+TEST_F(LoaderTest, SectionsOfOneNameAfterLowerCasing)
+{
+    const struct {
+        const char* text;
+        const char* outline;
+    } cases[] = {
+        // The reader keeps these apart (it folds ASCII letters only); in the shell the later
+        // replaces the earlier and stands last.
+        {"[\xc5\x81" "AD]\r\nA=1\r\nB=2\r\n[X]\r\nC=3\r\n[\xc5\x82" "ad]\r\nA=4\r\n", "X(C=3) \u0142" "ad(A=4)"},
+        // A repeated header: the reader gathers its lines under the first, which keeps them.
+        {"[GENERAL]\r\nYes=Tak\r\n[X]\r\nC=3\r\n[general]\r\nNo=Nie\r\n", "GENERAL(Yes=Tak,No=Nie) X(C=3)"},
+    };
+    for (const auto& c : cases) {
+        Vcl::TMemoryStream stream(QByteArray("[HEAD]\r\nSymbol=PL\r\nName=P\r\n") + c.text);
+        ASSERT_TRUE(LoadShellFromStream(shell, &stream)) << c.text;
+        EXPECT_EQ(Outline(shell), "HEAD(Symbol=PL,Name=P) " + QString::fromUtf8(c.outline)) << c.text;
+    }
 }
 
 TEST(LangHeaders, HeaderReaders)
