@@ -139,6 +139,8 @@ QByteArray WriteShellText(LanguageShell& shell)
 
 bool SaveShell(LanguageShell& shell, const QByteArray& fileName)
 {
+    // Written beside the file and renamed over it: a save that failed halfway would otherwise
+    // leave the language file cut short or empty, and the texts it held lost.
     return Platform::WriteFileAtomic(QFile::decodeName(fileName), WriteShellText(shell));
 }
 

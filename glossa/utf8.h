@@ -12,8 +12,9 @@ namespace Guiglossa {
 // into their character, and a byte that starts no valid sequence becomes U+FFFD.
 QString DecodeLanguageText(const QByteArray& bytes);
 
-// UTF-8 of a UTF-16 text; a surrogate pair becomes one 4-byte sequence, a lone surrogate
-// keeps its 3-byte form so nothing is lost.
+// UTF-8 of a UTF-16 text, each code unit encoded on its own: a character beyond the Basic
+// Multilingual Plane becomes two 3-byte sequences, one for each surrogate, which
+// DecodeLanguageText joins again.
 QByteArray EncodeUtf8(const QString& text);
 
 } // namespace Guiglossa

@@ -4,6 +4,7 @@
 #include "glossa/shelltable.h"
 #include "glossa/textlookup.h"
 #include "platform/os/ansicodec.h"
+#include "platform/os/files.h"
 #include "platform/os/resources.h"
 #include "platform/vcl/memorystream.h"
 
@@ -98,6 +99,25 @@ TEST(ShellEditor, LoadSaveLoadSaveGivesIdenticalBytes)
     EXPECT_EQ(stream.Position(), bytes.size());
 
     EXPECT_FALSE(SaveShell(again, "/nonexistent-folder/x.lng"));
+}
+
+TEST(ShellEditor, AFailedSaveLeavesTheOldFileWhole)
+{
+    QTemporaryDir dir;
+    const QByteArray file = QFile::encodeName(dir.filePath(QStringLiteral("pl.lng")));
+    LanguageShell shell;
+    AddSection(shell, "A");
+    AddValue(shell, 0, "K", QString(5000, u'v'));
+    ASSERT_TRUE(SaveShell(shell, file));
+    const QByteArray before = ReadFile(QFile::decodeName(file));
+
+    // The disk refuses the new text.
+    SetValue(shell, 0, 0, QString(5000, u'w'));
+    Platform::SetAtomicWriteHook([](qint64, qint64) { return false; });
+    const bool saved = SaveShell(shell, file);
+    Platform::SetAtomicWriteHook(nullptr);
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(ReadFile(QFile::decodeName(file)), before);
 }
 
 TEST(ShellEditor, BackupDeleteRestore)

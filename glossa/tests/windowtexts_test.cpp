@@ -5,10 +5,14 @@
 #include "glossa/shelltable.h"
 #include "glossa/windowtexts.h"
 #include "platform/os/resources.h"
+#include "platform/vcl/actnlist.h"
 #include "platform/vcl/application.h"
+#include "platform/vcl/checkbox.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/dialogs.h"
+#include "platform/vcl/memo.h"
 #include "platform/vcl/menus.h"
+#include "platform/vcl/panel.h"
 #include "platform/vcl/stdctrls.h"
 
 #include <QVBoxLayout>
@@ -219,4 +223,35 @@ TEST(ApplyText, TableCases)
     Vcl::TTabSheet sheet(nullptr, &pages);
     ApplyText(&sheet, "Strona");
     EXPECT_EQ(pages.tabText(0), "Strona");
+}
+
+// Any other windowed control takes the value as its window text; a component outside the
+// table (an action) takes nothing, not even a hint.
+TEST(ApplyText, WindowTextsAndComponentsOutsideTheTable)
+{
+    Vcl::TEdit edit;
+    Vcl::TMemo memo;
+    Vcl::TCheckBox check;
+    Vcl::TPanel panel;
+    const struct {
+        Vcl::TWinControl* control;
+        QString value;
+    } cases[] = {
+        {&edit, QString::fromUtf8("Nazwa firmy")},
+        {&memo, QStringLiteral("pierwsza\r\ndruga")},
+        {&check, QString::fromUtf8("Płatnik VAT")},
+        {&panel, QStringLiteral("Suma")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value.toStdString());
+        ApplyText(c.control, c.value);
+        EXPECT_EQ(c.control->WindowText(), c.value);
+    }
+    EXPECT_EQ(memo.Lines(), (QStringList{"pierwsza", "druga"}));
+
+    Vcl::TAction action;
+    action.SetCaption(QStringLiteral("Kopiuj"));
+    ApplyText(&action, QStringLiteral("Wklej"));
+    ApplyText(&action, QStringLiteral("@Wklej"));
+    EXPECT_EQ(action.Caption(), "Kopiuj");
 }

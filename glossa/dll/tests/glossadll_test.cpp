@@ -132,3 +132,28 @@ TEST(GlossaDll, TableEditingAndSavingThroughTheInterface)
     ENTRY(QDX_GetDefaultFileName)(name, 16);
     EXPECT_STREQ(name, "pl.lng");
 }
+
+TEST(GlossaDll, TextsByIdAnswerForAValidShellOnly)
+{
+    ASSERT_TRUE(Library().IsLoaded());
+    ENTRY(QDX_SetResourceModule)(Platform::FindResourceModule(QStringLiteral("glossatest")));
+    char16_t wide[16];
+    std::fill(std::begin(wide), std::end(wide), u'#');
+    EXPECT_EQ(ENTRY(QDX_GetStringResW)(30002, nullptr, 0, wide, 16), 1);
+    EXPECT_EQ(QString::fromUtf16(wide), "not a comment");
+    std::fill(std::begin(wide), std::end(wide), u'#');
+    EXPECT_EQ(ENTRY(QDX_GetStringResW)(39999, nullptr, 0, wide, 16), 1); // no such string: empty text
+    EXPECT_EQ(wide[0], u'\0');
+
+    // Any text id with an invalid shell index: 0 and the buffer untouched; positions and
+    // counts give -1.
+    for (const int shell : {1, 7, -1}) {
+        SCOPED_TRACE(shell);
+        std::fill(std::begin(wide), std::end(wide), u'#');
+        EXPECT_EQ(ENTRY(QDX_GetStringResW_2)(shell, 30002, nullptr, 0, wide, 16), 0);
+        EXPECT_EQ(ENTRY(QDX_GetStringResW_2)(shell, 39999, nullptr, 0, wide, 16), 0);
+        EXPECT_EQ(wide[0], u'#');
+        EXPECT_EQ(ENTRY(QDX_GetListItemIndex_2)(shell, "A", "B", "x"), -1);
+        EXPECT_EQ(ENTRY(QDX_GetListItemCount_2)(shell, 0, "B"), -1);
+    }
+}
