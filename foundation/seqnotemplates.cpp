@@ -116,7 +116,9 @@ QString TSeqNoTemplates::TranslateSeqNoTemplate(const QString& text, TDateTime d
 
 bool TSeqNoTemplates::SeqNoMatchesTemplate(const QString& number, const QString& prefix, const QString& suffix)
 {
-    // Prefix and suffix must not overlap: "DW/" and "/DW" do not both stand in "DW/".
+    // Prefix and suffix must not overlap: no counter put between "DW/" and "/03/2019" can give
+    // "DW/03/2019", so that number was not made from them, though it starts with the one and
+    // ends with the other.
     if (number.size() < prefix.size() + suffix.size())
         return false;
     if (!prefix.isEmpty() && !number.startsWith(prefix, Qt::CaseSensitive))

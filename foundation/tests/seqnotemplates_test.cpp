@@ -53,6 +53,7 @@ const MatchCase kMatches[] = {
     {"NoPrefix", "12/2019", "", "/2019", true, 12},
     {"NoSuffix", "KZM/0007", "KZM/", "", true, 7},
     {"PrefixAndSuffixOverlap", "DW/", "DW/", "/", false, 0},
+    {"PrefixAndSuffixShareTheSlash", "DW/03/2019", "DW/", "/03/2019", false, 0},
     {"LargestCounter", "DW/4294967295/03/2019", "DW/", "/03/2019", true, 4294967295u},
     {"CounterTooLargeForTheType", "DW/4294967296/03/2019", "DW/", "/03/2019", true, 0},
     {"CounterFarTooLarge", "DW/123456789012345678901234/03/2019", "DW/", "/03/2019", true, 0},
