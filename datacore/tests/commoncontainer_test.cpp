@@ -191,6 +191,33 @@ TEST(CommonIterator, WalksForwardAndBack)
     EXPECT_TRUE(it == there); // positions only
 }
 
+TEST(CommonIterator, StoresItemsIntoSlotsAndGoesStaleAfterRemovals)
+{
+    CommonContainer<Item> list;
+    list.SetOwnsItems(false);
+    Item a("A"), b("B"), c("C"), x("X");
+    for (Item* i : {&a, &b, &c})
+        list.Add(i);
+
+    // SetCurrent and Assign write into the slot the iterator stands on; the old pointer is
+    // not deleted and the iterator does not move.
+    CommonIterator<Item> it = list.Begin();
+    it.SetCurrent(&x);
+    EXPECT_EQ(Names(list), "XBC");
+    it.Assign(list.Last());
+    EXPECT_EQ(Names(list), "CBC");
+    EXPECT_EQ(it.GetPosition(), 0);
+
+    // An iterator is not told about removals: behind the end it neither advances nor is last.
+    CommonIterator<Item> end = list.Last();
+    list.Delete(0);
+    list.Delete(0);
+    EXPECT_EQ(end.GetPosition(), 2);
+    EXPECT_FALSE(end.Next());
+    EXPECT_FALSE(end.IsLast());
+    EXPECT_EQ(end.GetPosition(), 2);
+}
+
 TEST(CommonIterator, EmptyListNormalisesToNoItem)
 {
     CommonContainer<Item> list;
@@ -223,4 +250,43 @@ TEST_F(Abcd, SwapExchangesTheItemsAndEachListKeepsItsOwnership)
     EXPECT_EQ(deaths, 4);
     list.Clear();
     EXPECT_EQ(deaths, 5);
+}
+
+namespace {
+
+// A list that keeps its items newest first and finds items by name: the other operations
+// must see both replacements.
+struct NewestFirst : CommonContainer<Item> {
+    int Add(Item* item) override
+    {
+        Insert(item, 0);
+        return 0;
+    }
+    int IndexOf(Item* item) override
+    {
+        for (unsigned i = 0; i < Count(); ++i) {
+            if ((*this)[i] && item && (*this)[i]->name == item->name)
+                return int(i);
+        }
+        return -1;
+    }
+};
+
+} // namespace
+
+TEST_F(Abcd, DerivedReplacementsAreSeenByTheOtherOperations)
+{
+    NewestFirst newest;
+    newest.SetOwnsItems(false);
+    newest.AddAll(list);
+    EXPECT_EQ(Names(newest), "DCBA");
+
+    Item otherB("B"), otherD("D");
+    EXPECT_EQ(newest.Find(&otherB), 2);
+    EXPECT_TRUE(newest.Exchange(&otherB, &otherD));
+    EXPECT_EQ(Names(newest), "BCDA");
+    EXPECT_TRUE(newest.MoveBefore(&otherD, &otherB));
+    EXPECT_EQ(Names(newest), "DBCA");
+    EXPECT_TRUE(newest.Move(&otherB, 1000));
+    EXPECT_EQ(Names(newest), "DCAB");
 }

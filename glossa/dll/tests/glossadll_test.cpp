@@ -157,3 +157,39 @@ TEST(GlossaDll, TextsByIdAnswerForAValidShellOnly)
         EXPECT_EQ(ENTRY(QDX_GetListItemCount_2)(shell, 0, "B"), -1);
     }
 }
+
+TEST(GlossaDll, FreedAndMissingShellIndexesThroughTheInterface)
+{
+    ASSERT_TRUE(Library().IsLoaded());
+    // [empty, windows.lng, new]: the loaded shell stands in slot 1. The suite shares one
+    // process, so the table starts again from its single shell.
+    EXPECT_EQ(ENTRY(QDX_FreeAllShells)(), 1);
+    EXPECT_EQ(ENTRY(QDX_CreateNewShell)(), 1);
+    EXPECT_EQ(ENTRY(QDX_ActivateShell)(1), 1);
+    Vcl::TMemoryStream stream(ReadFile(QString::fromUtf8(kData + "/windows.lng")));
+    ASSERT_EQ(ENTRY(QDX_LoadShellMem)(&stream), 1);
+    EXPECT_EQ(ENTRY(QDX_FreeShell)(0), 1);
+    EXPECT_EQ(ENTRY(QDX_CreateNewShell)(), 2);
+
+    // Freeing the active shell makes the first occupied slot active, and the look-ups without
+    // a shell index answer from it.
+    EXPECT_EQ(ENTRY(QDX_ActivateShell)(2), 1);
+    EXPECT_EQ(ENTRY(QDX_FreeShell)(2), 1);
+    EXPECT_EQ(ENTRY(QDX_GetActiveShell)(), 1);
+    char16_t wide[64];
+    ASSERT_EQ(ENTRY(QDX_GetStringW)("EDITCOMPANYWND", "BCancel", nullptr, 0, wide, 64), 1);
+    EXPECT_EQ(QString::fromUtf16(wide), "Anuluj");
+
+    // An index equal to the number of slots, a freed slot or a negative index: 0, and the
+    // caller's buffer keeps what it held.
+    for (int shell : {3, 0, 2, -1}) {
+        SCOPED_TRACE(shell);
+        char narrow[8];
+        std::fill(std::begin(narrow), std::end(narrow), '#');
+        EXPECT_EQ(ENTRY(QDX_GetString_2)(shell, "EDITCOMPANYWND", "BCancel", nullptr, 0, narrow, 8), 0);
+        EXPECT_EQ(QByteArray(narrow, 8), QByteArray(8, '#'));
+    }
+    char narrow[8];
+    EXPECT_EQ(ENTRY(QDX_GetString_2)(1, "EDITCOMPANYWND", "BCancel", nullptr, 0, narrow, 8), 1);
+    EXPECT_STREQ(narrow, "Anuluj");
+}
