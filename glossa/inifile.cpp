@@ -469,6 +469,9 @@ bool BasicIniFile<Value>::WriteToFile() const
                 out += keys[k].valueNames[v] + '=' + keys[k].values[v] + "\r\n";
             out += "\r\n";
         }
+        // Written beside the file and renamed over it, and false when any step fails, the last
+        // flush included: truncating cc.ini in place would lose the saved parameters on a full
+        // disk while still answering true.
         return Platform::WriteFileAtomic(FileNameOf(fileName), out);
     } else {
         return false;

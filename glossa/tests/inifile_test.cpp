@@ -1,8 +1,10 @@
 #include "glossa/inifile.h"
 #include "platform/os/ansicodec.h"
+#include "platform/os/files.h"
 #include "platform/vcl/memorystream.h"
 #include "platform/testing/polishclocale.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -187,6 +189,26 @@ TEST(CIniFileAnsi, WriterEdges)
     CIniFileAnsi nowhere("/nonexistent-folder/cc.ini");
     nowhere.AppendKey("K");
     EXPECT_FALSE(nowhere.WriteToFile());
+}
+
+// A save that cannot be written whole answers false and leaves the earlier file as it was,
+// where truncating in place would have lost it and still answered true.
+TEST(CIniFileAnsi, AFailedSaveKeepsTheEarlierFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("cc.ini");
+    CIniFileAnsi model(Platform::StringToAnsi(path));
+    model.WriteIntValue("GENERAL", "LastActive", 2);
+    ASSERT_TRUE(model.WriteToFile());
+    model.WriteIntValue("GENERAL", "LastActive", 3);
+    Platform::SetAtomicWriteHook([](qint64, qint64) { return false; }); // the disk is full
+    const bool saved = model.WriteToFile();
+    Platform::SetAtomicWriteHook(nullptr);
+    EXPECT_FALSE(saved);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "[GENERAL]\r\nLastActive=2\r\n\r\n");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"cc.ini"});
 }
 
 TEST(CIniFileAnsi, NumericAccessors)
