@@ -297,10 +297,12 @@ bool BasicIniFile<Value>::LoadAnsiText()
     QList<QByteArray> lines = bytes.split('\n');
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast(); // the text after the last LF is no line when it is empty
+    const bool lastEndsWithLf = bytes.endsWith('\n');
     QByteArray currentKey;
-    for (QByteArray line : lines) {
-        // The C runtime's text mode turns CR LF into LF.
-        if (line.endsWith('\r'))
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QByteArray line = lines[i];
+        // The C runtime's text mode turns CR LF into LF; a CR that no LF follows stays.
+        if ((i + 1 < lines.size() || lastEndsWithLf) && line.endsWith('\r'))
             line.chop(1);
         if (line.isEmpty())
             continue;

@@ -276,6 +276,13 @@ TEST(CIniFileAnsi, ReaderKeepsBytesAndFailsOnTabOrBom)
     EXPECT_EQ(ini.KeyNameAt(0), " K ");
     EXPECT_EQ(ini.ReadValue(" K ", " V ", "-"), "x ");
 
+    // Only a CR before an LF goes with the line end: at the end of a file without a last LF,
+    // of two CRs one is taken off and the other stays in the value.
+    write("[A]\r\nK=1\r\r");
+    CIniFileAnsi unended(Platform::StringToAnsi(path));
+    ASSERT_TRUE(unended.LoadText());
+    EXPECT_EQ(unended.ReadValue("A", "K", "-"), "1\r");
+
     for (const auto& [bytes, printed] : {std::pair<QByteArray, std::string>{"[A]\n\tK=1\n", "9"},
                                          std::pair<QByteArray, std::string>{"\xEF\xBB\xBF[A]\n", "-17"}}) {
         write(bytes);
