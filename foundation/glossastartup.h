@@ -21,7 +21,9 @@ namespace Guiglossa {
 constexpr int StartupGUILangCode = 1;
 const QList<int>& StartupGUILangParts();
 
-// The exit code of a start-up that cannot go on.
+// The exit code of a start-up that cannot go on (glossa or an outside library cannot be
+// bound, the data file cannot be read). Not 0: the program did not run, and whoever started
+// it must not read success.
 constexpr int FatalStartupExitCode = 1;
 
 // The fixed text shown when glossa cannot be bound, naming the library's file.

@@ -402,12 +402,6 @@ QByteArray Textmorph_Base64Decode_2(const QByteArray& base64)
     if (count <= 0)
         return {};
     data.truncate(count);
-    return data;
-}
-
-QByteArray Textmorph_Base64DecodeText_2(const QByteArray& base64)
-{
-    QByteArray data = Textmorph_Base64Decode_2(base64);
     const qsizetype zero = data.indexOf('\0');
     if (zero >= 0)
         data.truncate(zero);

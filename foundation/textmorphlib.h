@@ -109,10 +109,8 @@ void EncodeHttpPost(const QByteArray& source, QByteArray& result);
 QByteArray EncodeHttpPost_2(const QByteArray& source);
 // Base64 (RFC 4648) of the bytes.
 QByteArray Textmorph_Base64Encode_2(const QByteArray& data);
-// The bytes of a Base64 text, all of them: binary data such as an archive keeps its zero
-// bytes. Empty when the text does not decode.
+// The bytes of a Base64 text as text: up to the first zero byte; empty when the text does
+// not decode. Binary data (an archive) is decoded with the library entry itself.
 QByteArray Textmorph_Base64Decode_2(const QByteArray& base64);
-// The decoded bytes as text: up to the first zero byte.
-QByteArray Textmorph_Base64DecodeText_2(const QByteArray& base64);
 
 } // namespace Textmorph

@@ -297,10 +297,12 @@ bool BasicIniFile<Value>::LoadAnsiText()
     QList<QByteArray> lines = bytes.split('\n');
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast(); // the text after the last LF is no line when it is empty
+    const bool lastEndsWithLf = bytes.endsWith('\n');
     QByteArray currentKey;
-    for (QByteArray line : lines) {
-        // The C runtime's text mode turns CR LF into LF.
-        if (line.endsWith('\r'))
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QByteArray line = lines[i];
+        // The C runtime's text mode turns CR LF into LF; a CR that no LF follows stays.
+        if ((i + 1 < lines.size() || lastEndsWithLf) && line.endsWith('\r'))
             line.chop(1);
         if (line.isEmpty())
             continue;
@@ -469,6 +471,9 @@ bool BasicIniFile<Value>::WriteToFile() const
                 out += keys[k].valueNames[v] + '=' + keys[k].values[v] + "\r\n";
             out += "\r\n";
         }
+        // Written beside the file and renamed over it, and false when any step fails, the last
+        // flush included: truncating cc.ini in place would lose the saved parameters on a full
+        // disk while still answering true.
         return Platform::WriteFileAtomic(FileNameOf(fileName), out);
     } else {
         return false;

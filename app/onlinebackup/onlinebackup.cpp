@@ -93,10 +93,14 @@ QByteArray ReadArchiveReply(QByteArray reply)
                 Network::RaiseInvalidServerReply();
         });
     }
-    QByteArray bytes = Textmorph::Textmorph_Base64Decode_2(text);
+    // The archive is binary: every decoded byte counts, zero bytes too, so the library entry
+    // is called itself rather than the text form that stops at the first zero byte.
+    QByteArray bytes(text.size(), '\0'); // Base64 never decodes to more bytes than it has characters
+    const int count = Textmorph::Textmorph_Base64Decode(text.constData(), bytes.data(), std::uint32_t(bytes.size()));
     // Text that is no Base64 would otherwise restore an empty archive over the books.
-    if (bytes.isEmpty() && !text.isEmpty())
+    if (count <= 0)
         Network::RaiseInvalidServerReply();
+    bytes.truncate(count);
     return bytes;
 }
 

@@ -216,7 +216,7 @@ void TOnlineBackupClient::ReadAccountReply(const QList<QByteArray>& lines)
         else if (name == "obckfld_maxfilecount")
             FMaxFileCount = TextToInt(QString::fromLatin1(value));
         else if (name == "obckfld_usermessage")
-            FUserMessage = Textmorph::Textmorph_Base64DecodeText_2(value);
+            FUserMessage = Textmorph::Textmorph_Base64Decode_2(value);
     }
 }
 

@@ -48,7 +48,7 @@ void TRemoteArchive::ReadXml(const _xmlNode* element)
     if (RemoteAttribute(element, "filetype", value))
         FFileType = RemoteInt(value);
     if (RemoteAttribute(element, "description", value))
-        FDescription = Textmorph::UTF8ToUnicode_2(Textmorph::Textmorph_Base64DecodeText_2(value));
+        FDescription = Textmorph::UTF8ToUnicode_2(Textmorph::Textmorph_Base64Decode_2(value));
     if (RemoteAttribute(element, "locked", value))
         FLocked = RemoteInt(value) != 0;
     if (RemoteAttribute(element, "folder", value))

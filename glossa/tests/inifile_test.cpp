@@ -1,8 +1,10 @@
 #include "glossa/inifile.h"
 #include "platform/os/ansicodec.h"
+#include "platform/os/files.h"
 #include "platform/vcl/memorystream.h"
 #include "platform/testing/polishclocale.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -189,6 +191,26 @@ TEST(CIniFileAnsi, WriterEdges)
     EXPECT_FALSE(nowhere.WriteToFile());
 }
 
+// A save that cannot be written whole answers false and leaves the earlier file as it was,
+// where truncating in place would have lost it and still answered true.
+TEST(CIniFileAnsi, AFailedSaveKeepsTheEarlierFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("cc.ini");
+    CIniFileAnsi model(Platform::StringToAnsi(path));
+    model.WriteIntValue("GENERAL", "LastActive", 2);
+    ASSERT_TRUE(model.WriteToFile());
+    model.WriteIntValue("GENERAL", "LastActive", 3);
+    Platform::SetAtomicWriteHook([](qint64, qint64) { return false; }); // the disk is full
+    const bool saved = model.WriteToFile();
+    Platform::SetAtomicWriteHook(nullptr);
+    EXPECT_FALSE(saved);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "[GENERAL]\r\nLastActive=2\r\n\r\n");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"cc.ini"});
+}
+
 TEST(CIniFileAnsi, NumericAccessors)
 {
     CIniFileAnsi ini;
@@ -253,6 +275,13 @@ TEST(CIniFileAnsi, ReaderKeepsBytesAndFailsOnTabOrBom)
     ASSERT_TRUE(ini.LoadText());
     EXPECT_EQ(ini.KeyNameAt(0), " K ");
     EXPECT_EQ(ini.ReadValue(" K ", " V ", "-"), "x ");
+
+    // Only a CR before an LF goes with the line end: at the end of a file without a last LF,
+    // of two CRs one is taken off and the other stays in the value.
+    write("[A]\r\nK=1\r\r");
+    CIniFileAnsi unended(Platform::StringToAnsi(path));
+    ASSERT_TRUE(unended.LoadText());
+    EXPECT_EQ(unended.ReadValue("A", "K", "-"), "1\r");
 
     for (const auto& [bytes, printed] : {std::pair<QByteArray, std::string>{"[A]\n\tK=1\n", "9"},
                                          std::pair<QByteArray, std::string>{"\xEF\xBB\xBF[A]\n", "-17"}}) {
