@@ -22,10 +22,8 @@ int TSelectField::AsInteger() const
 
 uint32_t TSelectField::AsUnsigned() const
 {
-    // Through 64 bits: a 32-bit signed reading would turn ids above 2,147,483,647 into 0, and a
-    // negative text wrapped around could name another object.
-    const int64_t value = TextToInt64(FValue);
-    return value < 0 || value > int64_t(UINT32_MAX) ? 0u : uint32_t(value);
+    // TextToInt keeps the low 32 bits, so every id up to 4,294,967,295 reads as itself.
+    return uint32_t(TextToInt(FValue));
 }
 
 double TSelectField::AsDouble() const
@@ -146,13 +144,12 @@ QByteArray SelectXmlColumnLine(uint32_t symbol, const QString& alias, uint32_t t
            "\" type=\"" + QByteArray::number(type) + "\" />";
 }
 
-// The document writes them in unsigned decimal; a negative number stands for the same 32 bits,
-// so that it is written back as the unsigned number and that reads again as the same code. Text
-// that fits neither form reads as 0.
+// The document writes them in unsigned decimal; they are read as every number of the document
+// is, keeping the low 32 bits, so a negative number stands for the same 32 bits and is written
+// back as the unsigned number that reads again as the same code.
 uint32_t SelectXmlColumnCode(const QByteArray& text)
 {
-    const int64_t value = TextToInt64(QString::fromLatin1(text));
-    return value < int64_t(INT32_MIN) || value > int64_t(UINT32_MAX) ? 0u : uint32_t(value);
+    return uint32_t(TextToInt(QString::fromLatin1(text)));
 }
 
 void CompleteServerLineBreaks(QByteArray& value, uint32_t type)

@@ -101,6 +101,7 @@ TEST(SelectResult, ColumnCodesReadTheSameAfterASaveAndReload)
         {"4294967291", 4294967291u},
         {"-2147483648", 2147483648u},
         {"4294967296", 0u},
+        {"4294967297", 1u}, // beyond 32 bits: the low 32 bits, as every number of the document
         {"x", 0u},
     };
     for (const auto& c : cases) {
@@ -162,8 +163,9 @@ TEST(SelectResult, ReadsIdsAsUnsignedThirtyTwoBitNumbers)
         {"2147483647", 2147483647u},
         {"2147483648", 2147483648u}, // above the signed range: still its own id
         {"4294967295", 4294967295u},
-        {"4294967296", 0u},          // outside 32 bits: no id rather than another object's
-        {"-1", 0u},                  // never wraps around to 4294967295
+        {"4294967296", 0u},          // the low 32 bits of the number
+        {"4294967297", 1u},
+        {"-1", 4294967295u},         // the same 32 bits as an unsigned
         {"", 0u},
     };
     TSelectResult result;

@@ -197,3 +197,24 @@ TEST_F(Undo, NestedGroupsCloseOnceAndCancelDropsTheGroup)
     TExampleObject loose;
     EXPECT_NO_THROW(loose.RecordUndoGroup(1));
 }
+
+// A snapshot of a type the factory does not make would be an empty step that restores
+// nothing: the recording fails before the step enters the group, and the group form drops
+// its group.
+TEST_F(Undo, ASnapshotOfAnUnknownTypeRecordsNoStep)
+{
+    TExampleProject project;
+    auto* stranger = new TBasicDataObject(Examplemodel::UnknownType, nullptr, 0, false);
+    stranger->SetParent(&project);
+
+    project.BeginUndoGroup(1);
+    project.Object->RecordUndo();
+    EXPECT_THROW(stranger->RecordUndo(), EUnknownObjectType);
+    project.EndUndoGroup();
+    ASSERT_EQ(project.GetUndoCount(), 1u);
+    ASSERT_TRUE(project.UndoLast()); // only the example object's step, which restores it
+
+    EXPECT_THROW(stranger->RecordUndoGroup(2), EUnknownObjectType);
+    EXPECT_EQ(project.GetUndoCount(), 0u);
+    EXPECT_EQ(project.NewUndoAction(), nullptr); // no group left open
+}
