@@ -316,10 +316,6 @@ void TDBStorageCore::ReadTablesOver(QIODevice& stream, const QByteArray& archive
 void TDBStorageCore::LoadArchiveFile(const QString& fileName)
 {
     TKeptArchiveBytes content{LoadWhole(fileName)};
-    // A data file is never written empty: an empty one is a damaged file (a crash while it
-    // was written), to be reported and set aside rather than read as "no data".
-    if (content.Bytes.isEmpty())
-        throw ECorruptedStorage();
     QBuffer stream(&content.Bytes);
     stream.open(QIODevice::ReadOnly);
     ReadArchive(stream);

@@ -101,8 +101,8 @@ public:
     // frees the old ones. Only an allocation failing midway, after every section was found
     // sound, could then fail the read; it leaves the tables empty.
     virtual bool ReadsArchiveOver() const;
-    // A missing file raises Exception; an existing empty one raises ECorruptedStorage (a
-    // data file is never legitimately empty, so start-up sets it aside).
+    // A missing file raises Exception; an empty one (or a packed one holding nothing) is read
+    // as an empty stream and changes nothing.
     virtual void LoadArchiveFile(const QString& fileName);
 
     virtual QString GetTableAlias(int typeId) const;

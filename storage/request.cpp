@@ -53,11 +53,7 @@ QByteArray EncodeRequestValue(const QByteArray& utf8)
         else if (c == '\r' && i + 1 < utf8.size() && utf8[i + 1] == '\n') {
             out += "%0D%0A";
             ++i;
-        } else if (c == '\r')
-            out += "%0D";
-        else if (c == '\n')
-            out += "%0A";
-        else
+        } else
             out += c;
     }
     return out;

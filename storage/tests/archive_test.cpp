@@ -221,7 +221,7 @@ TEST_F(ArchiveTest, DamagedArchivesLeaveTheStoreUnchanged)
     }
 }
 
-TEST_F(ArchiveTest, EmptyStreamChangesNothingButAnEmptyFileIsDamaged)
+TEST_F(ArchiveTest, EmptyStreamAndEmptyFileChangeNothing)
 {
     TTestStore store;
     Fill(store);
@@ -229,8 +229,13 @@ TEST_F(ArchiveTest, EmptyStreamChangesNothingButAnEmptyFileIsDamaged)
     Read(store, QByteArray());
     EXPECT_EQ(Archive(store), before);
     EXPECT_TRUE(store.Loads.empty());
-    EXPECT_THROW(store.LoadArchiveFile(WriteFile(QStringLiteral("empty.dat"), QByteArray())), ECorruptedStorage);
-    EXPECT_EQ(Archive(store), before);
+    const QString files[] = {WriteFile(QStringLiteral("empty.dat"), QByteArray()),
+                             WriteFile(QStringLiteral("emptypacked.dat"), Zipex::ZipData(QByteArray()))};
+    for (const QString& file : files) {
+        EXPECT_NO_THROW(store.LoadArchiveFile(file)) << file.toStdString();
+        EXPECT_EQ(Archive(store), before) << file.toStdString();
+        EXPECT_TRUE(store.Loads.empty()) << file.toStdString();
+    }
 }
 
 TEST_F(ArchiveTest, StoreWithoutPersistedTablesWrites22Bytes)

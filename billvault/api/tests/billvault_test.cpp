@@ -267,7 +267,6 @@ TEST_F(LibraryObject, AFailedLoadLeavesTheRecordAndThePreviousDatabase)
         {"unknown.dat", QByteArray("FV999MOR99_BCK") + good.mid(14)},
         {"datasign.dat", QByteArray("FV300MOR17\0\0\0\0", 14) + good.mid(14)},
         {"short.dat", good.left(21)},
-        {"empty.dat", QByteArray()},
         {"cut.dat", cut},
     };
     ASSERT_TRUE(Load(PlainPath));
@@ -279,6 +278,9 @@ TEST_F(LibraryObject, AFailedLoadLeavesTheRecordAndThePreviousDatabase)
         EXPECT_EQ(Vault().ErrorMessage(), message) << name;
         EXPECT_EQ(StoredCount(28), 4u) << name << ": the database loaded before answers as before";
     }
+    // An empty file holds no archive to refuse: it reads nothing and the database stays.
+    EXPECT_TRUE(Load(Crafted("empty.dat", QByteArray())));
+    EXPECT_EQ(StoredCount(28), 4u);
     EXPECT_FALSE(Load(Folder->filePath(QStringLiteral("missing.dat"))));
     Vault().SetStoragePath(QByteArray());
     EXPECT_FALSE(Vault().LoadDatabase());
