@@ -198,6 +198,19 @@ TEST_F(Dictionaries, PublicDictionaryRunsItsQueryOnceUntilDropped)
     TPublicDictionary::ClearLanguages();
 }
 
+TEST_F(Dictionaries, APublicDictionaryThatFailedToLoadIsAskedForAgain)
+{
+    // A failed query is not remembered as a dictionary without entries.
+    TPublicDictionary cached(91, 1, 2, 0, 400);
+    EXPECT_ANY_THROW(cached.GetDictionary()); // the server answers no such query yet
+    EXPECT_FALSE(cached.IsLoaded());
+    Server.Queries[91] = [](const QStringList&, Datacore::TServerLists& lists) {
+        FillLists(lists, {"1", "2"}, {"id", "text"}, {"3", "6"}, {"10", "dziesięć"});
+    };
+    ASSERT_NE(cached.GetDictionary(), nullptr);
+    EXPECT_EQ(cached.GetDictionary()->GetText(10), QStringLiteral("dziesięć"));
+}
+
 TEST_F(Dictionaries, APublicListThatFailedToLoadIsAskedForAgain)
 {
     TPublicList list(5);
