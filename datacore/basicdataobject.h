@@ -212,6 +212,8 @@ protected:
     uint32_t FTag = 0;
     _xmlDoc* FReplyXml = nullptr;
 
-private:
+    // Whether a copy from the other object leaves the column alone: a link column of an owned
+    // sub-object without the link columns, and with only-ranges a column outside the other's
+    // send range or inside its skip range.
     bool SkipsColumn(const TBasicDataObject& other, unsigned column, bool onlyRanges, bool withLinkColumns) const;
 };

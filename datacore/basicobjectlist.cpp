@@ -129,12 +129,16 @@ bool TBasicObjectList::Assign(const TBasicDataObject& other, bool onlyRanges)
     return true;
 }
 
-bool TBasicObjectList::AssignValues(const TBasicDataObject& other, bool, bool)
+bool TBasicObjectList::AssignValues(const TBasicDataObject& other, bool onlyRanges, bool withLinkColumns)
 {
     if (other.GetTypeId() != FTypeId)
         return false;
-    for (unsigned i = 0; i < FProperties.Count() && i < other.GetPropertyCount(); ++i)
-        FProperties[i]->Assign(*other.GetProperty(i));
+    // The object's own rule for its values; the items, though sub-objects, are not touched.
+    for (unsigned i = 0; i < FProperties.Count() && i < other.GetPropertyCount(); ++i) {
+        TObjectProperty* property = FProperties[i];
+        if (!SkipsColumn(other, property->GetColumn(), onlyRanges, withLinkColumns))
+            property->Assign(*other.GetProperty(i));
+    }
     return true;
 }
 

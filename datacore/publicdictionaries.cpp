@@ -10,19 +10,37 @@
 
 namespace {
 
-// Each object leaves its registry when it is freed, so the registries only point at them.
+// A registry owns its members: whatever is still registered when the process ends is freed
+// with it. A member leaves the registry when it is freed, so the registry frees from the end
+// and takes each member out first (its destructor then finds nothing to take out).
+template <class T>
+struct TRegistry {
+    TRegistry() { Members.SetOwnsItems(false); }
+    ~TRegistry()
+    {
+        while (Members.Count() != 0) {
+            const unsigned last = Members.Count() - 1;
+            T* member = Members[last];
+            Members.ExtractAt(last);
+            delete member;
+        }
+    }
+    TRegistry(const TRegistry&) = delete;
+    TRegistry& operator=(const TRegistry&) = delete;
+
+    CommonContainer<T> Members;
+};
+
 CommonContainer<TPublicDictionary>& Dictionaries()
 {
-    static CommonContainer<TPublicDictionary> registry;
-    registry.SetOwnsItems(false);
-    return registry;
+    static TRegistry<TPublicDictionary> registry;
+    return registry.Members;
 }
 
 CommonContainer<TPublicList>& Lists()
 {
-    static CommonContainer<TPublicList> registry;
-    registry.SetOwnsItems(false);
-    return registry;
+    static TRegistry<TPublicList> registry;
+    return registry.Members;
 }
 
 struct TLanguages {

@@ -20,6 +20,7 @@ public:
     };
 
     // Entered in the registry of public dictionaries for its lifetime; nothing is loaded yet.
+    // The registry owns it: one made with new and never freed is freed when the process ends.
     TPublicDictionary(uint32_t queryId, uint32_t idColumn, uint32_t textColumn, uint32_t valueColumn,
                       uint32_t dictionaryType);
     TPublicDictionary(const TPublicDictionary&) = delete;

@@ -13,7 +13,8 @@ public:
     // has none of that number.
     using TListMaker = std::function<TBasicObjectList*(uint32_t listId)>;
 
-    // Entered in the registry of public lists for its lifetime; nothing is loaded yet.
+    // Entered in the registry of public lists for its lifetime; nothing is loaded yet. The
+    // registry owns it: one made with new and never freed is freed when the process ends.
     explicit TPublicList(uint32_t listId);
     TPublicList(const TPublicList&) = delete;
     TPublicList& operator=(const TPublicList&) = delete;

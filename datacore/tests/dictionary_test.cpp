@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 using namespace Examplemodel;
@@ -21,6 +23,19 @@ TDictionaryItem* AddEntry(TDictionary& dictionary, uint32_t id, const QString& t
     item->SetText(text);
     return item;
 }
+
+// Public dictionaries and lists that say when they are freed.
+class TTellingPublicDictionary : public TPublicDictionary {
+public:
+    using TPublicDictionary::TPublicDictionary;
+    ~TTellingPublicDictionary() override { std::fputs("public dictionary freed\n", stderr); }
+};
+
+class TTellingPublicList : public TPublicList {
+public:
+    using TPublicList::TPublicList;
+    ~TTellingPublicList() override { std::fputs("public list freed\n", stderr); }
+};
 
 class Dictionaries : public ::testing::Test {
 protected:
@@ -198,6 +213,19 @@ TEST_F(Dictionaries, PublicDictionaryRunsItsQueryOnceUntilDropped)
     TPublicDictionary::ClearLanguages();
 }
 
+TEST_F(Dictionaries, APublicDictionaryThatFailedToLoadIsAskedForAgain)
+{
+    // A failed query is not remembered as a dictionary without entries.
+    TPublicDictionary cached(91, 1, 2, 0, 400);
+    EXPECT_ANY_THROW(cached.GetDictionary()); // the server answers no such query yet
+    EXPECT_FALSE(cached.IsLoaded());
+    Server.Queries[91] = [](const QStringList&, Datacore::TServerLists& lists) {
+        FillLists(lists, {"1", "2"}, {"id", "text"}, {"3", "6"}, {"10", "dziesięć"});
+    };
+    ASSERT_NE(cached.GetDictionary(), nullptr);
+    EXPECT_EQ(cached.GetDictionary()->GetText(10), QStringLiteral("dziesięć"));
+}
+
 TEST_F(Dictionaries, APublicListThatFailedToLoadIsAskedForAgain)
 {
     TPublicList list(5);
@@ -230,4 +258,18 @@ TEST_F(Dictionaries, PublicListAsksTheModelsHook)
     TPublicList::FreeAll();
     EXPECT_FALSE(list.IsLoaded());
     TPublicList::SetListMaker(nullptr);
+}
+
+TEST(PublicRegistriesDeathTest, WhatIsStillRegisteredAtTheEndIsFreedWithItsRegistry)
+{
+    // One freed before the end has left its registry and is not freed a second time.
+    const auto registerAndEnd = [] {
+        { TPublicDictionary gone(93, 1, 2, 0, 400); }
+        { TPublicList gone(7); }
+        new TTellingPublicDictionary(92, 1, 2, 0, 400);
+        new TTellingPublicList(6);
+        std::exit(0);
+    };
+    EXPECT_EXIT(registerAndEnd(), ::testing::ExitedWithCode(0), "public dictionary freed");
+    EXPECT_EXIT(registerAndEnd(), ::testing::ExitedWithCode(0), "public list freed");
 }

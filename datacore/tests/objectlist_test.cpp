@@ -2,6 +2,7 @@
 
 #include "datacore/basicobjectlist.h"
 #include "datacore/selectquery.h"
+#include "datacore/smartcolsrange.h"
 #include "datacore/xmlnodes_p.h"
 #include "foundation/xmlutils.h"
 
@@ -35,6 +36,13 @@ QStringList Texts(TExampleItems& items)
         texts << items.Item(i)->Text.GetValue();
     return texts;
 }
+
+// A list with a value of its own, as a model's list may carry one.
+class TCaptionedItems : public TExampleItems {
+public:
+    TCaptionedItems() : TExampleItems(nullptr, 0, 0) {}
+    TVarcharProperty Caption{this, QString(), 3990};
+};
 
 } // namespace
 
@@ -282,4 +290,67 @@ TEST_F(ObjectList, MixedReplyNeedsATypeTheFactoryMakes)
         EXPECT_THROW(mixed.ApplyReplyXml(Datacore::FirstRecordOfDocument(bad.get()), false, false),
                      EFakeDatabaseError);
     }
+}
+
+TEST_F(ObjectList, OwnValuesCopyByTheObjectsRangeRulesAndLeaveTheItemsAlone)
+{
+    struct Case {
+        const char* name;
+        bool onlyRanges;
+        std::vector<unsigned> send; // the source's send range
+        std::vector<unsigned> skip; // the source's skip range
+        bool copied;
+    };
+    const Case cases[] = {
+        {"all columns", false, {}, {}, true},
+        {"ranges, empty send range", true, {}, {}, false},
+        {"ranges, every column", true, {0}, {}, true},
+        {"ranges, the caption's column", true, {3990}, {}, true},
+        {"ranges, another column", true, {31}, {}, false},
+        {"ranges, caption skipped", true, {0}, {3990}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TCaptionedItems source;
+        source.Caption.SetValue(QStringLiteral("źródło"));
+        source.NewItem()->Text.SetValue(QStringLiteral("a"));
+        TSmartColsRange send;
+        for (unsigned column : c.send)
+            send.Include(column);
+        TSmartColsRange skip;
+        for (unsigned column : c.skip)
+            skip.Include(column);
+        source.SetSendColumns(send);
+        source.SetSkipColumns(skip);
+        TCaptionedItems target;
+        target.Caption.SetValue(QStringLiteral("cel"));
+        EXPECT_TRUE(target.AssignValues(source, c.onlyRanges, false));
+        EXPECT_EQ(target.Caption.GetValue(), c.copied ? QStringLiteral("źródło") : QStringLiteral("cel"));
+        EXPECT_EQ(target.GetCount(), 0u);
+    }
+    TBasicObjectList parts(Examplemodel::PartType, nullptr, 0, 0);
+    TCaptionedItems items;
+    EXPECT_FALSE(items.AssignValues(parts, false, true));
+}
+
+TEST_F(ObjectList, MixedListCopiesEachItemByItsOwnType)
+{
+    // The factory makes nothing for the mixed type itself: copies made by it would leave the
+    // copy empty while Assign answers true.
+    TBasicObjectList source(TBasicObjectList::MixedType, nullptr, 0, 0);
+    auto* part = new TExamplePart;
+    part->Label.SetValue(QStringLiteral("część"));
+    source.Add(part);
+    auto* item = new TExampleItem;
+    item->Text.SetValue(QStringLiteral("pozycja"));
+    source.Add(item);
+    TBasicObjectList copy(TBasicObjectList::MixedType, nullptr, 0, 0);
+    ASSERT_TRUE(copy.Assign(source, false));
+    ASSERT_EQ(copy.GetCount(), 2u);
+    auto* copiedPart = dynamic_cast<TExamplePart*>(copy.GetItem(0));
+    auto* copiedItem = dynamic_cast<TExampleItem*>(copy.GetItem(1));
+    ASSERT_NE(copiedPart, nullptr);
+    ASSERT_NE(copiedItem, nullptr);
+    EXPECT_EQ(copiedPart->Label.GetValue(), QStringLiteral("część"));
+    EXPECT_EQ(copiedItem->Text.GetValue(), QStringLiteral("pozycja"));
 }
