@@ -81,7 +81,9 @@ private:
     bool FRoot;
 };
 
-// The id that a reply to an insert gives in its first line ("id=N").
+// The id that a reply to an insert gives in its first line ("id=N"). A value that is not a
+// number stops the save; there is no run-time conversion error here, so it fails as every
+// unreadable reply does.
 uint32_t InsertedId(const QList<QByteArray>& lines)
 {
     bool ok = false;
