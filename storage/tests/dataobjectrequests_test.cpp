@@ -58,9 +58,12 @@ TEST_F(DataObjectRequests, InsertSavesOwnedSubObjectsFirstAndSkipsReferentialOne
     auto* referential = new TCustomer(&entry, 2006, true);
     referential->Name.SetAsString(QStringLiteral("referential"));
     entry.Items->AddItem(QStringLiteral("item"));
+    entry.SetInserted(true);
 
     const uint32_t id = TDataObjectRequests::Insert(entry, nullptr, nullptr);
     EXPECT_EQ(id, 1u);
+    // A successful insert leaves the object's flags to its caller.
+    EXPECT_TRUE(entry.IsInserted());
     EXPECT_EQ(store.ObjectCount(CustomerType), 1u);
     EXPECT_EQ(entry.Customer->GetId(), 1u);
     EXPECT_EQ(entry.CustomerId.AsString(), QStringLiteral("1"));
