@@ -183,6 +183,8 @@ bool TBasicDataObject::AssignValues(const TBasicDataObject& other, bool onlyRang
 {
     if (other.FTypeId != FTypeId)
         return false;
+    // Objects of one type share their property order; a tree read from object XML may still
+    // hold fewer properties than a model object of its type, and is never read past its end.
     for (unsigned i = 0; i < FProperties.Count() && i < other.FProperties.Count(); ++i) {
         TObjectProperty* property = FProperties[i];
         if (SkipsColumn(other, property->GetColumn(), onlyRanges, withLinkColumns))

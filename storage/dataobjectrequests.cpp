@@ -81,7 +81,9 @@ private:
     bool FRoot;
 };
 
-// The id that a reply to an insert gives in its first line ("id=N").
+// The id that a reply to an insert gives in its first line ("id=N"). A value that is not a
+// number stops the save; there is no run-time conversion error here, so it fails as every
+// unreadable reply does.
 uint32_t InsertedId(const QList<QByteArray>& lines)
 {
     bool ok = false;
@@ -182,10 +184,7 @@ uint32_t TDataObjectRequests::Insert(TBasicDataObject& object, const Dbstorage::
     if (object.GetPropertyCount() > 0) {
         InsertOwnedSubObjects(object);
         object.SetId(Server().LocalInsertObject(object, duplication, dictSaveParam));
-        // Stored from here on: should one of its sub-lists fail, the next save updates the
-        // object and inserts only what is still new, instead of storing it a second time.
-        object.SetInserted(false);
-        InsertSubLists(object);
+        InsertSubListsOfStored(object);
         return object.GetId();
     }
 
@@ -208,9 +207,11 @@ uint32_t TDataObjectRequests::Insert(TBasicDataObject& object, const Dbstorage::
         QList<QByteArray> lines;
         client.ExecuteToStrings(lines);
         object.SetId(InsertedId(lines));
-        object.SetInserted(false);
     }
-    InsertSubLists(object);
+    if (batching)
+        InsertSubLists(object);
+    else
+        InsertSubListsOfStored(object);
     if (root && batching) {
         QList<QByteArray> lines;
         client.ExecuteToStrings(lines);
@@ -270,6 +271,19 @@ void TDataObjectRequests::UpdateSubObjects(TBasicDataObject& object)
     for (unsigned i = 0; i < object.GetSubObjectCount(); ++i)
         if (TBasicObjectList* list = AsList(*object.GetSubObject(i)))
             list->Update(true, nullptr);
+}
+
+void TDataObjectRequests::InsertSubListsOfStored(TBasicDataObject& object)
+{
+    // The object is stored from here on. A successful save leaves its flags to the caller; but
+    // should one of its sub-lists fail, the object no longer counts as new, so that the next
+    // save updates it and inserts only what is still new instead of storing it a second time.
+    try {
+        InsertSubLists(object);
+    } catch (...) {
+        object.SetInserted(false);
+        throw;
+    }
 }
 
 void TDataObjectRequests::InsertSubLists(TBasicDataObject& object)

@@ -51,6 +51,9 @@ private:
     // themselves, then the sub-lists save their items.
     static void UpdateSubObjects(TBasicDataObject& object);
     static void InsertSubLists(TBasicDataObject& object);
+    // The same for an object that is already stored, which stops counting as new when one of
+    // its sub-lists fails.
+    static void InsertSubListsOfStored(TBasicDataObject& object);
 };
 
 } // namespace Network

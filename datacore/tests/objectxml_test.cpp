@@ -1,10 +1,12 @@
 #include "examplemodel.h"
 
 #include "datacore/basicobjectlist.h"
+#include "datacore/blobproperty.h"
 #include "datacore/dataserverlink.h"
 #include "datacore/doubleproperty.h"
 #include "datacore/objectproperty.h"
 #include "datacore/textproperty.h"
+#include "datacore/varcharproperty.h"
 #include "datacore/xmlnodes_p.h"
 #include "foundation/xmlutils.h"
 
@@ -303,6 +305,26 @@ TEST_F(ObjectXml, EntitiesAreDecodedAndReadOnlyComesFromTheAccessMode)
     TBasicDataObject generic(0, nullptr, 0, false);
     ASSERT_TRUE(generic.ReadXmlText("<object><record type=\"5\" id=\"1\" /></object>"));
     EXPECT_TRUE(generic.IsReadOnly());
+}
+
+TEST_F(ObjectXml, BlobValuesAreTakenWithoutEntityDecoding)
+{
+    // "&amp;041" decodes to "&041"; a blob's hexadecimal text is read as written ("&amp;041"),
+    // its letters other than a to f standing for the digit 0.
+    const QByteArray text = "<object><record type=\"9\" id=\"1\">"
+                            "<fld column=\"4001\" value=\"&amp;041\" type=\"6\" />"
+                            "<fld column=\"4002\" value=\"&amp;041\" type=\"11\" /></record></object>";
+    TBasicDataObject known(9, nullptr, 0, false);
+    TVarcharProperty name(&known, QString(), 4001);
+    TBlobProperty data(&known, QByteArray(), 4002);
+    ASSERT_TRUE(known.ApplyReplyText(text, false));
+    TBasicDataObject generic(0, nullptr, 0, false);
+    ASSERT_TRUE(generic.ReadXmlText(text));
+    for (const TBasicDataObject* object : {&known, &generic}) {
+        ASSERT_NE(object->GetPropertyByColumn(4002), nullptr);
+        EXPECT_EQ(object->GetPropertyByColumn(4001)->AsString(), QStringLiteral("&041"));
+        EXPECT_EQ(object->GetPropertyByColumn(4002)->AsString(), QStringLiteral("0A000041"));
+    }
 }
 
 TEST_F(ObjectXml, MultiLineTextsAndTabsReadBackUnchanged)

@@ -58,9 +58,12 @@ TEST_F(DataObjectRequests, InsertSavesOwnedSubObjectsFirstAndSkipsReferentialOne
     auto* referential = new TCustomer(&entry, 2006, true);
     referential->Name.SetAsString(QStringLiteral("referential"));
     entry.Items->AddItem(QStringLiteral("item"));
+    entry.SetInserted(true);
 
     const uint32_t id = TDataObjectRequests::Insert(entry, nullptr, nullptr);
     EXPECT_EQ(id, 1u);
+    // A successful insert leaves the object's flags to its caller.
+    EXPECT_TRUE(entry.IsInserted());
     EXPECT_EQ(store.ObjectCount(CustomerType), 1u);
     EXPECT_EQ(entry.Customer->GetId(), 1u);
     EXPECT_EQ(entry.CustomerId.AsString(), QStringLiteral("1"));
@@ -372,4 +375,53 @@ TEST_F(DataObjectBatches, LoadsKeepTheirReplyDocument)
     server.Canned = "OK";
     items.Release();
     EXPECT_EQ(server.Requests.last(), (QList<QByteArray>{"action=7", "objecttype=102", "id=3;4"}));
+}
+
+TEST_F(DataObjectBatches, ExistenceAndUseAreReadFromTheReplyWord)
+{
+    // Existence wants the word YES in any letter case and nothing else; an object is in use
+    // unless the reply, trimmed and upper-cased, is NO.
+    struct Case {
+        QByteArray reply;
+        bool exists;
+        bool inUse;
+    } const cases[] = {
+        {"YES", true, true}, {"Yes", true, true}, {"yes", true, true}, {"YES ", false, true},
+        {"OK", false, true}, {"NO", false, false}, {"no", false, false}, {" No\t", false, false},
+    };
+    TCustomer customer;
+    customer.SetId(4);
+    for (const Case& c : cases) {
+        server.Canned = c.reply;
+        EXPECT_EQ(TDataObjectRequests::ObjectExists(CustomerType, 4), c.exists) << c.reply.constData();
+        EXPECT_EQ(TDataObjectRequests::IsInUse(customer), c.inUse) << c.reply.constData();
+        EXPECT_EQ(server.Requests.last(), (QList<QByteArray>{"action=10", "objecttype=101", "id=4"}));
+    }
+}
+
+TEST_F(DataObjectRequests, UpdateSendsTheColumnsOfItsRangesOnly)
+{
+    // An empty send range sends no property; {0} sends all but the skipped ones.
+    TEntry entry;
+    entry.SetId(2);
+    const auto sentColumns = [&] {
+        TDataObjectRequests::PrepareUpdateRequest(entry, false, nullptr);
+        QList<QByteArray> lines;
+        GetDatabaseClient().Request().WriteToStrings(lines, -1);
+        EXPECT_EQ(lines.mid(0, 3), (QList<QByteArray>{"action=5", "objecttype=100", "id=2"}));
+        QList<QByteArray> columns;
+        for (const QByteArray& line : lines.mid(3))
+            columns.append(line.left(line.indexOf('=')));
+        return columns;
+    };
+    EXPECT_TRUE(sentColumns().isEmpty());
+    QList<QByteArray> all;
+    for (unsigned i = 0; i < entry.GetPropertyCount(); ++i)
+        all.append(QByteArray::number(entry.GetProperty(i)->GetColumn()));
+    ASSERT_GE(all.size(), 2);
+    entry.SetSendColumns(TSmartColsRange().Include(0));
+    EXPECT_EQ(sentColumns(), all);
+    entry.SetSkipColumns(TSmartColsRange().Include(all[1].toUInt()));
+    all.removeAt(1);
+    EXPECT_EQ(sentColumns(), all);
 }
