@@ -508,6 +508,13 @@ TEST_F(Properties, FirstPropertyOfAColumnFixesItsTypeSignAndCaption)
     ASSERT_NE(generic.GetPropertyByColumn(3530), nullptr);
     EXPECT_EQ(generic.GetPropertyByColumn(3530)->AsString(), QStringLiteral("x"));
     EXPECT_EQ(generic.GetPropertyByColumn(3530)->GetTypeCode(), 2);
+
+    // A column first made without a sign is read from every stored version, whatever sign a
+    // later property of it passes.
+    TByteProperty everyVersion(&owner, 0, 3531);
+    TByteProperty laterSign(&owner, 9, 3531, "TST300");
+    ReadFrom(laterSign, QByteArray::fromHex("05"), "TST100");
+    EXPECT_EQ(laterSign.GetValue(), 5);
 }
 
 TEST_F(Properties, ClearSetsTheEmptyValue)
