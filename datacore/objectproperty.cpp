@@ -63,7 +63,7 @@ void TObjectProperty::ReadBinary(QIODevice& stream, const QByteArray& storedSign
 
 int TObjectProperty::GetTypeCode() const
 {
-    return FTypeCode;
+    return Meta(FColumn)->GetTypeCode();
 }
 
 QByteArray TObjectProperty::GetVersionSign() const

@@ -1,10 +1,10 @@
 #pragma once
-// One stored value of one column of a data object. The property knows its column number and
-// its own type code; version sign and caption live in the process-wide column metadata, fixed
-// by the first property ever constructed for the column. Column numbers are distinct within a
-// class, not across the whole model (the VAT-7 data of edition 15 and the stock-taking rows
-// share 1102 to 1108 with other types), so the type code that an object's XML states is the
-// property's own, whichever class happened to register the column first.
+// One stored value of one column of a data object. The property stores only its column number;
+// type code, version sign and caption live in the process-wide column metadata, fixed by the
+// first property ever constructed for the column. Column numbers are distinct within a class,
+// not across the whole model (the VAT-7 data of edition 15 and the stock-taking rows share 1102
+// to 1108, the ledger and the Ordwell model share 202 to 204), so a property of a later class
+// reports the first class's type code; its value, text form and binary form stay its own.
 #include "datacore/objectpropertiesindex.h"
 
 #include <QByteArray>
@@ -60,7 +60,7 @@ protected:
     // object of a type constructs the same properties, so only the first property of a column
     // registers it: a loaded store constructs millions of them.
     TObjectProperty(uint16_t column, int typeCode, QByteArrayView versionSign, QByteArrayView caption)
-        : FColumn(column), FTypeCode(uint8_t(typeCode))
+        : FColumn(column)
     {
         if (!TObjectPropertiesIndex::Known(column))
             RegisterColumn(column, typeCode, versionSign, caption);
@@ -72,7 +72,6 @@ private:
     static void RegisterColumn(uint16_t column, int typeCode, QByteArrayView versionSign, QByteArrayView caption);
 
     uint16_t FColumn;
-    uint8_t FTypeCode;
 };
 
 // The properties whose text form is plain ASCII (numbers, dates, hexadecimal): their 8-bit

@@ -483,16 +483,38 @@ TEST_F(Properties, XmlAndUtf8Forms)
     EXPECT_EQ(integer.AsXmlValue(), QByteArray("-42"));
 }
 
-TEST_F(Properties, FirstPropertyOfAColumnFixesItsSignAndCaptionNotItsType)
+TEST_F(Properties, FirstPropertyOfAColumnFixesItsTypeSignAndCaption)
 {
-    // Two classes may use one column number for values of different types: each property
-    // states its own type, so an object's XML does not depend on which class came first.
+    // The column's record belongs to the first property made for it: a later property of
+    // another class, or of the same class with other arguments, reports that record.
     TIntegerProperty first(&owner, 0, 3530, "TST300", "first");
     TVarcharProperty second(&owner, QString(), 3530, "", "second");
-    EXPECT_EQ(first.GetTypeCode(), 2);
-    EXPECT_EQ(second.GetTypeCode(), 6);
-    EXPECT_EQ(second.GetVersionSign(), QByteArray("TST300"));
-    EXPECT_EQ(second.GetColumnCaption(), QByteArray("first"));
+    TIntegerProperty third(&owner, 0, 3530, "", "");
+    for (const TObjectProperty* property : std::initializer_list<const TObjectProperty*>{&first, &second, &third}) {
+        EXPECT_EQ(property->GetTypeCode(), 2);
+        EXPECT_EQ(property->GetVersionSign(), QByteArray("TST300"));
+        EXPECT_EQ(property->GetColumnCaption(), QByteArray("first"));
+    }
+    // The value is still the class's own: the text form of the Varchar is its text.
+    second.SetAsString(QStringLiteral("12a"));
+    EXPECT_EQ(second.AsString(), QStringLiteral("12a"));
+
+    // A free-standing property that the object XML reader makes for a column a model class
+    // already used reports the model class's type code.
+    TBasicDataObject generic(0, nullptr, 0, false);
+    ASSERT_TRUE(generic.ReadXmlText("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<object type=\"9\" id=\"1\">\r\n"
+                                    "<record accessmode=\"1\" type=\"9\" id=\"1\" >\r\n"
+                                    "<fld column=\"3530\" value=\"x\" type=\"6\" />\r\n</record>\r\n</object>"));
+    ASSERT_NE(generic.GetPropertyByColumn(3530), nullptr);
+    EXPECT_EQ(generic.GetPropertyByColumn(3530)->AsString(), QStringLiteral("x"));
+    EXPECT_EQ(generic.GetPropertyByColumn(3530)->GetTypeCode(), 2);
+
+    // A column first made without a sign is read from every stored version, whatever sign a
+    // later property of it passes.
+    TByteProperty everyVersion(&owner, 0, 3531);
+    TByteProperty laterSign(&owner, 9, 3531, "TST300");
+    ReadFrom(laterSign, QByteArray::fromHex("05"), "TST100");
+    EXPECT_EQ(laterSign.GetValue(), 5);
 }
 
 TEST_F(Properties, ClearSetsTheEmptyValue)

@@ -1,6 +1,7 @@
 // Columns that the ledger and the Ordwell model both number (202 to 204, 232 to 234, 872 to
-// 875) keep one process-wide metadata entry, the first declared. In qm that is the ledger's:
-// these objects are made before any test runs, as qm loads its ledger before any import.
+// 875) keep one process-wide metadata entry, the first declared. In qm that is the ledger's, as
+// qm loads its ledger before any import; billvault holds the Ordwell model alone. The other
+// tests of this program stand for billvault, so the ledger is made first in a process of its own.
 #include "fvmodeltest.h"
 
 #include "invoices/model/customer.h"
@@ -12,13 +13,15 @@
 #include "ledger/model/depreciationmonth.h"
 #include "ledger/model/qmdataobjectfactory.h"
 
+#include <cstdlib>
 #include <memory>
 
 namespace {
 
 using Fvmodeltest::FvModelTest;
 
-const bool FvLedgerColumnsFirst = [] {
+bool MakeLedgerColumnsFirst()
+{
     // A customer, a book entry and a depreciation month of the ledger.
     Qmdataspace::TDepreciationMonth month;
     for (uint16_t type : {16, 18}) {
@@ -27,16 +30,16 @@ const bool FvLedgerColumnsFirst = [] {
             return false;
     }
     return true;
-}();
+}
 
 int RegisteredTypeCode(unsigned column)
 {
     return TObjectPropertiesIndex::Instance()->GetMeta(column)->GetTypeCode();
 }
 
-TEST_F(FvModelTest, OrdwellObjectsFromXmlKeepEveryValueUnderTheLedgersColumnMetadata)
+void CheckOrdwellObjectsUnderTheLedgersColumnMetadata()
 {
-    ASSERT_TRUE(FvLedgerColumnsFirst);
+    ASSERT_TRUE(MakeLedgerColumnsFirst());
     // The ledger's book entry declared 232 to 234 as its month id, position and date.
     EXPECT_EQ(RegisteredTypeCode(232), 3);
     EXPECT_EQ(RegisteredTypeCode(234), 8);
@@ -66,9 +69,21 @@ TEST_F(FvModelTest, OrdwellObjectsFromXmlKeepEveryValueUnderTheLedgersColumnMeta
     EXPECT_FALSE(read->DecimalMode.GetValue());
     EXPECT_EQ(read->Quantity.GetValue(), 2.75);
     EXPECT_EQ(read->Decimals.GetValue(), 3);
-    // The XML names each value's own type, not the registered one.
-    EXPECT_TRUE(Fvmodeltest::FvFullXml(quantity).contains("<fld column=\"232\" value=\"0\" type=\"1\" />"));
+    // The XML names the column's registered type, the ledger's; the value read back is still
+    // the Ordwell class's own, as above.
+    EXPECT_TRUE(Fvmodeltest::FvFullXml(quantity).contains("<fld column=\"232\" value=\"0\" type=\"3\" />"));
     EXPECT_EQ(RegisteredTypeCode(872), 3);
+}
+
+TEST_F(FvModelTest, OrdwellObjectsFromXmlKeepEveryValueUnderTheLedgersColumnMetadata)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            CheckOrdwellObjectsUnderTheLedgersColumnMetadata();
+            std::exit(::testing::Test::HasFailure() ? 1 : 0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 } // namespace
