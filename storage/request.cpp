@@ -53,17 +53,13 @@ QByteArray EncodeRequestValue(const QByteArray& utf8)
         else if (c == '\r' && i + 1 < utf8.size() && utf8[i + 1] == '\n') {
             out += "%0D%0A";
             ++i;
-        } else if (c == '\r')
-            out += "%0D";
-        else if (c == '\n')
-            out += "%0A";
-        else
+        } else
             out += c;
     }
     return out;
 }
 
-QByteArray DecodeRequestValue(const QByteArray& line)
+QByteArray DecodeRequestLine(const QByteArray& line)
 {
     if (!line.contains('%'))
         return line;
@@ -71,20 +67,14 @@ QByteArray DecodeRequestValue(const QByteArray& line)
     out.reserve(line.size());
     for (qsizetype i = 0; i < line.size(); ++i) {
         const char c = line[i];
-        if (c == '%' && i + 2 < line.size()) {
-            const char a = line[i + 1];
-            const char b = line[i + 2];
-            if (a == '0' && b == 'D') {
-                out += '\r';
-                i += 2;
+        if (c == '%') {
+            const QByteArrayView rest = QByteArrayView(line).sliced(i);
+            if (rest.startsWith("%0D%0A")) {
+                out += "\r\n";
+                i += 5;
                 continue;
             }
-            if (a == '0' && b == 'A') {
-                out += '\n';
-                i += 2;
-                continue;
-            }
-            if (a == '2' && b == '5') {
+            if (rest.startsWith("%25")) {
                 out += '%';
                 i += 2;
                 continue;

@@ -3,10 +3,10 @@
 // name, "=" and the value; the data server's request reader (TPostArray) parses the lines
 // back. The same name may stand more than once.
 //
-// Values are made line-safe reversibly, so that no value can end its line early and smuggle
-// in a field of its own: "%" and every CR and LF are escaped, and the reader undoes exactly
-// that. Names are the protocol's ASCII words and column numbers; a name that holds "=", CR
-// or LF could not be read back as written and is refused when it is added.
+// A value's CR LF pairs are written as "%0D%0A" and the reader turns them back; a lone CR or
+// LF stays inside its line, which is one entry of the list and is never split on its way to
+// the reader. "%" itself is written as "%25": a value that held the text "%0D%0A" (a CSV
+// field, say) would otherwise come back with a line break in its place.
 #include "storage/requestitem.h"
 
 #include <QByteArray>
@@ -31,15 +31,14 @@ public:
     virtual unsigned GetCount() const;
     // Null when the index is not below the count.
     virtual TRequestItem* GetItem(unsigned index) const;
-    // Appends a copy of name and value. Raises EDatabaseError for a name that holds "=", CR or
-    // LF: such a field would be read back under another name, or as two fields.
+    // Appends a copy of name and value; names are taken as they come.
     virtual void Add(const QByteArray& name, const QString& value);
     // Appends one line per field to `lines`, in field order, without changing the request. A
     // batch index above 0 prefixes every name with the index and "_"; 0 or below writes the
     // names as they are.
     virtual void WriteToStrings(QList<QByteArray>& lines, int index) const;
 
-    // True at creation (the data-access client): values keep their text, with "%", CR and LF
+    // True at creation (the data-access client): values keep their text, with "%" and CR LF
     // escaped. The online-backup client clears it: values are then HTTP-form encoded.
     bool EncodeLineBreaks() const { return FEncodeLineBreaks; }
     void SetEncodeLineBreaks(bool value) { FEncodeLineBreaks = value; }
@@ -49,14 +48,11 @@ private:
     bool FEncodeLineBreaks = true;
 };
 
-// The line-safe form of a value's UTF-8 bytes and its inverse: "%" becomes "%25", CR LF
-// "%0D%0A", a lone CR "%0D" and a lone LF "%0A". Decoding turns "%0D", "%0A" and "%25" (in
-// upper case, as written) back and leaves every other "%" as it stands. Only CR LF pairs were
-// once made line-safe: a lone CR or LF in a value (an address stored with bare line feeds) then
-// ended the line, and the reader took the rest of the value for another field; and a value that
-// held the text "%0D%0A" came back with a line break in its place.
+// The line-safe form of a value's UTF-8 bytes and its inverse: "%" becomes "%25" and CR LF
+// "%0D%0A". The reader decodes the whole line, name included: "%0D%0A" (in upper case, as
+// written) becomes CR LF and "%25" becomes "%"; every other "%" stays as it stands.
 QByteArray EncodeRequestValue(const QByteArray& utf8);
-QByteArray DecodeRequestValue(const QByteArray& line);
+QByteArray DecodeRequestLine(const QByteArray& line);
 
 // The HTTP form encoding of the online-backup posts (application/x-www-form-urlencoded:
 // letters, digits and "-._*" stay, a space becomes "+", every other byte "%XX").

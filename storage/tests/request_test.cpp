@@ -51,8 +51,8 @@ TEST(Request, ValueFormsOnTheLine)
     const Case cases[] = {
         {"empty value keeps the separator", QString(), "f="},
         {"CR LF twice", QStringLiteral("a;b\r\n1;2\r\n"), "f=a;b%0D%0A1;2%0D%0A"},
-        {"lone LF of a Qt text", QStringLiteral("a\nb"), "f=a%0Ab"},
-        {"lone CR", QStringLiteral("a\rb"), "f=a%0Db"},
+        {"a lone LF stays inside its line", QStringLiteral("a\nb"), "f=a\nb"},
+        {"a lone CR stays inside its line", QStringLiteral("a\rb"), "f=a\rb"},
         {"an equals sign stays", QStringLiteral("a=b"), "f=a=b"},
         {"a percent sign is escaped", QStringLiteral("%0D%0A 5%"), "f=%250D%250A 5%25"},
         {"Polish letters as UTF-8", QStringLiteral("ł"), QByteArray("f=\xC5\x82")},
