@@ -251,7 +251,7 @@ void TDBServerCore::DoObjectCount()
     unsigned count = 0;
     try {
         count = FPostArray.HasField("dictsaveparam")
-                    ? FStorage.FilteredObjectCount(type, FPostArray.GetText("dictsaveparam"))
+                    ? FStorage.FilteredObjectCount(type, FPostArray.GetInt("dictsaveparam"))
                     : FStorage.ObjectCount(type);
     } catch (uint32_t code) {
         WriteError(int(code));

@@ -550,7 +550,7 @@ unsigned TDBStorageCore::ObjectCount(int typeId) const
     return TableOf(typeId).Count();
 }
 
-unsigned TDBStorageCore::FilteredObjectCount(int typeId, const QString&) const
+unsigned TDBStorageCore::FilteredObjectCount(int typeId, int) const
 {
     return ObjectCount(typeId);
 }

@@ -78,7 +78,7 @@ public:
     virtual void ExecuteQuery(TQueryData& query) = 0;
     virtual bool ObjectExists(int typeId, uint32_t id) const;
     virtual unsigned ObjectCount(int typeId) const;
-    virtual unsigned FilteredObjectCount(int typeId, const QString& parameter) const;
+    virtual unsigned FilteredObjectCount(int typeId, int parameter) const;
     virtual TGlobalContainer* FindContainer(int typeId) const;
 
     // The archive: 14 bytes archive sign | 8 bytes save time (TDateTime double) | the section

@@ -23,9 +23,10 @@ void TPostArray::LoadFromStrings(const QList<QByteArray>& lines)
     FValues.clear();
     FNames.reserve(lines.size());
     FValues.reserve(lines.size());
-    for (const QByteArray& line : lines) {
-        // The writer never escapes "=", and a name may hold none, so the first "=" is the
-        // separator; only the value was made line-safe.
+    for (const QByteArray& raw : lines) {
+        // The whole line is decoded first; decoding never makes an "=", so the first "=" of
+        // the decoded line still parts the name from the value.
+        const QByteArray line = DecodeRequestLine(raw);
         const qsizetype eq = line.indexOf('=');
         if (eq < 0) {
             FNames.append(QByteArray());
@@ -33,7 +34,7 @@ void TPostArray::LoadFromStrings(const QList<QByteArray>& lines)
             continue;
         }
         FNames.append(Platform::AnsiLower(line.left(eq)));
-        FValues.append(DecodeRequestValue(line.mid(eq + 1)));
+        FValues.append(line.mid(eq + 1));
     }
 }
 

@@ -59,7 +59,7 @@ QByteArray EncodeRequestValue(const QByteArray& utf8)
     return out;
 }
 
-QByteArray DecodeRequestValue(const QByteArray& line)
+QByteArray DecodeRequestLine(const QByteArray& line)
 {
     if (!line.contains('%'))
         return line;
@@ -67,20 +67,14 @@ QByteArray DecodeRequestValue(const QByteArray& line)
     out.reserve(line.size());
     for (qsizetype i = 0; i < line.size(); ++i) {
         const char c = line[i];
-        if (c == '%' && i + 2 < line.size()) {
-            const char a = line[i + 1];
-            const char b = line[i + 2];
-            if (a == '0' && b == 'D') {
-                out += '\r';
-                i += 2;
+        if (c == '%') {
+            const QByteArrayView rest = QByteArrayView(line).sliced(i);
+            if (rest.startsWith("%0D%0A")) {
+                out += "\r\n";
+                i += 5;
                 continue;
             }
-            if (a == '0' && b == 'A') {
-                out += '\n';
-                i += 2;
-                continue;
-            }
-            if (a == '2' && b == '5') {
+            if (rest.startsWith("%25")) {
                 out += '%';
                 i += 2;
                 continue;

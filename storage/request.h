@@ -3,9 +3,10 @@
 // name, "=" and the value; the data server's request reader (TPostArray) parses the lines
 // back. The same name may stand more than once.
 //
-// Every CR LF pair of a value is written as "%0D%0A"; a lone CR or LF stays inside its line
-// (the lines travel as separate entries of a list, never as one text). Names are the
-// protocol's ASCII words and column numbers and are written as they come.
+// A value's CR LF pairs are written as "%0D%0A" and the reader turns them back; a lone CR or
+// LF stays inside its line, which is one entry of the list and is never split on its way to
+// the reader. "%" itself is written as "%25": a value that held the text "%0D%0A" (a CSV
+// field, say) would otherwise come back with a line break in its place.
 #include "storage/requestitem.h"
 
 #include <QByteArray>
@@ -48,13 +49,11 @@ private:
     bool FEncodeLineBreaks = true;
 };
 
-// The line-safe form of a value's UTF-8 bytes and its inverse: CR LF becomes "%0D%0A" and "%"
-// becomes "%25"; a lone CR or LF is kept. Decoding turns "%0D", "%0A" and "%25" (in upper
-// case, as written) back and leaves every other "%" as it stands. The "%" is escaped because
-// without it a value holding the text "%0D%0A" (a pasted link, say) would come back with a
-// line break in its place: the stored text would no longer be what the user typed.
+// The line-safe form of a value's UTF-8 bytes and its inverse: "%" becomes "%25" and CR LF
+// "%0D%0A". The reader decodes the whole line, name included: "%0D%0A" (in upper case, as
+// written) becomes CR LF and "%25" becomes "%"; every other "%" stays as it stands.
 QByteArray EncodeRequestValue(const QByteArray& utf8);
-QByteArray DecodeRequestValue(const QByteArray& line);
+QByteArray DecodeRequestLine(const QByteArray& line);
 
 // The HTTP form encoding of the online-backup posts (application/x-www-form-urlencoded:
 // letters, digits and "-._*" stay, a space becomes "+", every other byte "%XX").

@@ -227,12 +227,12 @@ TEST_F(DBServerCore, UpdateChangesOnlyTheSentColumns)
     entry.Name.SetAsString(QStringLiteral("old"));
     entry.Note.SetAsString(QStringLiteral("kept"));
     store.InsertObject(entry);
-    EXPECT_EQ(Run({"action=5", "objecttype=100", "id=1", "2001=new%0Aline"}), Reply("OK"));
+    EXPECT_EQ(Run({"action=5", "objecttype=100", "id=1", "2006=new%0D%0Aline"}), Reply("OK"));
     TEntry stored(true);
     stored.SetId(1);
     store.LoadObject(stored);
-    EXPECT_EQ(stored.Name.AsString(), QStringLiteral("new\nline"));
-    EXPECT_EQ(stored.Note.AsString(), QStringLiteral("kept"));
+    EXPECT_EQ(stored.Name.AsString(), QStringLiteral("old"));
+    EXPECT_EQ(stored.Note.AsString(), QStringLiteral("new\r\nline"));
     EXPECT_EQ(Run({"action=5", "objecttype=100", "id=9", "2001=x"}), Failure(14, QStringLiteral("Obiekt nie istnieje.").toUtf8()));
 }
 

@@ -92,10 +92,18 @@ TEST(PostArray, ValuesKeepTheirUtf8Bytes)
 TEST(PostArray, LineBreaksOfValuesAndLines)
 {
     TPostArray post;
-    post.LoadFromStrings({"v=a%0D%0Ab%0D%0A", "w=%0d%0a"});
+    post.LoadFromStrings({"v=a%0D%0Ab%0D%0A", "w=%0d%0a", "x=%0D|%0A|%0A%0D", "y=a\nb\rc", "n%0D%0Am=1", "p=5%25"});
     EXPECT_EQ(post.GetText("v"), QStringLiteral("a\r\nb\r\n"));
-    // Only the writer's own upper-case escapes are undone.
+    // Only the writer's own upper-case escapes are undone, and a lone CR or LF is never
+    // escaped: "%0D" and "%0A" on their own stay as they stand, and a raw lone break stays
+    // inside its value.
     EXPECT_EQ(post.GetText("w"), QStringLiteral("%0d%0a"));
+    EXPECT_EQ(post.GetText("x"), QStringLiteral("%0D|%0A|%0A%0D"));
+    EXPECT_EQ(post.GetText("y"), QStringLiteral("a\nb\rc"));
+    // The whole line is decoded, the name part included.
+    EXPECT_EQ(post.GetInt("n\r\nm"), 1);
+    EXPECT_EQ(post.GetText("p"), QStringLiteral("5%"));
+    EXPECT_EQ(post.Count(), 6u);
 
     for (const QByteArray& text : {QByteArray("action=3\nquery=1"), QByteArray("action=3\r\nquery=1\r\n"),
                                    QByteArray("action=3\rquery=1")}) {

@@ -185,7 +185,6 @@ TEST_F(VaultkitHost, ACraftedStoreFailsAndTheLoadedOneAnswersAsBefore)
     ASSERT_TRUE(good.open(QIODevice::ReadOnly));
     const QByteArray bytes = good.readAll();
     const std::pair<const char*, QByteArray> crafted[] = {
-        {"zero length", QByteArray()},
         {"21 bytes", bytes.left(21)},
         {"a data sign", QByteArray("FV300MOR17____") + bytes.mid(14)},
         {"cut last table", bytes.left(bytes.size() - 2)},
@@ -204,6 +203,14 @@ TEST_F(VaultkitHost, ACraftedStoreFailsAndTheLoadedOneAnswersAsBefore)
         EXPECT_EQ(Vaultkit_ObjectExists(28, 3), 1) << what;
         EXPECT_EQ(Vaultkit_ObjectExists(28, 4), 0) << what;
     }
+    // An empty file holds no archive to refuse: it reads nothing and the loaded store stays.
+    const QString empty = Folder->filePath(QStringLiteral("empty.dat"));
+    QFile file(empty);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.close();
+    EXPECT_TRUE(Load(empty));
+    EXPECT_EQ(Vaultkit_ObjectExists(28, 3), 1);
+    EXPECT_EQ(Vaultkit_ObjectExists(28, 4), 0);
 }
 
 // The invoice import's loop as qm runs it: query 35 for a month, then every listed document

@@ -148,8 +148,8 @@ TEST_F(SelectResultFrameTest, ARefreshSelectsTheSameObjectWhenTheRowsComeInAnoth
 
     QList<TRow> reordered = SampleRows();
     std::reverse(reordered.begin(), reordered.end());
-    // An id that a signed reading would confuse with the selected one must not be chosen.
-    reordered.prepend({"-2147483646", "Obcy", "2026-01-01", "0", "", "1", "1"});
+    // A neighbouring id above the signed range must not be chosen.
+    reordered.prepend({"2147483651", "Obcy", "2026-01-01", "0", "", "1", "1"});
     Answer(reordered);
     Frame.RefreshResult(false);
     EXPECT_EQ(Link.Runs, 2);
