@@ -261,6 +261,8 @@ bool TMultiStorageItem::LoadDescription()
     return true;
 }
 
+// Company folders, their sub-folders and the copied files are the user's alone (0700, 0600):
+// access for every user of the computer would let any of them read or change the books.
 bool TMultiStorageItem::SaveDescription()
 {
     const QString folder = FolderPath();

@@ -110,6 +110,17 @@ TEST_F(MultiStorage, AcceptanceRootListsExactlyTheCompanyAndAddPicksFirstFreeNum
     EXPECT_EQ(Storage.AddFolder()->GetFolder(), QStringLiteral("004"));
 }
 
+// A plain file under a free number would make a company whose folder cannot be created.
+TEST_F(MultiStorage, AddFolderSkipsANumberThatAPlainFileTakes)
+{
+    WriteFile(Root + QStringLiteral("/001"), "a file, not a folder");
+    Storage.ScanFolders();
+    TMultiStorageItem* added = Storage.AddFolder();
+    ASSERT_TRUE(added);
+    EXPECT_EQ(added->GetFolder(), QStringLiteral("002"));
+    EXPECT_TRUE(added->SaveDescription());
+}
+
 TEST_F(MultiStorage, AddFolderSkipsLeftoverFoldersAndRefusesTheThousandth)
 {
     MakeFolder(QStringLiteral("001"), nullptr);
