@@ -147,6 +147,8 @@ TMultiStorageItem* TMultiStorage::AddFolder()
 {
     for (int n = 1; n <= kLastCompanyNumber; ++n) {
         const QString candidate = QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0'));
+        // Any entry of the name takes the number, a plain file too: no company folder could be
+        // made under it, and every later company would be refused on the same number.
         bool taken = QFileInfo::exists(CompanyFolder(candidate));
         for (unsigned i = 0; !taken && i < FItems.Count(); ++i)
             taken = FItems[i]->GetFolder() == candidate;

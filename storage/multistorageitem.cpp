@@ -109,8 +109,9 @@ struct TPendingCopy {
 
 bool WriteCopy(TPendingCopy& copy)
 {
+    // Without a source the copy is an empty file.
     QByteArray content;
-    if (!copy.Lock->ReadAll(content))
+    if (copy.Lock && !copy.Lock->ReadAll(content))
         return false;
     copy.Staged = ReserveName(copy.Target, QStringLiteral(".new"));
     if (copy.Staged.isEmpty() || !Platform::WriteFileAtomic(copy.Staged, content))
@@ -260,6 +261,8 @@ bool TMultiStorageItem::LoadDescription()
     return true;
 }
 
+// Company folders, their sub-folders and the copied files are the user's alone (0700, 0600):
+// access for every user of the computer would let any of them read or change the books.
 bool TMultiStorageItem::SaveDescription()
 {
     const QString folder = FolderPath();
@@ -285,10 +288,13 @@ bool TMultiStorageItem::CopyFiles(const QString& sourceFolder, const QString& de
         TPendingCopy copy;
         copy.Source = Join(sourceFolder, name);
         copy.Target = Join(destFolder, name);
-        // A file the source lacks is skipped: an empty file in its place would pass for a
-        // company without data.
-        if (!QFileInfo(copy.Source).isFile())
+        // A file the source lacks is skipped by the plain copy; the locked copy makes the
+        // destination's file empty instead, so that the destination holds what the source holds.
+        if (!QFileInfo(copy.Source).isFile()) {
+            if (lockedAtOnce)
+                copies.push_back(std::move(copy));
             continue;
+        }
         copy.Lock = std::make_unique<TLockedSource>();
         if (!copy.Lock->Open(copy.Source))
             return false;

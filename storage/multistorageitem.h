@@ -20,7 +20,8 @@ public:
     // its files. A file missing in the source is skipped and its target is left as it was.
     // Each source is held with an exclusive lock while it is read.
     virtual bool CopyDataFiles(const QString& sourceFolder, const QString& destFolder);
-    // The same, failing at once when any source is locked by another program.
+    // The same, failing at once when any source is locked by another program, and with a file
+    // missing in the source becoming an empty file in the destination.
     virtual bool CopyDataFilesLocked(const QString& sourceFolder, const QString& destFolder);
     virtual ~TMultiStorageItem();
     virtual bool Select();

@@ -110,6 +110,17 @@ TEST_F(MultiStorage, AcceptanceRootListsExactlyTheCompanyAndAddPicksFirstFreeNum
     EXPECT_EQ(Storage.AddFolder()->GetFolder(), QStringLiteral("004"));
 }
 
+// A plain file under a free number would make a company whose folder cannot be created.
+TEST_F(MultiStorage, AddFolderSkipsANumberThatAPlainFileTakes)
+{
+    WriteFile(Root + QStringLiteral("/001"), "a file, not a folder");
+    Storage.ScanFolders();
+    TMultiStorageItem* added = Storage.AddFolder();
+    ASSERT_TRUE(added);
+    EXPECT_EQ(added->GetFolder(), QStringLiteral("002"));
+    EXPECT_TRUE(added->SaveDescription());
+}
+
 TEST_F(MultiStorage, AddFolderSkipsLeftoverFoldersAndRefusesTheThousandth)
 {
     MakeFolder(QStringLiteral("001"), nullptr);
@@ -239,19 +250,35 @@ TEST_F(MultiStorage, CopyRenewsAutobackupWithATimeStamp)
     EXPECT_TRUE(QDir(Root + QStringLiteral("/001/Autobackup")).isEmpty());
 }
 
-TEST_F(MultiStorage, MissingSourceFileLeavesTheDestinationAsItWas)
+// A data file missing in the source: the plain copy leaves the destination's file as it was,
+// the locked copy leaves it empty; an absent destination file stays absent, or is made empty.
+TEST_F(MultiStorage, MissingSourceFileIsSkippedByTheCopyAndEmptiedByTheLockedCopy)
 {
     MakeFolder(QStringLiteral("001"), "A");
     Storage.ScanFolders();
     TMultiStorageItem* item = Storage.GetItem(0);
     WriteFile(Single + QStringLiteral("/qm.dat"), "new archive");
-    for (bool locked : {false, true}) {
-        WriteFile(Root + QStringLiteral("/001/qm.ini"), "kept");
-        QFile::remove(Root + QStringLiteral("/001/qm.dat"));
-        const QString dest = Root + QStringLiteral("/001");
-        ASSERT_TRUE(locked ? item->CopyDataFilesLocked(Single, dest) : item->CopyDataFiles(Single, dest));
-        EXPECT_EQ(ReadFile(dest + QStringLiteral("/qm.dat")), QByteArray("new archive")) << locked;
-        EXPECT_EQ(ReadFile(dest + QStringLiteral("/qm.ini")), QByteArray("kept")) << locked;
+    struct Case {
+        bool locked;
+        bool destinationHasFile;
+        QByteArray settingsAfter;
+    };
+    const Case cases[] = {
+        {false, true, "kept"},
+        {false, false, "<missing>"},
+        {true, true, ""},
+        {true, false, ""},
+    };
+    const QString dest = Root + QStringLiteral("/001");
+    for (const Case& c : cases) {
+        QFile::remove(dest + QStringLiteral("/qm.ini"));
+        if (c.destinationHasFile)
+            WriteFile(dest + QStringLiteral("/qm.ini"), "kept");
+        QFile::remove(dest + QStringLiteral("/qm.dat"));
+        ASSERT_TRUE(c.locked ? item->CopyDataFilesLocked(Single, dest) : item->CopyDataFiles(Single, dest));
+        EXPECT_EQ(ReadFile(dest + QStringLiteral("/qm.dat")), QByteArray("new archive")) << c.locked;
+        EXPECT_EQ(ReadFile(dest + QStringLiteral("/qm.ini")), c.settingsAfter) << c.locked << c.destinationHasFile;
+        EXPECT_EQ(FilesIn(dest).size(), c.settingsAfter == "<missing>" ? 2 : 3) << c.locked; // no leftovers
     }
 }
 
@@ -395,6 +422,24 @@ TEST_F(MultiStorage, ExportCopiesTheCompanyIntoTheSingleFolder)
     WriteFile(Root + QStringLiteral("/001/qm.dat"), "company archive");
     ASSERT_TRUE(Storage.GetItem(0)->ExportToSingleFolder());
     EXPECT_EQ(ReadFile(Single + QStringLiteral("/qm.dat")), QByteArray("company archive"));
+}
+
+// The single folder's books may exist nowhere else (a switch that created an empty company
+// left them there): they are kept under a time-stamped name before a company replaces them.
+TEST_F(MultiStorage, ExportKeepsTheSingleFolderFilesUnderATimeStamp)
+{
+    Platform::SetFixedDateTime(QDateTime(QDate(2024, 3, 9), QTime(14, 5, 7)));
+    MakeFolder(QStringLiteral("001"), "A");
+    Storage.ScanFolders();
+    WriteFile(Root + QStringLiteral("/001/qm.dat"), "company archive");
+    WriteFile(Single + QStringLiteral("/qm.dat"), "single archive");
+    WriteFile(Single + QStringLiteral("/qm.ini"), "single settings");
+    ASSERT_TRUE(Storage.GetItem(0)->ExportToSingleFolder());
+    EXPECT_EQ(ReadFile(Single + QStringLiteral("/qm.dat")), QByteArray("company archive"));
+    EXPECT_EQ(ReadFile(Single + QStringLiteral("/qm.dat_20240309 140507")), QByteArray("single archive"));
+    // The company has no settings file: the single folder's stays and needs no second name.
+    EXPECT_EQ(ReadFile(Single + QStringLiteral("/qm.ini")), QByteArray("single settings"));
+    EXPECT_FALSE(QFileInfo::exists(Single + QStringLiteral("/qm.ini_20240309 140507")));
 }
 
 TEST_F(MultiStorage, ModeBytesAndDataFolder)
