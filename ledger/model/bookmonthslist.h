@@ -74,31 +74,6 @@ public:
     std::vector<TMonthTableFigures> CalcTableFigures(const TPartner* partner, bool closedOnly, bool withTax,
                                                      bool withCorrection);
 
-    // The names the store's queries, the book summary and the JPK filling know the year
-    // figures by.
-    Currency GetYearSales() const { return GetSales(); }
-    Currency GetYearOtherRevenues() const { return GetOtherRevenues(); }
-    Currency GetYearTotalRevenues() const { return GetTotalRevenues(); }
-    Currency GetYearGoodsPurchases() const { return GetGoodsPurchases(); }
-    Currency GetYearSideCosts() const { return GetSideCosts(); }
-    Currency GetYearWages() const { return GetWages(); }
-    Currency GetYearOtherExpenses() const { return GetOtherExpenses(); }
-    Currency GetYearTotalExpenses() const { return GetTotalExpenses(); }
-    Currency GetYearTotalCosts() const { return GetCosts(); }
-    Currency GetYearIncome() const { return GetIncome(); }
-    Currency GetYearStockTakingCorrection() const { return GetStockTakingCorrection(); }
-    Currency GetPartnerYearSales(const TPartner& partner) const { return GetPartnerSales(partner); }
-    Currency GetPartnerYearOtherRevenues(const TPartner& partner) const { return GetPartnerOtherRevenues(partner); }
-    Currency GetPartnerYearTotalRevenues(const TPartner& partner) const { return GetPartnerTotalRevenues(partner); }
-    Currency GetPartnerYearTotalCosts(const TPartner& partner) const { return GetPartnerCosts(partner); }
-    Currency GetPartnerYearIncome(const TPartner& partner) const { return GetPartnerIncome(partner); }
-    Currency GetPartnerYearStockTakingCorrection(const TPartner& partner) const
-    {
-        return GetPartnerStockTakingCorrection(partner);
-    }
-    void SetClosedMonthsOnly(bool value) { SetClosedOnly(value); }
-    void UpdateTaxationValues(bool withCorrection) { UpdatePartnerTaxationValues(withCorrection); }
-
 private:
     // Refreshes every month's cached tax values with the corrections from the book's table.
     void UpdateTaxationValuesFrom(const TStockTakingTable* bookTable);

@@ -26,16 +26,16 @@ void TBookSummary::Calculate(const TBook& book, const TStockTakingTable& table)
 {
     Year.SetValue(uint32_t(book.Year.GetValue()));
     const TBookMonthsList* months = book.GetMonths();
-    Revenue.SetValue(months ? months->GetYearTotalRevenues() : Currency());
+    Revenue.SetValue(months ? months->GetTotalRevenues() : Currency());
     OpeningStock.SetValue(table.OpeningStock.GetValue());
-    GoodsPurchases.SetValue(months ? months->GetYearGoodsPurchases() : Currency());
-    SideCosts.SetValue(months ? months->GetYearSideCosts() : Currency());
+    GoodsPurchases.SetValue(months ? months->GetGoodsPurchases() : Currency());
+    SideCosts.SetValue(months ? months->GetSideCosts() : Currency());
     const TStockTakingInfoItemsList* rows = table.GetItems();
     if (rows && rows->HasEndStockTaking())
         ClosingStock.SetValue(table.ClosingStock.GetValue());
     else
         ClosingStock.SetValue(rows ? rows->GetLatestMidYearTotal() : Currency());
-    OtherExpenses.SetValue(months ? months->GetYearTotalExpenses() : Currency());
+    OtherExpenses.SetValue(months ? months->GetTotalExpenses() : Currency());
     WagesInKind.SetValue(Currency());
     TotalCosts.SetValue(OpeningStock.GetValue() + GoodsPurchases.GetValue() + SideCosts.GetValue()
                         - ClosingStock.GetValue() + OtherExpenses.GetValue() - WagesInKind.GetValue());

@@ -13,10 +13,12 @@ TCustomer::TCustomer(TBasicDataObject* parent, uint16_t linkColumn, bool, bool r
 
 namespace {
 
-// A VAT id without a digit ("-", "brak") is the usual way of writing "none": two such customers
-// are told apart by their names, not taken for one (which would delete one of them where
-// duplicates are removed).
-bool IdentifiesCustomer(const QString& vatId)
+// A VAT id without a digit ("-", "brak") is the usual way of writing "none". Read as an id, two
+// such texts would make strangers one customer (both "-" reduce to nothing, two "brak" agree),
+// and where duplicates are overwritten or removed one of them would be lost: so when neither
+// side holds a real id their names decide. Against a real id such a text still differs, as any
+// other id would, and the customer with the real id is kept apart.
+bool HoldsVatIdDigits(const QString& vatId)
 {
     return std::any_of(vatId.begin(), vatId.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
@@ -30,7 +32,7 @@ bool TCustomer::IsDuplicateOf(const TBasicDataObject& other) const
         return false;
     const QString a = VatId.AsTrimmed();
     const QString b = customer->VatId.AsTrimmed();
-    if (IdentifiesCustomer(a) && IdentifiesCustomer(b))
+    if (!a.isEmpty() && !b.isEmpty() && (HoldsVatIdDigits(a) || HoldsVatIdDigits(b)))
         return CompareVatIds(a, b) == 0;
     return Name.AsLowerCase() == customer->Name.AsLowerCase();
 }
@@ -38,17 +40,21 @@ bool TCustomer::IsDuplicateOf(const TBasicDataObject& other) const
 bool TCustomer::GetDuplicateKeys(TDuplicateKeys& keys) const
 {
     // Two VAT ids compare equal exactly when their letters and digits are the same. A customer
-    // with a VAT id meets the others with that id and the customers without one of its name;
-    // a customer without one meets every customer of its name.
+    // with a VAT id meets the others with that id and the customers without one of its name; a
+    // customer without one meets every customer of its name but those whose id it cannot be
+    // (a "-" or "brak" beside a real id).
     const QString vatId = VatId.AsTrimmed();
     const QString name = Name.AsLowerCase();
-    if (IdentifiesCustomer(vatId)) {
+    if (HoldsVatIdDigits(vatId)) {
         const QString byVatId = u'v' + AlphanumericOnly(vatId);
         keys.Own = {byVatId, u'i' + name};
         keys.Sought = {byVatId, u'u' + name};
-    } else {
+    } else if (vatId.isEmpty()) {
         keys.Own = {u'u' + name};
         keys.Sought = {u'u' + name, u'i' + name};
+    } else {
+        keys.Own = {u'u' + name};
+        keys.Sought = {u'u' + name};
     }
     return true;
 }

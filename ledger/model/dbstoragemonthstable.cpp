@@ -257,8 +257,8 @@ void TDBStorage::SelectMonthsTable(TQueryData& query)
             for (const Qmdataspace::TMonthTableFigures& own : figures)
                 AddRevenuesAndCosts(own, year);
             const Currency correction = !withStockTakings ? Currency()
-                                        : partner         ? months.GetPartnerYearStockTakingCorrection(*partner)
-                                                          : months.GetYearStockTakingCorrection();
+                                        : partner         ? months.GetPartnerStockTakingCorrection(*partner)
+                                                          : months.GetStockTakingCorrection();
             totals[12].Sales += year.Sales;
             totals[12].OtherRevenues += year.OtherRevenues;
             totals[12].TotalRevenues += year.TotalRevenues;

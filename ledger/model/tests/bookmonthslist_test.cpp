@@ -28,7 +28,6 @@ TEST_F(YearTotals, SumsOverTheMonths)
     EXPECT_EQ(Months().GetTotalExpenses(), Money("500.00"));
     EXPECT_EQ(Months().GetCosts(), Money("610.00"));
     EXPECT_EQ(Months().GetIncome(), Money("890.00"));
-    EXPECT_EQ(Months().GetYearTotalCosts(), Months().GetCosts());
     EXPECT_EQ(Months().GetEntriesCount(), 7u);
 }
 
@@ -109,7 +108,7 @@ TEST_F(YearTotals, SetClosedOnlyReachesTheLiveMonthsOnly)
     }
     Months().CreateMonths();
     ASSERT_EQ(Months().GetCount(), 24u);
-    Months().SetClosedMonthsOnly(true);
+    Months().SetClosedOnly(true);
     for (unsigned i = 0; i < Months().GetCount(); ++i) {
         const TBookMonth* month = Months().Item(i);
         EXPECT_EQ(month->GetClosedOnly(), !month->IsDeleted()) << i;

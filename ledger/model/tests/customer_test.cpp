@@ -38,6 +38,9 @@ const DuplicateCase DuplicateCases[] = {
     {"DashesAreNoVatId", "Jan Kowalski", "-", "Anna Nowak", "-", false},
     {"NoneWrittenOutIsNoVatId", "Alfa", "brak", "Beta", "BRAK", false},
     {"DashAndTheSameName", "Alfa", "-", "ALFA", "", true},
+    // Beside a real id they are ids that differ: the customer with the real id stays.
+    {"DashBesideARealVatId", "Alfa", "-", "Alfa", "1234567890", false},
+    {"NoneWrittenOutBesideARealVatId", "Alfa", "brak", "ALFA", "PL1234567890", false},
     // Letters of a VAT id count in their case.
     {"PrefixInOtherCase", "Alfa", "PL1234567890", "Alfa", "pl1234567890", false},
 };

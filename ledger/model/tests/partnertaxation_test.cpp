@@ -143,7 +143,7 @@ TEST_F(PartnerTaxation, MonthlyTaxOfEachPartner)
     EXPECT_EQ(Months().GetPartnerTaxBase(*first), Money("7000.00"));
     EXPECT_EQ(Months().GetPartnerTax(*first), Money("703.98"));
     EXPECT_EQ(Months().GetPartnerTaxDue(*first), Money("504.00"));
-    EXPECT_EQ(Months().GetPartnerYearIncome(*second), Money("6000.00"));
+    EXPECT_EQ(Months().GetPartnerIncome(*second), Money("6000.00"));
 }
 
 TEST_F(PartnerTaxation, PartnerOutsideThePartnerValuesHasNoBase)
