@@ -157,7 +157,7 @@ int32_t TCsvExchangeItem::ImportCsv(const QList<QByteArray>& lines) const
     request.Add("objecttype", QString::number(FObjectType));
     QStringList columns;
     for (uint32_t column : FSelectedColumns)
-        if (column != 0 && !columns.contains(QString::number(column)))
+        if (!columns.contains(QString::number(column)))
             columns.append(QString::number(column));
     request.Add("columns", columns.join(QLatin1Char(';')));
     // The separators are characters of the ANSI code page.

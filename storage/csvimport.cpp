@@ -413,14 +413,10 @@ uint32_t DoCsvImport(const TPostArray& request, Dbstorage::TDBStorageCore& stora
                 TObjectPtr target = CreateObject(type, false);
                 target->SetId(id);
                 storage.RetrieveObjectTree(*target);
-                // Only the columns the file carries: a column left out of the file keeps what
-                // is stored instead of being emptied by the record's defaults.
-                for (int column : cols) {
-                    TObjectProperty* to = column > 0 ? target->GetPropertyByColumn(unsigned(column)) : nullptr;
-                    const TObjectProperty* from = to ? object->GetPropertyByColumn(unsigned(column)) : nullptr;
-                    if (from)
-                        to->Assign(*from);
-                }
+                // The record replaces the stored values whole, sub-objects included and link
+                // columns left out: what a derived server's hooks put into sub-objects or
+                // worked out from other columns goes with it.
+                target->AssignContents(*object, false);
                 TSmartColsRange every;
                 every.Include(0);
                 target->SetSendColumns(every);

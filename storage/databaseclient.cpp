@@ -126,7 +126,9 @@ void TDatabaseClient::ParseReply(const QByteArray& raw, QIODevice& reply)
     }
 
     // A failure reply: "FAIL", the code, and the message, which may itself run over several
-    // lines (a text with line breaks); it is a failure all the same.
+    // lines (a text with line breaks); it is a failure all the same. Handed back as an ordinary
+    // reply, it would pass for success with every caller that does not read the reply, as
+    // a release or a delete does not.
     if (lines.size() >= 3 && lines[0] == "FAIL") {
         FLastErrorCode = int(uint32_t(uint64_t(TextToInt64(QString::fromLatin1(lines[1])))));
         throw EDatabaseError(QString::fromUtf8(JoinLines(lines, 2, lines.size())));

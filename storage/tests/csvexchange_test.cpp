@@ -321,6 +321,20 @@ TEST_F(CsvExchange, ImportSendsTheSettingsAndReturnsTheServersCount)
     EXPECT_FALSE(Client.Sent.HasField("csvincludesheaders"));
 }
 
+TEST_F(CsvExchange, EverySelectedColumnIsSentInItsOrder)
+{
+    // Column 0 is a number like any other: its values are the file's all the same, and the
+    // server reads and ignores what the type has no column for.
+    Utility.SetFieldSeparator(';');
+    Utility.SetIncludesHeaders(false);
+    Item->ClearSelection();
+    for (unsigned column : {2303u, 0u, 2301u})
+        Item->SelectColumn(column);
+    EXPECT_EQ(Item->ImportCsv({"5;x;Nowa"}), 1);
+    EXPECT_EQ(Client.Sent.GetText("columns"), QStringLiteral("2303;0;2301"));
+    EXPECT_EQ(Store.ListedNames(), std::vector<QString>{QStringLiteral("Nowa")});
+}
+
 TEST_F(CsvExchange, AFileNotInTheChosenCodePageIsRefusedBeforeSending)
 {
     Store.AddListed(QStringLiteral("Stara"));

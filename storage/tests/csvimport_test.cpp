@@ -159,16 +159,20 @@ TEST_F(CsvImport, AQuoteInsideAValueIsAQuoteAndAnUnclosedOneFailsBeforeStoring)
     EXPECT_TRUE(Store->Listed(QStringLiteral("Stary A")));
 }
 
-TEST_F(CsvImport, AnUpdateKeepsTheColumnsTheFileDoesNotCarry)
+TEST_F(CsvImport, AnUpdateTakesEveryValueOfTheRecord)
 {
-    const uint32_t id = Store->AddListed(QStringLiteral("Kowalski"), QStringLiteral("1111111111"));
+    // The record replaces the stored values whole: a column the file does not carry takes the
+    // value a new record has.
     for (int mode : {3, 4}) {
+        Reset();
+        const uint32_t id = Store->AddListed(QStringLiteral("Kowalski"), QStringLiteral("1111111111"));
         EXPECT_EQ(Import(Request(QStringLiteral("Kowalski;ul. Nowa 5\r\n"), mode, QStringLiteral("2301;2302"))), 1u);
         TCustomer* customer = Store->Listed(QStringLiteral("Kowalski"));
         ASSERT_TRUE(customer);
         EXPECT_EQ(customer->GetId(), id);
         EXPECT_EQ(customer->Address.AsString(), QStringLiteral("ul. Nowa 5"));
-        EXPECT_EQ(customer->VatId.AsString(), QStringLiteral("1111111111")) << mode;
+        EXPECT_EQ(customer->VatId.AsString(), TCustomer().VatId.AsString()) << mode;
+        EXPECT_EQ(StoredCount(), 1u) << mode;
     }
 }
 

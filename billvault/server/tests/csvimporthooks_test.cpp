@@ -150,6 +150,29 @@ QString DescribeProduct(const TBasicDataObject& object)
         QLatin1Char('|'));
 }
 
+// An update takes the record as the hooks left it: the receiver's entry of a customer and the
+// prices a product works out from the one the line gives.
+TEST_F(VaultCsvImport, AnUpdateCarriesWhatTheHooksPutIntoTheRecord)
+{
+    for (int mode : {3, 4}) {
+        FStore = std::make_unique<Dbstorage::TDBStorage>();
+        FServer = std::make_unique<Network::TDBServer>(*FStore);
+        Network::RegisterDBServer(FServer.get());
+        ASSERT_EQ(Import(16, "422;439", "Firma;Stary odbiorca", 1), "1");
+        ASSERT_EQ(Import(17, "462;464;466;468", "Deska;szt.;100,00;23", 1), "1");
+
+        EXPECT_EQ(Import(16, "422;439", "Firma;Nowy odbiorca", mode), "1") << mode;
+        EXPECT_EQ(Listed(16, 18, DescribeCustomer), "Firma|||Nowy odbiorca") << mode;
+
+        EXPECT_EQ(Import(17, "462;464;466;468", "Deska;szt.;200,00;23", mode), "1") << mode;
+        const Zoreradarod::TProduct* product = StoredProduct(0);
+        ASSERT_NE(product, nullptr);
+        EXPECT_EQ(product->NetPrice.GetValue(), Currency::FromRaw(2000000)) << mode;
+        EXPECT_EQ(product->GrossPrice.GetValue(), Currency::FromRaw(2460000)) << mode;
+        EXPECT_EQ(FStore->FindContainer(17)->Count(), 1u) << mode;
+    }
+}
+
 std::string Lines(const std::vector<const char*>& lines)
 {
     std::string text;
@@ -200,7 +223,7 @@ TEST_F(VaultCsvImport, FindsTheSameDuplicatesInEveryMode)
           customersBefore, customersBefore, customersBefore}},
         // NIPs meet in their letters and digits, PESELs in their digits, names and receivers'
         // names in any case; a name with blanks around it is another name. An update takes
-        // the customer's own columns, not the receiver's.
+        // the whole record, the receiver's entry included.
         {"customers in mixed case and with blanks", 16, "422;424;432;439", customers,
          "ALFA;5260250274;;\r\nalfa oddział;526 025 02 74;;ODBIORCA A\r\nkowalski;;850101-12345;\r\n"
          " NOWAK ;;;\r\nnowak;-;;\r\n",
@@ -208,9 +231,9 @@ TEST_F(VaultCsvImport, FindsTheSameDuplicatesInEveryMode)
          {{"ALFA|5260250274||", "alfa oddział|526 025 02 74||ODBIORCA A", "kowalski||850101-12345|",
            " NOWAK |||", "nowak|-||"},
           plus(customersBefore, {" NOWAK |||"}),
-          {"ALFA|5260250274||", "alfa oddział|526 025 02 74||Odbiorca A", "kowalski||850101-12345|",
+          {"ALFA|5260250274||", "alfa oddział|526 025 02 74||ODBIORCA A", "kowalski||850101-12345|",
            "nowak|-||"},
-          {"ALFA|5260250274||", "alfa oddział|526 025 02 74||Odbiorca A", "kowalski||850101-12345|",
+          {"ALFA|5260250274||", "alfa oddział|526 025 02 74||ODBIORCA A", "kowalski||850101-12345|",
            "nowak|-||", " NOWAK |||"}}},
         // A PESEL without a digit meets every customer with neither NIP nor PESEL, and the
         // lines after it of that kind go with it.
