@@ -40,6 +40,9 @@ QByteArray ObjectXmlFuzzWrite(const TSelectResult& result)
     std::abort();
 }
 
+// A column keeps the type of the first property made for it in the process, so a value read
+// under another type is written under the column's type and read by that type the next time;
+// from the second write on, the text must hold.
 void ObjectXmlFuzzGeneric(const QByteArray& text)
 {
     TBasicDataObject object(0, nullptr, 0, false);
@@ -50,8 +53,14 @@ void ObjectXmlFuzzGeneric(const QByteArray& text)
     if (!again.ReadXmlText(first))
         ObjectXmlFuzzMismatch(first, "(unreadable)");
     const QByteArray second = ObjectXmlFuzzWrite(again);
-    if (second != first)
-        ObjectXmlFuzzMismatch(first, second);
+    if (second == first)
+        return;
+    TBasicDataObject third(0, nullptr, 0, false);
+    if (!third.ReadXmlText(second))
+        ObjectXmlFuzzMismatch(second, "(unreadable)");
+    const QByteArray settled = ObjectXmlFuzzWrite(third);
+    if (settled != second)
+        ObjectXmlFuzzMismatch(second, settled);
 }
 
 void ObjectXmlFuzzSelect(const QByteArray& text)

@@ -150,7 +150,6 @@ TEST_F(OrdwellStoreTest, ADamagedArchiveLeavesTheLoadedTablesAsTheyWere)
         {"a data sign", dataSign},
         {"21 bytes", good.left(21)},
         {"head without the reserved field", good.left(26)},
-        {"zero length", QByteArray()},
         {"cut last table", cutLastTable},
         {"damaged packing", Owfixture::BuildOwFixture(TOwFixtureOptions{2, true, "FV271MOR16_BCK"}).left(60)},
     };
@@ -164,6 +163,10 @@ TEST_F(OrdwellStoreTest, ADamagedArchiveLeavesTheLoadedTablesAsTheyWere)
         EXPECT_EQ(CountOf(store, 28), 2u) << what;
         EXPECT_EQ(CountOf(store, 16), 7u) << what;
     }
+    // An empty file holds no archive to refuse: it reads nothing and the tables stay.
+    store.LoadArchiveFile(WriteFile("empty.dat", QByteArray()));
+    EXPECT_EQ(CountOf(store, 28), 2u);
+    EXPECT_EQ(CountOf(store, 16), 7u);
     EXPECT_THROW(store.LoadArchiveFile(FFolder.filePath("missing.dat")), Exception);
     EXPECT_EQ(CountOf(store, 28), 2u);
 }
