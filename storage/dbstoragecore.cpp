@@ -410,10 +410,11 @@ void TDBStorageCore::FindDuplicates(const TBasicDataObject& object, const TDupli
             RaiseStoreError(ErrorDuplicatedObject);
         ids.push_back(candidate->GetId());
     };
-    TGlobalContainer* directory = nullptr;
-    if (info.DuplicationParam == 1 && table->GetDirectoryType() != 0)
-        directory = FindContainer(table->GetDirectoryType());
-    if (directory) {
+    if (info.DuplicationParam == 1 && table->GetDirectoryType() != 0) {
+        // Only what the directory lists is looked at; a directory without a table lists nothing.
+        TGlobalContainer* directory = FindContainer(table->GetDirectoryType());
+        if (!directory)
+            return;
         for (unsigned i = 0; i < directory->Count(); ++i) {
             const TBasicDataObject* item = directory->GetObject(i);
             if (item->GetPropertyCount() == 0)

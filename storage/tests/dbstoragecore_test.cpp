@@ -285,6 +285,50 @@ TEST_F(StoreCoreTest, DuplicatesAreOverwrittenAsAnUpdateOrRemovedFlat)
     EXPECT_EQ(Count(ItemType), 2u);
 }
 
+// Customers registered with a directory type whose table the store does not hold.
+class TUnlistedCustomersStore : public Dbstorage::TDBStorageCore {
+public:
+    TUnlistedCustomersStore()
+    {
+        RegisterContainer(CustomerType, "", QStringLiteral("Data\\customers.dat"), true, DirItemType, nullptr);
+    }
+    void ExecuteQuery(Dbstorage::TQueryData&) override {}
+    bool IsKnownArchiveSign(const QByteArray&) const override { return false; }
+    bool IsArchiveSignNotOlder(const QByteArray&, const QByteArray&) const override { return true; }
+};
+
+TEST_F(StoreCoreTest, DuplicatesWithinTheDirectoryAreSoughtOnlyAmongItsItems)
+{
+    // Scope 1 looks only at what the directory lists: with no directory table nothing is
+    // listed and nothing is a duplicate; any other scope looks at the whole table.
+    TUnlistedCustomersStore store;
+    for (int i = 0; i < 2; ++i) {
+        TCustomer customer;
+        customer.Name.SetAsString(QStringLiteral("Nowak"));
+        store.InsertObject(customer);
+    }
+    TCustomer incoming;
+    incoming.Name.SetAsString(QStringLiteral("Nowak"));
+    struct Case {
+        const char* name;
+        TDuplicationInfo info;
+        std::vector<uint32_t> ids;
+    };
+    const Case cases[] = {
+        {"directory scope, collect", {TDuplicationInfo::AllowDuplicates, 1}, {}},
+        {"directory scope, refuse", {TDuplicationInfo::RefuseDuplicates, 1}, {}},
+        {"whole table, collect", {TDuplicationInfo::AllowDuplicates, 0}, {1, 2}},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint32_t> ids;
+        EXPECT_EQ(CodeOf([&] { store.FindDuplicates(incoming, c.info, ids); }), 0u) << c.name;
+        EXPECT_EQ(ids, c.ids) << c.name;
+    }
+    TDuplicationInfo remove{TDuplicationInfo::DeleteDuplicates, 1};
+    store.ResolveDuplicates(incoming, &remove);
+    EXPECT_EQ(store.ObjectCount(CustomerType), 2u);
+}
+
 TEST_F(StoreCoreTest, ClearDirectoryRemovesListedObjects)
 {
     const uint32_t listed = AddCustomer(QStringLiteral("listed"));
