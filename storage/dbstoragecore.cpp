@@ -410,10 +410,11 @@ void TDBStorageCore::FindDuplicates(const TBasicDataObject& object, const TDupli
             RaiseStoreError(ErrorDuplicatedObject);
         ids.push_back(candidate->GetId());
     };
-    TGlobalContainer* directory = nullptr;
-    if (info.DuplicationParam == 1 && table->GetDirectoryType() != 0)
-        directory = FindContainer(table->GetDirectoryType());
-    if (directory) {
+    if (info.DuplicationParam == 1 && table->GetDirectoryType() != 0) {
+        // Only what the directory lists is looked at; a directory without a table lists nothing.
+        TGlobalContainer* directory = FindContainer(table->GetDirectoryType());
+        if (!directory)
+            return;
         for (unsigned i = 0; i < directory->Count(); ++i) {
             const TBasicDataObject* item = directory->GetObject(i);
             if (item->GetPropertyCount() == 0)
@@ -437,55 +438,20 @@ uint32_t TDBStorageCore::ResolveDuplicates(const TBasicDataObject& object, const
     FindDuplicates(object, *info, ids);
 
     if (info->Duplicates == TDuplicationInfo::DeleteDuplicates) {
-        // A duplicate goes with its whole tree and the directory items that list it, so no
-        // sub-object or directory entry is left pointing at nothing.
-        TGlobalContainer* directory = table->GetDirectoryType() ? FindContainer(table->GetDirectoryType()) : nullptr;
-        for (uint32_t id : ids) {
-            DeleteObject(object.GetTypeId(), id);
-            if (!directory)
-                continue;
-            for (unsigned i = directory->Count(); i-- > 0;) {
-                const TBasicDataObject* item = directory->GetObject(i);
-                if (item->GetPropertyCount() > 0 && uint32_t(TextToInt(item->GetProperty(0)->AsString())) == id)
-                    directory->DeleteAt(i);
-            }
-        }
+        // Each duplicate alone leaves its table. A directory item that listed it stays and
+        // names no stored object, as after ClearDirectory: every directory walk passes such
+        // an item over, and ids are never handed out again.
+        for (const uint32_t id : ids)
+            if (TBasicDataObject* stored = table->FindById(id))
+                table->Remove(stored);
         return 0;
     }
     if (info->Duplicates == TDuplicationInfo::OverwriteDuplicates) {
-        // The stored duplicate keeps its tree: the columns that tie it to its own single
-        // sub-objects are not taken from the incoming flat object, which has no such ties.
-        std::unique_ptr<TBasicDataObject> shape(TDataObjectFactory::CreateByType(object.GetTypeId(), false));
-        for (uint32_t id : ids) {
-            TBasicDataObject* stored = table->FindById(id);
-            if (!stored)
-                continue;
-            std::vector<std::pair<uint32_t, QString>> kept;
-            if (shape) {
-                for (unsigned i = 0; i < shape->GetSubObjectCount(); ++i) {
-                    const TBasicDataObject* sub = shape->GetSubObject(i);
-                    if (sub->IsObjectList() || sub->IsReferential() || sub->GetLinkColumn() == 0)
-                        continue;
-                    if (const TObjectProperty* p = stored->GetPropertyByColumn(sub->GetLinkColumn()))
-                        kept.emplace_back(sub->GetLinkColumn(), p->AsString());
-                }
-            }
-            table->RemoveFromIndexes(stored);
-            std::unique_ptr<TBasicDataObject> before(TDataObjectFactory::CreateByType(object.GetTypeId(), true));
-            if (before)
-                before->AssignValues(*stored, false, true);
-            stored->AssignValues(object, true, true);
-            for (const auto& [column, value] : kept)
-                stored->GetPropertyByColumn(column)->SetAsString(value);
-            try {
-                table->AddToIndexes(stored);
-            } catch (...) {
-                if (before)
-                    stored->AssignValues(*before, false, true);
-                table->AddToIndexes(stored);
-                throw;
-            }
-        }
+        // Each duplicate takes the incoming object's send columns as an update would, link
+        // columns included: a tree stored with its sub-objects first ties the duplicate to them.
+        for (const uint32_t id : ids)
+            if (TBasicDataObject* stored = table->FindById(id))
+                OverwriteStored(*table, *stored, object);
         return ids.empty() ? 0 : ids.front();
     }
     return 0;

@@ -269,12 +269,11 @@ bool TGlobalContainer::ReadHeader(QIODevice& stream, const QByteArray&, TContain
 
 namespace {
 
-// The id index of a section's read, sized once to the last id but never beyond what the
-// remaining bytes could describe.
-void SizeSectionIds(TSimpleIndex<TBasicDataObject>& ids, QIODevice& stream, const TContainerInformation& information)
+// The id index of a section's read, sized once to the last id + 1 (the header test keeps the
+// last id within an index's reach, and the index makes its pages only for keys it is given).
+void SizeSectionIds(TSimpleIndex<TBasicDataObject>& ids, const TContainerInformation& information)
 {
-    const qint64 bound = Datacore::BytesLeft(stream) / 4 + 1000;
-    ids.Resize(std::size_t(std::min<qint64>(qint64(information.LastId) + 1, bound)));
+    ids.Resize(std::size_t(information.LastId) + 1);
 }
 
 // What every record of a section must pass: an id neither 0 nor above the section's last id.
@@ -298,13 +297,12 @@ void AdmitRecordId(TSimpleIndex<TBasicDataObject>& ids, TBasicDataObject& record
 // content they replace only when the last record was read.
 class TSectionBuild {
 public:
-    TSectionBuild(const CommonContainer<TDataObjectsMultiIndex>& tableIndexes, QIODevice& stream,
-                  const TContainerInformation& information)
+    TSectionBuild(const CommonContainer<TDataObjectsMultiIndex>& tableIndexes, const TContainerInformation& information)
         : FInformation(information)
     {
         Objects.SetOwnsItems(true);
         Objects.Reserve(information.Count);
-        SizeSectionIds(Ids, stream, information);
+        SizeSectionIds(Ids, information);
         for (unsigned i = 0; i < tableIndexes.Count(); ++i) {
             Indexes.push_back(std::make_unique<TDataObjectsMultiIndex>(tableIndexes[i]->GetColumn()));
             FKeys.emplace_back(tableIndexes[i]->GetColumn());
@@ -363,7 +361,7 @@ void TGlobalContainer::ReadObjects(QIODevice& stream, const QByteArray&, const T
     // only after the last one proved sound, so a damaged section never leaves it half-read.
     // Read straight into the list the table then takes over: a second list of a million
     // entries, grown step by step in fresh memory at each load, cost more than it copied.
-    TSectionBuild section(FIndexes, stream, information);
+    TSectionBuild section(FIndexes, information);
 
     // The records are read from the bytes in memory, and which properties the section's sign
     // holds is decided once for the whole section.
@@ -406,7 +404,7 @@ void TGlobalContainer::CheckSection(QIODevice& stream, const QByteArray& archive
     if (!ReadHeader(stream, archiveSign, information))
         return;
     TSimpleIndex<TBasicDataObject> ids;
-    SizeSectionIds(ids, stream, information);
+    SizeSectionIds(ids, information);
     const qint64 start = stream.pos();
     const QByteArray rest = Datacore::PeekRest(stream);
     Datacore::TBinaryReader in(rest.constData(), rest.size());
@@ -433,7 +431,7 @@ void TGlobalContainer::ReadSectionOver(QIODevice& stream, const QByteArray& arch
         ResetToNew();
         return;
     }
-    TSectionBuild section(FIndexes, stream, information);
+    TSectionBuild section(FIndexes, information);
     const qint64 start = stream.pos();
     const QByteArray rest = Datacore::PeekRest(stream);
     Datacore::TBinaryReader in(rest.constData(), rest.size());
@@ -657,6 +655,9 @@ void TGlobalContainer::DeleteAt(unsigned position)
     if (position >= FObjects.Count())
         return;
     TBasicDataObject* object = FObjects[position];
+    // The id entry is emptied only when it names this object: a section may repeat an id, and
+    // taking out the earlier record must not make the later one, which still answers to the
+    // id and stays stored, unfindable.
     if (FIdIndex.Find(object->GetId()) == object)
         FIdIndex.Remove(object->GetId());
     RemoveFromIndexes(object);

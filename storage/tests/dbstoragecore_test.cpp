@@ -229,10 +229,11 @@ TEST_F(StoreCoreTest, DuplicatesInTheFourModes)
     EXPECT_EQ(Count(CustomerType), 1u);
 }
 
-TEST_F(StoreCoreTest, DeletingDuplicatesTakesTheirTreesAndDirectoryItems)
+TEST_F(StoreCoreTest, DeletingDuplicatesRemovesOnlyTheDuplicatesThemselves)
 {
-    // Entries are duplicates of nothing in the model; customers carry the directory. A
-    // customer listed twice in the directory goes with both directory items.
+    // Customers carry the directory. A customer listed twice in the directory is removed
+    // once; its directory items stay, naming an object no longer stored, and the insert that
+    // follows lists the new customer with an item of its own.
     const uint32_t id = AddCustomer(QStringLiteral("Nowak"));
     TCustomer saved;
     saved.SetId(id);
@@ -245,35 +246,87 @@ TEST_F(StoreCoreTest, DeletingDuplicatesTakesTheirTreesAndDirectoryItems)
     TCustomer incoming;
     incoming.Name.SetAsString(QStringLiteral("Nowak"));
     TDuplicationInfo mode{TDuplicationInfo::DeleteDuplicates, 1};
-    Store.ResolveDuplicates(incoming, &mode);
+    EXPECT_EQ(Store.ResolveDuplicates(incoming, &mode), 0u);
     EXPECT_EQ(Count(CustomerType), 0u);
-    EXPECT_EQ(Count(DirItemType), 0u);
+    EXPECT_EQ(Count(DirItemType), 2u);
+    EXPECT_FALSE(Store.ObjectExists(CustomerType, id));
 }
 
-TEST_F(StoreCoreTest, DuplicateTreesAreReusedOrRemovedWhole)
+TEST_F(StoreCoreTest, DuplicatesAreOverwrittenAsAnUpdateOrRemovedFlat)
 {
-    // Entries with the same name are duplicates. The incoming entry is flat, as the data
-    // server builds it: it holds no tie to a customer.
+    // Entries with the same name are duplicates. The incoming entry was stored as a tree is,
+    // its customer first: its link column names that new customer, and the overwrite ties
+    // the stored duplicate to it, as an update of the sent columns would.
     const uint32_t id = StoreTree();
-    const uint32_t customerId = Stored<TEntry>(EntryType, id)->CustomerId.GetValue();
+    const uint32_t formerCustomer = Stored<TEntry>(EntryType, id)->CustomerId.GetValue();
+    const uint32_t newCustomer = AddCustomer(QStringLiteral("Wiśniewski"));
     TEntry incoming(true);
     incoming.Name.SetAsString(QStringLiteral("FV 1/2024"));
     incoming.Note.SetAsString(QStringLiteral("overwritten"));
+    incoming.CustomerId.SetValue(newCustomer);
     incoming.SetSendColumns(CoreAllColumns());
 
     TDuplicationInfo mode{TDuplicationInfo::OverwriteDuplicates, 0};
     EXPECT_EQ(Store.ResolveDuplicates(incoming, &mode), id);
     EXPECT_EQ(Stored<TEntry>(EntryType, id)->Note.AsString(), QStringLiteral("overwritten"));
-    EXPECT_EQ(Stored<TEntry>(EntryType, id)->CustomerId.GetValue(), customerId);
+    EXPECT_EQ(Stored<TEntry>(EntryType, id)->CustomerId.GetValue(), newCustomer);
     TEntry back;
     back.SetId(id);
     Store.RetrieveObjectTree(back);
-    EXPECT_EQ(back.Customer->Name.AsString(), QStringLiteral("Nowak"));
+    EXPECT_EQ(back.Customer->Name.AsString(), QStringLiteral("Wiśniewski"));
     EXPECT_EQ(back.Items->GetCount(), 2u);
 
+    // Only the entry leaves its table: what it tied to stays stored.
     mode.Duplicates = TDuplicationInfo::DeleteDuplicates;
     EXPECT_EQ(Store.ResolveDuplicates(incoming, &mode), 0u);
-    EXPECT_EQ(Count(EntryType) + Count(CustomerType) + Count(ItemType), 0u);
+    EXPECT_EQ(Count(EntryType), 0u);
+    EXPECT_TRUE(Store.ObjectExists(CustomerType, formerCustomer));
+    EXPECT_TRUE(Store.ObjectExists(CustomerType, newCustomer));
+    EXPECT_EQ(Count(ItemType), 2u);
+}
+
+// Customers registered with a directory type whose table the store does not hold.
+class TUnlistedCustomersStore : public Dbstorage::TDBStorageCore {
+public:
+    TUnlistedCustomersStore()
+    {
+        RegisterContainer(CustomerType, "", QStringLiteral("Data\\customers.dat"), true, DirItemType, nullptr);
+    }
+    void ExecuteQuery(Dbstorage::TQueryData&) override {}
+    bool IsKnownArchiveSign(const QByteArray&) const override { return false; }
+    bool IsArchiveSignNotOlder(const QByteArray&, const QByteArray&) const override { return true; }
+};
+
+TEST_F(StoreCoreTest, DuplicatesWithinTheDirectoryAreSoughtOnlyAmongItsItems)
+{
+    // Scope 1 looks only at what the directory lists: with no directory table nothing is
+    // listed and nothing is a duplicate; any other scope looks at the whole table.
+    TUnlistedCustomersStore store;
+    for (int i = 0; i < 2; ++i) {
+        TCustomer customer;
+        customer.Name.SetAsString(QStringLiteral("Nowak"));
+        store.InsertObject(customer);
+    }
+    TCustomer incoming;
+    incoming.Name.SetAsString(QStringLiteral("Nowak"));
+    struct Case {
+        const char* name;
+        TDuplicationInfo info;
+        std::vector<uint32_t> ids;
+    };
+    const Case cases[] = {
+        {"directory scope, collect", {TDuplicationInfo::AllowDuplicates, 1}, {}},
+        {"directory scope, refuse", {TDuplicationInfo::RefuseDuplicates, 1}, {}},
+        {"whole table, collect", {TDuplicationInfo::AllowDuplicates, 0}, {1, 2}},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint32_t> ids;
+        EXPECT_EQ(CodeOf([&] { store.FindDuplicates(incoming, c.info, ids); }), 0u) << c.name;
+        EXPECT_EQ(ids, c.ids) << c.name;
+    }
+    TDuplicationInfo remove{TDuplicationInfo::DeleteDuplicates, 1};
+    store.ResolveDuplicates(incoming, &remove);
+    EXPECT_EQ(store.ObjectCount(CustomerType), 2u);
 }
 
 TEST_F(StoreCoreTest, ClearDirectoryRemovesListedObjects)

@@ -124,6 +124,32 @@ TEST_F(GlobalContainerTest, ARepeatedIdIsReadAndTheLaterRecordAnswersToIt)
     ASSERT_EQ(Customers()->Count(), 2u);
     EXPECT_EQ(Customers()->GetObject(0)->GetProperty(0)->AsString(), "a");
     EXPECT_EQ(Customers()->FindById(1), Customers()->GetObject(1));
+    // Taking out the earlier record leaves the later one, still stored, answering to the id.
+    Customers()->DeleteAt(0);
+    ASSERT_EQ(Customers()->Count(), 1u);
+    EXPECT_EQ(Customers()->FindById(1), Customers()->GetObject(0));
+}
+
+TEST_F(GlobalContainerTest, ReadingSizesTheIdIndexToTheLastIdInOneStep)
+{
+    // Ids handed out before the save and since deleted leave the last id far above the
+    // records; the index still covers every id up to it, as the header says.
+    struct Case {
+        const char* name;
+        uint32_t count;
+        uint32_t lastId;
+        QByteArray records;
+    };
+    const Case cases[] = {
+        {"one record, last id far above it", 1, 5000, CustomerRecord(3, "a")},
+        {"no records", 0, 70000, QByteArray()},
+        {"records up to the last id", 2, 2, CustomerRecord(1, "a") + CustomerRecord(2, "b")},
+    };
+    for (const Case& c : cases) {
+        Read(Section("QM510MOR18", c.count, c.lastId, c.records));
+        EXPECT_EQ(Customers()->GetIdIndex().Size(), std::size_t(c.lastId) + 1) << c.name;
+        EXPECT_EQ(Customers()->NextId(), c.lastId + 1) << c.name;
+    }
 }
 
 TEST_F(GlobalContainerTest, AcceptsTheLargestLastId)
