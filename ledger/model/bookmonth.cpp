@@ -492,7 +492,8 @@ Currency TBookMonth::GetPartnerTaxBase(const TPartner* partner) const
             && !(month->Status.GetValue() == msNotApplicable && month->IsBeforeFirstOfExternalBook()))
             continue;
         // Every month's values come from the same partners list; a month refreshed from a
-        // shorter list adds no income.
+        // shorter list (before a partner joined) adds no income rather than reading past its
+        // values.
         if (position < month->FPartnerValues.size())
             sum += month->FPartnerValues[position].Income;
         sum -= month->GetPartnerSocialInsurance(*partner);

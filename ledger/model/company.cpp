@@ -1,5 +1,6 @@
 #include "ledger/model/company.h"
 
+#include "foundation/strutils.h"
 #include "ledger/model/book.h"
 #include "ledger/model/contributions.h"
 #include "ledger/model/partnerslist.h"
@@ -46,7 +47,9 @@ QString TCompany::GetDisplayName() const
 {
     if (IsPartnership.GetValue() || !FullName.IsBlank())
         return FullName.GetValue();
-    return (FirstName.GetValue() + QLatin1Char(' ') + LastName.GetValue()).trimmed();
+    // Trimmed as the platform's Trim: blanks and control characters only, so that a no-break
+    // space typed into a name stays part of it.
+    return TrimControls(FirstName.GetValue() + QLatin1Char(' ') + LastName.GetValue()).toString();
 }
 
 bool TCompany::IsComplete() const

@@ -195,6 +195,31 @@ TEST_F(Books, CompanyDisplayNameAndCompleteness)
     EXPECT_TRUE(person.IsComplete());
 }
 
+// A person's name is trimmed of blanks and control characters only, as the classic Trim
+// does: a no-break space is part of the name and stays.
+TEST_F(Books, CompanyPersonNameIsTrimmedOfBlanksAndControlsOnly)
+{
+    const struct {
+        QString first;
+        QString last;
+        QString shown;
+    } cases[] = {
+        {QString(), QStringLiteral("Nowak"), QStringLiteral("Nowak")},
+        {QStringLiteral(" Jan\t"), QStringLiteral("Nowak "), QStringLiteral("Jan\t Nowak")},
+        {QStringLiteral("\tJan"), QStringLiteral("Nowak\t"), QStringLiteral("Jan Nowak")},
+        {QString(), QStringLiteral("Nowak\u00A0"), QStringLiteral("Nowak\u00A0")},
+        {QStringLiteral("\u00A0Jan"), QStringLiteral("Nowak"), QStringLiteral("\u00A0Jan Nowak")},
+        {QStringLiteral("\u2003"), QString(), QStringLiteral("\u2003")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first.toStdString() + "|" + c.last.toStdString());
+        TCompany company;
+        company.FirstName.SetValue(c.first);
+        company.LastName.SetValue(c.last);
+        EXPECT_EQ(company.GetDisplayName(), c.shown);
+    }
+}
+
 TEST_F(Books, BareCompanyKeepsItsStoredContributionsId)
 {
     TCompany company(nullptr, 0, true);

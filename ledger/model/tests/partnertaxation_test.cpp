@@ -178,6 +178,23 @@ TEST_F(PartnerTaxation, PartnerValuesFollowTheActivePartnersInListOrder)
     EXPECT_EQ(Month(1)->GetPartnerTaxBase(second), Money("5000.00"));
 }
 
+// A month whose values were built before a partner joined holds fewer values than a later
+// month; reading the newcomer's position there would run past its values, so such a month
+// adds no income (its insurance still counts).
+TEST_F(PartnerTaxation, MonthRefreshedBeforeAPartnerJoinedAddsNoIncome)
+{
+    AddPartner(5, 0.5, "Nowak");
+    Add(1, 1, "10000.00");
+    Add(2, 1, "4000.00");
+    Refresh();
+    TPartner* newcomer = AddPartner(6, 0.5, "Kowalski");
+    SetInsurance(*newcomer->GetContributions(), 1, "100.00", "0");
+    Month(2)->UpdatePartnerTaxationValues(false);
+    ASSERT_EQ(Month(1)->GetPartnerValues().size(), 1u);
+    ASSERT_EQ(Month(2)->GetPartnerValues().size(), 2u);
+    EXPECT_EQ(Month(2)->GetPartnerTaxBase(newcomer), Money("1900.00"));
+}
+
 TEST_F(PartnerTaxation, NaturalPersonHasNoPartnerTaxButPartnerSums)
 {
     Company().IsPartnership.SetValue(false);
