@@ -395,4 +395,22 @@ TEST_F(JpkPkpir, StockTakingInTheRangeIsARowWithoutSums)
     EXPECT_EQ(SchemaErrors(), QString());
 }
 
+TEST_F(JpkPkpir, MonthsReplacedInTheBookGiveNoRowsAndNoStockTakings)
+{
+    // Months made anew replace the stored ones, which stay in the list flagged deleted with
+    // their entries: those entries are no longer the book's and must not be filed beside the
+    // new months' ones.
+    Book->ClearStateFlags();
+    Add(3, 1, 1, "100.00");
+    AddStockTaking(3, 2, 2, "10.00");
+    Book->GetMonths()->CreateMonths();
+    Add(3, 5, 1, "40.00");
+    Build();
+    ASSERT_EQ(Doc().PKPIRWiersz->GetChildCount(), 1);
+    EXPECT_EQ(Text(Row(0)->K_1()), QStringLiteral("3"));
+    EXPECT_EQ(Doc().PKPIRSpis->GetChildCount(), 0);
+    EXPECT_EQ(Text(Doc().PKPIRCtrl->LiczbaWierszy), QStringLiteral("1"));
+    EXPECT_EQ(Text(Doc().PKPIRCtrl->SumaPrzychodow), QStringLiteral("40.00"));
+}
+
 } // namespace

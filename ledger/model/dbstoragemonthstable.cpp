@@ -204,7 +204,7 @@ void TDBStorage::SelectMonthsTable(TQueryData& query)
         Qmdataspace::TCompany* company = book.GetCompany();
         const TPartner* partner = nullptr;
         if (partnerId != 0 && wanted && company && company->GetPartners())
-            partner = company->GetPartners()->FindSamePerson(*wanted);
+            partner = company->GetPartners()->FindPartner(*wanted);
         multi.Year = unsigned(book.Year.GetValue());
         if (withTax && severalBooks) {
             const Qmdataspace::TContributions* settings =

@@ -17,8 +17,6 @@ public:
     virtual bool IsSameAs(const TPartnersList& other) const;
     // The first active partner who is the same person, or none.
     virtual TPartner* FindPartner(const TPartner& partner) const;
-
-    TPartner* FindSamePerson(const TPartner& partner) const { return FindPartner(partner); }
 };
 
 } // namespace Qmdataspace
