@@ -27,6 +27,8 @@ void TBookItemTemplate::AssignFromBookItem(const TBookItem& item)
     TVatRecord* to = target.GetVatRecord();
     const TVatRecord* from = item.GetVatRecord();
     if (to && from) {
+        // A stored template's own lines are marked for deletion, not just unlisted: left in the
+        // store they would come back beside the entry's on the template's next load.
         if (to->GetItems() && from->GetItems())
             to->GetItems()->ReplaceAsNew(*from->GetItems(), false);
         to->Qualification.Assign(from->Qualification);
