@@ -23,8 +23,10 @@ void TContributionMonthsList::CreateMonths()
 {
     MarkAllDeleted();
     for (unsigned number = 1; number <= 12; ++number) {
-        // Made directly, as the book's months are: they are the ledger's whatever model is
-        // current.
+        // Made directly, as the book's months are, rather than through the current factory:
+        // the months are the ledger's whichever model is current (the invoice library makes
+        // its own current while it runs in this process), and a factory that does not make
+        // them would leave nothing to number, taking the program down with the list.
         auto* month = new TContributionMonth();
         Add(month);
         month->SetInserted(true);

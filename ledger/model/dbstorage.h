@@ -77,7 +77,9 @@ private:
 TDBStorage* GetDBStorage();
 
 // Called by start-up right after the data archive was loaded: what was kept of the former
-// data (the process-wide equipment record) is let go.
+// data (the process-wide equipment record) is let go. Kept, the record would still carry the
+// former company's loaded items, which the book's entries are matched against, and would never
+// be stored in a loaded company's store that lacks it.
 void AfterStorageLoaded();
 
 } // namespace Dbstorage

@@ -9,6 +9,8 @@
 #include "ledgertest.h"
 #include "storetest.h"
 
+#include <memory>
+
 using namespace Qmdataspace;
 using Ledgertest::LedgerTest;
 using Ledgertest::Money;
@@ -307,6 +309,30 @@ TEST_F(Books, ContributionsDefaultsAndMonths)
 
     TContributions bare(nullptr, 0, true);
     EXPECT_EQ(bare.GetMonths(), nullptr);
+}
+
+// Another model's factory, such as the invoice library's, knows none of the ledger's types.
+class OtherModelFactory : public TDataObjectFactory {
+public:
+    TBasicDataObject* CreateObject(uint16_t, bool) override { return nullptr; }
+    bool ColumnExistsInVersion(const QByteArray&, const QByteArray&) override { return true; }
+    bool IsKnownSignature(const QByteArray&) override { return false; }
+};
+
+TEST_F(Books, ContributionMonthsAreTheLedgersWhicheverModelIsCurrent)
+{
+    static OtherModelFactory other;
+    TDataObjectFactory::Register(&other);
+    ASSERT_TRUE(TDataObjectFactory::MakeCurrent(&other));
+    std::unique_ptr<TContributions> contributions;
+    {
+        struct LedgerAgain {
+            ~LedgerAgain() { TDataObjectFactory::MakeCurrent(GetQmDataObjectFactory()); }
+        } restore;
+        contributions = std::make_unique<TContributions>();
+        contributions->GetMonths()->CreateMonths();
+    }
+    ExpectTwelveNewMonths(contributions->GetMonths());
 }
 
 } // namespace
