@@ -152,8 +152,9 @@ void TDBServer::DoDocumentsDateRange(unsigned firstKind, unsigned lastKind)
         if (kind < firstKind || kind > lastKind)
             continue;
         const double d = double(data->IssueDate.GetValue());
-        // A document without an issue date has no place in the range: taking it would set
-        // the first date back to the empty date.
+        // A document without an issue date has no place in the range. Taking it would set the
+        // first date back to the empty date, and the next dated document would then become the
+        // first one, so the range would leave out documents dated earlier: a wrong range.
         if (d == 0)
             continue;
         if (first == 0 || d < first)

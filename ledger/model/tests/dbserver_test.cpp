@@ -156,8 +156,12 @@ TEST_F(LedgerServer, DateRangeSkipsDocumentsWithoutIssueDate)
     AddDocument(2, "B");
     AddDocument(2, "C", EncodeDate(2015, 1, 9));
     AddDocument(3, "D", EncodeDate(2014, 1, 1));
+    // An undated document between two dated ones: were it taken, the first date would fall
+    // back to empty and the later document would take its place, leaving D outside the range.
+    AddDocument(4, "E");
+    AddDocument(5, "F", EncodeDate(2014, 6, 1));
     EXPECT_EQ(Run({"action=51", "exaction=2"}), Reply("2015-01-09\r\n2015-03-05"));
-    EXPECT_EQ(Run({"action=51", "exaction=11"}), Reply("2014-01-01\r\n2014-01-01"));
+    EXPECT_EQ(Run({"action=51", "exaction=11"}), Reply("2014-01-01\r\n2014-06-01"));
 }
 
 TEST_F(LedgerServer, CountsByDocumentKind)
