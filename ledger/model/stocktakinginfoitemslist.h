@@ -19,10 +19,6 @@ public:
     // when there is none.
     virtual Currency GetLatestMidYearTotal() const;
 
-    // The names the month and year corrections know these by.
-    bool HasBeginningStockTaking() const { return HasBeginStockTaking(); }
-    Currency GetLatestMidYearValue() const { return GetLatestMidYearTotal(); }
-
 private:
     bool HasKind(unsigned kind) const;
 };

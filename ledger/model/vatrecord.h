@@ -24,8 +24,8 @@ public:
     TDateProperty IssueDate;
     // One bit of TVatQualification.
     TUnsignedIntegerProperty Qualification;
-    // The finer qualifications of the VAT-7 edition 17, a bit set; 48 is the first choice of
-    // the two exclusive groups.
+    // The finer qualifications of the VAT-7 edition 17, a bit set; 48 is 16 + 32: the second
+    // choice of the buyer-is-taxpayer pair (8 or 16) and the first of the output-tax group.
     TUnsignedIntegerProperty SpecialQualifications;
     // 1 taxed, 2 exempt, 3 mixed, 0 none chosen.
     TUnsignedIntegerProperty SalesType;
