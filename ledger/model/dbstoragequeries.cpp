@@ -547,10 +547,12 @@ void TDBStorage::SelectVatRegister(TQueryData& query)
                     query.Rows.append(AmountCell(net));
                     query.Rows.append(AmountCell(tax));
                     query.Rows.append(AmountCell(gross));
+                    // The totals are the engine's own sums; the item's rate and amounts are its
+                    // stored values and keep their property text form.
                     query.Rows.append(item.Rate.AsUtf8String());
-                    query.Rows.append(AmountCell(item.Net.GetValue()));
-                    query.Rows.append(AmountCell(item.Vat.GetValue()));
-                    query.Rows.append(AmountCell(item.Gross.GetValue()));
+                    query.Rows.append(item.Net.AsUtf8String());
+                    query.Rows.append(item.Vat.AsUtf8String());
+                    query.Rows.append(item.Gross.AsUtf8String());
                     if (purchaseKind2) {
                         const uint32_t salesType = record->SalesType.GetValue();
                         query.Rows.append(QByteArray::number(salesType));

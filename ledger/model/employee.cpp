@@ -15,12 +15,14 @@ TEmployee::TEmployee(TBasicDataObject* parent, uint16_t linkColumn, bool flat, b
 
 QString TEmployee::GetAddress() const
 {
+    // Trimmed as every text of the model is: blanks and control characters, nothing else (a
+    // no-break space is a character like any other).
     QStringList parts;
-    const QString street = Street.AsString().trimmed();
-    const QString house = HouseNumber.AsString().trimmed();
-    const QString flat = FlatNumber.AsString().trimmed();
-    const QString postcode = Postcode.AsString().trimmed();
-    const QString town = Town.AsString().trimmed();
+    const QString street = Street.AsTrimmed();
+    const QString house = HouseNumber.AsTrimmed();
+    const QString flat = FlatNumber.AsTrimmed();
+    const QString postcode = Postcode.AsTrimmed();
+    const QString town = Town.AsTrimmed();
     if (!street.isEmpty())
         parts << street;
     // A flat number means nothing without the house it is in.
@@ -37,8 +39,8 @@ QString TEmployee::GetAddress() const
 
 QString TEmployee::GetDisplayName() const
 {
-    const QString first = FirstName.AsString().trimmed();
-    const QString last = LastName.AsString().trimmed();
+    const QString first = FirstName.AsTrimmed();
+    const QString last = LastName.AsTrimmed();
     if (!first.isEmpty() && !last.isEmpty())
         return last + " " + first;
     return first.isEmpty() ? last : first;

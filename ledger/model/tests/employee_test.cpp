@@ -29,6 +29,9 @@ TEST_F(Employees, AddressJoinsTheNonBlankPartsInOrder)
         {"house only", " Krótka ", "7", "", " 31-000", "Kraków ", "Krótka 7, 31-000 Kraków"},
         {"no house", "Polna", "", "", "", "Łódź", "Polna Łódź"},
         {"nothing", " ", "", "", "", "", ""},
+        // Trimming takes blanks and control characters only: a no-break space is not blank.
+        {"control characters", "\tDługa\x1f", "\x01" "5", "\x1f", "", "Warszawa\r", "Długa 5, Warszawa"},
+        {"no-break space", "", "5", "\u00a0", "", "Łódź", "5/\u00a0, Łódź"},
     };
     for (const Case& c : cases) {
         TEmployee employee;
@@ -59,6 +62,7 @@ TEST_F(Employees, DisplayNameIsLastThenFirstOrTheOneThereIs)
         {" Jan ", "  ", "Jan"},
         {"", "Nowak", "Nowak"},
         {" ", "", ""},
+        {"\x1fJan\t", "\u00a0", "\u00a0 Jan"},
     };
     for (const Case& c : cases) {
         TEmployee employee;

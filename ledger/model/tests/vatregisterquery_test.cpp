@@ -79,8 +79,9 @@ TEST_F(VatRegisterQuery, TwoItemsGiveTwoRowsWithTheRecordTotalsAndTheLastDateCou
         EXPECT_EQ(query.Rows[row * 16 + 13], "3");
         EXPECT_EQ(query.Rows[row * 16 + 14], "opodatk. / zwoln.");
     }
-    EXPECT_EQ(query.Rows[10], "100");
-    EXPECT_EQ(query.Rows[16 + 10], "200");
+    // The items' own amounts in their property text form.
+    EXPECT_EQ(query.Rows[10], "100.000000");
+    EXPECT_EQ(query.Rows[16 + 10], "200.000000");
     // Outside the range, or no shared qualification bit: nothing.
     EXPECT_TRUE(Run({"2", "2015-03-01", "2015-03-30", id, "1"}).Rows.isEmpty());
     EXPECT_TRUE(Run({"2", "2015-03-01", "2015-03-31", id, "2"}).Rows.isEmpty());
@@ -111,9 +112,9 @@ TEST_F(VatRegisterQuery, RowsTakeTheDatesOfTheirRegisterAndSkipRecordsOutsideVat
             continue; // no VAT items
         TVatItem* item = record->GetItems()->NewItem();
         item->Rate.SetValue(8);
-        item->Net.SetValue(Money("100"));
-        item->Vat.SetValue(Money("8"));
-        item->Gross.SetValue(Money("108"));
+        item->Net.SetValue(Money("100.50"));
+        item->Vat.SetValue(Money("8.04"));
+        item->Gross.SetValue(Money("108.54"));
     }
     store.InsertObjectTree(book);
     const QString id = QString::number(book.GetId());
@@ -139,8 +140,11 @@ TEST_F(VatRegisterQuery, RowsTakeTheDatesOfTheirRegisterAndSkipRecordsOutsideVat
         const TQueryData query = Run({c.kind, "2015-03-01", "2015-03-31", id, "1"});
         EXPECT_EQ(query.ColumnNumbers, c.columns);
         EXPECT_EQ(query.ColumnCaptions.size(), c.columns.size());
+        // The record's totals are sums the query makes, in the shortest form; the item's rate and
+        // amounts are its stored values, in their property text form.
         EXPECT_EQ(query.Rows, (Columns{"FV/1", c.firstDate, c.secondDate, QByteArrayLiteral("Łąka"), "ul. Polna 2",
-                                       "526-000-12-46", "100", "8", "108", "8.000000", "100", "8", "108", "4"}));
+                                       "526-000-12-46", "100.5", "8.04", "108.54", "8.000000", "100.500000",
+                                       "8.040000", "108.540000", "4"}));
     }
 }
 
