@@ -268,6 +268,9 @@ TeDKodPocztowy::TeDKodPocztowy(TXsdAtom* owner) : TeDZnakowy(owner)
 
 TeDKodPocztowy::~TeDKodPocztowy() = default;
 
+// The letters of a country code are matched in their case, as the official schema matches
+// them: a lower-case "pl" taken here would be written into the file and the tax office would
+// refuse the whole file for it.
 TeDKodKraju::TeDKodKraju(TXsdAtom* owner) : TXsdString(owner)
 {
     FMinLength = 2;

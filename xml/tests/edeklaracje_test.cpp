@@ -85,7 +85,9 @@ TEST(EDeklaracje, ElementaryTypesCheckTheirFacets)
     } cases[] = {
         {156, "", Outcome::Invalid, nullptr},
         {160, "PLN", Outcome::Invalid, nullptr},
-        {160, "pl", Outcome::Invalid, nullptr}, // patterns are case-sensitive, as in the schema
+        // Patterns keep the case of their letters, as the official schema does: a lower-case
+        // code would have the tax office refuse the whole file.
+        {160, "pl", Outcome::Invalid, nullptr},
         {160, "PL", Outcome::Stored, nullptr},
         {162, "DE", Outcome::Stored, nullptr},
         {162, "PL", Outcome::Invalid, nullptr},
@@ -186,6 +188,14 @@ TEST(EDeklaracje, CountryFeatureLists)
                   c.accepted ? Outcome::Stored : Outcome::OutOfRange)
             << c.code << " " << c.text;
     }
+    // Each value holds its own list: nothing is shared between two values of one type.
+    TEDeklaracjeChain chain;
+    TXsdValue* first = chain.NewValue(226);
+    TXsdValue* second = chain.NewValue(226);
+    ASSERT_EQ(second->GetEnumerationCount(), 166u);
+    EXPECT_EQ(first->GetEnumerationCount(), 166u);
+    EXPECT_NE(second->GetEnumerationItem(0), first->GetEnumerationItem(0));
+    EXPECT_EQ(second->GetEnumerationItem(165)->FValue.GetString(), QStringLiteral("ZWL"));
 }
 
 TEST(EDeklaracje, CountryCodeDictionary)
