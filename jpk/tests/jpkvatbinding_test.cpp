@@ -1,12 +1,19 @@
 // The JPK_VAT(3) binding on its own: facets of the simple types, the fixed header values and
 // the shape of the written file.
+#include "jpk/jpkpkpir_v2_0.h"
 #include "jpk/jpkvat_v3_0.h"
 #include "jpktestsupport.h"
+#include "xml/edeklaracje/edelem_v4_0e.h"
+#include "xml/edeklaracje/edkodycechkraj_v3_0e.h"
+#include "xml/edeklaracje/edkodykraj_v4_1e.h"
+#include "xml/edeklaracje/edus_v4_0e.h"
 #include "xml/xsdexceptions.h"
 #include "xml/xsdvalue.h"
 #include "xml/xsdxmlwriter.h"
 
 #include <functional>
+#include <memory>
+#include <typeinfo>
 
 using namespace JpkVat_v3_0;
 using Jpktest::LinesOf;
@@ -428,6 +435,50 @@ TEST_F(JpkVatBinding, RowAwayFromItsListWritesEveryAmount)
     EXPECT_EQ(lines[8], QByteArray("<K_43>0.00</K_43>"));
     EXPECT_EQ(lines[9], QByteArray("<K_44>12.35</K_44>"));
     EXPECT_EQ(lines[15], QByteArray("<K_50>0.00</K_50>"));
+}
+
+// Both audit-file chains answer the country-code dictionary (240), the elementary country code
+// (160) and the tax offices (192); only the JPK_PKPIR chain holds the country features (226).
+TEST(JpkChains, ResolveTheDictionaryTypes)
+{
+    JpkVat_v3_0::TJpkVat vat;
+    JpkPkpir_v2_0::TJpkPkpir pkpir;
+    const struct {
+        const char* Name;
+        TXsdStructure& Structure;
+        bool Features;
+    } chains[] = {{"JPK_VAT", vat, false}, {"JPK_PKPIR", pkpir, true}};
+    for (const auto& chain : chains) {
+        SCOPED_TRACE(chain.Name);
+        chain.Structure.Build();
+        TXsdValueFactory& root = *chain.Structure.FValueFactory;
+        const auto resolve = [&root](int code) { return std::unique_ptr<TXsdValue>(root.ResolveValue(code, nullptr)); };
+
+        const std::unique_ptr<TXsdValue> country = resolve(240);
+        ASSERT_TRUE(country);
+        EXPECT_EQ(typeid(*country), typeid(eDKodyKraj_v4_1E::TeDKodKraju));
+        ASSERT_EQ(country->GetEnumerationCount(), 249u);
+        EXPECT_EQ(country->GetEnumerationItem(0)->FValue.GetString(), QStringLiteral("AF"));
+        EXPECT_EQ(country->GetEnumerationItem(248)->FValue.GetString(), QStringLiteral("AE"));
+        for (unsigned i = 0; i < 249; ++i)
+            EXPECT_TRUE(country->GetEnumerationItem(i)->FCaption.isEmpty()) << i;
+        EXPECT_EQ(country->GetText(), QString());
+
+        const std::unique_ptr<TXsdValue> elementary = resolve(160);
+        ASSERT_TRUE(elementary);
+        EXPECT_EQ(typeid(*elementary), typeid(eDElem_v4_0E::TeDKodKraju));
+
+        const std::unique_ptr<TXsdValue> office = resolve(192);
+        ASSERT_TRUE(office);
+        EXPECT_EQ(typeid(*office), typeid(eDUs_v4_0E::TeDKodUS));
+        EXPECT_EQ(office->GetEnumerationCount(), 400u);
+
+        const std::unique_ptr<TXsdValue> currency = resolve(226);
+        EXPECT_EQ(bool(currency), chain.Features);
+        if (currency) {
+            EXPECT_EQ(typeid(*currency), typeid(eDKodyCechKraj_v3_0E::TeDCurrCode_Type));
+        }
+    }
 }
 
 } // namespace

@@ -255,6 +255,15 @@ TEST(EDeklaracje, TaxOffices)
     TEDeklaracjeChain chain;
     TXsdValue* value = chain.NewValue(192);
     EXPECT_EQ(value->GetText(), QString());
+    // Each value holds its own entries; the picker's value, without an owner, the same ones.
+    TXsdValue* second = chain.NewValue(192);
+    ASSERT_EQ(value->GetEnumerationCount(), 400u);
+    ASSERT_EQ(second->GetEnumerationCount(), 400u);
+    for (unsigned i = 0; i < 400; ++i) {
+        EXPECT_NE(second->GetEnumerationItem(i), value->GetEnumerationItem(i)) << i;
+        EXPECT_EQ(value->GetEnumerationItem(i)->FValue.GetString(), code(i)) << i;
+        EXPECT_EQ(value->GetEnumerationItem(i)->FCaption, caption(i)) << i;
+    }
     for (const char* accepted : {"0202", "1471", "1472", "1473", "2472", "3023", "3025", "3271"})
         EXPECT_EQ(SetTextOf(*value, QString::fromLatin1(accepted)), Outcome::Stored) << accepted;
     for (const char* refused : {"0201", "0235", "0270", "1474", "3024", "3272", "202", " 0202", "0202 ", ""})
