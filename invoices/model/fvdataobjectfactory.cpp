@@ -35,6 +35,7 @@
 #include "invoices/model/interestnotedata.h"
 #include "invoices/model/interestnoterecord.h"
 #include "invoices/model/interestrate.h"
+#include "invoices/model/inventorydocument.h"
 #include "invoices/model/inventorydocumentdata.h"
 #include "invoices/model/invoicecycle.h"
 #include "invoices/model/margininvoice.h"
@@ -201,6 +202,9 @@ TBasicDataObject* TFvDataObjectFactory::CreateObject(uint16_t typeId, bool shall
         return MakeFvObject<TStockItemEvent>(shallow);
     case 77:
         return MakeFvObject<TInventoryDocumentData>(shallow);
+    case 78:
+        // The notes' base has a stored table of its own but no type id: it keeps 21.
+        return MakeFvObject<TInventoryDocument>(shallow);
     case 79:
         return MakeFvObject<TGoodsDispatchedNoteRecord>(shallow);
     case 80:

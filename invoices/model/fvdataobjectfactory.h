@@ -10,7 +10,8 @@ namespace Zoreradarod {
 class TFvDataObjectFactory : public TDataObjectFactory {
 public:
     // A new top-level object (no owner, link column 0, not referential) of a class the model
-    // has, or null; the abstract bases' ids (21, 23, 26, 41) make nothing.
+    // has, or null; the abstract bases' ids (21, 23, 26, 41) make nothing. 78 makes the
+    // inventory notes' base, which carries its base's id 21.
     TBasicDataObject* CreateObject(uint16_t typeId, bool shallow) override;
     // "TMP" is never stored; an empty stored sign holds every column; otherwise the stored
     // sign's rank is not below the column's (an unknown sign has rank 0).

@@ -20,6 +20,10 @@ void TInventoryDocument::GetProductNames(QStringList&, bool) const
 {
 }
 
+void TInventoryDocument::CheckDocumentType(uint32_t*)
+{
+}
+
 void TInventoryDocument::InstallTypeCheck(uint32_t type)
 {
     TBasicDocumentData* data = GetDocumentData();

@@ -31,7 +31,8 @@ protected:
     void StartCorrectionOf(const TInventoryDocument& source, uint32_t correctionType);
     // Every active line's quantity negated, a positive result becoming 0.
     static void NegateQuantities(TStockManagingRecordsListBase& lines);
-    virtual void CheckDocumentType(uint32_t* value) = 0;
+    // The note's own types; the base, made alone from its stored table, has none to keep.
+    virtual void CheckDocumentType(uint32_t* value);
 
 private:
     TInventoryDocumentData* FInventoryData = nullptr;

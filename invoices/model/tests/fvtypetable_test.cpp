@@ -35,6 +35,7 @@
 #include "invoices/model/interestnotedata.h"
 #include "invoices/model/interestnoterecord.h"
 #include "invoices/model/interestrate.h"
+#include "invoices/model/inventorydocument.h"
 #include "invoices/model/inventorydocumentdata.h"
 #include "invoices/model/invoicecycle.h"
 #include "invoices/model/margininvoice.h"
@@ -96,8 +97,8 @@ using FvClassCheck = bool (*)(const TBasicDataObject*);
 
 // The model's type table: every id that makes an object, with its class. Every other id from
 // 11 to 96 makes nothing: 12 to 15, 68, 88 and 89 are unused, 21, 23, 26 and 41 belong to
-// the abstract bases, and 78 to the inventory document, whose class stays abstract (its notes
-// are the documents) and carries the base document's id.
+// the abstract bases. 78, the table of the notes' base, makes that base, which sets no id of
+// its own and carries the base document's 21.
 const std::map<uint16_t, FvClassCheck> FvTypeTable = {
     {11, &FvIsExactly<TMemoDictItem>},
     {16, &FvIsExactly<Zoreradarod::TCustomer>},
@@ -157,6 +158,7 @@ const std::map<uint16_t, FvClassCheck> FvTypeTable = {
     {75, &FvIsExactly<Zoreradarod::TStock>},
     {76, &FvIsExactly<Zoreradarod::TStockItemEvent>},
     {77, &FvIsExactly<Zoreradarod::TInventoryDocumentData>},
+    {78, &FvIsExactly<Zoreradarod::TInventoryDocument>},
     {79, &FvIsExactly<Zoreradarod::TGoodsDispatchedNoteRecord>},
     {80, &FvIsExactly<Zoreradarod::TGoodsDispatchedNoteData>},
     {81, &FvIsExactly<Zoreradarod::TGoodsDispatchedNote>},
@@ -186,7 +188,7 @@ TEST_F(FvModelTest, TheWholeTypeTable)
                 continue;
             }
             ASSERT_NE(object, nullptr) << type;
-            EXPECT_EQ(object->GetTypeId(), type);
+            EXPECT_EQ(object->GetTypeId(), type == 78 ? 21 : type);
             const auto& made = *object;
             EXPECT_TRUE(row->second(object.get())) << type << " is " << typeid(made).name();
         }
