@@ -6,9 +6,16 @@
 #include "ledger/model/contributionmonthslist.h"
 #include "ledger/model/depreciationmonthslist.h"
 #include "ledger/model/depreciationyearslist.h"
+#include "ledger/model/employeecontributionmonthslist.h"
+#include "ledger/model/employeecontributionyearslist.h"
+#include "ledger/model/employeeslist.h"
+#include "ledger/model/equipmentrecorditemslist.h"
 #include "ledger/model/fixedassetslist.h"
+#include "ledger/model/incidentalsalaryitemslist.h"
 #include "ledger/model/partnerslist.h"
+#include "ledger/model/stocktakinginfoitemslist.h"
 #include "ledger/model/vatitemslist.h"
+#include "datacore/dataobjectfactory.h"
 #include "datacore/selectquery.h"
 #include "ledgertest.h"
 
@@ -54,6 +61,44 @@ TEST_F(TypedLists, EveryLedgerListKnowsItsTypeAndQuery)
     CheckList<TFixedAssetsList, TFixedAsset>(40, 38);
     CheckList<TDepreciationYearsList, TDepreciationYear>(41, 39);
     CheckList<TDepreciationMonthsList, TDepreciationMonth>(42, 40);
+    CheckList<TEquipmentRecordItemsList, TEquipmentRecordItem>(24, 28);
+    CheckList<TEmployeesList, TEmployee>(44, 43);
+    CheckList<TEmployeeContributionMonthsList, TEmployeeContributionMonth>(46, 41);
+    CheckList<TEmployeeContributionYearsList, TEmployeeContributionYear>(47, 42);
+    CheckList<TIncidentalSalaryItemsList, TIncidentalSalaryItem>(49, 44);
+    CheckList<TStockTakingInfoItemsList, TStockTakingInfoItem>(58, 0);
+}
+
+// An item of the list's type that is not of the element class (another model's factory made
+// it) is held by the list, yet every typed accessor answers none for it.
+TEST_F(TypedLists, AnItemOfAnotherClassIsNoneThroughTheTypedAccessors)
+{
+    struct TOtherModel : TDataObjectFactory {
+        TBasicDataObject* CreateObject(uint16_t typeId, bool) override
+        {
+            return new TBasicDataObject(typeId, nullptr, 0, false);
+        }
+        bool ColumnExistsInVersion(const QByteArray&, const QByteArray&) override { return true; }
+        bool IsKnownSignature(const QByteArray&) override { return true; }
+    };
+    static TOtherModel other;
+    TDataObjectFactory* const ledger = TDataObjectFactory::GetCurrent();
+    TDataObjectFactory::Register(&other);
+    TDataObjectFactory::MakeCurrent(&other);
+    struct TRestore {
+        TDataObjectFactory* Factory;
+        ~TRestore() { TDataObjectFactory::MakeCurrent(Factory); }
+    } restore{ledger};
+    TBookItemsList list(nullptr);
+    EXPECT_EQ(list.NewItem(), nullptr);
+    EXPECT_EQ(list.InsertNewItem(0), nullptr);
+    ASSERT_EQ(list.GetCount(), 2u);
+    list.GetItem(1)->SetId(7);
+    EXPECT_NE(list.GetItem(0), nullptr);
+    EXPECT_EQ(list.Item(0), nullptr);
+    EXPECT_EQ(list.ActiveItem(1), nullptr);
+    EXPECT_NE(list.FindById(7), nullptr);
+    EXPECT_EQ(list.ItemById(7), nullptr);
 }
 
 } // namespace
