@@ -144,6 +144,22 @@ TEST_F(DesignedDocumentScript, ApplyingTheLayoutLeavesTheRestAlone)
     EXPECT_EQ(script.BigFontSize(), 0u);
 }
 
+// A size below zero cannot come from the settings file or the layout frame, only from code; it
+// goes into the page line as 0 rather than wrapping round to a four-billion-point font.
+TEST_F(DesignedDocumentScript, ANegativeLayoutSizeIsNoSizeRatherThanAHugeOne)
+{
+    DesignedTestScript script(false);
+    script.PageLayout().SetFontSize(-1);
+    script.PageLayout().SetMarginLeft(-5);
+    script.PageLayout().SetMarginBottom(7);
+    QStringList output;
+    script.Make(output);
+    EXPECT_EQ(script.BaseFontSize(), 0u);
+    EXPECT_TRUE(DesignedLine(output, 5).contains(R"(padding-left="0mm" padding-top="15mm" padding-right="15mm" )"
+                                                 R"(padding-bottom="7mm")"))
+        << DesignedLine(output, 5).constData();
+}
+
 TEST_F(DesignedDocumentScript, PageSizeIsThePrintersInItsOrientationNeverTheLayouts)
 {
     DesignedTestScript script(false, true);
