@@ -1,6 +1,5 @@
 #include "xml/xsdtext.h"
 
-#include "foundation/strutils.h"
 #include "platform/os/clock.h"
 #include "platform/os/regionalsettings.h"
 
@@ -29,8 +28,6 @@ public:
             pcre2_code_free(code);
         for (pcre2_code* code : std::as_const(FCaselessCodes))
             pcre2_code_free(code);
-        for (pcre2_code* code : std::as_const(FSearchCodes))
-            pcre2_code_free(code);
     }
     pcre2_code* Get(const QString& pattern, TPatternCase letterCase)
     {
@@ -49,31 +46,9 @@ public:
         return code;
     }
 
-    // The pattern as a facet check searches with it: as written, letters in any case, any line
-    // end counting as one.
-    pcre2_code* GetSearch(const QString& pattern)
-    {
-        auto it = FSearchCodes.constFind(pattern);
-        if (it != FSearchCodes.constEnd())
-            return it.value();
-        pcre2_compile_context* context = pcre2_compile_context_create(nullptr);
-        pcre2_code* code = nullptr;
-        if (context) {
-            pcre2_set_newline(context, PCRE2_NEWLINE_ANY);
-            int error = 0;
-            PCRE2_SIZE offset = 0;
-            code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.utf16()), pattern.size(),
-                                 PCRE2_UTF | PCRE2_CASELESS, &error, &offset, context);
-            pcre2_compile_context_free(context);
-        }
-        FSearchCodes.insert(pattern, code); // a pattern that does not compile is remembered as null
-        return code;
-    }
-
 private:
     QHash<QString, pcre2_code*> FCodes;
     QHash<QString, pcre2_code*> FCaselessCodes;
-    QHash<QString, pcre2_code*> FSearchCodes;
 };
 
 TPatternCache& PatternCache()
@@ -249,23 +224,6 @@ bool PatternMatches(const QString& pattern, const QString& text, QStringList* gr
     }
     pcre2_match_data_free(match);
     return rc > 0;
-}
-
-bool PatternFound(const QString& pattern, const QString& text)
-{
-    pcre2_code* code = PatternCache().GetSearch(pattern);
-    if (!code)
-        return false;
-    pcre2_match_data* match = pcre2_match_data_create_from_pattern(code, nullptr);
-    const int rc = pcre2_match(code, reinterpret_cast<PCRE2_SPTR>(text.utf16()), text.size(), 0, 0, match, nullptr);
-    pcre2_match_data_free(match);
-    if (rc > 0)
-        return true;
-    if (rc == PCRE2_ERROR_NOMATCH)
-        return false;
-    // A text that is no valid UTF-16 (a lone surrogate) is searched in its UTF-8 form, as the
-    // foundation's search does.
-    return ::RegExMatches(pattern, text);
 }
 
 QString ReplaceLineBreaks(const QString& text, const QString& replacement)

@@ -18,12 +18,6 @@ enum class TPatternCase { Sensitive, Caseless };
 bool PatternMatches(const QString& pattern, const QString& text, QStringList* groups = nullptr,
                     TPatternCase letterCase = TPatternCase::Sensitive);
 
-// True when the pattern is found in the text as RegExMatches finds it: anywhere in the text
-// unless the pattern's own "^" and "$" say otherwise, letters in any case, "$" also before a
-// line end that closes the text. A pattern that does not compile finds nothing. The facet
-// check of the simple values searches so; compiled once per pattern.
-bool PatternFound(const QString& pattern, const QString& text);
-
 // Every CR LF pair replaced by `replacement`, repeated until none is left; lone CRs and LFs
 // stay.
 QString ReplaceLineBreaks(const QString& text, const QString& replacement);

@@ -47,7 +47,7 @@ void TXsdValue::CheckWhiteSpace(QString& text)
 
 void TXsdValue::CheckPattern(const QString& text)
 {
-    if (FRareFacets && !FRareFacets->Pattern.isEmpty() && !Xsd::PatternFound(FRareFacets->Pattern, text))
+    if (FRareFacets && !FRareFacets->Pattern.isEmpty() && !Xsd::PatternMatches(FRareFacets->Pattern, text))
         RaiseInvalidFormat(text);
 }
 

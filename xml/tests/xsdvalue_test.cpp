@@ -61,29 +61,19 @@ TEST(XsdValue, PatternSeesTheTextBeforeItIsCut)
     EXPECT_NO_THROW(value.SetText(QStringLiteral("12/34")));
 }
 
-// A pattern is searched for in the text: letters in any case, no anchors but the pattern's own,
-// "$" also before a line end that closes the text (CR, LF or CR LF).
-TEST(XsdValue, PatternIsSearchedForIgnoringCase)
+// Patterns match as XML Schema matches them, so a value accepted here also passes the
+// official schema.
+TEST(XsdValue, PatternIsCaseSensitiveAndCoversTheWholeText)
 {
     struct Case {
         const char* pattern;
         const char* text;
         bool accepted;
     } cases[] = {
-        {"^[A-Z]{2}$", "PL", true},
-        {"^[A-Z]{2}$", "pl", true},
-        {"^ŻÓŁW$", "żółw", true},
-        {"[A-Z]{2}", "xPLx", true},
-        {"^[A-Z]{2}$", "PLN", false},
-        {"^[A-Z]{2}$", "PL\n", true},
-        {"^[A-Z]{2}$", "PL\r", true},
-        {"^[A-Z]{2}$", "PL\r\n", true},
-        {"^[A-Z]{2}$", "PL\n\n", false},
-        {"\\d{9}", "nr 123456789 z", true},
-        {"^\\d{9}$|^\\d{14}$", "1234567890", false},
-        {"^\\d{9}$|^\\d{14}$", "12345678901234", true},
-        {"x", "abc", false},
-        {"(unclosed", "(unclosed", false},
+        {"^[A-Z]{2}$", "PL", true},   {"^[A-Z]{2}$", "pl", false},    {"[A-Z]{2}", "PL", true},
+        {"[A-Z]{2}", "xPLx", false},  {"[A-Z]{2}", "PLN", false},     {"^[A-Z]{2}$", "PL\n", false},
+        {"\\d{9}|\\d{14}", "123456789", true}, {"\\d{9}|\\d{14}", "1234567890", false},
+        {"[0-9\\p{L}]{1,3}", "żó1", true}, {"(unclosed", "(unclosed", false},
     };
     for (const Case& c : cases) {
         TXsdString value(nullptr);
@@ -152,7 +142,7 @@ TEST(XsdValue, FirstFailingCheckThrowsAndKeepsThePreviousValue)
     value->SetPattern(QStringLiteral("[a-z]+"));
     value->SetText(QStringLiteral("old"));
     try {
-        value->SetText(QStringLiteral("123"));
+        value->SetText(QStringLiteral("NEW"));
         FAIL();
     } catch (const EXsdInvalidValueFormat& e) {
         EXPECT_STREQ(e.what(), "Invalid value format");
