@@ -54,7 +54,7 @@ public:
     void AddCheckMark(const QString& name, bool checked);
     // "X" in choice 1 when true, in choice 2 when false.
     void AddYesNo(const QString& name, bool value);
-    // Day, month and year in eight cells; the empty date reads 30121899.
+    // Day, month and year in eight cells; no date leaves them empty.
     void AddDate(const QString& name, const TDateProperty& date);
     // Two cells, filled only when the attachments are declared: 3 gives "" and "3".
     void AddAttachmentCount(const QString& name, unsigned count, bool attached);
