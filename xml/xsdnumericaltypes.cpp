@@ -93,6 +93,12 @@ TXsdDecimal::TXsdDecimal(TXsdAtom* owner) : TXsdNumericalBase(owner)
     FValue = 0.0;
 }
 
+void TXsdDecimal::SeedRareFacets(TXsdRareFacets& facets) const
+{
+    facets.MinValue = 0.0;
+    facets.MaxValue = 0.0;
+}
+
 void TXsdDecimal::ParseText(const QString& text)
 {
     long double number = 0;
@@ -134,6 +140,8 @@ void TXsdDecimal::WriteXmlValue(TXsdXmlWriter& out, const TMultiVar& value) cons
 void TXsdDecimal::StoreValue(TMultiVar value)
 {
     if (value.Kind() == TMultiVar::vkString) {
+        // A text is held to the decimal's lexical form like one set as text: kept as a text it
+        // would pass the bounds untested and go into the file as whatever its reading gives.
         ParseText(value.GetString());
         return;
     }
@@ -177,6 +185,12 @@ TXsdInteger::TXsdInteger(TXsdAtom* owner) : TXsdNumericalBase(owner)
     FValue = 0;
 }
 
+void TXsdInteger::SeedRareFacets(TXsdRareFacets& facets) const
+{
+    facets.MinValue = TMultiVar::FromInt64(0);
+    facets.MaxValue = TMultiVar::FromInt64(0);
+}
+
 void TXsdInteger::ParseText(const QString& text)
 {
     // A text that is no integer, or one beyond 64 bits, is refused: reading it as 0 or as its
@@ -210,7 +224,8 @@ void TXsdInteger::WriteXmlValue(TXsdXmlWriter& out, const TMultiVar& value) cons
 void TXsdInteger::StoreValue(TMultiVar value)
 {
     if (value.Kind() == TMultiVar::vkString) {
-        // A text is held to the integer's lexical form, never read digit by digit.
+        // A text is held to the integer's lexical form, never read digit by digit: kept as a
+        // text it would pass the bounds untested and go into the file as its digits read.
         ParseText(value.GetString());
         return;
     }
@@ -259,6 +274,8 @@ void TXsdDateTimeBase::WriteXmlValue(TXsdXmlWriter& out, const TMultiVar& value)
 void TXsdDateTimeBase::StoreValue(TMultiVar value)
 {
     if (value.Kind() == TMultiVar::vkString) {
+        // A text is held to the date's lexical form like one set as text: kept as a text it
+        // would pass the bounds untested and go into the file as whatever its reading gives.
         ParseText(value.GetString());
         return;
     }

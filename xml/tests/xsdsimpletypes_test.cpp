@@ -124,6 +124,39 @@ TEST(XsdDecimal, ValuesSkipTheTotalDigitsButNotTheBounds)
     EXPECT_EQ(written, QStringLiteral("12.34"));
 }
 
+TEST(XsdNumericalBase, BoundsNotSetByATypeAreZeroForNumbersAndNoneForDates)
+{
+    struct Case {
+        const char* name;
+        int type; // 3 decimal, 4 date, 6 integer
+        quint8 bounds;
+        bool autoCorrect;
+        TMultiVar given;
+        Outcome outcome;
+        const char* written; // for stored values
+    } cases[] = {
+        {"decimal below 0.0 moved onto it", 3, 1, true, TMultiVar(-1.5), Outcome::Stored, "0"},
+        {"decimal above 0.0 moved onto it", 3, 2, true, TMultiVar(1.5), Outcome::Stored, "0"},
+        {"decimal above 0.0 reported", 3, 3, false, TMultiVar(0.25), Outcome::OutOfRange, nullptr},
+        {"decimal at 0.0", 3, 3, false, TMultiVar(0.0), Outcome::Stored, "0"},
+        {"integer below 0", 6, 1, false, TMultiVar::FromInt64(-1), Outcome::OutOfRange, nullptr},
+        {"integer above 0", 6, 2, false, TMultiVar::FromInt64(5), Outcome::OutOfRange, nullptr},
+        {"integer at 0", 6, 3, false, TMultiVar::FromInt64(0), Outcome::Stored, "0"},
+        {"date without bounds", 4, 3, false, TMultiVar::FromDateTime(43524), Outcome::Stored, "2019-02-28"},
+    };
+    for (const Case& c : cases) {
+        TXsdValueFactory factory;
+        std::unique_ptr<TXsdValue> made(factory.CreateValue(c.type, nullptr));
+        auto& value = dynamic_cast<TXsdNumericalBase&>(*made);
+        value.FAutoCorrect = c.autoCorrect;
+        value.SetBounds(c.bounds);
+        const QString before = value.GetText();
+        QString written;
+        EXPECT_EQ(SetValueOf(value, c.given, &written), c.outcome) << c.name;
+        EXPECT_EQ(written, c.written ? QString::fromUtf8(c.written) : before) << c.name;
+    }
+}
+
 TEST(XsdDecimal, AFloatingValueIsRoundedAsEveryAmountOfTheProgram)
 {
     // The file shows the grosz the program shows; a text keeps its own decimal digits.
