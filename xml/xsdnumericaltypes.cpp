@@ -110,11 +110,13 @@ void TXsdDecimal::ParseText(const QString& text)
     }
     // Digits as read from the text (17 significant digits keep every digit of a text).
     const QString shortest = Xsd::FloatToDBStr(number, -1, 17);
-    if (FTotalDigits >= 0 && DigitCount(shortest) > FTotalDigits)
+    const bool tooManyDigits = FTotalDigits >= 0 && DigitCount(shortest) > FTotalDigits;
+    if (tooManyDigits)
         RaiseInvalidFormat(shortest);
     // A text of more digits than the number carries is shown rounded, which can take one digit
-    // more than the facet allows (26 nines and more shown as 1 and 26 zeros): refused like it.
-    if (FTotalDigits >= 0 && ValueDigitCount(FormatValue(TMultiVar(number))) > FTotalDigits)
+    // more than the facet allows (26 nines and more shown as 1 and 26 zeros): refused like it,
+    // but a text already refused for its digits is not reported a second time.
+    if (FTotalDigits >= 0 && !tooManyDigits && ValueDigitCount(FormatValue(TMultiVar(number))) > FTotalDigits)
         RaiseInvalidFormat(text);
     if (FFractionDigits >= 0 && !FAutoCorrect && FractionLength(shortest) > FFractionDigits)
         RaiseInvalidFormat(shortest);

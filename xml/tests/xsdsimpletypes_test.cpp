@@ -104,6 +104,39 @@ TEST(XsdDecimal, TextsAgainstDigitFacets)
     }
 }
 
+TEST(XsdDecimal, ReportsAsTheHandlerSeesThem)
+{
+    // A text too long for the total digits is one report; without auto-correct a text with
+    // too many fraction digits is reported twice, by the reading and by the storing, and is
+    // then stored as it stands.
+    struct Case {
+        const char* name;
+        int total, fraction;
+        bool autoCorrect;
+        const char* text;
+        QStringList rejected;
+        const char* written;
+    } cases[] = {
+        {"six digits over five", 5, 2, true, "1234.56", {QStringLiteral("1234.56")}, "1234.56"},
+        {"fraction without auto-correct", -1, 2, false, "12.345",
+         {QStringLiteral("12.345"), QStringLiteral("12.345")}, "12.35"},
+        {"both facets without auto-correct", 4, 2, false, "12.345",
+         {QStringLiteral("12.345"), QStringLiteral("12.345"), QStringLiteral("12.345")}, "12.35"},
+        {"within both", 5, 2, true, "123.45", {}, "123.45"},
+    };
+    for (const Case& c : cases) {
+        TTestStructure binding;
+        binding.CollectRejections();
+        auto* value = static_cast<TXsdDecimal*>(binding.NewValue(3));
+        value->FTotalDigits = c.total;
+        value->FFractionDigits = c.fraction;
+        value->FAutoCorrect = c.autoCorrect;
+        value->SetText(QString::fromUtf8(c.text));
+        EXPECT_EQ(binding.Rejected, c.rejected) << c.name;
+        EXPECT_EQ(value->GetText(), QString::fromUtf8(c.written)) << c.name;
+    }
+}
+
 TEST(XsdDecimal, ValuesSkipTheTotalDigitsButNotTheBounds)
 {
     TXsdDecimal value(nullptr);
