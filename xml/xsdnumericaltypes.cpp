@@ -93,6 +93,12 @@ TXsdDecimal::TXsdDecimal(TXsdAtom* owner) : TXsdNumericalBase(owner)
     FValue = 0.0;
 }
 
+void TXsdDecimal::SeedRareFacets(TXsdRareFacets& facets) const
+{
+    facets.MinValue = 0.0;
+    facets.MaxValue = 0.0;
+}
+
 void TXsdDecimal::ParseText(const QString& text)
 {
     long double number = 0;
@@ -104,11 +110,13 @@ void TXsdDecimal::ParseText(const QString& text)
     }
     // Digits as read from the text (17 significant digits keep every digit of a text).
     const QString shortest = Xsd::FloatToDBStr(number, -1, 17);
-    if (FTotalDigits >= 0 && DigitCount(shortest) > FTotalDigits)
+    const bool tooManyDigits = FTotalDigits >= 0 && DigitCount(shortest) > FTotalDigits;
+    if (tooManyDigits)
         RaiseInvalidFormat(shortest);
     // A text of more digits than the number carries is shown rounded, which can take one digit
-    // more than the facet allows (26 nines and more shown as 1 and 26 zeros): refused like it.
-    if (FTotalDigits >= 0 && ValueDigitCount(FormatValue(TMultiVar(number))) > FTotalDigits)
+    // more than the facet allows (26 nines and more shown as 1 and 26 zeros): refused like it,
+    // but a text already refused for its digits is not reported a second time.
+    if (FTotalDigits >= 0 && !tooManyDigits && ValueDigitCount(FormatValue(TMultiVar(number))) > FTotalDigits)
         RaiseInvalidFormat(text);
     if (FFractionDigits >= 0 && !FAutoCorrect && FractionLength(shortest) > FFractionDigits)
         RaiseInvalidFormat(shortest);
@@ -134,6 +142,8 @@ void TXsdDecimal::WriteXmlValue(TXsdXmlWriter& out, const TMultiVar& value) cons
 void TXsdDecimal::StoreValue(TMultiVar value)
 {
     if (value.Kind() == TMultiVar::vkString) {
+        // A text is held to the decimal's lexical form like one set as text: kept as a text it
+        // would pass the bounds untested and go into the file as whatever its reading gives.
         ParseText(value.GetString());
         return;
     }
@@ -177,6 +187,12 @@ TXsdInteger::TXsdInteger(TXsdAtom* owner) : TXsdNumericalBase(owner)
     FValue = 0;
 }
 
+void TXsdInteger::SeedRareFacets(TXsdRareFacets& facets) const
+{
+    facets.MinValue = TMultiVar::FromInt64(0);
+    facets.MaxValue = TMultiVar::FromInt64(0);
+}
+
 void TXsdInteger::ParseText(const QString& text)
 {
     // A text that is no integer, or one beyond 64 bits, is refused: reading it as 0 or as its
@@ -210,7 +226,8 @@ void TXsdInteger::WriteXmlValue(TXsdXmlWriter& out, const TMultiVar& value) cons
 void TXsdInteger::StoreValue(TMultiVar value)
 {
     if (value.Kind() == TMultiVar::vkString) {
-        // A text is held to the integer's lexical form, never read digit by digit.
+        // A text is held to the integer's lexical form, never read digit by digit: kept as a
+        // text it would pass the bounds untested and go into the file as its digits read.
         ParseText(value.GetString());
         return;
     }
@@ -259,6 +276,8 @@ void TXsdDateTimeBase::WriteXmlValue(TXsdXmlWriter& out, const TMultiVar& value)
 void TXsdDateTimeBase::StoreValue(TMultiVar value)
 {
     if (value.Kind() == TMultiVar::vkString) {
+        // A text is held to the date's lexical form like one set as text: kept as a text it
+        // would pass the bounds untested and go into the file as whatever its reading gives.
         ParseText(value.GetString());
         return;
     }

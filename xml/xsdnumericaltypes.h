@@ -31,6 +31,10 @@ public:
     void StoreValue(Xsd::TMultiVar value) override;
     void WriteXmlValue(TXsdXmlWriter& out, const Xsd::TMultiVar& value) const override;
 
+protected:
+    // Both bounds are 0.0 until a type sets them.
+    void SeedRareFacets(TXsdRareFacets& facets) const override;
+
 private:
     // The value rounded to the fraction digits (when they correct it) and checked; an exact
     // decimal (read from text, or an amount) is rounded on its digits, a binary one as the
@@ -45,6 +49,10 @@ public:
     QString FormatValue(const Xsd::TMultiVar& value) const override;
     void StoreValue(Xsd::TMultiVar value) override;
     void WriteXmlValue(TXsdXmlWriter& out, const Xsd::TMultiVar& value) const override;
+
+protected:
+    // Both bounds are the integer 0 until a type sets them.
+    void SeedRareFacets(TXsdRareFacets& facets) const override;
 };
 
 class TXsdNonNegativeInteger : public TXsdInteger {

@@ -23,7 +23,7 @@ bool PatternMatches(const QString& pattern, const QString& text, QStringList* gr
 QString ReplaceLineBreaks(const QString& text, const QString& replacement);
 
 // A number in the culture-independent form: "." as the point, a "-" for negatives, no
-// grouping and never an exponent. With decimals >= 0 exactly that many decimals, rounded half
+// grouping and never an exponent (xsd:decimal has none: a file holding "1e20" is refused). With decimals >= 0 exactly that many decimals, rounded half
 // away from zero; otherwise the shortest form with at most `significant` significant digits.
 QString FloatToDBStr(long double value, int decimals, int significant = 15);
 

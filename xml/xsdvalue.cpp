@@ -156,6 +156,8 @@ TXsdValue::TXsdRareFacets& TXsdValue::EditRareFacets()
             own->MinValue = FRareFacets->MinValue;
             own->MaxValue = FRareFacets->MaxValue;
             own->Bounds = FRareFacets->Bounds;
+        } else {
+            SeedRareFacets(*own);
         }
         FRareFacets = own;
         FOwnsRareFacets = true;

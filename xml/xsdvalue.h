@@ -97,6 +97,9 @@ protected:
         quint8 Bounds = 0; // 0 none, 1 lower only, 2 upper only, 3 both
     };
     const TXsdRareFacets* RareFacets() const { return FRareFacets; }
+    // The type's defaults of the facets held apart, put into them when the value first makes
+    // its own (the bounds of the number types).
+    virtual void SeedRareFacets(TXsdRareFacets& facets) const { (void)facets; }
     // The value's own facets to change: made on first use, or copied from the shared ones.
     TXsdRareFacets& EditRareFacets();
 

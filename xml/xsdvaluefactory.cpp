@@ -5,6 +5,13 @@
 
 #include <algorithm>
 
+namespace {
+
+// Counts the factories added to any chain: what a factory remembers holds only while it stays.
+std::atomic<std::uint32_t> GChainShape{0};
+
+} // namespace
+
 TXsdValueFactory::TXsdValueFactory() = default;
 
 TXsdValueFactory::~TXsdValueFactory()
@@ -34,16 +41,18 @@ TXsdValue* TXsdValueFactory::ResolveValue(int typeCode, TXsdAtom* owner)
     if (TXsdValue* value = CreateValue(typeCode, owner))
         return value;
     const bool remembered = typeCode >= 0 && typeCode < KRememberedCodes;
+    const std::uint32_t shape = (GChainShape.load(std::memory_order_relaxed) & 0xFFFFFFu) << 8;
     std::size_t first = 0;
     if (remembered) {
-        const std::uint8_t answering = FAnswering[std::size_t(typeCode)].load(std::memory_order_relaxed);
-        if (answering > 0 && answering <= FFactories.size())
-            first = answering - 1u;
+        const std::uint32_t answering = FAnswering[std::size_t(typeCode)].load(std::memory_order_relaxed);
+        const std::uint32_t child = answering & 0xFFu;
+        if ((answering & ~0xFFu) == shape && child > 0 && child <= FFactories.size())
+            first = child - 1u;
     }
     for (std::size_t i = first; i < FFactories.size(); ++i) {
         if (TXsdValue* value = FFactories[i]->ResolveValue(typeCode, owner)) {
             if (remembered && i < 255)
-                FAnswering[std::size_t(typeCode)].store(std::uint8_t(i + 1), std::memory_order_relaxed);
+                FAnswering[std::size_t(typeCode)].store(shape | std::uint32_t(i + 1), std::memory_order_relaxed);
             return value;
         }
     }
@@ -55,5 +64,6 @@ bool TXsdValueFactory::AddFactory(TXsdValueFactory* factory)
     if (!factory || factory == this || std::find(FFactories.begin(), FFactories.end(), factory) != FFactories.end())
         return false;
     FFactories.push_back(factory);
+    GChainShape.fetch_add(1, std::memory_order_relaxed);
     return true;
 }

@@ -29,9 +29,12 @@ public:
 
 private:
     std::vector<TXsdValueFactory*> FFactories;
-    // Which child answered a code the last time, plus one (0: not known yet). A factory knows
-    // a code or not once for all, so the children before that one need not be asked again: a
-    // file of a hundred thousand rows resolves millions of values through the chain.
+    // Which child answered a code the last time, plus one, in the low byte, and under which
+    // shape of the chains above it (0: not known yet). A factory knows a code or not once for
+    // all, so while no chain has gained a factory the children before that one need not be
+    // asked again: a file of a hundred thousand rows resolves millions of values through the
+    // chain. A factory added anywhere, also under an earlier child, could answer first, so
+    // every remembered answer is then forgotten.
     static constexpr int KRememberedCodes = 1024;
-    std::array<std::atomic<std::uint8_t>, KRememberedCodes> FAnswering{};
+    std::array<std::atomic<std::uint32_t>, KRememberedCodes> FAnswering{};
 };

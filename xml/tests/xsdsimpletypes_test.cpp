@@ -104,6 +104,39 @@ TEST(XsdDecimal, TextsAgainstDigitFacets)
     }
 }
 
+TEST(XsdDecimal, ReportsAsTheHandlerSeesThem)
+{
+    // A text too long for the total digits is one report; without auto-correct a text with
+    // too many fraction digits is reported twice, by the reading and by the storing, and is
+    // then stored as it stands.
+    struct Case {
+        const char* name;
+        int total, fraction;
+        bool autoCorrect;
+        const char* text;
+        QStringList rejected;
+        const char* written;
+    } cases[] = {
+        {"six digits over five", 5, 2, true, "1234.56", {QStringLiteral("1234.56")}, "1234.56"},
+        {"fraction without auto-correct", -1, 2, false, "12.345",
+         {QStringLiteral("12.345"), QStringLiteral("12.345")}, "12.35"},
+        {"both facets without auto-correct", 4, 2, false, "12.345",
+         {QStringLiteral("12.345"), QStringLiteral("12.345"), QStringLiteral("12.345")}, "12.35"},
+        {"within both", 5, 2, true, "123.45", {}, "123.45"},
+    };
+    for (const Case& c : cases) {
+        TTestStructure binding;
+        binding.CollectRejections();
+        auto* value = static_cast<TXsdDecimal*>(binding.NewValue(3));
+        value->FTotalDigits = c.total;
+        value->FFractionDigits = c.fraction;
+        value->FAutoCorrect = c.autoCorrect;
+        value->SetText(QString::fromUtf8(c.text));
+        EXPECT_EQ(binding.Rejected, c.rejected) << c.name;
+        EXPECT_EQ(value->GetText(), QString::fromUtf8(c.written)) << c.name;
+    }
+}
+
 TEST(XsdDecimal, ValuesSkipTheTotalDigitsButNotTheBounds)
 {
     TXsdDecimal value(nullptr);
@@ -122,6 +155,39 @@ TEST(XsdDecimal, ValuesSkipTheTotalDigitsButNotTheBounds)
     EXPECT_EQ(SetValueOf(value, TMultiVar::FromCurrencyRaw(123456)), Outcome::Invalid); // 12.3456
     EXPECT_EQ(SetValueOf(value, TMultiVar::FromCurrencyRaw(123400), &written), Outcome::Stored);
     EXPECT_EQ(written, QStringLiteral("12.34"));
+}
+
+TEST(XsdNumericalBase, BoundsNotSetByATypeAreZeroForNumbersAndNoneForDates)
+{
+    struct Case {
+        const char* name;
+        int type; // 3 decimal, 4 date, 6 integer
+        quint8 bounds;
+        bool autoCorrect;
+        TMultiVar given;
+        Outcome outcome;
+        const char* written; // for stored values
+    } cases[] = {
+        {"decimal below 0.0 moved onto it", 3, 1, true, TMultiVar(-1.5), Outcome::Stored, "0"},
+        {"decimal above 0.0 moved onto it", 3, 2, true, TMultiVar(1.5), Outcome::Stored, "0"},
+        {"decimal above 0.0 reported", 3, 3, false, TMultiVar(0.25), Outcome::OutOfRange, nullptr},
+        {"decimal at 0.0", 3, 3, false, TMultiVar(0.0), Outcome::Stored, "0"},
+        {"integer below 0", 6, 1, false, TMultiVar::FromInt64(-1), Outcome::OutOfRange, nullptr},
+        {"integer above 0", 6, 2, false, TMultiVar::FromInt64(5), Outcome::OutOfRange, nullptr},
+        {"integer at 0", 6, 3, false, TMultiVar::FromInt64(0), Outcome::Stored, "0"},
+        {"date without bounds", 4, 3, false, TMultiVar::FromDateTime(43524), Outcome::Stored, "2019-02-28"},
+    };
+    for (const Case& c : cases) {
+        TXsdValueFactory factory;
+        std::unique_ptr<TXsdValue> made(factory.CreateValue(c.type, nullptr));
+        auto& value = dynamic_cast<TXsdNumericalBase&>(*made);
+        value.FAutoCorrect = c.autoCorrect;
+        value.SetBounds(c.bounds);
+        const QString before = value.GetText();
+        QString written;
+        EXPECT_EQ(SetValueOf(value, c.given, &written), c.outcome) << c.name;
+        EXPECT_EQ(written, c.written ? QString::fromUtf8(c.written) : before) << c.name;
+    }
 }
 
 TEST(XsdDecimal, AFloatingValueIsRoundedAsEveryAmountOfTheProgram)

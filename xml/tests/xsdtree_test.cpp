@@ -105,6 +105,44 @@ TEST(XsdValueFactory, FactoryThatAnsweredACodeIsAskedFirst)
     EXPECT_EQ(askedC, 1);
 }
 
+// Answers one code with a token.
+class TTokenFactory : public TXsdValueFactory {
+public:
+    explicit TTokenFactory(int code) : FCode(code) {}
+    TXsdValue* CreateValue(int typeCode, TXsdAtom* owner) override
+    {
+        return typeCode == FCode ? new TXsdToken(owner) : nullptr;
+    }
+
+private:
+    int FCode;
+};
+
+TEST(XsdValueFactory, AFactoryAddedUnderAnEarlierChildAnswersFirst)
+{
+    // Root: a (knows 300), then b (knows 301). Once b has answered 301, a child added under a
+    // stands before b in the depth-first order and must answer 301 from then on.
+    int askedA = 0, askedB = 0;
+    TXsdValueFactory root;
+    auto* a = new TCountingFactory(300, &askedA);
+    root.AddFactory(a);
+    root.AddFactory(new TCountingFactory(301, &askedB));
+    std::unique_ptr<TXsdValue> fromB(root.ResolveValue(301, nullptr));
+    ASSERT_TRUE(fromB);
+    const TXsdValue& madeByB = *fromB;
+    EXPECT_EQ(typeid(madeByB), typeid(TXsdString));
+    std::unique_ptr<TXsdValue> againFromB(root.ResolveValue(301, nullptr));
+    ASSERT_TRUE(a->AddFactory(new TTokenFactory(301)));
+    const int askedBBefore = askedB;
+    for (int i = 0; i < 2; ++i) {
+        std::unique_ptr<TXsdValue> fromC(root.ResolveValue(301, nullptr));
+        ASSERT_TRUE(fromC);
+        const TXsdValue& madeByC = *fromC;
+        EXPECT_EQ(typeid(madeByC), typeid(TXsdToken)) << i;
+    }
+    EXPECT_EQ(askedB, askedBBefore);
+}
+
 int GElementsAlive = 0;
 int GFactoriesAlive = 0;
 bool GTreeOutlivedFactories = false;
