@@ -160,10 +160,10 @@ bool SaleDocumentPartyIsBlank(const TCustomer* party)
     return !party || (party->Name.IsBlank() && party->Address.IsBlank() && party->Nip.IsBlank());
 }
 
-// Product names compare in lower case without surrounding spaces.
+// Product names compare in lower case without surrounding blanks and control characters.
 QString SaleDocumentMergeKey(const TStockManagingRecordBase& line)
 {
-    return line.GetProduct() ? line.GetProduct()->Name.GetValue().trimmed().toLower() : QString();
+    return line.GetProduct() ? line.GetProduct()->Name.AsTrimmed().toLower() : QString();
 }
 
 } // namespace
