@@ -24,7 +24,7 @@ bool TBasicDocument::IsDuplicateOf(const TBasicDataObject& other) const
     const TBasicDocumentData& theirs = *document->FDocumentData;
     if (mine.Duplicate.GetValue() || theirs.Duplicate.GetValue())
         return false;
-    return mine.SerialNo.AsString().trimmed().toLower() == theirs.SerialNo.AsString().trimmed().toLower();
+    return mine.SerialNo.AsTrimmed().toLower() == theirs.SerialNo.AsTrimmed().toLower();
 }
 
 TCustomer* TBasicDocument::GetIssuer() const

@@ -160,10 +160,10 @@ bool SaleDocumentPartyIsBlank(const TCustomer* party)
     return !party || (party->Name.IsBlank() && party->Address.IsBlank() && party->Nip.IsBlank());
 }
 
-// Product names compare in lower case without surrounding spaces.
+// Product names compare in lower case without surrounding blanks and control characters.
 QString SaleDocumentMergeKey(const TStockManagingRecordBase& line)
 {
-    return line.GetProduct() ? line.GetProduct()->Name.GetValue().trimmed().toLower() : QString();
+    return line.GetProduct() ? line.GetProduct()->Name.AsTrimmed().toLower() : QString();
 }
 
 } // namespace
@@ -256,7 +256,7 @@ QString DownPaymentLineName(const TDownPaymentRequest& request)
 // A generated line at one VAT rate: the price is the net unit price (basis 1) or the gross
 // one (basis 2), the other following from it.
 void AddDownPaymentLine(TStockManagingRecordsListBase& lines, const QString& name, const TDownPaymentRequest& request,
-                        double rate, double quantity, Currency price, bool fromNet)
+                        double rate, double quantity, Currency price, bool fromNet, bool withSymbol = true)
 {
     auto* line = dynamic_cast<TStockManagingRecordBase*>(lines.AddNew());
     if (!line || !line->GetProduct())
@@ -265,7 +265,8 @@ void AddDownPaymentLine(TStockManagingRecordsListBase& lines, const QString& nam
     TProduct& product = *line->GetProduct();
     product.Name.SetValue(name);
     product.UnitType.SetValue(request.LineUnit);
-    product.Symbol.SetValue(request.LineSymbol);
+    if (withSymbol)
+        product.Symbol.SetValue(request.LineSymbol);
     product.SetVatRate(rate);
     if (fromNet)
         product.NetPrice.SetValue(price);
@@ -292,7 +293,9 @@ std::vector<std::pair<double, Currency>> OrderSumsByRate(const TOrder& order, bo
 
 // The down payments of the series that this invoice settles: down-payment invoices (scope 2)
 // that are no correcting note (4), pro forma (6) or fiscal receipt (22), margin invoices (9)
-// only for a margin invoice, issued up to `until`; earliest first.
+// only for a margin invoice, issued up to `until`; earliest first. The invoice being built is
+// never one of them, even when the caller's series already holds it: a down payment would
+// otherwise list itself among those issued before it.
 std::vector<const TSaleDocument*> PreviousDownPayments(const TSaleDocument& self, const TDownPaymentRequest& request,
                                                        TDateTime until)
 {
@@ -512,8 +515,11 @@ void TSaleDocument::FillDownPaymentInvoice(const TDownPaymentRequest* request)
                                                         request->DocumentType);
                 for (unsigned k = 0; k < invoice->GetTaxRateCount(); ++k) {
                     const double rate = invoice->GetTaxRate(k);
+                    // A deduction names the down payment it settles and carries the unit, not
+                    // the symbol of the generated lines.
                     AddDownPaymentLine(*lines, deduction, *request, rate, -1,
-                                       fromNet ? invoice->GetNetAtRate(rate) : invoice->GetGrossAtRate(rate), fromNet);
+                                       fromNet ? invoice->GetNetAtRate(rate) : invoice->GetGrossAtRate(rate), fromNet,
+                                       false);
                 }
             }
         }

@@ -146,6 +146,31 @@ TEST_F(FvDocumentTest, NumbersDifferingInCaseAndBlanksAreDuplicatesUnlessACopy)
     EXPECT_FALSE(a.IsDuplicateOf(notADocument));
 }
 
+// Numbers are trimmed as every blank test of the model trims: of blanks and control
+// characters (code points up to the space), not of other white space such as a no-break
+// space, which is part of the number.
+TEST_F(FvDocumentTest, NumbersTrimBlanksAndControlCharactersOnly)
+{
+    struct Case {
+        const char16_t* Other;
+        bool Duplicates;
+    };
+    const Case cases[] = {
+        {u"\tfv 1/2024\r\n", true},
+        {u"\u0001FV 1/2024\u001f", true},
+        {u"FV 1/2024\u00a0", false},
+        {u"\u2003FV 1/2024", false},
+    };
+    TFvTestInvoice a;
+    a.GetDocumentData()->SerialNo.SetValue(QStringLiteral("FV 1/2024"));
+    for (const Case& c : cases) {
+        TFvTestInvoice b;
+        b.GetDocumentData()->SerialNo.SetValue(QString::fromUtf16(c.Other));
+        EXPECT_EQ(a.IsDuplicateOf(b), c.Duplicates) << QString::fromUtf16(c.Other).toStdString();
+        EXPECT_EQ(b.IsDuplicateOf(a), c.Duplicates) << QString::fromUtf16(c.Other).toStdString();
+    }
+}
+
 struct FvCurrencyCase {
     const char* Name;
     unsigned Base;

@@ -220,6 +220,19 @@ TEST_F(DownPaymentTest, OrderWorthNothingGivesTheWholeAmountToTheLastLine)
     EXPECT_EQ(FInvoice.GetGrossTotal(), FvMoney("1000.00"));
 }
 
+TEST_F(DownPaymentTest, TheDownPaymentBeingBuiltIsNotListedAsIssuedBefore)
+{
+    // The caller's series may already hold the invoice being built; once it is a down payment
+    // of its own date it would otherwise count among those issued before it.
+    AddOrderItem("100.00", 23);
+    FRequest.Scope = 2;
+    FRequest.Amount = FvMoney("50.00");
+    FRequest.SeriesInvoices = {&FInvoice};
+    FInvoice.FillDownPaymentInvoice(&FRequest);
+    EXPECT_EQ(FInvoice.GetDocumentData()->Remarks.AsString().toStdString(),
+              "Szacunkowa wartość zamówienia:\r\nnetto 100,00, VAT 23,00, brutto 123,00");
+}
+
 class DownPaymentSeries : public DownPaymentTest {
 protected:
     // The order: 1230.00 gross at 23 %, 540.00 at 8 %. Two down payments issued before this
@@ -258,6 +271,14 @@ TEST_F(DownPaymentSeries, SettlementMode2DeductsEveryRateOfEveryDownPayment)
                            QStringLiteral("Rozliczenie zaliczki FZ/1/2020 z dnia 02-03-2020|23|-1|gross 615.00"),
                            QStringLiteral("Rozliczenie zaliczki FZ/1/2020 z dnia 02-03-2020|8|-1|gross 200.00"),
                            QStringLiteral("Rozliczenie zaliczki FZ/2/2020 z dnia 10-03-2020|23|-1|gross 615.00")}));
+    // The deductions carry the request's unit but no symbol: only the lines of the whole
+    // amount have it.
+    const Zoreradarod::TStockManagingRecordsListBase& records = *FInvoice.GetRecordsList();
+    for (unsigned i = 0; i < records.GetCount(); ++i) {
+        EXPECT_EQ(records.GetRecord(i)->GetProduct()->UnitType.AsString(), QStringLiteral("usł.")) << i;
+        EXPECT_EQ(records.GetRecord(i)->GetProduct()->Symbol.AsString(), i < 2 ? QStringLiteral("ZAL") : QString())
+            << i;
+    }
     // 1770.00 ordered less 1430.00 paid in advance.
     EXPECT_EQ(FInvoice.GetGrossTotal(), FvMoney("340.00"));
     EXPECT_EQ(FInvoice.GetInvoiceData()->Scope.GetValue(), 3u);

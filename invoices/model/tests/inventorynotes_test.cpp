@@ -242,4 +242,23 @@ TEST_F(InventoryNotesTest, InvoiceFromNotesMergesLinesByName)
     EXPECT_EQ(note.GetRecords()->GetRecord(0)->GetProduct()->Name.GetValue(), QStringLiteral("Nakrętka"));
 }
 
+TEST_F(InventoryNotesTest, NoteLinesMergeByNamesTrimmedOfBlanksAndControlCharactersOnly)
+{
+    // A control character around a name is trimmed like a blank; a no-break space is part of
+    // the name.
+    TGoodsDispatchedNote first;
+    NameParty(*first.GetIssuer(), "Hurtownia");
+    NameParty(*first.GetRecipient(), "Sklep");
+    AddLine(*first.GetRecords(), "10.00", 23, 2, QStringLiteral("Śruba"));
+    TGoodsDispatchedNote second;
+    AddLine(*second.GetRecords(), "10.00", 23, 3, QString::fromUtf16(u"\u0001śruba\t"));
+    AddLine(*second.GetRecords(), "10.00", 23, 4, QString::fromUtf16(u"Śruba\u00a0"));
+
+    Zoreradarod::TRegularInvoice invoice;
+    invoice.FillFromDispatchNotes({&first, &second});
+    ASSERT_EQ(invoice.GetRecordsList()->GetCount(), 2u);
+    EXPECT_EQ(invoice.GetRecordsList()->GetRecord(0)->GetQuantity(), 5.0);
+    EXPECT_EQ(invoice.GetRecordsList()->GetRecord(1)->GetQuantity(), 4.0);
+}
+
 } // namespace
