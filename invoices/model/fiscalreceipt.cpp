@@ -63,7 +63,13 @@ TFiscalReceipt::TFiscalReceipt(TBasicDataObject* parent, uint16_t linkColumn, bo
     if (shallow)
         return;
     FFiscalData = new TFiscalReceiptData(this, 1762, false, false);
-    FixDocumentType(22, {22});
+    if (TBasicDocumentData* data = GetDocumentData()) {
+        // Every value set makes the type 22, so that a receipt whose column a load or a copy
+        // changed is a fiscal receipt again at the next change.
+        data->DocumentType.OnSet = nullptr;
+        data->DocumentType.SetValue(22);
+        data->DocumentType.OnSet = [](uint32_t* value) { *value = 22; };
+    }
     SetRecords(GetRecordsList());
     if (TBasicInvoiceData* invoiceData = GetInvoiceData())
         invoiceData->CalculationMethod.SetValue(2);

@@ -59,6 +59,14 @@ TEST_F(FiscalReceiptTest, NewReceiptIsGrossPricedInZlotyAndKeepsType22)
     EXPECT_EQ(receipt.GetDocumentType(), 22u);
     receipt.GetDocumentData()->DocumentType.SetValue(1);
     EXPECT_EQ(receipt.GetDocumentType(), 22u);
+    // Whatever a load or a copy has put into the column, the next value set there makes it 22.
+    TRegularInvoice invoice;
+    for (unsigned type : {1u, 5u, 22u}) {
+        receipt.GetDocumentData()->DocumentType.Assign(invoice.GetDocumentData()->DocumentType);
+        ASSERT_EQ(receipt.GetDocumentType(), 1u);
+        receipt.GetDocumentData()->DocumentType.SetValue(type);
+        EXPECT_EQ(receipt.GetDocumentType(), 22u) << type;
+    }
     EXPECT_EQ(receipt.GetInvoiceData()->CalculationMethod.GetValue(), 2u);
     EXPECT_EQ(receipt.GetDocumentData()->BaseCurrency.GetValue(), 1u);
     EXPECT_EQ(receipt.GetDocumentData()->DateOfIssue.GetValue(), QDateToDateTime(now.date()));

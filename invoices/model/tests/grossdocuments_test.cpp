@@ -138,6 +138,28 @@ TEST_F(GrossDocumentsTest, ReceiptFlagsAnIncompleteLineAndListsNamesOnce)
     EXPECT_EQ(names.size(), 3);
 }
 
+// The names go into the imported entry's description: narrowed to the 8-bit code page, a
+// letter outside it would come out as "?" there, so both documents give them as typed.
+TEST_F(GrossDocumentsTest, ProductNamesOutsideThe8BitCodePageStayAsTyped)
+{
+    const QString names[] = {QStringLiteral("Usługa Ω"), QStringLiteral("Ёлка"), QStringLiteral("Usługa Ω")};
+    const QStringList unique{names[0], names[1]};
+    TReceipt receipt;
+    TMarginInvoice invoice;
+    for (const QString& name : names) {
+        AddReceiptLine(receipt, "1.00", 23, 1)->GetProduct()->Name.SetValue(name);
+        AddMarginLine(invoice, "1.00", 23, 1)->GetProduct()->Name.SetValue(name);
+    }
+    const Zoreradarod::TBasicInvoice* documents[] = {&receipt, &invoice};
+    for (const Zoreradarod::TBasicInvoice* document : documents) {
+        QStringList listed;
+        document->GetProductNames(listed, false);
+        EXPECT_EQ(listed, QStringList(std::begin(names), std::end(names))) << document->GetTypeId();
+        document->GetProductNames(listed, true);
+        EXPECT_EQ(listed, unique) << document->GetTypeId();
+    }
+}
+
 TEST_F(GrossDocumentsTest, ReceiptLineSetsItsGrossPrice)
 {
     TReceipt receipt;
