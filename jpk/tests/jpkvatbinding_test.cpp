@@ -453,10 +453,12 @@ TEST(JpkChains, ResolveTheDictionaryTypes)
         chain.Structure.Build();
         TXsdValueFactory& root = *chain.Structure.FValueFactory;
         const auto resolve = [&root](int code) { return std::unique_ptr<TXsdValue>(root.ResolveValue(code, nullptr)); };
+        // The dynamic type of a resolved value, read apart from the comparison.
+        const auto typeOf = [](const TXsdValue& value) -> const std::type_info& { return typeid(value); };
 
         const std::unique_ptr<TXsdValue> country = resolve(240);
         ASSERT_TRUE(country);
-        EXPECT_EQ(typeid(*country), typeid(eDKodyKraj_v4_1E::TeDKodKraju));
+        EXPECT_EQ(typeOf(*country), typeid(eDKodyKraj_v4_1E::TeDKodKraju));
         ASSERT_EQ(country->GetEnumerationCount(), 249u);
         EXPECT_EQ(country->GetEnumerationItem(0)->FValue.GetString(), QStringLiteral("AF"));
         EXPECT_EQ(country->GetEnumerationItem(248)->FValue.GetString(), QStringLiteral("AE"));
@@ -466,17 +468,17 @@ TEST(JpkChains, ResolveTheDictionaryTypes)
 
         const std::unique_ptr<TXsdValue> elementary = resolve(160);
         ASSERT_TRUE(elementary);
-        EXPECT_EQ(typeid(*elementary), typeid(eDElem_v4_0E::TeDKodKraju));
+        EXPECT_EQ(typeOf(*elementary), typeid(eDElem_v4_0E::TeDKodKraju));
 
         const std::unique_ptr<TXsdValue> office = resolve(192);
         ASSERT_TRUE(office);
-        EXPECT_EQ(typeid(*office), typeid(eDUs_v4_0E::TeDKodUS));
+        EXPECT_EQ(typeOf(*office), typeid(eDUs_v4_0E::TeDKodUS));
         EXPECT_EQ(office->GetEnumerationCount(), 400u);
 
         const std::unique_ptr<TXsdValue> currency = resolve(226);
         EXPECT_EQ(bool(currency), chain.Features);
         if (currency) {
-            EXPECT_EQ(typeid(*currency), typeid(eDKodyCechKraj_v3_0E::TeDCurrCode_Type));
+            EXPECT_EQ(typeOf(*currency), typeid(eDKodyCechKraj_v3_0E::TeDCurrCode_Type));
         }
     }
 }
