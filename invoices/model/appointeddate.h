@@ -19,8 +19,8 @@ public:
     // month's length); any other kind the empty date.
     virtual TDateTime GetDate(TDateTime base) const;
     // The deadline in the words of the document language ([PAYMENTS] PaymentDateToWords: pl,
-    // en or de), such as "14 dni"; the display text of GetDate for kind 0, with `dateOnly`, or
-    // in any other language.
+    // en or de), such as "14 dni", or the count alone for a kind without a unit; the display
+    // text of GetDate for kind 0, with `dateOnly`, or in any other language.
     virtual QString Describe(TDateTime base, bool dateOnly) const;
 
     // 0 no period, 1 days, 2 weeks, 3 months.

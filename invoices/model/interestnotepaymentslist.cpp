@@ -7,6 +7,8 @@ namespace Zoreradarod {
 
 Currency TInterestNotePaymentsList::GetRemainingAmount() const
 {
+    // A list not (yet) attached to its note must not fail when asked: with no owner there
+    // is nothing due, and what was paid shows as overpaid.
     const TInterestNote* note = GetInterestNote();
     const TInterestNoteRecordsList* records = note ? note->GetRecords() : nullptr;
     const Currency due = records ? records->GetInterestTotal() : Currency();

@@ -6,6 +6,8 @@ namespace Zoreradarod {
 
 Currency TInvoicePaymentsList::GetRemainingAmount() const
 {
+    // A list not (yet) attached to its invoice must not fail when asked: with no owner there
+    // is nothing due, and what was paid shows as overpaid.
     const TBasicInvoice* invoice = GetInvoice();
     const Currency due = invoice ? invoice->GetAmountDue() : Currency();
     return due - GetPaidTotal();

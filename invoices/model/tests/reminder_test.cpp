@@ -125,6 +125,9 @@ const RemWordingCase RemWordingCases[] = {
     {"DateOnlyGivesTheDate", "pl", 1, 14, true, "14-02-2019"},
     {"OtherLanguageGivesTheDate", "fr", 3, 1, false, "28-02-2019"},
     {"MissingLanguageGivesTheDate", nullptr, 2, 1, false, "07-02-2019"},
+    // Only kind 0 stands for the date; a kind without a unit word keeps its count alone.
+    {"KindWithoutAUnitGivesTheCount", "pl", 4, 5, false, "5"},
+    {"KindWithoutAUnitDateOnlyGivesNoDate", "de", 4, 5, true, ""},
 };
 
 class RemWordings : public RemWording, public ::testing::WithParamInterface<RemWordingCase> {};
