@@ -5,6 +5,7 @@
 #include "invoices/model/crtsubrecord.h"
 
 #include "datacore/selectquery.h"
+#include "platform/os/ansicodec.h"
 
 namespace Zoreradarod {
 
@@ -112,7 +113,7 @@ void TCrtInvoiceRecordsList::GetProductNames(QStringList& names, bool unique) co
     names.clear();
     for (unsigned i = 0; i < GetCount(); ++i)
         if (const TCrtInvoiceRecord* line = GetRecord(i); line && !line->IsDeleted())
-            AppendLineName(names, line->Name.GetValue(), unique);
+            AppendLineName(names, Platform::AnsiToString(Platform::StringToAnsi(line->Name.GetValue())), unique);
 }
 
 } // namespace Zoreradarod

@@ -29,8 +29,9 @@ public:
     virtual void RecalculateAll();
     virtual bool IsAnyTaxRateChanged() const;
 
-    // The names of the active lines in list order (cleared first), as typed: narrowing them to
-    // the 8-bit code page would turn every letter outside it into "?".
+    // The names of the active lines in list order (cleared first), each through the 8-bit code
+    // page, as the imported entry's description holds them; with `unique` a name that reads
+    // like one already listed is skipped.
     void GetProductNames(QStringList& names, bool unique) const;
 
 protected:

@@ -6,6 +6,7 @@
 #include "invoices/model/fvsigns.h"
 #include "invoices/model/paymentdocumentdata.h"
 
+#include "foundation/strutils.h"
 #include "foundation/vatcalc.h"
 #include "platform/os/ansicodec.h"
 
@@ -25,9 +26,9 @@ unsigned TPaymentDocument::GetMissingDataFlags() const
     unsigned flags = TBasicDocument::GetMissingDataFlags();
     if (GetAmount() <= Currency())
         flags |= 0x400;
-    if (GetRemitterText().trimmed().isEmpty())
+    if (TrimControls(GetRemitterText()).isEmpty())
         flags |= 0x20;
-    if (GetRecipientText().trimmed().isEmpty())
+    if (TrimControls(GetRecipientText()).isEmpty())
         flags |= 0x10;
     return flags;
 }
@@ -134,7 +135,7 @@ QString FormatParty(const TCustomer* customer)
         return QString();
     QString address = Platform::AnsiToString(Platform::StringToAnsi(customer->Address.AsString()));
     address.replace(QStringLiteral("\r\n"), QStringLiteral(", "));
-    return (customer->Name.AsString() + QStringLiteral(", ") + address).trimmed();
+    return TrimControls(customer->Name.AsString() + QStringLiteral(", ") + address).toString();
 }
 
 } // namespace Zoreradarod

@@ -359,13 +359,18 @@ TEST_F(CrtInvoiceTest, CompletenessOfLinesAndCorrectedParties)
 TEST_F(CrtInvoiceTest, LineNamesNotProductNames)
 {
     AddCrtLine({"1.00", 23, 1}, {"1.00", 23, 2})->Name.SetValue(QStringLiteral("Usługa Ω"));
-    AddCrtLine({"1.00", 23, 1}, {"1.00", 23, 2})->Name.SetValue(QStringLiteral("Usługa Ω"));
-    QStringList names;
+    AddCrtLine({"1.00", 23, 1}, {"1.00", 23, 2})->Name.SetValue(QStringLiteral("Usługa Ψ"));
+    AddCrtLine({"1.00", 23, 1}, {"1.00", 23, 2})->Name.SetValue(QStringLiteral("Żółć"));
+    for (int i = 0; i < 3; ++i)
+        FInvoice.GetRecords()->GetRecord(i)->GetAfter()->GetProduct()->Name.SetValue(QStringLiteral("towar"));
+    QStringList names{QStringLiteral("stara")};
     FInvoice.GetProductNames(names, false);
-    // Names outside the 8-bit code page stay as they are.
-    EXPECT_EQ(names, (QStringList{QStringLiteral("Usługa Ω"), QStringLiteral("Usługa Ω")}));
+    // The line names pass through the 8-bit code page: Polish letters stay, letters outside
+    // it become "?", and names that then read alike count once when unique.
+    EXPECT_EQ(names,
+              (QStringList{QStringLiteral("Usługa ?"), QStringLiteral("Usługa ?"), QStringLiteral("Żółć")}));
     FInvoice.GetProductNames(names, true);
-    EXPECT_EQ(names, QStringList{QStringLiteral("Usługa Ω")});
+    EXPECT_EQ(names, (QStringList{QStringLiteral("Usługa ?"), QStringLiteral("Żółć")}));
 }
 
 // ---- payments of a correction

@@ -213,6 +213,44 @@ TEST_F(FvModelTest, PartyLineJoinsNameAndAddress)
     EXPECT_EQ(Zoreradarod::FormatParty(nullptr), QString());
 }
 
+// Trimming takes blanks and control characters (codes up to the space) off both ends and
+// nothing else: a no-break space is a character of the text.
+struct FvTrimCase {
+    const char* Name;
+    const char16_t* PartyName;
+    const char16_t* Address;
+    const char16_t* Line;
+};
+
+const FvTrimCase FvTrimCases[] = {
+    {"ControlCharactersGo", u"\x01\tA", u"B\x1f", u"A, B"},
+    {"NoBreakSpaceStays", u"A", u"B\u00a0", u"A, B\u00a0"},
+    {"LeadingNoBreakSpaceStays", u"\u00a0A", u"", u"\u00a0A,"},
+};
+
+class FvPartyTrim : public FvModelTest, public ::testing::WithParamInterface<FvTrimCase> {};
+
+TEST_P(FvPartyTrim, KeepsWhatIsNoBlank)
+{
+    const FvTrimCase& c = GetParam();
+    Zoreradarod::TCustomer customer;
+    customer.Name.SetValue(QString::fromUtf16(c.PartyName));
+    customer.Address.SetValue(QString::fromUtf16(c.Address));
+    EXPECT_EQ(Zoreradarod::FormatParty(&customer), QString::fromUtf16(c.Line));
+}
+
+INSTANTIATE_TEST_SUITE_P(Trim, FvPartyTrim, ::testing::ValuesIn(FvTrimCases),
+                         [](const ::testing::TestParamInfo<FvTrimCase>& info) { return info.param.Name; });
+
+TEST_F(FvModelTest, PartyTextOfNoBreakSpacesIsNotMissing)
+{
+    TPaymentReceipt cash;
+    cash.SetAmount(FvMoney("1.00"));
+    cash.SetRemitterText(QStringLiteral("\u00a0"));
+    cash.SetRecipientText(QStringLiteral("\x01 \t"));
+    EXPECT_EQ(cash.GetMissingDataFlags() & 0x30u, 0x10u);
+}
+
 // ---- payments
 
 TEST_F(FvModelTest, RemainingAmountCountsActivePaymentsAndMayBeNegative)
