@@ -4,6 +4,8 @@
 #include "invoices/model/grossrecordbase.h"
 #include "invoices/model/product.h"
 
+#include "platform/os/ansicodec.h"
+
 namespace Zoreradarod {
 
 TGrossRecordBase* TGrossRecordsListBase::GetRecord(unsigned index) const
@@ -49,7 +51,7 @@ void TGrossRecordsListBase::GetProductNames(QStringList& names, bool unique) con
     names.clear();
     for (unsigned n = 0; n < GetActiveCount(); ++n)
         if (const TGrossRecordBase* line = GetActiveRecord(n); line && line->GetProduct())
-            AppendLineName(names, line->GetProduct()->Name.GetValue(), unique);
+            AppendLineName(names, Platform::AnsiToString(Platform::StringToAnsi(line->GetProduct()->Name.GetValue())), unique);
 }
 
 } // namespace Zoreradarod

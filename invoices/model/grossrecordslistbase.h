@@ -22,9 +22,8 @@ public:
     virtual Currency GetRecalcGrossTotal() const;
     // Every active line is complete; true for an empty list.
     virtual bool AreAllRecordsComplete() const;
-    // The product names of the active lines in list order (cleared first). The names stay as
-    // typed: the list holds Unicode text, and narrowing it to the 8-bit code page would turn
-    // every letter outside it into "?" in the imported entry's description.
+    // The product names of the active lines in list order (cleared first), each passed through
+    // the 8-bit code page; with `unique` a name already listed is skipped.
     virtual void GetProductNames(QStringList& names, bool unique) const;
 };
 

@@ -140,10 +140,13 @@ TEST_F(GrossDocumentsTest, ReceiptFlagsAnIncompleteLineAndListsNamesOnce)
 
 // The names go into the imported entry's description: narrowed to the 8-bit code page, a
 // letter outside it would come out as "?" there, so both documents give them as typed.
-TEST_F(GrossDocumentsTest, ProductNamesOutsideThe8BitCodePageStayAsTyped)
+// The names pass through the 8-bit code page: a letter it lacks becomes "?", so two names that
+// differ only there are one name when listed once each.
+TEST_F(GrossDocumentsTest, ProductNamesPassThroughThe8BitCodePage)
 {
-    const QString names[] = {QStringLiteral("Usługa Ω"), QStringLiteral("Ёлка"), QStringLiteral("Usługa Ω")};
-    const QStringList unique{names[0], names[1]};
+    const QString names[] = {QStringLiteral("Usługa Ω"), QStringLiteral("Żółć"), QStringLiteral("Usługa Ψ")};
+    const QStringList narrowed{QStringLiteral("Usługa ?"), QStringLiteral("Żółć"), QStringLiteral("Usługa ?")};
+    const QStringList unique{narrowed[0], narrowed[1]};
     TReceipt receipt;
     TMarginInvoice invoice;
     for (const QString& name : names) {
@@ -154,7 +157,7 @@ TEST_F(GrossDocumentsTest, ProductNamesOutsideThe8BitCodePageStayAsTyped)
     for (const Zoreradarod::TBasicInvoice* document : documents) {
         QStringList listed;
         document->GetProductNames(listed, false);
-        EXPECT_EQ(listed, QStringList(std::begin(names), std::end(names))) << document->GetTypeId();
+        EXPECT_EQ(listed, narrowed) << document->GetTypeId();
         document->GetProductNames(listed, true);
         EXPECT_EQ(listed, unique) << document->GetTypeId();
     }
