@@ -1,6 +1,7 @@
 #include "invoices/model/accountingnote.h"
 
 #include "invoices/model/accountingnotedata.h"
+#include "invoices/model/basicdocumentdata.h"
 #include "invoices/model/accountingnoterecordslist.h"
 
 namespace Zoreradarod {
@@ -10,10 +11,17 @@ TAccountingNote::TAccountingNote(TBasicDataObject* parent, uint16_t linkColumn, 
 {
     FTypeId = 72;
     FNoteData = new TAccountingNoteData(this, 1472, false, false);
-    if (shallow)
+    TBasicDocumentData* data = GetDocumentData();
+    if (shallow || !data)
         return;
-    // Whatever is set, the note stays type 17.
-    FixDocumentType(17, {17});
+    data->DocumentType.OnSet = nullptr;
+    data->DocumentType.SetValue(17);
+    data->DocumentType.OnSet = [this](uint32_t* value) { CheckDocumentType(value); };
+}
+
+void TAccountingNote::CheckDocumentType(uint32_t* value)
+{
+    *value = 17;
 }
 
 unsigned TAccountingNote::GetMissingDataFlags() const

@@ -21,6 +21,9 @@ public:
     // The document's flags, with 0x10 and 8 for an incomplete recipient and issuer (a missing
     // one counts as incomplete) and 0x80 for a line without a title.
     unsigned GetMissingDataFlags() const override;
+    // On-set handler of the document type: whatever is set, 17 is stored, even when the
+    // column came by another value without the handler (a store's read, a copy, a clear).
+    virtual void CheckDocumentType(uint32_t* value);
     virtual TAccountingNoteRecordsList* GetRecords() const;
     virtual TPaymentTerms* GetPaymentTerms() const;
     virtual TAccountingNotePaymentsList* GetPayments() const;

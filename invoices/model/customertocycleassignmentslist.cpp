@@ -19,7 +19,7 @@ bool TCustomerToCycleAssignmentsList::RemoveIncomplete()
     while (TBasicDataObject* item = GetActiveItem(n)) {
         auto* assignment = dynamic_cast<TCustomerToCycleAssignment*>(item);
         const TCustomer* customer = assignment ? assignment->GetCustomer() : nullptr;
-        // A shallow assignment has no customer to judge by its id alone; it stays.
+        // A shallow assignment has no customer sub-object: it is judged by its id alone.
         const bool incomplete = assignment
             && (assignment->CustomerId.GetValue() == 0
                 || (customer && (customer->Name.IsBlank() || customer->Address.IsBlank())));

@@ -129,6 +129,33 @@ TEST_F(AccountingNoteTest, KeepsType17AndItsDataEvenWhenShallow)
     EXPECT_NE(shallow.GetPaymentTerms(), nullptr);
 }
 
+// The column can come by another value without its handler: read from a store, copied from
+// another document's data, cleared. A set still stores 17, not what the column held.
+struct NoteTypeCase {
+    const char* Held;
+    uint32_t Set;
+};
+
+const NoteTypeCase NoteTypeCases[] = {{"cleared", 5}, {"cleared", 0}, {"copied", 1}, {"copied", 9}};
+
+TEST_F(AccountingNoteTest, AnySetTypeStores17WhateverTheColumnHeld)
+{
+    for (const NoteTypeCase& c : NoteTypeCases) {
+        TAccountingNote note;
+        TUnsignedIntegerProperty& type = note.GetDocumentData()->DocumentType;
+        if (QByteArrayView(c.Held) == "cleared") {
+            type.Clear();
+        } else {
+            Zoreradarod::TBasicDocumentData other;
+            other.DocumentType.SetValue(4);
+            type.Assign(other.DocumentType);
+        }
+        ASSERT_NE(type.GetValue(), 17u) << c.Held;
+        type.SetValue(c.Set);
+        EXPECT_EQ(type.GetValue(), 17u) << c.Held << " " << c.Set;
+    }
+}
+
 TEST_F(AccountingNoteTest, MissingDataAndTitles)
 {
     TAccountingNote note;
