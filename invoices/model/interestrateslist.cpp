@@ -22,7 +22,10 @@ void TInterestRatesList::SortByDate()
 
 Currency TInterestRatesList::CalculateInterest(Currency amount, TDateTime from, TDateTime to) const
 {
-    // The table's dates carry no time of day; neither do the period's ends here.
+    // The table's dates carry no time of day; neither do the period's ends here, in every test
+    // below and in the pieces. Compared with its time, a period that starts during a rate's
+    // last day would miss that rate altogether (its end, midnight of that day, lies before
+    // the period's start), and that day would earn no interest at all.
     from = DateOf(from);
     to = DateOf(to);
     Currency total;

@@ -71,6 +71,13 @@ const FvInterestCase FvInterestCases[] = {
      EncodeDate(2017, 3, 1) + 0.75,
      EncodeDate(2017, 3, 31) + 0.25,
      {{2017, 3, 1, 2017, 3, 31, 0.07}}},
+    // The first day still earns the old rate although the period starts at noon on the
+    // old rate's last day.
+    {"StartsDuringARatesLastDay",
+     FvTwoRates,
+     EncodeDate(2015, 12, 31) + 0.5,
+     EncodeDate(2016, 1, 5),
+     {{2015, 12, 31, 2015, 12, 31, 0.08}, {2016, 1, 1, 2016, 1, 5, 0.07}}},
     {"ReversedPeriod", FvTwoRates, EncodeDate(2016, 1, 5), EncodeDate(2016, 1, 1), {}},
     {"EmptyTable", {}, EncodeDate(2016, 1, 1), EncodeDate(2016, 12, 31), {}},
 };
