@@ -32,8 +32,8 @@ public:
     // Enters every object of the store's table of the type under its value in the column, in
     // table order; a later object replaces an earlier one under the same value. Nothing is
     // cleared first, so builds over several types add up. Without a table nothing happens; the
-    // walk stops at the first object without the column; an object whose value is unreadable,
-    // negative or above the largest id is left out.
+    // walk stops at the first object without the column; an unreadable text reads as 0; an
+    // object whose value is negative or above the largest id is left out.
     void Build(const TDBStorageCore& store, int typeId, uint32_t column);
     // The index the cash and remittance documents need: the regular (28), RR (45), margin
     // (35), receipt (32) and correcting invoices (58), in this order, by their invoice data id
