@@ -152,10 +152,10 @@ TDBStorage*& OrdwellStoreInstance()
 
 } // namespace
 
-// The plain archive: the head with its 8 reserved bytes, then the tables an archive of the
-// store's sign holds, in registration order (of the current sign, every table with a file
-// name). An archive under an older sign leaves the newer tables out, exactly as a reader of
-// that sign skips them.
+// The plain archive: the head with its 8 reserved bytes, then every table with a file name,
+// in registration order, whatever the store's sign. Under an older sign the newer tables
+// still follow; a reader of that sign stops before them, as the tables newer than a sign all
+// come after the ones it holds.
 QByteArray TDBStorage::OrdwellArchiveBytes() const
 {
     if (!IsKnownArchiveSign(FArchiveSign))
@@ -175,7 +175,7 @@ QByteArray TDBStorage::OrdwellArchiveBytes() const
     out.WriteRaw(reserved, sizeof reserved);
     for (unsigned i = 0; i < FContainers.Count(); ++i) {
         const TGlobalContainer* table = FContainers[i];
-        if (!table->GetFileName().isEmpty() && IsArchiveSignNotOlder(table->GetSinceArchiveSign(), FArchiveSign))
+        if (!table->GetFileName().isEmpty())
             table->WriteSection(out);
     }
     out.Finish();

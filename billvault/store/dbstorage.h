@@ -40,9 +40,10 @@ public:
     // load instead of a second store's worth of new objects beside the old ones.
     bool ReadsArchiveOver() const override;
 
-    // The head (sign, time, 8 zero bytes) and every table with a file name that an archive
-    // of the store's sign holds; packed as a one-entry ZIP when asked. Exception when either
-    // sign is not one the store or the factory reads.
+    // The head (sign, time, 8 zero bytes) and every table with a file name, in registration
+    // order; packed as a one-entry ZIP when asked. Exception when either sign is not one the
+    // store or the factory reads: such an archive would be written as if sound and never
+    // read again.
     void WriteArchive(QBuffer& stream, bool pack) const override;
     // The same archive written to a temporary file beside the target and renamed over it.
     void SaveArchiveFile(const QString& fileName, bool pack) const override;

@@ -2,6 +2,7 @@
 #include "billvault/store/codenames.h"
 
 #include "foundation/guiglossa.h"
+#include "platform/os/ansicodec.h"
 
 #include <algorithm>
 #include <iterator>
@@ -209,6 +210,13 @@ QString StoreAliasText(const char* section, const char* key)
     return key ? QDX_LngStrW(section, key) : QString();
 }
 
+// The table and query captions come as 8-bit text in the ANSI code page and are widened from
+// it, as Ordwell names them: a character the code page lacks arrives as '?'.
+QString StoreAnsiAliasText(const char* section, const char* key)
+{
+    return key ? Platform::AnsiToString(QDX_LngStr(section, key)) : QString();
+}
+
 // A negative shell index means the active shell.
 QString StoreShellText(int shell, const char* section, const char* key)
 {
@@ -223,12 +231,12 @@ QString StoreShellText(int shell, const char* section, const char* key)
 
 QString TDBStorage::GetTableAlias(int typeId) const
 {
-    return StoreAliasText("DBALIASES", typeId == 16 ? "DB_CUSTOMERS" : typeId == 17 ? "DB_PRODUCTS" : nullptr);
+    return StoreAnsiAliasText("DBALIASES", typeId == 16 ? "DB_CUSTOMERS" : typeId == 17 ? "DB_PRODUCTS" : nullptr);
 }
 
 QString TDBStorage::GetQueryAlias(int queryId) const
 {
-    return StoreAliasText("QUERYALIASES", StoreCaptionKeyOf(StoreQueryCaptionKeys, queryId));
+    return StoreAnsiAliasText("QUERYALIASES", StoreCaptionKeyOf(StoreQueryCaptionKeys, queryId));
 }
 
 QString TDBStorage::GetColumnAlias(uint32_t column) const

@@ -297,6 +297,39 @@ void AddSalesRoadDocuments()
 // Every sales query through the C interface: well-formed select XML that xmllint accepts, a
 // caption for every column but the hidden ones, the payment-tracking flag and the memo
 // dictionary's, in both languages.
+// The table and query captions are fetched as 8-bit text and widened from the ANSI code page
+// (Polish letters come through, a character the code page lacks becomes '?'); the column
+// captions are fetched as wide text and keep every character.
+TEST_F(QueryRoad, TableAndQueryCaptionsPassThroughTheAnsiCodePage)
+{
+    Guiglossa::Entries& glossa = Guiglossa::Glossa();
+    struct TSetText {
+        const char* Section;
+        const char* Key;
+        const char16_t* Text;
+        std::function<QString()> Lookup;
+        const char* Shown;
+    };
+    const Dbstorage::TDBStorage& store = *Dbstorage::GetDBStorage();
+    const TSetText cases[] = {
+        {"DBALIASES", "DB_CUSTOMERS", u"Kontrahenci \u2713", [&] { return store.GetTableAlias(16); }, "Kontrahenci ?"},
+        {"QUERYALIASES", "QRY_DEMANDS_CSVLIST", u"Wezwania do zapłaty \u2713",
+         [&] { return store.GetQueryAlias(71); }, "Wezwania do zapłaty ?"},
+        {"DBALIASES", "REGINVOICERECORD_PRODUCT", u"Produkt \u2713", [&] { return store.GetColumnAlias(213); },
+         "Produkt \u2713"},
+    };
+    for (const TSetText& c : cases) {
+        const int section = glossa.QDX_GetSectionIndex(c.Section);
+        const int line = glossa.QDX_GetValueIndex(section, c.Key);
+        ASSERT_GE(line, 0) << c.Key;
+        const QString before = QDX_LngStrW(c.Section, c.Key);
+        glossa.QDX_SetValueW(section, line, c.Text);
+        EXPECT_EQ(c.Lookup(), QString::fromUtf8(c.Shown)) << c.Key;
+        glossa.QDX_SetValueW(section, line, reinterpret_cast<const char16_t*>(before.utf16()));
+        EXPECT_EQ(QDX_LngStrW(c.Section, c.Key), before);
+    }
+}
+
 TEST_F(QueryRoad, SalesQueriesGiveCheckedXmlWithCaptions)
 {
     AddSalesRoadDocuments();

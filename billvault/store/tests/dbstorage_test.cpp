@@ -14,6 +14,7 @@
 #include "storage/globalcontainer.h"
 #include "storage/multiindex.h"
 #include "storage/querydata.h"
+#include "storage/versionsigns.h"
 #include "datacore/binaryio.h"
 #include "datacore/objectproperty.h"
 
@@ -185,6 +186,31 @@ TEST_F(OrdwellStoreTest, AnOlderArchiveLeavesTheNewerTablesEmpty)
 
     store.LoadArchiveFile(WriteFile("packed.dat", Owfixture::BuildOwFixture(TOwFixtureOptions{3, true, "FV191MOR11_BCK"})));
     EXPECT_EQ(CountOf(store, 59), 1u);
+}
+
+// The writer puts every table with a file name into the archive, whatever the store's sign:
+// under an older sign the newer tables follow the ones that sign holds, so its readers stop
+// before them and a reader of the current sign finds them all.
+TEST_F(OrdwellStoreTest, AnArchiveUnderAnOlderSignStillCarriesEveryTable)
+{
+    TDBStorage registry;
+    const Dbstorage::TVersionSigns& signs = Dbstorage::OrdwellArchiveSigns();
+    for (unsigned i = 1; i < registry.ContainerCount(); ++i)
+        EXPECT_LE(signs.Ordinal(registry.GetContainer(i - 1)->GetSinceArchiveSign()),
+                  signs.Ordinal(registry.GetContainer(i)->GetSinceArchiveSign()))
+            << "the tables newer than a sign come after the ones it holds, at table " << i;
+
+    QByteArray bytes = Owfixture::BuildOwFixture(TOwFixtureOptions{2, false, "FV190MOR11_BCK"});
+    TDBStorage older;
+    LoadBytes(older, bytes);
+    EXPECT_EQ(CountOf(older, 28), 2u);
+
+    // The same bytes under the current sign: the payment written after the older tables is there.
+    bytes.replace(0, 14, "FV271MOR16_BCK");
+    TDBStorage current;
+    LoadBytes(current, bytes);
+    EXPECT_EQ(CountOf(current, 28), 2u);
+    EXPECT_EQ(CountOf(current, 59), 1u);
 }
 
 TEST_F(OrdwellStoreTest, SeedsCurrenciesAndInterestRatesFromTheLibrarysResources)
