@@ -173,10 +173,6 @@ void RecalcAmountsByRate(Currency& net, Currency& vat, Currency& gross, double v
 void RecalcAmountsByInverseRate(Currency& net, Currency& vat, Currency& gross, double vatRate,
                                 double exchangeRate, int denominator, int mode)
 {
-    // Without an inverse the amounts stay whole: recomputing the VAT of an unexchanged net
-    // would pass off home-currency amounts as the other currency's.
-    if (exchangeRate <= 0 || denominator <= 0)
-        return;
     RecalcFvAmounts(net, vat, gross, vatRate, mode, [&](Currency amount) {
         return ExchangeByInverseRate(amount, 2, exchangeRate, denominator);
     });

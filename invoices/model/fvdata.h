@@ -46,7 +46,7 @@ QByteArray FormatCurrencyAmount(Currency amount, uint32_t currencyId, bool useSi
 void RecalcAmountsByRate(Currency& net, Currency& vat, Currency& gross, double vatRate, double exchangeRate,
                          int denominator, int mode);
 // The same from home-currency amounts into the other currency. A rate or denominator not
-// above 0 has no inverse: the amounts stay as they are.
+// above 0 leaves the exchanged amount as it is, as it does in the other direction.
 void RecalcAmountsByInverseRate(Currency& net, Currency& vat, Currency& gross, double vatRate,
                                 double exchangeRate, int denominator, int mode);
 

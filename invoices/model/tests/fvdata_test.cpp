@@ -162,10 +162,16 @@ const FvRecalcCase FvRecalcCases[] = {
     {"InverseEachExchanged", true, 1, 23, 4, 1, "400.00", "92.00", "492.00", "100.00", "23.00", "123.00"},
     {"InverseNetVatAnew", true, 2, 23, 4, 1, "400.00", "0", "0", "100.00", "23.00", "123.00"},
     {"InverseGrossSplit", true, 3, 8, 4, 1, "0", "0", "432.00", "100.00", "8.00", "108.00"},
-    // No inverse of a rate or denominator not above 0: the amounts stay whole.
-    {"InverseZeroRateKeepsAll", true, 2, 23, 0, 1, "100.00", "5.00", "105.00", "100.00", "5.00", "105.00"},
-    {"InverseNegativeRateKeepsAll", true, 3, 23, -4, 1, "100.00", "5.00", "105.00", "100.00", "5.00", "105.00"},
-    {"InverseZeroDenominatorKeepsAll", true, 2, 23, 4, 0, "100.00", "5.00", "105.00", "100.00", "5.00", "105.00"},
+    // A rate or denominator not above 0 leaves the exchanged amount as it is; the mode still
+    // derives the rest from it, as in the other direction.
+    {"InverseZeroRateKeepsNetVatAnew", true, 2, 23, 0, 1, "100.00", "5.00", "105.00", "100.00", "23.00", "123.00"},
+    {"InverseNegativeRateKeepsGrossSplit", true, 3, 23, -4, 1, "100.00", "5.00", "123.00", "100.00", "23.00",
+     "123.00"},
+    {"InverseZeroDenominatorKeepsNetVatAnew", true, 2, 23, 4, 0, "100.00", "5.00", "105.00", "100.00", "23.00",
+     "123.00"},
+    {"InverseNegativeDenominatorKeepsEach", true, 1, 23, 4, -1, "100.00", "5.00", "105.00", "100.00", "5.00",
+     "105.00"},
+    {"ZeroRateKeepsNetVatAnew", false, 2, 23, 0, 1, "100.00", "5.00", "105.00", "100.00", "23.00", "123.00"},
 };
 
 class FvRecalc : public FvModelTest, public ::testing::WithParamInterface<FvRecalcCase> {};
