@@ -36,6 +36,12 @@ QList<QByteArray> AskProductData(const char* exaction, const QString& productNam
     return lines;
 }
 
+// Blank as Ordwell trims: blanks and control characters only; a no-break space is a character.
+bool IsBlank(const QString& text)
+{
+    return TrimControls(text).isEmpty();
+}
+
 std::vector<QString> ReplyValues(const QByteArray& line)
 {
     std::vector<QString> values;
@@ -48,7 +54,7 @@ void TakeStockLine(Zoreradarod::TStockManagingRecordBase& record, const QByteArr
     const std::vector<QString> values = ReplyValues(line);
     record.SetStockLink(values.empty() ? 0 : uint32_t(TextToInt(values[0])),
                         values.size() > 1 ? DBStrToFloat(values[1]) : 0.0);
-    if (values.size() > 2 && !values[2].trimmed().isEmpty())
+    if (values.size() > 2 && !TrimControls(values[2]).isEmpty())
         record.GetProduct()->UnitType.SetValue(values[2]);
 }
 
@@ -124,7 +130,7 @@ void TRecordStockData::RefreshStockData(Zoreradarod::TStockManagingRecordBase& r
     Zoreradarod::TProduct* product = record.GetProduct();
     if (!product)
         return;
-    if (product->Name.GetValue().trimmed().isEmpty()) {
+    if (IsBlank(product->Name.GetValue())) {
         record.SetStockLink(0, 0.0);
         return;
     }
@@ -138,7 +144,7 @@ void TRecordStockData::RefreshFiscalData(Zoreradarod::TStockManagingRecordBase& 
     Zoreradarod::TProduct* product = record.GetProduct();
     if (!product)
         return;
-    if (product->Name.GetValue().trimmed().isEmpty()) {
+    if (IsBlank(product->Name.GetValue())) {
         ClearFiscalData(*product);
         return;
     }
@@ -150,7 +156,7 @@ void TRecordStockData::RefreshFiscalData(Zoreradarod::TStockManagingRecordBase& 
 void TRecordStockData::RefreshStockData(Zoreradarod::TStockManagingRecordsListBase& list)
 {
     RefreshActiveLines(list, RecordStockAction, [](Zoreradarod::TStockManagingRecordBase& record, const QByteArray& line) {
-        if (line.trimmed().isEmpty())
+        if (IsBlank(QString::fromUtf8(line)))
             record.SetStockLink(0, 0.0);
         else
             TakeStockLine(record, line);
@@ -162,7 +168,7 @@ void TRecordStockData::RefreshFiscalData(Zoreradarod::TStockManagingRecordsListB
     const TBasicDataObject* data = list.GetParent();
     const TBasicDataObject* document = data ? data->GetParent() : nullptr;
     RefreshActiveLines(list, RecordFiscalAction, [&](Zoreradarod::TStockManagingRecordBase& record, const QByteArray& line) {
-        if (line.trimmed().isEmpty())
+        if (IsBlank(QString::fromUtf8(line)))
             ClearFiscalData(*record.GetProduct());
         else
             TakeFiscalLine(*record.GetProduct(), line, updateVatRate, document);

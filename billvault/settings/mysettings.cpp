@@ -13,9 +13,13 @@
 #include "foundation/fiscaldevice.h"
 #include "foundation/fiscaldevicehandler.h"
 #include "foundation/seqnotemplates.h"
+#include "foundation/strutils.h"
 #include "platform/os/ansicodec.h"
+#include "platform/os/exception.h"
+#include "platform/os/files.h"
 
 #include <QFile>
+#include <QScopeGuard>
 
 #include <cmath>
 
@@ -81,8 +85,9 @@ bool OwContainsText(const QStringList& list, const QString& text)
     return list.contains(text, Qt::CaseInsensitive);
 }
 
-// The keys base, base + "1", base + "2", ... while present: trimmed, blanks and repeats
-// (letter case ignored) skipped.
+// The keys base, base + "1", base + "2", ... while present: trimmed of blanks and control
+// characters (a no-break space stays, as Ordwell keeps it), blanks and repeats (letter case
+// ignored) skipped.
 void OwReadList(const TCustomIniFile& ini, const QString& section, QStringList& list, bool numberFirst, bool decode)
 {
     list.clear();
@@ -94,7 +99,7 @@ void OwReadList(const TCustomIniFile& ini, const QString& section, QStringList& 
         QString value = ini.ReadString(section, key, QString());
         if (decode)
             value = TAppSettingsBase::DecodeSpecialChars(value);
-        value = value.trimmed();
+        value = TrimControls(value).toString();
         if (!value.isEmpty() && !OwContainsText(list, value))
             list.append(value);
     }
@@ -345,12 +350,22 @@ void TMySettings::SaveToFile(const QString& path, TSettingsSubGroups subGroups)
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
+// One attempt through a new private temporary file (readable by its owner only), deleted
+// afterwards also when the save fails; a failure goes to the caller at once.
 void TMySettings::SaveToStream(QByteArray& stream, TSettingsSubGroups subGroups)
 {
-    // The base saves into a new private temporary file (readable by its owner only) and
-    // deletes it afterwards; the set recorded here is what its save writes.
-    FSubGroups = subGroups;
-    TAppSettingsBase::SaveToStream(stream);
+    const QString path = MakeTempFilePath();
+    if (path.isEmpty())
+        throw Exception(QStringLiteral("Cannot create a temporary file in %1").arg(Platform::TempFolder()));
+    const auto removed = qScopeGuard([&path] { QFile::remove(path); });
+    SaveToFile(path, subGroups);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Exception(QStringLiteral("%1: %2").arg(path, file.errorString()));
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw Exception(QStringLiteral("%1: %2").arg(path, file.errorString()));
+    stream = bytes;
 }
 
 // The base's text forms go through the virtual forms without a set, which record an empty

@@ -435,7 +435,8 @@ public:
     // one gets the current footer.
     static const QStringList& EarlierDefaultAdFooters();
     virtual void SaveToFile(const QString& path, TSettingsSubGroups subGroups);
-    // Through a private temporary file, deleted afterwards.
+    // Through a private temporary file, deleted afterwards; one attempt (unlike the base's
+    // stream save, a failure reaches the caller at once).
     virtual void SaveToStream(QByteArray& stream, TSettingsSubGroups subGroups);
     virtual QString AsString(TSettingsSubGroups subGroups);
     virtual QStringList AsStrings(TSettingsSubGroups subGroups);

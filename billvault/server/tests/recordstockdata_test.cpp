@@ -108,6 +108,25 @@ TEST_F(RecordStockData, OneLineTakesItsStockItemQuantityAndUnit)
     EXPECT_EQ(FCounting->Requests, 2);
 }
 
+// Blank means blanks and control characters only: a no-break space is a character of a name
+// or a unit, as Ordwell trims.
+TEST_F(RecordStockData, ANoBreakSpaceIsNotBlank)
+{
+    const uint32_t grease = AddStocked(QStringLiteral("Smar"), "\u00A0", false, 2300, QString(), 1);
+    Zoreradarod::TRegInvoiceRecord* line = AddLine(QStringLiteral("Smar"));
+    line->LoadStockLink();
+    EXPECT_EQ(line->GetStockItemId(), grease);
+    EXPECT_EQ(line->GetProduct()->UnitType.GetValue(), QStringLiteral("\u00A0"));
+    EXPECT_EQ(FCounting->Requests, 1);
+
+    line->GetProduct()->Name.SetValue(QStringLiteral("\u00A0"));
+    line->LoadStockLink();
+    EXPECT_EQ(FCounting->Requests, 2) << "the name is asked for";
+    line->GetProduct()->Name.SetValue(QStringLiteral("\t\u0001 "));
+    line->LoadStockLink();
+    EXPECT_EQ(FCounting->Requests, 2) << "blanks and control characters are blank";
+}
+
 TEST_F(RecordStockData, FiscalDataAndTheRateOnlyWhenAsked)
 {
     Zoreradarod::TRegInvoiceRecord* oil = AddLine(QStringLiteral("Olej"));

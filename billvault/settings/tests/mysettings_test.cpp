@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 using namespace Owsettings;
 
@@ -181,6 +182,12 @@ TEST_F(OwSettingsTest, AccountsLoadTrimmedAndUniqueAndStaleKeysAreEmptied)
     settings = Loaded("[DEFAULT_SELLER]\r\nAccount=111\r\nDefaultAccount=-5\r\n");
     EXPECT_EQ(settings->SellerDefaultAccount(), -5);
     EXPECT_TRUE(settings->SellerDefaultAccountString().isEmpty());
+
+    // Trimming takes the blanks and control characters off the ends, as Ordwell does; a
+    // no-break space is part of the value.
+    settings = Loaded("[DEFAULT_SELLER]\r\nAccount=\t111\x01\r\nAccount1=\xA0" "111\r\nAccount2=\xA0\r\n");
+    EXPECT_EQ(*settings->SellerAccounts(),
+              (QStringList{QStringLiteral("111"), QStringLiteral("\u00A0" "111"), QStringLiteral("\u00A0")}));
 }
 
 TEST_F(OwSettingsTest, RemarksLoadButAreNeverWrittenAndUnknownKeysSurvive)
@@ -195,6 +202,10 @@ TEST_F(OwSettingsTest, RemarksLoadButAreNeverWrittenAndUnknownKeysSurvive)
     const QByteArray bytes = OwTestRead(Path());
     EXPECT_TRUE(bytes.contains("Remark4=Zap\xB3" "acono\r\n"));
     EXPECT_TRUE(bytes.contains("[OWN]\r\nKey=value\r\n"));
+
+    settings = Loaded("[DEFAULT_INVOICE]\r\nRemark1=\x01Zap\xB3" "acono\xF7\r\nRemark2=Zap\xB3" "acono\xA0\r\n");
+    EXPECT_EQ(*settings->DocumentRemarks(),
+              (QStringList{QStringLiteral("Zapłacono"), QStringLiteral("Zapłacono\u00A0")}));
 }
 
 TEST_F(OwSettingsTest, NumberingReadsByDocumentTypeAndSkipsTypesWithoutTemplate)
@@ -309,6 +320,43 @@ TEST_F(OwSettingsTest, StreamStringAndSubGroupFormsMatchTheFile)
     copy.SetTaxRate(5);
     copy.LoadFromStream(stream);
     EXPECT_EQ(copy.TaxRate(), 23);
+}
+
+// Settings whose temporary files go to one given path.
+class OwFixedTemp : public TMySettings {
+public:
+    explicit OwFixedTemp(QString path) : FPath(std::move(path)) {}
+    int TempFiles = 0;
+
+protected:
+    QString MakeTempFilePath() override
+    {
+        ++TempFiles;
+        return FPath;
+    }
+
+private:
+    QString FPath;
+};
+
+TEST_F(OwSettingsTest, AStreamSaveIsTriedOnceAndLeavesNoTemporaryFile)
+{
+    const QString temp = FDir.filePath(QStringLiteral("ow.tmp"));
+    OwTestWrite(temp, QByteArray());
+    OwFixedTemp saved(temp);
+    QByteArray text;
+    saved.SaveToStream(text, SubGroupBit(ssgEmail));
+    EXPECT_TRUE(text.contains("[DEFAULT_SELLER]"));
+    EXPECT_FALSE(QFile::exists(temp));
+
+    // Nothing can be written there: the failure goes to the caller after one attempt.
+    OwFixedTemp settings(FDir.filePath(QStringLiteral("missing/ow.tmp")));
+    QByteArray stream("before");
+    EXPECT_THROW(settings.SaveToStream(stream, SubGroupBit(ssgEmail)), std::exception);
+    EXPECT_EQ(settings.TempFiles, 1);
+    EXPECT_EQ(stream, QByteArray("before"));
+    EXPECT_THROW(settings.AsString(), std::exception);
+    EXPECT_EQ(settings.TempFiles, 2);
 }
 
 TEST_F(OwSettingsTest, SettingsAccessorAndRecreate)
