@@ -22,6 +22,7 @@
 #include "invoices/model/paymentreceipt.h"
 #include "invoices/model/remittanceform.h"
 #include "storage/globalcontainer.h"
+#include "storage/storeerror.h"
 
 #include <memory>
 #include <vector>
@@ -124,9 +125,13 @@ void TDBServer::DoSettleDocuments()
             continue;
         const uint16_t objectType = Zoreradarod::DocumentTypeToObjectType(documentType);
         const Dbstorage::TGlobalContainer* table = objectType ? store.FindContainer(objectType) : nullptr;
-        // A document the store does not hold has nothing to settle; the others still are.
-        if (!table || !table->FindById(uint32_t(ids[i])))
+        if (!table)
             continue;
+        // Loading a document the store does not hold fails as every load does: the request
+        // answers store code 14 and nothing is recorded for it (documents settled before it in
+        // the list stay settled, in memory).
+        if (!table->FindById(uint32_t(ids[i])))
+            Dbstorage::RaiseStoreError(Dbstorage::ErrorObjectNotStored);
         std::unique_ptr<TBasicDataObject> document(TDataObjectFactory::CreateByType(objectType, false));
         if (!document)
             continue;

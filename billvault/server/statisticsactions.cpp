@@ -9,7 +9,6 @@
 #include "invoices/model/stockitemevent.h"
 #include "storage/globalcontainer.h"
 
-#include <cmath>
 
 namespace Network {
 
@@ -34,8 +33,9 @@ struct TStatisticsRange {
     }
     QString Text() const
     {
-        return DateToDBStr(TDateTime(std::floor(First))) + QStringLiteral("\r\n") +
-               DateToDBStr(TDateTime(std::floor(Last)));
+        // The day of each value as a date text names it, before 1899-12-30 too (where the
+        // time of day counts away from the day, not towards the day before).
+        return DateToDBStr(TDateTime(First)) + QStringLiteral("\r\n") + DateToDBStr(TDateTime(Last));
     }
 };
 

@@ -27,14 +27,12 @@ constexpr int StockProductsDirectoryType = 19;
 constexpr int StockQuantityType = 30;
 constexpr int StockItemType = 74;
 constexpr int StockEventType = 76;
-constexpr uint32_t StockItemProductColumn = 1512;
 constexpr uint32_t StockEventItemColumn = 1552;
 
-// The first stock item of the product, in table order; null when it has none.
+// The first stock item of the product, in table order; null when it has none. The index on
+// the product column is no guide to that order: a changed item moves to the end of its list.
 const Zoreradarod::TStockItem* FirstStockItemOf(const Dbstorage::TGlobalContainer& items, uint32_t productId)
 {
-    if (const Dbstorage::TDataObjectsMultiIndex* index = items.FindIndex(StockItemProductColumn))
-        return dynamic_cast<const Zoreradarod::TStockItem*>(index->Get(productId, 0));
     for (unsigned i = 0; i < items.Count(); ++i)
         if (const auto* item = dynamic_cast<const Zoreradarod::TStockItem*>(items.GetObject(i));
             item && item->ProductId.GetValue() == productId)

@@ -194,6 +194,10 @@ TEST_F(VaultServer, DateRangeOfAStockItemsHistory)
     addEvent(4, EncodeDate(2019, 7, 9) + 0.25);
     EXPECT_EQ(Ask({{"exaction", "21"}, {"id", "4"}}), "2019-07-09\r\n2020-03-02");
     EXPECT_EQ(Ask({{"exaction", "21"}, {"id", "6"}}), "1899-12-30\r\n1899-12-30");
+    // Noon of 29 December 1899 is -1.5 days: its day is the 29th, not the 28th.
+    addEvent(7, TDateTime(-1.5));
+    addEvent(7, EncodeDate(2021, 6, 30) + 0.75);
+    EXPECT_EQ(Ask({{"exaction", "21"}, {"id", "7"}}), "1899-12-29\r\n2021-06-30");
 }
 
 // The object XML of a customer as a caller sends it.

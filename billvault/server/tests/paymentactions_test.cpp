@@ -74,9 +74,19 @@ TEST_F(PaymentActions, SettlingStoresOnePaymentOfWhatIsDue)
     EXPECT_TRUE(Payments().empty());
     EXPECT_FALSE(FlagOf(data));
 
-    // A goods-dispatched note's type is not settled, nor an invoice the store does not hold;
-    // the invoice is.
-    EXPECT_EQ(Settle(id + QStringLiteral(";999;") + id, QStringLiteral("18;1;1")), "OK");
+    // An invoice the store does not hold cannot be loaded: the store's code 14 reaches the
+    // requester as the failure of its request, and nothing is recorded.
+    uint32_t raised = 0;
+    try {
+        Settle(QStringLiteral("999"), QStringLiteral("1"));
+    } catch (uint32_t code) {
+        raised = code;
+    }
+    EXPECT_EQ(raised, 14u);
+    EXPECT_TRUE(Payments().empty());
+
+    // A goods-dispatched note's type is not settled; the invoice is.
+    EXPECT_EQ(Settle(id + QStringLiteral(";") + id, QStringLiteral("18;1")), "OK");
     EXPECT_TRUE(FlagOf(data));
     ASSERT_EQ(Payments().size(), 1u);
     const Zoreradarod::TPayment* payment = Payments().front();

@@ -67,6 +67,22 @@ TEST_F(StockActions, StockOfProductsByNameIgnoresCaseAndBlanks)
     EXPECT_EQ(AskExtended({{"exaction", "20"}, {"id", QString::number(loose)}}), "0");
 }
 
+TEST_F(StockActions, AProductsFirstStockItemIsTheFirstInTheTableAfterAChange)
+{
+    const uint32_t bolt = AddListedProduct(QStringLiteral("Bolt M6"), "kg", false, 8, QString());
+    const uint32_t first = AddStockItem(bolt, 4);
+    AddStockItem(bolt, 9);
+    // A change to the first item keeps its place in the table.
+    Zoreradarod::TStockItem changed;
+    changed.SetId(first);
+    FStore->LoadObject(changed);
+    changed.StockId.SetValue(2);
+    FStore->UpdateObject(changed);
+    EXPECT_EQ(AskExtended({{"exaction", "20"}, {"id", QString::number(bolt)}}), QByteArray::number(first));
+    EXPECT_EQ(AskExtended({{"exaction", "22"}, {"productnames", QStringLiteral("bolt m6")}}),
+              QByteArray::number(first) + ";4;kg");
+}
+
 TEST_F(StockActions, FiscalDataOfProductsByName)
 {
     // The rate goes out as the store holds it, in hundredths of a per cent.
