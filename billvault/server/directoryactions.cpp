@@ -65,7 +65,8 @@ std::unique_ptr<TBasicDataObject> TDBServer::RequestObjectFromXml()
         return nullptr;
     }
     // Object XML never carries a document type declaration: one in a request is refused, so
-    // no entity of it is ever expanded; the reader itself never reaches the network.
+    // no entity of it is ever expanded (the XML reader lets one large entity named many times
+    // grow without bound); the reader itself never reaches the network.
     if (xml.size() > DirectoryMaximumXmlSize || xml.contains("<!DOCTYPE") || xml.contains("<!ENTITY") ||
         !object->ApplyReplyText(xml, true)) {
         WriteError(DirectoryInvalidRequest);

@@ -277,6 +277,16 @@ TEST_F(VaultServer, DirectoryRequestsRefuseDeclarationsAndUnlistedTables)
 {
     const QString entity = QStringLiteral("<?xml version=\"1.0\"?><!DOCTYPE r [<!ENTITY e \"x\">]><r>&e;</r>");
     EXPECT_EQ(FailureOf({{"exaction", "33"}, {"objecttype", "16"}, {"objectxml", entity}}), 7);
+    // A well-formed customer behind a declaration is refused too: the XML reader would expand
+    // the declared entities without bound (one large entity named many times exhausts memory),
+    // and object XML never carries one.
+    QString declared = DirectoryCustomerXml("Jan Kowalski", "90010112345", "111");
+    const qsizetype root = declared.indexOf(QStringLiteral("<object"));
+    ASSERT_GE(root, 0);
+    declared.insert(root, QStringLiteral("<!DOCTYPE object [<!ENTITY n \"Jan\">]>"));
+    for (const char* exaction : {"33", "34", "35"})
+        EXPECT_EQ(FailureOf({{"exaction", exaction}, {"objecttype", "16"}, {"objectxml", declared}}), 7) << exaction;
+    EXPECT_EQ(CountOf(16), 0u);
     EXPECT_EQ(FailureOf({{"exaction", "34"}, {"objecttype", "16"}, {"objectxml", QString(5 * 1024 * 1024, u'x')}}), 7);
     EXPECT_EQ(FailureOf({{"exaction", "33"}, {"objecttype", "16"}}), 7);
     EXPECT_EQ(FailureOf({{"exaction", "35"}, {"objecttype", "60000"}, {"objectxml", "<r/>"}}), 12);
