@@ -90,6 +90,7 @@ void TDocumentTemplate::ClearDefaultMatrix()
 
 void TDocumentTemplate::Copy(const TDocumentTemplate& source)
 {
+    // A layout copied onto itself would lose its elements before they are read: keep it.
     if (&source == this)
         return;
     FDocumentSpacing->Copy(*source.FDocumentSpacing);
