@@ -23,6 +23,12 @@ bool DocTemplateIsDrivePath(const QString& path)
            && (path[2] == u'\\' || path[2] == u'/');
 }
 
+// A file is there: a folder of the name is none, as for the platform's file test.
+bool DocTemplateFileExists(const QString& path)
+{
+    return QFileInfo(path).isFile();
+}
+
 } // namespace
 
 TDocumentTemplate::TDocumentTemplate()
@@ -90,6 +96,7 @@ void TDocumentTemplate::ClearDefaultMatrix()
 
 void TDocumentTemplate::Copy(const TDocumentTemplate& source)
 {
+    // A layout copied onto itself would lose its elements before they are read: keep it.
     if (&source == this)
         return;
     FDocumentSpacing->Copy(*source.FDocumentSpacing);
@@ -260,7 +267,7 @@ void TDocumentTemplate::CorrectFilePath(QString& path)
 {
     // Ordwell keeps image and certificate paths with the drive they were chosen on; a data
     // folder carried to another drive still finds them on the program's own drive.
-    if (path.isEmpty() || !DocTemplateIsDrivePath(path) || QFileInfo::exists(path))
+    if (path.isEmpty() || !DocTemplateIsDrivePath(path) || DocTemplateFileExists(path))
         return;
     QString host = DocTemplateHostPath();
     if (host.isEmpty() && QCoreApplication::instance())
@@ -269,7 +276,7 @@ void TDocumentTemplate::CorrectFilePath(QString& path)
         return;
     QString moved = path;
     moved[0] = host[0];
-    if (QFileInfo::exists(moved))
+    if (DocTemplateFileExists(moved))
         path = moved;
 }
 

@@ -34,6 +34,7 @@ void TMessageTemplates::SetDefault(const TMessageTemplate* item)
 
 void TMessageTemplates::Copy(const TMessageTemplates& source)
 {
+    // A list copied onto itself would be emptied before its templates are read: keep it.
     if (&source == this)
         return;
     Clear();

@@ -1132,9 +1132,11 @@ void TMySettings::LoadEmail(const TCustomIniFile& ini)
         const QString description = DecodeSpecialChars(ini.ReadString(s, descriptionKey, QString()));
         // The content is read whole: a cut one would be written back cut by the next save.
         const QString content = DecodeSpecialChars(ini.ReadString(s, contentKey, QString()));
-        if (description.trimmed().isEmpty())
+        // Trimmed as Ordwell trims: blanks and control characters only; a no-break space is text.
+        const QString trimmedDescription = TrimControls(description).toString();
+        if (trimmedDescription.isEmpty())
             break;
-        FEmailTemplates->Add(description.trimmed(), title.trimmed(), content.trimmed());
+        FEmailTemplates->Add(trimmedDescription, TrimControls(title).toString(), TrimControls(content).toString());
     }
     FEmailDefaultTemplate = ini.ReadInteger(s, QStringLiteral("DefaultTemplate"), FEmailDefaultTemplate);
     if (FEmailDefaultTemplate >= 0 && FEmailDefaultTemplate < FEmailTemplates->getCount())

@@ -236,6 +236,12 @@ TEST(DocumentTemplateTest, CorrectFilePathMovesOnlyMissingWindowsPathsToTheProgr
         QFile f(QString::fromLatin1(name));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
+    // A folder is no file: a folder of the name on E does not hold the path there, and one on C
+    // is not taken.
+    QFile onC(QStringLiteral("C:\\Dane\\folder.bmp"));
+    ASSERT_TRUE(onC.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(QDir().mkdir(QStringLiteral("E:\\Dane\\folder.bmp")));
+    ASSERT_TRUE(QDir().mkdir(QStringLiteral("C:\\Dane\\tlo.bmp")));
     TDocumentTemplate::SetHostExecutablePath(QStringLiteral("C:\\Program Files\\Ordwell\\ow.exe"));
     struct Case {
         const char* path;
@@ -246,6 +252,8 @@ TEST(DocumentTemplateTest, CorrectFilePathMovesOnlyMissingWindowsPathsToTheProgr
         {"E:\\Dane\\own.bmp", "E:\\Dane\\own.bmp"},       // present: never changed
         {"D:\\Dane\\brak.bmp", "D:\\Dane\\brak.bmp"},     // missing on both
         {"/srv/Dane/logo.bmp", "/srv/Dane/logo.bmp"},     // POSIX paths stay
+        {"E:\\Dane\\folder.bmp", "C:\\Dane\\folder.bmp"}, // a folder on E, the file on C
+        {"D:\\Dane\\tlo.bmp", "D:\\Dane\\tlo.bmp"},       // only a folder on C
         {"", ""},
     };
     for (const Case& c : cases) {

@@ -212,6 +212,38 @@ TEST_F(OwEmailTest, TemplatesLoadUntilAGapOrABlankDescription)
     EXPECT_EQ(again.EmailTemplates()->Count(), 1);
 }
 
+// Texts are trimmed of blanks and control characters only, as Ordwell trims them: a no-break
+// space (0xA0 in Windows-1250) is part of the text, and a description of one is not blank.
+TEST_F(OwEmailTest, TemplateTextsAreTrimmedOfBlanksAndControlsOnly)
+{
+    struct Case {
+        const char* name;
+        const char* description; // as stored, 8-bit
+        const char* title;
+        const char* content;
+        QString expectedDescription;
+        QString expectedTitle;
+        QString expectedContent;
+    };
+    const Case cases[] = {
+        {"no-break spaces stay", "Opis\xA0", "\xA0T", "a\xA0", QStringLiteral("Opis\u00A0"),
+         QStringLiteral("\u00A0T"), QStringLiteral("a\u00A0")},
+        {"a no-break space alone is a description", "\xA0", "T", "c", QStringLiteral("\u00A0"), QStringLiteral("T"),
+         QStringLiteral("c")},
+        {"encoded blanks and controls go", "\xF7Opis\x01\xF7", "\x02T\xFB\xFA", "\xFB\xFA" "c\x1F",
+         QStringLiteral("Opis"), QStringLiteral("T"), QStringLiteral("c")},
+    };
+    for (const Case& c : cases) {
+        auto settings = Loaded(QByteArray("[EMAIL]\r\nTemplateDescription1=") + c.description + "\r\nTemplateTitle1="
+                               + c.title + "\r\nTemplateContent1=" + c.content + "\r\n");
+        ASSERT_EQ(settings->EmailTemplates()->Count(), 1) << c.name;
+        const TMessageTemplate* item = settings->EmailTemplates()->First();
+        EXPECT_EQ(item->Description(), c.expectedDescription) << c.name;
+        EXPECT_EQ(item->Title(), c.expectedTitle) << c.name;
+        EXPECT_EQ(item->Content(), c.expectedContent) << c.name;
+    }
+}
+
 TEST_F(OwEmailTest, LongContentsSurviveSaveAndLoadWhole)
 {
     QString content;

@@ -1,3 +1,4 @@
+#include "billvault/settings/documenttemplate.h"
 #include "billvault/settings/documenttemplateitem.h"
 #include "billvault/settings/invoicetemplate.h"
 #include "billvault/settings/messagetemplates.h"
@@ -10,6 +11,7 @@
 #include "platform/os/clock.h"
 #include "platform/os/programfolder.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -236,6 +238,25 @@ TEST_F(OwSettingsTest, MissingNipEmptiesTheSellersNip)
 
     settings.LoadFromFile(FDir.filePath(QStringLiteral("missing.ini")));
     EXPECT_EQ(settings.SellerName(), QStringLiteral("Firma"));
+}
+
+TEST_F(OwSettingsTest, CertificatePathMissingOnItsDriveLoadsFromTheProgramDrive)
+{
+    QTemporaryDir drives;
+    ASSERT_TRUE(drives.isValid());
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(drives.path()));
+    // A relative name that looks like a Windows path stands for the file on drive C.
+    QFile certificate(QStringLiteral("C:\\Podpis\\firma.pfx"));
+    ASSERT_TRUE(certificate.open(QIODevice::WriteOnly));
+    certificate.close();
+    TDocumentTemplate::SetHostExecutablePath(QStringLiteral("C:\\Program Files\\Ordwell\\ow.exe"));
+    auto moved = Loaded("[DIGITAL_SIGNATURE]\r\nCertificateFile=D:\\Podpis\\firma.pfx\r\n");
+    auto missing = Loaded("[DIGITAL_SIGNATURE]\r\nCertificateFile=D:\\Podpis\\inny.pfx\r\n");
+    TDocumentTemplate::SetHostExecutablePath(QString());
+    QDir::setCurrent(previous);
+    EXPECT_EQ(moved->CertificateFile(), QStringLiteral("C:\\Podpis\\firma.pfx"));
+    EXPECT_EQ(missing->CertificateFile(), QStringLiteral("D:\\Podpis\\inny.pfx"));
 }
 
 TEST_F(OwSettingsTest, SaveLoadSaveGivesTheSameFileButTheTime)
