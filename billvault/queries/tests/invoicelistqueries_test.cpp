@@ -495,6 +495,57 @@ TEST_F(InvoiceListQueries, DocumentListsShowPartiesTotalsAndPayments)
     EXPECT_EQ(ColumnOf(receipts, "1887").first(), QByteArray("Porada\r\nPorada\r\nDojazd\r\n"));
 }
 
+struct TPurchaserCase {
+    uint32_t Query;
+    unsigned Kind;
+    bool Simplified;
+    const char* Name;
+    const char* Shown;
+};
+
+TEST_F(InvoiceListQueries, OnlyASimplifiedInvoiceWithoutABuyerNameShowsTheNip)
+{
+    // Every buyer has the NIP 987-654-32-10; the flag is set straight on the invoice data, so
+    // that kinds which cannot be simplified carry it too.
+    const TPurchaserCase cases[] = {
+        {25, 1, true, "", "987-654-32-10"},
+        {25, 1, true, "   ", "987-654-32-10"},
+        {25, 1, true, "Hurtownia Mazur", "Hurtownia Mazur"},
+        {25, 1, false, "", ""},
+        {26, 2, true, "", "987-654-32-10"},
+        {27, 6, true, "", "987-654-32-10"},
+        {28, 8, true, "", ""},
+        {31, 7, true, "", ""},
+    };
+    QList<QByteArray> numbers;
+    for (const TPurchaserCase& c : cases) {
+        const QByteArray number = "UPR " + QByteArray::number(numbers.size() + 1);
+        numbers.append(number);
+        const auto buyer = [&](Zoreradarod::TBasicInvoice& document) {
+            FillDocumentData(*document.GetDocumentData(), number.constData(), c.Kind, EncodeDate(2019, 6, 3));
+            document.GetRecipient()->Name.SetValue(QString::fromUtf8(c.Name));
+            document.GetRecipient()->Nip.SetValue(QStringLiteral("987-654-32-10"));
+            document.GetInvoiceData()->Simplified.SetValue(c.Simplified);
+        };
+        if (c.Query == 31) {
+            Zoreradarod::TReceipt receipt;
+            buyer(receipt);
+            FStore->InsertObjectTree(receipt);
+        } else {
+            Zoreradarod::TRegularInvoice invoice;
+            buyer(invoice);
+            FStore->InsertObjectTree(invoice);
+        }
+    }
+    for (qsizetype i = 0; i < std::ssize(cases); ++i) {
+        const TPurchaserCase& c = cases[i];
+        const TQueryData query = Run(c.Query, {"2019-06-03", "2019-06-03"});
+        const qsizetype row = ColumnOf(query, "1793").indexOf(numbers[i]);
+        ASSERT_GE(row, 0) << numbers[i].constData();
+        EXPECT_EQ(ColumnOf(query, "422")[row], QByteArray(c.Shown)) << numbers[i].constData();
+    }
+}
+
 TEST_F(InvoiceListQueries, TheReceiptExportGivesARowALine)
 {
     EXPECT_EQ(ColumnOf(Run(52, {}), "213"), (QList<QByteArray>{"Porada"}));
