@@ -113,7 +113,19 @@ QByteArray QueryText(const TStringProperty& property)
 
 bool IsBlankQueryText(const TStringProperty& property)
 {
-    return Utf8TextIsBlank(property.AsUtf8String());
+    // The property's own test: nothing but characters up to the space, control characters
+    // included; a no-break or other Unicode space is part of the text. A text of ASCII bytes
+    // reads as itself, so only other texts need decoding.
+    const QByteArray bytes = property.AsUtf8String();
+    bool ascii = true;
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x80)
+            ascii = false;
+        else if (byte > 0x20)
+            return false;
+    }
+    return ascii || property.IsBlank();
 }
 
 QByteArray QueryFixedText(double value)

@@ -53,7 +53,7 @@ QByteArray QueryFixedText(double value); // printf's "%f": 1234.560000
 // A text property's value as UTF-8, as its text (GetValue) written as UTF-8 gives it: the
 // stored bytes themselves whenever that conversion would give them back.
 QByteArray QueryText(const TStringProperty& property);
-// Whether a text property's text is empty or only blanks (GetValue().trimmed() is empty).
+// Whether a text property's text is empty or only blanks and control characters (IsBlank).
 bool IsBlankQueryText(const TStringProperty& property);
 
 // Three cells of a party: its name, address and NIP; three empty texts without a party.

@@ -243,6 +243,38 @@ TEST_F(CorrectionQueries, PeriodsAndBlankNumbersChooseTheDocuments)
         EXPECT_EQ(ColumnOf(Run(c.Query, c.Parameters), "1793"), c.Numbers) << c.Name;
 }
 
+// A number is blank as a text property reads it (IsBlank): nothing but characters up to the
+// space, control characters included. A no-break space is a character of the number, and its
+// document is listed like any other.
+TEST_F(CorrectionQueries, BlankNumbersAreThoseOfTheTextProperty)
+{
+    struct TBlankNumberCase {
+        const char* Name;
+        const char* Number;
+        bool Listed;
+    } cases[] = {
+        {"a no-break space", "\xc2\xa0", true},
+        {"an ideographic space", "\xe3\x80\x80", true},
+        {"control characters", "\x01\x1f", false},
+        {"a tab and a space", "\t ", false},
+    };
+    // Each invoice on a day of its own in January 2020, asked for by that day.
+    int day = 1;
+    for (const TBlankNumberCase& c : cases) {
+        Zoreradarod::TMarginInvoice invoice;
+        FillHead(invoice, {c.Number, 9, 2020, 1, day});
+        SetTerms(*invoice.GetPaymentTerms(), 0, 0, 0, TDateTime());
+        AddMarginLine(invoice, "Rama", 500000, 0, 1.0);
+        Store(invoice);
+        const QString date = QStringLiteral("2020-01-%1").arg(day++, 2, 10, QLatin1Char('0'));
+        for (uint32_t query : {30u, 51u}) {
+            const QList<QByteArray> numbers = ColumnOf(Run(query, {date, date}), "1793");
+            EXPECT_EQ(numbers, c.Listed ? QList<QByteArray>{QByteArray(c.Number)} : QList<QByteArray>{})
+                << c.Name << " " << query;
+        }
+    }
+}
+
 TEST_F(CorrectionQueries, MarginListWithPaymentColumns)
 {
     const TQueryData query = Run(30, {"2019-05-01", "2019-05-31", "1"});
