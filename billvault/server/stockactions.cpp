@@ -8,6 +8,7 @@
 #include "datacore/basicdataobject.h"
 #include "datacore/objectproperty.h"
 #include "foundation/numbers.h"
+#include "foundation/strutils.h"
 #include "invoices/model/product.h"
 #include "invoices/model/productquantity.h"
 #include "invoices/model/stockitem.h"
@@ -47,7 +48,7 @@ QStringList RequestedProductNames(const QString& text)
     lowered.replace(QStringLiteral("\r\n"), QStringLiteral("\r"));
     QStringList names = lowered.split(QLatin1Char('\r'));
     for (QString& name : names)
-        name = name.trimmed().toLower();
+        name = TrimControls(name).toString().toLower();
     return names;
 }
 
@@ -68,7 +69,7 @@ std::vector<const Zoreradarod::TProduct*> ProductsByName(const Dbstorage::TDBSto
             dynamic_cast<const Zoreradarod::TProduct*>(products.FindById(DirectoryEntryId(directory.GetObject(i))));
         if (!product)
             continue;
-        auto found = wanted.find(product->Name.GetValue().trimmed().toLower());
+        auto found = wanted.find(TrimControls(product->Name.GetValue()).toString().toLower());
         if (found != wanted.end() && !found.value()) {
             found.value() = product;
             --missing;

@@ -13,6 +13,7 @@
 #include "invoices/model/reminder.h"
 #include "invoices/model/saledocument.h"
 
+#include "foundation/strutils.h"
 #include "foundation/vatcalc.h"
 
 namespace Zoreradarod {
@@ -148,7 +149,7 @@ QString TCustomer::GetNameWithAddress() const
 {
     QString address = Address.AsString();
     address.replace(QStringLiteral("\r\n"), QStringLiteral(", "));
-    return (Name.AsString() + QStringLiteral(", ") + address).trimmed();
+    return TrimControls(QString(Name.AsString() + QStringLiteral(", ") + address)).toString();
 }
 
 bool TCustomer::IsComplete() const

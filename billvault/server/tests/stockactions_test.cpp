@@ -65,6 +65,9 @@ TEST_F(StockActions, StockOfProductsByNameIgnoresCaseAndBlanks)
     EXPECT_EQ(AskExtended({{"exaction", "22"}, {"productnames", QStringLiteral("podkładka")}}), "0;0;");
     EXPECT_EQ(AskExtended({{"exaction", "20"}, {"id", QString::number(bolt)}}), QByteArray::number(item));
     EXPECT_EQ(AskExtended({{"exaction", "20"}, {"id", QString::number(loose)}}), "0");
+    // Names are trimmed of blanks and control characters only: a no-break space is part of one.
+    EXPECT_EQ(AskExtended({{"exaction", "22"}, {"productnames", QStringLiteral("\x01" "bolt m6\t\rBolt M6\u00a0")}}),
+              (line + QStringLiteral("\r\n0;0;")).toUtf8());
 }
 
 TEST_F(StockActions, AProductsFirstStockItemIsTheFirstInTheTableAfterAChange)

@@ -130,6 +130,10 @@ TEST_F(FvModelTest, CustomerNameWithAddressAndCompleteness)
     EXPECT_TRUE(customer.IsComplete());
     customer.Address.SetValue(QStringLiteral("  "));
     EXPECT_FALSE(customer.IsComplete());
+    // Trimmed of blanks and control characters only: a no-break space at an end stays.
+    customer.Name.SetValue(QStringLiteral("\tFirma\u00a0"));
+    customer.Address.SetValue(QStringLiteral("Długa 1\u00a0\x01"));
+    EXPECT_EQ(customer.GetNameWithAddress(), QStringLiteral("Firma\u00a0, Długa 1\u00a0"));
 }
 
 TEST_F(FvModelTest, ActualRecipientRolesKeepOneActivePartyEach)
