@@ -86,7 +86,7 @@ bool IsInRegisterCurrency(const Zoreradarod::TBasicDocumentData& data)
 bool RegisterIncludesData(const Zoreradarod::TBasicDocumentData& data, const TRegisterOptions& options)
 {
     const unsigned type = data.DocumentType.GetValue();
-    return !data.SerialNo.GetValue().trimmed().isEmpty() && !data.Duplicate.GetValue() &&
+    return !data.SerialNo.IsBlank() && !data.Duplicate.GetValue() &&
            IsInRegisterCurrency(data) && type <= RegisterLastDocumentType && options.Types.test(type);
 }
 

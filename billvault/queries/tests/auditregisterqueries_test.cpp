@@ -236,6 +236,17 @@ TEST_F(AuditRegisterQueries, RegisterIncludesByKindTransactionAndFiscalReceipt)
         EXPECT_EQ(ColumnOf(Run(44, c.Parameters), "864"), c.Numbers) << c.Name;
 }
 
+// A number is blank as the number property tells it: trimmed of spaces and control
+// characters only, so a control character alone is blank and a no-break space is a number.
+TEST_F(AuditRegisterQueries, RegisterTellsBlankNumbersAsTheNumberPropertyDoes)
+{
+    const char* const numbers[] = {"\t \r\n", "\x01", "\xC2\xA0", " FV 8/05/2018 "};
+    for (const char* number : numbers)
+        AddRegular({number, 1, 2018, 5, 7}, {{"Deska", 2300, 10000}}, nullptr);
+    EXPECT_EQ(ColumnOf(Run(44, {"2018-05-01", "2018-05-31", "1", "0", "0", "0", "0", "1", "0", "0", "0"}), "864"),
+              (QList<QByteArray>{"\xC2\xA0", " FV 8/05/2018 "}));
+}
+
 TEST_F(AuditRegisterQueries, RegisterRowsPerRateWithTheDocumentTotals)
 {
     const TQueryData query = Run(44, {"2018-03-01", "2018-03-31", "1", "1", "1", "1", "1", "1", "0", "0", "0"});
