@@ -261,7 +261,8 @@ TEST_F(AuditRegisterQueries, RegisterCustomerTextsAreOneLineTexts)
         QByteArray ShownName, ShownAddress;
     } cases[] = {
         {6, QStringLiteral("Firma Handlowa\r\n„Łęg” sp. z o.o."), QStringLiteral("ul. Leśna 1\r\n00-001 Warszawa"),
-         QStringLiteral("Firma Handlowa „Łęg” sp. z o.o.").toUtf8(), QStringLiteral("ul. Leśna 1 00-001 Warszawa").toUtf8()},
+         QStringLiteral("Firma Handlowa „Łęg” sp. z o.o.").toUtf8(),
+         QStringLiteral("ul. Leśna 1 00-001 Warszawa").toUtf8()},
         {7, longName, QStringLiteral("ul. Polna 2"), longName.left(127).toUtf8(), "ul. Polna 2"},
     };
     for (const auto& c : cases) {
