@@ -15,6 +15,7 @@
 #include "invoices/model/product.h"
 #include "invoices/model/saledocument.h"
 #include "invoices/model/saledocumentdata.h"
+#include "invoices/model/salesregisterrecord.h"
 #include "storage/globalcontainer.h"
 #include "storage/objecttreereader.h"
 #include "storage/querydata.h"
@@ -86,7 +87,7 @@ bool IsInRegisterCurrency(const Zoreradarod::TBasicDocumentData& data)
 bool RegisterIncludesData(const Zoreradarod::TBasicDocumentData& data, const TRegisterOptions& options)
 {
     const unsigned type = data.DocumentType.GetValue();
-    return !data.SerialNo.GetValue().trimmed().isEmpty() && !data.Duplicate.GetValue() &&
+    return !data.SerialNo.IsBlank() && !data.Duplicate.GetValue() &&
            IsInRegisterCurrency(data) && type <= RegisterLastDocumentType && options.Types.test(type);
 }
 
@@ -145,12 +146,21 @@ void AppendRegisterRows(TQueryData& query, const Zoreradarod::TBasicInvoice& doc
     const Zoreradarod::TBasicDocumentData& data = *document.GetDocumentData();
     const bool home = data.BaseCurrency.GetValue() == 1;
     const Zoreradarod::TCustomer* recipient = document.GetRecipient();
-    const QByteArray serialNo = data.SerialNo.GetValue().toUtf8();
+    // The texts as a register row holds them: one-line texts of at most 255 bytes, so that a
+    // line break of the customer's name or address becomes a blank.
+    Zoreradarod::TSalesRegisterRecord row;
+    row.SerialNo.SetValue(data.SerialNo.GetValue());
+    if (recipient) {
+        row.CustomerName.SetValue(recipient->Name.GetValue());
+        row.CustomerAddress.SetValue(recipient->Address.GetValue());
+        row.CustomerNip.SetValue(recipient->Nip.GetValue());
+    }
+    const QByteArray serialNo = row.SerialNo.AsUtf8String();
     const QByteArray issued = QueryDateText(data.DateOfIssue.GetValue());
     const QByteArray sold = QueryDateText(RegisterDateOfSale(document));
-    const QByteArray name = recipient ? recipient->Name.GetValue().toUtf8() : QByteArray();
-    const QByteArray address = recipient ? recipient->Address.GetValue().toUtf8() : QByteArray();
-    const QByteArray nip = recipient ? recipient->Nip.GetValue().toUtf8() : QByteArray();
+    const QByteArray name = row.CustomerName.AsUtf8String();
+    const QByteArray address = row.CustomerAddress.AsUtf8String();
+    const QByteArray nip = row.CustomerNip.AsUtf8String();
     const QByteArray totalNet = RegisterAmountText(home ? document.GetNetTotal() : document.GetRecalcNetTotal());
     const QByteArray totalTax = RegisterAmountText(home ? document.GetTaxTotal() : document.GetRecalcTaxTotal());
     const QByteArray totalGross =

@@ -236,6 +236,48 @@ TEST_F(AuditRegisterQueries, RegisterIncludesByKindTransactionAndFiscalReceipt)
         EXPECT_EQ(ColumnOf(Run(44, c.Parameters), "864"), c.Numbers) << c.Name;
 }
 
+// A number is blank as the number property tells it: trimmed of spaces and control
+// characters only, so a control character alone is blank and a no-break space is a number.
+TEST_F(AuditRegisterQueries, RegisterTellsBlankNumbersAsTheNumberPropertyDoes)
+{
+    const char* const numbers[] = {"\t \r\n", "\x01", "\xC2\xA0", " FV 8/05/2018 "};
+    for (const char* number : numbers)
+        AddRegular({number, 1, 2018, 5, 7}, {{"Deska", 2300, 10000}}, nullptr);
+    EXPECT_EQ(ColumnOf(Run(44, {"2018-05-01", "2018-05-31", "1", "0", "0", "0", "0", "1", "0", "0", "0"}), "864"),
+              (QList<QByteArray>{"\xC2\xA0", " FV 8/05/2018 "}));
+}
+
+// The register's customer cells are one-line texts of at most 255 bytes, as its rows hold
+// them: a line break of the customer's name or address becomes a blank, and a name that is
+// too long loses its end, never half a letter.
+TEST_F(AuditRegisterQueries, RegisterCustomerTextsAreOneLineTexts)
+{
+    QString longName;
+    for (int k = 0; k < 130; ++k)
+        longName += QChar(0x0105); // ą, two bytes: 127 of them fill 254 bytes
+    const struct {
+        int Month;
+        QString Name, Address;
+        QByteArray ShownName, ShownAddress;
+    } cases[] = {
+        {6, QStringLiteral("Firma Handlowa\r\n„Łęg” sp. z o.o."), QStringLiteral("ul. Leśna 1\r\n00-001 Warszawa"),
+         QStringLiteral("Firma Handlowa „Łęg” sp. z o.o.").toUtf8(),
+         QStringLiteral("ul. Leśna 1 00-001 Warszawa").toUtf8()},
+        {7, longName, QStringLiteral("ul. Polna 2"), longName.left(127).toUtf8(), "ul. Polna 2"},
+    };
+    for (const auto& c : cases) {
+        AddRegular({"FV 1/2018", 1, 2018, c.Month, 4}, {{"Deska", 2300, 10000}}, [&](Zoreradarod::TRegularInvoice& invoice) {
+            invoice.GetRecipient()->Name.SetValue(c.Name);
+            invoice.GetRecipient()->Address.SetValue(c.Address);
+        });
+        const QString begin = QStringLiteral("2018-%1-01").arg(c.Month, 2, 10, QLatin1Char('0'));
+        const QString end = QStringLiteral("2018-%1-28").arg(c.Month, 2, 10, QLatin1Char('0'));
+        const TQueryData query = Run(44, {begin, end, "1", "0", "0", "0", "0", "1", "0", "0", "0"});
+        ASSERT_EQ(RowCount(query), 1);
+        EXPECT_EQ(RowOf(query, 0).mid(3, 3), (QList<QByteArray>{c.ShownName, c.ShownAddress, "725-000-00-17"}));
+    }
+}
+
 TEST_F(AuditRegisterQueries, RegisterRowsPerRateWithTheDocumentTotals)
 {
     const TQueryData query = Run(44, {"2018-03-01", "2018-03-31", "1", "1", "1", "1", "1", "1", "0", "0", "0"});
