@@ -80,6 +80,8 @@ const TListsRoadCase ListsRoadCases[] = {
     {47, {}, 0},  {48, {}, 0},             {49, {}, 0},  {50, {}, 1},  {50, {"", "", "1"}, 1},
     {52, {}, 1},  {52, {"", "", "1"}, 1}, {58, {}, 4},  {59, {}, 1},  {60, {}, 2},  {61, {}, 7},
     {62, {}, 4},  {63, {}, 1},             {64, {}, 2},
+    // The import's list: the invoices, the RR invoice and the receipt, with the payment columns too.
+    {35, {}, 10}, {35, {"", "", "", "1"}, 10},
 };
 
 TEST_F(InvoiceListsRoad, EverySelectXmlIsWellFormed)
