@@ -206,6 +206,8 @@ void SelectMemoDictionary(TDBStorage& store, TQueryData& query)
     AddQueryColumn(store, query, 171, QueryTypeUnsigned, "MEMODICTITEM_ID");
     AddQueryColumn(store, query, 172, QueryTypeUnsigned, "MEMODICTITEM_DICTID");
     AddQueryColumn(store, query, 173, QueryTypeText, "MEMODICTITEM_VALUE");
+    // The invoice store always registers this table; a store without it gives the columns and
+    // no rows rather than reading through a null table.
     TGlobalContainer* table = store.FindContainer(MemoDictionaryType);
     if (!table)
         return;

@@ -20,9 +20,10 @@ TDateTime QueryDateParameter(const TQueryData& query, qsizetype position)
 {
     if (position >= query.Parameters.size())
         return TDateTime();
-    const QString text = query.Parameters[position].trimmed();
+    // Trimmed of blanks and control characters alone, as every text of the store is; then
     // "2018-01-31 23:59" means the day alone.
-    return text.size() < 10 ? TDateTime() : DBStrToDate(text.left(10));
+    const QStringView text = TrimControls(query.Parameters[position]);
+    return text.size() < 10 ? TDateTime() : DBStrToDate(text.first(10).toString());
 }
 
 int QueryIntParameter(const TQueryData& query, qsizetype position)

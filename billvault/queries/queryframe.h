@@ -37,8 +37,8 @@ enum : int {
 // Declares one column; its caption is the text of `key` in "DBALIASES" (nullptr: no caption).
 void AddQueryColumn(TDBStorage& store, TQueryData& query, uint32_t column, int typeCode, const char* key);
 
-// A date parameter: the trimmed text cut to 10 characters as "yyyy-mm-dd"; 0 when there is no
-// such line or it names no date.
+// A date parameter: the text trimmed of blanks and control characters, cut to 10 characters
+// as "yyyy-mm-dd"; 0 when there is no such line or it names no date.
 TDateTime QueryDateParameter(const TQueryData& query, qsizetype position);
 // A number parameter by the digits of the text; 0 when there is no such line or no number.
 int QueryIntParameter(const TQueryData& query, qsizetype position);

@@ -198,6 +198,31 @@ TEST_F(AuditRegisterQueries, AuditListRows)
     EXPECT_EQ(ColumnOf(euro, "1886"), (QList<QByteArray>{"EUR", "EUR / PLN"}));
 }
 
+// A number is blank as a text property's blank test has it: blanks and control characters
+// trimmed from both ends leave nothing; a no-break space is a character like any other.
+TEST_F(AuditRegisterQueries, AuditListSkipsNumbersOfOnlyBlanksAndControlCharacters)
+{
+    const struct {
+        const char* SerialNo;
+        bool Listed;
+    } numbers[] = {
+        {"", false},
+        {" \t ", false},
+        {"\x01\x1f", false},
+        {" \x1f FV 8/05/2018 ", true},
+        {"\xc2\xa0", true},
+        {"\xe3\x80\x80", true},
+    };
+    QList<QByteArray> expected;
+    int day = 1;
+    for (const auto& number : numbers) {
+        AddRegular({number.SerialNo, 1, 2018, 5, day++}, {{"Deska", 2300, 10000}}, nullptr);
+        if (number.Listed)
+            expected.append(QByteArray(number.SerialNo));
+    }
+    EXPECT_EQ(ColumnOf(Run(109, {"2018-05-01", "2018-05-31", "1", "0", "0", "0", "1", "1", "0"}), "1793"), expected);
+}
+
 TEST_F(AuditRegisterQueries, TooFewParametersAreRefused)
 {
     EXPECT_EQ(FailureOf(109, {"2018-03-01", "2018-03-31", "1", "0", "0", "0", "1", "1"}), 28u);

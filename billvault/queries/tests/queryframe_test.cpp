@@ -5,6 +5,7 @@
 #include "foundation/currency.h"
 #include "foundation/datetime.h"
 #include "foundation/numbers.h"
+#include "storage/querydata.h"
 
 #include <gtest/gtest.h>
 
@@ -75,4 +76,31 @@ TEST(QueryFrameTexts, DatesAsTheDateFormWritesThem)
         ASSERT_TRUE(same(day)) << day;
     for (double day : {-700000.0, -693594.0, 2958466.0, 3000000.0, 1e12, -1e12})
         EXPECT_TRUE(same(day)) << day;
+}
+
+// Date parameters are trimmed of blanks and control characters (a no-break space is neither)
+// and cut to "yyyy-mm-dd"; whatever names no date is the empty date.
+TEST(QueryFrameTexts, DateParametersTrimmedAndCut)
+{
+    const struct {
+        const char* What;
+        QString Text;
+        TDateTime Date;
+    } cases[] = {
+        {"the day", QStringLiteral("2018-01-31"), EncodeDate(2018, 1, 31)},
+        {"a time of day is cut off", QStringLiteral("2018-01-31 23:59"), EncodeDate(2018, 1, 31)},
+        {"blanks around", QStringLiteral("  2018-01-31 \t"), EncodeDate(2018, 1, 31)},
+        {"control characters around", QStringLiteral("\x01\x1f" "2018-01-31\r\n"), EncodeDate(2018, 1, 31)},
+        {"a leading no-break space stays and spoils the date", QStringLiteral("\u00A0" "2018-01-31"), TDateTime()},
+        {"too short", QStringLiteral("2018-1-31"), TDateTime()},
+        {"no day of the calendar", QStringLiteral("2018-02-30"), TDateTime()},
+        {"empty", QString(), TDateTime()},
+        {"no date", QStringLiteral("x"), TDateTime()},
+    };
+    for (const auto& c : cases) {
+        Dbstorage::TQueryData query;
+        query.Parameters = {QStringLiteral("2018-01-01"), c.Text};
+        EXPECT_EQ(double(Dbstorage::QueryDateParameter(query, 1)), double(c.Date)) << c.What;
+        EXPECT_EQ(double(Dbstorage::QueryDateParameter(query, 2)), 0.0) << c.What;
+    }
 }
