@@ -1,12 +1,20 @@
 // The collection side's queries as the host reaches them: their captions from the library's
 // own texts in both its languages (every column that names a key has a text; the id columns
-// have none), and the generated receipts and notes of the benchmarks through the C interface.
+// have none), the invoice cycles' kinds of document named in each, and the generated receipts
+// and notes of the benchmarks through the C interface.
 #include "billvault/api/tests/billvaultshells.h"
 #include "billvault/queries/queryengine.h"
 
 #include "datacore/selectrecord.h"
 #include "datacore/selectresult.h"
 #include "foundation/storlib.h"
+#include "invoices/model/basicdocumentdata.h"
+#include "invoices/model/basicinvoice.h"
+#include "invoices/model/currency.h"
+#include "invoices/model/invoicecycle.h"
+#include "invoices/model/margininvoice.h"
+#include "invoices/model/receipt.h"
+#include "invoices/model/regularinvoice.h"
 #include "platform/os/programfolder.h"
 #include "storage/querydata.h"
 #include "tools/owfixture/owfixture.h"
@@ -94,6 +102,51 @@ TEST_F(CollectionRoad, CaptionsFollowTheActiveLanguage)
             EXPECT_EQ(caption, QString::fromUtf8(shell == Shells.Polish ? c.Polish : c.English))
                 << c.Query << " " << c.Column.constData();
         }
+    }
+}
+
+// The kind of document a cycle issues is named in the active language, row by row; a kind
+// without a template document (an RR invoice) shows the home currency, not its templates' euro.
+TEST_F(CollectionRoad, CycleDocumentKindsFollowTheActiveLanguage)
+{
+    Dbstorage::TDBStorage store;
+    for (const char* iso : {"PLN", "EUR"}) {
+        Zoreradarod::TCurrency currency;
+        currency.Iso.SetValue(QString::fromLatin1(iso));
+        store.InsertObjectTree(currency);
+    }
+    for (unsigned type : {1u, 7u, 3u}) {
+        Zoreradarod::TInvoiceCycle cycle;
+        cycle.DocumentType.OnSet = nullptr;
+        cycle.DocumentType.SetValue(type);
+        for (Zoreradarod::TBasicInvoice* document :
+             {static_cast<Zoreradarod::TBasicInvoice*>(cycle.GetRegularInvoice()),
+              static_cast<Zoreradarod::TBasicInvoice*>(cycle.GetReceipt()),
+              static_cast<Zoreradarod::TBasicInvoice*>(cycle.GetMarginInvoice())})
+            document->GetDocumentData()->BaseCurrency.SetValue(2);
+        store.InsertObjectTree(cycle);
+    }
+    const struct {
+        int Shell;
+        QList<QString> Kinds;
+    } cases[] = {
+        {Shells.Polish, {QStringLiteral("F-ra VAT"), QStringLiteral("Rachunek"), QStringLiteral("F-ra VAT RR")}},
+        {Shells.English, {QStringLiteral("VAT invoice"), QStringLiteral("Receipt"), QStringLiteral("VAT RR invoice")}},
+    };
+    for (const auto& c : cases) {
+        Guiglossa::Glossa().QDX_ActivateShell(c.Shell);
+        Dbstorage::TQueryData query;
+        query.QueryId = 74;
+        Dbstorage::ExecuteOrdwellQuery(store, query);
+        ASSERT_EQ(query.Rows.size(), 15) << c.Shell;
+        QList<QString> kinds;
+        QList<QByteArray> currencies;
+        for (qsizetype row = 0; row < 3; ++row) {
+            kinds.append(QString::fromUtf8(query.Rows[row * 5 + 2]));
+            currencies.append(query.Rows[row * 5 + 3]);
+        }
+        EXPECT_EQ(kinds, c.Kinds) << c.Shell;
+        EXPECT_EQ(currencies, (QList<QByteArray>{"EUR", "EUR", "PLN"})) << c.Shell;
     }
 }
 

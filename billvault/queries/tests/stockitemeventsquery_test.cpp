@@ -3,6 +3,7 @@
 #include "invoices/model/productquantity.h"
 #include "invoices/model/stockitemevent.h"
 #include "platform/os/listerror.h"
+#include "storage/globalcontainer.h"
 
 namespace {
 
@@ -87,6 +88,27 @@ TEST_F(StockItemEventsQuery, ChangesCarryTheirSignAndRegionalForm)
     EXPECT_EQ(ColumnOf(query, "1558"),
               (QList<QByteArray>{"5", "0", "0", "1:30", QStringLiteral("1\u00A0002,25").toUtf8()}));
     EXPECT_EQ(RowOf(query, 2)[2], QStringLiteral("Inwentaryzacja\r\nbez zmian").toUtf8());
+}
+
+// The list reads each event's quantities straight from their table; where a record is gone it
+// must still show what a copy of the event loaded from the store shows: a new quantity's.
+TEST_F(StockItemEventsQuery, AnEventWhoseQuantitiesAreGoneShowsWhatALoadedCopyShows)
+{
+    Zoreradarod::TStockItemEvent stored;
+    stored.SetId(FirstId);
+    Store->RetrieveObjectTree(stored);
+    Dbstorage::TGlobalContainer* quantities = Store->FindContainer(30);
+    ASSERT_NE(quantities, nullptr);
+    for (uint32_t id : {stored.QuantityChangeId.GetValue(), stored.UpdatedQuantityId.GetValue()})
+        quantities->Remove(quantities->FindById(id));
+
+    Zoreradarod::TStockItemEvent loaded;
+    loaded.SetId(FirstId);
+    Store->RetrieveObjectTree(loaded);
+    const QList<QByteArray> row = RowOf(Run(80, {"7", "2019-03-01", "2019-03-01"}), 0);
+    EXPECT_EQ(row[3], "+" + loaded.GetQuantityChange()->GetLocaleText().toUtf8());
+    EXPECT_EQ(row[4], loaded.GetUpdatedQuantity()->GetLocaleText().toUtf8());
+    EXPECT_EQ(row.mid(3), (QList<QByteArray>{"+1", "1"}));
 }
 
 TEST_F(StockItemEventsQuery, TheStockItemIsRequired)
