@@ -54,6 +54,8 @@ void SelectOwnerPayments(TDBStorage& store, TQueryData& query)
     const uint32_t kind = ItemListKey(query, 1);
     TDataObjectsMultiIndex* byOwner = table->FindIndex(1192);
     TDataObjectsMultiIndex* byKind = table->FindIndex(1193);
+    // The store builds both indexes with the table; were the second ever missing, no payment
+    // could be matched by its kind, so none is listed rather than reading through nothing.
     if (!byOwner || !byKind)
         return;
     for (std::size_t i = 0; i < byOwner->Count(owner); ++i) {

@@ -493,6 +493,46 @@ TEST_F(QueryRoad, ThePaymentTrackingColumnOfTheInvoiceListHasNoCaption)
     }
 }
 
+// The product, currency and item lists name their captions themselves: a key without a
+// text (the price resolution, the stock item, the receipts' and rates' ids) gives an empty one,
+// and the price list shows the gross price under the plain price caption.
+TEST_F(QueryRoad, ProductCurrencyAndItemListCaptions)
+{
+    struct {
+        uint32_t Id;
+        bool English;
+        QList<QByteArray> Options;
+        QStringList Captions;
+    } const cases[] = {
+        {17, false, {}, {"Id produktu", "Nazwa", "PKWiU", "J.m.", "Rabat", "Cena netto", "Stawka VAT",
+                         "Cena brutto", "", "", "Stan magazynowy", "Fiskalny"}},
+        {19, false, {}, {"Id produktu", "Nazwa", "Nazwa fiskalna", "PKWiU", "J.m.", "Rabat", "Cena netto",
+                         "Stawka VAT", "Cena brutto", "Fiskalny"}},
+        {40, false, {}, {"Id produktu", "Nazwa", "J.m.", "Cena", "", "", "Stan magazynowy"}},
+        {40, true, {}, {"Product id", "Name", "Unit", "Price", "", "", "Stock quantity"}},
+        {21, false, {}, {"Id waluty", "Nazwa polska", "Nazwa angielska", "Kod ISO", QStringLiteral("Tabela kursów")}},
+        {22, false, {}, {"Id waluty", "Nazwa polska", "Nazwa angielska", "Kod ISO", QStringLiteral("Bieżący kurs"),
+                         "Data kursu"}},
+        {22, true, {}, {"Currency id", "Polish name", "English name", "ISO code", "Current rate", "Rate date"}},
+        {56, false, {"1"}, {""}},
+        {66, false, {"1"}, {""}},
+        {95, true, {}, {""}},
+    };
+    for (const auto& c : cases) {
+        ActivateShell(c.English ? EnglishShell : PolishShell);
+        std::vector<const char*> options;
+        for (const QByteArray& option : c.Options)
+            options.push_back(option.constData());
+        STORLIB_QUERYPARAMS params{options.data(), uint32_t(options.size())};
+        TQueryRoadText result;
+        ASSERT_TRUE(Vault().ExecuteQuery(c.Id, &params, &result.Buffer, &result.Size)) << c.Id;
+        QStringList captions;
+        for (const auto& column : QueryRoadColumns(result.Bytes()))
+            captions.append(QString::fromUtf8(column.second));
+        EXPECT_EQ(captions, c.Captions) << c.Id << (c.English ? " en" : " pl");
+    }
+}
+
 // A reply as the select result writes it: every row gathered first, then the document's
 // lines joined. Empty, `failed` set and the client's error code in `code`, when the query
 // fails.
