@@ -54,7 +54,7 @@ TImportQueryOptions ReadImportOptions(const TQueryData& query)
     const qsizetype count = query.Parameters.size();
     for (int type = 1; type <= ImportLastDocumentType; ++type)
         options.Types.set(type);
-    if (count >= 1 && !query.Parameters[0].trimmed().isEmpty()) {
+    if (count >= 1 && !TrimControls(query.Parameters[0]).isEmpty()) {
         options.Types.reset();
         std::vector<int> types;
         SplitTextToInts(u';', query.Parameters[0], types);
