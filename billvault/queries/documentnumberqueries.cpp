@@ -21,8 +21,11 @@ constexpr uint32_t NumberedDocumentsQuery = 36;
 constexpr uint32_t LastNumberQuery = 38;
 constexpr unsigned NumberedFirstDocumentType = 1;
 constexpr unsigned NumberedLastDocumentType = 23;
-// A running number is never wider than this: a wider request would only build a huge text.
-constexpr int64_t NumberedMaximumWidth = 32;
+// The widest running number made. A width is a count of characters that the caller passes on
+// unchecked: a negative one (an unsigned padding of 4294967295 reads as -1) asks, compared as
+// unsigned, for more characters than any text holds, and one far beyond any document number
+// would only build a text that exhausts memory; both fail as invalid parameters instead.
+constexpr int NumberedMaximumWidth = 1024;
 
 const TGlobalContainer& NumberedDocumentDataTable(const TDBStorage& store)
 {
@@ -118,7 +121,7 @@ void SelectNextNumber(TDBStorage& store, TQueryData& query)
     const TDateTime date = DBStrToDate(query.Parameters[1]);
     const QString prefix = store.ExpandSeqNoTemplate(query.Parameters[2], date);
     const QString suffix = store.ExpandSeqNoTemplate(query.Parameters[3], date);
-    const int64_t width = TextToInt64(query.Parameters[4]);
+    const int width = TextToInt(query.Parameters[4]);
     if (width < 0 || width > NumberedMaximumWidth)
         RaiseStoreError(ErrorInvalidQueryParameters);
     const TGlobalContainer& table = NumberedDocumentDataTable(store);

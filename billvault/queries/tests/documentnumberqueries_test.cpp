@@ -122,6 +122,9 @@ TEST_F(DocumentNumberQueries, NextNumberOverEveryTypeThatFitsTheTemplate)
         {"FV/", "/#rrrr#", "0", "FV/13/2017"},
         {"FS/", "/#RRRR#", "3", "FS/001/2017"},
         {"FV/", "/#RRRR#", "32", "FV/00000000000000000000000000000013/2017"},
+        {"FV/", "/#RRRR#", "40", "FV/0000000000000000000000000000000000000013/2017"},
+        // The width is read as a 32-bit integer: 2^32 + 3 is 3.
+        {"FV/", "/#RRRR#", "4294967299", "FV/013/2017"},
     };
     for (const TNextNumberCase& c : cases) {
         const TQueryData query = Querytest::RunOrdwellQuery(
@@ -130,8 +133,11 @@ TEST_F(DocumentNumberQueries, NextNumberOverEveryTypeThatFitsTheTemplate)
     }
     EXPECT_TRUE(Querytest::RunOrdwellQuery(*FStore, 39, {"22", "2017-03-07", "FV/", "", "3"}).Rows.isEmpty());
     EXPECT_EQ(FailureOf(39, {"1", "2017-03-07", "FV/", ""}), Dbstorage::ErrorInvalidRequest);
-    // A width beyond any running number is refused instead of building a huge text.
-    EXPECT_EQ(FailureOf(39, {"1", "2017-03-07", "FV/", "", "33"}), Dbstorage::ErrorInvalidQueryParameters);
+    EXPECT_EQ(Querytest::RunOrdwellQuery(*FStore, 39, {"1", "2017-03-07", "FV/", "", "1024"}).Rows.value(0).size(), 1027);
+    // A negative width, or one far beyond any running number, is refused instead of building a
+    // text that exhausts memory.
+    EXPECT_EQ(FailureOf(39, {"1", "2017-03-07", "FV/", "", "1025"}), Dbstorage::ErrorInvalidQueryParameters);
+    EXPECT_EQ(FailureOf(39, {"1", "2017-03-07", "FV/", "", "2147483647"}), Dbstorage::ErrorInvalidQueryParameters);
     EXPECT_EQ(FailureOf(39, {"1", "2017-03-07", "FV/", "", "4294967295"}), Dbstorage::ErrorInvalidQueryParameters);
     EXPECT_EQ(FailureOf(39, {"1", "2017-03-07", "FV/", "", "-1"}), Dbstorage::ErrorInvalidQueryParameters);
 }
