@@ -4,6 +4,7 @@
 #include "billvault/store/dbstorage.h"
 
 #include "foundation/numbers.h"
+#include "foundation/strutils.h"
 #include "invoices/model/basicdocumentdata.h"
 #include "invoices/model/fvdata.h"
 #include "storage/globalcontainer.h"
@@ -37,7 +38,7 @@ const TGlobalContainer& NumberedDocumentDataTable(const TDBStorage& store)
 
 bool IsNumberBlank(const QString& number)
 {
-    return number.trimmed().isEmpty();
+    return TrimControls(number).isEmpty();
 }
 
 // The codes of a ";" list, 1 to 23, as bits indexed by the code.
