@@ -103,6 +103,13 @@ TEST_F(DocumentNumberQueries, LastNumberOfAType)
     EXPECT_TRUE(Querytest::RunOrdwellQuery(*FStore, 38, {"0"}).Rows.isEmpty());
     EXPECT_TRUE(Querytest::RunOrdwellQuery(*FStore, 38, {"4"}).Rows.isEmpty());
     EXPECT_EQ(FailureOf(38, {}), Dbstorage::ErrorInvalidRequest);
+
+    // Blank is empty after the trim of blanks and control characters: a no-break space is a
+    // number, control characters alone are none.
+    AddData(1, "\u00a0", EncodeDate(2019, 1, 13));
+    EXPECT_EQ(Querytest::RunOrdwellQuery(*FStore, 38, {"1"}).Rows, (QList<QByteArray>{"\u00a0"}));
+    AddData(1, "\x01\t", EncodeDate(2019, 1, 14));
+    EXPECT_EQ(Querytest::RunOrdwellQuery(*FStore, 38, {"1"}).Rows, (QList<QByteArray>{"\u00a0"}));
 }
 
 TEST_F(DocumentNumberQueries, NextNumberOverEveryTypeThatFitsTheTemplate)
