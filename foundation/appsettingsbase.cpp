@@ -135,14 +135,19 @@ void TAppSettingsBase::SaveToStream(QByteArray& stream)
         // The base's own save: a derived class whose SaveToFile first records what to write
         // (a set of sub-groups) has recorded it already in its own stream form.
         TAppSettingsBase::SaveToFile(path);
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            throw Exception(QStringLiteral("%1: %2").arg(path, file.errorString()));
-        const QByteArray bytes = file.readAll();
-        if (file.error() != QFileDevice::NoError)
-            throw Exception(QStringLiteral("%1: %2").arg(path, file.errorString()));
-        stream = bytes;
+        stream = ReadStreamFile(path);
     });
+}
+
+QByteArray TAppSettingsBase::ReadStreamFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Exception(QStringLiteral("%1: %2").arg(path, file.errorString()));
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw Exception(QStringLiteral("%1: %2").arg(path, file.errorString()));
+    return bytes;
 }
 
 void TAppSettingsBase::LoadFromStream(const QByteArray& stream)

@@ -72,6 +72,9 @@ protected:
     virtual void DoSave(TCustomIniFile& ini) = 0;
     // A new, empty, private temporary file in the system's temporary folder.
     virtual QString MakeTempFilePath();
+    // The whole of the file a stream form wrote; raises Exception naming the file when it
+    // cannot be read.
+    static QByteArray ReadStreamFile(const QString& path);
     // [HEAD] CreationDateTime, the local time of writing as "yyyy-mm-dd hh:nn:ss".
     virtual void DoWriteHeader(TCustomIniFile& ini);
 

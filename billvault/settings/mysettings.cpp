@@ -359,13 +359,7 @@ void TMySettings::SaveToStream(QByteArray& stream, TSettingsSubGroups subGroups)
         throw Exception(QStringLiteral("Cannot create a temporary file in %1").arg(Platform::TempFolder()));
     const auto removed = qScopeGuard([&path] { QFile::remove(path); });
     SaveToFile(path, subGroups);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Exception(QStringLiteral("%1: %2").arg(path, file.errorString()));
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw Exception(QStringLiteral("%1: %2").arg(path, file.errorString()));
-    stream = bytes;
+    stream = ReadStreamFile(path);
 }
 
 // The base's text forms go through the virtual forms without a set, which record an empty
