@@ -9,6 +9,8 @@
 #include "storage/querydata.h"
 #include "storage/storeerror.h"
 
+#include <algorithm>
+
 namespace Dbstorage {
 
 void AddQueryColumn(TDBStorage& store, TQueryData& query, uint32_t column, int typeCode, const char* key)
@@ -114,19 +116,10 @@ QByteArray QueryText(const TStringProperty& property)
 
 bool IsBlankQueryText(const TStringProperty& property)
 {
-    // The property's own test: nothing but characters up to the space, control characters
-    // included; a no-break or other Unicode space is part of the text. A text of ASCII bytes
-    // reads as itself, so only other texts need decoding.
+    // The property's own test (nothing but characters up to the space) read from the bytes:
+    // every other character, and every byte of a character beyond ASCII, is above the space.
     const QByteArray bytes = property.AsUtf8String();
-    bool ascii = true;
-    for (const char c : bytes) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x80)
-            ascii = false;
-        else if (byte > 0x20)
-            return false;
-    }
-    return ascii || property.IsBlank();
+    return std::all_of(bytes.cbegin(), bytes.cend(), [](char c) { return static_cast<unsigned char>(c) <= 0x20; });
 }
 
 QByteArray QueryFixedText(double value)
