@@ -421,8 +421,9 @@ void TSelectResultFrame::RefreshResult(bool keepResult)
     if (id > 0) {
         for (size_t i = 0; i < Rows.size(); ++i) {
             if (RowId(Rows[i]) == uint32_t(id)) {
+                // Selected and brought into view only: the focused item stays where the load
+                // left it, as the user's keyboard place in the list is not the refresh's to move.
                 SelectItem(int(i), true);
-                List->SetFocused(int(i), true);
                 List->MakeVisible(int(i));
                 break;
             }
