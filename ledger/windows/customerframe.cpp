@@ -35,7 +35,6 @@ TCustomerFrame::TCustomerFrame(Vcl::TComponent* owner, QWidget* parent) : Vcl::T
         auto* made = new Vcl::TSpeedButton(this, this);
         made->SetName(QString::fromLatin1(name));
         made->SetCaption(QStringLiteral("..."));
-        made->setFocusPolicy(Qt::NoFocus);
         return made;
     };
 

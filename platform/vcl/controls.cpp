@@ -628,6 +628,9 @@ TGroupBox::TGroupBox(TComponent* owner, QWidget* parent) : QGroupBox(ParentFor(o
 TSpeedButton::TSpeedButton(TComponent* owner, QWidget* parent)
     : QToolButton(ParentFor(owner, parent)), TGraphicControl(owner)
 {
+    // A speed button is drawn on its parent and never takes the focus, by Tab or by a click:
+    // the control the user works in keeps it.
+    setFocusPolicy(Qt::NoFocus);
 }
 
 TToolButton::TToolButton(TComponent* owner, QWidget* parent)

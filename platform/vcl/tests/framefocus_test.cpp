@@ -1,10 +1,12 @@
 // Where the focus goes in a window as on the classic platform: frames are passed through by Tab
-// and told when the focus comes in from outside or goes out.
+// and told when the focus comes in from outside or goes out; arrows and speed buttons take none.
 #include "platform/vcl/form.h"
 #include "platform/vcl/stdctrls.h"
+#include "platform/vcl/updown.h"
 
 #include <QApplication>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -108,6 +110,32 @@ TEST_F(FrameFocusTest, AFrameThatIsATabStopHandsTheFocusOnOnlyWhenEntered)
     EXPECT_EQ(Press(Qt::Key_Backtab), "Outer");
     EXPECT_EQ(Press(Qt::Key_Backtab), "Before");
     EXPECT_EQ(Log, (QStringList{"Outer+", "Inner+", "Inner-", "Outer-"}));
+}
+
+TEST(NoFocusControlTest, ArrowsAndSpeedButtonsAreNoTabStopsAndLeaveTheFocusWhereItIs)
+{
+    Vcl::TForm form;
+    auto* field = new Vcl::TEdit(&form);
+    auto* upDown = new Vcl::TUpDown(&form);
+    upDown->SetAssociate(field);
+    upDown->SetPosition(5);
+    auto* speed = new Vcl::TSpeedButton(&form);
+    int speedClicks = 0;
+    QObject::connect(speed, &QToolButton::clicked, &form, [&] { ++speedClicks; });
+    auto* next = new Vcl::TEdit(&form);
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_Tab);
+    EXPECT_TRUE(next->hasFocus());
+    QTest::keyClick(next, Qt::Key_Backtab);
+    EXPECT_TRUE(field->hasFocus());
+    QTest::mouseClick(upDown->UpButton(), Qt::LeftButton);
+    QTest::mouseClick(speed, Qt::LeftButton);
+    EXPECT_TRUE(field->hasFocus());
+    EXPECT_EQ(field->text(), QStringLiteral("6"));
+    EXPECT_EQ(speedClicks, 1);
 }
 
 } // namespace
