@@ -56,6 +56,7 @@ TObjectsFrame::TObjectsFrame(Vcl::TComponent* owner, QWidget* parent) : Vcl::TFr
     SetName(QStringLiteral("ObjectsFrame"));
     resize(430, 180);
     setFocusPolicy(Qt::TabFocus);
+    OnEnter = [this](Vcl::TComponent*) { FrameEnter(); };
 
     BAdd = new Vcl::TButton(this, this);
     BAdd->SetName(QStringLiteral("BAdd"));
@@ -111,12 +112,6 @@ void TObjectsFrame::resizeEvent(QResizeEvent* event)
 {
     Vcl::TFrame::resizeEvent(event);
     PlaceListView();
-}
-
-void TObjectsFrame::focusInEvent(QFocusEvent* event)
-{
-    Vcl::TFrame::focusInEvent(event);
-    FrameEnter();
 }
 
 void TObjectsFrame::FrameEnter()

@@ -183,6 +183,7 @@ TSelectResultFrame::TSelectResultFrame(Vcl::TComponent* owner, QWidget* parent)
     SetName(QStringLiteral("SelectResultFrame"));
     resize(320, 240);
     setFocusPolicy(Qt::TabFocus);
+    OnEnter = [this](Vcl::TComponent*) { FrameEnter(); };
     SummedColumns.Include(0);
     SumCells.SetOwnsItems(true);
 
@@ -1123,10 +1124,4 @@ void TSelectResultFrame::FrameEnter()
 {
     if (hasFocus())
         List->setFocus();
-}
-
-void TSelectResultFrame::focusInEvent(QFocusEvent* event)
-{
-    Vcl::TFrame::focusInEvent(event);
-    FrameEnter();
 }

@@ -35,7 +35,6 @@ TCustomerFrame::TCustomerFrame(Vcl::TComponent* owner, QWidget* parent) : Vcl::T
         auto* made = new Vcl::TSpeedButton(this, this);
         made->SetName(QString::fromLatin1(name));
         made->SetCaption(QStringLiteral("..."));
-        made->setFocusPolicy(Qt::NoFocus);
         return made;
     };
 
@@ -72,8 +71,7 @@ TCustomerFrame::TCustomerFrame(Vcl::TComponent* owner, QWidget* parent) : Vcl::T
     grid->setRowStretch(4, 1);
 
     ApplyControlTexts(kCustomerFrameSection, {{LName, "LName"}, {LAddress, "LAddress"}, {LNIP, "LNIP"}});
-    setFocusPolicy(Qt::StrongFocus);
-    setFocusProxy(nullptr);
+    OnEnter = [this](Vcl::TComponent*) { FrameEnter(); };
 
     // The address keeps to its length however it is typed or pasted; a line break counts as
     // the two characters it is stored as, and is never cut in half. Like the name and the NIP,
@@ -163,12 +161,6 @@ void TCustomerFrame::FrameEnter()
 {
     if (EName->isEnabled() && EName->isVisible())
         EName->setFocus();
-}
-
-void TCustomerFrame::focusInEvent(QFocusEvent* event)
-{
-    Vcl::TFrame::focusInEvent(event);
-    FrameEnter();
 }
 
 bool TCustomerFrame::eventFilter(QObject* watched, QEvent* event)

@@ -51,7 +51,6 @@ public:
     Vcl::TSpeedButton* SBNIP;
 
 protected:
-    void focusInEvent(QFocusEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -227,14 +227,15 @@ void TFixedAssetWnd::BuildSettingsPage()
     ETotalBookedDepreciation = amount("ETotalBookedDepreciation");
     LPendingDepreciationAmount = label("LPendingDepreciationAmount");
     EPendingDepreciationAmount = amount("EPendingDepreciationAmount");
-    // Shown, never typed in: read-only on the button face, and the Tab key passes them by.
-    // They stay enabled, so their amounts read in the ordinary text colour and can be copied.
+    // Shown, never typed in: read-only on the button face, but stops of Tab like any field, and
+    // their amounts are not selected when the Tab key enters them. They stay enabled, so their
+    // amounts read in the ordinary text colour and can be copied.
     for (Vcl::TEdit* derived : {ETotalBookedDepreciation, EPendingDepreciationAmount}) {
         derived->setReadOnly(true);
         QPalette palette = derived->palette();
         palette.setColor(QPalette::Base, palette.color(QPalette::Button));
         derived->setPalette(palette);
-        derived->setFocusPolicy(Qt::ClickFocus);
+        KeepTextUnselectedOnEntry(derived);
     }
     BCalculator = new Vcl::TButton(this, TSSettings);
     BCalculator->SetName(QStringLiteral("BCalculator"));

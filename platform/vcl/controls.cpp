@@ -2,6 +2,7 @@
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/form.h"
+#include "platform/vcl/framefocus.h"
 #include "platform/vcl/menus.h"
 #include "platform/vcl/programstyle.h"
 #include "platform/vcl/shellloadhooks.h"
@@ -574,7 +575,10 @@ void TForm::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
-TFrame::TFrame(TComponent* owner, QWidget* parent) : QWidget(ParentFor(owner, parent)), TWinControl(owner) {}
+TFrame::TFrame(TComponent* owner, QWidget* parent) : QWidget(ParentFor(owner, parent)), TWinControl(owner)
+{
+    WatchFrameFocus();
+}
 
 TLabel::TLabel(TComponent* owner, QWidget* parent) : QLabel(ParentFor(owner, parent)), TGraphicControl(owner) {}
 
@@ -624,6 +628,9 @@ TGroupBox::TGroupBox(TComponent* owner, QWidget* parent) : QGroupBox(ParentFor(o
 TSpeedButton::TSpeedButton(TComponent* owner, QWidget* parent)
     : QToolButton(ParentFor(owner, parent)), TGraphicControl(owner)
 {
+    // A speed button is drawn on its parent and never takes the focus, by Tab or by a click:
+    // the control the user works in keeps it.
+    setFocusPolicy(Qt::NoFocus);
 }
 
 TToolButton::TToolButton(TComponent* owner, QWidget* parent)

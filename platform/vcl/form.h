@@ -137,12 +137,20 @@ private:
     QSize FOwnMaximumSize;
 };
 
-// A frame: a reusable group of controls placed on a window.
+// A frame: a reusable group of controls placed on a window. As on the classic platform it is
+// no stop of Tab itself (a frame that is one takes Qt::TabFocus): Tab passes through the
+// controls inside it.
 class VCL_EXPORT TFrame : public QWidget, public TWinControl {
     VCL_CLASS(TFrame)
 public:
     explicit TFrame(TComponent* owner = nullptr, QWidget* parent = nullptr);
     QWidget* Widget() override { return this; }
+    // The focus came to the frame, or to a control inside it, from a control of the window
+    // outside it. A window that takes the focus back (activated again, shown again, or a
+    // dialog over it closing) enters nothing: its focused control never changed.
+    std::function<void(TComponent* sender)> OnEnter;
+    // The focus went from the frame or a control inside it to a control of the window outside.
+    std::function<void(TComponent* sender)> OnExit;
 };
 
 } // namespace Vcl

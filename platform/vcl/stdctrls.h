@@ -57,6 +57,7 @@ public:
     void SetCaption(const QString& caption) { setTitle(caption); }
 };
 
+// A speed button: it never takes the focus.
 class VCL_EXPORT TSpeedButton : public QToolButton, public TGraphicControl {
     VCL_CLASS(TSpeedButton)
 public:

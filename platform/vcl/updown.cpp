@@ -20,6 +20,10 @@ TUpDown::TUpDown(TComponent* owner, QWidget* parent) : QWidget(parent ? parent :
     FDown->setArrowType(Qt::DownArrow);
     layout->addWidget(FUp);
     layout->addWidget(FDown);
+    // The arrows are no stops of Tab and a click on them leaves the focus in the field, as
+    // the platform's up-down control takes none.
+    FUp->setFocusPolicy(Qt::NoFocus);
+    FDown->setFocusPolicy(Qt::NoFocus);
     connect(FUp, &QToolButton::clicked, this, [this] { Step(+1); });
     connect(FDown, &QToolButton::clicked, this, [this] { Step(-1); });
 }

@@ -47,6 +47,7 @@
 #include "vat/entry/specialvatqualifications_v17wnd.h"
 #include "vat/entry/vatitemsframe.h"
 
+#include <QApplication>
 #include <QDate>
 
 #include <memory>
@@ -175,6 +176,31 @@ TEST_F(BookItemEditor, OpensAsADialogTheUserCannotSizeWithTheFocusOnTheDocumentN
         EXPECT_EQ(wnd->BorderStyle(), Vcl::bsDialog);
         EXPECT_EQ(wnd->minimumSize(), wnd->maximumSize());
         EXPECT_EQ(wnd->focusWidget(), wnd->EDocumentSeqno);
+        QTest::mouseClick(wnd->BCancel, Qt::LeftButton);
+    });
+}
+
+// The customer frame is no stop of Tab itself: Shift+Tab leaves it from the name, and the focus
+// coming into it from either side goes to the name.
+TEST_F(BookItemEditor, ShiftTabLeavesTheCustomerFrameAndEnteringItFocusesTheName)
+{
+    Edit([&] {
+        wnd->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(wnd.get()));
+        TCustomerFrame* frame = wnd->CustomerFrame;
+        auto inFrame = [frame] {
+            QWidget* focused = QApplication::focusWidget();
+            return focused == frame || frame->isAncestorOf(focused);
+        };
+        wnd->CBUndefinedCustomer->setFocus();
+        QTest::keyClick(wnd->CBUndefinedCustomer, Qt::Key_Backtab);
+        EXPECT_TRUE(frame->EName->hasFocus());
+        QTest::keyClick(frame->EName, Qt::Key_Backtab);
+        EXPECT_FALSE(inFrame());
+        QWidget* before = QApplication::focusWidget();
+        ASSERT_NE(before, nullptr);
+        QTest::keyClick(before, Qt::Key_Tab);
+        EXPECT_TRUE(frame->EName->hasFocus());
         QTest::mouseClick(wnd->BCancel, Qt::LeftButton);
     });
 }

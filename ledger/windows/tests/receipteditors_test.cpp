@@ -424,8 +424,9 @@ TEST_F(ReceiptEditors, TheFocusStartsInTheTopRowAndTabWalksTheRowsInOrder)
     QList<QWidget*> costWalk, costOrder;
     dialogs.OnModal = [&](Vcl::TForm& form) {
         TCostUpdateReceiptWnd& w = CostUpdate();
+        // The year's arrows are no stop: Tab goes from the year on to the amount.
         costOrder = {w.TypeFrame, w.SeqNoFrame, w.IssueDateFrame, w.CBUpdateMonth, w.EUpdateYear,
-                     w.UDUpdateYear, w.EAmount, w.EInvoice, w.EPaymentReceipt, w.MRemarks,
+                     w.EAmount, w.EInvoice, w.EPaymentReceipt, w.MRemarks,
                      w.CBBooked, w.BSave, w.BCancel, w.TypeFrame};
         costWalk = TabWalk(form, costOrder, 40);
         QTest::mouseClick(w.BCancel, Qt::LeftButton);
