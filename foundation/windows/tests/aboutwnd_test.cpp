@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QUrl>
 #include <QUrlQuery>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -144,7 +145,7 @@ TEST_F(AboutWndTest, TheLicenceButtonShowsTheEmbeddedText)
     EXPECT_TRUE(shownText.contains(QStringLiteral("Użytkownik odpowiada")));
 }
 
-TEST_F(AboutWndTest, TheLicenceTextIsReadAsWindows1250LinesAndTheWindowOnlyGrows)
+TEST_F(AboutWndTest, TheLicenceTextIsReadAsWindows1250Lines)
 {
     TLicenceWnd wnd(nullptr, nullptr, Resources());
     Translate(&wnd);
@@ -156,11 +157,38 @@ TEST_F(AboutWndTest, TheLicenceTextIsReadAsWindows1250LinesAndTheWindowOnlyGrows
     for (const QString& line : lines)
         EXPECT_FALSE(line.contains(u'\r'));
     EXPECT_TRUE(wnd.Memo->isReadOnly());
+}
+
+TEST_F(AboutWndTest, TheLicenceWindowRefusesASizeBelowItsDesignAsAWhole)
+{
+    TLicenceWnd wnd(nullptr, nullptr, Resources());
     wnd.show();
-    wnd.resize(400, 300);
-    EXPECT_EQ(wnd.size(), QSize(800, 600));
-    wnd.resize(1000, 700);
-    EXPECT_EQ(wnd.size(), QSize(1000, 700));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&wnd));
+    ASSERT_EQ(wnd.size(), QSize(800, 600));
+    struct Case {
+        QSize asked;
+        QSize kept;
+    };
+    // Each size asked for in turn, by the program and by the window system (as the frame's
+    // edges ask for it): a size one of whose sides is too small leaves both sides as they were.
+    const Case cases[] = {
+        {{1000, 700}, {1000, 700}}, {{900, 500}, {1000, 700}}, {{700, 800}, {1000, 700}},
+        {{400, 300}, {1000, 700}},  {{800, 600}, {800, 600}},  {{799, 900}, {800, 600}},
+        {{1200, 599}, {800, 600}},  {{801, 601}, {801, 601}},
+    };
+    for (bool bySystem : {false, true}) {
+        wnd.resize(800, 600);
+        for (const Case& c : cases) {
+            if (bySystem)
+                wnd.windowHandle()->resize(c.asked);
+            else
+                wnd.resize(c.asked);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(wnd.size(), c.kept)
+                << c.asked.width() << "x" << c.asked.height() << (bySystem ? " by the system" : "");
+            EXPECT_EQ(wnd.windowHandle()->size(), c.kept);
+        }
+    }
 }
 
 TEST_F(AboutWndTest, TheLicenceWindowOpensCentredOnTheDesktop)
