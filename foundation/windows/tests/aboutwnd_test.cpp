@@ -222,9 +222,35 @@ TEST_F(AboutWndTest, TheLicenceTextIsNavyArialAndCloseStaysAtTheRightOfTheBottom
     EXPECT_EQ(wnd.Panel1->height(), 63);
 }
 
+TEST_F(AboutWndTest, TheSplashPictureFillsTheWindowUnderItsTwoLines)
+{
+    TSplashWnd splash(nullptr, nullptr, Resources());
+    splash.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&splash));
+    const QImage picture = splash.Image->Picture().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.size(), QSize(480, 300));
+    EXPECT_EQ(splash.size(), picture.size());
+    EXPECT_EQ(splash.Image->geometry(), splash.rect());
+    // The picture shows in the window, the lines standing over it without a ground of their own.
+    splash.SetLabel(QDX_LngStrW("INIT", "InitializingApplication"));
+    const QImage shot = splash.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
+    shot.save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/splashwnd.png"));
+    ASSERT_EQ(shot.size(), picture.size());
+    EXPECT_GT(InkIn(picture, QRect(0, 0, 480, 200)), 10000);
+    for (const QPoint& at : {QPoint(90, 95), QPoint(300, 100), QPoint(240, 296)})
+        EXPECT_EQ(shot.pixel(at), picture.pixel(at)) << at.x() << "," << at.y();
+    for (Vcl::TLabel* line : {splash.Label1, splash.Label2}) {
+        EXPECT_TRUE(splash.rect().contains(line->geometry()));
+        const QPoint corner = line->geometry().bottomRight();
+        EXPECT_EQ(shot.pixel(corner), picture.pixel(corner));
+    }
+}
+
 TEST_F(AboutWndTest, TheSplashShowsVersionAndStatus)
 {
-    TSplashWnd splash;
+    TSplashWnd splash(nullptr, nullptr, Resources());
     // A plain form: the text library leaves it alone.
     EXPECT_FALSE(splash.InheritsFrom("TBaseForm"));
     EXPECT_EQ(splash.GetLabel(), QString());
