@@ -74,6 +74,11 @@ TEST_F(AboutWndTest, ShowsTheTranslatedTextsVersionAndLogo)
     EXPECT_EQ(wnd.BHelp->Caption(), QStringLiteral("Pomoc..."));
     EXPECT_EQ(wnd.BLicence->Caption(), QStringLiteral("Licencja..."));
     EXPECT_EQ(wnd.BClose->Caption(), QStringLiteral("Zamknij"));
+    // A heading line from the language texts over the two links.
+    EXPECT_EQ(wnd.LInfo->Caption(), QStringLiteral("Kontakt z producentem programu:"));
+    EXPECT_TRUE(wnd.LInfo->isVisible());
+    EXPECT_LE(wnd.LInfo->geometry().bottom(), wnd.LWWW->geometry().top());
+    EXPECT_LE(wnd.LWWW->geometry().bottom(), wnd.LMail->geometry().top());
     EXPECT_EQ(wnd.Image1->size(), QSize(64, 64));
     EXPECT_FALSE(wnd.Image1->Picture().isNull());
     // The window is the button face of every other window: no colour of its own.
