@@ -31,6 +31,7 @@
 #include "platform/vcl/application.h"
 #include "platform/vcl/dialogservice.h"
 #include "platform/vcl/menus.h"
+#include "platform/vcl/stdctrls.h"
 #include "platform/vcl/toolbar.h"
 #include "storage/globalcontainer.h"
 
@@ -225,6 +226,20 @@ TEST_F(MainWndTest, EveryEnabledCommandOpensAWindowOrSaysSomething)
     EXPECT_TRUE(dialogs.Texts.back().startsWith(QStringLiteral("Nie można uruchomić pliku"))
                 && dialogs.Texts.back().contains(QStringLiteral("paycalc")))
         << dialogs.Texts.back().toStdString();
+}
+
+TEST_F(MainWndTest, TheAboutWindowHeadsItsLinksWithItsLanguageText)
+{
+    // Made with the windows of the run, which then take their texts.
+    AboutQmWnd();
+    Guiglossa::Glossa().QDX_UpdateAll();
+    QString heading;
+    dialogs.OnModal = [&](Vcl::TForm& form) {
+        heading = dynamic_cast<TAboutQmWnd&>(form).LInfo->Caption();
+        return Vcl::mrCancel;
+    };
+    EXPECT_TRUE(Action("AAbout")->Execute());
+    EXPECT_EQ(heading, QStringLiteral("Kontakt z producentem programu:"));
 }
 
 TEST_F(MainWndTest, TheAboutWindowsLicenceButtonShowsTheProgramsOneLicenceWindow)

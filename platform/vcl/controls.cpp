@@ -25,6 +25,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOption>
@@ -510,6 +511,26 @@ void TForm::SetClientSize(int width, int height)
     resize(width, height);
     if (held)
         HoldSize();
+}
+
+bool TForm::CanResize(int, int)
+{
+    return true;
+}
+
+void TForm::resizeEvent(QResizeEvent* event)
+{
+    if (!FUndoingResize && event->oldSize().isValid() && event->size() != event->oldSize() &&
+        !CanResize(event->size().width(), event->size().height())) {
+        // The frame (an MDI child's sub-window) goes back by as much as the window inside it.
+        QWidget* frame = FrameWidget();
+        const QSize old = event->oldSize() + (frame->size() - size());
+        FUndoingResize = true;
+        frame->resize(old);
+        FUndoingResize = false;
+        return;
+    }
+    QWidget::resizeEvent(event);
 }
 
 void TForm::hideEvent(QHideEvent* event)

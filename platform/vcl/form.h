@@ -79,6 +79,10 @@ public:
     // The client area's size; the window's frame is the window manager's. A shown window
     // whose border cannot be sized keeps the new size too.
     void SetClientSize(int width, int height);
+    // Whether the shown window may take the new client size, whoever asks for it (the user's
+    // sizing or the program). A refused size leaves the window as it was, both sides, not
+    // the side that passes. The form's answer is true.
+    virtual bool CanResize(int newWidth, int newHeight);
 
     TFormStyle FormStyle() const { return FFormStyle; }
     // An MDI child moves into the application's MDI client area (it stays on its own while
@@ -110,6 +114,9 @@ protected:
     // Closing a modal window without a result gives mrCancel.
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // A size that CanResize refuses is undone: the toolkit offers no way to refuse it before
+    // it is taken.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     int FModalResult = 0;
@@ -132,6 +139,8 @@ private:
     void HoldSize();
     void ReleaseSize();
     bool FSizeHeld = false;
+    // The refused size is being undone: the old size is not asked about again.
+    bool FUndoingResize = false;
     QSize FOwnMinimumSize;
     bool FOwnMinimumFromLayout = false;
     QSize FOwnMaximumSize;
