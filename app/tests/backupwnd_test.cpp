@@ -178,22 +178,34 @@ TEST_F(BackupWndTest, ASettingsBackupCarriesItsTimeAndComesBackOnRestore)
                                           BackupTestText("SettingsRestoredSuccessfully")}));
     EXPECT_EQ(restored, 1);
     EXPECT_EQ(Settings()->CompanyFullName(), QStringLiteral("Pierwotna Spółka"));
+    // The restored settings stay in memory until the program writes its settings file.
+    EXPECT_FALSE(QFileInfo::exists(Root() + QStringLiteral("/qm.ini")));
 }
 
-TEST_F(BackupWndTest, AStoreRestoreKeepsTheFormerBooksAsideAndWritesTheDataFile)
+// A restore replaces the books in memory and writes no file: the data file, the settings file
+// and the autobackup folder stay as they were until the program writes them, here on closing.
+TEST_F(BackupWndTest, AStoreRestoreWritesNoFileAndClosingWritesTheRestoredBooks)
 {
     const QString archive = Root() + QStringLiteral("/kopia.bck");
+    const QString dataFile = Root() + QStringLiteral("/qm.dat");
+    const QString iniFile = Root() + QStringLiteral("/qm.ini");
+    const QString autobackups = Root() + QStringLiteral("/Autobackup");
     AddCustomer();
+    dialogs.SaveFiles = {archive};
     WithBackupWnd([&](TBackupWnd& w) {
         ShellTestClick(w.RBDatabase);
-        w.EDestinationFile->setText(archive);
-        w.CBCompress->SetChecked(true);
+        ShellTestClick(w.SBDestinationFile);
+        ShellTestClick(w.CBCompress);
+        ASSERT_TRUE(w.CBCompress->Checked());
         ShellTestClick(w.BBackup);
     });
     const QByteArray saved = StoreArchive();
     AddCustomer();
     const QByteArray changed = StoreArchive();
     ASSERT_NE(saved, changed);
+    // The files as the program last wrote them, before the restore.
+    ShellTestWriteBytes(dataFile, changed);
+    ShellTestWriteBytes(iniFile, QByteArrayLiteral("[GENERAL]\r\nView=0\r\n"));
 
     dialogs.OpenFiles = {archive};
     dialogs.Texts.clear();
@@ -205,8 +217,13 @@ TEST_F(BackupWndTest, AStoreRestoreKeepsTheFormerBooksAsideAndWritesTheDataFile)
     });
     EXPECT_EQ(dialogs.Texts, QStringList({BackupTestText("DataRestoreWarning"), BackupTestText("DataRestoredSuccessfully")}));
     EXPECT_EQ(StoreArchive(), saved);
-    EXPECT_EQ(ShellTestFileBytes(Root() + QStringLiteral("/qm.dat")), saved);
-    EXPECT_EQ(ShellTestFileBytes(Root() + QStringLiteral("/Autobackup/autobackup 2019-03-07 14.05.bck")), changed);
+    EXPECT_EQ(ShellTestFileBytes(dataFile), changed);
+    EXPECT_EQ(ShellTestFileBytes(iniFile), QByteArrayLiteral("[GENERAL]\r\nView=0\r\n"));
+    EXPECT_FALSE(QFileInfo::exists(autobackups));
+
+    EXPECT_TRUE(wnd->close());
+    EXPECT_EQ(ShellTestFileBytes(dataFile), saved);
+    EXPECT_EQ(ShellTestFileBytes(autobackups + QStringLiteral("/autobackup 2019-03-07 14.05.bck")), saved);
 }
 
 TEST_F(BackupWndTest, ADamagedArchiveIsRefusedAndTheStoreStaysAsItWas)
