@@ -727,7 +727,6 @@ void TQM510MOR18::AExchangeExecute()
 {
     TCsvWnd* wnd = CsvWnd();
     wnd->FUtility = Qmdataspace::GetCsvExchangeUtility();
-    wnd->FSaveImportedStore = [] { return SaveDatabase(false); };
     ShowModalWindow(*wnd);
 }
 
