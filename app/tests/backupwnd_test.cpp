@@ -3,17 +3,13 @@
 #include "app/backup/backupwnd.h"
 #include "shelltest.h"
 
-#include "datacore/dataobjectfactory.h"
 #include "foundation/fileutils.h"
 #include "foundation/myapplication.h"
-#include "ledger/model/dbstorage.h"
 #include "platform/vcl/checkbox.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/radiobutton.h"
 #include "platform/vcl/stdctrls.h"
-#include "storage/globalcontainer.h"
 
-#include <QBuffer>
 #include <QProcess>
 #include <QTabBar>
 
@@ -22,22 +18,6 @@ namespace {
 QString BackupTestText(const char* key)
 {
     return QDX_LngStrW("BACKUPWND", key);
-}
-
-QByteArray StoreArchive()
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::ReadWrite);
-    Dbstorage::GetDBStorage()->WriteArchive(buffer, false);
-    return buffer.data();
-}
-
-// One more customer in the store.
-void AddCustomer()
-{
-    Dbstorage::TGlobalContainer* customers = Dbstorage::GetDBStorage()->FindContainer(16);
-    ASSERT_TRUE(customers);
-    customers->Insert(TDataObjectFactory::CreateByType(16, true));
 }
 
 class BackupWndTest : public TShellTest {
@@ -121,7 +101,7 @@ TEST_F(BackupWndTest, AStoreBackupIsTheArchiveItselfOrOneZipEntry)
 {
     const QString packed = Root() + QStringLiteral("/packed.bck");
     const QString plain = Root() + QStringLiteral("/plain.bck");
-    AddCustomer();
+    ShellTestAddCustomer();
     WithBackupWnd([&](TBackupWnd& w) {
         ShellTestClick(w.RBDatabase);
         w.EDestinationFile->setText(packed);
@@ -132,7 +112,7 @@ TEST_F(BackupWndTest, AStoreBackupIsTheArchiveItselfOrOneZipEntry)
         ShellTestClick(w.BBackup);
     });
     EXPECT_EQ(dialogs.Texts, QStringList(2, BackupTestText("CreatedSuccessfully")));
-    EXPECT_EQ(ShellTestFileBytes(plain), StoreArchive());
+    EXPECT_EQ(ShellTestFileBytes(plain), ShellTestStoreArchive());
     EXPECT_TRUE(ShellTestFileBytes(plain).startsWith(MyApp()->ArchiveVersionSign().toLatin1()));
     QProcess unzip;
     unzip.start(QStringLiteral("unzip"), {QStringLiteral("-Z1"), packed});
@@ -190,7 +170,7 @@ TEST_F(BackupWndTest, AStoreRestoreWritesNoFileAndClosingWritesTheRestoredBooks)
     const QString dataFile = Root() + QStringLiteral("/qm.dat");
     const QString iniFile = Root() + QStringLiteral("/qm.ini");
     const QString autobackups = Root() + QStringLiteral("/Autobackup");
-    AddCustomer();
+    ShellTestAddCustomer();
     dialogs.SaveFiles = {archive};
     WithBackupWnd([&](TBackupWnd& w) {
         ShellTestClick(w.RBDatabase);
@@ -199,9 +179,9 @@ TEST_F(BackupWndTest, AStoreRestoreWritesNoFileAndClosingWritesTheRestoredBooks)
         ASSERT_TRUE(w.CBCompress->Checked());
         ShellTestClick(w.BBackup);
     });
-    const QByteArray saved = StoreArchive();
-    AddCustomer();
-    const QByteArray changed = StoreArchive();
+    const QByteArray saved = ShellTestStoreArchive();
+    ShellTestAddCustomer();
+    const QByteArray changed = ShellTestStoreArchive();
     ASSERT_NE(saved, changed);
     // The files as the program last wrote them, before the restore.
     ShellTestWriteBytes(dataFile, changed);
@@ -216,7 +196,7 @@ TEST_F(BackupWndTest, AStoreRestoreWritesNoFileAndClosingWritesTheRestoredBooks)
         ShellTestClick(w.BRestore);
     });
     EXPECT_EQ(dialogs.Texts, QStringList({BackupTestText("DataRestoreWarning"), BackupTestText("DataRestoredSuccessfully")}));
-    EXPECT_EQ(StoreArchive(), saved);
+    EXPECT_EQ(ShellTestStoreArchive(), saved);
     EXPECT_EQ(ShellTestFileBytes(dataFile), changed);
     EXPECT_EQ(ShellTestFileBytes(iniFile), QByteArrayLiteral("[GENERAL]\r\nView=0\r\n"));
     EXPECT_FALSE(QFileInfo::exists(autobackups));
@@ -230,8 +210,8 @@ TEST_F(BackupWndTest, ADamagedArchiveIsRefusedAndTheStoreStaysAsItWas)
 {
     const QString damaged = Root() + QStringLiteral("/zepsuta.bck");
     ShellTestWriteBytes(damaged, QByteArrayLiteral("to nie jest archiwum"));
-    AddCustomer();
-    const QByteArray before = StoreArchive();
+    ShellTestAddCustomer();
+    const QByteArray before = ShellTestStoreArchive();
     dialogs.OpenFiles = {damaged};
     WithBackupWnd([](TBackupWnd& w) {
         const QString former = w.ESourceFile->text();
@@ -239,7 +219,7 @@ TEST_F(BackupWndTest, ADamagedArchiveIsRefusedAndTheStoreStaysAsItWas)
         EXPECT_EQ(w.ESourceFile->text(), former);
     });
     EXPECT_EQ(dialogs.Texts, QStringList{BackupTestText("ErrorInvalidArchive")});
-    EXPECT_EQ(StoreArchive(), before);
+    EXPECT_EQ(ShellTestStoreArchive(), before);
 }
 
 TEST_F(BackupWndTest, ADamagedArchiveAfterAValidOneKeepsTheFormerFileAndItsKind)

@@ -30,7 +30,6 @@
 #include "storage/networkclient.h"
 #include "storage/request.h"
 
-#include <QBuffer>
 #include <QProcess>
 #include <QScrollBar>
 #include <QStyle>
@@ -242,14 +241,8 @@ TEST_F(CsvWndTest, ImportLinesAreTheSameWhateverTheLineEndsAndByteOrderMark)
 TEST_F(CsvWndTest, AnImportChangesTheBooksAndTheDataFileFollowsOnClosing)
 {
     Qmdataspace::GetCsvExchangeUtility()->SetClient(nullptr);
-    const auto storeArchive = [] {
-        QBuffer buffer;
-        buffer.open(QIODevice::ReadWrite);
-        Dbstorage::GetDBStorage()->WriteArchive(buffer, false);
-        return buffer.data();
-    };
     const QString dataFile = Root() + QStringLiteral("/qm.dat");
-    const QByteArray before = storeArchive();
+    const QByteArray before = ShellTestStoreArchive();
     ShellTestWriteBytes(dataFile, before);
     const QString file = Root() + QStringLiteral("/kontrahenci.csv");
     dialogs.OpenFiles = {file};
@@ -283,7 +276,7 @@ TEST_F(CsvWndTest, AnImportChangesTheBooksAndTheDataFileFollowsOnClosing)
     });
     EXPECT_EQ(dialogs.Texts, QStringList({CsvTestText("ImportPrompt"),
                                           QDX_LngStrW("CSVWND", "ImportSuccessful", QStringLiteral("1"))}));
-    const QByteArray imported = storeArchive();
+    const QByteArray imported = ShellTestStoreArchive();
     ASSERT_NE(imported, before);
     EXPECT_EQ(ShellTestFileBytes(dataFile), before);
 

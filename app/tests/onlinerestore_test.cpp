@@ -5,30 +5,10 @@
 
 #include "app/onlinebackup/onlinebackup.h"
 #include "app/onlinebackup/tests/onlinebackuptest.h"
-#include "datacore/dataobjectfactory.h"
 #include "foundation/textmorphlib.h"
-#include "ledger/model/dbstorage.h"
 #include "platform/os/filenames.h"
-#include "storage/globalcontainer.h"
-
-#include <QBuffer>
 
 namespace {
-
-QByteArray OnlineRestoreStoreArchive()
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::ReadWrite);
-    Dbstorage::GetDBStorage()->WriteArchive(buffer, false);
-    return buffer.data();
-}
-
-void OnlineRestoreAddCustomer()
-{
-    Dbstorage::TGlobalContainer* customers = Dbstorage::GetDBStorage()->FindContainer(16);
-    ASSERT_TRUE(customers);
-    customers->Insert(TDataObjectFactory::CreateByType(16, true));
-}
 
 QByteArray OnlineRestoreArchiveReply(const QByteArray& bytes)
 {
@@ -84,10 +64,10 @@ TEST_F(OnlineRestoreTest, ARestoreWritesNoFileOfTheCompanyAndClosingWritesTheRes
     const QString iniFile = Root() + QStringLiteral("/qm.ini");
     const QString autobackups = Root() + QStringLiteral("/Autobackup");
     const QByteArray ini = "[GENERAL]\r\nView=0\r\n";
-    OnlineRestoreAddCustomer();
-    const QByteArray restored = OnlineRestoreStoreArchive();
-    OnlineRestoreAddCustomer();
-    const QByteArray former = OnlineRestoreStoreArchive();
+    ShellTestAddCustomer();
+    const QByteArray restored = ShellTestStoreArchive();
+    ShellTestAddCustomer();
+    const QByteArray former = ShellTestStoreArchive();
     ASSERT_NE(restored, former);
     ShellTestWriteBytes(dataFile, former);
     ShellTestWriteBytes(iniFile, ini);
@@ -96,7 +76,7 @@ TEST_F(OnlineRestoreTest, ARestoreWritesNoFileOfTheCompanyAndClosingWritesTheRes
 
     server.AddReply(OnlineRestoreArchiveReply(restored));
     EXPECT_TRUE(Onlinebackup::GetOnlineBackup()->RetrieveArchive(folder.GetArchive(0)));
-    EXPECT_EQ(OnlineRestoreStoreArchive(), restored);
+    EXPECT_EQ(ShellTestStoreArchive(), restored);
     // Settings that name the other view: the running program keeps its own.
     server.AddReply(OnlineRestoreArchiveReply("[GENERAL]\r\nView=1\r\nDoAutobackup=1\r\n"));
     EXPECT_TRUE(Onlinebackup::GetOnlineBackup()->RetrieveArchive(folder.GetArchive(1)));
