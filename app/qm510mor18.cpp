@@ -708,10 +708,6 @@ void TQM510MOR18::ABackupExecute()
     TBackupWnd* wnd = BackupWnd();
     wnd->OnBeforeSettingsRestore = [this](TBackupWnd*) { BackupBeforeSettingsRestore(); };
     wnd->OnAfterSettingsRestore = [this](TBackupWnd*) { BackupAfterSettingsRestore(); };
-    // A restore replaces the books as a whole: the current ones are written aside first and
-    // the restored ones reach the data file at once.
-    wnd->FBackUpCurrentStore = [] { return WriteAutoBackup(false); };
-    wnd->FSaveRestoredStore = [] { return SaveDatabase(false); };
     // The settings-restore handlers belong to this showing only, however it ends.
     auto after = [this, wnd] {
         UpdateCaption();
@@ -731,7 +727,6 @@ void TQM510MOR18::AExchangeExecute()
 {
     TCsvWnd* wnd = CsvWnd();
     wnd->FUtility = Qmdataspace::GetCsvExchangeUtility();
-    wnd->FSaveImportedStore = [] { return SaveDatabase(false); };
     ShowModalWindow(*wnd);
 }
 

@@ -477,9 +477,6 @@ void TCsvWnd::Import(Dataexchange::TCsvExchangeItem* item, const QString& fileNa
         return;
     }
     const int32_t imported = item->ImportCsv(SplitCsvImportLines(bytes));
-    // The imported records reach the data file at once, as every other change does.
-    if (FSaveImportedStore)
-        FSaveImportedStore();
     NotifyMsg(QDX_LngStrW("CSVWND", "ImportSuccessful", QString::number(uint32_t(imported))));
     GetXDI()->RefreshAll();
 }

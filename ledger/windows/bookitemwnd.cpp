@@ -24,7 +24,6 @@
 #include "ledger/windows/bookaccountframe.h"
 #include "ledger/windows/bookitemtemplatewnd.h"
 #include "ledger/windows/customerframe.h"
-#include "ledger/windows/databasesaving.h"
 #include "ledger/windows/documentwindows.h"
 #include "ledger/windows/equipmentrecorditemwnd.h"
 #include "ledger/windows/partnerslistframe.h"
@@ -607,7 +606,6 @@ void TBookItemWnd::BAddToEquipmentClick()
         });
         if (!stored)
             return;
-        SaveDatabaseAfterEdit(false);
         LoadItem(true);
     }
     // The program-wide record: the book window keeps its links to the entries when entries
@@ -636,13 +634,9 @@ void TBookItemWnd::BAddToEquipmentClick()
         items->Remove(equipmentItem);
         return;
     }
-    bool stored = false;
-    RunReportingErrors([&] {
-        Datacore::RequireDataServerLink().UpdateObject(*record, false, nullptr);
-        stored = true;
-    });
-    if (stored)
-        SaveDatabaseAfterEdit(false);
+    // The book and the record wait in the store for the book window, which writes the data file
+    // when it closes.
+    RunReportingErrors([&] { Datacore::RequireDataServerLink().UpdateObject(*record, false, nullptr); });
 }
 
 TBookItemWnd* BookItemWnd()

@@ -582,7 +582,7 @@ TEST_F(BookItemEditor, AddToEquipmentStoresTheBookFirstAndLinksTheItemToTheEntry
                           || static_cast<Qmdataspace::TEquipmentRecordItem*>(recordItems->GetItem(i))->BookItemId.GetValue()
                                  == fresh->GetId();
     EXPECT_TRUE(inProgramRecord) << "the program-wide record holds the item";
-    EXPECT_GE(Saves.size(), 2) << "the book and the record were written to the data file";
+    EXPECT_TRUE(Saves.isEmpty()) << "the book window writes the data file when it closes";
 }
 
 TEST_F(BookItemEditor, AStockTakingEntryNeedsItsKindAndConcernsNoSinglePartner)
