@@ -633,6 +633,12 @@ TToolButton::TToolButton(TComponent* owner, QWidget* parent)
 
 TEdit::TEdit(TComponent* owner, QWidget* parent) : QLineEdit(ParentFor(owner, parent)), TWinControl(owner) {}
 
+void SetEditText(QLineEdit* edit, const QString& text)
+{
+    if (edit->text() != text)
+        edit->setText(text);
+}
+
 namespace {
 
 // Rejects an edit by the user that makes the text longer than the limit; a text already longer
@@ -680,6 +686,12 @@ TComboBox::TComboBox(TComponent* owner, QWidget* parent) : QComboBox(ParentFor(o
 {
     // The platform's drop-down list shows eight entries unless told otherwise (the toolkit's ten).
     setMaxVisibleItems(8);
+}
+
+void TComboBox::setEditText(const QString& text)
+{
+    if (QLineEdit* edit = lineEdit())
+        SetEditText(edit, text);
 }
 
 TListView::TListView(TComponent* owner, QWidget* parent) : QTreeWidget(ParentFor(owner, parent)), TWinControl(owner)

@@ -140,7 +140,9 @@ QString TMemo::Text() const
 
 void TMemo::SetText(const QString& text)
 {
-    setPlainText(MemoBreaksAsLf(text));
+    const QString lines = MemoBreaksAsLf(text);
+    if (lines != MemoBreaksAsLf(toPlainText()))
+        QPlainTextEdit::setPlainText(lines);
 }
 
 QStringList TMemo::Lines() const

@@ -15,8 +15,12 @@ public:
     QWidget* Widget() override { return this; }
     // The lines joined with CR LF (no line break after the last).
     QString Text() const;
-    // CR LF, a lone LF and a lone CR each end a line.
+    // CR LF, a lone LF and a lone CR each end a line. A text that is the memo's own, line breaks
+    // aside, changes nothing: the caret, the selection and the undo history stay as they were.
     void SetText(const QString& text);
+    // In place of the toolkit's setter, which is not virtual: whoever sets the text through the
+    // memo gets SetText.
+    void setPlainText(const QString& text) { SetText(text); }
     // The lines without their breaks; an empty memo has none, and a last empty line after a
     // final break is not counted.
     QStringList Lines() const;

@@ -1,8 +1,15 @@
+#include "platform/testing/typekeys.h"
+#include "platform/vcl/form.h"
+#include "platform/vcl/memo.h"
 #include "platform/vcl/stdctrls.h"
+#include "platform/vcl/updown.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QTest>
+#include <QTextDocument>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -38,6 +45,84 @@ TEST(EditMaxLengthTest, LimitsTypingAndPastingButNotTextTheProgramSets)
     edit.SetMaxLength(0);
     QTest::keyClicks(&edit, QStringLiteral("12345678901234"));
     EXPECT_EQ(edit.text(), QStringLiteral("12345678901234"));
+}
+
+// Setting a field's text to what it holds, as change handlers do that show the typed text
+// again, leaves the user's caret, selection and undo history alone; another text replaces it.
+TEST(EditSetTextTest, TheTextAFieldHoldsChangesNothing)
+{
+    struct Field {
+        const char* Name;
+        QWidget* Typed;
+        QString Keys;
+        int CaretAt; // after the user's Home, Right and Shift+Right
+        std::function<void(const QString&)> Set;
+        std::function<QString()> Text;
+        std::function<int()> Caret;
+        std::function<QString()> Selected;
+        std::function<bool()> Undo;
+    };
+    Vcl::TForm form;
+    auto* edit = new Vcl::TEdit(&form);
+    auto* combo = new Vcl::TComboBox(&form);
+    combo->setEditable(true);
+    auto* memo = new Vcl::TMemo(&form);
+    auto* year = new Vcl::TEdit(&form);
+    auto* upDown = new Vcl::TUpDown(&form);
+    upDown->SetRange(2000, 2100);
+    upDown->SetAssociate(year);
+    const auto line = [](QLineEdit* field, const char* name, QWidget* typed, std::function<void(const QString&)> set) {
+        return Field{name,
+                     typed,
+                     QStringLiteral("2026"),
+                     2,
+                     std::move(set),
+                     [field] { return field->text(); },
+                     [field] { return field->cursorPosition(); },
+                     [field] { return field->selectedText(); },
+                     [field] { return field->isUndoAvailable(); }};
+    };
+    const auto inMemo = [memo](const char* name, std::function<void(const QString&)> set) {
+        // The second line's Home: two characters of the first line and its break before it.
+        return Field{name,
+                     memo,
+                     QStringLiteral("x\n2026"),
+                     4,
+                     std::move(set),
+                     [memo] { return memo->Text(); },
+                     [memo] { return memo->textCursor().position(); },
+                     [memo] { return memo->textCursor().selectedText(); },
+                     [memo] { return memo->document()->isUndoAvailable(); }};
+    };
+    const Field fields[] = {
+        line(edit, "edit", edit, [edit](const QString& text) { edit->setText(text); }),
+        line(edit, "edit's window text", edit, [edit](const QString& text) { edit->SetWindowText(text); }),
+        line(combo->lineEdit(), "combo box", combo->lineEdit(), [combo](const QString& text) { combo->setEditText(text); }),
+        line(combo->lineEdit(), "combo box's window text", combo->lineEdit(),
+             [combo](const QString& text) { combo->SetWindowText(text); }),
+        line(year, "up-down's field", year, [upDown](const QString& text) { upDown->SetPosition(text.toInt()); }),
+        inMemo("memo", [memo](const QString& text) { memo->SetText(text); }),
+        inMemo("memo's plain text", [memo](const QString& text) { memo->setPlainText(text); }),
+        inMemo("memo's window text", [memo](const QString& text) { memo->SetWindowText(text); }),
+    };
+    form.show();
+    for (const Field& f : fields) {
+        SCOPED_TRACE(f.Name);
+        f.Typed->setFocus();
+        QTest::keySequence(f.Typed, QKeySequence::SelectAll);
+        QTest::keyClick(f.Typed, Qt::Key_Delete);
+        Testing::TypeKeys(f.Typed, f.Keys);
+        const QString typed = f.Text();
+        Testing::PlaceCaret(f.Typed, 1, 1);
+        f.Set(typed);
+        EXPECT_EQ(f.Text(), typed);
+        EXPECT_EQ(f.Caret(), f.CaretAt);
+        EXPECT_EQ(f.Selected(), QStringLiteral("0"));
+        EXPECT_TRUE(f.Undo());
+        f.Set(QStringLiteral("2031"));
+        EXPECT_EQ(f.Text(), QStringLiteral("2031"));
+        EXPECT_FALSE(f.Undo());
+    }
 }
 
 TEST(EditPasswordCharTest, ShowsEveryCharacterAsTheMaskAndKeepsTheText)
