@@ -91,11 +91,15 @@ public:
     void setText(const QString& text) { SetEditText(this, text); }
     QString WindowText() override { return text(); }
     void SetWindowText(const QString& text) override { setText(text); }
-    // The most characters the user can type (0: no limit). Unlike QLineEdit::setMaxLength it
-    // limits typing and pasting only: a longer text the program puts in stays whole, and the
-    // user may still shorten it.
+    // The most characters the user can type or paste (0: no limit), as the classic limit holds
+    // them: a keystroke that does not fit does nothing, a paste brings in as much of its text as
+    // fits, and the text already there stays. A longer text the program puts in stays whole, and
+    // the user may still shorten it.
     void SetMaxLength(int length);
     int MaxLength() const { return FMaxLength; }
+    // The toolkit's limit cuts the text the program sets, which would store a shortened value
+    // the user never touched: an edit's limit is SetMaxLength.
+    void setMaxLength(int) = delete;
     // Shows every character of the text as `mask` (a password edit); a null character shows
     // the text itself again.
     void SetPasswordChar(QChar mask);

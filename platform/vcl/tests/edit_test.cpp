@@ -36,15 +36,62 @@ TEST(EditMaxLengthTest, LimitsTypingAndPastingButNotTextTheProgramSets)
     edit.setSelection(0, 1);
     QTest::keyClicks(&edit, QStringLiteral("X"));
     EXPECT_EQ(edit.text(), QStringLiteral("XL 526-000-12-4"));
-    // Pasting past the limit is refused.
-    edit.clear();
-    QApplication::clipboard()->setText(QStringLiteral("12345678901234"));
-    edit.paste();
-    EXPECT_EQ(edit.text(), QString());
     // No limit.
+    edit.clear();
     edit.SetMaxLength(0);
     QTest::keyClicks(&edit, QStringLiteral("12345678901234"));
     EXPECT_EQ(edit.text(), QStringLiteral("12345678901234"));
+}
+
+TEST(EditMaxLengthTest, APasteBringsInWhatFitsAndLeavesTheTextAlone)
+{
+    struct Case {
+        const char* Name;
+        QString Text; // what the program put in
+        int Caret;
+        int Selected;
+        QString Pasted;
+        QString Result;
+        int CaretAfter;
+    };
+    const Case cases[] = {
+        {"into an empty field", QString(), 0, 0, QStringLiteral("12345678901234"), QStringLiteral("1234567890"), 10},
+        {"in the middle", QStringLiteral("abc"), 1, 0, QStringLiteral("123456789"), QStringLiteral("a1234567bc"), 8},
+        {"over a selection", QStringLiteral("abcdefghij"), 2, 3, QStringLiteral("12345"),
+         QStringLiteral("ab123fghij"), 5},
+        {"into a full field", QStringLiteral("abcdefghij"), 5, 0, QStringLiteral("XYZ"), QStringLiteral("abcdefghij"), 5},
+        {"into a longer text the program put in", QStringLiteral("PL 526-000-12-46"), 16, 0, QStringLiteral("7"),
+         QStringLiteral("PL 526-000-12-46"), 16},
+        {"a repeated piece", QStringLiteral("aaaaaaaa"), 4, 0, QStringLiteral("aaaa"), QStringLiteral("aaaaaaaaaa"), 6},
+        {"not half of a character beyond the basic plane", QStringLiteral("abcdefghi"), 9, 0,
+         QStringLiteral("\U0001F600"), QStringLiteral("abcdefghi"), 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Vcl::TEdit edit;
+        edit.SetMaxLength(10);
+        edit.show();
+        edit.setFocus();
+        edit.setText(c.Text);
+        Testing::PlaceCaret(&edit, c.Caret, c.Selected);
+        QApplication::clipboard()->setText(c.Pasted);
+        QTest::keySequence(&edit, QKeySequence::Paste);
+        EXPECT_EQ(edit.text(), c.Result);
+        EXPECT_EQ(edit.cursorPosition(), c.CaretAfter);
+    }
+
+    // Undoing the user's shortening of a longer text brings the text back whole.
+    Vcl::TEdit edit;
+    edit.SetMaxLength(10);
+    edit.show();
+    edit.setFocus();
+    edit.setText(QStringLiteral("PL 526-000-12-46"));
+    QTest::keyClick(&edit, Qt::Key_Backspace);
+    QTest::keyClick(&edit, Qt::Key_Backspace);
+    EXPECT_EQ(edit.text(), QStringLiteral("PL 526-000-12-"));
+    QTest::keySequence(&edit, QKeySequence::Undo);
+    QTest::keySequence(&edit, QKeySequence::Undo);
+    EXPECT_EQ(edit.text(), QStringLiteral("PL 526-000-12-46"));
 }
 
 // Setting a field's text to what it holds, as change handlers do that show the typed text
