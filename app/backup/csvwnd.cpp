@@ -131,7 +131,7 @@ TCsvWnd::TCsvWnd(Vcl::TComponent* owner, QWidget* parent) : TBaseForm(owner, par
     RBOther = CsvControl<Vcl::TRadioButton>(this, GBData, "RBOther");
     RBOther->setText(QStringLiteral("Inny:"));
     EOther = CsvControl<Vcl::TEdit>(this, GBData, "EOther");
-    EOther->setMaxLength(1);
+    EOther->SetMaxLength(1);
     options->addWidget(RBComma, 1, 0);
     options->addWidget(RBSemicolon, 2, 0);
     options->addWidget(RBTabulator, 3, 0);

@@ -138,7 +138,7 @@ TBookItemWnd::TBookItemWnd(Vcl::TComponent* owner, QWidget* parent) : TBaseForm(
     EventDateFrame = BookItemWndDate(this, GBDocument, "EventDateFrame");
     LDocumentSeqno = BookItemWndControl<Vcl::TLabel>(this, GBDocument, "LDocumentSeqno");
     EDocumentSeqno = BookItemWndControl<Vcl::TEdit>(this, GBDocument, "EDocumentSeqno");
-    EDocumentSeqno->setMaxLength(128);
+    EDocumentSeqno->SetMaxLength(128);
     doc->addWidget(LItemPos, 0, 0);
     doc->addWidget(LEventDate, 0, 1);
     doc->addWidget(LDocumentSeqno, 0, 2);
@@ -147,7 +147,7 @@ TBookItemWnd::TBookItemWnd(Vcl::TComponent* owner, QWidget* parent) : TBaseForm(
     doc->addWidget(EDocumentSeqno, 1, 2);
     LEventDescription = BookItemWndControl<Vcl::TLabel>(this, GBDocument, "LEventDescription");
     EEventDescription = BookItemWndControl<Vcl::TEdit>(this, GBDocument, "EEventDescription");
-    EEventDescription->setMaxLength(255);
+    EEventDescription->SetMaxLength(255);
     doc->addWidget(LEventDescription, 2, 0, 1, 3);
     doc->addWidget(EEventDescription, 3, 0, 1, 3);
     LAmount = BookItemWndControl<Vcl::TLabel>(this, GBDocument, "LAmount");
@@ -164,17 +164,17 @@ TBookItemWnd::TBookItemWnd(Vcl::TComponent* owner, QWidget* parent) : TBaseForm(
         BookItemWndControl<Vcl::TLabel>(this, GBDocument, "LResearchAndDevelopmentDescription");
     EResearchAndDevelopmentDescription =
         BookItemWndControl<Vcl::TEdit>(this, GBDocument, "EResearchAndDevelopmentDescription");
-    EResearchAndDevelopmentDescription->setMaxLength(255);
+    EResearchAndDevelopmentDescription->SetMaxLength(255);
     doc->addWidget(LResearchAndDevelopmentDescription, 6, 0, 1, 3);
     doc->addWidget(EResearchAndDevelopmentDescription, 7, 0, 1, 3);
     LRemarks = BookItemWndControl<Vcl::TLabel>(this, GBDocument, "LRemarks");
     ERemarks = BookItemWndControl<Vcl::TEdit>(this, GBDocument, "ERemarks");
-    ERemarks->setMaxLength(255);
+    ERemarks->SetMaxLength(255);
     doc->addWidget(LRemarks, 8, 0, 1, 3);
     doc->addWidget(ERemarks, 9, 0, 1, 3);
     LFreeColumn = BookItemWndControl<Vcl::TLabel>(this, GBDocument, "LFreeColumn");
     EFreeColumn = BookItemWndControl<Vcl::TEdit>(this, GBDocument, "EFreeColumn");
-    EFreeColumn->setMaxLength(255);
+    EFreeColumn->SetMaxLength(255);
     EFreeColumn->setAlignment(Qt::AlignRight);
     doc->addWidget(LFreeColumn, 10, 0, 1, 2);
     doc->addWidget(EFreeColumn, 10, 2);

@@ -33,6 +33,8 @@
 #include <QValidator>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace Vcl {
 namespace {
 
@@ -661,30 +663,54 @@ TToolButton::TToolButton(TComponent* owner, QWidget* parent)
 
 TEdit::TEdit(TComponent* owner, QWidget* parent) : QLineEdit(ParentFor(owner, parent)), TWinControl(owner) {}
 
+void SetEditText(QLineEdit* edit, const QString& text)
+{
+    if (edit->text() != text)
+        edit->setText(text);
+}
+
 namespace {
 
-// Rejects an edit by the user that makes the text longer than the limit; a text already longer
-// (put there by the program) may only shrink. The text before the edit is known from the last
-// change, since the control validates the edited text before it tells of the change.
+// Holds the user's edits to the limit. The control validates an edited text before it tells of
+// the change, so the text before the edit is the one of the last change; the edit's new text
+// stands just before the caret, and what follows the caret was there before.
 class TEditLengthValidator : public QValidator {
 public:
     TEditLengthValidator(QLineEdit* edit, int length)
-        : QValidator(edit), FEdit(edit), FLength(length), FPreviousLength(int(edit->text().size()))
+        : QValidator(edit), FEdit(edit), FLength(length), FPrevious(edit->text())
     {
-        connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { FPreviousLength = int(text.size()); });
+        connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { FPrevious = text; });
     }
-    State validate(QString& input, int&) const override
+    State validate(QString& input, int& pos) const override
     {
-        // Text the program sets comes with an empty undo history.
-        if (input.size() <= FLength || input.size() <= FPreviousLength || !FEdit->isUndoAvailable())
+        // Text the program sets comes with an empty undo history, and an undone edit leaves one
+        // to redo: both bring back a text as it was, not the user's new text.
+        if (input.size() <= FLength || input.size() <= FPrevious.size() || !FEdit->isUndoAvailable() ||
+            FEdit->isRedoAvailable())
             return Acceptable;
-        return Invalid;
+        const qsizetype after = input.size() - pos;
+        // The part before the new text: what the two texts share at their start, within the
+        // caret and the text before the edit.
+        const qsizetype most = std::min<qsizetype>(pos, FPrevious.size() - after);
+        qsizetype before = 0;
+        while (before < most && input.at(before) == FPrevious.at(before))
+            ++before;
+        qsizetype kept = std::max<qsizetype>(FLength - after, before);
+        if (kept > before && input.at(kept - 1).isHighSurrogate())
+            --kept;
+        const QString fitted = input.left(kept) + input.right(after);
+        // Nothing of it fits: the keystroke or the paste does nothing, undo history and all.
+        if (fitted == FPrevious)
+            return Invalid;
+        input = fitted;
+        pos = int(kept);
+        return Acceptable;
     }
 
 private:
     QLineEdit* FEdit;
     int FLength;
-    int FPreviousLength;
+    QString FPrevious;
 };
 
 } // namespace
@@ -708,6 +734,12 @@ TComboBox::TComboBox(TComponent* owner, QWidget* parent) : QComboBox(ParentFor(o
 {
     // The platform's drop-down list shows eight entries unless told otherwise (the toolkit's ten).
     setMaxVisibleItems(8);
+}
+
+void TComboBox::setEditText(const QString& text)
+{
+    if (QLineEdit* edit = lineEdit())
+        SetEditText(edit, text);
 }
 
 TListView::TListView(TComponent* owner, QWidget* parent) : QTreeWidget(ParentFor(owner, parent)), TWinControl(owner)

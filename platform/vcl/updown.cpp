@@ -1,5 +1,7 @@
 #include "platform/vcl/updown.h"
 
+#include "platform/vcl/stdctrls.h"
+
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QToolButton>
@@ -33,7 +35,7 @@ void TUpDown::SetPosition(int position)
     FPosition = qBound(FMin, position, FMax);
     // The field shows the position the program sets, as the platform's control writes its field.
     if (FAssociate)
-        FAssociate->setText(QString::number(FPosition));
+        SetEditText(FAssociate, QString::number(FPosition));
 }
 
 void TUpDown::SetAssociate(QLineEdit* edit)
@@ -79,7 +81,7 @@ void TUpDown::Step(int direction)
     if (next == FPosition)
         return;
     if (FAssociate)
-        FAssociate->setText(QString::number(next));
+        SetEditText(FAssociate, QString::number(next));
     bool allow = true;
     if (OnChangingEx)
         OnChangingEx(allow, next, direction);

@@ -491,6 +491,33 @@ TEST_F(BookItemEditor, TypedCustomersAreListedInTheCustomersDictionaryOnce)
     EXPECT_EQ(rows, QStringList({"Piekarnia Kłos s.c. | 7251234567", "Młyn Żuraw | ", "Hurtownia Ćma | 5272523080"}));
 }
 
+// A full address takes no more keystrokes and stays as it was; a text longer than its field (a
+// document number of an imported invoice) is shown and saved whole.
+TEST_F(BookItemEditor, LimitedFieldsRefuseWhatDoesNotFitAndKeepLongerStoredTextsWhole)
+{
+    const QString address = QStringLiteral("ul. ") + QString(116, u'a') + QStringLiteral("\r\n") + QString(133, u'b');
+    ASSERT_EQ(address.size(), 255);
+    const QString number = QStringLiteral("FV ") + QString(150, u'7');
+    entry->GetCustomer()->Address.SetValue(address);
+    entry->DocumentNumber.SetValue(number);
+    Edit([&] {
+        Vcl::TMemo* field = wnd->CustomerFrame->MAddress;
+        field->setFocus();
+        QTest::keySequence(field, QKeySequence::MoveToStartOfDocument);
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(field, Qt::Key_Right);
+        TypeText(field, QStringLiteral("X"));
+        EXPECT_EQ(field->Text(), address);
+        QTest::keySequence(field, QKeySequence::MoveToEndOfDocument);
+        QTest::keyClick(field, Qt::Key_Return);
+        EXPECT_EQ(field->Text(), address);
+        EXPECT_EQ(wnd->EDocumentSeqno->text(), number);
+        Save();
+    });
+    EXPECT_EQ(entry->GetCustomer()->Address.GetValue(), address);
+    EXPECT_EQ(entry->DocumentNumber.GetValue(), number);
+}
+
 TEST_F(BookItemEditor, SaveAsTemplateStoresANewTemplateWithTheEntrysLines)
 {
     for (double net : {100.0, 50.0}) {

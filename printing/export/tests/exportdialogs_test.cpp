@@ -254,7 +254,7 @@ TEST_F(ExportDialogsTest, CsvOptions)
     EXPECT_EQ(csv.GetDecimalSeparator(), '.');
     csv.CBIncludeHeadingRow->click();
     EXPECT_TRUE(csv.GetIncludeHeadingRow());
-    EXPECT_EQ(csv.EOther->maxLength(), 1);
+    EXPECT_EQ(csv.EOther->MaxLength(), 1);
 }
 
 TEST_F(ExportDialogsTest, TheCsvDialogFitsItsPagesAndShowsTheReportPageFirst)
