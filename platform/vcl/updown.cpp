@@ -30,6 +30,25 @@ TUpDown::TUpDown(TComponent* owner, QWidget* parent) : QWidget(parent ? parent :
     connect(FDown, &QToolButton::clicked, this, [this] { Step(-1); });
 }
 
+bool TUpDown::ReadAssociate(int& position) const
+{
+    if (!FAssociate)
+        return false;
+    bool number = false;
+    const int typed = FAssociate->text().trimmed().toInt(&number);
+    // A number outside the range is no position, as the platform's control refuses it.
+    if (!number || typed < FMin || typed > FMax)
+        return false;
+    position = typed;
+    return true;
+}
+
+int TUpDown::Position() const
+{
+    ReadAssociate(FPosition);
+    return FPosition;
+}
+
 void TUpDown::SetPosition(int position)
 {
     FPosition = qBound(FMin, position, FMax);
@@ -69,14 +88,9 @@ void TUpDown::SetRange(int min, int max)
 
 void TUpDown::Step(int direction)
 {
-    // A number typed in the field is where the step starts, as the platform's control reads its
-    // field before each step; text that is no number leaves the position as it was.
-    if (FAssociate) {
-        bool number = false;
-        const int typed = FAssociate->text().trimmed().toInt(&number);
-        if (number)
-            FPosition = qBound(FMin, typed, FMax);
-    }
+    // A number typed in the field is where the step starts; text that is no number leaves the
+    // position as it was.
+    ReadAssociate(FPosition);
     const int next = qBound(FMin, FPosition + direction, FMax);
     if (next == FPosition)
         return;
