@@ -7,6 +7,7 @@
 #include "platform/vcl/programstyle.h"
 #include "platform/vcl/shellloadhooks.h"
 #include "platform/vcl/stdctrls.h"
+#include "platform/vcl/taskwindows.h"
 
 #include "platform/vcl/dialogservice.h"
 
@@ -296,7 +297,7 @@ int TForm::ExecModal()
         return mrNone;
     FModalResult = mrNone;
     FCloseAccepted = false;
-    setWindowModality(Qt::ApplicationModal);
+    const TDisabledTaskWindows disabled(this);
     QEventLoop loop;
     FModalLoop = &loop;
     show();
@@ -310,7 +311,6 @@ int TForm::ExecModal()
         return mrCancel;
     FModalLoop = nullptr;
     hide();
-    setWindowModality(Qt::NonModal);
     return FModalResult;
 }
 

@@ -61,7 +61,9 @@ public:
     // counts them in one line); labels, check boxes and radio buttons that the window places by
     // position grow to their captions (see TLabel).
     void FitToContent();
-    // Runs the modal loop itself: what the standard dialog service does for ShowModal.
+    // Runs the modal loop itself: what the standard dialog service does for ShowModal. The
+    // windows shown when it starts take no input until it ends (see TDisabledTaskWindows);
+    // windows shown while it runs do.
     int ExecModal();
     bool IsModalRunning() const { return FModalLoop != nullptr; }
     int ModalResult() const { return FModalResult; }
