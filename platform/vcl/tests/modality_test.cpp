@@ -3,6 +3,7 @@
 #include "platform/testing/windowinput.h"
 #include "platform/vcl/dialogservice.h"
 #include "platform/vcl/form.h"
+#include "platform/vcl/popupparent.h"
 #include "platform/vcl/stdctrls.h"
 
 #include <QApplication>
@@ -149,6 +150,111 @@ TEST(Modality, NestedModalWindowsDisableWhatWasShownWhenEachStarted)
     EXPECT_EQ(outer.Form->ShowModal(), Vcl::mrOk);
     ClickThroughWindow(main.Button);
     EXPECT_EQ(main.Clicks, 1);
+}
+
+QWindow* StandsOver(Vcl::TForm& window)
+{
+    return window.windowHandle() ? window.windowHandle()->transientParent() : nullptr;
+}
+
+TEST(PopupParent, AWindowStandsOverItsPopupParentsWindowUntilItIsCleared)
+{
+    Vcl::TForm owner;
+    auto* control = new Vcl::TButton(&owner);
+    owner.show();
+    Vcl::TForm popup;
+    EXPECT_EQ(popup.PopupMode(), Vcl::pmNone);
+
+    // A control names the window it lies on; naming one makes the popup mode explicit.
+    popup.SetPopupParent(control);
+    EXPECT_EQ(popup.PopupMode(), Vcl::pmExplicit);
+    EXPECT_EQ(popup.PopupParent(), control);
+    EXPECT_EQ(StandsOver(popup), owner.windowHandle());
+    popup.show();
+    EXPECT_EQ(StandsOver(popup), owner.windowHandle());
+
+    // Cleared on a shown window, it stands over none at once.
+    popup.SetPopupParent(nullptr);
+    EXPECT_EQ(popup.PopupMode(), Vcl::pmExplicit);
+    EXPECT_EQ(StandsOver(popup), nullptr);
+    popup.hide();
+
+    // A parent that goes away is forgotten.
+    {
+        Vcl::TForm gone;
+        gone.show();
+        popup.SetPopupParent(&gone);
+    }
+    EXPECT_EQ(popup.PopupParent(), nullptr);
+    popup.show();
+    EXPECT_EQ(StandsOver(popup), nullptr);
+    popup.hide();
+
+    popup.SetPopupParent(&owner);
+    popup.SetPopupMode(Vcl::pmNone);
+    EXPECT_EQ(StandsOver(popup), nullptr);
+}
+
+TEST(PopupParent, AutomaticModeStandsOverTheWindowActiveWhenItShows)
+{
+    Vcl::TForm first;
+    first.show();
+    first.activateWindow();
+    ASSERT_TRUE(BecomesActive(&first));
+    Vcl::TForm popup;
+    popup.SetPopupMode(Vcl::pmAuto);
+    popup.show();
+    EXPECT_EQ(StandsOver(popup), first.windowHandle());
+    popup.hide();
+
+    Vcl::TForm second;
+    second.show();
+    second.activateWindow();
+    ASSERT_TRUE(BecomesActive(&second));
+    popup.show();
+    EXPECT_EQ(StandsOver(popup), second.windowHandle());
+}
+
+TEST(PopupParent, ALinkLastsOneShowingAndGivesBackWhatStoodBefore)
+{
+    Vcl::TForm main;
+    main.show();
+    Vcl::TForm caller;
+    caller.show();
+    Vcl::TForm dialog;
+    dialog.SetPopupParent(&main);
+
+    QWindow* during = nullptr;
+    WhenModalRuns(dialog, [&] {
+        during = StandsOver(dialog);
+        dialog.SetModalResult(Vcl::mrOk);
+    });
+    EXPECT_EQ(Vcl::ShowModalOver(dialog, &caller), Vcl::mrOk);
+    EXPECT_EQ(during, caller.windowHandle());
+    EXPECT_EQ(dialog.PopupParent(), &main);
+    EXPECT_EQ(StandsOver(dialog), main.windowHandle());
+
+    // However the showing ends.
+    Vcl::TForm plain;
+    try {
+        const Vcl::TPopupParentLink link(&plain, &caller);
+        EXPECT_EQ(StandsOver(plain), caller.windowHandle());
+        throw 1;
+    } catch (int) {
+    }
+    EXPECT_EQ(plain.PopupMode(), Vcl::pmNone);
+    EXPECT_EQ(StandsOver(plain), nullptr);
+
+    // A dialog made with a parent stands over that one again.
+    Vcl::TForm child(nullptr, &main);
+    child.setWindowFlag(Qt::Dialog);
+    child.show();
+    ASSERT_EQ(StandsOver(child), main.windowHandle());
+    {
+        const Vcl::TPopupParentLink link(&child, &caller);
+        EXPECT_EQ(StandsOver(child), caller.windowHandle());
+    }
+    EXPECT_EQ(StandsOver(child), main.windowHandle());
 }
 
 } // namespace
