@@ -230,8 +230,8 @@ QWidget* OpenerOf(QWidget* form)
     }
     if (QWidget* active = QApplication::activeWindow(); usable(active))
         return active;
-    QMdiArea* client = Application()->MDIClient();
-    return client && usable(client->window()) ? client->window() : nullptr;
+    QWidget* main = Application()->MainForm();
+    return usable(main) ? main : nullptr;
 }
 
 } // namespace
