@@ -54,7 +54,6 @@
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QWindow>
 
 TQM510MOR18* MainWnd = nullptr;
 
@@ -532,18 +531,15 @@ void TQM510MOR18::LoadCompany(bool& /*failed*/)
 {
     TWaitCursor wait;
     TLoadingCompanyWnd* loading = LoadingCompanyWnd();
-    // The loading window stands over this one while it is shown (its popup parent).
-    loading->winId();
-    if (QWindow* handle = loading->windowHandle())
-        handle->setTransientParent(window()->windowHandle());
+    // The loading window stands over this one while it is shown.
+    loading->SetPopupParent(this);
     loading->show();
     loading->repaint();
     setEnabled(false);
     auto done = [this, loading] {
         setEnabled(true);
         loading->hide();
-        if (QWindow* handle = loading->windowHandle())
-            handle->setTransientParent(nullptr);
+        loading->SetPopupParent(nullptr);
     };
     try {
         // The company is opened as at start-up: a settings or data file that cannot be read is

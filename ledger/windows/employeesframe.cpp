@@ -12,6 +12,7 @@
 #include "ledger/windows/employeewnd.h"
 #include "platform/vcl/checkbox.h"
 #include "platform/vcl/dialogservice.h"
+#include "platform/vcl/popupparent.h"
 #include "platform/vcl/stdctrls.h"
 
 VCL_DEFINE_CLASS(TEmployeesFrame, TAssetItemsFrame::StaticClass())
@@ -102,7 +103,7 @@ bool TEmployeesFrame::EditInEditor(TEmployee* employee)
     TEmployeeWnd* editor = EmployeeWnd();
     editor->EmbeddedObject = employee;
     editor->LoadObject(true);
-    return ShowModalOver(*editor, this) == Vcl::mrOk;
+    return Vcl::ShowModalOver(*editor, this) == Vcl::mrOk;
 }
 
 void TEmployeesFrame::CBShowArchivalClick()
