@@ -94,9 +94,10 @@ TFixedAssetsRecordWnd* FixedAssetsRecordWnd()
     return WindowMadeOnFirstUse<TFixedAssetsRecordWnd>();
 }
 
-void ShowFixedAssetsRecordWindow()
+void ShowFixedAssetsRecordWindow(QWidget* owner)
 {
     TFixedAssetsRecordWnd* window = FixedAssetsRecordWnd();
+    const Vcl::TPopupParentLink popup(window, owner);
     // A record the store cannot give (another user holds it, the server failed) is said so
     // and the window stays closed.
     if (RunReportingErrors([window] { window->SetMode(1); }))

@@ -53,7 +53,7 @@ protected:
         dialogs.Handlers[QStringLiteral("PayrollWnd")] = [act](Vcl::TForm& form) {
             act(static_cast<TPayrollWnd&>(form));
         };
-        ShowPayrollWindow();
+        ShowPayrollWindow(nullptr);
     }
     void OnEditor(const std::function<void(TEmployeeWnd&)>& act)
     {
