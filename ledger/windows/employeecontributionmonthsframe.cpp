@@ -103,6 +103,8 @@ void TEmployeeContributionMonthsFrame::EditItem(TSmartListItem* row)
     TEmployeeContributionMonthWnd* sheet = EmployeeContributionMonthWnd();
     sheet->EmbeddedObject = month;
     sheet->LoadObject(true);
-    if (Vcl::ShowModalOver(*sheet, this) == Vcl::mrOk)
+    // Over the window the frame lies on directly; on the employee editor's tab page it has
+    // none, and the sheet stands over none.
+    if (Vcl::ShowModalOver(*sheet, dynamic_cast<Vcl::TForm*>(parentWidget())) == Vcl::mrOk)
         RefreshRow(row);
 }

@@ -103,7 +103,8 @@ bool TEmployeesFrame::EditInEditor(TEmployee* employee)
     TEmployeeWnd* editor = EmployeeWnd();
     editor->EmbeddedObject = employee;
     editor->LoadObject(true);
-    return Vcl::ShowModalOver(*editor, this) == Vcl::mrOk;
+    // Over the window the frame lies on directly (the payroll window), over none otherwise.
+    return Vcl::ShowModalOver(*editor, dynamic_cast<Vcl::TForm*>(parentWidget())) == Vcl::mrOk;
 }
 
 void TEmployeesFrame::CBShowArchivalClick()
