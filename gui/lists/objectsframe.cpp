@@ -27,7 +27,6 @@
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QStyle>
-#include <QWindow>
 
 #include <cmath>
 #include <memory>
@@ -467,12 +466,8 @@ bool TObjectsFrame::ShowPickWindow()
     PickWindow->FillResult();
     PickWindow->SelectResultFrame->SetMultiSelect(MultiPick);
     // The modal pick window stays above the edit window.
-    if (Vcl::TForm* owner = FindOwnerForm()) {
-        PickWindow->winId();
-        owner->winId();
-        if (QWindow* handle = PickWindow->windowHandle())
-            handle->setTransientParent(owner->windowHandle());
-    }
+    PickWindow->SetPopupParent(FindOwnerForm());
+    PickWindow->SetPopupMode(Vcl::pmExplicit);
     return true;
 }
 
@@ -514,8 +509,7 @@ TSelectRecord* TObjectsFrame::GetPickedRecord(int i)
 void TObjectsFrame::ReleasePickWindow()
 {
     if (PickWindow)
-        if (QWindow* handle = PickWindow->windowHandle())
-            handle->setTransientParent(nullptr);
+        PickWindow->SetPopupParent(nullptr);
 }
 
 void TObjectsFrame::DoObjectDeleted(TBasicDataObject* object)

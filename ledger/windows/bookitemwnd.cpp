@@ -35,8 +35,8 @@
 #include "platform/vcl/checkbox.h"
 #include "platform/vcl/dialogservice.h"
 #include "platform/vcl/panel.h"
+#include "platform/vcl/popupparent.h"
 #include "platform/vcl/stdctrls.h"
-#include "vat/entry/popupparent.h"
 #include "vat/entry/specialvatqualifications_v17wnd.h"
 #include "vat/entry/vatitemsframe.h"
 
@@ -625,12 +625,7 @@ void TBookItemWnd::BAddToEquipmentClick()
     TEquipmentRecordItemWnd* editor = EquipmentRecordItemWnd();
     editor->Item = equipmentItem;
     editor->LoadItem();
-    int result = Vcl::mrCancel;
-    {
-        TPopupParentScope popup(editor, this);
-        result = editor->ShowModal();
-    }
-    if (result != Vcl::mrOk) {
+    if (Vcl::ShowModalOver(*editor, this) != Vcl::mrOk) {
         items->Remove(equipmentItem);
         return;
     }

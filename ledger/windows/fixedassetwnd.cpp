@@ -19,6 +19,7 @@
 #include "platform/vcl/checkbox.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/dialogservice.h"
+#include "platform/vcl/popupparent.h"
 #include "platform/vcl/stdctrls.h"
 #include "printing/documents/fixedassetscript.h"
 
@@ -419,7 +420,7 @@ void TFixedAssetWnd::BuildPrintScript(QStringList& script)
 
 bool TFixedAssetWnd::PrintSettingsAccepted()
 {
-    return ShowModalOver(*FixedAssetPrintSettingsWnd(), this) == Vcl::mrOk;
+    return Vcl::ShowModalOver(*FixedAssetPrintSettingsWnd(), this) == Vcl::mrOk;
 }
 
 bool TFixedAssetWnd::CloseQuery()
@@ -555,7 +556,7 @@ void TFixedAssetWnd::AddYear()
         TNextDepreciationYearWnd* dialog = NextDepreciationYearWnd();
         dialog->SetMinYear(useYear);
         dialog->SetYear(int(last->Year.GetValue()) + 1);
-        if (ShowModalOver(*dialog, this) != Vcl::mrOk)
+        if (Vcl::ShowModalOver(*dialog, this) != Vcl::mrOk)
             return;
         chosen = dialog->GetYear();
         if (years->FindYear(unsigned(chosen))) {
@@ -566,7 +567,7 @@ void TFixedAssetWnd::AddYear()
         TFirstDepreciationYearWnd* dialog = FirstDepreciationYearWnd();
         dialog->SetMinYear(useYear);
         dialog->SetYear(AssetCalendarYear(Asset->StartDate.GetValue()));
-        if (ShowModalOver(*dialog, this) != Vcl::mrOk)
+        if (Vcl::ShowModalOver(*dialog, this) != Vcl::mrOk)
             return;
         chosen = dialog->GetYear();
     }

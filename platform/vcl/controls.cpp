@@ -7,6 +7,7 @@
 #include "platform/vcl/programstyle.h"
 #include "platform/vcl/shellloadhooks.h"
 #include "platform/vcl/stdctrls.h"
+#include "platform/vcl/taskwindows.h"
 
 #include "platform/vcl/dialogservice.h"
 
@@ -229,8 +230,8 @@ QWidget* OpenerOf(QWidget* form)
     }
     if (QWidget* active = QApplication::activeWindow(); usable(active))
         return active;
-    QMdiArea* client = Application()->MDIClient();
-    return client && usable(client->window()) ? client->window() : nullptr;
+    QWidget* main = Application()->MainForm();
+    return usable(main) ? main : nullptr;
 }
 
 } // namespace
@@ -296,7 +297,7 @@ int TForm::ExecModal()
         return mrNone;
     FModalResult = mrNone;
     FCloseAccepted = false;
-    setWindowModality(Qt::ApplicationModal);
+    const TDisabledTaskWindows disabled(this);
     QEventLoop loop;
     FModalLoop = &loop;
     show();
@@ -310,8 +311,53 @@ int TForm::ExecModal()
         return mrCancel;
     FModalLoop = nullptr;
     hide();
-    setWindowModality(Qt::NonModal);
     return FModalResult;
+}
+
+void TForm::SetPopupMode(TPopupMode mode)
+{
+    FPopupMode = mode;
+    ApplyPopupParent();
+}
+
+void TForm::SetPopupParent(QWidget* parent)
+{
+    FPopupParent = parent;
+    if (parent)
+        FPopupMode = pmExplicit;
+    ApplyPopupParent();
+}
+
+void TForm::setVisible(bool visible)
+{
+    // A window without a popup mode keeps whatever stands over it; the others take theirs
+    // anew, the active window of this showing included.
+    if (visible && !isVisible() && FPopupMode != pmNone)
+        ApplyPopupParent();
+    QWidget::setVisible(visible);
+}
+
+void TForm::ApplyPopupParent()
+{
+    if (!isWindow())
+        return;
+    QWidget* over = nullptr;
+    if (FPopupMode == pmExplicit && FPopupParent)
+        over = FPopupParent->window();
+    else if (FPopupMode == pmAuto)
+        over = QApplication::activeWindow();
+    else if (FPopupMode == pmNone && parentWidget())
+        // The toolkit's own: a window made with a parent stands over the parent's window.
+        over = parentWidget()->window();
+    if (over == this)
+        over = nullptr;
+    // Nothing to let go of while the window has no handle in the window system yet.
+    if (!over && !windowHandle())
+        return;
+    winId();
+    if (over)
+        over->winId();
+    windowHandle()->setTransientParent(over ? over->windowHandle() : nullptr);
 }
 
 bool TForm::Visible() const

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/vcl/control.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -25,6 +26,10 @@ enum TCloseAction { caNone, caHide, caFree, caMinimize };
 // Where a window on its own opens: where the toolkit places it (ShowModal centres it over the
 // window it is opened from), or in the middle of the desktop at each showing.
 enum TPosition { poDefault, poDesktopCenter };
+// Which window a window on its own stands over (on X11: its transient parent): none (a
+// window made with a parent widget: that one's window), the window active when it shows, or
+// its popup parent.
+enum TPopupMode { pmNone, pmAuto, pmExplicit };
 
 // A window. Owned by the application object (or another component); named after its class
 // without the leading "T" unless given a name.
@@ -61,7 +66,9 @@ public:
     // counts them in one line); labels, check boxes and radio buttons that the window places by
     // position grow to their captions (see TLabel).
     void FitToContent();
-    // Runs the modal loop itself: what the standard dialog service does for ShowModal.
+    // Runs the modal loop itself: what the standard dialog service does for ShowModal. The
+    // windows shown when it starts take no input until it ends (see TDisabledTaskWindows);
+    // windows shown while it runs do.
     int ExecModal();
     bool IsModalRunning() const { return FModalLoop != nullptr; }
     int ModalResult() const { return FModalResult; }
@@ -99,6 +106,16 @@ public:
     void SetBorderStyle(TFormBorderStyle style);
     TBorderIcons BorderIcons() const { return FBorderIcons; }
     void SetBorderIcons(TBorderIcons icons);
+    TPopupMode PopupMode() const { return FPopupMode; }
+    // Takes effect at once, also on a shown window. pmNone lets go of the window it stood over.
+    void SetPopupMode(TPopupMode mode);
+    QWidget* PopupParent() const { return FPopupParent; }
+    // The window stands over the parent's window; a parent makes the popup mode explicit, no
+    // parent leaves an explicit window standing over none. A parent that goes away is
+    // forgotten.
+    void SetPopupParent(QWidget* parent);
+    // A window on its own takes the window it stands over as it shows.
+    void setVisible(bool visible) override;
     // The form's OnClose event: gets the close action the window chose and may change it.
     std::function<void(TComponent* sender, TCloseAction& action)> OnClose;
 
@@ -128,6 +145,9 @@ private:
     TFormBorderStyle FBorderStyle = bsSizeable;
     TBorderIcons FBorderIcons = biSystemMenu | biMinimize | biMaximize;
     TPosition FPosition = poDefault;
+    TPopupMode FPopupMode = pmNone;
+    QPointer<QWidget> FPopupParent;
+    void ApplyPopupParent();
     // Where ShowModal last put the window.
     std::optional<QPoint> FPlacedAt;
     // ShowModal placed the window over its opener and places it again when it shows.

@@ -211,6 +211,8 @@ TEST_F(ExportDialogsTest, TheClosingButtonsSayHowTheDialogEnded)
         print.BPrinter->click();
     });
     EXPECT_EQ(printing.PrinterSetups, 1);
+    // The printer set-up stands over the dialog that opened it.
+    EXPECT_EQ(printing.PrinterSetupOwners, QList<QWidget*>{&print});
 }
 
 TEST_F(ExportDialogsTest, TheRangeAndTitleCrossAsTheUserLeftThem)
