@@ -10,10 +10,6 @@
 #include "foundation/multivar.h"
 #include "foundation/numbers.h"
 #include "platform/os/ansicodec.h"
-#include "platform/os/regionalsettings.h"
-
-#include <QDate>
-#include <QDateTime>
 
 #include <cmath>
 
@@ -39,98 +35,11 @@ double ReadDayCount(Datacore::TBinaryReader& in)
     return InCalendar(value) ? value : EmptyDateTime;
 }
 
-QString Pad(int value, int width)
-{
-    return QStringLiteral("%1").arg(value, width, 10, QChar(u'0'));
-}
-
-// The platform's date-time format patterns: d dd ddd dddd ddddd dddddd, m mm mmm mmmm (minutes
-// right after an hour), yy yyyy, h hh, n nn, s ss, z zzz, c, "/" and ":" as the regional
-// separators, and literal text in single or double quotes.
-QString FormatDateTimePattern(const QString& format, TDateTime value)
-{
-    const Platform::RegionalSettings& regional = Platform::Regional();
-    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, msec = 0;
-    DecodeDate(value, year, month, day);
-    DecodeTime(value, hour, minute, second, msec);
-    const QDate date = DateTimeToQDate(value);
-    QString out;
-    bool afterHour = false;
-    for (qsizetype i = 0; i < format.size();) {
-        const QChar c = format[i];
-        const QChar lower = c.toLower();
-        qsizetype run = 1;
-        while (i + run < format.size() && format[i + run].toLower() == lower)
-            ++run;
-        if (c == u'"' || c == u'\'') {
-            qsizetype end = format.indexOf(c, i + 1);
-            if (end < 0)
-                end = format.size();
-            out += format.mid(i + 1, end - i - 1);
-            i = end + 1;
-            continue;
-        }
-        if (lower == u'y') {
-            out += run <= 2 ? Pad(year % 100, 2) : Pad(year, 4);
-        } else if (lower == u'm') {
-            if (afterHour && run <= 2)
-                out += run == 1 ? QString::number(minute) : Pad(minute, 2);
-            else if (run == 1)
-                out += QString::number(month);
-            else if (run == 2)
-                out += Pad(month, 2);
-            else {
-                const QStringList& names = run == 3 ? regional.ShortMonthNames : regional.LongMonthNames;
-                out += month >= 1 && month <= names.size() ? names[month - 1] : QString();
-            }
-            afterHour = false;
-            i += run;
-            continue;
-        } else if (lower == u'd') {
-            if (run == 1)
-                out += QString::number(day);
-            else if (run == 2)
-                out += Pad(day, 2);
-            else if (run <= 4) {
-                const QStringList& names = run == 3 ? regional.ShortDayNames : regional.LongDayNames;
-                const int dow = date.isValid() ? date.dayOfWeek() % 7 : 0; // Sunday first
-                out += dow < names.size() ? names[dow] : QString();
-            } else if (date.isValid()) {
-                out += date.toString(run == 5 ? regional.ShortDateFormat : regional.LongDateFormat);
-            }
-        } else if (lower == u'h') {
-            out += run == 1 ? QString::number(hour) : Pad(hour, 2);
-            afterHour = true;
-            i += run;
-            continue;
-        } else if (lower == u'n') {
-            out += run == 1 ? QString::number(minute) : Pad(minute, 2);
-        } else if (lower == u's') {
-            out += run == 1 ? QString::number(second) : Pad(second, 2);
-        } else if (lower == u'z') {
-            out += run < 3 ? QString::number(msec) : Pad(msec, 3);
-        } else if (lower == u'c') {
-            out += DateTimeToStr(value);
-        } else if (c == u'/') {
-            out += QString(run, regional.DateSeparator);
-        } else if (c == u':') {
-            out += QString(run, regional.TimeSeparator);
-        } else {
-            out += QString(run, c);
-            i += run;
-            continue; // other characters do not end the hour-minute link
-        }
-        afterHour = false;
-        i += run;
-    }
-    return out;
-}
-
 QByteArray FormatValue(const QByteArray& format, TDateTime value)
 {
     if (!InCalendar(value))
         value = EmptyDateTime;
-    return Platform::StringToAnsi(FormatDateTimePattern(Platform::AnsiToString(format), value));
+    return Platform::StringToAnsi(FormatDateTime(Platform::AnsiToString(format), value));
 }
 
 // The day of the value as a whole day count: what decoding it into year, month and day and

@@ -140,28 +140,69 @@ TDateTime QDateTimeToDateTime(const QDateTime& moment)
     return TDateTime(days < 0 ? days - time : days + time);
 }
 
-QString DateTimeToStr(TDateTime value)
+namespace {
+
+// A date or time form of the regional settings (the toolkit's pattern letters), with the
+// names of the program's Polish locale, never the toolkit's English ones.
+QString RegionalDateText(TDateTime value, const QString& form)
 {
-    const Platform::RegionalSettings& regional = Platform::Regional();
-    const QDateTime moment = DateTimeToQDateTime(value);
-    // The C locale keeps the pattern letters exact; the patterns themselves carry the separators.
-    QString text = QLocale::c().toString(moment.date(), regional.ShortDateFormat);
-    const QTime time = moment.time();
+    return Platform::RegionalLocale().toString(DateTimeToQDate(value), form);
+}
+
+QString RegionalTimeText(TDateTime value, const QString& form)
+{
+    return Platform::RegionalLocale().toString(DateTimeToQDateTime(value).time(), form);
+}
+
+// The short date, and a space and the long time unless the time of day is 00:00:00.
+QString ShortDateAndTime(TDateTime value, const Platform::RegionalSettings& regional)
+{
+    QString text = RegionalDateText(value, regional.ShortDateFormat);
+    const QTime time = DateTimeToQDateTime(value).time();
     if (time.hour() != 0 || time.minute() != 0 || time.second() != 0)
-        text += u' ' + QLocale::c().toString(time, regional.LongTimeFormat);
+        text += u' ' + RegionalTimeText(value, regional.LongTimeFormat);
     return text;
 }
 
-namespace {
-
-QString DateTimeLiteralPad(int value, int width)
+QString DateTimePad(int value, int width)
 {
     return QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0'));
 }
 
-} // namespace
+// Whether the pattern holds the marker at the place, in any case.
+bool PatternHolds(const QString& pattern, qsizetype at, QLatin1StringView marker)
+{
+    return QStringView(pattern).mid(at, marker.size()).compare(marker, Qt::CaseInsensitive) == 0;
+}
 
-QString FormatDateTimeLiteral(const QString& pattern, TDateTime value)
+// An hour is on the 12-hour clock when an "am/pm" or "a/p" marker follows it before the
+// next hour (quoted text left out).
+bool TwelveHourClock(const QString& pattern, qsizetype from)
+{
+    for (qsizetype i = from; i < pattern.size(); ++i) {
+        const QChar c = pattern[i];
+        if (c == u'"' || c == u'\'') {
+            const qsizetype end = pattern.indexOf(c, i + 1);
+            if (end < 0)
+                return false;
+            i = end;
+        } else if (c == u'h' || c == u'H') {
+            return false;
+        } else if (PatternHolds(pattern, i, QLatin1StringView("am/pm")) || PatternHolds(pattern, i, QLatin1StringView("a/p"))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The platform's date-time patterns, letters in any case: y yy (two digits) yyy yyyy (four),
+// m mm (month, or the minute right after an hour with nothing but separators between), mmm
+// mmmm (month names), d dd, ddd dddd (day names), ddddd dddddd (the short and long date), h hh
+// (on the 12-hour clock when an "am/pm" or "a/p" follows), n nn, s ss, z zzz, t tt (the short
+// and long time), c (the short date and the long time), "am/pm" and "a/p" (the marker, in the
+// case the pattern writes it), "/" and ":" (the separators of the settings), text in single or
+// double quotes as written; every other character stands as it is.
+QString FormatPattern(const QString& pattern, TDateTime value, const Platform::RegionalSettings& regional)
 {
     int year, month, day, hour, minute, second, msec;
     DecodeDate(value, year, month, day);
@@ -170,50 +211,126 @@ QString FormatDateTimeLiteral(const QString& pattern, TDateTime value)
     bool afterHour = false;
     for (qsizetype i = 0; i < pattern.size();) {
         const QChar c = pattern[i];
-        if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+        if (c == u'"' || c == u'\'') {
             const qsizetype end = pattern.indexOf(c, i + 1);
             const qsizetype stop = end < 0 ? pattern.size() : end;
             out += pattern.mid(i + 1, stop - i - 1);
             i = stop + 1;
+            continue; // quoted text, like a separator, keeps an hour and its minute together
+        }
+        if (PatternHolds(pattern, i, QLatin1StringView("am/pm"))) {
+            out += pattern.mid(hour < 12 ? i : i + 3, 2);
+            i += 5;
+            afterHour = false;
+            continue;
+        }
+        if (PatternHolds(pattern, i, QLatin1StringView("a/p"))) {
+            out += pattern[hour < 12 ? i : i + 2];
+            i += 3;
+            afterHour = false;
             continue;
         }
         const QChar lower = c.toLower();
         qsizetype run = 1;
         while (i + run < pattern.size() && pattern[i + run].toLower() == lower)
             ++run;
+        bool hourJustWritten = false;
         switch (lower.unicode()) {
-        case 'y':
-            out += run >= 3 ? DateTimeLiteralPad(year, 4) : DateTimeLiteralPad(year % 100, 2);
+        case u'y':
+            out += run <= 2 ? DateTimePad(year % 100, 2) : DateTimePad(year, 4);
             break;
-        case 'm':
-            if (afterHour)
-                out += run >= 2 ? DateTimeLiteralPad(minute, 2) : QString::number(minute);
-            else
-                out += run >= 2 ? DateTimeLiteralPad(month, 2) : QString::number(month);
-            afterHour = false;
+        case u'm':
+            if (afterHour && run <= 2) {
+                out += run == 1 ? QString::number(minute) : DateTimePad(minute, 2);
+            } else if (run <= 2) {
+                out += run == 1 ? QString::number(month) : DateTimePad(month, 2);
+            } else {
+                const QStringList& names = run == 3 ? regional.ShortMonthNames : regional.LongMonthNames;
+                out += names.value(month - 1);
+            }
             break;
-        case 'd':
-            out += run >= 2 ? DateTimeLiteralPad(day, 2) : QString::number(day);
+        case u'd':
+            if (run <= 2) {
+                out += run == 1 ? QString::number(day) : DateTimePad(day, 2);
+            } else if (run <= 4) {
+                const QStringList& names = run == 3 ? regional.ShortDayNames : regional.LongDayNames;
+                const QDate date = DateTimeToQDate(value);
+                out += names.value(date.isValid() ? date.dayOfWeek() % 7 : 0); // Sunday first
+            } else {
+                out += RegionalDateText(value, run == 5 ? regional.ShortDateFormat : regional.LongDateFormat);
+            }
             break;
-        case 'h':
-            out += run >= 2 ? DateTimeLiteralPad(hour, 2) : QString::number(hour);
-            afterHour = true;
-            break;
-        case 'n':
-            out += run >= 2 ? DateTimeLiteralPad(minute, 2) : QString::number(minute);
-            afterHour = false;
-            break;
-        case 's':
-            out += run >= 2 ? DateTimeLiteralPad(second, 2) : QString::number(second);
-            break;
-        case 'z':
-            out += run >= 3 ? DateTimeLiteralPad(msec, 3) : QString::number(msec);
-            break;
-        default:
-            out += pattern.mid(i, run);
+        case u'h': {
+            int shown = hour;
+            if (TwelveHourClock(pattern, i + run))
+                shown = hour % 12 == 0 ? 12 : hour % 12;
+            out += run == 1 ? QString::number(shown) : DateTimePad(shown, 2);
+            hourJustWritten = true;
             break;
         }
+        case u'n':
+            out += run == 1 ? QString::number(minute) : DateTimePad(minute, 2);
+            break;
+        case u's':
+            out += run == 1 ? QString::number(second) : DateTimePad(second, 2);
+            break;
+        case u'z':
+            out += run < 3 ? QString::number(msec) : DateTimePad(msec, 3);
+            break;
+        case u't':
+            out += RegionalTimeText(value, run == 1 ? regional.ShortTimeFormat : regional.LongTimeFormat);
+            break;
+        case u'c':
+            out += ShortDateAndTime(value, regional);
+            break;
+        case u'/':
+            out += QString(run, regional.DateSeparator);
+            i += run;
+            continue;
+        case u':':
+            out += QString(run, regional.TimeSeparator);
+            i += run;
+            continue;
+        default:
+            out += pattern.mid(i, run);
+            i += run;
+            // A letter is a word of its own between an hour and a minute; a separator is not.
+            if (lower.unicode() < 0x80 && lower.isLetter())
+                afterHour = false;
+            continue;
+        }
+        afterHour = hourJustWritten;
         i += run;
     }
     return out;
+}
+
+// The settings of the forms written for other programs: fixed separators and the program's
+// own Polish names, whatever the user's settings say.
+const Platform::RegionalSettings& LiteralSettings()
+{
+    static const Platform::RegionalSettings settings = [] {
+        Platform::RegionalSettings s = Platform::RegionalSettings::Polish();
+        s.DateSeparator = u'/';
+        s.TimeSeparator = u':';
+        return s;
+    }();
+    return settings;
+}
+
+} // namespace
+
+QString DateTimeToStr(TDateTime value)
+{
+    return ShortDateAndTime(value, Platform::Regional());
+}
+
+QString FormatDateTime(const QString& pattern, TDateTime value)
+{
+    return FormatPattern(pattern, value, Platform::Regional());
+}
+
+QString FormatDateTimeLiteral(const QString& pattern, TDateTime value)
+{
+    return FormatPattern(pattern, value, LiteralSettings());
 }

@@ -43,3 +43,8 @@ TDateTime QDateTimeToDateTime(const QDateTime& moment); // 0 for an invalid mome
 // The platform's DateTimeToStr: the short date format of the user's regional settings,
 // followed by a space and the long time format unless the time of day is 00:00:00.
 QString DateTimeToStr(TDateTime value);
+
+// The platform's FormatDateTime: the value in a date-time pattern ("yyyy-mm-dd hh:nn",
+// "d mmmm yyyy", "h:mm am/pm"), with the separators, names and forms of the user's regional
+// settings (Polish unless a test sets others).
+QString FormatDateTime(const QString& pattern, TDateTime value);

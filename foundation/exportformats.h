@@ -8,10 +8,8 @@
 
 #include <vector>
 
-// A date-time pattern with fixed separators: "yyyy"/"yy" year, "m"/"mm" month (the minute
-// right after an hour), "d"/"dd" day, "h"/"hh" hour, "n"/"nn" minute, "s"/"ss" second,
-// "z"/"zzz" milliseconds, letters in any case; text in quotes and every other character
-// (separators included) stand as written.
+// A date-time pattern of FormatDateTime (datetime.h) in which "/" and ":" stand as written and
+// the names and forms are the program's own Polish ones, never the user's regional settings.
 QString FormatDateTimeLiteral(const QString& pattern, TDateTime value);
 
 namespace Textmorph {

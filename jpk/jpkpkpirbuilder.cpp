@@ -3,6 +3,7 @@
 #include "jpk/jpkxsd.h"
 #include "jpk/qmjpk.h"
 
+#include "foundation/strutils.h"
 #include "ledger/model/book.h"
 #include "ledger/model/bookitem.h"
 #include "ledger/model/bookitemslist.h"
@@ -33,9 +34,17 @@ void JpkPkpirSetOptional(TXsdElement* element, const QString& text)
         element->FSimpleValue->SetValue(text);
 }
 
+// A text of a book entry is blank as the store judges its texts: nothing left once blanks and
+// control characters are trimmed. A no-break space is a character of the text, as it is in
+// the book; a text of control characters alone says nothing.
+bool JpkPkpirIsBlank(const QString& text)
+{
+    return TrimControls(text).isEmpty();
+}
+
 void JpkPkpirSetOptional(TXsdFieldRow& row, int field, const QString& text)
 {
-    if (text.trimmed().isEmpty())
+    if (JpkPkpirIsBlank(text))
         row.SetFieldAbsent(field, true);
     else
         row.SetFieldValue(field, text);
@@ -44,7 +53,7 @@ void JpkPkpirSetOptional(TXsdFieldRow& row, int field, const QString& text)
 // A required text of a row: "BRAK" when blank, otherwise as stored.
 void JpkPkpirSetTextOrBrak(TXsdFieldRow& row, int field, const QString& text)
 {
-    row.SetFieldValue(field, text.trimmed().isEmpty() ? QStringLiteral("BRAK") : text);
+    row.SetFieldValue(field, JpkPkpirIsBlank(text) ? QStringLiteral("BRAK") : text);
 }
 
 QString JpkPkpirStoredText(const QString& stored)

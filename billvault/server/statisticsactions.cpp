@@ -4,11 +4,10 @@
 #include "billvault/server/storetables.h"
 #include "billvault/store/dbstorage.h"
 
-#include "foundation/numbers.h"
 #include "invoices/model/basicdocumentdata.h"
 #include "invoices/model/stockitemevent.h"
+#include "storage/datesrange.h"
 #include "storage/globalcontainer.h"
-
 
 namespace Network {
 
@@ -16,28 +15,6 @@ namespace {
 
 constexpr int StatisticsDocumentDataType = 20;
 constexpr int StatisticsStockItemEventType = 76;
-
-// First and last date met, in table order. The empty date (no date of issue) takes part as
-// the earliest of dates: met after a dated record it becomes the first date, until another
-// record replaces it.
-struct TStatisticsRange {
-    double First = 0;
-    double Last = 0;
-
-    void Take(double date)
-    {
-        if (date < First || First == 0)
-            First = date;
-        if (date > Last || Last == 0)
-            Last = date;
-    }
-    QString Text() const
-    {
-        // The day of each value as a date text names it, before 1899-12-30 too (where the
-        // time of day counts away from the day, not towards the day before).
-        return DateToDBStr(TDateTime(First)) + QStringLiteral("\r\n") + DateToDBStr(TDateTime(Last));
-    }
-};
 
 template <class TVisit>
 void ForEachStatisticsDocument(const Dbstorage::TDBStorage& store, unsigned firstType, unsigned lastType,
@@ -58,7 +35,7 @@ void ForEachStatisticsDocument(const Dbstorage::TDBStorage& store, unsigned firs
 
 void TDBServer::ReplyDatesRange(unsigned firstType, unsigned lastType)
 {
-    TStatisticsRange range;
+    TDatesRange range;
     ForEachStatisticsDocument(InvoiceStore(), firstType, lastType,
                               [&](const Zoreradarod::TBasicDocumentData& data) { range.Take(data.DateOfIssue.GetValue()); });
     WriteResult(range.Text(), true);
@@ -93,7 +70,7 @@ void TDBServer::DoStockItemEventsDateRange()
         return;
     const uint32_t stockItem = FPostArray.GetUInt("id");
     const Dbstorage::TGlobalContainer& table = RequiredStoreTable(InvoiceStore(), StatisticsStockItemEventType);
-    TStatisticsRange range;
+    TDatesRange range;
     for (unsigned i = 0; i < table.Count(); ++i) {
         const auto* event = dynamic_cast<const Zoreradarod::TStockItemEvent*>(table.GetObject(i));
         if (event && event->StockItemId.GetValue() == stockItem)

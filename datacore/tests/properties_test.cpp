@@ -16,6 +16,7 @@
 #include "datacore/wordproperty.h"
 #include "foundation/datetime.h"
 #include "foundation/multivar.h"
+#include "platform/os/ansicodec.h"
 
 #include <algorithm>
 #include <cmath>
@@ -535,6 +536,46 @@ TEST_F(Properties, FormatUsesTheDateTimePatterns)
     TDateTimeProperty dateTime(&owner, moment, 3508);
     EXPECT_EQ(dateTime.Format("yyyy-mm-dd hh:nn:ss"), QByteArray("2019-05-07 14:05:09"));
     EXPECT_EQ(dateTime.Format("d.m.yy 'r.' h:mm"), QByteArray("7.5.19 r. 14:05"));
+}
+
+TEST_F(Properties, FormatFollowsTheClassicPatternLanguage)
+{
+    // Tuesday 7 May 2019 at 14:30:09, and Monday 7 October 2019 just after midnight and at noon.
+    const TDateTime afternoon = EncodeDate(2019, 5, 7) + double(EncodeTime(14, 30, 9));
+    const TDateTime midnight = EncodeDate(2019, 10, 7) + double(EncodeTime(0, 5, 0));
+    const TDateTime noon = EncodeDate(2019, 10, 7) + double(EncodeTime(12, 0, 0));
+    const struct {
+        TDateTime Moment;
+        const char* Pattern;
+        const char* Expected;
+    } cases[] = {
+        {afternoon, "hh:mm", "14:30"},
+        {afternoon, "h:m:s", "14:30:9"},
+        {afternoon, "hh mm", "14 30"},
+        {afternoon, "hh'h'mm", "14h30"},
+        {afternoon, "hhmm", "1430"},
+        {afternoon, "dd mm hh", "07 05 14"},
+        {afternoon, "hh:nn mm", "14:30 05"},
+        {afternoon, "hh:mmm", "14:maj"},
+        {afternoon, "mm/dd/yy", "05.07.19"},
+        {afternoon, "h:nn am/pm", "2:30 pm"},
+        {afternoon, "hh:nn AM/PM", "02:30 PM"},
+        {afternoon, "h Am/Pm", "2 Pm"},
+        {afternoon, "h a/p", "2 p"},
+        {afternoon, "h A/P 'h' hh", "2 P h 14"},
+        {midnight, "h:nn am/pm", "12:05 am"},
+        {noon, "hh:nn a/p", "12:00 p"},
+        {midnight, "ddd dddd, d mmmm (mmm)", "Pn poniedziałek, 7 październik (paź)"},
+        {midnight, "dddddd", "7 października 2019"},
+        {midnight, "ddddd t", "07.10.2019 00:05"},
+        {afternoon, "c", "07.05.2019 14:30:09"},
+        {afternoon, "tt", "14:30:09"},
+    };
+    for (const auto& c : cases) {
+        TDateTimeProperty dateTime(&owner, c.Moment, 3508);
+        // The 8-bit text is in the system's code page, which holds the Polish letters.
+        EXPECT_EQ(Platform::AnsiToString(dateTime.Format(c.Pattern)).toStdString(), std::string(c.Expected)) << c.Pattern;
+    }
 }
 
 TEST_F(Properties, TaggedValuesCarryTheKindOfTheProperty)

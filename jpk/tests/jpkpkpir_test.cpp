@@ -308,6 +308,42 @@ TEST_F(JpkPkpir, RowsOfTheRangeFromTheBook)
     EXPECT_EQ(SchemaErrors(), QString());
 }
 
+// The texts of a row are blank as the store judges texts: empty once blanks and control
+// characters are trimmed, so a no-break space is written as it stands.
+TEST_F(JpkPkpir, RowTextsAreBlankOnlyOfBlanksAndControlCharacters)
+{
+    const struct {
+        const char* Name;
+        QString Text;
+        bool Blank;
+    } cases[] = {
+        {"no-break space", QStringLiteral("\u00a0"), false},
+        {"no-break space among blanks", QStringLiteral(" \u00a0 "), false},
+        {"control characters", QStringLiteral("\x01\x1f"), true},
+        {"tab, line break and blank", QStringLiteral("\t\r\n "), true},
+    };
+    for (const auto& c : cases) {
+        TBookItem* item = Add(3, 1, 1, "1.00");
+        item->DocumentNumber.SetValue(c.Text);
+        item->GetCustomer()->Name.SetValue(c.Text);
+        item->GetCustomer()->Address.SetValue(c.Text);
+        item->Description.SetValue(c.Text);
+        item->Remarks.SetValue(c.Text);
+    }
+    Build();
+    ASSERT_EQ(Doc().PKPIRWiersz->GetChildCount(), int(std::size(cases)));
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        SCOPED_TRACE(cases[i].Name);
+        const TJpkPkpir_PKPIRWiersz* row = Row(i);
+        for (const TXsdElement* text : {row->K_3(), row->K_4(), row->K_5(), row->K_6()})
+            EXPECT_EQ(Text(text), cases[i].Blank ? QStringLiteral("BRAK") : cases[i].Text) << text->FName.toStdString();
+        EXPECT_EQ(row->K_17()->FAbsent, cases[i].Blank);
+        if (!cases[i].Blank)
+            EXPECT_EQ(Text(row->K_17()), cases[i].Text);
+    }
+    EXPECT_TRUE(Rejected.isEmpty()) << Rejected.join(u'|').toStdString();
+}
+
 TEST_F(JpkPkpir, HeaderAndTaxpayer)
 {
     Add(3, 1, 1, "1.00");

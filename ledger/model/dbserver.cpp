@@ -3,12 +3,12 @@
 #include "datacore/basicdataobject.h"
 #include "datacore/dataobjectfactory.h"
 #include "datacore/smartcolsrange.h"
-#include "foundation/numbers.h"
 #include "ledger/model/basicdocument.h"
 #include "ledger/model/basicdocumentdata.h"
 #include "ledger/model/bookitem.h"
 #include "ledger/model/dbstorage.h"
 #include "ledger/model/equipmentrecorditem.h"
+#include "storage/datesrange.h"
 #include "storage/globalcontainer.h"
 #include "storage/querydata.h"
 #include "storage/storeerror.h"
@@ -143,26 +143,13 @@ void TDBServer::DoGetDocumentTypeInfo()
 void TDBServer::DoDocumentsDateRange(unsigned firstKind, unsigned lastKind)
 {
     Dbstorage::TGlobalContainer& table = RequireContainer(FStorage, DocumentDataType);
-    double first = 0, last = 0;
+    TDatesRange range;
     for (unsigned i = 0; i < table.Count(); ++i) {
         auto* data = dynamic_cast<Qmdataspace::TBasicDocumentData*>(table.GetObject(i));
-        if (!data)
-            continue;
-        const unsigned kind = data->Kind.GetValue();
-        if (kind < firstKind || kind > lastKind)
-            continue;
-        const double d = double(data->IssueDate.GetValue());
-        // A document without an issue date has no place in the range. Taking it would set the
-        // first date back to the empty date, and the next dated document would then become the
-        // first one, so the range would leave out documents dated earlier: a wrong range.
-        if (d == 0)
-            continue;
-        if (first == 0 || d < first)
-            first = d;
-        if (last == 0 || d > last)
-            last = d;
+        if (data && data->Kind.GetValue() >= firstKind && data->Kind.GetValue() <= lastKind)
+            range.Take(data->IssueDate.GetValue());
     }
-    WriteResult(DateToDBStr(TDateTime(first)) + QStringLiteral("\r\n") + DateToDBStr(TDateTime(last)), true);
+    WriteResult(range.Text(), true);
 }
 
 void TDBServer::DoInternalReceiptsDateRange()

@@ -38,12 +38,16 @@ unsigned RaisedToMultiple(unsigned n, unsigned step)
     return (n + step - 1) / step * step;
 }
 
+// Whether the month takes what the months since the last write-off gathered. A frequency
+// code other than the three (an imported or damaged asset) writes off in no month of its
+// own: everything gathers into the last counted month, which takes what is left.
 bool WritesInMonth(uint32_t frequency, unsigned month)
 {
     switch (frequency) {
+    case dfMonthly: return true;
     case dfQuarterly: return month % 3 == 0;
     case dfYearly: return month == 12;
-    default: return true;
+    default: return false;
     }
 }
 

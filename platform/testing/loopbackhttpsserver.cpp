@@ -19,6 +19,8 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <deque>
 #include <map>
@@ -136,6 +138,7 @@ struct TLoopbackHttpsServer::TImpl {
     quint16 Port = 0;
     std::thread Worker;
     mutable std::mutex Lock;
+    mutable std::condition_variable RequestRead;
     std::deque<TScriptedReply> Replies;
     std::map<QByteArray, TScriptedReply> Served;
     QList<TRecordedRequest> Requests;
@@ -166,6 +169,13 @@ struct TLoopbackHttpsServer::TImpl {
                 continue;
             return n != 0;
         }
+    }
+
+    // What is left of the milliseconds counted from the moment; 0 once they have passed.
+    static int RemainingMs(std::chrono::steady_clock::time_point from, int milliseconds)
+    {
+        const auto passed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - from);
+        return passed.count() >= milliseconds ? 0 : milliseconds - int(passed.count());
     }
 
     // Reads one whole request (headers, then Content-Length bytes of body).
@@ -205,6 +215,7 @@ struct TLoopbackHttpsServer::TImpl {
 
     void Serve(int fd)
     {
+        const auto accepted = std::chrono::steady_clock::now();
         SSL* ssl = SSL_new(Context);
         SSL_set_fd(ssl, fd);
         TRecordedRequest request;
@@ -224,9 +235,10 @@ struct TLoopbackHttpsServer::TImpl {
                     reply.Status = 404;
                 }
             }
+            RequestRead.notify_all();
             if (NeverAnswer || reply.Stall) {
                 WaitForStop(-1);
-            } else if (reply.DelayMs > 0 && WaitForStop(reply.DelayMs)) {
+            } else if (reply.DelayMs > 0 && WaitForStop(RemainingMs(accepted, reply.DelayMs))) {
                 // The server stops before the reply was due: nothing is sent.
             } else {
                 QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.Status) + ' ' + LoopbackStatusText(reply.Status)
@@ -358,6 +370,13 @@ QList<TRecordedRequest> TLoopbackHttpsServer::Requests() const
 {
     std::lock_guard guard(FImpl->Lock);
     return FImpl->Requests;
+}
+
+bool TLoopbackHttpsServer::WaitForRequests(qsizetype count, int timeoutMs) const
+{
+    std::unique_lock guard(FImpl->Lock);
+    return FImpl->RequestRead.wait_for(guard, std::chrono::milliseconds(timeoutMs),
+                                       [this, count] { return FImpl->Requests.size() >= count; });
 }
 
 void TLoopbackHttpsServer::ClearRequests()

@@ -24,7 +24,7 @@ struct TScriptedReply {
     QByteArray Body;
     int Status = 200;
     QByteArray Location; // sent as the Location header when not empty
-    int DelayMs = 0;     // how long the server waits before it answers
+    int DelayMs = 0;     // how long the server waits before it answers, from the connection's accept
     bool Stall = false;  // the request is read and never answered (until the server is destroyed)
 };
 
@@ -50,7 +50,9 @@ public:
     // Replies are used in the order given; once they run out every request gets status 500
     // (404 on a server that serves files).
     void AddReply(const QByteArray& body, int status = 200);
-    // A reply sent only after the delay, as a slow server sends it.
+    // A reply sent only after the delay, as a slow server sends it. The delay counts from the
+    // moment the server accepted the client's connection, that is from about when the client
+    // began the exchange, so a busy machine's slow handshake does not add to it.
     void AddDelayedReply(const QByteArray& body, int delayMs);
     // The next scripted request is read and never answered; the server takes no further
     // connection until it is destroyed.
@@ -64,6 +66,10 @@ public:
     // The server reads each request and then never answers (until it is destroyed).
     void SetNeverAnswer(bool value);
     QList<TRecordedRequest> Requests() const;
+    // Waits until the server has read at least `count` requests since it started or the
+    // requests were last cleared (a request it holds, stalled or delayed, counts once read),
+    // or until the milliseconds have passed; true when the requests are there.
+    bool WaitForRequests(qsizetype count, int timeoutMs) const;
     void ClearRequests();
 
 private:

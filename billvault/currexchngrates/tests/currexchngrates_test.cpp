@@ -259,21 +259,24 @@ TEST_F(CurrExchngRatesTest, AStalledServerEndsTheUpdateWhenTheTimeOutHasPassedSi
 }
 
 // Each letter's search of the directories waits the time-out from its own start, so a slow
-// server that answers every file within it is read to the end even when the whole update
-// takes longer.
+// server that answers every search within it is read to the end even when the whole update
+// takes longer. Each search's first directory comes a little over half the time-out after the
+// search reached the server: the two searches together outlast one time-out for certain, and
+// each leaves the rest of its own to a busy machine's handshakes.
 TEST_F(CurrExchngRatesTest, EachDirectorySearchHasTheTimeOutToItself)
 {
-    NbpServer().TimeoutSeconds = 1;
+    NbpServer().TimeoutSeconds = 3;
+    const int held = NbpServer().TimeoutSeconds * 550;
     for (int letter = 0; letter < 2; ++letter) {
-        Server.AddDelayedReply("a250z221229\r\nb052z221228\r\n", 350);
-        Server.AddDelayedReply("a001z230103\r\nb001z230104\r\n", 350);
+        Server.AddDelayedReply("a250z221229\r\nb052z221228\r\n", held);
+        Server.AddReply("a001z230103\r\nb001z230104\r\n");
     }
     Server.AddReply(NbpSample("a042z230301.xml"));
     Server.AddReply(NbpSample("b004z060125.xml"));
     QElapsedTimer timer;
     timer.start();
     EXPECT_TRUE(Ratebook_Update(0, EncodeDate(2023, 1, 5), Messages));
-    EXPECT_GE(timer.elapsed(), 1400);
+    EXPECT_GT(timer.elapsed(), NbpServer().TimeoutSeconds * 1000);
     EXPECT_TRUE(Messages.Shown.isEmpty()) << Messages.Shown.join(u'|').toStdString();
     EXPECT_EQ(Ratebook_GetTableCount(), 2u);
 }

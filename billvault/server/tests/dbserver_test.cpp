@@ -159,23 +159,26 @@ TEST_F(VaultServer, CountsAndDateRangesOfEveryGroup)
         EXPECT_EQ(Ask({{"exaction", g.Count}}), "0") << g.Count;
         EXPECT_EQ(Ask({{"exaction", g.Range}}), "1899-12-30\r\n1899-12-30") << g.Range;
     }
-    // Two documents of the group's first and last type, and one without a date of issue, which
-    // counts as the earliest date: met after the dated ones it becomes the first date.
+    // A document without a date of issue counts, but has no place in the range: a group of
+    // undated documents alone answers two empty dates.
+    for (const TGroupCase& g : groups)
+        AddData(g.LastType, "C", TDateTime());
+    for (const TGroupCase& g : groups) {
+        EXPECT_EQ(Ask({{"exaction", g.Count}}), "1") << g.Count;
+        EXPECT_EQ(Ask({{"exaction", g.Range}}), "1899-12-30\r\n1899-12-30") << g.Range;
+    }
+    // Dated documents of the group's first and last type around another undated one, and a
+    // later one dated between them: met after an undated document, it must not become the
+    // first date, whatever the order of the table.
     for (const TGroupCase& g : groups) {
         AddData(g.FirstType, "A", EncodeDate(2019, 5, int(g.FirstType)));
         AddData(g.LastType, "B", EncodeDate(2020, 1, int(g.LastType)));
-        AddData(g.LastType, "C", TDateTime());
+        AddData(g.FirstType, "D", TDateTime());
+        AddData(g.FirstType, "E", EncodeDate(2019, 8, int(g.FirstType)));
     }
     for (const TGroupCase& g : groups) {
-        EXPECT_EQ(Ask({{"exaction", g.Count}}), "3") << g.Count;
-        const QByteArray expected = "1899-12-30\r\n" + DateToDBStr(EncodeDate(2020, 1, int(g.LastType))).toUtf8();
-        EXPECT_EQ(Ask({{"exaction", g.Range}}), expected) << g.Range;
-    }
-    // A dated document after it takes the first place again.
-    for (const TGroupCase& g : groups)
-        AddData(g.FirstType, "D", EncodeDate(2019, 8, int(g.FirstType)));
-    for (const TGroupCase& g : groups) {
-        const QByteArray expected = DateToDBStr(EncodeDate(2019, 8, int(g.FirstType))).toUtf8() + "\r\n" +
+        EXPECT_EQ(Ask({{"exaction", g.Count}}), "5") << g.Count;
+        const QByteArray expected = DateToDBStr(EncodeDate(2019, 5, int(g.FirstType))).toUtf8() + "\r\n" +
                                     DateToDBStr(EncodeDate(2020, 1, int(g.LastType))).toUtf8();
         EXPECT_EQ(Ask({{"exaction", g.Range}}), expected) << g.Range;
     }
@@ -198,6 +201,11 @@ TEST_F(VaultServer, DateRangeOfAStockItemsHistory)
     addEvent(7, TDateTime(-1.5));
     addEvent(7, EncodeDate(2021, 6, 30) + 0.75);
     EXPECT_EQ(Ask({{"exaction", "21"}, {"id", "7"}}), "1899-12-29\r\n2021-06-30");
+    // An event without a date and time has no place in the history's range, as an undated
+    // document has none in the documents'.
+    addEvent(4, TDateTime());
+    addEvent(4, EncodeDate(2019, 12, 1));
+    EXPECT_EQ(Ask({{"exaction", "21"}, {"id", "4"}}), "2019-07-09\r\n2020-03-02");
 }
 
 // The object XML of a customer as a caller sends it.

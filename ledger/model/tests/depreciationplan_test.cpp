@@ -123,6 +123,30 @@ TEST_F(Assets, QuarterlyAndYearlyGatherTheMonthsIntoOneWriteOff)
     }
 }
 
+// A frequency code outside monthly, quarterly and yearly raises no month count and writes off
+// in no month of its own: the months gather until the last counted month takes what is left.
+TEST_F(Assets, AnUnknownFrequencyWritesOffOnlyInTheLastCountedMonth)
+{
+    struct Case {
+        const char* name;
+        unsigned year;
+        const char* prior;
+        TPlan plan;
+    } const cases[] = {
+        {"later year", 2020, "0", Plan({"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "2400"})},
+        {"first year from April", 2019, "0", Plan({"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "1800"})},
+        {"final year of 500.00 in three months", 2022, "11500.00", Plan({"0", "0", "500"})},
+    };
+    for (const uint32_t frequency : {0u, 4u, 255u}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + ", frequency " + std::to_string(frequency));
+            auto asset = MakeAsset("12000.00", 0.2, 1.0, dmLinear, April2019, frequency);
+            asset->PriorDepreciation = Money(c.prior);
+            ExpectPlan(*AddYear(*asset, c.year), c.plan);
+        }
+    }
+}
+
 TEST_F(Assets, QuarterlyFirstYearRaisedPastTheYearEndWritesWhatTheQuartersGather)
 {
     // From May: eight months raised to nine, so the remainder rule is never reached.

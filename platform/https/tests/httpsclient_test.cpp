@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
 #include <thread>
 
 using QmTesting::TLoopbackHttpsServer;
@@ -88,7 +87,8 @@ TEST(HttpsClient, EndsAnExchangeWithoutDataAfterTheStallTime)
 }
 
 // Another thread asks a transfer that waits on a silent server to stop: it ends at once,
-// long before its stall time, and a transfer never asked runs to its end.
+// long before its stall time, and a transfer never asked runs to its end. The stop comes once
+// the server holds the request, so the transfer is surely waiting for the reply by then.
 TEST(HttpsClient, AStopRequestEndsAWaitingExchangeAtOnce)
 {
     TLoopbackHttpsServer server;
@@ -100,16 +100,21 @@ TEST(HttpsClient, AStopRequestEndsAWaitingExchangeAtOnce)
     options.StopRequested = [&stop] { return stop.load(); };
     EXPECT_EQ(Https::Get(server.Url(), options), QByteArray("first"));
 
-    std::thread stopper([&stop] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    bool held = false;
+    QElapsedTimer sinceStop;
+    std::thread stopper([&] {
+        held = server.WaitForRequests(2, 30000);
+        sinceStop.start();
         stop = true;
     });
-    QElapsedTimer timer;
-    timer.start();
     EXPECT_THROW(Https::Get(server.Url(), options), Https::EHttpError);
-    EXPECT_GE(timer.elapsed(), 290);
-    EXPECT_LT(timer.elapsed(), 1500);
+    const bool stoppedFirst = stop.load();
     stopper.join();
+    EXPECT_TRUE(held) << "the server never held the second request";
+    EXPECT_TRUE(stoppedFirst) << "the exchange ended before it was asked to stop";
+    // The transfer looks at its stop request every few milliseconds; even a loaded machine
+    // ends it in a small part of the 30 s it would otherwise wait.
+    EXPECT_LT(sinceStop.elapsed(), 5000);
     EXPECT_EQ(server.Requests().size(), 2);
 }
 
