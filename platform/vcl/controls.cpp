@@ -12,7 +12,6 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -23,7 +22,6 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
-#include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOption>
@@ -136,16 +134,6 @@ QRect GrownTo(const QRect& place, QSize need, Qt::Alignment alignment)
             grown.setHeight(need.height());
     }
     return grown;
-}
-
-// A check box or radio button placed by position shows its whole caption.
-void FitButtonText(QAbstractButton* button)
-{
-    if (button->text().isEmpty() || PlacedByLayout(button))
-        return;
-    const QRect grown = GrownTo(button->geometry(), button->sizeHint(), Qt::AlignLeft | Qt::AlignVCenter);
-    if (grown != button->geometry())
-        button->setGeometry(grown);
 }
 
 } // namespace
@@ -342,14 +330,9 @@ bool TForm::CloseQuery()
 
 void TForm::FitToContent()
 {
-    for (QWidget* control : findChildren<QWidget*>()) {
-        if (control->isWindow())
-            continue;
-        if (auto* label = dynamic_cast<TLabel*>(control))
+    for (QWidget* control : findChildren<QWidget*>())
+        if (auto* label = dynamic_cast<TLabel*>(control); label && !control->isWindow())
             label->AdjustBounds();
-        else if (qobject_cast<QCheckBox*>(control) || qobject_cast<QRadioButton*>(control))
-            FitButtonText(static_cast<QAbstractButton*>(control));
-    }
     QLayout* own = layout();
     if (!own)
         return;

@@ -58,8 +58,9 @@ public:
     void PlaceOverOpener();
     // Makes the window's texts fit before it shows: a window laid out by a layout is never lower
     // than its content needs at its width, word-wrapped texts included (a layout's minimum
-    // counts them in one line); labels, check boxes and radio buttons that the window places by
-    // position grow to their captions (see TLabel).
+    // counts them in one line); labels that the window places by position grow to their
+    // captions (see TLabel). Check boxes and radio buttons keep the size their window gave
+    // them, as the platform's do: a caption longer than that is cut.
     void FitToContent();
     // Runs the modal loop itself: what the standard dialog service does for ShowModal.
     int ExecModal();

@@ -79,11 +79,41 @@ TEST_F(ExportBaseTest, ThreeColumnsAreLaidOutInTwoColumnsRowByRow)
         EXPECT_EQ(boxes[i]->font().family(), QStringLiteral("Arial"));
         EXPECT_EQ(boxes[i]->font().pointSize(), 8);
     }
-    // The frame: half a row (or the title) in from the top, a quarter row from the left.
-    EXPECT_EQ(Wnd->ColumnFrame()->geometry(), QRect(6, top, Wnd->GBColumns->width() - 13, 78 - 26));
+    // The frame: half a row in from the top and the bottom, a quarter row from the left.
+    EXPECT_EQ(Wnd->ColumnFrame()->geometry(), QRect(6, 13, Wnd->GBColumns->width() - 13, 78 - 26));
     // The buttons follow the columns.
     EXPECT_EQ(Wnd->ButtonsPanel->y(), Wnd->GBColumns->y() + Wnd->GBColumns->height());
     EXPECT_EQ(Wnd->height(), Wnd->ButtonsPanel->y() + Wnd->ButtonsPanel->height());
+}
+
+TEST_F(ExportBaseTest, LongColumnNamesKeepTheirBoxesWidthAtEveryShowing)
+{
+    TSelectResult result;
+    for (int i = 0; i < 4; ++i)
+        result.InsertColumn(unsigned(i), 101 + uint32_t(i), 6,
+                            QStringLiteral("Numer dokumentu źródłowego w księdze przychodów i rozchodów %1").arg(i + 1));
+    std::vector<std::vector<QRect>> seen;
+    OnShown = [&] {
+        QCoreApplication::processEvents();
+        std::vector<QRect> places;
+        for (Vcl::TCheckBox* box : Wnd->ColumnBoxes())
+            places.push_back(box->geometry());
+        seen.push_back(places);
+    };
+    // The same list exported twice: the boxes built at the first showing are shown again.
+    ShowFor(&result);
+    ShowFor(&result);
+    ASSERT_EQ(seen.size(), 2u);
+    const int w = Wnd->ColumnFrame()->width() / 2;
+    for (const std::vector<QRect>& places : seen) {
+        ASSERT_EQ(places.size(), 4u);
+        for (size_t i = 0; i < places.size(); ++i) {
+            EXPECT_EQ(places[i].width(), w - 1) << i;
+            // A box on the left ends before its neighbour on the right begins.
+            if (i % 2 == 0)
+                EXPECT_LT(places[i].right(), places[i + 1].left()) << i;
+        }
+    }
 }
 
 TEST_F(ExportBaseTest, TwentyOneColumnsShowTenRowsAndScroll)
