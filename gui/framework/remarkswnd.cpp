@@ -14,7 +14,6 @@ VCL_DEFINE_CLASS(TRemarksWnd, TBaseForm::StaticClass())
 TRemarksWnd::TRemarksWnd(Vcl::TComponent* owner, QWidget* parent) : TBaseForm(owner, parent)
 {
     SetPosition(Vcl::poDesktopCenter);
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     SetBorderStyle(Vcl::bsSizeToolWin);
     SetCaption(QStringLiteral("Uwagi"));
     Formfonts::UseFormFont(*this, "Tahoma");

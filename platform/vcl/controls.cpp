@@ -508,15 +508,31 @@ void TForm::SetBorderStyle(TFormBorderStyle style)
         ReleaseSize();
     else if (isVisible())
         HoldSize();
-    if (!isWindow())
+    // A dialog or tool-window border makes a window of its own, also of a form made with a
+    // parent widget (it then stands over that widget's window); any other form placed inside
+    // a widget, or in the MDI client area, keeps its place.
+    const bool dialogOrTool = style == bsDialog || style == bsToolWindow || style == bsSizeToolWin;
+    if (MDISubWindow() || (!isWindow() && !dialogOrTool)) {
+        ApplyBorderIcons();
         return;
-    const bool tool = style == bsToolWindow || style == bsSizeToolWin;
-    if (tool == (windowType() == Qt::Tool))
-        return;
-    const bool visible = isVisible();
-    setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | (tool ? Qt::Tool : Qt::Window));
-    if (visible)
-        show();
+    }
+    // The toolkit's own kinds of window: a tool window draws a small caption, a dialog stands
+    // as one for the window manager. A tool window that takes another border is an ordinary
+    // window again; a dialog stays a dialog (its boxes follow the border all the same).
+    Qt::WindowType type = windowType();
+    if (style == bsToolWindow || style == bsSizeToolWin)
+        type = Qt::Tool;
+    else if (style == bsDialog)
+        type = Qt::Dialog;
+    else if (type == Qt::Tool)
+        type = Qt::Window;
+    if (type != windowType()) {
+        const bool visible = isVisible();
+        setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | type);
+        if (visible)
+            show();
+    }
+    ApplyBorderIcons();
 }
 
 void TForm::SetBorderIcons(TBorderIcons icons)
@@ -533,12 +549,14 @@ void TForm::ApplyBorderIcons()
     Qt::WindowFlags flags = frame->windowFlags();
     flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     // The minimise and maximise boxes belong to the system menu: a window without it shows
-    // neither, whatever its icons ask for.
+    // neither, whatever its icons ask for. A dialog or tool-window border has no room for them.
     const bool systemMenu = (FBorderIcons & biSystemMenu) != 0;
+    const bool boxes = systemMenu && FBorderStyle != bsDialog && FBorderStyle != bsToolWindow
+        && FBorderStyle != bsSizeToolWin;
     flags.setFlag(Qt::WindowSystemMenuHint, systemMenu);
     flags.setFlag(Qt::WindowCloseButtonHint, systemMenu);
-    flags.setFlag(Qt::WindowMinimizeButtonHint, systemMenu && (FBorderIcons & biMinimize) != 0);
-    flags.setFlag(Qt::WindowMaximizeButtonHint, systemMenu && (FBorderIcons & biMaximize) != 0);
+    flags.setFlag(Qt::WindowMinimizeButtonHint, boxes && (FBorderIcons & biMinimize) != 0);
+    flags.setFlag(Qt::WindowMaximizeButtonHint, boxes && (FBorderIcons & biMaximize) != 0);
     if (flags == frame->windowFlags())
         return;
     const bool visible = frame->isVisible();

@@ -90,11 +90,13 @@ public:
     // The widget that moves and sizes on screen: the MDI sub-window, or the window itself.
     QWidget* FrameWidget();
     TFormBorderStyle BorderStyle() const { return FBorderStyle; }
-    // The two tool-window styles make a window on its own a tool window. A window on its
-    // own with a single, dialog or tool-window border cannot be sized by the user while it
-    // is shown: it keeps the size it had when its OnShow was over.
+    // The two tool-window styles make a window on its own a tool window, the dialog border a
+    // dialog. A window on its own with a single, dialog or tool-window border cannot be sized
+    // by the user while it is shown: it keeps the size it had when its OnShow was over.
     void SetBorderStyle(TFormBorderStyle style);
     TBorderIcons BorderIcons() const { return FBorderIcons; }
+    // The boxes of the window's frame. The minimise and maximise boxes stand only beside the
+    // system menu, and never on a dialog or tool-window border, whatever the icons ask.
     void SetBorderIcons(TBorderIcons icons);
     // The form's OnClose event: gets the close action the window chose and may change it.
     std::function<void(TComponent* sender, TCloseAction& action)> OnClose;

@@ -289,7 +289,6 @@ Vcl::TButton* TExportReportBaseWnd::MakeButton(QWidget* parent, const char* name
 
 void TExportReportBaseWnd::MakeSinglePageForm(const QString& caption, bool withFile, int panelHeight)
 {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     SetBorderStyle(Vcl::bsDialog);
     SetCaption(caption);
     Formfonts::UseFormFont(*this, "Tahoma");

@@ -458,6 +458,43 @@ TEST(FormBorder, MinimiseAndMaximiseBoxesStandOnlyBesideTheSystemMenu)
     }
 }
 
+TEST(FormBorder, ADialogBorderHasNoMinimiseOrMaximiseBoxWhateverItsIconsAsk)
+{
+    struct Case {
+        Vcl::TFormBorderStyle style;
+        Qt::WindowType type;
+        bool boxes;
+    };
+    const Case cases[] = {
+        {Vcl::bsDialog, Qt::Dialog, false},       {Vcl::bsToolWindow, Qt::Tool, false},
+        {Vcl::bsSizeToolWin, Qt::Tool, false},   {Vcl::bsSingle, Qt::Window, true},
+        {Vcl::bsSizeable, Qt::Window, true},
+    };
+    for (const Case& c : cases) {
+        // Icons asked for before and after the border: the border decides either way.
+        for (bool iconsFirst : {false, true}) {
+            Vcl::TForm form;
+            if (iconsFirst)
+                form.SetBorderIcons(Vcl::biSystemMenu | Vcl::biMinimize | Vcl::biMaximize);
+            form.SetBorderStyle(c.style);
+            if (!iconsFirst)
+                form.SetBorderIcons(Vcl::biSystemMenu | Vcl::biMinimize | Vcl::biMaximize);
+            form.show();
+            const Qt::WindowFlags flags = form.windowHandle()->flags();
+            EXPECT_EQ(form.windowType(), c.type) << int(c.style);
+            EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint)) << int(c.style);
+            EXPECT_EQ(flags.testFlag(Qt::WindowMinimizeButtonHint), c.boxes) << int(c.style);
+            EXPECT_EQ(flags.testFlag(Qt::WindowMaximizeButtonHint), c.boxes) << int(c.style);
+        }
+    }
+    // A dialog that becomes sizeable has its boxes again.
+    Vcl::TForm form;
+    form.SetBorderStyle(Vcl::bsDialog);
+    form.SetBorderStyle(Vcl::bsSizeable);
+    EXPECT_TRUE(form.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_TRUE(form.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+}
+
 TEST(FormBorder, AWindowMadeSizeableWhileShownCanBeSizedAgain)
 {
     Vcl::TForm form;
