@@ -18,7 +18,7 @@ TRemarksWnd::TRemarksWnd(Vcl::TComponent* owner, QWidget* parent) : TBaseForm(ow
     SetCaption(QStringLiteral("Uwagi"));
     Formfonts::UseFormFont(*this, "Tahoma");
     SetClientSize(456, 329);
-    setMinimumSize(300, 250);
+    SetConstraints({300, 250, 0, 0});
 
     DictFrame = new TDictionaryMemoFrame(this);
     DictFrame->SetName(QStringLiteral("DictFrame"));

@@ -337,6 +337,10 @@ void TForm::FitToContent()
     if (!own)
         return;
     own->activate();
+    // A window on its own opens wide enough for what its layout holds, however narrow its
+    // least size lets the user make it later.
+    if (isWindow() && own->totalMinimumSize().width() > width())
+        resize(own->totalMinimumSize().width(), height());
     if (own->hasHeightForWidth()) {
         const int need = own->totalHeightForWidth(width());
         if (need > height())
@@ -359,6 +363,7 @@ void TForm::showEvent(QShowEvent* event)
         else if (FPlacingOverOpener && pos() == placed)
             PlaceOverOpener();
         FPlacingOverOpener = false;
+        ApplyConstraints();
         HoldSize();
     }
 }
@@ -436,6 +441,7 @@ void TForm::SetFormStyle(TFormStyle style)
             // The window decides in its close handling whether it is destroyed.
             sub->setAttribute(Qt::WA_DeleteOnClose, false);
             ApplyBorderIcons();
+            ApplyConstraints();
             sub->show();
         }
     } else if (style == fsNormal && sub) {
@@ -445,6 +451,7 @@ void TForm::SetFormStyle(TFormStyle style)
         setParent(nullptr, Qt::Window);
         sub->deleteLater();
         ApplyBorderIcons();
+        ApplyConstraints();
         if (visible)
             show();
     }
@@ -483,6 +490,88 @@ void TForm::ReleaseSize()
     } else {
         setMinimumSize(FOwnMinimumSize);
     }
+    ApplyConstraints();
+}
+
+void TForm::SetConstraints(const TSizeConstraints& constraints)
+{
+    const TSizeConstraints former = FConstraints;
+    FConstraints = constraints;
+    // A side no longer bounded goes back to no bound at all.
+    QMdiSubWindow* sub = MDISubWindow();
+    for (QWidget* bounded : {static_cast<QWidget*>(this), static_cast<QWidget*>(sub)}) {
+        if (!bounded || (bounded == this && FSizeHeld))
+            continue;
+        if (former.MinWidth > 0 && constraints.MinWidth <= 0)
+            bounded->setMinimumWidth(0);
+        if (former.MinHeight > 0 && constraints.MinHeight <= 0)
+            bounded->setMinimumHeight(0);
+        if (former.MaxWidth > 0 && constraints.MaxWidth <= 0)
+            bounded->setMaximumWidth(QWIDGETSIZE_MAX);
+        if (former.MaxHeight > 0 && constraints.MaxHeight <= 0)
+            bounded->setMaximumHeight(QWIDGETSIZE_MAX);
+    }
+    ApplyConstraints();
+}
+
+std::optional<QSize> TForm::FrameExtent()
+{
+    if (QMdiSubWindow* sub = MDISubWindow())
+        return sub->size() - sub->contentsRect().size();
+    if (!isWindow())
+        return QSize(0, 0);
+    // Before its first showing a window has no frame yet, so nothing to tell its client by.
+    if (!windowHandle())
+        return std::nullopt;
+    return frameGeometry().size() - size();
+}
+
+void TForm::ApplyConstraints()
+{
+    // A held size is the window's until it is let go, which applies the bounds again.
+    const TSizeConstraints& c = FConstraints;
+    if (FSizeHeld || (c.MinWidth <= 0 && c.MinHeight <= 0 && c.MaxWidth <= 0 && c.MaxHeight <= 0))
+        return;
+    // A minimised MDI child is an icon of the sub-window's own size until it is restored.
+    QMdiSubWindow* sub = MDISubWindow();
+    const std::optional<QSize> extent = FrameExtent();
+    if (!extent || (sub && sub->isMinimized()))
+        return;
+    const QSize frame = *extent;
+    const auto client = [](int outer, int frameSide) { return std::max(0, outer - frameSide); };
+    if (c.MinWidth > 0)
+        setMinimumWidth(client(c.MinWidth, frame.width()));
+    if (c.MinHeight > 0)
+        setMinimumHeight(client(c.MinHeight, frame.height()));
+    if (c.MaxWidth > 0)
+        setMaximumWidth(client(c.MaxWidth, frame.width()));
+    if (c.MaxHeight > 0)
+        setMaximumHeight(client(c.MaxHeight, frame.height()));
+    // The sub-window framing an MDI child does not grow or shrink to its content's new bounds
+    // by itself: it takes the outer bounds as its own.
+    if (sub) {
+        if (c.MinWidth > 0)
+            sub->setMinimumWidth(c.MinWidth);
+        if (c.MinHeight > 0)
+            sub->setMinimumHeight(c.MinHeight);
+        if (c.MaxWidth > 0)
+            sub->setMaximumWidth(c.MaxWidth);
+        if (c.MaxHeight > 0)
+            sub->setMaximumHeight(c.MaxHeight);
+    }
+}
+
+void TForm::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // The window system may give the window its frame only after it showed.
+    ApplyConstraints();
+}
+
+void TForm::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    ApplyConstraints();
 }
 
 void TForm::SetClientSize(int width, int height)

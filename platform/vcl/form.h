@@ -25,6 +25,14 @@ enum TCloseAction { caNone, caHide, caFree, caMinimize };
 // Where a window on its own opens: where the toolkit places it (ShowModal centres it over the
 // window it is opened from), or in the middle of the desktop at each showing.
 enum TPosition { poDefault, poDesktopCenter };
+// The least and greatest width and height of a whole window, its frame included, as the
+// platform's Constraints give them; 0 leaves that side unbounded.
+struct TSizeConstraints {
+    int MinWidth = 0;
+    int MinHeight = 0;
+    int MaxWidth = 0;
+    int MaxHeight = 0;
+};
 
 // A window. Owned by the application object (or another component); named after its class
 // without the leading "T" unless given a name.
@@ -58,9 +66,10 @@ public:
     void PlaceOverOpener();
     // Makes the window's texts fit before it shows: a window laid out by a layout is never lower
     // than its content needs at its width, word-wrapped texts included (a layout's minimum
-    // counts them in one line); labels that the window places by position grow to their
-    // captions (see TLabel). Check boxes and radio buttons keep the size their window gave
-    // them, as the platform's do: a caption longer than that is cut.
+    // counts them in one line), and a window on its own opens no narrower than its layout's
+    // least width; labels that the window places by position grow to their captions (see
+    // TLabel). Check boxes and radio buttons keep the size their window gave them, as the
+    // platform's do: a caption longer than that is cut.
     void FitToContent();
     // Runs the modal loop itself: what the standard dialog service does for ShowModal.
     int ExecModal();
@@ -80,6 +89,11 @@ public:
     // The client area's size; the window's frame is the window manager's. A shown window
     // whose border cannot be sized keeps the new size too.
     void SetClientSize(int width, int height);
+    // The bounds of the window's size, frame included (an MDI child's frame is its
+    // sub-window's); the toolkit's own least and greatest sizes are those of the client area,
+    // so these give them less the frame, once the window has one.
+    const TSizeConstraints& Constraints() const { return FConstraints; }
+    void SetConstraints(const TSizeConstraints& constraints);
 
     TFormStyle FormStyle() const { return FFormStyle; }
     // An MDI child moves into the application's MDI client area (it stays on its own while
@@ -110,6 +124,8 @@ protected:
     virtual void DoClose(TCloseAction& action);
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     // Closing a modal window without a result gives mrCancel.
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -138,6 +154,12 @@ private:
     QSize FOwnMinimumSize;
     bool FOwnMinimumFromLayout = false;
     QSize FOwnMaximumSize;
+    TSizeConstraints FConstraints;
+    // The client's least and greatest sizes from the constraints and the frame as it stands
+    // now; the frame is known only once the window is shown, and may change after.
+    void ApplyConstraints();
+    // The frame's width and height around the client; none before the window first shows.
+    std::optional<QSize> FrameExtent();
 };
 
 // A frame: a reusable group of controls placed on a window.
