@@ -69,6 +69,7 @@ void TExportReportBaseWnd::BuildColumnBoxes(QWidget* parent)
     ClearColumnBoxes();
     FColumnFrame = new Vcl::TScrollBox(this, parent);
     FColumnFrame->SetName(QStringLiteral("ColumnFrame"));
+    FColumnFrame->SetVertScrollSmooth(true);
     for (unsigned i = 0; i < FColumnSource->GetColumnCount(); ++i) {
         const uint32_t column = FColumnSource->GetColumnSymbol(i);
         if (FExcludedColumns.Contains(column))

@@ -279,6 +279,25 @@ TEST_F(Vat7DeclarationWndTest, APageShowingItsFirstRowsShowsItsScrollThumbAtTheT
     EXPECT_LT(thumb.End, 0.95);
 }
 
+TEST_F(Vat7DeclarationWndTest, TheOutputTaxPageScrollsATenthOfItsViewPerArrowClick)
+{
+    Qmdataspace::TVat7_v17 declaration;
+    ComputeFixtureBook(declaration);
+    TVat7DeclarationWnd& window = Open(TVat7Edition::V17, declaration);
+    QTabBar* tabs = window.PageControl->tabBar();
+    int page = 0;
+    while (page < window.PageControl->count() && !window.PageControl->widget(page)->isAncestorOf(window.OutputTaxFrame))
+        ++page;
+    ASSERT_LT(page, window.PageControl->count());
+    QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(page).center());
+    QApplication::processEvents();
+    auto* scroll = window.OutputTaxFrame->findChild<QScrollArea*>();
+    QScrollBar* bar = scroll->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, Testing::AddLineArrow(bar));
+    EXPECT_EQ(bar->value(), scroll->viewport()->height() / 10);
+}
+
 TEST_F(Vat7DeclarationWndTest, TheBoxesStandWhereTheFormsPagesPutThem)
 {
     Qmdataspace::TVat7_v17 declaration;
