@@ -59,10 +59,8 @@ TEST_F(ExportBaseTest, ThreeColumnsAreLaidOutInTwoColumnsRowByRow)
     ShowFor(&result);
     const auto& boxes = Wnd->ColumnBoxes();
     ASSERT_EQ(boxes.size(), 3);
-    // Two rows and a half row above and below; the frame starts below the box's title when the
-    // title is lower than the half row.
-    const int top = std::max(13, Wnd->GBColumns->contentsRect().top());
-    EXPECT_EQ(Wnd->GBColumns->height(), 78 + top - 13);
+    // Two rows and a half row above and below.
+    EXPECT_EQ(Wnd->GBColumns->height(), 78);
     const int w = Wnd->ColumnFrame()->width() / 2;
     struct Place {
         int Top;
@@ -130,7 +128,7 @@ TEST_F(ExportBaseTest, TwentyOneColumnsShowTenRowsAndScroll)
         EXPECT_GT(frame->verticalScrollBar()->value(), 0);
     };
     ShowFor(&result);
-    EXPECT_EQ(Wnd->GBColumns->height(), 286 + std::max(13, Wnd->GBColumns->contentsRect().top()) - 13);
+    EXPECT_EQ(Wnd->GBColumns->height(), 286);
     const int w = (Wnd->ColumnFrame()->width() - Vcl::TScrollBox::VerticalScrollBarWidth()) / 2;
     EXPECT_EQ(Wnd->ColumnBoxes()[1]->x(), w);
     EXPECT_EQ(Wnd->ColumnBoxes()[20]->y(), 9 + 10 * 26);
@@ -149,7 +147,7 @@ TEST_F(ExportBaseTest, ASourceWithoutColumnsBuildsNothingUntilColumnsWereOffered
     ShowFor(&some);
     EXPECT_EQ(Wnd->GetCheckedCount(), 4);
     ShowFor(&none);
-    EXPECT_EQ(Wnd->GBColumns->height(), 26 + std::max(13, Wnd->GBColumns->contentsRect().top()) - 13);
+    EXPECT_EQ(Wnd->GBColumns->height(), 26);
     ASSERT_NE(Wnd->ColumnFrame(), nullptr);
     EXPECT_TRUE(Wnd->ColumnBoxes().isEmpty());
 }
