@@ -666,6 +666,17 @@ void TForm::keyPressEvent(QKeyEvent* event)
 
 TFrame::TFrame(TComponent* owner, QWidget* parent) : QWidget(ParentFor(owner, parent)), TWinControl(owner) {}
 
+QSize TFrame::sizeHint() const
+{
+    if (!FDesignSize.isValid()) {
+        // A frame its code never sized has no design size to speak of.
+        if (layout() || !testAttribute(Qt::WA_Resized))
+            return QWidget::sizeHint();
+        FDesignSize = size();
+    }
+    return FDesignSize;
+}
+
 TLabel::TLabel(TComponent* owner, QWidget* parent) : QLabel(ParentFor(owner, parent)), TGraphicControl(owner) {}
 
 void TLabel::SetCaption(const QString& caption)

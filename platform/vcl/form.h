@@ -162,12 +162,20 @@ private:
     std::optional<QSize> FrameExtent();
 };
 
-// A frame: a reusable group of controls placed on a window.
+// A frame: a reusable group of controls placed on a window. It takes whatever bounds its
+// owner gives it and sets none of its own. A frame that places its controls itself (without a
+// layout) asks a layout of its owner for the size it had before any layout placed it, its
+// design size, where the toolkit would take it for an empty widget of no size at all.
 class VCL_EXPORT TFrame : public QWidget, public TWinControl {
     VCL_CLASS(TFrame)
 public:
     explicit TFrame(TComponent* owner = nullptr, QWidget* parent = nullptr);
     QWidget* Widget() override { return this; }
+    QSize sizeHint() const override;
+
+private:
+    // Taken when a layout first asks, before it places the frame.
+    mutable QSize FDesignSize;
 };
 
 } // namespace Vcl

@@ -8,6 +8,7 @@
 #include "platform/vcl/webbrowser.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -611,6 +612,34 @@ TEST(FormConstraints, AWindowOpensWideEnoughForItsLayoutThoughItsBoundsLetItNarr
     // The user may still make it as narrow as its bounds allow.
     form.resize(1, 1);
     EXPECT_EQ(form.frameGeometry().size(), QSize(200, 100));
+}
+
+TEST(FrameSize, AFrameAsksItsOwnersLayoutForItsDesignSizeAndTakesWhatItGets)
+{
+    QWidget owner;
+    auto* column = new QVBoxLayout(&owner);
+    auto* frame = new Vcl::TFrame(nullptr, &owner);
+    frame->resize(320, 37);
+    auto* list = new QComboBox(frame);
+    list->setGeometry(0, 0, 320, 24);
+    column->addWidget(frame, 0, Qt::AlignLeft);
+    column->addStretch();
+    owner.resize(600, 300);
+    owner.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frame->size(), QSize(320, 37));
+    EXPECT_EQ(list->geometry(), QRect(0, 0, 320, 24));
+    // Bounds the owner gives are the frame's: it sets none of its own.
+    EXPECT_EQ(frame->minimumSize(), QSize(0, 0));
+    EXPECT_EQ(frame->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    column->setStretch(0, 1);
+    column->setStretch(1, 0);
+    column->itemAt(0)->setAlignment({});
+    column->invalidate();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frame->width(), owner.contentsRect().width() - column->contentsMargins().left()
+                                   - column->contentsMargins().right());
+    EXPECT_GT(frame->height(), 37);
 }
 
 TEST(FormConstraints, OneSideBoundedLeavesTheOtherToTheWindow)

@@ -42,6 +42,27 @@ protected:
     }
 };
 
+TEST_F(MultifilterWndTest, TheWindowsControlsKeepTheirPlacesInAFrameOfAnySize)
+{
+    // The frame takes the bounds its owner gives; its window fills it and only the values box
+    // stretches, up to the picker button.
+    for (int width : {320, 400}) {
+        QWidget row;
+        auto* frame = new TListMultifilterFrame(nullptr, &row);
+        frame->setGeometry(0, 0, width, 72);
+        row.resize(width, 72);
+        row.show();
+        QCoreApplication::processEvents();
+        TListMultifilterWnd& window = *frame->FilterWnd;
+        EXPECT_EQ(window.geometry(), frame->rect()) << width;
+        EXPECT_EQ(window.LDescription->geometry(), QRect(0, 0, 265, 17)) << width;
+        EXPECT_EQ(window.SBSelect->geometry(), QRect(273, 19, 27, 27)) << width;
+        EXPECT_EQ(window.SBCheck->geometry(), QRect(300, 19, 27, 27)) << width;
+        EXPECT_EQ(window.EValues->geometry(), QRect(0, 19, 272, 24)) << width;
+        delete frame;
+    }
+}
+
 TEST_F(MultifilterWndTest, ThePanelWindowNamesTheFirstTickedValue)
 {
     TListMultifilterFrame frame;
