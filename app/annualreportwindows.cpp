@@ -10,6 +10,7 @@
 #include "ledger/windows/annualreportparamswnd.h"
 #include "ledger/windows/bookwindows.h"
 #include "platform/vcl/dialogservice.h"
+#include "platform/vcl/popupparent.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ void AnnualReportTakePartner(TAnnualReportParamsWnd& dialog, Qmdataspace::TBook*
 }
 
 // The options of the dialog into the report, its query run and the report shown.
-void AnnualReportShow(TAnnualReportParamsWnd& dialog, TAnnualBookReportWnd& report)
+void AnnualReportShow(TAnnualReportParamsWnd& dialog, TAnnualBookReportWnd& report, QWidget* owner)
 {
     report.ShowContributions = dialog.GetShowContributions();
     report.ClosedMonthsOnly = dialog.GetClosedMonthsOnly();
@@ -46,39 +47,39 @@ void AnnualReportShow(TAnnualReportParamsWnd& dialog, TAnnualBookReportWnd& repo
         report.RunQuery();
         report.FillResult();
     }
-    report.ShowModal();
+    Vcl::ShowModalOver(report, owner);
 }
 
-void RunAnnualReportOfCheckedBooks()
+void RunAnnualReportOfCheckedBooks(QWidget* owner)
 {
     TAnnualReportParamsWnd* dialog = AnnualReportParamsWnd();
     TAnnualBookReportWnd* report = AnnualBookReportWnd();
     dialog->FixedBook = nullptr;
     dialog->Prepare();
-    while (dialog->ShowModal() == Vcl::mrOk && dialog->GetBookCount() > 0) {
+    while (Vcl::ShowModalOver(*dialog, owner) == Vcl::mrOk && dialog->GetBookCount() > 0) {
         AnnualReportTakePartner(*dialog, dialog->GetBook(0), *report);
         report->SingleBookId = 0;
         report->ClearBooks();
         for (int i = 0; i < dialog->GetBookCount(); ++i)
             report->AddBook(dialog->GetBookId(i));
         report->Year = unsigned(dialog->GetBook(0)->Year.GetValue());
-        AnnualReportShow(*dialog, *report);
+        AnnualReportShow(*dialog, *report, owner);
     }
 }
 
-void RunAnnualReportOfBook(Qmdataspace::TBook& book, QWidget*)
+void RunAnnualReportOfBook(Qmdataspace::TBook& book, QWidget* owner)
 {
     TAnnualReportParamsWnd* dialog = AnnualReportParamsWnd();
     TAnnualBookReportWnd* report = AnnualBookReportWnd();
     for (;;) {
         dialog->FixedBook = &book;
         dialog->Prepare();
-        if (dialog->ShowModal() != Vcl::mrOk)
+        if (Vcl::ShowModalOver(*dialog, owner) != Vcl::mrOk)
             break;
         AnnualReportTakePartner(*dialog, &book, *report);
         report->SingleBookId = book.GetId();
         report->Year = unsigned(book.Year.GetValue());
-        AnnualReportShow(*dialog, *report);
+        AnnualReportShow(*dialog, *report, owner);
     }
     // The book is the window's: the dialog lets go of it, and a later report of the main
     // window covers its own checked books.

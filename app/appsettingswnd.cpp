@@ -16,6 +16,7 @@
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/dialogservice.h"
 #include "platform/vcl/panel.h"
+#include "platform/vcl/popupparent.h"
 
 VCL_DEFINE_CLASS(TAppSettingsWnd, TAppSettingsWndBase::StaticClass())
 
@@ -47,6 +48,6 @@ TAppSettingsWnd* AppSettingsWnd()
 void UseAppSettingsWnd()
 {
     TMainWndWindows& w = MainWndWindows();
-    w.ShowSettings = [] { return AppSettingsWnd()->ShowModal() == Vcl::mrOk; };
+    w.ShowSettings = [](QWidget* owner) { return Vcl::ShowModalOver(*AppSettingsWnd(), owner) == Vcl::mrOk; };
     w.SettingsToCompany = [](Qmdataspace::TCompany& company) { SettingsToCompany(Settings(), &company); };
 }

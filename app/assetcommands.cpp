@@ -7,6 +7,6 @@
 void UseAssetCommands()
 {
     TMainWndWindows& w = MainWndWindows();
-    w.ShowFixedAssetsRecord = [] { ShowFixedAssetsRecordWindow(); };
-    w.ShowEquipmentRecord = [] { ShowEquipmentRecordWindow(); };
+    w.ShowFixedAssetsRecord = [](QWidget* owner) { ShowFixedAssetsRecordWindow(owner); };
+    w.ShowEquipmentRecord = [](QWidget* owner) { ShowEquipmentRecordWindow(owner); };
 }

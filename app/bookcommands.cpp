@@ -17,6 +17,7 @@
 #include "ledger/windows/stocktakingtableslistwnd.h"
 #include "ledger/windows/zuswnd.h"
 #include "platform/vcl/form.h"
+#include "platform/vcl/popupparent.h"
 
 void UseBookWindows()
 {
@@ -28,7 +29,7 @@ void UseBookWindows()
         TBookItemWnd* editor = BookItemWnd();
         editor->Item = &item;
         editor->LoadItem(true);
-        const bool ok = ShowBookPopupModal(*editor, owner) == Vcl::mrOk;
+        const bool ok = Vcl::ShowModalOver(*editor, owner) == Vcl::mrOk;
         editor->Item = nullptr;
         return ok;
     };
@@ -46,7 +47,7 @@ void UseBookWindows()
         window->Book = &shown;
         window->RunQuery();
         window->FillResult();
-        ShowBookPopupModal(*window, owner);
+        Vcl::ShowModalOver(*window, owner);
         window->Book = nullptr;
     };
     // The window edits the book's company in memory; the book window stores it.
@@ -54,7 +55,7 @@ void UseBookWindows()
         TZUSWnd* window = ZUSWnd();
         window->Book = &shown;
         window->Prepare();
-        const bool ok = ShowBookPopupModal(*window, owner) == Vcl::mrOk;
+        const bool ok = Vcl::ShowModalOver(*window, owner) == Vcl::mrOk;
         window->Book = nullptr;
         return ok;
     };

@@ -179,13 +179,6 @@ bool MakeAutoBackup(bool quiet)
 {
     if (!Settings()->DoAutobackup())
         return true;
-    // Quietly a failed autobackup is let go: the data file itself is written on its own.
-    const bool written = WriteAutoBackup(quiet);
-    return quiet || written;
-}
-
-bool WriteAutoBackup(bool quiet)
-{
     try {
         // One level only: a data folder that is gone is not made again for the autobackup,
         // whose write then fails and is reported.
@@ -194,8 +187,9 @@ bool WriteAutoBackup(bool quiet)
         WriteStore(AutoBackupFileName(), Settings()->CompressAutobackup());
         return true;
     } catch (const Exception& e) {
+        // Quietly a failed autobackup is let go: the data file itself is written on its own.
         if (quiet)
-            return false;
+            return true;
         return AskYesNo(QDX_LngStrW("GENERAL", "CantAutobackupPrompt", e.Message()));
     }
 }

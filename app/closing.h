@@ -24,10 +24,6 @@ bool LoadSettings();
 // packed when the settings say so; off in the settings answers true at once. False only
 // when the backup failed and the user chose to stay; a quiet failure answers true.
 bool MakeAutoBackup(bool quiet);
-// The same autobackup whatever the settings say: written before anything replaces the books
-// as a whole (a restore from an online archive). True when written, or when the user chose to
-// go on after a failure; a quiet failure answers false, so the restore does not go on.
-bool WriteAutoBackup(bool quiet);
 // Hands the print layouts of the settings to the printouts, as loading the settings does.
 void CopyLayoutsFromSettings();
 // Opens the help file with the desktop's viewer, or says why it cannot.

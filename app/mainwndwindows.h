@@ -41,34 +41,35 @@ struct TMainWndWindows {
     std::function<void()> ReloadInternalReceiptsList;
     std::function<void()> ReloadCostUpdateReceiptsList;
 
-    // The VAT register picker (true on OK) and the picked register's view, shown modally.
-    std::function<bool()> PickVatRegister;
-    std::function<void()> ShowVatRegister;
+    // The VAT register picker (true on OK) and the picked register's view, shown modally
+    // over the owner's window, as every modal window below.
+    std::function<bool(QWidget* owner)> PickVatRegister;
+    std::function<void(QWidget* owner)> ShowVatRegister;
     // The JPK_VAT and JPK_PKPIR workflows with the main window as owner.
     std::function<void(QWidget* owner)> RunJpkVat;
     std::function<void(QWidget* owner)> RunJpkPkpir;
     // The VAT-7 creation dialog, shown modally: it fills the empty list given with the books
     // the user picks (their ids only) and answers the period, tax office and correction.
-    std::function<TVat7CreateAnswer(Qmdataspace::TBooksList& books)> ShowVat7Create;
+    std::function<TVat7CreateAnswer(Qmdataspace::TBooksList& books, QWidget* owner)> ShowVat7Create;
     // The declaration window of the edition, shown modally over the declaration itself (it
     // works on that object; storing it is the window's business).
-    std::function<void(TVat7Form form, Qmdataspace::TDeclaration& declaration)> ShowVat7;
+    std::function<void(TVat7Form form, Qmdataspace::TDeclaration& declaration, QWidget* owner)> ShowVat7;
     // The company data of the settings copied into a declaration's taxpayer.
     std::function<void(Qmdataspace::TCompany& company)> SettingsToCompany;
     // The annual report's parameters and report windows, in their loop.
-    std::function<void()> RunAnnualReport;
+    std::function<void(QWidget* owner)> RunAnnualReport;
 
     // Record windows, each a fresh working copy shown modally.
-    std::function<void()> ShowFixedAssetsRecord;
-    std::function<void()> ShowEquipmentRecord;
-    std::function<void()> ShowPayroll;
+    std::function<void(QWidget* owner)> ShowFixedAssetsRecord;
+    std::function<void(QWidget* owner)> ShowEquipmentRecord;
+    std::function<void(QWidget* owner)> ShowPayroll;
     // A new receipt of the type; the id it was saved under, 0 when none was saved.
     std::function<unsigned(int documentType, QWidget* owner)> NewInternalReceipt;
     std::function<unsigned(int documentType, QWidget* owner)> NewCostUpdateReceipt;
 
     // The shell's own windows.
     // The settings dialog; true on OK.
-    std::function<bool()> ShowSettings;
+    std::function<bool(QWidget* owner)> ShowSettings;
 };
 
 // The program's one set.

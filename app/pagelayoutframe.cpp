@@ -13,8 +13,8 @@ VCL_DEFINE_CLASS(TPageLayoutFrame, Vcl::TFrame::StaticClass())
 
 namespace {
 
-// A number field with its up-down control. Typing in the field moves the control as the
-// arrows do, so what is typed is what is saved.
+// A number field with its up-down control, whose position is what the field holds: what is
+// typed is what is saved.
 Vcl::TUpDown* PageLayoutNumber(TPageLayoutFrame* frame, Vcl::TEdit*& edit, const char* editName,
                                const char* upDownName, int maximum)
 {
@@ -26,12 +26,6 @@ Vcl::TUpDown* PageLayoutNumber(TPageLayoutFrame* frame, Vcl::TEdit*& edit, const
     upDown->SetName(QString::fromLatin1(upDownName));
     upDown->SetRange(0, maximum);
     upDown->SetAssociate(edit);
-    QObject::connect(edit, &QLineEdit::textEdited, upDown, [upDown](const QString& text) {
-        bool ok = false;
-        const int value = text.trimmed().toInt(&ok);
-        if (ok)
-            upDown->SetPosition(value);
-    });
     // Leaving the field shows what will be saved: the typed value within the range.
     QObject::connect(edit, &QLineEdit::editingFinished, upDown,
                      [edit, upDown] { edit->setText(QString::number(upDown->Position())); });

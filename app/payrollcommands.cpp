@@ -5,5 +5,5 @@
 
 void UsePayrollCommands()
 {
-    MainWndWindows().ShowPayroll = [] { ShowPayrollWindow(); };
+    MainWndWindows().ShowPayroll = [](QWidget* owner) { ShowPayrollWindow(owner); };
 }

@@ -36,6 +36,7 @@
 #include "platform/vcl/actnlist.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/menus.h"
+#include "platform/vcl/popupparent.h"
 #include "platform/vcl/timer.h"
 #include "platform/vcl/toolbar.h"
 #include "storage/multistorage.h"
@@ -54,7 +55,6 @@
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QWindow>
 
 TQM510MOR18* MainWnd = nullptr;
 
@@ -532,18 +532,15 @@ void TQM510MOR18::LoadCompany(bool& /*failed*/)
 {
     TWaitCursor wait;
     TLoadingCompanyWnd* loading = LoadingCompanyWnd();
-    // The loading window stands over this one while it is shown (its popup parent).
-    loading->winId();
-    if (QWindow* handle = loading->windowHandle())
-        handle->setTransientParent(window()->windowHandle());
+    // The loading window stands over this one while it is shown.
+    loading->SetPopupParent(this);
     loading->show();
     loading->repaint();
     setEnabled(false);
     auto done = [this, loading] {
         setEnabled(true);
         loading->hide();
-        if (QWindow* handle = loading->windowHandle())
-            handle->setTransientParent(nullptr);
+        loading->SetPopupParent(nullptr);
     };
     try {
         // The company is opened as at start-up: a settings or data file that cannot be read is
@@ -599,7 +596,7 @@ void TQM510MOR18::OnlineBackupAfterRestore(Onlinebackup::TOnlineBackup*, Onlineb
 
 void TQM510MOR18::ShowModalWindow(Vcl::TForm& form)
 {
-    form.ShowModal();
+    Vcl::ShowModalOver(form, this);
 }
 
 void TQM510MOR18::ABooksExecute() { MainWndWindows().OpenBooksList(); }
@@ -611,8 +608,8 @@ void TQM510MOR18::ACostUpdateReceiptsListExecute() { MainWndWindows().OpenCostUp
 void TQM510MOR18::AVatRegistersExecute()
 {
     const TMainWndWindows& w = MainWndWindows();
-    while (w.PickVatRegister())
-        w.ShowVatRegister();
+    while (w.PickVatRegister(this))
+        w.ShowVatRegister(this);
 }
 
 void TQM510MOR18::AJpkVatExecute() { MainWndWindows().RunJpkVat(this); }
@@ -645,7 +642,7 @@ void TQM510MOR18::AVat7Execute()
 {
     const TMainWndWindows& w = MainWndWindows();
     Qmdataspace::TBooksList books;
-    const TVat7CreateAnswer answer = w.ShowVat7Create(books);
+    const TVat7CreateAnswer answer = w.ShowVat7Create(books, this);
     if (!answer.Ok)
         return;
     // The dialog leaves only the picked ids: load the books with their content.
@@ -668,9 +665,9 @@ void TQM510MOR18::AVat7Execute()
                 company->FullName.SetValue(QString());
         }
     });
-    w.ShowVat7(form, *declaration);
+    w.ShowVat7(form, *declaration, this);
 }
-void TQM510MOR18::AAnnualReportExecute() { MainWndWindows().RunAnnualReport(); }
+void TQM510MOR18::AAnnualReportExecute() { MainWndWindows().RunAnnualReport(this); }
 
 void TQM510MOR18::CreateInternalReceipt(int documentType)
 {
@@ -686,7 +683,7 @@ void TQM510MOR18::CreateCostUpdateReceipt(int documentType)
         w.ReloadCostUpdateReceiptsList();
 }
 
-void TQM510MOR18::ADepreciationRecordExecute() { MainWndWindows().ShowFixedAssetsRecord(); }
+void TQM510MOR18::ADepreciationRecordExecute() { MainWndWindows().ShowFixedAssetsRecord(this); }
 
 void TQM510MOR18::AEquipmentRecordExecute()
 {
@@ -697,21 +694,17 @@ void TQM510MOR18::AEquipmentRecordExecute()
     client.Request().Add(QByteArrayLiteral("action"), QStringLiteral("51"));
     client.Request().Add(QByteArrayLiteral("exaction"), QStringLiteral("8"));
     client.ExecuteToText();
-    MainWndWindows().ShowEquipmentRecord();
+    MainWndWindows().ShowEquipmentRecord(this);
 }
 
-void TQM510MOR18::APayrollExecute() { MainWndWindows().ShowPayroll(); }
-void TQM510MOR18::AOnlineBackupExecute() { OnlineBackupWnd()->ShowModal(); }
+void TQM510MOR18::APayrollExecute() { MainWndWindows().ShowPayroll(this); }
+void TQM510MOR18::AOnlineBackupExecute() { ShowModalWindow(*OnlineBackupWnd()); }
 
 void TQM510MOR18::ABackupExecute()
 {
     TBackupWnd* wnd = BackupWnd();
     wnd->OnBeforeSettingsRestore = [this](TBackupWnd*) { BackupBeforeSettingsRestore(); };
     wnd->OnAfterSettingsRestore = [this](TBackupWnd*) { BackupAfterSettingsRestore(); };
-    // A restore replaces the books as a whole: the current ones are written aside first and
-    // the restored ones reach the data file at once.
-    wnd->FBackUpCurrentStore = [] { return WriteAutoBackup(false); };
-    wnd->FSaveRestoredStore = [] { return SaveDatabase(false); };
     // The settings-restore handlers belong to this showing only, however it ends.
     auto after = [this, wnd] {
         UpdateCaption();
@@ -731,13 +724,12 @@ void TQM510MOR18::AExchangeExecute()
 {
     TCsvWnd* wnd = CsvWnd();
     wnd->FUtility = Qmdataspace::GetCsvExchangeUtility();
-    wnd->FSaveImportedStore = [] { return SaveDatabase(false); };
     ShowModalWindow(*wnd);
 }
 
 void TQM510MOR18::ASettingsExecute()
 {
-    if (MainWndWindows().ShowSettings()) {
+    if (MainWndWindows().ShowSettings(this)) {
         TWaitCursor wait;
         SaveSettings(false);
     }

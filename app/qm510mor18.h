@@ -81,6 +81,7 @@ private:
     Vcl::TMenuItem* AddMenu(const char* name, Vcl::TMenuItem* parent = nullptr);
     void BuildMenus();
     void BuildToolBars();
+    // A modal window of a command stands over this one while it is shown.
     void ShowModalWindow(Vcl::TForm& form);
 
     void ABooksExecute();

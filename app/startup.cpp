@@ -358,10 +358,6 @@ void ConfigureOnlineBackup()
     backup->FLanguage = 0;
     backup->FLogin = login;
     backup->FCAFile = caFile;
-    // A restore replaces the books as a whole: the current ones are written aside first and
-    // the restored ones reach the data file at once.
-    backup->FBackUpCurrentStore = [] { return WriteAutoBackup(true); };
-    backup->FSaveRestoredStore = [] { return SaveDatabase(true); };
     // The service asks for the account password through the password window, made when it
     // is first needed.
     static TStartupPasswordPrompt prompt;

@@ -6,6 +6,7 @@
 #include "vat/declaration/vat7createwnd.h"
 #include "vat/declaration/vat7declarationwnd.h"
 #include "platform/vcl/dialogservice.h"
+#include "platform/vcl/popupparent.h"
 
 #include <utility>
 
@@ -36,13 +37,13 @@ private:
     TRelease FRelease;
 };
 
-TVat7CreateAnswer ShowVat7CreateWnd(Qmdataspace::TBooksList& books)
+TVat7CreateAnswer ShowVat7CreateWnd(Qmdataspace::TBooksList& books, QWidget* owner)
 {
     TVat7CreateWnd* dialog = Vat7CreateWnd();
     TVat7LinksGuard guard([dialog] { dialog->Books = nullptr; });
     dialog->Books = &books;
     TVat7CreateAnswer answer;
-    if (dialog->ShowModal() != Vcl::mrOk)
+    if (Vcl::ShowModalOver(*dialog, owner) != Vcl::mrOk)
         return answer;
     answer.Ok = true;
     answer.PeriodStart = dialog->GetPeriodStart();
@@ -52,7 +53,7 @@ TVat7CreateAnswer ShowVat7CreateWnd(Qmdataspace::TBooksList& books)
     return answer;
 }
 
-void ShowVat7Wnd(TVat7Form form, Qmdataspace::TDeclaration& declaration)
+void ShowVat7Wnd(TVat7Form form, Qmdataspace::TDeclaration& declaration, QWidget* owner)
 {
     TVat7DeclarationWnd* window = Vat7WndOf(Vat7EditionOf(form));
     TVat7LinksGuard guard([window] {
@@ -63,7 +64,7 @@ void ShowVat7Wnd(TVat7Form form, Qmdataspace::TDeclaration& declaration)
     });
     window->SuppliedObject = &declaration;
     window->SetMode(2);
-    window->ShowModal();
+    Vcl::ShowModalOver(*window, owner);
 }
 
 } // namespace

@@ -2,23 +2,24 @@
 
 #include "app/mainwndwindows.h"
 #include "platform/vcl/dialogservice.h"
+#include "platform/vcl/popupparent.h"
 #include "vat/register/newvatregisterwnd.h"
 #include "vat/register/vatregisterwnd.h"
 
 namespace {
 
-bool PickVatRegisterInDialog()
+bool PickVatRegisterInDialog(QWidget* owner)
 {
-    return NewVatRegisterWnd()->ShowModal() == Vcl::mrOk;
+    return Vcl::ShowModalOver(*NewVatRegisterWnd(), owner) == Vcl::mrOk;
 }
 
 // The register of the dialog's current choices, shown modally.
-void ShowVatRegisterWnd()
+void ShowVatRegisterWnd(QWidget* owner)
 {
     TVatRegisterWnd* window = VatRegisterWnd();
     window->RunQuery();
     window->FillResult();
-    window->ShowModal();
+    Vcl::ShowModalOver(*window, owner);
 }
 
 } // namespace

@@ -98,7 +98,6 @@ void TMySettings::DoSave(TCustomIniFile& ini)
     ini.WriteInteger(QStringLiteral("SEQNOS"), QStringLiteral("Mode"), qint32(FSeqNoMode));
     FSeqNoTemplates->SaveToIni(ini, QStringLiteral("SEQNOS"));
     ini.WriteString(QStringLiteral("ORDWELL"), QStringLiteral("Directory"), FFvDirectory);
-    ini.WriteString(QStringLiteral("ORDWELL"), QStringLiteral("DataRoot"), FFvDataRoot);
     ini.WriteBool(QStringLiteral("HINTS"), QStringLiteral("Welcome"), FShowWelcomeScreen);
     ini.WriteBool(QStringLiteral("HINTS"), QStringLiteral("JX"), FShowJXHint);
     ini.WriteBool(QStringLiteral("HINTS"), QStringLiteral("FV"), FShowFVHint);
@@ -166,7 +165,6 @@ void TMySettings::DoLoad(TCustomIniFile& ini)
     FSeqNoMode = quint32(ini.ReadInteger(QStringLiteral("SEQNOS"), QStringLiteral("Mode"), qint32(FSeqNoMode)));
     FSeqNoTemplates->LoadFromIni(ini, QStringLiteral("SEQNOS"));
     FFvDirectory = ini.ReadString(QStringLiteral("ORDWELL"), QStringLiteral("Directory"), FFvDirectory);
-    FFvDataRoot = ini.ReadString(QStringLiteral("ORDWELL"), QStringLiteral("DataRoot"), FFvDataRoot);
     FShowWelcomeScreen = ini.ReadBool(QStringLiteral("HINTS"), QStringLiteral("Welcome"), FShowWelcomeScreen);
     FShowJXHint = ini.ReadBool(QStringLiteral("HINTS"), QStringLiteral("JX"), FShowJXHint);
     FShowFVHint = ini.ReadBool(QStringLiteral("HINTS"), QStringLiteral("FV"), FShowFVHint);

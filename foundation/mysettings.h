@@ -112,9 +112,6 @@ public:
     void SetSeqNoMode(quint32 value) { FSeqNoMode = value; }
     const QString& FvDirectory() const { return FFvDirectory; }
     void SetFvDirectory(const QString& value) { FFvDirectory = value; }
-    // Where Ordwell keeps its companies' data folders; empty: "Ordwell" in qm's data root.
-    const QString& FvDataRoot() const { return FFvDataRoot; }
-    void SetFvDataRoot(const QString& value) { FFvDataRoot = value; }
     bool ShowWelcomeScreen() const { return FShowWelcomeScreen; }
     void SetShowWelcomeScreen(bool value) { FShowWelcomeScreen = value; }
     bool ShowJXHint() const { return FShowJXHint; }
@@ -199,7 +196,6 @@ private:
     bool FCustomersAutoSave = true;
     quint32 FSeqNoMode = 0;
     QString FFvDirectory;
-    QString FFvDataRoot;
     bool FShowWelcomeScreen = true;
     bool FShowJXHint = true;
     bool FShowFVHint = true;

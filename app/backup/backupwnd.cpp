@@ -322,22 +322,16 @@ void TBackupWnd::RestoreData(const QString& fileName)
     if (!ConfirmMsg(BackupText("DataRestoreWarning")))
         return;
     TWaitCursor wait;
-    // The books in memory are written aside first: the restored books replace the data file at
-    // once below, which would otherwise be the only copy of the books the user had, and
-    // restoring the wrong archive must never be the end of them.
-    if (FBackUpCurrentStore && !FBackUpCurrentStore())
-        return;
     if (OnBeforeDataRestore)
         OnBeforeDataRestore(this);
+    // Only the books in memory are replaced: the data file keeps the former books until the
+    // program next writes it (a save of an editing window, a company switch, closing).
     try {
         Dbstorage::GetDBStorage()->LoadArchiveFile(fileName);
     } catch (const Dbstorage::ECorruptedStorage&) {
         ErrorMsg(BackupText("ErrorInvalidArchive"));
         return;
     }
-    // The restored books reach the data file at once, as every other change does.
-    if (FSaveRestoredStore)
-        FSaveRestoredStore();
     if (OnAfterDataRestore)
         OnAfterDataRestore(this);
     NotifyMsg(BackupText("DataRestoredSuccessfully"));

@@ -49,10 +49,6 @@ public:
     TNotifyEvent OnBeforeSettingsRestore;
     TNotifyEvent OnAfterDataRestore;
     TNotifyEvent OnBeforeDataRestore;
-    // Around a store restore: the books in memory are written aside first (false stops the
-    // restore), and the restored books reach the data file at once. Set by the program.
-    std::function<bool()> FBackUpCurrentStore;
-    std::function<bool()> FSaveRestoredStore;
 
     Vcl::TPageControl* PGC;
     Vcl::TTabSheet* TSBackup;

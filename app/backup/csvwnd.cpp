@@ -131,7 +131,7 @@ TCsvWnd::TCsvWnd(Vcl::TComponent* owner, QWidget* parent) : TBaseForm(owner, par
     RBOther = CsvControl<Vcl::TRadioButton>(this, GBData, "RBOther");
     RBOther->setText(QStringLiteral("Inny:"));
     EOther = CsvControl<Vcl::TEdit>(this, GBData, "EOther");
-    EOther->setMaxLength(1);
+    EOther->SetMaxLength(1);
     options->addWidget(RBComma, 1, 0);
     options->addWidget(RBSemicolon, 2, 0);
     options->addWidget(RBTabulator, 3, 0);
@@ -477,9 +477,6 @@ void TCsvWnd::Import(Dataexchange::TCsvExchangeItem* item, const QString& fileNa
         return;
     }
     const int32_t imported = item->ImportCsv(SplitCsvImportLines(bytes));
-    // The imported records reach the data file at once, as every other change does.
-    if (FSaveImportedStore)
-        FSaveImportedStore();
     NotifyMsg(QDX_LngStrW("CSVWND", "ImportSuccessful", QString::number(uint32_t(imported))));
     GetXDI()->RefreshAll();
 }

@@ -45,8 +45,6 @@ public:
 
     // The CSV settings and tables in use, set by the caller before each showing.
     Dataexchange::TCsvExchangeUtility* FUtility = nullptr;
-    // After an import the store reaches the data file at once. Set by the program.
-    std::function<bool()> FSaveImportedStore;
     // Shows an exported file with the desktop's handler for it; replaceable in tests.
     std::function<void(const QString& fileName)> FShowFile;
 

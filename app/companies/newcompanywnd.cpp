@@ -50,7 +50,6 @@ TNewCompanyWnd::TNewCompanyWnd(Vcl::TComponent* owner, QWidget* parent) : TBaseF
     resize(460, 240);
 
     connect(EName, &QLineEdit::textChanged, this, [this] { UpdateControls(); });
-    connect(EImportDirectory, &QLineEdit::textChanged, this, [this] { UpdateControls(); });
     for (Vcl::TRadioButton* radio : {RBCreateEmpty, RBImportFromSingle, RBImportFromDirectory})
         connect(radio, &QRadioButton::clicked, this, [this] { UpdateControls(); });
     connect(SBImportDirectory, &QToolButton::clicked, this, [this] { SBImportDirectoryClick(); });

@@ -1,6 +1,5 @@
 #include "app/onlinebackup/onlinebackup.h"
 
-#include "foundation/guiglossa.h"
 #include "foundation/mysettings.h"
 #include "foundation/strutils.h"
 #include "foundation/textmorphlib.h"
@@ -233,18 +232,13 @@ bool TOnlineBackup::RetrieveArchive(TRemoteArchive* archive)
 
 void TOnlineBackup::RestoreStore(TRemoteArchive* archive, QBuffer& contents)
 {
-    // The books being replaced are written aside first: a restore of the wrong archive must
-    // never be the end of the books the user had.
-    if (FBackUpCurrentStore && !FBackUpCurrentStore())
-        throw Exception(QDX_LngStrW("ONLINEBACKUP", "AutoBackupFailed"));
+    // Only the books in memory are replaced: the data file keeps the former books until the
+    // program next writes it (a save of an editing window, a company switch, closing).
     if (OnBeforeRestore)
         OnBeforeRestore(this, archive);
     Dbstorage::GetDBStorage()->ReadArchive(contents);
-    const bool saved = !FSaveRestoredStore || FSaveRestoredStore();
     if (OnAfterRestore)
         OnAfterRestore(this, archive);
-    if (!saved)
-        throw Exception(QDX_LngStrW("ONLINEBACKUP", "RestoredStoreNotSaved"));
 }
 
 void TOnlineBackup::RestoreSettings(TRemoteArchive* archive, const QByteArray& contents)

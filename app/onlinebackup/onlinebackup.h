@@ -70,12 +70,6 @@ public:
     qint64 FRetrieveTotal = 0;
     qint64 FStoreTotal = 0;
 
-    // The safety net around a restore of the books: before the retrieved archive replaces
-    // the store a backup of the current books is written, and afterwards the restored books
-    // are saved at once. Each answers whether it wrote its file; start-up wires qm's own.
-    std::function<bool()> FBackUpCurrentStore;
-    std::function<bool()> FSaveRestoredStore;
-
 private:
     void SendArchiveList(const char* action, const QList<TRemoteArchive*>& archives);
     void RestoreStore(TRemoteArchive* archive, QBuffer& contents);

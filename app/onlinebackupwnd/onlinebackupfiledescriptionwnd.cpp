@@ -23,7 +23,7 @@ TOnlineBackupFileDescriptionWnd::TOnlineBackupFileDescriptionWnd(Vcl::TComponent
     layout->addWidget(LDescription);
     EDescription = new Vcl::TEdit(this, this);
     EDescription->SetName(QStringLiteral("EDescription"));
-    EDescription->setMaxLength(255);
+    EDescription->SetMaxLength(255);
     layout->addWidget(EDescription);
     QHBoxLayout* buttons = AddOnlineBackupDialogRow(this, layout, BOK, BCancel);
     BClear = new Vcl::TButton(this, this);

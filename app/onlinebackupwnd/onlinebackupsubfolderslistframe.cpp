@@ -17,7 +17,7 @@ TOnlineBackupSubfoldersListFrame::TOnlineBackupSubfoldersListFrame(Vcl::TCompone
     CBSubfolders = new Vcl::TComboBox(owner, this);
     CBSubfolders->SetName(QStringLiteral("CBSubfolders"));
     layout->addWidget(CBSubfolders);
-    setFocusPolicy(Qt::StrongFocus);
+    OnEnter = [this](Vcl::TComponent*) { FrameEnter(); };
     connect(CBSubfolders, &QComboBox::activated, this, [this](int index) { SubfolderChosen(index); });
 }
 
@@ -64,9 +64,8 @@ void TOnlineBackupSubfoldersListFrame::SubfolderChosen(int index)
         FOnChange(this);
 }
 
-void TOnlineBackupSubfoldersListFrame::focusInEvent(QFocusEvent* event)
+void TOnlineBackupSubfoldersListFrame::FrameEnter()
 {
-    Vcl::TFrame::focusInEvent(event);
     if (CBSubfolders->isEnabled())
         CBSubfolders->setFocus();
 }

@@ -35,10 +35,8 @@ public:
 
     Vcl::TComboBox* CBSubfolders;
 
-protected:
-    void focusInEvent(QFocusEvent* event) override;
-
 private:
+    void FrameEnter();
     void SubfolderChosen(int index);
     bool FFilling = false;
 };

@@ -4,6 +4,7 @@
 #include "app/onlinebackupwnd/createonlinebackuppasswordwnd.h"
 #include "app/onlinebackupwnd/onlinebackupfiledescriptionwnd.h"
 #include "app/onlinebackupwnd/onlinebackupinfownd.h"
+#include "app/onlinebackupwnd/onlinebackuppasswordwnd.h"
 #include "app/onlinebackupwnd/onlinebackupretrieveprogresswnd.h"
 #include "app/onlinebackupwnd/onlinebackupstoreprogresswnd.h"
 #include "app/onlinebackupwnd/onlinebackupsubfolderslistframe.h"
@@ -455,6 +456,11 @@ void TOnlineBackupWnd::RefreshList()
 
 void TOnlineBackupWnd::DoShow()
 {
+    // The windows this one asks in stand over it, also the account password's, which the
+    // service's client opens.
+    OnlineBackupPasswordWnd()->SetPopupParent(this);
+    OnlineBackupFileDescriptionWnd()->SetPopupParent(this);
+    CreateOnlineBackupPasswordWnd()->SetPopupParent(this);
     OnlineBackupSubfoldersListFrame->FillSubfolders();
     FillListing();
     UpdateControls();
@@ -478,6 +484,8 @@ void TOnlineBackupWnd::AConnectExecute()
         const QByteArray message = FOnlineBackup->GetUserMessage();
         if (!message.isEmpty()) {
             TOnlineBackupUserMessageWnd* messageWnd = OnlineBackupUserMessageWnd();
+            if (!messageWnd->PopupParent())
+                messageWnd->SetPopupParent(Vcl::Application()->MainForm());
             messageWnd->ShowMessageText(QString::fromUtf8(message));
             messageWnd->ShowModal();
         }
@@ -515,6 +523,7 @@ void TOnlineBackupWnd::ShowStoreProgress()
     TOnlineBackupStoreProgressWnd* progress = OnlineBackupStoreProgressWnd();
     progress->Reset();
     setEnabled(false);
+    progress->SetPopupParent(Vcl::Application()->MainForm());
     progress->show();
 }
 
@@ -604,6 +613,7 @@ void TOnlineBackupWnd::RetrieveSelected(bool toDisk)
         TOnlineBackupRetrieveProgressWnd* progress = OnlineBackupRetrieveProgressWnd();
         progress->Reset();
         setEnabled(false);
+        progress->SetPopupParent(Vcl::Application()->MainForm());
         progress->show();
         try {
             restored = FOnlineBackup->RetrieveArchive(archive);

@@ -3,17 +3,13 @@
 #include "app/backup/backupwnd.h"
 #include "shelltest.h"
 
-#include "datacore/dataobjectfactory.h"
 #include "foundation/fileutils.h"
 #include "foundation/myapplication.h"
-#include "ledger/model/dbstorage.h"
 #include "platform/vcl/checkbox.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/radiobutton.h"
 #include "platform/vcl/stdctrls.h"
-#include "storage/globalcontainer.h"
 
-#include <QBuffer>
 #include <QProcess>
 #include <QTabBar>
 
@@ -22,22 +18,6 @@ namespace {
 QString BackupTestText(const char* key)
 {
     return QDX_LngStrW("BACKUPWND", key);
-}
-
-QByteArray StoreArchive()
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::ReadWrite);
-    Dbstorage::GetDBStorage()->WriteArchive(buffer, false);
-    return buffer.data();
-}
-
-// One more customer in the store.
-void AddCustomer()
-{
-    Dbstorage::TGlobalContainer* customers = Dbstorage::GetDBStorage()->FindContainer(16);
-    ASSERT_TRUE(customers);
-    customers->Insert(TDataObjectFactory::CreateByType(16, true));
 }
 
 class BackupWndTest : public TShellTest {
@@ -121,7 +101,7 @@ TEST_F(BackupWndTest, AStoreBackupIsTheArchiveItselfOrOneZipEntry)
 {
     const QString packed = Root() + QStringLiteral("/packed.bck");
     const QString plain = Root() + QStringLiteral("/plain.bck");
-    AddCustomer();
+    ShellTestAddCustomer();
     WithBackupWnd([&](TBackupWnd& w) {
         ShellTestClick(w.RBDatabase);
         w.EDestinationFile->setText(packed);
@@ -132,7 +112,7 @@ TEST_F(BackupWndTest, AStoreBackupIsTheArchiveItselfOrOneZipEntry)
         ShellTestClick(w.BBackup);
     });
     EXPECT_EQ(dialogs.Texts, QStringList(2, BackupTestText("CreatedSuccessfully")));
-    EXPECT_EQ(ShellTestFileBytes(plain), StoreArchive());
+    EXPECT_EQ(ShellTestFileBytes(plain), ShellTestStoreArchive());
     EXPECT_TRUE(ShellTestFileBytes(plain).startsWith(MyApp()->ArchiveVersionSign().toLatin1()));
     QProcess unzip;
     unzip.start(QStringLiteral("unzip"), {QStringLiteral("-Z1"), packed});
@@ -178,22 +158,34 @@ TEST_F(BackupWndTest, ASettingsBackupCarriesItsTimeAndComesBackOnRestore)
                                           BackupTestText("SettingsRestoredSuccessfully")}));
     EXPECT_EQ(restored, 1);
     EXPECT_EQ(Settings()->CompanyFullName(), QStringLiteral("Pierwotna Spółka"));
+    // The restored settings stay in memory until the program writes its settings file.
+    EXPECT_FALSE(QFileInfo::exists(Root() + QStringLiteral("/qm.ini")));
 }
 
-TEST_F(BackupWndTest, AStoreRestoreKeepsTheFormerBooksAsideAndWritesTheDataFile)
+// A restore replaces the books in memory and writes no file: the data file, the settings file
+// and the autobackup folder stay as they were until the program writes them, here on closing.
+TEST_F(BackupWndTest, AStoreRestoreWritesNoFileAndClosingWritesTheRestoredBooks)
 {
     const QString archive = Root() + QStringLiteral("/kopia.bck");
-    AddCustomer();
+    const QString dataFile = Root() + QStringLiteral("/qm.dat");
+    const QString iniFile = Root() + QStringLiteral("/qm.ini");
+    const QString autobackups = Root() + QStringLiteral("/Autobackup");
+    ShellTestAddCustomer();
+    dialogs.SaveFiles = {archive};
     WithBackupWnd([&](TBackupWnd& w) {
         ShellTestClick(w.RBDatabase);
-        w.EDestinationFile->setText(archive);
-        w.CBCompress->SetChecked(true);
+        ShellTestClick(w.SBDestinationFile);
+        ShellTestClick(w.CBCompress);
+        ASSERT_TRUE(w.CBCompress->Checked());
         ShellTestClick(w.BBackup);
     });
-    const QByteArray saved = StoreArchive();
-    AddCustomer();
-    const QByteArray changed = StoreArchive();
+    const QByteArray saved = ShellTestStoreArchive();
+    ShellTestAddCustomer();
+    const QByteArray changed = ShellTestStoreArchive();
     ASSERT_NE(saved, changed);
+    // The files as the program last wrote them, before the restore.
+    ShellTestWriteBytes(dataFile, changed);
+    ShellTestWriteBytes(iniFile, QByteArrayLiteral("[GENERAL]\r\nView=0\r\n"));
 
     dialogs.OpenFiles = {archive};
     dialogs.Texts.clear();
@@ -204,17 +196,22 @@ TEST_F(BackupWndTest, AStoreRestoreKeepsTheFormerBooksAsideAndWritesTheDataFile)
         ShellTestClick(w.BRestore);
     });
     EXPECT_EQ(dialogs.Texts, QStringList({BackupTestText("DataRestoreWarning"), BackupTestText("DataRestoredSuccessfully")}));
-    EXPECT_EQ(StoreArchive(), saved);
-    EXPECT_EQ(ShellTestFileBytes(Root() + QStringLiteral("/qm.dat")), saved);
-    EXPECT_EQ(ShellTestFileBytes(Root() + QStringLiteral("/Autobackup/autobackup 2019-03-07 14.05.bck")), changed);
+    EXPECT_EQ(ShellTestStoreArchive(), saved);
+    EXPECT_EQ(ShellTestFileBytes(dataFile), changed);
+    EXPECT_EQ(ShellTestFileBytes(iniFile), QByteArrayLiteral("[GENERAL]\r\nView=0\r\n"));
+    EXPECT_FALSE(QFileInfo::exists(autobackups));
+
+    EXPECT_TRUE(wnd->close());
+    EXPECT_EQ(ShellTestFileBytes(dataFile), saved);
+    EXPECT_EQ(ShellTestFileBytes(autobackups + QStringLiteral("/autobackup 2019-03-07 14.05.bck")), saved);
 }
 
 TEST_F(BackupWndTest, ADamagedArchiveIsRefusedAndTheStoreStaysAsItWas)
 {
     const QString damaged = Root() + QStringLiteral("/zepsuta.bck");
     ShellTestWriteBytes(damaged, QByteArrayLiteral("to nie jest archiwum"));
-    AddCustomer();
-    const QByteArray before = StoreArchive();
+    ShellTestAddCustomer();
+    const QByteArray before = ShellTestStoreArchive();
     dialogs.OpenFiles = {damaged};
     WithBackupWnd([](TBackupWnd& w) {
         const QString former = w.ESourceFile->text();
@@ -222,7 +219,7 @@ TEST_F(BackupWndTest, ADamagedArchiveIsRefusedAndTheStoreStaysAsItWas)
         EXPECT_EQ(w.ESourceFile->text(), former);
     });
     EXPECT_EQ(dialogs.Texts, QStringList{BackupTestText("ErrorInvalidArchive")});
-    EXPECT_EQ(StoreArchive(), before);
+    EXPECT_EQ(ShellTestStoreArchive(), before);
 }
 
 TEST_F(BackupWndTest, ADamagedArchiveAfterAValidOneKeepsTheFormerFileAndItsKind)

@@ -376,6 +376,12 @@ TEST_F(MultipleCompaniesTest, NewEditAndDeleteKeepNamesApartAndNeverTouchTheOpen
             Click(wnd.RBImportFromDirectory);
             EXPECT_TRUE(wnd.EImportDirectory->isEnabled());
             EXPECT_FALSE(wnd.BOK->isEnabled());
+            // Typing the folder checks nothing; the next click of a choice (or change of the
+            // name) does.
+            QTest::keyClicks(wnd.EImportDirectory, QStringLiteral("/tmp"));
+            EXPECT_FALSE(wnd.BOK->isEnabled());
+            Click(wnd.RBImportFromDirectory);
+            EXPECT_TRUE(wnd.BOK->isEnabled());
             Click(wnd.RBCreateEmpty);
             EXPECT_FALSE(wnd.EImportDirectory->isEnabled());
             Click(wnd.BOK);

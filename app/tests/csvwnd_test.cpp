@@ -231,9 +231,57 @@ TEST_F(CsvWndTest, ImportLinesAreTheSameWhateverTheLineEndsAndByteOrderMark)
     EXPECT_EQ(data.count(data[0]), 6) << data.join(u'|').toStdString();
     EXPECT_EQ(data[0], QStringLiteral("Nazwa,Adres,NIP\r\nKowalski Jan,Długa 1,\r\nNowak,,5260250274\r\n"));
     EXPECT_EQ(dialogs.Texts.count(CsvTestText("ImportPrompt")), 6);
-    // Each import reached the data file at once.
-    EXPECT_TRUE(QFileInfo::exists(Root() + QStringLiteral("/qm.dat")));
+    // The data file waits for the program's next write.
+    EXPECT_FALSE(QFileInfo::exists(Root() + QStringLiteral("/qm.dat")));
     EXPECT_EQ(dialogs.Texts.count(QDX_LngStrW("CSVWND", "ImportSuccessful", QStringLiteral("3"))), 6);
+}
+
+// An import through the program's own data server changes the books in memory; the data file
+// keeps the former books until the program writes it, here on closing.
+TEST_F(CsvWndTest, AnImportChangesTheBooksAndTheDataFileFollowsOnClosing)
+{
+    Qmdataspace::GetCsvExchangeUtility()->SetClient(nullptr);
+    const QString dataFile = Root() + QStringLiteral("/qm.dat");
+    const QByteArray before = ShellTestStoreArchive();
+    ShellTestWriteBytes(dataFile, before);
+    const QString file = Root() + QStringLiteral("/kontrahenci.csv");
+    dialogs.OpenFiles = {file};
+    WithCsvWnd([&file](TCsvWnd& w) {
+        QTest::keyClick(w.CBOperationType, Qt::Key_End);
+        ASSERT_EQ(w.CBOperationType->currentText(), QStringLiteral("import"));
+        QTest::keyClick(w.CBImportMode, Qt::Key_Home);
+        ASSERT_EQ(w.CBImportMode->currentText(), QStringLiteral("zastąp całkowicie"));
+        ShellTestClick(w.RBComma);
+        if (w.CBHeadingRow->Checked())
+            ShellTestClick(w.CBHeadingRow);
+        // Every column ticked, in the order the list shows them.
+        const QMap<QString, QByteArray> values = {{QStringLiteral("Imię/nazwisko/nazwa"), "Nowak Jan"},
+                                                  {QStringLiteral("Adres"), "Prosta 2"},
+                                                  {QStringLiteral("NIP"), "5260250274"}};
+        QList<QByteArray> fields;
+        for (int i = 0; i < w.ColumnsList->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* line = w.ColumnsList->topLevelItem(i);
+            if (line->checkState(0) != Qt::Checked) {
+                QTest::mouseClick(w.ColumnsList->viewport(), Qt::LeftButton, {},
+                                  w.ColumnsList->visualItemRect(line).center());
+                QTest::keyClick(w.ColumnsList, Qt::Key_Space);
+            }
+            ASSERT_EQ(line->checkState(0), Qt::Checked) << i;
+            fields << values.value(line->text(0));
+        }
+        ShellTestWriteBytes(file, fields.join(',') + "\r\n");
+        ShellTestClick(w.SBFile);
+        ASSERT_EQ(w.EFile->text(), file);
+        ShellTestClick(w.BExecute);
+    });
+    EXPECT_EQ(dialogs.Texts, QStringList({CsvTestText("ImportPrompt"),
+                                          QDX_LngStrW("CSVWND", "ImportSuccessful", QStringLiteral("1"))}));
+    const QByteArray imported = ShellTestStoreArchive();
+    ASSERT_NE(imported, before);
+    EXPECT_EQ(ShellTestFileBytes(dataFile), before);
+
+    EXPECT_TRUE(wnd->close());
+    EXPECT_EQ(ShellTestFileBytes(dataFile), imported);
 }
 
 TEST_F(CsvWndTest, ARequiredColumnLeftUntickedIsTickedAndNothingIsImported)

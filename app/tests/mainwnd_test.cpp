@@ -31,6 +31,7 @@
 #include "platform/vcl/application.h"
 #include "platform/vcl/dialogservice.h"
 #include "platform/vcl/menus.h"
+#include "platform/vcl/stdctrls.h"
 #include "platform/vcl/toolbar.h"
 #include "storage/globalcontainer.h"
 
@@ -197,8 +198,8 @@ TEST_F(MainWndTest, CommandsWithoutTheirWindowAreDisabledUntilTheWindowIsRegiste
     int opened = 0;
     MainWndWindows().OpenBooksList = [&opened] { ++opened; };
     int picks = 0, shown = 0;
-    MainWndWindows().PickVatRegister = [&picks] { return ++picks < 3; };
-    MainWndWindows().ShowVatRegister = [&shown] { ++shown; };
+    MainWndWindows().PickVatRegister = [&picks](QWidget*) { return ++picks < 3; };
+    MainWndWindows().ShowVatRegister = [&shown](QWidget*) { ++shown; };
     wnd->UpdateCommands();
     EXPECT_TRUE(Action("ABooks")->Execute());
     EXPECT_EQ(opened, 1);
@@ -225,6 +226,20 @@ TEST_F(MainWndTest, EveryEnabledCommandOpensAWindowOrSaysSomething)
     EXPECT_TRUE(dialogs.Texts.back().startsWith(QStringLiteral("Nie można uruchomić pliku"))
                 && dialogs.Texts.back().contains(QStringLiteral("paycalc")))
         << dialogs.Texts.back().toStdString();
+}
+
+TEST_F(MainWndTest, TheAboutWindowHeadsItsLinksWithItsLanguageText)
+{
+    // Made with the windows of the run, which then take their texts.
+    AboutQmWnd();
+    Guiglossa::Glossa().QDX_UpdateAll();
+    QString heading;
+    dialogs.OnModal = [&](Vcl::TForm& form) {
+        heading = dynamic_cast<TAboutQmWnd&>(form).LInfo->Caption();
+        return Vcl::mrCancel;
+    };
+    EXPECT_TRUE(Action("AAbout")->Execute());
+    EXPECT_EQ(heading, QStringLiteral("Kontakt z producentem programu:"));
 }
 
 TEST_F(MainWndTest, TheAboutWindowsLicenceButtonShowsTheProgramsOneLicenceWindow)
@@ -548,7 +563,7 @@ TEST_F(MainWndTest, TheVat7CommandFillsADeclarationOfThePeriodsEditionAndShowsIt
         SCOPED_TRACE(c.Year * 100 + c.Month);
         bool partnership = c.Partnership;
         int dialogs = 0;
-        MainWndWindows().ShowVat7Create = [&](Qmdataspace::TBooksList& books) {
+        MainWndWindows().ShowVat7Create = [&](Qmdataspace::TBooksList& books, QWidget*) {
             ++dialogs;
             EXPECT_EQ(books.GetCount(), 0u);
             TVat7CreateAnswer answer;
@@ -565,7 +580,7 @@ TEST_F(MainWndTest, TheVat7CommandFillsADeclarationOfThePeriodsEditionAndShowsIt
             company.IsPartnership.SetValue(partnership);
         };
         TMainWndVat7Shown shown;
-        MainWndWindows().ShowVat7 = [&](TVat7Form form, Qmdataspace::TDeclaration& declaration) {
+        MainWndWindows().ShowVat7 = [&](TVat7Form form, Qmdataspace::TDeclaration& declaration, QWidget*) {
             ++shown.Count;
             shown.Form = form;
             switch (form) {
@@ -606,7 +621,7 @@ TEST_F(MainWndTest, TheVat7CommandFillsADeclarationOfThePeriodsEditionAndShowsIt
 TEST_F(MainWndTest, TheVat7CommandWaitsForItsWindowsAndShowsNoneWhenTheDialogIsCancelled)
 {
     int dialogs = 0, shown = 0, copied = 0;
-    MainWndWindows().ShowVat7Create = [&](Qmdataspace::TBooksList&) {
+    MainWndWindows().ShowVat7Create = [&](Qmdataspace::TBooksList&, QWidget*) {
         ++dialogs;
         TVat7CreateAnswer answer;
         answer.PeriodStart = EncodeDate(2017, 1, 1);
@@ -616,7 +631,7 @@ TEST_F(MainWndTest, TheVat7CommandWaitsForItsWindowsAndShowsNoneWhenTheDialogIsC
     MainWndWindows().SettingsToCompany = [&](Qmdataspace::TCompany&) { ++copied; };
     wnd->UpdateCommands();
     EXPECT_FALSE(Action("AVat7")->Enabled());
-    MainWndWindows().ShowVat7 = [&](TVat7Form, Qmdataspace::TDeclaration&) { ++shown; };
+    MainWndWindows().ShowVat7 = [&](TVat7Form, Qmdataspace::TDeclaration&, QWidget*) { ++shown; };
     wnd->UpdateCommands();
     ASSERT_TRUE(Action("AVat7")->Enabled());
     EXPECT_TRUE(Action("AVat7")->Execute());

@@ -10,12 +10,14 @@
 #include "app/startupmessagebox.h"
 #include "apptestfolders.h"
 
+#include "datacore/dataobjectfactory.h"
 #include "foundation/glossastartup.h"
 #include "foundation/guiglossa.h"
 #include "foundation/mysettings.h"
 #include "foundation/windows/tests/modalanswer.h"
 #include "gui/framework/windowmadeonce.h"
 #include "gui/framework/xdi.h"
+#include "ledger/model/dbstorage.h"
 #include "ledger/windows/bookwindows.h"
 #include "ledger/windows/databasesaving.h"
 #include "ledger/windows/documentwindows.h"
@@ -25,8 +27,10 @@
 #include "platform/vcl/actnlist.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/dialogservice.h"
+#include "storage/globalcontainer.h"
 
 #include <QAbstractButton>
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -90,6 +94,23 @@ inline void ShellTestWriteBytes(const QString& path, const QByteArray& bytes)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
+}
+
+// The store in memory as the program writes it into the data file.
+inline QByteArray ShellTestStoreArchive()
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::ReadWrite);
+    Dbstorage::GetDBStorage()->WriteArchive(buffer, false);
+    return buffer.data();
+}
+
+// One more customer in the store.
+inline void ShellTestAddCustomer()
+{
+    Dbstorage::TGlobalContainer* customers = Dbstorage::GetDBStorage()->FindContainer(16);
+    ASSERT_TRUE(customers);
+    customers->Insert(TDataObjectFactory::CreateByType(16, true));
 }
 
 // A click where the user clicks: a check box or radio button on its box, which is what

@@ -601,7 +601,7 @@ TEST_F(StartedTest, AFailedSaveOnClosingAsksAndNoKeepsTheProgramWithTheSettingsW
 }
 
 // Quietly only the data file's save answers its failure; the settings and the autobackup let
-// theirs go and answer to go on. The restore's own autobackup still answers a failure.
+// theirs go and answer to go on.
 TEST_F(StartedTest, QuietSavesStaySilentAndOnlyTheDataFileAnswersFailure)
 {
     ASSERT_TRUE(QDir().mkpath(DataFileName() + QStringLiteral("/blocked")));
@@ -610,7 +610,6 @@ TEST_F(StartedTest, QuietSavesStaySilentAndOnlyTheDataFileAnswersFailure)
     EXPECT_FALSE(SaveDatabase(true));
     EXPECT_TRUE(SaveSettings(true));
     EXPECT_TRUE(MakeAutoBackup(true));
-    EXPECT_FALSE(WriteAutoBackup(true));
     EXPECT_TRUE(dialogs.Texts.isEmpty());
 
     EXPECT_FALSE(SaveDatabase(false));
@@ -733,17 +732,6 @@ TEST_F(StartedTest, TheOnlineBackupTakesItsServiceAndLoginFromTheConfiguration)
     Write(OnlineBackupConfigFileName(), "[ONLINEBACKUP]\r\nHost=http://evil.example/x\r\n");
     ConfigureOnlineBackup();
     EXPECT_TRUE(backup->FServerAddress.isEmpty());
-}
-
-TEST_F(StartedTest, ARestoreWritesAnAutobackupEvenWhenAutobackupsAreOff)
-{
-    InitApplication(false);
-    Settings()->SetDoAutobackup(false);
-    PutCustomer();
-    ASSERT_TRUE(Onlinebackup::GetOnlineBackup()->FBackUpCurrentStore());
-    EXPECT_TRUE(QFileInfo::exists(AutoBackupFileName()));
-    ASSERT_TRUE(Onlinebackup::GetOnlineBackup()->FSaveRestoredStore());
-    EXPECT_TRUE(QFileInfo::exists(DataFileName()));
 }
 
 namespace {

@@ -16,13 +16,13 @@
 #include "platform/os/clock.h"
 #include "platform/os/exception.h"
 #include "platform/os/filenames.h"
+#include "platform/os/resources.h"
 #include "platform/vcl/stdctrls.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QRadioButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 VCL_DEFINE_CLASS(TCLV220MOR18_CR, TBaseForm::StaticClass())
@@ -148,7 +148,11 @@ TCLV220MOR18_CR::TCLV220MOR18_CR(Vcl::TComponent* owner, QWidget* parent)
     data->addWidget(ENBPRateDate, 7, 1);
     SBNBPRateDate = new Vcl::TSpeedButton(this, GBData);
     SBNBPRateDate->SetName(QStringLiteral("SBNBPRateDate"));
-    SBNBPRateDate->setIcon(style()->standardIcon(QStyle::SP_FileDialogInfoView));
+    QPixmap calendar;
+    calendar.loadFromData(Platform::RcData(Platform::FindResourceModule(QStringLiteral("currencies")),
+                                           QStringLiteral("IDB_CALENDAR")));
+    SBNBPRateDate->setIcon(QIcon(calendar));
+    SBNBPRateDate->setIconSize(calendar.size());
     data->addWidget(SBNBPRateDate, 7, 2);
     LNBPRate = CurrLabel(this, GBData, "LNBPRate", QStringLiteral("???"));
     Calcshell::SetCalcFont(LNBPRate, "Arial", 13, true);

@@ -20,6 +20,7 @@ TTableCellFrm::TTableCellFrm(Vcl::TComponent* owner, QWidget* parent)
     : Vcl::TFrame(owner, parent)
 {
     setFocusPolicy(Qt::TabFocus);
+    OnEnter = [this](Vcl::TComponent*) { FrameEnter(); };
     Panel = new Vcl::TPanel(this, this);
     Panel->SetName(QStringLiteral("Panel"));
     Panel->SetBevelOuter(Vcl::TPanel::bvLowered);
@@ -162,9 +163,10 @@ bool TTableCellFrm::eventFilter(QObject* watched, QEvent* event)
     return Vcl::TFrame::eventFilter(watched, event);
 }
 
-void TTableCellFrm::focusInEvent(QFocusEvent* event)
+// Tabbing onto the cell edits it. The focus the cell keeps after an edit, and gets back with
+// its window, is no entry.
+void TTableCellFrm::FrameEnter()
 {
-    Vcl::TFrame::focusInEvent(event);
-    if (hasFocus() && !FLeaving)
+    if (hasFocus())
         BeginEdit();
 }

@@ -30,9 +30,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
 
 private:
+    void FrameEnter();
     void MemoChange();
     void ShowPanel();
     bool FLeaving = false;

@@ -134,10 +134,11 @@ bool CInterestRatesArray::LoadFromStream(QIODevice& stream)
         else if (period == u"/y")
             row->BasePeriod = kRatePerYear;
         else
-            return false; // a row without a known period could be neither charged nor written
-        // An impossible date (31 February, month 13) is taken as it stands: the table keeps
-        // the user's rows, every computation then reports the date, and saving fails, so the
-        // file is never replaced by a table the user did not make.
+            row->BasePeriod = kRateWithoutPeriod;
+        // An impossible date (31 February, month 13) or a row without a period is taken as it
+        // stands: the table keeps the user's rows, no computation charges the row without a
+        // period, and saving fails, so the file is never replaced by a table the user did not
+        // make.
         Add(row.release());
     }
     return true;

@@ -15,7 +15,9 @@ namespace Mortaxcalc {
 
 class CInterestQuery;
 
-enum : uint8_t { kRatePerDay = 0, kRatePerYear = 1 };
+// A row read from a line with neither "/d" nor "/y" has no period: no computation charges
+// it, and no line of the file can hold it.
+enum : uint8_t { kRatePerDay = 0, kRatePerYear = 1, kRateWithoutPeriod = 0xFF };
 
 // The three tables, by the number both programs use for them.
 enum : uint8_t { kTaxArrearsTable = 0, kCapitalInterestTable = 1, kDelayInterestTable = 2 };
@@ -42,8 +44,9 @@ public:
     // as it was and gives false.
     virtual bool SaveToFile(const QString& fileName);
     // Replaces the rows by those of a stream positioned at the byte-order mark. A stream
-    // without the mark leaves the table as it was; a bad line ends the reading with false
-    // and the rows before it kept. Dates are not tested: an impossible one is read as it is.
+    // without the mark leaves the table as it was; a line of another length ends the reading
+    // with false and the rows before it kept. Dates are not tested: an impossible one is read
+    // as it is, and a line without a known period mark gives a row without a period.
     virtual bool LoadFromStream(QIODevice& stream);
     // Orders the rows by start date, moving their values, not the row objects.
     virtual void Sort(bool ascending);

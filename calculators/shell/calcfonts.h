@@ -19,7 +19,7 @@ inline const QColor kCalcGreen{0x00, 0x80, 0x00};
 inline const QColor kCalcPurple{0x80, 0x00, 0x80};
 
 void SetCalcFont(QWidget* widget, const char* family, int pixelSize, bool bold = false);
-// The text colour of a label, an edit or a list.
+// The text colour of a label, an edit or a list, a drop-down list's closed box included.
 void SetCalcTextColour(QWidget* widget, const QColor& colour);
 QColor CalcTextColour(const QWidget* widget);
 void MakeCalcLink(QWidget* label);

@@ -70,8 +70,8 @@ Vcl::TInstanceServer* ListenForLauncher(QWidget* mainWindow, TCalcType type)
             return 0;
         },
         mainWindow);
-    // Another copy already answers under the class: this one runs beside it unheard, as
-    // several copies of a calculator may.
+    // Another copy already answers under the class: this one runs beside it, as several
+    // copies of a calculator may, and answers in its place once that copy has ended.
     server->Listen();
     return server;
 }

@@ -72,6 +72,8 @@ TEST_F(MySettingsTest, ANewFileIsWindows1250WithTheSectionsInTheirOrder)
     EXPECT_TRUE(text.contains(QStringLiteral(
         "[GENERAL]\r\nView=0\r\nDoAutobackup=1\r\nCompressAutobackup=0\r\nCustomersAutoSave=1\r\n")));
     EXPECT_TRUE(text.contains(QStringLiteral("BookItemVatRate=23\r\n")));
+    // Ordwell's installation folder is all qm keeps of it.
+    EXPECT_TRUE(text.contains(QStringLiteral("[ORDWELL]\r\nDirectory=\r\n\r\n[HINTS]")));
     EXPECT_TRUE(text.contains(QStringLiteral("Mode=0\r\nTemplate0Prefix=DW/\r\nTemplate0Suffix=/#MM#/#RRRR#\r\n"
                                              "Template0LPadding=0\r\n")));
     EXPECT_TRUE(text.contains(QStringLiteral("[BOOKLAYOUT]\r\nFontName=Times New Roman\r\nFontSize=7\r\n"

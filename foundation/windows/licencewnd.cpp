@@ -62,7 +62,11 @@ TLicenceWnd::TLicenceWnd(Vcl::TComponent* owner, QWidget* parent, const Platform
     SetClientSize(800, 600);
     FMinWidth = width();
     FMinHeight = height();
-    setMinimumSize(FMinWidth, FMinHeight);
+}
+
+bool TLicenceWnd::CanResize(int newWidth, int newHeight)
+{
+    return newWidth >= FMinWidth && newHeight >= FMinHeight;
 }
 
 void TLicenceWnd::OnBeforeShellLoad() {}

@@ -27,6 +27,10 @@ public:
     Vcl::TButton* BClose;
     Vcl::TMemo* Memo;
 
+    // A size below the design width or height is refused as a whole: the window keeps the
+    // size it had, the side that would still fit included.
+    bool CanResize(int newWidth, int newHeight) override;
+
 protected:
     void DoShow() override;
 

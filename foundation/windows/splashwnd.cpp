@@ -2,16 +2,24 @@
 
 #include "foundation/guiglossa.h"
 #include "foundation/myapplication.h"
+#include "platform/os/resources.h"
 #include "platform/vcl/image.h"
 #include "platform/vcl/screen.h"
 #include "platform/vcl/stdctrls.h"
 
 #include <QApplication>
-#include <QVBoxLayout>
 
 VCL_DEFINE_CLASS(TSplashWnd, Vcl::TForm::StaticClass())
 
-TSplashWnd::TSplashWnd(Vcl::TComponent* owner, QWidget* parent) : Vcl::TForm(owner, parent)
+namespace {
+
+// The size the picture is drawn for; the window takes the picture's own size.
+constexpr QSize kSplashSize(480, 300);
+
+} // namespace
+
+TSplashWnd::TSplashWnd(Vcl::TComponent* owner, QWidget* parent, const Platform::ResourceModule* resources)
+    : Vcl::TForm(owner, parent)
 {
     SetPosition(Vcl::poDesktopCenter);
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
@@ -22,24 +30,28 @@ TSplashWnd::TSplashWnd(Vcl::TComponent* owner, QWidget* parent) : Vcl::TForm(own
     setAutoFillBackground(true);
     setCursor(Qt::WaitCursor);
 
-    auto* layout = new QVBoxLayout(this);
+    // The picture fills the window; the two lines lie on it, over its white lower band.
+    QPixmap picture;
+    picture.loadFromData(Platform::RcData(
+        resources ? resources : Platform::FindResourceModule(QStringLiteral("qm")), QStringLiteral("IDB_SPLASH")));
+    const QSize size = picture.isNull() ? kSplashSize : picture.size();
+    setFixedSize(size);
     Image = new Vcl::TImage(this);
     Image->SetName(QStringLiteral("Image"));
-    Image->setAlignment(Qt::AlignCenter);
-    layout->addWidget(Image, 1);
-    Label1 = new Vcl::TLabel(this);
+    Image->setGeometry(0, 0, size.width(), size.height());
+    Image->SetPicture(picture);
+    Label1 = new Vcl::TLabel(this, Image);
     Label1->SetName(QStringLiteral("Label1"));
     Label1->setTextFormat(Qt::PlainText);
-    layout->addWidget(Label1);
-    Label2 = new Vcl::TLabel(this);
+    Label1->setGeometry(36, size.height() - 74, size.width() - 72, 22);
+    Label2 = new Vcl::TLabel(this, Image);
     Label2->SetName(QStringLiteral("Label2"));
     Label2->setTextFormat(Qt::PlainText);
-    layout->addWidget(Label2);
+    Label2->setGeometry(36, size.height() - 44, size.width() - 72, 22);
 
     Label1->SetCaption(QString());
     Label2->SetCaption(QDX_LngStrW("SPLASHWND", "VersionInfo",
                                    Guiglossa::QDX_StrArgsW(MyApp()->GetCopyright(), MyApp()->GetFileVersion()), 2));
-    resize(400, 260);
 }
 
 TSplashWnd::~TSplashWnd() = default;

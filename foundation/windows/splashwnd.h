@@ -1,8 +1,12 @@
 #pragma once
-// The window shown while the program starts: a picture, a status line and the version line.
+// The window shown while the program starts: the splash picture filling it, with a status line
+// and the version line over its lower band.
 // A plain form, so the text library leaves it alone.
 #include "platform/vcl/form.h"
 
+namespace Platform {
+class ResourceModule;
+}
 namespace Vcl {
 class TImage;
 class TLabel;
@@ -11,7 +15,9 @@ class TLabel;
 class TSplashWnd : public Vcl::TForm {
     VCL_CLASS(TSplashWnd)
 public:
-    explicit TSplashWnd(Vcl::TComponent* owner = nullptr, QWidget* parent = nullptr);
+    // The picture comes from the resource module given, qm's by default.
+    explicit TSplashWnd(Vcl::TComponent* owner = nullptr, QWidget* parent = nullptr,
+                        const Platform::ResourceModule* resources = nullptr);
     ~TSplashWnd() override;
 
     QString GetLabel() const;

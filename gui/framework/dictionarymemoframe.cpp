@@ -60,7 +60,7 @@ TDictionaryMemoFrame::TDictionaryMemoFrame(Vcl::TComponent* owner, QWidget* pare
     SBAppend = NewMemoFrameButton(this, "SBAppend", 238, QStyle::SP_FileDialogNewFolder);
     SBSave = NewMemoFrameButton(this, "SBSave", 265, QStyle::SP_DialogSaveButton);
     SBDelete = NewMemoFrameButton(this, "SBDelete", 292, QStyle::SP_TrashIcon);
-    setFocusProxy(MText);
+    OnEnter = [this](Vcl::TComponent*) { FrameEnter(); };
 
     connect(CBDictionary, &QComboBox::activated, this, [this] { CBDictionarySelect(); });
     connect(SBRevert, &QToolButton::clicked, this, [this] { SBRevertClick(); });
@@ -203,10 +203,10 @@ void TDictionaryMemoFrame::resizeEvent(QResizeEvent* event)
     FrameResize();
 }
 
-void TDictionaryMemoFrame::focusInEvent(QFocusEvent* event)
+void TDictionaryMemoFrame::FrameEnter()
 {
-    Vcl::TFrame::focusInEvent(event);
-    MText->setFocus();
+    if (hasFocus())
+        MText->setFocus();
 }
 
 void TDictionaryMemoFrame::FrameResize()

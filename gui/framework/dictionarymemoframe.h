@@ -56,7 +56,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
+    void FrameEnter();
     void FrameResize();
     void CBDictionarySelect();
     void SBRevertClick();

@@ -45,7 +45,7 @@ void TEmbeddedObjectBaseWnd::PopupMenuAtControl(Vcl::TWinControl* control, Vcl::
 void TEmbeddedObjectBaseWnd::PrinterSetup()
 {
     if (TPrintingServices* services = PrintingServicesOrTell())
-        RunReportingErrors([services] { services->PrinterSetup(); });
+        RunReportingErrors([this, services] { services->PrinterSetup(this); });
 }
 
 void TEmbeddedObjectBaseWnd::BuildPrintScript(QStringList&) {}

@@ -181,7 +181,7 @@ bool TObjectBaseWnd::SaveOrReadControls(bool saveFirst, bool reloadAfterSave)
 void TObjectBaseWnd::PrinterSetup()
 {
     if (TPrintingServices* services = PrintingServicesOrTell())
-        RunReportingErrors([services] { services->PrinterSetup(); });
+        RunReportingErrors([this, services] { services->PrinterSetup(this); });
 }
 
 void TObjectBaseWnd::PopupMenuAtControl(Vcl::TWinControl* control, Vcl::TPopupMenu* menu)

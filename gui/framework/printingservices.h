@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 
+class QWidget;
 class TPrintPreviewWnd;
 class TRememberedCertificate;
 
@@ -55,8 +56,8 @@ public:
     // preview failed or was aborted. No window given: the application's shared preview.
     virtual int PreviewDocument(const QStringList& markup, bool showProgress, TPrintPreviewWnd* window,
                                 bool precisePreview) = 0;
-    // The standard printer-setup dialog.
-    virtual void PrinterSetup() = 0;
+    // The standard printer-setup dialog, owned by the window (it stands over it).
+    virtual void PrinterSetup(QWidget* owner) = 0;
     virtual void InitPDFParamsFromPrinter(TPDFParams& params) = 0;
     // Renders the markup into a PDF file; with AskForPath it first asks for the path (proposing
     // fileName, or the document's title when that is blank) and returns it in UsersPath. False

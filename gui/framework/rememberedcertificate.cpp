@@ -1,5 +1,21 @@
 #include "gui/framework/rememberedcertificate.h"
 
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+// The file a name stands for: the canonical path of a file that is there, else the name made
+// absolute and cleaned of "." and ".." steps.
+QString NamedFile(const QString& name)
+{
+    const QFileInfo info(name);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+}
+
+} // namespace
+
 void WipeText(QString& text)
 {
     if (text.isDetached()) {
@@ -18,7 +34,9 @@ TRememberedCertificate::~TRememberedCertificate()
 
 bool TRememberedCertificate::IsSameFile(const QString& file) const
 {
-    return !FFile.isEmpty() && file.compare(FFile, Qt::CaseInsensitive) == 0;
+    // File names are told apart as the system tells them: letter case counts, and two names of
+    // one file (through "..", a link) are the same certificate.
+    return !FFile.isEmpty() && !file.isEmpty() && NamedFile(file) == NamedFile(FFile);
 }
 
 QString TRememberedCertificate::PasswordFor(const QString& file) const

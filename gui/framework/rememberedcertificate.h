@@ -14,8 +14,8 @@ public:
 
     // The file of the last successful signing; empty before the first.
     const QString& File() const { return FFile; }
-    // Whether file names the remembered certificate: the names are compared without regard to
-    // letter case, as the signing windows have always told certificate files apart.
+    // Whether file names the remembered certificate: the same file, however it is named; names
+    // that differ in letter case alone are other files.
     bool IsSameFile(const QString& file) const;
     // The kept password for this file; empty when none is kept or the file is another.
     QString PasswordFor(const QString& file) const;

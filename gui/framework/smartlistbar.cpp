@@ -412,13 +412,9 @@ void TSmartListBar::FillEditor(int column)
         SmartListDateFrameBackground(frame, cell->Color());
         frame->SetDate(value.AsDateTime());
     } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
-        const QString text = cell->BuildValueStr();
-        if (edit->text() != text)
-            edit->setText(text);
+        Vcl::SetEditText(edit, cell->BuildValueStr());
     } else if (auto* memo = dynamic_cast<Vcl::TMemo*>(editor)) {
-        const QString text = cell->BuildValueStr();
-        if (memo->Text() != text)
-            memo->SetText(text);
+        memo->SetText(cell->BuildValueStr());
     }
     FFilling = false;
 }

@@ -21,7 +21,7 @@ TStaticDictionaryListFrame::TStaticDictionaryListFrame(Vcl::TComponent* owner, Q
     : Vcl::TFrame(owner, parent)
 {
     resize(180, 40);
-    setFocusPolicy(Qt::TabFocus);
+    OnEnter = [this](Vcl::TComponent*) { FrameEnter(); };
     CBDictionary = new Vcl::TComboBox(this);
     CBDictionary->SetName(QStringLiteral("CBDictionary"));
     CBDictionary->setGeometry(0, 0, 180, 24);
@@ -123,10 +123,9 @@ void TStaticDictionaryListFrame::SetDropDownCount(int count)
     CBDictionary->setMaxVisibleItems(count);
 }
 
-void TStaticDictionaryListFrame::focusInEvent(QFocusEvent* event)
+void TStaticDictionaryListFrame::FrameEnter()
 {
-    Vcl::TFrame::focusInEvent(event);
-    if (CBDictionary->isEnabled() && CBDictionary->isVisible())
+    if (hasFocus() && CBDictionary->isEnabled() && CBDictionary->isVisible())
         CBDictionary->setFocus();
 }
 

@@ -61,7 +61,7 @@ public:
 
 protected:
     explicit TStaticDictionaryListFrame(Vcl::TComponent* owner = nullptr, QWidget* parent = nullptr);
-    void focusInEvent(QFocusEvent* event) override;
+    void FrameEnter();
     void resizeEvent(QResizeEvent* event) override;
     void CBDictionarySelect();
 

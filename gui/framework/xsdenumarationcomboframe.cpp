@@ -23,7 +23,7 @@ TXsdEnumarationComboFrame::TXsdEnumarationComboFrame(Vcl::TComponent* owner, QWi
     : Vcl::TFrame(owner, parent)
 {
     resize(320, 37);
-    setFocusPolicy(Qt::TabFocus);
+    OnEnter = [this](Vcl::TComponent*) { FrameEnter(); };
     CBDictionary = new Vcl::TComboBox(this);
     CBDictionary->SetName(QStringLiteral("CBDictionary"));
     CBDictionary->setGeometry(0, 0, 320, 24);
@@ -131,10 +131,9 @@ void TXsdEnumarationComboFrame::SetEnabled(bool enabled)
     UpdateEnabled();
 }
 
-void TXsdEnumarationComboFrame::focusInEvent(QFocusEvent* event)
+void TXsdEnumarationComboFrame::FrameEnter()
 {
-    Vcl::TFrame::focusInEvent(event);
-    if (CBDictionary->isEnabled())
+    if (hasFocus() && CBDictionary->isEnabled())
         CBDictionary->setFocus();
 }
 

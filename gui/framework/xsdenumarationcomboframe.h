@@ -44,7 +44,7 @@ public:
     bool ShowDefaultEntry = false;
 
 protected:
-    void focusInEvent(QFocusEvent* event) override;
+    void FrameEnter();
     void resizeEvent(QResizeEvent* event) override;
     void CBDictionarySelect();
     // The enumeration index of an entry; -1 for the default entry or none.

@@ -62,6 +62,7 @@ TDictionaryComboFrm::TDictionaryComboFrm(Vcl::TComponent* owner, QWidget* parent
     SetName(QStringLiteral("DictionaryComboFrm"));
     resize(257, 39);
     setFocusPolicy(Qt::TabFocus);
+    OnEnter = [this](Vcl::TComponent*) { FrameEnter(); };
     CBDictionary = new Vcl::TComboBox(this, this);
     CBDictionary->SetName(QStringLiteral("CBDictionary"));
     CBDictionary->setEditable(false);
@@ -541,9 +542,10 @@ void TDictionaryComboFrm::resizeEvent(QResizeEvent* event)
     FrameResize();
 }
 
-void TDictionaryComboFrm::focusInEvent(QFocusEvent* event)
+void TDictionaryComboFrm::FrameEnter()
 {
-    Vcl::TFrame::focusInEvent(event);
+    if (!hasFocus())
+        return;
     if (CBDictionary->isEnabled() && CBDictionary->isVisible())
         CBDictionary->setFocus();
     else if (EValue->isEnabled())

@@ -102,7 +102,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
+    void FrameEnter();
     void CBDictionarySelect();
     void FrameResize();
     void SBAddClick();

@@ -154,8 +154,7 @@ int TObjectListBaseWnd::ShowEditWindow()
 {
     // The edit window stands over the list window while it is shown, and forgets it however
     // the showing ends.
-    const Vcl::TPopupParentLink popup(EditWindow, this);
-    return EditWindow->ShowModal();
+    return Vcl::ShowModalOver(*EditWindow, this);
 }
 
 bool TObjectListBaseWnd::RefreshAfterChange(bool refreshFlag, const TAskRefreshEvent& ask)

@@ -409,7 +409,7 @@ void TObjectListBaseWnd::PreviewList()
 void TObjectListBaseWnd::PrinterSetup()
 {
     if (TPrintingServices* services = PrintingServicesOrTell())
-        services->PrinterSetup();
+        services->PrinterSetup(this);
 }
 
 void TObjectListBaseWnd::ReportFormatToDialog()

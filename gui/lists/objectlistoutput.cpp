@@ -13,12 +13,12 @@
 #include "gui/lists/objectlistbasewnd.h"
 #include "gui/lists/selectresultframe.h"
 #include "platform/vcl/dialogservice.h"
+#include "platform/vcl/popupparent.h"
 #include "printing/output/printoutput.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QWindow>
 
 #include <memory>
 
@@ -27,16 +27,13 @@ namespace {
 // Puts the window back as it was however the output ends.
 class TObjectOutputScope {
 public:
-    TObjectOutputScope(TObjectListBaseWnd* list, TProgressWnd* progress) : FList(list), FProgress(progress)
+    TObjectOutputScope(TObjectListBaseWnd* list, TProgressWnd* progress)
+        : FList(list), FProgress(progress), FPopup(progress, list)
     {
         FList->Outputting = true;
         FList->setEnabled(false);
         FList->OutputFiles.clear();
         FProgress->Reset();
-        FProgress->winId();
-        FList->window()->winId();
-        if (QWindow* handle = FProgress->windowHandle())
-            handle->setTransientParent(FList->window()->windowHandle());
         FProgress->show();
     }
     ~TObjectOutputScope()
@@ -44,8 +41,6 @@ public:
         FList->Outputting = false;
         FList->setEnabled(true);
         FProgress->hide();
-        if (QWindow* handle = FProgress->windowHandle())
-            handle->setTransientParent(nullptr);
     }
     TObjectOutputScope(const TObjectOutputScope&) = delete;
     TObjectOutputScope& operator=(const TObjectOutputScope&) = delete;
@@ -53,6 +48,8 @@ public:
 private:
     TObjectListBaseWnd* FList;
     TProgressWnd* FProgress;
+    // The progress window stands over the list window while it is shown.
+    Vcl::TPopupParentLink FPopup;
     TWaitCursor FWait;
 };
 

@@ -27,7 +27,6 @@
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QStyle>
-#include <QWindow>
 
 #include <cmath>
 #include <memory>
@@ -56,6 +55,7 @@ TObjectsFrame::TObjectsFrame(Vcl::TComponent* owner, QWidget* parent) : Vcl::TFr
     SetName(QStringLiteral("ObjectsFrame"));
     resize(430, 180);
     setFocusPolicy(Qt::TabFocus);
+    OnEnter = [this](Vcl::TComponent*) { FrameEnter(); };
 
     BAdd = new Vcl::TButton(this, this);
     BAdd->SetName(QStringLiteral("BAdd"));
@@ -111,12 +111,6 @@ void TObjectsFrame::resizeEvent(QResizeEvent* event)
 {
     Vcl::TFrame::resizeEvent(event);
     PlaceListView();
-}
-
-void TObjectsFrame::focusInEvent(QFocusEvent* event)
-{
-    Vcl::TFrame::focusInEvent(event);
-    FrameEnter();
 }
 
 void TObjectsFrame::FrameEnter()
@@ -472,12 +466,8 @@ bool TObjectsFrame::ShowPickWindow()
     PickWindow->FillResult();
     PickWindow->SelectResultFrame->SetMultiSelect(MultiPick);
     // The modal pick window stays above the edit window.
-    if (Vcl::TForm* owner = FindOwnerForm()) {
-        PickWindow->winId();
-        owner->winId();
-        if (QWindow* handle = PickWindow->windowHandle())
-            handle->setTransientParent(owner->windowHandle());
-    }
+    PickWindow->SetPopupParent(FindOwnerForm());
+    PickWindow->SetPopupMode(Vcl::pmExplicit);
     return true;
 }
 
@@ -519,8 +509,7 @@ TSelectRecord* TObjectsFrame::GetPickedRecord(int i)
 void TObjectsFrame::ReleasePickWindow()
 {
     if (PickWindow)
-        if (QWindow* handle = PickWindow->windowHandle())
-            handle->setTransientParent(nullptr);
+        PickWindow->SetPopupParent(nullptr);
 }
 
 void TObjectsFrame::DoObjectDeleted(TBasicDataObject* object)

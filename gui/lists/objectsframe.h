@@ -180,7 +180,6 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
     void FrameEnter();
     void BAddClick();
     void SBPickClick();

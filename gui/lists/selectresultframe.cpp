@@ -183,6 +183,7 @@ TSelectResultFrame::TSelectResultFrame(Vcl::TComponent* owner, QWidget* parent)
     SetName(QStringLiteral("SelectResultFrame"));
     resize(320, 240);
     setFocusPolicy(Qt::TabFocus);
+    OnEnter = [this](Vcl::TComponent*) { FrameEnter(); };
     SummedColumns.Include(0);
     SumCells.SetOwnsItems(true);
 
@@ -421,8 +422,9 @@ void TSelectResultFrame::RefreshResult(bool keepResult)
     if (id > 0) {
         for (size_t i = 0; i < Rows.size(); ++i) {
             if (RowId(Rows[i]) == uint32_t(id)) {
+                // Selected and brought into view only: the focused item stays where the load
+                // left it, as the user's keyboard place in the list is not the refresh's to move.
                 SelectItem(int(i), true);
-                List->SetFocused(int(i), true);
                 List->MakeVisible(int(i));
                 break;
             }
@@ -1122,10 +1124,4 @@ void TSelectResultFrame::FrameEnter()
 {
     if (hasFocus())
         List->setFocus();
-}
-
-void TSelectResultFrame::focusInEvent(QFocusEvent* event)
-{
-    Vcl::TFrame::focusInEvent(event);
-    FrameEnter();
 }

@@ -303,7 +303,6 @@ protected:
     bool IsShownColumn(int column) const;
 
     void resizeEvent(QResizeEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
 
 private:
     // Per list column, the index of its field in the result's rows.

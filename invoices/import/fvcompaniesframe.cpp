@@ -27,9 +27,8 @@ QString FvWithDelimiter(const QString& folder)
 
 QString FvDataRoot()
 {
-    const QString setting = Settings()->FvDataRoot().trimmed();
-    if (!setting.isEmpty())
-        return setting;
+    // Ordwell keeps its companies in the folder common to all users; here that folder is qm's
+    // data root.
     return Platform::DataRoot() + QStringLiteral("/Ordwell");
 }
 

@@ -33,6 +33,6 @@ private:
     std::unique_ptr<TMultiStorage> FStorage;
 };
 
-// Where Ordwell keeps its companies' data folders: the setting, or "Ordwell" in qm's data
-// root when it is empty. Only read: qm never creates it.
+// Where Ordwell keeps its companies' data folders: "Ordwell" in qm's data root (the folder
+// common to all users on the platform Ordwell comes from).
 QString FvDataRoot();

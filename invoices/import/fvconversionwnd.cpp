@@ -18,6 +18,7 @@
 #include "platform/vcl/checkbox.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/image.h"
+#include "platform/vcl/popupparent.h"
 #include "platform/vcl/stdctrls.h"
 #include "platform/vcl/updown.h"
 
@@ -438,7 +439,7 @@ void TFvConversionWnd::BCancelClick()
 void TFvConversionWnd::BSettingsClick()
 {
     TFvSettingsWnd* settings = FvSettingsWnd();
-    if (ShowBookPopupModal(*settings, this) != Vcl::mrOk)
+    if (Vcl::ShowModalOver(*settings, this) != Vcl::mrOk)
         return;
     if (BookWindows().SaveSettings)
         BookWindows().SaveSettings(false);

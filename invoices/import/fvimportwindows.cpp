@@ -15,6 +15,7 @@
 #include "ledger/windows/bookwindows.h"
 #include "platform/vcl/dialogservice.h"
 #include "platform/vcl/form.h"
+#include "platform/vcl/popupparent.h"
 
 #include <memory>
 
@@ -62,7 +63,7 @@ void ImportInvoicesIntoMonth(TBookItemsFrame& frame)
         // Every pass starts from the companies as Ordwell lists them now.
         dialog->ReloadCompanies();
         dialog->FBookMonth = monthItems->GetMonth();
-        const int answer = ShowBookPopupModal(*dialog, owner);
+        const int answer = Vcl::ShowModalOver(*dialog, owner);
         dialog->FBookMonth = nullptr;
         if (answer != Vcl::mrOk)
             return;
@@ -85,7 +86,7 @@ void ImportInvoicesIntoMonth(TBookItemsFrame& frame)
         TImportedBookItemsWnd* review = ImportedBookItemsWnd();
         review->FBookItems = &converted;
         review->LoadItems();
-        if (ShowBookPopupModal(*review, owner) != Vcl::mrOk) {
+        if (Vcl::ShowModalOver(*review, owner) != Vcl::mrOk) {
             review->FBookItems = nullptr;
             review->LoadItems();
             continue;

@@ -145,25 +145,6 @@ TJpkExecutionReportWnd::TJpkExecutionReportWnd(Vcl::TComponent* owner, QWidget* 
     TopPanel->setFixedHeight(std::max(Vcl::ScaleFrom120Ppi(57), 2 * kImageLeft + picture.height() + 2));
     column->addWidget(TopPanel);
 
-    ErrorsList = new QListView(this);
-    ErrorsList->setObjectName(QStringLiteral("ErrorsList"));
-    FRowHeight = Vcl::ScreenPixelsPerInch() * 36 / 96;
-    FModel = new QStringListModel(this);
-    ErrorsList->setModel(FModel);
-    ErrorsList->setUniformItemSizes(true);
-    ErrorsList->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ErrorsList->setSelectionMode(QAbstractItemView::SingleSelection);
-    ErrorsList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ErrorsList->setTextElideMode(Qt::ElideNone);
-    ErrorsList->setItemDelegate(new TJpkReportRowDelegate(ErrorsList, FRowHeight, FColumnWidth));
-    QFont listFont = arial;
-    listFont.setPointSize(9);
-    ErrorsList->setFont(listFont);
-    QPalette palette = ErrorsList->palette();
-    palette.setColor(QPalette::Text, Qt::black);
-    ErrorsList->setPalette(palette);
-    column->addWidget(ErrorsList, 1);
-
     Panel2 = new Vcl::TPanel(this, this);
     Panel2->SetName(QStringLiteral("Panel2"));
     Panel2->setFixedHeight(Vcl::ScaleFrom120Ppi(67));
@@ -188,6 +169,27 @@ TJpkExecutionReportWnd::TJpkExecutionReportWnd(Vcl::TComponent* owner, QWidget* 
     column->addWidget(Panel2);
     setTabOrder(BOK, BSaveReport);
     setTabOrder(BSaveReport, BCancel);
+
+    // The list is made after the designed controls, so it follows them in the tab order: the
+    // window opens on "Kontynuuj mimo wszystko >>". It stands between the two panels.
+    ErrorsList = new QListView(this);
+    ErrorsList->setObjectName(QStringLiteral("ErrorsList"));
+    FRowHeight = Vcl::ScreenPixelsPerInch() * 36 / 96;
+    FModel = new QStringListModel(this);
+    ErrorsList->setModel(FModel);
+    ErrorsList->setUniformItemSizes(true);
+    ErrorsList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ErrorsList->setSelectionMode(QAbstractItemView::SingleSelection);
+    ErrorsList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ErrorsList->setTextElideMode(Qt::ElideNone);
+    ErrorsList->setItemDelegate(new TJpkReportRowDelegate(ErrorsList, FRowHeight, FColumnWidth));
+    QFont listFont = arial;
+    listFont.setPointSize(9);
+    ErrorsList->setFont(listFont);
+    QPalette palette = ErrorsList->palette();
+    palette.setColor(QPalette::Text, Qt::black);
+    ErrorsList->setPalette(palette);
+    column->insertWidget(1, ErrorsList, 1);
 
     SetCaption(QDX_LngStrW(kJpkReportSection, "JpkExecutionReportWnd"));
     ApplyControlTexts(kJpkReportSection,
@@ -243,8 +245,11 @@ void TJpkExecutionReportWnd::BSaveReportClick()
     choice.DefaultExt = QStringLiteral("txt");
     choice.ShowHidden = true;
     choice.PathMustExist = true;
+    // The window's one save dialog keeps the file chosen last and proposes it again.
+    choice.FileName = FSaveFileName;
     if (!Vcl::DialogService().ChooseSaveFile(choice))
         return;
+    FSaveFileName = choice.FileName;
     // The lines as shown, one per line; a failed write keeps the file that was there.
     QByteArray content;
     for (const QString& line : FModel->stringList())

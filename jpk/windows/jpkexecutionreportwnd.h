@@ -57,6 +57,7 @@ private:
     QStringListModel* FModel;
     int FRowHeight = 36;
     int FColumnWidth = 0;
+    QString FSaveFileName;
 };
 
 // The run's window, made on first use.

@@ -3,7 +3,6 @@
 #include "foundation/guiglossa.h"
 #include "platform/vcl/dialogservice.h"
 #include "platform/vcl/form.h"
-#include "platform/vcl/popupparent.h"
 #include "platform/vcl/stdctrls.h"
 
 #include <QEvent>
@@ -28,13 +27,6 @@ public:
 };
 
 } // namespace
-
-int ShowModalOver(Vcl::TForm& window, QWidget* over)
-{
-    // The window is reused by every opener: it forgets this one however the showing ends.
-    const Vcl::TPopupParentLink popup(&window, over);
-    return window.ShowModal();
-}
 
 void KeepTextUnselectedOnEntry(QWidget* field)
 {

@@ -13,10 +13,6 @@ class TComponent;
 class TForm;
 } // namespace Vcl
 
-// Shows the window modally, standing over the window that holds `over` for as long as it is
-// shown; its modal result.
-int ShowModalOver(Vcl::TForm& window, QWidget* over);
-
 // The row of a dialog's two buttons, right-aligned: ok ("BOK") ends the dialog with OK,
 // cancel ("BCancel", also Esc) with Cancel.
 QHBoxLayout* MakeDialogButtons(Vcl::TForm* form, Vcl::TButton*& ok, Vcl::TButton*& cancel);

@@ -9,8 +9,8 @@
 #include "platform/vcl/actnlist.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/dialogservice.h"
+#include "platform/vcl/popupparent.h"
 #include "platform/vcl/stdctrls.h"
-#include "vat/entry/popupparent.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -82,8 +82,7 @@ uint32_t PickBookItemTemplate(QWidget* owner)
     TBookItemTemplatesPickWnd* window = BookItemTemplatesPickWnd();
     window->RunQuery();
     window->FillResult();
-    TPopupParentScope popup(window, owner);
-    if (window->ShowModal() != Vcl::mrOk)
+    if (Vcl::ShowModalOver(*window, owner) != Vcl::mrOk)
         return 0;
     return window->SelectResultFrame->GetSelectedObjectId(0);
 }

@@ -70,7 +70,7 @@ TBookItemTemplateWnd::TBookItemTemplateWnd(Vcl::TComponent* owner, QWidget* pare
     auto* templateGrid = new QGridLayout(TSTemplate);
     LTemplateName = TemplateWndControl<Vcl::TLabel>(this, TSTemplate, "LTemplateName");
     ETemplateName = TemplateWndControl<Vcl::TEdit>(this, TSTemplate, "ETemplateName");
-    ETemplateName->setMaxLength(255);
+    ETemplateName->SetMaxLength(255);
     templateGrid->addWidget(LTemplateName, 0, 0);
     templateGrid->addWidget(ETemplateName, 1, 0);
     templateGrid->setRowStretch(2, 1);
@@ -79,7 +79,7 @@ TBookItemTemplateWnd::TBookItemTemplateWnd(Vcl::TComponent* owner, QWidget* pare
     auto* booking = new QGridLayout(TSBooking);
     LEventDescription = TemplateWndControl<Vcl::TLabel>(this, TSBooking, "LEventDescription");
     EEventDescription = TemplateWndControl<Vcl::TEdit>(this, TSBooking, "EEventDescription");
-    EEventDescription->setMaxLength(255);
+    EEventDescription->SetMaxLength(255);
     LAmount = TemplateWndControl<Vcl::TLabel>(this, TSBooking, "LAmount");
     EAmount = TemplateWndControl<Vcl::TEdit>(this, TSBooking, "EAmount");
     EAmount->setAlignment(Qt::AlignRight);
@@ -89,10 +89,10 @@ TBookItemTemplateWnd::TBookItemTemplateWnd(Vcl::TComponent* owner, QWidget* pare
         TemplateWndControl<Vcl::TLabel>(this, TSBooking, "LResearchAndDevelopmentDescription");
     EResearchAndDevelopmentDescription =
         TemplateWndControl<Vcl::TEdit>(this, TSBooking, "EResearchAndDevelopmentDescription");
-    EResearchAndDevelopmentDescription->setMaxLength(255);
+    EResearchAndDevelopmentDescription->SetMaxLength(255);
     LRemarks = TemplateWndControl<Vcl::TLabel>(this, TSBooking, "LRemarks");
     ERemarks = TemplateWndControl<Vcl::TEdit>(this, TSBooking, "ERemarks");
-    ERemarks->setMaxLength(255);
+    ERemarks->SetMaxLength(255);
     booking->addWidget(LEventDescription, 0, 0, 1, 2);
     booking->addWidget(EEventDescription, 1, 0, 1, 2);
     booking->addWidget(LAmount, 2, 0);

@@ -24,7 +24,6 @@
 #include "ledger/windows/bookaccountframe.h"
 #include "ledger/windows/bookitemtemplatewnd.h"
 #include "ledger/windows/customerframe.h"
-#include "ledger/windows/databasesaving.h"
 #include "ledger/windows/documentwindows.h"
 #include "ledger/windows/equipmentrecorditemwnd.h"
 #include "ledger/windows/partnerslistframe.h"
@@ -36,8 +35,8 @@
 #include "platform/vcl/checkbox.h"
 #include "platform/vcl/dialogservice.h"
 #include "platform/vcl/panel.h"
+#include "platform/vcl/popupparent.h"
 #include "platform/vcl/stdctrls.h"
-#include "vat/entry/popupparent.h"
 #include "vat/entry/specialvatqualifications_v17wnd.h"
 #include "vat/entry/vatitemsframe.h"
 
@@ -137,7 +136,7 @@ TBookItemWnd::TBookItemWnd(Vcl::TComponent* owner, QWidget* parent) : TBaseForm(
     EventDateFrame = BookItemWndDate(this, GBDocument, "EventDateFrame");
     LDocumentSeqno = BookItemWndControl<Vcl::TLabel>(this, GBDocument, "LDocumentSeqno");
     EDocumentSeqno = BookItemWndControl<Vcl::TEdit>(this, GBDocument, "EDocumentSeqno");
-    EDocumentSeqno->setMaxLength(128);
+    EDocumentSeqno->SetMaxLength(128);
     doc->addWidget(LItemPos, 0, 0);
     doc->addWidget(LEventDate, 0, 1);
     doc->addWidget(LDocumentSeqno, 0, 2);
@@ -146,7 +145,7 @@ TBookItemWnd::TBookItemWnd(Vcl::TComponent* owner, QWidget* parent) : TBaseForm(
     doc->addWidget(EDocumentSeqno, 1, 2);
     LEventDescription = BookItemWndControl<Vcl::TLabel>(this, GBDocument, "LEventDescription");
     EEventDescription = BookItemWndControl<Vcl::TEdit>(this, GBDocument, "EEventDescription");
-    EEventDescription->setMaxLength(255);
+    EEventDescription->SetMaxLength(255);
     doc->addWidget(LEventDescription, 2, 0, 1, 3);
     doc->addWidget(EEventDescription, 3, 0, 1, 3);
     LAmount = BookItemWndControl<Vcl::TLabel>(this, GBDocument, "LAmount");
@@ -163,17 +162,17 @@ TBookItemWnd::TBookItemWnd(Vcl::TComponent* owner, QWidget* parent) : TBaseForm(
         BookItemWndControl<Vcl::TLabel>(this, GBDocument, "LResearchAndDevelopmentDescription");
     EResearchAndDevelopmentDescription =
         BookItemWndControl<Vcl::TEdit>(this, GBDocument, "EResearchAndDevelopmentDescription");
-    EResearchAndDevelopmentDescription->setMaxLength(255);
+    EResearchAndDevelopmentDescription->SetMaxLength(255);
     doc->addWidget(LResearchAndDevelopmentDescription, 6, 0, 1, 3);
     doc->addWidget(EResearchAndDevelopmentDescription, 7, 0, 1, 3);
     LRemarks = BookItemWndControl<Vcl::TLabel>(this, GBDocument, "LRemarks");
     ERemarks = BookItemWndControl<Vcl::TEdit>(this, GBDocument, "ERemarks");
-    ERemarks->setMaxLength(255);
+    ERemarks->SetMaxLength(255);
     doc->addWidget(LRemarks, 8, 0, 1, 3);
     doc->addWidget(ERemarks, 9, 0, 1, 3);
     LFreeColumn = BookItemWndControl<Vcl::TLabel>(this, GBDocument, "LFreeColumn");
     EFreeColumn = BookItemWndControl<Vcl::TEdit>(this, GBDocument, "EFreeColumn");
-    EFreeColumn->setMaxLength(255);
+    EFreeColumn->SetMaxLength(255);
     EFreeColumn->setAlignment(Qt::AlignRight);
     doc->addWidget(LFreeColumn, 10, 0, 1, 2);
     doc->addWidget(EFreeColumn, 10, 2);
@@ -605,7 +604,6 @@ void TBookItemWnd::BAddToEquipmentClick()
         });
         if (!stored)
             return;
-        SaveDatabaseAfterEdit(false);
         LoadItem(true);
     }
     // The program-wide record: the book window keeps its links to the entries when entries
@@ -625,22 +623,13 @@ void TBookItemWnd::BAddToEquipmentClick()
     TEquipmentRecordItemWnd* editor = EquipmentRecordItemWnd();
     editor->Item = equipmentItem;
     editor->LoadItem();
-    int result = Vcl::mrCancel;
-    {
-        TPopupParentScope popup(editor, this);
-        result = editor->ShowModal();
-    }
-    if (result != Vcl::mrOk) {
+    if (Vcl::ShowModalOver(*editor, this) != Vcl::mrOk) {
         items->Remove(equipmentItem);
         return;
     }
-    bool stored = false;
-    RunReportingErrors([&] {
-        Datacore::RequireDataServerLink().UpdateObject(*record, false, nullptr);
-        stored = true;
-    });
-    if (stored)
-        SaveDatabaseAfterEdit(false);
+    // The book and the record wait in the store for the book window, which writes the data file
+    // when it closes.
+    RunReportingErrors([&] { Datacore::RequireDataServerLink().UpdateObject(*record, false, nullptr); });
 }
 
 TBookItemWnd* BookItemWnd()

@@ -32,6 +32,7 @@
 #include "platform/os/clock.h"
 #include "platform/vcl/dialogservice.h"
 #include "platform/vcl/form.h"
+#include "platform/vcl/popupparent.h"
 
 namespace {
 
@@ -179,7 +180,7 @@ void PostMonthDepreciation(TBookItemsFrame& frame)
     dialog->Year = uint16_t(year);
     dialog->Amount = amount;
     dialog->Prepare();
-    if (ShowBookPopupModal(*dialog, frame.FindOwnerForm()) != Vcl::mrOk)
+    if (Vcl::ShowModalOver(*dialog, frame.FindOwnerForm()) != Vcl::mrOk)
         return;
 
     TWaitCursor wait;
@@ -221,7 +222,7 @@ void PostMonthPayroll(TBookItemsFrame& frame)
     dialog->BookingYear = uint16_t(year);
     dialog->Payroll = &payroll;
     dialog->Refresh();
-    const int result = ShowBookPopupModal(*dialog, frame.FindOwnerForm());
+    const int result = Vcl::ShowModalOver(*dialog, frame.FindOwnerForm());
     dialog->Payroll = nullptr;
     if (result != Vcl::mrOk)
         return;

@@ -19,6 +19,7 @@
 #include "platform/vcl/dialogservice.h"
 #include "platform/vcl/menus.h"
 #include "platform/vcl/panel.h"
+#include "platform/vcl/popupparent.h"
 #include "platform/vcl/stdctrls.h"
 
 #include <QAction>
@@ -159,7 +160,7 @@ TBasicDataObject* TBooksListWnd::PickExternalObject()
     TBookPropertiesWnd* dialog = BookPropertiesWnd();
     dialog->Book = PendingBook.get();
     dialog->LoadBook();
-    if (ShowBookPopupModal(*dialog, this) != Vcl::mrOk) {
+    if (Vcl::ShowModalOver(*dialog, this) != Vcl::mrOk) {
         dialog->Book = nullptr;
         PendingBook.reset();
         return nullptr;

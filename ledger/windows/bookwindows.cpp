@@ -5,21 +5,12 @@
 #include "ledger/windows/databasesaving.h"
 #include "ledger/model/book.h"
 #include "ledger/model/equipmentrecord.h"
-#include "platform/vcl/form.h"
-#include "platform/vcl/popupparent.h"
 
 
 TBookWindows& BookWindows()
 {
     static TBookWindows windows;
     return windows;
-}
-
-int ShowBookPopupModal(Vcl::TForm& window, QWidget* owner)
-{
-    // A pop-up of the owner's window while it is shown.
-    const Vcl::TPopupParentLink scope(&window, owner);
-    return window.ShowModal();
 }
 
 bool StoreBookAndWrite(Qmdataspace::TBook& book)

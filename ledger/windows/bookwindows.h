@@ -61,11 +61,3 @@ TBookWindows& BookWindows();
 // column, then writes the data file. A store error is shown; one of the record does not keep
 // the book from the data file. True when the data file was written.
 bool StoreBookAndWrite(Qmdataspace::TBook& book);
-
-namespace Vcl {
-class TForm;
-}
-
-// Shows the window modally as a pop-up of the owner's window (none: on its own); the
-// pop-up parent is let go however the window ends. The modal result.
-int ShowBookPopupModal(Vcl::TForm& window, QWidget* owner);

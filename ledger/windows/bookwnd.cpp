@@ -27,6 +27,7 @@
 #include "platform/vcl/application.h"
 #include "platform/vcl/menus.h"
 #include "platform/vcl/panel.h"
+#include "platform/vcl/popupparent.h"
 #include "platform/vcl/stdctrls.h"
 #include "printing/documents/bookmonthscript.h"
 #include "printing/markup/folioviewscript.h"
@@ -374,7 +375,7 @@ void TBookWnd::APropertiesExecute()
     TBookPropertiesWnd* dialog = BookPropertiesWnd();
     dialog->Book = book;
     dialog->LoadBook();
-    const int result = ShowBookPopupModal(*dialog, this);
+    const int result = Vcl::ShowModalOver(*dialog, this);
     dialog->Book = nullptr;
     if (result != Vcl::mrOk)
         return;
@@ -398,7 +399,7 @@ void TBookWnd::ABookSummaryExecute()
     TBookSummaryWnd* window = BookSummaryWnd();
     window->SuppliedObject = &summary;
     window->SetMode(2);
-    ShowBookPopupModal(*window, this);
+    Vcl::ShowModalOver(*window, this);
     // The summary goes with this command: the window must not keep it.
     window->SuppliedObject = nullptr;
     window->SetMode(2);

@@ -136,7 +136,7 @@ TCompanyFrame::TCompanyFrame(Vcl::TComponent* owner, QWidget* parent) : Vcl::TFr
                        {LZip, "LZip"}, {LPost, "LPost"}, {LCommune, "LCommune"}, {LCounty, "LCounty"},
                        {LVoivodship, "LVoivodship"}, {LState, "LState"}});
 
-    setFocusPolicy(Qt::StrongFocus);
+    OnEnter = [this](Vcl::TComponent*) { FrameEnter(); };
     for (QRadioButton* button : {RBPerson, RBPartnership})
         QObject::connect(button, &QRadioButton::clicked, this, [this] { RBPartnershipClick(); });
     EVatid->installEventFilter(this);
@@ -249,9 +249,8 @@ bool TCompanyFrame::eventFilter(QObject* watched, QEvent* event)
     return Vcl::TFrame::eventFilter(watched, event);
 }
 
-void TCompanyFrame::focusInEvent(QFocusEvent* event)
+void TCompanyFrame::FrameEnter()
 {
-    Vcl::TFrame::focusInEvent(event);
     // The first of legal form and names that can take the focus gets it.
     for (QWidget* control : std::initializer_list<QWidget*>{RBPerson, RBPartnership, EFullName, EFirstName, ELastName})
         if (control->isEnabled() && control->isVisible()) {

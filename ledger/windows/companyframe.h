@@ -78,7 +78,7 @@ protected:
     void RBPartnershipClick();
     // The user entered the NIP field: the page on the NIP, once.
     void EVatidEnter();
-    void focusInEvent(QFocusEvent* event) override;
+    void FrameEnter();
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     bool FUpdating = false;

@@ -35,7 +35,6 @@ TCustomerFrame::TCustomerFrame(Vcl::TComponent* owner, QWidget* parent) : Vcl::T
         auto* made = new Vcl::TSpeedButton(this, this);
         made->SetName(QString::fromLatin1(name));
         made->SetCaption(QStringLiteral("..."));
-        made->setFocusPolicy(Qt::NoFocus);
         return made;
     };
 
@@ -55,6 +54,7 @@ TCustomerFrame::TCustomerFrame(Vcl::TComponent* owner, QWidget* parent) : Vcl::T
     MAddress->SetName(QStringLiteral("MAddress"));
     MAddress->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     MAddress->setFixedHeight(64);
+    MAddress->SetMaxLength(kCustomerFrameTextLimit);
     LNIP = new Vcl::TLabel(this, this);
     LNIP->SetName(QStringLiteral("LNIP"));
     ENIP = new Vcl::TEdit(this, this);
@@ -72,25 +72,8 @@ TCustomerFrame::TCustomerFrame(Vcl::TComponent* owner, QWidget* parent) : Vcl::T
     grid->setRowStretch(4, 1);
 
     ApplyControlTexts(kCustomerFrameSection, {{LName, "LName"}, {LAddress, "LAddress"}, {LNIP, "LNIP"}});
-    setFocusPolicy(Qt::StrongFocus);
-    setFocusProxy(nullptr);
+    OnEnter = [this](Vcl::TComponent*) { FrameEnter(); };
 
-    // The address keeps to its length however it is typed or pasted; a line break counts as
-    // the two characters it is stored as, and is never cut in half. Like the name and the NIP,
-    // a longer address the program shows stays whole.
-    QObject::connect(MAddress, &QPlainTextEdit::textChanged, this, [this] {
-        if (FShowing)
-            return;
-        const QString text = MAddress->Text();
-        if (text.size() <= kCustomerFrameTextLimit)
-            return;
-        QString kept = text.left(kCustomerFrameTextLimit);
-        if (kept.endsWith(u'\r'))
-            kept.chop(1);
-        const QSignalBlocker block(MAddress);
-        MAddress->SetText(kept);
-        MAddress->moveCursor(QTextCursor::End);
-    });
     QObject::connect(SBName, &QToolButton::clicked, this, [this] { SBNameClick(); });
     QObject::connect(SBNIP, &QToolButton::clicked, this, [this] { SBNIPClick(); });
 }
@@ -124,9 +107,7 @@ void TCustomerFrame::ObjectToControls()
     if (!FCustomer)
         return;
     EName->setText(FCustomer->Name.AsString());
-    FShowing = true;
     MAddress->SetText(FCustomer->Address.AsString());
-    FShowing = false;
     ENIP->setText(FCustomer->VatId.AsString());
     UpdateControlStates();
 }
@@ -163,12 +144,6 @@ void TCustomerFrame::FrameEnter()
 {
     if (EName->isEnabled() && EName->isVisible())
         EName->setFocus();
-}
-
-void TCustomerFrame::focusInEvent(QFocusEvent* event)
-{
-    Vcl::TFrame::focusInEvent(event);
-    FrameEnter();
 }
 
 bool TCustomerFrame::eventFilter(QObject* watched, QEvent* event)

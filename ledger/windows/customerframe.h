@@ -51,11 +51,5 @@ public:
     Vcl::TSpeedButton* SBNIP;
 
 protected:
-    void focusInEvent(QFocusEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    // Set while the customer's values are put into the controls: the address limit holds for
-    // what the user types or pastes, not for a longer address already stored.
-    bool FShowing = false;
 };

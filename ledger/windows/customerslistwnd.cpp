@@ -15,7 +15,6 @@
 #include "gui/lists/selectresultframe.h"
 #include "ledger/windows/actionbutton.h"
 #include "ledger/windows/customerwnd.h"
-#include "ledger/windows/databasesaving.h"
 #include "platform/vcl/actnlist.h"
 #include "platform/vcl/menus.h"
 #include "platform/vcl/panel.h"
@@ -72,8 +71,6 @@ TCustomersListWnd::TCustomersListWnd(Vcl::TComponent* owner, QWidget* parent) : 
     CsvAction = ACsv;
     PdfAction = APdf;
     AssignActionHandlers();
-    // A deletion is a stored change like any other: the data file follows at once.
-    OnObjectsDeleted = [](TObjectListBaseWnd*) { SaveDatabaseAfterEdit(false); };
 
     FilterPanel = new Vcl::TPanel(this, this);
     FilterPanel->SetName(QStringLiteral("FilterPanel"));

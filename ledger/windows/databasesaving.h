@@ -1,7 +1,8 @@
 #pragma once
 // Writing the data file after a window stored an object. The file is the shell's business: it
-// installs its save procedure at start-up; the windows of the ledger call it after each
-// successful store so that no stored change waits for the program's close.
+// installs its save procedure at start-up; the windows of the ledger call it after those of
+// their stores that the file follows at once (a book, a record, a receipt or a customer saved
+// in its editor). Other stores wait for the next of these writes or for the program's close.
 #include <functional>
 
 // Writes the store's archive; `quiet` silences the message boxes, never the answer.

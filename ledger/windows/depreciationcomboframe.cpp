@@ -18,7 +18,6 @@ TDepreciationComboFrame::TDepreciationComboFrame(Vcl::TComponent* owner, QWidget
                                                  const char* comboName)
     : Vcl::TFrame(owner, parent)
 {
-    setFocusPolicy(Qt::StrongFocus);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     Combo = new Vcl::TComboBox(this, this);
@@ -54,10 +53,4 @@ void TDepreciationComboFrame::changeEvent(QEvent* event)
     if (event->type() == QEvent::EnabledChange)
         Combo->setEnabled(isEnabled());
     Vcl::TFrame::changeEvent(event);
-}
-
-void TDepreciationComboFrame::focusInEvent(QFocusEvent* event)
-{
-    Combo->setFocus();
-    Vcl::TFrame::focusInEvent(event);
 }

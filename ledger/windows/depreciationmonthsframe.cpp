@@ -15,6 +15,7 @@
 #include "ledger/windows/controltexts.h"
 #include "ledger/windows/recalculatedepreciationwnd.h"
 #include "platform/vcl/dialogservice.h"
+#include "platform/vcl/popupparent.h"
 #include "platform/vcl/stdctrls.h"
 
 #include <QScopedValueRollback>
@@ -136,7 +137,7 @@ void TDepreciationMonthsFrame::Recalculate()
         }
     ValidateRows(false);
     TRecalculateDepreciationWnd* dialog = RecalculateDepreciationWnd();
-    if (ShowModalOver(*dialog, this) != Vcl::mrOk)
+    if (Vcl::ShowModalOver(*dialog, this) != Vcl::mrOk)
         return;
     const unsigned from = unsigned(dialog->GetStartMonth());
     for (unsigned m = from; m <= 12; ++m)

@@ -7,29 +7,13 @@
 #include "ledger/model/documentservices.h"
 #include "ledger/model/internalreceipt.h"
 #include "platform/vcl/dialogservice.h"
+#include "platform/vcl/popupparent.h"
 
 #include <QWidget>
 
 #include <memory>
 
 namespace {
-
-// Gives a modal window a parent for the time it shows, and takes it back however it ends.
-class TDocumentWndParent {
-public:
-    TDocumentWndParent(QWidget* window, QWidget* owner) : FWindow(window), FFormer(window->parentWidget())
-    {
-        FFlags = window->windowFlags();
-        if (owner)
-            window->setParent(owner, FFlags | Qt::Dialog);
-    }
-    ~TDocumentWndParent() { FWindow->setParent(FFormer, FFlags); }
-
-private:
-    QWidget* FWindow;
-    QWidget* FFormer;
-    Qt::WindowFlags FFlags;
-};
 
 // Sets a flag for the lifetime of the object, clearing it however the scope ends.
 class TPeriodFixedScope {
@@ -77,7 +61,7 @@ bool ReceiptWindowsAvailable()
 
 unsigned ShowDocumentWnd(TBasicDataObject* document, TObjectBaseWndEx* window, QWidget* owner)
 {
-    TDocumentWndParent parent(window, owner);
+    const Vcl::TPopupParentLink popup(window, owner);
     window->SuppliedObject = document;
     window->ObjectId = 0;
     window->SetMode(3);

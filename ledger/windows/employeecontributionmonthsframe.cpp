@@ -10,6 +10,7 @@
 #include "ledger/windows/assetrecordsshell.h"
 #include "ledger/windows/employeecontributionmonthwnd.h"
 #include "platform/vcl/dialogservice.h"
+#include "platform/vcl/popupparent.h"
 #include "platform/vcl/stdctrls.h"
 
 VCL_DEFINE_CLASS(TEmployeeContributionMonthsFrame, TAssetItemsFrame::StaticClass())
@@ -104,6 +105,8 @@ void TEmployeeContributionMonthsFrame::EditItem(TSmartListItem* row)
     TEmployeeContributionMonthWnd* sheet = EmployeeContributionMonthWnd();
     sheet->EmbeddedObject = month;
     sheet->LoadObject(true);
-    if (ShowModalOver(*sheet, this) == Vcl::mrOk)
+    // Over the window the frame lies on directly; on the employee editor's tab page it has
+    // none, and the sheet stands over none.
+    if (Vcl::ShowModalOver(*sheet, dynamic_cast<Vcl::TForm*>(parentWidget())) == Vcl::mrOk)
         RefreshRow(row);
 }

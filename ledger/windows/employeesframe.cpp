@@ -12,6 +12,7 @@
 #include "ledger/windows/employeewnd.h"
 #include "platform/vcl/checkbox.h"
 #include "platform/vcl/dialogservice.h"
+#include "platform/vcl/popupparent.h"
 #include "platform/vcl/stdctrls.h"
 
 VCL_DEFINE_CLASS(TEmployeesFrame, TAssetItemsFrame::StaticClass())
@@ -102,7 +103,8 @@ bool TEmployeesFrame::EditInEditor(TEmployee* employee)
     TEmployeeWnd* editor = EmployeeWnd();
     editor->EmbeddedObject = employee;
     editor->LoadObject(true);
-    return ShowModalOver(*editor, this) == Vcl::mrOk;
+    // Over the window the frame lies on directly (the payroll window), over none otherwise.
+    return Vcl::ShowModalOver(*editor, dynamic_cast<Vcl::TForm*>(parentWidget())) == Vcl::mrOk;
 }
 
 void TEmployeesFrame::CBShowArchivalClick()

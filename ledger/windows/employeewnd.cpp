@@ -20,6 +20,7 @@
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/dialogservice.h"
 #include "platform/vcl/menus.h"
+#include "platform/vcl/popupparent.h"
 #include "platform/vcl/radiobutton.h"
 #include "platform/vcl/stdctrls.h"
 
@@ -366,7 +367,7 @@ void TEmployeeWnd::BAddNextContributionsYearClick()
     TEmployeeContributionYearWnd* dialog = EmployeeContributionYearWnd();
     dialog->SetMinYear(1900);
     dialog->SetYear(latest ? int(latest->Year.GetValue()) + 1 : Platform::CurrentDate().year());
-    if (ShowModalOver(*dialog, this) != Vcl::mrOk)
+    if (Vcl::ShowModalOver(*dialog, this) != Vcl::mrOk)
         return;
     const int chosen = dialog->GetYear();
     if (years->FindYear(unsigned(chosen))) {

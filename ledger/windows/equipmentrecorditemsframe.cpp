@@ -13,6 +13,7 @@
 #include "ledger/windows/assetrecordsshell.h"
 #include "ledger/windows/equipmentrecorditemwnd.h"
 #include "platform/vcl/dialogservice.h"
+#include "platform/vcl/popupparent.h"
 #include "platform/vcl/stdctrls.h"
 
 #include <QStyle>
@@ -130,5 +131,5 @@ bool TEquipmentRecordItemsFrame::EditInEditor(TEquipmentRecordItem* item)
     TEquipmentRecordItemWnd* editor = EquipmentRecordItemWnd();
     editor->Item = item;
     editor->LoadItem();
-    return ShowModalOver(*editor, this) == Vcl::mrOk;
+    return Vcl::ShowModalOver(*editor, this) == Vcl::mrOk;
 }

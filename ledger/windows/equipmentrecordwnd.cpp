@@ -10,6 +10,7 @@
 #include "ledger/windows/equipmentrecorditemsframe.h"
 #include "platform/os/exception.h"
 #include "platform/vcl/application.h"
+#include "platform/vcl/popupparent.h"
 #include "printing/documents/equipmentrecordscript.h"
 #include "printing/markup/folioviewscript.h"
 
@@ -56,9 +57,10 @@ TEquipmentRecordWnd* EquipmentRecordWnd()
     return WindowMadeOnFirstUse<TEquipmentRecordWnd>();
 }
 
-void ShowEquipmentRecordWindow()
+void ShowEquipmentRecordWindow(QWidget* owner)
 {
     TEquipmentRecordWnd* window = EquipmentRecordWnd();
+    const Vcl::TPopupParentLink popup(window, owner);
     // A record the store cannot give (another user holds it, the server failed) is said so
     // and the window stays closed.
     if (RunReportingErrors([window] { window->SetMode(1); }))

@@ -30,5 +30,6 @@ protected:
 
 // The program's one record window, made on first use.
 TEquipmentRecordWnd* EquipmentRecordWnd();
-// The main window's command: a fresh working copy of the record, shown modally.
-void ShowEquipmentRecordWindow();
+// The main window's command: a fresh working copy of the record, shown modally over the
+// owner's window.
+void ShowEquipmentRecordWindow(QWidget* owner);

@@ -10,6 +10,7 @@
 #include "ledger/windows/controltexts.h"
 #include "ledger/windows/fixedassetwnd.h"
 #include "platform/vcl/dialogservice.h"
+#include "platform/vcl/popupparent.h"
 #include "platform/vcl/stdctrls.h"
 
 VCL_DEFINE_CLASS(TFixedAssetsFrame, TAssetItemsFrame::StaticClass())
@@ -131,5 +132,5 @@ bool TFixedAssetsFrame::EditInWindow(TFixedAsset* asset)
     TFixedAssetWnd* window = FixedAssetWnd();
     window->EmbeddedObject = asset;
     window->LoadObject(true);
-    return ShowModalOver(*window, this) == Vcl::mrOk;
+    return Vcl::ShowModalOver(*window, this) == Vcl::mrOk;
 }

@@ -12,6 +12,7 @@
 #include "ledger/windows/fixedassetsrecordprintsettingswnd.h"
 #include "platform/os/exception.h"
 #include "platform/vcl/dialogservice.h"
+#include "platform/vcl/popupparent.h"
 #include "printing/documents/fixedassetsrecordscript.h"
 #include "printing/markup/folioviewscript.h"
 
@@ -54,7 +55,7 @@ bool TFixedAssetsRecordWnd::ControlsToObject(bool)
 
 bool TFixedAssetsRecordWnd::PrintSettingsAccepted()
 {
-    return ShowModalOver(*FixedAssetsRecordPrintSettingsWnd(), this) == Vcl::mrOk;
+    return Vcl::ShowModalOver(*FixedAssetsRecordPrintSettingsWnd(), this) == Vcl::mrOk;
 }
 
 std::unique_ptr<TFixedAssetsRecordScript> TFixedAssetsRecordWnd::CreatePrintScript()
@@ -93,9 +94,10 @@ TFixedAssetsRecordWnd* FixedAssetsRecordWnd()
     return WindowMadeOnFirstUse<TFixedAssetsRecordWnd>();
 }
 
-void ShowFixedAssetsRecordWindow()
+void ShowFixedAssetsRecordWindow(QWidget* owner)
 {
     TFixedAssetsRecordWnd* window = FixedAssetsRecordWnd();
+    const Vcl::TPopupParentLink popup(window, owner);
     // A record the store cannot give (another user holds it, the server failed) is said so
     // and the window stays closed.
     if (RunReportingErrors([window] { window->SetMode(1); }))

@@ -39,5 +39,6 @@ protected:
 
 // The program's one record window, made on first use.
 TFixedAssetsRecordWnd* FixedAssetsRecordWnd();
-// The main window's command: a fresh working copy of the record, shown modally.
-void ShowFixedAssetsRecordWindow();
+// The main window's command: a fresh working copy of the record, shown modally over the
+// owner's window.
+void ShowFixedAssetsRecordWindow(QWidget* owner);

@@ -19,6 +19,7 @@
 #include "platform/vcl/checkbox.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/dialogservice.h"
+#include "platform/vcl/popupparent.h"
 #include "platform/vcl/stdctrls.h"
 #include "printing/documents/fixedassetscript.h"
 
@@ -227,14 +228,15 @@ void TFixedAssetWnd::BuildSettingsPage()
     ETotalBookedDepreciation = amount("ETotalBookedDepreciation");
     LPendingDepreciationAmount = label("LPendingDepreciationAmount");
     EPendingDepreciationAmount = amount("EPendingDepreciationAmount");
-    // Shown, never typed in: read-only on the button face, and the Tab key passes them by.
-    // They stay enabled, so their amounts read in the ordinary text colour and can be copied.
+    // Shown, never typed in: read-only on the button face, but stops of Tab like any field, and
+    // their amounts are not selected when the Tab key enters them. They stay enabled, so their
+    // amounts read in the ordinary text colour and can be copied.
     for (Vcl::TEdit* derived : {ETotalBookedDepreciation, EPendingDepreciationAmount}) {
         derived->setReadOnly(true);
         QPalette palette = derived->palette();
         palette.setColor(QPalette::Base, palette.color(QPalette::Button));
         derived->setPalette(palette);
-        derived->setFocusPolicy(Qt::ClickFocus);
+        KeepTextUnselectedOnEntry(derived);
     }
     BCalculator = new Vcl::TButton(this, TSSettings);
     BCalculator->SetName(QStringLiteral("BCalculator"));
@@ -418,7 +420,7 @@ void TFixedAssetWnd::BuildPrintScript(QStringList& script)
 
 bool TFixedAssetWnd::PrintSettingsAccepted()
 {
-    return ShowModalOver(*FixedAssetPrintSettingsWnd(), this) == Vcl::mrOk;
+    return Vcl::ShowModalOver(*FixedAssetPrintSettingsWnd(), this) == Vcl::mrOk;
 }
 
 bool TFixedAssetWnd::CloseQuery()
@@ -554,7 +556,7 @@ void TFixedAssetWnd::AddYear()
         TNextDepreciationYearWnd* dialog = NextDepreciationYearWnd();
         dialog->SetMinYear(useYear);
         dialog->SetYear(int(last->Year.GetValue()) + 1);
-        if (ShowModalOver(*dialog, this) != Vcl::mrOk)
+        if (Vcl::ShowModalOver(*dialog, this) != Vcl::mrOk)
             return;
         chosen = dialog->GetYear();
         if (years->FindYear(unsigned(chosen))) {
@@ -565,7 +567,7 @@ void TFixedAssetWnd::AddYear()
         TFirstDepreciationYearWnd* dialog = FirstDepreciationYearWnd();
         dialog->SetMinYear(useYear);
         dialog->SetYear(AssetCalendarYear(Asset->StartDate.GetValue()));
-        if (ShowModalOver(*dialog, this) != Vcl::mrOk)
+        if (Vcl::ShowModalOver(*dialog, this) != Vcl::mrOk)
             return;
         chosen = dialog->GetYear();
     }

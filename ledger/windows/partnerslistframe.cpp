@@ -31,7 +31,7 @@ TPartnersListFrame::TPartnersListFrame(Vcl::TComponent* owner, QWidget* parent) 
     CBPartners = new Vcl::TComboBox(this, this);
     CBPartners->SetName(QStringLiteral("CBPartners"));
     layout->addWidget(CBPartners);
-    setFocusPolicy(Qt::StrongFocus);
+    OnEnter = [this](Vcl::TComponent*) { FrameEnter(); };
     connect(CBPartners, &QComboBox::activated, this, [this](int) { CBPartnersSelect(); });
 }
 
@@ -104,10 +104,4 @@ void TPartnersListFrame::FrameEnter()
 {
     if (CBPartners->isEnabled() && CBPartners->isVisible())
         CBPartners->setFocus();
-}
-
-void TPartnersListFrame::focusInEvent(QFocusEvent* event)
-{
-    Vcl::TFrame::focusInEvent(event);
-    FrameEnter();
 }

@@ -39,9 +39,6 @@ public:
 
     Vcl::TComboBox* CBPartners;
 
-protected:
-    void focusInEvent(QFocusEvent* event) override;
-
 private:
     // The owner's entry stands alone in the list.
     bool ShowsOwner() const;

@@ -9,6 +9,7 @@
 #include "ledger/windows/assetrecordsshell.h"
 #include "ledger/windows/employeesframe.h"
 #include "platform/vcl/application.h"
+#include "platform/vcl/popupparent.h"
 #include "platform/vcl/stdctrls.h"
 
 #include <QEvent>
@@ -61,9 +62,10 @@ TPayrollWnd* PayrollWnd()
     return WindowMadeOnFirstUse<TPayrollWnd>();
 }
 
-void ShowPayrollWindow()
+void ShowPayrollWindow(QWidget* owner)
 {
     TPayrollWnd* window = PayrollWnd();
+    const Vcl::TPopupParentLink popup(window, owner);
     // A payroll the store cannot give (another user holds it, the server failed) is said so
     // and the window stays closed.
     if (RunReportingErrors([window] { window->SetMode(1); }))

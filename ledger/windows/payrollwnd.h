@@ -30,5 +30,6 @@ protected:
 
 // The program's one payroll window, made on first use.
 TPayrollWnd* PayrollWnd();
-// The main window's command: a fresh working copy of the payroll, shown modally.
-void ShowPayrollWindow();
+// The main window's command: a fresh working copy of the payroll, shown modally over the
+// owner's window.
+void ShowPayrollWindow(QWidget* owner);

@@ -29,6 +29,7 @@
 #include "platform/vcl/dialogservice.h"
 #include "platform/vcl/menus.h"
 #include "platform/vcl/panel.h"
+#include "platform/vcl/popupparent.h"
 #include "platform/vcl/splitter.h"
 #include "platform/vcl/stdctrls.h"
 
@@ -434,7 +435,7 @@ uint32_t PickReceipt(TReceiptsListBaseWnd& pick, QWidget* owner)
 {
     pick.RunQuery();
     pick.FillResult();
-    if (ShowBookPopupModal(pick, owner) != Vcl::mrOk || pick.SelectResultFrame->GetSelectedCount() == 0)
+    if (Vcl::ShowModalOver(pick, owner) != Vcl::mrOk || pick.SelectResultFrame->GetSelectedCount() == 0)
         return 0;
     return pick.SelectResultFrame->GetSelectedObjectId(0);
 }

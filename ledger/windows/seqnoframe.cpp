@@ -32,10 +32,15 @@ QString TSeqNoFrame::GetSeqNo()
 
 void TSeqNoFrame::ShowNumber(const QString& number, bool hint)
 {
+    ColourNumber(hint);
+    ESerialNo->setText(number);
+}
+
+void TSeqNoFrame::ColourNumber(bool hint)
+{
     QPalette palette = ESerialNo->palette();
     palette.setColor(QPalette::Text, hint ? QColor(Qt::gray) : QColor(0, 0, 128));
     ESerialNo->setPalette(palette);
-    ESerialNo->setText(number);
 }
 
 void TSeqNoFrame::LoadSeqNo(TBasicDataObject* document, unsigned kindFilter)
@@ -80,8 +85,9 @@ void TSeqNoFrame::LoadSeqNo(TBasicDataObject* document, unsigned kindFilter)
 
 void TSeqNoFrame::ESerialNoChange()
 {
+    // The typed number is the user's: only its colour changes.
     if (!FUpdating)
-        ShowNumber(ESerialNo->text(), false);
+        ColourNumber(false);
 }
 
 void TSeqNoFrame::FrameEnter()

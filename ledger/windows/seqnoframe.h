@@ -31,6 +31,8 @@ public:
 
 private:
     void ShowNumber(const QString& number, bool hint);
+    // Grey for a hint, navy for a number.
+    void ColourNumber(bool hint);
 
     bool FUpdating = false;
 };

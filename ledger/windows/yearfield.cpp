@@ -17,12 +17,5 @@ TYearField MakeYearField(Vcl::TComponent* owner, QWidget* parent, const QString&
     field.UpDown->SetAssociate(field.Edit);
     field.UpDown->SetPosition(Platform::CurrentDate().year());
     field.Edit->setText(QString::number(field.UpDown->Position()));
-    Vcl::TUpDown* upDown = field.UpDown;
-    QObject::connect(field.Edit, &QLineEdit::textEdited, field.Edit, [upDown](const QString& text) {
-        bool ok = false;
-        const int year = text.trimmed().toInt(&ok);
-        if (ok && year >= upDown->Min() && year <= upDown->Max())
-            upDown->SetPosition(year);
-    });
     return field;
 }

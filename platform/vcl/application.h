@@ -4,6 +4,7 @@
 #include <QPointer>
 
 class QMdiArea;
+class QWidget;
 
 namespace Vcl {
 
@@ -17,6 +18,9 @@ public:
     // window gives one, and again once that area is gone.
     QMdiArea* MDIClient() const;
     void SetMDIClient(QMdiArea* client);
+    // The program's main window: the one that frames the MDI client area; null while there
+    // is none.
+    QWidget* MainForm() const;
 
 private:
     QPointer<QMdiArea> FMDIClient;

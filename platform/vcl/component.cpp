@@ -103,6 +103,11 @@ void TApplication::SetMDIClient(QMdiArea* client)
     FMDIClient = client;
 }
 
+QWidget* TApplication::MainForm() const
+{
+    return FMDIClient ? FMDIClient->window() : nullptr;
+}
+
 TApplication* Application()
 {
     static TApplication* app = new TApplication; // lives as long as the process

@@ -2,10 +2,12 @@
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/form.h"
+#include "platform/vcl/framefocus.h"
 #include "platform/vcl/menus.h"
 #include "platform/vcl/programstyle.h"
 #include "platform/vcl/shellloadhooks.h"
 #include "platform/vcl/stdctrls.h"
+#include "platform/vcl/taskwindows.h"
 
 #include "platform/vcl/dialogservice.h"
 
@@ -22,12 +24,15 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTabBar>
 #include <QValidator>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace Vcl {
 namespace {
@@ -213,8 +218,8 @@ QWidget* OpenerOf(QWidget* form)
     }
     if (QWidget* active = QApplication::activeWindow(); usable(active))
         return active;
-    QMdiArea* client = Application()->MDIClient();
-    return client && usable(client->window()) ? client->window() : nullptr;
+    QWidget* main = Application()->MainForm();
+    return usable(main) ? main : nullptr;
 }
 
 } // namespace
@@ -280,7 +285,7 @@ int TForm::ExecModal()
         return mrNone;
     FModalResult = mrNone;
     FCloseAccepted = false;
-    setWindowModality(Qt::ApplicationModal);
+    const TDisabledTaskWindows disabled(this);
     QEventLoop loop;
     FModalLoop = &loop;
     show();
@@ -294,8 +299,53 @@ int TForm::ExecModal()
         return mrCancel;
     FModalLoop = nullptr;
     hide();
-    setWindowModality(Qt::NonModal);
     return FModalResult;
+}
+
+void TForm::SetPopupMode(TPopupMode mode)
+{
+    FPopupMode = mode;
+    ApplyPopupParent();
+}
+
+void TForm::SetPopupParent(QWidget* parent)
+{
+    FPopupParent = parent;
+    if (parent)
+        FPopupMode = pmExplicit;
+    ApplyPopupParent();
+}
+
+void TForm::setVisible(bool visible)
+{
+    // A window without a popup mode keeps whatever stands over it; the others take theirs
+    // anew, the active window of this showing included.
+    if (visible && !isVisible() && FPopupMode != pmNone)
+        ApplyPopupParent();
+    QWidget::setVisible(visible);
+}
+
+void TForm::ApplyPopupParent()
+{
+    if (!isWindow())
+        return;
+    QWidget* over = nullptr;
+    if (FPopupMode == pmExplicit && FPopupParent)
+        over = FPopupParent->window();
+    else if (FPopupMode == pmAuto)
+        over = QApplication::activeWindow();
+    else if (FPopupMode == pmNone && parentWidget())
+        // The toolkit's own: a window made with a parent stands over the parent's window.
+        over = parentWidget()->window();
+    if (over == this)
+        over = nullptr;
+    // Nothing to let go of while the window has no handle in the window system yet.
+    if (!over && !windowHandle())
+        return;
+    winId();
+    if (over)
+        over->winId();
+    windowHandle()->setTransientParent(over ? over->windowHandle() : nullptr);
 }
 
 bool TForm::Visible() const
@@ -561,12 +611,6 @@ void TForm::ApplyConstraints()
     }
 }
 
-void TForm::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    // The window system may give the window its frame only after it showed.
-    ApplyConstraints();
-}
 
 void TForm::moveEvent(QMoveEvent* event)
 {
@@ -581,6 +625,28 @@ void TForm::SetClientSize(int width, int height)
     resize(width, height);
     if (held)
         HoldSize();
+}
+
+bool TForm::CanResize(int, int)
+{
+    return true;
+}
+
+void TForm::resizeEvent(QResizeEvent* event)
+{
+    if (!FUndoingResize && event->oldSize().isValid() && event->size() != event->oldSize() &&
+        !CanResize(event->size().width(), event->size().height())) {
+        // The frame (an MDI child's sub-window) goes back by as much as the window inside it.
+        QWidget* frame = FrameWidget();
+        const QSize old = event->oldSize() + (frame->size() - size());
+        FUndoingResize = true;
+        frame->resize(old);
+        FUndoingResize = false;
+        return;
+    }
+    QWidget::resizeEvent(event);
+    // The window system may give the window its frame only after it showed.
+    ApplyConstraints();
 }
 
 void TForm::hideEvent(QHideEvent* event)
@@ -664,7 +730,10 @@ void TForm::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
-TFrame::TFrame(TComponent* owner, QWidget* parent) : QWidget(ParentFor(owner, parent)), TWinControl(owner) {}
+TFrame::TFrame(TComponent* owner, QWidget* parent) : QWidget(ParentFor(owner, parent)), TWinControl(owner)
+{
+    WatchFrameFocus();
+}
 
 QSize TFrame::sizeHint() const
 {
@@ -725,6 +794,9 @@ TGroupBox::TGroupBox(TComponent* owner, QWidget* parent) : QGroupBox(ParentFor(o
 TSpeedButton::TSpeedButton(TComponent* owner, QWidget* parent)
     : QToolButton(ParentFor(owner, parent)), TGraphicControl(owner)
 {
+    // A speed button is drawn on its parent and never takes the focus, by Tab or by a click:
+    // the control the user works in keeps it.
+    setFocusPolicy(Qt::NoFocus);
 }
 
 TToolButton::TToolButton(TComponent* owner, QWidget* parent)
@@ -734,30 +806,54 @@ TToolButton::TToolButton(TComponent* owner, QWidget* parent)
 
 TEdit::TEdit(TComponent* owner, QWidget* parent) : QLineEdit(ParentFor(owner, parent)), TWinControl(owner) {}
 
+void SetEditText(QLineEdit* edit, const QString& text)
+{
+    if (edit->text() != text)
+        edit->setText(text);
+}
+
 namespace {
 
-// Rejects an edit by the user that makes the text longer than the limit; a text already longer
-// (put there by the program) may only shrink. The text before the edit is known from the last
-// change, since the control validates the edited text before it tells of the change.
+// Holds the user's edits to the limit. The control validates an edited text before it tells of
+// the change, so the text before the edit is the one of the last change; the edit's new text
+// stands just before the caret, and what follows the caret was there before.
 class TEditLengthValidator : public QValidator {
 public:
     TEditLengthValidator(QLineEdit* edit, int length)
-        : QValidator(edit), FEdit(edit), FLength(length), FPreviousLength(int(edit->text().size()))
+        : QValidator(edit), FEdit(edit), FLength(length), FPrevious(edit->text())
     {
-        connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { FPreviousLength = int(text.size()); });
+        connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { FPrevious = text; });
     }
-    State validate(QString& input, int&) const override
+    State validate(QString& input, int& pos) const override
     {
-        // Text the program sets comes with an empty undo history.
-        if (input.size() <= FLength || input.size() <= FPreviousLength || !FEdit->isUndoAvailable())
+        // Text the program sets comes with an empty undo history, and an undone edit leaves one
+        // to redo: both bring back a text as it was, not the user's new text.
+        if (input.size() <= FLength || input.size() <= FPrevious.size() || !FEdit->isUndoAvailable() ||
+            FEdit->isRedoAvailable())
             return Acceptable;
-        return Invalid;
+        const qsizetype after = input.size() - pos;
+        // The part before the new text: what the two texts share at their start, within the
+        // caret and the text before the edit.
+        const qsizetype most = std::min<qsizetype>(pos, FPrevious.size() - after);
+        qsizetype before = 0;
+        while (before < most && input.at(before) == FPrevious.at(before))
+            ++before;
+        qsizetype kept = std::max<qsizetype>(FLength - after, before);
+        if (kept > before && input.at(kept - 1).isHighSurrogate())
+            --kept;
+        const QString fitted = input.left(kept) + input.right(after);
+        // Nothing of it fits: the keystroke or the paste does nothing, undo history and all.
+        if (fitted == FPrevious)
+            return Invalid;
+        input = fitted;
+        pos = int(kept);
+        return Acceptable;
     }
 
 private:
     QLineEdit* FEdit;
     int FLength;
-    int FPreviousLength;
+    QString FPrevious;
 };
 
 } // namespace
@@ -781,6 +877,12 @@ TComboBox::TComboBox(TComponent* owner, QWidget* parent) : QComboBox(ParentFor(o
 {
     // The platform's drop-down list shows eight entries unless told otherwise (the toolkit's ten).
     setMaxVisibleItems(8);
+}
+
+void TComboBox::setEditText(const QString& text)
+{
+    if (QLineEdit* edit = lineEdit())
+        SetEditText(edit, text);
 }
 
 TListView::TListView(TComponent* owner, QWidget* parent) : QTreeWidget(ParentFor(owner, parent)), TWinControl(owner)

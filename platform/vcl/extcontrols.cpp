@@ -14,6 +14,9 @@
 
 #include <QFile>
 #include <QApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
@@ -140,7 +143,9 @@ QString TMemo::Text() const
 
 void TMemo::SetText(const QString& text)
 {
-    setPlainText(MemoBreaksAsLf(text));
+    const QString lines = MemoBreaksAsLf(text);
+    if (lines != MemoBreaksAsLf(toPlainText()))
+        QPlainTextEdit::setPlainText(lines);
 }
 
 QStringList TMemo::Lines() const
@@ -170,6 +175,86 @@ void TMemo::AddLine(const QString& line)
         cursor.insertText(added + u'\n');
     else
         cursor.insertText(u'\n' + added);
+}
+
+namespace {
+
+// The length of a text as the memo's text, each line break the two characters CR LF.
+qsizetype MemoLength(const QString& text)
+{
+    const QString lines = MemoBreaksAsLf(text);
+    return lines.size() + lines.count(u'\n');
+}
+
+} // namespace
+
+void TMemo::SetMaxLength(int length)
+{
+    FMaxLength = length > 0 ? length : 0;
+}
+
+QString TMemo::FittingPart(const QString& inserted) const
+{
+    const QString text = MemoBreaksAsLf(inserted);
+    qsizetype room = FMaxLength - (MemoLength(toPlainText()) - MemoLength(textCursor().selectedText()));
+    qsizetype kept = 0;
+    while (kept < text.size()) {
+        // A character beyond the basic plane is two, and so is a line break.
+        const qsizetype units = text.at(kept).isHighSurrogate() && kept + 1 < text.size() ? 2 : 1;
+        const qsizetype length = text.at(kept) == u'\n' ? 2 : units;
+        if (length > room)
+            break;
+        room -= length;
+        kept += units;
+    }
+    return text.left(kept);
+}
+
+void TMemo::keyPressEvent(QKeyEvent* event)
+{
+    if (FMaxLength > 0 && !isReadOnly()) {
+        QString typed;
+        if (event->matches(QKeySequence::InsertParagraphSeparator) || event->matches(QKeySequence::InsertLineSeparator))
+            typed = QStringLiteral("\n");
+        else if (!event->text().isEmpty() && event->text().at(0).isPrint())
+            typed = event->text();
+        // A keystroke that does not fit does nothing at all.
+        if (!typed.isEmpty() && FittingPart(typed).size() < MemoBreaksAsLf(typed).size()) {
+            event->accept();
+            return;
+        }
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void TMemo::inputMethodEvent(QInputMethodEvent* event)
+{
+    const QString committed = MemoBreaksAsLf(event->commitString());
+    if (FMaxLength == 0 || isReadOnly() || committed.isEmpty()) {
+        QPlainTextEdit::inputMethodEvent(event);
+        return;
+    }
+    const QString fitted = FittingPart(committed);
+    if (fitted == committed) {
+        QPlainTextEdit::inputMethodEvent(event);
+        return;
+    }
+    QInputMethodEvent kept(event->preeditString(), event->attributes());
+    kept.setCommitString(fitted, event->replacementStart(), event->replacementLength());
+    QPlainTextEdit::inputMethodEvent(&kept);
+    event->setAccepted(kept.isAccepted());
+}
+
+// Pasting and dropping both come in here.
+void TMemo::insertFromMimeData(const QMimeData* source)
+{
+    if (FMaxLength == 0 || isReadOnly() || !source->hasText()) {
+        QPlainTextEdit::insertFromMimeData(source);
+        return;
+    }
+    QMimeData fitted;
+    fitted.setText(FittingPart(source->text()));
+    QPlainTextEdit::insertFromMimeData(&fitted);
 }
 
 TProgressBar::TProgressBar(TComponent* owner, QWidget* parent)

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/vcl/control.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -25,6 +26,10 @@ enum TCloseAction { caNone, caHide, caFree, caMinimize };
 // Where a window on its own opens: where the toolkit places it (ShowModal centres it over the
 // window it is opened from), or in the middle of the desktop at each showing.
 enum TPosition { poDefault, poDesktopCenter };
+// Which window a window on its own stands over (on X11: its transient parent): none (a
+// window made with a parent widget: that one's window), the window active when it shows, or
+// its popup parent.
+enum TPopupMode { pmNone, pmAuto, pmExplicit };
 // The least and greatest width and height of a whole window, its frame included, as the
 // platform's Constraints give them; 0 leaves that side unbounded.
 struct TSizeConstraints {
@@ -71,7 +76,9 @@ public:
     // TLabel). Check boxes and radio buttons keep the size their window gave them, as the
     // platform's do: a caption longer than that is cut.
     void FitToContent();
-    // Runs the modal loop itself: what the standard dialog service does for ShowModal.
+    // Runs the modal loop itself: what the standard dialog service does for ShowModal. The
+    // windows shown when it starts take no input until it ends (see TDisabledTaskWindows);
+    // windows shown while it runs do.
     int ExecModal();
     bool IsModalRunning() const { return FModalLoop != nullptr; }
     int ModalResult() const { return FModalResult; }
@@ -94,6 +101,10 @@ public:
     // so these give them less the frame, once the window has one.
     const TSizeConstraints& Constraints() const { return FConstraints; }
     void SetConstraints(const TSizeConstraints& constraints);
+    // Whether the shown window may take the new client size, whoever asks for it (the user's
+    // sizing or the program). A refused size leaves the window as it was, both sides, not
+    // the side that passes. The form's answer is true.
+    virtual bool CanResize(int newWidth, int newHeight);
 
     TFormStyle FormStyle() const { return FFormStyle; }
     // An MDI child moves into the application's MDI client area (it stays on its own while
@@ -112,6 +123,16 @@ public:
     // The boxes of the window's frame. The minimise and maximise boxes stand only beside the
     // system menu, and never on a dialog or tool-window border, whatever the icons ask.
     void SetBorderIcons(TBorderIcons icons);
+    TPopupMode PopupMode() const { return FPopupMode; }
+    // Takes effect at once, also on a shown window. pmNone lets go of the window it stood over.
+    void SetPopupMode(TPopupMode mode);
+    QWidget* PopupParent() const { return FPopupParent; }
+    // The window stands over the parent's window; a parent makes the popup mode explicit, no
+    // parent leaves an explicit window standing over none. A parent that goes away is
+    // forgotten.
+    void SetPopupParent(QWidget* parent);
+    // A window on its own takes the window it stands over as it shows.
+    void setVisible(bool visible) override;
     // The form's OnClose event: gets the close action the window chose and may change it.
     std::function<void(TComponent* sender, TCloseAction& action)> OnClose;
 
@@ -124,11 +145,15 @@ protected:
     virtual void DoClose(TCloseAction& action);
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+    // The window system may give a window its frame only after it showed: its bounds are
+    // applied again as it moves and sizes.
     void moveEvent(QMoveEvent* event) override;
     // Closing a modal window without a result gives mrCancel.
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // A size that CanResize refuses is undone: the toolkit offers no way to refuse it before
+    // it is taken. A size taken applies the window's bounds again.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     int FModalResult = 0;
@@ -140,6 +165,9 @@ private:
     TFormBorderStyle FBorderStyle = bsSizeable;
     TBorderIcons FBorderIcons = biSystemMenu | biMinimize | biMaximize;
     TPosition FPosition = poDefault;
+    TPopupMode FPopupMode = pmNone;
+    QPointer<QWidget> FPopupParent;
+    void ApplyPopupParent();
     // Where ShowModal last put the window.
     std::optional<QPoint> FPlacedAt;
     // ShowModal placed the window over its opener and places it again when it shows.
@@ -151,6 +179,8 @@ private:
     void HoldSize();
     void ReleaseSize();
     bool FSizeHeld = false;
+    // The refused size is being undone: the old size is not asked about again.
+    bool FUndoingResize = false;
     QSize FOwnMinimumSize;
     bool FOwnMinimumFromLayout = false;
     QSize FOwnMaximumSize;
@@ -162,16 +192,24 @@ private:
     std::optional<QSize> FrameExtent();
 };
 
-// A frame: a reusable group of controls placed on a window. It takes whatever bounds its
-// owner gives it and sets none of its own. A frame that places its controls itself (without a
-// layout) asks a layout of its owner for the size it had before any layout placed it, its
-// design size, where the toolkit would take it for an empty widget of no size at all.
+// A frame: a reusable group of controls placed on a window. As on the classic platform it is
+// no stop of Tab itself (a frame that is one takes Qt::TabFocus): Tab passes through the
+// controls inside it. It takes whatever bounds its owner gives it and sets none of its own. A
+// frame that places its controls itself (without a layout) asks a layout of its owner for the
+// size it had before any layout placed it, its design size, where the toolkit would take it
+// for an empty widget of no size at all.
 class VCL_EXPORT TFrame : public QWidget, public TWinControl {
     VCL_CLASS(TFrame)
 public:
     explicit TFrame(TComponent* owner = nullptr, QWidget* parent = nullptr);
     QWidget* Widget() override { return this; }
     QSize sizeHint() const override;
+    // The focus came to the frame, or to a control inside it, from a control of the window
+    // outside it. A window that takes the focus back (activated again, shown again, or a
+    // dialog over it closing) enters nothing: its focused control never changed.
+    std::function<void(TComponent* sender)> OnEnter;
+    // The focus went from the frame or a control inside it to a control of the window outside.
+    std::function<void(TComponent* sender)> OnExit;
 
 private:
     // Taken when a layout first asks, before it places the frame.

@@ -3,10 +3,14 @@
 #include "platform/os/programfolder.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace Vcl {
@@ -31,6 +35,34 @@ QByteArray Ask(const QString& windowClass, const QByteArray& request)
     return socket.readLine().trimmed();
 }
 
+// Held while a copy asks whether the name answers and binds it. The copies waiting for one
+// that ends all try at once: without it one of them could remove the socket another had
+// just bound, and that one would listen where nobody finds it.
+class TNameLock {
+public:
+    explicit TNameLock(const QString& path)
+        // O_NOFOLLOW: a link planted under the name must not make us open another file.
+        : FFd(::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600))
+    {
+        if (FFd < 0)
+            return; // without the lock the name is taken as before, unguarded
+        int rc;
+        do
+            rc = ::flock(FFd, LOCK_EX);
+        while (rc != 0 && errno == EINTR);
+    }
+    ~TNameLock()
+    {
+        if (FFd >= 0)
+            ::close(FFd); // and the lock goes with the descriptor
+    }
+    TNameLock(const TNameLock&) = delete;
+    TNameLock& operator=(const TNameLock&) = delete;
+
+private:
+    int FFd;
+};
+
 } // namespace
 
 QString InstanceSocketName(const QString& windowClass)
@@ -54,16 +86,36 @@ TInstanceServer::~TInstanceServer()
 
 bool TInstanceServer::Listen()
 {
+    if (FServer->isListening())
+        return true;
+    if (FWatch)
+        return false; // waiting for the copy that answers to end
     // The runtime folder is the user's own (mode 0700); make sure of it when we create it.
     Platform::CreatePrivateFolder(QFileInfo(FName).absolutePath());
+    const TNameLock lock(FName + QStringLiteral(".lock"));
     // Asked first: binding would silently take the name over from a copy that answers.
-    QLocalSocket probe;
-    probe.connectToServer(FName);
-    if (probe.waitForConnected(kTimeoutMs))
+    auto* probe = new QLocalSocket(this);
+    probe->connectToServer(FName);
+    if (probe->waitForConnected(kTimeoutMs)) {
+        // The connection stays open; it closes when that copy ends, however it ends.
+        FWatch = probe;
+        connect(probe, &QLocalSocket::disconnected, this, &TInstanceServer::WatchedCopyEnded, Qt::QueuedConnection);
         return false;
+    }
+    delete probe;
     // Nobody answers: whatever lies under the name was left by a copy that ended.
     QLocalServer::removeServer(FName);
     return FServer->listen(FName);
+}
+
+void TInstanceServer::WatchedCopyEnded()
+{
+    if (FWatch) {
+        FWatch->deleteLater();
+        FWatch = nullptr;
+    }
+    // Another waiting copy may have been quicker: then this one watches that one.
+    Listen();
 }
 
 void TInstanceServer::Serve()

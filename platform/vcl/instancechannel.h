@@ -11,6 +11,7 @@
 #include <functional>
 
 class QLocalServer;
+class QLocalSocket;
 
 namespace Vcl {
 
@@ -27,16 +28,22 @@ public:
                     QObject* parent = nullptr);
     ~TInstanceServer() override;
     // False when another copy answers on the name already, or the socket cannot be made.
-    // A socket left behind by a copy that ended without closing it is replaced.
+    // A socket left behind by a copy that ended without closing it is replaced. A copy that
+    // found another one answering stays connected to it and takes the name over once that
+    // copy is gone, as a window of the class is found for as long as any copy shows one.
     bool Listen();
 
 private:
     void Serve();
+    // The copy watched has ended (its connection closed): try the name again.
+    void WatchedCopyEnded();
 
     QString FName;
     ActivateHandler FOnActivate;
     CloseHandler FOnClose;
     QLocalServer* FServer;
+    // The connection to the copy that answers on the name, while this one waits for it.
+    QLocalSocket* FWatch = nullptr;
 };
 
 // The asking side. Each call connects anew; a copy that does not answer within the

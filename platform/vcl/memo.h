@@ -15,8 +15,12 @@ public:
     QWidget* Widget() override { return this; }
     // The lines joined with CR LF (no line break after the last).
     QString Text() const;
-    // CR LF, a lone LF and a lone CR each end a line.
+    // CR LF, a lone LF and a lone CR each end a line. A text that is the memo's own, line breaks
+    // aside, changes nothing: the caret, the selection and the undo history stay as they were.
     void SetText(const QString& text);
+    // In place of the toolkit's setter, which is not virtual: whoever sets the text through the
+    // memo gets SetText.
+    void setPlainText(const QString& text) { SetText(text); }
     // The lines without their breaks; an empty memo has none, and a last empty line after a
     // final break is not counted.
     QStringList Lines() const;
@@ -29,6 +33,25 @@ public:
     void AddLine(const QString& line);
     QString WindowText() override { return Text(); }
     void SetWindowText(const QString& text) override { SetText(text); }
+    // The most characters the user can type or paste (0: no limit), counted in the memo's text,
+    // where a line break is its two characters CR LF. As the classic limit holds them: a
+    // keystroke that does not fit does nothing, a paste brings in as much of its text as fits
+    // (never half a line break), and the text already there stays. A longer text the program
+    // puts in stays whole, and the user may still shorten it.
+    void SetMaxLength(int length);
+    int MaxLength() const { return FMaxLength; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
+
+private:
+    // As much of a text the user brings in as fits in place of the selection, its line breaks
+    // as LF.
+    QString FittingPart(const QString& inserted) const;
+
+    int FMaxLength = 0;
 };
 
 } // namespace Vcl

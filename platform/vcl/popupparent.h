@@ -1,37 +1,48 @@
 #pragma once
-// A window's popup parent (explicit popup mode): while the link lives, the window stands over
-// the owner's window; however the link ends, the window forgets the owner again. Windows that
-// are made once and reused by every opener take the link for one showing or one run.
+// A window's popup parent for a while: while the link lives the window stands over the
+// parent's window (explicit popup mode); however the link ends, the window's former popup
+// mode and parent come back. Windows that are made once and reused by every opener take the
+// link for one showing or one run.
+#include "platform/vcl/form.h"
+
 #include <QPointer>
-#include <QWidget>
-#include <QWindow>
 
 namespace Vcl {
 
 class TPopupParentLink {
 public:
-    // No owner: the window keeps standing on its own.
-    TPopupParentLink(QWidget* window, QWidget* owner) : FWindow(window)
+    // No parent: the window stands over none while the link lives.
+    TPopupParentLink(TForm* window, QWidget* parent)
+        : FWindow(window), FFormerMode(window ? window->PopupMode() : pmNone),
+          FFormerParent(window ? window->PopupParent() : nullptr)
     {
-        if (!window || !owner)
+        if (!window)
             return;
-        QWidget* over = owner->window();
-        window->winId();
-        over->winId();
-        if (QWindow* handle = window->windowHandle())
-            handle->setTransientParent(over->windowHandle());
+        window->SetPopupParent(parent);
+        window->SetPopupMode(pmExplicit);
     }
     ~TPopupParentLink()
     {
-        if (FWindow)
-            if (QWindow* handle = FWindow->windowHandle())
-                handle->setTransientParent(nullptr);
+        if (!FWindow)
+            return;
+        FWindow->SetPopupParent(FFormerParent);
+        FWindow->SetPopupMode(FFormerMode);
     }
     TPopupParentLink(const TPopupParentLink&) = delete;
     TPopupParentLink& operator=(const TPopupParentLink&) = delete;
 
 private:
-    QPointer<QWidget> FWindow;
+    QPointer<TForm> FWindow;
+    TPopupMode FFormerMode;
+    QPointer<QWidget> FFormerParent;
 };
+
+// Shows the window modally over the parent's window (the caller's, as a rule) and lets go
+// of that parent however the showing ends.
+inline int ShowModalOver(TForm& window, QWidget* parent)
+{
+    const TPopupParentLink link(&window, parent);
+    return window.ShowModal();
+}
 
 } // namespace Vcl

@@ -57,6 +57,7 @@ public:
     void SetCaption(const QString& caption) { setTitle(caption); }
 };
 
+// A speed button: it never takes the focus.
 class VCL_EXPORT TSpeedButton : public QToolButton, public TGraphicControl {
     VCL_CLASS(TSpeedButton)
 public:
@@ -74,18 +75,32 @@ public:
     QWidget* Widget() override { return this; }
 };
 
+// Puts a text into a one-line field as the classic controls' text setter does: a text equal to
+// the one the field holds changes nothing, so the caret, the selection and the undo history stay
+// as the user left them. (The toolkit's setter starts the field anew every time, the caret at
+// the end and the undo history gone, and a handler that shows the typed text again would move
+// the caret under the user's fingers.)
+VCL_EXPORT void SetEditText(QLineEdit* edit, const QString& text);
+
 class VCL_EXPORT TEdit : public QLineEdit, public TWinControl {
     VCL_CLASS(TEdit)
 public:
     explicit TEdit(TComponent* owner = nullptr, QWidget* parent = nullptr);
     QWidget* Widget() override { return this; }
+    // In place of the toolkit's setter, which is not virtual: whoever sets the text through the
+    // edit gets the rule of SetEditText.
+    void setText(const QString& text) { SetEditText(this, text); }
     QString WindowText() override { return text(); }
     void SetWindowText(const QString& text) override { setText(text); }
-    // The most characters the user can type (0: no limit). Unlike QLineEdit::setMaxLength it
-    // limits typing and pasting only: a longer text the program puts in stays whole, and the
-    // user may still shorten it.
+    // The most characters the user can type or paste (0: no limit), as the classic limit holds
+    // them: a keystroke that does not fit does nothing, a paste brings in as much of its text as
+    // fits, and the text already there stays. A longer text the program puts in stays whole, and
+    // the user may still shorten it.
     void SetMaxLength(int length);
     int MaxLength() const { return FMaxLength; }
+    // The toolkit's limit cuts the text the program sets, which would store a shortened value
+    // the user never touched: an edit's limit is SetMaxLength.
+    void setMaxLength(int) = delete;
     // Shows every character of the text as `mask` (a password edit); a null character shows
     // the text itself again.
     void SetPasswordChar(QChar mask);
@@ -108,6 +123,9 @@ public:
     void SetItemIndex(int index) { setCurrentIndex(index); }
     QString WindowText() override { return currentText(); }
     void SetWindowText(const QString& text) override { setEditText(text); }
+    // In place of the toolkit's setter: the field of an editable box keeps the rule of
+    // SetEditText.
+    void setEditText(const QString& text);
 };
 
 } // namespace Vcl

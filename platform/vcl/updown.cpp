@@ -1,5 +1,7 @@
 #include "platform/vcl/updown.h"
 
+#include "platform/vcl/stdctrls.h"
+
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QToolButton>
@@ -20,8 +22,31 @@ TUpDown::TUpDown(TComponent* owner, QWidget* parent) : QWidget(parent ? parent :
     FDown->setArrowType(Qt::DownArrow);
     layout->addWidget(FUp);
     layout->addWidget(FDown);
+    // The arrows are no stops of Tab and a click on them leaves the focus in the field, as
+    // the platform's up-down control takes none.
+    FUp->setFocusPolicy(Qt::NoFocus);
+    FDown->setFocusPolicy(Qt::NoFocus);
     connect(FUp, &QToolButton::clicked, this, [this] { Step(+1); });
     connect(FDown, &QToolButton::clicked, this, [this] { Step(-1); });
+}
+
+bool TUpDown::ReadAssociate(int& position) const
+{
+    if (!FAssociate)
+        return false;
+    bool number = false;
+    const int typed = FAssociate->text().trimmed().toInt(&number);
+    // A number outside the range is no position, as the platform's control refuses it.
+    if (!number || typed < FMin || typed > FMax)
+        return false;
+    position = typed;
+    return true;
+}
+
+int TUpDown::Position() const
+{
+    ReadAssociate(FPosition);
+    return FPosition;
 }
 
 void TUpDown::SetPosition(int position)
@@ -29,7 +54,7 @@ void TUpDown::SetPosition(int position)
     FPosition = qBound(FMin, position, FMax);
     // The field shows the position the program sets, as the platform's control writes its field.
     if (FAssociate)
-        FAssociate->setText(QString::number(FPosition));
+        SetEditText(FAssociate, QString::number(FPosition));
 }
 
 void TUpDown::SetAssociate(QLineEdit* edit)
@@ -63,19 +88,14 @@ void TUpDown::SetRange(int min, int max)
 
 void TUpDown::Step(int direction)
 {
-    // A number typed in the field is where the step starts, as the platform's control reads its
-    // field before each step; text that is no number leaves the position as it was.
-    if (FAssociate) {
-        bool number = false;
-        const int typed = FAssociate->text().trimmed().toInt(&number);
-        if (number)
-            FPosition = qBound(FMin, typed, FMax);
-    }
+    // A number typed in the field is where the step starts; text that is no number leaves the
+    // position as it was.
+    ReadAssociate(FPosition);
     const int next = qBound(FMin, FPosition + direction, FMax);
     if (next == FPosition)
         return;
     if (FAssociate)
-        FAssociate->setText(QString::number(next));
+        SetEditText(FAssociate, QString::number(next));
     bool allow = true;
     if (OnChangingEx)
         OnChangingEx(allow, next, direction);

@@ -16,7 +16,10 @@ class VCL_EXPORT TUpDown : public QWidget, public TWinControl {
 public:
     explicit TUpDown(TComponent* owner = nullptr, QWidget* parent = nullptr);
     QWidget* Widget() override { return this; }
-    int Position() const { return FPosition; }
+    // The number the field holds, as the platform's control reads its field whenever its
+    // position is asked for: what the user typed counts without any handler copying it over.
+    // A field that holds no number, or one outside the range, leaves the last position.
+    int Position() const;
     // Bounded by the range, and shown in the field.
     void SetPosition(int position);
     int Min() const { return FMin; }
@@ -28,7 +31,7 @@ public:
     // Before a step: may refuse it (allow false) or show the new value its own way.
     std::function<void(bool& allow, int newValue, int direction)> OnChangingEx;
     // One step up (+1) or down (-1), as a click on an arrow does, from the number in the field
-    // when it holds one.
+    // when it holds one within the range.
     void Step(int direction);
     QToolButton* UpButton() const { return FUp; }
     QToolButton* DownButton() const { return FDown; }
@@ -37,7 +40,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    int FPosition = 0;
+    mutable int FPosition = 0;
+    // The field's number; false when it holds none within the range (or there is no field).
+    bool ReadAssociate(int& position) const;
     int FMin = 0;
     int FMax = 100;
     QLineEdit* FAssociate = nullptr;

@@ -70,7 +70,7 @@ TCsvReportWnd::TCsvReportWnd(Vcl::TComponent* owner, QWidget* parent) : TCsvRepo
     EOther = new Vcl::TEdit(this, GBFormat);
     EOther->SetName(QStringLiteral("EOther"));
     EOther->setGeometry(376, 38, 32, 24);
-    EOther->setMaxLength(1);
+    EOther->SetMaxLength(1);
     EOther->setText(QStringLiteral(","));
     Formfonts::UseNavyArial(*EOther);
     LDecimalSeparator = CsvLabel(this, GBFormat, "LDecimalSeparator", QStringLiteral("Separator dziesiętny:"), 76);

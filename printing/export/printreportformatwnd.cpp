@@ -36,15 +36,6 @@ void FormatSpinField(TPrintReportFormatWnd* wnd, const char* names[3], const QSt
     spin->setGeometry(editLeft + 40, top, 16, 24);
     spin->SetRange(min, max);
     spin->SetAssociate(edit);
-    Vcl::TUpDown* s = spin;
-    Vcl::TEdit* e = edit;
-    // What is typed reaches the spin control, as with the platform's associated edits.
-    QObject::connect(edit, &QLineEdit::textEdited, wnd, [s, e] {
-        bool ok = false;
-        const int value = e->text().toInt(&ok);
-        if (ok)
-            s->SetPosition(value);
-    });
 }
 
 void FormatSetSpin(Vcl::TUpDown* spin, Vcl::TEdit* edit, int value)

@@ -59,7 +59,7 @@ void TPrintReportWnd::BPreviewClick()
 void TPrintReportWnd::BPrinterClick()
 {
     if (TPrintingServices* services = PrintingServicesOrTell())
-        services->PrinterSetup();
+        services->PrinterSetup(this);
 }
 
 void TPrintReportWnd::BFormatClick()

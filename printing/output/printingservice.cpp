@@ -23,14 +23,14 @@ int TPrintOutputServices::PreviewDocument(const QStringList& markup, bool showPr
     return ::PreviewDocument(script, showProgress, window, precisePreview);
 }
 
-void TPrintOutputServices::PrinterSetup()
+void TPrintOutputServices::PrinterSetup(QWidget* owner)
 {
     QPrinter* device = Vcl::Printer()->Device();
     if (!device) {
         ErrorMsg(QDX_LngStrW("ERRORS", "ErrorPrinterSetup"));
         return;
     }
-    Vcl::DialogService().PrinterSetup(*device, nullptr);
+    Vcl::DialogService().PrinterSetup(*device, owner);
 }
 
 void TPrintOutputServices::InitPDFParamsFromPrinter(TPDFParams& params)

@@ -12,7 +12,7 @@ public:
                         bool precisePreview) override;
     // The standard printer set-up dialog on the application's printer; an error box when the
     // system has no printer to set up.
-    void PrinterSetup() override;
+    void PrinterSetup(QWidget* owner) override;
     void InitPDFParamsFromPrinter(TPDFParams& params) override;
     bool SaveDocumentToPDF(const QStringList& markup, const QString& fileName, TPDFParams& params,
                            bool showProgress) override;

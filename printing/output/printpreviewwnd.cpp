@@ -13,6 +13,7 @@
 #include "platform/vcl/dialogservice.h"
 #include "platform/vcl/image.h"
 #include "platform/vcl/panel.h"
+#include "platform/vcl/popupparent.h"
 #include "platform/vcl/printer.h"
 #include "platform/vcl/screenmetrics.h"
 #include "platform/vcl/stdctrls.h"
@@ -504,14 +505,9 @@ void TPrintPreviewWnd::BRangeClick()
     TPrintRangeWnd* range = PrintRangeWnd();
     range->SetMinPage(1);
     range->SetMaxPage(std::max(1, PageCount()));
-    QWidget* previousParent = range->parentWidget();
-    range->setParent(this, range->windowFlags());
+    // A pop-up of this window while it is shown, however the showing ends.
+    const Vcl::TPopupParentLink popup(range, this);
     range->move(BRange->mapToGlobal(QPoint(0, 0)));
-    struct ParentBack {
-        TPrintRangeWnd* Range;
-        QWidget* Parent;
-        ~ParentBack() { Range->setParent(Parent, Range->windowFlags()); }
-    } back{range, previousParent};
     if (range->ShowModal() == Vcl::mrOk) {
         if (range->GetPrintRange() == TPrintRangeWnd::prPageNums) {
             FPageFrom = range->GetPageFrom();

@@ -131,9 +131,9 @@ int TFilingsPrintRecorder::PreviewDocument(const QStringList& markup, bool showP
     return PrintOutputServices().PreviewDocument(markup, showProgress, window, precisePreview);
 }
 
-void TFilingsPrintRecorder::PrinterSetup()
+void TFilingsPrintRecorder::PrinterSetup(QWidget* owner)
 {
-    PrintOutputServices().PrinterSetup();
+    PrintOutputServices().PrinterSetup(owner);
 }
 
 void TFilingsPrintRecorder::InitPDFParamsFromPrinter(TPDFParams& params)

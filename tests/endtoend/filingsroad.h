@@ -33,7 +33,7 @@ public:
     int PrintDocument(const QStringList& markup, bool showProgress, int firstPage, int lastPage) override;
     int PreviewDocument(const QStringList& markup, bool showProgress, TPrintPreviewWnd* window,
                         bool precisePreview) override;
-    void PrinterSetup() override;
+    void PrinterSetup(QWidget* owner) override;
     void InitPDFParamsFromPrinter(TPDFParams& params) override;
     bool SaveDocumentToPDF(const QStringList& markup, const QString& fileName, TPDFParams& params,
                            bool showProgress) override;

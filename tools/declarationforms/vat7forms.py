@@ -576,6 +576,9 @@ class Form:
         penalty = ('Za podanie nieprawdy lub zatajenie prawdy i przez to narażenie podatku na uszczuplenie grozi '
                    'odpowiedzialność przewidziana w Kodeksie karnym skarbowym.')
         if self.late:
+            # The quarterly form's own instruction names the quarter: a VAT-7K is due by the 25th
+            # of the month after the quarter it covers (art. 99 ust. 2 of the VAT act), so the
+            # monthly form's "po miesiącu" would tell a quarterly filer a wrong date.
             term = ('Deklarację składa się do 25 dnia miesiąca następującego po %s, za który składa się '
                     'deklarację, w urzędzie skarbowym, o którym mowa w art. 3 ustawy.'
                     % ('kwartale' if self.quarterly else 'miesiącu'))

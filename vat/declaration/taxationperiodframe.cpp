@@ -39,15 +39,9 @@ TTaxationPeriodFrame::TTaxationPeriodFrame(Vcl::TComponent* owner, QWidget* pare
         upDown->SetRange(kTaxationFirstYear, kTaxationLastYear);
         upDown->SetAssociate(edit);
         upDown->setFixedSize(18, 24);
+        // A year typed into the field is the up-down's position, but it tells nobody: only the
+        // arrows re-check the books of the year.
         upDown->OnChangingEx = [this](bool& allow, int newValue, int) { UDYearMChangingEx(allow, newValue); };
-        // A year typed into the field is the up-down's position, as the arrows would leave it,
-        // but it tells nobody: only the arrows re-check the books of the year.
-        connect(edit, &QLineEdit::textEdited, upDown, [upDown](const QString& text) {
-            bool ok = false;
-            const int typed = text.trimmed().toInt(&ok);
-            if (ok && typed >= upDown->Min() && typed <= upDown->Max())
-                upDown->SetPosition(typed);
-        });
     };
 
     RBMonth = new Vcl::TRadioButton(this, this);

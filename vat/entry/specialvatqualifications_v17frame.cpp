@@ -1,13 +1,13 @@
 #include "vat/entry/specialvatqualifications_v17frame.h"
 
 #include "foundation/guiglossa.h"
+#include "platform/vcl/buttoncaption.h"
 #include "platform/vcl/checkbox.h"
 #include "platform/vcl/panel.h"
 #include "platform/vcl/radiobutton.h"
 #include "platform/vcl/scrollbox.h"
 #include "platform/vcl/stdctrls.h"
 
-#include <QEvent>
 #include <QGridLayout>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -17,22 +17,6 @@ VCL_DEFINE_CLASS(TSpecialVatQualifications_v17Frame, Vcl::TFrame::StaticClass())
 namespace {
 
 constexpr const char* kSpecialVatSection = "SPECIALVATQUALIFICATIONS_V17FRAME";
-
-// The long texts of the markers wrap beside their box; a click on the text is a click on the
-// box, as on a captioned control.
-class TSpecialVatTextClick : public QObject {
-public:
-    TSpecialVatTextClick(QAbstractButton* button, QObject* parent) : QObject(parent), FButton(button) {}
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::MouseButtonRelease && FButton->isEnabled())
-            FButton->click();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QAbstractButton* FButton;
-};
 
 QLabel* SpecialVatHeading(Vcl::TFrame* frame, QWidget* parent, const char* key)
 {
@@ -56,7 +40,8 @@ TBox* SpecialVatMarker(Vcl::TFrame* frame, QWidget* parent, QGridLayout* grid, c
     text->SetName(QStringLiteral("L") + QString::fromLatin1(name));
     text->setText(QDX_LngStrW(kSpecialVatSection, name) + textEnd);
     text->setWordWrap(true);
-    text->installEventFilter(new TSpecialVatTextClick(box, text));
+    // The long texts of the markers wrap beside their box, as the box's own caption.
+    Vcl::AttachCaption(box, text);
     const int row = grid->rowCount();
     grid->addWidget(box, row, 0, Qt::AlignTop);
     grid->addWidget(text, row, 1);

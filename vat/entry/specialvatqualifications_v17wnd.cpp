@@ -5,8 +5,8 @@
 #include "platform/vcl/application.h"
 #include "platform/vcl/dialogservice.h"
 #include "platform/vcl/panel.h"
+#include "platform/vcl/popupparent.h"
 #include "platform/vcl/stdctrls.h"
-#include "vat/entry/popupparent.h"
 #include "vat/entry/specialvatqualifications_v17frame.h"
 
 #include <QHBoxLayout>
@@ -91,6 +91,5 @@ unsigned EditSpecialVatQualifications(unsigned flags, QWidget* owner)
 {
     TSpecialVatQualifications_v17Wnd* window = SpecialVatQualifications_v17Wnd();
     window->SetFlags(flags);
-    TPopupParentScope popup(window, owner);
-    return window->ShowModal() == Vcl::mrOk ? window->GetFlags() : flags;
+    return Vcl::ShowModalOver(*window, owner) == Vcl::mrOk ? window->GetFlags() : flags;
 }

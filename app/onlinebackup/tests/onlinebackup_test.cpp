@@ -299,49 +299,38 @@ TEST_F(OnlineBackupOperations, TheResetMessageIsTextOfTheAnsiCodePage)
     }
 }
 
-TEST_F(OnlineBackupOperations, RetrievalRestoresTheStoreBetweenBackupAndSave)
+TEST_F(OnlineBackupOperations, RetrievalRestoresTheStoreBetweenTheRestoreEvents)
 {
     BackupAddCustomer();
     const QByteArray oneCustomer = BackupStoreArchive(false);
     TRemoteArchive* archive = BackupListOne(*Backup, *Server, 1);
 
-    Backup->FBackUpCurrentStore = [this] {
-        Events << QStringLiteral("backup %1").arg(Dbstorage::GetDBStorage()->ObjectCount(BackupCustomerType));
-        return true;
+    Backup->OnBeforeRestore = [this](TOnlineBackup*, TRemoteArchive*) {
+        Events << QStringLiteral("before %1").arg(Dbstorage::GetDBStorage()->ObjectCount(BackupCustomerType));
     };
-    Backup->FSaveRestoredStore = [this] {
-        Events << QStringLiteral("save %1").arg(Dbstorage::GetDBStorage()->ObjectCount(BackupCustomerType));
-        return true;
+    Backup->OnAfterRestore = [this](TOnlineBackup*, TRemoteArchive*) {
+        Events << QStringLiteral("after %1").arg(Dbstorage::GetDBStorage()->ObjectCount(BackupCustomerType));
     };
-    Backup->OnBeforeRestore = [this](TOnlineBackup*, TRemoteArchive*) { Events << QStringLiteral("before"); };
-    Backup->OnAfterRestore = [this](TOnlineBackup*, TRemoteArchive*) { Events << QStringLiteral("after"); };
     for (bool packed : {false, true}) {
         SCOPED_TRACE(packed ? "packed" : "plain");
         Events.clear();
         BackupAddCustomer();
         Server->AddReply(ArchiveReply(packed ? Zipex::ZipData(oneCustomer) : oneCustomer));
         EXPECT_TRUE(Backup->RetrieveArchive(archive));
-        EXPECT_EQ(Events, (QStringList{"backup 2", "before", "save 1", "after"}));
+        EXPECT_EQ(Events, (QStringList{"before 2", "after 1"}));
         EXPECT_EQ(Dbstorage::GetDBStorage()->ObjectCount(BackupCustomerType), 1u);
     }
     EXPECT_EQ(Bodies().last(), "obckfld_action=5&obckfld_filename=k1.bck");
     EXPECT_EQ(Backup->FRetrieveTotal, 40);
 }
 
-TEST_F(OnlineBackupOperations, NoRestoreWithoutTheBackupOrFromADamagedArchive)
+TEST_F(OnlineBackupOperations, NoRestoreFromADamagedArchive)
 {
     BackupAddCustomer();
     TRemoteArchive* archive = BackupListOne(*Backup, *Server, 1);
-    bool saved = false;
     bool after = false;
-    Backup->FSaveRestoredStore = [&] { return saved = true; };
     Backup->OnAfterRestore = [&](TOnlineBackup*, TRemoteArchive*) { after = true; };
 
-    Backup->FBackUpCurrentStore = [] { return false; };
-    Server->AddReply(ArchiveReply(BackupStoreArchive(false)));
-    EXPECT_THROW(Backup->RetrieveArchive(archive), Exception);
-
-    Backup->FBackUpCurrentStore = [] { return true; };
     Server->AddReply(ArchiveReply("QM120MOR13_BCK and then nothing sound"));
     EXPECT_THROW(Backup->RetrieveArchive(archive), Dbstorage::ECorruptedStorage);
     Server->AddReply(ServiceReply({"<archive><contents>!!!</contents></archive>"}));
@@ -349,7 +338,6 @@ TEST_F(OnlineBackupOperations, NoRestoreWithoutTheBackupOrFromADamagedArchive)
     Server->AddReply(ServiceReply({"<archive><contents></contents></archive>"}));
     EXPECT_THROW(Backup->RetrieveArchive(archive), Network::EDatabaseError);
 
-    EXPECT_FALSE(saved);
     EXPECT_FALSE(after);
     EXPECT_EQ(Dbstorage::GetDBStorage()->ObjectCount(BackupCustomerType), 1u);
 }

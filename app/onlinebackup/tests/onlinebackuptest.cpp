@@ -79,8 +79,6 @@ void OnlineBackupTest::TearDown()
     backup->OnBeforeRestore = nullptr;
     backup->OnAfterRestore = nullptr;
     backup->OnTransferProgress = nullptr;
-    backup->FBackUpCurrentStore = nullptr;
-    backup->FSaveRestoredStore = nullptr;
     Server.reset();
 }
 

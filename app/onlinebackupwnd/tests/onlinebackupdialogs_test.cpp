@@ -189,8 +189,14 @@ TEST_F(OnlineBackupDialogsTest, TheDescriptionTakesAtMost255CharactersAndIsTrimm
 {
     TOnlineBackupFileDescriptionWnd wnd;
     Translate(&wnd);
+    wnd.show();
+    wnd.SetDescription(QString(250, u'ż'));
+    QTest::keyClick(wnd.EDescription, Qt::Key_End);
+    QTest::keyClicks(wnd.EDescription, QStringLiteral("abcdefgh"));
+    EXPECT_EQ(wnd.GetDescription(), QString(250, u'ż') + QStringLiteral("abcde"));
+    // A longer description the service holds is shown and given back whole.
     wnd.SetDescription(QString(300, u'ż'));
-    EXPECT_EQ(wnd.EDescription->text().size(), 255);
+    EXPECT_EQ(wnd.GetDescription(), QString(300, u'ż'));
     wnd.SetDescription(QStringLiteral("  opis  "));
     EXPECT_EQ(wnd.GetDescription(), QStringLiteral("opis"));
     QTest::mouseClick(wnd.BClear, Qt::LeftButton);

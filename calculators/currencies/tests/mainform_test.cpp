@@ -9,6 +9,7 @@
 #include "foundation/windows/calendarwnd.h"
 #include "foundation/windows/tests/recordingdialogservice.h"
 #include "platform/os/clock.h"
+#include "platform/os/resources.h"
 #include "platform/testing/loopbackhttpsserver.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/monthcalendar.h"
@@ -127,6 +128,27 @@ TEST_F(CurrenciesWndTest, StartsOnTheEuroWithoutADateOrRate)
     EXPECT_EQ(Wnd->BCalculate->text(), "OBLICZ");
     EXPECT_EQ(Wnd->RateDate(), 0.0);
     EXPECT_TRUE(Server.Requests().isEmpty());
+}
+
+TEST_F(CurrenciesWndTest, TheDateButtonIsASpeedButtonWithTheCalendarGlyph)
+{
+    QImage glyph;
+    ASSERT_TRUE(glyph.loadFromData(Platform::RcData(Platform::FindResourceModule(QStringLiteral("currencies")),
+                                                    QStringLiteral("IDB_CALENDAR"))));
+    glyph = glyph.convertToFormat(QImage::Format_ARGB32);
+    EXPECT_EQ(glyph.size(), QSize(16, 16));
+    EXPECT_TRUE(Wnd->SBNBPRateDate->InheritsFrom("TSpeedButton"));
+    EXPECT_EQ(Wnd->SBNBPRateDate->iconSize(), glyph.size());
+    EXPECT_EQ(Wnd->SBNBPRateDate->icon().pixmap(glyph.size()).toImage().convertToFormat(QImage::Format_ARGB32), glyph);
+    // On screen the button shows the sheet's red head, the colour of no glyph of the toolkit's.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Wnd.get()));
+    const QImage shot = Wnd->SBNBPRateDate->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QRgb head = glyph.pixel(7, 4);
+    int shown = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            shown += shot.pixel(x, y) == head;
+    EXPECT_GE(shown, 20);
 }
 
 TEST_F(CurrenciesWndTest, NoConversionBeforeARateWasRetrieved)

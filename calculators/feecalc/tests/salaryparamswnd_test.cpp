@@ -184,6 +184,49 @@ TEST_F(SalaryParamsWndTest, AMenuOrAnotherWindowLeavesTheCellEditing)
     EXPECT_EQ(cell->GetValue(), "40");
 }
 
+// After an edit the cell keeps the focus without editing: taking the window back or opening the
+// dialog again starts no edit; Tab onto the next cell does.
+TEST_F(SalaryParamsWndTest, OnlyTabbingOntoACellStartsAnEdit)
+{
+    auto activate = [](QWidget* window) {
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    };
+    auto editing = [this] {
+        int cells = 0;
+        for (QWidget* child : Wnd->findChildren<QWidget*>())
+            if (auto* cell = dynamic_cast<TTableCellFrm*>(child))
+                cells += cell->Editing() ? 1 : 0;
+        return cells;
+    };
+    QWidget opener; // the main window the dialog is opened from
+    opener.show();
+    activate(&opener);
+    QList<int> editingSeen;
+    Dialogs.OnModal = [&](Vcl::TForm&) {
+        activate(Wnd.get());
+        TypeIntoCell("TaxRate2", QStringLiteral("5"));
+        editingSeen << editing();
+        activate(&opener);
+        activate(Wnd.get());
+        editingSeen << editing();
+        Wnd->close(); // the close box: the cell keeps the focus
+    };
+    EXPECT_EQ(Wnd->ShowModal(), Vcl::mrCancel);
+    activate(&opener);
+    Dialogs.OnModal = [&](Vcl::TForm&) {
+        activate(Wnd.get());
+        EXPECT_EQ(QApplication::focusWidget(), Wnd->CellOf("TaxRate2"));
+        editingSeen << editing();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        editingSeen << editing();
+        EXPECT_TRUE(Wnd->CellOf("TaxRate3")->Editing());
+        QTest::mouseClick(Wnd->BClose, Qt::LeftButton);
+    };
+    Wnd->ShowModal();
+    EXPECT_EQ(editingSeen, (QList<int>{0, 0, 0, 1}));
+}
+
 TEST_F(SalaryParamsWndTest, RefusedSavesChangeNothing)
 {
     struct Case {

@@ -41,6 +41,20 @@ CInterestRate* AddRateRow(CInterestRatesArray& table, int year, int month, int d
     return row;
 }
 
+// The table over a file that holds the bytes given: saving fails, and the file keeps them.
+void ExpectSavingFailsAndLeavesTheFile(CInterestRatesArray& table, const QByteArray& original)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("ccratestable.txt"));
+    QFile earlier(path);
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write(original);
+    earlier.close();
+    EXPECT_FALSE(table.SaveToFile(path));
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(earlier.readAll() == original);
+}
+
 TEST(RateTableWriter, OneRowIsTheFixedWidthLineInUtf16)
 {
     CInterestRatesArray lateint(7);
@@ -174,7 +188,10 @@ INSTANTIATE_TEST_SUITE_P(
         RateReaderCase{"ThirtyFirstFebruary", 7, RateFileBytes({"01012016 0050000 /y", "31022015 0080000 /y"}), true, 2},
         RateReaderCase{"MonthThirteen", 6, RateFileBytes({"01131990 023000 /d"}), true, 1},
         RateReaderCase{"AllZeroDate", 6, RateFileBytes({"00000000 023000 /d"}), true, 1},
-        RateReaderCase{"UnknownPeriod", 6, RateFileBytes({"01011990 023000 /m"}), false, 0}),
+        RateReaderCase{"UnknownPeriod", 6, RateFileBytes({"01011990 023000 /m"}), true, 1},
+        RateReaderCase{"UnknownPeriodBetweenKnownOnes", 7,
+                       RateFileBytes({"01012016 0050000 /y", "01012015 0060000 y/", "01012014 0070000 /d"}), true,
+                       3}),
     [](const ::testing::TestParamInfo<RateReaderCase>& info) { return std::string(info.param.name); });
 
 TEST(RateTableReader, FieldsAndPeriodMarksInEitherCase)
@@ -192,6 +209,25 @@ TEST(RateTableReader, FieldsAndPeriodMarksInEitherCase)
     EXPECT_EQ(table.At(2), nullptr);
 }
 
+TEST(RateTableReader, ALineWithNeitherMarkGivesARowWithoutAPeriodThatIsNeverWritten)
+{
+    const char* const marks[] = {"/m", "y/", "//", "/0", "dy"};
+    for (const char* mark : marks) {
+        SCOPED_TRACE(mark);
+        const QByteArray original =
+            RateFileBytes({"01012016 0050000 /y", QStringLiteral("01012015 0060000 ") + QLatin1String(mark)});
+        CInterestRatesArray table(7);
+        ASSERT_TRUE(LoadRateBytes(table, original));
+        ASSERT_EQ(table.Count(), 2u);
+        EXPECT_EQ(table.At(0)->BasePeriod, kRatePerYear);
+        EXPECT_EQ(table.At(1)->StartDate, CDate(2015, 1, 1));
+        EXPECT_DOUBLE_EQ(table.At(1)->Rate, 0.06);
+        EXPECT_EQ(table.At(1)->BasePeriod, kRateWithoutPeriod);
+        // No line could hold the row: the file it came from stays as it is.
+        ExpectSavingFailsAndLeavesTheFile(table, original);
+    }
+}
+
 TEST(RateTableReader, AnImpossibleDateIsReadAndFailsEveryLaterUse)
 {
     // The reader takes the date as it stands; dating the rows and saving them then fail.
@@ -200,15 +236,7 @@ TEST(RateTableReader, AnImpossibleDateIsReadAndFailsEveryLaterUse)
     ASSERT_TRUE(LoadRateBytes(table, original));
     EXPECT_EQ(table.At(1)->StartDate, CDate(2015, 2, 31));
     EXPECT_THROW(table.UpdateEndDates(), EDateEncodeError);
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("ccratestable.txt"));
-    QFile earlier(path);
-    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
-    earlier.write(original);
-    earlier.close();
-    EXPECT_FALSE(table.SaveToFile(path));
-    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(earlier.readAll() == original);
+    ExpectSavingFailsAndLeavesTheFile(table, original);
 }
 
 TEST(RateTableReader, AMissingFileFailsQuietly)

@@ -90,6 +90,36 @@ TEST_F(LateintWndTest, AnUnreadableFileIsReplacedByTheDefaultTable)
     EXPECT_DOUBLE_EQ(GetInterestRates(kDelayInterestTable)->At(0)->Rate, 0.07);
 }
 
+TEST_F(LateintWndTest, ALineWithoutAKnownPeriodMarkKeepsTheUsersFile)
+{
+    WriteDefaults();
+    const QString text = QStringLiteral("01012016 0070000 /y\r\n01012020 0090000 /m");
+    QByteArray own("\xFF\xFE", 2);
+    for (QChar c : text)
+        own.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
+    QFile file(DataPath(QStringLiteral("ccdelayratestable.txt")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(own);
+    file.close();
+    GetInterestRates(kCapitalInterestTable)->Clear();
+    LoadLateintRateTables();
+    EXPECT_TRUE(Dialogs.Boxes.isEmpty());
+    ASSERT_EQ(GetInterestRates(kDelayInterestTable)->Count(), 2u);
+    EXPECT_DOUBLE_EQ(GetInterestRates(kDelayInterestTable)->At(1)->Rate, 0.09);
+    EXPECT_EQ(GetInterestRates(kDelayInterestTable)->At(1)->BasePeriod, kRateWithoutPeriod);
+
+    // No line can hold that row: closing says the table is not saved, and the file stays.
+    OpenWindow();
+    Dialogs.BoxAnswer = Vcl::IDYES;
+    QTest::mouseClick(Wnd->BClose, Qt::LeftButton);
+    ASSERT_EQ(Dialogs.Boxes.size(), 1);
+    EXPECT_TRUE(Dialogs.Boxes[0].Text.startsWith(
+        "Nie można zapisać pliku zawierającego tabelę stawek odsetek za opóźnienie ("));
+    EXPECT_FALSE(Wnd->isVisible());
+    EXPECT_TRUE(DataFile(QStringLiteral("ccdelayratestable.txt")) == own);
+    EXPECT_TRUE(DataFile(QStringLiteral("ccratestable.txt")) == DefaultRateTableBytes(kCapitalInterestTable));
+}
+
 TEST_F(LateintWndTest, CapitalInterestOverAYearEndAndTwoRateChanges)
 {
     WriteDefaults();

@@ -7,6 +7,8 @@
 #include "platform/vcl/panel.h"
 #include "platform/vcl/stdctrls.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QDir>
 #include <QRadioButton>
 #include <QTest>
@@ -52,6 +54,25 @@ TEST_F(MileageWndTest, StartsInStatutoryModeWithACarAbove900)
     Type(Wnd->EDistance, "1234,5");
     Wnd->BCalculate->click();
     Wnd->grab().save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/mileage.png"));
+}
+
+TEST_F(MileageWndTest, TheVehicleListIsNavyArialOpenOrClosed)
+{
+    QComboBox* list = Wnd->CBVehicleType;
+    EXPECT_EQ(list->font().family(), QStringLiteral("Arial"));
+    EXPECT_EQ(list->font().pixelSize(), 13);
+    // Closed, the box draws the chosen item in the button text colour; open, the rows in the
+    // text colour.
+    EXPECT_FALSE(list->view()->isVisible());
+    EXPECT_EQ(list->palette().color(QPalette::Active, QPalette::ButtonText), Calcshell::kCalcNavy);
+    EXPECT_EQ(list->palette().color(QPalette::Inactive, QPalette::ButtonText), Calcshell::kCalcNavy);
+    // Disabled with the user's own rate, it is greyed as any disabled list.
+    EXPECT_EQ(list->palette().color(QPalette::Disabled, QPalette::ButtonText),
+              Wnd->BCalculate->palette().color(QPalette::Disabled, QPalette::ButtonText));
+    list->showPopup();
+    EXPECT_TRUE(list->view()->isVisible());
+    EXPECT_EQ(list->view()->palette().color(QPalette::Text), Calcshell::kCalcNavy);
+    list->hidePopup();
 }
 
 struct MileageWndCase {

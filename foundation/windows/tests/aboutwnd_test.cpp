@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QUrl>
 #include <QUrlQuery>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -73,6 +74,11 @@ TEST_F(AboutWndTest, ShowsTheTranslatedTextsVersionAndLogo)
     EXPECT_EQ(wnd.BHelp->Caption(), QStringLiteral("Pomoc..."));
     EXPECT_EQ(wnd.BLicence->Caption(), QStringLiteral("Licencja..."));
     EXPECT_EQ(wnd.BClose->Caption(), QStringLiteral("Zamknij"));
+    // A heading line from the language texts over the two links.
+    EXPECT_EQ(wnd.LInfo->Caption(), QStringLiteral("Kontakt z producentem programu:"));
+    EXPECT_TRUE(wnd.LInfo->isVisible());
+    EXPECT_LE(wnd.LInfo->geometry().bottom(), wnd.LWWW->geometry().top());
+    EXPECT_LE(wnd.LWWW->geometry().bottom(), wnd.LMail->geometry().top());
     EXPECT_EQ(wnd.Image1->size(), QSize(64, 64));
     EXPECT_FALSE(wnd.Image1->Picture().isNull());
     // The window is the button face of every other window: no colour of its own.
@@ -144,7 +150,7 @@ TEST_F(AboutWndTest, TheLicenceButtonShowsTheEmbeddedText)
     EXPECT_TRUE(shownText.contains(QStringLiteral("Użytkownik odpowiada")));
 }
 
-TEST_F(AboutWndTest, TheLicenceTextIsReadAsWindows1250LinesAndTheWindowOnlyGrows)
+TEST_F(AboutWndTest, TheLicenceTextIsReadAsWindows1250Lines)
 {
     TLicenceWnd wnd(nullptr, nullptr, Resources());
     Translate(&wnd);
@@ -156,11 +162,38 @@ TEST_F(AboutWndTest, TheLicenceTextIsReadAsWindows1250LinesAndTheWindowOnlyGrows
     for (const QString& line : lines)
         EXPECT_FALSE(line.contains(u'\r'));
     EXPECT_TRUE(wnd.Memo->isReadOnly());
+}
+
+TEST_F(AboutWndTest, TheLicenceWindowRefusesASizeBelowItsDesignAsAWhole)
+{
+    TLicenceWnd wnd(nullptr, nullptr, Resources());
     wnd.show();
-    wnd.resize(400, 300);
-    EXPECT_EQ(wnd.size(), QSize(800, 600));
-    wnd.resize(1000, 700);
-    EXPECT_EQ(wnd.size(), QSize(1000, 700));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&wnd));
+    ASSERT_EQ(wnd.size(), QSize(800, 600));
+    struct Case {
+        QSize asked;
+        QSize kept;
+    };
+    // Each size asked for in turn, by the program and by the window system (as the frame's
+    // edges ask for it): a size one of whose sides is too small leaves both sides as they were.
+    const Case cases[] = {
+        {{1000, 700}, {1000, 700}}, {{900, 500}, {1000, 700}}, {{700, 800}, {1000, 700}},
+        {{400, 300}, {1000, 700}},  {{800, 600}, {800, 600}},  {{799, 900}, {800, 600}},
+        {{1200, 599}, {800, 600}},  {{801, 601}, {801, 601}},
+    };
+    for (bool bySystem : {false, true}) {
+        wnd.resize(800, 600);
+        for (const Case& c : cases) {
+            if (bySystem)
+                wnd.windowHandle()->resize(c.asked);
+            else
+                wnd.resize(c.asked);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(wnd.size(), c.kept)
+                << c.asked.width() << "x" << c.asked.height() << (bySystem ? " by the system" : "");
+            EXPECT_EQ(wnd.windowHandle()->size(), c.kept);
+        }
+    }
 }
 
 TEST_F(AboutWndTest, TheLicenceWindowOpensCentredOnTheDesktop)
@@ -194,9 +227,35 @@ TEST_F(AboutWndTest, TheLicenceTextIsNavyArialAndCloseStaysAtTheRightOfTheBottom
     EXPECT_EQ(wnd.Panel1->height(), 63);
 }
 
+TEST_F(AboutWndTest, TheSplashPictureFillsTheWindowUnderItsTwoLines)
+{
+    TSplashWnd splash(nullptr, nullptr, Resources());
+    splash.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&splash));
+    const QImage picture = splash.Image->Picture().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.size(), QSize(480, 300));
+    EXPECT_EQ(splash.size(), picture.size());
+    EXPECT_EQ(splash.Image->geometry(), splash.rect());
+    // The picture shows in the window, the lines standing over it without a ground of their own.
+    splash.SetLabel(QDX_LngStrW("INIT", "InitializingApplication"));
+    const QImage shot = splash.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
+    shot.save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/splashwnd.png"));
+    ASSERT_EQ(shot.size(), picture.size());
+    EXPECT_GT(InkIn(picture, QRect(0, 0, 480, 200)), 10000);
+    for (const QPoint& at : {QPoint(90, 95), QPoint(300, 100), QPoint(240, 296)})
+        EXPECT_EQ(shot.pixel(at), picture.pixel(at)) << at.x() << "," << at.y();
+    for (Vcl::TLabel* line : {splash.Label1, splash.Label2}) {
+        EXPECT_TRUE(splash.rect().contains(line->geometry()));
+        const QPoint corner = line->geometry().bottomRight();
+        EXPECT_EQ(shot.pixel(corner), picture.pixel(corner));
+    }
+}
+
 TEST_F(AboutWndTest, TheSplashShowsVersionAndStatus)
 {
-    TSplashWnd splash;
+    TSplashWnd splash(nullptr, nullptr, Resources());
     // A plain form: the text library leaves it alone.
     EXPECT_FALSE(splash.InheritsFrom("TBaseForm"));
     EXPECT_EQ(splash.GetLabel(), QString());

@@ -27,7 +27,11 @@ public:
         PreviewPrecise = precise;
         return PreviewAnswer;
     }
-    void PrinterSetup() override { ++PrinterSetups; }
+    void PrinterSetup(QWidget* owner) override
+    {
+        ++PrinterSetups;
+        PrinterSetupOwners << owner;
+    }
     void InitPDFParamsFromPrinter(TPDFParams& params) override
     {
         params.PageWidth = 210;
@@ -82,6 +86,7 @@ public:
     bool PreviewPrecise = false;
     int PreviewAnswer = 0;
     int PrinterSetups = 0;
+    QList<QWidget*> PrinterSetupOwners;
     QStringList PdfAsked, PdfWritten;
     TPDFParams LastPdfParams;
     QString ChosenPath;

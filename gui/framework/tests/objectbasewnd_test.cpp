@@ -260,23 +260,27 @@ TEST_F(ObjectBaseWnd, OnlyAnotherCertificateFileAsksForThePasswordAgain)
     OpenStored(wnd);
     const QString lower = Certificate("firma.p12");
     const QString upper = Certificate("FIRMA.p12");
-    const QString other = Certificate("inna.p12");
+    ASSERT_TRUE(QDir().mkpath(InDir("certs")));
+    // Another name of the first file.
+    const QString roundabout = InDir("certs/../firma.p12");
     printing.PasswordTyped = QStringLiteral("pierwsze");
     AskToSign(lower, "a.pdf");
     wnd.SaveToPdf(false, false, true, true, false);
-    // A name that differs only in letter case names the same certificate: no prompt.
+    EXPECT_EQ(printing.PasswordPrompts, 1);
+    // The same file by another way: no prompt.
     printing.PasswordTyped = QStringLiteral("drugie");
-    AskToSign(upper, "b.pdf");
+    AskToSign(roundabout, "b.pdf");
     wnd.SaveToPdf(false, false, true, true, false);
     EXPECT_EQ(printing.PasswordPrompts, 1);
-    AskToSign(other, "c.pdf");
+    // A name that differs in letter case alone is another file: its own password.
+    AskToSign(upper, "c.pdf");
     wnd.SaveToPdf(false, false, true, true, false);
     EXPECT_EQ(printing.PasswordPrompts, 2);
     ASSERT_EQ(printing.Signed.size(), 3);
-    EXPECT_EQ(printing.Signed[1].PFXFileName, upper);
+    EXPECT_EQ(printing.Signed[1].PFXFileName, roundabout);
     EXPECT_EQ(printing.Signed[1].PFXPassword, QStringLiteral("pierwsze"));
     EXPECT_EQ(printing.Signed[2].PFXPassword, QStringLiteral("drugie"));
-    EXPECT_TRUE(printing.Remembered.IsSameFile(other));
+    EXPECT_TRUE(printing.Remembered.IsSameFile(upper));
     EXPECT_FALSE(printing.Remembered.IsSameFile(lower));
 }
 
@@ -406,7 +410,8 @@ TEST(RememberedCertificate, KeepsThePasswordOfOneFileOnly)
     EXPECT_FALSE(remembered.IsSameFile(QString()));
     remembered.Remember(path, QStringLiteral("hasło"));
     EXPECT_EQ(remembered.PasswordFor(path), QStringLiteral("hasło"));
-    EXPECT_EQ(remembered.PasswordFor(folder.filePath(QStringLiteral("CERT.PFX"))), QStringLiteral("hasło"));
+    EXPECT_TRUE(remembered.PasswordFor(folder.filePath(QStringLiteral("CERT.PFX"))).isEmpty());
+    EXPECT_EQ(remembered.PasswordFor(folder.filePath(QStringLiteral("./cert.pfx"))), QStringLiteral("hasło"));
     EXPECT_TRUE(remembered.PasswordFor(folder.filePath(QStringLiteral("cert2.pfx"))).isEmpty());
     remembered.ForgetPassword();
     EXPECT_TRUE(remembered.IsSameFile(path));

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QTest>
 
 namespace {
 
@@ -57,6 +58,30 @@ TEST_F(SmartListPickers, HoursOutOfRangeKeepTheWindowOpen)
     EXPECT_EQ(wnd->MHours->text(), QStringLiteral("8"));
     EXPECT_DOUBLE_EQ(value, EncodeDate(2026, 3, 5) + EncodeTime(8, 7, 0));
     EXPECT_EQ(panel.Caption(), QStringLiteral(" 05.03.2026 08:07"));
+}
+
+// The arrows beside the hours and the minutes are no stops of Tab.
+TEST_F(SmartListPickers, TabGoesFromTheHoursToTheMinutesAndOnToTheButtons)
+{
+    TSmartListTimeCalendarWnd* wnd = SmartListTimeCalendarWnd();
+    TDateTime value = EncodeDate(2026, 3, 5) + EncodeTime(10, 30, 0);
+    Vcl::TPanel panel;
+    QList<QWidget*> walk;
+    Dialogs.OnModal = [&](Vcl::TForm&) {
+        wnd->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(wnd));
+        wnd->MHours->setFocus();
+        for (int i = 0; i < 2; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            walk << QApplication::focusWidget();
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        walk << QApplication::focusWidget();
+        wnd->BCancel->click();
+    };
+    EXPECT_FALSE(wnd->PickDateTimeToEditField(value, &panel));
+    EXPECT_EQ(walk, (QList<QWidget*>{wnd->MMinutes, wnd->BOK, wnd->MHours}));
 }
 
 TEST_F(SmartListPickers, MinutesSteppingShowsTwoDigits)

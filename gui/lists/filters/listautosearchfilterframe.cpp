@@ -11,6 +11,7 @@ TListAutoSearchFilterFrame::TListAutoSearchFilterFrame(Vcl::TComponent* owner, Q
 {
     FilterWnd = new TListAutoSearchFilterWnd(this, this);
     Filterwndparts::HostWindow(*this, FilterWnd, 320, 56, palette().color(QPalette::Base));
+    OnEnter = [this](Vcl::TComponent*) { FrameEnter(); };
 }
 
 TListAutoSearchFilterWnd* TListAutoSearchFilterFrame::GetFilterWnd()
@@ -22,10 +23,4 @@ void TListAutoSearchFilterFrame::FrameEnter()
 {
     if (isVisible() && isEnabled())
         FilterWnd->EValue->setFocus();
-}
-
-void TListAutoSearchFilterFrame::focusInEvent(QFocusEvent* event)
-{
-    Vcl::TFrame::focusInEvent(event);
-    FrameEnter();
 }

@@ -14,7 +14,4 @@ public:
     void FrameEnter();
 
     TListAutoSearchFilterWnd* FilterWnd;
-
-protected:
-    void focusInEvent(QFocusEvent* event) override;
 };

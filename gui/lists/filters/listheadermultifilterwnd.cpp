@@ -19,7 +19,6 @@ TListHeaderMultifilterWnd::TListHeaderMultifilterWnd(Vcl::TComponent* owner, QWi
     SpeedButton = new Vcl::TSpeedButton(this);
     SpeedButton->SetName(QStringLiteral("SpeedButton"));
     SpeedButton->setGeometry(0, 0, 16, 16);
-    SpeedButton->setFocusPolicy(Qt::NoFocus);
     SpeedButton->setIconSize(QSize(9, 9));
     ImageList = new Vcl::TImageList(this, 9, 9);
     ImageList->SetName(QStringLiteral("ImageList"));

@@ -155,7 +155,8 @@ TEST_F(SelectResultFrameTest, ARefreshSelectsTheSameObjectWhenTheRowsComeInAnoth
     EXPECT_EQ(Link.Runs, 2);
     EXPECT_EQ(Names().first(), QStringLiteral("Obcy"));
     EXPECT_EQ(SelectedNames(), QStringList({"Kowalski Jan"}));
-    EXPECT_EQ(Frame.List->FocusedItem(), 3);
+    // Selected, not made the focused item.
+    EXPECT_EQ(Frame.List->FocusedItem(), -1);
 }
 
 TEST_F(SelectResultFrameTest, ARefreshThatKeepsTheResultDoesNotAskTheServer)

@@ -247,7 +247,8 @@ TEST_F(FvConversionWndTest, WithoutTheOrdwellFolderGoingOnExplainsWhatToDo)
 // Ordwell's companies as its own multi-company mode keeps them.
 TEST_F(FvConversionWndTest, TheCompaniesOfOrdwellAreListedWithItsSelectedOneChosen)
 {
-    const QString root = Settings()->FvDataRoot();
+    const QString root = FvDataRoot();
+    EXPECT_EQ(root, Folder->filePath(QStringLiteral("data-root/Ordwell")));
     TFvCompaniesFrame frame;
     frame.LoadCompanies();
     EXPECT_EQ(frame.CBCompany->count(), 1) << "a missing data root lists the default entry only";

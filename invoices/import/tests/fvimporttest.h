@@ -28,6 +28,7 @@
 #include "storage/localdataserverlink.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -78,16 +79,20 @@ protected:
             return true;
         });
         SavedFvDirectory = Settings()->FvDirectory();
-        SavedFvDataRoot = Settings()->FvDataRoot();
         Settings()->SetFvDirectory(ProgramFolder);
-        Settings()->SetFvDataRoot(Folder->filePath(QStringLiteral("ordwell-data")));
+        // Ordwell's companies lie in the data root: a folder of the test's own.
+        SavedDataHome = qgetenv("QM_DATA_HOME");
+        qputenv("QM_DATA_HOME", QFile::encodeName(Folder->filePath(QStringLiteral("data-root"))));
         Platform::SetFixedDateTime(QDateTime(QDate(2024, 4, 3), QTime(9, 0)));
     }
     void TearDown() override
     {
         Platform::ResetClock();
         Settings()->SetFvDirectory(SavedFvDirectory);
-        Settings()->SetFvDataRoot(SavedFvDataRoot);
+        if (SavedDataHome.isNull())
+            qunsetenv("QM_DATA_HOME");
+        else
+            qputenv("QM_DATA_HOME", SavedDataHome);
         BookWindows() = TBookWindows();
         SetDatabaseSaver(nullptr);
         Network::RegisterDBServer(nullptr);
@@ -131,5 +136,5 @@ protected:
     QList<bool> Saves;
     QString DataFile;
     QString SavedFvDirectory;
-    QString SavedFvDataRoot;
+    QByteArray SavedDataHome;
 };

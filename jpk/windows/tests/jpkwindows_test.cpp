@@ -224,6 +224,49 @@ TEST_F(JpkWindowsTest, TheReportIsSavedThroughAChooserThatAsksBeforeOverwritingA
     EXPECT_EQ(report.ModalResult(), Vcl::mrNone);
 }
 
+TEST_F(JpkWindowsTest, TheReportOpensOnItsFirstButtonSoEnterGoesOnToTheFile)
+{
+    TJpkExecutionReportWnd report;
+    const QStringList lines = {QStringLiteral("Jedyny wiersz")};
+    report.Errors = &lines;
+    report.ShowErrors();
+    script.Then(QStringLiteral("JpkExecutionReportWnd"), [&](Vcl::TForm& form) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        EXPECT_EQ(QApplication::focusWidget(), report.BOK);
+        // The list comes last: Tab runs over the three buttons first.
+        QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), report.BSaveReport);
+        QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Tab);
+        QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), report.ErrorsList);
+        QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Backtab);
+        QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Backtab);
+        QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Backtab);
+        EXPECT_EQ(QApplication::focusWidget(), report.BOK);
+        QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Return);
+    });
+    EXPECT_EQ(report.ShowModal(), Vcl::mrOk);
+}
+
+TEST_F(JpkWindowsTest, TheReportsSaveDialogProposesTheFileChosenLast)
+{
+    TJpkExecutionReportWnd report;
+    const QStringList lines = {QStringLiteral("Jedyny wiersz")};
+    report.Errors = &lines;
+    report.ShowErrors();
+    const QString chosen = QDir(FolderPath).filePath(QStringLiteral("raport.txt"));
+    script.SaveAnswers << chosen << QString() << QString();
+    report.show();
+    for (int i = 0; i < 3; ++i)
+        QTest::mouseClick(report.BSaveReport, Qt::LeftButton);
+    ASSERT_EQ(script.SaveChoices.size(), 3);
+    EXPECT_EQ(script.SaveChoices[0].FileName, QString());
+    EXPECT_EQ(script.SaveChoices[1].FileName, chosen);
+    // A cancelled dialog keeps what was chosen before.
+    EXPECT_EQ(script.SaveChoices[2].FileName, chosen);
+    EXPECT_EQ(FileBytes(chosen), QByteArray("Jedyny wiersz\r\n"));
+}
+
 TEST_F(JpkWindowsTest, ReportAndConfirmationOpenInTheMiddleOfTheDesktop)
 {
     // The window the user works in stands in a corner: a window placed over it would be off

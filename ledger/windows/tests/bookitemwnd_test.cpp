@@ -47,6 +47,7 @@
 #include "vat/entry/specialvatqualifications_v17wnd.h"
 #include "vat/entry/vatitemsframe.h"
 
+#include <QApplication>
 #include <QDate>
 
 #include <memory>
@@ -175,6 +176,31 @@ TEST_F(BookItemEditor, OpensAsADialogTheUserCannotSizeWithTheFocusOnTheDocumentN
         EXPECT_EQ(wnd->BorderStyle(), Vcl::bsDialog);
         EXPECT_EQ(wnd->minimumSize(), wnd->maximumSize());
         EXPECT_EQ(wnd->focusWidget(), wnd->EDocumentSeqno);
+        QTest::mouseClick(wnd->BCancel, Qt::LeftButton);
+    });
+}
+
+// The customer frame is no stop of Tab itself: Shift+Tab leaves it from the name, and the focus
+// coming into it from either side goes to the name.
+TEST_F(BookItemEditor, ShiftTabLeavesTheCustomerFrameAndEnteringItFocusesTheName)
+{
+    Edit([&] {
+        wnd->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(wnd.get()));
+        TCustomerFrame* frame = wnd->CustomerFrame;
+        auto inFrame = [frame] {
+            QWidget* focused = QApplication::focusWidget();
+            return focused == frame || frame->isAncestorOf(focused);
+        };
+        wnd->CBUndefinedCustomer->setFocus();
+        QTest::keyClick(wnd->CBUndefinedCustomer, Qt::Key_Backtab);
+        EXPECT_TRUE(frame->EName->hasFocus());
+        QTest::keyClick(frame->EName, Qt::Key_Backtab);
+        EXPECT_FALSE(inFrame());
+        QWidget* before = QApplication::focusWidget();
+        ASSERT_NE(before, nullptr);
+        QTest::keyClick(before, Qt::Key_Tab);
+        EXPECT_TRUE(frame->EName->hasFocus());
         QTest::mouseClick(wnd->BCancel, Qt::LeftButton);
     });
 }
@@ -465,6 +491,33 @@ TEST_F(BookItemEditor, TypedCustomersAreListedInTheCustomersDictionaryOnce)
     EXPECT_EQ(rows, QStringList({"Piekarnia Kłos s.c. | 7251234567", "Młyn Żuraw | ", "Hurtownia Ćma | 5272523080"}));
 }
 
+// A full address takes no more keystrokes and stays as it was; a text longer than its field (a
+// document number of an imported invoice) is shown and saved whole.
+TEST_F(BookItemEditor, LimitedFieldsRefuseWhatDoesNotFitAndKeepLongerStoredTextsWhole)
+{
+    const QString address = QStringLiteral("ul. ") + QString(116, u'a') + QStringLiteral("\r\n") + QString(133, u'b');
+    ASSERT_EQ(address.size(), 255);
+    const QString number = QStringLiteral("FV ") + QString(150, u'7');
+    entry->GetCustomer()->Address.SetValue(address);
+    entry->DocumentNumber.SetValue(number);
+    Edit([&] {
+        Vcl::TMemo* field = wnd->CustomerFrame->MAddress;
+        field->setFocus();
+        QTest::keySequence(field, QKeySequence::MoveToStartOfDocument);
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(field, Qt::Key_Right);
+        TypeText(field, QStringLiteral("X"));
+        EXPECT_EQ(field->Text(), address);
+        QTest::keySequence(field, QKeySequence::MoveToEndOfDocument);
+        QTest::keyClick(field, Qt::Key_Return);
+        EXPECT_EQ(field->Text(), address);
+        EXPECT_EQ(wnd->EDocumentSeqno->text(), number);
+        Save();
+    });
+    EXPECT_EQ(entry->GetCustomer()->Address.GetValue(), address);
+    EXPECT_EQ(entry->DocumentNumber.GetValue(), number);
+}
+
 TEST_F(BookItemEditor, SaveAsTemplateStoresANewTemplateWithTheEntrysLines)
 {
     for (double net : {100.0, 50.0}) {
@@ -556,7 +609,7 @@ TEST_F(BookItemEditor, AddToEquipmentStoresTheBookFirstAndLinksTheItemToTheEntry
                           || static_cast<Qmdataspace::TEquipmentRecordItem*>(recordItems->GetItem(i))->BookItemId.GetValue()
                                  == fresh->GetId();
     EXPECT_TRUE(inProgramRecord) << "the program-wide record holds the item";
-    EXPECT_GE(Saves.size(), 2) << "the book and the record were written to the data file";
+    EXPECT_TRUE(Saves.isEmpty()) << "the book window writes the data file when it closes";
 }
 
 TEST_F(BookItemEditor, AStockTakingEntryNeedsItsKindAndConcernsNoSinglePartner)

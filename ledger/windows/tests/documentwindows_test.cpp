@@ -22,6 +22,7 @@
 
 #include <QIODevice>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -85,7 +86,9 @@ TEST_F(DocumentWindows, ANewReceiptShowsInModeThreeAndAnswersItsSavedId)
     unsigned kind = 0;
     dialogs.OnModal = [&](Vcl::TForm&) {
         EXPECT_EQ(window.Mode, 3);
-        EXPECT_EQ(window.parentWidget(), &owner);
+        // A pop-up of the owner's window while shown.
+        EXPECT_EQ(window.PopupParent(), &owner);
+        EXPECT_EQ(window.windowHandle()->transientParent(), owner.windowHandle());
         auto* receipt = dynamic_cast<Qmdataspace::TInternalReceipt*>(window.Object);
         ASSERT_NE(receipt, nullptr);
         kind = receipt->GetDocumentData()->Kind.GetValue();
@@ -93,7 +96,8 @@ TEST_F(DocumentWindows, ANewReceiptShowsInModeThreeAndAnswersItsSavedId)
     };
     EXPECT_EQ(NewInternalReceipt(2, &owner), 41u);
     EXPECT_EQ(kind, 2u);
-    EXPECT_EQ(window.parentWidget(), nullptr);
+    EXPECT_EQ(window.PopupParent(), nullptr);
+    EXPECT_EQ(window.windowHandle()->transientParent(), nullptr);
 
     dialogs.OnModal = [&](Vcl::TForm&) { window.SetModalResult(Vcl::mrCancel); };
     EXPECT_EQ(NewInternalReceipt(1, &owner), 0u);

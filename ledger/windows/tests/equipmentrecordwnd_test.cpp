@@ -78,7 +78,7 @@ protected:
         dialogs.Handlers[QStringLiteral("EquipmentRecordWnd")] = [act](Vcl::TForm& form) {
             act(static_cast<TEquipmentRecordWnd&>(form));
         };
-        ShowEquipmentRecordWindow();
+        ShowEquipmentRecordWindow(nullptr);
     }
     static TSmartListItem* Row(TEquipmentRecordWnd& w, int index)
     {

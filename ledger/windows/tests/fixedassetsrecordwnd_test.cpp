@@ -90,7 +90,7 @@ protected:
         dialogs.Handlers[QStringLiteral("FixedAssetsRecordWnd")] = [act](Vcl::TForm& form) {
             act(static_cast<TFixedAssetsRecordWnd&>(form));
         };
-        ShowFixedAssetsRecordWindow();
+        ShowFixedAssetsRecordWindow(nullptr);
     }
     static QString Cell(TFixedAssetsRecordWnd& w, int row, int column)
     {

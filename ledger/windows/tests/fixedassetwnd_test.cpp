@@ -25,6 +25,7 @@
 #include "platform/vcl/stdctrls.h"
 #include "platform/vcl/updown.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QTest>
 
@@ -206,17 +207,24 @@ TEST_F(FixedAssetWindow, TypedAmountsReachTheAssetAtOnceWhileTheFieldKeepsItsTex
     EXPECT_EQ(asset->PriorDepreciation.GetValue(), Currency());
 }
 
-TEST_F(FixedAssetWindow, TheDerivedAmountsAreReadOnlyOnTheButtonFaceAndSkippedByTab)
+// Like any field they are stops of Tab, and entering them selects nothing.
+TEST_F(FixedAssetWindow, TheDerivedAmountsAreReadOnlyOnTheButtonFaceAndTabEntersThemUnselected)
 {
     MakeLinearAsset();
     Open([&](TFixedAssetWnd& w) {
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
         w.PageControl->setCurrentWidget(w.TSSettings);
+        w.EPreviousDepreciation->setFocus();
         for (Vcl::TEdit* derived : {w.ETotalBookedDepreciation, w.EPendingDepreciationAmount}) {
             SCOPED_TRACE(derived->objectName().toStdString());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(derived->hasFocus());
+            EXPECT_FALSE(derived->hasSelectedText());
             EXPECT_TRUE(derived->isEnabled());
             EXPECT_TRUE(derived->isReadOnly());
             EXPECT_EQ(derived->palette().color(QPalette::Base), derived->palette().color(QPalette::Button));
-            EXPECT_FALSE(derived->focusPolicy() & Qt::TabFocus);
         }
         EXPECT_EQ(w.EPendingDepreciationAmount->text(), CurrToDisplayStr(AssetMoney(1200000), 2, true, false));
         w.BCancel->click();

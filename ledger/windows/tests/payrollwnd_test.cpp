@@ -32,8 +32,10 @@
 #include "storage/globalcontainer.h"
 
 #include <QApplication>
+#include <QMap>
 #include <QTabBar>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -55,7 +57,7 @@ protected:
         dialogs.Handlers[QStringLiteral("PayrollWnd")] = [act](Vcl::TForm& form) {
             act(static_cast<TPayrollWnd&>(form));
         };
-        ShowPayrollWindow();
+        ShowPayrollWindow(nullptr);
     }
     void OnEditor(const std::function<void(TEmployeeWnd&)>& act)
     {
@@ -375,6 +377,46 @@ TEST_F(PayrollWindows, AMonthOpenedFromTheEditorComputesWithTheSettingsOnScreen)
     ASSERT_NE(year, nullptr);
     EXPECT_EQ(Qmdataspace::FindContributionMonth(*year->GetMonths(), 1)->Amount.GetValue(), Currency());
     EXPECT_EQ(employee.GetSalary()->BasicSalary.GetValue(), Currency());
+}
+
+// The payroll stands over the window it is opened from, the employee editor over the payroll
+// window its list lies on, and a month sheet over none, its list lying on a tab page.
+TEST_F(PayrollWindows, ThePayrollTheEmployeeEditorAndAMonthSheetStandOverTheWindowsTheyAreMeantTo)
+{
+    Vcl::TForm main;
+    main.show();
+    QMap<QString, QWindow*> over;
+    auto noteOver = [&over](Vcl::TForm& form) {
+        over[form.Name()] = form.windowHandle() ? form.windowHandle()->transientParent() : nullptr;
+    };
+    dialogs.Handlers[QStringLiteral("EmployeeContributionYearWnd")] = [](Vcl::TForm& form) {
+        static_cast<TEmployeeContributionYearWnd&>(form).BOK->click();
+    };
+    dialogs.Handlers[QStringLiteral("EmployeeContributionMonthWnd")] = noteOver;
+    dialogs.Handlers[QStringLiteral("EmployeeWnd")] = [&](Vcl::TForm& form) {
+        noteOver(form);
+        auto& editor = static_cast<TEmployeeWnd&>(form);
+        editor.BAddNextContributionsYear->click();
+        TSmartListView* months = editor.MonthsFrame->ListView;
+        ASSERT_EQ(months->Items()->Count(), 12);
+        editor.MonthsFrame->OnItemClick(months->Items()->Items(0));
+        editor.BCancel->click();
+    };
+    dialogs.Handlers[QStringLiteral("PayrollWnd")] = [&](Vcl::TForm& form) {
+        noteOver(form);
+        static_cast<TPayrollWnd&>(form).EmployeesFrame->BAdd->click();
+        static_cast<TPayrollWnd&>(form).BCancel->click();
+    };
+    ShowPayrollWindow(&main);
+    EXPECT_EQ(dialogs.Modal, QStringList({"PayrollWnd", "EmployeeWnd", "EmployeeContributionYearWnd",
+                                          "EmployeeContributionMonthWnd"}));
+    EXPECT_EQ(over.value(QStringLiteral("PayrollWnd")), main.windowHandle());
+    EXPECT_EQ(over.value(QStringLiteral("EmployeeWnd")), PayrollWnd()->windowHandle());
+    EXPECT_TRUE(over.contains(QStringLiteral("EmployeeContributionMonthWnd")));
+    EXPECT_EQ(over.value(QStringLiteral("EmployeeContributionMonthWnd")), nullptr);
+    // Each lets go of its popup parent once closed.
+    for (Vcl::TForm* window : QList<Vcl::TForm*>{PayrollWnd(), EmployeeWnd(), EmployeeContributionMonthWnd()})
+        EXPECT_EQ(window->windowHandle()->transientParent(), nullptr) << window->Name().toStdString();
 }
 
 } // namespace

@@ -311,6 +311,36 @@ TEST_F(ReceiptEditors, TheNumberFieldFollowsTheNumberingMode)
     w.QueryCloseCancel();
 }
 
+// Typing into the proposed number where the user placed the caret changes the number there,
+// and the number saved is the one typed.
+TEST_F(ReceiptEditors, TheProposedNumberIsEditedWhereTheCaretStandsAndSavedAsTyped)
+{
+    Settings()->SeqNoTemplates()->Clear();
+    for (unsigned kind = 1; kind <= 5; ++kind)
+        Settings()->SeqNoTemplates()->AddItem(kind, QStringLiteral("DW/"), QStringLiteral("/#MM#/#RRRR#"), 0);
+    Settings()->SetSeqNoMode(2);
+    QString proposed;
+    QString typed;
+    dialogs.OnModal = [&](Vcl::TForm&) {
+        TInternalReceiptWnd& w = Internal();
+        QLineEdit* field = w.SeqNoFrame->ESerialNo;
+        proposed = field->text();
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_Home);
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(field, Qt::Key_Right);
+        QTest::keyClicks(field, QStringLiteral("12"));
+        typed = field->text();
+        Type(w.ETitle, QStringLiteral("Zakup złomu"));
+        Type(w.EAmount, QStringLiteral("10"));
+        QTest::mouseClick(w.BSave, Qt::LeftButton);
+    };
+    EXPECT_NE(NewInternalReceipt(1, nullptr), 0u);
+    EXPECT_EQ(proposed, QStringLiteral("DW/1/06/2021"));
+    EXPECT_EQ(typed, QStringLiteral("DW/121/06/2021"));
+    EXPECT_EQ(NumbersOf(store, 31), QStringList{QStringLiteral("DW/121/06/2021")});
+}
+
 TEST_F(ReceiptEditors, PrintingSavesFirstAndCancelThenHandsTheReceiptBack)
 {
     TFakePrintingServices printing;
@@ -424,8 +454,9 @@ TEST_F(ReceiptEditors, TheFocusStartsInTheTopRowAndTabWalksTheRowsInOrder)
     QList<QWidget*> costWalk, costOrder;
     dialogs.OnModal = [&](Vcl::TForm& form) {
         TCostUpdateReceiptWnd& w = CostUpdate();
+        // The year's arrows are no stop: Tab goes from the year on to the amount.
         costOrder = {w.TypeFrame, w.SeqNoFrame, w.IssueDateFrame, w.CBUpdateMonth, w.EUpdateYear,
-                     w.UDUpdateYear, w.EAmount, w.EInvoice, w.EPaymentReceipt, w.MRemarks,
+                     w.EAmount, w.EInvoice, w.EPaymentReceipt, w.MRemarks,
                      w.CBBooked, w.BSave, w.BCancel, w.TypeFrame};
         costWalk = TabWalk(form, costOrder, 40);
         QTest::mouseClick(w.BCancel, Qt::LeftButton);

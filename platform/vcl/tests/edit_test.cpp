@@ -1,8 +1,15 @@
+#include "platform/testing/typekeys.h"
+#include "platform/vcl/form.h"
+#include "platform/vcl/memo.h"
 #include "platform/vcl/stdctrls.h"
+#include "platform/vcl/updown.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QTest>
+#include <QTextDocument>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -29,15 +36,140 @@ TEST(EditMaxLengthTest, LimitsTypingAndPastingButNotTextTheProgramSets)
     edit.setSelection(0, 1);
     QTest::keyClicks(&edit, QStringLiteral("X"));
     EXPECT_EQ(edit.text(), QStringLiteral("XL 526-000-12-4"));
-    // Pasting past the limit is refused.
-    edit.clear();
-    QApplication::clipboard()->setText(QStringLiteral("12345678901234"));
-    edit.paste();
-    EXPECT_EQ(edit.text(), QString());
     // No limit.
+    edit.clear();
     edit.SetMaxLength(0);
     QTest::keyClicks(&edit, QStringLiteral("12345678901234"));
     EXPECT_EQ(edit.text(), QStringLiteral("12345678901234"));
+}
+
+TEST(EditMaxLengthTest, APasteBringsInWhatFitsAndLeavesTheTextAlone)
+{
+    struct Case {
+        const char* Name;
+        QString Text; // what the program put in
+        int Caret;
+        int Selected;
+        QString Pasted;
+        QString Result;
+        int CaretAfter;
+    };
+    const Case cases[] = {
+        {"into an empty field", QString(), 0, 0, QStringLiteral("12345678901234"), QStringLiteral("1234567890"), 10},
+        {"in the middle", QStringLiteral("abc"), 1, 0, QStringLiteral("123456789"), QStringLiteral("a1234567bc"), 8},
+        {"over a selection", QStringLiteral("abcdefghij"), 2, 3, QStringLiteral("12345"),
+         QStringLiteral("ab123fghij"), 5},
+        {"into a full field", QStringLiteral("abcdefghij"), 5, 0, QStringLiteral("XYZ"), QStringLiteral("abcdefghij"), 5},
+        {"into a longer text the program put in", QStringLiteral("PL 526-000-12-46"), 16, 0, QStringLiteral("7"),
+         QStringLiteral("PL 526-000-12-46"), 16},
+        {"a repeated piece", QStringLiteral("aaaaaaaa"), 4, 0, QStringLiteral("aaaa"), QStringLiteral("aaaaaaaaaa"), 6},
+        {"not half of a character beyond the basic plane", QStringLiteral("abcdefghi"), 9, 0,
+         QStringLiteral("\U0001F600"), QStringLiteral("abcdefghi"), 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Vcl::TEdit edit;
+        edit.SetMaxLength(10);
+        edit.show();
+        edit.setFocus();
+        edit.setText(c.Text);
+        Testing::PlaceCaret(&edit, c.Caret, c.Selected);
+        QApplication::clipboard()->setText(c.Pasted);
+        QTest::keySequence(&edit, QKeySequence::Paste);
+        EXPECT_EQ(edit.text(), c.Result);
+        EXPECT_EQ(edit.cursorPosition(), c.CaretAfter);
+    }
+
+    // Undoing the user's shortening of a longer text brings the text back whole.
+    Vcl::TEdit edit;
+    edit.SetMaxLength(10);
+    edit.show();
+    edit.setFocus();
+    edit.setText(QStringLiteral("PL 526-000-12-46"));
+    QTest::keyClick(&edit, Qt::Key_Backspace);
+    QTest::keyClick(&edit, Qt::Key_Backspace);
+    EXPECT_EQ(edit.text(), QStringLiteral("PL 526-000-12-"));
+    QTest::keySequence(&edit, QKeySequence::Undo);
+    QTest::keySequence(&edit, QKeySequence::Undo);
+    EXPECT_EQ(edit.text(), QStringLiteral("PL 526-000-12-46"));
+}
+
+// Setting a field's text to what it holds, as change handlers do that show the typed text
+// again, leaves the user's caret, selection and undo history alone; another text replaces it.
+TEST(EditSetTextTest, TheTextAFieldHoldsChangesNothing)
+{
+    struct Field {
+        const char* Name;
+        QWidget* Typed;
+        QString Keys;
+        int CaretAt; // after the user's Home, Right and Shift+Right
+        std::function<void(const QString&)> Set;
+        std::function<QString()> Text;
+        std::function<int()> Caret;
+        std::function<QString()> Selected;
+        std::function<bool()> Undo;
+    };
+    Vcl::TForm form;
+    auto* edit = new Vcl::TEdit(&form);
+    auto* combo = new Vcl::TComboBox(&form);
+    combo->setEditable(true);
+    auto* memo = new Vcl::TMemo(&form);
+    auto* year = new Vcl::TEdit(&form);
+    auto* upDown = new Vcl::TUpDown(&form);
+    upDown->SetRange(2000, 2100);
+    upDown->SetAssociate(year);
+    const auto line = [](QLineEdit* field, const char* name, QWidget* typed, std::function<void(const QString&)> set) {
+        return Field{name,
+                     typed,
+                     QStringLiteral("2026"),
+                     2,
+                     std::move(set),
+                     [field] { return field->text(); },
+                     [field] { return field->cursorPosition(); },
+                     [field] { return field->selectedText(); },
+                     [field] { return field->isUndoAvailable(); }};
+    };
+    const auto inMemo = [memo](const char* name, std::function<void(const QString&)> set) {
+        // The second line's Home: two characters of the first line and its break before it.
+        return Field{name,
+                     memo,
+                     QStringLiteral("x\n2026"),
+                     4,
+                     std::move(set),
+                     [memo] { return memo->Text(); },
+                     [memo] { return memo->textCursor().position(); },
+                     [memo] { return memo->textCursor().selectedText(); },
+                     [memo] { return memo->document()->isUndoAvailable(); }};
+    };
+    const Field fields[] = {
+        line(edit, "edit", edit, [edit](const QString& text) { edit->setText(text); }),
+        line(edit, "edit's window text", edit, [edit](const QString& text) { edit->SetWindowText(text); }),
+        line(combo->lineEdit(), "combo box", combo->lineEdit(), [combo](const QString& text) { combo->setEditText(text); }),
+        line(combo->lineEdit(), "combo box's window text", combo->lineEdit(),
+             [combo](const QString& text) { combo->SetWindowText(text); }),
+        line(year, "up-down's field", year, [upDown](const QString& text) { upDown->SetPosition(text.toInt()); }),
+        inMemo("memo", [memo](const QString& text) { memo->SetText(text); }),
+        inMemo("memo's plain text", [memo](const QString& text) { memo->setPlainText(text); }),
+        inMemo("memo's window text", [memo](const QString& text) { memo->SetWindowText(text); }),
+    };
+    form.show();
+    for (const Field& f : fields) {
+        SCOPED_TRACE(f.Name);
+        f.Typed->setFocus();
+        QTest::keySequence(f.Typed, QKeySequence::SelectAll);
+        QTest::keyClick(f.Typed, Qt::Key_Delete);
+        Testing::TypeKeys(f.Typed, f.Keys);
+        const QString typed = f.Text();
+        Testing::PlaceCaret(f.Typed, 1, 1);
+        f.Set(typed);
+        EXPECT_EQ(f.Text(), typed);
+        EXPECT_EQ(f.Caret(), f.CaretAt);
+        EXPECT_EQ(f.Selected(), QStringLiteral("0"));
+        EXPECT_TRUE(f.Undo());
+        f.Set(QStringLiteral("2031"));
+        EXPECT_EQ(f.Text(), QStringLiteral("2031"));
+        EXPECT_FALSE(f.Undo());
+    }
 }
 
 TEST(EditPasswordCharTest, ShowsEveryCharacterAsTheMaskAndKeepsTheText)

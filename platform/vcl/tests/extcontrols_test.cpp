@@ -35,6 +35,7 @@ TEST(UpDownTest, AStepStartsFromTheNumberTypedInTheField)
         {"abc", +1, "6", 6},   // no number: from the position as it was
         {"", -1, "4", 4},      // an emptied field too
         {"10", +1, "10", 10},  // at the top of the range nothing moves
+        {"15", -1, "4", 4},    // beyond the range: from the position as it was
     };
     for (const Case& c : cases) {
         Vcl::TForm form;
@@ -58,6 +59,36 @@ TEST(UpDownTest, AStepStartsFromTheNumberTypedInTheField)
     EXPECT_EQ(edit->text(), QStringLiteral("10"));
     upDown->DownButton()->click();
     EXPECT_EQ(edit->text(), QStringLiteral("9"));
+}
+
+// Typing in the field is the position: nothing copies it over while the user types, so the
+// text stays as typed.
+TEST(UpDownTest, ThePositionIsWhatTheFieldHoldsAndTypingLeavesTheTextAsTyped)
+{
+    struct Case {
+        const char* Typed;
+        int Position;
+    };
+    const Case cases[] = {
+        {"05", 5},   // as typed, leading zero and all
+        {"15", 7},   // beyond the range: the position set last, the text untouched
+        {"x", 7},    // no number: the position set last
+    };
+    for (const Case& c : cases) {
+        Vcl::TForm form;
+        auto* edit = new Vcl::TEdit(&form);
+        auto* upDown = new Vcl::TUpDown(&form);
+        upDown->SetRange(1, 10);
+        upDown->SetAssociate(edit);
+        upDown->SetPosition(7);
+        form.show();
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, QString::fromLatin1(c.Typed));
+        EXPECT_EQ(edit->text(), QString::fromLatin1(c.Typed));
+        EXPECT_EQ(edit->cursorPosition(), int(qstrlen(c.Typed)));
+        EXPECT_EQ(upDown->Position(), c.Position) << c.Typed;
+    }
 }
 
 TEST(RadioButtonTest, ButtonsOfOneParentExcludeEachOtherAndCanAllBeCleared)

@@ -1,14 +1,42 @@
 #include "platform/vcl/instancechannel.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
+
+// Asks a server of this very process: the asking functions of the channel block, and a
+// server on the same thread could not answer them. The answer line, empty without one.
+QByteArray AskHere(const QString& windowClass, const QByteArray& request)
+{
+    QLocalSocket socket;
+    const QDeadlineTimer deadline(5000);
+    for (;;) {
+        socket.connectToServer(Vcl::InstanceSocketName(windowClass));
+        if (socket.waitForConnected(100))
+            break;
+        if (deadline.hasExpired())
+            return {};
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    socket.write(request + '\n');
+    socket.flush();
+    while (!socket.canReadLine() && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        socket.waitForReadyRead(10);
+    }
+    return socket.readLine().trimmed();
+}
 
 class InstanceChannelTest : public ::testing::Test {
 protected:
@@ -72,6 +100,64 @@ TEST_F(InstanceChannelTest, ASecondCopyCannotTakeTheNameButALeftOverSocketIsRepl
     leftOver.close();
     Vcl::TInstanceServer server(QStringLiteral("TCLV220MOR18_VF"), [] { return true; }, [] { return 0; });
     EXPECT_TRUE(server.Listen());
+}
+
+TEST_F(InstanceChannelTest, CopiesThatFoundAnotherAnswerOneAfterTheOtherAsTheOnesBeforeEnd)
+{
+    const QString name = QStringLiteral("TCLV220MOR18_TI");
+    QStringList asked;
+    auto copy = [&](const QString& which) {
+        return std::make_unique<Vcl::TInstanceServer>(name, [&asked, which] { return asked << which, true; },
+                                                      [] { return 0; });
+    };
+    auto first = copy(QStringLiteral("first"));
+    auto second = copy(QStringLiteral("second"));
+    auto third = copy(QStringLiteral("third"));
+    ASSERT_TRUE(first->Listen());
+    EXPECT_FALSE(second->Listen());
+    EXPECT_FALSE(third->Listen());
+    EXPECT_EQ(AskHere(name, "activate"), "1");
+
+    // When the first ends, one of the waiting copies answers and the other waits for it.
+    first.reset();
+    EXPECT_EQ(AskHere(name, "activate"), "1");
+    ASSERT_EQ(asked.size(), 2);
+    EXPECT_EQ(asked[0], QStringLiteral("first"));
+    const QString taker = asked[1];
+    ASSERT_TRUE(taker == QStringLiteral("second") || taker == QStringLiteral("third"));
+    (taker == QStringLiteral("second") ? second : third).reset();
+    EXPECT_EQ(AskHere(name, "activate"), "1");
+    ASSERT_EQ(asked.size(), 3);
+    EXPECT_NE(asked[2], taker);
+    EXPECT_NE(asked[2], QStringLiteral("first"));
+}
+
+TEST_F(InstanceChannelTest, AProcessThatFoundAnotherIsFoundOnceThatOneHasEnded)
+{
+    const QString name = QStringLiteral("TCLV220MOR18_CS");
+    QProcess first;
+    first.start(QStringLiteral(QM_STUB_INSTANCE), {name, FRuntime.filePath(QStringLiteral("first.txt"))});
+    ASSERT_TRUE(first.waitForStarted());
+    ASSERT_TRUE(first.waitForReadyRead(10000));
+    EXPECT_EQ(first.readLine().trimmed(), "ready");
+    const QString secondLog = FRuntime.filePath(QStringLiteral("second.txt"));
+    QProcess second;
+    second.start(QStringLiteral(QM_STUB_INSTANCE), {name, secondLog});
+    ASSERT_TRUE(second.waitForStarted());
+    ASSERT_TRUE(second.waitForReadyRead(10000));
+    EXPECT_EQ(second.readLine().trimmed(), "waiting");
+
+    EXPECT_EQ(Vcl::CloseInstance(name), 1);
+    ASSERT_TRUE(first.waitForFinished(10000));
+    const QDeadlineTimer deadline(10000);
+    while (!Vcl::IsInstanceRunning(name) && !deadline.hasExpired())
+        QThread::msleep(20);
+    EXPECT_TRUE(Vcl::ActivateInstance(name));
+    EXPECT_EQ(Vcl::CloseInstance(name), 1);
+    EXPECT_TRUE(second.waitForFinished(10000));
+    QFile log(secondLog);
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_EQ(log.readAll(), QByteArray("waiting\nactivate\nclose\n"));
 }
 
 } // namespace

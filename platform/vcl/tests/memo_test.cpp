@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -89,6 +90,88 @@ TEST_F(MemoTest, SetTextAndLinesSplitOnEveryBreakAndJoinWithCrLf)
     EXPECT_EQ(memo->Lines().size(), 3);
     memo->SetWindowText(QStringLiteral("x\ny"));
     EXPECT_EQ(memo->WindowText(), QStringLiteral("x\r\ny"));
+}
+
+TEST_F(MemoTest, MaxLengthRefusesTheKeystrokesThatDoNotFitAndKeepsTheText)
+{
+    memo->SetMaxLength(10);
+    EXPECT_EQ(memo->MaxLength(), 10);
+    Testing::TypeKeys(memo, QStringLiteral("abcdefghijk"));
+    EXPECT_EQ(memo->Text(), QStringLiteral("abcdefghij"));
+    // Typing in the middle of a full memo changes nothing; replacing a selection does.
+    Testing::PlaceCaret(memo, 3);
+    Testing::TypeKeys(memo, QStringLiteral("X"));
+    EXPECT_EQ(memo->Text(), QStringLiteral("abcdefghij"));
+    Testing::PlaceCaret(memo, 3, 1);
+    Testing::TypeKeys(memo, QStringLiteral("X"));
+    EXPECT_EQ(memo->Text(), QStringLiteral("abcXefghij"));
+    // A line break is the two characters CR LF: it needs room for both.
+    QTest::keyClick(memo, Qt::Key_End);
+    QTest::keyClick(memo, Qt::Key_Backspace);
+    QTest::keyClick(memo, Qt::Key_Return);
+    EXPECT_EQ(memo->Text(), QStringLiteral("abcXefghi"));
+    QTest::keyClick(memo, Qt::Key_Backspace);
+    QTest::keyClick(memo, Qt::Key_Return);
+    EXPECT_EQ(memo->Text(), QStringLiteral("abcXefgh\r\n"));
+    QTest::keyClick(memo, Qt::Key_Return, Qt::ShiftModifier);
+    Testing::TypeKeys(memo, QStringLiteral("z"));
+    EXPECT_EQ(memo->Text(), QStringLiteral("abcXefgh\r\n"));
+
+    // A longer text the program puts in stays whole: the user may shorten it, not lengthen it.
+    memo->SetText(QStringLiteral("ul. Długa 1\r\n31-100 Kraków"));
+    EXPECT_EQ(memo->Text(), QStringLiteral("ul. Długa 1\r\n31-100 Kraków"));
+    QTest::keySequence(memo, QKeySequence::MoveToEndOfDocument);
+    Testing::TypeKeys(memo, QStringLiteral("w"));
+    EXPECT_EQ(memo->Text(), QStringLiteral("ul. Długa 1\r\n31-100 Kraków"));
+    QTest::keyClick(memo, Qt::Key_Backspace);
+    EXPECT_EQ(memo->Text(), QStringLiteral("ul. Długa 1\r\n31-100 Krakó"));
+    Testing::TypeKeys(memo, QStringLiteral("o"));
+    EXPECT_EQ(memo->Text(), QStringLiteral("ul. Długa 1\r\n31-100 Krakó"));
+
+    // No limit.
+    memo->SetMaxLength(0);
+    Testing::TypeKeys(memo, QStringLiteral("w, Polska"));
+    EXPECT_EQ(memo->Text(), QStringLiteral("ul. Długa 1\r\n31-100 Kraków, Polska"));
+}
+
+TEST_F(MemoTest, MaxLengthLetsInWhatFitsOfAPasteOrAnInputMethodsText)
+{
+    struct Case {
+        const char* Name;
+        QString Text; // what the program put in
+        int Caret;
+        int Selected;
+        QString Pasted;
+        QString Result;
+    };
+    const Case cases[] = {
+        {"into an empty memo", QString(), 0, 0, QStringLiteral("12345678901234"), QStringLiteral("1234567890")},
+        {"lines", QString(), 0, 0, QStringLiteral("1234\n67890"), QStringLiteral("1234\r\n6789")},
+        {"a break that just fits", QStringLiteral("12345678"), 8, 0, QStringLiteral("\r\nab"),
+         QStringLiteral("12345678\r\n")},
+        {"never half a break", QStringLiteral("123456789"), 9, 0, QStringLiteral("\nab"), QStringLiteral("123456789")},
+        {"in the middle", QStringLiteral("abc"), 1, 0, QStringLiteral("123456789"), QStringLiteral("a1234567bc")},
+        {"over a selection", QStringLiteral("abcdefghij"), 2, 3, QStringLiteral("12345"), QStringLiteral("ab123fghij")},
+        {"into a longer text the program put in", QStringLiteral("abcdefghijkl"), 12, 0, QStringLiteral("7"),
+         QStringLiteral("abcdefghijkl")},
+    };
+    memo->SetMaxLength(10);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        memo->SetText(c.Text);
+        Testing::PlaceCaret(memo, c.Caret, c.Selected);
+        QApplication::clipboard()->setText(c.Pasted);
+        QTest::keySequence(memo, QKeySequence::Paste);
+        EXPECT_EQ(memo->Text(), c.Result);
+    }
+
+    // Letters an input method hands over likewise.
+    memo->SetText(QStringLiteral("Zażółć"));
+    QTest::keyClick(memo, Qt::Key_End);
+    QInputMethodEvent committed;
+    committed.setCommitString(QStringLiteral(" gęślą"));
+    QApplication::sendEvent(memo, &committed);
+    EXPECT_EQ(memo->Text(), QStringLiteral("Zażółć gęś"));
 }
 
 } // namespace

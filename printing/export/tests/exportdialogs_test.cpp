@@ -211,6 +211,8 @@ TEST_F(ExportDialogsTest, TheClosingButtonsSayHowTheDialogEnded)
         print.BPrinter->click();
     });
     EXPECT_EQ(printing.PrinterSetups, 1);
+    // The printer set-up stands over the dialog that opened it.
+    EXPECT_EQ(printing.PrinterSetupOwners, QList<QWidget*>{&print});
 }
 
 TEST_F(ExportDialogsTest, TheRangeAndTitleCrossAsTheUserLeftThem)
@@ -254,7 +256,7 @@ TEST_F(ExportDialogsTest, CsvOptions)
     EXPECT_EQ(csv.GetDecimalSeparator(), '.');
     csv.CBIncludeHeadingRow->click();
     EXPECT_TRUE(csv.GetIncludeHeadingRow());
-    EXPECT_EQ(csv.EOther->maxLength(), 1);
+    EXPECT_EQ(csv.EOther->MaxLength(), 1);
 }
 
 TEST_F(ExportDialogsTest, TheCsvDialogFitsItsPagesAndShowsTheReportPageFirst)

@@ -107,6 +107,28 @@ TEST_F(Vat7CreateWndTest, CreateListsTheCheckedVatBooksByIdInListOrder)
     dialog.hide();
 }
 
+// The user corrects the year's last two digits in place: the caret stays where the keys put
+// it, though every in-range year typed on the way becomes the period's year.
+TEST_F(Vat7CreateWndTest, AYearCorrectedInTheMiddleOfTheFieldKeepsTheCaretWhereTheUserPutIt)
+{
+    TTaxationPeriodFrame frame;
+    frame.show();
+    QLineEdit* field = frame.EYearM;
+    ASSERT_EQ(field->text(), QStringLiteral("2026"));
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_Home);
+    QTest::keyClick(field, Qt::Key_Right);
+    QTest::keyClick(field, Qt::Key_Right);
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, QStringLiteral("1"));
+    EXPECT_EQ(frame.GetYear(), 2016);
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, QStringLiteral("9"));
+    EXPECT_EQ(field->text(), QStringLiteral("2019"));
+    EXPECT_EQ(field->cursorPosition(), 4);
+    EXPECT_EQ(frame.GetYear(), 2019);
+}
+
 TEST_F(Vat7CreateWndTest, ATypedYearIsThePeriodsYearWithoutRecheckingTheBooks)
 {
     StoreBook(2024);

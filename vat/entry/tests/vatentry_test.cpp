@@ -290,6 +290,32 @@ TEST_F(SpecialVatMarkers, OkReturnsTheUsersChoiceAndCancelTheGivenSet)
     EXPECT_EQ(shared->GetFlags(), 1u + 8 + 4096);
 }
 
+// A marker's text is its box's caption: a left click on it changes the marker, a click of the
+// other mouse buttons nothing.
+TEST_F(SpecialVatMarkers, OnlyALeftClickOnAMarkersTextChangesIt)
+{
+    TRecordingDialogService dialogs;
+    TSpecialVatQualifications_v17Wnd* shared = SpecialVatQualifications_v17Wnd();
+    auto click = [shared](const char* marker, Qt::MouseButton button) {
+        QLabel* text = nullptr;
+        for (int i = 0; i < shared->Frame->ComponentCount() && !text; ++i)
+            if (shared->Frame->Components(i)->Name() == QStringLiteral("L") + QString::fromLatin1(marker))
+                text = dynamic_cast<QLabel*>(shared->Frame->Components(i));
+        ASSERT_NE(text, nullptr) << marker;
+        shared->Frame->ScrollBox->ensureWidgetVisible(text);
+        QTest::mouseClick(text, button);
+    };
+    dialogs.OnModal = [&](Vcl::TForm&) {
+        click("CBZagranicaArt100", Qt::RightButton);
+        click("RBNabyciePodatnikNabywcaArt17Ust1Pkt5", Qt::RightButton);
+        click("RBZwrotKasyArt111", Qt::MiddleButton);
+        click("CImportUslugArt28B", Qt::LeftButton);
+        click("RBKorektaNabycieST", Qt::LeftButton);
+        QTest::mouseClick(shared->BOK, Qt::LeftButton);
+    };
+    EXPECT_EQ(EditSpecialVatQualifications(48, nullptr), 4u + 16 + 512);
+}
+
 TEST_F(SpecialVatMarkers, EachShowingStartsAtTheTopOfTheList)
 {
     TRecordingDialogService dialogs;

@@ -1,6 +1,7 @@
 // A program that answers on a window class's socket as a running calculator does. Arguments:
 // the window class, then a file into which each request is appended ("activate", "close").
-// It ends when asked to close, or after a minute at the latest.
+// It prints "ready" once it answers, or "waiting" when another copy answers already (it then
+// answers once that copy is gone). It ends when asked to close, or after a minute at the latest.
 #include "platform/vcl/instancechannel.h"
 
 #include <QCoreApplication>
@@ -32,10 +33,13 @@ int main(int argc, char** argv)
             QTimer::singleShot(0, &app, &QCoreApplication::quit);
             return 1;
         });
-    if (!server.Listen())
-        return 2;
-    note("started");
-    std::puts("ready");
+    if (server.Listen()) {
+        note("started");
+        std::puts("ready");
+    } else {
+        note("waiting");
+        std::puts("waiting");
+    }
     std::fflush(stdout);
     QTimer::singleShot(60000, &app, &QCoreApplication::quit);
     return app.exec();

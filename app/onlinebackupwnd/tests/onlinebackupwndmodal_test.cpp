@@ -1,0 +1,213 @@
+// The remote folder window run modally, as the main window runs it, over the loopback
+// service: the progress window of a transfer takes the user's click on "Anuluj" and the
+// transfer stops; and the windows it opens stand over the windows they are meant to.
+#include "app/onlinebackupwnd/onlinebackupwnd.h"
+#include "fakeonlinebackup.h"
+
+#include "app/onlinebackup/onlinebackup.h"
+#include "app/onlinebackup/tests/onlinebackuptest.h"
+#include "app/onlinebackupwnd/createonlinebackuppasswordwnd.h"
+#include "app/onlinebackupwnd/onlinebackupfiledescriptionwnd.h"
+#include "app/onlinebackupwnd/onlinebackuppasswordwnd.h"
+#include "app/onlinebackupwnd/onlinebackupretrieveprogresswnd.h"
+#include "app/onlinebackupwnd/onlinebackupstoreprogresswnd.h"
+#include "app/onlinebackupwnd/onlinebackupusermessagewnd.h"
+#include "foundation/glossastartup.h"
+#include "foundation/guiglossa.h"
+#include "foundation/messagesink.h"
+#include "foundation/windows/tests/recordingdialogservice.h"
+#include "foundation/windows/tests/windowtestfixture.h"
+#include "platform/os/resources.h"
+#include "platform/testing/windowinput.h"
+#include "platform/vcl/application.h"
+#include "platform/vcl/comctrls.h"
+#include "platform/vcl/stdctrls.h"
+
+#include <QMdiArea>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QWindow>
+
+namespace {
+
+// The program's main window as far as these windows see it: the one that frames the MDI
+// client area.
+struct TObModalMainWindow {
+    TObModalMainWindow()
+    {
+        Form.SetName(QStringLiteral("Main"));
+        Vcl::Application()->SetMDIClient(new QMdiArea(&Form));
+        Form.show();
+    }
+    ~TObModalMainWindow() { Vcl::Application()->SetMDIClient(nullptr); }
+    Vcl::TForm Form;
+};
+
+QWindow* ObModalStandsOver(QWidget* window)
+{
+    return window->windowHandle() ? window->windowHandle()->transientParent() : nullptr;
+}
+
+// Runs each window shown modally in its own modal loop, as the program does, with the
+// test's steps once the loop goes.
+class TObModalDialogs : public TRecordingDialogService {
+public:
+    Vcl::TModalResult ShowModal(Vcl::TForm& form) override
+    {
+        Modal << form.Name();
+        QTimer::singleShot(0, &form, [this, &form] {
+            if (OnModal)
+                OnModal(form);
+        });
+        return form.ExecModal();
+    }
+};
+
+class OnlineBackupWndModal : public Obtest::OnlineBackupTest {
+protected:
+    void SetUp() override
+    {
+        OnlineBackupTest::SetUp();
+        TObModalSink sink;
+        ASSERT_TRUE(Guiglossa::StartGUIGlossa(sink, Platform::FindResourceModule(QStringLiteral("qmlangtest")),
+                                              Vcl::Application()));
+        // Logged in: the window offers the transfers.
+        Client->FSessionId = "S1";
+        wnd = std::make_unique<TOnlineBackupWnd>();
+        wnd->SetOnlineBackup(Onlinebackup::GetOnlineBackup());
+        Guiglossa::Glossa().QDX_UpdateMe(wnd.get());
+    }
+    void TearDown() override
+    {
+        wnd.reset();
+        Client->FSessionId.clear();
+        Onlinebackup::TRemoteFolder& folder = Onlinebackup::GetOnlineBackup()->GetRemoteFolder();
+        while (folder.GetArchiveCount() > 0)
+            folder.RemoveArchive(folder.GetArchive(0));
+        OnlineBackupTest::TearDown();
+    }
+
+    // Runs the window modally; the user clicks the command and, as soon as the transfer's
+    // progress window shows, its "Anuluj"; then closes the window with Esc. The service
+    // reads the request and never answers, so only the abort ends the transfer in time.
+    void StopATransfer(Vcl::TSpeedButton* command, TProgressWnd* progress, const std::function<void()>& prepare = {})
+    {
+        Server->AddStall();
+        // A window that does not close would keep the test waiting for good.
+        QTimer::singleShot(20000, wnd.get(), [this] {
+            ADD_FAILURE() << "the window is still open";
+            wnd->SetModalResult(Vcl::mrCancel);
+        });
+        dialogs.OnModal = [&](Vcl::TForm&) {
+            if (prepare)
+                prepare();
+            QTimer watch;
+            bool clicked = false;
+            QObject::connect(&watch, &QTimer::timeout, [&] {
+                if (clicked || !progress->isVisible())
+                    return;
+                clicked = true;
+                StoodOver = ObModalStandsOver(progress);
+                Testing::ClickThroughWindow(progress->BAbort);
+            });
+            watch.start(0);
+            Testing::ClickThroughWindow(command);
+            watch.stop();
+            EnabledAfter = wnd->isEnabled();
+            ProgressShownAfter = progress->isVisible();
+            Testing::KeyThroughWindow(wnd.get(), Qt::Key_Escape);
+        };
+        EXPECT_EQ(wnd->ShowModal(), Vcl::mrCancel);
+    }
+
+    class TObModalSink : public TMessageSink {
+    public:
+        void ErrorMsg(const QString& text) override { ADD_FAILURE() << text.toStdString(); }
+    };
+
+    TObModalMainWindow main;
+    TObModalDialogs dialogs;
+    std::unique_ptr<TOnlineBackupWnd> wnd;
+    QWindow* StoodOver = nullptr;
+    bool EnabledAfter = false;
+    bool ProgressShownAfter = true;
+};
+
+TEST_F(OnlineBackupWndModal, AnulujOfTheStoreProgressStopsTheTransfer)
+{
+    StopATransfer(wnd->SBStoreSettings, OnlineBackupStoreProgressWnd());
+    EXPECT_EQ(dialogs.Modal, QStringList{"OnlineBackupWnd"});
+    ASSERT_EQ(dialogs.Boxes.size(), 1);
+    EXPECT_EQ(dialogs.Boxes[0].Text, QStringLiteral("Operacja przerwana"));
+    EXPECT_TRUE(EnabledAfter);
+    EXPECT_FALSE(ProgressShownAfter);
+    // The progress window stood over the main window.
+    EXPECT_EQ(StoodOver, main.Form.windowHandle());
+}
+
+TEST_F(OnlineBackupWndModal, AnulujOfTheRetrieveProgressStopsTheTransfer)
+{
+    Server->AddReply(Obtest::ServiceReply(
+        {"<remotefolder><item name=\"k1.bck\" appname=\"qm\" appcode=\"QM510MOR18\" size=\"3\" transfersize=\"40\""
+         " creationtime=\"2024-05-06 07:08:09\" filetype=\"1\"/></remotefolder>"}));
+    Onlinebackup::GetOnlineBackup()->ListArchives();
+    StopATransfer(wnd->SBRestore, OnlineBackupRetrieveProgressWnd(), [this] {
+        ASSERT_EQ(wnd->DirectoryListing->topLevelItemCount(), 1);
+        wnd->DirectoryListing->topLevelItem(0)->setSelected(true);
+    });
+    // Stopped before anything came: no restore question, only the abort's message.
+    ASSERT_EQ(dialogs.Boxes.size(), 1);
+    EXPECT_EQ(dialogs.Boxes[0].Text, QStringLiteral("Operacja przerwana"));
+    EXPECT_TRUE(EnabledAfter);
+    EXPECT_FALSE(ProgressShownAfter);
+    EXPECT_EQ(StoodOver, main.Form.windowHandle());
+}
+
+class OnlineBackupWndPopups : public WindowTestFixture {
+protected:
+    void SetUp() override
+    {
+        WindowTestFixture::SetUp();
+        wnd = std::make_unique<TOnlineBackupWnd>();
+        wnd->SetOnlineBackup(&backup);
+        Translate(wnd.get());
+    }
+    void TearDown() override
+    {
+        wnd.reset();
+        WindowTestFixture::TearDown();
+    }
+    TObModalMainWindow main;
+    TRecordingDialogService dialogs;
+    TFakeOnlineBackup backup;
+    std::unique_ptr<TOnlineBackupWnd> wnd;
+};
+
+TEST_F(OnlineBackupWndPopups, TheWindowsItAsksInStandOverItAndTheServiceMessageOverTheMainWindow)
+{
+    wnd->show();
+    const QList<Vcl::TForm*> asking = {OnlineBackupPasswordWnd(), OnlineBackupFileDescriptionWnd(),
+                                       CreateOnlineBackupPasswordWnd()};
+    for (Vcl::TForm* window : asking) {
+        EXPECT_EQ(window->PopupParent(), wnd.get()) << window->Name().toStdString();
+        EXPECT_EQ(ObModalStandsOver(window), wnd->windowHandle()) << window->Name().toStdString();
+    }
+
+    // The service's message stands over the main window when it stands over none yet, and
+    // keeps the window it stands over otherwise.
+    backup.Listing = "<remotefolder/>";
+    backup.UserMessage = "Witaj";
+    QList<QWindow*> messageOver;
+    dialogs.OnModal = [&](Vcl::TForm& form) { messageOver << ObModalStandsOver(&form); };
+    ASSERT_TRUE(wnd->AConnect->Execute());
+    ASSERT_TRUE(wnd->ADisconnect->Execute());
+    Vcl::TForm other;
+    other.show();
+    OnlineBackupUserMessageWnd()->SetPopupParent(&other);
+    ASSERT_TRUE(wnd->AConnect->Execute());
+    EXPECT_EQ(messageOver, QList<QWindow*>({main.Form.windowHandle(), other.windowHandle()}));
+    OnlineBackupUserMessageWnd()->SetPopupParent(nullptr);
+}
+
+} // namespace

@@ -1,0 +1,95 @@
+// A restore from the online backup as the program wires it at start-up and in its main window,
+// against a loopback service: the archive replaces what is in memory, and the company's files
+// wait for the program's own writes.
+#include "shelltest.h"
+
+#include "app/onlinebackup/onlinebackup.h"
+#include "app/onlinebackup/tests/onlinebackuptest.h"
+#include "foundation/textmorphlib.h"
+#include "platform/os/filenames.h"
+
+namespace {
+
+QByteArray OnlineRestoreArchiveReply(const QByteArray& bytes)
+{
+    return Obtest::ServiceReply({"<archive><contents>" + bytes.toBase64() + "</contents></archive>"});
+}
+
+class OnlineRestoreTest : public TShellTest {
+protected:
+    void SetUp() override
+    {
+        TShellTest::SetUp();
+        Textmorph::InitTextmorph(Platform::ProgramFile(QStringLiteral("textmorph.dll")));
+        Start();
+        // The service as a user names it in the configuration, read as the start-up reads it.
+        ShellTestWriteBytes(OnlineBackupConfigFileName(),
+                            "[ONLINEBACKUP]\r\nHost=127.0.0.1:" + QByteArray::number(server.Port())
+                                + "\r\nLogin=jan.kowalski\r\nCAFile=" + server.CAFile().toUtf8() + "\r\n");
+        ConfigureOnlineBackup();
+    }
+    void TearDown() override
+    {
+        Onlinebackup::TOnlineBackup* backup = Onlinebackup::GetOnlineBackup();
+        backup->FServerAddress.clear();
+        backup->FCAFile.clear();
+        Network::TOnlineBackupClient* client = Network::GetOnlineBackupClient();
+        client->FServerAddress.clear();
+        client->FHttpsOptions.CAFile.clear();
+        TShellTest::TearDown();
+    }
+    // Logs in and lists a store archive and a settings archive.
+    void ConnectAndList()
+    {
+        Onlinebackup::TOnlineBackup* backup = Onlinebackup::GetOnlineBackup();
+        server.AddReply(Obtest::AccountReply("s1"));
+        backup->Connect();
+        server.AddReply(Obtest::ServiceReply(
+            {"<remotefolder>"
+             "<item name=\"dane.bck\" appname=\"qm\" appcode=\"QM510MOR18\" size=\"3\" transfersize=\"40\""
+             " creationtime=\"2019-03-01 10:00:00\" filetype=\"1\"/>"
+             "<item name=\"ustawienia.ini\" appname=\"qm\" appcode=\"QM510MOR18\" size=\"3\" transfersize=\"40\""
+             " creationtime=\"2019-03-01 10:00:00\" filetype=\"2\"/>"
+             "</remotefolder>"}));
+        backup->ListArchives();
+        ASSERT_EQ(backup->GetRemoteFolder().GetArchiveCount(), 2);
+    }
+
+    QmTesting::TLoopbackHttpsServer server;
+};
+
+TEST_F(OnlineRestoreTest, ARestoreWritesNoFileOfTheCompanyAndClosingWritesTheRestoredBooks)
+{
+    const QString dataFile = Root() + QStringLiteral("/qm.dat");
+    const QString iniFile = Root() + QStringLiteral("/qm.ini");
+    const QString autobackups = Root() + QStringLiteral("/Autobackup");
+    const QByteArray ini = "[GENERAL]\r\nView=0\r\n";
+    ShellTestAddCustomer();
+    const QByteArray restored = ShellTestStoreArchive();
+    ShellTestAddCustomer();
+    const QByteArray former = ShellTestStoreArchive();
+    ASSERT_NE(restored, former);
+    ShellTestWriteBytes(dataFile, former);
+    ShellTestWriteBytes(iniFile, ini);
+    ConnectAndList();
+    Onlinebackup::TRemoteFolder& folder = Onlinebackup::GetOnlineBackup()->GetRemoteFolder();
+
+    server.AddReply(OnlineRestoreArchiveReply(restored));
+    EXPECT_TRUE(Onlinebackup::GetOnlineBackup()->RetrieveArchive(folder.GetArchive(0)));
+    EXPECT_EQ(ShellTestStoreArchive(), restored);
+    // Settings that name the other view: the running program keeps its own.
+    server.AddReply(OnlineRestoreArchiveReply("[GENERAL]\r\nView=1\r\nDoAutobackup=1\r\n"));
+    EXPECT_TRUE(Onlinebackup::GetOnlineBackup()->RetrieveArchive(folder.GetArchive(1)));
+    EXPECT_EQ(Settings()->View(), 0);
+
+    EXPECT_TRUE(dialogs.Texts.isEmpty()) << dialogs.Texts.join(u'|').toStdString();
+    EXPECT_EQ(ShellTestFileBytes(dataFile), former);
+    EXPECT_EQ(ShellTestFileBytes(iniFile), ini);
+    EXPECT_FALSE(QFileInfo::exists(autobackups));
+
+    EXPECT_TRUE(wnd->close());
+    EXPECT_EQ(ShellTestFileBytes(dataFile), restored);
+    EXPECT_EQ(ShellTestFileBytes(autobackups + QStringLiteral("/autobackup 2019-03-07 14.05.bck")), restored);
+}
+
+} // namespace

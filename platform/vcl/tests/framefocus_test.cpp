@@ -1,0 +1,141 @@
+// Where the focus goes in a window as on the classic platform: frames are passed through by Tab
+// and told when the focus comes in from outside or goes out; arrows and speed buttons take none.
+#include "platform/vcl/form.h"
+#include "platform/vcl/stdctrls.h"
+#include "platform/vcl/updown.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A window of an edit, a frame of two edits (the second inside a frame of its own) and an edit.
+class FrameFocusTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Before = new Vcl::TEdit(&Form);
+        Before->SetName(QStringLiteral("Before"));
+        Outer = new Vcl::TFrame(&Form);
+        Outer->SetName(QStringLiteral("Outer"));
+        First = new Vcl::TEdit(Outer);
+        First->SetName(QStringLiteral("First"));
+        Inner = new Vcl::TFrame(Outer);
+        Inner->SetName(QStringLiteral("Inner"));
+        Second = new Vcl::TEdit(Inner);
+        Second->SetName(QStringLiteral("Second"));
+        After = new Vcl::TEdit(&Form);
+        After->SetName(QStringLiteral("After"));
+        for (Vcl::TFrame* frame : {Outer, Inner}) {
+            frame->OnEnter = [this](Vcl::TComponent* sender) { Log << sender->Name() + QStringLiteral("+"); };
+            frame->OnExit = [this](Vcl::TComponent* sender) { Log << sender->Name() + QStringLiteral("-"); };
+        }
+        Show(&Form);
+    }
+    static void Show(QWidget* window)
+    {
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    }
+    // Presses the key in the focused control; the name of the control that has the focus then.
+    QString Press(Qt::Key key)
+    {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        auto* focused = dynamic_cast<Vcl::TComponent*>(QApplication::focusWidget());
+        return focused ? focused->Name() : QString();
+    }
+
+    Vcl::TForm Form;
+    Vcl::TEdit* Before;
+    Vcl::TFrame* Outer;
+    Vcl::TEdit* First;
+    Vcl::TFrame* Inner;
+    Vcl::TEdit* Second;
+    Vcl::TEdit* After;
+    QStringList Log;
+};
+
+TEST_F(FrameFocusTest, TabPassesThroughTheFramesAndEachIsEnteredAndLeftOnceFromOutside)
+{
+    Before->setFocus();
+    Log.clear();
+    EXPECT_EQ(Press(Qt::Key_Tab), "First");
+    EXPECT_EQ(Log, QStringList{"Outer+"});
+    EXPECT_EQ(Press(Qt::Key_Tab), "Second");
+    EXPECT_EQ(Press(Qt::Key_Tab), "After");
+    EXPECT_EQ(Press(Qt::Key_Backtab), "Second");
+    EXPECT_EQ(Press(Qt::Key_Backtab), "First");
+    EXPECT_EQ(Press(Qt::Key_Backtab), "Before");
+    // The inner frame is left before the outer one, and the outer entered before the inner.
+    EXPECT_EQ(Log, (QStringList{"Outer+", "Inner+", "Inner-", "Outer-", "Outer+", "Inner+", "Inner-", "Outer-"}));
+}
+
+TEST_F(FrameFocusTest, TakingTheWindowBackEntersNothing)
+{
+    Second->setFocus();
+    ASSERT_EQ(Log, (QStringList{"Outer+", "Inner+"}));
+    QWidget other;
+    Show(&other);
+    Show(&Form);
+    EXPECT_TRUE(Second->hasFocus());
+    // Shown again, as a dialog opened once more.
+    Form.hide();
+    Show(&other);
+    Show(&Form);
+    EXPECT_TRUE(Second->hasFocus());
+    EXPECT_EQ(Log, (QStringList{"Outer+", "Inner+"}));
+    // A click moves the focus as Tab does.
+    QTest::mouseClick(After, Qt::LeftButton);
+    EXPECT_EQ(Log, (QStringList{"Outer+", "Inner+", "Inner-", "Outer-"}));
+}
+
+// A frame that is a stop of Tab itself and hands the focus on when it holds it, as the
+// program's frames do: Shift+Tab from inside stops on the frame and then leaves it.
+TEST_F(FrameFocusTest, AFrameThatIsATabStopHandsTheFocusOnOnlyWhenEntered)
+{
+    Outer->setFocusPolicy(Qt::TabFocus);
+    Outer->OnEnter = [this](Vcl::TComponent*) {
+        Log << QStringLiteral("Outer+");
+        if (Outer->hasFocus())
+            Second->setFocus();
+    };
+    Before->setFocus();
+    Log.clear();
+    EXPECT_EQ(Press(Qt::Key_Tab), "Second");
+    EXPECT_EQ(Press(Qt::Key_Backtab), "First");
+    EXPECT_EQ(Press(Qt::Key_Backtab), "Outer");
+    EXPECT_EQ(Press(Qt::Key_Backtab), "Before");
+    EXPECT_EQ(Log, (QStringList{"Outer+", "Inner+", "Inner-", "Outer-"}));
+}
+
+TEST(NoFocusControlTest, ArrowsAndSpeedButtonsAreNoTabStopsAndLeaveTheFocusWhereItIs)
+{
+    Vcl::TForm form;
+    auto* field = new Vcl::TEdit(&form);
+    auto* upDown = new Vcl::TUpDown(&form);
+    upDown->SetAssociate(field);
+    upDown->SetPosition(5);
+    auto* speed = new Vcl::TSpeedButton(&form);
+    int speedClicks = 0;
+    QObject::connect(speed, &QToolButton::clicked, &form, [&] { ++speedClicks; });
+    auto* next = new Vcl::TEdit(&form);
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_Tab);
+    EXPECT_TRUE(next->hasFocus());
+    QTest::keyClick(next, Qt::Key_Backtab);
+    EXPECT_TRUE(field->hasFocus());
+    QTest::mouseClick(upDown->UpButton(), Qt::LeftButton);
+    QTest::mouseClick(speed, Qt::LeftButton);
+    EXPECT_TRUE(field->hasFocus());
+    EXPECT_EQ(field->text(), QStringLiteral("6"));
+    EXPECT_EQ(speedClicks, 1);
+}
+
+} // namespace
