@@ -40,7 +40,6 @@ TAboutWnd::TAboutWnd(Vcl::TComponent* owner, QWidget* parent)
 {
     SetPosition(Vcl::poDesktopCenter);
     SetName(QStringLiteral("AboutWnd"));
-    setWindowFlags(Qt::Dialog);
     SetBorderStyle(Vcl::bsDialog);
     SetCaption(QStringLiteral("O programie..."));
     SetCalcFont(this, "Arial", 13);

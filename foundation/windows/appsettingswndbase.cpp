@@ -33,7 +33,6 @@ constexpr int kPageRole = Qt::UserRole + 1;
 TAppSettingsWndBase::TAppSettingsWndBase(Vcl::TComponent* owner, QWidget* parent) : TBaseForm(owner, parent)
 {
     SetPosition(Vcl::poDesktopCenter);
-    setWindowFlags(Qt::Dialog);
     // A dialog border: the dialog keeps its size.
     SetBorderStyle(Vcl::bsDialog);
     QFont font(QStringLiteral("Tahoma"));

@@ -34,7 +34,6 @@ QStyle::StandardPixmap StandardIcon(quint16 id)
 TCustomMessageWndBase::TCustomMessageWndBase(Vcl::TComponent* owner, QWidget* parent) : TBaseForm(owner, parent)
 {
     SetPosition(Vcl::poDesktopCenter);
-    setWindowFlags(Qt::Dialog);
     SetBorderStyle(Vcl::bsDialog);
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);

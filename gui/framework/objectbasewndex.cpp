@@ -18,8 +18,6 @@ TObjectBaseWndEx::TObjectBaseWndEx(Vcl::TComponent* owner, QWidget* parent) : TO
     // A dialog frame in the middle of the desktop; the caption is set by SetMode. Derived
     // windows whose frames can be sized say so themselves.
     SetBorderStyle(Vcl::bsDialog);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
     SetCaption(QStringLiteral("ObjectBaseWndEx"));
     SetClientSize(527, 434);
     QFont formFont(QStringLiteral("Tahoma"));

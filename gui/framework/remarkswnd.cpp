@@ -14,12 +14,11 @@ VCL_DEFINE_CLASS(TRemarksWnd, TBaseForm::StaticClass())
 TRemarksWnd::TRemarksWnd(Vcl::TComponent* owner, QWidget* parent) : TBaseForm(owner, parent)
 {
     SetPosition(Vcl::poDesktopCenter);
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     SetBorderStyle(Vcl::bsSizeToolWin);
     SetCaption(QStringLiteral("Uwagi"));
     Formfonts::UseFormFont(*this, "Tahoma");
     SetClientSize(456, 329);
-    setMinimumSize(300, 250);
+    SetConstraints({300, 250, 0, 0});
 
     DictFrame = new TDictionaryMemoFrame(this);
     DictFrame->SetName(QStringLiteral("DictFrame"));

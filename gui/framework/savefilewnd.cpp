@@ -17,7 +17,6 @@ TSaveFileWnd::TSaveFileWnd(Vcl::TComponent* owner, QWidget* parent) : TBaseForm(
 {
     SetPosition(Vcl::poDesktopCenter);
     // A tool window, which the user cannot size: its title bar shows the close box only.
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     SetBorderStyle(Vcl::bsToolWindow);
     SetCaption(QStringLiteral("Zapisz plik..."));
     Formfonts::UseFormFont(*this, "Tahoma");

@@ -40,7 +40,6 @@ TMultiLingualDictionaryEditWnd::TMultiLingualDictionaryEditWnd(Vcl::TComponent* 
     : TBaseForm(owner, parent)
 {
     SetPosition(Vcl::poDesktopCenter);
-    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     SetBorderStyle(Vcl::bsSizeToolWin);
     SetCaption(QDX_LngStrW("MULTILINGUALDICTIONARYEDITWND", "MultiLingualDictionaryEditWnd"));
     Formfonts::UseFormFont(*this, "Tahoma");

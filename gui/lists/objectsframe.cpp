@@ -103,7 +103,7 @@ TObjectsFrame::~TObjectsFrame()
 
 void TObjectsFrame::PlaceListView()
 {
-    const int listHeight = height() - int(std::lround(1.25 * BAdd->height()));
+    const int listHeight = ListFillsFrame ? height() : height() - int(std::lround(1.25 * BAdd->height()));
     ListView->setGeometry(0, 0, width(), std::max(0, listHeight));
 }
 

@@ -183,8 +183,11 @@ protected:
     void FrameEnter();
     void BAddClick();
     void SBPickClick();
-    // The list view's height: the frame's less room for the buttons below it.
+    // The list view's height: the frame's less room for the buttons below it, or the whole
+    // frame's when the list fills it.
     void PlaceListView();
+    // The frame shows none of its buttons and its list fills it; set by a frame built so.
+    bool ListFillsFrame = false;
     // Exchanges the two rows' values through their objects, the check marks with them;
     // false when refused.
     bool ExchangeRows(TSmartListItem* a, TSmartListItem* b);

@@ -27,7 +27,7 @@ TImportedBookItemsWnd::TImportedBookItemsWnd(Vcl::TComponent* owner, QWidget* pa
     SetName(QStringLiteral("ImportedBookItemsWnd"));
     SetCaption(QDX_LngStrW(kImportedWndSection, "ImportedBookItemsWnd"));
     SetBorderIcons(Vcl::biSystemMenu);
-    setMinimumSize(1000, 400);
+    SetConstraints({1000, 400, 0, 0});
     SetClientSize(1000, 400);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

@@ -104,7 +104,7 @@ TJpkExecutionReportWnd::TJpkExecutionReportWnd(Vcl::TComponent* owner, QWidget* 
     SetName(QStringLiteral("JpkExecutionReportWnd"));
     SetBorderIcons(Vcl::biSystemMenu);
     SetClientSize(Vcl::ScaleFrom120Ppi(1066), Vcl::ScaleFrom120Ppi(619));
-    setMinimumWidth(Vcl::ScaleFrom120Ppi(500));
+    SetConstraints({Vcl::ScaleFrom120Ppi(500), 0, 0, 0});
     QFont tahoma = font();
     tahoma.setFamily(QStringLiteral("Tahoma"));
     setFont(tahoma);

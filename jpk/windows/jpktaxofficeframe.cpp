@@ -12,10 +12,6 @@ TJpkTaxOfficeFrame::TJpkTaxOfficeFrame(Vcl::TComponent* owner, QWidget* parent)
     ShowCode = true;
     ShowDescription = true;
     SetDropDownCount(36);
-    // As high as the list's own field, so a layout neither clips nor stretches it.
-    const int height = CBDictionary->sizeHint().height();
-    CBDictionary->setFixedHeight(height);
-    setFixedHeight(height);
 }
 
 void TJpkTaxOfficeFrame::SetValue(const TMultiVar& value)

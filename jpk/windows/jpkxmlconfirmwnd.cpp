@@ -33,7 +33,7 @@ TJpkXmlConfirmWnd::TJpkXmlConfirmWnd(Vcl::TComponent* owner, QWidget* parent) : 
     SetName(QStringLiteral("JpkXmlConfirmWnd"));
     SetBorderIcons(Vcl::biSystemMenu | Vcl::biMaximize);
     SetClientSize(Vcl::ScaleFrom120Ppi(1182), Vcl::ScaleFrom120Ppi(703));
-    setMinimumSize(Vcl::ScaleFrom120Ppi(900), Vcl::ScaleFrom120Ppi(650));
+    SetConstraints({Vcl::ScaleFrom120Ppi(900), Vcl::ScaleFrom120Ppi(650), 0, 0});
     QFont tahoma = font();
     tahoma.setFamily(QStringLiteral("Tahoma"));
     setFont(tahoma);

@@ -85,7 +85,10 @@ TNewJpkPkpirWnd::TNewJpkPkpirWnd(Vcl::TComponent* owner, QWidget* parent)
     // A JPK_PKPIR file is always a first submission.
     RBDeclaration->setEnabled(false);
     RBCorrection->setEnabled(false);
-    office->addWidget(LTaxOffice, 0, 0);
+    // The office frame stands at its designed height, its list at the top: the label beside it
+    // is as high as the list, so their texts stand level.
+    LTaxOffice->setMinimumHeight(JpkTaxOfficeFrame->CBDictionary->height());
+    office->addWidget(LTaxOffice, 0, 0, Qt::AlignTop);
     office->addWidget(JpkTaxOfficeFrame, 0, 1, 1, 3);
     office->addWidget(LPurpose, 1, 0);
     office->addWidget(RBDeclaration, 1, 1);

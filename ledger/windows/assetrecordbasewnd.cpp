@@ -16,11 +16,9 @@ VCL_DEFINE_CLASS(TAssetRecordBaseWnd, TObjectBaseWndEx::StaticClass())
 TAssetRecordBaseWnd::TAssetRecordBaseWnd(Vcl::TComponent* owner, QWidget* parent) : TObjectBaseWndEx(owner, parent)
 {
     // A sizeable frame with the system menu only.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
     SetBorderStyle(Vcl::bsSizeable);
     SetBorderIcons(Vcl::biSystemMenu);
-    setMinimumSize(700, 550);
+    SetConstraints({700, 550, 0, 0});
     SetClientSize(900, 600);
     ObjectId = 1;
 

@@ -8,6 +8,7 @@
 #include "gui/framework/xdi.h"
 #include "gui/lists/filters/listautosearchfilterframe.h"
 #include "gui/lists/filters/listautosearchfilterwnd.h"
+#include "gui/lists/filters/filterwndparts.h"
 #include "gui/lists/filters/listfilter.h"
 #include "gui/lists/filters/listmultifilterframe.h"
 #include "gui/lists/filters/listmultifilterwnd.h"
@@ -90,8 +91,8 @@ TBookItemTemplatesListWnd::TBookItemTemplatesListWnd(Vcl::TComponent* owner, QWi
     CustomerFilter->SetName(QStringLiteral("CustomerFilter"));
     AccountFilter = new TListMultifilterFrame(this, PFilters);
     AccountFilter->SetName(QStringLiteral("AccountFilter"));
-    for (QWidget* filter : std::initializer_list<QWidget*>{EventFilter, CustomerFilter, AccountFilter})
-        filters->addWidget(filter);
+    for (Vcl::TFrame* filter : std::initializer_list<Vcl::TFrame*>{EventFilter, CustomerFilter, AccountFilter})
+        Filterwndparts::AddToRow(*filters, *filter);
     filters->addStretch();
     result->AddFilter(235, TListFilter::fkText, EventFilter->GetFilterWnd(), 0);
     result->AddFilter(242, TListFilter::fkText, CustomerFilter->GetFilterWnd(), 0);

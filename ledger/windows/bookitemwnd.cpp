@@ -112,8 +112,6 @@ TBookItemWnd::TBookItemWnd(Vcl::TComponent* owner, QWidget* parent) : TBaseForm(
     SetPosition(Vcl::poDesktopCenter);
     SetName(QStringLiteral("BookItemWnd"));
     SetBorderStyle(Vcl::bsDialog);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
     SetCaption(BookItemWndText("Caption"));
     SetClientSize(980, 640);
     auto* outer = new QVBoxLayout(this);

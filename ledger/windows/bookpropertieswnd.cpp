@@ -29,7 +29,6 @@ TBookPropertiesWnd::TBookPropertiesWnd(Vcl::TComponent* owner, QWidget* parent) 
     SetPosition(Vcl::poDesktopCenter);
     SetBorderStyle(Vcl::bsDialog);
     SetName(QStringLiteral("BookPropertiesWnd"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     SetCaption(QDX_LngStrW("BOOKPROPERTIESWND", "BookPropertiesWnd"));
     SetClientSize(640, 600);
     auto* outer = new QVBoxLayout(this);

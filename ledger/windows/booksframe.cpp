@@ -30,13 +30,8 @@ TBooksFrame::TBooksFrame(Vcl::TComponent* owner, QWidget* parent) : TObjectsChec
     SetName(QStringLiteral("BooksFrame"));
     for (QWidget* button : std::initializer_list<QWidget*>{SBPick, BUp, BDown, BDelete, BAdd})
         button->hide();
-}
-
-void TBooksFrame::resizeEvent(QResizeEvent* event)
-{
-    TObjectsCheckFrame::resizeEvent(event);
-    // No buttons: the list takes the whole frame.
-    ListView->setGeometry(0, 0, width(), height());
+    ListFillsFrame = true;
+    PlaceCheckControls();
 }
 
 void TBooksFrame::CreateColumns()

@@ -25,9 +25,6 @@ public:
 
     bool VatBooksOnly = false;
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     void CheckRowsWhere(const std::function<bool(TBasicDataObject*)>& test);
 };

@@ -42,7 +42,6 @@ TBookSummaryWnd::TBookSummaryWnd(Vcl::TComponent* owner, QWidget* parent) : TObj
 {
     SetPosition(Vcl::poDesktopCenter);
     SetName(QStringLiteral("BookSummaryWnd"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     SetBorderStyle(Vcl::bsDialog);
     SetCaption(BookSummaryText("BookSummaryWnd"));
     // The rows span the client area edge to edge (511 + 1 + 148 = 660); only the note and the

@@ -4,6 +4,7 @@
 #include "datacore/selectresult.h"
 #include "foundation/guiglossa.h"
 #include "gui/framework/paintmenu.h"
+#include "gui/lists/filters/filterwndparts.h"
 #include "gui/lists/filters/listfilter.h"
 #include "gui/lists/filters/listfilterframe.h"
 #include "gui/lists/filters/listfilterwnd.h"
@@ -82,9 +83,8 @@ TCustomersListWnd::TCustomersListWnd(Vcl::TComponent* owner, QWidget* parent) : 
     AddressFilter->SetName(QStringLiteral("AddressFilter"));
     NipFilter = new TListMultifilterFrame(this, FilterPanel);
     NipFilter->SetName(QStringLiteral("NipFilter"));
-    filters->addWidget(NameFilter);
-    filters->addWidget(AddressFilter);
-    filters->addWidget(NipFilter);
+    for (Vcl::TFrame* filter : std::initializer_list<Vcl::TFrame*>{NameFilter, AddressFilter, NipFilter})
+        Filterwndparts::AddToRow(*filters, *filter);
     filters->addStretch();
     FiltersPanel = FilterPanel;
 

@@ -33,7 +33,7 @@ TCustomersPickWnd::TCustomersPickWnd(Vcl::TComponent* owner, QWidget* parent) : 
     SetName(QStringLiteral("CustomersPickWnd"));
     SetBorderStyle(Vcl::bsSizeToolWin);
     SetCaption(QDX_LngStrW(kCustomersPickSection, "CustomersPickWnd"));
-    setMinimumSize(520, 360);
+    SetConstraints({520, 360, 0, 0});
     resize(640, 460);
     ObjectType = 16;
     Query->SetQueryId(25);

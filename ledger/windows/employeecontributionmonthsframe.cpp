@@ -46,6 +46,8 @@ TEmployeeContributionMonthsFrame::TEmployeeContributionMonthsFrame(Vcl::TCompone
     ListView->AllowUp = false;
     ListView->AllowDown = false;
     ListView->AllowDelete = false;
+    ListFillsFrame = true;
+    PlaceCheckControls();
 }
 
 void TEmployeeContributionMonthsFrame::CreateColumns()

@@ -50,7 +50,6 @@ TEquipmentRecordItemWnd::TEquipmentRecordItemWnd(Vcl::TComponent* owner, QWidget
 {
     SetPosition(Vcl::poDesktopCenter);
     SetName(QStringLiteral("EquipmentRecordItemWnd"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     SetBorderStyle(Vcl::bsDialog);
     SetClientSize(440, 330);
 

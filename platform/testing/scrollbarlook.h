@@ -1,9 +1,11 @@
 #pragma once
 // Where a scroll bar's thumb is drawn, read from its pixels as a user reads it: the darker
 // stretch of the track. Tests of lists and pages use it to check that a view at its top shows
-// its thumb at the top.
+// its thumb at the top; and where its arrows are, for tests that click them.
 #include <QImage>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 
 #include <algorithm>
 
@@ -38,6 +40,22 @@ inline TDrawnThumb DrawnThumb(QScrollBar* bar)
             thumb.End = double(i + 1) / gray.size();
         }
     return thumb;
+}
+
+// Where the user clicks the arrow that scrolls the bar down (or right).
+inline QPoint AddLineArrow(QScrollBar* bar)
+{
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = bar->orientation();
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    option.subControls = QStyle::SC_All;
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarAddLine, bar).center();
 }
 
 } // namespace Testing

@@ -14,7 +14,6 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -25,7 +24,6 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
-#include <QRadioButton>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QStyle>
@@ -141,16 +139,6 @@ QRect GrownTo(const QRect& place, QSize need, Qt::Alignment alignment)
             grown.setHeight(need.height());
     }
     return grown;
-}
-
-// A check box or radio button placed by position shows its whole caption.
-void FitButtonText(QAbstractButton* button)
-{
-    if (button->text().isEmpty() || PlacedByLayout(button))
-        return;
-    const QRect grown = GrownTo(button->geometry(), button->sizeHint(), Qt::AlignLeft | Qt::AlignVCenter);
-    if (grown != button->geometry())
-        button->setGeometry(grown);
 }
 
 } // namespace
@@ -392,18 +380,17 @@ bool TForm::CloseQuery()
 
 void TForm::FitToContent()
 {
-    for (QWidget* control : findChildren<QWidget*>()) {
-        if (control->isWindow())
-            continue;
-        if (auto* label = dynamic_cast<TLabel*>(control))
+    for (QWidget* control : findChildren<QWidget*>())
+        if (auto* label = dynamic_cast<TLabel*>(control); label && !control->isWindow())
             label->AdjustBounds();
-        else if (qobject_cast<QCheckBox*>(control) || qobject_cast<QRadioButton*>(control))
-            FitButtonText(static_cast<QAbstractButton*>(control));
-    }
     QLayout* own = layout();
     if (!own)
         return;
     own->activate();
+    // A window on its own opens wide enough for what its layout holds, however narrow its
+    // least size lets the user make it later.
+    if (isWindow() && own->totalMinimumSize().width() > width())
+        resize(own->totalMinimumSize().width(), height());
     if (own->hasHeightForWidth()) {
         const int need = own->totalHeightForWidth(width());
         if (need > height())
@@ -426,6 +413,7 @@ void TForm::showEvent(QShowEvent* event)
         else if (FPlacingOverOpener && pos() == placed)
             PlaceOverOpener();
         FPlacingOverOpener = false;
+        ApplyConstraints();
         HoldSize();
     }
 }
@@ -503,6 +491,7 @@ void TForm::SetFormStyle(TFormStyle style)
             // The window decides in its close handling whether it is destroyed.
             sub->setAttribute(Qt::WA_DeleteOnClose, false);
             ApplyBorderIcons();
+            ApplyConstraints();
             sub->show();
         }
     } else if (style == fsNormal && sub) {
@@ -512,6 +501,7 @@ void TForm::SetFormStyle(TFormStyle style)
         setParent(nullptr, Qt::Window);
         sub->deleteLater();
         ApplyBorderIcons();
+        ApplyConstraints();
         if (visible)
             show();
     }
@@ -550,6 +540,82 @@ void TForm::ReleaseSize()
     } else {
         setMinimumSize(FOwnMinimumSize);
     }
+    ApplyConstraints();
+}
+
+void TForm::SetConstraints(const TSizeConstraints& constraints)
+{
+    const TSizeConstraints former = FConstraints;
+    FConstraints = constraints;
+    // A side no longer bounded goes back to no bound at all.
+    QMdiSubWindow* sub = MDISubWindow();
+    for (QWidget* bounded : {static_cast<QWidget*>(this), static_cast<QWidget*>(sub)}) {
+        if (!bounded || (bounded == this && FSizeHeld))
+            continue;
+        if (former.MinWidth > 0 && constraints.MinWidth <= 0)
+            bounded->setMinimumWidth(0);
+        if (former.MinHeight > 0 && constraints.MinHeight <= 0)
+            bounded->setMinimumHeight(0);
+        if (former.MaxWidth > 0 && constraints.MaxWidth <= 0)
+            bounded->setMaximumWidth(QWIDGETSIZE_MAX);
+        if (former.MaxHeight > 0 && constraints.MaxHeight <= 0)
+            bounded->setMaximumHeight(QWIDGETSIZE_MAX);
+    }
+    ApplyConstraints();
+}
+
+std::optional<QSize> TForm::FrameExtent()
+{
+    if (QMdiSubWindow* sub = MDISubWindow())
+        return sub->size() - sub->contentsRect().size();
+    if (!isWindow())
+        return QSize(0, 0);
+    // Before its first showing a window has no frame yet, so nothing to tell its client by.
+    if (!windowHandle())
+        return std::nullopt;
+    return frameGeometry().size() - size();
+}
+
+void TForm::ApplyConstraints()
+{
+    // A held size is the window's until it is let go, which applies the bounds again.
+    const TSizeConstraints& c = FConstraints;
+    if (FSizeHeld || (c.MinWidth <= 0 && c.MinHeight <= 0 && c.MaxWidth <= 0 && c.MaxHeight <= 0))
+        return;
+    // A minimised MDI child is an icon of the sub-window's own size until it is restored.
+    QMdiSubWindow* sub = MDISubWindow();
+    const std::optional<QSize> extent = FrameExtent();
+    if (!extent || (sub && sub->isMinimized()))
+        return;
+    const QSize frame = *extent;
+    const auto client = [](int outer, int frameSide) { return std::max(0, outer - frameSide); };
+    if (c.MinWidth > 0)
+        setMinimumWidth(client(c.MinWidth, frame.width()));
+    if (c.MinHeight > 0)
+        setMinimumHeight(client(c.MinHeight, frame.height()));
+    if (c.MaxWidth > 0)
+        setMaximumWidth(client(c.MaxWidth, frame.width()));
+    if (c.MaxHeight > 0)
+        setMaximumHeight(client(c.MaxHeight, frame.height()));
+    // The sub-window framing an MDI child does not grow or shrink to its content's new bounds
+    // by itself: it takes the outer bounds as its own.
+    if (sub) {
+        if (c.MinWidth > 0)
+            sub->setMinimumWidth(c.MinWidth);
+        if (c.MinHeight > 0)
+            sub->setMinimumHeight(c.MinHeight);
+        if (c.MaxWidth > 0)
+            sub->setMaximumWidth(c.MaxWidth);
+        if (c.MaxHeight > 0)
+            sub->setMaximumHeight(c.MaxHeight);
+    }
+}
+
+
+void TForm::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    ApplyConstraints();
 }
 
 void TForm::SetClientSize(int width, int height)
@@ -579,6 +645,8 @@ void TForm::resizeEvent(QResizeEvent* event)
         return;
     }
     QWidget::resizeEvent(event);
+    // The window system may give the window its frame only after it showed.
+    ApplyConstraints();
 }
 
 void TForm::hideEvent(QHideEvent* event)
@@ -595,15 +663,31 @@ void TForm::SetBorderStyle(TFormBorderStyle style)
         ReleaseSize();
     else if (isVisible())
         HoldSize();
-    if (!isWindow())
+    // A dialog or tool-window border makes a window of its own, also of a form made with a
+    // parent widget (it then stands over that widget's window); any other form placed inside
+    // a widget, or in the MDI client area, keeps its place.
+    const bool dialogOrTool = style == bsDialog || style == bsToolWindow || style == bsSizeToolWin;
+    if (MDISubWindow() || (!isWindow() && !dialogOrTool)) {
+        ApplyBorderIcons();
         return;
-    const bool tool = style == bsToolWindow || style == bsSizeToolWin;
-    if (tool == (windowType() == Qt::Tool))
-        return;
-    const bool visible = isVisible();
-    setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | (tool ? Qt::Tool : Qt::Window));
-    if (visible)
-        show();
+    }
+    // The toolkit's own kinds of window: a tool window draws a small caption, a dialog stands
+    // as one for the window manager. A tool window that takes another border is an ordinary
+    // window again; a dialog stays a dialog (its boxes follow the border all the same).
+    Qt::WindowType type = windowType();
+    if (style == bsToolWindow || style == bsSizeToolWin)
+        type = Qt::Tool;
+    else if (style == bsDialog)
+        type = Qt::Dialog;
+    else if (type == Qt::Tool)
+        type = Qt::Window;
+    if (type != windowType()) {
+        const bool visible = isVisible();
+        setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | type);
+        if (visible)
+            show();
+    }
+    ApplyBorderIcons();
 }
 
 void TForm::SetBorderIcons(TBorderIcons icons)
@@ -620,12 +704,14 @@ void TForm::ApplyBorderIcons()
     Qt::WindowFlags flags = frame->windowFlags();
     flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     // The minimise and maximise boxes belong to the system menu: a window without it shows
-    // neither, whatever its icons ask for.
+    // neither, whatever its icons ask for. A dialog or tool-window border has no room for them.
     const bool systemMenu = (FBorderIcons & biSystemMenu) != 0;
+    const bool boxes = systemMenu && FBorderStyle != bsDialog && FBorderStyle != bsToolWindow
+        && FBorderStyle != bsSizeToolWin;
     flags.setFlag(Qt::WindowSystemMenuHint, systemMenu);
     flags.setFlag(Qt::WindowCloseButtonHint, systemMenu);
-    flags.setFlag(Qt::WindowMinimizeButtonHint, systemMenu && (FBorderIcons & biMinimize) != 0);
-    flags.setFlag(Qt::WindowMaximizeButtonHint, systemMenu && (FBorderIcons & biMaximize) != 0);
+    flags.setFlag(Qt::WindowMinimizeButtonHint, boxes && (FBorderIcons & biMinimize) != 0);
+    flags.setFlag(Qt::WindowMaximizeButtonHint, boxes && (FBorderIcons & biMaximize) != 0);
     if (flags == frame->windowFlags())
         return;
     const bool visible = frame->isVisible();
@@ -647,6 +733,17 @@ void TForm::keyPressEvent(QKeyEvent* event)
 TFrame::TFrame(TComponent* owner, QWidget* parent) : QWidget(ParentFor(owner, parent)), TWinControl(owner)
 {
     WatchFrameFocus();
+}
+
+QSize TFrame::sizeHint() const
+{
+    if (!FDesignSize.isValid()) {
+        // A frame its code never sized has no design size to speak of.
+        if (layout() || !testAttribute(Qt::WA_Resized))
+            return QWidget::sizeHint();
+        FDesignSize = size();
+    }
+    return FDesignSize;
 }
 
 TLabel::TLabel(TComponent* owner, QWidget* parent) : QLabel(ParentFor(owner, parent)), TGraphicControl(owner) {}

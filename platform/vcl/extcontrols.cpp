@@ -356,11 +356,28 @@ TScrollBox::TScrollBox(TComponent* owner, QWidget* parent)
     setWidgetResizable(false);
     setWidget(FContent);
     verticalScrollBar()->setTracking(true);
+    FToolkitStep = verticalScrollBar()->singleStep();
+    // The bar's page follows the view, so its step is worked out again whenever it changes.
+    connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { UpdateVertStep(); });
     SetAutoScroll(true);
+}
+
+void TScrollBox::SetVertScrollSmooth(bool smooth)
+{
+    FVertSmooth = smooth;
+    UpdateVertStep();
+}
+
+void TScrollBox::UpdateVertStep()
+{
+    QScrollBar* bar = verticalScrollBar();
+    bar->setSingleStep(FVertSmooth ? std::max(1, viewport()->height() / 10) : FToolkitStep);
 }
 
 void TScrollBox::UpdateContentSize()
 {
+    if (widgetResizable())
+        return;
     QRect bounds;
     for (QWidget* child : FContent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         bounds |= child->geometry();
@@ -383,6 +400,7 @@ void TScrollBox::resizeEvent(QResizeEvent* event)
 {
     QScrollArea::resizeEvent(event);
     UpdateContentSize();
+    UpdateVertStep();
 }
 
 } // namespace Vcl

@@ -30,6 +30,14 @@ enum TPosition { poDefault, poDesktopCenter };
 // window made with a parent widget: that one's window), the window active when it shows, or
 // its popup parent.
 enum TPopupMode { pmNone, pmAuto, pmExplicit };
+// The least and greatest width and height of a whole window, its frame included, as the
+// platform's Constraints give them; 0 leaves that side unbounded.
+struct TSizeConstraints {
+    int MinWidth = 0;
+    int MinHeight = 0;
+    int MaxWidth = 0;
+    int MaxHeight = 0;
+};
 
 // A window. Owned by the application object (or another component); named after its class
 // without the leading "T" unless given a name.
@@ -63,8 +71,10 @@ public:
     void PlaceOverOpener();
     // Makes the window's texts fit before it shows: a window laid out by a layout is never lower
     // than its content needs at its width, word-wrapped texts included (a layout's minimum
-    // counts them in one line); labels, check boxes and radio buttons that the window places by
-    // position grow to their captions (see TLabel).
+    // counts them in one line), and a window on its own opens no narrower than its layout's
+    // least width; labels that the window places by position grow to their captions (see
+    // TLabel). Check boxes and radio buttons keep the size their window gave them, as the
+    // platform's do: a caption longer than that is cut.
     void FitToContent();
     // Runs the modal loop itself: what the standard dialog service does for ShowModal. The
     // windows shown when it starts take no input until it ends (see TDisabledTaskWindows);
@@ -86,6 +96,11 @@ public:
     // The client area's size; the window's frame is the window manager's. A shown window
     // whose border cannot be sized keeps the new size too.
     void SetClientSize(int width, int height);
+    // The bounds of the window's size, frame included (an MDI child's frame is its
+    // sub-window's); the toolkit's own least and greatest sizes are those of the client area,
+    // so these give them less the frame, once the window has one.
+    const TSizeConstraints& Constraints() const { return FConstraints; }
+    void SetConstraints(const TSizeConstraints& constraints);
     // Whether the shown window may take the new client size, whoever asks for it (the user's
     // sizing or the program). A refused size leaves the window as it was, both sides, not
     // the side that passes. The form's answer is true.
@@ -100,11 +115,13 @@ public:
     // The widget that moves and sizes on screen: the MDI sub-window, or the window itself.
     QWidget* FrameWidget();
     TFormBorderStyle BorderStyle() const { return FBorderStyle; }
-    // The two tool-window styles make a window on its own a tool window. A window on its
-    // own with a single, dialog or tool-window border cannot be sized by the user while it
-    // is shown: it keeps the size it had when its OnShow was over.
+    // The two tool-window styles make a window on its own a tool window, the dialog border a
+    // dialog. A window on its own with a single, dialog or tool-window border cannot be sized
+    // by the user while it is shown: it keeps the size it had when its OnShow was over.
     void SetBorderStyle(TFormBorderStyle style);
     TBorderIcons BorderIcons() const { return FBorderIcons; }
+    // The boxes of the window's frame. The minimise and maximise boxes stand only beside the
+    // system menu, and never on a dialog or tool-window border, whatever the icons ask.
     void SetBorderIcons(TBorderIcons icons);
     TPopupMode PopupMode() const { return FPopupMode; }
     // Takes effect at once, also on a shown window. pmNone lets go of the window it stood over.
@@ -128,11 +145,14 @@ protected:
     virtual void DoClose(TCloseAction& action);
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    // The window system may give a window its frame only after it showed: its bounds are
+    // applied again as it moves and sizes.
+    void moveEvent(QMoveEvent* event) override;
     // Closing a modal window without a result gives mrCancel.
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     // A size that CanResize refuses is undone: the toolkit offers no way to refuse it before
-    // it is taken.
+    // it is taken. A size taken applies the window's bounds again.
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -164,22 +184,36 @@ private:
     QSize FOwnMinimumSize;
     bool FOwnMinimumFromLayout = false;
     QSize FOwnMaximumSize;
+    TSizeConstraints FConstraints;
+    // The client's least and greatest sizes from the constraints and the frame as it stands
+    // now; the frame is known only once the window is shown, and may change after.
+    void ApplyConstraints();
+    // The frame's width and height around the client; none before the window first shows.
+    std::optional<QSize> FrameExtent();
 };
 
 // A frame: a reusable group of controls placed on a window. As on the classic platform it is
 // no stop of Tab itself (a frame that is one takes Qt::TabFocus): Tab passes through the
-// controls inside it.
+// controls inside it. It takes whatever bounds its owner gives it and sets none of its own. A
+// frame that places its controls itself (without a layout) asks a layout of its owner for the
+// size it had before any layout placed it, its design size, where the toolkit would take it
+// for an empty widget of no size at all.
 class VCL_EXPORT TFrame : public QWidget, public TWinControl {
     VCL_CLASS(TFrame)
 public:
     explicit TFrame(TComponent* owner = nullptr, QWidget* parent = nullptr);
     QWidget* Widget() override { return this; }
+    QSize sizeHint() const override;
     // The focus came to the frame, or to a control inside it, from a control of the window
     // outside it. A window that takes the focus back (activated again, shown again, or a
     // dialog over it closing) enters nothing: its focused control never changed.
     std::function<void(TComponent* sender)> OnEnter;
     // The focus went from the frame or a control inside it to a control of the window outside.
     std::function<void(TComponent* sender)> OnExit;
+
+private:
+    // Taken when a layout first asks, before it places the frame.
+    mutable QSize FDesignSize;
 };
 
 } // namespace Vcl

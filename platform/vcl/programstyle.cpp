@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPainter>
 #include <QStyleFactory>
+#include <QStyleOptionGroupBox>
 #include <QStyleOptionSlider>
 
 namespace Vcl {
@@ -56,6 +57,16 @@ int TProgramStyle::styleHint(StyleHint hint, const QStyleOption* option, const Q
     if (hint == SH_ComboBox_Popup)
         return 0;
     return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
+QRect TProgramStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl subControl,
+                                    const QWidget* widget) const
+{
+    QRect rect = QProxyStyle::subControlRect(control, option, subControl, widget);
+    const auto* group = control == CC_GroupBox ? qstyleoption_cast<const QStyleOptionGroupBox*>(option) : nullptr;
+    if (group && subControl == SC_GroupBoxLabel && !(group->subControls & SC_GroupBoxCheckBox) && rect.isValid())
+        rect = QRect(rect.left(), group->rect.top(), rect.width(), group->fontMetrics.height());
+    return rect;
 }
 
 void UseProgramStyle()

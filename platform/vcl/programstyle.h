@@ -19,6 +19,11 @@ public:
     // open it as a menu over the box with every item, whatever the box allows.
     int styleHint(StyleHint hint, const QStyleOption* option = nullptr, const QWidget* widget = nullptr,
                   QStyleHintReturn* returnData = nullptr) const override;
+    // A group box's title stands at the box's top edge, one line of its font high, as the
+    // platform draws it: a control its window places half a row down, where the box's line
+    // runs, covers no more of the title than its descenders (Fusion sets it lower).
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl subControl,
+                         const QWidget* widget = nullptr) const override;
 };
 
 // Gives the running application the program style, once; every form asks for it when it is

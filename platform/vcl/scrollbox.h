@@ -15,10 +15,15 @@ public:
     // The parent for the controls of the box.
     QWidget* Content() const { return FContent; }
     // Sizes the content to the bounding box of its controls (at least the box's viewport),
-    // so the scroll bars reach every control.
+    // so the scroll bars reach every control. A box that sizes its content itself
+    // (widgetResizable: a content laid out by a layout of its own) is left to do so.
     void UpdateContentSize();
     // With automatic scrolling the scroll bars appear as needed; without, never.
     void SetAutoScroll(bool value);
+    // Smooth vertical scrolling: an arrow of the scroll bar moves a tenth of the view, however
+    // high the box is; without it the toolkit's fixed step stands.
+    void SetVertScrollSmooth(bool smooth);
+    bool VertScrollSmooth() const { return FVertSmooth; }
     // The width of the system's vertical scroll bar.
     static int VerticalScrollBarWidth();
 
@@ -27,6 +32,9 @@ protected:
 
 private:
     QWidget* FContent;
+    bool FVertSmooth = false;
+    int FToolkitStep;
+    void UpdateVertStep();
 };
 
 } // namespace Vcl

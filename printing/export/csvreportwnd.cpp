@@ -41,7 +41,6 @@ TCsvReportWnd::TCsvReportWnd(Vcl::TComponent* owner, QWidget* parent) : TCsvRepo
 {
     // Unlike the single-page dialogs, opened over the window it is opened from.
     SetPosition(Vcl::poDefault);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     SetBorderStyle(Vcl::bsDialog);
     SetCaption(QStringLiteral("Zapisz zestawienie jako CSV"));
     Formfonts::UseFormFont(*this, "Tahoma");

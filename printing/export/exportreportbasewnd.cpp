@@ -69,6 +69,7 @@ void TExportReportBaseWnd::BuildColumnBoxes(QWidget* parent)
     ClearColumnBoxes();
     FColumnFrame = new Vcl::TScrollBox(this, parent);
     FColumnFrame->SetName(QStringLiteral("ColumnFrame"));
+    FColumnFrame->SetVertScrollSmooth(true);
     for (unsigned i = 0; i < FColumnSource->GetColumnCount(); ++i) {
         const uint32_t column = FColumnSource->GetColumnSymbol(i);
         if (FExcludedColumns.Contains(column))
@@ -87,12 +88,10 @@ void TExportReportBaseWnd::BuildColumnBoxes(QWidget* parent)
     const int h = Vcl::ScaleFrom120Ppi(33);
     const int s = h / 2;
     const int rows = (n + 1) / 2;
-    // The frame starts half a row down, where the classic group box's title ends; our toolkit
-    // draws the title taller than that, so there the frame starts below the title and the box
-    // grows by the difference, rather than the frame covering "Kolumny:".
-    const int top = std::max(s, parent->contentsRect().top());
-    parent->resize(parent->width(), (rows <= 10 ? h * (rows + 1) : h * 11) + top - s);
-    FColumnFrame->setGeometry(s / 2, top, parent->width() - s, parent->height() - s - top);
+    // Half a row of room above and below the frame; the group box's title stands in the half
+    // row above.
+    parent->resize(parent->width(), rows <= 10 ? h * (rows + 1) : h * 11);
+    FColumnFrame->setGeometry(s / 2, s, parent->width() - s, parent->height() - 2 * s);
     const int frameWidth = FColumnFrame->width();
     const int w = rows <= 10 ? frameWidth / 2 : (frameWidth - Vcl::TScrollBox::VerticalScrollBarWidth()) / 2;
     const int boxHeight = Vcl::ScreenPixelsPerInch() * 17 / 96;
@@ -289,7 +288,6 @@ Vcl::TButton* TExportReportBaseWnd::MakeButton(QWidget* parent, const char* name
 
 void TExportReportBaseWnd::MakeSinglePageForm(const QString& caption, bool withFile, int panelHeight)
 {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     SetBorderStyle(Vcl::bsDialog);
     SetCaption(caption);
     Formfonts::UseFormFont(*this, "Tahoma");

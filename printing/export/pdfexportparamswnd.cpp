@@ -29,7 +29,6 @@ constexpr int kPdf600Item = 2;
 TPdfExportParamsWnd::TPdfExportParamsWnd(Vcl::TComponent* owner, QWidget* parent) : TBaseForm(owner, parent)
 {
     SetPosition(Vcl::poDesktopCenter);
-    setWindowFlags(Qt::Tool);
     SetBorderStyle(Vcl::bsToolWindow);
     SetCaption(QStringLiteral("Ustawienia dokumentu PDF"));
     Formfonts::UseFormFont(*this, "Tahoma");

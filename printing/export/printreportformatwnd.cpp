@@ -50,7 +50,6 @@ TPrintReportFormatWnd::TPrintReportFormatWnd(Vcl::TComponent* owner, QWidget* pa
     : TBaseForm(owner, parent)
 {
     SetPosition(Vcl::poDesktopCenter);
-    setWindowFlags(Qt::Tool);
     SetBorderStyle(Vcl::bsToolWindow);
     SetCaption(QStringLiteral("Formatowanie wydruku"));
     Formfonts::UseFormFont(*this, "Tahoma");

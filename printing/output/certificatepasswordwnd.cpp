@@ -12,7 +12,6 @@ VCL_DEFINE_CLASS(TCertificatePasswordWnd, TBaseForm::StaticClass())
 TCertificatePasswordWnd::TCertificatePasswordWnd(Vcl::TComponent* owner, QWidget* parent) : TBaseForm(owner, parent)
 {
     SetPosition(Vcl::poDesktopCenter);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     SetBorderStyle(Vcl::bsDialog);
     SetCaption(QStringLiteral("Hasło certyfikatu"));
     Formfonts::UseFormFont(*this, "Tahoma");

@@ -34,7 +34,6 @@ Vcl::TLabel* SignatureLabel(Vcl::TComponent* owner, QWidget* parent, const char*
 
 TDigitalSignatureWnd::TDigitalSignatureWnd(Vcl::TComponent* owner, QWidget* parent) : TBaseForm(owner, parent)
 {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     SetBorderStyle(Vcl::bsDialog);
     SetCaption(QStringLiteral("Podpis cyfrowy"));
     Formfonts::UseFormFont(*this, "Tahoma");

@@ -5,6 +5,7 @@
 #include "platform/vcl/application.h"
 #include "platform/vcl/bevel.h"
 #include "platform/vcl/dialogservice.h"
+#include "platform/vcl/screenmetrics.h"
 #include "platform/vcl/stdctrls.h"
 #include "platform/vcl/updown.h"
 
@@ -18,13 +19,15 @@ TPrintRangeWnd::TPrintRangeWnd(Vcl::TComponent* owner, QWidget* parent) : TBaseF
     SetCaption(QStringLiteral("Zakres wydruku"));
     setFixedSize(304, 176);
 
+    // The buttons' height follows the screen, as their font does (17 pixels at 96 dots per inch).
+    const int buttonHeight = Vcl::ScreenPixelsPerInch() * 17 / 96;
     RBAllPages = new QRadioButton(QStringLiteral("Wszystko"), this);
     RBAllPages->setObjectName(QStringLiteral("RBAllPages"));
-    RBAllPages->setGeometry(16, 16, 113, 17);
+    RBAllPages->setGeometry(16, 16, 113, buttonHeight);
     RBAllPages->setChecked(true);
     RBPageNums = new QRadioButton(QStringLiteral("Strony"), this);
     RBPageNums->setObjectName(QStringLiteral("RBPageNums"));
-    RBPageNums->setGeometry(16, 48, 73, 17);
+    RBPageNums->setGeometry(16, 48, 73, buttonHeight);
     auto makeField = [this](const char* labelName, const QString& label, const char* editName, const char* spinName,
                             int left, Vcl::TLabel*& l, Vcl::TEdit*& e, Vcl::TUpDown*& u) {
         l = new Vcl::TLabel(this);

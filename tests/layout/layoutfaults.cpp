@@ -367,10 +367,14 @@ private:
                             .arg(needWidth)
                             .arg(title.left())
                             .arg(group->width()));
-        // The box's controls start below its title.
+        // The box's controls start below its title's letters: a control placed half a row down,
+        // where the platform's box draws its line, may reach over the descenders alone.
+        const QFontMetrics metrics = group->fontMetrics();
+        const QRect letters(title.left(), title.top() + (title.height() - metrics.height()) / 2, title.width(),
+                            metrics.ascent());
         for (QObject* object : group->children()) {
             auto* child = qobject_cast<QWidget*>(object);
-            if (child && !child->isWindow() && child->isVisible() && child->geometry().intersects(title))
+            if (child && !child->isWindow() && child->isVisible() && child->geometry().intersects(letters))
                 Fault(path + u'/' + NameOf(child), QStringLiteral("drawn over the title \"%1\": %2 and %3")
                                                        .arg(group->title(), RectText(child->geometry()), RectText(title)));
         }

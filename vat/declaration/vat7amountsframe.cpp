@@ -4,12 +4,12 @@
 #include "foundation/guiglossa.h"
 #include "foundation/numbers.h"
 #include "ledger/model/vat7database.h"
+#include "platform/vcl/scrollbox.h"
 #include "platform/vcl/stdctrls.h"
 
 #include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 VCL_DEFINE_CLASS(TVat7AmountsFrame, Vcl::TFrame::StaticClass())
@@ -59,13 +59,11 @@ TVat7AmountsFrame::TVat7AmountsFrame(const TVat7FormTable& table, const TVat7Amo
 {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea(this);
+    auto* scroll = new Vcl::TScrollBox(this, this);
     scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scroll->SetVertScrollSmooth(FPage.SmoothScroll);
     outer->addWidget(scroll);
-    FContent = new QWidget(scroll);
-    scroll->setWidget(FContent);
+    FContent = scroll->Content();
     // The columns of the form's page: captions from the left edge, then a gap, the base boxes,
     // a gap and the tax boxes, each at its own distance from the left; a wider window leaves
     // its room at the right.

@@ -154,6 +154,7 @@ TVat7FormTable MakeVat7FormTable(int edition)
     table.ModelBoxOffset = edition == 0 ? 10 : 0;
     table.Output = {outputSections[edition], outputSections[3],
                     Vat7RowsOf(kVat7OutputRows, std::size(kVat7OutputRows), edition)};
+    table.Output.SmoothScroll = true;
     table.Input = {inputSections[edition], inputSections[3],
                    Vat7RowsOf(kVat7InputRows, std::size(kVat7InputRows), edition)};
     table.Input.TaxBoxX = 594;

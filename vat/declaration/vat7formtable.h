@@ -52,6 +52,8 @@ struct TVat7AmountsPage {
     // and the tax column; the captions take the width before them.
     int BaseBoxX = 420;
     int TaxBoxX = 586;
+    // The page scrolls smoothly: an arrow of its scroll bar moves a tenth of the view.
+    bool SmoothScroll = false;
 };
 
 struct TVat7Tick {

@@ -67,6 +67,7 @@ TSpecialVatQualifications_v17Frame::TSpecialVatQualifications_v17Frame(Vcl::TCom
     ScrollBox->SetName(QStringLiteral("ScrollBox"));
     ScrollBox->setWidgetResizable(true);
     ScrollBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ScrollBox->SetVertScrollSmooth(true);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(ScrollBox);

@@ -8,6 +8,7 @@
 #include "platform/vcl/stdctrls.h"
 
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -154,7 +155,10 @@ TEST_F(SmallDialogs, OnlyTheRemarksWindowCanBeSizedByTheUser)
         EXPECT_EQ(c.form->minimumSize() != c.form->maximumSize(), c.sizable) << c.form->Name().toStdString();
         c.form->hide();
     }
-    EXPECT_EQ(remarks.minimumSize(), QSize(300, 250));
+    // Its least size is the whole window's, frame included.
+    remarks.show();
+    EXPECT_EQ(remarks.windowHandle()->minimumSize().grownBy(remarks.windowHandle()->frameMargins()), QSize(300, 250));
+    remarks.hide();
     // The value dialog's title bar offers the system menu only.
     EXPECT_FALSE(value.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     EXPECT_TRUE(value.windowFlags() & Qt::WindowSystemMenuHint);

@@ -7,9 +7,9 @@
 #include "platform/vcl/form.h"
 #include "platform/vcl/stdctrls.h"
 
+#include <QBoxLayout>
 #include <QDate>
 #include <QPixmap>
-#include <QVBoxLayout>
 
 namespace Filterwndparts {
 
@@ -21,8 +21,6 @@ Vcl::TLabel* NewDescription(Vcl::TForm* window, int width, int height)
     label->SetAutoSize(false);
     label->SetCaption(QStringLiteral("Opis filtra:"));
     label->setGeometry(0, 0, width, height);
-    // The description takes the width the window is given where it is hosted.
-    Vcl::SetAnchors(label, Vcl::akLeft | Vcl::akTop | Vcl::akRight);
     return label;
 }
 
@@ -57,20 +55,25 @@ void SetEnabled(std::initializer_list<QWidget*> controls, bool enabled)
 void HostWindow(Vcl::TFrame& frame, QWidget* window, int width, int height, const QColor& colour)
 {
     frame.resize(width, height);
-    // In a row of filters the frame keeps its height and takes from two thirds to all of its
-    // designed width; the window in it follows the frame's width.
-    frame.setMinimumSize(width * 2 / 3, height);
-    frame.setMaximumWidth(width);
-    frame.setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     frame.setFocusPolicy(Qt::TabFocus);
     frame.setAutoFillBackground(true);
     QPalette palette = frame.palette();
     palette.setColor(QPalette::Window, colour);
     frame.setPalette(palette);
-    auto* layout = new QVBoxLayout(&frame);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(window);
+    // The window fills the frame, whatever size its owner gives the frame.
+    window->setGeometry(frame.rect());
+    Vcl::SetAnchors(window, Vcl::akLeft | Vcl::akTop | Vcl::akRight | Vcl::akBottom);
     window->show();
+}
+
+void AddToRow(QBoxLayout& row, Vcl::TFrame& frame)
+{
+    // The window fills the frame; its controls keep their places, the last may stand beyond it.
+    int width = frame.width();
+    for (QWidget* window : frame.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        width = std::max(width, window->x() + window->childrenRect().right() + 1);
+    frame.setFixedSize(width, frame.height());
+    row.addWidget(&frame);
 }
 
 TDateTime Today()

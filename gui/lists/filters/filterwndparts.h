@@ -9,6 +9,7 @@
 
 #include <initializer_list>
 
+class QBoxLayout;
 class QWidget;
 
 namespace Vcl {
@@ -20,7 +21,8 @@ class TSpeedButton;
 
 namespace Filterwndparts {
 
-// The description label at the top left ("Opis filtra:" until the list names its column).
+// The description label at the top left ("Opis filtra:" until the list names its column), in
+// its place; a window whose label takes its width anchors it.
 Vcl::TLabel* NewDescription(Vcl::TForm* window, int width, int height);
 // The on/off button: a checkable button anchored top right, down while the filter is active.
 Vcl::TSpeedButton* NewCheckButton(Vcl::TForm* window, int left, int top, int size);
@@ -29,6 +31,9 @@ Vcl::TSpeedButton* NewPeriodTypeButton(Vcl::TForm* window, int left, int top, in
 void SetEnabled(std::initializer_list<QWidget*> controls, bool enabled);
 // A host frame: its size in the form and its colour; the window fills it and is shown.
 void HostWindow(Vcl::TFrame& frame, QWidget* window, int width, int height, const QColor& colour);
+// Puts a host frame at the end of a row of filters: the row keeps the frame at its size, wide
+// enough for every control of its window where they stand.
+void AddToRow(QBoxLayout& row, Vcl::TFrame& frame);
 
 // Today from the program's clock, at midnight.
 TDateTime Today();

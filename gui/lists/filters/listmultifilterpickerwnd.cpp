@@ -28,12 +28,10 @@ constexpr int kPickerHeight = 257;
 TListMultifilterPickerWnd::TListMultifilterPickerWnd(Vcl::TComponent* owner, QWidget* parent)
     : TBaseForm(owner, parent)
 {
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    SetBorderStyle(Vcl::bsSizeToolWin);
     SetCaption(QStringLiteral("Filtr"));
     Formfonts::UseFormFont(*this, "Arial");
-    // The least size of 330 x 250 is the window's outer size; the tool window's 4-pixel borders
-    // and its 17-pixel caption leave a client of 322 x 225, so the designed client fits.
-    setMinimumSize(330 - 8, 250 - 8 - 17);
+    SetConstraints({330, 250, 0, 0});
     SetClientSize(kPickerWidth, kPickerHeight);
 
     List = new Vcl::TListView(this);

@@ -40,12 +40,7 @@ TListMultifilterWnd::TListMultifilterWnd(Vcl::TComponent* owner, QWidget* parent
     SBCheck->setGeometry(300, 19, 27, 27);
     SBCheck->setCheckable(true);
     SBCheck->setIcon(QIcon(QPixmap::fromImage(Multifilterglyphs::CheckGlyph())));
-
-    // Hosted in a frame narrower or wider than the window's design, the description takes the
-    // width and the buttons keep to the right edge (the values reach up to them on resizing).
-    Vcl::SetAnchors(LDescription, Vcl::akLeft | Vcl::akTop | Vcl::akRight);
-    Vcl::SetAnchors(SBSelect, Vcl::akTop | Vcl::akRight);
-    Vcl::SetAnchors(SBCheck, Vcl::akTop | Vcl::akRight);
+    Vcl::SetAnchors(EValues, Vcl::akLeft | Vcl::akTop | Vcl::akRight);
 
     connect(SBCheck, &QToolButton::clicked, this, [this] { SBCheckClick(); });
     connect(SBSelect, &QToolButton::clicked, this, [this] { SBSelectClick(); });

@@ -9,8 +9,6 @@ TPanelPeriodFilterFrame::TPanelPeriodFilterFrame(Vcl::TComponent* owner, QWidget
 {
     FFilterWnd = new TPanelPeriodFilterWnd(this, this);
     Filterwndparts::HostWindow(*this, FFilterWnd, 320, 240, palette().color(QPalette::Base));
-    // A side panel's tree: it takes the panel's width, however narrow.
-    setMinimumWidth(0);
 }
 
 TPanelPeriodFilterWnd* TPanelPeriodFilterFrame::GetFilterWnd()

@@ -482,11 +482,41 @@ protected:
     }
 };
 
-TEST_P(ListMinimumSize, FollowsThePixelsPerInch)
+// The least size of the shown window as the window system is told it, its frame included.
+QSize OuterMinimum(QWidget& window)
+{
+    return window.windowHandle()->minimumSize().grownBy(window.windowHandle()->frameMargins());
+}
+
+TEST_P(ListMinimumSize, FollowsThePixelsPerInchFrameIncluded)
 {
     Vcl::SetScreenPixelsPerInch(GetParam().Ppi);
     TSampleListWnd window;
-    EXPECT_EQ(window.minimumSize(), QSize(GetParam().Width, GetParam().Height));
+    window.show();
+    QApplication::processEvents();
+    ASSERT_FALSE(window.windowHandle()->frameMargins().isNull());
+    EXPECT_EQ(OuterMinimum(window), QSize(GetParam().Width, GetParam().Height));
+    EXPECT_GE(window.frameGeometry().width(), GetParam().Width);
+    EXPECT_GE(window.frameGeometry().height(), GetParam().Height);
+}
+
+TEST_F(ListWindowTest, AWindowThatSetsItsOwnBoundsKeepsThem)
+{
+    struct TBoundedListWnd : TSampleListWnd {
+        TBoundedListWnd()
+        {
+            Vcl::TSizeConstraints bounds = Constraints();
+            bounds.MinWidth = 400;
+            SetConstraints(bounds);
+        }
+    };
+    Vcl::SetScreenPixelsPerInch(96);
+    TBoundedListWnd window;
+    window.show();
+    QApplication::processEvents();
+    // Its own least width stands; the height it left alone is the list's least.
+    EXPECT_EQ(OuterMinimum(window), QSize(400, 360));
+    Vcl::SetScreenPixelsPerInch(0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ListMinimumSize,

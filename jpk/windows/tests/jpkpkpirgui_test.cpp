@@ -194,6 +194,26 @@ TEST_F(JpkPkpirGuiTest, TaxpayerComesFromTheTickedBookAndProgramTextIsNotCut)
     dialog.hide();
 }
 
+TEST_F(JpkPkpirGuiTest, TheTaxOfficeFrameAndItsListKeepTheirDesignedHeights)
+{
+    // The frame sets no bounds of its own: the dialog gives it its designed 37 pixels, and its
+    // list keeps the 24 of its form whatever the font.
+    TJpkTaxOfficeFrame alone;
+    EXPECT_EQ(alone.minimumHeight(), 0);
+    EXPECT_EQ(alone.maximumHeight(), QWIDGETSIZE_MAX);
+    TNewJpkPkpirWnd dialog;
+    dialog.show();
+    QApplication::processEvents();
+    TJpkTaxOfficeFrame* frame = dialog.JpkTaxOfficeFrame;
+    EXPECT_EQ(frame->height(), 37);
+    EXPECT_EQ(frame->CBDictionary->geometry(), QRect(0, 0, frame->width(), 24));
+    // The label's text stands level with the list's.
+    const QPoint label = dialog.LTaxOffice->mapTo(&dialog, dialog.LTaxOffice->rect().center());
+    const QPoint list = frame->CBDictionary->mapTo(&dialog, frame->CBDictionary->rect().center());
+    EXPECT_LE(std::abs(label.y() - list.y()), 1);
+    dialog.hide();
+}
+
 TEST_F(JpkPkpirGuiTest, OfficeOfACancelledDialogIsNotRememberedAndAWholeRunSavesAValidFile)
 {
     StoreJpkBook(2019, false, "Zakład Pierwszy", [](Qmdataspace::TBook& book) {

@@ -25,6 +25,7 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -128,9 +129,13 @@ TEST_F(BookWndTest, TheWindowIsSizeableWithTheSystemMenuOnly)
     EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
-    EXPECT_EQ(Wnd()->minimumSize(), QSize(1250, 500));
+    // At least 1250 x 500, frame included.
+    Wnd()->show();
+    QWindow* handle = Wnd()->windowHandle();
+    EXPECT_EQ(handle->minimumSize().grownBy(handle->frameMargins()), QSize(1250, 500));
     EXPECT_GT(Wnd()->maximumWidth(), 1250);
     EXPECT_GT(Wnd()->maximumHeight(), 500);
+    Wnd()->hide();
 }
 
 TEST_F(BookWndTest, MonthStatusRoundTripIsStoredAtEachStep)

@@ -31,7 +31,9 @@
 #include "platform/vcl/updown.h"
 #include "storage/globalcontainer.h"
 
+#include <QApplication>
 #include <QMap>
+#include <QTabBar>
 #include <QTest>
 #include <QWindow>
 
@@ -330,6 +332,25 @@ TEST_F(PayrollWindows, SettlementYearsAreProposedCheckedAndDeleted)
     EXPECT_EQ(proposed, QList<int>({2024, 2025, 2026}));
     EXPECT_TRUE(dialogs.Texts.contains(QStringLiteral("Rok 2024 już istnieje.")));
     EXPECT_EQ(employee.GetSalary()->GetYears()->GetActiveCount(), 0u);
+}
+
+TEST_F(PayrollWindows, TheMonthsListFillsItsFrame)
+{
+    TEmployee employee;
+    dialogs.Handlers[QStringLiteral("EmployeeContributionYearWnd")] = [&](Vcl::TForm& form) {
+        static_cast<TEmployeeContributionYearWnd&>(form).BOK->click();
+    };
+    Edit(employee, [&](TEmployeeWnd& w) {
+        QTabBar* tabs = w.PageControl->tabBar();
+        const int page = w.PageControl->indexOf(w.TSContributions);
+        QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(page).center());
+        QTest::mouseClick(w.BAddNextContributionsYear, Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_TRUE(w.MonthsFrame->isVisible());
+        // No button below it: the list takes the whole frame, however high the page makes it.
+        EXPECT_EQ(w.MonthsFrame->ListView->geometry(), w.MonthsFrame->rect());
+        w.BCancel->click();
+    });
 }
 
 TEST_F(PayrollWindows, AMonthOpenedFromTheEditorComputesWithTheSettingsOnScreen)

@@ -132,6 +132,32 @@ TEST(ScrollBoxTest, ScrollsOnlyWhenItsControlsDoNotFit)
     EXPECT_FALSE(box->verticalScrollBar()->isVisible());
 }
 
+TEST(ScrollBoxTest, ASmoothBarStepsATenthOfTheViewPerArrowClick)
+{
+    for (int height : {150, 300}) {
+        Vcl::TForm form;
+        form.resize(300, 400);
+        auto* box = new Vcl::TScrollBox(&form);
+        box->setGeometry(0, 0, 200, height);
+        box->SetVertScrollSmooth(true);
+        auto* far = new QCheckBox(box->Content());
+        far->setGeometry(0, 2000, 150, 20);
+        box->UpdateContentSize();
+        form.show();
+        QCoreApplication::processEvents();
+        QScrollBar* bar = box->verticalScrollBar();
+        ASSERT_TRUE(bar->isVisible());
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, Testing::AddLineArrow(bar));
+        EXPECT_EQ(bar->value(), box->viewport()->height() / 10) << height;
+        // Higher, the box steps farther.
+        box->resize(200, height + 100);
+        QCoreApplication::processEvents();
+        bar->setValue(0);
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, Testing::AddLineArrow(bar));
+        EXPECT_EQ(bar->value(), box->viewport()->height() / 10) << height;
+    }
+}
+
 } // namespace
 
 namespace {

@@ -8,7 +8,9 @@
 #include "platform/vcl/webbrowser.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -458,6 +460,43 @@ TEST(FormBorder, MinimiseAndMaximiseBoxesStandOnlyBesideTheSystemMenu)
     }
 }
 
+TEST(FormBorder, ADialogBorderHasNoMinimiseOrMaximiseBoxWhateverItsIconsAsk)
+{
+    struct Case {
+        Vcl::TFormBorderStyle style;
+        Qt::WindowType type;
+        bool boxes;
+    };
+    const Case cases[] = {
+        {Vcl::bsDialog, Qt::Dialog, false},       {Vcl::bsToolWindow, Qt::Tool, false},
+        {Vcl::bsSizeToolWin, Qt::Tool, false},   {Vcl::bsSingle, Qt::Window, true},
+        {Vcl::bsSizeable, Qt::Window, true},
+    };
+    for (const Case& c : cases) {
+        // Icons asked for before and after the border: the border decides either way.
+        for (bool iconsFirst : {false, true}) {
+            Vcl::TForm form;
+            if (iconsFirst)
+                form.SetBorderIcons(Vcl::biSystemMenu | Vcl::biMinimize | Vcl::biMaximize);
+            form.SetBorderStyle(c.style);
+            if (!iconsFirst)
+                form.SetBorderIcons(Vcl::biSystemMenu | Vcl::biMinimize | Vcl::biMaximize);
+            form.show();
+            const Qt::WindowFlags flags = form.windowHandle()->flags();
+            EXPECT_EQ(form.windowType(), c.type) << int(c.style);
+            EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint)) << int(c.style);
+            EXPECT_EQ(flags.testFlag(Qt::WindowMinimizeButtonHint), c.boxes) << int(c.style);
+            EXPECT_EQ(flags.testFlag(Qt::WindowMaximizeButtonHint), c.boxes) << int(c.style);
+        }
+    }
+    // A dialog that becomes sizeable has its boxes again.
+    Vcl::TForm form;
+    form.SetBorderStyle(Vcl::bsDialog);
+    form.SetBorderStyle(Vcl::bsSizeable);
+    EXPECT_TRUE(form.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_TRUE(form.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+}
+
 TEST(FormBorder, AWindowMadeSizeableWhileShownCanBeSizedAgain)
 {
     Vcl::TForm form;
@@ -517,6 +556,125 @@ TEST_F(FormMdiChild, AMinimisedChildIsStillShownUntilItIsClosed)
         EXPECT_EQ(form.isNull(), c.action == Vcl::caFree);
         delete form;
     }
+}
+
+// The least and greatest outer size the window system is told: the client's, frame included.
+QSize OuterMinimum(Vcl::TForm& form)
+{
+    const QMargins frame = form.windowHandle()->frameMargins();
+    return form.windowHandle()->minimumSize().grownBy(frame);
+}
+
+QSize OuterMaximum(Vcl::TForm& form)
+{
+    const QMargins frame = form.windowHandle()->frameMargins();
+    return form.windowHandle()->maximumSize().grownBy(frame);
+}
+
+TEST(FormConstraints, BoundTheWholeWindowFrameIncluded)
+{
+    Vcl::TForm form;
+    form.resize(643, 298);
+    form.SetConstraints({560, 360, 900, 700});
+    form.show();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(form.windowHandle()->frameMargins().isNull()); // the test platform draws a frame
+    EXPECT_EQ(OuterMinimum(form), QSize(560, 360));
+    EXPECT_EQ(OuterMaximum(form), QSize(900, 700));
+    // The window was too low for its least height: it stands at it, frame included.
+    EXPECT_GE(form.frameGeometry().height(), 360);
+    form.resize(1, 1);
+    EXPECT_EQ(form.frameGeometry().size(), QSize(560, 360));
+    form.resize(5000, 5000);
+    EXPECT_EQ(form.frameGeometry().size(), QSize(900, 700));
+    // Bounds taken away free the window again.
+    form.SetConstraints({});
+    form.resize(100, 50);
+    EXPECT_EQ(form.size(), QSize(100, 50));
+    EXPECT_EQ(form.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+}
+
+TEST(FormConstraints, AWindowOpensWideEnoughForItsLayoutThoughItsBoundsLetItNarrower)
+{
+    // A row of controls that keep their size, wider than the window's code made it.
+    Vcl::TForm form;
+    auto* row = new QHBoxLayout(&form);
+    for (int i = 0; i < 3; ++i) {
+        auto* control = new QWidget(&form);
+        control->setFixedSize(300, 40);
+        row->addWidget(control);
+    }
+    form.SetConstraints({200, 100, 0, 0});
+    form.resize(500, 200);
+    form.show();
+    QCoreApplication::processEvents();
+    EXPECT_GE(form.width(), row->totalMinimumSize().width());
+    // The user may still make it as narrow as its bounds allow.
+    form.resize(1, 1);
+    EXPECT_EQ(form.frameGeometry().size(), QSize(200, 100));
+}
+
+TEST(FrameSize, AFrameAsksItsOwnersLayoutForItsDesignSizeAndTakesWhatItGets)
+{
+    QWidget owner;
+    auto* column = new QVBoxLayout(&owner);
+    auto* frame = new Vcl::TFrame(nullptr, &owner);
+    frame->resize(320, 37);
+    auto* list = new QComboBox(frame);
+    list->setGeometry(0, 0, 320, 24);
+    column->addWidget(frame, 0, Qt::AlignLeft);
+    column->addStretch();
+    owner.resize(600, 300);
+    owner.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frame->size(), QSize(320, 37));
+    EXPECT_EQ(list->geometry(), QRect(0, 0, 320, 24));
+    // Bounds the owner gives are the frame's: it sets none of its own.
+    EXPECT_EQ(frame->minimumSize(), QSize(0, 0));
+    EXPECT_EQ(frame->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    column->setStretch(0, 1);
+    column->setStretch(1, 0);
+    column->itemAt(0)->setAlignment({});
+    column->invalidate();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frame->width(), owner.contentsRect().width() - column->contentsMargins().left()
+                                   - column->contentsMargins().right());
+    EXPECT_GT(frame->height(), 37);
+}
+
+TEST(FormConstraints, OneSideBoundedLeavesTheOtherToTheWindow)
+{
+    Vcl::TForm form;
+    form.setMinimumHeight(150);
+    form.SetConstraints({300, 0, 0, 0});
+    form.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(OuterMinimum(form).width(), 300);
+    EXPECT_EQ(form.minimumHeight(), 150);
+    EXPECT_EQ(form.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+}
+
+TEST_F(FormMdiChild, ConstraintsBoundTheChildWithItsFrame)
+{
+    Vcl::TForm* form = Child(Vcl::caHide);
+    form->SetConstraints({300, 200, 500, 400});
+    QMdiSubWindow* sub = form->MDISubWindow();
+    // Smaller than its least size, the child grew to it; the frame holds it within its bounds.
+    EXPECT_EQ(sub->size(), QSize(300, 200));
+    sub->resize(1, 1);
+    EXPECT_EQ(sub->size(), QSize(300, 200));
+    sub->resize(5000, 5000);
+    EXPECT_EQ(sub->size(), QSize(500, 400));
+    EXPECT_EQ(form->size(), sub->contentsRect().size());
+    // Minimised it is an icon all the same, and restored it keeps its bounds.
+    sub->showMinimized();
+    form->SetCaption(QStringLiteral("Lista"));
+    QCoreApplication::processEvents();
+    EXPECT_LT(sub->height(), 200);
+    sub->showNormal();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sub->minimumSize(), QSize(300, 200));
+    delete form;
 }
 
 TEST_F(FormMdiChild, AMinimisedChildLeavingTheAreaComesOutShown)

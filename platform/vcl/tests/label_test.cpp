@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QRadioButton>
 #include <QHBoxLayout>
 
 #include <gtest/gtest.h>
@@ -65,21 +66,28 @@ TEST(LabelTest, AWrappedLabelGrowsDownAndNoneShrinksOrMovesInALayout)
     EXPECT_EQ(fixed->size(), QSize(20, 10));
 }
 
-TEST(LabelTest, PlacedTextsOfAWindowFitWhenItShows)
+TEST(LabelTest, PlacedLabelsFitWhenTheWindowShowsWhileButtonsKeepTheirSize)
 {
+    // A label grows to its caption; a check box or radio button keeps the size its window
+    // gave it, at every showing: a longer caption is cut rather than drawn over its neighbour.
     Vcl::TForm form;
     auto* label = new Vcl::TLabel(&form);
     label->SetCaption(QStringLiteral("Godzina:"));
     label->setGeometry(40, 200, 20, 12); // placed after its caption, as many forms do
     auto* box = new QCheckBox(QStringLiteral("Pokaż archiwalne"), &form);
     box->setGeometry(40, 230, 30, 12);
+    auto* radio = new QRadioButton(QStringLiteral("Tylko zaznaczone"), &form);
+    radio->setGeometry(40, 250, 30, 12);
     form.resize(300, 300);
-    form.show();
-    QApplication::processEvents();
-    EXPECT_GE(label->width(), label->sizeHint().width());
-    EXPECT_GE(label->height(), label->sizeHint().height());
-    EXPECT_GE(box->width(), box->sizeHint().width());
-    EXPECT_GE(box->height(), box->sizeHint().height());
+    for (int showing = 0; showing < 2; ++showing) {
+        form.show();
+        QApplication::processEvents();
+        EXPECT_GE(label->width(), label->sizeHint().width()) << showing;
+        EXPECT_GE(label->height(), label->sizeHint().height()) << showing;
+        EXPECT_EQ(box->geometry(), QRect(40, 230, 30, 12)) << showing;
+        EXPECT_EQ(radio->geometry(), QRect(40, 250, 30, 12)) << showing;
+        form.hide();
+    }
 }
 
 } // namespace

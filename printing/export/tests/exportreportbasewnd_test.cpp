@@ -59,10 +59,8 @@ TEST_F(ExportBaseTest, ThreeColumnsAreLaidOutInTwoColumnsRowByRow)
     ShowFor(&result);
     const auto& boxes = Wnd->ColumnBoxes();
     ASSERT_EQ(boxes.size(), 3);
-    // Two rows and a half row above and below; the frame starts below the box's title when the
-    // title is lower than the half row.
-    const int top = std::max(13, Wnd->GBColumns->contentsRect().top());
-    EXPECT_EQ(Wnd->GBColumns->height(), 78 + top - 13);
+    // Two rows and a half row above and below.
+    EXPECT_EQ(Wnd->GBColumns->height(), 78);
     const int w = Wnd->ColumnFrame()->width() / 2;
     struct Place {
         int Top;
@@ -79,11 +77,41 @@ TEST_F(ExportBaseTest, ThreeColumnsAreLaidOutInTwoColumnsRowByRow)
         EXPECT_EQ(boxes[i]->font().family(), QStringLiteral("Arial"));
         EXPECT_EQ(boxes[i]->font().pointSize(), 8);
     }
-    // The frame: half a row (or the title) in from the top, a quarter row from the left.
-    EXPECT_EQ(Wnd->ColumnFrame()->geometry(), QRect(6, top, Wnd->GBColumns->width() - 13, 78 - 26));
+    // The frame: half a row in from the top and the bottom, a quarter row from the left.
+    EXPECT_EQ(Wnd->ColumnFrame()->geometry(), QRect(6, 13, Wnd->GBColumns->width() - 13, 78 - 26));
     // The buttons follow the columns.
     EXPECT_EQ(Wnd->ButtonsPanel->y(), Wnd->GBColumns->y() + Wnd->GBColumns->height());
     EXPECT_EQ(Wnd->height(), Wnd->ButtonsPanel->y() + Wnd->ButtonsPanel->height());
+}
+
+TEST_F(ExportBaseTest, LongColumnNamesKeepTheirBoxesWidthAtEveryShowing)
+{
+    TSelectResult result;
+    for (int i = 0; i < 4; ++i)
+        result.InsertColumn(unsigned(i), 101 + uint32_t(i), 6,
+                            QStringLiteral("Numer dokumentu źródłowego w księdze przychodów i rozchodów %1").arg(i + 1));
+    std::vector<std::vector<QRect>> seen;
+    OnShown = [&] {
+        QCoreApplication::processEvents();
+        std::vector<QRect> places;
+        for (Vcl::TCheckBox* box : Wnd->ColumnBoxes())
+            places.push_back(box->geometry());
+        seen.push_back(places);
+    };
+    // The same list exported twice: the boxes built at the first showing are shown again.
+    ShowFor(&result);
+    ShowFor(&result);
+    ASSERT_EQ(seen.size(), 2u);
+    const int w = Wnd->ColumnFrame()->width() / 2;
+    for (const std::vector<QRect>& places : seen) {
+        ASSERT_EQ(places.size(), 4u);
+        for (size_t i = 0; i < places.size(); ++i) {
+            EXPECT_EQ(places[i].width(), w - 1) << i;
+            // A box on the left ends before its neighbour on the right begins.
+            if (i % 2 == 0)
+                EXPECT_LT(places[i].right(), places[i + 1].left()) << i;
+        }
+    }
 }
 
 TEST_F(ExportBaseTest, TwentyOneColumnsShowTenRowsAndScroll)
@@ -100,7 +128,7 @@ TEST_F(ExportBaseTest, TwentyOneColumnsShowTenRowsAndScroll)
         EXPECT_GT(frame->verticalScrollBar()->value(), 0);
     };
     ShowFor(&result);
-    EXPECT_EQ(Wnd->GBColumns->height(), 286 + std::max(13, Wnd->GBColumns->contentsRect().top()) - 13);
+    EXPECT_EQ(Wnd->GBColumns->height(), 286);
     const int w = (Wnd->ColumnFrame()->width() - Vcl::TScrollBox::VerticalScrollBarWidth()) / 2;
     EXPECT_EQ(Wnd->ColumnBoxes()[1]->x(), w);
     EXPECT_EQ(Wnd->ColumnBoxes()[20]->y(), 9 + 10 * 26);
@@ -119,7 +147,7 @@ TEST_F(ExportBaseTest, ASourceWithoutColumnsBuildsNothingUntilColumnsWereOffered
     ShowFor(&some);
     EXPECT_EQ(Wnd->GetCheckedCount(), 4);
     ShowFor(&none);
-    EXPECT_EQ(Wnd->GBColumns->height(), 26 + std::max(13, Wnd->GBColumns->contentsRect().top()) - 13);
+    EXPECT_EQ(Wnd->GBColumns->height(), 26);
     ASSERT_NE(Wnd->ColumnFrame(), nullptr);
     EXPECT_TRUE(Wnd->ColumnBoxes().isEmpty());
 }

@@ -15,6 +15,7 @@
 
 #include <QLineEdit>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -182,6 +183,19 @@ TEST_F(Vat7CreateWndTest, ATypedYearIsThePeriodsYearWithoutRecheckingTheBooks)
     EXPECT_EQ(period->GetYear(), 2026);
     EXPECT_EQ(dialog.GetPeriodStart(), EncodeDate(2026, 4, 1));
     EXPECT_EQ(checked(), QList<bool>({true, false}));
+    dialog.hide();
+}
+
+TEST_F(Vat7CreateWndTest, TheDialogBorderOffersNeitherMinimiseNorMaximise)
+{
+    TVat7CreateWnd dialog;
+    dialog.show();
+    // What the window manager is told to put on the frame.
+    const Qt::WindowFlags flags = dialog.windowHandle()->flags();
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
     dialog.hide();
 }
 

@@ -63,6 +63,19 @@ protected:
         return *FWindow;
     }
 
+    // The output-tax page brought on top by a click on its tab; its scrolling area.
+    static QScrollArea* ShowOutputTaxPage(TVat7DeclarationWnd& window)
+    {
+        QTabBar* tabs = window.PageControl->tabBar();
+        int page = 0;
+        while (page < window.PageControl->count() && !window.PageControl->widget(page)->isAncestorOf(window.OutputTaxFrame))
+            ++page;
+        EXPECT_LT(page, window.PageControl->count());
+        QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(page).center());
+        QApplication::processEvents();
+        return window.OutputTaxFrame->findChild<QScrollArea*>();
+    }
+
     // Replaces the box's text as the user would, the box having the focus.
     static void Type(TVat7AmountsFrame& frame, unsigned box, const QString& text)
     {
@@ -263,20 +276,23 @@ TEST_F(Vat7DeclarationWndTest, APageShowingItsFirstRowsShowsItsScrollThumbAtTheT
 {
     Qmdataspace::TVat7_v17 declaration;
     ComputeFixtureBook(declaration);
-    TVat7DeclarationWnd& window = Open(TVat7Edition::V17, declaration);
-    QTabBar* tabs = window.PageControl->tabBar();
-    int page = 0;
-    while (page < window.PageControl->count() && !window.PageControl->widget(page)->isAncestorOf(window.OutputTaxFrame))
-        ++page;
-    ASSERT_LT(page, window.PageControl->count());
-    QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(page).center());
-    QApplication::processEvents();
-    QScrollBar* bar = window.OutputTaxFrame->findChild<QScrollArea*>()->verticalScrollBar();
+    QScrollBar* bar = ShowOutputTaxPage(Open(TVat7Edition::V17, declaration))->verticalScrollBar();
     ASSERT_GT(bar->maximum(), 0); // the page's rows do not fit
     ASSERT_EQ(bar->value(), 0);
     Testing::TDrawnThumb thumb = Testing::DrawnThumb(bar);
     EXPECT_LT(thumb.Start, 0.05);
     EXPECT_LT(thumb.End, 0.95);
+}
+
+TEST_F(Vat7DeclarationWndTest, TheOutputTaxPageScrollsATenthOfItsViewPerArrowClick)
+{
+    Qmdataspace::TVat7_v17 declaration;
+    ComputeFixtureBook(declaration);
+    QScrollArea* scroll = ShowOutputTaxPage(Open(TVat7Edition::V17, declaration));
+    QScrollBar* bar = scroll->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, Testing::AddLineArrow(bar));
+    EXPECT_EQ(bar->value(), scroll->viewport()->height() / 10);
 }
 
 TEST_F(Vat7DeclarationWndTest, TheBoxesStandWhereTheFormsPagesPutThem)

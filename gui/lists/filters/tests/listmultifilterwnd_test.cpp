@@ -9,10 +9,13 @@
 #include "platform/vcl/imagelist.h"
 #include "platform/vcl/stdctrls.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -38,6 +41,27 @@ protected:
         };
     }
 };
+
+TEST_F(MultifilterWndTest, TheWindowsControlsKeepTheirPlacesInAFrameOfAnySize)
+{
+    // The frame takes the bounds its owner gives; its window fills it and only the values box
+    // stretches, up to the picker button.
+    for (int width : {320, 400}) {
+        QWidget row;
+        auto* frame = new TListMultifilterFrame(nullptr, &row);
+        frame->setGeometry(0, 0, width, 72);
+        row.resize(width, 72);
+        row.show();
+        QCoreApplication::processEvents();
+        TListMultifilterWnd& window = *frame->FilterWnd;
+        EXPECT_EQ(window.geometry(), frame->rect()) << width;
+        EXPECT_EQ(window.LDescription->geometry(), QRect(0, 0, 265, 17)) << width;
+        EXPECT_EQ(window.SBSelect->geometry(), QRect(273, 19, 27, 27)) << width;
+        EXPECT_EQ(window.SBCheck->geometry(), QRect(300, 19, 27, 27)) << width;
+        EXPECT_EQ(window.EValues->geometry(), QRect(0, 19, 272, 24)) << width;
+        delete frame;
+    }
+}
 
 TEST_F(MultifilterWndTest, ThePanelWindowNamesTheFirstTickedValue)
 {
@@ -120,17 +144,18 @@ TEST_F(MultifilterWndTest, TheHeaderButtonIsARaisedButtonWhoseGlyphShowsAnUntick
     EXPECT_EQ(glyph(), image(0));
 }
 
-TEST_F(MultifilterWndTest, ThePickerOpensAtItsDesignedSize)
+TEST_F(MultifilterWndTest, ThePickerOpensAtItsDesignedSizeWithinItsLeastOuterSize)
 {
     TListMultifilterFrame frame;
     TListMultifilterWnd& window = *frame.FilterWnd;
     window.SetItems({"a", "b"});
     frame.show();
     Translate(Picker);
-    QSize client;
+    QSize client, outer;
     QRect list, all, none, ok, cancel;
     Dialogs.OnModal = [&](Vcl::TForm&) {
         client = Picker->size();
+        outer = Picker->frameGeometry().size();
         list = Picker->List->geometry();
         all = Picker->BAll->geometry();
         none = Picker->BNone->geometry();
@@ -139,12 +164,19 @@ TEST_F(MultifilterWndTest, ThePickerOpensAtItsDesignedSize)
         QTest::keyClick(Picker, Qt::Key_Escape);
     };
     QTest::mouseClick(window.SBSelect, Qt::LeftButton);
-    EXPECT_EQ(client, QSize(322, 257));
-    EXPECT_EQ(list, QRect(0, 0, 322, 220));
-    EXPECT_EQ(all, QRect(15, 226, 88, 25));
-    EXPECT_EQ(none, QRect(109, 226, 66, 25));
-    EXPECT_EQ(ok, QRect(181, 226, 65, 25));
-    EXPECT_EQ(cancel, QRect(252, 226, 65, 25));
+    // The designed client of 322 x 257, unless a frame thinner than the classic one leaves the
+    // whole window below its least size of 330 x 250; then the client grows to make it up.
+    const QSize frameSize = outer - client;
+    EXPECT_EQ(client, QSize(std::max(322, 330 - frameSize.width()), std::max(257, 250 - frameSize.height())));
+    EXPECT_GE(outer.width(), 330);
+    EXPECT_GE(outer.height(), 250);
+    // The list fills the room above the buttons, which keep to the right and bottom edges.
+    const int wider = client.width() - 322, higher = client.height() - 257;
+    EXPECT_EQ(list, QRect(0, 0, 322 + wider, 220 + higher));
+    EXPECT_EQ(all, QRect(15, 226, 88, 25).translated(wider, higher));
+    EXPECT_EQ(none, QRect(109, 226, 66, 25).translated(wider, higher));
+    EXPECT_EQ(ok, QRect(181, 226, 65, 25).translated(wider, higher));
+    EXPECT_EQ(cancel, QRect(252, 226, 65, 25).translated(wider, higher));
 }
 
 TEST_F(MultifilterWndTest, ThePickerKeepsToTheDesktop)

@@ -10,7 +10,9 @@
 #include "platform/os/clock.h"
 #include "platform/vcl/stdctrls.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QHBoxLayout>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -266,6 +268,46 @@ TEST_F(PeriodFilterTest, AYearThatGoesWithTheChoicePassesItOnAndTellsIt)
         EXPECT_EQ(Span(window), QLatin1String(c.Span)) << c.Year << " " << c.Child;
         EXPECT_TRUE(window.IsActive());
         EXPECT_EQ(Changes, 1) << c.Year << " " << c.Child;
+    }
+}
+
+TEST_F(PeriodFilterTest, ThePeriodTreesFrameFillsThePanelItsOwnerGivesIt)
+{
+    // A side panel narrower than the frame's design and higher than it, as a list window's is.
+    for (const QSize panelSize : {QSize(200, 600), QSize(400, 150)}) {
+        QWidget panel;
+        panel.resize(panelSize);
+        auto* frame = new TPanelPeriodFilterFrame(nullptr, &panel);
+        auto* layout = new QHBoxLayout(&panel);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(frame);
+        panel.show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(frame->geometry(), panel.rect()) << panelSize.width();
+        TPanelPeriodFilterWnd& window = *frame->GetFilterWnd();
+        EXPECT_EQ(window.geometry(), frame->rect()) << panelSize.width();
+        EXPECT_EQ(window.TreeView->geometry(), window.rect()) << panelSize.width();
+        delete frame;
+    }
+}
+
+TEST_F(PeriodFilterTest, TheMonthWindowsDescriptionKeepsItsPlaceWhereverItIsHosted)
+{
+    // Hosted wider than its design, the window stretches its list alone.
+    for (int width : {300, 400}) {
+        QWidget host;
+        host.resize(width, 52);
+        TListMonthFilterWnd window(nullptr, &host);
+        window.setGeometry(host.rect());
+        auto* layout = new QHBoxLayout(&host);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(&window);
+        host.show();
+        QCoreApplication::processEvents();
+        host.resize(width + 50, 52);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window.LDescription->geometry(), QRect(0, 0, 265, 17)) << width;
+        EXPECT_EQ(window.CBMonths->width(), 297 + window.width() - 327) << width;
     }
 }
 
