@@ -164,18 +164,43 @@ TEST_F(CalcShellTest, OnlineLinkCarriesTheCalculatorType)
     EXPECT_EQ(Calcshell::CalcTextColour(frame.LLink), Calcshell::kCalcNavy);
 }
 
+// A handler that throws while the loop runs: the application shows the exception in an error
+// box with the program's title, and the program goes on with its window.
 TEST_F(CalcShellTest, AnExceptionInAHandlerIsShownAndTheProgramGoesOn)
 {
-    SetMsgBoxCaption(QStringLiteral("Kalkulator próbny"));
-    EXPECT_FALSE(Calcshell::DeliverShowingExceptions([]() -> bool { throw Exception(QStringLiteral("Coś poszło źle")); }));
-    EXPECT_FALSE(Calcshell::DeliverShowingExceptions([]() -> bool { throw 42; }));
-    EXPECT_TRUE(Calcshell::DeliverShowingExceptions([] { return true; }));
+    Calcshell::TCalcProgram program;
+    program.ProductName = QStringLiteral("Kalkulator próbny");
+    program.CalcType = cvtDepreciation;
+    bool shownAfterwards = false;
+    program.CreateMainWindow = [&]() -> TBaseForm* {
+        auto* mainWindow = new TBaseForm;
+        auto* calc = new Vcl::TButton(mainWindow, mainWindow);
+        int clicks = 0;
+        QObject::connect(calc, &QPushButton::clicked, mainWindow, [clicks]() mutable {
+            if (++clicks == 1)
+                throw Exception(QStringLiteral("Coś poszło źle"));
+            throw 42;
+        });
+        QTimer::singleShot(0, mainWindow, [&, mainWindow, calc] {
+            QTest::mouseClick(calc, Qt::LeftButton);
+            QTest::mouseClick(calc, Qt::LeftButton);
+            shownAfterwards = mainWindow->isVisible();
+            mainWindow->close();
+            QCoreApplication::quit();
+        });
+        return mainWindow;
+    };
+    EXPECT_EQ(Calcshell::RunCalcProgramIn(*qApp, program), 0);
+    Calcshell::AboutWnd = nullptr;
+    Calcshell::LicenceWnd = nullptr;
     SetMsgBoxCaption(QString());
+    EXPECT_TRUE(shownAfterwards);
     ASSERT_EQ(FDialogs.Boxes.size(), 2);
     EXPECT_EQ(FDialogs.Boxes[0].Text, "Coś poszło źle");
     EXPECT_EQ(FDialogs.Boxes[0].Caption, "Kalkulator próbny");
+    EXPECT_EQ(FDialogs.Boxes[0].Flags, unsigned(Vcl::MB_OK | Vcl::MB_ICONERROR));
     EXPECT_EQ(FDialogs.Boxes[1].Text, "");
-    EXPECT_EQ(FDialogs.Boxes[0].Flags, unsigned(Vcl::MB_ICONERROR));
+    EXPECT_EQ(FDialogs.Boxes[1].Caption, "Kalkulator próbny");
 }
 
 // The desktop's window system appends the application's display name to the caption of every
