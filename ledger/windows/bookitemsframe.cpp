@@ -605,27 +605,23 @@ void TBookItemsFrame::AddItem()
     const int kind = AddKind;
     const unsigned templateId = TemplateId;
     // What is applied is loaded before the entry is made, so a load that fails leaves no
-    // blank entry behind; the error is shown.
+    // blank entry behind; the error ends the command and the application shows it.
     std::unique_ptr<Qmdataspace::TBookItemTemplate> itemTemplate;
     std::unique_ptr<Qmdataspace::TInternalReceipt> internalReceipt;
     std::unique_ptr<Qmdataspace::TCostUpdateReceipt> costReceipt;
-    const bool loaded = RunReportingErrors([&] {
-        if (templateId != 0) {
-            itemTemplate = std::make_unique<Qmdataspace::TBookItemTemplate>();
-            itemTemplate->SetId(templateId);
-            Datacore::RequireDataServerLink().LoadObject(*itemTemplate, 0);
-        } else if ((kind == akNewInternalReceipt || kind == akInternalReceipt) && ReceiptId != 0) {
-            internalReceipt = std::make_unique<Qmdataspace::TInternalReceipt>();
-            internalReceipt->SetId(ReceiptId);
-            Datacore::RequireDataServerLink().LoadObject(*internalReceipt, 0);
-        } else if ((kind == akNewCostUpdateReceipt || kind == akCostUpdateReceipt) && ReceiptId != 0) {
-            costReceipt = std::make_unique<Qmdataspace::TCostUpdateReceipt>();
-            costReceipt->SetId(ReceiptId);
-            Datacore::RequireDataServerLink().LoadObject(*costReceipt, 0);
-        }
-    });
-    if (!loaded)
-        return;
+    if (templateId != 0) {
+        itemTemplate = std::make_unique<Qmdataspace::TBookItemTemplate>();
+        itemTemplate->SetId(templateId);
+        Datacore::RequireDataServerLink().LoadObject(*itemTemplate, 0);
+    } else if ((kind == akNewInternalReceipt || kind == akInternalReceipt) && ReceiptId != 0) {
+        internalReceipt = std::make_unique<Qmdataspace::TInternalReceipt>();
+        internalReceipt->SetId(ReceiptId);
+        Datacore::RequireDataServerLink().LoadObject(*internalReceipt, 0);
+    } else if ((kind == akNewCostUpdateReceipt || kind == akCostUpdateReceipt) && ReceiptId != 0) {
+        costReceipt = std::make_unique<Qmdataspace::TCostUpdateReceipt>();
+        costReceipt->SetId(ReceiptId);
+        Datacore::RequireDataServerLink().LoadObject(*costReceipt, 0);
+    }
     if (!itemTemplate && kind != akSales && kind != akPurchase && !internalReceipt && !costReceipt)
         return;
 
@@ -670,7 +666,8 @@ void TBookItemsFrame::AddItem()
     if (ok && !itemTemplate && (internalReceipt || costReceipt)) {
         const Qmdataspace::TBasicDocumentData* data =
             internalReceipt ? internalReceipt->GetDocumentData() : costReceipt->GetDocumentData();
-        // Only a receipt booked under its own number counts as booked.
+        // Only a receipt booked under its own number counts as booked. A marker the store
+        // refuses is shown and the entry still gets its row: it stands in the month's list.
         if (data && item->DocumentNumber.GetValue().trimmed() == data->Number.GetValue().trimmed())
             RunReportingErrors([&] {
                 Datacore::TDataServerLink& server = Datacore::RequireDataServerLink();
