@@ -133,7 +133,7 @@ TSalaryParamsWnd::TSalaryParamsWnd(Vcl::TComponent* owner, QWidget* parent)
     CBDirectory->SetName(QStringLiteral("CBDirectory"));
     CBDirectory->setEditable(false);
     CBDirectory->setMaxVisibleItems(16);
-    Calcshell::SetCalcTextColour(CBDirectory, Calcshell::kCalcNavy);
+    Calcshell::SetCalcTextColour(CBDirectory, Vcl::clNavy);
     setsRow->addWidget(CBDirectory, 1);
     BDelete = Calcshell::CalcButton(this, GroupBox1, "BDelete", QStringLiteral("Usuń"));
     setsRow->addWidget(BDelete);
@@ -152,7 +152,7 @@ TSalaryParamsWnd::TSalaryParamsWnd(Vcl::TComponent* owner, QWidget* parent)
     nameRow->addWidget(Label1);
     EName = new Vcl::TEdit(this, GroupBox2);
     EName->SetName(QStringLiteral("EName"));
-    Calcshell::SetCalcTextColour(EName, Calcshell::kCalcNavy);
+    Calcshell::SetCalcTextColour(EName, Vcl::clNavy);
     Label1->setBuddy(EName);
     nameRow->addWidget(EName, 1);
     BSaveChanges = Calcshell::CalcButton(this, GroupBox2, "BSaveChanges", QStringLiteral("Zapisz zmiany"));

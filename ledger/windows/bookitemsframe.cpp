@@ -33,6 +33,7 @@
 #include "ledger/windows/controltexts.h"
 #include "ledger/windows/documentwindows.h"
 #include "platform/os/clock.h"
+#include "platform/vcl/colors.h"
 #include "platform/vcl/menus.h"
 #include "platform/vcl/panel.h"
 #include "platform/vcl/stdctrls.h"
@@ -527,7 +528,7 @@ void TBookItemsFrame::CreateSumCells()
         cell->SetBevelOuter(Vcl::TPanel::bvLowered);
         cell->setFont(font);
         QPalette palette = cell->palette();
-        palette.setColor(QPalette::WindowText, QColor(0, 0, 128));
+        palette.setColor(QPalette::WindowText, Vcl::clNavy);
         cell->setPalette(palette);
         cell->SetAlignment(Qt::AlignRight);
         FSumCells[size_t(column)] = cell;

@@ -32,6 +32,7 @@
 #include "gui/framework/windowmadeonce.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/checkbox.h"
+#include "platform/vcl/colors.h"
 #include "platform/vcl/dialogservice.h"
 #include "platform/vcl/panel.h"
 #include "platform/vcl/popupparent.h"
@@ -129,7 +130,7 @@ TBookItemWnd::TBookItemWnd(Vcl::TComponent* owner, QWidget* parent) : TBaseForm(
     EItemPos->setReadOnly(true);
     EItemPos->setFixedWidth(60);
     QPalette grey = EItemPos->palette();
-    grey.setColor(QPalette::Base, QColor(Qt::lightGray));
+    grey.setColor(QPalette::Base, Vcl::clSilver);
     EItemPos->setPalette(grey);
     LEventDate = BookItemWndControl<Vcl::TLabel>(this, GBDocument, "LEventDate");
     EventDateFrame = BookItemWndDate(this, GBDocument, "EventDateFrame");

@@ -48,7 +48,7 @@ TEST_F(MileageWndTest, StartsInStatutoryModeWithACarAbove900)
     EXPECT_FALSE(Wnd->LCustomRate->isEnabled());
     EXPECT_TRUE(Wnd->EDistance->text().isEmpty());
     EXPECT_TRUE(Wnd->LMileage->Caption().isEmpty());
-    EXPECT_EQ(Calcshell::CalcTextColour(Wnd->LMileage), Calcshell::kCalcMaroon);
+    EXPECT_EQ(Calcshell::CalcTextColour(Wnd->LMileage), Vcl::clMaroon);
     EXPECT_EQ(Wnd->BCalculate->text(), "OBLICZ");
     QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
     Type(Wnd->EDistance, "1234,5");

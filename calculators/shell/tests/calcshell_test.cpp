@@ -70,7 +70,7 @@ TEST_F(CalcShellTest, AboutBoxTextsLinkAndTerms)
     QTest::mouseClick(about.LWebsite, Qt::LeftButton);
     ASSERT_EQ(gCalcShellOpened.size(), 2);
     EXPECT_EQ(gCalcShellOpened[0].toString(), Calcshell::MyApp()->MyWWW());
-    EXPECT_EQ(Calcshell::CalcTextColour(about.LWebsite), Calcshell::kCalcPurple);
+    EXPECT_EQ(Calcshell::CalcTextColour(about.LWebsite), Vcl::clPurple);
 
     QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
     about.grab().save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/calc_about.png"));
@@ -161,7 +161,7 @@ TEST_F(CalcShellTest, OnlineLinkCarriesTheCalculatorType)
     ASSERT_EQ(gCalcShellOpened.size(), 2);
     EXPECT_TRUE(gCalcShellOpened[0].toString().endsWith("/runcalc.php?id=0"));
     EXPECT_TRUE(gCalcShellOpened[1].toString().endsWith("/runcalc.php?id=8"));
-    EXPECT_EQ(Calcshell::CalcTextColour(frame.LLink), Calcshell::kCalcNavy);
+    EXPECT_EQ(Calcshell::CalcTextColour(frame.LLink), Vcl::clNavy);
 }
 
 // A handler that throws while the loop runs: the application shows the exception in an error
