@@ -105,7 +105,6 @@ void TAboutWnd::BLicenceClick()
 
 void TAboutWnd::BCloseClick()
 {
-    SetModalResult(Vcl::mrCancel);
     close();
 }
 

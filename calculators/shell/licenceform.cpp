@@ -65,7 +65,6 @@ void TLicenceWnd::FormShow()
 void TLicenceWnd::BOKClick()
 {
     SetModalResult(Vcl::mrOk);
-    close();
 }
 
 } // namespace Calcshell

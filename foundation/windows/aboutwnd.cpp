@@ -111,10 +111,7 @@ TAboutWnd::TAboutWnd(Vcl::TComponent* owner, QWidget* parent, const Platform::Re
 
     connect(BHelp, &QPushButton::clicked, this, [this] { BHelpClick(); });
     connect(BLicence, &QPushButton::clicked, this, [this] { BLicenceClick(); });
-    connect(BClose, &QPushButton::clicked, this, [this] {
-        SetModalResult(Vcl::mrCancel);
-        close();
-    });
+    connect(BClose, &QPushButton::clicked, this, [this] { close(); });
     resize(480, 280);
 }
 

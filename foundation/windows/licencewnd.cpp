@@ -47,10 +47,7 @@ TLicenceWnd::TLicenceWnd(Vcl::TComponent* owner, QWidget* parent, const Platform
     BClose->SetCaption(QStringLiteral("Zamknij"));
     buttons->addWidget(BClose);
     SetCancelButton(BClose);
-    connect(BClose, &QPushButton::clicked, this, [this] {
-        SetModalResult(Vcl::mrCancel);
-        close();
-    });
+    connect(BClose, &QPushButton::clicked, this, [this] { close(); });
 
     // The text is 8-bit Windows-1250 with CR LF line ends; each line becomes a memo line.
     const QByteArray text = Platform::RcData(
