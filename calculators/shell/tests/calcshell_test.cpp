@@ -38,6 +38,22 @@ protected:
         FPreviousOpener = SetUrlOpener(RecordCalcShellOpen);
     }
     void TearDown() override { SetUrlOpener(FPreviousOpener); }
+    // Runs the program in the test's application; the shell's window pointers and the boxes'
+    // caption are let go afterwards.
+    static int Run(const Calcshell::TCalcProgram& program)
+    {
+        const int result = Calcshell::RunCalcProgramIn(*qApp, program);
+        Calcshell::AboutWnd = nullptr;
+        Calcshell::LicenceWnd = nullptr;
+        SetMsgBoxCaption(QString());
+        return result;
+    }
+    // Ends the program's run as the user does, by closing its main window.
+    static void CloseProgram(QWidget* mainWindow)
+    {
+        mainWindow->close();
+        QCoreApplication::quit();
+    }
 
     TRecordingDialogService FDialogs;
 
@@ -185,15 +201,11 @@ TEST_F(CalcShellTest, AnExceptionInAHandlerIsShownAndTheProgramGoesOn)
             QTest::mouseClick(calc, Qt::LeftButton);
             QTest::mouseClick(calc, Qt::LeftButton);
             shownAfterwards = mainWindow->isVisible();
-            mainWindow->close();
-            QCoreApplication::quit();
+            CloseProgram(mainWindow);
         });
         return mainWindow;
     };
-    EXPECT_EQ(Calcshell::RunCalcProgramIn(*qApp, program), 0);
-    Calcshell::AboutWnd = nullptr;
-    Calcshell::LicenceWnd = nullptr;
-    SetMsgBoxCaption(QString());
+    EXPECT_EQ(Run(program), 0);
     EXPECT_TRUE(shownAfterwards);
     ASSERT_EQ(FDialogs.Boxes.size(), 2);
     EXPECT_EQ(FDialogs.Boxes[0].Text, "Coś poszło źle");
@@ -221,15 +233,11 @@ TEST_F(CalcShellTest, TheProgramTitleStaysOffTheOtherWindowsCaptions)
             displayName = QGuiApplication::applicationDisplayName();
             aboutCaption = Calcshell::AboutWnd->windowTitle();
             licenceCaption = Calcshell::LicenceWnd->windowTitle();
-            mainWindow->close();
-            QCoreApplication::quit();
+            CloseProgram(mainWindow);
         });
         return mainWindow;
     };
-    EXPECT_EQ(Calcshell::RunCalcProgramIn(*qApp, program), 0);
-    Calcshell::AboutWnd = nullptr;
-    Calcshell::LicenceWnd = nullptr;
-    SetMsgBoxCaption(QString());
+    EXPECT_EQ(Run(program), 0);
     EXPECT_EQ(aboutCaption, "O programie...");
     EXPECT_EQ(licenceCaption, "Licencja");
     EXPECT_FALSE(displayName.endsWith(QStringLiteral("Kalkulator próbny"))) << displayName.toStdString();
@@ -246,8 +254,7 @@ TEST_F(CalcShellTest, AFailedStartUpIsShownAndTheProgramEndsWithZero)
         windowCreated = true;
         return nullptr;
     };
-    EXPECT_EQ(Calcshell::RunCalcProgramIn(*qApp, program), 0);
-    SetMsgBoxCaption(QString());
+    EXPECT_EQ(Run(program), 0);
     EXPECT_FALSE(windowCreated);
     ASSERT_EQ(FDialogs.Boxes.size(), 1);
     EXPECT_EQ(FDialogs.Boxes[0].Text, "Nie można załadować biblioteki.");
