@@ -825,6 +825,16 @@ void TBookItemsFrame::BSortClick()
         ListView->BeginUpdate();
         TEquipmentIndex index = BuildEquipmentIndex();
         FSortIndex = &index;
+        // A swap whose book cannot be stored ends the sort with the store's error: the list
+        // takes updates again and the index is let go on that way out too.
+        struct TSortEnd {
+            TBookItemsFrame* Frame;
+            ~TSortEnd()
+            {
+                Frame->FSortIndex = nullptr;
+                Frame->ListView->EndUpdate();
+            }
+        } sortEnd{this};
         TSmartListItems* rows = ListView->Items();
         const int count = rows->Count();
         for (int i = 0; i < count; ++i)
@@ -834,8 +844,6 @@ void TBookItemsFrame::BSortClick()
                 if (at && later && later->EventDate.GetValue().Val < at->EventDate.GetValue().Val)
                     SwapRows(rows->Items(i), rows->Items(j));
             }
-        FSortIndex = nullptr;
-        ListView->EndUpdate();
     }
     SaveBook();
     Rebuild();
