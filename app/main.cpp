@@ -5,21 +5,18 @@
 #include "app/startup.h"
 #include "foundation/glossastartup.h"
 #include "foundation/guiglossa.h"
-#include "foundation/windows/messageboxes.h"
 #include "foundation/myapplication.h"
 #include "foundation/windows/splashwnd.h"
 #include "foundation/windows/folderdialog.h"
-#include "platform/os/exception.h"
 #include "platform/os/resources.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/instancechannel.h"
 #include "platform/vcl/programlook.h"
-
-#include <QApplication>
+#include "platform/vcl/widgetapplication.h"
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    Vcl::TWidgetApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("qm"));
     Vcl::LoadToolkitTranslation();
     Vcl::SetProgramIcon(Platform::RcData(Platform::FindResourceModule(QStringLiteral("qm")),
@@ -45,10 +42,10 @@ int main(int argc, char** argv)
         PrepareRunWindows();
         mainWnd->show();
         return app.exec();
-    } catch (const Exception& e) {
-        ErrorMsg(e.Message());
     } catch (...) {
-        ErrorMsg(QString());
+        // A start-up that failed is shown as the application shows what a command let escape;
+        // once the loop runs, nothing escapes it.
+        Vcl::Application()->HandleException();
     }
     // The program did not run: whoever started it must not read success.
     return Guiglossa::FatalStartupExitCode;

@@ -38,6 +38,15 @@ function(qm_link_path target forbidden out)
   set(${out} "${found}" PARENT_SCOPE)
 endfunction()
 
+# qm_test_link_path(<target> <forbidden-list> <out>)
+#   qm_link_path for a test program, leaving out the test main: qm_testmain names both mains
+#   (platform/testing) and takes one of them by the program's other links.
+function(qm_test_link_path target forbidden out)
+  set_property(GLOBAL PROPERTY _QM_HEADLESS_SEEN qm_testmain qm_testmain_plain qm_testmain_widgets)
+  _qm_headless_walk(${target} "${target}" "${forbidden}" found)
+  set(${out} "${found}" PARENT_SCOPE)
+endfunction()
+
 # The real name of a target reached through an alias (Qt::Widgets is Qt6::Widgets).
 function(_qm_headless_canonical item out)
   set(name ${item})

@@ -45,14 +45,26 @@ function(qm_reuse_library_pch_here)
 endfunction()
 
 # Gives every library qm_module made, and every target that asked, the libraries' precompiled
-# header its links allow, and every test program the test header its links allow. Run at the
-# end of the top-level CMakeLists.txt, when every link is known.
+# header its links allow, and every test program its test main and the test header its links
+# allow. Run at the end of the top-level CMakeLists.txt, when every link is known.
 function(qm_apply_pch)
+  get_property(tests GLOBAL PROPERTY QM_PCH_TESTS)
+  foreach(test IN LISTS tests)
+    # The test main a program takes (platform/testing) follows its other links.
+    qm_test_link_path(${test} "platform_vcl" widgets)
+    if(widgets)
+      set_property(TARGET ${test} PROPERTY QM_WIDGET_TESTS ON)
+    endif()
+  endforeach()
   if(TARGET qm_test_pch)
-    get_property(tests GLOBAL PROPERTY QM_PCH_TESTS)
     foreach(test IN LISTS tests)
-      qm_link_path(${test} "Qt6::Test" qttest)
-      qm_link_path(${test} "Qt6::Network" network)
+      qm_test_link_path(${test} "Qt6::Test" qttest)
+      qm_test_link_path(${test} "Qt6::Network" network)
+      get_target_property(widgets ${test} QM_WIDGET_TESTS)
+      # The widgets' test main links the layer, and with it the network module.
+      if(widgets)
+        set(network ON)
+      endif()
       if(qttest AND network AND TARGET qm_test_pch_windows)
         target_precompile_headers(${test} REUSE_FROM qm_test_pch_windows)
       else()

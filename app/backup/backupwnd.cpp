@@ -8,7 +8,6 @@
 #include "foundation/numbers.h"
 #include "foundation/windows/messageboxes.h"
 #include "foundation/windows/waitcursor.h"
-#include "gui/framework/commanderrors.h"
 #include "gui/framework/windowmadeonce.h"
 #include "gui/framework/xdi.h"
 #include "ledger/model/dbstorage.h"
@@ -147,10 +146,10 @@ TBackupWnd::TBackupWnd(Vcl::TComponent* owner, QWidget* parent) : TBaseForm(owne
     connect(RBDatabase, &QRadioButton::clicked, this, [this] { RBDatabaseClick(); });
     connect(RBSettings, &QRadioButton::clicked, this, [this] { RBDatabaseClick(); });
     connect(EDestinationFile, &QLineEdit::textChanged, this, [this] { UpdateControls(); });
-    connect(SBDestinationFile, &QToolButton::clicked, this, [this] { RunReportingErrors([this] { SBDestinationFileClick(); }); });
-    connect(BBackup, &QPushButton::clicked, this, [this] { RunReportingErrors([this] { BBackupClick(); }); });
-    connect(SBSourceFile, &QToolButton::clicked, this, [this] { RunReportingErrors([this] { SBSourceFileClick(); }); });
-    connect(BRestore, &QPushButton::clicked, this, [this] { RunReportingErrors([this] { BRestoreClick(); }); });
+    connect(SBDestinationFile, &QToolButton::clicked, this, [this] { SBDestinationFileClick(); });
+    connect(BBackup, &QPushButton::clicked, this, [this] { BBackupClick(); });
+    connect(SBSourceFile, &QToolButton::clicked, this, [this] { SBSourceFileClick(); });
+    connect(BRestore, &QPushButton::clicked, this, [this] { BRestoreClick(); });
     connect(BClose, &QPushButton::clicked, this, [this] { SetModalResult(Vcl::mrCancel); });
 }
 

@@ -8,7 +8,6 @@
 #include "foundation/windows/waitcursor.h"
 #include "gui/framework/charsetframe.h"
 #include "gui/framework/dateformatframe.h"
-#include "gui/framework/commanderrors.h"
 #include "gui/framework/windowmadeonce.h"
 #include "gui/framework/xdi.h"
 #include "ledger/model/dbstorage.h"
@@ -212,8 +211,8 @@ TCsvWnd::TCsvWnd(Vcl::TComponent* owner, QWidget* parent) : TBaseForm(owner, par
             SwapColumnLines(line, ColumnsList->topLevelItem(row + 1));
     });
     connect(RBOther, &QRadioButton::clicked, this, [this] { EOther->setFocus(); });
-    connect(SBFile, &QToolButton::clicked, this, [this] { RunReportingErrors([this] { SBFileClick(); }); });
-    connect(BExecute, &QPushButton::clicked, this, [this] { RunReportingErrors([this] { BExecuteClick(); }); });
+    connect(SBFile, &QToolButton::clicked, this, [this] { SBFileClick(); });
+    connect(BExecute, &QPushButton::clicked, this, [this] { BExecuteClick(); });
     connect(BClose, &QPushButton::clicked, this, [this] { SetModalResult(Vcl::mrCancel); });
 }
 

@@ -15,7 +15,6 @@
 #include "foundation/myapplication.h"
 #include "foundation/windows/messageboxes.h"
 #include "foundation/windows/waitcursor.h"
-#include "gui/framework/commanderrors.h"
 #include "gui/framework/windowmadeonce.h"
 #include "gui/framework/xdi.h"
 #include "platform/os/regionalsettings.h"
@@ -244,7 +243,7 @@ Vcl::TAction* TOnlineBackupWnd::MakeAction(const char* name, const char* button,
 {
     auto* action = new Vcl::TAction(this, ActionList);
     action->SetName(QString::fromLatin1(name));
-    action->OnExecute = [handler = std::move(handler)](Vcl::TComponent*) { RunReportingErrors(handler); };
+    action->OnExecute = [handler = std::move(handler)](Vcl::TComponent*) { handler(); };
     speedButton = new Vcl::TSpeedButton(this, this);
     speedButton->SetName(QString::fromLatin1(button));
     speedButton->setDefaultAction(action->Action());
@@ -649,7 +648,7 @@ void TOnlineBackupWnd::ADeleteExecute()
     try {
         FOnlineBackup->DeleteArchives(archives);
     } catch (const Network::EDatabaseError& e) {
-        ErrorMsg(e.Message());
+        Vcl::Application()->ShowException(e);
         RefreshList();
         return;
     }
@@ -671,7 +670,7 @@ void TOnlineBackupWnd::SetDeleteProtection(bool protect)
         else
             FOnlineBackup->UnlockArchives(archives);
     } catch (const Network::EDatabaseError& e) {
-        ErrorMsg(e.Message());
+        Vcl::Application()->ShowException(e);
         RefreshList();
         return;
     }

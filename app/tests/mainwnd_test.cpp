@@ -33,6 +33,7 @@
 #include "platform/vcl/menus.h"
 #include "platform/vcl/stdctrls.h"
 #include "platform/vcl/toolbar.h"
+#include "storage/databaseerror.h"
 #include "storage/globalcontainer.h"
 
 #include <QAction>
@@ -240,6 +241,31 @@ TEST_F(MainWndTest, TheAboutWindowHeadsItsLinksWithItsLanguageText)
     };
     EXPECT_TRUE(Action("AAbout")->Execute());
     EXPECT_EQ(heading, QStringLiteral("Kontakt z producentem programu:"));
+}
+
+// A command that fails (here the store refuses the payroll) is not caught by the main window:
+// the application shows the failure, the program goes on, and nothing of the closing runs.
+TEST_F(MainWndTest, ACommandThatFailsIsShownAndTheProgramGoesOn)
+{
+    const QString refused =
+        QStringLiteral("Nie można uzyskać dostępu do obiektu, gdyż jest on otwarty przez innego użytkownika.");
+    MainWndWindows().ShowPayroll = [refused](QWidget*) { throw Network::EDatabaseError(refused); };
+    wnd->UpdateCommands();
+    wnd->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(wnd));
+    int writes = 0;
+    Platform::SetAtomicWriteHook([&writes](qint64, qint64) {
+        ++writes;
+        return true;
+    });
+    QWidget* button = wnd->SimpleToolBar->widgetForAction(Action("APayroll")->Action());
+    ASSERT_TRUE(button);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTest::mouseClick(button, Qt::LeftButton);
+    Platform::SetAtomicWriteHook(nullptr);
+    EXPECT_EQ(dialogs.Texts, QStringList(2, refused));
+    EXPECT_TRUE(wnd->isVisible());
+    EXPECT_EQ(writes, 0);
 }
 
 TEST_F(MainWndTest, TheAboutWindowsLicenceButtonShowsTheProgramsOneLicenceWindow)

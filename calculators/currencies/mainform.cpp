@@ -58,7 +58,7 @@ Vcl::TEdit* CurrEdit(TCLV220MOR18_CR* owner, QWidget* parent, const char* name)
     auto* edit = new Vcl::TEdit(owner, parent);
     edit->SetName(QString::fromLatin1(name));
     Calcshell::SetCalcFont(edit, "Arial", 13);
-    Calcshell::SetCalcTextColour(edit, Calcshell::kCalcNavy);
+    Calcshell::SetCalcTextColour(edit, Vcl::clNavy);
     return edit;
 }
 
@@ -156,7 +156,7 @@ TCLV220MOR18_CR::TCLV220MOR18_CR(Vcl::TComponent* owner, QWidget* parent)
     data->addWidget(SBNBPRateDate, 7, 2);
     LNBPRate = CurrLabel(this, GBData, "LNBPRate", QStringLiteral("???"));
     Calcshell::SetCalcFont(LNBPRate, "Arial", 13, true);
-    Calcshell::SetCalcTextColour(LNBPRate, Calcshell::kCalcNavy);
+    Calcshell::SetCalcTextColour(LNBPRate, Vcl::clNavy);
     data->addWidget(LNBPRate, 7, 3);
     RBCustomRate = CurrRadio(GBData, "RBCustomRate", QStringLiteral("Dowolny"));
     data->addWidget(RBCustomRate, 8, 0);

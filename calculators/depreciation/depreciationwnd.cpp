@@ -32,7 +32,7 @@ Vcl::TEdit* DeprecEdit(TCLV220MOR18_DE* owner, const char* name)
     auto* edit = new Vcl::TEdit(owner, owner);
     edit->SetName(QString::fromLatin1(name));
     Calcshell::SetCalcFont(edit, "Arial", 13);
-    Calcshell::SetCalcTextColour(edit, Calcshell::kCalcNavy);
+    Calcshell::SetCalcTextColour(edit, Vcl::clNavy);
     return edit;
 }
 
@@ -107,7 +107,7 @@ TCLV220MOR18_DE::TCLV220MOR18_DE(Vcl::TComponent* owner, QWidget* parent)
     CBMonth->setMaxVisibleItems(12);
     CBMonth->setCurrentIndex(0);
     Calcshell::SetCalcFont(CBMonth, "Arial", 13);
-    Calcshell::SetCalcTextColour(CBMonth, Calcshell::kCalcNavy);
+    Calcshell::SetCalcTextColour(CBMonth, Vcl::clNavy);
     inputs->addWidget(CBMonth, 3, 0);
     EYear = DeprecEdit(this, "EYear");
     inputs->addWidget(EYear, 3, 1);
@@ -118,7 +118,7 @@ TCLV220MOR18_DE::TCLV220MOR18_DE(Vcl::TComponent* owner, QWidget* parent)
     CBType->addItems({QStringLiteral("liniowa"), QStringLiteral("degresywna")});
     CBType->setCurrentIndex(0);
     Calcshell::SetCalcFont(CBType, "Arial", 13);
-    Calcshell::SetCalcTextColour(CBType, Calcshell::kCalcNavy);
+    Calcshell::SetCalcTextColour(CBType, Vcl::clNavy);
     inputs->addWidget(CBType, 3, 2);
     BCalc = Calcshell::CalcButton(this, GroupBox1, "BCalc", QStringLiteral("OBLICZ"));
     inputs->addWidget(BCalc, 4, 2);
@@ -140,7 +140,7 @@ TCLV220MOR18_DE::TCLV220MOR18_DE(Vcl::TComponent* owner, QWidget* parent)
     TableList->header()->setSectionsClickable(false);
     TableList->setStyleSheet(QStringLiteral("QTreeView::item { border-right: 1px solid #c0c0c0; border-bottom: 1px solid #c0c0c0; }"));
     Calcshell::SetCalcFont(TableList, "Arial", 13);
-    Calcshell::SetCalcTextColour(TableList, Calcshell::kCalcNavy);
+    Calcshell::SetCalcTextColour(TableList, Vcl::clNavy);
     for (int column = 1; column < 5; ++column)
         TableList->headerItem()->setTextAlignment(column, Qt::AlignCenter);
     TableList->setFixedSize(460, 260);

@@ -11,7 +11,6 @@
 #include "platform/vcl/panel.h"
 #include "platform/vcl/stdctrls.h"
 
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -134,7 +133,7 @@ TSalaryParamsWnd::TSalaryParamsWnd(Vcl::TComponent* owner, QWidget* parent)
     CBDirectory->SetName(QStringLiteral("CBDirectory"));
     CBDirectory->setEditable(false);
     CBDirectory->setMaxVisibleItems(16);
-    Calcshell::SetCalcTextColour(CBDirectory, Calcshell::kCalcNavy);
+    Calcshell::SetCalcTextColour(CBDirectory, Vcl::clNavy);
     setsRow->addWidget(CBDirectory, 1);
     BDelete = Calcshell::CalcButton(this, GroupBox1, "BDelete", QStringLiteral("Usuń"));
     setsRow->addWidget(BDelete);
@@ -153,7 +152,7 @@ TSalaryParamsWnd::TSalaryParamsWnd(Vcl::TComponent* owner, QWidget* parent)
     nameRow->addWidget(Label1);
     EName = new Vcl::TEdit(this, GroupBox2);
     EName->SetName(QStringLiteral("EName"));
-    Calcshell::SetCalcTextColour(EName, Calcshell::kCalcNavy);
+    Calcshell::SetCalcTextColour(EName, Vcl::clNavy);
     Label1->setBuddy(EName);
     nameRow->addWidget(EName, 1);
     BSaveChanges = Calcshell::CalcButton(this, GroupBox2, "BSaveChanges", QStringLiteral("Zapisz zmiany"));
@@ -237,6 +236,7 @@ TSalaryParamsWnd::TSalaryParamsWnd(Vcl::TComponent* owner, QWidget* parent)
     connect(BNew, &QPushButton::clicked, this, [this] { BNewClick(); });
     connect(BDelete, &QPushButton::clicked, this, [this] { BDeleteClick(); });
     connect(BClose, &QPushButton::clicked, this, [this] { BCloseClick(); });
+    OnCloseQuery = [this](Vcl::TComponent*, bool& canClose) { FormCloseQuery(canClose); };
     setFixedSize(sizeHint());
 }
 
@@ -383,14 +383,8 @@ void TSalaryParamsWnd::BCloseClick() { close(); }
 
 // Closed by its button or its close box, the window answers mrOk when it changed anything;
 // what the controls hold is not read.
-void TSalaryParamsWnd::closeEvent(QCloseEvent* event)
+void TSalaryParamsWnd::FormCloseQuery(bool& canClose)
 {
-    if (FChanged && ModalResult() != Vcl::mrOk) {
-        event->ignore();
-        SetModalResult(Vcl::mrOk);
-        if (!IsModalRunning())
-            hide();
-        return;
-    }
-    TBaseForm::closeEvent(event);
+    SetModalResult(FChanged ? Vcl::mrOk : Vcl::mrCancel);
+    canClose = true;
 }

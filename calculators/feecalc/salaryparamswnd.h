@@ -41,6 +41,7 @@ public:
     void BNewClick();
     void BDeleteClick();
     void BCloseClick();
+    void FormCloseQuery(bool& canClose);
 
     // The value cell of a parameter by its cc.ini key ("TaxRate1"), null for another name.
     TTableCellFrm* CellOf(const char* key) const;
@@ -62,7 +63,6 @@ public:
 
 protected:
     void DoShow() override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     // Brings the cell's page to the front and puts the focus on the cell.

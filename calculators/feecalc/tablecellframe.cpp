@@ -37,7 +37,7 @@ TTableCellFrm::TTableCellFrm(Vcl::TComponent* owner, QWidget* parent)
     Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo->setFrameShape(QFrame::NoFrame);
     Memo->document()->setDocumentMargin(1);
-    Calcshell::SetCalcTextColour(Memo, Calcshell::kCalcNavy);
+    Calcshell::SetCalcTextColour(Memo, Vcl::clNavy);
     QPalette memoColours = Memo->palette();
     memoColours.setColor(QPalette::Base, QColor(216, 228, 248));
     Memo->setPalette(memoColours);

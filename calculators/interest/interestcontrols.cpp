@@ -14,7 +14,7 @@ Vcl::TEdit* InterestLabelledEdit(Vcl::TComponent* owner, QWidget* parent, const 
     auto* edit = new Vcl::TEdit(owner, parent);
     edit->SetName(QString::fromLatin1(name));
     Calcshell::SetCalcFont(edit, "Arial", 13);
-    Calcshell::SetCalcTextColour(edit, Calcshell::kCalcNavy);
+    Calcshell::SetCalcTextColour(edit, Vcl::clNavy);
     label = new Vcl::TLabel(owner, parent);
     label->SetName(QString::fromLatin1(name) + QStringLiteral("Label"));
     label->SetCaption(caption);

@@ -81,7 +81,7 @@ TInterestMainWnd::TInterestMainWnd(TCalcType calcType, const QString& resultCapt
     PInterestDue->SetBevelOuter(Vcl::TPanel::bvLowered);
     PInterestDue->setMinimumHeight(28);
     Calcshell::SetCalcFont(PInterestDue, "Arial", 17, true);
-    Calcshell::SetCalcTextColour(PInterestDue, Calcshell::kCalcMaroon);
+    Calcshell::SetCalcTextColour(PInterestDue, Vcl::clMaroon);
     result->addWidget(PInterestDue);
     ListView = Interestcalc::InterestReportList(this, GBResult,
                                                 {QStringLiteral("Od"), QStringLiteral("Do"), QStringLiteral("Dni"),

@@ -85,7 +85,7 @@ TInterestRatesWnd::TInterestRatesWnd(uint8_t tableKind, Vcl::TComponent* owner, 
     CBBasePeriod->addItems({QStringLiteral("dzień"), QStringLiteral("rok")});
     CBBasePeriod->setCurrentIndex(1);
     Calcshell::SetCalcFont(CBBasePeriod, "Arial", 13);
-    Calcshell::SetCalcTextColour(CBBasePeriod, Calcshell::kCalcNavy);
+    Calcshell::SetCalcTextColour(CBBasePeriod, Vcl::clNavy);
     LBasePeriod->setBuddy(CBBasePeriod);
     BSave = Calcshell::CalcButton(this, GroupBox1, "BSave", QStringLiteral("Zapisz"));
     entry->addWidget(EFirstDayLabel, 0, 0, 1, 2);

@@ -44,7 +44,7 @@ Vcl::TEdit* MileageEdit(TCLV220MOR18_ML* owner, const char* name)
     edit->SetName(QString::fromLatin1(name));
     edit->setAlignment(Qt::AlignCenter);
     Calcshell::SetCalcFont(edit, "Arial", 13);
-    Calcshell::SetCalcTextColour(edit, Calcshell::kCalcNavy);
+    Calcshell::SetCalcTextColour(edit, Vcl::clNavy);
     edit->installEventFilter(owner);
     return edit;
 }
@@ -75,7 +75,7 @@ TCLV220MOR18_ML::TCLV220MOR18_ML(Vcl::TComponent* owner, QWidget* parent)
                              QStringLiteral("samochód do 900 cm3"), QStringLiteral("samochód powyżej 900 cm3")});
     CBVehicleType->setCurrentIndex(3);
     Calcshell::SetCalcFont(CBVehicleType, "Arial", 13);
-    Calcshell::SetCalcTextColour(CBVehicleType, Calcshell::kCalcNavy);
+    Calcshell::SetCalcTextColour(CBVehicleType, Vcl::clNavy);
     rate->addWidget(CBVehicleType, 1, 1);
     LStatutoryRate1 = MileageLabel(this, "LStatutoryRate1", QStringLiteral("Stawka / km:"));
     rate->addWidget(LStatutoryRate1, 2, 0);
@@ -103,7 +103,7 @@ TCLV220MOR18_ML::TCLV220MOR18_ML(Vcl::TComponent* owner, QWidget* parent)
     LMileage->SetBevelOuter(Vcl::TPanel::bvLowered);
     LMileage->setMinimumHeight(28);
     Calcshell::SetCalcFont(LMileage, "Arial", 17, true);
-    Calcshell::SetCalcTextColour(LMileage, Calcshell::kCalcMaroon);
+    Calcshell::SetCalcTextColour(LMileage, Vcl::clMaroon);
     result->addWidget(LMileage);
     outer->addWidget(GroupBox2);
 

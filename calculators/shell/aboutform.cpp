@@ -92,7 +92,7 @@ void TAboutWnd::LWebsiteClick()
 {
     // A browser that does not open passes silently; the link is marked visited all the same.
     OpenLinkOutside(MyApp()->MyWWW());
-    SetCalcTextColour(LWebsite, kCalcPurple);
+    SetCalcTextColour(LWebsite, Vcl::clPurple);
 }
 
 void TAboutWnd::BLicenceClick()
@@ -105,7 +105,6 @@ void TAboutWnd::BLicenceClick()
 
 void TAboutWnd::BCloseClick()
 {
-    SetModalResult(Vcl::mrCancel);
     close();
 }
 

@@ -38,7 +38,7 @@ void MakeCalcLink(QWidget* label)
     QFont font = label->font();
     font.setUnderline(true);
     label->setFont(font);
-    SetCalcTextColour(label, kCalcNavy);
+    SetCalcTextColour(label, Vcl::clNavy);
     label->setCursor(Qt::PointingHandCursor);
 }
 

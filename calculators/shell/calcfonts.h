@@ -1,6 +1,9 @@
 #pragma once
 // The calculators' fonts and colours (Arial or Tahoma by pixel size, navy input text, navy
-// underlined links with the hand cursor) and the controls their windows share.
+// underlined links with the hand cursor; the colours are the layer's, Vcl::clNavy and the
+// others) and the controls their windows share.
+#include "platform/vcl/colors.h"
+
 #include <QColor>
 #include <QString>
 
@@ -12,11 +15,6 @@ class TComponent;
 } // namespace Vcl
 
 namespace Calcshell {
-
-inline const QColor kCalcNavy{0x00, 0x00, 0x80};
-inline const QColor kCalcMaroon{0x80, 0x00, 0x00};
-inline const QColor kCalcGreen{0x00, 0x80, 0x00};
-inline const QColor kCalcPurple{0x80, 0x00, 0x80};
 
 void SetCalcFont(QWidget* widget, const char* family, int pixelSize, bool bold = false);
 // The text colour of a label, an edit or a list, a drop-down list's closed box included.

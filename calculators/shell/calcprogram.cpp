@@ -7,11 +7,11 @@
 #include "foundation/windows/editmenu.h"
 #include "foundation/windows/messageboxes.h"
 #include "gui/framework/paintmenu.h"
-#include "platform/os/exception.h"
 #include "platform/os/resources.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/instancechannel.h"
 #include "platform/vcl/programlook.h"
+#include "platform/vcl/widgetapplication.h"
 
 #include <QTimer>
 
@@ -20,37 +20,6 @@ namespace Calcshell {
 void PaintEditMenu()
 {
     new TPaintMenu(GetEditMenu(), Vcl::Application());
-}
-
-TCalcApplication::TCalcApplication(int& argc, char** argv)
-    : QApplication(argc, argv)
-{
-}
-
-bool TCalcApplication::notify(QObject* receiver, QEvent* event)
-{
-    return DeliverShowingExceptions([this, receiver, event] { return QApplication::notify(receiver, event); });
-}
-
-bool DeliverShowingExceptions(const std::function<bool()>& deliver)
-{
-    try {
-        return deliver();
-    } catch (...) {
-        ShowCalcException(std::current_exception());
-    }
-    return false;
-}
-
-void ShowCalcException(std::exception_ptr error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const Exception& e) {
-        ErrorMsg(e.Message());
-    } catch (...) {
-        ErrorMsg(QString());
-    }
 }
 
 Vcl::TInstanceServer* ListenForLauncher(QWidget* mainWindow, TCalcType type)
@@ -78,7 +47,7 @@ Vcl::TInstanceServer* ListenForLauncher(QWidget* mainWindow, TCalcType type)
 
 int RunCalcProgram(int& argc, char** argv, const TCalcProgram& program)
 {
-    TCalcApplication application(argc, argv);
+    Vcl::TWidgetApplication application(argc, argv);
     return RunCalcProgramIn(application, program);
 }
 
@@ -89,6 +58,7 @@ int RunCalcProgramIn(QApplication& application, const TCalcProgram& program)
         Platform::RcData(Platform::FindResourceModule(QStringLiteral("calcs")), QStringLiteral("IDB_CALCS_LOGO")));
     SetCalcProductName(program.ProductName);
     SetMsgBoxCaption(MyApp()->Title());
+    Vcl::Application()->SetTitle(MyApp()->Title());
     TBaseForm* mainWindow = nullptr;
     try {
         if (program.StartUp)
@@ -99,8 +69,8 @@ int RunCalcProgramIn(QApplication& application, const TCalcProgram& program)
         ListenForLauncher(mainWindow, program.CalcType);
         mainWindow->show();
     } catch (...) {
-        // The start-up has said what went wrong; the program ends as after a normal close.
-        ShowCalcException(std::current_exception());
+        // A start-up that failed is shown; the program ends as after a normal close.
+        Vcl::Application()->HandleException();
         return 0;
     }
     application.exec();

@@ -1,6 +1,6 @@
 #pragma once
-// The start-up and run of every calculator: the application with its exception display,
-// the main window (listening for qm's launcher on its class's per-user socket), the about
+// The start-up and run of every calculator: the application (the layer's, which shows an
+// exception that escapes a handler and goes on), the main window (listening for qm's launcher on its class's per-user socket), the about
 // box and terms window, and the message loop until the main window closes.
 #include "foundation/windows/calcs.h"
 
@@ -16,20 +16,6 @@ class TInstanceServer;
 }
 
 namespace Calcshell {
-
-// An exception that escapes a handler while the loop runs is shown in one error box and
-// the program goes on.
-class TCalcApplication : public QApplication {
-public:
-    TCalcApplication(int& argc, char** argv);
-    bool notify(QObject* receiver, QEvent* event) override;
-};
-
-// Runs a delivery of the loop; an exception it lets escape is shown and counts as not handled.
-bool DeliverShowingExceptions(const std::function<bool()>& deliver);
-
-// Shows an escaped exception: its message, or an empty one for anything but an Exception.
-void ShowCalcException(std::exception_ptr error);
 
 // Makes the main window answer qm's launcher under its calculator type: "activate" brings
 // it to the front, "close" closes it as its close box does. The server lives with the window.
@@ -54,7 +40,7 @@ void PaintEditMenu();
 
 // The entry function's body: creates the application and runs the program in it. The result
 // is 0 in every case: after the main window closed, and after a start-up that failed (its
-// exception shown).
+// exception shown as the application shows every exception, with the program's title).
 int RunCalcProgram(int& argc, char** argv, const TCalcProgram& program);
 // The same in an application that exists already.
 int RunCalcProgramIn(QApplication& application, const TCalcProgram& program);

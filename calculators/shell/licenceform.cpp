@@ -33,7 +33,7 @@ TLicenceWnd::TLicenceWnd(Vcl::TComponent* owner, QWidget* parent)
     Memo->setReadOnly(true);
     Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    SetCalcTextColour(Memo, kCalcNavy);
+    SetCalcTextColour(Memo, Vcl::clNavy);
     layout->addWidget(Memo, 1);
     Panel1 = new Vcl::TPanel(this, this);
     Panel1->SetName(QStringLiteral("Panel1"));
@@ -65,7 +65,6 @@ void TLicenceWnd::FormShow()
 void TLicenceWnd::BOKClick()
 {
     SetModalResult(Vcl::mrOk);
-    close();
 }
 
 } // namespace Calcshell

@@ -35,7 +35,7 @@ bool CheckVerifierField(Vcl::TEdit* edit, bool (*test)(const D&))
 
 void ShowVerifierResult(Vcl::TLabel* label, bool valid)
 {
-    Calcshell::SetCalcTextColour(label, valid ? Calcshell::kCalcGreen : Calcshell::kCalcMaroon);
+    Calcshell::SetCalcTextColour(label, valid ? Vcl::clGreen : Vcl::clMaroon);
     label->SetCaption(valid ? QStringLiteral("Numer jest poprawny") : QStringLiteral("Numer jest nieprawidłowy"));
 }
 
@@ -89,7 +89,7 @@ TCLV220MOR18_VF::TCLV220MOR18_VF(Vcl::TComponent* owner, QWidget* parent)
     addNumber(1, "REGON", QStringLiteral("REGON:"), EREGONLabel, EREGON, BREGON, LREGON);
     addNumber(2, "PESEL", QStringLiteral("PESEL:"), EPESELLabel, EPESEL, BPESEL, LPESEL);
     // Only the NIP field writes in navy; the REGON and PESEL fields keep the window text colour.
-    Calcshell::SetCalcTextColour(ENIP, Calcshell::kCalcNavy);
+    Calcshell::SetCalcTextColour(ENIP, Vcl::clNavy);
     Bevel1 = Calcshell::CalcBevelLine(this, this);
     outer->addWidget(Bevel1);
     auto* buttons = new QHBoxLayout;

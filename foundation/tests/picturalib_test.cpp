@@ -66,7 +66,7 @@ TEST_F(PicturaLib, ANewBitmapIsBlackHoweverItIsFirstReachedUnlessCleared)
     };
     const auto throughDraw = [](std::uint32_t bitmap) {
         QImage page(20, 10, QImage::Format_RGB32);
-        page.fill(Qt::green);
+        page.fill(QColor(0, 255, 0));
         {
             QPainter painter(&page);
             Pictura_ContextBitmap_Draw(bitmap, &painter, 0, 0, 20, 10);

@@ -5,6 +5,7 @@
 #include "foundation/myapplication.h"
 #include "foundation/windows/openurl.h"
 #include "platform/os/resources.h"
+#include "platform/vcl/colors.h"
 #include "platform/vcl/dialogservice.h"
 #include "platform/vcl/image.h"
 #include "platform/vcl/panel.h"
@@ -37,7 +38,7 @@ Vcl::TLabel* MakeLabel(TAboutWnd* owner, const char* name, QBoxLayout* layout, i
 void MakeLink(Vcl::TLabel* label, QObject* filter)
 {
     QPalette colours = label->palette();
-    colours.setColor(QPalette::WindowText, Qt::blue);
+    colours.setColor(QPalette::WindowText, Vcl::clBlue);
     label->setPalette(colours);
     QFont font = label->font();
     font.setUnderline(true);
@@ -49,7 +50,7 @@ void MakeLink(Vcl::TLabel* label, QObject* filter)
 void MarkVisited(Vcl::TLabel* label)
 {
     QPalette colours = label->palette();
-    colours.setColor(QPalette::WindowText, QColor(0x80, 0x00, 0x80)); // the platform's clPurple
+    colours.setColor(QPalette::WindowText, Vcl::clPurple);
     label->setPalette(colours);
 }
 
@@ -110,10 +111,7 @@ TAboutWnd::TAboutWnd(Vcl::TComponent* owner, QWidget* parent, const Platform::Re
 
     connect(BHelp, &QPushButton::clicked, this, [this] { BHelpClick(); });
     connect(BLicence, &QPushButton::clicked, this, [this] { BLicenceClick(); });
-    connect(BClose, &QPushButton::clicked, this, [this] {
-        SetModalResult(Vcl::mrCancel);
-        close();
-    });
+    connect(BClose, &QPushButton::clicked, this, [this] { close(); });
     resize(480, 280);
 }
 

@@ -1,9 +1,7 @@
 #include "foundation/windows/appsettingswndbase.h"
 
 #include "foundation/windows/appsettingsframe.h"
-#include "foundation/windows/messageboxes.h"
 #include "foundation/windows/waitcursor.h"
-#include "platform/os/exception.h"
 #include "platform/vcl/bevel.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/dialogservice.h"
@@ -262,14 +260,8 @@ void TAppSettingsWndBase::PagesListSelectItem()
 
 void TAppSettingsWndBase::BOKClick()
 {
-    // A page that fails to save leaves the dialog open; the user is told why.
-    try {
-        SavePages();
-    } catch (const Exception& e) {
-        ErrorMsg(e.Message());
-    } catch (const std::exception& e) {
-        ErrorMsg(QString::fromUtf8(e.what()));
-    }
+    // A page that fails to save leaves the dialog open; the application tells why.
+    SavePages();
 }
 
 void TAppSettingsWndBase::BCancelClick()

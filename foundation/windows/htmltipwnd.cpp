@@ -52,10 +52,7 @@ THTMLTipWnd::THTMLTipWnd(Vcl::TComponent* owner, QWidget* parent) : TBaseForm(ow
     BClose->SetName(QStringLiteral("BClose"));
     BClose->SetCaption(QStringLiteral("OK"));
     bottom->addWidget(BClose);
-    connect(BClose, &QPushButton::clicked, this, [this] {
-        SetModalResult(ResultByBox());
-        close();
-    });
+    connect(BClose, &QPushButton::clicked, this, [this] { SetModalResult(ResultByBox()); });
     resize(917, 620);
 }
 

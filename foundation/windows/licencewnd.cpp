@@ -2,6 +2,7 @@
 
 #include "platform/os/ansicodec.h"
 #include "platform/os/resources.h"
+#include "platform/vcl/colors.h"
 #include "platform/vcl/dialogservice.h"
 #include "platform/vcl/memo.h"
 #include "platform/vcl/panel.h"
@@ -30,7 +31,7 @@ TLicenceWnd::TLicenceWnd(Vcl::TComponent* owner, QWidget* parent, const Platform
     font.setPixelSize(15);
     Memo->setFont(font);
     QPalette navy = Memo->palette();
-    navy.setColor(QPalette::Text, QColor(0x00, 0x00, 0x80));
+    navy.setColor(QPalette::Text, Vcl::clNavy);
     Memo->setPalette(navy);
     layout->addWidget(Memo, 1);
 
@@ -46,10 +47,7 @@ TLicenceWnd::TLicenceWnd(Vcl::TComponent* owner, QWidget* parent, const Platform
     BClose->SetCaption(QStringLiteral("Zamknij"));
     buttons->addWidget(BClose);
     SetCancelButton(BClose);
-    connect(BClose, &QPushButton::clicked, this, [this] {
-        SetModalResult(Vcl::mrCancel);
-        close();
-    });
+    connect(BClose, &QPushButton::clicked, this, [this] { close(); });
 
     // The text is 8-bit Windows-1250 with CR LF line ends; each line becomes a memo line.
     const QByteArray text = Platform::RcData(

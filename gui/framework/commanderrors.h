@@ -1,9 +1,9 @@
 #pragma once
-// A window command started by the user (a button, a close) is the outermost caller of the
-// data and printing layers: an error they raise ends the command and is shown to the user in
-// an error box, as the application does with errors nobody caught; it never leaves through
-// the event loop.
+// A step that must not end its command when it fails: its error is shown as the application
+// shows every error a command lets escape (Vcl::TApplication::HandleException), and the command
+// goes on. Anything else a command does is left to fail as it fails: the application shows it
+// and the command ends.
 #include <functional>
 
-// Runs the command; false when it raised an error, which was shown.
+// Runs the step; false when it raised an error, which was shown.
 bool RunReportingErrors(const std::function<void()>& command);

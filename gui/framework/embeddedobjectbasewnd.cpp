@@ -5,7 +5,6 @@
 #include "foundation/windows/messageboxes.h"
 #include "foundation/windows/openurl.h"
 #include "foundation/windows/waitcursor.h"
-#include "gui/framework/commanderrors.h"
 #include "gui/framework/printingservices.h"
 #include "platform/vcl/dialogservice.h"
 #include "platform/vcl/menus.h"
@@ -25,9 +24,7 @@ bool TEmbeddedObjectBaseWnd::CloseQuery()
 {
     bool canClose = true;
     if (ModalResult() == Vcl::mrOk) {
-        bool written = false;
-        RunReportingErrors([&] { written = ControlsToObject(true); });
-        canClose = written;
+        canClose = ControlsToObject(true);
     } else if (BackupObject && EmbeddedObject) {
         EmbeddedObject->Assign(*BackupObject, false);
     }
@@ -45,7 +42,7 @@ void TEmbeddedObjectBaseWnd::PopupMenuAtControl(Vcl::TWinControl* control, Vcl::
 void TEmbeddedObjectBaseWnd::PrinterSetup()
 {
     if (TPrintingServices* services = PrintingServicesOrTell())
-        RunReportingErrors([this, services] { services->PrinterSetup(this); });
+        services->PrinterSetup(this);
 }
 
 void TEmbeddedObjectBaseWnd::BuildPrintScript(QStringList&) {}
@@ -62,13 +59,11 @@ void TEmbeddedObjectBaseWnd::PrintObject()
     TPrintingServices* services = PrintingServicesOrTell();
     if (!services)
         return;
-    RunReportingErrors([&] {
-        if (!ControlsToObject(false))
-            return;
-        QStringList script;
-        BuildPrintScript(script);
-        services->PrintDocument(script, true, 0, 0);
-    });
+    if (!ControlsToObject(false))
+        return;
+    QStringList script;
+    BuildPrintScript(script);
+    services->PrintDocument(script, true, 0, 0);
 }
 
 bool TEmbeddedObjectBaseWnd::CheckPdfAvailable()
@@ -90,7 +85,7 @@ void TEmbeddedObjectBaseWnd::SaveToPdf()
         return;
     TPrintingServices& services = *PrintingServices();
     QString written;
-    RunReportingErrors([&] {
+    {
         TWaitCursor wait;
         QStringList script;
         BuildPrintScript(script);
@@ -100,7 +95,7 @@ void TEmbeddedObjectBaseWnd::SaveToPdf()
         params.AskForPath = true;
         if (services.SaveDocumentToPDF(script, QString(), params, true))
             written = params.UsersPath;
-    });
+    }
     if (!written.isEmpty())
         OpenFileOutside(written);
 }

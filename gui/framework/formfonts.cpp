@@ -1,5 +1,7 @@
 #include "gui/framework/formfonts.h"
 
+#include "platform/vcl/colors.h"
+
 #include <QWidget>
 
 namespace Formfonts {
@@ -15,8 +17,8 @@ void UseNavyArial(QWidget& widget)
 {
     UseFormFont(widget, "Arial");
     QPalette palette = widget.palette();
-    palette.setColor(QPalette::Text, QColor(0, 0, 128));
-    palette.setColor(QPalette::ButtonText, QColor(0, 0, 128));
+    palette.setColor(QPalette::Text, Vcl::clNavy);
+    palette.setColor(QPalette::ButtonText, Vcl::clNavy);
     widget.setPalette(palette);
 }
 

@@ -7,7 +7,6 @@
 #include "foundation/windows/messageboxes.h"
 #include "foundation/windows/openurl.h"
 #include "foundation/windows/waitcursor.h"
-#include "gui/framework/commanderrors.h"
 #include "gui/framework/printingservices.h"
 #include "platform/vcl/dialogservice.h"
 #include "platform/vcl/menus.h"
@@ -82,15 +81,13 @@ void TObjectBaseWnd::PrintObject(bool saveFirst, bool reloadAfterSave)
     TPrintingServices* services = PrintingServicesOrTell();
     if (!services)
         return;
-    RunReportingErrors([&] {
-        if (!SaveOrReadControls(saveFirst, reloadAfterSave))
-            return;
-        QStringList script;
-        BuildPrintScript(script);
-        services->PrintDocument(script, true, 0, 0);
-        // Printed as far as the window is concerned, whatever the printing answered.
-        OutputDone = true;
-    });
+    if (!SaveOrReadControls(saveFirst, reloadAfterSave))
+        return;
+    QStringList script;
+    BuildPrintScript(script);
+    services->PrintDocument(script, true, 0, 0);
+    // Printed as far as the window is concerned, whatever the printing answered.
+    OutputDone = true;
 }
 
 void TObjectBaseWnd::Preview(bool saveFirst, bool reloadAfterSave)
@@ -124,7 +121,8 @@ void TObjectBaseWnd::SaveToPdf(bool saveFirst, bool reloadAfterSave, bool asGrap
     bool retry = false;
     for (int pass = 1;; ++pass) {
         bool again = false;
-        RunReportingErrors([&] {
+        // One pass: a step that fails ends the command, the application shows why.
+        [&] {
             TWaitCursor wait;
             if (!retry && !SaveOrReadControls(saveFirst, reloadAfterSave))
                 return;
@@ -158,7 +156,7 @@ void TObjectBaseWnd::SaveToPdf(bool saveFirst, bool reloadAfterSave, bool asGrap
             // E-mail mode hands its file to the caller; it opens nothing.
             if (!forEmail)
                 written = path;
-        });
+        }();
         if (!again || pass >= kEmailPdfPasses)
             break;
         retry = true;
@@ -181,7 +179,7 @@ bool TObjectBaseWnd::SaveOrReadControls(bool saveFirst, bool reloadAfterSave)
 void TObjectBaseWnd::PrinterSetup()
 {
     if (TPrintingServices* services = PrintingServicesOrTell())
-        RunReportingErrors([this, services] { services->PrinterSetup(this); });
+        services->PrinterSetup(this);
 }
 
 void TObjectBaseWnd::PopupMenuAtControl(Vcl::TWinControl* control, Vcl::TPopupMenu* menu)

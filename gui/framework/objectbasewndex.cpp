@@ -56,10 +56,9 @@ void TObjectBaseWndEx::FormCloseQuery(Vcl::TComponent*, bool& canClose)
 {
     TWaitCursor wait;
     if (ModalResult() == Vcl::mrOk) {
-        bool saved = false;
-        // A store that fails keeps the window open with the user's edits, after saying why.
-        RunReportingErrors([&] { saved = QueryCloseSave(); });
-        canClose = saved;
+        // A store that fails keeps the window open with the user's edits; the application
+        // shows why.
+        canClose = QueryCloseSave();
     } else {
         // Cancel always closes, even when the store could not be told.
         RunReportingErrors([&] { QueryCloseCancel(); });

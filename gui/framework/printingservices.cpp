@@ -2,7 +2,6 @@
 
 #include "foundation/guiglossa.h"
 #include "foundation/windows/messageboxes.h"
-#include "gui/framework/commanderrors.h"
 #include "gui/framework/rememberedcertificate.h"
 #include "platform/os/exception.h"
 #include "platform/vcl/dialogservice.h"
@@ -94,13 +93,9 @@ bool PreviewAsksToPrint(const std::function<bool()>& readControls, const std::fu
     TPrintingServices* services = PrintingServicesOrTell();
     if (!services)
         return false;
-    int result = 0;
-    const bool ran = RunReportingErrors([&] {
-        if (!readControls())
-            return;
-        QStringList script;
-        build(script);
-        result = services->PreviewDocument(script, true, window, precisePreview);
-    });
-    return ran && result == 1;
+    if (!readControls())
+        return false;
+    QStringList script;
+    build(script);
+    return services->PreviewDocument(script, true, window, precisePreview) == 1;
 }

@@ -8,7 +8,6 @@
 #include "platform/vcl/dialogservice.h"
 #include "platform/vcl/stdctrls.h"
 
-#include <QCloseEvent>
 #include <QStyle>
 
 VCL_DEFINE_CLASS(TSaveFileWnd, TBaseForm::StaticClass())
@@ -79,11 +78,11 @@ void TSaveFileWnd::DoShow()
     UpdateButtons();
 }
 
-void TSaveFileWnd::closeEvent(QCloseEvent* event)
+void TSaveFileWnd::DoClose(Vcl::TCloseAction& action)
 {
-    TBaseForm::closeEvent(event);
-    if (event->isAccepted() && ModalResult() != Vcl::mrOk)
+    if (ModalResult() != Vcl::mrOk)
         SetModalResult(Vcl::mrCancel);
+    TBaseForm::DoClose(action);
 }
 
 void TSaveFileWnd::EPathChange()

@@ -40,7 +40,8 @@ public:
 
 protected:
     void DoShow() override;
-    void closeEvent(QCloseEvent* event) override;
+    // FormClose: any modal result other than mrOk becomes mrCancel.
+    void DoClose(Vcl::TCloseAction& action) override;
     void EPathChange();
     // Browses with the save chooser; it only picks a path, so it asks nothing about an
     // existing file.

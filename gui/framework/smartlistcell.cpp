@@ -11,6 +11,7 @@
 #include "gui/framework/smartlistviewcommons.h"
 #include "platform/os/ansicodec.h"
 #include "platform/os/regionalsettings.h"
+#include "platform/vcl/colors.h"
 #include "platform/vcl/virtuallistview.h"
 
 #include <QApplication>
@@ -425,7 +426,7 @@ void TSmartListCell::Draw(QPainter& painter, int rowHeight)
             painter.fillRect(r, FColor);
             // A disabled row's text is the classic gray, RGB 128, 128, 128 (the toolkit's own
             // gray is lighter).
-            textColor = FItem->Enabled() ? palette.color(QPalette::WindowText) : QColor(128, 128, 128);
+            textColor = FItem->Enabled() ? palette.color(QPalette::WindowText) : Vcl::clGray;
         }
         const bool gridText = view->NavigationMode == nmGrid && !Editing()
                               && !(view->AllowControlsInGrid && InSelectionControlMode());

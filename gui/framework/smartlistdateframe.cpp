@@ -4,6 +4,7 @@
 #include "gui/framework/smartlistcalendarwnd.h"
 #include "platform/os/clock.h"
 #include "platform/os/regionalsettings.h"
+#include "platform/vcl/colors.h"
 #include "platform/vcl/panel.h"
 #include "platform/vcl/screenmetrics.h"
 #include "platform/vcl/stdctrls.h"
@@ -44,7 +45,7 @@ Vcl::TPanel* SmartListDatePanel(Vcl::TFrame* frame)
     panel->setFont(panelFont);
     // The panel keeps the window colour; the frame around it takes its cell's colour.
     QPalette palette = panel->palette();
-    palette.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    palette.setColor(QPalette::WindowText, Vcl::clNavy);
     palette.setColor(QPalette::Window, palette.color(QPalette::Base));
     panel->setPalette(palette);
     panel->setBackgroundRole(QPalette::Window); // not the list's base colour it would inherit

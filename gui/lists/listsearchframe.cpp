@@ -6,6 +6,7 @@
 #include "foundation/windows/waitcursor.h"
 #include "gui/lists/listsearch.h"
 #include "platform/os/ansicodec.h"
+#include "platform/vcl/colors.h"
 #include "platform/vcl/stdctrls.h"
 #include "platform/vcl/virtualkeys.h"
 
@@ -28,8 +29,8 @@ QFont ListSearchFont()
 void ListSearchNavy(QWidget* widget)
 {
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::Text, QColor(0, 0, 128));
-    palette.setColor(QPalette::ButtonText, QColor(0, 0, 128));
+    palette.setColor(QPalette::Text, Vcl::clNavy);
+    palette.setColor(QPalette::ButtonText, Vcl::clNavy);
     widget->setPalette(palette);
 }
 

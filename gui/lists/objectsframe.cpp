@@ -18,6 +18,7 @@
 #include "gui/lists/objectlistbasewnd.h"
 #include "gui/lists/selectresultframe.h"
 #include "platform/vcl/anchors.h"
+#include "platform/vcl/colors.h"
 #include "platform/vcl/dialogservice.h"
 #include "platform/vcl/menus.h"
 #include "platform/vcl/screenmetrics.h"
@@ -80,8 +81,8 @@ TObjectsFrame::TObjectsFrame(Vcl::TComponent* owner, QWidget* parent) : Vcl::TFr
     font.setPointSize(int(std::lround(960.0 / Vcl::ScreenPixelsPerInch())));
     ListView->setFont(font);
     QPalette palette = ListView->palette();
-    palette.setColor(QPalette::Text, QColor(0, 0, 128));
-    palette.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    palette.setColor(QPalette::Text, Vcl::clNavy);
+    palette.setColor(QPalette::WindowText, Vcl::clNavy);
     ListView->setPalette(palette);
     ListView->setFocusPolicy(Qt::StrongFocus);
     ListView->ButtonImages = &ImageList;

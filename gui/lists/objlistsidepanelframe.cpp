@@ -3,6 +3,7 @@
 #include "gui/framework/formfonts.h"
 #include "gui/lists/listsearchframe.h"
 #include "gui/lists/selectresultframe.h"
+#include "platform/vcl/colors.h"
 #include "platform/vcl/image.h"
 #include "platform/vcl/paintbox.h"
 #include "platform/vcl/panel.h"
@@ -137,7 +138,7 @@ void TObjListSidePanelFrame::UpdateBars()
 
 void TObjListSidePanelFrame::PaintBar(QPainter& canvas, int width, int height)
 {
-    canvas.fillRect(0, 0, width, height, QColor(0xC0, 0xC0, 0xC0));
+    canvas.fillRect(0, 0, width, height, Vcl::clSilver);
 }
 
 void TObjListSidePanelFrame::FilterBarPaint(Vcl::TPaintBox* sender, QPainter& canvas)

@@ -3,7 +3,6 @@
 #include "foundation/guiglossa.h"
 #include "foundation/windows/messageboxes.h"
 #include "foundation/windows/waitcursor.h"
-#include "gui/framework/commanderrors.h"
 #include "invoices/import/fvconversionwnd.h"
 #include "invoices/import/fvtoqmconverter.h"
 #include "invoices/import/importedbookitemswnd.h"
@@ -71,13 +70,11 @@ void ImportInvoicesIntoMonth(TBookItemsFrame& frame)
         std::unique_ptr<TFvToQmConverter> converter = FvConverterFromDialog(*dialog, frame.Book());
         Qmdataspace::TBookItemsList converted(nullptr);
         converter->FBookItems = &converted;
-        // A conversion that fails ends the import with its message and adds nothing.
-        const bool convertedOk = RunReportingErrors([&converter] {
+        // A conversion that fails ends the import and adds nothing; the application shows why.
+        {
             TWaitCursor wait;
             converter->Convert();
-        });
-        if (!convertedOk)
-            return;
+        }
         if (converted.GetActiveCount() == 0) {
             NotifyMsg(QDX_LngStrW("FVIMPORT", "NotifyNoDocuments"));
             continue;

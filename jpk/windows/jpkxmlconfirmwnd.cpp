@@ -15,7 +15,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QHBoxLayout>
-#include <QHideEvent>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -163,13 +162,6 @@ void TJpkXmlConfirmWnd::DoClose(Vcl::TCloseAction& action)
 {
     Vcl::TForm::DoClose(action);
     RemoveTempFile();
-}
-
-void TJpkXmlConfirmWnd::hideEvent(QHideEvent* event)
-{
-    Vcl::TForm::hideEvent(event);
-    if (!event->spontaneous())
-        RemoveTempFile();
 }
 
 TJpkXmlConfirmWnd* JpkXmlConfirmWnd()

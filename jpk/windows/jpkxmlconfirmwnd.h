@@ -53,9 +53,8 @@ public:
     Vcl::TButton* BCancel;
 
 protected:
+    // FormClose: the temporary file goes, whatever closed the window.
     void DoClose(Vcl::TCloseAction& action) override;
-    // A modal window that goes out of sight has been closed, whatever closed it.
-    void hideEvent(QHideEvent* event) override;
 
 private:
     QString FUrl;

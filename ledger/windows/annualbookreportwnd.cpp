@@ -11,6 +11,7 @@
 #include "platform/os/ansicodec.h"
 #include "platform/vcl/actnlist.h"
 #include "platform/vcl/application.h"
+#include "platform/vcl/colors.h"
 #include "platform/vcl/menus.h"
 #include "platform/vcl/panel.h"
 #include "platform/vcl/stdctrls.h"
@@ -44,7 +45,7 @@ TAnnualBookReportWnd::TAnnualBookReportWnd(Vcl::TComponent* owner, QWidget* pare
     frame->HiddenColumns.Include(kAnnualReportIdColumn);
     frame->AutoAlign = true;
     frame->SetColumnClick(false);
-    frame->SetListFontColor(QColor(0, 0, 128));
+    frame->SetListFontColor(Vcl::clNavy);
     frame->OnRowsChanged = [this](TSelectResultFrame*) { UpdateCaption(); };
 
     PButtons = new Vcl::TPanel(this, this);

@@ -33,6 +33,7 @@
 #include "ledger/windows/controltexts.h"
 #include "ledger/windows/documentwindows.h"
 #include "platform/os/clock.h"
+#include "platform/vcl/colors.h"
 #include "platform/vcl/menus.h"
 #include "platform/vcl/panel.h"
 #include "platform/vcl/stdctrls.h"
@@ -527,7 +528,7 @@ void TBookItemsFrame::CreateSumCells()
         cell->SetBevelOuter(Vcl::TPanel::bvLowered);
         cell->setFont(font);
         QPalette palette = cell->palette();
-        palette.setColor(QPalette::WindowText, QColor(0, 0, 128));
+        palette.setColor(QPalette::WindowText, Vcl::clNavy);
         cell->setPalette(palette);
         cell->SetAlignment(Qt::AlignRight);
         FSumCells[size_t(column)] = cell;
@@ -605,27 +606,23 @@ void TBookItemsFrame::AddItem()
     const int kind = AddKind;
     const unsigned templateId = TemplateId;
     // What is applied is loaded before the entry is made, so a load that fails leaves no
-    // blank entry behind; the error is shown.
+    // blank entry behind; the error ends the command and the application shows it.
     std::unique_ptr<Qmdataspace::TBookItemTemplate> itemTemplate;
     std::unique_ptr<Qmdataspace::TInternalReceipt> internalReceipt;
     std::unique_ptr<Qmdataspace::TCostUpdateReceipt> costReceipt;
-    const bool loaded = RunReportingErrors([&] {
-        if (templateId != 0) {
-            itemTemplate = std::make_unique<Qmdataspace::TBookItemTemplate>();
-            itemTemplate->SetId(templateId);
-            Datacore::RequireDataServerLink().LoadObject(*itemTemplate, 0);
-        } else if ((kind == akNewInternalReceipt || kind == akInternalReceipt) && ReceiptId != 0) {
-            internalReceipt = std::make_unique<Qmdataspace::TInternalReceipt>();
-            internalReceipt->SetId(ReceiptId);
-            Datacore::RequireDataServerLink().LoadObject(*internalReceipt, 0);
-        } else if ((kind == akNewCostUpdateReceipt || kind == akCostUpdateReceipt) && ReceiptId != 0) {
-            costReceipt = std::make_unique<Qmdataspace::TCostUpdateReceipt>();
-            costReceipt->SetId(ReceiptId);
-            Datacore::RequireDataServerLink().LoadObject(*costReceipt, 0);
-        }
-    });
-    if (!loaded)
-        return;
+    if (templateId != 0) {
+        itemTemplate = std::make_unique<Qmdataspace::TBookItemTemplate>();
+        itemTemplate->SetId(templateId);
+        Datacore::RequireDataServerLink().LoadObject(*itemTemplate, 0);
+    } else if ((kind == akNewInternalReceipt || kind == akInternalReceipt) && ReceiptId != 0) {
+        internalReceipt = std::make_unique<Qmdataspace::TInternalReceipt>();
+        internalReceipt->SetId(ReceiptId);
+        Datacore::RequireDataServerLink().LoadObject(*internalReceipt, 0);
+    } else if ((kind == akNewCostUpdateReceipt || kind == akCostUpdateReceipt) && ReceiptId != 0) {
+        costReceipt = std::make_unique<Qmdataspace::TCostUpdateReceipt>();
+        costReceipt->SetId(ReceiptId);
+        Datacore::RequireDataServerLink().LoadObject(*costReceipt, 0);
+    }
     if (!itemTemplate && kind != akSales && kind != akPurchase && !internalReceipt && !costReceipt)
         return;
 
@@ -670,7 +667,8 @@ void TBookItemsFrame::AddItem()
     if (ok && !itemTemplate && (internalReceipt || costReceipt)) {
         const Qmdataspace::TBasicDocumentData* data =
             internalReceipt ? internalReceipt->GetDocumentData() : costReceipt->GetDocumentData();
-        // Only a receipt booked under its own number counts as booked.
+        // Only a receipt booked under its own number counts as booked. A marker the store
+        // refuses is shown and the entry still gets its row: it stands in the month's list.
         if (data && item->DocumentNumber.GetValue().trimmed() == data->Number.GetValue().trimmed())
             RunReportingErrors([&] {
                 Datacore::TDataServerLink& server = Datacore::RequireDataServerLink();
@@ -827,6 +825,16 @@ void TBookItemsFrame::BSortClick()
         ListView->BeginUpdate();
         TEquipmentIndex index = BuildEquipmentIndex();
         FSortIndex = &index;
+        // A swap whose book cannot be stored ends the sort with the store's error: the list
+        // takes updates again and the index is let go on that way out too.
+        struct TSortEnd {
+            TBookItemsFrame* Frame;
+            ~TSortEnd()
+            {
+                Frame->FSortIndex = nullptr;
+                Frame->ListView->EndUpdate();
+            }
+        } sortEnd{this};
         TSmartListItems* rows = ListView->Items();
         const int count = rows->Count();
         for (int i = 0; i < count; ++i)
@@ -836,8 +844,6 @@ void TBookItemsFrame::BSortClick()
                 if (at && later && later->EventDate.GetValue().Val < at->EventDate.GetValue().Val)
                     SwapRows(rows->Items(i), rows->Items(j));
             }
-        FSortIndex = nullptr;
-        ListView->EndUpdate();
     }
     SaveBook();
     Rebuild();

@@ -18,6 +18,7 @@
 #include "ledger/model/bookitemtemplate.h"
 #include "ledger/windows/bookitemtemplatewnd.h"
 #include "platform/vcl/actnlist.h"
+#include "platform/vcl/colors.h"
 #include "platform/vcl/menus.h"
 #include "platform/vcl/panel.h"
 #include "platform/vcl/stdctrls.h"
@@ -53,7 +54,7 @@ TBookItemTemplatesListWnd::TBookItemTemplatesListWnd(Vcl::TComponent* owner, QWi
     result->ShowIdColumn = false;
     result->ClientSort = true;
     result->AutoAlign = true;
-    result->SetListFontColor(QColor(0, 0, 128));
+    result->SetListFontColor(Vcl::clNavy);
     static const std::vector<double> widths{0.18, 0.18, 0.18, 0.10, 0.18, 0.18};
     result->SetColumnWidthFractions(&widths);
     result->OnRowsChanged = [this](TSelectResultFrame*) { UpdateCaption(); };

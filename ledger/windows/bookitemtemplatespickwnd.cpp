@@ -8,6 +8,7 @@
 #include "gui/framework/windowmadeonce.h"
 #include "platform/vcl/actnlist.h"
 #include "platform/vcl/application.h"
+#include "platform/vcl/colors.h"
 #include "platform/vcl/dialogservice.h"
 #include "platform/vcl/popupparent.h"
 #include "platform/vcl/stdctrls.h"
@@ -38,7 +39,7 @@ TBookItemTemplatesPickWnd::TBookItemTemplatesPickWnd(Vcl::TComponent* owner, QWi
     result->ShowIdColumn = false;
     result->ClientSort = true;
     result->AutoAlign = true;
-    result->SetListFontColor(QColor(0, 0, 128));
+    result->SetListFontColor(Vcl::clNavy);
     // Only name, description, book column and amount.
     for (int column : {242, 895})
         result->HiddenColumns.Include(unsigned(column));

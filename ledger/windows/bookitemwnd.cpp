@@ -5,7 +5,6 @@
 #include "foundation/mysettings.h"
 #include "foundation/numbers.h"
 #include "foundation/windows/messageboxes.h"
-#include "gui/framework/commanderrors.h"
 #include "gui/framework/tdateframe.h"
 #include "ledger/model/book.h"
 #include "ledger/model/bookitem.h"
@@ -33,6 +32,7 @@
 #include "gui/framework/windowmadeonce.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/checkbox.h"
+#include "platform/vcl/colors.h"
 #include "platform/vcl/dialogservice.h"
 #include "platform/vcl/panel.h"
 #include "platform/vcl/popupparent.h"
@@ -130,7 +130,7 @@ TBookItemWnd::TBookItemWnd(Vcl::TComponent* owner, QWidget* parent) : TBaseForm(
     EItemPos->setReadOnly(true);
     EItemPos->setFixedWidth(60);
     QPalette grey = EItemPos->palette();
-    grey.setColor(QPalette::Base, QColor(Qt::lightGray));
+    grey.setColor(QPalette::Base, Vcl::clSilver);
     EItemPos->setPalette(grey);
     LEventDate = BookItemWndControl<Vcl::TLabel>(this, GBDocument, "LEventDate");
     EventDateFrame = BookItemWndDate(this, GBDocument, "EventDateFrame");
@@ -464,9 +464,7 @@ bool TBookItemWnd::ControlsToObject(bool validate)
 void TBookItemWnd::FormCloseQuery(Vcl::TComponent*, bool& canClose)
 {
     if (ModalResult() == Vcl::mrOk) {
-        bool valid = false;
-        RunReportingErrors([&] { valid = ControlsToObject(true); });
-        canClose = valid;
+        canClose = ControlsToObject(true);
         return;
     }
     // Any other way out leaves the entry as it was when the editor took it.
@@ -577,7 +575,7 @@ void TBookItemWnd::BSaveAsTemplateClick()
     ControlsToObject(false);
     auto bookItemTemplate = std::make_unique<Qmdataspace::TBookItemTemplate>();
     bookItemTemplate->AssignFromBookItem(*Item);
-    RunReportingErrors([&] { ShowDocumentWnd(bookItemTemplate.get(), BookItemTemplateWnd(), this); });
+    ShowDocumentWnd(bookItemTemplate.get(), BookItemTemplateWnd(), this);
 }
 
 void TBookItemWnd::BAddToEquipmentClick()
@@ -594,28 +592,17 @@ void TBookItemWnd::BAddToEquipmentClick()
         Qmdataspace::TBook* book = Book();
         if (!book)
             return;
-        bool stored = false;
-        RunReportingErrors([&] {
-            Item->SetInserted(true);
-            if (book->GetMonths())
-                book->GetMonths()->RenumberAllPositions();
-            Datacore::RequireDataServerLink().UpdateObject(*book, false, nullptr);
-            stored = true;
-        });
-        if (!stored)
-            return;
+        Item->SetInserted(true);
+        if (book->GetMonths())
+            book->GetMonths()->RenumberAllPositions();
+        Datacore::RequireDataServerLink().UpdateObject(*book, false, nullptr);
         LoadItem(true);
     }
     // The program-wide record: the book window keeps its links to the entries when entries
     // move, so the item must live there and not in a copy of its own.
-    Qmdataspace::TEquipmentRecord* record = nullptr;
-    RunReportingErrors([&] {
-        record = &Qmdataspace::GetEquipmentRecord();
-        if (record->GetItems()->GetCount() == 0)
-            Datacore::RequireDataServerLink().LoadObject(*record, 0);
-    });
-    if (!record)
-        return;
+    Qmdataspace::TEquipmentRecord* record = &Qmdataspace::GetEquipmentRecord();
+    if (record->GetItems()->GetCount() == 0)
+        Datacore::RequireDataServerLink().LoadObject(*record, 0);
     Qmdataspace::TEquipmentRecordItemsList* items = record->GetItems();
     auto* equipmentItem = static_cast<Qmdataspace::TEquipmentRecordItem*>(items->AddNew());
     equipmentItem->AssignFromBookItem(*Item);
@@ -629,7 +616,7 @@ void TBookItemWnd::BAddToEquipmentClick()
     }
     // The book and the record wait in the store for the book window, which writes the data file
     // when it closes.
-    RunReportingErrors([&] { Datacore::RequireDataServerLink().UpdateObject(*record, false, nullptr); });
+    Datacore::RequireDataServerLink().UpdateObject(*record, false, nullptr);
 }
 
 TBookItemWnd* BookItemWnd()

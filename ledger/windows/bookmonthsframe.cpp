@@ -3,6 +3,7 @@
 #include "ledger/model/bookmonth.h"
 #include "ledger/model/bookmonthslist.h"
 #include "ledger/windows/controltexts.h"
+#include "platform/vcl/colors.h"
 #include "platform/vcl/stdctrls.h"
 
 #include <QAbstractItemView>
@@ -31,10 +32,10 @@ public:
         font.setBold(true);
         painter->setFont(font);
         const QRect text = option.rect.adjusted(2, 0, -2, 0);
-        painter->setPen(selected ? option.palette.highlightedText().color() : QColor(0, 0, 128));
+        painter->setPen(selected ? option.palette.highlightedText().color() : Vcl::clNavy);
         painter->drawText(text, Qt::AlignLeft | Qt::AlignVCenter, index.data(Qt::DisplayRole).toString());
         if (month) {
-            painter->setPen(selected ? option.palette.highlightedText().color() : QColor(128, 128, 128));
+            painter->setPen(selected ? option.palette.highlightedText().color() : Vcl::clGray);
             painter->drawText(text, Qt::AlignRight | Qt::AlignVCenter,
                               QLatin1Char('[') + TBookMonthsFrame::StatusText(month->Status.GetValue()) +
                                   QLatin1Char(']'));
@@ -74,10 +75,10 @@ protected:
         const bool selected = hasFocus();
         painter.fillRect(field, selected ? palette().highlight() : palette().base());
         const QRect text = field.adjusted(2, 0, -2, 0);
-        painter.setPen(selected ? palette().highlightedText().color() : QColor(0, 0, 128));
+        painter.setPen(selected ? palette().highlightedText().color() : Vcl::clNavy);
         painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, itemText(row));
         if (const auto* month = static_cast<const Qmdataspace::TBookMonth*>(itemData(row, kBookMonthRole).value<void*>())) {
-            painter.setPen(selected ? palette().highlightedText().color() : QColor(128, 128, 128));
+            painter.setPen(selected ? palette().highlightedText().color() : Vcl::clGray);
             painter.drawText(text, Qt::AlignRight | Qt::AlignVCenter,
                              QLatin1Char('[') + TBookMonthsFrame::StatusText(month->Status.GetValue()) + QLatin1Char(']'));
         }

@@ -61,14 +61,11 @@ private:
     TBasicDataObject& FObject;
 };
 
-// The company's one record of its kind, made in the store when missing, loaded for editing;
-// false when the store refused, which was said.
-bool BookPostingsLoad(TBasicDataObject& record, void (*createIfMissing)(Qmdataspace::TObjectRequests&))
+// The company's one record of its kind, made in the store when missing, loaded for editing.
+void BookPostingsLoad(TBasicDataObject& record, void (*createIfMissing)(Qmdataspace::TObjectRequests&))
 {
-    return RunReportingErrors([&record, createIfMissing] {
-        createIfMissing(Qmdataspace::DataServerObjectRequests());
-        Datacore::RequireDataServerLink().LoadObject(record, 2);
-    });
+    createIfMissing(Qmdataspace::DataServerObjectRequests());
+    Datacore::RequireDataServerLink().LoadObject(record, 2);
 }
 
 // The next number of an internal receipt issued on the day, under the type-1 template; the
@@ -170,8 +167,7 @@ void PostMonthDepreciation(TBookItemsFrame& frame)
     if (!BookPostingsOpenMonth(frame, year, month))
         return;
     Qmdataspace::TFixedAssetsRecord record;
-    if (!BookPostingsLoad(record, Qmdataspace::CreateFixedAssetsRecordIfMissing))
-        return;
+    BookPostingsLoad(record, Qmdataspace::CreateFixedAssetsRecordIfMissing);
     TBookPostingsRelease release(record);
     const Currency amount = record.GetMonthDepreciation(year, month);
 
@@ -193,15 +189,12 @@ void PostMonthDepreciation(TBookItemsFrame& frame)
     const bool withReceipt = dialog->GetGenerateReceipt();
     // A receipt the store refuses leaves no entry behind; the record is marked booked only
     // once the entry stands in the month.
-    if (!RunReportingErrors([&] { BookPostingsAdd(frame, entry, withReceipt); }))
-        return;
-    RunReportingErrors([&] {
-        record.MarkMonthDepreciationBooked(year, month);
-        TSmartColsRange all;
-        all.Include(0);
-        record.SetSendColumns(all);
-        Datacore::RequireDataServerLink().UpdateObject(record, false, nullptr);
-    });
+    BookPostingsAdd(frame, entry, withReceipt);
+    record.MarkMonthDepreciationBooked(year, month);
+    TSmartColsRange all;
+    all.Include(0);
+    record.SetSendColumns(all);
+    Datacore::RequireDataServerLink().UpdateObject(record, false, nullptr);
 }
 
 void PostMonthPayroll(TBookItemsFrame& frame)
@@ -211,8 +204,7 @@ void PostMonthPayroll(TBookItemsFrame& frame)
     if (!BookPostingsOpenMonth(frame, year, month))
         return;
     Qmdataspace::TPayroll payroll;
-    if (!BookPostingsLoad(payroll, Qmdataspace::CreatePayrollIfMissing))
-        return;
+    BookPostingsLoad(payroll, Qmdataspace::CreatePayrollIfMissing);
     TBookPostingsRelease release(payroll);
 
     TBookPayrollWnd* dialog = BookPayrollWnd();
@@ -237,33 +229,31 @@ void PostMonthPayroll(TBookItemsFrame& frame)
     const bool withReceipt = dialog->GetGenerateReceipt();
 
     TWaitCursor wait;
-    RunReportingErrors([&] {
-        TBookPostingsEntry entry;
-        entry.EventDate = booked;
-        entry.VatDates = booked;
-        if (mode == kBookPostingsEmployeeSalaries) {
-            entry.Account = Qmdataspace::akWages;
-            const QString titleWord = QDX_LngStrW("BOOKPOSTINGS", "EmployeeSalaryTitle");
-            const QString period = BookingPeriodText(sourceMonth, sourceYear);
-            Qmdataspace::TEmployeesList* employees = payroll.GetEmployees();
-            for (unsigned i = 0; employees && i < employees->GetCount(); ++i) {
-                const Qmdataspace::TEmployee* employee = employees->Item(i);
-                if (!employee || employee->IsDeleted())
-                    continue;
-                entry.Amount = BookPostingsEmployeeSalary(*employee, sourceYear, sourceMonth);
-                if (entry.Amount == Currency())
-                    continue;
-                entry.Description = titleWord + u' ' + employee->GetDisplayName() + u' ' + period;
-                BookPostingsAdd(frame, entry, withReceipt);
-            }
-        } else {
-            const bool contributions = mode == kBookPostingsEmployerContributions;
-            entry.Account = contributions ? Qmdataspace::akOtherExpenses : Qmdataspace::akWages;
-            entry.Amount = contributions
-                               ? payroll.GetTotalEmployerContributions(uint16_t(sourceYear), uint16_t(sourceMonth))
-                               : payroll.GetTotalSalaries(uint16_t(sourceYear), uint16_t(sourceMonth));
-            entry.Description = dialog->GetTitle();
+    TBookPostingsEntry entry;
+    entry.EventDate = booked;
+    entry.VatDates = booked;
+    if (mode == kBookPostingsEmployeeSalaries) {
+        entry.Account = Qmdataspace::akWages;
+        const QString titleWord = QDX_LngStrW("BOOKPOSTINGS", "EmployeeSalaryTitle");
+        const QString period = BookingPeriodText(sourceMonth, sourceYear);
+        Qmdataspace::TEmployeesList* employees = payroll.GetEmployees();
+        for (unsigned i = 0; employees && i < employees->GetCount(); ++i) {
+            const Qmdataspace::TEmployee* employee = employees->Item(i);
+            if (!employee || employee->IsDeleted())
+                continue;
+            entry.Amount = BookPostingsEmployeeSalary(*employee, sourceYear, sourceMonth);
+            if (entry.Amount == Currency())
+                continue;
+            entry.Description = titleWord + u' ' + employee->GetDisplayName() + u' ' + period;
             BookPostingsAdd(frame, entry, withReceipt);
         }
-    });
+    } else {
+        const bool contributions = mode == kBookPostingsEmployerContributions;
+        entry.Account = contributions ? Qmdataspace::akOtherExpenses : Qmdataspace::akWages;
+        entry.Amount = contributions
+                           ? payroll.GetTotalEmployerContributions(uint16_t(sourceYear), uint16_t(sourceMonth))
+                           : payroll.GetTotalSalaries(uint16_t(sourceYear), uint16_t(sourceMonth));
+        entry.Description = dialog->GetTitle();
+        BookPostingsAdd(frame, entry, withReceipt);
+    }
 }

@@ -163,12 +163,11 @@ void TBookPropertiesWnd::RestoreCompany()
     FCompanyBackup.reset();
 }
 
-void TBookPropertiesWnd::hideEvent(QHideEvent* event)
+void TBookPropertiesWnd::DoClose(Vcl::TCloseAction& action)
 {
-    // Closed by the title bar or Esc: the company's edits are undone as by "Anuluj".
     if (ModalResult() != Vcl::mrOk)
         RestoreCompany();
-    TBaseForm::hideEvent(event);
+    TBaseForm::DoClose(action);
 }
 
 TBookPropertiesWnd* BookPropertiesWnd()

@@ -56,7 +56,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
+    // Closed by the title bar or Esc: the company's edits are undone as by "Anuluj".
+    void DoClose(Vcl::TCloseAction& action) override;
 
 private:
     void RestoreCompany();

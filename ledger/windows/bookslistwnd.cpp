@@ -16,6 +16,7 @@
 #include "ledger/windows/bookwnd.h"
 #include "platform/os/clock.h"
 #include "platform/vcl/actnlist.h"
+#include "platform/vcl/colors.h"
 #include "platform/vcl/dialogservice.h"
 #include "platform/vcl/menus.h"
 #include "platform/vcl/panel.h"
@@ -56,7 +57,7 @@ TBooksListWnd::TBooksListWnd(Vcl::TComponent* owner, QWidget* parent) : TObjectL
     TSelectResultFrame* frame = SelectResultFrame;
     frame->IdColumn = 301;
     frame->ShowIdColumn = false;
-    frame->SetListFontColor(QColor(0, 0, 128));
+    frame->SetListFontColor(Vcl::clNavy);
     frame->SumsEnabled = true;
     frame->SummedColumns.Clear();
     for (int column : {317, 318, 319, 320, 321})

@@ -58,6 +58,6 @@ struct TBookWindows {
 TBookWindows& BookWindows();
 
 // Stores the whole book (a new one is inserted) and the program's equipment record, every
-// column, then writes the data file. A store error is shown; one of the record does not keep
-// the book from the data file. True when the data file was written.
+// column, then writes the data file. A store error is raised and nothing more is done; a data
+// file that cannot be written is warned about. True when the data file was written.
 bool StoreBookAndWrite(Qmdataspace::TBook& book);

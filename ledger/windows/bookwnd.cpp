@@ -5,7 +5,6 @@
 #include "foundation/mysettings.h"
 #include "foundation/windows/messageboxes.h"
 #include "foundation/windows/waitcursor.h"
-#include "gui/framework/commanderrors.h"
 #include "gui/framework/windowmadeonce.h"
 #include "ledger/model/book.h"
 #include "ledger/model/booksummary.h"
@@ -183,13 +182,10 @@ void TBookWnd::ObjectToControls()
         return;
     }
     ObjectId = book->GetId();
-    // Entries can add equipment items, and the record is saved together with the book.
-    RunReportingErrors([] {
-        // The record is made once for the run; a company's store opened later may lack it.
-        Qmdataspace::CreateEquipmentRecordIfMissing();
-        Qmdataspace::TEquipmentRecord& record = Qmdataspace::GetEquipmentRecord();
-        Datacore::RequireDataServerLink().LoadObject(record, 0);
-    });
+    // Entries can add equipment items, and the record is saved together with the book. The
+    // record is made once for the run; a company's store opened later may lack it.
+    Qmdataspace::CreateEquipmentRecordIfMissing();
+    Datacore::RequireDataServerLink().LoadObject(Qmdataspace::GetEquipmentRecord(), 0);
     MonthsFrame->SetMonths(Platform::CurrentDate().month());
     LoadMonthEntries();
     UpdateMonthControls();
@@ -280,20 +276,16 @@ void TBookWnd::FormCloseQuery(Vcl::TComponent*, bool& canClose)
     // A book the store lent for reading only is not stored: the window just closes.
     if (Object->IsReadOnly())
         return;
-    bool saved = false;
-    RunReportingErrors([&] { saved = QueryCloseSave(); });
-    if (!saved) {
+    if (!QueryCloseSave()) {
         canClose = false;
         return;
     }
-    RunReportingErrors([] {
-        // The record is made once for the run; a company's store opened later may lack it.
-        Qmdataspace::CreateEquipmentRecordIfMissing();
-        Qmdataspace::TEquipmentRecord& record = Qmdataspace::GetEquipmentRecord();
-        record.SetSendColumns(BookWndAllColumns());
-        // Stored as the book was: the window lets go of the record with it.
-        Datacore::RequireDataServerLink().UpdateObject(record, true, nullptr);
-    });
+    // The record is made once for the run; a company's store opened later may lack it.
+    Qmdataspace::CreateEquipmentRecordIfMissing();
+    Qmdataspace::TEquipmentRecord& record = Qmdataspace::GetEquipmentRecord();
+    record.SetSendColumns(BookWndAllColumns());
+    // Stored as the book was: the window lets go of the record with it.
+    Datacore::RequireDataServerLink().UpdateObject(record, true, nullptr);
     // A failed write only warns: the window closes, the store keeps the book.
     SaveDatabaseAfterEdit(false);
 }

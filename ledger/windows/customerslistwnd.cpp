@@ -16,6 +16,7 @@
 #include "ledger/windows/actionbutton.h"
 #include "ledger/windows/customerwnd.h"
 #include "platform/vcl/actnlist.h"
+#include "platform/vcl/colors.h"
 #include "platform/vcl/menus.h"
 #include "platform/vcl/panel.h"
 #include "platform/vcl/stdctrls.h"
@@ -146,7 +147,7 @@ TCustomersListWnd::TCustomersListWnd(Vcl::TComponent* owner, QWidget* parent) : 
     frame->SetVisibleColumns(visible);
     const std::vector<double> widths{0.35, 0.40, 0.20};
     frame->SetColumnWidthFractions(&widths);
-    frame->SetListFontColor(Qt::darkBlue);
+    frame->SetListFontColor(Vcl::clNavy);
     frame->SetPopupMenu(PopupMenu);
     frame->AttachSearch(SearchPanel, true);
     frame->ClientSort = true;

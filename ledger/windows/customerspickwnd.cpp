@@ -10,6 +10,7 @@
 #include "gui/framework/windowmadeonce.h"
 #include "platform/vcl/actnlist.h"
 #include "platform/vcl/application.h"
+#include "platform/vcl/colors.h"
 #include "platform/vcl/dialogservice.h"
 #include "platform/vcl/panel.h"
 #include "platform/vcl/stdctrls.h"
@@ -78,7 +79,7 @@ TCustomersPickWnd::TCustomersPickWnd(Vcl::TComponent* owner, QWidget* parent) : 
 
     TSelectResultFrame* frame = SelectResultFrame;
     frame->IdColumn = kPickIdColumn;
-    frame->SetListFontColor(Qt::darkBlue);
+    frame->SetListFontColor(Vcl::clNavy);
     frame->ClientSort = true;
     frame->SetColumnClick(true);
     frame->AddFilter(kPickNameColumn, TListFilter::fkText, NameFilter->FilterWnd, 0);

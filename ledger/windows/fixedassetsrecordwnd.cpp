@@ -2,7 +2,6 @@
 
 #include "foundation/guiglossa.h"
 #include "foundation/mysettings.h"
-#include "gui/framework/commanderrors.h"
 #include "ledger/model/dataserverobjectrequests.h"
 #include "ledger/model/fixedassetslist.h"
 #include "ledger/model/fixedassetsrecord.h"
@@ -98,8 +97,8 @@ void ShowFixedAssetsRecordWindow(QWidget* owner)
 {
     TFixedAssetsRecordWnd* window = FixedAssetsRecordWnd();
     const Vcl::TPopupParentLink popup(window, owner);
-    // A record the store cannot give (another user holds it, the server failed) is said so
-    // and the window stays closed.
-    if (RunReportingErrors([window] { window->SetMode(1); }))
-        window->ShowModal();
+    // A record the store cannot give (another user holds it, the server failed) fails the
+    // command before the window opens; the application shows why.
+    window->SetMode(1);
+    window->ShowModal();
 }

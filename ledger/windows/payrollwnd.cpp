@@ -1,7 +1,6 @@
 #include "ledger/windows/payrollwnd.h"
 
 #include "foundation/guiglossa.h"
-#include "gui/framework/commanderrors.h"
 #include "ledger/model/dataserverobjectrequests.h"
 #include "ledger/model/employeeslist.h"
 #include "ledger/model/payroll.h"
@@ -66,8 +65,8 @@ void ShowPayrollWindow(QWidget* owner)
 {
     TPayrollWnd* window = PayrollWnd();
     const Vcl::TPopupParentLink popup(window, owner);
-    // A payroll the store cannot give (another user holds it, the server failed) is said so
-    // and the window stays closed.
-    if (RunReportingErrors([window] { window->SetMode(1); }))
-        window->ShowModal();
+    // A payroll the store cannot give (another user holds it, the server failed) fails the
+    // command before the window opens; the application shows why.
+    window->SetMode(1);
+    window->ShowModal();
 }

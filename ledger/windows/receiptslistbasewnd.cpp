@@ -26,6 +26,7 @@
 #include "ledger/windows/productsfilterwnd.h"
 #include "ledger/windows/receipttypecomboframe.h"
 #include "platform/vcl/actnlist.h"
+#include "platform/vcl/colors.h"
 #include "platform/vcl/dialogservice.h"
 #include "platform/vcl/menus.h"
 #include "platform/vcl/panel.h"
@@ -99,7 +100,7 @@ TReceiptsListBaseWnd::TReceiptsListBaseWnd(Vcl::TComponent* owner, QWidget* pare
     SelectResultFrame->ClientSort = true;
     SelectResultFrame->AutoAlign = true;
     SelectResultFrame->SetColumnClick(true);
-    SelectResultFrame->SetListFontColor(QColor(0, 0, 128));
+    SelectResultFrame->SetListFontColor(Vcl::clNavy);
     SelectResultFrame->SetColumnWidthFractions(&FSetup.WidthFractions);
     SelectResultFrame->SetAllColumnDecimals(2, int(FSetup.WidthFractions.size()));
     SelectResultFrame->OnDrawCell = [this](TSelectResultFrame*, TSelectField* field, bool& defaultDraw,

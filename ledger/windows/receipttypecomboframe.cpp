@@ -1,6 +1,7 @@
 #include "ledger/windows/receipttypecomboframe.h"
 
 #include "ledger/windows/controltexts.h"
+#include "platform/vcl/colors.h"
 #include "platform/vcl/stdctrls.h"
 
 #include <QHBoxLayout>
@@ -18,8 +19,8 @@ TReceiptTypeComboFrame::TReceiptTypeComboFrame(Vcl::TComponent* owner, QWidget* 
     CBType->SetName(QString::fromLatin1(listName));
     CBType->setMaxVisibleItems(12);
     QPalette palette = CBType->palette();
-    palette.setColor(QPalette::Text, QColor(0, 0, 128));
-    palette.setColor(QPalette::ButtonText, QColor(0, 0, 128));
+    palette.setColor(QPalette::Text, Vcl::clNavy);
+    palette.setColor(QPalette::ButtonText, Vcl::clNavy);
     CBType->setPalette(palette);
     CBType->addItems(ControlTextItems(section, listName, int(FKinds.size())));
     CBType->SetItemIndex(firstIndex);

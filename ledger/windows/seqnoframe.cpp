@@ -6,6 +6,7 @@
 #include "ledger/model/basicdocumentdata.h"
 #include "ledger/model/documentservices.h"
 #include "platform/os/exception.h"
+#include "platform/vcl/colors.h"
 #include "platform/vcl/stdctrls.h"
 
 #include <QHBoxLayout>
@@ -39,7 +40,7 @@ void TSeqNoFrame::ShowNumber(const QString& number, bool hint)
 void TSeqNoFrame::ColourNumber(bool hint)
 {
     QPalette palette = ESerialNo->palette();
-    palette.setColor(QPalette::Text, hint ? QColor(Qt::gray) : QColor(0, 0, 128));
+    palette.setColor(QPalette::Text, hint ? Vcl::clGray : Vcl::clNavy);
     ESerialNo->setPalette(palette);
 }
 

@@ -3,7 +3,6 @@
 #include "foundation/guiglossa.h"
 #include "foundation/seqnotemplates.h"
 #include "foundation/windows/waitcursor.h"
-#include "gui/framework/commanderrors.h"
 #include "gui/framework/windowmadeonce.h"
 #include "ledger/model/documentservices.h"
 #include "ledger/windows/controltexts.h"
@@ -180,14 +179,15 @@ void TSeqNoTemplatesWnd::UpdateExample()
     if (!item)
         return;
     TWaitCursor wait;
-    // A store that cannot answer is shown to the user as any failed command is; the field
-    // then shows no number rather than one made from an earlier template.
-    const bool answered = RunReportingErrors([&] {
+    // A store that cannot answer fails as any command does; the field then shows no number
+    // rather than one made from an earlier template.
+    try {
         EExample->setText(GetNextSeqNo(int(item->DocumentType()), QDateToDateTime(Platform::CurrentDate()),
                                        item->Prefix(), item->Suffix(), int(item->Padding())));
-    });
-    if (!answered)
+    } catch (...) {
         EExample->clear();
+        throw;
+    }
 }
 
 void TSeqNoTemplatesWnd::UpdatePaddingControls()

@@ -15,6 +15,7 @@
 #include "platform/os/ansicodec.h"
 #include "platform/vcl/actnlist.h"
 #include "platform/vcl/application.h"
+#include "platform/vcl/colors.h"
 #include "platform/vcl/dialogservice.h"
 #include "platform/vcl/menus.h"
 #include "platform/vcl/panel.h"
@@ -82,7 +83,7 @@ TStockTakingTablesListWnd::TStockTakingTablesListWnd(Vcl::TComponent* owner, QWi
     TSelectResultFrame* frame = SelectResultFrame;
     frame->IdColumn = kStockTakingRowIdColumn;
     frame->HiddenColumns.Include(kStockTakingRowIdColumn);
-    frame->SetListFontColor(Qt::darkBlue);
+    frame->SetListFontColor(Vcl::clNavy);
     frame->ClientSort = true;
     frame->SetColumnClick(true);
     const std::vector<double> widths{0.15, 0.40, 0.15, 0.30};

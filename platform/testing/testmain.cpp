@@ -1,13 +1,23 @@
-// The main of every test program: a QApplication exists for the whole run, so model tests
-// and window tests (offscreen, see CTest's environment) can share one program.
+// The main of every test program: an application object exists for the whole run, so model
+// tests and window tests (offscreen, see CTest's environment) can share one program. A program
+// that carries the widget layer gets the layer's application object, the one qm and the
+// calculators run under: a handler that throws while a test drives a window is shown through
+// the dialog service as in the programs.
+#ifdef QM_TEST_WIDGET_APPLICATION
+#include "platform/vcl/widgetapplication.h"
+using TTestApplication = Vcl::TWidgetApplication;
+#else
 #include <QApplication>
+using TTestApplication = QApplication;
+#endif
+
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    TTestApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -2,14 +2,18 @@
 #include "platform/vcl/component.h"
 
 #include <QPointer>
+#include <QString>
 
+#include <optional>
+
+class Exception;
 class QMdiArea;
 class QWidget;
 
 namespace Vcl {
 
 // The application object: it owns the program's forms (and shared components such as the
-// edit menu) as a component owns its components.
+// edit menu) as a component owns its components, and shows what a command let escape.
 class VCL_EXPORT TApplication : public TComponent {
     VCL_CLASS(TApplication)
 public:
@@ -22,8 +26,23 @@ public:
     // is none.
     QWidget* MainForm() const;
 
+    // The program's title, the caption of the error box of ShowException. Until a program sets
+    // one it is the toolkit's application display name, the program's name unless the program
+    // names itself there.
+    QString Title() const;
+    void SetTitle(const QString& title);
+    // Shows the exception being handled (called from a catch block): an exception that no
+    // command caught reaches the user this way and the program goes on. Anything thrown that
+    // is not an Exception shows as an Exception with an empty message. A display that fails
+    // itself is let go: nothing is left to show it with.
+    void HandleException();
+    // The error box of an exception: its message, the title as caption, an OK button and the
+    // error icon, through the dialog service.
+    void ShowException(const Exception& error);
+
 private:
     QPointer<QMdiArea> FMDIClient;
+    std::optional<QString> FTitle;
 };
 
 // The process's application object, made on first use.

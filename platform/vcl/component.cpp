@@ -1,8 +1,13 @@
 #include "platform/vcl/application.h"
 
+#include "platform/os/exception.h"
+#include "platform/vcl/dialogservice.h"
+
+#include <QGuiApplication>
 #include <QMdiArea>
 
 #include <deque>
+#include <exception>
 #include <memory>
 
 namespace Vcl {
@@ -106,6 +111,38 @@ void TApplication::SetMDIClient(QMdiArea* client)
 QWidget* TApplication::MainForm() const
 {
     return FMDIClient ? FMDIClient->window() : nullptr;
+}
+
+QString TApplication::Title() const
+{
+    return FTitle ? *FTitle : QGuiApplication::applicationDisplayName();
+}
+
+void TApplication::SetTitle(const QString& title)
+{
+    FTitle = title;
+}
+
+void TApplication::HandleException()
+{
+    const std::exception_ptr error = std::current_exception();
+    if (!error)
+        return;
+    try {
+        try {
+            std::rethrow_exception(error);
+        } catch (const Exception& e) {
+            ShowException(e);
+        } catch (...) {
+            ShowException(Exception());
+        }
+    } catch (...) {
+    }
+}
+
+void TApplication::ShowException(const Exception& error)
+{
+    DialogService().MessageBox(error.Message(), Title(), MB_OK | MB_ICONERROR);
 }
 
 TApplication* Application()

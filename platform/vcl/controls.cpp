@@ -192,9 +192,18 @@ int TForm::ShowModal()
     // Placed again once its OnShow has run, which may still size it.
     FPlacingOverOpener = placing;
     const QPointer<TForm> alive(this);
-    const int result = DialogService().ShowModal(*this);
+    FShownModally = true;
+    int result = mrNone;
+    try {
+        result = DialogService().ShowModal(*this);
+    } catch (...) {
+        if (alive)
+            FShownModally = false;
+        throw;
+    }
     if (!alive)
         return result;
+    FShownModally = false;
     FPlacingOverOpener = false;
     // Where the showing left a window placed here: a later move is its code's.
     if (placing)
@@ -284,7 +293,6 @@ int TForm::ExecModal()
     if (FModalLoop)
         return mrNone;
     FModalResult = mrNone;
-    FCloseAccepted = false;
     const TDisabledTaskWindows disabled(this);
     QEventLoop loop;
     FModalLoop = &loop;
@@ -358,16 +366,9 @@ bool TForm::Visible() const
 void TForm::SetModalResult(int result)
 {
     FModalResult = result;
-    FCloseAccepted = false;
-    if (result == mrNone || (!FModalLoop && !Visible()))
+    if (result == mrNone || FClosing || !(FModalLoop || FShownModally) || !isVisible())
         return;
-    if (!CloseQuery()) {
-        FModalResult = mrNone;
-        return;
-    }
-    FCloseAccepted = true;
-    if (FModalLoop)
-        FModalLoop->quit();
+    close();
 }
 
 bool TForm::CloseQuery()
@@ -420,30 +421,34 @@ void TForm::showEvent(QShowEvent* event)
 
 void TForm::closeEvent(QCloseEvent* event)
 {
-    QWidget::closeEvent(event);
-    if (!event->isAccepted())
-        return;
-    // The close box cancels the window, unless the window refuses; a result that was
-    // accepted already is not asked about again.
-    if (!FCloseAccepted) {
+    // Nothing closes unless every step lets it.
+    event->ignore();
+    if (FModalResult == mrNone)
         FModalResult = mrCancel;
-        if (!CloseQuery()) {
-            FModalResult = mrNone;
-            event->ignore();
-            return;
-        }
-        FCloseAccepted = true;
-    }
     TCloseAction action = caHide;
-    DoClose(action);
-    if (action == caNone) {
-        FCloseAccepted = false;
+    FClosing = true;
+    try {
+        if (CloseQuery())
+            DoClose(action);
+        else
+            action = caNone;
+    } catch (...) {
+        FClosing = false;
         FModalResult = mrNone;
-        event->ignore();
+        throw;
+    }
+    FClosing = false;
+    if (action == caNone) {
+        FModalResult = mrNone;
         return;
     }
     if (FModalLoop)
         FModalLoop->quit();
+    if (action == caMinimize) {
+        FrameWidget()->showMinimized();
+        return;
+    }
+    event->accept();
     if (action == caFree) {
         if (QMdiSubWindow* sub = MDISubWindow()) {
             // Out of the client area at once, minimised or not; the frame takes the window
@@ -452,9 +457,6 @@ void TForm::closeEvent(QCloseEvent* event)
             sub->deleteLater();
         } else
             deleteLater();
-    } else if (action == caMinimize) {
-        event->ignore();
-        FrameWidget()->showMinimized();
     } else if (QMdiSubWindow* sub = MDISubWindow()) {
         sub->hide();
     }

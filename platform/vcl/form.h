@@ -82,9 +82,10 @@ public:
     int ExecModal();
     bool IsModalRunning() const { return FModalLoop != nullptr; }
     int ModalResult() const { return FModalResult; }
-    // A result other than mrNone closes a shown window (and ends a running modal loop), as the
-    // platform's forms do: CloseQuery is asked first, and a refusal puts the result back to
-    // mrNone and keeps the window open. On a hidden window the result is only kept.
+    // A result other than mrNone closes a window shown modally as any close does: CloseQuery,
+    // then OnClose with its close action, and the modal loop ends. A refusal or caNone puts the
+    // result back to mrNone and keeps the window open. On any other window (hidden, shown on
+    // its own, or on its way out already) the result is only kept, as the platform's forms do.
     void SetModalResult(int result);
     // Whether the window may close now; ModalResult() tells how it is being closed. The
     // form's answer is true, changed by OnCloseQuery when one is assigned.
@@ -148,7 +149,9 @@ protected:
     // The window system may give a window its frame only after it showed: its bounds are
     // applied again as it moves and sizes.
     void moveEvent(QMoveEvent* event) override;
-    // Closing a modal window without a result gives mrCancel.
+    // Every close (the close box, close(), a modal result): a window closed without a result
+    // gets mrCancel; CloseQuery once, then DoClose. A refusal, caNone or an exception on the way
+    // (the application shows it) keeps the window open without a result.
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     // A size that CanResize refuses is undone: the toolkit offers no way to refuse it before
@@ -157,8 +160,10 @@ protected:
 
 private:
     int FModalResult = 0;
-    // The current result passed CloseQuery: the window is on its way out.
-    bool FCloseAccepted = false;
+    // ShowModal is showing the window, through whichever dialog service.
+    bool FShownModally = false;
+    // The close's own steps run: a result set meanwhile (by CloseQuery or OnClose) is kept.
+    bool FClosing = false;
     QEventLoop* FModalLoop = nullptr;
     QAbstractButton* FCancelButton = nullptr;
     TFormStyle FFormStyle = fsNormal;

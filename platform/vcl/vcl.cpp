@@ -1,6 +1,6 @@
 #include "platform/vcl/vcl.h"
 
-#include <QApplication>
+#include "platform/vcl/widgetapplication.h"
 
 namespace Vcl {
 
@@ -11,7 +11,7 @@ void EnsureApplication()
     static int argc = 1;
     static char name[] = "qm";
     static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv); // lives as long as the process, as the VCL's Application
+    new TWidgetApplication(argc, argv); // lives as long as the process, as the VCL's Application
 }
 
 } // namespace Vcl

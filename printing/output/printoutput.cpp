@@ -1,7 +1,5 @@
 #include "printing/output/printoutput.h"
 
-#include "foundation/guiglossa.h"
-#include "foundation/windows/messageboxes.h"
 #include "printing/markup/folioviewer.h"
 #include "printing/markup/folioviewscript.h"
 #include "printing/markup/markuplines.h"
@@ -59,17 +57,6 @@ bool KeepGoing()
         return true;
     QCoreApplication::processEvents();
     return PreviewProgressWnd()->Status();
-}
-
-// A run tells a stop, a failure or a cancel by its result alone; the callers neither print nor
-// report then. The one box is for a print job the printer refuses to begin: the printer's
-// exception would pass to the caller and be shown there, but a list window's print has no
-// handler above it and the exception would end the program. The run is over when it fails:
-// its progress window goes before the box comes.
-void PrinterJobError()
-{
-    PreviewProgressWnd()->hide();
-    ErrorMsg(QDX_LngStrW("PRINTING", "ErrorPrinterJob"));
 }
 
 QByteArray StreamBytes(Vcl::TStream& stream)
@@ -360,12 +347,9 @@ bool PrintDocument(Vcl::TStream& document, bool showProgress, int firstPage, int
     if (!StartRun(document, showProgress ? &TPreviewProgressWnd::SetForPrinting : nullptr))
         return false;
     printer->SetTitle(gOutputRun.Title);
-    try {
-        printer->BeginDoc();
-    } catch (const Vcl::EPrinter&) {
-        PrinterJobError();
-        return false;
-    }
+    // A job the printer cannot begin raises its error, which passes to the caller once the
+    // run has let go of what it made.
+    printer->BeginDoc();
     // A job begun is ended, or aborted when the run does not go through.
     struct JobEnd {
         Vcl::TPrinter* Printer;

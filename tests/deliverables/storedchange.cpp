@@ -16,6 +16,7 @@
 #include "ledger/windows/bookwindows.h"
 #include "platform/os/programfolder.h"
 #include "platform/vcl/application.h"
+#include "platform/vcl/widgetapplication.h"
 
 #include <QApplication>
 
@@ -23,7 +24,7 @@
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    Vcl::TWidgetApplication app(argc, argv);
     if (argc != 3) {
         std::fprintf(stderr, "usage: storedchange <book id> <description>\n");
         return 2;

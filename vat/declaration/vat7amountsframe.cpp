@@ -4,6 +4,7 @@
 #include "foundation/guiglossa.h"
 #include "foundation/numbers.h"
 #include "ledger/model/vat7database.h"
+#include "platform/vcl/colors.h"
 #include "platform/vcl/scrollbox.h"
 #include "platform/vcl/stdctrls.h"
 
@@ -137,7 +138,7 @@ Vcl::TEdit* TVat7AmountsFrame::AddBox(const TVat7BoxCell& cell, bool bold)
     font.setBold(bold);
     edit->setFont(font);
     QPalette palette = edit->palette();
-    palette.setColor(QPalette::Text, QColor(0, 0, 128));
+    palette.setColor(QPalette::Text, Vcl::clNavy);
     if (cell.Kind != TVat7Cell::Edit) {
         // Derived: never typed in, shown in the colour of the buttons. Like any read-only
         // edit it still takes the focus, so the amount can be selected and copied.

@@ -17,6 +17,7 @@
 #include "ledger/windows/controltexts.h"
 #include "platform/os/ansicodec.h"
 #include "platform/vcl/actnlist.h"
+#include "platform/vcl/colors.h"
 #include "platform/vcl/dialogservice.h"
 #include "platform/vcl/menus.h"
 #include "platform/vcl/panel.h"
@@ -99,7 +100,7 @@ TVatRegisterWnd::TVatRegisterWnd(Vcl::TComponent* owner, QWidget* parent) : TObj
     frame->AutoAlign = true;
     frame->SetColumnClick(true);
     frame->SetMultiSelect(true);
-    frame->SetListFontColor(QColor(0, 0, 128));
+    frame->SetListFontColor(Vcl::clNavy);
     frame->HiddenColumns.Include(VatRegColSalesType);
     frame->OnSumField = [this](TSelectResultFrame*, TSelectField* field, bool& sum) {
         IsRowSummed(field ? field->GetRecord() : nullptr, sum);

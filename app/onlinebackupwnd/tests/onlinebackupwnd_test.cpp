@@ -287,7 +287,8 @@ TEST_F(OnlineBackupWndTest, AbortingAStoreEndsItAndListsNothingAnew)
         disabledDuringTransfer = !wnd->isEnabled() && progress->isVisible();
         QTest::mouseClick(progress->BAbort, Qt::LeftButton);
     };
-    ASSERT_TRUE(wnd->AStoreData->Execute());
+    // The interrupted transfer ends the command; the application shows why.
+    QTest::mouseClick(wnd->SBStoreData, Qt::LeftButton);
     EXPECT_TRUE(disabledDuringTransfer);
     EXPECT_EQ(BoxTexts(), QStringList{"Operacja przerwana"});
     EXPECT_TRUE(wnd->isEnabled());

@@ -48,7 +48,7 @@ TEST_F(MileageWndTest, StartsInStatutoryModeWithACarAbove900)
     EXPECT_FALSE(Wnd->LCustomRate->isEnabled());
     EXPECT_TRUE(Wnd->EDistance->text().isEmpty());
     EXPECT_TRUE(Wnd->LMileage->Caption().isEmpty());
-    EXPECT_EQ(Calcshell::CalcTextColour(Wnd->LMileage), Calcshell::kCalcMaroon);
+    EXPECT_EQ(Calcshell::CalcTextColour(Wnd->LMileage), Vcl::clMaroon);
     EXPECT_EQ(Wnd->BCalculate->text(), "OBLICZ");
     QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
     Type(Wnd->EDistance, "1234,5");
@@ -64,14 +64,14 @@ TEST_F(MileageWndTest, TheVehicleListIsNavyArialOpenOrClosed)
     // Closed, the box draws the chosen item in the button text colour; open, the rows in the
     // text colour.
     EXPECT_FALSE(list->view()->isVisible());
-    EXPECT_EQ(list->palette().color(QPalette::Active, QPalette::ButtonText), Calcshell::kCalcNavy);
-    EXPECT_EQ(list->palette().color(QPalette::Inactive, QPalette::ButtonText), Calcshell::kCalcNavy);
+    EXPECT_EQ(list->palette().color(QPalette::Active, QPalette::ButtonText), Vcl::clNavy);
+    EXPECT_EQ(list->palette().color(QPalette::Inactive, QPalette::ButtonText), Vcl::clNavy);
     // Disabled with the user's own rate, it is greyed as any disabled list.
     EXPECT_EQ(list->palette().color(QPalette::Disabled, QPalette::ButtonText),
               Wnd->BCalculate->palette().color(QPalette::Disabled, QPalette::ButtonText));
     list->showPopup();
     EXPECT_TRUE(list->view()->isVisible());
-    EXPECT_EQ(list->view()->palette().color(QPalette::Text), Calcshell::kCalcNavy);
+    EXPECT_EQ(list->view()->palette().color(QPalette::Text), Vcl::clNavy);
     list->hidePopup();
 }
 

@@ -38,6 +38,22 @@ protected:
         FPreviousOpener = SetUrlOpener(RecordCalcShellOpen);
     }
     void TearDown() override { SetUrlOpener(FPreviousOpener); }
+    // Runs the program in the test's application; the shell's window pointers and the boxes'
+    // caption are let go afterwards.
+    static int Run(const Calcshell::TCalcProgram& program)
+    {
+        const int result = Calcshell::RunCalcProgramIn(*qApp, program);
+        Calcshell::AboutWnd = nullptr;
+        Calcshell::LicenceWnd = nullptr;
+        SetMsgBoxCaption(QString());
+        return result;
+    }
+    // Ends the program's run as the user does, by closing its main window.
+    static void CloseProgram(QWidget* mainWindow)
+    {
+        mainWindow->close();
+        QCoreApplication::quit();
+    }
 
     TRecordingDialogService FDialogs;
 
@@ -70,7 +86,7 @@ TEST_F(CalcShellTest, AboutBoxTextsLinkAndTerms)
     QTest::mouseClick(about.LWebsite, Qt::LeftButton);
     ASSERT_EQ(gCalcShellOpened.size(), 2);
     EXPECT_EQ(gCalcShellOpened[0].toString(), Calcshell::MyApp()->MyWWW());
-    EXPECT_EQ(Calcshell::CalcTextColour(about.LWebsite), Calcshell::kCalcPurple);
+    EXPECT_EQ(Calcshell::CalcTextColour(about.LWebsite), Vcl::clPurple);
 
     QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
     about.grab().save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/calc_about.png"));
@@ -161,21 +177,42 @@ TEST_F(CalcShellTest, OnlineLinkCarriesTheCalculatorType)
     ASSERT_EQ(gCalcShellOpened.size(), 2);
     EXPECT_TRUE(gCalcShellOpened[0].toString().endsWith("/runcalc.php?id=0"));
     EXPECT_TRUE(gCalcShellOpened[1].toString().endsWith("/runcalc.php?id=8"));
-    EXPECT_EQ(Calcshell::CalcTextColour(frame.LLink), Calcshell::kCalcNavy);
+    EXPECT_EQ(Calcshell::CalcTextColour(frame.LLink), Vcl::clNavy);
 }
 
+// A handler that throws while the loop runs: the application shows the exception in an error
+// box with the program's title, and the program goes on with its window.
 TEST_F(CalcShellTest, AnExceptionInAHandlerIsShownAndTheProgramGoesOn)
 {
-    SetMsgBoxCaption(QStringLiteral("Kalkulator próbny"));
-    EXPECT_FALSE(Calcshell::DeliverShowingExceptions([]() -> bool { throw Exception(QStringLiteral("Coś poszło źle")); }));
-    EXPECT_FALSE(Calcshell::DeliverShowingExceptions([]() -> bool { throw 42; }));
-    EXPECT_TRUE(Calcshell::DeliverShowingExceptions([] { return true; }));
-    SetMsgBoxCaption(QString());
+    Calcshell::TCalcProgram program;
+    program.ProductName = QStringLiteral("Kalkulator próbny");
+    program.CalcType = cvtDepreciation;
+    bool shownAfterwards = false;
+    program.CreateMainWindow = [&]() -> TBaseForm* {
+        auto* mainWindow = new TBaseForm;
+        auto* calc = new Vcl::TButton(mainWindow, mainWindow);
+        int clicks = 0;
+        QObject::connect(calc, &QPushButton::clicked, mainWindow, [clicks]() mutable {
+            if (++clicks == 1)
+                throw Exception(QStringLiteral("Coś poszło źle"));
+            throw 42;
+        });
+        QTimer::singleShot(0, mainWindow, [&, mainWindow, calc] {
+            QTest::mouseClick(calc, Qt::LeftButton);
+            QTest::mouseClick(calc, Qt::LeftButton);
+            shownAfterwards = mainWindow->isVisible();
+            CloseProgram(mainWindow);
+        });
+        return mainWindow;
+    };
+    EXPECT_EQ(Run(program), 0);
+    EXPECT_TRUE(shownAfterwards);
     ASSERT_EQ(FDialogs.Boxes.size(), 2);
     EXPECT_EQ(FDialogs.Boxes[0].Text, "Coś poszło źle");
     EXPECT_EQ(FDialogs.Boxes[0].Caption, "Kalkulator próbny");
+    EXPECT_EQ(FDialogs.Boxes[0].Flags, unsigned(Vcl::MB_OK | Vcl::MB_ICONERROR));
     EXPECT_EQ(FDialogs.Boxes[1].Text, "");
-    EXPECT_EQ(FDialogs.Boxes[0].Flags, unsigned(Vcl::MB_ICONERROR));
+    EXPECT_EQ(FDialogs.Boxes[1].Caption, "Kalkulator próbny");
 }
 
 // The desktop's window system appends the application's display name to the caption of every
@@ -196,15 +233,11 @@ TEST_F(CalcShellTest, TheProgramTitleStaysOffTheOtherWindowsCaptions)
             displayName = QGuiApplication::applicationDisplayName();
             aboutCaption = Calcshell::AboutWnd->windowTitle();
             licenceCaption = Calcshell::LicenceWnd->windowTitle();
-            mainWindow->close();
-            QCoreApplication::quit();
+            CloseProgram(mainWindow);
         });
         return mainWindow;
     };
-    EXPECT_EQ(Calcshell::RunCalcProgramIn(*qApp, program), 0);
-    Calcshell::AboutWnd = nullptr;
-    Calcshell::LicenceWnd = nullptr;
-    SetMsgBoxCaption(QString());
+    EXPECT_EQ(Run(program), 0);
     EXPECT_EQ(aboutCaption, "O programie...");
     EXPECT_EQ(licenceCaption, "Licencja");
     EXPECT_FALSE(displayName.endsWith(QStringLiteral("Kalkulator próbny"))) << displayName.toStdString();
@@ -221,8 +254,7 @@ TEST_F(CalcShellTest, AFailedStartUpIsShownAndTheProgramEndsWithZero)
         windowCreated = true;
         return nullptr;
     };
-    EXPECT_EQ(Calcshell::RunCalcProgramIn(*qApp, program), 0);
-    SetMsgBoxCaption(QString());
+    EXPECT_EQ(Run(program), 0);
     EXPECT_FALSE(windowCreated);
     ASSERT_EQ(FDialogs.Boxes.size(), 1);
     EXPECT_EQ(FDialogs.Boxes[0].Text, "Nie można załadować biblioteki.");

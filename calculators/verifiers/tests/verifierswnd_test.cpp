@@ -28,7 +28,7 @@ protected:
     static bool Valid(const Vcl::TLabel* label)
     {
         const bool ok = label->Caption() == "Numer jest poprawny";
-        EXPECT_EQ(Calcshell::CalcTextColour(label), ok ? Calcshell::kCalcGreen : Calcshell::kCalcMaroon);
+        EXPECT_EQ(Calcshell::CalcTextColour(label), ok ? Vcl::clGreen : Vcl::clMaroon);
         if (!ok) {
             EXPECT_EQ(label->Caption(), "Numer jest nieprawidłowy");
         }
@@ -93,14 +93,14 @@ TEST_F(VerifiersWndTest, BlanksKeepTheButtonOffAndEnterInAnEmptyFieldStillTests)
 TEST_F(VerifiersWndTest, OnlyTheNipFieldWritesInNavy)
 {
     const QColor windowText = Wnd->palette().color(QPalette::Text);
-    ASSERT_NE(windowText, Calcshell::kCalcNavy);
+    ASSERT_NE(windowText, Vcl::clNavy);
     struct Case {
         const char* field;
         const QLineEdit* edit;
         QColor colour;
     };
     const Case cases[] = {
-        {"NIP", Wnd->ENIP, Calcshell::kCalcNavy},
+        {"NIP", Wnd->ENIP, Vcl::clNavy},
         {"REGON", Wnd->EREGON, windowText},
         {"PESEL", Wnd->EPESEL, windowText},
     };

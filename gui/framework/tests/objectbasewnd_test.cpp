@@ -380,9 +380,10 @@ TEST_F(ObjectBaseWnd, PrintingThatRaisesAnErrorIsNoOutput)
     TCustomerTestWnd wnd;
     OpenStored(wnd);
     printing.PrintError = QStringLiteral("Drukarka nie odpowiada.");
-    wnd.PrintObject(false, false);
+    // The window catches nothing: the error passes to the command's caller, the application.
+    EXPECT_THROW(wnd.PrintObject(false, false), Exception);
     EXPECT_FALSE(wnd.OutputDone);
-    EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("Drukarka nie odpowiada.")});
+    EXPECT_TRUE(BoxTexts().isEmpty());
 }
 
 TEST_F(ObjectBaseWnd, PdfEngineThatCannotRunIsReported)

@@ -1,5 +1,7 @@
 #include "gui/lists/filters/multifilterglyphs.h"
 
+#include "platform/vcl/colors.h"
+
 #include <QPainter>
 #include <QPolygon>
 
@@ -28,7 +30,7 @@ QImage PickerGlyph()
     QImage image(16, 16, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    painter.setPen(QColor(0, 0, 128));
+    painter.setPen(Vcl::clNavy);
     for (int row = 0; row < 3; ++row) {
         painter.drawRect(2, 3 + row * 4, 2, 2);
         painter.drawLine(6, 4 + row * 4, 13, 4 + row * 4);
@@ -42,7 +44,7 @@ QImage CheckGlyph()
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(0, 128, 0), 2));
+    painter.setPen(QPen(Vcl::clGreen, 2));
     painter.drawPolyline(QPolygon({QPoint(3, 8), QPoint(6, 12), QPoint(13, 4)}));
     return image;
 }
@@ -52,13 +54,13 @@ QImage PeriodTypeGlyph()
     QImage image(16, 16, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    painter.setPen(QColor(0, 0, 128));
+    painter.setPen(Vcl::clNavy);
     painter.setBrush(Qt::white);
     painter.drawRect(2, 3, 11, 10);
     painter.fillRect(3, 4, 10, 2, QColor(0, 64, 192));
     for (int row = 0; row < 2; ++row)
         for (int column = 0; column < 3; ++column)
-            painter.fillRect(4 + column * 3, 7 + row * 3, 2, 2, QColor(0, 0, 128));
+            painter.fillRect(4 + column * 3, 7 + row * 3, 2, 2, Vcl::clNavy);
     return image;
 }
 

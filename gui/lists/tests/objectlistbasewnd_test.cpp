@@ -45,6 +45,15 @@ public:
         Requests.append(lines);
         Network::TDBServer::Execute(lines, reply);
     }
+    // A delete refused as the store refuses one whose object another user holds.
+    void DoDeleteObject() override
+    {
+        if (RefuseDeletes)
+            WriteError(6);
+        else
+            Network::TDBServer::DoDeleteObject();
+    }
+    bool RefuseDeletes = false;
     // The requests of one action ("8": delete).
     QList<QList<QByteArray>> Actions(const QByteArray& action) const
     {
@@ -166,6 +175,39 @@ TEST_F(CustomersListTest, DelWithYesDeletesTheSelectedWithOneRequestAndPatchesTh
     EXPECT_FALSE(Stored(1));
     EXPECT_TRUE(Stored(2));
     EXPECT_FALSE(Stored(5));
+}
+
+// A delete or an opening the store refuses is not caught by the window: the application shows
+// the store's message, the program goes on, and the grid stays as it was.
+TEST_F(CustomersListTest, AFailedDeleteOrOpeningIsShownAndTheGridStaysAsItWas)
+{
+    int deletedEvents = 0;
+    window->OnObjectsDeleted = [&](TObjectListBaseWnd*) { ++deletedEvents; };
+    server.RefuseDeletes = true;
+    Select({1, 3});
+    dialogs.BoxAnswer = Vcl::IDYES;
+    QTest::keyClick(window->SelectResultFrame->List, Qt::Key_Delete);
+    ASSERT_EQ(dialogs.Boxes.size(), 2); // the question, then the store's refusal
+    EXPECT_EQ(dialogs.Boxes[1].Text,
+              QStringLiteral("Nie można uzyskać dostępu do obiektu, gdyż jest on otwarty przez innego użytkownika."));
+    EXPECT_EQ(dialogs.Boxes[1].Flags, unsigned(Vcl::MB_OK | Vcl::MB_ICONERROR));
+    EXPECT_EQ(Names().size(), 5);
+    EXPECT_EQ(window->SelectResultFrame->GetSelectedCount(), 2);
+    EXPECT_EQ(deletedEvents, 0);
+    EXPECT_TRUE(Stored(2) && Stored(4));
+
+    // A customer gone from the store behind the list's back cannot be opened.
+    store.DeleteObject(Qmdataspace::TCustomer().GetTypeId(), 3);
+    Select({2});
+    dialogs.Boxes.clear();
+    QTest::mouseDClick(window->SelectResultFrame->List->viewport(), Qt::LeftButton, {},
+                       window->SelectResultFrame->List->ItemRect(2).center());
+    ASSERT_EQ(dialogs.Boxes.size(), 1);
+    EXPECT_EQ(dialogs.Boxes[0].Text, QStringLiteral("Obiekt nie istnieje."));
+    EXPECT_TRUE(dialogs.Modal.isEmpty()); // the edit window never opened
+    EXPECT_EQ(window->QueryRuns, 1);
+    EXPECT_EQ(Names().size(), 5);
+    EXPECT_TRUE(window->isVisible());
 }
 
 TEST_F(CustomersListTest, DeleteRefreshesWhenTheWindowAsksFor)
@@ -416,6 +458,31 @@ TEST_F(ListWindowTest, PickWindowClosesWithOkOnPickAndNeverOpensOnDoubleClick)
     EXPECT_EQ(window.ShowModal(), Vcl::mrOk);
     EXPECT_EQ(window.SelectResultFrame->GetSelectedObjectId(0), 7u);
     EXPECT_EQ(opened, 0);
+}
+
+// Picking closes the pick window as any close does: its close handling (the window's OnClose,
+// the manager told) runs once, with the pick's result.
+TEST_F(ListWindowTest, APickClosesThePickWindowThroughItsCloseHandling)
+{
+    TSampleListWnd window;
+    window.SetBorderStyle(Vcl::bsSizeToolWin);
+    window.RunQuery();
+    window.FillResult();
+    QList<int> closedWith;
+    window.OnClose = [&](Vcl::TComponent*, Vcl::TCloseAction&) { closedWith << window.ModalResult(); };
+    bool closedByThePick = false;
+    dialogs.OnModal = [&](Vcl::TForm&) {
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        window.SelectResultFrame->SelectOnlyRowAt(1);
+        window.SelectResultFrame->DoSelectionChanged();
+        QTest::mouseDClick(window.SelectResultFrame->List->viewport(), Qt::LeftButton, {},
+                           window.SelectResultFrame->List->ItemRect(1).center());
+        closedByThePick = !window.isVisible();
+    };
+    EXPECT_EQ(window.ShowModal(), Vcl::mrOk);
+    EXPECT_TRUE(closedByThePick);
+    EXPECT_EQ(closedWith, QList<int>{Vcl::mrOk});
 }
 
 TEST_F(ListWindowTest, WithoutAnEditWindowOpenAndAddDoNothing)

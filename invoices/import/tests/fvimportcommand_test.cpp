@@ -174,7 +174,13 @@ TEST_F(FvImportCommandTest, TheImportedRecipientsStayOnTheEntriesAndTheCustomers
 {
     const bool savedAutoSave = Settings()->CustomersAutoSave();
     for (const bool autoSave : {true, false}) {
-        store.ClearAll();
+        // Emptied as the program empties its store for another company: fresh tables count
+        // ids from the start, so the equipment record is found under its id again.
+        CommonContainer<Dbstorage::TGlobalContainer> fresh;
+        fresh.SetOwnsItems(true);
+        store.CloneEmptyContainers(fresh);
+        fresh.SetOwnsItems(false);
+        store.ReplaceContainers(fresh);
         Settings()->SetCustomersAutoSave(autoSave);
         OpenMarch(true);
         OnDialog = [](TFvConversionWnd& dialog) {
@@ -368,8 +374,8 @@ TEST_F(FvImportCommandTest, AStoreThatCannotBeOpenedIsReportedInPolishAndNothing
     OpenMarch(true);
     Settings()->SetFvDirectory(Folder->path());
     OnDialog = [](TFvConversionWnd& dialog) { QTest::mouseClick(dialog.BNext, Qt::LeftButton); };
-    frame->BFvImportClick();
-    EXPECT_EQ(DialogShowings, 1) << "the error ends the import";
+    QTest::mouseClick(frame->BFvImport, Qt::LeftButton);
+    EXPECT_EQ(DialogShowings, 1) << "the error ends the import; the application shows it";
     EXPECT_EQ(BoxTexts(), QStringList({"Nie można odczytać bazy danych programu Ordwell."}));
     EXPECT_TRUE(MonthEntries(*book).isEmpty());
     EXPECT_TRUE(Saves.isEmpty());

@@ -98,14 +98,17 @@ TEST_F(EquipmentItemEditor, CancelLeavesTheItemExactlyAsItWas)
     const int result = Edit(
         [&] {
             wnd.AcquisitionDateFrame->SetDate(EncodeDate(2020, 1, 1));
-            Retype(wnd.EDocumentSeqNo, QStringLiteral("X"));
+            Retype(wnd.EDocumentSeqNo, QString());
             Retype(wnd.EBookItemPos, QStringLiteral("3"));
             Retype(wnd.EName, QStringLiteral("Y"));
             Retype(wnd.EPrice, QStringLiteral("1"));
             wnd.CBLiquidated->click();
-            // Writing the controls mid-way, as a failed OK does, must be undone too.
+            // Writing the controls mid-way, as a failed OK does, must be undone too: the
+            // missing document number is not confirmed, so OK leaves the window open.
             dialogs.BoxAnswer = Vcl::IDNO;
             wnd.BOK->click();
+            EXPECT_EQ(dialogs.Boxes.size(), 1);
+            EXPECT_TRUE(wnd.isVisible());
         },
         &Cancel);
     EXPECT_EQ(result, Vcl::mrCancel);

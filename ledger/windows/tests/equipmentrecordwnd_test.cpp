@@ -231,9 +231,10 @@ TEST_F(EquipmentRecordWindow, PaperSmallerThanA4RefusesThePrintout)
     StoreItem("Regał", 3, 0);
     // 210 x 280 mm at 600 dpi.
     Markuptest::ScopedPrinter paper(4961, 6614, 600, 600);
+    // Refused by an exception the window lets pass: the application shows it.
     Open([&](TEquipmentRecordWnd& w) {
-        w.BPrint->click();
-        w.BPreview->click();
+        QTest::mouseClick(w.BPrint, Qt::LeftButton);
+        QTest::mouseClick(w.BPreview, Qt::LeftButton);
         w.BCancel->click();
     });
     const QString refusal = QStringLiteral("Aby wydrukować lub zapisać do PDF ewidencję wyposażenia, należy wybrać w "

@@ -26,6 +26,7 @@
 #include "storage/globalcontainer.h"
 
 #include <QDir>
+#include <QTest>
 
 namespace {
 
@@ -300,8 +301,9 @@ TEST_F(FixedAssetsRecordWindow, PaperSmallerThanA4RefusesThePrintout)
     dialogs.Handlers[QStringLiteral("FixedAssetsRecordPrintSettingsWnd")] = [](Vcl::TForm& form) {
         static_cast<TFixedAssetsRecordPrintSettingsWnd&>(form).BOK->click();
     };
+    // Refused by an exception the window lets pass: the application shows it.
     Open([&](TFixedAssetsRecordWnd& w) {
-        w.BPreview->click();
+        QTest::mouseClick(w.BPreview, Qt::LeftButton);
         w.BCancel->click();
     });
     EXPECT_TRUE(dialogs.Texts.contains(

@@ -283,7 +283,8 @@ TEST_F(ReceiptEditors, TheNumberFieldFollowsTheNumberingMode)
     EXPECT_TRUE(field->text().isEmpty());
     load(1);
     EXPECT_EQ(field->text(), QStringLiteral("DW/4/06/2021"));
-    EXPECT_EQ(field->palette().color(QPalette::Text), QColor(Qt::gray));
+    // The hint is the platform's grey, RGB(128, 128, 128), not the toolkit's lighter one.
+    EXPECT_EQ(field->palette().color(QPalette::Text), QColor(128, 128, 128));
     QTest::keyClick(field, Qt::Key_End);
     QTest::keyClicks(field, QStringLiteral("a"));
     EXPECT_EQ(field->palette().color(QPalette::Text), QColor(0, 0, 128));

@@ -380,7 +380,7 @@ TEST(FolioviewRenderer, PagesDrawnOnSeveralThreadsAtOnceAreThePagesDrawnOneByOne
     QTemporaryDir dir;
     const QString picture = dir.filePath(QStringLiteral("logo.png"));
     QImage logo(40, 20, QImage::Format_RGB32);
-    logo.fill(Qt::darkBlue);
+    logo.fill(QColor(0, 0, 128));
     ASSERT_TRUE(logo.save(picture));
     RendererRun run;
     ASSERT_TRUE(run.Load(RendererDoc("<div position=\"absolute\" top=\"5mm\" left=\"150mm\" width=\"40mm\"><textfield "

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -91,10 +92,77 @@ TEST(FormTest, CloseQueryRefusalKeepsTheWindowOpenUntilItAllows)
     EXPECT_EQ(form.ShowModal(), Vcl::mrOk);
     EXPECT_EQ(asked, (QList<int>{Vcl::mrOk, Vcl::mrCancel, Vcl::mrOk}));
 
-    // A hidden window only keeps the result; nothing is asked.
+    // A hidden window, or one shown on its own, only keeps the result; nothing is asked.
     asked.clear();
     form.SetModalResult(Vcl::mrCancel);
+    form.show();
+    form.SetModalResult(Vcl::mrOk);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(form.ModalResult(), Vcl::mrOk);
     EXPECT_TRUE(asked.isEmpty());
+}
+
+// A window closed by its result goes through CloseQuery, OnClose and its close action exactly
+// as one closed by its close box: asked once, told once, then hidden, destroyed or kept open.
+TEST(FormTest, AResultClosesAModalWindowAsItsCloseBoxDoes)
+{
+    struct Case {
+        const char* name;
+        bool byResult;
+        Vcl::TCloseAction action;
+    };
+    const Case cases[] = {
+        {"result, hidden", true, Vcl::caHide},       {"close box, hidden", false, Vcl::caHide},
+        {"result, destroyed", true, Vcl::caFree},    {"close box, destroyed", false, Vcl::caFree},
+        {"result, kept open", true, Vcl::caNone},    {"close box, kept open", false, Vcl::caNone},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QPointer<Vcl::TForm> form = new Vcl::TForm;
+        auto* ok = new Vcl::TButton(form.data());
+        QObject::connect(ok, &QPushButton::clicked, form.data(), [&form] { form->SetModalResult(Vcl::mrOk); });
+        Vcl::TCloseAction action = c.action;
+        QList<int> asked;
+        QList<int> told;
+        form->OnCloseQuery = [&](Vcl::TComponent*, bool&) { asked << form->ModalResult(); };
+        form->OnClose = [&](Vcl::TComponent* sender, Vcl::TCloseAction& chosen) {
+            EXPECT_EQ(sender, form.data());
+            EXPECT_EQ(chosen, Vcl::caHide);
+            told << form->ModalResult();
+            chosen = action;
+        };
+        bool keptOpen = false;
+        int keptResult = -1;
+        QTimer::singleShot(0, form.data(), [&] {
+            const auto closeIt = [&] {
+                if (c.byResult)
+                    QTest::mouseClick(ok, Qt::LeftButton);
+                else
+                    form->close();
+            };
+            closeIt();
+            if (c.action == Vcl::caNone) {
+                keptOpen = form->isVisible();
+                keptResult = form->ModalResult();
+                action = Vcl::caHide; // the next close goes through
+                closeIt();
+            }
+        });
+        const int expected = c.byResult ? Vcl::mrOk : Vcl::mrCancel;
+        EXPECT_EQ(form->ShowModal(), expected);
+        const int closes = c.action == Vcl::caNone ? 2 : 1;
+        EXPECT_EQ(asked, QList<int>(closes, expected));
+        EXPECT_EQ(told, QList<int>(closes, expected));
+        if (c.action == Vcl::caNone) {
+            EXPECT_TRUE(keptOpen);
+            EXPECT_EQ(keptResult, Vcl::mrNone);
+        }
+        ASSERT_FALSE(form.isNull());
+        EXPECT_FALSE(form->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(form.isNull(), c.action == Vcl::caFree);
+        delete form.data();
+    }
 }
 
 class AnsweringService : public Vcl::TDialogService {

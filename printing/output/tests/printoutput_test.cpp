@@ -171,6 +171,19 @@ TEST_F(PrintOutputTest, PrintsEveryPageOnThePrinterUnderTheTitle)
     EXPECT_EQ(Vcl::Printer()->RecordedPages().size(), 2);
 }
 
+// A job the printer cannot begin (another holds it) fails the run: the printer's exception passes
+// to the caller once the run has let go of what it made, and the next run prints.
+TEST_F(PrintOutputTest, AJobThePrinterCannotBeginPassesItsErrorToTheCaller)
+{
+    Vcl::Printer()->BeginDoc();
+    EXPECT_THROW(PrintDocument(PagesMarkup(1), true), Vcl::EPrinter);
+    Vcl::Printer()->Abort();
+    EXPECT_TRUE(Dialogs.Boxes.isEmpty());
+    EXPECT_TRUE(PreviewProgressWnd()->isHidden());
+    ASSERT_TRUE(PrintDocument(PagesMarkup(1), false));
+    EXPECT_EQ(Vcl::Printer()->RecordedPages().size(), 1);
+}
+
 TEST_F(PrintOutputTest, CancelAtTheFirstPollAbortsThePrintJob)
 {
     CancelAtFirstPoll();

@@ -674,9 +674,10 @@ TEST_F(Vat7DeclarationWndTest, PrintingNeedsA4AndKeepsTheSignerOnlyAfterOutput)
     TVat7DeclarationWnd& window = Open(TVat7Edition::V17, declaration);
     Settings()->SetVat7FirstName(QStringLiteral("before"));
     {
-        // An A5 sheet: the error box, nothing printed.
+        // An A5 sheet: the error box (the application shows the window's refusal), nothing
+        // printed.
         const Markuptest::ScopedPrinter a5(1748, 2480, 300, 300);
-        window.BPrint->click();
+        QTest::mouseClick(window.BPrint, Qt::LeftButton);
         ASSERT_EQ(dialogs.Boxes.size(), 1);
         EXPECT_EQ(dialogs.Boxes[0].Text,
                   QStringLiteral("Aby wydrukować lub zapisać do PDF deklarację podatkową, należy wybrać w ustawieniach "

@@ -1,0 +1,19 @@
+#pragma once
+// The toolkit's application object of every program of the suite and of the test programs: an
+// exception that escapes while an event is delivered (a click, a key, a timer, a close) is
+// shown by the layer's application object (TApplication::HandleException) and the event loop
+// goes on, as the platform's message loop does. Nothing thrown leaves through the toolkit's
+// event loop, which is not made for it, and the closing steps run only when the user closes.
+#include "platform/vcl/vclexport.h"
+
+#include <QApplication>
+
+namespace Vcl {
+
+class VCL_EXPORT TWidgetApplication : public QApplication {
+public:
+    TWidgetApplication(int& argc, char** argv);
+    bool notify(QObject* receiver, QEvent* event) override;
+};
+
+} // namespace Vcl
