@@ -1,8 +1,8 @@
 #include "jpk/windows/jpkexecutionreportwnd.h"
 
-#include "foundation/windows/messageboxes.h"
 #include "gui/framework/windowmadeonce.h"
 #include "ledger/windows/controltexts.h"
+#include "platform/os/exception.h"
 #include "platform/os/files.h"
 #include "platform/vcl/dialogservice.h"
 #include "platform/vcl/image.h"
@@ -250,13 +250,14 @@ void TJpkExecutionReportWnd::BSaveReportClick()
     if (!Vcl::DialogService().ChooseSaveFile(choice))
         return;
     FSaveFileName = choice.FileName;
-    // The lines as shown, one per line; a failed write keeps the file that was there.
+    // The lines as shown, one per line; a failed write keeps the file that was there, and its
+    // error goes to the application, which shows it while the window stays open.
     QByteArray content;
     for (const QString& line : FModel->stringList())
         content += line.toUtf8() + "\r\n";
     QString error;
     if (!Platform::WriteFileAtomic(choice.FileName, content, &error))
-        ErrorMsg(error);
+        throw Exception(error);
 }
 
 TJpkExecutionReportWnd* JpkExecutionReportWnd()

@@ -265,6 +265,14 @@ TEST_F(JpkWindowsTest, TheReportsSaveDialogProposesTheFileChosenLast)
     // A cancelled dialog keeps what was chosen before.
     EXPECT_EQ(script.SaveChoices[2].FileName, chosen);
     EXPECT_EQ(FileBytes(chosen), QByteArray("Jedyny wiersz\r\n"));
+
+    // A file that cannot be written: the error is shown and the window stays as it was.
+    script.SaveAnswers << QDir(FolderPath).filePath(QStringLiteral("brak/raport.txt"));
+    QTest::mouseClick(report.BSaveReport, Qt::LeftButton);
+    ASSERT_EQ(script.Boxes.size(), 1);
+    EXPECT_FALSE(script.Boxes[0].isEmpty());
+    EXPECT_TRUE(report.isVisible());
+    EXPECT_EQ(report.ModalResult(), Vcl::mrNone);
 }
 
 TEST_F(JpkWindowsTest, ReportAndConfirmationOpenInTheMiddleOfTheDesktop)
