@@ -230,20 +230,22 @@ TEST_F(JpkWindowsTest, TheReportOpensOnItsFirstButtonSoEnterGoesOnToTheFile)
     const QStringList lines = {QStringLiteral("Jedyny wiersz")};
     report.Errors = &lines;
     report.ShowErrors();
+    // Keys go where the focus is, as the user's do.
+    const auto press = [](Qt::Key key, int times = 1) {
+        for (int i = 0; i < times; ++i)
+            QTest::keyClick(static_cast<QWidget*>(nullptr), key);
+    };
     script.Then(QStringLiteral("JpkExecutionReportWnd"), [&](Vcl::TForm& form) {
         ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
         EXPECT_EQ(QApplication::focusWidget(), report.BOK);
         // The list comes last: Tab runs over the three buttons first.
-        QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Tab);
+        press(Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), report.BSaveReport);
-        QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Tab);
-        QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Tab);
+        press(Qt::Key_Tab, 2);
         EXPECT_EQ(QApplication::focusWidget(), report.ErrorsList);
-        QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Backtab);
-        QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Backtab);
-        QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Backtab);
+        press(Qt::Key_Backtab, 3);
         EXPECT_EQ(QApplication::focusWidget(), report.BOK);
-        QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Return);
+        press(Qt::Key_Return);
     });
     EXPECT_EQ(report.ShowModal(), Vcl::mrOk);
 }
