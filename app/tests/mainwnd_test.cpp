@@ -239,7 +239,11 @@ TEST_F(MainWndTest, TheAboutWindowHeadsItsLinksWithItsLanguageText)
         heading = dynamic_cast<TAboutQmWnd&>(form).LInfo->Caption();
         return Vcl::mrCancel;
     };
-    EXPECT_TRUE(Action("AAbout")->Execute());
+    wnd->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(wnd));
+    QWidget* button = wnd->SimpleToolBar->widgetForAction(Action("AAbout")->Action());
+    ASSERT_TRUE(button);
+    QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(heading, QStringLiteral("Kontakt z producentem programu:"));
 }
 

@@ -200,12 +200,12 @@ TEST_F(OnlineBackupWndPopups, TheWindowsItAsksInStandOverItAndTheServiceMessageO
     backup.UserMessage = "Witaj";
     QList<QWindow*> messageOver;
     dialogs.OnModal = [&](Vcl::TForm& form) { messageOver << ObModalStandsOver(&form); };
-    ASSERT_TRUE(wnd->AConnect->Execute());
-    ASSERT_TRUE(wnd->ADisconnect->Execute());
+    QTest::mouseClick(wnd->SBConnect, Qt::LeftButton);
+    QTest::mouseClick(wnd->SBDisconnect, Qt::LeftButton);
     Vcl::TForm other;
     other.show();
     OnlineBackupUserMessageWnd()->SetPopupParent(&other);
-    ASSERT_TRUE(wnd->AConnect->Execute());
+    QTest::mouseClick(wnd->SBConnect, Qt::LeftButton);
     EXPECT_EQ(messageOver, QList<QWindow*>({main.Form.windowHandle(), other.windowHandle()}));
     OnlineBackupUserMessageWnd()->SetPopupParent(nullptr);
 }

@@ -78,7 +78,7 @@ TEST_F(SmartListPickers, TabGoesFromTheHoursToTheMinutesAndOnToTheButtons)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
         walk << QApplication::focusWidget();
-        wnd->BCancel->click();
+        QTest::mouseClick(wnd->BCancel, Qt::LeftButton);
     };
     EXPECT_FALSE(wnd->PickDateTimeToEditField(value, &panel));
     EXPECT_EQ(walk, (QList<QWidget*>{wnd->MMinutes, wnd->BOK, wnd->MHours}));

@@ -338,7 +338,7 @@ TEST_F(PayrollWindows, TheMonthsListFillsItsFrame)
 {
     TEmployee employee;
     dialogs.Handlers[QStringLiteral("EmployeeContributionYearWnd")] = [&](Vcl::TForm& form) {
-        static_cast<TEmployeeContributionYearWnd&>(form).BOK->click();
+        QTest::mouseClick(static_cast<TEmployeeContributionYearWnd&>(form).BOK, Qt::LeftButton);
     };
     Edit(employee, [&](TEmployeeWnd& w) {
         QTabBar* tabs = w.PageControl->tabBar();
@@ -349,7 +349,7 @@ TEST_F(PayrollWindows, TheMonthsListFillsItsFrame)
         ASSERT_TRUE(w.MonthsFrame->isVisible());
         // No button below it: the list takes the whole frame, however high the page makes it.
         EXPECT_EQ(w.MonthsFrame->ListView->geometry(), w.MonthsFrame->rect());
-        w.BCancel->click();
+        QTest::mouseClick(w.BCancel, Qt::LeftButton);
     });
 }
 
@@ -390,22 +390,23 @@ TEST_F(PayrollWindows, ThePayrollTheEmployeeEditorAndAMonthSheetStandOverTheWind
         over[form.Name()] = form.windowHandle() ? form.windowHandle()->transientParent() : nullptr;
     };
     dialogs.Handlers[QStringLiteral("EmployeeContributionYearWnd")] = [](Vcl::TForm& form) {
-        static_cast<TEmployeeContributionYearWnd&>(form).BOK->click();
+        QTest::mouseClick(static_cast<TEmployeeContributionYearWnd&>(form).BOK, Qt::LeftButton);
     };
     dialogs.Handlers[QStringLiteral("EmployeeContributionMonthWnd")] = noteOver;
     dialogs.Handlers[QStringLiteral("EmployeeWnd")] = [&](Vcl::TForm& form) {
         noteOver(form);
         auto& editor = static_cast<TEmployeeWnd&>(form);
-        editor.BAddNextContributionsYear->click();
+        QTest::mouseClick(editor.BAddNextContributionsYear, Qt::LeftButton);
         TSmartListView* months = editor.MonthsFrame->ListView;
         ASSERT_EQ(months->Items()->Count(), 12);
         editor.MonthsFrame->OnItemClick(months->Items()->Items(0));
-        editor.BCancel->click();
+        QTest::mouseClick(editor.BCancel, Qt::LeftButton);
     };
     dialogs.Handlers[QStringLiteral("PayrollWnd")] = [&](Vcl::TForm& form) {
         noteOver(form);
-        static_cast<TPayrollWnd&>(form).EmployeesFrame->BAdd->click();
-        static_cast<TPayrollWnd&>(form).BCancel->click();
+        auto& payroll = static_cast<TPayrollWnd&>(form);
+        QTest::mouseClick(payroll.EmployeesFrame->BAdd, Qt::LeftButton);
+        QTest::mouseClick(payroll.BCancel, Qt::LeftButton);
     };
     ShowPayrollWindow(&main);
     EXPECT_EQ(dialogs.Modal, QStringList({"PayrollWnd", "EmployeeWnd", "EmployeeContributionYearWnd",
