@@ -55,7 +55,6 @@ void SetEnabled(std::initializer_list<QWidget*> controls, bool enabled)
 void HostWindow(Vcl::TFrame& frame, QWidget* window, int width, int height, const QColor& colour)
 {
     frame.resize(width, height);
-    frame.setFocusPolicy(Qt::TabFocus);
     frame.setAutoFillBackground(true);
     QPalette palette = frame.palette();
     palette.setColor(QPalette::Window, colour);

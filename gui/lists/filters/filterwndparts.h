@@ -29,7 +29,8 @@ Vcl::TSpeedButton* NewCheckButton(Vcl::TForm* window, int left, int top, int siz
 // The months/quarters button of the period windows.
 Vcl::TSpeedButton* NewPeriodTypeButton(Vcl::TForm* window, int left, int top, int size);
 void SetEnabled(std::initializer_list<QWidget*> controls, bool enabled);
-// A host frame: its size in the form and its colour; the window fills it and is shown.
+// A host frame: its size in the form and its colour; the window fills it and is shown. Whether
+// the frame is a stop of Tab is the frame's own.
 void HostWindow(Vcl::TFrame& frame, QWidget* window, int width, int height, const QColor& colour);
 // Puts a host frame at the end of a row of filters: the row keeps the frame at its size, wide
 // enough for every control of its window where they stand.

@@ -11,6 +11,7 @@ TListAutoSearchFilterFrame::TListAutoSearchFilterFrame(Vcl::TComponent* owner, Q
 {
     FilterWnd = new TListAutoSearchFilterWnd(this, this);
     Filterwndparts::HostWindow(*this, FilterWnd, 320, 56, palette().color(QPalette::Base));
+    setFocusPolicy(Qt::TabFocus);
     OnEnter = [this](Vcl::TComponent*) { FrameEnter(); };
 }
 

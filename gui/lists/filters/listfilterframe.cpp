@@ -9,6 +9,7 @@ TListFilterFrame::TListFilterFrame(Vcl::TComponent* owner, QWidget* parent) : Vc
 {
     FilterWnd = new TListFilterWnd(this, this);
     Filterwndparts::HostWindow(*this, FilterWnd, 320, 72, palette().color(QPalette::Base));
+    setFocusPolicy(Qt::TabFocus);
 }
 
 TListFilterWnd* TListFilterFrame::GetFilterWnd()

@@ -9,4 +9,5 @@ TListMultifilterFrame::TListMultifilterFrame(Vcl::TComponent* owner, QWidget* pa
 {
     FilterWnd = new TListMultifilterWnd(this, this);
     Filterwndparts::HostWindow(*this, FilterWnd, 320, 72, Qt::white);
+    setFocusPolicy(Qt::TabFocus);
 }

@@ -10,6 +10,7 @@ TListPeriodFilterExFrame::TListPeriodFilterExFrame(Vcl::TComponent* owner, QWidg
 {
     FilterWnd = new TListPeriodFilterExWnd(this, this);
     Filterwndparts::HostWindow(*this, FilterWnd, 320, 61, palette().color(QPalette::Base));
+    setFocusPolicy(Qt::TabFocus);
 }
 
 TListPeriodFilterExWnd* TListPeriodFilterExFrame::GetFilterWnd()

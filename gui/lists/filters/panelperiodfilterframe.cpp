@@ -9,6 +9,7 @@ TPanelPeriodFilterFrame::TPanelPeriodFilterFrame(Vcl::TComponent* owner, QWidget
 {
     FFilterWnd = new TPanelPeriodFilterWnd(this, this);
     Filterwndparts::HostWindow(*this, FFilterWnd, 320, 240, palette().color(QPalette::Base));
+    setFocusPolicy(Qt::TabFocus);
 }
 
 TPanelPeriodFilterWnd* TPanelPeriodFilterFrame::GetFilterWnd()

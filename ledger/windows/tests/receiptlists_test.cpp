@@ -89,6 +89,30 @@ TEST_F(ReceiptLists, InternalListCountsAllReceiptsAndShowsThoseOfTheKindAndMonth
     EXPECT_EQ(offered.size(), 1) << offered.join(QLatin1Char('|')).toStdString();
 }
 
+// The title filter's frame is no stop of Tab: Tab goes from the period filter straight into the
+// title filter's window, and Shift+Tab from there leaves the frame.
+TEST_F(ReceiptLists, TabPassesOverTheTitleFiltersFrame)
+{
+    TInternalReceiptsListWnd list;
+    Translate(&list);
+    list.ApplyXDIMode();
+    list.RunQuery();
+    list.FillResult();
+    list.show();
+    list.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&list));
+    QWidget* title = list.TitleFilter->GetFilterWnd()->CBDictionary;
+    title->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), title);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QWidget* before = QApplication::focusWidget();
+    ASSERT_TRUE(before);
+    EXPECT_NE(before, list.TitleFilter);
+    EXPECT_FALSE(list.TitleFilter->isAncestorOf(before)) << before->objectName().toStdString();
+    QTest::keyClick(before, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), title);
+}
+
 TEST_F(ReceiptLists, TitlesDifferingOnlyInCaseAreOfferedOnceWhateverStandsBetweenThem)
 {
     const struct {
