@@ -175,33 +175,39 @@ bool PatternHolds(const QString& pattern, qsizetype at, QLatin1StringView marker
     return QStringView(pattern).mid(at, marker.size()).compare(marker, Qt::CaseInsensitive) == 0;
 }
 
-// An hour is on the 12-hour clock when an "am/pm" or "a/p" marker follows it before the
-// next hour (quoted text left out).
-bool TwelveHourClock(const QString& pattern, qsizetype from)
+QString DayName(TDateTime value, const QStringList& names)
 {
+    const QDate date = DateTimeToQDate(value);
+    return names.value(date.isValid() ? date.dayOfWeek() % 7 : 0); // Sunday first
+}
+
+// Whether the text after an hour turns the clock to 12 hours: it does when the first letter "a"
+// outside quotes begins an "am/pm", "a/p" or "ampm" marker, and no hour comes before it.
+bool MarkerAhead(const QString& pattern, qsizetype from)
+{
+    bool quoted = false;
     for (qsizetype i = from; i < pattern.size(); ++i) {
         const QChar c = pattern[i];
-        if (c == u'"' || c == u'\'') {
-            const qsizetype end = pattern.indexOf(c, i + 1);
-            if (end < 0)
-                return false;
-            i = end;
-        } else if (c == u'h' || c == u'H') {
+        if (c == u'"' || c == u'\'')
+            quoted = !quoted;
+        else if (c == u'h' || c == u'H')
             return false;
-        } else if (PatternHolds(pattern, i, QLatin1StringView("am/pm")) || PatternHolds(pattern, i, QLatin1StringView("a/p"))) {
-            return true;
-        }
+        else if (!quoted && (c == u'a' || c == u'A'))
+            return PatternHolds(pattern, i, QLatin1StringView("am/pm")) || PatternHolds(pattern, i, QLatin1StringView("a/p")) ||
+                   PatternHolds(pattern, i, QLatin1StringView("ampm"));
     }
     return false;
 }
 
 // The platform's date-time patterns, letters in any case: y yy (two digits) yyy yyyy (four),
-// m mm (month, or the minute right after an hour with nothing but separators between), mmm
-// mmmm (month names), d dd, ddd dddd (day names), ddddd dddddd (the short and long date), h hh
-// (on the 12-hour clock when an "am/pm" or "a/p" follows), n nn, s ss, z zzz, t tt (the short
-// and long time), c (the short date and the long time), "am/pm" and "a/p" (the marker, in the
-// case the pattern writes it), "/" and ":" (the separators of the settings), text in single or
-// double quotes as written; every other character stands as it is.
+// m mm (month, or the minute, two digits at most, right after an hour with nothing but
+// separators between), mmm mmmm (month names), d dd, ddd dddd (day names), ddddd dddddd (the
+// short and long date), aaa aaaa (day names), h hh (on the 12-hour clock once an "am/pm",
+// "a/p" or "ampm" marker has been met, or is the next letter "a" after the hour), n nn, s ss,
+// z zzz, t tt (the short and long time), c (the short date and the long time), "am/pm" and
+// "a/p" (the marker, in the case the pattern writes it), "ampm" (the settings' marker), "/" and
+// ":" (the separators of the settings), text in single or double quotes as written; every
+// other character stands as it is.
 QString FormatPattern(const QString& pattern, TDateTime value, const Platform::RegionalSettings& regional)
 {
     int year, month, day, hour, minute, second, msec;
@@ -209,6 +215,7 @@ QString FormatPattern(const QString& pattern, TDateTime value, const Platform::R
     DecodeTime(value, hour, minute, second, msec);
     QString out;
     bool afterHour = false;
+    bool twelveHours = false; // once turned on, for the rest of the pattern
     for (qsizetype i = 0; i < pattern.size();) {
         const QChar c = pattern[i];
         if (c == u'"' || c == u'\'') {
@@ -222,11 +229,27 @@ QString FormatPattern(const QString& pattern, TDateTime value, const Platform::R
             out += pattern.mid(hour < 12 ? i : i + 3, 2);
             i += 5;
             afterHour = false;
+            twelveHours = true;
             continue;
         }
         if (PatternHolds(pattern, i, QLatin1StringView("a/p"))) {
             out += pattern[hour < 12 ? i : i + 2];
             i += 3;
+            afterHour = false;
+            twelveHours = true;
+            continue;
+        }
+        if (PatternHolds(pattern, i, QLatin1StringView("ampm"))) {
+            out += hour < 12 ? regional.TimeAMString : regional.TimePMString;
+            i += 4;
+            afterHour = false;
+            twelveHours = true;
+            continue;
+        }
+        if (PatternHolds(pattern, i, QLatin1StringView("aaa"))) {
+            const bool longName = PatternHolds(pattern, i, QLatin1StringView("aaaa"));
+            out += DayName(value, longName ? regional.LongDayNames : regional.ShortDayNames);
+            i += longName ? 4 : 3;
             afterHour = false;
             continue;
         }
@@ -240,7 +263,7 @@ QString FormatPattern(const QString& pattern, TDateTime value, const Platform::R
             out += run <= 2 ? DateTimePad(year % 100, 2) : DateTimePad(year, 4);
             break;
         case u'm':
-            if (afterHour && run <= 2) {
+            if (afterHour) {
                 out += run == 1 ? QString::number(minute) : DateTimePad(minute, 2);
             } else if (run <= 2) {
                 out += run == 1 ? QString::number(month) : DateTimePad(month, 2);
@@ -253,17 +276,15 @@ QString FormatPattern(const QString& pattern, TDateTime value, const Platform::R
             if (run <= 2) {
                 out += run == 1 ? QString::number(day) : DateTimePad(day, 2);
             } else if (run <= 4) {
-                const QStringList& names = run == 3 ? regional.ShortDayNames : regional.LongDayNames;
-                const QDate date = DateTimeToQDate(value);
-                out += names.value(date.isValid() ? date.dayOfWeek() % 7 : 0); // Sunday first
+                out += DayName(value, run == 3 ? regional.ShortDayNames : regional.LongDayNames);
             } else {
                 out += RegionalDateText(value, run == 5 ? regional.ShortDateFormat : regional.LongDateFormat);
             }
             break;
         case u'h': {
-            int shown = hour;
-            if (TwelveHourClock(pattern, i + run))
-                shown = hour % 12 == 0 ? 12 : hour % 12;
+            if (MarkerAhead(pattern, i + run))
+                twelveHours = true;
+            const int shown = twelveHours && hour % 12 == 0 ? 12 : twelveHours ? hour % 12 : hour;
             out += run == 1 ? QString::number(shown) : DateTimePad(shown, 2);
             hourJustWritten = true;
             break;

@@ -23,6 +23,8 @@ struct RegionalSettings {
     QStringList ShortMonthNames; // 12 names
     QStringList LongDayNames;    // 7 names, Sunday first
     QStringList ShortDayNames;   // 7 names
+    QString TimeAMString;        // the marker of the hours before noon; none in Polish
+    QString TimePMString;        // and after
 
     static RegionalSettings Polish();
 };
