@@ -418,7 +418,7 @@ void TQM510MOR18::OnXDIChanged()
         SetBorderStyle(Vcl::bsSingle);
         SetBorderIcons(Vcl::biSystemMenu | Vcl::biMinimize);
         showNormal();
-        setMinimumSize(0, 0);
+        SetConstraints({});
         const int height = MainMenu->sizeHint().height() + StatusBar->sizeHint().height()
             + SimpleToolBar->sizeHint().height() + Bevel->sizeHint().height();
         const int width = (SimpleToolBar->ButtonCount() - 2) * SimpleToolBar->ButtonWidth();
@@ -434,10 +434,11 @@ void TQM510MOR18::OnXDIChanged()
         SetFormStyle(Vcl::fsMDIForm);
         SetBorderStyle(Vcl::bsSizeable);
         SetBorderIcons(Vcl::biSystemMenu | Vcl::biMinimize | Vcl::biMaximize);
+        // The simple view's fixed size goes; the least size bounds the window, frame included.
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        setMinimumSize(AdvancedToolBar->ButtonCount() * AdvancedToolBar->ButtonWidth(),
-                       4 * AdvancedToolBar->sizeHint().height());
+        SetConstraints({AdvancedToolBar->ButtonCount() * AdvancedToolBar->ButtonWidth(),
+                        4 * AdvancedToolBar->sizeHint().height(), 0, 0});
         SimpleToolBar->hide();
         AdvancedToolBar->show();
         MDIClient->show();

@@ -324,7 +324,9 @@ TEST_F(MainWndTest, TheAdvancedViewAnsweredYesIsAnMdiFrameAndIsSavedOnClosing)
     EXPECT_TRUE(Action("AAdvancedView")->Checked());
     EXPECT_FALSE(Action("ASimpleView")->Checked());
     EXPECT_TRUE(wnd->isMaximized());
-    EXPECT_EQ(wnd->minimumWidth(), wnd->AdvancedToolBar->ButtonCount() * wnd->AdvancedToolBar->ButtonWidth());
+    // The least width bounds the window, frame included.
+    EXPECT_EQ(wnd->minimumWidth() + wnd->frameGeometry().width() - wnd->width(),
+              wnd->AdvancedToolBar->ButtonCount() * wnd->AdvancedToolBar->ButtonWidth());
     Screenshot(wnd, "mainwnd_advanced.png");
 
     // Already there: nothing is asked.

@@ -111,25 +111,27 @@ TInterestMainWnd::TInterestMainWnd(TCalcType calcType, const QString& resultCapt
     SetCaption(Calcshell::MyApp()->Title());
     FFirstDay = QDateTimeToDateTime(Platform::CurrentDateTime());
     FLastDay = FFirstDay;
-    // The fixed width; the result list grows with the window's height.
-    setFixedWidth(508);
-    setMinimumHeight(455);
+    // The fixed width, frame included; the result list grows with the window's height.
+    SetConstraints({508, 455, 508, 0});
     resize(508, 455);
-    // Columns of 0,21, 0,21, 0,15, 0,21 and 0,21 of the list's client width less a scroll bar's.
-    // The list's client width is the one the laid-out window gives it; the result group lays
-    // out its list only when asked, as the window is not shown yet.
-    outer->activate();
-    result->activate();
-    const int w = ListView->contentsRect().width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    const double shares[] = {0.21, 0.21, 0.15, 0.21, 0.21};
-    for (int column = 0; column < 5; ++column)
-        ListView->setColumnWidth(column, static_cast<int>(shares[column] * w));
     GBResult->setTitle(resultCaption);
     GoOnlineFrame->CalcType = calcType;
 }
 
 void TInterestMainWnd::DoShow()
 {
+    if (!FColumnsSized) {
+        // Columns of 0,21, 0,21, 0,15, 0,21 and 0,21 of the list's client width less a scroll
+        // bar's, as the window stands once its frame is known: the width bounds the window
+        // frame included. The layouts are asked at once, as they would lay out only later.
+        FColumnsSized = true;
+        layout()->activate();
+        GBResult->layout()->activate();
+        const int w = ListView->contentsRect().width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        const double shares[] = {0.21, 0.21, 0.15, 0.21, 0.21};
+        for (int column = 0; column < 5; ++column)
+            ListView->setColumnWidth(column, static_cast<int>(shares[column] * w));
+    }
     FormShow();
 }
 

@@ -71,4 +71,7 @@ protected:
     // The data group's grid: the date and amount inputs in row 0 and 1; a program adds its
     // own inputs below them.
     QGridLayout* FDataLayout;
+
+private:
+    bool FColumnsSized = false;
 };

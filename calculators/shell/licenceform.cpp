@@ -46,7 +46,7 @@ TLicenceWnd::TLicenceWnd(Vcl::TComponent* owner, QWidget* parent)
     BOK->SetCaption(QStringLiteral("OK"));
     buttons->addWidget(BOK);
     connect(BOK, &QPushButton::clicked, this, [this] { BOKClick(); });
-    setMinimumSize(400, 320);
+    SetConstraints({400, 320, 0, 0});
     resize(560, 420);
 }
 

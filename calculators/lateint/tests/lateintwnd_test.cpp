@@ -8,6 +8,7 @@
 #include "platform/vcl/menus.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QFileInfo>
 #include <QRadioButton>
@@ -278,6 +279,18 @@ TEST_F(LateintWndTest, TheResultColumnsAreTheirSharesOfTheList)
     const double shares[] = {0.21, 0.21, 0.15, 0.21, 0.21};
     for (int column = 0; column < 5; ++column)
         EXPECT_EQ(Wnd->ListView->columnWidth(column), int(shares[column] * w)) << column;
+}
+
+// 508 wide and at least 455 high, frame included.
+TEST_F(LateintWndTest, TheWindowKeepsItsWidthAndLeastHeightFrameIncluded)
+{
+    OpenWindow();
+    QApplication::processEvents();
+    EXPECT_EQ(Wnd->frameGeometry().width(), 508);
+    Wnd->resize(1, 1);
+    EXPECT_EQ(Wnd->frameGeometry().size(), QSize(508, 455));
+    Wnd->resize(900, 700);
+    EXPECT_EQ(Wnd->frameGeometry().size(), QSize(508, 700 + Wnd->frameGeometry().height() - Wnd->height()));
 }
 
 TEST_F(LateintWndTest, TheParametersMenuOpensTheEditorOnEachTable)

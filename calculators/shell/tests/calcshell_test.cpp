@@ -12,6 +12,7 @@
 #include "platform/vcl/memo.h"
 #include "platform/vcl/stdctrls.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QTest>
 #include <QTimer>
@@ -163,7 +164,11 @@ TEST_F(CalcShellTest, AboutBoxIsFixedAndTermsWindowSizesAndMaximises)
         EXPECT_EQ(c.Window->minimumSize() != c.Window->maximumSize(), c.Sizeable);
         c.Window->hide();
     }
-    EXPECT_EQ(licence.minimumSize(), QSize(400, 320));
+    // Never smaller than 400 x 320, frame included.
+    licence.show();
+    QApplication::processEvents();
+    licence.resize(1, 1);
+    EXPECT_EQ(licence.frameGeometry().size(), QSize(400, 320));
 }
 
 TEST_F(CalcShellTest, OnlineLinkCarriesTheCalculatorType)
