@@ -216,8 +216,9 @@ void TMemo::keyPressEvent(QKeyEvent* event)
         QString typed;
         if (event->matches(QKeySequence::InsertParagraphSeparator) || event->matches(QKeySequence::InsertLineSeparator))
             typed = QStringLiteral("\n");
-        else if (!event->text().isEmpty() && event->text().at(0).isPrint())
-            typed = event->text();
+        else if (!event->text().isEmpty() && event->text().at(0).isPrint() &&
+                 (event->modifiers() & ~Qt::ShiftModifier & ~Qt::KeypadModifier) != Qt::ControlModifier)
+            typed = event->text(); // Ctrl with a letter is a command (select all, undo), not typing
         // A keystroke that does not fit does nothing at all.
         if (!typed.isEmpty() && FittingPart(typed).size() < MemoBreaksAsLf(typed).size()) {
             event->accept();

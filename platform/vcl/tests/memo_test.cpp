@@ -116,6 +116,13 @@ TEST_F(MemoTest, MaxLengthRefusesTheKeystrokesThatDoNotFitAndKeepsTheText)
     QTest::keyClick(memo, Qt::Key_Return, Qt::ShiftModifier);
     Testing::TypeKeys(memo, QStringLiteral("z"));
     EXPECT_EQ(memo->Text(), QStringLiteral("abcXefgh\r\n"));
+    // Commands still work in a full memo: select all, then typing replaces the whole text;
+    // undo brings it back.
+    QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
+    Testing::TypeKeys(memo, QStringLiteral("q"));
+    EXPECT_EQ(memo->Text(), QStringLiteral("q"));
+    QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(memo->Text(), QStringLiteral("abcXefgh\r\n"));
 
     // A longer text the program puts in stays whole: the user may shorten it, not lengthen it.
     memo->SetText(QStringLiteral("ul. Długa 1\r\n31-100 Kraków"));
