@@ -14,7 +14,9 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QHideEvent>
@@ -864,6 +866,61 @@ void TEdit::SetMaxLength(int length)
 {
     FMaxLength = length > 0 ? length : 0;
     setValidator(FMaxLength > 0 ? new TEditLengthValidator(this, FMaxLength) : nullptr);
+}
+
+void TEdit::PasteFitting()
+{
+    const qsizetype room = FMaxLength - (text().size() - selectedText().size());
+    QString pasted = QGuiApplication::clipboard()->text();
+    if (pasted.size() > room) {
+        qsizetype kept = std::max<qsizetype>(room, 0);
+        if (kept > 0 && pasted.at(kept - 1).isHighSurrogate())
+            --kept;
+        pasted.truncate(kept);
+    }
+    // A paste of which nothing fits does nothing, the selection included.
+    if (pasted.isEmpty())
+        return;
+    // The paste is a step of its own in the undo history, as the toolkit's paste is: a move of
+    // the caret there and back ends the typing before it, and again the paste itself.
+    const auto endStep = [this] {
+        if (hasSelectedText() || text().isEmpty())
+            return;
+        const int at = cursorPosition();
+        setCursorPosition(at > 0 ? at - 1 : at + 1);
+        setCursorPosition(at);
+    };
+    endStep();
+    insert(pasted);
+    endStep();
+}
+
+void TEdit::keyPressEvent(QKeyEvent* event)
+{
+    // The toolkit would paste the whole text and leave it to the limit to cut it, which starts
+    // the undo history anew: the part that fits is pasted instead.
+    if (FMaxLength > 0 && !isReadOnly() && event->matches(QKeySequence::Paste)) {
+        PasteFitting();
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void TEdit::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // The menu's paste fits as the keyboard's does. The toolkit ties its paste by the
+    // function or by its name, depending on its version.
+    if (FMaxLength > 0)
+        for (QAction* action : menu->actions())
+            if (disconnect(action, &QAction::triggered, this, &QLineEdit::paste) ||
+                disconnect(action, SIGNAL(triggered()), this, SLOT(paste()))) {
+                action->setObjectName(QStringLiteral("edit-paste"));
+                connect(action, &QAction::triggered, this, [this] { PasteFitting(); });
+            }
+    menu->popup(event->globalPos());
 }
 
 void TEdit::SetPasswordChar(QChar mask)

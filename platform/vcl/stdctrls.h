@@ -106,7 +106,14 @@ public:
     void SetPasswordChar(QChar mask);
     QChar PasswordChar() const { return FPasswordChar; }
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
 private:
+    // Pastes as much of the clipboard's text as fits, as one step the user can undo.
+    void PasteFitting();
+
     int FMaxLength = 0;
     QChar FPasswordChar;
 };

@@ -4,8 +4,11 @@
 #include "platform/vcl/stdctrls.h"
 #include "platform/vcl/updown.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QTest>
 #include <QTextDocument>
 
@@ -78,6 +81,37 @@ TEST(EditMaxLengthTest, APasteBringsInWhatFitsAndLeavesTheTextAlone)
         QTest::keySequence(&edit, QKeySequence::Paste);
         EXPECT_EQ(edit.text(), c.Result);
         EXPECT_EQ(edit.cursorPosition(), c.CaretAfter);
+    }
+
+    // A paste cut to the limit is one step to undo, and the typing before it stays undoable;
+    // the paste of the context menu fits the same way.
+    {
+        Vcl::TEdit edit;
+        edit.SetMaxLength(10);
+        edit.show();
+        edit.setFocus();
+        QTest::keyClicks(&edit, QStringLiteral("abc"));
+        QApplication::clipboard()->setText(QStringLiteral("123456789"));
+        QTest::keySequence(&edit, QKeySequence::Paste);
+        EXPECT_EQ(edit.text(), QStringLiteral("abc1234567"));
+        QTest::keySequence(&edit, QKeySequence::Undo);
+        EXPECT_EQ(edit.text(), QStringLiteral("abc"));
+        QTest::keySequence(&edit, QKeySequence::Undo);
+        EXPECT_EQ(edit.text(), QString());
+
+        edit.setText(QStringLiteral("abcdefgh"));
+        edit.end(false);
+        QContextMenuEvent menuAsked(QContextMenuEvent::Mouse, edit.rect().center(), edit.mapToGlobal(edit.rect().center()));
+        QApplication::sendEvent(&edit, &menuAsked);
+        QMenu* menu = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* shown = qobject_cast<QMenu*>(top); shown && shown->isVisible())
+                menu = shown;
+        ASSERT_TRUE(menu);
+        QAction* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"));
+        ASSERT_TRUE(paste);
+        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(paste).center());
+        EXPECT_EQ(edit.text(), QStringLiteral("abcdefgh12"));
     }
 
     // Undoing the user's shortening of a longer text brings the text back whole.
