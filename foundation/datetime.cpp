@@ -181,8 +181,17 @@ QString DayName(TDateTime value, const QStringList& names)
     return names.value(date.isValid() ? date.dayOfWeek() % 7 : 0); // Sunday first
 }
 
+// The length of the am/pm marker at the place ("am/pm", "a/p" or "ampm", in any case), or 0.
+qsizetype AmPmMarkerLength(const QString& pattern, qsizetype at)
+{
+    for (const QLatin1StringView marker : {QLatin1StringView("am/pm"), QLatin1StringView("a/p"), QLatin1StringView("ampm")})
+        if (PatternHolds(pattern, at, marker))
+            return marker.size();
+    return 0;
+}
+
 // Whether the text after an hour turns the clock to 12 hours: it does when the first letter "a"
-// outside quotes begins an "am/pm", "a/p" or "ampm" marker, and no hour comes before it.
+// outside quotes begins an am/pm marker, and no hour comes before it.
 bool MarkerAhead(const QString& pattern, qsizetype from)
 {
     bool quoted = false;
@@ -193,8 +202,7 @@ bool MarkerAhead(const QString& pattern, qsizetype from)
         else if (c == u'h' || c == u'H')
             return false;
         else if (!quoted && (c == u'a' || c == u'A'))
-            return PatternHolds(pattern, i, QLatin1StringView("am/pm")) || PatternHolds(pattern, i, QLatin1StringView("a/p")) ||
-                   PatternHolds(pattern, i, QLatin1StringView("ampm"));
+            return AmPmMarkerLength(pattern, i) != 0;
     }
     return false;
 }
@@ -225,23 +233,15 @@ QString FormatPattern(const QString& pattern, TDateTime value, const Platform::R
             i = stop + 1;
             continue; // quoted text, like a separator, keeps an hour and its minute together
         }
-        if (PatternHolds(pattern, i, QLatin1StringView("am/pm"))) {
-            out += pattern.mid(hour < 12 ? i : i + 3, 2);
-            i += 5;
-            afterHour = false;
-            twelveHours = true;
-            continue;
-        }
-        if (PatternHolds(pattern, i, QLatin1StringView("a/p"))) {
-            out += pattern[hour < 12 ? i : i + 2];
-            i += 3;
-            afterHour = false;
-            twelveHours = true;
-            continue;
-        }
-        if (PatternHolds(pattern, i, QLatin1StringView("ampm"))) {
-            out += hour < 12 ? regional.TimeAMString : regional.TimePMString;
-            i += 4;
+        if (const qsizetype marker = AmPmMarkerLength(pattern, i)) {
+            // "am/pm" and "a/p" in the case the pattern writes them; "ampm" as the settings say.
+            if (marker == 5)
+                out += pattern.mid(hour < 12 ? i : i + 3, 2);
+            else if (marker == 3)
+                out += pattern[hour < 12 ? i : i + 2];
+            else
+                out += hour < 12 ? regional.TimeAMString : regional.TimePMString;
+            i += marker;
             afterHour = false;
             twelveHours = true;
             continue;

@@ -54,6 +54,21 @@ void LimitSendColumns(TBasicDataObject& object, unsigned column)
     object.SetSendColumns(only);
 }
 
+// Visits the documents whose kind lies between the two, in the table's order.
+template <class TVisit>
+void ForEachDocumentOfKinds(Dbstorage::TDBStorageCore& store, unsigned firstKind, unsigned lastKind, TVisit&& visit)
+{
+    Dbstorage::TGlobalContainer& table = RequireContainer(store, DocumentDataType);
+    for (unsigned i = 0; i < table.Count(); ++i) {
+        auto* data = dynamic_cast<Qmdataspace::TBasicDocumentData*>(table.GetObject(i));
+        if (!data)
+            continue;
+        const unsigned kind = data->Kind.GetValue();
+        if (kind >= firstKind && kind <= lastKind)
+            visit(*data);
+    }
+}
+
 } // namespace
 
 TDBServer::TDBServer(Dbstorage::TDBStorage& storage) : TDBServerCore(storage)
@@ -142,13 +157,9 @@ void TDBServer::DoGetDocumentTypeInfo()
 
 void TDBServer::DoDocumentsDateRange(unsigned firstKind, unsigned lastKind)
 {
-    Dbstorage::TGlobalContainer& table = RequireContainer(FStorage, DocumentDataType);
     TDatesRange range;
-    for (unsigned i = 0; i < table.Count(); ++i) {
-        auto* data = dynamic_cast<Qmdataspace::TBasicDocumentData*>(table.GetObject(i));
-        if (data && data->Kind.GetValue() >= firstKind && data->Kind.GetValue() <= lastKind)
-            range.Take(data->IssueDate.GetValue());
-    }
+    ForEachDocumentOfKinds(FStorage, firstKind, lastKind,
+                           [&range](Qmdataspace::TBasicDocumentData& data) { range.Take(data.IssueDate.GetValue()); });
     WriteResult(range.Text(), true);
 }
 
@@ -164,13 +175,8 @@ void TDBServer::DoCostUpdateReceiptsDateRange()
 
 void TDBServer::DoCountDocuments(unsigned firstKind, unsigned lastKind)
 {
-    Dbstorage::TGlobalContainer& table = RequireContainer(FStorage, DocumentDataType);
     unsigned count = 0;
-    for (unsigned i = 0; i < table.Count(); ++i) {
-        auto* data = dynamic_cast<Qmdataspace::TBasicDocumentData*>(table.GetObject(i));
-        if (data && data->Kind.GetValue() >= firstKind && data->Kind.GetValue() <= lastKind)
-            ++count;
-    }
+    ForEachDocumentOfKinds(FStorage, firstKind, lastKind, [&count](Qmdataspace::TBasicDocumentData&) { ++count; });
     WriteResult(QString::number(count), true);
 }
 
