@@ -16,6 +16,11 @@ void UseFormFont(QWidget& widget, const char* family)
 void UseNavyArial(QWidget& widget)
 {
     UseFormFont(widget, "Arial");
+    UseNavyText(widget);
+}
+
+void UseNavyText(QWidget& widget)
+{
     QPalette palette = widget.palette();
     palette.setColor(QPalette::Text, Vcl::clNavy);
     palette.setColor(QPalette::ButtonText, Vcl::clNavy);

@@ -7,5 +7,7 @@ namespace Formfonts {
 
 void UseFormFont(QWidget& widget, const char* family);
 void UseNavyArial(QWidget& widget);
+// Navy text, in fields and closed drop-down lists alike; the font stays.
+void UseNavyText(QWidget& widget);
 
 } // namespace Formfonts

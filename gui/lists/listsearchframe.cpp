@@ -4,9 +4,9 @@
 #include "foundation/guiglossa.h"
 #include "foundation/windows/messageboxes.h"
 #include "foundation/windows/waitcursor.h"
+#include "gui/framework/formfonts.h"
 #include "gui/lists/listsearch.h"
 #include "platform/os/ansicodec.h"
-#include "platform/vcl/colors.h"
 #include "platform/vcl/stdctrls.h"
 #include "platform/vcl/virtualkeys.h"
 
@@ -24,14 +24,6 @@ QFont ListSearchFont()
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(13);
     return font;
-}
-
-void ListSearchNavy(QWidget* widget)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Text, Vcl::clNavy);
-    palette.setColor(QPalette::ButtonText, Vcl::clNavy);
-    widget->setPalette(palette);
 }
 
 } // namespace
@@ -61,12 +53,12 @@ TListSearchFrame::TListSearchFrame(Vcl::TComponent* owner, QWidget* parent) : Vc
     CBColumn->setEditable(false);
     CBColumn->setMaxVisibleItems(16);
     CBColumn->setGeometry(0, 20, 193, 24);
-    ListSearchNavy(CBColumn);
+    Formfonts::UseNavyText(*CBColumn);
 
     EPhrase = new Vcl::TEdit(this, this);
     EPhrase->SetName(QStringLiteral("EPhrase"));
     EPhrase->setGeometry(199, 20, 286, 24);
-    ListSearchNavy(EPhrase);
+    Formfonts::UseNavyText(*EPhrase);
     EPhrase->installEventFilter(this);
 
     BFind = new Vcl::TSpeedButton(this, this);

@@ -39,14 +39,8 @@ TObjectListBaseWnd::TObjectListBaseWnd(Vcl::TComponent* owner, QWidget* parent)
     FLayout->setRowStretch(1, 1);
     FLayout->setColumnStretch(1, 1);
 
-    // 700 x 450 pixels at 120 dots per inch, frame included; a descendant that sets its own
-    // bounds keeps them.
-    Vcl::TSizeConstraints bounds = Constraints();
-    if (bounds.MinWidth == 0)
-        bounds.MinWidth = Vcl::ScaleFrom120Ppi(700);
-    if (bounds.MinHeight == 0)
-        bounds.MinHeight = Vcl::ScaleFrom120Ppi(450);
-    SetConstraints(bounds);
+    // 700 x 450 pixels at 120 dots per inch, frame included.
+    SetConstraints({Vcl::ScaleFrom120Ppi(700), Vcl::ScaleFrom120Ppi(450), 0, 0});
 
     SelectResultFrame->Query = Query;
     SelectResultFrame->OnRowDblClick = [this](TSelectResultFrame*) { ExecuteDefaultAction(); };

@@ -83,7 +83,7 @@ void TObjectsCheckFrame::PlaceCheckControls()
     BDelete->move(w - 28, buttonTop);
     BDown->move(w - 2 * 28 - 2, buttonTop);
     BUp->move(w - 3 * 28 - 4, buttonTop);
-    const int listBottom = ListFillsFrame ? height() : height() - int(std::lround(1.25 * BAdd->height()));
+    const int listBottom = ListBottom();
     const int searchHeight = SearchVisible ? kCheckFrameSearchHeight : 0;
     SearchPanel->setGeometry(0, listBottom - searchHeight, w, kCheckFrameSearchHeight);
     ESearchPhrase->setGeometry(206, 3, std::max(40, w - 206 - 2 * 30), 24);

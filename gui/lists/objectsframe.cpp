@@ -102,10 +102,14 @@ TObjectsFrame::~TObjectsFrame()
     ListView->OnValueChanged = nullptr;
 }
 
+int TObjectsFrame::ListBottom() const
+{
+    return ListFillsFrame ? height() : height() - int(std::lround(1.25 * BAdd->height()));
+}
+
 void TObjectsFrame::PlaceListView()
 {
-    const int listHeight = ListFillsFrame ? height() : height() - int(std::lround(1.25 * BAdd->height()));
-    ListView->setGeometry(0, 0, width(), std::max(0, listHeight));
+    ListView->setGeometry(0, 0, width(), std::max(0, ListBottom()));
 }
 
 void TObjectsFrame::resizeEvent(QResizeEvent* event)
@@ -467,8 +471,7 @@ bool TObjectsFrame::ShowPickWindow()
     PickWindow->FillResult();
     PickWindow->SelectResultFrame->SetMultiSelect(MultiPick);
     // The modal pick window stays above the edit window.
-    PickWindow->SetPopupParent(FindOwnerForm());
-    PickWindow->SetPopupMode(Vcl::pmExplicit);
+    PickWindow->SetPopup(Vcl::pmExplicit, FindOwnerForm());
     return true;
 }
 

@@ -185,6 +185,7 @@ protected:
     void SBPickClick();
     // The list view's height: the frame's less room for the buttons below it, or the whole
     // frame's when the list fills it.
+    int ListBottom() const;
     void PlaceListView();
     // The frame shows none of its buttons and its list fills it; set by a frame built so.
     bool ListFillsFrame = false;

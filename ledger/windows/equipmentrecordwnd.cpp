@@ -59,9 +59,8 @@ TEquipmentRecordWnd* EquipmentRecordWnd()
 void ShowEquipmentRecordWindow(QWidget* owner)
 {
     TEquipmentRecordWnd* window = EquipmentRecordWnd();
-    const Vcl::TPopupParentLink popup(window, owner);
     // A record the store cannot give (another user holds it, the server failed) fails the
     // command before the window opens; the application shows why.
     window->SetMode(1);
-    window->ShowModal();
+    Vcl::ShowModalOver(*window, owner);
 }

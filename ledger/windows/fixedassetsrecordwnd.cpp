@@ -96,9 +96,8 @@ TFixedAssetsRecordWnd* FixedAssetsRecordWnd()
 void ShowFixedAssetsRecordWindow(QWidget* owner)
 {
     TFixedAssetsRecordWnd* window = FixedAssetsRecordWnd();
-    const Vcl::TPopupParentLink popup(window, owner);
     // A record the store cannot give (another user holds it, the server failed) fails the
     // command before the window opens; the application shows why.
     window->SetMode(1);
-    window->ShowModal();
+    Vcl::ShowModalOver(*window, owner);
 }

@@ -64,9 +64,8 @@ TPayrollWnd* PayrollWnd()
 void ShowPayrollWindow(QWidget* owner)
 {
     TPayrollWnd* window = PayrollWnd();
-    const Vcl::TPopupParentLink popup(window, owner);
     // A payroll the store cannot give (another user holds it, the server failed) fails the
     // command before the window opens; the application shows why.
     window->SetMode(1);
-    window->ShowModal();
+    Vcl::ShowModalOver(*window, owner);
 }

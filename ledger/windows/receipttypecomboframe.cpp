@@ -1,11 +1,10 @@
 #include "ledger/windows/receipttypecomboframe.h"
 
+#include "gui/framework/formfonts.h"
 #include "ledger/windows/controltexts.h"
-#include "platform/vcl/colors.h"
 #include "platform/vcl/stdctrls.h"
 
 #include <QHBoxLayout>
-#include <QPalette>
 
 #include <algorithm>
 
@@ -18,10 +17,7 @@ TReceiptTypeComboFrame::TReceiptTypeComboFrame(Vcl::TComponent* owner, QWidget* 
     CBType = new Vcl::TComboBox(this, this);
     CBType->SetName(QString::fromLatin1(listName));
     CBType->setMaxVisibleItems(12);
-    QPalette palette = CBType->palette();
-    palette.setColor(QPalette::Text, Vcl::clNavy);
-    palette.setColor(QPalette::ButtonText, Vcl::clNavy);
-    CBType->setPalette(palette);
+    Formfonts::UseNavyText(*CBType);
     CBType->addItems(ControlTextItems(section, listName, int(FKinds.size())));
     CBType->SetItemIndex(firstIndex);
     auto* layout = new QHBoxLayout(this);

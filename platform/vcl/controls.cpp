@@ -318,6 +318,13 @@ void TForm::SetPopupMode(TPopupMode mode)
     ApplyPopupParent();
 }
 
+void TForm::SetPopup(TPopupMode mode, QWidget* parent)
+{
+    FPopupMode = mode;
+    FPopupParent = parent;
+    ApplyPopupParent();
+}
+
 void TForm::SetPopupParent(QWidget* parent)
 {
     FPopupParent = parent;

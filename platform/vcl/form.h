@@ -132,6 +132,8 @@ public:
     // parent leaves an explicit window standing over none. A parent that goes away is
     // forgotten.
     void SetPopupParent(QWidget* parent);
+    // The mode and the parent at once, taken as given.
+    void SetPopup(TPopupMode mode, QWidget* parent);
     // A window on its own takes the window it stands over as it shows.
     void setVisible(bool visible) override;
     // The form's OnClose event: gets the close action the window chose and may change it.

@@ -16,17 +16,13 @@ public:
         : FWindow(window), FFormerMode(window ? window->PopupMode() : pmNone),
           FFormerParent(window ? window->PopupParent() : nullptr)
     {
-        if (!window)
-            return;
-        window->SetPopupParent(parent);
-        window->SetPopupMode(pmExplicit);
+        if (window)
+            window->SetPopup(pmExplicit, parent);
     }
     ~TPopupParentLink()
     {
-        if (!FWindow)
-            return;
-        FWindow->SetPopupParent(FFormerParent);
-        FWindow->SetPopupMode(FFormerMode);
+        if (FWindow)
+            FWindow->SetPopup(FFormerMode, FFormerParent);
     }
     TPopupParentLink(const TPopupParentLink&) = delete;
     TPopupParentLink& operator=(const TPopupParentLink&) = delete;
