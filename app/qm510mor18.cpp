@@ -50,6 +50,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStyle>
 #include <QTextBrowser>
@@ -533,26 +534,21 @@ void TQM510MOR18::LoadCompany(bool& /*failed*/)
 {
     TWaitCursor wait;
     TLoadingCompanyWnd* loading = LoadingCompanyWnd();
-    // The loading window stands over this one while it is shown.
-    loading->SetPopupParent(this);
-    loading->show();
-    loading->repaint();
-    setEnabled(false);
-    auto done = [this, loading] {
-        setEnabled(true);
-        loading->hide();
-        loading->SetPopupParent(nullptr);
-    };
-    try {
+    {
+        // The loading window stands over this one while it is shown.
+        const Vcl::TPopupParentLink popup(loading, this);
+        loading->show();
+        loading->repaint();
+        setEnabled(false);
+        const auto done = qScopeGuard([this, loading] {
+            setEnabled(true);
+            loading->hide();
+        });
         // The company is opened as at start-up: a settings or data file that cannot be read is
         // reported, a damaged data file is rescued beside itself and the company starts with an
         // empty store. The controller's failure flag is left as it is.
         InitApplication(false);
-    } catch (...) {
-        done();
-        throw;
     }
-    done();
     GetXDI()->SetMode(int8_t(Settings()->View()));
     UpdateCaption();
 }

@@ -39,6 +39,7 @@
 #include "platform/vcl/stdctrls.h"
 
 #include <QMenu>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStyle>
@@ -827,14 +828,10 @@ void TBookItemsFrame::BSortClick()
         FSortIndex = &index;
         // A swap whose book cannot be stored ends the sort with the store's error: the list
         // takes updates again and the index is let go on that way out too.
-        struct TSortEnd {
-            TBookItemsFrame* Frame;
-            ~TSortEnd()
-            {
-                Frame->FSortIndex = nullptr;
-                Frame->ListView->EndUpdate();
-            }
-        } sortEnd{this};
+        const auto sortEnd = qScopeGuard([this] {
+            FSortIndex = nullptr;
+            ListView->EndUpdate();
+        });
         TSmartListItems* rows = ListView->Items();
         const int count = rows->Count();
         for (int i = 0; i < count; ++i)
