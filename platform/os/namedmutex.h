@@ -11,4 +11,17 @@ namespace Platform {
 // opened at all counts as not held by anyone.
 bool CreateNamedMutex(const QString& name);
 
+// A lock file held exclusively while the object lives; whoever asks for it meanwhile waits.
+// A file that cannot be opened leaves the object holding nothing.
+class TFileLock {
+public:
+    explicit TFileLock(const QString& path);
+    ~TFileLock();
+    TFileLock(const TFileLock&) = delete;
+    TFileLock& operator=(const TFileLock&) = delete;
+
+private:
+    int FFd;
+};
+
 } // namespace Platform

@@ -1,16 +1,13 @@
 #include "platform/vcl/instancechannel.h"
 
+#include "platform/os/namedmutex.h"
 #include "platform/os/programfolder.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/file.h>
 #include <unistd.h>
 
 namespace Vcl {
@@ -34,34 +31,6 @@ QByteArray Ask(const QString& windowClass, const QByteArray& request)
     }
     return socket.readLine().trimmed();
 }
-
-// Held while a copy asks whether the name answers and binds it. The copies waiting for one
-// that ends all try at once: without it one of them could remove the socket another had
-// just bound, and that one would listen where nobody finds it.
-class TNameLock {
-public:
-    explicit TNameLock(const QString& path)
-        // O_NOFOLLOW: a link planted under the name must not make us open another file.
-        : FFd(::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600))
-    {
-        if (FFd < 0)
-            return; // without the lock the name is taken as before, unguarded
-        int rc;
-        do
-            rc = ::flock(FFd, LOCK_EX);
-        while (rc != 0 && errno == EINTR);
-    }
-    ~TNameLock()
-    {
-        if (FFd >= 0)
-            ::close(FFd); // and the lock goes with the descriptor
-    }
-    TNameLock(const TNameLock&) = delete;
-    TNameLock& operator=(const TNameLock&) = delete;
-
-private:
-    int FFd;
-};
 
 } // namespace
 
@@ -92,7 +61,11 @@ bool TInstanceServer::Listen()
         return false; // waiting for the copy that answers to end
     // The runtime folder is the user's own (mode 0700); make sure of it when we create it.
     Platform::CreatePrivateFolder(QFileInfo(FName).absolutePath());
-    const TNameLock lock(FName + QStringLiteral(".lock"));
+    // Held while this copy asks whether the name answers and binds it. The copies waiting for
+    // one that ends all try at once: without it one of them could remove the socket another
+    // had just bound, and that one would listen where nobody finds it. Without the lock file
+    // the name is taken as before, unguarded.
+    const Platform::TFileLock lock(FName + QStringLiteral(".lock"));
     // Asked first: binding would silently take the name over from a copy that answers.
     auto* probe = new QLocalSocket(this);
     probe->connectToServer(FName);
