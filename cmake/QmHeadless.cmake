@@ -33,7 +33,8 @@ endfunction()
 #   Sets <out> to the chain of links by which <target> reaches one of the (canonical) targets
 #   listed, or to "" when it reaches none of them.
 function(qm_link_path target forbidden out)
-  set_property(GLOBAL PROPERTY _QM_HEADLESS_SEEN "")
+  # Further arguments: targets the walk leaves out.
+  set_property(GLOBAL PROPERTY _QM_HEADLESS_SEEN "${ARGN}")
   _qm_headless_walk(${target} "${target}" "${forbidden}" found)
   set(${out} "${found}" PARENT_SCOPE)
 endfunction()
@@ -42,8 +43,7 @@ endfunction()
 #   qm_link_path for a test program, leaving out the test main: qm_testmain names both mains
 #   (platform/testing) and takes one of them by the program's other links.
 function(qm_test_link_path target forbidden out)
-  set_property(GLOBAL PROPERTY _QM_HEADLESS_SEEN qm_testmain qm_testmain_plain qm_testmain_widgets)
-  _qm_headless_walk(${target} "${target}" "${forbidden}" found)
+  qm_link_path(${target} "${forbidden}" found qm_testmain qm_testmain_plain qm_testmain_widgets)
   set(${out} "${found}" PARENT_SCOPE)
 endfunction()
 
