@@ -17,6 +17,7 @@
 #include "platform/os/exception.h"
 #include "platform/os/filenames.h"
 #include "platform/os/resources.h"
+#include "platform/vcl/image.h"
 #include "platform/vcl/stdctrls.h"
 
 #include <QButtonGroup>
@@ -148,9 +149,8 @@ TCLV220MOR18_CR::TCLV220MOR18_CR(Vcl::TComponent* owner, QWidget* parent)
     data->addWidget(ENBPRateDate, 7, 1);
     SBNBPRateDate = new Vcl::TSpeedButton(this, GBData);
     SBNBPRateDate->SetName(QStringLiteral("SBNBPRateDate"));
-    QPixmap calendar;
-    calendar.loadFromData(Platform::RcData(Platform::FindResourceModule(QStringLiteral("currencies")),
-                                           QStringLiteral("IDB_CALENDAR")));
+    const QPixmap calendar =
+        Vcl::ResourcePicture(Platform::FindResourceModule(QStringLiteral("currencies")), QStringLiteral("IDB_CALENDAR"));
     SBNBPRateDate->setIcon(QIcon(calendar));
     SBNBPRateDate->setIconSize(calendar.size());
     data->addWidget(SBNBPRateDate, 7, 2);

@@ -50,9 +50,8 @@ TAboutWnd::TAboutWnd(Vcl::TComponent* owner, QWidget* parent)
     Image1->SetName(QStringLiteral("Image1"));
     Image1->setFixedSize(64, 64);
     Image1->setScaledContents(true);
-    QPixmap picture;
-    picture.loadFromData(Platform::RcData(Platform::FindResourceModule(QStringLiteral("calcs")), QStringLiteral("IDB_CALCS_LOGO")));
-    Image1->SetPicture(picture);
+    Image1->SetPicture(
+        Vcl::ResourcePicture(Platform::FindResourceModule(QStringLiteral("calcs")), QStringLiteral("IDB_CALCS_LOGO")));
     upper->addWidget(Image1, 0, Qt::AlignTop);
     auto* texts = new QVBoxLayout;
     upper->addLayout(texts, 1);

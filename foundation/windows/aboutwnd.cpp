@@ -70,9 +70,7 @@ TAboutWnd::TAboutWnd(Vcl::TComponent* owner, QWidget* parent, const Platform::Re
     Image1->SetName(QStringLiteral("Image1"));
     Image1->setFixedSize(64, 64);
     Image1->setScaledContents(true);
-    QPixmap logo;
-    logo.loadFromData(Platform::RcData(FResources, QStringLiteral("IDB_ABOUT_LOGO")));
-    Image1->SetPicture(logo);
+    Image1->SetPicture(Vcl::ResourcePicture(FResources, QStringLiteral("IDB_ABOUT_LOGO")));
     upper->addWidget(Image1, 0, Qt::AlignTop);
     auto* texts = new QVBoxLayout;
     upper->addLayout(texts, 1);

@@ -31,9 +31,8 @@ TSplashWnd::TSplashWnd(Vcl::TComponent* owner, QWidget* parent, const Platform::
     setCursor(Qt::WaitCursor);
 
     // The picture fills the window; the two lines lie on it, over its white lower band.
-    QPixmap picture;
-    picture.loadFromData(Platform::RcData(
-        resources ? resources : Platform::FindResourceModule(QStringLiteral("qm")), QStringLiteral("IDB_SPLASH")));
+    const QPixmap picture = Vcl::ResourcePicture(
+        resources ? resources : Platform::FindResourceModule(QStringLiteral("qm")), QStringLiteral("IDB_SPLASH"));
     const QSize size = picture.isNull() ? kSplashSize : picture.size();
     setFixedSize(size);
     Image = new Vcl::TImage(this);

@@ -1,5 +1,6 @@
 // The panels, pictures, check boxes, memos, bars, calendars and page views of the layer.
 #include "platform/os/regionalsettings.h"
+#include "platform/os/resources.h"
 #include "platform/vcl/bevel.h"
 #include "platform/vcl/checkbox.h"
 #include "platform/vcl/image.h"
@@ -104,6 +105,13 @@ TBevel::TBevel(TComponent* owner, QWidget* parent) : QFrame(PanelParentFor(owner
 }
 
 TImage::TImage(TComponent* owner, QWidget* parent) : QLabel(PanelParentFor(owner, parent)), TGraphicControl(owner) {}
+
+QPixmap ResourcePicture(const Platform::ResourceModule* module, const QString& name)
+{
+    QPixmap picture;
+    picture.loadFromData(Platform::RcData(module, name));
+    return picture;
+}
 
 void TImage::SetPicture(const QPixmap& picture)
 {

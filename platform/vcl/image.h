@@ -1,9 +1,13 @@
 #pragma once
+#include "platform/os/embeddedresource.h"
 #include "platform/vcl/control.h"
 
 #include <QLabel>
 
 namespace Vcl {
+
+// A picture kept among a module's resources; a null picture when the module has none so named.
+VCL_EXPORT QPixmap ResourcePicture(const Platform::ResourceModule* module, const QString& name);
 
 // A picture on a window.
 class VCL_EXPORT TImage : public QLabel, public TGraphicControl {
