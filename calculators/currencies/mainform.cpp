@@ -18,6 +18,7 @@
 #include "platform/os/filenames.h"
 #include "platform/os/resources.h"
 #include "platform/vcl/image.h"
+#include "platform/vcl/radiobutton.h"
 #include "platform/vcl/stdctrls.h"
 
 #include <QButtonGroup>
@@ -63,10 +64,9 @@ Vcl::TEdit* CurrEdit(TCLV220MOR18_CR* owner, QWidget* parent, const char* name)
     return edit;
 }
 
-QRadioButton* CurrRadio(QWidget* parent, const char* name, const QString& caption)
+QRadioButton* CurrRadio(TCLV220MOR18_CR* owner, QWidget* parent, const char* name, const QString& caption)
 {
-    auto* radio = new QRadioButton(caption, parent);
-    radio->setObjectName(QString::fromLatin1(name));
+    auto* radio = Calcshell::CalcRadioButton(owner, parent, name, caption);
     Calcshell::SetCalcFont(radio, "Arial", 13);
     return radio;
 }
@@ -125,10 +125,10 @@ TCLV220MOR18_CR::TCLV220MOR18_CR(Vcl::TComponent* owner, QWidget* parent)
     auto* data = new QGridLayout(GBData);
     LDirection = CurrLabel(this, GBData, "LDirection", QStringLiteral("Sposób obliczeń:"));
     data->addWidget(LDirection, 0, 0, 1, 4);
-    RBFromPLN = CurrRadio(GBData, "RBFromPLN", QStringLiteral("z PLN na walutę obcą"));
+    RBFromPLN = CurrRadio(this, GBData, "RBFromPLN", QStringLiteral("z PLN na walutę obcą"));
     RBFromPLN->setChecked(true);
     data->addWidget(RBFromPLN, 1, 0, 1, 4);
-    RBFromForeign = CurrRadio(GBData, "RBFromForeign", QStringLiteral("z waluty obcej na PLN"));
+    RBFromForeign = CurrRadio(this, GBData, "RBFromForeign", QStringLiteral("z waluty obcej na PLN"));
     data->addWidget(RBFromForeign, 2, 0, 1, 4);
     auto* direction = new QButtonGroup(GBData);
     direction->addButton(RBFromPLN);
@@ -139,7 +139,7 @@ TCLV220MOR18_CR::TCLV220MOR18_CR(Vcl::TComponent* owner, QWidget* parent)
     data->addWidget(ForeignCurrencyFrame, 4, 0, 1, 4);
     LExchangeRate = CurrLabel(this, GBData, "LExchangeRate", QStringLiteral("Kurs wymiany:"));
     data->addWidget(LExchangeRate, 5, 0, 1, 4);
-    RBNBPRate = CurrRadio(GBData, "RBNBPRate", QStringLiteral("Narodowego Banku Polskiego z dnia:*"));
+    RBNBPRate = CurrRadio(this, GBData, "RBNBPRate", QStringLiteral("Narodowego Banku Polskiego z dnia:*"));
     RBNBPRate->setChecked(true);
     data->addWidget(RBNBPRate, 6, 0, 1, 4);
     ENBPRateDate = CurrEdit(this, GBData, "ENBPRateDate");
@@ -158,7 +158,7 @@ TCLV220MOR18_CR::TCLV220MOR18_CR(Vcl::TComponent* owner, QWidget* parent)
     Calcshell::SetCalcFont(LNBPRate, "Arial", 13, true);
     Calcshell::SetCalcTextColour(LNBPRate, Vcl::clNavy);
     data->addWidget(LNBPRate, 7, 3);
-    RBCustomRate = CurrRadio(GBData, "RBCustomRate", QStringLiteral("Dowolny"));
+    RBCustomRate = CurrRadio(this, GBData, "RBCustomRate", QStringLiteral("Dowolny"));
     data->addWidget(RBCustomRate, 8, 0);
     auto* rateKind = new QButtonGroup(GBData);
     rateKind->addButton(RBNBPRate);

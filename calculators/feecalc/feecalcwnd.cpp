@@ -13,6 +13,7 @@
 #include "foundation/windows/messageboxes.h"
 #include "platform/vcl/checkbox.h"
 #include "platform/vcl/dialogservice.h"
+#include "platform/vcl/radiobutton.h"
 #include "platform/vcl/stdctrls.h"
 
 #include <QGridLayout>
@@ -98,14 +99,12 @@ TCLV220MOR18_CS::TCLV220MOR18_CS(Vcl::TComponent* owner, QWidget* parent)
 
     Label1 = FeeLabel(this, GroupBox2, "Label1", QStringLiteral("Koszty uzyskania przychodu:"));
     inputs->addWidget(Label1, 2, 0);
-    RBRelativeCost = new QRadioButton(QStringLiteral("stawka (%)..:"), GroupBox2);
-    RBRelativeCost->setObjectName(QStringLiteral("RBRelativeCost"));
+    RBRelativeCost = Calcshell::CalcRadioButton(this, GroupBox2, "RBRelativeCost", QStringLiteral("stawka (%)..:"));
     RBRelativeCost->setChecked(true);
     inputs->addWidget(RBRelativeCost, 3, 0);
     EPitCostRate = FeeEdit(this, GroupBox2, "EPitCostRate");
     inputs->addWidget(EPitCostRate, 3, 1);
-    RBAbsoluteCost = new QRadioButton(QStringLiteral("...ryczałtowe"), GroupBox2);
-    RBAbsoluteCost->setObjectName(QStringLiteral("RBAbsoluteCost"));
+    RBAbsoluteCost = Calcshell::CalcRadioButton(this, GroupBox2, "RBAbsoluteCost", QStringLiteral("...ryczałtowe"));
     inputs->addWidget(RBAbsoluteCost, 3, 2);
 
     Label3 = FeeLabel(this, GroupBox2, "Label3", QStringLiteral("Ubezpieczenia i składki:"));

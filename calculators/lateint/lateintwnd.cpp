@@ -6,6 +6,7 @@
 #include "calculators/shell/calcfonts.h"
 #include "calculators/shell/calcprogram.h"
 #include "platform/vcl/menus.h"
+#include "platform/vcl/radiobutton.h"
 #include "platform/vcl/stdctrls.h"
 
 #include <QAction>
@@ -57,10 +58,8 @@ TCLV220MOR18_CI::TCLV220MOR18_CI(Vcl::TComponent* owner, QWidget* parent)
     : TInterestMainWnd(cvtCInterest, QStringLiteral("Obliczone odsetki:"), owner, parent)
 {
     SetName(QStringLiteral("CLV220MOR18_CI"));
-    RBCapital = new QRadioButton(QStringLiteral("Odsetki od kapitału"), GBData);
-    RBCapital->setObjectName(QStringLiteral("RBCapital"));
-    TBDelay = new QRadioButton(QStringLiteral("Odsetki za opóźnienie"), GBData);
-    TBDelay->setObjectName(QStringLiteral("TBDelay"));
+    RBCapital = Calcshell::CalcRadioButton(this, GBData, "RBCapital", QStringLiteral("Odsetki od kapitału"));
+    TBDelay = Calcshell::CalcRadioButton(this, GBData, "TBDelay", QStringLiteral("Odsetki za opóźnienie"));
     Calcshell::SetCalcFont(RBCapital, "Arial", 13);
     Calcshell::SetCalcFont(TBDelay, "Arial", 13);
     TBDelay->setChecked(true);

@@ -7,6 +7,7 @@
 #include "calculators/shell/goonlinefrm.h"
 #include "foundation/numbers.h"
 #include "platform/vcl/panel.h"
+#include "platform/vcl/radiobutton.h"
 #include "platform/vcl/stdctrls.h"
 
 #include <QGridLayout>
@@ -63,8 +64,8 @@ TCLV220MOR18_ML::TCLV220MOR18_ML(Vcl::TComponent* owner, QWidget* parent)
 
     GroupBox1 = MileageGroup(this, "GroupBox1", QStringLiteral("Stawka:"));
     auto* rate = new QGridLayout(GroupBox1);
-    RBStatutory = new QRadioButton(QStringLiteral("Kilometrówka wg rozporządzenia:"), GroupBox1);
-    RBStatutory->setObjectName(QStringLiteral("RBStatutory"));
+    RBStatutory =
+        Calcshell::CalcRadioButton(this, GroupBox1, "RBStatutory", QStringLiteral("Kilometrówka wg rozporządzenia:"));
     RBStatutory->setChecked(true);
     rate->addWidget(RBStatutory, 0, 0, 1, 2);
     LVehicleType = MileageLabel(this, "LVehicleType", QStringLiteral("Rodzaj pojazdu:"));
@@ -81,8 +82,8 @@ TCLV220MOR18_ML::TCLV220MOR18_ML(Vcl::TComponent* owner, QWidget* parent)
     rate->addWidget(LStatutoryRate1, 2, 0);
     LStatutoryRate2 = MileageLabel(this, "LStatutoryRate2", QString());
     rate->addWidget(LStatutoryRate2, 2, 1);
-    RBCustom = new QRadioButton(QStringLiteral("Kilometrówka wg stawek własnych:"), GroupBox1);
-    RBCustom->setObjectName(QStringLiteral("RBCustom"));
+    RBCustom =
+        Calcshell::CalcRadioButton(this, GroupBox1, "RBCustom", QStringLiteral("Kilometrówka wg stawek własnych:"));
     rate->addWidget(RBCustom, 3, 0, 1, 2);
     LCustomRate = MileageLabel(this, "LCustomRate", QStringLiteral("Stawka / km:"));
     rate->addWidget(LCustomRate, 4, 0);

@@ -1,6 +1,7 @@
 #include "calculators/shell/calcfonts.h"
 
 #include "platform/vcl/bevel.h"
+#include "platform/vcl/radiobutton.h"
 #include "platform/vcl/stdctrls.h"
 
 #include <QWidget>
@@ -48,6 +49,15 @@ Vcl::TButton* CalcButton(Vcl::TComponent* owner, QWidget* parent, const char* na
     button->SetName(QString::fromLatin1(name));
     button->SetCaption(caption);
     SetCalcFont(button, "Arial", 13);
+    return button;
+}
+
+Vcl::TRadioButton* CalcRadioButton(Vcl::TComponent* owner, QWidget* parent, const char* name, const QString& caption)
+{
+    auto* button = new Vcl::TRadioButton(owner, parent);
+    button->SetName(QString::fromLatin1(name));
+    button->setObjectName(QString::fromLatin1(name));
+    button->SetCaption(caption);
     return button;
 }
 

@@ -12,6 +12,7 @@ namespace Vcl {
 class TBevel;
 class TButton;
 class TComponent;
+class TRadioButton;
 } // namespace Vcl
 
 namespace Calcshell {
@@ -24,6 +25,8 @@ void MakeCalcLink(QWidget* label);
 
 // A named button in Arial 13 px.
 Vcl::TButton* CalcButton(Vcl::TComponent* owner, QWidget* parent, const char* name, const QString& caption);
+// A named radio button of the layer, which Tab reaches only while it is the chosen one.
+Vcl::TRadioButton* CalcRadioButton(Vcl::TComponent* owner, QWidget* parent, const char* name, const QString& caption);
 // The sunken horizontal line "Bevel1" above a window's bottom buttons.
 Vcl::TBevel* CalcBevelLine(Vcl::TComponent* owner, QWidget* parent);
 

@@ -343,6 +343,17 @@ VCL_DEFINE_CLASS(TRadioButton, NamedClass("TButtonControl", TWinControl::StaticC
 TRadioButton::TRadioButton(TComponent* owner, QWidget* parent)
     : QRadioButton(ParentFor(owner, parent)), TWinControl(owner)
 {
+    // A radio button is a tab stop exactly while it is chosen, so Tab comes into a group at
+    // its chosen button, also before the group has had the focus; the toolkit would stop at
+    // the first button of the group until one of them had been focused.
+    FollowCheckWithTabStop();
+    connect(this, &QAbstractButton::toggled, this, [this] { FollowCheckWithTabStop(); });
+}
+
+void TRadioButton::FollowCheckWithTabStop()
+{
+    const int policy = focusPolicy();
+    setFocusPolicy(Qt::FocusPolicy(isChecked() ? policy | Qt::TabFocus : policy & ~Qt::TabFocus));
 }
 
 void TRadioButton::SetChecked(bool value)

@@ -5,7 +5,7 @@
 
 namespace Vcl {
 
-// A radio button: the buttons of one parent exclude each other.
+// A radio button: the buttons of one parent exclude each other, and Tab stops at the chosen one.
 class VCL_EXPORT TRadioButton : public QRadioButton, public TWinControl {
     VCL_CLASS(TRadioButton)
 public:
@@ -20,6 +20,9 @@ public:
     // Window translation sets a radio button's caption as its window text.
     QString WindowText() override { return text(); }
     void SetWindowText(const QString& text) override { setText(text); }
+
+private:
+    void FollowCheckWithTabStop();
 };
 
 } // namespace Vcl

@@ -5,6 +5,7 @@
 #include "calculators/interest/tests/interestwndfixture.h"
 #include "calculators/shell/tests/calclaunch.h"
 #include "calculators/shell/tests/editmenupainters.h"
+#include "platform/testing/windowinput.h"
 #include "platform/vcl/menus.h"
 
 #include <QAction>
@@ -224,24 +225,28 @@ TEST_F(LateintWndTest, AFirstDayAfterTheLastIsRefused)
 }
 
 // The choice of interest kind sits in the data group: Tab from the amount reaches it before
-// "Oblicz", and Shift+Tab from "Oblicz" goes back to it.
-TEST_F(LateintWndTest, TabFromTheAmountReachesTheInterestKindBeforeOblicz)
+// "Oblicz", at the kind that is chosen, and Shift+Tab from "Oblicz" goes back to it.
+TEST_F(LateintWndTest, TabFromTheAmountReachesTheChosenInterestKindBeforeOblicz)
 {
     WriteDefaults();
     LoadLateintRateTables();
     OpenWindow();
     Wnd->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(Wnd.get()));
-    const auto onTheKind = [this] {
-        QWidget* focused = QApplication::focusWidget();
-        return focused == Wnd->RBCapital || focused == Wnd->TBDelay;
-    };
     Wnd->EAmount->setFocus();
-    QTest::keyClick(Wnd->EAmount, Qt::Key_Tab);
-    EXPECT_TRUE(onTheKind());
-    Wnd->BCalc->setFocus();
-    QTest::keyClick(Wnd->BCalc, Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_TRUE(onTheKind());
+    Testing::KeyThroughWindow(Wnd.get(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Wnd->TBDelay);
+    Testing::KeyThroughWindow(Wnd.get(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Wnd->BCalc);
+    Testing::KeyThroughWindow(Wnd.get(), Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), Wnd->TBDelay);
+    // An arrow key chooses the other kind, which Tab then comes to.
+    Testing::KeyThroughWindow(Wnd.get(), Qt::Key_Left);
+    EXPECT_TRUE(Wnd->RBCapital->isChecked());
+    Testing::KeyThroughWindow(Wnd.get(), Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), Wnd->EAmount);
+    Testing::KeyThroughWindow(Wnd.get(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Wnd->RBCapital);
 }
 
 // The date fields are skipped by Tab, yet a click puts the caret in them, as in any edit

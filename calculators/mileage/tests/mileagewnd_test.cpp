@@ -153,7 +153,8 @@ TEST_F(MileageWndTest, ChoosingATypeOrModeLeavesTheAllowanceUntilTheNextCalculat
     EXPECT_EQ(Wnd->LMileage->Caption(), "13,82");
 }
 
-// The fields take the focus from top to bottom, as the window lists them.
+// The fields take the focus from top to bottom, as the window lists them; of the two rate
+// modes only the chosen one is a tab stop.
 TEST_F(MileageWndTest, TabWalksTheControlsFromTopToBottom)
 {
     QStringList chain;
@@ -164,8 +165,8 @@ TEST_F(MileageWndTest, TabWalksTheControlsFromTopToBottom)
             chain << (component ? component->Name() : w->objectName());
         }
     }
-    EXPECT_EQ(chain, QStringList({"RBStatutory", "CBVehicleType", "RBCustom", "ECustomRate", "EDistance", "BCalculate",
-                                  "BHelp", "BClose"}));
+    EXPECT_EQ(chain, QStringList({"RBStatutory", "CBVehicleType", "ECustomRate", "EDistance", "BCalculate", "BHelp",
+                                  "BClose"}));
 }
 
 TEST(MileageLauncher, QmFindsActivatesAndClosesARunningMileage)

@@ -1,4 +1,5 @@
 #include "platform/testing/scrollbarlook.h"
+#include "platform/testing/windowinput.h"
 #include "platform/vcl/form.h"
 #include "platform/vcl/monthcalendar.h"
 #include "platform/vcl/programstyle.h"
@@ -107,6 +108,49 @@ TEST(RadioButtonTest, ButtonsOfOneParentExcludeEachOtherAndCanAllBeCleared)
     second->SetWindowText(QStringLiteral("Poziomy"));
     EXPECT_EQ(second->Caption(), QStringLiteral("Poziomy"));
     EXPECT_TRUE(Vcl::ClassInheritsFrom(second->ClassType(), "TWinControl"));
+}
+
+// Tab stops at the chosen button of a group, whichever comes first and whether or not the
+// group has had the focus; an arrow key moves the choice, and Tab then leaves from there.
+TEST(RadioButtonTest, TabComesToTheChosenButtonOfTheGroup)
+{
+    Vcl::TForm form;
+    auto* edit = new Vcl::TEdit(&form);
+    auto* group = new Vcl::TGroupBox(&form);
+    auto* first = new Vcl::TRadioButton(&form, group);
+    auto* second = new Vcl::TRadioButton(&form, group);
+    auto* after = new Vcl::TEdit(&form);
+    edit->setGeometry(0, 0, 100, 20);
+    group->setGeometry(0, 30, 200, 60);
+    first->setGeometry(5, 5, 150, 20);
+    second->setGeometry(5, 30, 150, 20);
+    after->setGeometry(0, 100, 100, 20);
+    second->SetChecked(true);
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    edit->setFocus();
+    Testing::KeyThroughWindow(&form, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), second);
+    Testing::KeyThroughWindow(&form, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), after);
+    Testing::KeyThroughWindow(&form, Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), second);
+    Testing::KeyThroughWindow(&form, Qt::Key_Up);
+    EXPECT_TRUE(first->Checked());
+    Testing::KeyThroughWindow(&form, Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), edit);
+    Testing::KeyThroughWindow(&form, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), first);
+    // The program's choice moves the stop too; a group with nothing chosen has none.
+    second->SetChecked(true);
+    edit->setFocus();
+    Testing::KeyThroughWindow(&form, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), second);
+    second->SetChecked(false);
+    edit->setFocus();
+    Testing::KeyThroughWindow(&form, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), after);
 }
 
 TEST(ScrollBoxTest, ScrollsOnlyWhenItsControlsDoNotFit)
