@@ -255,12 +255,14 @@ void TOnlineBackupClient::Login()
         if (!FPasswordPrompt || !FPasswordPrompt->Execute(password))
             throw;
         for (;;) {
-            const quint64 retryFailsBefore = FFailReplies;
             try {
                 SendLogin(password, true, lines);
                 break;
             } catch (const Exception& e) {
-                if (FLastErrorCode != 3 || FFailReplies == retryFailsBefore)
+                // Once the service has asked for the password, whatever fails the retry is
+                // shown and the password asked again, a lost connection or a damaged reply
+                // too; only a refusal under another code ends the log-in.
+                if (FLastErrorCode != 3)
                     throw;
                 FPasswordPrompt->ShowError(e.Message());
                 if (!FPasswordPrompt->Execute(password))
