@@ -83,6 +83,10 @@ bool ObckDigestMatches(const QList<QByteArray>& lines, const QByteArray& digestL
 TOnlineBackupClient::TOnlineBackupClient()
 {
     FRequest->SetEncodeLineBreaks(false);
+    // The connection takes as long as the system's connect does; once it stands, 30 seconds
+    // without data end the exchange, the handshake included.
+    FHttpsOptions.ConnectTimeoutSeconds = 0;
+    FHttpsOptions.StallTimeoutSeconds = 30;
 }
 
 TOnlineBackupClient::~TOnlineBackupClient() = default;

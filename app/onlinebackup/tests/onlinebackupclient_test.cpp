@@ -140,6 +140,13 @@ TEST_F(OnlineBackupClient, WhateverFailsTheRetryIsShownAndThePasswordAskedAgain)
     }
 }
 
+TEST(OnlineBackupClientTransport, NoConnectTimeOutOfItsOwnAndThirtySecondsWithoutData)
+{
+    const Network::TOnlineBackupClient client;
+    EXPECT_EQ(client.FHttpsOptions.ConnectTimeoutSeconds, 0);
+    EXPECT_EQ(client.FHttpsOptions.StallTimeoutSeconds, 30);
+}
+
 TEST_F(OnlineBackupClient, CancelOnTheFirstPromptPassesTheServiceFailureOn)
 {
     Server->AddReply(FailReply(3, "Podaj hasło"));
