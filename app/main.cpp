@@ -33,11 +33,7 @@ int main(int argc, char** argv)
         auto* mainWnd = new TQM510MOR18(Vcl::Application());
         Vcl::TInstanceServer instance(
             QStringLiteral("TQM510MOR18"),
-            [mainWnd] {
-                mainWnd->MakeActive();
-                return true;
-            },
-            [mainWnd] { return mainWnd->close() ? 1 : 0; }, mainWnd);
+            [mainWnd] { mainWnd->MakeActive(); }, [mainWnd] { mainWnd->close(); }, mainWnd);
         instance.Listen();
         PrepareRunWindows();
         mainWnd->show();

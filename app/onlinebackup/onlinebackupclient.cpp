@@ -83,6 +83,10 @@ bool ObckDigestMatches(const QList<QByteArray>& lines, const QByteArray& digestL
 TOnlineBackupClient::TOnlineBackupClient()
 {
     FRequest->SetEncodeLineBreaks(false);
+    // The connection takes as long as the system's connect does; once it stands, 30 seconds
+    // without data end the exchange, the handshake included.
+    FHttpsOptions.ConnectTimeoutSeconds = 0;
+    FHttpsOptions.StallTimeoutSeconds = 30;
 }
 
 TOnlineBackupClient::~TOnlineBackupClient() = default;
@@ -255,12 +259,14 @@ void TOnlineBackupClient::Login()
         if (!FPasswordPrompt || !FPasswordPrompt->Execute(password))
             throw;
         for (;;) {
-            const quint64 retryFailsBefore = FFailReplies;
             try {
                 SendLogin(password, true, lines);
                 break;
             } catch (const Exception& e) {
-                if (FLastErrorCode != 3 || FFailReplies == retryFailsBefore)
+                // Once the service has asked for the password, whatever fails the retry is
+                // shown and the password asked again, a lost connection or a damaged reply
+                // too; only a refusal under another code ends the log-in.
+                if (FLastErrorCode != 3)
                     throw;
                 FPasswordPrompt->ShowError(e.Message());
                 if (!FPasswordPrompt->Execute(password))

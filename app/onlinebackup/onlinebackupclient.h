@@ -53,7 +53,8 @@ public:
 
     // The password window; none counts as a window that was cancelled.
     TOnlineBackupPasswordPrompt* FPasswordPrompt = nullptr;
-    // The transport's settings: a further trusted CA file, the time-outs, the reply bound.
+    // The transport's settings: a further trusted CA file, the time-outs (no connect time-out
+    // of its own, 30 s without data), the reply bound.
     Https::THttpsOptions FHttpsOptions;
 
 protected:

@@ -13,8 +13,6 @@
 #include "platform/vcl/programlook.h"
 #include "platform/vcl/widgetapplication.h"
 
-#include <QTimer>
-
 namespace Calcshell {
 
 void PaintEditMenu()
@@ -31,14 +29,9 @@ Vcl::TInstanceServer* ListenForLauncher(QWidget* mainWindow, TCalcType type)
             mainWindow->setWindowState(mainWindow->windowState() & ~Qt::WindowMinimized);
             mainWindow->raise();
             mainWindow->activateWindow();
-            return true;
         },
-        [mainWindow] {
-            // Answered first, closed right after, as the close box would.
-            QTimer::singleShot(0, mainWindow, [mainWindow] { mainWindow->close(); });
-            return 0;
-        },
-        mainWindow);
+        // Closed as the close box would close it.
+        [mainWindow] { mainWindow->close(); }, mainWindow);
     // Another copy already answers under the class: this one runs beside it, as several
     // copies of a calculator may, and answers in its place once that copy has ended.
     server->Listen();

@@ -61,7 +61,9 @@ bool ActivateCalc(TCalcType type)
 int ShutDownCalc(TCalcType type)
 {
     const QString cls = CalcClassName(type);
-    return cls.isEmpty() ? 0 : Vcl::CloseInstance(cls);
+    if (!cls.isEmpty())
+        Vcl::CloseInstance(cls);
+    return 0;
 }
 
 void ShutDownAllCalcs()

@@ -24,10 +24,13 @@ enum TCalcType : quint8 {
 QString CalcClassName(TCalcType type);
 QString CalcFileName(TCalcType type);
 
+// True while a calculator of the type runs, busy or not.
 bool IsCalcRunning(TCalcType type);
-// True when the running calculator came to the front.
+// True when the request to come to the front reached the running calculator; a busy one
+// comes forward once it is free again, and the launcher does not wait for it.
 bool ActivateCalc(TCalcType type);
-// Asks the running calculator to close; its answer, 0 when none runs.
+// Posts the close command to the running calculator. Nothing waits for a calculator that may
+// be busy, so the result is the one a calculator's window gives the command: 0.
 int ShutDownCalc(TCalcType type);
 void ShutDownAllCalcs();
 // Activates the calculator when it runs, else starts it; on a failure to start, shows the

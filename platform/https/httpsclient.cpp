@@ -4,9 +4,12 @@
 #include <openssl/ssl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <exception>
+#include <limits>
 #include <mutex>
+#include <optional>
 
 namespace Https {
 
@@ -16,11 +19,15 @@ namespace {
 
 struct THttpsExchange {
     const THttpsOptions* Options = nullptr;
+    QByteArray CAFile;
     QByteArray Reply;
     bool TooLarge = false;
     std::exception_ptr HandlerFailure;
     curl_off_t LastUp = -1;
     curl_off_t LastDown = -1;
+    // When the connection to the peer stood and the TLS handshake began; empty before, and
+    // again once the handshake has finished.
+    std::optional<std::chrono::steady_clock::time_point> HandshakeSince;
 };
 
 void HttpsGlobalInit()
@@ -77,10 +84,21 @@ constexpr int kHttpsStopPollMs = 10;
 // end it sooner when one of them is due.
 constexpr int kHttpsIdlePollMs = 1000;
 
-// Runs the transfer of `curl` to its end, or until the stop request answers true (then
-// `stopped` is set). Gives the transfer's result code.
-CURLcode HttpsPerform(CURL* curl, const THttpsOptions& options, bool& stopped)
+// Without a connect time-out of our own, the handshake is bounded as a wait for data is.
+bool HttpsHandshakeTimedOut(const THttpsExchange& exchange)
 {
+    const THttpsOptions& options = *exchange.Options;
+    return options.ConnectTimeoutSeconds == 0 && options.StallTimeoutSeconds > 0 && exchange.HandshakeSince &&
+           std::chrono::steady_clock::now() - *exchange.HandshakeSince >=
+               std::chrono::seconds(options.StallTimeoutSeconds);
+}
+
+// Runs the transfer of `curl` to its end, or until the stop request answers true (then
+// `stopped` is set) or the handshake times out (then `handshakeTimedOut` is). Gives the
+// transfer's result code.
+CURLcode HttpsPerform(CURL* curl, const THttpsExchange& exchange, bool& stopped, bool& handshakeTimedOut)
+{
+    const THttpsOptions& options = *exchange.Options;
     CURLM* multi = curl_multi_init();
     if (!multi)
         throw EHttpError(QStringLiteral("Cannot start an HTTPS exchange"));
@@ -112,18 +130,44 @@ CURLcode HttpsPerform(CURL* curl, const THttpsOptions& options, bool& stopped)
             stopped = true;
             return CURLE_ABORTED_BY_CALLBACK;
         }
+        if (HttpsHandshakeTimedOut(exchange)) {
+            handshakeTimedOut = true;
+            return CURLE_OPERATION_TIMEDOUT;
+        }
         status = curl_multi_poll(multi, nullptr, 0, pollMs, nullptr);
     }
     throw EHttpError(QString::fromUtf8(curl_multi_strerror(status)));
 }
 
-// Adds the configured CA file to the trust store that libcurl already filled from the
-// system's store, so both are trusted.
-CURLcode HttpsAddCAFile(CURL*, void* sslContext, void* user)
+// Where OpenSSL's callbacks find the exchange: an index of our own among the TLS context's
+// application data.
+int HttpsExchangeIndex()
 {
-    const auto* caFile = static_cast<const QByteArray*>(user);
+    static const int index = SSL_CTX_get_ex_new_index(0, nullptr, nullptr, nullptr, nullptr);
+    return index;
+}
+
+void HttpsTlsInfo(const SSL* ssl, int where, int)
+{
+    if (!(where & SSL_CB_HANDSHAKE_DONE))
+        return;
+    auto* exchange = static_cast<THttpsExchange*>(SSL_CTX_get_ex_data(SSL_get_SSL_CTX(ssl), HttpsExchangeIndex()));
+    if (exchange)
+        exchange->HandshakeSince.reset();
+}
+
+// Called once the connection to the peer stands, before the handshake: notes when it began
+// and when it ends, and adds the configured CA file to the trust store that libcurl already
+// filled from the system's store, so both are trusted.
+CURLcode HttpsPrepareTls(CURL*, void* sslContext, void* user)
+{
+    auto* exchange = static_cast<THttpsExchange*>(user);
     auto* context = static_cast<SSL_CTX*>(sslContext);
-    if (SSL_CTX_load_verify_locations(context, caFile->constData(), nullptr) != 1)
+    exchange->HandshakeSince = std::chrono::steady_clock::now();
+    SSL_CTX_set_ex_data(context, HttpsExchangeIndex(), exchange);
+    SSL_CTX_set_info_callback(context, HttpsTlsInfo);
+    if (!exchange->CAFile.isEmpty() &&
+        SSL_CTX_load_verify_locations(context, exchange->CAFile.constData(), nullptr) != 1)
         return CURLE_SSL_CACERT_BADFILE;
     return CURLE_OK;
 }
@@ -155,9 +199,9 @@ QByteArray HttpsExchange(const QString& url, const QByteArray* contentType, cons
 
     THttpsExchange exchange;
     exchange.Options = &options;
+    exchange.CAFile = options.CAFile.toUtf8();
     char errorBuffer[CURL_ERROR_SIZE] = {};
     const QByteArray urlBytes = url.toUtf8();
-    const QByteArray caFile = options.CAFile.toUtf8();
 
     curl_easy_setopt(curl, CURLOPT_URL, urlBytes.constData());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "https");
@@ -169,11 +213,14 @@ QByteArray HttpsExchange(const QString& url, const QByteArray* contentType, cons
     curl_easy_setopt(curl, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2));
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!caFile.isEmpty()) {
-        curl_easy_setopt(curl, CURLOPT_SSL_CTX_FUNCTION, HttpsAddCAFile);
-        curl_easy_setopt(curl, CURLOPT_SSL_CTX_DATA, &caFile);
-    }
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, long(options.ConnectTimeoutSeconds));
+    curl_easy_setopt(curl, CURLOPT_SSL_CTX_FUNCTION, HttpsPrepareTls);
+    curl_easy_setopt(curl, CURLOPT_SSL_CTX_DATA, &exchange);
+    if (options.ConnectTimeoutSeconds > 0)
+        curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, long(options.ConnectTimeoutSeconds));
+    else
+        // libcurl knows no "none" (0 is its own 300 s); some 24 days stand for it, as the
+        // system's look-up and connect give up long before.
+        curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, long(std::numeric_limits<int>::max()));
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, long(options.StallTimeoutSeconds));
     curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(options.MaxReplyBytes));
@@ -194,9 +241,12 @@ QByteArray HttpsExchange(const QString& url, const QByteArray* contentType, cons
     }
 
     bool stopped = false;
-    const CURLcode code = HttpsPerform(curl, options, stopped);
+    bool handshakeTimedOut = false;
+    const CURLcode code = HttpsPerform(curl, exchange, stopped, handshakeTimedOut);
     if (stopped)
         throw EHttpError(QStringLiteral("The exchange was stopped"));
+    if (handshakeTimedOut)
+        throw EHttpError(QStringLiteral("The TLS handshake got no answer for %1 seconds").arg(options.StallTimeoutSeconds));
     if (exchange.HandlerFailure) {
         try {
             std::rethrow_exception(exchange.HandlerFailure);

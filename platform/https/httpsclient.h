@@ -3,9 +3,9 @@
 // suite expects (the online backup, the exchange-rate download). Only TLS 1.2 and newer is
 // spoken, and the peer's certificate and host name are always verified against the system's
 // certificate store, plus an optional CA file of the configuration (a private service or the
-// test server's throwaway CA). A connect time-out and "no data for N seconds" end a stalled
-// exchange; a progress handler may abort the transfer by raising, and another thread may end
-// it at once through the stop request.
+// test server's throwaway CA). A connect time-out (or none but the system's own) and "no data
+// for N seconds" end a stalled exchange; a progress handler may abort the transfer by raising,
+// and another thread may end it at once through the stop request.
 #include "platform/os/exception.h"
 
 #include <QByteArray>
@@ -31,6 +31,10 @@ enum class TWorkMode { Write, Read };
 struct THttpsOptions {
     // A PEM file of further trusted CA certificates; empty: the system store alone.
     QString CAFile;
+    // How long name look-up, connection and TLS handshake may take together. 0: no time-out
+    // of our own; the exchange waits as long as the system's look-up and connect do, and the
+    // handshake that follows ends when it has not finished within the stall time, as a peer
+    // that sends nothing does.
     int ConnectTimeoutSeconds = 30;
     // The exchange ends when less than one byte arrived or left in this many seconds.
     int StallTimeoutSeconds = 30;

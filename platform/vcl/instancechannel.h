@@ -19,39 +19,42 @@ namespace Vcl {
 VCL_EXPORT QString InstanceSocketName(const QString& windowClass);
 
 // The listening side, kept by the running program for as long as its main window lives.
+// A request is carried out from the event loop, as a posted message is dispatched: while
+// the program is busy it waits in the channel.
 class VCL_EXPORT TInstanceServer : public QObject {
 public:
-    using ActivateHandler = std::function<bool()>;
-    using CloseHandler = std::function<int()>;
+    using Handler = std::function<void()>;
 
-    TInstanceServer(const QString& windowClass, ActivateHandler onActivate, CloseHandler onClose,
-                    QObject* parent = nullptr);
+    TInstanceServer(const QString& windowClass, Handler onActivate, Handler onClose, QObject* parent = nullptr);
     ~TInstanceServer() override;
-    // False when another copy answers on the name already, or the socket cannot be made.
+    // False when another copy holds the name already, or the socket cannot be made.
     // A socket left behind by a copy that ended without closing it is replaced. A copy that
-    // found another one answering stays connected to it and takes the name over once that
-    // copy is gone, as a window of the class is found for as long as any copy shows one.
+    // found another one stays connected to it and takes the name over once that copy is
+    // gone, as a window of the class is found for as long as any copy shows one.
     bool Listen();
 
 private:
     void Serve();
+    void ReadRequests(QLocalSocket* socket);
     // The copy watched has ended (its connection closed): try the name again.
     void WatchedCopyEnded();
 
     QString FName;
-    ActivateHandler FOnActivate;
-    CloseHandler FOnClose;
+    Handler FOnActivate;
+    Handler FOnClose;
     QLocalServer* FServer;
-    // The connection to the copy that answers on the name, while this one waits for it.
+    // The connection to the copy that holds the name, while this one waits for it.
     QLocalSocket* FWatch = nullptr;
 };
 
-// The asking side. Each call connects anew; a copy that does not answer within the
-// time-out counts as not running.
+// The asking side never waits for the running copy. The system takes a connection into a
+// copy's channel whether or not its event loop runs, so a copy whose window is busy (a
+// download holding its user-interface thread) is found at once, as its window would be.
 VCL_EXPORT bool IsInstanceRunning(const QString& windowClass);
-// True when the running copy brought its window to the front.
+// The requests are posted: true when the request reached a running copy, which carries it
+// out when its event loop next runs. Activating brings its window to the front; closing
+// closes it as its close box would.
 VCL_EXPORT bool ActivateInstance(const QString& windowClass);
-// The running copy's answer to the close request, 0 when none runs.
-VCL_EXPORT int CloseInstance(const QString& windowClass);
+VCL_EXPORT bool CloseInstance(const QString& windowClass);
 
 } // namespace Vcl

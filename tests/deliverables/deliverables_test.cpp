@@ -86,7 +86,7 @@ TEST_F(Deliverables, QmStartsOnTheDemoCompanyAndClosesCleanlyKeepingItsBooks)
     while (!Vcl::IsInstanceRunning(mainClass) && clock.elapsed() < 30000 && qm.state() == QProcess::Running)
         QTest::qWait(50);
     ASSERT_TRUE(Vcl::IsInstanceRunning(mainClass)) << qm.readAllStandardError().constData();
-    EXPECT_EQ(Vcl::CloseInstance(mainClass), 1);
+    EXPECT_TRUE(Vcl::CloseInstance(mainClass));
     ASSERT_TRUE(qm.waitForFinished(30000));
     EXPECT_EQ(qm.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(qm.exitCode(), 0) << qm.readAllStandardError().constData();

@@ -79,15 +79,72 @@ TEST_F(OnlineBackupClient, LoginTextIsConvertedTwice)
     EXPECT_TRUE(Bodies()[0].contains("obckfld_login=%C4%B9%C4%BD%C4%82%C5%82%C4%B9%E2%80%9Aw&"));
 }
 
-TEST_F(OnlineBackupClient, WrongPasswordThenCancelShowsTheMessageAndCancels)
+TEST_F(OnlineBackupClient, WhateverFailsTheRetryIsShownAndThePasswordAskedAgain)
 {
-    Server->AddReply(FailReply(3, "Podaj hasło"));
-    Server->AddReply(FailReply(3, "Nieprawidłowe hasło"));
-    Prompt.Answers = {QStringLiteral("zle")};
-    EXPECT_THROW(Client->Login(), Network::ELoginCancelled);
-    EXPECT_EQ(Prompt.Shown, 2);
-    EXPECT_EQ(Prompt.Errors, QStringList{QStringLiteral("Nieprawidłowe hasło")});
-    EXPECT_TRUE(Client->FSessionId.isEmpty());
+    // Once the service has asked for the password, the retry's failure is shown in an error
+    // box and the password window comes again: OK sends the new password, Cancel gives up.
+    // Only a refusal under another code ends the log-in with the service's message.
+    struct TCase {
+        const char* Name;
+        QByteArray RetryReply;
+        int RetryStatus;
+        const char* Message;
+        bool AsksAgain;
+    };
+    const TCase cases[] = {
+        {"wrong password", FailReply(3, "Nieprawidłowe hasło"), 200, "Nieprawidłowe hasło", true},
+        {"service unreachable", "", 500, "HTTP status 500", true},
+        {"damaged reply", "alpha\r\n" + MD5HexString("beta") + "\r\n", 200, "Nieprawidłowa odpowiedź serwera.", true},
+        {"refused under another code", FailReply(5, "Konto zablokowane"), 200, "Konto zablokowane", false},
+    };
+    for (const TCase& c : cases) {
+        for (bool cancel : {false, true}) {
+            if (cancel && !c.AsksAgain)
+                continue;
+            SCOPED_TRACE(std::string(c.Name) + (cancel ? ", then Cancel" : ", then the right password"));
+            Server->ClearRequests();
+            Client->FSessionId.clear();
+            Client->SetLastErrorCode(0);
+            Prompt.Shown = 0;
+            Prompt.Errors.clear();
+            Prompt.Answers = {QStringLiteral("zle")};
+            if (!cancel)
+                Prompt.Answers.append(QStringLiteral("dobre"));
+            Server->AddReply(FailReply(3, "Podaj hasło"));
+            Server->AddReply(c.RetryReply, c.RetryStatus);
+            if (!c.AsksAgain) {
+                try {
+                    Client->Login();
+                    ADD_FAILURE() << "no error";
+                } catch (const Network::EDatabaseError& e) {
+                    EXPECT_EQ(e.Message(), QString::fromUtf8(c.Message));
+                }
+                EXPECT_EQ(Prompt.Shown, 1);
+                EXPECT_TRUE(Prompt.Errors.isEmpty());
+                EXPECT_EQ(Bodies().size(), 2);
+                continue;
+            }
+            if (cancel) {
+                EXPECT_THROW(Client->Login(), Network::ELoginCancelled);
+                EXPECT_TRUE(Client->FSessionId.isEmpty());
+            } else {
+                Server->AddReply(AccountReply("S1"));
+                Client->Login();
+                EXPECT_EQ(Client->FSessionId, "S1");
+                ASSERT_EQ(Bodies().size(), 3);
+                EXPECT_TRUE(Bodies()[2].contains("&obckfld_password=dobre&"));
+            }
+            EXPECT_EQ(Prompt.Shown, 2);
+            EXPECT_EQ(Prompt.Errors, QStringList{QString::fromUtf8(c.Message)});
+        }
+    }
+}
+
+TEST(OnlineBackupClientTransport, NoConnectTimeOutOfItsOwnAndThirtySecondsWithoutData)
+{
+    const Network::TOnlineBackupClient client;
+    EXPECT_EQ(client.FHttpsOptions.ConnectTimeoutSeconds, 0);
+    EXPECT_EQ(client.FHttpsOptions.StallTimeoutSeconds, 30);
 }
 
 TEST_F(OnlineBackupClient, CancelOnTheFirstPromptPassesTheServiceFailureOn)

@@ -80,9 +80,33 @@ TEST_F(CalcsTest, ARunningCalculatorIsActivatedAndNothingIsStarted)
     // The program folder holds no currencies program: starting one would have failed.
     EXPECT_TRUE(RunCalc(cvtCurrencies));
     EXPECT_TRUE(FService.Boxes.isEmpty());
-    EXPECT_EQ(LogText(), QByteArray("started\nactivate\n"));
-    EXPECT_EQ(ShutDownCalc(cvtCurrencies), 1);
+    EXPECT_EQ(ShutDownCalc(cvtCurrencies), 0);
     EXPECT_TRUE(stub.waitForFinished(10000));
+    EXPECT_EQ(LogText(), QByteArray("started\nactivate\nclose\n"));
+}
+
+TEST_F(CalcsTest, ABusyCalculatorIsActivatedAtOnceAndNoSecondCopyStarts)
+{
+    // The running copy's event loop is blocked for seconds, as while it downloads rates. A
+    // second copy could be started: the program folder holds one, which would note itself.
+    ASSERT_TRUE(
+        QFile::link(QStringLiteral(QM_STUB_INSTANCE), FProgramFolder.filePath(QStringLiteral("currencies"))));
+    qputenv("QM_STUB_CLASS", "TCLV220MOR18_CR");
+    qputenv("QM_STUB_LOG", Log().toLocal8Bit());
+    QProcess stub;
+    stub.start(QStringLiteral(QM_STUB_INSTANCE), {QStringLiteral("TCLV220MOR18_CR"), Log(), QStringLiteral("3000")});
+    ASSERT_TRUE(stub.waitForStarted());
+    ASSERT_TRUE(stub.waitForReadyRead(10000));
+    EXPECT_TRUE(IsCalcRunning(cvtCurrencies));
+    EXPECT_TRUE(RunCalc(cvtCurrencies));
+    EXPECT_TRUE(FService.Boxes.isEmpty());
+    // The launcher did not wait for the busy copy.
+    EXPECT_EQ(LogText(), QByteArray("started\n"));
+    EXPECT_EQ(ShutDownCalc(cvtCurrencies), 0);
+    // Free again, the copy comes forward and then closes; nobody else noted anything.
+    EXPECT_TRUE(stub.waitForFinished(15000));
+    EXPECT_EQ(LogText(), QByteArray("started\nactivate\nclose\n"));
+    EXPECT_FALSE(IsCalcRunning(cvtCurrencies));
 }
 
 TEST_F(CalcsTest, AStoppedCalculatorIsStartedFromTheProgramFolder)
@@ -97,7 +121,7 @@ TEST_F(CalcsTest, AStoppedCalculatorIsStartedFromTheProgramFolder)
     while (!IsCalcRunning(cvtCSalary) && !deadline.hasExpired())
         QThread::msleep(50);
     EXPECT_TRUE(IsCalcRunning(cvtCSalary));
-    EXPECT_EQ(ShutDownCalc(cvtCSalary), 1);
+    EXPECT_EQ(ShutDownCalc(cvtCSalary), 0);
 }
 
 TEST_F(CalcsTest, TypesWithoutAClassAreNeverRunning)

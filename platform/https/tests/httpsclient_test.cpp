@@ -6,7 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 using QmTesting::TLoopbackHttpsServer;
 using QmTesting::TServerCertificate;
@@ -84,6 +91,49 @@ TEST(HttpsClient, EndsAnExchangeWithoutDataAfterTheStallTime)
     server.SetNeverAnswer(true);
     EXPECT_THROW(Https::Post(server.Url(), "text/plain", "x", HttpsTestOptions(server)), Https::EHttpError);
     EXPECT_EQ(server.Requests().size(), 1);
+}
+
+// A peer that takes the connection and never speaks TLS: the system completes connections
+// into a listening socket's queue by itself, so a socket nobody accepts from is one. It is
+// shut after 20 s at the latest, which resets the connection, so that a client that does not
+// bound the handshake fails here instead of waiting minutes.
+TEST(HttpsClient, WithoutAConnectTimeOutAHandshakeWithoutAnswerEndsAfterTheStallTime)
+{
+    const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(listener, 4), 0);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    std::mutex lock;
+    std::condition_variable ended;
+    bool done = false;
+    std::thread closer([&] {
+        std::unique_lock guard(lock);
+        ended.wait_for(guard, std::chrono::seconds(20), [&] { return done; });
+        ::shutdown(listener, SHUT_RDWR);
+    });
+
+    Https::THttpsOptions options;
+    options.ConnectTimeoutSeconds = 0;
+    options.StallTimeoutSeconds = 1;
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_THROW(Https::Get(QStringLiteral("https://127.0.0.1:%1/").arg(ntohs(address.sin_port)), options),
+                 Https::EHttpError);
+    const qint64 elapsed = clock.elapsed();
+    {
+        const std::lock_guard guard(lock);
+        done = true;
+    }
+    ended.notify_one();
+    closer.join();
+    ::close(listener);
+    EXPECT_GE(elapsed, 1000);
+    EXPECT_LT(elapsed, 10000);
 }
 
 // Another thread asks a transfer that waits on a silent server to stop: it ends at once,

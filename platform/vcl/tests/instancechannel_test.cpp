@@ -15,27 +15,20 @@
 
 namespace {
 
-// Asks a server of this very process: the asking functions of the channel block, and a
-// server on the same thread could not answer them. The answer line, empty without one.
-QByteArray AskHere(const QString& windowClass, const QByteArray& request)
+// Posts an activation to a server of this very process, once one holds the name, and lets
+// it run until the activation has been carried out; false when that did not happen in time.
+bool ActivateHere(const QString& windowClass, const QStringList& asked)
 {
-    QLocalSocket socket;
+    const qsizetype before = asked.size();
     const QDeadlineTimer deadline(5000);
-    for (;;) {
-        socket.connectToServer(Vcl::InstanceSocketName(windowClass));
-        if (socket.waitForConnected(100))
-            break;
+    while (!Vcl::ActivateInstance(windowClass)) {
         if (deadline.hasExpired())
-            return {};
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
-    socket.write(request + '\n');
-    socket.flush();
-    while (!socket.canReadLine() && !deadline.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        socket.waitForReadyRead(10);
-    }
-    return socket.readLine().trimmed();
+    while (asked.size() == before && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return asked.size() > before;
 }
 
 class InstanceChannelTest : public ::testing::Test {
@@ -64,7 +57,7 @@ TEST_F(InstanceChannelTest, NoCopyRunningAnswersNothing)
 {
     EXPECT_FALSE(Vcl::IsInstanceRunning(QStringLiteral("TCLV220MOR18_CR")));
     EXPECT_FALSE(Vcl::ActivateInstance(QStringLiteral("TCLV220MOR18_CR")));
-    EXPECT_EQ(Vcl::CloseInstance(QStringLiteral("TCLV220MOR18_CR")), 0);
+    EXPECT_FALSE(Vcl::CloseInstance(QStringLiteral("TCLV220MOR18_CR")));
 }
 
 TEST_F(InstanceChannelTest, AnotherProcessIsFoundActivatedAndClosed)
@@ -77,20 +70,66 @@ TEST_F(InstanceChannelTest, AnotherProcessIsFoundActivatedAndClosed)
     EXPECT_TRUE(Vcl::IsInstanceRunning(QStringLiteral("TCLV220MOR18_ML")));
     EXPECT_FALSE(Vcl::IsInstanceRunning(QStringLiteral("TCLV220MOR18_CR")));
     EXPECT_TRUE(Vcl::ActivateInstance(QStringLiteral("TCLV220MOR18_ML")));
-    EXPECT_EQ(Vcl::CloseInstance(QStringLiteral("TCLV220MOR18_ML")), 1);
+    EXPECT_TRUE(Vcl::CloseInstance(QStringLiteral("TCLV220MOR18_ML")));
     EXPECT_TRUE(stub.waitForFinished(10000));
     QFile file(log);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("started\nactivate\nclose\n"));
 }
 
+TEST_F(InstanceChannelTest, ABusyCopyIsFoundAtOnceAndCarriesOutWhatWasPostedOnceFree)
+{
+    // The copy's event loop is blocked for seconds after it took the name, as a calculator's
+    // is while it downloads rates.
+    const QString log = FRuntime.filePath(QStringLiteral("log.txt"));
+    QProcess stub;
+    stub.start(QStringLiteral(QM_STUB_INSTANCE), {QStringLiteral("TCLV220MOR18_CR"), log, QStringLiteral("3000")});
+    ASSERT_TRUE(stub.waitForStarted());
+    ASSERT_TRUE(stub.waitForReadyRead(10000));
+    EXPECT_TRUE(Vcl::IsInstanceRunning(QStringLiteral("TCLV220MOR18_CR")));
+    EXPECT_TRUE(Vcl::ActivateInstance(QStringLiteral("TCLV220MOR18_CR")));
+    EXPECT_TRUE(Vcl::CloseInstance(QStringLiteral("TCLV220MOR18_CR")));
+    // Nothing waited for the copy: it has not read a request yet.
+    QFile file(log);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("started\n"));
+    file.close();
+    // Free again, it carries out both, in order.
+    EXPECT_TRUE(stub.waitForFinished(15000));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("started\nactivate\nclose\n"));
+}
+
+TEST_F(InstanceChannelTest, ACopyWhoseChannelIsFullStillRunsAndKeepsItsName)
+{
+    // This copy's loop does not run while the connections pile up in its channel.
+    const QString name = QStringLiteral("TCLV220MOR18_DA");
+    QStringList asked;
+    Vcl::TInstanceServer busy(name, [&asked] { asked << QStringLiteral("busy"); }, [] {});
+    ASSERT_TRUE(busy.Listen());
+    int posted = 0;
+    while (posted < 100000 && Vcl::ActivateInstance(name))
+        ++posted;
+    ASSERT_LT(posted, 100000);
+    EXPECT_TRUE(Vcl::IsInstanceRunning(name));
+    Vcl::TInstanceServer second(name, [&asked] { asked << QStringLiteral("second"); }, [] {});
+    EXPECT_FALSE(second.Listen());
+
+    // Once its loop runs, every request delivered is carried out, and it still holds the name.
+    const QDeadlineTimer deadline(10000);
+    while (asked.size() < posted && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(asked, QStringList(posted, QStringLiteral("busy")));
+    EXPECT_TRUE(ActivateHere(name, asked));
+    EXPECT_EQ(asked.last(), QStringLiteral("busy"));
+}
+
 TEST_F(InstanceChannelTest, ASecondCopyCannotTakeTheNameButALeftOverSocketIsReplaced)
 {
-    int activations = 0;
     {
-        Vcl::TInstanceServer first(QStringLiteral("TCLV220MOR18_DE"), [&] { return ++activations, true; }, [] { return 0; });
+        Vcl::TInstanceServer first(QStringLiteral("TCLV220MOR18_DE"), [] {}, [] {});
         ASSERT_TRUE(first.Listen());
-        Vcl::TInstanceServer second(QStringLiteral("TCLV220MOR18_DE"), [] { return true; }, [] { return 0; });
+        Vcl::TInstanceServer second(QStringLiteral("TCLV220MOR18_DE"), [] {}, [] {});
         EXPECT_FALSE(second.Listen());
     }
     // A socket file nobody answers on, as a crashed copy leaves it.
@@ -98,7 +137,7 @@ TEST_F(InstanceChannelTest, ASecondCopyCannotTakeTheNameButALeftOverSocketIsRepl
     QFile leftOver(name);
     ASSERT_TRUE(leftOver.open(QIODevice::WriteOnly));
     leftOver.close();
-    Vcl::TInstanceServer server(QStringLiteral("TCLV220MOR18_VF"), [] { return true; }, [] { return 0; });
+    Vcl::TInstanceServer server(QStringLiteral("TCLV220MOR18_VF"), [] {}, [] {});
     EXPECT_TRUE(server.Listen());
 }
 
@@ -107,8 +146,7 @@ TEST_F(InstanceChannelTest, CopiesThatFoundAnotherAnswerOneAfterTheOtherAsTheOne
     const QString name = QStringLiteral("TCLV220MOR18_TI");
     QStringList asked;
     auto copy = [&](const QString& which) {
-        return std::make_unique<Vcl::TInstanceServer>(name, [&asked, which] { return asked << which, true; },
-                                                      [] { return 0; });
+        return std::make_unique<Vcl::TInstanceServer>(name, [&asked, which] { asked << which; }, [] {});
     };
     auto first = copy(QStringLiteral("first"));
     auto second = copy(QStringLiteral("second"));
@@ -116,17 +154,17 @@ TEST_F(InstanceChannelTest, CopiesThatFoundAnotherAnswerOneAfterTheOtherAsTheOne
     ASSERT_TRUE(first->Listen());
     EXPECT_FALSE(second->Listen());
     EXPECT_FALSE(third->Listen());
-    EXPECT_EQ(AskHere(name, "activate"), "1");
+    EXPECT_TRUE(ActivateHere(name, asked));
 
     // When the first ends, one of the waiting copies answers and the other waits for it.
     first.reset();
-    EXPECT_EQ(AskHere(name, "activate"), "1");
+    EXPECT_TRUE(ActivateHere(name, asked));
     ASSERT_EQ(asked.size(), 2);
     EXPECT_EQ(asked[0], QStringLiteral("first"));
     const QString taker = asked[1];
     ASSERT_TRUE(taker == QStringLiteral("second") || taker == QStringLiteral("third"));
     (taker == QStringLiteral("second") ? second : third).reset();
-    EXPECT_EQ(AskHere(name, "activate"), "1");
+    EXPECT_TRUE(ActivateHere(name, asked));
     ASSERT_EQ(asked.size(), 3);
     EXPECT_NE(asked[2], taker);
     EXPECT_NE(asked[2], QStringLiteral("first"));
@@ -147,13 +185,13 @@ TEST_F(InstanceChannelTest, AProcessThatFoundAnotherIsFoundOnceThatOneHasEnded)
     ASSERT_TRUE(second.waitForReadyRead(10000));
     EXPECT_EQ(second.readLine().trimmed(), "waiting");
 
-    EXPECT_EQ(Vcl::CloseInstance(name), 1);
+    EXPECT_TRUE(Vcl::CloseInstance(name));
     ASSERT_TRUE(first.waitForFinished(10000));
     const QDeadlineTimer deadline(10000);
     while (!Vcl::IsInstanceRunning(name) && !deadline.hasExpired())
         QThread::msleep(20);
     EXPECT_TRUE(Vcl::ActivateInstance(name));
-    EXPECT_EQ(Vcl::CloseInstance(name), 1);
+    EXPECT_TRUE(Vcl::CloseInstance(name));
     EXPECT_TRUE(second.waitForFinished(10000));
     QFile log(secondLog);
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
