@@ -1,9 +1,10 @@
 // The calculators' own files on arbitrary bytes: the interest-rate tables of lateint and
 // arrears and feecalc's parameter sets (cc.ini). The first byte chooses: 0 the tax-arrears
 // table (six-digit rates), 1 a statutory table (seven digits), 2 and up cc.ini.
-// A rate table is either read whole or refused; a table that was read writes out, reads back
-// and writes out again the same, and an interest computation over it (ten thousand zloty over
-// forty years) gives a finite, non-negative interest. A cc.ini that was read has an active set
+// A rate table is either read whole or refused; a table read with a row of an impossible date
+// or without a period refuses to be written, any other writes out, reads back and writes out
+// again the same; an interest computation over it (ten thousand zloty over forty years) gives
+// a finite, non-negative interest. A cc.ini that was read has an active set
 // and writes out, reads back and writes out again the same.
 #include "calculators/feecalc/salaryparams.h"
 #include "calculators/interest/interestquery.h"
@@ -27,24 +28,34 @@ void CalculatorsFuzzRates(int width, QByteArray bytes)
     stream.open(QIODevice::ReadOnly);
     if (!table.LoadFromStream(stream))
         return;
-    // A row with an impossible date is read as it stands; it is never written, and every later
-    // use of it raises the date error, so such a table goes no further here.
-    for (int i = 0; i < int(table.Count()); ++i)
-        if (!table.At(i)->StartDate.IsValid()) {
-            QByteArray refused;
-            if (table.ToBytes(refused))
-                std::abort();
+    // A row with an impossible date or without a period is read as it stands and is never
+    // written: a table that holds one refuses to be written. Every later use of an impossible
+    // date raises the date error, so such a table goes no further here; a row without a period
+    // is only left out of the interest.
+    bool impossibleDate = false;
+    bool withoutPeriod = false;
+    for (int i = 0; i < int(table.Count()); ++i) {
+        impossibleDate = impossibleDate || !table.At(i)->StartDate.IsValid();
+        withoutPeriod = withoutPeriod || table.At(i)->BasePeriod == kRateWithoutPeriod;
+    }
+    if (impossibleDate || withoutPeriod) {
+        QByteArray refused;
+        if (table.ToBytes(refused))
+            std::abort();
+        if (impossibleDate)
             return;
-        }
-    QByteArray first;
-    if (!table.ToBytes(first))
-        std::abort(); // a row that was read cannot be written
-    CInterestRatesArray again(width);
-    QBuffer written(&first);
-    written.open(QIODevice::ReadOnly);
-    QByteArray second;
-    if (!again.LoadFromStream(written) || again.Count() != table.Count() || !again.ToBytes(second) || second != first)
-        std::abort();
+    } else {
+        QByteArray first;
+        if (!table.ToBytes(first))
+            std::abort(); // a row that was read cannot be written
+        CInterestRatesArray again(width);
+        QBuffer written(&first);
+        written.open(QIODevice::ReadOnly);
+        QByteArray second;
+        if (!again.LoadFromStream(written) || again.Count() != table.Count() || !again.ToBytes(second) ||
+            second != first)
+            std::abort();
+    }
 
     CInterestAmountsArray amounts;
     CInterestQuery query;

@@ -235,8 +235,10 @@ TEST_F(MainWndTest, TheAboutWindowHeadsItsLinksWithItsLanguageText)
     AboutQmWnd();
     Guiglossa::Glossa().QDX_UpdateAll();
     QString heading;
+    QString link;
     dialogs.OnModal = [&](Vcl::TForm& form) {
         heading = dynamic_cast<TAboutQmWnd&>(form).LInfo->Caption();
+        link = dynamic_cast<TAboutQmWnd&>(form).LWWW->Caption();
         return Vcl::mrCancel;
     };
     wnd->show();
@@ -245,6 +247,9 @@ TEST_F(MainWndTest, TheAboutWindowHeadsItsLinksWithItsLanguageText)
     ASSERT_TRUE(button);
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(heading, QStringLiteral("Kontakt z producentem programu:"));
+    // The maker's address as the window's own section has it.
+    EXPECT_EQ(link, QDX_LngStrW("ABOUTQMWND", "LWWW"));
+    EXPECT_EQ(link, QStringLiteral("https://www.morvane.example/"));
 }
 
 // A command that fails (here the store refuses the payroll) is not caught by the main window:

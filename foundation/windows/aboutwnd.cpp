@@ -79,8 +79,9 @@ TAboutWnd::TAboutWnd(Vcl::TComponent* owner, QWidget* parent, const Platform::Re
     LAuthor = MakeLabel(this, "LAuthor", texts, 13);
     texts->addSpacing(12);
     LInfo = MakeLabel(this, "LInfo", texts, 13);
+    // The address shown is the language texts' (the window's section, key LWWW); a click opens
+    // the application's own.
     LWWW = MakeLabel(this, "LWWW", texts, 13);
-    LWWW->SetCaption(MyApp()->MyWWW());
     MakeLink(LWWW, this);
     LMail = MakeLabel(this, "LMail", texts, 13);
     LMail->SetCaption(MyApp()->MyMail());
@@ -104,8 +105,8 @@ TAboutWnd::TAboutWnd(Vcl::TComponent* owner, QWidget* parent, const Platform::Re
     BClose = new Vcl::TButton(this, Panel1);
     BClose->SetName(QStringLiteral("BClose"));
     BClose->SetCaption(QStringLiteral("Zamknij"));
+    // No Cancel button here (the licence window has one): Esc leaves the window open.
     buttons->addWidget(BClose);
-    SetCancelButton(BClose);
 
     connect(BHelp, &QPushButton::clicked, this, [this] { BHelpClick(); });
     connect(BLicence, &QPushButton::clicked, this, [this] { BLicenceClick(); });

@@ -91,7 +91,8 @@ bool ReportConfirmAndSave(QWidget* owner, const QStringList& errors, const QByte
         saved = Platform::WriteFileAtomic(choice.FileName, fileBytes, &error);
     }
     if (!saved) {
-        ErrorMsg(QDX_LngStrW(kJpkGuiSection, "SaveFailed", Guiglossa::QDX_StrArgsW(choice.FileName, error), 2));
+        // The failure's own message, as the write reported it, and nothing of ours around it.
+        ErrorMsg(error);
         return false;
     }
     return true;

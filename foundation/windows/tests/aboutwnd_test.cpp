@@ -8,6 +8,7 @@
 #include "platform/vcl/image.h"
 #include "platform/vcl/memo.h"
 #include "platform/vcl/panel.h"
+#include "platform/testing/windowinput.h"
 #include "platform/vcl/stdctrls.h"
 #include "recordingdialogservice.h"
 #include "windowtestfixture.h"
@@ -148,6 +149,64 @@ TEST_F(AboutWndTest, TheLicenceButtonShowsTheEmbeddedText)
     EXPECT_EQ(shownCaption, QStringLiteral("Umowa licencyjna"));
     EXPECT_TRUE(shownText.startsWith(QStringLiteral("UMOWA LICENCYJNA")));
     EXPECT_TRUE(shownText.contains(QStringLiteral("Użytkownik odpowiada")));
+}
+
+TEST_F(AboutWndTest, EscLeavesTheAboutWindowOpenAndClosesTheLicenceWindow)
+{
+    TRecordingDialogService service;
+    TAboutWnd wnd(nullptr, nullptr, Resources());
+    Translate(&wnd);
+    bool aboutOpenAfterEsc = false;
+    bool licenceShown = false;
+    bool licenceOpenAfterEsc = true;
+    bool aboutOpenAfterLicence = false;
+    service.OnModal = [&](Vcl::TForm& form) {
+        if (auto* licence = dynamic_cast<TLicenceWnd*>(&form)) {
+            licenceShown = licence->isVisible();
+            Testing::KeyThroughWindow(licence, Qt::Key_Escape);
+            licenceOpenAfterEsc = licence->isVisible();
+            return;
+        }
+        Testing::KeyThroughWindow(&form, Qt::Key_Escape);
+        aboutOpenAfterEsc = form.isVisible() && form.ModalResult() == Vcl::mrNone;
+        Testing::ClickThroughWindow(wnd.BLicence);
+        // Back from the licence window, Esc still leaves the about window alone.
+        Testing::KeyThroughWindow(&form, Qt::Key_Escape);
+        aboutOpenAfterLicence = form.isVisible() && form.ModalResult() == Vcl::mrNone;
+        Testing::ClickThroughWindow(wnd.BClose);
+    };
+    wnd.ShowModal();
+    EXPECT_EQ(service.Modal, QStringList({QStringLiteral("AboutWnd"), QStringLiteral("LicenceWnd")}));
+    EXPECT_TRUE(aboutOpenAfterEsc);
+    EXPECT_TRUE(licenceShown);
+    EXPECT_FALSE(licenceOpenAfterEsc);
+    EXPECT_TRUE(aboutOpenAfterLicence);
+    EXPECT_FALSE(wnd.isVisible());
+}
+
+TEST_F(AboutWndTest, TheWebLinkShowsItsLanguageTextAndOpensTheApplicationsAddress)
+{
+    TAboutWnd wnd(nullptr, nullptr, Resources());
+    Translate(&wnd);
+    wnd.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&wnd));
+    EXPECT_EQ(wnd.LWWW->Caption(), QStringLiteral("https://www.morvane.example/"));
+
+    // Another language's text for the link is what the window shows.
+    const Guiglossa::Entries& glossa = Guiglossa::Glossa();
+    const int section = glossa.QDX_GetSectionIndex("ABOUTWND");
+    ASSERT_GE(section, 0);
+    const int line = glossa.QDX_GetValueIndex(section, "LWWW");
+    ASSERT_GE(line, 0);
+    const QString shipped = QDX_LngStrW("ABOUTWND", "LWWW");
+    const QString other = QStringLiteral("www.morvane.example/pl");
+    glossa.QDX_SetValueW(section, line, reinterpret_cast<const char16_t*>(other.utf16()));
+    Translate(&wnd);
+    glossa.QDX_SetValueW(section, line, reinterpret_cast<const char16_t*>(shipped.utf16()));
+    EXPECT_EQ(wnd.LWWW->Caption(), other);
+    // The click opens the application's address, whatever the text shows.
+    Testing::ClickThroughWindow(wnd.LWWW);
+    EXPECT_EQ(gOpened, QList<QUrl>({QUrl(MyApp()->MyWWW())}));
 }
 
 TEST_F(AboutWndTest, TheLicenceTextIsReadAsWindows1250Lines)

@@ -18,6 +18,8 @@
 #include "ledger/model/bookitem.h"
 #include "ledger/model/bookitemslist.h"
 #include "ledger/windows/booksframe.h"
+#include "platform/os/files.h"
+#include "platform/testing/windowinput.h"
 #include "platform/vcl/stdctrls.h"
 
 #include <QApplication>
@@ -285,6 +287,49 @@ TEST_F(JpkPkpirGuiTest, OfficeOfACancelledDialogIsNotRememberedAndAWholeRunSaves
     EXPECT_TRUE(saved.contains("5261040828"));
     EXPECT_EQ(SchemaErrors(target, "Schemat_JPK_PKPIR(2)_v1-0.xsd"), QString());
     EXPECT_EQ(QDir(FolderPath).entryList(QDir::Files | QDir::Hidden),
+              QStringList({QStringLiteral("JPK_PKPIR_2019-01-01_2019-12-31.xml")}));
+}
+
+TEST_F(JpkPkpirGuiTest, FailedSaveShowsTheWritesOwnErrorAndReturnsToTheDialog)
+{
+    // A book whose file passes every check, so the run comes to the save.
+    StoreJpkBook(2019, false, "Zakład Pierwszy", [](Qmdataspace::TBook& book) {
+        book.GetCompany()->Nip.SetValue(QStringLiteral("526-104-08-28"));
+        Qmdataspace::TBookItem* item = book.GetMonths()->FindByMonth(1)->GetItems()->NewItem();
+        item->Position.SetValue(1);
+        item->EventDate.SetValue(EncodeDate(2019, 1, 10));
+        item->Account.SetValue(1);
+        item->Amount.SetValue(Currency::FromRaw(1234500 * 100));
+        item->DocumentNumber.SetValue(QStringLiteral("DOK/1"));
+        item->Description.SetValue(QStringLiteral("Sprzedaż"));
+        item->GetCustomer()->Name.SetValue(QStringLiteral("Kontrahent"));
+        item->GetCustomer()->Address.SetValue(QStringLiteral("ul. Polna 1, Kraków"));
+    });
+    Settings()->SetJpkPkpirTaxOffice(QStringLiteral("1473"));
+    // A folder in the way of the file: the file cannot take its place, whoever runs the test.
+    const QString target = FolderPath + QStringLiteral("/JPK_PKPIR_2019-01-01_2019-12-31.xml");
+    ASSERT_TRUE(QDir().mkpath(target));
+    QString error;
+    ASSERT_FALSE(Platform::WriteFileAtomic(target, "JPK", &error));
+    ASSERT_FALSE(error.isEmpty());
+    script.Then(QStringLiteral("NewJpkPkpirWnd"), [](Vcl::TForm& form) {
+        TNewJpkPkpirWnd& dialog = Dialog(form);
+        SetDates(dialog, EncodeDate(2019, 1, 1), EncodeDate(2019, 12, 31));
+        Tick(dialog.BooksFrame, 0, true);
+        Testing::ClickThroughWindow(dialog.BNext);
+    });
+    script.Then(QStringLiteral("JpkXmlConfirmWnd"), [](Vcl::TForm& form) {
+        Testing::ClickThroughWindow(static_cast<TJpkXmlConfirmWnd&>(form).BConfirm);
+    });
+    script.SaveAnswers << target;
+    script.Then(QStringLiteral("NewJpkPkpirWnd"),
+                [](Vcl::TForm& form) { Testing::ClickThroughWindow(Dialog(form).BCancel); });
+    TJpkPkpirGui gui;
+    EXPECT_FALSE(gui.Execute(nullptr));
+    EXPECT_TRUE(script.Steps.empty());
+    // The write's own message alone.
+    EXPECT_EQ(script.Boxes, QStringList({error}));
+    EXPECT_EQ(QDir(FolderPath).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList({QStringLiteral("JPK_PKPIR_2019-01-01_2019-12-31.xml")}));
 }
 

@@ -15,6 +15,8 @@
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/radiobutton.h"
 #include "ledger/windows/booksframe.h"
+#include "platform/os/files.h"
+#include "platform/testing/windowinput.h"
 #include "platform/vcl/radiobutton.h"
 #include "platform/vcl/stdctrls.h"
 #include "platform/vcl/updown.h"
@@ -63,6 +65,17 @@ protected:
             period->UDYearM->UpButton()->click();
     }
     static TNewJpkVatWnd& Dialog(Vcl::TForm& form) { return static_cast<TNewJpkVatWnd&>(form); }
+    // The user builds the file of March 2019 and confirms it, clicking as anyone would.
+    void ScriptCreateAndConfirm()
+    {
+        script.Then(QStringLiteral("NewJpkVatWnd"), [](Vcl::TForm& form) {
+            ChooseMonth(Dialog(form), 3, 2019);
+            Testing::ClickThroughWindow(Dialog(form).BCreate);
+        });
+        script.Then(QStringLiteral("JpkXmlConfirmWnd"), [](Vcl::TForm& form) {
+            Testing::ClickThroughWindow(static_cast<TJpkXmlConfirmWnd&>(form).BConfirm);
+        });
+    }
 
     uint32_t Book2019 = 0;
 };
@@ -265,6 +278,15 @@ TEST_F(JpkVatGuiTest, ASecondRunKeepsThePeriodAndPurposeAndReadsTheTaxpayerAgain
     EXPECT_EQ(Settings()->CompanyVatid(), QStringLiteral("7791011327"));
 }
 
+// What the write itself reports for the target, as the user is to read it.
+QString WriteError(const QString& target)
+{
+    QString error;
+    EXPECT_FALSE(Platform::WriteFileAtomic(target, "JPK", &error));
+    EXPECT_FALSE(error.isEmpty());
+    return error;
+}
+
 TEST_F(JpkVatGuiTest, FailedSaveShowsTheErrorReturnsToTheDialogAndLeavesWhatWasThere)
 {
     // A folder in the way of the file: the file cannot take its place, whoever runs the test.
@@ -275,26 +297,21 @@ TEST_F(JpkVatGuiTest, FailedSaveShowsTheErrorReturnsToTheDialogAndLeavesWhatWasT
         ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
         kept.write("kept");
     }
-    const auto create = [&](Vcl::TForm& form) {
-        ChooseMonth(Dialog(form), 3, 2019);
-        Dialog(form).BCreate->click();
-    };
-    const auto confirm = [](Vcl::TForm& form) { static_cast<TJpkXmlConfirmWnd&>(form).BConfirm->click(); };
+    const QString error = WriteError(target);
     // The chooser given up: back to the dialog.
-    script.Then(QStringLiteral("NewJpkVatWnd"), create);
-    script.Then(QStringLiteral("JpkXmlConfirmWnd"), confirm);
+    ScriptCreateAndConfirm();
     script.SaveAnswers << QString();
     // The save fails: the error, then the dialog again.
-    script.Then(QStringLiteral("NewJpkVatWnd"), create);
-    script.Then(QStringLiteral("JpkXmlConfirmWnd"), confirm);
+    ScriptCreateAndConfirm();
     script.SaveAnswers << target;
-    script.Then(QStringLiteral("NewJpkVatWnd"), [](Vcl::TForm& form) { Dialog(form).BCancel->click(); });
+    script.Then(QStringLiteral("NewJpkVatWnd"),
+                [](Vcl::TForm& form) { Testing::ClickThroughWindow(Dialog(form).BCancel); });
 
     TJpkVatGui gui;
     EXPECT_FALSE(gui.Execute(nullptr));
-    ASSERT_EQ(script.Boxes.size(), 1);
-    EXPECT_TRUE(script.Boxes[0].startsWith(QStringLiteral("Nie można zapisać pliku \"") + target + QStringLiteral("\".")))
-        << script.Boxes[0].toStdString();
+    EXPECT_TRUE(script.Steps.empty());
+    // The write's own message alone.
+    EXPECT_EQ(script.Boxes, QStringList({error}));
     EXPECT_EQ(script.BoxFlags[0] & Vcl::MB_ICONMASK, unsigned(Vcl::MB_ICONERROR));
     EXPECT_EQ(FileBytes(target + QStringLiteral("/kept.txt")), QByteArray("kept"));
     // No half-written file is left beside it.
@@ -302,7 +319,7 @@ TEST_F(JpkVatGuiTest, FailedSaveShowsTheErrorReturnsToTheDialogAndLeavesWhatWasT
               QStringList({kJpkVatMarchName}));
 }
 
-TEST_F(JpkVatGuiTest, SavingIntoAReadOnlyFolderKeepsTheFileThere)
+TEST_F(JpkVatGuiTest, SavingIntoAReadOnlyFolderShowsTheErrorAndKeepsTheFileThere)
 {
     if (geteuid() == 0)
         GTEST_SKIP() << "the superuser writes into read-only folders";
@@ -313,17 +330,15 @@ TEST_F(JpkVatGuiTest, SavingIntoAReadOnlyFolderKeepsTheFileThere)
         old.write("old");
     }
     ASSERT_TRUE(QFile::setPermissions(FolderPath, QFile::ReadOwner | QFile::ExeOwner));
-    script.Then(QStringLiteral("NewJpkVatWnd"), [](Vcl::TForm& form) {
-        ChooseMonth(Dialog(form), 3, 2019);
-        Dialog(form).BCreate->click();
-    });
-    script.Then(QStringLiteral("JpkXmlConfirmWnd"),
-                [](Vcl::TForm& form) { static_cast<TJpkXmlConfirmWnd&>(form).BConfirm->click(); });
+    const QString error = WriteError(target);
+    ScriptCreateAndConfirm();
     script.SaveAnswers << target;
-    script.Then(QStringLiteral("NewJpkVatWnd"), [](Vcl::TForm& form) { Dialog(form).BCancel->click(); });
+    script.Then(QStringLiteral("NewJpkVatWnd"),
+                [](Vcl::TForm& form) { Testing::ClickThroughWindow(Dialog(form).BCancel); });
     TJpkVatGui gui;
     EXPECT_FALSE(gui.Execute(nullptr));
-    EXPECT_EQ(script.Boxes.size(), 1);
+    EXPECT_TRUE(script.Steps.empty());
+    EXPECT_EQ(script.Boxes, QStringList({error}));
     EXPECT_EQ(FileBytes(target), QByteArray("old"));
 }
 
