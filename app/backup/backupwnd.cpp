@@ -265,7 +265,7 @@ void TBackupWnd::BBackupClick()
     if (fileName.isEmpty())
         return;
     if (RBDatabase->Checked())
-        Dbstorage::GetDBStorage()->SaveArchiveFile(fileName, CBCompress->Checked());
+        Dbstorage::GetDBStorage()->SaveArchiveFile(fileName, CBCompress->Checked(), Platform::FileKind::UserNamed);
     else
         Settings()->SaveToFile(fileName);
     NotifyMsg(BackupText("CreatedSuccessfully"));

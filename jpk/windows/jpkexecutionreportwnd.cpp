@@ -256,7 +256,7 @@ void TJpkExecutionReportWnd::BSaveReportClick()
     for (const QString& line : FModel->stringList())
         content += line.toUtf8() + "\r\n";
     QString error;
-    if (!Platform::WriteFileAtomic(choice.FileName, content, &error))
+    if (!Platform::WriteFileAtomic(choice.FileName, content, Platform::FileKind::UserNamed, &error))
         throw Exception(error);
 }
 

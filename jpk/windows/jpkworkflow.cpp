@@ -88,7 +88,7 @@ bool ReportConfirmAndSave(QWidget* owner, const QStringList& errors, const QByte
     {
         const TWaitCursor wait;
         // A failed save leaves no half file and keeps the file it was to replace.
-        saved = Platform::WriteFileAtomic(choice.FileName, fileBytes, &error);
+        saved = Platform::WriteFileAtomic(choice.FileName, fileBytes, Platform::FileKind::UserNamed, &error);
     }
     if (!saved) {
         ErrorMsg(QDX_LngStrW(kJpkGuiSection, "SaveFailed", Guiglossa::QDX_StrArgsW(choice.FileName, error), 2));

@@ -1,5 +1,6 @@
 #include "platform/vcl/dialogservice.h"
 
+#include "platform/os/files.h"
 #include "platform/vcl/form.h"
 #include "platform/vcl/messageboxentry.h"
 
@@ -132,7 +133,7 @@ public:
                 return false;
             const QString chosen = dialog.selectedFiles().constFirst();
             const QString folder = QFileInfo(chosen).absolutePath();
-            if (choice.PathMustExist && !QFileInfo(folder).isDir()) {
+            if (choice.PathMustExist && !Platform::DirectoryExists(folder)) {
                 // The toolkit's chooser takes any path when saving; the message is its own,
                 // in its translation, as the platform's chooser shows the system's.
                 MessageBox(QCoreApplication::translate("QFileDialog", "%1\nDirectory not found.\nPlease verify the "
@@ -166,8 +167,7 @@ private:
             return choice.FileName;
         QString folder = choice.InitialDir;
         if (folder.isEmpty())
-            folder = !LastChosenFolder().isEmpty() && QFileInfo(LastChosenFolder()).isDir() ? LastChosenFolder()
-                                                                                           : DefaultFileFolder();
+            folder = Platform::DirectoryExists(LastChosenFolder()) ? LastChosenFolder() : DefaultFileFolder();
         return choice.FileName.isEmpty() ? folder : folder + u'/' + QFileInfo(choice.FileName).fileName();
     }
 };
@@ -187,7 +187,7 @@ TDialogService::~TDialogService() = default;
 QString DefaultFileFolder()
 {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+    return Platform::DirectoryExists(documents) ? documents : QDir::homePath();
 }
 
 bool TDialogService::PrinterSetup(QPrinter&, QWidget*)
