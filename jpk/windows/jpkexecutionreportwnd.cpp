@@ -245,6 +245,7 @@ void TJpkExecutionReportWnd::BSaveReportClick()
     choice.DefaultExt = QStringLiteral("txt");
     choice.ShowHidden = true;
     choice.PathMustExist = true;
+    choice.ConfirmOverwrite = true; // a file that exists is replaced only when the user says so
     // The window's one save dialog keeps the file chosen last and proposes it again.
     choice.FileName = FSaveFileName;
     if (!Vcl::DialogService().ChooseSaveFile(choice))

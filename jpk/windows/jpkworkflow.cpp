@@ -80,6 +80,7 @@ bool ReportConfirmAndSave(QWidget* owner, const QStringList& errors, const QByte
     choice.FileName = defaultName;
     choice.ShowHidden = true;
     choice.PathMustExist = true;
+    choice.ConfirmOverwrite = true; // a file that exists is replaced only when the user says so
     if (!Vcl::DialogService().ChooseSaveFile(choice))
         return false;
 

@@ -111,12 +111,16 @@ public:
 
     bool ChooseOpenFile(TFileChoice& choice) override
     {
-        const QString file = QFileDialog::getOpenFileName(nullptr, choice.Title, StartPath(choice),
-                                                          QtFilter(choice.Filter));
-        if (file.isEmpty())
+        QFileDialog dialog(nullptr, choice.Title, StartPath(choice), QtFilter(choice.Filter));
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        // The toolkit's open chooser takes only a file that exists; the platform's does so
+        // only when asked.
+        dialog.setFileMode(choice.FileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+        dialog.setDefaultSuffix(choice.DefaultExt);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return false;
-        choice.FileName = file;
-        RememberChosenFolder(file);
+        choice.FileName = dialog.selectedFiles().constFirst();
+        RememberChosenFolder(choice.FileName);
         return true;
     }
 
