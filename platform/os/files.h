@@ -28,9 +28,11 @@ bool DirectoryExists(const QString& path);
 // temporary file in the folder of the file, is flushed and synced, and is then renamed over
 // it. On any failure the old file is left as it was and `error` says why.
 // The file keeps its nature as a plain write would: one the user may not write is refused
-// with the error the system gives an open for writing; a symbolic link (a chain of them) has
-// its final target written and stays a link, a dangling one gets its target created; the
-// mode follows the kind.
+// with the error the system gives an open for writing (and so is one in a folder the user may
+// not write into, which the replacement needs); a symbolic link (a chain of them) has its
+// final target written and stays a link, a dangling one gets its target created, and a link
+// a stranger left in a shared sticky folder (/tmp) is not followed, as the kernel follows
+// none there; the mode follows the kind.
 class AtomicFileWriter {
 public:
     AtomicFileWriter(const QString& target, FileKind kind);
