@@ -9,6 +9,7 @@
 #include "ledger/model/dbstorage.h"
 #include "platform/os/clock.h"
 #include "platform/os/exception.h"
+#include "platform/os/files.h"
 #include "platform/os/programfolder.h"
 #include "platform/vcl/dialogservice.h"
 #include "storage/multistorage.h"
@@ -48,9 +49,10 @@ public:
     ~TCloseCursor() { QApplication::restoreOverrideCursor(); }
 };
 
+// The data file and the autobackups are the program's own: private to the user.
 void WriteStore(const QString& fileName, bool pack)
 {
-    Dbstorage::GetDBStorage()->SaveArchiveFile(fileName, pack);
+    Dbstorage::GetDBStorage()->SaveArchiveFile(fileName, pack, Platform::FileKind::Private);
 }
 
 void CopyLayoutsIntoSettings()
@@ -182,7 +184,7 @@ bool MakeAutoBackup(bool quiet)
     try {
         // One level only: a data folder that is gone is not made again for the autobackup,
         // whose write then fails and is reported.
-        if (QFileInfo(DataFolder()).isDir())
+        if (Platform::DirectoryExists(DataFolder()))
             Platform::CreatePrivateFolder(AutoBackupFolder());
         WriteStore(AutoBackupFileName(), Settings()->CompressAutobackup());
         return true;
@@ -196,7 +198,7 @@ bool MakeAutoBackup(bool quiet)
 
 void OpenHelpFile(const QString& path)
 {
-    if (!QFileInfo(path).isFile()) {
+    if (!Platform::FileExists(path)) {
         ErrorMsg(QDX_LngStrW("GENERAL", "CannotFindHelpFile"));
         return;
     }

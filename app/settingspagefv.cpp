@@ -6,6 +6,7 @@
 #include "foundation/windows/messageboxes.h"
 #include "ledger/windows/controltexts.h"
 #include "platform/os/filenames.h"
+#include "platform/os/files.h"
 #include "platform/os/registry.h"
 #include "platform/vcl/stdctrls.h"
 
@@ -36,7 +37,7 @@ const QString& UninstallKey()
 // Whether the folder holds the program file: a file, as a folder of that name is none.
 bool HoldsFvProgram(const QString& folder)
 {
-    return QFileInfo(QDir(folder).filePath(Platform::LinuxFileName(QStringLiteral("ow.exe")))).isFile();
+    return Platform::FileExists(QDir(folder).filePath(Platform::LinuxFileName(QStringLiteral("ow.exe"))));
 }
 
 } // namespace

@@ -141,16 +141,16 @@ bool RescueDataFile(const QString& fileName)
     QFile file(fileName);
     if (file.open(QIODevice::ReadOnly)) {
         const QByteArray content = file.readAll();
-        if (file.error() == QFileDevice::NoError && Platform::WriteFileAtomic(rescue, content, nullptr)
+        if (file.error() == QFileDevice::NoError && Platform::WriteFileAtomic(rescue, content, Platform::FileKind::Private)
             && SameBytes(rescue, content))
             return true;
         file.close();
     }
-    if (!QFileInfo(fileName).isFile() || QFileInfo(fileName).isSymLink())
+    if (!Platform::FileExists(fileName) || QFileInfo(fileName).isSymLink())
         return false;
     if (std::rename(QFile::encodeName(fileName).constData(), QFile::encodeName(rescue).constData()) != 0)
         return false;
-    return !QFileInfo::exists(fileName) && QFileInfo(rescue).isFile();
+    return !QFileInfo::exists(fileName) && Platform::FileExists(rescue);
 }
 
 enum class TDataFileRead { Read, Rescued, TryAgain };

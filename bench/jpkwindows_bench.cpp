@@ -159,14 +159,14 @@ void JpkBenchRoad(benchmark::State& state, Books& books, const char* schema)
         confirm.RemoveTempFile();
         confirmMs += double(phase.nsecsElapsed()) / 1e6;
         phase.restart();
-        if (!Platform::WriteFileAtomic(target, file))
+        if (!Platform::WriteFileAtomic(target, file, Platform::FileKind::UserNamed))
             state.SkipWithError("the file was not saved");
         saveMs += double(phase.nsecsElapsed()) / 1e6;
         roadMs += double(timer.nsecsElapsed()) / 1e6;
         state.PauseTiming();
         bytes = file.size();
         timer.restart();
-        if (!Platform::WriteFileAtomic(plain, file))
+        if (!Platform::WriteFileAtomic(plain, file, Platform::FileKind::UserNamed))
             state.SkipWithError("the plain file was not saved");
         plainMs += double(timer.nsecsElapsed()) / 1e6;
         state.ResumeTiming();

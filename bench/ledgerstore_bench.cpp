@@ -112,7 +112,7 @@ void BM_Save(benchmark::State& state)
     const bool pack = state.range(1) != 0;
     const QString path = LedgerBenchFolder().filePath(QStringLiteral("save.dat"));
     for (auto _ : state)
-        store.SaveArchiveFile(path, pack);
+        store.SaveArchiveFile(path, pack, Platform::FileKind::Private);
     state.counters["bytes"] = double(QFile(path).size());
 }
 
@@ -123,7 +123,7 @@ void BM_SaveLoaded(benchmark::State& state)
     auto& store = loaded[state.range(0)];
     if (!store) {
         const QString source = LedgerBenchFolder().filePath(QStringLiteral("source%1.dat").arg(state.range(0)));
-        LedgerBenchStore(state.range(0)).SaveArchiveFile(source, false);
+        LedgerBenchStore(state.range(0)).SaveArchiveFile(source, false, Platform::FileKind::Private);
         store = std::make_unique<TDBStorage>();
         LedgerBenchSigns(*store);
         store->LoadArchiveFile(source);
@@ -131,7 +131,7 @@ void BM_SaveLoaded(benchmark::State& state)
     const bool pack = state.range(1) != 0;
     const QString path = LedgerBenchFolder().filePath(QStringLiteral("saveloaded.dat"));
     for (auto _ : state)
-        store->SaveArchiveFile(path, pack);
+        store->SaveArchiveFile(path, pack, Platform::FileKind::Private);
     state.counters["bytes"] = double(QFile(path).size());
 }
 
@@ -141,7 +141,7 @@ void BM_RawWrite(benchmark::State& state)
     const QByteArray bytes = LedgerBenchBytes(state.range(0), state.range(1) != 0);
     const QString path = LedgerBenchFolder().filePath(QStringLiteral("raw.dat"));
     for (auto _ : state)
-        if (!Platform::WriteFileAtomic(path, bytes))
+        if (!Platform::WriteFileAtomic(path, bytes, Platform::FileKind::Private))
             state.SkipWithError("write failed");
     state.counters["bytes"] = double(bytes.size());
 }
@@ -177,7 +177,7 @@ void BM_Load(benchmark::State& state)
     const bool pack = state.range(1) != 0;
     const QString path = LedgerBenchFolder().filePath(QStringLiteral("load%1%2.dat").arg(state.range(0)).arg(pack));
     if (!QFile::exists(path))
-        LedgerBenchStore(state.range(0)).SaveArchiveFile(path, pack);
+        LedgerBenchStore(state.range(0)).SaveArchiveFile(path, pack, Platform::FileKind::Private);
     TDBStorage target;
     LedgerBenchSigns(target);
     // The heap the loaded store holds (objects, their texts, indexes), to set the process's

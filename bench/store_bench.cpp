@@ -56,7 +56,7 @@ void BM_SaveArchiveFile(benchmark::State& state)
     const bool pack = state.range(1) != 0;
     const QString path = Folder().filePath(QStringLiteral("save.dat"));
     for (auto _ : state)
-        store.SaveArchiveFile(path, pack);
+        store.SaveArchiveFile(path, pack, Platform::FileKind::Private);
     state.counters["bytes"] = double(QFile(path).size());
 }
 
@@ -65,7 +65,7 @@ void BM_LoadArchiveFile(benchmark::State& state)
     auto& source = StoreOf(uint32_t(state.range(0)));
     const bool pack = state.range(1) != 0;
     const QString path = Folder().filePath(QStringLiteral("load%1%2.dat").arg(state.range(0)).arg(pack));
-    source.SaveArchiveFile(path, pack);
+    source.SaveArchiveFile(path, pack, Platform::FileKind::Private);
     Storesample::TSampleStore target;
     for (auto _ : state)
         target.LoadArchiveFile(path);

@@ -95,7 +95,7 @@ void TBlobProperty::LoadFromStream(QIODevice& stream)
 void TBlobProperty::SaveToFile(const QString& fileName) const
 {
     QString error;
-    if (!Platform::WriteFileAtomic(fileName, FData, &error))
+    if (!Platform::WriteFileAtomic(fileName, FData, Platform::FileKind::UserNamed, &error))
         throw Exception(error);
 }
 

@@ -78,7 +78,7 @@ TAppSettingsBase::~TAppSettingsBase() = default;
 
 void TAppSettingsBase::LoadFromFile(const QString& path)
 {
-    if (!QFile::exists(path))
+    if (!Platform::FileExists(path))
         return;
     TDBSafeMemIniFile ini(path);
     DoLoad(ini);

@@ -30,7 +30,7 @@ Exception FileError(const char* key, const QString& path, const QString& reason)
 TMemIniFile::TMemIniFile(const QString& fileName) : TCustomIniFile(fileName)
 {
     FSections.push_back(Section{});
-    if (fileName.isEmpty() || !QFile::exists(fileName))
+    if (!Platform::FileExists(fileName))
         return;
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
@@ -134,8 +134,10 @@ void TMemIniFile::UpdateFile()
         if (Platform::AnsiToString(bytes) != text)
             bytes = QByteArray("\xEF\xBB\xBF") + text.toUtf8();
     }
+    // Settings files are the program's own and may hold secrets (the mail password): the
+    // user's alone, whatever an older file allowed.
     QString error;
-    if (!Platform::WriteFileAtomic(FileName(), bytes, &error))
+    if (!Platform::WriteFileAtomic(FileName(), bytes, Platform::FileKind::Private, &error))
         throw FileError("ErrorWrite", FileName(), error);
 }
 

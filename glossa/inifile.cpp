@@ -474,7 +474,7 @@ bool BasicIniFile<Value>::WriteToFile() const
         // Written beside the file and renamed over it, and false when any step fails, the last
         // flush included: truncating cc.ini in place would lose the saved parameters on a full
         // disk while still answering true.
-        return Platform::WriteFileAtomic(FileNameOf(fileName), out);
+        return Platform::WriteFileAtomic(FileNameOf(fileName), out, Platform::FileKind::Private);
     } else {
         return false;
     }

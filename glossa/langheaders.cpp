@@ -3,6 +3,7 @@
 #include "datacore/commoncontainer.h"
 #include "glossa/shelltable.h"
 #include "platform/os/ansicodec.h"
+#include "platform/os/files.h"
 #include "platform/os/resources.h"
 #include "platform/vcl/memorystream.h"
 
@@ -67,7 +68,7 @@ bool ReadLanguageFiles(CIniFile& ini, const QList<QByteArray>& paths)
         // Only a file counts as present: a folder of the part's name is skipped like a missing
         // part, as the system's file-exists test answers for a folder.
         const QString path = OsPath(paths[i]);
-        if (!QFileInfo(path).isFile())
+        if (!Platform::FileExists(path))
             continue;
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))

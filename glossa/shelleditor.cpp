@@ -141,7 +141,7 @@ bool SaveShell(LanguageShell& shell, const QByteArray& fileName)
 {
     // Written beside the file and renamed over it: a save that failed halfway would otherwise
     // leave the language file cut short or empty, and the texts it held lost.
-    return Platform::WriteFileAtomic(QFile::decodeName(fileName), WriteShellText(shell));
+    return Platform::WriteFileAtomic(QFile::decodeName(fileName), WriteShellText(shell), Platform::FileKind::UserNamed);
 }
 
 bool SaveShellMem(LanguageShell& shell, Vcl::TStream* stream)
@@ -181,7 +181,7 @@ bool RestoreLngFile(const QByteArray& path, int id)
     const QByteArray bytes = Platform::RcData(ResourceModule(), QString::number(id & 0xFFFF), &found);
     if (!found)
         return false;
-    return Platform::WriteFileAtomic(QFile::decodeName(path), bytes);
+    return Platform::WriteFileAtomic(QFile::decodeName(path), bytes, Platform::FileKind::UserNamed);
 }
 
 bool RestoreDefaultLngFile(const QByteArray& directory)

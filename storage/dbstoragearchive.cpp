@@ -184,7 +184,7 @@ void TDBStorageCore::WriteArchive(QBuffer& stream, bool pack) const
     stream.seek(pack ? 0 : archive.size());
 }
 
-void TDBStorageCore::SaveArchiveFile(const QString& fileName, bool pack) const
+void TDBStorageCore::SaveArchiveFile(const QString& fileName, bool pack, Platform::FileKind kind) const
 {
     TArchiveSaveMemory& memory = ArchiveSaveMemory();
     const std::lock_guard<std::mutex> hold(memory.Lock);
@@ -196,7 +196,7 @@ void TDBStorageCore::SaveArchiveFile(const QString& fileName, bool pack) const
     const QByteArray& archive = pack ? packed : plain;
     // A temporary file beside the archive, synced and renamed over it: whatever fails, the
     // previous archive stays whole. Written in slices straight from the archive's memory.
-    Platform::AtomicFileWriter writer(fileName);
+    Platform::AtomicFileWriter writer(fileName, kind);
     bool ok = writer.Open();
     constexpr qint64 slice = qint64(1) << 20;
     for (qint64 done = 0; ok && done < archive.size(); done += slice)

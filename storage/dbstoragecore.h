@@ -13,6 +13,7 @@
 // Failed object operations raise bare uint32_t codes (storage/storeerror.h).
 #include "datacore/commoncontainer.h"
 #include "datacore/largeset.h"
+#include "platform/os/filekind.h"
 #include "storage/archiveinformation.h"
 #include "storage/simpleindex.h"
 
@@ -86,8 +87,10 @@ public:
     // of a ZIP archive.
     virtual void WriteArchive(QBuffer& stream, bool pack) const;
     // Writes the archive to a temporary file beside the target, syncs it and renames it over
-    // the target: a failed save leaves the previous archive as it was. Raises Exception.
-    virtual void SaveArchiveFile(const QString& fileName, bool pack) const;
+    // the target: a failed save leaves the previous archive as it was. The kind says whose
+    // file it is: the data file and autobackups are the program's own, a backup the user
+    // names is the user's. Raises Exception.
+    virtual void SaveArchiveFile(const QString& fileName, bool pack, Platform::FileKind kind) const;
     virtual void ReadArchiveHeader(QIODevice& stream, TArchiveInformation& information) const;
     virtual void ReadArchiveFileHeader(const QString& fileName, TArchiveInformation& information) const;
     // All or nothing: the tables are read aside and swapped in only when every section was

@@ -625,14 +625,14 @@ void TGlobalContainer::SaveToFile() const
     const QString path = FilePath();
     Platform::CreatePrivateFolder(QFileInfo(path).absolutePath());
     QString error;
-    if (!Platform::WriteFileAtomic(path, buffer.data(), &error))
+    if (!Platform::WriteFileAtomic(path, buffer.data(), Platform::FileKind::Private, &error))
         throw Exception(error);
 }
 
 void TGlobalContainer::LoadFromFile()
 {
     const QString path = FilePath();
-    if (!QFileInfo::exists(path))
+    if (!Platform::FileExists(path))
         return;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))

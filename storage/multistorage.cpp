@@ -3,6 +3,7 @@
 #include "foundation/guiglossa.h"
 #include "foundation/meminifile.h"
 #include "platform/os/exception.h"
+#include "platform/os/files.h"
 #include "platform/os/programfolder.h"
 #include "storage/multistorageitem.h"
 
@@ -89,7 +90,7 @@ void TMultiStorage::ScanFolders()
     for (const QString& name : names) {
         if (!IsCompanyFolderName(name))
             continue;
-        if (!QFileInfo(CompanyFolder(name) + QLatin1Char('/') + kInfoFile).isFile())
+        if (!Platform::FileExists(CompanyFolder(name) + QLatin1Char('/') + kInfoFile))
             continue;
         auto* item = new TMultiStorageItem(this, name);
         FItems.Add(item);
@@ -102,8 +103,7 @@ void TMultiStorage::ScanFolders()
 void TMultiStorage::LoadSettings()
 {
     ScanFolders();
-    const QFileInfo settings(FSettingsFile);
-    if (!IsWindowsXPOrLater() || FSettingsFile.isEmpty() || !settings.isFile() || settings.size() == 0 ||
+    if (!IsWindowsXPOrLater() || !Platform::FileExists(FSettingsFile) || QFileInfo(FSettingsFile).size() == 0 ||
         FItems.Count() == 0) {
         FMode = 1;
         return;
@@ -166,7 +166,7 @@ bool TMultiStorage::RemoveFolder(TMultiStorageItem* item)
     if (!item || item == FSelected || FItems.IndexOf(item) < 0)
         return false;
     const QString info = CompanyFolder(item->GetFolder()) + QLatin1Char('/') + kInfoFile;
-    if (QFileInfo::exists(info) && !QFile::remove(info))
+    if (Platform::FileExists(info) && !QFile::remove(info))
         return false;
     FItems.Remove(item);
     return true;

@@ -114,11 +114,8 @@ bool WriteCopy(TPendingCopy& copy)
     if (copy.Lock && !copy.Lock->ReadAll(content))
         return false;
     copy.Staged = ReserveName(copy.Target, QStringLiteral(".new"));
-    if (copy.Staged.isEmpty() || !Platform::WriteFileAtomic(copy.Staged, content))
-        return false;
-    // The copy takes the mode a save over the target gives (0600 under the data root).
-    ::chmod(QFile::encodeName(copy.Staged).constData(), Platform::ReplacementFileMode(copy.Target));
-    return true;
+    // A company's data file, the user's alone as the program's own data always is.
+    return !copy.Staged.isEmpty() && Platform::WriteFileAtomic(copy.Staged, content, Platform::FileKind::Private);
 }
 
 // The data files of one copy. Whatever the way out, no waiting copy is left behind; an old
@@ -221,7 +218,7 @@ bool KeepAside(const QString& file, const QString& asideName)
     QFile source(file);
     if (!source.open(QIODevice::ReadOnly))
         return false;
-    return Platform::WriteFileAtomic(asideName, source.readAll());
+    return Platform::WriteFileAtomic(asideName, source.readAll(), Platform::FileKind::Private);
 }
 
 // Sets a company's sub-folder aside under a time-stamped name and creates it anew, empty.
@@ -230,7 +227,7 @@ void RenewDataFolders(const QStringList& folders, const QString& destFolder)
 {
     for (const QString& name : folders) {
         const QString path = Join(destFolder, name);
-        if (QFileInfo(path).isDir()) {
+        if (Platform::DirectoryExists(path)) {
             const QString stamp = Platform::CurrentDateTime().toString(QStringLiteral("yyyyMMdd HHmmss"));
             QDir().rename(path, path + QLatin1Char('_') + stamp);
         }
@@ -266,7 +263,7 @@ bool TMultiStorageItem::LoadDescription()
 bool TMultiStorageItem::SaveDescription()
 {
     const QString folder = FolderPath();
-    if (folder.isEmpty() || !Platform::CreatePrivateFolder(folder) || !QFileInfo(folder).isDir())
+    if (folder.isEmpty() || !Platform::CreatePrivateFolder(folder) || !Platform::DirectoryExists(folder))
         return false;
     try {
         TMemIniFile ini(Join(folder, kItemInfoFile));
@@ -290,7 +287,7 @@ bool TMultiStorageItem::CopyFiles(const QString& sourceFolder, const QString& de
         copy.Target = Join(destFolder, name);
         // A file the source lacks is skipped by the plain copy; the locked copy makes the
         // destination's file empty instead, so that the destination holds what the source holds.
-        if (!QFileInfo(copy.Source).isFile()) {
+        if (!Platform::FileExists(copy.Source)) {
             if (lockedAtOnce)
                 copies.push_back(std::move(copy));
             continue;
@@ -350,7 +347,7 @@ bool TMultiStorageItem::ExportToSingleFolder()
     const QString stamp = Platform::CurrentDateTime().toString(QStringLiteral("yyyyMMdd HHmmss"));
     for (const QString& name : FOwner->DataFiles()) {
         const QString target = Join(single, name);
-        if (!QFileInfo(Join(source, name)).isFile() || !QFileInfo(target).isFile())
+        if (!Platform::FileExists(Join(source, name)) || !Platform::FileExists(target))
             continue;
         if (!KeepAside(target, target + QLatin1Char('_') + stamp))
             return false;

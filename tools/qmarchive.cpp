@@ -73,7 +73,7 @@ int Generate(const QString& path, const QString& countText, bool pack)
     Storesample::TSampleStore store;
     Storesample::Generate(store, count);
     try {
-        store.SaveArchiveFile(path, pack);
+        store.SaveArchiveFile(path, pack, Platform::FileKind::UserNamed);
     } catch (const Exception& e) {
         std::fprintf(stderr, "qmarchive: %s\n", e.what());
         return 1;

@@ -248,9 +248,6 @@ void TBackupWnd::SBDestinationFileClick()
         choice.Filter = QStringLiteral("Pliki konfiguracyjne (*.ini)|*.ini|Wszystkie pliki (*.*)|*.*");
         choice.DefaultExt = QStringLiteral("ini");
     }
-    // The window's own name carries a fresh time stamp, and "Start" overwrites an existing
-    // file anyway: the chooser asks nothing about a file that exists.
-    choice.ConfirmOverwrite = false;
     choice.PathMustExist = true;
     choice.FileName = EDestinationFile->text().trimmed();
     choice.InitialDir = FolderOf(choice.FileName);
@@ -265,7 +262,7 @@ void TBackupWnd::BBackupClick()
     if (fileName.isEmpty())
         return;
     if (RBDatabase->Checked())
-        Dbstorage::GetDBStorage()->SaveArchiveFile(fileName, CBCompress->Checked());
+        Dbstorage::GetDBStorage()->SaveArchiveFile(fileName, CBCompress->Checked(), Platform::FileKind::UserNamed);
     else
         Settings()->SaveToFile(fileName);
     NotifyMsg(BackupText("CreatedSuccessfully"));
@@ -285,6 +282,8 @@ void TBackupWnd::SBSourceFileClick()
     } else {
         choice.InitialDir = GetMultiStorage().GetDataFolder();
     }
+    choice.PathMustExist = true;
+    choice.FileMustExist = true;
     if (!Vcl::DialogService().ChooseOpenFile(choice))
         return;
     const int type = ArchiveTypeOfFile(choice.FileName);

@@ -18,7 +18,7 @@ void WriteCsvExport(const Dataexchange::TCsvExchangeItem& item, const QString& f
         content += "\r\n";
     }
     QString error;
-    if (!Platform::WriteFileAtomic(fileName, content, &error))
+    if (!Platform::WriteFileAtomic(fileName, content, Platform::FileKind::UserNamed, &error))
         throw Exception(error);
 }
 

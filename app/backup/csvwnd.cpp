@@ -366,8 +366,7 @@ void TCsvWnd::SBFileClick()
     choice.DefaultExt = QStringLiteral("csv");
     choice.Filter = QStringLiteral("Pliki CSV (*.csv)|*.csv|Wszystkie pliki (*.*)|*.*");
     choice.FileName = EFile->text().trimmed();
-    // An export replaces the file it names without a question, and may go to a hidden folder.
-    choice.ConfirmOverwrite = false;
+    // An export may go to a hidden folder.
     choice.PathMustExist = true;
     choice.ShowHidden = true;
     const bool chosen =

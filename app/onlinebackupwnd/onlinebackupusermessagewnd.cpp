@@ -49,7 +49,7 @@ void TOnlineBackupUserMessageWnd::ShowHtmlLines(const QStringList& lines)
         page += "\r\n";
     }
     QString error;
-    if (!Platform::WriteFileAtomic(FTempFileName, page, &error))
+    if (!Platform::WriteFileAtomic(FTempFileName, page, Platform::FileKind::Private, &error))
         throw Exception(error);
     Browser->Navigate(QStringLiteral("file://") + FTempFileName);
 }

@@ -17,6 +17,7 @@
 #include "foundation/windows/waitcursor.h"
 #include "gui/framework/windowmadeonce.h"
 #include "gui/framework/xdi.h"
+#include "platform/os/files.h"
 #include "platform/os/regionalsettings.h"
 #include "platform/vcl/actnlist.h"
 #include "platform/vcl/application.h"
@@ -34,7 +35,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QSaveFile>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -579,10 +579,12 @@ void TOnlineBackupWnd::SaveRetrievedArchive(Onlinebackup::TRemoteArchive* archiv
         + (data ? QStringLiteral(".bck") : QStringLiteral(".ini"));
     if (!Vcl::DialogService().ChooseSaveFile(choice))
         return;
-    // Written whole or not at all: a failed write never leaves half an archive behind.
-    QSaveFile file(choice.FileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(contents.data()) != contents.data().size() || !file.commit())
-        throw Exception(file.errorString());
+    // Written whole or not at all: a failed write never leaves half an archive behind. The
+    // settings hold the mail password and stay the user's alone, as the settings file does.
+    QString error;
+    const Platform::FileKind kind = data ? Platform::FileKind::UserNamed : Platform::FileKind::Private;
+    if (!Platform::WriteFileAtomic(choice.FileName, contents.data(), kind, &error))
+        throw Exception(error);
     NotifyMsg(OnlineBackupWndText("SavedSuccessfully"));
 }
 

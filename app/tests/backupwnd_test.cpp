@@ -143,6 +143,7 @@ TEST_F(BackupWndTest, ASettingsBackupCarriesItsTimeAndComesBackOnRestore)
     dialogs.Texts.clear();
     WithBackupWnd([&](TBackupWnd& w) {
         ShellTestClick(w.SBSourceFile);
+        EXPECT_TRUE(dialogs.LastChoice.FileMustExist); // the archive to restore must be there
         EXPECT_EQ(w.ESourceFile->text(), settings);
         EXPECT_EQ(w.LArchiveDateTime->text(), QStringLiteral("Data/czas utworzenia archiwum: 07-03-2019 14:05"));
         EXPECT_EQ(w.LSourceType->text(), QStringLiteral("Rozpoznany typ archiwum: ustawienia"));

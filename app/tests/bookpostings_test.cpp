@@ -117,7 +117,7 @@ protected:
                  new Qmdataspace::TPayroll(nullptr, 0, true), new Qmdataspace::TFixedAssetsRecord(nullptr, 0, true),
                  new Qmdataspace::TEquipmentRecord(nullptr, 0, true)})
             ASSERT_GE(seed.FindContainer(made->GetTypeId())->Insert(made), 0);
-        seed.SaveArchiveFile(DataFileName(), false);
+        seed.SaveArchiveFile(DataFileName(), false, Platform::FileKind::Private);
         ASSERT_TRUE(LoadDatabase());
     }
     static uint32_t StoreBook(int year)

@@ -27,6 +27,7 @@
 #include "ledger/model/vat7_v17.h"
 #include "platform/os/files.h"
 #include "platform/os/resources.h"
+#include "platform/testing/ordinaryuser.h"
 #include "platform/vcl/actnlist.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/dialogservice.h"
@@ -50,6 +51,8 @@
 #include <QWindow>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -452,7 +455,7 @@ TEST_F(MainWndTest, ACompanyWithAnUnreadableFileIsOpenedAsAtStartUp)
 {
     const struct {
         const char* Name;
-        bool DamagedData; // else a folder stands in place of the settings file
+        bool DamagedData; // else the settings file may not be read
         const char* Warning;
     } cases[] = {{"damaged data file", true, "Plik danych "},
                  {"unreadable settings", false, "Nie można odczytać ogólnych ustawień programu z pliku qm.ini"}};
@@ -464,13 +467,25 @@ TEST_F(MainWndTest, ACompanyWithAnUnreadableFileIsOpenedAsAtStartUp)
             ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
             damaged.write(damagedBytes);
         } else {
-            ASSERT_TRUE(QDir().mkpath(SettingsFileName()));
+            QFile settings(SettingsFileName());
+            ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+            settings.write("[GENERAL]\r\n");
+            settings.close();
+            ASSERT_TRUE(settings.setPermissions(QFileDevice::Permissions()));
+            Testing::GiveToOrdinaryUser(root.path());
+            Testing::GiveToOrdinaryUser(runtime.path());
         }
         // What the former company left in memory.
         Dbstorage::GetDBStorage()->FindContainer(16)->Insert(new Qmdataspace::TCustomer(nullptr, 0, true));
         Settings()->SetCompanyFullName(QStringLiteral("Firma poprzednia"));
         bool failed = false;
-        wnd->LoadCompany(failed);
+        {
+            // Root reads every file: the company is opened with an ordinary user's rights.
+            std::optional<Testing::TOrdinaryUser> user;
+            if (!c.DamagedData)
+                user.emplace();
+            wnd->LoadCompany(failed);
+        }
         EXPECT_FALSE(failed) << c.Name;
         EXPECT_TRUE(wnd->isEnabled()) << c.Name;
         EXPECT_FALSE(LoadingCompanyWnd()->isVisible()) << c.Name;
@@ -484,7 +499,7 @@ TEST_F(MainWndTest, ACompanyWithAnUnreadableFileIsOpenedAsAtStartUp)
             EXPECT_EQ(rescued.readAll(), damagedBytes);
             ASSERT_TRUE(QFile::remove(DataFileName()));
         } else {
-            ASSERT_TRUE(QDir(SettingsFileName()).removeRecursively());
+            ASSERT_TRUE(QFile::remove(SettingsFileName()));
         }
     }
 }

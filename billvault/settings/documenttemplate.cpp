@@ -2,6 +2,7 @@
 
 #include "foundation/commoncontainer.h"
 #include "foundation/custominifile.h"
+#include "platform/os/files.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -21,12 +22,6 @@ bool DocTemplateIsDrivePath(const QString& path)
 {
     return path.size() >= 3 && path[0].isLetter() && path[0].unicode() < 128 && path[1] == u':'
            && (path[2] == u'\\' || path[2] == u'/');
-}
-
-// A file is there: a folder of the name is none, as for the platform's file test.
-bool DocTemplateFileExists(const QString& path)
-{
-    return QFileInfo(path).isFile();
 }
 
 } // namespace
@@ -267,7 +262,7 @@ void TDocumentTemplate::CorrectFilePath(QString& path)
 {
     // Ordwell keeps image and certificate paths with the drive they were chosen on; a data
     // folder carried to another drive still finds them on the program's own drive.
-    if (path.isEmpty() || !DocTemplateIsDrivePath(path) || DocTemplateFileExists(path))
+    if (path.isEmpty() || !DocTemplateIsDrivePath(path) || Platform::FileExists(path))
         return;
     QString host = DocTemplateHostPath();
     if (host.isEmpty() && QCoreApplication::instance())
@@ -276,7 +271,7 @@ void TDocumentTemplate::CorrectFilePath(QString& path)
         return;
     QString moved = path;
     moved[0] = host[0];
-    if (DocTemplateFileExists(moved))
+    if (Platform::FileExists(moved))
         path = moved;
 }
 

@@ -6,6 +6,7 @@
 #include "foundation/languagerecord.h"
 #include "foundation/languages.h"
 #include "platform/os/exception.h"
+#include "platform/os/files.h"
 #include "platform/vcl/memorystream.h"
 
 #include <QFile>
@@ -268,7 +269,7 @@ void LoadDocLang(int code, const QString& fileName)
     record->SetDLLIndex(quint32(g.QDX_CreateNewShell()));
     record->Activate();
 
-    if (!QFileInfo::exists(fileName)) {
+    if (!Platform::FileExists(fileName)) {
         DocLangFillFromReferential(*record, *referential);
         if (!DocLangSave(*record))
             DocLangShowBox(*record, "WarnCantSaveCreatedDocGlossa", fileName, kDocLangWarning);

@@ -344,10 +344,9 @@ QString TMySettings::AsString()
 void TMySettings::SaveToFile(const QString& path, TSettingsSubGroups subGroups)
 {
     FSubGroups = subGroups;
+    // The file holds the mail password, only scrambled: the settings file is written private
+    // (0600), also over an older file in a folder of the user's choice that others could read.
     TAppSettingsBase::SaveToFile(path);
-    // The file holds the mail password, only scrambled: no one but its owner reads it, also
-    // when an older file in a folder of the user's choice was readable by others.
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 // One attempt through a new private temporary file (readable by its owner only), deleted

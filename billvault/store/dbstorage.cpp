@@ -256,13 +256,13 @@ void TDBStorage::WriteArchive(QBuffer& stream, bool pack) const
     stream.seek(pack ? 0 : archive.size());
 }
 
-void TDBStorage::SaveArchiveFile(const QString& fileName, bool pack) const
+void TDBStorage::SaveArchiveFile(const QString& fileName, bool pack, Platform::FileKind kind) const
 {
     QByteArray archive = OrdwellArchiveBytes();
     if (pack)
         archive = Zipex::ZipData(archive);
     QString error;
-    if (!Platform::WriteFileAtomic(fileName, archive, &error))
+    if (!Platform::WriteFileAtomic(fileName, archive, kind, &error))
         throw Exception(error);
 }
 

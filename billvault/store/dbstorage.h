@@ -46,7 +46,7 @@ public:
     // read again.
     void WriteArchive(QBuffer& stream, bool pack) const override;
     // The same archive written to a temporary file beside the target and renamed over it.
-    void SaveArchiveFile(const QString& fileName, bool pack) const override;
+    void SaveArchiveFile(const QString& fileName, bool pack, Platform::FileKind kind) const override;
     // The core's head (at least 22 bytes, a known archive sign, the time), then the position
     // moves past the 8 reserved bytes without looking at them. ECorruptedStorage when the
     // stream is too short for them.

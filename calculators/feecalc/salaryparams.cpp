@@ -5,6 +5,7 @@
 #include "foundation/windows/messageboxes.h"
 #include "glossa/inifile.h"
 #include "platform/os/ansicodec.h"
+#include "platform/os/files.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -79,7 +80,7 @@ void InitSalaryParams()
 {
     const QString path = SalaryParamsPath();
     // Only a file counts as there: a folder of that name leaves the built-in set without a word.
-    if (QFileInfo(path).isFile() && !Mortaxcalc::GetSalaryParams()->LoadFromFile(path))
+    if (Platform::FileExists(path) && !Mortaxcalc::GetSalaryParams()->LoadFromFile(path))
         WarnMsg(QStringLiteral("Nie można wczytać pliku zawierającego zestawy parametrów wynagrodzeń (") + path +
                 QStringLiteral("), przywrócone zostaną ustawienia domyślne."));
     Calcshell::PaintEditMenu();

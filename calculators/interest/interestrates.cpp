@@ -172,7 +172,7 @@ bool CInterestRatesArray::SaveToFile(const QString& fileName)
         QByteArray bytes;
         if (!ToBytes(bytes))
             return false;
-        return Platform::WriteFileAtomic(fileName, bytes);
+        return Platform::WriteFileAtomic(fileName, bytes, Platform::FileKind::Private);
     } catch (...) {
         return false;
     }

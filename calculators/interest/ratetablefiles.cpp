@@ -4,6 +4,7 @@
 #include "calculators/interest/interestrates.h"
 #include "calculators/shell/calcdatafolder.h"
 #include "foundation/windows/messageboxes.h"
+#include "platform/os/files.h"
 
 #include <QFileInfo>
 
@@ -12,7 +13,7 @@ namespace Mortaxcalc {
 void LoadRateTableFile(const TRateTableFile& file)
 {
     const QString path = Calcshell::CalcDataDirectory() + file.FileName;
-    if (QFileInfo::exists(path)) {
+    if (Platform::FileExists(path)) {
         if (GetInterestRates(file.Kind)->LoadFromFile(path))
             return;
         WarnMsg(file.UnreadableText.arg(path));

@@ -613,9 +613,9 @@ TEST_F(AppSettingsBaseTest, FileErrorsTakeTheirMessageFromTheInterfaceTexts)
     Guiglossa::Glossa() = saved;
     EXPECT_EQ(message, QStringLiteral("INIFILE/ErrorWrite ") + Path("qm.ini"));
 
-    // A folder in place of the file cannot be read as one.
+    // A folder in place of the file names no file: nothing is read, as for a missing file.
     ASSERT_TRUE(QDir(FDir.path()).mkdir(QStringLiteral("folder.ini")));
-    EXPECT_THROW(settings.LoadFromFile(Path("folder.ini")), Exception);
+    EXPECT_NO_THROW(settings.LoadFromFile(Path("folder.ini")));
 }
 
 } // namespace

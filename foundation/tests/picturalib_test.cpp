@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using namespace Pictura;
 
 namespace {
@@ -168,10 +170,13 @@ TEST_F(PicturaLib, ImagesEncodeSaveAndReadBack)
 
     QTemporaryDir dir;
     const QByteArray file = (dir.path() + QStringLiteral("/obraz ż.png")).toUtf8();
+    const mode_t mask = ::umask(022);
     EXPECT_NE(Pictura_Save(copy, file.constData(), 3), 0);
-    // Written as every other file of the program: private, no temporary file left beside it.
+    ::umask(mask);
+    // Written as a plain write writes the file its caller names: the mode the umask leaves,
+    // and no temporary file left beside it.
     EXPECT_EQ(QFileInfo(QString::fromUtf8(file)).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
-              QFileDevice::Permissions());
+              QFileDevice::ReadGroup | QFileDevice::ReadOther);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
     EXPECT_EQ(Pictura_Save(copy, (dir.path() + QStringLiteral("/missing/x.png")).toUtf8().constData(), 3), 0);
     const std::uint32_t read = Pictura_CreateFromFile(file.constData(), 0);

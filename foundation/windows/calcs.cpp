@@ -3,6 +3,7 @@
 #include "foundation/guiglossa.h"
 #include "foundation/windows/messageboxes.h"
 #include "platform/os/filenames.h"
+#include "platform/os/files.h"
 #include "platform/vcl/instancechannel.h"
 
 #include <QFileInfo>
@@ -81,7 +82,7 @@ bool RunCalc(TCalcType type)
     const QFileInfo file(path);
     // The program is started by its absolute path with an empty argument vector: nothing
     // of the path is ever read by a shell.
-    if (!CalcFileName(type).isEmpty() && file.isFile() && file.isExecutable() &&
+    if (!CalcFileName(type).isEmpty() && Platform::FileExists(path) && file.isExecutable() &&
         QProcess::startDetached(file.absoluteFilePath(), {}, QString()))
         return true;
     ErrorMsg(QDX_LngStrW("Calculators", "ErrorCannotRun", path));

@@ -96,8 +96,6 @@ void TSaveFileWnd::SBPathClick()
     choice.FileName = EPath->text().trimmed();
     choice.DefaultExt = DefaultExt;
     choice.Filter = Filter;
-    // Only a path is picked here, nothing is written yet: no question about an existing file.
-    choice.ConfirmOverwrite = false;
     choice.PathMustExist = true;
     choice.ShowHidden = true;
     if (!Vcl::DialogService().ChooseSaveFile(choice))

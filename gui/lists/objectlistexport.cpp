@@ -248,7 +248,7 @@ void TObjectListBaseWnd::PrepareExportDialog(TExportReportBaseWnd* dialog)
 void TObjectListBaseWnd::SaveExportFile(const QString& fileName, const QByteArray& content, bool openAfter)
 {
     QString error;
-    if (!Platform::WriteFileAtomic(fileName, content, &error)) {
+    if (!Platform::WriteFileAtomic(fileName, content, Platform::FileKind::UserNamed, &error)) {
         ErrorMsg(QDX_LngStrW("BASEOBJECTLISTWND", "ErrorExportWrite", Guiglossa::QDX_StrArgsW(fileName, error), 2));
         return;
     }

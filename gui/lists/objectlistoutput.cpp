@@ -12,6 +12,7 @@
 #include "gui/framework/progresswnd.h"
 #include "gui/lists/objectlistbasewnd.h"
 #include "gui/lists/selectresultframe.h"
+#include "platform/os/files.h"
 #include "platform/vcl/dialogservice.h"
 #include "platform/vcl/popupparent.h"
 #include "printing/output/printoutput.h"
@@ -126,9 +127,9 @@ void TObjectListBaseWnd::PrintSelectedObjects(bool selectedOnly, bool toPdf, boo
             if (!folder.endsWith(QLatin1Char('/')))
                 folder += QLatin1Char('/');
             QString path = folder + base + QStringLiteral(".pdf");
-            if (QFile::exists(path)) {
+            if (Platform::FileExists(path)) {
                 if (OutputFiles.contains(path.toLower())) {
-                    for (int n = 1; QFile::exists(path); ++n)
+                    for (int n = 1; Platform::FileExists(path); ++n)
                         path = folder + base + QStringLiteral(" (%1).pdf").arg(n);
                 } else {
                     const QString prompt =

@@ -3,6 +3,7 @@
 #include "foundation/fileutils.h"
 #include "foundation/guiglossa.h"
 #include "foundation/mysettings.h"
+#include "platform/os/files.h"
 #include "platform/os/programfolder.h"
 #include "platform/vcl/stdctrls.h"
 #include "storage/multistorage.h"
@@ -65,14 +66,14 @@ void TFvCompaniesFrame::LoadCompanies()
     CBCompany->clear();
     CBCompany->setEnabled(false);
     const QString programFolder = Settings()->FvDirectory();
-    if (programFolder.isEmpty() || !QFileInfo(programFolder).isDir())
+    if (!Platform::DirectoryExists(programFolder))
         return;
     CBCompany->setEnabled(true);
     FStorage->SetSingleFolder(programFolder);
     const QString root = FvDataRoot();
     // Made as Ordwell would make it, so that its companies can be kept there; private to the
     // user rather than open to everyone.
-    if (!QFileInfo(root).isDir())
+    if (!Platform::DirectoryExists(root))
         CreateDirectoryForEveryone(root);
     FStorage->SetRootFolder(root);
     FStorage->SetSettingsFile(FvWithDelimiter(programFolder) + QStringLiteral("multistorage.info"));

@@ -245,6 +245,7 @@ void TJpkExecutionReportWnd::BSaveReportClick()
     choice.DefaultExt = QStringLiteral("txt");
     choice.ShowHidden = true;
     choice.PathMustExist = true;
+    choice.ConfirmOverwrite = true; // a file that exists is replaced only when the user says so
     // The window's one save dialog keeps the file chosen last and proposes it again.
     choice.FileName = FSaveFileName;
     if (!Vcl::DialogService().ChooseSaveFile(choice))
@@ -256,7 +257,7 @@ void TJpkExecutionReportWnd::BSaveReportClick()
     for (const QString& line : FModel->stringList())
         content += line.toUtf8() + "\r\n";
     QString error;
-    if (!Platform::WriteFileAtomic(choice.FileName, content, &error))
+    if (!Platform::WriteFileAtomic(choice.FileName, content, Platform::FileKind::UserNamed, &error))
         throw Exception(error);
 }
 

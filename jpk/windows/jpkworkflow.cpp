@@ -80,6 +80,7 @@ bool ReportConfirmAndSave(QWidget* owner, const QStringList& errors, const QByte
     choice.FileName = defaultName;
     choice.ShowHidden = true;
     choice.PathMustExist = true;
+    choice.ConfirmOverwrite = true; // a file that exists is replaced only when the user says so
     if (!Vcl::DialogService().ChooseSaveFile(choice))
         return false;
 
@@ -88,7 +89,7 @@ bool ReportConfirmAndSave(QWidget* owner, const QStringList& errors, const QByte
     {
         const TWaitCursor wait;
         // A failed save leaves no half file and keeps the file it was to replace.
-        saved = Platform::WriteFileAtomic(choice.FileName, fileBytes, &error);
+        saved = Platform::WriteFileAtomic(choice.FileName, fileBytes, Platform::FileKind::UserNamed, &error);
     }
     if (!saved) {
         // The failure's own message, as the write reported it, and nothing of ours around it.

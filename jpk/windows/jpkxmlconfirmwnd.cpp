@@ -139,7 +139,7 @@ void TJpkXmlConfirmWnd::WriteTempFile(const QByteArray& bytes)
 void TJpkXmlConfirmWnd::RemoveTempFile()
 {
     Browser->Clear();
-    if (!FTempFileName.isEmpty() && QFile::exists(FTempFileName) && QFile::remove(FTempFileName))
+    if (!FTempFileName.isEmpty() && Platform::FileExists(FTempFileName) && QFile::remove(FTempFileName))
         FTempFileName.clear();
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/folioview/folioview.h"
 #include "platform/os/clock.h"
+#include "platform/os/files.h"
 #include "platform/os/regionalsettings.h"
 
 #include <QDir>
@@ -728,7 +729,7 @@ void FvLayout::Picture(const FvNode& n, double x, double w, double ch, std::vect
     else if (src.contains(QLatin1String("://")))
         src.clear();
     QSize size;
-    if (!src.isEmpty() && QFileInfo(src).isFile()) {
+    if (Platform::FileExists(src)) {
         QImageReader reader(src);
         size = reader.size();
     }
@@ -1375,7 +1376,7 @@ bool FvDocument::Render(FOLIOVIEW& params, std::uint32_t first, std::uint32_t la
     if (!canvas && !save)
         return false;
     const QString dir = save && params.lpPageSaveDir ? QString::fromUtf8(params.lpPageSaveDir) : QString();
-    if (save && (dir.isEmpty() || !QFileInfo(dir).isDir()))
+    if (save && !Platform::DirectoryExists(dir))
         return false;
     PAGEBREAKPARAMS breakParams{params.hCanvas, params.bSavePagesToFiles, params.bPageFileFormat,
                                 params.lpPageSaveDir, FHandle};

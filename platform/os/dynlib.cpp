@@ -1,5 +1,7 @@
 #include "platform/os/dynlib.h"
 
+#include "platform/os/files.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -18,7 +20,7 @@ bool DynamicLibrary::Load(const QString& path)
         FError = QStringLiteral("%1: not an absolute path").arg(path);
         return false;
     }
-    if (!QFileInfo::exists(path)) {
+    if (!FileExists(path)) {
         FFailure = Failure::FileMissing;
         FError = QStringLiteral("%1: no such file").arg(path);
         return false;

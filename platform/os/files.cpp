@@ -1,7 +1,5 @@
 #include "platform/os/files.h"
 
-#include "platform/os/programfolder.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,6 +7,7 @@
 #include <QStringList>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -27,6 +26,78 @@ std::function<bool(qint64, qint64)>& WriteHook()
 QString ErrnoText()
 {
     return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+QString ErrorText(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// The mode a plain write gives a new file: 0666 less the user's umask. Read from the process's
+// status, which leaves the mask alone; setting it to learn it would race with other threads.
+unsigned NewUserFileMode()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            if (!line.startsWith("Umask:"))
+                continue;
+            bool ok = false;
+            const unsigned mask = line.mid(6).trimmed().toUInt(&ok, 8);
+            if (ok)
+                return 0666 & ~mask;
+        }
+    }
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    return 0666 & ~unsigned(mask);
+}
+
+QByteArray FolderOf(const QByteArray& path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    return slash <= 0 ? QByteArray("/") : path.left(slash);
+}
+
+// Whether the kernel's rule for links in shared folders lets this user follow the link: in a
+// sticky folder everyone may write into (/tmp), only a link of this user's or of the folder's
+// owner is followed, so no one can lead a write of ours into a file of their choice.
+bool MayFollowLink(const QByteArray& link, const struct stat& linkStat)
+{
+    struct stat folder {};
+    if (::stat(FolderOf(link).constData(), &folder) != 0)
+        return false;
+    const bool shared = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
+    return !shared || linkStat.st_uid == ::geteuid() || linkStat.st_uid == folder.st_uid;
+}
+
+// The file a plain open of `path` for writing reaches: the final target of a chain of symbolic
+// links, which need not exist (a dangling link's target is created). Empty with errno set when
+// the chain cannot be followed.
+QByteArray FollowLinks(const QByteArray& path)
+{
+    QByteArray current = path;
+    for (int hops = 0;; ++hops) {
+        struct stat st {};
+        if (::lstat(current.constData(), &st) != 0)
+            return errno == ENOENT ? current : QByteArray();
+        if (!S_ISLNK(st.st_mode))
+            return current;
+        if (hops >= 40) {
+            errno = ELOOP;
+            return QByteArray();
+        }
+        if (!MayFollowLink(current, st)) {
+            errno = EACCES;
+            return QByteArray();
+        }
+        QByteArray target(qsizetype(PATH_MAX), Qt::Uninitialized);
+        const ssize_t n = ::readlink(current.constData(), target.data(), size_t(target.size()));
+        if (n < 0)
+            return QByteArray();
+        target.truncate(n);
+        current = target.startsWith('/') ? target : FolderOf(current) + '/' + target;
+    }
 }
 
 // When this process started, in seconds since the epoch (whole seconds of the boot time plus
@@ -80,18 +151,20 @@ QString CreatePrivateTempFile(const QString& folder, const QString& prefix, cons
     return QFile::decodeName(pattern);
 }
 
-unsigned ReplacementFileMode(const QString& target)
+bool FileExists(const QString& path)
 {
-    if (IsUnderDataRoot(target))
-        return 0600;
     struct stat st {};
-    if (::stat(QFile::encodeName(target).constData(), &st) == 0)
-        return st.st_mode & 07777;
-    return 0600;
+    return !path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-AtomicFileWriter::AtomicFileWriter(const QString& target)
-    : FTarget(QFileInfo(target).absoluteFilePath())
+bool DirectoryExists(const QString& path)
+{
+    struct stat st {};
+    return !path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+AtomicFileWriter::AtomicFileWriter(const QString& target, FileKind kind)
+    : FTarget(QFileInfo(target).absoluteFilePath()), FKind(kind)
 {
 }
 
@@ -109,17 +182,41 @@ bool AtomicFileWriter::Fail(const QString& what)
     return false;
 }
 
+bool AtomicFileWriter::FailErrno(int error)
+{
+    return Fail(QStringLiteral("Cannot write %1: %2").arg(FTarget, ErrorText(error)));
+}
+
 bool AtomicFileWriter::Open()
 {
     Cancel();
     FFailed = false;
     FError.clear();
     FWritten = 0;
-    const QFileInfo info(FTarget);
+    FReplaces = false;
+    // What a plain open for writing would refuse is refused, with its error.
+    const QByteArray path = FollowLinks(QFile::encodeName(FTarget));
+    if (path.isEmpty())
+        return FailErrno(errno);
+    FWritePath = QFile::decodeName(path);
+    struct stat st {};
+    if (::stat(path.constData(), &st) == 0) {
+        if (S_ISDIR(st.st_mode))
+            return FailErrno(EISDIR);
+        if (::faccessat(AT_FDCWD, path.constData(), W_OK, AT_EACCESS) != 0)
+            return FailErrno(errno);
+        FReplaces = true;
+        FMode = st.st_mode & 0777;
+        FOwner = st.st_uid;
+        FGroup = st.st_gid;
+    } else if (errno != ENOENT) {
+        return FailErrno(errno);
+    }
+    const QFileInfo info(FWritePath);
     FTempPath = CreatePrivateTempFile(info.absolutePath(), QStringLiteral(".") + info.fileName() + QStringLiteral("."),
                                       QStringLiteral(".tmp"));
     if (FTempPath.isEmpty())
-        return Fail(QStringLiteral("Cannot create a temporary file in %1: %2").arg(info.absolutePath(), ErrnoText()));
+        return FailErrno(errno);
     FFd = ::open(QFile::encodeName(FTempPath).constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
     if (FFd < 0)
         return Fail(QStringLiteral("Cannot open %1: %2").arg(FTempPath, ErrnoText()));
@@ -156,7 +253,12 @@ bool AtomicFileWriter::Commit()
         Cancel();
         return false;
     }
-    ::fchmod(FFd, ReplacementFileMode(FTarget));
+    // The replaced file's owner where the system lets us give it (root writing a user's file);
+    // then the mode, which a change of owner could clear.
+    if (FReplaces && (FOwner != ::geteuid() || FGroup != ::getegid()))
+        (void)::fchown(FFd, FOwner, FGroup);
+    const unsigned mode = FKind == FileKind::Private ? 0600u : FReplaces ? FMode : NewUserFileMode();
+    ::fchmod(FFd, mode);
     bool ok = ::fsync(FFd) == 0;
     if (!ok)
         Fail(QStringLiteral("Cannot flush %1: %2").arg(FTarget, ErrnoText()));
@@ -165,7 +267,7 @@ bool AtomicFileWriter::Commit()
         Fail(QStringLiteral("Cannot close %1: %2").arg(FTarget, ErrnoText()));
     }
     FFd = -1;
-    if (ok && ::rename(QFile::encodeName(FTempPath).constData(), QFile::encodeName(FTarget).constData()) != 0) {
+    if (ok && ::rename(QFile::encodeName(FTempPath).constData(), QFile::encodeName(FWritePath).constData()) != 0) {
         ok = false;
         Fail(QStringLiteral("Cannot replace %1: %2").arg(FTarget, ErrnoText()));
     }
@@ -175,7 +277,8 @@ bool AtomicFileWriter::Commit()
     }
     FTempPath.clear();
     // Make the rename itself durable.
-    const int dirFd = ::open(QFile::encodeName(QFileInfo(FTarget).absolutePath()).constData(), O_RDONLY | O_DIRECTORY);
+    const int dirFd = ::open(QFile::encodeName(QFileInfo(FWritePath).absolutePath()).constData(),
+                             O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd >= 0) {
         ::fsync(dirFd);
         ::close(dirFd);
@@ -195,9 +298,9 @@ void AtomicFileWriter::Cancel()
     }
 }
 
-bool WriteFileAtomic(const QString& target, const QByteArray& content, QString* error)
+bool WriteFileAtomic(const QString& target, const QByteArray& content, FileKind kind, QString* error)
 {
-    AtomicFileWriter writer(target);
+    AtomicFileWriter writer(target, kind);
     const bool ok = writer.Open() && writer.Write(content) && writer.Commit();
     if (!ok && error)
         *error = writer.Error();

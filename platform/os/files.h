@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/os/filekind.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -16,12 +18,24 @@ QString TempFolder();
 QString CreatePrivateTempFile(const QString& folder = QString(), const QString& prefix = QStringLiteral("qm"),
                               const QString& suffix = QString());
 
+// True only for an existing regular file or a symbolic link that leads to one: a folder of
+// the name is no file.
+bool FileExists(const QString& path);
+// True only for an existing folder or a symbolic link that leads to one.
+bool DirectoryExists(const QString& path);
+
 // Writes a file so that a failure never leaves a broken one: the content goes to a private
-// temporary file in the target's folder, is flushed and synced, and is then renamed over
-// the target. On any failure the old file is left as it was and `error` says why.
+// temporary file in the folder of the file, is flushed and synced, and is then renamed over
+// it. On any failure the old file is left as it was and `error` says why.
+// The file keeps its nature as a plain write would: one the user may not write is refused
+// with the error the system gives an open for writing (and so is one in a folder the user may
+// not write into, which the replacement needs); a symbolic link (a chain of them) has its
+// final target written and stays a link, a dangling one gets its target created, and a link
+// a stranger left in a shared sticky folder (/tmp) is not followed, as the kernel follows
+// none there; the mode follows the kind.
 class AtomicFileWriter {
 public:
-    explicit AtomicFileWriter(const QString& target);
+    AtomicFileWriter(const QString& target, FileKind kind);
     ~AtomicFileWriter(); // an uncommitted writer removes its temporary file
     AtomicFileWriter(const AtomicFileWriter&) = delete;
     AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
@@ -38,22 +52,24 @@ public:
 
 private:
     bool Fail(const QString& what);
+    bool FailErrno(int error);
 
     QString FTarget;
+    FileKind FKind;
+    QString FWritePath; // the target with its links followed: the file that is replaced
     QString FTempPath;
     int FFd = -1;
     bool FFailed = false;
     QString FError;
     qint64 FWritten = 0;
+    bool FReplaces = false; // a file stood at FWritePath when the writer opened
+    unsigned FMode = 0;     // ... with this mode
+    unsigned FOwner = 0;    // ... and this owner and group
+    unsigned FGroup = 0;
 };
 
-// The mode a file written over `target` gets: 0600 under the data root, where every file is
-// the user's own whatever mode an older file had; elsewhere (a folder the user chose) the
-// mode of the file it replaces, and 0600 for a new one.
-unsigned ReplacementFileMode(const QString& target);
-
 // One-call form of AtomicFileWriter.
-bool WriteFileAtomic(const QString& target, const QByteArray& content, QString* error = nullptr);
+bool WriteFileAtomic(const QString& target, const QByteArray& content, FileKind kind, QString* error = nullptr);
 
 // Removes the temporary files that AtomicFileWriter leaves in the folder when its process is
 // killed during a save: only regular files of this user named as the writer names them

@@ -1,5 +1,7 @@
 #include "platform/os/programfolder.h"
 
+#include "platform/os/files.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -70,17 +72,17 @@ bool CreatePrivateFolder(const QString& folder)
     if (folder.isEmpty())
         return false;
     const QString clean = QDir::cleanPath(QDir(folder).absolutePath());
-    if (QFileInfo(clean).isDir()) {
+    if (DirectoryExists(clean)) {
         TightenPrivateFolder(clean);
         return true;
     }
     const QString parent = QFileInfo(clean).absolutePath();
-    if (parent != clean && !QFileInfo(parent).isDir() && !CreatePrivateFolder(parent))
+    if (parent != clean && !DirectoryExists(parent) && !CreatePrivateFolder(parent))
         return false;
     const QByteArray native = QFile::encodeName(clean);
     if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
         return false;
-    return QFileInfo(clean).isDir();
+    return DirectoryExists(clean);
 }
 
 QString DataRoot()

@@ -470,8 +470,8 @@ PICTURA_API std::int32_t Pictura_Save(std::uint32_t uImageIndex, const char* lpF
         const QByteArray bytes = Encode(*p, uImageType);
         if (bytes.isEmpty())
             return 0;
-        // Through the atomic writer like every other file: private, never left half written.
-        return Platform::WriteFileAtomic(QString::fromUtf8(lpFile), bytes) ? 1 : 0;
+        // Through the atomic writer like every other file: never left half written.
+        return Platform::WriteFileAtomic(QString::fromUtf8(lpFile), bytes, Platform::FileKind::UserNamed) ? 1 : 0;
     });
 }
 

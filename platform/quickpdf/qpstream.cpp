@@ -170,7 +170,8 @@ std::unique_ptr<QpPreparedImage> QpPrepareImage(const QImage& source)
 
 // ---- the file ----
 
-QpFileOutput::QpFileOutput(const QString& target) : FFile(target) {}
+// The library writes the file its caller names as a plain write would: the caller's file.
+QpFileOutput::QpFileOutput(const QString& target) : FFile(target, Platform::FileKind::UserNamed) {}
 
 QpFileOutput::~QpFileOutput() = default;
 

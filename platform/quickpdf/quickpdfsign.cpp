@@ -288,7 +288,7 @@ std::int32_t QsSign(const QsFields& f, const QString& output, const QsSigner& si
     const QByteArray hex = signature.toHex();
     std::memcpy(bytes.data() + hole + 1, hex.constData(), std::size_t(hex.size()));
 
-    Platform::AtomicFileWriter file(output);
+    Platform::AtomicFileWriter file(output, Platform::FileKind::UserNamed);
     if (!file.Open() || !file.Write(bytes.data(), qint64(bytes.size())) || !file.Commit())
         return QsCannotWrite;
     return QsSigned;

@@ -1,5 +1,6 @@
 #include "platform/vcl/dialogservice.h"
 
+#include "platform/os/files.h"
 #include "platform/vcl/form.h"
 #include "platform/vcl/messageboxentry.h"
 
@@ -110,12 +111,16 @@ public:
 
     bool ChooseOpenFile(TFileChoice& choice) override
     {
-        const QString file = QFileDialog::getOpenFileName(nullptr, choice.Title, StartPath(choice),
-                                                          QtFilter(choice.Filter));
-        if (file.isEmpty())
+        QFileDialog dialog(nullptr, choice.Title, StartPath(choice), QtFilter(choice.Filter));
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        // The toolkit's open chooser takes only a file that exists; the platform's does so
+        // only when asked.
+        dialog.setFileMode(choice.FileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+        dialog.setDefaultSuffix(choice.DefaultExt);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return false;
-        choice.FileName = file;
-        RememberChosenFolder(file);
+        choice.FileName = dialog.selectedFiles().constFirst();
+        RememberChosenFolder(choice.FileName);
         return true;
     }
 
@@ -132,7 +137,7 @@ public:
                 return false;
             const QString chosen = dialog.selectedFiles().constFirst();
             const QString folder = QFileInfo(chosen).absolutePath();
-            if (choice.PathMustExist && !QFileInfo(folder).isDir()) {
+            if (choice.PathMustExist && !Platform::DirectoryExists(folder)) {
                 // The toolkit's chooser takes any path when saving; the message is its own,
                 // in its translation, as the platform's chooser shows the system's.
                 MessageBox(QCoreApplication::translate("QFileDialog", "%1\nDirectory not found.\nPlease verify the "
@@ -166,8 +171,7 @@ private:
             return choice.FileName;
         QString folder = choice.InitialDir;
         if (folder.isEmpty())
-            folder = !LastChosenFolder().isEmpty() && QFileInfo(LastChosenFolder()).isDir() ? LastChosenFolder()
-                                                                                           : DefaultFileFolder();
+            folder = Platform::DirectoryExists(LastChosenFolder()) ? LastChosenFolder() : DefaultFileFolder();
         return choice.FileName.isEmpty() ? folder : folder + u'/' + QFileInfo(choice.FileName).fileName();
     }
 };
@@ -187,7 +191,7 @@ TDialogService::~TDialogService() = default;
 QString DefaultFileFolder()
 {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+    return Platform::DirectoryExists(documents) ? documents : QDir::homePath();
 }
 
 bool TDialogService::PrinterSetup(QPrinter&, QWidget*)

@@ -46,13 +46,18 @@ struct TFileChoice {
     QString DefaultExt;
     QString InitialDir;
     QString FileName;
-    // A save chooser asks before it names a file that exists, unless told not to.
-    bool ConfirmOverwrite = true;
+    // A save chooser asks before it names a file that exists only when told to, as the
+    // platform's chooser does with its overwrite-prompt option; by default the name is taken.
+    bool ConfirmOverwrite = false;
     // A save chooser lists hidden files and folders too.
     bool ShowHidden = false;
     // A save chooser takes no file in a folder that is not there: it says so and asks again,
     // as the platform's chooser does with its path-must-exist option.
     bool PathMustExist = false;
+    // An open chooser takes only a file that exists when told to, as the platform's chooser
+    // does with its file-must-exist option; by default a typed name comes back as typed (with
+    // the default extension when it has none), and the caller finds out what is there.
+    bool FileMustExist = false;
 };
 
 class VCL_EXPORT TDialogService {

@@ -197,8 +197,6 @@ void TExportReportBaseWnd::SBFileClick()
     choice.DefaultExt = FileExtension();
     choice.Filter = FileFilter();
     choice.FileName = GetFileName();
-    // Only the path is taken here; the file is written later, when the user saves the report.
-    choice.ConfirmOverwrite = false;
     choice.ShowHidden = true;
     choice.PathMustExist = true;
     if (!Vcl::DialogService().ChooseSaveFile(choice) || choice.FileName.trimmed().isEmpty())

@@ -258,8 +258,6 @@ bool AskForPdfPath(const QString& fileName, QString& target)
         choice.InitialDir = QFileInfo(LastPdfChoice()).absolutePath();
     choice.ShowHidden = true;
     choice.PathMustExist = true;
-    // The dialog has no overwrite prompt: an existing file chosen in it is replaced.
-    choice.ConfirmOverwrite = false;
     if (!Vcl::DialogService().ChooseSaveFile(choice) || choice.FileName.trimmed().isEmpty())
         return false;
     LastPdfChoice() = choice.FileName;

@@ -148,8 +148,8 @@ TEST_F(ArchiveTest, PackedArchiveIsOneZipEntry)
     Fill(store);
     const QString plainPath = Dir.filePath(QStringLiteral("plain.dat"));
     const QString packedPath = Dir.filePath(QStringLiteral("packed.bck"));
-    store.SaveArchiveFile(plainPath, false);
-    store.SaveArchiveFile(packedPath, true);
+    store.SaveArchiveFile(plainPath, false, Platform::FileKind::Private);
+    store.SaveArchiveFile(packedPath, true, Platform::FileKind::Private);
 
     QProcess list;
     list.start(QStringLiteral("unzip"), {QStringLiteral("-Z1"), packedPath});
@@ -275,13 +275,13 @@ TEST_F(ArchiveTest, FailedSaveKeepsThePreviousArchive)
     TTestStore store;
     Fill(store);
     const QString path = Dir.filePath(QStringLiteral("qm.dat"));
-    store.SaveArchiveFile(path, false);
+    store.SaveArchiveFile(path, false, Platform::FileKind::Private);
     const QByteArray saved = FileBytes(path);
 
     TEntry more;
     store.InsertObjectTree(more);
     Platform::SetAtomicWriteHook([](qint64, qint64) { return false; }); // the disk fills up
-    EXPECT_THROW(store.SaveArchiveFile(path, false), Exception);
+    EXPECT_THROW(store.SaveArchiveFile(path, false, Platform::FileKind::Private), Exception);
     Platform::SetAtomicWriteHook(nullptr);
     EXPECT_EQ(FileBytes(path), saved);
     EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("qm.dat")});
@@ -292,7 +292,7 @@ TEST_F(ArchiveTest, SignsTheReaderRefusesAreNotSavedOverAGoodArchive)
     TTestStore store;
     Fill(store);
     const QString path = Dir.filePath(QStringLiteral("qm.dat"));
-    store.SaveArchiveFile(path, false);
+    store.SaveArchiveFile(path, false, Platform::FileKind::Private);
     const QByteArray saved = FileBytes(path);
 
     const QByteArray archiveSign = store.GetArchiveSign();
@@ -305,7 +305,7 @@ TEST_F(ArchiveTest, SignsTheReaderRefusesAreNotSavedOverAGoodArchive)
     for (const auto& c : cases) {
         store.SetArchiveSign(c.archive);
         store.SetDataSign(c.data);
-        EXPECT_THROW(store.SaveArchiveFile(path, false), Exception) << c.archive.constData() << c.data.constData();
+        EXPECT_THROW(store.SaveArchiveFile(path, false, Platform::FileKind::Private), Exception) << c.archive.constData() << c.data.constData();
         EXPECT_EQ(FileBytes(path), saved);
     }
     store.SetArchiveSign(archiveSign);
@@ -361,7 +361,7 @@ TEST_F(ArchiveTest, EachLoadReadsItsOwnFileWhateverCameBefore)
         EXPECT_EQ(Archive(store), expected) << c.name;
         // A save in between works in the same kept memory.
         const QString saved = Dir.filePath(QStringLiteral("saved.dat"));
-        store.SaveArchiveFile(saved, false);
+        store.SaveArchiveFile(saved, false, Platform::FileKind::Private);
         EXPECT_EQ(FileBytes(saved), expected) << c.name;
     }
 }

@@ -170,7 +170,7 @@ TEST_F(DataServerLink, TreeWithSubListSavesLoadsUpdatesAndSurvivesTheArchive)
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString file = folder.filePath(QStringLiteral("qm.dat"));
-    Store.SaveArchiveFile(file, true);
+    Store.SaveArchiveFile(file, true, Platform::FileKind::Private);
 
     TLinkStore reread;
     reread.LoadArchiveFile(file);

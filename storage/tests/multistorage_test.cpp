@@ -378,10 +378,10 @@ TEST_F(MultiStorage, ARenameFailingHalfwayPutsTheReplacedFilesBack)
     EXPECT_EQ(ReadFile(dest + QStringLiteral("/qm.dat")), QByteArray("NEW"));
     EXPECT_EQ(ReadFile(dest + QStringLiteral("/conf/qm.ini")), QByteArray("NEW SETTINGS"));
     EXPECT_EQ(ReadFile(dest + QStringLiteral("/qm.idx")), QByteArray("NEW INDEX"));
-    // The replaced file keeps its rights; a new one is private.
+    // A company's data files are the user's alone, a replaced one as a new one.
     struct stat st {};
     ASSERT_EQ(::stat(QFile::encodeName(dest + QStringLiteral("/qm.dat")).constData(), &st), 0);
-    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
     ASSERT_EQ(::stat(QFile::encodeName(dest + QStringLiteral("/qm.idx")).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
     EXPECT_EQ(FilesIn(dest),

@@ -473,7 +473,7 @@ QByteArray BuildOwFixture(const TOwFixtureOptions& options)
 void WriteOwFixture(const QString& path, const TOwFixtureOptions& options)
 {
     QString error;
-    if (!Platform::WriteFileAtomic(path, BuildOwFixture(options), &error))
+    if (!Platform::WriteFileAtomic(path, BuildOwFixture(options), Platform::FileKind::UserNamed, &error))
         throw Exception(error);
 }
 

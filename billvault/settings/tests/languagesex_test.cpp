@@ -277,11 +277,12 @@ TEST_F(DocLangTest, FilesThatCannotBeReadOrWrittenAreReported)
         const char* key;
         unsigned flags;
     };
-    // A folder in the file's place cannot be read: the referential serves, nothing is written.
+    // A folder in the file's place is no file: the referential serves, and the file it should
+    // be written to cannot be made.
     ASSERT_TRUE(QDir(FDir.path()).mkdir(QStringLiteral("folder.lng")));
     LoadDocLang(40, Path("folder.lng"));
     ASSERT_EQ(FService.Boxes.size(), 1);
-    EXPECT_EQ(FService.Boxes[0].Text, Polish("ErrorDocGlossaInaccessible", Path("folder.lng")));
+    EXPECT_EQ(FService.Boxes[0].Text, Polish("WarnCantSaveCreatedDocGlossa", Path("folder.lng")));
     EXPECT_EQ(FService.Boxes[0].Flags, unsigned(Vcl::MB_ICONWARNING));
     EXPECT_EQ(Value("NUMBERS", "DecimalSeparator"), QStringLiteral(","));
     EXPECT_TRUE(QFileInfo(Path("folder.lng")).isDir());

@@ -92,6 +92,22 @@ TEST_F(LateintWndTest, AnUnreadableFileIsReplacedByTheDefaultTable)
     EXPECT_DOUBLE_EQ(GetInterestRates(kDelayInterestTable)->At(0)->Rate, 0.07);
 }
 
+TEST_F(LateintWndTest, AFolderNamedLikeARateTableIsNoFile)
+{
+    WriteDefaults();
+    QFile::remove(DataPath(QStringLiteral("ccratestable.txt")));
+    ASSERT_TRUE(QDir().mkpath(DataPath(QStringLiteral("ccratestable.txt"))));
+    GetInterestRates(kCapitalInterestTable)->Clear();
+    LoadLateintRateTables();
+    ASSERT_EQ(Dialogs.Boxes.size(), 1);
+    EXPECT_EQ(Dialogs.Boxes[0].Text, "Nie odnaleziono pliku zawierającego tabelę stawek odsetek kapitałowych (" +
+                                         DataPath(QStringLiteral("ccratestable.txt")) +
+                                         "), przywrócona zostanie tabela domyślna.");
+    EXPECT_EQ(Dialogs.Boxes[0].Flags, unsigned(Vcl::MB_ICONWARNING));
+    EXPECT_EQ(GetInterestRates(kCapitalInterestTable)->Count(), 30u);
+    EXPECT_DOUBLE_EQ(GetInterestRates(kCapitalInterestTable)->At(0)->Rate, 0.05);
+}
+
 TEST_F(LateintWndTest, ALineWithoutAKnownPeriodMarkKeepsTheUsersFile)
 {
     WriteDefaults();

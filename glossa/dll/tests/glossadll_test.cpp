@@ -3,13 +3,17 @@
 #include "glossa/dll/glossaexports.h"
 #include "platform/os/dynlib.h"
 #include "platform/os/resources.h"
+#include "platform/testing/ordinaryuser.h"
 #include "platform/vcl/memorystream.h"
 #include "platform/vcl/stdctrls.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -131,6 +135,36 @@ TEST(GlossaDll, TableEditingAndSavingThroughTheInterface)
     char name[16];
     ENTRY(QDX_GetDefaultFileName)(name, 16);
     EXPECT_STREQ(name, "pl.lng");
+}
+
+// A language file the user may not write is not replaced behind the user's back: the save
+// fails as writing into the file fails, and the file stays as it was.
+TEST(GlossaDll, AReadOnlyLanguageFileIsNotSaved)
+{
+    ASSERT_TRUE(Library().IsLoaded());
+    ASSERT_EQ(ENTRY(QDX_AddSection)("NEW"), 0);
+    QTemporaryDir dir;
+    const QString file = dir.filePath("pl.lng");
+    const QByteArray before = "[OLD]\r\nK=v\r\n\r\n\r\n";
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(before);
+    }
+    ASSERT_TRUE(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    Testing::GiveToOrdinaryUser(dir.path());
+    int saved = -1;
+    {
+        const Testing::TOrdinaryUser user;
+        ASSERT_TRUE(user.Active());
+        saved = ENTRY(QDX_SaveShell)(QFile::encodeName(file).constData());
+    }
+    EXPECT_EQ(saved, 0);
+    EXPECT_EQ(ReadFile(file), before);
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0444u);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1); // nothing left beside it
 }
 
 TEST(GlossaDll, TextsByIdAnswerForAValidShellOnly)

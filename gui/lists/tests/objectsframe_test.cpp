@@ -339,7 +339,7 @@ TEST_F(ObjectsFrameTest, SaveReachesTheDataFileAndCancelRestores)
 
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("qm.dat"));
-    store.SaveArchiveFile(file, true);
+    store.SaveArchiveFile(file, true, Platform::FileKind::Private);
     Dbstorage::TDBStorage reread;
     reread.SetDataSign("QM510MOR18");
     reread.SetArchiveSign("QM120MOR13_BCK");

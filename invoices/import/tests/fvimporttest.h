@@ -75,7 +75,7 @@ protected:
         QFile::remove(DataFile);
         SetDatabaseSaver([this](bool quiet) {
             Saves << quiet;
-            store.SaveArchiveFile(DataFile, false);
+            store.SaveArchiveFile(DataFile, false, Platform::FileKind::Private);
             return true;
         });
         SavedFvDirectory = Settings()->FvDirectory();

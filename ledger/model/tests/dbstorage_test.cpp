@@ -222,7 +222,7 @@ TEST_F(LedgerStore, ArchivesRoundTripThroughAFileWithTheirContent)
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("qm.dat"));
     for (bool pack : {false, true}) {
-        store.SaveArchiveFile(file, pack);
+        store.SaveArchiveFile(file, pack, Platform::FileKind::Private);
         TDBStorage other;
         Configure(other);
         other.LoadArchiveFile(file);

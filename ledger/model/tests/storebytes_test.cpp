@@ -242,7 +242,7 @@ TEST_F(StoreBytesTest, SavedFilesHoldTheArchivesBytes)
     StoreBytesFill(store, 3);
     auto savesItsArchive = [&](const char* step) {
         for (const bool pack : {true, false}) {
-            store.SaveArchiveFile(path, pack);
+            store.SaveArchiveFile(path, pack, Platform::FileKind::Private);
             QByteArray saved = StoreBytesFileContent(path);
             EXPECT_EQ(Zipex::IsZipData(saved), pack) << step;
             if (pack)
@@ -263,7 +263,7 @@ TEST_F(StoreBytesTest, SavedFilesHoldTheArchivesBytes)
     ASSERT_GT(before.size(), qint64(6) << 20);
     Platform::SetAtomicWriteHook([](qint64 written, qint64) { return written < (qint64(3) << 20); });
     StoreBytesFill(store, 1000, bookItemType);
-    EXPECT_THROW(store.SaveArchiveFile(path, false), Exception);
+    EXPECT_THROW(store.SaveArchiveFile(path, false, Platform::FileKind::Private), Exception);
     Platform::SetAtomicWriteHook(nullptr);
     EXPECT_TRUE(StoreBytesFileContent(path) == before);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("qm.dat")});

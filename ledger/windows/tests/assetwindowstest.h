@@ -91,7 +91,7 @@ protected:
         Network::RegisterDBServer(&server);
         Markuptest::BindTextmorph();
         SetDatabaseSaver([this](bool) {
-            store.SaveArchiveFile(DataFile(), false);
+            store.SaveArchiveFile(DataFile(), false, Platform::FileKind::Private);
             ++dataFileWrites;
             return true;
         });

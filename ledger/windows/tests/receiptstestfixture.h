@@ -63,7 +63,7 @@ protected:
         dataFile = dir.filePath(QStringLiteral("qm.dat"));
         UseReceiptWindows();
         SetDatabaseSaver([this](bool) {
-            store.SaveArchiveFile(dataFile, false);
+            store.SaveArchiveFile(dataFile, false, Platform::FileKind::Private);
             ++saves;
             return true;
         });

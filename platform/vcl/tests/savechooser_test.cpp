@@ -1,7 +1,9 @@
 #include "platform/vcl/dialogservice.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -12,21 +14,24 @@
 
 namespace {
 
-// Plays the user at the program's own save chooser: types each name in turn and confirms it,
-// and closes every message the chooser shows, noting its text.
+// Plays the user at the program's own file chooser: types each name in turn and confirms it,
+// and answers every message the chooser shows with its Yes or OK, noting its text.
 struct SaveChooserUser {
     QStringList Typed;
     QStringList Messages;
     int Choosers = 0;
 
-    bool Choose(Vcl::TFileChoice& choice)
+    bool Choose(Vcl::TFileChoice& choice, bool open = false)
     {
         QTimer player;
         QObject::connect(&player, &QTimer::timeout, [this] {
             QWidget* modal = QApplication::activeModalWidget();
             if (auto* box = qobject_cast<QMessageBox*>(modal); box && box->isVisible()) {
                 Messages << box->text();
-                box->accept();
+                if (QAbstractButton* yes = box->button(QMessageBox::Yes))
+                    yes->click();
+                else
+                    box->accept();
             } else if (auto* dialog = qobject_cast<QFileDialog*>(modal); dialog && dialog->isVisible()) {
                 ++Choosers;
                 if (Typed.isEmpty()) {
@@ -40,11 +45,14 @@ struct SaveChooserUser {
                     return;
                 }
                 name->setText(Typed.takeFirst());
-                QMetaObject::invokeMethod(dialog, "accept");
+                // Queued: a question the chooser asks on confirming opens outside this tick,
+                // whose timer would not fire again while the question waits.
+                QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
             }
         });
         player.start(20);
-        const bool chosen = Vcl::DialogService().ChooseSaveFile(choice);
+        const bool chosen =
+            open ? Vcl::DialogService().ChooseOpenFile(choice) : Vcl::DialogService().ChooseSaveFile(choice);
         player.stop();
         return chosen;
     }
@@ -70,6 +78,8 @@ TEST(SaveChooser, AFileInAMissingFolderIsRefusedOnlyWhenThePathMustExist)
         {"missing folder, path must exist, then given up", true, {missing}, false, QString(), 1, 2},
         {"existing folder, path must exist", true, {present}, true, present, 0, 1},
         {"missing folder taken by default", false, {missing}, true, missing, 0, 1},
+        {"a name without extension takes the default one", false, {dir.filePath(QStringLiteral("nowa"))}, true,
+         dir.filePath(QStringLiteral("nowa.csv")), 0, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -77,7 +87,6 @@ TEST(SaveChooser, AFileInAMissingFolderIsRefusedOnlyWhenThePathMustExist)
         choice.Filter = QStringLiteral("Pliki CSV (*.csv)|*.csv|Wszystkie pliki (*.*)|*.*");
         choice.DefaultExt = QStringLiteral("csv");
         choice.InitialDir = dir.path();
-        choice.ConfirmOverwrite = false;
         choice.PathMustExist = c.PathMustExist;
         SaveChooserUser user;
         user.Typed = c.Typed;
@@ -88,6 +97,73 @@ TEST(SaveChooser, AFileInAMissingFolderIsRefusedOnlyWhenThePathMustExist)
         for (const QString& message : user.Messages)
             EXPECT_TRUE(message.contains(QFileInfo(missing).absolutePath())) << message.toStdString();
         EXPECT_EQ(user.Choosers, c.Choosers);
+    }
+}
+
+// The platform's save chooser asks about a file that exists only when its caller sets the
+// overwrite prompt; by default the name is taken as chosen.
+TEST(SaveChooser, AsksAboutAFileThatExistsOnlyWhenTold)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString existing = dir.filePath(QStringLiteral("lista.csv"));
+    QFile file(existing);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    for (const bool confirm : {false, true}) {
+        SCOPED_TRACE(confirm ? "overwrite prompt set" : "by default");
+        Vcl::TFileChoice choice;
+        choice.Filter = QStringLiteral("Pliki CSV (*.csv)|*.csv|Wszystkie pliki (*.*)|*.*");
+        choice.InitialDir = dir.path();
+        if (confirm)
+            choice.ConfirmOverwrite = true;
+        SaveChooserUser user;
+        user.Typed = {existing};
+        EXPECT_TRUE(user.Choose(choice));
+        EXPECT_EQ(QDir::cleanPath(choice.FileName), QDir::cleanPath(existing));
+        ASSERT_EQ(user.Messages.size(), confirm ? 1 : 0);
+        if (confirm)
+            EXPECT_TRUE(user.Messages[0].contains(QStringLiteral("lista.csv"))) << user.Messages[0].toStdString();
+    }
+}
+
+// The platform's open chooser hands back a name that names no file, unless its caller sets
+// the file-must-exist option: then it says so and asks again.
+TEST(OpenChooser, TakesATypedNameUnlessTheFileMustExist)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString missing = dir.filePath(QStringLiteral("brak"));
+    const QString present = dir.filePath(QStringLiteral("kopia.bck"));
+    QFile file(present);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    struct Case {
+        const char* Name;
+        bool FileMustExist;
+        QStringList Typed;
+        bool Chosen;
+        QString File;
+        int Messages;
+    };
+    const Case cases[] = {
+        {"missing file taken by default, with the default extension", false, {missing}, true, missing + ".bck", 0},
+        {"missing file refused, then an existing one", true, {missing, present}, true, present, 1},
+        {"missing file refused, then given up", true, {missing}, false, QString(), 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Vcl::TFileChoice choice;
+        choice.Filter = QStringLiteral("Kopie zapasowe (*.bck)|*.bck|Wszystkie pliki (*.*)|*.*");
+        choice.DefaultExt = QStringLiteral("bck");
+        choice.InitialDir = dir.path();
+        choice.FileMustExist = c.FileMustExist;
+        SaveChooserUser user;
+        user.Typed = c.Typed;
+        EXPECT_EQ(user.Choose(choice, true), c.Chosen);
+        if (c.Chosen)
+            EXPECT_EQ(QDir::cleanPath(choice.FileName), QDir::cleanPath(c.File));
+        EXPECT_EQ(user.Messages.size(), c.Messages);
     }
 }
 
