@@ -155,6 +155,11 @@ void TControl::SetHint(const QString& hint)
     Widget()->setToolTip(hint);
 }
 
+bool TControl::Enabled()
+{
+    return !Widget()->testAttribute(Qt::WA_ForceDisabled);
+}
+
 QString TWinControl::WindowText()
 {
     return Widget()->windowTitle();
@@ -937,6 +942,23 @@ void TEdit::SetPasswordChar(QChar mask)
     setStyleSheet(mask.isNull() ? QString()
                                 : QStringLiteral("QLineEdit { lineedit-password-character: %1; }").arg(mask.unicode()));
     setEchoMode(mask.isNull() ? QLineEdit::Normal : QLineEdit::Password);
+}
+
+void TEdit::SetEditLabel(TLabel* label)
+{
+    FEditLabel = label;
+    if (!label)
+        return;
+    label->setBuddy(this);
+    label->setEnabled(Enabled());
+}
+
+void TEdit::changeEvent(QEvent* event)
+{
+    QLineEdit::changeEvent(event);
+    // Told of its own flag's change and of its parent's alike; the label takes the own flag.
+    if (event->type() == QEvent::EnabledChange && FEditLabel)
+        FEditLabel->setEnabled(Enabled());
 }
 
 TComboBox::TComboBox(TComponent* owner, QWidget* parent) : QComboBox(ParentFor(owner, parent)), TWinControl(owner)

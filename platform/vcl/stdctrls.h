@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -105,10 +106,17 @@ public:
     // the text itself again.
     void SetPasswordChar(QChar mask);
     QChar PasswordChar() const { return FPasswordChar; }
+    // Makes the edit a labelled edit with the label as its own: the label's accelerator focuses
+    // the edit, and the label is enabled and disabled with the edit, so a disabled labelled
+    // edit shows a grey label. (A label that only names a control as its buddy keeps its own
+    // Enabled, as the platform's labels do.)
+    void SetEditLabel(TLabel* label);
+    TLabel* EditLabel() const { return FEditLabel; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // Pastes as much of the clipboard's text as fits, as one step the user can undo.
@@ -116,6 +124,7 @@ private:
 
     int FMaxLength = 0;
     QChar FPasswordChar;
+    QPointer<TLabel> FEditLabel;
 };
 
 class VCL_EXPORT TComboBox : public QComboBox, public TWinControl {

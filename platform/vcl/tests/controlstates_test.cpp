@@ -1,0 +1,225 @@
+// The states of the classic controls: Enabled is a control's own flag, a disabled control draws
+// its text in the system's grey whatever font colour its window gave it, and a read-only field
+// keeps its colours.
+#include "platform/testing/inkpixels.h"
+#include "platform/vcl/checkbox.h"
+#include "platform/vcl/colors.h"
+#include "platform/vcl/comctrls.h"
+#include "platform/vcl/form.h"
+#include "platform/vcl/memo.h"
+#include "platform/vcl/panel.h"
+#include "platform/vcl/radiobutton.h"
+#include "platform/vcl/stdctrls.h"
+
+#include <QImage>
+#include <QTest>
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void SetTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
+{
+    // As the windows give a control its font colour: for every state at once.
+    QPalette palette = widget->palette();
+    palette.setColor(role, colour);
+    widget->setPalette(palette);
+}
+
+class EnabledLookTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Form.resize(420, 520);
+        Form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form));
+    }
+    Vcl::TForm Form;
+};
+
+TEST_F(EnabledLookTest, ADisabledControlDrawsItsTextGreyWhateverItsFontColour)
+{
+    const QString caption = QStringLiteral("Wartość WMW");
+    struct Case {
+        const char* Name;
+        std::function<QWidget*(QWidget* parent)> Make;
+        // The control disabled through its parent, the panel it stands on.
+        bool ByParent = false;
+    };
+    const auto edit = [&](QWidget* parent) {
+        auto* control = new Vcl::TEdit(nullptr, parent);
+        control->setText(caption);
+        SetTextColour(control, QPalette::Text, Vcl::clNavy);
+        return control;
+    };
+    const auto label = [&](QWidget* parent) {
+        auto* control = new Vcl::TLabel(nullptr, parent);
+        control->SetCaption(caption);
+        SetTextColour(control, QPalette::WindowText, Vcl::clNavy);
+        return control;
+    };
+    const Case cases[] = {
+        {"edit", edit},
+        {"edit under a disabled panel", edit, true},
+        {"label", label},
+        {"label under a disabled panel", label, true},
+        {"label taking its panel's colour",
+         [&](QWidget* parent) {
+             SetTextColour(parent, QPalette::WindowText, Vcl::clNavy);
+             auto* control = new Vcl::TLabel(nullptr, parent);
+             control->SetCaption(caption);
+             return control;
+         }},
+        {"memo",
+         [&](QWidget* parent) {
+             auto* control = new Vcl::TMemo(nullptr, parent);
+             control->SetText(caption);
+             SetTextColour(control, QPalette::Text, Vcl::clNavy);
+             return control;
+         }},
+        {"drop-down list",
+         [&](QWidget* parent) {
+             auto* control = new Vcl::TComboBox(nullptr, parent);
+             control->addItem(caption);
+             control->setCurrentIndex(0);
+             SetTextColour(control, QPalette::ButtonText, Vcl::clNavy);
+             SetTextColour(control, QPalette::Text, Vcl::clNavy);
+             return control;
+         }},
+        {"check box",
+         [&](QWidget* parent) {
+             auto* control = new Vcl::TCheckBox(nullptr, parent);
+             control->setText(caption);
+             SetTextColour(control, QPalette::WindowText, Vcl::clNavy);
+             return control;
+         }},
+        {"radio button",
+         [&](QWidget* parent) {
+             auto* control = new Vcl::TRadioButton(nullptr, parent);
+             control->SetCaption(caption);
+             SetTextColour(control, QPalette::WindowText, Vcl::clNavy);
+             return control;
+         }},
+        {"button",
+         [&](QWidget* parent) {
+             auto* control = new Vcl::TButton(nullptr, parent);
+             control->SetCaption(caption);
+             SetTextColour(control, QPalette::ButtonText, Vcl::clNavy);
+             return control;
+         }},
+        {"speed button",
+         [&](QWidget* parent) {
+             auto* control = new Vcl::TSpeedButton(nullptr, parent);
+             control->SetCaption(caption);
+             SetTextColour(control, QPalette::ButtonText, Vcl::clNavy);
+             return control;
+         }},
+        {"group box",
+         [&](QWidget* parent) {
+             auto* control = new Vcl::TGroupBox(nullptr, parent);
+             control->SetCaption(caption);
+             SetTextColour(control, QPalette::WindowText, Vcl::clNavy);
+             return control;
+         }},
+        {"list view",
+         [&](QWidget* parent) {
+             auto* control = new Vcl::TListView(nullptr, parent);
+             control->SetColumns({QStringLiteral("Nazwa")});
+             control->addTopLevelItem(new QTreeWidgetItem(QStringList{caption}));
+             SetTextColour(control, QPalette::Text, Vcl::clNavy);
+             return control;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto* panel = new Vcl::TPanel(nullptr, &Form);
+        panel->setGeometry(10, 10, 400, 200);
+        QWidget* control = c.Make(panel);
+        control->setGeometry(10, 10, 300, 120);
+        panel->show();
+        QWidget* disabled = c.ByParent ? static_cast<QWidget*>(panel) : control;
+
+        const QList<QPoint> ink = Testing::InkPixels(control, Vcl::clNavy);
+        ASSERT_FALSE(ink.isEmpty());
+        disabled->setEnabled(false);
+        EXPECT_TRUE(Testing::InkPixels(control, Vcl::clNavy).isEmpty());
+        EXPECT_TRUE(Testing::GreyAt(control, ink));
+        disabled->setEnabled(true);
+        EXPECT_EQ(Testing::InkPixels(control, Vcl::clNavy).size(), ink.size());
+        delete panel;
+    }
+}
+
+TEST_F(EnabledLookTest, AReadOnlyEditKeepsItsTextColourAndItsGround)
+{
+    auto* edit = new Vcl::TEdit(&Form);
+    edit->setGeometry(10, 10, 200, 24);
+    edit->setText(QStringLiteral("13-12-2026 WMW"));
+    SetTextColour(edit, QPalette::Text, Vcl::clNavy);
+    QPalette ground = edit->palette();
+    ground.setColor(QPalette::Base, Vcl::clSilver);
+    edit->setPalette(ground);
+    edit->show();
+    const int ink = int(Testing::InkPixels(edit, Vcl::clNavy).size());
+    ASSERT_GT(ink, 0);
+    edit->setReadOnly(true);
+    EXPECT_EQ(Testing::InkPixels(edit, Vcl::clNavy).size(), ink);
+    EXPECT_EQ(edit->grab().toImage().pixelColor(edit->width() - 4, edit->height() / 2), Vcl::clSilver);
+}
+
+TEST(EnabledFlagTest, EnabledReadsTheControlsOwnFlag)
+{
+    Vcl::TForm form;
+    auto* panel = new Vcl::TPanel(&form);
+    auto* edit = new Vcl::TEdit(nullptr, panel);
+    auto* label = new Vcl::TLabel(nullptr, panel);
+    panel->setEnabled(false);
+    // Inside a disabled parent: the own flags stand, the controls take no input.
+    EXPECT_TRUE(edit->Enabled());
+    EXPECT_TRUE(label->Enabled());
+    EXPECT_FALSE(panel->Enabled());
+    EXPECT_FALSE(edit->isEnabled());
+    edit->setEnabled(false);
+    panel->setEnabled(true);
+    EXPECT_FALSE(edit->Enabled());
+    EXPECT_FALSE(edit->isEnabled());
+    EXPECT_TRUE(label->Enabled());
+    EXPECT_TRUE(label->isEnabled());
+}
+
+TEST(EnabledFlagTest, ALabelledEditsLabelIsEnabledAndDisabledWithItsEdit)
+{
+    Vcl::TForm form;
+    auto* panel = new Vcl::TPanel(&form);
+    auto* edit = new Vcl::TEdit(nullptr, panel);
+    auto* label = new Vcl::TLabel(nullptr, panel);
+    label->SetCaption(QStringLiteral("Stawka (%):"));
+    edit->SetEditLabel(label);
+    EXPECT_EQ(edit->EditLabel(), label);
+    EXPECT_EQ(label->buddy(), edit);
+    // A label that only names its control keeps its own flag.
+    auto* other = new Vcl::TEdit(nullptr, panel);
+    auto* buddyLabel = new Vcl::TLabel(nullptr, panel);
+    buddyLabel->setBuddy(other);
+
+    edit->setEnabled(false);
+    other->setEnabled(false);
+    EXPECT_FALSE(label->Enabled());
+    EXPECT_TRUE(buddyLabel->Enabled());
+    edit->setEnabled(true);
+    EXPECT_TRUE(label->Enabled());
+    // A parent's disabling leaves both flags as they are.
+    panel->setEnabled(false);
+    EXPECT_TRUE(edit->Enabled());
+    EXPECT_TRUE(label->Enabled());
+    panel->setEnabled(true);
+    EXPECT_TRUE(label->isEnabled());
+    // An edit disabled before it gets its label gives it its flag.
+    auto* late = new Vcl::TLabel(nullptr, panel);
+    other->SetEditLabel(late);
+    EXPECT_FALSE(late->Enabled());
+}
+
+} // namespace
