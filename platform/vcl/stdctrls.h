@@ -2,6 +2,7 @@
 // The standard controls whose texts window translation sets.
 #include "platform/vcl/control.h"
 
+#include <QBasicTimer>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -117,14 +118,22 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
 
 private:
     // Pastes as much of the clipboard's text as fits, as one step the user can undo.
     void PasteFitting();
+    // A focused read-only edit shows its blinking caret, as the platform's do, where the user
+    // moves and selects from with the keyboard (the toolkit draws none).
+    void RestartReadOnlyCaret();
 
     int FMaxLength = 0;
     QChar FPasswordChar;
     QPointer<TLabel> FEditLabel;
+    QBasicTimer FCaretBlink;
+    bool FCaretShown = false;
 };
 
 class VCL_EXPORT TComboBox : public QComboBox, public TWinControl {

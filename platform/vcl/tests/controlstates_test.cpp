@@ -1,7 +1,8 @@
 // The states of the classic controls: Enabled is a control's own flag, a disabled control draws
 // its text in the system's grey whatever font colour its window gave it, and a read-only field
-// keeps its colours.
+// keeps its colours and its caret.
 #include "platform/testing/inkpixels.h"
+#include "platform/testing/windowinput.h"
 #include "platform/vcl/checkbox.h"
 #include "platform/vcl/colors.h"
 #include "platform/vcl/comctrls.h"
@@ -11,7 +12,10 @@
 #include "platform/vcl/radiobutton.h"
 #include "platform/vcl/stdctrls.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QImage>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <functional>
@@ -167,6 +171,50 @@ TEST_F(EnabledLookTest, AReadOnlyEditKeepsItsTextColourAndItsGround)
     edit->setReadOnly(true);
     EXPECT_EQ(Testing::InkPixels(edit, Vcl::clNavy).size(), ink);
     EXPECT_EQ(edit->grab().toImage().pixelColor(edit->width() - 4, edit->height() / 2), Vcl::clSilver);
+}
+
+TEST_F(EnabledLookTest, AFocusedReadOnlyFieldShowsItsCaretAndTheKeyboardSelectsAndCopies)
+{
+    // A steady caret, so that a picture shows it.
+    const int flash = QApplication::cursorFlashTime();
+    QApplication::setCursorFlashTime(0);
+    const auto restore = qScopeGuard([flash] { QApplication::setCursorFlashTime(flash); });
+    struct Case {
+        const char* Name;
+        QWidget* Field;
+        std::function<void(const QString&)> SetText;
+        std::function<QString()> Selected;
+    };
+    auto* edit = new Vcl::TEdit(&Form);
+    auto* memo = new Vcl::TMemo(&Form);
+    edit->setReadOnly(true);
+    memo->setReadOnly(true);
+    const Case cases[] = {
+        {"edit", edit, [edit](const QString& text) { edit->setText(text); }, [edit] { return edit->selectedText(); }},
+        {"memo", memo, [memo](const QString& text) { memo->SetText(text); },
+         [memo] { return memo->textCursor().selectedText(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        c.Field->setGeometry(10, 10, 200, 60);
+        c.Field->show();
+        c.Field->raise();
+        c.SetText(QString());
+        // Empty, the field has no ink but its caret once the user clicks into it.
+        EXPECT_TRUE(Testing::InkPixels(c.Field, Vcl::clBlack).isEmpty());
+        Testing::ClickThroughWindow(c.Field);
+        ASSERT_TRUE(c.Field->hasFocus());
+        EXPECT_FALSE(Testing::InkPixels(c.Field, Vcl::clBlack).isEmpty());
+
+        c.SetText(QStringLiteral("Urząd Skarbowy"));
+        Testing::KeyThroughWindow(&Form, Qt::Key_Home);
+        Testing::KeyThroughWindow(&Form, Qt::Key_End, Qt::ShiftModifier);
+        EXPECT_EQ(c.Selected(), QStringLiteral("Urząd Skarbowy"));
+        QGuiApplication::clipboard()->clear();
+        Testing::KeyThroughWindow(&Form, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("Urząd Skarbowy"));
+        c.Field->hide();
+    }
 }
 
 TEST(EnabledFlagTest, EnabledReadsTheControlsOwnFlag)
