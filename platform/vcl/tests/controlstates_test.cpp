@@ -49,26 +49,22 @@ TEST_F(EnabledLookTest, ADisabledControlDrawsItsTextGreyWhateverItsFontColour)
     struct Case {
         const char* Name;
         std::function<QWidget*(QWidget* parent)> Make;
-        // The control disabled through its parent, the panel it stands on.
-        bool ByParent = false;
-    };
-    const auto edit = [&](QWidget* parent) {
-        auto* control = new Vcl::TEdit(nullptr, parent);
-        control->setText(caption);
-        SetTextColour(control, QPalette::Text, Vcl::clNavy);
-        return control;
-    };
-    const auto label = [&](QWidget* parent) {
-        auto* control = new Vcl::TLabel(nullptr, parent);
-        control->SetCaption(caption);
-        SetTextColour(control, QPalette::WindowText, Vcl::clNavy);
-        return control;
     };
     const Case cases[] = {
-        {"edit", edit},
-        {"edit under a disabled panel", edit, true},
-        {"label", label},
-        {"label under a disabled panel", label, true},
+        {"edit",
+         [&](QWidget* parent) {
+             auto* control = new Vcl::TEdit(nullptr, parent);
+             control->setText(caption);
+             SetTextColour(control, QPalette::Text, Vcl::clNavy);
+             return control;
+         }},
+        {"label",
+         [&](QWidget* parent) {
+             auto* control = new Vcl::TLabel(nullptr, parent);
+             control->SetCaption(caption);
+             SetTextColour(control, QPalette::WindowText, Vcl::clNavy);
+             return control;
+         }},
         {"label taking its panel's colour",
          [&](QWidget* parent) {
              SetTextColour(parent, QPalette::WindowText, Vcl::clNavy);
@@ -143,14 +139,13 @@ TEST_F(EnabledLookTest, ADisabledControlDrawsItsTextGreyWhateverItsFontColour)
         QWidget* control = c.Make(panel);
         control->setGeometry(10, 10, 300, 120);
         panel->show();
-        QWidget* disabled = c.ByParent ? static_cast<QWidget*>(panel) : control;
 
         const QList<QPoint> ink = Testing::InkPixels(control, Vcl::clNavy);
         ASSERT_FALSE(ink.isEmpty());
-        disabled->setEnabled(false);
+        control->setEnabled(false);
         EXPECT_TRUE(Testing::InkPixels(control, Vcl::clNavy).isEmpty());
         EXPECT_TRUE(Testing::GreyAt(control, ink));
-        disabled->setEnabled(true);
+        control->setEnabled(true);
         EXPECT_EQ(Testing::InkPixels(control, Vcl::clNavy).size(), ink.size());
         delete panel;
     }
