@@ -265,4 +265,45 @@ TEST(EnabledFlagTest, ALabelledEditsLabelIsEnabledAndDisabledWithItsEdit)
     EXPECT_FALSE(late->Enabled());
 }
 
+TEST(ParentLookTest, ControlsTakeTheirParentsFontAndColourUnlessTheirOwnIsSet)
+{
+    Vcl::TForm form;
+    form.resize(300, 200);
+    auto* panel = new Vcl::TPanel(&form);
+    panel->SetBevelOuter(Vcl::TPanel::bvNone);
+    panel->setGeometry(0, 0, 300, 200);
+    panel->setAutoFillBackground(true);
+    QPalette ground = panel->palette();
+    ground.setColor(QPalette::Window, Vcl::clTeal);
+    panel->setPalette(ground);
+    QFont big(QStringLiteral("Arial"));
+    big.setPixelSize(20);
+    panel->setFont(big);
+
+    auto* label = new Vcl::TLabel(nullptr, panel);
+    label->setGeometry(10, 10, 200, 30);
+    auto* box = new Vcl::TCheckBox(nullptr, panel);
+    box->setGeometry(10, 50, 200, 30);
+    auto* edit = new Vcl::TEdit(nullptr, panel);
+    edit->setGeometry(10, 90, 200, 30);
+    auto* own = new Vcl::TLabel(nullptr, panel);
+    QFont small(QStringLiteral("Arial"));
+    small.setPixelSize(11);
+    own->setFont(small);
+    form.show();
+
+    // A label and a check box show their parent's colour (ParentColor); an edit its own ground.
+    const QImage picture = form.grab().toImage();
+    EXPECT_EQ(picture.pixelColor(label->geometry().topRight() + QPoint(-2, 2)), Vcl::clTeal);
+    EXPECT_EQ(picture.pixelColor(box->geometry().topRight() + QPoint(-2, 2)), Vcl::clTeal);
+    EXPECT_EQ(picture.pixelColor(edit->geometry().center() + QPoint(80, 0)), QColor(Qt::white));
+    // A control without a font of its own takes its parent's (ParentFont), now and later.
+    EXPECT_EQ(label->font().pixelSize(), 20);
+    EXPECT_EQ(edit->font().pixelSize(), 20);
+    big.setPixelSize(16);
+    panel->setFont(big);
+    EXPECT_EQ(box->font().pixelSize(), 16);
+    EXPECT_EQ(own->font().pixelSize(), 11);
+}
+
 } // namespace
