@@ -3,6 +3,7 @@
 #include "calculators/currencies/currencyselectform.h"
 #include "calculators/currencies/data.h"
 #include "calculators/shell/calcfonts.h"
+#include "platform/vcl/colors.h"
 #include "platform/vcl/dialogservice.h"
 #include "platform/vcl/stdctrls.h"
 
@@ -24,7 +25,11 @@ TCurrencyFrame::TCurrencyFrame(Vcl::TComponent* owner, QWidget* parent)
     EISO->setText(QStringLiteral("PLN"));
     EISO->setFixedWidth(60);
     Calcshell::SetCalcFont(EISO, "Arial", 13, true);
-    EISO->setStyleSheet(QStringLiteral("QLineEdit { background: #c0c0c0; color: #000080; }"));
+    // Through the palette, so that a disabled frame shows the code in the system's grey.
+    Calcshell::SetCalcTextColour(EISO, Vcl::clNavy);
+    QPalette ground = EISO->palette();
+    ground.setColor(QPalette::Base, Vcl::clSilver);
+    EISO->setPalette(ground);
     layout->addWidget(EISO);
     SBChange = new Vcl::TSpeedButton(this, this);
     SBChange->SetName(QStringLiteral("SBChange"));

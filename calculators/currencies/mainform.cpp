@@ -187,7 +187,7 @@ TCLV220MOR18_CR::TCLV220MOR18_CR(Vcl::TComponent* owner, QWidget* parent)
     EInputAmount = CurrEdit(this, GBCalculation, "EInputAmount");
     EInputAmount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Calcshell::SetCalcFont(EInputAmount, "Arial", 15, true);
-    EInputAmountLabel->setBuddy(EInputAmount);
+    EInputAmount->SetEditLabel(EInputAmountLabel);
     calculation->addWidget(EInputAmount, 1, 0);
     EResultAmountLabel = CurrLabel(this, GBCalculation, "EResultAmountLabel", QString());
     calculation->addWidget(EResultAmountLabel, 0, 1);
@@ -196,7 +196,7 @@ TCLV220MOR18_CR::TCLV220MOR18_CR(Vcl::TComponent* owner, QWidget* parent)
     Calcshell::SetCalcFont(EResultAmount, "Arial", 15, true);
     // Greyed as the result, yet open to typing, as the input field is.
     CurrMakeGrey(EResultAmount);
-    EResultAmountLabel->setBuddy(EResultAmount);
+    EResultAmount->SetEditLabel(EResultAmountLabel);
     calculation->addWidget(EResultAmount, 1, 1);
     BCalculate = Calcshell::CalcButton(this, GBCalculation, "BCalculate", QStringLiteral("OBLICZ"));
     calculation->addWidget(BCalculate, 2, 0, 1, 2);

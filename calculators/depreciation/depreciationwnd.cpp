@@ -88,7 +88,7 @@ TCLV220MOR18_DE::TCLV220MOR18_DE(Vcl::TComponent* owner, QWidget* parent)
     auto labelled = [this, inputs](int column, const char* name, const QString& caption, Vcl::TLabel*& label) {
         Vcl::TEdit* edit = DeprecEdit(this, name);
         label = DeprecLabel(this, QString::fromLatin1(name) + QStringLiteral("Label"), caption);
-        label->setBuddy(edit);
+        edit->SetEditLabel(label);
         inputs->addWidget(label, 0, column);
         inputs->addWidget(edit, 1, column);
         return edit;

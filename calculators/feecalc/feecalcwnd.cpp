@@ -78,7 +78,7 @@ TCLV220MOR18_CS::TCLV220MOR18_CS(Vcl::TComponent* owner, QWidget* parent)
     auto* inputs = new QGridLayout(GroupBox2);
     EAmountLabel = FeeLabel(this, GroupBox2, "EAmountLabel", QStringLiteral("Kwota wyjściowa:"));
     EAmount = FeeEdit(this, GroupBox2, "EAmount");
-    EAmountLabel->setBuddy(EAmount);
+    EAmount->SetEditLabel(EAmountLabel);
     inputs->addWidget(EAmountLabel, 0, 0);
     inputs->addWidget(EAmount, 1, 0);
     Label2 = FeeLabel(this, GroupBox2, "Label2", QStringLiteral("Rodzaj kwoty wyjściowej:"));
@@ -93,7 +93,7 @@ TCLV220MOR18_CS::TCLV220MOR18_CS(Vcl::TComponent* owner, QWidget* parent)
     inputs->addWidget(CBAmountType, 1, 1);
     EAccidLabel = FeeLabel(this, GroupBox2, "EAccidLabel", QStringLiteral("Ubezp. wypadk. (%):"));
     EAccid = FeeEdit(this, GroupBox2, "EAccid");
-    EAccidLabel->setBuddy(EAccid);
+    EAccid->SetEditLabel(EAccidLabel);
     inputs->addWidget(EAccidLabel, 0, 2);
     inputs->addWidget(EAccid, 1, 2);
 

@@ -19,7 +19,7 @@ Vcl::TEdit* InterestLabelledEdit(Vcl::TComponent* owner, QWidget* parent, const 
     label->SetName(QString::fromLatin1(name) + QStringLiteral("Label"));
     label->SetCaption(caption);
     Calcshell::SetCalcFont(label, "Arial", 13);
-    label->setBuddy(edit);
+    edit->SetEditLabel(label);
     return edit;
 }
 

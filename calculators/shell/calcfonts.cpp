@@ -21,10 +21,8 @@ void SetCalcTextColour(QWidget* widget, const QColor& colour)
     QPalette colours = widget->palette();
     colours.setColor(QPalette::WindowText, colour);
     colours.setColor(QPalette::Text, colour);
-    // A closed drop-down list draws its chosen item in the button text colour; disabled, it
-    // keeps the system's grey.
-    colours.setColor(QPalette::Active, QPalette::ButtonText, colour);
-    colours.setColor(QPalette::Inactive, QPalette::ButtonText, colour);
+    // A closed drop-down list draws its chosen item in the button text colour.
+    colours.setColor(QPalette::ButtonText, colour);
     widget->setPalette(colours);
 }
 

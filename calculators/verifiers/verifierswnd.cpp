@@ -70,7 +70,7 @@ TCLV220MOR18_VF::TCLV220MOR18_VF(Vcl::TComponent* owner, QWidget* parent)
         edit = new Vcl::TEdit(this, this);
         edit->SetName(QString::fromLatin1("E%1").arg(QLatin1String(name)));
         edit->installEventFilter(this);
-        label->setBuddy(edit);
+        edit->SetEditLabel(label);
         grid->addWidget(edit, row * 3 + 1, 0);
         button = new Vcl::TButton(this, this);
         button->SetName(QString::fromLatin1("B%1").arg(QLatin1String(name)));

@@ -70,7 +70,9 @@ int TXsdEnumarationComboFrame::GetItemCount()
 
 void TXsdEnumarationComboFrame::UpdateEnabled()
 {
-    CBDictionary->setEnabled(isEnabled());
+    // The frame's own flag: under a disabled parent the frame reads enabled, and its list
+    // must take input again with the parent.
+    CBDictionary->setEnabled(Enabled());
 }
 
 void TXsdEnumarationComboFrame::SetSorted(bool sorted)

@@ -186,14 +186,17 @@ void TDictionaryComboFrm::SelectByText(const QString& text)
 
 void TDictionaryComboFrm::UpdateControls()
 {
-    CBDictionary->setEnabled(isEnabled());
+    // The frame's own flag: a frame under a disabled parent still reads enabled, and its
+    // controls must take input again with the parent.
+    const bool enabled = Enabled();
+    CBDictionary->setEnabled(enabled);
     CBDictionary->setVisible(!FReadOnly);
     EValue->setVisible(FReadOnly);
     if (SBAdd->isVisibleTo(this)) {
-        const bool selected = CBDictionary->ItemIndex() >= 0 && isEnabled();
+        const bool selected = CBDictionary->ItemIndex() >= 0 && enabled;
         SBDelete->setEnabled(selected);
         SBEdit->setEnabled(selected);
-        SBAdd->setEnabled(isEnabled());
+        SBAdd->setEnabled(enabled);
     }
 }
 

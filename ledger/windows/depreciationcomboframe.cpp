@@ -49,8 +49,9 @@ void TDepreciationComboFrame::SetValue(unsigned code)
 
 void TDepreciationComboFrame::changeEvent(QEvent* event)
 {
-    // Enabling the frame enables its list with it.
+    // Enabling the frame enables its list with it; a parent's disabling leaves both their own
+    // flags alone.
     if (event->type() == QEvent::EnabledChange)
-        Combo->setEnabled(isEnabled());
+        Combo->setEnabled(Enabled());
     Vcl::TFrame::changeEvent(event);
 }

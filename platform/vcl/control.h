@@ -13,6 +13,10 @@ public:
     virtual QWidget* Widget() = 0;
     QString Hint();
     void SetHint(const QString& hint);
+    // The control's own Enabled flag, as it was set on it: a control inside a disabled parent
+    // still reads enabled, and takes input again as soon as the parent does. Whether it takes
+    // input now is the widget's isEnabled().
+    bool Enabled();
 };
 
 // A control that is a window of its own (edits, buttons, forms...).

@@ -25,12 +25,14 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPainter>
 #include <QPointer>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTabBar>
+#include <QTimerEvent>
 #include <QValidator>
 #include <QWindow>
 
@@ -153,6 +155,11 @@ QString TControl::Hint()
 void TControl::SetHint(const QString& hint)
 {
     Widget()->setToolTip(hint);
+}
+
+bool TControl::Enabled()
+{
+    return !Widget()->testAttribute(Qt::WA_ForceDisabled);
 }
 
 QString TWinControl::WindowText()
@@ -815,7 +822,10 @@ TToolButton::TToolButton(TComponent* owner, QWidget* parent)
 {
 }
 
-TEdit::TEdit(TComponent* owner, QWidget* parent) : QLineEdit(ParentFor(owner, parent)), TWinControl(owner) {}
+TEdit::TEdit(TComponent* owner, QWidget* parent) : QLineEdit(ParentFor(owner, parent)), TWinControl(owner)
+{
+    connect(this, &QLineEdit::cursorPositionChanged, this, [this] { RestartReadOnlyCaret(); });
+}
 
 void SetEditText(QLineEdit* edit, const QString& text)
 {
@@ -937,6 +947,71 @@ void TEdit::SetPasswordChar(QChar mask)
     setStyleSheet(mask.isNull() ? QString()
                                 : QStringLiteral("QLineEdit { lineedit-password-character: %1; }").arg(mask.unicode()));
     setEchoMode(mask.isNull() ? QLineEdit::Normal : QLineEdit::Password);
+}
+
+void TEdit::SetEditLabel(TLabel* label)
+{
+    FEditLabel = label;
+    if (!label)
+        return;
+    label->setBuddy(this);
+    label->setEnabled(Enabled());
+}
+
+void TEdit::changeEvent(QEvent* event)
+{
+    QLineEdit::changeEvent(event);
+    // Told of its own flag's change and of its parent's alike; the label takes the own flag.
+    if (event->type() == QEvent::EnabledChange && FEditLabel)
+        FEditLabel->setEnabled(Enabled());
+}
+
+bool TEdit::event(QEvent* event)
+{
+    const bool handled = QLineEdit::event(event);
+    const QEvent::Type type = event->type();
+    if (type == QEvent::FocusIn || type == QEvent::FocusOut || type == QEvent::ReadOnlyChange ||
+        type == QEvent::EnabledChange)
+        RestartReadOnlyCaret();
+    return handled;
+}
+
+void TEdit::RestartReadOnlyCaret()
+{
+    const bool shown = isReadOnly() && hasFocus() && isEnabled();
+    if (!shown && !FCaretShown && !FCaretBlink.isActive())
+        return;
+    FCaretShown = shown;
+    const int flash = QApplication::cursorFlashTime();
+    if (shown && flash > 0)
+        FCaretBlink.start(flash / 2, this);
+    else
+        FCaretBlink.stop();
+    update();
+}
+
+void TEdit::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() != FCaretBlink.timerId()) {
+        QLineEdit::timerEvent(event);
+        return;
+    }
+    FCaretShown = !FCaretShown && isReadOnly() && hasFocus();
+    update();
+}
+
+void TEdit::paintEvent(QPaintEvent* event)
+{
+    QLineEdit::paintEvent(event);
+    if (!FCaretShown || !isReadOnly() || !hasFocus())
+        return;
+    // Where the edit draws its caret when it is writable: the rectangle it repaints around the
+    // caret is centred on it and a pixel higher.
+    const QRect around = cursorRect();
+    const int width = style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this);
+    QPainter painter(this);
+    painter.fillRect(QRect(around.left() + around.width() / 2, around.top(), width, around.height() - 1),
+                     palette().color(QPalette::Text));
 }
 
 TComboBox::TComboBox(TComponent* owner, QWidget* parent) : QComboBox(ParentFor(owner, parent)), TWinControl(owner)

@@ -130,6 +130,13 @@ TMemo::TMemo(TComponent* owner, QWidget* parent) : QPlainTextEdit(PanelParentFor
     setTabChangesFocus(true);
 }
 
+void TMemo::changeEvent(QEvent* event)
+{
+    QPlainTextEdit::changeEvent(event);
+    if (event->type() == QEvent::ReadOnlyChange && isReadOnly())
+        setTextInteractionFlags(textInteractionFlags() | Qt::TextSelectableByKeyboard);
+}
+
 namespace {
 
 // Every form of line break, and the toolkit's own paragraph and line separators, as one LF.

@@ -42,6 +42,9 @@ public:
     int MaxLength() const { return FMaxLength; }
 
 protected:
+    // A read-only memo keeps its caret, and the keyboard moves and selects in it, as in the
+    // platform's (the toolkit leaves a read-only text to the mouse).
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;

@@ -2,10 +2,12 @@
 // The standard controls whose texts window translation sets.
 #include "platform/vcl/control.h"
 
+#include <QBasicTimer>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -105,17 +107,33 @@ public:
     // the text itself again.
     void SetPasswordChar(QChar mask);
     QChar PasswordChar() const { return FPasswordChar; }
+    // Makes the edit a labelled edit with the label as its own: the label's accelerator focuses
+    // the edit, and the label is enabled and disabled with the edit, so a disabled labelled
+    // edit shows a grey label. (A label that only names a control as its buddy keeps its own
+    // Enabled, as the platform's labels do.)
+    void SetEditLabel(TLabel* label);
+    TLabel* EditLabel() const { return FEditLabel; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
 
 private:
     // Pastes as much of the clipboard's text as fits, as one step the user can undo.
     void PasteFitting();
+    // A focused read-only edit shows its blinking caret, as the platform's do, where the user
+    // moves and selects from with the keyboard (the toolkit draws none).
+    void RestartReadOnlyCaret();
 
     int FMaxLength = 0;
     QChar FPasswordChar;
+    QPointer<TLabel> FEditLabel;
+    QBasicTimer FCaretBlink;
+    bool FCaretShown = false;
 };
 
 class VCL_EXPORT TComboBox : public QComboBox, public TWinControl {

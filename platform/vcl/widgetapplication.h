@@ -4,6 +4,8 @@
 // shown by the layer's application object (TApplication::HandleException) and the event loop
 // goes on, as the platform's message loop does. Nothing thrown leaves through the toolkit's
 // event loop, which is not made for it, and the closing steps run only when the user closes.
+// It also keeps the disabled look of the platform's controls for every window: a disabled
+// control's text is grey whatever font colour its window gave it.
 #include "platform/vcl/vclexport.h"
 
 #include <QApplication>

@@ -4,6 +4,8 @@
 #include "calculators/currencies/data.h"
 #include "calculators/currencies/tests/currenciestestenv.h"
 #include "foundation/windows/tests/recordingdialogservice.h"
+#include "platform/testing/inkpixels.h"
+#include "platform/vcl/colors.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/stdctrls.h"
 
@@ -208,6 +210,23 @@ TEST_F(CurrencyPickerTest, TheFrameShowsTheCodeOfAnIdOfTheList)
     EXPECT_FALSE(Frame->EISO->isEnabled());
     EXPECT_FALSE(Frame->SBChange->isEnabled());
     EXPECT_EQ(Changes, 0);
+}
+
+TEST_F(CurrencyPickerTest, TheDisabledFrameShowsItsCodeGreyOnItsGround)
+{
+    Frame->SetCurrencyId(18);
+    Frame->show();
+    Vcl::TEdit* code = Frame->EISO;
+    const QPoint ground(code->width() - 4, code->height() / 2);
+    const QList<QPoint> ink = Testing::InkPixels(code, Vcl::clNavy);
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_EQ(code->grab().toImage().pixelColor(ground), Vcl::clSilver);
+    Frame->SetEnabled(false);
+    EXPECT_TRUE(Testing::InkPixels(code, Vcl::clNavy).isEmpty());
+    EXPECT_TRUE(Testing::GreyAt(code, ink));
+    EXPECT_EQ(code->grab().toImage().pixelColor(ground), Vcl::clSilver);
+    Frame->SetEnabled(true);
+    EXPECT_EQ(Testing::InkPixels(code, Vcl::clNavy).size(), ink.size());
 }
 
 } // namespace

@@ -8,6 +8,9 @@
 #include "foundation/windows/tests/recordingdialogservice.h"
 #include "platform/os/clock.h"
 #include "platform/os/regionalsettings.h"
+#include "platform/testing/inkpixels.h"
+#include "platform/testing/windowinput.h"
+#include "platform/vcl/colors.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/monthcalendar.h"
 #include "platform/vcl/stdctrls.h"
@@ -218,6 +221,46 @@ TEST_F(InterestRatesWndTest, DeletingRows)
     EXPECT_EQ(Wnd->ListView->topLevelItemCount(), 0);
     EXPECT_EQ(GetInterestRates(kDelayInterestTable)->Count(), 0u);
     EXPECT_TRUE(EntryControlsDisabled());
+}
+
+TEST_F(InterestRatesWndTest, DisabledEntryFieldsAndTheirLabelsDrawGrey)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Wnd.get()));
+    Testing::ClickThroughWindow(Wnd->BAdd);
+    ASSERT_TRUE(EntryControlsEnabled());
+    // With a row selected the fields write navy under black labels.
+    struct Field {
+        const char* Name;
+        QWidget* Control;
+        QColor Ink;
+        QList<QPoint> Pixels;
+    };
+    QList<Field> fields = {{"EFirstDay", Wnd->EFirstDay, Vcl::clNavy, {}},
+                           {"ERate", Wnd->ERate, Vcl::clNavy, {}},
+                           {"EFirstDayLabel", Wnd->EFirstDayLabel, Vcl::clBlack, {}},
+                           {"ERateLabel", Wnd->ERateLabel, Vcl::clBlack, {}}};
+    for (Field& field : fields) {
+        field.Pixels = Testing::InkPixels(field.Control, field.Ink);
+        ASSERT_FALSE(field.Pixels.isEmpty()) << field.Name;
+    }
+
+    // Deleting the only row disables the entry fields: their texts and their labels turn grey.
+    Testing::ClickThroughWindow(Wnd->BDelete);
+    ASSERT_TRUE(EntryControlsDisabled());
+    EXPECT_FALSE(Wnd->EFirstDayLabel->isEnabled());
+    EXPECT_FALSE(Wnd->ERateLabel->isEnabled());
+    for (const Field& field : fields) {
+        EXPECT_TRUE(Testing::InkPixels(field.Control, field.Ink).isEmpty()) << field.Name;
+        EXPECT_TRUE(Testing::GreyAt(field.Control, field.Pixels)) << field.Name;
+    }
+
+    // A new row enables them again, in their own colours.
+    Testing::ClickThroughWindow(Wnd->BAdd);
+    ASSERT_TRUE(EntryControlsEnabled());
+    EXPECT_TRUE(Wnd->EFirstDayLabel->isEnabled() && Wnd->ERateLabel->isEnabled());
+    for (const Field& field : fields)
+        EXPECT_EQ(Testing::InkPixels(field.Control, field.Ink).size(), field.Pixels.size())
+            << field.Name;
 }
 
 TEST_F(InterestRatesWndTest, TheArrearsEditorShowsTheTaxArrearsTable)

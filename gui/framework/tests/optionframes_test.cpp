@@ -2,6 +2,9 @@
 #include "gui/framework/xsdenumarationcomboframe.h"
 #include "gui/framework/xsdenumerationsource.h"
 
+#include "platform/testing/windowinput.h"
+#include "platform/vcl/form.h"
+#include "platform/vcl/panel.h"
 #include "platform/vcl/stdctrls.h"
 
 #include <QAbstractItemView>
@@ -256,6 +259,36 @@ TEST_F(XsdEnumerationCombo, ComboFollowsTheFramesEnabling)
     EXPECT_TRUE(frame.GetSorted());
     frame.SetDropDownCount(12);
     EXPECT_EQ(frame.GetDropDownCount(), 12);
+}
+
+TEST_F(XsdEnumerationCombo, TheListTakesInputAgainWhenItsDisabledParentIsEnabled)
+{
+    // The frame on a panel of a window; the window disables the panel and loads a value meanwhile.
+    Vcl::TForm form;
+    form.resize(400, 120);
+    auto* panel = new Vcl::TPanel(&form);
+    panel->setGeometry(10, 10, 360, 60);
+    auto* frame = new TXsdEnumarationComboFrame(nullptr, panel);
+    frame->XsdValue = &source;
+    frame->move(10, 10);
+    int changes = 0;
+    frame->OnChange = [&changes](TXsdEnumarationComboFrame*) { ++changes; };
+    frame->FillItems();
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    panel->setEnabled(false);
+    frame->SetValue(TMultiVar(206));
+    EXPECT_TRUE(frame->Enabled());
+    panel->setEnabled(true);
+
+    // The user opens the list and takes the next entry.
+    Testing::ClickThroughWindow(frame->CBDictionary);
+    QWidget* popup = frame->CBDictionary->view()->window();
+    ASSERT_TRUE(popup->isVisible());
+    Testing::KeyThroughWindow(popup, Qt::Key_Down);
+    Testing::KeyThroughWindow(popup, Qt::Key_Return);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(frame->GetValue().GetInt64(), 1471);
 }
 
 } // namespace

@@ -12,9 +12,14 @@
 #include "gui/lists/multilingualdictionaryeditwnd.h"
 #include "ledger/model/customer.h"
 #include "ledger/model/customersdiritem.h"
+#include "platform/testing/windowinput.h"
+#include "platform/vcl/form.h"
+#include "platform/vcl/panel.h"
 #include "platform/vcl/stdctrls.h"
 
+#include <QAbstractItemView>
 #include <QDir>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <memory>
@@ -96,6 +101,33 @@ TEST_F(DictionaryComboTest, QueryEntriesAreSelectedByIdAndByText)
     EXPECT_EQ(frame->EValue->text(), QStringLiteral("borowski bogdan"));
     EXPECT_TRUE(frame->EValue->isVisibleTo(frame.get()));
     EXPECT_FALSE(frame->CBDictionary->isVisibleTo(frame.get()));
+}
+
+TEST_F(DictionaryComboTest, TheListTakesInputAgainWhenItsDisabledParentIsEnabled)
+{
+    // The frame on a panel of a window; the window disables the panel and clears the choice
+    // meanwhile (an id that is not listed).
+    Vcl::TForm form;
+    form.resize(400, 120);
+    auto* panel = new Vcl::TPanel(&form);
+    panel->setGeometry(10, 10, 360, 60);
+    frame->setParent(panel);
+    const auto release = qScopeGuard([this] { frame->setParent(nullptr); });
+    frame->move(10, 10);
+    frame->LoadDictionary(0);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    panel->setEnabled(false);
+    frame->SelectById(999);
+    panel->setEnabled(true);
+
+    // The user opens the list and takes the last entry.
+    Testing::ClickThroughWindow(frame->CBDictionary);
+    QWidget* popup = frame->CBDictionary->view()->window();
+    ASSERT_TRUE(popup->isVisible());
+    Testing::KeyThroughWindow(popup, Qt::Key_End);
+    Testing::KeyThroughWindow(popup, Qt::Key_Return);
+    EXPECT_EQ(frame->GetSelectedId(), ids[2]);
 }
 
 TEST_F(DictionaryComboTest, TheDictionaryFilterTellsTheUsersChoiceOnlyWhileOn)
