@@ -310,7 +310,7 @@ TEST_F(JpkPkpirGuiTest, FailedSaveShowsTheWritesOwnErrorAndReturnsToTheDialog)
     const QString target = FolderPath + QStringLiteral("/JPK_PKPIR_2019-01-01_2019-12-31.xml");
     ASSERT_TRUE(QDir().mkpath(target));
     QString error;
-    ASSERT_FALSE(Platform::WriteFileAtomic(target, "JPK", &error));
+    ASSERT_FALSE(Platform::WriteFileAtomic(target, "JPK", Platform::FileKind::UserNamed, &error));
     ASSERT_FALSE(error.isEmpty());
     script.Then(QStringLiteral("NewJpkPkpirWnd"), [](Vcl::TForm& form) {
         TNewJpkPkpirWnd& dialog = Dialog(form);

@@ -282,7 +282,7 @@ TEST_F(JpkVatGuiTest, ASecondRunKeepsThePeriodAndPurposeAndReadsTheTaxpayerAgain
 QString WriteError(const QString& target)
 {
     QString error;
-    EXPECT_FALSE(Platform::WriteFileAtomic(target, "JPK", &error));
+    EXPECT_FALSE(Platform::WriteFileAtomic(target, "JPK", Platform::FileKind::UserNamed, &error));
     EXPECT_FALSE(error.isEmpty());
     return error;
 }
