@@ -455,8 +455,23 @@ void TSmartListView::Defocus()
         next->setFocus(Qt::TabFocusReason);
         return;
     }
+    QWidget* frame = parentWidget();
+    QWidget* grand = frame->parentWidget();
+    // A container within the window (a group box, a page) hands the focus straight back to its
+    // first Tab stop, the list's own frame, so the list could never be left: the focus goes on
+    // to the window's next Tab stop after the frame instead.
+    if (grand && !grand->isWindow()) {
+        for (QWidget* w = frame->nextInFocusChain(); w && w != frame; w = w->nextInFocusChain()) {
+            if (w->isWindow() || frame->isAncestorOf(w) || w->window() != window())
+                continue;
+            if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisible()) {
+                w->setFocus(Qt::TabFocusReason);
+                return;
+            }
+        }
+    }
     // Can it take the focus: shown and enabled. A form holds the focus itself although it is
     // no Tab stop, so its focus policy is not asked.
-    if (QWidget* grand = parentWidget()->parentWidget(); grand && grand->isVisible() && grand->isEnabled())
+    if (grand && grand->isVisible() && grand->isEnabled())
         grand->setFocus(Qt::TabFocusReason);
 }

@@ -3,6 +3,10 @@
 // control, so the rules on which window takes input apply (a modal window running, a window
 // it disabled). QTest's clicks and keys aimed at a widget are handed to the widget itself and
 // pass those rules by.
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStringList>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -23,6 +27,35 @@ inline void KeyThroughWindow(QWidget* window, Qt::Key key, Qt::KeyboardModifiers
     QWindow* handle = window->window()->windowHandle();
     QTEST_ASSERT(handle);
     QTest::keyClick(handle, key, modifiers);
+}
+
+// A command of a window's menu bar chosen with the mouse: a click on the menu's title, then on
+// each submenu's entry and on the command in the menus that open. The texts are the entries'
+// captions without their '&'.
+inline void ChooseFromMenuBar(QMenuBar* bar, const QStringList& path)
+{
+    QTEST_ASSERT(!path.isEmpty());
+    auto entry = [](const QList<QAction*>& actions, const QString& text) -> QAction* {
+        for (QAction* action : actions)
+            if (action->text().remove(QLatin1Char('&')) == text)
+                return action;
+        return nullptr;
+    };
+    QAction* title = entry(bar->actions(), path.first());
+    QTEST_ASSERT(title && title->menu());
+    QWidget* top = bar->window();
+    QTest::mouseClick(top->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      bar->mapTo(top, bar->actionGeometry(title).center()));
+    QMenu* menu = title->menu();
+    for (qsizetype i = 1; i < path.size(); ++i) {
+        QTEST_ASSERT(menu->isVisible());
+        QAction* action = entry(menu->actions(), path[i]);
+        QTEST_ASSERT(action);
+        QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
+        menu = action->menu();
+        if (!menu)
+            break;
+    }
 }
 
 } // namespace Testing

@@ -380,6 +380,8 @@ TScrollBox::TScrollBox(TComponent* owner, QWidget* parent)
     : QScrollArea(ParentFor(owner, parent)), TWinControl(owner), FContent(new QWidget)
 {
     setFrameShape(QFrame::NoFrame);
+    // The platform's scroll box is no Tab stop: Tab goes from control to control within it.
+    setFocusPolicy(Qt::NoFocus);
     setWidgetResizable(false);
     setWidget(FContent);
     verticalScrollBar()->setTracking(true);

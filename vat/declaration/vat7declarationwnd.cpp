@@ -14,6 +14,7 @@
 #include "platform/vcl/application.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/dialogservice.h"
+#include "platform/vcl/scrollbox.h"
 #include "platform/vcl/stdctrls.h"
 #include "printing/markup/folioviewscript.h"
 #include "printing/vat7/vat7_v15script.h"
@@ -25,7 +26,6 @@
 #include "gui/framework/windowmadeonce.h"
 
 #include <QRadioButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 using Qmdataspace::TVat7Edition;
@@ -91,12 +91,13 @@ TVat7DeclarationWnd::TVat7DeclarationWnd(TVat7Edition edition, Vcl::TComponent* 
     TSOthers = sheet("TSOthers");
 
     // The taxpayer's frame scrolls like the others when the window is small.
-    auto* taxpayerScroll = new QScrollArea(TSTaxpayer);
+    auto* taxpayerScroll = new Vcl::TScrollBox(this, TSTaxpayer);
     taxpayerScroll->setWidgetResizable(true);
-    taxpayerScroll->setFrameShape(QFrame::NoFrame);
-    CompanyFrame = new TCompanyFrame(this, taxpayerScroll);
+    auto* taxpayerLayout = new QVBoxLayout(taxpayerScroll->Content());
+    taxpayerLayout->setContentsMargins(0, 0, 0, 0);
+    CompanyFrame = new TCompanyFrame(this, taxpayerScroll->Content());
     CompanyFrame->SetName(QStringLiteral("CompanyFrame"));
-    taxpayerScroll->setWidget(CompanyFrame);
+    taxpayerLayout->addWidget(CompanyFrame);
     Vat7PutOnSheet(TSTaxpayer, taxpayerScroll);
     ApplyControlTexts(FTable.FullWindowSection, {{CompanyFrame->LZip, "LZip"},
                                                  {CompanyFrame->LLegalForm, "LLegalForm"},

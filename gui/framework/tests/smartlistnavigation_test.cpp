@@ -5,10 +5,13 @@
 #include "gui/framework/smartlistview.h"
 #include "platform/os/clock.h"
 #include "platform/os/regionalsettings.h"
+#include "platform/testing/windowinput.h"
 #include "platform/vcl/screenmetrics.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -248,6 +251,40 @@ TEST(SmartListFocus, TabAtTheEndWithNothingNextGoesToTheGrandparent)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_FALSE(list->hasFocus());
     EXPECT_EQ(QApplication::focusWidget(), &dialog);
+    Vcl::SetScreenPixelsPerInch(0);
+}
+
+// A list alone on its frame within a group box, a check box row as the book lists have it:
+// Tab on the last row leaves for the control after the group, and the next Tab goes on from
+// there, instead of the group box handing the focus straight back to the list.
+TEST(SmartListFocus, TabAtTheEndOfAListInAGroupGoesToTheControlAfterTheGroup)
+{
+    Vcl::SetScreenPixelsPerInch(96);
+    QDialog dialog;
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* group = new QGroupBox(QStringLiteral("Księgi źródłowe:"), &dialog);
+    layout->addWidget(group);
+    auto* frame = new QWidget(group);
+    (new QVBoxLayout(group))->addWidget(frame);
+    auto* list = new TSmartListView(nullptr, frame);
+    (new QVBoxLayout(frame))->addWidget(list);
+    auto* after = new QCheckBox(QStringLiteral("Pokaż"), &dialog);
+    layout->addWidget(after);
+    auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
+    layout->addWidget(ok);
+    list->Columns()->Add()->SetDataType(dtCheck);
+    list->Columns()->Add()->SetEditable(false);
+    list->Items()->Add();
+    dialog.resize(300, 300);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    list->SetFocus();
+    ASSERT_TRUE(list->isAncestorOf(QApplication::focusWidget()));
+    Testing::KeyThroughWindow(&dialog, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), after);
+    Testing::KeyThroughWindow(&dialog, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), ok);
     Vcl::SetScreenPixelsPerInch(0);
 }
 

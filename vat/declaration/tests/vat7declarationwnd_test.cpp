@@ -12,6 +12,7 @@
 #include "ledger/model/vat7database.h"
 #include "ledger/windows/companyframe.h"
 #include "platform/testing/scrollbarlook.h"
+#include "platform/testing/windowinput.h"
 #include "platform/vcl/checkbox.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/stdctrls.h"
@@ -420,6 +421,32 @@ TEST_F(Vat7DeclarationWndTest, ATotalTakesTheFocusButNotTypingAndFollowsTheBoxes
     output.ObjectToControls(false);
     EXPECT_TRUE(output.BoxEdit(41)->hasFocus());
     EXPECT_EQ(Text(output, 41), Shown(381));
+}
+
+// The pages scroll, but their scrolling areas are no Tab stops: Tab from the page tabs goes to
+// the page's first control, on the taxpayer's page and on a page of boxes alike.
+TEST_F(Vat7DeclarationWndTest, TabFromThePageTabsGoesToThePagesFirstControl)
+{
+    Qmdataspace::TVat7_v17 declaration;
+    ComputeFixtureBook(declaration);
+    TVat7DeclarationWnd& window = Open(TVat7Edition::V17, declaration);
+    QTabBar* tabs = window.PageControl->tabBar();
+    // From "Zamknij", the last control, Tab comes round to the tabs.
+    window.BCancel->setFocus(Qt::OtherFocusReason);
+    Testing::KeyThroughWindow(&window, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), tabs);
+    ASSERT_EQ(window.PageControl->currentWidget(), window.TSTaxpayer);
+    Testing::KeyThroughWindow(&window, Qt::Key_Tab);
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_TRUE(window.CompanyFrame->isAncestorOf(focus)) << focus->metaObject()->className();
+    // Back to the tabs, on to the output tax with the arrow key, and into its first box.
+    Testing::KeyThroughWindow(&window, Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), tabs);
+    Testing::KeyThroughWindow(&window, Qt::Key_Right);
+    ASSERT_EQ(window.PageControl->currentWidget(), window.TSOutputTax);
+    Testing::KeyThroughWindow(&window, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), window.OutputTaxFrame->BoxEdit(10));
 }
 
 // What the user types stays in the box while it has the focus, until the page is shown in full:
