@@ -7,12 +7,12 @@
 #include "ledger/model/book.h"
 #include "ledger/model/company.h"
 #include "ledger/windows/controltexts.h"
+#include "platform/vcl/radiobutton.h"
 #include "platform/vcl/stdctrls.h"
 
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QRadioButton>
 
 VCL_DEFINE_CLASS(TCompanyFrame, Vcl::TFrame::StaticClass())
 
@@ -39,11 +39,12 @@ TCompanyFrame::TCompanyFrame(Vcl::TComponent* owner, QWidget* parent) : Vcl::TFr
     };
 
     LLegalForm = label("LLegalForm");
-    RBPerson = new QRadioButton(this);
-    RBPerson->setObjectName(QStringLiteral("RBPerson"));
-    RBPartnership = new QRadioButton(this);
-    RBPartnership->setObjectName(QStringLiteral("RBPartnership"));
-    RBPerson->setChecked(true);
+    // The layer's radio buttons: Tab and Shift+Tab stop at the chosen legal form only.
+    RBPerson = new Vcl::TRadioButton(this, this);
+    RBPerson->SetName(QStringLiteral("RBPerson"));
+    RBPartnership = new Vcl::TRadioButton(this, this);
+    RBPartnership->SetName(QStringLiteral("RBPartnership"));
+    RBPerson->SetChecked(true);
     auto* forms = new QHBoxLayout;
     forms->addWidget(RBPerson);
     forms->addWidget(RBPartnership);
@@ -137,7 +138,7 @@ TCompanyFrame::TCompanyFrame(Vcl::TComponent* owner, QWidget* parent) : Vcl::TFr
                        {LVoivodship, "LVoivodship"}, {LState, "LState"}});
 
     OnEnter = [this](Vcl::TComponent*) { FrameEnter(); };
-    for (QRadioButton* button : {RBPerson, RBPartnership})
+    for (Vcl::TRadioButton* button : {RBPerson, RBPartnership})
         QObject::connect(button, &QRadioButton::clicked, this, [this] { RBPartnershipClick(); });
     EVatid->installEventFilter(this);
 }
@@ -183,9 +184,9 @@ void TCompanyFrame::ObjectToControls()
     EState->setText(Company->Country.AsString());
     BirthDateFrame->SetDate(Company->BirthDate.GetValue());
     if (Company->IsPartnership.GetValue())
-        RBPartnership->setChecked(true);
+        RBPartnership->SetChecked(true);
     else
-        RBPerson->setChecked(true);
+        RBPerson->SetChecked(true);
     FUpdating = false;
     UpdateControls();
 }

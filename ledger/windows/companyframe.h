@@ -6,7 +6,6 @@
 
 #include <functional>
 
-class QRadioButton;
 class TTDateFrame;
 
 namespace Qmdataspace {
@@ -16,6 +15,7 @@ class TCompany;
 namespace Vcl {
 class TEdit;
 class TLabel;
+class TRadioButton;
 } // namespace Vcl
 
 class TCompanyFrame : public Vcl::TFrame {
@@ -36,8 +36,8 @@ public:
     // After the user switched the legal form.
     std::function<void(TCompanyFrame* sender)> OnChange;
 
-    QRadioButton* RBPerson;
-    QRadioButton* RBPartnership;
+    Vcl::TRadioButton* RBPerson;
+    Vcl::TRadioButton* RBPartnership;
     Vcl::TLabel* LLegalForm;
     Vcl::TLabel* LFullName;
     Vcl::TEdit* EFullName;

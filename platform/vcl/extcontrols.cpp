@@ -363,6 +363,17 @@ void TRadioButton::FollowCheckWithTabStop()
     setFocusPolicy(Qt::FocusPolicy(isChecked() ? policy | Qt::TabFocus : policy & ~Qt::TabFocus));
 }
 
+void TRadioButton::focusInEvent(QFocusEvent* event)
+{
+    // The toolkit makes a focused radio button its group's tab stop, chosen or not; the
+    // stops follow the choice again, so a button the focus merely passed keeps none.
+    QRadioButton::focusInEvent(event);
+    if (QWidget* parent = parentWidget())
+        for (QRadioButton* sibling : parent->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+            if (auto* button = dynamic_cast<TRadioButton*>(sibling))
+                button->FollowCheckWithTabStop();
+}
+
 void TRadioButton::SetChecked(bool value)
 {
     if (value) {

@@ -21,6 +21,9 @@ public:
     QString WindowText() override { return text(); }
     void SetWindowText(const QString& text) override { setText(text); }
 
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+
 private:
     void FollowCheckWithTabStop();
 };

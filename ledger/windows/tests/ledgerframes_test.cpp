@@ -11,8 +11,11 @@
 #include "ledger/windows/companyframe.h"
 #include "ledger/windows/vatqualificationframe.h"
 #include "ledger/windows/vatsalestypeframe.h"
+#include "platform/testing/windowinput.h"
+#include "platform/vcl/radiobutton.h"
 #include "platform/vcl/stdctrls.h"
 
+#include <QApplication>
 #include <QRadioButton>
 #include <QTest>
 #include <QUrl>
@@ -115,6 +118,31 @@ TEST_F(LedgerFrames, CompanyFrameTrimsAndKeepsNoPersonalDataOfAPartnership)
     EXPECT_TRUE(company.Pesel.AsString().isEmpty());
     EXPECT_DOUBLE_EQ(company.BirthDate.GetValue(), 0.0);
     EXPECT_EQ(company.FullName.AsString(), QStringLiteral("Biuro „Anna”"));
+}
+
+// The legal form is one group whose chosen button is its only stop: Shift+Tab from "Nazwa:"
+// comes back to the chosen form, whichever it is, and never to the other one.
+TEST_F(LedgerFrames, ShiftTabFromTheNameComesBackToTheChosenLegalForm)
+{
+    for (const bool partnership : {false, true}) {
+        SCOPED_TRACE(partnership ? "partnership" : "natural person");
+        Qmdataspace::TCompany company;
+        company.IsPartnership.SetValue(partnership);
+        QWidget window;
+        auto* frame = new TCompanyFrame(nullptr, &window);
+        frame->Company = &company;
+        frame->ObjectToControls();
+        window.resize(560, 360);
+        frame->resize(560, 360);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        Testing::ClickThroughWindow(frame->EFullName);
+        ASSERT_EQ(QApplication::focusWidget(), frame->EFullName);
+        Testing::KeyThroughWindow(&window, Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), partnership ? frame->RBPartnership : frame->RBPerson);
+        EXPECT_EQ(frame->IsPartnership(), partnership) << "the stop leaves the form as it was";
+    }
 }
 
 // The user moves into the NIP field and reads the page on the NIP in the tip window; coming

@@ -153,6 +153,32 @@ TEST(RadioButtonTest, TabComesToTheChosenButtonOfTheGroup)
     EXPECT_EQ(QApplication::focusWidget(), after);
 }
 
+// A window's code may move the focus to a button that is not chosen (a frame's entry handler
+// does); the stop stays with the chosen one, so Tab into the group again comes to it.
+TEST(RadioButtonTest, AButtonFocusedByCodeDoesNotTakeTheStopFromTheChosenOne)
+{
+    Vcl::TForm form;
+    auto* edit = new Vcl::TEdit(&form);
+    auto* group = new Vcl::TGroupBox(&form);
+    auto* first = new Vcl::TRadioButton(&form, group);
+    auto* second = new Vcl::TRadioButton(&form, group);
+    edit->setGeometry(0, 0, 100, 20);
+    group->setGeometry(0, 30, 200, 60);
+    first->setGeometry(5, 5, 150, 20);
+    second->setGeometry(5, 30, 150, 20);
+    second->SetChecked(true);
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    first->setFocus();
+    edit->setFocus();
+    Testing::KeyThroughWindow(&form, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), second);
+    EXPECT_TRUE(second->Checked());
+    Testing::KeyThroughWindow(&form, Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), edit);
+}
+
 TEST(ScrollBoxTest, ScrollsOnlyWhenItsControlsDoNotFit)
 {
     Vcl::TForm form;
