@@ -58,23 +58,8 @@ TObjectsFrame::TObjectsFrame(Vcl::TComponent* owner, QWidget* parent) : Vcl::TFr
     setFocusPolicy(Qt::TabFocus);
     OnEnter = [this](Vcl::TComponent*) { FrameEnter(); };
 
-    BAdd = new Vcl::TButton(this, this);
-    BAdd->SetName(QStringLiteral("BAdd"));
-    BAdd->SetCaption(QDX_LngStrW("OBJECTSFRAME", "BAdd"));
-    BAdd->setFont(ObjectsFrameButtonFont());
-    BAdd->setGeometry(0, 180 - 27, 97, 27);
-    Vcl::SetAnchors(BAdd, Vcl::akLeft | Vcl::akBottom);
-    SBPick = new Vcl::TSpeedButton(this, this);
-    SBPick->SetName(QStringLiteral("SBPick"));
-    SBPick->SetCaption(QDX_LngStrW("OBJECTSFRAME", "SBPick"));
-    SBPick->setFont(ObjectsFrameButtonFont());
-    SBPick->setIcon(style()->standardIcon(QStyle::SP_FileDialogListView));
-    SBPick->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    SBPick->setGeometry(104, 180 - 27, 127, 27);
-    Vcl::SetAnchors(SBPick, Vcl::akLeft | Vcl::akBottom);
-    connect(BAdd, &QPushButton::clicked, this, [this] { BAddClick(); });
-    connect(SBPick, &QToolButton::clicked, this, [this] { SBPickClick(); });
-
+    // The list first: entering the frame puts the user in it, and Tab goes on from there to
+    // "Dodaj" and the frame's other buttons, as they stand below it.
     ListView = new TSmartListView(this, this);
     ListView->SetName(QStringLiteral("ListView"));
     QFont font(QStringLiteral("Arial"));
@@ -92,6 +77,23 @@ TObjectsFrame::TObjectsFrame(Vcl::TComponent* owner, QWidget* parent) : Vcl::TFr
     ListView->OnValueChanged = [this](TSmartListView* sender, TSmartListItem* item, int index) {
         RowEdited(sender, item, index);
     };
+    BAdd = new Vcl::TButton(this, this);
+    BAdd->SetName(QStringLiteral("BAdd"));
+    BAdd->SetCaption(QDX_LngStrW("OBJECTSFRAME", "BAdd"));
+    BAdd->setFont(ObjectsFrameButtonFont());
+    BAdd->setGeometry(0, 180 - 27, 97, 27);
+    Vcl::SetAnchors(BAdd, Vcl::akLeft | Vcl::akBottom);
+    SBPick = new Vcl::TSpeedButton(this, this);
+    SBPick->SetName(QStringLiteral("SBPick"));
+    SBPick->SetCaption(QDX_LngStrW("OBJECTSFRAME", "SBPick"));
+    SBPick->setFont(ObjectsFrameButtonFont());
+    SBPick->setIcon(style()->standardIcon(QStyle::SP_FileDialogListView));
+    SBPick->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    SBPick->setGeometry(104, 180 - 27, 127, 27);
+    Vcl::SetAnchors(SBPick, Vcl::akLeft | Vcl::akBottom);
+    connect(BAdd, &QPushButton::clicked, this, [this] { BAddClick(); });
+    connect(SBPick, &QToolButton::clicked, this, [this] { SBPickClick(); });
+
     PlaceListView();
 }
 

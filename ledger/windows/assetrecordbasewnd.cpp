@@ -59,6 +59,18 @@ void TAssetRecordBaseWnd::SetContent(QWidget* content)
     // In place of the stretch that holds the room until the list comes.
     delete outer->takeAt(0);
     outer->insertWidget(0, content, 1);
+    FContent = content;
+    // Tab goes along the button row left to right; the base made its two buttons first.
+    QWidget* row[] = {BPrinter, BPreview, BPrint, BPdf, BSave, BCancel};
+    for (size_t i = 1; i < std::size(row); ++i)
+        setTabOrder(row[i - 1], row[i]);
+}
+
+void TAssetRecordBaseWnd::DoShow()
+{
+    TObjectBaseWndEx::DoShow();
+    if (FContent && FContent->isEnabled() && FContent->isVisible())
+        FContent->setFocus();
 }
 
 void TAssetRecordBaseWnd::SetMode(int8_t mode)

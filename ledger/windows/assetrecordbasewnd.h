@@ -39,4 +39,9 @@ protected:
     void BPrintClick();
     void BPdfClick();
     void FormCloseQuery(Vcl::TComponent* sender, bool& canClose);
+    // The user starts in the list.
+    void DoShow() override;
+
+private:
+    QWidget* FContent = nullptr;
 };

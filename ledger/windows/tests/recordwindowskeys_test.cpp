@@ -1,0 +1,85 @@
+// The record windows from the keyboard: the payroll, the fixed-assets record and the equipment
+// record open in their list, Tab goes from the list to "Dodaj..." and on along the button row
+// left to right, and Space on "Dodaj..." opens the editor of a new item.
+#include "assetwindowstest.h"
+
+#include "gui/framework/smartlistview.h"
+#include "gui/lists/objectsframe.h"
+#include "ledger/windows/assetrecordbasewnd.h"
+#include "ledger/windows/employeesframe.h"
+#include "ledger/windows/equipmentrecorditemsframe.h"
+#include "ledger/windows/equipmentrecordwnd.h"
+#include "ledger/windows/fixedassetsframe.h"
+#include "ledger/windows/fixedassetsrecordwnd.h"
+#include "ledger/windows/payrollwnd.h"
+#include "platform/testing/windowinput.h"
+#include "platform/vcl/stdctrls.h"
+
+#include <QApplication>
+
+namespace {
+
+struct TRecordWindowCase {
+    const char* Window;
+    const char* Editor;
+    void (*Open)(QWidget*);
+    // The list frame and the window's bottom row as the user meets them.
+    std::function<TObjectsFrame*(Vcl::TForm&)> Frame;
+};
+
+class RecordWindowsKeys : public Assetwindowstest::AssetWindowsFixture {};
+
+QString FocusName()
+{
+    auto* component = dynamic_cast<Vcl::TComponent*>(QApplication::focusWidget());
+    return component ? component->Name() : QString();
+}
+
+TEST_F(RecordWindowsKeys, TabGoesFromTheListToAddAndAlongTheButtonsAndSpaceAdds)
+{
+    const TRecordWindowCase cases[] = {
+        {"PayrollWnd", "EmployeeWnd", ShowPayrollWindow,
+         [](Vcl::TForm& form) -> TObjectsFrame* { return static_cast<TPayrollWnd&>(form).EmployeesFrame; }},
+        {"FixedAssetsRecordWnd", "FixedAssetWnd", ShowFixedAssetsRecordWindow,
+         [](Vcl::TForm& form) -> TObjectsFrame* { return static_cast<TFixedAssetsRecordWnd&>(form).AssetsFrame; }},
+        {"EquipmentRecordWnd", "EquipmentRecordItemWnd", ShowEquipmentRecordWindow,
+         [](Vcl::TForm& form) -> TObjectsFrame* { return static_cast<TEquipmentRecordWnd&>(form).ItemsFrame; }},
+    };
+    for (const TRecordWindowCase& c : cases) {
+        dialogs.Modal.clear();
+        QStringList stops;
+        bool startsInList = false;
+        dialogs.Handlers[QString::fromLatin1(c.Window)] = [&](Vcl::TForm& form) {
+            form.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+            TObjectsFrame* frame = c.Frame(form);
+            startsInList = QApplication::focusWidget() == frame->ListView;
+            for (int i = 0; i < 12 && QApplication::focusWidget() != frame->BAdd; ++i)
+                Testing::KeyThroughWindow(&form, Qt::Key_Tab);
+            ASSERT_EQ(QApplication::focusWidget(), frame->BAdd) << c.Window;
+            Testing::KeyThroughWindow(&form, Qt::Key_Space);
+            // Back in the window when the editor has gone.
+            form.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+            EXPECT_EQ(QApplication::focusWidget(), frame->BAdd) << c.Window;
+            // On along the window's own buttons that are shown.
+            for (int i = 0; i < 12 && QApplication::focusWidget() != frame->ListView; ++i) {
+                Testing::KeyThroughWindow(&form, Qt::Key_Tab);
+                if (QApplication::focusWidget()->parentWidget() == static_cast<TAssetRecordBaseWnd&>(form).BottomPanel)
+                    stops << FocusName();
+            }
+            Testing::ClickThroughWindow(static_cast<TAssetRecordBaseWnd&>(form).BCancel);
+        };
+        c.Open(nullptr);
+        EXPECT_TRUE(startsInList) << c.Window;
+        EXPECT_TRUE(dialogs.Modal.contains(QString::fromLatin1(c.Editor))) << c.Window;
+        const QStringList row = QString::fromLatin1(c.Window) == QStringLiteral("PayrollWnd")
+                                    ? QStringList{QStringLiteral("BSave"), QStringLiteral("BCancel")}
+                                    : QStringList{QStringLiteral("BPrinter"), QStringLiteral("BPreview"),
+                                                  QStringLiteral("BPrint"), QStringLiteral("BPdf"),
+                                                  QStringLiteral("BSave"), QStringLiteral("BCancel")};
+        EXPECT_EQ(stops, row) << c.Window;
+    }
+}
+
+} // namespace
