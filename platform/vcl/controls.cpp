@@ -18,6 +18,7 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QEventLoop>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QHideEvent>
 #include <QKeyEvent>
@@ -153,6 +154,23 @@ QString TControl::Hint()
 void TControl::SetHint(const QString& hint)
 {
     Widget()->setToolTip(hint);
+}
+
+TWinControl::TWinControl(TComponent* owner) : TControl(owner)
+{
+    WatchFocus();
+}
+
+void TWinControl::DoEnter()
+{
+    if (OnEnter)
+        OnEnter(this);
+}
+
+void TWinControl::DoExit()
+{
+    if (OnExit)
+        OnExit(this);
 }
 
 QString TWinControl::WindowText()
@@ -741,10 +759,7 @@ void TForm::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
-TFrame::TFrame(TComponent* owner, QWidget* parent) : QWidget(ParentFor(owner, parent)), TWinControl(owner)
-{
-    WatchFrameFocus();
-}
+TFrame::TFrame(TComponent* owner, QWidget* parent) : QWidget(ParentFor(owner, parent)), TWinControl(owner) {}
 
 QSize TFrame::sizeHint() const
 {
@@ -930,6 +945,57 @@ void TEdit::contextMenuEvent(QContextMenuEvent* event)
     menu->popup(event->globalPos());
 }
 
+namespace {
+
+// The classic control does not select its text on an entry by the left mouse button: the
+// click places the caret.
+bool EnteredByLeftClick()
+{
+    return QGuiApplication::mouseButtons() & Qt::LeftButton;
+}
+
+} // namespace
+
+void TEdit::focusInEvent(QFocusEvent* event)
+{
+    // The toolkit selects the whole text itself when Tab or an accelerator brings the focus;
+    // here the entry decides, once the form has told of it.
+    const Qt::FocusReason reason = event->reason();
+    if (!FAutoSelect &&
+        (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason)) {
+        QFocusEvent entered(QEvent::FocusIn, Qt::OtherFocusReason);
+        QLineEdit::focusInEvent(&entered);
+        return;
+    }
+    QLineEdit::focusInEvent(event);
+}
+
+void TEdit::focusOutEvent(QFocusEvent* event)
+{
+    // The classic edit keeps its selection while another control has the focus and shows it
+    // again when it is entered; the toolkit's drops it.
+    FLeft = true;
+    FLeftText = text();
+    FLeftCaret = cursorPosition();
+    FLeftAnchor = !hasSelectedText()                ? FLeftCaret
+                  : FLeftCaret == selectionStart() ? selectionEnd()
+                                                    : selectionStart();
+    QLineEdit::focusOutEvent(event);
+}
+
+void TEdit::DoEnter()
+{
+    if (!EnteredByLeftClick()) {
+        if (FAutoSelect)
+            selectAll();
+        else if (FLeft && text() == FLeftText)
+            setSelection(FLeftAnchor, FLeftCaret - FLeftAnchor);
+        else
+            setCursorPosition(0);
+    }
+    TWinControl::DoEnter();
+}
+
 void TEdit::SetPasswordChar(QChar mask)
 {
     FPasswordChar = mask;
@@ -949,6 +1015,13 @@ void TComboBox::setEditText(const QString& text)
 {
     if (QLineEdit* edit = lineEdit())
         SetEditText(edit, text);
+}
+
+void TComboBox::DoEnter()
+{
+    if (QLineEdit* edit = lineEdit(); edit && !EnteredByLeftClick())
+        edit->selectAll();
+    TWinControl::DoEnter();
 }
 
 TListView::TListView(TComponent* owner, QWidget* parent) : QTreeWidget(ParentFor(owner, parent)), TWinControl(owner)

@@ -373,6 +373,30 @@ TEST_F(SmartListGridDialog, LeavingTheListEndsEditing)
     EXPECT_EQ(List->Items()->Items(0)->Values(0).AsString(), QStringLiteral("q"));
 }
 
+// A dialog over the window (a message box, a picker) takes the keyboard for a while: the
+// cell goes on editing, and typing goes on into it afterwards.
+TEST_F(SmartListGridDialog, EditingGoesOnWhileADialogStandsOverTheWindow)
+{
+    AddRows(1);
+    Show();
+    Type('q');
+    ASSERT_TRUE(List->Editing());
+    QDialog over;
+    auto* answer = new QLineEdit(&over);
+    over.show();
+    over.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&over));
+    ASSERT_TRUE(answer->hasFocus());
+    EXPECT_TRUE(List->Editing());
+    over.hide();
+    Dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Dialog));
+    EXPECT_TRUE(List->Editing());
+    Type('w');
+    Press(Qt::Key_Return);
+    EXPECT_EQ(List->Items()->Items(0)->Values(0).AsString(), QStringLiteral("qw"));
+}
+
 // Controls mode: editors hold the focus and Tab walks through them.
 TEST(SmartListControls, TabWalksTheEditorsAndAsksForANewRowAtTheEnd)
 {

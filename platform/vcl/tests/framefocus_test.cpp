@@ -1,5 +1,7 @@
 // Where the focus goes in a window as on the classic platform: frames are passed through by Tab
-// and told when the focus comes in from outside or goes out; arrows and speed buttons take none.
+// and told when the focus comes in from outside or goes out, as every control is told when it
+// is entered and left; arrows and speed buttons take none.
+#include "platform/testing/windowinput.h"
 #include "platform/vcl/form.h"
 #include "platform/vcl/stdctrls.h"
 #include "platform/vcl/updown.h"
@@ -110,6 +112,47 @@ TEST_F(FrameFocusTest, AFrameThatIsATabStopHandsTheFocusOnOnlyWhenEntered)
     EXPECT_EQ(Press(Qt::Key_Backtab), "Outer");
     EXPECT_EQ(Press(Qt::Key_Backtab), "Before");
     EXPECT_EQ(Log, (QStringList{"Outer+", "Inner+", "Inner-", "Outer-"}));
+}
+
+// An edit is left when the focus moves to another control of its window, by Tab or a click,
+// never when a dialog or another window takes the keyboard for a while; taking the window back
+// enters nothing.
+TEST(ControlFocusTest, AnEditIsLeftAndEnteredOnlyByMovesWithinItsWindow)
+{
+    Vcl::TForm form;
+    QStringList log;
+    QList<Vcl::TEdit*> edits;
+    for (const char* name : {"First", "Second"}) {
+        auto* edit = new Vcl::TEdit(&form);
+        edit->SetName(QString::fromLatin1(name));
+        edit->setGeometry(10, 10 + 30 * int(edits.size()), 200, 24);
+        edit->OnEnter = [&log](Vcl::TComponent* sender) { log << sender->Name() + QStringLiteral("+"); };
+        edit->OnExit = [&log](Vcl::TComponent* sender) { log << sender->Name() + QStringLiteral("-"); };
+        edits << edit;
+    }
+    form.resize(220, 80);
+    edits[0]->setFocus();
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    EXPECT_EQ(log, QStringList{"First+"});
+
+    // A dialog over the window takes the keyboard and gives it back.
+    Vcl::TForm dialog;
+    auto* answer = new Vcl::TEdit(&dialog);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    EXPECT_TRUE(answer->hasFocus());
+    dialog.hide();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    EXPECT_TRUE(edits[0]->hasFocus());
+    EXPECT_EQ(log, QStringList{"First+"});
+
+    Testing::KeyThroughWindow(&form, Qt::Key_Tab);
+    Testing::ClickThroughWindow(edits[0]);
+    EXPECT_EQ(log, (QStringList{"First+", "First-", "Second+", "Second-", "First+"}));
 }
 
 TEST(NoFocusControlTest, ArrowsAndSpeedButtonsAreNoTabStopsAndLeaveTheFocusWhereItIs)
