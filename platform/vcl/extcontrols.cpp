@@ -343,6 +343,14 @@ VCL_DEFINE_CLASS(TRadioButton, NamedClass("TButtonControl", TWinControl::StaticC
 TRadioButton::TRadioButton(TComponent* owner, QWidget* parent)
     : QRadioButton(ParentFor(owner, parent)), TWinControl(owner)
 {
+    setFocusPolicy(Qt::ClickFocus);
+    connect(this, &QAbstractButton::toggled, this,
+            [this](bool checked) { setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus); });
+}
+
+void TRadioButton::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
 }
 
 void TRadioButton::SetChecked(bool value)

@@ -5,7 +5,9 @@
 
 namespace Vcl {
 
-// A radio button: the buttons of one parent exclude each other.
+// A radio button: the buttons of one parent exclude each other. As on the classic platform only
+// the checked button is a stop of Tab, so Tab comes into a group on its chosen button (none
+// when no button is chosen); a click or an arrow key still reaches the others.
 class VCL_EXPORT TRadioButton : public QRadioButton, public TWinControl {
     VCL_CLASS(TRadioButton)
 public:
@@ -20,6 +22,10 @@ public:
     // Window translation sets a radio button's caption as its window text.
     QString WindowText() override { return text(); }
     void SetWindowText(const QString& text) override { setText(text); }
+
+protected:
+    // The toolkit makes the button that last had the focus its group's stop of Tab.
+    void focusInEvent(QFocusEvent* event) override;
 };
 
 } // namespace Vcl
