@@ -947,11 +947,12 @@ void TEdit::contextMenuEvent(QContextMenuEvent* event)
 
 namespace {
 
-// The classic control does not select its text on an entry by the left mouse button: the
-// click places the caret.
-bool EnteredByLeftClick()
+// The classic control does not select its text when the left mouse button entered it: the
+// click places the caret. (A control the program gives the focus while the button is pressed
+// elsewhere, as a list opening a cell's editor on a click, is not clicked itself.)
+bool EnteredByLeftClick(Qt::FocusReason reason)
 {
-    return QGuiApplication::mouseButtons() & Qt::LeftButton;
+    return reason == Qt::MouseFocusReason && (QGuiApplication::mouseButtons() & Qt::LeftButton);
 }
 
 } // namespace
@@ -961,6 +962,7 @@ void TEdit::focusInEvent(QFocusEvent* event)
     // The toolkit selects the whole text itself when Tab or an accelerator brings the focus;
     // here the entry decides, once the form has told of it.
     const Qt::FocusReason reason = event->reason();
+    FFocusReason = reason;
     if (!FAutoSelect &&
         (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason)) {
         QFocusEvent entered(QEvent::FocusIn, Qt::OtherFocusReason);
@@ -985,7 +987,7 @@ void TEdit::focusOutEvent(QFocusEvent* event)
 
 void TEdit::DoEnter()
 {
-    if (!EnteredByLeftClick()) {
+    if (!EnteredByLeftClick(FFocusReason)) {
         if (FAutoSelect)
             selectAll();
         else if (FLeft && text() == FLeftText)
@@ -1017,9 +1019,15 @@ void TComboBox::setEditText(const QString& text)
         SetEditText(edit, text);
 }
 
+void TComboBox::focusInEvent(QFocusEvent* event)
+{
+    FFocusReason = event->reason();
+    QComboBox::focusInEvent(event);
+}
+
 void TComboBox::DoEnter()
 {
-    if (QLineEdit* edit = lineEdit(); edit && !EnteredByLeftClick())
+    if (QLineEdit* edit = lineEdit(); edit && !EnteredByLeftClick(FFocusReason))
         edit->selectAll();
     TWinControl::DoEnter();
 }

@@ -126,6 +126,7 @@ private:
     int FMaxLength = 0;
     QChar FPasswordChar;
     bool FAutoSelect = true;
+    Qt::FocusReason FFocusReason = Qt::OtherFocusReason;
     // The text, the selection's anchor and the caret when the focus last went out.
     bool FLeft = false;
     QString FLeftText;
@@ -151,6 +152,12 @@ public:
     // The field of an editable box is entered as an edit is: its whole text selected, unless a
     // left click placed the caret.
     void DoEnter() override;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    Qt::FocusReason FFocusReason = Qt::OtherFocusReason;
 };
 
 } // namespace Vcl

@@ -344,6 +344,12 @@ TEST_F(SmartListGridDialog, ClickingTheSelectedCellStartsEditing)
     EXPECT_EQ(clicked, List->Items()->Items(1));
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, QPoint(150, 5));
     EXPECT_TRUE(List->Editing());
+    // The editor is entered as any edit is: the click was on the row, not in the editor, so
+    // the value is selected and typing replaces it.
+    auto* editor = qobject_cast<QLineEdit*>(Selected()->Control());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_FALSE(editor->text().isEmpty());
+    EXPECT_EQ(editor->selectedText(), editor->text());
 }
 
 TEST_F(SmartListGridDialog, SelectingTheEditedCellAgainEndsItsEditingWithoutASelectionEvent)
