@@ -27,8 +27,7 @@ Vcl::TUpDown* PageLayoutNumber(TPageLayoutFrame* frame, Vcl::TEdit*& edit, const
     upDown->SetRange(0, maximum);
     upDown->SetAssociate(edit);
     // Leaving the field shows what will be saved: the typed value within the range.
-    QObject::connect(edit, &QLineEdit::editingFinished, upDown,
-                     [edit, upDown] { edit->setText(QString::number(upDown->Position())); });
+    edit->OnExit = [edit, upDown](Vcl::TComponent*) { edit->setText(QString::number(upDown->Position())); };
     return upDown;
 }
 

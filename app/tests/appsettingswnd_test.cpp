@@ -29,6 +29,7 @@
 #include "ledger/windows/documentwindows.h"
 #include "ledger/windows/vatqualificationframe.h"
 #include "platform/os/resources.h"
+#include "platform/testing/windowinput.h"
 #include "platform/vcl/actnlist.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/bevel.h"
@@ -268,6 +269,33 @@ TEST_F(AppSettingsWndTest, AFontThatIsNotInstalledSelectsNothingAndSavingKeepsIt
     });
     EXPECT_EQ(Settings()->FixedAssetsLayout()->FontName(), missing);
     EXPECT_EQ(Settings()->FixedAssetsLayout()->MarginRight(), 22);
+}
+
+// A margin typed beyond its range shows the saved value once the user leaves the field for
+// another control, not while another window has the keyboard for a while.
+TEST_F(AppSettingsWndTest, AMarginBeyondItsRangeShowsTheSavedValueOnLeavingTheField)
+{
+    Settings()->FixedAssetsLayout()->SetMarginRight(15);
+    RunSettings([](TAppSettingsWnd& dialog) {
+        Select(dialog, SettingsPageRecords());
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        TPageLayoutFrame* frame = SettingsPageRecords()->FixedAssetsPageLayoutFrame;
+        frame->EMarginRight->setFocus();
+        Testing::TypeThroughWindow(&dialog, QStringLiteral("77"));
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+        other.hide();
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        EXPECT_EQ(frame->EMarginRight->text(), QStringLiteral("77"));
+        Testing::KeyThroughWindow(&dialog, Qt::Key_Tab);
+        EXPECT_EQ(frame->EMarginRight->text(), QStringLiteral("15"));
+        Click(dialog.BOK);
+    });
+    EXPECT_EQ(Settings()->FixedAssetsLayout()->MarginRight(), 15);
 }
 
 TEST_F(AppSettingsWndTest, ResearchAccountAndOtherQualificationReadBackFromTheFile)

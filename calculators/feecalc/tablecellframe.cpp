@@ -4,7 +4,6 @@
 #include "platform/vcl/memo.h"
 #include "platform/vcl/panel.h"
 
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QMenu>
@@ -43,6 +42,13 @@ TTableCellFrm::TTableCellFrm(Vcl::TComponent* owner, QWidget* parent)
     Memo->setPalette(memoColours);
     Memo->hide();
     Memo->installEventFilter(this);
+    // Leaving the edit for another control of the window keeps its text. The edit's own menu, a
+    // message box or another window taking the focus for a while leave it open, so that a
+    // paste from the menu lands in the cell and typing can go on afterwards.
+    Memo->OnExit = [this](Vcl::TComponent*) {
+        if (Editing())
+            EndEdit();
+    };
     connect(Memo, &QPlainTextEdit::textChanged, this, [this] { MemoChange(); });
     // Both fill the frame, one over the other.
     auto* fill = new QGridLayout(this);
@@ -150,14 +156,6 @@ bool TTableCellFrm::eventFilter(QObject* watched, QEvent* event)
                 focusNextPrevChild(key->key() == Qt::Key_Tab);
                 return true;
             }
-        } else if (event->type() == QEvent::FocusOut && Editing()) {
-            // Leaving the edit means the focus going to another control of the window. The
-            // edit's own menu, a message box or another window taking the focus for a while
-            // leave the edit open, as they leave the window's current control, so that a
-            // paste from the menu lands in the cell and typing can go on afterwards.
-            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
-                EndEdit();
         }
     }
     return Vcl::TFrame::eventFilter(watched, event);

@@ -194,6 +194,13 @@ QWidget* TSmartListBar::CreateEditor(TSmartListCell::TEditorKind kind, int colum
     case TSmartListCell::ekNone:
         return nullptr;
     }
+    // An edit, a memo, a combo box or a check box tells its cell when the user enters it.
+    if (kind != TSmartListCell::ekDateFrame && kind != TSmartListCell::ekDateTimeFrame)
+        if (auto* control = dynamic_cast<Vcl::TWinControl*>(editor))
+            control->OnEnter = [this, editor](Vcl::TComponent*) {
+                if (TSmartListCell* cell = GetCell(ColumnOf(editor)))
+                    cell->OnControlEnter();
+            };
     editor->hide(); // until the cell says it shows
     if (kind == TSmartListCell::ekEdit || kind == TSmartListCell::ekCheckBox)
         if (QStyle* style = TSmartListEditorStyle::Shared())
@@ -662,11 +669,6 @@ bool TSmartListBar::eventFilter(QObject* watched, QEvent* event)
         int key = vk;
         FItem->OnItemKeyUp(key, static_cast<QKeyEvent*>(event)->modifiers());
         return key == 0;
-    }
-    if (event->type() == QEvent::FocusIn) {
-        const int column = ColumnOf(watched);
-        if (column >= 0)
-            GetCell(column)->OnControlEnter();
     }
     return false;
 }

@@ -406,22 +406,11 @@ void TSmartListView::focusInEvent(QFocusEvent* event)
         SetFocus();
 }
 
-void TSmartListView::focusOutEvent(QFocusEvent* event)
+// The focus went from the view, or an editor in it, to another control of its form.
+void TSmartListView::DoExit()
 {
-    QFrame::focusOutEvent(event);
-}
-
-void TSmartListView::OnFocusChanged(QWidget* old, QWidget* now)
-{
-    const bool wasInside = old && (old == this || isAncestorOf(old));
-    const bool isInside = now && (now == this || isAncestorOf(now));
-    if (wasInside && !isInside)
-        Exit();
-}
-
-void TSmartListView::Exit()
-{
-    if (NavigationMode == nmGrid)
+    // While the view goes, its rows are no longer there to end.
+    if (FItems && NavigationMode == nmGrid)
         if (TSmartListCell* s = FItems->SelectedCell(); s && s->Editing()) {
             s->EditingClosed();
             s->Control()->hide();
@@ -429,8 +418,7 @@ void TSmartListView::Exit()
             if (OnEndEditing)
                 OnEndEditing(s);
         }
-    if (OnExit)
-        OnExit(this);
+    TWinControl::DoExit();
 }
 
 QWidget* TSmartListView::FindNextToFocus(QWidget* control)

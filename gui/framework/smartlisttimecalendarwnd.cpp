@@ -15,7 +15,6 @@
 
 #include <QDate>
 #include <QEvent>
-#include <QTimer>
 
 VCL_DEFINE_CLASS(TSmartListTimeCalendarWnd, Vcl::TForm::StaticClass())
 
@@ -79,24 +78,15 @@ TSmartListTimeCalendarWnd::TSmartListTimeCalendarWnd(Vcl::TComponent* owner, QWi
     Panel->SetBevelOuter(Vcl::TPanel::bvNone);
     Panel->setGeometry(0, 273, 217, 56);
     SmartListPickerButtons(this, Panel, BOK, BCancel);
-    MHours->installEventFilter(this);
-    MMinutes->installEventFilter(this);
+    // Entering a field selects all of it, so typing replaces the old number.
+    for (Vcl::TEdit* field : {MHours, MMinutes})
+        field->OnEnter = [field](Vcl::TComponent*) { field->setSelection(0, 100); };
     connect(BOK, &QPushButton::clicked, this, [this] { BOKClick(); });
 }
 
 void TSmartListTimeCalendarWnd::DoShow()
 {
     BOK->setFocus();
-}
-
-bool TSmartListTimeCalendarWnd::eventFilter(QObject* watched, QEvent* event)
-{
-    // Entering a field selects all of it, so typing replaces the old number.
-    if (event->type() == QEvent::FocusIn) {
-        if (auto* edit = qobject_cast<QLineEdit*>(watched))
-            QTimer::singleShot(0, edit, [edit] { edit->setSelection(0, 100); });
-    }
-    return TForm::eventFilter(watched, event);
 }
 
 QString TSmartListTimeCalendarWnd::IntToStrEx(int value)

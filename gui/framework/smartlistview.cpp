@@ -76,7 +76,6 @@ TSmartListView::TSmartListView(Vcl::TComponent* owner, QWidget* parent)
     FSmartListMultiSelWnd = new TSmartListMultiSelWnd(nullptr, this);
     FSmartListMultiSelWnd->setWindowFlags(Qt::Tool);
     FUserActions = std::make_unique<TSmartListUserActions>(this);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) { OnFocusChanged(old, now); });
     ArrangeBoards();
 }
 

@@ -106,10 +106,11 @@ public:
     TOnSmartListItemEvent OnEndItemHover;
     TOnSmartListColumnEvent OnColumnClick;
     TOnWantStartEditing OnWantStartEditing;
-    // The view's own key-down, key-press and exit events, raised before its handling.
+    // The view's own key-down and key-press events, raised before its handling.
     std::function<void(int& key, TShiftState shift)> OnKeyDown;
     std::function<void(QChar& key)> OnKeyPress;
-    TSmartListNotifyEvent OnExit;
+    // Leaving the view ends the editing of its selected cell in grid mode, then tells OnExit.
+    void DoExit() override;
 
     void Clear();
     void BeginUpdate();
@@ -179,7 +180,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -194,10 +194,8 @@ private:
     void SelectOrFocus(TSmartListCell* cell, bool scroll);
     void PageKey(bool down, bool ctrl, TSmartListCell* selected);
     void TabKey(TSmartListCell* selected);
-    void Exit();
     void MarkUnstacked(int index);
     void UpdateScrollRange();
-    void OnFocusChanged(QWidget* old, QWidget* now);
 
     std::unique_ptr<TSmartListItems> FItems;
     std::unique_ptr<TSmartListColumns> FColumns;

@@ -5,33 +5,7 @@
 #include "platform/vcl/form.h"
 #include "platform/vcl/stdctrls.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
-#include <QLineEdit>
-#include <QTimer>
-
-namespace {
-
-// Undoes the selection a line edit makes of its text when it is tabbed into, once that
-// focus-in is over.
-class TUnselectedEntryFilter : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::FocusIn)
-            if (auto* edit = qobject_cast<QLineEdit*>(watched))
-                QTimer::singleShot(0, edit, [edit] { edit->deselect(); });
-        return false;
-    }
-};
-
-} // namespace
-
-void KeepTextUnselectedOnEntry(QWidget* field)
-{
-    field->installEventFilter(new TUnselectedEntryFilter(field));
-}
 
 QHBoxLayout* MakeDialogButtons(Vcl::TForm* form, Vcl::TButton*& ok, Vcl::TButton*& cancel)
 {

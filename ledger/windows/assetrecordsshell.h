@@ -3,8 +3,6 @@
 // through the ledger's one saver, databasesaving.h.)
 #include "platform/vcl/application.h"
 
-class QWidget;
-
 class QHBoxLayout;
 
 namespace Vcl {
@@ -16,7 +14,3 @@ class TForm;
 // The row of a dialog's two buttons, right-aligned: ok ("BOK") ends the dialog with OK,
 // cancel ("BCancel", also Esc) with Cancel.
 QHBoxLayout* MakeDialogButtons(Vcl::TForm* form, Vcl::TButton*& ok, Vcl::TButton*& cancel);
-
-// The field keeps its caret where it is when it takes the focus from the keyboard, instead of
-// selecting its whole text.
-void KeepTextUnselectedOnEntry(QWidget* field);

@@ -140,7 +140,11 @@ TCompanyFrame::TCompanyFrame(Vcl::TComponent* owner, QWidget* parent) : Vcl::TFr
     OnEnter = [this](Vcl::TComponent*) { FrameEnter(); };
     for (Vcl::TRadioButton* button : {RBPerson, RBPartnership})
         QObject::connect(button, &QRadioButton::clicked, this, [this] { RBPartnershipClick(); });
-    EVatid->installEventFilter(this);
+    // The tip window opens once the focus has settled in the field, never from inside the
+    // focus change.
+    EVatid->OnEnter = [this](Vcl::TComponent*) {
+        QMetaObject::invokeMethod(this, [this] { EVatidEnter(); }, Qt::QueuedConnection);
+    };
 }
 
 bool TCompanyFrame::IsPartnership() const
@@ -235,19 +239,6 @@ void TCompanyFrame::RBPartnershipClick()
 void TCompanyFrame::EVatidEnter()
 {
     ShowNipChangesHint(*HTMLTipWnd(), *Settings());
-}
-
-bool TCompanyFrame::eventFilter(QObject* watched, QEvent* event)
-{
-    // Only the user's moving into the field counts, not the focus it gets back with its
-    // window. The tip window opens once the focus has settled in the field, never from
-    // inside the focus change.
-    if (watched == EVatid && event->type() == QEvent::FocusIn) {
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            QMetaObject::invokeMethod(this, [this] { EVatidEnter(); }, Qt::QueuedConnection);
-    }
-    return Vcl::TFrame::eventFilter(watched, event);
 }
 
 void TCompanyFrame::FrameEnter()

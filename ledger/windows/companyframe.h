@@ -79,7 +79,6 @@ protected:
     // The user entered the NIP field: the page on the NIP, once.
     void EVatidEnter();
     void FrameEnter();
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
     bool FUpdating = false;
 };

@@ -60,7 +60,8 @@ TCustomerFrame::TCustomerFrame(Vcl::TComponent* owner, QWidget* parent) : Vcl::T
     ENIP = new Vcl::TEdit(this, this);
     ENIP->SetName(QStringLiteral("ENIP"));
     ENIP->SetMaxLength(kCustomerFrameNipLimit);
-    ENIP->installEventFilter(this);
+    // Entering the NIP field leaves the caret where it is instead of selecting the number.
+    ENIP->SetAutoSelect(false);
     SBNIP = button("SBNIP");
     grid->addWidget(LAddress, 2, 0);
     grid->addWidget(LNIP, 2, 1, 1, 3);
@@ -144,15 +145,4 @@ void TCustomerFrame::FrameEnter()
 {
     if (EName->isEnabled() && EName->isVisible())
         EName->setFocus();
-}
-
-bool TCustomerFrame::eventFilter(QObject* watched, QEvent* event)
-{
-    // Entering the NIP field leaves the caret where it is instead of selecting the number.
-    if (watched == ENIP && event->type() == QEvent::FocusIn) {
-        QLineEdit* edit = ENIP;
-        QMetaObject::invokeMethod(
-            edit, [edit] { edit->deselect(); }, Qt::QueuedConnection);
-    }
-    return Vcl::TFrame::eventFilter(watched, event);
 }

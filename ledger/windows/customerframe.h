@@ -49,7 +49,4 @@ public:
     Vcl::TLabel* LNIP;
     Vcl::TEdit* ENIP;
     Vcl::TSpeedButton* SBNIP;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 };

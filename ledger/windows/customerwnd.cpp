@@ -59,7 +59,9 @@ TCustomerWnd::TCustomerWnd(Vcl::TComponent* owner, QWidget* parent) : TObjectBas
     ENIP = new Vcl::TEdit(this, this);
     ENIP->SetName(QStringLiteral("ENIP"));
     ENIP->setGeometry(262, 84, 137, 24);
-    ENIP->installEventFilter(this);
+    // The NIP is not selected as a whole when the field is entered: typing goes on where the
+    // caret is, so a NIP is corrected rather than replaced by a slip of the key.
+    ENIP->SetAutoSelect(false);
 
     Bevel = new Vcl::TBevel(this, this);
     Bevel->SetName(QStringLiteral("Bevel"));
@@ -150,18 +152,6 @@ void TCustomerWnd::DoShow()
 {
     TObjectBaseWndEx::DoShow();
     FormShow();
-}
-
-bool TCustomerWnd::eventFilter(QObject* watched, QEvent* event)
-{
-    // The NIP is not selected as a whole when the field is entered: typing goes on where the
-    // caret is, so a NIP is corrected rather than replaced by a slip of the key.
-    if (watched == ENIP && event->type() == QEvent::FocusIn) {
-        QLineEdit* edit = ENIP;
-        QMetaObject::invokeMethod(
-            edit, [edit] { edit->deselect(); }, Qt::QueuedConnection);
-    }
-    return TObjectBaseWndEx::eventFilter(watched, event);
 }
 
 TCustomerWnd* CustomerWnd()

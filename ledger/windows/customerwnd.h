@@ -43,7 +43,6 @@ public:
 
 protected:
     void DoShow() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 // The program's one customer editor, made on first use.

@@ -9,7 +9,6 @@
 #include "ledger/model/employeecontributionyear.h"
 #include "ledger/model/incidentalsalaryitemslist.h"
 #include "gui/framework/windowmadeonce.h"
-#include "ledger/windows/assetrecordsshell.h"
 #include "ledger/windows/controltexts.h"
 #include "ledger/windows/incidentalsalaryitemsframe.h"
 #include "platform/vcl/comctrls.h"
@@ -133,7 +132,6 @@ void TEmployeeContributionMonthWnd::BuildBasePage()
         made->SetName(QString::fromLatin1(name));
         made->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         made->setFixedWidth(120);
-        KeepTextUnselectedOnEntry(made);
         return made;
     };
     grid->addWidget(label("LAmount"), 0, 0);
@@ -170,7 +168,6 @@ void TEmployeeContributionMonthWnd::BuildComputedPage()
         made->SetName(QString::fromLatin1(name));
         made->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         made->setFixedWidth(100);
-        KeepTextUnselectedOnEntry(made);
         return made;
     };
     int row = 0;

@@ -122,7 +122,6 @@ void TEmployeeWnd::BuildSalaryPage()
         made->SetName(QString::fromLatin1(name));
         made->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         made->setFixedWidth(120);
-        KeepTextUnselectedOnEntry(made);
         return made;
     };
     auto box = [this](const char* name) {
@@ -149,7 +148,6 @@ void TEmployeeWnd::BuildSalaryPage()
     ECostsRate->SetName(QStringLiteral("ECostsRate"));
     ECostsRate->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     ECostsRate->setFixedWidth(80);
-    KeepTextUnselectedOnEntry(ECostsRate);
     RBFixedCosts = new Vcl::TRadioButton(this, costs);
     RBFixedCosts->SetName(QStringLiteral("RBFixedCosts"));
     costsRow->addWidget(RBRateCosts, 0, 0);

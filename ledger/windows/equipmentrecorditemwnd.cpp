@@ -6,7 +6,6 @@
 #include "gui/framework/tdateframe.h"
 #include "ledger/model/equipmentrecorditem.h"
 #include "gui/framework/windowmadeonce.h"
-#include "ledger/windows/assetrecordsshell.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/checkbox.h"
 #include "platform/vcl/dialogservice.h"
@@ -128,10 +127,9 @@ TEquipmentRecordItemWnd::TEquipmentRecordItemWnd(Vcl::TComponent* owner, QWidget
     setTabOrder(ELiquidationReason, BOK);
     setTabOrder(BOK, BCancel);
 
-    for (QWidget* field : {static_cast<QWidget*>(EDocumentSeqNo), static_cast<QWidget*>(EBookItemPos),
-                           static_cast<QWidget*>(EName), static_cast<QWidget*>(EPrice),
-                           static_cast<QWidget*>(ELiquidationReason)})
-        KeepTextUnselectedOnEntry(field);
+    // The text fields do not select their text on entry.
+    for (Vcl::TEdit* field : {EDocumentSeqNo, EBookItemPos, EName, EPrice, ELiquidationReason})
+        field->SetAutoSelect(false);
 
     connect(BOK, &QPushButton::clicked, this, [this] { BOKClick(); });
     connect(BCancel, &QPushButton::clicked, this, [this] { BCancelClick(); });

@@ -10,7 +10,6 @@
 #include "ledger/model/depreciationyearslist.h"
 #include "ledger/model/fixedasset.h"
 #include "gui/framework/windowmadeonce.h"
-#include "ledger/windows/assetrecordsshell.h"
 #include "ledger/windows/depreciationfrequencyframe.h"
 #include "ledger/windows/depreciationmodeframe.h"
 #include "ledger/windows/depreciationmonthsframe.h"
@@ -229,14 +228,14 @@ void TFixedAssetWnd::BuildSettingsPage()
     LPendingDepreciationAmount = label("LPendingDepreciationAmount");
     EPendingDepreciationAmount = amount("EPendingDepreciationAmount");
     // Shown, never typed in: read-only on the button face, but stops of Tab like any field, and
-    // their amounts are not selected when the Tab key enters them. They stay enabled, so their
-    // amounts read in the ordinary text colour and can be copied.
+    // their amounts are not selected on entry. They stay enabled, so their amounts read in the
+    // ordinary text colour and can be copied.
     for (Vcl::TEdit* derived : {ETotalBookedDepreciation, EPendingDepreciationAmount}) {
         derived->setReadOnly(true);
         QPalette palette = derived->palette();
         palette.setColor(QPalette::Base, palette.color(QPalette::Button));
         derived->setPalette(palette);
-        KeepTextUnselectedOnEntry(derived);
+        derived->SetAutoSelect(false);
     }
     BCalculator = new Vcl::TButton(this, TSSettings);
     BCalculator->SetName(QStringLiteral("BCalculator"));

@@ -58,4 +58,21 @@ inline void ChooseFromMenuBar(QMenuBar* bar, const QStringList& path)
     }
 }
 
+// Text typed while the window is the one the keyboard goes to, key by key as typekeys.h types
+// it: printable ASCII characters as their keys, a line feed as the Return key, and letters
+// without a key of their own (Polish letters) as the text of an unknown key.
+inline void TypeThroughWindow(QWidget* window, const QString& text)
+{
+    QWindow* handle = window->window()->windowHandle();
+    QTEST_ASSERT(handle);
+    for (QChar c : text) {
+        if (c == u'\n')
+            QTest::keyClick(handle, Qt::Key_Return);
+        else if (c.unicode() < 0x80 && c.isPrint())
+            QTest::keyClick(handle, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, handle, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
 } // namespace Testing

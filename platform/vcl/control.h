@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/vcl/component.h"
 
+#include <functional>
+
 class QWidget;
 
 namespace Vcl {
@@ -23,10 +25,23 @@ public:
 class VCL_EXPORT TWinControl : public TControl {
     VCL_CLASS(TWinControl)
 public:
-    explicit TWinControl(TComponent* owner = nullptr) : TControl(owner) {}
+    explicit TWinControl(TComponent* owner = nullptr);
     // The window text: a form's caption, an edit's text. By default the widget's title.
     virtual QString WindowText();
     virtual void SetWindowText(const QString& text);
+    // The focus came to the control, or to a control inside it, from another control of its
+    // form: by Tab, a click, an accelerator or the program. A window that takes the focus back
+    // (activated again, shown again, or a dialog over it closing) enters nothing: its focused
+    // control never changed.
+    std::function<void(TComponent* sender)> OnEnter;
+    // The focus went from the control, or a control inside it, to another control of its form.
+    // A message box, a dialog, a menu or another program taking the focus for a while is no
+    // exit.
+    std::function<void(TComponent* sender)> OnExit;
+    // The entry and the exit as the form's focus watcher tells them: a control's own handling,
+    // then its event.
+    virtual void DoEnter();
+    virtual void DoExit();
 };
 
 // A control drawn on its parent's window (labels, speed buttons).

@@ -18,6 +18,7 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QEventLoop>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QHideEvent>
 #include <QKeyEvent>
@@ -160,6 +161,23 @@ void TControl::SetHint(const QString& hint)
 bool TControl::Enabled()
 {
     return !Widget()->testAttribute(Qt::WA_ForceDisabled);
+}
+
+TWinControl::TWinControl(TComponent* owner) : TControl(owner)
+{
+    WatchFocus();
+}
+
+void TWinControl::DoEnter()
+{
+    if (OnEnter)
+        OnEnter(this);
+}
+
+void TWinControl::DoExit()
+{
+    if (OnExit)
+        OnExit(this);
 }
 
 QString TWinControl::WindowText()
@@ -748,10 +766,7 @@ void TForm::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
-TFrame::TFrame(TComponent* owner, QWidget* parent) : QWidget(ParentFor(owner, parent)), TWinControl(owner)
-{
-    WatchFrameFocus();
-}
+TFrame::TFrame(TComponent* owner, QWidget* parent) : QWidget(ParentFor(owner, parent)), TWinControl(owner) {}
 
 QSize TFrame::sizeHint() const
 {
@@ -940,6 +955,59 @@ void TEdit::contextMenuEvent(QContextMenuEvent* event)
     menu->popup(event->globalPos());
 }
 
+namespace {
+
+// The classic control does not select its text when the left mouse button entered it: the
+// click places the caret. (A control the program gives the focus while the button is pressed
+// elsewhere, as a list opening a cell's editor on a click, is not clicked itself.)
+bool EnteredByLeftClick(Qt::FocusReason reason)
+{
+    return reason == Qt::MouseFocusReason && (QGuiApplication::mouseButtons() & Qt::LeftButton);
+}
+
+} // namespace
+
+void TEdit::focusInEvent(QFocusEvent* event)
+{
+    // The toolkit selects the whole text itself when Tab or an accelerator brings the focus;
+    // here the entry decides, once the form has told of it.
+    const Qt::FocusReason reason = event->reason();
+    FFocusReason = reason;
+    if (!FAutoSelect &&
+        (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason)) {
+        QFocusEvent entered(QEvent::FocusIn, Qt::OtherFocusReason);
+        QLineEdit::focusInEvent(&entered);
+        return;
+    }
+    QLineEdit::focusInEvent(event);
+}
+
+void TEdit::focusOutEvent(QFocusEvent* event)
+{
+    // The classic edit keeps its selection while another control has the focus and shows it
+    // again when it is entered; the toolkit's drops it.
+    FLeft = true;
+    FLeftText = text();
+    FLeftCaret = cursorPosition();
+    FLeftAnchor = !hasSelectedText()                ? FLeftCaret
+                  : FLeftCaret == selectionStart() ? selectionEnd()
+                                                    : selectionStart();
+    QLineEdit::focusOutEvent(event);
+}
+
+void TEdit::DoEnter()
+{
+    if (!EnteredByLeftClick(FFocusReason)) {
+        if (FAutoSelect)
+            selectAll();
+        else if (FLeft && text() == FLeftText)
+            setSelection(FLeftAnchor, FLeftCaret - FLeftAnchor);
+        else
+            setCursorPosition(0);
+    }
+    TWinControl::DoEnter();
+}
+
 void TEdit::SetPasswordChar(QChar mask)
 {
     FPasswordChar = mask;
@@ -1024,6 +1092,19 @@ void TComboBox::setEditText(const QString& text)
 {
     if (QLineEdit* edit = lineEdit())
         SetEditText(edit, text);
+}
+
+void TComboBox::focusInEvent(QFocusEvent* event)
+{
+    FFocusReason = event->reason();
+    QComboBox::focusInEvent(event);
+}
+
+void TComboBox::DoEnter()
+{
+    if (QLineEdit* edit = lineEdit(); edit && !EnteredByLeftClick(FFocusReason))
+        edit->selectAll();
+    TWinControl::DoEnter();
 }
 
 TListView::TListView(TComponent* owner, QWidget* parent) : QTreeWidget(ParentFor(owner, parent)), TWinControl(owner)

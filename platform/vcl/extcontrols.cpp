@@ -227,6 +227,12 @@ QString TMemo::FittingPart(const QString& inserted) const
 
 void TMemo::keyPressEvent(QKeyEvent* event)
 {
+    // The classic memo takes every key for itself, Esc included: Esc in a memo does nothing,
+    // where the toolkit would hand it on to the window, whose cancel button would close it.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
     if (FMaxLength > 0 && !isReadOnly()) {
         QString typed;
         if (event->matches(QKeySequence::InsertParagraphSeparator) || event->matches(QKeySequence::InsertLineSeparator))

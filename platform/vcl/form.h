@@ -211,12 +211,6 @@ public:
     explicit TFrame(TComponent* owner = nullptr, QWidget* parent = nullptr);
     QWidget* Widget() override { return this; }
     QSize sizeHint() const override;
-    // The focus came to the frame, or to a control inside it, from a control of the window
-    // outside it. A window that takes the focus back (activated again, shown again, or a
-    // dialog over it closing) enters nothing: its focused control never changed.
-    std::function<void(TComponent* sender)> OnEnter;
-    // The focus went from the frame or a control inside it to a control of the window outside.
-    std::function<void(TComponent* sender)> OnExit;
 
 private:
     // Taken when a layout first asks, before it places the frame.

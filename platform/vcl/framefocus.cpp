@@ -1,6 +1,6 @@
 #include "platform/vcl/framefocus.h"
 
-#include "platform/vcl/form.h"
+#include "platform/vcl/control.h"
 
 #include <QApplication>
 #include <QHash>
@@ -10,7 +10,7 @@
 namespace Vcl {
 namespace {
 
-// The classic platform keeps one focused control per form, and tells a frame of the focus
+// The classic platform keeps one focused control per form, and tells a control of the focus
 // coming in or going out only when that control changes. An MDI child is a form of its own; a
 // window placed inside another (a filter window in its host frame) is part of it.
 QWidget* FocusScope(QWidget* widget)
@@ -21,14 +21,14 @@ QWidget* FocusScope(QWidget* widget)
     return scope;
 }
 
-bool Holds(const QWidget* frame, const QWidget* widget)
+bool Holds(const QWidget* control, const QWidget* widget)
 {
-    return widget && (frame == widget || frame->isAncestorOf(widget));
+    return widget && (control == widget || control->isAncestorOf(widget));
 }
 
-class TFrameFocus : public QObject {
+class TFocusWatch : public QObject {
 public:
-    explicit TFrameFocus(QApplication* application) : QObject(application)
+    explicit TFocusWatch(QApplication* application) : QObject(application)
     {
         connect(application, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { FocusChanged(now); });
     }
@@ -39,7 +39,7 @@ private:
     QHash<QWidget*, QPointer<QWidget>> FFocused;
 };
 
-void TFrameFocus::FocusChanged(QWidget* now)
+void TFocusWatch::FocusChanged(QWidget* now)
 {
     // The program lost the focus, or its window did: the form's own control stays the same.
     if (!now)
@@ -53,42 +53,44 @@ void TFrameFocus::FocusChanged(QWidget* now)
     const QPointer<QWidget> current(now);
     FFocused.insert(scope, current);
 
+    // The controls between the form and the one that had the focus, and between the form and
+    // the one that has it now; the form itself is neither entered nor left.
     const QWidget* was = before && FocusScope(before) == scope ? before.data() : nullptr;
-    QList<QPointer<TFrame>> left;
-    QList<QPointer<TFrame>> entered;
-    for (QWidget* widget = before; was && widget; widget = widget == scope ? nullptr : widget->parentWidget())
-        if (auto* frame = dynamic_cast<TFrame*>(widget); frame && !Holds(frame, now))
-            left.append(frame);
-    for (QWidget* widget = now; widget; widget = widget == scope ? nullptr : widget->parentWidget())
-        if (auto* frame = dynamic_cast<TFrame*>(widget); frame && !Holds(frame, was))
-            entered.prepend(frame);
+    QList<QPointer<QWidget>> left;
+    QList<QPointer<QWidget>> entered;
+    for (QWidget* widget = was ? before.data() : nullptr; widget && widget != scope; widget = widget->parentWidget())
+        if (dynamic_cast<TWinControl*>(widget) && !Holds(widget, now))
+            left.append(widget);
+    for (QWidget* widget = now; widget && widget != scope; widget = widget->parentWidget())
+        if (dynamic_cast<TWinControl*>(widget) && !Holds(widget, was))
+            entered.prepend(widget);
 
-    // Inner frames are left first and outer frames entered first. A handler that moves the
-    // focus on ends this round: that move tells its own.
+    // Inner controls are left first and outer controls entered first. A handler that moves
+    // the focus on ends this round: that move tells its own.
     auto moved = [&] { return !current || FFocused.value(scope) != current; };
-    for (const QPointer<TFrame>& frame : left) {
+    for (const QPointer<QWidget>& widget : left) {
         if (moved())
             return;
-        if (frame && frame->OnExit)
-            frame->OnExit(frame);
+        if (auto* control = dynamic_cast<TWinControl*>(widget.data()))
+            control->DoExit();
     }
-    for (const QPointer<TFrame>& frame : entered) {
+    for (const QPointer<QWidget>& widget : entered) {
         if (moved())
             return;
-        if (frame && frame->OnEnter)
-            frame->OnEnter(frame);
+        if (auto* control = dynamic_cast<TWinControl*>(widget.data()))
+            control->DoEnter();
     }
 }
 
 } // namespace
 
-void WatchFrameFocus()
+void WatchFocus()
 {
-    static QPointer<TFrameFocus> watcher;
+    static QPointer<TFocusWatch> watcher;
     if (watcher)
         return;
     if (auto* application = qobject_cast<QApplication*>(QCoreApplication::instance()))
-        watcher = new TFrameFocus(application);
+        watcher = new TFocusWatch(application);
 }
 
 } // namespace Vcl

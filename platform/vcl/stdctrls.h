@@ -113,6 +113,13 @@ public:
     // Enabled, as the platform's labels do.)
     void SetEditLabel(TLabel* label);
     TLabel* EditLabel() const { return FEditLabel; }
+    // Entering the edit from another control of its form selects its whole text, so typing
+    // replaces it; a left click places the caret instead. Without it the text stays unselected
+    // on entry: the caret and the selection are where the user left them, or the caret stands
+    // at the start of a text the program put in since.
+    bool AutoSelect() const { return FAutoSelect; }
+    void SetAutoSelect(bool autoSelect) { FAutoSelect = autoSelect; }
+    void DoEnter() override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -121,6 +128,8 @@ protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     // Pastes as much of the clipboard's text as fits, as one step the user can undo.
@@ -134,6 +143,13 @@ private:
     QPointer<TLabel> FEditLabel;
     QBasicTimer FCaretBlink;
     bool FCaretShown = false;
+    bool FAutoSelect = true;
+    Qt::FocusReason FFocusReason = Qt::OtherFocusReason;
+    // The text, the selection's anchor and the caret when the focus last went out.
+    bool FLeft = false;
+    QString FLeftText;
+    int FLeftAnchor = 0;
+    int FLeftCaret = 0;
 };
 
 class VCL_EXPORT TComboBox : public QComboBox, public TWinControl {
@@ -151,6 +167,15 @@ public:
     // In place of the toolkit's setter: the field of an editable box keeps the rule of
     // SetEditText.
     void setEditText(const QString& text);
+    // The field of an editable box is entered as an edit is: its whole text selected, unless a
+    // left click placed the caret.
+    void DoEnter() override;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    Qt::FocusReason FFocusReason = Qt::OtherFocusReason;
 };
 
 } // namespace Vcl

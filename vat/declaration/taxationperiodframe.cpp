@@ -30,8 +30,10 @@ TTaxationPeriodFrame::TTaxationPeriodFrame(Vcl::TComponent* owner, QWidget* pare
         return made;
     };
     auto year = [this](const char* editName, const char* upDownName, QLineEdit*& edit, Vcl::TUpDown*& upDown) {
-        edit = new QLineEdit(this);
-        edit->setObjectName(QString::fromLatin1(editName));
+        auto* field = new Vcl::TEdit(this, this);
+        field->SetName(QString::fromLatin1(editName));
+        field->setObjectName(QString::fromLatin1(editName));
+        edit = field;
         edit->setAlignment(Qt::AlignCenter);
         edit->setFixedWidth(56);
         upDown = new Vcl::TUpDown(this, this);

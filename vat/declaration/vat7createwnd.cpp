@@ -44,8 +44,10 @@ TVat7CreateWnd::TVat7CreateWnd(Vcl::TComponent* owner, QWidget* parent)
     auto* place = new QVBoxLayout(GBPlace);
     LTaxOffice = new Vcl::TLabel(this, GBPlace);
     LTaxOffice->SetName(QStringLiteral("LTaxOffice"));
-    ETaxOffice = new QLineEdit(GBPlace);
-    ETaxOffice->setObjectName(QStringLiteral("ETaxOffice"));
+    auto* taxOffice = new Vcl::TEdit(this, GBPlace);
+    taxOffice->SetName(QStringLiteral("ETaxOffice"));
+    taxOffice->setObjectName(QStringLiteral("ETaxOffice"));
+    ETaxOffice = taxOffice;
     LPurpose = new Vcl::TLabel(this, GBPlace);
     LPurpose->SetName(QStringLiteral("LPurpose"));
     RBDeclaration = new Vcl::TRadioButton(this, GBPlace);

@@ -381,6 +381,12 @@ TEST_F(SmartListGridDialog, ClickingTheSelectedCellStartsEditing)
     EXPECT_EQ(clicked, List->Items()->Items(1));
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, QPoint(150, 5));
     EXPECT_TRUE(List->Editing());
+    // The editor is entered as any edit is: the click was on the row, not in the editor, so
+    // the value is selected and typing replaces it.
+    auto* editor = qobject_cast<QLineEdit*>(Selected()->Control());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_FALSE(editor->text().isEmpty());
+    EXPECT_EQ(editor->selectedText(), editor->text());
 }
 
 TEST_F(SmartListGridDialog, SelectingTheEditedCellAgainEndsItsEditingWithoutASelectionEvent)
@@ -408,6 +414,30 @@ TEST_F(SmartListGridDialog, LeavingTheListEndsEditing)
     QApplication::processEvents();
     EXPECT_FALSE(List->Editing());
     EXPECT_EQ(List->Items()->Items(0)->Values(0).AsString(), QStringLiteral("q"));
+}
+
+// A dialog over the window (a message box, a picker) takes the keyboard for a while: the
+// cell goes on editing, and typing goes on into it afterwards.
+TEST_F(SmartListGridDialog, EditingGoesOnWhileADialogStandsOverTheWindow)
+{
+    AddRows(1);
+    Show();
+    Type('q');
+    ASSERT_TRUE(List->Editing());
+    QDialog over;
+    auto* answer = new QLineEdit(&over);
+    over.show();
+    over.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&over));
+    ASSERT_TRUE(answer->hasFocus());
+    EXPECT_TRUE(List->Editing());
+    over.hide();
+    Dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Dialog));
+    EXPECT_TRUE(List->Editing());
+    Type('w');
+    Press(Qt::Key_Return);
+    EXPECT_EQ(List->Items()->Items(0)->Values(0).AsString(), QStringLiteral("qw"));
 }
 
 // Controls mode: editors hold the focus and Tab walks through them.

@@ -9,6 +9,7 @@
 #include "ledger/windows/customerspickwnd.h"
 #include "ledger/windows/customerwnd.h"
 #include "ledgerwindowstore.h"
+#include "platform/testing/windowinput.h"
 #include "platform/vcl/actnlist.h"
 #include "platform/vcl/memo.h"
 #include "platform/vcl/stdctrls.h"
@@ -174,6 +175,30 @@ TEST_F(CustomersTest, EditorShowsPolishTextsAndLetters)
         EXPECT_EQ(wnd->MAddress->toPlainText(), QStringLiteral("ul. Źródlana 7\nŁomża"));
         EXPECT_EQ(wnd->MAddress->Text(), QStringLiteral("ul. Źródlana 7\r\nŁomża"));
         Screenshot(wnd, "customerwnd.png");
+        QTest::mouseClick(wnd->BCancel, Qt::LeftButton);
+    };
+    EXPECT_EQ(wnd->ShowModal(), Vcl::mrCancel);
+}
+
+// The NIP is not selected when the field is entered: what is typed goes in at the caret, at the
+// start of the stored NIP, and corrects it rather than replacing it. The name is selected.
+TEST_F(CustomersTest, EnteringTheNipLeavesItUnselected)
+{
+    TCustomerWnd* wnd = CustomerWnd();
+    wnd->ObjectId =
+        StoreCustomer(QStringLiteral("Alfa"), QStringLiteral("ul. Pierwsza 1"), QStringLiteral("111-111-11-11"));
+    wnd->SetMode(1);
+    dialogs.OnModal = [&](Vcl::TForm&) {
+        wnd->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(wnd));
+        wnd->EName->setFocus();
+        EXPECT_EQ(wnd->EName->selectedText(), QStringLiteral("Alfa"));
+        wnd->MAddress->setFocus();
+        Testing::KeyThroughWindow(wnd, Qt::Key_Tab);
+        ASSERT_TRUE(wnd->ENIP->hasFocus());
+        EXPECT_FALSE(wnd->ENIP->hasSelectedText());
+        Testing::TypeThroughWindow(wnd, QStringLiteral("PL"));
+        EXPECT_EQ(wnd->ENIP->text(), QStringLiteral("PL111-111-11-11"));
         QTest::mouseClick(wnd->BCancel, Qt::LeftButton);
     };
     EXPECT_EQ(wnd->ShowModal(), Vcl::mrCancel);

@@ -18,6 +18,7 @@
 #include "ledger/windows/employeecontributionmonthsframe.h"
 #include "ledger/windows/employeecontributionmonthwnd.h"
 #include "ledger/windows/incidentalsalaryitemsframe.h"
+#include "platform/testing/windowinput.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/stdctrls.h"
 
@@ -152,6 +153,31 @@ TEST_F(MonthSheet, TypedDeductionsMoveTheLabelsButNoContribution)
     });
     EXPECT_EQ(month->Deductions.GetValue(), Currency::FromReal(1000));
     EXPECT_EQ(month->RetirementEmployee.GetValue(), Currency::FromReal(488));
+}
+
+// The sheet opens in the gross salary with its amount selected, and Tab into the deductions
+// selects theirs: what the user types replaces the amount shown.
+TEST_F(MonthSheet, TypingIntoAnAmountEnteredByTheKeyboardReplacesIt)
+{
+    month->Amount.SetValue(Currency::FromReal(5000));
+    month->Deductions.SetValue(Currency::FromReal(100));
+    QString deductionsShown;
+    Open([&](TEmployeeContributionMonthWnd& w) {
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        ASSERT_TRUE(w.EAmount->hasFocus());
+        Testing::TypeThroughWindow(&w, QStringLiteral("6000"));
+        EXPECT_EQ(w.EAmount->text(), QStringLiteral("6000"));
+        Testing::KeyThroughWindow(&w, Qt::Key_Tab);
+        ASSERT_TRUE(w.ECompensation->hasFocus());
+        deductionsShown = w.ECompensation->text();
+        Testing::TypeThroughWindow(&w, QStringLiteral("5"));
+        EXPECT_EQ(w.ECompensation->text(), QStringLiteral("5"));
+        w.BOK->click();
+    });
+    EXPECT_EQ(deductionsShown, SheetMoney(100));
+    EXPECT_EQ(month->Amount.GetValue(), Currency::FromReal(6000));
+    EXPECT_EQ(month->Deductions.GetValue(), Currency::FromReal(5));
 }
 
 TEST_F(MonthSheet, TheTaxPaymentDateIsPickedOrClearedNotTyped)

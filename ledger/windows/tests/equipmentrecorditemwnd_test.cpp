@@ -9,6 +9,7 @@
 #include "ledger/model/qmdataobjectfactory.h"
 #include "ledger/windows/equipmentrecorditemwnd.h"
 #include "platform/os/regionalsettings.h"
+#include "platform/testing/windowinput.h"
 #include "platform/vcl/checkbox.h"
 #include "platform/vcl/stdctrls.h"
 
@@ -215,16 +216,28 @@ TEST_F(EquipmentItemEditor, IncompleteDataIsAskedAboutInOrderAndNoKeepsTheEditor
 
 namespace {
 
-TEST_F(EquipmentItemEditor, TabbingIntoAFieldLeavesItsTextUnselected)
+// The text fields do not select their text on entry: the window opens in the document
+// number and Tab goes on to the name, the caret at the start of each, so what is typed goes in
+// before the text shown.
+TEST_F(EquipmentItemEditor, EnteringAFieldLeavesItsTextUnselectedWithTheCaretAtItsStart)
 {
+    item.BookItemId.SetValue(0);
     Edit(
         [&] {
-            wnd.EName->setFocus(Qt::TabFocusReason);
-            QCoreApplication::processEvents();
-            EXPECT_EQ(wnd.EName->text(), QStringLiteral("Drukarka"));
+            wnd.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&wnd));
+            ASSERT_TRUE(wnd.EDocumentSeqNo->hasFocus());
+            EXPECT_FALSE(wnd.EDocumentSeqNo->hasSelectedText());
+            Testing::TypeThroughWindow(&wnd, QStringLiteral("K"));
+            Testing::KeyThroughWindow(&wnd, Qt::Key_Tab);
+            Testing::KeyThroughWindow(&wnd, Qt::Key_Tab);
+            ASSERT_TRUE(wnd.EName->hasFocus());
             EXPECT_FALSE(wnd.EName->hasSelectedText());
+            Testing::TypeThroughWindow(&wnd, QStringLiteral("Nowa "));
         },
-        &Cancel);
+        &Ok);
+    EXPECT_EQ(item.DocumentNumber.GetValue(), QStringLiteral("KFV 12/2024"));
+    EXPECT_EQ(item.Name.GetValue(), QStringLiteral("Nowa Drukarka"));
 }
 
 } // namespace

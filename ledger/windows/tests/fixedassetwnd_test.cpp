@@ -20,6 +20,7 @@
 #include "ledger/windows/nextdepreciationyearwnd.h"
 #include "ledger/windows/recalculatedepreciationwnd.h"
 #include "platform/os/regionalsettings.h"
+#include "platform/testing/windowinput.h"
 #include "platform/vcl/checkbox.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/stdctrls.h"
@@ -207,7 +208,8 @@ TEST_F(FixedAssetWindow, TypedAmountsReachTheAssetAtOnceWhileTheFieldKeepsItsTex
     EXPECT_EQ(asset->PriorDepreciation.GetValue(), Currency());
 }
 
-// Like any field they are stops of Tab, and entering them selects nothing.
+// Like any field they are stops of Tab, and entering them selects nothing: the caret stands at
+// the start of the amount. The amounts typed before them are selected on entry as usual.
 TEST_F(FixedAssetWindow, TheDerivedAmountsAreReadOnlyOnTheButtonFaceAndTabEntersThemUnselected)
 {
     MakeLinearAsset();
@@ -216,12 +218,13 @@ TEST_F(FixedAssetWindow, TheDerivedAmountsAreReadOnlyOnTheButtonFaceAndTabEnters
         ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
         w.PageControl->setCurrentWidget(w.TSSettings);
         w.EPreviousDepreciation->setFocus();
+        EXPECT_EQ(w.EPreviousDepreciation->selectedText(), w.EPreviousDepreciation->text());
         for (Vcl::TEdit* derived : {w.ETotalBookedDepreciation, w.EPendingDepreciationAmount}) {
-            SCOPED_TRACE(derived->objectName().toStdString());
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QCoreApplication::processEvents();
+            SCOPED_TRACE(derived->Name().toStdString());
+            Testing::KeyThroughWindow(&w, Qt::Key_Tab);
             EXPECT_TRUE(derived->hasFocus());
             EXPECT_FALSE(derived->hasSelectedText());
+            EXPECT_EQ(derived->cursorPosition(), 0);
             EXPECT_TRUE(derived->isEnabled());
             EXPECT_TRUE(derived->isReadOnly());
             EXPECT_EQ(derived->palette().color(QPalette::Base), derived->palette().color(QPalette::Button));

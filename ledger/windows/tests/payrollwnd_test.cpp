@@ -25,6 +25,7 @@
 #include "ledger/windows/employmenttypeframe.h"
 #include "ledger/windows/payrollwnd.h"
 #include "platform/os/regionalsettings.h"
+#include "platform/testing/windowinput.h"
 #include "platform/vcl/checkbox.h"
 #include "platform/vcl/radiobutton.h"
 #include "platform/vcl/stdctrls.h"
@@ -296,6 +297,28 @@ TEST_F(PayrollWindows, RatesAreTypedInPercentAndKeptToTwoDecimals)
         EXPECT_EQ(w.ECostsRate->text(), Percent("20,46"));
         w.BCancel->click();
     });
+}
+
+// Tab into the basic salary selects it, so the amount typed replaces the one shown.
+TEST_F(PayrollWindows, TypingIntoTheSalaryEnteredByTabReplacesIt)
+{
+    TEmployee employee;
+    employee.GetSalary()->BasicSalary.SetValue(Currency::FromReal(980));
+    QString shown;
+    Edit(employee, [&](TEmployeeWnd& w) {
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        w.PageControl->setCurrentWidget(w.TSSalary);
+        w.EmploymentTypeFrame->Combo->setFocus();
+        Testing::KeyThroughWindow(&w, Qt::Key_Tab);
+        ASSERT_TRUE(w.EAmount->hasFocus());
+        shown = w.EAmount->text();
+        Testing::TypeThroughWindow(&w, QStringLiteral("5"));
+        EXPECT_EQ(w.EAmount->text(), QStringLiteral("5"));
+        w.BOK->click();
+    });
+    EXPECT_EQ(shown, Percent("980,00"));
+    EXPECT_EQ(employee.GetSalary()->BasicSalary.GetValue(), Currency::FromReal(5));
 }
 
 TEST_F(PayrollWindows, SettlementYearsAreProposedCheckedAndDeleted)

@@ -1,4 +1,5 @@
 #include "platform/testing/typekeys.h"
+#include "platform/testing/windowinput.h"
 #include "platform/vcl/form.h"
 #include "platform/vcl/memo.h"
 #include "platform/vcl/stdctrls.h"
@@ -230,6 +231,197 @@ TEST(EditPasswordCharTest, ShowsEveryCharacterAsTheMaskAndKeepsTheText)
     // A null mask shows the text again.
     edit.SetPasswordChar(QChar());
     EXPECT_EQ(edit.displayText(), QStringLiteral("hasło"));
+}
+
+// A window of two fields around the field the user enters, each in its own place, shown and
+// active.
+class EditEntryTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Before = new Vcl::TEdit(&Form);
+        Before->setGeometry(10, 10, 300, 24);
+        Field = new Vcl::TEdit(&Form);
+        Field->setGeometry(10, 40, 300, 24);
+        Field->setText(QStringLiteral("100,00"));
+        After = new Vcl::TEdit(&Form);
+        After->setGeometry(10, 70, 300, 24);
+        Form.resize(320, 110);
+        Show(&Form);
+    }
+    static void Show(QWidget* window)
+    {
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    }
+    Vcl::TForm Form;
+    Vcl::TEdit* Before;
+    Vcl::TEdit* Field;
+    Vcl::TEdit* After;
+};
+
+// Typing into a field entered by Tab, Shift+Tab or the program replaces its text; a left click
+// places the caret where it clicks. Without AutoSelect the text stays unselected and the caret
+// stands at the start of the text the program put in.
+TEST_F(EditEntryTest, EnteringSelectsTheWholeTextUnlessAClickPlacesTheCaretOrAutoSelectIsOff)
+{
+    struct Case {
+        const char* Name;
+        bool AutoSelect;
+        std::function<void()> Enter;
+        QString Selected;
+        QString Typed;
+    };
+    const auto tab = [this] {
+        Before->setFocus();
+        Testing::KeyThroughWindow(&Form, Qt::Key_Tab);
+    };
+    const auto backTab = [this] {
+        After->setFocus();
+        Testing::KeyThroughWindow(&Form, Qt::Key_Backtab);
+    };
+    const auto program = [this] {
+        Before->setFocus();
+        Field->setFocus();
+    };
+    const auto click = [this] {
+        Before->setFocus();
+        Testing::ClickThroughWindow(Field);
+    };
+    const Case cases[] = {
+        {"Tab", true, tab, QStringLiteral("100,00"), QStringLiteral("5")},
+        {"Shift+Tab", true, backTab, QStringLiteral("100,00"), QStringLiteral("5")},
+        {"the program", true, program, QStringLiteral("100,00"), QStringLiteral("5")},
+        {"a left click beyond the text", true, click, QString(), QStringLiteral("100,005")},
+        {"Tab without AutoSelect", false, tab, QString(), QStringLiteral("5100,00")},
+        {"Shift+Tab without AutoSelect", false, backTab, QString(), QStringLiteral("5100,00")},
+        {"the program without AutoSelect", false, program, QString(), QStringLiteral("5100,00")},
+        {"a left click without AutoSelect", false, click, QString(), QStringLiteral("100,005")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        After->setFocus();
+        Field->SetAutoSelect(c.AutoSelect);
+        Field->setText(QStringLiteral("100,00"));
+        c.Enter();
+        ASSERT_TRUE(Field->hasFocus());
+        EXPECT_EQ(Field->selectedText(), c.Selected);
+        Testing::TypeThroughWindow(&Form, QStringLiteral("5"));
+        EXPECT_EQ(Field->text(), c.Typed);
+    }
+}
+
+// Without AutoSelect the edit shows the selection the user left in it when it is entered
+// again; a text the program put in meanwhile is entered at its start.
+TEST_F(EditEntryTest, WithoutAutoSelectTheCaretAndSelectionAreWhereTheUserLeftThem)
+{
+    Field->SetAutoSelect(false);
+    Before->setFocus();
+    Testing::KeyThroughWindow(&Form, Qt::Key_Tab);
+    Testing::KeyThroughWindow(&Form, Qt::Key_Right);
+    Testing::KeyThroughWindow(&Form, Qt::Key_Right, Qt::ShiftModifier);
+    Testing::KeyThroughWindow(&Form, Qt::Key_Right, Qt::ShiftModifier);
+    ASSERT_EQ(Field->selectedText(), QStringLiteral("00"));
+    Testing::KeyThroughWindow(&Form, Qt::Key_Tab);
+    Testing::KeyThroughWindow(&Form, Qt::Key_Backtab);
+    EXPECT_EQ(Field->selectedText(), QStringLiteral("00"));
+    EXPECT_EQ(Field->cursorPosition(), 3);
+
+    Testing::KeyThroughWindow(&Form, Qt::Key_Tab);
+    Field->setText(QStringLiteral("250,00"));
+    Testing::KeyThroughWindow(&Form, Qt::Key_Backtab);
+    EXPECT_FALSE(Field->hasSelectedText());
+    EXPECT_EQ(Field->cursorPosition(), 0);
+}
+
+// Another window taking the keyboard for a while is no entry: the field keeps the caret the
+// user placed, selected or not.
+TEST_F(EditEntryTest, TakingTheWindowBackLeavesTheCaretWhereItWas)
+{
+    Before->setFocus();
+    Testing::KeyThroughWindow(&Form, Qt::Key_Tab);
+    Testing::KeyThroughWindow(&Form, Qt::Key_End);
+    Testing::KeyThroughWindow(&Form, Qt::Key_Left);
+    Vcl::TForm other;
+    new Vcl::TEdit(&other);
+    Show(&other);
+    Show(&Form);
+    EXPECT_TRUE(Field->hasFocus());
+    EXPECT_FALSE(Field->hasSelectedText());
+    EXPECT_EQ(Field->cursorPosition(), 5);
+}
+
+// A window shown with the focus put in a field, as a window's show handler does, enters it.
+TEST(EditEntry, AWindowShownWithTheFocusInAFieldSelectsItsText)
+{
+    Vcl::TForm form;
+    auto* first = new Vcl::TEdit(&form);
+    first->setGeometry(10, 10, 200, 24);
+    auto* field = new Vcl::TEdit(&form);
+    field->setGeometry(10, 40, 200, 24);
+    field->setText(QStringLiteral("5 000,00"));
+    field->setFocus();
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ASSERT_TRUE(field->hasFocus());
+    Testing::TypeThroughWindow(&form, QStringLiteral("6000"));
+    EXPECT_EQ(field->text(), QStringLiteral("6000"));
+}
+
+// The field of a drop-down combo box and an up-down's field are entered as an edit is; a
+// memo leaves its text unselected.
+TEST(EditEntry, ComboBoxAndUpDownFieldsSelectTheirTextAndAMemoDoesNot)
+{
+    Vcl::TForm form;
+    auto* first = new Vcl::TEdit(&form);
+    first->setGeometry(10, 10, 200, 24);
+    auto* combo = new Vcl::TComboBox(&form);
+    combo->setEditable(true);
+    combo->addItems({QStringLiteral("Warszawa"), QStringLiteral("Kraków")});
+    combo->setGeometry(10, 40, 200, 24);
+    auto* year = new Vcl::TEdit(&form);
+    year->setGeometry(10, 70, 100, 24);
+    auto* upDown = new Vcl::TUpDown(&form);
+    upDown->SetRange(2000, 2100);
+    upDown->SetAssociate(year);
+    upDown->SetPosition(2024);
+    upDown->setGeometry(110, 70, 18, 24);
+    auto* memo = new Vcl::TMemo(&form);
+    memo->SetText(QStringLiteral("ul. Długa 1\r\nGdańsk"));
+    memo->setGeometry(10, 100, 200, 60);
+    form.resize(220, 170);
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    struct Case {
+        const char* Name;
+        QWidget* Control;
+        QWidget* Before;
+        std::function<QString()> Selected;
+        QString Whole;
+    };
+    const Case cases[] = {
+        {"combo box", combo, first, [combo] { return combo->lineEdit()->selectedText(); }, QStringLiteral("Warszawa")},
+        {"up-down's field", year, combo, [year] { return year->selectedText(); }, QStringLiteral("2024")},
+        {"memo", memo, year, [memo] { return memo->textCursor().selectedText(); }, QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        // By the program, then by Tab from the control before it.
+        first->setFocus();
+        c.Control->setFocus();
+        EXPECT_EQ(c.Selected(), c.Whole);
+        c.Before->setFocus();
+        Testing::KeyThroughWindow(&form, Qt::Key_Tab);
+        ASSERT_TRUE(c.Control->hasFocus());
+        EXPECT_EQ(c.Selected(), c.Whole);
+        // A left click places the caret.
+        first->setFocus();
+        Testing::ClickThroughWindow(c.Control);
+        EXPECT_EQ(c.Selected(), QString());
+    }
 }
 
 } // namespace

@@ -1,8 +1,11 @@
 #include "platform/vcl/application.h"
 #include "platform/vcl/checkbox.h"
 #include "platform/vcl/dialogservice.h"
+#include "platform/testing/windowinput.h"
 #include "platform/vcl/form.h"
+#include "platform/vcl/memo.h"
 #include "platform/vcl/panel.h"
+#include "platform/vcl/radiobutton.h"
 #include "platform/vcl/screen.h"
 #include "platform/vcl/stdctrls.h"
 #include "platform/vcl/webbrowser.h"
@@ -68,6 +71,67 @@ TEST(FormTest, ClosingOrEscapeWithoutAResultGivesCancel)
     form.SetCancelButton(cancel);
     QTimer::singleShot(0, &form, [&form] { QTest::keyClick(&form, Qt::Key_Escape); });
     EXPECT_EQ(form.ShowModal(), Vcl::mrCancel);
+}
+
+// Esc clicks the window's cancel button from whichever control has the focus, save a memo,
+// which keeps every key for itself; Space toggles a check box and clicks a button; Enter in an
+// edit clicks nothing (no button of the program is a default button) and breaks a memo's line.
+TEST(FormTest, EscSpaceAndEnterInEachKindOfControl)
+{
+    Vcl::TForm form;
+    auto* edit = new Vcl::TEdit(&form);
+    auto* memo = new Vcl::TMemo(&form);
+    auto* combo = new Vcl::TComboBox(&form);
+    combo->setEditable(true);
+    auto* list = new Vcl::TComboBox(&form);
+    list->addItems({QStringLiteral("miesięcznie"), QStringLiteral("kwartalnie")});
+    auto* box = new Vcl::TCheckBox(&form);
+    auto* radio = new Vcl::TRadioButton(&form);
+    radio->SetChecked(true);
+    auto* button = new Vcl::TButton(&form);
+    auto* cancel = new Vcl::TButton(&form);
+    int row = 0;
+    for (QWidget* control : std::initializer_list<QWidget*>{edit, memo, combo, list, box, radio, button, cancel})
+        control->setGeometry(10, 10 + 40 * row++, 200, 30);
+    form.resize(220, 340);
+    form.SetCancelButton(cancel);
+    QStringList clicked;
+    QObject::connect(cancel, &QPushButton::clicked, &form, [&] { clicked << QStringLiteral("cancel"); });
+    QObject::connect(button, &QPushButton::clicked, &form, [&] { clicked << QStringLiteral("button"); });
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+
+    struct Case {
+        const char* Name;
+        QWidget* Control;
+        Qt::Key Key;
+        QStringList Clicked;
+    };
+    const Case cases[] = {
+        {"Esc in an edit", edit, Qt::Key_Escape, {"cancel"}},
+        {"Esc in a memo", memo, Qt::Key_Escape, {}},
+        {"Esc in a combo box", combo, Qt::Key_Escape, {"cancel"}},
+        {"Esc in a drop-down list", list, Qt::Key_Escape, {"cancel"}},
+        {"Esc on a check box", box, Qt::Key_Escape, {"cancel"}},
+        {"Esc on a radio button", radio, Qt::Key_Escape, {"cancel"}},
+        {"Esc on a button", button, Qt::Key_Escape, {"cancel"}},
+        {"Space on a button", button, Qt::Key_Space, {"button"}},
+        {"Enter in an edit", edit, Qt::Key_Return, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        clicked.clear();
+        c.Control->setFocus();
+        Testing::KeyThroughWindow(&form, c.Key);
+        EXPECT_EQ(clicked, c.Clicked);
+    }
+    box->setFocus();
+    Testing::KeyThroughWindow(&form, Qt::Key_Space);
+    EXPECT_TRUE(box->Checked());
+    memo->setFocus();
+    Testing::TypeThroughWindow(&form, QStringLiteral("a\nb"));
+    EXPECT_EQ(memo->Text(), QStringLiteral("a\r\nb"));
 }
 
 TEST(FormTest, CloseQueryRefusalKeepsTheWindowOpenUntilItAllows)

@@ -1,6 +1,11 @@
 // Where the focus goes in a window as on the classic platform: frames are passed through by Tab
-// and told when the focus comes in from outside or goes out; arrows and speed buttons take none.
+// and told when the focus comes in from outside or goes out, as every control is told when it
+// is entered and left; arrows and speed buttons take none.
+#include "platform/testing/windowinput.h"
+#include "platform/vcl/checkbox.h"
 #include "platform/vcl/form.h"
+#include "platform/vcl/memo.h"
+#include "platform/vcl/radiobutton.h"
 #include "platform/vcl/stdctrls.h"
 #include "platform/vcl/updown.h"
 
@@ -110,6 +115,98 @@ TEST_F(FrameFocusTest, AFrameThatIsATabStopHandsTheFocusOnOnlyWhenEntered)
     EXPECT_EQ(Press(Qt::Key_Backtab), "Outer");
     EXPECT_EQ(Press(Qt::Key_Backtab), "Before");
     EXPECT_EQ(Log, (QStringList{"Outer+", "Inner+", "Inner-", "Outer-"}));
+}
+
+// An edit is left when the focus moves to another control of its window, by Tab or a click,
+// never when a dialog or another window takes the keyboard for a while; taking the window back
+// enters nothing.
+TEST(ControlFocusTest, AnEditIsLeftAndEnteredOnlyByMovesWithinItsWindow)
+{
+    Vcl::TForm form;
+    QStringList log;
+    QList<Vcl::TEdit*> edits;
+    for (const char* name : {"First", "Second"}) {
+        auto* edit = new Vcl::TEdit(&form);
+        edit->SetName(QString::fromLatin1(name));
+        edit->setGeometry(10, 10 + 30 * int(edits.size()), 200, 24);
+        edit->OnEnter = [&log](Vcl::TComponent* sender) { log << sender->Name() + QStringLiteral("+"); };
+        edit->OnExit = [&log](Vcl::TComponent* sender) { log << sender->Name() + QStringLiteral("-"); };
+        edits << edit;
+    }
+    form.resize(220, 80);
+    edits[0]->setFocus();
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    EXPECT_EQ(log, QStringList{"First+"});
+
+    // A dialog over the window takes the keyboard and gives it back.
+    Vcl::TForm dialog;
+    auto* answer = new Vcl::TEdit(&dialog);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    EXPECT_TRUE(answer->hasFocus());
+    dialog.hide();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    EXPECT_TRUE(edits[0]->hasFocus());
+    EXPECT_EQ(log, QStringList{"First+"});
+
+    Testing::KeyThroughWindow(&form, Qt::Key_Tab);
+    Testing::ClickThroughWindow(edits[0]);
+    EXPECT_EQ(log, (QStringList{"First+", "First-", "Second+", "Second-", "First+"}));
+}
+
+// Tab walks the controls in the order they were made, Shift+Tab back, and a memo passes Tab on.
+// Of a group of radio buttons only the chosen one is a stop: Tab comes into the group on it,
+// and a group without a choice is passed by.
+TEST(TabOrderTest, TabWalksTheControlsInTheirOrderAndARadioGroupOnItsChosenButton)
+{
+    Vcl::TForm form;
+    auto* edit = new Vcl::TEdit(&form);
+    auto* memo = new Vcl::TMemo(&form);
+    auto* combo = new Vcl::TComboBox(&form);
+    combo->setEditable(true);
+    auto* list = new Vcl::TComboBox(&form);
+    auto* box = new Vcl::TCheckBox(&form);
+    auto* group = new QWidget(&form);
+    auto* monthly = new Vcl::TRadioButton(&form, group);
+    auto* quarterly = new Vcl::TRadioButton(&form, group);
+    auto* yearly = new Vcl::TRadioButton(&form, group);
+    auto* button = new Vcl::TButton(&form);
+    int row = 0;
+    for (QWidget* control : std::initializer_list<QWidget*>{edit, memo, combo, list, box, group, button})
+        control->setGeometry(10, 10 + 40 * row++, 200, 30);
+    row = 0;
+    for (QWidget* radio : {monthly, quarterly, yearly})
+        radio->setGeometry(0, 10 * row++, 200, 10);
+    form.resize(220, 300);
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    const auto walk = [&](Qt::Key key, int steps) {
+        QList<QWidget*> visited;
+        for (int i = 0; i < steps; ++i) {
+            Testing::KeyThroughWindow(&form, key);
+            visited << QApplication::focusWidget();
+        }
+        return visited;
+    };
+
+    // No button of the group chosen: Tab passes the group by.
+    edit->setFocus();
+    EXPECT_EQ(walk(Qt::Key_Tab, 6), (QList<QWidget*>{memo, combo, list, box, button, edit}));
+    quarterly->SetChecked(true);
+    EXPECT_EQ(walk(Qt::Key_Tab, 7), (QList<QWidget*>{memo, combo, list, box, quarterly, button, edit}));
+    EXPECT_EQ(walk(Qt::Key_Backtab, 3), (QList<QWidget*>{button, quarterly, box}));
+    // An arrow chooses the next button of the group, which is then the group's stop.
+    quarterly->setFocus();
+    Testing::KeyThroughWindow(&form, Qt::Key_Down);
+    EXPECT_TRUE(yearly->Checked());
+    box->setFocus();
+    EXPECT_EQ(walk(Qt::Key_Tab, 2), (QList<QWidget*>{yearly, button}));
+    EXPECT_FALSE(monthly->Checked());
 }
 
 TEST(NoFocusControlTest, ArrowsAndSpeedButtonsAreNoTabStopsAndLeaveTheFocusWhereItIs)
