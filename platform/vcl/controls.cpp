@@ -19,6 +19,7 @@
 #include <QContextMenuEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QHideEvent>
 #include <QKeyEvent>
 #include <QLayout>
@@ -954,6 +955,27 @@ void TComboBox::setEditText(const QString& text)
 TListView::TListView(TComponent* owner, QWidget* parent) : QTreeWidget(ParentFor(owner, parent)), TWinControl(owner)
 {
     setRootIsDecorated(false);
+    // The header of a classic list view: a column is as wide as it is set, 50 pixels when its
+    // window gives it no width, and may be made as narrow as nothing; no column takes up the
+    // rest of the list; a click on a caption is a column click; the user sizes columns but
+    // does not move them about.
+    QHeaderView* columns = header();
+    columns->setStretchLastSection(false);
+    columns->setMinimumSectionSize(0);
+    columns->setDefaultSectionSize(50);
+    columns->setSectionsClickable(true);
+    columns->setSectionsMovable(false);
+}
+
+int TListView::ClientWidth()
+{
+    // The size the toolkit holds back for a list it does not show yet, delivered now: the
+    // list lays its client area out as it takes it.
+    if (testAttribute(Qt::WA_PendingResizeEvent)) {
+        QResizeEvent resized(size(), size());
+        QCoreApplication::sendEvent(this, &resized);
+    }
+    return viewport()->width();
 }
 
 QString TListView::ColumnCaption(int index) const

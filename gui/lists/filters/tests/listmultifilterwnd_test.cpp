@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <QStyle>
 #include <QTest>
 
 #include <algorithm>
@@ -177,6 +178,38 @@ TEST_F(MultifilterWndTest, ThePickerOpensAtItsDesignedSizeWithinItsLeastOuterSiz
     EXPECT_EQ(none, QRect(109, 226, 66, 25).translated(wider, higher));
     EXPECT_EQ(ok, QRect(181, 226, 65, 25).translated(wider, higher));
     EXPECT_EQ(cancel, QRect(252, 226, 65, 25).translated(wider, higher));
+}
+
+// The picker's one column is as wide as its resize handler makes it, the list's client width
+// less a vertical scroll bar's, when it opens and when the user sizes it.
+TEST_F(MultifilterWndTest, ThePickersColumnIsAsWideAsItsWindowMakesIt)
+{
+    TListMultifilterFrame frame;
+    TListMultifilterWnd& window = *frame.FilterWnd;
+    window.SetItems({"a", "b"});
+    frame.show();
+    Translate(Picker);
+    struct TWidths {
+        int Column;
+        int Given;
+    };
+    std::vector<TWidths> widths;
+    Dialogs.OnModal = [&](Vcl::TForm&) {
+        const auto look = [&] {
+            QCoreApplication::processEvents();
+            widths.push_back({Picker->List->columnWidth(0),
+                              Picker->List->viewport()->width() - Picker->style()->pixelMetric(QStyle::PM_ScrollBarExtent)});
+        };
+        look();
+        Picker->resize(Picker->width() + 80, Picker->height() + 40);
+        look();
+        QTest::keyClick(Picker, Qt::Key_Escape);
+    };
+    QTest::mouseClick(window.SBSelect, Qt::LeftButton);
+    ASSERT_EQ(widths.size(), 2u);
+    for (const TWidths& shown : widths)
+        EXPECT_EQ(shown.Column, shown.Given);
+    EXPECT_EQ(widths[1].Column, widths[0].Column + 80);
 }
 
 TEST_F(MultifilterWndTest, ThePickerKeepsToTheDesktop)

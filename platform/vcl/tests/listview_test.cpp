@@ -1,0 +1,180 @@
+#include "platform/vcl/comctrls.h"
+#include "platform/vcl/form.h"
+#include "platform/vcl/virtuallistview.h"
+
+#include "platform/testing/windowinput.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <set>
+
+namespace {
+
+constexpr int kRows = 100;
+
+// The two lists of the layer in report style, each with three columns and a hundred rows,
+// alone in a window.
+struct TListKind {
+    const char* Name;
+    std::function<QAbstractItemView*(Vcl::TForm& form)> Make;
+    std::function<QHeaderView*(QAbstractItemView* list)> Columns;
+};
+
+QAbstractItemView* MakeListView(Vcl::TForm& form)
+{
+    auto* list = new Vcl::TListView(&form);
+    list->SetColumns({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
+    for (int row = 0; row < kRows; ++row)
+        new QTreeWidgetItem(list, {QString::number(row), QStringLiteral("b"), QStringLiteral("c")});
+    return list;
+}
+
+QAbstractItemView* MakeVirtualListView(Vcl::TForm& form)
+{
+    auto* list = new Vcl::TVirtualListView(&form);
+    for (const char* caption : {"A", "B", "C"})
+        list->AddColumn(QString::fromLatin1(caption), 0);
+    list->OnData = [](int item, int column) { return QStringLiteral("%1/%2").arg(item).arg(column); };
+    list->SetItemCount(kRows);
+    return list;
+}
+
+const TListKind kLists[] = {
+    {"list view", MakeListView, [](QAbstractItemView* list) { return static_cast<QTreeView*>(list)->header(); }},
+    {"virtual list view", MakeVirtualListView,
+     [](QAbstractItemView* list) { return static_cast<QTableView*>(list)->horizontalHeader(); }},
+};
+
+class ListWindow {
+public:
+    explicit ListWindow(const TListKind& kind) : List(kind.Make(Form)), Columns(kind.Columns(List))
+    {
+        auto* layout = new QVBoxLayout(&Form);
+        layout->addWidget(List);
+        Form.resize(400, 300);
+    }
+    void Show()
+    {
+        Form.show();
+        Form.activateWindow();
+        QTEST_ASSERT(QTest::qWaitForWindowActive(&Form));
+        List->setFocus();
+        QApplication::processEvents();
+    }
+    int Row() const { return List->currentIndex().row(); }
+    std::set<int> SelectedRows() const
+    {
+        std::set<int> rows;
+        for (const QModelIndex& index : List->selectionModel()->selectedIndexes())
+            rows.insert(index.row());
+        return rows;
+    }
+    QPoint RowPoint(int row) const
+    {
+        const QModelIndex index = List->model()->index(row, 0);
+        return List->visualRect(index).center();
+    }
+
+    Vcl::TForm Form;
+    QAbstractItemView* List;
+    QHeaderView* Columns;
+};
+
+// A column is as wide as it is set; no column grows to fill the list, however wide the window
+// becomes or whether a scroll bar shows.
+TEST(ListColumns, KeepTheWidthsTheyAreSetWhateverTheListsSize)
+{
+    for (const TListKind& kind : kLists) {
+        SCOPED_TRACE(kind.Name);
+        ListWindow window(kind);
+        const int widths[] = {60, 80, 90};
+        for (int column = 0; column < 3; ++column)
+            window.Columns->resizeSection(column, widths[column]);
+        window.Show();
+        for (int width : {400, 640, 250}) {
+            window.Form.resize(width, 300);
+            QApplication::processEvents();
+            for (int column = 0; column < 3; ++column)
+                EXPECT_EQ(window.Columns->sectionSize(column), widths[column]) << width << " " << column;
+        }
+        // A column given no width is 50 pixels wide, whatever the style would choose.
+        if (auto* list = dynamic_cast<Vcl::TListView*>(window.List))
+            list->setColumnCount(4);
+        else
+            static_cast<Vcl::TVirtualListView*>(window.List)->AddColumn(QStringLiteral("D"), 0);
+        QApplication::processEvents();
+        EXPECT_EQ(window.Columns->sectionSize(3), 50);
+    }
+}
+
+// The user sizes a column by its caption's right edge, down to nothing, and cannot drag a
+// column to another place.
+TEST(ListColumns, TheUserSizesAColumnDownToNothingButCannotMoveIt)
+{
+    for (const TListKind& kind : kLists) {
+        SCOPED_TRACE(kind.Name);
+        ListWindow window(kind);
+        for (int column = 0; column < 3; ++column)
+            window.Columns->resizeSection(column, 80);
+        window.Show();
+        QHeaderView* header = window.Columns;
+        const int y = header->height() / 2;
+        Testing::DragThroughWindow(header->viewport(), QPoint(header->sectionViewportPosition(0) + 40, y),
+                                   QPoint(header->sectionViewportPosition(2) + 60, y));
+        for (int column = 0; column < 3; ++column)
+            EXPECT_EQ(header->visualIndex(column), column);
+        const int edge = header->sectionViewportPosition(1) + header->sectionSize(1) - 1;
+        Testing::DragThroughWindow(header->viewport(), QPoint(edge, y), QPoint(edge - 120, y));
+        EXPECT_EQ(header->sectionSize(1), 0);
+        EXPECT_EQ(header->sectionSize(2), 80);
+    }
+}
+
+// A click on a column's caption is a column click.
+TEST(ListColumns, AClickOnACaptionIsAColumnClick)
+{
+    for (const TListKind& kind : kLists) {
+        SCOPED_TRACE(kind.Name);
+        ListWindow window(kind);
+        window.Show();
+        int clicked = -1;
+        QObject::connect(window.Columns, &QHeaderView::sectionClicked, [&clicked](int column) { clicked = column; });
+        QHeaderView* header = window.Columns;
+        Testing::ClickThroughWindowAt(header->viewport(),
+                                      QPoint(header->sectionViewportPosition(1) + 10, header->height() / 2));
+        EXPECT_EQ(clicked, 1);
+    }
+}
+
+// A right click selects the row under the mouse, as a left click does, unless the row is
+// selected already: then the selection stays for the menu to work on.
+TEST(ListSelection, ARightClickSelectsTheRowUnderTheMouse)
+{
+    for (const TListKind& kind : kLists) {
+        SCOPED_TRACE(kind.Name);
+        ListWindow window(kind);
+        window.List->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        window.Show();
+        QWidget* rows = window.List->viewport();
+        Testing::ClickThroughWindowAt(rows, window.RowPoint(2));
+        Testing::ClickThroughWindowAt(rows, window.RowPoint(3), Qt::LeftButton, Qt::ControlModifier);
+        EXPECT_EQ(window.SelectedRows(), std::set<int>({2, 3}));
+        Testing::ClickThroughWindowAt(rows, window.RowPoint(3), Qt::RightButton);
+        EXPECT_EQ(window.SelectedRows(), std::set<int>({2, 3}));
+        Testing::ClickThroughWindowAt(rows, window.RowPoint(6), Qt::RightButton);
+        EXPECT_EQ(window.SelectedRows(), std::set<int>({6}));
+        EXPECT_EQ(window.Row(), 6);
+        // A Ctrl+click takes a selected row out of the selection.
+        Testing::ClickThroughWindowAt(rows, window.RowPoint(6), Qt::LeftButton, Qt::ControlModifier);
+        EXPECT_TRUE(window.SelectedRows().empty());
+    }
+}
+
+} // namespace
