@@ -22,6 +22,10 @@ public:
     // It follows the list's bounds at once, as the classic control's does, also before the list
     // first shows (the toolkit lays its client area out only as it delivers the new size).
     int ClientWidth();
+
+protected:
+    // Home, End, Page Up and Page Down move the focus as in the classic list view.
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 };
 
 class TTabSheet;

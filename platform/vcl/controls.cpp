@@ -3,6 +3,7 @@
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/form.h"
 #include "platform/vcl/framefocus.h"
+#include "platform/vcl/listmoves.h"
 #include "platform/vcl/menus.h"
 #include "platform/vcl/programstyle.h"
 #include "platform/vcl/shellloadhooks.h"
@@ -965,6 +966,26 @@ TListView::TListView(TComponent* owner, QWidget* parent) : QTreeWidget(ParentFor
     columns->setDefaultSectionSize(50);
     columns->setSectionsClickable(true);
     columns->setSectionsMovable(false);
+}
+
+QModelIndex TListView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    const TListMove move = action == MoveHome       ? TListMove::Home
+                           : action == MoveEnd      ? TListMove::End
+                           : action == MovePageUp   ? TListMove::PageUp
+                           : action == MovePageDown ? TListMove::PageDown
+                                                    : TListMove::Other;
+    const QModelIndex current = currentIndex();
+    if (current.isValid() && !current.parent().isValid()) {
+        const QRect at = visualRect(current);
+        const QModelIndex first = indexAt(QPoint(at.left(), 0));
+        const int top = first.isValid() ? first.row() : current.row();
+        const int perPage = at.height() > 0 ? viewport()->height() / at.height() : 1;
+        const int row = ClassicListMove(move, {current.row(), top, perPage, topLevelItemCount()});
+        if (row >= 0)
+            return model()->index(row, current.column());
+    }
+    return QTreeWidget::moveCursor(action, modifiers);
 }
 
 int TListView::ClientWidth()

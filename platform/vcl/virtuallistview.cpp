@@ -1,6 +1,7 @@
 #include "platform/vcl/virtuallistview.h"
 
 #include "platform/vcl/comctrls.h"
+#include "platform/vcl/listmoves.h"
 
 #include <QAbstractTableModel>
 #include <QHeaderView>
@@ -407,6 +408,24 @@ void TVirtualListView::FireCustomDraw()
 {
     if (OnCustomDraw)
         OnCustomDraw();
+}
+
+QModelIndex TVirtualListView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    const TListMove move = action == MoveHome       ? TListMove::Home
+                           : action == MoveEnd      ? TListMove::End
+                           : action == MovePageUp   ? TListMove::PageUp
+                           : action == MovePageDown ? TListMove::PageDown
+                                                    : TListMove::Other;
+    const QModelIndex current = currentIndex();
+    if (current.isValid()) {
+        const int top = std::max(rowAt(0), 0);
+        const int perPage = rowHeight(top) > 0 ? viewport()->height() / rowHeight(top) : 1;
+        const int row = ClassicListMove(move, {current.row(), top, perPage, ItemCount()});
+        if (row >= 0)
+            return FModel->index(row, current.column());
+    }
+    return QTableView::moveCursor(action, modifiers);
 }
 
 void TVirtualListView::paintEvent(QPaintEvent* event)

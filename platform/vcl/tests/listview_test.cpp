@@ -177,4 +177,38 @@ TEST(ListSelection, ARightClickSelectsTheRowUnderTheMouse)
     }
 }
 
+// Arrows move a row; Home and End to the first and last row; Page Down to the last row wholly
+// in view and from there a page on, Page Up to the first row in view and from there a page back.
+TEST(ListSelection, KeysMoveTheSelectionAsInTheClassicList)
+{
+    for (const TListKind& kind : kLists) {
+        SCOPED_TRACE(kind.Name);
+        ListWindow window(kind);
+        window.Show();
+        window.List->setCurrentIndex(window.List->model()->index(0, 0));
+        // The rows wholly in view: a row's pitch, its grid line included, is the distance to the next.
+        const int pitch = window.RowPoint(1).y() - window.RowPoint(0).y();
+        const int page = window.List->viewport()->height() / pitch;
+        ASSERT_GT(page, 2);
+        const struct {
+            Qt::Key Key;
+            int Row;
+        } steps[] = {{Qt::Key_Down, 1},
+                     {Qt::Key_PageDown, page - 1},
+                     {Qt::Key_PageDown, 2 * page - 2},
+                     {Qt::Key_Up, 2 * page - 3},
+                     {Qt::Key_PageUp, page - 1},
+                     {Qt::Key_PageUp, 0},
+                     {Qt::Key_End, kRows - 1},
+                     {Qt::Key_PageDown, kRows - 1},
+                     {Qt::Key_Home, 0},
+                     {Qt::Key_PageUp, 0}};
+        for (const auto& step : steps) {
+            Testing::KeyThroughWindow(window.List, step.Key);
+            EXPECT_EQ(window.Row(), step.Row) << int(step.Key);
+            EXPECT_EQ(window.SelectedRows(), std::set<int>({step.Row})) << int(step.Key);
+        }
+    }
+}
+
 } // namespace
