@@ -171,6 +171,15 @@ TForm::TForm(TComponent* owner, QWidget* parent) : QWidget(parent), TWinControl(
 {
     FNameFromClass = true;
     UseProgramStyle();
+    // A form paints its own colour, the button face unless its code gives it another, also
+    // where it is placed inside another control: the toolkit would leave such a widget
+    // unpainted, showing its parent's colour, and hand it the parent's colour as its own.
+    QPalette colours;
+    const QPalette system = QApplication::palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        colours.setBrush(group, QPalette::Window, system.brush(group, QPalette::Button));
+    setPalette(colours);
+    setAutoFillBackground(true);
 }
 
 TForm::~TForm()

@@ -1,5 +1,6 @@
 #include "platform/vcl/application.h"
 #include "platform/vcl/checkbox.h"
+#include "platform/vcl/colors.h"
 #include "platform/vcl/dialogservice.h"
 #include "platform/vcl/form.h"
 #include "platform/vcl/panel.h"
@@ -708,6 +709,54 @@ TEST(FrameSize, AFrameAsksItsOwnersLayoutForItsDesignSizeAndTakesWhatItGets)
     EXPECT_EQ(frame->width(), owner.contentsRect().width() - column->contentsMargins().left()
                                    - column->contentsMargins().right());
     EXPECT_GT(frame->height(), 37);
+}
+
+// A form placed inside another control paints its own colour over the control's: the button
+// face unless its code gives it another, whether it was made there or moved there later. A
+// frame lets the control it lies on show through.
+TEST(FormColour, AFormPlacedInsideAControlPaintsItsOwnColour)
+{
+    const QColor buttonFace = QApplication::palette().color(QPalette::Button);
+    ASSERT_NE(buttonFace, Vcl::clWhite);
+    const struct {
+        const char* Name;
+        bool Frame;
+        bool PlacedLater;
+        QColor Own;
+        QColor Shown;
+    } cases[] = {{"a form made inside", false, false, QColor(), buttonFace},
+                 {"a form placed there later", false, true, QColor(), buttonFace},
+                 {"a form with a colour of its own", false, false, Vcl::clAqua, Vcl::clAqua},
+                 {"a frame", true, false, QColor(), Vcl::clWhite}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QWidget host;
+        host.setAutoFillBackground(true);
+        QPalette white = host.palette();
+        white.setColor(QPalette::Window, Vcl::clWhite);
+        host.setPalette(white);
+        host.resize(200, 100);
+        QWidget* placed = nullptr;
+        if (c.Frame)
+            placed = new Vcl::TFrame(nullptr, &host);
+        else if (c.PlacedLater) {
+            placed = new Vcl::TForm;
+            placed->setParent(&host);
+        } else
+            placed = new Vcl::TForm(nullptr, &host);
+        if (c.Own.isValid()) {
+            QPalette own = placed->palette();
+            own.setColor(QPalette::Window, c.Own);
+            placed->setPalette(own);
+        }
+        placed->setGeometry(10, 10, 100, 50);
+        placed->show();
+        host.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+        const QImage shown = host.grab().toImage();
+        EXPECT_EQ(shown.pixelColor(50, 30).name(), c.Shown.name());
+        EXPECT_EQ(shown.pixelColor(150, 80).name(), Vcl::clWhite.name());
+    }
 }
 
 TEST(FormConstraints, OneSideBoundedLeavesTheOtherToTheWindow)

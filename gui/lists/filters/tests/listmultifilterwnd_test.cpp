@@ -64,6 +64,22 @@ TEST_F(MultifilterWndTest, TheWindowsControlsKeepTheirPlacesInAFrameOfAnySize)
     }
 }
 
+// The window paints its own colour, the button face, over the white of its host frame.
+TEST_F(MultifilterWndTest, ThePanelWindowPaintsTheButtonFaceOverItsWhiteFrame)
+{
+    QWidget row;
+    auto* frame = new TListMultifilterFrame(nullptr, &row);
+    frame->setGeometry(0, 0, 320, 72);
+    row.resize(320, 72);
+    row.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&row));
+    const QImage shown = frame->grab().toImage();
+    const QString buttonFace = QGuiApplication::palette().color(QPalette::Button).name();
+    // Below the controls and right of the description, where none stands.
+    EXPECT_EQ(shown.pixelColor(10, 60).name(), buttonFace);
+    EXPECT_EQ(shown.pixelColor(300, 8).name(), buttonFace);
+}
+
 TEST_F(MultifilterWndTest, ThePanelWindowNamesTheFirstTickedValue)
 {
     TListMultifilterFrame frame;
