@@ -160,11 +160,12 @@ TVirtualListView::TVirtualListView(TComponent* owner, QWidget* parent)
     setModel(FModel);
     setItemDelegate(new TVirtualListDelegate(this));
     setSelectionBehavior(QAbstractItemView::SelectRows);
-    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // As the classic list view starts: one item selected at a time, no grid lines.
+    setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setTabKeyNavigation(false);
     setWordWrap(false);
-    setShowGrid(true);
+    setShowGrid(false);
     setCornerButtonEnabled(false);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);

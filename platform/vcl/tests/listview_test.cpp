@@ -153,6 +153,29 @@ TEST(ListColumns, AClickOnACaptionIsAColumnClick)
     }
 }
 
+// A list made without settings selects one row at a time, a Ctrl+click included, and draws no
+// grid lines between its rows.
+TEST(ListSelection, AListSelectsOneRowAndDrawsNoGridUnlessTold)
+{
+    for (const TListKind& kind : kLists) {
+        SCOPED_TRACE(kind.Name);
+        ListWindow window(kind);
+        window.Show();
+        QWidget* rows = window.List->viewport();
+        Testing::ClickThroughWindowAt(rows, window.RowPoint(2));
+        Testing::ClickThroughWindowAt(rows, window.RowPoint(4), Qt::LeftButton, Qt::ControlModifier);
+        EXPECT_EQ(window.SelectedRows(), std::set<int>({4}));
+        // The last line of pixels of an unselected row, right of its text, where a grid would
+        // draw its line.
+        window.List->clearSelection();
+        const QImage shown = rows->grab().toImage();
+        const QRect first = window.List->visualRect(window.List->model()->index(0, 0));
+        const int lastLine = window.List->visualRect(window.List->model()->index(1, 0)).top() - 1;
+        EXPECT_EQ(shown.pixelColor(first.right() - 3, lastLine).name().toStdString(),
+                  window.List->palette().color(QPalette::Base).name().toStdString());
+    }
+}
+
 // A right click selects the row under the mouse, as a left click does, unless the row is
 // selected already: then the selection stays for the menu to work on.
 TEST(ListSelection, ARightClickSelectsTheRowUnderTheMouse)
