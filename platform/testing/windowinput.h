@@ -3,7 +3,9 @@
 // control, so the rules on which window takes input apply (a modal window running, a window
 // it disabled). QTest's clicks and keys aimed at a widget are handed to the widget itself and
 // pass those rules by.
+#include <QGuiApplication>
 #include <QTest>
+#include <QWheelEvent>
 #include <QWidget>
 #include <QWindow>
 
@@ -41,6 +43,19 @@ inline void DragThroughWindow(QWidget* control, QPoint from, QPoint to, Qt::Mous
     QTest::mouseMove(handle, start + (end - start) / 4);
     QTest::mouseMove(handle, end);
     QTest::mouseRelease(handle, button, Qt::NoModifier, end);
+}
+
+// Notches of the mouse wheel (120 each; negative: towards the user) over a point of the
+// control, handed to the control's window, which passes them on to the control under the point.
+inline void WheelThroughWindow(QWidget* control, QPoint at, int delta)
+{
+    QWidget* top = control->window();
+    QWindow* handle = top->windowHandle();
+    QTEST_ASSERT(handle);
+    const QPointF point = control->mapTo(top, at);
+    QWheelEvent wheel(point, handle->mapToGlobal(point), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QGuiApplication::sendEvent(handle, &wheel);
 }
 
 // A key typed while the window is the one the keyboard goes to.

@@ -754,8 +754,8 @@ TEST(FormColour, AFormPlacedInsideAControlPaintsItsOwnColour)
         host.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
         const QImage shown = host.grab().toImage();
-        EXPECT_EQ(shown.pixelColor(50, 30).name(), c.Shown.name());
-        EXPECT_EQ(shown.pixelColor(150, 80).name(), Vcl::clWhite.name());
+        EXPECT_EQ(shown.pixelColor(50, 30).name().toStdString(), c.Shown.name().toStdString());
+        EXPECT_EQ(shown.pixelColor(150, 80).name().toStdString(), Vcl::clWhite.name().toStdString());
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -231,6 +232,31 @@ TEST(ListSelection, KeysMoveTheSelectionAsInTheClassicList)
             EXPECT_EQ(window.Row(), step.Row) << int(step.Key);
             EXPECT_EQ(window.SelectedRows(), std::set<int>({step.Row})) << int(step.Key);
         }
+    }
+}
+
+// A notch of the wheel scrolls three rows, a click on the scroll bar's arrow one row, a click
+// in its groove below the thumb a page of the rows wholly in view.
+TEST(ListScrolling, TheWheelAndTheScrollBarScrollByRows)
+{
+    for (const TListKind& kind : kLists) {
+        SCOPED_TRACE(kind.Name);
+        ListWindow window(kind);
+        window.Show();
+        QWidget* rows = window.List->viewport();
+        const auto top = [&] { return window.List->indexAt(QPoint(5, 1)).row(); };
+        const int pitch = window.RowPoint(1).y() - window.RowPoint(0).y();
+        const int page = rows->height() / pitch;
+        Testing::WheelThroughWindow(rows, rows->rect().center(), -120);
+        EXPECT_EQ(top(), 3);
+        QScrollBar* bar = window.List->verticalScrollBar();
+        // The arrows stand at the bar's ends, the thumb near its top: the groove below it.
+        Testing::ClickThroughWindowAt(bar, QPoint(bar->width() / 2, bar->height() - bar->width() / 2));
+        EXPECT_EQ(top(), 4);
+        Testing::ClickThroughWindowAt(bar, QPoint(bar->width() / 2, bar->height() * 3 / 4));
+        EXPECT_EQ(top(), 4 + page);
+        Testing::WheelThroughWindow(rows, rows->rect().center(), 120);
+        EXPECT_EQ(top(), 1 + page);
     }
 }
 

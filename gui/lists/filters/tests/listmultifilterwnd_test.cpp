@@ -74,10 +74,10 @@ TEST_F(MultifilterWndTest, ThePanelWindowPaintsTheButtonFaceOverItsWhiteFrame)
     row.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&row));
     const QImage shown = frame->grab().toImage();
-    const QString buttonFace = QGuiApplication::palette().color(QPalette::Button).name();
+    const std::string buttonFace = QGuiApplication::palette().color(QPalette::Button).name().toStdString();
     // Below the controls and right of the description, where none stands.
-    EXPECT_EQ(shown.pixelColor(10, 60).name(), buttonFace);
-    EXPECT_EQ(shown.pixelColor(300, 8).name(), buttonFace);
+    EXPECT_EQ(shown.pixelColor(10, 60).name().toStdString(), buttonFace);
+    EXPECT_EQ(shown.pixelColor(300, 8).name().toStdString(), buttonFace);
 }
 
 TEST_F(MultifilterWndTest, ThePanelWindowNamesTheFirstTickedValue)
