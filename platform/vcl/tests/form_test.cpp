@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -713,21 +714,30 @@ TEST(FrameSize, AFrameAsksItsOwnersLayoutForItsDesignSizeAndTakesWhatItGets)
 
 // A form placed inside another control paints its own colour over the control's: the button
 // face unless its code gives it another, whether it was made there or moved there later. A
-// frame lets the control it lies on show through.
+// frame and a panel let the control they lie on show through, as the classic ones do in the
+// system's visual style.
 TEST(FormColour, AFormPlacedInsideAControlPaintsItsOwnColour)
 {
     const QColor buttonFace = QApplication::palette().color(QPalette::Button);
     ASSERT_NE(buttonFace, Vcl::clWhite);
     const struct {
         const char* Name;
-        bool Frame;
-        bool PlacedLater;
+        std::function<QWidget*(QWidget& host)> Place;
         QColor Own;
         QColor Shown;
-    } cases[] = {{"a form made inside", false, false, QColor(), buttonFace},
-                 {"a form placed there later", false, true, QColor(), buttonFace},
-                 {"a form with a colour of its own", false, false, Vcl::clAqua, Vcl::clAqua},
-                 {"a frame", true, false, QColor(), Vcl::clWhite}};
+    } cases[] = {
+        {"a form made inside", [](QWidget& host) { return new Vcl::TForm(nullptr, &host); }, QColor(), buttonFace},
+        {"a form placed there later",
+         [](QWidget& host) {
+             auto* form = new Vcl::TForm;
+             form->setParent(&host);
+             return form;
+         },
+         QColor(), buttonFace},
+        {"a form with a colour of its own", [](QWidget& host) { return new Vcl::TForm(nullptr, &host); },
+         Vcl::clAqua, Vcl::clAqua},
+        {"a frame", [](QWidget& host) { return new Vcl::TFrame(nullptr, &host); }, QColor(), Vcl::clWhite},
+        {"a panel", [](QWidget& host) { return new Vcl::TPanel(nullptr, &host); }, QColor(), Vcl::clWhite}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         QWidget host;
@@ -736,14 +746,7 @@ TEST(FormColour, AFormPlacedInsideAControlPaintsItsOwnColour)
         white.setColor(QPalette::Window, Vcl::clWhite);
         host.setPalette(white);
         host.resize(200, 100);
-        QWidget* placed = nullptr;
-        if (c.Frame)
-            placed = new Vcl::TFrame(nullptr, &host);
-        else if (c.PlacedLater) {
-            placed = new Vcl::TForm;
-            placed->setParent(&host);
-        } else
-            placed = new Vcl::TForm(nullptr, &host);
+        QWidget* placed = c.Place(host);
         if (c.Own.isValid()) {
             QPalette own = placed->palette();
             own.setColor(QPalette::Window, c.Own);

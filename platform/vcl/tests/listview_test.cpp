@@ -235,6 +235,24 @@ TEST(ListSelection, KeysMoveTheSelectionAsInTheClassicList)
     }
 }
 
+// In a list with check boxes Space ticks or clears the box of the focused row.
+TEST(ListSelection, SpaceTicksTheFocusedRowsBox)
+{
+    ListWindow window(kLists[0]);
+    auto* list = static_cast<Vcl::TListView*>(window.List);
+    for (int row = 0; row < list->topLevelItemCount(); ++row)
+        list->topLevelItem(row)->setCheckState(0, Qt::Unchecked);
+    window.Show();
+    Testing::ClickThroughWindowAt(list->viewport(), window.RowPoint(2));
+    Testing::KeyThroughWindow(list, Qt::Key_Space);
+    EXPECT_EQ(list->topLevelItem(2)->checkState(0), Qt::Checked);
+    Testing::KeyThroughWindow(list, Qt::Key_Down);
+    Testing::KeyThroughWindow(list, Qt::Key_Space);
+    Testing::KeyThroughWindow(list, Qt::Key_Space);
+    EXPECT_EQ(list->topLevelItem(3)->checkState(0), Qt::Unchecked);
+    EXPECT_EQ(list->topLevelItem(2)->checkState(0), Qt::Checked);
+}
+
 // A notch of the wheel scrolls three rows, a click on the scroll bar's arrow one row, a click
 // in its groove below the thumb a page of the rows wholly in view.
 TEST(ListScrolling, TheWheelAndTheScrollBarScrollByRows)
