@@ -29,7 +29,6 @@
 #include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QStyle>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -184,9 +183,8 @@ TCsvWnd::TCsvWnd(Vcl::TComponent* owner, QWidget* parent) : TBaseForm(owner, par
     layout->addLayout(buttons);
     SetCancelButton(BClose);
     resize(600, 560);
-    // The one column is as wide as it is set: the list's client width less a vertical scroll
-    // bar less 1, whether or not a scroll bar shows.
-    ColumnsList->header()->setStretchLastSection(false);
+    // The one column: the list's client width less a vertical scroll bar less 1, whether or not
+    // a scroll bar shows.
     SetColumnsListWidth();
 
     FShowFile = [](const QString& fileName) {

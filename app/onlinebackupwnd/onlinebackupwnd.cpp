@@ -201,11 +201,11 @@ TOnlineBackupWnd::TOnlineBackupWnd(Vcl::TComponent* owner, QWidget* parent)
     DirectoryListing->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DirectoryListing->setRootIsDecorated(false);
     DirectoryListing->setSortingEnabled(false);
-    DirectoryListing->header()->setSectionsClickable(true);
     DirectoryListing->setColumnWidth(0, 140);
     DirectoryListing->setColumnWidth(1, 150);
     DirectoryListing->setColumnWidth(2, 70);
     DirectoryListing->setColumnWidth(3, 100);
+    DirectoryListing->setColumnWidth(4, 260);
     QPalette palette = DirectoryListing->palette();
     palette.setColor(QPalette::Text, QColor(64, 64, 64));
     DirectoryListing->setPalette(palette);

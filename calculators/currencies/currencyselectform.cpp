@@ -69,9 +69,7 @@ TCurrencySelectWnd::TCurrencySelectWnd(Vcl::TComponent* owner, QWidget* parent)
     List->setSelectionBehavior(QAbstractItemView::SelectRows);
     List->setSelectionMode(QAbstractItemView::SingleSelection);
     List->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    List->header()->setSectionsClickable(true);
     List->header()->setSortIndicatorShown(false);
-    List->header()->setStretchLastSection(false);
     // Grid lines, and the selection as visible without the focus as with it.
     List->setStyleSheet(QStringLiteral("QTreeView::item { border-right: 1px solid #c0c0c0; border-bottom: 1px solid #c0c0c0; }"
                                        "QTreeView::item:selected { background: #000080; color: white; }"));

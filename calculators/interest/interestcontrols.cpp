@@ -45,8 +45,6 @@ Vcl::TListView* InterestReportList(Vcl::TComponent* owner, QWidget* parent, cons
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->header()->setSectionsClickable(false);
-    // Every column is as wide as it is set; the last one does not take up the rest.
-    list->header()->setStretchLastSection(false);
     list->setStyleSheet(QStringLiteral(
         "QTreeView::item { border-right: 1px solid #c0c0c0; border-bottom: 1px solid #c0c0c0; }"
         "QTreeView::item:selected { background: palette(highlight); color: palette(highlighted-text); }"));

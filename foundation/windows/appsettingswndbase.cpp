@@ -117,7 +117,7 @@ void TAppSettingsWndBase::InitPages()
 {
     CreatePages();
     PagesListSelectItem();
-    PagesList->header()->resizeSection(0, PagesList->viewport()->width());
+    PagesList->header()->resizeSection(0, PagesList->ClientWidth());
 }
 
 QTreeWidgetItem* TAppSettingsWndBase::AddListItem(TAppSettingsFrame* page)

@@ -36,7 +36,6 @@ TCustomMessageWndBase::TCustomMessageWndBase(Vcl::TComponent* owner, QWidget* pa
     SetPosition(Vcl::poDesktopCenter);
     SetBorderStyle(Vcl::bsDialog);
     setBackgroundRole(QPalette::Base);
-    setAutoFillBackground(true);
     QFont font(QStringLiteral("Tahoma"));
     font.setPixelSize(13);
     setFont(font);

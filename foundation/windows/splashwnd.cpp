@@ -27,7 +27,6 @@ TSplashWnd::TSplashWnd(Vcl::TComponent* owner, QWidget* parent, const Platform::
     white.setColor(QPalette::Window, Qt::white);
     white.setColor(QPalette::WindowText, Qt::black);
     setPalette(white);
-    setAutoFillBackground(true);
     setCursor(Qt::WaitCursor);
 
     // The picture fills the window; the two lines lie on it, over its white lower band.

@@ -15,10 +15,8 @@ TSmartListCalendarWnd::TSmartListCalendarWnd(Vcl::TComponent* owner, QWidget* pa
     SetPosition(Vcl::poDesktopCenter);
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     SetCaption(QStringLiteral("Wybierz datę..."));
-    // The window colour, not a dialog's face: a window fills itself with its face colour
-    // unless it fills its own background.
+    // The window colour, not a dialog's face.
     setBackgroundRole(QPalette::Base);
-    setAutoFillBackground(true);
     SetClientSize(217, 264);
     Calendar = new Vcl::TMonthCalendar(this, this);
     Calendar->SetName(QStringLiteral("Calendar"));

@@ -197,6 +197,8 @@ TSelectResultFrame::TSelectResultFrame(Vcl::TComponent* owner, QWidget* parent)
     font.setPixelSize(13);
     List->setFont(font);
     List->verticalHeader()->setDefaultSectionSize(List->fontMetrics().height() + 6);
+    List->SetMultiSelect(true);
+    List->setShowGrid(true);
     layout->addWidget(List, 1);
     List->OnData = [this](int item, int column) { return ListData(item, column); };
     List->OnDrawCell = [this](QPainter& canvas, const QStyleOptionViewItem& option, int item, int column) {

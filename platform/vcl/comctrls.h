@@ -18,6 +18,14 @@ public:
     void SetColumnCaption(int index, const QString& caption);
     // Replaces the columns by ones with these captions.
     void SetColumns(const QStringList& captions);
+    // The width of the client area: inside the frame, left of a vertical scroll bar that shows.
+    // It follows the list's bounds at once, as the classic control's does, also before the list
+    // first shows (the toolkit lays its client area out only as it delivers the new size).
+    int ClientWidth();
+
+protected:
+    // Home, End, Page Up and Page Down move the focus as in the classic list view.
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 };
 
 class TTabSheet;

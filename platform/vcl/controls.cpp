@@ -3,6 +3,7 @@
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/form.h"
 #include "platform/vcl/framefocus.h"
+#include "platform/vcl/listmoves.h"
 #include "platform/vcl/menus.h"
 #include "platform/vcl/programstyle.h"
 #include "platform/vcl/shellloadhooks.h"
@@ -20,6 +21,7 @@
 #include <QEventLoop>
 #include <QFocusEvent>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QHideEvent>
 #include <QKeyEvent>
 #include <QLayout>
@@ -194,6 +196,15 @@ TForm::TForm(TComponent* owner, QWidget* parent) : QWidget(parent), TWinControl(
 {
     FNameFromClass = true;
     UseProgramStyle();
+    // A form paints its own colour, the button face unless its code gives it another, also
+    // where it is placed inside another control: the toolkit would leave such a widget
+    // unpainted, showing its parent's colour, and hand it the parent's colour as its own.
+    QPalette colours;
+    const QPalette system = QApplication::palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        colours.setBrush(group, QPalette::Window, system.brush(group, QPalette::Button));
+    setPalette(colours);
+    setAutoFillBackground(true);
 }
 
 TForm::~TForm()
@@ -1110,6 +1121,47 @@ void TComboBox::DoEnter()
 TListView::TListView(TComponent* owner, QWidget* parent) : QTreeWidget(ParentFor(owner, parent)), TWinControl(owner)
 {
     setRootIsDecorated(false);
+    // The header of a classic list view: a column is as wide as it is set, 50 pixels when its
+    // window gives it no width, and may be made as narrow as nothing; no column takes up the
+    // rest of the list; a click on a caption is a column click; the user sizes columns but
+    // does not move them about.
+    QHeaderView* columns = header();
+    columns->setStretchLastSection(false);
+    columns->setMinimumSectionSize(0);
+    columns->setDefaultSectionSize(50);
+    columns->setSectionsClickable(true);
+    columns->setSectionsMovable(false);
+}
+
+QModelIndex TListView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    const TListMove move = action == MoveHome       ? TListMove::Home
+                           : action == MoveEnd      ? TListMove::End
+                           : action == MovePageUp   ? TListMove::PageUp
+                           : action == MovePageDown ? TListMove::PageDown
+                                                    : TListMove::Other;
+    const QModelIndex current = currentIndex();
+    if (current.isValid() && !current.parent().isValid()) {
+        const QRect at = visualRect(current);
+        const QModelIndex first = indexAt(QPoint(at.left(), 0));
+        const int top = first.isValid() ? first.row() : current.row();
+        const int perPage = at.height() > 0 ? viewport()->height() / at.height() : 1;
+        const int row = ClassicListMove(move, {current.row(), top, perPage, topLevelItemCount()});
+        if (row >= 0)
+            return model()->index(row, current.column());
+    }
+    return QTreeWidget::moveCursor(action, modifiers);
+}
+
+int TListView::ClientWidth()
+{
+    // The size the toolkit holds back for a list it does not show yet, delivered now: the
+    // list lays its client area out as it takes it.
+    if (testAttribute(Qt::WA_PendingResizeEvent)) {
+        QResizeEvent resized(size(), size());
+        QCoreApplication::sendEvent(this, &resized);
+    }
+    return viewport()->width();
 }
 
 QString TListView::ColumnCaption(int index) const

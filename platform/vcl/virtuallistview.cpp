@@ -1,6 +1,7 @@
 #include "platform/vcl/virtuallistview.h"
 
 #include "platform/vcl/comctrls.h"
+#include "platform/vcl/listmoves.h"
 
 #include <QAbstractTableModel>
 #include <QHeaderView>
@@ -159,11 +160,12 @@ TVirtualListView::TVirtualListView(TComponent* owner, QWidget* parent)
     setModel(FModel);
     setItemDelegate(new TVirtualListDelegate(this));
     setSelectionBehavior(QAbstractItemView::SelectRows);
-    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // As the classic list view starts: one item selected at a time, no grid lines.
+    setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setTabKeyNavigation(false);
     setWordWrap(false);
-    setShowGrid(true);
+    setShowGrid(false);
     setCornerButtonEnabled(false);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
@@ -407,6 +409,24 @@ void TVirtualListView::FireCustomDraw()
 {
     if (OnCustomDraw)
         OnCustomDraw();
+}
+
+QModelIndex TVirtualListView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    const TListMove move = action == MoveHome       ? TListMove::Home
+                           : action == MoveEnd      ? TListMove::End
+                           : action == MovePageUp   ? TListMove::PageUp
+                           : action == MovePageDown ? TListMove::PageDown
+                                                    : TListMove::Other;
+    const QModelIndex current = currentIndex();
+    if (current.isValid()) {
+        const int top = std::max(rowAt(0), 0);
+        const int perPage = rowHeight(top) > 0 ? viewport()->height() / rowHeight(top) : 1;
+        const int row = ClassicListMove(move, {current.row(), top, perPage, ItemCount()});
+        if (row >= 0)
+            return FModel->index(row, current.column());
+    }
+    return QTableView::moveCursor(action, modifiers);
 }
 
 void TVirtualListView::paintEvent(QPaintEvent* event)

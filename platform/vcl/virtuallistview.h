@@ -109,6 +109,9 @@ public:
     std::function<void()> OnCustomDraw;
 
 protected:
+    // Home, End, Page Up and Page Down move the focus from item to item as in the classic list
+    // view (the toolkit's table would take Home and End along the row's cells).
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;

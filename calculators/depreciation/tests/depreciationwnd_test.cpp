@@ -10,6 +10,9 @@
 
 #include <QDate>
 #include <QDir>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -70,6 +73,25 @@ TEST_F(DepreciationWndTest, StartValuesAndColumns)
     EXPECT_EQ(Wnd->CBMonth->count(), 12);
     EXPECT_EQ(Wnd->CBMonth->itemText(9), "październik");
     EXPECT_EQ(Wnd->TableList->ColumnCaption(3), "Ilość m-cy");
+}
+
+// The columns take 17, 22, 22, 17 and 22 % of the list's client width less a vertical scroll
+// bar's, and keep them once the window shows and when a long schedule brings the scroll bar
+// that narrows the list's room: none takes up the rest.
+TEST_F(DepreciationWndTest, TheColumnsKeepTheirSharesOfTheList)
+{
+    QTreeWidget* list = Wnd->TableList;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Wnd.get()));
+    const int w = list->width() - 2 * list->frameWidth() - Wnd->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int shares[] = {17, 22, 22, 17, 22};
+    const auto expectShares = [&](const char* when) {
+        for (int column = 0; column < 5; ++column)
+            EXPECT_EQ(list->header()->sectionSize(column), w * shares[column] / 100) << when << " " << column;
+    };
+    expectShares("shown");
+    Enter("10000", "2", "1", 1, "2018", 0);
+    ASSERT_TRUE(QTest::qWaitFor([list] { return list->verticalScrollBar()->isVisible(); }));
+    expectShares("scrolling");
 }
 
 TEST_F(DepreciationWndTest, DecliningScheduleRowForRow)

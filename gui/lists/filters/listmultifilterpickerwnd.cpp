@@ -119,7 +119,7 @@ void TListMultifilterPickerWnd::FormResize()
     BNone->setGeometry(w - (kPickerWidth - 109), top, 66, 25);
     BOK->setGeometry(w - (kPickerWidth - 181), top, 65, 25);
     BCancel->setGeometry(w - (kPickerWidth - 252), top, 65, 25);
-    List->setColumnWidth(0, List->viewport()->width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    List->setColumnWidth(0, List->ClientWidth() - style()->pixelMetric(QStyle::PM_ScrollBarExtent));
 }
 
 void TListMultifilterPickerWnd::ListSelectItem()

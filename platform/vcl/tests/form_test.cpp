@@ -1,5 +1,6 @@
 #include "platform/vcl/application.h"
 #include "platform/vcl/checkbox.h"
+#include "platform/vcl/colors.h"
 #include "platform/vcl/dialogservice.h"
 #include "platform/testing/windowinput.h"
 #include "platform/vcl/form.h"
@@ -29,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -772,6 +774,56 @@ TEST(FrameSize, AFrameAsksItsOwnersLayoutForItsDesignSizeAndTakesWhatItGets)
     EXPECT_EQ(frame->width(), owner.contentsRect().width() - column->contentsMargins().left()
                                    - column->contentsMargins().right());
     EXPECT_GT(frame->height(), 37);
+}
+
+// A form placed inside another control paints its own colour over the control's: the button
+// face unless its code gives it another, whether it was made there or moved there later. A
+// frame and a panel let the control they lie on show through, as the classic ones do in the
+// system's visual style.
+TEST(FormColour, AFormPlacedInsideAControlPaintsItsOwnColour)
+{
+    const QColor buttonFace = QApplication::palette().color(QPalette::Button);
+    ASSERT_NE(buttonFace, Vcl::clWhite);
+    const struct {
+        const char* Name;
+        std::function<QWidget*(QWidget& host)> Place;
+        QColor Own;
+        QColor Shown;
+    } cases[] = {
+        {"a form made inside", [](QWidget& host) { return new Vcl::TForm(nullptr, &host); }, QColor(), buttonFace},
+        {"a form placed there later",
+         [](QWidget& host) {
+             auto* form = new Vcl::TForm;
+             form->setParent(&host);
+             return form;
+         },
+         QColor(), buttonFace},
+        {"a form with a colour of its own", [](QWidget& host) { return new Vcl::TForm(nullptr, &host); },
+         Vcl::clAqua, Vcl::clAqua},
+        {"a frame", [](QWidget& host) { return new Vcl::TFrame(nullptr, &host); }, QColor(), Vcl::clWhite},
+        {"a panel", [](QWidget& host) { return new Vcl::TPanel(nullptr, &host); }, QColor(), Vcl::clWhite}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QWidget host;
+        host.setAutoFillBackground(true);
+        QPalette white = host.palette();
+        white.setColor(QPalette::Window, Vcl::clWhite);
+        host.setPalette(white);
+        host.resize(200, 100);
+        QWidget* placed = c.Place(host);
+        if (c.Own.isValid()) {
+            QPalette own = placed->palette();
+            own.setColor(QPalette::Window, c.Own);
+            placed->setPalette(own);
+        }
+        placed->setGeometry(10, 10, 100, 50);
+        placed->show();
+        host.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+        const QImage shown = host.grab().toImage();
+        EXPECT_EQ(shown.pixelColor(50, 30).name().toStdString(), c.Shown.name().toStdString());
+        EXPECT_EQ(shown.pixelColor(150, 80).name().toStdString(), Vcl::clWhite.name().toStdString());
+    }
 }
 
 TEST(FormConstraints, OneSideBoundedLeavesTheOtherToTheWindow)

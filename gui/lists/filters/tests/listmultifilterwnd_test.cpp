@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <QStyle>
 #include <QTest>
 
 #include <algorithm>
@@ -61,6 +62,22 @@ TEST_F(MultifilterWndTest, TheWindowsControlsKeepTheirPlacesInAFrameOfAnySize)
         EXPECT_EQ(window.EValues->geometry(), QRect(0, 19, 272, 24)) << width;
         delete frame;
     }
+}
+
+// The window paints its own colour, the button face, over the white of its host frame.
+TEST_F(MultifilterWndTest, ThePanelWindowPaintsTheButtonFaceOverItsWhiteFrame)
+{
+    QWidget row;
+    auto* frame = new TListMultifilterFrame(nullptr, &row);
+    frame->setGeometry(0, 0, 320, 72);
+    row.resize(320, 72);
+    row.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&row));
+    const QImage shown = frame->grab().toImage();
+    const std::string buttonFace = QGuiApplication::palette().color(QPalette::Button).name().toStdString();
+    // Below the controls and right of the description, where none stands.
+    EXPECT_EQ(shown.pixelColor(10, 60).name().toStdString(), buttonFace);
+    EXPECT_EQ(shown.pixelColor(300, 8).name().toStdString(), buttonFace);
 }
 
 TEST_F(MultifilterWndTest, ThePanelWindowNamesTheFirstTickedValue)
@@ -177,6 +194,38 @@ TEST_F(MultifilterWndTest, ThePickerOpensAtItsDesignedSizeWithinItsLeastOuterSiz
     EXPECT_EQ(none, QRect(109, 226, 66, 25).translated(wider, higher));
     EXPECT_EQ(ok, QRect(181, 226, 65, 25).translated(wider, higher));
     EXPECT_EQ(cancel, QRect(252, 226, 65, 25).translated(wider, higher));
+}
+
+// The picker's one column is as wide as its resize handler makes it, the list's client width
+// less a vertical scroll bar's, when it opens and when the user sizes it.
+TEST_F(MultifilterWndTest, ThePickersColumnIsAsWideAsItsWindowMakesIt)
+{
+    TListMultifilterFrame frame;
+    TListMultifilterWnd& window = *frame.FilterWnd;
+    window.SetItems({"a", "b"});
+    frame.show();
+    Translate(Picker);
+    struct TWidths {
+        int Column;
+        int Given;
+    };
+    std::vector<TWidths> widths;
+    Dialogs.OnModal = [&](Vcl::TForm&) {
+        const auto look = [&] {
+            QCoreApplication::processEvents();
+            widths.push_back({Picker->List->columnWidth(0),
+                              Picker->List->viewport()->width() - Picker->style()->pixelMetric(QStyle::PM_ScrollBarExtent)});
+        };
+        look();
+        Picker->resize(Picker->width() + 80, Picker->height() + 40);
+        look();
+        QTest::keyClick(Picker, Qt::Key_Escape);
+    };
+    QTest::mouseClick(window.SBSelect, Qt::LeftButton);
+    ASSERT_EQ(widths.size(), 2u);
+    for (const TWidths& shown : widths)
+        EXPECT_EQ(shown.Column, shown.Given);
+    EXPECT_EQ(widths[1].Column, widths[0].Column + 80);
 }
 
 TEST_F(MultifilterWndTest, ThePickerKeepsToTheDesktop)

@@ -1,0 +1,34 @@
+#include "platform/vcl/listmoves.h"
+
+#include <algorithm>
+
+namespace Vcl {
+
+int ClassicListMove(TListMove move, const TListPage& page)
+{
+    if (page.Count <= 0 || page.Current < 0)
+        return -1;
+    const int perPage = std::max(page.PerPage, 1);
+    int target = -1;
+    switch (move) {
+    case TListMove::Home:
+        target = 0;
+        break;
+    case TListMove::End:
+        target = page.Count - 1;
+        break;
+    case TListMove::PageDown: {
+        const int lastInView = page.Top + perPage - 1;
+        target = page.Current >= lastInView ? page.Current + perPage - 1 : lastInView;
+        break;
+    }
+    case TListMove::PageUp:
+        target = page.Current <= page.Top ? page.Current - perPage + 1 : page.Top;
+        break;
+    case TListMove::Other:
+        return -1;
+    }
+    return std::clamp(target, 0, page.Count - 1);
+}
+
+} // namespace Vcl
