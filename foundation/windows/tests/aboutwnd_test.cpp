@@ -158,11 +158,17 @@ TEST_F(AboutWndTest, EscLeavesTheAboutWindowOpenAndClosesTheLicenceWindow)
     Translate(&wnd);
     bool aboutOpenAfterEsc = false;
     bool licenceShown = false;
+    bool licenceOpenInMemo = false;
     bool licenceOpenAfterEsc = true;
     bool aboutOpenAfterLicence = false;
     service.OnModal = [&](Vcl::TForm& form) {
         if (auto* licence = dynamic_cast<TLicenceWnd*>(&form)) {
             licenceShown = licence->isVisible();
+            // The text has the focus on showing; a memo keeps Esc to itself, so the window
+            // stays until the focus is on its button.
+            Testing::KeyThroughWindow(licence, Qt::Key_Escape);
+            licenceOpenInMemo = licence->isVisible();
+            Testing::KeyThroughWindow(licence, Qt::Key_Tab);
             Testing::KeyThroughWindow(licence, Qt::Key_Escape);
             licenceOpenAfterEsc = licence->isVisible();
             return;
@@ -179,6 +185,7 @@ TEST_F(AboutWndTest, EscLeavesTheAboutWindowOpenAndClosesTheLicenceWindow)
     EXPECT_EQ(service.Modal, QStringList({QStringLiteral("AboutWnd"), QStringLiteral("LicenceWnd")}));
     EXPECT_TRUE(aboutOpenAfterEsc);
     EXPECT_TRUE(licenceShown);
+    EXPECT_TRUE(licenceOpenInMemo);
     EXPECT_FALSE(licenceOpenAfterEsc);
     EXPECT_TRUE(aboutOpenAfterLicence);
     EXPECT_FALSE(wnd.isVisible());
