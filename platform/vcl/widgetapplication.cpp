@@ -1,10 +1,14 @@
 #include "platform/vcl/widgetapplication.h"
 
 #include "platform/vcl/application.h"
+#include "platform/vcl/classicfonts.h"
 
 namespace Vcl {
 
-TWidgetApplication::TWidgetApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+TWidgetApplication::TWidgetApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+    RegisterClassicFonts();
+}
 
 bool TWidgetApplication::notify(QObject* receiver, QEvent* event)
 {

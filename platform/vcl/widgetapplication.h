@@ -4,6 +4,8 @@
 // shown by the layer's application object (TApplication::HandleException) and the event loop
 // goes on, as the platform's message loop does. Nothing thrown leaves through the toolkit's
 // event loop, which is not made for it, and the closing steps run only when the user closes.
+// It also registers the faces the windows name that the system does not list (see
+// classicfonts.h), so they are there before any window is made.
 #include "platform/vcl/vclexport.h"
 
 #include <QApplication>
