@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QFont>
 #include <QFontDatabase>
 #include <QtEndian>
 
@@ -103,6 +104,13 @@ QByteArray WithClassicLineMetrics(const QByteArray& face)
 }
 
 } // namespace
+
+QFont DefaultFormFont()
+{
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(13);
+    return font;
+}
 
 void RegisterClassicFonts()
 {

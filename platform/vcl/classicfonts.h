@@ -5,10 +5,17 @@
 // fontconfig does not list: every program with windows registers it itself as its application
 // object starts.
 
+class QFont;
+
 namespace Vcl {
 
 // Registers the Tahoma faces for the running application. A face whose file is missing or
 // unreadable is left out: its windows fall back to the face fontconfig picks, as without it.
 void RegisterClassicFonts();
+
+// The font of a form whose design names none: the platform's Tahoma 8 as the forms were laid
+// out, at 120 pixels per inch, and as a form keeps it: 13 pixels at every screen, as the forms
+// whose designs name Tahoma 13 pixels.
+QFont DefaultFormFont();
 
 } // namespace Vcl

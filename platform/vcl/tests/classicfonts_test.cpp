@@ -1,9 +1,12 @@
 // The faces the windows name stand with the classic platform's line metrics: Tahoma from the
 // Wine fonts the programs register as they start (the test programs start the same way),
 // Arial as Liberation Sans. Both come with the packages the suite installs.
+#include "platform/vcl/form.h"
+
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
@@ -37,6 +40,29 @@ TEST(ClassicFontsTest, TheNamedFacesStandWithThePlatformsAscentAndDescent)
         EXPECT_EQ(metrics.ascent(), c.ascent);
         EXPECT_EQ(metrics.descent(), c.descent);
     }
+}
+
+TEST(ClassicFontsTest, AFormWhoseDesignNamesNoFontWritesInTahoma13PixelsAsDoItsControls)
+{
+    // On its own, and placed inside a window of another font: a form has a font of its own.
+    QWidget host;
+    QFont arial(QStringLiteral("Arial"));
+    arial.setPixelSize(20);
+    host.setFont(arial);
+    for (QWidget* parent : {static_cast<QWidget*>(nullptr), &host}) {
+        SCOPED_TRACE(parent ? "inside another window" : "on its own");
+        auto* form = new Vcl::TForm(nullptr, parent);
+        auto* label = new QLabel(QStringLiteral("Kontrahent:"), form);
+        const QFontInfo shown(label->font());
+        EXPECT_EQ(shown.family().toStdString(), "Tahoma");
+        EXPECT_EQ(shown.pixelSize(), 13);
+        EXPECT_FALSE(shown.bold());
+        delete form;
+    }
+    // A design that names a font keeps it.
+    Vcl::TForm named;
+    named.setFont(arial);
+    EXPECT_EQ(QFontInfo(named.font()).family().toStdString(), "Liberation Sans");
 }
 
 } // namespace
