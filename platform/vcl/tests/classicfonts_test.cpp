@@ -1,6 +1,7 @@
-// The faces the windows name stand with the classic platform's line metrics: Tahoma from the
-// Wine fonts the programs register as they start (the test programs start the same way),
-// Arial as Liberation Sans. Both come with the packages the suite installs.
+// The faces the windows and printouts name stand with the classic platform's line metrics:
+// Tahoma from the Wine fonts the programs register as they start (the test programs start the
+// same way), Arial, Times New Roman and Courier New as the Liberation faces. All come with the
+// packages the suite installs.
 #include "platform/vcl/form.h"
 
 #include <QFont>
@@ -27,6 +28,9 @@ TEST(ClassicFontsTest, TheNamedFacesStandWithThePlatformsAscentAndDescent)
         {"Tahoma", 11, false, "Tahoma", 11, 2},
         {"Arial", 13, false, "Liberation Sans", 12, 3},
         {"Arial", 15, true, "Liberation Sans", 14, 3},
+        // The faces of the printouts.
+        {"Times New Roman", 13, false, "Liberation Serif", 12, 3},
+        {"Courier New", 13, false, "Liberation Mono", 11, 4},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.family) + ' ' + std::to_string(c.pixels) + (c.bold ? " bold" : ""));
