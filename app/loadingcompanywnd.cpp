@@ -21,7 +21,7 @@ TLoadingCompanyWnd::TLoadingCompanyWnd(Vcl::TComponent* owner, QWidget* parent) 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 24, 24, 24);
     layout->addWidget(LMessage);
-    resize(360, 90);
+    resize(400, 90);
 }
 
 TLoadingCompanyWnd* LoadingCompanyWnd()

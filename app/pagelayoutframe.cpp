@@ -24,6 +24,8 @@ Vcl::TUpDown* PageLayoutNumber(TPageLayoutFrame* frame, Vcl::TEdit*& edit, const
     edit->setAlignment(Qt::AlignRight);
     auto* upDown = new Vcl::TUpDown(frame, frame);
     upDown->SetName(QString::fromLatin1(upDownName));
+    // Beside its field at the platform's size, at every screen.
+    upDown->setFixedSize(18, 24);
     upDown->SetRange(0, maximum);
     upDown->SetAssociate(edit);
     // Leaving the field shows what will be saved: the typed value within the range.
@@ -50,6 +52,9 @@ TPageLayoutFrame::TPageLayoutFrame(Vcl::TComponent* owner, QWidget* parent) : Vc
     CBFontName = new Vcl::TComboBox(this, this);
     CBFontName->SetName(QStringLiteral("CBFontName"));
     CBFontName->addItems(QFontDatabase::families());
+    // As wide as the frame gives it, whatever names the machine's fonts have.
+    CBFontName->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    CBFontName->setMinimumContentsLength(8);
     CBFontName->SetItemIndex(-1);
     Label3 = label("Label3");
     UDFontSize = PageLayoutNumber(this, EFontSize, "EFontSize", "UDFontSize", 20);

@@ -11,6 +11,7 @@
 #include "ledger/windows/vatsalestypeframe.h"
 #include "platform/vcl/stdctrls.h"
 
+#include <QComboBox>
 #include <QGridLayout>
 #include <QVBoxLayout>
 
@@ -57,10 +58,15 @@ TSettingsPageBook::TSettingsPageBook(Vcl::TComponent* owner, QWidget* parent) : 
                                     {LVatSalesType, VatSalesTypeFrame},
                                     {LPurchaseVatQualification, PurchaseVatQualificationFrame},
                                     {LTaxRate, CBTaxRate}}) {
-        grid->addWidget(caption, row, 0);
-        grid->addWidget(control, row++, 1);
+        // Each caption over its list: beside it, the longest caption would leave the list too
+        // narrow for its choices on a page as narrow as the dialog's design leaves it.
+        grid->addWidget(caption, row++, 0);
+        grid->addWidget(control, row++, 0);
     }
-    grid->setColumnStretch(1, 1);
+    // The lists are as wide as the page, whatever their longest item: a choice longer than
+    // that shows cut, and in full when the list drops down.
+    for (QComboBox* list : GBDefaultItem->findChildren<QComboBox*>())
+        list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     layout->addWidget(GBDefaultItem);
 
     GBLayout = new Vcl::TGroupBox(this, this);

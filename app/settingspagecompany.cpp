@@ -17,12 +17,18 @@ TSettingsPageCompany::TSettingsPageCompany(Vcl::TComponent* owner, QWidget* pare
 {
     SetName(QStringLiteral("SettingsPageCompany"));
     SetCaption(QDX_LngStrW("SETTINGSPAGECOMPANY", "SettingsPageCompany"));
+    // The frame's fields take the page's whole width but for 8 pixels at each side of the
+    // page and of the group, at every screen: the page is no wider than the dialog's design
+    // leaves it.
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 8);
     GBCompany = new Vcl::TGroupBox(this, this);
     GBCompany->SetName(QStringLiteral("GBCompany"));
     CompanyFrame = new TCompanyFrame(this, GBCompany);
     CompanyFrame->SetName(QStringLiteral("CompanyFrame"));
-    (new QVBoxLayout(GBCompany))->addWidget(CompanyFrame);
+    auto* group = new QVBoxLayout(GBCompany);
+    group->setContentsMargins(8, 8, 8, 8);
+    group->addWidget(CompanyFrame);
     layout->addWidget(GBCompany);
     layout->addStretch();
     ApplyControlTexts("SETTINGSPAGECOMPANY", {{GBCompany, "GBCompany"}});

@@ -182,7 +182,7 @@ TCsvWnd::TCsvWnd(Vcl::TComponent* owner, QWidget* parent) : TBaseForm(owner, par
     buttons->addWidget(BClose);
     layout->addLayout(buttons);
     SetCancelButton(BClose);
-    resize(600, 560);
+    resize(600, 650);
     // The one column: the list's client width less a vertical scroll bar less 1, whether or not
     // a scroll bar shows.
     SetColumnsListWidth();

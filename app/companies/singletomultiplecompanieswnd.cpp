@@ -40,7 +40,7 @@ TSingleToMultipleCompaniesWnd::TSingleToMultipleCompaniesWnd(Vcl::TComponent* ow
     BCancel = AddButton(this, this, row, "BCancel", QStringLiteral("Anuluj"));
     layout->addLayout(row);
     SetCancelButton(BCancel);
-    resize(520, 230);
+    resize(570, 230);
 
     connect(BNext, &QPushButton::clicked, this, [this] {
         FChoice = RBSwitchOnly->Checked() ? 3 : RBCreateEmpty->Checked() ? 2 : 1;

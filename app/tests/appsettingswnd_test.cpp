@@ -128,22 +128,22 @@ TEST_F(AppSettingsWndTest, SevenPagesInOrderWithTheCompanyPageSelected)
     });
 }
 
-TEST_F(AppSettingsWndTest, TheBottomPanelHoldsItsLineAndButtonsWhereTheyWereLaidOut)
+TEST_F(AppSettingsWndTest, TheDialogOpensAtItsDesignSizeWithTheBottomPanelWhereItWasLaidOut)
 {
     RunSettings([](TAppSettingsWnd& dialog) {
-        const int width = dialog.width();
+        // A client area of 602 x 722 whatever its pages hold, the bottom panel at 669 with OK at
+        // 338 and Cancel at 472.
+        EXPECT_EQ(dialog.size(), QSize(602, 722));
         auto at = [&dialog](QWidget* control) { return QRect(control->mapTo(&dialog, QPoint(0, 0)), control->size()); };
-        // Laid out on a 602-pixel-wide client area with OK at 338 and Cancel at 472, both held
-        // to the right edge: Cancel 130 pixels from it, OK 264.
         const struct {
             const char* name;
             QRect shown;
             QRect expected;
         } cases[] = {
-            {"Panel1", at(dialog.Panel1), QRect(0, 669, width, 53)},
-            {"Bevel1", at(dialog.Bevel1), QRect(0, 669, width, 2)},
-            {"BOK", at(dialog.BOK), QRect(width - 264, at(dialog.BOK).y(), 113, 32)},
-            {"BCancel", at(dialog.BCancel), QRect(width - 130, at(dialog.BOK).y(), 113, 32)},
+            {"Panel1", at(dialog.Panel1), QRect(0, 669, 602, 53)},
+            {"Bevel1", at(dialog.Bevel1), QRect(0, 669, 602, 2)},
+            {"BOK", at(dialog.BOK), QRect(338, at(dialog.BOK).y(), 113, 32)},
+            {"BCancel", at(dialog.BCancel), QRect(472, at(dialog.BOK).y(), 113, 32)},
         };
         for (const auto& c : cases)
             EXPECT_EQ(c.shown, c.expected) << c.name;

@@ -2,12 +2,14 @@
 // times the screen's pixels per inch / 120: as laid out at 120, four fifths of it at 96.
 #include "shelltest.h"
 
+#include "app/jpkwindows.h"
 #include "foundation/windows/htmltipwnd.h"
 #include "jpk/windows/jpkexecutionreportwnd.h"
 #include "jpk/windows/jpkxmlconfirmwnd.h"
 #include "jpk/windows/newjpkpkpirwnd.h"
 #include "jpk/windows/newjpkvatwnd.h"
 #include "platform/vcl/screenmetrics.h"
+#include "platform/vcl/stdctrls.h"
 #include "vat/register/vatregisterwnd.h"
 
 #include <functional>
@@ -65,6 +67,22 @@ TEST_F(WindowScalingTest, SizesLaidOutAt120PixelsPerInchFollowTheScreen)
         Vcl::SetScreenPixelsPerInch(120);
         EXPECT_EQ(c.measure(), c.at120);
     }
+}
+
+TEST_F(WindowScalingTest, TheJpkPkpirDialogOpensAtItsDesignSizeScaledToTheScreen)
+{
+    // Opened by its command at 96 pixels per inch: four fifths of 808 x 564, whatever its
+    // pages hold.
+    Vcl::SetScreenPixelsPerInch(96);
+    UseJpkWindows();
+    wnd->UpdateCommands();
+    QSize shown;
+    dialogs.Handlers[QStringLiteral("NewJpkPkpirWnd")] = [&shown](Vcl::TForm& form) {
+        shown = form.size();
+        ShellTestClick(dynamic_cast<TNewJpkPkpirWnd&>(form).BCancel);
+    };
+    RunCommand("AJpkPkpir");
+    EXPECT_EQ(shown, QSize(646, 451));
 }
 
 } // namespace

@@ -87,7 +87,6 @@ TInterestMainWnd::TInterestMainWnd(TCalcType calcType, const QString& resultCapt
                                                 {QStringLiteral("Od"), QStringLiteral("Do"), QStringLiteral("Dni"),
                                                  QStringLiteral("Stawka"), QStringLiteral("Kwota")},
                                                 2);
-    ListView->setMinimumHeight(200);
     result->addWidget(ListView, 1);
     outer->addWidget(GBResult, 1);
 

@@ -238,13 +238,6 @@ void TAppSettingsWndBase::DoShow()
         SelectPage(noted);
     if (PagesList->topLevelItemCount() > 0 && PagesList->selectedItems().isEmpty())
         SelectPage(PageOf(PagesList->topLevelItem(0)));
-    // The dialog keeps its size while it is shown, so it opens with room for the largest of
-    // its pages, whichever the user then picks.
-    QSize largest;
-    for (TAppSettingsFrame* page : FPages)
-        largest = largest.expandedTo(page->minimumSizeHint());
-    ContentPanel->setMinimumSize(largest);
-    layout()->activate();
 }
 
 void TAppSettingsWndBase::PagesListSelectItem()

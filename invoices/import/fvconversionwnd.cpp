@@ -80,7 +80,7 @@ TFvConversionWnd::TFvConversionWnd(Vcl::TComponent* owner, QWidget* parent) : TB
     SetName(QStringLiteral("FvConversionWnd"));
     SetBorderStyle(Vcl::bsDialog);
     SetCaption(FvConversionText("FvConversionWnd"));
-    SetClientSize(kFvConversionWidth, 470);
+    SetClientSize(kFvConversionWidth, 550);
     auto* outer = new QVBoxLayout(this);
     PageControl = FvNamed(new Vcl::TPageControl(this, this), "PageControl");
     TSSource = FvNamed(new Vcl::TTabSheet(this, PageControl), "TSSource");

@@ -19,7 +19,7 @@ TFvSettingsWnd::TFvSettingsWnd(Vcl::TComponent* owner, QWidget* parent) : TBaseF
     SetName(QStringLiteral("FvSettingsWnd"));
     SetBorderStyle(Vcl::bsDialog);
     SetCaption(QDX_LngStrW("FVSETTINGSWND", "FvSettingsWnd"));
-    SetClientSize(480, 260);
+    SetClientSize(480, 290);
     auto* column = new QVBoxLayout(this);
     Panel = new Vcl::TPanel(this, this);
     Panel->SetName(QStringLiteral("Panel"));

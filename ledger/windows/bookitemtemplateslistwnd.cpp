@@ -43,7 +43,7 @@ TBookItemTemplatesListWnd::TBookItemTemplatesListWnd(Vcl::TComponent* owner, QWi
     : TObjectListBaseWndEx(owner, parent)
 {
     SetName(QStringLiteral("BookItemTemplatesListWnd"));
-    SetClientSize(760, 420);
+    SetClientSize(1070, 420);
     EditWindow = BookItemTemplateWnd();
     ObjectType = 36;
     Query->SetQueryId(33);

@@ -113,7 +113,7 @@ TBookItemWnd::TBookItemWnd(Vcl::TComponent* owner, QWidget* parent) : TBaseForm(
     SetName(QStringLiteral("BookItemWnd"));
     SetBorderStyle(Vcl::bsDialog);
     SetCaption(BookItemWndText("Caption"));
-    SetClientSize(980, 640);
+    SetClientSize(980, 720);
     auto* outer = new QVBoxLayout(this);
     auto* columns = new QHBoxLayout;
     outer->addLayout(columns, 1);

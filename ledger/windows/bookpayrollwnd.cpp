@@ -38,7 +38,7 @@ TBookPayrollWnd::TBookPayrollWnd(Vcl::TComponent* owner, QWidget* parent) : TBas
 {
     SetName(QStringLiteral("BookPayrollWnd"));
     SetBorderStyle(Vcl::bsDialog);
-    SetClientSize(420, 330);
+    SetClientSize(420, 420);
     auto* column = new QVBoxLayout(this);
     auto label = [this](const char* name) {
         auto* made = new Vcl::TLabel(this, this);

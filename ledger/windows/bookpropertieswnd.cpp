@@ -30,7 +30,7 @@ TBookPropertiesWnd::TBookPropertiesWnd(Vcl::TComponent* owner, QWidget* parent) 
     SetBorderStyle(Vcl::bsDialog);
     SetName(QStringLiteral("BookPropertiesWnd"));
     SetCaption(QDX_LngStrW("BOOKPROPERTIESWND", "BookPropertiesWnd"));
-    SetClientSize(640, 600);
+    SetClientSize(890, 600);
     auto* outer = new QVBoxLayout(this);
     PageControl = new Vcl::TPageControl(this, this);
     PageControl->SetName(QStringLiteral("PageControl"));

@@ -79,9 +79,12 @@ TCompanyFrame::TCompanyFrame(Vcl::TComponent* owner, QWidget* parent) : Vcl::TFr
     BirthDateFrame->SetName(QStringLiteral("BirthDateFrame"));
     BirthDateFrame->SetClearVisible(true);
     grid->addWidget(LPesel, row, 0);
-    grid->addWidget(EPesel, row, 1);
-    grid->addWidget(LBirthDate, row, 2);
-    grid->addWidget(BirthDateFrame, row++, 3);
+    grid->addWidget(EPesel, row++, 1);
+    // A row of its own, free to reach past the first column of fields: beside the PESEL, or
+    // within that column, the date with its two buttons would leave the names too little room
+    // in a frame as narrow as the settings page.
+    grid->addWidget(LBirthDate, row, 0);
+    grid->addWidget(BirthDateFrame, row++, 1, 1, 3, Qt::AlignLeft);
     LStreet = label("LStreet");
     EStreet = edit("EStreet");
     grid->addWidget(LStreet, row, 0);
@@ -123,11 +126,13 @@ TCompanyFrame::TCompanyFrame(Vcl::TComponent* owner, QWidget* parent) : Vcl::TFr
     grid->addWidget(LState, row, 2);
     grid->addWidget(EState, row++, 3);
     grid->setRowStretch(row, 1);
-    // Both columns of fields share the width, and the narrower ones still show a PESEL, a NIP
-    // with its dashes or a postal code whole.
+    // Both columns of fields share the width, and either still shows a PESEL, a NIP with its
+    // dashes, a REGON or a postal code whole.
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
-    grid->setColumnMinimumWidth(1, EPesel->fontMetrics().horizontalAdvance(QStringLiteral("000-000-00-00")) + 12);
+    const int numberWidth = EPesel->fontMetrics().horizontalAdvance(QStringLiteral("000-000-00-00")) + 12;
+    grid->setColumnMinimumWidth(1, numberWidth);
+    grid->setColumnMinimumWidth(3, numberWidth);
 
     ApplyControlTexts(kCompanyFrameSection,
                       {{LLegalForm, "LLegalForm"}, {RBPerson, "RBPerson"}, {RBPartnership, "RBPartnership"},

@@ -38,7 +38,7 @@ TCostUpdateReceiptWnd::TCostUpdateReceiptWnd(Vcl::TComponent* owner, QWidget* pa
     SetName(QStringLiteral("CostUpdateReceiptWnd"));
     ObjectType = 51;
     BaseCaption = Text("BaseCaption");
-    SetClientSize(600, 434);
+    SetClientSize(1000, 434);
     LUpdateMonth = MakeLabel("LUpdateMonth");
     CBUpdateMonth = new Vcl::TComboBox(this, this);
     CBUpdateMonth->SetName(QStringLiteral("CBUpdateMonth"));

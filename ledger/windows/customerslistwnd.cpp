@@ -40,7 +40,7 @@ constexpr int kCustomersListNipColumn = 204;
 TCustomersListWnd::TCustomersListWnd(Vcl::TComponent* owner, QWidget* parent) : TObjectListBaseWnd(owner, parent)
 {
     SetName(QStringLiteral("CustomersListWnd"));
-    resize(800, 520);
+    resize(1040, 520);
     EditWindow = CustomerWnd();
     ObjectType = 16;
     Query->SetQueryId(25);

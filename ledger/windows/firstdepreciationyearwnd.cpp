@@ -19,7 +19,7 @@ TFirstDepreciationYearWnd::TFirstDepreciationYearWnd(Vcl::TComponent* owner, QWi
     SetPosition(Vcl::poDesktopCenter);
     SetName(QStringLiteral("FirstDepreciationYearWnd"));
     SetBorderStyle(Vcl::bsToolWindow);
-    SetClientSize(340, 170);
+    SetClientSize(340, 190);
     auto* outer = new QVBoxLayout(this);
     LInfo = new Vcl::TLabel(this, this);
     LInfo->SetName(QStringLiteral("LInfo"));

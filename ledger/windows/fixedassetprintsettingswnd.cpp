@@ -19,7 +19,7 @@ TFixedAssetPrintSettingsWnd::TFixedAssetPrintSettingsWnd(Vcl::TComponent* owner,
     SetPosition(Vcl::poDesktopCenter);
     SetName(QStringLiteral("FixedAssetPrintSettingsWnd"));
     SetBorderStyle(Vcl::bsDialog);
-    SetClientSize(320, 170);
+    SetClientSize(420, 170);
     auto* outer = new QVBoxLayout(this);
     auto* scheduleRow = new QHBoxLayout;
     RBSchedule = new Vcl::TRadioButton(this, this);

@@ -32,7 +32,7 @@ TSeqNoTemplatesWnd::TSeqNoTemplatesWnd(Vcl::TComponent* owner, QWidget* parent)
 {
     SetName(QStringLiteral("SeqNoTemplatesWnd"));
     setWindowFlags(Qt::Dialog);
-    SetClientSize(420, 380);
+    SetClientSize(420, 470);
     auto* outer = new QVBoxLayout(this);
 
     GBDocumentType = new Vcl::TGroupBox(this, this);

@@ -34,7 +34,7 @@ TZUSWnd::TZUSWnd(Vcl::TComponent* owner, QWidget* parent) : TBaseForm(owner, par
     SetName(QStringLiteral("ZUSWnd"));
     setWindowFlags(Qt::Dialog);
     SetCaption(QDX_LngStrW(kZusWndSection, "ZUSWnd"));
-    SetClientSize(640, 640);
+    SetClientSize(640, 680);
     auto text = [](const char* key) { return QDX_LngStrW(kZusWndSection, key); };
     auto* outer = new QVBoxLayout(this);
 

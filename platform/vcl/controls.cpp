@@ -1,4 +1,5 @@
 #include "platform/vcl/application.h"
+#include "platform/vcl/classicfonts.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/form.h"
@@ -205,6 +206,9 @@ TForm::TForm(TComponent* owner, QWidget* parent) : QWidget(parent), TWinControl(
         colours.setBrush(group, QPalette::Window, system.brush(group, QPalette::Button));
     setPalette(colours);
     setAutoFillBackground(true);
+    // The platform's forms write in their own font unless their design names another; the
+    // toolkit's windows would take the desktop's.
+    setFont(DefaultFormFont());
 }
 
 TForm::~TForm()
@@ -273,8 +277,10 @@ QWidget* OpenerOf(QWidget* form)
 
 void TForm::PlaceOverOpener()
 {
-    // The size the window opens with: at least what its layout needs.
+    // The size the window opens with: the one its code gave it; a window never sized takes the
+    // toolkit's, as it would at its showing.
     ensurePolished();
+    FreeFromLayoutBounds();
     if (!testAttribute(Qt::WA_Resized))
         adjustSize();
     FitToContent();
@@ -371,6 +377,8 @@ void TForm::SetPopupParent(QWidget* parent)
 
 void TForm::setVisible(bool visible)
 {
+    if (visible)
+        FreeFromLayoutBounds();
     // A window without a popup mode keeps whatever stands over it; the others take theirs
     // anew, the active window of this showing included.
     if (visible && !isVisible() && FPopupMode != pmNone)
@@ -426,22 +434,27 @@ bool TForm::CloseQuery()
 
 void TForm::FitToContent()
 {
+    FreeFromLayoutBounds();
     for (QWidget* control : findChildren<QWidget*>())
         if (auto* label = dynamic_cast<TLabel*>(control); label && !control->isWindow())
             label->AdjustBounds();
-    QLayout* own = layout();
-    if (!own)
-        return;
-    own->activate();
-    // A window on its own opens wide enough for what its layout holds, however narrow its
-    // least size lets the user make it later.
-    if (isWindow() && own->totalMinimumSize().width() > width())
-        resize(own->totalMinimumSize().width(), height());
-    if (own->hasHeightForWidth()) {
-        const int need = own->totalHeightForWidth(width());
-        if (need > height())
-            resize(width(), need);
-    }
+}
+
+void TForm::FreeFromLayoutBounds()
+{
+    // Only the toolkit's default gives way; a window that asks its layout for bounds of its own
+    // keeps them.
+    if (QLayout* own = layout(); own && own->sizeConstraint() == QLayout::SetDefaultConstraint)
+        own->setSizeConstraint(QLayout::SetNoConstraint);
+}
+
+bool TForm::event(QEvent* event)
+{
+    // The layout asks to be laid out as soon as it is set; hidden, the window has not been
+    // bounded by it yet.
+    if (event->type() == QEvent::LayoutRequest)
+        FreeFromLayoutBounds();
+    return QWidget::event(event);
 }
 
 void TForm::showEvent(QShowEvent* event)
@@ -565,10 +578,6 @@ void TForm::HoldSize()
         return;
     FOwnMinimumSize = minimumSize();
     FOwnMaximumSize = maximumSize();
-    // A least size the layout set is the layout's to change later; held and given back as a
-    // size of the window's own, it would keep the window from shrinking when its contents do.
-    FOwnMinimumFromLayout = layout() && layout()->sizeConstraint() == QLayout::SetDefaultConstraint
-        && FOwnMinimumSize == layout()->totalMinimumSize();
     FSizeHeld = true;
     // The window manager offers no sizing for a window whose least and greatest sizes agree.
     setFixedSize(size());
@@ -580,13 +589,7 @@ void TForm::ReleaseSize()
         return;
     FSizeHeld = false;
     setMaximumSize(FOwnMaximumSize);
-    if (FOwnMinimumFromLayout) {
-        setMinimumSize(0, 0);
-        layout()->invalidate();
-        layout()->activate();
-    } else {
-        setMinimumSize(FOwnMinimumSize);
-    }
+    setMinimumSize(FOwnMinimumSize);
     ApplyConstraints();
 }
 

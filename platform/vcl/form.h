@@ -69,12 +69,10 @@ public:
     // active window, else the program's main window, else the screen; never past the screen's
     // edges.
     void PlaceOverOpener();
-    // Makes the window's texts fit before it shows: a window laid out by a layout is never lower
-    // than its content needs at its width, word-wrapped texts included (a layout's minimum
-    // counts them in one line), and a window on its own opens no narrower than its layout's
-    // least width; labels that the window places by position grow to their captions (see
-    // TLabel). Check boxes and radio buttons keep the size their window gave them, as the
-    // platform's do: a caption longer than that is cut.
+    // Makes the window's labels fit before it shows: labels that the window places by position
+    // grow to their captions (see TLabel). The window itself keeps its design size whatever its
+    // controls need, as the platform's forms do, and so do check boxes and radio buttons: a
+    // caption longer than that is cut.
     void FitToContent();
     // Runs the modal loop itself: what the standard dialog service does for ShowModal. The
     // windows shown when it starts take no input until it ends (see TDisabledTaskWindows);
@@ -146,6 +144,10 @@ protected:
     // changed); the base runs OnClose. caFree destroys the window once the event is over,
     // caNone keeps it open.
     virtual void DoClose(TCloseAction& action);
+    // A layout set on the window bounds nothing: the window opens at the size its code gave
+    // it, and only its Constraints bound it (the toolkit would make a window on its own no
+    // smaller than what its layout holds, growing it to that).
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     // The window system may give a window its frame only after it showed: its bounds are
@@ -186,10 +188,11 @@ private:
     void HoldSize();
     void ReleaseSize();
     bool FSizeHeld = false;
+    // Lets the window's layout lay its controls out without bounding the window.
+    void FreeFromLayoutBounds();
     // The refused size is being undone: the old size is not asked about again.
     bool FUndoingResize = false;
     QSize FOwnMinimumSize;
-    bool FOwnMinimumFromLayout = false;
     QSize FOwnMaximumSize;
     TSizeConstraints FConstraints;
     // The client's least and greatest sizes from the constraints and the frame as it stands

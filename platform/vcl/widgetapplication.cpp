@@ -1,6 +1,7 @@
 #include "platform/vcl/widgetapplication.h"
 
 #include "platform/vcl/application.h"
+#include "platform/vcl/classicfonts.h"
 
 #include <QWidget>
 
@@ -33,7 +34,10 @@ void KeepDisabledTextGrey(QWidget* widget)
 
 } // namespace
 
-TWidgetApplication::TWidgetApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+TWidgetApplication::TWidgetApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+    RegisterClassicFonts();
+}
 
 bool TWidgetApplication::notify(QObject* receiver, QEvent* event)
 {

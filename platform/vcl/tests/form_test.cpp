@@ -508,19 +508,57 @@ TEST_F(FormPlacement, AWindowThatSizesItselfWhenItShowsIsCentredOnItsOpenerAtIts
     EXPECT_EQ(service.Placed[0].center(), opener.frameGeometry().center());
 }
 
-TEST_F(FormPlacement, AWindowLaidOutByALayoutOpensHighEnoughForItsWrappedText)
+TEST_F(FormPlacement, AWindowOpensAtItsDesignSizeWhateverItsLayoutHolds)
 {
-    Vcl::TForm dialog;
-    auto* layout = new QVBoxLayout(&dialog);
-    auto* note = new QLabel(QString(40, u'x').replace(u'x', QStringLiteral("słowo ")), &dialog);
-    note->setWordWrap(true);
-    layout->addWidget(note);
-    dialog.resize(160, 20);
-    dialog.ShowModal();
-    ASSERT_EQ(service.Placed.size(), 1);
-    EXPECT_EQ(dialog.width(), 160);
-    EXPECT_GE(dialog.height(), layout->totalHeightForWidth(160));
-    EXPECT_GT(dialog.height(), 3 * note->fontMetrics().height());
+    // A note that needs several lines at the window's width over a row of controls that keep
+    // their size, both more than the window's design holds: the controls are cut, as on the
+    // platform, and only the window's bounds hold its size.
+    const struct {
+        const char* road;
+        std::function<void(Vcl::TForm&)> open;
+        bool sizeable;
+    } roads[] = {
+        {"shown at once", [](Vcl::TForm& form) { form.show(); }, true},
+        {"shown once its layout asked to be laid out",
+         [](Vcl::TForm& form) {
+             QCoreApplication::processEvents();
+             form.show();
+         },
+         true},
+        {"shown modally", [](Vcl::TForm& form) { form.ShowModal(); }, true},
+        {"shown with a dialog border",
+         [](Vcl::TForm& form) {
+             form.SetBorderStyle(Vcl::bsDialog);
+             form.show();
+         },
+         false},
+    };
+    for (const auto& r : roads) {
+        SCOPED_TRACE(r.road);
+        Vcl::TForm form;
+        auto* column = new QVBoxLayout(&form);
+        auto* note = new QLabel(QString(40, u'x').replace(u'x', QStringLiteral("słowo ")), &form);
+        note->setWordWrap(true);
+        column->addWidget(note);
+        auto* row = new QHBoxLayout;
+        for (int i = 0; i < 3; ++i) {
+            auto* control = new QWidget(&form);
+            control->setFixedSize(300, 40);
+            row->addWidget(control);
+        }
+        column->addLayout(row);
+        form.SetConstraints({200, 100, 0, 0});
+        form.resize(500, 120);
+        ASSERT_GT(column->totalMinimumSize().width(), 500);
+        ASSERT_GT(column->totalHeightForWidth(500), 120);
+        r.open(form);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(form.size(), QSize(500, 120));
+        if (r.sizeable) {
+            form.resize(1, 1);
+            EXPECT_EQ(form.frameGeometry().size(), QSize(200, 100));
+        }
+    }
 }
 
 } // namespace
@@ -726,26 +764,6 @@ TEST(FormConstraints, BoundTheWholeWindowFrameIncluded)
     form.resize(100, 50);
     EXPECT_EQ(form.size(), QSize(100, 50));
     EXPECT_EQ(form.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
-}
-
-TEST(FormConstraints, AWindowOpensWideEnoughForItsLayoutThoughItsBoundsLetItNarrower)
-{
-    // A row of controls that keep their size, wider than the window's code made it.
-    Vcl::TForm form;
-    auto* row = new QHBoxLayout(&form);
-    for (int i = 0; i < 3; ++i) {
-        auto* control = new QWidget(&form);
-        control->setFixedSize(300, 40);
-        row->addWidget(control);
-    }
-    form.SetConstraints({200, 100, 0, 0});
-    form.resize(500, 200);
-    form.show();
-    QCoreApplication::processEvents();
-    EXPECT_GE(form.width(), row->totalMinimumSize().width());
-    // The user may still make it as narrow as its bounds allow.
-    form.resize(1, 1);
-    EXPECT_EQ(form.frameGeometry().size(), QSize(200, 100));
 }
 
 TEST(FrameSize, AFrameAsksItsOwnersLayoutForItsDesignSizeAndTakesWhatItGets)
