@@ -4,10 +4,13 @@
 // the text of an unknown key, the way an input method sends them; and placing the caret by keys.
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 namespace Testing {
 
-inline void TypeKeys(QWidget* field, const QString& text)
+// The target is the field itself or, to type as the window system delivers keys, a window.
+template <typename Target>
+inline void TypeKeys(Target* field, const QString& text)
 {
     for (QChar c : text) {
         if (c == u'\n')

@@ -3,6 +3,8 @@
 // control, so the rules on which window takes input apply (a modal window running, a window
 // it disabled). QTest's clicks and keys aimed at a widget are handed to the widget itself and
 // pass those rules by.
+#include "platform/testing/typekeys.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -99,21 +101,12 @@ inline void ChooseFromMenuBar(QMenuBar* bar, const QStringList& path)
     }
 }
 
-// Text typed while the window is the one the keyboard goes to, key by key as typekeys.h types
-// it: printable ASCII characters as their keys, a line feed as the Return key, and letters
-// without a key of their own (Polish letters) as the text of an unknown key.
+// Text typed while the window is the one the keyboard goes to, key by key as TypeKeys types it.
 inline void TypeThroughWindow(QWidget* window, const QString& text)
 {
     QWindow* handle = window->window()->windowHandle();
     QTEST_ASSERT(handle);
-    for (QChar c : text) {
-        if (c == u'\n')
-            QTest::keyClick(handle, Qt::Key_Return);
-        else if (c.unicode() < 0x80 && c.isPrint())
-            QTest::keyClick(handle, c.toLatin1());
-        else
-            QTest::sendKeyEvent(QTest::Click, handle, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
+    TypeKeys(handle, text);
 }
 
 } // namespace Testing

@@ -1138,11 +1138,7 @@ TListView::TListView(TComponent* owner, QWidget* parent) : QTreeWidget(ParentFor
 
 QModelIndex TListView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
 {
-    const TListMove move = action == MoveHome       ? TListMove::Home
-                           : action == MoveEnd      ? TListMove::End
-                           : action == MovePageUp   ? TListMove::PageUp
-                           : action == MovePageDown ? TListMove::PageDown
-                                                    : TListMove::Other;
+    const TListMove move = ListMoveOfCursorAction(action);
     const QModelIndex current = currentIndex();
     if (current.isValid() && !current.parent().isValid()) {
         const QRect at = visualRect(current);

@@ -1,5 +1,7 @@
 #include "platform/vcl/listmoves.h"
 
+#include <QAbstractItemView>
+
 #include <algorithm>
 
 namespace Vcl {
@@ -29,6 +31,34 @@ int ClassicListMove(TListMove move, const TListPage& page)
         return -1;
     }
     return std::clamp(target, 0, page.Count - 1);
+}
+
+namespace {
+
+// The item views keep their cursor actions to themselves and their descendants.
+struct TCursorActions : QAbstractItemView {
+    static TListMove Of(int action)
+    {
+        switch (action) {
+        case MoveHome:
+            return TListMove::Home;
+        case MoveEnd:
+            return TListMove::End;
+        case MovePageUp:
+            return TListMove::PageUp;
+        case MovePageDown:
+            return TListMove::PageDown;
+        default:
+            return TListMove::Other;
+        }
+    }
+};
+
+} // namespace
+
+TListMove ListMoveOfCursorAction(int action)
+{
+    return TCursorActions::Of(action);
 }
 
 } // namespace Vcl

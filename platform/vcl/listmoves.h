@@ -8,6 +8,10 @@ namespace Vcl {
 
 enum class TListMove { Other, Home, End, PageUp, PageDown };
 
+// The move a list view's cursor action asks for (its CursorAction as an int, to keep the item
+// views out of this header).
+TListMove ListMoveOfCursorAction(int action);
+
 struct TListPage {
     int Current; // the focused item
     int Top;     // the first item in view

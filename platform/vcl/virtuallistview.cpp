@@ -413,11 +413,7 @@ void TVirtualListView::FireCustomDraw()
 
 QModelIndex TVirtualListView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
 {
-    const TListMove move = action == MoveHome       ? TListMove::Home
-                           : action == MoveEnd      ? TListMove::End
-                           : action == MovePageUp   ? TListMove::PageUp
-                           : action == MovePageDown ? TListMove::PageDown
-                                                    : TListMove::Other;
+    const TListMove move = ListMoveOfCursorAction(action);
     const QModelIndex current = currentIndex();
     if (current.isValid()) {
         const int top = std::max(rowAt(0), 0);
