@@ -397,7 +397,8 @@ TScrollBox::TScrollBox(TComponent* owner, QWidget* parent)
     : QScrollArea(ParentFor(owner, parent)), TWinControl(owner), FContent(new QWidget)
 {
     setFrameShape(QFrame::NoFrame);
-    // The platform's scroll box is no Tab stop: Tab goes from control to control within it.
+    // A scroll box is no tab stop: Tab passes over it to its controls, and a click on its empty
+    // area leaves the focus where it was.
     setFocusPolicy(Qt::NoFocus);
     setWidgetResizable(false);
     setWidget(FContent);

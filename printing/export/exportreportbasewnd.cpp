@@ -82,6 +82,14 @@ void TExportReportBaseWnd::BuildColumnBoxes(QWidget* parent)
         connect(box, &QCheckBox::clicked, this, [this] { UpdateButtons(); });
         FColumnBoxes.append(box);
     }
+    // Made at the showing, the boxes would come last in the tab order; they stand where their
+    // group box does, after the range and before the file and the buttons.
+    QWidget* previous = RBSelected;
+    for (Vcl::TCheckBox* box : FColumnBoxes) {
+        if (previous)
+            QWidget::setTabOrder(previous, box);
+        previous = box;
+    }
 
     // Two columns of boxes, row by row; at most ten rows show, more scroll.
     const int n = int(FColumnBoxes.size());

@@ -91,6 +91,8 @@ TPrintPreviewWnd::TPrintPreviewWnd(Vcl::TComponent* owner, QWidget* parent) : TB
     ScrollBox = new QScrollArea(this);
     ScrollBox->setObjectName(QStringLiteral("ScrollBox"));
     ScrollBox->setWidgetResizable(false);
+    // The page is no tab stop: the focus starts on "Drukuj" and Tab passes over the page.
+    ScrollBox->setFocusPolicy(Qt::NoFocus);
     FPageHolder = new QWidget;
     FPageHolder->setObjectName(QStringLiteral("PageHolder"));
     ScrollBox->setWidget(FPageHolder);

@@ -23,11 +23,14 @@
 #include "printing/output/tests/testcertificates.h"
 #include "platform/os/filenames.h"
 #include "platform/testing/polishclocale.h"
+#include "platform/testing/windowinput.h"
+#include "platform/vcl/actnlist.h"
 #include "platform/vcl/checkbox.h"
 #include "platform/vcl/radiobutton.h"
 #include "platform/vcl/stdctrls.h"
 #include "samplelistwnd.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
@@ -331,6 +334,49 @@ TEST_F(ListExportTest, PreviewClosedWithoutPrintingShowsThePrintDialogAgain)
     Window->PrintList();
     EXPECT_EQ(printing.Previewed.size(), 2);
     EXPECT_EQ(printing.Printed.size(), 1);
+}
+
+// The column boxes stand in the tab order where their group does: after the range and before
+// the target file or the buttons below them.
+TEST_F(ListExportTest, TabGoesFromTheRangeThroughTheColumnsToWhatLiesBelow)
+{
+    TFakePrintingServices printing;
+    struct Case {
+        Vcl::TAction* Command;
+        TExportReportBaseWnd* Dialog;
+        QWidget* Below;
+    };
+    const Case cases[] = {
+        {Window->AHtml, HtmlReportWnd(), HtmlReportWnd()->EFile},
+        {Window->APrint, PrintReportWnd(), nullptr}, // a button of the panel
+    };
+    for (const Case& c : cases) {
+        QStringList walked;
+        QWidget* last = nullptr;
+        Dialogs.OnModal = [&](Vcl::TForm& form) {
+            if (&form != c.Dialog)
+                return;
+            form.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+            Testing::ClickThroughWindow(c.Dialog->ETitle);
+            for (int i = 0; i < 8; ++i) {
+                Testing::KeyThroughWindow(&form, Qt::Key_Tab);
+                last = QApplication::focusWidget();
+                auto* button = qobject_cast<QAbstractButton*>(last);
+                walked << (button ? button->text() : last->objectName());
+            }
+            Testing::KeyThroughWindow(&form, Qt::Key_Escape);
+        };
+        c.Command->Execute();
+        EXPECT_EQ(walked.mid(0, 7), QStringList({"Wszystkie widoczne", "Nazwa", "Data", "Zapłacono", "Uwagi",
+                                                 "Netto", "Brutto"}))
+            << c.Dialog->Name().toStdString();
+        if (c.Below)
+            EXPECT_EQ(last, c.Below);
+        else
+            EXPECT_TRUE(last && qobject_cast<QAbstractButton*>(last) && last->parentWidget() == c.Dialog->ButtonsPanel)
+                << walked.join(u'|').toStdString();
+    }
 }
 
 TEST_F(ListExportTest, ListPreviewsAreScreenPreviewsUnlessTheWindowAsksForPrecision)

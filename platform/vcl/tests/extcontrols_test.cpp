@@ -202,6 +202,37 @@ TEST(ScrollBoxTest, ScrollsOnlyWhenItsControlsDoNotFit)
     EXPECT_FALSE(box->verticalScrollBar()->isVisible());
 }
 
+// Tab goes from the control before the box straight to the first control in it, and on from
+// the last one; a click on the box's empty area leaves the focus where it was.
+TEST(ScrollBoxTest, IsNoTabStopItselfButItsControlsAre)
+{
+    Vcl::TForm form;
+    form.resize(300, 300);
+    auto* before = new Vcl::TEdit(&form);
+    before->setGeometry(0, 0, 100, 24);
+    auto* box = new Vcl::TScrollBox(&form);
+    box->setGeometry(0, 40, 200, 100);
+    auto* first = new QCheckBox(box->Content());
+    first->setGeometry(0, 10, 150, 20);
+    auto* second = new QCheckBox(box->Content());
+    second->setGeometry(0, 40, 150, 20);
+    box->UpdateContentSize();
+    auto* after = new Vcl::TEdit(&form);
+    after->setGeometry(0, 160, 100, 24);
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    before->setFocus();
+    const QList<QWidget*> expected = {first, second, after, before};
+    for (QWidget* next : expected) {
+        Testing::KeyThroughWindow(&form, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), next);
+    }
+    QTest::mouseClick(form.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      box->Content()->mapTo(&form, QPoint(180, 80)));
+    EXPECT_EQ(QApplication::focusWidget(), before);
+}
+
 TEST(ScrollBoxTest, ASmoothBarStepsATenthOfTheViewPerArrowClick)
 {
     for (int height : {150, 300}) {

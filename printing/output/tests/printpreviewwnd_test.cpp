@@ -5,9 +5,11 @@
 #include "printing/output/previewprogresswnd.h"
 #include "printing/output/tests/outputtestenv.h"
 
+#include "platform/testing/windowinput.h"
 #include "platform/vcl/image.h"
 #include "platform/vcl/stdctrls.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -103,6 +105,33 @@ TEST_F(PrintPreviewTest, ShowsThePagesAndPagesThroughThem)
     EXPECT_EQ(result, 1);
     EXPECT_EQ(PrintPreviewWnd()->RendObj(), 0u);
     EXPECT_EQ(PrintPreviewWnd()->RenderParams(), nullptr);
+}
+
+// Tab goes round the buttons and the scale box and never to the page, in the print preview and
+// in the PDF preview, whose printer button is hidden.
+TEST_F(PrintPreviewTest, TabPassesOverThePage)
+{
+    for (TPrintPreviewWnd* window : {static_cast<TPrintPreviewWnd*>(PrintPreviewWnd()),
+                                     static_cast<TPrintPreviewWnd*>(PdfPreviewWnd())}) {
+        QList<QWidget*> walked;
+        Preview(
+            PagesMarkup(3),
+            [&walked](TPrintPreviewWnd& w) {
+                w.activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+                Testing::ClickThroughWindow(w.CBScale);
+                for (int i = 0; i < 4; ++i) {
+                    Testing::KeyThroughWindow(&w, Qt::Key_Tab);
+                    walked << QApplication::focusWidget();
+                }
+                Testing::KeyThroughWindow(&w, Qt::Key_Escape);
+            },
+            window);
+        QList<QWidget*> expected = {window->BClose, window->BPrint, window->BPrinter, window->CBScale};
+        if (window == PdfPreviewWnd())
+            expected = {window->BClose, window->BPrint, window->CBScale, window->BClose};
+        EXPECT_EQ(walked, expected) << window->Name().toStdString();
+    }
 }
 
 TEST_F(PrintPreviewTest, CloseAndTheCloseBoxAnswerTwo)
