@@ -9,12 +9,15 @@
 
 namespace Testing {
 
-inline void ClickThroughWindow(QWidget* control, Qt::MouseButton button = Qt::LeftButton)
+// A click at a point of the control (its centre unless told).
+inline void ClickThroughWindow(QWidget* control, Qt::MouseButton button = Qt::LeftButton, QPoint at = QPoint(-1, -1))
 {
     QWidget* top = control->window();
     QWindow* handle = top->windowHandle();
     QTEST_ASSERT(handle);
-    QTest::mouseClick(handle, button, Qt::NoModifier, control->mapTo(top, control->rect().center()));
+    if (at == QPoint(-1, -1))
+        at = control->rect().center();
+    QTest::mouseClick(handle, button, Qt::NoModifier, control->mapTo(top, at));
 }
 
 // A key typed while the window is the one the keyboard goes to.
@@ -23,6 +26,20 @@ inline void KeyThroughWindow(QWidget* window, Qt::Key key, Qt::KeyboardModifiers
     QWindow* handle = window->window()->windowHandle();
     QTEST_ASSERT(handle);
     QTest::keyClick(handle, key, modifiers);
+}
+
+// A text typed key by key into whatever holds the window's focus; characters without a key of
+// their own (Polish letters) come as the text of an unknown key, as an input method sends them.
+inline void TypeThroughWindow(QWidget* window, const QString& text)
+{
+    QWindow* handle = window->window()->windowHandle();
+    QTEST_ASSERT(handle);
+    for (QChar c : text) {
+        if (c.unicode() >= 0x20 && c.unicode() < 0x7F)
+            QTest::keyClick(handle, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, handle, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
 }
 
 } // namespace Testing
