@@ -5,6 +5,7 @@
 
 #include "foundation/fileutils.h"
 #include "foundation/myapplication.h"
+#include "platform/testing/windowinput.h"
 #include "platform/vcl/checkbox.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/radiobutton.h"
@@ -63,6 +64,22 @@ TEST_F(BackupWndTest, TheSuggestedNameFollowsTheKindAndTheFolderOfTheCurrentName
         QTest::keyClicks(w.EDestinationFile, QStringLiteral("kopia.bck"));
         ShellTestClick(w.RBSettings);
         EXPECT_EQ(w.EDestinationFile->text(), Suggested(Root() + u'/', " - ustawienia - ", ".ini"));
+    });
+}
+
+// Only a change of kind suggests a name: a click on the kind already chosen leaves the name the
+// user typed.
+TEST_F(BackupWndTest, AClickOnTheChosenKindKeepsATypedName)
+{
+    WithBackupWnd([](TBackupWnd& w) {
+        const QPoint box(6, w.RBDatabase->height() / 2);
+        w.EDestinationFile->setFocus();
+        w.EDestinationFile->selectAll();
+        Testing::TypeThroughWindow(&w, QStringLiteral("/tmp/kopie/moja kopia.bck"));
+        Testing::ClickThroughWindowAt(w.RBDatabase, box);
+        EXPECT_EQ(w.EDestinationFile->text(), QStringLiteral("/tmp/kopie/moja kopia.bck"));
+        Testing::ClickThroughWindowAt(w.RBSettings, box);
+        EXPECT_EQ(w.EDestinationFile->text(), Suggested(QStringLiteral("/tmp/kopie/"), " - ustawienia - ", ".ini"));
     });
 }
 

@@ -376,10 +376,13 @@ TEST_F(MultipleCompaniesTest, NewEditAndDeleteKeepNamesApartAndNeverTouchTheOpen
             Click(wnd.RBImportFromDirectory);
             EXPECT_TRUE(wnd.EImportDirectory->isEnabled());
             EXPECT_FALSE(wnd.BOK->isEnabled());
-            // Typing the folder checks nothing; the next click of a choice (or change of the
-            // name) does.
+            // Typing the folder checks nothing, nor does a click on the choice already made;
+            // the next change of choice (or of the name) does.
             QTest::keyClicks(wnd.EImportDirectory, QStringLiteral("/tmp"));
             EXPECT_FALSE(wnd.BOK->isEnabled());
+            Click(wnd.RBImportFromDirectory);
+            EXPECT_FALSE(wnd.BOK->isEnabled());
+            Click(wnd.RBImportFromSingle);
             Click(wnd.RBImportFromDirectory);
             EXPECT_TRUE(wnd.BOK->isEnabled());
             Click(wnd.RBCreateEmpty);

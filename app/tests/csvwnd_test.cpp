@@ -21,6 +21,7 @@
 #include "storage/csvexchangeitem.h"
 #include "platform/vcl/checkbox.h"
 #include "platform/testing/typekeys.h"
+#include "platform/testing/windowinput.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/memo.h"
 #include "platform/vcl/radiobutton.h"
@@ -343,6 +344,25 @@ TEST_F(CsvWndTest, ColumnsMoveWithTheirChoiceAndMissingInputIsRefused)
         EXPECT_EQ(w.CBDecimalSeparator->currentText(), QStringLiteral("kropka"));
         EXPECT_TRUE(w.RBSemicolon->Checked());
     });
+}
+
+// Arrowing down the separators to "Inny:" lands in its field, so the separator is typed at once.
+TEST_F(CsvWndTest, TheArrowKeysReachOtherAndItsFieldTakesTheTypedSeparator)
+{
+    WithCsvWnd([&](TCsvWnd& w) {
+        TickAll(w);
+        w.EFile->setText(Root() + QStringLiteral("/strzalki.csv"));
+        w.CBShowFile->SetChecked(false);
+        w.RBComma->setFocus();
+        for (int i = 0; i < 3; ++i)
+            Testing::KeyThroughWindow(&w, Qt::Key_Down);
+        EXPECT_TRUE(w.RBOther->Checked());
+        EXPECT_EQ(w.focusWidget(), w.EOther);
+        Testing::TypeThroughWindow(&w, QStringLiteral("|"));
+        Testing::ClickThroughWindow(w.BExecute);
+    });
+    EXPECT_EQ(dialogs.Texts, QStringList{CsvTestText("ExportSuccessful")});
+    EXPECT_EQ(Qmdataspace::GetCsvExchangeUtility()->FieldSeparator(), '|');
 }
 
 TEST_F(CsvWndTest, AnOtherSeparatorComesBackAsTheCharacterThatWasTyped)

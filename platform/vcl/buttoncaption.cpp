@@ -30,8 +30,10 @@ public:
                 break;
             const bool pressed = FPressed;
             FPressed = false;
-            // Released away from the caption, the press is given up, as on a button.
-            if (pressed && FButton && FButton->isEnabled() && FCaption->rect().contains(mouse->position().toPoint()))
+            // Released away from the caption, the press is given up, as on a button; on the
+            // caption of the chosen radio button it changes nothing and is no click.
+            if (pressed && FButton && FButton->isEnabled() && FCaption->rect().contains(mouse->position().toPoint())
+                && !(FButton->inherits("QRadioButton") && FButton->isChecked()))
                 FButton->click();
             break;
         }

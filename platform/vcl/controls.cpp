@@ -337,20 +337,31 @@ int TForm::ExecModal()
     if (FModalLoop)
         return mrNone;
     FModalResult = mrNone;
-    const TDisabledTaskWindows disabled(this);
-    QEventLoop loop;
-    FModalLoop = &loop;
-    show();
-    raise();
-    activateWindow();
-    // A window destroyed while it runs (its owner went away) ends the loop as cancelled.
-    const QPointer<QWidget> alive(this);
-    if (FModalResult == mrNone)
-        loop.exec(QEventLoop::DialogExec);
-    if (!alive)
-        return mrCancel;
-    FModalLoop = nullptr;
-    hide();
+    // The window that had the keyboard before this one gets it back when this one closes,
+    // unless the user has gone to a window that this run left working (the toolkit would
+    // leave the keyboard nowhere, or with the window this one stood over).
+    const QPointer<QWidget> formerActive = QApplication::activeWindow();
+    bool giveBack = false;
+    {
+        const TDisabledTaskWindows disabled(this);
+        QEventLoop loop;
+        FModalLoop = &loop;
+        show();
+        raise();
+        activateWindow();
+        // A window destroyed while it runs (its owner went away) ends the loop as cancelled.
+        const QPointer<QWidget> alive(this);
+        if (FModalResult == mrNone)
+            loop.exec(QEventLoop::DialogExec);
+        if (!alive)
+            return mrCancel;
+        FModalLoop = nullptr;
+        hide();
+        const QWidget* now = QApplication::activeWindow();
+        giveBack = !now || now == this || disabled.Holds(now);
+    }
+    if (giveBack && formerActive && formerActive != this && formerActive->isVisible())
+        formerActive->activateWindow();
     return FModalResult;
 }
 

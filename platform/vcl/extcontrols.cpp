@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
@@ -389,6 +390,53 @@ void TRadioButton::SetChecked(bool value)
     setAutoExclusive(false);
     setChecked(false);
     setAutoExclusive(true);
+}
+
+void TRadioButton::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if (key != Qt::Key_Up && key != Qt::Key_Down && key != Qt::Key_Left && key != Qt::Key_Right) {
+        QRadioButton::keyPressEvent(event);
+        return;
+    }
+    // The buttons of the same parent in tab order, starting after this one.
+    QList<TRadioButton*> group;
+    for (QWidget* next = nextInFocusChain(); next && next != this; next = next->nextInFocusChain()) {
+        auto* button = dynamic_cast<TRadioButton*>(next);
+        if (button && button->parentWidget() == parentWidget() && button->isVisibleTo(parentWidget())
+            && button->isEnabled())
+            group.append(button);
+    }
+    if (group.isEmpty()) {
+        QRadioButton::keyPressEvent(event);
+        return;
+    }
+    const bool back = key == Qt::Key_Up || key == Qt::Key_Left;
+    TRadioButton* target = back ? group.last() : group.first();
+    target->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+    if (!target->isChecked())
+        target->click();
+    event->accept();
+}
+
+void TRadioButton::keyReleaseEvent(QKeyEvent* event)
+{
+    const bool chosen = isChecked() && isDown();
+    if (chosen && event->key() == Qt::Key_Space && !event->isAutoRepeat())
+        setDown(false);
+    QRadioButton::keyReleaseEvent(event);
+    if (chosen)
+        event->accept();
+}
+
+void TRadioButton::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool chosen = isChecked() && isDown() && event->button() == Qt::LeftButton;
+    if (chosen)
+        setDown(false);
+    QRadioButton::mouseReleaseEvent(event);
+    if (chosen)
+        event->accept();
 }
 
 VCL_DEFINE_CLASS(TScrollBox, NamedClass("TScrollingWinControl", TWinControl::StaticClass()))

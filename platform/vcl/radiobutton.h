@@ -23,6 +23,12 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+    // A click, or Space, on the chosen button changes nothing and is no click; an arrow key
+    // moves the focus to the next or previous button of the parent first and chooses it
+    // after, so a click handler that sends the focus on (to the field of "other") keeps it.
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void FollowCheckWithTabStop();

@@ -72,9 +72,14 @@ TEST(ButtonCaptionTest, TheCaptionOfARadioButtonChoosesItAndADoubleClickIsTwoCli
     form.show();
     QTest::mouseClick(secondCaption, Qt::RightButton);
     EXPECT_TRUE(first->Checked());
+    int secondClicks = 0;
+    QObject::connect(second, &QAbstractButton::clicked, [&secondClicks] { ++secondClicks; });
     QTest::mouseClick(secondCaption, Qt::LeftButton);
     EXPECT_TRUE(second->Checked());
     EXPECT_FALSE(first->Checked());
+    QTest::mouseClick(secondCaption, Qt::LeftButton);
+    EXPECT_TRUE(second->Checked());
+    EXPECT_EQ(secondClicks, 1);
     QTest::mouseDClick(boxCaption, Qt::LeftButton);
     EXPECT_FALSE(box->Checked());
     QTest::mouseClick(boxCaption, Qt::LeftButton);

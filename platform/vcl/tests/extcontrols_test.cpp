@@ -177,6 +177,50 @@ TEST(RadioButtonTest, AButtonFocusedByCodeDoesNotTakeTheStopFromTheChosenOne)
     EXPECT_TRUE(second->Checked());
     Testing::KeyThroughWindow(&form, Qt::Key_Tab, Qt::ShiftModifier);
     EXPECT_EQ(QApplication::focusWidget(), edit);
+// A button's click handler runs when the button becomes the chosen one, by the mouse, Space
+// or an arrow key, and not when the chosen button is clicked again; an arrow key moves the
+// focus before the choice, so a handler that sends the focus on to a field keeps it there.
+TEST(RadioButtonTest, AClickIsAChangeOfChoiceAndArrowsMoveTheFocusFirst)
+{
+    Vcl::TForm form;
+    auto* group = new Vcl::TGroupBox(&form);
+    auto* first = new Vcl::TRadioButton(&form, group);
+    auto* other = new Vcl::TRadioButton(&form, group);
+    auto* field = new Vcl::TEdit(&form, group);
+    group->setGeometry(0, 0, 200, 90);
+    first->setGeometry(5, 5, 150, 20);
+    other->setGeometry(5, 30, 150, 20);
+    field->setGeometry(5, 60, 100, 20);
+    first->SetChecked(true);
+    QStringList clicks;
+    QObject::connect(first, &QAbstractButton::clicked, [&] { clicks << QStringLiteral("first"); });
+    QObject::connect(other, &QAbstractButton::clicked, [&] {
+        clicks << QStringLiteral("other");
+        field->setFocus();
+    });
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    const QPoint box(6, 10);
+
+    Testing::ClickThroughWindowAt(first, box);
+    first->setFocus();
+    Testing::KeyThroughWindow(&form, Qt::Key_Space);
+    EXPECT_EQ(clicks, QStringList());
+    EXPECT_TRUE(first->Checked());
+
+    Testing::KeyThroughWindow(&form, Qt::Key_Down);
+    EXPECT_TRUE(other->Checked());
+    EXPECT_EQ(QApplication::focusWidget(), field);
+    EXPECT_EQ(clicks, QStringList{QStringLiteral("other")});
+
+    other->setFocus();
+    Testing::KeyThroughWindow(&form, Qt::Key_Up);
+    EXPECT_TRUE(first->Checked());
+    EXPECT_EQ(QApplication::focusWidget(), first);
+    Testing::ClickThroughWindowAt(other, box);
+    Testing::ClickThroughWindowAt(other, box);
+    EXPECT_EQ(clicks, QStringList({QStringLiteral("other"), QStringLiteral("first"), QStringLiteral("other")}));
 }
 
 TEST(ScrollBoxTest, ScrollsOnlyWhenItsControlsDoNotFit)

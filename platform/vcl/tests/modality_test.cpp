@@ -117,6 +117,34 @@ TEST(Modality, ActivatingAWindowUnderTheModalOneBringsTheModalOneForward)
     EXPECT_TRUE(BecomesActive(main.Form.get()));
 }
 
+// A window that a modal window opens, standing over the main window as the program's dialogs
+// do, gives the keyboard back to the modal window when it closes, not to the window it stands
+// over; closing the modal window gives it back to the main window.
+TEST(Modality, ClosingAModalWindowGivesTheActivationBackToTheWindowActiveBeforeIt)
+{
+    TCountingWindow main(QStringLiteral("Main"));
+    main.Form->show();
+    ASSERT_TRUE(BecomesActive(main.Form.get()));
+    TCountingWindow outer(QStringLiteral("Outer"));
+    TCountingWindow inner(QStringLiteral("Inner"));
+    inner.Form->SetPopupParent(main.Form.get());
+    bool outerCameBack = false;
+    WhenModalRuns(*outer.Form, [&] {
+        ASSERT_TRUE(BecomesActive(outer.Form.get()));
+        WhenModalRuns(*inner.Form, [&] {
+            ASSERT_TRUE(BecomesActive(inner.Form.get()));
+            ClickThroughWindow(inner.Button);
+            inner.Form->SetModalResult(Vcl::mrOk);
+        });
+        inner.Form->ShowModal();
+        outerCameBack = BecomesActive(outer.Form.get());
+        outer.Form->SetModalResult(Vcl::mrOk);
+    });
+    outer.Form->ShowModal();
+    EXPECT_TRUE(outerCameBack);
+    EXPECT_TRUE(BecomesActive(main.Form.get()));
+}
+
 TEST(Modality, NestedModalWindowsDisableWhatWasShownWhenEachStarted)
 {
     TCountingWindow main(QStringLiteral("Main"));
