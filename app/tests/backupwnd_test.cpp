@@ -73,8 +73,9 @@ TEST_F(BackupWndTest, AClickOnTheChosenKindKeepsATypedName)
 {
     WithBackupWnd([](TBackupWnd& w) {
         const QPoint box(6, w.RBDatabase->height() / 2);
+        // Entered as the program enters a field: its whole text selected once the entry is told.
         w.EDestinationFile->setFocus();
-        w.EDestinationFile->selectAll();
+        QCoreApplication::processEvents();
         Testing::TypeThroughWindow(&w, QStringLiteral("/tmp/kopie/moja kopia.bck"));
         Testing::ClickThroughWindowAt(w.RBDatabase, box);
         EXPECT_EQ(w.EDestinationFile->text(), QStringLiteral("/tmp/kopie/moja kopia.bck"));

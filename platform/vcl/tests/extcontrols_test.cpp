@@ -177,6 +177,8 @@ TEST(RadioButtonTest, AButtonFocusedByCodeDoesNotTakeTheStopFromTheChosenOne)
     EXPECT_TRUE(second->Checked());
     Testing::KeyThroughWindow(&form, Qt::Key_Tab, Qt::ShiftModifier);
     EXPECT_EQ(QApplication::focusWidget(), edit);
+}
+
 // A button's click handler runs when the button becomes the chosen one, by the mouse, Space
 // or an arrow key, and not when the chosen button is clicked again; an arrow key moves the
 // focus before the choice, so a handler that sends the focus on to a field keeps it there.
