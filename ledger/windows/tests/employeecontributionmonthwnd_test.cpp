@@ -173,7 +173,7 @@ TEST_F(MonthSheet, TypingIntoAnAmountEnteredByTheKeyboardReplacesIt)
         deductionsShown = w.ECompensation->text();
         Testing::TypeThroughWindow(&w, QStringLiteral("5"));
         EXPECT_EQ(w.ECompensation->text(), QStringLiteral("5"));
-        w.BOK->click();
+        Testing::ClickThroughWindow(w.BOK);
     });
     EXPECT_EQ(deductionsShown, SheetMoney(100));
     EXPECT_EQ(month->Amount.GetValue(), Currency::FromReal(6000));

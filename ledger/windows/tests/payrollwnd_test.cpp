@@ -315,7 +315,7 @@ TEST_F(PayrollWindows, TypingIntoTheSalaryEnteredByTabReplacesIt)
         shown = w.EAmount->text();
         Testing::TypeThroughWindow(&w, QStringLiteral("5"));
         EXPECT_EQ(w.EAmount->text(), QStringLiteral("5"));
-        w.BOK->click();
+        Testing::ClickThroughWindow(w.BOK);
     });
     EXPECT_EQ(shown, Percent("980,00"));
     EXPECT_EQ(employee.GetSalary()->BasicSalary.GetValue(), Currency::FromReal(5));

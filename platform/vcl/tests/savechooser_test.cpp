@@ -1,3 +1,4 @@
+#include "platform/testing/windowinput.h"
 #include "platform/vcl/dialogservice.h"
 
 #include <QAbstractButton>
@@ -29,7 +30,7 @@ struct SaveChooserUser {
             if (auto* box = qobject_cast<QMessageBox*>(modal); box && box->isVisible()) {
                 Messages << box->text();
                 if (QAbstractButton* yes = box->button(QMessageBox::Yes))
-                    yes->click();
+                    Testing::ClickThroughWindow(yes);
                 else
                     box->accept();
             } else if (auto* dialog = qobject_cast<QFileDialog*>(modal); dialog && dialog->isVisible()) {
