@@ -40,6 +40,7 @@
 #include "platform/vcl/stdctrls.h"
 #include "platform/vcl/updown.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
@@ -493,6 +494,42 @@ TEST_F(AppSettingsWndTest, NewReceiptCommandsWaitForTheReceiptWindows)
     ReceiptWindows() = TReceiptWindows();
     for (const char* name : commands)
         EXPECT_TRUE(wnd->FindAction(QString::fromLatin1(name))->Enabled()) << name;
+}
+
+// Tab goes as the dialog reads: from the list of pages through the shown page, then to OK and
+// Cancel, and back to the list.
+TEST_F(AppSettingsWndTest, TabGoesFromTheListThroughTheShownPageToOkAndCancel)
+{
+    RunSettings([](TAppSettingsWnd& dialog) {
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        const struct {
+            TAppSettingsFrame* page;
+            std::vector<QWidget*> stops;
+        } cases[] = {
+            {SettingsPageDeclarations(),
+             {SettingsPageDeclarations()->EVat7TaxOffice, SettingsPageDeclarations()->EVat7FirstName,
+              SettingsPageDeclarations()->EVat7LastName, SettingsPageDeclarations()->EVat7Phone}},
+            {SettingsPageFv(),
+             {SettingsPageFv()->EFvDirectory, SettingsPageFv()->BAutoSearchFvDirectory,
+              SettingsPageFv()->BVerifyFvDirectory}},
+        };
+        for (const auto& c : cases) {
+            Select(dialog, c.page);
+            dialog.PagesList->setFocus();
+            std::vector<QWidget*> expected = c.stops;
+            expected.insert(expected.end(), {dialog.BOK, dialog.BCancel, dialog.PagesList});
+            for (QWidget* stop : expected) {
+                Testing::KeyThroughWindow(&dialog, Qt::Key_Tab);
+                EXPECT_EQ(QApplication::focusWidget(), stop) << qPrintable(c.page->Name());
+            }
+            Testing::KeyThroughWindow(&dialog, Qt::Key_Tab, Qt::ShiftModifier);
+            Testing::KeyThroughWindow(&dialog, Qt::Key_Tab, Qt::ShiftModifier);
+            Testing::KeyThroughWindow(&dialog, Qt::Key_Tab, Qt::ShiftModifier);
+            EXPECT_EQ(QApplication::focusWidget(), c.stops.back()) << qPrintable(c.page->Name());
+        }
+        Click(dialog.BCancel);
+    });
 }
 
 TEST_F(AppSettingsWndTest, ScreenshotOfEveryPage)

@@ -116,6 +116,16 @@ TAppSettingsWndBase::TAppSettingsWndBase(Vcl::TComponent* owner, QWidget* parent
 void TAppSettingsWndBase::InitPages()
 {
     CreatePages();
+    // The pages are made after the buttons, yet they sit in the content panel between the list
+    // and the buttons: Tab goes from the list through the shown page to OK and Cancel.
+    QWidget* lastOfPages = nullptr;
+    for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain())
+        if (ContentPanel->isAncestorOf(w) && w->focusPolicy() != Qt::NoFocus)
+            lastOfPages = w;
+    if (lastOfPages) {
+        setTabOrder(lastOfPages, BOK);
+        setTabOrder(BOK, BCancel);
+    }
     PagesListSelectItem();
     PagesList->header()->resizeSection(0, PagesList->ClientWidth());
 }
