@@ -440,13 +440,22 @@ TEST_F(Vat7DeclarationWndTest, TabFromThePageTabsGoesToThePagesFirstControl)
     QWidget* focus = QApplication::focusWidget();
     ASSERT_NE(focus, nullptr);
     EXPECT_TRUE(window.CompanyFrame->isAncestorOf(focus)) << focus->metaObject()->className();
-    // Back to the tabs, on to the output tax with the arrow key, and into its first box.
-    Testing::KeyThroughWindow(&window, Qt::Key_Tab, Qt::ShiftModifier);
-    ASSERT_EQ(QApplication::focusWidget(), tabs);
-    Testing::KeyThroughWindow(&window, Qt::Key_Right);
-    ASSERT_EQ(window.PageControl->currentWidget(), window.TSOutputTax);
-    Testing::KeyThroughWindow(&window, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), window.OutputTaxFrame->BoxEdit(10));
+    // Back to the tabs, on to each next page with the arrow key, and into its first control.
+    const struct {
+        Vcl::TTabSheet* Page;
+        QWidget* First;
+    } pages[] = {{window.TSOutputTax, window.OutputTaxFrame->BoxEdit(10)},
+                 {window.TSInputTax, window.InputTaxFrame->BoxEdit(42)},
+                 {window.TSPayableTax, window.PayableTaxFrame->BoxEdit(52)},
+                 {window.TSOthers, window.OthersFrame->Tick(62)}};
+    for (const auto& page : pages) {
+        Testing::KeyThroughWindow(&window, Qt::Key_Tab, Qt::ShiftModifier);
+        ASSERT_EQ(QApplication::focusWidget(), tabs);
+        Testing::KeyThroughWindow(&window, Qt::Key_Right);
+        ASSERT_EQ(window.PageControl->currentWidget(), page.Page);
+        Testing::KeyThroughWindow(&window, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), page.First) << page.Page->Caption().toStdString();
+    }
 }
 
 // What the user types stays in the box while it has the focus, until the page is shown in full:
