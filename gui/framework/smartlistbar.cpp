@@ -202,6 +202,7 @@ QWidget* TSmartListBar::CreateEditor(TSmartListCell::TEditorKind kind, int colum
                     cell->OnControlEnter();
             };
     editor->hide(); // until the cell says it shows
+    FView->KeepInTabOrder(editor);
     if (kind == TSmartListCell::ekEdit || kind == TSmartListCell::ekCheckBox)
         if (QStyle* style = TSmartListEditorStyle::Shared())
             editor->setStyle(style);

@@ -197,6 +197,7 @@ void TSmartListColumn::SetupCheckBox()
         FCheckBox->resize(h, h);
         QObject::connect(FCheckBox, &QCheckBox::clicked, FCheckBox, [this] { OnCheckBoxClick(); });
         FCheckBox->show();
+        view->KeepInTabOrder(FCheckBox);
         PositionCheckBox();
         DoCheckChanged();
     } else {

@@ -435,6 +435,18 @@ QWidget* TSmartListView::FindNextToFocus(QWidget* control)
     return nullptr;
 }
 
+void TSmartListView::KeepInTabOrder(QWidget* control)
+{
+    if (!control || control->focusPolicy() == Qt::NoFocus || control->window() != window())
+        return;
+    // After the list and whatever of it already follows it.
+    QWidget* last = this;
+    for (QWidget* w = nextInFocusChain(); w != this && w != control && isAncestorOf(w); w = w->nextInFocusChain())
+        if (w->focusPolicy() != Qt::NoFocus)
+            last = w;
+    QWidget::setTabOrder(last, control);
+}
+
 void TSmartListView::Defocus()
 {
     if (!parentWidget())

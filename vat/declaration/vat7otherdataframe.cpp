@@ -8,13 +8,13 @@
 #include "gui/framework/tdateframe.h"
 #include "ledger/model/vat7database.h"
 #include "platform/vcl/checkbox.h"
+#include "platform/vcl/scrollbox.h"
 #include "platform/vcl/stdctrls.h"
 #include "platform/vcl/updown.h"
 #include "vat/declaration/vat7amountsframe.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 VCL_DEFINE_CLASS(TVat7OtherDataFrame, Vcl::TFrame::StaticClass())
@@ -33,12 +33,12 @@ TVat7OtherDataFrame::TVat7OtherDataFrame(const TVat7FormTable& table, Vcl::TComp
     };
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea(this);
+    // The page scrolls when the window is small; the scrolling box itself is no Tab stop.
+    auto* scroll = new Vcl::TScrollBox(this, this);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     outer->addWidget(scroll);
-    auto* content = new QWidget(scroll);
-    scroll->setWidget(content);
+    QWidget* content = scroll->Content();
     auto* column = new QVBoxLayout(content);
 
     auto heading = [&](const char* key) {

@@ -288,6 +288,40 @@ TEST(SmartListFocus, TabAtTheEndOfAListInAGroupGoesToTheControlAfterTheGroup)
     Vcl::SetScreenPixelsPerInch(0);
 }
 
+// The rows of a book list are made when the list is filled, after the window's buttons: Tab
+// from the last button comes round to the window's first control, and Shift+Tab from there
+// goes back to the button, as it would have before the rows were made.
+TEST(SmartListFocus, RowsMadeAfterTheWindowTakeTheirTabStopWithinTheList)
+{
+    Vcl::SetScreenPixelsPerInch(96);
+    QDialog dialog;
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* first = new QLineEdit(&dialog);
+    layout->addWidget(first);
+    auto* list = new TSmartListView(nullptr, &dialog);
+    layout->addWidget(list);
+    auto* cancel = new QPushButton(QStringLiteral("Anuluj"), &dialog);
+    layout->addWidget(cancel);
+    list->Columns()->Add()->SetDataType(dtCheck);
+    list->Columns()->Add()->SetEditable(false);
+    list->Items()->Add();
+    list->Items()->Add();
+    dialog.resize(300, 300);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    cancel->setFocus(Qt::TabFocusReason);
+    Testing::KeyThroughWindow(&dialog, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), first);
+    Testing::KeyThroughWindow(&dialog, Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), cancel);
+    // Into the list from the control before it, and out of it to the control after it.
+    first->setFocus(Qt::TabFocusReason);
+    Testing::KeyThroughWindow(&dialog, Qt::Key_Tab);
+    EXPECT_TRUE(list->isAncestorOf(QApplication::focusWidget()));
+    Vcl::SetScreenPixelsPerInch(0);
+}
+
 TEST_F(SmartListGridDialog, ArrowsSkipWhatCannotBeEdited)
 {
     AddRows(4);

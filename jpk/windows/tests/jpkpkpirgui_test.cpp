@@ -18,6 +18,7 @@
 #include "ledger/model/bookitem.h"
 #include "ledger/model/bookitemslist.h"
 #include "ledger/windows/booksframe.h"
+#include "platform/os/clock.h"
 #include "platform/os/files.h"
 #include "platform/testing/windowinput.h"
 #include "platform/vcl/stdctrls.h"
@@ -193,6 +194,32 @@ TEST_F(JpkPkpirGuiTest, TaxpayerComesFromTheTickedBookAndProgramTextIsNotCut)
     Tick(dialog.BooksFrame, RowOf(dialog.BooksFrame, other), false);
     EXPECT_EQ(dialog.EFullName->text(), QString());
     EXPECT_FALSE(dialog.BNext->isEnabled());
+    dialog.hide();
+}
+
+// The book list's rows are made when the dialog is shown, after its buttons: Tab walks the
+// dates, the office, the list and the buttons, and from "Anuluj" comes round to the page tabs
+// and the begin date again.
+TEST_F(JpkPkpirGuiTest, TabWalksTheGeneralPageAndComesRoundFromCancelToTheTabs)
+{
+    // A book of the begin date's year: it is ticked, and "Dalej >>" takes the focus.
+    StoreJpkBook(Platform::CurrentDate().year(), false, "Zakład Pierwszy");
+    TNewJpkPkpirWnd dialog;
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    ASSERT_TRUE(dialog.BeginDateFrame->isAncestorOf(QApplication::focusWidget()));
+    const auto tab = [&dialog] {
+        Testing::KeyThroughWindow(&dialog, Qt::Key_Tab);
+        return QApplication::focusWidget();
+    };
+    EXPECT_TRUE(dialog.EndDateFrame->isAncestorOf(tab()));
+    EXPECT_EQ(tab(), dialog.JpkTaxOfficeFrame->CBDictionary);
+    EXPECT_TRUE(dialog.BooksFrame->isAncestorOf(tab()));
+    EXPECT_EQ(tab(), dialog.BNext);
+    EXPECT_EQ(tab(), dialog.BCancel);
+    EXPECT_EQ(tab(), dialog.PageControl->tabBar());
+    EXPECT_TRUE(dialog.BeginDateFrame->isAncestorOf(tab()));
     dialog.hide();
 }
 

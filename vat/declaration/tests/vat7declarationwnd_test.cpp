@@ -440,13 +440,22 @@ TEST_F(Vat7DeclarationWndTest, TabFromThePageTabsGoesToThePagesFirstControl)
     QWidget* focus = QApplication::focusWidget();
     ASSERT_NE(focus, nullptr);
     EXPECT_TRUE(window.CompanyFrame->isAncestorOf(focus)) << focus->metaObject()->className();
-    // Back to the tabs, on to the output tax with the arrow key, and into its first box.
-    Testing::KeyThroughWindow(&window, Qt::Key_Tab, Qt::ShiftModifier);
-    ASSERT_EQ(QApplication::focusWidget(), tabs);
-    Testing::KeyThroughWindow(&window, Qt::Key_Right);
-    ASSERT_EQ(window.PageControl->currentWidget(), window.TSOutputTax);
-    Testing::KeyThroughWindow(&window, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), window.OutputTaxFrame->BoxEdit(10));
+    // Back to the tabs, on to each next page with the arrow key, and into its first control.
+    const struct {
+        Vcl::TTabSheet* Page;
+        QWidget* First;
+    } pages[] = {{window.TSOutputTax, window.OutputTaxFrame->BoxEdit(10)},
+                 {window.TSInputTax, window.InputTaxFrame->BoxEdit(42)},
+                 {window.TSPayableTax, window.PayableTaxFrame->BoxEdit(52)},
+                 {window.TSOthers, window.OthersFrame->Tick(62)}};
+    for (const auto& page : pages) {
+        Testing::KeyThroughWindow(&window, Qt::Key_Tab, Qt::ShiftModifier);
+        ASSERT_EQ(QApplication::focusWidget(), tabs);
+        Testing::KeyThroughWindow(&window, Qt::Key_Right);
+        ASSERT_EQ(window.PageControl->currentWidget(), page.Page);
+        Testing::KeyThroughWindow(&window, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), page.First) << page.Page->Caption().toStdString();
+    }
 }
 
 // What the user types stays in the box while it has the focus, until the page is shown in full:
@@ -572,6 +581,50 @@ TEST_F(Vat7DeclarationWndTest, ASignerTypedInIsKeptWhenAnotherPageChanges)
         EXPECT_EQ(boxes.Phone().AsString(), QStringLiteral("222")) << change.Page;
         // The declaration of this pass goes: the window lets go of it first.
         window.hide();
+        window.SuppliedObject = nullptr;
+        window.SetMode(2);
+    }
+}
+
+// "Zamknij", Esc and the close box close the declaration as it stands: no check warns, nothing
+// is printed and the signer typed in does not reach the settings. (Shown here without a modal
+// run, the buttons' Cancel is the result a modal run would end with.)
+TEST_F(Vat7DeclarationWndTest, ZamknijEscAndTheCloseBoxCloseWithoutChecksOrStoring)
+{
+    const struct {
+        const char* Road;
+        std::function<void(TVat7DeclarationWnd&)> Close;
+    } roads[] = {
+        {"Zamknij", [](TVat7DeclarationWnd& window) { Testing::ClickThroughWindow(window.BCancel); }},
+        {"Esc", [](TVat7DeclarationWnd& window) { Testing::KeyThroughWindow(&window, Qt::Key_Escape); }},
+        {"close box",
+         [](TVat7DeclarationWnd& window) {
+             QCloseEvent closeBox;
+             QSpontaneKeyEvent::setSpontaneous(&closeBox);
+             qApp->notify(window.windowHandle(), &closeBox);
+         }},
+    };
+    Settings()->SetVat7FirstName(QStringLiteral("before"));
+    for (const auto& road : roads) {
+        Qmdataspace::TVat7_v17 declaration;
+        Qmdataspace::TVat7Boxes& boxes = declaration.GetVat7Data()->Boxes();
+        // Box 52 above the output tax: the first print check would warn.
+        boxes.GetAmount(20)->SetValue(Zl(1000));
+        boxes.GetAmount(52)->SetValue(Zl(1001));
+        TVat7DeclarationWnd& window = Open(TVat7Edition::V17, declaration);
+        window.PageControl->setCurrentWidget(window.TSOthers);
+        window.OthersFrame->EFirstName->setFocus(Qt::TabFocusReason);
+        Testing::TypeThroughWindow(&window, QStringLiteral("Anna"));
+        window.SetModalResult(Vcl::mrNone);
+        road.Close(window);
+        if (qstrcmp(road.Road, "close box") == 0)
+            EXPECT_FALSE(window.isVisible());
+        else
+            EXPECT_EQ(window.ModalResult(), Vcl::mrCancel) << road.Road;
+        EXPECT_TRUE(dialogs.Boxes.isEmpty()) << road.Road;
+        EXPECT_TRUE(Printing.Printed.isEmpty() && Printing.Previewed.isEmpty() && Printing.PdfWritten.isEmpty())
+            << road.Road;
+        EXPECT_EQ(Settings()->Vat7FirstName(), QStringLiteral("before")) << road.Road;
         window.SuppliedObject = nullptr;
         window.SetMode(2);
     }
