@@ -457,10 +457,12 @@ void TSmartListView::Defocus()
     }
     QWidget* frame = parentWidget();
     QWidget* grand = frame->parentWidget();
-    // A container within the window (a group box, a page) hands the focus straight back to its
-    // first Tab stop, the list's own frame, so the list could never be left: the focus goes on
-    // to the window's next Tab stop after the frame instead.
-    if (grand && !grand->isWindow()) {
+    // The focus goes on to the window's next Tab stop after the list's frame. A container
+    // within the window (a group box, a page) would hand the focus straight back to its first
+    // Tab stop, the list's own frame, and a window given the focus holds it itself, showing
+    // none and sending the next Tab back into the list: either way the list could never be
+    // left and the window's buttons never reached.
+    if (grand) {
         for (QWidget* w = frame->nextInFocusChain(); w && w != frame; w = w->nextInFocusChain()) {
             if (w->isWindow() || frame->isAncestorOf(w) || w->window() != window())
                 continue;

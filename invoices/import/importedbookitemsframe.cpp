@@ -102,6 +102,9 @@ TImportedBookItemsFrame::TImportedBookItemsFrame(Vcl::TComponent* owner, QWidget
     SetName(QStringLiteral("ImportedBookItemsFrame"));
     for (QWidget* button : std::initializer_list<QWidget*>{SBPick, BUp, BDown, BDelete, BAdd})
         button->hide();
+    // With none of its buttons shown, the list takes the frame's whole height.
+    ListFillsFrame = true;
+    PlaceCheckControls();
     ListView->SetColumnClick(true);
     ListView->OnColumnClick = [this](TSmartListView*, TSmartListColumn* column) { ColumnClick(column); };
     ListView->OnCompare = [this](TSmartListView*, TSmartListItem* a, TSmartListItem* b, int& compare) {

@@ -30,7 +30,9 @@ TImportedBookItemsWnd::TImportedBookItemsWnd(Vcl::TComponent* owner, QWidget* pa
     SetConstraints({1000, 400, 0, 0});
     SetClientSize(1000, 400);
     auto* column = new QVBoxLayout(this);
+    // The panels lie at the top and the bottom and the list fills all between them.
     column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
 
     Panel1 = new Vcl::TPanel(this, this);
     Panel1->SetName(QStringLiteral("Panel1"));

@@ -322,6 +322,47 @@ TEST(SmartListFocus, RowsMadeAfterTheWindowTakeTheirTabStopWithinTheList)
     Vcl::SetScreenPixelsPerInch(0);
 }
 
+// A list alone on a frame that lies on the window itself, its frame's buttons hidden, as the
+// review of imported entries has it: Tab on the last row goes on to the window's next control
+// that can take the focus, passing a disabled one, and never to the window itself.
+TEST(SmartListFocus, TabAtTheEndOfAListOnTheWindowGoesToTheWindowsNextControl)
+{
+    Vcl::SetScreenPixelsPerInch(96);
+    QDialog dialog;
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* frame = new QWidget(&dialog);
+    layout->addWidget(frame);
+    auto* list = new TSmartListView(nullptr, frame);
+    (new QVBoxLayout(frame))->addWidget(list);
+    auto* hidden = new QPushButton(QStringLiteral("Dodaj"), frame);
+    hidden->hide();
+    auto* import = new QPushButton(QStringLiteral("Importuj"), &dialog);
+    import->setEnabled(false);
+    layout->addWidget(import);
+    auto* cancel = new QPushButton(QStringLiteral("Anuluj"), &dialog);
+    layout->addWidget(cancel);
+    list->Columns()->Add()->SetDataType(dtCheck);
+    list->Columns()->Add()->SetEditable(false);
+    list->Items()->Add();
+    list->Items()->Add();
+    dialog.resize(300, 300);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    list->SetFocus();
+    ASSERT_TRUE(list->isAncestorOf(QApplication::focusWidget()));
+    Testing::KeyThroughWindow(&dialog, Qt::Key_Tab);
+    ASSERT_TRUE(list->isAncestorOf(QApplication::focusWidget())) << "the second row";
+    Testing::KeyThroughWindow(&dialog, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), cancel);
+    import->setEnabled(true);
+    list->SetFocus();
+    Testing::KeyThroughWindow(&dialog, Qt::Key_Tab);
+    Testing::KeyThroughWindow(&dialog, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), import);
+    Vcl::SetScreenPixelsPerInch(0);
+}
+
 TEST_F(SmartListGridDialog, ArrowsSkipWhatCannotBeEdited)
 {
     AddRows(4);

@@ -14,6 +14,8 @@
 #include "ledger/model/vatitem.h"
 #include "ledger/model/vatitemslist.h"
 #include "ledger/model/vatrecord.h"
+#include "platform/testing/windowinput.h"
+#include "platform/vcl/panel.h"
 #include "platform/vcl/stdctrls.h"
 
 #include <QApplication>
@@ -119,6 +121,40 @@ TEST_F(ImportedBookItemsWndTest, AtItsDesignSizeTheListFitsItsViewWithoutASideSc
     EXPECT_LE(last->Left() + last->Width(), list->RowAreaWidth());
     QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
     window->grab().save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/importedbookitemswnd-designsize.png"));
+}
+
+// None of the frame's buttons is shown, so its list takes the frame's whole height, and the
+// frame all the room between the two panels.
+TEST_F(ImportedBookItemsWndTest, TheListFillsItsFrame)
+{
+    window->resize(1000, 400);
+    QApplication::processEvents();
+    EXPECT_EQ(Frame()->ListView->geometry(), Frame()->rect());
+    EXPECT_EQ(window->Panel1->geometry().bottom() + 1, Frame()->geometry().top());
+    EXPECT_EQ(Frame()->geometry().bottom() + 1, window->Panel2->geometry().top());
+}
+
+// Tab goes down the rows and from the last one on to the buttons, "Importuj" once a row is
+// ticked; the window never holds the focus itself.
+TEST_F(ImportedBookItemsWndTest, TabFromTheLastRowGoesOnToTheButtons)
+{
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    TSmartListView* list = Frame()->ListView;
+    const auto walk = [&] {
+        list->SetFocus();
+        QList<QWidget*> reached;
+        for (int i = 0; i < 5; ++i) {
+            Testing::KeyThroughWindow(window.get(), Qt::Key_Tab);
+            QWidget* focus = QApplication::focusWidget();
+            reached << (focus && list->isAncestorOf(focus) ? list : focus);
+        }
+        return reached;
+    };
+    EXPECT_EQ(walk(), (QList<QWidget*>{list, list, list, window->BCancel, list}));
+    Testing::KeyThroughWindow(window.get(), Qt::Key_Space);
+    ASSERT_TRUE(window->BImport->isEnabled());
+    EXPECT_EQ(walk(), (QList<QWidget*>{list, list, list, window->BImport, window->BCancel}));
 }
 
 // A column is as wide as it was set: sizing the window leaves the widths alone, and the next
