@@ -484,8 +484,9 @@ TEST(SmartListControls, TabWalksTheEditorsAndAsksForANewRowAtTheEnd)
     Vcl::SetScreenPixelsPerInch(0);
 }
 
-// The rows of an editing list are made once the window stands, as a window fills its list
-// when it opens: they still keep the list's place in the window's tab order. Tab from the
+// The rows of an editing list, and the box in its header, are made once the window stands, as
+// a window fills its list when it opens: they still keep the list's place in the window's tab
+// order. Tab from the
 // window's last control goes round to its first, not into the list; Shift+Tab from the control
 // after the list comes back to the last editor of its last row.
 TEST(SmartListFocus, RowsMadeLaterKeepTheListsPlaceInTheWindowsTabOrder)
@@ -501,6 +502,7 @@ TEST(SmartListFocus, RowsMadeLaterKeepTheListsPlaceInTheWindowsTabOrder)
     layout->addWidget(add);
     auto* cancel = new QPushButton(QStringLiteral("Anuluj"), &dialog);
     layout->addWidget(cancel);
+    list->Columns()->Add()->SetDataType(dtCheck); // with its box in the header
     list->Columns()->Add()->SetWidth(100);
     list->Columns()->Add()->SetDataType(dtCurr);
     list->Columns()->Add()->SetEditable(false);
@@ -522,7 +524,7 @@ TEST(SmartListFocus, RowsMadeLaterKeepTheListsPlaceInTheWindowsTabOrder)
     add->setFocus(Qt::TabFocusReason);
     Testing::KeyThroughWindow(&dialog, Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(list->Items()->Focused(), last);
-    EXPECT_EQ(last->FocusedCell(), last->GetCell(1)); // the read-only cell has no editor
+    EXPECT_EQ(last->FocusedCell(), last->GetCell(2)); // the read-only cell has no editor
     first->setFocus(Qt::TabFocusReason);
     Testing::KeyThroughWindow(&dialog, Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(QApplication::focusWidget(), cancel);
