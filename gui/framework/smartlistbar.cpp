@@ -202,14 +202,24 @@ QWidget* TSmartListBar::CreateEditor(TSmartListCell::TEditorKind kind, int colum
                     cell->OnControlEnter();
             };
     editor->hide(); // until the cell says it shows
-    FView->KeepInTabOrder(editor);
     if (kind == TSmartListCell::ekEdit || kind == TSmartListCell::ekCheckBox)
         if (QStyle* style = TSmartListEditorStyle::Shared())
             editor->setStyle(style);
     editor->setFont(FView->font());
+    // Rows come and go while the window runs, and the toolkit threads each new control onto
+    // the end of the window's Tab chain: the window's last control would lead into the list.
+    // The list moves between its cells itself, so its controls take the focus from the list or
+    // by a click, never from the window's chain.
+    auto offTheWindowsChain = [](QWidget* control) {
+        if (control->focusPolicy() & Qt::TabFocus)
+            control->setFocusPolicy(Qt::FocusPolicy(control->focusPolicy() & ~Qt::TabFocus));
+    };
+    offTheWindowsChain(editor);
     editor->installEventFilter(this);
-    for (QWidget* child : editor->findChildren<QWidget*>())
+    for (QWidget* child : editor->findChildren<QWidget*>()) {
+        offTheWindowsChain(child);
         child->installEventFilter(this);
+    }
     return editor;
 }
 

@@ -193,11 +193,14 @@ void TSmartListColumn::SetupCheckBox()
         delete FCheckBox;
         FCheckBox = new TSmartListCheckBox(nullptr, view->Header()->viewport());
         FCheckBox->setObjectName(QStringLiteral("HeaderCheckBox"));
+        // Made once the window stands, the box would be threaded onto the end of the window's
+        // Tab chain; it sits in the list's place, where Tab goes to the rows, so only a click
+        // gives it the focus.
+        FCheckBox->setFocusPolicy(Qt::ClickFocus);
         const int h = FCheckBox->sizeHint().height();
         FCheckBox->resize(h, h);
         QObject::connect(FCheckBox, &QCheckBox::clicked, FCheckBox, [this] { OnCheckBoxClick(); });
         FCheckBox->show();
-        view->KeepInTabOrder(FCheckBox);
         PositionCheckBox();
         DoCheckChanged();
     } else {

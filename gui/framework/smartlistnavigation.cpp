@@ -402,6 +402,21 @@ void TSmartListView::SetFocus()
 void TSmartListView::focusInEvent(QFocusEvent* event)
 {
     QFrame::focusInEvent(event);
+    // Shift+Tab from the control after the list comes back into it at the last control of its
+    // rows, the one before that control in the window's tab order.
+    if (NavigationMode == nmControls && event->reason() == Qt::BacktabFocusReason) {
+        for (int r = FItems->Count() - 1; r >= 0; --r) {
+            TSmartListItem* item = FItems->Items(r);
+            if (!item->Visible() || !item->Enabled())
+                continue;
+            for (int c = item->CellCount() - 1; c >= 0; --c) {
+                if (TSmartListCell* cell = item->GetCell(c); cell->Editable() && cell->CanFocus()) {
+                    cell->SetFocus();
+                    return;
+                }
+            }
+        }
+    }
     if (NavigationMode == nmControls || !FItems->SelectedCell())
         SetFocus();
 }
@@ -433,18 +448,6 @@ QWidget* TSmartListView::FindNextToFocus(QWidget* control)
             return w;
     }
     return nullptr;
-}
-
-void TSmartListView::KeepInTabOrder(QWidget* control)
-{
-    if (!control || control->focusPolicy() == Qt::NoFocus || control->window() != window())
-        return;
-    // After the list and whatever of it already follows it.
-    QWidget* last = this;
-    for (QWidget* w = nextInFocusChain(); w != this && w != control && isAncestorOf(w); w = w->nextInFocusChain())
-        if (w->focusPolicy() != Qt::NoFocus)
-            last = w;
-    QWidget::setTabOrder(last, control);
 }
 
 void TSmartListView::Defocus()

@@ -128,10 +128,6 @@ public:
     TSmartListCell* FindNextEditableUpwards(TSmartListCell* cell);
     TSmartListCell* FindNextEditableDownwards(TSmartListCell* cell);
     static QWidget* FindNextToFocus(QWidget* control);
-    // A control made for a row or a column once the window stands (an editor, the header's
-    // check box) takes its Tab stop within the list, as a classic control's child does, and
-    // not after the window's last control, where the toolkit would put it.
-    void KeepInTabOrder(QWidget* control);
 
     // The colour of the lines between cells: the system's button face.
     QColor GridLineColor() const;

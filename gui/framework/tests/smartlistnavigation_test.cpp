@@ -559,6 +559,53 @@ TEST(SmartListControls, TabWalksTheEditorsAndAsksForANewRowAtTheEnd)
     Vcl::SetScreenPixelsPerInch(0);
 }
 
+// The rows of an editing list, and the box in its header, are made once the window stands, as
+// a window fills its list when it opens: they still keep the list's place in the window's tab
+// order. Tab from the
+// window's last control goes round to its first, not into the list; Shift+Tab from the control
+// after the list comes back to the last editor of its last row.
+TEST(SmartListFocus, RowsMadeLaterKeepTheListsPlaceInTheWindowsTabOrder)
+{
+    Vcl::SetScreenPixelsPerInch(96);
+    QDialog dialog;
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* first = new QLineEdit(&dialog);
+    layout->addWidget(first);
+    auto* list = new TSmartListView(nullptr, &dialog);
+    layout->addWidget(list);
+    auto* add = new QPushButton(QStringLiteral("Dodaj"), &dialog);
+    layout->addWidget(add);
+    auto* cancel = new QPushButton(QStringLiteral("Anuluj"), &dialog);
+    layout->addWidget(cancel);
+    list->Columns()->Add()->SetDataType(dtCheck); // with its box in the header
+    list->Columns()->Add()->SetWidth(100);
+    list->Columns()->Add()->SetDataType(dtCurr);
+    list->Columns()->Add()->SetEditable(false);
+    dialog.resize(400, 300);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    list->Items()->Add();
+    TSmartListItem* last = list->Items()->Add();
+    QApplication::processEvents();
+
+    cancel->setFocus(Qt::TabFocusReason);
+    Testing::KeyThroughWindow(&dialog, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), first);
+    Testing::KeyThroughWindow(&dialog, Qt::Key_Tab);
+    EXPECT_EQ(list->Items()->Focused(), list->Items()->Items(0));
+    EXPECT_EQ(list->Items()->Items(0)->FocusedCell(), list->Items()->Items(0)->GetCell(0));
+
+    add->setFocus(Qt::TabFocusReason);
+    Testing::KeyThroughWindow(&dialog, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(list->Items()->Focused(), last);
+    EXPECT_EQ(last->FocusedCell(), last->GetCell(2)); // the read-only cell has no editor
+    first->setFocus(Qt::TabFocusReason);
+    Testing::KeyThroughWindow(&dialog, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), cancel);
+    Vcl::SetScreenPixelsPerInch(0);
+}
+
 TEST(SmartListFocus, FindNextToFocusFollowsTheTabOrder)
 {
     QWidget form;
