@@ -7,9 +7,13 @@
 #include "datacore/selectquery.h"
 #include "datacore/selectrecord.h"
 #include "datacore/selectresult.h"
+#include "gui/lists/selectresultframe.h"
+#include "ledger/model/customer.h"
+#include "ledger/model/customersdiritem.h"
 #include "ledger/windows/customerslistwnd.h"
 #include "ledger/windows/customerwnd.h"
 #include "ledger/windows/databasesaving.h"
+#include "platform/testing/windowinput.h"
 #include "platform/vcl/memo.h"
 #include "platform/vcl/stdctrls.h"
 
@@ -94,6 +98,45 @@ TEST_F(LedgerWindowsShellTest, NoStoresNothingAndANameAloneIsRefused)
                                           QDX_LngStrW("CUSTOMERWND", "ErrorRequiredData")}));
     ASSERT_TRUE(LoadDatabase());
     EXPECT_EQ(DictionaryRows(), QStringList{QStringLiteral("Stary|5260001246")});
+}
+
+// The user opens the customers from the menu and goes down the list from the keyboard: the
+// first Down selects the first customer and Enter opens it, Del asks before deleting.
+TEST_F(LedgerWindowsShellTest, DownAndEnterOpenTheFirstCustomerAndDelAsksFirst)
+{
+    for (const char* name : {"Alfa", "Żółw"}) {
+        auto* customer = new Qmdataspace::TCustomer;
+        customer->Name.SetValue(QString::fromUtf8(name));
+        customer->VatId.SetValue(QString::fromUtf8(name) + QStringLiteral(" NIP"));
+        Dbstorage::GetDBStorage()->FindContainer(customer->GetTypeId())->Insert(customer);
+        auto* item = new Qmdataspace::TCustomersDirItem;
+        item->CustomerId.SetValue(customer->GetId());
+        Dbstorage::GetDBStorage()->FindContainer(item->GetTypeId())->Insert(item);
+    }
+    wnd->show();
+    wnd->activateWindow();
+    QStringList opened;
+    dialogs.Handlers[QStringLiteral("CustomerWnd")] = [&](Vcl::TForm& form) {
+        opened << static_cast<TCustomerWnd&>(form).EName->text();
+    };
+    dialogs.Handlers[QStringLiteral("CustomersListWnd")] = [&](Vcl::TForm& form) {
+        auto& list = static_cast<TCustomersListWnd&>(form);
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        ASSERT_TRUE(list.SelectResultFrame->List->hasFocus());
+        Testing::KeyThroughWindow(&form, Qt::Key_Down);
+        Testing::KeyThroughWindow(&form, Qt::Key_Return);
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        dialogs.Answers = {Vcl::IDNO};
+        Testing::KeyThroughWindow(&form, Qt::Key_Delete);
+        EXPECT_EQ(list.SelectResultFrame->GetRowCount(), 2);
+    };
+    dialogs.Texts.clear();
+    Testing::ChooseFromMenuBar(wnd->MainMenu, {QStringLiteral("Słowniki"), QStringLiteral("Kontrahenci...")});
+    EXPECT_EQ(opened, QStringList{QStringLiteral("Alfa")});
+    EXPECT_EQ(dialogs.Texts, QStringList{QDX_LngStrW("BASEOBJECTLISTWND", "DeletePrompt")});
+    EXPECT_EQ(DictionaryRows().size(), 2);
 }
 
 } // namespace

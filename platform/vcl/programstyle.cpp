@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOptionGroupBox>
+#include <QStyleOptionHeader>
 #include <QStyleOptionSlider>
 
 namespace Vcl {
@@ -49,6 +50,23 @@ void TProgramStyle::drawComplexControl(ComplexControl control, const QStyleOptio
         painter->drawRect(inner);
     }
     painter->restore();
+}
+
+void TProgramStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                                const QWidget* widget) const
+{
+    const auto* header = element == CE_HeaderLabel ? qstyleoption_cast<const QStyleOptionHeader*>(option) : nullptr;
+    if (!header || header->text.isEmpty()) {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        return;
+    }
+    QStyleOptionHeader cut(*header);
+    int room = header->rect.width();
+    // The base style puts an icon in front of the text and leaves it the rest.
+    if (!header->icon.isNull())
+        room -= pixelMetric(PM_SmallIconSize, header, widget) + 2;
+    cut.text = header->fontMetrics.elidedText(header->text, Qt::ElideRight, qMax(room, 0));
+    QProxyStyle::drawControl(element, &cut, painter, widget);
 }
 
 int TProgramStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,

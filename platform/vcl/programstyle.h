@@ -14,6 +14,11 @@ public:
     TProgramStyle();
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                             const QWidget* widget = nullptr) const override;
+    // A column caption too long for its header section ends in an ellipsis, whatever side it
+    // is aligned to, as the platform's header draws it: Fusion cuts it off at the section's
+    // edge, so a right-aligned caption loses its beginning.
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget = nullptr) const override;
     // A drop-down list opens below its box as a list of as many rows as the box allows (its
     // maxVisibleItems), scrolling the rest, as the platform's combo boxes do: Fusion would
     // open it as a menu over the box with every item, whatever the box allows.

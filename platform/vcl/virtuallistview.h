@@ -112,6 +112,9 @@ protected:
     // Home, End, Page Up and Page Down move the focus from item to item as in the classic list
     // view (the toolkit's table would take Home and End along the row's cells).
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    // Taking the keyboard gives no item the focus: the first arrow key then goes to the first
+    // item, End to the last.
+    void focusInEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;

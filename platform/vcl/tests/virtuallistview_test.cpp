@@ -1,9 +1,11 @@
 #include "platform/vcl/virtuallistview.h"
 
+#include "platform/vcl/programstyle.h"
 #include "platform/vcl/timer.h"
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QPaintEngine>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -89,6 +91,75 @@ TEST_F(VirtualListViewTest, AColumnIsAsWideAsItIsSetWhateverItsCaption)
     for (int width : {10, 0, 300, 25}) {
         List.SetColumnWidth(index, width);
         EXPECT_EQ(List.ColumnWidth(index), width) << width;
+    }
+}
+
+// A paint device that keeps the texts drawn on it, in order.
+class TTextRecorder : public QPaintDevice {
+public:
+    class TEngine : public QPaintEngine {
+    public:
+        explicit TEngine(QStringList& texts) : QPaintEngine(QPaintEngine::AllFeatures), FTexts(texts) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawTextItem(const QPointF&, const QTextItem& item) override { FTexts << item.text(); }
+        Type type() const override { return User; }
+
+    private:
+        QStringList& FTexts;
+    };
+    QPaintEngine* paintEngine() const override { return &FEngine; }
+    QStringList Texts;
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth: return 800;
+        case PdmHeight: return 100;
+        case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return 96;
+        case PdmDepth: return 32;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
+        default: return 1;
+        }
+    }
+
+private:
+    mutable TEngine FEngine{Texts};
+};
+
+// As the platform's header draws a caption wider than its column, whichever side it is aligned
+// to: its beginning, then an ellipsis. A caption that fits is drawn whole.
+TEST_F(VirtualListViewTest, ACaptionTooLongForItsColumnEndsInAnEllipsis)
+{
+    Vcl::UseProgramStyle();
+    const QString caption = QStringLiteral("Pozostałe przychody");
+    const int index = List.AddColumn(caption, 13);
+    List.show();
+    for (Vcl::TAlignment alignment : {Vcl::taRightJustify, Vcl::taCenter, Vcl::taLeftJustify}) {
+        List.SetColumnAlignment(index, alignment);
+        for (const int width : {45, 400}) {
+            List.SetColumnWidth(index, width);
+            QApplication::processEvents();
+            TTextRecorder recorder;
+            List.horizontalHeader()->render(&recorder);
+            QString drawn;
+            for (const QString& text : recorder.Texts)
+                if (text.startsWith(u'P'))
+                    drawn = text;
+            if (width == 400) {
+                EXPECT_EQ(drawn, caption) << int(alignment);
+            } else {
+                ASSERT_TRUE(drawn.endsWith(QChar(0x2026))) << int(alignment) << drawn.toStdString();
+                EXPECT_TRUE(caption.startsWith(drawn.chopped(1))) << int(alignment) << drawn.toStdString();
+                EXPECT_LT(drawn.size(), caption.size()) << int(alignment);
+            }
+        }
     }
 }
 
