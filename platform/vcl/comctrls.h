@@ -26,6 +26,8 @@ public:
 protected:
     // Home, End, Page Up and Page Down move the focus as in the classic list view.
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    // Taking the keyboard gives no item the focus, as in the classic list view.
+    void focusInEvent(QFocusEvent* event) override;
 };
 
 class TTabSheet;

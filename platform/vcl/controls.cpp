@@ -1159,8 +1159,17 @@ QModelIndex TListView::moveCursor(CursorAction action, Qt::KeyboardModifiers mod
         const int row = ClassicListMove(move, {current.row(), top, perPage, topLevelItemCount()});
         if (row >= 0)
             return model()->index(row, current.column());
+    } else if (const int row = ClassicListMove(move, {-1, 0, 1, topLevelItemCount()}); row >= 0) {
+        return model()->index(row, 0);
     }
     return QTreeWidget::moveCursor(action, modifiers);
+}
+
+void TListView::focusInEvent(QFocusEvent* event)
+{
+    const bool hadCurrent = currentIndex().isValid();
+    QTreeWidget::focusInEvent(event);
+    ForgetCurrentGivenOnEntry(*this, hadCurrent);
 }
 
 int TListView::ClientWidth()

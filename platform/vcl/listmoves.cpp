@@ -8,8 +8,10 @@ namespace Vcl {
 
 int ClassicListMove(TListMove move, const TListPage& page)
 {
-    if (page.Count <= 0 || page.Current < 0)
+    if (page.Count <= 0)
         return -1;
+    if (page.Current < 0)
+        return move == TListMove::End ? page.Count - 1 : -1;
     const int perPage = std::max(page.PerPage, 1);
     int target = -1;
     switch (move) {
@@ -31,6 +33,13 @@ int ClassicListMove(TListMove move, const TListPage& page)
         return -1;
     }
     return std::clamp(target, 0, page.Count - 1);
+}
+
+void ForgetCurrentGivenOnEntry(QAbstractItemView& view, bool hadCurrent)
+{
+    const QModelIndex given = view.currentIndex();
+    if (!hadCurrent && given.isValid() && !view.selectionModel()->isSelected(given))
+        view.selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
 }
 
 namespace {

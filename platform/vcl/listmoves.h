@@ -4,6 +4,8 @@
 // to the last item wholly in view and, from there, a page further, so that it is again the last
 // in view; Page Up likewise to the first item in view and a page back from there.
 
+class QAbstractItemView;
+
 namespace Vcl {
 
 enum class TListMove { Other, Home, End, PageUp, PageDown };
@@ -19,8 +21,14 @@ struct TListPage {
     int Count;
 };
 
-// The item the move leads to, or -1 for any other move (or when no item has the focus), which
-// the toolkit's own move then serves.
+// The item the move leads to, or -1 for any other move, which the toolkit's own move then
+// serves. With no item focused (Current -1) only End is the list's own: to the last item.
 int ClassicListMove(TListMove move, const TListPage& page);
+
+// The toolkit's item views make their first item the current one when they take the keyboard
+// without one; the classic list leaves the focus on no item until a key or a click gives it
+// one, so the first Down goes to the first item. A view calls this after its own focus-in, with
+// whether it had a current item before.
+void ForgetCurrentGivenOnEntry(QAbstractItemView& view, bool hadCurrent);
 
 } // namespace Vcl

@@ -421,20 +421,17 @@ QModelIndex TVirtualListView::moveCursor(CursorAction action, Qt::KeyboardModifi
         const int row = ClassicListMove(move, {current.row(), top, perPage, ItemCount()});
         if (row >= 0)
             return FModel->index(row, current.column());
-    } else if (move == TListMove::End && ItemCount() > 0) {
-        return FModel->index(ItemCount() - 1, 0);
+    } else if (const int row = ClassicListMove(move, {-1, 0, 1, ItemCount()}); row >= 0) {
+        return FModel->index(row, 0);
     }
     return QTableView::moveCursor(action, modifiers);
 }
 
 void TVirtualListView::focusInEvent(QFocusEvent* event)
 {
-    // The toolkit's view makes its first item the current one when it is entered without one;
-    // the classic list leaves the focus on no item until a key or a click gives it one.
     const bool hadCurrent = currentIndex().isValid();
     QTableView::focusInEvent(event);
-    if (!hadCurrent && currentIndex().isValid() && !selectionModel()->isSelected(currentIndex()))
-        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    ForgetCurrentGivenOnEntry(*this, hadCurrent);
 }
 
 void TVirtualListView::paintEvent(QPaintEvent* event)

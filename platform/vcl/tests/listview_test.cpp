@@ -202,34 +202,35 @@ TEST(ListSelection, ARightClickSelectsTheRowUnderTheMouse)
     }
 }
 
-// Arrows move a row; Home and End to the first and last row; Page Down to the last row wholly
-// in view and from there a page on, Page Up to the first row in view and from there a page back.
 // A list entered with no item focused, as a list window shows its rows: the first key goes
 // from no item at all, so Down and Home select the first row and End the last.
 TEST(ListSelection, TheFirstKeyInAListWithoutAFocusedItemStartsAtItsEnds)
 {
-    const TListKind& kind = kLists[1];
     const struct {
         Qt::Key Key;
         int Row;
     } keys[] = {{Qt::Key_Down, 0}, {Qt::Key_Home, 0}, {Qt::Key_End, kRows - 1}};
-    for (const auto& key : keys) {
-        ListWindow window(kind);
-        auto* before = new Vcl::TEdit(&window.Form);
-        static_cast<QVBoxLayout*>(window.Form.layout())->insertWidget(0, before);
-        window.Form.show();
-        window.Form.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window.Form));
-        before->setFocus();
-        Testing::KeyThroughWindow(&window.Form, Qt::Key_Tab);
-        ASSERT_TRUE(window.List->hasFocus());
-        EXPECT_TRUE(window.SelectedRows().empty()) << int(key.Key);
-        Testing::KeyThroughWindow(&window.Form, key.Key);
-        EXPECT_EQ(window.Row(), key.Row) << int(key.Key);
-        EXPECT_EQ(window.SelectedRows(), std::set<int>({key.Row})) << int(key.Key);
+    for (const TListKind& kind : kLists) {
+        for (const auto& key : keys) {
+            ListWindow window(kind);
+            auto* before = new Vcl::TEdit(&window.Form);
+            static_cast<QVBoxLayout*>(window.Form.layout())->insertWidget(0, before);
+            window.Form.show();
+            window.Form.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&window.Form));
+            before->setFocus();
+            Testing::KeyThroughWindow(&window.Form, Qt::Key_Tab);
+            ASSERT_TRUE(window.List->hasFocus());
+            EXPECT_TRUE(window.SelectedRows().empty()) << kind.Name << ' ' << int(key.Key);
+            Testing::KeyThroughWindow(&window.Form, key.Key);
+            EXPECT_EQ(window.Row(), key.Row) << kind.Name << ' ' << int(key.Key);
+            EXPECT_EQ(window.SelectedRows(), std::set<int>({key.Row})) << kind.Name << ' ' << int(key.Key);
+        }
     }
 }
 
+// Arrows move a row; Home and End to the first and last row; Page Down to the last row wholly
+// in view and from there a page on, Page Up to the first row in view and from there a page back.
 TEST(ListSelection, KeysMoveTheSelectionAsInTheClassicList)
 {
     for (const TListKind& kind : kLists) {
