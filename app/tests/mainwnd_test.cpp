@@ -144,10 +144,13 @@ TEST_F(MainWndTest, MenusAndToolBarsHoldEveryCommandInItsPlace)
     EXPECT_EQ(wnd->Name(), QStringLiteral("QM510MOR18"));
     QStringList titles;
     for (QAction* menu : wnd->MainMenu->actions())
-        titles << menu->text();
+        titles << menu->text().remove(u'&');
     EXPECT_EQ(titles, QStringList({QStringLiteral("Księga"), QStringLiteral("Ewidencje"), QStringLiteral("Deklaracje"),
                                    QStringLiteral("Słowniki"), QStringLiteral("Narzędzia"), QStringLiteral("Widok"),
                                    QStringLiteral("Pomoc")}));
+    // Each title has its hotkey, Alt with the title's first letter.
+    for (QAction* menu : wnd->MainMenu->actions())
+        EXPECT_TRUE(menu->text().startsWith(u'&')) << menu->text().toStdString();
     const QList<QAction*> book = wnd->MainMenu->actions().front()->menu()->actions();
     EXPECT_EQ(MainWndEntries(book).join(u','),
               QStringLiteral("ABooks,-,AVatRegisters,MMJpk,-,AAnnualReport,-,MMNewInternalReceipt,AInternalReceiptsList,"

@@ -8,6 +8,7 @@
 
 class QAction;
 class QMenu;
+class QMenuBar;
 
 namespace Vcl {
 
@@ -67,5 +68,10 @@ class VCL_EXPORT TMainMenu : public TMenu {
 public:
     explicit TMainMenu(TComponent* owner = nullptr) : TMenu(owner) {}
 };
+
+// A window's menu bar as the platform's main menu: each title that has no hotkey of its own gets
+// the first letter or digit of its caption that no other title uses (again whenever a caption
+// changes), so Alt with that letter opens it.
+VCL_EXPORT void UseMainMenuKeys(QMenuBar* bar);
 
 } // namespace Vcl
