@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QMap>
 #include <QSet>
 
 namespace Vcl {
@@ -34,6 +35,40 @@ QChar OwnHotkey(const QString& caption)
     return {};
 }
 
+// The entry's caption with a hotkey: its own, or the first letter or digit of it that no other
+// entry of the menu uses; as it was when none is left.
+QString WithHotkey(const QList<QAction*>& entries, const QAction* entry)
+{
+    QString caption = entry->text();
+    if (entry->isSeparator() || caption.isEmpty() || !OwnHotkey(caption).isNull())
+        return caption;
+    QSet<QChar> used;
+    for (const QAction* other : entries)
+        if (const QChar own = OwnHotkey(other->text()); !own.isNull())
+            used.insert(own);
+    // Entries before this one took theirs first.
+    for (const QAction* other : entries) {
+        if (other == entry)
+            break;
+        const QString text = other->text();
+        if (other->isSeparator() || !OwnHotkey(text).isNull())
+            continue;
+        for (const QChar ch : text)
+            if (CanBeHotkey(ch.toUpper()) && !used.contains(ch.toUpper())) {
+                used.insert(ch.toUpper());
+                break;
+            }
+    }
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        const QChar c = caption[i].toUpper();
+        if (caption[i] != u'&' && CanBeHotkey(c) && !used.contains(c)) {
+            caption.insert(i, u'&');
+            break;
+        }
+    }
+    return caption;
+}
+
 class TMainMenuKeys final : public QObject {
 public:
     explicit TMainMenuKeys(QMenuBar* bar) : QObject(bar), FBar(bar)
@@ -55,28 +90,45 @@ private:
         if (FRethinking)
             return;
         FRethinking = true;
-        const QList<QAction*> titles = FBar->actions();
-        QSet<QChar> used;
-        for (QAction* title : titles)
-            if (const QChar own = OwnHotkey(title->text()); !own.isNull())
-                used.insert(own);
-        for (QAction* title : titles) {
-            QString caption = title->text();
-            if (title->isSeparator() || caption.isEmpty() || !OwnHotkey(caption).isNull())
-                continue;
-            for (qsizetype i = 0; i < caption.size(); ++i) {
-                const QChar c = caption[i].toUpper();
-                if (caption[i] == u'&' || !CanBeHotkey(c) || used.contains(c))
-                    continue;
-                used.insert(c);
-                caption.insert(i, u'&');
+        for (QAction* title : FBar->actions()) {
+            if (const QString caption = WithHotkey(FBar->actions(), title); caption != title->text())
                 title->setText(caption);
-                break;
-            }
+            if (title->menu())
+                HookMenu(title->menu());
         }
         FRethinking = false;
     }
 
+    // The entries of an open menu have their hotkeys while the menu shows, given as the titles'
+    // are; the captions go back as they were when it closes (the entries' commands are shared
+    // with tool bars and keep their own captions).
+    void HookMenu(QMenu* menu)
+    {
+        if (menu->property("MainMenuKeys").toBool())
+            return;
+        menu->setProperty("MainMenuKeys", true);
+        connect(menu, &QMenu::aboutToShow, this, [this, menu] {
+            FShownCaptions.remove(menu);
+            QList<QPair<QPointer<QAction>, QString>>& shown = FShownCaptions[menu];
+            const QList<QAction*> entries = menu->actions();
+            for (QAction* entry : entries) {
+                const QString caption = WithHotkey(entries, entry);
+                if (caption != entry->text()) {
+                    shown.append({entry, entry->text()});
+                    entry->setText(caption);
+                }
+                if (entry->menu())
+                    HookMenu(entry->menu());
+            }
+        });
+        connect(menu, &QMenu::aboutToHide, this, [this, menu] {
+            for (const auto& [entry, caption] : FShownCaptions.take(menu))
+                if (entry)
+                    entry->setText(caption);
+        });
+    }
+
+    QMap<QMenu*, QList<QPair<QPointer<QAction>, QString>>> FShownCaptions;
     QPointer<QMenuBar> FBar;
     bool FRethinking = false;
 };

@@ -22,7 +22,8 @@ protected:
         layout->setMenuBar(FBar);
         for (const char16_t* caption : {u"Księga", u"Kasa", u"Świadectwa", u"&Pomoc"}) {
             QMenu* menu = FBar->addMenu(QString::fromUtf16(caption));
-            menu->addAction(QStringLiteral("Pierwsza"));
+            for (const char16_t* entry : {u"Księga przychodów...", u"Kasa...", u"Koniec"})
+                menu->addAction(QString::fromUtf16(entry));
         }
         Vcl::UseMainMenuKeys(FBar);
         FWindow.show();
@@ -62,6 +63,25 @@ TEST_F(MainMenuKeys, AltWithTheLetterOpensItsMenuAndAltAloneGoesToTheBar)
     ASSERT_NE(open, nullptr);
     EXPECT_EQ(open, FBar->actions().at(1)->menu());
     open->close();
+}
+
+TEST_F(MainMenuKeys, TheEntriesOfAnOpenMenuHaveTheirHotkeysAndKeepTheirCaptionsOtherwise)
+{
+    QMenu* menu = FBar->actions().at(0)->menu();
+    QStringList triggered;
+    QObject::connect(menu, &QMenu::triggered, menu, [&](QAction* entry) { triggered << entry->text(); });
+    Testing::KeyThroughWindow(&FWindow, Qt::Key_K, Qt::AltModifier);
+    ASSERT_EQ(QApplication::activePopupWidget(), menu);
+    QStringList shown;
+    for (QAction* entry : menu->actions())
+        shown << entry->text();
+    EXPECT_EQ(shown, QStringList({QStringLiteral("&Księga przychodów..."), QStringLiteral("K&asa..."),
+                                  QStringLiteral("K&oniec")}));
+    Testing::KeyThroughWindow(menu, Qt::Key_O);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    // The command runs under its own caption.
+    EXPECT_EQ(triggered, QStringList{QStringLiteral("Koniec")});
+    EXPECT_EQ(menu->actions().at(1)->text(), QStringLiteral("Kasa..."));
 }
 
 } // namespace
