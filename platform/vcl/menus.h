@@ -71,7 +71,8 @@ public:
 
 // A window's menu bar as the platform's main menu: each title that has no hotkey of its own gets
 // the first letter or digit of its caption that no other title uses (again whenever a caption
-// changes), so Alt with that letter opens it.
+// changes), so Alt with that letter opens it; the entries of its menus get theirs the same way
+// while their menu shows, so the letter chooses an entry.
 VCL_EXPORT void UseMainMenuKeys(QMenuBar* bar);
 
 } // namespace Vcl
