@@ -151,6 +151,7 @@ TQM510MOR18::TQM510MOR18(Vcl::TComponent* owner) : TBaseForm(owner)
     layout->setSpacing(0);
     BuildMenus();
     layout->setMenuBar(MainMenu);
+    Vcl::UseMainMenuKeys(MainMenu);
     BuildToolBars();
     layout->addWidget(SimpleToolBar);
     layout->addWidget(AdvancedToolBar);

@@ -28,6 +28,7 @@
 #include "platform/os/files.h"
 #include "platform/os/resources.h"
 #include "platform/testing/ordinaryuser.h"
+#include "platform/testing/windowinput.h"
 #include "platform/vcl/actnlist.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/dialogservice.h"
@@ -144,10 +145,13 @@ TEST_F(MainWndTest, MenusAndToolBarsHoldEveryCommandInItsPlace)
     EXPECT_EQ(wnd->Name(), QStringLiteral("QM510MOR18"));
     QStringList titles;
     for (QAction* menu : wnd->MainMenu->actions())
-        titles << menu->text();
+        titles << menu->text().remove(u'&');
     EXPECT_EQ(titles, QStringList({QStringLiteral("Księga"), QStringLiteral("Ewidencje"), QStringLiteral("Deklaracje"),
                                    QStringLiteral("Słowniki"), QStringLiteral("Narzędzia"), QStringLiteral("Widok"),
                                    QStringLiteral("Pomoc")}));
+    // Each title has its hotkey, Alt with the title's first letter.
+    for (QAction* menu : wnd->MainMenu->actions())
+        EXPECT_TRUE(menu->text().startsWith(u'&')) << menu->text().toStdString();
     const QList<QAction*> book = wnd->MainMenu->actions().front()->menu()->actions();
     EXPECT_EQ(MainWndEntries(book).join(u','),
               QStringLiteral("ABooks,-,AVatRegisters,MMJpk,-,AAnnualReport,-,MMNewInternalReceipt,AInternalReceiptsList,"
@@ -173,6 +177,20 @@ TEST_F(MainWndTest, MenusAndToolBarsHoldEveryCommandInItsPlace)
     EXPECT_EQ(Action("AMileage")->Caption(), QStringLiteral("Kilometrówka..."));
     for (Vcl::TAction* action : wnd->Actions())
         EXPECT_FALSE(action->Caption().isEmpty()) << action->Name().toStdString();
+}
+
+TEST_F(MainWndTest, TheKeyboardReachesACommandThroughItsMenusHotkeys)
+{
+    wnd->show();
+    wnd->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(wnd));
+    // Alt+P opens "Pomoc", whose "O programie..." is chosen by its O.
+    Testing::KeyThroughWindow(wnd, Qt::Key_P, Qt::AltModifier);
+    auto* help = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(help, nullptr);
+    Testing::KeyThroughWindow(help, Qt::Key_O);
+    EXPECT_EQ(dialogs.Modal, QStringList{QStringLiteral("AboutQmWnd")});
+    EXPECT_EQ(Action("AAbout")->Caption(), QStringLiteral("O programie..."));
 }
 
 TEST_F(MainWndTest, TheDropDownToolButtonsHaveNoCaptionOrTipAndDropTheirMenu)

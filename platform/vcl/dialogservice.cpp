@@ -10,8 +10,11 @@
 #include <QPrintDialog>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace Vcl {
 namespace {
@@ -55,6 +58,43 @@ QMessageBox::Icon IconOf(unsigned flags)
     }
 }
 
+// The platform's box takes Esc and its close box only when it has a Cancel button or OK alone; a
+// Yes/No or Abort/Retry/Ignore box has no close box and waits until one of its buttons is
+// chosen. The toolkit's box would take them as No or Abort.
+class TMessageBoxWindow final : public QMessageBox {
+public:
+    TMessageBoxWindow(Icon icon, const QString& caption, const QString& text, bool closable)
+        : QMessageBox(icon, caption, text), FClosable(closable)
+    {
+        if (!FClosable)
+            setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint) &
+                           ~Qt::WindowCloseButtonHint);
+        connect(this, &QMessageBox::buttonClicked, this, [this] { FAnswered = true; });
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (!FClosable && event->matches(QKeySequence::Cancel)) {
+            event->accept();
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+    void closeEvent(QCloseEvent* event) override
+    {
+        if (!FClosable && !FAnswered) {
+            event->ignore();
+            return;
+        }
+        QMessageBox::closeEvent(event);
+    }
+
+private:
+    const bool FClosable;
+    bool FAnswered = false;
+};
+
 // "Text (*.a;*.b)|*.a;*.b|..." as Qt's ";;"-separated name filters.
 QString QtFilter(const QString& filter)
 {
@@ -85,10 +125,12 @@ class TQtDialogService : public TDialogService {
 public:
     int MessageBox(const QString& text, const QString& caption, unsigned flags) override
     {
-        QMessageBox box(IconOf(flags), caption, text);
+        const QList<ButtonEntry> entries = ButtonsOf(flags);
+        const bool closable = entries.size() == 1 ||
+                              std::any_of(entries.begin(), entries.end(), [](const ButtonEntry& e) { return e.id == IDCANCEL; });
+        TMessageBoxWindow box(IconOf(flags), caption, text, closable);
         // Texts from data are shown as they are, never as markup.
         box.setTextFormat(Qt::PlainText);
-        const QList<ButtonEntry> entries = ButtonsOf(flags);
         QList<QPair<QAbstractButton*, int>> buttons;
         for (const ButtonEntry& entry : entries)
             buttons.append({box.addButton(entry.button), entry.id});

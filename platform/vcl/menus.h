@@ -8,6 +8,7 @@
 
 class QAction;
 class QMenu;
+class QMenuBar;
 
 namespace Vcl {
 
@@ -67,5 +68,11 @@ class VCL_EXPORT TMainMenu : public TMenu {
 public:
     explicit TMainMenu(TComponent* owner = nullptr) : TMenu(owner) {}
 };
+
+// A window's menu bar as the platform's main menu: each title that has no hotkey of its own gets
+// the first letter or digit of its caption that no other title uses (again whenever a caption
+// changes), so Alt with that letter opens it; the entries of its menus get theirs the same way
+// while their menu shows, so the letter chooses an entry.
+VCL_EXPORT void UseMainMenuKeys(QMenuBar* bar);
 
 } // namespace Vcl

@@ -74,6 +74,9 @@ int TProgramStyle::styleHint(StyleHint hint, const QStyleOption* option, const Q
 {
     if (hint == SH_ComboBox_Popup)
         return 0;
+    // Alt pressed and let go takes the keyboard to the window's menu bar.
+    if (hint == SH_MenuBar_AltKeyNavigation)
+        return 1;
     return QProxyStyle::styleHint(hint, option, widget, returnData);
 }
 

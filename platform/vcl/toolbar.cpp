@@ -49,6 +49,9 @@ QToolButton* TToolBar::AddDropDown(const QString& name, const QString& caption, 
     connect(this, &QToolBar::toolButtonStyleChanged, button, &QToolButton::setToolButtonStyle);
     button->setMenu(menu->Menu());
     button->setPopupMode(QToolButton::InstantPopup);
+    // A tool button is drawn on its bar and takes no focus, by Tab or by a click, as the
+    // bar's other buttons.
+    button->setFocusPolicy(Qt::NoFocus);
     SizeButton(addWidget(button));
     return button;
 }

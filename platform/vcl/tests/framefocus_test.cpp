@@ -7,11 +7,16 @@
 #include "platform/vcl/memo.h"
 #include "platform/vcl/radiobutton.h"
 #include "platform/vcl/stdctrls.h"
+#include "platform/vcl/toolbar.h"
+#include "platform/vcl/actnlist.h"
+#include "platform/vcl/menus.h"
 #include "platform/vcl/updown.h"
 
 #include <QApplication>
 #include <QTest>
 #include <QToolButton>
+#include <QMenu>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -233,6 +238,33 @@ TEST(NoFocusControlTest, ArrowsAndSpeedButtonsAreNoTabStopsAndLeaveTheFocusWhere
     EXPECT_TRUE(field->hasFocus());
     EXPECT_EQ(field->text(), QStringLiteral("6"));
     EXPECT_EQ(speedClicks, 1);
+}
+
+TEST(NoFocusControlTest, ToolBarButtonsAreNoTabStopsDropDownsIncluded)
+{
+    Vcl::TForm form;
+    auto* layout = new QVBoxLayout(&form);
+    auto* bar = new Vcl::TToolBar(&form, &form);
+    layout->addWidget(bar);
+    auto* action = new Vcl::TAction(&form);
+    action->SetCaption(QStringLiteral("Księga"));
+    bar->AddAction(action);
+    Vcl::TPopupMenu menu;
+    menu.Menu()->addAction(QStringLiteral("JPK-VAT..."));
+    QToolButton* dropDown = bar->AddDropDown(QStringLiteral("TBJpk"), QString(), &menu);
+    auto* field = new Vcl::TEdit(&form);
+    layout->addWidget(field);
+    auto* next = new Vcl::TEdit(&form);
+    layout->addWidget(next);
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    field->setFocus();
+    for (int i = 0; i < 3; ++i) {
+        Testing::KeyThroughWindow(&form, Qt::Key_Tab);
+        EXPECT_TRUE(field->hasFocus() || next->hasFocus()) << i;
+    }
+    EXPECT_EQ(dropDown->focusPolicy(), Qt::NoFocus);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "platform/vcl/dialogservice.h"
 #include "platform/vcl/programlook.h"
+#include "platform/testing/windowinput.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -113,6 +114,45 @@ TEST_F(ToolkitTranslationTest, QuestionBoxesSpeakPolishWhateverTheLocale)
                                                                c.Flags);
             shown.sort();
             EXPECT_EQ(shown, c.Buttons);
+            EXPECT_EQ(answer, c.Answer);
+        }
+    }
+}
+
+TEST_F(ToolkitTranslationTest, ABoxWithoutCancelWaitsForOneOfItsButtons)
+{
+    const struct {
+        unsigned Flags;
+        bool Closable; // Esc and the close box answer
+        const char* Press; // the button pressed once they are tried
+        int Answer;
+    } cases[] = {
+        {Vcl::MB_YESNO | Vcl::MB_ICONQUESTION, false, "Tak", Vcl::IDYES},
+        {Vcl::MB_YESNO | Vcl::MB_ICONWARNING | Vcl::MB_DEFBUTTON2, false, "Tak", Vcl::IDYES},
+        {Vcl::MB_ABORTRETRYIGNORE | Vcl::MB_ICONERROR, false, "Ponów", Vcl::IDRETRY},
+        {Vcl::MB_OK | Vcl::MB_ICONINFORMATION, true, "", Vcl::IDOK},
+        {Vcl::MB_RETRYCANCEL | Vcl::MB_ICONERROR, true, "", Vcl::IDCANCEL},
+    };
+    for (const auto& c : cases) {
+        for (const bool byCloseBox : {false, true}) {
+            SCOPED_TRACE(std::to_string(c.Flags) + (byCloseBox ? " close box" : " Esc"));
+            bool stayed = false;
+            bool closeBox = true;
+            OnNextModal([&](QWidget* box) {
+                closeBox = box->windowFlags().testFlag(Qt::WindowCloseButtonHint);
+                if (byCloseBox)
+                    box->close();
+                else
+                    Testing::KeyThroughWindow(box, Qt::Key_Escape);
+                stayed = box->isVisible();
+                for (QAbstractButton* button : box->findChildren<QAbstractButton*>())
+                    if (stayed && WithoutMnemonic(button->text()) == QString::fromUtf8(c.Press))
+                        Testing::ClickThroughWindow(button);
+            });
+            const int answer = Vcl::DialogService().MessageBox(QStringLiteral("Zapisać zmiany?"), QStringLiteral("qm"),
+                                                               c.Flags);
+            EXPECT_EQ(stayed, !c.Closable);
+            EXPECT_EQ(closeBox, c.Closable);
             EXPECT_EQ(answer, c.Answer);
         }
     }
