@@ -18,9 +18,6 @@ namespace {
 
 constexpr const char* kContributionMonthsSection = "CONTRIBUTIONMONTHSFRAME";
 
-// "M-c", then the social, health and advance columns.
-const std::vector<double> kMonthsColumnShares{0.10, 0.30, 0.30, 0.30};
-
 enum : int { kMonthsColMonth = 0, kMonthsColSocial = 1, kMonthsColHealth = 2, kMonthsColAdvance = 3 };
 
 Qmdataspace::TContributionMonth* MonthOfRow(TSmartListItem* item)
@@ -70,13 +67,7 @@ void TContributionMonthsFrame::CreateColumns()
         else
             column->SetAlignment(taRightJustify);
     }
-    SetColumnWidths(kMonthsColumnShares);
-}
-
-void TContributionMonthsFrame::resizeEvent(QResizeEvent* event)
-{
-    TObjectsFrame::resizeEvent(event);
-    SetColumnWidths(kMonthsColumnShares);
+    SetColumnWidths({0.10, 0.30, 0.30, 0.30});
 }
 
 void TContributionMonthsFrame::ObjectToRow(TSmartListItem* item)

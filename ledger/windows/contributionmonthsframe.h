@@ -22,11 +22,6 @@ public:
     // Borrowed; its first month and its predecessor kept outside the program decide the cells.
     Qmdataspace::TBook* Book = nullptr;
 
-protected:
-    // The columns keep their shares of the list's width whatever width the window gives it,
-    // also on the first opening, when the columns are made before the window is laid out.
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     bool AmountsEditable(unsigned month) const;
     bool AdvanceEditable(unsigned month) const;
