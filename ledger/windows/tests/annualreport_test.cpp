@@ -10,6 +10,7 @@
 #include "ledger/model/partner.h"
 #include "ledger/model/partnerslist.h"
 #include "ledger/windows/partnerslistframe.h"
+#include "platform/testing/windowinput.h"
 #include "platform/vcl/stdctrls.h"
 #include "ledger/windows/annualbookreportwnd.h"
 #include "ledger/windows/annualreportparamswnd.h"
@@ -205,7 +206,7 @@ TEST_F(AnnualReportTest, TheBooksColumnsShareTheWholeListOnTheFirstShowing)
         room = list->contentsRect().width() - list->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
         for (int i = 0; i < list->Columns()->Count(); ++i)
             widths << list->Columns()->Columns(i)->Width();
-        QTest::mouseClick(dialog.BCancel, Qt::LeftButton);
+        Testing::ClickThroughWindow(dialog.BCancel);
     };
     dialog.ShowModal();
     ASSERT_EQ(widths.size(), 3);

@@ -19,6 +19,7 @@
 #include "platform/testing/scrollbarlook.h"
 #include "platform/vcl/checkbox.h"
 #include "platform/vcl/radiobutton.h"
+#include "platform/testing/windowinput.h"
 #include "platform/vcl/stdctrls.h"
 
 #include "ledgerwindowtest.h"
@@ -160,7 +161,7 @@ TEST_F(ZusWndTest, TheMonthColumnsShareTheWholeListOnTheFirstOpening)
         room = list->contentsRect().width() - list->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
         for (int i = 0; i < list->Columns()->Count(); ++i)
             widths << list->Columns()->Columns(i)->Width();
-        QTest::mouseClick(first.BCancel, Qt::LeftButton);
+        Testing::ClickThroughWindow(first.BCancel);
     };
     first.ShowModal();
     ASSERT_EQ(widths.size(), 4);
