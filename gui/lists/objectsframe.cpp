@@ -118,6 +118,10 @@ void TObjectsFrame::resizeEvent(QResizeEvent* event)
 {
     Vcl::TFrame::resizeEvent(event);
     PlaceListView();
+    // The columns are made before the window is first laid out: they take their shares of the
+    // width the list gets then. A list on screen keeps its columns as wide as they are set.
+    if (!isVisible())
+        ApplyColumnShares();
 }
 
 void TObjectsFrame::FrameEnter()
@@ -164,11 +168,20 @@ int TObjectsFrame::SetColumnWidths(const std::vector<double>& fractions)
     const int count = ListView->Columns()->Count();
     if (int(fractions.size()) < count)
         return count;
+    FColumnShares = fractions;
+    ApplyColumnShares();
+    return count;
+}
+
+void TObjectsFrame::ApplyColumnShares()
+{
+    const int count = ListView->Columns()->Count();
+    if (FColumnShares.empty() || int(FColumnShares.size()) < count)
+        return;
     const int scrollBar = ListView->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     const int available = ListView->contentsRect().width() - scrollBar;
     for (int i = 0; i < count; ++i)
-        ListView->Columns()->Columns(i)->SetWidth(int(std::lround(available * fractions[i])));
-    return count;
+        ListView->Columns()->Columns(i)->SetWidth(int(std::lround(available * FColumnShares[size_t(i)])));
 }
 
 int TObjectsFrame::SetColumnAlignments(const std::vector<uint8_t>& alignments)

@@ -95,8 +95,9 @@ public:
     virtual bool RowToObject(TSmartListItem* item, bool check) = 0;
     // Clears the columns and creates the frame's own.
     virtual void CreateColumns() = 0;
-    // Column i gets the share fractions[i] of the width left of the vertical scroll bar; fewer
-    // fractions than columns change nothing. The column count.
+    // Column i gets the share fractions[i] of the width left of the vertical scroll bar, now
+    // and when the frame is sized before it shows (the columns are made before a window is
+    // laid out); fewer fractions than columns change nothing. The column count.
     virtual int SetColumnWidths(const std::vector<double>& fractions);
     // Fewer alignments (TSmartListAlignment values) than columns change nothing.
     virtual int SetColumnAlignments(const std::vector<uint8_t>& alignments);
@@ -198,4 +199,10 @@ protected:
     // already in it do (its editor may look up the tree); the list takes it for good only
     // after the editor's OK. The editor's answer.
     bool EditNewUnderList(TBasicDataObject* object, const std::function<bool()>& edit);
+
+private:
+    // The shares last given to SetColumnWidths, kept for the sizes the frame gets before it
+    // shows.
+    std::vector<double> FColumnShares;
+    void ApplyColumnShares();
 };

@@ -57,13 +57,14 @@ TAnnualBookReportWnd::TAnnualBookReportWnd(Vcl::TComponent* owner, QWidget* pare
         buttons->addWidget(made);
         return made;
     };
-    // One save button: it carries the PDF action's caption and opens the export menu, so
-    // that XLS, CSV, PDF and HTML are all reached from it.
-    BSave = button("BSave");
-    BPrint = button("BPrint");
-    BPreview = button("BPreview");
-    BFormat = button("BFormat");
+    // Left to right as in the other lists' outputs: "Drukarka...", "Format...", "Podgląd...",
+    // "Drukuj..." and the save button. It carries the PDF action's caption and opens the
+    // export menu, so that XLS, CSV, PDF and HTML are all reached from it.
     BPrinter = button("BPrinter");
+    BFormat = button("BFormat");
+    BPreview = button("BPreview");
+    BPrint = button("BPrint");
+    BSave = button("BSave");
     buttons->addStretch();
     BClose = button("BClose");
     if (auto* grid = qobject_cast<QGridLayout*>(layout()))

@@ -65,7 +65,6 @@ TSeqNoTemplatesWnd::TSeqNoTemplatesWnd(Vcl::TComponent* owner, QWidget* parent)
     ELPadding = new Vcl::TEdit(this, GBTemplate);
     ELPadding->SetName(QStringLiteral("ELPadding"));
     ELPadding->setAlignment(Qt::AlignCenter);
-    ELPadding->setReadOnly(true);
     ELPadding->setFixedWidth(60);
     UDLPadding = new Vcl::TUpDown(this, GBTemplate);
     UDLPadding->SetName(QStringLiteral("UDLPadding"));
@@ -224,9 +223,16 @@ void TSeqNoTemplatesWnd::BOKClick()
 
 void TSeqNoTemplatesWnd::BCancelClick()
 {
-    Restore();
-    AttachTemplates();
     SetModalResult(Vcl::mrCancel);
+}
+
+void TSeqNoTemplatesWnd::DoClose(Vcl::TCloseAction& action)
+{
+    if (ModalResult() != Vcl::mrOk) {
+        Restore();
+        AttachTemplates();
+    }
+    TBaseForm::DoClose(action);
 }
 
 void TSeqNoTemplatesWnd::CBDocumentTypeSelect()

@@ -57,6 +57,9 @@ public:
 
 protected:
     void DoShow() override;
+    // Closing by the close box is a cancel as "Anuluj" is: the templates return to their state
+    // when the dialog was shown, so the settings never take what the user abandoned.
+    void DoClose(Vcl::TCloseAction& action) override;
     void BOKClick();
     void BCancelClick();
     void CBDocumentTypeSelect();

@@ -26,6 +26,9 @@ TUpDown::TUpDown(TComponent* owner, QWidget* parent) : QWidget(parent ? parent :
     // the platform's up-down control takes none.
     FUp->setFocusPolicy(Qt::NoFocus);
     FDown->setFocusPolicy(Qt::NoFocus);
+    // The two arrows share whatever height the control has, down to a field's.
+    FUp->setMinimumSize(1, 1);
+    FDown->setMinimumSize(1, 1);
     connect(FUp, &QToolButton::clicked, this, [this] { Step(+1); });
     connect(FDown, &QToolButton::clicked, this, [this] { Step(-1); });
 }
@@ -55,6 +58,20 @@ void TUpDown::SetPosition(int position)
     // The field shows the position the program sets, as the platform's control writes its field.
     if (FAssociate)
         SetEditText(FAssociate, QString::number(FPosition));
+}
+
+QSize TUpDown::sizeHint() const
+{
+    const QSize own = QWidget::sizeHint();
+    if (!FAssociate)
+        return own;
+    const bool fixed = FAssociate->minimumHeight() == FAssociate->maximumHeight();
+    return QSize(own.width(), fixed ? FAssociate->maximumHeight() : FAssociate->sizeHint().height());
+}
+
+QSize TUpDown::minimumSizeHint() const
+{
+    return FAssociate ? sizeHint() : QWidget::minimumSizeHint();
 }
 
 void TUpDown::SetAssociate(QLineEdit* edit)

@@ -34,6 +34,11 @@ public:
     // when it holds one within the range.
     void Step(int direction);
     QToolButton* UpButton() const { return FUp; }
+    // Attached to a field, the arrows are as high as the field, as the platform's control
+    // sizes itself to its buddy; alone, as high as its two arrows. A size the window sets
+    // stands.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
     QToolButton* DownButton() const { return FDown; }
 
 protected:

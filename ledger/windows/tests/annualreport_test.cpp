@@ -10,10 +10,13 @@
 #include "ledger/model/partner.h"
 #include "ledger/model/partnerslist.h"
 #include "ledger/windows/partnerslistframe.h"
+#include "platform/testing/windowinput.h"
 #include "platform/vcl/stdctrls.h"
 #include "ledger/windows/annualbookreportwnd.h"
 #include "ledger/windows/annualreportparamswnd.h"
 #include "ledger/windows/booksframe.h"
+#include "gui/framework/smartlistcolumn.h"
+#include "gui/framework/smartlistcolumns.h"
 #include "gui/framework/smartlistitem.h"
 #include "gui/framework/smartlistitems.h"
 #include "gui/framework/smartlistview.h"
@@ -24,6 +27,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QStyle>
 
 namespace {
 
@@ -186,6 +190,30 @@ TEST_F(AnnualReportTest, TheBooksStandBesideTheScopeWhichTakesTheirPlaceForAFixe
     dialog.Prepare();
     EXPECT_TRUE(dialog.GBBooks->isVisibleTo(&dialog));
     EXPECT_EQ(dialog.size(), withBooks);
+}
+
+// The books' columns are made before the dialog is laid out, and still share the whole list on
+// its first showing: no column reaches under the list's edge.
+TEST_F(AnnualReportTest, TheBooksColumnsShareTheWholeListOnTheFirstShowing)
+{
+    StoreBook(2026);
+    TAnnualReportParamsWnd dialog;
+    dialog.Prepare();
+    QList<int> widths;
+    int room = 0;
+    dialogs.OnModal = [&](Vcl::TForm&) {
+        TSmartListView* list = dialog.BooksFrame->ListView;
+        room = list->contentsRect().width() - list->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        for (int i = 0; i < list->Columns()->Count(); ++i)
+            widths << list->Columns()->Columns(i)->Width();
+        Testing::ClickThroughWindow(dialog.BCancel);
+    };
+    dialog.ShowModal();
+    ASSERT_EQ(widths.size(), 3);
+    EXPECT_GT(room, 200);
+    const double shares[] = {0.1, 0.6, 0.3};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NEAR(widths[i], room * shares[i], 1.0) << i;
 }
 
 TEST_F(AnnualReportTest, TheProgramsPartnersDropDownOffersThePartnersOfThePartnership)

@@ -14,6 +14,7 @@
 #include "ledger/windows/documentwindows.h"
 #include "ledger/windows/seqnotemplateswnd.h"
 #include "platform/os/clock.h"
+#include "platform/testing/windowinput.h"
 #include "platform/vcl/checkbox.h"
 #include "platform/vcl/stdctrls.h"
 #include "platform/vcl/updown.h"
@@ -246,6 +247,40 @@ TEST_F(SeqNoTemplates, PaddingFollowsItsBoxAndTheExampleAsksTheStore)
     TSeqNoTemplates back;
     wnd.GetTemplates(back);
     EXPECT_EQ(back.getPointer(2)->Padding(), 4u);
+}
+
+TEST_F(SeqNoTemplates, TheCloseBoxReturnsTheEditedTemplatesAsAnulujDoes)
+{
+    dialogs.OnModal = [this](Vcl::TForm&) {
+        Pick(0);
+        Type(wnd.EPrefix, QStringLiteral("WEW/"));
+        wnd.close();
+    };
+    EXPECT_EQ(wnd.ShowModal(), Vcl::mrCancel);
+    TSeqNoTemplates back;
+    wnd.GetTemplates(back);
+    EXPECT_EQ(back.getPointer(0)->Prefix(), QStringLiteral("DW/"));
+}
+
+// The digits field takes typing as well as the arrows; what it holds is the padding on OK.
+TEST_F(SeqNoTemplates, DigitsTypedIntoTheirFieldAreThePadding)
+{
+    dialogs.OnModal = [this](Vcl::TForm&) {
+        wnd.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&wnd));
+        Pick(0);
+        Testing::ClickThroughWindowAt(wnd.CBLPadding, QPoint(8, wnd.CBLPadding->height() / 2));
+        ASSERT_TRUE(wnd.CBLPadding->Checked());
+        Testing::KeyThroughWindow(&wnd, Qt::Key_Tab);
+        ASSERT_TRUE(wnd.ELPadding->hasFocus());
+        Testing::TypeThroughWindow(&wnd, QStringLiteral("7"));
+        EXPECT_EQ(wnd.ELPadding->text(), QStringLiteral("7"));
+        Testing::ClickThroughWindow(wnd.BOK);
+    };
+    EXPECT_EQ(wnd.ShowModal(), Vcl::mrOk);
+    TSeqNoTemplates back;
+    wnd.GetTemplates(back);
+    EXPECT_EQ(back.getPointer(0)->Padding(), 7u);
 }
 
 } // namespace

@@ -22,6 +22,8 @@
 
 #include "ledgerwindowtest.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QDir>
 #include <QMenu>
@@ -160,6 +162,14 @@ TEST_F(StockTakingTest, TheSaveButtonShowsPdfAndOpensTheMenuOfAllFourExports)
                              QStringLiteral("Format..."), QStringLiteral("Drukarka..."), QStringLiteral("Zamknij")};
         expected.sort();
         EXPECT_EQ(captions.join(u'|').toStdString(), expected.join(u'|').toStdString()) << c.Name;
+        // Both rows read alike from left to right.
+        QList<QPushButton*> row = c.Panel->findChildren<QPushButton*>();
+        std::sort(row.begin(), row.end(), [](QPushButton* a, QPushButton* b) { return a->x() < b->x(); });
+        QStringList leftToRight;
+        for (QPushButton* button : row)
+            leftToRight << button->text();
+        EXPECT_EQ(leftToRight.join(u'|').toStdString(), "Drukarka...|Format...|Podgląd...|Drukuj...|PDF...|Zamknij")
+            << c.Name;
         EXPECT_EQ(c.Save->text().toStdString(), "PDF...") << c.Name;
         QTest::mouseClick(c.Save, Qt::LeftButton);
         EXPECT_TRUE(c.Menu->Menu()->isVisible()) << c.Name;

@@ -3,6 +3,8 @@
 #include "datacore/dataobjectfactory.h"
 #include "foundation/windows/tests/recordingdialogservice.h"
 #include "gui/framework/smartlistcell.h"
+#include "gui/framework/smartlistcolumn.h"
+#include "gui/framework/smartlistcolumns.h"
 #include "gui/framework/smartlistitem.h"
 #include "gui/framework/smartlistitems.h"
 #include "gui/framework/smartlistview.h"
@@ -17,6 +19,7 @@
 #include "platform/testing/scrollbarlook.h"
 #include "platform/vcl/checkbox.h"
 #include "platform/vcl/radiobutton.h"
+#include "platform/testing/windowinput.h"
 #include "platform/vcl/stdctrls.h"
 
 #include "ledgerwindowtest.h"
@@ -24,6 +27,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 
 namespace {
@@ -140,6 +144,31 @@ TEST_F(ZusWndTest, ClosingTheWindowOtherwiseThanByOkUndoesTheTypingToo)
     EXPECT_EQ(wnd->ShowModal(), Vcl::mrCancel);
     EXPECT_EQ(Month(company->GetContributions(), 7)->SocialInsurance.GetValue(), Currency());
     EXPECT_EQ(company->GetContributions()->TaxationMethod.GetValue(), 1u);
+}
+
+// The window's first opening: its month columns are made before the window is laid out, and
+// still share the whole width of the list, "M-c" a tenth and each amount three tenths.
+TEST_F(ZusWndTest, TheMonthColumnsShareTheWholeListOnTheFirstOpening)
+{
+    TZUSWnd first;
+    Translate(&first);
+    first.Book = &book;
+    first.Prepare();
+    QList<int> widths;
+    int room = 0;
+    dialogs.OnModal = [&](Vcl::TForm&) {
+        TSmartListView* list = first.ContributionMonthsFrame->ListView;
+        room = list->contentsRect().width() - list->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        for (int i = 0; i < list->Columns()->Count(); ++i)
+            widths << list->Columns()->Columns(i)->Width();
+        Testing::ClickThroughWindow(first.BCancel);
+    };
+    first.ShowModal();
+    ASSERT_EQ(widths.size(), 4);
+    EXPECT_GT(room, 400);
+    EXPECT_NEAR(widths[0], room * 0.10, 1.0);
+    for (int i = 1; i < 4; ++i)
+        EXPECT_NEAR(widths[i], room * 0.30, 1.0) << i;
 }
 
 TEST_F(ZusWndTest, OkStoresTheShownPartnerAndTheRulesOfFlatRate)

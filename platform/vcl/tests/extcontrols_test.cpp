@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDate>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
@@ -60,6 +61,25 @@ TEST(UpDownTest, AStepStartsFromTheNumberTypedInTheField)
     EXPECT_EQ(edit->text(), QStringLiteral("10"));
     upDown->DownButton()->click();
     EXPECT_EQ(edit->text(), QStringLiteral("9"));
+}
+
+// Attached to a field in a row of a window's layout, the arrows take the field's height, not
+// the height of two arrow buttons stacked.
+TEST(UpDownTest, AttachedToAFieldItIsAsHighAsTheField)
+{
+    Vcl::TForm form;
+    auto* row = new QHBoxLayout(&form);
+    auto* edit = new QLineEdit(&form);
+    auto* upDown = new Vcl::TUpDown(&form);
+    upDown->SetAssociate(edit);
+    row->addWidget(edit);
+    row->addWidget(upDown);
+    row->addStretch();
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    EXPECT_EQ(upDown->height(), edit->height());
+    EXPECT_EQ(upDown->y(), edit->y());
+    EXPECT_EQ(upDown->UpButton()->height() + upDown->DownButton()->height(), upDown->height());
 }
 
 // Typing in the field is the position: nothing copies it over while the user types, so the
