@@ -6,6 +6,7 @@
 #include "platform/testing/typekeys.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStringList>
@@ -62,6 +63,16 @@ inline void WheelThroughWindow(QWidget* control, QPoint at, int delta)
     QWheelEvent wheel(point, handle->mapToGlobal(point), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
                       Qt::NoScrollPhase, false);
     QGuiApplication::sendEvent(handle, &wheel);
+}
+
+// The window's close box: the window system asks the window to close, as the box or Alt+F4 does.
+inline void CloseBoxThroughWindow(QWidget* window)
+{
+    QWindow* handle = window->window()->windowHandle();
+    QTEST_ASSERT(handle);
+    QCloseEvent closeBox;
+    QSpontaneKeyEvent::setSpontaneous(&closeBox);
+    QGuiApplication::sendEvent(handle, &closeBox);
 }
 
 // A key typed while the window is the one the keyboard goes to.

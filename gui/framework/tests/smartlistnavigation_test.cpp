@@ -21,6 +21,24 @@
 
 namespace {
 
+// Shows a test dialog at the given size and waits until it has the keyboard.
+bool ShowActive(QDialog& dialog, int width, int height)
+{
+    dialog.resize(width, height);
+    dialog.show();
+    dialog.activateWindow();
+    return QTest::qWaitForWindowActive(&dialog);
+}
+
+// A check column and a read-only text column with the given rows, as the book lists have them.
+void AddCheckRows(TSmartListView* list, int rows)
+{
+    list->Columns()->Add()->SetDataType(dtCheck);
+    list->Columns()->Add()->SetEditable(false);
+    for (int row = 0; row < rows; ++row)
+        list->Items()->Add();
+}
+
 // A dialog with a default and a cancel button holding a grid-mode list: text, amount, a
 // date and a second text column, as an entry window has them.
 class SmartListGridDialog : public ::testing::Test {
@@ -242,10 +260,7 @@ TEST(SmartListFocus, TabAtTheEndWithNothingNextGoesToTheGrandparent)
     list->NavigationMode = nmGrid;
     list->Columns()->Add()->SetWidth(100);
     list->Items()->Add();
-    dialog.resize(300, 200);
-    dialog.show();
-    dialog.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    ASSERT_TRUE(ShowActive(dialog, 300, 200));
     list->SetFocus();
     ASSERT_TRUE(list->hasFocus());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -272,13 +287,8 @@ TEST(SmartListFocus, TabAtTheEndOfAListInAGroupGoesToTheControlAfterTheGroup)
     layout->addWidget(after);
     auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
     layout->addWidget(ok);
-    list->Columns()->Add()->SetDataType(dtCheck);
-    list->Columns()->Add()->SetEditable(false);
-    list->Items()->Add();
-    dialog.resize(300, 300);
-    dialog.show();
-    dialog.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    AddCheckRows(list, 1);
+    ASSERT_TRUE(ShowActive(dialog, 300, 300));
     list->SetFocus();
     ASSERT_TRUE(list->isAncestorOf(QApplication::focusWidget()));
     Testing::KeyThroughWindow(&dialog, Qt::Key_Tab);
@@ -302,14 +312,8 @@ TEST(SmartListFocus, RowsMadeAfterTheWindowTakeTheirTabStopWithinTheList)
     layout->addWidget(list);
     auto* cancel = new QPushButton(QStringLiteral("Anuluj"), &dialog);
     layout->addWidget(cancel);
-    list->Columns()->Add()->SetDataType(dtCheck);
-    list->Columns()->Add()->SetEditable(false);
-    list->Items()->Add();
-    list->Items()->Add();
-    dialog.resize(300, 300);
-    dialog.show();
-    dialog.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    AddCheckRows(list, 2);
+    ASSERT_TRUE(ShowActive(dialog, 300, 300));
     cancel->setFocus(Qt::TabFocusReason);
     Testing::KeyThroughWindow(&dialog, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), first);
@@ -341,14 +345,8 @@ TEST(SmartListFocus, TabAtTheEndOfAListOnTheWindowGoesToTheWindowsNextControl)
     layout->addWidget(import);
     auto* cancel = new QPushButton(QStringLiteral("Anuluj"), &dialog);
     layout->addWidget(cancel);
-    list->Columns()->Add()->SetDataType(dtCheck);
-    list->Columns()->Add()->SetEditable(false);
-    list->Items()->Add();
-    list->Items()->Add();
-    dialog.resize(300, 300);
-    dialog.show();
-    dialog.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    AddCheckRows(list, 2);
+    ASSERT_TRUE(ShowActive(dialog, 300, 300));
     list->SetFocus();
     ASSERT_TRUE(list->isAncestorOf(QApplication::focusWidget()));
     Testing::KeyThroughWindow(&dialog, Qt::Key_Tab);
@@ -537,10 +535,7 @@ TEST(SmartListControls, TabWalksTheEditorsAndAsksForANewRowAtTheEnd)
         sender = s;
         ++wantNew;
     };
-    dialog.resize(500, 300);
-    dialog.show();
-    dialog.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    ASSERT_TRUE(ShowActive(dialog, 500, 300));
     list->SetFocus();
     TSmartListItem* first = list->Items()->Items(0);
     ASSERT_EQ(first->FocusedCell(), first->GetCell(0));
@@ -581,10 +576,7 @@ TEST(SmartListFocus, RowsMadeLaterKeepTheListsPlaceInTheWindowsTabOrder)
     list->Columns()->Add()->SetWidth(100);
     list->Columns()->Add()->SetDataType(dtCurr);
     list->Columns()->Add()->SetEditable(false);
-    dialog.resize(400, 300);
-    dialog.show();
-    dialog.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    ASSERT_TRUE(ShowActive(dialog, 400, 300));
     list->Items()->Add();
     TSmartListItem* last = list->Items()->Add();
     QApplication::processEvents();

@@ -23,6 +23,7 @@
 #include "platform/vcl/checkbox.h"
 #include "platform/vcl/radiobutton.h"
 #include "platform/vcl/stdctrls.h"
+#include "ledger/windows/tests/shownlistcolumns.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -199,21 +200,17 @@ TEST_F(AnnualReportTest, TheBooksColumnsShareTheWholeListOnTheFirstShowing)
     StoreBook(2026);
     TAnnualReportParamsWnd dialog;
     dialog.Prepare();
-    QList<int> widths;
-    int room = 0;
+    TShownListColumns shown;
     dialogs.OnModal = [&](Vcl::TForm&) {
-        TSmartListView* list = dialog.BooksFrame->ListView;
-        room = list->contentsRect().width() - list->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-        for (int i = 0; i < list->Columns()->Count(); ++i)
-            widths << list->Columns()->Columns(i)->Width();
+        shown = ShownListColumns(dialog.BooksFrame->ListView);
         Testing::ClickThroughWindow(dialog.BCancel);
     };
     dialog.ShowModal();
-    ASSERT_EQ(widths.size(), 3);
-    EXPECT_GT(room, 200);
+    ASSERT_EQ(shown.Widths.size(), 3);
+    EXPECT_GT(shown.Room, 200);
     const double shares[] = {0.1, 0.6, 0.3};
     for (int i = 0; i < 3; ++i)
-        EXPECT_NEAR(widths[i], room * shares[i], 1.0) << i;
+        EXPECT_NEAR(shown.Widths[i], shown.Room * shares[i], 1.0) << i;
 }
 
 TEST_F(AnnualReportTest, TheProgramsPartnersDropDownOffersThePartnersOfThePartnership)

@@ -254,7 +254,7 @@ TEST_F(SeqNoTemplates, TheCloseBoxReturnsTheEditedTemplatesAsAnulujDoes)
     dialogs.OnModal = [this](Vcl::TForm&) {
         Pick(0);
         Type(wnd.EPrefix, QStringLiteral("WEW/"));
-        wnd.close();
+        Testing::CloseBoxThroughWindow(&wnd);
     };
     EXPECT_EQ(wnd.ShowModal(), Vcl::mrCancel);
     TSeqNoTemplates back;

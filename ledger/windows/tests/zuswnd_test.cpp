@@ -23,6 +23,7 @@
 #include "platform/vcl/stdctrls.h"
 
 #include "ledgerwindowtest.h"
+#include "ledger/windows/tests/shownlistcolumns.h"
 
 #include <QApplication>
 #include <QDir>
@@ -154,21 +155,17 @@ TEST_F(ZusWndTest, TheMonthColumnsShareTheWholeListOnTheFirstOpening)
     Translate(&first);
     first.Book = &book;
     first.Prepare();
-    QList<int> widths;
-    int room = 0;
+    TShownListColumns shown;
     dialogs.OnModal = [&](Vcl::TForm&) {
-        TSmartListView* list = first.ContributionMonthsFrame->ListView;
-        room = list->contentsRect().width() - list->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-        for (int i = 0; i < list->Columns()->Count(); ++i)
-            widths << list->Columns()->Columns(i)->Width();
+        shown = ShownListColumns(first.ContributionMonthsFrame->ListView);
         Testing::ClickThroughWindow(first.BCancel);
     };
     first.ShowModal();
-    ASSERT_EQ(widths.size(), 4);
-    EXPECT_GT(room, 400);
-    EXPECT_NEAR(widths[0], room * 0.10, 1.0);
+    ASSERT_EQ(shown.Widths.size(), 4);
+    EXPECT_GT(shown.Room, 400);
+    EXPECT_NEAR(shown.Widths[0], shown.Room * 0.10, 1.0);
     for (int i = 1; i < 4; ++i)
-        EXPECT_NEAR(widths[i], room * 0.30, 1.0) << i;
+        EXPECT_NEAR(shown.Widths[i], shown.Room * 0.30, 1.0) << i;
 }
 
 TEST_F(ZusWndTest, OkStoresTheShownPartnerAndTheRulesOfFlatRate)

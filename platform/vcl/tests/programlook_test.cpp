@@ -141,7 +141,7 @@ TEST_F(ToolkitTranslationTest, ABoxWithoutCancelWaitsForOneOfItsButtons)
             OnNextModal([&](QWidget* box) {
                 closeBox = box->windowFlags().testFlag(Qt::WindowCloseButtonHint);
                 if (byCloseBox)
-                    box->close();
+                    Testing::CloseBoxThroughWindow(box);
                 else
                     Testing::KeyThroughWindow(box, Qt::Key_Escape);
                 stayed = box->isVisible();

@@ -597,12 +597,7 @@ TEST_F(Vat7DeclarationWndTest, ZamknijEscAndTheCloseBoxCloseWithoutChecksOrStori
     } roads[] = {
         {"Zamknij", [](TVat7DeclarationWnd& window) { Testing::ClickThroughWindow(window.BCancel); }},
         {"Esc", [](TVat7DeclarationWnd& window) { Testing::KeyThroughWindow(&window, Qt::Key_Escape); }},
-        {"close box",
-         [](TVat7DeclarationWnd& window) {
-             QCloseEvent closeBox;
-             QSpontaneKeyEvent::setSpontaneous(&closeBox);
-             qApp->notify(window.windowHandle(), &closeBox);
-         }},
+        {"close box", [](TVat7DeclarationWnd& window) { Testing::CloseBoxThroughWindow(&window); }},
     };
     Settings()->SetVat7FirstName(QStringLiteral("before"));
     for (const auto& road : roads) {
