@@ -556,9 +556,8 @@ TEST(SmartListControls, TabWalksTheEditorsAndAsksForANewRowAtTheEnd)
 
 // The rows of an editing list, and the box in its header, are made once the window stands, as
 // a window fills its list when it opens: they still keep the list's place in the window's tab
-// order. Tab from the
-// window's last control goes round to its first, not into the list; Shift+Tab from the control
-// after the list comes back to the last editor of its last row.
+// order. Tab from the window's last control goes round to its first, not into the list;
+// Shift+Tab from the control after the list comes back to the last editor of its last row.
 TEST(SmartListFocus, RowsMadeLaterKeepTheListsPlaceInTheWindowsTabOrder)
 {
     Vcl::SetScreenPixelsPerInch(96);
