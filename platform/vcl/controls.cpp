@@ -1111,6 +1111,9 @@ TComboBox::TComboBox(TComponent* owner, QWidget* parent) : QComboBox(ParentFor(o
 {
     // The platform's drop-down list shows eight entries unless told otherwise (the toolkit's ten).
     setMaxVisibleItems(8);
+    // Its list cuts an entry too long for it at the edge, as the box's face does; the
+    // toolkit's puts an ellipsis in the middle.
+    view()->setTextElideMode(Qt::ElideNone);
 }
 
 void TComboBox::setEditText(const QString& text)

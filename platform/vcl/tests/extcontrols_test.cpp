@@ -352,6 +352,36 @@ TEST(ProgramStyleTest, AScrollBarDrawsItsThumbDarkerThanItsGrooveWhereItsValueIs
     }
 }
 
+// An entry too long for the open list shows its beginning cut at the list's edge, as on the
+// face of the box: what lies past the edge changes nothing the user sees (the toolkit's list
+// put an ellipsis in the middle and showed the entry's end).
+TEST(ProgramStyleTest, ADropDownListCutsALongEntryAtItsEdge)
+{
+    Vcl::TForm form;
+    auto* box = new Vcl::TComboBox(&form, &form);
+    const QString longName = QStringLiteral("Przedsiębiorstwo Łódź ").repeated(12);
+    box->addItems({longName + QStringLiteral("sp. z o.o."), longName + QStringLiteral("spółka jawna"),
+                   QStringLiteral("Domyślna")});
+    box->SetItemIndex(2);
+    box->setGeometry(10, 10, 160, 24);
+    form.resize(200, 60);
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    box->setFocus();
+    Testing::KeyThroughWindow(&form, Qt::Key_F4);
+    QAbstractItemView* list = box->view();
+    ASSERT_TRUE(list->isVisible());
+    auto row = [list](int index) {
+        const QRect shown = list->visualRect(list->model()->index(index, 0)).intersected(list->viewport()->rect());
+        return list->viewport()->grab(shown).toImage();
+    };
+    const QImage first = row(0);
+    ASSERT_FALSE(first.isNull());
+    EXPECT_EQ(first, row(1));
+    box->hidePopup();
+}
+
 // A drop-down list opens below its box with the rows the box allows (eight unless told
 // otherwise) and scrolls the rest; a shorter list shows all its items.
 TEST(ProgramStyleTest, ADropDownListShowsTheRowsItsBoxAllows)
