@@ -1,11 +1,14 @@
 #include "platform/vcl/menus.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QMap>
 #include <QSet>
+#include <QShortcut>
 
 namespace Vcl {
 
@@ -75,6 +78,21 @@ public:
     {
         bar->installEventFilter(this);
         Rethink();
+        // F10 takes the keyboard to the menu bar as Alt alone does, its first title lit and no
+        // menu open, whichever control has the focus. The bar knows that road only from Alt
+        // pressed and let go, so F10 stands in for those two keys.
+        auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), bar->window(), nullptr, nullptr, Qt::WindowShortcut);
+        connect(f10, &QShortcut::activated, this, [this] {
+            if (!FBar || !FBar->isVisible())
+                return;
+            QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : FBar->window();
+            QKeyEvent altOverride(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier);
+            QApplication::sendEvent(target, &altOverride);
+            QKeyEvent altPress(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+            QApplication::sendEvent(target, &altPress);
+            QKeyEvent altRelease(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+            QApplication::sendEvent(target, &altRelease);
+        });
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override

@@ -3,6 +3,7 @@
 #include "platform/vcl/menus.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -63,6 +64,26 @@ TEST_F(MainMenuKeys, AltWithTheLetterOpensItsMenuAndAltAloneGoesToTheBar)
     ASSERT_NE(open, nullptr);
     EXPECT_EQ(open, FBar->actions().at(1)->menu());
     open->close();
+}
+
+// F10 goes to the menu bar from a control that has the keyboard, as Alt alone does: the first
+// title lit and no menu open; the arrows go along the titles and Esc gives the keyboard back.
+TEST_F(MainMenuKeys, F10GoesToTheMenuBarAndEscBackToTheControl)
+{
+    auto* field = new QLineEdit(&FWindow);
+    FWindow.layout()->addWidget(field);
+    field->show();
+    field->setFocus();
+    ASSERT_TRUE(field->hasFocus());
+    Testing::KeyThroughWindow(&FWindow, Qt::Key_F10);
+    EXPECT_EQ(FBar->activeAction(), FBar->actions().at(0));
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_TRUE(field->text().isEmpty());
+    Testing::KeyThroughWindow(&FWindow, Qt::Key_Right);
+    EXPECT_EQ(FBar->activeAction(), FBar->actions().at(1));
+    Testing::KeyThroughWindow(&FWindow, Qt::Key_Escape);
+    EXPECT_EQ(FBar->activeAction(), nullptr);
+    EXPECT_TRUE(field->hasFocus());
 }
 
 TEST_F(MainMenuKeys, TheEntriesOfAnOpenMenuHaveTheirHotkeysAndKeepTheirCaptionsOtherwise)
