@@ -6,6 +6,9 @@
 
 #include "jpk/windows/newjpkpkpirwnd.h"
 #include "jpk/windows/newjpkvatwnd.h"
+#include "ledger/windows/booksframe.h"
+#include "ledger/windows/tests/shownlistcolumns.h"
+#include "platform/testing/windowinput.h"
 #include "platform/vcl/stdctrls.h"
 
 #include <algorithm>
@@ -38,6 +41,38 @@ TEST_F(JpkWindowsCommandsTest, CommandsRunTheWorkflowsOnceRegistered)
     };
     RunCommand("AJpkVat");
     RunCommand("AJpkPkpir");
+    EXPECT_EQ(dialogs.Modal, QStringList({QStringLiteral("NewJpkVatWnd"), QStringLiteral("NewJpkPkpirWnd")}));
+}
+
+// The books' columns are made before the dialog is first laid out, and its pages get their size
+// only as it shows: on the first opening from the menu they still share the whole list.
+TEST_F(JpkWindowsCommandsTest, TheBooksColumnsShareTheWholeListOnTheFirstOpening)
+{
+    UseJpkWindows();
+    wnd->UpdateCommands();
+    wnd->show();
+    wnd->activateWindow();
+    const auto shownWhenOpened = [this](const QString& dialogName, const QStringList& menuPath) {
+        TShownListColumns shown;
+        dialogs.Handlers[dialogName] = [&](Vcl::TForm& form) {
+            for (QWidget* control : form.findChildren<QWidget*>())
+                if (auto* books = dynamic_cast<TBooksFrame*>(control))
+                    shown = ShownListColumns(books->ListView);
+            Testing::KeyThroughWindow(&form, Qt::Key_Escape);
+        };
+        Testing::ChooseFromMenuBar(wnd->MainMenu, menuPath);
+        return shown;
+    };
+    const QString book = QStringLiteral("Księga"), jpk = QStringLiteral("JPK");
+    for (const auto& [dialog, command] : {std::pair{QStringLiteral("NewJpkVatWnd"), QStringLiteral("JPK-VAT...")},
+                                          std::pair{QStringLiteral("NewJpkPkpirWnd"), QStringLiteral("JPK-PKPIR...")}}) {
+        const TShownListColumns shown = shownWhenOpened(dialog, {book, jpk, command});
+        ASSERT_EQ(shown.Widths.size(), 3) << dialog.toStdString();
+        EXPECT_GT(shown.Room, 200);
+        const double shares[] = {0.1, 0.6, 0.3};
+        for (int i = 0; i < 3; ++i)
+            EXPECT_NEAR(shown.Widths[i], shown.Room * shares[i], 1.0) << dialog.toStdString() << " " << i;
+    }
     EXPECT_EQ(dialogs.Modal, QStringList({QStringLiteral("NewJpkVatWnd"), QStringLiteral("NewJpkPkpirWnd")}));
 }
 

@@ -28,6 +28,7 @@
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QStyle>
+#include <QWindow>
 
 #include <cmath>
 #include <memory>
@@ -119,8 +120,11 @@ void TObjectsFrame::resizeEvent(QResizeEvent* event)
     Vcl::TFrame::resizeEvent(event);
     PlaceListView();
     // The columns are made before the window is first laid out: they take their shares of the
-    // width the list gets then. A list on screen keeps its columns as wide as they are set.
-    if (!isVisible())
+    // width the list gets then, also when that is while the window is being shown (a page of a
+    // page control gets its size only then). A list on screen keeps its columns as wide as they
+    // are set.
+    const QWindow* onScreen = window()->windowHandle();
+    if (!isVisible() || !onScreen || !onScreen->isVisible())
         ApplyColumnShares();
 }
 
