@@ -9,7 +9,13 @@
 #include "ledger/windows/booksframe.h"
 #include "ledger/windows/tests/shownlistcolumns.h"
 #include "platform/testing/windowinput.h"
+#include "platform/vcl/comctrls.h"
+#include "platform/vcl/radiobutton.h"
 #include "platform/vcl/stdctrls.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QTabBar>
 
 #include <algorithm>
 
@@ -74,6 +80,45 @@ TEST_F(JpkWindowsCommandsTest, TheBooksColumnsShareTheWholeListOnTheFirstOpening
             EXPECT_NEAR(shown.Widths[i], shown.Room * shares[i], 1.0) << dialog.toStdString() << " " << i;
     }
     EXPECT_EQ(dialogs.Modal, QStringList({QStringLiteral("NewJpkVatWnd"), QStringLiteral("NewJpkPkpirWnd")}));
+}
+
+// The taxpayer's edits are labelled edits: a label is greyed with its edit, in JPK-VAT when the
+// taxpayer is no natural person (first name and surname), in JPK-PKPIR for the country.
+TEST_F(JpkWindowsCommandsTest, ALabelIsGreyedWithItsEdit)
+{
+    UseJpkWindows();
+    wnd->UpdateCommands();
+    wnd->show();
+    wnd->activateWindow();
+    const auto label = [](QWidget& form, const char* text) {
+        for (auto* made : form.findChildren<QLabel*>())
+            if (made->text() == QString::fromUtf8(text))
+                return made;
+        return static_cast<QLabel*>(nullptr);
+    };
+    QList<bool> vatLabels, pkpirLabels;
+    dialogs.Handlers[QStringLiteral("NewJpkVatWnd")] = [&](Vcl::TForm& form) {
+        auto& dialog = dynamic_cast<TNewJpkVatWnd&>(form);
+        QTabBar* tabs = dialog.PageControl->tabBar();
+        Testing::ClickThroughWindowAt(tabs, tabs->tabRect(1).center());
+        for (QAbstractButton* kind : {static_cast<QAbstractButton*>(dialog.RBPartnership),
+                                      static_cast<QAbstractButton*>(dialog.RBPerson)}) {
+            Testing::ClickThroughWindow(kind);
+            for (const char* text : {"Nazwa*:", "Imię**:", "Nazwisko**:"})
+                vatLabels << (label(form, text) && label(form, text)->isEnabled());
+        }
+        Testing::KeyThroughWindow(&form, Qt::Key_Escape);
+    };
+    dialogs.Handlers[QStringLiteral("NewJpkPkpirWnd")] = [&](Vcl::TForm& form) {
+        for (const char* text : {"Kraj*:", "Pełna nazwa*:"})
+            pkpirLabels << (label(form, text) && label(form, text)->isEnabled());
+        Testing::KeyThroughWindow(&form, Qt::Key_Escape);
+    };
+    Testing::ChooseFromMenuBar(wnd->MainMenu, {QStringLiteral("Księga"), QStringLiteral("JPK"), QStringLiteral("JPK-VAT...")});
+    Testing::ChooseFromMenuBar(wnd->MainMenu,
+                               {QStringLiteral("Księga"), QStringLiteral("JPK"), QStringLiteral("JPK-PKPIR...")});
+    EXPECT_EQ(vatLabels, QList<bool>({true, false, false, true, true, true}));
+    EXPECT_EQ(pkpirLabels, QList<bool>({false, true}));
 }
 
 TEST_F(JpkWindowsCommandsTest, TheRunMakesTheJpkWindowsAtStartUp)

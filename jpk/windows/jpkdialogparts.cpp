@@ -17,7 +17,8 @@ Vcl::TEdit* AddJpkLabelledEdit(Vcl::TComponent* owner, QWidget* page, QGridLayou
     auto* edit = new Vcl::TEdit(owner, page);
     edit->SetName(QString::fromLatin1(editName));
     edit->SetMaxLength(maxLength);
-    label->setBuddy(edit);
+    // A labelled edit: its label is greyed with it.
+    edit->SetEditLabel(label);
     grid->addWidget(label, row, 0);
     grid->addWidget(edit, row, 1);
     ++row;

@@ -17,8 +17,8 @@ class TBooksList;
 
 inline constexpr const char* kJpkGuiSection = "JPKGUI";
 
-// A label of the section's text over its name and an edit that limits typing to the length
-// (0: no limit), side by side in the grid's next row.
+// A labelled edit: a label of the section's text over its name, greyed with the edit, and an
+// edit that limits typing to the length (0: no limit), side by side in the grid's next row.
 Vcl::TEdit* AddJpkLabelledEdit(Vcl::TComponent* owner, QWidget* page, QGridLayout* grid, int& row,
                                const char* section, const char* labelName, const char* editName, int maxLength);
 // Every book of the store read into the list and shown by the frame (all of them, or the VAT
