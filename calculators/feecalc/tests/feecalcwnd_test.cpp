@@ -10,6 +10,7 @@
 #include "foundation/windows/messageboxes.h"
 #include "foundation/windows/tests/recordingdialogservice.h"
 #include "platform/os/regionalsettings.h"
+#include "platform/testing/windowinput.h"
 #include "platform/vcl/checkbox.h"
 #include "platform/vcl/panel.h"
 #include "platform/vcl/stdctrls.h"
@@ -62,11 +63,13 @@ protected:
         Wnd->CBAmountType->setCurrentIndex(kind);
         Wnd->BCalc->click();
     }
+    // Ticks every contribution as the user does, with a click on the middle of each box, which
+    // lies beside the short captions "FP" and "FGŚP".
     void TickAll()
     {
         for (Vcl::TCheckBox* box : {Wnd->CBRetirement, Wnd->CBDisability, Wnd->CBSickness, Wnd->CBAccident,
                                     Wnd->CBHealth, Wnd->CBFGSP, Wnd->CBFP})
-            box->setChecked(true);
+            Testing::ClickThroughWindow(box);
     }
     // The table as shown, row by row: contractor's and principal's value.
     QStringList Column(int column) const

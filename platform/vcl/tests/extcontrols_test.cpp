@@ -1,5 +1,6 @@
 #include "platform/testing/scrollbarlook.h"
 #include "platform/testing/windowinput.h"
+#include "platform/vcl/checkbox.h"
 #include "platform/vcl/form.h"
 #include "platform/vcl/monthcalendar.h"
 #include "platform/vcl/programstyle.h"
@@ -243,6 +244,36 @@ TEST(RadioButtonTest, AClickIsAChangeOfChoiceAndArrowsMoveTheFocusFirst)
     Testing::ClickThroughWindowAt(other, box);
     Testing::ClickThroughWindowAt(other, box);
     EXPECT_EQ(clicks, QStringList({QStringLiteral("other"), QStringLiteral("first"), QStringLiteral("other")}));
+}
+
+// A check box or radio button wider than its caption takes a click anywhere on it, the room
+// right of a short caption included, as the classic button control does.
+TEST(RadioButtonTest, AClickBesideAShortCaptionTicksOrChoosesTheButton)
+{
+    Vcl::TForm form;
+    auto* tick = new Vcl::TCheckBox(&form, &form);
+    auto* first = new Vcl::TRadioButton(&form, &form);
+    auto* other = new Vcl::TRadioButton(&form, &form);
+    tick->setText(QStringLiteral("FP"));
+    first->SetCaption(QStringLiteral("A"));
+    other->SetCaption(QStringLiteral("B"));
+    tick->setGeometry(5, 5, 200, 20);
+    first->setGeometry(5, 30, 200, 20);
+    other->setGeometry(5, 55, 200, 20);
+    first->SetChecked(true);
+    form.resize(220, 90);
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    const QPoint beside(190, 10);
+
+    Testing::ClickThroughWindowAt(tick, beside);
+    EXPECT_TRUE(tick->Checked());
+    Testing::ClickThroughWindowAt(tick, beside);
+    EXPECT_FALSE(tick->Checked());
+    Testing::ClickThroughWindowAt(other, beside);
+    EXPECT_TRUE(other->Checked());
+    EXPECT_FALSE(first->Checked());
 }
 
 TEST(ScrollBoxTest, ScrollsOnlyWhenItsControlsDoNotFit)
