@@ -7,6 +7,7 @@
 #include "datacore/selectquery.h"
 #include "datacore/selectrecord.h"
 #include "datacore/selectresult.h"
+#include "gui/lists/listsearchframe.h"
 #include "gui/lists/selectresultframe.h"
 #include "ledger/model/customer.h"
 #include "ledger/model/customersdiritem.h"
@@ -137,6 +138,31 @@ TEST_F(LedgerWindowsShellTest, DownAndEnterOpenTheFirstCustomerAndDelAsksFirst)
     EXPECT_EQ(opened, QStringList{QStringLiteral("Alfa")});
     EXPECT_EQ(dialogs.Texts, QStringList{QDX_LngStrW("BASEOBJECTLISTWND", "DeletePrompt")});
     EXPECT_EQ(DictionaryRows().size(), 2);
+}
+
+// The list's buttons and its search frame share one row at the foot of the window, the
+// search frame right of "Zamknij".
+TEST_F(LedgerWindowsShellTest, TheSearchFrameStandsInTheButtonRowRightOfZamknij)
+{
+    wnd->show();
+    wnd->activateWindow();
+    bool shown = false;
+    dialogs.Handlers[QStringLiteral("CustomersListWnd")] = [&](Vcl::TForm& form) {
+        auto& list = static_cast<TCustomersListWnd&>(form);
+        shown = true;
+        auto place = [&form](QWidget* control) { return QRect(control->mapTo(&form, QPoint()), control->size()); };
+        const QRect search = place(list.SearchPanel);
+        const QRect close = place(list.BClose);
+        for (QWidget* button : {static_cast<QWidget*>(list.BAdd), static_cast<QWidget*>(list.BMenu),
+                                static_cast<QWidget*>(list.BClose)}) {
+            const int middle = place(button).center().y();
+            EXPECT_TRUE(middle > search.top() && middle < search.bottom()) << button->objectName().toStdString();
+        }
+        EXPECT_GE(search.left(), close.right());
+        EXPECT_GT(search.top(), place(list.SelectResultFrame->Widget()).bottom() - 1);
+    };
+    Testing::ChooseFromMenuBar(wnd->MainMenu, {QStringLiteral("Słowniki"), QStringLiteral("Kontrahenci...")});
+    EXPECT_TRUE(shown);
 }
 
 } // namespace

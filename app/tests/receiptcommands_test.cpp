@@ -4,12 +4,17 @@
 #include "app/receiptcommands.h"
 #include "ledger/model/dbstorage.h"
 #include "ledger/windows/documentwindows.h"
+#include "ledger/windows/internalreceiptslistwnd.h"
 #include "ledger/windows/internalreceiptwnd.h"
 #include "ledger/windows/receiptwindows.h"
 #include "ledger/windows/seqnoframe.h"
+#include "platform/testing/windowinput.h"
+#include "platform/vcl/menus.h"
 #include "platform/vcl/stdctrls.h"
 #include "shelltest.h"
 #include "storage/querydata.h"
+
+#include <QMenu>
 
 namespace {
 
@@ -60,6 +65,35 @@ TEST_F(ReceiptCommands, NewReceiptsReachTheDataFileAndTheListsOpen)
     RunCommand("AInternalReceiptsList");
     EXPECT_TRUE(dialogs.Modal.contains(QStringLiteral("InternalReceiptsListWnd")));
     EXPECT_TRUE(caption.startsWith(QStringLiteral("Dowody wewnętrzne (łącznie: 1 / widoczne: "))) << caption.toStdString();
+}
+
+// "Nowy..." and "Menu..." of the list opened from the main menu drop their menus down from
+// under the button, so the button stays in view.
+TEST_F(ReceiptCommands, TheListsButtonsDropTheirMenusFromUnderThem)
+{
+    Start();
+    UseReceiptWindows();
+    UseReceiptCommands();
+    wnd->UpdateCommands();
+    wnd->show();
+    wnd->activateWindow();
+    int checked = 0;
+    dialogs.Handlers[QStringLiteral("InternalReceiptsListWnd")] = [&](Vcl::TForm& form) {
+        auto& list = dynamic_cast<TReceiptsListBaseWnd&>(form);
+        // Placed where the menus fit on the screen under the buttons.
+        list.move(0, 0);
+        list.resize(760, 300);
+        for (auto [button, menu] : {std::pair{list.BNew, list.PopupNew}, std::pair{list.BMenu, list.PopupMenu}}) {
+            Testing::ClickThroughWindow(button);
+            ASSERT_TRUE(menu->Menu()->isVisible()) << button->objectName().toStdString();
+            EXPECT_EQ(menu->Menu()->pos(), button->mapToGlobal(QPoint(0, button->height())))
+                << button->objectName().toStdString();
+            menu->Menu()->hide();
+            ++checked;
+        }
+    };
+    Testing::ChooseFromMenuBar(wnd->MainMenu, {QStringLiteral("Księga"), QStringLiteral("Dowody wewnętrzne...")});
+    EXPECT_EQ(checked, 2);
 }
 
 } // namespace

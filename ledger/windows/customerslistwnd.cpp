@@ -89,16 +89,6 @@ TCustomersListWnd::TCustomersListWnd(Vcl::TComponent* owner, QWidget* parent) : 
     filters->addStretch();
     FiltersPanel = FilterPanel;
 
-    SearchPanel = new TListSearchFrame(this, this);
-    SearchPanel->SetName(QStringLiteral("SearchPanel"));
-    SearchFrame = SearchPanel;
-    SidePanelFrame = new TObjListSidePanelFrame(this, this);
-    SidePanelFrame->SetName(QStringLiteral("SidePanelFrame"));
-    SidePanelFrame->SearchPanel = SearchPanel;
-    SidePanelFrame->FiltersPanel = FilterPanel;
-    SidePanelFrame->ResultFrame = SelectResultFrame;
-    SidePanel = SidePanelFrame;
-
     ButtonsPanel = new Vcl::TPanel(this, this);
     ButtonsPanel->SetName(QStringLiteral("ButtonsPanel"));
     ButtonsPanel->SetBevelOuter(Vcl::TPanel::bvNone);
@@ -116,8 +106,21 @@ TCustomersListWnd::TCustomersListWnd(Vcl::TComponent* owner, QWidget* parent) : 
         button->setMinimumWidth(97);
         buttons->addWidget(button);
     }
-    buttons->addStretch();
+    // The search frame stands in the button row, right of the buttons.
+    SearchPanel = new TListSearchFrame(this, ButtonsPanel);
+    SearchPanel->SetName(QStringLiteral("SearchPanel"));
+    SearchPanel->setMinimumHeight(48);
+    buttons->addWidget(SearchPanel, 1);
     static_cast<QGridLayout*>(layout())->addWidget(ButtonsPanel, 3, 1);
+
+    SidePanelFrame = new TObjListSidePanelFrame(this, this);
+    SidePanelFrame->SetName(QStringLiteral("SidePanelFrame"));
+    SidePanelFrame->SearchPanel = SearchPanel;
+    SidePanelFrame->FiltersPanel = FilterPanel;
+    SidePanelFrame->ResultFrame = SelectResultFrame;
+    SidePanel = SidePanelFrame;
+    // The strip reaches down beside the button row, where the search frame stands.
+    static_cast<QGridLayout*>(layout())->addWidget(SidePanelFrame, 0, 0, 4, 1);
     QObject::connect(BMenu, &QPushButton::clicked, this, [this] { BMenuClick(); });
     QObject::connect(BClose, &QPushButton::clicked, this, [this] { BCloseClick(); });
 

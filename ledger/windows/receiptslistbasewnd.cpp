@@ -417,15 +417,27 @@ void TReceiptsListBaseWnd::BCloseClick()
     close();
 }
 
+namespace {
+
+// The list's buttons drop their menus down from under them, leaving the button in view.
+void PopupMenuUnder(QWidget* button, Vcl::TPopupMenu* menu)
+{
+    const QPoint below = button->mapToGlobal(QPoint(0, button->height()));
+    menu->Popup(below.x(), below.y());
+}
+
+} // namespace
+
 void TReceiptsListBaseWnd::BMenuClick()
 {
-    PopupMenuAtControl(BMenu, PopupMenu);
+    PopupMenuUnder(BMenu, PopupMenu);
 }
 
 void TReceiptsListBaseWnd::BNewClick()
 {
-    PopupMenuAtControl(BNew, PopupNew);
+    PopupMenuUnder(BNew, PopupNew);
 }
+
 
 void TReceiptsListBaseWnd::BCancelClick()
 {
