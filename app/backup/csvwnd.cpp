@@ -109,7 +109,7 @@ TCsvWnd::TCsvWnd(Vcl::TComponent* owner, QWidget* parent) : TBaseForm(owner, par
     ColumnsList->setRootIsDecorated(false);
     ColumnsList->setSelectionBehavior(QAbstractItemView::SelectRows);
     ColumnsList->setSelectionMode(QAbstractItemView::SingleSelection);
-    data->addWidget(ColumnsList, 1, 0, 2, 1);
+    data->addWidget(ColumnsList, 1, 0, 3, 1);
     SBItemUp = CsvControl<Vcl::TSpeedButton>(this, GBData, "SBItemUp");
     SBItemUp->setArrowType(Qt::UpArrow);
     SBItemDown = CsvControl<Vcl::TSpeedButton>(this, GBData, "SBItemDown");
@@ -153,7 +153,11 @@ TCsvWnd::TCsvWnd(Vcl::TComponent* owner, QWidget* parent) : TBaseForm(owner, par
     CBFlattenMultiLineText->setText(QStringLiteral("Spłaszczaj wieloliniowy tekst"));
     options->addWidget(CBHeadingRow, 8, 0, 1, 2);
     options->addWidget(CBFlattenMultiLineText, 9, 0, 1, 2);
-    data->addLayout(options, 0, 2, 3, 1);
+    options->setRowStretch(10, 1);
+    data->addLayout(options, 0, 2, 4, 1);
+    // The caption stays one line high right above the list; the list reaches down beside the
+    // options, below its two arrows.
+    data->setRowStretch(3, 1);
     layout->addWidget(GBData);
 
     GBFile = CsvControl<Vcl::TGroupBox>(this, this, "GBFile");

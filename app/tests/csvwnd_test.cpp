@@ -457,6 +457,25 @@ TEST_F(CsvWndTest, TheColumnIsTheListsWidthLessAScrollBarAndOne)
     });
 }
 
+// The caption of the column list stands right above the list, and the list takes the group's
+// height beside the separator options.
+TEST_F(CsvWndTest, TheColumnsCaptionStandsAboveItsListWhichTakesTheGroupsHeight)
+{
+    WithCsvWnd([](TCsvWnd& w) {
+        // Where the caption's line is drawn within the label, by the label's alignment.
+        const QRect label = w.LColumns->geometry();
+        const int line = w.LColumns->fontMetrics().height();
+        const Qt::Alignment align = w.LColumns->alignment();
+        const int top = (align & Qt::AlignBottom) ? label.bottom() + 1 - line
+            : (align & Qt::AlignTop)              ? label.top()
+                                                  : label.top() + (label.height() - line) / 2;
+        const QRect list = w.ColumnsList->geometry();
+        EXPECT_LE(top + line, list.top());
+        EXPECT_LE(list.top() - (top + line), 10) << "caption's line at " << top << ", list at " << list.y();
+        EXPECT_GE(list.bottom(), w.CBFlattenMultiLineText->geometry().bottom());
+    });
+}
+
 TEST(CsvImportLines, EveryLineEndEndsALineAndALeadingByteOrderMarkIsSkipped)
 {
     const std::pair<QByteArray, QList<QByteArray>> cases[] = {

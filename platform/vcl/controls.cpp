@@ -1036,9 +1036,13 @@ void TEdit::DoEnter()
 void TEdit::SetPasswordChar(QChar mask)
 {
     FPasswordChar = mask;
-    // The mask comes from the style, which would otherwise choose its own (often a bullet).
-    setStyleSheet(mask.isNull() ? QString()
-                                : QStringLiteral("QLineEdit { lineedit-password-character: %1; }").arg(mask.unicode()));
+    // The field asks the program's style for its mask when its style changes; the style gives
+    // this one instead of its own (often a bullet). A style sheet would do the same but cut the
+    // field off its window's font.
+    UseProgramStyle();
+    setProperty(kPasswordCharProperty, mask.isNull() ? QVariant() : QVariant(int(mask.unicode())));
+    QEvent restyle(QEvent::StyleChange);
+    changeEvent(&restyle);
     setEchoMode(mask.isNull() ? QLineEdit::Normal : QLineEdit::Password);
 }
 

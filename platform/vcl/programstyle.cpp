@@ -77,6 +77,12 @@ int TProgramStyle::styleHint(StyleHint hint, const QStyleOption* option, const Q
     // Alt pressed and let go takes the keyboard to the window's menu bar.
     if (hint == SH_MenuBar_AltKeyNavigation)
         return 1;
+    // A field given its own mask character shows that one.
+    if (hint == SH_LineEdit_PasswordCharacter && widget) {
+        const QVariant mask = widget->property(kPasswordCharProperty);
+        if (mask.isValid())
+            return mask.toInt();
+    }
     return QProxyStyle::styleHint(hint, option, widget, returnData);
 }
 

@@ -31,6 +31,10 @@ public:
                          const QWidget* widget = nullptr) const override;
 };
 
+// The widget property that holds a field's own mask character (its code); the program style
+// gives it as the field's password character.
+inline constexpr char kPasswordCharProperty[] = "vclPasswordChar";
+
 // Gives the running application the program style, once; every form asks for it when it is
 // made, so the programs and the tests show the same look. Does nothing without a widget
 // application or when the toolkit lacks Fusion.

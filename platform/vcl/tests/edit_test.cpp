@@ -233,6 +233,29 @@ TEST(EditPasswordCharTest, ShowsEveryCharacterAsTheMaskAndKeepsTheText)
     EXPECT_EQ(edit.displayText(), QStringLiteral("hasło"));
 }
 
+// A masked field is a field like the others: it takes its window's font, also one the window
+// is given afterwards, and a new mask shows at once.
+TEST(EditPasswordCharTest, AMaskedFieldTakesItsWindowsFontAndANewMaskShowsAtOnce)
+{
+    Vcl::TForm form;
+    auto* plain = new Vcl::TEdit(&form);
+    auto* masked = new Vcl::TEdit(&form);
+    masked->SetPasswordChar(u'*');
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(13);
+    form.setFont(font);
+    form.show();
+    masked->setText(QStringLiteral("Hasło"));
+    EXPECT_EQ(masked->font(), plain->font());
+    EXPECT_EQ(masked->font().pixelSize(), 13);
+    EXPECT_EQ(masked->displayText(), QStringLiteral("*****"));
+    masked->SetPasswordChar(u'#');
+    EXPECT_EQ(masked->displayText(), QStringLiteral("#####"));
+    masked->SetPasswordChar(QChar());
+    EXPECT_EQ(masked->displayText(), QStringLiteral("Hasło"));
+    EXPECT_EQ(masked->font(), plain->font());
+}
+
 // A window of two fields around the field the user enters, each in its own place, shown and
 // active.
 class EditEntryTest : public ::testing::Test {
