@@ -15,6 +15,10 @@ public:
     // Window translation sets a check box's caption as its window text.
     QString WindowText() override { return text(); }
     void SetWindowText(const QString& text) override { setText(text); }
+
+protected:
+    // The whole control is its click area, the empty room beside the caption too.
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
 
 } // namespace Vcl

@@ -22,6 +22,8 @@ public:
     void SetWindowText(const QString& text) override { setText(text); }
 
 protected:
+    // The whole control is its click area, the empty room beside the caption too.
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
     void focusInEvent(QFocusEvent* event) override;
     // A click, or Space, on the chosen button changes nothing and is no click; an arrow key
     // moves the focus to the next or previous button of the parent first and chooses it

@@ -1,5 +1,6 @@
 #include "platform/testing/scrollbarlook.h"
 #include "platform/testing/windowinput.h"
+#include "platform/vcl/checkbox.h"
 #include "platform/vcl/form.h"
 #include "platform/vcl/monthcalendar.h"
 #include "platform/vcl/programstyle.h"
@@ -428,6 +429,37 @@ TEST(MonthCalendarTest, NamesTheMonthInPolishAndStartsTheWeekOnMonday)
         shown << button->text();
     EXPECT_TRUE(shown.contains(QStringLiteral("marzec"))) << shown.join(u'|').toStdString();
     EXPECT_EQ(calendar.firstDayOfWeek(), Qt::Monday);
+}
+
+// A check box or radio button wider than its caption takes a click on the room beside the
+// caption as a click on itself, as the classic button does over its whole rectangle.
+TEST(ButtonClickAreaTest, AClickBesideTheCaptionClicksTheButton)
+{
+    Vcl::TForm form;
+    form.resize(400, 120);
+    auto* box = new Vcl::TCheckBox(&form);
+    box->setText(QStringLiteral("VAT"));
+    box->setGeometry(10, 10, 300, 20);
+    auto* first = new Vcl::TRadioButton(&form);
+    first->SetCaption(QStringLiteral("Tak"));
+    first->setGeometry(10, 40, 300, 20);
+    first->SetChecked(true);
+    auto* second = new Vcl::TRadioButton(&form);
+    second->SetCaption(QStringLiteral("Nie"));
+    second->setGeometry(10, 70, 300, 20);
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    int boxClicks = 0;
+    QObject::connect(box, &QCheckBox::clicked, &form, [&boxClicks] { ++boxClicks; });
+    const QPoint beside(290, 10);
+    Testing::ClickThroughWindowAt(box, beside);
+    EXPECT_TRUE(box->Checked());
+    EXPECT_EQ(boxClicks, 1);
+    EXPECT_TRUE(box->hasFocus());
+    Testing::ClickThroughWindowAt(second, beside);
+    EXPECT_TRUE(second->Checked());
+    EXPECT_FALSE(first->Checked());
 }
 
 } // namespace
