@@ -426,7 +426,9 @@ bool TPrintPreviewWnd::eventFilter(QObject* watched, QEvent* event)
         wheelEvent(static_cast<QWheelEvent*>(event));
         return true;
     }
-    if (watched == CBScale->lineEdit() && event->type() == QEvent::KeyPress) {
+    // Enter reaches the box itself when the user types (the box holds the focus and hands its
+    // field the keys), and the field itself when sent to it.
+    if ((watched == CBScale || watched == CBScale->lineEdit()) && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             CBScaleKeyPress(QChar(13));

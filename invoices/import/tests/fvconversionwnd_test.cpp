@@ -10,6 +10,7 @@
 #include "invoices/import/fvsettingswnd.h"
 #include "ledger/windows/bookaccountframe.h"
 #include "ledger/windows/vatqualificationframe.h"
+#include "platform/testing/windowinput.h"
 #include "platform/vcl/checkbox.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/stdctrls.h"
@@ -150,6 +151,25 @@ TEST_F(FvConversionWndTest, TheKindsTickedDecideWhichBlocksAndWhetherToGoOn)
         for (Vcl::TCheckBox* box : {w.CBVatMP, w.CBMargin, w.CBReceipt, w.CBDaily, w.CBVat, w.CBCrt, w.CBInternal})
             Click(box);
         EXPECT_EQ(FvDocumentKindsText(w.GetDocumentKinds()), QStringLiteral("1;2;3;5;7;8;9;10"));
+    });
+}
+
+// The kinds' boxes are wider than their captions: a click in the room beside a caption ticks
+// or clears the box, as on the caption itself.
+TEST_F(FvConversionWndTest, AClickBesideAKindsCaptionTicksItsBox)
+{
+    auto book = LoadBook(StoreBook(true));
+    ShowFor(*book, 3, [](TFvConversionWnd& w) {
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        Testing::KeyThroughWindow(&w, Qt::Key_Tab, Qt::ControlModifier);
+        ASSERT_EQ(w.PageControl->currentWidget(), w.TSConversion);
+        for (Vcl::TCheckBox* box : {w.CBVat, w.CBCrt})
+            Testing::ClickThroughWindowAt(box, QPoint(box->width() - 4, box->height() / 2));
+        Testing::ClickThroughWindowAt(w.CBDaily, QPoint(w.CBDaily->width() - 4, w.CBDaily->height() / 2));
+        EXPECT_EQ(FvDocumentKindsText(w.GetDocumentKinds()), QStringLiteral("8;10"));
+        EXPECT_TRUE(w.CBDaily->hasFocus());
+        Testing::KeyThroughWindow(&w, Qt::Key_Escape);
     });
 }
 

@@ -265,10 +265,14 @@ TEST(RadioButtonTest, AClickBesideAShortCaptionTicksOrChoosesTheButton)
     form.show();
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    int tickClicks = 0;
+    QObject::connect(tick, &QCheckBox::clicked, &form, [&tickClicks] { ++tickClicks; });
     const QPoint beside(190, 10);
 
     Testing::ClickThroughWindowAt(tick, beside);
     EXPECT_TRUE(tick->Checked());
+    EXPECT_EQ(tickClicks, 1);
+    EXPECT_TRUE(tick->hasFocus());
     Testing::ClickThroughWindowAt(tick, beside);
     EXPECT_FALSE(tick->Checked());
     Testing::ClickThroughWindowAt(other, beside);

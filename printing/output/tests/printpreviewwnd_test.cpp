@@ -55,10 +55,19 @@ protected:
         Dialogs.OnModal = nullptr;
         return result;
     }
+    // Typed as the user types it: a click into the scale box, its text selected, the new one
+    // typed over it and Enter, all through the window.
     static void TypeScale(TPrintPreviewWnd& w, const QString& text)
     {
-        w.CBScale->lineEdit()->setText(text);
-        QTest::keyClick(w.CBScale->lineEdit(), Qt::Key_Return);
+        if (!w.isActiveWindow()) {
+            w.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        }
+        Testing::ClickThroughWindow(w.CBScale->lineEdit());
+        Testing::KeyThroughWindow(&w, Qt::Key_A, Qt::ControlModifier);
+        Testing::TypeThroughWindow(&w, text);
+        ASSERT_EQ(w.CBScale->currentText(), text);
+        Testing::KeyThroughWindow(&w, Qt::Key_Return);
     }
 };
 
