@@ -28,6 +28,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QTabBar>
 #include <QTest>
 
 namespace {
@@ -302,6 +303,32 @@ TEST_F(FixedAssetWindow, AddingYearsFollowsThePlanAndItsChecks)
     EXPECT_EQ(asset->Years()->FindYear(2020)->Months()->FindByMonth(12)->Amount.GetValue(), AssetMoney(20000));
     // The first-year dialog offers no year before the year of putting into use.
     EXPECT_EQ(FirstDepreciationYearWnd()->GetMinYear(), 2019);
+}
+
+TEST_F(FixedAssetWindow, ThePlansCaptionStaysUnderTheYearsRowWhetherOrNotAYearIsShown)
+{
+    MakeLinearAsset();
+    AnswerYear("FirstDepreciationYearWnd", 2019);
+    // Where the caption's line stands: its text is drawn in the middle of its box.
+    QRect without;
+    QRect with;
+    int pageHeight = 0;
+    Open([&](TFixedAssetWnd& w) {
+        QTabBar* tabs = w.PageControl->tabBar();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        Testing::ClickThroughWindowAt(tabs, tabs->tabRect(w.PageControl->indexOf(w.TSPlan)).center());
+        QApplication::processEvents();
+        ASSERT_EQ(w.PageControl->currentWidget(), w.TSPlan);
+        pageHeight = w.TSPlan->height();
+        without = QRect(w.LMonths->mapTo(w.TSPlan, QPoint()), w.LMonths->size());
+        Testing::ClickThroughWindow(w.BAddYear);
+        QApplication::processEvents();
+        EXPECT_TRUE(w.DepreciationMonthsFrame->isVisible());
+        with = QRect(w.LMonths->mapTo(w.TSPlan, QPoint()), w.LMonths->size());
+        Testing::ClickThroughWindow(w.BCancel);
+    });
+    EXPECT_EQ(without, with);
+    EXPECT_LT(without.center().y(), pageHeight / 4);
 }
 
 TEST_F(FixedAssetWindow, AFullyDepreciatedAssetAsksBeforeAYearIsAdded)
