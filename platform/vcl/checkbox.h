@@ -15,6 +15,10 @@ public:
     // Window translation sets a check box's caption as its window text.
     QString WindowText() override { return text(); }
     void SetWindowText(const QString& text) override { setText(text); }
+
+protected:
+    // The whole box is the button, the blank right of its caption included.
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
 
 } // namespace Vcl

@@ -22,6 +22,8 @@ public:
     void SetWindowText(const QString& text) override { setText(text); }
 
 protected:
+    // The whole button is the button, the blank right of its caption included.
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
     void focusInEvent(QFocusEvent* event) override;
     // A click, or Space, on the chosen button changes nothing and is no click; an arrow key
     // moves the focus to the next or previous button of the parent first and chooses it

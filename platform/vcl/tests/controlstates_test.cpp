@@ -307,3 +307,32 @@ TEST(ParentLookTest, ControlsTakeTheirParentsFontAndColourUnlessTheirOwnIsSet)
 }
 
 } // namespace
+
+// A check box or radio button set wider than its caption is a button over its whole width: a
+// click on the blank right of the caption ticks or chooses it.
+TEST(ButtonAreaTest, AClickRightOfACaptionTicksTheBoxAndChoosesTheRadioButton)
+{
+    Vcl::TForm form;
+    form.resize(400, 120);
+    auto* box = new Vcl::TCheckBox(&form);
+    box->setText(QStringLiteral("FP"));
+    box->setGeometry(10, 10, 300, 22);
+    auto* first = new Vcl::TRadioButton(&form);
+    first->setText(QStringLiteral("a"));
+    first->setGeometry(10, 40, 300, 22);
+    first->setChecked(true);
+    auto* second = new Vcl::TRadioButton(&form);
+    second->setText(QStringLiteral("b"));
+    second->setGeometry(10, 70, 300, 22);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const auto nearRightEdge = [](QWidget* w) { return QPoint(w->width() - 5, w->height() / 2); };
+    Testing::ClickThroughWindowAt(box, nearRightEdge(box));
+    EXPECT_TRUE(box->Checked());
+    Testing::ClickThroughWindowAt(second, nearRightEdge(second));
+    EXPECT_TRUE(second->isChecked());
+    EXPECT_FALSE(first->isChecked());
+    // Outside the control nothing changes.
+    Testing::ClickThroughWindowAt(&form, QPoint(350, 20));
+    EXPECT_TRUE(box->Checked());
+}
