@@ -16,6 +16,7 @@
 #include "ledger/windows/depreciationmodeframe.h"
 #include "ledger/windows/depreciationmonthsframe.h"
 #include "ledger/windows/firstdepreciationyearwnd.h"
+#include "ledger/windows/fixedassetprintsettingswnd.h"
 #include "ledger/windows/fixedassetwnd.h"
 #include "ledger/windows/nextdepreciationyearwnd.h"
 #include "ledger/windows/recalculatedepreciationwnd.h"
@@ -329,6 +330,38 @@ TEST_F(FixedAssetWindow, ThePlansCaptionStaysUnderTheYearsRowWhetherOrNotAYearIs
     });
     EXPECT_EQ(without, with);
     EXPECT_LT(without.center().y(), pageHeight / 4);
+}
+
+TEST_F(FixedAssetWindow, TheCardsSettingsAskWhetherThePlanIsPrintedAndEscPrintsNothing)
+{
+    Translate(FixedAssetPrintSettingsWnd());
+    QList<bool> yearEnabled;
+    int answers = 0;
+    dialogs.Handlers[QStringLiteral("FixedAssetPrintSettingsWnd")] = [&](Vcl::TForm& form) {
+        auto& d = static_cast<TFixedAssetPrintSettingsWnd&>(form);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Karta środka trwałego"));
+        if (answers++ == 0) {
+            Testing::KeyThroughWindow(&d, Qt::Key_Escape);
+            return;
+        }
+        Testing::ClickThroughWindow(d.RBNoSchedule);
+        yearEnabled << (d.LYear->isEnabled() || d.EYear->isEnabled() || d.UDYear->isEnabled());
+        Testing::ClickThroughWindow(d.RBSchedule);
+        yearEnabled << (d.LYear->isEnabled() && d.EYear->isEnabled() && d.UDYear->isEnabled());
+        Testing::ClickThroughWindow(d.RBNoSchedule);
+        Testing::ClickThroughWindow(d.BOK);
+    };
+    Open([&](TFixedAssetWnd& w) {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        Testing::ClickThroughWindow(w.BPreview);
+        EXPECT_TRUE(printing.Previewed.isEmpty());
+        Testing::ClickThroughWindow(w.BPreview);
+        Testing::ClickThroughWindow(w.BCancel);
+    });
+    EXPECT_EQ(yearEnabled, QList<bool>({false, true}));
+    EXPECT_EQ(printing.Previewed.size(), 1);
+    EXPECT_EQ(FixedAssetPrintSettingsWnd()->GetScheduleYear(), 0);
 }
 
 TEST_F(FixedAssetWindow, AFullyDepreciatedAssetAsksBeforeAYearIsAdded)
