@@ -216,6 +216,8 @@ void TEmployeeWnd::BuildContributionsPage()
     column->addWidget(LSelectedYear);
     MonthsFrame = new TEmployeeContributionMonthsFrame(this, TSContributions);
     column->addWidget(MonthsFrame, 1);
+    // While no year is chosen and the months are hidden, the years row stays at the top.
+    column->addStretch();
 }
 
 void TEmployeeWnd::DoShow()

@@ -298,6 +298,8 @@ void TFixedAssetWnd::BuildPlanPage()
     layout->addWidget(LMonths);
     DepreciationMonthsFrame = new TDepreciationMonthsFrame(this, TSPlan);
     layout->addWidget(DepreciationMonthsFrame, 1);
+    // While no year is chosen and the grid is hidden, its caption stays under the years row.
+    layout->addStretch();
 }
 
 QLayout* TFixedAssetWnd::BuildButtons()

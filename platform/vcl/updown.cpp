@@ -81,6 +81,8 @@ void TUpDown::SetAssociate(QLineEdit* edit)
     FAssociate = edit;
     if (FAssociate)
         FAssociate->installEventFilter(this);
+    // Beside a field the arrows keep the field's height, however high a layout makes the row.
+    setSizePolicy(sizePolicy().horizontalPolicy(), FAssociate ? QSizePolicy::Fixed : QSizePolicy::Preferred);
 }
 
 bool TUpDown::eventFilter(QObject* watched, QEvent* event)

@@ -16,6 +16,7 @@
 #include "ledger/windows/depreciationmodeframe.h"
 #include "ledger/windows/depreciationmonthsframe.h"
 #include "ledger/windows/firstdepreciationyearwnd.h"
+#include "ledger/windows/fixedassetprintsettingswnd.h"
 #include "ledger/windows/fixedassetwnd.h"
 #include "ledger/windows/nextdepreciationyearwnd.h"
 #include "ledger/windows/recalculatedepreciationwnd.h"
@@ -28,6 +29,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QTabBar>
 #include <QTest>
 
 namespace {
@@ -302,6 +304,64 @@ TEST_F(FixedAssetWindow, AddingYearsFollowsThePlanAndItsChecks)
     EXPECT_EQ(asset->Years()->FindYear(2020)->Months()->FindByMonth(12)->Amount.GetValue(), AssetMoney(20000));
     // The first-year dialog offers no year before the year of putting into use.
     EXPECT_EQ(FirstDepreciationYearWnd()->GetMinYear(), 2019);
+}
+
+TEST_F(FixedAssetWindow, ThePlansCaptionStaysUnderTheYearsRowWhetherOrNotAYearIsShown)
+{
+    MakeLinearAsset();
+    AnswerYear("FirstDepreciationYearWnd", 2019);
+    // Where the caption's line stands: its text is drawn in the middle of its box.
+    QRect without;
+    QRect with;
+    int pageHeight = 0;
+    Open([&](TFixedAssetWnd& w) {
+        QTabBar* tabs = w.PageControl->tabBar();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        Testing::ClickThroughWindowAt(tabs, tabs->tabRect(w.PageControl->indexOf(w.TSPlan)).center());
+        QApplication::processEvents();
+        ASSERT_EQ(w.PageControl->currentWidget(), w.TSPlan);
+        pageHeight = w.TSPlan->height();
+        without = QRect(w.LMonths->mapTo(w.TSPlan, QPoint()), w.LMonths->size());
+        Testing::ClickThroughWindow(w.BAddYear);
+        QApplication::processEvents();
+        EXPECT_TRUE(w.DepreciationMonthsFrame->isVisible());
+        with = QRect(w.LMonths->mapTo(w.TSPlan, QPoint()), w.LMonths->size());
+        Testing::ClickThroughWindow(w.BCancel);
+    });
+    EXPECT_EQ(without, with);
+    EXPECT_LT(without.center().y(), pageHeight / 4);
+}
+
+TEST_F(FixedAssetWindow, TheCardsSettingsAskWhetherThePlanIsPrintedAndEscPrintsNothing)
+{
+    Translate(FixedAssetPrintSettingsWnd());
+    QList<bool> yearEnabled;
+    int answers = 0;
+    dialogs.Handlers[QStringLiteral("FixedAssetPrintSettingsWnd")] = [&](Vcl::TForm& form) {
+        auto& d = static_cast<TFixedAssetPrintSettingsWnd&>(form);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Karta środka trwałego"));
+        if (answers++ == 0) {
+            Testing::KeyThroughWindow(&d, Qt::Key_Escape);
+            return;
+        }
+        Testing::ClickThroughWindow(d.RBNoSchedule);
+        yearEnabled << (d.LYear->isEnabled() || d.EYear->isEnabled() || d.UDYear->isEnabled());
+        Testing::ClickThroughWindow(d.RBSchedule);
+        yearEnabled << (d.LYear->isEnabled() && d.EYear->isEnabled() && d.UDYear->isEnabled());
+        Testing::ClickThroughWindow(d.RBNoSchedule);
+        Testing::ClickThroughWindow(d.BOK);
+    };
+    Open([&](TFixedAssetWnd& w) {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        Testing::ClickThroughWindow(w.BPreview);
+        EXPECT_TRUE(printing.Previewed.isEmpty());
+        Testing::ClickThroughWindow(w.BPreview);
+        Testing::ClickThroughWindow(w.BCancel);
+    });
+    EXPECT_EQ(yearEnabled, QList<bool>({false, true}));
+    EXPECT_EQ(printing.Previewed.size(), 1);
+    EXPECT_EQ(FixedAssetPrintSettingsWnd()->GetScheduleYear(), 0);
 }
 
 TEST_F(FixedAssetWindow, AFullyDepreciatedAssetAsksBeforeAYearIsAdded)

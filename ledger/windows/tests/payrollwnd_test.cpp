@@ -357,6 +357,37 @@ TEST_F(PayrollWindows, SettlementYearsAreProposedCheckedAndDeleted)
     EXPECT_EQ(employee.GetSalary()->GetYears()->GetActiveCount(), 0u);
 }
 
+TEST_F(PayrollWindows, TheYearsRowStaysAtTheTopOfItsPageWhetherOrNotAYearIsShown)
+{
+    dialogs.Handlers[QStringLiteral("EmployeeContributionYearWnd")] = [&](Vcl::TForm& form) {
+        Testing::ClickThroughWindow(static_cast<TEmployeeContributionYearWnd&>(form).BOK);
+    };
+    int without = -1;
+    int with = -1;
+    int pageHeight = 0;
+    OnEditor([&](TEmployeeWnd& w) {
+        QTabBar* tabs = w.PageControl->tabBar();
+        Testing::ClickThroughWindowAt(tabs, tabs->tabRect(w.PageControl->indexOf(w.TSContributions)).center());
+        QApplication::processEvents();
+        ASSERT_EQ(w.PageControl->currentWidget(), w.TSContributions);
+        pageHeight = w.TSContributions->height();
+        without = w.BAddNextContributionsYear->mapTo(w.TSContributions, QPoint()).y();
+        Testing::ClickThroughWindow(w.BAddNextContributionsYear);
+        QApplication::processEvents();
+        EXPECT_TRUE(w.MonthsFrame->isVisible());
+        with = w.BAddNextContributionsYear->mapTo(w.TSContributions, QPoint()).y();
+        Testing::ClickThroughWindow(w.BCancel);
+    });
+    OpenPayroll([&](TPayrollWnd& w) {
+        Testing::ClickThroughWindow(w.EmployeesFrame->BAdd);
+        Testing::ClickThroughWindow(w.BCancel);
+    });
+    EXPECT_EQ(dialogs.Modal, QStringList({QStringLiteral("PayrollWnd"), QStringLiteral("EmployeeWnd"),
+                                          QStringLiteral("EmployeeContributionYearWnd")}));
+    EXPECT_EQ(without, with);
+    EXPECT_LT(without, pageHeight / 4);
+}
+
 TEST_F(PayrollWindows, TheMonthsListFillsItsFrame)
 {
     TEmployee employee;

@@ -307,3 +307,4 @@ TEST(ParentLookTest, ControlsTakeTheirParentsFontAndColourUnlessTheirOwnIsSet)
 }
 
 } // namespace
+

@@ -68,19 +68,25 @@ TEST(UpDownTest, AStepStartsFromTheNumberTypedInTheField)
 // the height of two arrow buttons stacked.
 TEST(UpDownTest, AttachedToAFieldItIsAsHighAsTheField)
 {
-    Vcl::TForm form;
-    auto* row = new QHBoxLayout(&form);
-    auto* edit = new QLineEdit(&form);
-    auto* upDown = new Vcl::TUpDown(&form);
-    upDown->SetAssociate(edit);
-    row->addWidget(edit);
-    row->addWidget(upDown);
-    row->addStretch();
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    EXPECT_EQ(upDown->height(), edit->height());
-    EXPECT_EQ(upDown->y(), edit->y());
-    EXPECT_EQ(upDown->UpButton()->height() + upDown->DownButton()->height(), upDown->height());
+    // The row alone in its window, and a row that the window's layout gives more height than
+    // the field needs: the arrows stand beside the field either way.
+    for (const int windowHeight : {0, 200}) {
+        Vcl::TForm form;
+        auto* row = new QHBoxLayout(&form);
+        auto* edit = new QLineEdit(&form);
+        auto* upDown = new Vcl::TUpDown(&form);
+        upDown->SetAssociate(edit);
+        row->addWidget(edit);
+        row->addWidget(upDown);
+        row->addStretch();
+        if (windowHeight > 0)
+            form.resize(200, windowHeight);
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        EXPECT_EQ(upDown->height(), edit->height()) << windowHeight;
+        EXPECT_EQ(upDown->y(), edit->y()) << windowHeight;
+        EXPECT_EQ(upDown->UpButton()->height() + upDown->DownButton()->height(), upDown->height());
+    }
 }
 
 // Typing in the field is the position: nothing copies it over while the user types, so the
@@ -278,6 +284,9 @@ TEST(RadioButtonTest, AClickBesideAShortCaptionTicksOrChoosesTheButton)
     Testing::ClickThroughWindowAt(other, beside);
     EXPECT_TRUE(other->Checked());
     EXPECT_FALSE(first->Checked());
+    // Outside the controls nothing changes.
+    Testing::ClickThroughWindowAt(&form, QPoint(210, 10));
+    EXPECT_FALSE(tick->Checked());
 }
 
 TEST(ScrollBoxTest, ScrollsOnlyWhenItsControlsDoNotFit)
