@@ -245,10 +245,10 @@ TEST_F(ExportDialogsTest, CsvOptions)
     const Case cases[] = {
         {&TCsvReportWnd::RBTabulator, ",", '\t'}, {&TCsvReportWnd::RBSemicolon, ",", ';'},
         {&TCsvReportWnd::RBComma, "|", ','},      {&TCsvReportWnd::RBOther, "", ','},
-        {&TCsvReportWnd::RBOther, "|", '|'},
+        {&TCsvReportWnd::RBOther, "|", '|'},      {&TCsvReportWnd::RBOther, "ą", '\xB9'},
     };
     for (const Case& c : cases) {
-        csv.EOther->setText(QString::fromLatin1(c.Other));
+        csv.EOther->setText(QString::fromUtf8(c.Other));
         (csv.*c.Button)->click();
         EXPECT_EQ(csv.GetSeparator(), c.Separator) << c.Other;
     }
