@@ -12,10 +12,10 @@
 #include "platform/os/files.h"
 #include "platform/os/programfolder.h"
 #include "platform/vcl/dialogservice.h"
+#include "platform/vcl/screen.h"
 #include "storage/multistorage.h"
 #include "vat/vatregisterlayout.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -42,11 +42,14 @@ bool AskYesNo(const QString& text)
     return MsgBox(text, Vcl::MB_ICONWARNING | Vcl::MB_YESNO) == Vcl::IDYES;
 }
 
-// The hourglass for as long as the close runs, however it ends.
+// The screen's hourglass for as long as the close runs, and the default cursor however it
+// ends. It is the program's one cursor, which a message box puts aside while it asks.
 class TCloseCursor {
 public:
-    TCloseCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~TCloseCursor() { QApplication::restoreOverrideCursor(); }
+    TCloseCursor() { Vcl::Screen()->SetCursor(Vcl::crHourGlass); }
+    ~TCloseCursor() { Vcl::Screen()->SetCursor(Vcl::crDefault); }
+    TCloseCursor(const TCloseCursor&) = delete;
+    TCloseCursor& operator=(const TCloseCursor&) = delete;
 };
 
 // The data file and the autobackups are the program's own: private to the user.

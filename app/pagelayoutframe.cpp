@@ -2,10 +2,10 @@
 
 #include "foundation/pagelayoutparams.h"
 #include "ledger/windows/controltexts.h"
+#include "platform/vcl/screen.h"
 #include "platform/vcl/stdctrls.h"
 #include "platform/vcl/updown.h"
 
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
 
@@ -51,7 +51,7 @@ TPageLayoutFrame::TPageLayoutFrame(Vcl::TComponent* owner, QWidget* parent) : Vc
     Label1 = label("Label1");
     CBFontName = new Vcl::TComboBox(this, this);
     CBFontName->SetName(QStringLiteral("CBFontName"));
-    CBFontName->addItems(QFontDatabase::families());
+    CBFontName->addItems(Vcl::Screen()->Fonts());
     // As wide as the frame gives it, whatever names the machine's fonts have.
     CBFontName->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     CBFontName->setMinimumContentsLength(8);

@@ -37,13 +37,13 @@
 #include "platform/vcl/checkbox.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/panel.h"
+#include "platform/vcl/screen.h"
 #include "platform/vcl/stdctrls.h"
 #include "platform/vcl/updown.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QFontDatabase>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -212,7 +212,6 @@ TEST_F(AppSettingsWndTest, DefaultsOfEachLayoutClassShowWithoutTouchingTheStored
     Settings()->BookLayout()->SetFontName(QStringLiteral("Courier"));
     Settings()->BookLayout()->SetMarginLeft(33);
     Settings()->InternalReceiptLayout()->SetFontSize(14);
-    const QStringList fonts = QFontDatabase::families();
     struct TShownLayout {
         QString Font;
         int Size, Left, Top, Right, Bottom, Largest;
@@ -228,8 +227,8 @@ TEST_F(AppSettingsWndTest, DefaultsOfEachLayoutClassShowWithoutTouchingTheStored
         EXPECT_EQ(book->UDMarginLeft->Position(), 33);
         Click(book->BReset);
         const TShownLayout b = shown(book);
-        // A font that is not installed selects nothing.
-        EXPECT_EQ(book->CBFontName->ItemIndex(), fonts.indexOf(QStringLiteral("Times New Roman")));
+        // The classic faces are installed fonts: the defaults find theirs.
+        EXPECT_EQ(book->CBFontName->currentText(), QStringLiteral("Times New Roman"));
         EXPECT_EQ(std::tie(b.Size, b.Left, b.Top, b.Right, b.Bottom, b.Largest), std::make_tuple(7, 10, 15, 10, 15, 10));
         EXPECT_EQ(book->EMarginLeft->text(), QStringLiteral("10"));
 
@@ -237,7 +236,7 @@ TEST_F(AppSettingsWndTest, DefaultsOfEachLayoutClassShowWithoutTouchingTheStored
         EXPECT_EQ(receipt->UDFontSize->Position(), 14);
         Click(receipt->BReset);
         const TShownLayout r = shown(receipt);
-        EXPECT_EQ(receipt->CBFontName->ItemIndex(), fonts.indexOf(QStringLiteral("Arial")));
+        EXPECT_EQ(receipt->CBFontName->currentText(), QStringLiteral("Arial"));
         EXPECT_EQ(std::tie(r.Size, r.Left, r.Top, r.Right, r.Bottom, r.Largest), std::make_tuple(10, 15, 15, 15, 15, 20));
         Click(dialog.BCancel);
     });
@@ -245,22 +244,20 @@ TEST_F(AppSettingsWndTest, DefaultsOfEachLayoutClassShowWithoutTouchingTheStored
     EXPECT_EQ(Settings()->BookLayout()->MarginLeft(), 33);
     EXPECT_EQ(Settings()->InternalReceiptLayout()->FontSize(), 14);
 
-    // After OK the defaults reach the settings; the uninstalled font name stays as stored.
+    // After OK the defaults reach the settings.
     RunSettings([](TAppSettingsWnd& dialog) {
         Click(SettingsPageBook()->BookPageLayoutFrame->BReset);
         Click(dialog.BOK);
     });
     EXPECT_EQ(Settings()->BookLayout()->MarginLeft(), 10);
     EXPECT_EQ(Settings()->BookLayout()->FontSize(), 7);
-    EXPECT_EQ(Settings()->BookLayout()->FontName(),
-              fonts.contains(QStringLiteral("Times New Roman")) ? QStringLiteral("Times New Roman")
-                                                                 : QStringLiteral("Courier"));
+    EXPECT_EQ(Settings()->BookLayout()->FontName(), QStringLiteral("Times New Roman"));
 }
 
 TEST_F(AppSettingsWndTest, AFontThatIsNotInstalledSelectsNothingAndSavingKeepsItsName)
 {
     const QString missing = QStringLiteral("Czcionka Której Nie Ma 7");
-    ASSERT_FALSE(QFontDatabase::families().contains(missing, Qt::CaseInsensitive));
+    ASSERT_FALSE(Vcl::Screen()->Fonts().contains(missing, Qt::CaseInsensitive));
     Settings()->FixedAssetsLayout()->SetFontName(missing);
     RunSettings([](TAppSettingsWnd& dialog) {
         TPageLayoutFrame* frame = SettingsPageRecords()->FixedAssetsPageLayoutFrame;

@@ -33,6 +33,7 @@
 #include "platform/vcl/application.h"
 #include "platform/vcl/dialogservice.h"
 #include "platform/vcl/menus.h"
+#include "platform/vcl/screen.h"
 #include "platform/vcl/stdctrls.h"
 #include "platform/vcl/toolbar.h"
 #include "storage/databaseerror.h"
@@ -41,8 +42,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
@@ -385,6 +388,38 @@ TEST_F(MainWndTest, ClosingShowsTheSavingTextWhileItWrites)
     EXPECT_EQ(seen.front(), QStringLiteral(" Zapisywanie danych i ustawień..."));
     EXPECT_EQ(wnd->StatusBar->PanelText(), QStringLiteral("gotowe"));
     EXPECT_TRUE(QFile::exists(DataFileName()));
+}
+
+// The close runs under the hourglass and each of its questions stands under the normal cursor
+// while it asks: the settings, the data file and the autobackup all refuse their write here,
+// and the user goes on each time.
+TEST_F(MainWndTest, TheClosingQuestionsShowTheNormalCursorAndTheCloseTheHourglass)
+{
+    auto shape = [] {
+        const QCursor* cursor = QGuiApplication::overrideCursor();
+        return cursor ? cursor->shape() : Qt::ArrowCursor;
+    };
+    QList<Qt::CursorShape> writing;
+    Platform::SetAtomicWriteHook([&](qint64, qint64) {
+        writing << shape();
+        return false;
+    });
+    QList<Qt::CursorShape> asking;
+    dialogs.OnMessage = [&] { asking << shape(); };
+    dialogs.Answer = Vcl::IDYES;
+    wnd->show();
+    Testing::CloseBoxThroughWindow(wnd);
+    EXPECT_FALSE(wnd->isVisible());
+    ASSERT_EQ(dialogs.Texts.size(), 3) << dialogs.Texts.join(u'\n').toStdString();
+    EXPECT_TRUE(dialogs.Texts[0].startsWith(QStringLiteral("Nie można zapisać ogólnych ustawień programu")));
+    EXPECT_TRUE(dialogs.Texts[1].startsWith(QStringLiteral("Nie można zapisać pliku danych")));
+    EXPECT_TRUE(dialogs.Texts[2].startsWith(QStringLiteral("Nie udało się zapisać automatycznej kopii zapasowej")));
+    EXPECT_EQ(asking, QList<Qt::CursorShape>(3, Qt::ArrowCursor));
+    ASSERT_FALSE(writing.isEmpty());
+    EXPECT_EQ(writing, QList<Qt::CursorShape>(writing.size(), Qt::WaitCursor));
+    // The default cursor once the close is over.
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(Vcl::Screen()->Cursor(), Vcl::crDefault);
 }
 
 TEST_F(MainWndTest, BeforeACompanySwitchAutobackupStoreAndSettingsAreWrittenInThatOrder)

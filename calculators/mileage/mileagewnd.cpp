@@ -11,7 +11,6 @@
 #include "platform/vcl/stdctrls.h"
 
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -46,7 +45,7 @@ Vcl::TEdit* MileageEdit(TCLV220MOR18_ML* owner, const char* name)
     edit->setAlignment(Qt::AlignCenter);
     Calcshell::SetCalcFont(edit, "Arial", 13);
     Calcshell::SetCalcTextColour(edit, Vcl::clNavy);
-    edit->installEventFilter(owner);
+    edit->OnKeyPress = [owner](Vcl::TComponent* sender, QChar& key) { owner->EDistanceKeyPress(sender, key); };
     return edit;
 }
 
@@ -143,15 +142,11 @@ void TCLV220MOR18_ML::FormShow()
     ECustomRate->setText(CurrToDisplayStr(GetVehicleRate(3), 4, true, false));
 }
 
-bool TCLV220MOR18_ML::eventFilter(QObject* watched, QEvent* event)
+// Enter (#13) in either field calculates; every character then goes on to the field as usual.
+void TCLV220MOR18_ML::EDistanceKeyPress(Vcl::TComponent*, QChar& key)
 {
-    // Enter in either field calculates; the key then goes on to the field as usual.
-    if ((watched == EDistance || watched == ECustomRate) && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter)
-            Calculate();
-    }
-    return TBaseForm::eventFilter(watched, event);
+    if (key == QChar(13))
+        Calculate();
 }
 
 int TCLV220MOR18_ML::GetVehicleType()

@@ -33,6 +33,7 @@ public:
     void RBStatutoryClick();
     void CBVehicleTypeSelect();
     void BCalculateClick();
+    void EDistanceKeyPress(Vcl::TComponent* sender, QChar& key);
     void BHelpClick();
     void BCloseClick();
 
@@ -56,7 +57,6 @@ public:
 
 protected:
     void DoShow() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 extern TCLV220MOR18_ML* CLV220MOR18_ML;

@@ -665,8 +665,7 @@ bool TSmartListBar::eventFilter(QObject* watched, QEvent* event)
             return true;
         if (key != 0 && RowKeyDown(key, keyEvent->modifiers()))
             return true;
-        if (!keyEvent->text().isEmpty()) {
-            QChar ch = keyEvent->text().at(0);
+        if (QChar ch = Vcl::KeyCharacter(keyEvent); !ch.isNull()) {
             item->OnItemKeyPress(ch);
             if (ch.isNull())
                 return true;

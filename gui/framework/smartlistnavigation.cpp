@@ -344,8 +344,8 @@ void TSmartListView::keyPressEvent(QKeyEvent* event)
         KeyDown(vk, event->modifiers());
     // Tab, Enter and Esc are characters too: the key-press event hears them, and only the
     // typing that opens an editor passes them over.
-    if (!event->text().isEmpty())
-        KeyPress(event->text().at(0));
+    if (const QChar key = Vcl::KeyCharacter(event); !key.isNull())
+        KeyPress(key);
     if (NavigationMode == nmGrid)
         event->accept();
     else

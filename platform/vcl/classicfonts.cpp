@@ -13,6 +13,17 @@
 namespace Vcl {
 namespace {
 
+// The classic names the windows and printouts use, with the face each is drawn with here.
+constexpr struct {
+    const char* Name;
+    const char* Face;
+} kClassicFaces[] = {
+    {"Arial", "Liberation Sans"},
+    {"Courier New", "Liberation Mono"},
+    {"Tahoma", "Tahoma"},
+    {"Times New Roman", "Liberation Serif"},
+};
+
 // Where Debian's fonts-wine puts its faces.
 constexpr const char* kTahomaFiles[] = {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"};
 
@@ -104,6 +115,21 @@ QByteArray WithClassicLineMetrics(const QByteArray& face)
 }
 
 } // namespace
+
+QStringList InstalledFontNames()
+{
+    QStringList names = QFontDatabase::families();
+    for (const auto& classic : kClassicFaces) {
+        const QString name = QString::fromLatin1(classic.Name);
+        if (names.contains(QString::fromLatin1(classic.Face), Qt::CaseInsensitive) &&
+            !names.contains(name, Qt::CaseInsensitive))
+            names.append(name);
+    }
+    std::stable_sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    });
+    return names;
+}
 
 QFont DefaultFormFont()
 {

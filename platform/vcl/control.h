@@ -1,8 +1,11 @@
 #pragma once
 #include "platform/vcl/component.h"
 
+#include <QChar>
+
 #include <functional>
 
+class QKeyEvent;
 class QWidget;
 
 namespace Vcl {
@@ -42,6 +45,13 @@ public:
     // then its event.
     virtual void DoEnter();
     virtual void DoExit();
+    // A character typed into the control, as the platform's keyboard translation gives it
+    // (KeyCharacter: Enter is #13, Ctrl+Enter #10, Ctrl+M #13), heard before the control takes
+    // the key. A handler that sets the character to #0 keeps the key from the control.
+    std::function<void(TComponent* sender, QChar& key)> OnKeyPress;
+    // Hands a key the application delivers to the control to OnKeyPress when it types a
+    // character; false when the handler took it.
+    bool DoKeyPress(const QKeyEvent* event);
 };
 
 // A control drawn on its parent's window (labels, speed buttons).

@@ -10,6 +10,7 @@
 #include "platform/vcl/shellloadhooks.h"
 #include "platform/vcl/stdctrls.h"
 #include "platform/vcl/taskwindows.h"
+#include "platform/vcl/virtualkeys.h"
 
 #include "platform/vcl/dialogservice.h"
 
@@ -181,6 +182,17 @@ void TWinControl::DoExit()
 {
     if (OnExit)
         OnExit(this);
+}
+
+bool TWinControl::DoKeyPress(const QKeyEvent* event)
+{
+    if (!OnKeyPress)
+        return true;
+    QChar key = KeyCharacter(event);
+    if (key.isNull())
+        return true;
+    OnKeyPress(this, key);
+    return !key.isNull();
 }
 
 QString TWinControl::WindowText()

@@ -1,5 +1,7 @@
 #include "platform/vcl/screen.h"
 
+#include "platform/vcl/classicfonts.h"
+
 #include <QCursor>
 #include <QGuiApplication>
 
@@ -33,6 +35,11 @@ void TScreen::SetCursor(TCursor cursor)
     else
         QGuiApplication::restoreOverrideCursor();
     FCursor = cursor;
+}
+
+QStringList TScreen::Fonts() const
+{
+    return InstalledFontNames();
 }
 
 TScreen* Screen()

@@ -173,4 +173,66 @@ int VirtualKeyCode(const QKeyEvent* event)
     return VirtualKeyCode(event->key(), event->modifiers());
 }
 
+namespace {
+
+// The first character of a key's text, unless the toolkit gave a control character there.
+QChar TypedCharacter(const QString& text)
+{
+    return text.isEmpty() || text.at(0).category() == QChar::Other_Control ? QChar() : text.at(0);
+}
+
+} // namespace
+
+QChar KeyCharacter(int key, Qt::KeyboardModifiers modifiers, const QString& text)
+{
+    const bool ctrl = modifiers & Qt::ControlModifier;
+    const bool alt = modifiers & Qt::AltModifier;
+    // Ctrl+Alt is the platform's AltGr: it types the letters of its layer (the Polish ones).
+    if (ctrl && alt)
+        return TypedCharacter(text);
+    if (alt)
+        return QChar();
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return QChar(ctrl ? 10 : 13);
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return ctrl ? QChar() : QChar(9);
+    case Qt::Key_Backspace:
+        return QChar(ctrl ? 127 : 8);
+    case Qt::Key_Escape:
+        return QChar(27);
+    case Qt::Key_Space:
+        return QChar(u' ');
+    default:
+        break;
+    }
+    if (ctrl) {
+        if (key >= Qt::Key_A && key <= Qt::Key_Z)
+            return QChar(key - Qt::Key_A + 1);
+        switch (key) {
+        case Qt::Key_BracketLeft:
+            return QChar(27);
+        case Qt::Key_Backslash:
+            return QChar(28);
+        case Qt::Key_BracketRight:
+            return QChar(29);
+        case Qt::Key_AsciiCircum: // Ctrl+Shift+6
+            return QChar(30);
+        case Qt::Key_Underscore: // Ctrl+Shift+-
+            return QChar(31);
+        default:
+            return QChar();
+        }
+    }
+    // The toolkit hands Delete and some other keys a control character as their text.
+    return TypedCharacter(text);
+}
+
+QChar KeyCharacter(const QKeyEvent* event)
+{
+    return KeyCharacter(event->key(), event->modifiers(), event->text());
+}
+
 } // namespace Vcl

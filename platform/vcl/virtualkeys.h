@@ -1,8 +1,10 @@
 #pragma once
 // The platform's virtual-key codes, the numbers a window's key-down and key-up events name a
-// key by, and the one translation of the toolkit's key events into them.
+// key by, and the one translation of the toolkit's key events into them; and the character a
+// key types, which a window's key-press events hear.
 #include "platform/vcl/vclexport.h"
 
+#include <QString>
 #include <Qt>
 
 class QKeyEvent;
@@ -70,5 +72,16 @@ enum : int {
 // still typed; it only has no number to tell a key-down handler.
 VCL_EXPORT int VirtualKeyCode(int key, Qt::KeyboardModifiers modifiers);
 VCL_EXPORT int VirtualKeyCode(const QKeyEvent* event);
+
+// The character a key types, as the platform's keyboard translation hands it to a key-press
+// handler, or a null character when it types none. Enter (Return or the keypad's) types #13
+// and Ctrl+Enter #10; Ctrl with a letter types its control character (Ctrl+M #13, Ctrl+J #10);
+// Tab #9, Backspace #8 (Ctrl+Backspace #127), Esc #27; any other key the character it
+// typed. Alt with a key types nothing (the platform makes it a menu key), nor do keys without
+// a character (arrows, Delete, function keys). The toolkit gives Enter its #13 with every
+// modifier and names the text a control key typed differently from platform to platform: the
+// character is worked out from the key here, not taken from the event's text.
+VCL_EXPORT QChar KeyCharacter(int key, Qt::KeyboardModifiers modifiers, const QString& text);
+VCL_EXPORT QChar KeyCharacter(const QKeyEvent* event);
 
 } // namespace Vcl

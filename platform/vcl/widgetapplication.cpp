@@ -2,7 +2,9 @@
 
 #include "platform/vcl/application.h"
 #include "platform/vcl/classicfonts.h"
+#include "platform/vcl/control.h"
 
+#include <QKeyEvent>
 #include <QWidget>
 
 namespace Vcl {
@@ -45,6 +47,16 @@ bool TWidgetApplication::notify(QObject* receiver, QEvent* event)
         // Before the widget hears of its new palette, so that it reads the kept one.
         if (event->type() == QEvent::PaletteChange && receiver->isWidgetType())
             KeepDisabledTextGrey(static_cast<QWidget*>(receiver));
+        // The control the key is for hears its character first; the toolkit hands a key the
+        // control leaves on to the control's parents, which the platform's character never is.
+        // A disabled control takes no keys.
+        if (event->type() == QEvent::KeyPress && receiver->isWidgetType() &&
+            static_cast<QWidget*>(receiver)->isEnabled())
+            if (auto* control = dynamic_cast<TWinControl*>(receiver))
+                if (!control->DoKeyPress(static_cast<QKeyEvent*>(event))) {
+                    event->accept();
+                    return true;
+                }
         return QApplication::notify(receiver, event);
     } catch (...) {
         // Caught where the event was delivered, also inside a nested delivery (a close sent

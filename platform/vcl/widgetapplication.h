@@ -6,6 +6,8 @@
 // event loop, which is not made for it, and the closing steps run only when the user closes.
 // It also keeps the disabled look of the platform's controls for every window: a disabled
 // control's text is grey whatever font colour its window gave it.
+// It also hands a key to its control's key-press event (TWinControl::OnKeyPress) as the
+// character the platform's keyboard translation gives, before the control takes the key.
 // It also registers the faces the windows name that the system does not list (see
 // classicfonts.h), so they are there before any window is made.
 #include "platform/vcl/vclexport.h"

@@ -2,10 +2,10 @@
 
 #include "gui/framework/formfonts.h"
 #include "platform/vcl/dialogservice.h"
+#include "platform/vcl/screen.h"
 #include "platform/vcl/stdctrls.h"
 #include "platform/vcl/updown.h"
 
-#include <QFontDatabase>
 #include <QIntValidator>
 #include <QLocale>
 
@@ -64,7 +64,7 @@ TPrintReportFormatWnd::TPrintReportFormatWnd(Vcl::TComponent* owner, QWidget* pa
     CBFonts->setGeometry(8, 26, 318, 24);
     CBFonts->setMaxVisibleItems(20);
     // The screen's fonts, in its order.
-    CBFonts->addItems(QFontDatabase::families());
+    CBFonts->addItems(Vcl::Screen()->Fonts());
     CBFonts->setCurrentIndex(-1);
 
     const char* sizeNames[3] = {"LFontSize", "EFontSize", "UDFontSize"};

@@ -145,6 +145,7 @@ TPrintPreviewWnd::TPrintPreviewWnd(Vcl::TComponent* owner, QWidget* parent) : TB
     connect(BNext, &QToolButton::clicked, this, [this] { BNextClick(); });
     connect(BLast, &QToolButton::clicked, this, [this] { BLastClick(); });
     connect(CBScale, qOverload<int>(&QComboBox::activated), this, [this](int) { CBScaleSelect(); });
+    CBScale->OnKeyPress = [this](Vcl::TComponent*, QChar& key) { CBScaleKeyPress(key); };
     CBScale->lineEdit()->installEventFilter(this);
     CBScale->installEventFilter(this);
     ScrollBox->verticalScrollBar()->installEventFilter(this);
@@ -426,14 +427,12 @@ bool TPrintPreviewWnd::eventFilter(QObject* watched, QEvent* event)
         wheelEvent(static_cast<QWheelEvent*>(event));
         return true;
     }
-    // Enter reaches the box itself when the user types (the box holds the focus and hands its
-    // field the keys), and the field itself when sent to it.
+    // The toolkit's editable box answers Enter by choosing the item its text names once more;
+    // the classic box leaves Enter to its key-press handler (CBScaleKeyPress).
     if ((watched == CBScale || watched == CBScale->lineEdit()) && event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            CBScaleKeyPress(QChar(13));
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
             return true;
-        }
     }
     return TBaseForm::eventFilter(watched, event);
 }

@@ -4,6 +4,7 @@
 #include "calculators/shell/calcfonts.h"
 #include "calculators/shell/tests/calclaunch.h"
 #include "platform/os/regionalsettings.h"
+#include "platform/testing/windowinput.h"
 #include "platform/vcl/panel.h"
 #include "platform/vcl/stdctrls.h"
 
@@ -151,6 +152,50 @@ TEST_F(MileageWndTest, ChoosingATypeOrModeLeavesTheAllowanceUntilTheNextCalculat
     Wnd->BCalculate->click();
     EXPECT_EQ(Wnd->ECustomRate->text(), "0,0000");
     EXPECT_EQ(Wnd->LMileage->Caption(), "13,82");
+}
+
+// The fields calculate on the character Enter types, #13: Enter, the keypad's Enter and Ctrl+M
+// type it; Ctrl+Enter types #10 and calculates nothing.
+TEST_F(MileageWndTest, TheCharacterOfEnterCalculatesAndCtrlEnterDoesNot)
+{
+    Wnd->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Wnd.get()));
+    Testing::ClickThroughWindow(Wnd->EDistance);
+    const struct {
+        const char* Name;
+        Qt::Key Key;
+        Qt::KeyboardModifiers Modifiers;
+        const char* Distance;
+        const char* DistanceShown; // as typed when nothing is calculated
+        const char* Allowance;
+    } cases[] = {
+        {"Ctrl+Enter", Qt::Key_Return, Qt::ControlModifier, "100", "100", ""},
+        {"Ctrl+keypad Enter", Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier, "100", "100", ""},
+        {"Alt+Enter", Qt::Key_Return, Qt::AltModifier, "100", "100", ""},
+        {"Enter", Qt::Key_Return, Qt::NoModifier, "100", "100,00", "83,58"},
+        {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier, "1", "1,00", "0,84"},
+        {"Shift+Enter", Qt::Key_Return, Qt::ShiftModifier, "25", "25,00", "20,90"},
+        {"Ctrl+M", Qt::Key_M, Qt::ControlModifier, "10", "10,00", "8,36"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Testing::KeyThroughWindow(Wnd.get(), Qt::Key_A, Qt::ControlModifier);
+        Testing::TypeThroughWindow(Wnd.get(), QString::fromLatin1(c.Distance));
+        Testing::KeyThroughWindow(Wnd.get(), c.Key, c.Modifiers);
+        EXPECT_EQ(Wnd->EDistance->text(), QString::fromLatin1(c.DistanceShown));
+        EXPECT_EQ(Wnd->LMileage->Caption(), QString::fromLatin1(c.Allowance));
+    }
+    // The user's own rate calculates on the same character.
+    Testing::ClickThroughWindow(Wnd->RBCustom);
+    Testing::ClickThroughWindow(Wnd->ECustomRate);
+    Testing::KeyThroughWindow(Wnd.get(), Qt::Key_A, Qt::ControlModifier);
+    Testing::TypeThroughWindow(Wnd.get(), QStringLiteral("1"));
+    Testing::KeyThroughWindow(Wnd.get(), Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(Wnd->ECustomRate->text(), QStringLiteral("1"));
+    EXPECT_EQ(Wnd->LMileage->Caption(), QStringLiteral("8,36"));
+    Testing::KeyThroughWindow(Wnd.get(), Qt::Key_M, Qt::ControlModifier);
+    EXPECT_EQ(Wnd->ECustomRate->text(), QStringLiteral("1,0000"));
+    EXPECT_EQ(Wnd->LMileage->Caption(), QStringLiteral("10,00"));
 }
 
 // The fields take the focus from top to bottom, as the window lists them; of the two rate

@@ -3,6 +3,7 @@
 // same way), Arial, Times New Roman and Courier New as the Liberation faces. All come with the
 // packages the suite installs.
 #include "platform/vcl/form.h"
+#include "platform/vcl/screen.h"
 
 #include <QFont>
 #include <QFontInfo>
@@ -10,6 +11,8 @@
 #include <QLabel>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -67,6 +70,21 @@ TEST(ClassicFontsTest, AFormWhoseDesignNamesNoFontWritesInTahoma13PixelsAsDoItsC
     Vcl::TForm named;
     named.setFont(arial);
     EXPECT_EQ(QFontInfo(named.font()).family().toStdString(), "Liberation Sans");
+}
+
+// The screen's list of installed fonts names the classic faces by their classic names, once
+// each and in alphabetical order beside the system's own, as the classic desktop lists them.
+TEST(ClassicFontsTest, TheScreensFontsNameTheClassicFacesInTheirOrder)
+{
+    const QStringList fonts = Vcl::Screen()->Fonts();
+    for (const char* name : {"Arial", "Courier New", "Tahoma", "Times New Roman", "Liberation Sans"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(fonts.count(QString::fromLatin1(name)), 1);
+    }
+    QStringList sorted = fonts;
+    std::sort(sorted.begin(), sorted.end(),
+              [](const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
+    EXPECT_EQ(fonts, sorted);
 }
 
 } // namespace

@@ -1,6 +1,12 @@
 #include "platform/vcl/virtualkeys.h"
 
+#include "platform/testing/windowinput.h"
+#include "platform/vcl/form.h"
+#include "platform/vcl/stdctrls.h"
+
 #include <QKeyEvent>
+#include <QTest>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -71,6 +77,86 @@ TEST(VirtualKeys, EveryKeyHasThePlatformsCodeOrNone)
         const QKeyEvent event(QEvent::KeyPress, c.Key, c.Modifiers);
         EXPECT_EQ(Vcl::VirtualKeyCode(&event), c.Code) << c.Name;
     }
+}
+
+// A field's key-press handler hears the character each key typed, as the classic keyboard
+// translation gives it: Enter is #13 with or without Shift, Ctrl+Enter #10, Ctrl+M #13.
+TEST(KeyCharacters, AFieldsKeyPressHandlerHearsTheCharacterTheKeyTyped)
+{
+    Vcl::TForm form;
+    auto* layout = new QVBoxLayout(&form);
+    auto* edit = new Vcl::TEdit(&form, &form);
+    layout->addWidget(edit);
+    QString heard;
+    edit->OnKeyPress = [&heard, edit](Vcl::TComponent* sender, QChar& key) {
+        EXPECT_EQ(sender, edit);
+        heard += key;
+    };
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    edit->setFocus();
+
+    const Qt::KeyboardModifiers none = Qt::NoModifier;
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+    const struct {
+        const char* Name;
+        Qt::Key Key;
+        Qt::KeyboardModifiers Modifiers;
+        const char16_t* Heard; // empty: no character
+    } cases[] = {
+        {"Enter", Qt::Key_Return, none, u"\r"},
+        {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier, u"\r"},
+        {"Shift+Enter", Qt::Key_Return, Qt::ShiftModifier, u"\r"},
+        {"Ctrl+Enter", Qt::Key_Return, ctrl, u"\n"},
+        {"Ctrl+keypad Enter", Qt::Key_Enter, ctrl | Qt::KeypadModifier, u"\n"},
+        {"Ctrl+M", Qt::Key_M, ctrl, u"\r"},
+        {"Ctrl+J", Qt::Key_J, ctrl, u"\n"},
+        {"Ctrl+A", Qt::Key_A, ctrl, u"\x01"},
+        {"Alt+Enter", Qt::Key_Return, Qt::AltModifier, u""},
+        {"Alt+M", Qt::Key_M, Qt::AltModifier, u""},
+        {"Esc", Qt::Key_Escape, none, u"\x1b"},
+        {"Tab", Qt::Key_Tab, none, u"\t"},
+        {"Backspace", Qt::Key_Backspace, none, u"\b"},
+        {"Ctrl+Backspace", Qt::Key_Backspace, ctrl, u"\x7f"},
+        {"letter", Qt::Key_M, none, u"m"},
+        {"digit", Qt::Key_5, none, u"5"},
+        {"Delete", Qt::Key_Delete, none, u""},
+        {"Left", Qt::Key_Left, none, u""},
+        {"F2", Qt::Key_F2, none, u""},
+        {"Ctrl+1", Qt::Key_1, ctrl, u""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        heard.clear();
+        Testing::KeyThroughWindow(&form, c.Key, c.Modifiers);
+        EXPECT_EQ(heard, QString::fromUtf16(c.Heard));
+        // Tab leaves the only field of the window for none other; the focus stays.
+        edit->setFocus();
+    }
+    // A Polish letter comes as its text, without a key of its own.
+    heard.clear();
+    Testing::TypeThroughWindow(&form, QStringLiteral("ż"));
+    EXPECT_EQ(heard, QStringLiteral("ż"));
+}
+
+// A handler that sets the character to #0 keeps the key from the field; any other goes on.
+TEST(KeyCharacters, ACharacterSetToNothingNeverReachesTheField)
+{
+    Vcl::TForm form;
+    auto* layout = new QVBoxLayout(&form);
+    auto* edit = new Vcl::TEdit(&form, &form);
+    layout->addWidget(edit);
+    edit->OnKeyPress = [](Vcl::TComponent*, QChar& key) {
+        if (key == u'x')
+            key = QChar();
+    };
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    edit->setFocus();
+    Testing::TypeThroughWindow(&form, QStringLiteral("axb"));
+    EXPECT_EQ(edit->text(), QStringLiteral("ab"));
 }
 
 } // namespace

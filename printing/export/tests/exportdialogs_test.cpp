@@ -12,6 +12,7 @@
 #include "gui/framework/charsetframe.h"
 #include "gui/framework/reportformat.h"
 #include "gui/framework/tests/fakeprintingservices.h"
+#include "platform/testing/windowinput.h"
 #include "platform/vcl/checkbox.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/radiobutton.h"
@@ -21,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace {
 
@@ -358,6 +360,40 @@ TEST_F(ExportDialogsTest, AReportFontMissingOnTheSystemShowsNoneAndOkStoresAnEmp
     const QString installed = Format->CBFonts->itemText(0);
     Format->SetFontName(installed.toUpper());
     EXPECT_EQ(Format->GetFontName(), installed);
+}
+
+// The classic names of the faces that stand in for them are installed fonts, as on the classic
+// desktop: "Domyślne" and a layout of "Arial" choose "Arial", and OK stores it.
+TEST_F(ExportDialogsTest, TheDefaultsAndALayoutOfArialChooseArialAndOkStoresIt)
+{
+    TPrintReportWnd print(Format.get());
+    const struct {
+        const char* Layout;
+        bool Defaults;
+    } cases[] = {{"Courier New", true}, {"Arial", false}, {"times new roman", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Layout);
+        Objectlistbaseform::SetReportFormat({QString::fromLatin1(c.Layout), 11, 10, 15, 25, 30});
+        QString shown;
+        QString chosen;
+        Dialogs.OnModal = [&](Vcl::TForm& form) {
+            form.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+            if (&form == &print) {
+                Testing::ClickThroughWindow(print.BFormat);
+                return;
+            }
+            shown = Format->CBFonts->currentText();
+            if (c.Defaults)
+                Testing::ClickThroughWindow(Format->BDefault);
+            chosen = Format->CBFonts->currentText();
+            Testing::ClickThroughWindow(Format->BOK);
+        };
+        print.ShowModal();
+        EXPECT_EQ(shown.toLower(), QString::fromLatin1(c.Layout).toLower());
+        EXPECT_EQ(chosen, c.Defaults ? QStringLiteral("Arial") : shown);
+        EXPECT_EQ(Objectlistbaseform::GetReportFormat().FontName, chosen);
+    }
 }
 
 TEST_F(ExportDialogsTest, ThePdfPageShowsTheStoredPaperAndResolutionAndStoresTheChoice)
