@@ -185,7 +185,7 @@ TCsvWnd::TCsvWnd(Vcl::TComponent* owner, QWidget* parent) : TBaseForm(owner, par
     buttons->addWidget(BExecute);
     buttons->addWidget(BClose);
     layout->addLayout(buttons);
-    SetCancelButton(BClose);
+    // "Zamknij" is no Cancel button: Esc does not close the window.
     resize(600, 650);
     // The one column: the list's client width less a vertical scroll bar less 1, whether or not
     // a scroll bar shows.

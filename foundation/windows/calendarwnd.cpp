@@ -29,7 +29,6 @@ TCalendarWnd::TCalendarWnd(Vcl::TComponent* owner, QWidget* parent) : TBaseForm(
     BOK = new Vcl::TButton(this, Panel);
     BOK->SetName(QStringLiteral("BOK"));
     BOK->SetCaption(QStringLiteral("OK"));
-    BOK->setDefault(true);
     buttons->addWidget(BOK);
     BCancel = new Vcl::TButton(this, Panel);
     BCancel->SetName(QStringLiteral("BCancel"));

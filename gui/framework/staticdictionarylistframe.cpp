@@ -6,6 +6,8 @@
 
 #include <QScopedValueRollback>
 
+#include <algorithm>
+
 VCL_DEFINE_CLASS(TStaticDictionaryListFrame, Vcl::TFrame::StaticClass())
 
 namespace {
@@ -15,16 +17,19 @@ TStaticDictionaryListFrame::TOption* StaticListOptionOfEntry(const Vcl::TComboBo
     return static_cast<TStaticDictionaryListFrame::TOption*>(Dictionaryframes::ComboEntryObject(combo, index));
 }
 
+constexpr int kDesignWidth = 180;
+constexpr int kDesignHeight = 40;
+
 } // namespace
 
 TStaticDictionaryListFrame::TStaticDictionaryListFrame(Vcl::TComponent* owner, QWidget* parent)
     : Vcl::TFrame(owner, parent)
 {
-    resize(180, 40);
+    resize(kDesignWidth, kDesignHeight);
     OnEnter = [this](Vcl::TComponent*) { FrameEnter(); };
     CBDictionary = new Vcl::TComboBox(this);
     CBDictionary->SetName(QStringLiteral("CBDictionary"));
-    CBDictionary->setGeometry(0, 0, 180, 24);
+    CBDictionary->setGeometry(0, 0, kDesignWidth, 24);
     Formfonts::UseNavyArial(*CBDictionary);
     connect(CBDictionary, &QComboBox::activated, this, [this] { CBDictionarySelect(); });
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -32,7 +37,11 @@ TStaticDictionaryListFrame::TStaticDictionaryListFrame(Vcl::TComponent* owner, Q
 
 QSize TStaticDictionaryListFrame::sizeHint() const
 {
-    return {180, Dictionaryframes::ListFrameSizeHint(*CBDictionary, 180).height()};
+    // A frame keeps its design size, the room under its list included, so that what stands
+    // under it in its window stands where designed; only a list made higher by a larger font
+    // makes it higher.
+    const int list = Dictionaryframes::ListFrameSizeHint(*CBDictionary, kDesignWidth).height();
+    return {kDesignWidth, std::max(kDesignHeight, list)};
 }
 
 QSize TStaticDictionaryListFrame::minimumSizeHint() const

@@ -54,7 +54,8 @@ public:
     TNotifyEvent OnChange;
     bool ShowDefaultEntry = false;
 
-    // Laid out, the frame is as high as its list and as wide as designed; the list takes the
+    // Laid out, the frame keeps its design size (180 x 40: the list at its top and room below
+    // it), higher only when a larger font makes the list itself higher; the list takes the
     // frame's width.
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

@@ -70,8 +70,8 @@ TStockTakingTablesListWnd::TStockTakingTablesListWnd(Vcl::TComponent* owner, QWi
     buttons->addStretch();
     BClose = button("BClose");
     BClose->SetCaption(QDX_LngStrW(kStockTakingSection, "BClose"));
+    // "Zamknij" is no Cancel button: Esc does not close the table.
     static_cast<QGridLayout*>(layout())->addWidget(ButtonsPanel, 3, 1);
-    SetCancelButton(BClose);
 
     SaveMenu = new Vcl::TPopupMenu(this);
     SaveMenu->SetName(QStringLiteral("SaveMenu"));

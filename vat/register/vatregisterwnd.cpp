@@ -131,8 +131,8 @@ TVatRegisterWnd::TVatRegisterWnd(Vcl::TComponent* owner, QWidget* parent) : TObj
     connect(BPreview, &QPushButton::clicked, this, [this] { APreview->Execute(); });
     connect(BPrint, &QPushButton::clicked, this, [this] { BPrintClick(); });
     connect(BPdf, &QPushButton::clicked, this, [this] { APdf->Execute(); });
+    // "Zamknij" is no Cancel button: Esc does not close the register.
     connect(BClose, &QPushButton::clicked, this, [this] { BCloseClick(); });
-    SetCancelButton(BClose);
 
     // The list's menu.
     PopupMenu = new Vcl::TPopupMenu(this);

@@ -234,6 +234,29 @@ TEST_F(CalendarTest, OkStoresTheDateAndWritesTheField)
     EXPECT_EQ(double(date), double(EncodeDate(2024, 12, 31)));
 }
 
+// The picker's design makes neither button the default one: "OK" is drawn as any button of the
+// window with its caption and size.
+TEST_F(CalendarTest, OkIsDrawnAsAPlainButton)
+{
+    TRecordingDialogService service;
+    TCalendarWnd wnd;
+    Translate(&wnd);
+    TDateTime date = EncodeDate(2024, 3, 9);
+    service.OnModal = [&](Vcl::TForm&) {
+        wnd.Calendar->setFocus();
+        QApplication::processEvents();
+        Vcl::TButton plain(nullptr, wnd.Panel);
+        plain.SetCaption(wnd.BOK->Caption());
+        plain.setGeometry(QRect(QPoint(0, 0), wnd.BOK->size()));
+        plain.show();
+        QApplication::processEvents();
+        ASSERT_FALSE(wnd.BOK->hasFocus());
+        EXPECT_EQ(wnd.BOK->grab().toImage(), plain.grab().toImage());
+        QTest::mouseClick(wnd.BCancel, Qt::LeftButton);
+    };
+    EXPECT_FALSE(wnd.PickDateToEditField(date, nullptr));
+}
+
 class EditMenuTest : public ::testing::Test {
 protected:
     void SetUp() override { TEditMenu::UseSharedMenu(true); }

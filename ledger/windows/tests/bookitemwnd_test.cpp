@@ -641,4 +641,21 @@ TEST_F(BookItemEditor, AStockTakingEntryNeedsItsKindAndConcernsNoSinglePartner)
     EXPECT_FALSE(entry->SelectedPartnerOnly.GetValue());
 }
 
+// The stock-taking kind stands in its frame of 180 x 40 as designed, the list at the frame's
+// top and room below it: the one-partner row stands under the whole frame.
+TEST_F(BookItemEditor, TheStockTakingKindKeepsTheRoomOfItsFrameAboveTheOnePartnerRow)
+{
+    book->GetCompany()->IsPartnership.SetValue(true);
+    entry->SelectedPartnerOnly.SetValue(true);
+    Edit([&] {
+        ASSERT_TRUE(wnd->PartnersFrame->isVisible());
+        const QRect kind = wnd->StockTakingTypeFrame->geometry();
+        EXPECT_EQ(kind.height(), 40);
+        EXPECT_EQ(wnd->StockTakingTypeFrame->CBDictionary->y(), 0);
+        EXPECT_GE(wnd->PartnersFrame->y(), kind.y() + 40);
+        EXPECT_EQ(wnd->PartnersFrame->x(), kind.x());
+        QTest::mouseClick(wnd->BCancel, Qt::LeftButton);
+    });
+}
+
 } // namespace
