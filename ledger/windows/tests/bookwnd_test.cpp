@@ -15,6 +15,7 @@
 #include "ledger/windows/bookitemsframe.h"
 #include "ledger/windows/bookmonthsframe.h"
 #include "ledger/windows/bookwnd.h"
+#include "platform/testing/windowinput.h"
 #include "platform/vcl/panel.h"
 #include "platform/vcl/stdctrls.h"
 #include "storage/localdataserverlink.h"
@@ -374,16 +375,36 @@ TEST_F(BookWndTest, AReadOnlyBookClosesStoringNothing)
     Wnd()->SetMode(1);
     // As the store marks a book another user holds.
     Wnd()->Object->SetReadOnly(true);
-    ShowAndClose([this] {
-        // The user is told, whichever month is shown, that nothing here will be stored.
-        SelectMonth(5);
-        EXPECT_TRUE(Wnd()->windowTitle().endsWith(QStringLiteral(" [TYLKO ODCZYT]"))) << Wnd()->windowTitle().toStdString();
-        SelectMonth(6);
-        Wnd()->SelectedMonth()->GetItems()->Item(0)->DocumentNumber.SetValue(QStringLiteral("X"));
-    });
+    ShowAndClose([this] { Wnd()->SelectedMonth()->GetItems()->Item(0)->DocumentNumber.SetValue(QStringLiteral("X")); });
     EXPECT_FALSE(Wnd()->isVisible());
     EXPECT_TRUE(Saves.isEmpty());
     EXPECT_EQ(Month(*LoadBook(id), 6)->GetItems()->Item(0)->DocumentNumber.GetValue(), QStringLiteral("A"));
+}
+
+// The window marks a read-only book once, when it opens it; a month the user then chooses
+// shows the book's plain caption for that month.
+TEST_F(BookWndTest, AReadOnlyBookIsMarkedWhenOpenedAndAChosenMonthShowsThePlainCaption)
+{
+    auto book = LoadBook(StoreBookWithEntries(6, {{"A", 1}}));
+    // As the store lends a book another user holds.
+    book->SetReadOnly(true);
+    Wnd()->SuppliedObject = book.get();
+    Wnd()->SetMode(3);
+    EXPECT_EQ(Wnd()->Caption(),
+              QStringLiteral("Podatkowa księga przychodów i rozchodów za miesiąc czerwiec 2026 r. [TYLKO ODCZYT]"));
+    QStringList captions;
+    ShowAndClose([&] {
+        Wnd()->MonthsFrame->CBMonths->setFocus();
+        for (Qt::Key key : {Qt::Key_Up, Qt::Key_Up, Qt::Key_Down}) {
+            Testing::KeyThroughWindow(Wnd(), key);
+            captions << Wnd()->windowTitle();
+        }
+    });
+    EXPECT_EQ(captions, QStringList({QStringLiteral("Podatkowa księga przychodów i rozchodów za miesiąc maj 2026 r."),
+                                     QStringLiteral("Podatkowa księga przychodów i rozchodów za miesiąc kwiecień 2026 r."),
+                                     QStringLiteral("Podatkowa księga przychodów i rozchodów za miesiąc maj 2026 r.")}));
+    EXPECT_TRUE(Saves.isEmpty());
+    Wnd()->SuppliedObject = nullptr;
 }
 
 TEST_F(BookWndTest, TheClosedMonthFieldIsDrawnLikeItsRowAndSelectedWhileFocused)
