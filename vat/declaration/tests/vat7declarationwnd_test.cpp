@@ -64,6 +64,18 @@ protected:
         return *FWindow;
     }
 
+    // An empty declaration of the edition.
+    static std::unique_ptr<TBasicDataObject> NewDeclaration(TVat7Edition edition)
+    {
+        switch (edition) {
+        case TVat7Edition::First: return std::make_unique<Qmdataspace::TVat7>();
+        case TVat7Edition::V15: return std::make_unique<Qmdataspace::TVat7_v15>();
+        case TVat7Edition::V16: return std::make_unique<Qmdataspace::TVat7_v16>();
+        case TVat7Edition::V17: break;
+        }
+        return std::make_unique<Qmdataspace::TVat7_v17>();
+    }
+
     // The output-tax page brought on top by a click on its tab; its scrolling area.
     static QScrollArea* ShowOutputTaxPage(TVat7DeclarationWnd& window)
     {
@@ -695,13 +707,7 @@ TEST_F(Vat7DeclarationWndTest, WithEqualTotalsOnlyTheLaterEditionsCarryTheCashRe
         {TVat7Edition::V17, 20, 46, 55, 56, 61, 70},
     };
     for (const auto& c : cases) {
-        std::unique_ptr<TBasicDataObject> declaration;
-        switch (c.Edition) {
-        case TVat7Edition::First: declaration = std::make_unique<Qmdataspace::TVat7>(); break;
-        case TVat7Edition::V15: declaration = std::make_unique<Qmdataspace::TVat7_v15>(); break;
-        case TVat7Edition::V16: declaration = std::make_unique<Qmdataspace::TVat7_v16>(); break;
-        case TVat7Edition::V17: declaration = std::make_unique<Qmdataspace::TVat7_v17>(); break;
-        }
+        const std::unique_ptr<TBasicDataObject> declaration = NewDeclaration(c.Edition);
         TVat7DeclarationWnd& window = Open(c.Edition, *declaration);
         SCOPED_TRACE(window.Name().toStdString());
         const unsigned offset = window.Table().ModelBoxOffset;
@@ -739,13 +745,7 @@ TEST_F(Vat7DeclarationWndTest, TheThreeChecksInOrderAndPerEdition)
         window.Declaration()->Boxes().GetAmount(box - window.Table().ModelBoxOffset)->SetValue(Zl(zloty));
     };
     for (const auto& c : cases) {
-        std::unique_ptr<TBasicDataObject> declaration;
-        switch (c.Edition) {
-        case TVat7Edition::First: declaration = std::make_unique<Qmdataspace::TVat7>(); break;
-        case TVat7Edition::V15: declaration = std::make_unique<Qmdataspace::TVat7_v15>(); break;
-        case TVat7Edition::V16: declaration = std::make_unique<Qmdataspace::TVat7_v16>(); break;
-        case TVat7Edition::V17: declaration = std::make_unique<Qmdataspace::TVat7_v17>(); break;
-        }
+        const std::unique_ptr<TBasicDataObject> declaration = NewDeclaration(c.Edition);
         TVat7DeclarationWnd& window = Open(c.Edition, *declaration);
         SCOPED_TRACE(window.Name().toStdString());
         // Output below input: a positive cash-register box warns; so does the abandonment;
