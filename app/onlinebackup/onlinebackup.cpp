@@ -92,6 +92,9 @@ QByteArray ReadArchiveReply(QByteArray reply)
                 Network::RaiseInvalidServerReply();
         });
     }
+    // With no "contents" at all the archive is empty (an empty one was refused above).
+    if (text.isEmpty())
+        return QByteArray();
     // The archive is binary: every decoded byte counts, zero bytes too, so the library entry
     // is called itself rather than the text form that stops at the first zero byte.
     QByteArray bytes(text.size(), '\0'); // Base64 never decodes to more bytes than it has characters
@@ -243,6 +246,10 @@ void TOnlineBackup::RestoreStore(TRemoteArchive* archive, QBuffer& contents)
 
 void TOnlineBackup::RestoreSettings(TRemoteArchive* archive, const QByteArray& contents)
 {
+    // An empty archive would read as no settings at all and put every setting of the program
+    // back to its default: refused as the damaged reply it is.
+    if (contents.isEmpty())
+        Network::RaiseInvalidServerReply();
     // Read into a fresh object first: the program's settings are replaced only once the
     // archive was read whole, never left half reset.
     {

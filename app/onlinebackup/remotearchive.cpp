@@ -65,9 +65,7 @@ void TSubfolder::ReadXml(const _xmlNode* element)
         Network::RaiseInvalidServerReply();
     FId = RemoteInt(id);
     FParent = RemoteInt(parent);
-    // The name is the service's own key for the archive and only ever goes back to it: read as
-    // 8-bit text of the ANSI code page, it travels back in the bytes the service expects.
-    FName = Platform::AnsiToString(name);
+    FName = QString::fromUtf8(name);
 }
 
 } // namespace Onlinebackup

@@ -358,8 +358,11 @@ Currency TVat7Boxes::GetTaxPayable() const
 
 Currency TVat7Boxes::GetExcessInputTax() const
 {
+    // The first edition has an excess only when the input tax is above the output tax; the
+    // later ones also when the two are equal, so that the cash-register refund alone is one.
     const Currency difference = GetTotalInputTax() - GetTotalOutputTax();
-    if (difference < Currency())
+    const bool excess = FEdition == TVat7Edition::First ? difference > Currency() : !(difference < Currency());
+    if (!excess)
         return Currency();
     return difference + Box(FLayout.ExcessPlusBox);
 }

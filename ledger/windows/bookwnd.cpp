@@ -236,12 +236,12 @@ void TBookWnd::UpdateMonthControls()
     if (!book || !month)
         return;
     const int position = MonthsFrame->CBMonths->currentIndex();
-    // The base marks a read-only book on this caption when it opens one; the mark stays at
-    // every month, since nothing typed into such a book is stored when the window closes.
+    // The base marks a read-only book on this caption once, when it opens one; a month chosen
+    // afterwards shows the plain caption.
     BaseCaption = BookWndText("Caption") + QLatin1Char(' ') + TBookMonthsFrame::MonthName(position + 1) +
                   QLatin1Char(' ') + QString::number(book->Year.GetValue()) + QLatin1Char(' ') +
                   BookWndText("CaptionYear");
-    SetCaption(book->IsReadOnly() ? QDX_LngStrW("OBJECTBASEWNDEX", "ReadOnlyCaption", BaseCaption) : BaseCaption);
+    SetCaption(BaseCaption);
 }
 
 void TBookWnd::SetMonthStatus(unsigned status)

@@ -11,7 +11,6 @@
 #include "ledger/model/bookmonthslist.h"
 #include "ledger/model/company.h"
 #include "ledger/model/customer.h"
-#include "platform/os/exception.h"
 #include "platform/vcl/printer.h"
 #include "printing/markup/folioviewer.h"
 #include "printing/markup/folioviewscript.h"
@@ -141,11 +140,13 @@ private:
     std::uint32_t FHandle;
 };
 
-// An empty printout would reach the printer, the preview or the PDF file as nothing at all,
-// with no word why; the user is told instead.
+// The month cannot be laid out: Make ends with an empty printout, which the printing then
+// makes nothing of, without a word. Raised only inside Make and caught there.
+struct BookMonthNoLayout {};
+
 [[noreturn]] void BookMonthMeasuringFailed()
 {
-    throw Exception(QDX_LngStrW("PRINTING", "ErrorBookMonthMeasure"));
+    throw BookMonthNoLayout{};
 }
 
 } // namespace
@@ -230,14 +231,19 @@ void TBookMonthScript::Make(QStringList& output)
              (company ? company->GetDisplayName() : QString()) + QStringLiteral(" NIP ") +
              (company ? company->Nip.GetValue() : QString());
 
+    const auto endEmpty = [this] {
+        FMeasuring = false;
+        FToDateTotals.reset();
+        FOutput->clear();
+    };
     try {
         WriteMeasuringPass();
         Measure();
         WritePagedPass();
+    } catch (const BookMonthNoLayout&) {
+        endEmpty();
     } catch (...) {
-        FMeasuring = false;
-        FToDateTotals.reset();
-        FOutput->clear();
+        endEmpty();
         throw;
     }
 }
@@ -491,12 +497,9 @@ void TBookMonthScript::GeneratePages()
             AppendLine(R"(<div breakable="off">)");
             GenerateTableHead();
             left = room - height;
-            if (left < 0) {
-                // Left out silently, the entry would vanish from the book's printout.
-                FOutput->clear();
-                throw Exception(
-                    QDX_LngStrW("PRINTING", "ErrorBookEntryTooTall", QString::number(item->Position.GetValue())));
-            }
+            // A row that fits on no page leaves the whole printout empty.
+            if (left < 0)
+                BookMonthMeasuringFailed();
             first = item;
         }
         GenerateItemRow(item, 0);

@@ -32,9 +32,8 @@ public:
 
     // Clears `output` and fills it with the month's markup. Sets the application's printer to
     // landscape (it stays so). When the rows cannot be measured, or an entry is taller than
-    // the room a page keeps for entries, the output is left empty and an Exception is raised
-    // whose text (section PRINTING) tells the user what went wrong, for a tall entry with its
-    // position in the book.
+    // the room a page keeps for entries, the output is left empty, with no message and no
+    // exception.
     void Make(QStringList& output) override;
     void LoadPageLayout(const TMySettings& settings) override;
 

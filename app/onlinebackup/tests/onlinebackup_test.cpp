@@ -363,6 +363,52 @@ TEST_F(OnlineBackupOperations, HandlerMayDeclineAndUserFilesRestoreNothing)
     EXPECT_EQ(restores, 0);
 }
 
+// A reply without "contents" is an empty archive: a store archive restores nothing over the
+// books, a user's file is handed on empty; an empty settings archive is refused, since it
+// would put every setting back to its default.
+TEST_F(OnlineBackupOperations, AReplyWithoutContentsIsAnEmptyArchive)
+{
+    BackupAddCustomer();
+    RecreateSettings();
+    Settings()->SetShowOnlineBackupHint(false);
+    const TMySettings* settings = Settings();
+    const struct {
+        int FileType;
+        bool Refused;
+        QStringList Events;
+    } cases[] = {
+        {1, false, {"retrieved 0", "before", "after"}},
+        {2, true, {"retrieved 0"}},
+        {3, false, {"retrieved 0"}},
+    };
+    Backup->OnArchiveRetrieved = [this](TOnlineBackup*, TRemoteArchive*, bool&, QBuffer& contents) {
+        Events << QStringLiteral("retrieved %1").arg(contents.size());
+    };
+    Backup->OnBeforeRestore = [this](TOnlineBackup*, TRemoteArchive*) { Events << QStringLiteral("before"); };
+    Backup->OnAfterRestore = [this](TOnlineBackup*, TRemoteArchive*) { Events << QStringLiteral("after"); };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.FileType);
+        Events.clear();
+        TRemoteArchive* archive = BackupListOne(*Backup, *Server, c.FileType);
+        Server->AddReply(ServiceReply({"<archive/>"}));
+        if (c.Refused) {
+            try {
+                Backup->RetrieveArchive(archive);
+                ADD_FAILURE() << "no error";
+            } catch (const Network::EDatabaseError& e) {
+                EXPECT_EQ(e.Message(), QStringLiteral("Nieprawidłowa odpowiedź serwera."));
+            }
+        } else {
+            EXPECT_TRUE(Backup->RetrieveArchive(archive));
+        }
+        EXPECT_EQ(Events, c.Events);
+        EXPECT_EQ(Dbstorage::GetDBStorage()->ObjectCount(BackupCustomerType), 1u);
+        EXPECT_EQ(Settings(), settings);
+        EXPECT_FALSE(Settings()->ShowOnlineBackupHint());
+    }
+    RecreateSettings();
+}
+
 TEST_F(OnlineBackupOperations, SettingsRestoreReplacesTheSettings)
 {
     TRemoteArchive* archive = BackupListOne(*Backup, *Server, 2);

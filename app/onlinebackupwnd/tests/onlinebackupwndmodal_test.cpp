@@ -11,6 +11,7 @@
 #include "app/onlinebackupwnd/onlinebackuppasswordwnd.h"
 #include "app/onlinebackupwnd/onlinebackupretrieveprogresswnd.h"
 #include "app/onlinebackupwnd/onlinebackupstoreprogresswnd.h"
+#include "app/onlinebackupwnd/onlinebackupsubfolderslistframe.h"
 #include "app/onlinebackupwnd/onlinebackupusermessagewnd.h"
 #include "foundation/glossastartup.h"
 #include "foundation/guiglossa.h"
@@ -162,6 +163,25 @@ TEST_F(OnlineBackupWndModal, AnulujOfTheRetrieveProgressStopsTheTransfer)
     EXPECT_TRUE(EnabledAfter);
     EXPECT_FALSE(ProgressShownAfter);
     EXPECT_EQ(StoodOver, main.Form.windowHandle());
+}
+
+// The service gives subfolder names in UTF-8: after "Odśwież listę plików" the subfolder list
+// shows their Polish letters as the service wrote them.
+TEST_F(OnlineBackupWndModal, RefreshingShowsSubfolderNamesWithTheirPolishLetters)
+{
+    Server->AddReply(Obtest::ServiceReply(
+        {"<remotefolder><structure><subfolder id=\"0\" name=\"Wszystkie\" parent=\"-1\"/>"
+         "<subfolder id=\"7\" name=\"Faktury żółć\" parent=\"0\"/></structure>"
+         "<item name=\"k1.bck\" appname=\"qm\" appcode=\"QM510MOR18\" size=\"3\" transfersize=\"40\""
+         " creationtime=\"2024-05-06 07:08:09\" filetype=\"1\" folder=\"7\"/></remotefolder>"}));
+    wnd->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(wnd.get()));
+    ASSERT_TRUE(wnd->SBRefresh->isEnabled());
+    Testing::ClickThroughWindow(wnd->SBRefresh);
+    QComboBox* subfolders = wnd->OnlineBackupSubfoldersListFrame->CBSubfolders;
+    ASSERT_EQ(subfolders->count(), 2);
+    EXPECT_EQ(subfolders->itemText(1), QStringLiteral("Faktury żółć"));
+    EXPECT_TRUE(dialogs.Boxes.isEmpty());
 }
 
 class OnlineBackupWndPopups : public WindowTestFixture {

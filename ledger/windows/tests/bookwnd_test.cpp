@@ -2,6 +2,8 @@
 // month's entries added, booked from receipts, moved and sorted, each stored change read back
 // from the store, and the data file written through the shell's entry.
 #include "booktestfixture.h"
+#include "foundation/mysettings.h"
+#include "foundation/pagelayoutparams.h"
 #include "gui/framework/smartlistitem.h"
 #include "gui/framework/smartlistitems.h"
 #include "gui/framework/smartlistview.h"
@@ -15,8 +17,13 @@
 #include "ledger/windows/bookitemsframe.h"
 #include "ledger/windows/bookmonthsframe.h"
 #include "ledger/windows/bookwnd.h"
+#include "platform/os/filenames.h"
+#include "platform/testing/windowinput.h"
 #include "platform/vcl/panel.h"
 #include "platform/vcl/stdctrls.h"
+#include "printing/markup/folioviewer.h"
+#include "printing/markup/tests/markuptestenv.h"
+#include "printing/output/printingservice.h"
 #include "storage/localdataserverlink.h"
 
 #include <QApplication>
@@ -374,16 +381,76 @@ TEST_F(BookWndTest, AReadOnlyBookClosesStoringNothing)
     Wnd()->SetMode(1);
     // As the store marks a book another user holds.
     Wnd()->Object->SetReadOnly(true);
-    ShowAndClose([this] {
-        // The user is told, whichever month is shown, that nothing here will be stored.
-        SelectMonth(5);
-        EXPECT_TRUE(Wnd()->windowTitle().endsWith(QStringLiteral(" [TYLKO ODCZYT]"))) << Wnd()->windowTitle().toStdString();
-        SelectMonth(6);
-        Wnd()->SelectedMonth()->GetItems()->Item(0)->DocumentNumber.SetValue(QStringLiteral("X"));
-    });
+    ShowAndClose([this] { Wnd()->SelectedMonth()->GetItems()->Item(0)->DocumentNumber.SetValue(QStringLiteral("X")); });
     EXPECT_FALSE(Wnd()->isVisible());
     EXPECT_TRUE(Saves.isEmpty());
     EXPECT_EQ(Month(*LoadBook(id), 6)->GetItems()->Item(0)->DocumentNumber.GetValue(), QStringLiteral("A"));
+}
+
+// The window marks a read-only book once, when it opens it; a month the user then chooses
+// shows the book's plain caption for that month.
+TEST_F(BookWndTest, AReadOnlyBookIsMarkedWhenOpenedAndAChosenMonthShowsThePlainCaption)
+{
+    auto book = LoadBook(StoreBookWithEntries(6, {{"A", 1}}));
+    // As the store lends a book another user holds.
+    book->SetReadOnly(true);
+    Wnd()->SuppliedObject = book.get();
+    Wnd()->SetMode(3);
+    EXPECT_EQ(Wnd()->Caption(),
+              QStringLiteral("Podatkowa księga przychodów i rozchodów za miesiąc czerwiec 2026 r. [TYLKO ODCZYT]"));
+    QStringList captions;
+    ShowAndClose([&] {
+        Wnd()->MonthsFrame->CBMonths->setFocus();
+        for (Qt::Key key : {Qt::Key_Up, Qt::Key_Up, Qt::Key_Down}) {
+            Testing::KeyThroughWindow(Wnd(), key);
+            captions << Wnd()->windowTitle();
+        }
+    });
+    EXPECT_EQ(captions, QStringList({QStringLiteral("Podatkowa księga przychodów i rozchodów za miesiąc maj 2026 r."),
+                                     QStringLiteral("Podatkowa księga przychodów i rozchodów za miesiąc kwiecień 2026 r."),
+                                     QStringLiteral("Podatkowa księga przychodów i rozchodów za miesiąc maj 2026 r.")}));
+    EXPECT_TRUE(Saves.isEmpty());
+    Wnd()->SuppliedObject = nullptr;
+}
+
+// A month whose entry is too tall for any page has an empty printout: "Drukuj" then prints
+// nothing and says nothing.
+TEST_F(BookWndTest, AMonthThatCannotBeLaidOutPrintsNothingAndSaysNothing)
+{
+    Markuptest::BindTextmorph();
+    if (!Folioviewer::IsFolioviewerBound())
+        Folioviewer::InitFolioviewer(Platform::ProgramFile(QStringLiteral("folioview.dll")));
+    const auto printer = Markuptest::A4At600();
+    // The program's own printing, and a book layout whose wide top and bottom margins leave
+    // too little of the sheet for the entry's row; both as they were afterwards.
+    struct TProgramPrinting {
+        TProgramPrinting() : Previous(SetPrintingServices(&PrintOutputServices())), Layout(Settings()->BookLayout()->Prolifer())
+        {
+            Settings()->BookLayout()->SetMarginTop(60);
+            Settings()->BookLayout()->SetMarginBottom(60);
+        }
+        ~TProgramPrinting()
+        {
+            SetPrintingServices(Previous);
+            Settings()->BookLayout()->Assign(*Layout);
+        }
+        TPrintingServices* Previous;
+        std::unique_ptr<TPageLayoutParams> Layout;
+    } printing;
+    const uint32_t id = StoreBookWithEntries(6, {{"FV/6/1", 1}});
+    {
+        auto book = LoadBook(id);
+        Month(*book, 6)->GetItems()->Item(0)->Description.SetValue(
+            QStringLiteral("Zakup materiałów biurowych ").repeated(8).trimmed());
+        StoreWhole(*book);
+    }
+    Open(id);
+    ShowAndClose([this] {
+        ASSERT_TRUE(Wnd()->BPrint->isEnabled());
+        Testing::ClickThroughWindow(Wnd()->BPrint);
+    });
+    EXPECT_TRUE(Vcl::Printer()->RecordedPages().isEmpty());
+    EXPECT_TRUE(dialogs.Boxes.isEmpty());
 }
 
 TEST_F(BookWndTest, TheClosedMonthFieldIsDrawnLikeItsRowAndSelectedWhileFocused)

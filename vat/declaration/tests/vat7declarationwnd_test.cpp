@@ -64,6 +64,18 @@ protected:
         return *FWindow;
     }
 
+    // An empty declaration of the edition.
+    static std::unique_ptr<TBasicDataObject> NewDeclaration(TVat7Edition edition)
+    {
+        switch (edition) {
+        case TVat7Edition::First: return std::make_unique<Qmdataspace::TVat7>();
+        case TVat7Edition::V15: return std::make_unique<Qmdataspace::TVat7_v15>();
+        case TVat7Edition::V16: return std::make_unique<Qmdataspace::TVat7_v16>();
+        case TVat7Edition::V17: break;
+        }
+        return std::make_unique<Qmdataspace::TVat7_v17>();
+    }
+
     // The output-tax page brought on top by a click on its tab; its scrolling area.
     static QScrollArea* ShowOutputTaxPage(TVat7DeclarationWnd& window)
     {
@@ -677,6 +689,43 @@ TEST_F(Vat7DeclarationWndTest, ASettlementBoxOneZlotyAboveTheDifferenceWarns)
     QFile::remove(Printing.ChosenPath);
 }
 
+// Equal output and input tax with a cash-register refund typed in: the first edition has no
+// excess of input tax then, so nothing is carried forward; the later ones carry the refund.
+TEST_F(Vat7DeclarationWndTest, WithEqualTotalsOnlyTheLaterEditionsCarryTheCashRegisterRefund)
+{
+    // Per edition, in the form's numbering: a 23% tax box, the other-acquisitions input tax
+    // box, the cash-register refund, the excess and the amount carried forward; what the
+    // excess and the amount carried forward show.
+    const struct {
+        TVat7Edition Edition;
+        unsigned OutputTax, InputTax, CashRefund, Excess, CarryForward;
+        int64_t Shown;
+    } cases[] = {
+        {TVat7Edition::First, 30, 52, 59, 60, 65, 0},
+        {TVat7Edition::V15, 20, 44, 52, 53, 58, 70},
+        {TVat7Edition::V16, 20, 45, 53, 54, 59, 70},
+        {TVat7Edition::V17, 20, 46, 55, 56, 61, 70},
+    };
+    for (const auto& c : cases) {
+        const std::unique_ptr<TBasicDataObject> declaration = NewDeclaration(c.Edition);
+        TVat7DeclarationWnd& window = Open(c.Edition, *declaration);
+        SCOPED_TRACE(window.Name().toStdString());
+        const unsigned offset = window.Table().ModelBoxOffset;
+        Qmdataspace::TVat7Boxes& boxes = window.Declaration()->Boxes();
+        boxes.GetAmount(c.OutputTax - offset)->SetValue(Zl(500));
+        boxes.GetAmount(c.InputTax - offset)->SetValue(Zl(500));
+        window.SetMode(2);
+        TVat7AmountsFrame& payable = *window.PayableTaxFrame;
+        Type(payable, c.CashRefund, QStringLiteral("70"));
+        EXPECT_EQ(boxes.Box(c.CashRefund - offset), Zl(70));
+        EXPECT_EQ(Text(payable, c.Excess), Shown(c.Shown));
+        EXPECT_EQ(Text(payable, c.CarryForward), Shown(c.Shown));
+        window.SuppliedObject = nullptr;
+        window.SetMode(2);
+        window.hide();
+    }
+}
+
 TEST_F(Vat7DeclarationWndTest, TheThreeChecksInOrderAndPerEdition)
 {
     // Per edition: a 23% tax box, the other-acquisitions input tax box, then the cash-register,
@@ -696,13 +745,7 @@ TEST_F(Vat7DeclarationWndTest, TheThreeChecksInOrderAndPerEdition)
         window.Declaration()->Boxes().GetAmount(box - window.Table().ModelBoxOffset)->SetValue(Zl(zloty));
     };
     for (const auto& c : cases) {
-        std::unique_ptr<TBasicDataObject> declaration;
-        switch (c.Edition) {
-        case TVat7Edition::First: declaration = std::make_unique<Qmdataspace::TVat7>(); break;
-        case TVat7Edition::V15: declaration = std::make_unique<Qmdataspace::TVat7_v15>(); break;
-        case TVat7Edition::V16: declaration = std::make_unique<Qmdataspace::TVat7_v16>(); break;
-        case TVat7Edition::V17: declaration = std::make_unique<Qmdataspace::TVat7_v17>(); break;
-        }
+        const std::unique_ptr<TBasicDataObject> declaration = NewDeclaration(c.Edition);
         TVat7DeclarationWnd& window = Open(c.Edition, *declaration);
         SCOPED_TRACE(window.Name().toStdString());
         // Output below input: a positive cash-register box warns; so does the abandonment;
