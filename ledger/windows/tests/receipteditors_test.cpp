@@ -8,6 +8,7 @@
 #include "ledger/windows/receipttypecomboframe.h"
 #include "ledger/windows/seqnoframe.h"
 #include "ledger/windows/seqnotemplateswnd.h"
+#include "platform/testing/windowinput.h"
 #include "platform/vcl/checkbox.h"
 #include "platform/vcl/memo.h"
 #include "platform/vcl/stdctrls.h"
@@ -82,6 +83,44 @@ TEST_F(ReceiptEditors, RefusalsComeInOrderAndStoreNothing)
                            QStringLiteral("Należy wskazać dowód uregulowania zobowiązania.")}));
     EXPECT_TRUE(NumbersOf(store, 31).isEmpty());
     EXPECT_TRUE(NumbersOf(store, 45).isEmpty());
+    EXPECT_EQ(saves, 0);
+}
+
+// "Zapisz" clicked with the number field blank: both editors refuse with the same error; the
+// cost-update editor then takes the user to the number field, the internal receipt's leaves
+// the focus on the button clicked.
+TEST_F(ReceiptEditors, ABlankNumberIsRefusedAndOnlyTheCostUpdateEditorGoesToTheNumberField)
+{
+    QWidget* focused = nullptr;
+    QWidget* button = nullptr;
+    QWidget* numberField = nullptr;
+    auto saveWithoutNumber = [&](TReceiptWndBase& w, Vcl::TForm& form) {
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form, 2000));
+        Type(w.SeqNoFrame->ESerialNo, QString());
+        button = w.BSave;
+        numberField = w.SeqNoFrame->ESerialNo;
+        Testing::ClickThroughWindow(w.BSave);
+        focused = QApplication::focusWidget();
+        QTest::mouseClick(w.BCancel, Qt::LeftButton);
+    };
+
+    dialogs.OnModal = [&](Vcl::TForm& form) {
+        Type(Internal().ETitle, QStringLiteral("Zakup złomu"));
+        saveWithoutNumber(Internal(), form);
+    };
+    EXPECT_EQ(NewInternalReceipt(1, nullptr), 0u);
+    EXPECT_EQ(dialogs.Texts(), QStringList({kNoSeqNoText}));
+    EXPECT_EQ(focused, button);
+
+    dialogs.Boxes.clear();
+    dialogs.OnModal = [&](Vcl::TForm& form) {
+        Type(CostUpdate().EInvoice, QStringLiteral("FV 12/2021"));
+        saveWithoutNumber(CostUpdate(), form);
+    };
+    EXPECT_EQ(NewCostUpdateReceipt(3, nullptr), 0u);
+    EXPECT_EQ(dialogs.Texts(), QStringList({kNoSeqNoText}));
+    EXPECT_EQ(focused, numberField);
     EXPECT_EQ(saves, 0);
 }
 
