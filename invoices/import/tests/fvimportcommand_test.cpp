@@ -23,8 +23,6 @@
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/stdctrls.h"
 #include "storage/globalcontainer.h"
-#include "storage/multistorage.h"
-#include "storage/multistorageitem.h"
 
 #include <QScopeGuard>
 #include <QTest>
@@ -355,23 +353,12 @@ TEST_F(FvImportCommandTest, EveryWayBackAddsNothing)
 TEST_F(FvImportCommandTest, TheCompanyChosenStaysWhenTheImportComesBackToTheDialog)
 {
     // Ordwell keeps two companies besides its own folder and has the sawmill selected.
-    const QString root = FvDataRoot();
-    QDir().mkpath(root);
-    TMultiStorage ordwell;
-    ordwell.SetRootFolder(root);
-    ordwell.SetSettingsFile(ProgramFolder + QStringLiteral("/multistorage.info"));
-    for (const char* name : {"Tartak Łęczyca", "Skład Opału"}) {
-        TMultiStorageItem* company = ordwell.AddFolder();
-        company->SetDescription(QString::fromUtf8(name));
-        ASSERT_TRUE(company->SaveDescription());
-    }
-    ordwell.SetMode(2);
-    ordwell.Select(ordwell.GetItem(0));
-    ASSERT_TRUE(ordwell.SaveSettings(false));
-    const auto cleanUp = qScopeGuard([&] {
-        QFile::remove(ProgramFolder + QStringLiteral("/multistorage.info"));
-        QDir(root).removeRecursively();
-    });
+    QDir().mkpath(FvDataRoot());
+    const auto cleanUp = qScopeGuard([] { RemoveOrdwellCompanies(); });
+    const std::unique_ptr<TMultiStorage> ordwell = MakeOrdwellCompanies();
+    ordwell->SetMode(2);
+    ordwell->Select(ordwell->GetItem(0));
+    ASSERT_TRUE(ordwell->SaveSettings(false));
 
     OpenMarch(true);
     QStringList shown; // the company shown at each showing of the dialog

@@ -91,36 +91,38 @@ TEST_F(ReceiptEditors, RefusalsComeInOrderAndStoreNothing)
 // the focus on the button clicked.
 TEST_F(ReceiptEditors, ABlankNumberIsRefusedAndOnlyTheCostUpdateEditorGoesToTheNumberField)
 {
-    QWidget* focused = nullptr;
-    QWidget* button = nullptr;
-    QWidget* numberField = nullptr;
-    auto saveWithoutNumber = [&](TReceiptWndBase& w, Vcl::TForm& form) {
-        form.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form, 2000));
-        Type(w.SeqNoFrame->ESerialNo, QString());
-        button = w.BSave;
-        numberField = w.SeqNoFrame->ESerialNo;
-        Testing::ClickThroughWindow(w.BSave);
-        focused = QApplication::focusWidget();
-        QTest::mouseClick(w.BCancel, Qt::LeftButton);
+    struct Case {
+        const char* Name;
+        std::function<TReceiptWndBase&()> Editor;
+        std::function<QLineEdit*()> Required; // the other field the save asks for, filled in
+        std::function<uint32_t()> Open;
+        bool ToNumberField;
+    } const cases[] = {
+        {"internal receipt", [this]() -> TReceiptWndBase& { return Internal(); },
+         [this]() -> QLineEdit* { return Internal().ETitle; }, [] { return NewInternalReceipt(1, nullptr); }, false},
+        {"cost update", [this]() -> TReceiptWndBase& { return CostUpdate(); },
+         [this]() -> QLineEdit* { return CostUpdate().EInvoice; }, [] { return NewCostUpdateReceipt(3, nullptr); },
+         true},
     };
-
-    dialogs.OnModal = [&](Vcl::TForm& form) {
-        Type(Internal().ETitle, QStringLiteral("Zakup złomu"));
-        saveWithoutNumber(Internal(), form);
-    };
-    EXPECT_EQ(NewInternalReceipt(1, nullptr), 0u);
-    EXPECT_EQ(dialogs.Texts(), QStringList({kNoSeqNoText}));
-    EXPECT_EQ(focused, button);
-
-    dialogs.Boxes.clear();
-    dialogs.OnModal = [&](Vcl::TForm& form) {
-        Type(CostUpdate().EInvoice, QStringLiteral("FV 12/2021"));
-        saveWithoutNumber(CostUpdate(), form);
-    };
-    EXPECT_EQ(NewCostUpdateReceipt(3, nullptr), 0u);
-    EXPECT_EQ(dialogs.Texts(), QStringList({kNoSeqNoText}));
-    EXPECT_EQ(focused, numberField);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        dialogs.Boxes.clear();
+        QWidget* focused = nullptr;
+        dialogs.OnModal = [&](Vcl::TForm& form) {
+            TReceiptWndBase& w = c.Editor();
+            form.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&form, 2000));
+            Type(c.Required(), QStringLiteral("FV 12/2021"));
+            Type(w.SeqNoFrame->ESerialNo, QString());
+            Testing::ClickThroughWindow(w.BSave);
+            focused = QApplication::focusWidget();
+            QTest::mouseClick(w.BCancel, Qt::LeftButton);
+        };
+        EXPECT_EQ(c.Open(), 0u);
+        EXPECT_EQ(dialogs.Texts(), QStringList({kNoSeqNoText}));
+        TReceiptWndBase& w = c.Editor();
+        EXPECT_EQ(focused, c.ToNumberField ? static_cast<QWidget*>(w.SeqNoFrame->ESerialNo) : w.BSave);
+    }
     EXPECT_EQ(saves, 0);
 }
 
