@@ -14,6 +14,7 @@
 #include "gui/lists/objectlistbasewnd.h"
 #include "gui/framework/reportformat.h"
 #include "gui/lists/selectresultframe.h"
+#include "platform/os/exception.h"
 #include "platform/os/files.h"
 #include "platform/os/ansicodec.h"
 #include "platform/vcl/dialogservice.h"
@@ -247,11 +248,11 @@ void TObjectListBaseWnd::PrepareExportDialog(TExportReportBaseWnd* dialog)
 
 void TObjectListBaseWnd::SaveExportFile(const QString& fileName, const QByteArray& content, bool openAfter)
 {
+    // A file that cannot be written ends the export with the write's own error, which the
+    // application shows as it shows any error; the notice is not given.
     QString error;
-    if (!Platform::WriteFileAtomic(fileName, content, Platform::FileKind::UserNamed, &error)) {
-        ErrorMsg(QDX_LngStrW("BASEOBJECTLISTWND", "ErrorExportWrite", Guiglossa::QDX_StrArgsW(fileName, error), 2));
-        return;
-    }
+    if (!Platform::WriteFileAtomic(fileName, content, Platform::FileKind::UserNamed, &error))
+        throw Exception(error);
     if (openAfter)
         QDesktopServices::openUrl(QUrl::fromLocalFile(fileName));
     else

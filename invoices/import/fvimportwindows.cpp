@@ -58,9 +58,10 @@ void ImportInvoicesIntoMonth(TBookItemsFrame& frame)
         return;
     QWidget* owner = frame.FindOwnerForm();
     TFvConversionWnd* dialog = FvConversionWnd();
+    // The companies are listed once, as Ordwell lists them when the import starts: a pass that
+    // comes back to the dialog keeps the company the user chose.
+    dialog->ReloadCompanies();
     for (;;) {
-        // Every pass starts from the companies as Ordwell lists them now.
-        dialog->ReloadCompanies();
         dialog->FBookMonth = monthItems->GetMonth();
         const int answer = Vcl::ShowModalOver(*dialog, owner);
         dialog->FBookMonth = nullptr;

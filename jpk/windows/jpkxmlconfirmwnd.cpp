@@ -124,15 +124,15 @@ void TJpkXmlConfirmWnd::LoadXml(const QByteArray& bytes)
 
 void TJpkXmlConfirmWnd::WriteTempFile(const QByteArray& bytes)
 {
-    // A new empty file of its own in the temporary folder (readable by its owner only).
+    // A new empty file of its own in the temporary folder (readable by its owner only). A
+    // folder where none can be made leaves the name empty, and the writing then fails with
+    // its own error, as a file that cannot be written does; the application shows it.
     const QString name = MakeTempFileName(QString(), 0);
-    if (name.isEmpty())
-        throw Exception(QDX_LngStrW(kJpkConfirmSection, "ErrorTempFile"));
     // An earlier file that could not be removed is left behind, as its name is replaced.
     FTempFileName = name;
     QFile file(name);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() || !file.flush())
-        throw Exception(QDX_LngStrW(kJpkConfirmSection, "ErrorTempFile"));
+        throw Exception(file.errorString());
     file.close();
 }
 

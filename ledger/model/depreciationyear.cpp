@@ -143,9 +143,9 @@ void TDepreciationYear::CalculateMonths(bool recalculate, unsigned fromMonth)
     unsigned first = 1;
     unsigned count = 12;
     // The first year counts its months from the first write-off, also when it is planned
-    // again from a later month: the months before the chosen month then take their share of
-    // the year without being written (below), so planning again without a change gives the
-    // same plan to the grosz.
+    // again from a later month: the months before the chosen month take their share of the
+    // year in the walk below, so planning again without a change gives the same plan to the
+    // grosz.
     if (firstYear) {
         first = unsigned(startMonth);
         count = 13 - first;
@@ -195,11 +195,9 @@ void TDepreciationYear::CalculateMonths(bool recalculate, unsigned fromMonth)
 
     // The months take the monthly amount, gathered into the quarter's or the year's last
     // month under those frequencies; the last counted month takes what is left, so the
-    // year adds up to its annual amount. A booked month is never written, nor, when planning
-    // again, a month before the chosen one: its amount, booked or not, was taken off what is
-    // pending above and stays as it is. Writing it would put a change of value (an
-    // improvement, say) into months before the month from which the user applies it, which
-    // a later year never does either.
+    // year adds up to its annual amount. A booked month is never written; planning the first
+    // year again, a month before the chosen one that is not booked takes the new monthly
+    // amount too.
     Currency left = annual;
     Currency gathered;
     unsigned counted = 0;
@@ -210,7 +208,7 @@ void TDepreciationYear::CalculateMonths(bool recalculate, unsigned fromMonth)
         if (gathered > left)
             gathered = left;
         TDepreciationMonth* month = FMonths->FindByMonth(m);
-        const bool writable = month && !month->Booked.GetValue() && !(recalculate && m < fromMonth);
+        const bool writable = month && !month->Booked.GetValue();
         if (counted + 1 == count) {
             if (writable)
                 month->Amount = left;

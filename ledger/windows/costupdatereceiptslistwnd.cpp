@@ -1,5 +1,6 @@
 #include "ledger/windows/costupdatereceiptslistwnd.h"
 
+#include "foundation/windows/waitcursor.h"
 #include "ledger/windows/costupdatereceipttypefilterframe.h"
 #include "ledger/windows/receiptslistsetups.h"
 
@@ -9,4 +10,10 @@ TCostUpdateReceiptsListWnd::TCostUpdateReceiptsListWnd(Vcl::TComponent* owner, Q
     : TReceiptsListBaseWnd(owner, parent, CostUpdateReceiptsListSetup(), new TCostUpdateReceiptTypeFilterFrame(nullptr), false)
 {
     SetName(QStringLiteral("CostUpdateReceiptsListWnd"));
+}
+
+void TCostUpdateReceiptsListWnd::TypeFilterChanged()
+{
+    TWaitCursor wait;
+    TReceiptsListBaseWnd::TypeFilterChanged();
 }

@@ -6,4 +6,7 @@ class TCostUpdateReceiptsListWnd : public TReceiptsListBaseWnd {
     VCL_CLASS(TCostUpdateReceiptsListWnd)
 public:
     explicit TCostUpdateReceiptsListWnd(Vcl::TComponent* owner = nullptr, QWidget* parent = nullptr);
+
+    // Unlike the other receipt lists, this one refreshes for a new kind under the wait cursor.
+    void TypeFilterChanged() override;
 };

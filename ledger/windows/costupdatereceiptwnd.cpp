@@ -151,8 +151,12 @@ bool TCostUpdateReceiptWnd::ControlsToObject(bool validate)
     own.PaymentReceipt.SetValue(increase ? EPaymentReceipt->text().trimmed() : QString());
     if (!validate)
         return true;
-    if (!CheckSeqNo())
+    if (!CheckSeqNo()) {
+        // This editor takes the user to the number field; the internal receipt's leaves the
+        // focus where it was.
+        SeqNoFrame->FrameEnter();
         return false;
+    }
     auto stop = [this](const char* key, Vcl::TEdit* control) {
         ErrorMsg(Text(key));
         if (control->isEnabled() && control->isVisible())

@@ -307,7 +307,6 @@ void TReceiptsListBaseWnd::PeriodChanged()
 
 void TReceiptsListBaseWnd::TypeFilterChanged()
 {
-    TWaitCursor wait;
     RefreshList();
 }
 

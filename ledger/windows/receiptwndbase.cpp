@@ -157,7 +157,6 @@ bool TReceiptWndBase::CheckSeqNo()
     if (!SeqNoFrame->GetSeqNo().isEmpty())
         return true;
     ErrorMsg(Text("ErrorNoSeqNo"));
-    SeqNoFrame->FrameEnter();
     return false;
 }
 

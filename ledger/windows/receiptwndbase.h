@@ -79,7 +79,7 @@ protected:
     void LoadDocumentControls();
     // Kind, number, issue date, remarks (trimmed) and booked flag into the receipt.
     void ReadDocumentControls();
-    // A blank number: the error box and the focus in the number field; false then.
+    // A blank number: the error box, the focus left where it is; false then.
     bool CheckSeqNo();
     // A text of the window's language section.
     QString Text(const char* key) const;

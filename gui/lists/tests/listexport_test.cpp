@@ -22,6 +22,7 @@
 #include "printing/output/tests/outputtestenv.h"
 #include "printing/output/tests/testcertificates.h"
 #include "platform/os/filenames.h"
+#include "platform/os/files.h"
 #include "platform/testing/polishclocale.h"
 #include "platform/testing/windowinput.h"
 #include "platform/vcl/actnlist.h"
@@ -232,15 +233,23 @@ TEST_F(ListExportTest, CsvFileEndsEveryLineWithCrLfAndHasNoBom)
     EXPECT_EQ(Dialogs.Boxes[0].Text, QStringLiteral("Zestawienie zostało pomyślnie zapisane."));
 }
 
-TEST_F(ListExportTest, AFailedWriteLeavesNoFileAndShowsTheErrorNotTheNotice)
+TEST_F(ListExportTest, AFailedWriteLeavesNoFileAndShowsTheErrorAsItIsNotTheNotice)
 {
+    // The export chosen from the keyboard while the list is the active window; the write's
+    // error, as the file layer words it for that path, reaches the application's error box.
     const QString path = Folder.filePath(QStringLiteral("brak/lista.xls"));
+    QString expected;
+    ASSERT_FALSE(Platform::WriteFileAtomic(path, QByteArray("x"), Platform::FileKind::UserNamed, &expected));
+    Window->AXls->SetShortCut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    Window->show();
+    Window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
     AnswerExport(XlsReportWnd(), path, false);
-    Window->ExportXls();
+    Testing::KeyThroughWindow(Window.get(), Qt::Key_E, Qt::ControlModifier);
+    EXPECT_EQ(Dialogs.Modal, QStringList({XlsReportWnd()->Name()}));
     EXPECT_FALSE(QFile::exists(path));
     ASSERT_EQ(Dialogs.Boxes.size(), 1);
-    EXPECT_TRUE(Dialogs.Boxes[0].Text.startsWith(QStringLiteral("Nie można zapisać pliku ") + path))
-        << Dialogs.Boxes[0].Text.toStdString();
+    EXPECT_EQ(Dialogs.Boxes[0].Text, expected);
 }
 
 TEST_F(ListExportTest, SpreadsheetStartsWithBomAndWritesDatesInItsOwnForm)

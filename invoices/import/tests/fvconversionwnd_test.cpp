@@ -275,27 +275,19 @@ TEST_F(FvConversionWndTest, TheCompaniesOfOrdwellAreListedWithItsSelectedOneChos
     EXPECT_TRUE(QFileInfo(root).isDir()) << "a missing data root is made";
     EXPECT_EQ(frame.GetSelectedFolder(), ProgramFolder);
 
-    TMultiStorage ordwell;
-    ordwell.SetRootFolder(root);
-    ordwell.SetSettingsFile(ProgramFolder + QStringLiteral("/multistorage.info"));
-    for (const char* name : {"Tartak Łęczyca", "Skład Opału"}) {
-        TMultiStorageItem* company = ordwell.AddFolder();
-        company->SetDescription(QString::fromUtf8(name));
-        ASSERT_TRUE(company->SaveDescription());
-    }
+    const std::unique_ptr<TMultiStorage> ordwell = MakeOrdwellCompanies();
     frame.LoadCompanies();
     EXPECT_EQ(frame.CBCompany->count(), 3);
     EXPECT_EQ(frame.CBCompany->ItemIndex(), 0) << "single-company mode without the list file";
     EXPECT_EQ(frame.CBCompany->itemText(2), QStringLiteral("Skład Opału"));
 
-    ordwell.SetMode(2);
-    ordwell.Select(ordwell.GetItem(1));
-    ASSERT_TRUE(ordwell.SaveSettings(false));
+    ordwell->SetMode(2);
+    ordwell->Select(ordwell->GetItem(1));
+    ASSERT_TRUE(ordwell->SaveSettings(false));
     frame.LoadCompanies();
     EXPECT_EQ(frame.CBCompany->ItemIndex(), 2);
     EXPECT_EQ(frame.GetSelectedFolder(), root + QStringLiteral("/002"));
-    QFile::remove(ProgramFolder + QStringLiteral("/multistorage.info"));
-    QDir(root).removeRecursively();
+    RemoveOrdwellCompanies();
 }
 
 // A page of the Ordwell folder as the shell would bring it.

@@ -18,11 +18,13 @@
 #include "ledger/model/customer.h"
 #include "ledger/windows/customerslistwnd.h"
 #include "gui/lists/selectresultframe.h"
+#include "platform/testing/windowinput.h"
 #include "platform/vcl/checkbox.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/stdctrls.h"
 #include "storage/globalcontainer.h"
 
+#include <QScopeGuard>
 #include <QTest>
 
 namespace {
@@ -348,25 +350,42 @@ TEST_F(FvImportCommandTest, EveryWayBackAddsNothing)
     EXPECT_FALSE(QFileInfo::exists(DataFile));
 }
 
-TEST_F(FvImportCommandTest, EveryReturnToTheDialogReloadsTheCompanies)
+TEST_F(FvImportCommandTest, TheCompanyChosenStaysWhenTheImportComesBackToTheDialog)
 {
+    // Ordwell keeps two companies besides its own folder and has the sawmill selected.
+    QDir().mkpath(FvDataRoot());
+    const auto cleanUp = qScopeGuard([] { RemoveOrdwellCompanies(); });
+    const std::unique_ptr<TMultiStorage> ordwell = MakeOrdwellCompanies();
+    ordwell->SetMode(2);
+    ordwell->Select(ordwell->GetItem(0));
+    ASSERT_TRUE(ordwell->SaveSettings(false));
+
     OpenMarch(true);
-    QList<QPair<bool, int>> companyLists; // enabled, entries, at each showing
-    OnDialog = [&companyLists](TFvConversionWnd& dialog) {
+    QStringList shown; // the company shown at each showing of the dialog
+    OnDialog = [&shown](TFvConversionWnd& dialog) {
         Vcl::TComboBox* companies = dialog.FvCompaniesFrame->CBCompany;
-        companyLists << qMakePair(companies->isEnabled(), companies->count());
-        QTest::mouseClick(companyLists.size() == 1 ? dialog.BNext : dialog.BCancel, Qt::LeftButton);
+        shown << companies->currentText();
+        switch (shown.size()) {
+        case 1: // The user takes Ordwell's own folder, in June: no documents there.
+            companies->setFocus();
+            Testing::KeyThroughWindow(&dialog, Qt::Key_Up);
+            dialog.CBMonth->SetItemIndex(5);
+            Testing::ClickThroughWindow(dialog.BNext);
+            break;
+        case 2: // Then March, whose review is cancelled.
+            dialog.CBMonth->SetItemIndex(2);
+            Testing::ClickThroughWindow(dialog.BNext);
+            break;
+        default:
+            Testing::ClickThroughWindow(dialog.BCancel);
+        }
     };
-    // While the review is open, Ordwell's folder goes away.
-    OnReview = [](TImportedBookItemsWnd& review) {
-        Settings()->SetFvDirectory(Folder->filePath(QStringLiteral("gone")));
-        QTest::mouseClick(review.BCancel, Qt::LeftButton);
-    };
-    frame->BFvImportClick();
-    ASSERT_EQ(companyLists.size(), 2);
-    EXPECT_TRUE(companyLists[0].first);
-    EXPECT_GE(companyLists[0].second, 1);
-    EXPECT_EQ(companyLists[1], qMakePair(false, 0)) << "the list as it stands now, not as first shown";
+    OnReview = [](TImportedBookItemsWnd& review) { Testing::ClickThroughWindow(review.BCancel); };
+    QTest::mouseClick(frame->BFvImport, Qt::LeftButton);
+    const QString own = QStringLiteral("Domyślna (tryb pojedynczej firmy)");
+    EXPECT_EQ(shown, QStringList({QStringLiteral("Tartak Łęczyca"), own, own}));
+    EXPECT_EQ(BoxTexts(), QStringList({"Nie znaleziono dokumentów spełniających wskazane kryteria importu."}));
+    EXPECT_TRUE(MonthEntries(*book).isEmpty());
 }
 
 TEST_F(FvImportCommandTest, AStoreThatCannotBeOpenedIsReportedInPolishAndNothingIsAdded)

@@ -10,6 +10,7 @@
 #include "foundation/mysettings.h"
 #include "foundation/windows/tests/recordingdialogservice.h"
 #include "foundation/windows/tests/windowtestfixture.h"
+#include "invoices/import/fvcompaniesframe.h"
 #include "invoices/model/fvdataobjectfactory.h"
 #include "ledger/model/book.h"
 #include "ledger/model/bookitem.h"
@@ -26,6 +27,8 @@
 #include "platform/os/filenames.h"
 #include "platform/os/programfolder.h"
 #include "storage/localdataserverlink.h"
+#include "storage/multistorage.h"
+#include "storage/multistorageitem.h"
 
 #include <QDir>
 #include <QFile>
@@ -126,6 +129,25 @@ protected:
     static Qmdataspace::TBookMonth* Month(Qmdataspace::TBook& book, int number)
     {
         return book.GetMonths()->FindByMonth(number);
+    }
+    // Ordwell's list of companies beside its program, with two companies in its data root: the
+    // sawmill, then the fuel depot. RemoveOrdwellCompanies takes list and companies away again.
+    static std::unique_ptr<TMultiStorage> MakeOrdwellCompanies()
+    {
+        auto ordwell = std::make_unique<TMultiStorage>();
+        ordwell->SetRootFolder(FvDataRoot());
+        ordwell->SetSettingsFile(ProgramFolder + QStringLiteral("/multistorage.info"));
+        for (const char* name : {"Tartak Łęczyca", "Skład Opału"}) {
+            TMultiStorageItem* company = ordwell->AddFolder();
+            company->SetDescription(QString::fromUtf8(name));
+            EXPECT_TRUE(company->SaveDescription()) << name;
+        }
+        return ordwell;
+    }
+    static void RemoveOrdwellCompanies()
+    {
+        QFile::remove(ProgramFolder + QStringLiteral("/multistorage.info"));
+        QDir(FvDataRoot()).removeRecursively();
     }
 
     static inline QTemporaryDir* Folder = nullptr;

@@ -15,6 +15,7 @@
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/radiobutton.h"
 #include "ledger/windows/booksframe.h"
+#include "platform/os/exception.h"
 #include "platform/os/files.h"
 #include "platform/testing/windowinput.h"
 #include "platform/vcl/radiobutton.h"
@@ -25,6 +26,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QTest>
 #include <QWindow>
 
@@ -198,6 +200,36 @@ TEST_F(JpkVatGuiTest, RejectedNipIsReportedOnceAndEveryCancelReturnsToTheDialogW
     EXPECT_FALSE(QFile::exists(tempName));
     EXPECT_TRUE(script.SaveChoices.size() == 1);
     EXPECT_EQ(QDir(FolderPath).entryList(QDir::Files | QDir::Hidden), QStringList({QStringLiteral("raport.txt")}));
+}
+
+TEST_F(JpkVatGuiTest, AConfirmationFileThatCannotBeWrittenEndsTheRunWithTheWritesOwnError)
+{
+    // The temporary folder is a file: no confirmation file can be made in it. The run ends
+    // before the confirmation is shown, with the error of the writing as it stands, for the
+    // application to show; nothing is saved.
+    const QString notAFolder = FolderPath + QStringLiteral("/tmp");
+    QFile blocker(notAFolder);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QByteArray savedTemp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(notAFolder));
+    const auto restore = qScopeGuard([&savedTemp] { qputenv("TMPDIR", savedTemp); });
+    QFile unnamed{QString()};
+    ASSERT_FALSE(unnamed.open(QIODevice::WriteOnly));
+    script.Then(QStringLiteral("NewJpkVatWnd"), [](Vcl::TForm& form) {
+        ChooseMonth(Dialog(form), 3, 2019);
+        Testing::ClickThroughWindow(Dialog(form).BCreate);
+    });
+    TJpkVatGui gui;
+    QString shown;
+    try {
+        gui.Execute(nullptr);
+    } catch (const Exception& error) {
+        shown = error.Message();
+    }
+    EXPECT_EQ(shown, unnamed.errorString());
+    EXPECT_EQ(script.Modal, QStringList({QStringLiteral("NewJpkVatWnd")}));
+    EXPECT_TRUE(script.SaveChoices.isEmpty());
 }
 
 TEST_F(JpkVatGuiTest, TheDialogAndTheReportStandOverTheMainWindowOnlyWhileTheRunLasts)

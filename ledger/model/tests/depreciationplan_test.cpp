@@ -255,7 +255,7 @@ TEST_F(Assets, RecalculationKeepsUnbookedEarlierMonthsAndPlansTheRestAnew)
     ExpectPlan(*year, Plan({"200", "200", "200", "200", "200", "200", "220", "220", "220", "220", "220", "220"}));
 }
 
-TEST_F(Assets, RecalculatingTheFirstYearKeepsTheMonthsBeforeTheChosenMonth)
+TEST_F(Assets, RecalculatingTheFirstYearWritesItsUnbookedMonthsBeforeTheChosenMonthToo)
 {
     // Nothing changed: planning again from July gives the same plan.
     auto asset = MakeAsset("12000.00", 0.2, 1.0, dmLinear, April2019);
@@ -264,26 +264,29 @@ TEST_F(Assets, RecalculatingTheFirstYearKeepsTheMonthsBeforeTheChosenMonth)
     year->CalculateMonths(true, 7);
     EXPECT_EQ(PlanOf(*year), planned);
 
-    // An improvement booked in June counts from July: April to June keep 200.00.
+    // Improved with April and May booked, planned again from July: the booked months keep
+    // 200.00, June, only planned, takes the new 220.00 as the months from July do.
     auto improved = MakeAsset("12000.00", 0.2, 1.0, dmLinear, April2019);
     TDepreciationYear* first = AddYear(*improved, 2019);
     improved->MarkMonthDepreciationBooked(2019, 4);
     improved->MarkMonthDepreciationBooked(2019, 5);
     improved->ImprovementValue = Money("1200.00");
     first->CalculateMonths(true, 7);
-    ExpectPlan(*first, Plan({"0", "0", "0", "200", "200", "200", "220", "220", "220", "220", "220", "220"}));
+    ExpectPlan(*first, Plan({"0", "0", "0", "200", "200", "220", "220", "220", "220", "220", "220", "220"}));
 }
 
 TEST_F(Assets, RecalculatingTheFirstYearCountsItsShareFromTheFirstWriteOff)
 {
     // 5 000.00 at 20 % from April: 1 000.00 a year, 83.33 a month, 750.00 for April to
-    // December. Planned again from July, the year still takes its nine months' share: April to
-    // June, booked or not, keep their amounts and count against it, and December takes the
-    // remainder as it did before. After an improvement of 1 200.00 (1 240.00 a year, 103.33 a
-    // month) December takes what is left of 930.00.
+    // December. Planned again from July, the year still takes its nine months' share and
+    // December the remainder as before. After an improvement of 1 200.00 (1 240.00 a year,
+    // 103.33 a month) April to June take the new monthly amount unless they are booked, and
+    // December takes what is left of 930.00.
     const TPlan unchanged = Plan({"0", "0", "0", "83.33", "83.33", "83.33", "83.33", "83.33", "83.33", "83.33",
                                   "83.33", "83.36"});
-    const TPlan improved = Plan({"0", "0", "0", "83.33", "83.33", "83.33", "103.33", "103.33", "103.33", "103.33",
+    const TPlan improvedAfterBooking = Plan({"0", "0", "0", "83.33", "83.33", "83.33", "103.33", "103.33", "103.33",
+                                             "103.33", "103.33", "103.36"});
+    const TPlan improved = Plan({"0", "0", "0", "103.33", "103.33", "103.33", "103.33", "103.33", "103.33", "103.33",
                                  "103.33", "103.36"});
     struct Case {
         const char* name;
@@ -294,7 +297,7 @@ TEST_F(Assets, RecalculatingTheFirstYearCountsItsShareFromTheFirstWriteOff)
     } const cases[] = {
         {"April to June booked, nothing changed", dfMonthly, true, "0", unchanged},
         {"nothing booked, nothing changed", dfMonthly, false, "0", unchanged},
-        {"April to June booked, improved", dfMonthly, true, "1200.00", improved},
+        {"April to June booked, improved", dfMonthly, true, "1200.00", improvedAfterBooking},
         {"nothing booked, improved", dfMonthly, false, "1200.00", improved},
         {"quarterly, nothing booked, nothing changed", dfQuarterly, false, "0",
          Plan({"0", "0", "0", "0", "0", "249.99", "0", "0", "249.99", "0", "0", "250.02"})},

@@ -406,6 +406,8 @@ TEST_F(FixedAssetWindow, RecalculationOnlyOfTheLastYearAndNeverOverABookedMonth)
 
 TEST_F(FixedAssetWindow, RecalculationAfterARateChangePlansTheUnbookedMonthsAgain)
 {
+    // The first year from April, nothing booked, the rate halved and the year planned again
+    // from July: April to June, only planned, take the new 100.00 as the months from July do.
     MakeLinearAsset();
     PlanYear(2019);
     AnswerStartMonth(7);
@@ -413,13 +415,15 @@ TEST_F(FixedAssetWindow, RecalculationAfterARateChangePlansTheUnbookedMonthsAgai
         w.PageControl->setCurrentWidget(w.TSSettings);
         Type(w.EDepreciationRate, QStringLiteral("10"));
         w.PageControl->setCurrentWidget(w.TSPlan);
-        w.DepreciationMonthsFrame->BRecalculate->click();
+        Testing::ClickThroughWindow(w.DepreciationMonthsFrame->BRecalculate);
         const QStringList amounts = GridAmounts(w);
-        EXPECT_EQ(amounts[5], Decimal("200.00"));
-        EXPECT_EQ(amounts[6], Decimal("100.00"));
+        for (int m : {4, 6, 7, 12})
+            EXPECT_EQ(amounts[m - 1], Decimal("100.00")) << "month " << m;
         w.BOK->click();
     });
-    EXPECT_EQ(asset->Years()->FindYear(2019)->Months()->FindByMonth(7)->Amount.GetValue(), AssetMoney(10000));
+    for (unsigned m : {4u, 6u, 7u})
+        EXPECT_EQ(asset->Years()->FindYear(2019)->Months()->FindByMonth(m)->Amount.GetValue(), AssetMoney(10000))
+            << "month " << m;
 }
 
 TEST_F(FixedAssetWindow, AYearWithBookedMonthsCanBeDeletedAndCancelBringsItBack)

@@ -8,6 +8,7 @@
 #include "ledger/windows/receipttypecomboframe.h"
 #include "ledger/windows/seqnoframe.h"
 #include "ledger/windows/seqnotemplateswnd.h"
+#include "platform/testing/windowinput.h"
 #include "platform/vcl/checkbox.h"
 #include "platform/vcl/memo.h"
 #include "platform/vcl/stdctrls.h"
@@ -82,6 +83,46 @@ TEST_F(ReceiptEditors, RefusalsComeInOrderAndStoreNothing)
                            QStringLiteral("Należy wskazać dowód uregulowania zobowiązania.")}));
     EXPECT_TRUE(NumbersOf(store, 31).isEmpty());
     EXPECT_TRUE(NumbersOf(store, 45).isEmpty());
+    EXPECT_EQ(saves, 0);
+}
+
+// "Zapisz" clicked with the number field blank: both editors refuse with the same error; the
+// cost-update editor then takes the user to the number field, the internal receipt's leaves
+// the focus on the button clicked.
+TEST_F(ReceiptEditors, ABlankNumberIsRefusedAndOnlyTheCostUpdateEditorGoesToTheNumberField)
+{
+    struct Case {
+        const char* Name;
+        std::function<TReceiptWndBase&()> Editor;
+        std::function<QLineEdit*()> Required; // the other field the save asks for, filled in
+        std::function<uint32_t()> Open;
+        bool ToNumberField;
+    } const cases[] = {
+        {"internal receipt", [this]() -> TReceiptWndBase& { return Internal(); },
+         [this]() -> QLineEdit* { return Internal().ETitle; }, [] { return NewInternalReceipt(1, nullptr); }, false},
+        {"cost update", [this]() -> TReceiptWndBase& { return CostUpdate(); },
+         [this]() -> QLineEdit* { return CostUpdate().EInvoice; }, [] { return NewCostUpdateReceipt(3, nullptr); },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        dialogs.Boxes.clear();
+        QWidget* focused = nullptr;
+        dialogs.OnModal = [&](Vcl::TForm& form) {
+            TReceiptWndBase& w = c.Editor();
+            form.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&form, 2000));
+            Type(c.Required(), QStringLiteral("FV 12/2021"));
+            Type(w.SeqNoFrame->ESerialNo, QString());
+            Testing::ClickThroughWindow(w.BSave);
+            focused = QApplication::focusWidget();
+            QTest::mouseClick(w.BCancel, Qt::LeftButton);
+        };
+        EXPECT_EQ(c.Open(), 0u);
+        EXPECT_EQ(dialogs.Texts(), QStringList({kNoSeqNoText}));
+        TReceiptWndBase& w = c.Editor();
+        EXPECT_EQ(focused, c.ToNumberField ? static_cast<QWidget*>(w.SeqNoFrame->ESerialNo) : w.BSave);
+    }
     EXPECT_EQ(saves, 0);
 }
 

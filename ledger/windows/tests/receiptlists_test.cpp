@@ -19,8 +19,10 @@
 #include "ledger/windows/receipttypecomboframe.h"
 #include "ledger/windows/seqnoframe.h"
 #include "platform/os/clock.h"
+#include "platform/testing/windowinput.h"
 #include "platform/vcl/actnlist.h"
 #include "platform/vcl/panel.h"
+#include "platform/vcl/screen.h"
 #include "platform/vcl/splitter.h"
 #include "platform/vcl/stdctrls.h"
 #include "receiptstestfixture.h"
@@ -182,6 +184,48 @@ TEST_F(ReceiptLists, CostUpdateListQueriesByKindAndCaptions)
     EXPECT_EQ(list.GetCaption(), QStringLiteral("Dowody zwiększenia kosztów (łącznie: 3 / widoczne: 1)"));
     // The update month reads month and year.
     EXPECT_EQ(Column(list.SelectResultFrame, 1072), QStringList{QStringLiteral("06.2021")});
+}
+
+// A kind chosen from the keyboard: the internal receipts list runs its query without the
+// hourglass, the cost-update list under it.
+TEST_F(ReceiptLists, OnlyTheCostUpdateListShowsTheHourglassWhileTheKindFilterRefreshes)
+{
+    TInternalReceiptsListWnd internal;
+    TCostUpdateReceiptsListWnd costUpdate;
+    struct Case {
+        TReceiptsListBaseWnd* List;
+        uint32_t Query; // of the kind after the first, one Down away
+        Vcl::TCursor Cursor;
+    } const cases[] = {
+        {&internal, 35, Vcl::crDefault},
+        {&costUpdate, 47, Vcl::crHourGlass},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.List->Name().toStdString());
+        TReceiptsListBaseWnd& list = *c.List;
+        Translate(&list);
+        list.RunQuery();
+        list.FillResult();
+        // The cursor as the query runs (loading the rows shows the hourglass in either list).
+        QList<Vcl::TCursor> cursors;
+        const TSelectQuery::THandler before = list.Query->FOnBeforeExecute;
+        list.Query->FOnBeforeExecute = [&cursors, before](TSelectQuery& query) {
+            cursors << Vcl::Screen()->Cursor();
+            if (before)
+                before(query);
+        };
+        list.show();
+        list.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&list));
+        list.TypeFilterFrame->CBType->setFocus();
+        Testing::KeyThroughWindow(&list, Qt::Key_Down);
+        EXPECT_EQ(list.Query->GetQueryId(), c.Query);
+        ASSERT_FALSE(cursors.isEmpty());
+        for (Vcl::TCursor cursor : cursors)
+            EXPECT_EQ(cursor, c.Cursor);
+        EXPECT_EQ(Vcl::Screen()->Cursor(), Vcl::crDefault);
+        list.hide();
+    }
 }
 
 TEST_F(ReceiptLists, NewAndClonedReceiptsGoThroughTheEditor)
