@@ -123,7 +123,8 @@ void TDepreciationYear::CalculateMonths(bool recalculate, unsigned fromMonth)
     const double multipliedRate = rate * asset->Multiplier.GetValue();
     // The rates are held as doubles: a rate, or rate times multiplier, of at most four
     // decimals makes an exact product rounded on its digits; one with more keeps the double.
-    const Currency linear = RoundMoneyTimes(asset->GetDepreciationBase(), method == dmLinear ? multipliedRate : rate, 2);
+    const Currency linear =
+        RoundMoneyTimes(asset->GetDepreciationBase(), method == dmLinear ? multipliedRate : rate, 2);
 
     Currency annual;
     Currency monthly;

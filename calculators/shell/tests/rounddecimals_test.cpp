@@ -40,6 +40,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RoundAmountTable,
                                            RoundDecimalsCase{19 * 0.015, 2, 0.29}, RoundDecimalsCase{-0.125, 2, -0.13},
                                            RoundDecimalsCase{-2.5, 0, -3}, RoundDecimalsCase{2.3449, 2, 2.34},
                                            RoundDecimalsCase{3002.92 * 0.0976, 2, 293.08},
-                                           RoundDecimalsCase{1.0 / 3, 2, 0.33}, RoundDecimalsCase{0.123456, 4, 0.1235}));
+                                           RoundDecimalsCase{1.0 / 3, 2, 0.33},
+                                           RoundDecimalsCase{0.123456, 4, 0.1235}));
 
 } // namespace

@@ -166,7 +166,8 @@ TEST_F(MonthSheet, HalfAGroszOfAContributionGoesUp)
         const QString retirement = QString::fromUtf8(c.Retirement);
         EXPECT_EQ(shown, QStringList({retirement, retirement, QString::fromUtf8(c.Disability)}));
         EXPECT_EQ(CurrToDisplayStr(month->RetirementEmployer.GetValue(), 2, true, false), retirement);
-        EXPECT_EQ(CurrToDisplayStr(month->DisabilityEmployee.GetValue(), 2, true, false), QString::fromUtf8(c.Disability));
+        EXPECT_EQ(CurrToDisplayStr(month->DisabilityEmployee.GetValue(), 2, true, false),
+                  QString::fromUtf8(c.Disability));
     }
 }
 
