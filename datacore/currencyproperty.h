@@ -19,7 +19,7 @@ public:
     void ReadFrom(Datacore::TBinaryReader& in) override;
     void Assign(const TObjectProperty& other) override;
     void Clear() override;
-    // The amount rounded half away from zero to the decimals (RoundToDecimals); stored directly.
+    // The amount rounded half away from zero to the decimals on its digits (RoundMoney); stored directly.
     virtual TCurrencyProperty& Round(unsigned decimals);
     virtual TCurrencyProperty& Increase(Currency amount);
     virtual TCurrencyProperty& Decrease(Currency amount);

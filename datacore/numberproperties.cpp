@@ -431,7 +431,7 @@ void TCurrencyProperty::Clear()
 
 TCurrencyProperty& TCurrencyProperty::Round(unsigned decimals)
 {
-    FValue = Currency::FromReal(RoundToDecimals(static_cast<double>(FValue.Val) / 10000.0, decimals));
+    FValue = RoundMoney(FValue, decimals);
     return *this;
 }
 

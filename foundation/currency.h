@@ -59,3 +59,33 @@ Currency operator*(Currency a, Currency b);
 // integer, truncated toward zero (the quotient is cut, not rounded, at the fourth decimal).
 // A zero divisor gives 0; ECurrencyOverflow when the quotient leaves the amount's range.
 Currency operator/(Currency a, Currency b);
+
+// ---- The rounding of money
+//
+// Half a grosz has no binary form: the double nearest 0.575 is 0.57499999999999995559, the one
+// nearest 1.035 is 1.03499999999999992006, and a double rounded half away from zero sends such
+// a half down about one time in twenty. Polish VAT and the social-insurance office round half a
+// grosz up. So an amount that is an exact decimal (a Currency, a sum or difference of them, an
+// amount times a rate of at most four decimals) is rounded here, on its decimal digits, in
+// integers, half away from zero. RoundToDecimals stays for values that are no exact decimal
+// (interest over days, long quotients, a rate times a rate).
+
+// The amount rounded half away from zero to `decimals` places (0 to 4; 4 or more leaves it
+// as it is): 0.575 gives 0.58, -0.575 gives -0.58, 1.005 gives 1.01.
+Currency RoundMoney(Currency amount, unsigned decimals);
+
+// The exact product of an amount and a rate held to four decimals (1/10,000 times 1/10,000,
+// in 128 bits) rounded half away from zero to `decimals` places (0 to 4): 2.50 times 0.23 is
+// 0.575, which gives 0.58. ECurrencyOverflow when the result leaves the amount's range.
+Currency RoundMoneyProduct(Currency amount, Currency rate, unsigned decimals);
+
+// A rate, share or amount held as a real number in its exact four-decimal form, when it has
+// one: the real lies within the error of a few binary operations of a multiple of 1/10,000
+// (the double read from "9,76" times 0.01 is 0.09760000000000001, which is 0.0976). False, and
+// `exact` untouched, for a value with more decimals, which is no exact decimal of money.
+bool ExactFourDecimals(long double value, Currency& exact);
+
+// An amount times a rate held as a real number, rounded half away from zero to `decimals`
+// places: on the digits (RoundMoneyProduct) when the rate has at most four decimals, otherwise
+// the product taken as a double through RoundToDecimals, as a value that is no exact decimal.
+Currency RoundMoneyTimes(Currency amount, long double rate, unsigned decimals);

@@ -14,7 +14,8 @@
 class QIODevice;
 
 // Rounds half away from zero on the double value itself (not on its decimal form), so
-// 2.675 gives 2.68 while 1.005 gives 1.00.
+// 2.675 gives 2.68 while 1.005 gives 1.00: for values that are no exact decimal. An amount
+// of money that is one is rounded on its digits by RoundMoney (currency.h).
 double RoundToDecimals(double value, unsigned decimals);
 double FloatAbs(double value);
 double MaxOfValues(std::vector<double> values); // 0 for an empty vector

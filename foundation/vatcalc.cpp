@@ -178,6 +178,14 @@ Currency VatFromNet(Currency net, double vatRate)
     return Stored(net.ToReal() * RateForComputation(vatRate) * 0.01L, 2);
 }
 
+Currency ExactVatFromNet(Currency net, double vatRate)
+{
+    Currency fraction;
+    if (ExactFourDecimals(RateForComputation(vatRate) * 0.01L, fraction))
+        return RoundMoneyProduct(net, fraction, 2);
+    return VatFromNet(net, vatRate);
+}
+
 Currency VatFromGross(Currency gross, double vatRate)
 {
     const double rate = RateForComputation(vatRate);

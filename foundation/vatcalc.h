@@ -36,6 +36,12 @@ Currency ExchangeByInverseRate(Currency amount, int decimals, double rate, int c
 Currency DivideByRate(Currency amount, double divisor, int decimals); // divisor 0: unchanged
 
 Currency VatFromNet(Currency net, double vatRate);
+// The VAT due on a net amount of the books, rounded half away from zero to the grosz on its
+// digits: for a rate of at most two decimals in per cent (four as a fraction) the exact
+// product (RoundMoneyProduct), so 2.50 at 23 % gives 0.58; a rate with more decimals is no
+// exact decimal and takes VatFromNet. The invoices keep VatFromNet, since the VAT on their
+// stored and printed documents was made so and an imported entry must equal its document.
+Currency ExactVatFromNet(Currency net, double vatRate);
 Currency VatFromGross(Currency gross, double vatRate);
 
 // Interest at a yearly factor (0.08 for 8 %), year by year with 365 or 366 days; both ends

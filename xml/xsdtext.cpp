@@ -1,5 +1,6 @@
 #include "xml/xsdtext.h"
 
+#include "foundation/currency.h"
 #include "platform/os/clock.h"
 #include "platform/os/regionalsettings.h"
 
@@ -156,15 +157,11 @@ bool ExactTenThousandths(long double value, qint64& scaled)
     return true;
 }
 
-// Ten-thousandths rounded half away from zero to `decimals` places, as an integer of them.
+// Ten-thousandths rounded half away from zero to `decimals` places, as an integer of them:
+// the money rounding on the digits.
 qint64 RoundTenThousandths(qint64 scaled, int decimals)
 {
-    const qint64 divisor = KPowersOfTen[KExactDecimals - decimals];
-    const qint64 magnitude = scaled < 0 ? -scaled : scaled;
-    qint64 rounded = magnitude / divisor;
-    if ((magnitude % divisor) * 2 >= divisor && divisor > 1)
-        ++rounded;
-    return scaled < 0 ? -rounded : rounded;
+    return RoundMoney(Currency::FromRaw(scaled), unsigned(decimals)).Val / KPowersOfTen[KExactDecimals - decimals];
 }
 
 // The integer as a number with `decimals` places, written to end at `end`; no sign on zero, as

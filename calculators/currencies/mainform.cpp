@@ -355,7 +355,7 @@ void TCLV220MOR18_CR::SBNBPRateDateClick()
 
 void TCLV220MOR18_CR::BCalculateClick()
 {
-    const Currency amount = Currency::FromReal(RoundToDecimals(TextToCurr(EInputAmount->text()).ToDouble(), 4));
+    const Currency amount = RoundMoney(TextToCurr(EInputAmount->text()), 4);
     EInputAmount->setText(CurrAmountText(amount));
     if (amount.Val <= 0) {
         EInputAmount->setFocus();

@@ -11,12 +11,12 @@ int CeilToInt(double x)
 
 TDeprecResult CalculateDepreciation(CDeprecParams& params)
 {
-    const double value = RoundDecimals(params.InitialValue, 2);
+    const double value = RoundAmount(params.InitialValue, 2);
     const double d = params.Rate * params.Multiplier;
     // The straight-line amount: the multiplier raises the straight-line rate, while the
     // declining-balance method compares with the basic rate's amount.
-    const double s = params.Declining ? RoundDecimals(params.Rate * value, 2) : RoundDecimals(d * value, 2);
-    const double sPerMonth = RoundDecimals(s * (1.0 / 12), 2);
+    const double s = params.Declining ? RoundAmount(params.Rate * value, 2) : RoundAmount(d * value, 2);
+    const double sPerMonth = RoundAmount(s * (1.0 / 12), 2);
     if (value > 0 && (s <= 0 || sPerMonth <= 0))
         return TDeprecResult::ZeroAmount;
 
@@ -29,8 +29,8 @@ TDeprecResult CalculateDepreciation(CDeprecParams& params)
         Mortaxcalc::CAnnualDeprec row;
         row.Year = year;
         if (params.Declining && r >= s) {
-            row.AmountPerYear = RoundDecimals(r * d, 2);
-            row.AmountPerMonth = RoundDecimals(row.AmountPerYear * (1.0 / 12), 2);
+            row.AmountPerYear = RoundAmount(r * d, 2);
+            row.AmountPerMonth = RoundAmount(row.AmountPerYear * (1.0 / 12), 2);
         } else {
             row.AmountPerYear = s;
             row.AmountPerMonth = sPerMonth;
@@ -40,7 +40,7 @@ TDeprecResult CalculateDepreciation(CDeprecParams& params)
             if (row.Months != 12)
                 row.AmountPerYear = row.Months * (1.0 / 12) * row.AmountPerYear;
         } else if (r < s) {
-            row.Months = static_cast<uint32_t>(CeilToInt(RoundDecimals(r, 2) / row.AmountPerMonth));
+            row.Months = static_cast<uint32_t>(CeilToInt(RoundAmount(r, 2) / row.AmountPerMonth));
             if (row.Months == 1)
                 row.AmountPerMonth = r;
             row.AmountPerYear = r;

@@ -193,7 +193,7 @@ void TCLV220MOR18_CS::BCalcClick()
     salary.Clear();
     salary.CopyParams(*Mortaxcalc::GetSalaryParams()->ActiveSet);
 
-    const double amount = RoundDecimals(FloatAbs(TextToFloat(EAmount->text())), 2);
+    const double amount = RoundAmount(FloatAbs(TextToFloat(EAmount->text())), 2);
     EAmount->setText(FloatToDisplayStr(amount, 2, true, false));
     if (amount == 0) {
         ErrorMsg(QStringLiteral("Kwota wyjściowa musi być prawidłową liczbą dziesiętną większą od 0."));

@@ -32,8 +32,8 @@ const TSalaryParamField kSalaryParamsInFileOrder[21] = {
 
 namespace {
 
-double SalaryR2(double x) { return RoundDecimals(x, 2); }
-double SalaryR0(double x) { return RoundDecimals(x, 0); }
+double SalaryR2(double x) { return RoundAmount(x, 2); }
+double SalaryR0(double x) { return RoundAmount(x, 0); }
 double SalaryNotBelowZero(double x) { return x < 0 ? 0 : x; }
 
 } // namespace

@@ -165,7 +165,7 @@ void TInterestMainWnd::BLastDayClick()
 
 void TInterestMainWnd::BCalcClick()
 {
-    const double amount = RoundDecimals(FloatAbs(TextToFloat(EAmount->text())), 2);
+    const double amount = RoundAmount(FloatAbs(TextToFloat(EAmount->text())), 2);
     EAmount->setText(FloatToDisplayStr(amount, 2, true, false));
     if (!(amount > 0)) {
         ErrorMsg(QStringLiteral("Wysokość zobowiązania musi być większa od 0."));

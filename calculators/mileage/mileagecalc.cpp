@@ -26,7 +26,7 @@ void CalculateMileage(CMileage& mileage)
     mileage.Distance = std::fabs(mileage.Distance);
     mileage.CustomRate = std::fabs(mileage.CustomRate);
     if (mileage.Mode == 0)
-        mileage.Allowance = RoundDecimals(mileage.Distance * mileage.StatutoryRate, 2);
+        mileage.Allowance = RoundAmount(mileage.Distance * mileage.StatutoryRate, 2);
     else if (mileage.Mode == 1)
-        mileage.Allowance = RoundDecimals(mileage.Distance * mileage.CustomRate, 2);
+        mileage.Allowance = RoundAmount(mileage.Distance * mileage.CustomRate, 2);
 }

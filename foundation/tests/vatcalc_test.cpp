@@ -204,6 +204,41 @@ TEST_F(VatCalc, VatFromNetAndGross)
     EXPECT_EQ(VatFromGross(M(-123.00L), 23), M(-23.00L));
 }
 
+// The VAT of the books on the digits: the invoices' VatFromNet keeps the double's rounding,
+// which takes 2.50 at 23 % (0.575) down to 0.57.
+TEST_F(VatCalc, BooksVatGoesHalfAGroszUp)
+{
+    EXPECT_EQ(VatFromNet(M(2.50L), 23), M(0.57L));
+    struct Case {
+        long double net;
+        double rate;
+        long double vat;
+    } const cases[] = {
+        {2.50L, 23, 0.58L}, {4.50L, 23, 1.04L}, {2.90L, 5, 0.15L}, {-2.50L, 23, -0.58L}, // halves
+        {100.00L, 23, 23.00L}, {2.49L, 23, 0.57L}, {12.35L, 8, 0.99L}, {0.05L, 23, 0.01L}, // no halves
+        {100.00L, 8.5, 8.50L}, {2.50L, 22.5, 0.56L},                                     // 0.5625
+        {100.00L, -1, 0}, {100.00L, -3, 0},                                               // special rates
+        {1000.00L, 23.12345, 231.23L}, // 231.2345, a rate of more decimals: the double's road
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ExactVatFromNet(M(c.net), c.rate), M(c.vat)) << double(c.net) << " at " << c.rate;
+}
+
+// Every net from 0.01 to 10,000.00 at the three rates against integer arithmetic on grosze:
+// the VAT is net × rate / 100 grosze, a half going up.
+TEST_F(VatCalc, BooksVatSweepMatchesIntegerArithmetic)
+{
+    for (const int rate : {23, 8, 5}) {
+        int mismatches = 0;
+        for (int64_t grosze = 1; grosze <= 1000000; ++grosze) {
+            const int64_t expected = (grosze * rate + 50) / 100;
+            if (ExactVatFromNet(Currency::FromRaw(grosze * 100), rate).Val != expected * 100 && ++mismatches <= 5)
+                ADD_FAILURE() << "net " << grosze << " grosze at " << rate << " %";
+        }
+        EXPECT_EQ(mismatches, 0) << rate << " %";
+    }
+}
+
 TEST_F(VatCalc, InterestYearByYear)
 {
     struct Case {

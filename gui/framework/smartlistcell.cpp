@@ -496,12 +496,13 @@ void TSmartListCell::OnEditChanged(const QString& text)
         value = TSmartListValue(TSmartListViewCommons::Approx(TSmartListViewCommons::StrToDoubleEx(ansi), FDigits));
         break;
     case dtCurr: {
-        const double rounded =
-            TSmartListViewCommons::Approx(TSmartListViewCommons::StrToCurrEx(ansi).ToDouble(), FDigits);
-        Currency amount;
+        // A typed amount is an exact decimal: it is rounded on its digits, not as a double.
+        Currency amount = TSmartListViewCommons::StrToCurrEx(ansi);
         try {
-            amount = Currency::FromReal(rounded);
+            if (FDigits >= 0)
+                amount = RoundMoney(amount, unsigned(FDigits));
         } catch (const ECurrencyOverflow&) {
+            amount = Currency();
         }
         value = TSmartListValue(amount);
         break;

@@ -51,7 +51,7 @@ Currency NotNegative(Currency amount)
 // Tax bases and taxes due are whole units, never negative.
 Currency WholeNotNegative(Currency amount)
 {
-    return RoundCurrency(NotNegative(amount), 0);
+    return RoundMoney(NotNegative(amount), 0);
 }
 
 } // namespace

@@ -15,7 +15,7 @@ namespace {
 
 Currency MonthsWholeNotNegative(Currency amount)
 {
-    return RoundCurrency(amount < Currency() ? Currency() : amount, 0);
+    return RoundMoney(amount < Currency() ? Currency() : amount, 0);
 }
 
 } // namespace

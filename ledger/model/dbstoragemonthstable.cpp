@@ -121,11 +121,6 @@ Currency WholeUnitsDown(Currency amount)
     return Currency::FromRaw(amount.Val / 10000 * 10000);
 }
 
-Currency Rounded(Currency amount, unsigned decimals)
-{
-    return Currency::FromReal(RoundToDecimals(double(amount.Val) / 10000.0, decimals));
-}
-
 // The tax settings that several books are taxed with: the last book's form and tax-free
 // amount, the losses of every book that settles one.
 struct TMultiBookTax {
@@ -281,12 +276,12 @@ void TDBStorage::SelectMonthsTable(TQueryData& query)
         TMonthTotals& row = totals[std::size_t(w)];
         if (withTax && severalBooks) {
             // Tax basis to one decimal place (the months' own bases are whole units).
-            Currency basis = Rounded(row.Income - row.Correction - row.SocialInsurance - multi.Loss, 1);
+            Currency basis = RoundMoney(row.Income - row.Correction - row.SocialInsurance - multi.Loss, 1);
             row.TaxBasis = std::max(basis, Currency());
             row.Tax = multi.Form == Qmdataspace::tmScale
                           ? Qmdataspace::CalcScaleTax(row.TaxBasis, multi.Year, multi.TaxFreeAmount)
                           : Qmdataspace::CalcFlatTax(row.TaxBasis);
-            row.TaxDue = std::max(Rounded(row.Tax - row.HealthInsurance, 0), Currency());
+            row.TaxDue = std::max(RoundMoney(row.Tax - row.HealthInsurance, 0), Currency());
             row.Installment = std::max(row.TaxDue + row.Installment - earlierInstallments, Currency());
             earlierInstallments += row.Installment;
         }

@@ -18,12 +18,6 @@ Currency Twelfth(Currency amount)
     return Currency::FromRaw(amount.Val / 12);
 }
 
-// An amount rounded half away from zero to whole grosze, as a double in the money rounding.
-Currency RoundedToGrosze(long double value)
-{
-    return Currency::FromReal(RoundToDecimals(double(value), 2));
-}
-
 // The part of an annual amount that falls on n of the twelve months: counts times n over 12,
 // cut towards zero at 1/10,000 (not rounded to grosze), so the last month of a part year
 // takes the remainder with its fraction of a grosz.
@@ -127,17 +121,19 @@ void TDepreciationYear::CalculateMonths(bool recalculate, unsigned fromMonth)
     // amount is not below it.
     const double rate = asset->Rate.GetValue();
     const double multipliedRate = rate * asset->Multiplier.GetValue();
-    const long double base = asset->GetDepreciationBase().ToReal();
-    const Currency linear = RoundedToGrosze(base * (method == dmLinear ? multipliedRate : rate));
+    // The rates are held as doubles: a rate, or rate times multiplier, of at most four
+    // decimals makes an exact product rounded on its digits; one with more keeps the double.
+    const Currency linear =
+        RoundMoneyTimes(asset->GetDepreciationBase(), method == dmLinear ? multipliedRate : rate, 2);
 
     Currency annual;
     Currency monthly;
     if (method == dmDegressive && pending >= linear) {
-        annual = RoundedToGrosze(pending.ToReal() * multipliedRate);
-        monthly = RoundedToGrosze(Twelfth(annual).ToReal());
+        annual = RoundMoneyTimes(pending, multipliedRate, 2);
+        monthly = RoundMoney(Twelfth(annual), 2);
     } else {
         annual = linear;
-        monthly = RoundedToGrosze(Twelfth(linear).ToReal());
+        monthly = RoundMoney(Twelfth(linear), 2);
     }
 
     unsigned first = 1;
@@ -162,7 +158,7 @@ void TDepreciationYear::CalculateMonths(bool recalculate, unsigned fromMonth)
         // to count: that year holds the remainder in one month.
         count = 0;
         if (monthly > Currency()) {
-            const Currency quotient = RoundedToGrosze(pending.ToReal()) / monthly;
+            const Currency quotient = RoundMoney(pending, 2) / monthly;
             count = unsigned((quotient.Val + 9999) / 10000);
         }
         if (count < 1)

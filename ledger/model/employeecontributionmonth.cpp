@@ -34,7 +34,7 @@ Currency RateToCurrency(double rate)
 // two-step ones.
 Currency RoundContribution(Currency base, Currency rate)
 {
-    return RoundCurrency(base * rate, 2);
+    return RoundMoney(base * rate, 2);
 }
 
 Currency NotNegative(Currency amount)
@@ -108,7 +108,7 @@ Currency TEmployeeContributionMonth::GetTaxationBasis() const
 {
     // Clipped once, at the end: deductions above the salary make the contributions negative,
     // and taking those off an income already clipped at 0 would tax a month that paid nothing.
-    return NotNegative(RoundCurrency(IncomeBeforeClipping() - EmployeeSocialContributions(), 0));
+    return NotNegative(RoundMoney(IncomeBeforeClipping() - EmployeeSocialContributions(), 0));
 }
 
 Currency TEmployeeContributionMonth::GetSocialBasis() const
@@ -235,7 +235,7 @@ void TEmployeeContributionMonth::Calculate()
     }
 
     const Currency due = TaxAmount.GetValue() - HealthDeductible.GetValue();
-    TaxDue.SetValue(due < Currency() ? Currency() : RoundCurrency(due, 0));
+    TaxDue.SetValue(due < Currency() ? Currency() : RoundMoney(due, 0));
 }
 
 } // namespace Qmdataspace

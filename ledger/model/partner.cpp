@@ -73,7 +73,7 @@ bool TPartner::IsSamePerson(const TPartner& other) const
 
 Currency TPartner::GetShareOf(Currency amount) const
 {
-    return RoundCurrency(Currency::FromReal(Share.GetValue()) * amount, 2);
+    return RoundMoney(Currency::FromReal(Share.GetValue()) * amount, 2);
 }
 
 } // namespace Qmdataspace

@@ -24,7 +24,7 @@ const Currency ReducingAmount = Money(556, 2);
 // The Currency product rounded to grosze.
 Currency RoundedProduct(Currency amount, Currency rate)
 {
-    return RoundCurrency(amount * rate, 2);
+    return RoundMoney(amount * rate, 2);
 }
 
 } // namespace
@@ -33,12 +33,6 @@ const Currency EmployeeCostsBasic = Money(111, 25);
 const Currency EmployeeCostsIncreased = Money(139, 6);
 const Currency EmployeeTaxReducingAmount = Money(46, 33);
 const Currency EmployeeMinimumAmount = Money(2100, 0);
-
-Currency RoundCurrency(Currency amount, unsigned decimals)
-{
-    // The one money rounding of the system: half away from zero on the double value.
-    return Currency::FromReal(RoundToDecimals(amount.ToDouble(), decimals));
-}
 
 Currency CalcScaleTax(Currency base, unsigned year, bool applyReducingAmount)
 {

@@ -31,12 +31,6 @@ extern const Currency EmployeeCostsIncreased;
 extern const Currency EmployeeTaxReducingAmount;
 extern const Currency EmployeeMinimumAmount;
 
-// A Currency amount taken as a double (amount / 10,000) and rounded half away from zero to
-// the decimals (RoundToDecimals, the system's one money rounding); back in Currency. An
-// amount ending in a half whose double lies just below it rounds down: 1.005 gives 1.00,
-// while 0.045 (4.5 once scaled) gives 0.05.
-Currency RoundCurrency(Currency amount, unsigned decimals);
-
 // Tax on the progressive scale for the base of the year; never negative. The reducing flag
 // is the taxpayer's tax-free-amount setting.
 Currency CalcScaleTax(Currency base, unsigned year, bool applyReducingAmount);

@@ -102,7 +102,7 @@ void BookItemWndSelectStockTakingKind(TStockTakingTypeFrame* frame, int kind)
 
 Currency BookItemWndAmount(const Vcl::TEdit* edit)
 {
-    return Qmdataspace::RoundCurrency(TextToCurr(edit->text()), 2);
+    return RoundMoney(TextToCurr(edit->text()), 2);
 }
 
 } // namespace

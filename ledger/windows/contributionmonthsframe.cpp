@@ -105,7 +105,7 @@ bool TContributionMonthsFrame::RowToObject(TSmartListItem* item, bool)
     month->SocialInsurance.SetValue(amounts ? TextToCurr(item->Values(kMonthsColSocial).AsString()) : Currency());
     month->HealthInsurance.SetValue(amounts ? TextToCurr(item->Values(kMonthsColHealth).AsString()) : Currency());
     month->InstallmentDue.SetValue(AdvanceEditable(number)
-                                       ? Qmdataspace::RoundCurrency(TextToCurr(item->Values(kMonthsColAdvance).AsString()), 0)
+                                       ? RoundMoney(TextToCurr(item->Values(kMonthsColAdvance).AsString()), 0)
                                        : Currency());
     return true;
 }

@@ -98,8 +98,7 @@ void TDepreciationMonthsFrame::ObjectToRow(TSmartListItem* row)
 bool TDepreciationMonthsFrame::RowToObject(TSmartListItem* row, bool)
 {
     if (TDepreciationMonth* month = MonthOfRow(row)) {
-        month->Amount.SetValue(
-            Currency::FromReal(RoundToDecimals(TextToCurr(row->Values(1).AsString()).ToDouble(), 2)));
+        month->Amount.SetValue(RoundMoney(TextToCurr(row->Values(1).AsString()), 2));
         month->Booked.SetValue(row->Values(2).AsBool());
     }
     return true;

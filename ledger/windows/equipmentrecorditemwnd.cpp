@@ -187,7 +187,7 @@ bool TEquipmentRecordItemWnd::ControlsToItem()
     Item->DocumentNumber.SetValue(EDocumentSeqNo->text().trimmed());
     Item->BookPosition.SetValue(EquipmentItemPosition(EBookItemPos->text()));
     Item->Name.SetValue(EName->text().trimmed());
-    Item->Cost.SetValue(Currency::FromReal(RoundToDecimals(TextToCurr(EPrice->text()).ToReal(), 2)));
+    Item->Cost.SetValue(RoundMoney(TextToCurr(EPrice->text()), 2));
     Item->Liquidated.SetValue(CBLiquidated->Checked());
     // Unticking keeps what was stored: ticking again shows it.
     if (CBLiquidated->Checked()) {

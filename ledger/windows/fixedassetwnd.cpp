@@ -50,7 +50,7 @@ QString AssetAmountText(Currency amount)
 // A typed amount in whole grosze: the money of the books.
 Currency AssetTypedAmount(const QString& text)
 {
-    return Currency::FromReal(RoundToDecimals(TextToCurr(text).ToDouble(), 2));
+    return RoundMoney(TextToCurr(text), 2);
 }
 
 int AssetCalendarYear(TDateTime date)

@@ -37,7 +37,7 @@ QString VatItemsAmountText(Currency value)
 // What the user typed, leniently: unreadable text is 0; rounded to whole grosze.
 Currency VatItemsCellAmount(const TSmartListItem* item, int column)
 {
-    return Qmdataspace::RoundCurrency(TextToCurr(item->Values(column).AsString()), 2);
+    return RoundMoney(TextToCurr(item->Values(column).AsString()), 2);
 }
 
 TVatItem* VatItemOfRow(const TSmartListItem* item)
@@ -155,7 +155,7 @@ bool TVatItemsFrame::InitNewObject(TBasicDataObject* object)
         line->Net.SetValue(amount);
         if (inputVat) {
             line->Rate.SetValue(defaultRate);
-            line->Vat.SetValue(VatFromNet(amount, defaultRate));
+            line->Vat.SetValue(ExactVatFromNet(amount, defaultRate));
             line->Gross.SetValue(amount + line->Vat.GetValue());
             return true;
         }

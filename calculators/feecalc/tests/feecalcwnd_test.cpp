@@ -132,6 +132,29 @@ TEST_F(FeecalcWndTest, GrossWithAllInsurancesFillsEveryPanel)
     Wnd->grab().save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/feecalc.png"));
 }
 
+// Contributions are the exact product of the amount and the rate rounded on its digits, so half
+// a grosz goes up; the typed amount is rounded on its digits too.
+TEST_F(FeecalcWndTest, HalfAGroszGoesUp)
+{
+    TickAll();
+    const struct {
+        const char* Typed;
+        const char* Shown;
+        const char* Retirement;
+        const char* Disability;
+    } cases[] = {
+        {"19", "19,00", "1,85", "0,29"},                 // 19 × 1.5 % = 0.285: was 0,28
+        {"1,005", "1,01", "0,10", "0,02"},               // typed: was 1,00
+        {"3002,92", "3\u00a0002,92", "293,08", "45,04"}, // 293.084992: no half, as before
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Typed);
+        Calc(c.Typed, 0);
+        EXPECT_EQ(Wnd->EAmount->text(), QString::fromUtf8(c.Shown));
+        EXPECT_EQ(Column(1).mid(3, 2), QStringList({QString::fromUtf8(c.Retirement), QString::fromUtf8(c.Disability)}));
+    }
+}
+
 TEST_F(FeecalcWndTest, NetAndTotalCostTargets)
 {
     TickAll();

@@ -28,11 +28,11 @@ TEST_P(MileageCalcTable, AllowanceIsTheRoundedProduct)
     EXPECT_GE(m.CustomRate, 0);
 }
 
-// 25 km by moped is the double 3.4549999999999996, just below the half grosz: it goes down.
+// 25 km by moped is exactly 3.455 (the double 3.4549999999999996): half a grosz goes up.
 INSTANTIATE_TEST_SUITE_P(Cases, MileageCalcTable,
                          ::testing::Values(MileageCalcCase{0, 3, 100, 0, 83.58}, MileageCalcCase{0, 0, 1, 0, 0.14},
                                            MileageCalcCase{0, 1, 1, 0, 0.23}, MileageCalcCase{0, 2, 1, 0, 0.52},
-                                           MileageCalcCase{0, 3, 1, 0, 0.84}, MileageCalcCase{0, 0, 25, 0, 3.45},
+                                           MileageCalcCase{0, 3, 1, 0, 0.84}, MileageCalcCase{0, 0, 25, 0, 3.46},
                                            MileageCalcCase{0, 3, 25, 0, 20.90}, MileageCalcCase{0, 0, 0.5, 0, 0.07},
                                            MileageCalcCase{0, 0, 12.5, 0, 1.73}, MileageCalcCase{0, 3, -100, 0, 83.58},
                                            MileageCalcCase{1, 3, 100, 0.1235, 12.35},

@@ -95,21 +95,21 @@ TEST_P(MileageWndTable, VehicleTypeAndDistanceGiveTheRoundedAllowance)
     EXPECT_EQ(Wnd->LMileage->Caption(), QString::fromUtf8(c.allowance));
 }
 
-// Binary ties: 25 km and 125 km by moped give the doubles 3.4549999999999996 and
-// 17.274999999999999, just below the half grosz, and go down.
+// Exact halves of a grosz: 25 km and 125 km by moped are 3.455 and 17.275 (the doubles
+// 3.4549999999999996 and 17.274999999999999) and go up.
 INSTANTIATE_TEST_SUITE_P(Cases, MileageWndTable,
                          ::testing::Values(MileageWndCase{3, "100", "100,00", "83,58"},
                                            MileageWndCase{0, "1", "1,00", "0,14"},
                                            MileageWndCase{1, "1", "1,00", "0,23"},
                                            MileageWndCase{2, "1", "1,00", "0,52"},
                                            MileageWndCase{3, "1", "1,00", "0,84"},
-                                           MileageWndCase{0, "25", "25,00", "3,45"},
+                                           MileageWndCase{0, "25", "25,00", "3,46"},
                                            MileageWndCase{3, "25", "25,00", "20,90"},
                                            MileageWndCase{0, "0,5", "0,50", "0,07"},
                                            MileageWndCase{0, "12,5", "12,50", "1,73"},
                                            MileageWndCase{3, "", "0,00", "0,00"},
                                            MileageWndCase{3, "-100", "-100,00", "83,58"},
-                                           MileageWndCase{0, "12.5", "125,00", "17,27"},
+                                           MileageWndCase{0, "12.5", "125,00", "17,28"},
                                            MileageWndCase{0, "1 234,5", "1\u00a0234,50", "170,61"},
                                            MileageWndCase{3, "--5", "0,00", "0,00"},
                                            MileageWndCase{3, "5-", "0,00", "0,00"},

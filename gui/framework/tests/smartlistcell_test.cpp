@@ -185,6 +185,8 @@ TEST_F(SmartListCells, AmountsTypedUnderAPolishDesktopLocaleKeepTheirDecimals)
         {"1 234,5", 12345000, 1234.5},
         {"-0,01", -100, -0.01},
         {"12,345", 123500, 12.345},
+        {"1,005", 10100, 1.005},    // half a grosz goes up on the digits (its double lies below)
+        {"-0,575", -5800, -0.575},
         {"7", 70000, 7},
         {"-", 0, 0},
     };

@@ -210,14 +210,14 @@ TEST_F(MonthsTable, SeveralBooksRecomputeTheTaxFromTheSums)
     const Currency tax1 = CalcFlatTax(basis1);
     EXPECT_EQ(RowAt(query, 0).mid(2),
               (Cells{"15000.57", "0", "15000.57", "0", "15000.57", "0", Cell(basis1), Cell(tax1), "0",
-                     Cell(RoundCurrency(tax1, 0)), Cell(RoundCurrency(tax1, 0))}));
+                     Cell(RoundMoney(tax1, 0)), Cell(RoundMoney(tax1, 0))}));
     // Month 2: the insurance to date comes off the basis and the health insurance off the tax;
     // the installment is what the earlier month has not paid yet.
     const Currency basis2 = Money("16900.60");
-    const Currency due2 = RoundCurrency(CalcFlatTax(basis2) - Money("200.00"), 0);
+    const Currency due2 = RoundMoney(CalcFlatTax(basis2) - Money("200.00"), 0);
     EXPECT_EQ(RowAt(query, 1).mid(2, 5), (Cells{"18000.57", "0", "18000.57", "0", "18000.57"}));
     EXPECT_EQ(RowAt(query, 1).mid(7), (Cells{"100", Cell(basis2), Cell(CalcFlatTax(basis2)), "200", Cell(due2),
-                                             Cell(due2 - RoundCurrency(tax1, 0))}));
+                                             Cell(due2 - RoundMoney(tax1, 0))}));
     // Month 3: the costs bring the tax due under what was paid; the installment stays at 0.
     EXPECT_EQ(RowAt(query, 2)[6], "13000.57");
     EXPECT_EQ(RowAt(query, 2).last(), "0");

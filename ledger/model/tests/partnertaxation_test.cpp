@@ -62,15 +62,15 @@ TEST_F(PartnerTaxation, PartsOfUnevenSharesAddUpToTheWhole)
     EXPECT_EQ(Month(1)->GetPartnerSales(*second), Money("667.01"));
 }
 
-TEST_F(PartnerTaxation, HalfSharesRoundEachPartOnItsDoubleValue)
+TEST_F(PartnerTaxation, HalfSharesRoundEachPartOnItsDigits)
 {
-    // Each half is rounded to cents half away from zero on its double value: 1.005 x 100 is
-    // 100.49999999999999 in double precision, while 5.005 x 100 is 500.5. The two parts need
-    // not add up to the shared amount.
+    // Each half is rounded to cents half away from zero on its digits: 1.005 gives 1.01,
+    // though its double lies below the half, as 5.005 gives 5.01. The two parts need not add
+    // up to the shared amount.
     const struct {
         const char* amount;
         const char* part;
-    } cases[] = {{"0.01", "0.01"}, {"2.01", "1.00"}, {"10.01", "5.01"}};
+    } cases[] = {{"0.01", "0.01"}, {"2.01", "1.01"}, {"10.01", "5.01"}};
     TPartner* first = AddPartner(5, 0.5, "Nowak");
     TPartner* second = AddPartner(6, 0.5, "Kowalski");
     TBookItem* entry = Add(1, 1, "0");

@@ -76,21 +76,22 @@ TEST(FlatTax, NineteenPercentRoundedToCents)
     EXPECT_EQ(CalcFlatTax(Money("-5.00")), Money("0.00"));
     EXPECT_EQ(CalcFlatTax(Money("0.00")), Money("0.00"));
     EXPECT_EQ(CalcFlatTax(Money("123.45")), Money("23.46")); // 23.4555
-    // 1.50 x 19% = 0.285 exactly in Currency, stored as a double just below the half.
-    EXPECT_EQ(CalcFlatTax(Money("1.50")), Money("0.28"));
+    // 1.50 x 19% = 0.285 exactly in Currency: half a grosz goes up, though its double lies
+    // just below the half.
+    EXPECT_EQ(CalcFlatTax(Money("1.50")), Money("0.29"));
 }
 
-// The system's one money rounding: half away from zero on the double value of the amount.
-TEST(RoundCurrency, HalfAwayFromZeroOnTheDoubleValue)
+// The ledger's amounts are rounded half away from zero on their digits.
+TEST(RoundMoney, HalfAwayFromZeroOnTheDigits)
 {
-    EXPECT_EQ(RoundCurrency(Money("0.045"), 2), Money("0.05")); // 0.045 x 100 is 4.5 in double
-    EXPECT_EQ(RoundCurrency(Money("-0.045"), 2), Money("-0.05"));
-    EXPECT_EQ(RoundCurrency(Money("1.005"), 2), Money("1.00")); // 1.005 x 100 is just below 100.5
-    EXPECT_EQ(RoundCurrency(Money("0.125"), 2), Money("0.13")); // an exact binary half
-    EXPECT_EQ(RoundCurrency(Money("-0.125"), 2), Money("-0.13"));
-    EXPECT_EQ(RoundCurrency(Money("763.98"), 0), Money("764.00"));
-    EXPECT_EQ(RoundCurrency(Money("2.5"), 0), Money("3.00"));
-    EXPECT_EQ(RoundCurrency(Money("-2.5"), 0), Money("-3.00"));
+    EXPECT_EQ(RoundMoney(Money("0.045"), 2), Money("0.05"));
+    EXPECT_EQ(RoundMoney(Money("-0.045"), 2), Money("-0.05"));
+    EXPECT_EQ(RoundMoney(Money("1.005"), 2), Money("1.01")); // its double is just below 1.005
+    EXPECT_EQ(RoundMoney(Money("0.125"), 2), Money("0.13"));
+    EXPECT_EQ(RoundMoney(Money("-0.125"), 2), Money("-0.13"));
+    EXPECT_EQ(RoundMoney(Money("763.98"), 0), Money("764.00"));
+    EXPECT_EQ(RoundMoney(Money("2.5"), 0), Money("3.00"));
+    EXPECT_EQ(RoundMoney(Money("-2.5"), 0), Money("-3.00"));
 }
 
 struct QualificationCase {

@@ -2,6 +2,7 @@
 // built in memory, as the creation command hands them over once loaded.
 #include "datacore/currencyproperty.h"
 #include "datacore/itemslistbase.h"
+#include "foundation/vatcalc.h"
 #include "ledger/model/book.h"
 #include "ledger/model/bookitemslist.h"
 #include "ledger/model/bookmonthslist.h"
@@ -235,6 +236,27 @@ TEST_F(Vat7Calculation, BookMonthFillsTheBoxesOfEveryEdition)
         EXPECT_EQ(month.GetItems()->GetCount(), 21u);
         EXPECT_FALSE(book.IsDeleted());
     }
+}
+
+// The input tax box sums the VAT that "Jak do księgi" puts on purchases: 4.50 at 23 % is 1.035,
+// now 1.04 (the double's road gave 1.03), and with 0.46 of 2.00 the box holds 1.50, which is
+// 2 zloty, not 1.49 and 1.
+TEST_F(Vat7Calculation, TheInputTaxBoxSumsTheVatOfLinesWithHalfAGroszUp)
+{
+    TBook& book = AddBook(2017);
+    TBookMonth& month = *MonthOf(book, 3);
+    month.Status.SetValue(msOpen);
+    const TDateTime day = EncodeDate(2017, 3, 10);
+    for (const char* net : {"4.50", "2.00"}) {
+        TBookItem* entry = AddEntry(month, day, vqNabyciePozostale, {{23, net, "0"}});
+        TVatItem* line = entry->GetVatRecord()->GetItems()->Item(0);
+        line->Vat.SetValue(ExactVatFromNet(line->Net.GetValue(), 23));
+    }
+    EXPECT_EQ(month.GetItems()->Item(0)->GetVatRecord()->GetItems()->Item(0)->Vat.GetValue(), Money("1.04"));
+    Declaration declaration(3);
+    declaration.Calculate(EncodeDate(2017, 3, 1), EncodeDate(2017, 3, 31), FBooks);
+    EXPECT_EQ(declaration.Boxes->Box(45), Money("7.00")); // 6.50
+    EXPECT_EQ(declaration.Boxes->Box(46), Money("2.00")); // 1.50
 }
 
 TEST_F(Vat7Calculation, PeriodRules)

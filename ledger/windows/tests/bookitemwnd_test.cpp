@@ -7,6 +7,7 @@
 #include "foundation/datetime.h"
 #include "foundation/windows/calendarwnd.h"
 #include "foundation/mysettings.h"
+#include "foundation/numbers.h"
 #include "gui/framework/smartlistitem.h"
 #include "gui/framework/smartlistitems.h"
 #include "gui/framework/smartlistview.h"
@@ -220,6 +221,55 @@ TEST_F(BookItemEditor, SavesTheTypedValuesRoundedToTwoDecimals)
     EXPECT_EQ(entry->Description.GetValue(), QStringLiteral("Usługa serwisowa"));
     EXPECT_EQ(entry->ResearchDescription.GetValue(), QString()) << "kept only for column 16";
     EXPECT_TRUE(dialogs.Boxes.isEmpty());
+}
+
+// "Jak do księgi" on an input-VAT entry: the VAT is the typed amount times the default rate,
+// half a grosz going up (2.50 × 23 % = 0.575 gives 0.58, no longer 0.57), and a typed amount of
+// three decimals is rounded on its digits too (1,005 gives 1,01).
+TEST_F(BookItemEditor, AsInBookTakesHalfAGroszOfVatUp)
+{
+    const double savedRate = Settings()->BookItemVatRate();
+    const struct {
+        const char* Typed;
+        double Rate;
+        const char* Net;
+        const char* Vat;
+        const char* Gross;
+    } cases[] = {
+        {"2,50", 23, "2,50", "0,58", "3,08"},  // 0.575: the double's road gave 0,57 and 3,07
+        {"4,50", 23, "4,50", "1,04", "5,54"},  // 1.035: was 1,03
+        {"35,50", 23, "35,50", "8,17", "43,67"}, // 8.165: was 8,16
+        {"2,90", 5, "2,90", "0,15", "3,05"},   // 0.145: was 0,14
+        {"1,005", 23, "1,01", "0,23", "1,24"}, // typed: was 1,00, 0,23, 1,23
+        {"100,00", 23, "100,00", "23,00", "123,00"}, // no half: as before
+        {"2,49", 23, "2,49", "0,57", "3,06"},
+        {"12,35", 8, "12,35", "0,99", "13,34"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Typed);
+        Settings()->SetBookItemVatRate(c.Rate);
+        entry->GetVatRecord()->GetItems()->Clear();
+        wnd = std::make_unique<TBookItemWnd>();
+        QStringList shown;
+        const int result = Edit([&] {
+            Retype(wnd->EAmount, QString::fromUtf8(c.Typed));
+            QTest::mouseClick(wnd->VatItemsFrame->BAsInBook, Qt::LeftButton);
+            TSmartListItems* lines = wnd->VatItemsFrame->ListView->Items();
+            ASSERT_EQ(lines->Count(), 1);
+            for (int column : {0, 2, 3})
+                shown << lines->Items(0)->Values(column).AsString();
+            Save();
+        });
+        EXPECT_EQ(result, Vcl::mrOk);
+        EXPECT_EQ(shown, QStringList({QString::fromUtf8(c.Net), QString::fromUtf8(c.Vat), QString::fromUtf8(c.Gross)}));
+        const Qmdataspace::TVatItemsList* stored = entry->GetVatRecord()->GetItems();
+        ASSERT_EQ(stored->GetActiveCount(), 1u);
+        const auto* line = static_cast<const Qmdataspace::TVatItem*>(stored->GetActiveItem(0));
+        EXPECT_EQ(CurrToDisplayStr(line->Vat.GetValue(), 2, true, false), QString::fromUtf8(c.Vat));
+        EXPECT_EQ(CurrToDisplayStr(line->Gross.GetValue(), 2, true, false), QString::fromUtf8(c.Gross));
+        EXPECT_EQ(line->Rate.GetValue(), c.Rate);
+    }
+    Settings()->SetBookItemVatRate(savedRate);
 }
 
 TEST_F(BookItemEditor, EachCheckAnsweredNoKeepsTheWindowOpenAndCancelRestoresTheEntry)

@@ -138,6 +138,39 @@ TEST_F(MonthSheet, ComputeRefusedChangesNothingAndAZeroAmountTakesTheBasicSalary
     EXPECT_EQ(month->RetirementEmployee.GetValue(), Currency::FromReal(390.40));
 }
 
+// "OBLICZ..." rounds each contribution's four-decimal product to the grosz on its digits: half
+// a grosz goes up, as the social-insurance office computes it.
+TEST_F(MonthSheet, HalfAGroszOfAContributionGoesUp)
+{
+    const struct {
+        const char* Typed;
+        const char* Retirement; // employee and employer alike
+        const char* Disability; // employee
+    } cases[] = {
+        {"3002,92", "293,09", "45,04"}, // 293.084992 → 293.0850 → 293,09; the double's road gave 293,08
+        {"19,00", "1,85", "0,29"},      // 0.285: was 0,28
+        {"5000,00", "488,00", "75,00"}, // no half: as before
+        {"1000,33", "97,63", "15,01"},  // 15.00495 → 15.0050 (ties to even) → 15,01, as before
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Typed);
+        QStringList shown;
+        const int result = Open([&](TEmployeeContributionMonthWnd& w) {
+            w.EAmount->selectAll();
+            QTest::keyClicks(w.EAmount, QString::fromUtf8(c.Typed));
+            QTest::mouseClick(w.BRecalculate, Qt::LeftButton);
+            shown << w.ERetirementEmployee->text() << w.ERetirementEmployer->text() << w.EDisabilityEmployee->text();
+            QTest::mouseClick(w.BOK, Qt::LeftButton);
+        });
+        EXPECT_EQ(result, Vcl::mrOk);
+        const QString retirement = QString::fromUtf8(c.Retirement);
+        EXPECT_EQ(shown, QStringList({retirement, retirement, QString::fromUtf8(c.Disability)}));
+        EXPECT_EQ(CurrToDisplayStr(month->RetirementEmployer.GetValue(), 2, true, false), retirement);
+        EXPECT_EQ(CurrToDisplayStr(month->DisabilityEmployee.GetValue(), 2, true, false),
+                  QString::fromUtf8(c.Disability));
+    }
+}
+
 TEST_F(MonthSheet, TypedDeductionsMoveTheLabelsButNoContribution)
 {
     month->Amount.SetValue(Currency::FromReal(5000));
