@@ -14,7 +14,16 @@ double RoundDecimals(double x, int n)
 double RoundAmount(double x, int n)
 {
     Currency exact;
-    if (n >= 0 && n <= 4 && ExactFourDecimals(x, exact))
-        return RoundMoney(exact, unsigned(n)).ToDouble();
-    return RoundDecimals(x, n);
+    if (n < 0 || n > 4 || !ExactFourDecimals(x, exact))
+        return RoundDecimals(x, n);
+    // Halves go up for both signs, as RoundDecimals takes them: only the binary road is left
+    // behind, so -0.125 still gives -0.12.
+    int64_t unit = 1;
+    for (int i = n; i < 4; ++i)
+        unit *= 10;
+    const int64_t shifted = exact.Val + unit / 2;
+    int64_t units = shifted / unit;
+    if (shifted % unit < 0)
+        --units; // floor, not truncation, below zero
+    return Currency::FromRaw(units * unit).ToDouble();
 }

@@ -9,7 +9,7 @@ double RoundDecimals(double x, int n);
 
 // An amount of money to n decimal places (0 to 2): a value that is an exact decimal of at most
 // four places (an amount typed with two decimals, a sum of such amounts, an amount times a rate
-// of four decimals, as the doubles hold them) is rounded on its decimal digits half away from
-// zero (RoundMoney), since a double cannot hold half a grosz: 25 km at 0.1382 is 3.455 and
-// gives 3.46, and 1.005 gives 1.01. Any other value takes RoundDecimals.
+// of four decimals, as the doubles hold them) is rounded on its decimal digits, halves going up
+// as in RoundDecimals, since a double cannot hold half a grosz: 25 km at 0.1382 is 3.455 and
+// gives 3.46, 1.005 gives 1.01 and -0.125 gives -0.12. Any other value takes RoundDecimals.
 double RoundAmount(double x, int n);

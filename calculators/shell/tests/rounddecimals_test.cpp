@@ -25,7 +25,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, RoundDecimalsTable,
                                            RoundDecimalsCase{-2.5, 0, -2}, RoundDecimalsCase{25 * 0.1382, 2, 3.45},
                                            RoundDecimalsCase{0.12345, 4, 0.1235}, RoundDecimalsCase{0, 2, 0}));
 
-// Amounts that are exact decimals are rounded on their digits, half away from zero; any other
+// Amounts that are exact decimals are rounded on their digits, halves going up for both signs
+// as RoundDecimals takes them; any other
 // value as RoundDecimals rounds it.
 class RoundAmountTable : public ::testing::TestWithParam<RoundDecimalsCase> {};
 
@@ -37,8 +38,8 @@ TEST_P(RoundAmountTable, ExactDecimalsRoundOnTheirDigits)
 
 INSTANTIATE_TEST_SUITE_P(Cases, RoundAmountTable,
                          ::testing::Values(RoundDecimalsCase{1.005, 2, 1.01}, RoundDecimalsCase{25 * 0.1382, 2, 3.46},
-                                           RoundDecimalsCase{19 * 0.015, 2, 0.29}, RoundDecimalsCase{-0.125, 2, -0.13},
-                                           RoundDecimalsCase{-2.5, 0, -3}, RoundDecimalsCase{2.3449, 2, 2.34},
+                                           RoundDecimalsCase{19 * 0.015, 2, 0.29}, RoundDecimalsCase{-0.125, 2, -0.12},
+                                           RoundDecimalsCase{-2.5, 0, -2}, RoundDecimalsCase{-1.015, 2, -1.01}, RoundDecimalsCase{2.3449, 2, 2.34},
                                            RoundDecimalsCase{3002.92 * 0.0976, 2, 293.08},
                                            RoundDecimalsCase{1.0 / 3, 2, 0.33},
                                            RoundDecimalsCase{0.123456, 4, 0.1235}));
