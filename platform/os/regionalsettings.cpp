@@ -26,7 +26,8 @@ QChar PatternSeparator(const QString& pattern, QChar fallback)
     return fallback;
 }
 
-// The pattern with every letter run of one kind outside quotes handed to the function.
+// The pattern with each run of the letter outside quotes replaced by what the function gives
+// for the run's length.
 template <class Replace>
 QString MapLetterRuns(const QString& pattern, QChar letter, Replace replace)
 {

@@ -18,18 +18,18 @@ namespace {
 TEST(DISABLED_RegionalSettingsTaken, Report)
 {
     const RegionalSettings& r = Regional();
-    std::printf("taken: %04x %04x %s\n", r.DecimalSeparator.unicode(), r.ThousandSeparator.unicode(),
-                r.ShortDateFormat.toUtf8().constData());
+    std::printf("taken: %04x %04x %s %s\n", r.DecimalSeparator.unicode(), r.ThousandSeparator.unicode(),
+                r.ShortDateFormat.toUtf8().constData(), r.LongTimeFormat.toUtf8().constData());
 }
 
 TEST(RegionalSettings, TakenFromTheDesktopAtStartUp)
 {
     struct Case {
         const char* locale;
-        const char* taken; // the decimal and thousands separators and the short date
+        const char* taken; // the decimal and thousands separators, the short date, the long time
     } const cases[] = {
-        {"en_US.UTF-8", "taken: 002e 002c M/d/yyyy"},
-        {"pl_PL.UTF-8", "taken: 002c 00a0 dd.MM.yyyy"},
+        {"en_US.UTF-8", "taken: 002e 002c M/d/yyyy h:mm:ss AP\n"},
+        {"pl_PL.UTF-8", "taken: 002c 00a0 dd.MM.yyyy HH:mm:ss\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.locale);
