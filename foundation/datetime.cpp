@@ -143,24 +143,24 @@ TDateTime QDateTimeToDateTime(const QDateTime& moment)
 namespace {
 
 // A date or time form of the regional settings (the toolkit's pattern letters), with the
-// names of the program's Polish locale, never the toolkit's English ones.
-QString RegionalDateText(TDateTime value, const QString& form)
+// names of the settings' own locale, never the toolkit's English ones.
+QString RegionalDateText(TDateTime value, const QString& form, const Platform::RegionalSettings& regional)
 {
-    return Platform::RegionalLocale().toString(DateTimeToQDate(value), form);
+    return regional.Locale.toString(DateTimeToQDate(value), form);
 }
 
-QString RegionalTimeText(TDateTime value, const QString& form)
+QString RegionalTimeText(TDateTime value, const QString& form, const Platform::RegionalSettings& regional)
 {
-    return Platform::RegionalLocale().toString(DateTimeToQDateTime(value).time(), form);
+    return regional.Locale.toString(DateTimeToQDateTime(value).time(), form);
 }
 
 // The short date, and a space and the long time unless the time of day is 00:00:00.
 QString ShortDateAndTime(TDateTime value, const Platform::RegionalSettings& regional)
 {
-    QString text = RegionalDateText(value, regional.ShortDateFormat);
+    QString text = RegionalDateText(value, regional.ShortDateFormat, regional);
     const QTime time = DateTimeToQDateTime(value).time();
     if (time.hour() != 0 || time.minute() != 0 || time.second() != 0)
-        text += u' ' + RegionalTimeText(value, regional.LongTimeFormat);
+        text += u' ' + RegionalTimeText(value, regional.LongTimeFormat, regional);
     return text;
 }
 
@@ -278,7 +278,7 @@ QString FormatPattern(const QString& pattern, TDateTime value, const Platform::R
             } else if (run <= 4) {
                 out += DayName(value, run == 3 ? regional.ShortDayNames : regional.LongDayNames);
             } else {
-                out += RegionalDateText(value, run == 5 ? regional.ShortDateFormat : regional.LongDateFormat);
+                out += RegionalDateText(value, run == 5 ? regional.ShortDateFormat : regional.LongDateFormat, regional);
             }
             break;
         case u'h': {
@@ -299,7 +299,7 @@ QString FormatPattern(const QString& pattern, TDateTime value, const Platform::R
             out += run < 3 ? QString::number(msec) : DateTimePad(msec, 3);
             break;
         case u't':
-            out += RegionalTimeText(value, run == 1 ? regional.ShortTimeFormat : regional.LongTimeFormat);
+            out += RegionalTimeText(value, run == 1 ? regional.ShortTimeFormat : regional.LongTimeFormat, regional);
             break;
         case u'c':
             out += ShortDateAndTime(value, regional);

@@ -9,7 +9,6 @@
 
 QByteArray TSmartListViewCommons::FilterNumberString(QByteArray& text, bool integral)
 {
-    // Read afresh on every call: the user may change the regional settings while we run.
     const char separator = Platform::CharToAnsi(Platform::Regional().DecimalSeparator);
     QByteArray out;
     out.reserve(text.size());

@@ -2,23 +2,54 @@
 #include "platform/os/regionalsettings.h"
 #include "platform/os/resources.h"
 
+#include <QCoreApplication>
+#include <QProcess>
+
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 using namespace Platform;
 
 namespace {
 
-TEST(RegionalSettings, DefaultToPolishWhateverTheLocale)
+// What this program took at its start-up, written for the test below, which starts the
+// program again under a desktop's locale with the desktop's settings kept.
+TEST(DISABLED_RegionalSettingsTaken, Report)
 {
     const RegionalSettings& r = Regional();
-    EXPECT_EQ(r.DecimalSeparator, QChar(u','));
-    EXPECT_EQ(r.ThousandSeparator, QChar(0x00A0));
-    EXPECT_EQ(r.ShortDateFormat, QStringLiteral("dd.MM.yyyy"));
-    EXPECT_EQ(r.LongTimeFormat, QStringLiteral("HH:mm:ss"));
-    EXPECT_EQ(r.LongMonthNames.size(), 12);
+    std::printf("taken: %04x %04x %s %s\n", r.DecimalSeparator.unicode(), r.ThousandSeparator.unicode(),
+                r.ShortDateFormat.toUtf8().constData(), r.LongTimeFormat.toUtf8().constData());
 }
 
-TEST(RegionalSettings, CanBeReplacedAndReset)
+TEST(RegionalSettings, TakenFromTheDesktopAtStartUp)
+{
+    struct Case {
+        const char* locale;
+        const char* taken; // the decimal and thousands separators, the short date, the long time
+    } const cases[] = {
+        {"en_US.UTF-8", "taken: 002e 002c M/d/yyyy h:mm:ss AP\n"},
+        {"pl_PL.UTF-8", "taken: 002c 00a0 dd.MM.yyyy HH:mm:ss\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"LANG", "LC_ALL", "LC_NUMERIC", "LC_TIME"})
+            environment.insert(QString::fromLatin1(name), QString::fromLatin1(c.locale));
+        environment.insert(QStringLiteral("QM_TEST_DESKTOP_REGIONAL"), QStringLiteral("1"));
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(QCoreApplication::applicationFilePath(),
+                      {QStringLiteral("--gtest_also_run_disabled_tests"),
+                       QStringLiteral("--gtest_filter=DISABLED_RegionalSettingsTaken.*")});
+        ASSERT_TRUE(program.waitForFinished(60000));
+        ASSERT_EQ(program.exitCode(), 0) << program.readAllStandardError().constData();
+        const QByteArray output = program.readAllStandardOutput();
+        EXPECT_TRUE(output.contains(c.taken)) << output.constData();
+    }
+}
+
+TEST(RegionalSettings, CanBeReplacedAndResetToThePolishOnes)
 {
     RegionalSettings s = RegionalSettings::Polish();
     s.DecimalSeparator = u'.';
@@ -26,6 +57,10 @@ TEST(RegionalSettings, CanBeReplacedAndReset)
     EXPECT_EQ(Regional().DecimalSeparator, QChar(u'.'));
     ResetRegionalSettings();
     EXPECT_EQ(Regional().DecimalSeparator, QChar(u','));
+    EXPECT_EQ(Regional().ThousandSeparator, QChar(0x00A0));
+    EXPECT_EQ(Regional().ShortDateFormat, QStringLiteral("dd.MM.yyyy"));
+    EXPECT_EQ(Regional().LongTimeFormat, QStringLiteral("HH:mm:ss"));
+    EXPECT_EQ(Regional().LongMonthNames.size(), 12);
 }
 
 TEST(Clock, CanBeFrozen)
