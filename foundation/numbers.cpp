@@ -354,10 +354,8 @@ QString TimeToDBStr(TDateTime value)
 {
     int h, n, s, ms;
     DecodeTime(value, h, n, s, ms);
-    // Always ":": the time separator of the regional settings follows the desktop, and a
-    // desktop that writes its times with a point (Danish, Finnish) would otherwise put store
-    // texts, qm.ini's and the archives' among them, that differ from machine to machine.
-    return TwoDigits(h) + u':' + TwoDigits(n) + u':' + TwoDigits(s);
+    const QChar separator = Platform::Regional().TimeSeparator;
+    return TwoDigits(h) + separator + TwoDigits(n) + separator + TwoDigits(s);
 }
 
 QString DateTimeToDBStr(TDateTime value)

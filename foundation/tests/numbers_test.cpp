@@ -63,12 +63,12 @@ TEST_F(Numbers, StoreFormsOfDatesAndTimes)
     EXPECT_EQ(DateToDBStr(EncodeDate(987, 1, 2)), QStringLiteral("0987-01-02"));
     EXPECT_EQ(DateTimeToDBStr(0), QStringLiteral("1899-12-30 00:00:00"));
 
-    // A desktop that writes its times with a point leaves the store form as it is.
+    // The store form writes the user's time separator; the readers take any.
     Platform::RegionalSettings dotted = Platform::RegionalSettings::Polish();
     dotted.TimeSeparator = u'.';
     Platform::SetRegionalSettings(dotted);
-    EXPECT_EQ(TimeToDBStr(moment), QStringLiteral("09:05:03"));
-    EXPECT_EQ(DateTimeToDBStr(moment), QStringLiteral("2024-05-07 09:05:03"));
+    EXPECT_EQ(TimeToDBStr(moment), QStringLiteral("09.05.03"));
+    EXPECT_EQ(DateTimeToDBStr(moment), QStringLiteral("2024-05-07 09.05.03"));
     // The readers ignore the separator characters.
     EXPECT_EQ(DBStrToDateTime(QStringLiteral("2024-05-07 09.05.03")), moment);
 }
