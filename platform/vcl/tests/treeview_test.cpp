@@ -3,12 +3,11 @@
 #include "platform/vcl/stdctrls.h"
 #include "platform/vcl/treeview.h"
 
+#include "platform/testing/inkpixels.h"
 #include "platform/testing/windowinput.h"
 
 #include <QApplication>
 #include <QTest>
-
-#include <cstdlib>
 
 #include <gtest/gtest.h>
 
@@ -17,8 +16,7 @@ namespace {
 // The style shades a selection lightly: a colour within a few steps of another reads as it.
 bool Near(const QColor& shown, const QColor& expected)
 {
-    return std::abs(shown.red() - expected.red()) <= 4 && std::abs(shown.green() - expected.green()) <= 4 &&
-           std::abs(shown.blue() - expected.blue()) <= 4;
+    return Testing::NearColour(shown, expected, 4);
 }
 
 // A tree of two years with their months, beside an edit, in a window of its own.

@@ -8,6 +8,7 @@
 #include "gui/lists/filters/panelperiodfilterframe.h"
 #include "gui/lists/filters/panelperiodfilterwnd.h"
 #include "platform/os/clock.h"
+#include "platform/testing/inkpixels.h"
 #include "platform/testing/windowinput.h"
 #include "platform/vcl/form.h"
 #include "platform/vcl/stdctrls.h"
@@ -356,10 +357,7 @@ TEST_F(PeriodFilterTest, TheChosenPeriodStaysMarkedBesideTheListAndBackspaceTake
         return window.TreeView->viewport()->grab().toImage().pixelColor(row.right() - 3, row.center().y());
     };
     // The style shades a selection lightly: within a few steps of the colour.
-    const auto near = [](const QColor& shown, const QColor& expected) {
-        return std::abs(shown.red() - expected.red()) <= 4 && std::abs(shown.green() - expected.green()) <= 4 &&
-               std::abs(shown.blue() - expected.blue()) <= 4;
-    };
+    const auto near = [](const QColor& shown, const QColor& expected) { return Testing::NearColour(shown, expected, 4); };
     const QPalette colours = window.TreeView->palette();
     EXPECT_TRUE(near(ground(march), colours.color(QPalette::Active, QPalette::Highlight)));
     Testing::ClickThroughWindow(list);
