@@ -89,10 +89,11 @@ TPrintPreviewWnd::TPrintPreviewWnd(Vcl::TComponent* owner, QWidget* parent) : TB
     Panel1 = PreviewControl<Vcl::TPanel>(this, this, "Panel1", 0, 0, 1035, 65);
     Panel1->SetCaption(QString());
     // The page is no tab stop: the focus starts on "Drukuj" and Tab passes over the page. Its
-    // bars are smooth: an arrow moves a tenth of the view.
+    // bars are smooth: an arrow moves a tenth of the view's height or width.
     ScrollBox = new Vcl::TScrollBox(this, this);
     ScrollBox->SetName(QStringLiteral("ScrollBox"));
     ScrollBox->SetVertScrollSmooth(true);
+    ScrollBox->SetHorzScrollSmooth(true);
     FPageHolder = ScrollBox->Content();
     FPageHolder->setObjectName(QStringLiteral("PageHolder"));
     ScrollBox->viewport()->installEventFilter(this);

@@ -419,17 +419,22 @@ TEST_F(PrintPreviewTest, TheRangeDialogsKindsTakeAClickBesideTheirCaptionsAndAre
 }
 
 // The page's scroll bars are smooth: an arrow moves the page a tenth of the view.
-TEST_F(PrintPreviewTest, AnArrowOfThePagesScrollBarMovesATenthOfTheView)
+TEST_F(PrintPreviewTest, AnArrowOfThePagesScrollBarsMovesATenthOfTheView)
 {
     Preview(PagesMarkup(1), [](TPrintPreviewWnd& w) {
         w.showNormal();
         w.resize(1035, 500);
+        TypeScale(w, QStringLiteral("200"));
         QApplication::processEvents();
-        QScrollBar* bar = w.ScrollBox->verticalScrollBar();
-        ASSERT_TRUE(bar->isVisible());
-        ASSERT_EQ(bar->value(), 0);
-        Testing::ClickThroughWindowAt(bar, Testing::AddLineArrow(bar));
-        EXPECT_EQ(bar->value(), w.ScrollBox->viewport()->height() / 10);
+        const QSize view = w.ScrollBox->viewport()->size();
+        for (QScrollBar* bar : {w.ScrollBox->verticalScrollBar(), w.ScrollBox->horizontalScrollBar()}) {
+            const bool vertical = bar->orientation() == Qt::Vertical;
+            SCOPED_TRACE(vertical ? "vertical" : "horizontal");
+            ASSERT_TRUE(bar->isVisible());
+            ASSERT_EQ(bar->value(), 0);
+            Testing::ClickThroughWindowAt(bar, Testing::AddLineArrow(bar));
+            EXPECT_EQ(bar->value(), (vertical ? view.height() : view.width()) / 10);
+        }
         Testing::ClickThroughWindow(w.BClose);
     });
 }
