@@ -18,6 +18,8 @@
 #include "platform/vcl/panel.h"
 #include "platform/vcl/popupparent.h"
 
+#include <QHeaderView>
+
 VCL_DEFINE_CLASS(TAppSettingsWnd, TAppSettingsWndBase::StaticClass())
 
 TAppSettingsWnd::TAppSettingsWnd(Vcl::TComponent* owner, QWidget* parent) : TAppSettingsWndBase(owner, parent)
@@ -25,8 +27,12 @@ TAppSettingsWnd::TAppSettingsWnd(Vcl::TComponent* owner, QWidget* parent) : TApp
     SetName(QStringLiteral("AppSettingsWnd"));
     SetCaption(QDX_LngStrW("APPSETTINGSWND", "AppSettingsWnd"));
     SetClientSize(602, 722);
+    // The page list and the panels as this dialog lays them out over the base's: the list 174
+    // wide with its one column 163, the title bar 24 high over a content panel of 645.
     PagesList->setFixedWidth(174);
+    TitlePanel->setFixedHeight(24);
     InitPages();
+    PagesList->header()->resizeSection(0, 163);
 }
 
 void TAppSettingsWnd::CreatePages()

@@ -35,6 +35,7 @@
 #include "platform/os/exception.h"
 #include "platform/vcl/actnlist.h"
 #include "platform/vcl/application.h"
+#include "platform/vcl/bevel.h"
 #include "platform/vcl/menus.h"
 #include "platform/vcl/popupparent.h"
 #include "platform/vcl/timer.h"
@@ -155,10 +156,8 @@ TQM510MOR18::TQM510MOR18(Vcl::TComponent* owner) : TBaseForm(owner)
     BuildToolBars();
     layout->addWidget(SimpleToolBar);
     layout->addWidget(AdvancedToolBar);
-    Bevel = new QFrame(this);
-    Bevel->setObjectName(QStringLiteral("Bevel"));
-    Bevel->setFrameShape(QFrame::HLine);
-    Bevel->setFrameShadow(QFrame::Sunken);
+    Bevel = new Vcl::TBevel(this, this);
+    Bevel->SetName(QStringLiteral("Bevel"));
     layout->addWidget(Bevel);
     MDIClient = new QMdiArea(this);
     MDIClient->setObjectName(QStringLiteral("MDIClient"));

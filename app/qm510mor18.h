@@ -11,7 +11,6 @@
 
 class QMdiArea;
 class QMenuBar;
-class QFrame;
 
 namespace Onlinebackup {
 class TOnlineBackup;
@@ -21,6 +20,7 @@ class TRemoteArchive;
 namespace Vcl {
 class TAction;
 class TActionList;
+class TBevel;
 class TMenuItem;
 class TPopupMenu;
 class TStatusBar;
@@ -68,7 +68,7 @@ public:
     Vcl::TPopupMenu* popCalcs;
     Vcl::TToolBar* SimpleToolBar;
     Vcl::TToolBar* AdvancedToolBar;
-    QFrame* Bevel;
+    Vcl::TBevel* Bevel;
     QMdiArea* MDIClient;
     Vcl::TStatusBar* StatusBar;
     Vcl::TTimer* ActivateTimer;

@@ -152,6 +152,28 @@ TEST_F(AppSettingsWndTest, TheDialogOpensAtItsDesignSizeWithTheBottomPanelWhereI
     });
 }
 
+TEST_F(AppSettingsWndTest, ThePageListAndTheContentPanelStandAsDesigned)
+{
+    RunSettings([](TAppSettingsWnd& dialog) {
+        // The list 174 wide with its one column 163 (not the list's client width); right of it a
+        // title bar of 24 over the content panel of 645, together the height above the buttons.
+        auto at = [&dialog](QWidget* control) { return QRect(control->mapTo(&dialog, QPoint(0, 0)), control->size()); };
+        EXPECT_EQ(at(dialog.PagesList), QRect(0, 0, 174, 669));
+        EXPECT_EQ(dialog.PagesList->columnWidth(0), 163);
+        EXPECT_EQ(at(dialog.TitlePanel), QRect(174, 0, 428, 24));
+        EXPECT_EQ(at(dialog.ContentPanel), QRect(174, 24, 428, 645));
+        // The user's page stands in the content panel and the column keeps its width when he
+        // goes to another page.
+        Testing::ClickThroughWindowAt(dialog.PagesList->viewport(),
+                                      dialog.PagesList->visualItemRect(dialog.PagesList->topLevelItem(3)).center());
+        EXPECT_EQ(dialog.GetSelectedPage(), SettingsPageDeclarations());
+        EXPECT_EQ(dialog.TitlePanel->Caption(), QStringLiteral("Deklaracje"));
+        EXPECT_EQ(SettingsPageDeclarations()->geometry(), QRect(QPoint(0, 0), QSize(428, 645)));
+        EXPECT_EQ(dialog.PagesList->columnWidth(0), 163);
+        Click(dialog.BCancel);
+    });
+}
+
 TEST_F(AppSettingsWndTest, OkStoresTrimmedDeclarantAndExemptRateInTheSettingsFile)
 {
     RunSettings([](TAppSettingsWnd& dialog) {

@@ -1,8 +1,8 @@
 #include "foundation/windows/seqnomodeframe.h"
 
 #include "foundation/guiglossa.h"
+#include "platform/vcl/stdctrls.h"
 
-#include <QComboBox>
 #include <QHBoxLayout>
 
 namespace {
@@ -12,8 +12,8 @@ constexpr int kModeCount = 3;
 TSeqNoModeFrame::TSeqNoModeFrame(QWidget* parent) : QFrame(parent)
 {
     setObjectName(QStringLiteral("SeqNoModeFrame"));
-    CBSeqNoMode = new QComboBox(this);
-    CBSeqNoMode->setObjectName(QStringLiteral("CBSeqNoMode"));
+    CBSeqNoMode = new Vcl::TComboBox(nullptr, this);
+    CBSeqNoMode->SetName(QStringLiteral("CBSeqNoMode"));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(CBSeqNoMode);

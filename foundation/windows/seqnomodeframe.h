@@ -1,11 +1,12 @@
 #pragma once
 // The small frame of the settings dialog's documents page with the drop-down list of
 // document numbering modes: 0 no assistance, 1 show the last number, 2 automatic numbering.
+#include "platform/vcl/stdctrls.h"
+
 #include <QFrame>
 
 #include <functional>
 
-class QComboBox;
 
 class TSeqNoModeFrame : public QFrame {
 public:
@@ -17,7 +18,7 @@ public:
     // Selects the item of mode 0, 1 or 2; any other value leaves the selection as it is.
     virtual void SetMode(quint32 mode);
 
-    QComboBox* CBSeqNoMode = nullptr;
+    Vcl::TComboBox* CBSeqNoMode = nullptr;
     // Called with the frame when the user selects an item.
     std::function<void(TSeqNoModeFrame*)> OnModeSelect;
 };

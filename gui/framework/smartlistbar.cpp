@@ -11,6 +11,7 @@
 #include "gui/framework/smartlistitem.h"
 #include "gui/framework/smartlistitems.h"
 #include "gui/framework/smartlistview.h"
+#include "platform/vcl/stdctrls.h"
 #include "platform/vcl/virtuallistview.h"
 
 #include <QApplication>
@@ -106,9 +107,9 @@ void TSmartListBar::ClearSlot(Slot& slot)
 
 QToolButton* TSmartListBar::CreateButton(int imageIndex)
 {
-    auto* button = new QToolButton(this);
+    // A flat speed button: it never takes the focus from the editor the user works in.
+    auto* button = new Vcl::TSpeedButton(nullptr, this);
     button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::NoFocus);
     const int size = FView->ButtonSize();
     button->resize(size, size);
     if (FView->ButtonImages && imageIndex >= 0 && imageIndex < int(FView->ButtonImages->size()))

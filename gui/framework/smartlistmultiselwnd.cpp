@@ -3,10 +3,10 @@
 #include "gui/framework/smartlistcolumn.h"
 #include "gui/framework/smartlistitem.h"
 #include "platform/vcl/dialogservice.h"
+#include "platform/vcl/listbox.h"
 #include "platform/vcl/stdctrls.h"
 
 #include <QHBoxLayout>
-#include <QListWidget>
 #include <QVBoxLayout>
 
 VCL_DEFINE_CLASS(TSmartListMultiSelWnd, TSmartListEditDialog::StaticClass())
@@ -18,9 +18,9 @@ TSmartListMultiSelWnd::TSmartListMultiSelWnd(Vcl::TComponent* owner, QWidget* pa
     setWindowFlags(Qt::Tool);
     SetClientSize(212, 219);
     auto* layout = new QVBoxLayout(this);
-    ListBox = new QListWidget(this);
-    ListBox->setObjectName(QStringLiteral("ListBox"));
-    ListBox->setSelectionMode(QAbstractItemView::MultiSelection);
+    ListBox = new Vcl::TListBox(this, this);
+    ListBox->SetName(QStringLiteral("ListBox"));
+    ListBox->SetMultiSelect(true);
     layout->addWidget(ListBox);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -1,18 +1,18 @@
 #pragma once
 // The editor of bit-set columns: one line per dictionary entry, the set bits selected.
 #include "gui/framework/smartlisteditdialog.h"
+#include "platform/vcl/listbox.h"
 
-class QListWidget;
 namespace Vcl {
 class TButton;
-}
+} // namespace Vcl
 
 class TSmartListMultiSelWnd : public TSmartListEditDialog {
     VCL_CLASS(TSmartListMultiSelWnd)
 public:
     explicit TSmartListMultiSelWnd(Vcl::TComponent* owner = nullptr, QWidget* parent = nullptr);
 
-    QListWidget* ListBox;
+    Vcl::TListBox* ListBox;
     Vcl::TButton* BOK;
     Vcl::TButton* BCancel;
 

@@ -1,5 +1,6 @@
 #include "gui/lists/listviewex.h"
 
+#include <QPainter>
 #include <QStyledItemDelegate>
 
 VCL_DEFINE_CLASS(TListViewEx, Vcl::TListView::StaticClass())
@@ -17,6 +18,16 @@ public:
         FList->CNMeasureItem(height);
         size.setHeight(height);
         return size;
+    }
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        if (!FList->OnDrawItem || index.parent().isValid()) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        painter->save();
+        FList->OnDrawItem(*painter, index.row(), option.rect, option.state);
+        painter->restore();
     }
 
 private:

@@ -2,6 +2,10 @@
 // A list view whose rows can be given one height, for windows that draw their own rows.
 #include "platform/vcl/comctrls.h"
 
+#include <QStyle>
+
+#include <functional>
+
 class TListViewEx : public Vcl::TListView {
     VCL_CLASS(TListViewEx)
 public:
@@ -10,4 +14,7 @@ public:
     int RowHeight = 0;
     // The height of a row as the list measures it: RowHeight when set, else the proposal.
     void CNMeasureItem(int& itemHeight) const;
+    // Owner drawing: set, it paints each row (the item's index, the row's rectangle within the
+    // list's column and its state, selected or not); unset, rows are drawn the standard way.
+    std::function<void(QPainter& canvas, int item, const QRect& rect, QStyle::State state)> OnDrawItem;
 };

@@ -1,6 +1,7 @@
 #include "jpk/windows/jpkexecutionreportwnd.h"
 
 #include "gui/framework/windowmadeonce.h"
+#include "gui/lists/listviewex.h"
 #include "ledger/windows/controltexts.h"
 #include "platform/os/exception.h"
 #include "platform/os/files.h"
@@ -12,12 +13,8 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
-#include <QListView>
+#include <QHeaderView>
 #include <QPainter>
-#include <QScrollBar>
-#include <QStringListModel>
-#include <QStyle>
-#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 VCL_DEFINE_CLASS(TJpkExecutionReportWnd, TBaseForm::StaticClass())
@@ -25,46 +22,6 @@ VCL_DEFINE_CLASS(TJpkExecutionReportWnd, TBaseForm::StaticClass())
 namespace {
 
 constexpr const char* kJpkReportSection = "JPKEXECUTIONREPORTWND";
-
-// Draws a row as the report wants it: alternating white and light blue, the selected row in
-// blue with white text, the text indented by one row height and kept to one line.
-class TJpkReportRowDelegate : public QStyledItemDelegate {
-public:
-    TJpkReportRowDelegate(QObject* parent, const int& rowHeight, const int& columnWidth)
-        : QStyledItemDelegate(parent), FRowHeight(rowHeight), FColumnWidth(columnWidth)
-    {
-    }
-
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override
-    {
-        return QSize(option.rect.width(), FRowHeight);
-    }
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        const bool selected = option.state & QStyle::State_Selected;
-        QColor background(selected ? QStringLiteral("#005bae")
-                                   : (index.row() % 2 == 0 ? QStringLiteral("#ffffff") : QStringLiteral("#f2f9ff")));
-        QColor text(selected ? QStringLiteral("#ffffff") : QStringLiteral("#001426"));
-        painter->save();
-        // A row is as wide as the list's only column; right of it lies the list's own ground.
-        QRect rowRect = option.rect;
-        rowRect.setWidth(std::min(rowRect.width(), std::max(0, FColumnWidth - rowRect.left())));
-        painter->fillRect(rowRect, background);
-        QRect textRect = rowRect;
-        textRect.setLeft(textRect.left() + FRowHeight);
-        painter->setPen(text);
-        painter->setFont(option.font);
-        const QString line = index.data(Qt::DisplayRole).toString();
-        painter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                          ElideJpkReportLine(line, QFontMetrics(option.font), textRect.width()));
-        painter->restore();
-    }
-
-private:
-    const int& FRowHeight;
-    const int& FColumnWidth;
-};
 
 } // namespace
 
@@ -171,18 +128,24 @@ TJpkExecutionReportWnd::TJpkExecutionReportWnd(Vcl::TComponent* owner, QWidget* 
     setTabOrder(BSaveReport, BCancel);
 
     // The list is made after the designed controls, so it follows them in the tab order: the
-    // window opens on "Kontynuuj mimo wszystko >>". It stands between the two panels.
-    ErrorsList = new QListView(this);
-    ErrorsList->setObjectName(QStringLiteral("ErrorsList"));
-    FRowHeight = Vcl::ScreenPixelsPerInch() * 36 / 96;
-    FModel = new QStringListModel(this);
-    ErrorsList->setModel(FModel);
-    ErrorsList->setUniformItemSizes(true);
+    // window opens on "Kontynuuj mimo wszystko >>". It stands between the two panels: one
+    // column without a caption, whole rows selected one at a time, read-only, each row drawn
+    // by the window at a height that follows the screen.
+    ErrorsList = new TListViewEx(this, this);
+    ErrorsList->SetName(QStringLiteral("ErrorsList"));
+    ErrorsList->SetColumns({QString()});
+    ErrorsList->setHeaderHidden(true);
     ErrorsList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ErrorsList->setSelectionMode(QAbstractItemView::SingleSelection);
+    ErrorsList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    FRowHeight = Vcl::ScreenPixelsPerInch() * 36 / 96;
+    ErrorsList->RowHeight = FRowHeight;
+    // Every row is as high as the others: the list lays a hundred thousand out at once.
+    ErrorsList->setUniformRowHeights(true);
     ErrorsList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ErrorsList->setTextElideMode(Qt::ElideNone);
-    ErrorsList->setItemDelegate(new TJpkReportRowDelegate(ErrorsList, FRowHeight, FColumnWidth));
+    ErrorsList->OnDrawItem = [this](QPainter& canvas, int item, const QRect& rect, QStyle::State state) {
+        DrawErrorItem(canvas, item, rect, state);
+    };
     QFont listFont = arial;
     listFont.setPointSize(9);
     ErrorsList->setFont(listFont);
@@ -211,21 +174,55 @@ void TJpkExecutionReportWnd::FormResize()
     // The layout has placed the list by now. Its client width leaves out a scroll bar in
     // sight; the column leaves room for one more, so no horizontal scroll bar ever shows.
     const int scrollBar = ErrorsList->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    int clientWidth = ErrorsList->contentsRect().width();
-    if (ErrorsList->verticalScrollBar()->isVisibleTo(ErrorsList))
-        clientWidth -= scrollBar;
-    FColumnWidth = clientWidth - scrollBar - 1;
-    ErrorsList->viewport()->update();
+    ErrorsList->header()->resizeSection(0, ErrorsList->ClientWidth() - scrollBar - 1);
+}
+
+int TJpkExecutionReportWnd::ColumnWidth() const
+{
+    return ErrorsList->columnWidth(0);
+}
+
+void TJpkExecutionReportWnd::DrawErrorItem(QPainter& canvas, int item, const QRect& rect, QStyle::State state)
+{
+    const bool selected = state & QStyle::State_Selected;
+    const QColor background(selected ? QStringLiteral("#005bae")
+                                     : (item % 2 == 0 ? QStringLiteral("#ffffff") : QStringLiteral("#f2f9ff")));
+    canvas.fillRect(rect, background);
+    QRect textRect = rect;
+    textRect.setLeft(textRect.left() + ErrorsList->RowHeight);
+    canvas.setPen(QColor(selected ? QStringLiteral("#ffffff") : QStringLiteral("#001426")));
+    canvas.setFont(ErrorsList->font());
+    const QTreeWidgetItem* row = ErrorsList->topLevelItem(item);
+    const QString line = row ? row->text(0) : QString();
+    canvas.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                    ElideJpkReportLine(line, QFontMetrics(ErrorsList->font()), textRect.width()));
 }
 
 void TJpkExecutionReportWnd::ShowErrors()
 {
-    FModel->setStringList(Errors ? *Errors : QStringList());
+    // One update of the list, closed whatever happens while it is filled.
+    ErrorsList->setUpdatesEnabled(false);
+    struct TUpdateEnd {
+        QWidget* List;
+        ~TUpdateEnd() { List->setUpdatesEnabled(true); }
+    } end{ErrorsList};
+    ErrorsList->clear();
+    if (!Errors)
+        return;
+    QList<QTreeWidgetItem*> rows;
+    rows.reserve(Errors->size());
+    for (const QString& line : *Errors)
+        rows.append(new QTreeWidgetItem(QStringList{line}));
+    ErrorsList->addTopLevelItems(rows);
 }
 
 QStringList TJpkExecutionReportWnd::ShownLines() const
 {
-    return FModel->stringList();
+    QStringList lines;
+    lines.reserve(ErrorsList->topLevelItemCount());
+    for (int i = 0; i < ErrorsList->topLevelItemCount(); ++i)
+        lines.append(ErrorsList->topLevelItem(i)->text(0));
+    return lines;
 }
 
 void TJpkExecutionReportWnd::BOKClick()
@@ -254,7 +251,7 @@ void TJpkExecutionReportWnd::BSaveReportClick()
     // The lines as shown, one per line; a failed write keeps the file that was there, and its
     // error goes to the application, which shows it while the window stays open.
     QByteArray content;
-    for (const QString& line : FModel->stringList())
+    for (const QString& line : ShownLines())
         content += line.toUtf8() + "\r\n";
     QString error;
     if (!Platform::WriteFileAtomic(choice.FileName, content, Platform::FileKind::UserNamed, &error))

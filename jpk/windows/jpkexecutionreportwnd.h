@@ -1,14 +1,14 @@
 #pragma once
 // The list of the values that failed their checks while a JPK file was built, one line each:
 // the user goes on to the file anyway, gives up, or saves the list as a text file. The list is
-// a view over the lines, so a build that rejects a hundred thousand values shows at once.
+// the classic list view with rows of one height, each drawn by the window.
 #include "foundation/windows/baseform.h"
 
 #include <QStringList>
+#include <QStyle>
 
-class QAbstractItemModel;
-class QListView;
-class QStringListModel;
+class QPainter;
+class TListViewEx;
 
 namespace Vcl {
 class TButton;
@@ -22,6 +22,8 @@ class TJpkExecutionReportWnd : public TBaseForm {
 public:
     explicit TJpkExecutionReportWnd(Vcl::TComponent* owner = nullptr, QWidget* parent = nullptr);
 
+    // Draws one row: its ground, alternating or selected, and its line one row height in.
+    virtual void DrawErrorItem(QPainter& canvas, int item, const QRect& rect, QStyle::State state);
     // Refills the list from Errors (none: an empty list).
     virtual void ShowErrors();
 
@@ -36,14 +38,14 @@ public:
     int RowHeight() const { return FRowHeight; }
     // The width of the list's only column: the list's client width less a vertical scroll
     // bar's and one pixel, set whenever the window is resized.
-    int ColumnWidth() const { return FColumnWidth; }
+    int ColumnWidth() const;
     // The lines shown, as the list holds them.
     QStringList ShownLines() const;
 
     Vcl::TPanel* TopPanel;
     Vcl::TImage* HeaderImage;
     Vcl::TLabel* LHeader;
-    QListView* ErrorsList;
+    TListViewEx* ErrorsList;
     Vcl::TPanel* Panel2;
     Vcl::TButton* BOK;
     Vcl::TButton* BSaveReport;
@@ -54,9 +56,7 @@ protected:
     void FormResize();
 
 private:
-    QStringListModel* FModel;
     int FRowHeight = 36;
-    int FColumnWidth = 0;
     QString FSaveFileName;
 };
 

@@ -13,15 +13,22 @@
 
 namespace Testing {
 
+// Whether a shown colour is the expected one within the tolerance on each channel (a style's
+// light shading of a ground, the smoothing of a glyph's edge).
+inline bool NearColour(const QColor& shown, const QColor& expected, int tolerance)
+{
+    return std::abs(shown.red() - expected.red()) <= tolerance &&
+           std::abs(shown.green() - expected.green()) <= tolerance &&
+           std::abs(shown.blue() - expected.blue()) <= tolerance;
+}
+
 inline QList<QPoint> InkPixels(QWidget* control, const QColor& ink, int tolerance = 64)
 {
     const QImage image = control->grab().toImage();
     QList<QPoint> pixels;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            if (std::abs(c.red() - ink.red()) <= tolerance && std::abs(c.green() - ink.green()) <= tolerance &&
-                std::abs(c.blue() - ink.blue()) <= tolerance)
+            if (NearColour(image.pixelColor(x, y), ink, tolerance))
                 pixels << QPoint(x, y);
         }
     return pixels;

@@ -452,8 +452,10 @@ TScrollBox::TScrollBox(TComponent* owner, QWidget* parent)
     setWidget(FContent);
     verticalScrollBar()->setTracking(true);
     FToolkitStep = verticalScrollBar()->singleStep();
+    FToolkitHorzStep = horizontalScrollBar()->singleStep();
     // The bar's page follows the view, so its step is worked out again whenever it changes.
     connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { UpdateVertStep(); });
+    connect(horizontalScrollBar(), &QScrollBar::rangeChanged, this, [this] { UpdateHorzStep(); });
     SetAutoScroll(true);
 }
 
@@ -467,6 +469,18 @@ void TScrollBox::UpdateVertStep()
 {
     QScrollBar* bar = verticalScrollBar();
     bar->setSingleStep(FVertSmooth ? std::max(1, viewport()->height() / 10) : FToolkitStep);
+}
+
+void TScrollBox::SetHorzScrollSmooth(bool smooth)
+{
+    FHorzSmooth = smooth;
+    UpdateHorzStep();
+}
+
+void TScrollBox::UpdateHorzStep()
+{
+    QScrollBar* bar = horizontalScrollBar();
+    bar->setSingleStep(FHorzSmooth ? std::max(1, viewport()->width() / 10) : FToolkitHorzStep);
 }
 
 void TScrollBox::UpdateContentSize()
@@ -496,6 +510,7 @@ void TScrollBox::resizeEvent(QResizeEvent* event)
     QScrollArea::resizeEvent(event);
     UpdateContentSize();
     UpdateVertStep();
+    UpdateHorzStep();
 }
 
 } // namespace Vcl

@@ -24,6 +24,9 @@ public:
     // high the box is; without it the toolkit's fixed step stands.
     void SetVertScrollSmooth(bool smooth);
     bool VertScrollSmooth() const { return FVertSmooth; }
+    // The same for the horizontal bar: an arrow moves a tenth of the view's width.
+    void SetHorzScrollSmooth(bool smooth);
+    bool HorzScrollSmooth() const { return FHorzSmooth; }
     // The width of the system's vertical scroll bar.
     static int VerticalScrollBarWidth();
 
@@ -33,8 +36,11 @@ protected:
 private:
     QWidget* FContent;
     bool FVertSmooth = false;
+    bool FHorzSmooth = false;
     int FToolkitStep;
+    int FToolkitHorzStep;
     void UpdateVertStep();
+    void UpdateHorzStep();
 };
 
 } // namespace Vcl

@@ -16,6 +16,7 @@
 #include "platform/vcl/popupparent.h"
 #include "platform/vcl/printer.h"
 #include "platform/vcl/screenmetrics.h"
+#include "platform/vcl/scrollbox.h"
 #include "platform/vcl/stdctrls.h"
 
 #include <QAbstractItemView>
@@ -25,7 +26,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
 #include <QWheelEvent>
@@ -88,14 +88,14 @@ TPrintPreviewWnd::TPrintPreviewWnd(Vcl::TComponent* owner, QWidget* parent) : TB
 
     Panel1 = PreviewControl<Vcl::TPanel>(this, this, "Panel1", 0, 0, 1035, 65);
     Panel1->SetCaption(QString());
-    ScrollBox = new QScrollArea(this);
-    ScrollBox->setObjectName(QStringLiteral("ScrollBox"));
-    ScrollBox->setWidgetResizable(false);
-    // The page is no tab stop: the focus starts on "Drukuj" and Tab passes over the page.
-    ScrollBox->setFocusPolicy(Qt::NoFocus);
-    FPageHolder = new QWidget;
+    // The page is no tab stop: the focus starts on "Drukuj" and Tab passes over the page. Its
+    // bars are smooth: an arrow moves a tenth of the view's height or width.
+    ScrollBox = new Vcl::TScrollBox(this, this);
+    ScrollBox->SetName(QStringLiteral("ScrollBox"));
+    ScrollBox->SetVertScrollSmooth(true);
+    ScrollBox->SetHorzScrollSmooth(true);
+    FPageHolder = ScrollBox->Content();
     FPageHolder->setObjectName(QStringLiteral("PageHolder"));
-    ScrollBox->setWidget(FPageHolder);
     ScrollBox->viewport()->installEventFilter(this);
 
     BPrint = PreviewControl<Vcl::TButton>(this, Panel1, "BPrint", 16, 16, 113, 33);

@@ -4,6 +4,7 @@
 // it with mrOk (the caller then prints), "Zamknij", Esc or the close box with mrCancel.
 #include "foundation/windows/baseform.h"
 #include "platform/folioview/folioview.h"
+#include "platform/vcl/scrollbox.h"
 
 #include <QImage>
 #include <QStringList>
@@ -13,7 +14,6 @@
 #include <memory>
 
 class QPainter;
-class QScrollArea;
 
 namespace Vcl {
 class TButton;
@@ -75,7 +75,7 @@ public:
     double Scale() const { return FScale; }
 
     Vcl::TPanel* Panel1;
-    QScrollArea* ScrollBox;
+    Vcl::TScrollBox* ScrollBox;
     Vcl::TImage* Image = nullptr;
     Vcl::TButton* BPrint;
     Vcl::TButton* BPrinter;

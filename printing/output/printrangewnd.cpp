@@ -5,11 +5,10 @@
 #include "platform/vcl/application.h"
 #include "platform/vcl/bevel.h"
 #include "platform/vcl/dialogservice.h"
+#include "platform/vcl/radiobutton.h"
 #include "platform/vcl/screenmetrics.h"
 #include "platform/vcl/stdctrls.h"
 #include "platform/vcl/updown.h"
-
-#include <QRadioButton>
 
 VCL_DEFINE_CLASS(TPrintRangeWnd, TBaseForm::StaticClass())
 
@@ -21,12 +20,14 @@ TPrintRangeWnd::TPrintRangeWnd(Vcl::TComponent* owner, QWidget* parent) : TBaseF
 
     // The buttons' height follows the screen, as their font does (17 pixels at 96 dots per inch).
     const int buttonHeight = Vcl::ScreenPixelsPerInch() * 17 / 96;
-    RBAllPages = new QRadioButton(QStringLiteral("Wszystko"), this);
-    RBAllPages->setObjectName(QStringLiteral("RBAllPages"));
+    RBAllPages = new Vcl::TRadioButton(this, this);
+    RBAllPages->SetName(QStringLiteral("RBAllPages"));
+    RBAllPages->SetCaption(QStringLiteral("Wszystko"));
     RBAllPages->setGeometry(16, 16, 113, buttonHeight);
-    RBAllPages->setChecked(true);
-    RBPageNums = new QRadioButton(QStringLiteral("Strony"), this);
-    RBPageNums->setObjectName(QStringLiteral("RBPageNums"));
+    RBAllPages->SetChecked(true);
+    RBPageNums = new Vcl::TRadioButton(this, this);
+    RBPageNums->SetName(QStringLiteral("RBPageNums"));
+    RBPageNums->SetCaption(QStringLiteral("Strony"));
     RBPageNums->setGeometry(16, 48, 73, buttonHeight);
     auto makeField = [this](const char* labelName, const QString& label, const char* editName, const char* spinName,
                             int left, Vcl::TLabel*& l, Vcl::TEdit*& e, Vcl::TUpDown*& u) {
@@ -80,12 +81,8 @@ void TPrintRangeWnd::UpdateInterface()
 void TPrintRangeWnd::SetPrintRange(int range)
 {
     // Another value chooses neither button.
-    RBAllPages->setAutoExclusive(false);
-    RBPageNums->setAutoExclusive(false);
-    RBAllPages->setChecked(range == prAllPages);
-    RBPageNums->setChecked(range == prPageNums);
-    RBAllPages->setAutoExclusive(true);
-    RBPageNums->setAutoExclusive(true);
+    RBAllPages->SetChecked(range == prAllPages);
+    RBPageNums->SetChecked(range == prPageNums);
     UpdateInterface();
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 // The small dialog of the print preview that asks for all pages or a range from - to.
 #include "foundation/windows/baseform.h"
-
-class QRadioButton;
+#include "platform/vcl/radiobutton.h"
 
 namespace Vcl {
 class TBevel;
@@ -34,8 +33,8 @@ public:
     virtual int GetPageTo();
     virtual void SetPageTo(int page);
 
-    QRadioButton* RBAllPages;
-    QRadioButton* RBPageNums;
+    Vcl::TRadioButton* RBAllPages;
+    Vcl::TRadioButton* RBPageNums;
     Vcl::TLabel* LFrom;
     Vcl::TEdit* EFrom;
     Vcl::TUpDown* UDFrom;

@@ -1,7 +1,16 @@
 // The layout check itself: each kind of fault it names, shown by a small window that has it,
 // and the look-alikes that are no fault.
+#include "barecontrols.h"
 #include "layoutfaults.h"
 
+#include "gui/framework/smartlistcolumn.h"
+#include "gui/framework/smartlistitems.h"
+#include "gui/framework/smartlistmultiselwnd.h"
+#include "gui/framework/smartlistview.h"
+#include "platform/vcl/form.h"
+#include "platform/vcl/panel.h"
+#include "platform/vcl/stdctrls.h"
+#include "platform/vcl/updown.h"
 #include "platform/vcl/virtuallistview.h"
 
 #include <QApplication>
@@ -205,6 +214,49 @@ TEST(LayoutFaults, EveryPageOfEveryPageControlIsVisitedAndTheFirstPagesComeBack)
     EXPECT_TRUE(visited.contains(QStringLiteral("QTabWidget-1=11")));
     EXPECT_EQ(outer->currentIndex(), 0);
     EXPECT_EQ(inner->currentIndex(), 0);
+}
+
+// A control the window made of the toolkit's own is named, wherever it lies; the layer's
+// controls and the parts inside them (a combo box's field and list, an up-down's arrows) are not.
+TEST(BareControls, NamesTheToolkitsOwnControlsOfAWindow)
+{
+    Vcl::TForm window;
+    window.SetName(QStringLiteral("Window"));
+    auto* panel = new Vcl::TPanel(&window, &window);
+    panel->SetName(QStringLiteral("Panel1"));
+    auto* combo = new Vcl::TComboBox(&window, panel);
+    combo->setEditable(true);
+    auto* edit = new Vcl::TEdit(&window, panel);
+    auto* updown = new Vcl::TUpDown(&window, panel);
+    updown->SetAssociate(edit);
+    new Vcl::TLabel(&window, panel);
+    auto* bare = new QLabel(QStringLiteral("Razem:"), panel);
+    bare->setObjectName(QStringLiteral("LSum"));
+    auto* inner = new QWidget(&window); // a plain holder of controls
+    new QCheckBox(inner);
+    EXPECT_EQ(Layoutcheck::BareControls(&window),
+              (QStringList{QStringLiteral("Window/Panel1/LSum: the toolkit's QLabel, not the layer's control"),
+                           QStringLiteral("Window/QWidget/QCheckBox: the toolkit's QCheckBox, not the layer's control")}));
+}
+
+// The editors and buttons of the editable list's rows count as the window's controls.
+TEST(BareControls, TheEditableListsCellsAreTheLayersControls)
+{
+    Vcl::TForm window;
+    window.resize(300, 200);
+    auto* list = new TSmartListView(&window, &window);
+    list->setGeometry(0, 0, 300, 200);
+    TSmartListMultiSelWnd dialog;
+    TSmartListColumn* column = list->Columns()->Add();
+    column->SetDataType(dtBitSet);
+    column->SetEditDialog(&dialog);
+    column->SetShowEditButton(true);
+    column->Dictionary().Add(1, QStringLiteral("A"));
+    window.show();
+    list->Items()->Add();
+    QApplication::processEvents();
+    EXPECT_EQ(Layoutcheck::BareControls(&window), QStringList());
+    EXPECT_EQ(Layoutcheck::BareControls(&dialog), QStringList());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // given. The windows are opened through the program's own commands, as the user opens them;
 // each modal window is checked on each of its pages when it shows, and a screenshot of each
 // page is left in the screenshots folder.
+#include "barecontrols.h"
 #include "layoutfaults.h"
 #include "shelltest.h"
 
@@ -68,6 +69,10 @@ class TLayoutRecord {
 public:
     void Check(QWidget* window, const QString& name)
     {
+        // Every control of the window is the layer's, so the classic rules hold in it.
+        for (const QString& bare : Layoutcheck::BareControls(window))
+            if (!Faults.contains(bare))
+                Faults << bare;
         Layoutcheck::ForEachPage(window, [&](const QString& pages) {
             const QString shot = name + (pages.isEmpty() ? QString() : u'-' + pages);
             const QString folder = QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/layout-%1dpi").arg(Dpi());

@@ -90,7 +90,8 @@ void TVat7AmountsFrame::AddRow(QGridLayout* grid, int row, const TVat7Row& line)
     if (line.Style == TVat7RowStyle::ColumnHeads) {
         const QStringList heads = text.split(u';');
         for (int column = 0; column < 2; ++column) {
-            auto* head = new QLabel(heads.value(column), FContent);
+            auto* head = new Vcl::TLabel(this, FContent);
+            head->SetCaption(heads.value(column));
             head->setAlignment(Qt::AlignCenter);
             head->setWordWrap(true);
             head->setFixedWidth(kVat7BoxWidth);

@@ -10,6 +10,8 @@
 #include "foundation/windows/tests/recordingdialogservice.h"
 #include "platform/os/regionalsettings.h"
 #include "platform/testing/polishclocale.h"
+#include "platform/testing/windowinput.h"
+#include "platform/vcl/listbox.h"
 #include "platform/vcl/panel.h"
 #include "platform/vcl/screenmetrics.h"
 #include "platform/vcl/stdctrls.h"
@@ -568,25 +570,33 @@ TEST_F(SmartListCells, BitSetDialogStoresTheSelectedBits)
     int events = 0;
     list.OnValueChanged = [&](TSmartListView*, TSmartListItem*, int) { ++events; };
     QStringList shownSelected;
+    // The user's clicks on the lines of the box: a plain click selects its line alone, Ctrl with
+    // a click adds one, as in the classic multi-selection box.
+    const auto click = [](TSmartListMultiSelWnd& wnd, int line, Qt::KeyboardModifiers keys) {
+        Testing::ClickThroughWindowAt(wnd.ListBox->viewport(), wnd.ListBox->visualItemRect(wnd.ListBox->item(line)).center(),
+                                      Qt::LeftButton, keys);
+    };
     dialogs.OnModal = [&](Vcl::TForm& form) {
         auto& wnd = static_cast<TSmartListMultiSelWnd&>(form);
         EXPECT_EQ(wnd.Caption(), QStringLiteral("Cechy"));
-        for (int i = 0; i < wnd.ListBox->count(); ++i)
-            if (wnd.ListBox->item(i)->isSelected())
+        for (int i = 0; i < wnd.ListBox->Count(); ++i)
+            if (wnd.ListBox->Selected(i))
                 shownSelected << wnd.ListBox->item(i)->text();
-        wnd.ListBox->item(0)->setSelected(false);
-        wnd.ListBox->item(1)->setSelected(true);
-        wnd.BOK->click();
+        click(wnd, 1, Qt::NoModifier);
+        click(wnd, 2, Qt::ControlModifier);
+        Testing::ClickThroughWindow(wnd.BOK);
     };
     ASSERT_NE(row->Bar()->EditButton(0), nullptr);
     row->Bar()->EditButton(0)->click();
     EXPECT_EQ(shownSelected, (QStringList{QStringLiteral("A"), QStringLiteral("C")}));
     EXPECT_EQ(row->Values(0).AsInt(), 6);
     EXPECT_EQ(events, 3); // 0, then 2, then 6
-    dialogs.OnModal = [](Vcl::TForm& form) {
+    dialogs.OnModal = [&](Vcl::TForm& form) {
         auto& wnd = static_cast<TSmartListMultiSelWnd&>(form);
-        wnd.ListBox->clearSelection();
-        wnd.BOK->click();
+        // Ctrl with a click takes the two lines away again.
+        click(wnd, 1, Qt::ControlModifier);
+        click(wnd, 2, Qt::ControlModifier);
+        Testing::ClickThroughWindow(wnd.BOK);
     };
     row->Bar()->EditButton(0)->click();
     EXPECT_EQ(row->Values(0).AsInt(), 0);

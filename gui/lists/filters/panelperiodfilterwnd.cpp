@@ -6,10 +6,10 @@
 #include "gui/framework/formfonts.h"
 #include "gui/lists/filters/filterwndparts.h"
 #include "platform/os/clock.h"
+#include "platform/vcl/treeview.h"
 
 #include <QDate>
 #include <QScopedValueRollback>
-#include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
@@ -39,11 +39,12 @@ TPanelPeriodFilterWnd::TPanelPeriodFilterWnd(Vcl::TComponent* owner, QWidget* pa
     Periods.SetOwnsItems(true);
     Formfonts::UseFormFont(*this, "Tahoma");
     SetClientSize(297, 414);
-    TreeView = new QTreeWidget(this);
-    TreeView->setObjectName(QStringLiteral("TreeView"));
-    TreeView->setHeaderHidden(true);
-    TreeView->setIndentation(19);
-    TreeView->setSelectionMode(QAbstractItemView::SingleSelection);
+    TreeView = new Vcl::TTreeView(this, this);
+    TreeView->SetName(QStringLiteral("TreeView"));
+    TreeView->SetIndent(19);
+    // The chosen period stays marked while the user works in the list; a right click chooses.
+    TreeView->SetHideSelection(false);
+    TreeView->SetRightClickSelect(true);
     TreeView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     TreeView->setAllColumnsShowFocus(true);
     Formfonts::UseFormFont(*TreeView, "Arial");

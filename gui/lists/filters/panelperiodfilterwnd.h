@@ -5,11 +5,11 @@
 #include "datacore/commoncontainer.h"
 #include "foundation/datetime.h"
 #include "gui/lists/filters/listfilterbaseframe.h"
+#include "platform/vcl/treeview.h"
 
 #include <cstdint>
 #include <vector>
 
-class QTreeWidget;
 class QTreeWidgetItem;
 
 class TPanelPeriodFilterWnd : public TListFilterBaseFrame {
@@ -58,7 +58,7 @@ public:
 
     void TreeViewChange();
 
-    QTreeWidget* TreeView;
+    Vcl::TTreeView* TreeView;
     QTreeWidgetItem* AllNode = nullptr;
     QTreeWidgetItem* TodayNode = nullptr;
     QTreeWidgetItem* YearNode = nullptr;

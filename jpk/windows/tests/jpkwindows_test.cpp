@@ -2,6 +2,7 @@
 #include "jpkwindowstest.h"
 
 #include "jpk/jpkvat_v3_0.h"
+#include "gui/lists/listviewex.h"
 #include "jpk/windows/jpkexecutionreportwnd.h"
 #include "jpk/windows/jpkvatgui.h"
 #include "jpk/windows/jpktaxofficeframe.h"
@@ -10,6 +11,7 @@
 #include "platform/vcl/image.h"
 #include "platform/vcl/panel.h"
 #include "platform/vcl/screenmetrics.h"
+#include "platform/testing/windowinput.h"
 #include "platform/vcl/stdctrls.h"
 #include "xml/xsdattribute.h"
 #include "xml/xsdelement.h"
@@ -24,7 +26,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
-#include <QListView>
 #include <QMap>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -51,7 +52,7 @@ TEST_F(JpkWindowsTest, ReportRowsAlternateAndAreIndentedByTheirHeight)
     report.show();
     QCoreApplication::processEvents();
     EXPECT_EQ(report.ShownLines(), lines);
-    QListView* list = report.ErrorsList;
+    TListViewEx* list = report.ErrorsList;
     EXPECT_EQ(list->visualRect(list->model()->index(0, 0)).height(), report.RowHeight());
     EXPECT_EQ(list->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     const QImage shot = list->viewport()->grab().toImage();
@@ -102,7 +103,7 @@ TEST_F(JpkWindowsTest, ReportRowsFollowTheScreensPixelsPerInch)
         report.show();
         QCoreApplication::processEvents();
         EXPECT_EQ(report.RowHeight(), c.rowHeight);
-        QListView* list = report.ErrorsList;
+        TListViewEx* list = report.ErrorsList;
         EXPECT_EQ(list->visualRect(list->model()->index(1, 0)).height(), c.rowHeight);
         // Ink only from one row height on.
         const QImage shot = list->viewport()->grab().toImage();
@@ -149,7 +150,7 @@ TEST_F(JpkWindowsTest, TheReportsColumnLeavesRoomForAScrollBar)
         QCoreApplication::processEvents();
         report.resize(c.width, 400);
         QCoreApplication::processEvents();
-        QListView* list = report.ErrorsList;
+        TListViewEx* list = report.ErrorsList;
         ASSERT_EQ(list->verticalScrollBar()->isVisible(), c.scrollBarShown);
         EXPECT_EQ(report.ColumnWidth(), list->viewport()->width() - scrollBar - 1);
         EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
@@ -248,6 +249,46 @@ TEST_F(JpkWindowsTest, TheReportOpensOnItsFirstButtonSoEnterGoesOnToTheFile)
         press(Qt::Key_Return);
     });
     EXPECT_EQ(report.ShowModal(), Vcl::mrOk);
+}
+
+// The report's list is a classic list view: entered by Tab with no line focused, the first Down
+// selects the first line; Home, End and the page keys go as in every list of the program.
+TEST_F(JpkWindowsTest, TheReportsListTakesTheKeysOfAClassicList)
+{
+    TJpkExecutionReportWnd report;
+    QStringList lines;
+    for (int i = 0; i < 40; ++i)
+        lines << QStringLiteral("Wiersz %1").arg(i);
+    report.Errors = &lines;
+    report.ShowErrors();
+    report.resize(700, 400);
+    TListViewEx* list = report.ErrorsList;
+    const auto selectedLine = [list]() -> QString {
+        const QList<QTreeWidgetItem*> selected = list->selectedItems();
+        return selected.size() == 1 ? selected.front()->text(0) : QStringLiteral("%1 selected").arg(selected.size());
+    };
+    QStringList seen;
+    script.Then(QStringLiteral("JpkExecutionReportWnd"), [&](Vcl::TForm& form) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        for (int i = 0; i < 3; ++i)
+            Testing::KeyThroughWindow(&form, Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), list);
+        EXPECT_EQ(list->selectedItems().size(), 0);
+        const int perPage = list->viewport()->height() / report.RowHeight();
+        for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_End, Qt::Key_Home, Qt::Key_PageDown}) {
+            Testing::KeyThroughWindow(&form, key);
+            seen << selectedLine();
+        }
+        EXPECT_EQ(seen, (QStringList{QStringLiteral("Wiersz 0"), QStringLiteral("Wiersz 1"), QStringLiteral("Wiersz 39"),
+                                     QStringLiteral("Wiersz 0"), QStringLiteral("Wiersz %1").arg(perPage - 1)}));
+        // The selected line is drawn as the report draws it: blue.
+        const QImage shot = list->viewport()->grab().toImage();
+        const QRect row = list->visualItemRect(list->selectedItems().front());
+        EXPECT_EQ(shot.pixelColor(report.ColumnWidth() - 4, row.center().y()).name(), QStringLiteral("#005bae"));
+        Testing::ClickThroughWindow(report.BCancel);
+    });
+    EXPECT_EQ(report.ShowModal(), Vcl::mrCancel);
+    EXPECT_EQ(seen.size(), 5);
 }
 
 TEST_F(JpkWindowsTest, TheReportsSaveDialogProposesTheFileChosenLast)

@@ -345,27 +345,34 @@ TEST(ScrollBoxTest, IsNoTabStopItselfButItsControlsAre)
 
 TEST(ScrollBoxTest, ASmoothBarStepsATenthOfTheViewPerArrowClick)
 {
-    for (int height : {150, 300}) {
-        Vcl::TForm form;
-        form.resize(300, 400);
-        auto* box = new Vcl::TScrollBox(&form);
-        box->setGeometry(0, 0, 200, height);
-        box->SetVertScrollSmooth(true);
-        auto* far = new QCheckBox(box->Content());
-        far->setGeometry(0, 2000, 150, 20);
-        box->UpdateContentSize();
-        form.show();
-        QCoreApplication::processEvents();
-        QScrollBar* bar = box->verticalScrollBar();
-        ASSERT_TRUE(bar->isVisible());
-        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, Testing::AddLineArrow(bar));
-        EXPECT_EQ(bar->value(), box->viewport()->height() / 10) << height;
-        // Higher, the box steps farther.
-        box->resize(200, height + 100);
-        QCoreApplication::processEvents();
-        bar->setValue(0);
-        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, Testing::AddLineArrow(bar));
-        EXPECT_EQ(bar->value(), box->viewport()->height() / 10) << height;
+    for (const Qt::Orientation orientation : {Qt::Vertical, Qt::Horizontal}) {
+        const bool vertical = orientation == Qt::Vertical;
+        for (int length : {150, 300}) {
+            SCOPED_TRACE(testing::Message() << (vertical ? "vertical " : "horizontal ") << length);
+            Vcl::TForm form;
+            form.resize(500, 400);
+            auto* box = new Vcl::TScrollBox(&form);
+            box->setGeometry(0, 0, vertical ? 200 : length, vertical ? length : 200);
+            vertical ? box->SetVertScrollSmooth(true) : box->SetHorzScrollSmooth(true);
+            auto* far = new QCheckBox(box->Content());
+            far->setGeometry(vertical ? 0 : 2000, vertical ? 2000 : 0, 150, 20);
+            box->UpdateContentSize();
+            form.show();
+            QCoreApplication::processEvents();
+            QScrollBar* bar = vertical ? box->verticalScrollBar() : box->horizontalScrollBar();
+            const auto tenth = [box, vertical] {
+                return (vertical ? box->viewport()->height() : box->viewport()->width()) / 10;
+            };
+            ASSERT_TRUE(bar->isVisible());
+            QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, Testing::AddLineArrow(bar));
+            EXPECT_EQ(bar->value(), tenth());
+            // Larger, the box steps farther.
+            vertical ? box->resize(200, length + 100) : box->resize(length + 100, 200);
+            QCoreApplication::processEvents();
+            bar->setValue(0);
+            QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, Testing::AddLineArrow(bar));
+            EXPECT_EQ(bar->value(), tenth());
+        }
     }
 }
 

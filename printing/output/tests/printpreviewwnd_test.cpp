@@ -5,7 +5,10 @@
 #include "printing/output/previewprogresswnd.h"
 #include "printing/output/tests/outputtestenv.h"
 
+#include "platform/testing/scrollbarlook.h"
 #include "platform/testing/windowinput.h"
+#include "platform/vcl/radiobutton.h"
+#include "platform/vcl/scrollbox.h"
 #include "platform/vcl/image.h"
 #include "platform/vcl/stdctrls.h"
 
@@ -373,6 +376,67 @@ TEST_F(PrintPreviewTest, TheRangeDialogKeepsItsNumbersWithinThePages)
         EXPECT_EQ(w.PageTo(), 3);
     });
     PrintPreviewWnd()->SetAllowPrintRange(false);
+}
+
+// The range's two kinds are classic radio buttons: a click beside a short caption chooses its
+// kind; Tab comes to the chosen kind and leaves the group from there; an arrow chooses the other.
+TEST_F(PrintPreviewTest, TheRangeDialogsKindsTakeAClickBesideTheirCaptionsAndAreOneTabStop)
+{
+    PrintPreviewWnd()->SetAllowPrintRange(true);
+    Preview(PagesMarkup(3), [this](TPrintPreviewWnd& w) {
+        QList<QWidget*> walked;
+        Dialogs.OnModal = [&walked](Vcl::TForm& form) {
+            auto& range = dynamic_cast<TPrintRangeWnd&>(form);
+            form.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+            const auto besideCaption = [](QWidget* button) {
+                return QPoint(button->width() - 3, button->height() / 2);
+            };
+            Testing::ClickThroughWindowAt(range.RBPageNums, besideCaption(range.RBPageNums));
+            EXPECT_TRUE(range.RBPageNums->isChecked());
+            EXPECT_TRUE(range.EFrom->isEnabled());
+            walked << QApplication::focusWidget();
+            Testing::KeyThroughWindow(&form, Qt::Key_Tab);
+            walked << QApplication::focusWidget();
+            Testing::KeyThroughWindow(&form, Qt::Key_Backtab);
+            Testing::KeyThroughWindow(&form, Qt::Key_Up);
+            walked << QApplication::focusWidget();
+            EXPECT_TRUE(range.RBAllPages->isChecked());
+            EXPECT_FALSE(range.EFrom->isEnabled());
+            Testing::KeyThroughWindow(&form, Qt::Key_Tab);
+            walked << QApplication::focusWidget();
+            EXPECT_EQ(walked, (QList<QWidget*>{range.RBPageNums, range.EFrom, range.RBAllPages, range.BOK}));
+            Testing::ClickThroughWindowAt(range.RBPageNums, besideCaption(range.RBPageNums));
+            Testing::ClickThroughWindow(range.BOK);
+        };
+        Testing::ClickThroughWindow(w.BRange);
+        EXPECT_EQ(walked.size(), 4);
+        EXPECT_EQ(PrintRangeWnd()->GetPrintRange(), TPrintRangeWnd::prPageNums);
+        Testing::ClickThroughWindow(w.BClose);
+    });
+    PrintRangeWnd()->SetPrintRange(TPrintRangeWnd::prAllPages);
+    PrintPreviewWnd()->SetAllowPrintRange(false);
+}
+
+// The page's scroll bars are smooth: an arrow moves the page a tenth of the view.
+TEST_F(PrintPreviewTest, AnArrowOfThePagesScrollBarsMovesATenthOfTheView)
+{
+    Preview(PagesMarkup(1), [](TPrintPreviewWnd& w) {
+        w.showNormal();
+        w.resize(1035, 500);
+        TypeScale(w, QStringLiteral("200"));
+        QApplication::processEvents();
+        const QSize view = w.ScrollBox->viewport()->size();
+        for (QScrollBar* bar : {w.ScrollBox->verticalScrollBar(), w.ScrollBox->horizontalScrollBar()}) {
+            const bool vertical = bar->orientation() == Qt::Vertical;
+            SCOPED_TRACE(vertical ? "vertical" : "horizontal");
+            ASSERT_TRUE(bar->isVisible());
+            ASSERT_EQ(bar->value(), 0);
+            Testing::ClickThroughWindowAt(bar, Testing::AddLineArrow(bar));
+            EXPECT_EQ(bar->value(), (vertical ? view.height() : view.width()) / 10);
+        }
+        Testing::ClickThroughWindow(w.BClose);
+    });
 }
 
 TEST_F(PrintPreviewTest, TheRangeDialogRefusesAFirstPageAfterTheLast)

@@ -8,6 +8,9 @@
 #include "gui/lists/filters/panelperiodfilterframe.h"
 #include "gui/lists/filters/panelperiodfilterwnd.h"
 #include "platform/os/clock.h"
+#include "platform/testing/inkpixels.h"
+#include "platform/testing/windowinput.h"
+#include "platform/vcl/form.h"
 #include "platform/vcl/stdctrls.h"
 
 #include <QCoreApplication>
@@ -325,6 +328,48 @@ TEST_F(PeriodFilterTest, ARightClickChoosesANodeToo)
     EXPECT_EQ(window.TreeView->currentItem(), april);
     EXPECT_EQ(Changes, 1);
     EXPECT_EQ(window.GetValue(0), QStringLiteral("%1-04-01").arg(window.YearNode->child(0)->text(0)));
+}
+
+// The tree keeps the chosen period marked, on the button face, while the user works in the list
+// beside it; Backspace takes him from a month to its whole year.
+TEST_F(PeriodFilterTest, TheChosenPeriodStaysMarkedBesideTheListAndBackspaceTakesTheYear)
+{
+    FreezeOn(2024, 5, 15);
+    Vcl::TForm form;
+    form.resize(440, 520);
+    auto* frame = new TPanelPeriodFilterFrame(&form);
+    frame->setGeometry(0, 0, 320, 520);
+    auto* list = new Vcl::TEdit(&form);
+    list->setGeometry(330, 10, 100, 22);
+    TPanelPeriodFilterWnd& window = *frame->GetFilterWnd();
+    Count(window);
+    window.LoadCurrentYear();
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QTreeWidgetItem* march = window.YearNode->child(0)->child(2);
+    window.TreeView->scrollToItem(march);
+    Testing::ClickThroughWindowAt(window.TreeView->viewport(), window.TreeView->visualItemRect(march).center());
+    EXPECT_EQ(Changes, 1);
+    EXPECT_EQ(Span(window), QStringLiteral("2024-03-01/2024-03-31"));
+    const auto ground = [&window](QTreeWidgetItem* node) {
+        const QRect row = window.TreeView->visualItemRect(node);
+        return window.TreeView->viewport()->grab().toImage().pixelColor(row.right() - 3, row.center().y());
+    };
+    // The style shades a selection lightly: within a few steps of the colour.
+    const auto near = [](const QColor& shown, const QColor& expected) { return Testing::NearColour(shown, expected, 4); };
+    const QPalette colours = window.TreeView->palette();
+    EXPECT_TRUE(near(ground(march), colours.color(QPalette::Active, QPalette::Highlight)));
+    Testing::ClickThroughWindow(list);
+    ASSERT_TRUE(list->hasFocus());
+    EXPECT_TRUE(near(ground(march), colours.color(QPalette::Active, QPalette::Button)))
+        << ground(march).name().toStdString();
+    Testing::ClickThroughWindowAt(window.TreeView->viewport(), window.TreeView->visualItemRect(march).center());
+    EXPECT_EQ(Changes, 1);
+    Testing::KeyThroughWindow(&form, Qt::Key_Backspace);
+    EXPECT_EQ(Changes, 2);
+    EXPECT_EQ(window.TreeView->currentItem(), window.YearNode->child(0));
+    EXPECT_EQ(Span(window), QStringLiteral("2024-01-01/2024-12-31"));
 }
 
 TEST_F(PeriodFilterTest, ThePeriodTreeAsTheBookkeeperSeesIt)
