@@ -119,7 +119,8 @@ bool ExactFourDecimals(long double value, Currency& exact)
     const long double nearest = std::rintl(scaled);
     // A decimal of four places read into a double and carried through a few products lies
     // within a few units of the double's last place of it; a fifth decimal lies at least
-    // 0.1 of a step away, so the tolerance tells the two apart for any amount of money.
+    // 0.1 of a step away, so the tolerance tells the two apart for amounts below a billion
+    // złoty; beyond that a fifth decimal may pass for a half.
     const long double tolerance = 1e-6L + std::fabs(scaled) * 1e-14L;
     if (std::fabs(scaled - nearest) > tolerance)
         return false;
