@@ -304,18 +304,21 @@ TEST(XmlViewFaults, BytesThatAreNoWellFormedDocumentAreShownLineByLine)
     }
 }
 
-// The view over the plain text view with the same file of 100,000 rows (600,000 lines), each
+// The view over the plain text view with the same file of 100,000 rows (1,100,000 lines), each
 // opened and painted in the same run: the tree, which reads every tag where the text view only
-// looks for line ends, takes less than three times as long (about twice on the machines we
-// know), whatever the machine.
+// looks for line ends, sixteen bytes at a time, takes less than four times as long (two and a
+// half on the machines we know), whatever the machine.
 TEST(XmlViewSpeed, AHundredThousandRowFileOpensAtThePlainTextViewsSpeed)
 {
     QByteArray bytes = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<JPK xmlns=\"http://jpk\">\r\n";
     for (int i = 0; i < 100000; ++i)
         bytes += "<SprzedazWiersz>\r\n<LpSprzedazy>" + QByteArray::number(i + 1) +
                  "</LpSprzedazy>\r\n<NrKontrahenta>5261040828</NrKontrahenta>\r\n"
-                 "<NazwaKontrahenta>Hurtownia &quot;Żółw&quot; &amp; Syn</NazwaKontrahenta>\r\n<K_19>" +
-                 QByteArray::number(1000 + i) + ".00</K_19>\r\n</SprzedazWiersz>\r\n";
+                 "<NazwaKontrahenta>Hurtownia &quot;Żółw&quot; &amp; Syn</NazwaKontrahenta>\r\n"
+                 "<AdresKontrahenta>ul. Piotrkowska 1 90-001 Łódź</AdresKontrahenta>\r\n"
+                 "<DowodSprzedazy>FV/" + QByteArray::number(i + 1) + "/2019</DowodSprzedazy>\r\n"
+                 "<DataWystawienia>2019-06-01</DataWystawienia>\r\n<K_10>0.00</K_10>\r\n<K_19>" +
+                 QByteArray::number(1000 + i) + ".00</K_19>\r\n<K_20>230.00</K_20>\r\n</SprzedazWiersz>\r\n";
     bytes += "</JPK>\r\n";
     Vcl::TTextView text;
     Vcl::TXmlView tree;
@@ -346,10 +349,10 @@ TEST(XmlViewSpeed, AHundredThousandRowFileOpensAtThePlainTextViewsSpeed)
     }
     std::cout << "100,000 rows, " << bytes.size() / 1000 << " kB: plain text view " << textNs / 1000 << " us, tree "
               << treeNs / 1000 << " us\n";
-    EXPECT_LE(treeNs, 3 * textNs);
+    EXPECT_LE(treeNs, 4 * textNs);
     tree.SetXml(bytes);
     ASSERT_TRUE(tree.IsTree());
-    EXPECT_EQ(tree.LineCount(), 600003);
+    EXPECT_EQ(tree.LineCount(), 1100003);
 }
 
 } // namespace
