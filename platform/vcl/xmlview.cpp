@@ -231,7 +231,9 @@ private:
     {
         if (Pos > FSize)
             return false;
-        const auto* lineFeed = static_cast<const char*>(std::memchr(FData + Pos, '\n', std::size_t(FSize - Pos)));
+        // (An empty text has no bytes to look through, not even a place for them.)
+        const auto* lineFeed =
+            Pos < FSize ? static_cast<const char*>(std::memchr(FData + Pos, '\n', std::size_t(FSize - Pos))) : nullptr;
         const qsizetype end = lineFeed ? lineFeed - FData : FSize;
         Line(Pos, TLineKind::Plain, 0, end);
         Pos = end + 1;
@@ -754,15 +756,22 @@ int TXmlView::LeftMargin() const
     return ScaleFrom120Ppi(19);
 }
 
+int TXmlView::ContentLeft(int depth) const
+{
+    // A document nested a million levels deep stands far right, not past the pixels' range.
+    return int(std::min<qint64>(LeftMargin() + (qint64(depth) + 1) * IndentWidth(), INT_MAX / 4));
+}
+
 int TXmlView::TextLeft(int depth) const
 {
-    return LeftMargin() + (depth + 1) * IndentWidth() - horizontalScrollBar()->value();
+    return ContentLeft(depth) - horizontalScrollBar()->value();
 }
 
 QRect TXmlView::MarkRect(qsizetype line) const
 {
     const qsizetype row = RowOfLine(line);
-    const int y = TopMargin() + int(std::clamp<qsizetype>(row - FirstVisibleRow(), -INT_MAX / 4, INT_MAX / 4)) * RowHeight();
+    const qint64 rows = std::clamp<qsizetype>(row - FirstVisibleRow(), -INT_MAX / 4, INT_MAX / 4);
+    const int y = int(std::clamp<qint64>(TopMargin() + rows * RowHeight(), -INT_MAX / 4, INT_MAX / 4));
     return QRect(TextLeft(Depth(line)) - IndentWidth(), y, IndentWidth(), RowHeight());
 }
 
@@ -805,7 +814,7 @@ int TXmlView::LineWidth(qsizetype line) const
     qreal width = 0;
     for (const TRun& run : RunsOf(info))
         width += QFontMetricsF(RoleFont(run.Role)).horizontalAdvance(run.Text);
-    return LeftMargin() + (info.Depth + 1) * IndentWidth() + qCeil(width) + LeftMargin();
+    return int(std::min<qint64>(qint64(ContentLeft(info.Depth)) + qCeil(width) + LeftMargin(), INT_MAX / 2));
 }
 
 void TXmlView::MeasureWidth()

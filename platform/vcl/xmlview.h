@@ -146,6 +146,8 @@ private:
     int LineWidth(qsizetype line) const;
     int TopMargin() const;
     int LeftMargin() const;
+    // Where the text of a line of that level begins, in the tree and in the view's area.
+    int ContentLeft(int depth) const;
     int TextLeft(int depth) const;
     qsizetype LineAt(const QPoint& point) const;
     bool OnFoldingPlace(const QPoint& point, qsizetype& line) const;

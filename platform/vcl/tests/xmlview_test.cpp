@@ -15,6 +15,20 @@
 
 namespace {
 
+// A build with the address sanitizer checks every byte the tags are read by, and none of the
+// sixteen the text view compares at once: there the two speeds say nothing of each other.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+
 using TRole = Vcl::TXmlView::TRole;
 using TLineKind = Vcl::TXmlView::TLineKind;
 
@@ -304,6 +318,25 @@ TEST(XmlViewFaults, BytesThatAreNoWellFormedDocumentAreShownLineByLine)
     }
 }
 
+// A document nested far deeper than any page is wide is shown and scrolled through, its last
+// line at the left edge again.
+TEST(XmlViewFaults, ADocumentNestedAHundredThousandLevelsDeepIsShownToItsEnd)
+{
+    const QByteArray bytes = QByteArray("<a>").repeated(100000) + "x" + QByteArray("</a>").repeated(100000);
+    Vcl::TXmlView view;
+    view.SetXml(bytes);
+    view.resize(400, 300);
+    view.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(view.IsTree());
+    EXPECT_EQ(view.LineCount(), 199999);
+    EXPECT_EQ(view.Depth(99999), 99999);
+    EXPECT_EQ(view.LineText(99999), QStringLiteral("<a>x</a>"));
+    view.ScrollToRow(view.RowCount());
+    view.viewport()->repaint();
+    EXPECT_EQ(view.Depth(view.LineCount() - 1), 0);
+}
+
 // The view over the plain text view with the same file of 100,000 rows (1,100,000 lines), each
 // opened and painted in the same run: the tree, which reads every tag where the text view only
 // looks for line ends, sixteen bytes at a time, takes less than four times as long (two and a
@@ -349,7 +382,8 @@ TEST(XmlViewSpeed, AHundredThousandRowFileOpensAtThePlainTextViewsSpeed)
     }
     std::cout << "100,000 rows, " << bytes.size() / 1000 << " kB: plain text view " << textNs / 1000 << " us, tree "
               << treeNs / 1000 << " us\n";
-    EXPECT_LE(treeNs, 4 * textNs);
+    if (!kSanitized)
+        EXPECT_LE(treeNs, 4 * textNs);
     tree.SetXml(bytes);
     ASSERT_TRUE(tree.IsTree());
     EXPECT_EQ(tree.LineCount(), 1100003);
