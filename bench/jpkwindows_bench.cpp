@@ -1,6 +1,7 @@
 // The JPK windows over 100,000 rows: the report of rejected values shown with one line per
 // row, and a file of 100,000 rows written to its temporary file and loaded into the
-// confirmation view. Each is to stay well under two seconds.
+// confirmation view (beside the same file in the plain text view). Each is to stay well under
+// two seconds.
 //
 // And the audit files of 100,000 rows along the dialog's road once the user has chosen: built
 // from the books, made into their bytes and let go, the bytes written to the confirmation's
@@ -11,6 +12,7 @@
 #include "jpk/windows/jpkexecutionreportwnd.h"
 #include "jpk/windows/jpkxmlconfirmwnd.h"
 #include "platform/os/files.h"
+#include "platform/vcl/textview.h"
 #include "xml/xsddocument.h"
 
 #include "jpkbenchsetup.h"
@@ -82,20 +84,26 @@ double JpkBenchResidentMegabytes()
     return fields.size() > 1 ? fields[1].toDouble() * 4096 / 1e6 : 0;
 }
 
-// The confirmation of a JPK_VAT of 100,000 rows (about 2.5 million lines): the file shown,
-// painted and scrolled to its end, and the memory it takes while it is shown.
-void BM_JpkConfirmShowVat100k(benchmark::State& state)
+// A JPK_VAT of 100,000 rows (about 2.5 million lines), made once.
+const QByteArray& JpkBenchVatFile()
 {
-    JpkBenchFactory();
-    QByteArray file;
-    {
+    static const QByteArray file = [] {
+        JpkBenchFactory();
         TJpkBenchVatBooks books;
         JpkVat_v3_0::TJpkVat jpk;
         jpk.Build();
         jpk.OnInvalidValue = [](TXsdValue*, const QString&, bool& raise) { raise = false; };
         books.Build(jpk);
-        file = jpk.FDocument->FileBytes();
-    }
+        return jpk.FDocument->FileBytes();
+    }();
+    return file;
+}
+
+// The confirmation of a JPK_VAT of 100,000 rows: the file shown as a tree, painted and
+// scrolled to its end, and the memory it takes while it is shown.
+void BM_JpkConfirmShowVat100k(benchmark::State& state)
+{
+    const QByteArray& file = JpkBenchVatFile();
     TJpkXmlConfirmWnd confirm;
     confirm.resize(1182, 703);
     confirm.show();
@@ -117,6 +125,37 @@ void BM_JpkConfirmShowVat100k(benchmark::State& state)
     state.counters["shown_MB"] = shownMegabytes;
 }
 BENCHMARK(BM_JpkConfirmShowVat100k)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The same file in the confirmation's view alone and in the plain text view of the same size,
+// without the temporary file: shown, painted and scrolled to its end. The tree's cost over the
+// plain text.
+template <class View, void (View::*Show)(const QByteArray&)>
+void JpkBenchViewShowVat100k(benchmark::State& state)
+{
+    const QByteArray& file = JpkBenchVatFile();
+    View view;
+    view.resize(1182, 600);
+    view.show();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        (view.*Show)(file);
+        QApplication::processEvents();
+        QScrollBar* down = view.verticalScrollBar();
+        down->setValue(down->maximum());
+        QApplication::processEvents();
+        state.PauseTiming();
+        view.Clear();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(JpkBenchViewShowVat100k<Vcl::TXmlView, &Vcl::TXmlView::SetXml>)
+    ->Name("BM_JpkXmlViewShowVat100k")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK(JpkBenchViewShowVat100k<Vcl::TTextView, &Vcl::TTextView::SetText>)
+    ->Name("BM_JpkPlainTextShowVat100k")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 // Times the road and the plain save alternately, so that both meet the same load of the machine.
 template <class Structure, class Books>

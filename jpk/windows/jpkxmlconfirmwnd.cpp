@@ -57,11 +57,8 @@ TJpkXmlConfirmWnd::TJpkXmlConfirmWnd(Vcl::TComponent* owner, QWidget* parent) : 
     top->addWidget(Label1);
     column->addWidget(Panel1);
 
-    Browser = new Vcl::TTextView(this);
+    Browser = new Vcl::TXmlView(this);
     Browser->setObjectName(QStringLiteral("Browser"));
-    QFont fixed(QStringLiteral("Monospace"));
-    fixed.setStyleHint(QFont::TypeWriter);
-    Browser->setFont(fixed);
     column->addWidget(Browser, 1);
 
     BottomPanel = new Vcl::TPanel(this, this);
@@ -101,7 +98,7 @@ void TJpkXmlConfirmWnd::Navigate(const QString& url)
     QFile file(address.toLocalFile());
     if (!file.open(QIODevice::ReadOnly))
         return;
-    Browser->SetText(file.readAll());
+    Browser->SetXml(file.readAll());
 }
 
 QString TJpkXmlConfirmWnd::GetLocationUrl()
@@ -119,7 +116,7 @@ void TJpkXmlConfirmWnd::LoadXml(const QByteArray& bytes)
     WriteTempFile(bytes);
     // The file holds these very bytes: they are shown as given rather than read back.
     FUrl = QUrl::fromLocalFile(FTempFileName).toString();
-    Browser->SetText(bytes);
+    Browser->SetXml(bytes);
 }
 
 void TJpkXmlConfirmWnd::WriteTempFile(const QByteArray& bytes)
@@ -145,7 +142,7 @@ void TJpkXmlConfirmWnd::RemoveTempFile()
 
 QString TJpkXmlConfirmWnd::ShownText() const
 {
-    return Browser->Text();
+    return Browser->ShownText();
 }
 
 void TJpkXmlConfirmWnd::BConfirmClick()

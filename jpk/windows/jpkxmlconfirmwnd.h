@@ -1,12 +1,12 @@
 #pragma once
 // The XML of a freshly built JPK file, shown for the user to confirm before it is saved. The
 // file's bytes go to a private temporary file, the very bytes the saved file will hold, and
-// the view shows those bytes as plain read-only text: the XML is made of customer data and is
-// never interpreted. A file of a hundred thousand rows is millions of lines: the view holds the
-// bytes it was given and lays out only the lines in sight. The file is removed whenever the
-// window closes; destroying the window touches no file.
+// the browser's XML view shows those bytes as a document tree: the view only reads them, and
+// nothing shown is ever written back. A file of a hundred thousand rows is millions of lines:
+// the view holds the bytes it was given and lays out only the lines in sight. The file is
+// removed whenever the window closes; destroying the window touches no file.
 #include "platform/vcl/form.h"
-#include "platform/vcl/textview.h"
+#include "platform/vcl/xmlview.h"
 
 #include <QByteArray>
 #include <QList>
@@ -23,7 +23,7 @@ class TJpkXmlConfirmWnd : public Vcl::TForm {
 public:
     explicit TJpkXmlConfirmWnd(Vcl::TComponent* owner = nullptr, QWidget* parent = nullptr);
 
-    // Shows the local file at the address (a file: URL) as text; nothing else is followed.
+    // Shows the local file at the address (a file: URL); nothing else is followed.
     virtual void Navigate(const QString& url);
     virtual QString GetLocationUrl();
     // Writes the file's bytes as they are to a new private temporary file and shows them (the
@@ -47,7 +47,7 @@ public:
 
     Vcl::TPanel* Panel1;
     Vcl::TLabel* Label1;
-    Vcl::TTextView* Browser;
+    Vcl::TXmlView* Browser;
     Vcl::TPanel* BottomPanel;
     Vcl::TButton* BConfirm;
     Vcl::TButton* BCancel;

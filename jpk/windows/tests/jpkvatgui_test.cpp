@@ -105,10 +105,20 @@ TEST_F(JpkVatGuiTest, MarchRunSavesTheFileTheConfirmationHeldAndValidAgainstTheS
         ASSERT_TRUE(QFile::exists(tempName));
         EXPECT_EQ(JpkFileMode(tempName), 0600);
         confirmed = FileBytes(tempName);
-        EXPECT_EQ(confirm.ShownText().toUtf8(), QByteArray(confirmed).replace("\r\n", "\n"));
-        EXPECT_TRUE(confirm.ShownText().contains(QStringLiteral("Hurtownia &quot;Żółw&quot; &amp; Syn")));
+        // The window's file holds the very bytes it was given; the view shows them as a tree.
+        Vcl::TXmlView* view = confirm.Browser;
+        EXPECT_EQ(view->Bytes(), confirmed);
+        ASSERT_TRUE(view->IsTree());
+        EXPECT_TRUE(confirm.ShownText().contains(QStringLiteral(">Hurtownia \"Żółw\" & Syn</")));
         Screenshot(confirm, "jpkxmlconfirmwnd.png");
-        confirm.BConfirm->click();
+        // Folding the header in the view changes nothing of what is saved.
+        qsizetype header = 0;
+        while (header < view->LineCount() && view->LineText(header) != QStringLiteral("<Naglowek>"))
+            ++header;
+        ASSERT_LT(header, view->LineCount());
+        Testing::ClickThroughWindowAt(view->viewport(), view->MarkRect(header).center());
+        EXPECT_TRUE(view->IsFolded(header));
+        Testing::ClickThroughWindow(confirm.BConfirm);
     });
     const QString target = FolderPath + QLatin1Char('/') + kJpkVatMarchName;
     script.SaveAnswers << target;

@@ -8,6 +8,7 @@
 #include "jpk/windows/jpktaxofficeframe.h"
 #include "jpk/windows/jpkworkflow.h"
 #include "jpk/windows/jpkxmlconfirmwnd.h"
+#include "platform/testing/windowinput.h"
 #include "platform/vcl/image.h"
 #include "platform/vcl/panel.h"
 #include "platform/vcl/screenmetrics.h"
@@ -19,7 +20,6 @@
 #include "xml/xsdvalue.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -352,7 +352,7 @@ TEST_F(JpkWindowsTest, ReportAndConfirmationOpenInTheMiddleOfTheDesktop)
         EXPECT_EQ(at, middle);
 }
 
-TEST_F(JpkWindowsTest, ConfirmationShowsThePrivateFileAsTextAndRemovesItOnClosing)
+TEST_F(JpkWindowsTest, ConfirmationShowsThePrivateFileAsATreeAndRemovesItOnClosing)
 {
     TJpkXmlConfirmWnd confirm;
     EXPECT_EQ(confirm.Caption(), QStringLiteral("Jednolity plik kontrolny"));
@@ -367,9 +367,8 @@ TEST_F(JpkWindowsTest, ConfirmationShowsThePrivateFileAsTextAndRemovesItOnClosin
     EXPECT_EQ(FileBytes(name), QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<JPK>\r\n<Opis><b>pogrubienie</b> "
                                           "&lt;script&gt;</Opis>\r\n</JPK>\r\n"));
     EXPECT_EQ(confirm.GetLocationUrl(), QUrl::fromLocalFile(name).toString());
-    // Shown as it stands, markup and all.
-    EXPECT_TRUE(confirm.ShownText().contains(QStringLiteral("<Opis><b>pogrubienie</b> &lt;script&gt;</Opis>")));
-    EXPECT_TRUE(confirm.Browser->isReadOnly());
+    // The customer's text is shown as text, never taken for markup.
+    EXPECT_TRUE(confirm.ShownText().contains(QStringLiteral("\n- <Opis>\n<b>pogrubienie</b>\n<script>\n</Opis>\n")));
     // Escape acts as "Anuluj" and the file goes.
     script.Then(QStringLiteral("JpkXmlConfirmWnd"),
                 [](Vcl::TForm& form) { QTest::keyClick(&form, Qt::Key_Escape); });
@@ -449,31 +448,49 @@ TEST_F(JpkWindowsTest, TheConfirmationFileHoldsTheFilesBytesAsTheyAre)
     confirm.LoadXml(bytes);
     EXPECT_EQ(FileBytes(confirm.TempFileName()), bytes);
     EXPECT_EQ(JpkFileMode(confirm.TempFileName()), 0600);
-    EXPECT_TRUE(confirm.ShownText().contains(QStringLiteral("<Nazwa>Łąka &amp; Syn&#13;&#10;</Nazwa>")));
+    EXPECT_TRUE(confirm.ShownText().contains(QStringLiteral("<Nazwa>Łąka & Syn </Nazwa>")));
     confirm.RemoveTempFile();
     EXPECT_TRUE(confirm.TempFileName().isEmpty());
 }
 
-TEST_F(JpkWindowsTest, TheConfirmationViewIsCopiedFromAndLeftWithEscape)
+// The browser's view of the file: a tree indented by level whose elements fold on a click,
+// while the file keeps the bytes it was given.
+TEST_F(JpkWindowsTest, TheConfirmationShowsTheFileAsATreeThatFoldsOnAClickAndIsLeftWithEscape)
 {
     TJpkXmlConfirmWnd confirm;
-    const QByteArray bytes = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<JPK>\r\n<Nazwa>Łąka &amp; Syn</Nazwa>\r\n"
-                             "</JPK>\r\n";
+    const QByteArray bytes = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<JPK>\r\n<Naglowek>\r\n"
+                             "<KodFormularza kodSystemowy=\"JPK_VAT (3)\">JPK_VAT</KodFormularza>\r\n</Naglowek>\r\n"
+                             "<Nazwa>Łąka &amp; Syn</Nazwa>\r\n</JPK>\r\n";
     confirm.LoadXml(bytes);
     EXPECT_EQ(confirm.Browser->Bytes().constData(), bytes.constData()); // shown as given, not read back
+    constexpr int kHeader = 2, kCode = 3, kName = 5;
     script.Then(QStringLiteral("JpkXmlConfirmWnd"), [&](Vcl::TForm& form) {
-        Vcl::TTextView* view = confirm.Browser;
-        EXPECT_EQ(view->font().family(), QStringLiteral("Monospace"));
-        view->setFocus();
-        QTest::keyClick(view, Qt::Key_Down);
-        QTest::keyClick(view, Qt::Key_Down);
-        QTest::keyClick(view, Qt::Key_End, Qt::ShiftModifier);
-        QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
-        EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("<Nazwa>Łąka &amp; Syn</Nazwa>"));
+        Vcl::TXmlView* view = confirm.Browser;
+        EXPECT_EQ(confirm.ShownText(), QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\" ?>\n- <JPK>\n- <Naglowek>\n"
+                                                      "<KodFormularza kodSystemowy=\"JPK_VAT (3)\">JPK_VAT</KodFormularza>\n"
+                                                      "</Naglowek>\n<Nazwa>Łąka & Syn</Nazwa>\n</JPK>"));
+        // A level deeper stands an em further right: where the "<" of a line two levels in and
+        // of one a level in first shows ink.
+        const QImage shot = view->viewport()->grab().toImage();
+        const auto firstInk = [&](int line) {
+            const QRect row = view->MarkRect(line);
+            for (int x = 0; x < shot.width(); ++x)
+                for (int y = row.top(); y <= row.bottom(); ++y)
+                    if (shot.pixelColor(x, y) != QColor(0xFF, 0xFF, 0xFF))
+                        return x;
+            return -1;
+        };
+        EXPECT_EQ(firstInk(kCode) - firstInk(kName), view->IndentWidth());
         QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
         EXPECT_TRUE(form.grab().save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/jpkxmlconfirmwnd.png")));
+        // A click on the header's mark folds it; the file stays as it was given.
+        Testing::ClickThroughWindowAt(view->viewport(), view->MarkRect(kHeader).center());
+        EXPECT_EQ(confirm.ShownText(), QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\" ?>\n- <JPK>\n+ <Naglowek>\n"
+                                                      "<Nazwa>Łąka & Syn</Nazwa>\n</JPK>"));
+        EXPECT_EQ(FileBytes(confirm.TempFileName()), bytes);
         // Escape in the view is the window's: "Anuluj".
-        QTest::keyClick(view, Qt::Key_Escape);
+        view->setFocus();
+        Testing::KeyThroughWindow(&form, Qt::Key_Escape);
     });
     EXPECT_EQ(confirm.ShowModal(), Vcl::mrCancel);
     // Closed, it holds neither the file nor its text.

@@ -1,0 +1,392 @@
+#include "platform/vcl/xmlview.h"
+
+#include "platform/testing/windowinput.h"
+#include "platform/vcl/textview.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QScrollBar>
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <ctime>
+#include <iostream>
+
+namespace {
+
+// A build with the address sanitizer checks every byte the tags are read by, and none of the
+// sixteen the text view compares at once: there the two speeds say nothing of each other.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+
+using TRole = Vcl::TXmlView::TRole;
+using TLineKind = Vcl::TXmlView::TLineKind;
+
+// A file as the JPK writer makes it, with a little of everything the browser shows.
+const QByteArray kDocument = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+                             "<JPK xmlns=\"http://jpk.mf.gov.pl/wzor/2017/11/13/1113/\" xmlns:etd=\"http://etd\">\r\n"
+                             "<Naglowek>\r\n"
+                             "<KodFormularza kodSystemowy=\"JPK_VAT (3)\" wersjaSchemy=\"1-1\">JPK_VAT</KodFormularza>\r\n"
+                             "<Pusty>  </Pusty>\r\n"
+                             "<Znacznik/>\r\n"
+                             "</Naglowek>\r\n"
+                             "<!-- uwaga  na\r\n końcu -->\r\n"
+                             "<Nazwa>Hurtownia &quot;Żółw&quot; &amp; Syn&#13;&#10;</Nazwa>\r\n"
+                             "<Opis><b>pogrubienie</b> &lt;script&gt; </Opis>\r\n"
+                             "</JPK>\r\n";
+
+// The lines of the document as shown: their levels and texts, the fold marks before them.
+constexpr int kRoot = 1, kHeader = 2, kCode = 3, kEmpty = 4, kHeaderEnd = 6, kComment = 7, kName = 8, kRootEnd = 13;
+
+struct XmlViewTest : ::testing::Test {
+    XmlViewTest()
+    {
+        View.resize(900, 400);
+        View.SetXml(kDocument);
+        View.show();
+        View.activateWindow();
+        View.setFocus();
+        QApplication::processEvents();
+    }
+
+    QImage Shot() { return View.viewport()->grab().toImage(); }
+
+    // The first pixel of ink from x on within the line's row; -1 when there is none.
+    int FirstInk(const QImage& shot, int line, int from = 0)
+    {
+        const QRect row = View.MarkRect(line);
+        for (int x = std::max(from, 0); x < shot.width(); ++x)
+            for (int y = row.top(); y <= row.bottom() && y < shot.height(); ++y)
+                if (shot.pixelColor(x, y) != QColor(0xFF, 0xFF, 0xFF))
+                    return x;
+        return -1;
+    }
+
+    // Whether the place holds a pixel of that hue: red, blue or black ink, whatever the font.
+    static bool HasInk(const QImage& shot, const QRect& place, bool (*hue)(const QColor&))
+    {
+        for (int y = place.top(); y <= place.bottom(); ++y)
+            for (int x = place.left(); x <= place.right(); ++x)
+                if (hue(shot.pixelColor(x, y)))
+                    return true;
+        return false;
+    }
+
+    // The same for the line's row.
+    bool RowHasInk(const QImage& shot, int line, bool (*hue)(const QColor&))
+    {
+        const QRect mark = View.MarkRect(line);
+        return HasInk(shot, QRect(0, mark.top(), shot.width(), mark.height()), hue);
+    }
+
+    Vcl::TXmlView View;
+};
+
+bool Reddish(const QColor& c)
+{
+    return c.red() > c.green() + 60 && c.green() == c.blue();
+}
+
+// Red ink, whose edges fade to white with the red kept whole; the names' dark red never has it.
+bool BrightRed(const QColor& c)
+{
+    return c.red() == 0xFF && c.green() == c.blue() && c.green() < 0xC0;
+}
+
+bool Bluish(const QColor& c)
+{
+    return c.blue() > c.red() + 60 && c.red() == c.green();
+}
+
+bool Dark(const QColor& c)
+{
+    return c.red() < 60 && c.green() < 60 && c.blue() < 60;
+}
+
+TEST_F(XmlViewTest, ShowsTheDocumentAsATreeOfLinesIndentedByLevel)
+{
+    ASSERT_TRUE(View.IsTree());
+    EXPECT_EQ(View.ShownText(), QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n"
+                                               "- <JPK xmlns=\"http://jpk.mf.gov.pl/wzor/2017/11/13/1113/\" "
+                                               "xmlns:etd=\"http://etd\">\n"
+                                               "- <Naglowek>\n"
+                                               "<KodFormularza kodSystemowy=\"JPK_VAT (3)\" "
+                                               "wersjaSchemy=\"1-1\">JPK_VAT</KodFormularza>\n"
+                                               "<Pusty />\n"
+                                               "<Znacznik />\n"
+                                               "</Naglowek>\n"
+                                               "<!-- uwaga na końcu -->\n"
+                                               "<Nazwa>Hurtownia \"Żółw\" & Syn </Nazwa>\n"
+                                               "- <Opis>\n"
+                                               "<b>pogrubienie</b>\n"
+                                               "<script>\n"
+                                               "</Opis>\n"
+                                               "</JPK>"));
+    const int depths[] = {0, 0, 1, 2, 2, 2, 1, 1, 1, 1, 2, 2, 1, 0};
+    ASSERT_EQ(View.LineCount(), qsizetype(std::size(depths)));
+    for (int line = 0; line < View.LineCount(); ++line)
+        EXPECT_EQ(View.Depth(line), depths[line]) << line;
+    EXPECT_EQ(View.Kind(kRoot), TLineKind::Open);
+    EXPECT_EQ(View.Kind(kCode), TLineKind::Leaf);
+    EXPECT_EQ(View.Kind(kRootEnd), TLineKind::Close);
+    // Each level stands one em further right: the "<" of a line two levels in, one level in,
+    // and after the fold mark of an element one level in.
+    const QImage shot = Shot();
+    const int inHeader = FirstInk(shot, kEmpty);
+    const int inRoot = FirstInk(shot, kName);
+    EXPECT_EQ(inHeader - inRoot, View.IndentWidth());
+    EXPECT_EQ(FirstInk(shot, kHeaderEnd), inRoot);
+    EXPECT_EQ(FirstInk(shot, kHeader, View.MarkRect(kHeader).right() + 1), inRoot);
+    // The fold mark stands in its place left of the text, and a leaf has none.
+    EXPECT_GE(FirstInk(shot, kHeader), View.MarkRect(kHeader).left());
+    EXPECT_LT(FirstInk(shot, kHeader), View.MarkRect(kHeader).right());
+    EXPECT_GE(FirstInk(shot, kCode), View.MarkRect(kCode).right());
+}
+
+// The classic style sheet's colours: marks red, markup blue, names dark red, values and text
+// bold black, namespace declarations red, comments grey.
+TEST_F(XmlViewTest, ColoursTheMarkupAsTheBrowsersStyleSheet)
+{
+    const struct {
+        int Line;
+        QList<Vcl::TXmlView::TRun> Runs;
+    } cases[] = {
+        {kCode,
+         {{TRole::Markup, "<"},
+          {TRole::Name, "KodFormularza"},
+          {TRole::AttributeName, " kodSystemowy"},
+          {TRole::Markup, "=\""},
+          {TRole::AttributeValue, "JPK_VAT (3)"},
+          {TRole::Markup, "\""},
+          {TRole::AttributeName, " wersjaSchemy"},
+          {TRole::Markup, "=\""},
+          {TRole::AttributeValue, "1-1"},
+          {TRole::Markup, "\""},
+          {TRole::Markup, ">"},
+          {TRole::Text, "JPK_VAT"},
+          {TRole::Markup, "</"},
+          {TRole::Name, "KodFormularza"},
+          {TRole::Markup, ">"}}},
+        {kRoot,
+         {{TRole::Markup, "<"},
+          {TRole::Name, "JPK"},
+          {TRole::NamespaceName, " xmlns"},
+          {TRole::Markup, "=\""},
+          {TRole::NamespaceValue, "http://jpk.mf.gov.pl/wzor/2017/11/13/1113/"},
+          {TRole::Markup, "\""},
+          {TRole::NamespaceName, " xmlns:etd"},
+          {TRole::Markup, "=\""},
+          {TRole::NamespaceValue, "http://etd"},
+          {TRole::Markup, "\""},
+          {TRole::Markup, ">"}}},
+        {0, {{TRole::Markup, "<?"}, {TRole::Instruction, "xml version=\"1.0\" encoding=\"UTF-8\" "}, {TRole::Markup, "?>"}}},
+        {kEmpty, {{TRole::Markup, "<"}, {TRole::Name, "Pusty"}, {TRole::Markup, " />"}}},
+        {kComment, {{TRole::Markup, "<!--"}, {TRole::Comment, " uwaga na końcu "}, {TRole::Markup, "-->"}}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(View.Runs(c.Line), c.Runs) << c.Line;
+    const std::pair<TRole, QColor> colours[] = {
+        {TRole::Markup, QColor(0x00, 0x00, 0xFF)},         {TRole::Name, QColor(0x99, 0x00, 0x00)},
+        {TRole::AttributeName, QColor(0x99, 0x00, 0x00)},  {TRole::AttributeValue, QColor(0x00, 0x00, 0x00)},
+        {TRole::NamespaceName, QColor(0xFF, 0x00, 0x00)},  {TRole::NamespaceValue, QColor(0xFF, 0x00, 0x00)},
+        {TRole::Text, QColor(0x00, 0x00, 0x00)},           {TRole::Instruction, QColor(0x00, 0x00, 0xFF)},
+        {TRole::Comment, QColor(0x88, 0x88, 0x88)},
+    };
+    for (const auto& [role, colour] : colours)
+        EXPECT_EQ(Vcl::TXmlView::RoleColour(role), colour) << int(role);
+    // Painted so: a leaf's row holds blue markup, dark red names and black text; the
+    // declaration's row is blue alone; a fold mark is red.
+    const QImage shot = Shot();
+    EXPECT_TRUE(RowHasInk(shot, kCode, Bluish));
+    EXPECT_TRUE(RowHasInk(shot, kCode, Reddish));
+    EXPECT_TRUE(RowHasInk(shot, kCode, Dark));
+    EXPECT_TRUE(RowHasInk(shot, 0, Bluish));
+    EXPECT_FALSE(RowHasInk(shot, 0, Reddish));
+    EXPECT_TRUE(HasInk(shot, View.MarkRect(kHeader), BrightRed));
+    EXPECT_FALSE(RowHasInk(shot, kCode, BrightRed));
+    EXPECT_TRUE(RowHasInk(shot, kRoot, BrightRed)); // its namespace declarations
+    EXPECT_FALSE(HasInk(shot, View.MarkRect(kHeader), Bluish));
+}
+
+TEST_F(XmlViewTest, AClickOnAnElementsLineFoldsItAndASecondUnfoldsIt)
+{
+    const qsizetype rows = View.RowCount();
+    const auto click = [&](int line, int x) {
+        const QRect mark = View.MarkRect(line);
+        Testing::ClickThroughWindowAt(View.viewport(), QPoint(mark.left() + x, mark.center().y()));
+    };
+    // On the mark: the header folds to its opening line, the lines after it move up.
+    click(kHeader, View.IndentWidth() / 2);
+    EXPECT_TRUE(View.IsFolded(kHeader));
+    EXPECT_EQ(View.RowCount(), rows - 4);
+    EXPECT_TRUE(View.ShownText().contains(QStringLiteral("\n+ <Naglowek>\n<!-- uwaga na końcu -->\n")));
+    EXPECT_EQ(View.RowOfLine(kCode), -1);
+    EXPECT_EQ(View.RowOfLine(kComment), kHeader + 1);
+    // Painted so: right under the header's row stands a line of its level, not one inside it.
+    const QImage folded = Shot();
+    EXPECT_EQ(FirstInk(folded, kComment), FirstInk(folded, kName));
+    EXPECT_EQ(FirstInk(folded, kComment), FirstInk(folded, kHeader, View.MarkRect(kHeader).right() + 1));
+    // The root folded and unfolded again keeps the header folded inside it.
+    click(kRoot, View.IndentWidth() * 4); // on the start tag's name
+    EXPECT_EQ(View.ShownText(), QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n"
+                                               "+ <JPK xmlns=\"http://jpk.mf.gov.pl/wzor/2017/11/13/1113/\" "
+                                               "xmlns:etd=\"http://etd\">"));
+    click(kRoot, View.IndentWidth() / 2);
+    EXPECT_EQ(View.RowCount(), rows - 4);
+    // A second click on the header unfolds it.
+    click(kHeader, View.IndentWidth() / 2);
+    EXPECT_FALSE(View.IsFolded(kHeader));
+    EXPECT_EQ(View.RowCount(), rows);
+    // A line without a mark folds nothing, nor does the room left of a mark.
+    click(kCode, View.IndentWidth() / 2);
+    click(kName, View.IndentWidth() * 3);
+    click(kHeader, -View.IndentWidth() / 2);
+    EXPECT_EQ(View.RowCount(), rows);
+    EXPECT_FALSE(View.IsFolded(kHeader));
+}
+
+TEST(XmlViewScrolling, ArrowsPagesHomeEndAndTheWheelScrollAsTheClassicView)
+{
+    QByteArray bytes = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<JPK>\r\n";
+    for (int i = 0; i < 1000; ++i)
+        bytes += "<K_19>" + QByteArray::number(i) + ".00</K_19>\r\n";
+    bytes += "<Opis>" + QByteArray(400, 'x') + "</Opis>\r\n</JPK>\r\n";
+    Vcl::TXmlView view;
+    view.SetXml(bytes);
+    view.resize(400, 300);
+    view.show();
+    view.activateWindow();
+    view.setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(view.IsTree());
+    const int page = view.RowsInSight();
+    const qsizetype last = view.RowCount() - page;
+    const struct {
+        Qt::Key Key;
+        qsizetype Row;
+    } keys[] = {{Qt::Key_Down, 1}, {Qt::Key_Down, 2}, {Qt::Key_Up, 1},          {Qt::Key_PageDown, 1 + page},
+                {Qt::Key_PageUp, 1}, {Qt::Key_End, last}, {Qt::Key_PageDown, last}, {Qt::Key_Home, 0}};
+    for (const auto& k : keys) {
+        Testing::KeyThroughWindow(&view, k.Key);
+        EXPECT_EQ(view.FirstVisibleRow(), k.Row) << k.Key;
+    }
+    // The wheel: three rows a notch.
+    Testing::WheelThroughWindow(view.viewport(), view.viewport()->rect().center(), -120);
+    EXPECT_EQ(view.FirstVisibleRow(), 3);
+    // Right and Left scroll sideways to the widest line.
+    EXPECT_GT(view.horizontalScrollBar()->maximum(), 0);
+    Testing::KeyThroughWindow(&view, Qt::Key_Right);
+    EXPECT_GT(view.horizontalScrollBar()->value(), 0);
+    Testing::KeyThroughWindow(&view, Qt::Key_Left);
+    EXPECT_EQ(view.horizontalScrollBar()->value(), 0);
+    // At the end the last line is in sight, painted.
+    Testing::KeyThroughWindow(&view, Qt::Key_End);
+    EXPECT_EQ(view.LineOfRow(view.FirstVisibleRow() + page - 1), view.LineCount() - 1);
+}
+
+// Bytes the browser could not read as a document are shown as they are, line by line.
+TEST(XmlViewFaults, BytesThatAreNoWellFormedDocumentAreShownLineByLine)
+{
+    const struct {
+        const char* Name;
+        QByteArray Bytes;
+    } cases[] = {
+        {"end tag of another element", "<a>\r\n<b>x</c>\r\n</a>"},
+        {"element left open", "<a>\r\n<b>"},
+        {"two roots", "<a/>\r\n<b/>"},
+        {"text outside the root", "<a/>tekst"},
+        {"tag cut off", "<a x=\"1\r\n"},
+        {"attribute without quotes", "<a x=1/>"},
+        {"nothing", ""},
+    };
+    Vcl::TXmlView view;
+    for (const auto& c : cases) {
+        view.SetXml(c.Bytes);
+        EXPECT_FALSE(view.IsTree()) << c.Name;
+        EXPECT_EQ(view.ShownText(), QString::fromUtf8(c.Bytes).replace(QStringLiteral("\r\n"), QStringLiteral("\n")))
+            << c.Name;
+    }
+}
+
+// A document nested far deeper than any page is wide is shown and scrolled through, its last
+// line at the left edge again.
+TEST(XmlViewFaults, ADocumentNestedAHundredThousandLevelsDeepIsShownToItsEnd)
+{
+    const QByteArray bytes = QByteArray("<a>").repeated(100000) + "x" + QByteArray("</a>").repeated(100000);
+    Vcl::TXmlView view;
+    view.SetXml(bytes);
+    view.resize(400, 300);
+    view.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(view.IsTree());
+    EXPECT_EQ(view.LineCount(), 199999);
+    EXPECT_EQ(view.Depth(99999), 99999);
+    EXPECT_EQ(view.LineText(99999), QStringLiteral("<a>x</a>"));
+    view.ScrollToRow(view.RowCount());
+    view.viewport()->repaint();
+    EXPECT_EQ(view.Depth(view.LineCount() - 1), 0);
+}
+
+// The view over the plain text view with the same file of 100,000 rows (1,100,000 lines), each
+// opened and painted in the same run: the tree, which reads every tag where the text view only
+// looks for line ends, sixteen bytes at a time, takes less than four times as long (two and a
+// half on the machines we know), whatever the machine.
+TEST(XmlViewSpeed, AHundredThousandRowFileOpensAtThePlainTextViewsSpeed)
+{
+    QByteArray bytes = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<JPK xmlns=\"http://jpk\">\r\n";
+    for (int i = 0; i < 100000; ++i)
+        bytes += "<SprzedazWiersz>\r\n<LpSprzedazy>" + QByteArray::number(i + 1) +
+                 "</LpSprzedazy>\r\n<NrKontrahenta>5261040828</NrKontrahenta>\r\n"
+                 "<NazwaKontrahenta>Hurtownia &quot;Żółw&quot; &amp; Syn</NazwaKontrahenta>\r\n"
+                 "<AdresKontrahenta>ul. Piotrkowska 1 90-001 Łódź</AdresKontrahenta>\r\n"
+                 "<DowodSprzedazy>FV/" + QByteArray::number(i + 1) + "/2019</DowodSprzedazy>\r\n"
+                 "<DataWystawienia>2019-06-01</DataWystawienia>\r\n<K_10>0.00</K_10>\r\n<K_19>" +
+                 QByteArray::number(1000 + i) + ".00</K_19>\r\n<K_20>230.00</K_20>\r\n</SprzedazWiersz>\r\n";
+    bytes += "</JPK>\r\n";
+    Vcl::TTextView text;
+    Vcl::TXmlView tree;
+    for (QAbstractScrollArea* view : {static_cast<QAbstractScrollArea*>(&text), static_cast<QAbstractScrollArea*>(&tree)}) {
+        view->resize(1182, 600);
+        view->show();
+    }
+    QApplication::processEvents();
+    // The processor time of this thread, which the other programs on the machine do not
+    // lengthen; the best of a few runs of each, taken in turns.
+    const auto threadNs = [] {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+    };
+    qint64 textNs = LLONG_MAX, treeNs = LLONG_MAX;
+    for (int run = 0; run < 5; ++run) {
+        qint64 start = threadNs();
+        text.SetText(bytes);
+        text.viewport()->repaint();
+        textNs = std::min(textNs, threadNs() - start);
+        start = threadNs();
+        tree.SetXml(bytes);
+        tree.viewport()->repaint();
+        treeNs = std::min(treeNs, threadNs() - start);
+        text.Clear();
+        tree.Clear();
+    }
+    std::cout << "100,000 rows, " << bytes.size() / 1000 << " kB: plain text view " << textNs / 1000 << " us, tree "
+              << treeNs / 1000 << " us\n";
+    if (!kSanitized)
+        EXPECT_LE(treeNs, 4 * textNs);
+    tree.SetXml(bytes);
+    ASSERT_TRUE(tree.IsTree());
+    EXPECT_EQ(tree.LineCount(), 1100003);
+}
+
+} // namespace
