@@ -78,6 +78,7 @@ void TDepreciationYear::CalculateMonths(bool recalculate, unsigned fromMonth)
         return;
     const TDepreciationYearsList* years = asset->Years();
     Currency pending = asset->GetPendingDepreciation();
+    Currency plannedBefore; // planning again: the old amounts of the unbooked months before it
 
     if (recalculate) {
         // Only the last year is planned again, only once every year before it has been
@@ -92,8 +93,10 @@ void TDepreciationYear::CalculateMonths(bool recalculate, unsigned fromMonth)
                 return;
         // The months before the new start that are planned but not booked keep their amounts.
         for (unsigned m = 1; m < fromMonth; ++m)
-            if (const TDepreciationMonth* month = FMonths->FindByMonth(m); month && !month->Booked.GetValue())
+            if (const TDepreciationMonth* month = FMonths->FindByMonth(m); month && !month->Booked.GetValue()) {
                 pending -= month->Amount.GetValue();
+                plannedBefore += month->Amount.GetValue();
+            }
     }
     if (pending <= Currency())
         return;
@@ -179,10 +182,22 @@ void TDepreciationYear::CalculateMonths(bool recalculate, unsigned fromMonth)
     // chosen month, yet the walk below takes their share off the year's amount once more:
     // capping the whole year by it would take their share twice and leave the months from the
     // chosen month without what is still to be written off. There the cap falls on what is
-    // left when the walk reaches the chosen month.
+    // left when the walk reaches the chosen month. As the unbooked months before the chosen
+    // month take the new monthly amount, what they may hold is what was pending for them and
+    // the rest of the year together: an improvement that raises their amount must not make the
+    // year write off more than the asset is still worth.
     const bool firstYearAgain = firstYear && recalculate;
     if (!firstYearAgain && annual > pending)
         annual = pending;
+    Currency room = pending + plannedBefore;
+    const auto written = [&](Currency amount) {
+        if (!firstYearAgain)
+            return amount;
+        if (amount > room)
+            amount = room;
+        room -= amount;
+        return amount;
+    };
 
     if (recalculate)
         for (unsigned m = fromMonth; m <= 12; ++m)
@@ -198,8 +213,8 @@ void TDepreciationYear::CalculateMonths(bool recalculate, unsigned fromMonth)
     Currency gathered;
     unsigned counted = 0;
     for (unsigned m = first; m <= 12; ++m) {
-        if (firstYearAgain && m == std::max(fromMonth, first) && left > pending)
-            left = pending;
+        if (firstYearAgain && m == std::max(fromMonth, first) && left > room)
+            left = room;
         gathered += monthly;
         if (gathered > left)
             gathered = left;
@@ -207,12 +222,12 @@ void TDepreciationYear::CalculateMonths(bool recalculate, unsigned fromMonth)
         const bool writable = month && !month->Booked.GetValue();
         if (counted + 1 == count) {
             if (writable)
-                month->Amount = left;
+                month->Amount = written(left);
             break;
         }
         if (WritesInMonth(frequency, m)) {
             if (writable)
-                month->Amount = gathered;
+                month->Amount = written(gathered);
             left -= gathered;
             gathered = Currency();
         }

@@ -347,6 +347,20 @@ TEST_F(Assets, RecalculatingAFirstYearThatEndsTheAssetKeepsWhatItStillWritesOff)
     }
 }
 
+TEST_F(Assets, RecalculatingAnImprovedFirstYearThatEndsTheAssetWritesOffNoMoreThanItIsWorth)
+{
+    // As above, then improved by 600.00 (210.00 a month) with nothing booked and planned again
+    // from July: April to June take 210.00, and July on what is left of the 1 600.00 pending,
+    // so the plan and the write-offs before the register add up to the improved value.
+    auto asset = MakeAsset("12000.00", 0.2, 1.0, dmLinear, April2019);
+    asset->PriorDepreciation = Money("11000.00");
+    TDepreciationYear* year = AddYear(*asset, 2019);
+    asset->ImprovementValue = Money("600.00");
+    year->CalculateMonths(true, 7);
+    ExpectPlan(*year, Plan({"0", "0", "0", "210", "210", "210", "210", "210", "210", "210", "130"}));
+    EXPECT_EQ(PlannedTotal(*asset) + asset->PriorDepreciation.GetValue(), asset->GetDepreciationBase());
+}
+
 TEST_F(Assets, AYearBeforeTheFirstWriteOffPlansNothing)
 {
     // Put into use in December 2019, written off from January 2020.
