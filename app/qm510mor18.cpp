@@ -49,8 +49,10 @@
 #include <QDir>
 #include <QFrame>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QStyle>
@@ -178,7 +180,19 @@ TQM510MOR18::TQM510MOR18(Vcl::TComponent* owner) : TBaseForm(owner)
     SetCaption(MyApp()->GetProductName());
     Vcl::Application()->SetMDIClient(MDIClient);
     GetXDI()->SetWindowMenu(MMView);
-    SetListWindowsCloser([] { GetXDI()->CloseAll(); });
+    // Closing the program closes the list windows that stand inside the main window. The
+    // simple view has none there: the list windows it keeps hidden for their next opening stay,
+    // so a close the user calls off leaves them as they were.
+    SetListWindowsCloser([this] {
+        QList<QPointer<QMdiSubWindow>> children;
+        for (QMdiSubWindow* child : MDIClient->subWindowList())
+            children << child;
+        for (const QPointer<QMdiSubWindow>& child : children) {
+            // A child closed already stands hidden until it is deleted.
+            if (child && !child->isHidden() && child->widget())
+                child->widget()->close();
+        }
+    });
 
     Onlinebackup::TOnlineBackup* backup = Onlinebackup::GetOnlineBackup();
     backup->OnBeforeRestore = [this](Onlinebackup::TOnlineBackup* sender, Onlinebackup::TRemoteArchive* archive) {

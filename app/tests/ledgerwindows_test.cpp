@@ -7,6 +7,7 @@
 #include "datacore/selectquery.h"
 #include "datacore/selectrecord.h"
 #include "datacore/selectresult.h"
+#include "gui/framework/xdiwindow.h"
 #include "gui/lists/listsearchframe.h"
 #include "gui/lists/selectresultframe.h"
 #include "ledger/model/customer.h"
@@ -17,6 +18,8 @@
 #include "platform/testing/windowinput.h"
 #include "platform/vcl/memo.h"
 #include "platform/vcl/stdctrls.h"
+
+#include <QPointer>
 
 namespace {
 
@@ -48,6 +51,21 @@ protected:
             ShellTestClick(editor.BSave);
         };
         RunCommand("ACustomers");
+    }
+    // The user closes the program by the main window's close box while the data file cannot
+    // be written, and answers No to going on: the program stays open.
+    void CloseCalledOff()
+    {
+        const QString file = DataFileName();
+        QFile::remove(file);
+        ASSERT_TRUE(QDir().mkpath(file + QStringLiteral("/blocked")));
+        dialogs.Texts.clear();
+        dialogs.Answers = {Vcl::IDNO};
+        Testing::CloseBoxThroughWindow(wnd);
+        EXPECT_TRUE(wnd->isVisible());
+        ASSERT_EQ(dialogs.Texts.size(), 1);
+        EXPECT_TRUE(dialogs.Texts[0].startsWith(QStringLiteral("Nie można zapisać pliku danych "))) << dialogs.Texts[0].toStdString();
+        ASSERT_TRUE(QDir(file).removeRecursively());
     }
     // "name|nip" of each dictionary customer, as query 25 gives them.
     static QStringList DictionaryRows()
@@ -142,6 +160,40 @@ TEST_F(LedgerWindowsShellTest, DownAndEnterOpenTheFirstCustomerAndDelAsksFirst)
 
 // The list's buttons and its search frame share one row at the foot of the window, the
 // search frame right of "Zamknij".
+// The simple view keeps a closed list window hidden for its next opening; a close of the program
+// called off leaves it so, and the list opened again is that same window.
+TEST_F(LedgerWindowsShellTest, ACloseCalledOffKeepsTheSimpleViewsHiddenListForItsNextOpening)
+{
+    ASSERT_EQ(GetXDI()->Mode(), 0);
+    wnd->show();
+    QList<QPointer<Vcl::TForm>> shown;
+    dialogs.Handlers[QStringLiteral("CustomersListWnd")] = [&](Vcl::TForm& form) { shown << &form; };
+    RunCommand("ACustomers");
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_FALSE(shown[0]->isVisible());
+    CloseCalledOff();
+    EXPECT_FALSE(shown[0].isNull()) << "the kept list window is gone";
+    RunCommand("ACustomers");
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown[1].data(), shown[0].data());
+}
+
+// In the advanced view the list windows stand inside the main window: a close called off has
+// closed them all the same.
+TEST_F(LedgerWindowsShellTest, ACloseCalledOffHasClosedTheAdvancedViewsListWindows)
+{
+    GetXDI()->SetMode(1);
+    wnd->show();
+    RunCommand("ACustomers");
+    ASSERT_EQ(GetXDI()->FormCount(), 1u);
+    const QPointer<QWidget> list = GetXDI()->Forms(0)->Form->XDIForm();
+    CloseCalledOff();
+    EXPECT_EQ(GetXDI()->FormCount(), 0u);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(list.isNull());
+    GetXDI()->SetMode(0);
+}
+
 TEST_F(LedgerWindowsShellTest, TheSearchFrameStandsInTheButtonRowRightOfZamknij)
 {
     wnd->show();

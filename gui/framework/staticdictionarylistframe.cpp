@@ -73,8 +73,8 @@ void TStaticDictionaryListFrame::SelectId(int id)
             return;
         }
     }
-    if (ShowDefaultEntry && CBDictionary->ItemCount() > 0)
-        CBDictionary->SetItemIndex(0);
+    // An id not listed must not leave the entry of the id selected before standing for it.
+    CBDictionary->SetItemIndex(ShowDefaultEntry && CBDictionary->ItemCount() > 0 ? 0 : -1);
 }
 
 void TStaticDictionaryListFrame::AddOption(int id, const QString& text)

@@ -35,7 +35,7 @@ public:
 
     // 0 when nothing or the default entry is selected.
     virtual int GetSelectedId();
-    // The first entry of the id; none: the default entry when there is one, else no change.
+    // The first entry of the id; none: the default entry when there is one, else nothing.
     virtual void SelectId(int id);
     virtual void LoadOptions() = 0;
     virtual void AddOption(int id, const QString& text);

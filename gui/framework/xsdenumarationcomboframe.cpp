@@ -51,8 +51,8 @@ void TXsdEnumarationComboFrame::SetValue(const TMultiVar& value)
             }
         }
     }
-    if (ShowDefaultEntry && CBDictionary->ItemCount() > 0)
-        CBDictionary->SetItemIndex(0);
+    // A value not listed must not leave the entry selected before standing for it.
+    CBDictionary->SetItemIndex(ShowDefaultEntry && CBDictionary->ItemCount() > 0 ? 0 : -1);
 }
 
 TMultiVar TXsdEnumarationComboFrame::GetValue()

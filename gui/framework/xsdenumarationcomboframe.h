@@ -20,7 +20,7 @@ public:
     explicit TXsdEnumarationComboFrame(Vcl::TComponent* owner = nullptr, QWidget* parent = nullptr);
 
     // The first entry whose value equals the argument; none: the default entry when there is
-    // one, else no change. An empty value equals nothing.
+    // one, else nothing. An empty value equals nothing.
     virtual void SetValue(const TMultiVar& value);
     // The selected entry's value; an empty text (a text value) for no entry or the default.
     virtual TMultiVar GetValue();

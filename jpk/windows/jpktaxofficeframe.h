@@ -11,9 +11,6 @@ public:
     // The owner fills the list (FillItems) once it has made the frame.
     explicit TJpkTaxOfficeFrame(Vcl::TComponent* owner = nullptr, QWidget* parent = nullptr);
 
-    // An office not on the list (an empty code too) leaves none chosen.
-    void SetValue(const TMultiVar& value) override;
-
 private:
     eDUs_v4_0E::TeDKodUS FOffices{nullptr};
     TXsdValueEnumeration<eDUs_v4_0E::TeDKodUS> FOfficesSource{&FOffices};

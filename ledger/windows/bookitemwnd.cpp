@@ -91,15 +91,6 @@ bool BookItemWndGoOn(const char* key)
     return MsgBox(BookItemWndText(key), Vcl::MB_YESNO | Vcl::MB_ICONWARNING) == Vcl::IDYES;
 }
 
-// Kind 0 is no kind: nothing is selected then.
-void BookItemWndSelectStockTakingKind(TStockTakingTypeFrame* frame, int kind)
-{
-    if (kind == 0)
-        frame->CBDictionary->setCurrentIndex(-1);
-    else
-        frame->SelectId(kind);
-}
-
 Currency BookItemWndAmount(const Vcl::TEdit* edit)
 {
     return RoundMoney(TextToCurr(edit->text()), 2);
@@ -343,7 +334,7 @@ void TBookItemWnd::LoadItem(bool makeBackup)
         PartnersFrame->SelectById(Item->PartnerId.GetValue());
         CBInvestment->setChecked(Item->Investment.GetValue());
         CBStockTaking->setChecked(Item->StockTaking.GetValue());
-        BookItemWndSelectStockTakingKind(StockTakingTypeFrame, int(Item->StockTakingType.GetValue()));
+        StockTakingTypeFrame->SelectId(int(Item->StockTakingType.GetValue()));
         CustomerFrame->FCustomer = Item->GetCustomer();
         CustomerFrame->ObjectToControls();
         CBUndefinedCustomer->setChecked(Item->UndefinedCustomer.GetValue());
@@ -555,7 +546,7 @@ void TBookItemWnd::CBSelectedPartnerOnlyClick()
     if (CBStockTaking->isChecked() && CBSelectedPartnerOnly->isChecked()) {
         QScopedValueRollback<bool> updating(FUpdating, true);
         CBStockTaking->setChecked(false);
-        BookItemWndSelectStockTakingKind(StockTakingTypeFrame, 0);
+        StockTakingTypeFrame->SelectId(0);
     }
     UpdateControls();
 }

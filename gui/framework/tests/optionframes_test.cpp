@@ -54,8 +54,9 @@ TEST(StaticDictionaryListFrame, SelectsByIdFallingBackToTheDefaultEntry)
     std::unique_ptr<TThreeOptionsFrame> frame(TStaticDictionaryListFrame::Create<TThreeOptionsFrame>());
     frame->SelectId(20);
     EXPECT_EQ(frame->GetSelectedId(), 20);
-    frame->SelectId(99); // not listed, no default entry: no change
-    EXPECT_EQ(frame->GetSelectedId(), 20);
+    frame->SelectId(99); // not listed, no default entry: nothing, not the option of before
+    EXPECT_EQ(frame->CBDictionary->ItemIndex(), -1);
+    EXPECT_EQ(frame->GetSelectedId(), 0);
 
     frame->ShowDefaultEntry = true;
     frame->SetDefaultText(QStringLiteral("(dowolny)"));
@@ -227,11 +228,15 @@ TEST_F(XsdEnumerationCombo, ValuesSelectAndReadBackInTheEntrysKind)
 
     frame.ShowDefaultEntry = false;
     frame.FillItems();
-    frame.CBDictionary->SetItemIndex(1);
-    frame.SetValue(TMultiVar(9999));
-    EXPECT_EQ(frame.CBDictionary->ItemIndex(), 1);
-    frame.CBDictionary->SetItemIndex(-1);
-    EXPECT_EQ(frame.GetValue().Kind(), mvString);
+    // Without a default entry a value not listed, or an empty one, selects nothing: the entry
+    // selected before does not stay.
+    for (const TMultiVar& unlisted : {TMultiVar(9999), TMultiVar()}) {
+        frame.SetValue(TMultiVar(1471));
+        frame.SetValue(unlisted);
+        EXPECT_EQ(frame.CBDictionary->ItemIndex(), -1);
+        EXPECT_EQ(frame.GetValue().Kind(), mvString);
+        EXPECT_EQ(frame.GetValue().GetString(), QString());
+    }
 }
 
 TEST_F(XsdEnumerationCombo, OnChangeFiresOnlyForTheUsersPick)

@@ -691,6 +691,40 @@ TEST_F(BookItemEditor, AStockTakingEntryNeedsItsKindAndConcernsNoSinglePartner)
     EXPECT_FALSE(entry->SelectedPartnerOnly.GetValue());
 }
 
+// The one editor shows one entry after another: an entry whose stored kind is none (0) or one
+// the list does not hold shows no kind, never the kind of the entry shown before it, and saved
+// as it is shown it is refused for its missing kind.
+TEST_F(BookItemEditor, AStoredKindTheListDoesNotHoldShowsNoKindAfterAListedOne)
+{
+    entry->StockTaking.SetValue(true);
+    entry->StockTakingType.SetValue(3);
+    TBookItem* listed = entry;
+    for (const unsigned kind : {0u, 7u}) {
+        entry = listed;
+        Edit([&] {
+            EXPECT_EQ(wnd->StockTakingTypeFrame->CBDictionary->currentText(), StockTakingKindText(3));
+        });
+        auto* other = static_cast<TBookItem*>(month->GetItems()->AddNew());
+        other->EventDate.SetValue(EncodeDate(2026, 3, 31));
+        other->DocumentNumber.SetValue(QStringLiteral("Spis 1/2026"));
+        other->Description.SetValue(QStringLiteral("Remanent"));
+        other->Amount.SetValue(Currency::FromReal(1000));
+        other->StockTaking.SetValue(true);
+        other->StockTakingType.SetValue(kind);
+        entry = other;
+        dialogs.Boxes.clear();
+        Edit([&] {
+            EXPECT_EQ(wnd->StockTakingTypeFrame->CBDictionary->currentIndex(), -1) << kind;
+            EXPECT_EQ(wnd->StockTakingTypeFrame->CBDictionary->currentText(), QString()) << kind;
+            Save();
+        });
+        ASSERT_EQ(dialogs.Boxes.size(), 1) << kind;
+        EXPECT_EQ(dialogs.Boxes[0].Text,
+                  QStringLiteral("Jeżeli pozycja księgowania dotyczy spisu z natury, należy określić rodzaj tego spisu."));
+        EXPECT_EQ(other->StockTakingType.GetValue(), kind);
+    }
+}
+
 // The stock-taking kind stands in its frame of 180 x 40 as designed, the list at the frame's
 // top and room below it: the one-partner row stands under the whole frame.
 TEST_F(BookItemEditor, TheStockTakingKindKeepsTheRoomOfItsFrameAboveTheOnePartnerRow)
