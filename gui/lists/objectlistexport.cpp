@@ -402,12 +402,14 @@ void TObjectListBaseWnd::PreviewList()
         return;
     // The preview takes the columns and title the user chose when this list was last printed.
     // A print dialog last prepared for another list, or never, would give that list's columns
-    // or an empty table; so would one whose offered columns no longer match this list's. Then
-    // the preview shows all of this list's columns under its caption.
+    // or an empty table; so would one whose offered columns no longer match this list's, or
+    // one left with no column ticked. Then the preview shows all of this list's columns under
+    // its caption.
     QStringList markup;
     TPrintReportWnd* dialog = PrintReportWnd();
     if (dialog->FPreparedFor == this &&
-        dialog->OffersColumnsOf(Query->GetResult(), SelectResultFrame->HiddenColumns))
+        dialog->OffersColumnsOf(Query->GetResult(), SelectResultFrame->HiddenColumns) &&
+        dialog->GetCheckedCount() > 0)
         BuildPrintDocument(markup);
     else
         MakeListTable(tsFolioview, nullptr, markup, true, true);

@@ -142,8 +142,8 @@ TEST_F(StockTakingTest, ABookWithoutStockTakingsShowsAnEmptyTable)
 }
 
 // "Podgląd..." shows the table with the columns last chosen in the print dialog of this same
-// table; a table that never printed, or whose dialog was last prepared for another table,
-// previews all its columns.
+// table; a table that never printed, whose dialog was last prepared for another table, or
+// whose dialog was left with no column ticked, previews all its columns.
 TEST_F(StockTakingTest, ThePreviewTakesTheColumnsLastChosenForPrintingThisTable)
 {
     AddEntry(1, 1, "Remanent początkowy", 500000, 1);
@@ -188,6 +188,21 @@ TEST_F(StockTakingTest, ThePreviewTakesTheColumnsLastChosenForPrintingThisTable)
     EXPECT_TRUE(afterPrinting.contains(QStringLiteral("Remanent początkowy")));
     EXPECT_FALSE(afterPrinting.contains(QStringLiteral("Rodzaj")));
     EXPECT_FALSE(afterPrinting.contains(kind));
+
+    // Every column ticked off and the dialog closed: no empty table, all columns again.
+    dialogs.OnModal = [dialog](Vcl::TForm& form) {
+        if (&form != dialog)
+            return;
+        for (Vcl::TCheckBox* box : dialog->ColumnBoxes())
+            if (box->isChecked())
+                Testing::ClickThroughWindow(box);
+        Testing::ClickThroughWindow(dialog->BClose);
+    };
+    Testing::ClickThroughWindow(window.BPrint);
+    EXPECT_EQ(printing.Printed.size(), 1);
+    const QString nothingTicked = previewOf(window);
+    EXPECT_TRUE(nothingTicked.contains(QStringLiteral("Rodzaj")));
+    EXPECT_TRUE(nothingTicked.contains(kind));
 
     window.hide();
     other.show();
