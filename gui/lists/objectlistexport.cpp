@@ -244,6 +244,7 @@ void TObjectListBaseWnd::PrepareExportDialog(TExportReportBaseWnd* dialog)
     dialog->SetTitle(GetCaption());
     dialog->FColumnSource = Query->GetResult();
     dialog->FExcludedColumns = SelectResultFrame->HiddenColumns;
+    dialog->FPreparedFor = this;
 }
 
 void TObjectListBaseWnd::SaveExportFile(const QString& fileName, const QByteArray& content, bool openAfter)
@@ -399,10 +400,19 @@ void TObjectListBaseWnd::PreviewList()
     TPrintingServices* services = PrintingServicesOrTell();
     if (!services)
         return;
-    // Without the print dialog: it was last prepared for whichever list printed last, so its
-    // ticked columns and title may not be this list's. The preview shows this list's columns.
+    // The preview takes the columns and title the user chose when this list was last printed.
+    // A print dialog last prepared for another list, or never, would give that list's columns
+    // or an empty table; so would one whose offered columns no longer match this list's, or
+    // one left with no column ticked. Then the preview shows all of this list's columns under
+    // its caption.
     QStringList markup;
-    MakeListTable(tsFolioview, nullptr, markup, true, true);
+    TPrintReportWnd* dialog = PrintReportWnd();
+    if (dialog->FPreparedFor == this &&
+        dialog->OffersColumnsOf(Query->GetResult(), SelectResultFrame->HiddenColumns) &&
+        dialog->GetCheckedCount() > 0)
+        BuildPrintDocument(markup);
+    else
+        MakeListTable(tsFolioview, nullptr, markup, true, true);
     if (services->PreviewDocument(markup, true, PreviewWindow, PrecisePreview) == 1)
         services->PrintDocument(markup, true, 0, 0);
 }

@@ -73,7 +73,10 @@ TJpkExecutionReportWnd::TJpkExecutionReportWnd(Vcl::TComponent* owner, QWidget* 
     TopPanel->SetName(QStringLiteral("TopPanel"));
     auto* top = new QHBoxLayout(TopPanel);
     constexpr int kImageLeft = 8; // the picture at 8, 8
-    top->setContentsMargins(kImageLeft, kImageLeft, kImageLeft, kImageLeft);
+    // A classic child's place counts from the panel's outer corner, the bevel being painted
+    // within it; the layout counts from inside the bevel, so its margins give the bevel back.
+    const int fromBevel = kImageLeft - TopPanel->frameWidth();
+    top->setContentsMargins(fromBevel, fromBevel, fromBevel, fromBevel);
     HeaderImage = new Vcl::TImage(this, TopPanel);
     HeaderImage->SetName(QStringLiteral("HeaderImage"));
     // A warning sign on a picture of 37 x 32 pixels, the picture's size placing the text.

@@ -28,6 +28,19 @@ bool ExportSameColumns(const TColsRange& a, const TColsRange& b)
     return true;
 }
 
+// The columns of the source that are not excluded.
+TColsRange OfferedColumns(const TSelectResult* source, const TColsRange& excluded)
+{
+    TColsRange offered;
+    if (source)
+        for (unsigned i = 0; i < source->GetColumnCount(); ++i) {
+            const uint32_t column = source->GetColumnSymbol(i);
+            if (!excluded.Contains(column))
+                offered.Include(column);
+        }
+    return offered;
+}
+
 } // namespace
 
 TExportReportBaseWnd::TExportReportBaseWnd(Vcl::TComponent* owner, QWidget* parent) : TBaseForm(owner, parent)
@@ -49,16 +62,16 @@ void TExportReportBaseWnd::ClearColumnBoxes()
 
 bool TExportReportBaseWnd::RefreshColumnSet()
 {
-    TColsRange offered;
-    if (FColumnSource)
-        for (unsigned i = 0; i < FColumnSource->GetColumnCount(); ++i) {
-            const uint32_t column = FColumnSource->GetColumnSymbol(i);
-            if (!FExcludedColumns.Contains(column))
-                offered.Include(column);
-        }
+    const TColsRange offered = OfferedColumns(FColumnSource, FExcludedColumns);
     const bool changed = !ExportSameColumns(offered, FColumnSet);
     FColumnSet = offered;
     return changed;
+}
+
+bool TExportReportBaseWnd::OffersColumnsOf(const TSelectResult* source, const TColsRange& excluded) const
+{
+    return source && source == FColumnSource && !FColumnBoxes.isEmpty() &&
+           ExportSameColumns(OfferedColumns(source, excluded), FColumnSet);
 }
 
 void TExportReportBaseWnd::BuildColumnBoxes(QWidget* parent)

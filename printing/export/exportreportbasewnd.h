@@ -9,6 +9,7 @@
 
 #include <QFont>
 #include <QList>
+#include <QPointer>
 
 class QWidget;
 class TSelectResult;
@@ -59,6 +60,12 @@ public:
     int FAction = 0;
     // Column numbers that are not offered.
     TColsRange FExcludedColumns;
+    // The window the dialog was last prepared for; none when it never was or that window is
+    // gone, so a later window at the same address is not taken for it.
+    QPointer<QObject> FPreparedFor;
+    // Whether the boxes, as last built, offer exactly the columns of the source less the
+    // excluded ones, so that their check marks still fit a list with those columns.
+    bool OffersColumnsOf(const TSelectResult* source, const TColsRange& excluded) const;
 
     // The check boxes in the order of the result's columns, and their scrolling frame.
     const QList<Vcl::TCheckBox*>& ColumnBoxes() const { return FColumnBoxes; }

@@ -24,9 +24,9 @@ TPreviewProgressWnd::TPreviewProgressWnd(Vcl::TComponent* owner, QWidget* parent
     QFont arial(QStringLiteral("Arial"));
     arial.setPixelSize(13);
     LMessage->setFont(arial);
-    // The client's width: the text is centred in it, and a label wider than the client would be
-    // cut at its right edge.
-    LMessage->setGeometry(0, 8, 343, 26);
+    // As designed, 2 pixels wider than the client: the text is centred in the label, whose
+    // right end the window clips.
+    LMessage->setGeometry(0, 8, 345, 26);
     BCancel = new Vcl::TButton(this);
     BCancel->SetName(QStringLiteral("BCancel"));
     BCancel->SetCaption(QStringLiteral("Anuluj"));

@@ -269,15 +269,13 @@ bool AskForPdfPath(const QString& fileName, QString& target)
 
 QString ProposedPdfFileName(const QString& fileName, const QString& title)
 {
-    // A name that already ends in ".pdf" keeps it once: "raport.pdf.pdf" is nobody's choice.
+    // The extension is always appended: a caller proposes a name without it.
     QString name = fileName.trimmed().isEmpty() ? title : fileName;
     if (fileName.trimmed().isEmpty())
         for (QChar& c : name)
             if (c == u'/' || c == u'\\' || c == u':')
                 c = u'_';
-    if (!name.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
-        name += QStringLiteral(".pdf");
-    return name;
+    return name + QStringLiteral(".pdf");
 }
 
 int PreviewDocument(Vcl::TStream& document, bool showProgress, TPrintPreviewWnd* window, bool precisePreview)

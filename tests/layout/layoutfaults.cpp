@@ -89,7 +89,7 @@ public:
         // A pixel over the edge (a bar reaching one past its strip) cuts nothing the user reads.
         const QRect room = widget->rect().adjusted(-1, -1, 1, 1);
         for (QWidget* child : shown)
-            if (!scrolled && !room.contains(child->geometry()))
+            if (!scrolled && !DrawnPart(child).isEmpty() && !room.contains(DrawnPart(child)))
                 Fault(path + u'/' + NameOf(child), QStringLiteral("leaves its parent's room: %1 in %2 x %3")
                                                        .arg(RectText(child->geometry()))
                                                        .arg(widget->width())
@@ -114,6 +114,23 @@ private:
     }
 
     void Fault(const QString& path, const QString& what) { Faults << path + QStringLiteral(": ") + what; }
+
+    // What of the control the user sees, in its parent's coordinates. A plain one-line label
+    // draws nothing but its text, aligned in it (nothing while it has none): a label designed a
+    // pixel or two wider than its window's client, its end clipped, cuts nothing while the
+    // text stands within.
+    static QRect DrawnPart(const QWidget* widget)
+    {
+        auto* label = qobject_cast<const QLabel*>(widget);
+        if (!label || label->wordWrap() || !label->pixmap().isNull() || label->frameShape() != QFrame::NoFrame ||
+            label->textFormat() == Qt::RichText)
+            return widget->geometry();
+        if (label->text().isEmpty())
+            return QRect();
+        const QRect inside = label->contentsRect().translated(label->pos());
+        const QSize text = label->fontMetrics().size(Qt::TextShowMnemonic, label->text());
+        return QStyle::alignedRect(label->layoutDirection(), label->alignment(), text.boundedTo(inside.size()), inside);
+    }
 
     // Pieces of the toolkit's own composite controls, which place themselves.
     static bool Ignored(const QWidget* widget)

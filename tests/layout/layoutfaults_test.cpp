@@ -118,6 +118,29 @@ TEST(LayoutFaults, NamesWhatIsCutOrCoveredAndNothingElse)
              (new QLineEdit(frame))->setGeometry(0, 0, 100, 24);
          },
          "leaves its parent's room"},
+        {"a centred label clipped beyond its text",
+         [](QWidget& w) {
+             auto* frame = new QWidget(&w);
+             frame->setGeometry(10, 10, 343, 78);
+             auto* label = new QLabel(QStringLiteral("Trwa generowanie..."), frame);
+             label->setAlignment(Qt::AlignCenter);
+             label->setGeometry(0, 8, 345, 26);
+         },
+         nullptr},
+        {"a label whose text runs out of its parent",
+         [](QWidget& w) {
+             auto* frame = new QWidget(&w);
+             frame->setGeometry(10, 10, 100, 40);
+             Placed(new QLabel(kLong, frame), {0, 8, 600, 20});
+         },
+         "leaves its parent's room"},
+        {"an empty label reaching out of its parent",
+         [](QWidget& w) {
+             auto* frame = new QWidget(&w);
+             frame->setGeometry(10, 10, 100, 40);
+             Placed(new QLabel(frame), {0, 8, 400, 20});
+         },
+         nullptr},
         {"two controls over each other",
          [](QWidget& w) {
              (new QCheckBox(QStringLiteral("Pokaż"), &w))->setGeometry(10, 10, 100, 22);

@@ -492,7 +492,8 @@ void TVatRegisterWnd::ExportPdf()
         TWaitCursor wait;
         MakeListTable(tsPDF, nullptr, markup, true, true, int(params.PageWidth), int(params.PageHeight));
     }
-    if (!services->SaveDocumentToPDF(markup, GetCaption() + QStringLiteral(".pdf"), params, true))
+    // The register's caption is the proposed name; the save dialog appends ".pdf" to it.
+    if (!services->SaveDocumentToPDF(markup, GetCaption(), params, true))
         return;
     if (!params.UsersPath.isEmpty())
         QDesktopServices::openUrl(QUrl::fromLocalFile(params.UsersPath));

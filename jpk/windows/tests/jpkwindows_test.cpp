@@ -66,13 +66,6 @@ TEST_F(JpkWindowsTest, ReportRowsAlternateAndAreIndentedByTheirHeight)
     for (int px = 0; px < h - 1; ++px)
         inkBefore = inkBefore || shot.pixelColor(px, h / 2).name() != QStringLiteral("#ffffff");
     EXPECT_FALSE(inkBefore);
-    // The header text stands right of the picture by the picture's own distance from the edge.
-    const int inside = report.TopPanel->contentsRect().left(); // within the panel's bevel
-    const int imageLeft = report.HeaderImage->x() - inside;
-    EXPECT_EQ(imageLeft, 8);
-    EXPECT_EQ(report.HeaderImage->size(), QSize(37, 32));
-    EXPECT_EQ(report.LHeader->x() - inside, 2 * imageLeft + report.HeaderImage->width() + 2);
-    EXPECT_EQ(report.TopPanel->contentsRect().right() - report.LHeader->geometry().right(), imageLeft);
     // A selected row is blue.
     list->setCurrentIndex(list->model()->index(1, 0));
     const QImage selected = list->viewport()->grab().toImage();
@@ -419,6 +412,27 @@ TEST_F(JpkWindowsTest, HeaderTextsStandAtTheTopOfTheirLabels)
         EXPECT_LT(label->fontMetrics().height() + 8, label->height()); // room to stand lower
         window->hide();
     }
+}
+
+// The header's picture stands at 8, 8 from the panel's outer corner, the text right of it by
+// the picture's margin plus 2 and as far from the panel's right edge as the picture from its
+// left, at every width the user gives the window.
+TEST_F(JpkWindowsTest, TheReportsHeaderIsPlacedFromThePanelsOuterEdge)
+{
+    TJpkExecutionReportWnd report;
+    report.show();
+    for (const int width : {1000, 700}) {
+        SCOPED_TRACE(width);
+        report.resize(width, 500);
+        QCoreApplication::processEvents();
+        const QRect picture = report.HeaderImage->geometry();
+        EXPECT_EQ(picture, QRect(8, 8, 37, 32));
+        const QRect text = report.LHeader->geometry();
+        EXPECT_EQ(text.left(), 2 * picture.left() + picture.width() + 2);
+        EXPECT_EQ(text.width(), report.TopPanel->width() - text.left() - picture.left());
+        EXPECT_GE(report.TopPanel->height(), 2 * picture.top() + picture.height() + 2);
+    }
+    report.hide();
 }
 
 // The panels and buttons as designed at 96 and 120 pixels per inch, the note within its panel.

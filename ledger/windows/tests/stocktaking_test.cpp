@@ -5,6 +5,8 @@
 #include "foundation/datetime.h"
 #include "foundation/mysettings.h"
 #include "foundation/windows/tests/recordingdialogservice.h"
+#include "gui/framework/tests/fakeprintingservices.h"
+#include "gui/lists/listreportwindows.h"
 #include "gui/lists/selectresultframe.h"
 #include "ledger/model/book.h"
 #include "ledger/model/bookitem.h"
@@ -15,9 +17,13 @@
 #include "ledger/windows/stocktakingtableslistwnd.h"
 #include "ledger/windows/stocktakingtypeframe.h"
 #include "platform/os/ansicodec.h"
+#include "platform/testing/windowinput.h"
+#include "platform/vcl/checkbox.h"
 #include "platform/vcl/menus.h"
 #include "platform/vcl/panel.h"
 #include "platform/vcl/stdctrls.h"
+#include "printing/export/printreportwnd.h"
+#include "printing/markup/markuplines.h"
 #include "printing/markup/tablescript.h"
 
 #include "ledgerwindowtest.h"
@@ -133,6 +139,77 @@ TEST_F(StockTakingTest, ABookWithoutStockTakingsShowsAnEmptyTable)
     window.FillResult();
     EXPECT_EQ(window.SelectResultFrame->GetRowCount(), 0);
     EXPECT_EQ(window.SelectResultFrame->List->ColumnCount(), 4);
+}
+
+// "Podgląd..." shows the table with the columns last chosen in the print dialog of this same
+// table; a table that never printed, whose dialog was last prepared for another table, or
+// whose dialog was left with no column ticked, previews all its columns.
+TEST_F(StockTakingTest, ThePreviewTakesTheColumnsLastChosenForPrintingThisTable)
+{
+    AddEntry(1, 1, "Remanent początkowy", 500000, 1);
+    TFakePrintingServices printing;
+    TStockTakingTablesListWnd window;
+    TStockTakingTablesListWnd other;
+    for (TStockTakingTablesListWnd* table : {&window, &other}) {
+        Translate(table);
+        table->Book = &book;
+        table->RunQuery();
+        table->FillResult();
+    }
+    window.show();
+    const QString kind = QStringLiteral("na początek roku / działalności");
+    auto previewOf = [&](TStockTakingTablesListWnd& table) {
+        Testing::ClickThroughWindow(table.BPreview);
+        return printing.Previewed.isEmpty()
+                   ? QString()
+                   : QString::fromUtf8(Folioviewscript::JoinMarkupLines(printing.Previewed.takeLast()));
+    };
+
+    const QString neverPrinted = previewOf(window);
+    EXPECT_TRUE(neverPrinted.contains(QStringLiteral("Rodzaj")));
+    EXPECT_TRUE(neverPrinted.contains(kind));
+
+    // "Drukuj..." with "Rodzaj" ticked off, printed from the dialog.
+    TPrintReportWnd* dialog = PrintReportWnd();
+    dialogs.OnModal = [dialog](Vcl::TForm& form) {
+        if (&form != dialog)
+            return;
+        for (Vcl::TCheckBox* box : dialog->ColumnBoxes())
+            if (box->text() == QStringLiteral("Rodzaj"))
+                Testing::ClickThroughWindow(box);
+        Testing::ClickThroughWindow(dialog->BPrint);
+    };
+    Testing::ClickThroughWindow(window.BPrint);
+    ASSERT_EQ(printing.Printed.size(), 1);
+    EXPECT_FALSE(QString::fromUtf8(Folioviewscript::JoinMarkupLines(printing.Printed[0])).contains(kind));
+
+    const QString afterPrinting = previewOf(window);
+    EXPECT_TRUE(afterPrinting.contains(QStringLiteral("Opis")));
+    EXPECT_TRUE(afterPrinting.contains(QStringLiteral("Remanent początkowy")));
+    EXPECT_FALSE(afterPrinting.contains(QStringLiteral("Rodzaj")));
+    EXPECT_FALSE(afterPrinting.contains(kind));
+
+    // Every column ticked off and the dialog closed: no empty table, all columns again.
+    dialogs.OnModal = [dialog](Vcl::TForm& form) {
+        if (&form != dialog)
+            return;
+        for (Vcl::TCheckBox* box : dialog->ColumnBoxes())
+            if (box->isChecked())
+                Testing::ClickThroughWindow(box);
+        Testing::ClickThroughWindow(dialog->BClose);
+    };
+    Testing::ClickThroughWindow(window.BPrint);
+    EXPECT_EQ(printing.Printed.size(), 1);
+    const QString nothingTicked = previewOf(window);
+    EXPECT_TRUE(nothingTicked.contains(QStringLiteral("Rodzaj")));
+    EXPECT_TRUE(nothingTicked.contains(kind));
+
+    window.hide();
+    other.show();
+    const QString anotherTable = previewOf(other);
+    EXPECT_TRUE(anotherTable.contains(QStringLiteral("Rodzaj")));
+    EXPECT_TRUE(anotherTable.contains(kind));
+    other.hide();
 }
 
 // The stock-taking table and the annual report share their bottom buttons: the list's outputs,

@@ -267,6 +267,10 @@ TEST_F(PrintOutputTest, TheSaveDialogProposesTheTitleAndReturnsTheChoice)
     ASSERT_TRUE(SaveDocumentToPDF(PagesMarkup(1), QStringLiteral("zestawienie"), params, false));
     EXPECT_EQ(Dialogs.Proposed.FileName, QStringLiteral("zestawienie.pdf"));
     EXPECT_EQ(Dialogs.Proposed.InitialDir, Dir.path());
+    // ".pdf" is appended to a given name even when it ends in one.
+    Dialogs.SavePath = Target("trzeci.pdf");
+    ASSERT_TRUE(SaveDocumentToPDF(PagesMarkup(1), QStringLiteral("zestawienie.pdf"), params, false));
+    EXPECT_EQ(Dialogs.Proposed.FileName, QStringLiteral("zestawienie.pdf.pdf"));
 }
 
 TEST_F(PrintOutputTest, TheProgressWindowIsShownBeforeTheSaveDialogAndItsCancelHoldsThroughout)
@@ -390,7 +394,7 @@ TEST(PrintOutputNames, TheProposalReplacesPathSeparatorsOnlyInTheTitle)
     EXPECT_EQ(ProposedPdfFileName(QString(), QStringLiteral("A/B\\C:D")), QStringLiteral("A_B_C_D.pdf"));
     EXPECT_EQ(ProposedPdfFileName(QStringLiteral("  "), QStringLiteral("Tytuł")), QStringLiteral("Tytuł.pdf"));
     EXPECT_EQ(ProposedPdfFileName(QStringLiteral("raport"), QStringLiteral("x/y")), QStringLiteral("raport.pdf"));
-    EXPECT_EQ(ProposedPdfFileName(QStringLiteral("raport.PDF"), QString()), QStringLiteral("raport.PDF"));
+    EXPECT_EQ(ProposedPdfFileName(QStringLiteral("raport.PDF"), QString()), QStringLiteral("raport.PDF.pdf"));
 }
 
 TEST(PrintOutputKit, CanRunOnLinuxAndAMissingLibraryRaises)

@@ -551,7 +551,7 @@ TEST_F(PrintPreviewTest, TheProgressWindowShowsTheRunAndCancels)
 }
 
 // The small window stays above the other windows without border icons, shows the message
-// across its whole width and has its one button focused, so Space or Enter cancels the run.
+// centred in its designed label and has its one button focused, so Space or Enter cancels the run.
 TEST_F(PrintPreviewTest, TheProgressWindowIsAToolWindowOnTopWithItsButtonFocused)
 {
     TPreviewProgressWnd* progress = PreviewProgressWnd();
@@ -564,7 +564,7 @@ TEST_F(PrintPreviewTest, TheProgressWindowIsAToolWindowOnTopWithItsButtonFocused
     EXPECT_FALSE(flags.testFlag(Qt::WindowCloseButtonHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_EQ(progress->size(), QSize(343, 78));
-    EXPECT_EQ(progress->LMessage->geometry(), QRect(0, 8, 343, 26));
+    EXPECT_EQ(progress->LMessage->geometry(), QRect(0, 8, 345, 26)); // clipped by the window
     EXPECT_TRUE(progress->LMessage->alignment().testFlag(Qt::AlignHCenter));
     EXPECT_EQ(progress->BCancel->geometry(), QRect(240, 40, 89, 25));
     EXPECT_EQ(progress->focusWidget(), progress->BCancel);

@@ -11,6 +11,7 @@
 #include "platform/vcl/stdctrls.h"
 #include "platform/vcl/virtuallistview.h"
 #include "printing/markup/markuplines.h"
+#include "printing/output/printoutput.h"
 #include "vat/declaration/taxationperiodframe.h"
 #include "vat/register/newvatregisterwnd.h"
 #include "vat/register/printvatregisterformatwnd.h"
@@ -193,6 +194,28 @@ TEST_F(VatRegisterWndTest, ThePrintoutUsesTheLayoutAndAnEmptyRegisterSumsToZero)
     EXPECT_TRUE(page.contains(QStringLiteral("<trow fontbold=\"on\"><tcell>Razem</tcell><tcell>0,00</tcell>")))
         << page.toStdString();
     EXPECT_TRUE(page.contains(QString::fromLatin1(Vatregister::GetVatRegisterFontName().toLatin1())));
+}
+
+// "PDF..." asks for the file under the register's caption, a single ".pdf" after it, and
+// writes the chosen file.
+TEST_F(VatRegisterWndTest, ThePdfIsProposedUnderTheCaption)
+{
+    StorePurchases();
+    ChoosePurchasesOfQ2(false);
+    TVatRegisterWnd wnd;
+    wnd.RunQuery();
+    wnd.FillResult();
+    wnd.show();
+    QApplication::processEvents();
+    QTemporaryDir dir;
+    Printing.ChosenPath = dir.filePath(QStringLiteral("rejestr.pdf"));
+    QTest::mouseClick(wnd.BPdf, Qt::LeftButton);
+    ASSERT_EQ(Printing.PdfAsked.size(), 1);
+    EXPECT_TRUE(Printing.LastPdfParams.AskForPath);
+    EXPECT_EQ(ProposedPdfFileName(Printing.PdfAsked[0], QString()),
+              QStringLiteral("Rejestr zakupów VAT II kwartał 2026.pdf"));
+    EXPECT_EQ(Printing.PdfWritten, QStringList{Printing.ChosenPath});
+    wnd.hide();
 }
 
 // The register's format dialog shows the texts of its own language section.
