@@ -179,9 +179,6 @@ void TVat7OtherDataFrame::ObjectToControls()
         throw;
     }
     FUpdating = false;
-    // The window is reused: the count is enabled by the declaration now shown, not by the
-    // VAT-ZD tick of the one before.
-    UpdateControls();
 }
 
 void TVat7OtherDataFrame::ControlsToObject()

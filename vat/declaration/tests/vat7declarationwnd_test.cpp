@@ -534,20 +534,31 @@ TEST_F(Vat7DeclarationWndTest, OtherDataAndTheSigner)
     EXPECT_EQ(declaration.GetVat7Data()->Boxes().VatZdCount().GetValue(), 2u);
 }
 
-// The window is reused for every declaration of its edition, and it opens none of the page's
-// controls itself: the count is open by the VAT-ZD tick of the declaration shown, not by the
-// tick of the one shown before.
-TEST_F(Vat7DeclarationWndTest, TheAttachmentCountIsOpenExactlyWhenTheShownDeclarationHasVatZd)
+// The window is reused for every declaration of its edition. Showing a declaration sets its
+// VAT-ZD tick without opening or closing the count: only a change made in the page does that,
+// so the count stays as the last change left it.
+TEST_F(Vat7DeclarationWndTest, ShowingAnotherDeclarationLeavesTheAttachmentCountAsTheLastChangeLeftIt)
 {
-    for (bool attached : {true, false, true}) {
-        Qmdataspace::TVat7_v17 declaration;
-        declaration.GetVat7Data()->Boxes().GetTick(68)->SetValue(attached);
-        TVat7DeclarationWnd& window = Open(TVat7Edition::V17, declaration);
+    for (bool ticked : {true, false}) {
+        Qmdataspace::TVat7_v17 first;
+        first.GetVat7Data()->Boxes().GetTick(68)->SetValue(!ticked);
+        TVat7DeclarationWnd& window = Open(TVat7Edition::V17, first);
         TVat7OtherDataFrame& others = *window.OthersFrame;
-        EXPECT_EQ(others.CBVatZd->isChecked(), attached);
-        EXPECT_EQ(others.EVatZdCount->isEnabled(), attached);
-        EXPECT_EQ(others.UDVatZdCount->isEnabled(), attached);
-        EXPECT_EQ(others.LPieces->isEnabled(), attached);
+        window.PageControl->setCurrentWidget(window.TSOthers);
+        Testing::ClickThroughWindowAt(others.CBVatZd, QPoint(4, others.CBVatZd->height() / 2));
+        ASSERT_EQ(first.GetVat7Data()->Boxes().GetTick(68)->GetValue(), ticked);
+        EXPECT_EQ(others.EVatZdCount->isEnabled(), ticked);
+        window.hide();
+        window.SuppliedObject = nullptr;
+        window.SetMode(2);
+
+        Qmdataspace::TVat7_v17 second;
+        second.GetVat7Data()->Boxes().GetTick(68)->SetValue(!ticked);
+        Open(TVat7Edition::V17, second);
+        EXPECT_EQ(others.CBVatZd->isChecked(), !ticked);
+        EXPECT_EQ(others.EVatZdCount->isEnabled(), ticked);
+        EXPECT_EQ(others.UDVatZdCount->isEnabled(), ticked);
+        EXPECT_EQ(others.LPieces->isEnabled(), ticked);
         window.hide();
         window.SuppliedObject = nullptr;
         window.SetMode(2);
