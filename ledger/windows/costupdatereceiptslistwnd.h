@@ -7,6 +7,7 @@ class TCostUpdateReceiptsListWnd : public TReceiptsListBaseWnd {
 public:
     explicit TCostUpdateReceiptsListWnd(Vcl::TComponent* owner = nullptr, QWidget* parent = nullptr);
 
-    // Unlike the other receipt lists, this one refreshes for a new kind under the wait cursor.
+    // This list's design refreshes it for a new kind under the wait cursor; the internal receipts
+    // list and both pick windows refresh without one.
     void TypeFilterChanged() override;
 };
