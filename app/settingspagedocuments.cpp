@@ -8,6 +8,7 @@
 #include "foundation/windows/seqnomodeframe.h"
 #include "ledger/windows/controltexts.h"
 #include "ledger/windows/seqnotemplateswnd.h"
+#include "platform/vcl/popupparent.h"
 #include "platform/vcl/stdctrls.h"
 
 #include <QHBoxLayout>
@@ -77,7 +78,7 @@ void TSettingsPageDocuments::UpdateTemplatesButton()
 
 void TSettingsPageDocuments::BSerialNoTemplatesClick()
 {
-    SeqNoTemplatesWnd()->ShowModal();
+    Vcl::ShowModalOver(*SeqNoTemplatesWnd(), this);
 }
 
 TSettingsPageDocuments*& SettingsPageDocuments()

@@ -27,6 +27,7 @@
 #include "ledger/windows/bookaccountframe.h"
 #include "ledger/windows/companyframe.h"
 #include "ledger/windows/documentwindows.h"
+#include "ledger/windows/seqnotemplateswnd.h"
 #include "ledger/windows/vatqualificationframe.h"
 #include "platform/os/resources.h"
 #include "platform/testing/windowinput.h"
@@ -47,6 +48,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -408,6 +410,43 @@ TEST_F(AppSettingsWndTest, AutomaticNumberingOpensTheTemplatesAndShowsItsHintOnc
     });
     Platform::SetProgramFolder(QStringLiteral(QM_TEST_BIN_DIR));
     EXPECT_EQ(Settings()->SeqNoMode(), 2u);
+}
+
+// "Szablony..." shows the templates window over the settings dialog, which it lets go of when
+// it closes.
+TEST_F(AppSettingsWndTest, TheTemplatesWindowStandsOverTheSettingsDialogWhileShown)
+{
+    Settings()->SetSeqNoMode(2);
+    TSettingsPageDocuments* page = nullptr;
+    TAppSettingsWnd* settings = nullptr;
+    QStringList shown;
+    QWidget* popupParent = nullptr;
+    QWindow* standsOver = nullptr;
+    dialogs.OnModal = [&](Vcl::TForm& form) {
+        shown << form.Name();
+        if (auto* templates = dynamic_cast<TSeqNoTemplatesWnd*>(&form)) {
+            popupParent = templates->PopupParent();
+            standsOver = templates->windowHandle()->transientParent();
+            Testing::ClickThroughWindow(templates->BCancel);
+            return;
+        }
+        settings = dynamic_cast<TAppSettingsWnd*>(&form);
+        if (!settings)
+            return;
+        page = SettingsPageDocuments();
+        Select(*settings, page);
+        ASSERT_TRUE(page->BSerialNoTemplates->isEnabled());
+        Testing::ClickThroughWindow(page->BSerialNoTemplates);
+        Testing::ClickThroughWindow(settings->BCancel);
+    };
+    wnd->FindAction(QStringLiteral("ASettings"))->Execute();
+    dialogs.OnModal = nullptr;
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(shown, QStringList({QStringLiteral("AppSettingsWnd"), QStringLiteral("SeqNoTemplatesWnd")}));
+    EXPECT_EQ(popupParent, page);
+    EXPECT_EQ(standsOver, settings->windowHandle());
+    EXPECT_EQ(SeqNoTemplatesWnd()->PopupParent(), nullptr);
+    EXPECT_EQ(SeqNoTemplatesWnd()->windowHandle()->transientParent(), nullptr);
 }
 
 TEST_F(AppSettingsWndTest, OrdwellFolderIsFoundVerifiedAndStoredTrimmed)

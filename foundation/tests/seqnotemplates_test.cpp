@@ -18,6 +18,8 @@ const TranslateCase kTranslations[] = {
     {"NoTokens", "DW/", 2019, 3, 7, "DW/"},
     {"YearTwice", "#RRRR#-#rrrr#", 2019, 3, 7, "2019-2019"},
     {"EnglishTokens", "#YYYY#.#yy#", 2019, 3, 7, "2019.19"},
+    // "#RR#" goes before "#YYYY#": its replacement leaves the rest of that token standing.
+    {"TwoDigitYearBeforeTheEnglishFour", "#RR#YYYY#", 2021, 6, 3, "21YYYY#"},
     {"ShortForms", "#D#.#M#", 2019, 3, 7, "7.3"},
     {"TwoDigitDayAndMonth", "#DD#.#MM#", 2019, 11, 23, "23.11"},
     {"ShortFormsKeepTwoDigits", "#D#.#M#", 2019, 12, 31, "31.12"},

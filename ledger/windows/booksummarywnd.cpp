@@ -15,8 +15,6 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 VCL_DEFINE_CLASS(TBookSummaryWnd, TObjectBaseWnd::StaticClass())
 
 namespace {
@@ -125,26 +123,6 @@ void TBookSummaryWnd::SetMode(int8_t)
         if (Values[row])
             Values[row]->SetCaption(
                 CurrToDisplayStr(BookSummaryValueOf(*Summary, row)->GetValue(), 2, true, false) + QLatin1Char(' '));
-}
-
-void TBookSummaryWnd::showEvent(QShowEvent* event)
-{
-    FitCaptionColumn();
-    TObjectBaseWnd::showEvent(event);
-}
-
-void TBookSummaryWnd::FitCaptionColumn()
-{
-    // The captions' column as designed, or wider when a caption needs more in the window's font.
-    int captions = 511;
-    for (int row = 0; row < RowCount; ++row)
-        if (Values[row])
-            captions = std::max(captions, Captions[row]->fontMetrics().horizontalAdvance(Captions[row]->Caption()) +
-                                              2 * Captions[row]->frameWidth() + 4);
-    const int values = 148;
-    for (int row = 0; row < RowCount; ++row)
-        Captions[row]->setFixedWidth(Values[row] ? captions : captions + values + 1);
-    setFixedWidth(captions + values + 1);
 }
 
 void TBookSummaryWnd::BuildPrintScript(QStringList& script)

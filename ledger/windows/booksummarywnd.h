@@ -44,10 +44,6 @@ public:
     Vcl::TButton* BPrint;
     Vcl::TButton* BPdf;
     Vcl::TButton* BClose;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void FitCaptionColumn();
 };
 
 // The program's one summary window, made on first use.

@@ -8,6 +8,7 @@
 #include "ledger/windows/customerspickwnd.h"
 #include "platform/vcl/dialogservice.h"
 #include "platform/vcl/memo.h"
+#include "platform/vcl/popupparent.h"
 #include "platform/vcl/stdctrls.h"
 
 #include <QEvent>
@@ -89,7 +90,7 @@ void TCustomerFrame::PickCustomer(int column)
         pick->FillResult();
         pick->SelectResultFrame->SetMultiSelect(false);
     }
-    if (pick->ShowModal() != Vcl::mrOk || pick->SelectResultFrame->GetSelectedCount() == 0)
+    if (Vcl::ShowModalOver(*pick, this) != Vcl::mrOk || pick->SelectResultFrame->GetSelectedCount() == 0)
         return;
     Qmdataspace::TCustomer chosen;
     chosen.SetId(pick->SelectResultFrame->GetSelectedObjectId(0));

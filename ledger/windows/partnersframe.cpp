@@ -12,6 +12,7 @@
 #include "ledger/model/partnerslist.h"
 #include "ledger/windows/partnerwnd.h"
 #include "platform/vcl/dialogservice.h"
+#include "platform/vcl/popupparent.h"
 #include "platform/vcl/stdctrls.h"
 
 VCL_DEFINE_CLASS(TPartnersFrame, TObjectsCheckFrame::StaticClass())
@@ -100,7 +101,7 @@ bool TPartnersFrame::InitNewObject(TBasicDataObject* object)
     TPartnerWnd* window = PartnerWnd();
     window->Partner = partner;
     window->ObjectToControls();
-    const bool saved = window->ShowModal() == Vcl::mrOk;
+    const bool saved = Vcl::ShowModalOver(*window, this) == Vcl::mrOk;
     window->Partner = nullptr;
     return saved;
 }
@@ -118,7 +119,7 @@ void TPartnersFrame::EditPartner(TSmartListItem* item)
     TPartnerWnd* window = PartnerWnd();
     window->Partner = partner;
     window->ObjectToControls();
-    const bool saved = window->ShowModal() == Vcl::mrOk;
+    const bool saved = Vcl::ShowModalOver(*window, this) == Vcl::mrOk;
     window->Partner = nullptr;
     if (saved) {
         ObjectToRow(item);

@@ -5,12 +5,12 @@
 #include "ledger/model/basicdocument.h"
 #include "ledger/model/basicdocumentdata.h"
 #include "ledger/model/documentservices.h"
-#include "platform/os/exception.h"
 #include "platform/vcl/colors.h"
 #include "platform/vcl/stdctrls.h"
 
 #include <QHBoxLayout>
 #include <QPalette>
+#include <QScopedValueRollback>
 
 VCL_DEFINE_CLASS(TSeqNoFrame, Vcl::TFrame::StaticClass())
 
@@ -50,38 +50,35 @@ void TSeqNoFrame::LoadSeqNo(TBasicDataObject* document, unsigned kindFilter)
     Qmdataspace::TBasicDocumentData* data = basic ? basic->GetDocumentData() : nullptr;
     if (!data)
         return;
-    FUpdating = true;
+    // Down again however the loading ends, a failed request included.
+    const QScopedValueRollback<bool> updating(FUpdating, true);
     const unsigned kind = data->Kind.GetValue();
     if (document->GetId() != 0 && (kindFilter == 0 || kindFilter == kind)) {
         ShowNumber(data->Number.GetValue(), false);
-    } else {
-        // A proposal is only a help: a store that cannot answer leaves the field empty for the
-        // user to fill rather than stopping the editing.
-        QString proposal;
-        bool hint = false;
-        try {
-            switch (Settings()->SeqNoMode()) {
-            case 1:
-                proposal = GetLastSeqNo(int(kind));
-                hint = true;
-                break;
-            case 2:
-                if (const TSeqNoTemplate* numbering = Settings()->SeqNoTemplates()->FindByType(kind))
-                    proposal = GetNextSeqNo(int(kind), data->IssueDate.GetValue(), numbering->Prefix(),
-                                            numbering->Suffix(), int(numbering->Padding()));
-                // The server's "NULL": a kind without numbering gets no number.
-                if (proposal == QStringLiteral("NULL"))
-                    proposal.clear();
-                break;
-            default:
-                break;
-            }
-        } catch (const Exception&) {
-            proposal.clear();
-        }
-        ShowNumber(proposal, hint);
+        return;
     }
-    FUpdating = false;
+    // A request that fails reaches the user as any failed command does; the field must not go
+    // on showing the number proposed for another kind or date meanwhile.
+    const int mode = Settings()->SeqNoMode();
+    if (mode == 1 || mode == 2)
+        ESerialNo->clear();
+    QString proposal;
+    switch (mode) {
+    case 1:
+        proposal = GetLastSeqNo(int(kind));
+        break;
+    case 2:
+        if (const TSeqNoTemplate* numbering = Settings()->SeqNoTemplates()->FindByType(kind))
+            proposal = GetNextSeqNo(int(kind), data->IssueDate.GetValue(), numbering->Prefix(), numbering->Suffix(),
+                                    int(numbering->Padding()));
+        // The server's "NULL": no number for the kind, so the field stays empty.
+        if (proposal == QStringLiteral("NULL"))
+            proposal.clear();
+        break;
+    default:
+        break;
+    }
+    ShowNumber(proposal, mode == 1);
 }
 
 void TSeqNoFrame::ESerialNoChange()

@@ -223,16 +223,10 @@ void TSeqNoTemplatesWnd::BOKClick()
 
 void TSeqNoTemplatesWnd::BCancelClick()
 {
+    Restore();
+    // The kinds' entries point at the working templates, which the backup has just replaced.
+    AttachTemplates();
     SetModalResult(Vcl::mrCancel);
-}
-
-void TSeqNoTemplatesWnd::DoClose(Vcl::TCloseAction& action)
-{
-    if (ModalResult() != Vcl::mrOk) {
-        Restore();
-        AttachTemplates();
-    }
-    TBaseForm::DoClose(action);
 }
 
 void TSeqNoTemplatesWnd::CBDocumentTypeSelect()

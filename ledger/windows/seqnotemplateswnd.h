@@ -1,8 +1,9 @@
 #pragma once
 // The templates of automatic document numbering, one per document kind: prefix, suffix and
 // the least number of counter digits, with the number the next document of the kind dated
-// today would get. The window edits a working copy of the templates; Cancel returns every
-// template to its state when the window was shown.
+// today would get. The window edits a working copy of the templates; "Anuluj" (or Esc) returns
+// every template to its state when the window was shown, while the close box leaves the
+// edits in the copy.
 #include "foundation/windows/baseform.h"
 
 #include <memory>
@@ -57,9 +58,6 @@ public:
 
 protected:
     void DoShow() override;
-    // Closing by the close box is a cancel as "Anuluj" is: the templates return to their state
-    // when the dialog was shown, so the settings never take what the user abandoned.
-    void DoClose(Vcl::TCloseAction& action) override;
     void BOKClick();
     void BCancelClick();
     void CBDocumentTypeSelect();

@@ -228,14 +228,6 @@ void TZUSWnd::DoShow()
     FormActivate();
 }
 
-void TZUSWnd::DoClose(Vcl::TCloseAction& action)
-{
-    // Closing by the frame or Esc is a cancel too: nothing typed here outlives it.
-    if (ModalResult() != Vcl::mrOk)
-        RestoreCompany();
-    TBaseForm::DoClose(action);
-}
-
 void TZUSWnd::RestoreCompany()
 {
     if (!FCompanyCopy)

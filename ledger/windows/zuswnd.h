@@ -1,8 +1,8 @@
 #pragma once
 // "ZUS i PIT": the contributions paid each month and the income-tax rules of the owner of a
 // one-person business, or of each partner of a partnership. The window edits the book's
-// company in memory (the book window saves after OK); any close but OK puts back the company
-// as it was when the window was prepared, for every partner.
+// company in memory (the book window saves after OK); only "Anuluj" (or Esc, its key) puts back
+// the company as it was when the window was prepared, for every partner.
 #include "foundation/windows/baseform.h"
 
 #include <memory>
@@ -69,7 +69,6 @@ public:
 
 protected:
     void DoShow() override;
-    void DoClose(Vcl::TCloseAction& action) override;
 
 private:
     // Every change undone: the book's company takes the copy's values back; the copy goes.

@@ -346,36 +346,36 @@ TEST_F(BooksListTest, TheSummaryIsShownWhateverModeTheCallerAsks)
     wnd->SetMode(2);
 }
 
-TEST_F(BooksListTest, TheSummaryIsAFixedDialogWhoseRowsSpanTheClientWidthOf660)
+// The columns keep their designed widths whatever the font: a larger one widens nothing.
+TEST_F(BooksListTest, TheSummaryIsAFixedDialogOf660WithCaptionsOf511AndValuesOf148WhateverTheFont)
 {
     Qmdataspace::TBookSummary summary;
     TBookSummaryWnd* wnd = BookSummaryWnd();
     wnd->SuppliedObject = &summary;
     wnd->SetMode(2);
-    wnd->show();
-    QCoreApplication::processEvents();
-    // The captions' column is 511 unless the machine's font needs more for a caption.
-    const int captions = wnd->Captions[0]->width();
-    EXPECT_GE(captions, 511);
-    EXPECT_EQ(wnd->width(), captions + 1 + 148);
-    for (int row = 0; row < TBookSummaryWnd::RowCount; ++row) {
-        SCOPED_TRACE(row);
-        EXPECT_EQ(wnd->Captions[row]->x(), 0);
-        const Vcl::TPanel* right = wnd->Values[row] ? wnd->Values[row] : wnd->Captions[row];
-        EXPECT_EQ(right->geometry().right(), wnd->width() - 1);
-        if (wnd->Values[row])
-            EXPECT_EQ(wnd->Values[row]->width(), 148);
-    }
-    bool fit = true;
-    for (int row = 0; row < TBookSummaryWnd::RowCount; ++row)
-        if (wnd->Values[row])
-            fit = fit && wnd->Captions[row]->contentsRect().width() >=
-                             wnd->Captions[row]->fontMetrics().horizontalAdvance(wnd->Captions[row]->Caption()) + 4;
-    if (fit)
+    const QFont designed = wnd->font();
+    QFont large = designed;
+    large.setPixelSize(30);
+    for (const QFont& font : {designed, large}) {
+        SCOPED_TRACE(font.pixelSize());
+        wnd->setFont(font);
+        wnd->show();
+        QCoreApplication::processEvents();
         EXPECT_EQ(wnd->width(), 660);
-    // A dialog border: the window cannot be sized.
-    EXPECT_EQ(wnd->minimumSize(), wnd->maximumSize());
-    wnd->hide();
+        for (int row = 0; row < TBookSummaryWnd::RowCount; ++row) {
+            SCOPED_TRACE(row);
+            EXPECT_EQ(wnd->Captions[row]->x(), 0);
+            EXPECT_EQ(wnd->Captions[row]->width(), wnd->Values[row] ? 511 : 660);
+            const Vcl::TPanel* right = wnd->Values[row] ? wnd->Values[row] : wnd->Captions[row];
+            EXPECT_EQ(right->geometry().right(), 659);
+            if (wnd->Values[row])
+                EXPECT_EQ(wnd->Values[row]->width(), 148);
+        }
+        // A dialog border: the window cannot be sized.
+        EXPECT_EQ(wnd->minimumSize(), wnd->maximumSize());
+        wnd->hide();
+    }
+    wnd->setFont(designed);
     wnd->SuppliedObject = nullptr;
     wnd->SetMode(2);
 }

@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -252,6 +253,8 @@ protected:
     bool focused = false;
     bool multiSelect = true;
     int rowsShown = 0;
+    QWidget* popupParent = nullptr;
+    QWindow* standsOver = nullptr;
 };
 
 TEST_F(CustomerFrameTest, TheNipButtonOffersOnlyTheNipSearchAndCopiesTheChosenCustomer)
@@ -283,6 +286,31 @@ TEST_F(CustomerFrameTest, TheNameButtonOffersOnlyTheNameSearchAndCancelChangesNo
     EXPECT_EQ(customer.Name.AsString(), QStringLiteral("Wpisany"));
     EXPECT_EQ(frame->EName->text(), QStringLiteral("Wpisany"));
     EXPECT_EQ(changes, 0);
+}
+
+// The pick window stands over the window of the frame (the entry editor) while it is shown and
+// lets go of it when it closes.
+TEST_F(CustomerFrameTest, ThePickWindowStandsOverTheFramesWindowWhileShown)
+{
+    frame->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+    for (Vcl::TSpeedButton* button : {frame->SBName, frame->SBNIP}) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        popupParent = nullptr;
+        standsOver = nullptr;
+        dialogs.OnModal = [this](Vcl::TForm&) {
+            TCustomersPickWnd* pick = CustomersPickWnd();
+            popupParent = pick->PopupParent();
+            standsOver = pick->windowHandle()->transientParent();
+            Testing::ClickThroughWindow(pick->BCancel);
+        };
+        Testing::ClickThroughWindow(button);
+        dialogs.OnModal = nullptr;
+        EXPECT_EQ(popupParent, frame.get());
+        EXPECT_EQ(standsOver, frame->windowHandle());
+        EXPECT_EQ(CustomersPickWnd()->PopupParent(), nullptr);
+        EXPECT_EQ(CustomersPickWnd()->windowHandle()->transientParent(), nullptr);
+    }
 }
 
 TEST_F(CustomerFrameTest, TypedFieldsGoIntoTheCustomerTrimmedAndDisablingReachesEveryControl)

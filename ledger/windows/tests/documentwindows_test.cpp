@@ -25,6 +25,8 @@
 #include <QTest>
 #include <QWindow>
 
+#include <functional>
+
 namespace {
 
 // Keeps the request lines and answers each with the number the templates would give.
@@ -249,17 +251,36 @@ TEST_F(SeqNoTemplates, PaddingFollowsItsBoxAndTheExampleAsksTheStore)
     EXPECT_EQ(back.getPointer(2)->Padding(), 4u);
 }
 
-TEST_F(SeqNoTemplates, TheCloseBoxReturnsTheEditedTemplatesAsAnulujDoes)
+// Only "Anuluj" (and Esc, which is its key) takes the edits back; the close box ends the
+// dialog with Cancel and leaves them in the working templates.
+TEST_F(SeqNoTemplates, OnlyAnulujReturnsTheEditedTemplatesTheCloseBoxKeepsThem)
 {
-    dialogs.OnModal = [this](Vcl::TForm&) {
-        Pick(0);
-        Type(wnd.EPrefix, QStringLiteral("WEW/"));
-        Testing::CloseBoxThroughWindow(&wnd);
+    struct TCase {
+        const char* Way;
+        std::function<void(TSeqNoTemplatesWnd&)> Close;
+        const char* Prefix;
     };
-    EXPECT_EQ(wnd.ShowModal(), Vcl::mrCancel);
-    TSeqNoTemplates back;
-    wnd.GetTemplates(back);
-    EXPECT_EQ(back.getPointer(0)->Prefix(), QStringLiteral("DW/"));
+    const TCase cases[] = {
+        {"close box", [](TSeqNoTemplatesWnd& w) { Testing::CloseBoxThroughWindow(&w); }, "WEW/"},
+        {"Esc", [](TSeqNoTemplatesWnd& w) { Testing::KeyThroughWindow(&w, Qt::Key_Escape); }, "DW/"},
+        {"Anuluj", [](TSeqNoTemplatesWnd& w) { Testing::ClickThroughWindow(w.BCancel); }, "DW/"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Way);
+        wnd.SetTemplates(templates);
+        dialogs.OnModal = [&](Vcl::TForm&) {
+            wnd.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&wnd));
+            Pick(0);
+            Type(wnd.EPrefix, QStringLiteral("WEW/"));
+            c.Close(wnd);
+        };
+        EXPECT_EQ(wnd.ShowModal(), Vcl::mrCancel);
+        TSeqNoTemplates back;
+        wnd.GetTemplates(back);
+        EXPECT_EQ(back.getPointer(0)->Prefix(), QString::fromLatin1(c.Prefix));
+        EXPECT_EQ(back.getPointer(1)->Prefix(), QStringLiteral("DW/"));
+    }
 }
 
 // The digits field takes typing as well as the arrows; what it holds is the padding on OK.

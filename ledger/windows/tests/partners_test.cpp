@@ -2,6 +2,7 @@
 // with adding, editing and deleting, and the partners drop-down with its owner entry.
 #include "datacore/dataobjectfactory.h"
 #include "foundation/windows/tests/recordingdialogservice.h"
+#include "gui/framework/smartlistbar.h"
 #include "gui/framework/smartlistcolumn.h"
 #include "gui/framework/smartlistcolumns.h"
 #include "gui/framework/smartlistitem.h"
@@ -15,12 +16,14 @@
 #include "ledger/windows/partnersframe.h"
 #include "ledger/windows/partnerslistframe.h"
 #include "ledger/windows/partnerwnd.h"
+#include "platform/testing/windowinput.h"
 #include "platform/vcl/stdctrls.h"
 
 #include "ledgerwindowtest.h"
 
 #include <QDir>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -176,6 +179,41 @@ TEST_F(PartnersTest, ARowOpensItsPartnerAndTheCheckedOnesGoAfterTheWarning)
     EXPECT_TRUE(frame.DeleteChecked());
     EXPECT_EQ(Rows(frame), QStringList{QStringLiteral("Żaneta Łęcka|25")});
     EXPECT_TRUE(company->GetPartners()->GetItem(0)->IsDeleted());
+}
+
+// The partner window stands over the window that hosts the frame (the book properties) while
+// it is shown, whether it adds a partner or opens one, and lets go of it when it closes.
+TEST_F(PartnersTest, ThePartnerWindowStandsOverTheFramesWindowWhileShown)
+{
+    QWidget host;
+    host.resize(600, 300);
+    auto* frame = new TPartnersFrame(nullptr, &host);
+    frame->setGeometry(0, 0, 600, 300);
+    frame->SetObjectList(company->GetPartners());
+    frame->Rebuild();
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    TPartnerWnd* window = PartnerWnd();
+    int shown = 0;
+    dialogs.OnModal = [&](Vcl::TForm& form) {
+        ++shown;
+        EXPECT_EQ(&form, window);
+        EXPECT_EQ(window->PopupParent(), frame);
+        EXPECT_EQ(window->windowHandle()->transientParent(), host.windowHandle());
+        Testing::ClickThroughWindow(window->BCancel);
+    };
+    Testing::ClickThroughWindow(frame->BAdd);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(window->PopupParent(), nullptr);
+    EXPECT_EQ(window->windowHandle()->transientParent(), nullptr);
+
+    TSmartListBar* row = frame->ListView->BarOf(frame->ListView->Items()->Items(0));
+    ASSERT_NE(row, nullptr);
+    Testing::ClickThroughWindowAt(row, QPoint(row->width() / 2, row->height() / 2));
+    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(window->PopupParent(), nullptr);
+    EXPECT_EQ(window->windowHandle()->transientParent(), nullptr);
+    EXPECT_EQ(company->GetPartners()->GetCount(), 2u);
 }
 
 TEST_F(PartnersTest, ThePartnersFrameTakesOnlyAPartnersList)

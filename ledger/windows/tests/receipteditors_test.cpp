@@ -42,6 +42,14 @@ protected:
         Type(Internal().ETitle, title);
         Type(Internal().EAmount, amount);
     }
+    // Automatic numbering, every kind "DW/" with the month and year after the counter.
+    static void NumberEveryKindAsDW()
+    {
+        Settings()->SeqNoTemplates()->Clear();
+        for (unsigned kind = 1; kind <= 5; ++kind)
+            Settings()->SeqNoTemplates()->AddItem(kind, QStringLiteral("DW/"), QStringLiteral("/#MM#/#RRRR#"), 0);
+        Settings()->SetSeqNoMode(2);
+    }
 };
 
 TEST_F(ReceiptEditors, RefusalsComeInOrderAndStoreNothing)
@@ -353,14 +361,43 @@ TEST_F(ReceiptEditors, TheNumberFieldFollowsTheNumberingMode)
     w.QueryCloseCancel();
 }
 
+// A proposal the store cannot give fails as any request does: its error reaches the user, and
+// the field shows no number rather than the one proposed before.
+TEST_F(ReceiptEditors, AProposalTheStoreCannotGiveIsReportedAndNoNumberShown)
+{
+    NumberEveryKindAsDW();
+    QString proposed;
+    QString afterFailure;
+    int boxesAfterFailure = 0;
+    QString afterwards;
+    dialogs.OnModal = [&](Vcl::TForm&) {
+        TInternalReceiptWnd& w = Internal();
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        QLineEdit* field = w.SeqNoFrame->ESerialNo;
+        proposed = field->text();
+        Network::RegisterDBServer(nullptr);
+        w.TypeFrame->CBType->setFocus();
+        Testing::KeyThroughWindow(&w, Qt::Key_Down);
+        afterFailure = field->text();
+        boxesAfterFailure = int(dialogs.Boxes.size());
+        Network::RegisterDBServer(server.get());
+        Testing::KeyThroughWindow(&w, Qt::Key_Up);
+        afterwards = field->text();
+        Testing::ClickThroughWindow(w.BCancel);
+    };
+    EXPECT_EQ(NewInternalReceipt(1, nullptr), 0u);
+    EXPECT_EQ(proposed, QStringLiteral("DW/1/06/2021"));
+    EXPECT_EQ(boxesAfterFailure, 1);
+    EXPECT_TRUE(afterFailure.isEmpty()) << afterFailure.toStdString();
+    EXPECT_EQ(afterwards, QStringLiteral("DW/1/06/2021"));
+}
+
 // Typing into the proposed number where the user placed the caret changes the number there,
 // and the number saved is the one typed.
 TEST_F(ReceiptEditors, TheProposedNumberIsEditedWhereTheCaretStandsAndSavedAsTyped)
 {
-    Settings()->SeqNoTemplates()->Clear();
-    for (unsigned kind = 1; kind <= 5; ++kind)
-        Settings()->SeqNoTemplates()->AddItem(kind, QStringLiteral("DW/"), QStringLiteral("/#MM#/#RRRR#"), 0);
-    Settings()->SetSeqNoMode(2);
+    NumberEveryKindAsDW();
     QString proposed;
     QString typed;
     dialogs.OnModal = [&](Vcl::TForm&) {

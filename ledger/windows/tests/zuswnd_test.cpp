@@ -31,6 +31,8 @@
 #include <QStyle>
 #include <QTest>
 
+#include <functional>
+
 namespace {
 
 using Qmdataspace::TContributions;
@@ -132,19 +134,43 @@ TEST_F(ZusWndTest, SwitchingPartnersKeepsEachOnesTypingAndCancelRestoresBoth)
     EXPECT_EQ(second->GetContributions()->LossAmount.GetValue(), Currency());
 }
 
-TEST_F(ZusWndTest, ClosingTheWindowOtherwiseThanByOkUndoesTheTypingToo)
+// Only "Anuluj" undoes what was typed (Esc is its key); the close box ends the window with
+// Cancel and leaves the book's company as edited.
+TEST_F(ZusWndTest, OnlyAnulujUndoesTheTypingTheCloseBoxLeavesIt)
 {
-    TContributions* owner = company->GetContributions();
-    wnd->Prepare();
-    dialogs.OnModal = [&](Vcl::TForm&) {
-        Type(7, 1, QStringLiteral("99,99"));
-        ZusClick(wnd->RBFlat);
-        wnd->StoreContributions(owner);
-        wnd->close();
+    struct TCase {
+        const char* Way;
+        std::function<void(TZUSWnd&)> Close;
+        bool Undone;
     };
-    EXPECT_EQ(wnd->ShowModal(), Vcl::mrCancel);
-    EXPECT_EQ(Month(company->GetContributions(), 7)->SocialInsurance.GetValue(), Currency());
-    EXPECT_EQ(company->GetContributions()->TaxationMethod.GetValue(), 1u);
+    const TCase cases[] = {
+        {"close box", [](TZUSWnd& w) { Testing::CloseBoxThroughWindow(&w); }, false},
+        {"Esc", [](TZUSWnd& w) { Testing::KeyThroughWindow(&w, Qt::Key_Escape); }, true},
+    };
+    company->IsPartnership.SetValue(true);
+    Qmdataspace::TPartner* a = AddPartner(11, "Adamski");
+    AddPartner(12, "Bączek");
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Way);
+        Month(a->GetContributions(), 5)->SocialInsurance.SetValue(Currency::FromRaw(1000000));
+        a->GetContributions()->TaxationMethod.SetValue(1);
+        wnd->Prepare();
+        dialogs.OnModal = [&](Vcl::TForm&) {
+            wnd->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(wnd));
+            Type(5, 1, QStringLiteral("812,40"));
+            ZusClick(wnd->RBFlat);
+            // Choosing the other partner takes the first one's entries into the company.
+            ChoosePartner(1);
+            c.Close(*wnd);
+        };
+        EXPECT_EQ(wnd->ShowModal(), Vcl::mrCancel);
+        auto* first = static_cast<Qmdataspace::TPartner*>(company->GetPartners()->GetItem(0));
+        EXPECT_EQ(Month(first->GetContributions(), 5)->SocialInsurance.GetValue(),
+                  Currency::FromRaw(c.Undone ? 1000000 : 8124000));
+        EXPECT_EQ(first->GetContributions()->TaxationMethod.GetValue(), c.Undone ? 1u : 2u);
+        a = first;
+    }
 }
 
 // The window's first opening: its month columns are made before the window is laid out, and
