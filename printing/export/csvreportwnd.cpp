@@ -83,11 +83,12 @@ TCsvReportWnd::TCsvReportWnd(Vcl::TComponent* owner, QWidget* parent) : TCsvRepo
     LDateFormat = CsvLabel(this, GBFormat, "LDateFormat", QStringLiteral("Format daty:"), 106);
     DateFormatFrame = new TDateFormatFrame(this, GBFormat);
     DateFormatFrame->SetName(QStringLiteral("DateFormatFrame"));
-    DateFormatFrame->setGeometry(170, 102, 150, 24);
+    // Both frames keep their design size: the list at the top, room below it.
+    DateFormatFrame->move(170, 102);
     LCharset = CsvLabel(this, GBFormat, "LCharset", QStringLiteral("Kodowanie:"), 136);
     CharsetFrame = new TCharsetFrame(this, GBFormat);
     CharsetFrame->SetName(QStringLiteral("CharsetFrame"));
-    CharsetFrame->setGeometry(170, 132, 270, 24);
+    CharsetFrame->move(170, 132);
     CBIncludeHeadingRow = new Vcl::TCheckBox(this, GBFormat);
     CBIncludeHeadingRow->SetName(QStringLiteral("CBIncludeHeadingRow"));
     CBIncludeHeadingRow->setText(QStringLiteral("Dołącz wiersz nagłówkowy"));
