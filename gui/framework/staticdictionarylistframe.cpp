@@ -6,8 +6,6 @@
 
 #include <QScopedValueRollback>
 
-#include <algorithm>
-
 VCL_DEFINE_CLASS(TStaticDictionaryListFrame, Vcl::TFrame::StaticClass())
 
 namespace {
