@@ -193,7 +193,9 @@ TCsvWnd::TCsvWnd(Vcl::TComponent* owner, QWidget* parent) : TBaseForm(owner, par
     buttons->addWidget(BClose);
     layout->addLayout(buttons);
     // "Zamknij" is no Cancel button: Esc does not close the window.
-    resize(600, 650);
+    // Wide enough for the charset frame's design width beside a columns list that shows the
+    // captions whole.
+    resize(660, 650);
     // The one column: the list's client width less a vertical scroll bar less 1, whether or not
     // a scroll bar shows.
     SetColumnsListWidth();

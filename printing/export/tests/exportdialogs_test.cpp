@@ -277,7 +277,7 @@ TEST_F(ExportDialogsTest, TheCsvDialogFitsItsPagesAndShowsTheReportPageFirst)
 }
 
 // The date-format and charset frames keep their design sizes, 142 x 38 and 254 x 42, their
-// lists at the top; the frames' room below the lists takes no click from the controls under them.
+// lists at the top; each frame stands whole above what follows it.
 TEST_F(ExportDialogsTest, TheCsvPagesFramesKeepTheirDesignSizes)
 {
     TCsvReportWnd csv;
@@ -293,6 +293,8 @@ TEST_F(ExportDialogsTest, TheCsvPagesFramesKeepTheirDesignSizes)
             QWidget* hit = csv.childAt(list->mapTo(&csv, list->rect().center()));
             EXPECT_TRUE(hit == list || list->isAncestorOf(hit)) << list->objectName().toStdString();
         }
+        EXPECT_GE(csv.CharsetFrame->y(), csv.DateFormatFrame->y() + 38);
+        EXPECT_GE(csv.CBIncludeHeadingRow->y(), csv.CharsetFrame->y() + 42);
         Testing::ClickThroughWindow(csv.CBIncludeHeadingRow);
         EXPECT_TRUE(csv.GetIncludeHeadingRow());
     });
