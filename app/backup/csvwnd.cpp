@@ -5,6 +5,7 @@
 #include "foundation/guiglossa.h"
 #include "foundation/strutils.h"
 #include "foundation/windows/messageboxes.h"
+#include "foundation/windows/openurl.h"
 #include "foundation/windows/waitcursor.h"
 #include "gui/framework/charsetframe.h"
 #include "gui/framework/dateformatframe.h"
@@ -25,12 +26,10 @@
 #include "storage/networkclient.h"
 #include "storage/request.h"
 
-#include <QDesktopServices>
 #include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QStyle>
-#include <QUrl>
 #include <QVBoxLayout>
 
 #include <vector>
@@ -141,12 +140,20 @@ TCsvWnd::TCsvWnd(Vcl::TComponent* owner, QWidget* parent) : TBaseForm(owner, par
     options->addWidget(CBDecimalSeparator, 5, 1);
     LDateFormat = CsvLabel(this, GBData, "LDateFormat", QStringLiteral("Format daty:"));
     DateFormatFrame = CsvControl<TDateFormatFrame>(this, GBData, "DateFormatFrame");
-    options->addWidget(LDateFormat, 6, 0);
-    options->addWidget(DateFormatFrame, 6, 1);
     LCharset = CsvLabel(this, GBData, "LCharset", QStringLiteral("Kodowanie:"));
     CharsetFrame = CsvControl<TCharsetFrame>(this, GBData, "CharsetFrame");
-    options->addWidget(LCharset, 7, 0);
-    options->addWidget(CharsetFrame, 7, 1);
+    // The two frames keep their design size, their list at the top with room below it; each
+    // label stands beside its list.
+    for (Vcl::TLabel* label : {LDateFormat, LCharset}) {
+        label->setMinimumHeight(24);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    for (QWidget* frame : {static_cast<QWidget*>(DateFormatFrame), static_cast<QWidget*>(CharsetFrame)})
+        frame->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    options->addWidget(LDateFormat, 6, 0, Qt::AlignTop);
+    options->addWidget(DateFormatFrame, 6, 1, Qt::AlignLeft | Qt::AlignTop);
+    options->addWidget(LCharset, 7, 0, Qt::AlignTop);
+    options->addWidget(CharsetFrame, 7, 1, Qt::AlignLeft | Qt::AlignTop);
     CBHeadingRow = CsvControl<Vcl::TCheckBox>(this, GBData, "CBHeadingRow");
     CBHeadingRow->setText(QStringLiteral("Pierwszy wiersz zawiera nazwy kolumn"));
     CBFlattenMultiLineText = CsvControl<Vcl::TCheckBox>(this, GBData, "CBFlattenMultiLineText");
@@ -186,15 +193,17 @@ TCsvWnd::TCsvWnd(Vcl::TComponent* owner, QWidget* parent) : TBaseForm(owner, par
     buttons->addWidget(BClose);
     layout->addLayout(buttons);
     // "Zamknij" is no Cancel button: Esc does not close the window.
-    resize(600, 650);
+    // Wide enough for the charset frame's design width beside a columns list that shows the
+    // captions whole.
+    resize(660, 650);
     // The one column: the list's client width less a vertical scroll bar less 1, whether or not
     // a scroll bar shows.
     SetColumnsListWidth();
 
-    FShowFile = [](const QString& fileName) {
-        // One local-file URL, whatever characters the name holds: nothing goes through a shell.
-        QDesktopServices::openUrl(QUrl::fromLocalFile(fileName));
-    };
+    // The written file is shown as the text it is, in the desktop's text editor, not in the
+    // program the desktop keeps for its type; an editor that is missing or does not start
+    // leaves the export done and says nothing.
+    FShowFile = [](const QString& fileName) { OpenFileAsText(fileName); };
 
     connect(CBDatabase, &QComboBox::activated, this, [this] { CBDatabaseSelect(); });
     connect(CBOperationType, &QComboBox::activated, this, [this] { UpdateControls(); });

@@ -45,7 +45,7 @@ public:
 
     // The CSV settings and tables in use, set by the caller before each showing.
     Dataexchange::TCsvExchangeUtility* FUtility = nullptr;
-    // Shows an exported file with the desktop's handler for it; replaceable in tests.
+    // Shows an exported file in the desktop's text editor; replaceable in tests.
     std::function<void(const QString& fileName)> FShowFile;
 
     Vcl::TGroupBox* GBOperation;

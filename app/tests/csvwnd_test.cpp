@@ -8,6 +8,7 @@
 
 #include "datacore/dataobjectfactory.h"
 #include "foundation/textmorphlib.h"
+#include "foundation/windows/tests/fakedesktop.h"
 #include "gui/framework/charsetframe.h"
 #include "gui/framework/dateformatframe.h"
 #include "ledger/model/customer.h"
@@ -35,6 +36,8 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTreeWidgetItem>
+
+#include <memory>
 
 namespace {
 
@@ -110,7 +113,10 @@ TEST_F(CsvWndTest, CustomersExportInTheChosenEncodingWithCrLfLines)
     line->CustomerId.SetValue(customer->GetId());
     Dbstorage::GetDBStorage()->FindContainer(17)->Insert(line);
     const QString file = Root() + QStringLiteral("/kontrahenci.csv");
-    QString shown;
+    // "Pokaż plik po zapisaniu" as designed: the file goes to the desktop's text editor.
+    auto desktop = std::make_unique<TFakeDesktop>();
+    desktop->Tool(QStringLiteral("xdg-mime"), "notatnik.desktop\n");
+    desktop->Entry(QStringLiteral("notatnik.desktop"), "[Desktop Entry]\nExec=notatnik %F\n");
     WithCsvWnd([&](TCsvWnd& w) {
         EXPECT_EQ(w.windowTitle(), QStringLiteral("Wymiana danych (CSV)"));
         EXPECT_EQ(w.CBDatabase->currentText(), QStringLiteral("Kontrahenci"));
@@ -121,11 +127,12 @@ TEST_F(CsvWndTest, CustomersExportInTheChosenEncodingWithCrLfLines)
         TickAll(w);
         w.CBHeadingRow->SetChecked(false);
         w.EFile->setText(file);
-        w.FShowFile = [&shown](const QString& name) { shown = name; };
+        EXPECT_TRUE(w.CBShowFile->Checked());
         ShellTestClick(w.BExecute);
         Screenshot(&w, "csvwnd.png");
     });
-    EXPECT_EQ(shown, file);
+    EXPECT_EQ(TFakeDesktop::Started(), QList<QStringList>({{QStringLiteral("notatnik"), file}}));
+    desktop.reset(); // the system's PATH again, for iconv
     EXPECT_TRUE(dialogs.Texts.isEmpty());
     const QByteArray bytes = ShellTestFileBytes(file);
     EXPECT_TRUE(bytes.endsWith("\r\n"));
@@ -135,6 +142,48 @@ TEST_F(CsvWndTest, CustomersExportInTheChosenEncodingWithCrLfLines)
     ASSERT_TRUE(iconv.waitForFinished(30000));
     EXPECT_TRUE(QString::fromUtf8(iconv.readAllStandardOutput()).contains(QStringLiteral("Łódź Sp. z o.o.")))
         << bytes.toStdString();
+}
+
+// Without a text editor on the desktop the export is done all the same and nothing is said:
+// the ticked box asks for the file to be shown, not for the notice.
+TEST_F(CsvWndTest, AnExportToShowWithoutATextEditorIsWrittenAndNothingIsSaid)
+{
+    const QString file = Root() + QStringLiteral("/bez-edytora.csv");
+    TFakeDesktop desktop;
+    WithCsvWnd([&](TCsvWnd& w) {
+        w.CBOperationType->setCurrentIndex(0);
+        TickAll(w);
+        w.EFile->setText(file);
+        w.CBShowFile->SetChecked(true);
+        ShellTestClick(w.BExecute);
+    });
+    EXPECT_TRUE(QFile::exists(file));
+    EXPECT_TRUE(TFakeDesktop::Started().isEmpty());
+    EXPECT_TRUE(dialogs.Texts.isEmpty()) << dialogs.Texts.join(u'|').toStdString();
+}
+
+// The date-format and charset frames keep their design sizes, 142 x 38 and 254 x 42, each
+// list at its frame's top with the frame's room below it, and each label beside its list.
+TEST_F(CsvWndTest, TheDateFormatAndCharsetFramesKeepTheirDesignSizes)
+{
+    WithCsvWnd([&](TCsvWnd& w) {
+        EXPECT_EQ(w.DateFormatFrame->size(), QSize(142, 38));
+        EXPECT_EQ(w.CharsetFrame->size(), QSize(254, 42));
+        EXPECT_GE(w.CharsetFrame->y(), w.DateFormatFrame->y() + 38);
+        const std::pair<QComboBox*, Vcl::TLabel*> rows[] = {{w.DateFormatFrame->CBDateFormat, w.LDateFormat},
+                                                            {w.CharsetFrame->CBCharset, w.LCharset}};
+        for (const auto& [list, label] : rows) {
+            EXPECT_EQ(list->pos(), QPoint(0, 0));
+            EXPECT_EQ(list->width(), list->parentWidget()->width());
+            const QPoint listCentre = list->mapTo(&w, list->rect().center());
+            const QPoint labelCentre = label->mapTo(&w, label->rect().center());
+            EXPECT_LE(std::abs(listCentre.y() - labelCentre.y()), 1) << label->Caption().toStdString();
+            // Nothing of the window lies over the list.
+            QWidget* hit = w.childAt(listCentre);
+            EXPECT_TRUE(hit == list || list->isAncestorOf(hit)) << label->Caption().toStdString();
+        }
+        ShellTestClick(w.BClose);
+    });
 }
 
 // A customer stored straight into the store with its directory line, as data written by an

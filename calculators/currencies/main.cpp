@@ -10,6 +10,7 @@ int main(int argc, char** argv)
     Calcshell::TCalcProgram program;
     program.ProductName = QStringLiteral("Kalkulator walut 2018");
     program.CalcType = cvtCurrencies;
+    program.SetsTitle = false;
     program.StartUp = [] { InitLibraries(); };
     program.CreateMainWindow = [] {
         CLV220MOR18_CR = new TCLV220MOR18_CR;

@@ -51,7 +51,8 @@ int RunCalcProgramIn(QApplication& application, const TCalcProgram& program)
         Platform::RcData(Platform::FindResourceModule(QStringLiteral("calcs")), QStringLiteral("IDB_CALCS_LOGO")));
     SetCalcProductName(program.ProductName);
     SetMsgBoxCaption(MyApp()->Title());
-    Vcl::Application()->SetTitle(MyApp()->Title());
+    if (program.SetsTitle)
+        Vcl::Application()->SetTitle(MyApp()->Title());
     TBaseForm* mainWindow = nullptr;
     try {
         if (program.StartUp)

@@ -32,6 +32,10 @@ struct TCalcProgram {
     std::function<TBaseForm*()> CreateMainWindow;
     // Optional start-up procedure, run before any window exists.
     std::function<void()> StartUp;
+    // Whether the program gives the application its product name as title; one that does not
+    // keeps the application's own title, the program's file name, which then captions the
+    // error box of an exception.
+    bool SetsTitle = true;
 };
 
 // Gives the shared edit menu its owner-drawn painter, owned by the application; nothing keeps a

@@ -44,14 +44,17 @@ constexpr TCharsetFrameItem kCharsetFrameItems[TCharsetFrame::CharsetCount] = {
     {u"UTF-8 (wielojęzykowe)", 12, "UTF-8"},
 };
 
+constexpr int kCharsetFrameWidth = 254;
+constexpr int kCharsetFrameHeight = 42;
+
 } // namespace
 
 TCharsetFrame::TCharsetFrame(Vcl::TComponent* owner, QWidget* parent) : Vcl::TFrame(owner, parent)
 {
-    resize(254, 42);
+    resize(kCharsetFrameWidth, kCharsetFrameHeight);
     CBCharset = new Vcl::TComboBox(this);
     CBCharset->SetName(QStringLiteral("CBCharset"));
-    CBCharset->setGeometry(0, 0, 254, 24);
+    CBCharset->setGeometry(0, 0, kCharsetFrameWidth, 24);
     CBCharset->setMaxVisibleItems(16);
     for (const TCharsetFrameItem& item : kCharsetFrameItems)
         CBCharset->addItem(QString::fromUtf16(item.Shown));
@@ -62,12 +65,12 @@ TCharsetFrame::TCharsetFrame(Vcl::TComponent* owner, QWidget* parent) : Vcl::TFr
 
 QSize TCharsetFrame::sizeHint() const
 {
-    return Dictionaryframes::ListFrameSizeHint(*CBCharset, 254);
+    return Dictionaryframes::ListFrameSizeHint(*CBCharset, {kCharsetFrameWidth, kCharsetFrameHeight});
 }
 
 QSize TCharsetFrame::minimumSizeHint() const
 {
-    return CBCharset->sizeHint();
+    return {CBCharset->minimumSizeHint().width(), sizeHint().height()};
 }
 
 void TCharsetFrame::resizeEvent(QResizeEvent* event)

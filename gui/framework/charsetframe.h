@@ -24,7 +24,9 @@ public:
     static const char* IconvName(int code);
     static constexpr int CharsetCount = 27;
 
-    // The list's designed width, or more when its longest set needs more; as high as the list.
+    // Laid out, the frame keeps its design size (254 x 42: the list at its top and room below
+    // it), higher only when a larger font makes the list itself higher; the list takes the
+    // frame's width.
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 

@@ -16,14 +16,17 @@ constexpr const char* kDateFormatLayouts[] = {
     "DDMMYYYY",   "MMDDYYYY",   "DDMMYY",   "MMDDYY",   "YYYYMMDD",   "YYMMDD",
 };
 
+constexpr int kDateFormatFrameWidth = 142;
+constexpr int kDateFormatFrameHeight = 38;
+
 } // namespace
 
 TDateFormatFrame::TDateFormatFrame(Vcl::TComponent* owner, QWidget* parent) : Vcl::TFrame(owner, parent)
 {
-    resize(142, 38);
+    resize(kDateFormatFrameWidth, kDateFormatFrameHeight);
     CBDateFormat = new Vcl::TComboBox(this);
     CBDateFormat->SetName(QStringLiteral("CBDateFormat"));
-    CBDateFormat->setGeometry(0, 0, 142, 24);
+    CBDateFormat->setGeometry(0, 0, kDateFormatFrameWidth, 24);
     CBDateFormat->setMaxVisibleItems(18);
     for (const char* layout : kDateFormatLayouts) {
         FFormats.append(QByteArray(layout));
@@ -36,12 +39,12 @@ TDateFormatFrame::TDateFormatFrame(Vcl::TComponent* owner, QWidget* parent) : Vc
 
 QSize TDateFormatFrame::sizeHint() const
 {
-    return Dictionaryframes::ListFrameSizeHint(*CBDateFormat, 142);
+    return Dictionaryframes::ListFrameSizeHint(*CBDateFormat, {kDateFormatFrameWidth, kDateFormatFrameHeight});
 }
 
 QSize TDateFormatFrame::minimumSizeHint() const
 {
-    return CBDateFormat->sizeHint();
+    return {CBDateFormat->minimumSizeHint().width(), sizeHint().height()};
 }
 
 void TDateFormatFrame::resizeEvent(QResizeEvent* event)

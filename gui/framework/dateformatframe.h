@@ -19,8 +19,9 @@ public:
     // selected, so a caller always gets a layout it can use.
     virtual QByteArray GetDateFormat();
 
-    // The list's designed width, or more when its longest layout needs more; as high as the
-    // list. Laid out, the list takes the frame's width.
+    // Laid out, the frame keeps its design size (142 x 38: the list at its top and room below
+    // it), higher only when a larger font makes the list itself higher; the list takes the
+    // frame's width.
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 

@@ -80,9 +80,9 @@ void SortComboEntries(Vcl::TComboBox& combo)
     combo.SetItemIndex(newSelected);
 }
 
-QSize ListFrameSizeHint(const QComboBox& list, int designWidth)
+QSize ListFrameSizeHint(const QComboBox& list, QSize design)
 {
-    return {std::max(designWidth, list.sizeHint().width()), std::max(24, list.sizeHint().height())};
+    return {design.width(), std::max({design.height(), 24, list.sizeHint().height()})};
 }
 
 void FitListToFrame(QComboBox& list, const QWidget& frame)

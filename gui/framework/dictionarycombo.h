@@ -24,9 +24,10 @@ void SetDefaultEntryText(Vcl::TComboBox& combo, const QString& text);
 void SortComboEntries(Vcl::TComboBox& combo);
 
 // A frame that holds one drop-down list (a dictionary, the date layouts, the character sets)
-// asks a layout for its designed width, or more when the list's longest entry needs more, and
-// for the list's height (24 pixels as designed, or more for a larger font).
-QSize ListFrameSizeHint(const QComboBox& list, int designWidth);
+// asks a layout for its design size, the room under its list included, so that what stands
+// under it in its window stands where designed; only a list made higher than that by a larger
+// font makes it higher.
+QSize ListFrameSizeHint(const QComboBox& list, QSize design);
 // The list takes the frame's width, at its own height (the frame's when that is lower).
 void FitListToFrame(QComboBox& list, const QWidget& frame);
 

@@ -6,8 +6,6 @@
 
 #include <QScopedValueRollback>
 
-#include <algorithm>
-
 VCL_DEFINE_CLASS(TStaticDictionaryListFrame, Vcl::TFrame::StaticClass())
 
 namespace {
@@ -37,11 +35,7 @@ TStaticDictionaryListFrame::TStaticDictionaryListFrame(Vcl::TComponent* owner, Q
 
 QSize TStaticDictionaryListFrame::sizeHint() const
 {
-    // A frame keeps its design size, the room under its list included, so that what stands
-    // under it in its window stands where designed; only a list made higher by a larger font
-    // makes it higher.
-    const int list = Dictionaryframes::ListFrameSizeHint(*CBDictionary, kDesignWidth).height();
-    return {kDesignWidth, std::max(kDesignHeight, list)};
+    return Dictionaryframes::ListFrameSizeHint(*CBDictionary, {kDesignWidth, kDesignHeight});
 }
 
 QSize TStaticDictionaryListFrame::minimumSizeHint() const

@@ -60,7 +60,7 @@ TCsvReportWnd::TCsvReportWnd(Vcl::TComponent* owner, QWidget* parent) : TCsvRepo
 
     GBFormat = new Vcl::TGroupBox(this, TSCSV);
     GBFormat->SetName(QStringLiteral("GBFormat"));
-    GBFormat->setGeometry(8, 8, kCsvGroupWidth, 190);
+    GBFormat->setGeometry(8, 8, kCsvGroupWidth, 214);
     LSeparator = CsvLabel(this, GBFormat, "LSeparator", QStringLiteral("Separator kolumn (pól):"), 20);
     LSeparator->resize(300, 16);
     RBTabulator = CsvSeparatorButton(this, GBFormat, "RBTabulator", QStringLiteral("Tabulator"), 12, 100);
@@ -83,16 +83,18 @@ TCsvReportWnd::TCsvReportWnd(Vcl::TComponent* owner, QWidget* parent) : TCsvRepo
     LDateFormat = CsvLabel(this, GBFormat, "LDateFormat", QStringLiteral("Format daty:"), 106);
     DateFormatFrame = new TDateFormatFrame(this, GBFormat);
     DateFormatFrame->SetName(QStringLiteral("DateFormatFrame"));
-    DateFormatFrame->setGeometry(170, 102, 150, 24);
-    LCharset = CsvLabel(this, GBFormat, "LCharset", QStringLiteral("Kodowanie:"), 136);
+    // Both frames keep their design size, the list at the top and room below it; what follows
+    // stands under the whole frame.
+    DateFormatFrame->move(170, 102);
+    LCharset = CsvLabel(this, GBFormat, "LCharset", QStringLiteral("Kodowanie:"), 144);
     CharsetFrame = new TCharsetFrame(this, GBFormat);
     CharsetFrame->SetName(QStringLiteral("CharsetFrame"));
-    CharsetFrame->setGeometry(170, 132, 270, 24);
+    CharsetFrame->move(170, 140);
     CBIncludeHeadingRow = new Vcl::TCheckBox(this, GBFormat);
     CBIncludeHeadingRow->SetName(QStringLiteral("CBIncludeHeadingRow"));
     CBIncludeHeadingRow->setText(QStringLiteral("Dołącz wiersz nagłówkowy"));
-    CBIncludeHeadingRow->setGeometry(12, 162, 300, 20);
-    MakeFileGroup(TSCSV, 8, 206, kCsvGroupWidth);
+    CBIncludeHeadingRow->setGeometry(12, 186, 300, 20);
+    MakeFileGroup(TSCSV, 8, 230, kCsvGroupWidth);
 
     BSave = MakeButton(this, "BSave", QStringLiteral("Zapisz"), 296, 360);
     BClose = MakeButton(this, "BClose", QStringLiteral("Zamknij"), 393, 360);

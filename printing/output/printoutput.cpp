@@ -285,13 +285,15 @@ int PreviewDocument(Vcl::TStream& document, bool showProgress, TPrintPreviewWnd*
         return 2;
     if (!window)
         window = PrintPreviewWnd();
+    // The preview is laid out on the printer's sheet: without a printer nothing happens, as
+    // for printing, and the caller neither prints nor reports.
+    Vcl::TPrinter* printer = Vcl::Printer();
+    if (!printer->CanPrint())
+        return 2;
     if (!StartRun(document, showProgress ? &TPreviewProgressWnd::SetForPreview : nullptr))
         return 2;
     gOutputRun.Window = window;
     window->SetPrecisePreview(precisePreview);
-    // A system without a printer previews on the printer object's stand-in A4 sheet, the
-    // sheet its PDF files are made for: the preview is shown, not dropped without a word.
-    Vcl::TPrinter* printer = Vcl::Printer();
     const double dpiX = std::max(1, printer->DpiX());
     const double dpiY = std::max(1, printer->DpiY());
     const double ppi = Vcl::ScreenPixelsPerInch();

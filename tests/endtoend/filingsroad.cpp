@@ -51,6 +51,10 @@ void TFilingsRoad::StartOutput()
     // As the start-up installs them, with the record beside.
     InstallPrintOutputServices();
     SetPrintingServices(&Printing);
+    // The bookkeeper's desk has an A4 printer: a preview is laid out on its sheet, and a
+    // system without one previews nothing.
+    Vcl::Printer(); // the system's printer is made first, so it is the one put back
+    SystemPrinter = Vcl::SetPrinter(std::make_unique<Vcl::TPrinter>(Vcl::TPrinter::VirtualA4Sheet(), true));
     OpenedOutside().clear();
     SetUrlOpener(&FilingsRecordOpened);
 }
@@ -59,6 +63,8 @@ void TFilingsRoad::StopOutput()
 {
     SetUrlOpener(nullptr);
     SetPrintingServices(nullptr);
+    if (SystemPrinter)
+        Vcl::SetPrinter(std::move(SystemPrinter));
 }
 
 void TFilingsRoad::WriteOrdwellStore(const QString& folder)

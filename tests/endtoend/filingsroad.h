@@ -18,8 +18,11 @@ inline void PrintTo(const QString& text, std::ostream* out)
 }
 
 #include "gui/framework/printingservices.h"
+#include "platform/vcl/printer.h"
 
 #include <QList>
+
+#include <memory>
 
 // The program's printing services with a record of every PDF written: the markup the window
 // built and the path the user chose.
@@ -68,6 +71,8 @@ struct TFilingsRoad {
     QString DrawnText(const QString& path, const QString& folder);
 
     TFilingsPrintRecorder Printing;
+    // The system's printer while the road's own stands in.
+    std::unique_ptr<Vcl::TPrinter> SystemPrinter;
 
     // The files the program opened outside after writing them, in order.
     static QStringList& OpenedOutside();

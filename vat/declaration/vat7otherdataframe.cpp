@@ -19,12 +19,6 @@
 
 VCL_DEFINE_CLASS(TVat7OtherDataFrame, Vcl::TFrame::StaticClass())
 
-namespace {
-
-constexpr int kVat7MaxVatZdCount = 999;
-
-} // namespace
-
 TVat7OtherDataFrame::TVat7OtherDataFrame(const TVat7FormTable& table, Vcl::TComponent* owner, QWidget* parent)
     : Vcl::TFrame(owner, parent), FTable(table)
 {
@@ -80,7 +74,8 @@ TVat7OtherDataFrame::TVat7OtherDataFrame(const TVat7FormTable& table, Vcl::TComp
     EVatZdCount->setFixedWidth(48);
     UDVatZdCount = new Vcl::TUpDown(this, content);
     UDVatZdCount->SetName(QStringLiteral("UDVatZdCount"));
-    UDVatZdCount->SetRange(1, kVat7MaxVatZdCount);
+    // At least one attachment; the top is the control's own.
+    UDVatZdCount->SetRange(1, UDVatZdCount->Max());
     UDVatZdCount->SetAssociate(EVatZdCount);
     UDVatZdCount->setFixedSize(18, 24);
     LPieces = new Vcl::TLabel(this, content);

@@ -9,11 +9,14 @@
 #include "foundation/windows/openurl.h"
 #include "foundation/windows/tests/recordingdialogservice.h"
 #include "platform/os/exception.h"
+#include "platform/testing/windowinput.h"
+#include "platform/vcl/application.h"
 #include "platform/vcl/memo.h"
 #include "platform/vcl/stdctrls.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
@@ -218,6 +221,36 @@ TEST_F(CalcShellTest, AnExceptionInAHandlerIsShownAndTheProgramGoesOn)
     EXPECT_EQ(FDialogs.Boxes[0].Flags, unsigned(Vcl::MB_OK | Vcl::MB_ICONERROR));
     EXPECT_EQ(FDialogs.Boxes[1].Text, "");
     EXPECT_EQ(FDialogs.Boxes[1].Caption, "Kalkulator próbny");
+}
+
+// A calculator that sets no title (mileage, currencies) leaves the application's own, the
+// program's file name, and that captions the error box of an exception.
+TEST_F(CalcShellTest, WithoutATitleOfItsOwnTheErrorBoxCarriesTheProgramsName)
+{
+    const QString programName = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    // The application's title as a program starts, whatever an earlier run in this process set.
+    Vcl::Application()->SetTitle(programName);
+    Calcshell::TCalcProgram program;
+    program.ProductName = QStringLiteral("Kalkulator próbny");
+    program.CalcType = cvtMileage;
+    program.SetsTitle = false;
+    program.CreateMainWindow = [&]() -> TBaseForm* {
+        auto* mainWindow = new TBaseForm;
+        mainWindow->SetCaption(Calcshell::MyApp()->Title());
+        auto* calc = new Vcl::TButton(mainWindow, mainWindow);
+        QObject::connect(calc, &QPushButton::clicked, mainWindow,
+                         [] { throw Exception(QStringLiteral("Coś poszło źle")); });
+        QTimer::singleShot(0, mainWindow, [&, mainWindow, calc] {
+            Testing::ClickThroughWindow(calc);
+            CloseProgram(mainWindow);
+        });
+        return mainWindow;
+    };
+    EXPECT_EQ(Run(program), 0);
+    ASSERT_EQ(FDialogs.Boxes.size(), 1);
+    EXPECT_EQ(FDialogs.Boxes[0].Text, "Coś poszło źle");
+    EXPECT_EQ(FDialogs.Boxes[0].Caption, programName);
+    EXPECT_EQ(Vcl::Application()->Title(), programName);
 }
 
 // The desktop's window system appends the application's display name to the caption of every

@@ -7,6 +7,7 @@
 #include "printing/export/xlsreportwnd.h"
 
 #include "datacore/selectresult.h"
+#include "gui/framework/dateformatframe.h"
 #include "foundation/windows/tests/recordingdialogservice.h"
 #include "foundation/windows/tests/windowtestfixture.h"
 #include "gui/framework/charsetframe.h"
@@ -272,6 +273,30 @@ TEST_F(ExportDialogsTest, TheCsvDialogFitsItsPagesAndShowsTheReportPageFirst)
         EXPECT_EQ(csv.BSave->y(), csv.PageControl->y() + csv.PageControl->height() + csv.BSave->height() / 2);
         EXPECT_EQ(csv.BClose->y(), csv.BSave->y());
         EXPECT_EQ(csv.height(), int(csv.BSave->y() + 1.5 * csv.BSave->height()));
+    });
+}
+
+// The date-format and charset frames keep their design sizes, 142 x 38 and 254 x 42, their
+// lists at the top; each frame stands whole above what follows it.
+TEST_F(ExportDialogsTest, TheCsvPagesFramesKeepTheirDesignSizes)
+{
+    TCsvReportWnd csv;
+    Show(csv, [&](Vcl::TForm&) {
+        csv.PageControl->setCurrentWidget(csv.TSCSV);
+        QApplication::processEvents();
+        EXPECT_EQ(csv.DateFormatFrame->size(), QSize(142, 38));
+        EXPECT_EQ(csv.CharsetFrame->size(), QSize(254, 42));
+        for (QComboBox* list : {static_cast<QComboBox*>(csv.DateFormatFrame->CBDateFormat),
+                                static_cast<QComboBox*>(csv.CharsetFrame->CBCharset)}) {
+            EXPECT_EQ(list->pos(), QPoint(0, 0));
+            EXPECT_EQ(list->width(), list->parentWidget()->width());
+            QWidget* hit = csv.childAt(list->mapTo(&csv, list->rect().center()));
+            EXPECT_TRUE(hit == list || list->isAncestorOf(hit)) << list->objectName().toStdString();
+        }
+        EXPECT_GE(csv.CharsetFrame->y(), csv.DateFormatFrame->y() + 38);
+        EXPECT_GE(csv.CBIncludeHeadingRow->y(), csv.CharsetFrame->y() + 42);
+        Testing::ClickThroughWindow(csv.CBIncludeHeadingRow);
+        EXPECT_TRUE(csv.GetIncludeHeadingRow());
     });
 }
 

@@ -356,6 +356,33 @@ TEST_F(PrintPreviewTest, ThePrinterButtonShowsTheSetUpAndAPrinterlessSystemIsRep
     });
 }
 
+// A system without a printer has no sheet to lay the preview out on: neither preview opens,
+// no progress window appears, and the answer is 2, so the caller neither prints nor saves.
+TEST_F(PrintPreviewTest, APrinterlessSystemShowsNoPreviewAndAnswersTwo)
+{
+    auto previous = Vcl::SetPrinter(std::make_unique<Vcl::TPrinter>(Vcl::TPrinter::VirtualA4Sheet(), false));
+    struct ShowCounter : QObject {
+        int Shown = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Show)
+                ++Shown;
+            return false;
+        }
+    } progressShown;
+    PreviewProgressWnd()->installEventFilter(&progressShown);
+    for (TPrintPreviewWnd* window : {static_cast<TPrintPreviewWnd*>(nullptr),
+                                     static_cast<TPrintPreviewWnd*>(PdfPreviewWnd())}) {
+        QStringList markup = PagesMarkup(2);
+        EXPECT_EQ(PreviewDocument(markup, true, window), 2);
+    }
+    PreviewProgressWnd()->removeEventFilter(&progressShown);
+    Vcl::SetPrinter(std::move(previous));
+    EXPECT_TRUE(Dialogs.Modal.isEmpty());
+    EXPECT_EQ(progressShown.Shown, 0);
+    EXPECT_TRUE(Dialogs.Boxes.isEmpty());
+}
+
 TEST_F(PrintPreviewTest, TheRangeDialogKeepsItsNumbersWithinThePages)
 {
     PrintPreviewWnd()->SetAllowPrintRange(true);

@@ -534,6 +534,27 @@ TEST_F(Vat7DeclarationWndTest, OtherDataAndTheSigner)
     EXPECT_EQ(declaration.GetVat7Data()->Boxes().VatZdCount().GetValue(), 2u);
 }
 
+// The count has no top of the window's own: the up-down stops at its classic 100, by its arrow
+// and by the arrow key alike, and 100 is what is stored.
+TEST_F(Vat7DeclarationWndTest, TheAttachmentCountStopsAtTheUpDownsOwnTop)
+{
+    Qmdataspace::TVat7_v17 declaration;
+    declaration.GetVat7Data()->Boxes().VatZdCount().SetValue(99);
+    TVat7DeclarationWnd& window = Open(TVat7Edition::V17, declaration);
+    TVat7OtherDataFrame& others = *window.OthersFrame;
+    window.PageControl->setCurrentWidget(window.TSOthers);
+    Testing::ClickThroughWindowAt(others.CBVatZd, QPoint(4, others.CBVatZd->height() / 2));
+    ASSERT_TRUE(others.EVatZdCount->isEnabled());
+    EXPECT_EQ(others.EVatZdCount->text(), QStringLiteral("99"));
+    Testing::ClickThroughWindow(others.UDVatZdCount->UpButton());
+    Testing::ClickThroughWindow(others.UDVatZdCount->UpButton());
+    EXPECT_EQ(others.EVatZdCount->text(), QStringLiteral("100"));
+    Testing::ClickThroughWindow(others.EVatZdCount);
+    Testing::KeyThroughWindow(&window, Qt::Key_Up);
+    EXPECT_EQ(others.EVatZdCount->text(), QStringLiteral("100"));
+    EXPECT_EQ(declaration.GetVat7Data()->Boxes().VatZdCount().GetValue(), 100u);
+}
+
 // The window is reused for every declaration of its edition. Showing a declaration sets its
 // VAT-ZD tick without opening or closing the count: only a change made in the page does that,
 // so the count stays as the last change left it.
