@@ -372,6 +372,44 @@ TEST_F(PeriodFilterTest, TheChosenPeriodStaysMarkedBesideTheListAndBackspaceTake
     EXPECT_EQ(Span(window), QStringLiteral("2024-01-01/2024-12-31"));
 }
 
+// The tree beside a list always shows the period the list is filtered by: Ctrl with a click or
+// with Space, or a click below the nodes, leaves the chosen node selected and the list as it is.
+TEST_F(PeriodFilterTest, TheChosenPeriodCannotBeUnmarkedWhileTheListStaysFiltered)
+{
+    FreezeOn(2024, 5, 15);
+    Vcl::TForm form;
+    form.resize(320, 900);
+    auto* frame = new TPanelPeriodFilterFrame(&form);
+    frame->setGeometry(0, 0, 320, 900);
+    TPanelPeriodFilterWnd& window = *frame->GetFilterWnd();
+    Count(window);
+    window.LoadCurrentYear();
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QWidget* nodes = window.TreeView->viewport();
+    QTreeWidgetItem* march = window.YearNode->child(0)->child(2);
+    Testing::ClickThroughWindowAt(nodes, window.TreeView->visualItemRect(march).center());
+    ASSERT_EQ(Changes, 1);
+    const auto stillMarch = [&] {
+        EXPECT_EQ(window.TreeView->selectedItems(), QList<QTreeWidgetItem*>{march});
+        EXPECT_EQ(window.TreeView->currentItem(), march);
+        EXPECT_TRUE(window.IsActive());
+        EXPECT_EQ(Span(window), QStringLiteral("2024-03-01/2024-03-31"));
+        EXPECT_EQ(Changes, 1);
+    };
+    Testing::ClickThroughWindowAt(nodes, window.TreeView->visualItemRect(march).center(), Qt::LeftButton,
+                                  Qt::ControlModifier);
+    stillMarch();
+    Testing::KeyThroughWindow(&form, Qt::Key_Space, Qt::ControlModifier);
+    stillMarch();
+    QTreeWidgetItem* today = window.TodayNode;
+    const QRect last = window.TreeView->visualItemRect(today);
+    ASSERT_LT(last.bottom() + 30, nodes->height());
+    Testing::ClickThroughWindowAt(nodes, QPoint(40, last.bottom() + 30));
+    stillMarch();
+}
+
 TEST_F(PeriodFilterTest, ThePeriodTreeAsTheBookkeeperSeesIt)
 {
     TPanelPeriodFilterFrame frame;
