@@ -41,6 +41,8 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
+#include <functional>
+
 using namespace Resultgridsample;
 
 namespace {
@@ -459,6 +461,8 @@ public:
     bool CanOutputObject(TBasicDataObject*, QString& name) override
     {
         name = QStringLiteral("Faktura");
+        if (OnObject)
+            OnObject();
         return true;
     }
     void BuildObjectDocument(TBasicDataObject*, QStringList& lines) override
@@ -474,6 +478,8 @@ public:
         name = QStringLiteral("Faktura");
     }
     QString Folder;
+    // Told as each object's output begins.
+    std::function<void()> OnObject;
     // A document the real renderer can lay out.
     bool RealDocument = false;
 };
@@ -524,6 +530,16 @@ TEST_F(ObjectOutputTest, ObjectsNamedAlikeGetNumberedFilesAndThePasswordIsAskedO
     EXPECT_TRUE(Window->isEnabled());
 }
 
+TEST_F(ObjectOutputTest, AnObjectWithoutAFolderIsWrittenInTheRootFolder)
+{
+    Window->Folder.clear();
+    Printing.PdfWriteFails = true; // nothing lands in the root folder of the machine running the test
+    Window->SelectResultFrame->SelectOnlyRowAt(0);
+    Window->PrintSelectedObjects(true, true, false);
+    EXPECT_EQ(Printing.PdfAsked, QStringList{QStringLiteral("/Faktura.pdf")});
+    EXPECT_TRUE(Dialogs.Boxes.isEmpty());
+}
+
 TEST_F(ObjectOutputTest, AFileLeftFromBeforeIsReplacedOnlyAfterYes)
 {
     QFile old(Pdf("Faktura.pdf"));
@@ -568,7 +584,7 @@ TEST_F(ObjectOutputTest, SigningErrorsOfferAbortRetryAndIgnore)
     }
 }
 
-TEST_F(ObjectOutputTest, RetryAfterASigningErrorSignsTheSameFileAgain)
+TEST_F(ObjectOutputTest, RetryAfterASigningErrorSignsTheSameFileAgainWithAnyKeptPassword)
 {
     // The first box is answered Retry, and by then the cause is gone.
     class TRetryOnce : public TRecordingDialogService {
@@ -582,15 +598,39 @@ TEST_F(ObjectOutputTest, RetryAfterASigningErrorSignsTheSameFileAgain)
         TFakePrintingServices* Fake = nullptr;
     } dialogs;
     dialogs.Fake = &Printing;
-    Printing.SignError = QStringLiteral("Nie można otworzyć pliku certyfikatu.");
-    Window->PrintSelectedObjects(true, true, true);
-    ASSERT_EQ(dialogs.Boxes.size(), 1);
-    EXPECT_EQ(Printing.PdfWritten.size(), 3);
-    ASSERT_EQ(Printing.Signed.size(), 4);
-    EXPECT_EQ(Printing.Signed[0].InputFileName, Pdf("Faktura.pdf"));
-    EXPECT_EQ(Printing.Signed[1].InputFileName, Pdf("Faktura.pdf"));
-    // A failed signing keeps no password, so the retry asks for it again; then it is kept.
-    EXPECT_EQ(Printing.PasswordPrompts, 2);
+    struct Case {
+        int FailingObject;
+        const char* File;
+        int Prompts;
+    };
+    // Failing at the first object no signing has succeeded yet, so no password is kept and the
+    // retry asks for it; failing at the second, the password kept from the first signs the retry
+    // and the third object without a question.
+    for (const Case& c : {Case{1, "Faktura.pdf", 2}, Case{2, "Faktura (1).pdf", 1}}) {
+        SCOPED_TRACE(c.FailingObject);
+        for (const QString& name : QDir(Folder.path()).entryList({QStringLiteral("*.pdf")}))
+            QFile::remove(Folder.filePath(name));
+        Printing.Remembered.ForgetPassword();
+        Printing.PdfWritten.clear();
+        Printing.Signed.clear();
+        Printing.PasswordPrompts = 0;
+        dialogs.Boxes.clear();
+        int objects = 0;
+        Window->OnObject = [&] {
+            if (++objects == c.FailingObject)
+                Printing.SignError = QStringLiteral("Nie można otworzyć pliku certyfikatu.");
+        };
+        Window->PrintSelectedObjects(true, true, true);
+        ASSERT_EQ(dialogs.Boxes.size(), 1);
+        EXPECT_EQ(Printing.PdfWritten.size(), 3);
+        ASSERT_EQ(Printing.Signed.size(), 4);
+        EXPECT_EQ(Printing.Signed[c.FailingObject - 1].InputFileName, Pdf(c.File));
+        EXPECT_EQ(Printing.Signed[c.FailingObject].InputFileName, Pdf(c.File));
+        EXPECT_EQ(Printing.PasswordPrompts, c.Prompts);
+        for (const TPDFSignatureParams& signing : Printing.Signed)
+            EXPECT_EQ(signing.PFXPassword, QStringLiteral("tajne"));
+    }
+    Window->OnObject = nullptr;
 }
 
 TEST_F(ObjectOutputTest, ProgressNamesEachObjectAndAbortStopsAfterIt)
