@@ -42,7 +42,8 @@ struct TSelectResultFrameCsvSettings {
     TColsRange Columns;
     char Separator = ';';
     char DecimalSeparator = ',';
-    // A date pattern with fixed separators ("yyyy-mm-dd", "DD.MM.YYYY" ...).
+    // A date pattern of FormatDateTime ("yyyy-mm-dd", "DD/MM/YYYY" ...): "/" is the regional
+    // date separator.
     QByteArray DateFormat;
     // The file's character set, as the character-set frame codes it.
     int Charset = 0;

@@ -6,6 +6,7 @@
 #include "foundation/windows/tests/recordingdialogservice.h"
 #include "foundation/windows/tests/windowtestfixture.h"
 #include "gui/framework/charsetframe.h"
+#include "gui/framework/dateformatframe.h"
 #include "gui/framework/progresswnd.h"
 #include "gui/framework/reportformat.h"
 #include "gui/framework/tests/fakeprintingservices.h"
@@ -218,6 +219,84 @@ TEST_F(ListExportTest, CsvLinesOfMixedTypesInTheChosenCharset)
     Window->SelectResultFrame->WriteCsv(lines, settings);
     EXPECT_EQ(lines, QList<QByteArray>{"Nazwa;Data"});
     EXPECT_FALSE(Window->SelectResultFrame->Busy);
+}
+
+// Only the shown text of a Text cell has its CR LF pairs made spaces (as the grid shows it);
+// every other cell keeps its line breaks, and the field that holds one is quoted.
+TEST_F(ListExportTest, CsvKeepsTheLineBreaksOfEveryCellButAShownTextCell)
+{
+    struct Case {
+        const char* Type;
+        bool Hidden;
+        const char* Value;
+        QByteArray Written;
+    };
+    const Case cases[] = {
+        {"6", false, "ul. Długa 1\r\nKraków", "\"ul. D\xB3uga 1\r\nKrak\xF3w\""},
+        {"10", false, "pierwsza\ndruga", "\"pierwsza\ndruga\""},
+        {"10", true, "ukryta\r\nuwaga", "\"ukryta\r\nuwaga\""},
+        {"10", false, "widoczna\r\nuwaga", "widoczna uwaga"},
+    };
+    Datacore::TServerLists lists;
+    lists.ColumnNumbers = {"1"};
+    lists.Aliases = {"Id"};
+    lists.Types = {"3"};
+    lists.Values = {"1"};
+    Window->SelectResultFrame->HiddenColumns.Clear();
+    int column = 1;
+    for (const Case& c : cases) {
+        ++column;
+        lists.ColumnNumbers << QByteArray::number(column);
+        lists.Aliases << "Pole" + QByteArray::number(column);
+        lists.Types << c.Type;
+        lists.Values << "";
+        if (c.Hidden)
+            Window->SelectResultFrame->HiddenColumns.Include(column);
+    }
+    Link.Answer = lists;
+    Window->RunQuery();
+    // The store's lists bring whole CR LF pairs; each cell holds what its case gives.
+    TSelectRecord* row = Window->Query->GetResult()->GetRecord(0);
+    for (size_t i = 0; i < std::size(cases); ++i)
+        row->GetField(unsigned(i) + 1)->SetValue(QString::fromUtf8(cases[i].Value));
+    Window->FillResult();
+    TSelectResultFrameCsvSettings settings;
+    settings.Separator = ';';
+    settings.DecimalSeparator = ',';
+    settings.DateFormat = "yyyy-mm-dd";
+    settings.Charset = 11; // Windows-1250
+    settings.WithHeader = false;
+    QList<QByteArray> lines;
+    Window->SelectResultFrame->WriteCsv(lines, settings);
+    ASSERT_EQ(lines.size(), 1);
+    const QList<QByteArray> fields = lines[0].split(';');
+    ASSERT_EQ(fields.size(), qsizetype(std::size(cases)) + 1);
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(fields[qsizetype(i) + 1], cases[i].Written) << cases[i].Value;
+}
+
+// The date pattern is the user's choice as the date functions read it: "/" stands for the
+// regional date separator, the dot of the Polish settings.
+TEST_F(ListExportTest, CsvDatesTakeTheRegionalDateSeparatorForTheSlashOfThePattern)
+{
+    TCsvReportWnd* dialog = CsvReportWnd();
+    const QString path = Folder.filePath(QStringLiteral("daty.csv"));
+    AnswerExport(dialog, path, false);
+    const auto answer = Dialogs.OnModal;
+    Dialogs.OnModal = [dialog, answer](Vcl::TForm& form) {
+        if (&form == dialog) {
+            dialog->RBSemicolon->click();
+            dialog->DateFormatFrame->CBDateFormat->setCurrentIndex(
+                dialog->DateFormatFrame->CBDateFormat->findText(QStringLiteral("DD/MM/RRRR")));
+        }
+        answer(form);
+    };
+    Window->ExportCsv();
+    QList<QByteArray> dates;
+    for (const QByteArray& line : ListExportFileBytes(path).split('\n'))
+        if (const QList<QByteArray> fields = line.split(';'); fields.size() > 1)
+            dates << fields[1]; // the name, then the date: the id is hidden
+    EXPECT_EQ(dates, (QList<QByteArray>{"05.03.2026", "", "31.12.2025"}));
 }
 
 TEST_F(ListExportTest, CsvFileEndsEveryLineWithCrLfAndHasNoBom)
