@@ -410,6 +410,19 @@ TEST_F(PeriodFilterTest, TheChosenPeriodCannotBeUnmarkedWhileTheListStaysFiltere
     stillMarch();
 }
 
+TEST_F(PeriodFilterTest, ThePeriodWindowsKeepTheirDesignCaptionsAndTheTypeButtonItsOwnFont)
+{
+    TListPeriodFilterWnd list;
+    TPanelPeriodFilterWnd panel;
+    Translate(&list);
+    Translate(&panel);
+    EXPECT_EQ(list.Caption(), QStringLiteral("ListPeriodFilterWnd"));
+    EXPECT_EQ(panel.Caption(), QStringLiteral("PanelPeriodFilterWnd"));
+    EXPECT_EQ(list.font().family(), QStringLiteral("Arial"));
+    EXPECT_EQ(list.SBPeriodType->font().family(), QStringLiteral("Tahoma"));
+    EXPECT_EQ(list.SBPeriodType->font().pixelSize(), 13);
+}
+
 TEST_F(PeriodFilterTest, ThePeriodTreeAsTheBookkeeperSeesIt)
 {
     TPanelPeriodFilterFrame frame;
