@@ -143,13 +143,13 @@ TEST(LayoutFaults, NamesWhatIsCutOrCoveredAndNothingElse)
          nullptr},
         {"a control over the empty end of a label's room",
          [](QWidget& w) {
-             Placed(new QLabel(QStringLiteral("::"), &w), {120, 21, 37, 16});
+             Placed(new QLabel(QStringLiteral("::"), &w), {120, 18, 37, 30});
              (new QLineEdit(&w))->setGeometry(135, 18, 116, 30);
          },
          nullptr},
         {"a control over a label's text",
          [](QWidget& w) {
-             Placed(new QLabel(QStringLiteral("Data wystawienia:"), &w), {120, 21, 120, 16});
+             Placed(new QLabel(QStringLiteral("Data wystawienia:"), &w), {120, 18, 200, 30});
              (new QLineEdit(&w))->setGeometry(135, 18, 116, 30);
          },
          "drawn over"},
