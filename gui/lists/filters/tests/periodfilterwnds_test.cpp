@@ -330,23 +330,37 @@ TEST_F(PeriodFilterTest, ARightClickChoosesANodeToo)
     EXPECT_EQ(window.GetValue(0), QStringLiteral("%1-04-01").arg(window.YearNode->child(0)->text(0)));
 }
 
+// The period tree of the current year in its frame, with a field standing for the list beside
+// it, in a window shown and active.
+struct TPeriodTreeBesideList {
+    explicit TPeriodTreeBesideList(int height)
+    {
+        Form.resize(440, height);
+        auto* frame = new TPanelPeriodFilterFrame(&Form);
+        frame->setGeometry(0, 0, 320, height);
+        List = new Vcl::TEdit(&Form);
+        List->setGeometry(330, 10, 100, 22);
+        Window = frame->GetFilterWnd();
+        Window->LoadCurrentYear();
+        Form.show();
+        Form.activateWindow();
+    }
+    Vcl::TForm Form;
+    Vcl::TEdit* List = nullptr;
+    TPanelPeriodFilterWnd* Window = nullptr;
+};
+
 // The tree keeps the chosen period marked, on the button face, while the user works in the list
 // beside it; Backspace takes him from a month to its whole year.
 TEST_F(PeriodFilterTest, TheChosenPeriodStaysMarkedBesideTheListAndBackspaceTakesTheYear)
 {
     FreezeOn(2024, 5, 15);
-    Vcl::TForm form;
-    form.resize(440, 520);
-    auto* frame = new TPanelPeriodFilterFrame(&form);
-    frame->setGeometry(0, 0, 320, 520);
-    auto* list = new Vcl::TEdit(&form);
-    list->setGeometry(330, 10, 100, 22);
-    TPanelPeriodFilterWnd& window = *frame->GetFilterWnd();
+    TPeriodTreeBesideList beside(520);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&beside.Form));
+    Vcl::TForm& form = beside.Form;
+    Vcl::TEdit* list = beside.List;
+    TPanelPeriodFilterWnd& window = *beside.Window;
     Count(window);
-    window.LoadCurrentYear();
-    form.show();
-    form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     QTreeWidgetItem* march = window.YearNode->child(0)->child(2);
     window.TreeView->scrollToItem(march);
     Testing::ClickThroughWindowAt(window.TreeView->viewport(), window.TreeView->visualItemRect(march).center());
@@ -377,16 +391,11 @@ TEST_F(PeriodFilterTest, TheChosenPeriodStaysMarkedBesideTheListAndBackspaceTake
 TEST_F(PeriodFilterTest, TheChosenPeriodCannotBeUnmarkedWhileTheListStaysFiltered)
 {
     FreezeOn(2024, 5, 15);
-    Vcl::TForm form;
-    form.resize(320, 900);
-    auto* frame = new TPanelPeriodFilterFrame(&form);
-    frame->setGeometry(0, 0, 320, 900);
-    TPanelPeriodFilterWnd& window = *frame->GetFilterWnd();
+    TPeriodTreeBesideList beside(900); // room below the nodes
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&beside.Form));
+    Vcl::TForm& form = beside.Form;
+    TPanelPeriodFilterWnd& window = *beside.Window;
     Count(window);
-    window.LoadCurrentYear();
-    form.show();
-    form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     QWidget* nodes = window.TreeView->viewport();
     QTreeWidgetItem* march = window.YearNode->child(0)->child(2);
     Testing::ClickThroughWindowAt(nodes, window.TreeView->visualItemRect(march).center());
