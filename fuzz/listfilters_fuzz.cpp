@@ -10,6 +10,8 @@
 #include "gui/lists/tests/resultgridsample.h"
 
 #include "datacore/selectquery.h"
+#include "foundation/textmorphlib.h"
+#include "platform/os/filenames.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -22,6 +24,8 @@ namespace {
 struct TListFiltersFuzzList {
     TListFiltersFuzzList()
     {
+        // The saved state escapes its values through the text-conversion library.
+        Textmorph::InitTextmorph(Platform::ProgramFile(QStringLiteral("textmorph.dll")));
         Link.Answer = Resultgridsample::SampleLists(Resultgridsample::SampleRows());
         Query.SetQueryId(50);
         Query.SetOrderMode(TSelectQuery::omNone);

@@ -75,16 +75,12 @@ int TrySignWrittenPdf(TPrintingServices& services, const QString& path, const TS
         error = QString::fromUtf8(e.what());
     }
     WipeText(params.PFXPassword);
-    if (failed) {
-        // The kept password goes too: a certificate replaced under the same name (or a password
-        // that no longer opens it) would otherwise fail every signing without ever asking again.
-        WipeText(password);
-        remembered.ForgetPassword();
-        return -1;
-    }
-    remembered.Remember(details.CertificateFile, password);
+    // A failed signing leaves the kept certificate and password as they were: a retry, and the
+    // next document, sign with them again without asking.
+    if (!failed)
+        remembered.Remember(details.CertificateFile, password);
     WipeText(password);
-    return 1;
+    return failed ? -1 : 1;
 }
 
 bool PreviewAsksToPrint(const std::function<bool()>& readControls, const std::function<void(QStringList&)>& build,

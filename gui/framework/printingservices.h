@@ -91,8 +91,9 @@ TPrintingServices* PrintingServicesOrTell();
 // Signs the written PDF in place with the certificate the user chose in the signature
 // dialog. The password is asked for only when no signing with the same certificate file has
 // succeeded before (or the password was forgotten since); a successful signing remembers the
-// file and its password. A cancelled prompt ends quietly; a signing error is shown to the user
-// and forgets the kept password, and the unsigned file stays as written. True when signed.
+// file and its password. A cancelled prompt ends quietly; a signing error is shown to the user,
+// keeps whatever password was kept before, and the unsigned file stays as written. True when
+// signed.
 bool SignWrittenPdf(TPrintingServices& services, const QString& path, const TSignatureDetails& details);
 // The same signing for callers that choose how to go on after an error: 1 signed, 0 the
 // password prompt was cancelled, -1 signing failed with the message in error (not shown).

@@ -20,9 +20,7 @@ TListDictionaryFilterWnd::TListDictionaryFilterWnd(Vcl::TComponent* owner, QWidg
     SBCheck = Filterwndparts::NewCheckButton(this, 300, 19, 27);
     DictionaryComboFrame = new TDictionaryComboFrm(this, this);
     DictionaryComboFrame->SetName(QStringLiteral("DictionaryComboFrame"));
-    // Down to the window's bottom edge rather than the designed 38 beyond it: the frame's list
-    // and buttons are 28 high at most, and no control reaches out of its window.
-    DictionaryComboFrame->setGeometry(0, 19, 298, 52 - 19);
+    DictionaryComboFrame->setGeometry(0, 19, 298, 38);
     // The add and delete buttons sit where this window places them, at the frame's right.
     DictionaryComboFrame->SBAdd->move(248, 0);
     DictionaryComboFrame->SBDelete->move(273, 0);

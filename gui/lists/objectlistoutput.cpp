@@ -119,11 +119,7 @@ void TObjectListBaseWnd::PrintSelectedObjects(bool selectedOnly, bool toPdf, boo
             params.AskForPath = false;
             QString folder, base;
             GetOutputFileName(object.get(), folder, base);
-            // No folder would put the file in the root of the file system, where a user cannot
-            // write: every save would fail without a word and the output would be lost. The
-            // user's documents folder takes the place of the drive's root.
-            if (folder.isEmpty())
-                folder = Vcl::DefaultFileFolder();
+            // An empty folder thus gives a file in the root folder.
             if (!folder.endsWith(QLatin1Char('/')))
                 folder += QLatin1Char('/');
             QString path = folder + base + QStringLiteral(".pdf");

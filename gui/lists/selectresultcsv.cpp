@@ -1,5 +1,5 @@
-// The grid's CSV writer: the visible rows in display order, the chosen columns, each value in
-// a form another program reads back the same whatever the user's regional settings.
+// The grid's CSV writer: the visible rows in display order, the chosen columns; numbers, times
+// and booleans in fixed forms, dates in the pattern the user chose.
 #include "datacore/selectfield.h"
 #include "datacore/selectrecord.h"
 #include "datacore/selectresult.h"
@@ -21,16 +21,11 @@ enum : uint32_t {
     CsvTypeTime = 9,
 };
 
-// The cell as the grid shows it; a value written on several lines stays on one.
+// The cell as the grid shows it: only the shown text cells had their CR LF pairs made spaces;
+// any other line break stays and the CSV encoder quotes the field that holds it.
 QString CsvCellText(const TSelectField& field)
 {
-    QString text = field.DisplayText.isEmpty() ? field.GetValue() : field.DisplayText;
-    if (text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'))) {
-        text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-        text.replace(QLatin1Char('\r'), QLatin1Char(' '));
-        text.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    }
-    return text;
+    return field.DisplayText.isEmpty() ? field.GetValue() : field.DisplayText;
 }
 
 // Very small and very large numbers in plain notation with the same significant digits: an
@@ -113,17 +108,19 @@ void TSelectResultFrame::WriteCsv(QList<QByteArray>& lines, const TSelectResultF
                         text = FormatNumberForExport(field->AsDouble(), settings.DecimalSeparator);
                         break;
                     case CsvTypeDateTime: {
-                        // The empty date stays an empty field, never 1899-12-30.
+                        // The empty date stays an empty field, never 1899-12-30. The date is
+                        // written as the user's pattern asks, "/" being the regional date
+                        // separator; the time keeps its fixed form.
                         const TDateTime moment = field->AsDateTime();
                         if (moment != 0)
-                            text = FormatDateTimeLiteral(dateFormat, moment) + QLatin1Char(' ') +
+                            text = FormatDateTime(dateFormat, moment) + QLatin1Char(' ') +
                                    FormatDateTimeLiteral(timeFormat, moment);
                         break;
                     }
                     case CsvTypeDate: {
                         const TDateTime date = field->AsDate();
                         if (date != 0)
-                            text = FormatDateTimeLiteral(dateFormat, date);
+                            text = FormatDateTime(dateFormat, date);
                         break;
                     }
                     case CsvTypeTime:

@@ -2,21 +2,16 @@
 // state of the header filters.
 #include "datacore/selectresult.h"
 #include "foundation/numbers.h"
+#include "foundation/textmorphlib.h"
 #include "foundation/xmlutils.h"
 #include "gui/lists/filters/listfilter.h"
 #include "gui/lists/filters/listheadermultifilterwnd.h"
 #include "gui/lists/selectresultframe.h"
+#include "platform/os/ansicodec.h"
 
 #include <QHeaderView>
 
 #include <libxml/tree.h>
-
-namespace {
-
-// A saved filter state is a few values per column: far below this. A larger text is not one.
-constexpr qsizetype kFiltersXmlLimit = 64 * 1024 * 1024;
-
-} // namespace
 
 struct TSelectResultFrame::TFilterValuesRoom {
     TListFilterBaseFrame::TColumnValuesRoomPtr Collecting = TListFilterBaseFrame::NewColumnValuesRoom();
@@ -242,11 +237,10 @@ void TSelectResultFrame::SetColumnFilterLocked(int column, bool locked)
             Filters[i]->Window->SetLocked(locked);
 }
 
-// The text is UTF-8, not the 8-bit code page: it carries no XML declaration, so only UTF-8
-// parses back with its Polish letters intact and every value survives a save and a load.
+// The text is in the system's 8-bit code page and carries no XML declaration.
 QByteArray TSelectResultFrame::SaveFiltersXml()
 {
-    QByteArray text = "<filters>\r\n";
+    QString text = QStringLiteral("<filters>\r\n");
     for (unsigned i = 0; i < Filters.Count(); ++i) {
         TListFilter* filter = Filters[i];
         if (!IsHeaderFilter(filter))
@@ -256,24 +250,26 @@ QByteArray TSelectResultFrame::SaveFiltersXml()
         const int unticked = window->GetSelectedCount();
         // The shorter list is stored; on a tie the ticked values.
         const bool positive = unticked >= ticked;
-        text += "<filter column=\"" + QByteArray::number(filter->Column) + "\" rows=\"" +
-                QByteArray::number(ticked + unticked) + "\" positive=\"" + (positive ? "1" : "0") + "\" >\r\n";
+        text += QStringLiteral("<filter column=\"%1\" rows=\"%2\" positive=\"%3\" >\r\n")
+                    .arg(filter->Column)
+                    .arg(ticked + unticked)
+                    .arg(positive ? 1 : 0);
         const int listed = positive ? ticked : unticked;
         for (int v = 0; v < listed; ++v) {
             const QString value = positive ? window->GetValue(v) : window->GetSelectedValue(v);
-            text += "<value>" + XmlEscape(value.toUtf8()) + "</value>\r\n";
+            text += QStringLiteral("<value>") + Textmorph::FilterEntitiesIn_2(value) + QStringLiteral("</value>\r\n");
         }
-        text += "</filter>\r\n";
+        text += QStringLiteral("</filter>\r\n");
     }
-    text += "</filters>\r\n";
-    return text;
+    text += QStringLiteral("</filters>\r\n");
+    return Platform::StringToAnsi(text);
 }
 
 void TSelectResultFrame::LoadFiltersXml(const QByteArray& text)
 {
-    if (text.size() > kFiltersXmlLimit)
-        return;
-    XmlDocument doc = XmlParseText(text);
+    // The text is read in the code page it is written in; without a declaration the parser
+    // takes its UTF-8 form as it stands.
+    XmlDocument doc = XmlParseText(Platform::AnsiToString(text).toUtf8());
     const xmlNode* root = doc ? xmlDocGetRootElement(doc.get()) : nullptr;
     if (!root)
         return;

@@ -42,7 +42,8 @@ struct TSelectResultFrameCsvSettings {
     TColsRange Columns;
     char Separator = ';';
     char DecimalSeparator = ',';
-    // A date pattern with fixed separators ("yyyy-mm-dd", "DD.MM.YYYY" ...).
+    // A date pattern of FormatDateTime ("yyyy-mm-dd", "DD/MM/YYYY" ...): "/" is the regional
+    // date separator.
     QByteArray DateFormat;
     // The file's character set, as the character-set frame codes it.
     int Charset = 0;
@@ -262,8 +263,8 @@ public:
     virtual void ClearFilterValues();
     virtual void SetColumnFilter(int column, const QString& text, bool active);
     virtual void SetColumnFilterLocked(int column, bool locked);
-    // The ticks of every header filter as a <filters> text (UTF-8, CR LF line ends), and back;
-    // a text that does not parse, or is too large to be one, changes nothing.
+    // The ticks of every header filter as a <filters> text (the 8-bit code page, CR LF line
+    // ends), and back; a text that does not parse changes nothing.
     virtual QByteArray SaveFiltersXml();
     virtual void LoadFiltersXml(const QByteArray& text);
 

@@ -49,6 +49,17 @@ void TTreeView::drawRow(QPainter* painter, const QStyleOptionViewItem& option, c
     QTreeWidget::drawRow(painter, unfocused, index);
 }
 
+QItemSelectionModel::SelectionFlags TTreeView::selectionCommand(const QModelIndex& index, const QEvent* event) const
+{
+    if (!index.isValid())
+        return QItemSelectionModel::NoUpdate;
+    const QItemSelectionModel::SelectionFlags command = QTreeWidget::selectionCommand(index, event);
+    // The toolkit's single selection lets Ctrl take the node out of it; the classic tree keeps it.
+    if (command & QItemSelectionModel::Deselect)
+        return QItemSelectionModel::ClearAndSelect | (command & (QItemSelectionModel::Rows | QItemSelectionModel::Columns));
+    return command;
+}
+
 void TTreeView::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Backspace && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {

@@ -25,6 +25,10 @@ public:
     void SetRightClickSelect(bool select) { FRightClickSelect = select; }
 
 protected:
+    // One node always stays selected: a node the user points at is selected alone (Ctrl does
+    // not take the selection away), and the empty room beside the nodes changes nothing.
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event = nullptr) const override;
     // Backspace goes to the parent of the selected node.
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

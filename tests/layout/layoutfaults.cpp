@@ -4,6 +4,7 @@
 #include "gui/lists/selectresultframe.h"
 #include "ledger/windows/bookitemsframe.h"
 #include "platform/vcl/component.h"
+#include "platform/vcl/form.h"
 #include "platform/vcl/panel.h"
 #include "platform/vcl/virtuallistview.h"
 
@@ -119,8 +120,17 @@ private:
     // draws nothing but its text, aligned in it (nothing while it has none): a label designed a
     // pixel or two wider than its window's client, its end clipped, cuts nothing while the
     // text stands within.
+    // A frame of the class library draws no border of its own: what shows of it is its shown
+    // controls, so a frame designed to reach past the controls in it cuts nothing there.
     static QRect DrawnPart(const QWidget* widget)
     {
+        if (dynamic_cast<const Vcl::TFrame*>(widget)) {
+            QRect drawn;
+            for (const QObject* object : widget->children())
+                if (auto* part = qobject_cast<const QWidget*>(object); part && part->isVisible() && !part->isWindow())
+                    drawn |= DrawnPart(part).translated(widget->pos());
+            return drawn.isNull() ? widget->geometry() : drawn & widget->geometry();
+        }
         auto* label = qobject_cast<const QLabel*>(widget);
         if (!label || label->wordWrap() || !label->pixmap().isNull() || label->frameShape() != QFrame::NoFrame ||
             label->textFormat() == Qt::RichText)
@@ -158,7 +168,8 @@ private:
     // it; any other overlap covers a part of one of the two.
     static bool Overlap(const QWidget* a, const QWidget* b)
     {
-        if (!a->geometry().intersects(b->geometry()))
+        // Where the room of a label reaches past its text, a control there covers nothing of it.
+        if (!DrawnPart(a).intersects(DrawnPart(b)))
             return false;
         auto picture = [](const QWidget* w) {
             auto* label = qobject_cast<const QLabel*>(w);

@@ -141,6 +141,36 @@ TEST(LayoutFaults, NamesWhatIsCutOrCoveredAndNothingElse)
              Placed(new QLabel(frame), {0, 8, 400, 20});
          },
          nullptr},
+        {"a control over the empty end of a label's room",
+         [](QWidget& w) {
+             Placed(new QLabel(QStringLiteral("::"), &w), {120, 18, 37, 30});
+             (new QLineEdit(&w))->setGeometry(135, 18, 116, 30);
+         },
+         nullptr},
+        {"a control over a label's text",
+         [](QWidget& w) {
+             Placed(new QLabel(QStringLiteral("Data wystawienia:"), &w), {120, 18, 200, 30});
+             (new QLineEdit(&w))->setGeometry(135, 18, 116, 30);
+         },
+         "drawn over"},
+        {"a frame reaching past its parent below its controls",
+         [](QWidget& w) {
+             auto* window = new QWidget(&w);
+             window->setGeometry(10, 10, 327, 52);
+             auto* frame = new Vcl::TFrame(nullptr, window);
+             frame->setGeometry(0, 19, 298, 38);
+             (new QLineEdit(frame))->setGeometry(0, 0, 298, 24);
+         },
+         nullptr},
+        {"a frame whose control stands out of its parent",
+         [](QWidget& w) {
+             auto* window = new QWidget(&w);
+             window->setGeometry(10, 10, 327, 52);
+             auto* frame = new Vcl::TFrame(nullptr, window);
+             frame->setGeometry(0, 19, 298, 38);
+             (new QLineEdit(frame))->setGeometry(0, 14, 298, 24);
+         },
+         "leaves its parent's room"},
         {"two controls over each other",
          [](QWidget& w) {
              (new QCheckBox(QStringLiteral("Pokaż"), &w))->setGeometry(10, 10, 100, 22);

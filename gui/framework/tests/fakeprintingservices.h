@@ -47,6 +47,8 @@ public:
                 return false; // the save dialog was cancelled
             params.UsersPath = ChosenPath;
         }
+        if (PdfWriteFails)
+            return false;
         QFile file(params.AskForPath ? params.UsersPath : fileName);
         if (!file.open(QIODevice::WriteOnly))
             return false;
@@ -90,6 +92,7 @@ public:
     QStringList PdfAsked, PdfWritten;
     TPDFParams LastPdfParams;
     QString ChosenPath;
+    bool PdfWriteFails = false; // asked, then nothing written
     QList<TPDFSignatureParams> Signed;
     QString SignError;
     bool PdfRuns = true;

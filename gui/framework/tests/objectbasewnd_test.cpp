@@ -284,7 +284,7 @@ TEST_F(ObjectBaseWnd, OnlyAnotherCertificateFileAsksForThePasswordAgain)
     EXPECT_FALSE(printing.Remembered.IsSameFile(lower));
 }
 
-TEST_F(ObjectBaseWnd, SigningErrorKeepsTheUnsignedFileOpensNothingAndForgetsThePassword)
+TEST_F(ObjectBaseWnd, SigningErrorKeepsTheUnsignedFileOpensNothingAndKeepsThePassword)
 {
     TCustomerTestWnd wnd;
     OpenStored(wnd);
@@ -299,12 +299,14 @@ TEST_F(ObjectBaseWnd, SigningErrorKeepsTheUnsignedFileOpensNothingAndForgetsTheP
     EXPECT_TRUE(QFile::exists(InDir("b.pdf")));
     EXPECT_TRUE(wnd.OutputDone);
     EXPECT_EQ(Opened(), QList<QUrl>{QUrl::fromLocalFile(InDir("a.pdf"))});
-    EXPECT_TRUE(printing.Remembered.PasswordFor(certificate).isEmpty());
+    EXPECT_EQ(printing.Remembered.PasswordFor(certificate), QStringLiteral("tajne"));
 
     printing.SignError.clear();
     AskToSign(certificate, "c.pdf");
     wnd.SaveToPdf(false, false, true, true, false);
-    EXPECT_EQ(printing.PasswordPrompts, 2); // asked again after the failure
+    EXPECT_EQ(printing.PasswordPrompts, 1); // the kept password signs after the failure too
+    ASSERT_EQ(printing.Signed.size(), 3);
+    EXPECT_EQ(printing.Signed[2].PFXPassword, QStringLiteral("tajne"));
 }
 
 TEST_F(ObjectBaseWnd, CancelledSigningStepsEndQuietly)

@@ -1,6 +1,7 @@
 #include "gui/lists/filters/filterwndparts.h"
 
 #include "foundation/guiglossa.h"
+#include "gui/framework/formfonts.h"
 #include "gui/lists/filters/multifilterglyphs.h"
 #include "platform/os/clock.h"
 #include "platform/vcl/anchors.h"
@@ -39,6 +40,8 @@ Vcl::TSpeedButton* NewPeriodTypeButton(Vcl::TForm* window, int left, int top, in
 {
     auto* button = new Vcl::TSpeedButton(window);
     button->SetName(QStringLiteral("SBPeriodType"));
+    // Its own font, not the window's.
+    Formfonts::UseFormFont(*button, "Tahoma");
     button->setGeometry(left, top, size, size);
     button->setCheckable(true);
     button->setIcon(QIcon(QPixmap::fromImage(Multifilterglyphs::PeriodTypeGlyph())));

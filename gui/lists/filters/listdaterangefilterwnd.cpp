@@ -24,8 +24,8 @@ TListDateRangeFilterWnd::TListDateRangeFilterWnd(Vcl::TComponent* owner, QWidget
     Label1 = new Vcl::TLabel(this);
     Label1->SetName(QStringLiteral("Label1"));
     Label1->SetCaption(QStringLiteral("::"));
-    // In the gap between the two dates, not over the second one.
-    Label1->setGeometry(120, 21, 15, 16);
+    // Made before the end date, which thus lies over the part of the label that reaches it.
+    Label1->setGeometry(120, 21, 37, 16);
     StartDate = new TTDateFrame(this, this);
     StartDate->SetName(QStringLiteral("StartDate"));
     StartDate->setGeometry(0, 18, 116, 30);

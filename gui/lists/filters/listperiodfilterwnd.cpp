@@ -10,6 +10,7 @@ VCL_DEFINE_CLASS(TListPeriodFilterWnd, TListMonthFilterWnd::StaticClass())
 
 TListPeriodFilterWnd::TListPeriodFilterWnd(Vcl::TComponent* owner, QWidget* parent) : TListMonthFilterWnd(owner, parent)
 {
+    SetCaption(QStringLiteral("ListPeriodFilterWnd"));
     SBCheck->move(270, SBCheck->y());
     CBMonths->resize(269, CBMonths->height());
     SBPeriodType = Filterwndparts::NewPeriodTypeButton(this, 298, 19, 28);

@@ -37,6 +37,7 @@ TPanelPeriodFilterWnd::TPanelPeriodFilterWnd(Vcl::TComponent* owner, QWidget* pa
     : TListFilterBaseFrame(owner, parent)
 {
     Periods.SetOwnsItems(true);
+    SetCaption(QStringLiteral("PanelPeriodFilterWnd"));
     Formfonts::UseFormFont(*this, "Tahoma");
     SetClientSize(297, 414);
     TreeView = new Vcl::TTreeView(this, this);

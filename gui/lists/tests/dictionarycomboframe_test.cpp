@@ -179,7 +179,7 @@ TEST_F(DictionaryComboTest, TheDictionaryFilterPlacesItsParts)
     TListDictionaryFilterWnd window;
     TDictionaryComboFrm& combo = *window.DictionaryComboFrame;
     window.show();
-    EXPECT_EQ(combo.geometry(), QRect(0, 19, 298, 52 - 19));
+    EXPECT_EQ(combo.geometry(), QRect(0, 19, 298, 38));
     EXPECT_EQ(combo.SBAdd->x(), 248);
     EXPECT_EQ(combo.SBDelete->x(), 273);
     EXPECT_EQ(combo.CBDictionary->width(), 298);

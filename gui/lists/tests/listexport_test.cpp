@@ -6,6 +6,7 @@
 #include "foundation/windows/tests/recordingdialogservice.h"
 #include "foundation/windows/tests/windowtestfixture.h"
 #include "gui/framework/charsetframe.h"
+#include "gui/framework/dateformatframe.h"
 #include "gui/framework/progresswnd.h"
 #include "gui/framework/reportformat.h"
 #include "gui/framework/tests/fakeprintingservices.h"
@@ -40,6 +41,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
+
+#include <functional>
 
 using namespace Resultgridsample;
 
@@ -216,6 +219,84 @@ TEST_F(ListExportTest, CsvLinesOfMixedTypesInTheChosenCharset)
     Window->SelectResultFrame->WriteCsv(lines, settings);
     EXPECT_EQ(lines, QList<QByteArray>{"Nazwa;Data"});
     EXPECT_FALSE(Window->SelectResultFrame->Busy);
+}
+
+// Only the shown text of a Text cell has its CR LF pairs made spaces (as the grid shows it);
+// every other cell keeps its line breaks, and the field that holds one is quoted.
+TEST_F(ListExportTest, CsvKeepsTheLineBreaksOfEveryCellButAShownTextCell)
+{
+    struct Case {
+        const char* Type;
+        bool Hidden;
+        const char* Value;
+        QByteArray Written;
+    };
+    const Case cases[] = {
+        {"6", false, "ul. Długa 1\r\nKraków", "\"ul. D\xB3uga 1\r\nKrak\xF3w\""},
+        {"10", false, "pierwsza\ndruga", "\"pierwsza\ndruga\""},
+        {"10", true, "ukryta\r\nuwaga", "\"ukryta\r\nuwaga\""},
+        {"10", false, "widoczna\r\nuwaga", "widoczna uwaga"},
+    };
+    Datacore::TServerLists lists;
+    lists.ColumnNumbers = {"1"};
+    lists.Aliases = {"Id"};
+    lists.Types = {"3"};
+    lists.Values = {"1"};
+    Window->SelectResultFrame->HiddenColumns.Clear();
+    int column = 1;
+    for (const Case& c : cases) {
+        ++column;
+        lists.ColumnNumbers << QByteArray::number(column);
+        lists.Aliases << "Pole" + QByteArray::number(column);
+        lists.Types << c.Type;
+        lists.Values << "";
+        if (c.Hidden)
+            Window->SelectResultFrame->HiddenColumns.Include(column);
+    }
+    Link.Answer = lists;
+    Window->RunQuery();
+    // The store's lists bring whole CR LF pairs; each cell holds what its case gives.
+    TSelectRecord* row = Window->Query->GetResult()->GetRecord(0);
+    for (size_t i = 0; i < std::size(cases); ++i)
+        row->GetField(unsigned(i) + 1)->SetValue(QString::fromUtf8(cases[i].Value));
+    Window->FillResult();
+    TSelectResultFrameCsvSettings settings;
+    settings.Separator = ';';
+    settings.DecimalSeparator = ',';
+    settings.DateFormat = "yyyy-mm-dd";
+    settings.Charset = 11; // Windows-1250
+    settings.WithHeader = false;
+    QList<QByteArray> lines;
+    Window->SelectResultFrame->WriteCsv(lines, settings);
+    ASSERT_EQ(lines.size(), 1);
+    const QList<QByteArray> fields = lines[0].split(';');
+    ASSERT_EQ(fields.size(), qsizetype(std::size(cases)) + 1);
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(fields[qsizetype(i) + 1], cases[i].Written) << cases[i].Value;
+}
+
+// The date pattern is the user's choice as the date functions read it: "/" stands for the
+// regional date separator, the dot of the Polish settings.
+TEST_F(ListExportTest, CsvDatesTakeTheRegionalDateSeparatorForTheSlashOfThePattern)
+{
+    TCsvReportWnd* dialog = CsvReportWnd();
+    const QString path = Folder.filePath(QStringLiteral("daty.csv"));
+    AnswerExport(dialog, path, false);
+    const auto answer = Dialogs.OnModal;
+    Dialogs.OnModal = [dialog, answer](Vcl::TForm& form) {
+        if (&form == dialog) {
+            dialog->RBSemicolon->click();
+            dialog->DateFormatFrame->CBDateFormat->setCurrentIndex(
+                dialog->DateFormatFrame->CBDateFormat->findText(QStringLiteral("DD/MM/RRRR")));
+        }
+        answer(form);
+    };
+    Window->ExportCsv();
+    QList<QByteArray> dates;
+    for (const QByteArray& line : ListExportFileBytes(path).split('\n'))
+        if (const QList<QByteArray> fields = line.split(';'); fields.size() > 1)
+            dates << fields[1]; // the name, then the date: the id is hidden
+    EXPECT_EQ(dates, (QList<QByteArray>{"05.03.2026", "", "31.12.2025"}));
 }
 
 TEST_F(ListExportTest, CsvFileEndsEveryLineWithCrLfAndHasNoBom)
@@ -459,6 +540,8 @@ public:
     bool CanOutputObject(TBasicDataObject*, QString& name) override
     {
         name = QStringLiteral("Faktura");
+        if (OnObject)
+            OnObject();
         return true;
     }
     void BuildObjectDocument(TBasicDataObject*, QStringList& lines) override
@@ -474,6 +557,8 @@ public:
         name = QStringLiteral("Faktura");
     }
     QString Folder;
+    // Told as each object's output begins.
+    std::function<void()> OnObject;
     // A document the real renderer can lay out.
     bool RealDocument = false;
 };
@@ -524,6 +609,16 @@ TEST_F(ObjectOutputTest, ObjectsNamedAlikeGetNumberedFilesAndThePasswordIsAskedO
     EXPECT_TRUE(Window->isEnabled());
 }
 
+TEST_F(ObjectOutputTest, AnObjectWithoutAFolderIsWrittenInTheRootFolder)
+{
+    Window->Folder.clear();
+    Printing.PdfWriteFails = true; // nothing lands in the root folder of the machine running the test
+    Window->SelectResultFrame->SelectOnlyRowAt(0);
+    Window->PrintSelectedObjects(true, true, false);
+    EXPECT_EQ(Printing.PdfAsked, QStringList{QStringLiteral("/Faktura.pdf")});
+    EXPECT_TRUE(Dialogs.Boxes.isEmpty());
+}
+
 TEST_F(ObjectOutputTest, AFileLeftFromBeforeIsReplacedOnlyAfterYes)
 {
     QFile old(Pdf("Faktura.pdf"));
@@ -568,7 +663,7 @@ TEST_F(ObjectOutputTest, SigningErrorsOfferAbortRetryAndIgnore)
     }
 }
 
-TEST_F(ObjectOutputTest, RetryAfterASigningErrorSignsTheSameFileAgain)
+TEST_F(ObjectOutputTest, RetryAfterASigningErrorSignsTheSameFileAgainWithAnyKeptPassword)
 {
     // The first box is answered Retry, and by then the cause is gone.
     class TRetryOnce : public TRecordingDialogService {
@@ -582,15 +677,39 @@ TEST_F(ObjectOutputTest, RetryAfterASigningErrorSignsTheSameFileAgain)
         TFakePrintingServices* Fake = nullptr;
     } dialogs;
     dialogs.Fake = &Printing;
-    Printing.SignError = QStringLiteral("Nie można otworzyć pliku certyfikatu.");
-    Window->PrintSelectedObjects(true, true, true);
-    ASSERT_EQ(dialogs.Boxes.size(), 1);
-    EXPECT_EQ(Printing.PdfWritten.size(), 3);
-    ASSERT_EQ(Printing.Signed.size(), 4);
-    EXPECT_EQ(Printing.Signed[0].InputFileName, Pdf("Faktura.pdf"));
-    EXPECT_EQ(Printing.Signed[1].InputFileName, Pdf("Faktura.pdf"));
-    // A failed signing keeps no password, so the retry asks for it again; then it is kept.
-    EXPECT_EQ(Printing.PasswordPrompts, 2);
+    struct Case {
+        int FailingObject;
+        const char* File;
+        int Prompts;
+    };
+    // Failing at the first object no signing has succeeded yet, so no password is kept and the
+    // retry asks for it; failing at the second, the password kept from the first signs the retry
+    // and the third object without a question.
+    for (const Case& c : {Case{1, "Faktura.pdf", 2}, Case{2, "Faktura (1).pdf", 1}}) {
+        SCOPED_TRACE(c.FailingObject);
+        for (const QString& name : QDir(Folder.path()).entryList({QStringLiteral("*.pdf")}))
+            QFile::remove(Folder.filePath(name));
+        Printing.Remembered.ForgetPassword();
+        Printing.PdfWritten.clear();
+        Printing.Signed.clear();
+        Printing.PasswordPrompts = 0;
+        dialogs.Boxes.clear();
+        int objects = 0;
+        Window->OnObject = [&] {
+            if (++objects == c.FailingObject)
+                Printing.SignError = QStringLiteral("Nie można otworzyć pliku certyfikatu.");
+        };
+        Window->PrintSelectedObjects(true, true, true);
+        ASSERT_EQ(dialogs.Boxes.size(), 1);
+        EXPECT_EQ(Printing.PdfWritten.size(), 3);
+        ASSERT_EQ(Printing.Signed.size(), 4);
+        EXPECT_EQ(Printing.Signed[c.FailingObject - 1].InputFileName, Pdf(c.File));
+        EXPECT_EQ(Printing.Signed[c.FailingObject].InputFileName, Pdf(c.File));
+        EXPECT_EQ(Printing.PasswordPrompts, c.Prompts);
+        for (const TPDFSignatureParams& signing : Printing.Signed)
+            EXPECT_EQ(signing.PFXPassword, QStringLiteral("tajne"));
+    }
+    Window->OnObject = nullptr;
 }
 
 TEST_F(ObjectOutputTest, ProgressNamesEachObjectAndAbortStopsAfterIt)

@@ -2,12 +2,15 @@
 
 #include "datacore/selectquery.h"
 #include "datacore/selectresult.h"
+#include "foundation/textmorphlib.h"
 #include "foundation/windows/tests/recordingdialogservice.h"
 #include "foundation/windows/tests/windowtestfixture.h"
 #include "gui/lists/filters/listfilter.h"
 #include "gui/lists/filters/listheadermultifilterwnd.h"
 #include "gui/lists/filters/listmultifilterpickerwnd.h"
 #include "gui/lists/filters/tests/fakefilterwnd.h"
+#include "platform/os/ansicodec.h"
+#include "platform/os/filenames.h"
 #include "platform/vcl/stdctrls.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/screenmetrics.h"
@@ -33,6 +36,8 @@ protected:
     void SetUp() override
     {
         WindowTestFixture::SetUp();
+        // The saved state escapes its values through the text-conversion library.
+        Textmorph::InitTextmorph(Platform::ProgramFile(QStringLiteral("textmorph.dll")));
         Query.SetQueryId(50);
         Query.SetOrderMode(TSelectQuery::omNone);
         QList<TRow> rows = SampleRows();
@@ -295,9 +300,11 @@ TEST_F(SelectResultFiltersTest, SavesTheHeaderFiltersInTheirExactFormat)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(saved);
     file.close();
+    // The text is in the 8-bit code page: "zwykła" holds the byte 0xB3.
     const QString expected = QStringLiteral(QM_TEST_DATA_DIR "/headerfilters.xml");
     EXPECT_EQ(std::system(("cmp -s '" + path + "' '" + expected + "'").toUtf8().constData()), 0) << saved.toStdString();
-    EXPECT_EQ(std::system(("xmllint --noout '" + path + "'").toUtf8().constData()), 0);
+    EXPECT_TRUE(saved.contains("<value>zwyk\xb3" "a</value>"));
+    EXPECT_EQ(std::system(("iconv -f WINDOWS-1250 -t UTF-8 '" + path + "' | xmllint --noout -").toUtf8().constData()), 0);
 }
 
 TEST_F(SelectResultFiltersTest, LoadsASavedStateIntoTheHeaderFilters)
@@ -311,10 +318,32 @@ TEST_F(SelectResultFiltersTest, LoadsASavedStateIntoTheHeaderFilters)
     Frame.LoadFiltersXml(saved);
     EXPECT_EQ(RowsChanged, before + 1);
     EXPECT_EQ(Names(), QStringList({"Kovalsky Łukasz"}));
-    // The value with "<", "&" and quotation marks came back as it was.
+    // The value with "<", "&" and quotation marks came back as it was, and so did the one with
+    // a Polish letter in the code page.
     ASSERT_EQ(HeaderWnd(cName)->GetSelectedCount(), 1);
     EXPECT_EQ(HeaderWnd(cName)->GetSelectedValue(0), kOddName);
+    ASSERT_EQ(HeaderWnd(cNotes)->GetValueCount(), 1);
+    EXPECT_EQ(HeaderWnd(cNotes)->GetValue(0), QStringLiteral("zwykła"));
     EXPECT_EQ(Frame.SaveFiltersXml(), saved);
+}
+
+TEST_F(SelectResultFiltersTest, AStateIsReadWhateverItsLength)
+{
+    Frame.HeaderFiltersEnabled = true;
+    Frame.RefreshResult(false);
+    // Over 64 MiB, in runs of blanks that no element takes part in (the parser takes no single
+    // text over ten million characters).
+    QByteArray state = Platform::StringToAnsi(
+        QStringLiteral("<filters>\r\n<filter column=\"2\" rows=\"3\" positive=\"0\" >\r\n<value>Kovalsky "
+                       "Łukasz</value>\r\n</filter>\r\n"));
+    for (int run = 0; run < 9; ++run)
+        state += QByteArray(8 * 1024 * 1024, ' ') + "<pad/>";
+    state += "\r\n</filters>\r\n";
+    ASSERT_GT(state.size(), 64 * 1024 * 1024);
+    const int before = RowsChanged;
+    Frame.LoadFiltersXml(state);
+    EXPECT_EQ(RowsChanged, before + 1);
+    EXPECT_EQ(Names(), QStringList({kOddName, "Nowakowska Żaneta"}));
 }
 
 TEST_F(SelectResultFiltersTest, IgnoresStatesThatDoNotFit)
@@ -328,14 +357,9 @@ TEST_F(SelectResultFiltersTest, IgnoresStatesThatDoNotFit)
     const int before = RowsChanged;
     Frame.LoadFiltersXml("<filters><filter column=\"2\" rows=\"3\" positive=\"1\" ><value>x</value>");
     EXPECT_EQ(RowsChanged, before); // does not parse: the rows are not even rebuilt
-    QByteArray oversized = "<filters>\r\n<filter column=\"2\" rows=\"3\" positive=\"0\" >\r\n<value>Kovalsky "
-                           "Łukasz</value>\r\n</filter>\r\n</filters>\r\n";
-    oversized.append(QByteArray(64 * 1024 * 1024, ' '));
-    Frame.LoadFiltersXml(oversized);
-    EXPECT_EQ(RowsChanged, before);
     Frame.LoadFiltersXml("<filters>\r\n"
-                         "<filter column=\"2\" rows=\"1\" positive=\"0\" ><value>Kovalsky Łukasz</value><value>a</value></filter>\r\n"
-                         "<filter column=\"2\" positive=\"0\" ><value>Kovalsky Łukasz</value></filter>\r\n"
+                         "<filter column=\"2\" rows=\"1\" positive=\"0\" ><value>Kovalsky \xa3ukasz</value><value>a</value></filter>\r\n"
+                         "<filter column=\"2\" positive=\"0\" ><value>Kovalsky \xa3ukasz</value></filter>\r\n"
                          "<filter column=\"99\" rows=\"3\" positive=\"0\" ><value>a</value></filter>\r\n"
                          "<filter column=\"1\" rows=\"3\" positive=\"0\" ><value>7</value></filter>\r\n"
                          "</filters>\r\n");

@@ -75,6 +75,36 @@ TEST(TreeViewTest, BackspaceGoesToTheParentNode)
     EXPECT_EQ(window.Tree->currentItem(), window.Node(1));
 }
 
+// A single-selection tree always keeps one node selected: Ctrl with a click or with Space does
+// not take the selection away, and a click on the empty room below the nodes changes nothing.
+TEST(TreeViewTest, TheSelectedNodeStaysSelectedWhateverTheUserDoesBesideIt)
+{
+    TreeWindow window;
+    QTreeWidgetItem* february = window.Node(1, 1);
+    window.Click(february);
+    ASSERT_TRUE(february->isSelected());
+    const auto onlyFebruary = [&] {
+        EXPECT_EQ(window.Tree->currentItem(), february);
+        EXPECT_TRUE(february->isSelected());
+        EXPECT_EQ(window.Tree->selectedItems(), QList<QTreeWidgetItem*>{february});
+    };
+    Testing::ClickThroughWindowAt(window.Tree->viewport(), window.Tree->visualItemRect(february).center(),
+                                  Qt::LeftButton, Qt::ControlModifier);
+    onlyFebruary();
+    Testing::KeyThroughWindow(&window.Form, Qt::Key_Space, Qt::ControlModifier);
+    onlyFebruary();
+    const QRect last = window.Tree->visualItemRect(window.Node(1, 2));
+    ASSERT_LT(last.bottom() + 20, window.Tree->viewport()->height());
+    Testing::ClickThroughWindowAt(window.Tree->viewport(), QPoint(last.center().x(), last.bottom() + 20));
+    onlyFebruary();
+    // Ctrl with a click on another node chooses that node, as a plain click does.
+    QTreeWidgetItem* january = window.Node(0, 0);
+    Testing::ClickThroughWindowAt(window.Tree->viewport(), window.Tree->visualItemRect(january).center(),
+                                  Qt::LeftButton, Qt::ControlModifier);
+    EXPECT_EQ(window.Tree->currentItem(), january);
+    EXPECT_EQ(window.Tree->selectedItems(), QList<QTreeWidgetItem*>{january});
+}
+
 // A right click selects the node under the mouse only when the tree is told so.
 TEST(TreeViewTest, ARightClickSelectsOnlyWithRightClickSelect)
 {

@@ -226,8 +226,9 @@ TEST_F(PdfSigningTest, EveryKitAnswerHasItsTextAndAnUnknownOneTheUndefinedError)
 }
 
 // The path of a window's signing: the signature dialog, the password prompt on the first
-// signing only, the signing, and the certificate remembered with its password.
-TEST_F(PdfSigningTest, TheProgramsDialogsSignAndTheCertificateIsRememberedUntilASigningFails)
+// signing only, the signing, and the certificate remembered with its password; a failed
+// signing keeps what was remembered.
+TEST_F(PdfSigningTest, TheProgramsDialogsSignAndAFailedSigningKeepsTheRememberedPassword)
 {
     TPrintOutputServices services;
     QStringList prompts;
@@ -257,18 +258,27 @@ TEST_F(PdfSigningTest, TheProgramsDialogsSignAndTheCertificateIsRememberedUntilA
     ExpectValidSha256(second);
     EXPECT_EQ(prompts, (QStringList{QStringLiteral("DigitalSignatureWnd"), QStringLiteral("CertificatePasswordWnd")}));
 
-    // A failed signing forgets the password: the next one asks again.
+    // A failed signing keeps the password: the next one signs without asking.
     QFile::remove(second);
     EXPECT_FALSE(SignWrittenPdf(services, second, details));
     ASSERT_EQ(Dialogs.Boxes.size(), 1);
     EXPECT_EQ(Dialogs.Boxes[0].Text, QStringLiteral("Nie znaleziono źródłowego pliku PDF."));
-    EXPECT_TRUE(services.RememberedCertificate().PasswordFor(Certificates.Store).isEmpty());
-    typed = QStringLiteral("zle hasło");
+    EXPECT_EQ(services.RememberedCertificate().PasswordFor(Certificates.Store), Signtest::kStorePassword);
     const QString third = PrintedPdf("trzeci.pdf");
-    const QByteArray unsigned3 = SignFileBytes(third);
-    EXPECT_FALSE(SignWrittenPdf(services, third, details));
+    ASSERT_TRUE(SignWrittenPdf(services, third, details));
+    ExpectValidSha256(third);
+    EXPECT_EQ(prompts.count(QStringLiteral("CertificatePasswordWnd")), 1);
+
+    // A wrong password, where none is kept yet: the error is shown, the file stays unsigned and
+    // the next signing asks again.
+    TPrintOutputServices fresh;
+    typed = QStringLiteral("zle hasło");
+    const QString fourth = PrintedPdf("czwarty.pdf");
+    const QByteArray unsigned4 = SignFileBytes(fourth);
+    EXPECT_FALSE(SignWrittenPdf(fresh, fourth, details));
     EXPECT_EQ(Dialogs.Boxes.last().Text, QStringLiteral("Nieprawidłowe hasło certyfikatu."));
-    EXPECT_EQ(SignFileBytes(third), unsigned3);
+    EXPECT_EQ(SignFileBytes(fourth), unsigned4);
+    EXPECT_TRUE(fresh.RememberedCertificate().PasswordFor(Certificates.Store).isEmpty());
     EXPECT_EQ(prompts.count(QStringLiteral("CertificatePasswordWnd")), 2);
 }
 

@@ -330,23 +330,37 @@ TEST_F(PeriodFilterTest, ARightClickChoosesANodeToo)
     EXPECT_EQ(window.GetValue(0), QStringLiteral("%1-04-01").arg(window.YearNode->child(0)->text(0)));
 }
 
+// The period tree of the current year in its frame, with a field standing for the list beside
+// it, in a window shown and active.
+struct TPeriodTreeBesideList {
+    explicit TPeriodTreeBesideList(int height)
+    {
+        Form.resize(440, height);
+        auto* frame = new TPanelPeriodFilterFrame(&Form);
+        frame->setGeometry(0, 0, 320, height);
+        List = new Vcl::TEdit(&Form);
+        List->setGeometry(330, 10, 100, 22);
+        Window = frame->GetFilterWnd();
+        Window->LoadCurrentYear();
+        Form.show();
+        Form.activateWindow();
+    }
+    Vcl::TForm Form;
+    Vcl::TEdit* List = nullptr;
+    TPanelPeriodFilterWnd* Window = nullptr;
+};
+
 // The tree keeps the chosen period marked, on the button face, while the user works in the list
 // beside it; Backspace takes him from a month to its whole year.
 TEST_F(PeriodFilterTest, TheChosenPeriodStaysMarkedBesideTheListAndBackspaceTakesTheYear)
 {
     FreezeOn(2024, 5, 15);
-    Vcl::TForm form;
-    form.resize(440, 520);
-    auto* frame = new TPanelPeriodFilterFrame(&form);
-    frame->setGeometry(0, 0, 320, 520);
-    auto* list = new Vcl::TEdit(&form);
-    list->setGeometry(330, 10, 100, 22);
-    TPanelPeriodFilterWnd& window = *frame->GetFilterWnd();
+    TPeriodTreeBesideList beside(520);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&beside.Form));
+    Vcl::TForm& form = beside.Form;
+    Vcl::TEdit* list = beside.List;
+    TPanelPeriodFilterWnd& window = *beside.Window;
     Count(window);
-    window.LoadCurrentYear();
-    form.show();
-    form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     QTreeWidgetItem* march = window.YearNode->child(0)->child(2);
     window.TreeView->scrollToItem(march);
     Testing::ClickThroughWindowAt(window.TreeView->viewport(), window.TreeView->visualItemRect(march).center());
@@ -370,6 +384,52 @@ TEST_F(PeriodFilterTest, TheChosenPeriodStaysMarkedBesideTheListAndBackspaceTake
     EXPECT_EQ(Changes, 2);
     EXPECT_EQ(window.TreeView->currentItem(), window.YearNode->child(0));
     EXPECT_EQ(Span(window), QStringLiteral("2024-01-01/2024-12-31"));
+}
+
+// The tree beside a list always shows the period the list is filtered by: Ctrl with a click or
+// with Space, or a click below the nodes, leaves the chosen node selected and the list as it is.
+TEST_F(PeriodFilterTest, TheChosenPeriodCannotBeUnmarkedWhileTheListStaysFiltered)
+{
+    FreezeOn(2024, 5, 15);
+    TPeriodTreeBesideList beside(900); // room below the nodes
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&beside.Form));
+    Vcl::TForm& form = beside.Form;
+    TPanelPeriodFilterWnd& window = *beside.Window;
+    Count(window);
+    QWidget* nodes = window.TreeView->viewport();
+    QTreeWidgetItem* march = window.YearNode->child(0)->child(2);
+    Testing::ClickThroughWindowAt(nodes, window.TreeView->visualItemRect(march).center());
+    ASSERT_EQ(Changes, 1);
+    const auto stillMarch = [&] {
+        EXPECT_EQ(window.TreeView->selectedItems(), QList<QTreeWidgetItem*>{march});
+        EXPECT_EQ(window.TreeView->currentItem(), march);
+        EXPECT_TRUE(window.IsActive());
+        EXPECT_EQ(Span(window), QStringLiteral("2024-03-01/2024-03-31"));
+        EXPECT_EQ(Changes, 1);
+    };
+    Testing::ClickThroughWindowAt(nodes, window.TreeView->visualItemRect(march).center(), Qt::LeftButton,
+                                  Qt::ControlModifier);
+    stillMarch();
+    Testing::KeyThroughWindow(&form, Qt::Key_Space, Qt::ControlModifier);
+    stillMarch();
+    QTreeWidgetItem* today = window.TodayNode;
+    const QRect last = window.TreeView->visualItemRect(today);
+    ASSERT_LT(last.bottom() + 30, nodes->height());
+    Testing::ClickThroughWindowAt(nodes, QPoint(40, last.bottom() + 30));
+    stillMarch();
+}
+
+TEST_F(PeriodFilterTest, ThePeriodWindowsKeepTheirDesignCaptionsAndTheTypeButtonItsOwnFont)
+{
+    TListPeriodFilterWnd list;
+    TPanelPeriodFilterWnd panel;
+    Translate(&list);
+    Translate(&panel);
+    EXPECT_EQ(list.Caption(), QStringLiteral("ListPeriodFilterWnd"));
+    EXPECT_EQ(panel.Caption(), QStringLiteral("PanelPeriodFilterWnd"));
+    EXPECT_EQ(list.font().family(), QStringLiteral("Arial"));
+    EXPECT_EQ(list.SBPeriodType->font().family(), QStringLiteral("Tahoma"));
+    EXPECT_EQ(list.SBPeriodType->font().pixelSize(), 13);
 }
 
 TEST_F(PeriodFilterTest, ThePeriodTreeAsTheBookkeeperSeesIt)

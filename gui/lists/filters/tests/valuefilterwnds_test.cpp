@@ -249,6 +249,23 @@ TEST_F(ValueFilterTest, ALongDescriptionIsCutAtTheLabelsWidth)
     }
 }
 
+// The separator between the two dates has its designed size; made before the end date, it lies
+// under it where the two meet, so the end date's field shows whole.
+TEST_F(ValueFilterTest, TheDateRangesSeparatorLiesUnderTheEndDate)
+{
+    TListDateRangeFilterWnd window;
+    window.show();
+    EXPECT_EQ(window.Label1->geometry(), QRect(120, 21, 37, 16));
+    EXPECT_EQ(window.StartDate->geometry(), QRect(0, 18, 116, 30));
+    EXPECT_EQ(window.EndDate->geometry(), QRect(135, 18, 116, 30));
+    const QPoint meeting(140, 28); // inside the label and the end date alike
+    ASSERT_TRUE(window.Label1->geometry().contains(meeting));
+    QWidget* shown = window.childAt(meeting);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown == window.EndDate || window.EndDate->isAncestorOf(shown)) << shown->objectName().toStdString();
+    EXPECT_EQ(window.childAt(QPoint(125, 28)), window.Label1);
+}
+
 TEST_F(ValueFilterTest, ADateRangeInEitherOrder)
 {
     Platform::SetFixedDateTime(QDateTime(QDate(2024, 3, 15), QTime(9, 0)));
