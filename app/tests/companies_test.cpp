@@ -155,6 +155,38 @@ TEST_F(CompaniesTest, AnsweringNoOrCancellingLeavesSingleCompanyModeAsItWas)
     EXPECT_FALSE(wnd->Caption().contains(u'['));
 }
 
+// The first company of an empty list takes folder 001 even when a folder of that name was
+// left under the root without its "info" file.
+TEST_F(CompaniesTest, TheFirstCompanyTakesFolder001AlthoughALeftoverFolderHasThatName)
+{
+    QDir().mkpath(Company(QStringLiteral("001")));
+    Start();
+    ASSERT_EQ(GetMultiStorage().Count(), 0u);
+    dialogs.Handlers[QStringLiteral("SingleCompanyWnd")] = [](Vcl::TForm& form) {
+        Click(static_cast<TSingleCompanyWnd&>(form).BSwitch);
+    };
+    dialogs.Handlers[QStringLiteral("SingleToMultipleCompaniesWnd")] = [](Vcl::TForm& form) {
+        auto& how = static_cast<TSingleToMultipleCompaniesWnd&>(form);
+        Click(how.RBCreateEmpty);
+        Click(how.BNext);
+    };
+    dialogs.Handlers[QStringLiteral("NewCompanyParamsWnd")] = [](Vcl::TForm& form) {
+        auto& params = static_cast<TNewCompanyParamsWnd&>(form);
+        QTest::keyClicks(params.EName, QStringLiteral("Firma A"));
+        Click(params.BOK);
+    };
+    RunCompaniesCommand();
+
+    EXPECT_EQ(dialogs.Texts, QStringList{Text("MULTICOMPANYGUI", "StmCreateEmptyPrompt")});
+    EXPECT_EQ(GetMultiStorage().GetMode(), 2);
+    ASSERT_EQ(GetMultiStorage().Count(), 1u);
+    EXPECT_EQ(GetMultiStorage().GetSelected()->GetFolder(), QStringLiteral("001"));
+    EXPECT_EQ(IniValue(Company(QStringLiteral("001")) + QStringLiteral("/info"), "INFO", "Description"),
+              QStringLiteral("Firma A"));
+    EXPECT_FALSE(QFileInfo::exists(Company(QStringLiteral("002"))));
+    EXPECT_TRUE(wnd->Caption().endsWith(QStringLiteral(" [Firma A]"))) << wnd->Caption().toStdString();
+}
+
 // Back in single-company mode with companies left in the store: switching without a new
 // company opens the one selected there, or the first of the list when none is.
 TEST_F(CompaniesTest, SwitchingWithoutANewCompanyOpensTheSelectedOneOrElseTheFirst)
@@ -486,11 +518,13 @@ TEST_F(MultipleCompaniesTest, ANameOfBlanksAloneIsConfirmedInNoNameWindow)
     }
 }
 
-TEST_F(MultipleCompaniesTest, BackToSingleModeWithACompanysDataKeepsTheFormerSingleBooksAside)
+// The chosen company's data files replace the single folder's of the same names; none of
+// these is kept under another name.
+TEST_F(MultipleCompaniesTest, BackToSingleModeWithACompanysDataOverwritesTheSingleFolderFiles)
 {
     WriteIni(Root() + QStringLiteral("/qm.ini"), QStringLiteral("COMPANY"), QStringLiteral("FullName"),
              QStringLiteral("Dawna"));
-    const QByteArray formerSettings = FileBytes(Root() + QStringLiteral("/qm.ini"));
+    const QStringList rootFiles = QDir(Root()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
     dialogs.Handlers[QStringLiteral("MultipleCompaniesWnd")] = [](Vcl::TForm& form) {
         Click(static_cast<TMultipleCompaniesWnd&>(form).BSwitch);
     };
@@ -505,8 +539,9 @@ TEST_F(MultipleCompaniesTest, BackToSingleModeWithACompanysDataKeepsTheFormerSin
     EXPECT_EQ(dialogs.Texts, QStringList{Text("MULTICOMPANYGUI", "MtsImportFromSelectedPrompt")});
     EXPECT_EQ(GetMultiStorage().GetMode(), 1);
     EXPECT_EQ(FileBytes(Root() + QStringLiteral("/qm.ini")), FileBytes(Company(QStringLiteral("002")) + QStringLiteral("/qm.ini")));
-    EXPECT_EQ(FileBytes(Root() + QStringLiteral("/qm.ini_20190307 140512")), formerSettings);
     EXPECT_EQ(Settings()->CompanyFullName(), QStringLiteral("Beta"));
+    // No file beside them: the former settings are kept under no other name.
+    EXPECT_EQ(QDir(Root()).entryList(QDir::Files | QDir::Hidden, QDir::Name), rootFiles);
     EXPECT_TRUE(QString::fromUtf8(FileBytes(Root() + QStringLiteral("/multistorage.info")))
                     .contains(QStringLiteral("Mode=1")));
     EXPECT_FALSE(wnd->Caption().contains(u'['));

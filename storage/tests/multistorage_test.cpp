@@ -121,16 +121,20 @@ TEST_F(MultiStorage, AddFolderSkipsANumberThatAPlainFileTakes)
     EXPECT_TRUE(added->SaveDescription());
 }
 
-TEST_F(MultiStorage, AddFolderSkipsLeftoverFoldersAndRefusesTheThousandth)
+// A folder left without "info" is passed by only while the list holds a company.
+TEST_F(MultiStorage, AddFolderTakesALeftoverFolderOnlyForTheFirstCompanyAndRefusesTheThousandth)
 {
     MakeFolder(QStringLiteral("001"), nullptr);
+    MakeFolder(QStringLiteral("002"), nullptr);
     Storage.ScanFolders();
-    EXPECT_EQ(Storage.AddFolder()->GetFolder(), QStringLiteral("002"));
+    ASSERT_EQ(Storage.Count(), 0u);
+    EXPECT_EQ(Storage.AddFolder()->GetFolder(), QStringLiteral("001"));
+    EXPECT_EQ(Storage.AddFolder()->GetFolder(), QStringLiteral("003"));
 
-    for (int n = 3; n <= 999; ++n)
+    for (int n = 4; n <= 999; ++n)
         QDir().mkpath(Root + QStringLiteral("/%1").arg(n, 3, 10, QLatin1Char('0')));
     EXPECT_EQ(Storage.AddFolder(), nullptr);
-    EXPECT_EQ(Storage.Count(), 1u);
+    EXPECT_EQ(Storage.Count(), 2u);
     DbserverTexts::Install();
     EXPECT_FALSE(TMultiStorage::TooManyCompaniesText().isEmpty());
 }
@@ -229,7 +233,8 @@ TEST_F(MultiStorage, SaveDescriptionCreatesAPrivateFolderAndRemoveKeepsTheData)
     EXPECT_EQ(Storage.Count(), 0u);
     EXPECT_FALSE(QFileInfo::exists(Root + QStringLiteral("/001/info")));
     EXPECT_EQ(ReadFile(Root + QStringLiteral("/001/qm.dat")), QByteArray("data"));
-    EXPECT_EQ(Storage.AddFolder()->GetFolder(), QStringLiteral("002"));
+    // The list is empty again, so the folder left behind does not keep its number.
+    EXPECT_EQ(Storage.AddFolder()->GetFolder(), QStringLiteral("001"));
 }
 
 TEST_F(MultiStorage, CopyRenewsAutobackupWithATimeStamp)
@@ -424,11 +429,10 @@ TEST_F(MultiStorage, ExportCopiesTheCompanyIntoTheSingleFolder)
     EXPECT_EQ(ReadFile(Single + QStringLiteral("/qm.dat")), QByteArray("company archive"));
 }
 
-// The single folder's books may exist nowhere else (a switch that created an empty company
-// left them there): they are kept under a time-stamped name before a company replaces them.
-TEST_F(MultiStorage, ExportKeepsTheSingleFolderFilesUnderATimeStamp)
+// The company's files replace the single folder's of the same names, which are kept
+// nowhere; a file the company lacks leaves the single folder's in place.
+TEST_F(MultiStorage, ExportOverwritesTheSingleFolderFilesOfTheSameNames)
 {
-    Platform::SetFixedDateTime(QDateTime(QDate(2024, 3, 9), QTime(14, 5, 7)));
     MakeFolder(QStringLiteral("001"), "A");
     Storage.ScanFolders();
     WriteFile(Root + QStringLiteral("/001/qm.dat"), "company archive");
@@ -436,10 +440,8 @@ TEST_F(MultiStorage, ExportKeepsTheSingleFolderFilesUnderATimeStamp)
     WriteFile(Single + QStringLiteral("/qm.ini"), "single settings");
     ASSERT_TRUE(Storage.GetItem(0)->ExportToSingleFolder());
     EXPECT_EQ(ReadFile(Single + QStringLiteral("/qm.dat")), QByteArray("company archive"));
-    EXPECT_EQ(ReadFile(Single + QStringLiteral("/qm.dat_20240309 140507")), QByteArray("single archive"));
-    // The company has no settings file: the single folder's stays and needs no second name.
     EXPECT_EQ(ReadFile(Single + QStringLiteral("/qm.ini")), QByteArray("single settings"));
-    EXPECT_FALSE(QFileInfo::exists(Single + QStringLiteral("/qm.ini_20240309 140507")));
+    EXPECT_EQ(FilesIn(Single), (QStringList{QStringLiteral("qm.dat"), QStringLiteral("qm.ini")}));
 }
 
 TEST_F(MultiStorage, ModeBytesAndDataFolder)
