@@ -93,6 +93,23 @@ protected:
         return ini.ReadString(QString::fromLatin1(section), QString::fromLatin1(key), QStringLiteral("<none>"));
     }
     void RunCompaniesCommand() { RunCommand("ACompanies"); }
+    // The windows on the way into multi-company mode answered for a new empty company.
+    void AnswerTheWayToANewEmptyCompany(const QString& name)
+    {
+        dialogs.Handlers[QStringLiteral("SingleCompanyWnd")] = [](Vcl::TForm& form) {
+            Click(static_cast<TSingleCompanyWnd&>(form).BSwitch);
+        };
+        dialogs.Handlers[QStringLiteral("SingleToMultipleCompaniesWnd")] = [](Vcl::TForm& form) {
+            auto& how = static_cast<TSingleToMultipleCompaniesWnd&>(form);
+            Click(how.RBCreateEmpty);
+            Click(how.BNext);
+        };
+        dialogs.Handlers[QStringLiteral("NewCompanyParamsWnd")] = [name](Vcl::TForm& form) {
+            auto& params = static_cast<TNewCompanyParamsWnd&>(form);
+            QTest::keyClicks(params.EName, name);
+            Click(params.BOK);
+        };
+    }
 };
 
 TEST_F(CompaniesTest, SingleToMultipleWithTheCurrentDataCopiesItIntoTheFirstCompanyFolder)
@@ -148,19 +165,7 @@ TEST_F(CompaniesTest, SingleToMultipleWithTheCurrentDataCopiesItIntoTheFirstComp
 TEST_F(CompaniesTest, AnsweringNoOrCancellingLeavesSingleCompanyModeAsItWas)
 {
     Start();
-    dialogs.Handlers[QStringLiteral("SingleCompanyWnd")] = [](Vcl::TForm& form) {
-        Click(static_cast<TSingleCompanyWnd&>(form).BSwitch);
-    };
-    dialogs.Handlers[QStringLiteral("SingleToMultipleCompaniesWnd")] = [](Vcl::TForm& form) {
-        auto& how = static_cast<TSingleToMultipleCompaniesWnd&>(form);
-        Click(how.RBCreateEmpty);
-        Click(how.BNext);
-    };
-    dialogs.Handlers[QStringLiteral("NewCompanyParamsWnd")] = [](Vcl::TForm& form) {
-        auto& params = static_cast<TNewCompanyParamsWnd&>(form);
-        QTest::keyClicks(params.EName, QStringLiteral("Nowa"));
-        Click(params.BOK);
-    };
+    AnswerTheWayToANewEmptyCompany(QStringLiteral("Nowa"));
     dialogs.Answers = {Vcl::IDNO};
     RunCompaniesCommand();
     EXPECT_EQ(dialogs.Texts, QStringList{Text("MULTICOMPANYGUI", "StmCreateEmptyPrompt")});
@@ -185,19 +190,7 @@ TEST_F(CompaniesTest, TheFirstCompanyTakesFolder001AlthoughALeftoverFolderHasTha
     QDir().mkpath(Company(QStringLiteral("001")));
     Start();
     ASSERT_EQ(GetMultiStorage().Count(), 0u);
-    dialogs.Handlers[QStringLiteral("SingleCompanyWnd")] = [](Vcl::TForm& form) {
-        Click(static_cast<TSingleCompanyWnd&>(form).BSwitch);
-    };
-    dialogs.Handlers[QStringLiteral("SingleToMultipleCompaniesWnd")] = [](Vcl::TForm& form) {
-        auto& how = static_cast<TSingleToMultipleCompaniesWnd&>(form);
-        Click(how.RBCreateEmpty);
-        Click(how.BNext);
-    };
-    dialogs.Handlers[QStringLiteral("NewCompanyParamsWnd")] = [](Vcl::TForm& form) {
-        auto& params = static_cast<TNewCompanyParamsWnd&>(form);
-        QTest::keyClicks(params.EName, QStringLiteral("Firma A"));
-        Click(params.BOK);
-    };
+    AnswerTheWayToANewEmptyCompany(QStringLiteral("Firma A"));
     RunCompaniesCommand();
 
     EXPECT_EQ(dialogs.Texts, QStringList{Text("MULTICOMPANYGUI", "StmCreateEmptyPrompt")});
