@@ -147,12 +147,9 @@ TMultiStorageItem* TMultiStorage::AddFolder()
 {
     for (int n = 1; n <= kLastCompanyNumber; ++n) {
         const QString candidate = QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0'));
-        // A folder left under the name takes the number only while the list holds a company;
-        // the first company of an empty list takes it as it finds it. Anything else standing
-        // under the name (a plain file) takes the number whatever the list: no company folder
-        // could be made there, and every later company would fail on the same number for good.
-        const QFileInfo onDisk(CompanyFolder(candidate));
-        bool taken = onDisk.exists() && (!onDisk.isDir() || FItems.Count() > 0);
+        // Any entry of the name takes the number, a plain file too: no company folder could be
+        // made under it, and every later company would be refused on the same number.
+        bool taken = QFileInfo::exists(CompanyFolder(candidate));
         for (unsigned i = 0; !taken && i < FItems.Count(); ++i)
             taken = FItems[i]->GetFolder() == candidate;
         if (taken)

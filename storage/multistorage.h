@@ -37,8 +37,7 @@ public:
     virtual void SetSingleMode();
     // Saves every item's description first when asked to; false when anything fails.
     virtual bool SaveSettings(bool saveDescriptions);
-    // A new item under the first free three-digit number: one no item uses and, while the
-    // list is not empty, no folder under the root has; neither its folder nor its "info"
+    // A new item under the first free three-digit number; neither its folder nor its "info"
     // file is created here. Null when every number from 001 to 999 is taken: a four-digit
     // folder would never be listed again, so the company is refused instead.
     virtual TMultiStorageItem* AddFolder();

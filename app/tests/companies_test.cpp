@@ -183,26 +183,6 @@ TEST_F(CompaniesTest, AnsweringNoOrCancellingLeavesSingleCompanyModeAsItWas)
     EXPECT_FALSE(wnd->Caption().contains(u'['));
 }
 
-// The first company of an empty list takes folder 001 even when a folder of that name was
-// left under the root without its "info" file.
-TEST_F(CompaniesTest, TheFirstCompanyTakesFolder001AlthoughALeftoverFolderHasThatName)
-{
-    QDir().mkpath(Company(QStringLiteral("001")));
-    Start();
-    ASSERT_EQ(GetMultiStorage().Count(), 0u);
-    AnswerTheWayToANewEmptyCompany(QStringLiteral("Firma A"));
-    RunCompaniesCommand();
-
-    EXPECT_EQ(dialogs.Texts, QStringList{Text("MULTICOMPANYGUI", "StmCreateEmptyPrompt")});
-    EXPECT_EQ(GetMultiStorage().GetMode(), 2);
-    ASSERT_EQ(GetMultiStorage().Count(), 1u);
-    EXPECT_EQ(GetMultiStorage().GetSelected()->GetFolder(), QStringLiteral("001"));
-    EXPECT_EQ(IniValue(Company(QStringLiteral("001")) + QStringLiteral("/info"), "INFO", "Description"),
-              QStringLiteral("Firma A"));
-    EXPECT_FALSE(QFileInfo::exists(Company(QStringLiteral("002"))));
-    EXPECT_TRUE(wnd->Caption().endsWith(QStringLiteral(" [Firma A]"))) << wnd->Caption().toStdString();
-}
-
 // Enter and Esc in the company windows, met on the way into multi-company mode and back:
 // Enter in a name field confirms nothing (no window names a default button), and Esc cancels
 // only the company editor, whose design makes "Anuluj" its Cancel button.

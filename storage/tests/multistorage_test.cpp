@@ -121,20 +121,16 @@ TEST_F(MultiStorage, AddFolderSkipsANumberThatAPlainFileTakes)
     EXPECT_TRUE(added->SaveDescription());
 }
 
-// A folder left without "info" is passed by only while the list holds a company.
-TEST_F(MultiStorage, AddFolderTakesALeftoverFolderOnlyForTheFirstCompanyAndRefusesTheThousandth)
+TEST_F(MultiStorage, AddFolderSkipsLeftoverFoldersAndRefusesTheThousandth)
 {
     MakeFolder(QStringLiteral("001"), nullptr);
-    MakeFolder(QStringLiteral("002"), nullptr);
     Storage.ScanFolders();
-    ASSERT_EQ(Storage.Count(), 0u);
-    EXPECT_EQ(Storage.AddFolder()->GetFolder(), QStringLiteral("001"));
-    EXPECT_EQ(Storage.AddFolder()->GetFolder(), QStringLiteral("003"));
+    EXPECT_EQ(Storage.AddFolder()->GetFolder(), QStringLiteral("002"));
 
-    for (int n = 4; n <= 999; ++n)
+    for (int n = 3; n <= 999; ++n)
         QDir().mkpath(Root + QStringLiteral("/%1").arg(n, 3, 10, QLatin1Char('0')));
     EXPECT_EQ(Storage.AddFolder(), nullptr);
-    EXPECT_EQ(Storage.Count(), 2u);
+    EXPECT_EQ(Storage.Count(), 1u);
     DbserverTexts::Install();
     EXPECT_FALSE(TMultiStorage::TooManyCompaniesText().isEmpty());
 }
@@ -233,8 +229,7 @@ TEST_F(MultiStorage, SaveDescriptionCreatesAPrivateFolderAndRemoveKeepsTheData)
     EXPECT_EQ(Storage.Count(), 0u);
     EXPECT_FALSE(QFileInfo::exists(Root + QStringLiteral("/001/info")));
     EXPECT_EQ(ReadFile(Root + QStringLiteral("/001/qm.dat")), QByteArray("data"));
-    // The list is empty again, so the folder left behind does not keep its number.
-    EXPECT_EQ(Storage.AddFolder()->GetFolder(), QStringLiteral("001"));
+    EXPECT_EQ(Storage.AddFolder()->GetFolder(), QStringLiteral("002"));
 }
 
 TEST_F(MultiStorage, CopyRenewsAutobackupWithATimeStamp)
