@@ -207,20 +207,6 @@ private:
     }
 };
 
-// A second name for the file, so that it survives the file's replacement: a hard link where
-// the file system has them, a private copy elsewhere. A name already taken is never replaced.
-bool KeepAside(const QString& file, const QString& asideName)
-{
-    if (NameTaken(asideName))
-        return false;
-    if (::link(QFile::encodeName(file).constData(), QFile::encodeName(asideName).constData()) == 0)
-        return true;
-    QFile source(file);
-    if (!source.open(QIODevice::ReadOnly))
-        return false;
-    return Platform::WriteFileAtomic(asideName, source.readAll(), Platform::FileKind::Private);
-}
-
 // Sets a company's sub-folder aside under a time-stamped name and creates it anew, empty.
 // Both steps are best effort: a folder that cannot be renamed or created is left as it is.
 void RenewDataFolders(const QStringList& folders, const QString& destFolder)
@@ -338,19 +324,7 @@ bool TMultiStorageItem::ImportFromSingleFolder() { return FOwner && ImportFromFo
 
 bool TMultiStorageItem::ExportToSingleFolder()
 {
-    if (!FOwner)
-        return false;
-    // The books of single-company mode are kept under a time-stamped name before the chosen
-    // company's files take their place: the user was never asked to give them up.
-    const QString single = FOwner->GetSingleFolder();
-    const QString source = FolderPath();
-    const QString stamp = Platform::CurrentDateTime().toString(QStringLiteral("yyyyMMdd HHmmss"));
-    for (const QString& name : FOwner->DataFiles()) {
-        const QString target = Join(single, name);
-        if (!Platform::FileExists(Join(source, name)) || !Platform::FileExists(target))
-            continue;
-        if (!KeepAside(target, target + QLatin1Char('_') + stamp))
-            return false;
-    }
-    return CopyDataFiles(source, single);
+    // The single folder's data files of the same names give way to the company's: the user
+    // was told that only the chosen company's data go on in single-company mode.
+    return FOwner && CopyDataFiles(FolderPath(), FOwner->GetSingleFolder());
 }

@@ -25,14 +25,9 @@ TCompanyNameWnd::TCompanyNameWnd(Vcl::TComponent* owner, QWidget* parent, const 
     BOK = AddButton(this, this, row, "BOK", okCaption);
     BCancel = AddButton(this, this, row, "BCancel", QStringLiteral("Anuluj"));
     layout->addLayout(row);
-    SetCancelButton(BCancel);
     resize(380, 120);
 
     connect(EName, &QLineEdit::textChanged, this, [this] { UpdateControls(); });
-    connect(EName, &QLineEdit::returnPressed, this, [this] {
-        if (BOK->isEnabled())
-            SetModalResult(Vcl::mrOk);
-    });
     connect(BOK, &QPushButton::clicked, this, [this] { SetModalResult(Vcl::mrOk); });
     connect(BCancel, &QPushButton::clicked, this, [this] { SetModalResult(Vcl::mrCancel); });
 }

@@ -10,6 +10,8 @@ VCL_DEFINE_CLASS(TEditCompanyWnd, TCompanyNameWnd::StaticClass())
 TEditCompanyWnd::TEditCompanyWnd(Vcl::TComponent* owner, QWidget* parent)
     : TCompanyNameWnd(owner, parent, QStringLiteral("Firma"), QStringLiteral("OK"))
 {
+    // "Anuluj" is this window's Cancel button: Esc cancels the edit.
+    SetCancelButton(BCancel);
 }
 
 void TEditCompanyWnd::CompanyToControls()

@@ -36,7 +36,6 @@ TMultipleToSingleCompanyWnd::TMultipleToSingleCompanyWnd(Vcl::TComponent* owner,
     BOK = AddButton(this, this, row, "BOK", QStringLiteral("Dalej >>"));
     BCancel = AddButton(this, this, row, "BCancel", QStringLiteral("Anuluj"));
     layout->addLayout(row);
-    SetCancelButton(BCancel);
     resize(460, 200);
 
     connect(BOK, &QPushButton::clicked, this, [this] {

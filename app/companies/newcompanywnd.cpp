@@ -46,7 +46,6 @@ TNewCompanyWnd::TNewCompanyWnd(Vcl::TComponent* owner, QWidget* parent) : TBaseF
     BOK = AddButton(this, this, row, "BOK", QStringLiteral("Utwórz"));
     BCancel = AddButton(this, this, row, "BCancel", QStringLiteral("Anuluj"));
     layout->addLayout(row);
-    SetCancelButton(BCancel);
     resize(460, 240);
 
     connect(EName, &QLineEdit::textChanged, this, [this] { UpdateControls(); });

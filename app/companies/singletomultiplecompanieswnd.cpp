@@ -39,7 +39,6 @@ TSingleToMultipleCompaniesWnd::TSingleToMultipleCompaniesWnd(Vcl::TComponent* ow
     BNext = AddButton(this, this, row, "BNext", QStringLiteral("Dalej >>"));
     BCancel = AddButton(this, this, row, "BCancel", QStringLiteral("Anuluj"));
     layout->addLayout(row);
-    SetCancelButton(BCancel);
     resize(570, 230);
 
     connect(BNext, &QPushButton::clicked, this, [this] {

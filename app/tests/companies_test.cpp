@@ -14,11 +14,14 @@
 #include "foundation/meminifile.h"
 #include "ledger/model/customer.h"
 #include "ledger/model/dbstorage.h"
+#include "platform/testing/windowinput.h"
 #include "platform/vcl/radiobutton.h"
 #include "platform/vcl/stdctrls.h"
 #include "storage/globalcontainer.h"
 #include "storage/multistorage.h"
 #include "storage/multistorageitem.h"
+
+#include <QApplication>
 
 namespace {
 
@@ -36,6 +39,26 @@ void ChooseCompany(TCompaniesFrame* frame, const QString& description)
 QString Text(const char* section, const char* key)
 {
     return QDX_LngStrW(section, key);
+}
+
+// The window takes the keyboard as the user's click on it gives it.
+void Activate(Vcl::TForm& form)
+{
+    form.activateWindow();
+    QApplication::processEvents();
+}
+
+// Whether the window closed, or chose its result, on the key.
+bool Closed(Vcl::TForm& form)
+{
+    return !form.isVisible() || form.ModalResult() != Vcl::mrNone;
+}
+
+bool ClosesOnKey(Vcl::TForm& form, Qt::Key key)
+{
+    Activate(form);
+    Testing::KeyThroughWindow(&form, key);
+    return Closed(form);
 }
 
 class CompaniesTest : public TShellTest {
@@ -70,6 +93,23 @@ protected:
         return ini.ReadString(QString::fromLatin1(section), QString::fromLatin1(key), QStringLiteral("<none>"));
     }
     void RunCompaniesCommand() { RunCommand("ACompanies"); }
+    // The windows on the way into multi-company mode answered for a new empty company.
+    void AnswerTheWayToANewEmptyCompany(const QString& name)
+    {
+        dialogs.Handlers[QStringLiteral("SingleCompanyWnd")] = [](Vcl::TForm& form) {
+            Click(static_cast<TSingleCompanyWnd&>(form).BSwitch);
+        };
+        dialogs.Handlers[QStringLiteral("SingleToMultipleCompaniesWnd")] = [](Vcl::TForm& form) {
+            auto& how = static_cast<TSingleToMultipleCompaniesWnd&>(form);
+            Click(how.RBCreateEmpty);
+            Click(how.BNext);
+        };
+        dialogs.Handlers[QStringLiteral("NewCompanyParamsWnd")] = [name](Vcl::TForm& form) {
+            auto& params = static_cast<TNewCompanyParamsWnd&>(form);
+            QTest::keyClicks(params.EName, name);
+            Click(params.BOK);
+        };
+    }
 };
 
 TEST_F(CompaniesTest, SingleToMultipleWithTheCurrentDataCopiesItIntoTheFirstCompanyFolder)
@@ -125,19 +165,7 @@ TEST_F(CompaniesTest, SingleToMultipleWithTheCurrentDataCopiesItIntoTheFirstComp
 TEST_F(CompaniesTest, AnsweringNoOrCancellingLeavesSingleCompanyModeAsItWas)
 {
     Start();
-    dialogs.Handlers[QStringLiteral("SingleCompanyWnd")] = [](Vcl::TForm& form) {
-        Click(static_cast<TSingleCompanyWnd&>(form).BSwitch);
-    };
-    dialogs.Handlers[QStringLiteral("SingleToMultipleCompaniesWnd")] = [](Vcl::TForm& form) {
-        auto& how = static_cast<TSingleToMultipleCompaniesWnd&>(form);
-        Click(how.RBCreateEmpty);
-        Click(how.BNext);
-    };
-    dialogs.Handlers[QStringLiteral("NewCompanyParamsWnd")] = [](Vcl::TForm& form) {
-        auto& params = static_cast<TNewCompanyParamsWnd&>(form);
-        QTest::keyClicks(params.EName, QStringLiteral("Nowa"));
-        Click(params.BOK);
-    };
+    AnswerTheWayToANewEmptyCompany(QStringLiteral("Nowa"));
     dialogs.Answers = {Vcl::IDNO};
     RunCompaniesCommand();
     EXPECT_EQ(dialogs.Texts, QStringList{Text("MULTICOMPANYGUI", "StmCreateEmptyPrompt")});
@@ -153,6 +181,99 @@ TEST_F(CompaniesTest, AnsweringNoOrCancellingLeavesSingleCompanyModeAsItWas)
     EXPECT_FALSE(QFileInfo::exists(Company(QStringLiteral("001"))));
     EXPECT_FALSE(QFileInfo::exists(Root() + QStringLiteral("/multistorage.info")));
     EXPECT_FALSE(wnd->Caption().contains(u'['));
+}
+
+// Enter and Esc in the company windows, met on the way into multi-company mode and back:
+// Enter in a name field confirms nothing (no window names a default button), and Esc cancels
+// only the company editor, whose design makes "Anuluj" its Cancel button.
+TEST_F(CompaniesTest, EnterConfirmsNoNameAndEscCancelsOnlyTheCompanyEditor)
+{
+    Start();
+    QMap<QString, bool> escCloses;
+    QMap<QString, bool> enterCloses;
+    auto escape = [&escCloses](Vcl::TForm& form) { escCloses[form.Name()] = ClosesOnKey(form, Qt::Key_Escape); };
+    // The name typed and Enter pressed in the window's name field.
+    auto typeNameAndEnter = [&enterCloses](Vcl::TForm& form, Vcl::TEdit* name) {
+        name->clear();
+        Activate(form);
+        Testing::TypeThroughWindow(&form, QStringLiteral("Firma"));
+        EXPECT_EQ(name->text(), QStringLiteral("Firma")) << form.Name().toStdString();
+        enterCloses[form.Name()] = ClosesOnKey(form, Qt::Key_Return);
+    };
+    dialogs.Handlers[QStringLiteral("SingleCompanyWnd")] = [&](Vcl::TForm& form) {
+        escape(form);
+        if (!Closed(form))
+            Click(static_cast<TSingleCompanyWnd&>(form).BSwitch);
+    };
+    dialogs.Handlers[QStringLiteral("SingleToMultipleCompaniesWnd")] = [&](Vcl::TForm& form) {
+        auto& how = static_cast<TSingleToMultipleCompaniesWnd&>(form);
+        escape(form);
+        if (!Closed(form)) {
+            Click(how.RBCreateEmpty);
+            Click(how.BNext);
+        }
+    };
+    dialogs.Handlers[QStringLiteral("NewCompanyParamsWnd")] = [&](Vcl::TForm& form) {
+        auto& params = static_cast<TNewCompanyParamsWnd&>(form);
+        typeNameAndEnter(form, params.EName);
+        escape(form);
+        if (!Closed(form))
+            Click(params.BOK);
+    };
+    RunCompaniesCommand();
+    ASSERT_EQ(GetMultiStorage().GetMode(), 2);
+    ASSERT_EQ(GetMultiStorage().GetSelected()->GetDescription(), QStringLiteral("Firma"));
+
+    dialogs.Handlers[QStringLiteral("MultipleCompaniesWnd")] = [&](Vcl::TForm& form) {
+        auto& companies = static_cast<TMultipleCompaniesWnd&>(form);
+        escape(form);
+        if (Closed(form))
+            return;
+        Click(companies.BEdit);
+        Click(companies.BNew);
+        Click(companies.BSwitch);
+    };
+    dialogs.Handlers[QStringLiteral("EditCompanyWnd")] = [&](Vcl::TForm& form) {
+        auto& edit = static_cast<TEditCompanyWnd&>(form);
+        typeNameAndEnter(form, edit.EName);
+        Testing::TypeThroughWindow(&form, QStringLiteral(" B"));
+        escape(form);
+        if (!Closed(form))
+            Click(edit.BCancel);
+    };
+    dialogs.Handlers[QStringLiteral("NewCompanyWnd")] = [&](Vcl::TForm& form) {
+        escape(form);
+        if (!Closed(form))
+            Click(static_cast<TNewCompanyWnd&>(form).BCancel);
+    };
+    dialogs.Handlers[QStringLiteral("MultipleToSingleCompanyWnd")] = [&](Vcl::TForm& form) {
+        escape(form);
+        if (!Closed(form))
+            Click(static_cast<TMultipleToSingleCompanyWnd&>(form).BCancel);
+    };
+    dialogs.Texts.clear();
+    RunCompaniesCommand();
+
+    const QMap<QString, bool> expectedEsc = {
+        {QStringLiteral("SingleCompanyWnd"), false},
+        {QStringLiteral("SingleToMultipleCompaniesWnd"), false},
+        {QStringLiteral("NewCompanyParamsWnd"), false},
+        {QStringLiteral("MultipleCompaniesWnd"), false},
+        {QStringLiteral("EditCompanyWnd"), true},
+        {QStringLiteral("NewCompanyWnd"), false},
+        {QStringLiteral("MultipleToSingleCompanyWnd"), false},
+    };
+    EXPECT_EQ(escCloses, expectedEsc);
+    const QMap<QString, bool> expectedEnter = {
+        {QStringLiteral("NewCompanyParamsWnd"), false},
+        {QStringLiteral("EditCompanyWnd"), false},
+    };
+    EXPECT_EQ(enterCloses, expectedEnter);
+    // The edit cancelled by Esc changed nothing; every other window was left as it came.
+    EXPECT_TRUE(dialogs.Texts.isEmpty()) << dialogs.Texts.join(u'|').toStdString();
+    EXPECT_EQ(GetMultiStorage().GetMode(), 2);
+    EXPECT_EQ(GetMultiStorage().GetSelected()->GetDescription(), QStringLiteral("Firma"));
+    EXPECT_EQ(GetMultiStorage().Count(), 1u);
 }
 
 // Back in single-company mode with companies left in the store: switching without a new
@@ -486,11 +607,13 @@ TEST_F(MultipleCompaniesTest, ANameOfBlanksAloneIsConfirmedInNoNameWindow)
     }
 }
 
-TEST_F(MultipleCompaniesTest, BackToSingleModeWithACompanysDataKeepsTheFormerSingleBooksAside)
+// The chosen company's data files replace the single folder's of the same names; none of
+// these is kept under another name.
+TEST_F(MultipleCompaniesTest, BackToSingleModeWithACompanysDataOverwritesTheSingleFolderFiles)
 {
     WriteIni(Root() + QStringLiteral("/qm.ini"), QStringLiteral("COMPANY"), QStringLiteral("FullName"),
              QStringLiteral("Dawna"));
-    const QByteArray formerSettings = FileBytes(Root() + QStringLiteral("/qm.ini"));
+    const QStringList rootFiles = QDir(Root()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
     dialogs.Handlers[QStringLiteral("MultipleCompaniesWnd")] = [](Vcl::TForm& form) {
         Click(static_cast<TMultipleCompaniesWnd&>(form).BSwitch);
     };
@@ -505,8 +628,9 @@ TEST_F(MultipleCompaniesTest, BackToSingleModeWithACompanysDataKeepsTheFormerSin
     EXPECT_EQ(dialogs.Texts, QStringList{Text("MULTICOMPANYGUI", "MtsImportFromSelectedPrompt")});
     EXPECT_EQ(GetMultiStorage().GetMode(), 1);
     EXPECT_EQ(FileBytes(Root() + QStringLiteral("/qm.ini")), FileBytes(Company(QStringLiteral("002")) + QStringLiteral("/qm.ini")));
-    EXPECT_EQ(FileBytes(Root() + QStringLiteral("/qm.ini_20190307 140512")), formerSettings);
     EXPECT_EQ(Settings()->CompanyFullName(), QStringLiteral("Beta"));
+    // No file beside them: the former settings are kept under no other name.
+    EXPECT_EQ(QDir(Root()).entryList(QDir::Files | QDir::Hidden, QDir::Name), rootFiles);
     EXPECT_TRUE(QString::fromUtf8(FileBytes(Root() + QStringLiteral("/multistorage.info")))
                     .contains(QStringLiteral("Mode=1")));
     EXPECT_FALSE(wnd->Caption().contains(u'['));

@@ -424,11 +424,10 @@ TEST_F(MultiStorage, ExportCopiesTheCompanyIntoTheSingleFolder)
     EXPECT_EQ(ReadFile(Single + QStringLiteral("/qm.dat")), QByteArray("company archive"));
 }
 
-// The single folder's books may exist nowhere else (a switch that created an empty company
-// left them there): they are kept under a time-stamped name before a company replaces them.
-TEST_F(MultiStorage, ExportKeepsTheSingleFolderFilesUnderATimeStamp)
+// The company's files replace the single folder's of the same names, which are kept
+// nowhere; a file the company lacks leaves the single folder's in place.
+TEST_F(MultiStorage, ExportOverwritesTheSingleFolderFilesOfTheSameNames)
 {
-    Platform::SetFixedDateTime(QDateTime(QDate(2024, 3, 9), QTime(14, 5, 7)));
     MakeFolder(QStringLiteral("001"), "A");
     Storage.ScanFolders();
     WriteFile(Root + QStringLiteral("/001/qm.dat"), "company archive");
@@ -436,10 +435,8 @@ TEST_F(MultiStorage, ExportKeepsTheSingleFolderFilesUnderATimeStamp)
     WriteFile(Single + QStringLiteral("/qm.ini"), "single settings");
     ASSERT_TRUE(Storage.GetItem(0)->ExportToSingleFolder());
     EXPECT_EQ(ReadFile(Single + QStringLiteral("/qm.dat")), QByteArray("company archive"));
-    EXPECT_EQ(ReadFile(Single + QStringLiteral("/qm.dat_20240309 140507")), QByteArray("single archive"));
-    // The company has no settings file: the single folder's stays and needs no second name.
     EXPECT_EQ(ReadFile(Single + QStringLiteral("/qm.ini")), QByteArray("single settings"));
-    EXPECT_FALSE(QFileInfo::exists(Single + QStringLiteral("/qm.ini_20240309 140507")));
+    EXPECT_EQ(FilesIn(Single), (QStringList{QStringLiteral("qm.dat"), QStringLiteral("qm.ini")}));
 }
 
 TEST_F(MultiStorage, ModeBytesAndDataFolder)
