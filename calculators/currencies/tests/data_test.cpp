@@ -70,6 +70,34 @@ TEST_F(CurrencyListTest, AnIncompleteLineIsSkippedAndItsNumberUsedUp)
     EXPECT_EQ(list.Item(1)->Denominator.GetValue(), 0u);
 }
 
+// Fields are counted as the project's text splitter counts them: an empty field between two
+// commas counts, but a comma that ends the line opens none.
+TEST_F(CurrencyListTest, ALineNeedsTenFieldsAndATrailingCommaOpensNone)
+{
+    struct Case {
+        const char* Line;
+        bool Loaded;
+    };
+    const Case cases[] = {
+        {"euro,euro,euro,euro,EUR,,A,1,1,0", true},
+        {"euro,euro,euro,euro,EUR,,A,1,1,0,", true},      // ten fields and a trailing comma
+        {"euro,euro,euro,euro,EUR,,A,1,1,", false},       // nine fields and a trailing comma
+        {"euro,euro,euro,euro,EUR,,A,1,1", false},
+        {",,,,,,,,,", false},                              // nine empty fields
+        {",,,,,,,,,0", true},                              // nine empty fields and a tenth
+        {"", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Line);
+        TCurrenciesList list(nullptr, 0, 0);
+        FillCurrenciesList(list, {c.Line, "dolar,dolary,dolar\xC3\xB3w,US dollar,USD,$,A,1,1,0"});
+        ASSERT_EQ(list.GetCount(), c.Loaded ? 2u : 1u);
+        EXPECT_EQ(list.Item(list.GetCount() - 1)->GetId(), 2u); // the next line keeps its number
+        if (c.Loaded)
+            EXPECT_EQ(list.Item(0)->GetId(), 1u);
+    }
+}
+
 TEST(CurrenciesStartUpTest, AMissingRateLibraryStopsTheStartWithItsMessage)
 {
     QTemporaryDir folder;
