@@ -7,7 +7,9 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <climits>
 #include <cstdint>
@@ -393,6 +395,46 @@ int ParseLeadingInt(const QByteArray& text)
     return negative ? int(int64_t(0) - int64_t(magnitude)) : int(magnitude);
 }
 
+// Whether a number that lies outside the double's range lies above it rather than below. The
+// number is 0.d... x 10^(place + exponent), d its first significant digit, and place the count
+// of integer digits from d on, or minus the zeros between the point and d; it is 1 or more
+// exactly when place + exponent is 1 or more, and out of range that means too large.
+bool AboveTheRange(const char* p, const char* end)
+{
+    long long place = 0;
+    bool significant = false;
+    bool fraction = false;
+    for (; p < end && (IsNumberDigit(*p) || *p == '.'); ++p) {
+        if (*p == '.') {
+            fraction = true;
+        } else if (!significant && *p == '0') {
+            if (fraction)
+                --place;
+        } else {
+            significant = true;
+            if (!fraction)
+                ++place;
+        }
+    }
+    long long exponent = 0;
+    bool negativeExponent = false;
+    if (p < end && (*p == 'e' || *p == 'E')) {
+        ++p;
+        negativeExponent = p < end && *p == '-';
+        if (p < end && (*p == '+' || *p == '-'))
+            ++p;
+        // Far beyond any double's exponent, so a long run of digits cannot wrap round.
+        constexpr long long kCeiling = 1'000'000'000'000LL;
+        for (; p < end && IsNumberDigit(*p); ++p)
+            exponent = std::min(exponent * 10 + (*p - '0'), kCeiling);
+    }
+    return place + (negativeExponent ? -exponent : exponent) >= 1;
+}
+
+// The leading number as the C library's strtod reads it under its plain locale: blanks, a sign,
+// digits with an optional point and fraction, an optional exponent, up to the first character
+// that cannot continue it. A number beyond the double's range gives HUGE_VAL with its sign, as
+// strtod does, and one too small for any double gives 0.
 double ParseLeadingFloat(const QByteArray& text)
 {
     const char* end = text.constData() + text.size();
@@ -403,7 +445,9 @@ double ParseLeadingFloat(const QByteArray& text)
         return 0;
     double value = 0;
     const auto result = std::from_chars(p, end, value, std::chars_format::general);
-    if (result.ec != std::errc())
+    if (result.ec == std::errc::result_out_of_range)
+        value = AboveTheRange(p, result.ptr) ? HUGE_VAL : 0.0;
+    else if (result.ec != std::errc())
         return 0;
     return negative ? -value : value;
 }

@@ -45,9 +45,14 @@ TCurrCalcDataObjectFactory* GetCurrCalcDataObjectFactory()
 void FillCurrenciesList(TCurrenciesList& list, const QList<QByteArray>& lines)
 {
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QList<QByteArray> fields = lines[i].split(',');
-        if (fields.size() < 10)
+        // A comma that ends the line opens no field after it: "a,b,c,d,e,f,g,h,i," holds nine.
+        // Latin-1 carries every byte through unchanged.
+        std::vector<QString> pieces;
+        if (SplitText(QChar(u','), QString::fromLatin1(lines[i]), pieces) < 10)
             continue;
+        QList<QByteArray> fields;
+        for (const QString& piece : pieces)
+            fields << piece.toLatin1();
         TCurrency* currency = list.NewItem();
         if (!currency)
             continue;

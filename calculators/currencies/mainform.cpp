@@ -16,6 +16,8 @@
 #include "platform/os/clock.h"
 #include "platform/os/exception.h"
 #include "platform/os/filenames.h"
+#include "platform/os/files.h"
+#include "platform/os/programfolder.h"
 #include "platform/os/resources.h"
 #include "platform/vcl/image.h"
 #include "platform/vcl/radiobutton.h"
@@ -81,21 +83,30 @@ QString CurrAmountText(Currency value)
     return CurrToDisplayStr(value, GetDisplayDecimals(value), true, false);
 }
 
+// Where a library of the calculator is bound from: the program's own folder when the file is
+// there, else the suite's shared folder beside that folder. The shared folder is anchored at
+// the program's own folder, never taken relative to the current directory: a library looked up
+// through the current directory would run whatever code lies where the program was started.
+QString CurrLibraryPath(const QString& windowsName)
+{
+    const QString own = Platform::ProgramFile(windowsName);
+    if (Platform::FileExists(own))
+        return own;
+    return Platform::ProgramFolder() + QStringLiteral("/../Shared/") + Platform::LinuxFileName(windowsName);
+}
+
 } // namespace
 
 bool InitLibraries()
 {
-    // Both libraries come from the program's own folder only. The second place the program
-    // once looked, a shared folder relative to the current directory, is not searched: a
-    // library found through the current directory would run whatever code lies there.
     try {
-        Textmorph::InitTextmorph(Platform::ProgramFile(QStringLiteral("textmorph.dll")));
+        Textmorph::InitTextmorph(CurrLibraryPath(QStringLiteral("textmorph.dll")));
     } catch (const Exception&) {
         throw Exception(QStringLiteral("Nie można załadować biblioteki textmorph.dll lub jej wersja jest nieprawidłowa. "
                                        "Ponowna instalacja programu może rozwiązać ten problem."));
     }
     try {
-        Currexchngrates::InitCurrExchngRates(Platform::ProgramFile(QStringLiteral("ratebook.dll")));
+        Currexchngrates::InitCurrExchngRates(CurrLibraryPath(QStringLiteral("ratebook.dll")));
     } catch (const Exception&) {
         throw Exception(QStringLiteral("Nie można załadować biblioteki ratebook.dll lub jej wersja jest nieprawidłowa. "
                                        "Ponowna instalacja programu może rozwiązać ten problem."));

@@ -19,9 +19,10 @@ namespace Calcshell {
 class TGoOnlineFrame;
 }
 
-// The start-up: binds textmorph and ratebook from the program folder and registers the
-// calculator's data-object factory. Raises Exception with the message the user is shown
-// when a library cannot be bound; the program then ends without a window.
+// The start-up: binds textmorph and ratebook, each from the program folder or else from the
+// shared folder beside it ("../Shared"), and registers the calculator's data-object factory.
+// Raises Exception with the message the user is shown when a library cannot be bound; the
+// program then ends without a window.
 bool InitLibraries();
 
 // 2 when the amount is a whole number of grosze, else 4.

@@ -40,7 +40,6 @@ Vcl::TEdit* FeeEdit(TCLV220MOR18_CS* owner, QWidget* parent, const char* name)
 {
     auto* edit = new Vcl::TEdit(owner, parent);
     edit->SetName(QString::fromLatin1(name));
-    Calcshell::SetCalcTextColour(edit, Vcl::clNavy);
     return edit;
 }
 
@@ -87,7 +86,6 @@ TCLV220MOR18_CS::TCLV220MOR18_CS(Vcl::TComponent* owner, QWidget* parent)
     CBAmountType->addItems({QStringLiteral("brutto - wykonawca"), QStringLiteral("netto - wykonawca"),
                             QStringLiteral("koszt zleceniodawcy")});
     CBAmountType->setCurrentIndex(0);
-    Calcshell::SetCalcTextColour(CBAmountType, Vcl::clNavy);
     Label2->setBuddy(CBAmountType);
     inputs->addWidget(Label2, 0, 1);
     inputs->addWidget(CBAmountType, 1, 1);

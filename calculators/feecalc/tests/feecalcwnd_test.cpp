@@ -10,11 +10,14 @@
 #include "foundation/windows/messageboxes.h"
 #include "foundation/windows/tests/recordingdialogservice.h"
 #include "platform/os/regionalsettings.h"
+#include "platform/testing/inkpixels.h"
 #include "platform/testing/windowinput.h"
 #include "platform/vcl/checkbox.h"
+#include "platform/vcl/colors.h"
 #include "platform/vcl/panel.h"
 #include "platform/vcl/stdctrls.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QRadioButton>
@@ -116,6 +119,35 @@ TEST_F(FeecalcWndTest, StartsWithTheActiveSetAndAnEmptyTable)
                       Qt::AlignHCenter)
                 << row << " " << column;
     EXPECT_EQ(Wnd->GoOnlineFrame->CalcType, cvtCSalary);
+}
+
+// The inputs write in the system's text colour: the main window gives them no colour of its
+// own, unlike the navy fields of the other calculators.
+TEST_F(FeecalcWndTest, TheInputsWriteInTheSystemsTextColour)
+{
+    Testing::ClickThroughWindow(Wnd->EAmount);
+    Testing::TypeThroughWindow(Wnd.get(), QStringLiteral("1500"));
+    ASSERT_EQ(Wnd->EAmount->text(), "1500");
+    const QColor systemText = QApplication::palette().color(QPalette::Text);
+    ASSERT_NE(systemText, Vcl::clNavy);
+    struct Case {
+        const char* Control;
+        QWidget* Widget;
+        QPalette::ColorRole Role;
+    };
+    const Case cases[] = {
+        {"EAmount", Wnd->EAmount, QPalette::Text},
+        {"EAccid", Wnd->EAccid, QPalette::Text},
+        {"EPitCostRate", Wnd->EPitCostRate, QPalette::Text},
+        {"CBAmountType", Wnd->CBAmountType, QPalette::ButtonText}, // a closed list draws its item so
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Control);
+        EXPECT_EQ(c.Widget->palette().color(c.Role), QApplication::palette().color(c.Role));
+        // A grey of anti-aliasing is never within 32 of navy on every channel.
+        EXPECT_TRUE(Testing::InkPixels(c.Widget, Vcl::clNavy, 32).isEmpty());
+        EXPECT_FALSE(Testing::InkPixels(c.Widget, QApplication::palette().color(c.Role)).isEmpty());
+    }
 }
 
 TEST_F(FeecalcWndTest, GrossWithAllInsurancesFillsEveryPanel)

@@ -14,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 namespace {
 
 using Mortaxcalc::CSalary;
@@ -122,6 +125,49 @@ TEST_F(SalaryParamsFile, HandWrittenFileFollowsTheReadingRules)
     EXPECT_EQ(sets[2]->MinimumWage, 2100);
     EXPECT_EQ(sets[3]->Name, "Zestaw A"); // the second [1] reads the first one's entries
     EXPECT_EQ(sets[4]->Name, "6");
+}
+
+// Each parameter is read as the C library's strtod reads it under its plain locale, whatever
+// the desktop's: the leading number up to the first character that cannot continue it, and a
+// number beyond a double's range as the largest value, infinity, not as 0.
+TEST_F(SalaryParamsFile, ParametersAreReadAsTheirLeadingNumber)
+{
+    const double huge = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* Text;
+        double Read;
+    };
+    const Case cases[] = {
+        {"0.19", 0.19},
+        {" \t0.25", 0.25},
+        {"+7", 7},
+        {".5", 0.5},
+        {"2.5E+1x", 25},
+        {"5e", 5},
+        {"5e+", 5},
+        {"0,2", 0},
+        {"2100,50", 2100},
+        {"abc", 0},
+        {"1e999", huge},
+        {"-1e999", -huge},
+        {"1.8e308", huge},
+        {"1e99999999999999999999", huge},
+        {"100000000000000000000000000000000000000000e300", huge},
+        {"1e308", 1e308},
+        {"1e-310", 1e-310},
+        {"1e-999", 0},
+        {"-1e-999", 0},
+        {"0.000000000000000000000000000000000000001e-300", 0},
+        {"123456789012345678901234567890e-400", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Text);
+        const QString path = Write(QByteArray("[1]\r\nTaxRate1=") + c.Text + "\r\n");
+        CSalaryParamsArray sets;
+        ASSERT_TRUE(sets.LoadFromFile(path));
+        EXPECT_EQ(sets[0]->TaxRate1, c.Read);
+        EXPECT_EQ(std::signbit(sets[0]->TaxRate1), c.Text[0] == '-');
+    }
 }
 
 TEST_F(SalaryParamsFile, UnreadableFilesLeaveTheList)
