@@ -1,7 +1,7 @@
 // The record windows from the keyboard: the payroll, the fixed-assets record and the equipment
 // record open in their list, Tab leaves the list for the button row and goes along it left to
 // right back into the list, Shift+Tab from the list reaches "Dodaj", and Space on "Dodaj" opens
-// the editor of a new item.
+// the editor of a new item. Of the three, only the equipment record keeps a least size.
 #include "assetwindowstest.h"
 
 #include "gui/framework/smartlistview.h"
@@ -17,6 +17,7 @@
 #include "platform/vcl/stdctrls.h"
 
 #include <QApplication>
+#include <QWindow>
 
 #include <vector>
 
@@ -91,6 +92,35 @@ TEST_F(RecordWindowsKeys, TabGoesFromTheListAlongTheButtonsAndShiftTabReachesAdd
                                                   QStringLiteral("BPrint"), QStringLiteral("BPdf"),
                                                   QStringLiteral("BSave"), QStringLiteral("BCancel")};
         EXPECT_EQ(stops, row) << c.Window;
+    }
+}
+
+// The equipment record cannot be made smaller than 700 x 550, its frame included; the payroll
+// and the fixed-assets record take a smaller size.
+TEST_F(RecordWindowsKeys, OnlyTheEquipmentRecordKeepsALeastSize)
+{
+    for (const TRecordWindowCase& c : RecordWindowCases()) {
+        const bool bounded = QString::fromLatin1(c.Window) == QStringLiteral("EquipmentRecordWnd");
+        QSize least;
+        QSize taken;
+        dialogs.Handlers[QString::fromLatin1(c.Window)] = [&](Vcl::TForm& form) {
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+            QWindow* handle = form.windowHandle();
+            least = handle->minimumSize().grownBy(handle->frameMargins());
+            form.resize(500, 400);
+            QApplication::processEvents();
+            taken = form.size();
+            Testing::ClickThroughWindow(static_cast<TAssetRecordBaseWnd&>(form).BCancel);
+        };
+        c.Open(nullptr);
+        if (bounded) {
+            EXPECT_EQ(least, QSize(700, 550)) << c.Window;
+            EXPECT_NE(taken, QSize(500, 400)) << c.Window;
+        } else {
+            EXPECT_LT(least.width(), 500) << c.Window;
+            EXPECT_LT(least.height(), 400) << c.Window;
+            EXPECT_EQ(taken, QSize(500, 400)) << c.Window;
+        }
     }
 }
 
