@@ -14,7 +14,8 @@ VCL_DEFINE_CLASS(TPageLayoutFrame, Vcl::TFrame::StaticClass())
 namespace {
 
 // A number field with its up-down control, whose position is what the field holds: what is
-// typed is what is saved.
+// typed within the range is what is saved; a text beyond it stays as typed, and the last
+// position within the range is saved.
 Vcl::TUpDown* PageLayoutNumber(TPageLayoutFrame* frame, Vcl::TEdit*& edit, const char* editName,
                                const char* upDownName, int maximum)
 {
@@ -28,8 +29,6 @@ Vcl::TUpDown* PageLayoutNumber(TPageLayoutFrame* frame, Vcl::TEdit*& edit, const
     upDown->setFixedSize(18, 24);
     upDown->SetRange(0, maximum);
     upDown->SetAssociate(edit);
-    // Leaving the field shows what will be saved: the typed value within the range.
-    edit->OnExit = [edit, upDown](Vcl::TComponent*) { edit->setText(QString::number(upDown->Position())); };
     return upDown;
 }
 

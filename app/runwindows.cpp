@@ -33,7 +33,15 @@
 #include "gui/framework/smartlisttimecalendarwnd.h"
 #include "gui/framework/valuewnd.h"
 #include "gui/framework/windowmadeonce.h"
+#include "gui/lists/filters/listautosearchfilterwnd.h"
+#include "gui/lists/filters/listboolfilterwnd.h"
+#include "gui/lists/filters/listdaterangefilterwnd.h"
+#include "gui/lists/filters/listfilterwnd.h"
+#include "gui/lists/filters/listheadermultifilterwnd.h"
+#include "gui/lists/filters/listmonthfilterwnd.h"
 #include "gui/lists/filters/listmultifilterpickerwnd.h"
+#include "gui/lists/filters/listmultifilterwnd.h"
+#include "gui/lists/listdictionaryfilterwnd.h"
 #include "gui/lists/listreportwindows.h"
 #include "gui/lists/multilingualdictionaryeditwnd.h"
 #include "invoices/import/fvconversionwnd.h"
@@ -105,8 +113,15 @@ Vcl::TForm* MakeRunWindow()
     return Accessor();
 }
 
-// In the order the program makes them. The filter windows are not here: each list makes its
-// own for the frames and headers that host them.
+// A window made with the others and never used: the lists make their own filter windows for
+// the frames and headers that host them, and only the picker's instance is shared.
+template <class TWindow>
+Vcl::TForm* MakeUnusedRunWindow()
+{
+    return WindowMadeOnce<TWindow>();
+}
+
+// In the order the program makes them.
 const TRunWindow kRunWindows[] = {
     {"TAboutWnd", MakeRunWindow<AboutWnd>},
     {"THTMLTipWnd", MakeRunWindow<HTMLTipWnd>},
@@ -122,6 +137,14 @@ const TRunWindow kRunWindows[] = {
     {"TXlsReportWnd", MakeRunWindow<XlsReportWnd>},
     {"TSmartListCalendarWnd", MakeRunWindow<SmartListCalendarWnd>},
     {"TSmartListTimeCalendarWnd", MakeRunWindow<SmartListTimeCalendarWnd>},
+    {"TListAutoSearchFilterWnd", MakeUnusedRunWindow<TListAutoSearchFilterWnd>},
+    {"TListBoolFilterWnd", MakeUnusedRunWindow<TListBoolFilterWnd>},
+    {"TListDateRangeFilterWnd", MakeUnusedRunWindow<TListDateRangeFilterWnd>},
+    {"TListDictionaryFilterWnd", MakeUnusedRunWindow<TListDictionaryFilterWnd>},
+    {"TListFilterWnd", MakeUnusedRunWindow<TListFilterWnd>},
+    {"TListHeaderMultifilterWnd", MakeUnusedRunWindow<TListHeaderMultifilterWnd>},
+    {"TListMonthFilterWnd", MakeUnusedRunWindow<TListMonthFilterWnd>},
+    {"TListMultifilterWnd", MakeUnusedRunWindow<TListMultifilterWnd>},
     {"TListMultifilterPickerWnd", MakeRunWindow<ListMultifilterPickerWnd>},
     {"TBackupWnd", MakeRunWindow<BackupWnd>},
     {"TCreateOnlineBackupPasswordWnd", MakeRunWindow<CreateOnlineBackupPasswordWnd>},

@@ -293,9 +293,9 @@ TEST_F(AppSettingsWndTest, AFontThatIsNotInstalledSelectsNothingAndSavingKeepsIt
     EXPECT_EQ(Settings()->FixedAssetsLayout()->MarginRight(), 22);
 }
 
-// A margin typed beyond its range shows the saved value once the user leaves the field for
-// another control, not while another window has the keyboard for a while.
-TEST_F(AppSettingsWndTest, AMarginBeyondItsRangeShowsTheSavedValueOnLeavingTheField)
+// A margin typed beyond its range stays as typed when the user leaves the field; the last
+// value within the range is what is saved.
+TEST_F(AppSettingsWndTest, AMarginBeyondItsRangeStaysAsTypedAndTheLastValueInRangeIsSaved)
 {
     Settings()->FixedAssetsLayout()->SetMarginRight(15);
     RunSettings([](TAppSettingsWnd& dialog) {
@@ -305,16 +305,9 @@ TEST_F(AppSettingsWndTest, AMarginBeyondItsRangeShowsTheSavedValueOnLeavingTheFi
         TPageLayoutFrame* frame = SettingsPageRecords()->FixedAssetsPageLayoutFrame;
         frame->EMarginRight->setFocus();
         Testing::TypeThroughWindow(&dialog, QStringLiteral("77"));
-        QWidget other;
-        other.show();
-        other.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-        other.hide();
-        dialog.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-        EXPECT_EQ(frame->EMarginRight->text(), QStringLiteral("77"));
         Testing::KeyThroughWindow(&dialog, Qt::Key_Tab);
-        EXPECT_EQ(frame->EMarginRight->text(), QStringLiteral("15"));
+        EXPECT_FALSE(frame->EMarginRight->hasFocus());
+        EXPECT_EQ(frame->EMarginRight->text(), QStringLiteral("77"));
         Click(dialog.BOK);
     });
     EXPECT_EQ(Settings()->FixedAssetsLayout()->MarginRight(), 15);

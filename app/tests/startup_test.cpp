@@ -208,14 +208,17 @@ TEST_F(StartupTest, TheFullStartUpBindsEverythingAndLoadsAnEmptyFirstRun)
     SetPrintingServices(nullptr);
 }
 
-// After the main window, the windows of the run are made in one fixed order, each the one its
-// accessor answers for the rest of the run.
+// After the main window, the windows of the run are made hidden in one fixed order, each the
+// one its accessor answers for the rest of the run; the filter windows among them are made
+// though no list uses them.
 TEST_F(StartupTest, TheWindowsOfTheRunAreMadeInTheirFixedOrder)
 {
     const QStringList expected{
         "TAboutWnd", "THTMLTipWnd", "TLicenceWnd", "TCalendarWnd", "TRemarksWnd", "TCsvReportWnd",
         "THtmlReportWnd", "TPrintReportFormatWnd", "TPdfExportParamsWnd", "TPdfReportWnd", "TPrintReportWnd",
-        "TXlsReportWnd", "TSmartListCalendarWnd", "TSmartListTimeCalendarWnd", "TListMultifilterPickerWnd",
+        "TXlsReportWnd", "TSmartListCalendarWnd", "TSmartListTimeCalendarWnd", "TListAutoSearchFilterWnd",
+        "TListBoolFilterWnd", "TListDateRangeFilterWnd", "TListDictionaryFilterWnd", "TListFilterWnd",
+        "TListHeaderMultifilterWnd", "TListMonthFilterWnd", "TListMultifilterWnd", "TListMultifilterPickerWnd",
         "TBackupWnd", "TCreateOnlineBackupPasswordWnd", "TCsvWnd", "TOnlineBackupInfoWnd",
         "TOnlineBackupPasswordWnd", "TOnlineBackupRetrieveProgressWnd", "TOnlineBackupStoreProgressWnd",
         "TOnlineBackupUserMessageWnd", "TOnlineBackupWnd", "TPreviewProgressWnd", "TEditCompanyWnd",
@@ -245,6 +248,7 @@ TEST_F(StartupTest, TheWindowsOfTheRunAreMadeInTheirFixedOrder)
         ASSERT_NE(window, nullptr) << run.ClassName;
         EXPECT_EQ(window->ClassName(), made.last());
         EXPECT_EQ(run.Create(), window) << run.ClassName;
+        EXPECT_FALSE(window->isVisible()) << run.ClassName;
     }
     EXPECT_EQ(made, expected);
 }

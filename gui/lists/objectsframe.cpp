@@ -59,8 +59,25 @@ TObjectsFrame::TObjectsFrame(Vcl::TComponent* owner, QWidget* parent) : Vcl::TFr
     setFocusPolicy(Qt::TabFocus);
     OnEnter = [this](Vcl::TComponent*) { FrameEnter(); };
 
-    // The list first: entering the frame puts the user in it, and Tab goes on from there to
-    // "Dodaj" and the frame's other buttons, as they stand below it.
+    BAdd = new Vcl::TButton(this, this);
+    BAdd->SetName(QStringLiteral("BAdd"));
+    BAdd->SetCaption(QDX_LngStrW("OBJECTSFRAME", "BAdd"));
+    BAdd->setFont(ObjectsFrameButtonFont());
+    BAdd->setGeometry(0, 180 - 27, 97, 27);
+    Vcl::SetAnchors(BAdd, Vcl::akLeft | Vcl::akBottom);
+    SBPick = new Vcl::TSpeedButton(this, this);
+    SBPick->SetName(QStringLiteral("SBPick"));
+    SBPick->SetCaption(QDX_LngStrW("OBJECTSFRAME", "SBPick"));
+    SBPick->setFont(ObjectsFrameButtonFont());
+    SBPick->setIcon(style()->standardIcon(QStyle::SP_FileDialogListView));
+    SBPick->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    SBPick->setGeometry(104, 180 - 27, 127, 27);
+    Vcl::SetAnchors(SBPick, Vcl::akLeft | Vcl::akBottom);
+    connect(BAdd, &QPushButton::clicked, this, [this] { BAddClick(); });
+    connect(SBPick, &QToolButton::clicked, this, [this] { SBPickClick(); });
+
+    // The list after the buttons: the order of making is the order of Tab, so the list is the
+    // frame's last stop and "Dodaj" is reached from it by Shift+Tab.
     ListView = new TSmartListView(this, this);
     ListView->SetName(QStringLiteral("ListView"));
     QFont font(QStringLiteral("Arial"));
@@ -78,22 +95,6 @@ TObjectsFrame::TObjectsFrame(Vcl::TComponent* owner, QWidget* parent) : Vcl::TFr
     ListView->OnValueChanged = [this](TSmartListView* sender, TSmartListItem* item, int index) {
         RowEdited(sender, item, index);
     };
-    BAdd = new Vcl::TButton(this, this);
-    BAdd->SetName(QStringLiteral("BAdd"));
-    BAdd->SetCaption(QDX_LngStrW("OBJECTSFRAME", "BAdd"));
-    BAdd->setFont(ObjectsFrameButtonFont());
-    BAdd->setGeometry(0, 180 - 27, 97, 27);
-    Vcl::SetAnchors(BAdd, Vcl::akLeft | Vcl::akBottom);
-    SBPick = new Vcl::TSpeedButton(this, this);
-    SBPick->SetName(QStringLiteral("SBPick"));
-    SBPick->SetCaption(QDX_LngStrW("OBJECTSFRAME", "SBPick"));
-    SBPick->setFont(ObjectsFrameButtonFont());
-    SBPick->setIcon(style()->standardIcon(QStyle::SP_FileDialogListView));
-    SBPick->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    SBPick->setGeometry(104, 180 - 27, 127, 27);
-    Vcl::SetAnchors(SBPick, Vcl::akLeft | Vcl::akBottom);
-    connect(BAdd, &QPushButton::clicked, this, [this] { BAddClick(); });
-    connect(SBPick, &QToolButton::clicked, this, [this] { SBPickClick(); });
 
     PlaceListView();
 }
@@ -739,29 +740,26 @@ TBasicDataObject* TObjectsFrame::PickObjects()
 {
     if (!CanPick())
         return nullptr;
-    if (!ShowPickWindow()) {
-        ReleasePickWindow();
-        return nullptr;
-    }
     TBasicDataObject* result = nullptr;
     TSmartListItem* lastRow = nullptr;
     std::unique_ptr<TBasicObjectList> batch;
     bool updating = false;
     std::unique_ptr<TWaitCursor> wait;
-    // The end steps run however the pick ends: cancelled, done or by an exception.
+    // The end steps run however the pick ends: without a pick window, cancelled, done or by an
+    // exception. The list is arranged again every time; redrawing is switched back on only
+    // where it was switched off.
     const auto end = qScopeGuard([&] {
         wait.reset();
         ReleasePickWindow();
         batch.reset();
-        if (updating) {
-            ListView->AutoArrange = true;
-            ListView->Arrange();
-            if (lastRow)
-                EditFirstCell(lastRow);
+        ListView->AutoArrange = true;
+        ListView->Arrange();
+        if (lastRow)
+            EditFirstCell(lastRow);
+        if (updating)
             ListView->EndUpdate();
-        }
     });
-    if (!PickWindowModal())
+    if (!ShowPickWindow() || !PickWindowModal())
         return nullptr;
     wait = std::make_unique<TWaitCursor>();
     ListView->BeginUpdate();

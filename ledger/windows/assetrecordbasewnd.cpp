@@ -18,7 +18,6 @@ TAssetRecordBaseWnd::TAssetRecordBaseWnd(Vcl::TComponent* owner, QWidget* parent
     // A sizeable frame with the system menu only.
     SetBorderStyle(Vcl::bsSizeable);
     SetBorderIcons(Vcl::biSystemMenu);
-    SetConstraints({700, 550, 0, 0});
     SetClientSize(900, 600);
     ObjectId = 1;
 

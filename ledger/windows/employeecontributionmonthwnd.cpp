@@ -104,9 +104,13 @@ TEmployeeContributionMonthWnd::TEmployeeContributionMonthWnd(Vcl::TComponent* ow
             const auto done = qScopeGuard([this] { FTypingIn = nullptr; });
             Refresh();
         });
-    // A date picked in the calendar reaches the month at once, as typed amounts do, so that a
-    // PDF made next (which takes the month as it stands) carries it.
-    TaxPaymentDateFrame->OnChange = [this](TTDateFrame*) { Refresh(); };
+    // The date is no trigger of the refresh, but a PDF is made from the month as it stands,
+    // not from the fields: a picked date left only in its field would be printed as the old
+    // one. The picked date alone goes into the month; nothing else is read or rewritten.
+    TaxPaymentDateFrame->OnChange = [this](TTDateFrame* frame) {
+        if (Month && !Updating)
+            Month->TaxPaymentDate.SetValue(frame->GetDate());
+    };
     ItemsFrame->OnObjectChanged = [this](TObjectsFrame*, TBasicDataObject*, int) { Refresh(); };
     ItemsFrame->OnObjectAdded = [this](TObjectsFrame*, TBasicDataObject*) { Refresh(); };
     ItemsFrame->OnListChanged = [this](TObjectsFrame*) { Refresh(); };

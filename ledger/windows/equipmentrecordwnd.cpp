@@ -20,6 +20,8 @@ TEquipmentRecordWnd::TEquipmentRecordWnd(Vcl::TComponent* owner, QWidget* parent
     SetName(QStringLiteral("EquipmentRecordWnd"));
     ObjectType = Qmdataspace::TEquipmentRecord::TypeId;
     BaseCaption = QDX_LngStrW("EQUIPMENTRECORDWND", "EquipmentRecordWnd");
+    // The equipment record alone is kept from being made smaller than this.
+    SetConstraints({700, 550, 0, 0});
     ItemsFrame = new TEquipmentRecordItemsFrame(this, this);
     SetContent(ItemsFrame);
 }

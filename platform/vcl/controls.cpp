@@ -471,13 +471,48 @@ void TForm::FreeFromLayoutBounds()
         own->setSizeConstraint(QLayout::SetNoConstraint);
 }
 
+namespace {
+
+// The program's active form, as the classic platform's screen object keeps it.
+QPointer<TForm>& ActiveFormOfProgram()
+{
+    static QPointer<TForm> form;
+    return form;
+}
+
+} // namespace
+
+TForm* TForm::ActiveForm()
+{
+    return ActiveFormOfProgram();
+}
+
+void TForm::DoActivate()
+{
+    if (OnActivate)
+        OnActivate(this);
+}
+
 bool TForm::event(QEvent* event)
 {
     // The layout asks to be laid out as soon as it is set; hidden, the window has not been
     // bounded by it yet.
     if (event->type() == QEvent::LayoutRequest)
         FreeFromLayoutBounds();
-    return QWidget::event(event);
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::WindowActivate)
+        TakeActivation();
+    return handled;
+}
+
+void TForm::TakeActivation()
+{
+    // Only a change of the program's active form activates: the toolkit tells of every
+    // activation of the window, also after a message box or a return from another program.
+    if (!isWindow() || !isActiveWindow() || ActiveFormOfProgram() == this)
+        return;
+    ActiveFormOfProgram() = this;
+    DoActivate();
 }
 
 void TForm::showEvent(QShowEvent* event)
@@ -725,8 +760,12 @@ void TForm::resizeEvent(QResizeEvent* event)
 void TForm::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
         ReleaseSize();
+        // A window closed is no longer the active form: shown again, it is activated anew.
+        if (ActiveFormOfProgram() == this)
+            ActiveFormOfProgram() = nullptr;
+    }
 }
 
 void TForm::SetBorderStyle(TFormBorderStyle style)

@@ -136,10 +136,21 @@ public:
     void setVisible(bool visible) override;
     // The form's OnClose event: gets the close action the window chose and may change it.
     std::function<void(TComponent* sender, TCloseAction& action)> OnClose;
+    // The form's OnActivate event (see DoActivate).
+    std::function<void(TComponent* sender)> OnActivate;
+    // The program's active form: the window on its own of the program that took the
+    // activation last, while it is shown; null when none has since the last one was hidden.
+    static TForm* ActiveForm();
 
 protected:
     // Called each time the window is shown (the form's OnShow).
     virtual void DoShow() {}
+    // Called when a window on its own becomes the program's active form: shown and taking the
+    // activation, or taking it back from another window of the program (a window it opened
+    // closing, the user clicking it). A window that is no form (a message box) taking the
+    // activation and giving it back, or the whole program left for another and taken back,
+    // leaves the active form as it was and activates nothing. The base runs OnActivate.
+    virtual void DoActivate();
     // Called once a close was accepted, with the action about to be taken (caHide unless
     // changed); the base runs OnClose. caFree destroys the window once the event is over,
     // caNone keeps it open.
@@ -190,6 +201,8 @@ private:
     bool FSizeHeld = false;
     // Lets the window's layout lay its controls out without bounding the window.
     void FreeFromLayoutBounds();
+    // The window, active, becomes the program's active form unless it is already.
+    void TakeActivation();
     // The refused size is being undone: the old size is not asked about again.
     bool FUndoingResize = false;
     QSize FOwnMinimumSize;

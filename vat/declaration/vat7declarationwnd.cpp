@@ -164,12 +164,11 @@ void TVat7DeclarationWnd::resizeEvent(QResizeEvent* event)
     PlaceButtons();
 }
 
-void TVat7DeclarationWnd::DoShow()
+void TVat7DeclarationWnd::DoActivate()
 {
-    TObjectBaseWndEx::DoShow();
-    // Each declaration starts on the taxpayer's page. Only on showing, not on every activation:
-    // here every message box gives the activation back to the window, and a warning answered
-    // No must leave the user on the page they were on.
+    TObjectBaseWndEx::DoActivate();
+    // Also when a window opened from here (the preview) gives the activation back; a message
+    // box does not, so a warning answered No leaves the user on the page they were on.
     PageControl->setCurrentWidget(TSTaxpayer);
 }
 

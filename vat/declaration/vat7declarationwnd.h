@@ -64,8 +64,9 @@ public:
     Vcl::TButton* BPDF;
 
 protected:
-    // A declaration always opens on the taxpayer page.
-    void DoShow() override;
+    // The taxpayer page comes to the front each time the window becomes the program's active
+    // form, so a declaration always opens on it.
+    void DoActivate() override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

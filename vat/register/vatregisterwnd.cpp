@@ -21,6 +21,7 @@
 #include "platform/vcl/dialogservice.h"
 #include "platform/vcl/menus.h"
 #include "platform/vcl/panel.h"
+#include "platform/vcl/popupparent.h"
 #include "platform/vcl/screenmetrics.h"
 #include "platform/vcl/stdctrls.h"
 #include "printing/markup/folioviewscript.h"
@@ -464,7 +465,8 @@ void TVatRegisterWnd::ReportFormatFromDialog()
 void TVatRegisterWnd::EditReportFormat()
 {
     ReportFormatToDialog();
-    if (PrintVatRegisterFormatWnd()->ShowModal() == Vcl::mrOk)
+    // The register is modal: the dialog stands over it while it is shown.
+    if (Vcl::ShowModalOver(*PrintVatRegisterFormatWnd(), this) == Vcl::mrOk)
         ReportFormatFromDialog();
 }
 

@@ -116,7 +116,7 @@ TEST_F(ObjectsFrameTest, SeveralRowsPickedInOneBatchLoad)
     EXPECT_EQ(last->GetId(), 0u);
 }
 
-TEST_F(ObjectsFrameTest, RefusedOrCancelledPicksAddNothing)
+TEST_F(ObjectsFrameTest, RefusedOrCancelledPicksAddNothingAndArrangeTheList)
 {
     int rejected = 0;
     Frame()->OnRejectPickedObject = [&](TObjectsFrame*, TBasicDataObject*, bool& reject) {
@@ -130,7 +130,15 @@ TEST_F(ObjectsFrameTest, RefusedOrCancelledPicksAddNothing)
     EXPECT_EQ(Frame()->PickObjects(), nullptr);
     Frame()->OnAcceptNewObject = nullptr;
     pickRows = {}; // nothing picked: the window stays open and the user closes it
+    // A cancelled pick, and one without a pick window, arrange the list all the same.
+    Frame()->ListView->AutoArrange = false;
     EXPECT_EQ(Frame()->PickObjects(), nullptr);
+    EXPECT_TRUE(Frame()->ListView->AutoArrange);
+    Frame()->SetPickWindow(nullptr);
+    Frame()->ListView->AutoArrange = false;
+    EXPECT_EQ(Frame()->PickObjects(), nullptr);
+    EXPECT_TRUE(Frame()->ListView->AutoArrange);
+    Frame()->SetPickWindow(&pick);
     Frame()->OnCanPick = [](TObjectsFrame*, bool& allow) { allow = false; };
     EXPECT_EQ(Frame()->PickObjects(), nullptr);
     EXPECT_EQ(List()->GetCount(), 3u);

@@ -213,7 +213,7 @@ TEST_F(MonthSheet, TypingIntoAnAmountEnteredByTheKeyboardReplacesIt)
     EXPECT_EQ(month->Deductions.GetValue(), Currency::FromReal(5));
 }
 
-TEST_F(MonthSheet, TheTaxPaymentDateIsPickedOrClearedNotTyped)
+TEST_F(MonthSheet, TheTaxPaymentDateIsPickedOrClearedNotTypedAndAPickRewritesNoAmount)
 {
     month->Amount.SetValue(Currency::FromReal(5000));
     month->Calculate();
@@ -221,14 +221,22 @@ TEST_F(MonthSheet, TheTaxPaymentDateIsPickedOrClearedNotTyped)
     bool clearShown = false;
     QString shownAfterTyping;
     TDateTime pickedAtOnce = 0;
+    QString salaryAfterPicking;
     Open([&](TEmployeeContributionMonthWnd& w) {
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        ASSERT_TRUE(w.EAmount->hasFocus());
+        Testing::TypeThroughWindow(&w, QStringLiteral("6000"));
+        Testing::KeyThroughWindow(&w, Qt::Key_Tab);
         w.PageControl->setCurrentWidget(w.TSComputed);
         TTDateFrame* frame = w.TaxPaymentDateFrame;
         typed = Assetwindowstest::TypesInto(frame);
         clearShown = frame->BClear->isVisibleTo(frame);
         AnswerCalendar(QDate(2024, 4, 20));
-        QTest::mouseClick(frame->BChange, Qt::LeftButton);
+        Testing::ClickThroughWindow(frame->BChange);
+        // The picked date reaches the month at once; the fields are not written anew.
         pickedAtOnce = month->TaxPaymentDate.GetValue();
+        salaryAfterPicking = w.EAmount->text();
         // Typing an amount refreshes the sheet; the picked date stays.
         w.ETaxDue->setFocus();
         w.ETaxDue->selectAll();
@@ -239,6 +247,8 @@ TEST_F(MonthSheet, TheTaxPaymentDateIsPickedOrClearedNotTyped)
     EXPECT_FALSE(typed);
     EXPECT_TRUE(clearShown);
     EXPECT_EQ(pickedAtOnce, EncodeDate(2024, 4, 20));
+    EXPECT_EQ(salaryAfterPicking, QStringLiteral("6000"));
+    EXPECT_EQ(month->Amount.GetValue(), Currency::FromReal(6000));
     EXPECT_EQ(shownAfterTyping, DateToStr(EncodeDate(2024, 4, 20)));
     EXPECT_EQ(month->TaxPaymentDate.GetValue(), EncodeDate(2024, 4, 20));
     EXPECT_EQ(month->TaxDue.GetValue(), Currency::FromReal(400));

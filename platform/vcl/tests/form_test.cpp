@@ -253,6 +253,60 @@ public:
     int Answer = Vcl::IDOK;
 };
 
+// A window on its own is activated when it becomes the program's active form: as it shows,
+// when a modal window it opened closes, when the user takes it back from another form. A
+// window that is no form (the system's message box) taking the keyboard for a while, or the
+// whole program left and taken back, activates nothing.
+TEST(FormActivation, OnlyAChangeOfTheProgramsActiveFormActivates)
+{
+    QStringList log;
+    Vcl::TForm first;
+    Vcl::TForm second;
+    first.OnActivate = [&](Vcl::TComponent*) { log << QStringLiteral("first"); };
+    second.OnActivate = [&](Vcl::TComponent*) { log << QStringLiteral("second"); };
+    const auto takeBack = [](QWidget* window) {
+        window->show();
+        window->activateWindow();
+        const bool active = QTest::qWaitForWindowActive(window);
+        // The headless window system may keep a hidden window as its focus window and then
+        // tell nothing when it is activated again.
+        if (QApplication::activeWindow() != window)
+            QApplication::setActiveWindow(window);
+        return active && QApplication::activeWindow() == window;
+    };
+    ASSERT_TRUE(takeBack(&first));
+    EXPECT_EQ(log, QStringList{QStringLiteral("first")});
+    EXPECT_EQ(Vcl::TForm::ActiveForm(), &first);
+
+    // A modal window run from the first and closed gives it the activation back.
+    QTimer::singleShot(0, &second, [&second] {
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&second));
+        second.SetModalResult(Vcl::mrOk);
+    });
+    second.ShowModal();
+    EXPECT_TRUE(QTest::qWaitFor([&first] { return QApplication::activeWindow() == &first; }));
+    EXPECT_EQ(log, (QStringList{QStringLiteral("first"), QStringLiteral("second"), QStringLiteral("first")}));
+
+    // A message box comes and goes; the program is left and taken back.
+    QWidget box;
+    ASSERT_TRUE(takeBack(&box));
+    box.hide();
+    ASSERT_TRUE(takeBack(&first));
+    QApplication::setActiveWindow(nullptr);
+    ASSERT_EQ(QApplication::activeWindow(), nullptr);
+    QApplication::setActiveWindow(&first);
+    ASSERT_EQ(QApplication::activeWindow(), &first);
+    EXPECT_EQ(log.size(), 3);
+    EXPECT_EQ(Vcl::TForm::ActiveForm(), &first);
+
+    // Closed and shown again, the window is activated anew.
+    first.hide();
+    EXPECT_EQ(Vcl::TForm::ActiveForm(), nullptr);
+    ASSERT_TRUE(takeBack(&first));
+
+    EXPECT_EQ(log.size(), 4);
+}
+
 TEST(FormTest, AnInstalledServiceAnswersInPlaceOfTheUser)
 {
     AnsweringService service;

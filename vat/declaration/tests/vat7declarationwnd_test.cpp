@@ -721,6 +721,80 @@ TEST_F(Vat7DeclarationWndTest, ASettlementBoxOneZlotyAboveTheDifferenceWarns)
     QFile::remove(Printing.ChosenPath);
 }
 
+// Printing that shows a preview window of the program over the declaration; the user closes
+// it and the window system gives the activation back to the declaration.
+class TPreviewWindowPrinting : public TFakePrintingServices {
+public:
+    explicit TPreviewWindowPrinting(QWidget& opener) : FOpener(opener) {}
+    int PreviewDocument(const QStringList& markup, bool progress, TPrintPreviewWnd* wnd, bool precise) override
+    {
+        const int answer = TFakePrintingServices::PreviewDocument(markup, progress, wnd, precise);
+        Vcl::TForm preview;
+        preview.ShowModal();
+        FOpener.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&FOpener));
+        return answer;
+    }
+
+private:
+    QWidget& FOpener;
+};
+
+// Message boxes that stand on the screen as the system's do: the box takes the activation
+// and gives it back to the window it stood over.
+class TBoxWindowDialogs : public TRecordingDialogService {
+public:
+    int MessageBox(const QString& text, const QString& caption, unsigned flags) override
+    {
+        QWidget* opener = QApplication::activeWindow();
+        QWidget box;
+        box.show();
+        box.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&box));
+        box.hide();
+        if (opener) {
+            opener->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(opener));
+        }
+        return TRecordingDialogService::MessageBox(text, caption, flags);
+    }
+};
+
+// The taxpayer page comes to the front whenever the window becomes the program's active form
+// again, as when the preview closes; a warning's box gives the activation back without that,
+// and answered No leaves the user on the page they were on.
+TEST_F(Vat7DeclarationWndTest, ThePreviewClosingBringsTheTaxpayerPageToTheFrontAndAWarningDoesNot)
+{
+    Qmdataspace::TVat7_v17 declaration;
+    Qmdataspace::TVat7Boxes& boxes = declaration.GetVat7Data()->Boxes();
+    boxes.GetAmount(20)->SetValue(Zl(1000));
+    boxes.GetAmount(46)->SetValue(Zl(400));
+    TVat7DeclarationWnd& window = Open(TVat7Edition::V17, declaration);
+    TBoxWindowDialogs boxDialogs;
+    int previews = 0;
+    boxDialogs.OnModal = [&](Vcl::TForm& preview) {
+        ++previews;
+        preview.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&preview));
+    };
+    TPreviewWindowPrinting printing(window);
+
+    ShowOutputTaxPage(window);
+    ASSERT_EQ(window.PageControl->currentWidget(), window.TSOutputTax);
+    Testing::ClickThroughWindow(window.BPreview);
+    EXPECT_EQ(previews, 1);
+    EXPECT_EQ(printing.Previewed.size(), 1);
+    EXPECT_EQ(window.PageControl->currentWidget(), window.TSTaxpayer);
+
+    Type(*window.PayableTaxFrame, 52, QStringLiteral("601"));
+    ASSERT_EQ(window.PageControl->currentWidget(), window.TSPayableTax);
+    boxDialogs.BoxAnswer = Vcl::IDNO;
+    Testing::ClickThroughWindow(window.BPrint);
+    ASSERT_EQ(boxDialogs.Boxes.size(), 1);
+    EXPECT_TRUE(printing.Printed.isEmpty());
+    EXPECT_EQ(window.PageControl->currentWidget(), window.TSPayableTax);
+}
+
 // Equal output and input tax with a cash-register refund typed in: the first edition has no
 // excess of input tax then, so nothing is carried forward; the later ones carry the refund.
 TEST_F(Vat7DeclarationWndTest, WithEqualTotalsOnlyTheLaterEditionsCarryTheCashRegisterRefund)

@@ -5,6 +5,7 @@
 #include "datacore/selectquery.h"
 #include "datacore/selectresult.h"
 #include "gui/lists/selectresultframe.h"
+#include "platform/testing/windowinput.h"
 #include "platform/vcl/checkbox.h"
 #include "platform/vcl/radiobutton.h"
 #include "platform/vcl/screenmetrics.h"
@@ -25,6 +26,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -272,6 +274,34 @@ TEST_F(VatRegisterWndTest, DefaultsThenCancelKeepTheLayout)
     Vatregister::SetVatRegisterFontSize(Vatregister::GetDefaultVatRegisterFontSize());
     Vatregister::SetVatRegisterMarginLeft(Vatregister::GetDefaultVatRegisterMarginLeft());
     dialogs.OnModal = nullptr;
+}
+
+// "Format..." opens the format dialog over the register window, which is itself modal, and
+// the dialog lets go of it when it closes.
+TEST_F(VatRegisterWndTest, TheFormatDialogStandsOverTheRegisterWhileShown)
+{
+    StorePurchases();
+    ChoosePurchasesOfQ2(false);
+    TVatRegisterWnd wnd;
+    wnd.RunQuery();
+    wnd.FillResult();
+    wnd.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&wnd));
+    TPrintVatRegisterFormatWnd* dialog = PrintVatRegisterFormatWnd();
+    int shown = 0;
+    dialogs.OnModal = [&](Vcl::TForm& form) {
+        ++shown;
+        EXPECT_EQ(&form, dialog);
+        EXPECT_EQ(dialog->PopupParent(), &wnd);
+        EXPECT_EQ(dialog->windowHandle()->transientParent(), wnd.windowHandle());
+        Testing::ClickThroughWindow(dialog->BCancel);
+    };
+    Testing::ClickThroughWindow(wnd.BFormat);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(dialog->PopupParent(), nullptr);
+    EXPECT_EQ(dialog->windowHandle()->transientParent(), nullptr);
+    dialogs.OnModal = nullptr;
+    wnd.hide();
 }
 
 TEST_F(VatRegisterWndTest, ScreenshotOfAPurchaseRegister)
