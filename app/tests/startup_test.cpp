@@ -208,8 +208,8 @@ TEST_F(StartupTest, TheFullStartUpBindsEverythingAndLoadsAnEmptyFirstRun)
     SetPrintingServices(nullptr);
 }
 
-// After the main window, the windows of the run are made in one fixed order, each the one its
-// accessor answers for the rest of the run.
+// After the main window, the windows of the run are made hidden in one fixed order, each the
+// one its accessor answers for the rest of the run.
 TEST_F(StartupTest, TheWindowsOfTheRunAreMadeInTheirFixedOrder)
 {
     const QStringList expected{
@@ -225,9 +225,10 @@ TEST_F(StartupTest, TheWindowsOfTheRunAreMadeInTheirFixedOrder)
         "TMultiLingualDictionaryEditWnd", "TCustomersPickWnd", "TCustomerWnd", "TBookWnd",
         "TBookPropertiesWnd", "TPartnerWnd", "TAnnualBookReportWnd", "TAnnualReportParamsWnd",
         "TEquipmentRecordWnd", "TEquipmentRecordItemWnd", "TSaveFileWnd", "TNewVatRegisterWnd", "TVat7Wnd",
-        "TSeqNoTemplatesWnd", "TInternalReceiptWnd", "TBookItemTemplateWnd", "TAppSettingsWnd",
-        "TBookItemTemplatesPickWnd", "TInternalReceiptsPickWnd", "TProgressWnd", "TFvConversionWnd",
-        "TImportedBookItemsWnd", "TFvSettingsWnd", "TZUSWnd", "TPdfPreviewWnd", "TPrintPreviewWnd",
+        "TSeqNoTemplatesWnd", "TInternalReceiptWnd", "TListPeriodFilterWnd", "TPanelPeriodFilterWnd",
+        "TPanelPeriodFilterFrame", "TListPeriodFilterExWnd", "TProductsFilterWnd", "TBookItemTemplateWnd",
+        "TAppSettingsWnd", "TBookItemTemplatesPickWnd", "TInternalReceiptsPickWnd", "TProgressWnd",
+        "TFvConversionWnd", "TImportedBookItemsWnd", "TSettingsPageFv", "TFvSettingsWnd", "TZUSWnd", "TPdfPreviewWnd", "TPrintPreviewWnd",
         "TPrintVatRegisterFormatWnd", "TVatRegisterWnd", "TFixedAssetsRecordWnd", "TFixedAssetWnd",
         "TAboutQmWnd", "TFirstDepreciationYearWnd", "TNextDepreciationYearWnd",
         "TFixedAssetsRecordPrintSettingsWnd", "TRecalculateDepreciationWnd", "TBookDepreciationWnd",
@@ -241,9 +242,10 @@ TEST_F(StartupTest, TheWindowsOfTheRunAreMadeInTheirFixedOrder)
     QStringList made;
     for (const TRunWindow& run : RunWindows()) {
         made << QString::fromLatin1(run.ClassName);
-        Vcl::TForm* window = run.Create();
+        Vcl::TWinControl* window = run.Create();
         ASSERT_NE(window, nullptr) << run.ClassName;
         EXPECT_EQ(window->ClassName(), made.last());
+        EXPECT_FALSE(window->Widget()->isVisible()) << run.ClassName;
         EXPECT_EQ(run.Create(), window) << run.ClassName;
     }
     EXPECT_EQ(made, expected);
