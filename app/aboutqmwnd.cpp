@@ -1,7 +1,5 @@
 #include "app/aboutqmwnd.h"
 
-#include "app/runwindows.h"
-#include "foundation/windows/licencewnd.h"
 #include "gui/framework/windowmadeonce.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/stdctrls.h"
@@ -15,11 +13,6 @@ TAboutQmWnd::TAboutQmWnd(Vcl::TComponent* owner, QWidget* parent, const Platform
     // Two lines for the title; the version and author lines move down with it.
     LTitle->setWordWrap(true);
     LTitle->setMinimumHeight(LTitle->fontMetrics().height() * 2 + 8);
-}
-
-void TAboutQmWnd::BLicenceClick()
-{
-    LicenceWnd()->ShowModal();
 }
 
 TAboutQmWnd* AboutQmWnd()

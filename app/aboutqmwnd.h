@@ -8,10 +8,6 @@ class TAboutQmWnd : public TAboutWnd {
 public:
     explicit TAboutQmWnd(Vcl::TComponent* owner = nullptr, QWidget* parent = nullptr,
                          const Platform::ResourceModule* resources = nullptr);
-
-protected:
-    // The program's one licence window, the one its menu shows too.
-    void BLicenceClick() override;
 };
 
 // The one window of the run, made on first use.

@@ -20,6 +20,7 @@
 #include "app/onlinebackupwnd/onlinebackupstoreprogresswnd.h"
 #include "app/onlinebackupwnd/onlinebackupusermessagewnd.h"
 #include "app/onlinebackupwnd/onlinebackupwnd.h"
+#include "app/sparerunwindows.h"
 #include "foundation/windows/aboutwnd.h"
 #include "foundation/windows/calendarwnd.h"
 #include "foundation/windows/custommessagewndbase.h"
@@ -108,7 +109,7 @@
 namespace {
 
 template <auto Accessor>
-Vcl::TForm* MakeRunWindow()
+Vcl::TWinControl* MakeRunWindow()
 {
     return Accessor();
 }
@@ -116,7 +117,7 @@ Vcl::TForm* MakeRunWindow()
 // A window made with the others and never used: the lists make their own filter windows for
 // the frames and headers that host them, and only the picker's instance is shared.
 template <class TWindow>
-Vcl::TForm* MakeUnusedRunWindow()
+Vcl::TWinControl* MakeUnusedRunWindow()
 {
     return WindowMadeOnce<TWindow>();
 }
@@ -183,6 +184,12 @@ const TRunWindow kRunWindows[] = {
     {"TVat7Wnd", MakeRunWindow<Vat7Wnd>},
     {"TSeqNoTemplatesWnd", MakeRunWindow<SeqNoTemplatesWnd>},
     {"TInternalReceiptWnd", MakeRunWindow<InternalReceiptWnd>},
+    // Made and never shown (sparerunwindows.h).
+    {"TListPeriodFilterWnd", MakeRunWindow<SpareListPeriodFilterWnd>},
+    {"TPanelPeriodFilterWnd", MakeRunWindow<SparePanelPeriodFilterWnd>},
+    {"TPanelPeriodFilterFrame", MakeRunWindow<SparePanelPeriodFilterFrame>},
+    {"TListPeriodFilterExWnd", MakeRunWindow<SpareListPeriodFilterExWnd>},
+    {"TProductsFilterWnd", MakeRunWindow<SpareProductsFilterWnd>},
     {"TBookItemTemplateWnd", MakeRunWindow<BookItemTemplateWnd>},
     {"TAppSettingsWnd", MakeRunWindow<AppSettingsWnd>},
     {"TBookItemTemplatesPickWnd", MakeRunWindow<BookItemTemplatesPickWnd>},
@@ -190,6 +197,7 @@ const TRunWindow kRunWindows[] = {
     {"TProgressWnd", MakeRunWindow<ProgressWnd>},
     {"TFvConversionWnd", MakeRunWindow<FvConversionWnd>},
     {"TImportedBookItemsWnd", MakeRunWindow<ImportedBookItemsWnd>},
+    {"TSettingsPageFv", MakeRunWindow<SpareSettingsPageFv>},  // never shown (sparerunwindows.h)
     {"TFvSettingsWnd", MakeRunWindow<FvSettingsWnd>},
     {"TZUSWnd", MakeRunWindow<ZUSWnd>},
     {"TPdfPreviewWnd", MakeRunWindow<PdfPreviewWnd>},

@@ -12,12 +12,13 @@ class TCustomMessageWndBase;
 class TLicenceWnd;
 
 namespace Vcl {
-class TForm;
+class TWinControl;
 }
 
+// A window or, where the program makes a frame on its own, a frame.
 struct TRunWindow {
     const char* ClassName;
-    Vcl::TForm* (*Create)();
+    Vcl::TWinControl* (*Create)();
 };
 
 // In the order the program makes them.

@@ -6,6 +6,7 @@
 #include "foundation/myapplication.h"
 #include "foundation/mysettings.h"
 #include "foundation/numbers.h"
+#include "foundation/strutils.h"
 #include "foundation/windows/messageboxes.h"
 #include "foundation/windows/waitcursor.h"
 #include "gui/framework/windowmadeonce.h"
@@ -21,6 +22,7 @@
 #include "platform/vcl/stdctrls.h"
 #include "storage/archiveinformation.h"
 #include "storage/multistorage.h"
+#include "storage/networkclient.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -192,13 +194,14 @@ TDateTime TBackupWnd::ReadArchiveCreationTime(const QString& fileName, int type)
     }
     QFile file(fileName);
     if (file.open(QIODevice::ReadOnly)) {
-        while (!file.atEnd()) {
-            const QString line = QString::fromLatin1(file.readLine()).trimmed();
-            const qsizetype equals = line.indexOf(u'=');
-            if (equals < 0 || line.left(equals) != QStringLiteral("CreationDateTime"))
+        // The lines as they stand: a blank around the name makes another name, and one around
+        // the value another text.
+        for (const QByteArray& bytes : Network::TextToLines(file.readAll())) {
+            const QString line = QString::fromLatin1(bytes);
+            if (ExtractPairName(line) != QStringLiteral("CreationDateTime"))
                 continue;
             // A text that names no time gives 0, shown as unknown.
-            return DBStrToDateTime(line.mid(equals + 1));
+            return DBStrToDateTime(ExtractPairValue(line));
         }
     }
     return TDateTime();

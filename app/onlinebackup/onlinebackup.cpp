@@ -346,18 +346,19 @@ TOnlineBackup* GetOnlineBackup()
 
 bool IsValidOnlineBackupPassword(const QString& password)
 {
-    if (password.size() < 8)
+    const QByteArray ansi = Platform::StringToAnsi(password);
+    if (ansi.size() < 8)
         return false;
     bool lower = false;
     bool upper = false;
     bool digit = false;
-    for (const QChar c : password) {
-        const char16_t code = c.unicode();
-        if (code >= u'a' && code <= u'z')
+    for (const char c : ansi) {
+        const unsigned char code = static_cast<unsigned char>(c);
+        if (code >= 'a' && code <= 'z')
             lower = true;
-        else if (code >= u'A' && code <= u'Z')
+        else if (code >= 'A' && code <= 'Z')
             upper = true;
-        else if (code >= u'0' && code <= u'9')
+        else if (code >= '0' && code <= '9')
             digit = true;
         else if (!((code >= 33 && code <= 47) || (code >= 58 && code <= 64) || (code >= 91 && code <= 95)
                    || (code >= 123 && code <= 125)))

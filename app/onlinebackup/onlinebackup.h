@@ -94,10 +94,11 @@ QByteArray ReadArchiveReply(QByteArray reply);
 // modulo 255.
 quint32 ArchiveControlSum(const QByteArray& archive);
 
-// The service's rule for a new account password: at least 8 characters, each a letter a-z or
-// A-Z, a digit, or one of the special characters of codes 33-47, 58-64, 91-95 and 123-125
-// (no space, backquote, tilde or letter outside a-z), with at least one lower-case letter,
-// one upper-case letter and one digit.
+// The service's rule for a new account password, tested on the password as it is sent, in
+// the ANSI code page (a character the page lacks is "?"): at least 8 characters, each a
+// letter a-z or A-Z, a digit, or one of the special characters of codes 33-47, 58-64, 91-95
+// and 123-125 (no space, backquote, tilde or letter outside a-z), with at least one
+// lower-case letter, one upper-case letter and one digit.
 bool IsValidOnlineBackupPassword(const QString& password);
 
 } // namespace Onlinebackup

@@ -179,7 +179,6 @@ void TOnlineBackupClient::ExecuteOnce(QIODevice& reply, TRequest& request, bool 
 
     if (lines.size() == 3 && lines[0] == "FAIL") {
         FLastErrorCode = TextToInt(QString::fromLatin1(lines[1]));
-        ++FFailReplies;
         if ((FLastErrorCode == 1 || FLastErrorCode == 2) && mayLogInAgain && !FLoggingInAgain) {
             FLoggingInAgain = true;
             try {
@@ -246,14 +245,14 @@ void TOnlineBackupClient::SendLogin(const QString& password, bool retry, QList<Q
 
 void TOnlineBackupClient::Login()
 {
-    // Only a FAIL reply with code 3 to this very log-in asks for the password: a code left
-    // from an earlier reply must not turn a lost connection into a password prompt.
+    // Whatever fails the first sending asks for the password while the last FAIL reply had
+    // code 3, the one the service gives for a missing or wrong password; the code stays until
+    // the next FAIL reply.
     QList<QByteArray> lines;
-    const quint64 failsBefore = FFailReplies;
     try {
         SendLogin(QString(), false, lines);
     } catch (const Exception&) {
-        if (FLastErrorCode != 3 || FFailReplies == failsBefore)
+        if (FLastErrorCode != 3)
             throw;
         QString password;
         if (!FPasswordPrompt || !FPasswordPrompt->Execute(password))

@@ -71,8 +71,6 @@ private:
     // Set while a lost session is being replaced: a second "log in again" answer then ends
     // the request instead of logging in without end.
     bool FLoggingInAgain = false;
-    // Counts the FAIL replies, so a log-in tells its own refusal from an older one.
-    quint64 FFailReplies = 0;
 };
 
 // The one client of the process, created on first use.

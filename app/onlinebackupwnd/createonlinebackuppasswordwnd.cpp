@@ -5,6 +5,7 @@
 #include "foundation/guiglossa.h"
 #include "foundation/windows/messageboxes.h"
 #include "gui/framework/windowmadeonce.h"
+#include "platform/os/ansicodec.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/dialogservice.h"
 #include "platform/vcl/checkbox.h"
@@ -49,6 +50,7 @@ TCreateOnlineBackupPasswordWnd::TCreateOnlineBackupPasswordWnd(Vcl::TComponent* 
     CBShowPassword->setText(QStringLiteral("Odsłoń hasło"));
     layout->addWidget(CBShowPassword);
     AddOnlineBackupDialogRow(this, layout, BOK, BCancel);
+    SetCancelButton(BCancel);
     setTabOrder(EPassword1, EPassword2);
     setTabOrder(EPassword2, CBShowPassword);
     setTabOrder(CBShowPassword, BOK);
@@ -71,7 +73,9 @@ void TCreateOnlineBackupPasswordWnd::UpdateControls()
 
 QString TCreateOnlineBackupPasswordWnd::GetPassword()
 {
-    return EPassword1->text();
+    // The password is sent as text of the ANSI code page, and the rule was tested on that
+    // text: a character the page lacks becomes "?".
+    return Platform::AnsiToString(Platform::StringToAnsi(EPassword1->text()));
 }
 
 QString TCreateOnlineBackupPasswordWnd::GetEmail()

@@ -16,7 +16,7 @@ public:
     explicit TCreateOnlineBackupPasswordWnd(Vcl::TComponent* owner = nullptr, QWidget* parent = nullptr);
 
     virtual void UpdateControls();
-    // The first entry, untrimmed.
+    // The first entry, untrimmed, as text of the ANSI code page.
     virtual QString GetPassword();
     // No address is asked for: always empty.
     virtual QString GetEmail();

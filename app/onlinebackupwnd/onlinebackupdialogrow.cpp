@@ -19,7 +19,6 @@ QHBoxLayout* AddOnlineBackupDialogRow(TBaseForm* form, QBoxLayout* layout, Vcl::
     row->addWidget(ok);
     row->addWidget(cancel);
     layout->addLayout(row);
-    form->SetCancelButton(cancel);
     QObject::connect(cancel, &QPushButton::clicked, form, [form] { form->SetModalResult(Vcl::mrCancel); });
     return row;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The button row of the small online-backup windows: OK and Cancel at the right, Cancel (also
-// pressed by Esc) closing with mrCancel. What OK does is the window's.
+// The button row of the small online-backup windows: OK and Cancel at the right, Cancel
+// closing with mrCancel. What OK does is the window's, and so is whether Esc presses Cancel:
+// only a window whose design makes it the Cancel button names it so.
 #include "foundation/windows/baseform.h"
 
 class QBoxLayout;

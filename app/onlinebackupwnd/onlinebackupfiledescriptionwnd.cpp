@@ -26,6 +26,7 @@ TOnlineBackupFileDescriptionWnd::TOnlineBackupFileDescriptionWnd(Vcl::TComponent
     EDescription->SetMaxLength(255);
     layout->addWidget(EDescription);
     QHBoxLayout* buttons = AddOnlineBackupDialogRow(this, layout, BOK, BCancel);
+    SetCancelButton(BCancel);
     BClear = new Vcl::TButton(this, this);
     BClear->SetName(QStringLiteral("BClear"));
     BClear->SetCaption(QStringLiteral("Wyczyść"));

@@ -263,6 +263,42 @@ TEST_F(BackupWndTest, ADamagedArchiveAfterAValidOneKeepsTheFormerFileAndItsKind)
               QStringList({BackupTestText("ErrorInvalidArchive"), BackupTestText("SettingsRestoreWarning")}));
 }
 
+// The creation time of a settings file is the value of its first line named CreationDateTime,
+// both read as they stand: blanks around the name make another name, blanks around the value
+// a text that names no time.
+TEST_F(BackupWndTest, ASettingsFilesTimeIsItsFirstLineNamedCreationDateTimeAsItStands)
+{
+    const std::pair<QByteArray, const char*> cases[] = {
+        {"[HEAD]\r\nCreationDateTime=2018-01-02 03:04:05\r\n", "02-01-2018 03:04"},
+        {"[HEAD]\nCreationDateTime=2018-01-02 03:04:05\n", "02-01-2018 03:04"},
+        {"[HEAD]\rCreationDateTime=2018-01-02 03:04:05\r", "02-01-2018 03:04"},
+        {"[HEAD]\r\n  CreationDateTime=2018-01-02 03:04:05\r\n", "???"},
+        {"[HEAD]\r\nCreationDateTime=2018-01-02 03:04:05 \r\n", "???"},
+        {"[HEAD]\r\nCreationDateTime = 2018-01-02 03:04:05\r\n", "???"},
+        {"[HEAD]\r\n\tCreationDateTime=2017-05-06 07:08:09\r\nCreationDateTime=2018-01-02 03:04:05\r\n",
+         "02-01-2018 03:04"},
+        {"[HEAD]\r\nCreationDateTime=\r\nCreationDateTime=2018-01-02 03:04:05\r\n", "???"},
+    };
+    QStringList files;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        files << Root() + QStringLiteral("/ustawienia%1.ini").arg(i);
+        ShellTestWriteBytes(files.last(), cases[i].first);
+    }
+    dialogs.OpenFiles = files;
+    WithBackupWnd([&](TBackupWnd& w) {
+        Testing::ClickThroughWindowAt(w.PGC->tabBar(), w.PGC->tabBar()->tabRect(1).center());
+        ASSERT_EQ(w.PGC->currentWidget(), w.TSRestore);
+        for (size_t i = 0; i < std::size(cases); ++i) {
+            SCOPED_TRACE(cases[i].first.toStdString());
+            Testing::ClickThroughWindow(w.SBSourceFile);
+            EXPECT_EQ(w.ESourceFile->text(), files[int(i)]);
+            EXPECT_EQ(w.LArchiveDateTime->text(),
+                      QStringLiteral("Data/czas utworzenia archiwum: ") + QString::fromLatin1(cases[i].second));
+        }
+    });
+    EXPECT_TRUE(dialogs.Texts.isEmpty());
+}
+
 TEST_F(BackupWndTest, TheTabsTakeAShareOfTheWidthAndTheCloseButtonsHeight)
 {
     WithBackupWnd([](TBackupWnd& w) {

@@ -16,6 +16,7 @@
 #include "foundation/guiglossa.h"
 #include "foundation/mysettings.h"
 #include "foundation/windows/licencewnd.h"
+#include "foundation/windows/tests/modalanswer.h"
 #include "gui/framework/xdi.h"
 #include "ledger/model/bookslist.h"
 #include "ledger/model/company.h"
@@ -32,6 +33,7 @@
 #include "platform/vcl/actnlist.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/dialogservice.h"
+#include "platform/vcl/memo.h"
 #include "platform/vcl/menus.h"
 #include "platform/vcl/screen.h"
 #include "platform/vcl/stdctrls.h"
@@ -301,18 +303,24 @@ TEST_F(MainWndTest, ACommandThatFailsIsShownAndTheProgramGoesOn)
     EXPECT_EQ(writes, 0);
 }
 
-TEST_F(MainWndTest, TheAboutWindowsLicenceButtonShowsTheProgramsOneLicenceWindow)
+TEST_F(MainWndTest, TheAboutWindowsLicenceButtonShowsALicenceWindowOfItsOwn)
 {
-    // The user makes the licence window larger from the menu; opened again from the about
-    // window it is the same window, as large as it was left.
+    // The user makes the program's licence window larger from the menu; the about window's
+    // button shows the licence in a window it makes itself, at the design size.
     QList<Vcl::TForm*> licences;
     QList<QSize> sizes;
-    dialogs.OnModal = [&](Vcl::TForm& form) {
+    QStringList texts;
+    dialogs.OnModal = [&](Vcl::TForm& form) -> Vcl::TModalResult {
         if (auto* about = dynamic_cast<TAboutQmWnd*>(&form)) {
-            QTest::mouseClick(about->BLicence, Qt::LeftButton);
-        } else if (dynamic_cast<TLicenceWnd*>(&form)) {
+            return AnswerModal(form, [about](Vcl::TForm&) {
+                EXPECT_TRUE(QTest::qWaitForWindowExposed(about));
+                Testing::ClickThroughWindow(about->BLicence);
+            });
+        }
+        if (auto* licence = dynamic_cast<TLicenceWnd*>(&form)) {
             licences << &form;
             sizes << form.size();
+            texts << licence->Memo->Text();
             form.resize(1000, 700);
         }
         return Vcl::mrCancel;
@@ -321,8 +329,11 @@ TEST_F(MainWndTest, TheAboutWindowsLicenceButtonShowsTheProgramsOneLicenceWindow
     EXPECT_TRUE(Action("AAbout")->Execute());
     ASSERT_EQ(licences.size(), 2);
     EXPECT_EQ(licences[0], LicenceWnd());
-    EXPECT_EQ(licences[1], LicenceWnd());
-    EXPECT_EQ(sizes[1], QSize(1000, 700));
+    EXPECT_NE(licences[1], LicenceWnd());
+    EXPECT_EQ(sizes[1], sizes[0]);
+    EXPECT_EQ(LicenceWnd()->size(), QSize(1000, 700));
+    EXPECT_FALSE(texts[1].isEmpty());
+    EXPECT_EQ(texts[1], texts[0]);
 }
 
 TEST_F(MainWndTest, TheAdvancedViewAnsweredYesIsAnMdiFrameAndIsSavedOnClosing)

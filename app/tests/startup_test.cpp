@@ -228,9 +228,10 @@ TEST_F(StartupTest, TheWindowsOfTheRunAreMadeInTheirFixedOrder)
         "TMultiLingualDictionaryEditWnd", "TCustomersPickWnd", "TCustomerWnd", "TBookWnd",
         "TBookPropertiesWnd", "TPartnerWnd", "TAnnualBookReportWnd", "TAnnualReportParamsWnd",
         "TEquipmentRecordWnd", "TEquipmentRecordItemWnd", "TSaveFileWnd", "TNewVatRegisterWnd", "TVat7Wnd",
-        "TSeqNoTemplatesWnd", "TInternalReceiptWnd", "TBookItemTemplateWnd", "TAppSettingsWnd",
-        "TBookItemTemplatesPickWnd", "TInternalReceiptsPickWnd", "TProgressWnd", "TFvConversionWnd",
-        "TImportedBookItemsWnd", "TFvSettingsWnd", "TZUSWnd", "TPdfPreviewWnd", "TPrintPreviewWnd",
+        "TSeqNoTemplatesWnd", "TInternalReceiptWnd", "TListPeriodFilterWnd", "TPanelPeriodFilterWnd",
+        "TPanelPeriodFilterFrame", "TListPeriodFilterExWnd", "TProductsFilterWnd", "TBookItemTemplateWnd",
+        "TAppSettingsWnd", "TBookItemTemplatesPickWnd", "TInternalReceiptsPickWnd", "TProgressWnd",
+        "TFvConversionWnd", "TImportedBookItemsWnd", "TSettingsPageFv", "TFvSettingsWnd", "TZUSWnd", "TPdfPreviewWnd", "TPrintPreviewWnd",
         "TPrintVatRegisterFormatWnd", "TVatRegisterWnd", "TFixedAssetsRecordWnd", "TFixedAssetWnd",
         "TAboutQmWnd", "TFirstDepreciationYearWnd", "TNextDepreciationYearWnd",
         "TFixedAssetsRecordPrintSettingsWnd", "TRecalculateDepreciationWnd", "TBookDepreciationWnd",
@@ -244,11 +245,11 @@ TEST_F(StartupTest, TheWindowsOfTheRunAreMadeInTheirFixedOrder)
     QStringList made;
     for (const TRunWindow& run : RunWindows()) {
         made << QString::fromLatin1(run.ClassName);
-        Vcl::TForm* window = run.Create();
+        Vcl::TWinControl* window = run.Create();
         ASSERT_NE(window, nullptr) << run.ClassName;
         EXPECT_EQ(window->ClassName(), made.last());
+        EXPECT_FALSE(window->Widget()->isVisible()) << run.ClassName;
         EXPECT_EQ(run.Create(), window) << run.ClassName;
-        EXPECT_FALSE(window->isVisible()) << run.ClassName;
     }
     EXPECT_EQ(made, expected);
 }

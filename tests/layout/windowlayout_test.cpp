@@ -195,7 +195,7 @@ protected:
 TEST_F(WindowLayout, EveryWindowMadeForTheRun)
 {
     for (const TRunWindow& run : RunWindows()) {
-        Vcl::TForm* window = run.Create();
+        QWidget* window = run.Create()->Widget();
         window->show();
         QApplication::processEvents();
         record.Check(window, QString::fromLatin1(run.ClassName).mid(1) + QStringLiteral("-new"));
@@ -405,7 +405,7 @@ TEST_F(WindowLayout, TheWindowsMadeForTheRunThatTheirFormsCentreOnTheDesktopShow
             continue;
         SCOPED_TRACE(run.ClassName);
         seen << name;
-        Vcl::TForm* window = run.Create();
+        QWidget* window = run.Create()->Widget();
         ASSERT_TRUE(window->isWindow());
         window->move(3, 4);
         window->show();

@@ -159,13 +159,24 @@ TEST_F(OnlineBackupClient, CancelOnTheFirstPromptPassesTheServiceFailureOn)
     EXPECT_EQ(Prompt.Shown, 1);
 }
 
-TEST_F(OnlineBackupClient, AConnectionFailureNeverAsksForThePassword)
+TEST_F(OnlineBackupClient, AConnectionFailureAsksForThePasswordOnlyAfterACodeThree)
 {
-    // A code 3 left from an earlier reply must not turn a lost connection into a prompt.
-    Client->SetLastErrorCode(3);
-    Server->AddReply("", 500);
-    EXPECT_THROW(Client->Login(), Network::EConnectError);
-    EXPECT_EQ(Prompt.Shown, 0);
+    // The code of the last FAIL reply decides, however old: a lost connection after a
+    // refusal with code 3 asks for the password, and Cancel passes the connection failure on.
+    for (const int lastCode : {0, 5, 3}) {
+        SCOPED_TRACE(lastCode);
+        Prompt.Shown = 0;
+        Client->SetLastErrorCode(lastCode);
+        Server->AddReply("", 500);
+        try {
+            Client->Login();
+            ADD_FAILURE() << "no error";
+        } catch (const Network::EConnectError& e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("HTTP status 500"));
+        }
+        EXPECT_EQ(Prompt.Shown, lastCode == 3 ? 1 : 0);
+        EXPECT_EQ(Client->LastErrorCode(), lastCode);
+    }
 }
 
 TEST_F(OnlineBackupClient, SessionTravelsLastOnceLoggedIn)

@@ -8,6 +8,7 @@
 #include "app/onlinebackupwnd/onlinebackupusermessagewnd.h"
 #include "foundation/windows/tests/recordingdialogservice.h"
 #include "foundation/windows/tests/windowtestfixture.h"
+#include "platform/testing/windowinput.h"
 
 #include "platform/vcl/checkbox.h"
 #include "platform/vcl/stdctrls.h"
@@ -46,6 +47,21 @@ TEST(OnlineBackupPasswordRule, AcceptsOnlyTheFourClassesWithEachRequiredOne)
         EXPECT_EQ(Onlinebackup::IsValidOnlineBackupPassword(QString::fromLatin1(password)), valid) << password;
     EXPECT_FALSE(Onlinebackup::IsValidOnlineBackupPassword(QStringLiteral("Abcdef12ą")));
     EXPECT_FALSE(Onlinebackup::IsValidOnlineBackupPassword(QStringLiteral("Żbcdef12")));
+}
+
+// The rule reads the password in the ANSI code page, as it is sent: a character the page lacks
+// is "?", one of the special characters, and a character outside the BMP is one "?".
+TEST(OnlineBackupPasswordRule, ReadsThePasswordInTheAnsiCodePage)
+{
+    const std::pair<QString, bool> cases[] = {
+        {QStringLiteral("Abcdefg1中"), true},
+        {QStringLiteral("Abcdef1中"), true},
+        {QStringLiteral("Abcdef1") + QString::fromUcs4(U"\U0001F600"), true},
+        {QStringLiteral("Abcdef") + QString::fromUcs4(U"\U0001F600"), false},  // 7 characters
+        {QStringLiteral("Abcdef12€"), false},                                   // in the page, no letter a-z
+    };
+    for (const auto& [password, valid] : cases)
+        EXPECT_EQ(Onlinebackup::IsValidOnlineBackupPassword(password), valid) << password.toStdString();
 }
 
 TEST_F(OnlineBackupDialogsTest, TheNewPasswordWindowChecksBothEntriesAndTheRule)
@@ -131,6 +147,39 @@ TEST_F(OnlineBackupDialogsTest, ThePasswordPromptWantsMoreThanBlanksAndGivesTheT
     };
     EXPECT_FALSE(wnd.Execute(password));
     EXPECT_EQ(wnd.windowTitle(), QStringLiteral("Podłączanie do kopii online"));
+}
+
+// Esc presses the Cancel button of the description and new-password windows; the password
+// prompt names none, so Esc leaves it open with what was typed.
+TEST_F(OnlineBackupDialogsTest, EscCancelsTheDescriptionAndTheNewPasswordButNotThePasswordPrompt)
+{
+    TOnlineBackupFileDescriptionWnd description;
+    TCreateOnlineBackupPasswordWnd newPassword;
+    TOnlineBackupPasswordWnd prompt;
+    const std::pair<Vcl::TForm*, bool> cases[] = {{&description, true}, {&newPassword, true}, {&prompt, false}};
+    for (const auto& [form, cancels] : cases) {
+        SCOPED_TRACE(form->Name().toStdString());
+        Translate(form);
+        bool openAfterEsc = false;
+        dialogs.OnModal = [&](Vcl::TForm& shown) {
+            Testing::TypeThroughWindow(&shown, QStringLiteral("Abc"));
+            Testing::KeyThroughWindow(&shown, Qt::Key_Escape);
+            openAfterEsc = shown.isVisible() && shown.ModalResult() == Vcl::mrNone;
+        };
+        const Vcl::TModalResult result = form->ShowModal();
+        EXPECT_EQ(openAfterEsc, !cancels);
+        if (cancels)
+            EXPECT_EQ(result, Vcl::mrCancel);
+    }
+    // Esc changed nothing in the prompt: Enter still gives the typed password.
+    QString password;
+    dialogs.OnModal = [](Vcl::TForm& shown) {
+        Testing::TypeThroughWindow(&shown, QStringLiteral("tajne"));
+        Testing::KeyThroughWindow(&shown, Qt::Key_Escape);
+        Testing::KeyThroughWindow(&shown, Qt::Key_Return);
+    };
+    ASSERT_TRUE(prompt.Execute(password));
+    EXPECT_EQ(password, QStringLiteral("tajne"));
 }
 
 TEST_F(OnlineBackupDialogsTest, ThePasswordIsGivenInTheAnsiCodePage)

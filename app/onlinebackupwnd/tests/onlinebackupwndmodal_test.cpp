@@ -184,6 +184,38 @@ TEST_F(OnlineBackupWndModal, RefreshingShowsSubfolderNamesWithTheirPolishLetters
     EXPECT_TRUE(dialogs.Boxes.isEmpty());
 }
 
+// A new password goes to the service as the rule read it, in the ANSI code page: a character
+// the page lacks is sent as "?".
+TEST_F(OnlineBackupWndModal, ANewPasswordIsSentInTheAnsiCodePageTheRuleReadItIn)
+{
+    Server->AddReply(Obtest::AccountReply("S1", true));
+    const QString typed = QStringLiteral("Abcdefg1中");
+    dialogs.OnModal = [&typed](Vcl::TForm& form) {
+        auto& passwordWnd = static_cast<TCreateOnlineBackupPasswordWnd&>(form);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
+        Testing::TypeThroughWindow(&form, typed);
+        Testing::KeyThroughWindow(&form, Qt::Key_Tab);
+        Testing::TypeThroughWindow(&form, typed);
+        EXPECT_EQ(passwordWnd.EPassword1->text(), typed);
+        EXPECT_EQ(passwordWnd.EPassword2->text(), typed);
+        Testing::ClickThroughWindow(passwordWnd.BOK);
+        // A window still open would keep the test waiting for good.
+        if (form.ModalResult() == Vcl::mrNone) {
+            ADD_FAILURE() << "the window is still open";
+            form.SetModalResult(Vcl::mrCancel);
+        }
+    };
+    wnd->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(wnd.get()));
+    ASSERT_TRUE(wnd->SBCreatePassword->isEnabled());
+    Testing::ClickThroughWindow(wnd->SBCreatePassword);
+    EXPECT_EQ(dialogs.Modal, QStringList{"CreateOnlineBackupPasswordWnd"});
+    EXPECT_EQ(Bodies(), QList<QByteArray>{"obckfld_action=7&obckfld_password=Abcdefg1%3F&obckfld_email=&PHPSESSID=S1"});
+    ASSERT_EQ(dialogs.Boxes.size(), 1);
+    EXPECT_EQ(dialogs.Boxes[0].Text, QStringLiteral("Hasło zostało pomyślnie utworzone."));
+    EXPECT_TRUE(wnd->SBResetPassword->isVisible());
+}
+
 class OnlineBackupWndPopups : public WindowTestFixture {
 protected:
     void SetUp() override
