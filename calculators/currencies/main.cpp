@@ -3,7 +3,6 @@
 #include "calculators/currencies/currencyselectform.h"
 #include "calculators/currencies/mainform.h"
 #include "calculators/shell/calcprogram.h"
-#include "foundation/windows/calendarwnd.h"
 
 int main(int argc, char** argv)
 {
@@ -12,13 +11,13 @@ int main(int argc, char** argv)
     program.CalcType = cvtCurrencies;
     program.SetsTitle = false;
     program.StartUp = [] { InitLibraries(); };
-    program.CreateMainWindow = [] {
-        CLV220MOR18_CR = new TCLV220MOR18_CR;
-        CurrencySelectWnd = new TCurrencySelectWnd(nullptr, CLV220MOR18_CR);
-        CurrencySelectWnd->setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-        CalendarWnd = new TCalendarWnd(nullptr, CLV220MOR18_CR);
-        CalendarWnd->setWindowFlags(Qt::Dialog);
-        return CLV220MOR18_CR;
-    };
+    program.CreateMainWindow = [] { return CLV220MOR18_CR = new TCLV220MOR18_CR; };
+    program.FurtherWindows = {Calcshell::CreateAboutWnd, Calcshell::CreateLicenceWnd,
+                              [](TBaseForm* mainWindow) {
+                                  CurrencySelectWnd = new TCurrencySelectWnd(nullptr, mainWindow);
+                                  CurrencySelectWnd->setWindowFlags(Qt::Tool | Qt::WindowTitleHint |
+                                                                    Qt::WindowCloseButtonHint);
+                              },
+                              Calcshell::CreateCalendarWnd};
     return Calcshell::RunCalcProgram(argc, argv, program);
 }

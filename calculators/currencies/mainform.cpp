@@ -6,6 +6,7 @@
 #include "calculators/shell/aboutform.h"
 #include "calculators/shell/calcapplication.h"
 #include "calculators/shell/calcfonts.h"
+#include "calculators/shell/calcwindows.h"
 #include "calculators/shell/goonlinefrm.h"
 #include "foundation/numbers.h"
 #include "foundation/textmorphlib.h"
@@ -32,7 +33,6 @@
 VCL_DEFINE_CLASS(TCLV220MOR18_CR, TBaseForm::StaticClass())
 
 TCLV220MOR18_CR* CLV220MOR18_CR = nullptr;
-TCalendarWnd* CalendarWnd = nullptr;
 
 namespace {
 
@@ -345,7 +345,7 @@ void TCLV220MOR18_CR::RefreshRate()
 void TCLV220MOR18_CR::SBNBPRateDateClick()
 {
     TDateTime date = FRateDate != 0 ? FRateDate : DateOf(QDateTimeToDateTime(Platform::CurrentDateTime()));
-    if (!CalendarWnd || !CalendarWnd->PickDateToEditField(date, ENBPRateDate))
+    if (!Calcshell::CalendarWnd || !Calcshell::CalendarWnd->PickDateToEditField(date, ENBPRateDate))
         return;
     FRateDate = date;
     LNBPRate->SetCaption(QStringLiteral("???"));

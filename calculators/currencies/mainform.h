@@ -6,7 +6,6 @@
 #include "foundation/windows/baseform.h"
 
 class QRadioButton;
-class TCalendarWnd;
 class TCurrencyFrame;
 namespace Vcl {
 class TButton;
@@ -84,5 +83,3 @@ private:
 };
 
 extern TCLV220MOR18_CR* CLV220MOR18_CR;
-// The date picker, made once at start-up.
-extern TCalendarWnd* CalendarWnd;

@@ -27,6 +27,41 @@ TCLV220MOR18_DE* CLV220MOR18_DE = nullptr;
 
 namespace {
 
+// One year of the schedule in the list. Its texts are made as the list asks for them, for the
+// rows on view: a schedule of a million years costs one small object a row, where five texts
+// and four alignments kept for every row would take over a gigabyte and many seconds.
+class TDeprecListItem : public QTreeWidgetItem {
+public:
+    explicit TDeprecListItem(const Mortaxcalc::CAnnualDeprec& row) : FRow(row) {}
+
+    QVariant data(int column, int role) const override
+    {
+        if (role == Qt::TextAlignmentRole && column > 0 && column < 5)
+            return QVariant::fromValue(int(Qt::AlignCenter));
+        if (role != Qt::DisplayRole)
+            return QTreeWidgetItem::data(column, role);
+        switch (column) {
+        case 0:
+            // The year as the signed number typed, as the year field shows it: a year before 0
+            // read as unsigned would come out as 4294967291 and the like, a plainly wrong year.
+            return QString::number(static_cast<int32_t>(FRow.Year));
+        case 1:
+            return FloatToDisplayStr(FRow.AmountPerYear, 2, true, false);
+        case 2:
+            return FloatToDisplayStr(FRow.AmountPerMonth, 2, true, false);
+        case 3:
+            return QString::number(FRow.Months);
+        case 4:
+            return FloatToDisplayStr(FRow.Remaining, 2, true, false);
+        default:
+            return QVariant();
+        }
+    }
+
+private:
+    const Mortaxcalc::CAnnualDeprec FRow;
+};
+
 Vcl::TEdit* DeprecEdit(TCLV220MOR18_DE* owner, const char* name)
 {
     auto* edit = new Vcl::TEdit(owner, owner);
@@ -221,7 +256,9 @@ void TCLV220MOR18_DE::BCalcClick()
     }
     FillTableList(table);
     if (result == TDeprecResult::RowLimit) {
-        // Shown as the list shows it; the limit is only reached with rows in the table.
+        // A schedule cut at its most rows rather than hang the program or run it out of memory:
+        // the user is told the value is not written off. The year as the list shows it; the
+        // limit is only reached with rows in the table.
         const int32_t lastYear = static_cast<int32_t>(table[table.Count() - 1]->Year);
         WarnMsg(QStringLiteral("Tabela amortyzacji kończy się na roku %1; pozostała wartość nie została "
                                "zamortyzowana.")
@@ -235,19 +272,8 @@ void TCLV220MOR18_DE::FillTableList(const Mortaxcalc::CDeprecTable& table)
     TableList->clear();
     QList<QTreeWidgetItem*> items;
     items.reserve(static_cast<qsizetype>(table.Count()));
-    for (unsigned i = 0; i < table.Count(); ++i) {
-        const Mortaxcalc::CAnnualDeprec* row = table[i];
-        // The year as the signed number typed, as the year field shows it: a year before 0
-        // read as unsigned would come out as 4294967291 and the like, a plainly wrong year.
-        auto* item = new QTreeWidgetItem(QStringList{QString::number(static_cast<int32_t>(row->Year)),
-                                                     FloatToDisplayStr(row->AmountPerYear, 2, true, false),
-                                                     FloatToDisplayStr(row->AmountPerMonth, 2, true, false),
-                                                     QString::number(row->Months),
-                                                     FloatToDisplayStr(row->Remaining, 2, true, false)});
-        for (int column = 1; column < 5; ++column)
-            item->setTextAlignment(column, Qt::AlignCenter);
-        items << item;
-    }
+    for (unsigned i = 0; i < table.Count(); ++i)
+        items << new TDeprecListItem(*table[i]);
     TableList->addTopLevelItems(items);
     TableList->setUpdatesEnabled(true);
 }

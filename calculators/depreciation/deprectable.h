@@ -40,9 +40,11 @@ enum class TDeprecResult {
     RowLimit,   // the schedule reached its most rows with value left
 };
 
-// The most rows a schedule may hold. A tiny rate on a large value would otherwise run the rows
-// into the billions and exhaust the memory before the value is written off.
-constexpr unsigned kMaxDeprecRows = 10000;
+// The most rows a schedule may hold: far more than any schedule the window can show whole in
+// a few seconds. It is there only against a hang and memory exhaustion: a yearly amount of a
+// few grosze on a value of billions would otherwise run the rows into the hundreds of billions
+// before the value is written off.
+constexpr unsigned kMaxDeprecRows = 1000000;
 
 int CeilToInt(double x);
 

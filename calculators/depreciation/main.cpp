@@ -9,5 +9,6 @@ int main(int argc, char** argv)
     program.CalcType = cvtDepreciation;
     program.StartUp = Calcshell::PaintEditMenu;
     program.CreateMainWindow = [] { return CLV220MOR18_DE = new TCLV220MOR18_DE; };
+    program.FurtherWindows = {Calcshell::CreateAboutWnd, Calcshell::CreateLicenceWnd, Calcshell::CreateCalendarWnd};
     return Calcshell::RunCalcProgram(argc, argv, program);
 }

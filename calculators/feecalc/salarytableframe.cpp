@@ -9,6 +9,8 @@
 
 VCL_DEFINE_CLASS(TSalaryTableFrm, Vcl::TFrame::StaticClass())
 
+TSalaryTableFrm* SalaryTableFrm = nullptr;
+
 namespace {
 
 // A row of the table: its caption and the names of its value panels (null for "n/d").

@@ -50,3 +50,7 @@ public:
 private:
     Vcl::TPanel* FCells[kRows][3] = {};
 };
+
+// The result table the start-up creates on its own beside the main window, hidden; the main
+// window shows a table of its own.
+extern TSalaryTableFrm* SalaryTableFrm;

@@ -15,6 +15,8 @@
 
 VCL_DEFINE_CLASS(TTableCellFrm, Vcl::TFrame::StaticClass())
 
+TTableCellFrm* TableCellFrm = nullptr;
+
 TTableCellFrm::TTableCellFrm(Vcl::TComponent* owner, QWidget* parent)
     : Vcl::TFrame(owner, parent)
 {

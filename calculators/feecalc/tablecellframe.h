@@ -37,3 +37,7 @@ private:
     void ShowPanel();
     bool FLeaving = false;
 };
+
+// The cell frame the start-up creates on its own beside the main window, hidden; the editor
+// shows cells of its own.
+extern TTableCellFrm* TableCellFrm;

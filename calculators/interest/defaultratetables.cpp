@@ -1,6 +1,8 @@
 #include "calculators/interest/defaultratetables.h"
 
 #include "calculators/interest/interestrates.h"
+#include "calculators/shell/calcdatafolder.h"
+#include "platform/os/files.h"
 #include "platform/os/resources.h"
 
 #include <QBuffer>
@@ -19,14 +21,21 @@ QByteArray DefaultRateTableBytes(uint8_t kind)
 
 void RestoreDefaultRateTable(uint8_t kind)
 {
+    static const char* const kTemporaryNames[] = {"~ratestable.tmp", "~ccratestable.tmp", "~ccdelayratestable.tmp"};
     CInterestRatesArray* table = GetInterestRates(kind);
     QByteArray bytes = DefaultRateTableBytes(kind);
     if (!table || bytes.isEmpty())
         return;
-    // Read from memory rather than through a temporary file beside the program: that folder
-    // is read-only once installed, and a failed write would leave the table empty after the
-    // warning has promised the default table; two copies of a program restoring at once
-    // could also read each other's half-written file.
+    // Written whole to a temporary file among the calculators' files, where the next restore of
+    // the kind overwrites it, and read back from there.
+    const QString path = Calcshell::CalcDataDirectory() + QLatin1String(kTemporaryNames[kind]);
+    if (Platform::WriteFileAtomic(path, bytes, Platform::FileKind::Private)) {
+        table->LoadFromFile(path);
+        return;
+    }
+    // The file could not be written (a full disk, a folder not ours): the warning before has
+    // promised the default table, and returning here would leave the table with no rates or
+    // only those before a bad line. The same bytes are read from memory instead.
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     table->LoadFromStream(buffer);

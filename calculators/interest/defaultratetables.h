@@ -12,8 +12,11 @@ namespace Mortaxcalc {
 // does not carry them.
 QByteArray DefaultRateTableBytes(uint8_t kind);
 
-// Replaces the rows of the process-wide table of the kind by its default table, read
-// straight from the program's memory. Without the resource the table keeps its rows.
+// Replaces the rows of the process-wide table of the kind by its default table: the resource
+// is written to "~ratestable.tmp", "~ccratestable.tmp" or "~ccdelayratestable.tmp" (kind 0, 1
+// or 2) in the calculators' data folder and loaded from that file, which stays there. When
+// the file cannot be written the bytes are loaded from memory. Without the resource the table
+// keeps its rows.
 void RestoreDefaultRateTable(uint8_t kind);
 
 } // namespace Mortaxcalc

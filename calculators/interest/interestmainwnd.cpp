@@ -7,6 +7,7 @@
 #include "calculators/shell/aboutform.h"
 #include "calculators/shell/calcapplication.h"
 #include "calculators/shell/calcfonts.h"
+#include "calculators/shell/calcwindows.h"
 #include "calculators/shell/goonlinefrm.h"
 #include "calculators/shell/rounddecimals.h"
 #include "foundation/numbers.h"
@@ -153,14 +154,14 @@ bool TInterestMainWnd::eventFilter(QObject* watched, QEvent* event)
 
 void TInterestMainWnd::BFirstDayClick()
 {
-    if (Interestcalc::CalendarWnd)
-        Interestcalc::CalendarWnd->PickDateToEditField(FFirstDay, EFirstDay);
+    if (Calcshell::CalendarWnd)
+        Calcshell::CalendarWnd->PickDateToEditField(FFirstDay, EFirstDay);
 }
 
 void TInterestMainWnd::BLastDayClick()
 {
-    if (Interestcalc::CalendarWnd)
-        Interestcalc::CalendarWnd->PickDateToEditField(FLastDay, ELastDay);
+    if (Calcshell::CalendarWnd)
+        Calcshell::CalendarWnd->PickDateToEditField(FLastDay, ELastDay);
 }
 
 void TInterestMainWnd::BCalcClick()

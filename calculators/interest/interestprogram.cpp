@@ -3,7 +3,6 @@
 #include "calculators/interest/interestmainwnd.h"
 #include "calculators/interest/interestrateswnd.h"
 #include "calculators/shell/calcprogram.h"
-#include "foundation/windows/calendarwnd.h"
 
 int RunInterestProgram(int& argc, char** argv, const TInterestProgram& program)
 {
@@ -11,12 +10,10 @@ int RunInterestProgram(int& argc, char** argv, const TInterestProgram& program)
     calc.ProductName = program.ProductName;
     calc.CalcType = program.CalcType;
     calc.StartUp = program.LoadRateTables;
-    calc.CreateMainWindow = [&program] {
-        TInterestMainWnd* mainWindow = program.CreateMainWindow();
-        Interestcalc::CalendarWnd = new TCalendarWnd(nullptr, mainWindow);
-        Interestcalc::CalendarWnd->setWindowFlags(Qt::Dialog);
+    calc.CreateMainWindow = [&program]() -> TBaseForm* { return program.CreateMainWindow(); };
+    calc.FurtherWindows = program.FurtherWindows;
+    calc.FurtherWindows.push_back([&program](TBaseForm* mainWindow) {
         InterestRatesWnd = new TInterestRatesWnd(program.EditorTableKind, nullptr, mainWindow);
-        return mainWindow;
-    };
+    });
     return Calcshell::RunCalcProgram(argc, argv, calc);
 }

@@ -1,14 +1,16 @@
 #pragma once
 // The start-up of lateint and arrears: the program's rate tables loaded, or restored with a
-// warning, before any window exists; then the main window, the date picker and the
-// rate-table editor; then the shell's about box, terms window and message loop.
+// warning, before any window exists; then the main window, the program's further windows in
+// its order and the rate-table editor last; then the shell's message loop.
 #include "foundation/windows/calcs.h"
 
 #include <QString>
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
+class TBaseForm;
 class TInterestMainWnd;
 
 struct TInterestProgram {
@@ -16,6 +18,8 @@ struct TInterestProgram {
     TCalcType CalcType = cvtNone;
     std::function<void()> LoadRateTables;
     std::function<TInterestMainWnd*()> CreateMainWindow;
+    // The about box, terms window and date picker, in the program's order.
+    std::vector<std::function<void(TBaseForm* mainWindow)>> FurtherWindows;
     uint8_t EditorTableKind = 0; // the table the editor shows until the main window chooses
 };
 

@@ -27,8 +27,6 @@ void CInterestRatesArray::Calculate(CInterestQuery& query)
     query.Interest = 0;
     if (query.Amounts)
         query.Amounts->Clear();
-    const int first = query.FirstDay.DayNumber();
-    const int last = query.LastDay.DayNumber();
     for (unsigned i = 0; i < Count(); ++i) {
         const CInterestRate* row = (*this)[i];
         const int start = row->StartDate.DayNumber();
@@ -37,6 +35,10 @@ void CInterestRatesArray::Calculate(CInterestQuery& query)
         // day: charging it would count its days twice.
         if (end < start)
             continue;
+        // The period's days are counted where a row is first compared with them, so an
+        // empty table gives no interest whatever dates the query holds.
+        const int first = query.FirstDay.DayNumber();
+        const int last = query.LastDay.DayNumber();
         const bool startsInside = start >= first && start <= last;
         const bool endsInside = end >= first && end <= last;
         const bool coversAll = first > start && last < end;

@@ -4,6 +4,7 @@
 #include "calculators/interest/interestcontrols.h"
 #include "calculators/interest/interestrates.h"
 #include "calculators/shell/calcfonts.h"
+#include "calculators/shell/calcwindows.h"
 #include "foundation/numbers.h"
 #include "foundation/windows/calendarwnd.h"
 #include "foundation/windows/messageboxes.h"
@@ -21,10 +22,6 @@
 VCL_DEFINE_CLASS(TInterestRatesWnd, TBaseForm::StaticClass())
 
 TInterestRatesWnd* InterestRatesWnd = nullptr;
-
-namespace Interestcalc {
-TCalendarWnd* CalendarWnd = nullptr;
-}
 
 using namespace Mortaxcalc;
 
@@ -225,8 +222,8 @@ void TInterestRatesWnd::ListViewSelectItem()
 
 void TInterestRatesWnd::BFirstDayClick()
 {
-    if (Interestcalc::CalendarWnd)
-        Interestcalc::CalendarWnd->PickDateToEditField(FFirstDay, EFirstDay);
+    if (Calcshell::CalendarWnd)
+        Calcshell::CalendarWnd->PickDateToEditField(FFirstDay, EFirstDay);
 }
 
 void TInterestRatesWnd::BSaveClick()

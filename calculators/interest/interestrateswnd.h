@@ -9,7 +9,6 @@
 #include <cstdint>
 
 class QTreeWidgetItem;
-class TCalendarWnd;
 namespace Vcl {
 class TButton;
 class TComboBox;
@@ -75,8 +74,3 @@ private:
 };
 
 extern TInterestRatesWnd* InterestRatesWnd;
-
-namespace Interestcalc {
-// The date picker of lateint and arrears, created at start-up.
-extern TCalendarWnd* CalendarWnd;
-} // namespace Interestcalc

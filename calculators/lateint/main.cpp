@@ -2,6 +2,7 @@
 #include "calculators/interest/interestprogram.h"
 #include "calculators/interest/interestrates.h"
 #include "calculators/lateint/lateintwnd.h"
+#include "calculators/shell/calcwindows.h"
 
 int main(int argc, char** argv)
 {
@@ -10,6 +11,7 @@ int main(int argc, char** argv)
     program.CalcType = cvtCInterest;
     program.LoadRateTables = LoadLateintRateTables;
     program.CreateMainWindow = [] { return CLV220MOR18_CI = new TCLV220MOR18_CI; };
+    program.FurtherWindows = {Calcshell::CreateAboutWnd, Calcshell::CreateLicenceWnd, Calcshell::CreateCalendarWnd};
     program.EditorTableKind = Mortaxcalc::kDelayInterestTable;
     return RunInterestProgram(argc, argv, program);
 }

@@ -1,8 +1,6 @@
 #include "calculators/shell/calcprogram.h"
 
-#include "calculators/shell/aboutform.h"
 #include "calculators/shell/calcapplication.h"
-#include "calculators/shell/licenceform.h"
 #include "foundation/windows/baseform.h"
 #include "foundation/windows/editmenu.h"
 #include "foundation/windows/messageboxes.h"
@@ -58,8 +56,8 @@ int RunCalcProgramIn(QApplication& application, const TCalcProgram& program)
         if (program.StartUp)
             program.StartUp();
         mainWindow = program.CreateMainWindow();
-        AboutWnd = new TAboutWnd(nullptr, mainWindow);
-        LicenceWnd = new TLicenceWnd(nullptr, AboutWnd);
+        for (const auto& create : program.FurtherWindows)
+            create(mainWindow);
         ListenForLauncher(mainWindow, program.CalcType);
         mainWindow->show();
     } catch (...) {

@@ -1,12 +1,14 @@
 #pragma once
 // The start-up and run of every calculator: the application (the layer's, which shows an
-// exception that escapes a handler and goes on), the main window (listening for qm's launcher on its class's per-user socket), the about
-// box and terms window, and the message loop until the main window closes.
+// exception that escapes a handler and goes on), the main window (listening for qm's launcher on its class's per-user socket), the
+// program's further windows, and the message loop until the main window closes.
+#include "calculators/shell/calcwindows.h"
 #include "foundation/windows/calcs.h"
 
 #include <QApplication>
 
 #include <functional>
+#include <vector>
 
 class TBaseForm;
 class QWidget;
@@ -28,8 +30,10 @@ Vcl::TInstanceServer* ListenForLauncher(QWidget* mainWindow, TCalcType type);
 struct TCalcProgram {
     QString ProductName;
     TCalcType CalcType = cvtNone;
-    // Creates the main window; the shell creates the about box and terms window after it.
+    // Creates the main window, the first of the program's windows.
     std::function<TBaseForm*()> CreateMainWindow;
+    // Create the program's further windows after it, in the program's order.
+    std::vector<std::function<void(TBaseForm* mainWindow)>> FurtherWindows = {CreateAboutWnd, CreateLicenceWnd};
     // Optional start-up procedure, run before any window exists.
     std::function<void()> StartUp;
     // Whether the program gives the application its product name as title; one that does not

@@ -9,5 +9,6 @@ int main(int argc, char** argv)
     program.CalcType = cvtIdentifiers;
     program.StartUp = Calcshell::PaintEditMenu;
     program.CreateMainWindow = [] { return CLV220MOR18_VF = new TCLV220MOR18_VF; };
+    program.FurtherWindows = {Calcshell::CreateAboutWnd, Calcshell::CreateLicenceWnd, Calcshell::CreateCalendarWnd};
     return Calcshell::RunCalcProgram(argc, argv, program);
 }

@@ -5,6 +5,7 @@
 #include "calculators/currencies/currencyselectform.h"
 #include "calculators/currencies/data.h"
 #include "calculators/currencies/tests/currenciestestenv.h"
+#include "calculators/shell/calcwindows.h"
 #include "foundation/numbers.h"
 #include "foundation/windows/calendarwnd.h"
 #include "foundation/windows/tests/recordingdialogservice.h"
@@ -42,15 +43,15 @@ protected:
         Platform::SetFixedDateTime(QDateTime(QDate(2023, 3, 2), QTime(12, 0)));
         Dialogs = std::make_unique<TRecordingDialogService>();
         CurrencySelectWnd = new TCurrencySelectWnd;
-        CalendarWnd = new TCalendarWnd;
+        Calcshell::CalendarWnd = new TCalendarWnd;
         Wnd = std::make_unique<TCLV220MOR18_CR>();
         Wnd->show();
     }
     void TearDown() override
     {
         Wnd.reset();
-        delete CalendarWnd;
-        CalendarWnd = nullptr;
+        delete Calcshell::CalendarWnd;
+        Calcshell::CalendarWnd = nullptr;
         delete CurrencySelectWnd;
         CurrencySelectWnd = nullptr;
         Dialogs.reset();

@@ -214,14 +214,16 @@ TEST_F(DepreciationWndTest, AmountsAreTakenWhateverTheirSize)
     EXPECT_EQ(Row(4).value(4), "0,00");
 }
 
-TEST_F(DepreciationWndTest, AScheduleCutAtTheRowLimitIsShownWithAWarning)
+// Only a schedule longer than a million years, which would otherwise run the program out of
+// memory, is cut, with a warning.
+TEST_F(DepreciationWndTest, AScheduleBeyondAMillionRowsIsCutThereWithAWarning)
 {
-    Enter("1000000", "0,0001", "1", 1, "9990", 0);
-    ASSERT_EQ(Wnd->TableList->topLevelItemCount(), 10000);
-    EXPECT_EQ(Row(9999).value(0), "19989");
+    Enter("1000001", "0,0001", "1", 1, "-2000000000", 0);
+    ASSERT_EQ(Wnd->TableList->topLevelItemCount(), 1000000);
+    EXPECT_EQ(Row(999999), QStringList({"-1999000001", "1,00", "0,08", "12", "1,00"}));
     ASSERT_EQ(Dialogs.Boxes.size(), 1);
-    EXPECT_EQ(Dialogs.Boxes[0].Text, "Tabela amortyzacji kończy się na roku 19989; pozostała wartość nie została "
-                                     "zamortyzowana.");
+    EXPECT_EQ(Dialogs.Boxes[0].Text, "Tabela amortyzacji kończy się na roku -1999000001; pozostała wartość nie "
+                                     "została zamortyzowana.");
     EXPECT_EQ(Dialogs.Boxes[0].Flags, unsigned(Vcl::MB_ICONWARNING));
 
     // A start after 9999 is a year like any other.
@@ -232,14 +234,22 @@ TEST_F(DepreciationWndTest, AScheduleCutAtTheRowLimitIsShownWithAWarning)
     EXPECT_EQ(Dialogs.Boxes.size(), 1);
 }
 
-TEST_F(DepreciationWndTest, AStartLongBeforeYearZeroStopsAfterTenThousandRows)
+// Every year of a schedule that ends is shown, however many: 0,01 % of 1 000 from February
+// runs to the year 12018, and a million years are shown whole.
+TEST_F(DepreciationWndTest, ALongScheduleIsShownWhole)
 {
-    Enter("1000000", "0,0001", "1", 1, "-2000000000", 0);
-    ASSERT_EQ(Wnd->TableList->topLevelItemCount(), 10000);
-    EXPECT_EQ(Row(9999).value(0), "-1999990001");
-    ASSERT_EQ(Dialogs.Boxes.size(), 1);
-    EXPECT_EQ(Dialogs.Boxes[0].Text, "Tabela amortyzacji kończy się na roku -1999990001; pozostała wartość nie "
-                                     "została zamortyzowana.");
+    Enter("1000", "0,01", "1", 2, "2018", 0);
+    ASSERT_EQ(Wnd->TableList->topLevelItemCount(), 10001);
+    EXPECT_EQ(Row(0), QStringList({"2018", "0,09", "0,01", "11", "999,91"}));
+    EXPECT_EQ(Row(10000), QStringList({"12018", "0,01", "0,01", "1", "0,00"}));
+    // All columns but the year are centred.
+    for (int column = 0; column < 5; ++column)
+        EXPECT_EQ(Wnd->TableList->topLevelItem(10000)->textAlignment(column) == Qt::AlignCenter, column > 0) << column;
+
+    Enter("1000000", "0,0001", "1", 1, "2018", 0);
+    ASSERT_EQ(Wnd->TableList->topLevelItemCount(), 1000000);
+    EXPECT_EQ(Row(999999), QStringList({"1002017", "1,00", "0,08", "12", "0,00"}));
+    EXPECT_TRUE(Dialogs.Boxes.isEmpty());
 }
 
 TEST(DepreciationLauncher, QmFindsActivatesAndClosesTheRunningProgram)

@@ -139,12 +139,34 @@ TEST(DeprecTable, AnyStartYearCountsOnUntilTheRowLimit)
                      {{20180, 500, 41.67, 12, 500}, {20181, 500, 41.67, 12, 0}});
     EXPECT_EQ(result, TDeprecResult::Complete);
 
-    // Only the count of rows stops a schedule that would run for a million years.
-    const auto rows = DeprecSchedule(1000000, 0.000001, 1, false, 1, 9990, &result);
+    // A schedule of a million years is whole; only one that would run on past it stops there.
+    auto rows = DeprecSchedule(1000000, 0.000001, 1, false, 1, 9990, &result);
+    EXPECT_EQ(result, TDeprecResult::Complete);
+    ASSERT_EQ(rows.size(), 1000000u);
+    EXPECT_EQ(rows.back().year, 9990u + 999999);
+    EXPECT_NEAR(rows.back().remaining, 0, 0.005);
+    rows = DeprecSchedule(2000000, 0.0000005, 1, false, 1, 9990, &result);
     EXPECT_EQ(result, TDeprecResult::RowLimit);
     ASSERT_EQ(rows.size(), kMaxDeprecRows);
     EXPECT_EQ(rows.back().year, 9990u + kMaxDeprecRows - 1);
-    EXPECT_NEAR(rows.back().remaining, 1000000 - 1.0 * kMaxDeprecRows, 0.005);
+    EXPECT_NEAR(rows.back().remaining, 2000000 - 1.0 * kMaxDeprecRows, 0.005);
+}
+
+// However small the yearly amount, every row of a schedule that ends is given: 0,01 % of 1 000
+// from February takes 10 001 years.
+TEST(DeprecTable, ASmallRateGivesEveryYearUntilTheValueIsWrittenOff)
+{
+    TDeprecResult result;
+    const auto rows = DeprecSchedule(1000, 0.0001, 1, false, 2, 2018, &result);
+    EXPECT_EQ(result, TDeprecResult::Complete);
+    ASSERT_EQ(rows.size(), 10001u);
+    ExpectDeprecRows({rows.front(), rows[1]}, {{2018, 0.1 * 11 / 12, 0.01, 11, 1000 - 0.1 * 11 / 12},
+                                               {2019, 0.1, 0.01, 12, 1000 - 0.1 * 11 / 12 - 0.1}});
+    EXPECT_EQ(rows.back().year, 12018u);
+    EXPECT_EQ(rows.back().months, 1u);
+    EXPECT_NEAR(rows.back().perYear, 0.1 / 12, 1e-6);
+    EXPECT_NEAR(rows.back().perMonth, 0.1 / 12, 1e-6);
+    EXPECT_NEAR(rows.back().remaining, 0, 1e-6);
 }
 
 TEST(DeprecTable, CeilToInt)

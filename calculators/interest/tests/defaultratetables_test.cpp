@@ -1,8 +1,11 @@
 #include "calculators/interest/defaultratetables.h"
 #include "calculators/interest/interestrates.h"
 
+#include "platform/os/files.h"
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -27,8 +30,16 @@ protected:
     QTemporaryDir Folder;
 };
 
-TEST_F(DefaultRateTables, RestoredFromMemoryWithoutAnyFile)
+TEST_F(DefaultRateTables, RestoredThroughATemporaryFileThatStaysInTheDataFolder)
 {
+    const QString folder = Folder.path() + QStringLiteral("/calculators/");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    // A file left by an earlier restore is overwritten, not read.
+    QFile old(folder + QStringLiteral("~ccratestable.tmp"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write(QByteArray("\xff\xfe", 2) + QByteArray(5000, 'x'));
+    old.close();
+
     RestoreDefaultRateTable(kCapitalInterestTable);
     CInterestRatesArray* capital = GetInterestRates(kCapitalInterestTable);
     ASSERT_EQ(capital->Count(), 30u);
@@ -50,9 +61,36 @@ TEST_F(DefaultRateTables, RestoredFromMemoryWithoutAnyFile)
     EXPECT_EQ(arrears->At(89)->StartDate, CDate(2014, 10, 9));
     EXPECT_DOUBLE_EQ(arrears->At(89)->Rate, 0.08);
 
-    // Nothing was written to be read back: not in the data root, not in the program folder.
-    EXPECT_TRUE(QDir(Folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+    // Each kind's file stays, holding its resource's bytes unchanged.
+    const struct {
+        const char* name;
+        uint8_t kind;
+    } files[] = {{"~ratestable.tmp", kTaxArrearsTable},
+                 {"~ccratestable.tmp", kCapitalInterestTable},
+                 {"~ccdelayratestable.tmp", kDelayInterestTable}};
+    for (const auto& file : files) {
+        QFile written(folder + QLatin1String(file.name));
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << file.name;
+        EXPECT_EQ(written.readAll(), DefaultRateTableBytes(file.kind)) << file.name;
+    }
+    EXPECT_EQ(QFileInfo(folder + QStringLiteral("~ccratestable.tmp")).size(), 1258);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 3);
+    // None is written beside the program.
     EXPECT_TRUE(QDir(QStringLiteral(QM_TEST_BIN_DIR)).entryList({QStringLiteral("~*.tmp")}, QDir::Files).isEmpty());
+}
+
+// The warning before a restore has promised the default table: when its file cannot be
+// written the table is still restored, from the program's memory.
+TEST_F(DefaultRateTables, AFileThatCannotBeWrittenStillGivesTheDefaultTable)
+{
+    GetInterestRates(kCapitalInterestTable)->Clear();
+    Platform::SetAtomicWriteHook([](qint64, qint64) { return false; });
+    RestoreDefaultRateTable(kCapitalInterestTable);
+    Platform::SetAtomicWriteHook(nullptr);
+    CInterestRatesArray* capital = GetInterestRates(kCapitalInterestTable);
+    ASSERT_EQ(capital->Count(), 30u);
+    EXPECT_DOUBLE_EQ(capital->At(0)->Rate, 0.05);
+    EXPECT_FALSE(QFileInfo::exists(Folder.path() + QStringLiteral("/calculators/~ccratestable.tmp")));
 }
 
 TEST_F(DefaultRateTables, KindsOneAndTwoDifferInTheFirstLineAlone)

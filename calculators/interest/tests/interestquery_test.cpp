@@ -149,6 +149,31 @@ TEST(InterestQuery, OneDayAtAPerDayRateAndAnEmptyTable)
     EXPECT_DOUBLE_EQ(query.Interest, (250 * 0.0003) * 2);
 }
 
+// An empty table gives no interest and no periods whatever the query's dates; with a row the
+// first comparison that meets an impossible date raises.
+TEST(InterestQuery, AnImpossibleQueryDateRaisesOnlyWhenARowMeetsIt)
+{
+    const struct {
+        CDate first;
+        CDate last;
+    } cases[] = {{CDate(2020, 2, 30), CDate(2020, 3, 1)},
+                 {CDate(2020, 3, 1), CDate(2020, 13, 1)},
+                 {CDate(), CDate()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first.Month);
+        CInterestRatesArray empty(7);
+        TInterestQueryResult result;
+        result.Amounts.Add(new CInterestAmount); // a period of an earlier computation
+        EXPECT_NO_THROW(RunInterestQuery(empty, c.first, c.last, 100, result));
+        EXPECT_EQ(result.Interest, 0);
+        EXPECT_EQ(result.Amounts.Count(), 0u);
+
+        CInterestRatesArray table(7);
+        AddQueryRow(table, CDate(2020, 1, 1), 0.10, kRatePerYear);
+        EXPECT_THROW(RunInterestQuery(table, c.first, c.last, 100, result), EDateEncodeError);
+    }
+}
+
 TEST(InterestQuery, OfRowsWithOneStartDateOnlyTheLastIsCharged)
 {
     // The earlier row ends the day before it starts: charging it too would count each day

@@ -3,6 +3,7 @@
 #include "calculators/interest/defaultratetables.h"
 #include "calculators/interest/interestrates.h"
 #include "calculators/shell/calcapplication.h"
+#include "calculators/shell/calcwindows.h"
 #include "foundation/windows/calendarwnd.h"
 #include "foundation/windows/messageboxes.h"
 #include "foundation/windows/tests/recordingdialogservice.h"
@@ -36,13 +37,13 @@ protected:
         SetMsgBoxCaption(Calcshell::MyApp()->Title());
         GetInterestRates(kDelayInterestTable)->Clear();
         Calendar = std::make_unique<TCalendarWnd>();
-        Interestcalc::CalendarWnd = Calendar.get();
+        Calcshell::CalendarWnd = Calendar.get();
         Wnd = std::make_unique<TInterestRatesWnd>(kDelayInterestTable);
         Wnd->show();
     }
     void TearDown() override
     {
-        Interestcalc::CalendarWnd = nullptr;
+        Calcshell::CalendarWnd = nullptr;
         SetMsgBoxCaption(QString());
         Platform::ResetClock();
         Platform::ResetRegionalSettings();

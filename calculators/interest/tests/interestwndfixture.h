@@ -8,6 +8,7 @@
 #include "calculators/interest/ratetablefiles.h"
 #include "calculators/shell/calcapplication.h"
 #include "calculators/shell/calcdatafolder.h"
+#include "calculators/shell/calcwindows.h"
 #include "foundation/windows/calendarwnd.h"
 #include "foundation/windows/messageboxes.h"
 #include "foundation/windows/tests/recordingdialogservice.h"
@@ -38,14 +39,14 @@ protected:
         Calcshell::SetCalcProductName(productName);
         SetMsgBoxCaption(Calcshell::MyApp()->Title());
         Calendar = std::make_unique<TCalendarWnd>();
-        Interestcalc::CalendarWnd = Calendar.get();
+        Calcshell::CalendarWnd = Calendar.get();
         Editor = std::make_unique<TInterestRatesWnd>(editorKind);
         InterestRatesWnd = Editor.get();
     }
     void TearDown() override
     {
         InterestRatesWnd = nullptr;
-        Interestcalc::CalendarWnd = nullptr;
+        Calcshell::CalendarWnd = nullptr;
         SetMsgBoxCaption(QString());
         Platform::ResetClock();
         Platform::ResetRegionalSettings();

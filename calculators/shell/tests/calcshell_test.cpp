@@ -2,6 +2,7 @@
 #include "calculators/shell/calcapplication.h"
 #include "calculators/shell/calcfonts.h"
 #include "calculators/shell/calcprogram.h"
+#include "calculators/shell/calcwindows.h"
 #include "calculators/shell/goonlinefrm.h"
 #include "calculators/shell/licenceform.h"
 
@@ -49,6 +50,7 @@ protected:
         const int result = Calcshell::RunCalcProgramIn(*qApp, program);
         Calcshell::AboutWnd = nullptr;
         Calcshell::LicenceWnd = nullptr;
+        Calcshell::CalendarWnd = nullptr;
         SetMsgBoxCaption(QString());
         return result;
     }
@@ -280,6 +282,48 @@ TEST_F(CalcShellTest, TheProgramTitleStaysOffTheOtherWindowsCaptions)
     EXPECT_EQ(licenceCaption, "Licencja");
     EXPECT_FALSE(displayName.endsWith(QStringLiteral("Kalkulator próbny"))) << displayName.toStdString();
     EXPECT_TRUE(FDialogs.Boxes.isEmpty());
+}
+
+// Each program creates its windows after the main window in its own order: arrears makes the
+// terms window before the about box, which still opens it over itself.
+TEST_F(CalcShellTest, TheFurtherWindowsAreCreatedInTheProgramsOrder)
+{
+    Calcshell::TCalcProgram program;
+    program.ProductName = QStringLiteral("Kalkulator próbny");
+    program.CalcType = cvtTInterest;
+    QStringList created;
+    const auto record = [&created](TBaseForm*) {
+        created << (Calcshell::LicenceWnd ? "LicenceWnd" : "") + QStringLiteral("|")
+                       + (Calcshell::AboutWnd ? "AboutWnd" : "") + QStringLiteral("|")
+                       + (Calcshell::CalendarWnd ? "CalendarWnd" : "");
+    };
+    program.FurtherWindows = {Calcshell::CreateLicenceWnd, record, Calcshell::CreateAboutWnd, record,
+                              Calcshell::CreateCalendarWnd, record};
+    QStringList licenceOver;
+    program.CreateMainWindow = [&]() -> TBaseForm* {
+        auto* mainWindow = new TBaseForm;
+        auto* about = new Vcl::TButton(mainWindow, mainWindow);
+        about->SetCaption(QStringLiteral("?..."));
+        QObject::connect(about, &QPushButton::clicked, mainWindow, [] { Calcshell::AboutWnd->ShowModal(); });
+        FDialogs.OnModal = [&licenceOver](Vcl::TForm& form) {
+            if (&form == Calcshell::AboutWnd) {
+                QTest::mouseClick(Calcshell::AboutWnd->BLicence, Qt::LeftButton);
+                QTest::mouseClick(Calcshell::AboutWnd->BClose, Qt::LeftButton);
+            } else {
+                licenceOver << (form.parentWidget() == Calcshell::AboutWnd ? "AboutWnd" : "another window");
+                QTest::mouseClick(Calcshell::LicenceWnd->BOK, Qt::LeftButton);
+            }
+        };
+        QTimer::singleShot(0, mainWindow, [mainWindow, about] {
+            QTest::mouseClick(about, Qt::LeftButton);
+            CloseProgram(mainWindow);
+        });
+        return mainWindow;
+    };
+    EXPECT_EQ(Run(program), 0);
+    EXPECT_EQ(created, QStringList({"LicenceWnd||", "LicenceWnd|AboutWnd|", "LicenceWnd|AboutWnd|CalendarWnd"}));
+    EXPECT_EQ(FDialogs.Modal, QStringList({"AboutWnd", "LicenceWnd"}));
+    EXPECT_EQ(licenceOver, QStringList{"AboutWnd"});
 }
 
 TEST_F(CalcShellTest, AFailedStartUpIsShownAndTheProgramEndsWithZero)
