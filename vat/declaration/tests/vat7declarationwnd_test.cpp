@@ -721,9 +721,8 @@ TEST_F(Vat7DeclarationWndTest, ASettlementBoxOneZlotyAboveTheDifferenceWarns)
     QFile::remove(Printing.ChosenPath);
 }
 
-// Equal output and input tax with a cash-register refund typed in: the first edition's window
-// shows no excess of input tax then, so the refund is carried forward as a debt and passes
-// the refund check only after a warning; the later ones carry the cash-register refund.
+// Equal output and input tax with a cash-register refund typed in: the first edition has no
+// excess of input tax then, so nothing is carried forward; the later ones carry the refund.
 TEST_F(Vat7DeclarationWndTest, WithEqualTotalsOnlyTheLaterEditionsCarryTheCashRegisterRefund)
 {
     // Per edition, in the form's numbering: a 23% tax box, the other-acquisitions input tax
@@ -754,6 +753,8 @@ TEST_F(Vat7DeclarationWndTest, WithEqualTotalsOnlyTheLaterEditionsCarryTheCashRe
         EXPECT_EQ(boxes.Box(c.CashRefund - offset), Zl(70));
         EXPECT_EQ(Text(payable, c.Excess), Shown(c.Shown));
         EXPECT_EQ(Text(payable, c.CarryForward), Shown(c.Shown));
+        // A refund typed then: the first edition's window carries it forward as a debt and
+        // passes its refund check only after a warning.
         Type(payable, c.Refund, QStringLiteral("30"));
         EXPECT_EQ(Text(payable, c.CarryForward), Shown(c.CarriedAfterRefund));
 
