@@ -251,10 +251,9 @@ void TDBServer::FindDocumentByDataId(uint32_t dataId, uint32_t& objectType, uint
 {
     objectType = 0;
     objectId = 0;
-    // All five document kinds share one number space: the user who agreed to overwrite a
-    // number expects every other document holding it gone, a cost-update receipt as much as
-    // an internal one.
-    static constexpr int SearchTypes[] = {InternalReceiptType, CostUpdateReceiptType};
+    // Only internal receipts are looked up, so only they are deleted by number: a cost-update
+    // receipt holding the same number is left alone.
+    static constexpr int SearchTypes[] = {InternalReceiptType};
     for (int type : SearchTypes) {
         Dbstorage::TGlobalContainer* table = FStorage.FindContainer(type);
         if (!table)

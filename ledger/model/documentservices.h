@@ -34,9 +34,10 @@ void GetCostUpdateReceiptsDateRange(TDateTime& first, TDateTime& last);
 int GetInternalReceiptsCount();
 int GetCostUpdateReceiptsCount();
 
-// Whether another stored document of the same object type holds the document's number.
+// Whether another stored document of any kind holds the document's number.
 bool IsSeqNoUsed(TBasicDataObject* document);
-// Deletes the other stored documents of any receipt kind that hold the document's number.
+// Deletes the other stored internal receipts that hold the document's number; cost-update
+// receipts holding it stay.
 void DeleteDocumentsWithSeqNo(TBasicDataObject* document);
 
 // Hooks run on a new receipt before its window shows; false stops the creation. A new

@@ -358,10 +358,19 @@ Currency TVat7Boxes::GetTaxPayable() const
 
 Currency TVat7Boxes::GetExcessInputTax() const
 {
-    // The first edition has an excess only when the input tax is above the output tax; the
-    // later ones also when the two are equal, so that the cash-register refund alone is one.
+    // Equal totals leave an excess too, so that the cash-register refund alone is one.
+    return ExcessInputTax(true);
+}
+
+Currency TVat7Boxes::GetExcessInputTaxAboveOutput() const
+{
+    return ExcessInputTax(false);
+}
+
+Currency TVat7Boxes::ExcessInputTax(bool whenEqual) const
+{
     const Currency difference = GetTotalInputTax() - GetTotalOutputTax();
-    const bool excess = FEdition == TVat7Edition::First ? difference > Currency() : !(difference < Currency());
+    const bool excess = whenEqual ? !(difference < Currency()) : difference > Currency();
     if (!excess)
         return Currency();
     return difference + Box(FLayout.ExcessPlusBox);
@@ -378,6 +387,11 @@ Currency TVat7Boxes::GetRefundTotal() const
 Currency TVat7Boxes::GetCarryForward() const
 {
     return GetExcessInputTax() - GetRefundTotal();
+}
+
+Currency TVat7Boxes::GetCarryForwardAboveOutput() const
+{
+    return GetExcessInputTaxAboveOutput() - GetRefundTotal();
 }
 
 } // namespace Qmdataspace

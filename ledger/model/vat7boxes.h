@@ -78,8 +78,15 @@ public:
     Currency GetExcessInputTax() const;
     Currency GetRefundTotal() const;
     Currency GetCarryForward() const;
+    // The excess and the amount carried forward as the first edition's declaration window
+    // shows them: there only an input tax above the output tax leaves an excess, so equal
+    // totals show none, whatever the cash-register refund.
+    Currency GetExcessInputTaxAboveOutput() const;
+    Currency GetCarryForwardAboveOutput() const;
 
 private:
+    Currency ExcessInputTax(bool whenEqual) const;
+
     template <class T> T& Column(uint16_t column) const;
 
     TBasicDataObject& FOwner;

@@ -18,9 +18,8 @@ namespace Qmdataspace {
 
 namespace {
 
-// Related-sales type of a purchase used only for exempt sales: its input VAT is not deductible.
-// An acquisition that the buyer taxes itself (intra-Community acquisition, import, reverse
-// charge) still owes its output tax then: only its input boxes are left out.
+// Related-sales type of a purchase used only for exempt sales: such an acquisition is left out
+// of the declaration altogether, as the JPK_VAT file leaves it out.
 constexpr unsigned RelatedSalesExempt = 2;
 
 // The special qualifications of edition 17 (VAT record column 896).
@@ -63,11 +62,8 @@ class TFiller {
 public:
     TFiller(TVat7Boxes& boxes) : FBoxes(boxes), FEdition(boxes.GetEdition()), FPairs(PairsOf(FEdition)) { }
 
-    // deductible false: the record's purchases serve exempt sales only, so its input VAT is
-    // declared nowhere.
-    void AddLine(unsigned qualification, unsigned special, double rate, Currency net, Currency vat, bool deductible)
+    void AddLine(unsigned qualification, unsigned special, double rate, Currency net, Currency vat)
     {
-        FDeductible = deductible;
         const bool v17 = FEdition == TVat7Edition::V17;
         switch (qualification) {
         case vqKraj: AddDomestic(special, rate, net, vat); break;
@@ -94,10 +90,7 @@ public:
             AddOther(net, vat);
             break;
         case vqSprzedazPodatnikNabywca: Add(31, net); break;
-        case vqNabycieSt:
-            if (FDeductible)
-                AddPair(FPairs.FixedNet, FPairs.FixedVat, net, vat);
-            break;
+        case vqNabycieSt: AddPair(FPairs.FixedNet, FPairs.FixedVat, net, vat); break;
         case vqNabyciePodatnikNabywca:
             AddOther(net, vat);
             if (FEdition == TVat7Edition::First)
@@ -148,16 +141,11 @@ private:
         Add(netBox, net);
         Add(vatBox, vat);
     }
-    void AddOther(Currency net, Currency vat)
-    {
-        if (FDeductible)
-            AddPair(FPairs.OtherNet, FPairs.OtherVat, net, vat);
-    }
+    void AddOther(Currency net, Currency vat) { AddPair(FPairs.OtherNet, FPairs.OtherVat, net, vat); }
 
     TVat7Boxes& FBoxes;
     TVat7Edition FEdition;
     TPairs FPairs;
-    bool FDeductible = true;
 };
 
 } // namespace
@@ -198,8 +186,8 @@ void AddVat7BookAmounts(TVat7Boxes& boxes, TDateTime start, TDateTime end, const
                 if (!record || !record->GetItems() || record->OutsideVat.GetValue())
                     continue;
                 const unsigned qualification = record->Qualification.GetValue();
-                const bool deductible = !(IsAcquisitionQualification(qualification)
-                                          && record->SalesType.GetValue() == RelatedSalesExempt);
+                if (IsAcquisitionQualification(qualification) && record->SalesType.GetValue() == RelatedSalesExempt)
+                    continue;
                 const double vatDay = Day(record->VatDate.GetValue());
                 if (vatDay < first || vatDay > last)
                     continue;
@@ -209,7 +197,7 @@ void AddVat7BookAmounts(TVat7Boxes& boxes, TDateTime start, TDateTime end, const
                     const TVatItem* line = lines.ActiveItem(l);
                     if (line)
                         filler.AddLine(qualification, special, line->Rate.GetValue(), line->Net.GetValue(),
-                                       line->Vat.GetValue(), deductible);
+                                       line->Vat.GetValue());
                 }
             }
         }

@@ -3,6 +3,8 @@
 
 #include <QCheckBox>
 
+#include <functional>
+
 namespace Vcl {
 
 class VCL_EXPORT TCheckBox : public QCheckBox, public TWinControl {
@@ -11,7 +13,12 @@ public:
     explicit TCheckBox(TComponent* owner = nullptr, QWidget* parent = nullptr);
     QWidget* Widget() override { return this; }
     bool Checked() const { return isChecked(); }
-    void SetChecked(bool value) { setChecked(value); }
+    // Setting the check mark by code is a click when it changes it: OnClick runs, as after the
+    // user's click. The toolkit's own setter, and the toolkit's clicked signal, know nothing
+    // of it.
+    void SetChecked(bool value);
+    // The classic click event: the user's click, Space, or a change of SetChecked.
+    std::function<void(TComponent* sender)> OnClick;
     // Window translation sets a check box's caption as its window text.
     QString WindowText() override { return text(); }
     void SetWindowText(const QString& text) override { setText(text); }

@@ -123,6 +123,19 @@ void TImage::SetPicture(const QPixmap& picture)
 
 TCheckBox::TCheckBox(TComponent* owner, QWidget* parent) : QCheckBox(PanelParentFor(owner, parent)), TWinControl(owner)
 {
+    connect(this, &QCheckBox::clicked, this, [this] {
+        if (OnClick)
+            OnClick(this);
+    });
+}
+
+void TCheckBox::SetChecked(bool value)
+{
+    if (value == isChecked())
+        return;
+    setChecked(value);
+    if (OnClick)
+        OnClick(this);
 }
 
 TMemo::TMemo(TComponent* owner, QWidget* parent) : QPlainTextEdit(PanelParentFor(owner, parent)), TWinControl(owner)

@@ -3,7 +3,6 @@
 #include "gui/framework/charsetframe.h"
 #include "gui/framework/dateformatframe.h"
 #include "gui/framework/formfonts.h"
-#include "platform/os/ansicodec.h"
 #include "platform/vcl/checkbox.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/radiobutton.h"
@@ -120,10 +119,9 @@ char TCsvReportWnd::GetSeparator()
         return '\t';
     if (RBSemicolon->isChecked())
         return ';';
-    // The typed character's code in the 8-bit code page, as the files are written: "ą" is
-    // 0xB9 there, where the low byte of its Unicode code would be a control character.
+    // The low 8 bits of the typed character's code.
     if (RBOther->isChecked() && !EOther->text().isEmpty())
-        return Platform::CharToAnsi(EOther->text().at(0));
+        return char(EOther->text().at(0).unicode() & 0xFF);
     return ',';
 }
 

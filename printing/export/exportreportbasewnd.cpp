@@ -91,8 +91,8 @@ void TExportReportBaseWnd::BuildColumnBoxes(QWidget* parent)
         box->SetTag(column);
         box->setText(FColumnSource->GetColumnAlias(i));
         box->setFont(FBoxFont);
-        box->setChecked(true);
-        connect(box, &QCheckBox::clicked, this, [this] { UpdateButtons(); });
+        box->SetChecked(true);
+        box->OnClick = [this](Vcl::TComponent*) { UpdateButtons(); };
         FColumnBoxes.append(box);
     }
     // Made at the showing, the boxes would come last in the tab order; they stand where their
@@ -158,7 +158,7 @@ TColsRange TExportReportBaseWnd::GetCheckedColumns()
 void TExportReportBaseWnd::SetCheckedColumns(const TColsRange& columns)
 {
     for (Vcl::TCheckBox* box : FColumnBoxes)
-        box->setChecked(columns.Contains(uint32_t(box->Tag())));
+        box->SetChecked(columns.Contains(uint32_t(box->Tag())));
 }
 
 QString TExportReportBaseWnd::GetFileName()

@@ -6,8 +6,6 @@
 #include "platform/vcl/stdctrls.h"
 #include "platform/vcl/updown.h"
 
-#include <QIntValidator>
-#include <QLocale>
 
 VCL_DEFINE_CLASS(TPrintReportFormatWnd, TBaseForm::StaticClass())
 
@@ -26,10 +24,8 @@ void FormatSpinField(TPrintReportFormatWnd* wnd, const char* names[3], const QSt
     edit->SetName(QString::fromLatin1(names[1]));
     edit->setGeometry(editLeft, top, 40, 24);
     edit->setReadOnly(readOnly);
-    // Plain digits, as the text is read back; the desktop's locale would let in its own grouping.
-    auto* validator = new QIntValidator(min, max, edit);
-    validator->setLocale(QLocale::c());
-    edit->setValidator(validator);
+    // The field takes any text: the spin control reads it when asked and keeps its last
+    // position for text that is no number within its range.
     Formfonts::UseNavyArial(*edit);
     spin = new Vcl::TUpDown(wnd);
     spin->SetName(QString::fromLatin1(names[2]));

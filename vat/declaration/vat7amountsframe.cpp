@@ -24,16 +24,16 @@ constexpr int kVat7CaptionColumn = 0;
 constexpr int kVat7BaseColumn = 2;
 constexpr int kVat7TaxColumn = 4;
 
-Currency Vat7DerivedValue(const Qmdataspace::TVat7Boxes& boxes, TVat7Cell kind)
+Currency Vat7DerivedValue(const TVat7FormTable& table, const Qmdataspace::TVat7Boxes& boxes, TVat7Cell kind)
 {
     switch (kind) {
     case TVat7Cell::TotalTaxBase: return boxes.GetTotalTaxBase();
     case TVat7Cell::TotalOutputTax: return boxes.GetTotalOutputTax();
     case TVat7Cell::TotalInputTax: return boxes.GetTotalInputTax();
     case TVat7Cell::TaxPayable: return boxes.GetTaxPayable();
-    case TVat7Cell::ExcessInputTax: return boxes.GetExcessInputTax();
+    case TVat7Cell::ExcessInputTax: return Vat7ShownExcessInputTax(table, boxes);
     case TVat7Cell::RefundTotal: return boxes.GetRefundTotal();
-    case TVat7Cell::CarryForward: return boxes.GetCarryForward();
+    case TVat7Cell::CarryForward: return Vat7ShownCarryForward(table, boxes);
     case TVat7Cell::Edit:
     case TVat7Cell::None: break;
     }
@@ -166,7 +166,7 @@ void TVat7AmountsFrame::ObjectToControls(bool all)
                     continue;
                 box.Edit->setText(Vat7AmountText(boxes.Box(box.Box - FTable.ModelBoxOffset)));
             } else {
-                box.Edit->setText(Vat7AmountText(Vat7DerivedValue(boxes, box.Kind)));
+                box.Edit->setText(Vat7AmountText(Vat7DerivedValue(FTable, boxes, box.Kind)));
             }
         }
     } catch (...) {

@@ -239,7 +239,8 @@ bool TVat7DeclarationWnd::ControlsToObject(bool validate)
     if (!Vat7CheckPasses(abandoned > zero && abandoned > output - (input + cashRegisters), "Warning2"))
         return false;
     const Currency refund = boxes.GetRefundTotal();
-    if (!Vat7CheckPasses(refund > zero && refund > boxes.GetExcessInputTax(), "Warning3"))
+    // Against the excess the window shows, which the warning names by its box.
+    if (!Vat7CheckPasses(refund > zero && refund > Vat7ShownExcessInputTax(FTable, boxes), "Warning3"))
         return false;
     return true;
 }

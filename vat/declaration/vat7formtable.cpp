@@ -188,6 +188,7 @@ TVat7FormTable MakeVat7FormTable(int edition)
     table.AbandonedBox = payable + 1;
     table.ExcessBox = payable + 4;
     table.RefundBox = payable + 5;
+    table.ExcessOnlyAboveOutput = edition == 0;
     return table;
 }
 
@@ -204,6 +205,16 @@ const TVat7FormTable& Vat7FormTable(TVat7Edition edition)
     case TVat7Edition::First: break;
     }
     return tables[0];
+}
+
+Currency Vat7ShownExcessInputTax(const TVat7FormTable& table, const Qmdataspace::TVat7Boxes& boxes)
+{
+    return table.ExcessOnlyAboveOutput ? boxes.GetExcessInputTaxAboveOutput() : boxes.GetExcessInputTax();
+}
+
+Currency Vat7ShownCarryForward(const TVat7FormTable& table, const Qmdataspace::TVat7Boxes& boxes)
+{
+    return table.ExcessOnlyAboveOutput ? boxes.GetCarryForwardAboveOutput() : boxes.GetCarryForward();
 }
 
 Qmdataspace::TVat7DataBase* Vat7DataOf(const TVat7FormTable& table, TBasicDataObject* declaration)

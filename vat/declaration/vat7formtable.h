@@ -85,9 +85,17 @@ struct TVat7FormTable {
     // The boxes the print checks compare.
     unsigned OutputTaxBox, InputTaxBox;
     unsigned CashRegisterBox, AbandonedBox, ExcessBox, RefundBox;
+
+    // The first edition's window shows an excess of input tax only when the input tax is above
+    // the output tax; the later ones also when the two are equal, as the declaration does.
+    bool ExcessOnlyAboveOutput;
 };
 
 const TVat7FormTable& Vat7FormTable(Qmdataspace::TVat7Edition edition);
+
+// The excess of input tax and the amount carried forward as the edition's window shows them.
+Currency Vat7ShownExcessInputTax(const TVat7FormTable& table, const Qmdataspace::TVat7Boxes& boxes);
+Currency Vat7ShownCarryForward(const TVat7FormTable& table, const Qmdataspace::TVat7Boxes& boxes);
 
 // The boxes of the declaration of the edition, or none when the object is another edition's.
 Qmdataspace::TVat7DataBase* Vat7DataOf(const TVat7FormTable& table, TBasicDataObject* declaration);

@@ -28,6 +28,7 @@
 #include "platform/testing/windowinput.h"
 #include "platform/vcl/actnlist.h"
 #include "platform/vcl/checkbox.h"
+#include "platform/vcl/comctrls.h"
 #include "platform/vcl/radiobutton.h"
 #include "platform/vcl/stdctrls.h"
 #include "samplelistwnd.h"
@@ -181,6 +182,46 @@ TEST_F(ListExportTest, CsvFileUnderAPolishDesktopLocaleHoldsTheChosenDecimalSepa
         }
         EXPECT_EQ(amounts, c.Amounts) << c.Choice;
     }
+}
+
+// "Inny:" chosen and a character typed into its field, as the user does on the CSV page: the
+// file's fields stand apart by the low 8 bits of that character's code.
+TEST_F(ListExportTest, CsvFileWithAnOtherSeparatorTypedByTheUser)
+{
+    const struct {
+        const char* Typed;
+        char Separator;
+    } cases[] = {{"|", '|'}, {"ą", '\x05'}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Typed);
+        TCsvReportWnd* dialog = CsvReportWnd();
+        const QString path = Folder.filePath(QStringLiteral("inny.csv"));
+        AnswerExport(dialog, path, false);
+        const auto answer = Dialogs.OnModal;
+        Dialogs.OnModal = [dialog, answer, typed = QString::fromUtf8(c.Typed)](Vcl::TForm& form) {
+            if (&form == dialog) {
+                form.activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+                dialog->PageControl->setCurrentWidget(dialog->TSCSV);
+                QApplication::processEvents();
+                // The click on "Inny:" sends the focus to its field, which selects its text.
+                Testing::ClickThroughWindow(dialog->RBComma);
+                Testing::ClickThroughWindow(dialog->RBOther);
+                ASSERT_EQ(QApplication::focusWidget(), dialog->EOther);
+                Testing::TypeThroughWindow(&form, typed);
+                EXPECT_EQ(dialog->EOther->text(), typed);
+            }
+            answer(form);
+        };
+        Window->ExportCsv();
+        const QList<QByteArray> lines = ListExportFileBytes(path).split('\n');
+        ASSERT_GE(lines.size(), 3);
+        EXPECT_TRUE(lines[0].startsWith(QByteArray("Kowalski Jan") + c.Separator + "05-03-2026" + c.Separator))
+            << lines[0].toStdString();
+    }
+    // The dialog is the program's one: the next export starts from the comma again.
+    CsvReportWnd()->RBComma->click();
+    CsvReportWnd()->EOther->setText(QStringLiteral(","));
 }
 
 TEST_F(ListExportTest, CsvLinesOfMixedTypesInTheChosenCharset)

@@ -175,7 +175,7 @@ TEST_F(LedgerServer, CountsByDocumentKind)
     EXPECT_EQ(Run({"action=51", "exaction=10"}), Reply("3"));
 }
 
-TEST_F(LedgerServer, NumberInUseAndDeletionOfOtherDocuments)
+TEST_F(LedgerServer, NumberInUseAndDeletionOfOtherInternalReceiptsOnly)
 {
     const uint32_t first = AddDocument(1, "X/1");
     const uint32_t costUpdate = AddDocument(4, "X/1");
@@ -198,8 +198,11 @@ TEST_F(LedgerServer, NumberInUseAndDeletionOfOtherDocuments)
                    "referentialdocumentid=0"}),
               Reply("OK"));
     EXPECT_FALSE(store.ObjectExists(35, first));
-    // One number space: the cost-update receipt holding the number goes too, the rest stays.
-    EXPECT_FALSE(store.ObjectExists(51, costUpdate));
+    // Only internal receipts are deleted by number: the cost-update receipt holding it stays.
+    EXPECT_TRUE(store.ObjectExists(51, costUpdate));
+    EXPECT_EQ(Run({"action=51", "exaction=3", "referentialseqno=X/1", "referentialobjecttype=35",
+                   "referentialdocumentid=0"}),
+              Reply("YES"));
     EXPECT_TRUE(store.ObjectExists(35, second));
     EXPECT_EQ(Run({"action=51", "exaction=4", "referentialseqno=none", "referentialobjecttype=35",
                    "referentialdocumentid=0"}),

@@ -385,50 +385,48 @@ TEST_F(Vat7Calculation, AmountsAreRoundedOnceAfterSumming)
     EXPECT_EQ(declaration.GetTaxPayable(), Money("5"));
 }
 
-TEST_F(Vat7Calculation, ExemptRelatedSalesOnlyStopTheInputTaxOfAcquisitions)
+TEST_F(Vat7Calculation, ExemptRelatedSalesSkipTheWholeAcquisitionButNeverASale)
 {
-    // Related sales 2 passes over the input tax of a purchase, never a sale; 3 (mixed) counts
-    // in full. The intra-Community acquisition still owes its output tax.
+    // Related sales 2 passes over a purchase whole, never a sale; 3 (mixed) counts in full.
+    // The intra-Community acquisition serving exempt sales is left out, output tax and all.
     TBook& book = AddBook(2017);
     const TDateTime day = EncodeDate(2017, 5, 5);
     AddEntry(*MonthOf(book, 5), day, vqNabyciePozostale, {{23, "1000.00", "230.00"}}, 0, 2);
     AddEntry(*MonthOf(book, 5), day, vqNabyciePozostale, {{23, "100.00", "23.00"}}, 0, 3);
     AddEntry(*MonthOf(book, 5), day, vqKraj, {{23, "200.00", "46.00"}}, 0, 2);
     AddEntry(*MonthOf(book, 5), day, vqWnt, {{23, "1000.00", "230.00"}}, 0, 2);
+    AddEntry(*MonthOf(book, 5), day, vqWnt, {{23, "10.00", "2.30"}}, 0, 3);
     TVat7_v17 declaration;
     declaration.CalculateFromBooks(EncodeDate(2017, 5, 1), EncodeDate(2017, 5, 31), FBooks);
     const TVat7Boxes& boxes = declaration.GetVat7Data()->Boxes();
-    EXPECT_EQ(boxes.Box(45), Money("100"));
-    EXPECT_EQ(boxes.Box(46), Money("23"));
+    EXPECT_EQ(boxes.Box(45), Money("110"));
+    EXPECT_EQ(boxes.Box(46), Money("25"));
     EXPECT_EQ(boxes.Box(19), Money("200"));
-    EXPECT_EQ(boxes.Box(23), Money("1000"));
-    EXPECT_EQ(boxes.Box(24), Money("230"));
-    EXPECT_EQ(declaration.GetTotalOutputTax(), Money("276"));
-    EXPECT_EQ(declaration.GetTotalInputTax(), Money("23"));
+    EXPECT_EQ(boxes.Box(23), Money("10"));
+    EXPECT_EQ(boxes.Box(24), Money("2"));
+    EXPECT_EQ(declaration.GetTotalOutputTax(), Money("48"));
+    EXPECT_EQ(declaration.GetTotalInputTax(), Money("25"));
 }
 
-TEST_F(Vat7Calculation, ExemptRelatedSalesKeepTheOutputTaxOfAcquisitionsInEveryEdition)
+TEST_F(Vat7Calculation, ExemptRelatedSalesLeaveEveryAcquisitionOutInEveryEdition)
 {
     // Boxes per edition (first, 15, 16, 17) of a 100 + 23 record whose purchases serve exempt
-    // sales only: the output boxes of an acquisition the buyer taxes stay, its input boxes go.
+    // sales only: every acquisition adds nothing, a sale counts as ever.
     using TBoxes = std::map<unsigned, int>;
     const struct {
         const char* Name;
         unsigned Qualification;
         std::array<TBoxes, 4> Boxes;
     } cases[] = {
-        {"intra-community acquisition", vqWnt, {{{{23, 100}, {24, 23}}, {{23, 100}, {24, 23}}, {{23, 100}, {24, 23}},
-                                                 {{23, 100}, {24, 23}}}}},
-        {"import of goods", vqImportTowarow, {{{{25, 100}, {26, 23}}, {{25, 100}, {26, 23}}, {{25, 100}, {26, 23}},
-                                               {{25, 100}, {26, 23}}}}},
-        {"import of services", vqImportUslug, {{{{27, 100}, {28, 23}}, {{27, 100}, {28, 23}}, {{27, 100}, {28, 23}},
-                                                 {{27, 100}, {28, 23}}}}},
-        {"acquisition taxed at the buyer", vqNabyciePodatnikNabywca,
-         {{{{31, 100}, {32, 23}}, {{34, 100}, {35, 23}}, {{34, 100}, {35, 23}}, {{34, 100}, {35, 23}}}}},
+        {"intra-community acquisition", vqWnt, {}},
+        {"import of goods", vqImportTowarow, {}},
+        {"import of services", vqImportUslug, {}},
+        {"acquisition taxed at the buyer", vqNabyciePodatnikNabywca, {}},
         {"fixed assets", vqNabycieSt, {}},
         {"other acquisitions", vqNabyciePozostale, {}},
         {"domestic sale", vqKraj, {{{{19, 100}, {20, 23}}, {{19, 100}, {20, 23}}, {{19, 100}, {20, 23}},
                                      {{19, 100}, {20, 23}}}}},
+        {"intra-community supply", vqWdt, {{{{21, 100}}, {{21, 100}}, {{21, 100}}, {{21, 100}}}}},
     };
     for (const auto& c : cases) {
         for (int e = 0; e < 4; ++e) {

@@ -457,28 +457,26 @@ TEST_F(Vat7Data, DerivedBoxesAddUpTheFormsBoxes)
     }
 }
 
-TEST_F(Vat7Data, TaxPayableExcessAndCarryForwardRules)
+TEST_F(Vat7Data, TaxPayableExcessAndCarryForwardRulesAreTheSameInEveryEdition)
 {
     // Amounts in zloty: output tax (one 23% box), input tax (other acquisitions), the
     // deductions from the tax payable, the cash-register refund, the refund boxes and the
-    // box that lowers the output tax; then what the form derives, and the excess and carry
-    // forward of the first edition, which has an excess only when the input tax is above the
-    // output tax.
+    // box that lowers the output tax; then what the form derives. Equal totals leave an excess
+    // in every edition, the first one included: the cash-register refund alone.
     const struct {
         const char* Name;
         int Output, Input, Deducted, Abandoned, CashRefund, Refund1, Refund2, Lowering;
         int Payable, Excess, RefundTotal, CarryForward;
-        int FirstExcess, FirstCarryForward;
     } cases[] = {
-        {"output above input", 1000, 400, 100, 50, 0, 10, 20, 0, 450, 0, 30, -30, 0, -30},
-        {"equal, no cash-register refund", 500, 500, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-        {"equal, cash-register refund", 500, 500, 0, 0, 70, 30, 0, 0, 0, 70, 30, 40, 0, -30},
-        {"equal, cash-register refund, no refund", 500, 500, 0, 0, 70, 0, 0, 0, 0, 70, 0, 70, 0, 0},
-        {"deductions above the difference", 300, 100, 150, 100, 0, 0, 0, 0, -50, 0, 0, 0, 0, 0},
-        {"input above output", 300, 800, 40, 40, 20, 100, 0, 0, 0, 520, 100, 420, 520, 420},
-        {"input one zloty above output", 500, 501, 0, 0, 70, 0, 0, 0, 0, 71, 0, 71, 71, 71},
-        {"lowering box makes output negative", 0, 0, 0, 0, 5, 0, 0, 200, 0, 205, 0, 205, 205, 205},
-        {"lowering box cuts the payable", 1000, 0, 0, 0, 0, 0, 0, 400, 600, 0, 0, 0, 0, 0},
+        {"output above input", 1000, 400, 100, 50, 0, 10, 20, 0, 450, 0, 30, -30},
+        {"equal, no cash-register refund", 500, 500, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+        {"equal, cash-register refund", 500, 500, 0, 0, 70, 30, 0, 0, 0, 70, 30, 40},
+        {"equal, cash-register refund, no refund", 500, 500, 0, 0, 70, 0, 0, 0, 0, 70, 0, 70},
+        {"deductions above the difference", 300, 100, 150, 100, 0, 0, 0, 0, -50, 0, 0, 0},
+        {"input above output", 300, 800, 40, 40, 20, 100, 0, 0, 0, 520, 100, 420},
+        {"input one zloty above output", 500, 501, 0, 0, 70, 0, 0, 0, 0, 71, 0, 71},
+        {"lowering box makes output negative", 0, 0, 0, 0, 5, 0, 0, 200, 0, 205, 0, 205},
+        {"lowering box cuts the payable", 1000, 0, 0, 0, 0, 0, 0, 400, 600, 0, 0, 0},
     };
     // Per edition: the 23% tax box, the input tax of other acquisitions, the cash-register
     // deduction, the abandonment of collection, the cash-register refund, two refund boxes and
@@ -500,10 +498,9 @@ TEST_F(Vat7Data, TaxPayableExcessAndCarryForwardRules)
             const Derived d = DerivedOf(*declaration);
             EXPECT_EQ(d.Output, Currency::FromRaw(int64_t(c.Output - c.Lowering) * 10000));
             EXPECT_EQ(d.Payable, Currency::FromRaw(int64_t(c.Payable) * 10000));
-            const bool first = e == 0;
-            EXPECT_EQ(d.Excess, Currency::FromRaw(int64_t(first ? c.FirstExcess : c.Excess) * 10000));
+            EXPECT_EQ(d.Excess, Currency::FromRaw(int64_t(c.Excess) * 10000));
             EXPECT_EQ(d.Refund, Currency::FromRaw(int64_t(c.RefundTotal) * 10000));
-            EXPECT_EQ(d.CarryForward, Currency::FromRaw(int64_t(first ? c.FirstCarryForward : c.CarryForward) * 10000));
+            EXPECT_EQ(d.CarryForward, Currency::FromRaw(int64_t(c.CarryForward) * 10000));
         }
     }
     // Edition 17 lowers the output tax by the motor fuels too.

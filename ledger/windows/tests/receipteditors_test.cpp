@@ -134,7 +134,7 @@ TEST_F(ReceiptEditors, ABlankNumberIsRefusedAndOnlyTheCostUpdateEditorGoesToTheN
     EXPECT_EQ(saves, 0);
 }
 
-TEST_F(ReceiptEditors, ANumberHeldByAnotherKindIsOverwrittenOnlyAfterYes)
+TEST_F(ReceiptEditors, ANumberHeldByACostUpdateReceiptIsAskedAboutAndThatReceiptStays)
 {
     const QString number = QStringLiteral("KZM/1/06/2021");
     StoreCostUpdate(5, number, QStringLiteral("FV 1"), EncodeDate(2021, 6, 1));
@@ -156,8 +156,8 @@ TEST_F(ReceiptEditors, ANumberHeldByAnotherKindIsOverwrittenOnlyAfterYes)
     EXPECT_EQ(NumbersOf(store, 45), QStringList({number, QStringLiteral("KZM/2/06/2021")}));
     EXPECT_EQ(saves, 0);
 
-    // Yes: the receipt is stored, the cost-update receipt with its number is gone, the other
-    // stays, and the data file says so too.
+    // Yes: the receipt is stored; overwriting deletes only internal receipts, so both
+    // cost-update receipts stay, and the data file says so too.
     dialogs.Boxes.clear();
     dialogs.OnModal = [&](Vcl::TForm&) {
         FillInternal(number, QStringLiteral("Sprzedaż odpadów"));
@@ -167,16 +167,17 @@ TEST_F(ReceiptEditors, ANumberHeldByAnotherKindIsOverwrittenOnlyAfterYes)
     EXPECT_NE(id, 0u);
     EXPECT_EQ(dialogs.Texts(), QStringList{OverwriteText(number)});
     EXPECT_EQ(NumbersOf(store, 31), QStringList{number});
-    EXPECT_EQ(NumbersOf(store, 45), QStringList{QStringLiteral("KZM/2/06/2021")});
+    EXPECT_EQ(NumbersOf(store, 45), QStringList({number, QStringLiteral("KZM/2/06/2021")}));
     EXPECT_EQ(saves, 1);
     Dbstorage::TDBStorage reloaded;
     reloaded.SetDataSign("QM510MOR18");
     reloaded.SetArchiveSign("QM120MOR13_BCK");
     reloaded.LoadArchiveFile(dataFile);
     EXPECT_EQ(NumbersOf(reloaded, 31), QStringList{number});
-    EXPECT_EQ(NumbersOf(reloaded, 45), QStringList{QStringLiteral("KZM/2/06/2021")});
+    EXPECT_EQ(NumbersOf(reloaded, 45), QStringList({number, QStringLiteral("KZM/2/06/2021")}));
 
-    // Saving the stored receipt again unchanged asks nothing.
+    // Saving the stored receipt again asks again, as the cost-update receipt still holds the
+    // number; Yes stores it and the cost-update receipt still stays.
     dialogs.Boxes.clear();
     TInternalReceiptWnd& w = Internal();
     w.ObjectId = id;
@@ -184,8 +185,9 @@ TEST_F(ReceiptEditors, ANumberHeldByAnotherKindIsOverwrittenOnlyAfterYes)
     EXPECT_EQ(w.SeqNoFrame->GetSeqNo(), number);
     dialogs.OnModal = [&](Vcl::TForm&) { QTest::mouseClick(w.BSave, Qt::LeftButton); };
     EXPECT_EQ(w.ShowModal(), Vcl::mrOk);
-    EXPECT_TRUE(dialogs.Boxes.isEmpty());
+    EXPECT_EQ(dialogs.Texts(), QStringList{OverwriteText(number)});
     EXPECT_EQ(NumbersOf(store, 31), QStringList{number});
+    EXPECT_EQ(NumbersOf(store, 45), QStringList({number, QStringLiteral("KZM/2/06/2021")}));
 }
 
 // Numbers are the user's text, and the server deletes by number: a number that looks like a

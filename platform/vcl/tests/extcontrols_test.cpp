@@ -289,6 +289,38 @@ TEST(RadioButtonTest, AClickBesideAShortCaptionTicksOrChoosesTheButton)
     EXPECT_FALSE(tick->Checked());
 }
 
+// The classic check box's Checked setter is a click when it changes the mark: OnClick runs as
+// after the user's click; setting the mark it already has runs nothing.
+TEST(CheckBoxTest, SettingCheckedByCodeIsAClickWhenItChangesTheMark)
+{
+    Vcl::TForm form;
+    auto* tick = new Vcl::TCheckBox(&form, &form);
+    tick->setText(QStringLiteral("Kolumna"));
+    tick->setGeometry(5, 5, 200, 20);
+    form.resize(220, 40);
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QList<bool> clicks;
+    tick->OnClick = [&clicks, tick](Vcl::TComponent* sender) {
+        EXPECT_EQ(sender, static_cast<Vcl::TComponent*>(tick));
+        clicks << tick->Checked();
+    };
+
+    tick->SetChecked(true);
+    EXPECT_EQ(clicks, QList<bool>{true});
+    tick->SetChecked(true);
+    EXPECT_EQ(clicks, QList<bool>{true});
+    tick->SetChecked(false);
+    EXPECT_EQ(clicks, (QList<bool>{true, false}));
+    // The user's click and Space are clicks too.
+    Testing::ClickThroughWindow(tick);
+    EXPECT_EQ(clicks, (QList<bool>{true, false, true}));
+    Testing::KeyThroughWindow(&form, Qt::Key_Space);
+    EXPECT_EQ(clicks, (QList<bool>{true, false, true, false}));
+    EXPECT_FALSE(tick->Checked());
+}
+
 TEST(ScrollBoxTest, ScrollsOnlyWhenItsControlsDoNotFit)
 {
     Vcl::TForm form;

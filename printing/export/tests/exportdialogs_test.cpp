@@ -232,7 +232,8 @@ TEST_F(ExportDialogsTest, TheRangeAndTitleCrossAsTheUserLeftThem)
     EXPECT_EQ(html.GetTitle(), QStringLiteral("Kontrahenci"));
 }
 
-TEST_F(ExportDialogsTest, CsvOptions)
+// "Inny:" gives the low 8 bits of the typed character's code: "|" itself, "ą" (U+0105) 0x05.
+TEST_F(ExportDialogsTest, CsvOptionsWithTheOtherSeparatorsLowEightBits)
 {
     TCsvReportWnd csv;
     EXPECT_EQ(csv.GetSeparator(), ',');
@@ -248,7 +249,7 @@ TEST_F(ExportDialogsTest, CsvOptions)
     const Case cases[] = {
         {&TCsvReportWnd::RBTabulator, ",", '\t'}, {&TCsvReportWnd::RBSemicolon, ",", ';'},
         {&TCsvReportWnd::RBComma, "|", ','},      {&TCsvReportWnd::RBOther, "", ','},
-        {&TCsvReportWnd::RBOther, "|", '|'},      {&TCsvReportWnd::RBOther, "ą", '\xB9'},
+        {&TCsvReportWnd::RBOther, "|", '|'},      {&TCsvReportWnd::RBOther, "ą", '\x05'},
     };
     for (const Case& c : cases) {
         csv.EOther->setText(QString::fromUtf8(c.Other));
@@ -364,6 +365,39 @@ TEST_F(ExportDialogsTest, TheReportFormatChangesOnlyWithOkAndTellsTheListeners)
     EXPECT_EQ(Changes.FormatSenders, QList<Vcl::TComponent*>{&print});
     pdf.BFormat->click();
     EXPECT_EQ(Changes.FormatSenders, (QList<Vcl::TComponent*>{&print, &pdf}));
+}
+
+// The margin fields take whatever is typed; the spin control behind each keeps its last
+// position for text that is no number within 0 to 100, and OK stores the positions.
+TEST_F(ExportDialogsTest, AMarginTypedAsNoNumberOrBeyondTheRangeKeepsItsLastPosition)
+{
+    TPrintReportWnd print(Format.get());
+    Objectlistbaseform::SetReportFormat({QStringLiteral("Arial"), 11, 10, 15, 25, 30});
+    const struct {
+        Vcl::TEdit* TPrintReportFormatWnd::*Field;
+        const char* Typed;
+    } typing[] = {{&TPrintReportFormatWnd::EMarginLeft, "x"},
+                  {&TPrintReportFormatWnd::EMarginTop, "1000"},
+                  {&TPrintReportFormatWnd::EMarginRight, "35"}};
+    Dialogs.OnModal = [&](Vcl::TForm& form) {
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        for (const auto& t : typing) {
+            Vcl::TEdit* field = Format.get()->*t.Field;
+            Testing::ClickThroughWindow(field);
+            ASSERT_EQ(QApplication::focusWidget(), field);
+            Testing::KeyThroughWindow(&form, Qt::Key_A, Qt::ControlModifier);
+            Testing::TypeThroughWindow(&form, QString::fromLatin1(t.Typed));
+            EXPECT_EQ(field->text(), QString::fromLatin1(t.Typed));
+        }
+        Testing::ClickThroughWindow(Format->BOK);
+    };
+    print.BFormat->click();
+    EXPECT_EQ(Objectlistbaseform::GetReportFormat().MarginLeft, 10);
+    EXPECT_EQ(Objectlistbaseform::GetReportFormat().MarginTop, 15);
+    EXPECT_EQ(Objectlistbaseform::GetReportFormat().MarginRight, 35);
+    EXPECT_EQ(Objectlistbaseform::GetReportFormat().MarginBottom, 30);
+    EXPECT_EQ(Changes.FormatSenders, QList<Vcl::TComponent*>{&print});
 }
 
 TEST_F(ExportDialogsTest, AReportFontMissingOnTheSystemShowsNoneAndOkStoresAnEmptyName)

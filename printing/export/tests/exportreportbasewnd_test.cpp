@@ -196,4 +196,25 @@ TEST_F(ExportBaseTest, CheckMarksStayForTheSameColumnsAndAnotherSetRebuildsAllCh
     EXPECT_EQ(Wnd->GetCheckedColumn(0), 301u);
 }
 
+// The column boxes checked by code run their click as the user's clicks do: the save button
+// follows at once.
+TEST_F(ExportBaseTest, CheckingColumnsByCodeEnablesTheButtonsAsTheUsersClicksDo)
+{
+    TSelectResult result;
+    FillColumns(result, 3);
+    Wnd->SetFileName(QStringLiteral("/tmp/lista.html"));
+    OnShown = [this] {
+        EXPECT_TRUE(Wnd->BSave->isEnabled());
+        Wnd->SetCheckedColumns(TColsRange());
+        EXPECT_EQ(Wnd->GetCheckedCount(), 0);
+        EXPECT_FALSE(Wnd->BSave->isEnabled());
+        TColsRange only;
+        only.Include(102);
+        Wnd->SetCheckedColumns(only);
+        EXPECT_EQ(Wnd->GetCheckedColumn(0), 102u);
+        EXPECT_TRUE(Wnd->BSave->isEnabled());
+    };
+    ShowFor(&result);
+}
+
 } // namespace

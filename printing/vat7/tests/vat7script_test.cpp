@@ -406,6 +406,25 @@ TEST_F(Vat7ScriptTest, DerivedBoxesNegativeZeroAndAboveAMillion)
         EXPECT_TRUE(text.contains(QString::fromLatin1(expected))) << expected;
 }
 
+TEST_F(Vat7ScriptTest, TheFirstEditionWithEqualTotalsPrintsTheCashRegisterRefundAsTheExcess)
+{
+    // Output and input tax of 500 each, a cash-register refund of 70 and a refund of 30: the
+    // excess is the cash-register refund and 40 is carried forward, on both forms.
+    for (const TVat7FormCase& form : {kVat7Forms[0], kVat7Forms[1]}) {
+        TVat7Printout printout(form);
+        printout.Boxes->GetAmount(20)->SetValue(Vat7Zl(500));
+        printout.Boxes->GetAmount(42)->SetValue(Vat7Zl(500));
+        printout.Boxes->GetAmount(49)->SetValue(Vat7Zl(70));
+        printout.Boxes->GetAmount(52)->SetValue(Vat7Zl(30));
+        printout.Make();
+        auto values = Vat7ValueMap(*printout.Script);
+        EXPECT_EQ(values["#58#"], "0") << form.Name << ": tax payable";
+        EXPECT_EQ(values["#60#"], "70") << form.Name << ": excess";
+        EXPECT_EQ(values["#61#"], "30") << form.Name << ": refund total";
+        EXPECT_EQ(values["#65#"], "40") << form.Name << ": carried forward";
+    }
+}
+
 TEST_F(Vat7ScriptTest, AllAmountsZeroPrintZeroInEveryAmountBox)
 {
     for (const TVat7FormCase& form : kVat7Forms) {

@@ -800,17 +800,18 @@ TEST_F(Vat7DeclarationWndTest, ThePreviewClosingBringsTheTaxpayerPageToTheFrontA
 TEST_F(Vat7DeclarationWndTest, WithEqualTotalsOnlyTheLaterEditionsCarryTheCashRegisterRefund)
 {
     // Per edition, in the form's numbering: a 23% tax box, the other-acquisitions input tax
-    // box, the cash-register refund, the excess and the amount carried forward; what the
-    // excess and the amount carried forward show.
+    // box, the cash-register refund, the excess, the first refund box and the amount carried
+    // forward; what the excess shows, and what is carried forward after a refund of 30.
     const struct {
         TVat7Edition Edition;
-        unsigned OutputTax, InputTax, CashRefund, Excess, CarryForward;
-        int64_t Shown;
+        unsigned OutputTax, InputTax, CashRefund, Excess, Refund, CarryForward;
+        int64_t Shown, CarriedAfterRefund;
+        const char* Warning;
     } cases[] = {
-        {TVat7Edition::First, 30, 52, 59, 60, 65, 0},
-        {TVat7Edition::V15, 20, 44, 52, 53, 58, 70},
-        {TVat7Edition::V16, 20, 45, 53, 54, 59, 70},
-        {TVat7Edition::V17, 20, 46, 55, 56, 61, 70},
+        {TVat7Edition::First, 30, 52, 59, 60, 62, 65, 0, -30, "(poz. 61)"},
+        {TVat7Edition::V15, 20, 44, 52, 53, 55, 58, 70, 40, nullptr},
+        {TVat7Edition::V16, 20, 45, 53, 54, 56, 59, 70, 40, nullptr},
+        {TVat7Edition::V17, 20, 46, 55, 56, 58, 61, 70, 40, nullptr},
     };
     for (const auto& c : cases) {
         const std::unique_ptr<TBasicDataObject> declaration = NewDeclaration(c.Edition);
@@ -826,6 +827,24 @@ TEST_F(Vat7DeclarationWndTest, WithEqualTotalsOnlyTheLaterEditionsCarryTheCashRe
         EXPECT_EQ(boxes.Box(c.CashRefund - offset), Zl(70));
         EXPECT_EQ(Text(payable, c.Excess), Shown(c.Shown));
         EXPECT_EQ(Text(payable, c.CarryForward), Shown(c.Shown));
+        // A refund typed then: the first edition's window carries it forward as a debt and
+        // passes its refund check only after a warning.
+        Type(payable, c.Refund, QStringLiteral("30"));
+        EXPECT_EQ(Text(payable, c.CarryForward), Shown(c.CarriedAfterRefund));
+
+        // Printing compares the refund with the excess the window shows.
+        dialogs.Boxes.clear();
+        dialogs.BoxAnswer = Vcl::IDNO;
+        Printing.Printed.clear();
+        QTest::mouseClick(window.BPrint, Qt::LeftButton);
+        if (c.Warning) {
+            ASSERT_EQ(dialogs.Boxes.size(), 1);
+            EXPECT_TRUE(dialogs.Boxes[0].Text.contains(QString::fromLatin1(c.Warning)));
+            EXPECT_TRUE(Printing.Printed.isEmpty());
+        } else {
+            EXPECT_TRUE(dialogs.Boxes.isEmpty());
+            EXPECT_EQ(Printing.Printed.size(), 1);
+        }
         window.SuppliedObject = nullptr;
         window.SetMode(2);
         window.hide();
