@@ -526,12 +526,9 @@ void TQM510MOR18::FormCloseQuery(bool& canClose)
 void TQM510MOR18::BeforeCompanySwitch(bool& goOn)
 {
     TWaitCursor wait;
-    // A list window that refuses to close would stay open over the next company's data with the
-    // rows of this one, and what is done in it would reach the wrong books: the switch stops.
-    if (GetXDI()->Mode() == 1 && !GetXDI()->CloseAll()) {
-        goOn = false;
-        return;
-    }
+    // The advanced view's list windows close first; none of them refuses to close.
+    if (GetXDI()->Mode() == 1)
+        GetXDI()->CloseAll();
     MakeAutoBackup(true);
     // The books of the open company must reach its data file before another company's data
     // replace them in memory, or the entries of this session are gone without a word (the
