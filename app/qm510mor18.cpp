@@ -303,7 +303,9 @@ void TQM510MOR18::BuildMenus()
         else
             popCalcs->Menu()->addAction(FindAction(QString::fromLatin1(name))->Action());
     }
-    // The program's flat menu look (the desktop style draws it where it has its own).
+    // The program's flat menu look, one painter for each menu (the desktop style draws them
+    // where it has its own).
+    new TPaintMenu(MainMenu, this);
     new TPaintMenu(popCalcs, this);
 }
 

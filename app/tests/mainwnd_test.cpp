@@ -17,6 +17,7 @@
 #include "foundation/mysettings.h"
 #include "foundation/windows/licencewnd.h"
 #include "foundation/windows/tests/modalanswer.h"
+#include "gui/framework/paintmenu.h"
 #include "gui/framework/xdi.h"
 #include "ledger/model/bookslist.h"
 #include "ledger/model/company.h"
@@ -171,11 +172,15 @@ TEST_F(MainWndTest, MenusAndToolBarsHoldEveryCommandInItsPlace)
     EXPECT_EQ(MainWndEntries(wnd->popCalcs->Menu()->actions()).join(u','),
               QStringLiteral("ACCSalary,ALCSalary,ACInterest,ATInterest,ADepreciation,ACurrencies,AMileage,-,AVerifier"));
     EXPECT_EQ(MainWndEntries(wnd->JpkMenu->Menu()->actions()).join(u','), QStringLiteral("AJpkVat,AJpkPkpir"));
-    // The calculators' menu has the program's menu painter, owned by the window.
-    int painters = 0;
+    // The menu bar and the calculators' menu have a painter each, owned by the window; under
+    // the desktop style both stand aside.
+    QList<TPaintMenu*> painters;
     for (int i = 0; i < wnd->ComponentCount(); ++i)
-        painters += wnd->Components(i)->InheritsFrom("TPaintMenu") ? 1 : 0;
-    EXPECT_EQ(painters, 1);
+        if (wnd->Components(i)->InheritsFrom("TPaintMenu"))
+            painters << static_cast<TPaintMenu*>(wnd->Components(i));
+    EXPECT_EQ(painters.size(), 2);
+    for (TPaintMenu* painter : painters)
+        EXPECT_TRUE(painter->IsVistaOrLater());
 
     EXPECT_EQ(Action("ABooks")->Caption(), QStringLiteral("Księga przychodów i rozchodów..."));
     EXPECT_EQ(Action("ANewCostIncreaseReceipt24d")->Caption(), QStringLiteral("Zwiększenia kosztów  (art. 24d)..."));
