@@ -488,11 +488,10 @@ void TQM510MOR18::AAdvancedViewExecute()
     }
 }
 
-void TQM510MOR18::changeEvent(QEvent* event)
+void TQM510MOR18::DoActivate()
 {
-    TBaseForm::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        FormActivate();
+    TBaseForm::DoActivate();
+    FormActivate();
 }
 
 void TQM510MOR18::FormActivate()

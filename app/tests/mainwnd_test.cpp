@@ -203,6 +203,46 @@ TEST_F(MainWndTest, TheKeyboardReachesACommandThroughItsMenusHotkeys)
     EXPECT_EQ(Action("AAbout")->Caption(), QStringLiteral("O programie..."));
 }
 
+// The window's activation (its caption written anew) runs when it becomes the program's active
+// window again: after another window of the program closes, not after a message box.
+TEST_F(MainWndTest, TheActivationRunsWhenAnotherWindowOfTheProgramClosesNotAfterAMessageBox)
+{
+    const auto takeActivation = [](QWidget* window) {
+        window->show();
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+    };
+    takeActivation(wnd);
+    ASSERT_EQ(QApplication::activeWindow(), wnd);
+    const QString caption = wnd->Caption();
+    const QString other = QStringLiteral("inny tytuł");
+
+    // A question answered No: its box takes the activation and gives it back.
+    dialogs.Answer = Vcl::IDNO;
+    dialogs.OnMessage = [&takeActivation, this] {
+        QWidget box;
+        takeActivation(&box);
+        box.hide();
+        takeActivation(wnd);
+    };
+    wnd->SetCaption(other);
+    Testing::ChooseFromMenuBar(wnd->MainMenu, {QStringLiteral("Widok"), QStringLiteral("Interfejs rozszerzony")});
+    ASSERT_EQ(dialogs.Texts.size(), 1);
+    EXPECT_EQ(GetXDI()->Mode(), 0);
+    EXPECT_EQ(wnd->Caption(), other);
+
+    // The about window shown over it and closed.
+    dialogs.OnModal = [&takeActivation, this](Vcl::TForm& form) {
+        takeActivation(&form);
+        form.hide();
+        takeActivation(wnd);
+        return Vcl::mrOk;
+    };
+    Testing::ChooseFromMenuBar(wnd->MainMenu, {QStringLiteral("Pomoc"), QStringLiteral("O programie...")});
+    EXPECT_TRUE(dialogs.Modal.contains(QStringLiteral("AboutQmWnd")));
+    EXPECT_EQ(wnd->Caption(), caption);
+}
+
 TEST_F(MainWndTest, TheDropDownToolButtonsHaveNoCaptionOrTipAndDropTheirMenu)
 {
     const std::pair<const char*, Vcl::TPopupMenu*> buttons[] = {
