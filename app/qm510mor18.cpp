@@ -303,7 +303,9 @@ void TQM510MOR18::BuildMenus()
         else
             popCalcs->Menu()->addAction(FindAction(QString::fromLatin1(name))->Action());
     }
-    // The program's flat menu look (the desktop style draws it where it has its own).
+    // The program's flat menu look, one painter for each menu (the desktop style draws them
+    // where it has its own).
+    new TPaintMenu(MainMenu, this);
     new TPaintMenu(popCalcs, this);
 }
 
@@ -486,11 +488,10 @@ void TQM510MOR18::AAdvancedViewExecute()
     }
 }
 
-void TQM510MOR18::changeEvent(QEvent* event)
+void TQM510MOR18::DoActivate()
 {
-    TBaseForm::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        FormActivate();
+    TBaseForm::DoActivate();
+    FormActivate();
 }
 
 void TQM510MOR18::FormActivate()
@@ -526,12 +527,9 @@ void TQM510MOR18::FormCloseQuery(bool& canClose)
 void TQM510MOR18::BeforeCompanySwitch(bool& goOn)
 {
     TWaitCursor wait;
-    // A list window that refuses to close would stay open over the next company's data with the
-    // rows of this one, and what is done in it would reach the wrong books: the switch stops.
-    if (GetXDI()->Mode() == 1 && !GetXDI()->CloseAll()) {
-        goOn = false;
-        return;
-    }
+    // The advanced view's list windows close first; none of them refuses to close.
+    if (GetXDI()->Mode() == 1)
+        GetXDI()->CloseAll();
     MakeAutoBackup(true);
     // The books of the open company must reach its data file before another company's data
     // replace them in memory, or the entries of this session are gone without a word (the

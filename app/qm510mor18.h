@@ -74,7 +74,7 @@ public:
     Vcl::TTimer* ActivateTimer;
 
 protected:
-    void changeEvent(QEvent* event) override;
+    void DoActivate() override;
 
 private:
     Vcl::TAction* AddAction(const char* name, void (TQM510MOR18::*execute)());

@@ -1,6 +1,7 @@
 #include "foundation/datetime.h"
 #include "foundation/exportformats.h"
 
+#include "platform/os/clock.h"
 #include "platform/os/regionalsettings.h"
 
 #include <QDate>
@@ -344,6 +345,108 @@ const Platform::RegionalSettings& LiteralSettings()
 QString DateTimeToStr(TDateTime value)
 {
     return ShortDateAndTime(value, Platform::Regional());
+}
+
+namespace {
+
+// Where a reader of typed dates stands in the text.
+class TDateScanner {
+public:
+    explicit TDateScanner(const QString& text) : FText(text) {}
+
+    void SkipBlanks()
+    {
+        while (FAt < FText.size() && FText[FAt] == u' ')
+            ++FAt;
+    }
+    // A number of one to four digits, after blanks; its digit count in `digits`.
+    bool Number(int& value, int& digits)
+    {
+        SkipBlanks();
+        value = 0;
+        digits = 0;
+        while (FAt < FText.size() && FText[FAt] >= u'0' && FText[FAt] <= u'9') {
+            if (digits == 4)
+                return false;
+            value = value * 10 + (FText[FAt].unicode() - u'0');
+            ++digits;
+            ++FAt;
+        }
+        return digits > 0;
+    }
+    bool Separator(QChar separator)
+    {
+        SkipBlanks();
+        if (FAt < FText.size() && FText[FAt] == separator) {
+            ++FAt;
+            return true;
+        }
+        return false;
+    }
+    bool AtEnd()
+    {
+        SkipBlanks();
+        return FAt == FText.size();
+    }
+
+private:
+    const QString& FText;
+    qsizetype FAt = 0;
+};
+
+enum class TDateOrder { DayMonthYear, MonthDayYear, YearMonthDay };
+
+// The order of the first day, month and year letters of a short date format.
+TDateOrder DateOrderOf(const QString& format)
+{
+    for (const QChar c : format) {
+        switch (c.toLower().unicode()) {
+        case u'd': return TDateOrder::DayMonthYear;
+        case u'm': return TDateOrder::MonthDayYear;
+        case u'y': return TDateOrder::YearMonthDay;
+        default: break;
+        }
+    }
+    return TDateOrder::DayMonthYear;
+}
+
+} // namespace
+
+bool TryStrToDate(const QString& text, TDateTime& date)
+{
+    const Platform::RegionalSettings& regional = Platform::Regional();
+    const TDateOrder order = DateOrderOf(regional.ShortDateFormat);
+    const int currentYear = Platform::CurrentDate().year();
+    TDateScanner scan(text);
+    int n1 = 0, n2 = 0, n3 = 0, l1 = 0, l2 = 0, l3 = 0;
+    if (!scan.Number(n1, l1) || !scan.Separator(regional.DateSeparator) || !scan.Number(n2, l2))
+        return false;
+    int year = 0, month = 0, day = 0, yearDigits = 4;
+    if (scan.Separator(regional.DateSeparator)) {
+        if (!scan.Number(n3, l3))
+            return false;
+        switch (order) {
+        case TDateOrder::DayMonthYear: day = n1, month = n2, year = n3, yearDigits = l3; break;
+        case TDateOrder::MonthDayYear: month = n1, day = n2, year = n3, yearDigits = l3; break;
+        case TDateOrder::YearMonthDay: year = n1, month = n2, day = n3, yearDigits = l1; break;
+        }
+    } else {
+        year = currentYear;
+        if (order == TDateOrder::DayMonthYear)
+            day = n1, month = n2;
+        else
+            month = n1, day = n2;
+    }
+    if (!scan.AtEnd())
+        return false;
+    if (yearDigits <= 2) {
+        // The hundred years that begin 50 years before the current one.
+        const int windowStart = currentYear - 50;
+        year += windowStart / 100 * 100;
+        if (year < windowStart)
+            year += 100;
+    }
+    return TryEncodeDate(year, month, day, date);
 }
 
 QString FormatDateTime(const QString& pattern, TDateTime value)

@@ -44,6 +44,15 @@ TDateTime QDateTimeToDateTime(const QDateTime& moment); // 0 for an invalid mome
 // followed by a space and the long time format unless the time of day is 00:00:00.
 QString DateTimeToStr(TDateTime value);
 
+// The platform's StrToDate: two or three numbers of one to four digits, separated by the date
+// separator of the user's regional settings, blanks allowed around each, in the order of day,
+// month and year of their short date format (day-month-year, month-day-year or
+// year-month-day). Two numbers alone are the day and month (month and day in the other orders)
+// of the current year; a year of one or two digits lies within 50 years before the current
+// year or less than 50 after it ("24" is 2024 in 2026, "76" is 1976, "75" is 2075). False,
+// with the date untouched, for any other text and for parts that make no real date.
+bool TryStrToDate(const QString& text, TDateTime& date);
+
 // The platform's FormatDateTime: the value in a date-time pattern ("yyyy-mm-dd hh:nn",
 // "d mmmm yyyy", "h:mm am/pm"), with the separators, names and forms of the user's regional
 // settings (Polish unless a test sets others).

@@ -11,7 +11,12 @@
 #include "app/companies/singletomultiplecompanieswnd.h"
 #include "shelltest.h"
 
+#include "app/entrywindows.h"
+#include "app/ledgerwindows.h"
+
 #include "foundation/meminifile.h"
+#include "foundation/windows/baseform.h"
+#include "gui/framework/xdiwindow.h"
 #include "ledger/model/customer.h"
 #include "ledger/model/dbstorage.h"
 #include "platform/testing/windowinput.h"
@@ -22,6 +27,7 @@
 #include "storage/multistorageitem.h"
 
 #include <QApplication>
+#include <QPointer>
 
 namespace {
 
@@ -430,6 +436,38 @@ TEST_F(MultipleCompaniesTest, OpeningAnotherCompanyLoadsItsDataAndSettings)
                     .contains(QStringLiteral("SelectedItem=002")));
     // The company left was saved before the other one was read.
     EXPECT_TRUE(QFileInfo::exists(Company(QStringLiteral("001")) + QStringLiteral("/qm.dat")));
+}
+
+// Before the switch the advanced view's list windows are closed; what that closing answers does
+// not hold the switch back, also when a list window stayed open.
+TEST_F(MultipleCompaniesTest, TheSwitchGoesOnWhateverClosingTheListWindowsAnswered)
+{
+    UseLedgerWindows();
+    UseEntryWindows();
+    wnd->UpdateCommands();
+    GetXDI()->SetMode(1);
+    RunCommand("ABookItemTemplates");
+    RunCommand("ACustomers");
+    ASSERT_EQ(GetXDI()->FormCount(), 2u);
+    TBaseForm* templates = GetXDI()->Forms(0)->Form->XDIForm();
+    TBaseForm* customers = GetXDI()->Forms(1)->Form->XDIForm();
+    customers->OnCloseQuery = [](Vcl::TComponent*, bool& canClose) { canClose = false; };
+    QPointer<QWidget> templatesAlive(templates);
+    dialogs.Handlers[QStringLiteral("MultipleCompaniesWnd")] = [](Vcl::TForm& form) {
+        auto& companies = static_cast<TMultipleCompaniesWnd&>(form);
+        ChooseCompany(companies.CompaniesFrame, QStringLiteral("Żółta Łąka sp. z o.o."));
+        Click(companies.BOpen);
+    };
+    RunCompaniesCommand();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(templatesAlive.isNull()); // the templates list closed
+    EXPECT_TRUE(customers->isVisible());
+    EXPECT_EQ(GetMultiStorage().GetSelected()->GetFolder(), QStringLiteral("002"));
+    EXPECT_EQ(Settings()->CompanyFullName(), QStringLiteral("Beta"));
+    EXPECT_TRUE(QFileInfo::exists(Company(QStringLiteral("001")) + QStringLiteral("/qm.dat")));
+    customers->OnCloseQuery = nullptr;
+    EXPECT_TRUE(GetXDI()->CloseAll());
+    GetXDI()->SetMode(0);
 }
 
 // A company whose data file is damaged is opened as the program starts on it: the file is

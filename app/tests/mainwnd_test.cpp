@@ -17,6 +17,7 @@
 #include "foundation/mysettings.h"
 #include "foundation/windows/licencewnd.h"
 #include "foundation/windows/tests/modalanswer.h"
+#include "gui/framework/paintmenu.h"
 #include "gui/framework/xdi.h"
 #include "ledger/model/bookslist.h"
 #include "ledger/model/company.h"
@@ -171,11 +172,15 @@ TEST_F(MainWndTest, MenusAndToolBarsHoldEveryCommandInItsPlace)
     EXPECT_EQ(MainWndEntries(wnd->popCalcs->Menu()->actions()).join(u','),
               QStringLiteral("ACCSalary,ALCSalary,ACInterest,ATInterest,ADepreciation,ACurrencies,AMileage,-,AVerifier"));
     EXPECT_EQ(MainWndEntries(wnd->JpkMenu->Menu()->actions()).join(u','), QStringLiteral("AJpkVat,AJpkPkpir"));
-    // The calculators' menu has the program's menu painter, owned by the window.
-    int painters = 0;
+    // The menu bar and the calculators' menu have a painter each, owned by the window; under
+    // the desktop style both stand aside.
+    QList<TPaintMenu*> painters;
     for (int i = 0; i < wnd->ComponentCount(); ++i)
-        painters += wnd->Components(i)->InheritsFrom("TPaintMenu") ? 1 : 0;
-    EXPECT_EQ(painters, 1);
+        if (wnd->Components(i)->InheritsFrom("TPaintMenu"))
+            painters << static_cast<TPaintMenu*>(wnd->Components(i));
+    EXPECT_EQ(painters.size(), 2);
+    for (TPaintMenu* painter : painters)
+        EXPECT_TRUE(painter->IsVistaOrLater());
 
     EXPECT_EQ(Action("ABooks")->Caption(), QStringLiteral("Księga przychodów i rozchodów..."));
     EXPECT_EQ(Action("ANewCostIncreaseReceipt24d")->Caption(), QStringLiteral("Zwiększenia kosztów  (art. 24d)..."));
@@ -196,6 +201,46 @@ TEST_F(MainWndTest, TheKeyboardReachesACommandThroughItsMenusHotkeys)
     Testing::KeyThroughWindow(help, Qt::Key_O);
     EXPECT_EQ(dialogs.Modal, QStringList{QStringLiteral("AboutQmWnd")});
     EXPECT_EQ(Action("AAbout")->Caption(), QStringLiteral("O programie..."));
+}
+
+// The window's activation (its caption written anew) runs when it becomes the program's active
+// window again: after another window of the program closes, not after a message box.
+TEST_F(MainWndTest, TheActivationRunsWhenAnotherWindowOfTheProgramClosesNotAfterAMessageBox)
+{
+    const auto takeActivation = [](QWidget* window) {
+        window->show();
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+    };
+    takeActivation(wnd);
+    ASSERT_EQ(QApplication::activeWindow(), wnd);
+    const QString caption = wnd->Caption();
+    const QString other = QStringLiteral("inny tytuł");
+
+    // A question answered No: its box takes the activation and gives it back.
+    dialogs.Answer = Vcl::IDNO;
+    dialogs.OnMessage = [&takeActivation, this] {
+        QWidget box;
+        takeActivation(&box);
+        box.hide();
+        takeActivation(wnd);
+    };
+    wnd->SetCaption(other);
+    Testing::ChooseFromMenuBar(wnd->MainMenu, {QStringLiteral("Widok"), QStringLiteral("Interfejs rozszerzony")});
+    ASSERT_EQ(dialogs.Texts.size(), 1);
+    EXPECT_EQ(GetXDI()->Mode(), 0);
+    EXPECT_EQ(wnd->Caption(), other);
+
+    // The about window shown over it and closed.
+    dialogs.OnModal = [&takeActivation, this](Vcl::TForm& form) {
+        takeActivation(&form);
+        form.hide();
+        takeActivation(wnd);
+        return Vcl::mrOk;
+    };
+    Testing::ChooseFromMenuBar(wnd->MainMenu, {QStringLiteral("Pomoc"), QStringLiteral("O programie...")});
+    EXPECT_TRUE(dialogs.Modal.contains(QStringLiteral("AboutQmWnd")));
+    EXPECT_EQ(wnd->Caption(), caption);
 }
 
 TEST_F(MainWndTest, TheDropDownToolButtonsHaveNoCaptionOrTipAndDropTheirMenu)

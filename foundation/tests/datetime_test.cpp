@@ -1,5 +1,6 @@
 #include "foundation/datetime.h"
 
+#include "platform/os/clock.h"
 #include "platform/os/regionalsettings.h"
 
 #include <QDate>
@@ -70,6 +71,41 @@ TEST(DateTime, QtMomentsAndText)
     Platform::ResetRegionalSettings();
     EXPECT_EQ(DateTimeToStr(QDateTimeToDateTime(moment)), QStringLiteral("07.05.2024 08:30:00"));
     EXPECT_EQ(DateTimeToStr(EncodeDate(2024, 5, 7)), QStringLiteral("07.05.2024"));
+}
+
+TEST(DateTime, StrToDateReadsTheNumbersInTheOrderOfTheShortDateFormat)
+{
+    Platform::SetFixedDateTime(QDateTime(QDate(2026, 12, 16), QTime(9, 0)));
+    struct Case {
+        const char* format;
+        char16_t separator;
+        const char* text;
+        QDate date; // invalid: no date
+    };
+    const Case cases[] = {
+        {"dd.MM.yyyy", u'.', "16.12.2026", QDate(2026, 12, 16)},
+        {"dd.MM.yyyy", u'.', "75.1.1", QDate()},
+        {"dd.MM.yyyy", u'.', "1.1.75", QDate(2075, 1, 1)},
+        {"dd.MM.yyyy", u'.', "1.1.76", QDate(1976, 1, 1)},
+        {"MM/dd/yyyy", u'/', "3/5/2024", QDate(2024, 3, 5)},
+        {"MM/dd/yyyy", u'/', "3/5", QDate(2026, 3, 5)},
+        {"MM/dd/yyyy", u'/', "3.5.2024", QDate()},
+        {"yyyy-MM-dd", u'-', "2024-03-05", QDate(2024, 3, 5)},
+        {"yyyy-MM-dd", u'-', "24-3-5", QDate(2024, 3, 5)},
+        {"yyyy-MM-dd", u'-', "3-5", QDate(2026, 3, 5)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Platform::RegionalSettings regional = Platform::RegionalSettings::Polish();
+        regional.ShortDateFormat = QString::fromLatin1(c.format);
+        regional.DateSeparator = QChar(c.separator);
+        Platform::SetRegionalSettings(regional);
+        TDateTime date = 12345;
+        EXPECT_EQ(TryStrToDate(QString::fromLatin1(c.text), date), c.date.isValid());
+        EXPECT_EQ(DateTimeToQDate(date), c.date.isValid() ? c.date : DateTimeToQDate(12345));
+    }
+    Platform::ResetRegionalSettings();
+    Platform::ResetClock();
 }
 
 } // namespace

@@ -28,10 +28,24 @@ TPaintMenu::TPaintMenu(Vcl::TMenu* menu, Vcl::TComponent* owner) : Vcl::TCompone
     // Not reached under the desktop style; kept so that the painter's colours are those of
     // the flat look should a platform without menu styling come back.
     FMenu = menu;
+    SetDerivedColours();
+    HookItems();
+}
+
+TPaintMenu::TPaintMenu(QMenuBar* menuBar, Vcl::TComponent* owner) : Vcl::TComponent(owner)
+{
+    if (IsVistaOrLater())
+        return;
+    FMenuBar = menuBar;
+    SetDerivedColours();
+    HookItems();
+}
+
+void TPaintMenu::SetDerivedColours()
+{
     FSelectionColor = Lighten(clHighlight, 65);
     FShadowColor = Darken(clBtnFace, 35);
     FCheckColor = Lighten(clHighlight, 80);
-    HookItems();
 }
 
 TPaintMenu::~TPaintMenu()

@@ -10,6 +10,7 @@
 #include <functional>
 
 class QFontMetrics;
+class QMenuBar;
 namespace Vcl {
 class TMenu;
 }
@@ -32,6 +33,8 @@ public:
     };
 
     TPaintMenu(Vcl::TMenu* menu, Vcl::TComponent* owner);
+    // The painter of a window's menu bar.
+    TPaintMenu(QMenuBar* menuBar, Vcl::TComponent* owner);
     ~TPaintMenu() override;
 
     virtual bool IsVistaOrLater();
@@ -57,10 +60,14 @@ public:
     void MeasureItem(const TMeasuredItem& item, int textHeight, const TTextWidth& textWidth, int& width, int& height);
     void MeasureItem(const TMeasuredItem& item, const QFontMetrics& metrics, int& width, int& height);
     void DrawingPass();
+    // The colours made from the system colours, fixed when the painter attaches.
+    void SetDerivedColours();
 
     Vcl::TMenu* Menu() const { return FMenu; }
+    QMenuBar* MenuBar() const { return FMenuBar; }
 
     Vcl::TMenu* FMenu = nullptr;
+    QMenuBar* FMenuBar = nullptr; // the painted menu bar, when the menu is a window's bar
     TColor FSelectionFrameColor = clHighlight;
     TColor FSelectionColor = 0;
     TColor FGutterColor = clBtnFace;

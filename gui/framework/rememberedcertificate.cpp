@@ -1,21 +1,5 @@
 #include "gui/framework/rememberedcertificate.h"
 
-#include <QDir>
-#include <QFileInfo>
-
-namespace {
-
-// The file a name stands for: the canonical path of a file that is there, else the name made
-// absolute and cleaned of "." and ".." steps.
-QString NamedFile(const QString& name)
-{
-    const QFileInfo info(name);
-    const QString canonical = info.canonicalFilePath();
-    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
-}
-
-} // namespace
-
 void WipeText(QString& text)
 {
     if (text.isDetached()) {
@@ -34,9 +18,9 @@ TRememberedCertificate::~TRememberedCertificate()
 
 bool TRememberedCertificate::IsSameFile(const QString& file) const
 {
-    // File names are told apart as the system tells them: letter case counts, and two names of
-    // one file (through "..", a link) are the same certificate.
-    return !FFile.isEmpty() && !file.isEmpty() && NamedFile(file) == NamedFile(FFile);
+    // The names are compared as they were chosen, letter case counting as the system's file
+    // names count it; another way of naming the same file is another name.
+    return !FFile.isEmpty() && !file.isEmpty() && file == FFile;
 }
 
 QString TRememberedCertificate::PasswordFor(const QString& file) const

@@ -14,8 +14,8 @@ public:
 
     // The file of the last successful signing; empty before the first.
     const QString& File() const { return FFile; }
-    // Whether file names the remembered certificate: the same file, however it is named; names
-    // that differ in letter case alone are other files.
+    // Whether file is the remembered certificate's name as it was chosen; names that differ in
+    // letter case alone, or name the same file another way, are other files.
     bool IsSameFile(const QString& file) const;
     // The kept password for this file; empty when none is kept or the file is another.
     QString PasswordFor(const QString& file) const;

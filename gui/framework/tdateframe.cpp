@@ -36,23 +36,6 @@ QString DateToStr(TDateTime date)
     return DateTimeToQDate(date).toString(Platform::Regional().ShortDateFormat);
 }
 
-bool TryStrToDate(const QString& text, TDateTime& date)
-{
-    const QString format = Platform::Regional().ShortDateFormat;
-    QDate read = QDate::fromString(text, format);
-    if (!read.isValid()) {
-        // A day or month typed with one digit is the same date.
-        QString lenient = format;
-        lenient.replace(QLatin1String("dd"), QLatin1String("d")).replace(QLatin1String("MM"), QLatin1String("M"));
-        read = QDate::fromString(text, lenient);
-    }
-    const TDateTime value = QDateToDateTime(read);
-    if (!read.isValid() || double(value) == 0.0)
-        return false;
-    date = value;
-    return true;
-}
-
 TTDateFrame::TTDateFrame(Vcl::TComponent* owner, QWidget* parent) : Vcl::TFrame(owner, parent), FDate(DateFrameNow())
 {
     resize(kDateFrameWidth, kDateFrameHeight);
@@ -188,8 +171,8 @@ void TTDateFrame::EDateChange()
 {
     if (!FEditable || FSettingText)
         return;
-    // A text that is no date keeps the value it had and shows nothing; the owner hears of the
-    // typing all the same.
+    // Read as the system reads a short date; a text that is no date keeps the value it had and
+    // shows nothing, and the owner hears of the typing all the same.
     TryStrToDate(EDate->text().trimmed(), FDate);
     if (OnChange)
         OnChange(this);

@@ -1,7 +1,7 @@
 #pragma once
 // The date field of qm's windows: an edit with a calendar button and an optional clear
 // button on its right. The field is read-only (calendar and clear only) until its owner
-// makes it editable; typed dates are read in the short date form of the regional settings.
+// makes it editable; typed dates are read as the system reads a short date (TryStrToDate).
 #include "foundation/datetime.h"
 #include "platform/vcl/form.h"
 
@@ -62,6 +62,3 @@ protected:
 
 // The date in the short date form of the regional settings; the empty date gives "".
 QString DateToStr(TDateTime date);
-// The text read in the short date form of the regional settings (day and month may have one
-// digit); false, with the date untouched, when it is no date.
-bool TryStrToDate(const QString& text, TDateTime& date);

@@ -16,7 +16,6 @@
 #include "platform/vcl/stdctrls.h"
 #include "printing/documents/employeecontributionmonthscript.h"
 
-#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QScopeGuard>
@@ -343,11 +342,10 @@ void TEmployeeContributionMonthWnd::DoShow()
     EAmount->setFocus();
 }
 
-void TEmployeeContributionMonthWnd::changeEvent(QEvent* event)
+void TEmployeeContributionMonthWnd::DoActivate()
 {
-    TEmbeddedObjectBaseWnd::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        ItemsFrame->ArrangeView();
+    TEmbeddedObjectBaseWnd::DoActivate();
+    ItemsFrame->ArrangeView();
 }
 
 TEmployeeContributionMonthWnd* EmployeeContributionMonthWnd()

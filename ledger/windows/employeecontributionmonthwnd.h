@@ -83,7 +83,7 @@ public:
 
 protected:
     void DoShow() override;
-    void changeEvent(QEvent* event) override;
+    void DoActivate() override;
 
 private:
     void BuildBasePage();

@@ -224,6 +224,11 @@ void TEmployeeWnd::DoShow()
 {
     TEmbeddedObjectBaseWnd::DoShow();
     PageControl->setCurrentWidget(TSEmployee);
+}
+
+void TEmployeeWnd::DoActivate()
+{
+    TEmbeddedObjectBaseWnd::DoActivate();
     MonthsFrame->ArrangeView();
 }
 

@@ -90,6 +90,7 @@ public:
 
 protected:
     void DoShow() override;
+    void DoActivate() override;
 
 private:
     void BuildEmployeePage();

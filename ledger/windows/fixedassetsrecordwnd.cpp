@@ -15,7 +15,6 @@
 #include "printing/documents/fixedassetsrecordscript.h"
 #include "printing/markup/folioviewscript.h"
 
-#include <QEvent>
 
 VCL_DEFINE_CLASS(TFixedAssetsRecordWnd, TAssetRecordBaseWnd::StaticClass())
 
@@ -81,11 +80,10 @@ void TFixedAssetsRecordWnd::BuildPrintScript(QStringList& script)
     printout->Make(script);
 }
 
-void TFixedAssetsRecordWnd::changeEvent(QEvent* event)
+void TFixedAssetsRecordWnd::DoActivate()
 {
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        AssetsFrame->ArrangeView();
-    TAssetRecordBaseWnd::changeEvent(event);
+    TAssetRecordBaseWnd::DoActivate();
+    AssetsFrame->ArrangeView();
 }
 
 TFixedAssetsRecordWnd* FixedAssetsRecordWnd()

@@ -32,7 +32,7 @@ protected:
     void CreateRecordIfMissing() override;
     bool PrintSettingsAccepted() override;
     const char* TextSection() const override { return "FIXEDASSETSRECORDWND"; }
-    void changeEvent(QEvent* event) override;
+    void DoActivate() override;
     // The printout; a test may hand over one of its own.
     virtual std::unique_ptr<TFixedAssetsRecordScript> CreatePrintScript();
 };

@@ -22,7 +22,6 @@
 #include "platform/vcl/stdctrls.h"
 #include "printing/documents/fixedassetscript.h"
 
-#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPalette>
@@ -611,11 +610,10 @@ void TFixedAssetWnd::DoShow()
         EName->setFocus();
 }
 
-void TFixedAssetWnd::changeEvent(QEvent* event)
+void TFixedAssetWnd::DoActivate()
 {
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        DepreciationMonthsFrame->ArrangeView();
-    TEmbeddedObjectBaseWnd::changeEvent(event);
+    TEmbeddedObjectBaseWnd::DoActivate();
+    DepreciationMonthsFrame->ArrangeView();
 }
 
 TFixedAssetWnd* FixedAssetWnd()

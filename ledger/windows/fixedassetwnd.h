@@ -116,7 +116,7 @@ public:
 
 protected:
     void DoShow() override;
-    void changeEvent(QEvent* event) override;
+    void DoActivate() override;
 
 private:
     // The field being typed in while its own change recomputes the asset.

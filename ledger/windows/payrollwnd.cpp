@@ -11,7 +11,6 @@
 #include "platform/vcl/popupparent.h"
 #include "platform/vcl/stdctrls.h"
 
-#include <QEvent>
 
 VCL_DEFINE_CLASS(TPayrollWnd, TAssetRecordBaseWnd::StaticClass())
 
@@ -49,11 +48,10 @@ void TPayrollWnd::BuildPrintScript(QStringList&)
 {
 }
 
-void TPayrollWnd::changeEvent(QEvent* event)
+void TPayrollWnd::DoActivate()
 {
-    TAssetRecordBaseWnd::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        EmployeesFrame->ArrangeView();
+    TAssetRecordBaseWnd::DoActivate();
+    EmployeesFrame->ArrangeView();
 }
 
 TPayrollWnd* PayrollWnd()

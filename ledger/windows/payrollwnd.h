@@ -25,7 +25,7 @@ public:
 protected:
     void CreateRecordIfMissing() override;
     const char* TextSection() const override { return "PAYROLLWND"; }
-    void changeEvent(QEvent* event) override;
+    void DoActivate() override;
 };
 
 // The program's one payroll window, made on first use.

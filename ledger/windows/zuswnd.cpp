@@ -222,9 +222,9 @@ void TZUSWnd::FormActivate()
     ContributionMonthsFrame->ArrangeView();
 }
 
-void TZUSWnd::DoShow()
+void TZUSWnd::DoActivate()
 {
-    TBaseForm::DoShow();
+    TBaseForm::DoActivate();
     FormActivate();
 }
 

@@ -68,7 +68,7 @@ public:
     Vcl::TButton* BCancel;
 
 protected:
-    void DoShow() override;
+    void DoActivate() override;
 
 private:
     // Every change undone: the book's company takes the copy's values back; the copy goes.

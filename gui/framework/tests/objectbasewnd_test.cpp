@@ -254,7 +254,7 @@ TEST_F(ObjectBaseWnd, SigningTwiceWithOneCertificateAsksForThePasswordOnce)
     EXPECT_EQ(Opened().size(), 2);
 }
 
-TEST_F(ObjectBaseWnd, OnlyAnotherCertificateFileAsksForThePasswordAgain)
+TEST_F(ObjectBaseWnd, OnlyAnotherCertificateFileNameAsksForThePasswordAgain)
 {
     TCustomerTestWnd wnd;
     OpenStored(wnd);
@@ -267,19 +267,26 @@ TEST_F(ObjectBaseWnd, OnlyAnotherCertificateFileAsksForThePasswordAgain)
     AskToSign(lower, "a.pdf");
     wnd.SaveToPdf(false, false, true, true, false);
     EXPECT_EQ(printing.PasswordPrompts, 1);
-    // The same file by another way: no prompt.
+    // The same name again: no prompt, the kept password signs.
     printing.PasswordTyped = QStringLiteral("drugie");
-    AskToSign(roundabout, "b.pdf");
+    AskToSign(lower, "b.pdf");
     wnd.SaveToPdf(false, false, true, true, false);
     EXPECT_EQ(printing.PasswordPrompts, 1);
-    // A name that differs in letter case alone is another file: its own password.
-    AskToSign(upper, "c.pdf");
+    // The same file named another way is another name: the password is asked for again.
+    AskToSign(roundabout, "c.pdf");
     wnd.SaveToPdf(false, false, true, true, false);
     EXPECT_EQ(printing.PasswordPrompts, 2);
-    ASSERT_EQ(printing.Signed.size(), 3);
-    EXPECT_EQ(printing.Signed[1].PFXFileName, roundabout);
+    // A name that differs in letter case alone is another file: its own password.
+    printing.PasswordTyped = QStringLiteral("trzecie");
+    AskToSign(upper, "d.pdf");
+    wnd.SaveToPdf(false, false, true, true, false);
+    EXPECT_EQ(printing.PasswordPrompts, 3);
+    ASSERT_EQ(printing.Signed.size(), 4);
+    EXPECT_EQ(printing.Signed[1].PFXFileName, lower);
     EXPECT_EQ(printing.Signed[1].PFXPassword, QStringLiteral("pierwsze"));
+    EXPECT_EQ(printing.Signed[2].PFXFileName, roundabout);
     EXPECT_EQ(printing.Signed[2].PFXPassword, QStringLiteral("drugie"));
+    EXPECT_EQ(printing.Signed[3].PFXPassword, QStringLiteral("trzecie"));
     EXPECT_TRUE(printing.Remembered.IsSameFile(upper));
     EXPECT_FALSE(printing.Remembered.IsSameFile(lower));
 }
@@ -401,7 +408,7 @@ TEST_F(ObjectBaseWnd, PdfEngineThatCannotRunIsReported)
     EXPECT_TRUE(printing.PdfAsked.isEmpty());
 }
 
-TEST(RememberedCertificate, KeepsThePasswordOfOneFileOnly)
+TEST(RememberedCertificate, KeepsThePasswordOfOneFileNameOnly)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("cert.pfx"));
@@ -414,7 +421,7 @@ TEST(RememberedCertificate, KeepsThePasswordOfOneFileOnly)
     remembered.Remember(path, QStringLiteral("hasło"));
     EXPECT_EQ(remembered.PasswordFor(path), QStringLiteral("hasło"));
     EXPECT_TRUE(remembered.PasswordFor(folder.filePath(QStringLiteral("CERT.PFX"))).isEmpty());
-    EXPECT_EQ(remembered.PasswordFor(folder.filePath(QStringLiteral("./cert.pfx"))), QStringLiteral("hasło"));
+    EXPECT_TRUE(remembered.PasswordFor(folder.filePath(QStringLiteral("./cert.pfx"))).isEmpty());
     EXPECT_TRUE(remembered.PasswordFor(folder.filePath(QStringLiteral("cert2.pfx"))).isEmpty());
     remembered.ForgetPassword();
     EXPECT_TRUE(remembered.IsSameFile(path));

@@ -2,6 +2,9 @@
 
 #include "platform/vcl/menus.h"
 
+#include <QAction>
+#include <QMenuBar>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -23,6 +26,16 @@ TEST(PaintMenu, StandsAsideUnderTheDesktopStyle)
         EXPECT_EQ(painter.Owner(), &menu);
     }
     EXPECT_EQ(item.Caption(), QStringLiteral("&Plik"));
+
+    // A window's menu bar the same.
+    QMenuBar bar;
+    bar.addAction(QStringLiteral("&Plik"));
+    {
+        TPaintMenu painter(&bar, &menu);
+        EXPECT_EQ(painter.MenuBar(), nullptr);
+        EXPECT_EQ(painter.Owner(), &menu);
+    }
+    EXPECT_EQ(bar.actions().front()->text(), QStringLiteral("&Plik"));
 }
 
 TEST(PaintMenu, ColourFunctionsPerChannelTruncating)

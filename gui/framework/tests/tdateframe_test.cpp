@@ -6,6 +6,7 @@
 #include "platform/os/clock.h"
 #include "platform/vcl/monthcalendar.h"
 #include "platform/vcl/stdctrls.h"
+#include "platform/testing/windowinput.h"
 
 #include <QDate>
 #include <QGridLayout>
@@ -160,6 +161,62 @@ TEST_F(DateFrame, TypedDatesAreStoredAndABadOneKeepsTheValueButNotifies)
     EXPECT_DOUBLE_EQ(double(frame.GetDate()), double(EncodeDate(2021, 5, 3)));
     frame.EDate->setText(QStringLiteral(" 01.12.2022 "));
     EXPECT_DOUBLE_EQ(double(frame.GetDate()), double(EncodeDate(2022, 12, 1)));
+}
+
+struct TypedDateCase {
+    const char* typed;
+    // What the last text on the way that was a date gave ("5.3." keeps what "5.3" gave);
+    // invalid: no text on the way was one, and the value before the typing stays.
+    QDate stored;
+};
+
+TEST_F(DateFrame, TypedTextIsReadAsTheSystemReadsAShortDate)
+{
+    // Today is 15 June 2019: a two-digit year lies from 1969 to 2068.
+    const TypedDateCase cases[] = {
+        {"5.3.24", QDate(2024, 3, 5)},
+        {"05.03.24", QDate(2024, 3, 5)},
+        {"5.3", QDate(2019, 3, 5)},
+        {"05.03.2024", QDate(2024, 3, 5)},
+        {"5. 3. 2024", QDate(2024, 3, 5)},
+        {"1.1.68", QDate(2068, 1, 1)},
+        {"1.1.69", QDate(1969, 1, 1)},
+        {"1.1.024", QDate(24, 1, 1)},
+        {"x", QDate()},
+        {"5", QDate()},
+        {"5.3.", QDate(2019, 3, 5)},
+        {"5-3-2024", QDate()},
+        {"5.3.2024x", QDate(2024, 3, 5)},
+        {"0.3.2024", QDate()},
+        {"31.02.2024", QDate()},
+        {"5.3.20245", QDate(2024, 3, 5)},
+    };
+    TAnsweringDialogs dialogs;
+    QWidget window;
+    auto* frame = new TTDateFrame(nullptr, &window);
+    frame->SetEditable(true);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, 2000));
+    frame->EDate->setFocus();
+    for (const TypedDateCase& c : cases) {
+        SCOPED_TRACE(c.typed);
+        frame->SetDate(EncodeDate(2020, 1, 10));
+        Count(*frame);
+        changes = 0;
+        frame->EDate->selectAll();
+        Testing::TypeThroughWindow(&window, QString::fromLatin1(c.typed));
+        EXPECT_EQ(frame->EDate->text(), QString::fromLatin1(c.typed));
+        const QDate expected = c.stored.isValid() ? c.stored : QDate(2020, 1, 10);
+        EXPECT_EQ(DateTimeToQDate(frame->GetDate()), expected);
+        EXPECT_EQ(changes, int(qstrlen(c.typed))); // every typed character told the owner
+    }
+    // The first day of the date type is a date like any other: typed, it empties the value.
+    frame->SetDate(EncodeDate(2020, 1, 10));
+    frame->EDate->selectAll();
+    Testing::TypeThroughWindow(&window, QStringLiteral("30.12.1899"));
+    EXPECT_DOUBLE_EQ(double(frame->GetDate()), 0.0);
+    EXPECT_TRUE(dialogs.Boxes.isEmpty());
 }
 
 TEST_F(DateFrame, LeavingABadTypedDateShowsNothingAndKeepsTheValue)
