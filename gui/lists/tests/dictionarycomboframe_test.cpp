@@ -340,7 +340,12 @@ TEST_F(MultilingualEditorTest, WithoutLanguagesOneDefaultRow)
     editor->EditedObject = &customer;
     editor->LoadObject();
     EXPECT_EQ(Rows(), QStringList{QStringLiteral("(domyślny)|Żółć sp. z o.o.")});
+    // No language section of its own: the captions are the design's.
     EXPECT_EQ(editor->Caption(), QStringLiteral("Wartości słownika"));
+    EXPECT_EQ(editor->BOK->Caption(), QStringLiteral("OK"));
+    EXPECT_EQ(editor->BCancel->Caption(), QStringLiteral("Anuluj"));
+    EXPECT_EQ(editor->MultiLingualDictionaryEditFrame->ListView->Columns()->Columns(0)->Caption(), QStringLiteral("Język"));
+    EXPECT_EQ(editor->MultiLingualDictionaryEditFrame->ListView->Columns()->Columns(1)->Caption(), QStringLiteral("Wartość"));
     dialogs.OnModal = [&](Vcl::TForm&) {
         TSmartListItem* row = editor->MultiLingualDictionaryEditFrame->ListView->Items()->Items(0);
         EXPECT_FALSE(editor->MultiLingualDictionaryEditFrame->ListView->Columns()->Columns(0)->Editable());
