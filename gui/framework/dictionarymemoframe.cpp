@@ -67,7 +67,6 @@ TDictionaryMemoFrame::TDictionaryMemoFrame(Vcl::TComponent* owner, QWidget* pare
     connect(SBAppend, &QToolButton::clicked, this, [this] { SBAppendClick(); });
     connect(SBSave, &QToolButton::clicked, this, [this] { SBSaveClick(); });
     connect(SBDelete, &QToolButton::clicked, this, [this] { SBDeleteClick(); });
-    UpdateButtons();
 }
 
 TDictionaryMemoFrame::~TDictionaryMemoFrame()
@@ -121,9 +120,7 @@ void TDictionaryMemoFrame::FillCombo()
     if (!FDictionary)
         return;
     for (unsigned i = 0; i < FDictionary->GetCount(); ++i) {
-        TDictionaryItem* item = FDictionary->GetDictionaryItem(i);
-        // A deleted entry left the list when it was deleted, also in a restored copy.
-        if (item && !item->IsDeleted())
+        if (TDictionaryItem* item = FDictionary->GetDictionaryItem(i))
             Dictionaryframes::AddComboEntry(*CBDictionary, item->GetText(), item, false);
     }
     if (CBDictionary->ItemCount() > 0)
@@ -166,13 +163,6 @@ void TDictionaryMemoFrame::SaveChanges()
     if (!FDictionary || (FDictionary->GetInsertedCount() == 0 && FDictionary->GetDeletedCount() == 0))
         return;
     FDictionary->Update(true, nullptr);
-    // The deleted entries are gone from the store now: kept with their flag, every later
-    // save would send their deletion (and the whole list) again instead of nothing.
-    for (unsigned i = FDictionary->GetCount(); i-- > 0;) {
-        TDictionaryItem* item = FDictionary->GetDictionaryItem(i);
-        if (item && item->IsDeleted())
-            FDictionary->Remove(item);
-    }
 }
 
 void TDictionaryMemoFrame::Backup()

@@ -4,7 +4,6 @@
 #include "datacore/dataserverlink.h"
 #include "foundation/guiglossa.h"
 #include "foundation/windows/waitcursor.h"
-#include "gui/framework/commanderrors.h"
 #include "platform/vcl/dialogservice.h"
 #include "platform/vcl/stdctrls.h"
 
@@ -60,9 +59,9 @@ void TObjectBaseWndEx::FormCloseQuery(Vcl::TComponent*, bool& canClose)
         // shows why.
         canClose = QueryCloseSave();
     } else {
-        // Cancel always closes, even when the store could not be told.
-        RunReportingErrors([&] { QueryCloseCancel(); });
-        canClose = true;
+        // A release that fails is not caught here: the application shows it and the window
+        // stays open.
+        canClose = QueryCloseCancel();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "gui/framework/savefilewnd.h"
 
+#include "foundation/strutils.h"
 #include "gui/framework/formfonts.h"
 #include "gui/framework/windowmadeonce.h"
 #include "platform/vcl/application.h"
@@ -53,7 +54,7 @@ TSaveFileWnd::TSaveFileWnd(Vcl::TComponent* owner, QWidget* parent) : TBaseForm(
 
 QString TSaveFileWnd::GetPath()
 {
-    return EPath->text().trimmed();
+    return TrimControls(EPath->text()).toString();
 }
 
 void TSaveFileWnd::SetPath(const QString& path)
@@ -68,7 +69,7 @@ bool TSaveFileWnd::GetOpenAfterSave()
 
 void TSaveFileWnd::UpdateButtons()
 {
-    BSave->setEnabled(!EPath->text().trimmed().isEmpty());
+    BSave->setEnabled(!TrimControls(EPath->text()).isEmpty());
 }
 
 void TSaveFileWnd::DoShow()
@@ -93,7 +94,7 @@ void TSaveFileWnd::EPathChange()
 void TSaveFileWnd::SBPathClick()
 {
     Vcl::TFileChoice choice;
-    choice.FileName = EPath->text().trimmed();
+    choice.FileName = TrimControls(EPath->text()).toString();
     choice.DefaultExt = DefaultExt;
     choice.Filter = Filter;
     choice.PathMustExist = true;

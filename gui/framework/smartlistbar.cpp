@@ -338,6 +338,8 @@ void TSmartListBar::Bind(TSmartListItem* item)
                 && items->LastEditedCell() != cell.get())
                 cell.reset();
     }
+    if (FItem != item)
+        FClickPending = false; // a press on another row is no click on this one
     FItem = item;
     if (!item) {
         hide();
@@ -540,6 +542,19 @@ void TSmartListBar::mousePressEvent(QMouseEvent* event)
         QWidget::mousePressEvent(event);
         return;
     }
+    FClickPending = true;
+}
+
+void TSmartListBar::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !FClickPending) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    FClickPending = false;
+    // A press dragged off the row and let go elsewhere is no click.
+    if (!FItem || !rect().contains(event->position().toPoint()))
+        return;
     TSmartListItem* item = FItem;
     if (TSmartListCell* cell = FindPointedCell(event->position().toPoint())) {
         if (cell->IsSelected()) {
@@ -554,6 +569,8 @@ void TSmartListBar::mousePressEvent(QMouseEvent* event)
 
 void TSmartListBar::mouseDoubleClickEvent(QMouseEvent* event)
 {
+    // The second press of a double click is no click of its own when the button comes up.
+    FClickPending = false;
     if (FItem)
         if (TSmartListCell* cell = FindPointedCell(event->position().toPoint()))
             cell->StartEditing();

@@ -48,6 +48,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
@@ -87,4 +88,7 @@ private:
     TSmartListItem* FItem = nullptr;
     std::vector<Slot> FSlots;
     bool FFilling = false;
+    // A left press on the window waits for its release: the click is made only when the
+    // button comes up inside the window, as the classic click is.
+    bool FClickPending = false;
 };

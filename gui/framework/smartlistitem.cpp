@@ -121,13 +121,13 @@ void TSmartListItem::SetTop(int top)
 
 int TSmartListItem::Left() const
 {
-    return -List()->ScrollX();
+    return FX - List()->ScrollX();
 }
 
-void TSmartListItem::SetLeft(int)
+void TSmartListItem::SetLeft(int left)
 {
-    // Every row starts at the row area's left edge less the horizontal scroll: the header
-    // stays above its columns only that way.
+    FX = left + List()->ScrollX();
+    List()->DoItemShifted(this);
 }
 
 void TSmartListItem::SetVisible(bool value)

@@ -78,6 +78,10 @@ public:
     // Layout bookkeeping of the view.
     int ContentTop() const { return FY; }
     void SetContentTop(int y) { FY = y; }
+    // Where the program put the row window across, as an offset from the row area's left edge
+    // before scrolling; re-stacking the rows brings it back to 0.
+    int ContentLeft() const { return FX; }
+    void SetContentLeft(int x) { FX = x; }
     // The row's cells have settings of their own: its height is its own to compute.
     void InvalidateHeight()
     {
@@ -105,6 +109,7 @@ private:
     TSmartListBar* FBar = nullptr;
     int FIndex = 0;
     int FY = 0;
+    int FX = 0;
     mutable int FHeight = -1;
     bool FVisible = true;
     bool FEnabled = true;

@@ -8,6 +8,7 @@
 #include "platform/os/ansicodec.h"
 #include "platform/os/regionalsettings.h"
 #include "platform/vcl/dialogservice.h"
+#include "platform/vcl/memo.h"
 #include "platform/vcl/monthcalendar.h"
 #include "platform/vcl/panel.h"
 #include "platform/vcl/stdctrls.h"
@@ -15,8 +16,33 @@
 
 #include <QDate>
 #include <QEvent>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextOption>
 
 VCL_DEFINE_CLASS(TSmartListTimeCalendarWnd, Vcl::TForm::StaticClass())
+
+namespace {
+
+// The hours and the minutes are each a small memo of one line: the number centred, no word
+// wrap, and Enter breaks no line.
+Vcl::TMemo* TimeField(Vcl::TForm* form, const QString& name)
+{
+    auto* field = new Vcl::TMemo(form, form);
+    field->SetName(name);
+    field->SetWordWrap(false);
+    field->SetWantReturns(false);
+    field->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    field->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    field->document()->setDocumentMargin(2);
+    QTextOption centred = field->document()->defaultTextOption();
+    centred.setAlignment(Qt::AlignHCenter);
+    field->document()->setDefaultTextOption(centred);
+    field->SetText(QStringLiteral("0"));
+    return field;
+}
+
+} // namespace
 
 TSmartListTimeCalendarWnd::TSmartListTimeCalendarWnd(Vcl::TComponent* owner, QWidget* parent) : TForm(owner, parent)
 {
@@ -42,11 +68,8 @@ TSmartListTimeCalendarWnd::TSmartListTimeCalendarWnd(Vcl::TComponent* owner, QWi
     // It ends where the hours begin: a longer caption reaches further to the left.
     Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Label1->setGeometry(40, 200, 60, 24);
-    MHours = new Vcl::TEdit(this, this);
-    MHours->SetName(QStringLiteral("MHours"));
-    MHours->setAlignment(Qt::AlignCenter);
+    MHours = TimeField(this, QStringLiteral("MHours"));
     MHours->setGeometry(100, 200, 35, 24);
-    MHours->setText(QStringLiteral("0"));
     UDHours = new Vcl::TUpDown(this, this);
     UDHours->SetName(QStringLiteral("UDHours"));
     UDHours->SetRange(0, 23);
@@ -57,11 +80,8 @@ TSmartListTimeCalendarWnd::TSmartListTimeCalendarWnd(Vcl::TComponent* owner, QWi
     Label2->SetCaption(QStringLiteral(":"));
     Label2->setFont(bold);
     Label2->setGeometry(153, 200, 6, 24);
-    MMinutes = new Vcl::TEdit(this, this);
-    MMinutes->SetName(QStringLiteral("MMinutes"));
-    MMinutes->setAlignment(Qt::AlignCenter);
+    MMinutes = TimeField(this, QStringLiteral("MMinutes"));
     MMinutes->setGeometry(160, 200, 35, 24);
-    MMinutes->setText(QStringLiteral("0"));
     UDMinutes = new Vcl::TUpDown(this, this);
     UDMinutes->SetName(QStringLiteral("UDMinutes"));
     UDMinutes->SetRange(0, 59);
@@ -69,7 +89,7 @@ TSmartListTimeCalendarWnd::TSmartListTimeCalendarWnd(Vcl::TComponent* owner, QWi
     UDMinutes->setGeometry(195, 200, 16, 24);
     UDMinutes->OnChangingEx = [this](bool& allow, int newValue, int) {
         allow = true;
-        MMinutes->setText(IntToStrEx(newValue));
+        MMinutes->SetText(IntToStrEx(newValue));
     };
     Panel = new Vcl::TPanel(this, this);
     Panel->SetName(QStringLiteral("Panel"));
@@ -77,8 +97,13 @@ TSmartListTimeCalendarWnd::TSmartListTimeCalendarWnd(Vcl::TComponent* owner, QWi
     Panel->setGeometry(0, 273, 217, 56);
     SmartListPickerButtons(this, Panel, BOK, BCancel);
     // Entering a field selects all of it, so typing replaces the old number.
-    for (Vcl::TEdit* field : {MHours, MMinutes})
-        field->OnEnter = [field](Vcl::TComponent*) { field->setSelection(0, 100); };
+    for (Vcl::TMemo* field : {MHours, MMinutes})
+        field->OnEnter = [field](Vcl::TComponent*) {
+            QTextCursor all = field->textCursor();
+            all.setPosition(0);
+            all.setPosition(qMin(100, field->document()->characterCount() - 1), QTextCursor::KeepAnchor);
+            field->setTextCursor(all);
+        };
     connect(BOK, &QPushButton::clicked, this, [this] { BOKClick(); });
 }
 
@@ -95,21 +120,21 @@ QString TSmartListTimeCalendarWnd::IntToStrEx(int value)
 void TSmartListTimeCalendarWnd::SetHours(int hours)
 {
     UDHours->SetPosition(hours);
-    MHours->setText(QString::number(hours));
+    MHours->SetText(QString::number(hours));
 }
 
 void TSmartListTimeCalendarWnd::SetMinutes(int minutes)
 {
     UDMinutes->SetPosition(minutes);
-    MMinutes->setText(IntToStrEx(minutes));
+    MMinutes->SetText(IntToStrEx(minutes));
 }
 
 void TSmartListTimeCalendarWnd::BOKClick()
 {
-    const int hours = TSmartListViewCommons::StrToIntEx(Platform::StringToAnsi(MHours->text()));
-    const int minutes = TSmartListViewCommons::StrToIntEx(Platform::StringToAnsi(MMinutes->text()));
-    MHours->setText(QString::number(hours));
-    MMinutes->setText(IntToStrEx(minutes));
+    const int hours = TSmartListViewCommons::StrToIntEx(Platform::StringToAnsi(MHours->Text()));
+    const int minutes = TSmartListViewCommons::StrToIntEx(Platform::StringToAnsi(MMinutes->Text()));
+    MHours->SetText(QString::number(hours));
+    MMinutes->SetText(IntToStrEx(minutes));
     if (hours < 0 || hours >= 24) {
         ErrorMsg(QDX_LngStrW("SMARTLISTTIMECALENDARWND", "ErrorHoursRange"));
         return;
@@ -130,8 +155,8 @@ bool TSmartListTimeCalendarWnd::PickDateTimeToEditField(TDateTime& value, Vcl::T
     SetMinutes(m);
     if (ShowModal() != Vcl::mrOk)
         return false;
-    const int hours = TSmartListViewCommons::StrToIntEx(Platform::StringToAnsi(MHours->text()));
-    const int minutes = TSmartListViewCommons::StrToIntEx(Platform::StringToAnsi(MMinutes->text()));
+    const int hours = TSmartListViewCommons::StrToIntEx(Platform::StringToAnsi(MHours->Text()));
+    const int minutes = TSmartListViewCommons::StrToIntEx(Platform::StringToAnsi(MMinutes->Text()));
     value = TDateTime(QDateToDateTime(Calendar->selectedDate()) + EncodeTime(hours, minutes, 0, 0));
     if (panel)
         panel->SetCaption(u' ' + Calendar->selectedDate().toString(Platform::Regional().ShortDateFormat) + u' '

@@ -5,8 +5,8 @@
 
 namespace Vcl {
 class TButton;
-class TEdit;
 class TLabel;
+class TMemo;
 class TMonthCalendar;
 class TPanel;
 class TUpDown;
@@ -26,10 +26,10 @@ public:
 
     Vcl::TMonthCalendar* Calendar;
     Vcl::TLabel* Label1;
-    Vcl::TEdit* MHours;
+    Vcl::TMemo* MHours;
     Vcl::TUpDown* UDHours;
     Vcl::TLabel* Label2;
-    Vcl::TEdit* MMinutes;
+    Vcl::TMemo* MMinutes;
     Vcl::TUpDown* UDMinutes;
     Vcl::TPanel* Panel;
     Vcl::TButton* BOK;

@@ -280,7 +280,8 @@ void TSmartListView::ArrangeBoards()
 void TSmartListView::MarkUnstacked(int index)
 {
     // From the row before: the stack's bottom is found again even when the last rows went.
-    FStackedUpTo = std::min(FStackedUpTo, std::max(0, index - 1));
+    // A row put elsewhere across is taken back with all the others, as stacking places every row.
+    FStackedUpTo = FShiftedRows ? 0 : std::min(FStackedUpTo, std::max(0, index - 1));
 }
 
 void TSmartListView::EnsureStacked() const
@@ -303,11 +304,15 @@ void TSmartListView::EnsureStacked() const
         TSmartListItem* item = FItems->Items(i);
         FStackYs[i] = y;
         if (item->Visible()) {
-            if (!FManualTops)
+            if (!FManualTops) {
                 item->SetContentTop(y);
+                item->SetContentLeft(0);
+            }
             y += item->Height();
         }
     }
+    if (!FManualTops && FStackedUpTo == 0)
+        FShiftedRows = false;
     FStackBottom = y;
     FStackedUpTo = count;
 }
@@ -453,7 +458,7 @@ void TSmartListView::UpdateBars()
     const int width = FColumns->TotalWidth();
     for (TSmartListItem* item : wanted) {
         TSmartListBar* bar = item->Bar();
-        bar->setGeometry(x, item->ContentTop() - top, width, item->Height());
+        bar->setGeometry(x + item->ContentLeft(), item->ContentTop() - top, width, item->Height());
         bar->show();
     }
     FUpdatingBars = false;
@@ -561,6 +566,15 @@ void TSmartListView::DoItemMoved(TSmartListItem* item)
     else if (AutoArrange)
         MarkUnstacked(std::max(0, item->Index() - 1));
     UpdateBars();
+    DoScrolled(0, 0);
+}
+
+void TSmartListView::DoItemShifted(TSmartListItem* item)
+{
+    FShiftedRows = true;
+    UpdateBars();
+    if (TSmartListBar* bar = BarOf(item))
+        bar->update();
     DoScrolled(0, 0);
 }
 

@@ -149,6 +149,8 @@ public:
     void DoItemSwapped(TSmartListItem* a, TSmartListItem* b);
     void DoItemDestroyed(TSmartListItem* item);
     void DoItemMoved(TSmartListItem* item);
+    // A row window put elsewhere across by the program: moved there and repainted.
+    void DoItemShifted(TSmartListItem* item);
     void RepaintItem(TSmartListItem* item);
     void FocusRow(TSmartListItem* item, int column);
     void InvalidateAll();
@@ -220,6 +222,8 @@ private:
     mutable std::vector<int> FStackYs;
     mutable int FStackBottom = 0;
     bool FManualTops = false;
+    // A row window stands elsewhere across: the next re-stacking takes every row back to the left.
+    mutable bool FShiftedRows = false;
     mutable int FDefaultRowHeight = -1;
     mutable int FEditorHeights[10] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
     bool FUpdatingBars = false;

@@ -1,5 +1,6 @@
 #include "gui/framework/valuewnd.h"
 
+#include "foundation/strutils.h"
 #include "gui/framework/formfonts.h"
 #include "gui/framework/windowmadeonce.h"
 #include "platform/vcl/application.h"
@@ -40,7 +41,7 @@ TValueWnd::TValueWnd(Vcl::TComponent* owner, QWidget* parent) : TBaseForm(owner,
 
 QString TValueWnd::GetValue()
 {
-    return EValue->text().trimmed();
+    return TrimControls(EValue->text()).toString();
 }
 
 void TValueWnd::SetValue(const QString& value)
@@ -50,7 +51,7 @@ void TValueWnd::SetValue(const QString& value)
 
 void TValueWnd::UpdateButtons()
 {
-    BOK->setEnabled(AllowEmpty || !EValue->text().trimmed().isEmpty());
+    BOK->setEnabled(AllowEmpty || !TrimControls(EValue->text()).isEmpty());
 }
 
 void TValueWnd::SetAllowEmpty(bool allow)

@@ -1,7 +1,6 @@
 #include "gui/lists/multilingualdictionaryeditframe.h"
 
 #include "datacore/publicdictionary.h"
-#include "foundation/guiglossa.h"
 #include "foundation/languages.h"
 #include "gui/framework/smartlistcolumn.h"
 #include "gui/framework/smartlistcolumns.h"
@@ -33,7 +32,7 @@ void TMultiLingualDictionaryEditFrame::ObjectToRow(TSmartListItem* item)
     if (!row)
         return;
     const int index = row->LanguageIndex.GetValue();
-    QString language = QDX_LngStrW("MULTILINGUALDICTIONARYEDITWND", "DefaultLanguage");
+    QString language = QStringLiteral("(domyślny)");
     if (index >= 0 && unsigned(index) < TPublicDictionary::GetLanguageCount())
         language = Languages::LanguageCodeToString(TPublicDictionary::GetLanguage(unsigned(index)).Id);
     item->SetValues(0, language);
@@ -53,11 +52,11 @@ void TMultiLingualDictionaryEditFrame::CreateColumns()
     if (columns->Count() > 0)
         return;
     TSmartListColumn* language = columns->Add();
-    language->SetCaption(QDX_LngStrW("MULTILINGUALDICTIONARYEDITWND", "ColumnLanguage"));
+    language->SetCaption(QStringLiteral("Język"));
     language->SetEditable(false);
     language->SetAlignment(taCenter);
     TSmartListColumn* value = columns->Add();
-    value->SetCaption(QDX_LngStrW("MULTILINGUALDICTIONARYEDITWND", "ColumnValue"));
+    value->SetCaption(QStringLiteral("Wartość"));
     value->SetEditable(true);
     value->SetAlignment(taLeftJustify);
     SetColumnWidths({0.3, 0.7});

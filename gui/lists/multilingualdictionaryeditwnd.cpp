@@ -3,7 +3,6 @@
 #include "datacore/basicobjectlist.h"
 #include "datacore/objectproperty.h"
 #include "datacore/publicdictionary.h"
-#include "foundation/guiglossa.h"
 #include "gui/framework/formfonts.h"
 #include "gui/framework/smartlistitems.h"
 #include "gui/framework/smartlistview.h"
@@ -41,7 +40,7 @@ TMultiLingualDictionaryEditWnd::TMultiLingualDictionaryEditWnd(Vcl::TComponent* 
 {
     SetPosition(Vcl::poDesktopCenter);
     SetBorderStyle(Vcl::bsSizeToolWin);
-    SetCaption(QDX_LngStrW("MULTILINGUALDICTIONARYEDITWND", "MultiLingualDictionaryEditWnd"));
+    SetCaption(QStringLiteral("Wartości słownika"));
     Formfonts::UseFormFont(*this, "Tahoma");
     SetClientSize(426, 240);
     MultiLingualDictionaryEditFrame = new TMultiLingualDictionaryEditFrame(this, this);
@@ -49,12 +48,12 @@ TMultiLingualDictionaryEditWnd::TMultiLingualDictionaryEditWnd(Vcl::TComponent* 
     Vcl::SetAnchors(MultiLingualDictionaryEditFrame, Vcl::akLeft | Vcl::akTop | Vcl::akRight | Vcl::akBottom);
     BOK = new Vcl::TButton(this, this);
     BOK->SetName(QStringLiteral("BOK"));
-    BOK->SetCaption(QDX_LngStrW("MULTILINGUALDICTIONARYEDITWND", "BOK"));
+    BOK->SetCaption(QStringLiteral("OK"));
     BOK->setGeometry(234, 207, 89, 25);
     Vcl::SetAnchors(BOK, Vcl::akRight | Vcl::akBottom);
     BCancel = new Vcl::TButton(this, this);
     BCancel->SetName(QStringLiteral("BCancel"));
-    BCancel->SetCaption(QDX_LngStrW("MULTILINGUALDICTIONARYEDITWND", "BCancel"));
+    BCancel->SetCaption(QStringLiteral("Anuluj"));
     BCancel->setGeometry(329, 207, 89, 25);
     Vcl::SetAnchors(BCancel, Vcl::akRight | Vcl::akBottom);
     for (Vcl::TButton* button : {BOK, BCancel}) {
@@ -106,9 +105,9 @@ void TMultiLingualDictionaryEditWnd::StoreObject()
     }
 }
 
-void TMultiLingualDictionaryEditWnd::DoShow()
+void TMultiLingualDictionaryEditWnd::DoActivate()
 {
-    TBaseForm::DoShow();
+    TBaseForm::DoActivate();
     MultiLingualDictionaryEditFrame->ArrangeView();
 }
 

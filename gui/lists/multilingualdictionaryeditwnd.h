@@ -2,7 +2,8 @@
 // The dialog that edits the texts of one dictionary object in several languages: its default
 // text (property 0) and one text per language registered with the public dictionaries (the
 // property before the language's column position). Texts reach the object only in
-// StoreObject, so Cancel leaves it as it was.
+// StoreObject, so Cancel leaves it as it was. The window has no language texts of its own:
+// its captions are those of its design.
 #include "foundation/windows/baseform.h"
 
 #include <memory>
@@ -33,7 +34,7 @@ public:
     TBasicDataObject* EditedObject = nullptr;
 
 protected:
-    void DoShow() override;
+    void DoActivate() override;
     void BOKClick();
     void BCancelClick();
     std::unique_ptr<TBasicObjectList> FRows;

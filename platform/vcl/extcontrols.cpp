@@ -144,6 +144,11 @@ TMemo::TMemo(TComponent* owner, QWidget* parent) : QPlainTextEdit(PanelParentFor
     setTabChangesFocus(true);
 }
 
+void TMemo::SetWordWrap(bool wrap)
+{
+    setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+}
+
 void TMemo::changeEvent(QEvent* event)
 {
     QPlainTextEdit::changeEvent(event);
@@ -245,6 +250,12 @@ void TMemo::keyPressEvent(QKeyEvent* event)
     // where the toolkit would hand it on to the window, whose cancel button would close it.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         event->accept();
+        return;
+    }
+    // Without WantReturns the memo drops the Enter character and the window has the key.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && !FWantReturns && !(event->modifiers() & Qt::ControlModifier)) {
+        event->ignore();
         return;
     }
     if (FMaxLength > 0 && !isReadOnly()) {

@@ -40,6 +40,13 @@ public:
     // puts in stays whole, and the user may still shorten it.
     void SetMaxLength(int length);
     int MaxLength() const { return FMaxLength; }
+    // WantReturns (default true): off, Enter and Shift+Enter break no line but go on to the
+    // window (its default button), as in the classic memo.
+    void SetWantReturns(bool want) { FWantReturns = want; }
+    bool WantReturns() const { return FWantReturns; }
+    // WordWrap (default true): off, a line longer than the memo runs on past its right edge.
+    void SetWordWrap(bool wrap);
+    bool WordWrap() const { return lineWrapMode() != QPlainTextEdit::NoWrap; }
 
 protected:
     // A read-only memo keeps its caret, and the keyboard moves and selects in it, as in the
@@ -55,6 +62,7 @@ private:
     QString FittingPart(const QString& inserted) const;
 
     int FMaxLength = 0;
+    bool FWantReturns = true;
 };
 
 } // namespace Vcl

@@ -1,5 +1,6 @@
 #include "platform/vcl/updown.h"
 
+#include "platform/vcl/memo.h"
 #include "platform/vcl/stdctrls.h"
 
 #include <QKeyEvent>
@@ -38,7 +39,7 @@ bool TUpDown::ReadAssociate(int& position) const
     if (!FAssociate)
         return false;
     bool number = false;
-    const int typed = FAssociate->text().trimmed().toInt(&number);
+    const int typed = AssociateText().trimmed().toInt(&number);
     // A number outside the range is no position, as the platform's control refuses it.
     if (!number || typed < FMin || typed > FMax)
         return false;
@@ -57,7 +58,7 @@ void TUpDown::SetPosition(int position)
     FPosition = qBound(FMin, position, FMax);
     // The field shows the position the program sets, as the platform's control writes its field.
     if (FAssociate)
-        SetEditText(FAssociate, QString::number(FPosition));
+        SetAssociateText(QString::number(FPosition));
 }
 
 QSize TUpDown::sizeHint() const
@@ -76,9 +77,36 @@ QSize TUpDown::minimumSizeHint() const
 
 void TUpDown::SetAssociate(QLineEdit* edit)
 {
+    Associate(edit);
+}
+
+void TUpDown::SetAssociate(TMemo* memo)
+{
+    Associate(memo);
+}
+
+QString TUpDown::AssociateText() const
+{
+    if (auto* memo = dynamic_cast<TMemo*>(FAssociate))
+        return memo->Text();
+    if (auto* edit = qobject_cast<QLineEdit*>(FAssociate))
+        return edit->text();
+    return {};
+}
+
+void TUpDown::SetAssociateText(const QString& text)
+{
+    if (auto* memo = dynamic_cast<TMemo*>(FAssociate))
+        memo->SetText(text);
+    else if (auto* edit = qobject_cast<QLineEdit*>(FAssociate))
+        SetEditText(edit, text);
+}
+
+void TUpDown::Associate(QWidget* field)
+{
     if (FAssociate)
         FAssociate->removeEventFilter(this);
-    FAssociate = edit;
+    FAssociate = field;
     if (FAssociate)
         FAssociate->installEventFilter(this);
     // Beside a field the arrows keep the field's height, however high a layout makes the row.
@@ -114,7 +142,7 @@ void TUpDown::Step(int direction)
     if (next == FPosition)
         return;
     if (FAssociate)
-        SetEditText(FAssociate, QString::number(next));
+        SetAssociateText(QString::number(next));
     bool allow = true;
     if (OnChangingEx)
         OnChangingEx(allow, next, direction);

@@ -28,6 +28,8 @@ public:
     // The field that shows the position; stepping writes the decimal text there, and the up
     // and down arrow keys in the field step as the arrow buttons do.
     void SetAssociate(QLineEdit* edit);
+    // A memo as the field, as the classic control takes any window as its buddy.
+    void SetAssociate(class TMemo* memo);
     // Before a step: may refuse it (allow false) or show the new value its own way.
     std::function<void(bool& allow, int newValue, int direction)> OnChangingEx;
     // One step up (+1) or down (-1), as a click on an arrow does, from the number in the field
@@ -50,7 +52,10 @@ private:
     bool ReadAssociate(int& position) const;
     int FMin = 0;
     int FMax = 100;
-    QLineEdit* FAssociate = nullptr;
+    void Associate(QWidget* field);
+    QString AssociateText() const;
+    void SetAssociateText(const QString& text);
+    QWidget* FAssociate = nullptr;
     QToolButton* FUp;
     QToolButton* FDown;
 };

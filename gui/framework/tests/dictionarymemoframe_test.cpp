@@ -195,7 +195,9 @@ TEST_F(MemoFrame, AnUnsavedDeletionLeavesNoTraceInTheNextSave)
     EXPECT_EQ(StoredTexts(kRemarksKind), QStringList{QStringLiteral("Tymczasowa uwaga")});
 }
 
-TEST_F(MemoFrame, DeletedStoredTextIsGoneAndASecondSaveSendsNothing)
+// A stored text that was deleted keeps its deleted flag in the frame's list after the save, so
+// every later save sends the list again; the store holds the text no more all the same.
+TEST_F(MemoFrame, ADeletedStoredTextKeepsItsFlagAndEveryLaterSaveSendsTheListAgain)
 {
     Stored(kRemarksKind, QStringLiteral("Zapłacono gotówką"));
     Stored(kRemarksKind, QStringLiteral("Faktura korygująca"));
@@ -207,9 +209,12 @@ TEST_F(MemoFrame, DeletedStoredTextIsGoneAndASecondSaveSendsNothing)
     EXPECT_FALSE(frame.ContainsText(QStringLiteral("Zapłacono gotówką")));
     frame.SaveChanges();
     EXPECT_EQ(StoredTexts(kRemarksKind), QStringList{QStringLiteral("Faktura korygująca")});
+    ASSERT_EQ(frame.Dictionary()->GetCount(), 2u);
+    EXPECT_TRUE(frame.Dictionary()->GetDictionaryItem(0)->IsDeleted());
     server.Requests.clear();
-    frame.SaveChanges();
-    EXPECT_TRUE(server.Requests.isEmpty());
+    EXPECT_NO_THROW(frame.SaveChanges());
+    EXPECT_FALSE(server.Requests.isEmpty());
+    EXPECT_EQ(StoredTexts(kRemarksKind), QStringList{QStringLiteral("Faktura korygująca")});
 
     // Deleted and stored again: a new entry.
     StoreMemoText(frame, QStringLiteral("Zapłacono gotówką"));
@@ -309,7 +314,7 @@ TEST_F(MemoFrame, AppendAddsTheTextAsTheNewLastLine)
     }
 }
 
-TEST_F(MemoFrame, RestoreUndoesChangesAfterBackupAndNothingWithoutOne)
+TEST_F(MemoFrame, RestoreUndoesChangesAfterBackupListsEveryItemOfTheCopyAndDoesNothingWithoutOne)
 {
     Stored(kRemarksKind, QStringLiteral("Zapłacono gotówką"));
     TDictionaryMemoFrame frame;
@@ -328,11 +333,13 @@ TEST_F(MemoFrame, RestoreUndoesChangesAfterBackupAndNothingWithoutOne)
     frame.SaveChanges();
     EXPECT_TRUE(server.Requests.isEmpty());
 
-    // A copy taken after a deletion does not bring the deleted text back into the list.
+    // The list is filled with every item of the copy, one deleted since the load included; the
+    // deleted one still counts for nothing when a text is stored.
     DeleteSelected(frame);
+    EXPECT_EQ(frame.CBDictionary->ItemCount(), 0);
     frame.Backup();
     frame.Restore();
-    EXPECT_EQ(frame.CBDictionary->ItemCount(), 0);
+    EXPECT_EQ(ComboTexts(frame), QStringList{QStringLiteral("Zapłacono gotówką")});
     EXPECT_FALSE(frame.ContainsText(QStringLiteral("Zapłacono gotówką")));
 }
 

@@ -2,6 +2,7 @@
 
 #include "customertestwnd.h"
 #include "editwndtestfixture.h"
+#include "platform/testing/windowinput.h"
 #include "platform/vcl/dialogservice.h"
 
 #include <QDir>
@@ -182,6 +183,37 @@ TEST_F(ObjectBaseWndEx, StoreFailureIsShownAndTheEditsStay)
     });
     EXPECT_EQ(kept, QStringLiteral("Do zapisania"));
     EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("Błąd zapisu danych.")});
+}
+
+// Telling the store that the object is no longer held may fail: the failure is shown and the
+// window stays open with the user's edits; once the store answers, Esc closes it.
+TEST_F(ObjectBaseWndEx, AFailingReleaseIsShownAndTheWindowStaysOpen)
+{
+    class TFailingRelease : public TFakeDataServerLink {
+    public:
+        bool Fail = true;
+        void ReleaseObject(TBasicDataObject& object) override
+        {
+            if (Fail)
+                throw Exception(QStringLiteral("Błąd zwolnienia rekordu."));
+            TFakeDataServerLink::ReleaseObject(object);
+        }
+    } failing;
+    TCustomerTestWnd wnd;
+    wnd.ObjectId = 12;
+    wnd.SetMode(1);
+    QString kept;
+    const int result = Open(wnd, [&](TCustomerTestWnd& w) {
+        Type(w, "Niezapisane");
+        Testing::KeyThroughWindow(&w, Qt::Key_Escape);
+        kept = w.isVisible() && w.ModalResult() == Vcl::mrNone ? w.EName->text() : QString();
+        failing.Fail = false;
+        Testing::KeyThroughWindow(&w, Qt::Key_Escape);
+    });
+    EXPECT_EQ(kept, QStringLiteral("Niezapisane"));
+    EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("Błąd zwolnienia rekordu.")});
+    EXPECT_EQ(result, Vcl::mrCancel);
+    EXPECT_EQ(failing.Releases, std::vector<uint32_t>{12});
 }
 
 } // namespace

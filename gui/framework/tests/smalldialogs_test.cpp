@@ -4,6 +4,7 @@
 
 #include "answeringdialogs.h"
 #include "foundation/windows/tests/windowtestfixture.h"
+#include "platform/testing/windowinput.h"
 #include "platform/vcl/checkbox.h"
 #include "platform/vcl/stdctrls.h"
 
@@ -55,6 +56,65 @@ TEST_F(SmallDialogs, ValueWndOkOnBlankOnlyWhileEmptyIsAllowed)
     };
     EXPECT_EQ(wnd.ShowModal(), Vcl::mrOk);
     EXPECT_EQ(wnd.GetValue(), QStringLiteral("Zakup  usług"));
+}
+
+// The value and the path are trimmed as the platform trims: blanks and control characters
+// go, a no-break space is part of the text; a lone no-break space is no blank field.
+TEST_F(SmallDialogs, ValueAndPathAreTrimmedOfBlanksAndControlsAndKeepNoBreakSpaces)
+{
+    struct Case {
+        const char* name;
+        QString given;
+        QString taken;
+    } cases[] = {
+        {"Blanks", QStringLiteral(" abc "), QStringLiteral("abc")},
+        {"NoBreakSpaces", QStringLiteral("\u00A0abc\u00A0"), QStringLiteral("\u00A0abc\u00A0")},
+        {"ControlCodes", QStringLiteral("\x01" "abc\x02"), QStringLiteral("abc")},
+        {"ControlsOnly", QStringLiteral("\t\x01 "), QString()},
+    };
+    for (const Case& c : cases) {
+        TAnsweringDialogs dialogs;
+        TValueWnd value;
+        value.SetAllowEmpty(false);
+        value.SetValue(c.given);
+        bool okEnabled = false;
+        dialogs.OnModal = [&](Vcl::TForm&) {
+            okEnabled = value.BOK->isEnabled();
+            if (okEnabled)
+                Testing::ClickThroughWindow(value.BOK);
+            else
+                Testing::ClickThroughWindow(value.BCancel);
+        };
+        EXPECT_EQ(value.ShowModal(), c.taken.isEmpty() ? Vcl::mrCancel : Vcl::mrOk) << c.name;
+        EXPECT_EQ(okEnabled, !c.taken.isEmpty()) << c.name;
+        EXPECT_EQ(value.GetValue(), c.taken) << c.name;
+
+        TSaveFileWnd save;
+        save.SetPath(c.given);
+        bool saveEnabled = false;
+        dialogs.OnModal = [&](Vcl::TForm&) {
+            saveEnabled = save.BSave->isEnabled();
+            Testing::ClickThroughWindow(saveEnabled ? save.BSave : save.BCancel);
+        };
+        save.ShowModal();
+        EXPECT_EQ(saveEnabled, !c.taken.isEmpty()) << c.name;
+        EXPECT_EQ(save.GetPath(), c.taken) << c.name;
+    }
+
+    // A no-break space typed alone into an empty field enables OK.
+    TAnsweringDialogs dialogs;
+    TValueWnd value;
+    value.SetAllowEmpty(false);
+    value.SetValue(QString());
+    bool enabledBefore = true;
+    dialogs.OnModal = [&](Vcl::TForm&) {
+        enabledBefore = value.BOK->isEnabled();
+        Testing::TypeThroughWindow(&value, QStringLiteral("\u00A0"));
+        Testing::KeyThroughWindow(&value, Qt::Key_Return);
+    };
+    EXPECT_EQ(value.ShowModal(), Vcl::mrOk);
+    EXPECT_FALSE(enabledBefore);
+    EXPECT_EQ(value.GetValue(), QStringLiteral("\u00A0"));
 }
 
 TEST_F(SmallDialogs, ValueWndEscCancels)

@@ -462,6 +462,38 @@ TEST_F(SmartListGridDialog, ClickingTheSelectedCellStartsEditing)
     EXPECT_EQ(editor->selectedText(), editor->text());
 }
 
+// The row acts when the button comes up inside it, as a click does: the press alone does
+// nothing, and a press dragged off the row and let go elsewhere does nothing at all.
+TEST_F(SmartListGridDialog, ARowActsWhenTheButtonComesUpInsideItAndNotOnAPressDraggedOff)
+{
+    AddRows(2);
+    Show();
+    TSmartListBar* bar = List->Items()->Items(1)->Bar();
+    ASSERT_NE(bar, nullptr);
+    int clicks = 0;
+    List->OnItemClick = [&](TSmartListView*, TSmartListItem*) { ++clicks; };
+    const QPair<int, int> before = Where();
+    QWindow* handle = Dialog.windowHandle();
+    const QPoint onAmount = bar->mapTo(&Dialog, QPoint(150, 5));
+
+    QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, onAmount);
+    EXPECT_EQ(Where(), before);
+    EXPECT_EQ(clicks, 0);
+    QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, onAmount);
+    EXPECT_EQ(Where(), qMakePair(1, 1));
+    EXPECT_EQ(clicks, 1);
+
+    // Dragged off the row onto the field above the list: no selection, no editing, no event.
+    Testing::DragThroughWindow(bar, QPoint(250, 5), bar->mapFrom(&Dialog, Other->geometry().center()));
+    EXPECT_EQ(Where(), qMakePair(1, 1));
+    EXPECT_FALSE(List->Editing());
+    EXPECT_EQ(clicks, 1);
+    // Pressed on the selected cell and let go off the row: it does not start editing.
+    Testing::DragThroughWindow(bar, QPoint(150, 5), bar->mapFrom(&Dialog, Other->geometry().center()));
+    EXPECT_FALSE(List->Editing());
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(SmartListGridDialog, SelectingTheEditedCellAgainEndsItsEditingWithoutASelectionEvent)
 {
     AddRows(1);

@@ -5,10 +5,12 @@
 #include "foundation/windows/tests/recordingdialogservice.h"
 #include "foundation/windows/tests/windowtestfixture.h"
 #include "platform/os/regionalsettings.h"
+#include "platform/vcl/memo.h"
 #include "platform/vcl/monthcalendar.h"
 #include "platform/vcl/panel.h"
 #include "platform/vcl/stdctrls.h"
 #include "platform/vcl/updown.h"
+#include "platform/testing/windowinput.h"
 
 #include <QApplication>
 #include <QDate>
@@ -34,17 +36,17 @@ TEST_F(SmartListPickers, HoursOutOfRangeKeepTheWindowOpen)
     bool stillOpenAfterHours = false;
     bool stillOpenAfterMinutes = false;
     Dialogs.OnModal = [&](Vcl::TForm&) {
-        EXPECT_EQ(wnd->MHours->text(), QStringLiteral("10"));
-        EXPECT_EQ(wnd->MMinutes->text(), QStringLiteral("30"));
-        wnd->MHours->setText(QStringLiteral("24"));
+        EXPECT_EQ(wnd->MHours->Text(), QStringLiteral("10"));
+        EXPECT_EQ(wnd->MMinutes->Text(), QStringLiteral("30"));
+        wnd->MHours->SetText(QStringLiteral("24"));
         wnd->BOK->click();
         stillOpenAfterHours = wnd->isVisible() && wnd->ModalResult() == Vcl::mrNone;
-        wnd->MHours->setText(QStringLiteral("23"));
-        wnd->MMinutes->setText(QStringLiteral("60"));
+        wnd->MHours->SetText(QStringLiteral("23"));
+        wnd->MMinutes->SetText(QStringLiteral("60"));
         wnd->BOK->click();
         stillOpenAfterMinutes = wnd->isVisible() && wnd->ModalResult() == Vcl::mrNone;
-        wnd->MHours->setText(QStringLiteral("8h"));
-        wnd->MMinutes->setText(QStringLiteral("7"));
+        wnd->MHours->SetText(QStringLiteral("8h"));
+        wnd->MMinutes->SetText(QStringLiteral("7"));
         wnd->BOK->click();
     };
     ASSERT_TRUE(wnd->PickDateTimeToEditField(value, &panel));
@@ -54,8 +56,8 @@ TEST_F(SmartListPickers, HoursOutOfRangeKeepTheWindowOpen)
     EXPECT_EQ(Dialogs.Boxes[0].Text, QStringLiteral("Godzina musi być liczbą od 0 do 23."));
     EXPECT_EQ(Dialogs.Boxes[0].Flags & Vcl::MB_ICONMASK, unsigned(Vcl::MB_ICONERROR));
     EXPECT_EQ(Dialogs.Boxes[1].Text, QStringLiteral("Minuty muszą być liczbą od 0 do 59."));
-    EXPECT_EQ(wnd->MMinutes->text(), QStringLiteral("07"));
-    EXPECT_EQ(wnd->MHours->text(), QStringLiteral("8"));
+    EXPECT_EQ(wnd->MMinutes->Text(), QStringLiteral("07"));
+    EXPECT_EQ(wnd->MHours->Text(), QStringLiteral("8"));
     EXPECT_DOUBLE_EQ(value, EncodeDate(2026, 3, 5) + EncodeTime(8, 7, 0));
     EXPECT_EQ(panel.Caption(), QStringLiteral(" 05.03.2026 08:07"));
 }
@@ -84,14 +86,50 @@ TEST_F(SmartListPickers, TabGoesFromTheHoursToTheMinutesAndOnToTheButtons)
     EXPECT_EQ(walk, (QList<QWidget*>{wnd->MMinutes, wnd->BOK, wnd->MHours}));
 }
 
+// The hours and the minutes are one-line memos: entered, the number is selected and typing
+// replaces it; Enter breaks no line and leaves the window open; OK takes the typed time.
+TEST_F(SmartListPickers, TheTimeFieldsAreOneLineMemosThatSelectOnEntryAndTakeNoLineBreak)
+{
+    TSmartListTimeCalendarWnd* wnd = SmartListTimeCalendarWnd();
+    TDateTime value = EncodeDate(2026, 3, 5) + EncodeTime(10, 30, 0);
+    Vcl::TPanel panel;
+    QString hoursAfterEnter;
+    bool openAfterEnter = false;
+    Dialogs.OnModal = [&](Vcl::TForm&) {
+        wnd->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(wnd));
+        EXPECT_FALSE(wnd->MHours->WordWrap());
+        EXPECT_FALSE(wnd->MMinutes->WordWrap());
+        // From OK round to the hours: Tab, Shift+Tab as the user goes.
+        Testing::KeyThroughWindow(wnd, Qt::Key_Backtab, Qt::ShiftModifier);
+        Testing::KeyThroughWindow(wnd, Qt::Key_Backtab, Qt::ShiftModifier);
+        ASSERT_EQ(QApplication::focusWidget(), wnd->MHours);
+        Testing::TypeThroughWindow(wnd, QStringLiteral("9"));
+        Testing::KeyThroughWindow(wnd, Qt::Key_Return);
+        Testing::KeyThroughWindow(wnd, Qt::Key_Enter, Qt::KeypadModifier);
+        Testing::KeyThroughWindow(wnd, Qt::Key_Return, Qt::ShiftModifier);
+        hoursAfterEnter = wnd->MHours->Text();
+        openAfterEnter = wnd->isVisible() && wnd->ModalResult() == Vcl::mrNone;
+        Testing::KeyThroughWindow(wnd, Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), wnd->MMinutes);
+        Testing::TypeThroughWindow(wnd, QStringLiteral("5"));
+        Testing::ClickThroughWindow(wnd->BOK);
+    };
+    ASSERT_TRUE(wnd->PickDateTimeToEditField(value, &panel));
+    EXPECT_EQ(hoursAfterEnter, QStringLiteral("9"));
+    EXPECT_TRUE(openAfterEnter);
+    EXPECT_EQ(wnd->MMinutes->Text(), QStringLiteral("05"));
+    EXPECT_DOUBLE_EQ(value, EncodeDate(2026, 3, 5) + EncodeTime(9, 5, 0));
+}
+
 TEST_F(SmartListPickers, MinutesSteppingShowsTwoDigits)
 {
     TSmartListTimeCalendarWnd* wnd = SmartListTimeCalendarWnd();
     wnd->SetMinutes(8);
     wnd->UDMinutes->Step(+1);
-    EXPECT_EQ(wnd->MMinutes->text(), QStringLiteral("09"));
+    EXPECT_EQ(wnd->MMinutes->Text(), QStringLiteral("09"));
     wnd->UDMinutes->Step(+1);
-    EXPECT_EQ(wnd->MMinutes->text(), QStringLiteral("10"));
+    EXPECT_EQ(wnd->MMinutes->Text(), QStringLiteral("10"));
     EXPECT_EQ(TSmartListTimeCalendarWnd::IntToStrEx(0), QStringLiteral("00"));
 }
 

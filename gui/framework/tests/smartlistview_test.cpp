@@ -95,6 +95,28 @@ TEST_F(SmartListViewLayout, HiddenRowsCloseUpAndManualArrangementWaits)
     EXPECT_EQ(List.Items()->Items(2)->Top(), 2 * h);
 }
 
+// Writing a row's Top or Left moves its window there, and stacking the rows takes it back.
+TEST_F(SmartListViewLayout, TopAndLeftMoveTheRowWindowUntilTheRowsAreArranged)
+{
+    List.show();
+    Fill(3);
+    const int h = List.Items()->Items(0)->Height();
+    TSmartListItem* second = List.Items()->Items(1);
+    int scrolled = 0;
+    List.OnScrolled = [&](void*) { ++scrolled; };
+    second->SetLeft(30);
+    EXPECT_EQ(second->Left(), 30);
+    ASSERT_NE(second->Bar(), nullptr);
+    EXPECT_EQ(second->Bar()->pos(), QPoint(30, h));
+    EXPECT_EQ(List.Items()->Items(0)->Bar()->x(), 0);
+    EXPECT_EQ(scrolled, 1);
+    second->SetTop(2 * h + 5);
+    EXPECT_EQ(second->Bar()->pos(), QPoint(30, 2 * h + 5));
+    List.Arrange();
+    EXPECT_EQ(second->Left(), 0);
+    EXPECT_EQ(second->Bar()->pos(), QPoint(0, h));
+}
+
 TEST_F(SmartListViewLayout, DeletingAndMovingRowsRestacksOnlyWhatChanged)
 {
     List.show();

@@ -18,6 +18,7 @@
 #include "platform/vcl/stdctrls.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QDir>
 #include <QScopeGuard>
 #include <QTest>
@@ -340,7 +341,12 @@ TEST_F(MultilingualEditorTest, WithoutLanguagesOneDefaultRow)
     editor->EditedObject = &customer;
     editor->LoadObject();
     EXPECT_EQ(Rows(), QStringList{QStringLiteral("(domyślny)|Żółć sp. z o.o.")});
+    // No language section of its own: the captions are the design's.
     EXPECT_EQ(editor->Caption(), QStringLiteral("Wartości słownika"));
+    EXPECT_EQ(editor->BOK->Caption(), QStringLiteral("OK"));
+    EXPECT_EQ(editor->BCancel->Caption(), QStringLiteral("Anuluj"));
+    EXPECT_EQ(editor->MultiLingualDictionaryEditFrame->ListView->Columns()->Columns(0)->Caption(), QStringLiteral("Język"));
+    EXPECT_EQ(editor->MultiLingualDictionaryEditFrame->ListView->Columns()->Columns(1)->Caption(), QStringLiteral("Wartość"));
     dialogs.OnModal = [&](Vcl::TForm&) {
         TSmartListItem* row = editor->MultiLingualDictionaryEditFrame->ListView->Items()->Items(0);
         EXPECT_FALSE(editor->MultiLingualDictionaryEditFrame->ListView->Columns()->Columns(0)->Editable());
@@ -354,6 +360,44 @@ TEST_F(MultilingualEditorTest, WithoutLanguagesOneDefaultRow)
     EXPECT_EQ(customer.Name.GetValue(), QStringLiteral("Żółć sp. z o.o.")); // Cancel leaves it
     editor->StoreObject();
     EXPECT_EQ(customer.Name.GetValue(), QStringLiteral("Żółć i Syn")); // full Unicode
+}
+
+// The rows are arranged each time the window becomes the active one again, not only when shown:
+// here when a window opened over it closes.
+TEST_F(MultilingualEditorTest, TheRowsAreArrangedWhenTheWindowIsActivatedAgain)
+{
+    customer.Name.SetValue(QStringLiteral("Piekarnia"));
+    editor->EditedObject = &customer;
+    editor->LoadObject();
+    Vcl::TForm other;
+    int shiftedWhileAway = -1;
+    int afterReturn = -1;
+    // The headless window system may keep a hidden window as its focus window and tell nothing
+    // when another is activated again: the activation is handed over as the platform's would.
+    const auto activate = [](QWidget* window) {
+        window->activateWindow();
+        QTest::qWaitForWindowActive(window);
+        if (QApplication::activeWindow() != window)
+            QApplication::setActiveWindow(window);
+        return QApplication::activeWindow() == window;
+    };
+    dialogs.OnModal = [&](Vcl::TForm& form) {
+        if (&form == &other) {
+            ASSERT_TRUE(activate(&other));
+            editor->MultiLingualDictionaryEditFrame->ListView->Items()->Items(0)->SetLeft(25);
+            shiftedWhileAway = editor->MultiLingualDictionaryEditFrame->ListView->Items()->Items(0)->Left();
+            other.SetModalResult(Vcl::mrOk);
+            return;
+        }
+        ASSERT_TRUE(activate(editor));
+        other.ShowModal();
+        ASSERT_TRUE(activate(editor));
+        afterReturn = editor->MultiLingualDictionaryEditFrame->ListView->Items()->Items(0)->Left();
+        Testing::ClickThroughWindow(editor->BCancel);
+    };
+    EXPECT_EQ(editor->ShowModal(), Vcl::mrCancel);
+    EXPECT_EQ(shiftedWhileAway, 25);
+    EXPECT_EQ(afterReturn, 0);
 }
 
 TEST_F(MultilingualEditorTest, ALanguageRowChangesOnlyItsProperty)

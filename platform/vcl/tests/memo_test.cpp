@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -37,6 +38,39 @@ TEST_F(MemoTest, TypedLinesReadBackJoinedByCrLf)
     QTest::keyClick(memo, Qt::Key_Return, Qt::ShiftModifier);
     Testing::TypeKeys(memo, QStringLiteral("Polska"));
     EXPECT_EQ(memo->Text(), QStringLiteral("ul. Długa 1\r\n31-100 Kraków\r\nPolska"));
+}
+
+// Without WantReturns, Enter and Shift+Enter break no line: the key goes on to the window.
+TEST_F(MemoTest, WithoutWantReturnsEnterBreaksNoLineAndGoesToTheWindow)
+{
+    struct EnterWatch : QObject {
+        int Seen = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::KeyPress) {
+                const int key = static_cast<QKeyEvent*>(event)->key();
+                Seen += key == Qt::Key_Return || key == Qt::Key_Enter;
+            }
+            return false;
+        }
+    } watch;
+    form.installEventFilter(&watch);
+    memo->SetWantReturns(false);
+    memo->SetWordWrap(false);
+    EXPECT_FALSE(memo->WordWrap());
+    Testing::TypeKeys(memo, QStringLiteral("12"));
+    QTest::keyClick(memo, Qt::Key_Return);
+    QTest::keyClick(memo, Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClick(memo, Qt::Key_Enter, Qt::KeypadModifier);
+    Testing::TypeKeys(memo, QStringLiteral("3"));
+    EXPECT_EQ(memo->Text(), QStringLiteral("123"));
+    EXPECT_EQ(watch.Seen, 3);
+    form.removeEventFilter(&watch);
+
+    // With it (the default) Enter is the memo's.
+    memo->SetWantReturns(true);
+    QTest::keyClick(memo, Qt::Key_Return);
+    EXPECT_EQ(memo->Text(), QStringLiteral("123\r\n"));
 }
 
 TEST_F(MemoTest, PastedLineBreaksOfEveryKindBecomeCrLf)
