@@ -300,6 +300,32 @@ TEST(NumbersCompare, ByColumnType)
     }
 }
 
+// Whole numbers, counts and booleans compare by their difference; one beyond the int's range
+// keeps its sign, and its negation for a descending order does not overflow.
+TEST(NumbersCompare, WholeNumbersGiveTheirDifference)
+{
+    struct Case {
+        const char* a;
+        const char* b;
+        int type;
+        int result;
+    } const cases[] = {
+        {"7", "3", 2, 4},
+        {"3", "7", 3, -4},
+        {"1", "0", 1, 1},
+        {"-5", "12", 2, -17},
+        {"2147483647", "0", 2, 2147483647},
+        {"4294967296", "0", 2, 2147483647},
+        {"0", "4294967296", 3, -2147483647},
+        {"9223372036854775807", "-9223372036854775808", 2, 2147483647},
+        {"-9223372036854775808", "9223372036854775807", 2, -2147483647},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.a) + " " + c.b);
+        EXPECT_EQ(CompareDBStrs(QString::fromLatin1(c.a), QString::fromLatin1(c.b), c.type), c.result);
+    }
+}
+
 TEST(NumbersCompare, DateTexts)
 {
     EXPECT_EQ(CompareDateDBStrs(QString(), QString()), 0);
