@@ -74,11 +74,9 @@ TEST_F(VatRegisterWindowsTest, TheDialogComesBackAfterEachRegisterUntilCancelled
     EXPECT_EQ(rows, 1);
 }
 
-// The user opens the dialog from the menu and walks it with Tab into the book list. The list is
-// alone on its frame, so Tab on its last row gives the focus to the frame's parent, the books
-// group, which hands it back to the list: the check box beside the list and the buttons are
-// not reached from it by Tab. Esc cancels.
-TEST_F(VatRegisterWindowsTest, TabFromTheLastBookRowGivesTheFocusToTheBooksGroup)
+// The user opens the dialog from the menu and walks it with Tab: through the book list and
+// on past it to the rest of the dialog, its buttons included; Esc cancels.
+TEST_F(VatRegisterWindowsTest, TabWalksFromTheBookListOnToTheButtons)
 {
     {
         Qmdataspace::TBook book;
@@ -94,7 +92,7 @@ TEST_F(VatRegisterWindowsTest, TabFromTheLastBookRowGivesTheFocusToTheBooksGroup
         auto& dialog = dynamic_cast<TNewVatRegisterWnd&>(form);
         form.activateWindow();
         QApplication::processEvents();
-        for (int i = 0; i < 30 && (!bookRow || reached.size() < reached.indexOf(bookRow) + 5); ++i) {
+        for (int i = 0; i < 30 && !reached.contains(dialog.BCancel); ++i) {
             Testing::KeyThroughWindow(&dialog, Qt::Key_Tab);
             QWidget* focus = QApplication::focusWidget();
             if (!bookRow && focus && dialog.BooksFrame->isAncestorOf(focus))
@@ -107,15 +105,11 @@ TEST_F(VatRegisterWindowsTest, TabFromTheLastBookRowGivesTheFocusToTheBooksGroup
     EXPECT_EQ(dialogs.Modal, QStringList({QStringLiteral("NewVatRegisterWnd")}));
     ASSERT_NE(bookRow, nullptr);
     TNewVatRegisterWnd* dialog = NewVatRegisterWnd();
-    EXPECT_FALSE(dialog->isVisible());
     const qsizetype row = reached.indexOf(bookRow);
-    ASSERT_EQ(reached.size(), row + 5);
-    for (qsizetype i = row + 1; i < reached.size(); ++i) {
-        QWidget* focus = reached[i];
-        EXPECT_TRUE(focus == dialog->GBBooks || dialog->GBBooks->isAncestorOf(focus)) << i - row;
-        EXPECT_NE(focus, dialog->CBShowBookItemPos);
-    }
-    EXPECT_EQ(reached.value(row + 2), bookRow);
+    EXPECT_EQ(reached.value(row + 1), dialog->CBShowBookItemPos);
+    EXPECT_EQ(reached.value(row + 2), dialog->CBSprzedazKraj);
+    EXPECT_TRUE(reached.contains(dialog->BCreate));
+    EXPECT_TRUE(reached.contains(dialog->BCancel));
 }
 
 } // namespace

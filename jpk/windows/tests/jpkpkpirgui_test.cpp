@@ -198,9 +198,8 @@ TEST_F(JpkPkpirGuiTest, TaxpayerComesFromTheTickedBookAndProgramTextIsNotCut)
 }
 
 // The book list's rows are made when the dialog is shown, after its buttons: Tab walks the
-// dates, the office and into the list. The list is alone on its frame, so Tab on its last row
-// gives the focus to the frame's parent, the books group, and not to "Dalej >>". From the
-// buttons Tab goes on from "Anuluj" round to the page tabs and the begin date again.
+// dates, the office, the list and the buttons, and from "Anuluj" comes round to the page tabs
+// and the begin date again.
 TEST_F(JpkPkpirGuiTest, TabWalksTheGeneralPageAndComesRoundFromCancelToTheTabs)
 {
     // A book of the begin date's year: it is ticked, and "Dalej >>" takes the focus.
@@ -216,13 +215,8 @@ TEST_F(JpkPkpirGuiTest, TabWalksTheGeneralPageAndComesRoundFromCancelToTheTabs)
     };
     EXPECT_TRUE(dialog.EndDateFrame->isAncestorOf(tab()));
     EXPECT_EQ(tab(), dialog.JpkTaxOfficeFrame->CBDictionary);
-    QWidget* row = tab();
-    EXPECT_TRUE(dialog.BooksFrame->isAncestorOf(row));
-    QWidget* group = tab();
-    EXPECT_TRUE(group == dialog.GroupBox2 || dialog.GroupBox2->isAncestorOf(group));
-    EXPECT_NE(group, dialog.BNext);
-    EXPECT_EQ(tab(), row);
-    dialog.BNext->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(dialog.BooksFrame->isAncestorOf(tab()));
+    EXPECT_EQ(tab(), dialog.BNext);
     EXPECT_EQ(tab(), dialog.BCancel);
     EXPECT_EQ(tab(), dialog.PageControl->tabBar());
     EXPECT_TRUE(dialog.BeginDateFrame->isAncestorOf(tab()));
