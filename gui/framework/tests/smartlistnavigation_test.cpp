@@ -269,11 +269,10 @@ TEST(SmartListFocus, TabAtTheEndWithNothingNextGoesToTheGrandparent)
     Vcl::SetScreenPixelsPerInch(0);
 }
 
-// Tab on the last row goes to the next Tab stop beside the list on its own parent, passing a
-// hidden and a disabled one. With none there the group box, the parent's parent, takes the
-// focus (and, holding none itself, hands it to its first Tab stop): the control after the
-// group is not looked for.
-TEST(SmartListFocus, TabAtTheEndOfAListGoesToTheNextControlOnItsParent)
+// A list alone on its frame within a group box, a check box row as the book lists have it:
+// Tab on the last row leaves for the control after the group, and the next Tab goes on from
+// there, instead of the group box handing the focus straight back to the list.
+TEST(SmartListFocus, TabAtTheEndOfAListInAGroupGoesToTheControlAfterTheGroup)
 {
     Vcl::SetScreenPixelsPerInch(96);
     QDialog dialog;
@@ -282,17 +281,9 @@ TEST(SmartListFocus, TabAtTheEndOfAListGoesToTheNextControlOnItsParent)
     layout->addWidget(group);
     auto* frame = new QWidget(group);
     (new QVBoxLayout(group))->addWidget(frame);
-    auto* inFrame = new QVBoxLayout(frame);
     auto* list = new TSmartListView(nullptr, frame);
-    inFrame->addWidget(list);
-    auto* hidden = new QPushButton(QStringLiteral("Dodaj"), frame);
-    hidden->hide();
-    auto* disabled = new QPushButton(QStringLiteral("Usuń"), frame);
-    disabled->setEnabled(false);
-    inFrame->addWidget(disabled);
-    auto* beside = new QCheckBox(QStringLiteral("Pokaż"), frame);
-    inFrame->addWidget(beside);
-    auto* after = new QCheckBox(QStringLiteral("Pokaż wszystkie"), &dialog);
+    (new QVBoxLayout(frame))->addWidget(list);
+    auto* after = new QCheckBox(QStringLiteral("Pokaż"), &dialog);
     layout->addWidget(after);
     auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
     layout->addWidget(ok);
@@ -301,14 +292,9 @@ TEST(SmartListFocus, TabAtTheEndOfAListGoesToTheNextControlOnItsParent)
     list->SetFocus();
     ASSERT_TRUE(list->isAncestorOf(QApplication::focusWidget()));
     Testing::KeyThroughWindow(&dialog, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), beside);
-
-    beside->hide();
-    list->SetFocus();
+    EXPECT_EQ(QApplication::focusWidget(), after);
     Testing::KeyThroughWindow(&dialog, Qt::Key_Tab);
-    QWidget* focus = QApplication::focusWidget();
-    EXPECT_TRUE(focus == group || group->isAncestorOf(focus));
-    EXPECT_NE(focus, after);
+    EXPECT_EQ(QApplication::focusWidget(), ok);
     Vcl::SetScreenPixelsPerInch(0);
 }
 
@@ -341,9 +327,9 @@ TEST(SmartListFocus, RowsMadeAfterTheWindowTakeTheirTabStopWithinTheList)
 }
 
 // A list alone on a frame that lies on the window itself, its frame's buttons hidden, as the
-// review of imported entries has it: with no next control on the frame, Tab on the last row
-// gives the focus to the frame's parent, the window, not to the window's buttons.
-TEST(SmartListFocus, TabAtTheEndOfAListAloneOnItsParentGivesTheFocusToTheParentsParent)
+// review of imported entries has it: Tab on the last row goes on to the window's next control
+// that can take the focus, passing a disabled one, and never to the window itself.
+TEST(SmartListFocus, TabAtTheEndOfAListOnTheWindowGoesToTheWindowsNextControl)
 {
     Vcl::SetScreenPixelsPerInch(96);
     QDialog dialog;
@@ -354,6 +340,9 @@ TEST(SmartListFocus, TabAtTheEndOfAListAloneOnItsParentGivesTheFocusToTheParents
     (new QVBoxLayout(frame))->addWidget(list);
     auto* hidden = new QPushButton(QStringLiteral("Dodaj"), frame);
     hidden->hide();
+    auto* import = new QPushButton(QStringLiteral("Importuj"), &dialog);
+    import->setEnabled(false);
+    layout->addWidget(import);
     auto* cancel = new QPushButton(QStringLiteral("Anuluj"), &dialog);
     layout->addWidget(cancel);
     AddCheckRows(list, 2);
@@ -363,7 +352,12 @@ TEST(SmartListFocus, TabAtTheEndOfAListAloneOnItsParentGivesTheFocusToTheParents
     Testing::KeyThroughWindow(&dialog, Qt::Key_Tab);
     ASSERT_TRUE(list->isAncestorOf(QApplication::focusWidget())) << "the second row";
     Testing::KeyThroughWindow(&dialog, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), &dialog);
+    EXPECT_EQ(QApplication::focusWidget(), cancel);
+    import->setEnabled(true);
+    list->SetFocus();
+    Testing::KeyThroughWindow(&dialog, Qt::Key_Tab);
+    Testing::KeyThroughWindow(&dialog, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), import);
     Vcl::SetScreenPixelsPerInch(0);
 }
 

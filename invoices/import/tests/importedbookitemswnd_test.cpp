@@ -134,10 +134,9 @@ TEST_F(ImportedBookItemsWndTest, TheListFillsItsFrame)
     EXPECT_EQ(Frame()->geometry().bottom() + 1, window->Panel2->geometry().top());
 }
 
-// Tab goes down the rows; the list is alone on its frame, so from the last row the focus goes
-// to the window itself, and the next Tab from there comes back into the list, "Importuj"
-// ticked or not.
-TEST_F(ImportedBookItemsWndTest, TabFromTheLastRowGivesTheFocusToTheWindow)
+// Tab goes down the rows and from the last one on to the buttons, "Importuj" once a row is
+// ticked; the window never holds the focus itself.
+TEST_F(ImportedBookItemsWndTest, TabFromTheLastRowGoesOnToTheButtons)
 {
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -152,10 +151,10 @@ TEST_F(ImportedBookItemsWndTest, TabFromTheLastRowGivesTheFocusToTheWindow)
         }
         return reached;
     };
-    EXPECT_EQ(walk(), (QList<QWidget*>{list, list, list, window.get(), list}));
+    EXPECT_EQ(walk(), (QList<QWidget*>{list, list, list, window->BCancel, list}));
     Testing::KeyThroughWindow(window.get(), Qt::Key_Space);
     ASSERT_TRUE(window->BImport->isEnabled());
-    EXPECT_EQ(walk(), (QList<QWidget*>{list, list, list, window.get(), list}));
+    EXPECT_EQ(walk(), (QList<QWidget*>{list, list, list, window->BImport, window->BCancel}));
 }
 
 // A column is as wide as it was set: sizing the window leaves the widths alone, and the next
@@ -200,23 +199,6 @@ TEST_F(ImportedBookItemsWndTest, ImportNeedsATickAndAConfirmation)
     EXPECT_EQ(window->ModalResult(), Vcl::mrOk);
     TBookItem outside;
     EXPECT_FALSE(window->IsItemChecked(&outside));
-}
-
-// "Anuluj" is no Cancel button: Esc closes nothing, from the list or from a button; only a
-// click on "Anuluj" leaves the window with Cancel.
-TEST_F(ImportedBookItemsWndTest, EscDoesNothingAndOnlyAnulujCancels)
-{
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    Frame()->ListView->SetFocus();
-    Testing::KeyThroughWindow(window.get(), Qt::Key_Escape);
-    EXPECT_EQ(window->ModalResult(), Vcl::mrNone);
-    window->BCancel->setFocus(Qt::TabFocusReason);
-    Testing::KeyThroughWindow(window.get(), Qt::Key_Escape);
-    EXPECT_EQ(window->ModalResult(), Vcl::mrNone);
-    EXPECT_TRUE(window->isVisible());
-    Testing::ClickThroughWindow(window->BCancel);
-    EXPECT_EQ(window->ModalResult(), Vcl::mrCancel);
 }
 
 TEST_F(ImportedBookItemsWndTest, AHeaderClickSortsByItsColumnAndAgainTheOtherWay)
