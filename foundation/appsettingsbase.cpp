@@ -173,6 +173,10 @@ QStringList TAppSettingsBase::AsStrings()
     QByteArray stream;
     SaveToStream(stream);
     QString text = stream.startsWith("\xEF\xBB\xBF") ? QString::fromUtf8(stream.mid(3)) : Platform::AnsiToString(stream);
+    // As a string list loads text: nothing gives no line, and the break that ends the last
+    // line starts no empty one.
+    if (text.isEmpty())
+        return {};
     if (text.endsWith(QLatin1String("\r\n")))
         text.chop(2);
     return text.split(QStringLiteral("\r\n"));

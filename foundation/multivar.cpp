@@ -76,8 +76,7 @@ int64_t TMultiVar::GetInt64() const
     case mvFloat:
         return Truncated(FFloat);
     case mvString:
-        // All 64 bits: a ten-digit tax number does not fit 32.
-        return TextToInt64(FString);
+        return TextToInt(FString); // 32 bits, sign-extended
     case mvBool:
         return FBool ? 1 : 0;
     case mvCurrency:
@@ -177,8 +176,7 @@ bool TMultiVar::GetBool() const
     case mvFloat:
         return FFloat != 0;
     case mvString:
-        // The number read with all 64 bits, as GetInt64 reads it: 4294967296 is not false.
-        return FString.toLower() == QStringLiteral("true") || TextToInt64(FString) != 0;
+        return FString.toLower() == QStringLiteral("true") || TextToInt(FString) != 0;
     case mvBool:
         return FBool;
     case mvCurrency:

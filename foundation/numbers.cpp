@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace {
@@ -537,14 +538,29 @@ double ParseDBFloat(const QString& text)
     return std::isfinite(result) ? result : 0;
 }
 
+namespace {
+
+// a - b as an int. A difference beyond the int's range keeps its sign at the range's edge, one
+// short of its lowest value, so that a caller that negates it for a descending order does not
+// overflow.
+int IntDifference(int64_t a, int64_t b)
+{
+    constexpr int64_t kLimit = std::numeric_limits<int>::max();
+    int64_t difference = 0;
+    if (__builtin_sub_overflow(a, b, &difference))
+        return a > b ? int(kLimit) : int(-kLimit);
+    return int(std::clamp(difference, -kLimit, kLimit));
+}
+
+} // namespace
+
 int CompareDBStrs(const QString& a, const QString& b, int dataType)
 {
     switch (dataType) {
     case 1:
     case 2:
     case 3:
-        // Compared, not subtracted: the difference of two 64-bit codes need not fit an int.
-        return Sign(TextToInt64(a), TextToInt64(b));
+        return IntDifference(TextToInt64(a), TextToInt64(b));
     case 4:
     case 5:
         return Sign(ParseDBFloat(a), ParseDBFloat(b));

@@ -6,6 +6,7 @@
 #include "platform/os/regionalsettings.h"
 
 #include <QByteArrayList>
+#include <QCollator>
 #include <cmath>
 
 namespace {
@@ -347,10 +348,10 @@ int CompareVatIds(const QString& a, const QString& b)
         pa = prefixOf(ra);
         pb = prefixOf(rb);
     }
-    // Prefixes are empty or two lower-case ASCII letters, which every locale orders as the
-    // alphabet does, so the code order is the locale's order here.
+    // Different prefixes go by the user's regional locale, whose alphabet need not put the
+    // letters in their code order.
     if (pa != pb)
-        return SignOf(QString::compare(pa, pb));
+        return SignOf(QCollator(Platform::RegionalLocale()).compare(pa, pb));
 
     const qsizetype common = std::min(ra.size(), rb.size());
     for (qsizetype i = 0; i < common; ++i) {

@@ -25,21 +25,21 @@ using Qmdataspace::TJpkPkpirParams;
 
 namespace {
 
-// An optional text: left out when blank, otherwise stored as it stands, blanks included.
-void JpkPkpirSetOptional(TXsdElement* element, const QString& text)
-{
-    if (text.trimmed().isEmpty())
-        element->FAbsent = true;
-    else
-        element->FSimpleValue->SetValue(text);
-}
-
-// A text of a book entry is blank as the store judges its texts: nothing left once blanks and
-// control characters are trimmed. A no-break space is a character of the text, as it is in
-// the book; a text of control characters alone says nothing.
+// A text is blank as the store judges its texts: nothing left once blanks and control
+// characters are trimmed. A no-break space is a character of the text, as it is in the book;
+// a text of control characters alone says nothing.
 bool JpkPkpirIsBlank(const QString& text)
 {
     return TrimControls(text).isEmpty();
+}
+
+// An optional text: left out when blank, otherwise stored as it stands, blanks included.
+void JpkPkpirSetOptional(TXsdElement* element, const QString& text)
+{
+    if (JpkPkpirIsBlank(text))
+        element->FAbsent = true;
+    else
+        element->FSimpleValue->SetValue(text);
 }
 
 void JpkPkpirSetOptional(TXsdFieldRow& row, int field, const QString& text)

@@ -327,6 +327,26 @@ TEST_F(AppSettingsBaseTest, ACharacterTheCodePageLacksSurvivesTheStreamListAndTe
     EXPECT_EQ(fromText.Name, saved.Name);
 }
 
+// Settings that write nothing, not even the header, are no lines and an empty text; written
+// ones are their text line for line, the break that ends the last line starting no other.
+TEST_F(AppSettingsBaseTest, NothingSavedIsNoLinesAndAnEmptyText)
+{
+    class TSilentSettings : public TAppSettingsBase {
+    protected:
+        void DoLoad(TCustomIniFile&) override {}
+        void DoSave(TCustomIniFile&) override {}
+    } silent;
+    silent.SetIncludeHeader(false);
+    EXPECT_EQ(silent.AsStrings(), QStringList());
+    EXPECT_EQ(silent.AsString(), QString());
+
+    TSampleSettings saved;
+    QByteArray stream;
+    saved.SaveToStream(stream);
+    ASSERT_TRUE(stream.endsWith("\r\n"));
+    EXPECT_EQ(saved.AsString(), Platform::AnsiToString(stream));
+}
+
 TEST_F(AppSettingsBaseTest, ANoBreakSpaceEndingAValueIsKept)
 {
     // A number template's prefix may end in one: trimmed away, the issued numbers would no

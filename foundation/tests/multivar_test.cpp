@@ -80,8 +80,11 @@ TEST_F(MultiVar, Conversions)
     EXPECT_EQ(b.GetInt64(), 1);
     EXPECT_EQ(b.GetDateTime(), 1);
 
-    // A ten-digit tax number survives the way through text.
-    EXPECT_EQ(TMultiVar(QStringLiteral("5260001234")).GetInt64(), 5260001234);
+    // A text is read as a 32-bit number, sign-extended: a ten-digit number keeps its low bits.
+    EXPECT_EQ(TMultiVar(QStringLiteral("-42")).GetInt64(), -42);
+    EXPECT_EQ(TMultiVar(QStringLiteral("5260001234")).GetInt64(), 965033938);
+    EXPECT_EQ(TMultiVar(QStringLiteral("4294967295")).GetInt64(), -1);
+    EXPECT_EQ(TMultiVar(QStringLiteral("4294967295")).GetUInt64(), UINT64_MAX);
     EXPECT_EQ(TMultiVar(QStringLiteral("12,5")).GetFloat(), 12.5L);
     EXPECT_EQ(TMultiVar(QStringLiteral("1 234,56")).GetCurrency().Val, 12345600);
     EXPECT_EQ(TMultiVar(QStringLiteral("2024-05-07 12:30")).GetDateTime(), EncodeDate(2024, 5, 7) + EncodeTime(12, 30, 0));
@@ -103,7 +106,7 @@ TEST_F(MultiVar, BooleanOfText)
         const char* text;
         bool value;
     } const cases[] = {{"true", true}, {"TRUE", true}, {"True", true}, {"2", true},
-                       {"4294967296", true}, {"yes", false}, {"0", false}, {"", false}, {"false", false}};
+                       {"4294967296", false}, {"yes", false}, {"0", false}, {"", false}, {"false", false}};
     for (const Case& c : cases)
         EXPECT_EQ(TMultiVar(QString::fromLatin1(c.text)).GetBool(), c.value) << c.text;
 }

@@ -268,19 +268,29 @@ TEST(NumbersFloats, StoreFormReaderTakesLongFractions)
     EXPECT_EQ(ParseDBFloat(QStringLiteral("0.00000000000000000000000000012345678901234567890")), 1.2345678901234568e-28);
 }
 
+// Whole numbers, counts and booleans (types 1 to 3) give their difference; one beyond the
+// int's range keeps its sign, and its negation for a descending order does not overflow. The
+// other types give a sign.
 TEST(NumbersCompare, ByColumnType)
 {
     struct Case {
         const char* a;
         const char* b;
         int type;
-        int sign;
+        int result;
     } const cases[] = {
         {"9", "10", 2, -1},
         {"9", "10", 6, 1}, // text order
-        {"9223372036854775807", "-9223372036854775808", 2, 1},
-        {"-9223372036854775808", "9223372036854775807", 3, -1},
+        {"7", "3", 2, 4},
+        {"3", "7", 3, -4},
+        {"-5", "12", 2, -17},
+        {"2147483647", "0", 2, 2147483647},
+        {"4294967296", "0", 2, 2147483647},
+        {"0", "4294967296", 3, -2147483647},
+        {"9223372036854775807", "-9223372036854775808", 2, 2147483647},
+        {"-9223372036854775808", "9223372036854775807", 3, -2147483647},
         {"5", "5", 1, 0},
+        {"1", "0", 1, 1},
         {"1.5", "1.25", 4, 1},
         {"-1.5", "1.25", 5, -1},
         {"abc", "abd", 10, -1},
@@ -296,7 +306,7 @@ TEST(NumbersCompare, ByColumnType)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.a) + " " + c.b + " " + std::to_string(c.type));
         const int result = CompareDBStrs(QString::fromLatin1(c.a), QString::fromLatin1(c.b), c.type);
-        EXPECT_EQ((result > 0) - (result < 0), c.sign);
+        EXPECT_EQ(c.type <= 3 ? result : (result > 0) - (result < 0), c.result);
     }
 }
 

@@ -2,6 +2,9 @@
 
 #include "foundation/numbers.h"
 #include "numberstexts.h"
+#include "platform/os/regionalsettings.h"
+
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 #include <limits>
@@ -390,6 +393,31 @@ TEST_F(VatCalc, CompareVatIds)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.a) + " / " + c.b);
         EXPECT_EQ(CompareVatIds(QString::fromUtf8(c.a), QString::fromUtf8(c.b)), c.result);
+    }
+}
+
+// Different prefixes go by the alphabet of the user's regional locale: Estonian puts z after s
+// and y near its end.
+TEST_F(VatCalc, CompareVatIdsOrdersPrefixesByTheRegionalLocale)
+{
+    const auto reset = qScopeGuard([] { Platform::ResetRegionalSettings(); });
+    struct Case {
+        QLocale::Language language;
+        QLocale::Territory territory;
+        int result;
+    } const cases[] = {
+        {QLocale::Polish, QLocale::Poland, 1},
+        {QLocale::Estonian, QLocale::Estonia, -1},
+    };
+    for (const Case& c : cases) {
+        Platform::RegionalSettings regional = Platform::RegionalSettings::Polish();
+        regional.Locale = QLocale(c.language, c.territory);
+        Platform::SetRegionalSettings(regional);
+        SCOPED_TRACE(regional.Locale.name().toStdString());
+        EXPECT_EQ(CompareVatIds(QStringLiteral("CZ1"), QStringLiteral("CY1")), c.result);
+        EXPECT_EQ(CompareVatIds(QStringLiteral("CY1"), QStringLiteral("CZ1")), -c.result);
+        // The same prefix goes by the characters' codes, whatever the locale.
+        EXPECT_EQ(CompareVatIds(QStringLiteral("CZ1"), QStringLiteral("CZ2")), -1);
     }
 }
 

@@ -113,12 +113,6 @@ TFvConversionWnd::TFvConversionWnd(Vcl::TComponent* owner, QWidget* parent) : TB
     for (Vcl::TCheckBox* kind : {CBVat, CBVatMP, CBMargin, CBCrt, CBReceipt, CBDaily, CBInternal, CBRR,
                                  CBBookIntoPkpir, CBBookIntoVat})
         connect(kind, &QCheckBox::clicked, this, [this] { UpdateControls(); });
-    // An account or a qualification chosen, or taken away, decides whether "Dalej >>" may go on.
-    for (TValueListFrame* frame : std::initializer_list<TValueListFrame*>{
-             GeneralSalesAccountFrame, DomesticVatQualificationFrame, ICVatQualificationFrame,
-             ExportVatQualificationFrame, InternalAccountFrame, InternalVatQualificationFrame, RRAccountFrame,
-             RRVatQualificationFrame})
-        frame->OnChange = [this](TValueListFrame*) { UpdateControls(); };
 }
 
 void TFvConversionWnd::BuildSourcePage()
@@ -351,23 +345,7 @@ void TFvConversionWnd::UpdateControls()
     CBVatBookingMethod->setEnabled(false);
     BSettings->setEnabled(bool(FvImportWindows().MakeSettingsPage));
 
-    // An enabled frame without a choice would give entries account or qualification 0, which
-    // no book sum and no VAT register counts: "Dalej >>" waits for a choice.
-    bool chosen = true;
-    const std::pair<bool, const TValueListFrame*> frames[] = {
-        {g, GeneralSalesAccountFrame},
-        {g && v, DomesticVatQualificationFrame},
-        {g && v, ICVatQualificationFrame},
-        {g && v, ExportVatQualificationFrame},
-        {internal, InternalAccountFrame},
-        {internal && v, InternalVatQualificationFrame},
-        {rr, RRAccountFrame},
-        {rr && v, RRVatQualificationFrame}};
-    for (const auto& [enabled, frame] : frames)
-        if (enabled && frame->GetValue() == 0)
-            chosen = false;
-    BNext->setEnabled((g || internal || rr) && (CBBookIntoPkpir->Checked() || (CBBookIntoVat->Checked() && v)) &&
-                      chosen);
+    BNext->setEnabled((g || internal || rr) && (CBBookIntoPkpir->Checked() || (CBBookIntoVat->Checked() && v)));
 }
 
 QString TFvConversionWnd::GetCompanyFolder() const

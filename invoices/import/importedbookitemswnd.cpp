@@ -61,7 +61,6 @@ TImportedBookItemsWnd::TImportedBookItemsWnd(Vcl::TComponent* owner, QWidget* pa
     bottom->addWidget(BImport);
     bottom->addWidget(BCancel);
     column->addWidget(Panel2);
-    SetCancelButton(BCancel);
 
     ImportedBookItemsFrame->OnItemChecked = [this](TObjectsCheckFrame*, TSmartListItem*) { ItemChecked(); };
     ImportedBookItemsFrame->OnListChanged = [this](TObjectsFrame*) { ListChanged(); };
@@ -104,10 +103,15 @@ bool TImportedBookItemsWnd::IsItemChecked(Qmdataspace::TBookItem* item)
     return ImportedBookItemsFrame->IsObjectChecked(item);
 }
 
+void TImportedBookItemsWnd::DoActivate()
+{
+    TBaseForm::DoActivate();
+    ImportedBookItemsFrame->ArrangeView();
+}
+
 void TImportedBookItemsWnd::DoShow()
 {
     TBaseForm::DoShow();
-    ImportedBookItemsFrame->ArrangeView();
     // A window not yet shown has no laid-out frame, so the widths its columns got when they
     // were made are given again at the width the frame now has. Afterwards a column keeps the
     // width it was given: sizing the window does not change it.

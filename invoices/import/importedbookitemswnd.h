@@ -46,6 +46,7 @@ public:
 
 protected:
     void DoShow() override;
+    void DoActivate() override;
 };
 
 // The program's one window, made on first use.

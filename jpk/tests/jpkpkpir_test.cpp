@@ -348,7 +348,8 @@ TEST_F(JpkPkpir, HeaderAndTaxpayer)
 {
     Add(3, 1, 1, "1.00");
     Params.Regon = QStringLiteral("  ");
-    Params.Street = QString();
+    Params.Street = QStringLiteral("\x01"); // a control character alone is blank too
+    Params.Commune = QString();
     Params.FlatNo = QStringLiteral(" ");
     Params.PostOffice = QStringLiteral(" Warszawa 1 ");
     Build();
@@ -366,7 +367,7 @@ TEST_F(JpkPkpir, HeaderAndTaxpayer)
     EXPECT_EQ(ValueOf(lines, "KodKraju"), QByteArray("PL"));
     // A non-blank text is stored with its blanks; a blank one leaves its element out.
     EXPECT_EQ(ValueOf(lines, "Poczta"), QByteArray(" Warszawa 1 "));
-    for (const char* absent : {"etd:REGON", "Ulica", "NrLokalu"})
+    for (const char* absent : {"etd:REGON", "Gmina", "Ulica", "NrLokalu"})
         EXPECT_TRUE(LinesNamed(lines, absent).isEmpty()) << absent;
     EXPECT_TRUE(Rejected.isEmpty()) << Rejected.join(u'|').toStdString();
     EXPECT_EQ(SchemaErrors(), QString());

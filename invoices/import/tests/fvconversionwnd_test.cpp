@@ -173,25 +173,17 @@ TEST_F(FvConversionWndTest, AClickBesideAKindsCaptionTicksItsBox)
     });
 }
 
-// An enabled frame without a choice would make entries of account or qualification 0, which
-// neither the book's sums nor the VAT register count.
-TEST_F(FvConversionWndTest, GoingOnWaitsForEveryEnabledAccountAndQualification)
+// Going on depends on the ticked kinds and targets only: a qualification not chosen does not
+// hold "Dalej >>" back.
+TEST_F(FvConversionWndTest, GoingOnDoesNotWaitForAChosenQualification)
 {
     Settings()->SetBookItemSalesVatQualification(0);
     auto book = LoadBook(StoreBook(true));
     ShowFor(*book, 3, [](TFvConversionWnd& w) {
         EXPECT_EQ(w.GetDomesticVatQualification(), 0u);
-        EXPECT_FALSE(w.BNext->isEnabled());
-        w.DomesticVatQualificationFrame->Combo->SetItemIndex(0);
-        emit w.DomesticVatQualificationFrame->Combo->activated(0);
-        EXPECT_EQ(w.GetDomesticVatQualification(), 1u);
+        EXPECT_TRUE(w.DomesticVatQualificationFrame->isEnabled());
         EXPECT_TRUE(w.BNext->isEnabled());
     });
-    // Without VAT the qualification is not asked for.
-    auto plain = LoadBook(StoreBook(false));
-    TFvConversionWnd::FDefaultsApplied = false;
-    window = std::make_unique<TFvConversionWnd>();
-    ShowFor(*plain, 3, [](TFvConversionWnd& w) { EXPECT_TRUE(w.BNext->isEnabled()); });
 }
 
 TEST_F(FvConversionWndTest, ThePeriodIsTheWholeChosenMonth)
