@@ -181,14 +181,10 @@ void TMySettings::DoLoad(TCustomIniFile& ini)
 
     if (FView != 0 && FView != 1)
         FView = 0;
-    // The account frames offer the research-and-development column 9 beside 1 to 6, and the
-    // qualification frames the bit 2048 ("inne"): what the dialog stores must read back.
-    if (FBookItemSalesAccount != 9)
-        EnsureIntegralRange(FBookItemSalesAccount, 1u, 6u);
-    if (FBookItemPurchaseAccount != 9)
-        EnsureIntegralRange(FBookItemPurchaseAccount, 1u, 6u);
-    EnsureIntegralExponentialRange(FBookItemSalesVatQualification, 1u, 2048u);
-    EnsureIntegralExponentialRange(FBookItemPurchaseVatQualification, 1u, 2048u);
+    EnsureIntegralRange(FBookItemSalesAccount, 1u, 6u);
+    EnsureIntegralRange(FBookItemPurchaseAccount, 1u, 6u);
+    EnsureIntegralExponentialRange(FBookItemSalesVatQualification, 1u, 1024u);
+    EnsureIntegralExponentialRange(FBookItemPurchaseVatQualification, 1u, 1024u);
     EnsureIntegralRange(FBookItemVatSalesType, 1u, 3u);
     EnsureIntegralRange(FVatRegisterFontSize, 1, 10);
     EnsureIntegralRange(FSeqNoMode, 0u, 2u);

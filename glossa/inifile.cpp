@@ -517,8 +517,9 @@ bool BasicIniFile<Value>::WriteToFile() const
         }
         // Written beside the file and renamed over it, and false when any step fails, the last
         // flush included: truncating cc.ini in place would lose the saved parameters on a full
-        // disk while still answering true.
-        return Platform::WriteFileAtomic(FileNameOf(fileName), out, Platform::FileKind::Private);
+        // disk while still answering true. The file holds no secret: it gets the mode a plain
+        // write gives it (the user's umask for a new file, its own mode for an existing one).
+        return Platform::WriteFileAtomic(FileNameOf(fileName), out, Platform::FileKind::UserNamed);
     } else {
         return false;
     }

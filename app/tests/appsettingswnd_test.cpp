@@ -313,22 +313,24 @@ TEST_F(AppSettingsWndTest, AMarginBeyondItsRangeStaysAsTypedAndTheLastValueInRan
     EXPECT_EQ(Settings()->FixedAssetsLayout()->MarginRight(), 15);
 }
 
-TEST_F(AppSettingsWndTest, ResearchAccountAndOtherQualificationReadBackFromTheFile)
+TEST_F(AppSettingsWndTest, ResearchAccountAndOtherQualificationAreStoredButLoadAsTheFirst)
 {
+    // The frames offer the column 9 and the qualification 2048 and the file keeps them, but
+    // the settings file's load checks hold a default to the columns 1 to 6 and to 1024.
     RunSettings([](TAppSettingsWnd& dialog) {
         Pick(SettingsPageBook()->PurchaseBookAccountFrame->Combo, 6);
         Pick(SettingsPageBook()->SalesVatQualificationFrame->Combo, 11);
         Click(dialog.BOK);
     });
     EXPECT_TRUE(Ini().contains("BookItemPurchaseAccount=9\r\n"));
+    EXPECT_TRUE(Ini().contains("BookItemSalesVatQualification=2048\r\n"));
     RecreateSettings();
     ASSERT_TRUE(LoadSettings());
-    EXPECT_EQ(Settings()->BookItemPurchaseAccount(), 9u);
-    EXPECT_EQ(Settings()->BookItemSalesVatQualification(), 2048u);
+    EXPECT_EQ(Settings()->BookItemPurchaseAccount(), 1u);
+    EXPECT_EQ(Settings()->BookItemSalesVatQualification(), 1u);
     RunSettings([](TAppSettingsWnd&) {
-        EXPECT_EQ(SettingsPageBook()->PurchaseBookAccountFrame->Combo->currentText(),
-                  QStringLiteral("działaność bad.-rozw. (16)"));
-        EXPECT_EQ(SettingsPageBook()->SalesVatQualificationFrame->GetQualification(), 2048);
+        EXPECT_EQ(SettingsPageBook()->PurchaseBookAccountFrame->GetAccount(), 1);
+        EXPECT_EQ(SettingsPageBook()->SalesVatQualificationFrame->GetQualification(), 1);
     });
 }
 

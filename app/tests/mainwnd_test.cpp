@@ -348,10 +348,10 @@ TEST_F(MainWndTest, ACommandThatFailsIsShownAndTheProgramGoesOn)
     EXPECT_EQ(writes, 0);
 }
 
-TEST_F(MainWndTest, TheAboutWindowsLicenceButtonShowsALicenceWindowOfItsOwn)
+TEST_F(MainWndTest, TheAboutWindowsLicenceButtonShowsTheProgramsLicenceWindow)
 {
     // The user makes the program's licence window larger from the menu; the about window's
-    // button shows the licence in a window it makes itself, at the design size.
+    // button shows that same window, as the user left it.
     QList<Vcl::TForm*> licences;
     QList<QSize> sizes;
     QStringList texts;
@@ -373,12 +373,9 @@ TEST_F(MainWndTest, TheAboutWindowsLicenceButtonShowsALicenceWindowOfItsOwn)
     EXPECT_TRUE(Action("ALicence")->Execute());
     EXPECT_TRUE(Action("AAbout")->Execute());
     ASSERT_EQ(licences.size(), 2);
-    EXPECT_EQ(licences[0], LicenceWnd());
-    EXPECT_NE(licences[1], LicenceWnd());
-    EXPECT_EQ(sizes[1], sizes[0]);
-    EXPECT_EQ(LicenceWnd()->size(), QSize(1000, 700));
+    EXPECT_EQ(licences, QList<Vcl::TForm*>(2, LicenceWnd()));
+    EXPECT_EQ(sizes[1], QSize(1000, 700));
     EXPECT_FALSE(texts[1].isEmpty());
-    EXPECT_EQ(texts[1], texts[0]);
 }
 
 TEST_F(MainWndTest, TheAdvancedViewAnsweredYesIsAnMdiFrameAndIsSavedOnClosing)

@@ -135,16 +135,21 @@ const LoadCheckCase kLoadChecks[] = {
      [](auto& s) { return s.BookItemPurchaseVatQualification(); }, 1},
     {"PurchaseQualification6", "BOOKS", "BookItemPurchaseVatQualification", "6",
      [](auto& s) { return s.BookItemPurchaseVatQualification(); }, 6},
-    // The settings page's frames offer the account 9 and the qualification 2048: a default the
-    // user chose there must not turn into the sales column or the first qualification at the
-    // next start.
+    // A stored default keeps to the columns 1 to 6 and to even qualifications up to 1024: the
+    // column 9 and the qualification 2048 read as the first.
     {"PurchaseQualification2048", "BOOKS", "BookItemPurchaseVatQualification", "2048",
-     [](auto& s) { return s.BookItemPurchaseVatQualification(); }, 2048},
+     [](auto& s) { return s.BookItemPurchaseVatQualification(); }, 1},
+    {"SalesQualification2048", "BOOKS", "BookItemSalesVatQualification", "2048",
+     [](auto& s) { return s.BookItemSalesVatQualification(); }, 1},
+    {"SalesQualification1024", "BOOKS", "BookItemSalesVatQualification", "1024",
+     [](auto& s) { return s.BookItemSalesVatQualification(); }, 1024},
     {"SalesQualification4096", "BOOKS", "BookItemSalesVatQualification", "4096",
      [](auto& s) { return s.BookItemSalesVatQualification(); }, 1},
-    {"SalesAccount9", "BOOKS", "BookItemSalesAccount", "9", [](auto& s) { return s.BookItemSalesAccount(); }, 9},
+    {"SalesAccount9", "BOOKS", "BookItemSalesAccount", "9", [](auto& s) { return s.BookItemSalesAccount(); }, 1},
     {"PurchaseAccount9", "BOOKS", "BookItemPurchaseAccount", "9",
-     [](auto& s) { return s.BookItemPurchaseAccount(); }, 9},
+     [](auto& s) { return s.BookItemPurchaseAccount(); }, 1},
+    {"PurchaseAccount6", "BOOKS", "BookItemPurchaseAccount", "6",
+     [](auto& s) { return s.BookItemPurchaseAccount(); }, 6},
     {"PurchaseAccount8", "BOOKS", "BookItemPurchaseAccount", "8",
      [](auto& s) { return s.BookItemPurchaseAccount(); }, 1},
     {"PurchaseQualificationEmptyIsDefault", "BOOKS", "BookItemPurchaseVatQualification", "",

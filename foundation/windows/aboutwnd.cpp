@@ -5,10 +5,12 @@
 #include "foundation/myapplication.h"
 #include "foundation/windows/openurl.h"
 #include "platform/os/resources.h"
+#include "platform/vcl/application.h"
 #include "platform/vcl/colors.h"
 #include "platform/vcl/dialogservice.h"
 #include "platform/vcl/image.h"
 #include "platform/vcl/panel.h"
+#include "platform/vcl/popupparent.h"
 #include "platform/vcl/stdctrls.h"
 
 #include <QEvent>
@@ -161,9 +163,14 @@ void TAboutWnd::BHelpClick()
 
 void TAboutWnd::BLicenceClick()
 {
-    TLicenceWnd licence(nullptr, nullptr, FResources);
-    // Made when asked for, so it takes the active language's texts itself.
-    if (auto update = Guiglossa::Glossa().QDX_UpdateMe)
-        update(static_cast<Vcl::TComponent*>(&licence));
-    licence.ShowModal();
+    // The run's one licence window, which the program makes with its other windows at
+    // start-up and the application owns: the same window, at its size and with its texts, as
+    // the program shows from elsewhere.
+    Vcl::TApplication* application = Vcl::Application();
+    for (int i = 0; i < application->ComponentCount(); ++i) {
+        if (auto* licence = dynamic_cast<TLicenceWnd*>(application->Components(i))) {
+            Vcl::ShowModalOver(*licence, this);
+            return;
+        }
+    }
 }

@@ -16,7 +16,7 @@ class TLicenceWnd;
 class TAboutWnd : public TBaseForm {
     VCL_CLASS(TAboutWnd)
 public:
-    // The logo and the licence text come from the resource module given, qm's by default.
+    // The logo comes from the resource module given, qm's by default.
     explicit TAboutWnd(Vcl::TComponent* owner = nullptr, QWidget* parent = nullptr,
                        const Platform::ResourceModule* resources = nullptr);
 
@@ -41,8 +41,7 @@ protected:
     void LWWWClick();
     void LMailClick();
     void BHelpClick();
-    // Shows the licence window modally; a program that keeps one licence window for its run
-    // shows that one, so it looks the same from here as from the program's menu.
+    // Shows the run's one licence window (the one the application owns) modally over this one.
     virtual void BLicenceClick();
 
 private:

@@ -34,10 +34,10 @@ TCalendarWnd::TCalendarWnd(Vcl::TComponent* owner, QWidget* parent) : TBaseForm(
     BCancel->SetName(QStringLiteral("BCancel"));
     BCancel->SetCaption(QStringLiteral("Anuluj"));
     buttons->addWidget(BCancel);
-    SetCancelButton(BCancel);
+    // The picker closes with its two buttons (or its close box): neither is the window's
+    // default or Cancel button, and Enter or a double-click on a day only picks the day.
     connect(BOK, &QPushButton::clicked, this, [this] { SetModalResult(Vcl::mrOk); });
     connect(BCancel, &QPushButton::clicked, this, [this] { SetModalResult(Vcl::mrCancel); });
-    connect(Calendar, &QCalendarWidget::activated, this, [this] { SetModalResult(Vcl::mrOk); });
 }
 
 TDateTime TCalendarWnd::GetDate() const

@@ -80,12 +80,12 @@ bool ShowNipChangesHint(THTMLTipWnd& tipWnd, TMySettings& settings)
 
 void ShowMainWindowHints(THTMLTipWnd& tipWnd, TMySettings& settings, bool windowModeOne)
 {
-    // A user working in the advanced view never gets the interface hint again, whichever
-    // hint this start shows.
-    if (windowModeOne)
-        settings.SetShowGUIHint(false);
     if (ShowWelcomeScreen(tipWnd, settings) || ShowFVHint(tipWnd, settings) || ShowJXHint(tipWnd, settings) ||
         ShowBackupHint(tipWnd, settings) || ShowOnlineBackupHint(tipWnd, settings))
         return;
+    // The interface hint introduces the simple view: a user already in the advanced view
+    // never gets it.
+    if (windowModeOne)
+        settings.SetShowGUIHint(false);
     ShowGUIHint(tipWnd, settings);
 }

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using namespace Guiglossa;
 
 namespace {
@@ -209,6 +211,28 @@ TEST(CIniFileAnsi, AFailedSaveKeepsTheEarlierFile)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), "[GENERAL]\r\nLastActive=2\r\n\r\n");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"cc.ini"});
+}
+
+// cc.ini holds no secret: a new file gets the mode the user's umask leaves, an existing one
+// keeps its own, as a plain write would have it.
+TEST(CIniFileAnsi, TheFileGetsTheModeOfAPlainWrite)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("cc.ini");
+    CIniFileAnsi model(Platform::StringToAnsi(path));
+    model.WriteIntValue("GENERAL", "LastActive", 2);
+    const mode_t mask = ::umask(022);
+    const bool saved = model.WriteToFile();
+    ::umask(mask);
+    ASSERT_TRUE(saved);
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0644u);
+
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0664), 0);
+    ASSERT_TRUE(model.WriteToFile());
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0664u);
 }
 
 TEST(CIniFileAnsi, NumericAccessors)

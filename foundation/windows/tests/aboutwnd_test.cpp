@@ -4,6 +4,7 @@
 
 #include "foundation/myapplication.h"
 #include "foundation/windows/openurl.h"
+#include "platform/vcl/application.h"
 #include "platform/vcl/form.h"
 #include "platform/vcl/image.h"
 #include "platform/vcl/memo.h"
@@ -131,21 +132,33 @@ TEST_F(AboutWndTest, LinksOpenTheMakersPagesAndTurnPurple)
     EXPECT_EQ(gOpened[2], QUrl::fromLocalFile(MyApp()->GetDirectory() + QStringLiteral("qm.chm")));
 }
 
-TEST_F(AboutWndTest, TheLicenceButtonShowsTheEmbeddedText)
+TEST_F(AboutWndTest, TheLicenceButtonShowsTheRunsLicenceWindow)
 {
+    // The program made its licence window at start-up, and the user made it larger elsewhere.
+    TLicenceWnd run(Vcl::Application(), nullptr, Resources());
+    Translate(&run);
+    run.resize(1000, 700);
     TRecordingDialogService service;
     TAboutWnd wnd(nullptr, nullptr, Resources());
+    QList<Vcl::TForm*> shown;
+    QList<QSize> sizes;
     QString shownCaption;
     QString shownText;
     service.OnModal = [&](Vcl::TForm& form) {
         auto& licence = dynamic_cast<TLicenceWnd&>(form);
+        shown << &form;
+        sizes << form.size();
         shownCaption = licence.Caption();
         shownText = licence.Memo->toPlainText();
-        QTest::mouseClick(licence.BClose, Qt::LeftButton);
+        Testing::ClickThroughWindow(licence.BClose);
     };
     wnd.show();
-    QTest::mouseClick(wnd.BLicence, Qt::LeftButton);
-    EXPECT_EQ(service.Modal, QStringList{QStringLiteral("LicenceWnd")});
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&wnd));
+    Testing::ClickThroughWindow(wnd.BLicence);
+    Testing::ClickThroughWindow(wnd.BLicence);
+    EXPECT_EQ(service.Modal, QStringList(2, QStringLiteral("LicenceWnd")));
+    EXPECT_EQ(shown, QList<Vcl::TForm*>(2, &run));
+    EXPECT_EQ(sizes, QList<QSize>(2, QSize(1000, 700)));
     EXPECT_EQ(shownCaption, QStringLiteral("Umowa licencyjna"));
     EXPECT_TRUE(shownText.startsWith(QStringLiteral("UMOWA LICENCYJNA")));
     EXPECT_TRUE(shownText.contains(QStringLiteral("Użytkownik odpowiada")));
@@ -153,6 +166,8 @@ TEST_F(AboutWndTest, TheLicenceButtonShowsTheEmbeddedText)
 
 TEST_F(AboutWndTest, EscLeavesTheAboutWindowOpenAndClosesTheLicenceWindow)
 {
+    TLicenceWnd run(Vcl::Application(), nullptr, Resources());
+    Translate(&run);
     TRecordingDialogService service;
     TAboutWnd wnd(nullptr, nullptr, Resources());
     Translate(&wnd);

@@ -3,6 +3,7 @@
 #include "foundation/windows/custommessagewndbase.h"
 #include "foundation/windows/editmenu.h"
 
+#include "platform/testing/windowinput.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/image.h"
 #include "platform/vcl/menus.h"
@@ -21,6 +22,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QScreen>
+#include <QTableView>
 #include <QTest>
 
 namespace {
@@ -232,6 +234,51 @@ TEST_F(CalendarTest, OkStoresTheDateAndWritesTheField)
     EXPECT_TRUE(wnd.PickDateToEditField(date, &edit));
     EXPECT_EQ(edit.text(), QStringLiteral("31.12.2024"));
     EXPECT_EQ(double(date), double(EncodeDate(2024, 12, 31)));
+}
+
+// The picker is left only through its buttons: Enter, Esc and a double-click on a day pick
+// nothing and close nothing.
+TEST_F(CalendarTest, EnterEscAndADoubleClickOnADayLeaveThePickerOpen)
+{
+    TRecordingDialogService service;
+    TCalendarWnd wnd;
+    Translate(&wnd);
+    Vcl::TEdit edit;
+    edit.setText(QStringLiteral("bez zmian"));
+    TDateTime date = EncodeDate(2024, 3, 9);
+    QStringList stillOpen;
+    service.OnModal = [&](Vcl::TForm&) {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&wnd));
+        auto* days = wnd.Calendar->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
+        ASSERT_TRUE(days);
+        QModelIndex twentieth;
+        for (int row = 0; row < days->model()->rowCount() && !twentieth.isValid(); ++row)
+            for (int column = 0; column < days->model()->columnCount(); ++column) {
+                const QModelIndex cell = days->model()->index(row, column);
+                if (cell.data().toString() == QStringLiteral("20"))
+                    twentieth = cell;
+            }
+        ASSERT_TRUE(twentieth.isValid());
+        QWindow* handle = wnd.windowHandle();
+        const QPoint at = days->viewport()->mapTo(&wnd, days->visualRect(twentieth).center());
+        QTest::mouseDClick(handle, Qt::LeftButton, Qt::NoModifier, at);
+        QApplication::processEvents();
+        if (wnd.isVisible() && wnd.ModalResult() == Vcl::mrNone)
+            stillOpen << QStringLiteral("double-click");
+        EXPECT_EQ(wnd.Calendar->selectedDate(), QDate(2024, 3, 20));
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+            Testing::KeyThroughWindow(&wnd, key);
+            QApplication::processEvents();
+            if (wnd.isVisible() && wnd.ModalResult() == Vcl::mrNone)
+                stillOpen << QKeySequence(key).toString();
+        }
+        EXPECT_TRUE(days->hasFocus());
+        Testing::ClickThroughWindow(wnd.BOK);
+    };
+    EXPECT_TRUE(wnd.PickDateToEditField(date, &edit));
+    EXPECT_EQ(stillOpen.join(QStringLiteral(", ")).toStdString(), "double-click, Return, Enter, Esc");
+    EXPECT_EQ(edit.text(), QStringLiteral("20.03.2024"));
+    EXPECT_EQ(double(date), double(EncodeDate(2024, 3, 20)));
 }
 
 // The picker's design makes neither button the default one: "OK" is drawn as any button of the

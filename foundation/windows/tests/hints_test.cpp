@@ -119,21 +119,20 @@ TEST_F(HintsTest, TheInterfaceHintComesOnlyWhenNoOtherWasShown)
     EXPECT_FALSE(FSettings.ShowGUIHint());
 }
 
-TEST_F(HintsTest, TheAdvancedViewTurnsTheInterfaceHintOffAlsoWhenAnotherHintIsShown)
+TEST_F(HintsTest, TheAdvancedViewLeavesTheInterfaceHintOnWhenAnotherHintIsShown)
 {
+    // The interface hint's turn comes only at a start that shows no other hint; only then does
+    // the advanced view turn it off, in either view it waits until then.
     AllOff();
     FSettings.SetShowWelcomeScreen(true);
     FSettings.SetShowGUIHint(true);
-    ShowMainWindowHints(FTip, FSettings, true);
-    EXPECT_EQ(FShown, QStringList{QStringLiteral("welcome.html")});
-    EXPECT_FALSE(FSettings.ShowGUIHint());
-
-    // In the simple view the interface hint waits for a start that shows no other hint.
-    FShown.clear();
-    FSettings.SetShowGUIHint(true);
-    ShowMainWindowHints(FTip, FSettings, false);
-    EXPECT_EQ(FShown, QStringList{QStringLiteral("welcome.html")});
-    EXPECT_TRUE(FSettings.ShowGUIHint());
+    for (bool advanced : {true, false}) {
+        SCOPED_TRACE(advanced ? "advanced view" : "simple view");
+        FShown.clear();
+        ShowMainWindowHints(FTip, FSettings, advanced);
+        EXPECT_EQ(FShown, QStringList{QStringLiteral("welcome.html")});
+        EXPECT_TRUE(FSettings.ShowGUIHint());
+    }
 }
 
 TEST_F(HintsTest, AHintWhoseFlagIsOffShowsNothing)
