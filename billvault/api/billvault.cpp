@@ -98,10 +98,9 @@ void TBillvault::InitLibrary()
 
 void TBillvault::ResetStorage()
 {
+    // The statutory interest rates were seeded once, at start-up: after a reset they stay
+    // away with everything else until the process ends.
     Dbstorage::ResetDBStorage();
-    // No archive holds the statutory rates: without them again the interest computations of
-    // the rest of the process would have no table at all.
-    Dbstorage::ReseedInterestRates();
 }
 
 bool TBillvault::IsApplicationRunning()

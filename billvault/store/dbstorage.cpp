@@ -346,9 +346,4 @@ void SeedStoreFromResources()
     GetDBStorage()->SeedFromResources(BillvaultResources());
 }
 
-void ReseedInterestRates()
-{
-    GetDBStorage()->SeedInterestRates(BillvaultResources());
-}
-
 } // namespace Dbstorage

@@ -116,9 +116,6 @@ void SetStoreReplacedHandler(std::function<void(TDBStorage& store)> handler);
 // Seeds the process-wide store from billvault's own resources (module "billvault"), once, by
 // the library's attach routine.
 void SeedStoreFromResources();
-// Seeds the interest-rate table of the process-wide store again (after a reset: no archive
-// holds the statutory rates).
-void ReseedInterestRates();
 
 // The name under which billvault's resources are registered.
 inline constexpr char BillvaultResourceModule[] = "billvault";

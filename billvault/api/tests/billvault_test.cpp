@@ -288,14 +288,14 @@ TEST_F(LibraryObject, AFailedLoadLeavesTheRecordAndThePreviousDatabase)
     EXPECT_TRUE(Vault().RetrieveObject(16, 1, &customer.Buffer, &customer.Size, 0));
 }
 
-TEST_F(LibraryObject, ResetEmptiesTheStoreButKeepsTheStatutoryRates)
+TEST_F(LibraryObject, ResetEmptiesTheStoreStatutoryRatesIncluded)
 {
     ASSERT_TRUE(Load(PlainPath));
     Dbstorage::TDBStorage* before = Dbstorage::GetDBStorage();
     Vault().ResetStorage();
     EXPECT_NE(Dbstorage::GetDBStorage(), before);
     EXPECT_EQ(Vault().GetCurrencyId("PLN"), 0u) << "the currencies come with the next load";
-    EXPECT_EQ(StoredCount(90), 30u);
+    EXPECT_EQ(StoredCount(90), 0u) << "the statutory rates are seeded once, at start-up";
     TVaultText gone;
     EXPECT_FALSE(Vault().RetrieveObject(16, 1, &gone.Buffer, &gone.Size, 0));
     EXPECT_EQ(Vault().GetLastError(), 14u) << "the server works on the new, empty store";

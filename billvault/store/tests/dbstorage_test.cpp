@@ -278,9 +278,7 @@ TEST_F(OrdwellStoreTest, ResetPutsAnEmptyStoreInPlaceAndTellsItsHolderFirst)
     EXPECT_EQ(tablesSeen, 78u);
     EXPECT_TRUE(after->GetArchiveSign().isEmpty());
     EXPECT_EQ(CountOf(*after, 31), 0u) << "a reset does not seed";
-    Dbstorage::ReseedInterestRates();
-    EXPECT_EQ(CountOf(*after, 90), 30u);
-    EXPECT_EQ(CountOf(*after, 31), 0u);
+    EXPECT_EQ(CountOf(*after, 90), 0u) << "nor are the statutory rates seeded again";
     Dbstorage::ResetDBStorage();
 }
 
