@@ -77,7 +77,8 @@ public:
     int GetMinHeight() const;
     void Draw(QPainter& painter, int rowHeight);
 
-    // The stored value into the editor (or a repaint when the cell shows text).
+    // The stored value into the editor (or a repaint when the cell shows text); an editor
+    // given another text or state than it holds raises its change handling.
     void DoValueChanged();
     // Sets an editor check box without its value event.
     void DoCheckChanged(bool state);
@@ -99,6 +100,7 @@ public:
 
 private:
     bool EditorShown() const;
+    QString& HeldText() const;
     TSmartListBar* Bar() const;
 
     TSmartListColumn* FColumn;
