@@ -185,9 +185,9 @@ void TSmartListCell::SetColor(const QColor& color)
     FItem->Repaint();
 }
 
-bool TSmartListCell::InSelectionControlMode() const
+bool TSmartListCell::IsSelectionControlMode(TEditMode mode)
 {
-    return FEditMode == emCombo || FEditMode == emComboList || FEditMode == emCheckBox || FEditMode == emDateTime;
+    return mode == emCombo || mode == emComboList || mode == emCheckBox || mode == emDateTime;
 }
 
 bool TSmartListCell::CanSelect() const

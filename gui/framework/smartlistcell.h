@@ -55,7 +55,8 @@ public:
     QWidget* Control() const;
     int Left() const;
 
-    bool InSelectionControlMode() const;
+    bool InSelectionControlMode() const { return IsSelectionControlMode(FEditMode); }
+    static bool IsSelectionControlMode(TEditMode mode);
     bool CanSelect() const;
     bool CanFocus() const;
     bool Focused() const;

@@ -86,9 +86,8 @@ void TSmartListItem::ShowValue(int index)
     TSmartListColumn* column = view->Columns()->Columns(index);
     if (!column->Editable() || column->DataType() == dtActions)
         return;
-    const bool selectionControl = column->EditMode() == emCombo || column->EditMode() == emComboList
-                                  || column->EditMode() == emCheckBox || column->EditMode() == emDateTime;
-    if (view->NavigationMode == nmGrid && !(view->AllowControlsInGrid && selectionControl))
+    if (view->NavigationMode == nmGrid
+        && !(view->AllowControlsInGrid && TSmartListCell::IsSelectionControlMode(column->EditMode())))
         return;
     TSmartListCell cell(column, this);
     cell.DoValueChanged();

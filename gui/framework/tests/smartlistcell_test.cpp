@@ -634,6 +634,11 @@ struct ShownValueCase {
     int EventsAgain;
 };
 
+void PrintTo(const ShownValueCase& c, std::ostream* out)
+{
+    *out << c.Name;
+}
+
 class SmartListShownValues : public ::testing::TestWithParam<ShownValueCase> {};
 
 TEST_P(SmartListShownValues, AreReadBackFromTheEditor)
@@ -730,6 +735,11 @@ struct GridOpeningCase {
     double Stored;              // after the first opening
     std::vector<int> Events;    // at the first, second and third opening
 };
+
+void PrintTo(const GridOpeningCase& c, std::ostream* out)
+{
+    *out << c.Value;
+}
 
 class SmartListGridOpening : public ::testing::TestWithParam<GridOpeningCase> {};
 
