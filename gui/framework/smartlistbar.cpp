@@ -246,7 +246,8 @@ int TSmartListBar::ColumnOf(QObject* editor) const
 
 TSmartListCell* TSmartListBar::ReportingCell(QObject* editor) const
 {
-    // Showing a stored value is no change by the user: nothing is reported while filling.
+    // Filling a shared window with a row's values reports nothing: what setting an editor
+    // raises is raised by the cell, against what that row's editor holds.
     const int column = ColumnOf(editor);
     return !FFilling && column >= 0 ? GetCell(column) : nullptr;
 }
@@ -399,9 +400,10 @@ void TSmartListBar::FillEditor(int column)
     editor->setVisible(!grid || controlInGrid || editing);
     if (!cell->Editable() || (grid && !controlInGrid && !editing))
         return;
-    // Showing a stored value is no change by the user: nothing is parsed back or reported.
-    // Parsed back, the shown text would replace the caller's value: an amount cut to the
-    // digits shown, a dictionary caption in a number edit read as 0.
+    // The window serves whichever row is in view: filling it is no change of the row's
+    // editors, so nothing is reported here. The changes that setting an editor raises are
+    // raised by the cell against what the row's own editor holds (TSmartListCell::
+    // DoValueChanged), so they come once, not again each time the row scrolls into view.
     FFilling = true;
     const TSmartListValue value = FItem->Values(column);
     const TDataType type = cell->Column()->DataType();

@@ -118,6 +118,9 @@ void TSmartListCell::SetEditable(bool value)
     FItem->InvalidateHeight();
     if (Bar())
         Bar()->RebuildCell(Index());
+    // A new editor, empty, takes the stored value.
+    HeldText().clear();
+    DoValueChanged();
     List()->DoColumnChanged();
 }
 
@@ -129,6 +132,9 @@ void TSmartListCell::SetEditMode(TEditMode value)
     FItem->InvalidateHeight();
     if (Bar())
         Bar()->RebuildCell(Index());
+    // A new editor, empty, takes the stored value.
+    HeldText().clear();
+    DoValueChanged();
     List()->DoColumnChanged();
 }
 
@@ -179,9 +185,9 @@ void TSmartListCell::SetColor(const QColor& color)
     FItem->Repaint();
 }
 
-bool TSmartListCell::InSelectionControlMode() const
+bool TSmartListCell::IsSelectionControlMode(TEditMode mode)
 {
-    return FEditMode == emCombo || FEditMode == emComboList || FEditMode == emCheckBox || FEditMode == emDateTime;
+    return mode == emCombo || mode == emComboList || mode == emCheckBox || mode == emDateTime;
 }
 
 bool TSmartListCell::CanSelect() const
@@ -304,10 +310,16 @@ bool TSmartListCell::StartEditing()
     }
     BackupValue();
     if (auto* edit = qobject_cast<QLineEdit*>(control)) {
-        // The stored value shown is no change by the user: parsed back, merely opening a
-        // number cell would store its value cut to the cell's digits.
-        const QSignalBlocker block(edit);
-        edit->setText(FItem->Values(Index()).AsString());
+        // The window is shared by the rows in view: the change is raised against what this
+        // row's editor holds, as the classic edit raises it when its text is set (a number
+        // is thus read back on the cell's digits; an unchanged text raises nothing).
+        const QString text = FItem->Values(Index()).AsString();
+        {
+            const QSignalBlocker block(edit);
+            edit->setText(text);
+        }
+        if (text != HeldText())
+            OnEditChanged(text);
     }
     FEditing = true;
     control->show();
@@ -461,14 +473,53 @@ void TSmartListCell::Draw(QPainter& painter, int rowHeight)
     painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), line);
 }
 
+QString& TSmartListCell::HeldText() const
+{
+    return FItem->FEditorTexts[Index()];
+}
+
 void TSmartListCell::DoValueChanged()
 {
+    // The row window is shared by the rows in view and is filled without its change events;
+    // what the classic controls raise when the program sets them is raised here, against
+    // what this row's editor holds: a text or check state other than the one held is taken
+    // back like a typed one (parsed and stored, OnValueChanged), an equal one changes nothing.
     if (Bar())
         Bar()->ShowCellValue(Index());
+    if (!FEditable)
+        return;
+    const TSmartListView* view = List();
+    if (view->NavigationMode == nmGrid && !(view->AllowControlsInGrid && InSelectionControlMode()) && !Editing())
+        return;
+    const TEditorKind kind = EditorKind();
+    if (kind == ekCheckBox) {
+        const TSmartListValue value = FItem->Values(Index());
+        const QString state = TSmartListItem::EditorCheckText(value.AsBool() && !value.IsEmpty());
+        if (state != HeldText())
+            OnCheckBoxClicked(!state.isEmpty());
+        return;
+    }
+    if (kind != ekEdit && kind != ekMemo)
+        return; // a combo box or a date frame raises nothing when set by the program
+    const QString text = BuildValueStr();
+    if (text == HeldText())
+        return;
+    if (kind == ekEdit && FColumn->DataType() == dtInt && FColumn->Dictionary().Count() > 0
+        && view->NavigationMode != nmGrid) {
+        // An edit box of a dictionary column shows the entry's caption: read back as a
+        // number it would replace the stored id with 0 or stray digits of the caption.
+        HeldText() = text;
+        return;
+    }
+    if (kind == ekMemo)
+        OnMemoChanged(text);
+    else
+        OnEditChanged(text);
 }
 
 void TSmartListCell::DoCheckChanged(bool state)
 {
+    HeldText() = TSmartListItem::EditorCheckText(state);
     if (auto* box = qobject_cast<QCheckBox*>(Control())) {
         const QSignalBlocker block(box);
         box->setChecked(state);
@@ -478,6 +529,7 @@ void TSmartListCell::DoCheckChanged(bool state)
 void TSmartListCell::ClearCheckBox()
 {
     FClearing = true;
+    HeldText() = TSmartListItem::EditorCheckText(false);
     if (auto* box = qobject_cast<QCheckBox*>(Control()))
         box->setChecked(false);
     FClearing = false;
@@ -485,6 +537,7 @@ void TSmartListCell::ClearCheckBox()
 
 void TSmartListCell::OnEditChanged(const QString& text)
 {
+    HeldText() = text;
     // Numbers are read from the code page's bytes; texts keep every character typed.
     const QByteArray ansi = Platform::StringToAnsi(text);
     TSmartListValue value;
@@ -516,11 +569,13 @@ void TSmartListCell::OnEditChanged(const QString& text)
 
 void TSmartListCell::OnMemoChanged(const QString& text)
 {
+    HeldText() = text;
     FItem->DoValueChanged(TSmartListValue(text), Index());
 }
 
 void TSmartListCell::OnCheckBoxClicked(bool state)
 {
+    HeldText() = TSmartListItem::EditorCheckText(state);
     if (FClearing)
         return;
     FItem->DoValueChanged(TSmartListValue(state), Index());

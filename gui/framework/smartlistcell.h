@@ -55,7 +55,8 @@ public:
     QWidget* Control() const;
     int Left() const;
 
-    bool InSelectionControlMode() const;
+    bool InSelectionControlMode() const { return IsSelectionControlMode(FEditMode); }
+    static bool IsSelectionControlMode(TEditMode mode);
     bool CanSelect() const;
     bool CanFocus() const;
     bool Focused() const;
@@ -77,7 +78,8 @@ public:
     int GetMinHeight() const;
     void Draw(QPainter& painter, int rowHeight);
 
-    // The stored value into the editor (or a repaint when the cell shows text).
+    // The stored value into the editor (or a repaint when the cell shows text); an editor
+    // given another text or state than it holds raises its change handling.
     void DoValueChanged();
     // Sets an editor check box without its value event.
     void DoCheckChanged(bool state);
@@ -99,6 +101,7 @@ public:
 
 private:
     bool EditorShown() const;
+    QString& HeldText() const;
     TSmartListBar* Bar() const;
 
     TSmartListColumn* FColumn;

@@ -12,6 +12,7 @@
 TSmartListItem::TSmartListItem(TSmartListItems* items) : FItems(items)
 {
     FValues.resize(items->List()->Columns()->Count());
+    FEditorTexts.resize(FValues.size());
 }
 
 TSmartListItem::~TSmartListItem()
@@ -62,12 +63,34 @@ void TSmartListItem::SetValues(int index, const TSmartListValue& value)
     TSmartListColumn* column = view->Columns()->Columns(index);
     if (!view->AllowMultiCheck() && column->DataType() == dtCheck && value == TSmartListValue(true))
         ApplySingleCheck(index);
-    if (FBar)
-        FBar->ShowCellValue(index);
+    ShowValue(index);
     if (column->DataType() == dtCheck)
         column->DoCheckChanged();
     if (view->OnValueChanged)
         view->OnValueChanged(view, this, index);
+}
+
+void TSmartListItem::ShowValue(int index)
+{
+    if (TSmartListCell* cell = PeekCell(index)) {
+        cell->DoValueChanged();
+        return;
+    }
+    if (FBar) {
+        GetCell(index)->DoValueChanged();
+        return;
+    }
+    // Without a cell of its own the row's cell has the column's settings: a cell that would
+    // have no editor, or only a hidden grid editor, only repaints, and there is no window.
+    TSmartListView* view = List();
+    TSmartListColumn* column = view->Columns()->Columns(index);
+    if (!column->Editable() || column->DataType() == dtActions)
+        return;
+    if (view->NavigationMode == nmGrid
+        && !(view->AllowControlsInGrid && TSmartListCell::IsSelectionControlMode(column->EditMode())))
+        return;
+    TSmartListCell cell(column, this);
+    cell.DoValueChanged();
 }
 
 void TSmartListItem::DoValueChanged(const TSmartListValue& value, int index)
@@ -91,7 +114,7 @@ void TSmartListItem::ApplySingleCheck(int index)
             continue;
         if (TSmartListCell* cell = other->PeekCell(index))
             cell->ClearCheckBox();
-        other->FValues[index] = TSmartListValue(false);
+        other->StoreSilently(index, TSmartListValue(false));
         if (other->FBar)
             other->FBar->update();
     }
@@ -305,6 +328,7 @@ void TSmartListItem::OnMouseLeave()
 void TSmartListItem::DoColumnAdded(int index)
 {
     FValues.insert(FValues.begin() + index, TSmartListValue());
+    FEditorTexts.insert(FEditorTexts.begin() + index, QString());
     if (!FCells.empty())
         FCells.insert(FCells.begin() + std::min<size_t>(index, FCells.size()), nullptr);
     FHeight = -1;
@@ -313,6 +337,7 @@ void TSmartListItem::DoColumnAdded(int index)
 void TSmartListItem::DoColumnDeleted(int index)
 {
     FValues.erase(FValues.begin() + index);
+    FEditorTexts.erase(FEditorTexts.begin() + index);
     if (index < int(FCells.size()))
         FCells.erase(FCells.begin() + index);
     FHeight = -1;

@@ -99,12 +99,24 @@ private:
     void DoColumnAdded(int index);
     void DoColumnDeleted(int index);
     void SetSelectedCell(TSmartListCell* cell) { FSelectedCell = cell; }
-    void StoreSilently(int index, const TSmartListValue& value) { FValues[index] = value; }
+    // A check value set together with the row's check box, without the box's click.
+    void StoreSilently(int index, const TSmartListValue& value)
+    {
+        FValues[index] = value;
+        FEditorTexts[index] = EditorCheckText(value.AsBool() && !value.IsEmpty());
+    }
+    // The cell refreshes its editor from the stored value; a cell not yet made is made for
+    // the moment, since what its editor holds is kept by the row.
+    void ShowValue(int index);
+    static QString EditorCheckText(bool state) { return state ? QStringLiteral("1") : QString(); }
 
     TSmartListItems* FItems;
     void* FData = nullptr;
     TSmartListCell* FSelectedCell = nullptr;
     std::vector<TSmartListValue> FValues;
+    // What each cell's editor holds: its text, or for a check box "1" when checked. The
+    // row windows are shared by the rows in view, so this is the row's own, window or not.
+    std::vector<QString> FEditorTexts;
     std::vector<std::unique_ptr<TSmartListCell>> FCells; // made on demand
     TSmartListBar* FBar = nullptr;
     int FIndex = 0;

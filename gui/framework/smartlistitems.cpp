@@ -110,6 +110,10 @@ TSmartListItem* TSmartListItems::Add()
     FList->Columns()->DoListResized();
     if (TSmartListColumn* check = FList->Columns()->CheckColumn())
         check->DoCheckAdded();
+    // The new row's editors start empty and take its (empty) values: an edit box of a number
+    // column thus shows 0 and stores it, as any text set in an editor is read back.
+    for (int i = 0; i < item->CellCount(); ++i)
+        item->ShowValue(i);
     return item;
 }
 

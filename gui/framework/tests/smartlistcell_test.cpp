@@ -17,7 +17,9 @@
 #include "platform/vcl/stdctrls.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
@@ -25,6 +27,7 @@
 #include <QTest>
 #include <QTextDocument>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -613,5 +616,179 @@ TEST_F(SmartListCells, EditDialogWithoutTheButtonShownGivesNoButton)
     TSmartListItem* row = list.Items()->Add();
     EXPECT_EQ(row->Bar()->EditButton(0), nullptr);
 }
+
+
+// A value set by the program goes into the row's editor as the classic controls take it: a
+// text or check state other than the one the editor holds is read back like a typed one
+// (stored, OnValueChanged), so the row ends with what it shows; an equal one changes nothing.
+struct ShownValueCase {
+    const char* Name;
+    TDataType Type;
+    int Digits;
+    bool Dictionary;
+    TSmartListValue Value;
+    QString Shown;          // the edit box's text, or "checked" for a check box
+    TSmartListValue Stored;
+    int Events;
+    TSmartListValue StoredAgain; // after the same value is set a second time
+    int EventsAgain;
+};
+
+void PrintTo(const ShownValueCase& c, std::ostream* out)
+{
+    *out << c.Name;
+}
+
+class SmartListShownValues : public ::testing::TestWithParam<ShownValueCase> {};
+
+TEST_P(SmartListShownValues, AreReadBackFromTheEditor)
+{
+    Platform::ResetRegionalSettings();
+    const ShownValueCase& c = GetParam();
+    TSmartListView list;
+    list.resize(300, 100);
+    TSmartListColumn* column = list.Columns()->Add();
+    column->SetDataType(c.Type);
+    column->SetDigits(c.Digits);
+    if (c.Dictionary) {
+        column->Dictionary().Add(1, QStringLiteral("A"));
+        column->Dictionary().Add(4, QStringLiteral("C"));
+    }
+    list.show();
+    TSmartListItem* row = list.Items()->Add();
+    int events = 0;
+    list.OnValueChanged = [&events](TSmartListView*, TSmartListItem*, int) { ++events; };
+    auto shown = [row]() -> QString {
+        QWidget* editor = row->GetCell(0)->Control();
+        if (auto* box = qobject_cast<QCheckBox*>(editor))
+            return box->isChecked() ? QStringLiteral("checked") : QString();
+        auto* edit = qobject_cast<QLineEdit*>(editor);
+        return edit ? edit->text() : QStringLiteral("<no edit>");
+    };
+
+    row->SetValues(0, c.Value);
+    EXPECT_EQ(shown(), c.Shown) << c.Name;
+    EXPECT_EQ(row->Values(0), c.Stored) << c.Name;
+    EXPECT_EQ(row->Values(0).Kind(), c.Stored.Kind()) << c.Name;
+    EXPECT_EQ(events, c.Events) << c.Name;
+
+    events = 0;
+    row->SetValues(0, c.Value);
+    EXPECT_EQ(shown(), c.Shown) << c.Name;
+    EXPECT_EQ(row->Values(0), c.StoredAgain) << c.Name;
+    EXPECT_EQ(row->Values(0).Kind(), c.StoredAgain.Kind()) << c.Name;
+    EXPECT_EQ(events, c.EventsAgain) << c.Name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SmartListShownValues,
+    ::testing::Values(
+        // Shown on its digits and read back: stored as shown, reported by the edit and by
+        // the store; set again, the edit already holds that text and the value stays as given.
+        ShownValueCase{"number", dtFloat, 2, false, TSmartListValue(12.345), QStringLiteral("12,35"),
+                       TSmartListValue(12.35), 2, TSmartListValue(12.345), 1},
+        ShownValueCase{"amount", dtCurr, 2, false, TSmartListValue(Currency::FromRaw(12345)), QStringLiteral("1,23"),
+                       TSmartListValue(Currency::FromRaw(12300)), 2, TSmartListValue(Currency::FromRaw(12345)), 1},
+        ShownValueCase{"integer", dtInt, 2, false, TSmartListValue(7), QStringLiteral("7"), TSmartListValue(7), 2,
+                       TSmartListValue(7), 1},
+        // The check box clicks when its state changes: a Boolean is stored.
+        ShownValueCase{"check box", dtBool, 2, false, TSmartListValue(1), QStringLiteral("checked"),
+                       TSmartListValue(true), 2, TSmartListValue(1), 1},
+        // A caption is no number: the id stays.
+        ShownValueCase{"dictionary caption", dtInt, 2, true, TSmartListValue(4), QStringLiteral("C"),
+                       TSmartListValue(4), 1, TSmartListValue(4), 1}),
+    [](const ::testing::TestParamInfo<ShownValueCase>& info) {
+        std::string name = info.param.Name;
+        for (char& ch : name)
+            if (!isalnum(static_cast<unsigned char>(ch)))
+                ch = '_';
+        return name;
+    });
+
+TEST_F(SmartListCells, ANewRowsNumberCellStoresTheZeroItsEditorShows)
+{
+    TSmartListView list;
+    list.resize(400, 100);
+    TSmartListColumn* number = list.Columns()->Add();
+    number->SetDataType(dtFloat);
+    list.Columns()->Add(); // a text
+    list.Columns()->Add()->SetDataType(dtBool);
+    TSmartListColumn* kind = list.Columns()->Add();
+    kind->SetDataType(dtInt);
+    kind->Dictionary().Add(1, QStringLiteral("A"));
+    list.show();
+    std::vector<int> reported;
+    list.OnValueChanged = [&reported](TSmartListView*, TSmartListItem*, int index) { reported.push_back(index); };
+    TSmartListItem* row = list.Items()->Add();
+    EXPECT_EQ(reported, std::vector<int>{0});
+    EXPECT_EQ(row->Values(0), TSmartListValue(0.0));
+    EXPECT_EQ(row->Values(0).Kind(), TSmartListValue::vkDouble);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(row->GetCell(0)->Control())->text(), QStringLiteral("0,00"));
+    for (int empty : {1, 2, 3})
+        EXPECT_TRUE(row->Values(empty).IsEmpty()) << empty;
+}
+
+// Opening a grid cell puts the stored value's text in its editor; a text other than the one
+// the editor holds is read back on the cell's digits and reported, an equal one is not.
+struct GridOpeningCase {
+    double Value;
+    double Stored;              // after the first opening
+    std::vector<int> Events;    // at the first, second and third opening
+};
+
+void PrintTo(const GridOpeningCase& c, std::ostream* out)
+{
+    *out << c.Value;
+}
+
+class SmartListGridOpening : public ::testing::TestWithParam<GridOpeningCase> {};
+
+TEST_P(SmartListGridOpening, ReadsTheEditorsTextBack)
+{
+    Platform::ResetRegionalSettings();
+    const GridOpeningCase& c = GetParam();
+    QDialog dialog;
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* list = new TSmartListView(nullptr, &dialog);
+    list->NavigationMode = nmGrid;
+    layout->addWidget(list);
+    TSmartListColumn* number = list->Columns()->Add();
+    number->SetDataType(dtFloat);
+    number->SetWidth(120);
+    TSmartListItem* row = list->Items()->Add();
+    row->SetValues(0, TSmartListValue(c.Value));
+    ASSERT_EQ(row->Values(0), TSmartListValue(c.Value)); // a grid cell not editing shows text
+    int events = 0;
+    list->OnValueChanged = [&events](TSmartListView*, TSmartListItem*, int) { ++events; };
+    dialog.resize(300, 150);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    list->SetFocus();
+    ASSERT_EQ(row->SelectedCell(), row->GetCell(0));
+    std::vector<int> opened;
+    for (int i = 0; i < 3; ++i) {
+        events = 0;
+        Testing::KeyThroughWindow(&dialog, Qt::Key_F2);
+        ASSERT_TRUE(row->GetCell(0)->Editing());
+        opened.push_back(events);
+        if (i == 0) {
+            EXPECT_EQ(qobject_cast<QLineEdit*>(row->GetCell(0)->Control())->text(),
+                      TSmartListValue(c.Value).AsString());
+            EXPECT_EQ(row->Values(0), TSmartListValue(c.Stored));
+        }
+        Testing::KeyThroughWindow(&dialog, Qt::Key_Return);
+        ASSERT_FALSE(row->GetCell(0)->Editing());
+    }
+    EXPECT_EQ(opened, c.Events);
+    EXPECT_EQ(row->Values(0), TSmartListValue(c.Stored));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SmartListGridOpening,
+    ::testing::Values(
+        // "12,345" is read as 12.35; the next opening puts "12,35" where "12,345" stood.
+        GridOpeningCase{12.345, 12.35, {1, 1, 0}},
+        GridOpeningCase{12.5, 12.5, {1, 0, 0}}));
 
 } // namespace

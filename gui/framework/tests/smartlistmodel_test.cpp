@@ -93,10 +93,13 @@ TEST_F(SmartListModel, NewRowsAreUncheckedAndValuesRaiseTheirEvent)
 {
     TSmartListItem* row = AddRow(QStringLiteral("a"));
     EXPECT_EQ(row->Values(2), TSmartListValue(false));
-    EXPECT_TRUE(row->Values(1).IsEmpty());
-    EXPECT_EQ(Log, QStringList{QStringLiteral("value 0/0")});
+    // The amount's edit box shows 0 and stores it; the text's edit reports "a" before the
+    // store does.
+    EXPECT_EQ(row->Values(1), TSmartListValue(Currency()));
+    EXPECT_EQ(Log, (QStringList{QStringLiteral("value 0/1"), QStringLiteral("value 0/0"), QStringLiteral("value 0/0")}));
+    Log.clear();
     row->SetValues(0, TSmartListValue(QStringLiteral("a"))); // same value, no focus: raised again
-    EXPECT_EQ(Log.size(), 2);
+    EXPECT_EQ(Log, QStringList{QStringLiteral("value 0/0")}); // the edit already holds "a"
 }
 
 TEST_F(SmartListModel, SingleCheckUnchecksTheOthersSilently)
@@ -111,7 +114,8 @@ TEST_F(SmartListModel, SingleCheckUnchecksTheOthersSilently)
     List.Items()->Items(2)->SetChecked(true);
     EXPECT_EQ(List.Items()->CheckedCount(), 1);
     EXPECT_EQ(List.Items()->Checked(), List.Items()->Items(2));
-    EXPECT_EQ(Log, QStringList{QStringLiteral("value 2/2")});
+    // The row's check box clicks as it is checked, then the store reports; the others stay silent.
+    EXPECT_EQ(Log, (QStringList{QStringLiteral("value 2/2"), QStringLiteral("value 2/2")}));
 }
 
 TEST_F(SmartListModel, HeaderCheckBoxShowsCheckedOnlyWhenEveryRowIs)
