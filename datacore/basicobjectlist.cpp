@@ -476,10 +476,7 @@ void TBasicObjectList::Update(bool dismiss, const Dbstorage::TDuplicationInfo* d
                 item->SetInserted(false);
         } else if (item->IsDeleted()) {
             link.DeleteObject(*item);
-        } else {
-            // Every stored item is sent, not only those still marked modified: nothing marks
-            // an item modified again when it is edited after a save, and skipping it would
-            // lose that edit.
+        } else if (item->IsModified()) {
             link.UpdateObject(*item, dismiss, duplication);
         }
     }

@@ -229,9 +229,21 @@ QString ConvertToUnicode_2(const QByteArray& source, std::uint8_t charset)
     if (source.isEmpty())
         return {};
     RequireBound();
-    char16_t* text = nullptr;
-    Textmorph_ConvertToUnicode(source.constData(), &text, 0, charset);
-    return TakeText(text);
+    // The library reads a zero-terminated text, so a zero byte inside the bytes would cut the
+    // rest off unseen. In every charset it offers a zero byte is the character U+0000 alone:
+    // each run between zero bytes is converted by itself and the zeros are kept between them.
+    QString result;
+    const QList<QByteArray> runs = source.split('\0');
+    for (qsizetype i = 0; i < runs.size(); ++i) {
+        if (i > 0)
+            result += QChar(u'\0');
+        if (runs[i].isEmpty())
+            continue;
+        char16_t* text = nullptr;
+        Textmorph_ConvertToUnicode(runs[i].constData(), &text, 0, charset);
+        result += TakeText(text);
+    }
+    return result;
 }
 
 int UnicodeToAscii(const QString& source, QByteArray& result, std::uint8_t charset)

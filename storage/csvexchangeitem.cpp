@@ -4,16 +4,12 @@
 #include "datacore/selectresult.h"
 #include "foundation/datetime.h"
 #include "foundation/exportformats.h"
-#include "foundation/guiglossa.h"
 #include "foundation/numbers.h"
 #include "foundation/textmorphlib.h"
 #include "platform/os/ansicodec.h"
-#include "platform/os/exception.h"
 #include "storage/csvexchangeutility.h"
 #include "storage/networkclient.h"
 #include "storage/request.h"
-
-#include <QStringDecoder>
 
 #include <algorithm>
 #include <cmath>
@@ -134,20 +130,6 @@ void TCsvExchangeItem::ExportCsv(QList<QByteArray>& lines) const
     }
 }
 
-namespace {
-
-// The code page number of UTF-8 among the exchange's code pages.
-constexpr uint8_t CharsetUtf8 = 12;
-
-bool IsValidUtf8(const QByteArray& text)
-{
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    const QString decoded = decoder.decode(text); // the decoder works when its result is taken
-    return !decoder.hasError();
-}
-
-} // namespace
-
 int32_t TCsvExchangeItem::ImportCsv(const QList<QByteArray>& lines) const
 {
     Network::TNetworkClient& client = FOwner->Client();
@@ -173,11 +155,6 @@ int32_t TCsvExchangeItem::ImportCsv(const QList<QByteArray>& lines) const
             text += "\r\n";
         text += lines[i];
     }
-    // Bytes the chosen code page cannot hold would be stored as replacement characters, and a
-    // zero byte would cut the data short: both refuse the file before anything is sent.
-    const bool utf8 = FOwner->Charset() == CharsetUtf8;
-    if (text.contains('\0') || (utf8 && !IsValidUtf8(text)))
-        throw Exception(QDX_LngStrW("GENERAL", "CsvDataNotInCharset"));
     request.Add("csvdata", Textmorph::ConvertToUnicode_2(text, FOwner->Charset()));
     return TextToInt(QString::fromUtf8(client.ExecuteToText()));
 }

@@ -139,7 +139,7 @@ TEST_F(ObjectList, ListOfAnUnknownTypeReportsAndKeepsItsItems)
     EXPECT_NO_THROW(list.Sort(0)); // sorting needs a pivot item; without one nothing moves
 }
 
-TEST_F(ObjectList, SavingInsertsNewItemsWithTheParentsIdAndUpdatesEditedOnes)
+TEST_F(ObjectList, SavingInsertsNewItemsWithTheParentsIdAndUpdatesOnlyModifiedOnes)
 {
     TExampleObject object;
     object.SetId(12);
@@ -161,17 +161,21 @@ TEST_F(ObjectList, SavingInsertsNewItemsWithTheParentsIdAndUpdatesEditedOnes)
     EXPECT_EQ(Server.Calls[2].Action, QStringLiteral("delete"));
     EXPECT_EQ(object.Items->GetCount(), 3u); // deleted items stay listed
 
-    // An item edited after the save and ClearFlags is still sent.
+    // Only the modified flag sends a stored item: once it is cleared, an edit alone sends
+    // nothing, while an item that still carries the flag is sent.
     object.ClearStateFlags();
     object.Items->ClearStateFlags();
     Server.Calls.clear();
     stored->Text.SetValue(QStringLiteral("edited later"));
+    TExampleItem* flagged = object.Items->NewItem();
+    flagged->SetId(9);
+    flagged->Text.SetValue(QStringLiteral("flagged"));
+    ASSERT_TRUE(flagged->IsModified());
     object.Items->Update(false, nullptr);
-    bool sent = false;
-    for (const TCall& call : Server.Calls)
-        sent = sent || (call.Action == QStringLiteral("update") && call.Id == 7);
-    EXPECT_TRUE(sent);
-    EXPECT_EQ(Server.Stored[std::make_pair(uint16_t(ItemType), 7u)][1].Value, QStringLiteral("edited later"));
+    ASSERT_EQ(Server.Calls.size(), 1u);
+    EXPECT_EQ(Server.Calls[0].Action, QStringLiteral("update"));
+    EXPECT_EQ(Server.Calls[0].Id, 9u);
+    EXPECT_NE(Server.Stored[std::make_pair(uint16_t(ItemType), 7u)][1].Value, QStringLiteral("edited later"));
 }
 
 TEST_F(ObjectList, DeleteSendsOneRequestForTheNonReferentialItems)

@@ -310,6 +310,34 @@ TEST(NumbersCompare, ByColumnType)
     }
 }
 
+TEST(NumbersCompare, TextCodesOrderByCodePoints)
+{
+    // A character beyond U+FFFF is a surrogate pair in UTF-16, whose units lie below U+E000:
+    // by code points it still comes after every character of the basic plane.
+    const QString emoji = QString::fromUcs4(U"\U0001F600");
+    const QString high = QString::fromUcs4(U"\U00010000");
+    const struct {
+        QString a, b;
+        int sign;
+    } cases[] = {
+        {emoji, QStringLiteral("\uFF01"), 1},
+        {QStringLiteral("\uFF01"), emoji, -1},
+        {QStringLiteral("\uE000"), high, -1},
+        {QStringLiteral("a") + emoji, QStringLiteral("a\uFFFD"), 1},
+        {emoji, emoji, 0},
+        {emoji, emoji + QStringLiteral("a"), -1},
+        {high, emoji, -1},
+        {QStringLiteral("\u0105"), QStringLiteral("b"), 1}, // ą after b: no locale order
+        {QString(), QStringLiteral("a"), -1},
+    };
+    for (int type : {6, 10, 12})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.a.toStdString() + " " + c.b.toStdString() + " " + std::to_string(type));
+            const int result = CompareDBStrs(c.a, c.b, type);
+            EXPECT_EQ((result > 0) - (result < 0), c.sign);
+        }
+}
+
 TEST(NumbersCompare, DateTexts)
 {
     EXPECT_EQ(CompareDateDBStrs(QString(), QString()), 0);

@@ -560,3 +560,8 @@ void QDX_GetDefaultFileName(char* outBuf, int bufSize)
 {
     Guarded([&] { CopyToBuffer(DefaultFileName(), outBuf, bufSize); });
 }
+
+bool IsOfType(const Vcl::TComponent* object, const Vcl::TClass* cls)
+{
+    return Guarded(false, [&] { return Guiglossa::IsOfType(object, cls); });
+}

@@ -14,6 +14,7 @@ namespace Vcl {
 class TApplication;
 class TComponent;
 class TMemoryStream;
+struct TClass;
 class TStream;
 }
 
@@ -113,3 +114,8 @@ QDX_API int QDX_SetSectionIndex(int from, int to);
 QDX_API int QDX_SetValueIndex(int section, int from, int to);
 QDX_API int QDX_SetValueFromRaw(int section, int line, const char* text);
 QDX_API int QDX_SetValueFromRawW(int section, int line, const char16_t* text);
+
+// An entry outside the QDX_ family that no client binds to: true when the object's class, or
+// one of its ancestors, bears exactly the class's name (names, not identities, so that a form
+// built against a client's own copy of a class is recognised as that class).
+QDX_API bool IsOfType(const Vcl::TComponent* object, const Vcl::TClass* cls);

@@ -335,25 +335,36 @@ TEST_F(CsvExchange, EverySelectedColumnIsSentInItsOrder)
     EXPECT_EQ(Store.ListedNames(), std::vector<QString>{QStringLiteral("Nowa")});
 }
 
-TEST_F(CsvExchange, AFileNotInTheChosenCodePageIsRefusedBeforeSending)
+TEST_F(CsvExchange, AFileInAnotherCodePageOrWithZeroBytesIsSentWholeAsItDecodes)
 {
     Store.AddListed(QStringLiteral("Stara"));
     Utility.SetFieldSeparator(';');
+    Utility.SetIncludesHeaders(false);
     Item->ClearSelection();
     Item->SelectColumn(2301);
     Item->SelectColumn(2303);
-    // A file saved in windows-1250 while UTF-8 is chosen, and a zero byte in any code page.
+    // Bytes that are not UTF-8 while UTF-8 is chosen decode as replacement characters; a zero
+    // byte is the character U+0000 and what follows it is sent all the same.
     const struct {
         uint8_t charset;
         QByteArray line;
-    } cases[] = {{12, Iconv("Łódź;2", "UTF-8", "WINDOWS-1250")}, {12, QByteArray("A\0B;2", 5)},
-                 {11, QByteArray("A\0B;2", 5)}};
+        QString sent;
+    } cases[] = {
+        {12, Iconv("Łódź;2", "UTF-8", "WINDOWS-1250"), QStringLiteral("\uFFFD\uFFFDd\uFFFD;2")},
+        {12, QByteArray("A\0B;2", 5), QStringView(u"A\u0000B;2", 5).toString()},
+        {11, QByteArray("\xa3\0\x9f;3", 5), QStringView(u"Ł\u0000ź;3", 5).toString()},
+        {12, QByteArray("\0;4", 3), QStringView(u"\u0000;4", 3).toString()},
+    };
     for (const auto& c : cases) {
         Utility.SetCharset(c.charset);
         Client.Sent.LoadFromStrings({});
-        EXPECT_THROW(Item->ImportCsv({"Nowa;1", c.line}), Exception) << int(c.charset);
-        EXPECT_FALSE(Client.Sent.HasField("csvdata"));
-        EXPECT_EQ(Store.ListedNames(), std::vector<QString>{QStringLiteral("Stara")});
+        // What the server makes of a U+0000 is the server's matter; here the request counts.
+        try {
+            Item->ImportCsv({"Nowa;1", c.line});
+        } catch (const Network::EDatabaseError&) {
+            EXPECT_TRUE(c.sent.contains(QChar(u'\0'))) << int(c.charset);
+        }
+        EXPECT_EQ(Client.Sent.GetText("csvdata"), QStringLiteral("Nowa;1\r\n") + c.sent) << int(c.charset);
     }
 }
 

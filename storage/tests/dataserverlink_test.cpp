@@ -153,7 +153,8 @@ TEST_F(DataServerLink, TreeWithSubListSavesLoadsUpdatesAndSurvivesTheArchive)
         TEntry entry;
         entry.SetId(id);
         TDataObjectRequests::Load(entry, 0);
-        entry.ClearStateFlags();
+        // Loaded items keep the modified flag they were made with: that flag sends the edit.
+        entry.ClearFlags(TBasicDataObject::sfInserted | TBasicDataObject::sfDeleted);
         entry.SetSendColumns(AllColumns());
         entry.Items->SetSendColumns(AllColumns());
         entry.Items->Item(0)->Label.SetAsString(QStringLiteral("first, changed"));

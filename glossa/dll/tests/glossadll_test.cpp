@@ -1,5 +1,6 @@
 // libglossa.so as its clients see it: loaded by absolute path, every entry resolved by name.
 #include "foundation/windows/baseform.h"
+#include "foundation/windows/editmenu.h"
 #include "glossa/dll/glossaexports.h"
 #include "platform/os/dynlib.h"
 #include "platform/os/resources.h"
@@ -9,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -64,13 +66,25 @@ TEST(GlossaDll, LoadsResolvesAllEntriesAndStartsWithOneShell)
 {
     ASSERT_TRUE(Library().IsLoaded()) << Library().LastError().toStdString();
     const QStringList names = ExportNames();
-    EXPECT_EQ(names.size(), 76);
+    EXPECT_EQ(names.filter(QRegularExpression(QStringLiteral("^QDX_"))).size(), 76);
+    EXPECT_TRUE(names.contains(QStringLiteral("IsOfType")));
     for (const QString& name : names)
         EXPECT_NE(Library().Symbol(name.toLatin1().constData()), nullptr) << name.toStdString();
-    EXPECT_EQ(Library().Symbol("IsOfType"), nullptr);
     EXPECT_EQ(ENTRY(QDX_GetShellCount)(), 1);
     EXPECT_EQ(ENTRY(QDX_GetActiveShell)(), 0);
     EXPECT_EQ(ENTRY(QDX_GetSectionCount)(), 0);
+}
+
+TEST(GlossaDll, IsOfTypeComparesClassNamesAlongTheChain)
+{
+    ASSERT_TRUE(Library().IsLoaded());
+    // The form derives from this program's own TBaseForm: the library matches it by name.
+    TEditCompanyWnd wnd;
+    EXPECT_TRUE(ENTRY(IsOfType)(&wnd, TBaseForm::StaticClass()));
+    EXPECT_TRUE(ENTRY(IsOfType)(&wnd, TEditCompanyWnd::StaticClass()));
+    EXPECT_FALSE(ENTRY(IsOfType)(&wnd, TEditMenu::StaticClass()));
+    EXPECT_FALSE(ENTRY(IsOfType)(wnd.LName, TBaseForm::StaticClass()));
+    EXPECT_FALSE(ENTRY(IsOfType)(nullptr, TBaseForm::StaticClass()));
 }
 
 TEST(GlossaDll, LoadsLooksUpAndTranslatesThroughTheInterface)
