@@ -220,8 +220,14 @@ TEST_F(ListExportTest, CsvFileWithAnOtherSeparatorTypedByTheUser)
             << lines[0].toStdString();
     }
     // The dialog is the program's one: the next export starts from the comma again.
-    CsvReportWnd()->RBComma->click();
-    CsvReportWnd()->EOther->setText(QStringLiteral(","));
+    TCsvReportWnd* dialog = CsvReportWnd();
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    dialog->PageControl->setCurrentWidget(dialog->TSCSV);
+    QApplication::processEvents();
+    Testing::ClickThroughWindow(dialog->RBComma);
+    dialog->hide();
+    dialog->EOther->setText(QStringLiteral(","));
 }
 
 TEST_F(ListExportTest, CsvLinesOfMixedTypesInTheChosenCharset)
@@ -326,7 +332,11 @@ TEST_F(ListExportTest, CsvDatesTakeTheRegionalDateSeparatorForTheSlashOfThePatte
     const auto answer = Dialogs.OnModal;
     Dialogs.OnModal = [dialog, answer](Vcl::TForm& form) {
         if (&form == dialog) {
-            dialog->RBSemicolon->click();
+            form.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+            dialog->PageControl->setCurrentWidget(dialog->TSCSV);
+            QApplication::processEvents();
+            Testing::ClickThroughWindow(dialog->RBSemicolon);
             dialog->DateFormatFrame->CBDateFormat->setCurrentIndex(
                 dialog->DateFormatFrame->CBDateFormat->findText(QStringLiteral("DD/MM/RRRR")));
         }

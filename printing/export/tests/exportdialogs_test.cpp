@@ -392,7 +392,10 @@ TEST_F(ExportDialogsTest, AMarginTypedAsNoNumberOrBeyondTheRangeKeepsItsLastPosi
         }
         Testing::ClickThroughWindow(Format->BOK);
     };
-    print.BFormat->click();
+    print.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&print));
+    Testing::ClickThroughWindow(print.BFormat);
+    print.hide();
     EXPECT_EQ(Objectlistbaseform::GetReportFormat().MarginLeft, 10);
     EXPECT_EQ(Objectlistbaseform::GetReportFormat().MarginTop, 15);
     EXPECT_EQ(Objectlistbaseform::GetReportFormat().MarginRight, 35);
