@@ -395,10 +395,11 @@ int ParseLeadingInt(const QByteArray& text)
     return negative ? int(int64_t(0) - int64_t(magnitude)) : int(magnitude);
 }
 
-// Whether a number that lies outside the double's range lies above it rather than below. The
-// number is 0.d... x 10^(place + exponent), d its first significant digit, and place the count
-// of integer digits from d on, or minus the zeros between the point and d; it is 1 or more
-// exactly when place + exponent is 1 or more, and out of range that means too large.
+// Which of strtod's two answers a number outside the double's range gets: +-HUGE_VAL above the
+// range, +-0 below it. The number is 0.d... x 10^(place + exponent), d its first significant
+// digit, and place the count of integer digits from d on, or minus the zeros between the point
+// and d; it is 1 or more exactly when place + exponent is 1 or more, and out of range that means
+// too large.
 bool AboveTheRange(const char* p, const char* end)
 {
     long long place = 0;

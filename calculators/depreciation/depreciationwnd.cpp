@@ -256,8 +256,9 @@ void TCLV220MOR18_DE::BCalcClick()
     }
     FillTableList(table);
     if (result == TDeprecResult::RowLimit) {
-        // A schedule cut at its most rows rather than hang the program or run it out of memory:
-        // the user is told the value is not written off. The year as the list shows it; the
+        // The schedule's loop has no end of its own for a few grosze a year on billions (a hang,
+        // then memory exhausted): it is cut at its most rows and the user is told the value is
+        // not written off, so that no cut table passes for a whole one. The year as the list shows it; the
         // limit is only reached with rows in the table.
         const int32_t lastYear = static_cast<int32_t>(table[table.Count() - 1]->Year);
         WarnMsg(QStringLiteral("Tabela amortyzacji kończy się na roku %1; pozostała wartość nie została "

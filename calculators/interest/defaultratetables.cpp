@@ -33,9 +33,9 @@ void RestoreDefaultRateTable(uint8_t kind)
         table->LoadFromFile(path);
         return;
     }
-    // The file could not be written (a full disk, a folder not ours): the warning before has
-    // promised the default table, and returning here would leave the table with no rates or
-    // only those before a bad line. The same bytes are read from memory instead.
+    // The file could not be written (a full disk, a folder not ours). Loading it then would fail
+    // while the warning before has told the user the default table is back: a failure reported
+    // as success, and interest counted from no rates. The same bytes are read from memory.
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     table->LoadFromStream(buffer);
