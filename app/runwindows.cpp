@@ -20,7 +20,7 @@
 #include "app/onlinebackupwnd/onlinebackupstoreprogresswnd.h"
 #include "app/onlinebackupwnd/onlinebackupusermessagewnd.h"
 #include "app/onlinebackupwnd/onlinebackupwnd.h"
-#include "app/sparerunwindows.h"
+#include "app/settingspagefv.h"
 #include "foundation/windows/aboutwnd.h"
 #include "foundation/windows/calendarwnd.h"
 #include "foundation/windows/custommessagewndbase.h"
@@ -42,6 +42,10 @@
 #include "gui/lists/filters/listmonthfilterwnd.h"
 #include "gui/lists/filters/listmultifilterpickerwnd.h"
 #include "gui/lists/filters/listmultifilterwnd.h"
+#include "gui/lists/filters/listperiodfilterexwnd.h"
+#include "gui/lists/filters/listperiodfilterwnd.h"
+#include "gui/lists/filters/panelperiodfilterframe.h"
+#include "gui/lists/filters/panelperiodfilterwnd.h"
 #include "gui/lists/listdictionaryfilterwnd.h"
 #include "gui/lists/listreportwindows.h"
 #include "gui/lists/multilingualdictionaryeditwnd.h"
@@ -81,6 +85,7 @@
 #include "ledger/windows/nextdepreciationyearwnd.h"
 #include "ledger/windows/partnerwnd.h"
 #include "ledger/windows/payrollwnd.h"
+#include "ledger/windows/productsfilterwnd.h"
 #include "ledger/windows/recalculatedepreciationwnd.h"
 #include "ledger/windows/seqnotemplateswnd.h"
 #include "ledger/windows/stocktakingtableslistwnd.h"
@@ -115,7 +120,8 @@ Vcl::TWinControl* MakeRunWindow()
 }
 
 // A window made with the others and never used: the lists make their own filter windows for
-// the frames and headers that host them, and only the picker's instance is shared.
+// the frames and headers that host them (only the picker's instance is shared), and the
+// settings dialog makes its own Ordwell page.
 template <class TWindow>
 Vcl::TWinControl* MakeUnusedRunWindow()
 {
@@ -184,12 +190,11 @@ const TRunWindow kRunWindows[] = {
     {"TVat7Wnd", MakeRunWindow<Vat7Wnd>},
     {"TSeqNoTemplatesWnd", MakeRunWindow<SeqNoTemplatesWnd>},
     {"TInternalReceiptWnd", MakeRunWindow<InternalReceiptWnd>},
-    // Made and never shown (sparerunwindows.h).
-    {"TListPeriodFilterWnd", MakeRunWindow<SpareListPeriodFilterWnd>},
-    {"TPanelPeriodFilterWnd", MakeRunWindow<SparePanelPeriodFilterWnd>},
-    {"TPanelPeriodFilterFrame", MakeRunWindow<SparePanelPeriodFilterFrame>},
-    {"TListPeriodFilterExWnd", MakeRunWindow<SpareListPeriodFilterExWnd>},
-    {"TProductsFilterWnd", MakeRunWindow<SpareProductsFilterWnd>},
+    {"TListPeriodFilterWnd", MakeUnusedRunWindow<TListPeriodFilterWnd>},
+    {"TPanelPeriodFilterWnd", MakeUnusedRunWindow<TPanelPeriodFilterWnd>},
+    {"TPanelPeriodFilterFrame", MakeUnusedRunWindow<TPanelPeriodFilterFrame>},
+    {"TListPeriodFilterExWnd", MakeUnusedRunWindow<TListPeriodFilterExWnd>},
+    {"TProductsFilterWnd", MakeUnusedRunWindow<TProductsFilterWnd>},
     {"TBookItemTemplateWnd", MakeRunWindow<BookItemTemplateWnd>},
     {"TAppSettingsWnd", MakeRunWindow<AppSettingsWnd>},
     {"TBookItemTemplatesPickWnd", MakeRunWindow<BookItemTemplatesPickWnd>},
@@ -197,7 +202,7 @@ const TRunWindow kRunWindows[] = {
     {"TProgressWnd", MakeRunWindow<ProgressWnd>},
     {"TFvConversionWnd", MakeRunWindow<FvConversionWnd>},
     {"TImportedBookItemsWnd", MakeRunWindow<ImportedBookItemsWnd>},
-    {"TSettingsPageFv", MakeRunWindow<SpareSettingsPageFv>},  // never shown (sparerunwindows.h)
+    {"TSettingsPageFv", MakeUnusedRunWindow<TSettingsPageFv>},  // not the settings dialog's own page
     {"TFvSettingsWnd", MakeRunWindow<FvSettingsWnd>},
     {"TZUSWnd", MakeRunWindow<ZUSWnd>},
     {"TPdfPreviewWnd", MakeRunWindow<PdfPreviewWnd>},
