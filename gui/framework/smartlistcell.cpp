@@ -484,6 +484,7 @@ void TSmartListCell::DoValueChanged()
     // what the classic controls raise when the program sets them is raised here, against
     // what this row's editor holds: a text or check state other than the one held is taken
     // back like a typed one (parsed and stored, OnValueChanged), an equal one changes nothing.
+    // A date frame reports every date it is given, equal or not.
     if (Bar())
         Bar()->ShowCellValue(Index());
     if (!FEditable)
@@ -499,8 +500,12 @@ void TSmartListCell::DoValueChanged()
             OnCheckBoxClicked(!state.isEmpty());
         return;
     }
+    if (kind == ekDateFrame || kind == ekDateTimeFrame) {
+        OnDateChanged(FItem->Values(Index()).AsDateTime());
+        return;
+    }
     if (kind != ekEdit && kind != ekMemo)
-        return; // a combo box or a date frame raises nothing when set by the program
+        return; // a combo box raises nothing when set by the program
     const QString text = BuildValueStr();
     if (text == HeldText())
         return;

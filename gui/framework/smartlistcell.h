@@ -79,7 +79,8 @@ public:
     void Draw(QPainter& painter, int rowHeight);
 
     // The stored value into the editor (or a repaint when the cell shows text); an editor
-    // given another text or state than it holds raises its change handling.
+    // given another text or state than it holds raises its change handling, a date frame
+    // raises it for every date it is given.
     void DoValueChanged();
     // Sets an editor check box without its value event.
     void DoCheckChanged(bool state);

@@ -1,10 +1,12 @@
 #include "gui/framework/smartlistbar.h"
+#include "gui/framework/smartlistcalendarwnd.h"
 #include "gui/framework/smartlistcell.h"
 #include "gui/framework/smartlistcolumn.h"
 #include "gui/framework/smartlistdateframe.h"
 #include "gui/framework/smartlistdatetimeframe.h"
 #include "gui/framework/smartlistitem.h"
 #include "gui/framework/smartlistmultiselwnd.h"
+#include "gui/framework/smartlisttimecalendarwnd.h"
 #include "gui/framework/smartlistview.h"
 #include "foundation/windows/picturacolor.h"
 #include "foundation/windows/tests/recordingdialogservice.h"
@@ -12,6 +14,8 @@
 #include "platform/testing/polishclocale.h"
 #include "platform/testing/windowinput.h"
 #include "platform/vcl/listbox.h"
+#include "platform/vcl/memo.h"
+#include "platform/vcl/monthcalendar.h"
 #include "platform/vcl/panel.h"
 #include "platform/vcl/screenmetrics.h"
 #include "platform/vcl/stdctrls.h"
@@ -24,6 +28,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextDocument>
 #include <QToolButton>
@@ -790,5 +795,118 @@ INSTANTIATE_TEST_SUITE_P(
         // "12,345" is read as 12.35; the next opening puts "12,35" where "12,345" stood.
         GridOpeningCase{12.345, 12.35, {1, 1, 0}},
         GridOpeningCase{12.5, 12.5, {1, 0, 0}}));
+
+// A date frame reports every date it is given, the program's as the user's: the row stores the
+// frame's date and reports it, then the store reports its own change. A row that scrolls out
+// of view and back is shown again, not given its date again.
+struct DateCellCase {
+    const char* Name;
+    TDataType Type;
+    TDateTime Value;
+    QString Shown;
+    TDateTime Picked; // what the user picks in the frame's window
+};
+
+void PrintTo(const DateCellCase& c, std::ostream* out)
+{
+    *out << c.Name;
+}
+
+class SmartListDateCells : public ::testing::TestWithParam<DateCellCase> {};
+
+TEST_P(SmartListDateCells, StoreAndReportEachDateTheirFrameIsGiven)
+{
+    Platform::ResetRegionalSettings();
+    const DateCellCase& c = GetParam();
+    TRecordingDialogService dialogs;
+    QDialog dialog;
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* list = new TSmartListView(nullptr, &dialog);
+    layout->addWidget(list);
+    TSmartListColumn* date = list->Columns()->Add();
+    date->SetDataType(c.Type);
+    date->SetWidth(200);
+    std::vector<int> reported;
+    list->OnValueChanged = [&reported](TSmartListView*, TSmartListItem* item, int) { reported.push_back(item->Index()); };
+    dialog.resize(300, 150);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+
+    // A new row's frame is given the empty value, and its date 0 is stored.
+    TSmartListItem* row = list->Items()->Add();
+    EXPECT_EQ(reported, std::vector<int>{0});
+    EXPECT_EQ(row->Values(0), TSmartListValue(TDateTime(0)));
+    EXPECT_EQ(row->Values(0).Kind(), TSmartListValue::vkDateTime);
+
+    // The same value set twice is reported twice each time: the frame reports whatever it is
+    // given.
+    for (int time = 0; time < 2; ++time) {
+        reported.clear();
+        row->SetValues(0, TSmartListValue(c.Value));
+        EXPECT_EQ(reported, (std::vector<int>{0, 0})) << time;
+    }
+    QWidget* frame = row->GetCell(0)->Control();
+    auto panel = [frame] {
+        if (auto* dateFrame = dynamic_cast<TSmartListDateFrame*>(frame))
+            return dateFrame->DatePanel;
+        return dynamic_cast<TSmartListDateTimeFrame*>(frame)->DatePanel;
+    };
+    ASSERT_TRUE(dynamic_cast<TSmartListDateFrame*>(frame) || dynamic_cast<TSmartListDateTimeFrame*>(frame));
+    EXPECT_EQ(panel()->Caption(), c.Shown);
+    EXPECT_EQ(row->Values(0), TSmartListValue(c.Value));
+    EXPECT_EQ(row->Values(0).Kind(), TSmartListValue::vkDateTime);
+
+    // Rows below, out of view: each is given its empty date once.
+    reported.clear();
+    for (int i = 1; i < 12; ++i)
+        list->Items()->Add();
+    EXPECT_EQ(reported, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+    reported.clear();
+    QApplication::processEvents();
+    QScrollBar* bar = list->VertScrollBar();
+    ASSERT_TRUE(bar->isVisible());
+    for (int page = 0; page < 3; ++page)
+        Testing::ClickThroughWindowAt(bar, QPoint(bar->width() / 2, bar->height() - bar->width() - 2));
+    ASSERT_EQ(row->Bar(), nullptr) << "the first row is out of view";
+    for (int page = 0; page < 3; ++page)
+        Testing::ClickThroughWindowAt(bar, QPoint(bar->width() / 2, bar->width() + 2));
+    ASSERT_NE(row->Bar(), nullptr) << "the first row is back in view";
+    EXPECT_TRUE(reported.empty());
+    EXPECT_EQ(row->Values(0), TSmartListValue(c.Value));
+
+    // A date the user picks is reported once, by the frame.
+    frame = row->GetCell(0)->Control();
+    dialogs.OnModal = [&c](Vcl::TForm& form) {
+        const QDate day = DateTimeToQDate(c.Picked);
+        if (auto* wnd = dynamic_cast<TSmartListCalendarWnd*>(&form)) {
+            wnd->Calendar->setSelectedDate(day);
+            Testing::ClickThroughWindow(wnd->BOK);
+        } else if (auto* wnd = dynamic_cast<TSmartListTimeCalendarWnd*>(&form)) {
+            int h = 0, m = 0, s = 0, ms = 0;
+            DecodeTime(c.Picked, h, m, s, ms);
+            wnd->Calendar->setSelectedDate(day);
+            wnd->MHours->SetText(QString::number(h));
+            wnd->MMinutes->SetText(QString::number(m));
+            Testing::ClickThroughWindow(wnd->BOK);
+        }
+    };
+    QToolButton* button = dynamic_cast<TSmartListDateFrame*>(frame)
+                              ? dynamic_cast<TSmartListDateFrame*>(frame)->SBDateOfSale
+                              : dynamic_cast<TSmartListDateTimeFrame*>(frame)->SBDate;
+    Testing::ClickThroughWindow(button);
+    EXPECT_EQ(dialogs.Modal.size(), 1);
+    EXPECT_EQ(reported, std::vector<int>{0});
+    EXPECT_EQ(row->Values(0), TSmartListValue(c.Picked));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SmartListDateCells,
+    ::testing::Values(DateCellCase{"date", dtDate, TDateTime(EncodeDate(2026, 3, 5) + EncodeTime(13, 0, 0)),
+                                   QStringLiteral("05.03.2026"), EncodeDate(2026, 4, 9)},
+                      DateCellCase{"date_time", dtDateTime, TDateTime(EncodeDate(2026, 3, 5) + EncodeTime(14, 7, 0)),
+                                   QStringLiteral(" 05.03.2026 14:07"),
+                                   TDateTime(EncodeDate(2026, 4, 9) + EncodeTime(8, 5, 0))}),
+    [](const ::testing::TestParamInfo<DateCellCase>& info) { return std::string(info.param.Name); });
 
 } // namespace
