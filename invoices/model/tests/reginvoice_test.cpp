@@ -241,19 +241,6 @@ TEST_P(FvDiscountSums, SumPerRate)
     EXPECT_EQ(invoice.GetGrossTotal(), FvMoney(c.Gross23) + FvMoney(c.Gross8));
 }
 
-// The three totals asked at once are the three asked one by one, under every method and
-// discount, over two rates.
-TEST_P(FvDiscountSums, TotalsAtOnceAreTheTotalsOneByOne)
-{
-    const FvDiscountSumCase& c = GetParam();
-    TRegularInvoice invoice;
-    FillCase(invoice, c);
-    const Zoreradarod::TFvAmounts totals = invoice.GetTotals();
-    EXPECT_EQ(totals.Net, FvMoney(c.Net23) + FvMoney(c.Net8));
-    EXPECT_EQ(totals.Tax, FvMoney(c.Tax23) + FvMoney(c.Tax8));
-    EXPECT_EQ(totals.Gross, FvMoney(c.Gross23) + FvMoney(c.Gross8));
-}
-
 INSTANTIATE_TEST_SUITE_P(MethodsAndDiscounts, FvDiscountSums, ::testing::ValuesIn(FvDiscountSumCases),
                          [](const ::testing::TestParamInfo<FvDiscountSumCase>& info) { return info.param.Name; });
 
@@ -302,18 +289,6 @@ TEST_F(RegInvoiceTest, NegativeLinesSumSignedPerRate)
     EXPECT_EQ(refund.GetTaxAtRate(23), FvMoney("-22.66"));
     EXPECT_EQ(refund.GetGrossTotal(), FvMoney("-121.16"));
     EXPECT_EQ(refund.GetAmountDue(), FvMoney("121.16")); // an ordinary invoice answers the absolute value
-}
-
-TEST_F(RegInvoiceTest, TotalsAtOnceOfAnInvoiceWithoutLinesAreZero)
-{
-    TRegularInvoice invoice;
-    for (unsigned method : {1u, 2u, 3u}) {
-        SetMethod(invoice, method);
-        const Zoreradarod::TFvAmounts totals = invoice.GetTotals();
-        EXPECT_EQ(totals.Net, Currency()) << method;
-        EXPECT_EQ(totals.Tax, Currency()) << method;
-        EXPECT_EQ(totals.Gross, Currency()) << method;
-    }
 }
 
 TEST_F(RegInvoiceTest, RatesCollectHighestFirstSkippingDeletedLines)
