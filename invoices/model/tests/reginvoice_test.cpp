@@ -3,10 +3,13 @@
 #include "invoices/model/basicdocumentdata.h"
 #include "invoices/model/basicinvoicedata.h"
 #include "invoices/model/customer.h"
+#include "invoices/model/dailyrecordslist.h"
+#include "invoices/model/dailyreport.h"
 #include "invoices/model/product.h"
 #include "invoices/model/productquantity.h"
 #include "invoices/model/reginvoicerecord.h"
 #include "invoices/model/regularinvoice.h"
+#include "invoices/model/regularinvoicedata.h"
 #include "invoices/model/regularinvoicerecordslist.h"
 #include "invoices/model/saledocumentdata.h"
 
@@ -322,6 +325,30 @@ TEST_F(RegInvoiceTest, EmptyListHasNothing)
     }
     EXPECT_EQ(invoice.GetTaxRateCount(), 0u);
     EXPECT_TRUE(invoice.GetRecordsList()->AreAllRecordsComplete());
+}
+
+// A line reaches its document three owner levels up (list, document data, document), as its
+// list reaches it two levels up; a line or list outside a document has none.
+TEST_F(RegInvoiceTest, LinesAndListsReachTheirDocument)
+{
+    TRegularInvoice invoice;
+    const Zoreradarod::TRegInvoiceRecordBase* line = AddLine(invoice, {"10.00", 23});
+    EXPECT_EQ(line->GetOwnerDocument(), &invoice);
+    EXPECT_EQ(invoice.GetRecordsList()->GetOwnerDocument(), &invoice);
+
+    Zoreradarod::TDailyReport report;
+    auto* reportLine = dynamic_cast<Zoreradarod::TRegInvoiceRecordBase*>(report.GetRecordsList()->AddNew());
+    ASSERT_NE(reportLine, nullptr);
+    EXPECT_EQ(reportLine->GetOwnerDocument(), &report);
+
+    Zoreradarod::TRegularInvoiceData data;
+    auto* dataLine = dynamic_cast<Zoreradarod::TRegInvoiceRecordBase*>(data.GetRecords()->AddNew());
+    ASSERT_NE(dataLine, nullptr);
+    EXPECT_EQ(dataLine->GetOwnerDocument(), nullptr);
+    EXPECT_EQ(data.GetRecords()->GetOwnerDocument(), nullptr);
+
+    const TRegInvoiceRecord loose;
+    EXPECT_EQ(loose.GetOwnerDocument(), nullptr);
 }
 
 TEST_F(RegInvoiceTest, AmountsFollowEveryChange)
