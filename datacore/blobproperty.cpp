@@ -11,8 +11,8 @@
 #include <QFile>
 
 TBlobProperty::TBlobProperty(TBasicDataObject* owner, const QByteArray&, uint16_t column,
-                             QByteArrayView versionSign, QByteArrayView caption)
-    : TPlainTextProperty(column, 11, versionSign, caption)
+                             QByteArrayView versionSign, QByteArrayView caption, QByteArrayView siblingSign)
+    : TPlainTextProperty(column, 11, versionSign, caption, siblingSign)
 {
     AttachTo(owner);
 }

@@ -6,7 +6,7 @@ class TBlobProperty : public TPlainTextProperty {
 public:
     // The initial value is not used: a blob always starts empty.
     TBlobProperty(TBasicDataObject* owner, const QByteArray& initial, uint16_t column,
-                  QByteArrayView versionSign = {}, QByteArrayView caption = {});
+                  QByteArrayView versionSign = {}, QByteArrayView caption = {}, QByteArrayView siblingSign = {});
 
     QString AsString() const override;
     // Two characters a byte, either case; a text of odd length leaves the blob empty.

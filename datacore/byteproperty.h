@@ -5,7 +5,7 @@
 class TByteProperty : public TPlainTextProperty {
 public:
     TByteProperty(TBasicDataObject* owner, uint8_t initial, uint16_t column, QByteArrayView versionSign = {},
-                  QByteArrayView caption = {});
+                  QByteArrayView caption = {}, QByteArrayView siblingSign = {});
 
     QString AsString() const override;
     void SetAsString(const QString& text) override;

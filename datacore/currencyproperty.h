@@ -10,7 +10,7 @@ class TMultiVar;
 class TCurrencyProperty : public TPlainTextProperty {
 public:
     TCurrencyProperty(TBasicDataObject* owner, Currency initial, uint16_t column, QByteArrayView versionSign = {},
-                      QByteArrayView caption = {});
+                      QByteArrayView caption = {}, QByteArrayView siblingSign = {});
 
     QString AsString() const override;
     void SetAsString(const QString& text) override;

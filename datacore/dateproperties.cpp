@@ -74,8 +74,8 @@ TDateTime TimePart(TDateTime value)
 // ---- TDateTimeProperty
 
 TDateTimeProperty::TDateTimeProperty(TBasicDataObject* owner, TDateTime initial, uint16_t column,
-                                     QByteArrayView versionSign, QByteArrayView caption)
-    : TPlainTextProperty(column, 7, versionSign, caption), FValue(initial)
+                                     QByteArrayView versionSign, QByteArrayView caption, QByteArrayView siblingSign)
+    : TPlainTextProperty(column, 7, versionSign, caption, siblingSign), FValue(initial)
 {
     AttachTo(owner);
 }
@@ -126,8 +126,8 @@ QByteArray TDateTimeProperty::Format(const QByteArray& format) const
 // ---- TDateProperty
 
 TDateProperty::TDateProperty(TBasicDataObject* owner, TDateTime initial, uint16_t column,
-                             QByteArrayView versionSign, QByteArrayView caption)
-    : TPlainTextProperty(column, 8, versionSign, caption), FValue(DatePart(initial))
+                             QByteArrayView versionSign, QByteArrayView caption, QByteArrayView siblingSign)
+    : TPlainTextProperty(column, 8, versionSign, caption, siblingSign), FValue(DatePart(initial))
 {
     AttachTo(owner);
 }
@@ -202,8 +202,8 @@ TDateProperty& TDateProperty::SetValue(TDateTime value)
 // ---- TTimeProperty
 
 TTimeProperty::TTimeProperty(TBasicDataObject* owner, TDateTime initial, uint16_t column,
-                             QByteArrayView versionSign, QByteArrayView caption)
-    : TPlainTextProperty(column, 9, versionSign, caption), FValue(TimePart(initial))
+                             QByteArrayView versionSign, QByteArrayView caption, QByteArrayView siblingSign)
+    : TPlainTextProperty(column, 9, versionSign, caption, siblingSign), FValue(TimePart(initial))
 {
     AttachTo(owner);
 }

@@ -9,7 +9,7 @@ class TMultiVar;
 class TDateProperty : public TPlainTextProperty {
 public:
     TDateProperty(TBasicDataObject* owner, TDateTime initial, uint16_t column, QByteArrayView versionSign = {},
-                  QByteArrayView caption = {});
+                  QByteArrayView caption = {}, QByteArrayView siblingSign = {});
 
     QString AsString() const override;
     void SetAsString(const QString& text) override;

@@ -6,7 +6,7 @@
 class TDateTimeProperty : public TPlainTextProperty {
 public:
     TDateTimeProperty(TBasicDataObject* owner, TDateTime initial, uint16_t column,
-                      QByteArrayView versionSign = {}, QByteArrayView caption = {});
+                      QByteArrayView versionSign = {}, QByteArrayView caption = {}, QByteArrayView siblingSign = {});
 
     QString AsString() const override;
     void SetAsString(const QString& text) override;

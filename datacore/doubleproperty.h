@@ -8,7 +8,7 @@ class QVariant;
 class TDoubleProperty : public TPlainTextProperty {
 public:
     TDoubleProperty(TBasicDataObject* owner, double initial, uint16_t column, QByteArrayView versionSign = {},
-                    QByteArrayView caption = {});
+                    QByteArrayView caption = {}, QByteArrayView siblingSign = {});
 
     QString AsString() const override;
     void SetAsString(const QString& text) override;

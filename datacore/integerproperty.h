@@ -8,7 +8,7 @@ class TMultiVar;
 class TIntegerProperty : public TPlainTextProperty {
 public:
     TIntegerProperty(TBasicDataObject* owner, int32_t initial, uint16_t column, QByteArrayView versionSign = {},
-                     QByteArrayView caption = {});
+                     QByteArrayView caption = {}, QByteArrayView siblingSign = {});
 
     QString AsString() const override;
     void SetAsString(const QString& text) override;

@@ -24,8 +24,8 @@ using Datacore::WriteLE;
 // ---- TBooleanProperty
 
 TBooleanProperty::TBooleanProperty(TBasicDataObject* owner, bool initial, uint16_t column,
-                                   QByteArrayView versionSign, QByteArrayView caption)
-    : TPlainTextProperty(column, 1, versionSign, caption), FValue(initial ? 1 : 0)
+                                   QByteArrayView versionSign, QByteArrayView caption, QByteArrayView siblingSign)
+    : TPlainTextProperty(column, 1, versionSign, caption, siblingSign), FValue(initial ? 1 : 0)
 {
     AttachTo(owner);
 }
@@ -84,8 +84,8 @@ TBooleanProperty::operator QVariant() const
 // ---- TIntegerProperty
 
 TIntegerProperty::TIntegerProperty(TBasicDataObject* owner, int32_t initial, uint16_t column,
-                                   QByteArrayView versionSign, QByteArrayView caption)
-    : TPlainTextProperty(column, 2, versionSign, caption), FValue(initial)
+                                   QByteArrayView versionSign, QByteArrayView caption, QByteArrayView siblingSign)
+    : TPlainTextProperty(column, 2, versionSign, caption, siblingSign), FValue(initial)
 {
     AttachTo(owner);
 }
@@ -153,8 +153,9 @@ TIntegerProperty::operator TMultiVar() const
 // ---- TUnsignedIntegerProperty
 
 TUnsignedIntegerProperty::TUnsignedIntegerProperty(TBasicDataObject* owner, uint32_t initial, uint16_t column,
-                                                   QByteArrayView versionSign, QByteArrayView caption)
-    : TPlainTextProperty(column, 3, versionSign, caption), FValue(initial)
+                                                   QByteArrayView versionSign, QByteArrayView caption,
+                                                   QByteArrayView siblingSign)
+    : TPlainTextProperty(column, 3, versionSign, caption, siblingSign), FValue(initial)
 {
     AttachTo(owner);
 }
@@ -213,8 +214,8 @@ TUnsignedIntegerProperty::operator QVariant() const
 // ---- TByteProperty
 
 TByteProperty::TByteProperty(TBasicDataObject* owner, uint8_t initial, uint16_t column,
-                             QByteArrayView versionSign, QByteArrayView caption)
-    : TPlainTextProperty(column, 13, versionSign, caption), FValue(initial)
+                             QByteArrayView versionSign, QByteArrayView caption, QByteArrayView siblingSign)
+    : TPlainTextProperty(column, 13, versionSign, caption, siblingSign), FValue(initial)
 {
     AttachTo(owner);
 }
@@ -260,8 +261,8 @@ void TByteProperty::Clear()
 // ---- TWordProperty
 
 TWordProperty::TWordProperty(TBasicDataObject* owner, uint16_t initial, uint16_t column,
-                             QByteArrayView versionSign, QByteArrayView caption)
-    : TPlainTextProperty(column, 14, versionSign, caption), FValue(initial)
+                             QByteArrayView versionSign, QByteArrayView caption, QByteArrayView siblingSign)
+    : TPlainTextProperty(column, 14, versionSign, caption, siblingSign), FValue(initial)
 {
     AttachTo(owner);
 }
@@ -307,8 +308,8 @@ void TWordProperty::Clear()
 // ---- TDoubleProperty
 
 TDoubleProperty::TDoubleProperty(TBasicDataObject* owner, double initial, uint16_t column,
-                                 QByteArrayView versionSign, QByteArrayView caption)
-    : TPlainTextProperty(column, 4, versionSign, caption), FValue(initial)
+                                 QByteArrayView versionSign, QByteArrayView caption, QByteArrayView siblingSign)
+    : TPlainTextProperty(column, 4, versionSign, caption, siblingSign), FValue(initial)
 {
     AttachTo(owner);
 }
@@ -385,8 +386,8 @@ TDoubleProperty::operator QVariant() const
 // ---- TCurrencyProperty
 
 TCurrencyProperty::TCurrencyProperty(TBasicDataObject* owner, Currency initial, uint16_t column,
-                                     QByteArrayView versionSign, QByteArrayView caption)
-    : TPlainTextProperty(column, 5, versionSign, caption), FValue(initial)
+                                     QByteArrayView versionSign, QByteArrayView caption, QByteArrayView siblingSign)
+    : TPlainTextProperty(column, 5, versionSign, caption, siblingSign), FValue(initial)
 {
     AttachTo(owner);
 }

@@ -27,14 +27,15 @@ TObjectPropertiesIndex* TObjectPropertiesIndex::Instance()
 }
 
 TObjectMetaProperty* TObjectPropertiesIndex::Register(uint16_t column, int typeCode, QByteArrayView versionSign,
-                                                      QByteArrayView caption)
+                                                      QByteArrayView caption, QByteArrayView siblingSign)
 {
     if (column > MaxColumn)
         throw Exception(QStringLiteral("Column number %1 is above %2.").arg(column).arg(MaxColumn));
     TObjectMetaProperty*& entry = FRecords[column];
     if (!entry) {
         auto& owned = OwnedRecords();
-        owned.push_back(std::make_unique<TObjectMetaProperty>(typeCode, versionSign.toByteArray(), caption.toByteArray()));
+        owned.push_back(std::make_unique<TObjectMetaProperty>(typeCode, versionSign.toByteArray(),
+                                                              caption.toByteArray(), siblingSign.toByteArray()));
         entry = owned.back().get();
     }
     return entry;

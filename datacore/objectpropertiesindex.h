@@ -18,7 +18,7 @@ public:
     // The column's record; made from the arguments when the column has none yet. A column
     // number above 4096 is a programming error and raises Exception.
     TObjectMetaProperty* Register(uint16_t column, int typeCode, QByteArrayView versionSign,
-                                  QByteArrayView caption);
+                                  QByteArrayView caption, QByteArrayView siblingSign = {});
     // Null when no property of the column was constructed yet (or the number is out of range).
     TObjectMetaProperty* GetMeta(unsigned column) const { return Known(column); }
     // The same without the instance: every object of a type constructs the same properties, so

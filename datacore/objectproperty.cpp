@@ -32,9 +32,9 @@ QByteArray FilterXmlEntities(const QByteArray& text)
 } // namespace Datacore
 
 void TObjectProperty::RegisterColumn(uint16_t column, int typeCode, QByteArrayView versionSign,
-                                     QByteArrayView caption)
+                                     QByteArrayView caption, QByteArrayView siblingSign)
 {
-    TObjectPropertiesIndex::Instance()->Register(column, typeCode, versionSign, caption);
+    TObjectPropertiesIndex::Instance()->Register(column, typeCode, versionSign, caption, siblingSign);
 }
 
 bool TObjectProperty::IsStoredIn(const QByteArray& storedSign) const
@@ -74,6 +74,11 @@ QByteArray TObjectProperty::GetVersionSign() const
 QByteArray TObjectProperty::GetColumnCaption() const
 {
     return Meta(FColumn)->GetCaption();
+}
+
+QByteArray TObjectProperty::GetSiblingSign() const
+{
+    return Meta(FColumn)->GetSiblingSign();
 }
 
 QByteArray TObjectProperty::AsUtf8String() const

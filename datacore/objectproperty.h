@@ -33,6 +33,9 @@ public:
     virtual int GetTypeCode() const;
     virtual QByteArray GetVersionSign() const;
     virtual QByteArray GetColumnCaption() const;
+    // The first version of the sibling product sharing the model that stores the column;
+    // empty for most columns. Carried for the sibling product only: no reading here asks it.
+    QByteArray GetSiblingSign() const;
     // The culture-independent text form.
     virtual QString AsString() const = 0;
     virtual QByteArray AsUtf8String() const;
@@ -59,17 +62,19 @@ protected:
     // Registers the column's metadata; the concrete classes then attach to their owner. Every
     // object of a type constructs the same properties, so only the first property of a column
     // registers it: a loaded store constructs millions of them.
-    TObjectProperty(uint16_t column, int typeCode, QByteArrayView versionSign, QByteArrayView caption)
+    TObjectProperty(uint16_t column, int typeCode, QByteArrayView versionSign, QByteArrayView caption,
+                    QByteArrayView siblingSign)
         : FColumn(column)
     {
         if (!TObjectPropertiesIndex::Known(column))
-            RegisterColumn(column, typeCode, versionSign, caption);
+            RegisterColumn(column, typeCode, versionSign, caption, siblingSign);
     }
     // Defined in datacore/propertyattach_p.h, for the constructors of the property classes.
     inline void AttachTo(TBasicDataObject* owner);
 
 private:
-    static void RegisterColumn(uint16_t column, int typeCode, QByteArrayView versionSign, QByteArrayView caption);
+    static void RegisterColumn(uint16_t column, int typeCode, QByteArrayView versionSign, QByteArrayView caption,
+                               QByteArrayView siblingSign);
 
     uint16_t FColumn;
 };

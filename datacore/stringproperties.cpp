@@ -27,8 +27,8 @@ bool IsBlankOrControl(QChar c)
 // ---- TStringProperty
 
 TStringProperty::TStringProperty(const QString& initial, uint16_t column, int typeCode,
-                                 QByteArrayView versionSign, QByteArrayView caption)
-    : TObjectProperty(column, typeCode, versionSign, caption),
+                                 QByteArrayView versionSign, QByteArrayView caption, QByteArrayView siblingSign)
+    : TObjectProperty(column, typeCode, versionSign, caption, siblingSign),
       // Most objects start with null texts: the null array toUtf8 would give, without the call.
       FValue(initial.isNull() ? QByteArray() : initial.toUtf8())
 {
@@ -151,10 +151,10 @@ bool TStringProperty::operator==(const QString& text) const
 // ---- TVarcharProperty
 
 TVarcharProperty::TVarcharProperty(TBasicDataObject* owner, const QString& initial, uint16_t column,
-                                   QByteArrayView versionSign, QByteArrayView caption)
+                                   QByteArrayView versionSign, QByteArrayView caption, QByteArrayView siblingSign)
     // (An empty text has no line break to replace.)
     : TStringProperty(initial.isEmpty() ? initial : ReplaceLineBreaks(initial, QStringLiteral(" ")), column, 6,
-                      versionSign, caption)
+                      versionSign, caption, siblingSign)
 {
     AttachTo(owner);
 }
@@ -174,8 +174,8 @@ void TVarcharProperty::SetAsUtf8String(const QByteArray& text)
 // ---- TTextProperty
 
 TTextProperty::TTextProperty(TBasicDataObject* owner, const QString& initial, uint16_t column,
-                             QByteArrayView versionSign, QByteArrayView caption)
-    : TStringProperty(initial, column, 10, versionSign, caption)
+                             QByteArrayView versionSign, QByteArrayView caption, QByteArrayView siblingSign)
+    : TStringProperty(initial, column, 10, versionSign, caption, siblingSign)
 {
     AttachTo(owner);
 }

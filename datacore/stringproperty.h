@@ -41,7 +41,7 @@ public:
 protected:
     // The initial text is stored as UTF-8 without the class's cut.
     TStringProperty(const QString& initial, uint16_t column, int typeCode, QByteArrayView versionSign,
-                    QByteArrayView caption);
+                    QByteArrayView caption, QByteArrayView siblingSign);
     // The byte limit of the binary form: 255 (one length byte) or 65535 (two).
     virtual unsigned MaxBytes() const = 0;
 

@@ -6,7 +6,7 @@
 class TTimeProperty : public TPlainTextProperty {
 public:
     TTimeProperty(TBasicDataObject* owner, TDateTime initial, uint16_t column, QByteArrayView versionSign = {},
-                  QByteArrayView caption = {});
+                  QByteArrayView caption = {}, QByteArrayView siblingSign = {});
 
     QString AsString() const override;
     void SetAsString(const QString& text) override;

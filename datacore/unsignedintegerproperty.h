@@ -8,7 +8,8 @@ class QVariant;
 class TUnsignedIntegerProperty : public TPlainTextProperty {
 public:
     TUnsignedIntegerProperty(TBasicDataObject* owner, uint32_t initial, uint16_t column,
-                             QByteArrayView versionSign = {}, QByteArrayView caption = {});
+                             QByteArrayView versionSign = {}, QByteArrayView caption = {},
+                             QByteArrayView siblingSign = {});
 
     QString AsString() const override;
     void SetAsString(const QString& text) override;

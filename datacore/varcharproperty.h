@@ -5,7 +5,7 @@
 class TVarcharProperty : public TStringProperty {
 public:
     TVarcharProperty(TBasicDataObject* owner, const QString& initial, uint16_t column,
-                     QByteArrayView versionSign = {}, QByteArrayView caption = {});
+                     QByteArrayView versionSign = {}, QByteArrayView caption = {}, QByteArrayView siblingSign = {});
 
     void SetAsString(const QString& text) override;
     void SetAsUtf8String(const QByteArray& text) override;

@@ -5,7 +5,7 @@
 class TWordProperty : public TPlainTextProperty {
 public:
     TWordProperty(TBasicDataObject* owner, uint16_t initial, uint16_t column, QByteArrayView versionSign = {},
-                  QByteArrayView caption = {});
+                  QByteArrayView caption = {}, QByteArrayView siblingSign = {});
 
     QString AsString() const override;
     void SetAsString(const QString& text) override;

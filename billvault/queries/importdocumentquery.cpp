@@ -151,8 +151,7 @@ void AppendImportRow(TDBStorage& store, TQueryData& query, const TImportQueryOpt
     query.Rows.append(store.GetInvoiceScopeName(invoiceData ? int(invoiceData->Scope.GetValue()) : 0).toUtf8());
     if (options.PaymentColumns)
         AppendPaymentTermsCells(query, document);
-    const Zoreradarod::TFvAmounts totals = document.GetTotals();
-    AppendAmountCells(query, totals.Net, totals.Tax, totals.Gross);
+    AppendAmountCells(query, document.GetNetTotal(), document.GetTaxTotal(), document.GetGrossTotal());
     if (options.PaymentColumns)
         AppendSettlementCells(query, document);
     query.Rows.append(CurrencyIsoById(store, data->BaseCurrency.GetValue()).toUtf8());

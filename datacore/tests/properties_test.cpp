@@ -488,14 +488,18 @@ TEST_F(Properties, FirstPropertyOfAColumnFixesItsTypeSignAndCaption)
 {
     // The column's record belongs to the first property made for it: a later property of
     // another class, or of the same class with other arguments, reports that record.
-    TIntegerProperty first(&owner, 0, 3530, "TST300", "first");
-    TVarcharProperty second(&owner, QString(), 3530, "", "second");
+    TIntegerProperty first(&owner, 0, 3530, "TST300", "first", "SIB100");
+    TVarcharProperty second(&owner, QString(), 3530, "", "second", "SIB200");
     TIntegerProperty third(&owner, 0, 3530, "", "");
     for (const TObjectProperty* property : std::initializer_list<const TObjectProperty*>{&first, &second, &third}) {
         EXPECT_EQ(property->GetTypeCode(), 2);
         EXPECT_EQ(property->GetVersionSign(), QByteArray("TST300"));
         EXPECT_EQ(property->GetColumnCaption(), QByteArray("first"));
+        EXPECT_EQ(property->GetSiblingSign(), QByteArray("SIB100"));
     }
+    // A column declared without a sibling sign has none.
+    TIntegerProperty plain(&owner, 0, 3532, "TST300");
+    EXPECT_EQ(plain.GetSiblingSign(), QByteArray());
     // The value is still the class's own: the text form of the Varchar is its text.
     second.SetAsString(QStringLiteral("12a"));
     EXPECT_EQ(second.AsString(), QStringLiteral("12a"));

@@ -50,7 +50,7 @@ public:
     TUnsignedIntegerProperty RecipientId{this, 0, 1811, {}, "BASICDOCUMENTDATA_RECIPIENT"};
     TBooleanProperty UndefinedRecipient{this, false, 1812, {}, "BASICDOCUMENTDATA_UNDEFINED_RECIPIENT"};
     TBooleanProperty Flag1813{this, false, 1813};
-    TBooleanProperty Flag1814{this, false, 1814, SignFV262MOR15};
+    TBooleanProperty Flag1814{this, false, 1814, SignFV262MOR15, {}, SiblingSignLZ110MOR16};
 
 private:
     TCustomer* FIssuer = nullptr;

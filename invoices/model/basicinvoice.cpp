@@ -38,11 +38,6 @@ Currency TBasicInvoice::GetGrossTotal() const
     return Currency();
 }
 
-TFvAmounts TBasicInvoice::GetTotals() const
-{
-    return TFvAmounts{GetNetTotal(), GetTaxTotal(), GetGrossTotal()};
-}
-
 Currency TBasicInvoice::GetRecalcNetTotal() const
 {
     return Currency();

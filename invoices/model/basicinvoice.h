@@ -4,7 +4,6 @@
 // concrete class: here they answer 0, empty or null, and each document class overrides
 // them. The invoice's data object keeps its settings, payment documents and payments.
 #include "invoices/model/basicinvoicedata.h"
-#include "invoices/model/documentamounts.h"
 #include "invoices/model/stockmanagingdocument.h"
 
 #include "foundation/currency.h"
@@ -27,9 +26,6 @@ public:
     virtual Currency GetNetTotal() const;
     virtual Currency GetTaxTotal() const;
     virtual Currency GetGrossTotal() const;
-    // The three totals at once, each as its own question above answers it; a class whose
-    // lines can give the three for one walk answers them so.
-    virtual TFvAmounts GetTotals() const;
     virtual Currency GetRecalcNetTotal() const;
     virtual Currency GetRecalcTaxTotal() const;
     virtual Currency GetRecalcGrossTotal() const;

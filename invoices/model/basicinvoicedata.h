@@ -52,9 +52,9 @@ public:
     TBooleanProperty ReverseCharge{this, false, 1864, SignFV240MOR12, "BASICINVOICEDATA_REVERSE_CHARGE"};
     TBooleanProperty Simplified{this, false, 1865, SignFV240MOR12, "BASICINVOICEDATA_SIMPLIFIED"};
     TBooleanProperty VatExempt{this, false, 1866, SignFV260MOR13};
-    TUnsignedIntegerProperty OrderId{this, 0, 1867, SignFV271MOR16};
+    TUnsignedIntegerProperty OrderId{this, 0, 1867, SignFV271MOR16, {}, SiblingSignLZ120MOR16};
     // 0 not set, 1 whole amount, 2 down payment, 3 final settlement.
-    TUnsignedIntegerProperty Scope{this, 0, 1868, SignFV271MOR16, "BASICINVOICEDATA_SCOPE"};
+    TUnsignedIntegerProperty Scope{this, 0, 1868, SignFV271MOR16, "BASICINVOICEDATA_SCOPE", SiblingSignLZ120MOR16};
     TUnsignedIntegerProperty Value1869{this, 1, 1869, SignFV300MOR17};
     TVarcharProperty Text1870{this, QString(), 1870, SignFV300MOR17};
     TDoubleProperty Value1871{this, 0.0, 1871, SignFV300MOR17};

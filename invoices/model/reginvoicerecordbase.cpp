@@ -145,6 +145,11 @@ bool TRegInvoiceRecordBase::IsComplete() const
     return !FProduct->Name.IsBlank();
 }
 
+TBasicDataObject* TRegInvoiceRecordBase::GetOwnerDocument() const
+{
+    return GetDocument();
+}
+
 Currency TRegInvoiceRecordBase::GetDiscountedNetPrice() const
 {
     return DiscountedNetPriceFor(GetCalculationMethod(), GetDiscount());
@@ -222,7 +227,7 @@ unsigned TRegInvoiceRecordBase::MethodOfInvoice(const TBasicInvoice* invoice)
 
 const TBasicDocument* TRegInvoiceRecordBase::GetOwnerBasicDocument() const
 {
-    return dynamic_cast<const TBasicDocument*>(GetDocument());
+    return dynamic_cast<const TBasicDocument*>(GetOwnerDocument());
 }
 
 bool TRegInvoiceRecordBase::IsRecalculated() const

@@ -38,6 +38,9 @@ public:
     virtual Currency GetRecalcTaxAmount() const;
     // Name and unit are filled in.
     virtual bool IsComplete() const;
+    // The document three owner levels up (line, list, document data, document), untyped;
+    // null for a line outside a document.
+    virtual TBasicDataObject* GetOwnerDocument() const;
     // Unit prices after the discount.
     virtual Currency GetDiscountedNetPrice() const;
     virtual Currency GetDiscountedGrossPrice() const;

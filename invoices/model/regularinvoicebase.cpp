@@ -76,11 +76,6 @@ Currency TRegularInvoiceBase::GetGrossTotal() const
     return FRecords ? FRecords->GetGrossTotal() : Currency();
 }
 
-TFvAmounts TRegularInvoiceBase::GetTotals() const
-{
-    return FRecords ? FRecords->GetTotals() : TFvAmounts{};
-}
-
 Currency TRegularInvoiceBase::GetRecalcNetTotal() const
 {
     return FRecords ? FRecords->GetRecalcNetTotal() : Currency();

@@ -17,7 +17,6 @@ public:
     Currency GetNetTotal() const override;
     Currency GetTaxTotal() const override;
     Currency GetGrossTotal() const override;
-    TFvAmounts GetTotals() const override;
     Currency GetRecalcNetTotal() const override;
     Currency GetRecalcTaxTotal() const override;
     Currency GetRecalcGrossTotal() const override;

@@ -63,22 +63,6 @@ Currency TTaxRateSumsListBase::GetGrossTotal() const
     return SumsOverRates(false).Gross;
 }
 
-TFvAmounts TTaxRateSumsListBase::GetTotals() const
-{
-    const unsigned method = GetCalculationMethod();
-    const bool net = NetFromLines(method);
-    const bool tax = TaxFromLines(method);
-    const bool gross = GrossFromLines(method);
-    TFvAmounts lines;
-    if (net || tax || gross)
-        lines = SumLines(false, nullptr);
-    TFvAmounts overRates;
-    if (!net || !tax || !gross)
-        overRates = SumsOverRates(false);
-    return TFvAmounts{net ? lines.Net : overRates.Net, tax ? lines.Tax : overRates.Tax,
-                      gross ? lines.Gross : overRates.Gross};
-}
-
 Currency TTaxRateSumsListBase::GetRecalcNetTotal() const
 {
     if (GetCalculationMethod() == 3)

@@ -21,9 +21,6 @@ public:
     virtual Currency GetNetTotal() const;
     virtual Currency GetTaxTotal() const;
     virtual Currency GetGrossTotal() const;
-    // The three totals above at once: the lines walked once for the sums of every line and
-    // once for each rate, instead of once for each total.
-    virtual TFvAmounts GetTotals() const;
     virtual Currency GetRecalcNetTotal() const;
     virtual Currency GetRecalcTaxTotal() const;
     virtual Currency GetRecalcGrossTotal() const;

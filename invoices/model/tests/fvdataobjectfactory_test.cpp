@@ -8,6 +8,7 @@
 
 #include <QStringList>
 
+#include <map>
 #include <memory>
 #include <utility>
 
@@ -251,6 +252,30 @@ TEST_F(FvModelTest, EveryBuiltClassDeclaresItsColumnsInOrder)
     EXPECT_EQ(settings->GetPropertyByColumn(1385)->GetVersionSign(), "FV200MOR12");
     std::unique_ptr<TBasicDataObject> record(GetFvDataObjectFactory()->CreateObject(60, true));
     EXPECT_EQ(record->GetPropertyByColumn(1226)->GetColumnCaption(), "REMINDERRECORD_TOTAL_AMOUNT");
+}
+
+// The first sibling-product version that stores a column is registered with the column; in the
+// whole model only the three columns below name one.
+TEST_F(FvModelTest, SiblingSignsAreRegisteredWithTheirColumns)
+{
+    const std::map<uint16_t, QByteArray> expected{
+        {1814, "LZ110MOR16"}, {1867, "LZ120MOR16"}, {1868, "LZ120MOR16"}};
+    std::map<uint16_t, QByteArray> found;
+    for (const FvLayoutCase& c : FvLayoutCases) {
+        std::unique_ptr<TBasicDataObject> object(GetFvDataObjectFactory()->CreateObject(c.Type, true));
+        for (unsigned i = 0; i < object->GetPropertyCount(); ++i) {
+            const TObjectProperty* property = object->GetProperty(i);
+            if (!property->GetSiblingSign().isEmpty())
+                found[property->GetColumn()] = property->GetSiblingSign();
+        }
+    }
+    EXPECT_EQ(found, expected);
+    // Their first data signs stay as declared.
+    std::unique_ptr<TBasicDataObject> documentData(GetFvDataObjectFactory()->CreateObject(20, true));
+    EXPECT_EQ(documentData->GetPropertyByColumn(1814)->GetVersionSign(), "FV262MOR15");
+    std::unique_ptr<TBasicDataObject> invoiceData(GetFvDataObjectFactory()->CreateObject(22, true));
+    EXPECT_EQ(invoiceData->GetPropertyByColumn(1867)->GetVersionSign(), "FV271MOR16");
+    EXPECT_EQ(invoiceData->GetPropertyByColumn(1868)->GetColumnCaption(), "BASICINVOICEDATA_SCOPE");
 }
 
 TEST_F(FvModelTest, EveryBuiltClassSurvivesAnObjectXmlRoundTrip)

@@ -53,18 +53,6 @@ protected:
 
 // ---- receipt
 
-// A document that answers its totals one by one in its own way answers them at once the same.
-TEST_F(GrossDocumentsTest, ReceiptTotalsAtOnceAreItsOwnTotals)
-{
-    TReceipt receipt;
-    AddReceiptLine(receipt, "12.30", 23, 3);
-    AddReceiptLine(receipt, "10.80", 8, 2.5);
-    const Zoreradarod::TFvAmounts totals = receipt.GetTotals();
-    EXPECT_EQ(totals.Net, FvMoney("63.90"));
-    EXPECT_EQ(totals.Tax, Currency());
-    EXPECT_EQ(totals.Gross, FvMoney("63.90"));
-}
-
 TEST_F(GrossDocumentsTest, ReceiptNetIsGrossWithoutVat)
 {
     TReceipt receipt;

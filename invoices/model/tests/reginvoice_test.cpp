@@ -3,10 +3,13 @@
 #include "invoices/model/basicdocumentdata.h"
 #include "invoices/model/basicinvoicedata.h"
 #include "invoices/model/customer.h"
+#include "invoices/model/dailyrecordslist.h"
+#include "invoices/model/dailyreport.h"
 #include "invoices/model/product.h"
 #include "invoices/model/productquantity.h"
 #include "invoices/model/reginvoicerecord.h"
 #include "invoices/model/regularinvoice.h"
+#include "invoices/model/regularinvoicedata.h"
 #include "invoices/model/regularinvoicerecordslist.h"
 #include "invoices/model/saledocumentdata.h"
 
@@ -241,19 +244,6 @@ TEST_P(FvDiscountSums, SumPerRate)
     EXPECT_EQ(invoice.GetGrossTotal(), FvMoney(c.Gross23) + FvMoney(c.Gross8));
 }
 
-// The three totals asked at once are the three asked one by one, under every method and
-// discount, over two rates.
-TEST_P(FvDiscountSums, TotalsAtOnceAreTheTotalsOneByOne)
-{
-    const FvDiscountSumCase& c = GetParam();
-    TRegularInvoice invoice;
-    FillCase(invoice, c);
-    const Zoreradarod::TFvAmounts totals = invoice.GetTotals();
-    EXPECT_EQ(totals.Net, FvMoney(c.Net23) + FvMoney(c.Net8));
-    EXPECT_EQ(totals.Tax, FvMoney(c.Tax23) + FvMoney(c.Tax8));
-    EXPECT_EQ(totals.Gross, FvMoney(c.Gross23) + FvMoney(c.Gross8));
-}
-
 INSTANTIATE_TEST_SUITE_P(MethodsAndDiscounts, FvDiscountSums, ::testing::ValuesIn(FvDiscountSumCases),
                          [](const ::testing::TestParamInfo<FvDiscountSumCase>& info) { return info.param.Name; });
 
@@ -304,18 +294,6 @@ TEST_F(RegInvoiceTest, NegativeLinesSumSignedPerRate)
     EXPECT_EQ(refund.GetAmountDue(), FvMoney("121.16")); // an ordinary invoice answers the absolute value
 }
 
-TEST_F(RegInvoiceTest, TotalsAtOnceOfAnInvoiceWithoutLinesAreZero)
-{
-    TRegularInvoice invoice;
-    for (unsigned method : {1u, 2u, 3u}) {
-        SetMethod(invoice, method);
-        const Zoreradarod::TFvAmounts totals = invoice.GetTotals();
-        EXPECT_EQ(totals.Net, Currency()) << method;
-        EXPECT_EQ(totals.Tax, Currency()) << method;
-        EXPECT_EQ(totals.Gross, Currency()) << method;
-    }
-}
-
 TEST_F(RegInvoiceTest, RatesCollectHighestFirstSkippingDeletedLines)
 {
     TRegularInvoice invoice;
@@ -347,6 +325,30 @@ TEST_F(RegInvoiceTest, EmptyListHasNothing)
     }
     EXPECT_EQ(invoice.GetTaxRateCount(), 0u);
     EXPECT_TRUE(invoice.GetRecordsList()->AreAllRecordsComplete());
+}
+
+// A line reaches its document three owner levels up (list, document data, document), as its
+// list reaches it two levels up; a line or list outside a document has none.
+TEST_F(RegInvoiceTest, LinesAndListsReachTheirDocument)
+{
+    TRegularInvoice invoice;
+    const Zoreradarod::TRegInvoiceRecordBase* line = AddLine(invoice, {"10.00", 23});
+    EXPECT_EQ(line->GetOwnerDocument(), &invoice);
+    EXPECT_EQ(invoice.GetRecordsList()->GetOwnerDocument(), &invoice);
+
+    Zoreradarod::TDailyReport report;
+    auto* reportLine = dynamic_cast<Zoreradarod::TRegInvoiceRecordBase*>(report.GetRecordsList()->AddNew());
+    ASSERT_NE(reportLine, nullptr);
+    EXPECT_EQ(reportLine->GetOwnerDocument(), &report);
+
+    Zoreradarod::TRegularInvoiceData data;
+    auto* dataLine = dynamic_cast<Zoreradarod::TRegInvoiceRecordBase*>(data.GetRecords()->AddNew());
+    ASSERT_NE(dataLine, nullptr);
+    EXPECT_EQ(dataLine->GetOwnerDocument(), nullptr);
+    EXPECT_EQ(data.GetRecords()->GetOwnerDocument(), nullptr);
+
+    const TRegInvoiceRecord loose;
+    EXPECT_EQ(loose.GetOwnerDocument(), nullptr);
 }
 
 TEST_F(RegInvoiceTest, AmountsFollowEveryChange)
