@@ -2,6 +2,8 @@
 
 #include "xml/xsdtext.h"
 
+#include "foundation/numbers.h"
+
 #include "platform/os/ansicodec.h"
 #include "platform/os/regionalsettings.h"
 
@@ -28,35 +30,6 @@ qint64 SaturatedInt64(long double value)
 QString RegionalNumber(QString text)
 {
     return text.replace(u'.', Platform::Regional().DecimalSeparator);
-}
-
-// Number texts as the user or a stored form may give them: either separator is a point.
-long double TextFloat(const QString& text)
-{
-    long double value = 0;
-    QString normal = text.trimmed();
-    normal.replace(Platform::Regional().DecimalSeparator, u'.');
-    return ReadDecimal(normal, value) ? value : 0;
-}
-
-qint64 TextInt64(const QString& text)
-{
-    qint64 value = 0;
-    return ReadInteger(text, value) == TIntegerReading::Ok ? value : 0;
-}
-
-// The stored form "yyyy-mm-dd hh:nn:ss" (or its date alone).
-double TextDateTime(const QString& text)
-{
-    QStringList groups;
-    if (!PatternMatches(QStringLiteral("(\\d{4})-(\\d{2})-(\\d{2})( (\\d{2}):(\\d{2}):(\\d{2}))?"), text.trimmed(),
-                        &groups))
-        return 0;
-    double result = 0;
-    const bool time = groups.size() > 4 && !groups[4].isEmpty();
-    TryEncodeDateTime(groups[1].toInt(), groups[2].toInt(), groups[3].toInt(), time ? groups[5].toInt() : 0,
-                      time ? groups[6].toInt() : 0, time ? groups[7].toInt() : 0, result);
-    return result;
 }
 
 } // namespace
@@ -177,7 +150,7 @@ long double TMultiVar::GetFloat() const
     case vkUInt64: return quint64(FInt);
     case vkFloat:
     case vkDateTime: return Float();
-    case vkString: return TextFloat(FText);
+    case vkString: return TextToFloat(FText);
     case vkBool: return FBool ? 1 : 0;
     case vkCurrency: return FInt / 10000.0L;
     default: return 0;
@@ -191,7 +164,7 @@ qint64 TMultiVar::GetInt64() const
     case vkUInt64: return FInt;
     case vkFloat:
     case vkDateTime: return SaturatedInt64(Float());
-    case vkString: return TextInt64(FText);
+    case vkString: return TextToInt(FText); // 32 bits, sign-extended
     case vkBool: return FBool ? 1 : 0;
     case vkCurrency: return SaturatedInt64(FInt / 10000.0L);
     default: return 0;
@@ -202,7 +175,7 @@ bool TMultiVar::GetBool() const
 {
     switch (FKind) {
     case vkString:
-        return FText.compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0 || TextFloat(FText) != 0;
+        return FText.compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0 || TextToFloat(FText) != 0;
     case vkBool: return FBool;
     case vkEmpty: return false;
     default: return GetFloat() != 0;
@@ -212,7 +185,7 @@ bool TMultiVar::GetBool() const
 double TMultiVar::GetDateTime() const
 {
     switch (FKind) {
-    case vkString: return TextDateTime(FText);
+    case vkString: return DBStrToDateTime(FText).Val;
     case vkEmpty: return 0;
     default: return double(GetFloat());
     }

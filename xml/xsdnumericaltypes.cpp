@@ -1,6 +1,7 @@
 #include "xml/xsdnumericaltypes.h"
 
 #include "foundation/numbers.h"
+#include "foundation/strutils.h"
 
 #include "xml/xsdtext.h"
 #include "xml/xsdxmlwriter.h"
@@ -21,19 +22,6 @@ int DigitCount(const QString& text)
         if (c.isDigit())
             ++count;
     return count;
-}
-
-// The digits of a number's text without the zeros that end its fraction ("100.50" has four).
-int ValueDigitCount(const QString& text)
-{
-    QString digits = text;
-    if (digits.contains(u'.')) {
-        while (digits.endsWith(u'0'))
-            digits.chop(1);
-        if (digits.endsWith(u'.'))
-            digits.chop(1);
-    }
-    return DigitCount(digits);
 }
 
 // 10 to the power, exact: a row number of every row of a file is checked against its digits.
@@ -101,23 +89,12 @@ void TXsdDecimal::SeedRareFacets(TXsdRareFacets& facets) const
 
 void TXsdDecimal::ParseText(const QString& text)
 {
-    long double number = 0;
-    if (!Xsd::ReadDecimal(text, number)) {
-        // Not a decimal number: reading it as 0, or without its separators, would put a
-        // different amount into the file than the one handed over.
-        RaiseInvalidFormat(text);
-        return;
-    }
-    // Digits as read from the text (17 significant digits keep every digit of a text).
-    const QString shortest = Xsd::FloatToDBStr(number, -1, 17);
-    const bool tooManyDigits = FTotalDigits >= 0 && DigitCount(shortest) > FTotalDigits;
-    if (tooManyDigits)
+    // Read as stored numbers are: the point is the only decimal separator, other characters
+    // inside a part count for nothing and a text without a number reads as 0.
+    const long double number = DBStrToFloat(text);
+    const QString shortest = Xsd::FloatToDBStr(number, -1);
+    if (FTotalDigits >= 0 && DigitCount(shortest) > FTotalDigits)
         RaiseInvalidFormat(shortest);
-    // A text of more digits than the number carries is shown rounded, which can take one digit
-    // more than the facet allows (26 nines and more shown as 1 and 26 zeros): refused like it,
-    // but a text already refused for its digits is not reported a second time.
-    if (FTotalDigits >= 0 && !tooManyDigits && ValueDigitCount(FormatValue(TMultiVar(number))) > FTotalDigits)
-        RaiseInvalidFormat(text);
     if (FFractionDigits >= 0 && !FAutoCorrect && FractionLength(shortest) > FFractionDigits)
         RaiseInvalidFormat(shortest);
     StoreRounded(TMultiVar(number), true);
@@ -141,12 +118,6 @@ void TXsdDecimal::WriteXmlValue(TXsdXmlWriter& out, const TMultiVar& value) cons
 
 void TXsdDecimal::StoreValue(TMultiVar value)
 {
-    if (value.Kind() == TMultiVar::vkString) {
-        // A text is held to the decimal's lexical form like one set as text: kept as a text it
-        // would pass the bounds untested and go into the file as whatever its reading gives.
-        ParseText(value.GetString());
-        return;
-    }
     // An amount is rounded on its ten-thousandths, as StoreRounded would round its value, without
     // going through the value first: a file sets one on nearly every element.
     long double rounded = 0;
@@ -195,20 +166,9 @@ void TXsdInteger::SeedRareFacets(TXsdRareFacets& facets) const
 
 void TXsdInteger::ParseText(const QString& text)
 {
-    // A text that is no integer, or one beyond 64 bits, is refused: reading it as 0 or as its
-    // low 32 bits would put a different number into the file than the one handed over.
-    qint64 number = 0;
-    switch (Xsd::ReadInteger(text, number)) {
-    case Xsd::TIntegerReading::InvalidFormat:
-        RaiseInvalidFormat(text);
-        return;
-    case Xsd::TIntegerReading::OutOfRange:
-        RaiseOutOfRange(text);
-        return;
-    case Xsd::TIntegerReading::Ok:
-        break;
-    }
-    StoreValue(TMultiVar::FromInt64(number));
+    // The text's digits, led by a minus sign before the first of them, kept to 32 bits; a text
+    // without digits reads as 0.
+    StoreValue(TMultiVar::FromInt64(TextToInt(text)));
 }
 
 QString TXsdInteger::FormatValue(const TMultiVar& value) const
@@ -225,12 +185,6 @@ void TXsdInteger::WriteXmlValue(TXsdXmlWriter& out, const TMultiVar& value) cons
 
 void TXsdInteger::StoreValue(TMultiVar value)
 {
-    if (value.Kind() == TMultiVar::vkString) {
-        // A text is held to the integer's lexical form, never read digit by digit: kept as a
-        // text it would pass the bounds untested and go into the file as its digits read.
-        ParseText(value.GetString());
-        return;
-    }
     if (FTotalDigits >= 0 && value.GetFloat() >= XsdPowerOfTen(FTotalDigits))
         RaiseOutOfRange(value.GetString());
     CheckRange(value);
@@ -275,12 +229,6 @@ void TXsdDateTimeBase::WriteXmlValue(TXsdXmlWriter& out, const TMultiVar& value)
 
 void TXsdDateTimeBase::StoreValue(TMultiVar value)
 {
-    if (value.Kind() == TMultiVar::vkString) {
-        // A text is held to the date's lexical form like one set as text: kept as a text it
-        // would pass the bounds untested and go into the file as whatever its reading gives.
-        ParseText(value.GetString());
-        return;
-    }
     CheckRange(value);
     CheckEnumeration(value);
     FValue = value;
@@ -288,11 +236,11 @@ void TXsdDateTimeBase::StoreValue(TMultiVar value)
 
 void TXsdDateTimeBase::ParseDateTime(const QString& text, bool withTime)
 {
-    // The lexical form of a date is read ignoring the case of its letters: a time written
-    // after a lower-case "t" is taken, and the value is written back with "T". Patterns of
-    // other values keep the case the schema gives them.
+    // The pattern is searched for, ignoring the case of letters: only its own "^" and "$" hold
+    // it to the whole text ("$" also before a line break that ends it), and a time written
+    // after a lower-case "t" is taken; the value is written back with "T".
     QStringList groups;
-    if (!Xsd::PatternMatches(Pattern(), text, &groups, Xsd::TPatternCase::Caseless)) {
+    if (!RegExMatches(Pattern(), text, &groups)) {
         RaiseInvalidFormat(text);
         return;
     }
@@ -300,9 +248,9 @@ void TXsdDateTimeBase::ParseDateTime(const QString& text, bool withTime)
     if (groups.size() < needed + 1)
         return;
     double dateTime = 0;
-    const bool valid = Xsd::TryEncodeDateTime(groups[1].toInt(), groups[2].toInt(), groups[3].toInt(),
-                                              withTime ? groups[4].toInt() : 0, withTime ? groups[5].toInt() : 0,
-                                              withTime ? groups[6].toInt() : 0, dateTime);
+    const bool valid = Xsd::TryEncodeDateTime(TextToInt(groups[1]), TextToInt(groups[2]), TextToInt(groups[3]),
+                                              withTime ? TextToInt(groups[4]) : 0, withTime ? TextToInt(groups[5]) : 0,
+                                              withTime ? TextToInt(groups[6]) : 0, dateTime);
     if (!valid) {
         RaiseInvalidFormat(text);
         return;

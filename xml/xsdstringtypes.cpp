@@ -16,8 +16,9 @@ void TXsdToken::ParseText(const QString& text)
     QString value = text;
     CheckWhiteSpace(value);
     CheckLength(value);
-    // A reader collapses a token's blanks before it counts: blanks alone are no value, and a
-    // file holding them would be refused.
+    // Mends an obvious fault, a failure reported as success: a reader collapses a token's
+    // blanks before it counts, so blanks alone fall short of a minimum length and the file
+    // holding them would be refused, although the value was taken without a report.
     if (value.size() >= FMinLength && Xsd::TrimXmlSpace(value).size() < FMinLength)
         RaiseInvalidFormat(text);
     CheckEnumeration(Xsd::TMultiVar(value));

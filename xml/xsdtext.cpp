@@ -27,29 +27,24 @@ public:
     {
         for (pcre2_code* code : std::as_const(FCodes))
             pcre2_code_free(code);
-        for (pcre2_code* code : std::as_const(FCaselessCodes))
-            pcre2_code_free(code);
     }
-    pcre2_code* Get(const QString& pattern, TPatternCase letterCase)
+    pcre2_code* Get(const QString& pattern)
     {
-        QHash<QString, pcre2_code*>& codes = letterCase == TPatternCase::Caseless ? FCaselessCodes : FCodes;
-        auto it = codes.constFind(pattern);
-        if (it != codes.constEnd())
+        auto it = FCodes.constFind(pattern);
+        if (it != FCodes.constEnd())
             return it.value();
         // XML Schema patterns are implicitly anchored at both ends.
         const QString anchored = QStringLiteral("\\A(?:") + pattern + QStringLiteral(")\\z");
         int error = 0;
         PCRE2_SIZE offset = 0;
-        const uint32_t options = PCRE2_UTF | (letterCase == TPatternCase::Caseless ? PCRE2_CASELESS : 0);
-        pcre2_code* code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(anchored.utf16()), anchored.size(), options,
+        pcre2_code* code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(anchored.utf16()), anchored.size(), PCRE2_UTF,
                                          &error, &offset, nullptr);
-        codes.insert(pattern, code); // a pattern that does not compile is remembered as null
+        FCodes.insert(pattern, code); // a pattern that does not compile is remembered as null
         return code;
     }
 
 private:
     QHash<QString, pcre2_code*> FCodes;
-    QHash<QString, pcre2_code*> FCaselessCodes;
 };
 
 TPatternCache& PatternCache()
@@ -137,15 +132,16 @@ constexpr qint64 KDayZeroJulian = 2415019; // QDate(1899, 12, 30).toJulianDay()
 
 // Amounts and most decimals of a file have at most four decimals. For them the decimal digits
 // are known without printing the number: a value that is the long double nearest to n / 10^4,
-// with n of at most 17 digits, prints with 17 significant digits as exactly the digits of n
-// (the long double is closer to n / 10^4 than half a unit of the 17th digit). Rounding and
+// with n of at most 15 digits, prints with 15 significant digits as exactly the digits of n
+// (the long double is closer to n / 10^4 than half a unit of the 15th digit). Rounding and
 // writing such a value on the integer n gives the same digits as the general path, which
 // prints the number and rounds its text, at a fraction of the cost.
 constexpr int KExactDecimals = 4;
+constexpr int KSignificantDigits = 15;
 constexpr qint64 KPowersOfTen[] = {1, 10, 100, 1000, 10000};
-constexpr long double KExactLimit = 1e13L; // n below 10^17
+constexpr long double KExactLimit = 1e11L; // n below 10^15
 
-// n when the value is the long double nearest to n / 10^4 and n has at most 17 digits.
+// n when the value is the long double nearest to n / 10^4 and n has at most 15 digits.
 bool ExactTenThousandths(long double value, qint64& scaled)
 {
     if (!(std::fabs(value) < KExactLimit))
@@ -205,9 +201,9 @@ QString TrimXmlSpace(const QString& text)
     return text.mid(from, to - from);
 }
 
-bool PatternMatches(const QString& pattern, const QString& text, QStringList* groups, TPatternCase letterCase)
+bool PatternMatches(const QString& pattern, const QString& text, QStringList* groups)
 {
-    pcre2_code* code = PatternCache().Get(pattern, letterCase);
+    pcre2_code* code = PatternCache().Get(pattern);
     if (!code)
         return false;
     pcre2_match_data* match = pcre2_match_data_create_from_pattern(code, nullptr);
@@ -234,22 +230,21 @@ QString ReplaceLineBreaks(const QString& text, const QString& replacement)
     return result;
 }
 
-QString FloatToDBStr(long double value, int decimals, int significant)
+QString FloatToDBStr(long double value, int decimals)
 {
     qint64 scaled = 0;
     if (decimals >= 0 && decimals <= KExactDecimals && ExactTenThousandths(value, scaled))
         return ScaledText(RoundTenThousandths(scaled, decimals), decimals);
     if (decimals < 0) {
-        TDigits d = DigitsOf(value, significant);
+        TDigits d = DigitsOf(value, KSignificantDigits);
         std::string integer, fraction;
         FixedParts(d, integer, fraction);
         while (!fraction.empty() && fraction.back() == '0')
             fraction.pop_back();
         return Compose(d.Negative, integer, fraction);
     }
-    // 17 significant digits read back what a double carried and every digit of an amount
-    // of the statutory files (16 digits), so rounding never costs a grosz.
-    TDigits d = DigitsOf(value, 17);
+    // The number taken to its significant digits first, then rounded to the decimals.
+    TDigits d = DigitsOf(value, KSignificantDigits);
     std::string integer, fraction;
     FixedParts(d, integer, fraction);
     bool roundUp = false;
@@ -276,8 +271,8 @@ QString FloatToDBStr(long double value, int decimals, int significant)
 
 bool RoundTenThousandthsToDecimals(qint64 tenThousandths, int decimals, long double& result)
 {
-    // Well inside the range in which the value's long double gives back exactly these
-    // ten-thousandths (see ExactTenThousandths), so the result is the one of the value.
+    // The range in which the value's long double gives back exactly these ten-thousandths
+    // (see ExactTenThousandths), so the result is the one of the value.
     constexpr qint64 KLimit = 1000000000000000LL; // 10^15 ten-thousandths
     if (decimals < 0 || decimals > KExactDecimals || tenThousandths <= -KLimit || tenThousandths >= KLimit)
         return false;
@@ -306,40 +301,6 @@ int WriteExactDecimal(char* out, long double value, int decimals)
     const char* at = ScaledDigits(RoundTenThousandths(scaled, decimals), decimals, end);
     std::memcpy(out, at, size_t(end - at));
     return int(end - at);
-}
-
-bool ReadDecimal(const QString& text, long double& value)
-{
-    const QString trimmed = TrimXmlSpace(text);
-    if (!PatternMatches(QStringLiteral("[+-]?([0-9]+(\\.[0-9]*)?|\\.[0-9]+)"), trimmed))
-        return false;
-    QByteArray bytes = trimmed.toLatin1();
-    if (bytes.startsWith('+'))
-        bytes.remove(0, 1);
-    long double result = 0;
-    const auto [end, ec] = std::from_chars(bytes.constData(), bytes.constData() + bytes.size(), result);
-    if (ec != std::errc() || end != bytes.constData() + bytes.size())
-        return false;
-    value = result;
-    return true;
-}
-
-TIntegerReading ReadInteger(const QString& text, qint64& value)
-{
-    const QString trimmed = TrimXmlSpace(text);
-    if (!PatternMatches(QStringLiteral("[+-]?[0-9]+"), trimmed))
-        return TIntegerReading::InvalidFormat;
-    QByteArray bytes = trimmed.toLatin1();
-    if (bytes.startsWith('+'))
-        bytes.remove(0, 1);
-    qint64 result = 0;
-    const auto [end, ec] = std::from_chars(bytes.constData(), bytes.constData() + bytes.size(), result);
-    if (ec == std::errc::result_out_of_range)
-        return TIntegerReading::OutOfRange;
-    if (ec != std::errc() || end != bytes.constData() + bytes.size())
-        return TIntegerReading::InvalidFormat;
-    value = result;
-    return TIntegerReading::Ok;
 }
 
 bool TryEncodeDateTime(int year, int month, int day, int hour, int minute, int second, double& result)

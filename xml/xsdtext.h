@@ -10,22 +10,23 @@
 // foundation's text and date functions take their place.
 namespace Xsd {
 
-enum class TPatternCase { Sensitive, Caseless };
 // True when the whole text matches the pattern as XML Schema matches it: anchored at both ends
-// (a "^" or "$" the pattern carries is harmless) and case-sensitive unless asked otherwise. On
-// a match `groups` receives the whole match and then each capturing group. A pattern that does
-// not compile matches nothing.
-bool PatternMatches(const QString& pattern, const QString& text, QStringList* groups = nullptr,
-                    TPatternCase letterCase = TPatternCase::Sensitive);
+// (a "^" or "$" the pattern carries is harmless) and case-sensitive. On a match `groups`
+// receives the whole match and then each capturing group. A pattern that does not compile
+// matches nothing. The facets' patterns are matched so, not searched for ignoring case, to
+// mend an obvious fault: a value taken that the schema refuses has the whole file refused.
+bool PatternMatches(const QString& pattern, const QString& text, QStringList* groups = nullptr);
 
 // Every CR LF pair replaced by `replacement`, repeated until none is left; lone CRs and LFs
 // stay.
 QString ReplaceLineBreaks(const QString& text, const QString& replacement);
 
 // A number in the culture-independent form: "." as the point, a "-" for negatives, no
-// grouping and never an exponent (xsd:decimal has none: a file holding "1e20" is refused). With decimals >= 0 exactly that many decimals, rounded half
-// away from zero; otherwise the shortest form with at most `significant` significant digits.
-QString FloatToDBStr(long double value, int decimals, int significant = 15);
+// grouping and never an exponent (xsd:decimal has none: a file holding "1e20" is refused).
+// The number is taken to at most 15 significant digits; with decimals >= 0 it is
+// then written with exactly that many decimals, rounded half away from zero, otherwise in its
+// shortest form.
+QString FloatToDBStr(long double value, int decimals);
 
 // The number rounded half away from zero to `decimals` places. Rounding works on the decimal
 // digits of the number, so 12.345 goes to 12.35 although its binary form lies just below.
@@ -35,15 +36,8 @@ long double RoundToDecimals(long double value, int decimals);
 // set, for an amount too large for that (then RoundToDecimals itself serves).
 bool RoundTenThousandthsToDecimals(qint64 tenThousandths, int decimals, long double& result);
 
-// Reads the lexical form of xsd:decimal (optional sign, digits with at most one point,
-// surrounding white space allowed). False for anything else.
-bool ReadDecimal(const QString& text, long double& value);
 // The text without the XML blanks (space, TAB, CR, LF) at its ends.
 QString TrimXmlSpace(const QString& text);
-
-enum class TIntegerReading { Ok, InvalidFormat, OutOfRange };
-// Reads the lexical form of xsd:integer (optional sign and digits) into 64 bits.
-TIntegerReading ReadInteger(const QString& text, qint64& value);
 
 // Day-count date-times: 0 is 1899-12-30, the fraction is the time of day.
 bool TryEncodeDateTime(int year, int month, int day, int hour, int minute, int second, double& result);

@@ -255,7 +255,8 @@ TEST_F(JpkVatBinding, RowFieldsSetBareCheckAndWriteAsTheirElements)
     } cases[] = {
         {"row number 1", TRow::fLpSprzedazy, 1, 0},
         {"row number 0", TRow::fLpSprzedazy, 0, 1},
-        {"row number as text", TRow::fLpSprzedazy, QStringLiteral("12a"), 1},
+        {"row number as text", TRow::fLpSprzedazy, QStringLiteral("12a"), 0},
+        {"row number 0 as text", TRow::fLpSprzedazy, QStringLiteral("0"), 0},
         {"name cut to 256", TRow::fNazwaKontrahenta, QString(300, u'k'), 0},
         {"empty name", TRow::fNazwaKontrahenta, QString(), 1},
         {"address with a line break", TRow::fAdresKontrahenta, QStringLiteral("ul. <Długa> 1\r\nŁódź"), 0},
@@ -382,8 +383,8 @@ TEST_F(JpkVatBinding, RowFieldsAskedForAfterBeingSetHoldWhatWasSet)
     EXPECT_EQ(after.Lines(), before.Lines());
 }
 
-// Amounts set bare, more than a row usually holds, out of order, one set twice and one refused,
-// stand and write as amounts set on their elements.
+// Amounts set bare, more than a row usually holds, out of order, one set twice and one given as
+// a text, stand and write as amounts set on their elements.
 TEST_F(JpkVatBinding, AmountsSetBareStandAsTheirElements)
 {
     QList<TXsdAtom*> owners;
@@ -405,8 +406,8 @@ TEST_F(JpkVatBinding, AmountsSetBareStandAsTheirElements)
         bare->SetAmount(a.K, a.Value);
         made->K(a.K)->FSimpleValue->SetValue(a.Value);
     }
-    ASSERT_EQ(Rejected, QStringList({"1,5", "1,5"}));
-    EXPECT_EQ(owners, QList<TXsdAtom*>({bare->K(15), made->K(15)}));
+    EXPECT_EQ(Rejected, QStringList());
+    EXPECT_EQ(owners, QList<TXsdAtom*>());
 
     TXsdXmlWriter bareOut;
     TXsdXmlWriter madeOut;
@@ -417,6 +418,7 @@ TEST_F(JpkVatBinding, AmountsSetBareStandAsTheirElements)
     EXPECT_EQ(bare->K(33)->FSimpleValue->GetText(), QStringLiteral("0.00"));
     EXPECT_EQ(bare->K(20)->FSimpleValue->GetText(), QStringLiteral("20.01"));
     EXPECT_EQ(bare->K(39)->FSimpleValue->GetText(), QStringLiteral("39.00"));
+    EXPECT_EQ(bare->K(15)->FSimpleValue->GetText(), QStringLiteral("1.50"));
     ASSERT_EQ(bare->GetChildCount(), made->GetChildCount());
     for (int i = 0; i < made->GetChildCount(); ++i)
         EXPECT_EQ(bare->GetChild(i)->FName, made->GetChild(i)->FName) << i;

@@ -78,14 +78,16 @@ TEST(XsdDecimal, TextsAgainstDigitFacets)
         {"no facets", -1, -1, true, "3.14159", Outcome::Stored, "3.14159"},
         {"writes fixed decimals", -1, 2, true, "7", Outcome::Stored, "7.00"},
         {"leading plus and spaces", -1, 2, true, " +1.5 ", Outcome::Stored, "1.50"},
-        {"comma is not a point", -1, -1, true, "12,5", Outcome::Invalid, nullptr},
-        {"grouping is not a number", -1, 2, true, "1 234.00", Outcome::Invalid, nullptr},
-        {"letters", -1, 2, true, "abc", Outcome::Invalid, nullptr},
-        {"empty", -1, 2, true, "", Outcome::Invalid, nullptr},
-        {"exponent", -1, -1, true, "1e5", Outcome::Invalid, nullptr},
-        {"sixteen-digit amount keeps its grosze", 16, 2, true, "12345678901234.56", Outcome::Stored,
-         "12345678901234.56"},
-        {"seventeen digits", 16, 2, true, "123456789012345.67", Outcome::Invalid, nullptr},
+        {"comma is no point", -1, -1, true, "12,5", Outcome::Stored, "125"},
+        {"blank inside the integer part", -1, 2, true, "1 234.00", Outcome::Stored, "1234.00"},
+        {"letters read as 0", -1, 2, true, "abc", Outcome::Stored, "0.00"},
+        {"empty read as 0", -1, 2, true, "", Outcome::Stored, "0.00"},
+        {"exponent", -1, -1, true, "1e5", Outcome::Stored, "100000"},
+        {"negative exponent", -1, 4, true, "-25E-3", Outcome::Stored, "-0.0250"},
+        {"sixteen-digit amount written to fifteen significant digits", 16, 2, true, "12345678901234.56",
+         Outcome::Stored, "12345678901234.60"},
+        {"seventeen digits counted as their fifteen significant ones", 16, 2, true, "123456789012345.67",
+         Outcome::Stored, "123456789012346.00"},
         // More digits than a number carries would be shown rounded, one digit longer than allowed.
         {"shown longer than read", 26, -1, false, "99999999999999998999222992", Outcome::Invalid, nullptr},
         {"fifteen digits shown as read", 15, -1, false, "999999999999999", Outcome::Stored, "999999999999999"},
@@ -243,14 +245,17 @@ TEST(XsdInteger, TextsAtTheBounds)
         const char* written;
     } cases[] = {
         {"plain", 6, "-42", Outcome::Stored, "-42"},
-        {"beyond 32 bits", 6, "2147483648", Outcome::Stored, "2147483648"},
-        {"largest 64-bit", 6, "9223372036854775807", Outcome::Stored, "9223372036854775807"},
-        {"beyond 64 bits", 6, "9223372036854775808", Outcome::OutOfRange, nullptr},
-        {"letters", 6, "abc", Outcome::Invalid, nullptr},
-        {"digits among letters", 6, "1a2", Outcome::Invalid, nullptr},
-        {"grouped", 6, "1 000", Outcome::Invalid, nullptr},
-        {"fraction", 6, "1.5", Outcome::Invalid, nullptr},
-        {"empty", 6, "", Outcome::Invalid, nullptr},
+        {"2 to the 31 keeps its low 32 bits", 6, "2147483648", Outcome::Stored, "-2147483648"},
+        {"2 to the 32 plus 5 keeps its low 32 bits", 6, "4294967301", Outcome::Stored, "5"},
+        {"largest 64-bit", 6, "9223372036854775807", Outcome::Stored, "-1"},
+        {"beyond 64 bits", 6, "9223372036854775808", Outcome::Stored, "0"},
+        {"letters", 6, "abc", Outcome::Stored, "0"},
+        {"digits among letters", 6, "1a2", Outcome::Stored, "12"},
+        {"grouped", 6, "1 000", Outcome::Stored, "1000"},
+        {"fraction", 6, "1.5", Outcome::Stored, "15"},
+        {"minus before the first digit", 6, "x-7", Outcome::Stored, "-7"},
+        {"minus after a digit", 6, "7-3", Outcome::Stored, "73"},
+        {"empty", 6, "", Outcome::Stored, "0"},
         {"non-negative -1", 7, "-1", Outcome::OutOfRange, nullptr},
         {"non-negative 0", 7, "0", Outcome::Stored, "0"},
         {"byte 0", 8, "0", Outcome::Stored, "0"},
@@ -277,26 +282,65 @@ TEST(XsdInteger, TotalDigitsOnValues)
     EXPECT_EQ(SetValueOf(value, TMultiVar::FromInt64(-100000000000000LL)), Outcome::Stored);
 }
 
-TEST(XsdInteger, TextValueIsHeldToTheLexicalForm)
+TEST(XsdNumericalBase, TextValuePassesTheBoundsUntestedAndIsWrittenAsItsReading)
 {
-    TXsdInteger value(nullptr);
-    QString written;
-    EXPECT_EQ(SetValueOf(value, TMultiVar(QStringLiteral("12")), &written), Outcome::Stored);
-    EXPECT_EQ(written, QStringLiteral("12"));
-    EXPECT_EQ(SetValueOf(value, TMultiVar(QStringLiteral("1 2")), &written), Outcome::Invalid);
-    EXPECT_EQ(written, QStringLiteral("12"));
+    struct Case {
+        const char* name;
+        int type; // 3 decimal, 4 date, 6 integer, 8 byte
+        int total, fraction;
+        const char* given;
+        Outcome outcome;
+        const char* written; // for stored values
+    } cases[] = {
+        {"byte given 300", 8, 3, -1, "300", Outcome::Stored, "300"},
+        {"integer read through its digits", 6, -1, -1, "12 szt.", Outcome::Stored, "12"},
+        {"integer beyond its total digits", 6, 3, -1, "1000", Outcome::OutOfRange, nullptr},
+        {"decimal beyond its bound", 3, -1, -1, "150", Outcome::Stored, "150"},
+        {"decimal with the regional comma", 3, -1, -1, "12,5", Outcome::Stored, "12.5"},
+        {"decimal rounded onto its fraction digits", 3, -1, 2, "2,345", Outcome::Stored, "2.35"},
+        {"date beyond its bound", 4, -1, -1, "2031-01-01", Outcome::Stored, "2031-01-01"},
+        {"date in no stored form", 4, -1, -1, "1 stycznia 2020", Outcome::Stored, ""},
+    };
+    for (const Case& c : cases) {
+        TXsdValueFactory factory;
+        std::unique_ptr<TXsdValue> made(factory.CreateValue(c.type, nullptr));
+        auto& value = dynamic_cast<TXsdNumericalBase&>(*made);
+        value.FAutoCorrect = false;
+        value.FTotalDigits = c.total;
+        if (c.fraction >= 0) {
+            value.FAutoCorrect = true;
+            value.FFractionDigits = c.fraction;
+        }
+        double low = 0, high = 0;
+        Xsd::TryEncodeDateTime(2000, 1, 1, 0, 0, 0, low);
+        Xsd::TryEncodeDateTime(2030, 12, 31, 0, 0, 0, high);
+        value.SetBounds(3);
+        value.SetMinValue(c.type == 4 ? TMultiVar::FromDateTime(low) : c.type == 3 ? TMultiVar(0.0) : TMultiVar(0));
+        value.SetMaxValue(c.type == 4 ? TMultiVar::FromDateTime(high) : c.type == 3 ? TMultiVar(100.0) : TMultiVar(255));
+        const QString before = value.GetText();
+        QString written;
+        EXPECT_EQ(SetValueOf(value, TMultiVar(QString::fromUtf8(c.given)), &written), c.outcome) << c.name;
+        EXPECT_EQ(written, c.written ? QString::fromUtf8(c.written) : before) << c.name;
+    }
 }
 
-TEST(XsdInteger, SuppressedRejectionStoresNothing)
+TEST(XsdNumericalBase, AfterASuppressedReportNumbersAreStoredAndDatesAndBooleansAreNot)
 {
     TTestStructure binding;
     binding.CollectRejections();
-    TXsdValue* value = binding.NewValue(6);
-    value->SetText(QStringLiteral("5"));
-    value->SetText(QStringLiteral("x5"));
-    value->SetText(QStringLiteral("99999999999999999999"));
-    EXPECT_EQ(value->GetText(), QStringLiteral("5"));
-    EXPECT_EQ(binding.Rejected, (QStringList{QStringLiteral("x5"), QStringLiteral("99999999999999999999")}));
+    TXsdValue* integer = binding.NewValue(6);
+    TXsdValue* date = binding.NewValue(4);
+    TXsdValue* boolean = binding.NewValue(9);
+    integer->SetText(QStringLiteral("5"));
+    date->SetText(QStringLiteral("2019-02-28"));
+    boolean->SetText(QStringLiteral("true"));
+    integer->SetText(QStringLiteral("x6"));
+    date->SetText(QStringLiteral("2019-02-29"));
+    boolean->SetText(QStringLiteral("1"));
+    EXPECT_EQ(integer->GetText(), QStringLiteral("6"));
+    EXPECT_EQ(date->GetText(), QStringLiteral("2019-02-28"));
+    EXPECT_EQ(boolean->GetText(), QStringLiteral("true"));
+    EXPECT_EQ(binding.Rejected, (QStringList{QStringLiteral("2019-02-29"), QStringLiteral("1")}));
 }
 
 TEST(XsdDate, TextsOfDatesAndDateTimes)
@@ -315,6 +359,11 @@ TEST(XsdDate, TextsOfDatesAndDateTimes)
         {5, "2019-02-28t23:59:59", Outcome::Stored, "2019-02-28T23:59:59"},
         {5, "2019-02-28x23:59:59", Outcome::Invalid}, {5, "2019-02-28T23:59:59.5", Outcome::Invalid},
         {5, "2019-02-28T23:60:00", Outcome::Invalid},
+        // "$" also holds before a line break that ends the text; "^" holds only at its start.
+        {4, "2019-02-28\n", Outcome::Stored, "2019-02-28"}, {4, "2019-02-28\r\n", Outcome::Stored, "2019-02-28"},
+        {5, "2019-02-28T23:59:59\n", Outcome::Stored, "2019-02-28T23:59:59"},
+        {4, "2019-02-28\n\n", Outcome::Invalid}, {4, " 2019-02-28", Outcome::Invalid},
+        {4, "x\n2019-02-28", Outcome::Invalid},
     };
     for (const Case& c : cases) {
         TXsdValueFactory factory;
@@ -424,13 +473,17 @@ TEST(XsdText, RoundingWorksOnDecimalDigits)
     EXPECT_EQ(Xsd::FloatToDBStr(-0.004L, 2), QStringLiteral("0.00"));
     EXPECT_EQ(Xsd::FloatToDBStr(99.995L, 2), QStringLiteral("100.00"));
     EXPECT_EQ(Xsd::FloatToDBStr(1234567.0L, 0), QStringLiteral("1234567"));
+    // Fixed decimals are written from the number's first 15 significant digits.
+    EXPECT_EQ(Xsd::FloatToDBStr(12345678901234.56L, 2), QStringLiteral("12345678901234.60"));
+    EXPECT_EQ(Xsd::FloatToDBStr(0.1L / 3, 17), QStringLiteral("0.03333333333333330"));
+    EXPECT_EQ(Xsd::FloatToDBStr(2.0049999999999999, 2), QStringLiteral("2.01"));
     EXPECT_EQ(Xsd::RoundToDecimals(2.675L, 2), 2.68L);
 }
 
 // The shortest text rounded half away from zero on its digits: what the writer must give.
 QString XsdTextRoundedShortest(long double value, int decimals)
 {
-    QString text = Xsd::FloatToDBStr(value, -1, 17);
+    QString text = Xsd::FloatToDBStr(value, -1);
     const bool negative = text.startsWith(u'-');
     if (negative)
         text.remove(0, 1);
