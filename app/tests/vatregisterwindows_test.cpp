@@ -74,9 +74,12 @@ TEST_F(VatRegisterWindowsTest, TheDialogComesBackAfterEachRegisterUntilCancelled
     EXPECT_EQ(rows, 1);
 }
 
-// The user opens the dialog from the menu and walks it with Tab: through the book list and
-// on past it to the rest of the dialog, its buttons included; Esc cancels.
-TEST_F(VatRegisterWindowsTest, TabWalksFromTheBookListOnToTheButtons)
+// The user opens the dialog from the menu and walks it with Tab into the book list. The list is
+// alone on its frame, so Tab on its last row gives the focus to the frame's parent, the books
+// group, which holds it, and the next Tab goes to the group's first Tab stop, the list again:
+// the check box below the list and the buttons are not reached from it by Tab. Shift+Tab from
+// the group goes back to the control before it; Esc cancels.
+TEST_F(VatRegisterWindowsTest, TabFromTheLastBookRowGivesTheFocusToTheBooksGroup)
 {
     {
         Qmdataspace::TBook book;
@@ -88,28 +91,45 @@ TEST_F(VatRegisterWindowsTest, TabWalksFromTheBookListOnToTheButtons)
     wnd->activateWindow();
     QList<QWidget*> reached;
     QWidget* bookRow = nullptr;
+    QWidget* before = nullptr;
+    QWidget* backFromGroup = nullptr;
     dialogs.Handlers[QStringLiteral("NewVatRegisterWnd")] = [&](Vcl::TForm& form) {
         auto& dialog = dynamic_cast<TNewVatRegisterWnd&>(form);
         form.activateWindow();
         QApplication::processEvents();
-        for (int i = 0; i < 30 && !reached.contains(dialog.BCancel); ++i) {
+        for (int i = 0; i < 30 && (!bookRow || reached.size() < reached.indexOf(bookRow) + 5); ++i) {
             Testing::KeyThroughWindow(&dialog, Qt::Key_Tab);
             QWidget* focus = QApplication::focusWidget();
             if (!bookRow && focus && dialog.BooksFrame->isAncestorOf(focus))
                 bookRow = focus;
             reached << focus;
         }
+        before = reached.value(reached.indexOf(bookRow) - 1);
+        while (QApplication::focusWidget() != dialog.GBBooks && reached.size() < 40) {
+            Testing::KeyThroughWindow(&dialog, Qt::Key_Tab);
+            reached << QApplication::focusWidget();
+        }
+        Testing::KeyThroughWindow(&dialog, Qt::Key_Backtab, Qt::ShiftModifier);
+        backFromGroup = QApplication::focusWidget();
         Testing::KeyThroughWindow(&dialog, Qt::Key_Escape);
     };
     Testing::ChooseFromMenuBar(wnd->MainMenu, {QStringLiteral("Księga"), QStringLiteral("Rejestry VAT...")});
     EXPECT_EQ(dialogs.Modal, QStringList({QStringLiteral("NewVatRegisterWnd")}));
     ASSERT_NE(bookRow, nullptr);
     TNewVatRegisterWnd* dialog = NewVatRegisterWnd();
+    EXPECT_FALSE(dialog->isVisible());
     const qsizetype row = reached.indexOf(bookRow);
-    EXPECT_EQ(reached.value(row + 1), dialog->CBShowBookItemPos);
-    EXPECT_EQ(reached.value(row + 2), dialog->CBSprzedazKraj);
-    EXPECT_TRUE(reached.contains(dialog->BCreate));
-    EXPECT_TRUE(reached.contains(dialog->BCancel));
+    const qsizetype group = reached.indexOf(dialog->GBBooks, row);
+    ASSERT_GT(group, row);
+    for (qsizetype i = row; i < group; ++i)
+        EXPECT_TRUE(dialog->BooksFrame->isAncestorOf(reached[i])) << i - row;
+    EXPECT_EQ(reached.value(group + 1), bookRow);
+    for (qsizetype i = group + 1; i < reached.size(); ++i)
+        EXPECT_TRUE(reached[i] == dialog->GBBooks || dialog->BooksFrame->isAncestorOf(reached[i])) << i - row;
+    EXPECT_FALSE(reached.contains(dialog->CBShowBookItemPos));
+    EXPECT_FALSE(reached.contains(dialog->BCreate));
+    ASSERT_NE(before, nullptr);
+    EXPECT_EQ(backFromGroup, before);
 }
 
 } // namespace

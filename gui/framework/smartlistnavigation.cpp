@@ -450,6 +450,8 @@ QWidget* TSmartListView::FindNextToFocus(QWidget* control)
     return nullptr;
 }
 
+// Only the list's own parent is searched for the next control; without one there the focus
+// goes to the parent's parent (a group box or a window holds it), whatever lies beyond.
 void TSmartListView::Defocus()
 {
     if (!parentWidget())
@@ -458,23 +460,7 @@ void TSmartListView::Defocus()
         next->setFocus(Qt::TabFocusReason);
         return;
     }
-    QWidget* frame = parentWidget();
-    QWidget* grand = frame->parentWidget();
-    // The focus goes on to the window's next Tab stop after the list's frame. A container
-    // within the window (a group box, a page) would hand the focus straight back to its first
-    // Tab stop, the list's own frame, and a window given the focus holds it itself, showing
-    // none and sending the next Tab back into the list: either way the list could never be
-    // left and the window's buttons never reached.
-    if (grand) {
-        for (QWidget* w = frame->nextInFocusChain(); w && w != frame; w = w->nextInFocusChain()) {
-            if (w->isWindow() || frame->isAncestorOf(w) || w->window() != window())
-                continue;
-            if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisible()) {
-                w->setFocus(Qt::TabFocusReason);
-                return;
-            }
-        }
-    }
+    QWidget* grand = parentWidget()->parentWidget();
     // Can it take the focus: shown and enabled. A form holds the focus itself although it is
     // no Tab stop, so its focus policy is not asked.
     if (grand && grand->isVisible() && grand->isEnabled())

@@ -900,6 +900,12 @@ void TButton::keyPressEvent(QKeyEvent* event)
 
 TGroupBox::TGroupBox(TComponent* owner, QWidget* parent) : QGroupBox(ParentFor(owner, parent)), TWinControl(owner) {}
 
+void TGroupBox::focusInEvent(QFocusEvent* event)
+{
+    // Not the toolkit's group box, which hands the focus on to its first control.
+    QWidget::focusInEvent(event);
+}
+
 TSpeedButton::TSpeedButton(TComponent* owner, QWidget* parent)
     : QToolButton(ParentFor(owner, parent)), TGraphicControl(owner)
 {

@@ -57,6 +57,12 @@ public:
     QWidget* Widget() override { return this; }
     QString Caption() const { return title(); }
     void SetCaption(const QString& caption) { setTitle(caption); }
+
+protected:
+    // Given the focus, the group box holds it, showing no mark, and Tab goes on from it to the
+    // first Tab stop inside it; the toolkit's group box would pass the focus straight on to
+    // that control.
+    void focusInEvent(QFocusEvent* event) override;
 };
 
 // A speed button: it never takes the focus.

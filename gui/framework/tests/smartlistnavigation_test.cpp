@@ -7,11 +7,11 @@
 #include "platform/os/regionalsettings.h"
 #include "platform/testing/windowinput.h"
 #include "platform/vcl/screenmetrics.h"
+#include "platform/vcl/stdctrls.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
-#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -269,32 +269,46 @@ TEST(SmartListFocus, TabAtTheEndWithNothingNextGoesToTheGrandparent)
     Vcl::SetScreenPixelsPerInch(0);
 }
 
-// A list alone on its frame within a group box, a check box row as the book lists have it:
-// Tab on the last row leaves for the control after the group, and the next Tab goes on from
-// there, instead of the group box handing the focus straight back to the list.
-TEST(SmartListFocus, TabAtTheEndOfAListInAGroupGoesToTheControlAfterTheGroup)
+// Tab on the last row goes to the next Tab stop beside the list on its own parent, passing a
+// hidden and a disabled one. With none there the group box, the parent's parent, takes the
+// focus and holds it; the control after the group is not looked for, and the next Tab goes to
+// the group's first Tab stop, the list.
+TEST(SmartListFocus, TabAtTheEndOfAListGoesToTheNextControlOnItsParentElseToTheGroup)
 {
     Vcl::SetScreenPixelsPerInch(96);
     QDialog dialog;
     auto* layout = new QVBoxLayout(&dialog);
-    auto* group = new QGroupBox(QStringLiteral("Księgi źródłowe:"), &dialog);
+    auto* group = new Vcl::TGroupBox(nullptr, &dialog);
+    group->SetCaption(QStringLiteral("Księgi źródłowe:"));
     layout->addWidget(group);
     auto* frame = new QWidget(group);
     (new QVBoxLayout(group))->addWidget(frame);
+    auto* inFrame = new QVBoxLayout(frame);
     auto* list = new TSmartListView(nullptr, frame);
-    (new QVBoxLayout(frame))->addWidget(list);
-    auto* after = new QCheckBox(QStringLiteral("Pokaż"), &dialog);
+    inFrame->addWidget(list);
+    auto* hidden = new QPushButton(QStringLiteral("Dodaj"), frame);
+    hidden->hide();
+    auto* disabled = new QPushButton(QStringLiteral("Usuń"), frame);
+    disabled->setEnabled(false);
+    inFrame->addWidget(disabled);
+    auto* beside = new QCheckBox(QStringLiteral("Pokaż"), frame);
+    inFrame->addWidget(beside);
+    auto* after = new QCheckBox(QStringLiteral("Pokaż wszystkie"), &dialog);
     layout->addWidget(after);
-    auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
-    layout->addWidget(ok);
+    layout->addWidget(new QPushButton(QStringLiteral("OK"), &dialog));
     AddCheckRows(list, 1);
     ASSERT_TRUE(ShowActive(dialog, 300, 300));
     list->SetFocus();
     ASSERT_TRUE(list->isAncestorOf(QApplication::focusWidget()));
     Testing::KeyThroughWindow(&dialog, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), after);
+    EXPECT_EQ(QApplication::focusWidget(), beside);
+
+    beside->hide();
+    list->SetFocus();
     Testing::KeyThroughWindow(&dialog, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), ok);
+    EXPECT_EQ(QApplication::focusWidget(), group);
+    Testing::KeyThroughWindow(&dialog, Qt::Key_Tab);
+    EXPECT_TRUE(list->isAncestorOf(QApplication::focusWidget()));
     Vcl::SetScreenPixelsPerInch(0);
 }
 
@@ -327,24 +341,23 @@ TEST(SmartListFocus, RowsMadeAfterTheWindowTakeTheirTabStopWithinTheList)
 }
 
 // A list alone on a frame that lies on the window itself, its frame's buttons hidden, as the
-// review of imported entries has it: Tab on the last row goes on to the window's next control
-// that can take the focus, passing a disabled one, and never to the window itself.
-TEST(SmartListFocus, TabAtTheEndOfAListOnTheWindowGoesToTheWindowsNextControl)
+// review of imported entries has it: with no next control on the frame, Tab on the last row
+// gives the focus to the frame's parent, the window, not to the window's buttons; the next
+// Tab goes to the window's first Tab stop.
+TEST(SmartListFocus, TabAtTheEndOfAListAloneOnItsParentGivesTheFocusToTheParentsParent)
 {
     Vcl::SetScreenPixelsPerInch(96);
     QDialog dialog;
     auto* layout = new QVBoxLayout(&dialog);
+    auto* first = new QLineEdit(&dialog);
+    layout->addWidget(first);
     auto* frame = new QWidget(&dialog);
     layout->addWidget(frame);
     auto* list = new TSmartListView(nullptr, frame);
     (new QVBoxLayout(frame))->addWidget(list);
     auto* hidden = new QPushButton(QStringLiteral("Dodaj"), frame);
     hidden->hide();
-    auto* import = new QPushButton(QStringLiteral("Importuj"), &dialog);
-    import->setEnabled(false);
-    layout->addWidget(import);
-    auto* cancel = new QPushButton(QStringLiteral("Anuluj"), &dialog);
-    layout->addWidget(cancel);
+    layout->addWidget(new QPushButton(QStringLiteral("Anuluj"), &dialog));
     AddCheckRows(list, 2);
     ASSERT_TRUE(ShowActive(dialog, 300, 300));
     list->SetFocus();
@@ -352,12 +365,9 @@ TEST(SmartListFocus, TabAtTheEndOfAListOnTheWindowGoesToTheWindowsNextControl)
     Testing::KeyThroughWindow(&dialog, Qt::Key_Tab);
     ASSERT_TRUE(list->isAncestorOf(QApplication::focusWidget())) << "the second row";
     Testing::KeyThroughWindow(&dialog, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), cancel);
-    import->setEnabled(true);
-    list->SetFocus();
+    EXPECT_EQ(QApplication::focusWidget(), &dialog);
     Testing::KeyThroughWindow(&dialog, Qt::Key_Tab);
-    Testing::KeyThroughWindow(&dialog, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), import);
+    EXPECT_EQ(QApplication::focusWidget(), first);
     Vcl::SetScreenPixelsPerInch(0);
 }
 

@@ -198,7 +198,10 @@ TEST_F(JpkPkpirGuiTest, TaxpayerComesFromTheTickedBookAndProgramTextIsNotCut)
 }
 
 // The book list's rows are made when the dialog is shown, after its buttons: Tab walks the
-// dates, the office, the list and the buttons, and from "Anuluj" comes round to the page tabs
+// dates, the office and into the list. The list is alone on its frame, so Tab on its last row
+// gives the focus to the frame's parent, the books group, which holds it, and not to
+// "Dalej >>"; the next Tab goes to the group's first Tab stop, the list, and Shift+Tab from the
+// group back to the office. From the buttons Tab goes on from "Anuluj" round to the page tabs
 // and the begin date again.
 TEST_F(JpkPkpirGuiTest, TabWalksTheGeneralPageAndComesRoundFromCancelToTheTabs)
 {
@@ -215,8 +218,14 @@ TEST_F(JpkPkpirGuiTest, TabWalksTheGeneralPageAndComesRoundFromCancelToTheTabs)
     };
     EXPECT_TRUE(dialog.EndDateFrame->isAncestorOf(tab()));
     EXPECT_EQ(tab(), dialog.JpkTaxOfficeFrame->CBDictionary);
-    EXPECT_TRUE(dialog.BooksFrame->isAncestorOf(tab()));
-    EXPECT_EQ(tab(), dialog.BNext);
+    QWidget* row = tab();
+    EXPECT_TRUE(dialog.BooksFrame->isAncestorOf(row));
+    EXPECT_EQ(tab(), dialog.GroupBox2);
+    EXPECT_EQ(tab(), row);
+    EXPECT_EQ(tab(), dialog.GroupBox2);
+    Testing::KeyThroughWindow(&dialog, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), dialog.JpkTaxOfficeFrame->CBDictionary);
+    dialog.BNext->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(tab(), dialog.BCancel);
     EXPECT_EQ(tab(), dialog.PageControl->tabBar());
     EXPECT_TRUE(dialog.BeginDateFrame->isAncestorOf(tab()));

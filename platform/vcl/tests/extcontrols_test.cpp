@@ -375,6 +375,50 @@ TEST(ScrollBoxTest, IsNoTabStopItselfButItsControlsAre)
     EXPECT_EQ(QApplication::focusWidget(), before);
 }
 
+// A group box given the focus by the program holds it, drawn as without it; Tab goes on from it
+// to the first Tab stop inside it, or past it when it holds none, and Shift+Tab back to the
+// control before it.
+TEST(GroupBoxTest, GivenTheFocusItHoldsItAndTabGoesToTheFirstControlInside)
+{
+    Vcl::TForm form;
+    form.resize(300, 200);
+    auto* before = new Vcl::TEdit(&form);
+    before->setGeometry(5, 5, 100, 24);
+    auto* group = new Vcl::TGroupBox(&form);
+    group->SetCaption(QStringLiteral("Księgi"));
+    group->setGeometry(5, 35, 250, 110);
+    auto* hidden = new Vcl::TButton(&form, group);
+    hidden->setGeometry(10, 20, 80, 24);
+    hidden->hide();
+    auto* first = new Vcl::TEdit(&form, group);
+    first->setGeometry(10, 50, 100, 24);
+    auto* second = new Vcl::TCheckBox(&form, group);
+    second->setGeometry(10, 80, 100, 20);
+    auto* after = new Vcl::TEdit(&form);
+    after->setGeometry(5, 160, 100, 24);
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    before->setFocus();
+    const QImage unfocused = group->grab().toImage();
+
+    group->setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), group);
+    EXPECT_EQ(group->grab().toImage(), unfocused);
+    Testing::KeyThroughWindow(&form, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), first);
+    group->setFocus();
+    Testing::KeyThroughWindow(&form, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), before);
+
+    first->setEnabled(false);
+    second->hide();
+    group->setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), group);
+    Testing::KeyThroughWindow(&form, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), after);
+}
+
 TEST(ScrollBoxTest, ASmoothBarStepsATenthOfTheViewPerArrowClick)
 {
     for (const Qt::Orientation orientation : {Qt::Vertical, Qt::Horizontal}) {
