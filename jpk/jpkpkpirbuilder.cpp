@@ -175,14 +175,14 @@ void FillJpkPkpir(const Qmdataspace::TBook& book, const TJpkPkpirParams& params)
     TJpkPkpirTexts texts;
     const TBookMonthsList* months = book.GetMonths();
     for (unsigned m = 0; months && m < months->GetCount(); ++m) {
-        const TBookMonth* month = months->Item(m);
+        const TBookMonth* month = months->GetTypedItem(m);
         // Every month of the year, not only those of the range; a month marked deleted is no
         // longer the book's, and neither are its entries.
         if (!month || month->IsDeleted() || !month->GetItems())
             continue;
         const TBookItemsList& items = *month->GetItems();
         for (unsigned i = 0; i < items.GetCount(); ++i) {
-            const TBookItem* item = items.Item(i);
+            const TBookItem* item = items.GetTypedItem(i);
             if (!item || item->IsDeleted())
                 continue;
             // Stock-takings during the year belong to the file whatever the range.

@@ -36,7 +36,7 @@ protected:
         Book = std::make_unique<TBook>();
         Book->Year.SetValue(2019);
         for (unsigned m = 0; m < Book->GetMonths()->GetCount(); ++m)
-            Book->GetMonths()->Item(m)->Status.SetValue(msOpen);
+            Book->GetMonths()->GetTypedItem(m)->Status.SetValue(msOpen);
         Params.Book = Book.get();
         Params.DateFrom = Day(2019, 3, 1);
         Params.DateTo = Day(2019, 3, 31);
@@ -60,7 +60,7 @@ protected:
 
     TBookItem* Add(int month, int day, unsigned account, const char* amount)
     {
-        TBookItem* item = Book->GetMonths()->FindByMonth(month)->GetItems()->NewItem();
+        TBookItem* item = Book->GetMonths()->FindByMonth(month)->GetItems()->AddNewTyped();
         item->Position.SetValue(++FPosition);
         item->EventDate.SetValue(Day(2019, month, day));
         item->Account.SetValue(account);

@@ -73,7 +73,7 @@ void TBook::AssignAsNewBook(const TBook& model)
     ResetContributionMonths(FCompany->GetContributions());
     if (TPartnersList* partners = FCompany->GetPartners())
         for (unsigned i = 0; i < partners->GetCount(); ++i)
-            if (TPartner* partner = partners->Item(i))
+            if (TPartner* partner = partners->GetTypedItem(i))
                 ResetContributionMonths(partner->GetContributions());
 }
 
