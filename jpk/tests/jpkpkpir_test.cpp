@@ -308,6 +308,25 @@ TEST_F(JpkPkpir, RowsOfTheRangeFromTheBook)
     EXPECT_EQ(SchemaErrors(), QString());
 }
 
+// The book's part is the book's own operation: called alone, it fills the rows, the
+// stock-takings and the yearly and control values and leaves the header as it was.
+TEST_F(JpkPkpir, TheBookFillsItsPartAndLeavesTheHeader)
+{
+    AddStockTaking(1, 1, 1, "5000.00");
+    AddStockTaking(2, 10, 2, "300.00");
+    Add(3, 1, 1, "100.00");
+    Book->FillJpkPkpir(Params);
+    ASSERT_EQ(Doc().PKPIRWiersz->GetChildCount(), 1);
+    EXPECT_EQ(Doc().PKPIRSpis->GetChildCount(), 1);
+    EXPECT_EQ(Text(Doc().PKPIRInfo->P_1), QStringLiteral("5000.00"));
+    EXPECT_EQ(Text(Doc().PKPIRCtrl->LiczbaWierszy), QStringLiteral("1"));
+    EXPECT_EQ(Text(Doc().PKPIRCtrl->SumaPrzychodow), QStringLiteral("100.00"));
+    TJpkPkpir fresh;
+    fresh.Build();
+    EXPECT_EQ(Text(Doc().Naglowek->KodUrzedu), Text(fresh.GetJpk()->Naglowek->KodUrzedu));
+    EXPECT_EQ(Text(Doc().Podmiot1->IdentyfikatorPodmiotu->NIP), Text(fresh.GetJpk()->Podmiot1->IdentyfikatorPodmiotu->NIP));
+}
+
 // The texts of a row are blank as the store judges texts: empty once blanks and control
 // characters are trimmed, so a no-break space is written as it stands.
 TEST_F(JpkPkpir, RowTextsAreBlankOnlyOfBlanksAndControlCharacters)
