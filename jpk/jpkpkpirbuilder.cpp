@@ -173,10 +173,6 @@ void TJpkPkpirBookFiller::FillJpkPkpir(const Qmdataspace::TBook& book, const TJp
     table.BuildFromBook(book);
     TBookSummary summary;
     summary.Calculate(book, table);
-    SetJpkAmount(jpk->PKPIRInfo->P_1, table.OpeningStock.GetValue());
-    SetJpkAmount(jpk->PKPIRInfo->P_2, table.ClosingStock.GetValue());
-    SetJpkAmount(jpk->PKPIRInfo->P_3, summary.TotalCosts.GetValue());
-    SetJpkAmount(jpk->PKPIRInfo->P_4, summary.Income.GetValue());
 
     const double from = std::floor(double(params.DateFrom));
     const double to = std::floor(double(params.DateTo));
@@ -210,9 +206,14 @@ void TJpkPkpirBookFiller::FillJpkPkpir(const Qmdataspace::TBook& book, const TJp
             auto* row = new TJpkPkpir_PKPIRWiersz(jpk->PKPIRWiersz, rowName);
             ++rows;
             JpkPkpirWriteRow(*item, *row, revenues, texts);
+            jpk->PKPIRWiersz->AddItem(row);
         }
     }
     JpkPkpirSetControl(*jpk, rows, revenues);
+    SetJpkAmount(jpk->PKPIRInfo->P_1, table.OpeningStock.GetValue());
+    SetJpkAmount(jpk->PKPIRInfo->P_2, table.ClosingStock.GetValue());
+    SetJpkAmount(jpk->PKPIRInfo->P_3, summary.TotalCosts.GetValue());
+    SetJpkAmount(jpk->PKPIRInfo->P_4, summary.Income.GetValue());
 }
 
 // Installed as the program starts, in every program that holds the builder.

@@ -306,6 +306,13 @@ TEST_F(JpkPkpir, RowsOfTheRangeFromTheBook)
     EXPECT_EQ(Text(Doc().PKPIRCtrl->SumaPrzychodow), QStringLiteral("151.00"));
     EXPECT_TRUE(Rejected.isEmpty()) << Rejected.join(u'|').toStdString();
     EXPECT_EQ(SchemaErrors(), QString());
+
+    // The book rows are also the items of their list, in the same order; the stock-takings
+    // are only its children.
+    ASSERT_EQ(Doc().PKPIRWiersz->GetItemCount(), int(std::size(expected)));
+    for (int i = 0; i < int(std::size(expected)); ++i)
+        EXPECT_EQ(Doc().PKPIRWiersz->GetItem(i), Row(i)) << i;
+    EXPECT_EQ(Doc().PKPIRSpis->GetItemCount(), 0);
 }
 
 // The book's part is the book's own operation: called alone, it fills the rows, the
@@ -317,6 +324,7 @@ TEST_F(JpkPkpir, TheBookFillsItsPartAndLeavesTheHeader)
     Add(3, 1, 1, "100.00");
     Book->FillJpkPkpir(Params);
     ASSERT_EQ(Doc().PKPIRWiersz->GetChildCount(), 1);
+    EXPECT_EQ(Doc().PKPIRWiersz->GetItemCount(), 1);
     EXPECT_EQ(Doc().PKPIRSpis->GetChildCount(), 1);
     EXPECT_EQ(Text(Doc().PKPIRInfo->P_1), QStringLiteral("5000.00"));
     EXPECT_EQ(Text(Doc().PKPIRCtrl->LiczbaWierszy), QStringLiteral("1"));
