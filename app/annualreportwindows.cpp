@@ -26,7 +26,7 @@ void AnnualReportTakePartner(TAnnualReportParamsWnd& dialog, Qmdataspace::TBook*
     const uint32_t id = dialog.GetPartnerId();
     const Qmdataspace::TPartnersList& partners = *book->GetCompany()->GetPartners();
     for (unsigned i = 0; i < partners.GetCount(); ++i) {
-        const Qmdataspace::TPartner* partner = partners.Item(i);
+        const Qmdataspace::TPartner* partner = partners.GetTypedItem(i);
         if (partner && id != 0 && partner->GetId() == id) {
             report.PartnerId = id;
             report.PartnerName = partner->GetDisplayName();

@@ -42,7 +42,7 @@ TFixedAssetsRecord& AssetsBenchRecord()
     static TFixedAssetsRecord record;
     static const bool filled = [] {
         for (int i = 0; i < kAssetsBenchAssets; ++i) {
-            TFixedAsset* asset = record.Assets()->NewItem();
+            TFixedAsset* asset = record.Assets()->AddNewTyped();
             asset->Name.SetValue(QStringLiteral("Środek trwały nr %1 „Łódź” & <spółka>").arg(i + 1));
             asset->AcquisitionDocument.SetValue(QStringLiteral("FV/%1/2018").arg(i));
             asset->Symbol.SetValue(QStringLiteral("491"));
@@ -57,7 +57,7 @@ TFixedAssetsRecord& AssetsBenchRecord()
                 asset->LiquidationReason.SetValue(QStringLiteral("Sprzedaż"));
             }
             for (int y = 0; y < kAssetsBenchYears; ++y) {
-                TDepreciationYear* year = asset->Years()->NewItem();
+                TDepreciationYear* year = asset->Years()->AddNewTyped();
                 year->Year = unsigned(2018 + y);
                 for (unsigned m = 1; m <= 12; ++m)
                     year->Months()->FindByMonth(m)->Amount.SetValue(Currency::FromRaw((200 + int64_t(i)) * 10000));

@@ -63,7 +63,7 @@ std::unique_ptr<TBook> BookMonthBenchBook(int months, int perMonth, bool longDes
         if (m > months)
             continue;
         for (int i = 0; i < perMonth; ++i) {
-            TBookItem* item = month->GetItems()->NewItem();
+            TBookItem* item = month->GetItems()->AddNewTyped();
             item->Account.SetValue(accounts[i % 7]);
             item->Amount.SetValue(Currency::FromRaw((12345 + qint64(i) * 977) * 100));
             item->EventDate.SetValue(EncodeDate(2026, m, 1 + i % 28));
@@ -265,7 +265,7 @@ void BM_BookMonthPlainPdfWriter(benchmark::State& state)
             row(2, numbers);
             Currency sums[8] = {};
             for (unsigned i = first; i < std::min(items->GetCount(), first + kEntriesAPage); ++i) {
-                const Qmdataspace::TBookItem* item = items->Item(i);
+                const Qmdataspace::TBookItem* item = items->GetTypedItem(i);
                 const Currency values[] = {item->GetSalesAmount(), item->GetOtherRevenuesAmount(), item->GetTotalRevenuesAmount(),
                                            item->GetGoodsPurchasesAmount(), item->GetSideCostsAmount(), item->GetWagesAmount(),
                                            item->GetOtherExpensesAmount(), item->GetTotalExpensesAmount()};

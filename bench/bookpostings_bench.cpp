@@ -101,11 +101,11 @@ struct TPostingsBench : TLedgerBenchStore {
         Qmdataspace::TPayroll payroll;
         link.LoadObject(payroll, 0);
         for (int e = 0; e < kPostingsBenchEmployees; ++e) {
-            Qmdataspace::TEmployee* employee = payroll.GetEmployees()->NewItem();
+            Qmdataspace::TEmployee* employee = payroll.GetEmployees()->AddNewTyped();
             employee->SetInserted(true);
             employee->LastName.SetValue(QStringLiteral("Pracownik %1").arg(e + 1));
             employee->FirstName.SetValue(QStringLiteral("Łucja"));
-            Qmdataspace::TEmployeeContributionYear* year = employee->GetSalary()->GetYears()->NewItem();
+            Qmdataspace::TEmployeeContributionYear* year = employee->GetSalary()->GetYears()->AddNewTyped();
             year->SetInserted(true);
             year->Year.SetValue(2024);
             Qmdataspace::FindContributionMonth(*year->GetMonths(), 3)
@@ -164,7 +164,7 @@ void BM_PayrollPerEmployeeWithReceipts200Over50000Receipts(benchmark::State& sta
         PostMonthPayroll(*bench.Frame);
         state.PauseTiming();
         entries = bench.Frame->ListView->Items()->Count();
-        lastNumber = bench.June->GetItems()->Item(bench.June->GetItems()->GetCount() - 1)->DocumentNumber.GetValue();
+        lastNumber = bench.June->GetItems()->GetTypedItem(bench.June->GetItems()->GetCount() - 1)->DocumentNumber.GetValue();
         bench.Undo();
         state.ResumeTiming();
     }

@@ -72,7 +72,7 @@ struct TBookBenchStore {
             month->Status.SetValue(Qmdataspace::msOpen);
             const int count = perMonth[size_t(m - 1)];
             for (int i = 0; i < count; ++i) {
-                TBookItem* item = month->GetItems()->NewItem();
+                TBookItem* item = month->GetItems()->AddNewTyped();
                 const int day = reversed ? 28 - (i * 28 / std::max(1, count)) : 1 + i % 28;
                 item->EventDate.SetValue(EncodeDate(2026, m, day));
                 item->DocumentNumber.SetValue(QStringLiteral("FV/%1/%2").arg(i + 1).arg(m));
@@ -140,12 +140,12 @@ void BM_OneAddedEntryRenumbersTheBook(benchmark::State& state)
     frame.SetObjectList(book.GetMonths()->FindByMonth(3)->GetItems());
     frame.Rebuild();
     for (auto _ : state) {
-        TBookItem* item = book.GetMonths()->FindByMonth(3)->GetItems()->NewItem();
+        TBookItem* item = book.GetMonths()->FindByMonth(3)->GetItems()->AddNewTyped();
         item->Amount.SetValue(Currency::FromReal(10));
         item->Account.SetValue(1);
         frame.AppendObject(item);
     }
-    state.counters["last"] = book.GetMonths()->FindByMonth(12)->GetItems()->Item(999)->Position.GetValue();
+    state.counters["last"] = book.GetMonths()->FindByMonth(12)->GetItems()->GetTypedItem(999)->Position.GetValue();
 }
 BENCHMARK(BM_OneAddedEntryRenumbersTheBook)->Unit(benchmark::kMillisecond)->Iterations(20);
 
@@ -163,9 +163,9 @@ void BM_SortThousandReversedEntriesWithEquipment(benchmark::State& state)
         Qmdataspace::TEquipmentRecord& record = Qmdataspace::GetEquipmentRecord();
         Datacore::RequireDataServerLink().LoadObject(record, 0);
         for (unsigned i = 0; i < items->GetCount(); ++i) {
-            Qmdataspace::TEquipmentRecordItem* equipment = record.GetItems()->NewItem();
+            Qmdataspace::TEquipmentRecordItem* equipment = record.GetItems()->AddNewTyped();
             equipment->Name.SetValue(QStringLiteral("Przedmiot %1").arg(i));
-            equipment->BookItemId.SetValue(items->Item(i)->GetId());
+            equipment->BookItemId.SetValue(items->GetTypedItem(i)->GetId());
             equipment->SetInserted(true);
         }
         TBookItemsFrame frame;
@@ -176,7 +176,7 @@ void BM_SortThousandReversedEntriesWithEquipment(benchmark::State& state)
         frame.BSortClick();
         state.PauseTiming();
         // Every item still with the values it was bought with.
-        state.counters["first"] = items->Item(0)->EventDate.GetValue().Val;
+        state.counters["first"] = items->GetTypedItem(0)->EventDate.GetValue().Val;
         state.ResumeTiming();
     }
 }

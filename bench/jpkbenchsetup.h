@@ -49,18 +49,18 @@ struct TJpkBenchVatBooks {
     TJpkBenchVatBooks()
     {
         using namespace Qmdataspace;
-        TBook* book = Books.NewItem();
+        TBook* book = Books.AddNewTyped();
         book->Year.SetValue(2019);
         TBookItemsList* items = book->GetMonths()->FindByMonth(6)->GetItems();
         for (int n = 0; n < kJpkBenchEntries; ++n) {
-            TBookItem* item = items->NewItem();
+            TBookItem* item = items->AddNewTyped();
             JpkBenchFillEntry(*item, 6, n);
             TVatRecord* record = item->GetVatRecord();
             record->VatDate.SetValue(EncodeDate(2019, 6, 1 + n % 28));
             record->IssueDate.SetValue(EncodeDate(2019, 6, 1 + n % 28));
             record->SaleDate.SetValue(EncodeDate(2019, 5, 28));
             record->Qualification.SetValue(n % 10 == 9 ? 1024 : 1);
-            TVatItem* line = record->GetItems()->NewItem();
+            TVatItem* line = record->GetItems()->AddNewTyped();
             line->Rate.SetValue(23);
             line->Net.SetValue(Currency::FromRaw(1000000 + n));
             line->Vat.SetValue(Currency::FromRaw(230000 + n));
@@ -92,7 +92,7 @@ struct TJpkBenchPkpirBook {
         Book.Year.SetValue(2019);
         for (int n = 0; n < kJpkBenchEntries; ++n) {
             const int month = 1 + n % 12;
-            Qmdataspace::TBookItem* item = Book.GetMonths()->FindByMonth(month)->GetItems()->NewItem();
+            Qmdataspace::TBookItem* item = Book.GetMonths()->FindByMonth(month)->GetItems()->AddNewTyped();
             JpkBenchFillEntry(*item, month, n);
             if (n % 10 == 9)
                 item->Remarks.SetValue(QStringLiteral("uwagi"));

@@ -54,7 +54,7 @@ std::unique_ptr<TBook> MonthTaxBook()
         month->Status.SetValue(msOpen);
         const int count = kMonthTaxEntries / 12 + (m <= kMonthTaxEntries % 12 ? 1 : 0);
         for (int i = 0; i < count; ++i) {
-            TBookItem* item = month->GetItems()->NewItem();
+            TBookItem* item = month->GetItems()->AddNewTyped();
             item->SetInserted(true);
             // Revenues come more often than each cost, as in a trading business.
             const unsigned account = i % 3 == 0 ? akSales : kMonthTaxAccounts[std::size_t(i % 7)];
@@ -141,8 +141,8 @@ void BM_PlainSumsOfTheSameEntries(benchmark::State& state)
         const TBookItemsList& items = *book.GetMonths()->FindByMonth(m)->GetItems();
         for (unsigned i = 0; i < items.GetCount(); ++i) {
             monthOf.push_back(uint8_t(m - 1));
-            accountOf.push_back(uint8_t(items.Item(i)->Account.GetValue()));
-            amounts.push_back(items.Item(i)->Amount.GetValue().Val);
+            accountOf.push_back(uint8_t(items.GetTypedItem(i)->Account.GetValue()));
+            amounts.push_back(items.GetTypedItem(i)->Amount.GetValue().Val);
         }
     }
     std::array<std::array<int64_t, 10>, 12> sums{};

@@ -38,16 +38,16 @@ std::unique_ptr<Qmdataspace::TBooksList> Vat7BenchBooks()
     const unsigned qualifications[] = {vqKraj, vqKraj, vqKraj, vqKraj, vqWnt, vqNabyciePozostale, vqNabycieSt};
     const double rates[] = {23, 8, 5, 0, 23, 23, 23};
     for (int b = 0; b < kVat7BenchBooks; ++b) {
-        TBook* book = books->NewItem();
+        TBook* book = books->AddNewTyped();
         book->Year.SetValue(2017);
         book->VatTaxable.SetValue(true);
         for (int n = 0; n < kVat7BenchEntriesPerBook; ++n) {
             const int month = 1 + n % 12;
-            TBookItem* entry = book->GetMonths()->FindByMonth(month)->GetItems()->NewItem();
+            TBookItem* entry = book->GetMonths()->FindByMonth(month)->GetItems()->AddNewTyped();
             TVatRecord* record = entry->GetVatRecord();
             record->VatDate.SetValue(EncodeDate(2017, month, 1 + n % 28));
             record->Qualification.SetValue(qualifications[n % 7]);
-            TVatItem* line = record->GetItems()->NewItem();
+            TVatItem* line = record->GetItems()->AddNewTyped();
             line->Rate.SetValue(rates[n % 7]);
             line->Net.SetValue(Currency::FromRaw(1000000 + n));
             line->Vat.SetValue(Currency::FromRaw(230000 + n));

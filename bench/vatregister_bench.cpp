@@ -56,7 +56,7 @@ public:
                 const int month = 1 + n % 12;
                 Qmdataspace::TBookMonth* bookMonth = book.GetMonths()->FindByMonth(month);
                 bookMonth->Status.SetValue(Qmdataspace::msClosed);
-                Qmdataspace::TBookItem* entry = bookMonth->GetItems()->NewItem();
+                Qmdataspace::TBookItem* entry = bookMonth->GetItems()->AddNewTyped();
                 entry->Position.SetValue(n / 12 + 1);
                 entry->Account.SetValue(n % 3 == 0 ? 1 : 5);
                 entry->Amount.SetValue(Currency::FromRaw(1000000 + n));
@@ -66,7 +66,7 @@ public:
                 record->VatDate.SetValue(EncodeDate(2026, month, 1 + n % 28));
                 record->Qualification.SetValue(1024);
                 record->SalesType.SetValue(1 + n % 3);
-                Qmdataspace::TVatItem* line = record->GetItems()->NewItem();
+                Qmdataspace::TVatItem* line = record->GetItems()->AddNewTyped();
                 line->Rate.SetValue(rates[n % 5]);
                 line->Net.SetValue(Currency::FromRaw(1000000 + n));
                 line->Vat.SetValue(Currency::FromRaw(230000 + n));

@@ -16,15 +16,16 @@ public:
     }
 
     // The list's operations with their item as a T; null when the item is not one.
-    virtual T* Item(unsigned index) const { return AsItem(GetItem(index)); }
-    virtual T* ActiveItem(unsigned n) const { return AsItem(GetActiveItem(n)); }
-    virtual T* NewItem() { return AsItem(AddNew()); }
-    virtual T* NewItemUndoable() { return AsItem(AddNewUndoable()); }
-    virtual T* NewItemInUndoGroup(uint32_t tag) { return AsItem(AddNewInUndoGroup(tag)); }
-    virtual T* InsertNewItem(unsigned index) { return AsItem(InsertNew(index)); }
-    virtual T* InsertNewItemUndoable(unsigned index) { return AsItem(InsertNewUndoable(index)); }
-    virtual T* InsertNewItemInUndoGroup(uint32_t tag, unsigned index) { return AsItem(InsertNewInUndoGroup(tag, index)); }
-    virtual T* ItemById(uint32_t id) const { return AsItem(FindById(id)); }
+    virtual T* GetTypedItem(unsigned index) const { return AsItem(GetItem(index)); }
+    virtual T* GetTypedActiveItem(unsigned n) const { return AsItem(GetActiveItem(n)); }
+    virtual T* AddNewTyped() { return AsItem(AddNew()); }
+    virtual T* AddNewTypedUndoable() { return AsItem(AddNewUndoable()); }
+    virtual T* AddNewTypedInUndoGroup(uint32_t tag) { return AsItem(AddNewInUndoGroup(tag)); }
+    virtual T* InsertNewTyped(unsigned index) { return AsItem(InsertNew(index)); }
+    virtual T* InsertNewTypedUndoable(unsigned index) { return AsItem(InsertNewUndoable(index)); }
+    virtual T* InsertNewTypedInUndoGroup(uint32_t tag, unsigned index) { return AsItem(InsertNewInUndoGroup(tag, index)); }
+    virtual T* FindTypedById(uint32_t id) const { return AsItem(FindById(id)); }
+
 
 private:
     // An item is nearly always of the list's own class, which its type information tells at

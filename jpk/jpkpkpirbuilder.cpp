@@ -11,6 +11,7 @@
 #include "ledger/model/bookmonthslist.h"
 #include "ledger/model/booksummary.h"
 #include "ledger/model/customer.h"
+#include "ledger/model/jpkpkpirfiller.h"
 #include "ledger/model/stocktakingtable.h"
 #include "platform/os/clock.h"
 #include "xml/xsdtext.h"
@@ -102,8 +103,9 @@ void JpkPkpirWriteRow(const Qmdataspace::TBookItem& item, TJpkPkpir_PKPIRWiersz&
     row.SetFieldAbsent(TRow::fK_16B, true);
     // A stock-taking is a row of the book but counts in no column sum and no revenue. Its
     // account (1, sales, unless the user picks another) would otherwise put the value of the
-    // stock into the file as sales or purchases and into SumaPrzychodow, figures that the
-    // book's own sums, the yearly summary (P_3, P_4) and the tax leave it out of.
+    // stock into the file as sales or purchases and into SumaPrzychodow: wrong figures in a
+    // statutory file, which the book's own sums, the yearly summary (P_3, P_4) and the tax
+    // leave the stock out of.
     if (item.IsCounted()) {
         const Currency amount = item.Amount.GetValue();
         switch (item.Account.GetValue()) {
@@ -145,9 +147,19 @@ void JpkPkpirSetControl(TJpkPkpir_JPK& jpk, unsigned rows, Currency revenues)
     SetJpkAmount(jpk.PKPIRCtrl->SumaPrzychodow, revenues);
 }
 
-} // namespace
+// The book's part of the file, which the book hands to the binding's side (TBook::FillJpkPkpir).
+class TJpkPkpirBookFiller : public Qmdataspace::TJpkPkpirFiller {
+public:
+    TJpkPkpirBookFiller() { Qmdataspace::SetJpkPkpirFiller(this); }
+    ~TJpkPkpirBookFiller() override
+    {
+        if (Qmdataspace::JpkPkpirFiller() == this)
+            Qmdataspace::SetJpkPkpirFiller(nullptr);
+    }
+    void FillJpkPkpir(const Qmdataspace::TBook& book, const TJpkPkpirParams& params) override;
+};
 
-void FillJpkPkpir(const Qmdataspace::TBook& book, const TJpkPkpirParams& params)
+void TJpkPkpirBookFiller::FillJpkPkpir(const Qmdataspace::TBook& book, const TJpkPkpirParams& params)
 {
     using namespace Qmdataspace;
     TJpkPkpir_JPK* jpk = params.Jpk ? params.Jpk->GetJpk() : nullptr;
@@ -161,10 +173,6 @@ void FillJpkPkpir(const Qmdataspace::TBook& book, const TJpkPkpirParams& params)
     table.BuildFromBook(book);
     TBookSummary summary;
     summary.Calculate(book, table);
-    SetJpkAmount(jpk->PKPIRInfo->P_1, table.OpeningStock.GetValue());
-    SetJpkAmount(jpk->PKPIRInfo->P_2, table.ClosingStock.GetValue());
-    SetJpkAmount(jpk->PKPIRInfo->P_3, summary.TotalCosts.GetValue());
-    SetJpkAmount(jpk->PKPIRInfo->P_4, summary.Income.GetValue());
 
     const double from = std::floor(double(params.DateFrom));
     const double to = std::floor(double(params.DateTo));
@@ -175,14 +183,15 @@ void FillJpkPkpir(const Qmdataspace::TBook& book, const TJpkPkpirParams& params)
     TJpkPkpirTexts texts;
     const TBookMonthsList* months = book.GetMonths();
     for (unsigned m = 0; months && m < months->GetCount(); ++m) {
-        const TBookMonth* month = months->Item(m);
-        // Every month of the year, not only those of the range; a month marked deleted is no
-        // longer the book's, and neither are its entries.
+        const TBookMonth* month = months->GetTypedItem(m);
+        // Every month of the year, not only those of the range. A month marked deleted has
+        // been replaced by a new one and its entries are no longer the book's: reading them
+        // would file entries twice, or entries the user has removed.
         if (!month || month->IsDeleted() || !month->GetItems())
             continue;
         const TBookItemsList& items = *month->GetItems();
         for (unsigned i = 0; i < items.GetCount(); ++i) {
-            const TBookItem* item = items.Item(i);
+            const TBookItem* item = items.GetTypedItem(i);
             if (!item || item->IsDeleted())
                 continue;
             // Stock-takings during the year belong to the file whatever the range.
@@ -197,10 +206,20 @@ void FillJpkPkpir(const Qmdataspace::TBook& book, const TJpkPkpirParams& params)
             auto* row = new TJpkPkpir_PKPIRWiersz(jpk->PKPIRWiersz, rowName);
             ++rows;
             JpkPkpirWriteRow(*item, *row, revenues, texts);
+            jpk->PKPIRWiersz->AddItem(row);
         }
     }
     JpkPkpirSetControl(*jpk, rows, revenues);
+    SetJpkAmount(jpk->PKPIRInfo->P_1, table.OpeningStock.GetValue());
+    SetJpkAmount(jpk->PKPIRInfo->P_2, table.ClosingStock.GetValue());
+    SetJpkAmount(jpk->PKPIRInfo->P_3, summary.TotalCosts.GetValue());
+    SetJpkAmount(jpk->PKPIRInfo->P_4, summary.Income.GetValue());
 }
+
+// Installed as the program starts, in every program that holds the builder.
+TJpkPkpirBookFiller JpkPkpirBookFiller;
+
+} // namespace
 
 void BuildJpkPkpir(const TJpkPkpirParams& params)
 {
@@ -235,7 +254,7 @@ void BuildJpkPkpir(const TJpkPkpirParams& params)
     JpkPkpirSetOptional(address.Poczta, params.PostOffice);
 
     if (params.Book)
-        FillJpkPkpir(*params.Book, params);
+        params.Book->FillJpkPkpir(params);
 }
 
 } // namespace Qmjpk

@@ -273,7 +273,7 @@ void TJpkVatCollector::AddEntry(const Qmdataspace::TBookItem& item, const Qmdata
     bool wantPurchase = false;
     if (const Qmdataspace::TVatItemsList* vatItems = record.GetItems()) {
         for (unsigned i = 0; i < vatItems->GetCount(); ++i) {
-            const Qmdataspace::TVatItem* vatItem = vatItems->Item(i);
+            const Qmdataspace::TVatItem* vatItem = vatItems->GetTypedItem(i);
             if (vatItem && !vatItem->IsDeleted())
                 Classify(record, *vatItem, sales, purchase, wantSales, wantPurchase);
         }
@@ -311,17 +311,17 @@ void JpkVatWalkBooks(const TJpkVatParams& params, TJpkVatCollector& collector)
     const double from = JpkVatDay(params.DateFrom);
     const double to = JpkVatDay(params.DateTo);
     for (unsigned b = 0; b < params.Books->GetCount(); ++b) {
-        const TBook* book = params.Books->Item(b);
+        const TBook* book = params.Books->GetTypedItem(b);
         if (!book || book->IsDeleted() || !book->VatTaxable.GetValue() || !book->GetMonths())
             continue;
         const TBookMonthsList& months = *book->GetMonths();
         for (unsigned m = 0; m < months.GetCount(); ++m) {
-            const TBookMonth* month = months.Item(m);
+            const TBookMonth* month = months.GetTypedItem(m);
             if (!month || month->IsDeleted() || month->Status.GetValue() == msNotApplicable || !month->GetItems())
                 continue;
             const TBookItemsList& items = *month->GetItems();
             for (unsigned i = 0; i < items.GetCount(); ++i) {
-                const TBookItem* item = items.Item(i);
+                const TBookItem* item = items.GetTypedItem(i);
                 if (!item || item->IsDeleted())
                     continue;
                 const TVatRecord* record = item->GetVatRecord();

@@ -12,6 +12,7 @@ TXsdElementsList::TXsdElementsList(TXsdAtom* parent, const QString& name, TXsdSt
 TXsdElementsList::~TXsdElementsList()
 {
     FItems.clear();
+    FItemSet.clear();
 }
 
 void TXsdElementsList::WriteXml(TXsdXmlWriter& out) const
@@ -58,8 +59,10 @@ TXsdElement* TXsdElementsList::GetItem(int index) const
 
 void TXsdElementsList::AddItem(TXsdElement* element)
 {
-    if (element && IndexOfItem(element) < 0)
+    if (element && !FItemSet.contains(element)) {
         FItems.append(element);
+        FItemSet.insert(element);
+    }
 }
 
 void TXsdElementsList::DeleteItem(TXsdElement* element)
@@ -68,6 +71,7 @@ void TXsdElementsList::DeleteItem(TXsdElement* element)
     if (index < 0)
         return;
     FItems.removeAt(index);
+    FItemSet.remove(element);
     // The row must leave its parent before it goes, or the parent would destroy it again.
     if (element->FParent)
         element->FParent->RemoveChild(element);

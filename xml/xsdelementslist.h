@@ -1,6 +1,8 @@
 #pragma once
 #include "xml/xsdelement.h"
 
+#include <QSet>
+
 // A repeated element. Its rows are elements constructed with the list as parent and the
 // list's name as theirs; they are children of the list. The items are a separate view that
 // the filling code keeps through AddItem.
@@ -26,4 +28,7 @@ public:
 
 private:
     QList<TXsdElement*> FItems; // a view; the rows are owned as children
+    // The same items, to tell at once whether an element is one already: a file of a hundred
+    // thousand rows adds them one by one, and a search of the list for each would take seconds.
+    QSet<const TXsdElement*> FItemSet;
 };

@@ -163,12 +163,12 @@ protected:
         Qmdataspace::TPayroll payroll;
         Datacore::RequireDataServerLink().LoadObject(payroll, 0);
         for (const TPostingsEmployee& person : people) {
-            Qmdataspace::TEmployee* employee = payroll.GetEmployees()->NewItem();
+            Qmdataspace::TEmployee* employee = payroll.GetEmployees()->AddNewTyped();
             employee->SetInserted(true);
             employee->LastName.SetValue(QString::fromUtf8(person.LastName));
             employee->FirstName.SetValue(QString::fromUtf8(person.FirstName));
             employee->Archival.SetValue(person.Archival);
-            Qmdataspace::TEmployeeContributionYear* settled = employee->GetSalary()->GetYears()->NewItem();
+            Qmdataspace::TEmployeeContributionYear* settled = employee->GetSalary()->GetYears()->AddNewTyped();
             settled->SetInserted(true);
             settled->Year.SetValue(year);
             Qmdataspace::TEmployeeContributionMonth* sheet =
@@ -325,7 +325,7 @@ TEST_F(BookPostingsRoad, DepreciationWithAReceiptIsPostedBookedAndInTheDataFile)
     std::unique_ptr<TBook> book = ReloadedBook(bookId);
     Qmdataspace::TBookItemsList* june = book->GetMonths()->FindByMonth(6)->GetItems();
     ASSERT_EQ(june->GetCount(), 1u);
-    const TBookItem* item = june->Item(0);
+    const TBookItem* item = june->GetTypedItem(0);
     EXPECT_EQ(item->Position.GetValue(), 1);
     EXPECT_EQ(item->EventDate.GetValue().Val, Day(2024, 6, 30));
     EXPECT_EQ(item->Description.GetValue(), QStringLiteral("Amortyzacja 06.2024"));
@@ -369,9 +369,9 @@ TEST_F(BookPostingsRoad, DepreciationWithoutAReceiptOrAmountAddsAnEmptyNumberedZ
     std::unique_ptr<TBook> book = ReloadedBook(bookId);
     Qmdataspace::TBookItemsList* may = book->GetMonths()->FindByMonth(5)->GetItems();
     ASSERT_EQ(may->GetCount(), 1u);
-    EXPECT_EQ(may->Item(0)->DocumentNumber.GetValue(), QString());
-    EXPECT_EQ(may->Item(0)->Amount.GetValue(), Currency());
-    EXPECT_EQ(may->Item(0)->EventDate.GetValue().Val, Day(2024, 5, 31));
+    EXPECT_EQ(may->GetTypedItem(0)->DocumentNumber.GetValue(), QString());
+    EXPECT_EQ(may->GetTypedItem(0)->Amount.GetValue(), Currency());
+    EXPECT_EQ(may->GetTypedItem(0)->EventDate.GetValue().Val, Day(2024, 5, 31));
     EXPECT_TRUE(StoredReceipts().empty());
     EXPECT_TRUE(BookedPlanMonths().isEmpty());
 }
@@ -491,7 +491,7 @@ TEST_F(BookPostingsRoad, PayrollPerEmployeePostsAnEntryAndAReceiptForEachEarner)
     Qmdataspace::TBookItemsList* june = book->GetMonths()->FindByMonth(6)->GetItems();
     ASSERT_EQ(june->GetCount(), 3u);
     for (unsigned i = 0; i < 3; ++i) {
-        const TBookItem* item = june->Item(i);
+        const TBookItem* item = june->GetTypedItem(i);
         EXPECT_EQ(item->Position.GetValue(), int(i) + 1);
         EXPECT_EQ(item->Account.GetValue(), unsigned(Qmdataspace::akWages));
         EXPECT_EQ(item->EventDate.GetValue().Val, Day(2024, 6, 30));
@@ -509,7 +509,7 @@ TEST_F(BookPostingsRoad, PayrollPerEmployeePostsAnEntryAndAReceiptForEachEarner)
         const QStringList parts = expected[int(i)].split(u'|');
         EXPECT_EQ(receipts[i].Number, parts[0]);
         EXPECT_EQ(receipts[i].Title, parts[1]);
-        EXPECT_EQ(receipts[i].Amount, june->Item(i)->Amount.GetValue());
+        EXPECT_EQ(receipts[i].Amount, june->GetTypedItem(i)->Amount.GetValue());
         EXPECT_EQ(receipts[i].Issued.Val, Day(2024, 6, 30));
         EXPECT_EQ(receipts[i].Booked, 4294967295u);
         EXPECT_EQ(receipts[i].Kind, 1u);
@@ -547,7 +547,7 @@ TEST_P(BookPostingsTotals, OneEntryOfTheMonthsTotal)
     std::unique_ptr<TBook> book = ReloadedBook(bookId);
     Qmdataspace::TBookItemsList* april = book->GetMonths()->FindByMonth(4)->GetItems();
     ASSERT_EQ(april->GetCount(), 1u);
-    const TBookItem* item = april->Item(0);
+    const TBookItem* item = april->GetTypedItem(0);
     EXPECT_EQ(item->Description.GetValue(), QString::fromUtf8(c.Title));
     EXPECT_EQ(item->Amount.GetValue(), Currency::FromReal(c.Amount));
     EXPECT_EQ(item->Account.GetValue(), c.Account);
@@ -631,9 +631,9 @@ TEST_F(BookPostingsRoad, ABookingDayOutsideTheMonthIsRefusedAndTheLeapDayAccepte
     EXPECT_EQ(book->GetMonths()->FindByMonth(4)->GetItems()->GetCount(), 0u);
     Qmdataspace::TBookItemsList* february = book->GetMonths()->FindByMonth(2)->GetItems();
     ASSERT_EQ(february->GetCount(), 1u);
-    EXPECT_EQ(february->Item(0)->EventDate.GetValue().Val, Day(2024, 2, 29));
-    EXPECT_EQ(february->Item(0)->Amount.GetValue(), Currency::FromReal(4250));
-    EXPECT_EQ(february->Item(0)->Description.GetValue(), QStringLiteral("Wynagrodzenia 02.2024"));
+    EXPECT_EQ(february->GetTypedItem(0)->EventDate.GetValue().Val, Day(2024, 2, 29));
+    EXPECT_EQ(february->GetTypedItem(0)->Amount.GetValue(), Currency::FromReal(4250));
+    EXPECT_EQ(february->GetTypedItem(0)->Description.GetValue(), QStringLiteral("Wynagrodzenia 02.2024"));
 }
 
 } // namespace

@@ -192,7 +192,7 @@ TEST_F(BookRoadTest, ANewBookFromAprilWithItsMonthsAndASalesEntryReachesTheDataF
     Qmdataspace::TBookMonth* april = book->GetMonths()->FindByMonth(4);
     EXPECT_EQ(april->Status.GetValue(), unsigned(Qmdataspace::msOpen));
     ASSERT_EQ(april->GetItems()->GetCount(), 1u);
-    const TBookItem* item = april->GetItems()->Item(0);
+    const TBookItem* item = april->GetItems()->GetTypedItem(0);
     EXPECT_EQ(item->DocumentNumber.GetValue(), QStringLiteral("FV 7/04/2019"));
     EXPECT_EQ(item->Description.GetValue(), QStringLiteral("Sprzedaż ciast – Łódź"));
     EXPECT_EQ(item->Position.GetValue(), 1);
@@ -301,7 +301,7 @@ TEST_P(BookRoadPicks, APickedReceiptIsBookedInTheOpenMonthAndMarkedBookedInTheDa
     ASSERT_NE(book, nullptr);
     Qmdataspace::TBookMonth* june = book->GetMonths()->FindByMonth(6);
     ASSERT_EQ(june->GetItems()->GetCount(), 1u);
-    EXPECT_EQ(june->GetItems()->Item(0)->DocumentNumber.GetValue(),
+    EXPECT_EQ(june->GetItems()->GetTypedItem(0)->DocumentNumber.GetValue(),
               QString::fromUtf8(c.CostUpdate ? "KZW/1/06/2019" : "DW/1/06/2019"));
     if (c.CostUpdate) {
         Qmdataspace::TCostUpdateReceipt stored;
@@ -370,8 +370,8 @@ TEST_F(BookRoadTest, TheStockTakingTableListsTheBooksStockTakingEntry)
     ASSERT_NE(book, nullptr);
     const Qmdataspace::TBookItemsList* june = book->GetMonths()->FindByMonth(6)->GetItems();
     ASSERT_EQ(june->GetCount(), 1u);
-    EXPECT_TRUE(june->Item(0)->StockTaking.GetValue());
-    EXPECT_EQ(june->Item(0)->StockTakingType.GetValue(), 2u);
+    EXPECT_TRUE(june->GetTypedItem(0)->StockTaking.GetValue());
+    EXPECT_EQ(june->GetTypedItem(0)->StockTakingType.GetValue(), 2u);
 }
 
 // The "Wspólnicy" page of a partnership's new book: the partner added there is stored with the
@@ -518,7 +518,7 @@ TEST_F(BookRoadTest, ASalesEntryTypedInTheRealEditorIsInTheDataFileWithTheMonths
     Qmdataspace::TBookMonth* june = book->GetMonths()->FindByMonth(6);
     EXPECT_EQ(june->Status.GetValue(), unsigned(Qmdataspace::msOpen));
     ASSERT_EQ(june->GetItems()->GetCount(), 1u);
-    const TBookItem* item = june->GetItems()->Item(0);
+    const TBookItem* item = june->GetItems()->GetTypedItem(0);
     EXPECT_EQ(item->DocumentNumber.GetValue(), QStringLiteral("FV 12/06/2019"));
     EXPECT_EQ(item->Description.GetValue(), QStringLiteral("Sprzedaż pieczywa"));
     EXPECT_EQ(item->GetCustomer()->Name.GetValue(), QStringLiteral("Sklep „Kłos” Sp. z o.o."));
@@ -575,9 +575,9 @@ TEST_F(BookRoadTest, AnEntryFromAPickedTemplateIsStoredAndTheKeptTemplatesListIs
     ASSERT_NE(book, nullptr);
     const Qmdataspace::TBookItemsList* june = book->GetMonths()->FindByMonth(6)->GetItems();
     ASSERT_EQ(june->GetCount(), 1u);
-    EXPECT_EQ(june->Item(0)->Description.GetValue(), QStringLiteral("Czynsz za lokal piekarni"));
-    EXPECT_EQ(june->Item(0)->DocumentNumber.GetValue(), QStringLiteral("CZ/06/2019"));
-    EXPECT_EQ(june->Item(0)->Amount.GetValue(), Currency::FromReal(1500));
+    EXPECT_EQ(june->GetTypedItem(0)->Description.GetValue(), QStringLiteral("Czynsz za lokal piekarni"));
+    EXPECT_EQ(june->GetTypedItem(0)->DocumentNumber.GetValue(), QStringLiteral("CZ/06/2019"));
+    EXPECT_EQ(june->GetTypedItem(0)->Amount.GetValue(), Currency::FromReal(1500));
 }
 
 } // namespace

@@ -62,12 +62,12 @@ protected:
         book.VatTaxable.SetValue(vat);
         book.GetCompany()->FullName.SetValue(QStringLiteral("Zakład Szewski"));
         for (int month = 1; month <= 12; ++month) {
-            Qmdataspace::TBookItem* entry = book.GetMonths()->FindByMonth(month)->GetItems()->NewItem();
+            Qmdataspace::TBookItem* entry = book.GetMonths()->FindByMonth(month)->GetItems()->AddNewTyped();
             entry->EventDate.SetValue(EncodeDate(year, month, 15));
             Qmdataspace::TVatRecord& record = *entry->GetVatRecord();
             record.VatDate.SetValue(EncodeDate(year, month, 15));
             record.Qualification.SetValue(Qmdataspace::vqKraj);
-            Qmdataspace::TVatItem* line = record.GetItems()->NewItem();
+            Qmdataspace::TVatItem* line = record.GetItems()->AddNewTyped();
             line->Rate.SetValue(23);
             line->Net.SetValue(Currency::FromRaw(100 * 10000));
             line->Vat.SetValue(Currency::FromRaw(23 * 10000));

@@ -42,11 +42,11 @@ TEST_F(VatRegisterWindowsTest, TheDialogComesBackAfterEachRegisterUntilCancelled
         book.Year.SetValue(Platform::CurrentDate().year());
         book.VatTaxable.SetValue(true);
         for (int month = 1; month <= 12; ++month) {
-            Qmdataspace::TBookItem* entry = book.GetMonths()->FindByMonth(month)->GetItems()->NewItem();
+            Qmdataspace::TBookItem* entry = book.GetMonths()->FindByMonth(month)->GetItems()->AddNewTyped();
             Qmdataspace::TVatRecord& record = *entry->GetVatRecord();
             record.VatDate.SetValue(EncodeDate(Platform::CurrentDate().year(), month, 15));
             record.Qualification.SetValue(Qmdataspace::vqKraj);
-            Qmdataspace::TVatItem* line = record.GetItems()->NewItem();
+            Qmdataspace::TVatItem* line = record.GetItems()->AddNewTyped();
             line->Net.SetValue(Currency::FromRaw(100 * 10000));
             line->Vat.SetValue(Currency::FromRaw(23 * 10000));
         }

@@ -125,7 +125,7 @@ void SelectAccountingNoteCsvList(TDBStorage& store, TQueryData& query)
                 AppendPartyValues(query, *note);
                 // The due date whatever the payment mode: the list exports the terms as set.
                 AppendTermsValues(query, terms, data->DateOfIssue.GetValue(), false);
-                const Zoreradarod::TAccountingNoteRecord* line = item >= 0 ? records->Item(unsigned(item)) : nullptr;
+                const Zoreradarod::TAccountingNoteRecord* line = item >= 0 ? records->GetTypedItem(unsigned(item)) : nullptr;
                 query.Rows.append(line ? line->Title.GetValue().toUtf8() : QByteArray());
                 query.Rows.append(line ? QueryAmountText(line->Debit.GetValue()) : QByteArray());
                 query.Rows.append(line ? QueryAmountText(line->Credit.GetValue()) : QByteArray());

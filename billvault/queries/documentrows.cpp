@@ -64,7 +64,7 @@ void AppendNotePaymentValues(TQueryData& query, const Zoreradarod::TPaymentsList
 {
     const Zoreradarod::TPaymentsListBase* shown = kept ? payments : nullptr;
     const Zoreradarod::TPayment* last =
-        shown && shown->GetCount() > 0 ? shown->Item(shown->GetCount() - 1) : nullptr;
+        shown && shown->GetCount() > 0 ? shown->GetTypedItem(shown->GetCount() - 1) : nullptr;
     query.Rows.append(QueryDateText(last ? last->Date.GetValue() : TDateTime()));
     query.Rows.append(QueryAmountText(shown ? shown->GetPaidTotal() : Currency()));
     query.Rows.append(QueryAmountText(shown ? shown->GetRemainingAmount() : Currency()));

@@ -127,7 +127,7 @@ bool WasPaidLate(const Zoreradarod::TBasicInvoice& document, TDateTime today)
     if (!payments)
         return false;
     for (unsigned i = 0; i < payments->GetCount(); ++i) {
-        const Zoreradarod::TPayment* payment = payments->Item(i);
+        const Zoreradarod::TPayment* payment = payments->GetTypedItem(i);
         if (payment && payment->Amount.GetValue().Val > 0 && double(payment->Date.GetValue()) > double(due))
             return true;
     }

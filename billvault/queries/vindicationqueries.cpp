@@ -152,7 +152,7 @@ void SelectReminderCsvList(TDBStorage& store, TQueryData& query)
             const unsigned count = records ? records->GetCount() : 0;
             ForEachItemRow(count, options.Switch, [&](int item) {
                 AppendVindicationCsvHead(store, query, *reminder, *data);
-                const Zoreradarod::TReminderRecord* record = item >= 0 ? records->Item(unsigned(item)) : nullptr;
+                const Zoreradarod::TReminderRecord* record = item >= 0 ? records->GetTypedItem(unsigned(item)) : nullptr;
                 if (record) {
                     query.Rows.append(record->DocumentSeqNo.GetValue().toUtf8());
                     query.Rows.append(QueryDateText(record->DocumentDate.GetValue()));
@@ -250,7 +250,7 @@ void SelectInterestNoteCsvList(TDBStorage& store, TQueryData& query)
                 AppendVindicationCsvHead(store, query, *note, data);
                 // Unlike the note list, the CSV list shows the due date whatever the payment mode.
                 AppendTermsValues(query, terms, data.DateOfIssue.GetValue(), false);
-                const Zoreradarod::TInterestNoteRecord* record = item >= 0 ? records->Item(unsigned(item)) : nullptr;
+                const Zoreradarod::TInterestNoteRecord* record = item >= 0 ? records->GetTypedItem(unsigned(item)) : nullptr;
                 if (record) {
                     query.Rows.append(record->DocumentSeqNo.GetValue().toUtf8());
                     query.Rows.append(QueryDateText(record->DocumentDate.GetValue()));

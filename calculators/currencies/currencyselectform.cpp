@@ -132,7 +132,7 @@ void TCurrencySelectWnd::FormShow()
 {
     int range = 1;
     if (FCurrencyId != 0) {
-        const TCurrency* currency = GetCurrenciesList().Item(FCurrencyId - 1);
+        const TCurrency* currency = GetCurrenciesList().GetTypedItem(FCurrencyId - 1);
         if (currency && !IsBlankTable(currency) && currency->NBPTable.AsString() != QStringLiteral("A"))
             range = 2;
     }
@@ -151,7 +151,7 @@ void TCurrencySelectWnd::FillList()
     QList<QTreeWidgetItem*> rows;
     QTreeWidgetItem* remembered = nullptr;
     for (unsigned i = 0; i < currencies.GetCount(); ++i) {
-        TCurrency* currency = currencies.Item(i);
+        TCurrency* currency = currencies.GetTypedItem(i);
         if (!currency)
             continue;
         const QString table = currency->NBPTable.AsString();

@@ -53,7 +53,7 @@ void FillCurrenciesList(TCurrenciesList& list, const QList<QByteArray>& lines)
         QList<QByteArray> fields;
         for (const QString& piece : pieces)
             fields << piece.toLatin1();
-        TCurrency* currency = list.NewItem();
+        TCurrency* currency = list.AddNewTyped();
         if (!currency)
             continue;
         currency->SetId(uint32_t(i + 1));
@@ -90,6 +90,6 @@ TCurrenciesList& GetCurrenciesList()
 
 QString CurrencyCodeById(unsigned id)
 {
-    const TCurrency* currency = GetCurrenciesList().ItemById(id);
+    const TCurrency* currency = GetCurrenciesList().FindTypedById(id);
     return currency ? currency->ISOCode.AsString() : QString();
 }

@@ -291,7 +291,7 @@ bool TCLV220MOR18_CR::RetrieveRate(unsigned currencyId, TDateTime date)
     const std::uint32_t count = Currexchngrates::Ratebook_GetTableCount();
     const std::uint32_t tableA = count - 2;
     const std::uint32_t tableB = count - 1;
-    TCurrency* currency = GetCurrenciesList().ItemById(currencyId);
+    TCurrency* currency = GetCurrenciesList().FindTypedById(currencyId);
     if (!currency)
         return false;
     const QByteArray code = currency->ISOCode.AsString().toLatin1();
@@ -309,7 +309,7 @@ bool TCLV220MOR18_CR::RetrieveRate(unsigned currencyId, TDateTime date)
 
 void TCLV220MOR18_CR::ShowNBPRate(unsigned currencyId)
 {
-    const TCurrency* currency = GetCurrenciesList().ItemById(currencyId);
+    const TCurrency* currency = GetCurrenciesList().FindTypedById(currencyId);
     if (!currency)
         return;
     LNBPRate->SetCaption(FloatToDisplayStr(currency->Rate.GetValue(), 4, true, false) + QStringLiteral(" : ") +
@@ -329,7 +329,7 @@ void TCLV220MOR18_CR::RefreshRate()
             return;
         }
         ShowNBPRate(id);
-        if (const TCurrency* currency = GetCurrenciesList().ItemById(id))
+        if (const TCurrency* currency = GetCurrenciesList().FindTypedById(id))
             LCustomRateDenominator->SetCaption(QStringLiteral(" : ") + QString::number(currency->Denominator.GetValue()));
         if (FRateDate == 0) {
             ENBPRateDate->setText(DateTimeToStr(DateOf(date)));
@@ -373,7 +373,7 @@ void TCLV220MOR18_CR::BCalculateClick()
         ErrorMsg(QStringLiteral("Kwota podlegająca przeliczeniu musi być większa od 0."));
         return;
     }
-    const TCurrency* currency = GetCurrenciesList().ItemById(ForeignCurrencyFrame->CurrencyId());
+    const TCurrency* currency = GetCurrenciesList().FindTypedById(ForeignCurrencyFrame->CurrencyId());
     if (!currency)
         return;
     double rate = 0;

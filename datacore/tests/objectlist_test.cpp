@@ -33,7 +33,7 @@ QStringList Texts(TExampleItems& items)
 {
     QStringList texts;
     for (unsigned i = 0; i < items.GetCount(); ++i)
-        texts << items.Item(i)->Text.GetValue();
+        texts << items.GetTypedItem(i)->Text.GetValue();
     return texts;
 }
 
@@ -49,9 +49,9 @@ public:
 TEST_F(ObjectList, MarkDeletedFreesNewItemsAndMarksStoredOnes)
 {
     TExampleItems items(nullptr, 0, 0);
-    TExampleItem* fresh = items.NewItem();
+    TExampleItem* fresh = items.AddNewTyped();
     fresh->SetInserted(true);
-    TExampleItem* stored = items.NewItem();
+    TExampleItem* stored = items.AddNewTyped();
     stored->SetId(8);
     items.MarkDeleted(fresh);
     EXPECT_EQ(items.GetCount(), 1u);
@@ -67,9 +67,9 @@ TEST_F(ObjectList, OrdinalsAndActivePositions)
 {
     TExampleItems items(nullptr, 0, 0);
     EXPECT_EQ(items.GetNextOrdinal(), 1u);
-    TExampleItem* a = items.NewItem();
-    TExampleItem* b = items.NewItem();
-    TExampleItem* c = items.NewItem();
+    TExampleItem* a = items.AddNewTyped();
+    TExampleItem* b = items.AddNewTyped();
+    TExampleItem* c = items.AddNewTyped();
     EXPECT_EQ(items.GetNextOrdinal(), 1u);
     items.RenumberOrdinals();
     EXPECT_EQ(items.GetNextOrdinal(), 4u);
@@ -110,7 +110,7 @@ TEST_F(ObjectList, SubListLoadsByItsQueryWithTheParentsIdAndType)
     ASSERT_EQ(Server.QueryRuns.size(), 1u);
     EXPECT_EQ(Server.QueryRuns[0], QStringList({"12", "5"}));
     ASSERT_EQ(object.Items->GetCount(), 2u);
-    EXPECT_EQ(object.Items->Item(0)->GetId(), 40u);
+    EXPECT_EQ(object.Items->GetTypedItem(0)->GetId(), 40u);
     EXPECT_EQ(Texts(*object.Items), QStringList({"forty", "forty-one"}));
 }
 
@@ -143,12 +143,12 @@ TEST_F(ObjectList, SavingInsertsNewItemsWithTheParentsIdAndUpdatesOnlyModifiedOn
 {
     TExampleObject object;
     object.SetId(12);
-    TExampleItem* fresh = object.Items->NewItem();
+    TExampleItem* fresh = object.Items->AddNewTyped();
     fresh->SetInserted(true);
     fresh->Text.SetValue(QStringLiteral("new"));
-    TExampleItem* stored = object.Items->NewItem();
+    TExampleItem* stored = object.Items->AddNewTyped();
     stored->SetId(7);
-    TExampleItem* gone = object.Items->NewItem();
+    TExampleItem* gone = object.Items->AddNewTyped();
     gone->SetId(8);
     gone->SetDeleted(true);
 
@@ -167,7 +167,7 @@ TEST_F(ObjectList, SavingInsertsNewItemsWithTheParentsIdAndUpdatesOnlyModifiedOn
     object.Items->ClearStateFlags();
     Server.Calls.clear();
     stored->Text.SetValue(QStringLiteral("edited later"));
-    TExampleItem* flagged = object.Items->NewItem();
+    TExampleItem* flagged = object.Items->AddNewTyped();
     flagged->SetId(9);
     flagged->Text.SetValue(QStringLiteral("flagged"));
     ASSERT_TRUE(flagged->IsModified());
@@ -181,8 +181,8 @@ TEST_F(ObjectList, SavingInsertsNewItemsWithTheParentsIdAndUpdatesOnlyModifiedOn
 TEST_F(ObjectList, DeleteSendsOneRequestForTheNonReferentialItems)
 {
     TExampleItems items(nullptr, 0, 0);
-    items.NewItem()->SetId(4);
-    items.NewItem()->SetId(9);
+    items.AddNewTyped()->SetId(4);
+    items.AddNewTyped()->SetId(9);
     items.Delete();
     ASSERT_EQ(Server.Calls.size(), 1u);
     EXPECT_EQ(Server.Calls[0].Action, QStringLiteral("deleteobjects"));
@@ -202,7 +202,7 @@ TEST_F(ObjectList, ExchangingRangesMovesContentsInEitherOrder)
     auto make = [] {
         auto items = std::make_unique<TExampleItems>(nullptr, 0, 0);
         for (const char* text : {"a", "b", "c", "d", "e"}) {
-            TExampleItem* item = items->NewItem();
+            TExampleItem* item = items->AddNewTyped();
             item->Text.SetValue(QString::fromLatin1(text));
         }
         return items;
@@ -221,8 +221,8 @@ TEST_F(ObjectList, ExchangingRangesMovesContentsInEitherOrder)
     EXPECT_FALSE(overlapping->ExchangeRanges(4, 2, 0, 1));
     EXPECT_EQ(Texts(*overlapping), QStringList({"a", "b", "c", "d", "e"}));
 
-    TExampleItem* a = overlapping->Item(0);
-    TExampleItem* e = overlapping->Item(4);
+    TExampleItem* a = overlapping->GetTypedItem(0);
+    TExampleItem* e = overlapping->GetTypedItem(4);
     a->SetId(1);
     EXPECT_TRUE(overlapping->ExchangeValues(a, e));
     EXPECT_EQ(a->Text.GetValue(), QStringLiteral("e"));
@@ -233,7 +233,7 @@ TEST_F(ObjectList, SortsItemsByTheirOwnComparison)
 {
     TExampleItems items(nullptr, 0, 0);
     for (const char* text : {"d", "a", "c", "b", "a"})
-        items.NewItem()->Text.SetValue(QString::fromLatin1(text));
+        items.AddNewTyped()->Text.SetValue(QString::fromLatin1(text));
     items.Sort(0);
     EXPECT_EQ(Texts(items), QStringList({"a", "a", "b", "c", "d"}));
 }
@@ -242,19 +242,19 @@ TEST_F(ObjectList, CopiesSkipDeletedItemsAndAssignAsNewUnlinksThem)
 {
     TExampleObject source;
     source.SetId(12);
-    TExampleItem* kept = source.Items->NewItem();
+    TExampleItem* kept = source.Items->AddNewTyped();
     kept->SetId(3);
     kept->OwnerId.SetValue(12);
     kept->Text.SetValue(QStringLiteral("kept"));
-    source.Items->NewItem()->SetDeleted(true);
+    source.Items->AddNewTyped()->SetDeleted(true);
 
     TExampleItems copy(nullptr, 0, 0);
     ASSERT_TRUE(copy.AssignAsNew(*source.Items, false));
     ASSERT_EQ(copy.GetCount(), 1u);
-    EXPECT_EQ(copy.Item(0)->GetId(), 0u);
-    EXPECT_TRUE(copy.Item(0)->IsInserted());
-    EXPECT_EQ(copy.Item(0)->OwnerId.GetValue(), 0u);
-    EXPECT_EQ(copy.Item(0)->Text.GetValue(), QStringLiteral("kept"));
+    EXPECT_EQ(copy.GetTypedItem(0)->GetId(), 0u);
+    EXPECT_TRUE(copy.GetTypedItem(0)->IsInserted());
+    EXPECT_EQ(copy.GetTypedItem(0)->OwnerId.GetValue(), 0u);
+    EXPECT_EQ(copy.GetTypedItem(0)->Text.GetValue(), QStringLiteral("kept"));
 
     TBasicObjectList other(Examplemodel::PartType, nullptr, 0, 0);
     EXPECT_FALSE(copy.Assign(other, false));
@@ -263,7 +263,7 @@ TEST_F(ObjectList, CopiesSkipDeletedItemsAndAssignAsNewUnlinksThem)
 TEST_F(ObjectList, ShortListXmlCannotBeReadBack)
 {
     TExampleItems items(nullptr, 30, 0);
-    items.NewItem()->SetId(1);
+    items.AddNewTyped()->SetId(1);
     QList<QByteArray> lines;
     items.WriteXml(lines, false, false);
     EXPECT_EQ(lines.value(1), QByteArray("<object>"));
@@ -317,7 +317,7 @@ TEST_F(ObjectList, OwnValuesCopyByTheObjectsRangeRulesAndLeaveTheItemsAlone)
         SCOPED_TRACE(c.name);
         TCaptionedItems source;
         source.Caption.SetValue(QStringLiteral("źródło"));
-        source.NewItem()->Text.SetValue(QStringLiteral("a"));
+        source.AddNewTyped()->Text.SetValue(QStringLiteral("a"));
         TSmartColsRange send;
         for (unsigned column : c.send)
             send.Include(column);

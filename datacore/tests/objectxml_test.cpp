@@ -33,7 +33,7 @@ std::unique_ptr<TExampleObject> MakeExample()
     object->PartId.SetValue(3);
     object->Part->SetId(3);
     object->Part->Label.SetValue(QStringLiteral("x"));
-    TExampleItem* item = object->Items->NewItem();
+    TExampleItem* item = object->Items->AddNewTyped();
     item->SetId(40);
     item->OwnerId.SetValue(12);
     item->Text.SetValue(QStringLiteral("y"));
@@ -118,10 +118,10 @@ TEST_F(ObjectXml, TheUsersTagStartsAt0AndIsNeverWritten)
 {
     auto object = MakeExample();
     EXPECT_EQ(object->GetTag(), 0u);
-    EXPECT_EQ(object->Items->Item(0)->GetTag(), 0u);
+    EXPECT_EQ(object->Items->GetTypedItem(0)->GetTag(), 0u);
     object->SetTag(8);
     object->Part->SetTag(3);
-    object->Items->Item(0)->SetTag(0xFFFFFFFFu);
+    object->Items->GetTypedItem(0)->SetTag(0xFFFFFFFFu);
     EXPECT_EQ(object->GetTag(), 8u);
     EXPECT_EQ(WriteText(*object, false, true), QByteArray(FullExample));
     EXPECT_EQ(WriteText(*object, false, false), QByteArray(ShortExample));
@@ -236,8 +236,8 @@ TEST_F(ObjectXml, ApplyingAReplyFillsAKnownTree)
     EXPECT_EQ(object.Part->GetId(), 3u);
     EXPECT_EQ(object.Part->Label.GetValue(), QStringLiteral("x"));
     ASSERT_EQ(object.Items->GetCount(), 1u);
-    EXPECT_EQ(object.Items->Item(0)->GetId(), 40u);
-    EXPECT_EQ(object.Items->Item(0)->Text.GetValue(), QStringLiteral("y"));
+    EXPECT_EQ(object.Items->GetTypedItem(0)->GetId(), 40u);
+    EXPECT_EQ(object.Items->GetTypedItem(0)->Text.GetValue(), QStringLiteral("y"));
 }
 
 TEST_F(ObjectXml, AControlCharacterInATextDoesNotMakeTheDocumentUnreadable)

@@ -58,7 +58,7 @@ TEST_F(Undo, InverseReversesTheActionsAndSwapsListKinds)
 {
     TExampleObject object;
     object.Name.SetValue(QStringLiteral("now"));
-    TExampleItem* item = object.Items->NewItem();
+    TExampleItem* item = object.Items->AddNewTyped();
     TUndoGroup group;
     group.FTag = 77;
     TUndoAction* values = group.AddAction();
@@ -89,8 +89,8 @@ TEST_F(Undo, InverseReversesTheActionsAndSwapsListKinds)
 TEST_F(Undo, FreeOwnedObjectsFreesOnlyItemsTakenOut)
 {
     TExampleObject object;
-    TExampleItem* kept = object.Items->NewItem();
-    TExampleItem* out = object.Items->NewItem();
+    TExampleItem* kept = object.Items->AddNewTyped();
+    TExampleItem* out = object.Items->AddNewTyped();
     ASSERT_TRUE(object.Items->RemoveUndoable(out)); // no project: nothing recorded
     TExampleObject snapshot(true);
     TUndoGroup group;
@@ -146,13 +146,13 @@ TEST_F(Undo, ListInsertionsAndRemovalsUndoAndRedo)
 {
     TExampleProject project;
     TExampleItems& items = *project.Object->Items;
-    TExampleItem* first = items.NewItem();
-    TExampleItem* second = items.NewItem();
-    TExampleItem* third = items.NewItem();
+    TExampleItem* first = items.AddNewTyped();
+    TExampleItem* second = items.AddNewTyped();
+    TExampleItem* third = items.AddNewTyped();
 
     ASSERT_TRUE(items.RemoveInUndoGroup(1, second));
     EXPECT_EQ(items.GetCount(), 2u);
-    TExampleItem* added = items.NewItemInUndoGroup(2);
+    TExampleItem* added = items.AddNewTypedInUndoGroup(2);
     ASSERT_NE(added, nullptr);
     EXPECT_EQ(items.GetCount(), 3u);
     // A failed removal leaves no group behind.
@@ -163,8 +163,8 @@ TEST_F(Undo, ListInsertionsAndRemovalsUndoAndRedo)
     EXPECT_EQ(items.IndexOf(added), -1);
     ASSERT_TRUE(project.UndoLast()); // the removal
     EXPECT_EQ(items.IndexOf(second), 1);
-    EXPECT_EQ(items.Item(0), first);
-    EXPECT_EQ(items.Item(2), third);
+    EXPECT_EQ(items.GetTypedItem(0), first);
+    EXPECT_EQ(items.GetTypedItem(2), third);
 
     ASSERT_TRUE(project.RedoLast());
     EXPECT_EQ(items.IndexOf(second), -1);

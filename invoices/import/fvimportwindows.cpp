@@ -92,7 +92,7 @@ void ImportInvoicesIntoMonth(TBookItemsFrame& frame)
         {
             TWaitCursor wait;
             for (unsigned i = 0; i < converted.GetCount(); ++i) {
-                Qmdataspace::TBookItem* item = converted.Item(i);
+                Qmdataspace::TBookItem* item = converted.GetTypedItem(i);
                 if (item && !item->IsDeleted() && !review->IsItemChecked(item))
                     converted.MarkDeleted(item);
             }

@@ -261,7 +261,7 @@ void TFvToQmConverter::Convert()
         if (!homeCurrency &&
             (data->RecalcCurrency.GetValue() != kFvHomeCurrency || !data->RecalcBetweenCurrencies.GetValue()))
             continue;
-        Qmdataspace::TBookItem* item = FBookItems->NewItem();
+        Qmdataspace::TBookItem* item = FBookItems->AddNewTyped();
         if (!item)
             continue;
         // The summaries group the entries by it; it never reaches the store.
@@ -298,7 +298,7 @@ void TFvToQmConverter::Convert()
                                    documentType == 5 || documentType == 10 || documentType == 8;
             if (rateLines && FBookIntoVat && vat->GetItems()) {
                 for (unsigned i = 0; i < document->GetTaxRateCount(); ++i) {
-                    Qmdataspace::TVatItem* line = vat->GetItems()->NewItem();
+                    Qmdataspace::TVatItem* line = vat->GetItems()->AddNewTyped();
                     if (!line)
                         break;
                     const double rate = document->GetTaxRate(i);
@@ -332,7 +332,7 @@ void TFvToQmConverter::AddMonthlySummaries()
         return;
     Currency general, internal, rr;
     for (unsigned i = 0; i < FBookItems->GetCount(); ++i) {
-        const Qmdataspace::TBookItem* item = FBookItems->Item(i);
+        const Qmdataspace::TBookItem* item = FBookItems->GetTypedItem(i);
         if (!item || !item->IsNotDeleted())
             continue;
         const Currency amount = item->Amount.GetValue();
@@ -352,7 +352,7 @@ void TFvToQmConverter::AddMonthlySummaries()
     for (const auto& group : groups) {
         if (group.Sum == Currency())
             continue;
-        Qmdataspace::TBookItem* item = FSummaryItems->NewItem();
+        Qmdataspace::TBookItem* item = FSummaryItems->AddNewTyped();
         if (!item)
             return;
         InitBookItem(item);

@@ -58,7 +58,7 @@ void TAccountingNoteRecordsList::GetTitles(QStringList& titles, bool unique) con
 {
     titles.clear();
     for (unsigned i = 0; i < GetCount(); ++i)
-        if (const TAccountingNoteRecord* line = Item(i); line && !line->IsDeleted())
+        if (const TAccountingNoteRecord* line = GetTypedItem(i); line && !line->IsDeleted())
             AppendLineName(titles, line->Title.AsString(), unique);
 }
 

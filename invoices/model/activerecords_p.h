@@ -10,7 +10,7 @@ template <class List, class Test>
 bool AnyActiveRecord(const List& list, Test test)
 {
     for (unsigned i = 0; i < list.GetCount(); ++i)
-        if (const auto* record = list.Item(i); record && !record->IsDeleted() && test(*record))
+        if (const auto* record = list.GetTypedItem(i); record && !record->IsDeleted() && test(*record))
             return true;
     return false;
 }
@@ -21,7 +21,7 @@ Currency SumActiveRecords(const List& list, Amount amount)
 {
     Currency total;
     for (unsigned i = 0; i < list.GetCount(); ++i)
-        if (const auto* record = list.Item(i); record && !record->IsDeleted())
+        if (const auto* record = list.GetTypedItem(i); record && !record->IsDeleted())
             total += amount(*record);
     return total;
 }

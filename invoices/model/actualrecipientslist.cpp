@@ -5,7 +5,7 @@ namespace Zoreradarod {
 TActualRecipient* TActualRecipientsList::FindRole(uint32_t role) const
 {
     for (unsigned i = 0; i < GetCount(); ++i) {
-        TActualRecipient* party = Item(i);
+        TActualRecipient* party = GetTypedItem(i);
         if (party && !party->IsDeleted() && party->Role.GetValue() == role)
             return party;
     }
@@ -16,7 +16,7 @@ TActualRecipient* TActualRecipientsList::GetOrAddRole(uint32_t role)
 {
     if (TActualRecipient* party = FindRole(role))
         return party;
-    TActualRecipient* party = NewItem();
+    TActualRecipient* party = AddNewTyped();
     if (!party)
         return nullptr;
     party->Role.SetValue(role);
@@ -27,7 +27,7 @@ TActualRecipient* TActualRecipientsList::GetOrAddRole(uint32_t role)
 void TActualRecipientsList::SetAllUseFlags(bool use)
 {
     for (unsigned i = 0; i < GetCount(); ++i)
-        if (TActualRecipient* party = Item(i); party && !party->IsDeleted())
+        if (TActualRecipient* party = GetTypedItem(i); party && !party->IsDeleted())
             party->Use.SetValue(use);
 }
 

@@ -112,7 +112,7 @@ TRemittanceFormsList* TBasicInvoice::GetRemittanceForms() const
 TRemittanceForm* TBasicInvoice::GetFirstRemittanceForm() const
 {
     const TRemittanceFormsList* forms = GetRemittanceForms();
-    return forms && forms->GetActiveCount() > 0 ? forms->ActiveItem(0) : nullptr;
+    return forms && forms->GetActiveCount() > 0 ? forms->GetTypedActiveItem(0) : nullptr;
 }
 
 TPaymentReceipt* TBasicInvoice::FindCashDocument(uint32_t documentType) const
@@ -121,7 +121,7 @@ TPaymentReceipt* TBasicInvoice::FindCashDocument(uint32_t documentType) const
     if (!receipts)
         return nullptr;
     for (unsigned i = 0; i < receipts->GetCount(); ++i) {
-        TPaymentReceipt* receipt = receipts->Item(i);
+        TPaymentReceipt* receipt = receipts->GetTypedItem(i);
         if (receipt && !receipt->IsDeleted() && receipt->GetDocumentType() == documentType)
             return receipt;
     }
@@ -220,7 +220,7 @@ Currency TBasicInvoice::GetRecalcGrossAtRate(double) const
 TRemittanceForm* TBasicInvoice::AddRemittanceForm()
 {
     TRemittanceFormsList* forms = GetRemittanceForms();
-    TRemittanceForm* form = forms ? forms->NewItem() : nullptr;
+    TRemittanceForm* form = forms ? forms->AddNewTyped() : nullptr;
     if (form)
         form->SetInserted(true);
     return form;
@@ -229,7 +229,7 @@ TRemittanceForm* TBasicInvoice::AddRemittanceForm()
 TPaymentReceipt* TBasicInvoice::AddCashDocument(uint32_t documentType)
 {
     TPaymentReceiptsList* receipts = GetPaymentReceipts();
-    TPaymentReceipt* receipt = receipts ? receipts->NewItem() : nullptr;
+    TPaymentReceipt* receipt = receipts ? receipts->AddNewTyped() : nullptr;
     if (!receipt)
         return nullptr;
     if (TBasicDocumentData* data = receipt->GetDocumentData())

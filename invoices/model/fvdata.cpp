@@ -138,7 +138,7 @@ void AppendCurrencyDesignation(QByteArray& text, uint32_t currencyId, bool useSi
 {
     if (currencyId == 0)
         return;
-    const TCurrency* currency = CurrenciesList()->ItemById(currencyId);
+    const TCurrency* currency = CurrenciesList()->FindTypedById(currencyId);
     if (!currency)
         return;
     const QString sign = currency->Sign.AsString();

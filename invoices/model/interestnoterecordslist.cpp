@@ -49,7 +49,7 @@ void TInterestNoteRecordsList::AddRecordsForInvoice(const TBasicInvoice& invoice
     const TVindicationDocumentData* settings = note->GetVindicationData();
     const double rate = settings ? settings->InterestRate.GetValue() : 0.0;
     auto addRecord = [&](TDateTime paid) -> TInterestNoteRecord* {
-        TInterestNoteRecord* record = NewItem();
+        TInterestNoteRecord* record = AddNewTyped();
         if (!record)
             return nullptr;
         record->SetInserted(true);
@@ -71,7 +71,7 @@ void TInterestNoteRecordsList::AddRecordsForInvoice(const TBasicInvoice& invoice
         return;
     }
     for (unsigned i = 0; i < payments->GetCount(); ++i) {
-        const TPayment* payment = payments->Item(i);
+        const TPayment* payment = payments->GetTypedItem(i);
         if (!payment || payment->IsDeleted())
             continue;
         const Currency amount = payment->Amount.GetValue();

@@ -19,7 +19,7 @@ TDateTime TInterestRate::GetEndDate() const
         return TDateTime(EmptyDate);
     if (unsigned(index) + 1 >= table->GetCount())
         return EncodeDate(2100, 1, 1);
-    const TInterestRate* next = table->Item(unsigned(index) + 1);
+    const TInterestRate* next = table->GetTypedItem(unsigned(index) + 1);
     return next ? TDateTime(next->Date - 1) : TDateTime(EmptyDate);
 }
 

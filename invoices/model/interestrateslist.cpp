@@ -13,8 +13,8 @@ void TInterestRatesList::SortByDate()
 {
     for (unsigned i = 0; i < GetCount(); ++i)
         for (unsigned j = i + 1; j < GetCount(); ++j) {
-            TInterestRate* first = Item(i);
-            TInterestRate* later = Item(j);
+            TInterestRate* first = GetTypedItem(i);
+            TInterestRate* later = GetTypedItem(j);
             if (first && later && later->Date.GetValue() < first->Date.GetValue())
                 Exchange(first, later);
         }
@@ -30,7 +30,7 @@ Currency TInterestRatesList::CalculateInterest(Currency amount, TDateTime from, 
     to = DateOf(to);
     Currency total;
     for (unsigned i = 0; i < GetCount(); ++i) {
-        const TInterestRate* row = Item(i);
+        const TInterestRate* row = GetTypedItem(i);
         if (!row)
             continue;
         const TDateTime start = row->Date.GetValue();

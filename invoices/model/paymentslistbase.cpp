@@ -10,7 +10,7 @@ Currency TPaymentsListBase::GetPaidTotal() const
 {
     Currency total;
     for (unsigned i = 0; i < GetCount(); ++i)
-        if (const TPayment* payment = Item(i); payment && !payment->IsDeleted())
+        if (const TPayment* payment = GetTypedItem(i); payment && !payment->IsDeleted())
             total += payment->Amount.GetValue();
     return total;
 }

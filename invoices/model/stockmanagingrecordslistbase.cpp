@@ -70,7 +70,7 @@ void TStockManagingRecordsListBase::UpdateStock(bool receipt, unsigned maxEvents
         auto* line = dynamic_cast<TStockManagingRecordBase*>(GetActiveItem(n));
         if (!line || line->GetStockItemId() == 0 || items.FindById(line->GetStockItemId()))
             continue;
-        TStockItem* item = items.NewItem();
+        TStockItem* item = items.AddNewTyped();
         if (!item)
             return; // the current factory makes no stock items: nothing can be posted
         item->SetId(line->GetStockItemId());
@@ -82,10 +82,10 @@ void TStockManagingRecordsListBase::UpdateStock(bool receipt, unsigned maxEvents
         auto* line = dynamic_cast<TStockManagingRecordBase*>(GetActiveItem(n));
         if (!line || line->GetStockItemId() == 0)
             continue;
-        TStockItem* item = items.ItemById(line->GetStockItemId());
+        TStockItem* item = items.FindTypedById(line->GetStockItemId());
         if (!item || !item->GetEvents() || !item->GetQuantity())
             continue;
-        TStockItemEvent* event = item->GetEvents()->NewItem();
+        TStockItemEvent* event = item->GetEvents()->AddNewTyped();
         if (!event)
             continue;
         event->SetInserted(true);

@@ -76,7 +76,7 @@ TEST_F(JpkVatFileBytes, VariedBookWritesTheKeptFile)
         record->SaleDate.SetValue(n % 5 == 0 ? TDateTime(0) : Day(2019, 5, 1 + n % 31));
         record->ReceptionDate.SetValue(n % 6 == 0 ? TDateTime(0) : Day(2019, 6, 1 + n % 30));
         for (int line = 0; line <= n % 3; ++line) {
-            TVatItem* vatItem = record->GetItems()->NewItem();
+            TVatItem* vatItem = record->GetItems()->AddNewTyped();
             vatItem->Rate.SetValue(rates[(n + line) % std::size(rates)]);
             vatItem->Net.SetValue(Currency::FromRaw(kJpkBytesRaw[(n + line) % rawCount]));
             vatItem->Vat.SetValue(Currency::FromRaw(kJpkBytesRaw[(n * 5 + line + 1) % rawCount]));
@@ -97,7 +97,7 @@ TEST_F(JpkVatFileBytes, ManyRowsAreWrittenInOrderAsEachAlone)
     for (int n = 0; n < kEntries; ++n) {
         TBookItem* item = Entry(n % 9 == 4 ? 1024 : 1, 0, {});
         item->GetCustomer()->Name.SetValue(QString::fromUtf8(kJpkBytesNames[n % std::size(kJpkBytesNames)]));
-        TVatItem* vatItem = item->GetVatRecord()->GetItems()->NewItem();
+        TVatItem* vatItem = item->GetVatRecord()->GetItems()->AddNewTyped();
         vatItem->Rate.SetValue(n % 3 ? 23 : 8);
         vatItem->Net.SetValue(Currency::FromRaw(kJpkBytesRaw[n % std::size(kJpkBytesRaw)] + n));
         vatItem->Vat.SetValue(Currency::FromRaw(kJpkBytesRaw[(n + 5) % std::size(kJpkBytesRaw)]));
@@ -135,7 +135,7 @@ protected:
         Book = std::make_unique<TBook>();
         Book->Year.SetValue(2019);
         for (unsigned m = 0; m < Book->GetMonths()->GetCount(); ++m)
-            Book->GetMonths()->Item(m)->Status.SetValue(msOpen);
+            Book->GetMonths()->GetTypedItem(m)->Status.SetValue(msOpen);
         Params.Book = Book.get();
         Params.DateFrom = Day(2019, 1, 1);
         Params.DateTo = Day(2019, 12, 31);
@@ -158,7 +158,7 @@ TEST_F(JpkPkpirFileBytes, VariedBookWritesTheKeptFile)
     const int rawCount = int(std::size(kJpkBytesRaw));
     for (int n = 0; n < 120; ++n) {
         const int month = 1 + n % 12;
-        TBookItem* item = Book->GetMonths()->FindByMonth(month)->GetItems()->NewItem();
+        TBookItem* item = Book->GetMonths()->FindByMonth(month)->GetItems()->AddNewTyped();
         item->Position.SetValue(n + 1);
         item->EventDate.SetValue(Day(2019, month, 1 + n % 28));
         item->DocumentNumber.SetValue(QString::fromUtf8(kJpkBytesNames[(n + 1) % std::size(kJpkBytesNames)]));

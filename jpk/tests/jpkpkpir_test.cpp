@@ -36,7 +36,7 @@ protected:
         Book = std::make_unique<TBook>();
         Book->Year.SetValue(2019);
         for (unsigned m = 0; m < Book->GetMonths()->GetCount(); ++m)
-            Book->GetMonths()->Item(m)->Status.SetValue(msOpen);
+            Book->GetMonths()->GetTypedItem(m)->Status.SetValue(msOpen);
         Params.Book = Book.get();
         Params.DateFrom = Day(2019, 3, 1);
         Params.DateTo = Day(2019, 3, 31);
@@ -60,7 +60,7 @@ protected:
 
     TBookItem* Add(int month, int day, unsigned account, const char* amount)
     {
-        TBookItem* item = Book->GetMonths()->FindByMonth(month)->GetItems()->NewItem();
+        TBookItem* item = Book->GetMonths()->FindByMonth(month)->GetItems()->AddNewTyped();
         item->Position.SetValue(++FPosition);
         item->EventDate.SetValue(Day(2019, month, day));
         item->Account.SetValue(account);
@@ -306,6 +306,33 @@ TEST_F(JpkPkpir, RowsOfTheRangeFromTheBook)
     EXPECT_EQ(Text(Doc().PKPIRCtrl->SumaPrzychodow), QStringLiteral("151.00"));
     EXPECT_TRUE(Rejected.isEmpty()) << Rejected.join(u'|').toStdString();
     EXPECT_EQ(SchemaErrors(), QString());
+
+    // The book rows are also the items of their list, in the same order; the stock-takings
+    // are only its children.
+    ASSERT_EQ(Doc().PKPIRWiersz->GetItemCount(), int(std::size(expected)));
+    for (int i = 0; i < int(std::size(expected)); ++i)
+        EXPECT_EQ(Doc().PKPIRWiersz->GetItem(i), Row(i)) << i;
+    EXPECT_EQ(Doc().PKPIRSpis->GetItemCount(), 0);
+}
+
+// The book's part is the book's own operation: called alone, it fills the rows, the
+// stock-takings and the yearly and control values and leaves the header as it was.
+TEST_F(JpkPkpir, TheBookFillsItsPartAndLeavesTheHeader)
+{
+    AddStockTaking(1, 1, 1, "5000.00");
+    AddStockTaking(2, 10, 2, "300.00");
+    Add(3, 1, 1, "100.00");
+    Book->FillJpkPkpir(Params);
+    ASSERT_EQ(Doc().PKPIRWiersz->GetChildCount(), 1);
+    EXPECT_EQ(Doc().PKPIRWiersz->GetItemCount(), 1);
+    EXPECT_EQ(Doc().PKPIRSpis->GetChildCount(), 1);
+    EXPECT_EQ(Text(Doc().PKPIRInfo->P_1), QStringLiteral("5000.00"));
+    EXPECT_EQ(Text(Doc().PKPIRCtrl->LiczbaWierszy), QStringLiteral("1"));
+    EXPECT_EQ(Text(Doc().PKPIRCtrl->SumaPrzychodow), QStringLiteral("100.00"));
+    TJpkPkpir fresh;
+    fresh.Build();
+    EXPECT_EQ(Text(Doc().Naglowek->KodUrzedu), Text(fresh.GetJpk()->Naglowek->KodUrzedu));
+    EXPECT_EQ(Text(Doc().Podmiot1->IdentyfikatorPodmiotu->NIP), Text(fresh.GetJpk()->Podmiot1->IdentyfikatorPodmiotu->NIP));
 }
 
 // The texts of a row are blank as the store judges texts: empty once blanks and control

@@ -178,7 +178,7 @@ TEST_F(JpkVatBuilder, WalkLeavesOutWhatIsNotSettledInThePeriod)
     deleted->SetInserted(false);
     Book->GetMonths()->FindByMonth(6)->GetItems()->MarkDeleted(deleted);
     TBookItem* deletedLine = Entry(1, 48, {{23, "9.00", "2.07"}, {8, "10.00", "0.80"}});
-    TVatItem* line = deletedLine->GetVatRecord()->GetItems()->Item(0);
+    TVatItem* line = deletedLine->GetVatRecord()->GetItems()->GetTypedItem(0);
     line->SetInserted(false);
     deletedLine->GetVatRecord()->GetItems()->MarkDeleted(line);
     // A month before the book's first month and a book outside VAT are not read.

@@ -48,11 +48,11 @@ protected:
 
     Qmdataspace::TBook* NewBook(int year)
     {
-        Qmdataspace::TBook* book = Books->NewItem();
+        Qmdataspace::TBook* book = Books->AddNewTyped();
         book->Year.SetValue(year);
         book->VatTaxable.SetValue(true);
         for (unsigned m = 0; m < book->GetMonths()->GetCount(); ++m)
-            book->GetMonths()->Item(m)->Status.SetValue(Qmdataspace::msOpen);
+            book->GetMonths()->GetTypedItem(m)->Status.SetValue(Qmdataspace::msOpen);
         return book;
     }
 
@@ -62,7 +62,7 @@ protected:
                                   Qmdataspace::TBook* book = nullptr, int month = 6)
     {
         book = book ? book : Book;
-        Qmdataspace::TBookItem* item = book->GetMonths()->FindByMonth(month)->GetItems()->NewItem();
+        Qmdataspace::TBookItem* item = book->GetMonths()->FindByMonth(month)->GetItems()->AddNewTyped();
         item->EventDate.SetValue(Day(2019, month, 10));
         item->DocumentNumber.SetValue(QStringLiteral("FV/%1/2019").arg(++FNumber));
         item->GetCustomer()->Name.SetValue(QStringLiteral("Kontrahent %1").arg(FNumber));
@@ -77,7 +77,7 @@ protected:
         record->SpecialQualifications.SetValue(special);
         record->SalesType.SetValue(1);
         for (const VatLine& line : lines) {
-            Qmdataspace::TVatItem* vatItem = record->GetItems()->NewItem();
+            Qmdataspace::TVatItem* vatItem = record->GetItems()->AddNewTyped();
             vatItem->Rate.SetValue(line.Rate);
             vatItem->Net.SetValue(Money(line.Net));
             vatItem->Vat.SetValue(Money(line.Vat));

@@ -118,7 +118,7 @@ bool TJpkPkpirGui::Execute(QWidget* owner)
             return false;
         const QByteArray file = MakeFileBytes<JpkPkpir_v2_0::TJpkPkpir>([&](JpkPkpir_v2_0::TJpkPkpir& jpk) {
             Qmdataspace::TJpkPkpirParams params;
-            params.Book = books.Item(0);
+            params.Book = books.GetTypedItem(0);
             params.DateFrom = dialog->GetDateFrom();
             params.DateTo = dialog->GetDateTo();
             params.TaxOfficeCode = dialog->GetTaxOfficeCode();

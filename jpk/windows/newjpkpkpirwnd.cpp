@@ -340,7 +340,7 @@ void TNewJpkPkpirWnd::BNextClick()
     if (FSelectedBooks) {
         FSelectedBooks->Clear();
         if (book)
-            FSelectedBooks->NewItem()->SetId(book->GetId());
+            FSelectedBooks->AddNewTyped()->SetId(book->GetId());
     }
     const int year = book ? int(book->Year.GetValue()) : 0;
     if (year != YearOf(GetDateFrom()) || year != YearOf(GetDateTo())) {

@@ -304,7 +304,7 @@ void TNewJpkVatWnd::BCreateClick()
         FSelectedBooks->Clear();
         for (int i = 0; i < checked; ++i)
             if (TBasicDataObject* book = BooksFrame->GetCheckedObject(i))
-                FSelectedBooks->NewItem()->SetId(book->GetId());
+                FSelectedBooks->AddNewTyped()->SetId(book->GetId());
     }
     SetModalResult(Vcl::mrOk);
 }

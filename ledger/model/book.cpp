@@ -6,6 +6,7 @@
 #include "ledger/model/company.h"
 #include "ledger/model/contributionmonthslist.h"
 #include "ledger/model/contributions.h"
+#include "ledger/model/jpkpkpirfiller.h"
 #include "ledger/model/partnerslist.h"
 
 namespace Qmdataspace {
@@ -73,8 +74,14 @@ void TBook::AssignAsNewBook(const TBook& model)
     ResetContributionMonths(FCompany->GetContributions());
     if (TPartnersList* partners = FCompany->GetPartners())
         for (unsigned i = 0; i < partners->GetCount(); ++i)
-            if (TPartner* partner = partners->Item(i))
+            if (TPartner* partner = partners->GetTypedItem(i))
                 ResetContributionMonths(partner->GetContributions());
+}
+
+void TBook::FillJpkPkpir(const TJpkPkpirParams& params) const
+{
+    if (TJpkPkpirFiller* filler = JpkPkpirFiller())
+        filler->FillJpkPkpir(*this, params);
 }
 
 } // namespace Qmdataspace

@@ -14,6 +14,7 @@ namespace Qmdataspace {
 
 class TBookMonthsList;
 class TCompany;
+struct TJpkPkpirParams;
 
 class TBook : public TBasicDataObject {
 public:
@@ -24,6 +25,11 @@ public:
     // empty months and new contribution months for the company and every partner. The year
     // is the model's; the caller sets it.
     virtual void AssignAsNewBook(const TBook& model);
+    // The book's part of a JPK_PKPIR file, below the header that the builder wrote: the
+    // year's stock-taking information, the stock-takings during the year, one row per
+    // numbered entry of the range and the control values. Nothing when the range lies in
+    // another year than the book's.
+    virtual void FillJpkPkpir(const TJpkPkpirParams& params) const;
 
     // The carried-over amount of a kind (1-9); 0 for any other number.
     Currency GetCarriedOver(unsigned kind) const;

@@ -98,13 +98,13 @@ Currency TBookItem::GetToDateTotal(unsigned kind) const
     if (TBook* book = month->GetBook())
         if (TBookMonthsList* months = book->GetMonths())
             for (unsigned i = 0; i < months->GetCount(); ++i) {
-                TBookMonth* other = months->Item(i);
+                TBookMonth* other = months->GetTypedItem(i);
                 if (other && !other->IsDeleted() && other->MonthNumber.GetValue() < month->MonthNumber.GetValue())
                     total += other->GetKindSum(kind);
             }
     const TBookItemsList* items = month->GetItems();
     for (unsigned i = 0; items && i < items->GetCount(); ++i) {
-        const TBookItem* item = items->Item(i);
+        const TBookItem* item = items->GetTypedItem(i);
         if (!item || item->IsDeleted() || item->Position.GetValue() > Position.GetValue() || !item->IsCounted())
             continue;
         total += item->GetKindAmount(kind);

@@ -63,7 +63,7 @@ TKindSums TBookItemsList::GetKindSums() const
 {
     TKindSums sums;
     for (unsigned i = 0; i < GetCount(); ++i) {
-        const TBookItem* item = Item(i);
+        const TBookItem* item = GetTypedItem(i);
         if (!item || item->IsDeleted() || !item->IsCounted())
             continue;
         if (const unsigned account = item->Account.GetValue(); TKindSums::IsAccountKind(account))
@@ -78,7 +78,7 @@ TKindSums TBookItemsList::GetPartnerKindSums(const TPartner& partner) const
     TKindSums own;
     TKindSums shared;
     for (unsigned i = 0; i < GetCount(); ++i) {
-        const TBookItem* item = Item(i);
+        const TBookItem* item = GetTypedItem(i);
         if (!item || item->IsDeleted() || !item->IsCounted())
             continue;
         const unsigned account = item->Account.GetValue();
@@ -116,7 +116,7 @@ unsigned TBookItemsList::GetNumberedCount() const
 {
     unsigned count = 0;
     for (unsigned i = 0; i < GetCount(); ++i) {
-        const TBookItem* item = Item(i);
+        const TBookItem* item = GetTypedItem(i);
         if (item && !item->IsDeleted() && item->IsNumbered())
             ++count;
     }
@@ -126,10 +126,10 @@ unsigned TBookItemsList::GetNumberedCount() const
 void TBookItemsList::AddCopiesOf(const TBookItemsList& other)
 {
     for (unsigned i = 0; i < other.GetCount(); ++i) {
-        const TBookItem* source = other.Item(i);
+        const TBookItem* source = other.GetTypedItem(i);
         if (!source || source->IsDeleted())
             continue;
-        TBookItem* copy = NewItem();
+        TBookItem* copy = AddNewTyped();
         if (!copy)
             break;
         copy->AssignAsNew(*source, false);
@@ -150,7 +150,7 @@ void TBookItemsList::RenumberPositions()
     int32_t start = book->HasExternalPredecessor.GetValue() ? int32_t(book->FirstPosition.GetValue()) : 1;
     if (TBookMonthsList* months = book->GetMonths())
         for (unsigned i = 0; i < months->GetCount(); ++i) {
-            TBookMonth* month = months->Item(i);
+            TBookMonth* month = months->GetTypedItem(i);
             if (!month || month->IsDeleted())
                 continue;
             if (month == ownMonth)
@@ -162,7 +162,7 @@ void TBookItemsList::RenumberPositions()
         }
     int32_t k = 0;
     for (unsigned i = 0; i < GetCount(); ++i) {
-        TBookItem* item = Item(i);
+        TBookItem* item = GetTypedItem(i);
         if (!item || item->IsDeleted())
             continue;
         if (item->IsNumbered())

@@ -24,7 +24,7 @@ std::vector<TBookMonth*> LiveMonths(const TBook* book)
     if (!list)
         return months;
     for (unsigned i = 0; i < list->GetCount(); ++i)
-        if (TBookMonth* month = list->Item(i); month && !month->IsDeleted())
+        if (TBookMonth* month = list->GetTypedItem(i); month && !month->IsDeleted())
             months.push_back(month);
     return months;
 }
@@ -189,7 +189,7 @@ Currency TBookMonth::GetStockTakingCorrection(const TStockTakingTable& table) co
     int latest = 0;
     Currency counted;
     for (unsigned i = 0; i < items->GetCount(); ++i) {
-        const TStockTakingInfoItem* item = items->Item(i);
+        const TStockTakingInfoItem* item = items->GetTypedItem(i);
         if (!item || item->IsDeleted() || item->Kind.GetValue() != stMidYear)
             continue;
         int y = 0, m = 0, d = 0;
@@ -537,7 +537,7 @@ void TBookMonth::UpdateTaxationValuesFrom(const TStockTakingTable* table)
     std::vector<const TPartner*> partners;
     if (const TPartnersList* list = GetCompany()->GetPartners())
         for (unsigned i = 0; i < list->GetCount(); ++i)
-            if (const TPartner* partner = list->Item(i); partner && !partner->IsDeleted())
+            if (const TPartner* partner = list->GetTypedItem(i); partner && !partner->IsDeleted())
                 partners.push_back(partner);
     FPartnerValues.resize(partners.size());
     for (size_t i = 0; i < partners.size(); ++i) {

@@ -30,7 +30,7 @@ Currency TBookMonthsList::Sum(Currency (TBookMonth::*figure)() const) const
 {
     Currency sum;
     for (unsigned i = 0; i < GetCount(); ++i)
-        if (const TBookMonth* month = Item(i); month && !month->IsDeleted())
+        if (const TBookMonth* month = GetTypedItem(i); month && !month->IsDeleted())
             sum += (month->*figure)();
     return sum;
 }
@@ -40,7 +40,7 @@ Currency TBookMonthsList::PartnerSum(Currency (TBookMonth::*figure)(const TPartn
 {
     Currency sum;
     for (unsigned i = 0; i < GetCount(); ++i)
-        if (const TBookMonth* month = Item(i); month && !month->IsDeleted())
+        if (const TBookMonth* month = GetTypedItem(i); month && !month->IsDeleted())
             sum += (month->*figure)(partner);
     return sum;
 }
@@ -138,7 +138,7 @@ unsigned TBookMonthsList::GetEntriesCount() const
 {
     unsigned count = 0;
     for (unsigned i = 0; i < GetCount(); ++i) {
-        const TBookMonth* month = Item(i);
+        const TBookMonth* month = GetTypedItem(i);
         if (month && !month->IsDeleted() && month->GetItems())
             count += month->GetItems()->GetActiveCount();
     }
@@ -148,7 +148,7 @@ unsigned TBookMonthsList::GetEntriesCount() const
 void TBookMonthsList::RenumberAllPositions()
 {
     for (unsigned i = 0; i < GetCount(); ++i) {
-        TBookMonth* month = Item(i);
+        TBookMonth* month = GetTypedItem(i);
         if (month && !month->IsDeleted() && month->GetItems())
             month->GetItems()->RenumberPositions();
     }
@@ -163,7 +163,7 @@ void TBookMonthsList::UpdatePartnerTaxationValues(bool withCorrection)
 void TBookMonthsList::UpdateTaxationValuesFrom(const TStockTakingTable* bookTable)
 {
     for (unsigned i = 0; i < GetCount(); ++i)
-        if (TBookMonth* month = Item(i); month && !month->IsDeleted())
+        if (TBookMonth* month = GetTypedItem(i); month && !month->IsDeleted())
             month->UpdateTaxationValuesFrom(bookTable);
 }
 
@@ -176,7 +176,7 @@ std::vector<TMonthTableFigures> TBookMonthsList::CalcTableFigures(const TPartner
         UpdateTaxationValuesFrom(table.get());
     std::vector<TMonthTableFigures> figures;
     for (unsigned i = 0; i < GetCount(); ++i)
-        if (const TBookMonth* month = Item(i); month && !month->IsDeleted())
+        if (const TBookMonth* month = GetTypedItem(i); month && !month->IsDeleted())
             figures.push_back(month->GetTableFigures(partner, withTax, table.get()));
     return figures;
 }
@@ -184,7 +184,7 @@ std::vector<TMonthTableFigures> TBookMonthsList::CalcTableFigures(const TPartner
 void TBookMonthsList::SetClosedOnly(bool value)
 {
     for (unsigned i = 0; i < GetCount(); ++i) {
-        TBookMonth* month = Item(i);
+        TBookMonth* month = GetTypedItem(i);
         if (month && !month->IsDeleted())
             month->SetClosedOnly(value);
     }
@@ -193,7 +193,7 @@ void TBookMonthsList::SetClosedOnly(bool value)
 TBookMonth* TBookMonthsList::FindByMonth(int month) const
 {
     for (unsigned i = 0; i < GetCount(); ++i) {
-        TBookMonth* item = Item(i);
+        TBookMonth* item = GetTypedItem(i);
         if (item && !item->IsDeleted() && item->MonthNumber.GetValue() == month)
             return item;
     }

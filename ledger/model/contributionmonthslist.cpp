@@ -12,7 +12,7 @@ TContributionMonthsList::TContributionMonthsList(TBasicDataObject* parent, uint1
 TContributionMonth* TContributionMonthsList::FindByMonth(unsigned month) const
 {
     for (unsigned i = 0; i < GetCount(); ++i) {
-        TContributionMonth* item = Item(i);
+        TContributionMonth* item = GetTypedItem(i);
         if (item && !item->IsDeleted() && item->MonthNumber.GetValue() == month)
             return item;
     }

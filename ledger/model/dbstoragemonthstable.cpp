@@ -99,7 +99,7 @@ TListedBook RetrieveListedBook(TDBStorageCore& store, uint32_t id)
         return listed;
     Qmdataspace::TBookMonthsList& months = *listed.Book->GetMonths();
     for (unsigned i = 0; i < months.GetActiveCount(); ++i)
-        if (TBookMonth* month = months.ActiveItem(i))
+        if (TBookMonth* month = months.GetTypedActiveItem(i))
             listed.Months.push_back(month);
     return listed;
 }

@@ -274,7 +274,7 @@ void TDBStorage::SelectBooks(TQueryData& query)
         Currency sales, otherRevenues, costs;
         if (Qmdataspace::TBookMonthsList* months = book->GetMonths()) {
             for (unsigned m = 0; m < months->GetActiveCount(); ++m) {
-                const Qmdataspace::TBookMonth* month = months->ActiveItem(m);
+                const Qmdataspace::TBookMonth* month = months->GetTypedActiveItem(m);
                 if (!month)
                     continue;
                 // Every kind from one walk over the month's entries.

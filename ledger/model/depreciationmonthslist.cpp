@@ -15,7 +15,7 @@ void TDepreciationMonthsList::CreateMonths()
 {
     MarkAllDeleted();
     for (unsigned month = 1; month <= 12; ++month) {
-        TDepreciationMonth* item = NewItem();
+        TDepreciationMonth* item = AddNewTyped();
         if (!item)
             return; // the current factory makes no months; AddNew has changed nothing
         item->SetInserted(true);
@@ -26,7 +26,7 @@ void TDepreciationMonthsList::CreateMonths()
 Currency TDepreciationMonthsList::GetBookedSum() const
 {
     Currency sum;
-    for (unsigned i = 0; TDepreciationMonth* month = ActiveItem(i); ++i)
+    for (unsigned i = 0; TDepreciationMonth* month = GetTypedActiveItem(i); ++i)
         if (month->Booked.GetValue())
             sum += month->Amount.GetValue();
     return sum;
@@ -35,14 +35,14 @@ Currency TDepreciationMonthsList::GetBookedSum() const
 Currency TDepreciationMonthsList::GetPlannedSum() const
 {
     Currency sum;
-    for (unsigned i = 0; TDepreciationMonth* month = ActiveItem(i); ++i)
+    for (unsigned i = 0; TDepreciationMonth* month = GetTypedActiveItem(i); ++i)
         sum += month->Amount.GetValue();
     return sum;
 }
 
 bool TDepreciationMonthsList::IsFullyBooked() const
 {
-    for (unsigned i = 0; TDepreciationMonth* month = ActiveItem(i); ++i)
+    for (unsigned i = 0; TDepreciationMonth* month = GetTypedActiveItem(i); ++i)
         if (month->Amount.GetValue() != Currency() && !month->Booked.GetValue())
             return false;
     return true;
@@ -55,7 +55,7 @@ TDepreciationYear* TDepreciationMonthsList::GetDepreciationYear() const
 
 TDepreciationMonth* TDepreciationMonthsList::FindByMonth(unsigned month) const
 {
-    for (unsigned i = 0; TDepreciationMonth* item = ActiveItem(i); ++i)
+    for (unsigned i = 0; TDepreciationMonth* item = GetTypedActiveItem(i); ++i)
         if (item->Month.GetValue() == month)
             return item;
     return nullptr;

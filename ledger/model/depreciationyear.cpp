@@ -65,7 +65,7 @@ Currency TDepreciationYear::GetCumulativeDepreciation() const
         return Currency();
     Currency sum = asset->PriorDepreciation.GetValue();
     if (const TDepreciationYearsList* years = asset->Years())
-        for (unsigned i = 0; TDepreciationYear* year = years->ActiveItem(i); ++i)
+        for (unsigned i = 0; TDepreciationYear* year = years->GetTypedActiveItem(i); ++i)
             if (year->Year.GetValue() <= Year.GetValue() && year->Months())
                 sum += year->Months()->GetPlannedSum();
     return sum;
@@ -85,7 +85,7 @@ void TDepreciationYear::CalculateMonths(bool recalculate, unsigned fromMonth)
         // booked, and never over a month that has been booked.
         if (!years || years->GetLastYear() != this || fromMonth < 1 || fromMonth > 12)
             return;
-        for (unsigned i = 0; TDepreciationYear* year = years->ActiveItem(i); ++i)
+        for (unsigned i = 0; TDepreciationYear* year = years->GetTypedActiveItem(i); ++i)
             if (year != this && year->Months() && !year->Months()->IsFullyBooked())
                 return;
         for (unsigned m = fromMonth; m <= 12; ++m)

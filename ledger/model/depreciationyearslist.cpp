@@ -6,7 +6,7 @@ namespace Qmdataspace {
 
 bool TDepreciationYearsList::AreAllYearsBooked() const
 {
-    for (unsigned i = 0; TDepreciationYear* year = ActiveItem(i); ++i)
+    for (unsigned i = 0; TDepreciationYear* year = GetTypedActiveItem(i); ++i)
         if (year->Months() && !year->Months()->IsFullyBooked())
             return false;
     return true;
@@ -14,7 +14,7 @@ bool TDepreciationYearsList::AreAllYearsBooked() const
 
 TDepreciationYear* TDepreciationYearsList::FindYear(unsigned year) const
 {
-    for (unsigned i = 0; TDepreciationYear* item = ActiveItem(i); ++i)
+    for (unsigned i = 0; TDepreciationYear* item = GetTypedActiveItem(i); ++i)
         if (item->Year.GetValue() == year)
             return item;
     return nullptr;
@@ -23,7 +23,7 @@ TDepreciationYear* TDepreciationYearsList::FindYear(unsigned year) const
 TDepreciationYear* TDepreciationYearsList::GetLastYear() const
 {
     TDepreciationYear* last = nullptr;
-    for (unsigned i = 0; TDepreciationYear* item = ActiveItem(i); ++i)
+    for (unsigned i = 0; TDepreciationYear* item = GetTypedActiveItem(i); ++i)
         if (!last || item->Year.GetValue() > last->Year.GetValue())
             last = item;
     return last;
@@ -32,7 +32,7 @@ TDepreciationYear* TDepreciationYearsList::GetLastYear() const
 TDepreciationYear* TDepreciationYearsList::GetPreviousYear(unsigned year) const
 {
     TDepreciationYear* previous = nullptr;
-    for (unsigned i = 0; TDepreciationYear* item = ActiveItem(i); ++i)
+    for (unsigned i = 0; TDepreciationYear* item = GetTypedActiveItem(i); ++i)
         if (item->Year.GetValue() < year && (!previous || item->Year.GetValue() > previous->Year.GetValue()))
             previous = item;
     return previous;

@@ -97,7 +97,7 @@ Currency TEmployeeContributionMonth::GetCumulativeIncome() const
     if (!months)
         return sum;
     for (unsigned i = 0; i < months->GetCount(); ++i) {
-        const TEmployeeContributionMonth* month = months->Item(i);
+        const TEmployeeContributionMonth* month = months->GetTypedItem(i);
         if (month && !month->IsDeleted() && month->MonthNumber.GetValue() <= MonthNumber.GetValue())
             sum += month->GetIncome();
     }

@@ -14,7 +14,7 @@ void TEmployeeContributionMonthsList::ResetMonths()
     MarkAllDeleted();
     for (unsigned number = 1; number <= 12; ++number) {
         // Null only while a model without payroll months is the current factory's.
-        TEmployeeContributionMonth* month = NewItem();
+        TEmployeeContributionMonth* month = AddNewTyped();
         if (!month)
             continue;
         month->SetInserted(true);
@@ -25,7 +25,7 @@ void TEmployeeContributionMonthsList::ResetMonths()
 TEmployeeContributionMonth* FindContributionMonth(const TEmployeeContributionMonthsList& months, unsigned month)
 {
     for (unsigned i = 0; i < months.GetCount(); ++i) {
-        TEmployeeContributionMonth* item = months.Item(i);
+        TEmployeeContributionMonth* item = months.GetTypedItem(i);
         if (item && !item->IsDeleted() && item->MonthNumber.GetValue() == month)
             return item;
     }

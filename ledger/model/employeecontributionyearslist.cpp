@@ -13,7 +13,7 @@ TEmployeeContributionYear* TEmployeeContributionYearsList::GetLatestYear() const
     TEmployeeContributionYear* latest = nullptr;
     unsigned greatest = 0;
     for (unsigned i = 0; i < GetCount(); ++i) {
-        TEmployeeContributionYear* year = Item(i);
+        TEmployeeContributionYear* year = GetTypedItem(i);
         if (year && !year->IsDeleted() && year->Year.GetValue() > greatest) {
             latest = year;
             greatest = year->Year.GetValue();
@@ -25,7 +25,7 @@ TEmployeeContributionYear* TEmployeeContributionYearsList::GetLatestYear() const
 TEmployeeContributionYear* TEmployeeContributionYearsList::FindYear(unsigned year) const
 {
     for (unsigned i = 0; i < GetCount(); ++i) {
-        TEmployeeContributionYear* item = Item(i);
+        TEmployeeContributionYear* item = GetTypedItem(i);
         if (item && !item->IsDeleted() && item->Year.GetValue() == year)
             return item;
     }

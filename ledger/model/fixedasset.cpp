@@ -20,7 +20,7 @@ Currency BookedInYears(const TDepreciationYearsList* years)
 {
     Currency booked;
     if (years)
-        for (unsigned i = 0; TDepreciationYear* year = years->ActiveItem(i); ++i)
+        for (unsigned i = 0; TDepreciationYear* year = years->GetTypedActiveItem(i); ++i)
             if (year->Months())
                 booked += year->Months()->GetBookedSum();
     return booked;
@@ -73,10 +73,10 @@ void TFixedAsset::ForEachLiveMonth(unsigned year, unsigned month, Fn fn) const
     if (!FYears)
         return;
     const TDateTime monthEnd = LastDayOf(year, month);
-    for (unsigned i = 0; TDepreciationYear* item = FYears->ActiveItem(i); ++i) {
+    for (unsigned i = 0; TDepreciationYear* item = FYears->GetTypedActiveItem(i); ++i) {
         if (item->Year.GetValue() != year || !item->Months())
             continue;
-        for (unsigned j = 0; TDepreciationMonth* entry = item->Months()->ActiveItem(j); ++j) {
+        for (unsigned j = 0; TDepreciationMonth* entry = item->Months()->GetTypedActiveItem(j); ++j) {
             if (entry->Month.GetValue() != month)
                 continue;
             // Nothing is written off for a month that ends after the asset left the books.

@@ -17,7 +17,7 @@ Currency TFixedAssetsRecord::GetMonthDepreciation(unsigned year, unsigned month)
 {
     Currency sum;
     if (FAssets)
-        for (unsigned i = 0; TFixedAsset* asset = FAssets->ActiveItem(i); ++i)
+        for (unsigned i = 0; TFixedAsset* asset = FAssets->GetTypedActiveItem(i); ++i)
             sum += asset->GetMonthDepreciation(year, month);
     return sum;
 }
@@ -25,7 +25,7 @@ Currency TFixedAssetsRecord::GetMonthDepreciation(unsigned year, unsigned month)
 void TFixedAssetsRecord::MarkMonthDepreciationBooked(unsigned year, unsigned month)
 {
     if (FAssets)
-        for (unsigned i = 0; TFixedAsset* asset = FAssets->ActiveItem(i); ++i)
+        for (unsigned i = 0; TFixedAsset* asset = FAssets->GetTypedActiveItem(i); ++i)
             asset->MarkMonthDepreciationBooked(year, month);
 }
 

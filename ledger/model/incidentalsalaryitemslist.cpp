@@ -12,7 +12,7 @@ Currency TIncidentalSalaryItemsList::Sum(TBooleanProperty TIncidentalSalaryItem:
 {
     Currency sum;
     for (unsigned i = 0; i < GetCount(); ++i) {
-        const TIncidentalSalaryItem* item = Item(i);
+        const TIncidentalSalaryItem* item = GetTypedItem(i);
         if (item && !item->IsDeleted() && (!flag || (item->*flag).GetValue()))
             sum += item->Amount.GetValue();
     }

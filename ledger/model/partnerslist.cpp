@@ -31,7 +31,7 @@ bool TPartnersList::IsSameAs(const TPartnersList& other) const
 TPartner* TPartnersList::FindPartner(const TPartner& partner) const
 {
     for (unsigned i = 0; i < GetCount(); ++i) {
-        TPartner* item = Item(i);
+        TPartner* item = GetTypedItem(i);
         if (item && !item->IsDeleted() && item->IsSamePerson(partner))
             return item;
     }

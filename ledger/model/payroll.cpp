@@ -24,7 +24,7 @@ Currency TPayroll::SumMonths(uint16_t year, uint16_t month, Amount amount) const
     if (!FEmployees)
         return sum;
     for (unsigned i = 0; i < FEmployees->GetCount(); ++i) {
-        const TEmployee* employee = FEmployees->Item(i);
+        const TEmployee* employee = FEmployees->GetTypedItem(i);
         if (!employee || employee->IsDeleted())
             continue;
         const TSalary* salary = employee->GetSalary();

@@ -13,7 +13,7 @@ TStockTakingInfoItemsList::TStockTakingInfoItemsList(TBasicDataObject* parent, u
 bool TStockTakingInfoItemsList::HasKind(unsigned kind) const
 {
     for (unsigned i = 0; i < GetCount(); ++i) {
-        const TStockTakingInfoItem* row = Item(i);
+        const TStockTakingInfoItem* row = GetTypedItem(i);
         if (row && !row->IsDeleted() && row->Kind.GetValue() == kind)
             return true;
     }
@@ -37,7 +37,7 @@ Currency TStockTakingInfoItemsList::GetLatestMidYearTotal() const
     double latest = 0;
     Currency total;
     for (unsigned i = 0; i < GetCount(); ++i) {
-        const TStockTakingInfoItem* row = Item(i);
+        const TStockTakingInfoItem* row = GetTypedItem(i);
         if (!row || row->IsDeleted() || row->Kind.GetValue() != stMidYear)
             continue;
         const double day = std::trunc(row->Date.GetValue());

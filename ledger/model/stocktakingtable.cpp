@@ -27,16 +27,16 @@ void TStockTakingTable::BuildFromBook(const TBook& book)
     if (!months)
         return;
     for (unsigned m = 0; m < months->GetCount(); ++m) {
-        const TBookMonth* month = months->Item(m);
+        const TBookMonth* month = months->GetTypedItem(m);
         if (!month || month->IsDeleted() || !month->GetItems())
             continue;
         const TBookItemsList& entries = *month->GetItems();
         for (unsigned e = 0; e < entries.GetCount(); ++e) {
-            const TBookItem* entry = entries.Item(e);
+            const TBookItem* entry = entries.GetTypedItem(e);
             if (!entry || entry->IsDeleted() || !entry->StockTaking.GetValue())
                 continue;
             const Currency value = entry->Amount.GetValue() + entry->FreeColumn.GetValue();
-            TStockTakingInfoItem* row = FItems->NewItem();
+            TStockTakingInfoItem* row = FItems->AddNewTyped();
             if (!row)
                 continue;
             row->SetInserted(true);

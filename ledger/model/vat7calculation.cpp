@@ -176,12 +176,12 @@ void AddVat7BookAmounts(TVat7Boxes& boxes, TDateTime start, TDateTime end, const
             continue;
         const TBookMonthsList& months = *book->GetMonths();
         for (unsigned m = 0; m < months.GetActiveCount(); ++m) {
-            const TBookMonth* month = months.ActiveItem(m);
+            const TBookMonth* month = months.GetTypedActiveItem(m);
             if (!month || month->Status.GetValue() == msNotApplicable || !month->GetItems())
                 continue;
             const TBookItemsList& entries = *month->GetItems();
             for (unsigned e = 0; e < entries.GetActiveCount(); ++e) {
-                const TBookItem* entry = entries.ActiveItem(e);
+                const TBookItem* entry = entries.GetTypedActiveItem(e);
                 const TVatRecord* record = entry ? entry->GetVatRecord() : nullptr;
                 if (!record || !record->GetItems() || record->OutsideVat.GetValue())
                     continue;
@@ -194,7 +194,7 @@ void AddVat7BookAmounts(TVat7Boxes& boxes, TDateTime start, TDateTime end, const
                 const unsigned special = record->SpecialQualifications.GetValue();
                 const TVatItemsList& lines = *record->GetItems();
                 for (unsigned l = 0; l < lines.GetActiveCount(); ++l) {
-                    const TVatItem* line = lines.ActiveItem(l);
+                    const TVatItem* line = lines.GetTypedActiveItem(l);
                     if (line)
                         filler.AddLine(qualification, special, line->Rate.GetValue(), line->Net.GetValue(),
                                        line->Vat.GetValue());

@@ -11,7 +11,7 @@ Currency SumOf(const TVatItemsList& list, Column column)
 {
     Currency sum;
     for (unsigned i = 0; i < list.GetCount(); ++i) {
-        const TVatItem* item = list.Item(i);
+        const TVatItem* item = list.GetTypedItem(i);
         if (item && !item->IsDeleted())
             sum += (item->*column).GetValue();
     }

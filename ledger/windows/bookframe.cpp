@@ -171,7 +171,7 @@ void TBookFrame::ControlsToObject()
     if (!months)
         return;
     for (unsigned i = 0; i < months->GetCount(); ++i) {
-        Qmdataspace::TBookMonth* month = months->Item(i);
+        Qmdataspace::TBookMonth* month = months->GetTypedItem(i);
         if (month && month->MonthNumber.GetValue() < Book->FirstMonth.GetValue())
             month->Status.SetValue(Qmdataspace::msNotApplicable);
     }

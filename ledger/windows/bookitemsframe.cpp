@@ -443,7 +443,7 @@ TBookItemsFrame::TEquipmentIndex TBookItemsFrame::BuildEquipmentIndex() const
     TEquipmentIndex index;
     if (Qmdataspace::TEquipmentRecordItemsList* items = Qmdataspace::GetEquipmentRecord().GetItems())
         for (unsigned i = 0; i < items->GetCount(); ++i) {
-            Qmdataspace::TEquipmentRecordItem* item = items->Item(i);
+            Qmdataspace::TEquipmentRecordItem* item = items->GetTypedItem(i);
             if (item && !item->IsDeleted() && item->BookItemId.GetValue() != 0)
                 index[item->BookItemId.GetValue()].push_back(item);
         }
@@ -627,7 +627,7 @@ void TBookItemsFrame::AddItem()
     if (!itemTemplate && kind != akSales && kind != akPurchase && !internalReceipt && !costReceipt)
         return;
 
-    TBookItem* item = FItems->NewItem();
+    TBookItem* item = FItems->AddNewTyped();
     if (!item)
         return;
     const TDateTime today = QDateToDateTime(Platform::CurrentDate());

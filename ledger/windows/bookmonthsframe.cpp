@@ -124,7 +124,7 @@ void TBookMonthsFrame::SetMonths(int month)
     const QStringList names = ControlTextItems("NUMBERS", "Months", 12);
     int row = 0;
     for (unsigned i = 0; i < Months->GetCount(); ++i) {
-        Qmdataspace::TBookMonth* item = Months->Item(i);
+        Qmdataspace::TBookMonth* item = Months->GetTypedItem(i);
         if (!item || item->IsDeleted())
             continue;
         CBMonths->addItem(names.value(row));

@@ -111,7 +111,7 @@ void BookPostingsAdd(TBookItemsFrame& frame, const TBookPostingsEntry& entry, bo
 {
     const QString number =
         withReceipt ? BookPostingsInsertReceipt(entry.EventDate, entry.Description, entry.Amount) : QString();
-    TBookItem* item = frame.Items()->NewItem();
+    TBookItem* item = frame.Items()->AddNewTyped();
     if (!item)
         return;
     const TDateTime today = QDateToDateTime(Platform::CurrentDate());
@@ -238,7 +238,7 @@ void PostMonthPayroll(TBookItemsFrame& frame)
         const QString period = BookingPeriodText(sourceMonth, sourceYear);
         Qmdataspace::TEmployeesList* employees = payroll.GetEmployees();
         for (unsigned i = 0; employees && i < employees->GetCount(); ++i) {
-            const Qmdataspace::TEmployee* employee = employees->Item(i);
+            const Qmdataspace::TEmployee* employee = employees->GetTypedItem(i);
             if (!employee || employee->IsDeleted())
                 continue;
             entry.Amount = BookPostingsEmployeeSalary(*employee, sourceYear, sourceMonth);

@@ -129,7 +129,7 @@ void TDepreciationMonthsFrame::Recalculate()
         ErrorMsg(QDX_LngStrW(kMonthsSection, "ErrorNotLastYear"));
         return;
     }
-    for (unsigned i = 0; TDepreciationYear* other = asset->Years()->ActiveItem(i); ++i)
+    for (unsigned i = 0; TDepreciationYear* other = asset->Years()->GetTypedActiveItem(i); ++i)
         if (other != year && other->Months() && !other->Months()->IsFullyBooked()) {
             ErrorMsg(QDX_LngStrW(kMonthsSection, "ErrorUnbookedEarlierYear"));
             return;

@@ -330,7 +330,7 @@ void TEmployeeWnd::FillContributionYears()
     CBContributionYears->clear();
     std::vector<TEmployeeContributionYear*> years;
     if (Salary && Salary->GetYears())
-        for (unsigned i = 0; TEmployeeContributionYear* year = Salary->GetYears()->ActiveItem(i); ++i)
+        for (unsigned i = 0; TEmployeeContributionYear* year = Salary->GetYears()->GetTypedActiveItem(i); ++i)
             years.push_back(year);
     // The list is sorted by its text: four-digit years sort as numbers do.
     std::stable_sort(years.begin(), years.end(), [](TEmployeeContributionYear* a, TEmployeeContributionYear* b) {
@@ -379,7 +379,7 @@ void TEmployeeWnd::BAddNextContributionsYearClick()
         ErrorMsg(QDX_LngStrW(kEmployeeWndSection, "ErrorYearExists", QString::number(chosen)));
         return;
     }
-    TEmployeeContributionYear* year = years->NewItem();
+    TEmployeeContributionYear* year = years->AddNewTyped();
     if (!year)
         return;
     year->SetInserted(true);

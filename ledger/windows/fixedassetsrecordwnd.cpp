@@ -73,7 +73,7 @@ void TFixedAssetsRecordWnd::BuildPrintScript(QStringList& script)
     printout->SetYear(quint32(settings->GetYear()));
     if (settings->GetSelectedOnly() && Record && Record->Assets())
         for (unsigned i = 0; i < Record->Assets()->GetCount(); ++i) {
-            Qmdataspace::TFixedAsset* asset = Record->Assets()->Item(i);
+            Qmdataspace::TFixedAsset* asset = Record->Assets()->GetTypedItem(i);
             if (asset && !asset->IsDeleted() && AssetsFrame->IsObjectChecked(asset))
                 printout->AddSelectedAsset(asset);
         }

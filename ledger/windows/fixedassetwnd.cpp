@@ -440,7 +440,7 @@ void TFixedAssetWnd::FillYearsCombo()
     CBDepreciationYears->clear();
     std::vector<TDepreciationYear*> years;
     if (Asset && Asset->Years())
-        for (unsigned i = 0; TDepreciationYear* year = Asset->Years()->ActiveItem(i); ++i)
+        for (unsigned i = 0; TDepreciationYear* year = Asset->Years()->GetTypedActiveItem(i); ++i)
             years.push_back(year);
     // The list is sorted by its text: four-digit years sort as numbers do.
     std::stable_sort(years.begin(), years.end(), [](TDepreciationYear* a, TDepreciationYear* b) {
@@ -571,7 +571,7 @@ void TFixedAssetWnd::AddYear()
             return;
         chosen = dialog->GetYear();
     }
-    TDepreciationYear* year = years->NewItem();
+    TDepreciationYear* year = years->AddNewTyped();
     if (!year)
         return;
     year->SetInserted(true);

@@ -164,7 +164,7 @@ struct TBookMonthScript::TToDateTotals {
         if (const Qmdataspace::TBook* book = month.GetBook())
             if (const Qmdataspace::TBookMonthsList* months = book->GetMonths())
                 for (unsigned i = 0; i < months->GetCount(); ++i) {
-                    const TBookMonth* other = months->Item(i);
+                    const TBookMonth* other = months->GetTypedItem(i);
                     if (other && !other->IsDeleted() && other->MonthNumber.GetValue() < month.MonthNumber.GetValue())
                         for (unsigned kind = 1; kind < kKinds; ++kind)
                             Earlier[kind] += other->GetKindSum(kind);
@@ -172,7 +172,7 @@ struct TBookMonthScript::TToDateTotals {
         std::vector<const TBookItem*> counted;
         const Qmdataspace::TBookItemsList* items = month.GetItems();
         for (unsigned i = 0; items && i < items->GetCount(); ++i) {
-            const TBookItem* item = items->Item(i);
+            const TBookItem* item = items->GetTypedItem(i);
             if (item && !item->IsDeleted() && item->IsCounted())
                 counted.push_back(item);
         }
@@ -462,7 +462,7 @@ void TBookMonthScript::GeneratePages()
         GenerateTableHead();
         const Qmdataspace::TBookItemsList* items = FBookMonth->GetItems();
         for (unsigned i = 0; items && i < items->GetCount(); ++i) {
-            TBookItem* item = items->Item(i);
+            TBookItem* item = items->GetTypedItem(i);
             if (item && item->IsNotDeleted() && item->IsNumbered())
                 GenerateItemRow(item, i + 1);
         }
@@ -526,7 +526,7 @@ void TBookMonthScript::CollectMeasurements(std::uint32_t object, std::uint32_t n
             const int number = TextToInt(QString::fromLatin1(name.mid(4)));
             const Qmdataspace::TBookItemsList* items = FBookMonth->GetItems();
             TBookItem* item = items && number > 0 && unsigned(number) <= items->GetCount()
-                                  ? items->Item(unsigned(number - 1))
+                                  ? items->GetTypedItem(unsigned(number - 1))
                                   : nullptr;
             // A row that names no entry of the month would print nothing in its place.
             if (!item)

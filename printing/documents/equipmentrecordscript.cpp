@@ -57,7 +57,7 @@ void TEquipmentRecordScript::GenerateBody()
     const TEquipmentRecordItemsList* items = FEquipmentRecord->GetItems();
     unsigned number = 0;
     for (unsigned i = 0; items && i < items->GetCount(); ++i) {
-        const TEquipmentRecordItem* item = items->Item(i);
+        const TEquipmentRecordItem* item = items->GetTypedItem(i);
         if (!item || item->IsDeleted())
             continue;
         const bool liquidated = item->Liquidated.GetValue();

@@ -100,7 +100,7 @@ void TFixedAssetsRecordScript::GenerateBody()
 
     const TFixedAssetsList* assets = FFixedAssetsRecord->Assets();
     for (unsigned i = 0; assets && i < assets->GetCount(); ++i) {
-        TFixedAsset* asset = assets->Item(i);
+        TFixedAsset* asset = assets->GetTypedItem(i);
         if (!asset || asset->IsDeleted())
             continue;
         if (FSelectedOnly && std::find(FSelectedAssets.begin(), FSelectedAssets.end(), asset) == FSelectedAssets.end())

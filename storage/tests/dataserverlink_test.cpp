@@ -69,7 +69,7 @@ QStringList Labels(const TItemsList& list)
 {
     QStringList labels;
     for (unsigned i = 0; i < list.GetCount(); ++i)
-        labels << list.Item(i)->Label.AsString();
+        labels << list.GetTypedItem(i)->Label.AsString();
     return labels;
 }
 
@@ -107,7 +107,7 @@ protected:
         EXPECT_EQ(back.Customer->Name.AsString(), QStringLiteral("Nowak & syn"));
         EXPECT_EQ(Labels(*back.Items), labels);
         for (unsigned i = 0; i < back.Items->GetCount(); ++i)
-            EXPECT_EQ(back.Items->Item(i)->EntryId.GetValue(), id);
+            EXPECT_EQ(back.Items->GetTypedItem(i)->EntryId.GetValue(), id);
     }
 
     TLinkStore Store;
@@ -157,8 +157,8 @@ TEST_F(DataServerLink, TreeWithSubListSavesLoadsUpdatesAndSurvivesTheArchive)
         entry.ClearFlags(TBasicDataObject::sfInserted | TBasicDataObject::sfDeleted);
         entry.SetSendColumns(AllColumns());
         entry.Items->SetSendColumns(AllColumns());
-        entry.Items->Item(0)->Label.SetAsString(QStringLiteral("first, changed"));
-        entry.Items->MarkDeleted(entry.Items->Item(1));
+        entry.Items->GetTypedItem(0)->Label.SetAsString(QStringLiteral("first, changed"));
+        entry.Items->MarkDeleted(entry.Items->GetTypedItem(1));
         TDataObjectRequests::Update(entry, false, nullptr);
         // The deleted item stays listed with its flag.
         EXPECT_EQ(entry.Items->GetCount(), 2u);
@@ -196,8 +196,8 @@ TEST_F(DataServerLink, ObjectWithoutPropertiesTravelsAsRequestLines)
     ASSERT_NE(id, 0u);
     EXPECT_EQ(Server.Requests.first(), (QList<QByteArray>{"action=4", "objecttype=105"}));
     EXPECT_EQ(Store.ObjectCount(FolderType), 1u);
-    EXPECT_EQ(folder.Items->Item(1)->ParentType.GetValue(), uint32_t(FolderType));
-    EXPECT_FALSE(folder.Items->Item(0)->IsInserted());
+    EXPECT_EQ(folder.Items->GetTypedItem(1)->ParentType.GetValue(), uint32_t(FolderType));
+    EXPECT_FALSE(folder.Items->GetTypedItem(0)->IsInserted());
 
     TFolder back;
     back.SetId(id);

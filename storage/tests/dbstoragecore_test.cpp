@@ -102,7 +102,7 @@ TEST_F(StoreCoreTest, TreeIsStoredFlatWithLinkColumns)
     EXPECT_EQ(back.Name.AsString(), QStringLiteral("FV 1/2024"));
     EXPECT_EQ(back.Customer->Name.AsString(), QStringLiteral("Nowak"));
     ASSERT_EQ(back.Items->GetCount(), 2u);
-    EXPECT_EQ(back.Items->Item(1)->Label.AsString(), QStringLiteral("second"));
+    EXPECT_EQ(back.Items->GetTypedItem(1)->Label.AsString(), QStringLiteral("second"));
 
     Store.DeleteObject(EntryType, id);
     EXPECT_EQ(Count(EntryType) + Count(CustomerType) + Count(ItemType), 0u);
@@ -116,7 +116,7 @@ TEST_F(StoreCoreTest, UpdateTreeAppliesItemFlags)
     entry.SetId(id);
     Store.RetrieveObjectTree(entry);
     entry.Items->ClearStateFlags();
-    entry.Items->Item(0)->SetDeleted(true);
+    entry.Items->GetTypedItem(0)->SetDeleted(true);
     entry.Items->AddItem(QStringLiteral("third"))->SetInserted(true);
     entry.Customer->Name.SetAsString(QStringLiteral("Nowak-Kowalska"));
     entry.SetSendColumns(CoreAllColumns());

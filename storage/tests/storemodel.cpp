@@ -46,7 +46,7 @@ bool TEntry::IsDuplicateOf(const TBasicDataObject& other) const
 
 TItem* TItemsList::AddItem(const QString& label)
 {
-    TItem* item = NewItem();
+    TItem* item = AddNewTyped();
     item->Label.SetAsString(label);
     item->SetInserted(true);
     return item;

@@ -59,12 +59,12 @@ TEST_F(DemoCompany, TheProgramReadsItsBookVatRecordsAssetAndEmployee)
         EXPECT_EQ(month->Status.GetValue(), unsigned(Qmdataspace::msOpen));
         ASSERT_EQ(month->GetItems()->GetCount(), m <= 6 ? 3u : 2u) << m;
         for (unsigned i = 0; i < month->GetItems()->GetCount(); ++i)
-            EXPECT_EQ(month->GetItems()->Item(i)->Position.GetValue(), ++position);
+            EXPECT_EQ(month->GetItems()->GetTypedItem(i)->Position.GetValue(), ++position);
     }
 
     // The first entry, a sale with its VAT record; the second, a purchase.
     Qmdataspace::TBookItemsList* january = book.GetMonths()->FindByMonth(1)->GetItems();
-    Qmdataspace::TBookItem* sale = january->Item(0);
+    Qmdataspace::TBookItem* sale = january->GetTypedItem(0);
     EXPECT_EQ(sale->DocumentNumber.GetValue(), QStringLiteral("FV/1/01/2019"));
     EXPECT_EQ(sale->Account.GetValue(), unsigned(Qmdataspace::akSales));
     EXPECT_EQ(sale->Amount.GetValue(), DemoZl("50.00"));
@@ -74,23 +74,23 @@ TEST_F(DemoCompany, TheProgramReadsItsBookVatRecordsAssetAndEmployee)
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->Qualification.GetValue(), Settings()->BookItemSalesVatQualification());
     ASSERT_EQ(record->GetItems()->GetCount(), 1u);
-    Qmdataspace::TVatItem* line = record->GetItems()->Item(0);
+    Qmdataspace::TVatItem* line = record->GetItems()->GetTypedItem(0);
     EXPECT_EQ(line->Rate.GetValue(), 23.0);
     EXPECT_EQ(line->Net.GetValue(), DemoZl("50.00"));
     EXPECT_EQ(line->Vat.GetValue(), DemoZl("11.50"));
     EXPECT_EQ(line->Gross.GetValue(), DemoZl("61.50"));
-    Qmdataspace::TBookItem* purchase = january->Item(1);
+    Qmdataspace::TBookItem* purchase = january->GetTypedItem(1);
     EXPECT_EQ(purchase->Account.GetValue(), unsigned(Qmdataspace::akGoodsPurchases));
     EXPECT_EQ(purchase->GetVatRecord()->Qualification.GetValue(), Settings()->BookItemPurchaseVatQualification());
     EXPECT_EQ(book.GetMonths()->FindByMonth(1)->GetSales(),
-              january->Item(0)->Amount.GetValue() + january->Item(2)->Amount.GetValue());
+              january->GetTypedItem(0)->Amount.GetValue() + january->GetTypedItem(2)->Amount.GetValue());
 
     // The oven, 48,600.00 zł at 14 % a year, written off from February: 567.00 a month.
     Qmdataspace::TFixedAssetsRecord assets;
     assets.SetId(1);
     Datacore::RequireDataServerLink().LoadObject(assets, 0);
     ASSERT_EQ(assets.Assets()->GetCount(), 1u);
-    EXPECT_EQ(assets.Assets()->Item(0)->Name.GetValue(), QStringLiteral("Piec piekarniczy konwekcyjno-parowy"));
+    EXPECT_EQ(assets.Assets()->GetTypedItem(0)->Name.GetValue(), QStringLiteral("Piec piekarniczy konwekcyjno-parowy"));
     EXPECT_EQ(assets.GetMonthDepreciation(2019, 1), Currency());
     EXPECT_EQ(assets.GetMonthDepreciation(2019, 2), DemoZl("567.00"));
     EXPECT_EQ(assets.GetMonthDepreciation(2019, 12), DemoZl("567.00"));
@@ -99,7 +99,7 @@ TEST_F(DemoCompany, TheProgramReadsItsBookVatRecordsAssetAndEmployee)
     payroll.SetId(1);
     Datacore::RequireDataServerLink().LoadObject(payroll, 0);
     ASSERT_EQ(payroll.GetEmployees()->GetCount(), 1u);
-    EXPECT_EQ(payroll.GetEmployees()->Item(0)->LastName.GetValue(), QStringLiteral("Gęsiarz"));
+    EXPECT_EQ(payroll.GetEmployees()->GetTypedItem(0)->LastName.GetValue(), QStringLiteral("Gęsiarz"));
     EXPECT_EQ(payroll.GetTotalSalaries(2019, 3), DemoZl("5200.00"));
     EXPECT_GT(payroll.GetTotalEmployerContributions(2019, 3), Currency());
 
@@ -148,7 +148,7 @@ TEST_F(DemoCompany, EveryNipRegonAndPeselItWritesPassesItsCheckDigits)
     for (int m = 1; m <= 12; ++m) {
         Qmdataspace::TBookItemsList* items = book.GetMonths()->FindByMonth(m)->GetItems();
         for (unsigned i = 0; i < items->GetCount(); ++i)
-            contractors.insert(items->Item(i)->GetCustomer()->VatId.GetValue());
+            contractors.insert(items->GetTypedItem(i)->GetCustomer()->VatId.GetValue());
     }
     EXPECT_EQ(contractors.size(), 10);
     for (const QString& nip : contractors)
@@ -158,7 +158,7 @@ TEST_F(DemoCompany, EveryNipRegonAndPeselItWritesPassesItsCheckDigits)
     payroll.SetId(1);
     Datacore::RequireDataServerLink().LoadObject(payroll, 0);
     ASSERT_EQ(payroll.GetEmployees()->GetCount(), 1u);
-    const Qmdataspace::TEmployee* employee = payroll.GetEmployees()->Item(0);
+    const Qmdataspace::TEmployee* employee = payroll.GetEmployees()->GetTypedItem(0);
     expectPesel(employee->Pesel.GetValue());
     if (!employee->Nip.GetValue().isEmpty())
         expectNip(employee->Nip.GetValue());

@@ -80,8 +80,8 @@ TEST_F(SavedWork, AProgramKilledRightAfterAStoredChangeLosesNothingOfIt)
     const auto book = LoadSavedWorkBook(bookId);
     Qmdataspace::TBookItemsList* january = book->GetMonths()->FindByMonth(1)->GetItems();
     ASSERT_EQ(january->GetCount(), 2u);
-    EXPECT_EQ(january->Item(0)->Description.GetValue(), changed);
-    EXPECT_EQ(january->Item(1)->Description.GetValue(), QStringLiteral("Zakup towarów handlowych"));
+    EXPECT_EQ(january->GetTypedItem(0)->Description.GetValue(), changed);
+    EXPECT_EQ(january->GetTypedItem(1)->Description.GetValue(), QStringLiteral("Zakup towarów handlowych"));
     EXPECT_FALSE(QFileInfo::exists(DataFileName() + QStringLiteral("_bck")));
 }
 

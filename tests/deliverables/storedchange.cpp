@@ -42,7 +42,7 @@ int main(int argc, char** argv)
     Qmdataspace::TBook book;
     book.SetId(QByteArray(argv[1]).toUInt());
     server.LoadObject(book, 2);
-    Qmdataspace::TBookItem* entry = book.GetMonths()->FindByMonth(1)->GetItems()->Item(0);
+    Qmdataspace::TBookItem* entry = book.GetMonths()->FindByMonth(1)->GetItems()->GetTypedItem(0);
     entry->Description.SetValue(QString::fromUtf8(argv[2]));
     if (!StoreBookAndWrite(book))
         return 1;

@@ -515,7 +515,7 @@ TEST_F(FilingsRoadTest, TheMonthsFilingsAreMadeThroughTheWindowsAndPassTheOutsid
     const Qmdataspace::TBookItemsList* march = stored.GetMonths()->FindByMonth(3)->GetItems();
     QStringList numbers;
     for (unsigned i = 0; i < march->GetCount(); ++i)
-        numbers << march->Item(i)->DocumentNumber.GetValue() + QStringLiteral(" (%1)").arg(march->Item(i)->Position.GetValue());
+        numbers << march->GetTypedItem(i)->DocumentNumber.GetValue() + QStringLiteral(" (%1)").arg(march->GetTypedItem(i)->Position.GetValue());
     // The typed entries keep their numbers; the imported ones follow them.
     EXPECT_EQ(numbers, QStringList({"S 1/03/2024 (1)", "S 2/03/2024 (2)", "Z 1/03/2024 (3)", "FV 1/03/2024 (4)",
                                     "FW 1/03/2024 (5)"}));

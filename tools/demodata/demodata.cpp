@@ -172,7 +172,7 @@ void FillEntry(TBookItem& entry, int year, int month, uint32_t n, uint32_t count
     record.Qualification.SetValue(sale ? Settings()->BookItemSalesVatQualification()
                                        : Settings()->BookItemPurchaseVatQualification());
     record.SalesType.SetValue(Settings()->BookItemVatSalesType());
-    TVatItem* line = record.GetItems()->NewItem();
+    TVatItem* line = record.GetItems()->AddNewTyped();
     line->SetInserted(true);
     line->Rate.SetValue(rate);
     line->Net.SetValue(Grosze(net));
@@ -192,7 +192,7 @@ uint32_t StoreBook(int year, uint32_t entries)
         bookMonth->Status.SetValue(msOpen);
         const uint32_t count = entries / 12 + (uint32_t(month) <= entries % 12 ? 1 : 0);
         for (uint32_t n = 0; n < count; ++n, ++serial) {
-            TBookItem* entry = bookMonth->GetItems()->NewItem();
+            TBookItem* entry = bookMonth->GetItems()->AddNewTyped();
             FillEntry(*entry, year, month, n, count, serial);
         }
     }
@@ -219,7 +219,7 @@ void StoreFixedAsset(int year)
 {
     CreateFixedAssetsRecordIfMissing(DataServerObjectRequests());
     UpdateRecord<TFixedAssetsRecord>([year](TFixedAssetsRecord& record) {
-        TFixedAsset* asset = record.Assets()->NewItem();
+        TFixedAsset* asset = record.Assets()->AddNewTyped();
         asset->SetInserted(true);
         asset->Name.SetValue(QStringLiteral("Piec piekarniczy konwekcyjno-parowy"));
         asset->Symbol.SetValue(QStringLiteral("504"));
@@ -233,7 +233,7 @@ void StoreFixedAsset(int year)
         asset->Multiplier.SetValue(1.0);
         asset->StartDate.SetValue(EncodeDate(year, 2, 1));
         asset->Frequency.SetValue(dfMonthly);
-        TDepreciationYear* plan = asset->Years()->NewItem();
+        TDepreciationYear* plan = asset->Years()->AddNewTyped();
         plan->SetInserted(true);
         plan->Year.SetValue(unsigned(year));
         plan->CalculateMonths(false, 0);
@@ -244,7 +244,7 @@ void StoreEmployee(int year)
 {
     CreatePayrollIfMissing(DataServerObjectRequests());
     UpdateRecord<TPayroll>([year](TPayroll& payroll) {
-        TEmployee* employee = payroll.GetEmployees()->NewItem();
+        TEmployee* employee = payroll.GetEmployees()->AddNewTyped();
         employee->SetInserted(true);
         employee->FirstName.SetValue(QStringLiteral("Łukasz"));
         employee->LastName.SetValue(QStringLiteral("Gęsiarz"));
@@ -261,7 +261,7 @@ void StoreEmployee(int year)
         employee->PostOffice.SetValue(QStringLiteral("Zgierz"));
         TSalary* salary = employee->GetSalary();
         salary->BasicSalary.SetValue(Grosze(520000));
-        TEmployeeContributionYear* months = salary->GetYears()->NewItem();
+        TEmployeeContributionYear* months = salary->GetYears()->AddNewTyped();
         months->SetInserted(true);
         months->Year.SetValue(unsigned(year));
         for (unsigned m = 1; m <= 12; ++m) {

@@ -83,7 +83,7 @@ void AddOwAccountingNote(Dbstorage::TDBStorage& store, uint32_t n)
         bool Credit;
     } lines[] = {{"Obciążenie za najem", false}, {"Obciążenie za media", false}, {"Uznanie za zwrot kaucji", true}};
     for (const auto& given : lines) {
-        Zoreradarod::TAccountingNoteRecord* line = note.GetRecords()->NewItem();
+        Zoreradarod::TAccountingNoteRecord* line = note.GetRecords()->AddNewTyped();
         line->Title.SetValue(QString::fromUtf8(given.Title));
         const Currency amount = Currency::FromRaw(int64_t(100 + n % 900) * 10000);
         (given.Credit ? line->Credit : line->Debit).SetValue(amount);

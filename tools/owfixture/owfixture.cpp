@@ -200,7 +200,7 @@ void AddOwListedCustomer(Dbstorage::TDBStorage& store, uint32_t n)
     customer.Discount.SetValue(double(n % 20) / 100.0);
     if (n % 10 == 0) {
         for (uint32_t role : {1u, 2u}) {
-            Zoreradarod::TActualRecipient* party = customer.GetActualRecipients()->NewItem();
+            Zoreradarod::TActualRecipient* party = customer.GetActualRecipients()->AddNewTyped();
             party->Role.SetValue(role);
             party->Use.SetValue(role == 1);
             party->GetCustomer()->Name.SetValue(QStringLiteral("%1 %2").arg(role == 1 ? u"Odbiorca" : u"Płatnik").arg(n + 1));

@@ -189,7 +189,7 @@ void TVat7CreateWnd::BCreateClick()
         TBasicDataObject* book = BooksFrame->GetCheckedObject(i);
         if (!book)
             continue;
-        Books->NewItem()->SetId(book->GetId());
+        Books->AddNewTyped()->SetId(book->GetId());
     }
     SetModalResult(Vcl::mrOk);
 }

@@ -55,14 +55,14 @@ protected:
         terms->Count.SetValue(given.Count);
         terms->Mode.SetValue(given.Mode);
         for (const TAcnLineSpec& line : given.Lines) {
-            Zoreradarod::TAccountingNoteRecord* record = note.GetRecords()->NewItem();
+            Zoreradarod::TAccountingNoteRecord* record = note.GetRecords()->AddNewTyped();
             record->Title.SetValue(QString::fromUtf8(line.Title));
             record->Debit.SetValue(Currency::FromRaw(line.Debit));
             record->Credit.SetValue(Currency::FromRaw(line.Credit));
         }
         if (given.Payment > 0) {
             note.GetNoteData()->Flag1453.SetValue(true);
-            Zoreradarod::TPayment* payment = note.GetPayments()->NewItem();
+            Zoreradarod::TPayment* payment = note.GetPayments()->AddNewTyped();
             payment->Date.SetValue(EncodeDate(2019, 2, 5));
             payment->Amount.SetValue(Currency::FromRaw(given.Payment));
         }

@@ -56,7 +56,7 @@ protected:
         Zoreradarod::TCustomer customer;
         customer.Name.SetValue(QString::fromUtf16(name));
         for (const TCustomerListParty& p : parties) {
-            Zoreradarod::TActualRecipient* party = customer.GetActualRecipients()->NewItem();
+            Zoreradarod::TActualRecipient* party = customer.GetActualRecipients()->AddNewTyped();
             party->Role.SetValue(p.Role);
             party->Use.SetValue(p.Use);
             party->GetCustomer()->Name.SetValue(QString::fromUtf8(p.Name));

@@ -175,7 +175,7 @@ protected:
               static_cast<Zoreradarod::TBasicInvoice*>(cycle.GetMarginInvoice())})
             document->GetDocumentData()->BaseCurrency.SetValue(templateCurrency);
         for (int n = 0; n < customers; ++n)
-            cycle.GetAssignments()->NewItem();
+            cycle.GetAssignments()->AddNewTyped();
         FStore->InsertObjectTree(cycle);
     }
 };

@@ -184,7 +184,7 @@ protected:
         if (std::string(number) == "FV 1/03/2019") {
             // Paid in cash on the spot.
             invoice.AddCashReceipt()->GetDocumentData()->SerialNo.SetValue(QStringLiteral("KP 1/2019"));
-            invoice.GetPaymentReceipts()->Item(0)->GetDocumentData()->DateOfIssue.SetValue(issued);
+            invoice.GetPaymentReceipts()->GetTypedItem(0)->GetDocumentData()->DateOfIssue.SetValue(issued);
         }
         if (std::string(number) == "FV 3/03/2019") {
             Zoreradarod::TRemittanceForm* form = invoice.AddRemittanceForm();

@@ -70,7 +70,7 @@ protected:
         reminder.GetAppointedDate()->Kind.SetValue(appointedKind);
         reminder.GetAppointedDate()->Count.SetValue(appointedCount);
         for (const TVindRecordSpec& given : records) {
-            Zoreradarod::TReminderRecord* record = reminder.GetRecords()->NewItem();
+            Zoreradarod::TReminderRecord* record = reminder.GetRecords()->AddNewTyped();
             record->DocumentSeqNo.SetValue(QString::fromUtf8(given.Number));
             record->DocumentDate.SetValue(given.Date);
             record->TotalAmount.SetValue(Currency::FromRaw(given.Total));
@@ -107,7 +107,7 @@ protected:
         terms->Count.SetValue(14);
         note.GetNoteData()->StorePaymentInformation.SetValue(keepPayments);
         for (const TNoteRecordSpec& given : records) {
-            Zoreradarod::TInterestNoteRecord* record = note.GetRecords()->NewItem();
+            Zoreradarod::TInterestNoteRecord* record = note.GetRecords()->AddNewTyped();
             record->DocumentSeqNo.SetValue(QString::fromUtf8(given.Number));
             record->DocumentDate.SetValue(given.Date);
             record->Amount.SetValue(Currency::FromRaw(given.Amount));
@@ -116,7 +116,7 @@ protected:
             record->InterestRate.SetValue(given.Rate);
         }
         for (const TNotePaymentSpec& given : payments) {
-            Zoreradarod::TPayment* payment = note.GetPayments()->NewItem();
+            Zoreradarod::TPayment* payment = note.GetPayments()->AddNewTyped();
             payment->Date.SetValue(given.Date);
             payment->Amount.SetValue(Currency::FromRaw(given.Amount));
         }

@@ -19,27 +19,27 @@ TEST_F(CurrencyListTest, TheResourceGivesTheCurrenciesInItsOrder)
     TCurrenciesList& list = GetCurrenciesList();
     ASSERT_EQ(list.GetCount(), 156u);
     for (unsigned i = 0; i < list.GetCount(); ++i)
-        ASSERT_EQ(list.Item(i)->GetId(), i + 1);
-    const TCurrency* pln = list.Item(0);
+        ASSERT_EQ(list.GetTypedItem(i)->GetId(), i + 1);
+    const TCurrency* pln = list.GetTypedItem(0);
     EXPECT_EQ(pln->ISOCode.AsString(), "PLN");
     EXPECT_EQ(pln->Name.AsString(), "złoty");
     EXPECT_EQ(pln->NameGenitivePlural.AsString(), "złotych");
     EXPECT_EQ(pln->Symbol.AsString(), "zł");
     EXPECT_TRUE(pln->NBPTable.IsBlank());
-    const TCurrency* eur = list.ItemById(11);
+    const TCurrency* eur = list.FindTypedById(11);
     EXPECT_EQ(eur->ISOCode.AsString(), "EUR");
     EXPECT_EQ(eur->Symbol.AsString(), "€");
     EXPECT_EQ(eur->NBPTable.AsString(), "A");
-    EXPECT_EQ(list.ItemById(16)->NamePlural.AsString(), "rupie indonezyjskie");
-    EXPECT_EQ(list.ItemById(16)->EnglishName.AsString(), "Indonesian rupiah");
-    EXPECT_EQ(list.ItemById(16)->Denominator.GetValue(), 10000u);
-    EXPECT_EQ(list.ItemById(18)->Denominator.GetValue(), 100u);  // JPY
-    EXPECT_EQ(list.ItemById(151)->ISOCode.AsString(), "XDR");
-    EXPECT_EQ(list.ItemById(156)->ISOCode.AsString(), "BYN");
-    EXPECT_EQ(list.ItemById(156)->Name.AsString(), "rubel białoruski (od 07.2016)");
+    EXPECT_EQ(list.FindTypedById(16)->NamePlural.AsString(), "rupie indonezyjskie");
+    EXPECT_EQ(list.FindTypedById(16)->EnglishName.AsString(), "Indonesian rupiah");
+    EXPECT_EQ(list.FindTypedById(16)->Denominator.GetValue(), 10000u);
+    EXPECT_EQ(list.FindTypedById(18)->Denominator.GetValue(), 100u);  // JPY
+    EXPECT_EQ(list.FindTypedById(151)->ISOCode.AsString(), "XDR");
+    EXPECT_EQ(list.FindTypedById(156)->ISOCode.AsString(), "BYN");
+    EXPECT_EQ(list.FindTypedById(156)->Name.AsString(), "rubel białoruski (od 07.2016)");
     int tableA = 0, tableB = 0;
     for (unsigned i = 0; i < list.GetCount(); ++i) {
-        const TCurrency* currency = list.Item(i);
+        const TCurrency* currency = list.GetTypedItem(i);
         EXPECT_EQ(currency->Rate.GetValue(), 0.0) << currency->ISOCode.AsString().toStdString();
         EXPECT_EQ(currency->RateDate.GetValue(), 0.0);
         tableA += currency->NBPTable.AsString() == "A";
@@ -63,11 +63,11 @@ TEST_F(CurrencyListTest, AnIncompleteLineIsSkippedAndItsNumberUsedUp)
     FillCurrenciesList(list, {"euro,euro,euro,euro,EUR,\xE2\x82\xAC,A,1,1,0", "frank,franki,frank\xC3\xB3w,x,CHF,,A,1,1",
                               "forint,forinty,forint\xC3\xB3w,x,HUF,,A,sto,1,0"});
     ASSERT_EQ(list.GetCount(), 2u);
-    EXPECT_EQ(list.Item(0)->GetId(), 1u);
-    EXPECT_EQ(list.Item(1)->GetId(), 3u);
-    EXPECT_EQ(list.Item(1)->NameGenitivePlural.AsString(), "forintów");
+    EXPECT_EQ(list.GetTypedItem(0)->GetId(), 1u);
+    EXPECT_EQ(list.GetTypedItem(1)->GetId(), 3u);
+    EXPECT_EQ(list.GetTypedItem(1)->NameGenitivePlural.AsString(), "forintów");
     // A denominator that is not a number is 0.
-    EXPECT_EQ(list.Item(1)->Denominator.GetValue(), 0u);
+    EXPECT_EQ(list.GetTypedItem(1)->Denominator.GetValue(), 0u);
 }
 
 // Fields are counted as the project's text splitter counts them: an empty field between two
@@ -92,9 +92,9 @@ TEST_F(CurrencyListTest, ALineNeedsTenFieldsAndATrailingCommaOpensNone)
         TCurrenciesList list(nullptr, 0, 0);
         FillCurrenciesList(list, {c.Line, "dolar,dolary,dolar\xC3\xB3w,US dollar,USD,$,A,1,1,0"});
         ASSERT_EQ(list.GetCount(), c.Loaded ? 2u : 1u);
-        EXPECT_EQ(list.Item(list.GetCount() - 1)->GetId(), 2u); // the next line keeps its number
+        EXPECT_EQ(list.GetTypedItem(list.GetCount() - 1)->GetId(), 2u); // the next line keeps its number
         if (c.Loaded)
-            EXPECT_EQ(list.Item(0)->GetId(), 1u);
+            EXPECT_EQ(list.GetTypedItem(0)->GetId(), 1u);
     }
 }
 

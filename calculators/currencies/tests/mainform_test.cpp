@@ -33,8 +33,8 @@ protected:
         StartCurrenciesForTest();
         TCurrenciesList& list = GetCurrenciesList();
         for (unsigned i = 0; i < list.GetCount(); ++i) {
-            list.Item(i)->Rate.SetValue(0.0);
-            list.Item(i)->RateDate.SetValue(TDateTime(0));
+            list.GetTypedItem(i)->Rate.SetValue(0.0);
+            list.GetTypedItem(i)->RateDate.SetValue(TDateTime(0));
         }
         Saved = Currexchngrates::NbpServer();
         Currexchngrates::NbpServer().BaseUrl = Server.Url(QString());

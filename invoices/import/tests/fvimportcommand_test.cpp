@@ -78,7 +78,7 @@ protected:
         QStringList rows;
         Qmdataspace::TBookItemsList* items = Month(shown, month)->GetItems();
         for (unsigned i = 0; i < items->GetCount(); ++i)
-            if (const TBookItem* item = items->Item(i); item->IsNotDeleted())
+            if (const TBookItem* item = items->GetTypedItem(i); item->IsNotDeleted())
                 rows << QStringLiteral("%1 (%2)").arg(item->DocumentNumber.GetValue()).arg(item->Position.GetValue());
         return rows;
     }
@@ -99,7 +99,7 @@ protected:
         QStringList rows;
         Qmdataspace::TBookItemsList* items = Month(shown, month)->GetItems();
         for (unsigned i = 0; i < items->GetCount(); ++i) {
-            const TBookItem* item = items->Item(i);
+            const TBookItem* item = items->GetTypedItem(i);
             if (item->IsNotDeleted())
                 rows << QStringLiteral("%1 (%2, %3, %4 VAT lines)")
                             .arg(item->DocumentNumber.GetValue())
@@ -160,7 +160,7 @@ TEST_F(FvImportCommandTest, TheTickedDocumentsBecomeEntriesOfTheMonthInTheStoreA
     EXPECT_EQ(Saves.size(), 1);
     auto stored = LoadBook(bookId);
     EXPECT_EQ(MonthEntries(*stored), expected);
-    const TBookItem* first = Month(*stored, 3)->GetItems()->Item(0);
+    const TBookItem* first = Month(*stored, 3)->GetItems()->GetTypedItem(0);
     EXPECT_EQ(first->Amount.GetValue(), Currency::FromRaw(2600000));
     EXPECT_EQ(first->GetVatRecord()->GetItems()->GetVatSum(), Currency::FromRaw(523000));
     EXPECT_EQ(first->Position.GetValue(), 1);
@@ -194,7 +194,7 @@ TEST_F(FvImportCommandTest, TheImportedRecipientsStayOnTheEntriesAndTheCustomers
         QTest::mouseClick(frame->BFvImport, Qt::LeftButton);
         ASSERT_EQ(MonthEntries(*book).size(), 3) << autoSave;
         EXPECT_EQ(EntriesOnDisk().size(), 3) << autoSave;
-        EXPECT_EQ(Month(*book, 3)->GetItems()->Item(0)->GetCustomer()->Name.GetValue(),
+        EXPECT_EQ(Month(*book, 3)->GetItems()->GetTypedItem(0)->GetCustomer()->Name.GetValue(),
                   QStringLiteral("Zakład Usług Leśnych „Gałąź” Żaneta Ćwik & Syn <Łódź>"))
             << autoSave;
 
@@ -250,7 +250,7 @@ TEST_F(FvImportCommandTest, DocumentsOfAnotherPeriodGoIntoTheMonthWithTheImportQ
             << c.Name;
         const Qmdataspace::TBookItemsList* items = Month(*stored, c.BookMonth)->GetItems();
         ASSERT_GT(items->GetCount(), 0u) << c.Name;
-        EXPECT_EQ(items->Item(0)->EventDate.GetValue(), c.EventDate)
+        EXPECT_EQ(items->GetTypedItem(0)->EventDate.GetValue(), c.EventDate)
             << c.Name << ": the date stays as the document gives it";
     }
 }
@@ -263,7 +263,7 @@ TEST_F(FvImportCommandTest, AnImportBeforeAClosedMonthRenumbersTheLaterMonths)
     Qmdataspace::TBookMonth* april = Month(*book, 4);
     april->Status.SetValue(Qmdataspace::msClosed);
     for (const char* number : {"Z 1/04/2024", "Z 2/04/2024"}) {
-        TBookItem* entry = april->GetItems()->NewItem();
+        TBookItem* entry = april->GetItems()->AddNewTyped();
         entry->SetInserted(true);
         entry->DocumentNumber.SetValue(QString::fromUtf8(number));
         entry->Account.SetValue(6);
@@ -309,7 +309,7 @@ TEST_F(FvImportCommandTest, SummaryModeAddsOneEntryPerGroupAndTheDocumentsHidden
         expected << "Sprzedaż 03.2024 (1, shown, 0 VAT lines)" << "Zakupy 03.2024 (3, shown, 0 VAT lines)"
                  << "Zakupy 03.2024 (6, shown, 0 VAT lines)";
         EXPECT_EQ(MonthEntries(*LoadBook(bookId)), expected) << vat;
-        const TBookItem* general = Month(*book, 3)->GetItems()->Item(vat ? 5 : 0);
+        const TBookItem* general = Month(*book, 3)->GetItems()->GetTypedItem(vat ? 5 : 0);
         EXPECT_EQ(general->Amount.GetValue(), Currency::FromRaw(8130000)) << "260.00 + 430.00 + 123.00";
         EXPECT_EQ(general->EventDate.GetValue(), EncodeDate(2024, 3, 31));
     }

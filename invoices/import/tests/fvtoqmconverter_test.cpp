@@ -40,7 +40,7 @@ QString ConverterEntry(const TBookItem& item)
     const Qmdataspace::TVatRecord* vat = item.GetVatRecord();
     QStringList lines;
     for (unsigned i = 0; i < vat->GetItems()->GetCount(); ++i) {
-        const Qmdataspace::TVatItem* line = vat->GetItems()->Item(i);
+        const Qmdataspace::TVatItem* line = vat->GetItems()->GetTypedItem(i);
         lines << QStringLiteral("%1:%2/%3/%4")
                      .arg(line->Rate.GetValue())
                      .arg(ConverterAmount(line->Net.GetValue()), ConverterAmount(line->Vat.GetValue()),
@@ -87,8 +87,8 @@ protected:
     {
         QStringList rows;
         for (unsigned i = 0; i < items.GetCount(); ++i)
-            if (items.Item(i)->IsNotDeleted())
-                rows << ConverterEntry(*items.Item(i));
+            if (items.GetTypedItem(i)->IsNotDeleted())
+                rows << ConverterEntry(*items.GetTypedItem(i));
         return rows;
     }
 };
@@ -215,10 +215,10 @@ TEST_F(FvToQmConverterSpyTest, ConvertsEachKindOfDocumentAsItsRulesGive)
         "00-950 Warszawa/521-001-00-00 | shown | VAT on q1024 2024-03-15 2024-03-15 2024-03-14 2024-03-15 | "
         "7:300,00/21,00/321,00"};
     EXPECT_EQ(Entries(items), expected);
-    EXPECT_EQ(items.Item(0)->GetTag(), 1u);
-    EXPECT_EQ(items.Item(2)->GetTag(), 8u);
-    EXPECT_EQ(items.Item(4)->GetTag(), 7u);
-    EXPECT_EQ(items.Item(5)->GetTag(), 3u);
+    EXPECT_EQ(items.GetTypedItem(0)->GetTag(), 1u);
+    EXPECT_EQ(items.GetTypedItem(2)->GetTag(), 8u);
+    EXPECT_EQ(items.GetTypedItem(4)->GetTag(), 7u);
+    EXPECT_EQ(items.GetTypedItem(5)->GetTag(), 3u);
     ExpectCleanExit();
     EXPECT_GE(TConverterLibrarySpy::Handed, 9) << "the list and the seven documents read";
 }
@@ -236,7 +236,7 @@ TEST_F(FvToQmConverterSpyTest, WithoutVatDataEveryEntryIsOutsideVatWithTheFixedQ
     ASSERT_EQ(items.GetCount(), 6u);
     const unsigned qualifications[] = {1, 128, 64, 1, 1, 1024};
     for (unsigned i = 0; i < items.GetCount(); ++i) {
-        const Qmdataspace::TVatRecord* vat = items.Item(i)->GetVatRecord();
+        const Qmdataspace::TVatRecord* vat = items.GetTypedItem(i)->GetVatRecord();
         EXPECT_TRUE(vat->OutsideVat.GetValue()) << i;
         EXPECT_EQ(vat->GetItems()->GetCount(), 0u) << i;
         EXPECT_EQ(vat->Qualification.GetValue(), qualifications[i]) << i;
@@ -255,7 +255,7 @@ TEST_F(FvToQmConverterSpyTest, OnlyTheChosenKindsOfTheMonthAreListed)
     EXPECT_EQ(FvDocumentKindsText(converter.FDocumentKinds), QStringLiteral("3;8"));
     converter.Convert();
     EXPECT_EQ(Entries(items).size(), 2);
-    EXPECT_EQ(items.Item(0)->DocumentNumber.GetValue(), QStringLiteral("FW 1/03/2024"));
+    EXPECT_EQ(items.GetTypedItem(0)->DocumentNumber.GetValue(), QStringLiteral("FW 1/03/2024"));
 
     // April holds one invoice of its own.
     converter.FDocumentKinds.set(1);
@@ -264,7 +264,7 @@ TEST_F(FvToQmConverterSpyTest, OnlyTheChosenKindsOfTheMonthAreListed)
     TConverterLibrarySpy::Resets = 0;
     converter.Convert();
     ASSERT_EQ(items.GetActiveCount(), 1u);
-    EXPECT_EQ(items.Item(items.GetCount() - 1)->DocumentNumber.GetValue(), QStringLiteral("FV 5/04/2024"));
+    EXPECT_EQ(items.GetTypedItem(items.GetCount() - 1)->DocumentNumber.GetValue(), QStringLiteral("FV 5/04/2024"));
     ExpectCleanExit();
 }
 
@@ -277,9 +277,9 @@ TEST_F(FvToQmConverterSpyTest, SummaryModeSumsEachGroupIntoOneEntryHiddenEntries
     converter.FPkpirBookingMethod = 2;
     converter.Convert();
     for (unsigned i = 0; i < items.GetCount(); ++i)
-        EXPECT_TRUE(items.Item(i)->Investment.GetValue()) << "per-document entries are hidden from the book";
+        EXPECT_TRUE(items.GetTypedItem(i)->Investment.GetValue()) << "per-document entries are hidden from the book";
     // The reverse-charge invoice was not taken into the import: its entry is marked deleted.
-    items.MarkDeleted(items.Item(1));
+    items.MarkDeleted(items.GetTypedItem(1));
     converter.FSummaryItems = &summaries;
     converter.AddMonthlySummaries();
     const QStringList expected = {
@@ -294,7 +294,7 @@ TEST_F(FvToQmConverterSpyTest, SummaryModeSumsEachGroupIntoOneEntryHiddenEntries
     // A group whose entries sum to 0 gets none.
     TBookItemsList more(nullptr);
     converter.FSummaryItems = &more;
-    items.MarkDeleted(items.Item(2));
+    items.MarkDeleted(items.GetTypedItem(2));
     converter.AddMonthlySummaries();
     EXPECT_EQ(more.GetCount(), 2u);
     converter.FSummaryItems = nullptr;
@@ -318,7 +318,7 @@ TEST_F(FvToQmConverterTest, SummariesGroupAnyListsEntriesByTheDocumentTypeInThei
     converter.FInternalAccount = 2;
     TBookItemsList items(nullptr);
     for (const auto& entry : entries) {
-        TBookItem* item = items.NewItem();
+        TBookItem* item = items.AddNewTyped();
         item->SetTag(entry.Tag);
         item->Amount.SetValue(TextToCurr(QString::fromLatin1(entry.Amount)));
     }
@@ -329,9 +329,9 @@ TEST_F(FvToQmConverterTest, SummariesGroupAnyListsEntriesByTheDocumentTypeInThei
     QStringList shown;
     for (unsigned i = 0; i < summaries.GetCount(); ++i)
         shown << QStringLiteral("%1 %2 %3")
-                     .arg(summaries.Item(i)->DocumentNumber.GetValue(),
-                          ConverterAmount(summaries.Item(i)->Amount.GetValue()))
-                     .arg(summaries.Item(i)->Account.GetValue());
+                     .arg(summaries.GetTypedItem(i)->DocumentNumber.GetValue(),
+                          ConverterAmount(summaries.GetTypedItem(i)->Amount.GetValue()))
+                     .arg(summaries.GetTypedItem(i)->Account.GetValue());
     EXPECT_EQ(shown, QStringList({"Sprzedaż 03.2019 141,00 1", "Zakupy 03.2019 33,00 3", "Sprzedaż 03.2019 8,00 2"}));
 }
 
@@ -401,7 +401,7 @@ TEST_F(FvToQmConverterTest, ASummaryEntryIsDatedTheLastDayWithoutContractorOrVat
     TFvToQmConverter converter;
     converter.FEndDate = EncodeDate(2024, 2, 29);
     TBookItemsList items(nullptr);
-    TBookItem* item = items.NewItem();
+    TBookItem* item = items.AddNewTyped();
     converter.InitBookItem(item);
     EXPECT_EQ(ConverterEntry(*item),
               QStringLiteral(" | 2024-02-29 | '' | 0,00 | 1 | (none) | shown | VAT off q1 2024-02-29 2024-02-29 "

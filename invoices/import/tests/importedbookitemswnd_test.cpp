@@ -42,7 +42,7 @@ protected:
                             {"FV 100/2024", 20, "Zenon Wrona", 900},
                             {"R 1/2024", 7, "Lucyna Mazur", 900}};
         for (const Row& row : rows) {
-            TBookItem* item = items.NewItem();
+            TBookItem* item = items.AddNewTyped();
             item->DocumentNumber.SetValue(QString::fromUtf8(row.Number));
             item->EventDate.SetValue(EncodeDate(2024, 3, row.Day));
             item->Amount.SetValue(Currency::FromRaw(row.Amount * 100));
@@ -51,7 +51,7 @@ protected:
                 item->GetCustomer()->Name.SetValue(QString::fromUtf8(row.Customer));
             else
                 item->UndefinedCustomer.SetValue(true);
-            Qmdataspace::TVatItem* line = item->GetVatRecord()->GetItems()->NewItem();
+            Qmdataspace::TVatItem* line = item->GetVatRecord()->GetItems()->AddNewTyped();
             line->Net.SetValue(Currency::FromRaw(row.Amount * 100));
             line->Vat.SetValue(Currency::FromRaw(row.Amount * 23));
             line->Gross.SetValue(Currency::FromRaw(row.Amount * 123));
@@ -184,8 +184,8 @@ TEST_F(ImportedBookItemsWndTest, ImportNeedsATickAndAConfirmation)
 {
     Tick(2, true);
     EXPECT_TRUE(window->BImport->isEnabled());
-    EXPECT_TRUE(window->IsItemChecked(items.Item(2)));
-    EXPECT_FALSE(window->IsItemChecked(items.Item(0)));
+    EXPECT_TRUE(window->IsItemChecked(items.GetTypedItem(2)));
+    EXPECT_FALSE(window->IsItemChecked(items.GetTypedItem(0)));
     Tick(2, false);
     EXPECT_FALSE(window->BImport->isEnabled());
     Tick(1, true);

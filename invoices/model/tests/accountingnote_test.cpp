@@ -22,7 +22,7 @@ protected:
     static TAccountingNoteRecord* AddLine(TAccountingNote& note, const char* title, const char* debit,
                                           const char* credit)
     {
-        TAccountingNoteRecord* line = note.GetRecords()->NewItem();
+        TAccountingNoteRecord* line = note.GetRecords()->AddNewTyped();
         line->Title.SetValue(QString::fromUtf8(title));
         line->Debit.SetValue(FvMoney(debit));
         line->Credit.SetValue(FvMoney(credit));
@@ -97,7 +97,7 @@ TEST_F(AccountingNoteTest, RemainingAmountIsTheBalanceLessThePayments)
     // An empty note: nothing due, every payment is an overpayment.
     EXPECT_TRUE(note.GetRecords()->AreAllRecordsComplete());
     EXPECT_EQ(note.GetRecords()->GetBalanceTotal(), Currency());
-    payments.NewItem()->Amount.SetValue(FvMoney("100.00"));
+    payments.AddNewTyped()->Amount.SetValue(FvMoney("100.00"));
     EXPECT_EQ(payments.GetRemainingAmount(), FvMoney("-100.00"));
 
     AddLine(note, "Czynsz", "300.10", "0");

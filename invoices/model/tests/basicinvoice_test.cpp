@@ -365,7 +365,7 @@ TEST_F(FvDocumentTest, DuplicateCopiesTheSourceAsNewWithoutPayments)
     source.GetDocumentData()->DuplicateDate.SetValue(QDateToDateTime(QDate(2020, 1, 1)));
     source.GetInvoiceData()->StorePaymentInformation.SetValue(true);
     source.GetIssuer()->Name.SetValue(QStringLiteral("Sprzedawca"));
-    source.GetPayments()->NewItem()->Amount.SetValue(FvMoney("10.00"));
+    source.GetPayments()->AddNewTyped()->Amount.SetValue(FvMoney("10.00"));
 
     TFvTestInvoice copy;
     copy.MakeDuplicateOf(source);
@@ -420,7 +420,7 @@ TEST_F(FvDocumentTest, InvoiceTreeSurvivesObjectXmlWithIdsLinksAndValues)
     terms.Count.SetValue(14);
     terms.Mode.SetValue(1);
     for (const char* amount : {"60.00", "50.25"}) {
-        Zoreradarod::TPayment* payment = invoice.GetPayments()->NewItem();
+        Zoreradarod::TPayment* payment = invoice.GetPayments()->AddNewTyped();
         stamp(payment);
         payment->DocumentId.SetValue(invoiceData.GetId());
         payment->Amount.SetValue(FvMoney(amount));
@@ -453,7 +453,7 @@ TEST_F(FvDocumentTest, InvoiceTreeSurvivesObjectXmlWithIdsLinksAndValues)
     EXPECT_EQ(back.GetPaymentTerms()->Count.GetValue(), 14);
     ASSERT_EQ(back.GetPayments()->GetCount(), 2u);
     EXPECT_EQ(back.GetPayments()->GetPaidTotal(), FvMoney("110.25"));
-    EXPECT_EQ(back.GetPayments()->Item(1)->DocumentId.GetValue(), invoiceData.GetId());
+    EXPECT_EQ(back.GetPayments()->GetTypedItem(1)->DocumentId.GetValue(), invoiceData.GetId());
     ASSERT_NE(back.GetFirstRemittanceForm(), nullptr);
     EXPECT_EQ(back.GetFirstRemittanceForm()->GetId(), form->GetId());
     EXPECT_EQ(back.GetFirstRemittanceForm()->GetRecipientsAccount(), QStringLiteral("98 7654"));

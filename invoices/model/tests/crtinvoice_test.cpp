@@ -399,8 +399,8 @@ TEST_F(CrtInvoiceTest, RemainingAmountOfARefundCountsActivePayments)
 {
     AddCrtLine({"100.00", 0, 2}, {"100.00", 0, 1});
     Zoreradarod::TInvoicePaymentsList& payments = *FInvoice.GetPayments();
-    payments.NewItem()->Amount.SetValue(FvMoney("-30.00"));
-    Zoreradarod::TPayment* deleted = payments.NewItem();
+    payments.AddNewTyped()->Amount.SetValue(FvMoney("-30.00"));
+    Zoreradarod::TPayment* deleted = payments.AddNewTyped();
     deleted->Amount.SetValue(FvMoney("-70.00"));
     deleted->SetDeleted(true);
     EXPECT_EQ(payments.GetRemainingAmount(), FvMoney("-70.00"));
@@ -525,7 +525,7 @@ protected:
 TEST_F(FillCorrectingTest, CopiesTheInvoiceAndItsLinesAsBeforeAndAfter)
 {
     TCrtInvoice target;
-    target.GetPayments()->NewItem()->SetInserted(true);
+    target.GetPayments()->AddNewTyped()->SetInserted(true);
     TBasicDataObject* stored = target.GetRecords()->AddNew();
     stored->SetId(41); // a line read from the store stays listed, marked deleted
     FSource.FillCorrectingInvoice(&target, false);

@@ -174,7 +174,7 @@ TEST_F(FvModelTest, ActualRecipientRolesKeepOneActivePartyEach)
 TEST_F(FvModelTest, ActualIssuerCarriesItsCustomer)
 {
     Zoreradarod::TActualIssuersList issuers(nullptr, 2062, 0);
-    Zoreradarod::TActualIssuer* issuer = issuers.NewItem();
+    Zoreradarod::TActualIssuer* issuer = issuers.AddNewTyped();
     ASSERT_NE(issuer, nullptr);
     EXPECT_EQ(issuer->GetTypeId(), 91);
     ASSERT_NE(issuer->GetCustomer(), nullptr);

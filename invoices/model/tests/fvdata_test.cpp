@@ -48,7 +48,7 @@ protected:
     }
     static void AddFvCurrency(uint32_t id, const char* sign, const char* iso)
     {
-        Zoreradarod::TCurrency* currency = Zoreradarod::CurrenciesList()->NewItem();
+        Zoreradarod::TCurrency* currency = Zoreradarod::CurrenciesList()->AddNewTyped();
         currency->SetId(id);
         currency->Sign.SetValue(QString::fromUtf8(sign));
         currency->Iso.SetValue(QString::fromUtf8(iso));

@@ -87,17 +87,17 @@ TEST_F(FvModelTest, TablesLoadOnlyFromTheInvoiceStoreWithTheModelsFactory)
     server.Ids[95] = {"1", "2"};
     Zoreradarod::TCurrenciesList* currencies = Zoreradarod::CurrenciesList();
     ASSERT_EQ(currencies->GetCount(), 2u);
-    EXPECT_EQ(currencies->ItemById(5)->Iso.AsString(), QStringLiteral("EUR"));
-    EXPECT_EQ(currencies->ItemById(5)->CurrentRate.GetValue(), 4.2931);
-    EXPECT_EQ(currencies->ItemById(7)->Denominator.GetValue(), 1u);
+    EXPECT_EQ(currencies->FindTypedById(5)->Iso.AsString(), QStringLiteral("EUR"));
+    EXPECT_EQ(currencies->FindTypedById(5)->CurrentRate.GetValue(), 4.2931);
+    EXPECT_EQ(currencies->FindTypedById(7)->Denominator.GetValue(), 1u);
     EXPECT_EQ(Zoreradarod::CurrenciesList(), currencies);
     EXPECT_EQ(server.QueryRuns, 3);
 
     // The interest table comes sorted by date.
     Zoreradarod::TInterestRatesList* rates = Zoreradarod::InterestRatesList();
     ASSERT_EQ(rates->GetCount(), 2u);
-    EXPECT_EQ(rates->Item(0)->Date.GetValue(), EncodeDate(2014, 1, 1));
-    EXPECT_EQ(rates->Item(0)->GetEndDate(), EncodeDate(2015, 12, 31));
+    EXPECT_EQ(rates->GetTypedItem(0)->Date.GetValue(), EncodeDate(2014, 1, 1));
+    EXPECT_EQ(rates->GetTypedItem(0)->GetEndDate(), EncodeDate(2015, 12, 31));
     EXPECT_EQ(server.QueryRuns, 4);
     Zoreradarod::InterestRatesList();
     EXPECT_EQ(server.QueryRuns, 4);

@@ -59,7 +59,7 @@ protected:
     }
     static void AddPayment(TFvTestInvoice& invoice, int daysAfterDue, const char* amount, bool deleted = false)
     {
-        Zoreradarod::TPayment* payment = invoice.GetPayments()->NewItem();
+        Zoreradarod::TPayment* payment = invoice.GetPayments()->AddNewTyped();
         payment->Date.SetValue(NoteDay(daysAfterDue));
         payment->Amount.SetValue(FvMoney(amount));
         payment->SetDeleted(deleted);
@@ -111,7 +111,7 @@ TEST_P(NoteRecordsFromPayments, FollowTheLatePayments)
     records.AddRecordsForInvoice(invoice);
     ASSERT_EQ(records.GetCount(), c.Expected.size());
     for (unsigned i = 0; i < records.GetCount(); ++i) {
-        const TInterestNoteRecord& record = *records.Item(i);
+        const TInterestNoteRecord& record = *records.GetTypedItem(i);
         EXPECT_TRUE(record.IsInserted()) << i;
         EXPECT_EQ(record.InvoiceId.GetValue(), 41u) << i;
         EXPECT_EQ(record.InvoiceType.GetValue(), 1u) << i;
@@ -140,27 +140,27 @@ TEST_F(InterestNoteTest, ChargesEachLatePaymentAndSubtractsTheNotesPayments)
     records.AddRecordsForInvoice(invoice);
     ASSERT_EQ(records.GetCount(), 2u);
     // 11 and 12 March at 8 % in a 366-day year: 300.00 x 0.08 x 2 / 366 = 0.1311, 0.13.
-    EXPECT_EQ(records.Item(0)->GetDelayDays(), 2);
-    EXPECT_EQ(records.Item(0)->GetInterest(), FvMoney("0.13"));
+    EXPECT_EQ(records.GetTypedItem(0)->GetDelayDays(), 2);
+    EXPECT_EQ(records.GetTypedItem(0)->GetInterest(), FvMoney("0.13"));
     // 11 March to 9 April, 30 days: 150.00 x 0.08 x 30 / 366 = 0.9836, 0.98.
-    EXPECT_EQ(records.Item(1)->GetDelayDays(), 30);
-    EXPECT_EQ(records.Item(1)->GetInterest(), FvMoney("0.98"));
+    EXPECT_EQ(records.GetTypedItem(1)->GetDelayDays(), 30);
+    EXPECT_EQ(records.GetTypedItem(1)->GetInterest(), FvMoney("0.98"));
     EXPECT_EQ(records.GetInterestTotal(), FvMoney("1.11"));
 
     Zoreradarod::TInterestNotePaymentsList& payments = *note.GetPayments();
     EXPECT_EQ(payments.GetInterestNote(), &note);
     EXPECT_EQ(payments.GetRemainingAmount(), FvMoney("1.11"));
-    payments.NewItem()->Amount.SetValue(FvMoney("1.00"));
+    payments.AddNewTyped()->Amount.SetValue(FvMoney("1.00"));
     EXPECT_EQ(payments.GetRemainingAmount(), FvMoney("0.11"));
-    payments.NewItem()->Amount.SetValue(FvMoney("0.50"));
+    payments.AddNewTyped()->Amount.SetValue(FvMoney("0.50"));
     EXPECT_EQ(payments.GetRemainingAmount(), FvMoney("-0.39"));
 
     // The record's own rate under any mode but 1 and 3: 300.00 x 0.12 x 2 / 366 = 0.1967.
     note.GetVindicationData()->InterestMode.SetValue(0);
-    records.Item(0)->InterestRate.SetValue(0.12);
-    EXPECT_EQ(records.Item(0)->GetInterest(), FvMoney("0.20"));
+    records.GetTypedItem(0)->InterestRate.SetValue(0.12);
+    EXPECT_EQ(records.GetTypedItem(0)->GetInterest(), FvMoney("0.20"));
     // A deleted record is no longer charged.
-    records.Item(1)->SetDeleted(true);
+    records.GetTypedItem(1)->SetDeleted(true);
     EXPECT_EQ(records.GetInterestTotal(), FvMoney("0.20"));
 }
 
@@ -172,10 +172,10 @@ TEST_F(InterestNoteTest, ZeroRecordAndEarlyPaymentCarryNoInterest)
     SetUpInvoice(invoice);
     note.GetRecords()->AddRecordsForInvoice(invoice);
     ASSERT_EQ(note.GetRecords()->GetCount(), 1u);
-    EXPECT_EQ(note.GetRecords()->Item(0)->GetDelayDays(), 0);
-    EXPECT_EQ(note.GetRecords()->Item(0)->GetInterest(), Currency());
+    EXPECT_EQ(note.GetRecords()->GetTypedItem(0)->GetDelayDays(), 0);
+    EXPECT_EQ(note.GetRecords()->GetTypedItem(0)->GetInterest(), Currency());
 
-    TInterestNoteRecord* early = note.GetRecords()->NewItem();
+    TInterestNoteRecord* early = note.GetRecords()->AddNewTyped();
     early->Amount.SetValue(FvMoney("500.00"));
     early->PaymentMaturity.SetValue(NoteDay(0));
     early->PaymentDate.SetValue(NoteDay(-4));
@@ -194,9 +194,9 @@ TEST_F(InterestNoteTest, WithoutADueDateTheDateOfIssueCounts)
     AddPayment(invoice, -13, "100.00");          // 26 February, a day after the issue
     note.GetRecords()->AddRecordsForInvoice(invoice);
     ASSERT_EQ(note.GetRecords()->GetCount(), 1u);
-    EXPECT_EQ(double(note.GetRecords()->Item(0)->PaymentMaturity.GetValue()),
+    EXPECT_EQ(double(note.GetRecords()->GetTypedItem(0)->PaymentMaturity.GetValue()),
               double(QDateToDateTime(QDate(2020, 2, 25))));
-    EXPECT_EQ(note.GetRecords()->Item(0)->GetDelayDays(), 1);
+    EXPECT_EQ(note.GetRecords()->GetTypedItem(0)->GetDelayDays(), 1);
 }
 
 TEST_F(InterestNoteTest, ConvertsPaymentsTheWayTheInvoiceRecalculates)
@@ -220,7 +220,7 @@ TEST_F(InterestNoteTest, ConvertsPaymentsTheWayTheInvoiceRecalculates)
     data.RecalcBetweenCurrencies.SetValue(true);
     note.GetRecords()->AddRecordsForInvoice(invoice);
     ASSERT_EQ(note.GetRecords()->GetCount(), 1u);
-    EXPECT_EQ(note.GetRecords()->Item(0)->Amount.GetValue(), FvMoney("100.00"));
+    EXPECT_EQ(note.GetRecords()->GetTypedItem(0)->Amount.GetValue(), FvMoney("100.00"));
 }
 
 TEST_F(InterestNoteTest, KeepsType16AndItsDocumentPartsEvenWhenShallow)
@@ -267,7 +267,7 @@ TEST_F(InterestNoteTest, MissingDataAndInvoiceRecords)
         party->Address.SetValue(QStringLiteral("ul. Długa 1"));
     }
     EXPECT_EQ(note.GetMissingDataFlags(), 0u);
-    TInterestNoteRecord* record = note.GetRecords()->NewItem();
+    TInterestNoteRecord* record = note.GetRecords()->AddNewTyped();
     EXPECT_EQ(note.GetMissingDataFlags(), 0x80u);
     EXPECT_FALSE(note.HasInvoiceRecords());
     TFvTestInvoice invoice;

@@ -22,7 +22,7 @@ struct FvRateRow {
 void FillFvRates(TInterestRatesList& table, const std::vector<FvRateRow>& rows)
 {
     for (const FvRateRow& row : rows) {
-        TInterestRate* rate = table.NewItem();
+        TInterestRate* rate = table.AddNewTyped();
         rate->Date.SetValue(EncodeDate(row.Year, row.Month, row.Day));
         rate->Rate.SetValue(row.Rate);
     }
@@ -114,10 +114,10 @@ TEST_F(FvModelTest, RateEndsTheDayBeforeTheNextAndTableSortsByDate)
     table.SortByDate();
     std::vector<int> years;
     for (unsigned i = 0; i < table.GetCount(); ++i)
-        years.push_back(YearOf(table.Item(i)->Date.GetValue()));
+        years.push_back(YearOf(table.GetTypedItem(i)->Date.GetValue()));
     EXPECT_EQ(years, (std::vector<int>{2014, 2015, 2016}));
-    EXPECT_EQ(table.Item(0)->GetEndDate(), EncodeDate(2014, 12, 31));
-    EXPECT_EQ(table.Item(2)->GetEndDate(), EncodeDate(2100, 1, 1));
+    EXPECT_EQ(table.GetTypedItem(0)->GetEndDate(), EncodeDate(2014, 12, 31));
+    EXPECT_EQ(table.GetTypedItem(2)->GetEndDate(), EncodeDate(2100, 1, 1));
     EXPECT_EQ(table.GetQuery()->GetQueryId(), 95u);
 }
 

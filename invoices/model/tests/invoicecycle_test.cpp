@@ -95,7 +95,7 @@ TEST_P(CycleRemoval, TakesOutIncompleteAssignments)
     TInvoiceCycle cycle;
     TCustomerToCycleAssignmentsList& list = *cycle.GetAssignments();
     for (const CycleAssignmentCase& wanted : c.Assignments) {
-        TCustomerToCycleAssignment* assignment = list.NewItem();
+        TCustomerToCycleAssignment* assignment = list.AddNewTyped();
         assignment->SetInserted(!wanted.Stored);
         assignment->CustomerId.SetValue(wanted.CustomerId);
         assignment->GetCustomer()->Name.SetValue(QString::fromUtf8(wanted.Name));
@@ -104,7 +104,7 @@ TEST_P(CycleRemoval, TakesOutIncompleteAssignments)
     EXPECT_EQ(list.RemoveIncomplete(), c.Removed);
     QStringList left;
     for (unsigned i = 0; i < list.GetCount(); ++i) {
-        const TCustomerToCycleAssignment* assignment = list.Item(i);
+        const TCustomerToCycleAssignment* assignment = list.GetTypedItem(i);
         const QString name = assignment->GetCustomer()->Name.AsString();
         left << (assignment->IsDeleted() ? u'[' + name + u']' : name);
     }

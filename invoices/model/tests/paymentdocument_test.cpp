@@ -261,8 +261,8 @@ TEST_F(FvModelTest, RemainingAmountCountsActivePaymentsAndMayBeNegative)
     EXPECT_EQ(payments.GetInvoice(), &invoice);
     EXPECT_EQ(payments.GetPaidTotal(), Currency());
     EXPECT_EQ(payments.GetRemainingAmount(), FvMoney("100.00"));
-    payments.NewItem()->Amount.SetValue(FvMoney("60.00"));
-    Zoreradarod::TPayment* second = payments.NewItem();
+    payments.AddNewTyped()->Amount.SetValue(FvMoney("60.00"));
+    Zoreradarod::TPayment* second = payments.AddNewTyped();
     second->Amount.SetValue(FvMoney("50.00"));
     EXPECT_EQ(payments.GetRemainingAmount(), FvMoney("-10.00"));
     // A deleted payment counts nothing.
@@ -270,7 +270,7 @@ TEST_F(FvModelTest, RemainingAmountCountsActivePaymentsAndMayBeNegative)
     EXPECT_EQ(payments.GetPaidTotal(), FvMoney("60.00"));
     EXPECT_EQ(payments.GetRemainingAmount(), FvMoney("40.00"));
     // Sums are exact to the ten-thousandth.
-    payments.NewItem()->Amount.SetValue(Currency::FromRaw(1));
+    payments.AddNewTyped()->Amount.SetValue(Currency::FromRaw(1));
     EXPECT_EQ(payments.GetPaidTotal(), FvMoney("60.00") + Currency::FromRaw(1));
     // A payment knows its document and defaults to an invoice's data.
     EXPECT_EQ(second->GetDocument(), &invoice);
@@ -287,10 +287,10 @@ TEST_F(FvModelTest, CorrectingInvoiceWithoutPaymentsHasSignedRemainder)
 TEST_F(FvModelTest, PaymentsOutsideAnInvoiceHaveNothingDue)
 {
     Zoreradarod::TInvoicePaymentsList payments;
-    payments.NewItem()->Amount.SetValue(FvMoney("5.00"));
+    payments.AddNewTyped()->Amount.SetValue(FvMoney("5.00"));
     EXPECT_EQ(payments.GetInvoice(), nullptr);
     EXPECT_EQ(payments.GetRemainingAmount(), FvMoney("-5.00"));
-    EXPECT_EQ(payments.Item(0)->GetDocument(), nullptr);
+    EXPECT_EQ(payments.GetTypedItem(0)->GetDocument(), nullptr);
 }
 
 } // namespace

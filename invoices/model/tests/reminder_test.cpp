@@ -188,7 +188,7 @@ protected:
     static TReminderRecord* AddRecord(TReminder& reminder, const char* amount, const char* paid, TDateTime due,
                                       double ownRate = 0)
     {
-        TReminderRecord* record = reminder.GetRecords()->NewItem();
+        TReminderRecord* record = reminder.GetRecords()->AddNewTyped();
         record->DocumentSeqNo.SetValue(QStringLiteral("FV/%1").arg(reminder.GetRecords()->GetCount()));
         record->TotalAmount.SetValue(FvMoney(amount));
         record->PaidAmount.SetValue(FvMoney(paid));
@@ -286,7 +286,7 @@ TEST_P(RemInterestModes, ChooseTheRate)
 {
     const RemInterestModeCase& c = GetParam();
     for (auto [year, month, day, rate] : {std::tuple(2019, 1, 1, 0.07), std::tuple(2020, 4, 1, 0.065)}) {
-        Zoreradarod::TInterestRate* row = Zoreradarod::InterestRatesList()->NewItem();
+        Zoreradarod::TInterestRate* row = Zoreradarod::InterestRatesList()->AddNewTyped();
         row->Date.SetValue(EncodeDate(year, month, day));
         row->Rate.SetValue(rate);
     }
@@ -347,10 +347,10 @@ TEST_F(ReminderTest, FillsARecordFromAnInvoiceInItsCurrency)
     terms.Kind.SetValue(0);
     terms.Date.SetValue(RemDate(2020, 3, 10));
     for (const char* amount : {"200.00", "30.00", "500.00"})
-        invoice.GetPayments()->NewItem()->Amount.SetValue(FvMoney(amount));
-    invoice.GetPayments()->Item(2)->SetDeleted(true);
+        invoice.GetPayments()->AddNewTyped()->Amount.SetValue(FvMoney(amount));
+    invoice.GetPayments()->GetTypedItem(2)->SetDeleted(true);
 
-    TReminderRecord* record = demand.GetRecords()->NewItem();
+    TReminderRecord* record = demand.GetRecords()->AddNewTyped();
     record->AssignInvoice(invoice, demand);
     EXPECT_EQ(record->InvoiceId.GetValue(), 77u);
     EXPECT_EQ(record->InvoiceType.GetValue(), 1u);
@@ -411,12 +411,12 @@ TEST_P(RemCurrencies, PendingAmountsComeFromOneConversion)
     auto* line = dynamic_cast<Zoreradarod::TStockManagingRecordBase*>(invoice.GetRecordsList()->AddNew());
     ASSERT_NE(line, nullptr);
     Fvmodeltest::SetFvLine(*line, "1000.00", 23, 1, 1);
-    invoice.GetPayments()->NewItem()->Amount.SetValue(FvMoney("400.00"));
+    invoice.GetPayments()->AddNewTyped()->Amount.SetValue(FvMoney("400.00"));
 
     TReminder reminder;
     SetUpReminder(reminder, 15, RemDate(2020, 4, 9));
     reminder.GetDocumentData()->BaseCurrency.SetValue(c.ReminderCurrency);
-    TReminderRecord* record = reminder.GetRecords()->NewItem();
+    TReminderRecord* record = reminder.GetRecords()->AddNewTyped();
     record->AssignInvoice(invoice, reminder);
     EXPECT_EQ(record->TotalAmount.GetValue(), FvMoney(c.AmountDue));
     EXPECT_EQ(record->PaidAmount.GetValue(), FvMoney(c.Paid));
@@ -441,7 +441,7 @@ TEST_F(ReminderTest, MissingDataNamesPartiesAndRecords)
     EXPECT_EQ(reminder.GetMissingDataFlags(), 0x10u);
     reminder.GetRecipient()->Address.SetValue(QStringLiteral("ul. Krótka 2"));
 
-    TReminderRecord* record = reminder.GetRecords()->NewItem();
+    TReminderRecord* record = reminder.GetRecords()->AddNewTyped();
     EXPECT_FALSE(reminder.GetRecords()->AreAllRecordsComplete());
     EXPECT_EQ(reminder.GetMissingDataFlags(), 0x80u);
     record->SetDeleted(true);

@@ -230,7 +230,7 @@ TEST_F(FvModelTest, EventTimeIsTheMomentOfItsMaking)
 void FillFvEvents(Zoreradarod::TStockItemEventsList& events, unsigned count, unsigned stored)
 {
     for (unsigned i = 0; i < count; ++i) {
-        TStockItemEvent* event = events.NewItem();
+        TStockItemEvent* event = events.AddNewTyped();
         event->Description.SetValue(QString::number(i + 1));
         event->SetInserted(i >= stored);
     }
@@ -240,7 +240,7 @@ QString FvActiveEventNames(const Zoreradarod::TStockItemEventsList& events)
 {
     QStringList names;
     for (unsigned n = 0; n < events.GetActiveCount(); ++n)
-        names << events.ActiveItem(n)->Description.AsString();
+        names << events.GetTypedActiveItem(n)->Description.AsString();
     return names.join(u' ');
 }
 
@@ -320,7 +320,7 @@ protected:
         TStockItem item;
         item.GetQuantity()->Quantity.SetValue(quantity);
         for (unsigned i = 0; i < events; ++i) {
-            TStockItemEvent* event = item.GetEvents()->NewItem();
+            TStockItemEvent* event = item.GetEvents()->AddNewTyped();
             event->Description.SetValue(QStringLiteral("stare %1").arg(i + 1));
             event->SetInserted(true);
         }
@@ -339,7 +339,7 @@ protected:
     {
         QStringList lines;
         for (unsigned i = 0; i < item.GetEvents()->GetCount(); ++i) {
-            const TStockItemEvent* event = item.GetEvents()->Item(i);
+            const TStockItemEvent* event = item.GetEvents()->GetTypedItem(i);
             lines << QStringLiteral("%1/%2")
                          .arg(event->GetQuantityChange()->Quantity.GetValue())
                          .arg(event->GetUpdatedQuantity()->Quantity.GetValue());
@@ -366,7 +366,7 @@ TEST_F(FvStockPosting, DispatchWritesOneEventPerLineAndMovesTheQuantity)
     std::unique_ptr<TStockItem> item = StoredItem(id);
     EXPECT_EQ(item->GetQuantity()->Quantity.GetValue(), 5.0);
     EXPECT_EQ(EventLines(*item), (QStringList{QStringLiteral("-2/8"), QStringLiteral("-3/5")}));
-    const TStockItemEvent* first = item->GetEvents()->Item(0);
+    const TStockItemEvent* first = item->GetEvents()->GetTypedItem(0);
     EXPECT_EQ(first->Description.AsString(), QStringLiteral("WZ 4/2024"));
     EXPECT_EQ(first->DocumentType.GetValue(), 18u);
     EXPECT_EQ(first->DocumentId.GetValue(), 31u);
@@ -401,7 +401,7 @@ TEST_F(FvStockPosting, OrderPostsItsOrderedQuantityNotTheWorkingOne)
     std::unique_ptr<TStockItem> stored = StoredItem(id);
     EXPECT_EQ(stored->GetQuantity()->Quantity.GetValue(), 6.0);
     EXPECT_EQ(EventLines(*stored), QStringList{QStringLiteral("-4/6")});
-    EXPECT_EQ(stored->GetEvents()->Item(0)->DocumentType.GetValue(), 23u);
+    EXPECT_EQ(stored->GetEvents()->GetTypedItem(0)->DocumentType.GetValue(), 23u);
 }
 
 TEST_F(FvStockPosting, EachTouchedItemKeepsItsLastEvents)
@@ -415,8 +415,8 @@ TEST_F(FvStockPosting, EachTouchedItemKeepsItsLastEvents)
     }
     std::unique_ptr<TStockItem> item = StoredItem(trimmed);
     ASSERT_EQ(item->GetEvents()->GetCount(), 10u);
-    EXPECT_EQ(item->GetEvents()->Item(0)->Description.AsString(), QStringLiteral("stare 4"));
-    EXPECT_EQ(item->GetEvents()->Item(9)->Description.AsString(), QStringLiteral("WZ 4/2024"));
+    EXPECT_EQ(item->GetEvents()->GetTypedItem(0)->Description.AsString(), QStringLiteral("stare 4"));
+    EXPECT_EQ(item->GetEvents()->GetTypedItem(9)->Description.AsString(), QStringLiteral("WZ 4/2024"));
     {
         // With no limit every event stays.
         TFvStockDocument document;

@@ -155,7 +155,7 @@ TEST_F(JpkPkpirGuiTest, NextChecksInTheirOrderWithTheirTexts)
     dialog.BNext->click();
     EXPECT_EQ(dialog.ModalResult(), Vcl::mrOk);
     ASSERT_EQ(picked.GetCount(), 1u);
-    EXPECT_EQ(picked.Item(0)->GetId(), first);
+    EXPECT_EQ(picked.GetTypedItem(0)->GetId(), first);
     EXPECT_EQ(Settings()->JpkPkpirTaxOffice(), QStringLiteral("1471"));
     (void)older;
     dialog.hide();
@@ -259,7 +259,7 @@ TEST_F(JpkPkpirGuiTest, OfficeOfACancelledDialogIsNotRememberedAndAWholeRunSaves
         int position = 0;
         for (const auto& [month, account, amount] :
              std::initializer_list<std::tuple<int, unsigned, int64_t>>{{1, 1, 1234500}, {2, 3, 40000}, {5, 6, 99}}) {
-            Qmdataspace::TBookItem* item = book.GetMonths()->FindByMonth(month)->GetItems()->NewItem();
+            Qmdataspace::TBookItem* item = book.GetMonths()->FindByMonth(month)->GetItems()->AddNewTyped();
             item->Position.SetValue(++position);
             item->EventDate.SetValue(EncodeDate(2019, month, 10));
             item->Account.SetValue(account);
@@ -331,7 +331,7 @@ TEST_F(JpkPkpirGuiTest, FailedSaveShowsTheWritesOwnErrorAndReturnsToTheDialog)
     // A book whose file passes every check, so the run comes to the save.
     StoreJpkBook(2019, false, "Zakład Pierwszy", [](Qmdataspace::TBook& book) {
         book.GetCompany()->Nip.SetValue(QStringLiteral("526-104-08-28"));
-        Qmdataspace::TBookItem* item = book.GetMonths()->FindByMonth(1)->GetItems()->NewItem();
+        Qmdataspace::TBookItem* item = book.GetMonths()->FindByMonth(1)->GetItems()->AddNewTyped();
         item->Position.SetValue(1);
         item->EventDate.SetValue(EncodeDate(2019, 1, 10));
         item->Account.SetValue(1);

@@ -440,7 +440,7 @@ TEST_F(JpkVatGuiTest, IncompleteTaxpayerAsksBeforeCreating)
         } else {
             EXPECT_EQ(dialog.ModalResult(), Vcl::mrOk);
             ASSERT_EQ(picked.GetCount(), 1u);
-            EXPECT_EQ(picked.Item(0)->GetId(), Book2019);
+            EXPECT_EQ(picked.GetTypedItem(0)->GetId(), Book2019);
         }
         script.BoxAnswers.clear();
         dialog.hide();

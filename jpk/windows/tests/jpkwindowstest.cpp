@@ -67,7 +67,7 @@ uint32_t JpkWindowsFixture::StoreJpkBook(int year, bool vat, const char* company
     c->PostalCode.SetValue(QStringLiteral("00-001"));
     c->PostOffice.SetValue(QStringLiteral("Warszawa"));
     for (unsigned i = 0; i < book.GetMonths()->GetCount(); ++i)
-        book.GetMonths()->Item(i)->Status.SetValue(Qmdataspace::msOpen);
+        book.GetMonths()->GetTypedItem(i)->Status.SetValue(Qmdataspace::msOpen);
     if (fill)
         fill(book);
     store.InsertObjectTree(book);
@@ -78,7 +78,7 @@ void JpkWindowsFixture::AddVatEntry(Qmdataspace::TBook& book, int month, int day
                                     std::initializer_list<TJpkVatLine> lines)
 {
     const int year = int(book.Year.GetValue());
-    Qmdataspace::TBookItem* item = book.GetMonths()->FindByMonth(month)->GetItems()->NewItem();
+    Qmdataspace::TBookItem* item = book.GetMonths()->FindByMonth(month)->GetItems()->AddNewTyped();
     item->EventDate.SetValue(EncodeDate(year, month, day));
     item->DocumentNumber.SetValue(QStringLiteral("FV/%1/%2/%3").arg(day).arg(month).arg(year));
     item->Description.SetValue(QStringLiteral("Sprzedaż pieczywa & ciast <hurt>"));
@@ -93,7 +93,7 @@ void JpkWindowsFixture::AddVatEntry(Qmdataspace::TBook& book, int month, int day
     record->Qualification.SetValue(qualification);
     record->SalesType.SetValue(1);
     for (const TJpkVatLine& line : lines) {
-        Qmdataspace::TVatItem* vatItem = record->GetItems()->NewItem();
+        Qmdataspace::TVatItem* vatItem = record->GetItems()->AddNewTyped();
         vatItem->Rate.SetValue(line.Rate);
         vatItem->Net.SetValue(Currency::FromRaw(line.Net * 100));
         vatItem->Vat.SetValue(Currency::FromRaw(line.Vat * 100));

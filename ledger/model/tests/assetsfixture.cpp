@@ -64,7 +64,7 @@ std::unique_ptr<TFixedAsset> Assets::MakeAsset(const char* value, double rate, d
 
 TDepreciationYear* Assets::AddYear(TFixedAsset& asset, unsigned year, bool plan)
 {
-    TDepreciationYear* item = asset.Years()->NewItem();
+    TDepreciationYear* item = asset.Years()->AddNewTyped();
     item->SetInserted(true);
     item->Year = year;
     if (plan)

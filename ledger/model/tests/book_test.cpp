@@ -48,7 +48,7 @@ TEST_F(Books, BuiltIn2019HasItsYearTwelveMonthsAndCompany)
         ASSERT_NE(months, nullptr);
         ASSERT_EQ(months->GetCount(), 12u);
         for (unsigned i = 0; i < 12; ++i) {
-            TBookMonth* m = months->Item(i);
+            TBookMonth* m = months->GetTypedItem(i);
             EXPECT_EQ(m->MonthNumber.GetValue(), int(i) + 1);
             EXPECT_EQ(m->Status.GetValue(), unsigned(msEmpty));
             EXPECT_TRUE(m->IsInserted());
@@ -83,13 +83,13 @@ TEST_F(Books, AssignAsNewBookGivesFreshMonthsAndContributionMonths)
     company.GetContributions()->TaxationMethod.SetValue(tmFlat);
     company.GetContributions()->GetMonths()->FindByMonth(5)->SocialInsurance.SetValue(Money("900.00"));
     for (const char* name : {"Anna", "Piotr"}) {
-        TPartner* partner = company.GetPartners()->NewItem();
+        TPartner* partner = company.GetPartners()->AddNewTyped();
         partner->FirstName.SetValue(name);
         partner->Share.SetValue(0.5);
         partner->GetContributions()->GetMonths()->FindByMonth(1)->HealthInsurance.SetValue(Money("300.00"));
     }
     for (int month = 1; month <= 10; ++month) {
-        TBookItem* item = model.GetMonths()->FindByMonth(month)->GetItems()->NewItem();
+        TBookItem* item = model.GetMonths()->FindByMonth(month)->GetItems()->AddNewTyped();
         item->Amount.SetValue(Money("10.00"));
     }
     model.ClearStateFlags(); // as loaded from the store
@@ -119,7 +119,7 @@ TEST_F(Books, AssignAsNewBookGivesFreshMonthsAndContributionMonths)
     ASSERT_EQ(copy.GetPartners()->GetActiveCount(), 2u);
     EXPECT_TRUE(copy.GetPartners()->IsSameAs(*company.GetPartners()));
     for (unsigned i = 0; i < 2; ++i) {
-        const TPartner* partner = copy.GetPartners()->Item(i);
+        const TPartner* partner = copy.GetPartners()->GetTypedItem(i);
         EXPECT_TRUE(partner->IsInserted());
         EXPECT_EQ(partner->Share.GetValue(), 0.5);
         ExpectTwelveNewMonths(partner->GetContributions()->GetMonths());
@@ -129,7 +129,7 @@ TEST_F(Books, AssignAsNewBookGivesFreshMonthsAndContributionMonths)
     EXPECT_EQ(model.GetId(), 7u);
     EXPECT_EQ(model.GetMonths()->GetEntriesCount(), 10u);
     EXPECT_EQ(company.GetContributions()->GetMonths()->FindByMonth(5)->SocialInsurance.GetValue(), Money("900.00"));
-    EXPECT_FALSE(model.GetMonths()->Item(0)->IsDeleted());
+    EXPECT_FALSE(model.GetMonths()->GetTypedItem(0)->IsDeleted());
 }
 
 TEST_F(Books, MonthSumsFollowTheOpeningMonthAndClosedOnlyRules)
@@ -143,7 +143,7 @@ TEST_F(Books, MonthSumsFollowTheOpeningMonthAndClosedOnlyRules)
     TBookMonthsList& months = *book.GetMonths();
     for (int m = 1; m <= 3; ++m)
         months.FindByMonth(m)->Status.SetValue(msNotApplicable);
-    TBookItem* item = months.FindByMonth(4)->GetItems()->NewItem();
+    TBookItem* item = months.FindByMonth(4)->GetItems()->AddNewTyped();
     item->Amount.SetValue(Money("50.00"));
 
     EXPECT_EQ(months.FindByMonth(2)->GetSales(), Currency());
@@ -272,10 +272,10 @@ TEST_F(Books, PartnersListsCompareAndFind)
     TCompany one, two;
     EXPECT_TRUE(one.GetPartners()->IsSameAs(*two.GetPartners()));
     EXPECT_EQ(one.GetPartners()->GetCompany(), &one);
-    TPartner* anna = one.GetPartners()->NewItem();
+    TPartner* anna = one.GetPartners()->AddNewTyped();
     anna->FirstName.SetValue("Anna");
     EXPECT_FALSE(one.GetPartners()->IsSameAs(*two.GetPartners()));
-    TPartner* other = two.GetPartners()->NewItem();
+    TPartner* other = two.GetPartners()->AddNewTyped();
     other->FirstName.SetValue("Anna");
     EXPECT_TRUE(one.GetPartners()->IsSameAs(*two.GetPartners()));
     EXPECT_EQ(one.GetPartners()->FindPartner(*other), anna);

@@ -25,7 +25,7 @@ class BookItems : public LedgerTest {
 protected:
     TBookItem* Add(unsigned month, unsigned account, const char* amount, bool investment = false)
     {
-        TBookItem* item = Book.GetMonths()->FindByMonth(int(month))->GetItems()->NewItem();
+        TBookItem* item = Book.GetMonths()->FindByMonth(int(month))->GetItems()->AddNewTyped();
         item->Account.SetValue(account);
         item->Amount.SetValue(Money(amount));
         item->Investment.SetValue(investment);
@@ -169,17 +169,17 @@ TEST_F(BookItems, AddCopiesOfAppendsNewCopiesAndRenumbers)
     Add(1, 1, "1.00");
     TBookItem* source = Add(2, 3, "7.00");
     source->GetCustomer()->Name.SetValue("Alfa");
-    TVatItem* line = source->GetVatRecord()->GetItems()->NewItem();
+    TVatItem* line = source->GetVatRecord()->GetItems()->AddNewTyped();
     line->Net.SetValue(Money("10.00"));
     Items(4)->AddCopiesOf(*Items(2));
     ASSERT_EQ(Items(4)->GetCount(), 1u);
-    TBookItem* copy = Items(4)->Item(0);
+    TBookItem* copy = Items(4)->GetTypedItem(0);
     EXPECT_TRUE(copy->IsInserted());
     EXPECT_EQ(copy->GetId(), 0u);
     EXPECT_EQ(copy->Amount.GetValue(), Money("7.00"));
     EXPECT_EQ(copy->GetCustomer()->Name.GetValue(), "Alfa");
     EXPECT_EQ(copy->GetVatRecord()->GetItems()->GetNetSum(), Money("10.00"));
-    EXPECT_NE(copy->GetVatRecord()->GetItems()->Item(0), line);
+    EXPECT_NE(copy->GetVatRecord()->GetItems()->GetTypedItem(0), line);
     EXPECT_EQ(copy->Position.GetValue(), 3);
     EXPECT_EQ(Items(2)->GetCount(), 1u);
 }
@@ -212,7 +212,7 @@ TEST_F(BookItems, CostUpdateReceiptGivesTheEntryOfItsKind)
         item.FreeColumn.SetValue(Money("5.00"));
         item.GetCustomer()->Name.SetValue("Alfa");
         item.GetCustomer()->VatId.SetValue("1234567890");
-        TVatItem* line = item.GetVatRecord()->GetItems()->NewItem();
+        TVatItem* line = item.GetVatRecord()->GetItems()->AddNewTyped();
         line->ClearStateFlags();
         item.GetVatRecord()->Qualification.SetValue(1);
 
@@ -246,7 +246,7 @@ TEST_F(BookItems, InternalReceiptGivesSaleOrExpense)
         receipt.GetReceiptData()->Amount.SetValue(Money("33.30"));
         receipt.GetReceiptData()->Title.SetValue("Zakup na targu");
         TBookItem item;
-        item.GetVatRecord()->GetItems()->NewItem()->SetInserted(true); // never stored: goes at once
+        item.GetVatRecord()->GetItems()->AddNewTyped()->SetInserted(true); // never stored: goes at once
         item.AssignFromInternalReceipt(receipt);
         EXPECT_EQ(item.DocumentNumber.GetValue(), "DW/7");
         EXPECT_EQ(item.Description.GetValue(), "Zakup na targu");
@@ -271,7 +271,7 @@ TEST_F(BookItems, TemplateCopiesTheBookingOnly)
     source.GetVatRecord()->Qualification.SetValue(1024);
     source.GetVatRecord()->SalesType.SetValue(3);
     for (const char* net : {"40.64", "0.00"}) {
-        TVatItem* line = source.GetVatRecord()->GetItems()->NewItem();
+        TVatItem* line = source.GetVatRecord()->GetItems()->AddNewTyped();
         line->Net.SetValue(Money(net));
         line->Rate.SetValue(8);
     }
@@ -297,8 +297,8 @@ TEST_F(BookItems, TemplateCopiesTheBookingOnly)
     EXPECT_EQ(item.GetVatRecord()->Qualification.GetValue(), 1024u);
     EXPECT_EQ(item.GetVatRecord()->SalesType.GetValue(), 3u);
     ASSERT_EQ(item.GetVatRecord()->GetItems()->GetCount(), 2u);
-    EXPECT_TRUE(item.GetVatRecord()->GetItems()->Item(0)->IsInserted());
-    EXPECT_EQ(item.GetVatRecord()->GetItems()->Item(0)->Rate.GetValue(), 8.0);
+    EXPECT_TRUE(item.GetVatRecord()->GetItems()->GetTypedItem(0)->IsInserted());
+    EXPECT_EQ(item.GetVatRecord()->GetItems()->GetTypedItem(0)->Rate.GetValue(), 8.0);
     EXPECT_EQ(item.GetVatRecord()->GetItems()->GetNetSum(), Money("40.64"));
 }
 
@@ -311,16 +311,16 @@ class StoredEntries : public Ledgertest::StoreTest {};
 TEST_F(StoredEntries, ATemplateReplacesTheStoredVatItemsOfAnEntry)
 {
     TBook book;
-    TBookItem* stored = book.GetMonths()->FindByMonth(3)->GetItems()->NewItem();
+    TBookItem* stored = book.GetMonths()->FindByMonth(3)->GetItems()->AddNewTyped();
     stored->Account.SetValue(6);
-    TVatItem* old = stored->GetVatRecord()->GetItems()->NewItem();
+    TVatItem* old = stored->GetVatRecord()->GetItems()->AddNewTyped();
     old->Net.SetValue(Money("100.00"));
     store.InsertObjectTree(book);
     const uint32_t id = stored->GetId();
 
     TBookItemTemplate bookItemTemplate;
     for (const char* net : {"40.64", "9.36"})
-        bookItemTemplate.GetBookItem()->GetVatRecord()->GetItems()->NewItem()->Net.SetValue(Money(net));
+        bookItemTemplate.GetBookItem()->GetVatRecord()->GetItems()->AddNewTyped()->Net.SetValue(Money(net));
 
     // The entry as an editor has it: read from the store, the template applied, saved.
     TBookItem entry;
@@ -341,12 +341,12 @@ TEST_F(StoredEntries, ATemplateReplacesTheStoredVatItemsOfAnEntry)
 TEST_F(StoredEntries, AnEntryReplacesTheStoredVatItemsOfATemplate)
 {
     TBookItemTemplate stored;
-    stored.GetBookItem()->GetVatRecord()->GetItems()->NewItem()->Net.SetValue(Money("100.00"));
+    stored.GetBookItem()->GetVatRecord()->GetItems()->AddNewTyped()->Net.SetValue(Money("100.00"));
     store.InsertObjectTree(stored);
 
     TBookItem entry;
     for (const char* net : {"40.64", "9.36"})
-        entry.GetVatRecord()->GetItems()->NewItem()->Net.SetValue(Money(net));
+        entry.GetVatRecord()->GetItems()->AddNewTyped()->Net.SetValue(Money(net));
     TBookItemTemplate edited;
     edited.SetId(stored.GetId());
     store.RetrieveObjectTree(edited);

@@ -103,17 +103,17 @@ TEST_F(YearTotals, PartnershipHasNoTaxpayerYearTax)
 TEST_F(YearTotals, SetClosedOnlyReachesTheLiveMonthsOnly)
 {
     for (unsigned i = 0; i < Months().GetCount(); ++i) {
-        Months().Item(i)->SetId(100 + i);
-        Months().Item(i)->SetInserted(false);
+        Months().GetTypedItem(i)->SetId(100 + i);
+        Months().GetTypedItem(i)->SetInserted(false);
     }
     Months().CreateMonths();
     ASSERT_EQ(Months().GetCount(), 24u);
     Months().SetClosedOnly(true);
     for (unsigned i = 0; i < Months().GetCount(); ++i) {
-        const TBookMonth* month = Months().Item(i);
+        const TBookMonth* month = Months().GetTypedItem(i);
         EXPECT_EQ(month->GetClosedOnly(), !month->IsDeleted()) << i;
     }
-    EXPECT_EQ(Months().FindByMonth(1), Months().Item(12));
+    EXPECT_EQ(Months().FindByMonth(1), Months().GetTypedItem(12));
 }
 
 } // namespace

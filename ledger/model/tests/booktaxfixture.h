@@ -30,7 +30,7 @@ protected:
     // An entry of the month into a book account (1-6, 9).
     Qmdataspace::TBookItem* Add(int month, unsigned account, const char* amount)
     {
-        Qmdataspace::TBookItem* item = Month(month)->GetItems()->NewItem();
+        Qmdataspace::TBookItem* item = Month(month)->GetItems()->AddNewTyped();
         item->Account.SetValue(account);
         item->Amount.SetValue(Money(amount));
         item->EventDate.SetValue(EncodeDate(Book.Year.GetValue(), month, 1));
@@ -57,7 +57,7 @@ protected:
     }
     Qmdataspace::TPartner* AddPartner(uint32_t id, double share, const char* lastName)
     {
-        Qmdataspace::TPartner* partner = Company().GetPartners()->NewItem();
+        Qmdataspace::TPartner* partner = Company().GetPartners()->AddNewTyped();
         partner->SetId(id);
         partner->Share.SetValue(share);
         partner->LastName.SetValue(lastName);

@@ -22,7 +22,7 @@ void ExpectPlan(const TDepreciationYear& year, const TPlan& expected)
 
 bool AllWholeGrosze(const TFixedAsset& asset)
 {
-    for (unsigned i = 0; TDepreciationYear* year = asset.Years()->ActiveItem(i); ++i)
+    for (unsigned i = 0; TDepreciationYear* year = asset.Years()->GetTypedActiveItem(i); ++i)
         for (const Currency amount : PlanOf(*year))
             if (amount.Val % 100 != 0)
                 return false;
@@ -32,7 +32,7 @@ bool AllWholeGrosze(const TFixedAsset& asset)
 Currency PlannedTotal(const TFixedAsset& asset)
 {
     Currency total;
-    for (unsigned i = 0; TDepreciationYear* year = asset.Years()->ActiveItem(i); ++i)
+    for (unsigned i = 0; TDepreciationYear* year = asset.Years()->GetTypedActiveItem(i); ++i)
         total += year->Months()->GetPlannedSum();
     return total;
 }
@@ -465,7 +465,7 @@ TEST_F(Assets, LiquidationMidYearStopsTheWriteOffsAfterItsDate)
 
     // What was booked and what the liquidation cut off make up the plan up to that year.
     Currency cutOff;
-    for (unsigned i = 0; TDepreciationYear* y = asset->Years()->ActiveItem(i); ++i)
+    for (unsigned i = 0; TDepreciationYear* y = asset->Years()->GetTypedActiveItem(i); ++i)
         for (unsigned m = 1; m <= 12; ++m)
             if (TDepreciationMonth* month = y->Months()->FindByMonth(m); !month->Booked.GetValue())
                 cutOff += month->Amount.GetValue();

@@ -121,7 +121,7 @@ void FillSource(TBookItem& source)
         uint32_t id;
     } lines[] = {{"400.00", 23, "92.00", "492.00", 301}, {"100.00", 8, "8.00", "108.00", 302}};
     for (const auto& l : lines) {
-        TVatItem* item = vat.GetItems()->NewItem();
+        TVatItem* item = vat.GetItems()->AddNewTyped();
         item->SetId(l.id);
         item->VatRecordId.SetValue(88);
         item->Net.SetValue(Money(l.net));
@@ -137,7 +137,7 @@ TEST_F(Documents, TemplateSavedFromAnEntryHoldsNewVatLines)
     TBookItem source;
     FillSource(source);
     const QStringList sourceBefore = Ledgertest::ValuesOf(source);
-    const QStringList lineBefore = Ledgertest::ValuesOf(*source.GetVatRecord()->GetItems()->Item(1));
+    const QStringList lineBefore = Ledgertest::ValuesOf(*source.GetVatRecord()->GetItems()->GetTypedItem(1));
 
     SetToday(2019, 8, 1);
     TBookItemTemplate bookItemTemplate;
@@ -167,7 +167,7 @@ TEST_F(Documents, TemplateSavedFromAnEntryHoldsNewVatLines)
     const double rates[] = {23, 8};
     const char* nets[] = {"400.00", "100.00"};
     for (unsigned i = 0; i < 2; ++i) {
-        const TVatItem& line = *lines.Item(i);
+        const TVatItem& line = *lines.GetTypedItem(i);
         EXPECT_EQ(line.GetId(), 0u) << i;
         EXPECT_TRUE(line.IsInserted()) << i;
         EXPECT_EQ(line.Rate.GetValue(), rates[i]) << i;
@@ -179,9 +179,9 @@ TEST_F(Documents, TemplateSavedFromAnEntryHoldsNewVatLines)
     // The source entry is left as it was.
     EXPECT_EQ(Ledgertest::ValuesOf(source), sourceBefore);
     ASSERT_EQ(source.GetVatRecord()->GetItems()->GetCount(), 2u);
-    EXPECT_EQ(Ledgertest::ValuesOf(*source.GetVatRecord()->GetItems()->Item(1)), lineBefore);
-    EXPECT_FALSE(source.GetVatRecord()->GetItems()->Item(0)->IsInserted());
-    EXPECT_EQ(source.GetVatRecord()->GetItems()->Item(0)->GetId(), 301u);
+    EXPECT_EQ(Ledgertest::ValuesOf(*source.GetVatRecord()->GetItems()->GetTypedItem(1)), lineBefore);
+    EXPECT_FALSE(source.GetVatRecord()->GetItems()->GetTypedItem(0)->IsInserted());
+    EXPECT_EQ(source.GetVatRecord()->GetItems()->GetTypedItem(0)->GetId(), 301u);
 
     // Applying the template makes a new entry with the template's values.
     SetToday(2019, 9, 2);
@@ -194,7 +194,7 @@ TEST_F(Documents, TemplateSavedFromAnEntryHoldsNewVatLines)
     EXPECT_EQ(applied.EventDate.AsString(), "2019-09-02");
     EXPECT_EQ(applied.GetCustomer()->Name.GetValue(), "Biuro Rachunkowe");
     ASSERT_EQ(applied.GetVatRecord()->GetItems()->GetCount(), 2u);
-    EXPECT_EQ(applied.GetVatRecord()->GetItems()->Item(1)->GetId(), 0u);
+    EXPECT_EQ(applied.GetVatRecord()->GetItems()->GetTypedItem(1)->GetId(), 0u);
     EXPECT_EQ(applied.GetVatRecord()->GetItems()->GetNetSum(), Money("500.00"));
     EXPECT_EQ(bookItemTemplate.GetBookItem()->GetVatRecord()->GetItems()->GetCount(), 2u);
 }
@@ -204,7 +204,7 @@ TEST_F(Documents, SavingAgainReplacesTheTemplateLines)
     TBookItem first;
     FillSource(first);
     TBookItem second;
-    second.GetVatRecord()->GetItems()->NewItem()->Rate.SetValue(5);
+    second.GetVatRecord()->GetItems()->AddNewTyped()->Rate.SetValue(5);
     TBookItemTemplate bookItemTemplate;
     bookItemTemplate.AssignFromBookItem(first);
     bookItemTemplate.AssignFromBookItem(second);

@@ -145,7 +145,7 @@ TEST_F(Employees, IncidentalSumsCountActiveItemsByTheirFlags)
         {"1000.00", true, true, true, true, true},     // deleted: counts nowhere
     };
     for (const Item& i : list) {
-        TIncidentalSalaryItem* item = items.NewItem();
+        TIncidentalSalaryItem* item = items.AddNewTyped();
         item->Amount.SetValue(Money(i.amount));
         item->InRetirementBasis.SetValue(i.retirement);
         item->InDisabilityBasis.SetValue(i.disability);
@@ -163,7 +163,7 @@ TEST_F(Employees, IncidentalSumsCountActiveItemsByTheirFlags)
 TEST_F(Employees, NegativeIncidentalAmountsAreNotClipped)
 {
     TIncidentalSalaryItemsList items(nullptr, 1058);
-    items.NewItem()->Amount.SetValue(Money("-50.00"));
+    items.AddNewTyped()->Amount.SetValue(Money("-50.00"));
     EXPECT_EQ(items.GetTotal(), Money("-50.00"));
     EXPECT_EQ(items.GetTaxableTotal(), Money("-50.00"));
 }

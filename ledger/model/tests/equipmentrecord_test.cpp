@@ -100,7 +100,7 @@ TEST_F(Equipment, RecordHasIdOneAndOwnsItsItems)
     EXPECT_EQ(record.GetItems()->GetTypeId(), 24);
     EXPECT_EQ(record.GetItems()->GetLinkColumn(), 450);
     EXPECT_EQ(record.GetItems()->GetQuery()->GetQueryId(), 28u);
-    TEquipmentRecordItem* item = record.GetItems()->NewItem();
+    TEquipmentRecordItem* item = record.GetItems()->AddNewTyped();
     ASSERT_NE(item, nullptr);
 
     TEquipmentRecord bare(nullptr, 0, true);

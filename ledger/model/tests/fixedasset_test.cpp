@@ -90,22 +90,22 @@ TEST_F(Assets, EveryYearHoldsTwelveMonthsAndMakesThemAnew)
     ASSERT_NE(months, nullptr);
     ASSERT_EQ(months->GetCount(), 12u);
     for (unsigned m = 1; m <= 12; ++m) {
-        EXPECT_EQ(months->Item(m - 1)->Month.GetValue(), m);
-        EXPECT_TRUE(months->Item(m - 1)->IsInserted());
-        EXPECT_EQ(months->Item(m - 1)->GetParent(), months);
+        EXPECT_EQ(months->GetTypedItem(m - 1)->Month.GetValue(), m);
+        EXPECT_TRUE(months->GetTypedItem(m - 1)->IsInserted());
+        EXPECT_EQ(months->GetTypedItem(m - 1)->GetParent(), months);
     }
     EXPECT_EQ(months->FindByMonth(13), nullptr);
     EXPECT_EQ(year.GetFixedAsset(), nullptr);
 
     // Stored months stay listed, flagged deleted, until the next save deletes them.
     for (unsigned i = 0; i < 12; ++i) {
-        months->Item(i)->SetId(100 + i);
-        months->Item(i)->SetInserted(false);
+        months->GetTypedItem(i)->SetId(100 + i);
+        months->GetTypedItem(i)->SetInserted(false);
     }
     months->CreateMonths();
     EXPECT_EQ(months->GetCount(), 24u);
     EXPECT_EQ(months->GetActiveCount(), 12u);
-    EXPECT_EQ(months->FindByMonth(1), months->Item(12));
+    EXPECT_EQ(months->FindByMonth(1), months->GetTypedItem(12));
     months->CreateMonths(); // the never-stored twelve go at once
     EXPECT_EQ(months->GetCount(), 24u);
 
@@ -149,8 +149,8 @@ TEST_F(Assets, RegisterSumsAndBooksTheMonthOfEveryAsset)
     TFixedAssetsRecord record;
     EXPECT_EQ(record.GetId(), 1u);
     EXPECT_EQ(record.GetTypeId(), 39);
-    TFixedAsset* linear = record.Assets()->NewItem();
-    TFixedAsset* oneOff = record.Assets()->NewItem();
+    TFixedAsset* linear = record.Assets()->AddNewTyped();
+    TFixedAsset* oneOff = record.Assets()->AddNewTyped();
     ASSERT_TRUE(linear && oneOff);
     for (auto [asset, value, rate, method] : {std::tuple{linear, "12000.00", 0.2, dmLinear},
                                                std::tuple{oneOff, "3000.00", 1.0, dmOneOff}}) {
@@ -207,7 +207,7 @@ TEST_F(Assets, ListsMakeNothingWithoutAFactoryForTheirType)
     EXPECT_EQ(year.Months()->GetCount(), 0u);
     year.CalculateMonths(false, 0); // no asset, no months: nothing to plan, no crash
     TFixedAsset asset;
-    EXPECT_EQ(asset.Years()->NewItem(), nullptr);
+    EXPECT_EQ(asset.Years()->AddNewTyped(), nullptr);
     EXPECT_EQ(asset.Years()->GetCount(), 0u);
 }
 

@@ -150,7 +150,7 @@ TEST_F(LedgerQueries, BooksWithTheirYearTotals)
     } entries[] = {{1, 1, "1000.50"}, {1, 3, "200.25"}, {2, 2, "10.00"}, {3, 5, "300.00"}, {3, 4, "0.01"},
                    {4, 6, "99.99"},   {4, 9, "500.00"}};
     for (const auto& e : entries) {
-        Qmdataspace::TBookItem* item = book.GetMonths()->FindByMonth(e.month)->GetItems()->NewItem();
+        Qmdataspace::TBookItem* item = book.GetMonths()->FindByMonth(e.month)->GetItems()->AddNewTyped();
         item->Account.SetValue(e.account);
         item->Amount.SetValue(Money(e.amount));
     }

@@ -58,7 +58,7 @@ protected:
     }
     static TBookItem* Add(TBook& book, int month, unsigned account, const char* amount)
     {
-        TBookItem* item = book.GetMonths()->FindByMonth(month)->GetItems()->NewItem();
+        TBookItem* item = book.GetMonths()->FindByMonth(month)->GetItems()->AddNewTyped();
         item->Account.SetValue(account);
         item->Amount.SetValue(Money(amount));
         item->EventDate.SetValue(EncodeDate(book.Year.GetValue(), month, 1));
@@ -258,11 +258,11 @@ TEST_F(MonthsTable, AnIncompleteBookCountsForTheReportedMonthButGivesNoFigures)
 TEST_F(MonthsTable, APartnerTakesTheirShareOfEveryBookOfTheSamePerson)
 {
     auto book = NewBook();
-    TPartner* kowalski = book->GetCompany()->GetPartners()->NewItem();
+    TPartner* kowalski = book->GetCompany()->GetPartners()->AddNewTyped();
     kowalski->FirstName.SetValue(QStringLiteral("Jan"));
     kowalski->LastName.SetValue(QStringLiteral("Kowalski"));
     kowalski->Share.SetValue(0.25);
-    TPartner* nowak = book->GetCompany()->GetPartners()->NewItem();
+    TPartner* nowak = book->GetCompany()->GetPartners()->AddNewTyped();
     nowak->FirstName.SetValue(QStringLiteral("Anna"));
     nowak->LastName.SetValue(QStringLiteral("Nowak"));
     nowak->Share.SetValue(0.75);
@@ -289,8 +289,8 @@ TEST_F(MonthsTable, APartnerTakesTheirShareOfEveryBookOfTheSamePerson)
     // A partner who is not stored is nobody in particular: a company partner without names
     // and NIP is the same person.
     auto nameless = NewBook();
-    nameless->GetCompany()->GetPartners()->NewItem()->Share.SetValue(0.25);
-    nameless->GetCompany()->GetPartners()->NewItem()->Share.SetValue(0.75);
+    nameless->GetCompany()->GetPartners()->AddNewTyped()->Share.SetValue(0.25);
+    nameless->GetCompany()->GetPartners()->AddNewTyped()->Share.SetValue(0.75);
     Add(*nameless, 1, 1, "1000.00");
     EXPECT_EQ(RowAt(Run({Store(*nameless), "4711"}), 0)[2], "250");
 }

@@ -34,7 +34,7 @@ TEST_F(Payroll, NewYearHoldsTwelveInsertedMonths)
     ASSERT_EQ(months->GetCount(), 12u);
     ASSERT_EQ(months->GetActiveCount(), 12u);
     for (unsigned i = 0; i < 12; ++i) {
-        TEmployeeContributionMonth* month = months->Item(i);
+        TEmployeeContributionMonth* month = months->GetTypedItem(i);
         ASSERT_NE(month, nullptr);
         EXPECT_EQ(month->MonthNumber.GetValue(), i + 1);
         EXPECT_TRUE(month->IsInserted()) << i;
@@ -53,7 +53,7 @@ TEST_F(Payroll, ResetMonthsReplacesNewMonthsAndMarksStoredOnesDeleted)
     EXPECT_EQ(months.GetCount(), 12u); // never-stored months are dropped, not kept deleted
 
     for (unsigned i = 0; i < months.GetCount(); ++i)
-        months.Item(i)->SetInserted(false); // as if loaded from the store
+        months.GetTypedItem(i)->SetInserted(false); // as if loaded from the store
     MonthOf(year, 7)->Amount.SetValue(Money("10.00"));
     months.ResetMonths();
     EXPECT_EQ(months.GetCount(), 24u);
@@ -69,8 +69,8 @@ TEST_F(Payroll, FindContributionMonthOnlyAmongActiveMonthsOneToTwelve)
     const TEmployeeContributionMonthsList& months = *year.GetMonths();
     EXPECT_EQ(FindContributionMonth(months, 0), nullptr);
     EXPECT_EQ(FindContributionMonth(months, 13), nullptr);
-    EXPECT_EQ(FindContributionMonth(months, 12), months.Item(11));
-    months.Item(11)->SetDeleted(true);
+    EXPECT_EQ(FindContributionMonth(months, 12), months.GetTypedItem(11));
+    months.GetTypedItem(11)->SetDeleted(true);
     EXPECT_EQ(FindContributionMonth(months, 12), nullptr);
 }
 
@@ -94,12 +94,12 @@ TEST_F(Payroll, LatestAndFoundYears)
         TSalary salary;
         TEmployeeContributionYearsList& years = *salary.GetYears();
         for (const auto& [number, deleted] : c.years) {
-            TEmployeeContributionYear* year = years.NewItem();
+            TEmployeeContributionYear* year = years.AddNewTyped();
             year->Year.SetValue(number);
             year->SetDeleted(deleted);
         }
-        EXPECT_EQ(years.GetLatestYear(), c.latest < 0 ? nullptr : years.Item(c.latest)) << c.name;
-        EXPECT_EQ(years.FindYear(c.find), c.found < 0 ? nullptr : years.Item(c.found)) << c.name;
+        EXPECT_EQ(years.GetLatestYear(), c.latest < 0 ? nullptr : years.GetTypedItem(c.latest)) << c.name;
+        EXPECT_EQ(years.FindYear(c.find), c.found < 0 ? nullptr : years.GetTypedItem(c.found)) << c.name;
     }
 }
 
@@ -109,7 +109,7 @@ protected:
     // April 2019 without a computation.
     TEmployee* Hire(const char* basicSalary)
     {
-        TEmployee* employee = payroll.GetEmployees()->NewItem();
+        TEmployee* employee = payroll.GetEmployees()->AddNewTyped();
         employee->GetSalary()->BasicSalary.SetValue(Money(basicSalary));
         TEmployeeContributionYear* year = AddYear(*employee, 2019);
         MonthOf(*year, 3)->Calculate();
@@ -128,7 +128,7 @@ TEST_F(PayrollTotals, SumOverActiveEmployeesThatHaveTheMonth)
     TEmployee* deleted = Hire("500.00");
     deleted->SetDeleted(true);
     // Someone with another year only adds nothing.
-    TEmployee* other = payroll.GetEmployees()->NewItem();
+    TEmployee* other = payroll.GetEmployees()->AddNewTyped();
     MonthOf(*AddYear(*other, 2018), 3)->Amount.SetValue(Money("7000.00"));
     // An incidental item belongs to the total salary.
     TEmployeeContributionMonth* march = MonthOf(*archival->GetSalary()->GetYears()->FindYear(2019), 3);

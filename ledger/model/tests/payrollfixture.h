@@ -14,7 +14,7 @@ using Ledgertest::Money;
 // A new year of the employee's settings with the number.
 inline Qmdataspace::TEmployeeContributionYear* AddYear(Qmdataspace::TEmployee& employee, unsigned number)
 {
-    Qmdataspace::TEmployeeContributionYear* year = employee.GetSalary()->GetYears()->NewItem();
+    Qmdataspace::TEmployeeContributionYear* year = employee.GetSalary()->GetYears()->AddNewTyped();
     year->Year.SetValue(number);
     return year;
 }
@@ -31,7 +31,7 @@ inline Qmdataspace::TIncidentalSalaryItem* AddIncidental(Qmdataspace::TEmployeeC
                                                          const char* amount, bool retirement, bool disability,
                                                          bool health, bool taxable)
 {
-    Qmdataspace::TIncidentalSalaryItem* item = month.GetIncidentalItems()->NewItem();
+    Qmdataspace::TIncidentalSalaryItem* item = month.GetIncidentalItems()->AddNewTyped();
     item->Amount.SetValue(Money(amount));
     item->InRetirementBasis.SetValue(retirement);
     item->InDisabilityBasis.SetValue(disability);

@@ -54,16 +54,16 @@ TEST_F(StockTaking, RowsAndTotals)
     ASSERT_EQ(Rows().GetCount(), 5u);
     EXPECT_EQ(Table.OpeningStock.GetValue(), Money("1250.50"));
     EXPECT_EQ(Table.ClosingStock.GetValue(), Money("777.00"));
-    const TStockTakingInfoItem* row = Rows().Item(0);
+    const TStockTakingInfoItem* row = Rows().GetTypedItem(0);
     EXPECT_EQ(row->BookItemId.GetValue(), 71u);
     EXPECT_EQ(row->BookId.GetValue(), 9u);
     EXPECT_EQ(row->TableId.GetValue(), 0u);
     EXPECT_EQ(row->Date.GetValue(), EncodeDate(2019, 1, 1));
     EXPECT_EQ(row->Description.GetValue(), "Spis z natury");
     EXPECT_TRUE(row->IsInserted());
-    EXPECT_EQ(Rows().Item(2)->Value.GetValue(), Money("120.00"));
+    EXPECT_EQ(Rows().GetTypedItem(2)->Value.GetValue(), Money("120.00"));
     // A kind that is none of the three gives a row but no total.
-    EXPECT_EQ(Rows().Item(3)->Kind.GetValue(), 0u);
+    EXPECT_EQ(Rows().GetTypedItem(3)->Kind.GetValue(), 0u);
     EXPECT_TRUE(Rows().HasBeginStockTaking());
     EXPECT_TRUE(Rows().HasMidYearStockTaking());
     EXPECT_TRUE(Rows().HasEndStockTaking());
@@ -146,9 +146,9 @@ TEST_F(StockTaking, SortByDateOrdersTheRows)
     AddStockTaking(4, 15, 2, "3.00");
     Table.BuildFromBook(Book);
     Table.GetItems()->SortByDate();
-    EXPECT_EQ(Rows().Item(0)->Value.GetValue(), Money("2.00"));
-    EXPECT_EQ(Rows().Item(1)->Value.GetValue(), Money("3.00"));
-    EXPECT_EQ(Rows().Item(2)->Value.GetValue(), Money("1.00"));
+    EXPECT_EQ(Rows().GetTypedItem(0)->Value.GetValue(), Money("2.00"));
+    EXPECT_EQ(Rows().GetTypedItem(1)->Value.GetValue(), Money("3.00"));
+    EXPECT_EQ(Rows().GetTypedItem(2)->Value.GetValue(), Money("1.00"));
 }
 
 TEST_F(StockTaking, FactoryMakesTheComputedTypes)

@@ -36,18 +36,18 @@ void CheckList(uint16_t typeId, uint32_t queryId)
     EXPECT_EQ(list.GetTypeId(), typeId);
     EXPECT_EQ(list.GetQuery()->GetQueryId(), queryId);
     const unsigned before = list.GetActiveCount();
-    Item* added = list.NewItem();
+    Item* added = list.AddNewTyped();
     ASSERT_NE(added, nullptr);
     EXPECT_EQ(list.GetActiveCount(), before + 1);
-    EXPECT_EQ(list.ActiveItem(before), added);
-    EXPECT_EQ(list.ActiveItem(before + 1), nullptr);
-    EXPECT_EQ(list.Item(list.GetCount()), nullptr);
+    EXPECT_EQ(list.GetTypedActiveItem(before), added);
+    EXPECT_EQ(list.GetTypedActiveItem(before + 1), nullptr);
+    EXPECT_EQ(list.GetTypedItem(list.GetCount()), nullptr);
     added->SetId(4242);
-    EXPECT_EQ(list.ItemById(4242), added);
-    EXPECT_EQ(list.ItemById(4243), nullptr);
-    Item* inserted = list.InsertNewItem(0);
+    EXPECT_EQ(list.FindTypedById(4242), added);
+    EXPECT_EQ(list.FindTypedById(4243), nullptr);
+    Item* inserted = list.InsertNewTyped(0);
     ASSERT_NE(inserted, nullptr);
-    EXPECT_EQ(list.Item(0), inserted);
+    EXPECT_EQ(list.GetTypedItem(0), inserted);
 }
 
 TEST_F(TypedLists, EveryLedgerListKnowsItsTypeAndQuery)
@@ -90,15 +90,15 @@ TEST_F(TypedLists, AnItemOfAnotherClassIsNoneThroughTheTypedAccessors)
         ~TRestore() { TDataObjectFactory::MakeCurrent(Factory); }
     } restore{ledger};
     TBookItemsList list(nullptr);
-    EXPECT_EQ(list.NewItem(), nullptr);
-    EXPECT_EQ(list.InsertNewItem(0), nullptr);
+    EXPECT_EQ(list.AddNewTyped(), nullptr);
+    EXPECT_EQ(list.InsertNewTyped(0), nullptr);
     ASSERT_EQ(list.GetCount(), 2u);
     list.GetItem(1)->SetId(7);
     EXPECT_NE(list.GetItem(0), nullptr);
-    EXPECT_EQ(list.Item(0), nullptr);
-    EXPECT_EQ(list.ActiveItem(1), nullptr);
+    EXPECT_EQ(list.GetTypedItem(0), nullptr);
+    EXPECT_EQ(list.GetTypedActiveItem(1), nullptr);
     EXPECT_NE(list.FindById(7), nullptr);
-    EXPECT_EQ(list.ItemById(7), nullptr);
+    EXPECT_EQ(list.FindTypedById(7), nullptr);
 }
 
 } // namespace

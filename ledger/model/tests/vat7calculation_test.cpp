@@ -48,14 +48,14 @@ TBookMonth* MonthOf(TBook& book, int number)
 TBookItem* AddEntry(TBookMonth& month, TDateTime vatDate, unsigned qualification, std::vector<Line> lines,
                     unsigned special = 0, unsigned salesType = 1)
 {
-    TBookItem* entry = month.GetItems()->NewItem();
+    TBookItem* entry = month.GetItems()->AddNewTyped();
     TVatRecord& record = *entry->GetVatRecord();
     record.VatDate.SetValue(vatDate);
     record.Qualification.SetValue(qualification);
     record.SpecialQualifications.SetValue(special);
     record.SalesType.SetValue(salesType);
     for (const Line& line : lines) {
-        TVatItem* item = record.GetItems()->NewItem();
+        TVatItem* item = record.GetItems()->AddNewTyped();
         item->Rate.SetValue(line.Rate);
         item->Net.SetValue(Money(line.Net));
         item->Vat.SetValue(Money(line.Vat));
@@ -121,7 +121,7 @@ protected:
 
     TBook& AddBook(int year)
     {
-        TBook* book = FBooks.NewItem();
+        TBook* book = FBooks.AddNewTyped();
         book->Year.SetValue(year);
         return *book;
     }
@@ -172,7 +172,7 @@ TEST_F(Vat7Calculation, BookMonthFillsTheBoxesOfEveryEdition)
         AddEntry(month, day, vqKraj, {{23, "5000.00", "1150.00"}})
             ->GetVatRecord()
             ->GetItems()
-            ->Item(0)
+            ->GetTypedItem(0)
             ->SetDeleted(true);
         // A month in state 1 and a book without VAT, though their dates fall in the period.
         TBookMonth& notApplicable = *MonthOf(book, m + 1);
@@ -249,10 +249,10 @@ TEST_F(Vat7Calculation, TheInputTaxBoxSumsTheVatOfLinesWithHalfAGroszUp)
     const TDateTime day = EncodeDate(2017, 3, 10);
     for (const char* net : {"4.50", "2.00"}) {
         TBookItem* entry = AddEntry(month, day, vqNabyciePozostale, {{23, net, "0"}});
-        TVatItem* line = entry->GetVatRecord()->GetItems()->Item(0);
+        TVatItem* line = entry->GetVatRecord()->GetItems()->GetTypedItem(0);
         line->Vat.SetValue(ExactVatFromNet(line->Net.GetValue(), 23));
     }
-    EXPECT_EQ(month.GetItems()->Item(0)->GetVatRecord()->GetItems()->Item(0)->Vat.GetValue(), Money("1.04"));
+    EXPECT_EQ(month.GetItems()->GetTypedItem(0)->GetVatRecord()->GetItems()->GetTypedItem(0)->Vat.GetValue(), Money("1.04"));
     Declaration declaration(3);
     declaration.Calculate(EncodeDate(2017, 3, 1), EncodeDate(2017, 3, 31), FBooks);
     EXPECT_EQ(declaration.Boxes->Box(45), Money("7.00")); // 6.50
@@ -463,11 +463,11 @@ TEST_F(Vat7Calculation, TimesOfDayOfThePeriodEndsAreIgnored)
 TEST_F(Vat7Calculation, OtherWithTheRecordsDefaultSpecialQualificationGoesToBox36)
 {
     TBook& book = AddBook(2017);
-    TBookItem* entry = MonthOf(book, 2)->GetItems()->NewItem();
+    TBookItem* entry = MonthOf(book, 2)->GetItems()->AddNewTyped();
     TVatRecord& record = *entry->GetVatRecord();
     record.VatDate.SetValue(EncodeDate(2017, 2, 2));
     record.Qualification.SetValue(vqInne);
-    TVatItem* line = record.GetItems()->NewItem();
+    TVatItem* line = record.GetItems()->AddNewTyped();
     line->Rate.SetValue(23);
     line->Net.SetValue(Money("100.00"));
     line->Vat.SetValue(Money("23.00"));

@@ -35,18 +35,18 @@ TEST_F(VatRecords, ItemSumsSkipDeletedItems)
     EXPECT_EQ(items.GetBookItem(), &entry);
     const char* lines[][3] = {{"100.00", "23.00", "123.00"}, {"10.01", "0.80", "10.81"}, {"5.00", "1.15", "6.15"}};
     for (const auto& line : lines) {
-        TVatItem* item = items.NewItem();
+        TVatItem* item = items.AddNewTyped();
         item->Net.SetValue(Money(line[0]));
         item->Vat.SetValue(Money(line[1]));
         item->Gross.SetValue(Money(line[2]));
         EXPECT_EQ(item->GetBookItem(), &entry);
     }
-    items.Item(2)->SetDeleted(true);
+    items.GetTypedItem(2)->SetDeleted(true);
     EXPECT_EQ(items.GetNetSum(), Money("110.01"));
     EXPECT_EQ(items.GetVatSum(), Money("23.80"));
     EXPECT_EQ(items.GetGrossSum(), Money("133.81"));
-    items.Item(0)->SetDeleted(true);
-    items.Item(1)->SetDeleted(true);
+    items.GetTypedItem(0)->SetDeleted(true);
+    items.GetTypedItem(1)->SetDeleted(true);
     EXPECT_EQ(items.GetGrossSum(), Currency());
 }
 
@@ -59,7 +59,7 @@ TEST_F(VatRecords, NewItemDefaultsAndOwnerOutsideAnEntry)
     EXPECT_EQ(item.GetBookItem(), nullptr);
 
     TVatRecord loose;
-    TVatItem* held = loose.GetItems()->NewItem();
+    TVatItem* held = loose.GetItems()->AddNewTyped();
     EXPECT_EQ(held->GetBookItem(), nullptr);
     EXPECT_EQ(loose.GetItems()->GetBookItem(), nullptr);
 }

@@ -29,7 +29,7 @@ protected:
         TBook book;
         book.Year.SetValue(2015);
         book.VatTaxable.SetValue(vatTaxable);
-        TBookItem* entry = book.GetMonths()->FindByMonth(3)->GetItems()->NewItem();
+        TBookItem* entry = book.GetMonths()->FindByMonth(3)->GetItems()->AddNewTyped();
         entry->DocumentNumber.SetValue(QStringLiteral("FV/7"));
         entry->Account.SetValue(1);
         entry->Amount.SetValue(Money("300"));
@@ -40,7 +40,7 @@ protected:
         record->Qualification.SetValue(1);
         record->SalesType.SetValue(salesType);
         for (const char* net : {"100", "200"}) {
-            TVatItem* item = record->GetItems()->NewItem();
+            TVatItem* item = record->GetItems()->AddNewTyped();
             item->Net.SetValue(Money(net));
             item->Vat.SetValue(Money("10"));
             item->Gross.SetValue(Money(net) + Money("10"));
@@ -95,7 +95,7 @@ TEST_F(VatRegisterQuery, RowsTakeTheDatesOfTheirRegisterAndSkipRecordsOutsideVat
     TBookItemsList* march = book.GetMonths()->FindByMonth(3)->GetItems();
     // Three entries dated on the first day of the range; only the first one has a row.
     for (int e = 0; e < 3; ++e) {
-        TBookItem* entry = march->NewItem();
+        TBookItem* entry = march->AddNewTyped();
         entry->Position.SetValue(4 + e);
         entry->DocumentNumber.SetValue(QStringLiteral("FV/%1").arg(e + 1));
         entry->GetCustomer()->Name.SetValue(QStringLiteral("Łąka"));
@@ -110,7 +110,7 @@ TEST_F(VatRegisterQuery, RowsTakeTheDatesOfTheirRegisterAndSkipRecordsOutsideVat
         record->OutsideVat.SetValue(e == 1);
         if (e == 2)
             continue; // no VAT items
-        TVatItem* item = record->GetItems()->NewItem();
+        TVatItem* item = record->GetItems()->AddNewTyped();
         item->Rate.SetValue(8);
         item->Net.SetValue(Money("100.50"));
         item->Vat.SetValue(Money("8.04"));

@@ -41,7 +41,7 @@ public:
     {
         FCombo->clear();
         for (unsigned i = 0; partners && i < partners->GetCount(); ++i)
-            FCombo->addItem(partners->Item(i)->GetDisplayName(), partners->Item(i)->GetId());
+            FCombo->addItem(partners->GetTypedItem(i)->GetDisplayName(), partners->GetTypedItem(i)->GetId());
         FCombo->setCurrentIndex(FCombo->count() > 0 ? 0 : -1);
     }
     void Clear() override { FCombo->clear(); }
@@ -81,7 +81,7 @@ protected:
         book.GetCompany()->FullName.SetValue(QStringLiteral("Spółka Cywilna Żak"));
         book.GetCompany()->IsPartnership.SetValue(true);
         for (const char* name : {"Jan", "Zofia"}) {
-            Qmdataspace::TPartner* partner = book.GetCompany()->GetPartners()->NewItem();
+            Qmdataspace::TPartner* partner = book.GetCompany()->GetPartners()->AddNewTyped();
             partner->FirstName.SetValue(QString::fromUtf8(name));
             partner->LastName.SetValue(QStringLiteral("Żak"));
             partner->Share.SetValue(0.5);
@@ -281,7 +281,7 @@ TEST_F(AnnualReportAmountsTest, AmountsAreShownAndPrintedInTheRegionalMoneyForm)
     for (const auto& entry : entries) {
         Qmdataspace::TBookMonth* month = Month(book, entry.Month);
         month->Status.SetValue(Qmdataspace::msClosed);
-        Qmdataspace::TBookItem* item = month->GetItems()->NewItem();
+        Qmdataspace::TBookItem* item = month->GetItems()->AddNewTyped();
         item->Account.SetValue(entry.Account);
         item->Amount.SetValue(entry.Amount);
     }

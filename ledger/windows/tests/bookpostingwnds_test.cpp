@@ -106,8 +106,8 @@ TEST_F(BookPostingDialogs, DepreciationReceiptWithoutAutomaticNumberingIsRefused
 
 TEST_F(BookPostingDialogs, PayrollModesProposeAmountTitleAndBookingDay)
 {
-    auto* employee = payroll.GetEmployees()->NewItem();
-    auto* year = employee->GetSalary()->GetYears()->NewItem();
+    auto* employee = payroll.GetEmployees()->AddNewTyped();
+    auto* year = employee->GetSalary()->GetYears()->AddNewTyped();
     year->Year.SetValue(2024);
     Qmdataspace::TEmployeeContributionMonth* april = Qmdataspace::FindContributionMonth(*year->GetMonths(), 4);
     april->Amount.SetValue(Currency::FromReal(5000));

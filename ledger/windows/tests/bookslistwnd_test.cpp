@@ -178,7 +178,7 @@ TEST_F(BooksListTest, NextYearCopyKeepsTheHeaderAndCompanyWithEmptyMonths)
     {
         auto book = LoadBook(model);
         Month(*book, 5)->Status.SetValue(Qmdataspace::msClosed);
-        Month(*book, 5)->GetItems()->NewItem()->SetInserted(true);
+        Month(*book, 5)->GetItems()->AddNewTyped()->SetInserted(true);
         StoreWhole(*book);
     }
     TBooksListWnd list;
@@ -244,7 +244,7 @@ TEST_F(BooksListTest, TheBookMenusHeaderRenumbersOnANewFirstNumberAndCancelResto
     {
         auto book = LoadBook(id);
         Month(*book, 6)->Status.SetValue(Qmdataspace::msOpen);
-        Month(*book, 6)->GetItems()->NewItem()->SetInserted(true);
+        Month(*book, 6)->GetItems()->AddNewTyped()->SetInserted(true);
         book->GetMonths()->RenumberAllPositions();
         StoreWhole(*book);
     }
@@ -270,7 +270,7 @@ TEST_F(BooksListTest, TheBookMenusHeaderRenumbersOnANewFirstNumberAndCancelResto
     EXPECT_EQ(Saves.size(), 1);
     auto stored = LoadBook(id);
     EXPECT_EQ(stored->FirstPosition.GetValue(), 15u);
-    EXPECT_EQ(Month(*stored, 6)->GetItems()->Item(0)->Position.GetValue(), 15);
+    EXPECT_EQ(Month(*stored, 6)->GetItems()->GetTypedItem(0)->Position.GetValue(), 15);
     wnd->SetMode(1);
 }
 

@@ -61,7 +61,7 @@ protected:
         book.FirstMonth.SetValue(firstMonth);
         book.GetCompany()->FullName.SetValue(QString::fromUtf8(company));
         for (unsigned i = 0; i < book.GetMonths()->GetCount(); ++i) {
-            Qmdataspace::TBookMonth* month = book.GetMonths()->Item(i);
+            Qmdataspace::TBookMonth* month = book.GetMonths()->GetTypedItem(i);
             if (month->MonthNumber.GetValue() < firstMonth)
                 month->Status.SetValue(Qmdataspace::msNotApplicable);
         }

@@ -96,7 +96,7 @@ protected:
         auto book = LoadBook(id);
         Month(*book, month)->Status.SetValue(Qmdataspace::msOpen);
         for (const auto& [number, day] : entries) {
-            TBookItem* item = Month(*book, month)->GetItems()->NewItem();
+            TBookItem* item = Month(*book, month)->GetItems()->AddNewTyped();
             item->DocumentNumber.SetValue(QString::fromUtf8(number));
             item->EventDate.SetValue(EncodeDate(2026, month, day));
             item->Amount.SetValue(Currency::FromReal(100));
@@ -152,12 +152,12 @@ TEST_F(BookWndTest, MonthStatusRoundTripIsStoredAtEachStep)
         // A later month's entry, numbered after March's.
         auto book = LoadBook(id);
         Month(*book, 4)->Status.SetValue(Qmdataspace::msOpen);
-        TBookItem* item = Month(*book, 4)->GetItems()->NewItem();
+        TBookItem* item = Month(*book, 4)->GetItems()->AddNewTyped();
         item->DocumentNumber.SetValue(QStringLiteral("FV/4/1"));
         item->SetInserted(true);
         book->GetMonths()->RenumberAllPositions();
         StoreWhole(*book);
-        ASSERT_EQ(LoadBook(id)->GetMonths()->FindByMonth(4)->GetItems()->Item(0)->Position.GetValue(), 2);
+        ASSERT_EQ(LoadBook(id)->GetMonths()->FindByMonth(4)->GetItems()->GetTypedItem(0)->Position.GetValue(), 2);
     }
     Open(id);
     SelectMonth(2);
@@ -178,7 +178,7 @@ TEST_F(BookWndTest, MonthStatusRoundTripIsStoredAtEachStep)
     auto book = LoadBook(id);
     EXPECT_EQ(Month(*book, 3)->Status.GetValue(), unsigned(Qmdataspace::msEmpty));
     EXPECT_EQ(Month(*book, 3)->GetItems()->GetCount(), 0u);
-    EXPECT_EQ(Month(*book, 4)->GetItems()->Item(0)->Position.GetValue(), 1);
+    EXPECT_EQ(Month(*book, 4)->GetItems()->GetTypedItem(0)->Position.GetValue(), 1);
     EXPECT_TRUE(Rows().isEmpty());
     EXPECT_EQ(Saves.size(), 4);
 
@@ -209,7 +209,7 @@ TEST_F(BookWndTest, ASalesEntryInAPastMonthIsDatedItsLastDayAndStoredWhenTheWind
     EXPECT_EQ(Saves.size(), 1);
     auto book = LoadBook(id);
     ASSERT_EQ(Month(*book, 4)->GetItems()->GetCount(), 1u);
-    const TBookItem* item = Month(*book, 4)->GetItems()->Item(0);
+    const TBookItem* item = Month(*book, 4)->GetItems()->GetTypedItem(0);
     EXPECT_EQ(item->DocumentNumber.GetValue(), QStringLiteral("FV 12/04"));
     EXPECT_EQ(item->Position.GetValue(), 1);
     EXPECT_DOUBLE_EQ(item->EventDate.GetValue().Val, EncodeDate(2026, 4, 30).Val);
@@ -273,7 +273,7 @@ TEST_F(BookWndTest, SortingIsTheExchangeSortAndKeepsTheNumbersInRowOrder)
     auto book = LoadBook(id);
     QStringList stored;
     for (unsigned i = 0; i < Month(*book, 6)->GetItems()->GetCount(); ++i) {
-        const TBookItem* item = Month(*book, 6)->GetItems()->Item(i);
+        const TBookItem* item = Month(*book, 6)->GetItems()->GetTypedItem(i);
         stored << QString::number(item->Position.GetValue()) + QLatin1Char(' ') + item->DocumentNumber.GetValue();
     }
     EXPECT_EQ(stored, QStringList({QStringLiteral("1 D0"), QStringLiteral("2 B2"), QStringLiteral("3 B1")}));
@@ -291,9 +291,9 @@ TEST_F(BookWndTest, AnEntryMovedUpKeepsItsEquipmentItem)
 {
     const uint32_t id = StoreBookWithEntries(6, {{"A", 1}, {"B", 2}, {"C", 3}});
     Open(id);
-    TBookItem* c = Wnd()->SelectedMonth()->GetItems()->Item(2);
+    TBookItem* c = Wnd()->SelectedMonth()->GetItems()->GetTypedItem(2);
     Qmdataspace::TEquipmentRecord& record = Qmdataspace::GetEquipmentRecord();
-    Qmdataspace::TEquipmentRecordItem* equipment = record.GetItems()->NewItem();
+    Qmdataspace::TEquipmentRecordItem* equipment = record.GetItems()->AddNewTyped();
     equipment->Name.SetValue(QStringLiteral("Piec"));
     equipment->BookItemId.SetValue(c->GetId());
     equipment->BookPosition.SetValue(3);
@@ -306,14 +306,14 @@ TEST_F(BookWndTest, AnEntryMovedUpKeepsItsEquipmentItem)
     EXPECT_EQ(Rows(), QStringList({QStringLiteral("1 A"), QStringLiteral("2 C"), QStringLiteral("3 B")}));
     // The values of C now stand in the second entry object, and the item follows them with
     // the number they stand under.
-    const TBookItem* moved = Wnd()->SelectedMonth()->GetItems()->Item(1);
+    const TBookItem* moved = Wnd()->SelectedMonth()->GetItems()->GetTypedItem(1);
     EXPECT_EQ(moved->DocumentNumber.GetValue(), QStringLiteral("C"));
     EXPECT_EQ(equipment->BookItemId.GetValue(), moved->GetId());
     EXPECT_NE(moved->GetId(), cId);
     EXPECT_EQ(equipment->BookPosition.GetValue(), 2u);
     ShowAndClose([] {});
     auto book = LoadBook(id);
-    EXPECT_EQ(Month(*book, 6)->GetItems()->Item(1)->DocumentNumber.GetValue(), QStringLiteral("C"));
+    EXPECT_EQ(Month(*book, 6)->GetItems()->GetTypedItem(1)->DocumentNumber.GetValue(), QStringLiteral("C"));
 }
 
 struct TBookingCase {
@@ -381,10 +381,10 @@ TEST_F(BookWndTest, AReadOnlyBookClosesStoringNothing)
     Wnd()->SetMode(1);
     // As the store marks a book another user holds.
     Wnd()->Object->SetReadOnly(true);
-    ShowAndClose([this] { Wnd()->SelectedMonth()->GetItems()->Item(0)->DocumentNumber.SetValue(QStringLiteral("X")); });
+    ShowAndClose([this] { Wnd()->SelectedMonth()->GetItems()->GetTypedItem(0)->DocumentNumber.SetValue(QStringLiteral("X")); });
     EXPECT_FALSE(Wnd()->isVisible());
     EXPECT_TRUE(Saves.isEmpty());
-    EXPECT_EQ(Month(*LoadBook(id), 6)->GetItems()->Item(0)->DocumentNumber.GetValue(), QStringLiteral("A"));
+    EXPECT_EQ(Month(*LoadBook(id), 6)->GetItems()->GetTypedItem(0)->DocumentNumber.GetValue(), QStringLiteral("A"));
 }
 
 // The window marks a read-only book once, when it opens it; a month the user then chooses
@@ -440,7 +440,7 @@ TEST_F(BookWndTest, AMonthThatCannotBeLaidOutPrintsNothingAndSaysNothing)
     const uint32_t id = StoreBookWithEntries(6, {{"FV/6/1", 1}});
     {
         auto book = LoadBook(id);
-        Month(*book, 6)->GetItems()->Item(0)->Description.SetValue(
+        Month(*book, 6)->GetItems()->GetTypedItem(0)->Description.SetValue(
             QStringLiteral("Zakup materiałów biurowych ").repeated(8).trimmed());
         StoreWhole(*book);
     }
@@ -521,7 +521,7 @@ TEST_F(BookWndTest, ScreenshotOfAMonthWithEntries)
         auto book = LoadBook(id);
         const char* names[] = {"Zakład Ślusarski Łukasz Żądło", "Hurtownia „Źródło”", "Piekarnia Łęcka"};
         for (unsigned i = 0; i < 3; ++i) {
-            TBookItem* item = Month(*book, 6)->GetItems()->Item(i);
+            TBookItem* item = Month(*book, 6)->GetItems()->GetTypedItem(i);
             item->GetCustomer()->Name.SetValue(QString::fromUtf8(names[i]));
             item->GetCustomer()->Address.SetValue(QStringLiteral("ul. Długa 5, Łódź"));
             item->Description.SetValue(QStringLiteral("Sprzedaż pieczywa"));

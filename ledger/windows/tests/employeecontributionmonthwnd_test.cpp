@@ -46,7 +46,7 @@ protected:
         Translate(EmployeeContributionMonthWnd());
         employee.FirstName.SetValue(QStringLiteral("Łucja"));
         employee.LastName.SetValue(QStringLiteral("Żółkiewska"));
-        Qmdataspace::TEmployeeContributionYear* year = employee.GetSalary()->GetYears()->NewItem();
+        Qmdataspace::TEmployeeContributionYear* year = employee.GetSalary()->GetYears()->AddNewTyped();
         year->Year.SetValue(2024);
         month = Qmdataspace::FindContributionMonth(*year->GetMonths(), 3);
     }
@@ -301,7 +301,7 @@ TEST_F(MonthSheet, AnItemOutsideTheTaxRaisesTheGrossAndNetButNotTheIncome)
     });
     Qmdataspace::TIncidentalSalaryItemsList* items = month->GetIncidentalItems();
     ASSERT_EQ(items->GetActiveCount(), 1u);
-    EXPECT_EQ(items->ActiveItem(0)->Name.GetValue(), QStringLiteral("premia"));
+    EXPECT_EQ(items->GetTypedActiveItem(0)->Name.GetValue(), QStringLiteral("premia"));
     EXPECT_EQ(month->GetTotalSalary(), Currency::FromReal(5200));
 }
 
@@ -341,8 +341,8 @@ TEST_F(MonthSheet, AnItemIsTypedInItsRowWithPolishLettersAndCorrections)
     EXPECT_EQ(amount, QStringLiteral("250"));
     Qmdataspace::TIncidentalSalaryItemsList* items = month->GetIncidentalItems();
     ASSERT_EQ(items->GetActiveCount(), 1u);
-    EXPECT_EQ(items->ActiveItem(0)->Name.GetValue(), QStringLiteral("Żłobek i premia świąteczna"));
-    EXPECT_EQ(items->ActiveItem(0)->Amount.GetValue(), Currency::FromReal(250));
+    EXPECT_EQ(items->GetTypedActiveItem(0)->Name.GetValue(), QStringLiteral("Żłobek i premia świąteczna"));
+    EXPECT_EQ(items->GetTypedActiveItem(0)->Amount.GetValue(), Currency::FromReal(250));
     EXPECT_EQ(month->GetTotalSalary(), Currency::FromReal(5250));
 }
 

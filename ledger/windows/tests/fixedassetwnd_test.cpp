@@ -63,7 +63,7 @@ protected:
     }
     TDepreciationYear* PlanYear(unsigned number)
     {
-        TDepreciationYear* year = asset->Years()->NewItem();
+        TDepreciationYear* year = asset->Years()->AddNewTyped();
         year->Year.SetValue(number);
         year->CalculateMonths(false, 0);
         return year;
@@ -451,7 +451,7 @@ TEST_F(FixedAssetWindow, AYearWithBookedMonthsCanBeDeletedAndCancelBringsItBack)
 TEST_F(FixedAssetWindow, APlanYearThatLostAMonthIsNeverWrittenThere)
 {
     MakeLinearAsset();
-    TDepreciationYear* year = asset->Years()->NewItem();
+    TDepreciationYear* year = asset->Years()->AddNewTyped();
     year->Year.SetValue(2019);
     // A crafted year of eleven months: May is missing.
     year->Months()->Remove(year->Months()->FindByMonth(5));

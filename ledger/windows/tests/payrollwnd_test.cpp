@@ -410,7 +410,7 @@ TEST_F(PayrollWindows, TheMonthsListFillsItsFrame)
 TEST_F(PayrollWindows, AMonthOpenedFromTheEditorComputesWithTheSettingsOnScreen)
 {
     TEmployee employee;
-    employee.GetSalary()->GetYears()->NewItem()->Year.SetValue(2024);
+    employee.GetSalary()->GetYears()->AddNewTyped()->Year.SetValue(2024);
     dialogs.Handlers[QStringLiteral("EmployeeContributionMonthWnd")] = [](Vcl::TForm& form) {
         auto& sheet = static_cast<TEmployeeContributionMonthWnd&>(form);
         sheet.BRecalculate->click();
@@ -427,7 +427,7 @@ TEST_F(PayrollWindows, AMonthOpenedFromTheEditorComputesWithTheSettingsOnScreen)
     });
     EXPECT_EQ(result, Vcl::mrCancel);
     // The cancelled editor took back the month's computation and the salary typed.
-    Qmdataspace::TEmployeeContributionYear* year = employee.GetSalary()->GetYears()->ActiveItem(0);
+    Qmdataspace::TEmployeeContributionYear* year = employee.GetSalary()->GetYears()->GetTypedActiveItem(0);
     ASSERT_NE(year, nullptr);
     EXPECT_EQ(Qmdataspace::FindContributionMonth(*year->GetMonths(), 1)->Amount.GetValue(), Currency());
     EXPECT_EQ(employee.GetSalary()->BasicSalary.GetValue(), Currency());

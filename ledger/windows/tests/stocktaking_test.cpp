@@ -48,7 +48,7 @@ protected:
     Qmdataspace::TBookItem* AddEntry(int month, int day, const char* description, int64_t grosze, unsigned kind,
                                      bool stockTaking = true)
     {
-        Qmdataspace::TBookItem* item = book.GetMonths()->FindByMonth(month)->GetItems()->NewItem();
+        Qmdataspace::TBookItem* item = book.GetMonths()->FindByMonth(month)->GetItems()->AddNewTyped();
         item->EventDate.SetValue(EncodeDate(2019, month, day));
         item->Description.SetValue(QString::fromUtf8(description));
         item->Amount.SetValue(Currency::FromRaw(grosze * 100));

@@ -74,8 +74,8 @@ public:
         const auto* items = FBookMonth->GetItems();
         std::size_t next = 0;
         for (unsigned i = 0; i < items->GetCount() && next < CannedHeights.size(); ++i)
-            if (items->Item(i)->IsNotDeleted() && items->Item(i)->IsNumbered())
-                FRowHeights.emplace_back(items->Item(i), CannedHeights[next++]);
+            if (items->GetTypedItem(i)->IsNotDeleted() && items->GetTypedItem(i)->IsNumbered())
+                FRowHeights.emplace_back(items->GetTypedItem(i), CannedHeights[next++]);
     }
 
     QStringList SummaryRows(TBookItem* first, TBookItem* last, bool measuring)
@@ -129,7 +129,7 @@ protected:
     // An entry of the month into a book account (1-6, 9), numbered in the order added.
     TBookItem* Add(int month, unsigned account, qint64 grosze, const QString& description = QStringLiteral("Towar"))
     {
-        TBookItem* item = Month(month)->GetItems()->NewItem();
+        TBookItem* item = Month(month)->GetItems()->AddNewTyped();
         item->Account.SetValue(account);
         item->Amount.SetValue(BookMoney(grosze));
         item->EventDate.SetValue(EncodeDate(Book->Year.GetValue(), month, 3));
@@ -283,7 +283,7 @@ TEST_F(BookMonthScriptTest, MeasuresTheRowsOfPrintableEntriesOnTheRenderer)
     EXPECT_EQ(script.MeasuringMarkup.filter(QStringLiteral("<table ")).size(), 1);
 
     ASSERT_EQ(script.RowHeights().size(), 2u);
-    EXPECT_EQ(script.RowHeights()[0].first, Month(4)->GetItems()->Item(0));
+    EXPECT_EQ(script.RowHeights()[0].first, Month(4)->GetItems()->GetTypedItem(0));
     EXPECT_EQ(script.RowHeights()[1].first, third);
     EXPECT_GT(script.RowHeights()[0].second, 0);
     EXPECT_GT(script.RowHeights()[1].second, script.RowHeights()[0].second); // the wrapped description

@@ -61,7 +61,7 @@ inline QByteArray Document(const QStringList& output)
 inline Qmdataspace::TDepreciationYear* AddPlanYear(Qmdataspace::TFixedAsset& asset, unsigned number,
                                                    std::initializer_list<int64_t> grosze)
 {
-    Qmdataspace::TDepreciationYear* year = asset.Years()->NewItem();
+    Qmdataspace::TDepreciationYear* year = asset.Years()->AddNewTyped();
     year->Year = number;
     unsigned month = 1;
     for (int64_t amount : grosze)

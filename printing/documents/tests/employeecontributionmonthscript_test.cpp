@@ -26,7 +26,7 @@ protected:
         Employee.LastName.SetValue(QStringLiteral("Gęślą & <Jaźń>"));
         Employee.Nip.SetValue(QStringLiteral("1234563218"));
         Employee.Pesel.SetValue(QStringLiteral("85010112345"));
-        TEmployeeContributionYear* year = Employee.GetSalary()->GetYears()->NewItem();
+        TEmployeeContributionYear* year = Employee.GetSalary()->GetYears()->AddNewTyped();
         year->Year = 2026;
         TEmployeeContributionMonth* february = FindContributionMonth(*year->GetMonths(), 2);
         february->Amount.SetValue(Amount(400000));
@@ -43,7 +43,7 @@ protected:
         Month->TaxAmount.SetValue(Amount(33700));
         Month->TaxDue.SetValue(Amount(23700));
         Month->TaxPaymentDate.SetValue(Day(2026, 4, 20));
-        TIncidentalSalaryItem* bonus = Month->GetIncidentalItems()->NewItem();
+        TIncidentalSalaryItem* bonus = Month->GetIncidentalItems()->AddNewTyped();
         bonus->Amount.SetValue(Amount(30000));
         bonus->InRetirementBasis.SetValue(true);
         bonus->InHealthBasis.SetValue(false);

@@ -18,7 +18,7 @@ class EquipmentRecordScriptTest : public Documentstest::DocumentsFixture {
 protected:
     TEquipmentRecordItem* AddItem(const QString& name, int64_t grosze, unsigned position)
     {
-        TEquipmentRecordItem* item = Record.GetItems()->NewItem();
+        TEquipmentRecordItem* item = Record.GetItems()->AddNewTyped();
         item->AcquisitionDate.SetValue(Day(2026, 2, 10));
         item->DocumentNumber.SetValue(QStringLiteral("FV 7/02/2026"));
         item->Name.SetValue(name);

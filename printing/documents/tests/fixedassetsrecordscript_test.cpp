@@ -36,7 +36,7 @@ protected:
 
     TFixedAsset* AddAsset(const QString& name, int64_t grosze)
     {
-        TFixedAsset* asset = Record.Assets()->NewItem();
+        TFixedAsset* asset = Record.Assets()->AddNewTyped();
         asset->Name.SetValue(name);
         asset->InitialValue.SetValue(Amount(grosze));
         asset->AcquisitionDate.SetValue(Day(2024, 12, 2));

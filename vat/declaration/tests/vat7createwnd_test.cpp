@@ -101,8 +101,8 @@ TEST_F(Vat7CreateWndTest, CreateListsTheCheckedVatBooksByIdInListOrder)
     dialog.BCreate->click();
     EXPECT_EQ(dialog.ModalResult(), Vcl::mrOk);
     ASSERT_EQ(picked.GetCount(), 2u);
-    EXPECT_EQ(picked.Item(0)->GetId(), older);
-    EXPECT_EQ(picked.Item(1)->GetId(), current);
+    EXPECT_EQ(picked.GetTypedItem(0)->GetId(), older);
+    EXPECT_EQ(picked.GetTypedItem(1)->GetId(), current);
     EXPECT_EQ(dialog.GetPeriodStart(), EncodeDate(2025, 6, 1));
     dialog.hide();
 }

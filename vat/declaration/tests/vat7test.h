@@ -71,7 +71,7 @@ protected:
     // A VAT book of the year in memory, listed in Books.
     Qmdataspace::TBook& AddBook(int year)
     {
-        Qmdataspace::TBook* book = Books.NewItem();
+        Qmdataspace::TBook* book = Books.AddNewTyped();
         book->Year.SetValue(year);
         book->VatTaxable.SetValue(true);
         return *book;
@@ -79,14 +79,14 @@ protected:
     static void AddEntry(Qmdataspace::TBook& book, int month, TDateTime vatDate, unsigned qualification,
                          std::vector<TLine> lines, unsigned special = 0, unsigned salesType = 1)
     {
-        Qmdataspace::TBookItem* entry = Month(book, month)->GetItems()->NewItem();
+        Qmdataspace::TBookItem* entry = Month(book, month)->GetItems()->AddNewTyped();
         Qmdataspace::TVatRecord& record = *entry->GetVatRecord();
         record.VatDate.SetValue(vatDate);
         record.Qualification.SetValue(qualification);
         record.SpecialQualifications.SetValue(special);
         record.SalesType.SetValue(salesType);
         for (const TLine& line : lines) {
-            Qmdataspace::TVatItem* item = record.GetItems()->NewItem();
+            Qmdataspace::TVatItem* item = record.GetItems()->AddNewTyped();
             item->Rate.SetValue(line.Rate);
             item->Net.SetValue(Amount(line.Net));
             item->Vat.SetValue(Amount(line.Vat));

@@ -57,7 +57,7 @@ protected:
                             unsigned salesType = 1)
     {
         const int year = book.Year.GetValue();
-        Qmdataspace::TBookItem* entry = Month(book, month)->GetItems()->NewItem();
+        Qmdataspace::TBookItem* entry = Month(book, month)->GetItems()->AddNewTyped();
         entry->DocumentNumber.SetValue(number);
         entry->Position.SetValue(int(Month(book, month)->GetItems()->GetCount()));
         entry->EventDate.SetValue(EncodeDate(year, month, day));
@@ -74,7 +74,7 @@ protected:
         record.Qualification.SetValue(qualification);
         record.SalesType.SetValue(salesType);
         for (const TVatLine& line : lines) {
-            Qmdataspace::TVatItem* item = record.GetItems()->NewItem();
+            Qmdataspace::TVatItem* item = record.GetItems()->AddNewTyped();
             item->Rate.SetValue(line.Rate);
             item->Net.SetValue(Grosze(line.NetGrosze));
             item->Vat.SetValue(Grosze(line.VatGrosze));
