@@ -9,6 +9,7 @@
 #include "foundation/datetime.h"
 #include "invoices/model/basicdocumentdata.h"
 #include "invoices/model/fvdataobjectfactory.h"
+#include "platform/testing/sanitized.h"
 #include "storage/querydata.h"
 #include "storage/storeerror.h"
 
@@ -158,20 +159,6 @@ TEST_F(DocumentNumberQueries, NextNumberOverEveryTypeThatFitsTheTemplate)
     EXPECT_EQ(FailureOf(39, {"1", "2017-03-07", "FV/", "", "-1"}), Dbstorage::ErrorInvalidQueryParameters);
 }
 
-// A build with the address sanitizer keeps its own bookkeeping of the address space: a limit
-// on it says nothing there.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
-#else
-constexpr bool kSanitized = false;
-#endif
-
 // The address space of the process held to 1 GiB beyond what it uses now, while it lives.
 class TAddressSpaceLimit {
 public:
@@ -198,7 +185,7 @@ private:
 // allocation failure that would end the host.
 TEST_F(DocumentNumberQueries, AWidthBeyondTheMemoryIsRefused)
 {
-    if (kSanitized)
+    if (Qmtest::kAddressSanitized)
         GTEST_SKIP() << "the address sanitizer's allocator ends the program on a failed allocation";
     AddData(1, "FV/12/2017", EncodeDate(2017, 2, 10));
     uint32_t failure = 0;
