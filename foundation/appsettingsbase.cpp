@@ -152,26 +152,33 @@ QByteArray TAppSettingsBase::ReadStreamFile(const QString& path)
 
 void TAppSettingsBase::LoadFromStream(const QByteArray& stream)
 {
-    WithRetries([&] {
-        const QString path = NewTempFile(MakeTempFilePath());
-        // The temporary file goes when the attempt ends, also when it failed.
-        const auto removed = qScopeGuard([&path] { QFile::remove(path); });
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(stream) != stream.size() ||
-            !file.flush())
-            throw Exception(QStringLiteral("%1: %2").arg(path, file.errorString()));
-        file.close();
-        LoadFromFile(path);
-    });
+    WithRetries([&] { LoadStreamThrough(NewTempFile(MakeTempFilePath()), stream); });
+}
+
+void TAppSettingsBase::LoadStreamThrough(const QString& path, const QByteArray& stream)
+{
+    // The temporary file goes when the load ends, also when it failed.
+    const auto removed = qScopeGuard([&path] { QFile::remove(path); });
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(stream) != stream.size() ||
+        !file.flush())
+        throw Exception(QStringLiteral("%1: %2").arg(path, file.errorString()));
+    file.close();
+    LoadFromFile(path);
+}
+
+QStringList TAppSettingsBase::AsStrings()
+{
+    QByteArray stream;
+    SaveToStream(stream);
+    return StreamLines(stream);
 }
 
 // The list reads the stream as a string list reads text: by its byte-order mark, else in the
 // ANSI code page; it writes the ANSI code page unless a line holds a character the code page
 // lacks, which would turn into "?": then UTF-8 with its mark, as the settings file itself.
-QStringList TAppSettingsBase::AsStrings()
+QStringList TAppSettingsBase::StreamLines(const QByteArray& stream)
 {
-    QByteArray stream;
-    SaveToStream(stream);
     QString text = stream.startsWith("\xEF\xBB\xBF") ? QString::fromUtf8(stream.mid(3)) : Platform::AnsiToString(stream);
     // As a string list loads text: nothing gives no line, and the break that ends the last
     // line starts no empty one.
@@ -184,9 +191,7 @@ QStringList TAppSettingsBase::AsStrings()
 
 void TAppSettingsBase::FromStrings(const QStringList& lines)
 {
-    QString text;
-    for (const QString& line : lines)
-        text += line + QStringLiteral("\r\n");
+    const QString text = LinesText(lines);
     QByteArray bytes = Platform::StringToAnsi(text);
     if (Platform::AnsiToString(bytes) != text)
         bytes = QByteArray("\xEF\xBB\xBF") + text.toUtf8();
@@ -195,8 +200,13 @@ void TAppSettingsBase::FromStrings(const QStringList& lines)
 
 QString TAppSettingsBase::AsString()
 {
+    return LinesText(AsStrings());
+}
+
+QString TAppSettingsBase::LinesText(const QStringList& lines)
+{
     QString text;
-    for (const QString& line : AsStrings())
+    for (const QString& line : lines)
         text += line + QStringLiteral("\r\n");
     return text;
 }

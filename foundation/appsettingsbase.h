@@ -75,6 +75,12 @@ protected:
     // The whole of the file a stream form wrote; raises Exception naming the file when it
     // cannot be read.
     static QByteArray ReadStreamFile(const QString& path);
+    // One load of the stream through the file at the path (written, loaded, then deleted also
+    // when the load failed); a failure raises at once.
+    void LoadStreamThrough(const QString& path, const QByteArray& stream);
+    // The lines of a stream as AsStrings gives them, and lines joined as AsString joins them.
+    static QStringList StreamLines(const QByteArray& stream);
+    static QString LinesText(const QStringList& lines);
     // [HEAD] CreationDateTime, the local time of writing as "yyyy-mm-dd hh:nn:ss".
     virtual void DoWriteHeader(TCustomIniFile& ini);
 

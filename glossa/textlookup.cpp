@@ -5,12 +5,23 @@
 #include "glossa/valuecodec.h"
 #include "platform/os/resources.h"
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace Guiglossa {
 namespace {
 
-QString TrimControl(const QString& text)
+// Where an argument stands in a formatted text.
+struct TArgumentSpan {
+    qsizetype Start;
+    qsizetype Length;
+};
+using TArgumentSpans = std::vector<TArgumentSpan>;
+
+// The text without its leading and trailing characters up to U+0020; the spans of the
+// arguments, when asked for, follow the cut.
+QString TrimControl(const QString& text, TArgumentSpans* spans)
 {
     qsizetype b = 0;
     qsizetype e = text.size();
@@ -18,12 +29,23 @@ QString TrimControl(const QString& text)
         ++b;
     while (e > b && text[e - 1].unicode() <= 0x20)
         --e;
+    if (spans) {
+        TArgumentSpans kept;
+        for (const TArgumentSpan& span : *spans) {
+            const qsizetype start = std::max(span.Start, b);
+            const qsizetype end = std::min(span.Start + span.Length, e);
+            if (end > start)
+                kept.push_back({start - b, end - start});
+        }
+        *spans = std::move(kept);
+    }
     return text.mid(b, e - b);
 }
 
 // Our own substitution in place of the platform's printf family: "%s" takes the next
-// argument, "%%" gives '%', anything else is copied.
-QString Substitute(const QString& value, const QStringList& args)
+// argument, "%%" gives '%', anything else is copied. `spans`, when given, receives where each
+// argument went.
+QString Substitute(const QString& value, const QStringList& args, TArgumentSpans* spans)
 {
     QString out;
     out.reserve(value.size());
@@ -38,6 +60,8 @@ QString Substitute(const QString& value, const QStringList& args)
                 continue;
             }
             if (f == u's' && next < args.size()) {
+                if (spans)
+                    spans->push_back({out.size(), args[next].size()});
                 out.append(args[next++]);
                 ++i;
                 continue;
@@ -48,20 +72,8 @@ QString Substitute(const QString& value, const QStringList& args)
     return out;
 }
 
-LanguageShell::Section* LookupSectionAt(LanguageShell& shell, int index)
-{
-    return unsigned(index) < shell.Sections.Count() ? shell.Sections[unsigned(index)] : nullptr;
-}
-
-LanguageShell::Line* LookupLineAt(LanguageShell& shell, int section, int line)
-{
-    LanguageShell::Section* s = LookupSectionAt(shell, section);
-    return s && unsigned(line) < s->Count() ? (*s)[unsigned(line)] : nullptr;
-}
-
-} // namespace
-
-QString FormatText(const QString& value, const QStringList& args)
+// FormatText, telling where the arguments stand in the result.
+QString FormatWithSpans(const QString& value, const QStringList& args, TArgumentSpans* spans)
 {
     int placeholders = 0;
     bool noted = false;
@@ -84,12 +96,55 @@ QString FormatText(const QString& value, const QStringList& args)
         return QString();
     QString formatted;
     if (argCount == 0)
-        formatted = noted ? Substitute(work, args) : work;
+        formatted = noted ? Substitute(work, args, spans) : work;
     else if (argCount <= MaxArguments)
-        formatted = Substitute(work, args);
+        formatted = Substitute(work, args, spans);
     else
         formatted = work;
-    return TrimControl(formatted);
+    return TrimControl(formatted, spans);
+}
+
+// The escapes and comments of a formatted text decoded in the text's own characters only:
+// the arguments are copied as they are, and a comment cut in the text cuts whatever follows,
+// arguments included.
+QString DecodeOutsideArguments(const QString& text, const TArgumentSpans& spans)
+{
+    QString out;
+    qsizetype at = 0;
+    // Decodes the text's own characters up to `end`; true when a comment cut them.
+    const auto own = [&](qsizetype end) {
+        QString piece = text.mid(at, end - at);
+        const bool cut = CutValueComment(piece);
+        DecodeValueEscapes(piece);
+        out += piece;
+        return cut;
+    };
+    for (const TArgumentSpan& span : spans) {
+        if (own(span.Start))
+            return out;
+        out += text.mid(span.Start, span.Length);
+        at = span.Start + span.Length;
+    }
+    own(text.size());
+    return out;
+}
+
+LanguageShell::Section* LookupSectionAt(LanguageShell& shell, int index)
+{
+    return unsigned(index) < shell.Sections.Count() ? shell.Sections[unsigned(index)] : nullptr;
+}
+
+LanguageShell::Line* LookupLineAt(LanguageShell& shell, int section, int line)
+{
+    LanguageShell::Section* s = LookupSectionAt(shell, section);
+    return s && unsigned(line) < s->Count() ? (*s)[unsigned(line)] : nullptr;
+}
+
+} // namespace
+
+QString FormatText(const QString& value, const QStringList& args)
+{
+    return FormatWithSpans(value, args, nullptr);
 }
 
 QString GetShellText(LanguageShell& shell, const QByteArray& section, const QByteArray& key, const QStringList& args)
@@ -110,11 +165,14 @@ QString LoadResourceText(int id)
 
 QString GetResourceString(int id, const QStringList& args)
 {
-    // The text is decoded before its arguments go in: decoded after, a caller's argument holding
-    // "#" would lose everything from there on and one holding "||" would gain a line break.
-    QString text = LoadResourceText(id);
-    DecodeValue(text);
-    return FormatText(text, args);
+    // Formatted and trimmed first, then decoded. The decoding leaves the arguments alone: a
+    // caller's argument holding "#" would otherwise lose everything from there on, one holding
+    // "||" or "\t" would gain a line break or a TAB, and the text shown would not say what the
+    // caller gave (a wrong result). The lone '%' signs of the finished text are not doubled:
+    // it is shown as it stands, not formatted again.
+    TArgumentSpans spans;
+    const QString formatted = FormatWithSpans(LoadResourceText(id), args, &spans);
+    return DecodeOutsideArguments(formatted, spans);
 }
 
 QString ListItem(QString text, int item)

@@ -25,8 +25,8 @@ QString GetShellText(LanguageShell& shell, const QByteArray& section, const QByt
                      const QStringList& args);
 // The string resource of the resource module, at most 1023 characters; empty when missing.
 QString LoadResourceText(int id);
-// A text by numeric id: the resource text decoded from its file form first, then formatted,
-// so an argument is never read as an escape.
+// A text by numeric id: the resource text formatted (and trimmed), then decoded from its file
+// form; the arguments are never read as escapes or comments.
 QString GetResourceString(int id, const QStringList& args);
 
 // Item n of a ";"-terminated list (text after the last ';' is no item); empty when missing.

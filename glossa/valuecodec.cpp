@@ -24,9 +24,8 @@ void DoubleLonePercents(QString& text)
     }
 }
 
-void DecodeValue(QString& text)
+bool CutValueComment(QString& text)
 {
-    // Comments: "##" keeps one '#', a single '#' cuts the rest.
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (text[i] != u'#')
             continue;
@@ -34,11 +33,22 @@ void DecodeValue(QString& text)
             text.remove(i, 1); // the scan goes on after the remaining '#'
         } else {
             text.truncate(i);
-            break;
+            return true;
         }
     }
+    return false;
+}
+
+void DecodeValueEscapes(QString& text)
+{
     text.replace(QStringLiteral("||"), QStringLiteral("\r\n"));
     text.replace(QStringLiteral("\\t"), QStringLiteral("\t"));
+}
+
+void DecodeValue(QString& text)
+{
+    CutValueComment(text);
+    DecodeValueEscapes(text);
     DoubleLonePercents(text);
 }
 

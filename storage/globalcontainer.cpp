@@ -8,16 +8,14 @@
 #include "datacore/objectproperty.h"
 #include "datacore/unsignedintegerproperty.h"
 #include "foundation/numbers.h"
+#include "foundation/textmorphlib.h"
 #include "platform/os/exception.h"
 #include "platform/os/files.h"
-#include "platform/os/programfolder.h"
 #include "platform/os/resources.h"
 #include "storage/dbstoragecore.h"
 
 #include <QBuffer>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include <algorithm>
 #include <memory>
@@ -79,49 +77,6 @@ private:
     unsigned FCount = 0;
     const std::type_info* FType = nullptr;
 };
-
-// Splits comma-separated values as the table resources are written: values separated by
-// commas, a value in double quotes may hold commas, line breaks and doubled quotes. One
-// record may span lines; `line` is advanced to the last line the record used.
-QStringList DecodeCsvRecord(const QStringList& lines, int& line)
-{
-    QStringList values;
-    QString value;
-    bool quoted = false;
-    bool any = false;
-    for (; line < lines.size(); ++line) {
-        const QString& text = lines[line];
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            const QChar c = text[i];
-            any = true;
-            if (quoted) {
-                if (c == u'"') {
-                    if (i + 1 < text.size() && text[i + 1] == u'"') {
-                        value += u'"';
-                        ++i;
-                    } else {
-                        quoted = false;
-                    }
-                } else {
-                    value += c;
-                }
-            } else if (c == u'"') {
-                quoted = true;
-            } else if (c == u',') {
-                values.append(value);
-                value.clear();
-            } else {
-                value += c;
-            }
-        }
-        if (!quoted)
-            break;
-        value += QStringLiteral("\r\n");
-    }
-    if (any)
-        values.append(value);
-    return values;
-}
 
 } // namespace
 
@@ -567,8 +522,6 @@ void TGlobalContainer::LoadFromResource(const Platform::ResourceModule* module, 
     if (!found || data.size() < 3)
         return;
 
-    ClearContent();
-    FLastId = 0;
     // The first 3 bytes are the UTF-8 byte-order mark.
     const QString text = QString::fromUtf8(data.mid(3));
     QStringList lines = text.split(QStringLiteral("\r\n"));
@@ -578,11 +531,21 @@ void TGlobalContainer::LoadFromResource(const Platform::ResourceModule* module, 
     }
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
-
+    // Every record is decoded before the table is emptied: the decoder is the text library's,
+    // and were it not there, its failure would otherwise leave the table emptied and unseeded
+    // (the table's objects lost).
+    std::vector<QStringList> records;
+    const Textmorph::TCsvLines csv(lines);
     for (int line = 0; line < lines.size(); ++line) {
-        const QStringList values = DecodeCsvRecord(lines, line);
-        if (values.isEmpty())
-            continue;
+        QStringList values;
+        csv.Decode(line, values, u',');
+        if (!values.isEmpty())
+            records.push_back(std::move(values));
+    }
+
+    ClearContent();
+    FLastId = 0;
+    for (const QStringList& values : records) {
         std::unique_ptr<TBasicDataObject> object(CreateBare());
         qsizetype v = 0;
         if (!newIds)
@@ -623,7 +586,6 @@ void TGlobalContainer::SaveToFile() const
     buffer.open(QIODevice::WriteOnly);
     WriteToStream(buffer);
     const QString path = FilePath();
-    Platform::CreatePrivateFolder(QFileInfo(path).absolutePath());
     QString error;
     if (!Platform::WriteFileAtomic(path, buffer.data(), Platform::FileKind::Private, &error))
         throw Exception(error);

@@ -88,7 +88,7 @@ void TBillvault::InitLibrary()
         // The stock and fiscal data of document records come from this library's server.
         Network::InstallRecordStockData();
 
-        // Seeding reads its resources itself: it needs no textmorph.
+        // Seeding decodes its resources with textmorph, bound above.
         Dbstorage::SeedStoreFromResources();
     } catch (...) {
         // Whatever failed, the host must not be harmed: the operations that need the missing

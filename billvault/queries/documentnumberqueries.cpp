@@ -12,6 +12,7 @@
 #include "storage/storeerror.h"
 
 #include <cmath>
+#include <new>
 
 namespace Dbstorage {
 
@@ -22,11 +23,6 @@ constexpr uint32_t NumberedDocumentsQuery = 36;
 constexpr uint32_t LastNumberQuery = 38;
 constexpr unsigned NumberedFirstDocumentType = 1;
 constexpr unsigned NumberedLastDocumentType = 23;
-// The widest running number made. A width is a count of characters that the caller passes on
-// unchecked: a negative one (an unsigned padding of 4294967295 reads as -1) asks, compared as
-// unsigned, for more characters than any text holds, and one far beyond any document number
-// would only build a text that exhausts memory; both fail as invalid parameters instead.
-constexpr int NumberedMaximumWidth = 1024;
 
 const TGlobalContainer& NumberedDocumentDataTable(const TDBStorage& store)
 {
@@ -122,8 +118,11 @@ void SelectNextNumber(TDBStorage& store, TQueryData& query)
     const TDateTime date = DBStrToDate(query.Parameters[1]);
     const QString prefix = store.ExpandSeqNoTemplate(query.Parameters[2], date);
     const QString suffix = store.ExpandSeqNoTemplate(query.Parameters[3], date);
+    // A width is a count of characters that the caller passes on unchecked: a negative one (an
+    // unsigned padding of 4294967295 reads as -1) asks, compared as unsigned, for more
+    // characters than any text holds, and fails as an invalid parameter.
     const int width = TextToInt(query.Parameters[4]);
-    if (width < 0 || width > NumberedMaximumWidth)
+    if (width < 0)
         RaiseStoreError(ErrorInvalidQueryParameters);
     const TGlobalContainer& table = NumberedDocumentDataTable(store);
     uint32_t highest = 0;
@@ -138,8 +137,15 @@ void SelectNextNumber(TDBStorage& store, TQueryData& query)
         if (running > highest)
             highest = running;
     }
-    const QString next = QString::number(uint64_t(highest) + 1).rightJustified(qsizetype(width), QLatin1Char('0'));
-    query.Rows.append((prefix + next + suffix).toUtf8());
+    // Any width is padded to. One whose text the memory cannot hold fails as an invalid
+    // parameter instead of ending the host with an allocation failure.
+    try {
+        const QString next =
+            QString::number(uint64_t(highest) + 1).rightJustified(qsizetype(width), QLatin1Char('0'));
+        query.Rows.append((prefix + next + suffix).toUtf8());
+    } catch (const std::bad_alloc&) {
+        RaiseStoreError(ErrorInvalidQueryParameters);
+    }
 }
 
 } // namespace

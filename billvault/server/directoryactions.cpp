@@ -23,9 +23,6 @@ namespace {
 
 constexpr int DirectoryUnknownObjectType = 12;
 constexpr int DirectoryInvalidRequest = 7;
-// Object XML from a request is one record with its sub-lists: a few kilobytes. Anything far
-// beyond is refused before it is parsed.
-constexpr qsizetype DirectoryMaximumXmlSize = 4 * 1024 * 1024;
 
 // The directory table that lists the objects of `table`; store code 5 when there is none.
 const Dbstorage::TGlobalContainer& ListingDirectory(const Dbstorage::TDBStorage& store,
@@ -67,8 +64,7 @@ std::unique_ptr<TBasicDataObject> TDBServer::RequestObjectFromXml()
     // Object XML never carries a document type declaration: one in a request is refused, so
     // no entity of it is ever expanded (the XML reader lets one large entity named many times
     // grow without bound); the reader itself never reaches the network.
-    if (xml.size() > DirectoryMaximumXmlSize || xml.contains("<!DOCTYPE") || xml.contains("<!ENTITY") ||
-        !object->ApplyReplyText(xml, true)) {
+    if (xml.contains("<!DOCTYPE") || xml.contains("<!ENTITY") || !object->ApplyReplyText(xml, true)) {
         WriteError(DirectoryInvalidRequest);
         return nullptr;
     }

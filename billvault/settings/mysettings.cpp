@@ -15,8 +15,6 @@
 #include "foundation/seqnotemplates.h"
 #include "foundation/strutils.h"
 #include "platform/os/ansicodec.h"
-#include "platform/os/exception.h"
-#include "platform/os/files.h"
 
 #include <QFile>
 #include <QScopeGuard>
@@ -350,31 +348,34 @@ void TMySettings::SaveToFile(const QString& path, TSettingsSubGroups subGroups)
 }
 
 // One attempt through a new private temporary file (readable by its owner only), deleted
-// afterwards also when the save fails; a failure goes to the caller at once.
+// afterwards also when the save fails; a failure goes to the caller at once. When no temporary
+// file can be made, the save to the empty path fails as a save to a file fails.
 void TMySettings::SaveToStream(QByteArray& stream, TSettingsSubGroups subGroups)
 {
     const QString path = MakeTempFilePath();
-    if (path.isEmpty())
-        throw Exception(QStringLiteral("Cannot create a temporary file in %1").arg(Platform::TempFolder()));
     const auto removed = qScopeGuard([&path] { QFile::remove(path); });
     SaveToFile(path, subGroups);
     stream = ReadStreamFile(path);
 }
 
-// The base's text forms go through the virtual forms without a set, which record an empty
-// one; the set asked for is recorded once they are done. It does not change what is written.
+// One attempt, as the stream save.
+void TMySettings::LoadFromStream(const QByteArray& stream)
+{
+    LoadStreamThrough(MakeTempFilePath(), stream);
+}
+
+// The set is recorded by the save itself, before anything is written; it does not change what
+// is written.
 QStringList TMySettings::AsStrings(TSettingsSubGroups subGroups)
 {
-    QStringList lines = TAppSettingsBase::AsStrings();
-    FSubGroups = subGroups;
-    return lines;
+    QByteArray stream;
+    SaveToStream(stream, subGroups);
+    return StreamLines(stream);
 }
 
 QString TMySettings::AsString(TSettingsSubGroups subGroups)
 {
-    QString text = TAppSettingsBase::AsString();
-    FSubGroups = subGroups;
-    return text;
+    return LinesText(AsStrings(subGroups));
 }
 
 void TMySettings::SetHintsAsShown()

@@ -414,6 +414,7 @@ public:
     // The forms without a sub-group set save with an empty set.
     void SaveToFile(const QString& path) override;
     void SaveToStream(QByteArray& stream) override;
+    void LoadFromStream(const QByteArray& stream) override;
     QStringList AsStrings() override;
     QString AsString() override;
 

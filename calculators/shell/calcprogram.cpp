@@ -48,6 +48,7 @@ int RunCalcProgramIn(QApplication& application, const TCalcProgram& program)
     Vcl::SetProgramIcon(
         Platform::RcData(Platform::FindResourceModule(QStringLiteral("calcs")), QStringLiteral("IDB_CALCS_LOGO")));
     SetCalcProductName(program.ProductName);
+    SetCalcLaunchFailureTextFixed(true);
     SetMsgBoxCaption(MyApp()->Title());
     if (program.SetsTitle)
         Vcl::Application()->SetTitle(MyApp()->Title());

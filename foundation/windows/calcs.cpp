@@ -30,6 +30,12 @@ constexpr CalcEntry kCalcs[] = {
     {"TCLV220MOR18_AA", "allowabroad.exe"},
 };
 
+bool& FixedFailureText()
+{
+    static bool fixed = false;
+    return fixed;
+}
+
 const CalcEntry& Entry(TCalcType type)
 {
     return type < std::size(kCalcs) ? kCalcs[type] : kCalcs[0];
@@ -62,9 +68,7 @@ bool ActivateCalc(TCalcType type)
 int ShutDownCalc(TCalcType type)
 {
     const QString cls = CalcClassName(type);
-    if (!cls.isEmpty())
-        Vcl::CloseInstance(cls);
-    return 0;
+    return cls.isEmpty() ? 0 : Vcl::SendCloseInstance(cls);
 }
 
 void ShutDownAllCalcs()
@@ -85,6 +89,12 @@ bool RunCalc(TCalcType type)
     if (!CalcFileName(type).isEmpty() && Platform::FileExists(path) && file.isExecutable() &&
         QProcess::startDetached(file.absoluteFilePath(), {}, QString()))
         return true;
-    ErrorMsg(QDX_LngStrW("Calculators", "ErrorCannotRun", path));
+    ErrorMsg(FixedFailureText() ? QStringLiteral("Nie można uruchomić %1.").arg(path)
+                                : QDX_LngStrW("Calculators", "ErrorCannotRun", path));
     return false;
+}
+
+void SetCalcLaunchFailureTextFixed(bool fixed)
+{
+    FixedFailureText() = fixed;
 }

@@ -29,10 +29,14 @@ bool IsCalcRunning(TCalcType type);
 // True when the request to come to the front reached the running calculator; a busy one
 // comes forward once it is free again, and the launcher does not wait for it.
 bool ActivateCalc(TCalcType type);
-// Posts the close command to the running calculator. Nothing waits for a calculator that may
-// be busy, so the result is the one a calculator's window gives the command: 0.
+// Sends the close command to the running calculator and waits until it has carried it out,
+// however long a busy calculator takes; the result is the one its window gives the command, 0
+// (also when none runs).
 int ShutDownCalc(TCalcType type);
 void ShutDownAllCalcs();
 // Activates the calculator when it runs, else starts it; on a failure to start, shows the
 // error naming the full path and returns false.
 bool RunCalc(TCalcType type);
+// The calculator programs carry this launcher too: theirs shows a fixed text naming the program
+// it cannot start ("Nie można uruchomić <path>."), not the language texts' one.
+void SetCalcLaunchFailureTextFixed(bool fixed);

@@ -75,13 +75,29 @@ TEST(ReadingByIndex, OutOfRangeGivesEmpty)
     EXPECT_EQ(GetValue(shell, 0, 5), "");
 }
 
-TEST(TextsById, DecodedBeforeFormatting)
+// A text by id is formatted and trimmed first, then decoded; the arguments are never decoded.
+TEST(TextsById, FormattedAndTrimmedThenDecoded)
 {
     SetResourceModule(Platform::FindResourceModule(QStringLiteral("glossatest")));
-    EXPECT_EQ(GetResourceString(30001, {"3 ## ||"}), QString::fromUtf8("Zapisano 3 ## || plik(ów)\r\nGotowe # 100%"));
-    EXPECT_EQ(GetResourceString(30002, {}), "not a comment");
-    EXPECT_EQ(GetResourceString(39999, {}), "");
-    EXPECT_EQ(GetResourceString(30001, {}), ""); // too few arguments
+    const struct {
+        int Id;
+        QStringList Args;
+        QString Text;
+    } cases[] = {
+        {30001, {"3 ## ||"}, QString::fromUtf8("Zapisano 3 ## || plik(ów)\r\nGotowe # 100%")},
+        {30001, {"C:\\temp #1"}, QString::fromUtf8("Zapisano C:\\temp #1 plik(ów)\r\nGotowe # 100%")},
+        // Trimmed before the comment is cut: the blank before it stays.
+        {30002, {}, "not a comment "},
+        // Trimmed before "||" becomes a line break: the break at the end stays.
+        {30003, {"a"}, "Gotowe a\r\n"},
+        // The placeholder in the comment counts: one argument is too few.
+        {30004, {"x"}, ""},
+        {30004, {"x", "y"}, "Plik x "},
+        {39999, {}, ""},
+        {30001, {}, ""}, // too few arguments
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GetResourceString(c.Id, c.Args), c.Text) << c.Id << ' ' << c.Args.join(u'|').toStdString();
 }
 
 TEST(CopyToBuffer, SizeRules)

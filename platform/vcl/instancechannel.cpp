@@ -8,10 +8,12 @@
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QPointer>
 #include <QTimer>
 
 #include <cerrno>
 #include <cstring>
+#include <poll.h>
 #include <utility>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -63,6 +65,33 @@ public:
             return false;
         const QByteArray line = request + '\n';
         return ::send(FSocket, line.constData(), size_t(line.size()), MSG_NOSIGNAL) == line.size();
+    }
+
+    // Waits, however long it takes, for the copy's answer line; empty when the copy closed the
+    // connection without one (it ended).
+    QByteArray WaitForAnswer()
+    {
+        QByteArray answer;
+        char c = 0;
+        while (FState == Taken) {
+            const ssize_t got = ::recv(FSocket, &c, 1, 0);
+            if (got == 1) {
+                if (c == '\n')
+                    return answer;
+                answer += c;
+                continue;
+            }
+            if (got == 0)
+                break;
+            if (errno == EINTR)
+                continue;
+            if (errno != EAGAIN && errno != EWOULDBLOCK)
+                break;
+            pollfd ready{FSocket, POLLIN, 0};
+            if (::poll(&ready, 1, -1) < 0 && errno != EINTR)
+                break;
+        }
+        return QByteArray();
     }
 
     // The connected socket, handed over to whoever keeps it open.
@@ -158,6 +187,23 @@ void TInstanceServer::ReadRequests(QLocalSocket* socket)
 {
     while (socket->canReadLine()) {
         const QByteArray request = socket->readLine().trimmed();
+        if (request == "sendclose") {
+            // Carried out as a close, then answered: the asker waits for the answer. A copy that
+            // ends on the close answers by the connection's end.
+            const QPointer<QLocalSocket> asker(socket);
+            QMetaObject::invokeMethod(
+                this,
+                [close = FOnClose, asker] {
+                    if (close)
+                        close();
+                    if (asker) {
+                        asker->write("0\n");
+                        asker->flush();
+                    }
+                },
+                Qt::QueuedConnection);
+            continue;
+        }
         const Handler* handler = request == "activate" ? &FOnActivate : request == "close" ? &FOnClose : nullptr;
         // Carried out from the event loop, never inside the socket's own signal: a close
         // that asks the user runs a loop of its own, in which the socket may go.
@@ -179,6 +225,14 @@ bool ActivateInstance(const QString& windowClass)
 bool CloseInstance(const QString& windowClass)
 {
     return PostRequest(windowClass, "close");
+}
+
+int SendCloseInstance(const QString& windowClass)
+{
+    TChannelConnection connection(InstanceSocketName(windowClass));
+    if (!connection.Post("sendclose"))
+        return 0;
+    return connection.WaitForAnswer().toInt();
 }
 
 } // namespace Vcl

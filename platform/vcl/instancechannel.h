@@ -47,14 +47,18 @@ private:
     QLocalSocket* FWatch = nullptr;
 };
 
-// The asking side never waits for the running copy. The system takes a connection into a
-// copy's channel whether or not its event loop runs, so a copy whose window is busy (a
-// download holding its user-interface thread) is found at once, as its window would be.
+// The asking side never waits for the running copy, except for a sent close (below). The
+// system takes a connection into a copy's channel whether or not its event loop runs, so a
+// copy whose window is busy (a download holding its user-interface thread) is found at once,
+// as its window would be.
 VCL_EXPORT bool IsInstanceRunning(const QString& windowClass);
 // The requests are posted: true when the request reached a running copy, which carries it
 // out when its event loop next runs. Activating brings its window to the front; closing
 // closes it as its close box would.
 VCL_EXPORT bool ActivateInstance(const QString& windowClass);
 VCL_EXPORT bool CloseInstance(const QString& windowClass);
+// The close request sent, as a message is sent: waits, however long the running copy takes,
+// until it has carried the close out, and gives its answer (0); 0 at once when no copy runs.
+VCL_EXPORT int SendCloseInstance(const QString& windowClass);
 
 } // namespace Vcl

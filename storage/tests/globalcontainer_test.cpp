@@ -1,6 +1,10 @@
 #include "storage/globalcontainer.h"
 
 #include "datacore/corruptedstorage.h"
+#include "foundation/textmorphlib.h"
+#include "platform/os/exception.h"
+#include "platform/os/filenames.h"
+#include "platform/os/programfolder.h"
 #include "storage/maxindexsizeexceeded.h"
 #include "storemodel.h"
 
@@ -37,6 +41,12 @@ QByteArray Section(const char* sign, uint32_t count, uint32_t lastId, const QByt
 
 class GlobalContainerTest : public ::testing::Test {
 protected:
+    // Seeding decodes its records with the text library.
+    static void SetUpTestSuite()
+    {
+        Platform::SetProgramFolder(QStringLiteral(QM_TEST_BIN_DIR));
+        Textmorph::InitTextmorph(Platform::ProgramFile(QStringLiteral("textmorph.dll")));
+    }
     void SetUp() override { UseStoreModel(); }
 
     // Reads the bytes as the customers table's section.
@@ -270,6 +280,31 @@ TEST_F(GlobalContainerTest, SeedingWithNewIdsIndexesEachObjectOnce)
     EXPECT_EQ(static_cast<TItem*>(items->FindById(3))->Label.AsString(), QStringLiteral("third"));
 }
 
+// Records are decoded as the text library decodes comma-separated values: a double quote opens
+// a quoted value only as its first character, elsewhere it is part of the value.
+TEST_F(GlobalContainerTest, SeedingDecodesRecordsAsTheTextLibraryDoes)
+{
+    Customers()->LoadFromResource(904, false);
+    const struct {
+        uint32_t Id;
+        const char* Name;
+    } cases[] = {
+        {3, "O\"Brien"},
+        {4, "Kowalski, Jan"},
+        {5, "Biuro \"Rachunki\""},
+        {6, "Wiele\r\nlinii"},
+        {7, "Ostatni"},
+    };
+    ASSERT_EQ(Customers()->Count(), std::size(cases));
+    for (const auto& c : cases) {
+        const auto* customer = static_cast<TCustomer*>(Customers()->FindById(c.Id));
+        ASSERT_NE(customer, nullptr) << c.Id;
+        TCustomer expected;
+        expected.Name.SetAsString(QString::fromUtf8(c.Name));
+        EXPECT_EQ(customer->Name.AsString(), expected.Name.AsString()) << c.Id;
+    }
+}
+
 TEST_F(GlobalContainerTest, MissingOrShortResourceLeavesTheTable)
 {
     AddCustomer(QStringLiteral("kept"));
@@ -284,11 +319,13 @@ TEST_F(GlobalContainerTest, TableFileRoundTrip)
     const QString previous = QDir::currentPath();
     QDir::setCurrent(dir.path());
     AddCustomer(QStringLiteral("Nowak"));
+    // The file is saved under its name as it stands: no folder is made for it, and a save
+    // into a folder that does not exist fails.
+    EXPECT_THROW(Customers()->SaveToFile(), Exception);
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("Data")));
+    ASSERT_TRUE(QDir().mkdir(QStringLiteral("Data")));
     Customers()->SaveToFile();
     EXPECT_TRUE(QFileInfo::exists(QStringLiteral("Data/customers.dat")));
-    // The table's folder is made like every other folder of the program: private.
-    EXPECT_EQ(QFileInfo(QStringLiteral("Data")).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
-              QFileDevice::Permissions());
     TTestStore other;
     other.FindContainer(CustomerType)->LoadFromFile();
     EXPECT_EQ(other.ObjectCount(CustomerType), 1u);

@@ -533,6 +533,39 @@ TEST_F(QueryRoad, ProductCurrencyAndItemListCaptions)
     }
 }
 
+// The receipts', remittances' and rates' id columns look their captions up under their own
+// keys: a text given to a key shows as the column's caption.
+TEST_F(QueryRoad, ItemListIdColumnsLookUpTheirCaptionKeys)
+{
+    Guiglossa::Entries& glossa = Guiglossa::Glossa();
+    const int section = glossa.QDX_GetSectionIndex("DBALIASES");
+    ASSERT_GE(section, 0);
+    const struct {
+        uint32_t Id;
+        const char* Key;
+        const char16_t* Text;
+    } cases[] = {
+        {56, "PAYMENTRECEIPT_ID", u"Id dowodu wpłaty"},
+        {57, "REMITTANCEFORM_ID", u"Id przelewu"},
+        {95, "INTERESTRATE_ID", u"Id stopy"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_LT(glossa.QDX_GetValueIndex(section, c.Key), 0) << c.Key << " has a text already";
+        ASSERT_GE(glossa.QDX_AddValue(section, c.Key, c.Text), 0) << c.Key;
+        const char* option = "1";
+        STORLIB_QUERYPARAMS params{&option, 1};
+        TQueryRoadText result;
+        const bool answered = Vault().ExecuteQuery(c.Id, &params, &result.Buffer, &result.Size);
+        glossa.QDX_DeleteValue(section, glossa.QDX_GetValueIndex(section, c.Key));
+        ASSERT_TRUE(answered) << c.Id;
+        QStringList captions;
+        for (const auto& column : QueryRoadColumns(result.Bytes()))
+            captions.append(QString::fromUtf8(column.second));
+        EXPECT_EQ(captions, QStringList{QString::fromUtf16(c.Text)}) << c.Id;
+        EXPECT_LT(glossa.QDX_GetValueIndex(section, c.Key), 0) << c.Key;
+    }
+}
+
 // A reply as the select result writes it: every row gathered first, then the document's
 // lines joined. Empty, `failed` set and the client's error code in `code`, when the query
 // fails.

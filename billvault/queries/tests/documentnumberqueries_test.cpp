@@ -9,10 +9,18 @@
 #include "foundation/datetime.h"
 #include "invoices/model/basicdocumentdata.h"
 #include "invoices/model/fvdataobjectfactory.h"
+#include "platform/testing/sanitized.h"
 #include "storage/querydata.h"
 #include "storage/storeerror.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -140,13 +148,53 @@ TEST_F(DocumentNumberQueries, NextNumberOverEveryTypeThatFitsTheTemplate)
     }
     EXPECT_TRUE(Querytest::RunOrdwellQuery(*FStore, 39, {"22", "2017-03-07", "FV/", "", "3"}).Rows.isEmpty());
     EXPECT_EQ(FailureOf(39, {"1", "2017-03-07", "FV/", ""}), Dbstorage::ErrorInvalidRequest);
-    EXPECT_EQ(Querytest::RunOrdwellQuery(*FStore, 39, {"1", "2017-03-07", "FV/", "", "1024"}).Rows.value(0).size(), 1027);
-    // A negative width, or one far beyond any running number, is refused instead of building a
-    // text that exhausts memory.
-    EXPECT_EQ(FailureOf(39, {"1", "2017-03-07", "FV/", "", "1025"}), Dbstorage::ErrorInvalidQueryParameters);
-    EXPECT_EQ(FailureOf(39, {"1", "2017-03-07", "FV/", "", "2147483647"}), Dbstorage::ErrorInvalidQueryParameters);
+    // Any width is padded to, however far beyond a document number's length.
+    for (const int width : {1024, 1025, 1000000}) {
+        const QList<QByteArray> rows =
+            Querytest::RunOrdwellQuery(*FStore, 39, {"1", "2017-03-07", "FV/", "/#RRRR#", QString::number(width)}).Rows;
+        EXPECT_EQ(rows, (QList<QByteArray>{"FV/" + QByteArray(width - 2, '0') + "13/2017"})) << width;
+    }
+    // A negative width asks for more characters than any text holds: refused.
     EXPECT_EQ(FailureOf(39, {"1", "2017-03-07", "FV/", "", "4294967295"}), Dbstorage::ErrorInvalidQueryParameters);
     EXPECT_EQ(FailureOf(39, {"1", "2017-03-07", "FV/", "", "-1"}), Dbstorage::ErrorInvalidQueryParameters);
+}
+
+// The address space of the process held to 1 GiB beyond what it uses now, while it lives.
+class TAddressSpaceLimit {
+public:
+    TAddressSpaceLimit()
+    {
+        getrlimit(RLIMIT_AS, &FSaved);
+        QFile statm(QStringLiteral("/proc/self/statm"));
+        if (!statm.open(QIODevice::ReadOnly))
+            return;
+        const rlim_t used = rlim_t(statm.readAll().split(' ').value(0).toULongLong()) * rlim_t(sysconf(_SC_PAGESIZE));
+        rlimit limited = FSaved;
+        limited.rlim_cur = std::min<rlim_t>(FSaved.rlim_max, used + (rlim_t(1) << 30));
+        FSet = setrlimit(RLIMIT_AS, &limited) == 0;
+    }
+    ~TAddressSpaceLimit() { setrlimit(RLIMIT_AS, &FSaved); }
+    bool IsSet() const { return FSet; }
+
+private:
+    rlimit FSaved{};
+    bool FSet = false;
+};
+
+// A width whose text the memory cannot hold fails as an invalid parameter, not as an
+// allocation failure that would end the host.
+TEST_F(DocumentNumberQueries, AWidthBeyondTheMemoryIsRefused)
+{
+    if (Qmtest::kAddressSanitized)
+        GTEST_SKIP() << "the address sanitizer's allocator ends the program on a failed allocation";
+    AddData(1, "FV/12/2017", EncodeDate(2017, 2, 10));
+    uint32_t failure = 0;
+    {
+        const TAddressSpaceLimit limit;
+        ASSERT_TRUE(limit.IsSet());
+        failure = FailureOf(39, {"1", "2017-03-07", "FV/", "/#RRRR#", "2147483647"});
+    }
+    EXPECT_EQ(failure, Dbstorage::ErrorInvalidQueryParameters);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "foundation/languagecontainer.h"
 #include "foundation/languagerecord.h"
 #include "foundation/languages.h"
+#include "foundation/textmorphlib.h"
 #include "foundation/windows/tests/recordingdialogservice.h"
 #include "invoices/model/currency.h"
 #include "platform/os/clock.h"
@@ -51,6 +52,8 @@ protected:
     {
         Platform::SetProgramFolder(QStringLiteral(QM_TEST_BIN_DIR));
         Guiglossa::InitGUIGlossa(Platform::ProgramFile(QStringLiteral("glossa.dll")));
+        // The currency seed is decoded with the text library.
+        Textmorph::InitTextmorph(Platform::ProgramFile(QStringLiteral("textmorph.dll")));
         Guiglossa::Glossa().QDX_SetResourceModule(Platform::FindResourceModule(QStringLiteral("billvault")));
         Languages::LoadEmbeddedGUILang(0, QList<int>{10102, 10002});
         Languages::GUILanguages().FindByCode(0)->Activate();

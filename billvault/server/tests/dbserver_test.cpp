@@ -281,6 +281,18 @@ TEST_F(VaultServer, DirectoryStoreWithoutColumnsOverwritesEveryValue)
     }
 }
 
+// Object XML is read whatever its size: a well-formed customer followed by 5 MiB of blanks is
+// stored and then found as a duplicate.
+TEST_F(VaultServer, DirectoryObjectXmlOfAnySizeIsRead)
+{
+    const QString xml = DirectoryCustomerXml("Jan Kowalski", "90010112345", "111") + QString(5 * 1024 * 1024, u' ');
+    for (const char* exaction : {"34", "35"}) {
+        EXPECT_EQ(Ask({{"exaction", exaction}, {"objecttype", "16"}, {"objectxml", xml}}), "OK") << exaction;
+        EXPECT_EQ(CountOf(16), 1u) << exaction;
+    }
+    EXPECT_EQ(Ask({{"exaction", "33"}, {"objecttype", "16"}, {"objectxml", xml}}), "FAIL");
+}
+
 TEST_F(VaultServer, DirectoryRequestsRefuseDeclarationsAndUnlistedTables)
 {
     const QString entity = QStringLiteral("<?xml version=\"1.0\"?><!DOCTYPE r [<!ENTITY e \"x\">]><r>&e;</r>");
@@ -295,6 +307,7 @@ TEST_F(VaultServer, DirectoryRequestsRefuseDeclarationsAndUnlistedTables)
     for (const char* exaction : {"33", "34", "35"})
         EXPECT_EQ(FailureOf({{"exaction", exaction}, {"objecttype", "16"}, {"objectxml", declared}}), 7) << exaction;
     EXPECT_EQ(CountOf(16), 0u);
+    // Text that is no XML is refused.
     EXPECT_EQ(FailureOf({{"exaction", "34"}, {"objecttype", "16"}, {"objectxml", QString(5 * 1024 * 1024, u'x')}}), 7);
     EXPECT_EQ(FailureOf({{"exaction", "33"}, {"objecttype", "16"}}), 7);
     EXPECT_EQ(FailureOf({{"exaction", "35"}, {"objecttype", "60000"}, {"objectxml", "<r/>"}}), 12);

@@ -380,6 +380,52 @@ TEST_F(OwSettingsTest, AStreamSaveIsTriedOnceAndLeavesNoTemporaryFile)
     EXPECT_EQ(settings.TempFiles, 2);
 }
 
+// A stream load is tried once too, and a failed text save has recorded its sub-group set
+// before it failed: the set is stored first, then the file written.
+TEST_F(OwSettingsTest, AStreamLoadIsTriedOnceAndTheSetIsRecordedBeforeTheSave)
+{
+    OwFixedTemp settings(FDir.filePath(QStringLiteral("missing/ow.tmp")));
+    settings.SetTaxRate(5);
+    EXPECT_THROW(settings.LoadFromStream(QByteArray("[DEFAULT_INVOICE]\r\nTaxRate=8\r\n")), std::exception);
+    EXPECT_EQ(settings.TempFiles, 1);
+    EXPECT_EQ(settings.TaxRate(), 5);
+
+    const struct {
+        const char* Form;
+        std::function<void()> Save;
+        TSettingsSubGroups Set;
+    } cases[] = {
+        {"AsString", [&] { settings.AsString(SubGroupBit(ssgPdf)); }, SubGroupBit(ssgPdf)},
+        {"AsStrings", [&] { settings.AsStrings(SubGroupBit(ssgHints)); }, SubGroupBit(ssgHints)},
+        {"SaveToStream", [&] { QByteArray stream; settings.SaveToStream(stream, SubGroupBit(ssgEmail)); },
+         SubGroupBit(ssgEmail)},
+    };
+    for (const auto& c : cases) {
+        EXPECT_THROW(c.Save(), std::exception) << c.Form;
+        EXPECT_EQ(settings.SubGroups(), c.Set) << c.Form;
+    }
+}
+
+// When no temporary file can be made, a stream save fails as the save to that (empty) path
+// fails, with the file system's message; it makes up no text of its own.
+TEST_F(OwSettingsTest, WithoutATemporaryFileTheStreamSaveFailsAsTheFileSave)
+{
+    const auto message = [](const std::function<void()>& save) {
+        try {
+            save();
+        } catch (const std::exception& e) {
+            return QString::fromUtf8(e.what());
+        }
+        return QStringLiteral("no failure");
+    };
+    OwFixedTemp settings{QString()};
+    const QString fileSave = message([&] { settings.SaveToFile(QString(), SubGroupBit(ssgEmail)); });
+    EXPECT_NE(fileSave, QStringLiteral("no failure"));
+    QByteArray stream;
+    EXPECT_EQ(message([&] { settings.SaveToStream(stream, SubGroupBit(ssgEmail)); }), fileSave);
+    EXPECT_EQ(settings.TempFiles, 1);
+}
+
 TEST_F(OwSettingsTest, SettingsAccessorAndRecreate)
 {
     RecreateSettings();

@@ -1,13 +1,22 @@
 #include "storetestbase.h"
 
 #include "datacore/dataobjectfactory.h"
+#include "foundation/textmorphlib.h"
 #include "invoices/model/fvdataobjectfactory.h"
+#include "platform/os/filenames.h"
+#include "platform/os/programfolder.h"
 #include "storage/globalcontainer.h"
 
 #include <QBuffer>
 #include <QFile>
 
 namespace Storetest {
+
+void OrdwellStoreTest::SetUpTestSuite()
+{
+    Platform::SetProgramFolder(QStringLiteral(QM_TEST_BIN_DIR));
+    Textmorph::InitTextmorph(Platform::ProgramFile(QStringLiteral("textmorph.dll")));
+}
 
 void OrdwellStoreTest::SetUp()
 {

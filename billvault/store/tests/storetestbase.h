@@ -16,6 +16,8 @@ namespace Storetest {
 
 class OrdwellStoreTest : public ::testing::Test {
 protected:
+    // The seeds are decoded with the text library.
+    static void SetUpTestSuite();
     void SetUp() override;
     void TearDown() override;
 

@@ -109,6 +109,33 @@ TEST_F(CalcsTest, ABusyCalculatorIsActivatedAtOnceAndNoSecondCopyStarts)
     EXPECT_FALSE(IsCalcRunning(cvtCurrencies));
 }
 
+// The close command is sent: the launcher waits until the busy calculator, free again, has
+// carried it out.
+TEST_F(CalcsTest, ShuttingDownWaitsUntilTheCalculatorHasClosed)
+{
+    QProcess stub;
+    stub.start(QStringLiteral(QM_STUB_INSTANCE), {QStringLiteral("TCLV220MOR18_CI"), Log(), QStringLiteral("1500")});
+    ASSERT_TRUE(stub.waitForStarted());
+    ASSERT_TRUE(stub.waitForReadyRead(10000));
+    EXPECT_EQ(LogText(), QByteArray("started\n"));
+    EXPECT_EQ(ShutDownCalc(cvtCInterest), 0);
+    EXPECT_EQ(LogText(), QByteArray("started\nclose\n"));
+    EXPECT_TRUE(stub.waitForFinished(10000));
+}
+
+// The calculator programs' launcher names a program it cannot start in its own fixed text.
+TEST_F(CalcsTest, TheCalculatorsLauncherGivesItsFixedText)
+{
+    SetCalcLaunchFailureTextFixed(true);
+    const bool started = RunCalc(cvtCSalary);
+    SetCalcLaunchFailureTextFixed(false);
+    EXPECT_FALSE(started);
+    ASSERT_EQ(FService.Boxes.size(), 1);
+    EXPECT_EQ(FService.Boxes[0].Text,
+              QStringLiteral("Nie można uruchomić %1.").arg(FProgramFolder.filePath(QStringLiteral("feecalc"))));
+    EXPECT_EQ(FService.Boxes[0].Flags, unsigned(Vcl::MB_ICONERROR));
+}
+
 TEST_F(CalcsTest, AStoppedCalculatorIsStartedFromTheProgramFolder)
 {
     // A link, so the stand-in finds its libraries beside its real self.

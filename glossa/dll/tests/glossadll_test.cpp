@@ -188,7 +188,7 @@ TEST(GlossaDll, TextsByIdAnswerForAValidShellOnly)
     char16_t wide[16];
     std::fill(std::begin(wide), std::end(wide), u'#');
     EXPECT_EQ(ENTRY(QDX_GetStringResW)(30002, nullptr, 0, wide, 16), 1);
-    EXPECT_EQ(QString::fromUtf16(wide), "not a comment");
+    EXPECT_EQ(QString::fromUtf16(wide), "not a comment "); // trimmed before the comment is cut
     std::fill(std::begin(wide), std::end(wide), u'#');
     EXPECT_EQ(ENTRY(QDX_GetStringResW)(39999, nullptr, 0, wide, 16), 1); // no such string: empty text
     EXPECT_EQ(wide[0], u'\0');

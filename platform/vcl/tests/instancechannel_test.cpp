@@ -100,6 +100,23 @@ TEST_F(InstanceChannelTest, ABusyCopyIsFoundAtOnceAndCarriesOutWhatWasPostedOnce
     EXPECT_EQ(file.readAll(), QByteArray("started\nactivate\nclose\n"));
 }
 
+TEST_F(InstanceChannelTest, ASentCloseWaitsUntilTheBusyCopyHasCarriedItOut)
+{
+    const QString log = FRuntime.filePath(QStringLiteral("log.txt"));
+    QProcess stub;
+    stub.start(QStringLiteral(QM_STUB_INSTANCE), {QStringLiteral("TCLV220MOR18_TI"), log, QStringLiteral("1500")});
+    ASSERT_TRUE(stub.waitForStarted());
+    ASSERT_TRUE(stub.waitForReadyRead(10000));
+    EXPECT_EQ(Vcl::SendCloseInstance(QStringLiteral("TCLV220MOR18_TI")), 0);
+    // Back only once the copy, free again, has closed.
+    QFile file(log);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("started\nclose\n"));
+    EXPECT_TRUE(stub.waitForFinished(10000));
+    // No copy: nothing to wait for.
+    EXPECT_EQ(Vcl::SendCloseInstance(QStringLiteral("TCLV220MOR18_TI")), 0);
+}
+
 TEST_F(InstanceChannelTest, ACopyWhoseChannelIsFullStillRunsAndKeepsItsName)
 {
     // This copy's loop does not run while the connections pile up in its channel.

@@ -1,5 +1,6 @@
 #include "platform/vcl/xmlview.h"
 
+#include "platform/testing/sanitized.h"
 #include "platform/testing/windowinput.h"
 #include "platform/vcl/textview.h"
 
@@ -17,17 +18,7 @@ namespace {
 
 // A build with the address sanitizer checks every byte the tags are read by, and none of the
 // sixteen the text view compares at once: there the two speeds say nothing of each other.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
-#else
-constexpr bool kSanitized = false;
-#endif
+constexpr bool kSanitized = Qmtest::kAddressSanitized;
 
 using TRole = Vcl::TXmlView::TRole;
 using TLineKind = Vcl::TXmlView::TLineKind;
