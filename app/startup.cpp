@@ -82,6 +82,7 @@ void RegisterFactories()
     // while it rebuilds a document of that model.
     TDataObjectFactory::Register(Zoreradarod::GetFvDataObjectFactory());
     TDataObjectFactory::MakeCurrent(factory);
+    Qmdataspace::InstallPublicListHook();
     // The in-process data server answers every request of the data objects from here on.
     Network::GetDBServer();
     Network::InstallDataServerLink();

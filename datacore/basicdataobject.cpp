@@ -366,7 +366,10 @@ void TBasicDataObject::WriteBinary(QIODevice& stream) const
 
 void TBasicDataObject::ReadBinary(QIODevice& stream, const QByteArray& storedSign)
 {
-    FId = Datacore::ReadLE<uint32_t>(stream);
+    // A plain read: the id takes the bytes the stream still has, up to its four (the machine is
+    // little-endian, as the form), and a short stream is not reported here; a property reports
+    // a stream that ends inside its own value.
+    stream.read(reinterpret_cast<char*>(&FId), qint64(sizeof FId));
     ReadPropertiesBinary(stream, storedSign);
 }
 
@@ -414,8 +417,9 @@ std::vector<char> TBasicDataObject::StoredProperties(const QByteArray& storedSig
 
 void TBasicDataObject::AddProperty(TObjectProperty* property)
 {
-    // Each property attaches itself once, from its own constructor, so the list never holds
-    // it yet: no search (it made building an object quadratic in its property count).
+    for (unsigned i = 0; i < FProperties.Count(); ++i)
+        if (FProperties[i] == property)
+            return;
     const unsigned count = FProperties.Add(property) + 1;
     auto& known = BasicDataObjectKnownPropertyCount(FTypeId);
     if (count > known.load(std::memory_order_relaxed))

@@ -5,8 +5,6 @@
 #include "datacore/dbappproject.h"
 #include "datacore/undoaction.h"
 
-#include <memory>
-
 TDBAppProject* TBasicDataObject::GetProject() const
 {
     for (TBasicDataObject* object = FParent; object; object = object->FParent)
@@ -39,15 +37,15 @@ void TBasicDataObject::RecordUndo()
     TDBAppProject* project = GetProject();
     if (!project)
         return;
-    // The snapshot is made first: a type the factory does not make is reported before an
-    // empty step could enter the group.
-    std::unique_ptr<TBasicDataObject> snapshot(TDataObjectFactory::CreateKnownType(FTypeId, true));
     TUndoAction* action = project->NewUndoAction();
     if (!action)
         return;
     action->FKind = TUndoAction::akValues;
+    // A type the factory does not make has no snapshot: the step it asked for would restore
+    // nothing while the undo looked done, so the recording fails instead, leaving the step
+    // without a target, which undo and redo pass over.
+    action->FObject = TDataObjectFactory::CreateKnownType(FTypeId, true);
     action->FTarget = this;
-    action->FObject = snapshot.release();
     SaveUndoState(*action);
 }
 

@@ -54,6 +54,9 @@ TUndoGroup* TUndoGroup::CreateInverse() const
         action->CopyFrom(*old);
         switch (old->FKind) {
         case TUndoAction::akValues:
+            // A step whose recording failed has no target and nothing to redo.
+            if (!old->FTarget)
+                break;
             // The redo restores what the target holds now, after the undo.
             action->FObject = old->FTarget->Clone();
             old->FTarget->SaveUndoState(*action);

@@ -64,8 +64,7 @@ int AttributeInt(const _xmlNode* element, const char* name)
 
 uint32_t AttributeUInt32(const _xmlNode* element, const char* name)
 {
-    const int64_t value = TextToInt64(QString::fromUtf8(AttributeValue(element, name)));
-    return value >= INT32_MIN && value <= int64_t(UINT32_MAX) ? uint32_t(value) : 0;
+    return uint32_t(AttributeInt(element, name));
 }
 
 QByteArray UpToZero(const QByteArray& text)

@@ -26,10 +26,8 @@ bool HasAttribute(const _xmlNode* element, const char* name);
 QByteArray AttributeValue(const _xmlNode* element, const char* name, bool raw = false);
 // The attribute's value read as an integer (0 when it is none).
 int AttributeInt(const _xmlNode* element, const char* name);
-// An unsigned 32-bit value (an id, a column pair) as the writer writes it, also above 2^31. A
-// negative number wraps to 32 bits as it always did; a number beyond 32 bits, which no writer
-// writes, is unreadable (0) rather than cut to its low 32 bits, where it would name another
-// stored object that a later save would overwrite.
+// An unsigned 32-bit value (an id) read as AttributeInt reads it, its low 32 bits: an id the
+// writer gave above 2^31 comes back as written.
 uint32_t AttributeUInt32(const _xmlNode* element, const char* name);
 // A text that the writer gives as a zero-terminated 8-bit string ends at its first zero byte.
 QByteArray UpToZero(const QByteArray& text);

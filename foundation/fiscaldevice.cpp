@@ -39,7 +39,9 @@ void TFiscalDevice::SetActiveHandler(TFiscalDeviceHandler* handler)
 
 void TFiscalDevice::RegisterHandler(TFiscalDeviceHandler* handler)
 {
-    // The registry owns what it holds: a handler listed twice would be freed twice.
+    // The registry owns what it holds: a handler listed twice would be freed twice. A null one
+    // is not listed either: every place inside the list answers a driver, and a caller walking
+    // the drivers up to the count would call through a null one and crash.
     if (handler && FHandlers->getIndex(handler) < 0)
         FHandlers->Add(handler);
 }

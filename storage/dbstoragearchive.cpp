@@ -48,6 +48,19 @@ void TDBStorageCore::WriteArchiveHeader(QBuffer& stream) const
     Datacore::WriteLE<double>(stream, now);
 }
 
+void TDBStorageCore::CheckSignsToWrite() const
+{
+    // Written as they are, signs the reader refuses (or of another length, which shifts every
+    // section) would give an archive saved as if sound, over a good one, and never read again:
+    // the data would be lost at the next start.
+    if (FArchiveSign.size() != ArchiveSignSize || !IsKnownArchiveSign(FArchiveSign))
+        throw Exception(QStringLiteral("The archive sign \"%1\" is not one this store reads.")
+                            .arg(QString::fromLatin1(FArchiveSign)));
+    if (FDataSign.size() != DataSignSize || !TDataObjectFactory::SignatureKnown(FDataSign))
+        throw Exception(QStringLiteral("The data sign \"%1\" is not one the current factory knows.")
+                            .arg(QString::fromLatin1(FDataSign)));
+}
+
 void TDBStorageCore::WriteContainers(QIODevice& stream) const
 {
     for (unsigned i = 0; i < FContainers.Count(); ++i) {
@@ -57,20 +70,6 @@ void TDBStorageCore::WriteContainers(QIODevice& stream) const
 }
 
 namespace {
-
-// An archive under signs the reader refuses would be saved "successfully" over a good one and
-// never read again.
-void CheckArchiveSigns(const TDBStorageCore& store)
-{
-    const QByteArray& archiveSign = store.GetArchiveSign();
-    const QByteArray& dataSign = store.GetDataSign();
-    if (archiveSign.size() != ArchiveSignSize || !store.IsKnownArchiveSign(archiveSign))
-        throw Exception(QStringLiteral("The archive sign \"%1\" is not one this store reads.")
-                            .arg(QString::fromLatin1(archiveSign)));
-    if (dataSign.size() != DataSignSize || !TDataObjectFactory::SignatureKnown(dataSign))
-        throw Exception(QStringLiteral("The data sign \"%1\" is not one the current factory knows.")
-                            .arg(QString::fromLatin1(dataSign)));
-}
 
 // The memory an archive is built in: the size of the previous archive (a store changes little
 // between saves) and a little more, enlarged only when it grew beyond that. Walking a million
@@ -90,7 +89,7 @@ qint64 ArchiveCapacity(const TDBStorageCore& store, qint64 previousSize)
 // ends holding exactly the archive.
 void BuildPlainArchive(const TDBStorageCore& store, QByteArray& target, qint64 capacity)
 {
-    CheckArchiveSigns(store);
+    store.CheckSignsToWrite();
     Datacore::TBinaryWriter out(target, capacity);
     out.WriteRaw(store.GetArchiveSign().constData(), store.GetArchiveSign().size());
     out.WriteLE<double>(QDateTimeToDateTime(Platform::CurrentDateTime()));
@@ -253,12 +252,6 @@ void TDBStorageCore::ReadArchive(QIODevice& stream)
     TArchiveInformation information;
     ReadArchiveHeader(stream, information);
     FArchiveSizeHint = stream.size();
-    // Over tables that hold nothing there is nothing to reuse: the first load reads as ever.
-    if (ReadsArchiveOver() && HoldsObjects()) {
-        ReadTablesOver(stream, information.Sign);
-        AfterLoad(information);
-        return;
-    }
 
     // Every persisted table is read into a fresh copy; the live tables are replaced only
     // when the last section was read, so any failure leaves them exactly as they were.
@@ -274,43 +267,6 @@ void TDBStorageCore::ReadArchive(QIODevice& stream)
     fresh.SetOwnsItems(false);
     ReplaceContainers(fresh);
     AfterLoad(information);
-}
-
-bool TDBStorageCore::ReadsArchiveOver() const
-{
-    return false;
-}
-
-bool TDBStorageCore::HoldsObjects() const
-{
-    for (unsigned i = 0; i < FContainers.Count(); ++i)
-        if (!FContainers[i]->GetFileName().isEmpty() && FContainers[i]->Count() != 0)
-            return true;
-    return false;
-}
-
-void TDBStorageCore::ReadTablesOver(QIODevice& stream, const QByteArray& archiveSign)
-{
-    // The tables in archive order: those with a file name, in registration order.
-    std::vector<TGlobalContainer*> tables;
-    for (unsigned i = 0; i < FContainers.Count(); ++i)
-        if (!FContainers[i]->GetFileName().isEmpty())
-            tables.push_back(FContainers[i]);
-    const qint64 sections = stream.pos();
-    for (TGlobalContainer* table : tables)
-        table->CheckSection(stream, archiveSign);
-    stream.seek(sections);
-    const Datacore::TDataObjectArenaScope arena;
-    try {
-        for (TGlobalContainer* table : tables) {
-            table->ReadSectionOver(stream, archiveSign);
-            AfterContainerRead(*table);
-        }
-    } catch (...) {
-        for (TGlobalContainer* table : tables)
-            table->ResetToNew();
-        throw;
-    }
 }
 
 void TDBStorageCore::LoadArchiveFile(const QString& fileName)

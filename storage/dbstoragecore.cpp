@@ -268,11 +268,9 @@ uint32_t LinkedId(const TBasicDataObject& object, uint32_t column)
     if (!property)
         return 0;
     // Links are unsigned properties as a rule: their number is read without making its text,
-    // with the same result (a number beyond the signed range reads as 0).
-    if (typeid(*property) == typeid(TUnsignedIntegerProperty)) {
-        const uint32_t value = static_cast<const TUnsignedIntegerProperty*>(property)->GetValue();
-        return value <= uint32_t(INT32_MAX) ? value : 0;
-    }
+    // with the same result (the text's low 32 bits are the number itself).
+    if (typeid(*property) == typeid(TUnsignedIntegerProperty))
+        return static_cast<const TUnsignedIntegerProperty*>(property)->GetValue();
     return uint32_t(TextToInt(property->AsString()));
 }
 

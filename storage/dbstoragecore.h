@@ -94,16 +94,8 @@ public:
     virtual void ReadArchiveHeader(QIODevice& stream, TArchiveInformation& information) const;
     virtual void ReadArchiveFileHeader(const QString& fileName, TArchiveInformation& information) const;
     // All or nothing: the tables are read aside and swapped in only when every section was
-    // sound; any failure raises ECorruptedStorage and leaves every table as it was. A store
-    // that reads over its tables (ReadsArchiveOver) checks every section first, as that read
-    // would, and then reads them over its tables' own objects.
+    // sound; any failure raises ECorruptedStorage and leaves every table as it was.
     virtual void ReadArchive(QIODevice& stream);
-    // Whether an archive is read over the objects the tables hold (TGlobalContainer::
-    // ReadSectionOver) rather than into new tables that replace them, when the tables hold
-    // any: a reload then neither makes a store's worth of new objects beside the old ones nor
-    // frees the old ones. Only an allocation failing midway, after every section was found
-    // sound, could then fail the read; it leaves the tables empty.
-    virtual bool ReadsArchiveOver() const;
     // A missing file raises Exception; an empty one (or a packed one holding nothing) is read
     // as an empty stream and changes nothing.
     virtual void LoadArchiveFile(const QString& fileName);
@@ -120,6 +112,10 @@ public:
     const QByteArray& GetArchiveSign() const { return FArchiveSign; }
     void SetArchiveSign(const QByteArray& sign) { FArchiveSign = sign; }
 
+    // Exception unless both signs are ones this store and the current factory read back; every
+    // archive writer asks before it writes.
+    void CheckSignsToWrite() const;
+
 protected:
     QByteArray FDataSign;
     QByteArray FArchiveSign;
@@ -131,9 +127,6 @@ private:
     void OverwriteStored(TGlobalContainer& table, TBasicDataObject& stored, const TBasicDataObject& object);
     void SetLinkValues(TBasicDataObject& list, TBasicDataObject& item, const TBasicDataObject& parent) const;
     QByteArray LoadWhole(const QString& fileName) const;
-    void ReadTablesOver(QIODevice& stream, const QByteArray& archiveSign);
-    // Whether a table an archive holds holds an object.
-    bool HoldsObjects() const;
     // The whole archive built in one pass into memory sized from the last archive read or
     // built, packed when asked.
     QByteArray BuildArchive(bool pack) const;

@@ -301,15 +301,6 @@ void TGlobalContainer::InstallSection(TSectionBuild& section, const TContainerIn
     FObjects.Swap(section.Objects);
 }
 
-void TGlobalContainer::CheckIndexKeys(const TBasicDataObject& record) const
-{
-    for (unsigned i = 0; i < FIndexes.Count(); ++i) {
-        uint32_t key;
-        if (IndexKey(record, FIndexes[i]->GetColumn(), key) && key > MaxIndexSize)
-            throw ECorruptedStorage();
-    }
-}
-
 void TGlobalContainer::ReadObjects(QIODevice& stream, const QByteArray&, const TContainerInformation& information)
 {
     // The records are read aside with their own indexes; the table's content is replaced
@@ -349,88 +340,6 @@ void TGlobalContainer::ReadFromStream(QIODevice& stream, const QByteArray& archi
     if (!ReadHeader(stream, archiveSign, information))
         return;
     ReadObjects(stream, archiveSign, information);
-}
-
-void TGlobalContainer::CheckSection(QIODevice& stream, const QByteArray& archiveSign)
-{
-    if (!FStore->IsArchiveSignNotOlder(FSinceArchiveSign, archiveSign))
-        return;
-    TContainerInformation information;
-    if (!ReadHeader(stream, archiveSign, information))
-        return;
-    TSimpleIndex<TBasicDataObject> ids;
-    SizeSectionIds(ids, information);
-    const qint64 start = stream.pos();
-    const QByteArray rest = Datacore::PeekRest(stream);
-    Datacore::TBinaryReader in(rest.constData(), rest.size());
-    // One object takes every record in turn: the checks read only what each record holds.
-    std::unique_ptr<TBasicDataObject> record;
-    std::vector<char> stored;
-    for (uint32_t n = 0; n < information.Count; ++n) {
-        if (!record) {
-            record.reset(CreateBare());
-            stored = record->StoredProperties(information.Sign);
-        }
-        record->ReadRecord(in, information.Sign, stored);
-        AdmitRecordId(ids, *record, information);
-        CheckIndexKeys(*record);
-    }
-    Datacore::SkipRead(stream, start, in.Position());
-}
-
-void TGlobalContainer::ReadSectionOver(QIODevice& stream, const QByteArray& archiveSign)
-{
-    TContainerInformation information;
-    if (!FStore->IsArchiveSignNotOlder(FSinceArchiveSign, archiveSign) ||
-        !ReadHeader(stream, archiveSign, information)) {
-        ResetToNew();
-        return;
-    }
-    TSectionBuild section(FIndexes, information);
-    const qint64 start = stream.pos();
-    const QByteArray rest = Datacore::PeekRest(stream);
-    Datacore::TBinaryReader in(rest.constData(), rest.size());
-    Datacore::TTextBlocks texts;
-    in.SetTextBlocks(&texts);
-    std::vector<char> stored;
-    // A new object's values, for the properties a record of an older version does not hold.
-    std::unique_ptr<TBasicDataObject> made;
-    const unsigned kept = std::min(FObjects.Count(), information.Count);
-    const Datacore::TDataObjectArenaScope arena;
-    try {
-        for (uint32_t n = 0; n < information.Count; ++n) {
-            TBasicDataObject* object = n < kept ? FObjects[n] : CreateBare();
-            if (n < kept)
-                FObjects.ClearAt(n);
-            section.Keep(object);
-            if (n == 0)
-                stored = object->StoredProperties(information.Sign);
-            if (n < kept && std::find(stored.begin(), stored.end(), 0) != stored.end()) {
-                if (!made)
-                    made.reset(CreateBare());
-                for (unsigned i = 0; i < object->GetPropertyCount() && i < made->GetPropertyCount(); ++i)
-                    if (i >= stored.size() || !stored[i])
-                        object->GetProperty(i)->Assign(*made->GetProperty(i));
-            }
-            object->ReadRecord(in, information.Sign, stored);
-            section.File(*object);
-        }
-    } catch (...) {
-        // Only memory can run out here, the section having been checked: the table is then
-        // left empty rather than half read.
-        ResetToNew();
-        throw;
-    }
-    Datacore::SkipRead(stream, start, in.Position());
-    // The objects the section no longer holds are freed with what is left of the old list.
-    InstallSection(section, information);
-}
-
-void TGlobalContainer::ResetToNew()
-{
-    ClearContent();
-    FLastId = 0;
-    FInformation = TContainerInformation();
 }
 
 const TColsRange& TGlobalContainer::GetUniqueColumns() const

@@ -64,18 +64,6 @@ public:
     // reads nothing and leaves the table as it is. A damaged section raises ECorruptedStorage
     // and leaves the table as it was.
     virtual void ReadFromStream(QIODevice& stream, const QByteArray& archiveSign);
-    // The two steps of reading an archive over the tables a store holds (for the stores that
-    // do, TDBStorageCore::ReadsArchiveOver). First the section is read as ReadFromStream of a
-    // new copy of the table would read it, keeping nothing: what that read would refuse is
-    // refused here, before any table changes. Then the checked section is read over the
-    // table's own objects: they take its records in their order (values that the section's
-    // version does not hold back to a new object's), further records get new objects, objects
-    // left over are freed, and the indexes are built anew; the table ends as the new copy
-    // would. Reusing the objects spares making and freeing a store's worth of them.
-    void CheckSection(QIODevice& stream, const QByteArray& archiveSign);
-    void ReadSectionOver(QIODevice& stream, const QByteArray& archiveSign);
-    // Empty as a new copy that read nothing: no objects, last id 0.
-    void ResetToNew();
     // Seeds the table from a comma-separated RCDATA resource of the program (UTF-8 with a
     // byte-order mark, no header line). Without new-id mode the first value of a record is
     // the object's id.
@@ -127,8 +115,6 @@ private:
     // Creates a bare object of the table's type; ECorruptedStorage when the model has none.
     TBasicDataObject* CreateBare() const;
     void ClearContent();
-    // The keys of a record's indexed columns must lie within an index's reach.
-    void CheckIndexKeys(const TBasicDataObject& record) const;
     // The section built aside takes the place of the table's content.
     void InstallSection(TSectionBuild& section, const TContainerInformation& information);
 

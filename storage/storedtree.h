@@ -22,8 +22,8 @@ void StoredListItems(TDBStorageCore& store, uint32_t ownerId, uint16_t ownerType
 TBasicDataObject* StoredSubObject(TDBStorageCore& store, const TBasicDataObject& storedOwner,
                                   const TBasicDataObject& sub);
 
-// The id an object's link column names: the property's text read as a number, 0 without the
-// property (or for a text that names no 32-bit signed number).
+// The id an object's link column names: the property's text read as a number (its low 32
+// bits), 0 without the property.
 uint32_t LinkedId(const TBasicDataObject& object, uint32_t column);
 
 } // namespace Dbstorage

@@ -50,6 +50,23 @@ std::unique_ptr<TBasicDataObject> StorageLibCreate(uint32_t type)
     return std::unique_ptr<TBasicDataObject>(TDataObjectFactory::CreateByType(uint16_t(type), false));
 }
 
+// This library's object writer is the older one: in its full form an object record names no
+// link column and a list record gives only its type.
+void DropLinkAttributes(QList<QByteArray>& lines)
+{
+    static const QByteArray names[] = {QByteArrayLiteral(" linkcolumn=\""), QByteArrayLiteral(" parenttypecolumn=\"")};
+    for (QByteArray& line : lines) {
+        if (!line.startsWith("<record "))
+            continue;
+        for (const QByteArray& name : names) {
+            const qsizetype at = line.indexOf(name);
+            const qsizetype end = at < 0 ? -1 : line.indexOf('"', at + name.size());
+            if (end >= 0)
+                line.remove(at, end + 1 - at);
+        }
+    }
+}
+
 } // namespace
 
 TStorageLibCore::TStorageLibCore() = default;
@@ -220,6 +237,7 @@ bool TStorageLibCore::GetObjectTemplate(uint32_t type, char** buffer, uint32_t* 
             return false;
         QList<QByteArray> lines;
         object->WriteXml(lines, true, true);
+        DropLinkAttributes(lines);
         TReplyBuffer reply;
         WriteStorageLibDocument(lines, reply);
         return ReturnReply(reply, buffer, size);

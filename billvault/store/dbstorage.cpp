@@ -158,12 +158,7 @@ TDBStorage*& OrdwellStoreInstance()
 // come after the ones it holds.
 QByteArray TDBStorage::OrdwellArchiveBytes() const
 {
-    if (!IsKnownArchiveSign(FArchiveSign))
-        throw Exception(QStringLiteral("The archive sign \"%1\" is not one Ordwell wrote.")
-                            .arg(QString::fromLatin1(FArchiveSign)));
-    if (FDataSign.size() != 10 || !TDataObjectFactory::SignatureKnown(FDataSign))
-        throw Exception(QStringLiteral("The data sign \"%1\" is not one the current factory knows.")
-                            .arg(QString::fromLatin1(FDataSign)));
+    CheckSignsToWrite();
     qint64 estimate = OrdwellArchiveHeaderSize;
     for (unsigned i = 0; i < FContainers.Count(); ++i)
         estimate += 18 + qint64(FContainers[i]->Count()) * 64;
@@ -226,11 +221,6 @@ TDBStorage::TDBStorage()
 }
 
 TDBStorage::~TDBStorage() = default;
-
-bool TDBStorage::ReadsArchiveOver() const
-{
-    return true;
-}
 
 void TDBStorage::ExecuteQuery(TQueryData& query)
 {

@@ -35,11 +35,6 @@ public:
     // installed query engine (SetQueryEngine); without one any other number is unknown (store
     // error 22).
     void ExecuteQuery(TQueryData& query) override;
-    // A database loaded again is read over the objects of the one loaded before: the import
-    // loads the same database again and again, and a reload then costs less than the first
-    // load instead of a second store's worth of new objects beside the old ones.
-    bool ReadsArchiveOver() const override;
-
     // The head (sign, time, 8 zero bytes) and every table with a file name, in registration
     // order; packed as a one-entry ZIP when asked. Exception when either sign is not one the
     // store or the factory reads: such an archive would be written as if sound and never

@@ -93,6 +93,43 @@ TEST_F(DataObject, TruncatedRecordIsCorruptedStorage)
     EXPECT_THROW(record.ReadBinary(buffer, "TST300"), Dbstorage::ECorruptedStorage);
 }
 
+TEST_F(DataObject, AnIdCutShortIsReadAsFarAsItGoes)
+{
+    // The object's own read takes what the stream has; only a property's read reports a stream
+    // that ends inside its value.
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        uint32_t id;
+    } cases[] = {
+        {"no bytes", QByteArray(), 0xAABBCCDDu},
+        {"two bytes", QByteArray::fromHex("0102"), 0xAABB0201u},
+        {"four bytes", QByteArray::fromHex("01020304"), 0x04030201u},
+    };
+    for (const auto& c : cases) {
+        TBasicDataObject bare(OtherType, nullptr, 0, false);
+        bare.SetId(0xAABBCCDDu);
+        QByteArray bytes = c.bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        EXPECT_NO_THROW(bare.ReadBinary(buffer, "TST300")) << c.what;
+        EXPECT_EQ(bare.GetId(), c.id) << c.what;
+    }
+}
+
+TEST_F(DataObject, APropertyAddedAgainIsListedOnce)
+{
+    TTestRecord record;
+    const unsigned count = record.GetPropertyCount();
+    record.AddProperty(&record.Name);
+    record.AddProperty(&record.PartId);
+    EXPECT_EQ(record.GetPropertyCount(), count);
+    EXPECT_EQ(record.GetPropertyIndex(record.Name.GetColumn()), 0);
+    // The binary form still holds each value once.
+    TTestRecord fresh;
+    EXPECT_EQ(Write(record), Write(fresh));
+}
+
 TEST_F(DataObject, ObjectWithoutPropertiesWritesOnlyItsId)
 {
     TBasicDataObject bare(OtherType, nullptr, 0, false);

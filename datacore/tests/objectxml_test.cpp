@@ -367,14 +367,21 @@ TEST_F(ObjectXml, LargeIdsAndNumbersReadBackAsWritten)
         EXPECT_EQ(applied.GetId(), c.id);
         EXPECT_EQ(read.GetValue(), c.value);
     }
-    // A negative id wraps to 32 bits as it always did; beyond 32 bits an id is unreadable.
-    const std::pair<const char*, uint32_t> ids[] = {{"-118", 4294967178u}, {"4294967296", 0}, {"7", 7}};
+    // An id is read as every number of the form: its low 32 bits, so a negative one wraps and one
+    // beyond 32 bits keeps what fits; beyond the 64-bit range it is 0.
+    const std::pair<const char*, uint32_t> ids[] = {{"-118", 4294967178u},        {"4294967297", 1},
+                                                    {"4294967296", 0},             {"7", 7},
+                                                    {"18446744073709551621", 0}};
     for (const auto& [text, id] : ids) {
         TBasicDataObject generic(0, nullptr, 0, false);
         ASSERT_TRUE(generic.ReadXmlText(QByteArray("<object><record type=\"5\" id=\"") + text + "\" /></object>"));
         EXPECT_EQ(generic.GetId(), id) << text;
+        TBasicDataObject applied(5, nullptr, 0, false);
+        ASSERT_TRUE(applied.ApplyReplyText(QByteArray("<object><record type=\"5\" id=\"") + text + "\" /></object>",
+                                           false));
+        EXPECT_EQ(applied.GetId(), id) << text;
     }
-    // A list's parent type column likewise (a negative one was written wrapped and read back as 0).
+    // A list's parent type column likewise.
     for (const auto& [text, column] : ids) {
         TBasicDataObject generic(0, nullptr, 0, false);
         ASSERT_TRUE(generic.ReadXmlText(QByteArray("<object><record type=\"5\" id=\"1\"><record listcount=\"0\" "

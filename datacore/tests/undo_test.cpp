@@ -198,14 +198,16 @@ TEST_F(Undo, NestedGroupsCloseOnceAndCancelDropsTheGroup)
     EXPECT_NO_THROW(loose.RecordUndoGroup(1));
 }
 
-// A snapshot of a type the factory does not make would be an empty step that restores
-// nothing: the recording fails before the step enters the group, and the group form drops
-// its group.
+// A snapshot of a type the factory does not make would be a step that restores nothing: the
+// recording fails, the step it asked for stays without a target, and the group form drops its
+// group. Without an open group no step is asked for, so nothing fails.
 TEST_F(Undo, ASnapshotOfAnUnknownTypeRecordsNoStep)
 {
     TExampleProject project;
     auto* stranger = new TBasicDataObject(Examplemodel::UnknownType, nullptr, 0, false);
     stranger->SetParent(&project);
+    EXPECT_NO_THROW(stranger->RecordUndo());
+    EXPECT_EQ(project.GetUndoCount(), 0u);
 
     project.BeginUndoGroup(1);
     project.Object->RecordUndo();
@@ -213,8 +215,9 @@ TEST_F(Undo, ASnapshotOfAnUnknownTypeRecordsNoStep)
     project.EndUndoGroup();
     ASSERT_EQ(project.GetUndoCount(), 1u);
     ASSERT_TRUE(project.UndoLast()); // only the example object's step, which restores it
+    ASSERT_TRUE(project.RedoLast());
 
     EXPECT_THROW(stranger->RecordUndoGroup(2), EUnknownObjectType);
-    EXPECT_EQ(project.GetUndoCount(), 0u);
+    EXPECT_EQ(project.GetUndoCount(), 1u); // the redone group alone
     EXPECT_EQ(project.NewUndoAction(), nullptr); // no group left open
 }

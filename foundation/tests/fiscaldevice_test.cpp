@@ -68,6 +68,7 @@ TEST(FiscalDevice, RegistersFindsAndActivatesDrivers)
     device.RegisterHandler(posnet);
     device.RegisterHandler(elzab);
     device.RegisterHandler(posnet); // listed once: the registry frees what it holds once
+    device.RegisterHandler(nullptr); // nothing listed: every place up to the count is a driver
     EXPECT_EQ(device.HandlerCount(), 2);
     EXPECT_EQ(device.Handlers(1), elzab);
     EXPECT_EQ(device.Handlers(2), nullptr);

@@ -1,5 +1,8 @@
 #include "ledger/model/qmdataobjectfactory.h"
 
+#include "datacore/basicobjectlist.h"
+#include "datacore/publiclist.h"
+
 #include "ledger/model/fixedassetsobjects.h"
 #include "ledger/model/payrollobjects.h"
 
@@ -38,6 +41,8 @@
 #include "ledger/model/vatrecord.h"
 #include "ledger/model/vatregister.h"
 #include "ledger/model/vatregisterrecord.h"
+
+#include <memory>
 
 namespace Qmdataspace {
 
@@ -165,6 +170,17 @@ TQmDataObjectFactory* GetQmDataObjectFactory()
 {
     static TQmDataObjectFactory factory;
     return &factory;
+}
+
+void InstallPublicListHook()
+{
+    TPublicList::SetListMaker([](uint32_t listId) -> TBasicObjectList* {
+        std::unique_ptr<TBasicDataObject> made(GetQmDataObjectFactory()->CreatePublicList(int(listId)));
+        auto* list = dynamic_cast<TBasicObjectList*>(made.get());
+        if (list)
+            made.release();
+        return list;
+    });
 }
 
 } // namespace Qmdataspace

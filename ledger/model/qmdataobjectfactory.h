@@ -23,6 +23,9 @@ public:
 
 // The process-wide instance; never null.
 TQmDataObjectFactory* GetQmDataObjectFactory();
+// Makes the instance's CreatePublicList the hook the framework's public lists ask for their
+// lists.
+void InstallPublicListHook();
 
 // Data signs of the ledger's tables, oldest first; the last one heads every section written.
 const QByteArrayList& ContainerSigns();

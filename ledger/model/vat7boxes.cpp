@@ -164,16 +164,6 @@ TVat7Layout MakeV17()
     return layout;
 }
 
-// The column numbers of edition 15 are also those of the stock-taking rows and the book summary, with other
-// kinds; the process-wide column record keeps the kind of whichever class was made first. A box's kind is the
-// box's own, whatever was registered before it.
-template <class P, int Code>
-class TOwnKind : public P {
-public:
-    using P::P;
-    int GetTypeCode() const override { return Code; }
-};
-
 uint16_t ColumnOfBox(const TVat7Layout& layout, unsigned box, int typeCode)
 {
     for (const TVat7Column& c : layout.Columns)
@@ -214,11 +204,11 @@ void TVat7Boxes::CreateColumns(double today)
     TBasicDataObject* owner = &FOwner;
     for (const TVat7Column& c : FLayout.Columns) {
         switch (c.TypeCode) {
-        case tcBoolean: new TOwnKind<TBooleanProperty, tcBoolean>(owner, false, c.Column); break;
-        case tcUnsigned: new TOwnKind<TUnsignedIntegerProperty, tcUnsigned>(owner, 0, c.Column); break;
-        case tcCurrency: new TOwnKind<TCurrencyProperty, tcCurrency>(owner, Currency(), c.Column); break;
-        case tcVarchar: new TOwnKind<TVarcharProperty, tcVarchar>(owner, QString(), c.Column); break;
-        case tcDate: new TOwnKind<TDateProperty, tcDate>(owner, TDateTime(today), c.Column); break;
+        case tcBoolean: new TBooleanProperty(owner, false, c.Column); break;
+        case tcUnsigned: new TUnsignedIntegerProperty(owner, 0, c.Column); break;
+        case tcCurrency: new TCurrencyProperty(owner, Currency(), c.Column); break;
+        case tcVarchar: new TVarcharProperty(owner, QString(), c.Column); break;
+        case tcDate: new TDateProperty(owner, TDateTime(today), c.Column); break;
         }
     }
 }

@@ -109,6 +109,22 @@ TEST_F(StoreCoreTest, TreeIsStoredFlatWithLinkColumns)
     Store.DeleteObject(EntryType, id); // no longer stored: nothing happens
 }
 
+TEST_F(StoreCoreTest, ALinkAboveTheSignedRangeNamesItsOwnId)
+{
+    // An unsigned link is the id as stored, above 2^31 - 1 too; no object of that id is stored,
+    // so the sub-object takes the id and nothing else.
+    const uint32_t id = StoreTree();
+    for (uint32_t link : {2147483648u, 4294967295u, 7u}) {
+        Stored<TEntry>(EntryType, id)->CustomerId.SetValue(link);
+        TEntry back;
+        back.SetId(id);
+        Store.RetrieveObjectTree(back);
+        EXPECT_EQ(back.CustomerId.GetValue(), link);
+        EXPECT_EQ(back.Customer->GetId(), link);
+        EXPECT_TRUE(back.Customer->Name.AsString().isEmpty()) << link;
+    }
+}
+
 TEST_F(StoreCoreTest, UpdateTreeAppliesItemFlags)
 {
     const uint32_t id = StoreTree();

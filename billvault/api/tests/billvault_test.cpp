@@ -12,6 +12,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <libxml/parser.h>
@@ -190,6 +191,35 @@ TEST_F(LibraryObject, LanguagesLoadOnceAndGiveTheServersTexts)
     TVaultText message;
     ASSERT_TRUE(Vault().GetLastErrorMsg(&message.Buffer, &message.Size));
     EXPECT_EQ(QString::fromUtf8(message.Bytes()), QStringLiteral("Obiekt nie istnieje."));
+}
+
+TEST_F(LibraryObject, ATemplateNamesNoLinkColumns)
+{
+    // An invoice has plain sub-objects and item lists; its template says what each record is,
+    // but neither an object record nor a list record names a link column.
+    ASSERT_TRUE(Load(PlainPath));
+    TVaultText form;
+    ASSERT_TRUE(Vault().GetObjectTemplate(28, &form.Buffer, &form.Size));
+    const QList<QByteArray> lines = form.Bytes().split('\n');
+    int objects = 0, lists = 0;
+    for (QByteArray line : lines) {
+        line = line.trimmed();
+        if (!line.startsWith("<record "))
+            continue;
+        EXPECT_FALSE(line.contains("linkcolumn")) << line.constData();
+        EXPECT_FALSE(line.contains("parenttypecolumn")) << line.constData();
+        if (line.startsWith("<record listcount=")) {
+            ++lists;
+            EXPECT_TRUE(QRegularExpression(R"(^<record listcount="\d+" type="\d+" >$)").match(line).hasMatch())
+                << line.constData();
+        } else {
+            ++objects;
+            EXPECT_TRUE(line.endsWith(" referential=\"0\" >") || line.endsWith(" referential=\"1\" >"))
+                << line.constData();
+        }
+    }
+    EXPECT_GT(objects, 1);
+    EXPECT_GT(lists, 0);
 }
 
 TEST_F(LibraryObject, TemplatesAndQueriesTravelAsXml)

@@ -19,6 +19,7 @@
 #include "datacore/objectproperty.h"
 
 #include <QBuffer>
+#include <QFile>
 
 #include <memory>
 
@@ -170,6 +171,37 @@ TEST_F(OrdwellStoreTest, ADamagedArchiveLeavesTheLoadedTablesAsTheyWere)
     EXPECT_EQ(CountOf(store, 16), 7u);
     EXPECT_THROW(store.LoadArchiveFile(FFolder.filePath("missing.dat")), Exception);
     EXPECT_EQ(CountOf(store, 28), 2u);
+}
+
+TEST_F(OrdwellStoreTest, TheArchiveWriterRefusesSignsNoReaderTakes)
+{
+    // Written as they stand, these would give an archive no reader of this store takes back.
+    const struct {
+        const char* archive;
+        const char* data;
+    } cases[] = {{"", "FV300MOR17"}, {"FV300MOR17", "FV300MOR17"}, {"FV999MOR99_BCK", "FV300MOR17"},
+                 {"FV271MOR16_BCK", ""}, {"FV271MOR16_BCK", "FV999MOR99"}};
+    for (const auto& c : cases) {
+        TDBStorage store;
+        store.SetArchiveSign(c.archive);
+        store.SetDataSign(c.data);
+        QBuffer stream;
+        EXPECT_THROW(store.WriteArchive(stream, false), Exception) << c.archive << " " << c.data;
+        EXPECT_THROW(store.SaveArchiveFile(FFolder.filePath("refused.dat"), false, Platform::FileKind::Private),
+                     Exception)
+            << c.archive << " " << c.data;
+        EXPECT_FALSE(QFile::exists(FFolder.filePath("refused.dat")));
+    }
+    TDBStorage store;
+    store.SetArchiveSign("FV271MOR16_BCK");
+    store.SetDataSign("FV300MOR17");
+    QBuffer stream;
+    store.WriteArchive(stream, false);
+    TDBStorage reader;
+    reader.SetArchiveSign("FV271MOR16_BCK");
+    reader.SetDataSign("FV300MOR17");
+    stream.seek(0);
+    EXPECT_NO_THROW(reader.ReadArchive(stream));
 }
 
 TEST_F(OrdwellStoreTest, AnOlderArchiveLeavesTheNewerTablesEmpty)
@@ -410,10 +442,10 @@ QByteArray ArchiveWithOlderSection(TDBStorage& store, int typeId, const QByteArr
     return archive;
 }
 
-// A database loaded over a loaded one (read over the objects it holds) ends exactly as the
-// same database loaded into a new store: with fewer objects and more, under an older archive
-// sign (the newer tables emptied), with a table of an older data version (what it does not
-// hold back to a new object's values), and with what was changed in memory since discarded.
+// A database loaded over a loaded one ends exactly as the same database loaded into a new
+// store: with fewer objects and more, under an older archive sign (the newer tables emptied),
+// with a table of an older data version (what it does not hold at a new object's values), and
+// with what was changed in memory since discarded.
 TEST_F(OrdwellStoreTest, ALoadOverALoadedStoreEndsAsALoadIntoANewOne)
 {
     TOwFixtureOptions everyKind{5, false, "FV271MOR16_BCK"};
@@ -427,7 +459,7 @@ TEST_F(OrdwellStoreTest, ALoadOverALoadedStoreEndsAsALoadIntoANewOne)
     everyKind.AccountingNotes = 2;
     const QByteArray full = Owfixture::BuildOwFixture(everyKind);
     // A table whose objects gained properties after the oldest data version: a section of
-    // that version holds fewer values than the objects it is read over.
+    // that version holds fewer values than the store's objects have.
     const QByteArray olderSign = "FV190MOR10";
     TDBStorage source;
     LoadBytes(source, full);

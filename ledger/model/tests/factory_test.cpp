@@ -1,6 +1,8 @@
 #include "ledger/model/qmdataobjectfactory.h"
 
+#include "datacore/basicobjectlist.h"
 #include "datacore/objectproperty.h"
+#include "datacore/publiclist.h"
 #include "ledger/model/bookitem.h"
 #include "ledger/model/customer.h"
 #include "ledgertest.h"
@@ -39,6 +41,20 @@ TEST_F(Factory, MakesTypesByIdAndNothingOutsideTheLedger)
     std::unique_ptr<TBasicDataObject> customer(factory->CreateObject(16, false));
     EXPECT_NE(dynamic_cast<TCustomer*>(customer.get()), nullptr);
     EXPECT_EQ(factory->CreatePublicList(1), nullptr);
+}
+
+TEST_F(Factory, PublicListsAskTheLedgerModelWhichHasNone)
+{
+    // Whatever hook was there before, the ledger's answers: no list of any number, so a public
+    // list stays unloaded.
+    TPublicList::SetListMaker([](uint32_t) { return new TBasicObjectList(16, nullptr, 0, 0); });
+    InstallPublicListHook();
+    for (uint32_t number : {0u, 1u, 7u}) {
+        TPublicList list(number);
+        EXPECT_EQ(list.GetList(), nullptr) << number;
+        EXPECT_FALSE(list.IsLoaded()) << number;
+    }
+    TPublicList::SetListMaker(nullptr);
 }
 
 TEST_F(Factory, BareEntryHasNoSubObjects)
