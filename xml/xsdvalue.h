@@ -49,7 +49,8 @@ public:
     virtual QString FormatValue(const Xsd::TMultiVar& value) const = 0;
     virtual void StoreValue(Xsd::TMultiVar value) = 0;
     virtual unsigned GetEnumerationCount() const;
-    // The entry at a 0-based index; none for an index at or beyond the count.
+    // The entry at a 0-based index; none for an index at or beyond the count, where an unchecked
+    // index would read past the list and crash the caller that walks one entry too far.
     virtual TXsdEnumeratedItem* GetEnumerationItem(unsigned index) const;
 
     // False, with nothing changed, on a fixed value; otherwise true, also when a report was

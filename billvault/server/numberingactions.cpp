@@ -84,14 +84,13 @@ bool TDBServer::CollectSameSeqNo(uint32_t documentId, uint32_t objectType, const
     query.QueryId = NumberingNumberedDocumentsQuery;
     if (!RunValueQuery(query))
         return false;
-    // The document's own data, which carries its own number and is never a namesake.
+    // The document's own data, which carries its own number and is never a namesake. A document
+    // not stored yet (a new one has id 0), or of a type the store keeps no table for, loads
+    // nothing and so has no data of its own: every stored document with the number is a namesake.
     const Dbstorage::TGlobalContainer* table = InvoiceStore().FindContainer(int(objectType));
-    if (!table)
-        Dbstorage::RaiseStoreError(Dbstorage::ErrorNoTable);
-    const TBasicDataObject* document = table->FindById(documentId);
-    if (!document)
-        Dbstorage::RaiseStoreError(Dbstorage::ErrorObjectNotStored);
-    const QByteArray ownDataId = QByteArray::number(NumberingColumnValue(*document, NumberingDocumentDataColumn));
+    const TBasicDataObject* document = table ? table->FindById(documentId) : nullptr;
+    const QByteArray ownDataId =
+        QByteArray::number(document ? NumberingColumnValue(*document, NumberingDocumentDataColumn) : 0u);
     const QByteArray wanted = number.toUtf8();
     for (qsizetype row = 0; row + 4 <= query.Rows.size(); row += 4)
         if (query.Rows[row + 3] == wanted && query.Rows[row + 1] != ownDataId)

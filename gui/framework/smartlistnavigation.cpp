@@ -4,6 +4,7 @@
 #include "gui/framework/smartlistcolumn.h"
 #include "gui/framework/smartlistitem.h"
 #include "gui/framework/smartlistview.h"
+#include "foundation/strutils.h"
 #include "platform/os/clock.h"
 #include "platform/vcl/virtualkeys.h"
 
@@ -270,11 +271,10 @@ void TSmartListView::KeyDown(int key, TShiftState shift)
 
 void TSmartListView::KeyPress(QChar key)
 {
-    if (OnKeyPress) {
+    // The owner's handler runs first; a character it clears still opens the selected cell, on
+    // its old text.
+    if (OnKeyPress)
         OnKeyPress(key);
-        if (key.isNull())
-            return;
-    }
     if (NavigationMode != nmGrid || Editing())
         return;
     if (key == QChar(Vcl::VK_TAB) || key == QChar(Vcl::VK_RETURN) || key == QChar(Vcl::VK_ESCAPE))
@@ -284,11 +284,11 @@ void TSmartListView::KeyPress(QChar key)
         return;
     // A typed character replaces the text; a blank opens the editor on the old text. The
     // character is kept as typed, even one the 8-bit code page lacks.
-    QString text(key);
-    text = text.trimmed();
-    if (text.size() == 1 && !text.at(0).isNull() && text.at(0).category() != QChar::Other_Control) {
+    const QString typed(key);
+    const QStringView text = TrimControls(typed);
+    if (text.size() == 1) {
         if (auto* edit = qobject_cast<QLineEdit*>(s->Control())) {
-            edit->setText(text);
+            edit->setText(text.toString());
             edit->setSelection(1, 0);
             edit->setCursorPosition(1);
         }

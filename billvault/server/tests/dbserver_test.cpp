@@ -127,6 +127,24 @@ TEST_F(VaultServer, SameNumberIsFoundOnOtherDocumentsAndOnlyTheyAreDeleted)
     EXPECT_EQ(Ask(same("5", "FV/1/2019", first)), "NO");
 }
 
+TEST_F(VaultServer, ADocumentNotStoredHasEveryStoredDocumentOfItsNumberForANamesake)
+{
+    const uint32_t stored = AddDocument<Zoreradarod::TRegularInvoice>("FV/1/2019");
+    const auto same = [](const char* exaction, const char* type, uint32_t id) {
+        return TServerFields{{"exaction", exaction},
+                             {"referentialseqno", "FV/1/2019"},
+                             {"referentialobjecttype", type},
+                             {"referentialdocumentid", QString::number(id)}};
+    };
+    // A new document (id 0), an id never stored, and a type the store has no table for.
+    EXPECT_EQ(Ask(same("5", "28", 0)), "YES");
+    EXPECT_EQ(Ask(same("5", "28", stored + 100)), "YES");
+    EXPECT_EQ(Ask(same("5", "9999", 1)), "YES");
+    EXPECT_EQ(Ask(same("6", "28", 0)), "OK");
+    EXPECT_EQ(CountOf(28), 0u) << "the stored namesake is deleted";
+    EXPECT_EQ(Ask(same("5", "28", 0)), "NO");
+}
+
 TEST_F(VaultServer, InvoiceOfAnInvoiceDataAndReferencesToADocument)
 {
     const uint32_t invoice = AddDocument<Zoreradarod::TRegularInvoice>("FV/1/2019");

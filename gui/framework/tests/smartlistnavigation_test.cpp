@@ -179,6 +179,28 @@ TEST_F(SmartListGridDialog, ABlankOpensTheEditorOnTheOldText)
     EXPECT_EQ(edit->text(), QStringLiteral("r0"));
 }
 
+// A character the owner's handler clears still opens the selected cell, on its old text; a
+// no-break space is a character, not a blank, and becomes the text.
+TEST_F(SmartListGridDialog, TheOwnersClearedCharacterOpensTheCellAndANoBreakSpaceIsTyped)
+{
+    AddRows(1);
+    Show();
+    List->OnKeyPress = [](QChar& key) {
+        if (key == QLatin1Char('x'))
+            key = QChar();
+    };
+    Testing::TypeThroughWindow(&Dialog, QStringLiteral("x"));
+    ASSERT_TRUE(List->Editing());
+    auto* edit = qobject_cast<QLineEdit*>(Selected()->Control());
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->text(), QStringLiteral("r0"));
+    Press(Qt::Key_Escape);
+    ASSERT_FALSE(List->Editing());
+    Testing::TypeThroughWindow(&Dialog, QString(QChar(0xA0)));
+    ASSERT_TRUE(List->Editing());
+    EXPECT_EQ(edit->text(), QString(QChar(0xA0)));
+}
+
 // Tab, Esc and Enter are characters of the list's own key-press event too, before they
 // move the selection or open the editor.
 TEST_F(SmartListGridDialog, NavigationKeysAreAlsoTheListsOwnCharacters)
