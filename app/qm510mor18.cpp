@@ -507,6 +507,10 @@ void TQM510MOR18::FormActivate()
 void TQM510MOR18::ActivateTimerTimer()
 {
     ActivateTimer->SetEnabled(false);
+    // The interface hint introduces the simple view: the advanced view turns it off before any
+    // hint page is asked for.
+    if (GetXDI()->Mode() == 1)
+        Settings()->SetShowGUIHint(false);
     ShowMainWindowHints(*HTMLTipWnd(), *Settings(), GetXDI()->Mode() == 1);
 }
 

@@ -35,9 +35,14 @@ const QString& UninstallKey()
 }
 
 // Whether the folder holds the program file: a file, as a folder of that name is none.
+// The folder with a trailing delimiter, then the program's file name: an empty folder names the
+// root, as an empty text with a delimiter does.
 bool HoldsFvProgram(const QString& folder)
 {
-    return Platform::FileExists(QDir(folder).filePath(Platform::LinuxFileName(QStringLiteral("ow.exe"))));
+    QString path = folder;
+    if (!path.endsWith(u'/'))
+        path += u'/';
+    return Platform::FileExists(path + Platform::LinuxFileName(QStringLiteral("ow.exe")));
 }
 
 } // namespace
@@ -138,9 +143,8 @@ void TSettingsPageFv::BAutoSearchFvDirectoryClick()
 
 void TSettingsPageFv::BVerifyFvDirectoryClick()
 {
-    // An empty folder names none: the program file must not be looked for in the working one.
     const QString folder = EFvDirectory->text().trimmed();
-    if (!folder.isEmpty() && HoldsFvProgram(folder))
+    if (HoldsFvProgram(folder))
         NotifyMsg(QDX_LngStrW(kSettingsPageFvSection, "NotifyProgramFound"));
     else
         WarnMsg(QDX_LngStrW(kSettingsPageFvSection, "WarnProgramNotFound"));

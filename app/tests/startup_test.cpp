@@ -332,6 +332,34 @@ TEST_F(StartupTest, AFirstStartOnAnEmptyDataFolderOpensTheMainWindowAndTheWelcom
     delete mainWnd;
 }
 
+// In the advanced view the first activation turns the interface hint off before it asks for a
+// hint page, also when another page (here the welcome page) is the one shown.
+TEST_F(StartupTest, TheAdvancedViewTurnsTheInterfaceHintOffWhateverPageTheFirstActivationShows)
+{
+    QStringList pages;
+    dialogs.OnModal = [&](Vcl::TForm& form) {
+        return AnswerModal(form, [&](Vcl::TForm&) {
+            auto& tip = dynamic_cast<THTMLTipWnd&>(form);
+            pages << QFileInfo(QUrl(tip.GetURL()).toLocalFile()).fileName();
+            QTest::mouseClick(tip.BClose, Qt::LeftButton);
+        });
+    };
+    StartFully();
+    UseProgramWindows();
+    auto* mainWnd = new TQM510MOR18(Vcl::Application());
+    CreateRunWindows();
+    Guiglossa::Glossa().QDX_UpdateAll();
+    CloseSplashWnd();
+    ASSERT_TRUE(Settings()->ShowWelcomeScreen());
+    Settings()->SetShowGUIHint(true);
+    GetXDI()->SetMode(1);
+    mainWnd->show();
+    mainWnd->ActivateTimer->OnTimer(mainWnd->ActivateTimer);
+    EXPECT_EQ(pages, QStringList{QStringLiteral("welcome.html")});
+    EXPECT_FALSE(Settings()->ShowGUIHint());
+    delete mainWnd;
+}
+
 TEST_F(StartedTest, TheShortFormKeepsTheWindowModeWhenTheFolderHasNoSettings)
 {
     Settings()->SetView(1);

@@ -55,8 +55,6 @@ TBookSummaryWnd::TBookSummaryWnd(Vcl::TComponent* owner, QWidget* parent) : TObj
     outer->addWidget(LInfo);
     auto* rows = new QGridLayout;
     rows->setSpacing(1);
-    QFont valueFont = font();
-    valueFont.setBold(true);
     for (int row = 0; row < RowCount; ++row) {
         const bool heading = row == 1 || row == 9;
         Captions[row] = new Vcl::TPanel(this, this);
@@ -79,7 +77,6 @@ TBookSummaryWnd::TBookSummaryWnd(Vcl::TComponent* owner, QWidget* parent) : TObj
         Values[row]->SetName(QStringLiteral("PValue%1").arg(row + 1));
         Values[row]->SetAlignment(Qt::AlignRight);
         Values[row]->setFixedSize(148, 24);
-        Values[row]->setFont(valueFont);
         rows->addWidget(Captions[row], row, 0);
         rows->addWidget(Values[row], row, 1);
     }

@@ -34,6 +34,10 @@ TPartnersFrame::TPartnersFrame(Vcl::TComponent* owner, QWidget* parent) : TObjec
     SBPick->hide();
     BUp->hide();
     BDown->hide();
+    // A row's only button opens its partner: partners are neither moved nor deleted row by row.
+    ListView->AllowUp = false;
+    ListView->AllowDown = false;
+    ListView->AllowDelete = false;
     ConfirmDeleteChecked = true;
     DeleteCheckedPrompt = QDX_LngStrW(kPartnersFrameSection, "DeleteConfirm");
     ListView->SetItemCursor(Qt::PointingHandCursor);

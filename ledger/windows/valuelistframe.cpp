@@ -1,6 +1,5 @@
 #include "ledger/windows/valuelistframe.h"
 
-#include "gui/framework/formfonts.h"
 #include "ledger/windows/controltexts.h"
 #include "platform/vcl/stdctrls.h"
 
@@ -16,7 +15,6 @@ TValueListFrame::TValueListFrame(Vcl::TComponent* owner, QWidget* parent, const 
     Combo = new Vcl::TComboBox(this, this);
     Combo->SetName(QString::fromLatin1(comboName));
     Combo->setMaxVisibleItems(visibleRows);
-    Formfonts::UseNavyArial(*Combo);
     Combo->addItems(ControlTextItems(section, comboName, int(values.size())));
     Combo->SetItemIndex(0);
     auto* layout = new QHBoxLayout(this);

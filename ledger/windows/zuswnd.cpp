@@ -101,7 +101,6 @@ TZUSWnd::TZUSWnd(Vcl::TComponent* owner, QWidget* parent) : TBaseForm(owner, par
     buttons->addWidget(BOK);
     buttons->addWidget(BCancel);
     outer->addLayout(buttons);
-    SetCancelButton(BCancel);
 
     PartnersListFrame->OnSelect = [this](TPartnersListFrame*) { OnPartnerSelected(); };
     for (QAbstractButton* control :

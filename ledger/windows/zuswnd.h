@@ -1,8 +1,8 @@
 #pragma once
 // "ZUS i PIT": the contributions paid each month and the income-tax rules of the owner of a
 // one-person business, or of each partner of a partnership. The window edits the book's
-// company in memory (the book window saves after OK); only "Anuluj" (or Esc, its key) puts back
-// the company as it was when the window was prepared, for every partner.
+// company in memory (the book window saves after OK); only "Anuluj" puts back the company as it
+// was when the window was prepared, for every partner.
 #include "foundation/windows/baseform.h"
 
 #include <memory>

@@ -368,8 +368,10 @@ TEST_F(BooksListTest, TheSummaryIsAFixedDialogOf660WithCaptionsOf511AndValuesOf1
             EXPECT_EQ(wnd->Captions[row]->width(), wnd->Values[row] ? 511 : 660);
             const Vcl::TPanel* right = wnd->Values[row] ? wnd->Values[row] : wnd->Captions[row];
             EXPECT_EQ(right->geometry().right(), 659);
-            if (wnd->Values[row])
+            if (wnd->Values[row]) {
                 EXPECT_EQ(wnd->Values[row]->width(), 148);
+                EXPECT_FALSE(wnd->Values[row]->font().bold()); // the figures in the window's own font
+            }
         }
         // A dialog border: the window cannot be sized.
         EXPECT_EQ(wnd->minimumSize(), wnd->maximumSize());

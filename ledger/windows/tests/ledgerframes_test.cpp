@@ -50,6 +50,19 @@ TEST_F(LedgerFrames, BookAccountFrameKnowsColumnsOneToSixAndNine)
     EXPECT_EQ(frame.Combo->currentText(), QStringLiteral("działaność bad.-rozw. (16)"));
 }
 
+// The account list alone is navy; the VAT qualification and sales-type lists keep the window's colours.
+TEST_F(LedgerFrames, OnlyTheAccountListIsNavy)
+{
+    const QColor navy(0, 0, 128);
+    TBookAccountFrame account;
+    TVatQualificationFrame qualification;
+    TVatSalesTypeFrame salesType;
+    EXPECT_EQ(account.Combo->palette().color(QPalette::Text), navy);
+    EXPECT_NE(qualification.Combo->palette().color(QPalette::Text), navy);
+    EXPECT_NE(salesType.Combo->palette().color(QPalette::Text), navy);
+    EXPECT_EQ(qualification.Combo->palette().color(QPalette::Text), qualification.palette().color(QPalette::Text));
+}
+
 TEST_F(LedgerFrames, VatFramesClearOnZeroAndKeepTheirChoiceForOtherValues)
 {
     TVatQualificationFrame qualification;

@@ -145,6 +145,8 @@ TEST_F(PartnersTest, TheColumnsShareTheWidthTenSeventyTwentyAndTheRowButtonHasNo
     EXPECT_TRUE(open->Caption.isEmpty());
     EXPECT_TRUE(open->Hint.isEmpty());
     EXPECT_EQ(open->ImageIndex, 3);
+    // It is the row's only button: no up, down or delete buttons beside it.
+    EXPECT_FALSE(frame.ListView->AllowUp || frame.ListView->AllowDown || frame.ListView->AllowDelete);
 }
 
 TEST_F(PartnersTest, ARowOpensItsPartnerAndTheCheckedOnesGoAfterTheWarning)

@@ -134,8 +134,8 @@ TEST_F(ZusWndTest, SwitchingPartnersKeepsEachOnesTypingAndCancelRestoresBoth)
     EXPECT_EQ(second->GetContributions()->LossAmount.GetValue(), Currency());
 }
 
-// Only "Anuluj" undoes what was typed (Esc is its key); the close box ends the window with
-// Cancel and leaves the book's company as edited.
+// Only "Anuluj" undoes what was typed; the close box ends the window with Cancel and leaves the
+// book's company as edited, and Esc, which names no button here, leaves the window open.
 TEST_F(ZusWndTest, OnlyAnulujUndoesTheTypingTheCloseBoxLeavesIt)
 {
     struct TCase {
@@ -145,7 +145,14 @@ TEST_F(ZusWndTest, OnlyAnulujUndoesTheTypingTheCloseBoxLeavesIt)
     };
     const TCase cases[] = {
         {"close box", [](TZUSWnd& w) { Testing::CloseBoxThroughWindow(&w); }, false},
-        {"Esc", [](TZUSWnd& w) { Testing::KeyThroughWindow(&w, Qt::Key_Escape); }, true},
+        {"Esc, then the close box",
+         [](TZUSWnd& w) {
+             Testing::KeyThroughWindow(&w, Qt::Key_Escape);
+             EXPECT_TRUE(w.isVisible());
+             Testing::CloseBoxThroughWindow(&w);
+         },
+         false},
+        {"Anuluj", [](TZUSWnd& w) { Testing::ClickThroughWindow(w.BCancel); }, true},
     };
     company->IsPartnership.SetValue(true);
     Qmdataspace::TPartner* a = AddPartner(11, "Adamski");
