@@ -418,21 +418,21 @@ void TBookItemsFrame::DoObjectsSwapped(TBasicDataObject* a, TBasicDataObject* b)
             TWaitCursor wait;
             SaveBook();
         }
+        // The equipment items follow the values they were bought with and take the number those
+        // values carried over; the record's numbers are made anew from the entries whenever the
+        // record is shown or printed.
+        if (FSortIndex) {
+            RelinkEquipment(*FSortIndex, *first, *second);
+        } else {
+            TEquipmentIndex index = BuildEquipmentIndex();
+            RelinkEquipment(index, *first, *second);
+        }
         const int firstPosition = first->Position.GetValue();
         const int secondPosition = second->Position.GetValue();
         // The numbers stay in row order: the values moved, the numbers go back.
         if (firstPosition != 0 && secondPosition != 0) {
             first->Position.SetValue(secondPosition);
             second->Position.SetValue(firstPosition);
-        }
-        // The equipment items are relinked only now, after the numbers went back: taking the
-        // number an entry held before that would store in the record the number of the row
-        // the values just left.
-        if (FSortIndex) {
-            RelinkEquipment(*FSortIndex, *first, *second);
-        } else {
-            TEquipmentIndex index = BuildEquipmentIndex();
-            RelinkEquipment(index, *first, *second);
         }
     }
     TObjectsCheckFrame::DoObjectsSwapped(a, b);
@@ -452,8 +452,7 @@ TBookItemsFrame::TEquipmentIndex TBookItemsFrame::BuildEquipmentIndex() const
 
 void TBookItemsFrame::RelinkEquipment(TEquipmentIndex& index, TBookItem& first, TBookItem& second)
 {
-    // The equipment items follow the values they were bought with, and show the number those
-    // values stand under now.
+    // The equipment items follow the values they were bought with.
     const uint32_t firstId = first.GetId();
     const uint32_t secondId = second.GetId();
     std::vector<Qmdataspace::TEquipmentRecordItem*> ofFirst;

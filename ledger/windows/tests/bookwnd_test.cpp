@@ -305,12 +305,12 @@ TEST_F(BookWndTest, AnEntryMovedUpKeepsItsEquipmentItem)
     QTest::mouseClick(Frame()->BUp, Qt::LeftButton);
     EXPECT_EQ(Rows(), QStringList({QStringLiteral("1 A"), QStringLiteral("2 C"), QStringLiteral("3 B")}));
     // The values of C now stand in the second entry object, and the item follows them with
-    // the number they stand under.
+    // the number they carried over; the record's numbers are made anew when it is shown.
     const TBookItem* moved = Wnd()->SelectedMonth()->GetItems()->GetTypedItem(1);
     EXPECT_EQ(moved->DocumentNumber.GetValue(), QStringLiteral("C"));
     EXPECT_EQ(equipment->BookItemId.GetValue(), moved->GetId());
     EXPECT_NE(moved->GetId(), cId);
-    EXPECT_EQ(equipment->BookPosition.GetValue(), 2u);
+    EXPECT_EQ(equipment->BookPosition.GetValue(), 3u);
     ShowAndClose([] {});
     auto book = LoadBook(id);
     EXPECT_EQ(Month(*book, 6)->GetItems()->GetTypedItem(1)->DocumentNumber.GetValue(), QStringLiteral("C"));
