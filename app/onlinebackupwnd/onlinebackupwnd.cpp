@@ -17,6 +17,7 @@
 #include "foundation/windows/waitcursor.h"
 #include "gui/framework/windowmadeonce.h"
 #include "gui/framework/xdi.h"
+#include "platform/os/ansicodec.h"
 #include "platform/os/files.h"
 #include "platform/os/regionalsettings.h"
 #include "platform/vcl/actnlist.h"
@@ -200,7 +201,6 @@ TOnlineBackupWnd::TOnlineBackupWnd(Vcl::TComponent* owner, QWidget* parent)
     DirectoryListing->setSelectionBehavior(QAbstractItemView::SelectRows);
     DirectoryListing->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DirectoryListing->setRootIsDecorated(false);
-    DirectoryListing->setSortingEnabled(false);
     DirectoryListing->setColumnWidth(0, 140);
     DirectoryListing->setColumnWidth(1, 150);
     DirectoryListing->setColumnWidth(2, 70);
@@ -485,7 +485,7 @@ void TOnlineBackupWnd::AConnectExecute()
             TOnlineBackupUserMessageWnd* messageWnd = OnlineBackupUserMessageWnd();
             if (!messageWnd->PopupParent())
                 messageWnd->SetPopupParent(Vcl::Application()->MainForm());
-            messageWnd->ShowMessageText(QString::fromUtf8(message));
+            messageWnd->ShowMessageText(Platform::AnsiToString(message));
             messageWnd->ShowModal();
         }
     } catch (...) {

@@ -1,5 +1,6 @@
 #include "gui/framework/smartlistcell.h"
 
+#include "foundation/currency.h"
 #include "foundation/numbers.h"
 #include "gui/framework/smartlistbar.h"
 #include "gui/framework/smartlistcelltext.h"
@@ -21,6 +22,39 @@
 #include <QPainter>
 
 namespace {
+
+// An amount as a currency cell shows it, from its exact digits (a double holds only 15 of them):
+// with `digits` < 0 the shortest text, otherwise the number format with thousands grouping and
+// that many decimals, rounded half away from zero. The separators are the regional settings'.
+QString CurrencyCellText(Currency value, int digits)
+{
+    const QChar decimal = Platform::Regional().DecimalSeparator;
+    const QChar thousands = Platform::Regional().ThousandSeparator;
+    if (digits >= 0 && digits < 4)
+        value = RoundMoney(value, unsigned(digits));
+    const bool negative = value.Val < 0;
+    const uint64_t magnitude = negative ? uint64_t(0) - uint64_t(value.Val) : uint64_t(value.Val);
+    const QString whole = QString::number(magnitude / 10000);
+    QString fraction = QStringLiteral("%1").arg(magnitude % 10000, 4, 10, QLatin1Char('0'));
+    QString text;
+    if (digits < 0) {
+        while (fraction.endsWith(u'0'))
+            fraction.chop(1);
+        text = whole;
+    } else {
+        fraction = digits <= 4 ? fraction.left(digits) : fraction + QString(digits - 4, u'0');
+        for (qsizetype i = 0; i < whole.size(); ++i) {
+            if (i > 0 && (whole.size() - i) % 3 == 0)
+                text += thousands;
+            text += whole.at(i);
+        }
+    }
+    if (!fraction.isEmpty())
+        text += decimal + fraction;
+    if (negative && magnitude != 0)
+        text.prepend(u'-');
+    return text;
+}
 
 QString SmartListShortDate(TDateTime value)
 {
@@ -388,7 +422,7 @@ QString TSmartListCell::BuildValueStr() const
     case dtFloat:
         return FloatToDisplayStr(value.AsDouble(), FDigits, true, false);
     case dtCurr:
-        return CurrToDisplayStr(value.AsCurrency(), FDigits, true, false);
+        return CurrencyCellText(value.AsCurrency(), FDigits);
     case dtDateTime:
         if (value == TSmartListValue(TDateTime(0)))
             return QString();

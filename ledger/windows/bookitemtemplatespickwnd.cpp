@@ -45,6 +45,9 @@ TBookItemTemplatesPickWnd::TBookItemTemplatesPickWnd(Vcl::TComponent* owner, QWi
         result->HiddenColumns.Include(unsigned(column));
     static const std::vector<double> widths{0.29, 0.29, 0.29, 0.13};
     result->SetColumnWidthFractions(&widths);
+    // The amount with two decimals, as amounts are shown everywhere.
+    static const std::vector<int> decimals{0, 0, 0, 2};
+    result->SetColumnDecimals(&decimals);
     result->SetMultiSelect(false);
     OnShellLoaded();
 

@@ -12,6 +12,8 @@
 #include "app/onlinebackupwnd/onlinebackupstoreprogresswnd.h"
 #include "app/onlinebackupwnd/onlinebackupsubfolderslistframe.h"
 #include "app/onlinebackupwnd/onlinebackupusermessagewnd.h"
+#include "platform/os/ansicodec.h"
+#include "platform/testing/windowinput.h"
 #include "platform/vcl/actnlist.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/stdctrls.h"
@@ -180,8 +182,10 @@ TEST_F(OnlineBackupWndTest, SizesTypesAndStatesAreShownAsTheServiceGaveThem)
     EXPECT_EQ(wnd->DirectoryListing->headerItem()->text(4), QStringLiteral("Opis"));
 
     // A click on the size header sorts by size; a second click keeps the order.
+    QHeaderView* header = wnd->DirectoryListing->header();
+    const QPoint sizeCaption(header->sectionViewportPosition(2) + header->sectionSize(2) / 2, header->height() / 2);
     for (int click = 0; click < 2; ++click) {
-        emit wnd->DirectoryListing->header()->sectionClicked(2);
+        Testing::ClickThroughWindowAt(header->viewport(), sizeCaption);
         EXPECT_EQ(Column(2), QStringList({"1K", "2K", "1024K"}));
     }
 
@@ -361,7 +365,8 @@ TEST_F(OnlineBackupWndTest, DeleteProtectAndDescribeChangeTheLines)
 
 TEST_F(OnlineBackupWndTest, TheServiceMessageIsShownAsAnHtmlPage)
 {
-    backup.UserMessage = QStringLiteral("<script>alert(1)</script><b>Uwaga:</b> zmiana cennika").toUtf8();
+    // The service writes its message in the 8-bit code page.
+    backup.UserMessage = Platform::StringToAnsi(QStringLiteral("<script>alert(1)</script><b>Uwaga:</b> zmiana cennika, żółć"));
     QString shown;
     dialogs.OnModal = [&shown](Vcl::TForm& form) {
         shown = static_cast<TOnlineBackupUserMessageWnd&>(form).Browser->toPlainText();
@@ -369,7 +374,7 @@ TEST_F(OnlineBackupWndTest, TheServiceMessageIsShownAsAnHtmlPage)
     Connect();
     EXPECT_EQ(dialogs.Modal, QStringList{"OnlineBackupUserMessageWnd"});
     // The markup is the page's; the script is neither run nor shown.
-    EXPECT_EQ(shown.trimmed(), QStringLiteral("Uwaga: zmiana cennika"));
+    EXPECT_EQ(shown.trimmed(), QStringLiteral("Uwaga: zmiana cennika, żółć"));
 }
 
 TEST_F(OnlineBackupWndTest, CreatingAPasswordPassesItOnAndShowsTheChangeCommand)

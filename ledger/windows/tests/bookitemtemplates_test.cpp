@@ -123,4 +123,22 @@ TEST_F(BookItemTemplates, ThePickWindowShowsFourColumnsAndAnswersThePickedId)
     EXPECT_EQ(row->FieldBySymbol(895)->GetValue(), QStringLiteral("n/d"));
 }
 
+TEST_F(BookItemTemplates, ThePickWindowShowsTheAmountWithTwoDecimals)
+{
+    Qmdataspace::TBookItemTemplate stored;
+    stored.Name.SetValue(QStringLiteral("Czynsz"));
+    stored.GetBookItem()->Amount.SetValue(Currency::FromRaw(12345000));
+    Datacore::RequireDataServerLink().InsertObject(stored, nullptr, nullptr);
+    TBookItemTemplatesPickWnd* pick = BookItemTemplatesPickWnd();
+    QString shown;
+    dialogs.OnModal = [&](Vcl::TForm&) {
+        shown = pick->SelectResultFrame->GetRow(0)->FieldBySymbol(237)->DisplayText;
+        QTest::mouseClick(pick->BCancel, Qt::LeftButton);
+    };
+    PickBookItemTemplate(nullptr);
+    const Platform::RegionalSettings& regional = Platform::Regional();
+    EXPECT_EQ(shown, QStringLiteral("1") + regional.ThousandSeparator + QStringLiteral("234") + regional.DecimalSeparator +
+                         QStringLiteral("50"));
+}
+
 } // namespace
