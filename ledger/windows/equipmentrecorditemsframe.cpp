@@ -40,7 +40,7 @@ TEquipmentRecordItemsFrame::TEquipmentRecordItemsFrame(Vcl::TComponent* owner, Q
     : TAssetItemsFrame(owner, parent)
 {
     SetName(QStringLiteral("EquipmentRecordItemsFrame"));
-    // Rows move and go through the frame's buttons only; the row's own button opens the item.
+    // Rows move and go through the frame's buttons only; the list's one action opens the item.
     ListView->AllowUp = false;
     ListView->AllowDown = false;
     ListView->AllowDelete = false;
@@ -64,15 +64,7 @@ void TEquipmentRecordItemsFrame::CreateColumns()
                            {"ColumnBookItemPos", taCenter},
                            {"ColumnLiquidationDate", taCenter},
                            {"ColumnLiquidationReason", taLeftJustify}});
-    TSmartListColumn* actions = ListView->Columns()->Add();
-    actions->SetDataType(dtActions);
-    actions->SetAlignment(taCenter);
-    // The row's action button takes the last sliver; the columns share the rest as laid down.
-    std::vector<double> fractions;
-    for (double share : {0.05, 0.05, 0.11, 0.14, 0.22, 0.1, 0.06, 0.11, 0.16})
-        fractions.push_back(share * 0.96);
-    fractions.push_back(0.04);
-    SetColumnFractions(std::move(fractions));
+    SetColumnFractions({0.05, 0.05, 0.11, 0.14, 0.22, 0.1, 0.06, 0.11, 0.16});
 }
 
 void TEquipmentRecordItemsFrame::ObjectToRow(TSmartListItem* row)

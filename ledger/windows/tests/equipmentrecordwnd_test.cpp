@@ -16,6 +16,7 @@
 #include "ledger/windows/equipmentrecorditemwnd.h"
 #include "ledger/windows/equipmentrecordwnd.h"
 #include "platform/os/regionalsettings.h"
+#include "platform/testing/windowinput.h"
 #include "platform/vcl/checkbox.h"
 #include "platform/vcl/stdctrls.h"
 #include "storage/databaseclient.h"
@@ -260,7 +261,7 @@ TEST_F(EquipmentRecordWindow, PrintingSavesTheRecordFirstAndPrintsIt)
 
 namespace {
 
-TEST_F(EquipmentRecordWindow, TheRowsOwnButtonOpensItsItemAndTheRowShowsTheEdit)
+TEST_F(EquipmentRecordWindow, AClickOnTheRowOpensItsItemAndTheRowShowsTheEdit)
 {
     StoreItem("Regał", 3, 0);
     dialogs.Handlers[QStringLiteral("EquipmentRecordItemWnd")] = [](Vcl::TForm& form) {
@@ -274,10 +275,10 @@ TEST_F(EquipmentRecordWindow, TheRowsOwnButtonOpensItsItemAndTheRowShowsTheEdit)
     Open([&](TEquipmentRecordWnd& w) {
         TSmartListItem* row = Row(w, 0);
         ASSERT_NE(row->Bar(), nullptr);
-        const auto buttons = row->Bar()->ActionButtons(9);
-        // Only the action that opens the row: no row moves or deletions of the list's own.
-        ASSERT_EQ(buttons.size(), 1u);
-        buttons[0]->click();
+        // The columns of the record and no column of row buttons: a click on the row opens it.
+        EXPECT_EQ(w.ItemsFrame->ListView->Columns()->Count(), 9);
+        EXPECT_EQ(w.ItemsFrame->ListView->UserActions()->Count(), 1);
+        Testing::ClickThroughWindow(row->Bar());
         EXPECT_EQ(Cell(w, 0, 7), QStringLiteral("10.01.2024"));
         EXPECT_EQ(Cell(w, 0, 8), QStringLiteral("zniszczenie"));
         w.grab().toImage().save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/equipmentrecordwnd.png"));
@@ -286,7 +287,7 @@ TEST_F(EquipmentRecordWindow, TheRowsOwnButtonOpensItsItemAndTheRowShowsTheEdit)
     EXPECT_EQ(dialogs.Modal, QStringList({QStringLiteral("EquipmentRecordWnd"), QStringLiteral("EquipmentRecordItemWnd")}));
 }
 
-TEST_F(EquipmentRecordWindow, AtItsDesignSizeTheListFitsItsViewAndTheRowButtonIsWhole)
+TEST_F(EquipmentRecordWindow, AtItsDesignSizeTheListFitsItsView)
 {
     StoreItem("Biurko narożne z nadstawką", 12, 0);
     StoreItem("Regał", 3, 0);
@@ -299,13 +300,6 @@ TEST_F(EquipmentRecordWindow, AtItsDesignSizeTheListFitsItsViewAndTheRowButtonIs
         EXPECT_LE(list->Columns()->TotalWidth(), list->RowAreaWidth());
         EXPECT_EQ(list->HorzScrollBar()->maximum(), 0);
         EXPECT_FALSE(list->HorzScrollBar()->isVisible());
-        for (int i = 0; i < 2; ++i) {
-            ASSERT_NE(Row(w, i)->Bar(), nullptr);
-            const auto buttons = Row(w, i)->Bar()->ActionButtons(9);
-            ASSERT_EQ(buttons.size(), 1u);
-            const QRect shown(buttons[0]->mapTo(list, QPoint(0, 0)), buttons[0]->size());
-            EXPECT_TRUE(list->contentsRect().contains(shown)) << i;
-        }
         w.grab().toImage().save(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots/equipmentrecordwnd-designsize.png"));
         w.BCancel->click();
     });
