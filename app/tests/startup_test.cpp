@@ -122,6 +122,16 @@ protected:
         dialogs.Answer = Vcl::IDYES;
         InitApplication(true);
     }
+    // The full start-up up to the main window and the run's windows, the splash closed.
+    static TQM510MOR18* MakeMainWindowOfTheRun()
+    {
+        UseProgramWindows();
+        auto* mainWnd = new TQM510MOR18(Vcl::Application());
+        CreateRunWindows();
+        Guiglossa::Glossa().QDX_UpdateAll();
+        CloseSplashWnd();
+        return mainWnd;
+    }
     static void Write(const QString& file, const QByteArray& bytes)
     {
         QFile out(file);
@@ -293,11 +303,7 @@ TEST_F(StartupTest, AFirstStartOnAnEmptyDataFolderOpensTheMainWindowAndTheWelcom
         });
     };
     StartFully();
-    UseProgramWindows();
-    auto* mainWnd = new TQM510MOR18(Vcl::Application());
-    CreateRunWindows();
-    Guiglossa::Glossa().QDX_UpdateAll();
-    CloseSplashWnd();
+    TQM510MOR18* mainWnd = MakeMainWindowOfTheRun();
     GetXDI()->SetMode(int8_t(Settings()->View()));
     mainWnd->show();
     mainWnd->activateWindow();
@@ -345,11 +351,7 @@ TEST_F(StartupTest, TheAdvancedViewTurnsTheInterfaceHintOffWhateverPageTheFirstA
         });
     };
     StartFully();
-    UseProgramWindows();
-    auto* mainWnd = new TQM510MOR18(Vcl::Application());
-    CreateRunWindows();
-    Guiglossa::Glossa().QDX_UpdateAll();
-    CloseSplashWnd();
+    TQM510MOR18* mainWnd = MakeMainWindowOfTheRun();
     ASSERT_TRUE(Settings()->ShowWelcomeScreen());
     Settings()->SetShowGUIHint(true);
     GetXDI()->SetMode(1);
