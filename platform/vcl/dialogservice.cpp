@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QApplication>
 #include <QFileDialog>
 #include <QPrintDialog>
 #include <QFileInfo>
@@ -121,6 +122,15 @@ void RememberChosenFolder(const QString& file)
     LastChosenFolder() = QFileInfo(file).absolutePath();
 }
 
+// A file chooser belongs to the program's active window, as the platform's choosers do: it stands
+// over that window, centred on it, and goes with it.
+QWidget* ChooserOwner()
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    return QApplication::activeWindow();
+}
+
 class TQtDialogService : public TDialogService {
 public:
     int MessageBox(const QString& text, const QString& caption, unsigned flags) override
@@ -153,7 +163,7 @@ public:
 
     bool ChooseOpenFile(TFileChoice& choice) override
     {
-        QFileDialog dialog(nullptr, choice.Title, StartPath(choice), QtFilter(choice.Filter));
+        QFileDialog dialog(ChooserOwner(), choice.Title, StartPath(choice), QtFilter(choice.Filter));
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         // The toolkit's open chooser takes only a file that exists; the platform's does so
         // only when asked.
@@ -168,7 +178,7 @@ public:
 
     bool ChooseSaveFile(TFileChoice& choice) override
     {
-        QFileDialog dialog(nullptr, choice.Title, StartPath(choice), QtFilter(choice.Filter));
+        QFileDialog dialog(ChooserOwner(), choice.Title, StartPath(choice), QtFilter(choice.Filter));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(choice.DefaultExt);
         dialog.setOption(QFileDialog::DontConfirmOverwrite, !choice.ConfirmOverwrite);

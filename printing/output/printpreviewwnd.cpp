@@ -287,16 +287,13 @@ void TPrintPreviewWnd::RefreshView()
     const std::int32_t bw = std::max<std::int32_t>(1, FPrecisePreview ? std::int32_t(FRenderParams->uPhysicalWidth) : w);
     const std::int32_t bh = std::max<std::int32_t>(1, FPrecisePreview ? std::int32_t(FRenderParams->uPhysicalHeight) : h);
     try {
-        // The off-screen page is kept while its size stays: a precise page at 600 dpi is a
-        // bitmap of some 140 MB, and making it anew for every page change would cost seconds.
-        if (std::int32_t(FBitmap) >= 0 && FBitmapSize != QSize(bw, bh))
-            ReleaseBitmap();
-        if (std::int32_t(FBitmap) < 0) {
-            FBitmap = Pictura::Pictura_ContextBitmap_Create(nullptr, bw, bh, 24);
-            if (std::int32_t(FBitmap) < 0)
-                return;
-            FBitmapSize = QSize(bw, bh);
-        }
+        // Each drawing renders the page into an off-screen bitmap of its own, freed once the
+        // page has been copied to the window.
+        ReleaseBitmap();
+        FBitmap = Pictura::Pictura_ContextBitmap_Create(nullptr, bw, bh, 24);
+        if (std::int32_t(FBitmap) < 0)
+            return;
+        FBitmapSize = QSize(bw, bh);
         Pictura::Pictura_ContextBitmap_Clear(FBitmap, 0xFFFFFF);
         auto* dc = static_cast<QPainter*>(Pictura::Pictura_ContextBitmap_GetDC(FBitmap));
         if (scaled)
@@ -329,6 +326,7 @@ void TPrintPreviewWnd::RefreshView()
                                  QRect(0, 0, w, h));
         }
         Image->SetPicture(page);
+        ReleaseBitmap();
     } catch (...) {
         ReleaseBitmap();
         throw;

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -21,6 +22,7 @@ struct SaveChooserUser {
     QStringList Typed;
     QStringList Messages;
     int Choosers = 0;
+    QWidget* Owner = nullptr;
 
     bool Choose(Vcl::TFileChoice& choice, bool open = false)
     {
@@ -35,6 +37,7 @@ struct SaveChooserUser {
                     box->accept();
             } else if (auto* dialog = qobject_cast<QFileDialog*>(modal); dialog && dialog->isVisible()) {
                 ++Choosers;
+                Owner = dialog->parentWidget();
                 if (Typed.isEmpty()) {
                     dialog->reject();
                     return;
@@ -125,6 +128,24 @@ TEST(SaveChooser, AsksAboutAFileThatExistsOnlyWhenTold)
         ASSERT_EQ(user.Messages.size(), confirm ? 1 : 0);
         if (confirm)
             EXPECT_TRUE(user.Messages[0].contains(QStringLiteral("lista.csv"))) << user.Messages[0].toStdString();
+    }
+}
+
+// Both choosers belong to the program's active window.
+TEST(SaveChooser, BothChoosersBelongToTheActiveWindow)
+{
+    QWidget window;
+    window.resize(300, 200);
+    window.show();
+    for (const bool open : {false, true}) {
+        SCOPED_TRACE(open ? "open" : "save");
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        Vcl::TFileChoice choice;
+        SaveChooserUser user;
+        EXPECT_FALSE(user.Choose(choice, open));
+        EXPECT_EQ(user.Choosers, 1);
+        EXPECT_EQ(user.Owner, &window);
     }
 }
 
