@@ -22,7 +22,6 @@ Vcl::TUpDown* PageLayoutNumber(TPageLayoutFrame* frame, Vcl::TEdit*& edit, const
     edit = new Vcl::TEdit(frame, frame);
     edit->SetName(QString::fromLatin1(editName));
     edit->setFixedWidth(44);
-    edit->setAlignment(Qt::AlignRight);
     auto* upDown = new Vcl::TUpDown(frame, frame);
     upDown->SetName(QString::fromLatin1(upDownName));
     // Beside its field at the platform's size, at every screen.

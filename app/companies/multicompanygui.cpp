@@ -175,7 +175,6 @@ void TMultiCompanyGUI::SwitchToSingle()
     if (!DisconnectBackup("ModeSwitchBackupDisconnectPrompt"))
         return;
 
-    TWaitCursor wait;
     if (!BeforeSwitch(OnBeforeModeSwitch))
         return;
     TMultiStorage& storage = GetMultiStorage();

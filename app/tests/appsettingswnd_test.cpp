@@ -255,6 +255,9 @@ TEST_F(AppSettingsWndTest, DefaultsOfEachLayoutClassShowWithoutTouchingTheStored
         EXPECT_EQ(book->CBFontName->currentText(), QStringLiteral("Times New Roman"));
         EXPECT_EQ(std::tie(b.Size, b.Left, b.Top, b.Right, b.Bottom, b.Largest), std::make_tuple(7, 10, 15, 10, 15, 10));
         EXPECT_EQ(book->EMarginLeft->text(), QStringLiteral("10"));
+        // Plain edits: the numbers stand to the left, as in every edit of the program.
+        for (QLineEdit* edit : {static_cast<QLineEdit*>(book->EFontSize), static_cast<QLineEdit*>(book->EMarginLeft)})
+            EXPECT_TRUE(edit->alignment() & Qt::AlignLeft);
 
         TPageLayoutFrame* receipt = SettingsPageDocuments()->InternalReceiptPageLayoutFrame;
         EXPECT_EQ(receipt->UDFontSize->Position(), 14);

@@ -91,9 +91,6 @@ TStockTakingTablesListWnd::TStockTakingTablesListWnd(Vcl::TComponent* owner, QWi
     // The value as every amount of the lists: two decimals, the user's separators.
     const std::vector<int> decimals{0, 0, 2, 0};
     frame->SetColumnDecimals(&decimals);
-    const std::vector<Vcl::TAlignment> alignments{Vcl::taLeftJustify, Vcl::taLeftJustify, Vcl::taRightJustify,
-                                                  Vcl::taLeftJustify};
-    frame->SetColumnAlignments(&alignments);
 }
 
 int TStockTakingTablesListWnd::RunQuery()

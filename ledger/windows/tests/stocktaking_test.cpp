@@ -113,6 +113,11 @@ TEST_F(StockTakingTest, TheTableListsLiveStockTakingEntriesOnlyByDate)
     EXPECT_EQ(captions, (QStringList{QStringLiteral("Data"), QStringLiteral("Opis"), QStringLiteral("Wartość"),
                                      QStringLiteral("Rodzaj")}));
     EXPECT_EQ(window.Caption(), QStringLiteral("Tabela spisów z natury (remanentów)"));
+    // No column is given an alignment of its own: all stand as the list sets them, to the left.
+    std::vector<Vcl::TAlignment> alignments;
+    window.SelectResultFrame->GetColumnAlignments(alignments);
+    for (const Vcl::TAlignment alignment : alignments)
+        EXPECT_EQ(alignment, Vcl::taLeftJustify);
     window.resize(900, 400);
     window.show();
     QDir().mkpath(QStringLiteral(QM_TEST_BIN_DIR "/../screenshots"));
