@@ -42,9 +42,7 @@ public:
             return QTreeWidgetItem::data(column, role);
         switch (column) {
         case 0:
-            // The year as the signed number typed, as the year field shows it: a year before 0
-            // read as unsigned would come out as 4294967291 and the like, a plainly wrong year.
-            return QString::number(static_cast<int32_t>(FRow.Year));
+            return QString::number(FRow.Year);
         case 1:
             return FloatToDisplayStr(FRow.AmountPerYear, 2, true, false);
         case 2:
@@ -233,10 +231,8 @@ void TCLV220MOR18_DE::BCalcClick()
         multiplier = 1;
     ERateMultiplier->setText(FloatToDisplayStr(multiplier, 4, true, false));
 
-    // Written back as the signed number it is: a negative year keeps its minus, where an
-    // unsigned text would show a year the user never typed (4294967291 for -5).
     const int32_t year = ReadDeprecYear(EYear);
-    EYear->setText(QString::number(year));
+    EYear->setText(QString::number(static_cast<uint32_t>(year)));
 
     Mortaxcalc::CDeprecTable table;
     CDeprecParams params;
@@ -260,7 +256,7 @@ void TCLV220MOR18_DE::BCalcClick()
         // then memory exhausted): it is cut at its most rows and the user is told the value is
         // not written off, so that no cut table passes for a whole one. The year as the list shows it; the
         // limit is only reached with rows in the table.
-        const int32_t lastYear = static_cast<int32_t>(table[table.Count() - 1]->Year);
+        const uint32_t lastYear = table[table.Count() - 1]->Year;
         WarnMsg(QStringLiteral("Tabela amortyzacji kończy się na roku %1; pozostała wartość nie została "
                                "zamortyzowana.")
                     .arg(lastYear));

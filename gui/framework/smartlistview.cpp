@@ -20,6 +20,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 VCL_DEFINE_CLASS(TSmartListView, Vcl::NamedClass("TScrollingWinControl", Vcl::TWinControl::StaticClass()))
 
@@ -86,6 +87,10 @@ TSmartListView::~TSmartListView()
     // rows to bars again, rows that are freed below while the bars live on: nothing is bound
     // any more while the list goes.
     FUpdatingBars = true;
+    // A row editor holding the focus gives it up first: hidden while the list is half gone, it
+    // would hand the focus to a control whose window no longer answers what it is, and crash.
+    if (QWidget* focused = QApplication::focusWidget(); focused && isAncestorOf(focused))
+        focused->clearFocus();
     for (TSmartListBar* bar : FBars)
         bar->Bind(nullptr);
     FItems.reset();
@@ -220,6 +225,7 @@ int TSmartListView::ButtonSize() const
 
 void TSmartListView::Clear()
 {
+    FPendingFocusItem = nullptr;
     FItems->Clear();
 }
 
@@ -241,6 +247,14 @@ void TSmartListView::EndUpdate()
         check->DoCheckChanged();
     UpdateBars();
     InvalidateAll();
+    if (TSmartListItem* pending = std::exchange(FPendingFocusItem, nullptr)) {
+        // Only a row still in the list: it may have gone while the update lasted.
+        for (int i = 0; i < FItems->Count(); ++i)
+            if (FItems->Items(i) == pending) {
+                FocusRow(pending, FPendingFocusColumn);
+                break;
+            }
+    }
     DoScrolled(0, 0);
 }
 
@@ -672,6 +686,12 @@ void TSmartListView::RepaintItem(TSmartListItem* item)
 
 void TSmartListView::FocusRow(TSmartListItem* item, int column)
 {
+    if (FUnderUpdate && !item->Bar()) {
+        item->ScrollIntoView();
+        FPendingFocusItem = item;
+        FPendingFocusColumn = column;
+        return;
+    }
     if (!item->Bar()) {
         item->ScrollIntoView();
         UpdateBars();

@@ -206,6 +206,10 @@ private:
     bool FShowColumnHeaders = true;
     int FItemHeight = -1;
     bool FUnderUpdate = false;
+    // A row given the focus while the list is under update and has no row window yet: it takes
+    // the focus once the update ends and the rows in view have their windows.
+    TSmartListItem* FPendingFocusItem = nullptr;
+    int FPendingFocusColumn = -1;
     QDateTime FLastWheelTime;
     Qt::CursorShape FItemCursor = Qt::ArrowCursor;
     bool FColumnClick = false;

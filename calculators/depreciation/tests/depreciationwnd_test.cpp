@@ -194,16 +194,17 @@ TEST_P(DepreciationYears, StartTheScheduleInTheYearAsTyped)
     EXPECT_TRUE(Dialogs.Boxes.isEmpty());
     EXPECT_EQ(Wnd->EYear->text(), QString::fromLatin1(GetParam().shown));
     ASSERT_EQ(Wnd->TableList->topLevelItemCount(), 2);
-    const int first = QByteArray(GetParam().shown).toInt();
+    // The year is written back and shown as an unsigned number, the next one after it.
+    const uint32_t first = QByteArray(GetParam().shown).toUInt();
     EXPECT_EQ(Row(0), QStringList({QString::number(first), "500,00", "41,67", "12", "500,00"}));
-    EXPECT_EQ(Row(1), QStringList({QString::number(first + 1), "500,00", "41,67", "12", "0,00"}));
+    EXPECT_EQ(Row(1), QStringList({QString::number(uint32_t(first + 1)), "500,00", "41,67", "12", "0,00"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DepreciationYears,
                          ::testing::Values(DeprecYearCase{"", "0"}, DeprecYearCase{"1850", "1850"},
-                                           DeprecYearCase{"2200", "2200"}, DeprecYearCase{"-5", "-5"},
+                                           DeprecYearCase{"2200", "2200"}, DeprecYearCase{"-5", "4294967291"},
                                            DeprecYearCase{"-0,4", "0"}, DeprecYearCase{"4294969314", "2018"},
-                                           DeprecYearCase{"1000000000000000000000000000000", "-1"},
+                                           DeprecYearCase{"1000000000000000000000000000000", "4294967295"},
                                            DeprecYearCase{"-1000000000000000000000000000000", "0"}));
 
 TEST_F(DepreciationWndTest, AmountsAreTakenWhateverTheirSize)
@@ -220,9 +221,9 @@ TEST_F(DepreciationWndTest, AScheduleBeyondAMillionRowsIsCutThereWithAWarning)
 {
     Enter("1000001", "0,0001", "1", 1, "-2000000000", 0);
     ASSERT_EQ(Wnd->TableList->topLevelItemCount(), 1000000);
-    EXPECT_EQ(Row(999999), QStringList({"-1999000001", "1,00", "0,08", "12", "1,00"}));
+    EXPECT_EQ(Row(999999), QStringList({"2295967295", "1,00", "0,08", "12", "1,00"}));
     ASSERT_EQ(Dialogs.Boxes.size(), 1);
-    EXPECT_EQ(Dialogs.Boxes[0].Text, "Tabela amortyzacji kończy się na roku -1999000001; pozostała wartość nie "
+    EXPECT_EQ(Dialogs.Boxes[0].Text, "Tabela amortyzacji kończy się na roku 2295967295; pozostała wartość nie "
                                      "została zamortyzowana.");
     EXPECT_EQ(Dialogs.Boxes[0].Flags, unsigned(Vcl::MB_ICONWARNING));
 

@@ -1,9 +1,12 @@
 #include "gui/lists/objectsframe.h"
 
 #include "embeddedlists.h"
+#include "gui/framework/smartlistbar.h"
+#include "platform/testing/windowinput.h"
 #include "platform/vcl/dialogservice.h"
 #include "platform/vcl/stdctrls.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QStyle>
 #include <QTemporaryDir>
@@ -102,6 +105,31 @@ TEST_F(ObjectsFrameTest, PickModeZeroCopiesTheStoredObjectEveryTime)
     EXPECT_EQ(RowCount(), 5);
     EXPECT_EQ(Row(4)->Data(), second);
     EXPECT_EQ(dialogs.Modal, (QStringList{pick.Name(), pick.Name()}));
+}
+
+// A row picked from "Słownik..." takes the focus in its first cell, as a row added with
+// "Dodaj" does, although the list was under update while it was added.
+TEST_F(ObjectsFrameTest, APickedRowTakesTheFocusInItsFirstCell)
+{
+    for (int i = 0; i < 12; ++i)
+        StoreItem("FV 20/2026", "Regał");
+    wnd = std::make_unique<TEquipmentRecordTestWnd>();
+    wnd->ObjectId = 1;
+    wnd->SetMode(1);
+    wnd->Frame->SetPickWindow(&pick);
+    wnd->resize(640, 480);
+    wnd->show();
+    wnd->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(wnd.get()));
+    Testing::ClickThroughWindow(Frame()->SBPick);
+    ASSERT_EQ(RowCount(), 16);
+    TSmartListItem* picked = Row(15);
+    ASSERT_NE(picked->Bar(), nullptr);
+    // The window the pick window stood over is the active one again.
+    wnd->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(wnd.get()));
+    QWidget* focused = QApplication::focusWidget();
+    EXPECT_TRUE(focused && picked->Bar()->isAncestorOf(focused));
 }
 
 TEST_F(ObjectsFrameTest, SeveralRowsPickedInOneBatchLoad)
