@@ -41,9 +41,10 @@ void TBasicDataObject::RecordUndo()
     if (!action)
         return;
     action->FKind = TUndoAction::akValues;
-    // A type the factory does not make has no snapshot: the step it asked for would restore
-    // nothing while the undo looked done, so the recording fails instead, leaving the step
-    // without a target, which undo and redo pass over.
+    // A type the factory does not make has no snapshot: saving the state into none would
+    // crash, and a step without one would be a failure reported as success (an undo that looks
+    // done and restores nothing). The recording raises instead, leaving the step without a
+    // target, which undo and redo pass over.
     action->FObject = TDataObjectFactory::CreateKnownType(FTypeId, true);
     action->FTarget = this;
     SaveUndoState(*action);

@@ -137,8 +137,8 @@ void SelectNextNumber(TDBStorage& store, TQueryData& query)
         if (running > highest)
             highest = running;
     }
-    // Any width is padded to. One whose text the memory cannot hold fails as an invalid
-    // parameter instead of ending the host with an allocation failure.
+    // Any width is padded to. Only one whose text the memory cannot hold is refused, as an
+    // invalid parameter: the allocation failure would otherwise crash the host program.
     try {
         const QString next =
             QString::number(uint64_t(highest) + 1).rightJustified(qsizetype(width), QLatin1Char('0'));
