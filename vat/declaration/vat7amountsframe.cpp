@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <utility>
+
 VCL_DEFINE_CLASS(TVat7AmountsFrame, Vcl::TFrame::StaticClass())
 
 namespace {

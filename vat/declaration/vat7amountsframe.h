@@ -3,8 +3,9 @@
 // settlement), built from its edition's table. Each box the user may type in stands for one
 // money box of the declaration in whole zloty; the derived boxes (totals, tax payable, excess,
 // refund total, carry forward) are shown read-only as the declaration works them out. Every
-// edit stores at once, so the derived boxes follow the typing. The frames of each edition's
-// pages build on this one and bind the change of their boxes to their own handler.
+// edit stores at once, so the derived boxes follow the typing. The output-tax and input-tax
+// frames of each edition build on this one and bind the change of their boxes to their own
+// handler.
 #include "platform/vcl/form.h"
 #include "vat/declaration/vat7formtable.h"
 
