@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <utility>
+
 VCL_DEFINE_CLASS(TVat7AmountsFrame, Vcl::TFrame::StaticClass())
 
 namespace {
@@ -56,7 +58,7 @@ QString Vat7PageText(const char* section, const char* fullSection, const char* k
 
 TVat7AmountsFrame::TVat7AmountsFrame(const TVat7FormTable& table, const TVat7AmountsPage& page,
                                      Vcl::TComponent* owner, QWidget* parent)
-    : Vcl::TFrame(owner, parent), FTable(table), FPage(page)
+    : Vcl::TFrame(owner, parent), FTable(table), FPage(page), FBoxChange([this] { BoxChanged(); })
 {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -82,6 +84,17 @@ TVat7AmountsFrame::TVat7AmountsFrame(const TVat7FormTable& table, const TVat7Amo
     for (const TVat7Row& line : FPage.Rows)
         AddRow(grid, row++, line);
     grid->setRowStretch(row, 1);
+}
+
+TVat7AmountsFrame::TVat7AmountsFrame(Qmdataspace::TVat7Edition edition, TVat7AmountsPage TVat7FormTable::*page,
+                                     Vcl::TComponent* owner, QWidget* parent)
+    : TVat7AmountsFrame(Vat7FormTable(edition), Vat7FormTable(edition).*page, owner, parent)
+{
+}
+
+void TVat7AmountsFrame::BindBoxChanges(std::function<void()> handler)
+{
+    FBoxChange = std::move(handler);
 }
 
 void TVat7AmountsFrame::AddRow(QGridLayout* grid, int row, const TVat7Row& line)
@@ -148,7 +161,7 @@ Vcl::TEdit* TVat7AmountsFrame::AddBox(const TVat7BoxCell& cell, bool bold)
     }
     edit->setPalette(palette);
     if (cell.Kind == TVat7Cell::Edit)
-        connect(edit, &QLineEdit::textChanged, this, [this] { EFldChange(); });
+        connect(edit, &QLineEdit::textChanged, this, [this] { FBoxChange(); });
     FBoxes.push_back({cell.Box, cell.Kind, edit});
     return edit;
 }
@@ -191,7 +204,7 @@ void TVat7AmountsFrame::ControlsToObject()
     }
 }
 
-void TVat7AmountsFrame::EFldChange()
+void TVat7AmountsFrame::BoxChanged()
 {
     if (FUpdating)
         return;

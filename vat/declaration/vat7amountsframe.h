@@ -3,7 +3,9 @@
 // settlement), built from its edition's table. Each box the user may type in stands for one
 // money box of the declaration in whole zloty; the derived boxes (totals, tax payable, excess,
 // refund total, carry forward) are shown read-only as the declaration works them out. Every
-// edit stores at once, so the derived boxes follow the typing.
+// edit stores at once, so the derived boxes follow the typing. The output-tax and input-tax
+// frames of each edition build on this one and bind the change of their boxes to their own
+// handler.
 #include "platform/vcl/form.h"
 #include "vat/declaration/vat7formtable.h"
 
@@ -44,8 +46,15 @@ public:
     std::function<void(TVat7AmountsFrame* sender)> OnChange;
 
 protected:
-    // The change of every editable box.
-    void EFldChange();
+    // The page of the edition's table.
+    TVat7AmountsFrame(Qmdataspace::TVat7Edition edition, TVat7AmountsPage TVat7FormTable::*page,
+                      Vcl::TComponent* owner, QWidget* parent);
+    // What a change of an editable box does: nothing while the frame writes its own boxes;
+    // otherwise the boxes are stored, shown again (the box being typed in keeps the user's
+    // text) and the change is told.
+    void BoxChanged();
+    // The handler the change of every editable box goes to; until one is bound, BoxChanged.
+    void BindBoxChanges(std::function<void()> handler);
 
 private:
     struct TBoxEdit {
@@ -61,6 +70,8 @@ private:
     const TVat7AmountsPage& FPage;
     QWidget* FContent;
     std::vector<TBoxEdit> FBoxes;
+    std::function<void()> FBoxChange;
+    // Set while the frame writes its own boxes, whose changes are then no edits.
     bool FUpdating = false;
 };
 

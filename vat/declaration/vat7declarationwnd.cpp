@@ -22,7 +22,9 @@
 #include "printing/vat7/vat7_v17script.h"
 #include "printing/vat7/vat7script.h"
 #include "vat/declaration/vat7amountsframe.h"
+#include "vat/declaration/vat7inputtaxframe.h"
 #include "vat/declaration/vat7otherdataframe.h"
+#include "vat/declaration/vat7outputtaxframe.h"
 #include "gui/framework/windowmadeonce.h"
 
 #include <QRadioButton>
@@ -103,10 +105,27 @@ TVat7DeclarationWnd::TVat7DeclarationWnd(TVat7Edition edition, Vcl::TComponent* 
                                                  {CompanyFrame->LLegalForm, "LLegalForm"},
                                                  {CompanyFrame->RBPartnership, "RBPartnership"}});
 
-    OutputTaxFrame = new TVat7AmountsFrame(FTable, FTable.Output, this, TSOutputTax);
+    // The output and input pages are the frames of the edition's own form.
+    switch (edition) {
+    case TVat7Edition::First:
+        OutputTaxFrame = new TVat7OutputTaxFrame(this, TSOutputTax);
+        InputTaxFrame = new TVat7InputTaxFrame(this, TSInputTax);
+        break;
+    case TVat7Edition::V15:
+        OutputTaxFrame = new TVat7_v15OutputTaxFrame(this, TSOutputTax);
+        InputTaxFrame = new TVat7_v15InputTaxFrame(this, TSInputTax);
+        break;
+    case TVat7Edition::V16:
+        OutputTaxFrame = new TVat7_v16OutputTaxFrame(this, TSOutputTax);
+        InputTaxFrame = new TVat7_v16InputTaxFrame(this, TSInputTax);
+        break;
+    case TVat7Edition::V17:
+        OutputTaxFrame = new TVat7_v17OutputTaxFrame(this, TSOutputTax);
+        InputTaxFrame = new TVat7_v17InputTaxFrame(this, TSInputTax);
+        break;
+    }
     OutputTaxFrame->SetName(QStringLiteral("OutputTaxFrame"));
     Vat7PutOnSheet(TSOutputTax, OutputTaxFrame);
-    InputTaxFrame = new TVat7AmountsFrame(FTable, FTable.Input, this, TSInputTax);
     InputTaxFrame->SetName(QStringLiteral("InputTaxFrame"));
     Vat7PutOnSheet(TSInputTax, InputTaxFrame);
     PayableTaxFrame = new TVat7AmountsFrame(FTable, FTable.Payable, this, TSPayableTax);

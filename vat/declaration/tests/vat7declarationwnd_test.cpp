@@ -19,7 +19,9 @@
 #include "platform/vcl/updown.h"
 #include "vat/declaration/vat7amountsframe.h"
 #include "vat/declaration/vat7declarationwnd.h"
+#include "vat/declaration/vat7inputtaxframe.h"
 #include "vat/declaration/vat7otherdataframe.h"
+#include "vat/declaration/vat7outputtaxframe.h"
 
 #include <QDir>
 #include <QFile>
@@ -197,6 +199,91 @@ TEST_F(Vat7DeclarationWndTest, EachEditionsPagesHoldTheBoxesOfItsForm)
     EXPECT_EQ(Vat7WndOf(TVat7Edition::First)->OthersFrame->Tick(70)->text(),
               QStringLiteral("Podatnik w okresie rozliczeniowym dokonał zwiększenia podatku naliczonego na podstawie "
                              "art.89b ust.4 ustawy"));
+}
+
+template <class TFrame>
+bool Vat7FrameIs(const TVat7AmountsFrame* frame)
+{
+    return dynamic_cast<const TFrame*>(frame) != nullptr;
+}
+
+// Each edition's window holds the output-tax and input-tax frames of its own form. A digit typed
+// into a box through the window system is stored into that box's column of the edition's data
+// (the first and last box each page stores, around the totals the columns skip) and tells the
+// window of the change once.
+TEST_F(Vat7DeclarationWndTest, EachEditionsTaxPagesAreItsOwnFramesAndStoreIntoTheirColumns)
+{
+    using TPage = TVat7AmountsFrame* TVat7DeclarationWnd::*;
+    struct TBoxColumn {
+        TPage Page;
+        unsigned Box, Column;
+    };
+    const TPage output = &TVat7DeclarationWnd::OutputTaxFrame;
+    const TPage input = &TVat7DeclarationWnd::InputTaxFrame;
+    const struct {
+        TVat7Edition Edition;
+        const char* OutputClass;
+        bool (*OutputIsOwn)(const TVat7AmountsFrame*);
+        const char* InputClass;
+        bool (*InputIsOwn)(const TVat7AmountsFrame*);
+        std::vector<TBoxColumn> Typed;
+    } cases[] = {
+        {TVat7Edition::First, "TVat7OutputTaxFrame", &Vat7FrameIs<TVat7OutputTaxFrame>, "TVat7InputTaxFrame",
+         &Vat7FrameIs<TVat7InputTaxFrame>, {{output, 20, 569}, {output, 44, 593}, {input, 47, 594}, {input, 54, 601}}},
+        {TVat7Edition::V15, "TVat7_v15OutputTaxFrame", &Vat7FrameIs<TVat7_v15OutputTaxFrame>,
+         "TVat7_v15InputTaxFrame", &Vat7FrameIs<TVat7_v15InputTaxFrame>,
+         {{output, 10, 1109}, {output, 37, 1136}, {input, 40, 1137}, {input, 47, 1144}}},
+        {TVat7Edition::V16, "TVat7_v16OutputTaxFrame", &Vat7FrameIs<TVat7_v16OutputTaxFrame>,
+         "TVat7_v16InputTaxFrame", &Vat7FrameIs<TVat7_v16InputTaxFrame>,
+         {{output, 10, 1209}, {output, 38, 1237}, {input, 41, 1238}, {input, 48, 1245}}},
+        {TVat7Edition::V17, "TVat7_v17OutputTaxFrame", &Vat7FrameIs<TVat7_v17OutputTaxFrame>,
+         "TVat7_v17InputTaxFrame", &Vat7FrameIs<TVat7_v17InputTaxFrame>,
+         {{output, 10, 1309}, {output, 39, 1338}, {input, 42, 1339}, {input, 50, 1347}}},
+    };
+    for (const auto& c : cases) {
+        std::unique_ptr<TBasicDataObject> declaration = NewDeclaration(c.Edition);
+        TVat7DeclarationWnd& window = Open(c.Edition, *declaration);
+        SCOPED_TRACE(window.Name().toStdString());
+        EXPECT_EQ(window.OutputTaxFrame->ClassName(), QLatin1String(c.OutputClass));
+        EXPECT_TRUE(c.OutputIsOwn(window.OutputTaxFrame));
+        EXPECT_EQ(window.InputTaxFrame->ClassName(), QLatin1String(c.InputClass));
+        EXPECT_TRUE(c.InputIsOwn(window.InputTaxFrame));
+        ASSERT_NE(window.Declaration(), nullptr);
+        for (const TBoxColumn& typed : c.Typed) {
+            TVat7AmountsFrame* frame = window.*typed.Page;
+            Vcl::TEdit* edit = frame->BoxEdit(typed.Box);
+            ASSERT_NE(edit, nullptr) << typed.Box;
+            auto* amount = dynamic_cast<TCurrencyProperty*>(window.Declaration()->GetPropertyByColumn(typed.Column));
+            ASSERT_NE(amount, nullptr) << typed.Column;
+            EXPECT_EQ(amount->GetValue(), Zl(0)) << typed.Box;
+            const auto bound = frame->OnChange;
+            int told = 0;
+            frame->OnChange = [&](TVat7AmountsFrame* sender) {
+                ++told;
+                EXPECT_EQ(sender, frame);
+                bound(sender);
+            };
+            QTabBar* tabs = window.PageControl->tabBar();
+            Testing::ClickThroughWindowAt(tabs, tabs->tabRect(window.PageControl->indexOf(frame->parentWidget())).center());
+            // The run's window keeps its scrolling for the tests after this one: put back below.
+            QScrollBar* scroll = frame->findChild<QScrollArea*>()->verticalScrollBar();
+            const int scrolled = scroll->value();
+            frame->findChild<QScrollArea*>()->ensureWidgetVisible(edit);
+            QApplication::processEvents();
+            Testing::ClickThroughWindow(edit);
+            ASSERT_TRUE(edit->hasFocus()) << typed.Box;
+            Testing::KeyThroughWindow(&window, Qt::Key_A, Qt::ControlModifier);
+            Testing::TypeThroughWindow(&window, QStringLiteral("7"));
+            frame->OnChange = bound;
+            scroll->setValue(scrolled);
+            EXPECT_EQ(amount->GetValue(), Zl(7)) << typed.Box;
+            EXPECT_EQ(edit->text(), QStringLiteral("7")) << typed.Box;
+            EXPECT_EQ(told, 1) << typed.Box;
+        }
+        window.hide();
+        window.SuppliedObject = nullptr;
+        window.SetMode(2);
+    }
 }
 
 TEST_F(Vat7DeclarationWndTest, OnlyHeadingsAndTheOutputTotalHaveBoldCaptionsWhileBothTotalBoxesAreBold)
