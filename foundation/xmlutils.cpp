@@ -82,11 +82,22 @@ void XmlDocFree::operator()(_xmlDoc* doc) const
     xmlFreeDoc(doc);
 }
 
+namespace {
+
+// No XML_PARSE_NOENT or XML_PARSE_DTDLOAD: external entities stay unresolved.
+constexpr int kParseOptions = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+
+} // namespace
+
 XmlDocument XmlParseText(const QByteArray& text)
 {
-    // No XML_PARSE_NOENT or XML_PARSE_DTDLOAD: external entities stay unresolved.
-    constexpr int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
-    return XmlDocument(xmlReadMemory(text.constData(), int(text.size()), nullptr, nullptr, options));
+    return XmlDocument(xmlReadMemory(text.constData(), int(text.size()), nullptr, nullptr, kParseOptions));
+}
+
+XmlDocument XmlParseUtf8Text(const QByteArray& text)
+{
+    return XmlDocument(
+        xmlReadMemory(text.constData(), int(text.size()), nullptr, nullptr, kParseOptions | XML_PARSE_IGNORE_ENC));
 }
 
 namespace {

@@ -30,6 +30,8 @@ struct XmlDocFree {
 };
 using XmlDocument = std::unique_ptr<_xmlDoc, XmlDocFree>;
 XmlDocument XmlParseText(const QByteArray& text);
+// The same for a text already in UTF-8 whatever encoding its declaration names.
+XmlDocument XmlParseUtf8Text(const QByteArray& text);
 
 // The text as it may stand in XML content or an attribute value: the five characters XML
 // reserves become their entities, and TAB, LF and CR become character references, since a

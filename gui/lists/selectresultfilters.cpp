@@ -267,9 +267,9 @@ QByteArray TSelectResultFrame::SaveFiltersXml()
 
 void TSelectResultFrame::LoadFiltersXml(const QByteArray& text)
 {
-    // The text is read in the code page it is written in; without a declaration the parser
-    // takes its UTF-8 form as it stands.
-    XmlDocument doc = XmlParseText(Platform::AnsiToString(text).toUtf8());
+    // The text is read in the code page it is written in, whatever encoding a declaration in
+    // it names.
+    XmlDocument doc = XmlParseUtf8Text(Platform::AnsiToString(text).toUtf8());
     const xmlNode* root = doc ? xmlDocGetRootElement(doc.get()) : nullptr;
     if (!root)
         return;

@@ -151,9 +151,8 @@ void TDeclarationScript::AddYesNo(const QString& name, bool value)
 
 void TDeclarationScript::AddDate(const QString& name, const TDateProperty& date)
 {
-    // No date of filling leaves the cells for the pen instead of printing the zero day.
-    const QString text = double(date.GetValue()) == 0 ? QString() : QString::fromLatin1(date.Format("ddmmyyyy"));
-    AddCharBoxes(name, text, 8);
+    // The empty date is written like any other: day 0, 30 December 1899.
+    AddCharBoxes(name, QString::fromLatin1(date.Format("ddmmyyyy")), 8);
 }
 
 void TDeclarationScript::AddAttachmentCount(const QString& name, unsigned count, bool attached)

@@ -346,6 +346,19 @@ TEST_F(SelectResultFiltersTest, AStateIsReadWhateverItsLength)
     EXPECT_EQ(Names(), QStringList({kOddName, "Nowakowska Żaneta"}));
 }
 
+TEST_F(SelectResultFiltersTest, AStateIsReadInTheCodePageWhateverItsDeclarationSays)
+{
+    Frame.HeaderFiltersEnabled = true;
+    Frame.RefreshResult(false);
+    const QString body = QStringLiteral("<filters>\r\n<filter column=\"2\" rows=\"3\" positive=\"1\" >\r\n"
+                                        "<value>Nowakowska Żaneta</value>\r\n</filter>\r\n</filters>\r\n");
+    for (const char* declaration : {"", "<?xml version=\"1.0\" encoding=\"windows-1250\"?>\r\n",
+                                    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"}) {
+        Frame.LoadFiltersXml(QByteArray(declaration) + Platform::StringToAnsi(body));
+        EXPECT_EQ(Names(), QStringList({"Nowakowska Żaneta"})) << declaration;
+    }
+}
+
 TEST_F(SelectResultFiltersTest, IgnoresStatesThatDoNotFit)
 {
     Frame.HeaderFiltersEnabled = true;
