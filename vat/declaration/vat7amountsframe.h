@@ -3,9 +3,9 @@
 // settlement), built from its edition's table. Each box the user may type in stands for one
 // money box of the declaration in whole zloty; the derived boxes (totals, tax payable, excess,
 // refund total, carry forward) are shown read-only as the declaration works them out. Every
-// edit stores at once, so the derived boxes follow the typing. The output-tax and input-tax
-// frames of each edition build on this one and bind the change of their boxes to their own
-// handler.
+// edit stores at once, so the derived boxes follow the typing. The output-tax, input-tax and
+// payable-tax frames of each edition build on this one and bind the change of their boxes to
+// their own handler.
 #include "platform/vcl/form.h"
 #include "vat/declaration/vat7formtable.h"
 
@@ -25,9 +25,6 @@ class TVat7DataBase;
 class TVat7AmountsFrame : public Vcl::TFrame {
     VCL_CLASS(TVat7AmountsFrame)
 public:
-    TVat7AmountsFrame(const TVat7FormTable& table, const TVat7AmountsPage& page, Vcl::TComponent* owner = nullptr,
-                      QWidget* parent = nullptr);
-
     // Writes every box from the declaration; with all false a box that holds the keyboard
     // focus keeps what the user is typing. Derived boxes are always written.
     virtual void ObjectToControls(bool all);
@@ -63,6 +60,8 @@ private:
         Vcl::TEdit* Edit;
     };
 
+    TVat7AmountsFrame(const TVat7FormTable& table, const TVat7AmountsPage& page, Vcl::TComponent* owner,
+                      QWidget* parent);
     void AddRow(QGridLayout* grid, int row, const TVat7Row& line);
     Vcl::TEdit* AddBox(const TVat7BoxCell& cell, bool bold);
 

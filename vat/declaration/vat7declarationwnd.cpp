@@ -24,7 +24,9 @@
 #include "vat/declaration/vat7amountsframe.h"
 #include "vat/declaration/vat7inputtaxframe.h"
 #include "vat/declaration/vat7otherdataframe.h"
+#include "vat/declaration/vat7othersframe.h"
 #include "vat/declaration/vat7outputtaxframe.h"
+#include "vat/declaration/vat7payabletaxframe.h"
 #include "gui/framework/windowmadeonce.h"
 
 #include <QRadioButton>
@@ -105,33 +107,39 @@ TVat7DeclarationWnd::TVat7DeclarationWnd(TVat7Edition edition, Vcl::TComponent* 
                                                  {CompanyFrame->LLegalForm, "LLegalForm"},
                                                  {CompanyFrame->RBPartnership, "RBPartnership"}});
 
-    // The output and input pages are the frames of the edition's own form.
+    // Every page of amounts and the other-data page are the frames of the edition's own form.
     switch (edition) {
     case TVat7Edition::First:
         OutputTaxFrame = new TVat7OutputTaxFrame(this, TSOutputTax);
         InputTaxFrame = new TVat7InputTaxFrame(this, TSInputTax);
+        PayableTaxFrame = new TVat7PayableTaxFrame(this, TSPayableTax);
+        OthersFrame = new TVat7OthersFrame(this, TSOthers);
         break;
     case TVat7Edition::V15:
         OutputTaxFrame = new TVat7_v15OutputTaxFrame(this, TSOutputTax);
         InputTaxFrame = new TVat7_v15InputTaxFrame(this, TSInputTax);
+        PayableTaxFrame = new TVat7_v15PayableTaxFrame(this, TSPayableTax);
+        OthersFrame = new TVat7_v15OthersFrame(this, TSOthers);
         break;
     case TVat7Edition::V16:
         OutputTaxFrame = new TVat7_v16OutputTaxFrame(this, TSOutputTax);
         InputTaxFrame = new TVat7_v16InputTaxFrame(this, TSInputTax);
+        PayableTaxFrame = new TVat7_v16PayableTaxFrame(this, TSPayableTax);
+        OthersFrame = new TVat7_v16OthersFrame(this, TSOthers);
         break;
     case TVat7Edition::V17:
         OutputTaxFrame = new TVat7_v17OutputTaxFrame(this, TSOutputTax);
         InputTaxFrame = new TVat7_v17InputTaxFrame(this, TSInputTax);
+        PayableTaxFrame = new TVat7_v17PayableTaxFrame(this, TSPayableTax);
+        OthersFrame = new TVat7_v17OthersFrame(this, TSOthers);
         break;
     }
     OutputTaxFrame->SetName(QStringLiteral("OutputTaxFrame"));
     Vat7PutOnSheet(TSOutputTax, OutputTaxFrame);
     InputTaxFrame->SetName(QStringLiteral("InputTaxFrame"));
     Vat7PutOnSheet(TSInputTax, InputTaxFrame);
-    PayableTaxFrame = new TVat7AmountsFrame(FTable, FTable.Payable, this, TSPayableTax);
     PayableTaxFrame->SetName(QStringLiteral("PayableTaxFrame"));
     Vat7PutOnSheet(TSPayableTax, PayableTaxFrame);
-    OthersFrame = new TVat7OtherDataFrame(FTable, this, TSOthers);
     OthersFrame->SetName(QStringLiteral("OthersFrame"));
     Vat7PutOnSheet(TSOthers, OthersFrame);
     for (TVat7AmountsFrame* frame : {OutputTaxFrame, InputTaxFrame, PayableTaxFrame})

@@ -54,8 +54,8 @@ public:
     Vcl::TTabSheet* TSPayableTax;
     Vcl::TTabSheet* TSOthers;
     TCompanyFrame* CompanyFrame;
-    // The frames of the edition's form: TVat7_v17OutputTaxFrame and TVat7_v17InputTaxFrame on
-    // the window of form 17, and so on.
+    // The frames of the edition's form: TVat7_v17OutputTaxFrame, TVat7_v17InputTaxFrame,
+    // TVat7_v17PayableTaxFrame and TVat7_v17OthersFrame on the window of form 17, and so on.
     TVat7AmountsFrame* OutputTaxFrame;
     TVat7AmountsFrame* InputTaxFrame;
     TVat7AmountsFrame* PayableTaxFrame;

@@ -17,11 +17,15 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include <utility>
+
 VCL_DEFINE_CLASS(TVat7OtherDataFrame, Vcl::TFrame::StaticClass())
 
-TVat7OtherDataFrame::TVat7OtherDataFrame(const TVat7FormTable& table, Vcl::TComponent* owner, QWidget* parent)
-    : Vcl::TFrame(owner, parent), FTable(table)
+TVat7OtherDataFrame::TVat7OtherDataFrame(Qmdataspace::TVat7Edition edition, Vcl::TComponent* owner, QWidget* parent)
+    : Vcl::TFrame(owner, parent), FTable(Vat7FormTable(edition)), FTickChange([this] { ChangeMade(); }),
+      FCountChange([this] { ChangeMade(); })
 {
+    const TVat7FormTable& table = FTable;
     auto text = [&table](const char* key) {
         return Vat7PageText(table.OthersSection, table.FullOthersSection, key);
     };
@@ -56,7 +60,7 @@ TVat7OtherDataFrame::TVat7OtherDataFrame(const TVat7FormTable& table, Vcl::TComp
         auto* box = new Vcl::TCheckBox(this, content);
         box->SetName(QStringLiteral("CBFld%1").arg(tick.Box));
         box->setText(text(tick.Key));
-        connect(box, &QCheckBox::clicked, this, [this] { Changed(); });
+        connect(box, &QCheckBox::clicked, this, [this] { FTickChange(); });
         Ticks.push_back(box);
         return box;
     };
@@ -93,7 +97,7 @@ TVat7OtherDataFrame::TVat7OtherDataFrame(const TVat7FormTable& table, Vcl::TComp
         if (FUpdating)
             return;
         UDVatZdCount->SetPosition(shown.toInt());
-        Changed();
+        FCountChange();
     });
 
     heading("LSignature");
@@ -118,7 +122,7 @@ TVat7OtherDataFrame::TVat7OtherDataFrame(const TVat7FormTable& table, Vcl::TComp
     FillDateFrame = new TTDateFrame(this, content);
     FillDateFrame->SetName(QStringLiteral("FillDateFrame"));
     FillDateFrame->setFixedSize(137, 24);
-    FillDateFrame->OnChange = [this](TTDateFrame*) { Changed(); };
+    FillDateFrame->OnChange = [this](TTDateFrame*) { FTickChange(); };
     signer->addWidget(FillDateFrame, 3, 1, Qt::AlignLeft);
     signer->setColumnStretch(1, 1);
     column->addLayout(signer);
@@ -142,7 +146,13 @@ void TVat7OtherDataFrame::UpdateControls()
     LPieces->setEnabled(attached);
 }
 
-void TVat7OtherDataFrame::Changed()
+void TVat7OtherDataFrame::BindChanges(std::function<void()> tickOrDate, std::function<void()> count)
+{
+    FTickChange = std::move(tickOrDate);
+    FCountChange = std::move(count);
+}
+
+void TVat7OtherDataFrame::ChangeMade()
 {
     if (FUpdating)
         return;

@@ -2,6 +2,8 @@
 // The "Inne" page of a VAT-7 declaration: the additional-information ticks, the VAT-ZD
 // attachments and the signer with the date of filling, built from the edition's table. The
 // signer is remembered in the settings only after the declaration was printed or written.
+// The other-data frames of each edition build on this one and bind the changes of the ticks,
+// the date and the count to their own handlers.
 #include "platform/vcl/form.h"
 #include "vat/declaration/vat7formtable.h"
 
@@ -24,13 +26,8 @@ class TVat7DataBase;
 class TVat7OtherDataFrame : public Vcl::TFrame {
     VCL_CLASS(TVat7OtherDataFrame)
 public:
-    TVat7OtherDataFrame(const TVat7FormTable& table, Vcl::TComponent* owner = nullptr, QWidget* parent = nullptr);
-
     // The VAT-ZD count is open exactly while "VAT-ZD" is ticked.
     virtual void UpdateControls();
-    // A tick, the count or the date changed by the user: store, redisplay (the texts trimmed),
-    // tell the window.
-    virtual void Changed();
     virtual void ObjectToControls();
     virtual void ControlsToObject();
     // The signer's first name, surname and telephone, trimmed, into the settings, so the next
@@ -52,7 +49,20 @@ public:
     Vcl::TEdit* EPhone;
     TTDateFrame* FillDateFrame;
 
+protected:
+    // The other-data boxes of the edition's table.
+    TVat7OtherDataFrame(Qmdataspace::TVat7Edition edition, Vcl::TComponent* owner, QWidget* parent);
+    // What a change the user made to a tick, the count or the date does: nothing while the
+    // frame writes its own controls; otherwise store, redisplay (the texts trimmed), tell the
+    // window, and open or close the count.
+    void ChangeMade();
+    // The handlers the ticks with the date, and the count, go to; until bound, ChangeMade.
+    void BindChanges(std::function<void()> tickOrDate, std::function<void()> count);
+
 private:
     const TVat7FormTable& FTable;
+    std::function<void()> FTickChange;
+    std::function<void()> FCountChange;
+    // Set while the frame writes its own controls, whose changes are then no edits.
     bool FUpdating = false;
 };

@@ -2,7 +2,9 @@
 // the pages show, typing into the boxes, the print checks and the signer kept after output.
 #include "vat7test.h"
 
+#include "datacore/booleanproperty.h"
 #include "datacore/currencyproperty.h"
+#include "datacore/unsignedintegerproperty.h"
 #include "ledger/model/company.h"
 #include "ledger/model/taxscale.h"
 #include "ledger/model/vat7.h"
@@ -21,7 +23,9 @@
 #include "vat/declaration/vat7declarationwnd.h"
 #include "vat/declaration/vat7inputtaxframe.h"
 #include "vat/declaration/vat7otherdataframe.h"
+#include "vat/declaration/vat7othersframe.h"
 #include "vat/declaration/vat7outputtaxframe.h"
+#include "vat/declaration/vat7payabletaxframe.h"
 
 #include <QDir>
 #include <QFile>
@@ -201,16 +205,16 @@ TEST_F(Vat7DeclarationWndTest, EachEditionsPagesHoldTheBoxesOfItsForm)
                              "art.89b ust.4 ustawy"));
 }
 
-template <class TFrame>
-bool Vat7FrameIs(const TVat7AmountsFrame* frame)
+template <class TFrame, class TBase = TVat7AmountsFrame>
+bool Vat7FrameIs(const TBase* frame)
 {
     return dynamic_cast<const TFrame*>(frame) != nullptr;
 }
 
-// Each edition's window holds the output-tax and input-tax frames of its own form. A digit typed
-// into a box through the window system is stored into that box's column of the edition's data
-// (the first and last box each page stores, around the totals the columns skip) and tells the
-// window of the change once.
+// Each edition's window holds the output-tax, input-tax and payable-tax frames of its own form.
+// A digit typed into a box through the window system is stored into that box's column of the
+// edition's data (the first and last box each page stores, around the totals the columns skip)
+// and tells the window of the change once.
 TEST_F(Vat7DeclarationWndTest, EachEditionsTaxPagesAreItsOwnFramesAndStoreIntoTheirColumns)
 {
     using TPage = TVat7AmountsFrame* TVat7DeclarationWnd::*;
@@ -220,25 +224,36 @@ TEST_F(Vat7DeclarationWndTest, EachEditionsTaxPagesAreItsOwnFramesAndStoreIntoTh
     };
     const TPage output = &TVat7DeclarationWnd::OutputTaxFrame;
     const TPage input = &TVat7DeclarationWnd::InputTaxFrame;
+    const TPage payable = &TVat7DeclarationWnd::PayableTaxFrame;
     const struct {
         TVat7Edition Edition;
         const char* OutputClass;
         bool (*OutputIsOwn)(const TVat7AmountsFrame*);
         const char* InputClass;
         bool (*InputIsOwn)(const TVat7AmountsFrame*);
+        const char* PayableClass;
+        bool (*PayableIsOwn)(const TVat7AmountsFrame*);
         std::vector<TBoxColumn> Typed;
     } cases[] = {
         {TVat7Edition::First, "TVat7OutputTaxFrame", &Vat7FrameIs<TVat7OutputTaxFrame>, "TVat7InputTaxFrame",
-         &Vat7FrameIs<TVat7InputTaxFrame>, {{output, 20, 569}, {output, 44, 593}, {input, 47, 594}, {input, 54, 601}}},
+         &Vat7FrameIs<TVat7InputTaxFrame>, "TVat7PayableTaxFrame", &Vat7FrameIs<TVat7PayableTaxFrame>,
+         {{output, 20, 569}, {output, 44, 593}, {input, 47, 594}, {input, 54, 601}, {payable, 56, 602},
+          {payable, 64, 607}}},
         {TVat7Edition::V15, "TVat7_v15OutputTaxFrame", &Vat7FrameIs<TVat7_v15OutputTaxFrame>,
-         "TVat7_v15InputTaxFrame", &Vat7FrameIs<TVat7_v15InputTaxFrame>,
-         {{output, 10, 1109}, {output, 37, 1136}, {input, 40, 1137}, {input, 47, 1144}}},
+         "TVat7_v15InputTaxFrame", &Vat7FrameIs<TVat7_v15InputTaxFrame>, "TVat7_v15PayableTaxFrame",
+         &Vat7FrameIs<TVat7_v15PayableTaxFrame>,
+         {{output, 10, 1109}, {output, 37, 1136}, {input, 40, 1137}, {input, 47, 1144}, {payable, 49, 1145},
+          {payable, 57, 1150}}},
         {TVat7Edition::V16, "TVat7_v16OutputTaxFrame", &Vat7FrameIs<TVat7_v16OutputTaxFrame>,
-         "TVat7_v16InputTaxFrame", &Vat7FrameIs<TVat7_v16InputTaxFrame>,
-         {{output, 10, 1209}, {output, 38, 1237}, {input, 41, 1238}, {input, 48, 1245}}},
+         "TVat7_v16InputTaxFrame", &Vat7FrameIs<TVat7_v16InputTaxFrame>, "TVat7_v16PayableTaxFrame",
+         &Vat7FrameIs<TVat7_v16PayableTaxFrame>,
+         {{output, 10, 1209}, {output, 38, 1237}, {input, 41, 1238}, {input, 48, 1245}, {payable, 50, 1246},
+          {payable, 58, 1251}}},
         {TVat7Edition::V17, "TVat7_v17OutputTaxFrame", &Vat7FrameIs<TVat7_v17OutputTaxFrame>,
-         "TVat7_v17InputTaxFrame", &Vat7FrameIs<TVat7_v17InputTaxFrame>,
-         {{output, 10, 1309}, {output, 39, 1338}, {input, 42, 1339}, {input, 50, 1347}}},
+         "TVat7_v17InputTaxFrame", &Vat7FrameIs<TVat7_v17InputTaxFrame>, "TVat7_v17PayableTaxFrame",
+         &Vat7FrameIs<TVat7_v17PayableTaxFrame>,
+         {{output, 10, 1309}, {output, 39, 1338}, {input, 42, 1339}, {input, 50, 1347}, {payable, 52, 1348},
+          {payable, 60, 1353}}},
     };
     for (const auto& c : cases) {
         std::unique_ptr<TBasicDataObject> declaration = NewDeclaration(c.Edition);
@@ -248,6 +263,8 @@ TEST_F(Vat7DeclarationWndTest, EachEditionsTaxPagesAreItsOwnFramesAndStoreIntoTh
         EXPECT_TRUE(c.OutputIsOwn(window.OutputTaxFrame));
         EXPECT_EQ(window.InputTaxFrame->ClassName(), QLatin1String(c.InputClass));
         EXPECT_TRUE(c.InputIsOwn(window.InputTaxFrame));
+        EXPECT_EQ(window.PayableTaxFrame->ClassName(), QLatin1String(c.PayableClass));
+        EXPECT_TRUE(c.PayableIsOwn(window.PayableTaxFrame));
         ASSERT_NE(window.Declaration(), nullptr);
         for (const TBoxColumn& typed : c.Typed) {
             TVat7AmountsFrame* frame = window.*typed.Page;
@@ -280,6 +297,78 @@ TEST_F(Vat7DeclarationWndTest, EachEditionsTaxPagesAreItsOwnFramesAndStoreIntoTh
             EXPECT_EQ(edit->text(), QStringLiteral("7")) << typed.Box;
             EXPECT_EQ(told, 1) << typed.Box;
         }
+        window.hide();
+        window.SuppliedObject = nullptr;
+        window.SetMode(2);
+    }
+}
+
+// Each edition's window holds the other-data frame of its own form. Ticking "VAT-ZD" and then
+// stepping the attachment count with the arrow key, through the window system, store into the
+// columns of the edition's data and tell the window once each.
+TEST_F(Vat7DeclarationWndTest, EachEditionsOtherDataPageIsItsOwnFrameAndStoresIntoItsColumns)
+{
+    const struct {
+        TVat7Edition Edition;
+        const char* Class;
+        bool (*IsOwn)(const TVat7OtherDataFrame*);
+        unsigned VatZdBox, VatZdColumn, CountBox, CountColumn;
+    } cases[] = {
+        {TVat7Edition::First, "TVat7OthersFrame", &Vat7FrameIs<TVat7OthersFrame, TVat7OtherDataFrame>, 73, 615, 74,
+         616},
+        {TVat7Edition::V15, "TVat7_v15OthersFrame", &Vat7FrameIs<TVat7_v15OthersFrame, TVat7OtherDataFrame>, 66, 1158,
+         67, 1159},
+        {TVat7Edition::V16, "TVat7_v16OthersFrame", &Vat7FrameIs<TVat7_v16OthersFrame, TVat7OtherDataFrame>, 67, 1259,
+         68, 1260},
+        {TVat7Edition::V17, "TVat7_v17OthersFrame", &Vat7FrameIs<TVat7_v17OthersFrame, TVat7OtherDataFrame>, 68, 1360,
+         69, 1361},
+    };
+    for (const auto& c : cases) {
+        std::unique_ptr<TBasicDataObject> declaration = NewDeclaration(c.Edition);
+        TVat7DeclarationWnd& window = Open(c.Edition, *declaration);
+        SCOPED_TRACE(window.Name().toStdString());
+        TVat7OtherDataFrame* others = window.OthersFrame;
+        EXPECT_EQ(others->ClassName(), QLatin1String(c.Class));
+        EXPECT_TRUE(c.IsOwn(others));
+        ASSERT_NE(window.Declaration(), nullptr);
+        ASSERT_EQ(others->Tick(c.VatZdBox), others->CBVatZd);
+        EXPECT_EQ(others->EVatZdCount->Name(), QStringLiteral("EFld%1").arg(c.CountBox));
+        auto* vatZd = dynamic_cast<TBooleanProperty*>(window.Declaration()->GetPropertyByColumn(c.VatZdColumn));
+        ASSERT_NE(vatZd, nullptr) << c.VatZdColumn;
+        auto* count = dynamic_cast<TUnsignedIntegerProperty*>(window.Declaration()->GetPropertyByColumn(c.CountColumn));
+        ASSERT_NE(count, nullptr) << c.CountColumn;
+        EXPECT_FALSE(vatZd->GetValue());
+        const auto bound = others->OnChange;
+        int told = 0;
+        others->OnChange = [&](TVat7OtherDataFrame* sender) {
+            ++told;
+            EXPECT_EQ(sender, others);
+            bound(sender);
+        };
+        QTabBar* tabs = window.PageControl->tabBar();
+        Testing::ClickThroughWindowAt(tabs, tabs->tabRect(window.PageControl->indexOf(window.TSOthers)).center());
+        // The run's window keeps its scrolling for the tests after this one: put back below.
+        auto* area = others->findChild<QScrollArea*>();
+        const int scrolled = area->verticalScrollBar()->value();
+        area->ensureWidgetVisible(others->CBVatZd);
+        QApplication::processEvents();
+        Testing::ClickThroughWindowAt(others->CBVatZd, QPoint(4, others->CBVatZd->height() / 2));
+        EXPECT_TRUE(vatZd->GetValue());
+        EXPECT_EQ(told, 1);
+        ASSERT_TRUE(others->EVatZdCount->isEnabled());
+        const unsigned shown = others->EVatZdCount->text().toUInt();
+        Testing::ClickThroughWindow(others->EVatZdCount);
+        ASSERT_TRUE(others->EVatZdCount->hasFocus());
+        Testing::KeyThroughWindow(&window, Qt::Key_Up);
+        EXPECT_EQ(count->GetValue(), shown + 1);
+        EXPECT_EQ(others->EVatZdCount->text(), QString::number(shown + 1));
+        EXPECT_EQ(told, 2);
+        // The run's window keeps the count open or closed as the last change left it: closed
+        // again for the tests after this one.
+        Testing::ClickThroughWindowAt(others->CBVatZd, QPoint(4, others->CBVatZd->height() / 2));
+        EXPECT_FALSE(others->EVatZdCount->isEnabled());
+        others->OnChange = bound;
+        area->verticalScrollBar()->setValue(scrolled);
         window.hide();
         window.SuppliedObject = nullptr;
         window.SetMode(2);
