@@ -67,14 +67,14 @@ TCustomMessageWndBase::TCustomMessageWndBase(Vcl::TComponent* owner, QWidget* pa
     ButtonsPanel->SetBevelOuter(Vcl::TPanel::bvNone);
 
     SetClientSize(645, 305);
-    Relayout();
+    Resize();
 }
 
 void TCustomMessageWndBase::SetMessage(const QString& message)
 {
     FMessage = message;
     MessageLabel->setText(message);
-    Relayout();
+    Resize();
 }
 
 void TCustomMessageWndBase::SetIconResID(quint16 id)
@@ -82,16 +82,10 @@ void TCustomMessageWndBase::SetIconResID(quint16 id)
     FIconResID = id;
     const QIcon icon = QApplication::style()->standardIcon(StandardIcon(id));
     IconImage->SetPicture(icon.pixmap(32, 32));
-    Relayout();
+    Resize();
 }
 
-void TCustomMessageWndBase::resizeEvent(QResizeEvent* event)
-{
-    TBaseForm::resizeEvent(event);
-    Relayout();
-}
-
-void TCustomMessageWndBase::Relayout()
+void TCustomMessageWndBase::Resize()
 {
     if (FInLayout)
         return;
@@ -114,4 +108,8 @@ void TCustomMessageWndBase::Relayout()
     if (height() != clientHeight)
         SetClientSize(width(), clientHeight);
     FInLayout = false;
+    // The window's handler last, once per layout: the new size the layout gives a shown
+    // window comes back here while the layout runs, and this run is the one that reports it.
+    if (OnResize)
+        OnResize(this);
 }

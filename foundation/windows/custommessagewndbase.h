@@ -29,9 +29,9 @@ public:
     Vcl::TPanel* ButtonsPanel;
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
-    // Places the message beside the icon and makes the window as high as the message needs.
-    void Relayout();
+    // Run at every new size and after each setter: places the message beside the icon, makes
+    // the window as high as the message needs, then runs OnResize.
+    void Resize() override;
 
 private:
     QString FMessage;

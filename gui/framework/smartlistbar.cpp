@@ -174,19 +174,21 @@ QWidget* TSmartListBar::CreateEditor(TSmartListCell::TEditorKind kind, int colum
     case TSmartListCell::ekDateFrame:
     case TSmartListCell::ekDateTimeFrame: {
         QWidget* frame = nullptr;
-        TOnDateChange report = [this](void* sender, TDateTime date) {
-            if (TSmartListCell* cell = ReportingCell(static_cast<QWidget*>(sender)))
-                cell->OnDateChanged(date);
-        };
         if (kind == TSmartListCell::ekDateFrame) {
             auto* dateFrame = new TSmartListDateFrame(nullptr, this);
             dateFrame->SetAlignment(col->Alignment());
-            dateFrame->OnDateChange = report;
+            dateFrame->OnDateChange = [this](void* sender, TDateTime date) {
+                if (TSmartListCell* cell = ReportingCell(static_cast<QWidget*>(sender)))
+                    cell->OnDateChanged(date);
+            };
             frame = dateFrame;
         } else {
             auto* dateTimeFrame = new TSmartListDateTimeFrame(nullptr, this);
             dateTimeFrame->SetAlignment(col->Alignment());
-            dateTimeFrame->OnDateChange = report;
+            dateTimeFrame->OnDateChange = [this](void* sender, TDateTime date) {
+                if (TSmartListCell* cell = ReportingCell(static_cast<QWidget*>(sender)))
+                    cell->OnDateTimeChanged(date);
+            };
             frame = dateTimeFrame;
         }
         editor = frame;

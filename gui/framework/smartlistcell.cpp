@@ -534,8 +534,12 @@ void TSmartListCell::DoValueChanged()
             OnCheckBoxClicked(!state.isEmpty());
         return;
     }
-    if (kind == ekDateFrame || kind == ekDateTimeFrame) {
+    if (kind == ekDateFrame) {
         OnDateChanged(FItem->Values(Index()).AsDateTime());
+        return;
+    }
+    if (kind == ekDateTimeFrame) {
+        OnDateTimeChanged(FItem->Values(Index()).AsDateTime());
         return;
     }
     if (kind != ekEdit && kind != ekMemo)
@@ -641,6 +645,11 @@ void TSmartListCell::OnComboSelected(int index, const QString& text)
 }
 
 void TSmartListCell::OnDateChanged(TDateTime date)
+{
+    FItem->DoValueChanged(TSmartListValue(date), Index());
+}
+
+void TSmartListCell::OnDateTimeChanged(TDateTime date)
 {
     FItem->DoValueChanged(TSmartListValue(date), Index());
 }

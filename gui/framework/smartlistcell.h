@@ -91,7 +91,9 @@ public:
     void OnMemoChanged(const QString& text);
     void OnCheckBoxClicked(bool state);
     void OnComboSelected(int index, const QString& text);
+    // A date frame's and a date-time frame's change: the frame's date is stored as it is.
     void OnDateChanged(TDateTime date);
+    void OnDateTimeChanged(TDateTime date);
     void OnControlEnter();
     void OnEditButtonClicked();
     void OnUserActionButtonClick(int action);

@@ -231,8 +231,15 @@ bool TXDI::CloseAll()
     return true;
 }
 
+namespace {
+
+// The program's one manager, made as the program starts and gone as it ends. It holds no
+// object of the toolkit, so it is made and destroyed well outside the application's lifetime.
+TXDI TheXDI;
+
+} // namespace
+
 TXDI* GetXDI()
 {
-    static TXDI xdi;
-    return &xdi;
+    return &TheXDI;
 }

@@ -12,6 +12,7 @@
 #include "ledger/model/bookitem.h"
 #include "ledger/model/bookitemslist.h"
 #include "ledger/model/bookmonth.h"
+#include "ledger/model/bookmonthslist.h"
 #include "ledger/model/dataserverobjectrequests.h"
 #include "ledger/model/documentservices.h"
 #include "ledger/model/employee.h"
@@ -106,14 +107,16 @@ struct TBookPostingsEntry {
     TDateTime VatDates = 0;
 };
 
-// The receipt (when asked) and then the entry, appended to the month's list and its rows.
-void BookPostingsAdd(TBookItemsFrame& frame, const TBookPostingsEntry& entry, bool withReceipt)
+// The receipt (when asked) and then the entry, appended to the month's list with the
+// posting's values; it has no row yet. Null when the list makes no entry.
+TBookItem* BookPostingsNewEntry(TBookItemsFrame& frame, const TBookPostingsEntry& entry, bool withReceipt)
 {
     const QString number =
         withReceipt ? BookPostingsInsertReceipt(entry.EventDate, entry.Description, entry.Amount) : QString();
     TBookItem* item = frame.Items()->AddNewTyped();
     if (!item)
-        return;
+        return nullptr;
+    item->SetInserted(true);
     const TDateTime today = QDateToDateTime(Platform::CurrentDate());
     const TDateTime vatDate = double(entry.VatDates) != 0 ? entry.VatDates : today;
     item->EventDate.SetValue(entry.EventDate);
@@ -129,8 +132,15 @@ void BookPostingsAdd(TBookItemsFrame& frame, const TBookPostingsEntry& entry, bo
         vat->SaleDate.SetValue(vatDate);
         vat->ReceptionDate.SetValue(vatDate);
     }
-    // Its row, the inserted flag and the whole book renumbered.
-    frame.AppendObject(item);
+    return item;
+}
+
+// The receipt (when asked) and the entry, in the month's list and at once in its rows.
+void BookPostingsAdd(TBookItemsFrame& frame, const TBookPostingsEntry& entry, bool withReceipt)
+{
+    // Its row, and the whole book renumbered.
+    if (TBookItem* item = BookPostingsNewEntry(frame, entry, withReceipt))
+        frame.AppendObject(item);
 }
 
 // The open month of the frame with its book; false when the frame shows none.
@@ -188,13 +198,20 @@ void PostMonthDepreciation(TBookItemsFrame& frame)
     entry.Account = Qmdataspace::akOtherExpenses;
     const bool withReceipt = dialog->GetGenerateReceipt();
     // A receipt the store refuses leaves no entry behind; the record is marked booked only
-    // once the entry stands in the month.
-    BookPostingsAdd(frame, entry, withReceipt);
+    // once the entry stands in the month's list and the book is renumbered.
+    TBookItem* item = BookPostingsNewEntry(frame, entry, withReceipt);
+    if (Qmdataspace::TBook* book = frame.Book())
+        if (Qmdataspace::TBookMonthsList* months = book->GetMonths())
+            months->RenumberAllPositions();
     record.MarkMonthDepreciationBooked(year, month);
     TSmartColsRange all;
     all.Include(0);
     record.SetSendColumns(all);
     Datacore::RequireDataServerLink().UpdateObject(record, false, nullptr);
+    // The entry gets its row once the record is stored; an update the store refuses ends the
+    // posting with its error, the entry in the month's list without a row.
+    if (item)
+        frame.AppendObject(item);
 }
 
 void PostMonthPayroll(TBookItemsFrame& frame)

@@ -320,23 +320,25 @@ void TForm::PlaceOverOpener()
 
 void TForm::CenterOnDesktop()
 {
-    QMdiSubWindow* sub = MDISubWindow();
-    QWidget* moved = sub ? static_cast<QWidget*>(sub) : this;
     QRect desktop;
-    if (sub && sub->mdiArea()) {
-        desktop = QRect(QPoint(0, 0), sub->mdiArea()->viewport()->size());
-    } else if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    if (QScreen* screen = QGuiApplication::primaryScreen())
         desktop = screen->virtualGeometry();
+    // The outer size, frame included (an MDI child's is its sub-window's), as the window's
+    // place is its frame's; integer division truncates towards zero.
+    QWidget* moved = FrameWidget();
+    const QSize size = MDISubWindow() ? moved->size() : frameGeometry().size();
+    // An MDI child while the program has no main window would have nothing to be centred on
+    // (the classic form fails on it): it is centred on the desktop as a window on its own.
+    const QWidget* main = FFormStyle == fsMDIChild ? Application()->MainForm() : nullptr;
+    int left = 0;
+    int top = 0;
+    if (main) {
+        left = (main->width() - size.width()) / 2;
+        top = (main->height() - size.height()) / 2;
+    } else {
+        left = desktop.width() / 2 + desktop.left() - size.width() / 2;
+        top = desktop.height() / 2 + desktop.top() - size.height() / 2;
     }
-    // The outer size, frame included, as the window's place is its frame's; integer division
-    // truncates towards zero.
-    const QSize size = sub ? sub->size() : frameGeometry().size();
-    int left = sub ? (desktop.width() - size.width()) / 2 : desktop.width() / 2 + desktop.left() - size.width() / 2;
-    int top = sub ? (desktop.height() - size.height()) / 2 : desktop.height() / 2 + desktop.top() - size.height() / 2;
-    // An MDI child stops at its client area's left and top edge, not at the desktop's: its
-    // place is counted in the client area, and a desktop reaching left of or above the main
-    // screen would otherwise push a child larger than the area past that edge, its caption out
-    // of reach, only because of where another monitor stands.
     if (left < desktop.left())
         left = desktop.left();
     if (top < desktop.top())
@@ -755,6 +757,15 @@ void TForm::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     // The window system may give the window its frame only after it showed.
     ApplyConstraints();
+    // Undoing a refused size gives the window back the size it had: nothing new to tell.
+    if (!FUndoingResize)
+        Resize();
+}
+
+void TForm::Resize()
+{
+    if (OnResize)
+        OnResize(this);
 }
 
 void TForm::hideEvent(QHideEvent* event)

@@ -62,8 +62,10 @@ public:
     // poDesktopCenter: each showing of the window on its own ends with CenterOnDesktop, once
     // its OnShow has run (which may still size it).
     void SetPosition(TPosition position) { FPosition = position; }
-    // Moves the window, keeping its size, to the middle of the desktop of all screens (an MDI
-    // child: of its main window's client area), never past the desktop's left and top.
+    // Moves the window, keeping its size, to the middle of the desktop of all screens, never
+    // past the desktop's left and top. A window whose style is an MDI child is centred on the
+    // whole client area of the main window instead (its place counted in the MDI client area),
+    // and held by the desktop's left and top all the same.
     virtual void CenterOnDesktop();
     // Centres the window on the window it is opened from: the window it stands over, else the
     // active window, else the program's main window, else the screen; never past the screen's
@@ -138,6 +140,8 @@ public:
     std::function<void(TComponent* sender, TCloseAction& action)> OnClose;
     // The form's OnActivate event (see DoActivate).
     std::function<void(TComponent* sender)> OnActivate;
+    // The form's OnResize event (see Resize).
+    std::function<void(TComponent* sender)> OnResize;
     // The program's active form: the window on its own of the program that took the
     // activation last, while it is shown; null when none has since the last one was hidden.
     static TForm* ActiveForm();
@@ -155,6 +159,9 @@ protected:
     // changed); the base runs OnClose. caFree destroys the window once the event is over,
     // caNone keeps it open.
     virtual void DoClose(TCloseAction& action);
+    // Called each time the window has taken a new size (the form's Resize); the base runs
+    // OnResize. A size that CanResize refused calls nothing.
+    virtual void Resize();
     // A layout set on the window bounds nothing: the window opens at the size its code gave
     // it, and only its Constraints bound it (the toolkit would make a window on its own no
     // smaller than what its layout holds, growing it to that).

@@ -21,9 +21,13 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTableView>
 #include <QTest>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -93,17 +97,40 @@ TEST(BaseForm, CentresOnTheDesktopAndNeverPastItsTopLeft)
     EXPECT_EQ(large.pos(), desktop.topLeft());
 }
 
-TEST(BaseForm, AnMdiChildCentresInItsMainWindowsClientArea)
+// An MDI child is centred on the main window's whole client area, its tool bar and status bar
+// included, its place counted in the MDI client area below the tool bar; one larger than the
+// main window stops at the desktop's left and top.
+TEST(BaseForm, AnMdiChildCentresOnItsMainWindowsClientArea)
 {
-    QMdiArea area;
-    area.resize(800, 600);
-    area.show();
-    auto* child = new TBaseForm;
-    QMdiSubWindow* sub = area.addSubWindow(child);
-    sub->resize(301, 201);
-    child->CenterOnDesktop();
-    const QSize client = area.viewport()->size();
-    EXPECT_EQ(sub->pos(), QPoint((client.width() - 301) / 2, (client.height() - 201) / 2));
+    Vcl::TForm mainWnd;
+    mainWnd.resize(800, 600);
+    auto* area = new QMdiArea(&mainWnd);
+    area->setGeometry(0, 40, 800, 530);
+    mainWnd.show();
+    Vcl::Application()->SetMDIClient(area);
+    const auto unset = qScopeGuard([] { Vcl::Application()->SetMDIClient(nullptr); });
+    const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
+    const struct {
+        const char* name;
+        QSize size;
+        QPoint placed;
+    } cases[] = {
+        {"smaller", QSize(301, 201), QPoint((800 - 301) / 2, (600 - 201) / 2)},
+        {"larger than the main window", QSize(1000, 900),
+         QPoint(std::max(desktop.left(), (800 - 1000) / 2), std::max(desktop.top(), (600 - 900) / 2))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* child = new TBaseForm;
+        child->SetFormStyle(Vcl::fsMDIChild);
+        QMdiSubWindow* sub = child->MDISubWindow();
+        ASSERT_NE(sub, nullptr);
+        sub->resize(c.size);
+        child->CenterOnDesktop();
+        EXPECT_EQ(sub->pos(), c.placed);
+        EXPECT_EQ(sub->size(), c.size);
+        delete child;
+    }
 }
 
 TEST(BaseForm, MakeActiveRestoresTheWindowWhateverItsStateAndBringsItToTheFront)
@@ -182,6 +209,32 @@ TEST(CustomMessageWnd, ALongMessageMakesTheWindowTaller)
     EXPECT_GT(wnd.height(), before);
     EXPECT_EQ(wnd.height(), 2 * 16 + wnd.MessagePanel->height() + 65);
     EXPECT_EQ(wnd.ButtonsPanel->y() + wnd.ButtonsPanel->height(), wnd.height());
+}
+
+// The window's OnResize runs once at the end of each layout, the new height already taken.
+TEST(CustomMessageWnd, ItsResizeHandlerRunsOnceAfterEachLayoutAtTheNewHeight)
+{
+    TCustomMessageWndBase wnd;
+    std::vector<int> seen;
+    wnd.OnResize = [&wnd, &seen](Vcl::TComponent* sender) {
+        EXPECT_EQ(sender, &wnd);
+        seen.push_back(wnd.height());
+    };
+    const int empty = wnd.height();
+    wnd.SetMessage(QStringLiteral("Księga przychodów i rozchodów zamknięta. ").repeated(40));
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_GT(seen.back(), empty);
+    EXPECT_EQ(seen.back(), wnd.height());
+    wnd.SetIconResID(TCustomMessageWndBase::IDI_EXCLAMATION);
+    EXPECT_EQ(seen.size(), 2u);
+    // Shown, the new height the layout gives the window reaches the handler once, as it is.
+    wnd.show();
+    const std::size_t shown = seen.size();
+    wnd.SetMessage(QString());
+    EXPECT_EQ(seen.size(), shown + 1);
+    const int iconOnly = 2 * 16 + wnd.IconImage->height() + 65;
+    EXPECT_EQ(seen.back(), iconOnly);
+    EXPECT_EQ(wnd.height(), iconOnly);
 }
 
 TEST(CustomMessageWnd, HasADialogBorderAndStillFollowsItsMessageWhileShown)

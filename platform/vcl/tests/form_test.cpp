@@ -31,6 +31,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -818,6 +819,30 @@ TEST(FormConstraints, BoundTheWholeWindowFrameIncluded)
     form.resize(100, 50);
     EXPECT_EQ(form.size(), QSize(100, 50));
     EXPECT_EQ(form.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+}
+
+// A window that takes no width under 200.
+class TNarrowRefusing : public Vcl::TForm {
+public:
+    bool CanResize(int newWidth, int) override { return newWidth >= 200; }
+};
+
+TEST(FormResize, OnResizeRunsAtEachNewSizeTakenNotAtARefusedOne)
+{
+    TNarrowRefusing form;
+    form.resize(300, 200);
+    form.show();
+    QCoreApplication::processEvents();
+    std::vector<QSize> seen;
+    form.OnResize = [&form, &seen](Vcl::TComponent* sender) {
+        EXPECT_EQ(sender, &form);
+        seen.push_back(form.size());
+    };
+    form.resize(400, 250);
+    EXPECT_EQ(seen, std::vector<QSize>{QSize(400, 250)});
+    form.resize(100, 250);
+    EXPECT_EQ(form.size(), QSize(400, 250));
+    EXPECT_EQ(seen.size(), 1u);
 }
 
 TEST(FrameSize, AFrameAsksItsOwnersLayoutForItsDesignSizeAndTakesWhatItGets)
