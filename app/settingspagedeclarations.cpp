@@ -2,6 +2,7 @@
 
 #include "foundation/guiglossa.h"
 #include "foundation/mysettings.h"
+#include "foundation/strutils.h"
 #include "ledger/windows/controltexts.h"
 #include "platform/vcl/stdctrls.h"
 
@@ -68,10 +69,10 @@ void TSettingsPageDeclarations::LoadSettings()
 void TSettingsPageDeclarations::SaveSettings()
 {
     TMySettings* settings = Settings();
-    settings->SetVat7TaxOffice(EVat7TaxOffice->text().trimmed());
-    settings->SetVat7FirstName(EVat7FirstName->text().trimmed());
-    settings->SetVat7LastName(EVat7LastName->text().trimmed());
-    settings->SetVat7Phone(EVat7Phone->text().trimmed());
+    settings->SetVat7TaxOffice(Trim(EVat7TaxOffice->text()));
+    settings->SetVat7FirstName(Trim(EVat7FirstName->text()));
+    settings->SetVat7LastName(Trim(EVat7LastName->text()));
+    settings->SetVat7Phone(Trim(EVat7Phone->text()));
 }
 
 TSettingsPageDeclarations*& SettingsPageDeclarations()

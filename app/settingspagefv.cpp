@@ -3,6 +3,7 @@
 #include "foundation/fileutils.h"
 #include "foundation/guiglossa.h"
 #include "foundation/mysettings.h"
+#include "foundation/strutils.h"
 #include "foundation/windows/messageboxes.h"
 #include "ledger/windows/controltexts.h"
 #include "platform/os/filenames.h"
@@ -97,7 +98,7 @@ void TSettingsPageFv::LoadSettings()
 
 void TSettingsPageFv::SaveSettings()
 {
-    Settings()->SetFvDirectory(EFvDirectory->text().trimmed());
+    Settings()->SetFvDirectory(Trim(EFvDirectory->text()));
 }
 
 bool TSettingsPageFv::AutoSearchFvDirectory()
@@ -143,7 +144,7 @@ void TSettingsPageFv::BAutoSearchFvDirectoryClick()
 
 void TSettingsPageFv::BVerifyFvDirectoryClick()
 {
-    const QString folder = EFvDirectory->text().trimmed();
+    const QString folder = Trim(EFvDirectory->text());
     if (HoldsFvProgram(folder))
         NotifyMsg(QDX_LngStrW(kSettingsPageFvSection, "NotifyProgramFound"));
     else

@@ -1,5 +1,7 @@
 #include "foundation/dbsafememinifile.h"
 
+#include "foundation/strutils.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -39,7 +41,7 @@ QString SafeIniFloatToStr(double value)
 
 double TDBSafeMemIniFile::ReadFloat(const QString& section, const QString& ident, double defaultValue) const
 {
-    const QString text = ReadString(section, ident, QString()).trimmed();
+    const QString text = Trim(ReadString(section, ident, QString()));
     if (text.isEmpty())
         return defaultValue;
     return SafeIniStrToFloat(text);

@@ -3,6 +3,7 @@
 #include "foundation/custominifile.h"
 #include "foundation/pagelayoutparams.h"
 #include "foundation/seqnotemplates.h"
+#include "foundation/strutils.h"
 
 namespace {
 
@@ -199,9 +200,9 @@ QString TMySettings::GetCompanyDescriptiveName() const
 {
     if (FCompanyPartnership)
         return FCompanyFullName;
-    if (!FCompanyFullName.trimmed().isEmpty())
+    if (!TrimControls(FCompanyFullName).isEmpty())
         return FCompanyFullName;
-    return (FCompanyFirstName + u' ' + FCompanyLastName).trimmed();
+    return Trim(FCompanyFirstName + u' ' + FCompanyLastName);
 }
 
 TMySettings* Settings()

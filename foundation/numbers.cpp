@@ -521,8 +521,8 @@ double ParseDBFloat(const QString& text)
         s.truncate(e);
     }
     const qsizetype point = s.indexOf(u'.');
-    const QString integer = (point >= 0 ? s.left(point) : s).trimmed();
-    QString fraction = point >= 0 ? s.mid(point + 1).trimmed() : QString();
+    const QString integer = Trim(point >= 0 ? s.left(point) : s);
+    QString fraction = point >= 0 ? Trim(s.mid(point + 1)) : QString();
     // The fraction is read as one 64-bit integer, which holds 18 digits but not 19 or more
     // (a text with 20 decimals would read as 0). Digits past the 18th after the leading
     // zeros lie below what a double keeps, so they are dropped.

@@ -128,15 +128,41 @@ int SplitTextToInts(QChar separator, const QString& text, std::vector<int>& valu
     return int(pieces.size());
 }
 
-QStringView TrimControls(QStringView text)
+namespace {
+
+unsigned TrimCodeOf(QChar c) { return c.unicode(); }
+unsigned TrimCodeOf(char c) { return static_cast<unsigned char>(c); }
+
+// Both forms of the platform's Trim: characters of code 32 and below go at both ends.
+template <typename View>
+View TrimLowCodes(View text)
 {
     qsizetype begin = 0;
     qsizetype end = text.size();
-    while (begin < end && text[begin].unicode() <= u' ')
+    while (begin < end && TrimCodeOf(text[begin]) <= 0x20)
         ++begin;
-    while (end > begin && text[end - 1].unicode() <= u' ')
+    while (end > begin && TrimCodeOf(text[end - 1]) <= 0x20)
         --end;
     return text.sliced(begin, end - begin);
+}
+
+} // namespace
+
+QStringView TrimControls(QStringView text)
+{
+    return TrimLowCodes(text);
+}
+
+QString Trim(const QString& text)
+{
+    const QStringView trimmed = TrimLowCodes(QStringView(text));
+    return trimmed.size() == text.size() ? text : trimmed.toString();
+}
+
+QByteArray Trim(const QByteArray& text)
+{
+    const QByteArrayView trimmed = TrimLowCodes(QByteArrayView(text));
+    return trimmed.size() == text.size() ? text : trimmed.toByteArray();
 }
 
 QString JoinText(const std::vector<QString>& items, QChar separator)

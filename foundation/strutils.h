@@ -16,6 +16,11 @@ class ResourceModule;
 // The text without leading and trailing blanks and control characters (codes up to the space),
 // as the platform's Trim: a no-break space is a character of the text and stays.
 QStringView TrimControls(QStringView text);
+// The platform's Trim as a text of its own, for what the user types and what files hold
+// (QString::trimmed takes Unicode spaces too and leaves control characters).
+QString Trim(const QString& text);
+// The platform's Trim of an 8-bit text: without the bytes 0x00 to 0x20 at both ends.
+QByteArray Trim(const QByteArray& text);
 
 // Appends the pieces of `text` between separators to `pieces` (which is not emptied first)
 // and returns its size afterwards. Empty pieces between separators and before a leading one

@@ -1,6 +1,7 @@
 #include "foundation/textmorphlib.h"
 #include "foundation/exportformats.h"
 
+#include "foundation/strutils.h"
 #include "platform/os/exception.h"
 #include "foundation/librarybinding.h"
 #include "platform/os/ansicodec.h"
@@ -201,7 +202,7 @@ QByteArray CodeToCharset(std::uint8_t code)
     QByteArray name(256, '\0');
     Textmorph_CodeToCharset(code, name.data(), 0);
     name.truncate(static_cast<qsizetype>(qstrnlen(name.constData(), 256)));
-    return name.trimmed();
+    return Trim(name);
 }
 
 void AsciiToUnicode(const QByteArray& source, QString& result, std::uint8_t charset)

@@ -1,5 +1,6 @@
 #include "storage/networkclient.h"
 
+#include "foundation/strutils.h"
 #include "storage/databaseerror.h"
 #include "storage/request.h"
 
@@ -66,13 +67,7 @@ QByteArray LinesToText(const QList<QByteArray>& lines)
 
 QByteArray TrimControls(const QByteArray& text)
 {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && static_cast<unsigned char>(text[begin]) <= 0x20)
-        ++begin;
-    while (end > begin && static_cast<unsigned char>(text[end - 1]) <= 0x20)
-        --end;
-    return text.mid(begin, end - begin);
+    return ::Trim(text);
 }
 
 } // namespace Network

@@ -171,7 +171,7 @@ int TBackupWnd::ArchiveTypeOfFile(const QString& fileName)
 
 void TBackupWnd::SuggestDestinationFile()
 {
-    QString folder = FolderOf(EDestinationFile->text().trimmed());
+    QString folder = FolderOf(Trim(EDestinationFile->text()));
     if (folder.isEmpty())
         folder = GetMultiStorage().GetDataFolder();
     const QString stamp = Platform::CurrentDateTime().toString(QStringLiteral("yyyyMMdd HHmm"));
@@ -215,7 +215,7 @@ QString TBackupWnd::ArchiveDateTimeText(TDateTime time)
 
 void TBackupWnd::UpdateControls()
 {
-    BBackup->setEnabled(!EDestinationFile->text().trimmed().isEmpty());
+    BBackup->setEnabled(!Trim(EDestinationFile->text()).isEmpty());
     CBCompress->setEnabled(RBDatabase->Checked());
     LArchiveDateTime->SetCaption(QDX_LngStrW("BACKUPWND", "ArchiveDateTime", ArchiveDateTimeText(FArchiveDateTime)));
     const char* typeKey = FArchiveType == 1 ? "LSourceTypeData"
@@ -252,7 +252,7 @@ void TBackupWnd::SBDestinationFileClick()
         choice.DefaultExt = QStringLiteral("ini");
     }
     choice.PathMustExist = true;
-    choice.FileName = EDestinationFile->text().trimmed();
+    choice.FileName = Trim(EDestinationFile->text());
     choice.InitialDir = FolderOf(choice.FileName);
     if (Vcl::DialogService().ChooseSaveFile(choice))
         EDestinationFile->setText(choice.FileName);
@@ -261,7 +261,7 @@ void TBackupWnd::SBDestinationFileClick()
 void TBackupWnd::BBackupClick()
 {
     TWaitCursor wait;
-    const QString fileName = EDestinationFile->text().trimmed();
+    const QString fileName = Trim(EDestinationFile->text());
     if (fileName.isEmpty())
         return;
     if (RBDatabase->Checked())
@@ -309,7 +309,7 @@ void TBackupWnd::SBSourceFileClick()
 
 void TBackupWnd::BRestoreClick()
 {
-    const QString fileName = ESourceFile->text().trimmed();
+    const QString fileName = Trim(ESourceFile->text());
     if (fileName.isEmpty())
         return;
     if (FArchiveType == 1)

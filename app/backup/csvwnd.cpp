@@ -376,7 +376,7 @@ void TCsvWnd::SBFileClick()
     Vcl::TFileChoice choice;
     choice.DefaultExt = QStringLiteral("csv");
     choice.Filter = QStringLiteral("Pliki CSV (*.csv)|*.csv|Wszystkie pliki (*.*)|*.*");
-    choice.FileName = EFile->text().trimmed();
+    choice.FileName = Trim(EFile->text());
     // An export may go to a hidden folder.
     choice.PathMustExist = true;
     choice.ShowHidden = true;
@@ -402,7 +402,7 @@ void TCsvWnd::BExecuteClick()
         EOther->setFocus();
         return;
     }
-    const QString fileName = EFile->text().trimmed();
+    const QString fileName = Trim(EFile->text());
     if (fileName.isEmpty()) {
         ErrorMsg(CsvText("ErrorNoFile"));
         EFile->setFocus();

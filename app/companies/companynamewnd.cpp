@@ -1,6 +1,7 @@
 #include "app/companies/companynamewnd.h"
 
 #include "app/companies/companyformparts.h"
+#include "foundation/strutils.h"
 #include "platform/vcl/dialogservice.h"
 #include "platform/vcl/stdctrls.h"
 
@@ -39,7 +40,7 @@ void TCompanyNameWnd::UpdateControls()
 
 QString TCompanyNameWnd::GetName()
 {
-    return EName->text().trimmed();
+    return Trim(EName->text());
 }
 
 void TCompanyNameWnd::DoShow()

@@ -3,6 +3,7 @@
 #include "app/companies/companyformparts.h"
 #include "foundation/fileutils.h"
 #include "foundation/guiglossa.h"
+#include "foundation/strutils.h"
 #include "gui/framework/windowmadeonce.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/radiobutton.h"
@@ -66,12 +67,12 @@ void TNewCompanyWnd::UpdateControls()
 
 QString TNewCompanyWnd::GetImportDirectory()
 {
-    return EImportDirectory->text().trimmed();
+    return Trim(EImportDirectory->text());
 }
 
 QString TNewCompanyWnd::GetName()
 {
-    return EName->text().trimmed();
+    return Trim(EName->text());
 }
 
 void TNewCompanyWnd::SetImportDirectory(const QString& folder)

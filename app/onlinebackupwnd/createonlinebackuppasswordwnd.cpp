@@ -3,6 +3,7 @@
 #include "app/onlinebackup/onlinebackup.h"
 #include "app/onlinebackupwnd/onlinebackupdialogrow.h"
 #include "foundation/guiglossa.h"
+#include "foundation/strutils.h"
 #include "foundation/windows/messageboxes.h"
 #include "gui/framework/windowmadeonce.h"
 #include "platform/os/ansicodec.h"
@@ -65,7 +66,7 @@ TCreateOnlineBackupPasswordWnd::TCreateOnlineBackupPasswordWnd(Vcl::TComponent* 
 
 void TCreateOnlineBackupPasswordWnd::UpdateControls()
 {
-    BOK->setEnabled(EPassword1->text().trimmed().size() >= 8 && EPassword2->text().trimmed().size() >= 8);
+    BOK->setEnabled(Trim(EPassword1->text()).size() >= 8 && Trim(EPassword2->text()).size() >= 8);
     const QChar mask = CBShowPassword->isChecked() ? QChar() : QChar(u'*');
     EPassword1->SetPasswordChar(mask);
     EPassword2->SetPasswordChar(mask);

@@ -1,6 +1,7 @@
 #include "app/onlinebackupwnd/onlinebackupfiledescriptionwnd.h"
 
 #include "app/onlinebackupwnd/onlinebackupdialogrow.h"
+#include "foundation/strutils.h"
 #include "gui/framework/windowmadeonce.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/dialogservice.h"
@@ -40,7 +41,7 @@ TOnlineBackupFileDescriptionWnd::TOnlineBackupFileDescriptionWnd(Vcl::TComponent
 
 QString TOnlineBackupFileDescriptionWnd::GetDescription()
 {
-    return EDescription->text().trimmed();
+    return Trim(EDescription->text());
 }
 
 void TOnlineBackupFileDescriptionWnd::SetDescription(const QString& description)

@@ -1,6 +1,7 @@
 #include "app/onlinebackupwnd/onlinebackuppasswordwnd.h"
 
 #include "app/onlinebackupwnd/onlinebackupdialogrow.h"
+#include "foundation/strutils.h"
 #include "foundation/windows/messageboxes.h"
 #include "gui/framework/windowmadeonce.h"
 #include "platform/os/ansicodec.h"
@@ -42,14 +43,14 @@ TOnlineBackupPasswordWnd::TOnlineBackupPasswordWnd(Vcl::TComponent* owner, QWidg
 
 void TOnlineBackupPasswordWnd::UpdateControls()
 {
-    BOK->setEnabled(!EPassword->text().trimmed().isEmpty());
+    BOK->setEnabled(!Trim(EPassword->text()).isEmpty());
 }
 
 QString TOnlineBackupPasswordWnd::GetPassword()
 {
     // The password travels as text of the ANSI code page: a character that page lacks
     // becomes "?", as it does for the password the account was given.
-    return Platform::AnsiToString(Platform::StringToAnsi(EPassword->text().trimmed()));
+    return Platform::AnsiToString(Platform::StringToAnsi(Trim(EPassword->text())));
 }
 
 bool TOnlineBackupPasswordWnd::Execute(QString& password)

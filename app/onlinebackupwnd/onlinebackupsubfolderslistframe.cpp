@@ -2,6 +2,7 @@
 
 #include "app/onlinebackup/onlinebackup.h"
 #include "foundation/guiglossa.h"
+#include "foundation/strutils.h"
 #include "platform/vcl/stdctrls.h"
 
 #include <QVBoxLayout>
@@ -36,7 +37,7 @@ void TOnlineBackupSubfoldersListFrame::FillSubfolders()
     if (FStructure && FOnlineBackup && FOnlineBackup->IsConnected()) {
         for (int i = 0; i < FStructure->GetSubfolderCount(); ++i) {
             Onlinebackup::TSubfolder* entry = FStructure->GetSubfolder(i);
-            QString text = entry->FName.trimmed();
+            QString text = Trim(entry->FName);
             if (text.isEmpty())
                 text = QDX_LngStrW("ONLINEBACKUPSUBFOLDERSLISTFRAME", "AllFiles");
             CBSubfolders->addItem(text, QVariant::fromValue(static_cast<void*>(entry)));

@@ -5,6 +5,7 @@
 #include "calculators/shell/calcapplication.h"
 #include "calculators/shell/calcfonts.h"
 #include "foundation/numbers.h"
+#include "foundation/strutils.h"
 #include "foundation/windows/messageboxes.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/dialogservice.h"
@@ -271,7 +272,7 @@ void TSalaryParamsWnd::FocusCell(TTableCellFrm* cell)
 
 bool TSalaryParamsWnd::ControlsToObject(Mortaxcalc::CSalary* set)
 {
-    const QString name = EName->text().trimmed();
+    const QString name = Trim(EName->text());
     if (name.isEmpty()) {
         ErrorMsg(QStringLiteral("Należy podać nazwę zestawu parametrów."));
         EName->setFocus();

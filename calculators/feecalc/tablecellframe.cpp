@@ -1,6 +1,7 @@
 #include "calculators/feecalc/tablecellframe.h"
 
 #include "calculators/shell/calcfonts.h"
+#include "foundation/strutils.h"
 #include "platform/vcl/memo.h"
 #include "platform/vcl/panel.h"
 
@@ -100,7 +101,7 @@ void TTableCellFrm::EndEdit()
 {
     if (FLeaving)
         return;
-    Panel->SetCaption(Memo->toPlainText().trimmed());
+    Panel->SetCaption(Trim(Memo->toPlainText()));
     ShowPanel();
 }
 

@@ -177,6 +177,46 @@ TEST(Strutils, ReadsUtf8TextsAsTheirConversionsDo)
     }
 }
 
+// The platform's Trim: every character of code 32 and below goes at both ends, nothing else
+// (QString::trimmed would take the Unicode spaces and keep the control characters).
+TEST(Strutils, TrimTakesBlanksAndControlCharactersOnlyAtBothEnds)
+{
+    const struct {
+        const char* What;
+        QString Text;
+        QString Trimmed;
+    } cases[] = {
+        {"empty", QString(), QString()},
+        {"nothing to take", QStringLiteral("Nowak"), QStringLiteral("Nowak")},
+        {"blanks", QStringLiteral("  Nowak Jan "), QStringLiteral("Nowak Jan")},
+        {"control characters", QStringLiteral("\x01\t\r\nNowak\x7f\x1f"), QStringLiteral("Nowak\x7f")},
+        {"blanks and controls only", QStringLiteral(" \x01\x00\x20"), QString()},
+        {"no-break spaces stay", QStringLiteral("\u00A0Nowak\u00A0"), QStringLiteral("\u00A0Nowak\u00A0")},
+        {"other Unicode spaces stay", QStringLiteral("\u2003\u3000Nowak\u2028"),
+         QStringLiteral("\u2003\u3000Nowak\u2028")},
+        {"a no-break space behind a blank", QStringLiteral(" \u00A0 "), QStringLiteral("\u00A0")},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Trim(c.Text), c.Trimmed) << c.What;
+        EXPECT_EQ(TrimControls(c.Text), c.Trimmed) << c.What;
+    }
+    // The 8-bit form takes the bytes 0x00 to 0x20 and keeps 0xA0, the no-break space of the
+    // ANSI code page.
+    const struct {
+        const char* What;
+        QByteArray Text;
+        QByteArray Trimmed;
+    } bytes[] = {
+        {"empty", QByteArray(), QByteArray()},
+        {"blanks and line ends", QByteArray(" \r\nYES\r\n"), QByteArray("YES")},
+        {"a zero byte and a control", QByteArray("\x00\x01YES\x00", 6), QByteArray("YES")},
+        {"a no-break space stays", QByteArray("\xa0YES\xa0 "), QByteArray("\xa0YES\xa0")},
+        {"bytes above 0x7f stay", QByteArray("\x7f\xff"), QByteArray("\x7f\xff")},
+    };
+    for (const auto& c : bytes)
+        EXPECT_EQ(Trim(c.Text), c.Trimmed) << c.What;
+}
+
 TEST(Strutils, TruncatesAtCharacterBoundary)
 {
     struct Case {

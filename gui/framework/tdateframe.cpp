@@ -1,5 +1,6 @@
 #include "gui/framework/tdateframe.h"
 
+#include "foundation/strutils.h"
 #include "foundation/windows/calendarwnd.h"
 #include "gui/framework/sharedcalendar.h"
 #include "platform/os/clock.h"
@@ -173,7 +174,7 @@ void TTDateFrame::EDateChange()
         return;
     // Read as the system reads a short date; a text that is no date keeps the value it had and
     // shows nothing, and the owner hears of the typing all the same.
-    TryStrToDate(EDate->text().trimmed(), FDate);
+    TryStrToDate(Trim(EDate->text()), FDate);
     if (OnChange)
         OnChange(this);
 }

@@ -4,6 +4,7 @@
 #include "datacore/selectresult.h"
 #include "foundation/currency.h"
 #include "foundation/numbers.h"
+#include "foundation/strutils.h"
 #include "foundation/windows/waitcursor.h"
 #include "platform/vcl/panel.h"
 
@@ -61,7 +62,7 @@ void TSelectResultFrame::LayoutSumCells()
             cell->Panel->setGeometry(x, 0, width, SumPanel->height());
             cell->Panel->setVisible(true);
             const Vcl::TAlignment alignment = List->ColumnAlignment(c);
-            const QString text = cell->Panel->Caption().trimmed();
+            const QString text = Trim(cell->Panel->Caption());
             cell->Panel->SetAlignment(Vcl::AlignmentFlags(alignment));
             if (alignment == Vcl::taLeftJustify)
                 cell->Panel->SetCaption(u' ' + text);

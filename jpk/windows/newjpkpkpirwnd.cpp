@@ -3,6 +3,7 @@
 #include "foundation/guiglossa.h"
 #include "foundation/mysettings.h"
 #include "foundation/numbers.h"
+#include "foundation/strutils.h"
 #include "foundation/vatcalc.h"
 #include "foundation/windows/messageboxes.h"
 #include "gui/framework/tdateframe.h"
@@ -196,18 +197,18 @@ QString TNewJpkPkpirWnd::GetTaxOfficeCode()
     return JpkTaxOfficeFrame->GetValue().GetString();
 }
 
-QString TNewJpkPkpirWnd::GetFullName() { return EFullName->text().trimmed(); }
+QString TNewJpkPkpirWnd::GetFullName() { return Trim(EFullName->text()); }
 QString TNewJpkPkpirWnd::GetNip() { return AlphanumericOnly(ENIP->text()); }
 QString TNewJpkPkpirWnd::GetRegon() { return DigitsOnly(EREGON->text()); }
-QString TNewJpkPkpirWnd::GetVoivodship() { return EVoivodship->text().trimmed(); }
-QString TNewJpkPkpirWnd::GetCounty() { return ECounty->text().trimmed(); }
-QString TNewJpkPkpirWnd::GetCommune() { return ECommune->text().trimmed(); }
-QString TNewJpkPkpirWnd::GetStreet() { return EStreet->text().trimmed(); }
-QString TNewJpkPkpirWnd::GetHouseNo() { return EHouse->text().trimmed(); }
-QString TNewJpkPkpirWnd::GetFlatNo() { return EFlat->text().trimmed(); }
-QString TNewJpkPkpirWnd::GetCity() { return ECity->text().trimmed(); }
-QString TNewJpkPkpirWnd::GetPostalCode() { return EZip->text().trimmed(); }
-QString TNewJpkPkpirWnd::GetPostOffice() { return EPost->text().trimmed(); }
+QString TNewJpkPkpirWnd::GetVoivodship() { return Trim(EVoivodship->text()); }
+QString TNewJpkPkpirWnd::GetCounty() { return Trim(ECounty->text()); }
+QString TNewJpkPkpirWnd::GetCommune() { return Trim(ECommune->text()); }
+QString TNewJpkPkpirWnd::GetStreet() { return Trim(EStreet->text()); }
+QString TNewJpkPkpirWnd::GetHouseNo() { return Trim(EHouse->text()); }
+QString TNewJpkPkpirWnd::GetFlatNo() { return Trim(EFlat->text()); }
+QString TNewJpkPkpirWnd::GetCity() { return Trim(ECity->text()); }
+QString TNewJpkPkpirWnd::GetPostalCode() { return Trim(EZip->text()); }
+QString TNewJpkPkpirWnd::GetPostOffice() { return Trim(EPost->text()); }
 
 void TNewJpkPkpirWnd::UpdateControls()
 {

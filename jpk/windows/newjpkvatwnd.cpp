@@ -3,6 +3,7 @@
 #include "foundation/guiglossa.h"
 #include "foundation/mysettings.h"
 #include "foundation/numbers.h"
+#include "foundation/strutils.h"
 #include "foundation/windows/messageboxes.h"
 #include "gui/framework/windowmadeonce.h"
 #include "jpk/windows/jpkdialogparts.h"
@@ -246,11 +247,11 @@ void TNewJpkVatWnd::CompanyToControls()
 
 void TNewJpkVatWnd::ControlsToCompany()
 {
-    FCompany->FullName.SetValue(EFullName->text().trimmed());
-    FCompany->FirstName.SetValue(EFirstName->text().trimmed());
-    FCompany->LastName.SetValue(ELastName->text().trimmed());
-    FCompany->Nip.SetValue(EVatid->text().trimmed());
-    FCompany->Email.SetValue(EEmail->text().trimmed());
+    FCompany->FullName.SetValue(Trim(EFullName->text()));
+    FCompany->FirstName.SetValue(Trim(EFirstName->text()));
+    FCompany->LastName.SetValue(Trim(ELastName->text()));
+    FCompany->Nip.SetValue(Trim(EVatid->text()));
+    FCompany->Email.SetValue(Trim(EEmail->text()));
     FCompany->IsPartnership.SetValue(RBPartnership->isChecked());
 }
 
@@ -290,7 +291,7 @@ void TNewJpkVatWnd::BCreateClick()
     if (checked == 0)
         return;
     ControlsToCompany();
-    const auto blank = [](const TVarcharProperty& text) { return text.GetValue().trimmed().isEmpty(); };
+    const auto blank = [](const TVarcharProperty& text) { return Trim(text.GetValue()).isEmpty(); };
     const bool partnership = FCompany->IsPartnership.GetValue();
     const bool incomplete = blank(FCompany->Nip) || (partnership && blank(FCompany->FullName)) ||
                             (!partnership && (blank(FCompany->FirstName) || blank(FCompany->LastName)));

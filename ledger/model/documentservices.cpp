@@ -4,6 +4,7 @@
 #include "datacore/dataserverlink.h"
 #include "foundation/mysettings.h"
 #include "foundation/numbers.h"
+#include "foundation/strutils.h"
 #include "ledger/model/basicdocument.h"
 #include "ledger/model/basicdocumentdata.h"
 #include "ledger/model/bookitem.h"
@@ -123,7 +124,7 @@ int GetCostUpdateReceiptsCount()
 
 bool IsSeqNoUsed(TBasicDataObject* document)
 {
-    return DocumentServicesSendSeqNo(3, document).trimmed() == "YES";
+    return Trim(DocumentServicesSendSeqNo(3, document)) == "YES";
 }
 
 void DeleteDocumentsWithSeqNo(TBasicDataObject* document)

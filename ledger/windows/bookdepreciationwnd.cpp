@@ -3,6 +3,7 @@
 #include "foundation/guiglossa.h"
 #include "foundation/mysettings.h"
 #include "foundation/numbers.h"
+#include "foundation/strutils.h"
 #include "foundation/windows/messageboxes.h"
 #include "gui/framework/windowmadeonce.h"
 #include "ledger/windows/assetrecordsshell.h"
@@ -29,7 +30,7 @@ QString BookingPeriodText(unsigned month, unsigned year)
 
 int BookingPlainNumber(const QString& text)
 {
-    const QString trimmed = text.trimmed();
+    const QString trimmed = Trim(text);
     if (trimmed.isEmpty() || trimmed.size() > 9)
         return 0;
     for (QChar c : trimmed)
@@ -68,7 +69,7 @@ TBookDepreciationWnd::TBookDepreciationWnd(Vcl::TComponent* owner, QWidget* pare
 
 QString TBookDepreciationWnd::GetTitle() const
 {
-    return ETitle->text().trimmed();
+    return Trim(ETitle->text());
 }
 
 bool TBookDepreciationWnd::GetGenerateReceipt() const

@@ -5,6 +5,7 @@
 #include "foundation/guiglossa.h"
 #include "foundation/mysettings.h"
 #include "foundation/numbers.h"
+#include "foundation/strutils.h"
 #include "foundation/windows/messageboxes.h"
 #include "foundation/windows/waitcursor.h"
 #include "gui/framework/commanderrors.h"
@@ -669,7 +670,7 @@ void TBookItemsFrame::AddItem()
             internalReceipt ? internalReceipt->GetDocumentData() : costReceipt->GetDocumentData();
         // Only a receipt booked under its own number counts as booked. A marker the store
         // refuses is shown and the entry still gets its row: it stands in the month's list.
-        if (data && item->DocumentNumber.GetValue().trimmed() == data->Number.GetValue().trimmed())
+        if (data && Trim(item->DocumentNumber.GetValue()) == Trim(data->Number.GetValue()))
             RunReportingErrors([&] {
                 Datacore::TDataServerLink& server = Datacore::RequireDataServerLink();
                 if (internalReceipt) {

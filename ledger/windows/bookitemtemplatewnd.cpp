@@ -2,6 +2,7 @@
 
 #include "foundation/guiglossa.h"
 #include "foundation/numbers.h"
+#include "foundation/strutils.h"
 #include "foundation/windows/messageboxes.h"
 #include "ledger/model/bookitem.h"
 #include "ledger/model/bookitemtemplate.h"
@@ -218,8 +219,8 @@ bool TBookItemTemplateWnd::ControlsToObject(bool validate)
     if (!bookItemTemplate || !entry)
         return false;
     Qmdataspace::TVatRecord* record = entry->GetVatRecord();
-    bookItemTemplate->Name.SetValue(ETemplateName->text().trimmed());
-    entry->Description.SetValue(EEventDescription->text().trimmed());
+    bookItemTemplate->Name.SetValue(Trim(ETemplateName->text()));
+    entry->Description.SetValue(Trim(EEventDescription->text()));
     // A template keeps the amount as typed, to four decimals: the entry editor rounds it.
     entry->Amount.SetValue(TextToCurr(EAmount->text()));
     const int account = BookAccountFrame->GetAccount();
@@ -227,7 +228,7 @@ bool TBookItemTemplateWnd::ControlsToObject(bool validate)
     entry->ResearchDescription.SetValue(account == Qmdataspace::akResearchCosts
                                             ? EResearchAndDevelopmentDescription->text()
                                             : QString());
-    entry->Remarks.SetValue(ERemarks->text().trimmed());
+    entry->Remarks.SetValue(Trim(ERemarks->text()));
     entry->UndefinedCustomer.SetValue(CBUndefinedCustomer->isChecked());
     if (!CBUndefinedCustomer->isChecked())
         CustomerFrame->ControlsToObject();

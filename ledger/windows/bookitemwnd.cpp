@@ -4,6 +4,7 @@
 #include "foundation/guiglossa.h"
 #include "foundation/mysettings.h"
 #include "foundation/numbers.h"
+#include "foundation/strutils.h"
 #include "foundation/windows/messageboxes.h"
 #include "gui/framework/tdateframe.h"
 #include "ledger/model/book.h"
@@ -391,15 +392,15 @@ bool TBookItemWnd::ControlsToObject(bool validate)
         return false;
     Qmdataspace::TVatRecord* record = Item->GetVatRecord();
     Item->EventDate.SetValue(EventDateFrame->GetDate());
-    Item->DocumentNumber.SetValue(EDocumentSeqno->text().trimmed());
-    Item->Description.SetValue(EEventDescription->text().trimmed());
+    Item->DocumentNumber.SetValue(Trim(EDocumentSeqno->text()));
+    Item->Description.SetValue(Trim(EEventDescription->text()));
     Item->Amount.SetValue(BookItemWndAmount(EAmount));
     const int account = BookAccountFrame->GetAccount();
     Item->Account.SetValue(unsigned(account));
     Item->ResearchDescription.SetValue(account == Qmdataspace::akResearchCosts
                                            ? EResearchAndDevelopmentDescription->text()
                                            : QString());
-    Item->Remarks.SetValue(ERemarks->text().trimmed());
+    Item->Remarks.SetValue(Trim(ERemarks->text()));
     Item->FreeColumn.SetValue(BookItemWndAmount(EFreeColumn));
     if (IsPartnership()) {
         Item->SelectedPartnerOnly.SetValue(CBSelectedPartnerOnly->isChecked() && !CBStockTaking->isChecked());

@@ -1,6 +1,7 @@
 #include "ledger/windows/companyframe.h"
 
 #include "foundation/mysettings.h"
+#include "foundation/strutils.h"
 #include "foundation/windows/hints.h"
 #include "gui/framework/sharedtipwnd.h"
 #include "gui/framework/tdateframe.h"
@@ -204,7 +205,7 @@ void TCompanyFrame::ControlsToObject()
 {
     if (!Company)
         return;
-    auto text = [](const Vcl::TEdit* edit) { return edit->text().trimmed(); };
+    auto text = [](const Vcl::TEdit* edit) { return Trim(edit->text()); };
     Company->FullName.SetValue(text(EFullName));
     if (IsPartnership()) {
         Company->FirstName.SetValue(QString());

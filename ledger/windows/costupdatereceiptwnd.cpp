@@ -2,6 +2,7 @@
 
 #include "foundation/mysettings.h"
 #include "foundation/numbers.h"
+#include "foundation/strutils.h"
 #include "foundation/windows/messageboxes.h"
 #include "gui/framework/tdateframe.h"
 #include "ledger/model/basicdocumentdata.h"
@@ -144,11 +145,11 @@ bool TCostUpdateReceiptWnd::ControlsToObject(bool validate)
     ReadDocumentControls();
     Qmdataspace::TCostUpdateReceiptData& own = *FReceipt->GetReceiptData();
     own.Amount.SetValue(TextToCurr(EAmount->text()));
-    own.Invoice.SetValue(EInvoice->text().trimmed());
+    own.Invoice.SetValue(Trim(EInvoice->text()));
     own.UpdateMonth.SetValue(uint32_t(CBUpdateMonth->ItemIndex() + 1));
     own.UpdateYear.SetValue(uint32_t(UDUpdateYear->Position()));
     const bool increase = TypeFrame->GetType() == Qmdataspace::dkCostIncrease24d;
-    own.PaymentReceipt.SetValue(increase ? EPaymentReceipt->text().trimmed() : QString());
+    own.PaymentReceipt.SetValue(increase ? Trim(EPaymentReceipt->text()) : QString());
     if (!validate)
         return true;
     if (!CheckSeqNo()) {

@@ -1,6 +1,7 @@
 #include "ledger/windows/customerframe.h"
 
 #include "datacore/dataserverlink.h"
+#include "foundation/strutils.h"
 #include "foundation/windows/waitcursor.h"
 #include "gui/lists/selectresultframe.h"
 #include "ledger/model/customer.h"
@@ -118,9 +119,9 @@ void TCustomerFrame::ControlsToObject()
 {
     if (!FCustomer)
         return;
-    FCustomer->Name.SetValue(EName->text().trimmed());
-    FCustomer->Address.SetValue(MAddress->Text().trimmed());
-    FCustomer->VatId.SetValue(ENIP->text().trimmed());
+    FCustomer->Name.SetValue(Trim(EName->text()));
+    FCustomer->Address.SetValue(Trim(MAddress->Text()));
+    FCustomer->VatId.SetValue(Trim(ENIP->text()));
 }
 
 void TCustomerFrame::SetEnabled(bool enabled)

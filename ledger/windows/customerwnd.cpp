@@ -2,6 +2,7 @@
 
 #include "datacore/dataserverlink.h"
 #include "foundation/guiglossa.h"
+#include "foundation/strutils.h"
 #include "foundation/windows/messageboxes.h"
 #include "ledger/model/customer.h"
 #include "ledger/windows/databasesaving.h"
@@ -95,9 +96,9 @@ bool TCustomerWnd::ControlsToObject(bool)
 {
     if (!FCustomer)
         return false;
-    FCustomer->Name.SetValue(EName->text().trimmed());
-    FCustomer->Address.SetValue(MAddress->Text().trimmed());
-    FCustomer->VatId.SetValue(ENIP->text().trimmed());
+    FCustomer->Name.SetValue(Trim(EName->text()));
+    FCustomer->Address.SetValue(Trim(MAddress->Text()));
+    FCustomer->VatId.SetValue(Trim(ENIP->text()));
     if (!FCustomer->IsIdentified()) {
         ErrorMsg(QDX_LngStrW(kCustomerWndSection, "ErrorRequiredData"));
         return false;

@@ -1,5 +1,6 @@
 #include "ledger/windows/employeeframe.h"
 
+#include "foundation/strutils.h"
 #include "gui/framework/tdateframe.h"
 #include "ledger/model/employee.h"
 #include "ledger/windows/controltexts.h"
@@ -86,6 +87,6 @@ void TEmployeeFrame::ObjectToControls(const TEmployee& employee)
 void TEmployeeFrame::ControlsToObject(TEmployee& employee) const
 {
     for (const auto& [edit, property] : EmployeeFrameFields(*this, employee))
-        property->SetValue(edit->text().trimmed());
+        property->SetValue(Trim(edit->text()));
     employee.BirthDate.SetValue(BirthDateFrame->GetDate());
 }

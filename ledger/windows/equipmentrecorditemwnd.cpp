@@ -2,6 +2,7 @@
 
 #include "foundation/guiglossa.h"
 #include "foundation/numbers.h"
+#include "foundation/strutils.h"
 #include "foundation/windows/messageboxes.h"
 #include "gui/framework/tdateframe.h"
 #include "ledger/model/equipmentrecorditem.h"
@@ -33,7 +34,7 @@ bool EquipmentItemGoOn(const char* key)
 // no position and reads as 0.
 uint32_t EquipmentItemPosition(const QString& typed)
 {
-    const QString text = typed.trimmed();
+    const QString text = Trim(typed);
     if (text.isEmpty())
         return 0;
     for (QChar c : text)
@@ -184,15 +185,15 @@ bool TEquipmentRecordItemWnd::ControlsToItem()
     if (!Item)
         return true;
     Item->AcquisitionDate.SetValue(AcquisitionDateFrame->GetDate());
-    Item->DocumentNumber.SetValue(EDocumentSeqNo->text().trimmed());
+    Item->DocumentNumber.SetValue(Trim(EDocumentSeqNo->text()));
     Item->BookPosition.SetValue(EquipmentItemPosition(EBookItemPos->text()));
-    Item->Name.SetValue(EName->text().trimmed());
+    Item->Name.SetValue(Trim(EName->text()));
     Item->Cost.SetValue(RoundMoney(TextToCurr(EPrice->text()), 2));
     Item->Liquidated.SetValue(CBLiquidated->Checked());
     // Unticking keeps what was stored: ticking again shows it.
     if (CBLiquidated->Checked()) {
         Item->LiquidationDate.SetValue(LiquidationDateFrame->GetDate());
-        Item->LiquidationReason.SetValue(ELiquidationReason->text().trimmed());
+        Item->LiquidationReason.SetValue(Trim(ELiquidationReason->text()));
     }
     if (Item->DocumentNumber.GetValue().isEmpty() && !EquipmentItemGoOn("WarningNoDocumentSeqNo"))
         return false;

@@ -2,6 +2,7 @@
 
 #include "foundation/guiglossa.h"
 #include "foundation/numbers.h"
+#include "foundation/strutils.h"
 #include "foundation/windows/calcs.h"
 #include "foundation/windows/messageboxes.h"
 #include "gui/framework/tdateframe.h"
@@ -373,10 +374,10 @@ bool TFixedAssetWnd::ControlsToObject(bool validate)
 {
     if (!Asset)
         return true;
-    Asset->Name.SetValue(EName->text().trimmed());
-    Asset->Symbol.SetValue(ESymbol->text().trimmed());
-    Asset->AcquisitionDocument.SetValue(EDocument->text().trimmed());
-    Asset->LiquidationReason.SetValue(ELiquidationReason->text().trimmed());
+    Asset->Name.SetValue(Trim(EName->text()));
+    Asset->Symbol.SetValue(Trim(ESymbol->text()));
+    Asset->AcquisitionDocument.SetValue(Trim(EDocument->text()));
+    Asset->LiquidationReason.SetValue(Trim(ELiquidationReason->text()));
     Asset->AcquisitionDate.SetValue(AcquisitionDateFrame->GetDate());
     Asset->UseDate.SetValue(UseDateFrame->GetDate());
     Asset->RegisterDate.SetValue(RegistrationDateFrame->GetDate());

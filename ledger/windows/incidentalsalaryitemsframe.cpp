@@ -2,6 +2,7 @@
 
 #include "foundation/guiglossa.h"
 #include "foundation/numbers.h"
+#include "foundation/strutils.h"
 #include "gui/framework/smartlistcolumn.h"
 #include "gui/framework/smartlistcolumns.h"
 #include "gui/framework/smartlistitem.h"
@@ -84,7 +85,7 @@ void TIncidentalSalaryItemsFrame::ObjectToRow(TSmartListItem* row)
 bool TIncidentalSalaryItemsFrame::RowToObject(TSmartListItem* row, bool)
 {
     if (TIncidentalSalaryItem* item = IncidentalItemOfRow(row)) {
-        item->Name.SetValue(row->Values(1).AsString().trimmed());
+        item->Name.SetValue(Trim(row->Values(1).AsString()));
         item->Amount.SetValue(TextToCurr(row->Values(2).AsString()));
         item->InRetirementBasis.SetValue(row->Values(3).AsBool());
         item->InDisabilityBasis.SetValue(row->Values(4).AsBool());

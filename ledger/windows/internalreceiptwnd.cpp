@@ -2,6 +2,7 @@
 
 #include "foundation/mysettings.h"
 #include "foundation/numbers.h"
+#include "foundation/strutils.h"
 #include "foundation/windows/messageboxes.h"
 #include "gui/framework/tdateframe.h"
 #include "ledger/model/internalreceipt.h"
@@ -90,7 +91,7 @@ bool TInternalReceiptWnd::ControlsToObject(bool validate)
     Qmdataspace::TInternalReceiptData& own = *FReceipt->GetReceiptData();
     own.TransactionDate.SetValue(TransactionDateFrame->GetDate());
     own.Amount.SetValue(TextToCurr(EAmount->text()));
-    own.Title.SetValue(ETitle->text().trimmed());
+    own.Title.SetValue(Trim(ETitle->text()));
     if (!validate)
         return true;
     if (!CheckSeqNo())

@@ -2,6 +2,7 @@
 
 #include "foundation/guiglossa.h"
 #include "foundation/numbers.h"
+#include "foundation/strutils.h"
 #include "gui/framework/tdateframe.h"
 #include "ledger/model/partner.h"
 #include "gui/framework/windowmadeonce.h"
@@ -135,7 +136,7 @@ void TPartnerWnd::ControlsToObject()
 {
     if (!Partner)
         return;
-    auto text = [](const Vcl::TEdit* edit) { return edit->text().trimmed(); };
+    auto text = [](const Vcl::TEdit* edit) { return Trim(edit->text()); };
     Partner->FirstName.SetValue(text(EFirstName));
     Partner->LastName.SetValue(text(ELastName));
     Partner->Nip.SetValue(text(EVatid));

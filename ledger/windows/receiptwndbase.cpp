@@ -3,6 +3,7 @@
 #include "datacore/basicdataobject.h"
 #include "datacore/dataserverlink.h"
 #include "foundation/guiglossa.h"
+#include "foundation/strutils.h"
 #include "foundation/windows/messageboxes.h"
 #include "foundation/windows/waitcursor.h"
 #include "gui/framework/tdateframe.h"
@@ -148,7 +149,7 @@ void TReceiptWndBase::ReadDocumentControls()
     data->Kind.SetValue(TypeFrame->GetType());
     data->Number.SetValue(SeqNoFrame->GetSeqNo());
     data->IssueDate.SetValue(IssueDateFrame->GetDate());
-    data->Remarks.SetValue(MRemarks->Text().trimmed());
+    data->Remarks.SetValue(Trim(MRemarks->Text()));
     data->BookItemId.SetValue(CBBooked->Checked() ? BookedFlag : 0u);
 }
 

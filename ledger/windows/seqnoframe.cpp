@@ -2,6 +2,7 @@
 
 #include "foundation/mysettings.h"
 #include "foundation/seqnotemplates.h"
+#include "foundation/strutils.h"
 #include "ledger/model/basicdocument.h"
 #include "ledger/model/basicdocumentdata.h"
 #include "ledger/model/documentservices.h"
@@ -28,7 +29,7 @@ TSeqNoFrame::TSeqNoFrame(Vcl::TComponent* owner, QWidget* parent) : Vcl::TFrame(
 
 QString TSeqNoFrame::GetSeqNo()
 {
-    return ESerialNo->text().trimmed();
+    return Trim(ESerialNo->text());
 }
 
 void TSeqNoFrame::ShowNumber(const QString& number, bool hint)

@@ -36,6 +36,17 @@ inline void ClickThroughWindowAt(QWidget* control, QPoint at, Qt::MouseButton bu
     QTest::mouseClick(handle, button, modifiers, control->mapTo(top, at));
 }
 
+// A double click of the left button at a point of the control, as the window system delivers
+// it: press, release, and a second press soon after at the same place (a double click for the
+// controls), then its release.
+inline void DoubleClickThroughWindowAt(QWidget* control, QPoint at)
+{
+    QWidget* top = control->window();
+    QWindow* handle = top->windowHandle();
+    QTEST_ASSERT(handle);
+    QTest::mouseDClick(handle, Qt::LeftButton, Qt::NoModifier, control->mapTo(top, at));
+}
+
 // A press of the button at one point of the control, a move to another and the release there,
 // all through the control's window: a drag as the user makes it.
 inline void DragThroughWindow(QWidget* control, QPoint from, QPoint to, Qt::MouseButton button = Qt::LeftButton)

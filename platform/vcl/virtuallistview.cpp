@@ -12,6 +12,7 @@
 #include <QStyledItemDelegate>
 
 #include <algorithm>
+#include <utility>
 
 namespace Vcl {
 
@@ -440,17 +441,30 @@ void TVirtualListView::paintEvent(QPaintEvent* event)
     FireCustomDraw();
 }
 
+void TVirtualListView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        FSecondPress = false;
+    QTableView::mousePressEvent(event);
+}
+
 void TVirtualListView::mouseReleaseEvent(QMouseEvent* event)
 {
     QTableView::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && OnClick)
+    if (event->button() != Qt::LeftButton)
+        return;
+    const bool secondPress = std::exchange(FSecondPress, false);
+    if (!secondPress && OnClick)
         OnClick(event->position().toPoint());
 }
 
 void TVirtualListView::mouseDoubleClickEvent(QMouseEvent* event)
 {
     QTableView::mouseDoubleClickEvent(event);
-    if (event->button() == Qt::LeftButton && OnDblClick)
+    if (event->button() != Qt::LeftButton)
+        return;
+    FSecondPress = true;
+    if (OnDblClick)
         OnDblClick();
 }
 

@@ -99,7 +99,9 @@ public:
     // Owner drawing of one cell; unset, the cell is drawn the standard way.
     std::function<void(QPainter& painter, const QStyleOptionViewItem& option, int item, int column)> OnDrawCell;
     std::function<void(int column)> OnColumnClick;
-    // A click anywhere on the items' area, with its point in the viewport.
+    // A click anywhere on the items' area, with its point in the viewport. A double click is
+    // one click (its first) and then one double click, as in the classic list view: its second
+    // press is no click.
     std::function<void(const QPoint& point)> OnClick;
     std::function<void()> OnDblClick;
     std::function<void(int key, Qt::KeyboardModifiers modifiers)> OnKeyDown;
@@ -116,6 +118,7 @@ protected:
     // item, End to the last.
     void focusInEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -129,6 +132,9 @@ private:
     TImageList* FStateImages = nullptr;
     TImageList* FSmallImages = nullptr;
     TImageList* FLargeImages = nullptr;
+    // The left button's press under way is the second of a double click. A plain press clears
+    // it, so a release lost to a window the double click opened takes no later click away.
+    bool FSecondPress = false;
 };
 
 } // namespace Vcl

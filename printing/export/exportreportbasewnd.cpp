@@ -2,6 +2,7 @@
 
 #include "datacore/selectresult.h"
 #include "foundation/guiglossa.h"
+#include "foundation/strutils.h"
 #include "gui/framework/formfonts.h"
 #include "platform/vcl/checkbox.h"
 #include "platform/vcl/dialogservice.h"
@@ -163,7 +164,7 @@ void TExportReportBaseWnd::SetCheckedColumns(const TColsRange& columns)
 
 QString TExportReportBaseWnd::GetFileName()
 {
-    return EFile ? EFile->text().trimmed() : QString();
+    return EFile ? Trim(EFile->text()) : QString();
 }
 
 void TExportReportBaseWnd::SetFileName(const QString& fileName)
@@ -220,7 +221,7 @@ void TExportReportBaseWnd::SBFileClick()
     choice.FileName = GetFileName();
     choice.ShowHidden = true;
     choice.PathMustExist = true;
-    if (!Vcl::DialogService().ChooseSaveFile(choice) || choice.FileName.trimmed().isEmpty())
+    if (!Vcl::DialogService().ChooseSaveFile(choice) || Trim(choice.FileName).isEmpty())
         return;
     EFile->setText(choice.FileName);
     UpdateButtons();

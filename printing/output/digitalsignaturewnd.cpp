@@ -1,5 +1,6 @@
 #include "printing/output/digitalsignaturewnd.h"
 
+#include "foundation/strutils.h"
 #include "gui/framework/formfonts.h"
 #include "gui/framework/windowmadeonce.h"
 #include "platform/vcl/application.h"
@@ -86,10 +87,10 @@ TDigitalSignatureWnd::TDigitalSignatureWnd(Vcl::TComponent* owner, QWidget* pare
     UpdateButtons();
 }
 
-QString TDigitalSignatureWnd::GetCertificateFile() { return ECertificateFile->text().trimmed(); }
-QString TDigitalSignatureWnd::GetReason() { return ESignatureReason->text().trimmed(); }
-QString TDigitalSignatureWnd::GetLocation() { return ESignatureLocation->text().trimmed(); }
-QString TDigitalSignatureWnd::GetContactInfo() { return ESignatureContact->text().trimmed(); }
+QString TDigitalSignatureWnd::GetCertificateFile() { return Trim(ECertificateFile->text()); }
+QString TDigitalSignatureWnd::GetReason() { return Trim(ESignatureReason->text()); }
+QString TDigitalSignatureWnd::GetLocation() { return Trim(ESignatureLocation->text()); }
+QString TDigitalSignatureWnd::GetContactInfo() { return Trim(ESignatureContact->text()); }
 void TDigitalSignatureWnd::SetCertificateFile(const QString& value) { ECertificateFile->setText(value); }
 void TDigitalSignatureWnd::SetReason(const QString& value) { ESignatureReason->setText(value); }
 void TDigitalSignatureWnd::SetLocation(const QString& value) { ESignatureLocation->setText(value); }

@@ -1,5 +1,6 @@
 #include "printing/output/printoutput.h"
 
+#include "foundation/strutils.h"
 #include "printing/markup/folioviewer.h"
 #include "printing/markup/folioviewscript.h"
 #include "printing/markup/markuplines.h"
@@ -136,7 +137,7 @@ bool StartRun(Vcl::TStream& document, void (TPreviewProgressWnd::*prepare)())
         return false;
     char16_t title[256] = {};
     Folioviewer::Folioview_GetDocTitle(gOutputRun.Handle, title, 256);
-    gOutputRun.Title = QString::fromUtf16(title).trimmed();
+    gOutputRun.Title = Trim(QString::fromUtf16(title));
     return true;
 }
 
@@ -258,7 +259,7 @@ bool AskForPdfPath(const QString& fileName, QString& target)
         choice.InitialDir = QFileInfo(LastPdfChoice()).absolutePath();
     choice.ShowHidden = true;
     choice.PathMustExist = true;
-    if (!Vcl::DialogService().ChooseSaveFile(choice) || choice.FileName.trimmed().isEmpty())
+    if (!Vcl::DialogService().ChooseSaveFile(choice) || Trim(choice.FileName).isEmpty())
         return false;
     LastPdfChoice() = choice.FileName;
     target = choice.FileName;
@@ -270,8 +271,8 @@ bool AskForPdfPath(const QString& fileName, QString& target)
 QString ProposedPdfFileName(const QString& fileName, const QString& title)
 {
     // The extension is always appended: a caller proposes a name without it.
-    QString name = fileName.trimmed().isEmpty() ? title : fileName;
-    if (fileName.trimmed().isEmpty())
+    QString name = Trim(fileName).isEmpty() ? title : fileName;
+    if (Trim(fileName).isEmpty())
         for (QChar& c : name)
             if (c == u'/' || c == u'\\' || c == u':')
                 c = u'_';
@@ -411,7 +412,7 @@ bool SaveDocumentToPDF(Vcl::TStream& document, const QString& fileName, TPDFPara
             return false;
         pdf.UsersPath = target;
     }
-    if (target.trimmed().isEmpty() || !KeepGoing())
+    if (Trim(target).isEmpty() || !KeepGoing())
         return false;
 
     const double r = pdf.Resolution;

@@ -3,6 +3,7 @@
 #include "foundation/guiglossa.h"
 #include "foundation/picturalib.h"
 #include "foundation/polyformlib.h"
+#include "foundation/strutils.h"
 #include "foundation/windows/messageboxes.h"
 #include "foundation/windows/waitcursor.h"
 #include "gui/framework/windowmadeonce.h"
@@ -476,7 +477,7 @@ void TPrintPreviewWnd::RepaginateForPrinter()
             throw Exception(QStringLiteral("The document cannot be loaded"));
         char16_t title[256] = {};
         Folioviewer::Folioview_GetDocTitle(FRendObj, title, 256);
-        SetTitle(QString::fromUtf16(title).trimmed());
+        SetTitle(Trim(QString::fromUtf16(title)));
     }
     Vcl::TPrinter* printer = Vcl::Printer();
     const int dpiY = std::max(1, printer->DpiY());

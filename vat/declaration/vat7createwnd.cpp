@@ -2,6 +2,7 @@
 
 #include "foundation/guiglossa.h"
 #include "foundation/mysettings.h"
+#include "foundation/strutils.h"
 #include "ledger/model/bookslist.h"
 #include "ledger/windows/booksframe.h"
 #include "ledger/windows/controltexts.h"
@@ -116,7 +117,7 @@ TVat7CreateWnd::~TVat7CreateWnd()
 
 QString TVat7CreateWnd::GetTaxOffice()
 {
-    return ETaxOffice->text().trimmed();
+    return Trim(ETaxOffice->text());
 }
 
 bool TVat7CreateWnd::IsDeclaration()

@@ -5,6 +5,7 @@
 #include "datacore/unsignedintegerproperty.h"
 #include "datacore/varcharproperty.h"
 #include "foundation/mysettings.h"
+#include "foundation/strutils.h"
 #include "gui/framework/tdateframe.h"
 #include "ledger/model/vat7database.h"
 #include "platform/vcl/checkbox.h"
@@ -195,16 +196,16 @@ void TVat7OtherDataFrame::ControlsToObject()
         if (TBooleanProperty* tick = boxes.GetTick(FTable.Ticks[i].Box - FTable.ModelBoxOffset))
             tick->SetValue(Ticks[i]->isChecked());
     boxes.VatZdCount().SetValue(uint32_t(UDVatZdCount->Position()));
-    boxes.FirstName().SetValue(EFirstName->text().trimmed());
-    boxes.LastName().SetValue(ELastName->text().trimmed());
-    boxes.Phone().SetValue(EPhone->text().trimmed());
+    boxes.FirstName().SetValue(Trim(EFirstName->text()));
+    boxes.LastName().SetValue(Trim(ELastName->text()));
+    boxes.Phone().SetValue(Trim(EPhone->text()));
     boxes.FillDate().SetValue(FillDateFrame->GetDate());
 }
 
 void TVat7OtherDataFrame::StoreSignerInSettings()
 {
     TMySettings* settings = Settings();
-    settings->SetVat7FirstName(EFirstName->text().trimmed());
-    settings->SetVat7LastName(ELastName->text().trimmed());
-    settings->SetVat7Phone(EPhone->text().trimmed());
+    settings->SetVat7FirstName(Trim(EFirstName->text()));
+    settings->SetVat7LastName(Trim(ELastName->text()));
+    settings->SetVat7Phone(Trim(EPhone->text()));
 }

@@ -123,6 +123,54 @@ TEST_F(OnlineBackupDialogsTest, TheNewPasswordWindowChecksBothEntriesAndTheRule)
     EXPECT_EQ(wnd.windowTitle(), QStringLiteral("Utwórz hasło dostępu"));
 }
 
+// The length test trims as the platform's Trim does: blanks and control characters go, a
+// no-break space or another Unicode space is a character of the password and counts. The rule
+// then refuses it when OK is clicked.
+TEST_F(OnlineBackupDialogsTest, TheNewPasswordsLengthCountsNoBreakSpacesAndNotBlanks)
+{
+    const QString nbsp(QChar(0x00A0));
+    const QString emSpace(QChar(0x2003));
+    const struct {
+        const char* Name;
+        QString First;
+        QString Second;
+        bool OkEnabled;
+    } cases[] = {
+        {"seven letters", QStringLiteral("Abcdefg"), QStringLiteral("Abcdefg"), false},
+        {"a leading blank", QStringLiteral(" Abcdefg"), QStringLiteral(" Abcdefg"), false},
+        {"a trailing blank", QStringLiteral("Abcdefg "), QStringLiteral("Abcdefg "), false},
+        {"a leading no-break space", nbsp + QStringLiteral("Abcdefg"), nbsp + QStringLiteral("Abcdefg"), true},
+        {"a trailing em space", QStringLiteral("Abcdefg") + emSpace, QStringLiteral("Abcdefg") + emSpace, true},
+        {"only the first entry", nbsp + QStringLiteral("Abcdefg"), QStringLiteral("Abcdefg"), false},
+    };
+    for (const auto& c : cases) {
+        TCreateOnlineBackupPasswordWnd wnd;
+        Translate(&wnd);
+        dialogs.Boxes.clear();
+        bool okEnabled = !c.OkEnabled;
+        dialogs.OnModal = [&](Vcl::TForm& shown) {
+            if (&shown != &wnd)
+                return;
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&wnd));
+            Testing::TypeThroughWindow(&wnd, c.First);
+            Testing::KeyThroughWindow(&wnd, Qt::Key_Tab);
+            Testing::TypeThroughWindow(&wnd, c.Second);
+            okEnabled = wnd.BOK->isEnabled();
+            if (okEnabled)
+                Testing::ClickThroughWindow(wnd.BOK);
+            Testing::ClickThroughWindow(wnd.BCancel);
+        };
+        EXPECT_EQ(wnd.ShowModal(), Vcl::mrCancel) << c.Name;
+        EXPECT_EQ(wnd.EPassword1->text(), c.First) << c.Name;
+        EXPECT_EQ(okEnabled, c.OkEnabled) << c.Name;
+        if (c.OkEnabled) {
+            ASSERT_EQ(dialogs.Boxes.size(), 1) << c.Name;
+            EXPECT_TRUE(dialogs.Boxes[0].Text.startsWith(QStringLiteral("Hasło zawiera nieprawidłowe znaki")))
+                << c.Name;
+        }
+    }
+}
+
 TEST_F(OnlineBackupDialogsTest, ThePasswordPromptWantsMoreThanBlanksAndGivesTheTrimmedPassword)
 {
     TOnlineBackupPasswordWnd wnd;

@@ -6,6 +6,7 @@
 #include "foundation/windows/tests/windowtestfixture.h"
 #include "platform/vcl/imagelist.h"
 #include "platform/vcl/panel.h"
+#include "platform/testing/windowinput.h"
 #include "resultgridsample.h"
 
 #include <QDir>
@@ -482,6 +483,28 @@ TEST_F(SelectResultFrameTest, AClickStrictlyInsideTheCheckBoxTogglesTheMark)
     EXPECT_EQ(Frame.GetMarkedCount(), 3);
     Frame.UnmarkAllRows();
     EXPECT_EQ(Frame.GetMarkedCount(), 0);
+}
+
+TEST_F(SelectResultFrameTest, ADoubleClickOnAMarkSquareTogglesItOnceAndOpensTheRowOnce)
+{
+    Frame.MarksEnabled = true;
+    ShowActive();
+    Frame.RefreshResult(false);
+    int opened = 0;
+    int clicks = 0;
+    Frame.OnRowDblClick = [&](TSelectResultFrame* frame) {
+        ++opened;
+        EXPECT_TRUE(frame->IsRowAtMarked(1)); // the first click has marked it
+    };
+    Frame.OnListClick = [&](Vcl::TVirtualListView*) { ++clicks; };
+    const QRect bounds = Frame.List->ItemRect(1);
+    const int side = bounds.height();
+    Testing::DoubleClickThroughWindowAt(Frame.List->viewport(), bounds.topLeft() + QPoint(side / 2, side / 2));
+    EXPECT_TRUE(Frame.IsRowAtMarked(1));
+    EXPECT_EQ(Frame.GetMarkedCount(), 1);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(SelectedNames(), QStringList({"Nowakowska Żaneta"}));
 }
 
 TEST_F(SelectResultFrameTest, ACheckBoxScrolledPartlyOutOfSightMovesWithItsCell)

@@ -73,6 +73,13 @@ TEST_F(CustomersTest, TheEditorStoresTrimmedFieldsAndRefusesCustomersWithoutNipO
          true, QStringLiteral("Łódzka Spółdzielnia|ul. Żwirki 5|")},
         {"name alone", {QStringLiteral("Sam Nazwa"), QString(), QString()}, false, QString()},
         {"NIP of blanks", {QStringLiteral("Nazwa"), QStringLiteral("   "), QStringLiteral("    ")}, false, QString()},
+        // A no-break space or another Unicode space is a character of the text, as in the
+        // platform's Trim: it stays at either end and is no blank.
+        {"a trailing no-break space",
+         {QStringLiteral("Nowak\u00A0"), QStringLiteral("\u2003ul. Długa 5"), QString()},
+         true, QStringLiteral("Nowak\u00A0|\u2003ul. Długa 5|")},
+        {"NIP of no-break spaces", {QStringLiteral("Nazwa"), QString(), QStringLiteral("\u00A0\u00A0")}, true,
+         QStringLiteral("Nazwa||\u00A0\u00A0")},
     };
     for (const TRequiredDataCase& c : cases) {
         store.ClearAll();

@@ -2,6 +2,7 @@
 
 #include "platform/vcl/programstyle.h"
 #include "platform/vcl/timer.h"
+#include "platform/testing/windowinput.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -81,6 +82,21 @@ TEST_F(VirtualListViewTest, ItemsAreFoundByPointAndReportHeaderClicks)
     List.SetColumnClick(false);
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionPosition(1) + 5, 5));
     EXPECT_EQ(clicked, -1);
+}
+
+TEST_F(VirtualListViewTest, ADoubleClickIsOneClickAndThenADoubleClick)
+{
+    List.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&List));
+    QStringList heard;
+    List.OnClick = [&](const QPoint& point) { heard << QStringLiteral("click %1").arg(List.ItemAt(point)); };
+    List.OnDblClick = [&] { heard << QStringLiteral("double"); };
+    Testing::DoubleClickThroughWindowAt(List.viewport(), List.ItemRect(1).center());
+    EXPECT_EQ(heard, QStringList({"click 1", "double"}));
+    // The click after it is a click again.
+    heard.clear();
+    Testing::ClickThroughWindowAt(List.viewport(), List.ItemRect(2).center());
+    EXPECT_EQ(heard, QStringList({"click 2"}));
 }
 
 TEST_F(VirtualListViewTest, AColumnIsAsWideAsItIsSetWhateverItsCaption)
