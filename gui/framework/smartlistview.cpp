@@ -419,12 +419,15 @@ void TSmartListView::UpdateBars()
     const int top = ScrollY();
     const int bottom = top + RowAreaHeight();
     const int margin = 2 * std::max(1, RowHeight(nullptr));
+    // A row being deleted gets no window: deleting the row whose window held the focus hands the
+    // focus on while the row is still in the list, and a window bound to it then outlived it and
+    // crashed the next layout.
     std::vector<TSmartListItem*> wanted;
     const int count = FItems->Count();
     if (FManualTops) {
         for (int i = 0; i < count; ++i) {
             TSmartListItem* item = FItems->Items(i);
-            if (item->Visible() && item->ContentTop() + item->Height() > top - margin
+            if (item->Visible() && !item->Destroying() && item->ContentTop() + item->Height() > top - margin
                 && item->ContentTop() < bottom + margin)
                 wanted.push_back(item);
         }
@@ -432,13 +435,13 @@ void TSmartListView::UpdateBars()
         auto first = std::upper_bound(FStackYs.begin(), FStackYs.end(), top - margin);
         int i = int(first - FStackYs.begin()) - 1;
         for (i = std::max(0, i); i < count && FStackYs[i] < bottom + margin; ++i)
-            if (FItems->Items(i)->Visible())
+            if (FItems->Items(i)->Visible() && !FItems->Items(i)->Destroying())
                 wanted.push_back(FItems->Items(i));
     }
     // Rows whose window holds the focus or an open editor keep it wherever they are.
     for (TSmartListBar* bar : FBars) {
         TSmartListItem* item = bar->Item();
-        if (!item || std::find(wanted.begin(), wanted.end(), item) != wanted.end())
+        if (!item || item->Destroying() || std::find(wanted.begin(), wanted.end(), item) != wanted.end())
             continue;
         bool pinned = bar->HoldsFocus();
         if (TSmartListCell* selected = FItems->SelectedCell(); selected && selected->Item() == item)
@@ -686,6 +689,8 @@ void TSmartListView::RepaintItem(TSmartListItem* item)
 
 void TSmartListView::FocusRow(TSmartListItem* item, int column)
 {
+    if (item->Destroying())
+        return;
     if (FUnderUpdate && !item->Bar()) {
         item->ScrollIntoView();
         FPendingFocusItem = item;

@@ -4,6 +4,7 @@
 #include "gui/framework/smartlistitem.h"
 #include "gui/framework/smartlistview.h"
 #include "platform/os/regionalsettings.h"
+#include "platform/testing/windowinput.h"
 #include "platform/vcl/screenmetrics.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <map>
@@ -195,6 +197,36 @@ TEST_F(SmartListViewLayout, AColumnKeepsTheWidthWrittenWhateverItsCaptionAndFont
     EXPECT_EQ(List.Columns()->TotalWidth(), 180);
     Name->SetCaption(QStringLiteral("Nazwa towaru lub usługi, bardzo długa"));
     EXPECT_EQ(Name->Width(), 150);
+}
+
+// Deleting the row whose window holds the focus hands the focus on while the row is still in
+// the list; a row window bound to it then outlived it and the next layout crashed.
+TEST_F(SmartListViewLayout, DeletingTheFocusedRowHandsTheFocusToARowThatStays)
+{
+    TSmartListColumn* buttons = List.Columns()->Add();
+    buttons->SetDataType(dtActions);
+    buttons->SetWidth(90);
+    List.show();
+    List.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&List));
+    Fill(3);
+    TSmartListItem* second = List.Items()->Items(1);
+    List.Items()->Items(0)->SetFocus(0);
+    ASSERT_NE(List.Items()->Focused(), nullptr);
+    Testing::ClickThroughWindow(List.Items()->Items(0)->Bar()->DeleteButton(2));
+    ASSERT_EQ(List.Items()->Count(), 2);
+    EXPECT_EQ(List.Items()->Items(0), second);
+    ASSERT_NE(second->Bar(), nullptr);
+    EXPECT_EQ(second->Bar()->Item(), second);
+    EXPECT_EQ(second->Bar()->pos(), QPoint(0, 0));
+    EXPECT_EQ(List.Items()->Focused(), second);
+
+    // Clearing the list while a row window holds the focus leaves no window bound to a row.
+    List.Clear();
+    EXPECT_EQ(List.Items()->Count(), 0);
+    List.Items()->Add();
+    List.Arrange();
+    EXPECT_EQ(List.Items()->Items(0)->Bar()->Item(), List.Items()->Items(0));
 }
 
 TEST_F(SmartListViewLayout, ColumnClickOnlyWhenOn)
