@@ -255,6 +255,7 @@ void TSmartListView::EndUpdate()
                 break;
             }
     }
+    RaiseRowMoves();
     DoScrolled(0, 0);
 }
 
@@ -318,10 +319,8 @@ void TSmartListView::EnsureStacked() const
         TSmartListItem* item = FItems->Items(i);
         FStackYs[i] = y;
         if (item->Visible()) {
-            if (!FManualTops) {
-                item->SetContentTop(y);
-                item->SetContentLeft(0);
-            }
+            if (!FManualTops)
+                PlaceRow(item, y, 0);
             y += item->Height();
         }
     }
@@ -345,13 +344,33 @@ int TSmartListView::ContentHeight() const
     return bottom;
 }
 
+void TSmartListView::PlaceRow(TSmartListItem* item, int top, int left) const
+{
+    if (item->ContentTop() == top && item->ContentLeft() == left)
+        return;
+    item->SetContentTop(top);
+    item->SetContentLeft(left);
+    ++FRowMoves;
+}
+
+void TSmartListView::RaiseRowMoves()
+{
+    // Counted down before each call: a handler that moves rows again adds its own moves.
+    while (FRowMoves > 0) {
+        --FRowMoves;
+        DoScrolled(0, 0);
+    }
+}
+
 void TSmartListView::ArrangeBars()
 {
+    // Only the rows that take another place tell the owner: a stack that stays as it was
+    // raises nothing.
     FManualTops = false;
     MarkUnstacked(0);
     EnsureStacked();
     UpdateBars();
-    DoScrolled(0, 0);
+    RaiseRowMoves();
 }
 
 int TSmartListView::ScrollY() const
@@ -547,6 +566,7 @@ void TSmartListView::DoItemsListChanged(int from)
     if (AutoArrange)
         MarkUnstacked(from);
     UpdateBars();
+    RaiseRowMoves();
 }
 
 void TSmartListView::DoItemAppended(TSmartListItem* item)
@@ -557,16 +577,18 @@ void TSmartListView::DoItemAppended(TSmartListItem* item)
         if (!FUnderUpdate)
             EnsureStacked();
     } else {
-        item->SetContentTop(0);
+        // A new row's window stands at the top of the row area, where it is made.
+        PlaceRow(item, 0, 0);
         FManualTops = true;
     }
-    if (FUnderUpdate || !isVisible())
-        return;
-    EnsureStacked();
-    if (item->ContentTop() < ScrollY() + RowAreaHeight() + 2 * item->Height() || FManualTops)
-        UpdateBars();
-    else
-        UpdateScrollRange();
+    if (!FUnderUpdate && isVisible()) {
+        EnsureStacked();
+        if (item->ContentTop() < ScrollY() + RowAreaHeight() + 2 * item->Height() || FManualTops)
+            UpdateBars();
+        else
+            UpdateScrollRange();
+    }
+    RaiseRowMoves();
 }
 
 void TSmartListView::DoItemVisibilityChanged()
@@ -574,6 +596,7 @@ void TSmartListView::DoItemVisibilityChanged()
     if (AutoArrange)
         MarkUnstacked(0);
     UpdateBars();
+    RaiseRowMoves();
 }
 
 void TSmartListView::DoItemMoved(TSmartListItem* item)
@@ -583,7 +606,7 @@ void TSmartListView::DoItemMoved(TSmartListItem* item)
     else if (AutoArrange)
         MarkUnstacked(std::max(0, item->Index() - 1));
     UpdateBars();
-    DoScrolled(0, 0);
+    RaiseRowMoves();
 }
 
 void TSmartListView::DoItemShifted(TSmartListItem* item)
@@ -592,20 +615,21 @@ void TSmartListView::DoItemShifted(TSmartListItem* item)
     UpdateBars();
     if (TSmartListBar* bar = BarOf(item))
         bar->update();
-    DoScrolled(0, 0);
+    RaiseRowMoves();
 }
 
 void TSmartListView::DoItemSwapped(TSmartListItem* a, TSmartListItem* b)
 {
     if (a->Visible() && b->Visible()) {
         const int ya = a->ContentTop();
-        a->SetContentTop(b->ContentTop());
-        b->SetContentTop(ya);
+        PlaceRow(a, b->ContentTop(), a->ContentLeft());
+        PlaceRow(b, ya, b->ContentLeft());
         if (a->Height() != b->Height())
             MarkUnstacked(std::min(a->Index(), b->Index()));
     } else if (AutoArrange) {
         MarkUnstacked(std::min(a->Index(), b->Index()));
     }
+    RaiseRowMoves();
 }
 
 void TSmartListView::DoItemDestroyed(TSmartListItem* item)
@@ -645,6 +669,7 @@ void TSmartListView::DoColumnChanged()
         if (TSmartListItem* item = bar->Item())
             bar->Bind(item);
     UpdateBars();
+    RaiseRowMoves();
 }
 
 void TSmartListView::DoArrangementChanged()
