@@ -73,9 +73,8 @@ bool TEmbeddedObjectBaseWnd::CheckPdfAvailable()
         return false;
     if (services->CanRunQuickPDF())
         return true;
-    // A fixed text of this window, not one of the language's. What stops PDF output here is a
-    // missing PDF library, not the version of the system, so the text says that.
-    ErrorMsg(QStringLiteral("Ta funkcja nie jest dostępna, ponieważ nie wczytano biblioteki tworzącej pliki PDF (libquickpdf.so)."));
+    // A fixed text of this window, not one of the language's.
+    ErrorMsg(QStringLiteral("Ta funkcja nie jest dostępna w systemach operacyjnych wcześniejszych niż Windows XP."));
     return false;
 }
 

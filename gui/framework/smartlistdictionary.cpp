@@ -17,7 +17,10 @@ int TSmartListDictionary::IndexOf(int id) const
 
 QString TSmartListDictionary::GetBitSetCaption(unsigned bits) const
 {
+    // The separator goes between matched entries, not between non-empty texts:
+    // an entry with an empty caption still takes its place in the list.
     QString out;
+    bool first = true;
     for (int bit = 0; bit < 32; ++bit) {
         const unsigned mask = 1u << bit;
         if (!(bits & mask))
@@ -25,9 +28,10 @@ QString TSmartListDictionary::GetBitSetCaption(unsigned bits) const
         const int index = IndexOf(static_cast<int>(mask));
         if (index < 0)
             continue;
-        if (!out.isEmpty())
+        if (!first)
             out += u';';
         out += FItems[index].Value;
+        first = false;
     }
     return out;
 }

@@ -138,7 +138,7 @@ int TSmartListItem::Top() const
 void TSmartListItem::SetTop(int top)
 {
     List()->EnsureStacked();
-    FY = top + List()->ScrollY();
+    List()->PlaceRow(this, top + List()->ScrollY(), FX);
     List()->DoItemMoved(nullptr);
 }
 
@@ -149,7 +149,7 @@ int TSmartListItem::Left() const
 
 void TSmartListItem::SetLeft(int left)
 {
-    FX = left + List()->ScrollX();
+    List()->PlaceRow(this, FY, left + List()->ScrollX());
     List()->DoItemShifted(this);
 }
 

@@ -90,6 +90,8 @@ public:
     }
     void ResetHeight() { FHeight = -1; }
     bool HasOwnCellSettings() const;
+    // The row is being deleted: it takes no row window and no focus any more.
+    bool Destroying() const { return FDestroying; }
 
 private:
     friend class TSmartListItems;

@@ -245,9 +245,11 @@ void TSmartListItems::Swap(TSmartListItem* item1, TSmartListItem* item2)
 
 void TSmartListItems::Clear()
 {
-    FList->DoItemDestroyed(nullptr);
+    // Marked before their windows go, as a single deleted row is: the focus handed on when a
+    // row window hides must not land on a row about to be freed.
     for (auto& item : FItems)
         item->FDestroying = true;
+    FList->DoItemDestroyed(nullptr);
     const bool hadSelection = FSelected != nullptr;
     FSelected = nullptr;
     FHovering = nullptr;

@@ -368,7 +368,7 @@ void TSmartListView::SetFocus()
     if (NavigationMode == nmControls) {
         for (int i = 0; i < FItems->Count(); ++i) {
             TSmartListItem* item = FItems->Items(i);
-            if (item->Visible() && item->Enabled()) {
+            if (item->Visible() && item->Enabled() && !item->Destroying()) {
                 FocusRow(item, -1);
                 return;
             }

@@ -255,6 +255,7 @@ void TSmartListView::EndUpdate()
                 break;
             }
     }
+    RaiseRowMoves();
     DoScrolled(0, 0);
 }
 
@@ -318,10 +319,8 @@ void TSmartListView::EnsureStacked() const
         TSmartListItem* item = FItems->Items(i);
         FStackYs[i] = y;
         if (item->Visible()) {
-            if (!FManualTops) {
-                item->SetContentTop(y);
-                item->SetContentLeft(0);
-            }
+            if (!FManualTops)
+                PlaceRow(item, y, 0);
             y += item->Height();
         }
     }
@@ -345,13 +344,33 @@ int TSmartListView::ContentHeight() const
     return bottom;
 }
 
+void TSmartListView::PlaceRow(TSmartListItem* item, int top, int left) const
+{
+    if (item->ContentTop() == top && item->ContentLeft() == left)
+        return;
+    item->SetContentTop(top);
+    item->SetContentLeft(left);
+    ++FRowMoves;
+}
+
+void TSmartListView::RaiseRowMoves()
+{
+    // Counted down before each call: a handler that moves rows again adds its own moves.
+    while (FRowMoves > 0) {
+        --FRowMoves;
+        DoScrolled(0, 0);
+    }
+}
+
 void TSmartListView::ArrangeBars()
 {
+    // Only the rows that take another place tell the owner: a stack that stays as it was
+    // raises nothing.
     FManualTops = false;
     MarkUnstacked(0);
     EnsureStacked();
     UpdateBars();
-    DoScrolled(0, 0);
+    RaiseRowMoves();
 }
 
 int TSmartListView::ScrollY() const
@@ -419,12 +438,15 @@ void TSmartListView::UpdateBars()
     const int top = ScrollY();
     const int bottom = top + RowAreaHeight();
     const int margin = 2 * std::max(1, RowHeight(nullptr));
+    // A row being deleted gets no window: deleting the row whose window held the focus hands the
+    // focus on while the row is still in the list, and a window bound to it then outlived it and
+    // crashed the next layout.
     std::vector<TSmartListItem*> wanted;
     const int count = FItems->Count();
     if (FManualTops) {
         for (int i = 0; i < count; ++i) {
             TSmartListItem* item = FItems->Items(i);
-            if (item->Visible() && item->ContentTop() + item->Height() > top - margin
+            if (item->Visible() && !item->Destroying() && item->ContentTop() + item->Height() > top - margin
                 && item->ContentTop() < bottom + margin)
                 wanted.push_back(item);
         }
@@ -432,13 +454,13 @@ void TSmartListView::UpdateBars()
         auto first = std::upper_bound(FStackYs.begin(), FStackYs.end(), top - margin);
         int i = int(first - FStackYs.begin()) - 1;
         for (i = std::max(0, i); i < count && FStackYs[i] < bottom + margin; ++i)
-            if (FItems->Items(i)->Visible())
+            if (FItems->Items(i)->Visible() && !FItems->Items(i)->Destroying())
                 wanted.push_back(FItems->Items(i));
     }
     // Rows whose window holds the focus or an open editor keep it wherever they are.
     for (TSmartListBar* bar : FBars) {
         TSmartListItem* item = bar->Item();
-        if (!item || std::find(wanted.begin(), wanted.end(), item) != wanted.end())
+        if (!item || item->Destroying() || std::find(wanted.begin(), wanted.end(), item) != wanted.end())
             continue;
         bool pinned = bar->HoldsFocus();
         if (TSmartListCell* selected = FItems->SelectedCell(); selected && selected->Item() == item)
@@ -544,6 +566,7 @@ void TSmartListView::DoItemsListChanged(int from)
     if (AutoArrange)
         MarkUnstacked(from);
     UpdateBars();
+    RaiseRowMoves();
 }
 
 void TSmartListView::DoItemAppended(TSmartListItem* item)
@@ -554,16 +577,18 @@ void TSmartListView::DoItemAppended(TSmartListItem* item)
         if (!FUnderUpdate)
             EnsureStacked();
     } else {
-        item->SetContentTop(0);
+        // A new row's window stands at the top of the row area, where it is made.
+        PlaceRow(item, 0, 0);
         FManualTops = true;
     }
-    if (FUnderUpdate || !isVisible())
-        return;
-    EnsureStacked();
-    if (item->ContentTop() < ScrollY() + RowAreaHeight() + 2 * item->Height() || FManualTops)
-        UpdateBars();
-    else
-        UpdateScrollRange();
+    if (!FUnderUpdate && isVisible()) {
+        EnsureStacked();
+        if (item->ContentTop() < ScrollY() + RowAreaHeight() + 2 * item->Height() || FManualTops)
+            UpdateBars();
+        else
+            UpdateScrollRange();
+    }
+    RaiseRowMoves();
 }
 
 void TSmartListView::DoItemVisibilityChanged()
@@ -571,6 +596,7 @@ void TSmartListView::DoItemVisibilityChanged()
     if (AutoArrange)
         MarkUnstacked(0);
     UpdateBars();
+    RaiseRowMoves();
 }
 
 void TSmartListView::DoItemMoved(TSmartListItem* item)
@@ -580,7 +606,7 @@ void TSmartListView::DoItemMoved(TSmartListItem* item)
     else if (AutoArrange)
         MarkUnstacked(std::max(0, item->Index() - 1));
     UpdateBars();
-    DoScrolled(0, 0);
+    RaiseRowMoves();
 }
 
 void TSmartListView::DoItemShifted(TSmartListItem* item)
@@ -589,20 +615,21 @@ void TSmartListView::DoItemShifted(TSmartListItem* item)
     UpdateBars();
     if (TSmartListBar* bar = BarOf(item))
         bar->update();
-    DoScrolled(0, 0);
+    RaiseRowMoves();
 }
 
 void TSmartListView::DoItemSwapped(TSmartListItem* a, TSmartListItem* b)
 {
     if (a->Visible() && b->Visible()) {
         const int ya = a->ContentTop();
-        a->SetContentTop(b->ContentTop());
-        b->SetContentTop(ya);
+        PlaceRow(a, b->ContentTop(), a->ContentLeft());
+        PlaceRow(b, ya, b->ContentLeft());
         if (a->Height() != b->Height())
             MarkUnstacked(std::min(a->Index(), b->Index()));
     } else if (AutoArrange) {
         MarkUnstacked(std::min(a->Index(), b->Index()));
     }
+    RaiseRowMoves();
 }
 
 void TSmartListView::DoItemDestroyed(TSmartListItem* item)
@@ -642,6 +669,7 @@ void TSmartListView::DoColumnChanged()
         if (TSmartListItem* item = bar->Item())
             bar->Bind(item);
     UpdateBars();
+    RaiseRowMoves();
 }
 
 void TSmartListView::DoArrangementChanged()
@@ -686,6 +714,8 @@ void TSmartListView::RepaintItem(TSmartListItem* item)
 
 void TSmartListView::FocusRow(TSmartListItem* item, int column)
 {
+    if (item->Destroying())
+        return;
     if (FUnderUpdate && !item->Bar()) {
         item->ScrollIntoView();
         FPendingFocusItem = item;

@@ -166,6 +166,12 @@ public:
     void ScrollToY(int y);
     void ScrollToX(int x);
     void EnsureStacked() const;
+    // Puts a row's window at a place of the row area (its top and its offset across, before
+    // scrolling); a place that differs from the one it had is a move of the window, told to
+    // the owner as a scroll once RaiseRowMoves runs.
+    void PlaceRow(TSmartListItem* item, int top, int left) const;
+    // One OnScrolled for every row window moved since the last call.
+    void RaiseRowMoves();
     // Binds row windows to the rows in and near the visible area.
     void UpdateBars();
     TSmartListBar* BarOf(const TSmartListItem* item) const;
@@ -225,6 +231,9 @@ private:
     mutable int FStackedUpTo = 0;
     mutable std::vector<int> FStackYs;
     mutable int FStackBottom = 0;
+    // Row windows moved and not yet told (rows are stacked lazily, so a move may be found
+    // while a getter asks for a row's place).
+    mutable int FRowMoves = 0;
     bool FManualTops = false;
     // A row window stands elsewhere across: the next re-stacking takes every row back to the left.
     mutable bool FShiftedRows = false;

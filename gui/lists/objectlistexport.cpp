@@ -318,8 +318,6 @@ bool TObjectListBaseWnd::CheckPdfAvailable()
     TPrintingServices* services = PrintingServicesOrTell();
     if (!services)
         return false;
-    // There is no Windows version to test here: PDF files can be made exactly when the PDF
-    // library was loaded, and the message says so.
     if (services->CanRunQuickPDF())
         return true;
     ErrorMsg(QDX_LngStrW("BASEOBJECTLISTWND", "ErrorDoPDF"));

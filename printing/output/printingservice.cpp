@@ -46,6 +46,8 @@ bool TPrintOutputServices::SaveDocumentToPDF(const QStringList& markup, const QS
 
 bool TPrintOutputServices::CanRunQuickPDF()
 {
+    // The system-version test of the PDF kit. Start-up loads the kit or ends, so in the program
+    // this is always true; the kit's object is asked for only where no start-up ran (tests).
     return ::CanRunQuickPDF() && QuickPDF();
 }
 

@@ -231,6 +231,8 @@ int TQuickPDF::SignFile(const QString& inputFile, const QString& openPassword, c
 
 bool CanRunQuickPDF()
 {
+    // Stands for the system-version test (Windows XP or later): no older system runs this
+    // program, so the answer is always yes.
     return true;
 }
 

@@ -211,7 +211,7 @@ TEST_F(EmbeddedObjectBaseWnd, PreviewPrintsWhenAskedAndAnEngineThatCannotRunIsRe
     wnd.PrinterSetup();
     EXPECT_EQ(printing.PrinterSetups, 1);
     EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral(
-                              "Ta funkcja nie jest dostępna, ponieważ nie wczytano biblioteki tworzącej pliki PDF (libquickpdf.so).")});
+                              "Ta funkcja nie jest dostępna w systemach operacyjnych wcześniejszych niż Windows XP.")});
 }
 
 } // namespace

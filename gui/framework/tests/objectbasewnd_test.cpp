@@ -13,7 +13,7 @@
 namespace {
 
 const QString kObjectBaseNoPdf =
-    QStringLiteral("Ta funkcja nie jest dostępna, ponieważ nie wczytano biblioteki tworzącej pliki PDF (libquickpdf.so).");
+    QStringLiteral("Ta funkcja nie jest dostępna w systemach operacyjnych wcześniejszych niż Windows XP.");
 
 class ObjectBaseWnd : public EditWndTestFixture {
 protected:

@@ -8,6 +8,8 @@
 #include <QTest>
 #include <cmath>
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -29,15 +31,31 @@ TEST(SmartListValue, EmptyEqualsOnlyEmpty)
 
 TEST(SmartListDictionary, BitSetCaptionsJoinSetBitsWithEntries)
 {
+    struct Case {
+        std::vector<std::pair<int, QString>> entries;
+        unsigned bits;
+        QString expected;
+    };
+    const QString A = QStringLiteral("A"), B = QStringLiteral("B"), C = QStringLiteral("C");
+    const Case cases[] = {
+        {{{1, A}, {2, B}, {4, C}}, 5, QStringLiteral("A;C")},
+        {{{1, A}, {2, B}, {4, C}}, 8, QString()},
+        {{{4, C}}, 7, C},
+        // An empty caption is still an entry: the separator follows it.
+        {{{1, QString()}, {2, B}}, 3, QStringLiteral(";B")},
+        {{{1, A}, {2, QString()}}, 3, QStringLiteral("A;")},
+    };
+    for (const Case& c : cases) {
+        TSmartListDictionary dict;
+        for (const auto& [id, caption] : c.entries)
+            dict.Add(id, caption);
+        EXPECT_EQ(dict.GetBitSetCaption(c.bits), c.expected) << "bits " << c.bits;
+    }
+
     TSmartListDictionary d;
-    d.Add(1, QStringLiteral("A"));
-    d.Add(2, QStringLiteral("B"));
-    d.Add(4, QStringLiteral("C"));
-    EXPECT_EQ(d.GetBitSetCaption(5), QStringLiteral("A;C"));
-    EXPECT_EQ(d.GetBitSetCaption(8), QString());
-    TSmartListDictionary onlyC;
-    onlyC.Add(4, QStringLiteral("C"));
-    EXPECT_EQ(onlyC.GetBitSetCaption(7), QStringLiteral("C"));
+    d.Add(1, A);
+    d.Add(2, B);
+    d.Add(4, C);
     d.Add(2, QStringLiteral("B2")); // ids need not be unique: the first wins
     EXPECT_EQ(d.IndexOf(2), 1);
     d.Delete(2);

@@ -4,6 +4,7 @@
 #include "gui/framework/smartlistitem.h"
 #include "gui/framework/smartlistview.h"
 #include "platform/os/regionalsettings.h"
+#include "platform/testing/windowinput.h"
 #include "platform/vcl/screenmetrics.h"
 
 #include <QApplication>
@@ -16,8 +17,10 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -195,6 +198,102 @@ TEST_F(SmartListViewLayout, AColumnKeepsTheWidthWrittenWhateverItsCaptionAndFont
     EXPECT_EQ(List.Columns()->TotalWidth(), 180);
     Name->SetCaption(QStringLiteral("Nazwa towaru lub usługi, bardzo długa"));
     EXPECT_EQ(Name->Width(), 150);
+}
+
+// Each row window that takes another place tells the owner once, as a scroll does; stacking
+// rows that all stay where they stand tells nothing. A shown list of five rows with their
+// buttons; the buttons are clicked through the window.
+TEST_F(SmartListViewLayout, OnScrolledOnceForEveryRowWindowThatMoves)
+{
+    using Items = TSmartListItems;
+    auto click = [](QToolButton* button) {
+        ASSERT_NE(button, nullptr);
+        Testing::ClickThroughWindow(button);
+    };
+    struct Case {
+        const char* what;
+        std::function<void(TSmartListView&, Items&)> act;
+        int scrolled;
+    };
+    const Case cases[] = {
+        {"arranging rows that stand in place", [](TSmartListView& list, Items&) { list.Arrange(); }, 0},
+        {"hiding the first row", [](TSmartListView&, Items& rows) { rows.Items(0)->SetVisible(false); }, 4},
+        {"hiding the last row", [](TSmartListView&, Items& rows) { rows.Items(4)->SetVisible(false); }, 0},
+        {"hiding and showing the first row",
+         [](TSmartListView&, Items& rows) {
+             rows.Items(0)->SetVisible(false);
+             rows.Items(0)->SetVisible(true);
+         },
+         8},
+        {"hiding the first row without arranging", [](TSmartListView& list, Items& rows) {
+             list.AutoArrange = false;
+             rows.Items(0)->SetVisible(false);
+         }, 0},
+        {"arranging after a row was hidden", [](TSmartListView& list, Items& rows) {
+             list.AutoArrange = false;
+             rows.Items(0)->SetVisible(false);
+             list.Arrange();
+         }, 4},
+        // The new row's window is made at the top of the row area and put below the others.
+        {"adding a row at the end", [](TSmartListView&, Items& rows) { rows.Add(); }, 1},
+        {"the Up button of the third row", [&](TSmartListView&, Items& rows) { click(rows.Items(2)->Bar()->UpButton(1)); }, 2},
+        {"the Delete button of the first row",
+         [&](TSmartListView&, Items& rows) { click(rows.Items(0)->Bar()->DeleteButton(1)); }, 4},
+        {"the Delete button of the last row",
+         [&](TSmartListView&, Items& rows) { click(rows.Items(4)->Bar()->DeleteButton(1)); }, 0},
+        {"two rows changing places", [](TSmartListView&, Items& rows) { rows.Swap(rows.Items(0), rows.Items(3)); }, 2},
+        {"a row's Top written where it stands",
+         [](TSmartListView&, Items& rows) { rows.Items(1)->SetTop(rows.Items(1)->Top()); }, 0},
+    };
+    for (const Case& c : cases) {
+        TSmartListView list;
+        list.resize(400, 300);
+        list.Columns()->Add()->SetWidth(150);
+        TSmartListColumn* buttons = list.Columns()->Add();
+        buttons->SetDataType(dtActions);
+        buttons->SetWidth(90);
+        list.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+        for (int i = 0; i < 5; ++i)
+            list.Items()->Add()->SetValues(0, TSmartListValue(QStringLiteral("Pozycja %1").arg(i)));
+        int scrolled = 0;
+        list.OnScrolled = [&](void* sender) {
+            EXPECT_EQ(sender, &list);
+            ++scrolled;
+        };
+        c.act(list, *list.Items());
+        EXPECT_EQ(scrolled, c.scrolled) << c.what;
+    }
+}
+
+// Deleting the row whose window holds the focus hands the focus on while the row is still in
+// the list; a row window bound to it then outlived it and the next layout crashed.
+TEST_F(SmartListViewLayout, DeletingTheFocusedRowHandsTheFocusToARowThatStays)
+{
+    TSmartListColumn* buttons = List.Columns()->Add();
+    buttons->SetDataType(dtActions);
+    buttons->SetWidth(90);
+    List.show();
+    List.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&List));
+    Fill(3);
+    TSmartListItem* second = List.Items()->Items(1);
+    List.Items()->Items(0)->SetFocus(0);
+    ASSERT_NE(List.Items()->Focused(), nullptr);
+    Testing::ClickThroughWindow(List.Items()->Items(0)->Bar()->DeleteButton(2));
+    ASSERT_EQ(List.Items()->Count(), 2);
+    EXPECT_EQ(List.Items()->Items(0), second);
+    ASSERT_NE(second->Bar(), nullptr);
+    EXPECT_EQ(second->Bar()->Item(), second);
+    EXPECT_EQ(second->Bar()->pos(), QPoint(0, 0));
+    EXPECT_EQ(List.Items()->Focused(), second);
+
+    // Clearing the list while a row window holds the focus leaves no window bound to a row.
+    List.Clear();
+    EXPECT_EQ(List.Items()->Count(), 0);
+    List.Items()->Add();
+    List.Arrange();
+    EXPECT_EQ(List.Items()->Items(0)->Bar()->Item(), List.Items()->Items(0));
 }
 
 TEST_F(SmartListViewLayout, ColumnClickOnlyWhenOn)

@@ -555,7 +555,7 @@ TEST_F(ListExportTest, LandscapePdfLaysTheTableOutAcrossTheSheet)
     Window->ExportPdf();
     EXPECT_TRUE(Dialogs.Modal.isEmpty());
     EXPECT_EQ(Dialogs.Boxes.last().Text,
-              QStringLiteral("Ta funkcja nie jest dostępna, ponieważ nie wczytano biblioteki tworzącej pliki PDF (libquickpdf.so)."));
+              QStringLiteral("Ta funkcja nie jest dostępna w systemach operacyjnych wcześniejszych niż Windows XP."));
 }
 
 TEST_F(ListExportTest, LandscapePdfFileIsALandscapeA4Sheet)
