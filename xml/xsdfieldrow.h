@@ -11,7 +11,6 @@
 
 class TXsdStructure;
 class TXsdValue;
-class TXsdXmlWriter;
 
 // One fixed field of a row: a simple element that every row of the kind has, in the row's order.
 struct TXsdRowField {
@@ -33,7 +32,7 @@ struct TXsdRowAttribute {
 // at once instead of reaching the event; the row then makes the field's element and sets the
 // value again there, where the event sees the rejected text and its owner. The rows' fixed
 // attributes are written from their text, made once. Checking goes through the detached values:
-// the rows of a list are filled by one thread at a time; writing only reads them.
+// the rows of a list are filled by one thread at a time.
 class TXsdRowFields {
 public:
     // The tables outlive the fields (they are the row class's own). An attribute's value
@@ -55,7 +54,7 @@ public:
     // nothing reported, when a check fails.
     bool TryStore(int field, const Xsd::TMultiVar& value, Xsd::TMultiVar& held);
     // The field's line as its element holding `held` writes it (left out when absent and optional).
-    void WriteField(TXsdXmlWriter& out, int field, const Xsd::TMultiVar& held, bool absent) const;
+    void WriteField(QList<QByteArray>& lines, int field, const Xsd::TMultiVar& held, bool absent) const;
     std::span<const TXsdRowAttribute> Attributes() const { return FAttributes; }
     // The attributes as a start tag of a row carries them, each with its leading space.
     const QByteArray& AttributesText() const { return FAttributesText; }
@@ -67,7 +66,7 @@ private:
     std::span<const TXsdRowField> FTable;
     std::span<const TXsdRowAttribute> FAttributes;
     QByteArray FAttributesText;
-    // Each field's start tag, and its end tag with the line's end: written for every row.
+    // Each field's start and end tag: written for every row.
     std::vector<QByteArray> FStartTags;
     std::vector<QByteArray> FEndTags;
     std::vector<std::unique_ptr<TXsdElement>> FTypes;
@@ -101,9 +100,7 @@ public:
     // The value whose facets the field's checks follow: the element's own once made.
     const TXsdValue& FieldType(int field) const;
 
-    void WriteXml(TXsdXmlWriter& out) const override;
-    // A row away from a list makes its fields and attributes (they are made when it is written).
-    void MakeReadyToWrite() const override;
+    void WriteXml(QList<QByteArray>& lines) const override;
     int IndexOfChild(const TXsdAtom* node) const override;
     int GetElementChildCount() const override;
     int GetChildCount() const override;
@@ -128,7 +125,7 @@ protected:
     // Everything the row makes only when asked for, made; the children are then the whole row.
     virtual void MakeEverything() const;
     // Writes the children after the fields, between the fields and the end tag.
-    virtual void WriteAfterFields(TXsdXmlWriter& out) const;
+    virtual void WriteAfterFields(QList<QByteArray>& lines) const;
 
 private:
     void MakeAttributes() const;
