@@ -91,7 +91,7 @@ TEST_F(PrintOutputTest, CancelAtTheFirstPollWritesNoFile)
     EXPECT_TRUE(PreviewProgressWnd()->isHidden());
 }
 
-// A run long enough to be drawn on every core, in each mode.
+// A run of many pages, in each mode.
 class PrintOutputLongRunTest : public PrintOutputTest, public testing::WithParamInterface<bool> {
 protected:
     static constexpr int KPages = 40;
@@ -138,12 +138,15 @@ TEST_P(PrintOutputLongRunTest, CancelWhileThePagesAreMadeWritesNoFile)
 {
     TPDFParams params = Params();
     const QString target = Target("przerwany.pdf");
-    // "Anuluj" at the first question once the pages are being made: the run's document is
-    // begun before the pages are laid out, and the run asks once after laying them out.
+    // "Anuluj" once the pages are being made: in image mode the run's document is begun before
+    // the pages are laid out, in drawing mode the first page is closed as a temporary file at
+    // the first page break.
     int polls = 0;
     QTimer poller;
     QObject::connect(&poller, &QTimer::timeout, [&] {
-        if (QuickPDF()->DocumentCount() > 0 && ++polls == 2)
+        const bool making = QuickPDF()->DocumentCount() > 0 ||
+                            QuickPDF()->FileListCount(QString::fromLatin1(kPdfRunFileList)) > 0;
+        if (making && ++polls == 2)
             PreviewProgressWnd()->BCancel->click();
     });
     poller.start(0);
