@@ -22,6 +22,7 @@ TXsdRowFields::TXsdRowFields(TXsdStructure* structure, std::span<const TXsdRowFi
     }
     Q_ASSERT(table.size() <= 32);
     FLastStored.resize(table.size());
+    FLastWritten.resize(table.size());
     FTypes.reserve(table.size());
     FInitial.reserve(table.size());
     for (const TXsdRowField& entry : table) {
@@ -82,11 +83,33 @@ void TXsdRowFields::WriteField(QList<QByteArray>& lines, int field, const Xsd::T
     const TXsdRowField& entry = Entry(field);
     if (absent && entry.Optional)
         return;
-    QByteArray& line = Xsd::NewLine();
-    line += FStartTags[std::size_t(field)];
-    FTypes[std::size_t(field)]->FSimpleValue->AppendXmlValue(line, held);
-    line += FEndTags[std::size_t(field)];
-    Xsd::AddLine(lines, line);
+    TLastWritten& last = FLastWritten[std::size_t(field)];
+    if (!last.Valid || !last.Held.Identical(held)) {
+        QByteArray& line = Xsd::NewLine();
+        line += FStartTags[std::size_t(field)];
+        FTypes[std::size_t(field)]->FSimpleValue->AppendXmlValue(line, held);
+        line += FEndTags[std::size_t(field)];
+        last.Line = QByteArray(line.constData(), line.size());
+        last.Held = held;
+        last.Valid = true;
+    }
+    lines.append(last.Line);
+}
+
+const QByteArray& TXsdRowFields::RowStartLine(const QString& name) const
+{
+    if (FRowStartLine.isEmpty() || name != FRowName) {
+        FRowName = name;
+        FRowStartLine = '<' + name.toUtf8() + FAttributesText + '>';
+        FRowEndLine = "</" + name.toUtf8() + '>';
+    }
+    return FRowStartLine;
+}
+
+const QByteArray& TXsdRowFields::RowEndLine(const QString& name) const
+{
+    RowStartLine(name);
+    return FRowEndLine;
 }
 
 TXsdFieldRow::TXsdFieldRow(TXsdAtom* parent, const QString& name) : TXsdElement(parent, name, 0) {}
@@ -222,16 +245,13 @@ void TXsdFieldRow::WriteXml(QList<QByteArray>& lines) const
     }
     if (FAbsent && FMinOccurs == 0)
         return;
-    QByteArray& line = Xsd::NewLine();
     if (FAttributesMade) {
+        QByteArray& line = Xsd::NewLine();
         AppendStartTag(line);
+        Xsd::AddLine(lines, line);
     } else {
-        line += '<';
-        Xsd::AppendUtf8(line, FName);
-        line += FFields->AttributesText();
-        line += '>';
+        lines.append(FFields->RowStartLine(FName));
     }
-    Xsd::AddLine(lines, line);
     qsizetype next = 0;
     if (const TXsdAtomLists* lists = Lists()) {
         for (; next < FFieldsStart; ++next)
@@ -246,7 +266,7 @@ void TXsdFieldRow::WriteXml(QList<QByteArray>& lines) const
             FFields->WriteField(lines, field, FHeld[field], (FFieldsAbsent & bit) != 0);
     }
     WriteAfterFields(lines);
-    WriteEndTag(lines);
+    lines.append(FFields->RowEndLine(FName));
 }
 
 int TXsdFieldRow::IndexOfChild(const TXsdAtom* node) const

@@ -58,6 +58,10 @@ public:
     std::span<const TXsdRowAttribute> Attributes() const { return FAttributes; }
     // The attributes as a start tag of a row carries them, each with its leading space.
     const QByteArray& AttributesText() const { return FAttributesText; }
+    // The start line of a row of that name whose attributes are not made, and its end line.
+    // Every row of a list has the same two: the lines of the file share one copy of each.
+    const QByteArray& RowStartLine(const QString& name) const;
+    const QByteArray& RowEndLine(const QString& name) const;
 
     // Makes the attributes on the element, in order, their values set through their checks.
     static void AddAttributes(TXsdElement& element, std::span<const TXsdRowAttribute> attributes);
@@ -80,6 +84,17 @@ private:
         Xsd::TMultiVar Held;
     };
     std::vector<TLastStored> FLastStored;
+    // For each field the value last written and its line: rows repeat their values, and a
+    // line written again is appended as a copy of the same bytes, not made and kept anew.
+    struct TLastWritten {
+        bool Valid = false;
+        Xsd::TMultiVar Held;
+        QByteArray Line;
+    };
+    mutable std::vector<TLastWritten> FLastWritten;
+    mutable QString FRowName;
+    mutable QByteArray FRowStartLine;
+    mutable QByteArray FRowEndLine;
 };
 
 // A row of a large file whose fixed fields are held as bare values, their elements made only
