@@ -243,15 +243,17 @@ bool ClosePageAsTempPdf(TQuickPDF& kit)
     const QString file = kit.GetTempFile(QStringLiteral("PDF"));
     if (file.isEmpty())
         return false;
-    // Listed at once, so that the end of the run deletes it whatever happens next.
-    kit.AddToFileList(QString::fromLatin1(kPdfRunFileList), file);
-    if (kit.LoadFromCanvasDC(gOutputRun.Resolution, 0) == 0)
+    if (kit.LoadFromCanvasDC(gOutputRun.Resolution, 0) == 0) {
+        // Not listed yet: the end of the run would leave it behind.
+        kit.DeleteTempFile(file);
         return false;
+    }
     const int id = kit.GetDocumentID(kit.DocumentCount());
     kit.SelectDocument(id);
     kit.SetInformation(2, gOutputRun.Title);
     const bool saved = kit.SaveToFile(file) != 0;
     kit.RemoveDocument(id);
+    kit.AddToFileList(QString::fromLatin1(kPdfRunFileList), file);
     return saved;
 }
 

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 using Outputtest::PagesMarkup;
@@ -31,7 +33,18 @@ TEST_F(PrintOutputTest, ThreePagesInDrawingModeAreMergedTextWithTitleAndLeaveNoT
     TPDFParams params;
     InitPDFParams(params);
     const QString target = Target("faktura.pdf");
+    // The run asks whether to go on between its steps: by the last question the first two pages
+    // stand as temporary files of the run's list.
+    int mostListed = 0;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        mostListed = std::max(mostListed, QuickPDF()->FileListCount(QString::fromLatin1(kPdfRunFileList)));
+    });
+    watcher.start(0);
     ASSERT_TRUE(SaveDocumentToPDF(PagesMarkup(3), target, params, true));
+    watcher.stop();
+    EXPECT_GE(mostListed, 1);
+    EXPECT_LE(mostListed, 2);
     int code = -1;
     const QString info = RunPdfTool(QStringLiteral("pdfinfo"), {target}, &code);
     EXPECT_EQ(code, 0);
