@@ -6,7 +6,6 @@
 #include "xml/edeklaracje/edus_v4_0e.h"
 #include "xml/xsdtext.h"
 #include "xml/xsdvalue.h"
-#include "xml/xsdxmlwriter.h"
 
 #include <bit>
 #include <new>
@@ -252,7 +251,7 @@ void TJpkVat_AmountRow<First, Last>::MakeEverything() const
 }
 
 template <int First, int Last>
-void TJpkVat_AmountRow<First, Last>::WriteAfterFields(TXsdXmlWriter& out) const
+void TJpkVat_AmountRow<First, Last>::WriteAfterFields(QList<QByteArray>& lines) const
 {
     // Only a row of its list writes through here (away from it every amount is made).
     auto* list = static_cast<TJpkVat_AmountRowList<First, Last>*>(FParent);
@@ -261,16 +260,16 @@ void TJpkVat_AmountRow<First, Last>::WriteAfterFields(TXsdXmlWriter& out) const
     for (int i = 0; i < KCount; ++i) {
         const quint32 bit = 1u << i;
         if (FMade & bit)
-            Lists()->Children[next++]->WriteXml(out);
+            Lists()->Children[next++]->WriteXml(lines);
         else if (FHeldBits & bit)
-            list->AmountFields().WriteField(out, i, FHeldAmounts[held++], false);
+            list->AmountFields().WriteField(lines, i, FHeldAmounts[held++], false);
         else
-            out.Put(list->UnsetAmountLine(First + i));
+            lines.append(list->UnsetAmountLine(First + i)); // shared, not copied
     }
     if (const TXsdAtomLists* lists = Lists())
         for (; next < lists->Children.size(); ++next)
             if (lists->Children[next]->IsElement())
-                lists->Children[next]->WriteXml(out);
+                lists->Children[next]->WriteXml(lines);
 }
 
 template <int First, int Last>
@@ -293,9 +292,9 @@ TJpkVat_AmountRowList<First, Last>::TJpkVat_AmountRowList(TXsdAtom* parent, cons
     // Each line as an amount made and never set writes it, through the binding's own type.
     for (int k = First; k <= Last; ++k) {
         TXsdElement unset(nullptr, JpkVatKName(k), 278, FStructure);
-        TXsdXmlWriter out;
-        unset.WriteXml(out);
-        FUnsetLines[std::size_t(k - First)] = out.TakeBytes();
+        QList<QByteArray> lines;
+        unset.WriteXml(lines);
+        FUnsetLines[std::size_t(k - First)] = lines.value(0);
     }
 }
 

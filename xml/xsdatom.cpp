@@ -70,13 +70,6 @@ TXsdAtom* TXsdAtom::GetChild(int index) const
     return index >= 0 && index < GetChildCount() ? FLists->Children[index] : nullptr;
 }
 
-void TXsdAtom::MakeReadyToWrite() const
-{
-    if (FLists)
-        for (const TXsdAtom* child : std::as_const(FLists->Children))
-            child->MakeReadyToWrite();
-}
-
 bool TXsdAtom::IsElement() const
 {
     return GetKind() != 2;

@@ -11,7 +11,6 @@
 class TXsdAttribute;
 class TXsdElement;
 class TXsdStructure;
-class TXsdXmlWriter;
 class TXsdValue;
 
 // A node of a typed XML document. A node owns its simple value and every node constructed
@@ -36,11 +35,9 @@ public:
     virtual int GetChildCount() const;
     // The child at a 0-based index; none for an index out of range.
     virtual TXsdAtom* GetChild(int index) const;
-    // Writes this node's lines after what the writer holds.
-    virtual void WriteXml(TXsdXmlWriter& out) const = 0;
-    // Makes now, in this node and below, whatever is otherwise made when it is first written,
-    // so that writing only reads: the rows of a list are written by several threads at once.
-    virtual void MakeReadyToWrite() const;
+    // Appends this node's lines (UTF-8, without their line ends) to the list; the lines
+    // already there stay as they are.
+    virtual void WriteXml(QList<QByteArray>& lines) const = 0;
     virtual bool IsElement() const;
 
     QString FName;

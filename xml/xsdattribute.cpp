@@ -1,30 +1,31 @@
 #include "xml/xsdattribute.h"
 
 #include "xml/xsdelement.h"
+#include "xml/xsdtext.h"
 #include "xml/xsdvalue.h"
-#include "xml/xsdxmlwriter.h"
 
 TXsdAttribute::TXsdAttribute(TXsdElement* element, const QString& name, int typeCode, TXsdStructure* structure)
     : TXsdAtom(element, name, typeCode, structure)
 {
 }
 
-void TXsdAttribute::WriteXml(TXsdXmlWriter& out) const
+void TXsdAttribute::WriteXml(QList<QByteArray>& lines) const
 {
-    if (!IsWritten())
-        return;
-    WriteXmlText(out);
-    out.EndLine();
+    const QByteArray text = GetXmlText();
+    if (!text.isEmpty())
+        lines.append(text);
 }
 
-void TXsdAttribute::WriteXmlText(TXsdXmlWriter& out) const
+QByteArray TXsdAttribute::GetXmlText() const
 {
-    if (!IsWritten())
-        return;
-    out.PutName(FName);
-    out.PutLiteral("=\"");
+    if (FAbsent && !FRequired)
+        return QByteArray();
+    QByteArray text;
+    Xsd::AppendUtf8(text, FName);
+    text += "=\"";
     // An attribute without a value is written empty rather than failing the whole file.
     if (FSimpleValue)
-        FSimpleValue->WriteXmlText(out);
-    out.Put('"');
+        FSimpleValue->AppendXmlText(text);
+    text += '"';
+    return text;
 }

@@ -11,10 +11,10 @@ public:
 
     int GetKind() const override { return 2; }
     // The attribute alone on a line of its own, unless it is left out.
-    void WriteXml(TXsdXmlWriter& out) const override;
-    // name="value" for a start tag, or nothing when an optional attribute is absent.
-    virtual void WriteXmlText(TXsdXmlWriter& out) const;
-    bool IsWritten() const { return !FAbsent || FRequired; }
+    void WriteXml(QList<QByteArray>& lines) const override;
+    // name="value" for a start tag (UTF-8, the value entity-filtered), or an empty text when
+    // the attribute is absent and not required.
+    virtual QByteArray GetXmlText() const;
 
     bool FRequired = false;
 };

@@ -1,6 +1,6 @@
 #include "xml/xsddocument.h"
 
-#include "xml/xsdxmlwriter.h"
+#include "xml/xsdtext.h"
 
 TXsdDocument::TXsdDocument(const QString& rootName, TXsdStructure* structure)
     : TXsdElement(nullptr, rootName, 0, structure)
@@ -12,32 +12,32 @@ TXsdDocument::~TXsdDocument()
     FRootAttributes.clear();
 }
 
-void TXsdDocument::WriteXml(TXsdXmlWriter& out) const
+void TXsdDocument::WriteXml(QList<QByteArray>& lines) const
 {
-    out.PutLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>");
-    out.EndLine();
-    out.Put('<');
-    out.PutName(FName);
-    if (!FRootAttributes.isEmpty()) {
-        out.EndLine();
-        for (const QString& attribute : FRootAttributes) {
-            out.PutUtf8(attribute);
-            out.EndLine();
-        }
+    lines.append(QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>"));
+    QByteArray& line = Xsd::NewLine();
+    line += '<';
+    Xsd::AppendUtf8(line, FName);
+    if (FRootAttributes.isEmpty()) {
+        line += '>';
+        Xsd::AddLine(lines, line);
+    } else {
+        Xsd::AddLine(lines, line);
+        for (const QString& attribute : FRootAttributes)
+            lines.append(attribute.toUtf8());
+        lines.append(QByteArrayLiteral(">"));
     }
-    out.Put('>');
-    out.EndLine();
     for (int i = 0; i < GetChildCount(); ++i) {
         const TXsdAtom* child = GetChild(i);
         if (child->IsElement())
-            child->WriteXml(out);
+            child->WriteXml(lines);
     }
-    WriteEndTag(out);
+    WriteEndTag(lines);
 }
 
 QByteArray TXsdDocument::FileBytes() const
 {
-    TXsdXmlWriter out;
-    WriteXml(out);
-    return out.TakeBytes();
+    QList<QByteArray> lines;
+    WriteXml(lines);
+    return Xsd::XmlFileBytes(lines);
 }

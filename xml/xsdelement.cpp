@@ -2,7 +2,7 @@
 
 #include "xml/xsdattribute.h"
 #include "xml/xsdvalue.h"
-#include "xml/xsdxmlwriter.h"
+#include "xml/xsdtext.h"
 
 TXsdElement::TXsdElement(TXsdAtom* parent, const QString& name, int typeCode, TXsdStructure* structure)
     : TXsdAtom(parent, name, typeCode, structure)
@@ -11,28 +11,34 @@ TXsdElement::TXsdElement(TXsdAtom* parent, const QString& name, int typeCode, TX
 
 TXsdElement::~TXsdElement() = default;
 
-void TXsdElement::WriteStartTag(TXsdXmlWriter& out) const
+void TXsdElement::AppendStartTag(QByteArray& line) const
 {
-    out.Put('<');
-    out.PutName(FName);
+    line += '<';
+    Xsd::AppendUtf8(line, FName);
     // Every listed attribute brings its space, also one that is left out.
     if (Lists())
         for (const TXsdAttribute* attribute : std::as_const(Lists()->Attributes)) {
-            out.Put(' ');
-            attribute->WriteXmlText(out);
+            line += ' ';
+            line += attribute->GetXmlText();
         }
-    out.Put('>');
+    line += '>';
 }
 
-void TXsdElement::WriteEndTag(TXsdXmlWriter& out) const
+void TXsdElement::AppendEndTag(QByteArray& line) const
 {
-    out.PutLiteral("</");
-    out.PutName(FName);
-    out.Put('>');
-    out.EndLine();
+    line += "</";
+    Xsd::AppendUtf8(line, FName);
+    line += '>';
 }
 
-void TXsdElement::WriteXml(TXsdXmlWriter& out) const
+void TXsdElement::WriteEndTag(QList<QByteArray>& lines) const
+{
+    QByteArray& line = Xsd::NewLine();
+    AppendEndTag(line);
+    Xsd::AddLine(lines, line);
+}
+
+void TXsdElement::WriteXml(QList<QByteArray>& lines) const
 {
     if (FAbsent && FMinOccurs == 0)
         return;
@@ -43,16 +49,20 @@ void TXsdElement::WriteXml(TXsdXmlWriter& out) const
         for (const TXsdAtom* child : lists->Children)
             if ((hasElements = child->IsElement()))
                 break;
-    WriteStartTag(out);
+    QByteArray& line = Xsd::NewLine();
+    AppendStartTag(line);
     if (hasElements) {
-        out.EndLine();
+        Xsd::AddLine(lines, line);
         for (const TXsdAtom* child : lists->Children)
             if (child->IsElement())
-                child->WriteXml(out);
-    } else if (FSimpleValue) {
-        FSimpleValue->WriteXmlText(out);
+                child->WriteXml(lines);
+        WriteEndTag(lines);
+        return;
     }
-    WriteEndTag(out);
+    if (FSimpleValue)
+        FSimpleValue->AppendXmlText(line);
+    AppendEndTag(line);
+    Xsd::AddLine(lines, line);
 }
 
 void TXsdElement::AddChildGroup(const TXsdElementGroup& group)

@@ -13,7 +13,7 @@ public:
     ~TXsdElement() override;
 
     int GetKind() const override { return 1; }
-    void WriteXml(TXsdXmlWriter& out) const override;
+    void WriteXml(QList<QByteArray>& lines) const override;
 
     virtual void AddChildGroup(const TXsdElementGroup& group);
     virtual int GetAttributeCount() const;
@@ -27,6 +27,10 @@ public:
     int FMinOccurs = 1; // 0: the element may be left out when absent
 
 protected:
-    void WriteStartTag(TXsdXmlWriter& out) const;
-    void WriteEndTag(TXsdXmlWriter& out) const;
+    // `<`, the name, a space and GetXmlText for each listed attribute (also one that gives an
+    // empty text), `>`.
+    void AppendStartTag(QByteArray& line) const;
+    void AppendEndTag(QByteArray& line) const;
+    // The end tag as a line of its own.
+    void WriteEndTag(QList<QByteArray>& lines) const;
 };

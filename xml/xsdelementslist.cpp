@@ -1,8 +1,6 @@
 #include "xml/xsdelementslist.h"
 
-#include "xml/xsdxmlwriter.h"
-
-#include <algorithm>
+#include "xml/xsdtext.h"
 
 TXsdElementsList::TXsdElementsList(TXsdAtom* parent, const QString& name, TXsdStructure* structure)
     : TXsdElement(parent, name, 0, structure)
@@ -15,36 +13,22 @@ TXsdElementsList::~TXsdElementsList()
     FItemSet.clear();
 }
 
-void TXsdElementsList::WriteXml(TXsdXmlWriter& out) const
+void TXsdElementsList::WriteXml(QList<QByteArray>& lines) const
 {
     if (!FNoWrapper) {
-        out.Put('<');
-        out.PutName(FName);
-        out.Put('>');
-        out.EndLine();
+        QByteArray& line = Xsd::NewLine();
+        line += '<';
+        Xsd::AppendUtf8(line, FName);
+        line += '>';
+        Xsd::AddLine(lines, line);
     }
-    if (const TXsdAtomLists* lists = Lists()) {
-        const TXsdAtomChildren& rows = lists->Children;
-        // A file of a hundred thousand rows is written a thousand rows a part, the parts by
-        // several threads at once.
-        constexpr qsizetype kRowsPerPart = 1024;
-        if (rows.size() < 2 * kRowsPerPart) {
-            for (const TXsdAtom* row : rows)
-                if (row->IsElement())
-                    row->WriteXml(out);
-        } else {
-            for (const TXsdAtom* row : rows)
-                row->MakeReadyToWrite();
-            out.WriteParts((rows.size() + kRowsPerPart - 1) / kRowsPerPart, [&rows](TXsdXmlWriter& part, qsizetype i) {
-                const qsizetype end = std::min(rows.size(), (i + 1) * kRowsPerPart);
-                for (qsizetype row = i * kRowsPerPart; row < end; ++row)
-                    if (rows[row]->IsElement())
-                        rows[row]->WriteXml(part);
-            });
-        }
-    }
+    // The rows are the list's element children; the items play no part.
+    if (const TXsdAtomLists* lists = Lists())
+        for (const TXsdAtom* row : lists->Children)
+            if (row->IsElement())
+                row->WriteXml(lines);
     if (!FNoWrapper)
-        WriteEndTag(out);
+        WriteEndTag(lines);
 }
 
 int TXsdElementsList::GetItemCount() const

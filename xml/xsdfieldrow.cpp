@@ -3,7 +3,7 @@
 #include "xml/xsdattribute.h"
 #include "xml/xsdexceptions.h"
 #include "xml/xsdvalue.h"
-#include "xml/xsdxmlwriter.h"
+#include "xml/xsdtext.h"
 
 #include <bit>
 #include <utility>
@@ -15,21 +15,20 @@ TXsdRowFields::TXsdRowFields(TXsdStructure* structure, std::span<const TXsdRowFi
     if (!attributes.empty()) {
         TXsdElement carrier(nullptr, QString(), 0, structure);
         AddAttributes(carrier, attributes);
-        TXsdXmlWriter out;
         for (int i = 0; i < carrier.GetAttributeCount(); ++i) {
-            out.Put(' ');
-            carrier.GetAttribute(i)->WriteXmlText(out);
+            FAttributesText += ' ';
+            FAttributesText += carrier.GetAttribute(i)->GetXmlText();
         }
-        FAttributesText = out.TakeBytes();
     }
     Q_ASSERT(table.size() <= 32);
     FLastStored.resize(table.size());
+    FLastWritten.resize(table.size());
     FTypes.reserve(table.size());
     FInitial.reserve(table.size());
     for (const TXsdRowField& entry : table) {
         const QByteArray name = entry.Name.toUtf8();
         FStartTags.push_back('<' + name + '>');
-        FEndTags.push_back("</" + name + ">\r\n");
+        FEndTags.push_back("</" + name + '>');
         auto* type = new TXsdElement(nullptr, entry.Name, entry.TypeCode, structure);
         Q_ASSERT(type->FSimpleValue);
         // Detached: a failed check throws instead of reaching the structure's event.
@@ -79,16 +78,38 @@ bool TXsdRowFields::TryStore(int field, const Xsd::TMultiVar& value, Xsd::TMulti
     return true;
 }
 
-void TXsdRowFields::WriteField(TXsdXmlWriter& out, int field, const Xsd::TMultiVar& held, bool absent) const
+void TXsdRowFields::WriteField(QList<QByteArray>& lines, int field, const Xsd::TMultiVar& held, bool absent) const
 {
     const TXsdRowField& entry = Entry(field);
     if (absent && entry.Optional)
         return;
-    out.Put(FStartTags[std::size_t(field)]);
-    // The held value itself, not a copy: how a text is written depends on how many values
-    // share it.
-    FTypes[std::size_t(field)]->FSimpleValue->WriteXmlValue(out, held);
-    out.Put(FEndTags[std::size_t(field)]);
+    TLastWritten& last = FLastWritten[std::size_t(field)];
+    if (!last.Valid || !last.Held.Identical(held)) {
+        QByteArray& line = Xsd::NewLine();
+        line += FStartTags[std::size_t(field)];
+        FTypes[std::size_t(field)]->FSimpleValue->AppendXmlValue(line, held);
+        line += FEndTags[std::size_t(field)];
+        last.Line = QByteArray(line.constData(), line.size());
+        last.Held = held;
+        last.Valid = true;
+    }
+    lines.append(last.Line);
+}
+
+const QByteArray& TXsdRowFields::RowStartLine(const QString& name) const
+{
+    if (FRowStartLine.isEmpty() || name != FRowName) {
+        FRowName = name;
+        FRowStartLine = '<' + name.toUtf8() + FAttributesText + '>';
+        FRowEndLine = "</" + name.toUtf8() + '>';
+    }
+    return FRowStartLine;
+}
+
+const QByteArray& TXsdRowFields::RowEndLine(const QString& name) const
+{
+    RowStartLine(name);
+    return FRowEndLine;
 }
 
 TXsdFieldRow::TXsdFieldRow(TXsdAtom* parent, const QString& name) : TXsdElement(parent, name, 0) {}
@@ -205,56 +226,47 @@ void TXsdFieldRow::MakeEverything() const
         Field(field);
 }
 
-void TXsdFieldRow::WriteAfterFields(TXsdXmlWriter& out) const
+void TXsdFieldRow::WriteAfterFields(QList<QByteArray>& lines) const
 {
     if (!Lists())
         return;
     const TXsdAtomChildren& children = Lists()->Children;
     for (qsizetype i = FieldsEnd(); i < children.size(); ++i)
         if (children[i]->IsElement())
-            children[i]->WriteXml(out);
+            children[i]->WriteXml(lines);
 }
 
-void TXsdFieldRow::WriteXml(TXsdXmlWriter& out) const
+void TXsdFieldRow::WriteXml(QList<QByteArray>& lines) const
 {
     if (!FFields) {
         MakeEverything();
-        TXsdElement::WriteXml(out);
+        TXsdElement::WriteXml(lines);
         return;
     }
     if (FAbsent && FMinOccurs == 0)
         return;
     if (FAttributesMade) {
-        WriteStartTag(out);
+        QByteArray& line = Xsd::NewLine();
+        AppendStartTag(line);
+        Xsd::AddLine(lines, line);
     } else {
-        out.Put('<');
-        out.PutName(FName);
-        out.Put(FFields->AttributesText());
-        out.Put('>');
+        lines.append(FFields->RowStartLine(FName));
     }
-    out.EndLine();
     qsizetype next = 0;
     if (const TXsdAtomLists* lists = Lists()) {
         for (; next < FFieldsStart; ++next)
             if (lists->Children[next]->IsElement())
-                lists->Children[next]->WriteXml(out);
+                lists->Children[next]->WriteXml(lines);
     }
     for (int field = 0; field < FFieldCount; ++field) {
         const quint32 bit = 1u << field;
         if (FFieldsMade & bit)
-            Lists()->Children[next++]->WriteXml(out);
+            Lists()->Children[next++]->WriteXml(lines);
         else
-            FFields->WriteField(out, field, FHeld[field], (FFieldsAbsent & bit) != 0);
+            FFields->WriteField(lines, field, FHeld[field], (FFieldsAbsent & bit) != 0);
     }
-    WriteAfterFields(out);
-    WriteEndTag(out);
-}
-
-void TXsdFieldRow::MakeReadyToWrite() const
-{
-    if (!FFields)
-        MakeEverything();
-    TXsdElement::MakeReadyToWrite();
+    WriteAfterFields(lines);
+    lines.append(FFields->RowEndLine(FName));
 }
 
 int TXsdFieldRow::IndexOfChild(const TXsdAtom* node) const

@@ -11,7 +11,6 @@
 
 class TXsdStructure;
 class TXsdValue;
-class TXsdXmlWriter;
 
 // One fixed field of a row: a simple element that every row of the kind has, in the row's order.
 struct TXsdRowField {
@@ -33,7 +32,7 @@ struct TXsdRowAttribute {
 // at once instead of reaching the event; the row then makes the field's element and sets the
 // value again there, where the event sees the rejected text and its owner. The rows' fixed
 // attributes are written from their text, made once. Checking goes through the detached values:
-// the rows of a list are filled by one thread at a time; writing only reads them.
+// the rows of a list are filled by one thread at a time.
 class TXsdRowFields {
 public:
     // The tables outlive the fields (they are the row class's own). An attribute's value
@@ -55,10 +54,14 @@ public:
     // nothing reported, when a check fails.
     bool TryStore(int field, const Xsd::TMultiVar& value, Xsd::TMultiVar& held);
     // The field's line as its element holding `held` writes it (left out when absent and optional).
-    void WriteField(TXsdXmlWriter& out, int field, const Xsd::TMultiVar& held, bool absent) const;
+    void WriteField(QList<QByteArray>& lines, int field, const Xsd::TMultiVar& held, bool absent) const;
     std::span<const TXsdRowAttribute> Attributes() const { return FAttributes; }
     // The attributes as a start tag of a row carries them, each with its leading space.
     const QByteArray& AttributesText() const { return FAttributesText; }
+    // The start line of a row of that name whose attributes are not made, and its end line.
+    // Every row of a list has the same two: the lines of the file share one copy of each.
+    const QByteArray& RowStartLine(const QString& name) const;
+    const QByteArray& RowEndLine(const QString& name) const;
 
     // Makes the attributes on the element, in order, their values set through their checks.
     static void AddAttributes(TXsdElement& element, std::span<const TXsdRowAttribute> attributes);
@@ -67,7 +70,7 @@ private:
     std::span<const TXsdRowField> FTable;
     std::span<const TXsdRowAttribute> FAttributes;
     QByteArray FAttributesText;
-    // Each field's start tag, and its end tag with the line's end: written for every row.
+    // Each field's start and end tag: written for every row.
     std::vector<QByteArray> FStartTags;
     std::vector<QByteArray> FEndTags;
     std::vector<std::unique_ptr<TXsdElement>> FTypes;
@@ -81,6 +84,17 @@ private:
         Xsd::TMultiVar Held;
     };
     std::vector<TLastStored> FLastStored;
+    // For each field the value last written and its line: rows repeat their values, and a
+    // line written again is appended as a copy of the same bytes, not made and kept anew.
+    struct TLastWritten {
+        bool Valid = false;
+        Xsd::TMultiVar Held;
+        QByteArray Line;
+    };
+    mutable std::vector<TLastWritten> FLastWritten;
+    mutable QString FRowName;
+    mutable QByteArray FRowStartLine;
+    mutable QByteArray FRowEndLine;
 };
 
 // A row of a large file whose fixed fields are held as bare values, their elements made only
@@ -101,9 +115,7 @@ public:
     // The value whose facets the field's checks follow: the element's own once made.
     const TXsdValue& FieldType(int field) const;
 
-    void WriteXml(TXsdXmlWriter& out) const override;
-    // A row away from a list makes its fields and attributes (they are made when it is written).
-    void MakeReadyToWrite() const override;
+    void WriteXml(QList<QByteArray>& lines) const override;
     int IndexOfChild(const TXsdAtom* node) const override;
     int GetElementChildCount() const override;
     int GetChildCount() const override;
@@ -128,7 +140,7 @@ protected:
     // Everything the row makes only when asked for, made; the children are then the whole row.
     virtual void MakeEverything() const;
     // Writes the children after the fields, between the fields and the end tag.
-    virtual void WriteAfterFields(TXsdXmlWriter& out) const;
+    virtual void WriteAfterFields(QList<QByteArray>& lines) const;
 
 private:
     void MakeAttributes() const;

@@ -4,7 +4,6 @@
 #include "foundation/strutils.h"
 
 #include "xml/xsdtext.h"
-#include "xml/xsdxmlwriter.h"
 
 #include <array>
 #include <charconv>
@@ -105,15 +104,15 @@ QString TXsdDecimal::FormatValue(const TMultiVar& value) const
     return Xsd::FloatToDBStr(value.GetFloat(), FFractionDigits);
 }
 
-void TXsdDecimal::WriteXmlValue(TXsdXmlWriter& out, const TMultiVar& value) const
+void TXsdDecimal::AppendXmlValue(QByteArray& line, const TMultiVar& value) const
 {
     // Amounts are written straight from their digits; other numbers as FormatValue gives them.
-    out.Reserve(32);
-    if (const int written = Xsd::WriteExactDecimal(out.Tail(), value.GetFloat(), FFractionDigits)) {
-        out.Advance(written);
+    char digits[32];
+    if (const int written = Xsd::WriteExactDecimal(digits, value.GetFloat(), FFractionDigits)) {
+        line.append(digits, written);
         return;
     }
-    TXsdValue::WriteXmlValue(out, value);
+    TXsdValue::AppendXmlValue(line, value);
 }
 
 void TXsdDecimal::StoreValue(TMultiVar value)
@@ -176,11 +175,11 @@ QString TXsdInteger::FormatValue(const TMultiVar& value) const
     return QString::number(value.GetInt64());
 }
 
-void TXsdInteger::WriteXmlValue(TXsdXmlWriter& out, const TMultiVar& value) const
+void TXsdInteger::AppendXmlValue(QByteArray& line, const TMultiVar& value) const
 {
-    out.Reserve(24);
-    const auto [end, ec] = std::to_chars(out.Tail(), out.Tail() + 24, value.GetInt64());
-    out.Advance(end - out.Tail());
+    char digits[24];
+    const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value.GetInt64());
+    line.append(digits, end - digits);
 }
 
 void TXsdInteger::StoreValue(TMultiVar value)
@@ -218,13 +217,18 @@ QString TXsdDateTimeBase::FormatValue(const TMultiVar& value) const
     return dateTime == 0 ? QString() : Xsd::FormatDateTime(FFormat, dateTime);
 }
 
-void TXsdDateTimeBase::WriteXmlValue(TXsdXmlWriter& out, const TMultiVar& value) const
+void TXsdDateTimeBase::AppendXmlValue(QByteArray& line, const TMultiVar& value) const
 {
     // A file has a date on every row: written straight into the line, not made as a text first.
     const double dateTime = value.GetDateTime();
-    if (dateTime != 0 && out.PutDateTime(FFormat, dateTime))
-        return;
-    TXsdValue::WriteXmlValue(out, value);
+    char text[32];
+    if (dateTime != 0) {
+        if (const int written = Xsd::WriteDateTime(text, FFormat, dateTime); written > 0) {
+            line.append(text, written);
+            return;
+        }
+    }
+    TXsdValue::AppendXmlValue(line, value);
 }
 
 void TXsdDateTimeBase::StoreValue(TMultiVar value)

@@ -29,7 +29,7 @@ public:
     void ParseText(const QString& text) override;
     QString FormatValue(const Xsd::TMultiVar& value) const override;
     void StoreValue(Xsd::TMultiVar value) override;
-    void WriteXmlValue(TXsdXmlWriter& out, const Xsd::TMultiVar& value) const override;
+    void AppendXmlValue(QByteArray& line, const Xsd::TMultiVar& value) const override;
 
 protected:
     // Both bounds are 0.0 until a type sets them.
@@ -48,7 +48,7 @@ public:
     void ParseText(const QString& text) override;
     QString FormatValue(const Xsd::TMultiVar& value) const override;
     void StoreValue(Xsd::TMultiVar value) override;
-    void WriteXmlValue(TXsdXmlWriter& out, const Xsd::TMultiVar& value) const override;
+    void AppendXmlValue(QByteArray& line, const Xsd::TMultiVar& value) const override;
 
 protected:
     // Both bounds are the integer 0 until a type sets them.
@@ -71,7 +71,7 @@ public:
     explicit TXsdDateTimeBase(TXsdAtom* owner);
     QString FormatValue(const Xsd::TMultiVar& value) const override;
     void StoreValue(Xsd::TMultiVar value) override;
-    void WriteXmlValue(TXsdXmlWriter& out, const Xsd::TMultiVar& value) const override;
+    void AppendXmlValue(QByteArray& line, const Xsd::TMultiVar& value) const override;
 
     QString FFormat;
 

@@ -1,7 +1,6 @@
 #include "xml/xsdstringtypes.h"
 
 #include "xml/xsdtext.h"
-#include "xml/xsdxmlwriter.h"
 
 TXsdToken::TXsdToken(TXsdAtom* owner) : TXsdValue(owner)
 {
@@ -35,12 +34,13 @@ void TXsdToken::StoreValue(Xsd::TMultiVar value)
     ParseText(value.GetString());
 }
 
-void TXsdToken::WriteXmlValue(TXsdXmlWriter& out, const Xsd::TMultiVar& value) const
+void TXsdToken::AppendXmlValue(QByteArray& line, const Xsd::TMultiVar& value) const
 {
+    // The text the value holds, without a copy made first.
     if (const QString* text = value.HeldText())
-        out.PutHeldXmlValue(*text);
+        Xsd::AppendXmlValue(line, *text);
     else
-        TXsdValue::WriteXmlValue(out, value);
+        TXsdValue::AppendXmlValue(line, value);
 }
 
 TXsdString::TXsdString(TXsdAtom* owner) : TXsdValue(owner)
@@ -68,12 +68,13 @@ void TXsdString::StoreValue(Xsd::TMultiVar value)
     ParseText(value.GetString());
 }
 
-void TXsdString::WriteXmlValue(TXsdXmlWriter& out, const Xsd::TMultiVar& value) const
+void TXsdString::AppendXmlValue(QByteArray& line, const Xsd::TMultiVar& value) const
 {
+    // The text the value holds, without a copy made first.
     if (const QString* text = value.HeldText())
-        out.PutHeldXmlValue(*text);
+        Xsd::AppendXmlValue(line, *text);
     else
-        TXsdValue::WriteXmlValue(out, value);
+        TXsdValue::AppendXmlValue(line, value);
 }
 
 TXsdBoolean::TXsdBoolean(TXsdAtom* owner) : TXsdValue(owner)

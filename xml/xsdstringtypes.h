@@ -11,7 +11,7 @@ public:
     QString FormatValue(const Xsd::TMultiVar& value) const override;
     void StoreValue(Xsd::TMultiVar value) override;
     // The held text itself, which the rows of a file share.
-    void WriteXmlValue(TXsdXmlWriter& out, const Xsd::TMultiVar& value) const override;
+    void AppendXmlValue(QByteArray& line, const Xsd::TMultiVar& value) const override;
 };
 
 class TXsdString : public TXsdValue {
@@ -21,7 +21,7 @@ public:
     QString FormatValue(const Xsd::TMultiVar& value) const override;
     void StoreValue(Xsd::TMultiVar value) override;
     // The held text itself, which the rows of a file share.
-    void WriteXmlValue(TXsdXmlWriter& out, const Xsd::TMultiVar& value) const override;
+    void AppendXmlValue(QByteArray& line, const Xsd::TMultiVar& value) const override;
 };
 
 class TXsdNormalizedString : public TXsdString {

@@ -589,6 +589,30 @@ QByteArray XmlValueUtf8(const QString& text)
     return bytes;
 }
 
+void AppendUtf8(QByteArray& line, QStringView text)
+{
+    const qsizetype at = line.size();
+    line.resize(at + text.size() * 3);
+    const char* end = WriteUtf8(line.data() + at, text);
+    line.truncate(end - line.constData());
+}
+
+void AppendXmlValue(QByteArray& line, QStringView text)
+{
+    const qsizetype at = line.size();
+    line.resize(at + text.size() * KXmlValueBytesPerChar);
+    const char* end = WriteXmlValueUtf8(line.data() + at, text);
+    line.truncate(end - line.constData());
+}
+
+QByteArray& NewLine()
+{
+    thread_local QByteArray line;
+    // Emptied, not released: the room stays for the next line.
+    line.truncate(0);
+    return line;
+}
+
 QByteArray XmlFileBytes(const QList<QByteArray>& lines)
 {
     QByteArray bytes;

@@ -71,6 +71,22 @@ char* WriteXmlValueUtf8(char* out, QStringView text);
 // gives it; returns the end.
 char* WriteUtf8(char* out, QStringView text);
 
+// The text appended to a line in UTF-8, as QString::toUtf8 gives it (names, root attribute
+// lines).
+void AppendUtf8(QByteArray& line, QStringView text);
+// A value's text appended to a line as XmlValueUtf8 gives it.
+void AppendXmlValue(QByteArray& line, QStringView text);
+
+// The line a node puts together before it appends it to the lines: emptied, with the room of
+// the lines put together before it kept, so that each line of a file of millions is allocated
+// once, at its own size, when AddLine appends it. One a thread; a node appends its line before
+// it lets another node write.
+QByteArray& NewLine();
+inline void AddLine(QList<QByteArray>& lines, const QByteArray& line)
+{
+    lines.emplace_back(line.constData(), line.size());
+}
+
 // The bytes of an XML file made of written lines: UTF-8 without a byte-order mark, every line
 // followed by CR LF, the last one too.
 QByteArray XmlFileBytes(const QList<QByteArray>& lines);

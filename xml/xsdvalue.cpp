@@ -4,7 +4,6 @@
 #include "xml/xsdexceptions.h"
 #include "xml/xsdstructure.h"
 #include "xml/xsdtext.h"
-#include "xml/xsdxmlwriter.h"
 
 #include <array>
 #include <mutex>
@@ -105,14 +104,14 @@ QString TXsdValue::GetText() const
     return FormatValue(FValue);
 }
 
-void TXsdValue::WriteXmlText(TXsdXmlWriter& out) const
+void TXsdValue::AppendXmlText(QByteArray& line) const
 {
-    WriteXmlValue(out, FValue);
+    AppendXmlValue(line, FValue);
 }
 
-void TXsdValue::WriteXmlValue(TXsdXmlWriter& out, const Xsd::TMultiVar& value) const
+void TXsdValue::AppendXmlValue(QByteArray& line, const Xsd::TMultiVar& value) const
 {
-    out.PutXmlValue(FormatValue(value));
+    Xsd::AppendXmlValue(line, FormatValue(value));
 }
 
 bool TXsdValue::SetValue(const Xsd::TMultiVar& value)

@@ -10,7 +10,6 @@
 
 class TXsdAtom;
 class TXsdValue;
-class TXsdXmlWriter;
 
 // The handler a binding offers before a value is rejected: clearing `raise` lets the
 // operation go on as though the check had passed.
@@ -57,12 +56,12 @@ public:
     // suppressed by the handler.
     virtual bool SetText(const QString& text);
     virtual QString GetText() const;
-    // The text as it stands in a line of the file: GetText with the markup characters escaped.
-    virtual void WriteXmlText(TXsdXmlWriter& out) const;
-    // What WriteXmlText writes when this value holds `value`: a row's field held bare is
-    // written by its type's value without being handed over to it, so that the rows of a list
-    // can be written by several threads at once.
-    virtual void WriteXmlValue(TXsdXmlWriter& out, const Xsd::TMultiVar& value) const;
+    // The text as it stands in a line of the file, appended to the line: GetText
+    // entity-filtered, in UTF-8.
+    virtual void AppendXmlText(QByteArray& line) const;
+    // What AppendXmlText appends when this value holds `value`: a row's field held bare is
+    // written by its type's value without being handed over to it.
+    virtual void AppendXmlValue(QByteArray& line, const Xsd::TMultiVar& value) const;
     virtual bool SetValue(const Xsd::TMultiVar& value);
     virtual bool Assign(const Xsd::TMultiVar& value);
     virtual void AddEnumeration(const Xsd::TMultiVar& value, const QString& caption);

@@ -4,7 +4,7 @@
 #include "jpk/jpkpkpir_v2_0.h"
 #include "jpkvatfixture.h"
 #include "ledger/model/book.h"
-#include "xml/xsdxmlwriter.h"
+#include "xml/xsdtext.h"
 
 #include <QDir>
 #include <QFile>
@@ -89,8 +89,8 @@ TEST_F(JpkVatFileBytes, VariedBookWritesTheKeptFile)
     JpkBytesExpectSame(Jpk.FDocument->FileBytes(), "kept_jpkvat.xml");
 }
 
-// A file of thousands of rows is written in parts on several threads: the rows stand in their
-// order, each written as it is on its own, whether its fields are held bare or made.
+// A file of thousands of rows: the rows stand in their order, each written as it is on its own,
+// whether its fields are held bare or made.
 TEST_F(JpkVatFileBytes, ManyRowsAreWrittenInOrderAsEachAlone)
 {
     constexpr int kEntries = 5000;
@@ -109,14 +109,10 @@ TEST_F(JpkVatFileBytes, ManyRowsAreWrittenInOrderAsEachAlone)
         Sale(i)->NazwaKontrahenta();
         Sale(i)->K(19);
     }
-    QByteArray rows;
-    {
-        TXsdXmlWriter alone;
-        for (int i = 0; i < SalesCount(); ++i) {
-            Sale(i)->WriteXml(alone);
-            rows += alone.TakeBytes();
-        }
-    }
+    QList<QByteArray> alone;
+    for (int i = 0; i < SalesCount(); ++i)
+        Sale(i)->WriteXml(alone);
+    const QByteArray rows = Xsd::XmlFileBytes(alone);
     const QByteArray file = Jpk.FDocument->FileBytes();
     const qsizetype from = file.indexOf("<SprzedazWiersz>");
     const qsizetype to = file.indexOf("<SprzedazCtrl>");

@@ -12,7 +12,6 @@
 #include "xml/xsdattribute.h"
 #include "xml/xsdexceptions.h"
 #include "xml/xsdvalue.h"
-#include "xml/xsdxmlwriter.h"
 
 #include <functional>
 #include <memory>
@@ -182,9 +181,9 @@ TEST_F(JpkPkpir, RowAttributeAndFieldsMadeWhenAskedFor)
     TXsdElement holder(nullptr, QStringLiteral("Inne"), 0, &Jpk);
     auto* whole = new TRow(&holder, QStringLiteral("PKPIRWiersz")); // away from its list: all made
     fill(*whole);
-    TXsdXmlWriter wholeOut;
+    QList<QByteArray> wholeOut;
     whole->WriteXml(wholeOut);
-    const QList<QByteArray> expected = wholeOut.Lines();
+    const QList<QByteArray> expected = wholeOut;
     ASSERT_EQ(expected.size(), 1 + 17 + 1);
     EXPECT_EQ(expected[0], QByteArray("<PKPIRWiersz typ=\"G\">"));
 
@@ -206,9 +205,9 @@ TEST_F(JpkPkpir, RowAttributeAndFieldsMadeWhenAskedFor)
         auto* row = new TRow(Doc().PKPIRWiersz, QStringLiteral("PKPIRWiersz"));
         fill(*row);
         order.AskFirst(*row);
-        TXsdXmlWriter out;
+        QList<QByteArray> out;
         row->WriteXml(out);
-        EXPECT_EQ(out.Lines(), expected);
+        EXPECT_EQ(out, expected);
         ASSERT_EQ(row->GetChildCount(), whole->GetChildCount());
         for (int i = 0; i < whole->GetChildCount(); ++i)
             EXPECT_EQ(row->GetChild(i)->FName, whole->GetChild(i)->FName) << i;

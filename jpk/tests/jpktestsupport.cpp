@@ -6,7 +6,6 @@
 #include "xml/xsddocument.h"
 #include "xml/xsdstructure.h"
 #include "xml/xsdtext.h"
-#include "xml/xsdxmlwriter.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -44,9 +43,9 @@ TDateTime Day(int year, int month, int day)
 
 QList<QByteArray> LinesOf(const TXsdStructure& structure)
 {
-    TXsdXmlWriter out;
+    QList<QByteArray> out;
     structure.FDocument->WriteXml(out);
-    return out.Lines();
+    return out;
 }
 
 QList<QByteArray> LinesNamed(const QList<QByteArray>& lines, const QByteArray& name)

@@ -9,7 +9,6 @@
 #include "xml/edeklaracje/edus_v4_0e.h"
 #include "xml/xsdexceptions.h"
 #include "xml/xsdvalue.h"
-#include "xml/xsdxmlwriter.h"
 
 #include <functional>
 #include <memory>
@@ -280,11 +279,11 @@ TEST_F(JpkVatBinding, RowFieldsSetBareCheckAndWriteAsTheirElements)
             EXPECT_EQ(reports[i].Text, madeReports[i].Text);
             EXPECT_EQ(reports[i].Owner, bare->Field(c.Field));
         }
-        TXsdXmlWriter bareOut;
-        TXsdXmlWriter madeOut;
+        QList<QByteArray> bareOut;
+        QList<QByteArray> madeOut;
         bare->WriteXml(bareOut);
         made->WriteXml(madeOut);
-        EXPECT_EQ(bareOut.Lines(), madeOut.Lines());
+        EXPECT_EQ(bareOut, madeOut);
         EXPECT_EQ(bare->Field(c.Field)->FSimpleValue->GetText(), made->Field(c.Field)->FSimpleValue->GetText());
     }
 
@@ -342,11 +341,11 @@ TEST_F(JpkVatBinding, RowFieldsSetAgainStoreAndReportAsTheFirstTime)
         } else {
             EXPECT_TRUE(owners.isEmpty());
         }
-        TXsdXmlWriter bareOut;
-        TXsdXmlWriter madeOut;
+        QList<QByteArray> bareOut;
+        QList<QByteArray> madeOut;
         bare->WriteXml(bareOut);
         made->WriteXml(madeOut);
-        EXPECT_EQ(bareOut.Lines(), madeOut.Lines());
+        EXPECT_EQ(bareOut, madeOut);
     }
 }
 
@@ -359,7 +358,7 @@ TEST_F(JpkVatBinding, RowFieldsAskedForAfterBeingSetHoldWhatWasSet)
     row->SetFieldValue(TRow::fNazwaDostawcy, QStringLiteral("Hurtownia"));
     row->SetFieldAbsent(TRow::fDataWplywu, true);
     row->K(45)->FSimpleValue->SetValue(TMultiVar::FromCurrencyRaw(10000));
-    TXsdXmlWriter before;
+    QList<QByteArray> before;
     row->WriteXml(before);
 
     EXPECT_EQ(row->NazwaDostawcy()->FSimpleValue->GetText(), QStringLiteral("Hurtownia"));
@@ -378,9 +377,9 @@ TEST_F(JpkVatBinding, RowFieldsAskedForAfterBeingSetHoldWhatWasSet)
     EXPECT_EQ(row->GetChild(7)->FName, QStringLiteral("K_43"));
     EXPECT_EQ(row->IndexOfChild(row->K(45)), 9);
     EXPECT_EQ(row->LpZakupu()->FSimpleValue->GetText(), QStringLiteral("7"));
-    TXsdXmlWriter after;
+    QList<QByteArray> after;
     row->WriteXml(after);
-    EXPECT_EQ(after.Lines(), before.Lines());
+    EXPECT_EQ(after, before);
 }
 
 // Amounts set bare, more than a row usually holds, out of order, one set twice and one given as
@@ -409,12 +408,12 @@ TEST_F(JpkVatBinding, AmountsSetBareStandAsTheirElements)
     EXPECT_EQ(Rejected, QStringList());
     EXPECT_EQ(owners, QList<TXsdAtom*>());
 
-    TXsdXmlWriter bareOut;
-    TXsdXmlWriter madeOut;
+    QList<QByteArray> bareOut;
+    QList<QByteArray> madeOut;
     bare->WriteXml(bareOut);
     made->WriteXml(madeOut);
-    EXPECT_EQ(bareOut.Lines(), madeOut.Lines());
-    EXPECT_TRUE(bareOut.Lines().contains(QByteArray("<K_20>20.01</K_20>")));
+    EXPECT_EQ(bareOut, madeOut);
+    EXPECT_TRUE(bareOut.contains(QByteArray("<K_20>20.01</K_20>")));
     EXPECT_EQ(bare->K(33)->FSimpleValue->GetText(), QStringLiteral("0.00"));
     EXPECT_EQ(bare->K(20)->FSimpleValue->GetText(), QStringLiteral("20.01"));
     EXPECT_EQ(bare->K(39)->FSimpleValue->GetText(), QStringLiteral("39.00"));
@@ -430,9 +429,8 @@ TEST_F(JpkVatBinding, RowAwayFromItsListWritesEveryAmount)
     TXsdElement holder(nullptr, QStringLiteral("Inne"), 0, &Jpk);
     auto* row = new TJpkVat_ZakupWiersz(&holder, QStringLiteral("ZakupWiersz"));
     row->K(44)->FSimpleValue->SetValue(TMultiVar::FromCurrencyRaw(123456));
-    TXsdXmlWriter out;
-    row->WriteXml(out);
-    const QList<QByteArray> lines = out.Lines();
+    QList<QByteArray> lines;
+    row->WriteXml(lines);
     ASSERT_EQ(lines.size(), 1 + 7 + 8 + 1);
     EXPECT_EQ(lines[8], QByteArray("<K_43>0.00</K_43>"));
     EXPECT_EQ(lines[9], QByteArray("<K_44>12.35</K_44>"));

@@ -232,6 +232,48 @@ bool QpWrite(const QpDocument& doc, QIODevice& device)
     return ok;
 }
 
+QString QpTitle(const QpDocument& doc);
+
+// Whether every page holds placed image files alone (one at least): a document of page images.
+bool QpOnlyImageFiles(const QpDocument& doc)
+{
+    bool any = false;
+    for (const QpPage& page : doc.Pages)
+        for (const QpItem& item : page.Items) {
+            if (item.Drawing || item.ImageFile.isEmpty())
+                return false;
+            any = true;
+        }
+    return any;
+}
+
+// A document of page images goes through the kit's own image writer, each image read from its
+// file when its page is written and kept in four shades of gray: Qt's writer would take
+// seconds a page over full-colour images of whole pages.
+bool QpWriteImageFiles(const QpDocument& doc, Quickpdf::QpFileOutput& out)
+{
+    Quickpdf::QpImagePdf pdf(out);
+    int next = 1;
+    for (const QpPage& page : doc.Pages) {
+        // Whole points, as Qt's writer gives a page; millimetres are scaled to them, so that an
+        // image placed over the whole page fills it.
+        const double widthPt = std::round(page.WidthMm / kQpMmPerPoint);
+        const double heightPt = std::round(page.HeightMm / kQpMmPerPoint);
+        const double sx = widthPt / page.WidthMm, sy = heightPt / page.HeightMm;
+        pdf.BeginPage(widthPt, heightPt);
+        for (const QpItem& item : page.Items) {
+            const std::unique_ptr<Quickpdf::QpPreparedImage> prepared = Quickpdf::QpPrepareImage(QImage(item.ImageFile));
+            if (!prepared)
+                return false;
+            pdf.PlaceImage(next++, *prepared,
+                           QRectF(item.RectMm.x() * sx, heightPt - item.RectMm.bottom() * sy,
+                                  item.RectMm.width() * sx, item.RectMm.height() * sy));
+        }
+        pdf.EndPage();
+    }
+    return pdf.Finish({{"Title", QpTitle(doc)}, {"Creator", QStringLiteral("qm")}});
+}
+
 bool QpSave(const QpDocument& doc, const QString& target)
 {
     // A page of a run goes to its own fresh file in the kit's private folder: it needs no
@@ -246,7 +288,10 @@ bool QpSave(const QpDocument& doc, const QString& target)
     }
     // Through the atomic writer, so a failed save leaves no broken file.
     Quickpdf::QpFileOutput out(target);
-    return out.OpenFile() && QpWrite(doc, out) && out.Commit();
+    if (!out.OpenFile())
+        return false;
+    const bool written = QpOnlyImageFiles(doc) ? QpWriteImageFiles(doc, out) : QpWrite(doc, out);
+    return written && out.Commit();
 }
 
 QpDocument* QpFind(std::int32_t id)

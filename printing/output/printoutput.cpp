@@ -4,8 +4,6 @@
 #include "printing/markup/folioviewer.h"
 #include "printing/markup/folioviewscript.h"
 #include "printing/markup/markuplines.h"
-#include "printing/output/pdfdrawnparts.h"
-#include "printing/output/pdfpageimages.h"
 #include "printing/output/previewprogresswnd.h"
 #include "printing/output/printpreviewwnd.h"
 #include "printing/output/quickpdflib.h"
@@ -17,10 +15,13 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QImage>
+#include <QPainter>
 #include <QPrinter>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -33,13 +34,20 @@ struct OutputRunState {
     QByteArray Buffer;
     QString Title;
     TPrintPreviewWnd* Window = nullptr;
-    // A PDF run: the kit's document, written into the target as the pages are made.
+    // A PDF run. Image mode: the kit document that takes the page images, and the one page
+    // bitmap the renderer draws on. Drawing mode: the pages go through the kit's canvas into
+    // temporary one-page files of kPdfRunFileList.
+    bool PdfRun = false;
+    bool AsGraphics = false;
     int KitDocument = 0;
     int Width = 0;
     int Height = 0;
     double PageWidthMm = 0;
     double PageHeightMm = 0;
     double Resolution = 0;
+    QByteArray PageSaveDir;
+    std::unique_ptr<QImage> PageBitmap;
+    std::unique_ptr<QPainter> PageBitmapCanvas;
     bool PdfFailed = false;
 };
 
@@ -84,9 +92,12 @@ public:
     {
         if (!FEntered)
             return;
+        if (gOutputRun.PdfRun)
+            DeletePdfRunFiles();
         if (gOutputRun.Handle && Folioviewer::Folioview_FreeObject)
             Folioviewer::Folioview_FreeObject(gOutputRun.Handle);
-        // A document not saved goes with whatever of it was written.
+        gOutputRun.PageBitmapCanvas.reset();
+        gOutputRun.PageBitmap.reset();
         if (gOutputRun.KitDocument && QuickPDF())
             QuickPDF()->RemoveDocument(gOutputRun.KitDocument);
         if (gOutputRun.Window) {
@@ -101,6 +112,29 @@ public:
     bool Entered() const { return FEntered; }
 
 private:
+    // Image mode: the renderer's saved page files; drawing mode: the files of the run's list,
+    // which is cleared. Only entries of the kit's private folder go, one by one (a link is
+    // unlinked, never followed), never recursively; a failure is ignored.
+    static void DeletePdfRunFiles()
+    {
+        TQuickPDF* kit = QuickPDF();
+        if (!kit)
+            return;
+        if (gOutputRun.AsGraphics) {
+            const std::uint32_t count =
+                gOutputRun.Handle ? Folioviewer::Folioview_GetSavedPagesFileCount(gOutputRun.Handle) : 0;
+            char file[4096];
+            for (std::uint32_t i = 0; i < count; ++i)
+                if (Folioviewer::Folioview_GetSavedPagesFiles(gOutputRun.Handle, i, file, sizeof file))
+                    kit->DeleteTempFile(QString::fromUtf8(file).trimmed());
+        } else {
+            const QString list = QString::fromLatin1(kPdfRunFileList);
+            for (int i = 1; i <= kit->FileListCount(list); ++i)
+                kit->DeleteTempFile(kit->FileListItem(list, i));
+            kit->ClearFileList(list);
+        }
+    }
+
     bool FEntered;
 };
 
@@ -159,93 +193,91 @@ bool PrintRunBreak(PAGEBREAKPARAMS* params)
     return true;
 }
 
-// Makes the given page of the run's document the current one, on the run's paper.
+// Makes the selected kit page the run's paper.
 void PreparePdfPage(TQuickPDF& kit, int page)
 {
-    kit.SelectDocument(gOutputRun.KitDocument);
     kit.SelectPage(page);
     kit.SetMeasurementUnits(1);
     kit.SetPageDimensions(gOutputRun.PageWidthMm, gOutputRun.PageHeightMm);
 }
 
-// Drawing mode: the page drawn goes to the file and the next one's canvas comes.
+// Image mode: a fresh W x H page bitmap in place of the one before (one exists at a time); its
+// canvas.
+QPainter* NewPageBitmap()
+{
+    gOutputRun.PageBitmapCanvas.reset();
+    gOutputRun.PageBitmap = std::make_unique<QImage>(gOutputRun.Width, gOutputRun.Height, QImage::Format_RGB32);
+    if (gOutputRun.PageBitmap->isNull())
+        return nullptr;
+    gOutputRun.PageBitmap->fill(Qt::white);
+    gOutputRun.PageBitmapCanvas = std::make_unique<QPainter>(gOutputRun.PageBitmap.get());
+    return gOutputRun.PageBitmapCanvas.get();
+}
+
+// Image mode: the newest page file the renderer saved fills the last page of the run's
+// document.
+void PlacePageImage(TQuickPDF& kit)
+{
+    const std::uint32_t count = Folioviewer::Folioview_GetSavedPagesFileCount(gOutputRun.Handle);
+    if (count == 0)
+        return;
+    char file[4096];
+    if (!Folioviewer::Folioview_GetSavedPagesFiles(gOutputRun.Handle, count - 1, file, sizeof file))
+        return;
+    kit.SelectDocument(gOutputRun.KitDocument);
+    kit.SelectPage(kit.PageCount());
+    const int image = kit.AddImageFromFile(QString::fromUtf8(file).trimmed(), 0);
+    // A page whose image the kit cannot take would be saved blank and the run told a success:
+    // the run fails instead.
+    if (image == 0) {
+        gOutputRun.PdfFailed = true;
+        return;
+    }
+    kit.SelectImage(image);
+    kit.SetMeasurementUnits(1);
+    kit.DrawImage(0, gOutputRun.PageHeightMm, gOutputRun.PageWidthMm, gOutputRun.PageHeightMm);
+}
+
+// Drawing mode: the drawing on the canvas becomes a temporary one-page PDF of the run's list.
+bool ClosePageAsTempPdf(TQuickPDF& kit)
+{
+    const QString file = kit.GetTempFile(QStringLiteral("PDF"));
+    if (file.isEmpty())
+        return false;
+    if (kit.LoadFromCanvasDC(gOutputRun.Resolution, 0) == 0) {
+        // Not listed yet: the end of the run would leave it behind.
+        kit.DeleteTempFile(file);
+        return false;
+    }
+    const int id = kit.GetDocumentID(kit.DocumentCount());
+    kit.SelectDocument(id);
+    kit.SetInformation(2, gOutputRun.Title);
+    const bool saved = kit.SaveToFile(file) != 0;
+    kit.RemoveDocument(id);
+    kit.AddToFileList(QString::fromLatin1(kPdfRunFileList), file);
+    return saved;
+}
+
+// The page break of a PDF run: the page made goes to the kit, and the next one's canvas comes.
 bool PdfRunBreak(PAGEBREAKPARAMS* params)
 {
     if (!KeepGoing())
         return false;
     TQuickPDF& kit = *QuickPDF();
-    PreparePdfPage(kit, kit.NewPage());
-    params->hCanvas = kit.GetPageCanvas(gOutputRun.Resolution);
+    if (gOutputRun.AsGraphics) {
+        PlacePageImage(kit);
+        kit.SelectDocument(gOutputRun.KitDocument);
+        PreparePdfPage(kit, kit.NewPage());
+        params->hCanvas = NewPageBitmap();
+    } else {
+        // A page that could not be closed would be missing from a file told written.
+        if (!ClosePageAsTempPdf(kit))
+            gOutputRun.PdfFailed = true;
+        params->hCanvas = kit.GetCanvasDC(gOutputRun.Width, gOutputRun.Height);
+    }
     if (!params->hCanvas)
         gOutputRun.PdfFailed = true;
     return !gOutputRun.PdfFailed;
-}
-
-// Drawing mode on several threads: runs of pages drawn into parts of the document at once, the
-// document taking them in order. False when stopped, or when a part could not be drawn or
-// taken (PdfFailed then).
-bool DrawPageParts(TQuickPDF& kit, int pages, int parts)
-{
-    TPdfDrawnParts drawn(gOutputRun.Handle, gOutputRun.Params, gOutputRun.PageWidthMm, gOutputRun.PageHeightMm, pages,
-                         parts, kit, gOutputRun.Title);
-    if (!drawn.Wait(KeepGoing))
-        return false;
-    kit.SelectDocument(gOutputRun.KitDocument);
-    if (!drawn.GiveTo(kit)) {
-        gOutputRun.PdfFailed = true;
-        return false;
-    }
-    return true;
-}
-
-// The length of the laid-out sheet the renderer gives the page node, in pixels of the run's
-// resolution: a page image covers the sheet the markup set, which may differ a little from
-// the paper. `fallback` when the renderer gives none.
-int SheetPixels(const char* side, int fallback)
-{
-    const std::uint32_t handle = gOutputRun.Handle;
-    const std::uint32_t children = Folioviewer::Folioview_GetChildNodeCount(handle, 1);
-    for (std::uint32_t i = 0; i < children; ++i) {
-        const std::uint32_t node = Folioviewer::Folioview_GetChildNodes(handle, 1, i);
-        if (Folioviewer::Folioview_GetNodeType(handle, node) != Folioview_NodePage)
-            continue;
-        const std::int32_t index = Folioviewer::Folioview_FindPropertyIndex(handle, node, side);
-        char value[64] = {};
-        if (index < 0 || !Folioviewer::Folioview_GetPropertyValue(handle, node, std::uint32_t(index), value, sizeof value))
-            return fallback;
-        // Hundredths of a millimetre.
-        const int hundredths = QByteArray(value).trimmed().toInt();
-        return hundredths > 0 ? int(std::lround(hundredths / 2540.0 * gOutputRun.Resolution)) : fallback;
-    }
-    return fallback;
-}
-
-// Image mode: every page is drawn as an image of the whole page on the worker threads and
-// placed on its page in order; the run may be stopped at every page. False when stopped or
-// when a page could not be drawn (PdfFailed then).
-bool PlacePageImages(TQuickPDF& kit, int pages)
-{
-    TPdfPageImages images(gOutputRun.Handle, gOutputRun.Params, SheetPixels("width", gOutputRun.Width),
-                          SheetPixels("height", gOutputRun.Height), pages, kit);
-    for (int page = 1; page <= pages; ++page) {
-        if (page > 1) {
-            if (!KeepGoing())
-                return false;
-            PreparePdfPage(kit, kit.NewPage());
-        }
-        void* prepared = nullptr;
-        if (!images.Take(page, prepared, KeepGoing))
-            return false;
-        const int image = prepared ? kit.AddPreparedImage(prepared) : 0;
-        if (image == 0) {
-            gOutputRun.PdfFailed = true;
-            return false;
-        }
-        kit.SelectImage(image);
-        kit.SetMeasurementUnits(1);
-        kit.DrawImage(0, gOutputRun.PageHeightMm, gOutputRun.PageWidthMm, gOutputRun.PageHeightMm);
-    }
-    return true;
 }
 
 // The save dialog; true with the chosen file in `target`.
@@ -415,6 +447,17 @@ bool SaveDocumentToPDF(Vcl::TStream& document, const QString& fileName, TPDFPara
     if (Trim(target).isEmpty() || !KeepGoing())
         return false;
 
+    const QString tempDir = kit->GetTempPath();
+    if (tempDir.isEmpty())
+        return false;
+    gOutputRun.PdfRun = true;
+    gOutputRun.AsGraphics = pdf.AsGraphics;
+    gOutputRun.PageSaveDir = tempDir.toUtf8();
+    FOLIOVIEW& params = gOutputRun.Params;
+    params.bSavePagesToFiles = pdf.AsGraphics ? 1 : 0;
+    params.bPageFileFormat = 2;
+    params.lpPageSaveDir = gOutputRun.PageSaveDir.constData();
+
     const double r = pdf.Resolution;
     const bool landscape = pdf.Orientation == Vcl::poLandscape;
     const double wMm = landscape ? pdf.PageHeight : pdf.PageWidth;
@@ -425,17 +468,17 @@ bool SaveDocumentToPDF(Vcl::TStream& document, const QString& fileName, TPDFPara
     gOutputRun.PageWidthMm = wMm;
     gOutputRun.PageHeightMm = hMm;
 
-    // One document takes every page, written into the target as the pages are made: in image
-    // mode each page one image of the whole page, in drawing mode the page's drawing. Until
-    // it is saved the target is untouched.
-    gOutputRun.KitDocument = kit->NewDocumentToFile(target);
-    if (!gOutputRun.KitDocument)
+    if (pdf.AsGraphics) {
+        kit->NewDocument();
+        gOutputRun.KitDocument = kit->GetDocumentID(kit->DocumentCount());
+        kit->SelectDocument(gOutputRun.KitDocument);
+        PreparePdfPage(*kit, 1);
+        params.hCanvas = NewPageBitmap();
+    } else {
+        params.hCanvas = kit->GetCanvasDC(gOutputRun.Width, gOutputRun.Height);
+    }
+    if (!params.hCanvas)
         return false;
-    kit->SelectDocument(gOutputRun.KitDocument);
-    kit->SetInformation(2, gOutputRun.Title);
-    PreparePdfPage(*kit, 1);
-    FOLIOVIEW& params = gOutputRun.Params;
-    params.hCanvas = nullptr;
     params.hDevice = nullptr;
     params.uPhysicalWidth = std::uint32_t(gOutputRun.Width);
     params.uPhysicalHeight = std::uint32_t(gOutputRun.Height);
@@ -444,25 +487,34 @@ bool SaveDocumentToPDF(Vcl::TStream& document, const QString& fileName, TPDFPara
     params.lpPageBreakProc = nullptr;
     if (!Folioviewer::Folioview_Paginate(gOutputRun.Handle, &params) || !KeepGoing())
         return false;
-    bool rendered = false;
-    const int pages = int(Folioviewer::Folioview_GetPageCount(gOutputRun.Handle));
-    if (pdf.AsGraphics) {
-        rendered = PlacePageImages(*kit, pages);
-    } else if (const int parts = TPdfDrawnParts::Parts(pages); parts > 1) {
-        rendered = DrawPageParts(*kit, pages, parts);
-    } else {
-        params.hCanvas = kit->GetPageCanvas(r);
-        if (!params.hCanvas)
-            return false;
-        params.lpPageBreakProc = PdfRunBreak;
-        rendered = Folioviewer::Folioview_Render(gOutputRun.Handle, &params);
-    }
+    params.lpPageBreakProc = PdfRunBreak;
+    if (pdf.AsGraphics)
+        params.hCanvas = NewPageBitmap();
+    const bool rendered = Folioviewer::Folioview_Render(gOutputRun.Handle, &params);
     if (!KeepGoing() || !rendered || gOutputRun.PdfFailed)
         return false;
+
     // A file that could not be written is a failure: true would have the caller sign, open or
     // send a file that is not there.
-    kit->SelectDocument(gOutputRun.KitDocument);
-    if (kit->SaveToFile(target) == 0)
+    bool saved = false;
+    if (pdf.AsGraphics) {
+        PlacePageImage(*kit);
+        kit->SelectDocument(gOutputRun.KitDocument);
+        kit->SetInformation(2, gOutputRun.Title);
+        saved = !gOutputRun.PdfFailed && kit->SaveToFile(target) != 0;
+    } else if (kit->FileListCount(QString::fromLatin1(kPdfRunFileList)) == 0) {
+        // A one-page document is saved directly.
+        if (kit->LoadFromCanvasDC(r, 0) != 0) {
+            const int id = kit->GetDocumentID(kit->DocumentCount());
+            kit->SelectDocument(id);
+            kit->SetInformation(2, gOutputRun.Title);
+            saved = kit->SaveToFile(target) != 0;
+            kit->RemoveDocument(id);
+        }
+    } else {
+        saved = ClosePageAsTempPdf(*kit) && kit->MergeFileListFast(QString::fromLatin1(kPdfRunFileList), target) != 0;
+    }
+    if (!saved)
         return false;
     PreviewProgressWnd()->hide();
     return true;

@@ -49,6 +49,6 @@ void InitPDFParamsFromPrinter(TPDFParams& params);
 // The name the save dialog proposes: the file name when it is not blank, else the title with
 // "/", "\" and ":" made "_"; ".pdf" is appended in either case.
 QString ProposedPdfFileName(const QString& fileName, const QString& title);
-// The kit's file list of a drawing-mode run's one-page files. A run writes every page straight
-// into its file, so the list stays empty.
+// The kit's file list of a drawing-mode run's temporary one-page files, merged into the target
+// at the run's end and deleted with the list.
 inline constexpr const char* kPdfRunFileList = "DBAppQuickPDFFileList";

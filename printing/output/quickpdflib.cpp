@@ -34,16 +34,6 @@ QuickPDF_FileListItemFn QpFileListItem = nullptr;
 QuickPDF_ClearFileListFn QpClearFileList = nullptr;
 QuickPDF_MergeFileListFastFn QpMergeFileListFast = nullptr;
 QuickPDF_SignFileFn QpSignFile = nullptr;
-QuickPDF_NewDocumentToFileFn QpNewDocumentToFile = nullptr;
-QuickPDF_GetPageCanvasFn QpGetPageCanvas = nullptr;
-QuickPDF_PrepareImageFn QpPrepareImage = nullptr;
-QuickPDF_AddPreparedImageFn QpAddPreparedImage = nullptr;
-QuickPDF_FreePreparedImageFn QpFreePreparedImage = nullptr;
-QuickPDF_NewDrawnPartFn QpNewDrawnPart = nullptr;
-QuickPDF_DrawnPartCanvasFn QpDrawnPartCanvas = nullptr;
-QuickPDF_EndDrawnPartFn QpEndDrawnPart = nullptr;
-QuickPDF_AddDrawnPartFn QpAddDrawnPart = nullptr;
-QuickPDF_FreeDrawnPartFn QpFreeDrawnPart = nullptr;
 
 #define QM_QUICKPDF_ENTRY(slot, name) {#name, reinterpret_cast<void**>(&slot)}
 const Librarybinding::Entry kQuickPdfEntries[] = {
@@ -73,16 +63,6 @@ const Librarybinding::Entry kQuickPdfEntries[] = {
     QM_QUICKPDF_ENTRY(QpClearFileList, QuickPDF_ClearFileList),
     QM_QUICKPDF_ENTRY(QpMergeFileListFast, QuickPDF_MergeFileListFast),
     QM_QUICKPDF_ENTRY(QpSignFile, QuickPDF_SignFile),
-    QM_QUICKPDF_ENTRY(QpNewDocumentToFile, QuickPDF_NewDocumentToFile),
-    QM_QUICKPDF_ENTRY(QpGetPageCanvas, QuickPDF_GetPageCanvas),
-    QM_QUICKPDF_ENTRY(QpPrepareImage, QuickPDF_PrepareImage),
-    QM_QUICKPDF_ENTRY(QpAddPreparedImage, QuickPDF_AddPreparedImage),
-    QM_QUICKPDF_ENTRY(QpFreePreparedImage, QuickPDF_FreePreparedImage),
-    QM_QUICKPDF_ENTRY(QpNewDrawnPart, QuickPDF_NewDrawnPart),
-    QM_QUICKPDF_ENTRY(QpDrawnPartCanvas, QuickPDF_DrawnPartCanvas),
-    QM_QUICKPDF_ENTRY(QpEndDrawnPart, QuickPDF_EndDrawnPart),
-    QM_QUICKPDF_ENTRY(QpAddDrawnPart, QuickPDF_AddDrawnPart),
-    QM_QUICKPDF_ENTRY(QpFreeDrawnPart, QuickPDF_FreeDrawnPart),
 };
 #undef QM_QUICKPDF_ENTRY
 
@@ -188,30 +168,6 @@ int TQuickPDF::MergeFileListFast(const QString& list, const QString& output)
 {
     return QpMergeFileListFast(QpUtf8(list).constData(), QpUtf8(output).constData());
 }
-
-int TQuickPDF::NewDocumentToFile(const QString& file)
-{
-    return QpNewDocumentToFile(QpUtf8(file).constData());
-}
-
-void* TQuickPDF::GetPageCanvas(double dpi) { return QpGetPageCanvas(dpi); }
-void* TQuickPDF::PrepareImage(const QImage& image) const { return QpPrepareImage(&image); }
-int TQuickPDF::AddPreparedImage(void* prepared) { return QpAddPreparedImage(prepared); }
-void TQuickPDF::FreePreparedImage(void* prepared) const { QpFreePreparedImage(prepared); }
-
-void* TQuickPDF::NewDrawnPart(double dpi, const QString& title) const
-{
-    return QpNewDrawnPart(dpi, QpUtf8(title).constData());
-}
-
-void* TQuickPDF::DrawnPartCanvas(void* part, double widthMm, double heightMm) const
-{
-    return QpDrawnPartCanvas(part, widthMm, heightMm);
-}
-
-bool TQuickPDF::EndDrawnPart(void* part) const { return QpEndDrawnPart(part) != 0; }
-int TQuickPDF::AddDrawnPart(void* part) { return QpAddDrawnPart(part); }
-void TQuickPDF::FreeDrawnPart(void* part) const { QpFreeDrawnPart(part); }
 
 int TQuickPDF::SignFile(const QString& inputFile, const QString& openPassword, const QString& signatureFieldName,
                         const QString& outputFile, const QString& pfxFile, const QString& pfxPassword,

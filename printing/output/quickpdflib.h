@@ -8,8 +8,6 @@
 
 #include <memory>
 
-class QImage;
-
 namespace Platform {
 class DynamicLibrary;
 }
@@ -53,24 +51,6 @@ public:
     QString FileListItem(const QString& list, int index);
     int ClearFileList(const QString& list);
     int MergeFileListFast(const QString& list, const QString& output);
-    // A document written into the file page by page as it is made (see
-    // QuickPDF_NewDocumentToFile); 0 when the file cannot be made.
-    int NewDocumentToFile(const QString& file);
-    // The current page's canvas of such a document, in pixels of the resolution.
-    void* GetPageCanvas(double dpi);
-    // A placeable image of the bitmap; any thread may call it. Null for an empty bitmap.
-    void* PrepareImage(const QImage& image) const;
-    // The kit takes the prepared image; its id, 0 when the current document cannot take it.
-    int AddPreparedImage(void* prepared);
-    void FreePreparedImage(void* prepared) const;
-    // Pages of a drawn document made on another thread (see QuickPDF_NewDrawnPart); the part's
-    // calls may come from that thread.
-    void* NewDrawnPart(double dpi, const QString& title) const;
-    void* DrawnPartCanvas(void* part, double widthMm, double heightMm) const;
-    bool EndDrawnPart(void* part) const;
-    // The current document takes the part; 0 when it cannot.
-    int AddDrawnPart(void* part);
-    void FreeDrawnPart(void* part) const;
     // The kit's answer, 1 to 12 (see QuickPDF_SignFile).
     int SignFile(const QString& inputFile, const QString& openPassword, const QString& signatureFieldName,
                  const QString& outputFile, const QString& pfxFile, const QString& pfxPassword,

@@ -7,7 +7,6 @@
 #include "xml/xsdattribute.h"
 #include "xml/xsdexceptions.h"
 #include "xml/xsdtext.h"
-#include "xml/xsdxmlwriter.h"
 
 #include <QProcess>
 #include <QSet>
@@ -300,9 +299,8 @@ TEST(EDeklaracje, WrittenValuesPassTheOfficialTypeSchema)
     add("Ulica", 156, QStringLiteral("Aleje \"Jerozolimskie\" & <Nowy Świat>") + QString(40, u'x'));
     add("Cel", 163, QStringLiteral("1"));
     office->AddAttribute(QStringLiteral("kod"), 129)->FSimpleValue->SetText(QStringLiteral("A&B \"C\""));
-    TXsdXmlWriter writer;
-    document->WriteXml(writer);
-    const QList<QByteArray> lines = writer.Lines();
+    QList<QByteArray> lines;
+    document->WriteXml(lines);
     EXPECT_EQ(lines[4], QByteArray("<KodUrzedu kod=\"A&amp;B &quot;C&quot;\">1471</KodUrzedu>"));
     // Sixteen digits read into a double: its value lies just below the half.
     EXPECT_EQ(lines[7], QByteArray("<Kwota>-1234567890123.56</Kwota>"));

@@ -5,7 +5,6 @@
 #include "xml/xsdnumericaltypes.h"
 #include "xml/xsdstringtypes.h"
 #include "xml/xsdtext.h"
-#include "xml/xsdxmlwriter.h"
 
 #include <gtest/gtest.h>
 
@@ -78,46 +77,37 @@ TEST(XsdFastPaths, DateValueWritesItsText)
     for (const char* text : {"2019-06-05", "1900-01-01", "2030-12-31"}) {
         TXsdDate date(nullptr);
         date.SetText(QString::fromLatin1(text));
-        TXsdXmlWriter out;
-        date.WriteXmlText(out);
-        EXPECT_EQ(out.TakeBytes(), QByteArray(text));
+        QByteArray line = "<D>";
+        date.AppendXmlText(line);
+        EXPECT_EQ(line, "<D>" + QByteArray(text));
     }
     TXsdDateTime empty(nullptr);
     empty.SetValue(Xsd::TMultiVar::FromDateTime(0));
-    TXsdXmlWriter out;
-    empty.WriteXmlText(out);
-    EXPECT_EQ(out.TakeBytes(), QByteArray());
+    QByteArray line;
+    empty.AppendXmlText(line);
+    EXPECT_EQ(line, QByteArray());
 }
 
-TEST(XsdFastPaths, NamesWrittenAsUtf8AndForgottenWithTheBytes)
+TEST(XsdFastPaths, NamesAppendedAsUtf8)
 {
-    const QString names[] = {QStringLiteral("K_10"), QStringLiteral("Ż\u00f3\u0142w"), QString(), QStringLiteral("K_11"),
-                             QString(40, u'x')};
-    QByteArray expected;
-    TXsdXmlWriter out;
-    for (int round = 0; round < 3; ++round)
-        for (const QString& name : names) {
-            out.PutName(name);
-            expected += name.toUtf8();
-        }
-    EXPECT_EQ(out.TakeBytes(), expected);
-    // After the bytes are taken a name at the same place may be another one.
-    QString reused = QStringLiteral("ABCD");
-    out.PutName(reused);
-    EXPECT_EQ(out.TakeBytes(), QByteArray("ABCD"));
-    reused[0] = u'Z';
-    out.PutName(reused);
-    EXPECT_EQ(out.TakeBytes(), QByteArray("ZBCD"));
+    const QString names[] = {QStringLiteral("K_10"), QStringLiteral("Ż\u00f3\u0142w"), QString(), QString(40, u'x')};
+    QByteArray line = "<";
+    QByteArray expected = "<";
+    for (const QString& name : names) {
+        Xsd::AppendUtf8(line, name);
+        expected += name.toUtf8();
+    }
+    EXPECT_EQ(line, expected);
 }
 
-TEST(XsdFastPaths, SharedTextsOfValuesWrittenAsTheirText)
+TEST(XsdFastPaths, TextsOfValuesWrittenAsTheirText)
 {
     // Texts shared by many values (markup, Polish letters, line breaks, characters XML cannot
-    // carry, one too long to remember) between texts each value holds alone, more of them
-    // than the writer keeps, over and over: every value writes what its text gives.
+    // carry, a long one) between texts each value holds alone: every value writes what its
+    // text gives.
     QStringList shared = {QStringLiteral("Hurtownia \"Łódź\" & <Syn>"), QStringLiteral("a\r\nb\tc\u0001d"),
                           QStringLiteral("BRAK"), QString(200, u'&')};
-    for (int i = 0; i < 5000; ++i)
+    for (int i = 0; i < 500; ++i)
         shared << QStringLiteral("Kontrahent %1 'x'").arg(i);
     std::vector<std::unique_ptr<TXsdValue>> values;
     QByteArray expected;
@@ -132,82 +122,16 @@ TEST(XsdFastPaths, SharedTextsOfValuesWrittenAsTheirText)
             values.push_back(std::move(token));
             values.push_back(std::move(own));
         }
-    TXsdXmlWriter out;
+    QByteArray line;
     for (const auto& value : values)
-        value->WriteXmlText(out);
-    EXPECT_TRUE(out.TakeBytes() == expected);
-    // After the bytes are taken a text at the same place may be another one.
-    QString reused = QStringLiteral("ABCD");
-    TXsdToken first(nullptr);
-    first.FValue = reused;
-    first.WriteXmlText(out);
-    EXPECT_EQ(out.TakeBytes(), QByteArray("ABCD"));
-    first.FValue = QString();
-    reused[0] = u'<';
-    TXsdToken second(nullptr);
-    second.FValue = reused;
-    second.WriteXmlText(out);
-    EXPECT_EQ(out.TakeBytes(), QByteArray("&lt;BCD"));
+        value->AppendXmlText(line);
+    EXPECT_TRUE(line == expected);
     // A value of another kind writes its text the general way.
     TXsdToken number(nullptr);
     number.FValue = Xsd::TMultiVar::FromInt64(42);
-    number.WriteXmlText(out);
-    EXPECT_EQ(out.TakeBytes(), QByteArray("42"));
-}
-
-TEST(XsdFastPaths, LargeFileKeepsEveryByteAsItsBufferGrows)
-{
-    // Well past the stretch mapped ahead of the writing, with pieces of every size crossing
-    // its ends.
-    TXsdXmlWriter out;
-    QByteArray expected;
-    const QString value = QStringLiteral("Łódź & <Syn> ") + QString(300, u'x');
-    for (int i = 0; expected.size() < 12 * 1024 * 1024; ++i) {
-        const QByteArray piece = QByteArray::number(i) + QByteArray(i % 97, char('a' + i % 26));
-        out.Put(piece);
-        expected += piece;
-        if (i % 5 == 0) {
-            out.PutXmlValue(QStringView(value).left(i % value.size()));
-            expected += Xsd::XmlValueUtf8(value.left(i % value.size()));
-        }
-        out.EndLine();
-        expected += "\r\n";
-    }
-    EXPECT_EQ(out.Size(), expected.size());
-    EXPECT_TRUE(out.TakeBytes() == expected);
-    // The writer starts over empty.
-    out.PutLiteral("<a>");
-    EXPECT_EQ(out.TakeBytes(), QByteArray("<a>"));
-}
-
-TEST(XsdFastPaths, RepeatedDatesWrittenAsFormattedInEachFormat)
-{
-    // More days than the writer keeps, each in two formats, over and over.
-    const QString formats[] = {QStringLiteral("yyyy-mm-dd"), QStringLiteral("dd.mm.yyyy'T'hh:nn")};
-    TXsdXmlWriter out;
-    QByteArray expected;
-    for (int round = 0; round < 3; ++round)
-        for (int day = 0; day < 200; day += round + 1) {
-            double moment = 0;
-            ASSERT_TRUE(Xsd::TryEncodeDateTime(2019, 1 + day % 12, 1 + day % 28, day % 24, day % 60, 0, moment));
-            for (const QString& format : formats) {
-                ASSERT_TRUE(out.PutDateTime(format, moment));
-                expected += Xsd::FormatDateTime(format, moment).toUtf8();
-            }
-        }
-    EXPECT_EQ(out.TakeBytes(), expected);
-    // A text the fast way cannot write is left to the general way, and stays so.
-    const QString escaped = QStringLiteral("yyyy'&'mm");
-    for (int i = 0; i < 2; ++i)
-        EXPECT_FALSE(out.PutDateTime(escaped, 43000));
-    EXPECT_EQ(out.Size(), 0);
-    // After the bytes are taken a format at the same place may be another one.
-    QString reused = QStringLiteral("yyyy-mm-dd");
-    EXPECT_TRUE(out.PutDateTime(reused, 43000));
-    EXPECT_EQ(out.TakeBytes(), Xsd::FormatDateTime(reused, 43000).toUtf8());
-    reused[4] = u'/';
-    EXPECT_TRUE(out.PutDateTime(reused, 43000));
-    EXPECT_EQ(out.TakeBytes(), Xsd::FormatDateTime(reused, 43000).toUtf8());
+    line.clear();
+    number.AppendXmlText(line);
+    EXPECT_EQ(line, QByteArray("42"));
 }
 
 } // namespace

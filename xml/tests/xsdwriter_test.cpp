@@ -3,7 +3,6 @@
 #include "xml/xsdattribute.h"
 #include "xml/xsdelementslist.h"
 #include "xml/xsdtext.h"
-#include "xml/xsdxmlwriter.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -11,16 +10,14 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <stdexcept>
 
 namespace {
 
 QList<QByteArray> Lines(const TXsdDocument* document)
 {
-    TXsdXmlWriter out;
+    QList<QByteArray> out;
     document->WriteXml(out);
-    return out.Lines();
+    return out;
 }
 
 TXsdElement* Leaf(TXsdAtom* parent, const char* name, const QString& text, int typeCode = 2)
@@ -152,10 +149,10 @@ TEST(XsdWriter, AbsentAndOptionalRules)
     };
     EXPECT_EQ(Lines(document), expected);
 
-    TXsdXmlWriter alone;
+    QList<QByteArray> alone;
     optional->WriteXml(alone);
     required->WriteXml(alone);
-    EXPECT_EQ(alone.Lines(), QList<QByteArray>{"d=\"\""});
+    EXPECT_EQ(alone, QList<QByteArray>{"d=\"\""});
 }
 
 TEST(XsdWriter, DataNeverBecomesMarkup)
@@ -190,40 +187,7 @@ TEST(XsdWriter, RowsStandBetweenTheirNeighbours)
     EXPECT_EQ(Lines(document), expected);
 }
 
-TEST(XsdWriter, PartsAreJoinedInTheirOrderAfterWhatWasWritten)
-{
-    // Parts of very different lengths, so that threads finish them out of order.
-    const auto part = [](qsizetype i) { return QByteArray::number(i) + QByteArray((i * 7919) % 5000, 'x') + "\r\n"; };
-    TXsdXmlWriter out;
-    out.PutLiteral("<Root>");
-    QByteArray expected = "<Root>";
-    for (qsizetype i = 0; i < 300; ++i)
-        expected += part(i);
-    out.WriteParts(300, [&](TXsdXmlWriter& into, qsizetype i) { into.Put(part(i)); });
-    EXPECT_TRUE(out.TakeBytes() == expected);
-    // None, and one.
-    out.WriteParts(0, [](TXsdXmlWriter& into, qsizetype) { into.PutLiteral("never"); });
-    out.WriteParts(1, [&](TXsdXmlWriter& into, qsizetype i) { into.Put(part(i)); });
-    EXPECT_EQ(out.TakeBytes(), part(0));
-}
-
-TEST(XsdWriter, AFailingPartStopsTheWritingWithItsException)
-{
-    TXsdXmlWriter out;
-    std::atomic<int> written{0};
-    EXPECT_THROW(out.WriteParts(200,
-                                [&](TXsdXmlWriter& into, qsizetype i) {
-                                    if (i == 57)
-                                        throw std::runtime_error("part");
-                                    into.PutLiteral("row\r\n");
-                                    ++written;
-                                }),
-                 std::runtime_error);
-    EXPECT_GE(written.load(), 1);
-    EXPECT_LT(out.Size(), 200 * 5);
-}
-
-// A list of thousands of rows is written in parts: every row in its place.
+// A list of thousands of rows: every row in its place.
 TEST(XsdWriter, RowsOfALargeListStandInTheirOrder)
 {
     TTestStructure binding;

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 using Outputtest::PagesMarkup;
@@ -31,7 +33,18 @@ TEST_F(PrintOutputTest, ThreePagesInDrawingModeAreMergedTextWithTitleAndLeaveNoT
     TPDFParams params;
     InitPDFParams(params);
     const QString target = Target("faktura.pdf");
+    // The run asks whether to go on between its steps: by the last question the first two pages
+    // stand as temporary files of the run's list.
+    int mostListed = 0;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        mostListed = std::max(mostListed, QuickPDF()->FileListCount(QString::fromLatin1(kPdfRunFileList)));
+    });
+    watcher.start(0);
     ASSERT_TRUE(SaveDocumentToPDF(PagesMarkup(3), target, params, true));
+    watcher.stop();
+    EXPECT_GE(mostListed, 1);
+    EXPECT_LE(mostListed, 2);
     int code = -1;
     const QString info = RunPdfTool(QStringLiteral("pdfinfo"), {target}, &code);
     EXPECT_EQ(code, 0);
@@ -91,7 +104,7 @@ TEST_F(PrintOutputTest, CancelAtTheFirstPollWritesNoFile)
     EXPECT_TRUE(PreviewProgressWnd()->isHidden());
 }
 
-// A run long enough to be drawn on every core, in each mode.
+// A run of many pages, in each mode.
 class PrintOutputLongRunTest : public PrintOutputTest, public testing::WithParamInterface<bool> {
 protected:
     static constexpr int KPages = 40;
@@ -138,12 +151,15 @@ TEST_P(PrintOutputLongRunTest, CancelWhileThePagesAreMadeWritesNoFile)
 {
     TPDFParams params = Params();
     const QString target = Target("przerwany.pdf");
-    // "Anuluj" at the first question once the pages are being made: the run's document is
-    // begun before the pages are laid out, and the run asks once after laying them out.
+    // "Anuluj" once the pages are being made: in image mode the run's document is begun before
+    // the pages are laid out, in drawing mode the first page is closed as a temporary file at
+    // the first page break.
     int polls = 0;
     QTimer poller;
     QObject::connect(&poller, &QTimer::timeout, [&] {
-        if (QuickPDF()->DocumentCount() > 0 && ++polls == 2)
+        const bool making = QuickPDF()->DocumentCount() > 0 ||
+                            QuickPDF()->FileListCount(QString::fromLatin1(kPdfRunFileList)) > 0;
+        if (making && ++polls == 2)
             PreviewProgressWnd()->BCancel->click();
     });
     poller.start(0);
