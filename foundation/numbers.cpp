@@ -480,25 +480,6 @@ long double LongIntegerPart(const QString& integer)
     return result.ec == std::errc() && result.ptr == digits.data() + digits.size() ? value : 0;
 }
 
-// Texts are ordered by code points: UTF-16 code units would put a character beyond U+FFFF
-// (a surrogate pair) before U+E000..U+FFFF. A lone surrogate counts as its own unit's value.
-int CompareCodePoints(const QString& a, const QString& b)
-{
-    auto next = [](const QString& text, qsizetype& i) -> char32_t {
-        const char16_t unit = text[i++].unicode();
-        if (QChar::isHighSurrogate(unit) && i < text.size() && QChar::isLowSurrogate(text[i].unicode()))
-            return QChar::surrogateToUcs4(unit, text[i++].unicode());
-        return unit;
-    };
-    qsizetype i = 0, j = 0;
-    while (i < a.size() && j < b.size()) {
-        const char32_t x = next(a, i), y = next(b, j);
-        if (x != y)
-            return x < y ? -1 : 1;
-    }
-    return i < a.size() ? 1 : (j < b.size() ? -1 : 0);
-}
-
 } // namespace
 
 double ParseDBFloat(const QString& text)
@@ -586,7 +567,7 @@ int CompareDBStrs(const QString& a, const QString& b, int dataType)
     case 6:
     case 10:
     case 12:
-        return CompareCodePoints(a, b);
+        return a.compare(b, Qt::CaseSensitive);
     case 7:
         return Sign<double>(DBStrToDateTime(a), DBStrToDateTime(b));
     case 8:

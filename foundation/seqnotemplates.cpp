@@ -116,11 +116,8 @@ QString TSeqNoTemplates::TranslateSeqNoTemplate(const QString& text, TDateTime d
 
 bool TSeqNoTemplates::SeqNoMatchesTemplate(const QString& number, const QString& prefix, const QString& suffix)
 {
-    // Prefix and suffix must not overlap: no counter put between "DW/" and "/03/2019" can give
-    // "DW/03/2019", so that number was not made from them, though it starts with the one and
-    // ends with the other.
-    if (number.size() < prefix.size() + suffix.size())
-        return false;
+    // A number shorter than prefix and suffix together has nothing between them, however the
+    // two overlap in it: it matches when it starts with the one and ends with the other.
     if (!prefix.isEmpty() && !number.startsWith(prefix, Qt::CaseSensitive))
         return false;
     if (!suffix.isEmpty() && !number.endsWith(suffix, Qt::CaseSensitive))

@@ -242,7 +242,11 @@ QByteArray FindRateTableName(const QByteArray& directory, char letter, TDateTime
     qsizetype end = directory.size();
     while (end > 0) {
         const qsizetype start = directory.lastIndexOf('\n', end - 1) + 1;
-        QByteArray line = directory.mid(start, end - start).trimmed().toLower();
+        // A line is only lower-cased (its CR LF end aside): blanks around a name make it no
+        // table of the kind.
+        QByteArray line = directory.mid(start, end - start).toLower();
+        if (line.endsWith('\r'))
+            line.chop(1);
         end = start - 1;
         if (line.size() < 3)
             continue;

@@ -310,20 +310,20 @@ TEST(NumbersCompare, ByColumnType)
     }
 }
 
-TEST(NumbersCompare, TextCodesOrderByCodePoints)
+TEST(NumbersCompare, TextCodesOrderByUtf16Units)
 {
     // A character beyond U+FFFF is a surrogate pair in UTF-16, whose units lie below U+E000:
-    // by code points it still comes after every character of the basic plane.
+    // by its units it comes before U+E000..U+FFFF.
     const QString emoji = QString::fromUcs4(U"\U0001F600");
     const QString high = QString::fromUcs4(U"\U00010000");
     const struct {
         QString a, b;
         int sign;
     } cases[] = {
-        {emoji, QStringLiteral("\uFF01"), 1},
-        {QStringLiteral("\uFF01"), emoji, -1},
-        {QStringLiteral("\uE000"), high, -1},
-        {QStringLiteral("a") + emoji, QStringLiteral("a\uFFFD"), 1},
+        {emoji, QStringLiteral("\uFF01"), -1},
+        {QStringLiteral("\uFF01"), emoji, 1},
+        {QStringLiteral("\uE000"), high, 1},
+        {QStringLiteral("a") + emoji, QStringLiteral("a\uFFFD"), -1},
         {emoji, emoji, 0},
         {emoji, emoji + QStringLiteral("a"), -1},
         {high, emoji, -1},

@@ -50,8 +50,6 @@ constexpr uint32_t ErrorQueryDoesntExist = 22;
 
 constexpr uint32_t BookItemAllBits = 4294967295u;
 
-constexpr int MaxDocumentNumberLength = 255;
-
 // Whether a document of the kind belongs to the receipts list of the query.
 bool KindListed(uint32_t queryId, unsigned kind)
 {
@@ -342,9 +340,7 @@ void TDBStorage::SelectNextSeqNo(TQueryData& query)
         RaiseStoreError(ErrorInvalidRequest);
     const unsigned kind = unsigned(TextToInt(query.Parameters[0]));
     const TDateTime date = DBStrToDate(query.Parameters[1]);
-    // A document number is a one-line text of at most 255 bytes: a wider padding (a typing
-    // slip in the settings) could never be stored and would only cost memory.
-    const int width = std::min(TextToInt(query.Parameters[4]), MaxDocumentNumberLength);
+    const int width = TextToInt(query.Parameters[4]);
     if (Qmdataspace::DocumentKindToObjectType(kind) == 0)
         return;
     // Stored numbers went through the ANSI code page; so do the templates before comparing.
@@ -369,9 +365,14 @@ void TDBStorage::SelectNextSeqNo(TQueryData& query)
     // and again: no number is proposed.
     if (largest == std::numeric_limits<quint32>::max())
         return;
-    const QString counter = QString::number(qulonglong(largest) + 1);
-    query.Rows.append(prefix.toUtf8() + QString(counter).rightJustified(width, QLatin1Char('0')).toUtf8() +
-                      suffix.toUtf8());
+    // Any width is padded to. Only one whose text the memory cannot hold is refused: the
+    // allocation failure would otherwise end the program.
+    try {
+        const QString counter = QString::number(qulonglong(largest) + 1).rightJustified(width, QLatin1Char('0'));
+        query.Rows.append(prefix.toUtf8() + counter.toUtf8() + suffix.toUtf8());
+    } catch (const std::bad_alloc&) {
+        RaiseStoreError(ErrorInvalidRequest);
+    }
 }
 
 void TDBStorage::SelectSeqNosInUse(TQueryData& query)

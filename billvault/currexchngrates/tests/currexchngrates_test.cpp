@@ -305,7 +305,8 @@ INSTANTIATE_TEST_SUITE_P(
         RateTableNameCase{"a001z230103\n../a002z230104\na003z230105?x=1\n", 'a', 2023, 1, 10, "a001z230103"},
         RateTableNameCase{"a001z230103\na002z230104/../../x\n", 'a', 2023, 1, 10, "a001z230103"},
         RateTableNameCase{"\xEF\xBB\xBF" "B001Z230103\r\n", 'b', 2023, 1, 10, "b001z230103"},
-        RateTableNameCase{"b001z230103\nc002z230104\n", 'a', 2023, 1, 10, ""}));
+        RateTableNameCase{"b001z230103\nc002z230104\n", 'a', 2023, 1, 10, ""},
+        RateTableNameCase{"a001z230103\n a002z230104\na003z230105 \r\n", 'a', 2023, 1, 10, "a001z230103"}));
 
 TEST(CurrExchngRatesBindingTest, TheLibraryExportsItsFifteenEntriesAndAnIncompleteOneIsRefused)
 {

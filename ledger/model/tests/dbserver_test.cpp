@@ -125,10 +125,10 @@ TEST_F(LedgerServer, NextNumberFollowsTheLargestMatchingCounter)
     EXPECT_EQ(Run({"action=51", "exaction=1", "documenttype=9", "documentdate=2015-03-01", "seqnoprefix=FV/",
                    "seqnosuffix=", "seqnopadding=4"}),
               Reply("NULL"));
-    // A padding no document number could hold is cut to the longest text a number can be.
+    // Any padding is padded to, also one wider than a stored number can be.
     const QByteArray padded = Run({"action=51", "exaction=1", "documenttype=1", "documentdate=2015-03-01",
-                                   "seqnoprefix=FV/", "seqnosuffix=", "seqnopadding=2000000000"});
-    EXPECT_EQ(padded, Reply("FV/" + QByteArray(253, '0') + "13"));
+                                   "seqnoprefix=FV/", "seqnosuffix=", "seqnopadding=300"});
+    EXPECT_EQ(padded, Reply("FV/" + QByteArray(298, '0') + "13"));
     // At the largest counter a number can be read back with, no number is proposed: the
     // next one would read back as 0 and be proposed again.
     AddDocument(2, "FV/4294967295");

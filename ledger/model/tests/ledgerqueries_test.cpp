@@ -304,13 +304,15 @@ TEST_F(LedgerQueries, NextNumberFillsTheDateTokensOfItsTemplates)
         {"", "/#yy#", "2015-07-01", "4", "0008/15"},
         {"#D#.#M#/", "", "2015-03-05", "1", "5.3/1"},
         {"Ł/", "", "2015-03-05", "4", "Ł/0003"}, // a Polish letter survives the code page
+        {"Ł/", "", "2015-03-05", "300", nullptr}, // padded to any width
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.prefix);
         const TQueryData query = Run(30, {QStringLiteral("2"), QString::fromLatin1(c.date), QString::fromUtf8(c.prefix),
                                           QString::fromUtf8(c.suffix), QString::fromLatin1(c.width)});
         EXPECT_TRUE(query.ColumnNumbers.isEmpty());
-        EXPECT_EQ(query.Rows, Columns{Utf8(c.next)});
+        const QString next = c.next ? QString::fromUtf8(c.next) : QStringLiteral("Ł/") + QString(299, u'0') + u'3';
+        EXPECT_EQ(query.Rows, Columns{next.toUtf8()});
     }
 }
 
