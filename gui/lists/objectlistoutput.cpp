@@ -87,6 +87,8 @@ void TObjectListBaseWnd::PrintSelectedObjects(bool selectedOnly, bool toPdf, boo
             details = {SignatureWnd->GetCertificateFile(), SignatureWnd->GetReason(), SignatureWnd->GetLocation(),
                        SignatureWnd->GetContactInfo()};
         } else {
+            // A window whose signature dialog was cleared would crash here; it asks with the
+            // program's one instead.
             if (services->ShowSignatureDialog() != Vcl::mrOk)
                 return;
             details = services->SignatureDetails();
@@ -95,7 +97,7 @@ void TObjectListBaseWnd::PrintSelectedObjects(bool selectedOnly, bool toPdf, boo
             return;
     }
     TProgressWnd* progress = toPdf ? PdfProgressWnd : PrintProgressWnd;
-    if (!progress)
+    if (!progress) // a cleared field would crash the output: the program's one serves
         progress = ProgressWnd();
     TObjectOutputScope scope(this, progress);
     TSelectResultFrame* frame = SelectResultFrame;
